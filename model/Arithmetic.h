@@ -1,0 +1,36 @@
+#pragma once
+// Engine arithmetic. Tables hold floats; every formula is evaluated in extended precision from the
+// stored values and rounded to float only when its result is stored. Promote explicitly with X():
+// plain float arithmetic would round at every step and change the results of the game.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace tn {
+
+using Etendu = long double;
+
+// A stored value promoted to extended precision.
+constexpr Etendu X(float v) { return static_cast<Etendu>(v); }
+constexpr Etendu X(double v) { return static_cast<Etendu>(v); }
+constexpr Etendu X(std::int32_t v) { return static_cast<Etendu>(v); }
+
+// Rounds an extended-precision result to the float that the tables store.
+constexpr float Stocker(Etendu v) { return static_cast<float>(v); }
+
+// Cuts toward zero through a 32-bit signed integer. A value outside the 32-bit range saturates and
+// NaN gives 0: a plain cast of such a value is undefined behaviour.
+constexpr std::int32_t TronquerEntier(Etendu v) {
+  if (v != v) return 0;
+  if (v >= static_cast<Etendu>(std::numeric_limits<std::int32_t>::max()))
+    return std::numeric_limits<std::int32_t>::max();
+  if (v <= static_cast<Etendu>(std::numeric_limits<std::int32_t>::min()))
+    return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(v);
+}
+
+// Truncation as the engine stores it: a whole number held in a float.
+constexpr float Tronquer(Etendu v) { return static_cast<float>(TronquerEntier(v)); }
+
+}  // namespace tn

@@ -1,0 +1,89 @@
+#include "model/Edition.h"
+
+#include "model/GameData.h"
+
+namespace tn {
+
+namespace {
+
+using Modules = std::array<Drapeau, NB_MODULES>;
+
+// Columns of the switch table, in the order of enum Module.
+constexpr Modules kTousSaufSousTraitance = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr Modules kEdition1 = {0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr Modules kEdition3 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr Modules kEdition5Variante0 = {0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 1};
+constexpr Modules kEdition5Variantes12 = {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1};
+constexpr Modules kEdition6et7 = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+constexpr Modules kEdition8 = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1};
+constexpr Modules kEdition9 = {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1};
+
+constexpr Couleur kVert = CouleurRGB(213, 237, 175);
+constexpr Couleur kBleu = CouleurRGB(166, 202, 240);
+constexpr Couleur kOcre = CouleurRGB(240, 213, 138);
+
+}  // namespace
+
+DescriptionEdition DecrireEdition(int code, int variante) {
+  DescriptionEdition d;
+  d.titre = TITRE_EDITION_INTEGRE;
+  d.modules = kTousSaufSousTraitance;
+  d.couleur = kOcre;
+  d.nombreProduits = 3;
+  switch (code) {
+    case 1:
+      d = {true, "17.2-Orvane", "Tarnelio Orvane 17.2", kBleu, 3, "", "", kEdition1};
+      break;
+    case 3:
+      d = {true, "17.2-Melisk", "Tarnelio Melisk 17.2", kVert, 3, "", "", kEdition3};
+      break;
+    case 5:
+      if (variante == 1)
+        d = {true, "17-Fenwar-GrandeDistribution", "Tarnelio Fenwar 17", kOcre, 3,
+             "Scénario Veraruv", "", kEdition5Variantes12};
+      else if (variante == 2)
+        d = {true, "15-Fenwar-Luxe", "Tarnelio Fenwar 17", kOcre, 3, "Scénario Zavovo", "",
+             kEdition5Variantes12};
+      else
+        d = {true, "17-Fenwar", "Tarnelio Fenwar 17", kOcre, 3, "Scénario standard", "",
+             kEdition5Variante0};
+      break;
+    case 6:
+      d = {true, "17-DRUMET", "Tarnelio Drumet 17", kOcre, 1, "", "", kEdition6et7};
+      break;
+    case 7:
+      d = {true, "15-ISLADE", "Tarnelio Islade 15", kBleu, 1, "", "Islade_decouverte_classe_3eme",
+           kEdition6et7};
+      break;
+    case 8:
+      d = {true, "17-CLASSE_YOSTRE", "Tarnelio Yostre 17", kBleu, 2, "",
+           "Titre_PFEG_en_classe_de_yostre", kEdition8};
+      break;
+    case 9:
+      d = {true, "17-CLASSE_QUIBEL", "Tarnelio Quibel 17", kBleu, 2, "",
+           "Titre_en_classe_de_quibel", kEdition9};
+      break;
+    default:
+      break;
+  }
+  return d;
+}
+
+DescriptionEdition AppliquerEdition(int code, int variante) {
+  const DescriptionEdition d = DecrireEdition(code, variante);
+  SiteVersion = SITE_VERSION;
+  CouleurInterface = d.couleur;
+  TagEdition = d.tag;
+  TitreEdition = d.titre;
+  TitreScenario = d.titreScenario;
+  NombreProduits = d.nombreProduits;
+  Drapeau* const interrupteurs[NB_MODULES] = {
+      &ModuleSousTraitance, &ModuleParametrage,    &ModuleScenario,
+      &ModuleSaisiesAnimateur, &ModuleEtudes,      &ModuleEtudesMarche,
+      &ModuleLangues,       &moduleVenteDeMachine, &moduleAchatMachinesModernes,
+      &ModuleWeb,           &ModuleRecherche};
+  for (int m = 0; m < NB_MODULES; ++m) *interrupteurs[m] = d.modules[m];
+  return d;
+}
+
+}  // namespace tn

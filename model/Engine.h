@@ -1,0 +1,11 @@
+#pragma once
+// The simulation engine: one call computes year AnneeCourante for every firm in play.
+
+namespace tn {
+
+// Computes the results of year AnneeCourante (1..10) for firms 0..NombreEntreprises-1 from that
+// year's decisions, the parameters and the results of the years before. Callers that changed an
+// earlier year, the parameters or a curve recompute from year 1 in order.
+void CalculerAnnee();
+
+}  // namespace tn

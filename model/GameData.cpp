@@ -1,0 +1,80 @@
+#include "model/GameData.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace tn {
+
+#define TN_ITEM(famille, type, nom) type nom{};
+#include "model/GameTables.def"
+#undef TN_ITEM
+
+const float CoefValeurMachinesParAge[5] = {0.8f, 0.6f, 0.4f, 0.2f, 0.0f};
+const float SeuilsFidelite[5] = {1.7f, 1.5f, 1.3f, 1.1f, 0.9f};
+
+namespace {
+
+template <class T>
+void Effacer(T& element) {
+  if constexpr (std::is_array_v<T>) {
+    for (auto& sous : element) Effacer(sous);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    element.clear();
+  } else {
+    element = T{};
+  }
+}
+
+}  // namespace
+
+void RemettreAZero(Famille famille) {
+  PourChaqueElement([famille](Famille f, std::string_view, auto& element) {
+    if (f == famille) Effacer(element);
+  });
+}
+
+void InitialiserGlobales() {
+  PourChaqueElement([](Famille, std::string_view, auto& element) { Effacer(element); });
+
+  TitreEdition = TITRE_EDITION_INTEGRE;
+  EditionCode = EDITION_CODE_CONSTRUITE;
+  VarianteScenario = VARIANTE_SCENARIO_CONSTRUITE;
+  ModuleSousTraitance = 0;
+  ModuleParametrage = 1;
+  ModuleScenario = 1;
+  ModuleSaisiesAnimateur = 1;
+  ModuleEtudes = 1;
+  ModuleEtudesMarche = 1;
+  ModuleLangues = 1;
+  moduleVenteDeMachine = 1;
+  moduleAchatMachinesModernes = 1;
+  ModuleWeb = 1;
+  ModuleRecherche = 1;
+  NombreProduits = 3;
+  PrimeDeLicenciement = 3;
+  MontantRDMaxAnnuel = -1.0;
+}
+
+void DetruireGlobales() {
+  PourChaqueElement([](Famille, std::string_view, auto& element) {
+    using T = std::remove_reference_t<decltype(element)>;
+    if constexpr (std::is_same_v<std::remove_all_extents_t<T>, std::string>) Effacer(element);
+  });
+}
+
+void AffecterTexte(std::string& cible, std::string_view source, std::size_t capacite) {
+  std::size_t caracteres = 0;
+  std::size_t fin = 0;
+  while (fin < source.size() && caracteres < capacite) {
+    const unsigned char octet = static_cast<unsigned char>(source[fin]);
+    std::size_t longueur = 1;
+    if (octet >= 0xF0) longueur = 4;
+    else if (octet >= 0xE0) longueur = 3;
+    else if (octet >= 0xC0) longueur = 2;
+    fin = std::min(source.size(), fin + longueur);
+    ++caracteres;
+  }
+  cible.assign(source.substr(0, fin));
+}
+
+}  // namespace tn

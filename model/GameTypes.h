@@ -1,0 +1,56 @@
+#pragma once
+// Shapes of the game's tables. Every table is dimensioned for the largest game (10 firms,
+// year slots 0..10, 3 products) and lives for the whole run.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tn {
+
+constexpr int NB_ENTREPRISES_MAX = 10;
+constexpr int NB_ANNEES_MAX = 10;  // last year index: every year dimension has 11 slots
+constexpr int NB_PRODUITS_MAX = 3;
+constexpr int NB_ANNEES_SLOTS = NB_ANNEES_MAX + 1;
+constexpr int NB_PARTIES_MAX = NB_ENTREPRISES_MAX + 1;  // firms plus the animator
+constexpr int NB_AGES_MACHINE = 6;                      // ages 0..5
+constexpr int NB_ANCIENNETES = 11;                      // seniority classes 0..10
+constexpr int NB_EXCEPTIONNELS = 3;
+
+using Couleur = std::uint32_t;  // red in the lowest byte, then green, then blue
+using Drapeau = std::uint8_t;   // 1 = yes, 0 = no
+
+using TableauEntrepriseAnnee = float[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS];
+using TableauEntrepriseAnneeDouble = double[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS];
+using SerieAnnuelle = float[NB_ANNEES_SLOTS];
+using SerieAnnuelleEntier = std::int32_t[NB_ANNEES_SLOTS];
+using SerieAnnuelleTexte = std::string[NB_ANNEES_SLOTS];
+using MatriceSousTraitance = float[NB_PARTIES_MAX][NB_PARTIES_MAX][NB_ANNEES_SLOTS];
+using TableauExceptionnel = float[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS][NB_EXCEPTIONNELS];
+using TableauExceptionnelTexte = std::string[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS][NB_EXCEPTIONNELS];
+using TexteEntrepriseAnnee = std::string[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS];
+using CourbeProduits = float[NB_PRODUITS_MAX][NB_ANNEES_SLOTS];  // slot 0 of each row unused
+using CourbeDemande = float[NB_PRODUITS_MAX + 1][NB_ANNEES_SLOTS];  // the file carries a 4th row
+using MachinesParAge = float[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS][NB_AGES_MACHINE];
+using OuvriersParAnciennete = std::int32_t[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS][NB_ANCIENNETES];
+using TotauxParPartie = float[NB_PARTIES_MAX][NB_ANNEES_SLOTS];
+using ParEntreprise = float[NB_ENTREPRISES_MAX];
+using ParAgeMachine = float[5];  // ages 0..4
+using ParAnciennete = float[NB_ANCIENNETES];
+using TexteParEntreprise = std::string[NB_ENTREPRISES_MAX];
+using CouleurParEntreprise = Couleur[NB_ENTREPRISES_MAX];
+using StyleParEntreprise = std::uint8_t[NB_ENTREPRISES_MAX];
+
+// Element positions promised by the table layout (firm major, last index fastest).
+static_assert(sizeof(TableauEntrepriseAnnee) == 10 * 11 * sizeof(float));
+static_assert(sizeof(MatriceSousTraitance) == 11 * 11 * 11 * sizeof(float));
+static_assert(sizeof(MachinesParAge) == 10 * 11 * 6 * sizeof(float));
+static_assert(sizeof(OuvriersParAnciennete) == 10 * 11 * 11 * sizeof(std::int32_t));
+
+// Capacities of the fixed text fields, in characters.
+constexpr std::size_t CAPACITE_NOM_ENTREPRISE = 99;
+constexpr std::size_t CAPACITE_INFO_ENTREPRISE = 499;
+constexpr std::size_t CAPACITE_NOM_PRODUIT = 19;
+constexpr std::size_t CAPACITE_LIBELLE_RAPPORT = 25;
+
+}  // namespace tn

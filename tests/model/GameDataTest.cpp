@@ -1,0 +1,186 @@
+#include <cmath>
+#include <set>
+#include <limits>
+#include <type_traits>
+
+#include "model/Arithmetic.h"
+#include "model/Curves.h"
+#include "model/Engine.h"
+#include "tests/support/GameFixture.h"
+
+namespace tn {
+namespace {
+
+using test::GameFixture;
+
+// True when every element of an item is zero (texts empty).
+template <class T>
+bool EstVide(const T& element) {
+  if constexpr (std::is_array_v<T>) {
+    for (const auto& sous : element)
+      if (!EstVide(sous)) return false;
+    return true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return element.empty();
+  } else {
+    return element == T{};
+  }
+}
+
+template <class T>
+void Remplir(T& element) {
+  if constexpr (std::is_array_v<T>) {
+    for (auto& sous : element) Remplir(sous);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    element = "x";
+  } else {
+    element = T(7);
+  }
+}
+
+using GameData = GameFixture;
+
+TEST_F(GameData, StartUpResetsEveryItemToItsInitialValue) {
+  PourChaqueElement([](Famille, std::string_view, auto& element) { Remplir(element); });
+  InitialiserGlobales();
+
+  // The items that start with a value of their own; everything else starts at zero.
+  const std::set<std::string_view> initialises = {
+      "TitreEdition", "EditionCode", "ModuleParametrage", "ModuleScenario", "ModuleSaisiesAnimateur",
+      "ModuleEtudes", "ModuleEtudesMarche", "ModuleLangues", "moduleVenteDeMachine",
+      "moduleAchatMachinesModernes", "ModuleWeb", "ModuleRecherche", "NombreProduits",
+      "PrimeDeLicenciement", "MontantRDMaxAnnuel"};
+  PourChaqueElement([&](Famille, std::string_view nom, auto& element) {
+    if (initialises.count(nom) == 0) {
+      EXPECT_TRUE(EstVide(element)) << nom;
+    }
+  });
+  EXPECT_EQ(TitreEdition, "Tarnelio Melisk");
+  EXPECT_EQ(ModuleSousTraitance, 0);
+  EXPECT_EQ(ModuleWeb, 1);
+  EXPECT_EQ(NombreProduits, 3);
+  EXPECT_EQ(PrimeDeLicenciement, 3);
+  EXPECT_EQ(MontantRDMaxAnnuel, -1.0);
+  EXPECT_EQ(EditionCode, EDITION_CODE_CONSTRUITE);
+}
+
+TEST_F(GameData, ResettingAFamilyTouchesOnlyThatFamily) {
+  QPA[3][4] = 12.f;
+  RESULTAT[3][4] = 5.f;
+  RemettreAZero(Famille::Decision);
+  EXPECT_EQ(QPA[3][4], 0.f);
+  EXPECT_EQ(RESULTAT[3][4], 5.f);
+}
+
+TEST_F(GameData, TablesFollowTheDocumentedLayout) {
+  // [firm][year]: element [i][a] at i x 11 + a; [buyer][seller][year] at b x 121 + s x 11 + a.
+  EXPECT_EQ(&QPA[2][5] - &QPA[0][0], 2 * 11 + 5);
+  EXPECT_EQ(&AchatSsTraitA[3][4][5] - &AchatSsTraitA[0][0][0], 3 * 121 + 4 * 11 + 5);
+  EXPECT_EQ(&CHARGEEXCEPTIONNELLEMONTANT[1][2][1] - &CHARGEEXCEPTIONNELLEMONTANT[0][0][0], (1 * 11 + 2) * 3 + 1);
+  EXPECT_EQ(&MACHINESCLASSIQUESDAGENU[1][2][3] - &MACHINESCLASSIQUESDAGENU[0][0][0], (1 * 11 + 2) * 6 + 3);
+  EXPECT_EQ(&OuvriersAnciennete[1][2][3] - &OuvriersAnciennete[0][0][0], (1 * 11 + 2) * 11 + 3);
+}
+
+TEST_F(GameData, AnimatorPartyAndCalendarYears) {
+  NombreEntreprises = 10;
+  EXPECT_EQ(IndiceAnimateur(), 10);
+  AchatSsTraitA[IndiceAnimateur()][2][1] = 4.f;  // slot 10 exists in the party dimensions
+  EXPECT_EQ(AchatSsTraitA[10][2][1], 4.f);
+  NombreEntreprises = 4;
+  EXPECT_EQ(IndiceAnimateur(), 4);
+
+  AnneeInitiale = 2018;
+  EXPECT_EQ(AnneeCalendaire(1), 2018);
+  EXPECT_EQ(AnneeCalendaire(0), 2017);
+  EXPECT_EQ(AnneeCalendaire(10), 2027);
+}
+
+TEST_F(GameData, TextsAreCutAtTheirCapacityInCharacters) {
+  struct Cas {
+    const char* source;
+    std::size_t capacite;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"Entreprise", 99, "Entreprise"},
+      {"Entreprise", 4, "Entr"},
+      {"éèàçù", 3, "éèà"},         // two bytes a character: cut on characters, not bytes
+      {"a€b", 2, "a€"},            // three bytes
+      {"", 5, ""},
+      {"abc", 0, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.source);
+    std::string cible = "old";
+    AffecterTexte(cible, c.source, c.capacite);
+    EXPECT_EQ(cible, c.attendu);
+  }
+  std::string nom;
+  AffecterTexte(nom, std::string(150, 'n'), CAPACITE_NOM_ENTREPRISE);
+  EXPECT_EQ(nom.size(), 99u);
+}
+
+TEST_F(GameData, CurveCopiesGoBetweenFileAndWorkingCopies) {
+  for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
+    PrixMoyensTheoriques[1][a] = 10.f + a;
+    PonderationQl[2][a] = 0.1f * a;
+  }
+  CopierCourbesFichierVersTravail();
+  EXPECT_EQ(PrixMoyensTheoriquesB[3], 13.f);
+  EXPECT_EQ(PONDQLC[10], 0.1f * 10);
+  EXPECT_EQ(PrixMoyensTheoriquesA[3], 0.f);
+
+  // The curve editor changes a working copy; closing it copies every year index back.
+  PrixMoyensTheoriquesB[0] = 1.f;
+  PrixMoyensTheoriquesB[10] = 99.f;
+  CopierCourbeTravailVersFichier(PairesCourbes()[0]);
+  EXPECT_EQ(PrixMoyensTheoriques[1][0], 1.f);
+  EXPECT_EQ(PrixMoyensTheoriques[1][10], 99.f);
+  EXPECT_EQ(PrixMoyensTheoriques[1][5], 15.f);
+}
+
+TEST(Arithmetic, TruncationCutsTowardZeroAndSaturates) {
+  struct Cas {
+    long double valeur;
+    std::int32_t attendu;
+  };
+  const Cas cas[] = {
+      {0.0L, 0},
+      {2.9L, 2},
+      {-2.9L, -2},
+      {-0.5L, 0},
+      {33.9L, 33},
+      {2147483646.7L, 2147483646},
+      {3e9L, std::numeric_limits<std::int32_t>::max()},
+      {-3e9L, std::numeric_limits<std::int32_t>::min()},
+      {std::numeric_limits<long double>::infinity(), std::numeric_limits<std::int32_t>::max()},
+      {-std::numeric_limits<long double>::infinity(), std::numeric_limits<std::int32_t>::min()},
+      {std::numeric_limits<long double>::quiet_NaN(), 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<double>(c.valeur));
+    EXPECT_EQ(TronquerEntier(c.valeur), c.attendu);
+    EXPECT_EQ(Tronquer(c.valeur), static_cast<float>(c.attendu));
+  }
+}
+
+TEST(Arithmetic, ExtendedEvaluationRoundsOnlyWhenStored) {
+  // 0.1f + 0.2f summed in float rounds after the addition; in extended precision from the stored
+  // values the sum is rounded once, on store. Here both agree; the product below does not.
+  const float a = 16777217.0f;  // rounds to 16777216 when stored
+  EXPECT_EQ(a, 16777216.0f);
+  const float trois = 3.0f, tiers = 1.0f / 3.0f;
+  const long double etendu = X(trois) * X(tiers);
+  EXPECT_NE(etendu, 1.0L);               // extended keeps the float's error of 1/3...
+  EXPECT_EQ(Stocker(etendu), 1.0f);      // ...and rounding to float on store removes it
+}
+
+TEST_F(GameData, EngineRunsOnAnEmptyGame) {
+  NombreEntreprises = 2;
+  AnneeCourante = 1;
+  CalculerAnnee();
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace tn
