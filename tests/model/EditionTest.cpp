@@ -38,6 +38,8 @@ const CasEdition kEditions[] = {
     {0, 0, "", "Tarnelio Melisk", 0x8AD5F0, 3, "", "", {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
 };
 
+void PrintTo(const CasEdition& c, std::ostream* os) { *os << "edition " << c.code << " variant " << c.variante; }
+
 class Editions : public test::GameFixture, public ::testing::WithParamInterface<CasEdition> {};
 
 TEST_P(Editions, CodeGivesItsRowOfTheTable) {
