@@ -22,7 +22,7 @@ std::string LireFichier(const std::string& chemin) {
   return fichier.readAll().toStdString();
 }
 
-// The lines of a CR LF file; a line end missing after the last line shows as a trailing piece.
+// The lines of a CR LF file; a line end missing after the last line comes back as a last line of its own.
 std::vector<std::string> Lignes(const std::string& contenu) {
   std::vector<std::string> lignes;
   std::size_t debut = 0;
