@@ -1,0 +1,135 @@
+#include "platform/Dialogues.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdlib>
+
+namespace tn {
+
+namespace {
+
+QMessageBox::StandardButton BoutonQt(Reponse reponse) {
+  switch (reponse) {
+    case Reponse::Ok:
+      return QMessageBox::Ok;
+    case Reponse::Annuler:
+      return QMessageBox::Cancel;
+    case Reponse::Oui:
+      return QMessageBox::Yes;
+    case Reponse::Non:
+      return QMessageBox::No;
+  }
+  return QMessageBox::Ok;
+}
+
+Reponse ReponseDe(int bouton, Boutons boutons) {
+  switch (bouton) {
+    case QMessageBox::Ok:
+      return Reponse::Ok;
+    case QMessageBox::Cancel:
+      return Reponse::Annuler;
+    case QMessageBox::Yes:
+      return Reponse::Oui;
+    case QMessageBox::No:
+      return Reponse::Non;
+    default:
+      break;
+  }
+  // A box closed some other way counts as its way out.
+  switch (boutons) {
+    case Boutons::Ok:
+      return Reponse::Ok;
+    case Boutons::OuiNon:
+      return Reponse::Non;
+    case Boutons::OkAnnuler:
+    case Boutons::OuiNonAnnuler:
+      return Reponse::Annuler;
+  }
+  return Reponse::Annuler;
+}
+
+QMessageBox::Icon IconeQt(Icone icone) {
+  switch (icone) {
+    case Icone::Aucune:
+      return QMessageBox::NoIcon;
+    case Icone::Information:
+      return QMessageBox::Information;
+    case Icone::Avertissement:
+      return QMessageBox::Warning;
+    case Icone::Erreur:
+      return QMessageBox::Critical;
+    case Icone::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+class DialoguesQt final : public BoitesDialogue {
+ public:
+  void Message(const std::string& texte, const std::string& titre, Icone icone) override {
+    ConstruireBoite(texte, titre, Boutons::Ok, Reponse::Ok, icone)->exec();
+  }
+
+  Reponse Question(const std::string& texte, const std::string& titre, Boutons boutons, Reponse parDefaut,
+                   Icone icone) override {
+    return ReponseDe(ConstruireBoite(texte, titre, boutons, parDefaut, icone)->exec(), boutons);
+  }
+};
+
+DialoguesQt dialoguesQt;
+BoitesDialogue* dialoguesInstalles = nullptr;
+std::function<void(int)> sortieImposee;
+
+}  // namespace
+
+BoitesDialogue& Dialogues() {
+  return dialoguesInstalles != nullptr ? *dialoguesInstalles : dialoguesQt;
+}
+
+void DefinirDialogues(BoitesDialogue* dialogues) {
+  dialoguesInstalles = dialogues;
+}
+
+std::unique_ptr<QMessageBox> ConstruireBoite(const std::string& texte, const std::string& titre,
+                                             Boutons boutons, Reponse parDefaut, Icone icone) {
+  auto boite = std::make_unique<QMessageBox>();
+  boite->setIcon(IconeQt(icone));
+  boite->setWindowTitle(QString::fromStdString(titre));
+  boite->setText(QString::fromStdString(texte));
+  boite->setTextFormat(Qt::PlainText);
+  QMessageBox::StandardButtons standard;
+  switch (boutons) {
+    case Boutons::Ok:
+      standard = QMessageBox::Ok;
+      break;
+    case Boutons::OkAnnuler:
+      standard = QMessageBox::Ok | QMessageBox::Cancel;
+      break;
+    case Boutons::OuiNon:
+      standard = QMessageBox::Yes | QMessageBox::No;
+      break;
+    case Boutons::OuiNonAnnuler:
+      standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+      break;
+  }
+  boite->setStandardButtons(standard);
+  boite->setDefaultButton(BoutonQt(parDefaut));
+  // Escape and the close box give the box's way out, the answer Question promises.
+  boite->setEscapeButton(BoutonQt(ReponseDe(QMessageBox::NoButton, boutons)));
+  return boite;
+}
+
+void FinFatale(const std::string& texte, const std::string& titre, int statut) {
+  Dialogues().Message(texte, titre, Icone::Aucune);
+  if (sortieImposee) {
+    sortieImposee(statut);
+    std::abort();
+  }
+  std::exit(statut);
+}
+
+void DefinirSortie(std::function<void(int)> sortie) {
+  sortieImposee = std::move(sortie);
+}
+
+}  // namespace tn

@@ -1,0 +1,68 @@
+#include "services/Logger.h"
+
+#include "model/GameData.h"
+#include "platform/DateHeure.h"
+#include "platform/Dialogues.h"
+#include "services/DossierTravail.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+Logger* logger = nullptr;
+
+namespace {
+
+// The moment this unit was built, "Mmm dd yyyy hh:mm:ss" with the day padded by a blank.
+const std::string DateConstruction = std::string(__DATE__) + " " + __TIME__;
+
+}  // namespace
+
+Logger::Logger() {
+  flux.open(CheminNatif(DossierDocuments() + NOM_FICHIER_LOG),
+            std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!flux) Dialogues().Message(Msg("Fichier_de_log"), Msg("Echeccreationfichierlog"), Icone::Aucune);
+  Log(">>" + std::string(67, '-') + "<<");
+  Log(TitreEdition);
+  Log(DateConstruction);
+  Log(SiteVersion);
+  Log("");
+  Log("=======" + TexteDateHeureCourante() + "==========");
+  Log("=======>PROD<========");
+}
+
+Logger::~Logger() {
+  if (flux.is_open()) {
+    flux.flush();
+    flux.close();
+  }
+}
+
+void Logger::Log(const std::string& texte) {
+  if (!flux) return;
+  try {
+    flux << TexteDateHeureCourante() << " : " << texte << "\r\n";
+    flux.flush();
+  } catch (...) {
+    // The log never makes its caller fail.
+  }
+}
+
+void Logger::Error(const std::string& texte) {
+  Log(" -ERR- " + texte);
+}
+void Logger::Info(const std::string& texte) {
+  Log(" -NFO- " + texte);
+}
+void Logger::Debug(const std::string&) {}
+
+void LogErreur(const std::string& texte) {
+  if (logger != nullptr) logger->Error(texte);
+}
+void LogInfo(const std::string& texte) {
+  if (logger != nullptr) logger->Info(texte);
+}
+void LogDebug(const std::string& texte) {
+  if (logger != nullptr) logger->Debug(texte);
+}
+
+}  // namespace tn

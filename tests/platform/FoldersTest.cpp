@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "platform/DateHeure.h"
+#include "platform/Dossiers.h"
+#include "platform/FichierSur.h"
+
+namespace tn {
+namespace {
+
+TEST(Folders, ProgramFolderIsTheExecutablesUnlessATestSetsIt) {
+  const std::string executable = QCoreApplication::applicationDirPath().toStdString() + "/";
+  EXPECT_EQ(DossierProgramme(), executable);
+
+  DefinirDossierProgramme("/tmp/ailleurs");
+  EXPECT_EQ(DossierProgramme(), "/tmp/ailleurs/");
+  DefinirDossierProgramme("/tmp/ailleurs/");
+  EXPECT_EQ(DossierProgramme(), "/tmp/ailleurs/");
+
+  DefinirDossierProgramme("");
+  EXPECT_EQ(DossierProgramme(), executable);
+}
+
+TEST(Folders, DocumentsFolderIsThePlatformsUnlessATestSetsIt) {
+  const std::string plateforme =
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+  EXPECT_EQ(DossierDocumentsUtilisateur(), plateforme);
+
+  DefinirDossierDocumentsUtilisateur("/tmp/docs");
+  EXPECT_EQ(DossierDocumentsUtilisateur(), "/tmp/docs");
+  DefinirDossierDocumentsUtilisateur("");
+  EXPECT_EQ(DossierDocumentsUtilisateur(), "");
+
+  DefinirDossierDocumentsUtilisateur(std::nullopt);
+  EXPECT_EQ(DossierDocumentsUtilisateur(), plateforme);
+}
+
+std::chrono::system_clock::time_point Moment(int h, int m, int s, int ms) {
+  const QDateTime local(QDate(2026, 3, 1), QTime(h, m, s, ms));
+  return std::chrono::system_clock::time_point(std::chrono::milliseconds(local.toMSecsSinceEpoch()));
+}
+
+TEST(DateTimeText, ShortDateThenTimeExceptAtExactMidnight) {
+  const std::string date = QLocale::system().toString(QDate(2026, 3, 1), QLocale::ShortFormat).toStdString();
+  struct Cas {
+    int h, m, s, ms;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {14, 5, 9, 0, date + " 14:05:09"},
+      {9, 0, 0, 0, date + " 09:00:00"},
+      {12, 0, 0, 0, date + " 12:00:00"},
+      {23, 59, 59, 999, date + " 23:59:59"},
+      {0, 0, 0, 0, date},
+      {0, 0, 0, 1, date + " 00:00:00"},
+      {0, 0, 1, 0, date + " 00:00:01"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.attendu);
+    EXPECT_EQ(TexteDateHeure(Moment(c.h, c.m, c.s, c.ms)), c.attendu);
+  }
+}
+
+TEST(SafeFile, WritesTheBytesAsTheyStandAndFailsWithoutAFolder) {
+  QTemporaryDir dossier;
+  const std::string chemin = dossier.path().toStdString() + "/f.txt";
+  const std::string contenu("a\r\nb\n\0c", 7);
+  ASSERT_TRUE(EcrireFichierSur(chemin, contenu));
+  ASSERT_TRUE(EcrireFichierSur(chemin, contenu));  // replaces, never appends
+  QFile fichier(QString::fromStdString(chemin));
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fichier.readAll().toStdString(), contenu);
+
+  EXPECT_FALSE(EcrireFichierSur(dossier.path().toStdString() + "/absent/f.txt", "x"));
+}
+
+}  // namespace
+}  // namespace tn

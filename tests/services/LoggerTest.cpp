@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <regex>
+
+#include "model/GameData.h"
+#include "platform/DateHeure.h"
+#include "services/DossierTravail.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+
+namespace tn {
+namespace {
+
+using Horloge = std::chrono::system_clock;
+
+std::string LireFichier(const std::string& chemin) {
+  QFile fichier(QString::fromStdString(chemin));
+  if (!fichier.open(QIODevice::ReadOnly)) return {};
+  return fichier.readAll().toStdString();
+}
+
+// The lines of a CR LF file; a line end missing after the last line comes back as a last line of its own.
+std::vector<std::string> Lignes(const std::string& contenu) {
+  std::vector<std::string> lignes;
+  std::size_t debut = 0;
+  for (std::size_t fin; (fin = contenu.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+    lignes.push_back(contenu.substr(debut, fin - debut));
+  if (debut < contenu.size()) lignes.push_back(contenu.substr(debut));
+  return lignes;
+}
+
+class LoggerFixture : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    CreerDossierTravail();
+    debut = Horloge::now();
+  }
+  void TearDown() override {
+    delete logger;
+    logger = nullptr;
+    GameFixture::TearDown();
+  }
+
+  std::string CheminLog() const { return DossierDocuments() + NOM_FICHIER_LOG; }
+  std::vector<std::string> LignesLog() const { return Lignes(LireFichier(CheminLog())); }
+
+  // The date-time texts a line written since SetUp may carry.
+  std::vector<std::string> DatesPossibles() const {
+    std::vector<std::string> dates;
+    for (auto t = std::chrono::floor<std::chrono::seconds>(debut); t <= Horloge::now();
+         t += std::chrono::seconds(1))
+      dates.push_back(TexteDateHeure(t));
+    return dates;
+  }
+
+  // The message of a log line: what follows its date-time text and " : ".
+  std::string MessageDe(const std::string& ligne) const {
+    for (const std::string& date : DatesPossibles())
+      if (ligne.rfind(date + " : ", 0) == 0) return ligne.substr(date.size() + 3);
+    ADD_FAILURE() << "no date-time text and \" : \" at the start of: " << ligne;
+    return {};
+  }
+
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+  Horloge::time_point debut;
+};
+
+TEST_F(LoggerFixture, StartWritesTheSevenHeaderLines) {
+  logger = new Logger();
+  const std::string contenu = LireFichier(CheminLog());
+  ASSERT_GE(contenu.size(), 2u);
+  EXPECT_EQ(contenu.substr(contenu.size() - 2), "\r\n");
+  const auto lignes = Lignes(contenu);
+  ASSERT_EQ(lignes.size(), 7u);
+
+  EXPECT_EQ(MessageDe(lignes[0]), ">>" + std::string(67, '-') + "<<");
+  EXPECT_EQ(MessageDe(lignes[0]).size(), 71u);
+  EXPECT_EQ(MessageDe(lignes[1]), TitreEdition);
+  EXPECT_TRUE(std::regex_match(MessageDe(lignes[2]),
+                               std::regex("(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 123][0-9] "
+                                          "[0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-5][0-9]")))
+      << lignes[2];
+  EXPECT_EQ(MessageDe(lignes[3]), SiteVersion);
+  EXPECT_EQ(MessageDe(lignes[4]), "");
+  EXPECT_EQ(lignes[4].substr(lignes[4].size() - 3), " : ");
+  const std::string ligne6 = MessageDe(lignes[5]);
+  bool dateTrouvee = false;
+  for (const std::string& date : DatesPossibles()) dateTrouvee |= ligne6 == "=======" + date + "==========";
+  EXPECT_TRUE(dateTrouvee) << ligne6;
+  EXPECT_EQ(MessageDe(lignes[6]), "=======>PROD<========");
+  EXPECT_TRUE(dialogues.demandes.empty());
+}
+
+TEST_F(LoggerFixture, ErrorAndInfoAddOneMarkedLineDebugNothing) {
+  logger = new Logger();
+  logger->Error("Fichier absent");
+  LogInfo("Partie chargée");
+  const std::string avantDebug = LireFichier(CheminLog());
+  logger->Debug("trace");
+  LogDebug("trace");
+  EXPECT_EQ(LireFichier(CheminLog()), avantDebug);
+
+  const auto lignes = LignesLog();
+  ASSERT_EQ(lignes.size(), 9u);
+  EXPECT_EQ(MessageDe(lignes[7]), " -ERR- Fichier absent");
+  EXPECT_EQ(MessageDe(lignes[8]), " -NFO- Partie chargée");
+}
+
+TEST_F(LoggerFixture, CallsWithoutALogAreDropped) {
+  EXPECT_NO_FATAL_FAILURE(LogErreur("perdu"));
+  logger = new Logger();
+  delete logger;
+  logger = nullptr;
+  LogErreur("après la fermeture");
+  LogInfo("après la fermeture");
+  EXPECT_EQ(LignesLog().size(), 7u);
+}
+
+TEST_F(LoggerFixture, SecondStartReplacesTheFile) {
+  logger = new Logger();
+  logger->Error("premier lancement");
+  delete logger;
+  logger = new Logger();
+  const auto lignes = LignesLog();
+  EXPECT_EQ(lignes.size(), 7u);
+  for (const auto& ligne : lignes) EXPECT_EQ(ligne.find("premier lancement"), std::string::npos);
+}
+
+TEST_F(LoggerFixture, UnwritableFolderGivesOneMessageAndTheRunGoesOn) {
+  TNMessages catalogue;
+  catalogue.DefinirTexte("Fichier_de_log", "Impossible de créer le fichier de log");
+  catalogue.DefinirTexte("Echeccreationfichierlog", "Échec de création du fichier de log");
+  catalogueMessages = &catalogue;
+  test::DocumentsTemporaires ailleurs;  // its working folder was never created
+
+  logger = new Logger();
+  logger->Error("perdu");
+  LogInfo("perdu");
+  catalogueMessages = nullptr;
+
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, "Impossible de créer le fichier de log");
+  EXPECT_EQ(dialogues.demandes[0].titre, "Échec de création du fichier de log");
+  EXPECT_EQ(dialogues.demandes[0].boutons, Boutons::Ok);
+  EXPECT_EQ(dialogues.demandes[0].icone, Icone::Aucune);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(CheminLog())));
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+
+#include "platform/Dossiers.h"
+#include "services/DossierTravail.h"
+#include "services/Logger.h"
+#include "services/TnRegistry.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+
+namespace tn {
+namespace {
+
+std::string LireFichier(const std::string& chemin) {
+  QFile fichier(QString::fromStdString(chemin));
+  if (!fichier.open(QIODevice::ReadOnly)) return {};
+  return fichier.readAll().toStdString();
+}
+
+void EcrireFichier(const std::string& chemin, const std::string& contenu) {
+  QFile fichier(QString::fromStdString(chemin));
+  ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+  fichier.write(contenu.data(), static_cast<qint64>(contenu.size()));
+}
+
+class Registry : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    CreerDossierTravail();
+    logger = new Logger();
+  }
+  void TearDown() override {
+    delete logger;
+    logger = nullptr;
+    GameFixture::TearDown();
+  }
+
+  std::string CheminRegistre() const { return DossierDocuments() + "reg.tn"; }
+
+  std::vector<std::string> ErreursLog() const {
+    std::vector<std::string> erreurs;
+    const std::string contenu = LireFichier(DossierDocuments() + NOM_FICHIER_LOG);
+    for (std::size_t p = contenu.find(" -ERR- "); p != std::string::npos; p = contenu.find(" -ERR- ", p + 1))
+      erreurs.push_back(contenu.substr(p + 7, contenu.find("\r\n", p) - p - 7));
+    return erreurs;
+  }
+
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+};
+
+TEST_F(Registry, WithoutAFileReadsEmptyLogsOnceAndWritesThePairOnDeletion) {
+  auto* registre = new TNRegistry();
+  EXPECT_EQ(registre->lire("Langue"), "");
+  EXPECT_EQ(ErreursLog(), std::vector<std::string>{"Fichier Registry inaccessible (inexistant ?)."});
+  registre->ajouter("Langue", "01");
+  EXPECT_EQ(LireFichier(CheminRegistre()), "") << "values reach the file on deletion only";
+  delete registre;
+  EXPECT_EQ(LireFichier(CheminRegistre()), "Langue\r\n01\r\n");
+  EXPECT_TRUE(dialogues.demandes.empty());
+}
+
+TEST_F(Registry, KeysAreWrittenOnceInByteOrder) {
+  {
+    TNRegistry registre;
+    registre.ajouter("webLogin", "prof");
+    registre.ajouter("Langue", "00");
+    registre.ajouter("webClient", "lycee");
+    registre.ajouter("Monnaie", "faux");
+    registre.ajouter("Monnaie", "vrai");
+    EXPECT_EQ(registre.lire("Monnaie"), "vrai");
+  }
+  EXPECT_EQ(LireFichier(CheminRegistre()),
+            "Langue\r\n00\r\nMonnaie\r\nvrai\r\nwebClient\r\nlycee\r\nwebLogin\r\nprof\r\n");
+  {
+    TNRegistry registre;
+    EXPECT_EQ(registre.lire("webLogin"), "prof");
+    EXPECT_EQ(registre.lire("webPassword"), "");
+  }
+  EXPECT_EQ(ErreursLog().size(), 1u) << "only the first use lacked the file";
+}
+
+TEST_F(Registry, ReadsEveryFileShapeAndRewritesItCleanly) {
+  const std::string longue(600, 'k');
+  const std::string tresLongue(1200, 'v');
+  struct Cas {
+    const char* nom;
+    std::string fichier;
+    std::map<std::string, std::string> lus;
+    std::string reecrit;
+  };
+  const Cas cas[] = {
+      {"a repeated key keeps the first",
+       "Langue\r\n01\r\nLangue\r\n02\r\n",
+       {{"Langue", "01"}},
+       "Langue\r\n01\r\n"},
+      {"odd number of lines",
+       "Langue\r\n01\r\nMonnaie\r\n",
+       {{"Langue", "01"}, {"Monnaie", ""}},
+       "Langue\r\n01\r\nMonnaie\r\n\r\n"},
+      {"no final line break",
+       "Langue\r\n01\r\nMonnaie\r\nvrai",
+       {{"Langue", "01"}, {"Monnaie", "vrai"}},
+       "Langue\r\n01\r\nMonnaie\r\nvrai\r\n"},
+      {"lone LF line ends",
+       "Langue\n01\nMonnaie\nvrai\n",
+       {{"Langue", "01"}, {"Monnaie", "vrai"}},
+       "Langue\r\n01\r\nMonnaie\r\nvrai\r\n"},
+      {"empty value",
+       "Langue\r\n\r\nMonnaie\r\nvrai\r\n",
+       {{"Langue", ""}, {"Monnaie", "vrai"}},
+       "Langue\r\n\r\nMonnaie\r\nvrai\r\n"},
+      {"an empty key is never written back",
+       "\r\nperdu\r\nLangue\r\n01\r\n",
+       {{"Langue", "01"}},
+       "Langue\r\n01\r\n"},
+      {"lines longer than any buffer are read whole",
+       longue + "\r\n" + tresLongue + "\r\nLangue\r\n01\r\n",
+       {{longue, tresLongue}, {"Langue", "01"}, {longue.substr(0, 499), ""}},
+       "Langue\r\n01\r\n" + longue + "\r\n" + tresLongue + "\r\n"},
+      {"empty file", "", {{"Langue", ""}}, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EcrireFichier(CheminRegistre(), c.fichier);
+    {
+      TNRegistry registre;
+      for (const auto& [cle, valeur] : c.lus) EXPECT_EQ(registre.lire(cle), valeur) << cle.substr(0, 20);
+    }
+    EXPECT_EQ(LireFichier(CheminRegistre()), c.reecrit);
+  }
+  EXPECT_TRUE(ErreursLog().empty());
+}
+
+TEST_F(Registry, UnwritableFileIsReportedAndTheRunGoesOn) {
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(CheminRegistre())));  // a folder in the file's place
+  test::SortieInterceptee sortie;
+  {
+    TNRegistry registre;
+    registre.ajouter("Langue", "01");
+  }
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, "Fichier Registry inaccessible.");
+  EXPECT_EQ(dialogues.demandes[0].titre, "Erreur écriture registry");
+  EXPECT_EQ(dialogues.demandes[0].icone, Icone::Aucune);
+  const auto erreurs = ErreursLog();
+  ASSERT_FALSE(erreurs.empty());
+  EXPECT_NE(erreurs.back().find("reg.tn"), std::string::npos) << erreurs.back();
+}
+
+TEST_F(Registry, WithoutDocumentsFolderTheFileIsInTheCurrentFolderAndNoLogIsNeeded) {
+  delete logger;
+  logger = nullptr;
+  QTemporaryDir courant;
+  const QString ancien = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(courant.path()));
+  DefinirDossierDocumentsUtilisateur("");
+  {
+    TNRegistry registre;
+    EXPECT_EQ(registre.lire("Langue"), "");
+    registre.ajouter("Langue", "02");
+  }
+  QDir::setCurrent(ancien);
+  EXPECT_EQ(LireFichier(courant.path().toStdString() + "/reg.tn"), "Langue\r\n02\r\n");
+}
+
+}  // namespace
+}  // namespace tn

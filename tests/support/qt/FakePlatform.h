@@ -1,0 +1,75 @@
+#pragma once
+// Stand-ins for the user and the desktop in tests: a message-box interface that records what was
+// asked and answers from a script, an end of the process that throws instead of exiting, and a
+// documents folder in a temporary folder.
+
+#include <QTemporaryDir>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogues.h"
+
+namespace tn::test {
+
+// Installed for its lifetime in place of the real boxes.
+class FauxDialogues final : public BoitesDialogue {
+ public:
+  struct Demande {
+    bool question = false;  // false: a plain message
+    std::string texte;
+    std::string titre;
+    Boutons boutons = Boutons::Ok;
+    Reponse parDefaut = Reponse::Ok;
+    Icone icone = Icone::Aucune;
+  };
+
+  FauxDialogues();
+  ~FauxDialogues() override;
+  FauxDialogues(const FauxDialogues&) = delete;
+  FauxDialogues& operator=(const FauxDialogues&) = delete;
+
+  // The answers of the next questions, in order; once they run out, a question gets its default
+  // button.
+  void Repondre(std::initializer_list<Reponse> reponses);
+
+  void Message(const std::string& texte, const std::string& titre, Icone icone) override;
+  Reponse Question(const std::string& texte, const std::string& titre, Boutons boutons, Reponse parDefaut,
+                   Icone icone) override;
+
+  std::vector<Demande> demandes;
+
+ private:
+  std::deque<Reponse> script;
+};
+
+// Thrown in place of ending the process.
+struct SortieDemandee {
+  int statut;
+};
+
+// For its lifetime a fatal end throws SortieDemandee instead of ending the test program.
+class SortieInterceptee {
+ public:
+  SortieInterceptee();
+  ~SortieInterceptee();
+  SortieInterceptee(const SortieInterceptee&) = delete;
+  SortieInterceptee& operator=(const SortieInterceptee&) = delete;
+};
+
+// For its lifetime the user's documents folder is a fresh temporary folder (never the real one).
+class DocumentsTemporaires {
+ public:
+  DocumentsTemporaires();
+  ~DocumentsTemporaires();
+  DocumentsTemporaires(const DocumentsTemporaires&) = delete;
+  DocumentsTemporaires& operator=(const DocumentsTemporaires&) = delete;
+
+  // The temporary documents folder, without a trailing separator.
+  std::string Chemin() const;
+
+ private:
+  QTemporaryDir dossier;
+};
+
+}  // namespace tn::test
