@@ -62,7 +62,9 @@ void NotesQualite(TablesQualite (&produits)[3], int n, int a) {
 }
 
 // A run of years with a clear position goes on while the position holds and starts over at 0.
-float Prolonger(bool tenu, float precedent) { return tenu ? Stocker(X(precedent) + 1.0) : 0.0f; }
+float Prolonger(bool tenu, float precedent) {
+  return tenu ? Stocker(X(precedent) + 1.0) : 0.0f;
+}
 
 void Positionner(TablesQualite (&produits)[3], int n, int a) {
   for (int i = 0; i < n; ++i) {
@@ -99,14 +101,14 @@ void QualitePositionnement() {
   const int n = NombreEntreprises;
   TablesQualite produits[3] = {
       {QLA, PVA, PBA, QuantiteDisponibleA, PrixMoyensTheoriquesA, NA, PVMOYA, COMOYA, BudgetQualiteParUniteA,
-       PartQualiteDansLePVA, NoteQualiteA, QLMOYA, AnneesPositionnementPrixA, AnneesPositionnementCommunicationA,
-       AnneesPositionnementQualiteA, CoherencePositionnementA, RigiditeA},
+       PartQualiteDansLePVA, NoteQualiteA, QLMOYA, AnneesPositionnementPrixA,
+       AnneesPositionnementCommunicationA, AnneesPositionnementQualiteA, CoherencePositionnementA, RigiditeA},
       {QLB, PVB, PBB, QuantiteDisponibleB, PrixMoyensTheoriquesB, NB, PVMOYB, COMOYB, BudgetQualiteParUniteB,
-       PartQualiteDansLePVB, NoteQualiteB, QLMOYB, AnneesPositionnementPrixB, AnneesPositionnementCommunicationB,
-       AnneesPositionnementQualiteB, CoherencePositionnementB, RigiditeB},
+       PartQualiteDansLePVB, NoteQualiteB, QLMOYB, AnneesPositionnementPrixB,
+       AnneesPositionnementCommunicationB, AnneesPositionnementQualiteB, CoherencePositionnementB, RigiditeB},
       {QLC, PVC, PBC, QuantiteDisponibleC, PrixMoyensTheoriquesC, NC, PVMOYC, COMOYC, BudgetQualiteParUniteC,
-       PartQualiteDansLePVC, NoteQualiteC, QLMOYC, AnneesPositionnementPrixC, AnneesPositionnementCommunicationC,
-       AnneesPositionnementQualiteC, CoherencePositionnementC, RigiditeC},
+       PartQualiteDansLePVC, NoteQualiteC, QLMOYC, AnneesPositionnementPrixC,
+       AnneesPositionnementCommunicationC, AnneesPositionnementQualiteC, CoherencePositionnementC, RigiditeC},
   };
   NotesQualite(produits, n, a);
   Positionner(produits, n, a);

@@ -21,7 +21,9 @@ struct TablesProduit {
 
 // What a firm holds counts for its deliveries only when it is positive: a negative quantity
 // would leave nothing to cut and the settlement would never end.
-Etendu QuantiteLivrable(float disponible) { return disponible > 0 ? X(disponible) : 0.0L; }
+Etendu QuantiteLivrable(float disponible) {
+  return disponible > 0 ? X(disponible) : 0.0L;
+}
 
 // Every cut lowers the sum of the ceilings of the positive entries by at least one, so this many
 // passes always suffice; the bound guards the end of the settlement whatever the inputs.

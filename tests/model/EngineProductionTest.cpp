@@ -49,6 +49,7 @@ TEST_F(Production, StaffsTheMachinesWithTheHighestYieldFirstUntilTheWorkersRunOu
     float affectes;
     float horsParc = 0;  // classical machines by age that the park total does not count
   };
+  // clang-format off
   const Cas cas[] = {
       // 1000 / 30 workers needed, 25 there: the machine runs partly, the next one stands still.
       {"25 workers at 30 units", {{true, 0, 1}, {false, 0, 1}}, {30, 0, 0, 0, 0}, {20, 0, 0, 0, 0}, 25, 1, 750,
@@ -75,6 +76,7 @@ TEST_F(Production, StaffsTheMachinesWithTheHighestYieldFirstUntilTheWorkersRunOu
       // A park of 250 machines is staffed in full: the list has no fixed size.
       {"250 machines", {{true, 0, 250}}, {50, 0, 0, 0, 0}, {}, 6000, 1, 250000, 5000},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     SetUp();
@@ -99,6 +101,7 @@ TEST_F(Production, SplitsTheCapacityBetweenCThenBThenA) {
     float qpmaxup, qpa, qpb, qpc;
     float produitA, produitB, produitC;
   };
+  // clang-format off
   const Cas cas[] = {
       {1000, 500, 400, 300, 300, 400, 300},
       {1000, 0, 900, 300, 0, 700, 300},
@@ -108,6 +111,7 @@ TEST_F(Production, SplitsTheCapacityBetweenCThenBThenA) {
       {1000.9f, 0, 0, 2000, 0, 0, 1000},
       {0, 100, 100, 100, 0, 0, 0},  // without machines nothing is produced
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.qpmaxup << ": " << c.qpa << " " << c.qpb << " " << c.qpc);
     SetUp();
@@ -154,6 +158,7 @@ TEST_F(Production, ResearchProgressAtTheThresholds) {
     float rechB, rechC, avant, rd;
     float cumule, avancementB, avancementC;
   };
+  // clang-format off
   const Cas cas[] = {
       {1000, 2000, 0, 500, 500, 50, 0},
       {1000, 2000, 600, 400, 1000, 100, 0},  // exactly at B's threshold
@@ -164,6 +169,7 @@ TEST_F(Production, ResearchProgressAtTheThresholds) {
       {0, 0, 0, 0, 0, 100, 100},
       {0, 0, 0, -10, -10, 0, 0},  // a negative budget with no threshold has made no progress
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.avant << " + " << c.rd);
     SetUp();
@@ -185,6 +191,7 @@ TEST_F(Production, CommunicationOfTheSectorScalesTheDemand) {
     float effet, demande;
   };
   // Demand 1000 at a price of 100: the market's value is 100000.
+  // clang-format off
   const Cas cas[] = {
       {"r = P", 0.25f, 100, 100, 25000, 1, 1000},
       {"r = 1", 0.25f, 100, 100, 100000, 2, 2000},
@@ -199,6 +206,7 @@ TEST_F(Production, CommunicationOfTheSectorScalesTheDemand) {
       {"P = 1 and r = 1", 1, 100, 100, 100000, 2, 2000},
       {"P = 1 and r below", 1, 100, 100, 50000, 0.6f, 600},
   };
+  // clang-format on
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     SetUp();
@@ -244,10 +252,12 @@ TEST_F(Production, ProductsOpenTheYearAfterResearchReachesTheirThreshold) {
     float budgetAnneePrecedente;
     bool b, c;
   };
+  // clang-format off
   const Cas cas[] = {
       {2, 999, false, false}, {2, 1000, true, false}, {2, 2999, true, false},
       {2, 3000, true, true},  {1, 3000, true, true},  {0, 3000, false, false},  // no game year yet
   };
+  // clang-format on
   RECHPRODB = 1000;
   RECHPRODC = 2000;
   for (const Cas& c : cas) {

@@ -30,15 +30,15 @@ struct Produit {
 
 Produit Produits(int p) {
   Produit produits[] = {
-      {"A", QLA, PVA, PBA, QuantiteDisponibleA, PrixMoyensTheoriquesA, NA, PVMOYA, COMOYA, BudgetQualiteParUniteA,
-       PartQualiteDansLePVA, NoteQualiteA, QLMOYA, AnneesPositionnementPrixA, AnneesPositionnementCommunicationA,
-       AnneesPositionnementQualiteA, CoherencePositionnementA, RigiditeA},
-      {"B", QLB, PVB, PBB, QuantiteDisponibleB, PrixMoyensTheoriquesB, NB, PVMOYB, COMOYB, BudgetQualiteParUniteB,
-       PartQualiteDansLePVB, NoteQualiteB, QLMOYB, AnneesPositionnementPrixB, AnneesPositionnementCommunicationB,
-       AnneesPositionnementQualiteB, CoherencePositionnementB, RigiditeB},
-      {"C", QLC, PVC, PBC, QuantiteDisponibleC, PrixMoyensTheoriquesC, NC, PVMOYC, COMOYC, BudgetQualiteParUniteC,
-       PartQualiteDansLePVC, NoteQualiteC, QLMOYC, AnneesPositionnementPrixC, AnneesPositionnementCommunicationC,
-       AnneesPositionnementQualiteC, CoherencePositionnementC, RigiditeC},
+      {"A", QLA, PVA, PBA, QuantiteDisponibleA, PrixMoyensTheoriquesA, NA, PVMOYA, COMOYA,
+       BudgetQualiteParUniteA, PartQualiteDansLePVA, NoteQualiteA, QLMOYA, AnneesPositionnementPrixA,
+       AnneesPositionnementCommunicationA, AnneesPositionnementQualiteA, CoherencePositionnementA, RigiditeA},
+      {"B", QLB, PVB, PBB, QuantiteDisponibleB, PrixMoyensTheoriquesB, NB, PVMOYB, COMOYB,
+       BudgetQualiteParUniteB, PartQualiteDansLePVB, NoteQualiteB, QLMOYB, AnneesPositionnementPrixB,
+       AnneesPositionnementCommunicationB, AnneesPositionnementQualiteB, CoherencePositionnementB, RigiditeB},
+      {"C", QLC, PVC, PBC, QuantiteDisponibleC, PrixMoyensTheoriquesC, NC, PVMOYC, COMOYC,
+       BudgetQualiteParUniteC, PartQualiteDansLePVC, NoteQualiteC, QLMOYC, AnneesPositionnementPrixC,
+       AnneesPositionnementCommunicationC, AnneesPositionnementQualiteC, CoherencePositionnementC, RigiditeC},
   };
   return produits[p];
 }
@@ -52,6 +52,7 @@ TEST_F(Quality, NoteFollowsTheShareOfTheTheoreticalPriceSpentPerUnit) {
     float budgetParUnite, part, note;
   };
   // 100 units available, theoretical price 1000: a budget of 10000 is a tenth of the price per unit.
+  // clang-format off
   const Cas cas[] = {
       {"5 %", 5000, 100, 1000, 500, 50, 0.05f, 2.5f},
       {"10 %", 10000, 100, 1000, 500, 100, 0.1f, 4},
@@ -67,6 +68,7 @@ TEST_F(Quality, NoteFollowsTheShareOfTheTheoreticalPriceSpentPerUnit) {
       {"no theoretical price", 10000, 100, 0, 500, 100, 0, 0},
       {"not sold", 10000, 100, 1000, 0, 100, 0.1f, 0},
   };
+  // clang-format on
   for (int p = 0; p < 3; ++p) {
     for (const Cas& c : cas) {
       const Produit t = Produits(p);
@@ -127,6 +129,7 @@ TEST_F(Quality, PositioningRunsSetTheCoherence) {
     bool prixBas, communicationHaute, qualiteHaute, vendu;
     float prix, communication, qualite, coherence;
   };
+  // clang-format off
   const std::vector<Annee> annees = {
       {true, true, true, true, 1, 1, 1, 0.9f},
       {true, true, false, true, 2, 2, 0, 1.1f},
@@ -139,6 +142,7 @@ TEST_F(Quality, PositioningRunsSetTheCoherence) {
       {true, true, true, false, 0, 0, 0, 0},  // not sold: no run, no coherence, no rigidity
       {true, false, false, true, 1, 0, 0, 0.9f},
   };
+  // clang-format on
   for (int p = 0; p < 3; ++p) {
     const Produit t = Produits(p);
     test::RemettreEtatDemarrage();

@@ -22,12 +22,12 @@ struct Produit {
 
 Produit Produits(int p) {
   Produit produits[] = {
-      {"A", AchatSsTraitA, AchatSsTraitACalcule, TotalAchatSsTraitA, TotalVenteSsTraitA, QuantiteDisponibleA, STA,
-       QuantiteProduiteA},
-      {"B", AchatSsTraitB, AchatSsTraitBCalcule, TotalAchatSsTraitB, TotalVenteSsTraitB, QuantiteDisponibleB, STB,
-       QuantiteProduiteB},
-      {"C", AchatSsTraitC, AchatSsTraitCCalcule, TotalAchatSsTraitC, TotalVenteSsTraitC, QuantiteDisponibleC, STC,
-       QuantiteProduiteC},
+      {"A", AchatSsTraitA, AchatSsTraitACalcule, TotalAchatSsTraitA, TotalVenteSsTraitA, QuantiteDisponibleA,
+       STA, QuantiteProduiteA},
+      {"B", AchatSsTraitB, AchatSsTraitBCalcule, TotalAchatSsTraitB, TotalVenteSsTraitB, QuantiteDisponibleB,
+       STB, QuantiteProduiteB},
+      {"C", AchatSsTraitC, AchatSsTraitCCalcule, TotalAchatSsTraitC, TotalVenteSsTraitC, QuantiteDisponibleC,
+       STC, QuantiteProduiteC},
   };
   return produits[p];
 }
@@ -52,6 +52,7 @@ TEST_F(Settlement, CutsTheSalesOfFirmsThatCannotDeliver) {
     std::vector<float> disponibleApres;
   };
   // The animator's index is the number of firms.
+  // clang-format off
   const Cas cas[] = {
       {"100 units for 150 and the animator's 50: coef 0.5",
        2, {60, 10}, {40, 0}, {{1, 0, 150}, {2, 0, 50}}, {{1, 0, 75}, {2, 0, 25}}, {0, 85}},
@@ -73,6 +74,7 @@ TEST_F(Settlement, CutsTheSalesOfFirmsThatCannotDeliver) {
       {"a deficit below float precision", 2, {67108860, 0}, {0, 0}, {{0, 2, 3}, {1, 0, 67108864}},
        {{1, 0, 67108860}}, {3, 67108860}},
   };
+  // clang-format on
   for (int p = 0; p < 3; ++p) {
     for (const Cas& c : cas) {
       const Produit t = Produits(p);
@@ -148,7 +150,8 @@ TEST_F(Settlement, RandomOrdersAreSettledWithoutOverselling) {
     }
     for (int b = 0; b <= n; ++b)
       for (int s = 0; s <= n; ++s)
-        if (tirage(hasard) < 4) AchatSsTraitA[b][s][y] = quantite(hasard) + (tirage(hasard) == 0 ? 0.5f : 0.0f);
+        if (tirage(hasard) < 4)
+          AchatSsTraitA[b][s][y] = quantite(hasard) + (tirage(hasard) == 0 ? 0.5f : 0.0f);
 
     moteur::SousTraitance();
 
