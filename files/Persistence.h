@@ -120,6 +120,8 @@ class Persistence {
   void Libelle(std::ostream& flux, std::string_view libelle);
   void Reel(std::ostream& flux, float valeur);
   void Double(std::ostream& flux, double valeur);
+  // A float holding a whole number, truncated toward zero.
+  void EntierTronque(std::ostream& flux, float valeur);
 
   std::string dernierLibelle_;
 };

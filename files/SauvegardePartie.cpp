@@ -1,5 +1,6 @@
 // The game writer: the whole game in memory, but its results, to its ".STN" file.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -43,6 +44,14 @@ void Persistence::Double(std::ostream& flux, double valeur) {
   if (!EcrireDouble(flux, valeur))
     services.Erreur("Sauvegarde de la partie : valeur non finie \u00e9crite 0 apr\u00e8s \u00ab " +
                     dernierLibelle_ + " \u00bb");
+}
+
+void Persistence::EntierTronque(std::ostream& flux, float valeur) {
+  if (!std::isfinite(valeur)) {
+    Reel(flux, valeur);
+    return;
+  }
+  EcrireEntier(flux, TronquerEntier(X(valeur)));
 }
 
 int Persistence::SauvegarderPartie() {
@@ -143,7 +152,7 @@ void Persistence::EcrirePartie(std::ostream& flux) {
         Reel(flux, *p.reel);
         break;
       case stn::Forme::ReelEntier:
-        EcrireEntier(flux, TronquerEntier(X(*p.reel)));
+        EntierTronque(flux, *p.reel);
         break;
       case stn::Forme::Double:
         Double(flux, *p.reelDouble);
@@ -192,7 +201,7 @@ void Persistence::EcrirePartie(std::ostream& flux) {
           Reel(flux, serie.reels[a]);
           break;
         case stn::FormeSerie::EntierRepete:
-          EcrireEntier(flux, TronquerEntier(X(*serie.reels)));
+          EntierTronque(flux, *serie.reels);
           break;
         case stn::FormeSerie::Textes:
           EcrireLigne(flux, serie.textes[a]);

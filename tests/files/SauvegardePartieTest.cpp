@@ -272,6 +272,7 @@ TEST_F(SauvegardePartieTest, NonFiniteValueIsWrittenZeroAndLogged) {
   NombreAnnees = 1;
   QPA[1][1] = std::numeric_limits<float>::quiet_NaN();
   CAPITAL_INITIAL = std::numeric_limits<float>::infinity();
+  DureeTravailHebdo = -std::numeric_limits<float>::infinity();
   Persistence& persistence = Persistence::Instance();
   std::vector<std::string> erreurs;
   persistence.services.Erreur = [&](const std::string& ligne) { erreurs.push_back(ligne); };
@@ -281,9 +282,11 @@ TEST_F(SauvegardePartieTest, NonFiniteValueIsWrittenZeroAndLogged) {
   EXPECT_EQ(octets.find("\nnan\r"), std::string::npos);
   EXPECT_EQ(octets.find("\ninf\r"), std::string::npos);
   EXPECT_NE(octets.find("[CAPITAL]\r\n0\r\n"), std::string::npos);
-  ASSERT_EQ(erreurs.size(), 2u);
+  EXPECT_NE(octets.find("[DureeTravailHebdo]\r\n0\r\n0\r\n"), std::string::npos);
+  ASSERT_EQ(erreurs.size(), 2u + 11u);
   EXPECT_NE(erreurs[0].find("Quantite de produit A"), std::string::npos);
   EXPECT_NE(erreurs[1].find("[CAPITAL]"), std::string::npos);
+  EXPECT_NE(erreurs[2].find("[DureeTravailHebdo]"), std::string::npos);
 }
 
 TEST_F(SauvegardePartieTest, FailedSaveReturnsZeroAndLeavesThePreviousFileUntouched) {
