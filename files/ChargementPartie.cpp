@@ -356,10 +356,12 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
     std::array<std::int32_t, NB_ANNEES_SLOTS> sauvegardees{};
     for (int a = 0; a <= nombreAnnees; ++a) sauvegardees[a] = LireEntier(flux);
     Verifier(flux, "liste des ann\u00e9es sauvegard\u00e9es");
-    for (int a = 0; a <= nombreAnnees; ++a) Borner(sauvegardees[a], 0, 1, "marque d'ann\u00e9e sauvegard\u00e9e");
+    for (int a = 0; a <= nombreAnnees; ++a)
+      Borner(sauvegardees[a], 0, 1, "marque d'ann\u00e9e sauvegard\u00e9e");
 
     ou = "noms des entreprises";
-    for (int e = 0; e < nombreEntreprises; ++e) AffecterTexte(NomEntreprise[e], LireLigne(flux), CAPACITE_NOM_ENTREPRISE);
+    for (int e = 0; e < nombreEntreprises; ++e)
+      AffecterTexte(NomEntreprise[e], LireLigne(flux), CAPACITE_NOM_ENTREPRISE);
     Verifier(flux, ou);
 
     for (int e = 0; e < nombreEntreprises; ++e) {
@@ -454,8 +456,9 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
       } else {
         // Then tagged series up to the end marker.
         while (ligne != stn::FIN_TN11) {
-          const auto serie = std::find_if(stn::SERIES_FICHIER.begin() + SERIES_PAR_POSITION, stn::SERIES_FICHIER.end(),
-                                          [&](const stn::SerieFichier& s) { return s.tag == ligne; });
+          const auto serie =
+              std::find_if(stn::SERIES_FICHIER.begin() + SERIES_PAR_POSITION, stn::SERIES_FICHIER.end(),
+                           [&](const stn::SerieFichier& s) { return s.tag == ligne; });
           if (ligne == stn::TAG_WEB_ID_PARTIE) {
             webIdPartie = LireEntier(flux);
             Verifier(flux, ligne);
@@ -551,8 +554,8 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   LireLigne(flux);
   const int initiale = LireEntier(flux);
   LireLigne(flux);
-  if (flux.fail() || entreprises < 2 || entreprises > NB_ENTREPRISES_MAX || annees < 0 || annees > NB_ANNEES_MAX ||
-      courante < 0 || courante > NB_ANNEES_MAX)
+  if (flux.fail() || entreprises < 2 || entreprises > NB_ENTREPRISES_MAX || annees < 0 ||
+      annees > NB_ANNEES_MAX || courante < 0 || courante > NB_ANNEES_MAX)
     return false;
   std::array<std::int32_t, NB_ANNEES_SLOTS> liste{};
   for (int a = 0; a <= annees; ++a) liste[a] = LireEntier(flux);

@@ -11,7 +11,8 @@ std::filesystem::path CheminUtf8(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-bool EcrireEnRemplacant(const std::filesystem::path& cible, const std::function<void(std::ostream&)>& ecrire) {
+bool EcrireEnRemplacant(const std::filesystem::path& cible,
+                        const std::function<void(std::ostream&)>& ecrire) {
   namespace fs = std::filesystem;
   fs::path temporaire = cible;
   temporaire += std::string(SUFFIXE_FICHIER_TEMPORAIRE);

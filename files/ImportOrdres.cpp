@@ -37,8 +37,8 @@ int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& 
   return ImporterFichier(fichier, chemin, confirmation, entrepriseCourante);
 }
 
-int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin, ConfirmationImport& confirmation,
-                                 int entrepriseCourante) {
+int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
+                                 ConfirmationImport& confirmation, int entrepriseCourante) {
   int importes = 0;
   try {
     LireLigne(flux);
@@ -54,8 +54,9 @@ int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin, 
   return importes;
 }
 
-bool Persistence::ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTous, ConfirmationImport& confirmation,
-                                            int entrepriseCourante, int& importes) {
+bool Persistence::ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTous,
+                                            ConfirmationImport& confirmation, int entrepriseCourante,
+                                            int& importes) {
   const std::string debut = LireLigne(flux);
   Lisible(flux);
   if (Rogner(debut) == itn::FIN_FICHIER) return true;
@@ -69,7 +70,8 @@ bool Persistence::ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTou
   const bool sansEntreprise = e == itn::NON_PRECISE;
   if (sansAnnee) a = AnneeCourante;
   if (sansEntreprise) e = entrepriseCourante;
-  if (e < 0 || e >= NombreEntreprises || e >= NB_ENTREPRISES_MAX || a < 0 || a > NombreAnnees || a > NB_ANNEES_MAX)
+  if (e < 0 || e >= NombreEntreprises || e >= NB_ENTREPRISES_MAX || a < 0 || a > NombreAnnees ||
+      a > NB_ANNEES_MAX)
     throw std::runtime_error("entreprise " + std::to_string(e) + " ou ann\u00e9e " + std::to_string(a) +
                              " hors de la partie");
 
@@ -79,10 +81,12 @@ bool Persistence::ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTou
 
   ReponseImport reponse = ReponseImport::Oui;
   if (!ouiPourTous) {
-    std::string question = TexteDuCatalogue("Persistence_Importer_donnees_entrprise") + " " + NomEntreprise[e] +
-                           ", pour l'ann\u00e9e " + std::to_string(AnneeCalendaire(a)) + " ?";
+    std::string question = TexteDuCatalogue("Persistence_Importer_donnees_entrprise") + " " +
+                           NomEntreprise[e] + ", pour l'ann\u00e9e " + std::to_string(AnneeCalendaire(a)) +
+                           " ?";
     if (sansAnnee) question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_annee_precisee");
-    if (sansEntreprise) question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_entreprise_precisee");
+    if (sansEntreprise)
+      question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_entreprise_precisee");
     reponse = confirmation.Confirmer(question);
   }
 

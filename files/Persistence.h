@@ -64,8 +64,8 @@ struct ServicesPersistence {
   std::function<int()> GetMonnaieCourante;
   std::function<int()> GetMonnaieReference;
   std::function<int()> NombreMonnaies;
-  std::function<void(int)> SetMonnaieCourante;   // -1: no display currency
-  std::function<void(int)> SetMonnaieReference;  // -1: no reference currency
+  std::function<void(int)> SetMonnaieCourante;     // -1: no display currency
+  std::function<void(int)> SetMonnaieReference;    // -1: no reference currency
   std::function<void(const std::string&)> Erreur;  // one error line of the application log
   // A modal message box with an OK button: the readers' fixed French texts and their titles. The
   // format code never shows a window itself.

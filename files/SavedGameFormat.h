@@ -320,7 +320,7 @@ inline constexpr int NON_PRECISE = -1;
 }  // namespace tn::itn
 
 // Ranking-profile files (".PTN"): the saved game's first line, a free line, "!", the number of
-// profiles, then 45 lines per profile.
+// profiles, then 45 lines per profile: its number, title, number of years and ten slots.
 namespace tn::ptn {
 inline constexpr std::string_view EXTENSION = ".PTN";
 inline constexpr std::string_view FIN_ENTETE = "!";
@@ -329,6 +329,5 @@ inline constexpr std::string_view LIBELLE_PROFIL = "profil numero ";  // + the p
 inline constexpr std::string_view LIBELLE_TITRE = "titre";
 inline constexpr std::string_view LIBELLE_NOMBRE_ANNEES = "nombreAnnees";
 inline constexpr std::string_view LIBELLE_CRITERE = "numero variable du critere ";  // + the slot, from 0
-inline constexpr std::string_view LIBELLE_PONDERATION = "ponderation du critere ";   // + the slot
-inline constexpr int LIGNES_PAR_PROFIL = 45;
+inline constexpr std::string_view LIBELLE_PONDERATION = "ponderation du critere ";  // + the slot
 }  // namespace tn::ptn

@@ -15,7 +15,7 @@ constexpr int NB_CRITERES_CLASSEMENT = 34;
 constexpr int CRITERE_VIDE = -1;  // a slot left empty
 
 struct Profil {
-  std::array<int, NB_CRITERES_PROFIL> criteres{};     // criterion numbers, CRITERE_VIDE for none
+  std::array<int, NB_CRITERES_PROFIL> criteres{};      // criterion numbers, CRITERE_VIDE for none
   std::array<int, NB_CRITERES_PROFIL> ponderations{};  // the weight of each slot, empty ones too
   std::string titre;
   int nombreAnnees = 0;

@@ -22,9 +22,10 @@ std::vector<std::string> SuiteDuBloc(bool avecRessources = true) {
   std::vector<std::string> l;
   for (int k = 1; k <= 3; ++k) {
     const std::string n = std::to_string(k);
-    l.insert(l.end(), {"Description Charge Exceptionnelle " + n, "charge " + n, "Description Produit Exceptionnel " + n,
-                       "produit " + n, "Montant charge exceptionnelle " + n, std::to_string(100 * k),
-                       "Montant produit exceptionnel " + n, std::to_string(10 * k)});
+    l.insert(l.end(),
+             {"Description Charge Exceptionnelle " + n, "charge " + n,
+              "Description Produit Exceptionnel " + n, "produit " + n, "Montant charge exceptionnelle " + n,
+              std::to_string(100 * k), "Montant produit exceptionnel " + n, std::to_string(10 * k)});
   }
   l.insert(l.end(), {"Comentaire ponctuel", " un commentaire ", "nombre de sous-traitants", "3",
                      "Achat SS Traitance ABC"});
@@ -32,9 +33,10 @@ std::vector<std::string> SuiteDuBloc(bool avecRessources = true) {
   l.push_back("Prix SS Traitance ABC");
   for (int i = 0; i < 9; ++i) l.push_back(std::to_string(i + 11));
   if (avecRessources)
-    l.insert(l.end(), {"Ressource Exceptionnelle Propre Description", "apport", "Ressource Exceptionnelle Propre Montant",
-                       "500", "Ressource Exceptionnelle Dette Description", "pret",
-                       "Ressource Exceptionnelle Dette Montant", "700", "[fin variable fo]"});
+    l.insert(l.end(),
+             {"Ressource Exceptionnelle Propre Description", "apport",
+              "Ressource Exceptionnelle Propre Montant", "500", "Ressource Exceptionnelle Dette Description",
+              "pret", "Ressource Exceptionnelle Dette Montant", "700", "[fin variable fo]"});
   return l;
 }
 
@@ -86,18 +88,19 @@ TEST_F(BlocEntrepriseAnneeTest, PairsInAnyOrderTheLaterValueWinsAndMissingOnesAr
 
 TEST_F(BlocEntrepriseAnneeTest, EndLinesInAnyCaseWithBlanksEndThePairsOrTheBlock) {
   // The order pairs' end in lower case with blanks, then the block's end in capitals.
-  ASSERT_TRUE(Lire(JoindreCRLF({"Quantite de produit A", "5", " [FIN variable fo ELEVE]  ", "\t[FIN VARIABLE FO] ",
-                                "ligne suivante"})));
+  ASSERT_TRUE(Lire(JoindreCRLF({"Quantite de produit A", "5", " [FIN variable fo ELEVE]  ",
+                                "\t[FIN VARIABLE FO] ", "ligne suivante"})));
   EXPECT_EQ(QPA[1][3], 5.0f);
   EXPECT_EQ(COMMENTAIRE_PONCTUEL[1][3], "avant");
   EXPECT_EQ(AchatSsTraitC[1][2][3], -1.0f);
 
   // Up to the sub-contracting part, then the end line in place of the extra resources.
-  ASSERT_TRUE(Lire(Bloc({}, [] {
-                     auto suite = SuiteDuBloc(false);
-                     suite.push_back("[fin variable fo]");
-                     return suite;
-                   }()),
+  ASSERT_TRUE(Lire(Bloc({},
+                        [] {
+                          auto suite = SuiteDuBloc(false);
+                          suite.push_back("[fin variable fo]");
+                          return suite;
+                        }()),
                    4));
   EXPECT_EQ(AchatSsTraitC[1][2][4], 9.0f);
   EXPECT_EQ(RessourceExceptionnelleDetteDescription[1][4], "avant");
@@ -146,7 +149,8 @@ TEST_F(BlocEntrepriseAnneeTest, BlockThatBreaksOffOrIsMalformedStoresNothing) {
   // Every cut of the block but the whole one (whose last line is the one after it).
   for (std::size_t n = 0; n + 1 < entier.size(); ++n) {
     SCOPED_TRACE(n);
-    std::istringstream flux(JoindreCRLF(std::vector<std::string>(entier.begin(), entier.begin() + static_cast<std::ptrdiff_t>(n))));
+    std::istringstream flux(JoindreCRLF(
+        std::vector<std::string>(entier.begin(), entier.begin() + static_cast<std::ptrdiff_t>(n))));
     EXPECT_FALSE(P().LireDonneesEntrepriseAnnee(flux, 1, 3, false));
     EXPECT_TRUE(flux.fail());
   }

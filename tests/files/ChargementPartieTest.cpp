@@ -242,7 +242,9 @@ TEST_F(ChargementPartieTest, LoadedGameRecomputesTheResultsOfTheGamePlayed) {
   OrdresEnregistres[0] = 1;
   ASSERT_GT(VentesReellesA[1][1], 0.0f);
   ASSERT_NE(RESULTAT[2][3], 0.0f);
-  const auto resultats = [](Famille f) { return f == Famille::ResultatReinit || f == Famille::ResultatConserve; };
+  const auto resultats = [](Famille f) {
+    return f == Famille::ResultatReinit || f == Famille::ResultatConserve;
+  };
   const CopiePartie joue(resultats);
   const std::string fichier = Ecrire();
 
@@ -253,20 +255,24 @@ TEST_F(ChargementPartieTest, LoadedGameRecomputesTheResultsOfTheGamePlayed) {
     if (a <= 3) CalculerAnnee();
   }
   const std::vector<std::string_view> differences = joue.Differences();
-  EXPECT_TRUE(differences.empty()) << differences.size() << " tables differ, the first " << differences.front();
+  EXPECT_TRUE(differences.empty()) << differences.size() << " tables differ, the first "
+                                   << differences.front();
 }
 
 // A copy of the whole state the loader may touch, to prove that a refused file touched nothing.
 class EtatAvant {
  public:
   explicit EtatAvant(const int& changements)
-      : changements_(changements), avant_(changements), entete_(Persistence::Instance().EnteteCourante()),
+      : changements_(changements),
+        avant_(changements),
+        entete_(Persistence::Instance().EnteteCourante()),
         b2b_(Persistence::Instance().FichierB2B) {}
   void VerifierInchange() const {
     const std::vector<std::string_view> differences = copie_.Differences();
     EXPECT_TRUE(differences.empty()) << "changed: " << (differences.empty() ? "" : differences.front());
     EXPECT_EQ(Persistence::Instance().description, entete_.description);
-    EXPECT_EQ(Persistence::Instance().scenarioAvecToutesLesEntreprises, entete_.scenarioAvecToutesLesEntreprises);
+    EXPECT_EQ(Persistence::Instance().scenarioAvecToutesLesEntreprises,
+              entete_.scenarioAvecToutesLesEntreprises);
     EXPECT_EQ(Persistence::Instance().FichierB2B, b2b_);
     EXPECT_EQ(changements_, avant_) << "a currency was set";
   }
@@ -414,15 +420,32 @@ TEST_F(ChargementPartieTest, ParameterValuesAreReadInTheLoadersForms) {
     std::vector<std::string> lignes = reference;
     const std::size_t debut = Ligne(lignes, "[variables du jeu]") + 1;
     const std::size_t fin = Ligne(lignes, "[fin variables]");
-    lignes.erase(lignes.begin() + static_cast<std::ptrdiff_t>(debut), lignes.begin() + static_cast<std::ptrdiff_t>(fin));
+    lignes.erase(lignes.begin() + static_cast<std::ptrdiff_t>(debut),
+                 lignes.begin() + static_cast<std::ptrdiff_t>(fin));
     lignes.insert(lignes.begin() + static_cast<std::ptrdiff_t>(debut), section.begin(), section.end());
     return ChargerTexte(JoindreCRLF(lignes));
   };
 
-  ASSERT_EQ(charger({"[afficheEtudeVentes]", "0.5", "[afficheEtudeMotivation]", "0", "[autoriseSousTraitance]",
-                     "2", "[PrimeDeLicenciement]", "3.9", "[PONDSUBSTITUTAB]", "-2.5",
-                     "[PondSatisfActionnairesResMoyen]", "4", "[tauxdimpot]", "0.9", "[TAUXDIMPOT] ", "0.8", "[Nom Produit A]", "Un nom de produit bien trop long",
-                     "[MontantRDMaxAnnuel]", "123456789.5"}),
+  ASSERT_EQ(charger({"[afficheEtudeVentes]",
+                     "0.5",
+                     "[afficheEtudeMotivation]",
+                     "0",
+                     "[autoriseSousTraitance]",
+                     "2",
+                     "[PrimeDeLicenciement]",
+                     "3.9",
+                     "[PONDSUBSTITUTAB]",
+                     "-2.5",
+                     "[PondSatisfActionnairesResMoyen]",
+                     "4",
+                     "[tauxdimpot]",
+                     "0.9",
+                     "[TAUXDIMPOT] ",
+                     "0.8",
+                     "[Nom Produit A]",
+                     "Un nom de produit bien trop long",
+                     "[MontantRDMaxAnnuel]",
+                     "123456789.5"}),
             1);
   EXPECT_EQ(etudes_vente, 1);
   EXPECT_EQ(etudes_motivation, 0);
@@ -459,7 +482,7 @@ TEST_F(ChargementPartieTest, CurrenciesOfTheFileWithinTheManagersList) {
     int attendue;
   };
   const Cas cas[] = {
-      {"2", false, false, 2},  {"3", false, false, 1},  // the index equal to the number of currencies
+      {"2", false, false, 2},   {"3", false, false, 1},  // the index equal to the number of currencies
       {"-1", false, false, -1}, {"-2", false, false, 1}, {"0", true, false, 1}, {"0", true, true, 0},
   };
   for (const Cas& c : cas) {

@@ -86,8 +86,8 @@ TEST_F(EntetePartieTest, DeliversTheDimensionsAndTheHeaderTexts) {
   EXPECT_EQ(P().description[2], "");
   EXPECT_FALSE(P().scenarioAvecToutesLesEntreprises);
 
-  ASSERT_TRUE(Lire(Fichier({"3", "[webIdPartie]", "12", "[description]", "un", "[scenarioAvecToutesLesEntreprises]",
-                            "0", "!"})));
+  ASSERT_TRUE(Lire(Fichier(
+      {"3", "[webIdPartie]", "12", "[description]", "un", "[scenarioAvecToutesLesEntreprises]", "0", "!"})));
   EXPECT_EQ(webId, 12);
   EXPECT_EQ(P().description[0], "un");
   EXPECT_FALSE(P().scenarioAvecToutesLesEntreprises);
@@ -138,8 +138,8 @@ TEST_F(EntetePartieTest, UnknownFieldsAndFilesThatBreakOff) {
 TEST_F(EntetePartieTest, AnOpeningThatLoadsNothingPutsTheGamesHeaderTextsBack) {
   P().description[0] = "la partie en cours";
   const Persistence::Entete avant = P().EnteteCourante();
-  ASSERT_TRUE(Lire(Fichier({"3", "[description1]", "une autre partie", "[scenarioAvecToutesLesEntreprises]", "1",
-                            "!"})));
+  ASSERT_TRUE(Lire(
+      Fichier({"3", "[description1]", "une autre partie", "[scenarioAvecToutesLesEntreprises]", "1", "!"})));
   EXPECT_EQ(P().description[0], "une autre partie");
   P().RestaurerEntete(avant);
   EXPECT_EQ(P().description[0], "la partie en cours");

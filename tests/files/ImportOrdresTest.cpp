@@ -38,8 +38,11 @@ class ConfirmationScriptee final : public ConfirmationImport {
 
 // One block for `entreprise` and `annee` that gives the quantity of A and ends after its pairs.
 std::vector<std::string> Bloc(int entreprise, int annee, int quantite) {
-  return {"[-- ordres --]", "entreprise", std::to_string(entreprise), "annee", std::to_string(annee),
-          "Quantite de produit A", std::to_string(quantite), "[fin variable fo eleve]", "[fin variable fo]"};
+  return {"[-- ordres --]",           "entreprise",
+          std::to_string(entreprise), "annee",
+          std::to_string(annee),      "Quantite de produit A",
+          std::to_string(quantite),   "[fin variable fo eleve]",
+          "[fin variable fo]"};
 }
 
 std::string Fichier(std::vector<std::vector<std::string>> blocs, std::string fin = "[fin fichier]") {
@@ -87,7 +90,8 @@ TEST_F(ImportOrdresTest, EndLineEndsTheFileOnlyInItsOwnCase) {
   EXPECT_EQ(Importer(Fichier({Bloc(0, 1, 10)}, "[FIN FICHIER]")), 1);
   ASSERT_EQ(confirmation.echecs.size(), 1u);
   EXPECT_EQ(confirmation.echecs[0],
-            "L'importation du fichier equipe.itn a \u00e9chou\u00e9e.\nCe fichier n'est pas un fichier d'importation "
+            "L'importation du fichier equipe.itn a \u00e9chou\u00e9e.\nCe fichier n'est pas un fichier "
+            "d'importation "
             "valide.");
   EXPECT_EQ(QPA[0][1], 10.0f);
 }
@@ -103,7 +107,8 @@ TEST_F(ImportOrdresTest, BlockWithoutFirmOrYearGoesToTheFirmShownInTheCurrentYea
   EXPECT_EQ(PVA[2][3], 0.0f);  // a variable the block does not name
 
   EXPECT_EQ(Importer(Fichier({Bloc(1, 0, 5)}), 2), 1);
-  EXPECT_EQ(confirmation.questions[1], "<Persistence_Importer_donnees_entrprise> B\u00eata, pour l'ann\u00e9e 2019 ?");
+  EXPECT_EQ(confirmation.questions[1],
+            "<Persistence_Importer_donnees_entrprise> B\u00eata, pour l'ann\u00e9e 2019 ?");
   EXPECT_EQ(QPA[1][0], 5.0f);
 }
 
@@ -158,7 +163,7 @@ TEST_F(ImportOrdresTest, FailuresKeepTheBlocksAlreadyImported) {
     EXPECT_EQ(Importer(c.fichier), 1);
     EXPECT_EQ(QPA[0][1], 10.0f);
     const std::vector<std::string_view> differences = avant.Differences();
-    EXPECT_EQ(differences.size(), 2u);  // the first block's QPA and PVA
+    EXPECT_EQ(differences.size(), 2u);             // the first block's QPA and PVA
     EXPECT_EQ(confirmation.questions.size(), 1u);  // never about a block that is not there
     EXPECT_EQ(confirmation.echecs.size(), 1u);
   }
@@ -170,11 +175,11 @@ TEST_F(ImportOrdresTest, FailuresKeepTheBlocksAlreadyImported) {
 
 TEST_F(ImportOrdresTest, BlocksFollowTheFormOfTheGameLoadedLast) {
   P().FichierB2B = true;
-  std::vector<std::string> bloc = {"A", "B", "0", "C", "1", "Quantite de produit A", "12", "[fin variable fo eleve]"};
-  for (int k = 1; k <= 3; ++k)
-    bloc.insert(bloc.end(), {"dc", "", "dp", "", "mc", "0", "mp", "0"});
-  bloc.insert(bloc.end(), {"Comentaire ponctuel", "bien", "nombre de sous-traitants", "0", "Achat SS Traitance ABC",
-                           "Prix SS Traitance ABC"});
+  std::vector<std::string> bloc = {
+      "A", "B", "0", "C", "1", "Quantite de produit A", "12", "[fin variable fo eleve]"};
+  for (int k = 1; k <= 3; ++k) bloc.insert(bloc.end(), {"dc", "", "dp", "", "mc", "0", "mp", "0"});
+  bloc.insert(bloc.end(), {"Comentaire ponctuel", "bien", "nombre de sous-traitants", "0",
+                           "Achat SS Traitance ABC", "Prix SS Traitance ABC"});
   EXPECT_EQ(Importer(Fichier({bloc})), 1);
   EXPECT_EQ(QPA[0][1], 12.0f);
   EXPECT_EQ(COMMENTAIRE_PONCTUEL[0][1], "bien");

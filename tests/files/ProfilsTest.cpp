@@ -118,7 +118,10 @@ TEST_F(ProfilsTest, BadFilesLeaveTheListUntouched) {
   // Every cut of the file, and counts it does not hold.
   for (std::size_t n = 0; n < lignes.size(); ++n) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(Charger(JoindreCRLF(std::vector<std::string>(lignes.begin(), lignes.begin() + static_cast<std::ptrdiff_t>(n))), true), 0);
+    EXPECT_EQ(Charger(JoindreCRLF(std::vector<std::string>(lignes.begin(),
+                                                           lignes.begin() + static_cast<std::ptrdiff_t>(n))),
+                      true),
+              0);
     EXPECT_EQ(profils, liste);
   }
   for (const char* nombre : {"2147483647", "3", "-1", "deux"}) {

@@ -20,7 +20,8 @@ namespace {
 
 TEST(ImportConfirmDialog, FixedTextsLayoutAndFocus) {
   TFImportConfirmDialog dialogue(nullptr);
-  dialogue.DefinirMessage("Importer les ordres de l'entreprise H\u00e9lios, pour l'ann\u00e9e 2022 ?\n\nAttention");
+  dialogue.DefinirMessage(
+      "Importer les ordres de l'entreprise H\u00e9lios, pour l'ann\u00e9e 2022 ?\n\nAttention");
   EXPECT_EQ(dialogue.windowTitle(), QStringLiteral("Importer"));
   EXPECT_EQ(dialogue.size(), QSize(656, 122));
   EXPECT_EQ(dialogue.minimumSize(), dialogue.maximumSize());
@@ -29,15 +30,17 @@ TEST(ImportConfirmDialog, FixedTextsLayoutAndFocus) {
   EXPECT_FALSE(dialogue.Msg->wordWrap());
   EXPECT_EQ(dialogue.Msg->textFormat(), Qt::PlainText);
   EXPECT_EQ(dialogue.Msg->text().count('\n'), 2);
-  EXPECT_TRUE(dialogue.Msg->text().startsWith(QString::fromUtf8("Importer les ordres de l'entreprise Hélios")));
+  EXPECT_TRUE(
+      dialogue.Msg->text().startsWith(QString::fromUtf8("Importer les ordres de l'entreprise Hélios")));
 
   struct Bouton {
     QPushButton* bouton;
     const char* texte;
     int gauche;
   };
-  for (const Bouton& b : {Bouton{dialogue.BoutonYes, "Yes", 309}, Bouton{dialogue.BoutonSkip, "Skip", 397},
-                          Bouton{dialogue.boutonCancel, "Cancel", 485}, Bouton{dialogue.BoutonYesAll, "Yes to all", 573}}) {
+  for (const Bouton& b :
+       {Bouton{dialogue.BoutonYes, "Yes", 309}, Bouton{dialogue.BoutonSkip, "Skip", 397},
+        Bouton{dialogue.boutonCancel, "Cancel", 485}, Bouton{dialogue.BoutonYesAll, "Yes to all", 573}}) {
     SCOPED_TRACE(b.texte);
     EXPECT_EQ(b.bouton->text(), QString::fromUtf8(b.texte));
     EXPECT_EQ(b.bouton->geometry(), QRect(b.gauche, 88, 75, 25));
@@ -75,7 +78,8 @@ TEST(ImportConfirmDialog, EntryFunctionShowsTheDialogModallyAndReturnsItsAnswer)
       [&] {
         EXPECT_NE(qobject_cast<TFImportConfirmDialog*>(QApplication::activeModalWidget()), nullptr);
         for (QWidget* fenetre : QApplication::topLevelWidgets())
-          if (auto* dialogue = qobject_cast<TFImportConfirmDialog*>(fenetre); dialogue && dialogue->isVisible()) {
+          if (auto* dialogue = qobject_cast<TFImportConfirmDialog*>(fenetre);
+              dialogue && dialogue->isVisible()) {
             question = dialogue->Msg->text();
             dialogue->BoutonYesAll->click();
           }
@@ -106,7 +110,9 @@ TEST_F(ImportParLaFenetre, AnswersReachTheImportAndFailuresShowUnderTheProgramsT
   });
   test::FauxDialogues boites;
   ConfirmationImportFenetre confirmation(nullptr);
-  const std::string bloc = "A\r\nB\r\n1\r\nC\r\n2\r\nQuantite de produit A\r\n9\r\n[fin variable fo eleve]\r\n[fin variable fo]\r\n";
+  const std::string bloc =
+      "A\r\nB\r\n1\r\nC\r\n2\r\nQuantite de produit A\r\n9\r\n[fin variable fo eleve]\r\n[fin variable "
+      "fo]\r\n";
   std::istringstream flux("equipe\r\n" + bloc + bloc);  // no end line
   EXPECT_EQ(Persistence::Instance().ImporterFichier(flux, "equipe.itn", confirmation, 0), 1);
   EXPECT_EQ(questions.size(), 2u);
