@@ -65,7 +65,9 @@ class BlocEntrepriseAnneeTest : public test::PersistenceFixture {
   bool Lire(const std::string& texte, int a = 3, bool partiel = false) {
     std::istringstream flux(texte);
     const bool lu = P().LireDonneesEntrepriseAnnee(flux, 1, a, partiel);
-    if (lu) EXPECT_EQ(LireLigne(flux), "ligne suivante");
+    if (lu) {
+      EXPECT_EQ(LireLigne(flux), "ligne suivante");
+    }
     return lu;
   }
 };
