@@ -23,19 +23,40 @@ struct Produit {
 };
 
 Produit ProduitA() {
-  return {ChiffreDaffaireProduitA, VentesReellesA,    VentesTotalesReellesA,       VENTTOTA,
-          PBA,                     PartMarcheVolumeA, PartMarcheValeurA,           PubParUniteVendueA,
-          PartDeMarcheEnValeurProduitA, PartDeMarcheEnVolumeProduitA};
+  return {ChiffreDaffaireProduitA,
+          VentesReellesA,
+          VentesTotalesReellesA,
+          VENTTOTA,
+          PBA,
+          PartMarcheVolumeA,
+          PartMarcheValeurA,
+          PubParUniteVendueA,
+          PartDeMarcheEnValeurProduitA,
+          PartDeMarcheEnVolumeProduitA};
 }
 Produit ProduitB() {
-  return {ChiffreDaffaireProduitB, VentesReellesB,    VentesTotalesReellesB,       VENTTOTB,
-          PBB,                     PartMarcheVolumeB, PartMarcheValeurB,           PubParUniteVendueB,
-          PartDeMarcheEnValeurProduitB, PartDeMarcheEnVolumeProduitB};
+  return {ChiffreDaffaireProduitB,
+          VentesReellesB,
+          VentesTotalesReellesB,
+          VENTTOTB,
+          PBB,
+          PartMarcheVolumeB,
+          PartMarcheValeurB,
+          PubParUniteVendueB,
+          PartDeMarcheEnValeurProduitB,
+          PartDeMarcheEnVolumeProduitB};
 }
 Produit ProduitC() {
-  return {ChiffreDaffaireProduitC, VentesReellesC,    VentesTotalesReellesC,       VENTTOTC,
-          PBC,                     PartMarcheVolumeC, PartMarcheValeurC,           PubParUniteVendueC,
-          PartDeMarcheEnValeurProduitC, PartDeMarcheEnVolumeProduitC};
+  return {ChiffreDaffaireProduitC,
+          VentesReellesC,
+          VentesTotalesReellesC,
+          VENTTOTC,
+          PBC,
+          PartMarcheVolumeC,
+          PartMarcheValeurC,
+          PubParUniteVendueC,
+          PartDeMarcheEnValeurProduitC,
+          PartDeMarcheEnVolumeProduitC};
 }
 
 // n / d stored, or 0 when the divisor is 0.
@@ -124,11 +145,12 @@ void RatiosEntreprise(int i, int a) {
   TxDeMarge[i][a] = QuotientOuZero(
       X(RESULTAT[i][a]) - X(ProduitSsTraitance[i][a]) + X(ChargeSsTraitance[i][a]), X(VENTES[i][a]));
 
-  ValeurAjoutee[i][a] = Stocker(X(RESULTATAVANTIS[i][a]) + X(CHARGESSALARIALES[i][a]) + X(AMORTISSEMENT[i][a]));
+  ValeurAjoutee[i][a] =
+      Stocker(X(RESULTATAVANTIS[i][a]) + X(CHARGESSALARIALES[i][a]) + X(AMORTISSEMENT[i][a]));
 
-  RendementReel[i][a] = QuotientOuZero(
-      X(QuantiteProduiteA[i][a]) + X(QuantiteProduiteB[i][a]) + X(QuantiteProduiteC[i][a]),
-      X(NOMBREDOUVRIER[i][a]));
+  RendementReel[i][a] =
+      QuotientOuZero(X(QuantiteProduiteA[i][a]) + X(QuantiteProduiteB[i][a]) + X(QuantiteProduiteC[i][a]),
+                     X(NOMBREDOUVRIER[i][a]));
 }
 
 void RendementMaximum(int a) {
@@ -145,9 +167,8 @@ void PartsMarchePourcentage(int a) {
     for (const Produit& p : produits) {
       if (p.ventesTotalesValeur[a] > 0.f) {
         p.pourcentValeur[i][a] = Stocker(X(p.chiffre[i][a]) / X(p.ventesTotalesValeur[a]) * 100);
-        p.pourcentVolume[i][a] = p.ventesTotales[a] != 0.f
-                                     ? Stocker(X(p.ventes[i][a]) / X(p.ventesTotales[a]) * 100)
-                                     : 0.f;
+        p.pourcentVolume[i][a] =
+            p.ventesTotales[a] != 0.f ? Stocker(X(p.ventes[i][a]) / X(p.ventesTotales[a]) * 100) : 0.f;
       } else {
         p.pourcentValeur[i][a] = 0.f;
         p.pourcentVolume[i][a] = 0.f;

@@ -19,7 +19,8 @@ float Critere(bool rempli) {
 // A dividend decided by the firm is paid in full whatever its result or its cash; otherwise the
 // shareholders receive what they expected from last year's result.
 void VerserDividende(int i, int a) {
-  DividendeVerse[i][a] = determinationDividendesParDirigeants ? DividendeSaisi[i][a] : DividendeEspere[i][a - 1];
+  DividendeVerse[i][a] =
+      determinationDividendesParDirigeants ? DividendeSaisi[i][a] : DividendeEspere[i][a - 1];
 }
 
 // Losses brought forward are absorbed before anything is distributed.
@@ -38,7 +39,8 @@ void DividendeAttendu(int i, int a) {
 
 void ResultatMoyenMarche(int a) {
   ResultatMoyen[a] = 0.f;
-  for (int i = 0; i < NombreEntreprises; ++i) ResultatMoyen[a] = Stocker(X(ResultatMoyen[a]) + X(RESULTAT[i][a]));
+  for (int i = 0; i < NombreEntreprises; ++i)
+    ResultatMoyen[a] = Stocker(X(ResultatMoyen[a]) + X(RESULTAT[i][a]));
   ResultatMoyen[a] = Stocker(X(ResultatMoyen[a]) / X(NombreEntreprises));
 }
 
@@ -53,15 +55,16 @@ void SatisfactionActionnaires(int i, int a) {
   // The dividend must beat what last year's equity would have earned at the loan rate.
   SatisfActionnairesDividEspere[i][a] =
       Critere(premiere || X(DividendeVerse[i][a]) > X(TAUXDINTERET) * X(CAPITPRO[i][a - 1]));
-  SatisfActionnairesVariationDivid[i][a] = Critere(premiere || DividendeVerse[i][a] > DividendeVerse[i][a - 1]);
+  SatisfActionnairesVariationDivid[i][a] =
+      Critere(premiere || DividendeVerse[i][a] > DividendeVerse[i][a - 1]);
 
-  SatisfActionnaires[i][a] = Stocker(
-      X(SatisfActionnairesBenef[i][a]) * X(PondSatisfActionnairesBenef) +
-      X(SatisfActionnairesResMoyen[i][a]) * X(PondSatisfActionnairesResMoyen) +
-      X(SatisfActionnairesVariationResultat[i][a]) * X(PondSatisfActionnairesVariationResultat) +
-      X(SatisfActionnairesDividende[i][a]) * X(PondSatisfActionnairesDividende) +
-      X(SatisfActionnairesDividEspere[i][a]) * X(PondSatisfActionnairesDividEspere) +
-      X(SatisfActionnairesVariationDivid[i][a]) * X(PondSatisfActionnairesVariationDivid));
+  SatisfActionnaires[i][a] =
+      Stocker(X(SatisfActionnairesBenef[i][a]) * X(PondSatisfActionnairesBenef) +
+              X(SatisfActionnairesResMoyen[i][a]) * X(PondSatisfActionnairesResMoyen) +
+              X(SatisfActionnairesVariationResultat[i][a]) * X(PondSatisfActionnairesVariationResultat) +
+              X(SatisfActionnairesDividende[i][a]) * X(PondSatisfActionnairesDividende) +
+              X(SatisfActionnairesDividEspere[i][a]) * X(PondSatisfActionnairesDividEspere) +
+              X(SatisfActionnairesVariationDivid[i][a]) * X(PondSatisfActionnairesVariationDivid));
 }
 
 }  // namespace tn::moteur::comptes

@@ -15,8 +15,7 @@ TEST_F(ComptesTest, ExpectedDividendAbsorbsTheLossesBroughtForwardFirst) {
     float resultat, report, attendu;
   };
   const Cas cas[] = {
-      {100, 50, 50},  {100, -30, 35}, {100, -100, 0}, {100, -150, 0},
-      {100, 0, 50},   {-20, 500, 0},  {0, 500, 0},
+      {100, 50, 50}, {100, -30, 35}, {100, -100, 0}, {100, -150, 0}, {100, 0, 50}, {-20, 500, 0}, {0, 500, 0},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(::testing::Message() << "result " << c.resultat << ", brought forward " << c.report);
@@ -87,11 +86,27 @@ TEST_F(ComptesTest, SatisfactionWeighsSixCriteria) {
     float note;
   };
   const Cas cas[] = {
-      {"first year, profit above the mean, no dividend", 1, 500, 200, 9999, 0, 9999, 9999,
-       {1, 1, 1, 0, 1, 1}, 9},
+      {"first year, profit above the mean, no dividend",
+       1,
+       500,
+       200,
+       9999,
+       0,
+       9999,
+       9999,
+       {1, 1, 1, 0, 1, 1},
+       9},
       {"result at the mean and equal to last year's", 2, 300, 300, 300, 0, 0, 0, {1, 1, 0, 0, 0, 0}, 5},
-      {"dividend exactly the interest on last year's equity", 2, -10, 0, -20, 100, 100, 400,
-       {0, 0, 1, 1, 0, 0}, 2},
+      {"dividend exactly the interest on last year's equity",
+       2,
+       -10,
+       0,
+       -20,
+       100,
+       100,
+       400,
+       {0, 0, 1, 1, 0, 0},
+       2},
       {"dividend above it and growing", 2, -10, 0, -20, 101, 100, 400, {0, 0, 1, 1, 1, 1}, 5},
   };
   for (const Cas& c : cas) {
@@ -102,9 +117,12 @@ TEST_F(ComptesTest, SatisfactionWeighsSixCriteria) {
     DividendeVerse[0][a] = c.dividende, DividendeVerse[0][a - 1] = c.dividendeAvant;
     CAPITPRO[0][a - 1] = c.capitauxAvant;
     comptes::SatisfactionActionnaires(0, a);
-    const float obtenus[] = {SatisfActionnairesBenef[0][a],     SatisfActionnairesResMoyen[0][a],
-                             SatisfActionnairesVariationResultat[0][a], SatisfActionnairesDividende[0][a],
-                             SatisfActionnairesDividEspere[0][a], SatisfActionnairesVariationDivid[0][a]};
+    const float obtenus[] = {SatisfActionnairesBenef[0][a],
+                             SatisfActionnairesResMoyen[0][a],
+                             SatisfActionnairesVariationResultat[0][a],
+                             SatisfActionnairesDividende[0][a],
+                             SatisfActionnairesDividEspere[0][a],
+                             SatisfActionnairesVariationDivid[0][a]};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(obtenus[k], c.criteres[k]) << "criterion " << k + 1;
     EXPECT_EQ(SatisfActionnaires[0][a], c.note);
   }
