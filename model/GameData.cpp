@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "model/Presets.h"
+
 namespace tn {
 
 #define TN_ITEM(famille, type, nom) type nom{};
@@ -53,6 +55,7 @@ void InitialiserGlobales() {
   NombreProduits = 3;
   PrimeDeLicenciement = 3;
   MontantRDMaxAnnuel = -1.0;
+  EcrireCourbesIntegrees();
 }
 
 void DetruireGlobales() {

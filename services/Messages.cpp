@@ -1,13 +1,164 @@
 #include "services/Messages.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <vector>
+
+#include "services/LigneCatalogue.h"
+
 namespace tn {
 
 TNMessages* catalogueMessages = nullptr;
 
-TNMessages::TNMessages() = default;
-TNMessages::~TNMessages() { textes.clear(); }
+namespace {
 
-std::string TNMessages::Message(const std::string& cle) const { return Chercher(cle); }
+// The catalogue's own messages are fixed: they can appear before any language is loaded.
+constexpr const char* kReferenceIntrouvable = "Le fichier de référence des langues est introuvable";
+constexpr const char* kTitreFatal = "Fatal Error";
+constexpr const char* kFichierInvalide = "Invalid file !!!";
+constexpr const char* kTitreInvalide = "Quit";
+
+const std::string kFichierReference = "m.bin";
+
+std::string NomFichierLangue(const std::string& code) {
+  return "m" + code + ".bin";
+}
+
+// Whole lines, split at each line feed, a carriage return before it dropped. As many lines as
+// line feeds plus one: the empty remainder after a final line feed is a line too.
+bool LireLignes(const std::filesystem::path& chemin, std::vector<std::string>& lignes) {
+  std::ifstream fichier(chemin, std::ios::binary);
+  if (!fichier) return false;
+  const std::string contenu((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+  if (fichier.bad()) return false;
+  lignes.clear();
+  std::string::size_type debut = 0;
+  for (;;) {
+    const auto fin = contenu.find('\n', debut);
+    std::string ligne = contenu.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    lignes.push_back(std::move(ligne));
+    if (fin == std::string::npos) break;
+    debut = fin + 1;
+  }
+  return true;
+}
+
+std::string DetailChamps(const LigneAnalysee& l) {
+  return " Cle :\"" + l.cle + "\" Valeur : " + l.champOuvert;
+}
+
+void AfficherSurErreurs(const std::string& texte, const std::string& titre) {
+  std::cerr << titre << ": " << texte << '\n';
+}
+
+}  // namespace
+
+TNMessages::TNMessages(std::filesystem::path dossier)
+    : dossier_(std::move(dossier)),
+      afficheurDebug_(AfficherSurErreurs),
+      afficheurFatal_([](const std::string& texte, const std::string& titre) {
+        AfficherSurErreurs(texte, titre);
+        std::exit(EXIT_FAILURE);
+      }) {}
+
+TNMessages::~TNMessages() {
+  textes.clear();
+}
+
+void TNMessages::DefinirAfficheurDebug(Afficheur afficheur) {
+  afficheurDebug_ = std::move(afficheur);
+}
+void TNMessages::DefinirAfficheurFatal(Afficheur afficheur) {
+  afficheurFatal_ = std::move(afficheur);
+}
+
+void TNMessages::Fatal(const std::string& texte, const std::string& titre) const {
+  if (afficheurFatal_) afficheurFatal_(texte, titre);
+  throw ArretCatalogue(texte);
+}
+
+void TNMessages::ChargerReferenceLangues() {
+  plusieursLangues = false;
+  std::vector<std::string> lignes;
+  if (!LireLignes(dossier_ / kFichierReference, lignes)) Fatal(kReferenceIntrouvable, kTitreFatal);
+
+  int n = 0;
+  for (const std::string& ligne : lignes) {
+    if (n == NB_LANGUES_MAX) break;  // the table holds 99 languages; further lines are not read
+    ++n;
+    const LigneAnalysee l = AnalyserLigne(ligne, false);
+    if (l.Desequilibree() && afficheurDebug_) {
+      afficheurDebug_(DetailChamps(l), "Debug info : Fichier avec guillemet non équilibré (" +
+                                           std::to_string(l.guillemets) + "guillemets)");
+    }
+    if (l.cle != "0" && !Rogner(l.cle).empty()) {
+      codesLangues[n - 1] = l.cle;
+      nomsLangues[n - 1] = l.texte;
+      if (n > 1) plusieursLangues = true;
+    }
+  }
+  nombreEntrees = n;
+}
+
+void TNMessages::ChangerLangue(const std::string& code) {
+  if (code.empty()) {
+    codeLangueCourante.clear();
+    return;
+  }
+  // The code may come from the settings file: it names a file only once "m.bin" has named it.
+  if (!LangueConnue(code)) return;
+  if (code == codeLangueCourante) return;
+  ChargerFichierLangue(code);
+  codeLangueCourante = code;
+}
+
+bool TNMessages::LangueConnue(const std::string& code) const {
+  if (code.empty()) return false;
+  for (int k = 0; k < nombreEntrees; ++k)
+    if (codesLangues[k] == code) return true;
+  return false;
+}
+
+void TNMessages::ChargerFichierLangue(const std::string& code) {
+  const std::string nom = NomFichierLangue(code);
+  std::vector<std::string> lignes;
+  if (!LireLignes(dossier_ / nom, lignes))
+    Fatal("Le fichier de langue " + nom + " est introuvable", kTitreFatal);
+
+  textes.clear();
+  int numero = 1;
+  for (std::string& ligne : lignes) {
+    DecoderLigne(ligne);
+    const LigneAnalysee l = AnalyserLigne(ligne, true);
+    if (l.Desequilibree() && afficheurDebug_) {
+      afficheurDebug_("Debug info : Message avec guillemet non équilibré (" + std::to_string(l.guillemets) +
+                          "guillemets) ligne " + std::to_string(numero) + " pour la langue " + code,
+                      DetailChamps(l));
+    }
+    if (!Rogner(l.cle).empty()) {
+      if (textes.count(l.cle) != 0) {
+        if (afficheurDebug_)
+          afficheurDebug_(l.cle, "Debug info : Clé de message déjà existant pour langue " + code);
+      } else {
+        textes.emplace(l.cle, l.texte);
+      }
+    }
+    ++numero;
+  }
+
+  if (Chercher("v") != code) Fatal(kFichierInvalide, kTitreInvalide);
+}
+
+void TNMessages::DecoderLigne(std::string& ligne) {
+  tn::DecoderLigne(ligne);
+}
+
+std::string TNMessages::Message(const std::string& cle) const {
+  return Chercher(cle);
+}
 
 std::string TNMessages::Chercher(const std::string& cle) const {
   const auto it = textes.find(cle);
@@ -15,7 +166,9 @@ std::string TNMessages::Chercher(const std::string& cle) const {
   return it->second;
 }
 
-void TNMessages::DefinirTexte(const std::string& cle, const std::string& texte) { textes[cle] = texte; }
+void TNMessages::DefinirTexte(const std::string& cle, const std::string& texte) {
+  textes[cle] = texte;
+}
 
 std::string Msg(const std::string& cle) {
   if (catalogueMessages == nullptr) return "!msg!!" + cle + "!!!";

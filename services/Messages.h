@@ -1,15 +1,56 @@
 #pragma once
 // The translation catalogue: every caption and message of the program is fetched from it by key.
+//
+// The language list "m.bin" (plain text, one "code" "name" line per language) and the language
+// files "m" + code + ".bin" (scrambled line by line, one "key" "text" line per text) lie in the
+// program's folder. Texts are UTF-8 and are returned as stored: a message that holds a value puts
+// it in with tn::Composer (services/TexteCompose.h), never with printf.
 
+#include <array>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace tn {
 
+constexpr int NB_LANGUES_MAX = 99;
+
+// Raised when the fatal-failure handler returns instead of ending the program: the catalogue
+// never goes on after a fatal failure.
+class ArretCatalogue : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class TNMessages {
  public:
-  TNMessages();
+  // Shows a fixed (untranslated) text with its title.
+  using Afficheur = std::function<void(const std::string& texte, const std::string& titre)>;
+
+  // dossier: the folder that holds "m.bin" and the language files; empty for the current folder.
+  explicit TNMessages(std::filesystem::path dossier = {});
   ~TNMessages();
+
+  void DefinirDossier(std::filesystem::path dossier) { dossier_ = std::move(dossier); }
+  const std::filesystem::path& Dossier() const { return dossier_; }
+
+  // The shell binds these to its message boxes. By default both write to the error output.
+  // Debug: the reports of a faulty line (unbalanced quotes, a key given twice); loading goes on.
+  void DefinirAfficheurDebug(Afficheur afficheur);
+  // Fatal: the failure is shown, then the program must end with a non-zero status; by default
+  // std::exit(1). A handler that returns makes the catalogue throw ArretCatalogue.
+  void DefinirAfficheurFatal(Afficheur afficheur);
+
+  // Reads "m.bin"; a missing file is fatal. Called once, right after construction.
+  void ChargerReferenceLangues();
+  // Makes a language of "m.bin" current; an empty code only forgets the current code, an
+  // unknown code changes nothing, the current code does not reload its file.
+  void ChangerLangue(const std::string& code);
+  std::string LangueCourante() const { return codeLangueCourante; }
+  // True when "m.bin" names the code; never for the empty code.
+  bool LangueConnue(const std::string& code) const;
 
   // The text of a key in the current language; a missing key gives "!msg!!" + key + "!!!".
   std::string Message(const std::string& cle) const;
@@ -18,9 +59,26 @@ class TNMessages {
   // Test seam and building block of the language-file loader: stores one text.
   void DefinirTexte(const std::string& cle, const std::string& texte);
 
+  // The reference table, read by the language dialog slot by slot and by the main window.
+  bool plusieursLangues = false;
+  std::array<std::string, NB_LANGUES_MAX> codesLangues;
+  std::array<std::string, NB_LANGUES_MAX> nomsLangues;
+  int nombreEntrees = 0;
+
  protected:
+  void ChargerFichierLangue(const std::string& code);
+  static void DecoderLigne(std::string& ligne);
+
   std::map<std::string, std::string> textes;
+  std::string codeLangueCourante;
   std::string marqueurAbsent = "!msg!!";
+
+ private:
+  [[noreturn]] void Fatal(const std::string& texte, const std::string& titre) const;
+
+  std::filesystem::path dossier_;
+  Afficheur afficheurDebug_;
+  Afficheur afficheurFatal_;
 };
 
 // The one catalogue of the run, created by the main window (null before).

@@ -49,7 +49,8 @@ TEST_F(GameData, StartUpResetsEveryItemToItsInitialValue) {
       "TitreEdition", "EditionCode", "ModuleParametrage", "ModuleScenario", "ModuleSaisiesAnimateur",
       "ModuleEtudes", "ModuleEtudesMarche", "ModuleLangues", "moduleVenteDeMachine",
       "moduleAchatMachinesModernes", "ModuleWeb", "ModuleRecherche", "NombreProduits",
-      "PrimeDeLicenciement", "MontantRDMaxAnnuel"};
+      "PrimeDeLicenciement", "MontantRDMaxAnnuel", "PrixMoyensTheoriques", "PonderationRigidite",
+      "PonderationPrix", "PonderationCommunication", "PonderationQl"};
   PourChaqueElement([&](Famille, std::string_view nom, auto& element) {
     if (initialises.count(nom) == 0) {
       EXPECT_TRUE(EstVide(element)) << nom;
@@ -128,7 +129,7 @@ TEST_F(GameData, CurveCopiesGoBetweenFileAndWorkingCopies) {
   CopierCourbesFichierVersTravail();
   EXPECT_EQ(PrixMoyensTheoriquesB[3], 13.f);
   EXPECT_EQ(PONDQLC[10], 0.1f * 10);
-  EXPECT_EQ(PrixMoyensTheoriquesA[3], 0.f);
+  EXPECT_EQ(PrixMoyensTheoriquesA[3], PrixMoyensTheoriques[0][3]);
 
   // The curve editor changes a working copy; closing it copies every year index back.
   PrixMoyensTheoriquesB[0] = 1.f;

@@ -1,0 +1,123 @@
+#include "files/Cp1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tn::cp1252 {
+
+namespace {
+
+// Code points of the bytes 80..9F; the unassigned ones keep their own number.
+constexpr std::array<char32_t, 32> PLAGE_80_9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
+};
+
+char32_t CodePoint(unsigned char octet) {
+  if (octet >= 0x80 && octet <= 0x9F) return PLAGE_80_9F[octet - 0x80];
+  return octet;
+}
+
+// The byte that holds the code point, or 0 when the code page has none (0 itself is ASCII and
+// handled before).
+unsigned char Octet(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+  for (std::size_t i = 0; i < PLAGE_80_9F.size(); ++i)
+    if (PLAGE_80_9F[i] == c) return static_cast<unsigned char>(0x80 + i);
+  return 0;
+}
+
+void AjouterUtf8(std::string& sortie, char32_t c) {
+  if (c < 0x80) {
+    sortie += static_cast<char>(c);
+  } else if (c < 0x800) {
+    sortie += static_cast<char>(0xC0 | (c >> 6));
+    sortie += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    sortie += static_cast<char>(0xE0 | (c >> 12));
+    sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    sortie += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Decodes one well-formed UTF-8 sequence at `pos`; returns its length, 0 when malformed
+// (a stray continuation byte, a truncated sequence, an overlong form, a surrogate, beyond U+10FFFF).
+std::size_t Decoder(std::string_view texte, std::size_t pos, char32_t& c) {
+  const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(texte[i]); };
+  const unsigned char tete = octet(pos);
+  std::size_t longueur = 0;
+  char32_t minimum = 0;
+  if (tete < 0x80) {
+    c = tete;
+    return 1;
+  } else if (tete >= 0xC2 && tete <= 0xDF) {
+    longueur = 2, minimum = 0x80, c = tete & 0x1F;
+  } else if (tete >= 0xE0 && tete <= 0xEF) {
+    longueur = 3, minimum = 0x800, c = tete & 0x0F;
+  } else if (tete >= 0xF0 && tete <= 0xF4) {
+    longueur = 4, minimum = 0x10000, c = tete & 0x07;
+  } else {
+    return 0;
+  }
+  if (pos + longueur > texte.size()) return 0;
+  for (std::size_t i = 1; i < longueur; ++i) {
+    const unsigned char suite = octet(pos + i);
+    if ((suite & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (suite & 0x3F);
+  }
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  return longueur;
+}
+
+}  // namespace
+
+std::string DepuisUtf8(std::string_view utf8) {
+  std::string sortie;
+  sortie.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    char32_t c = 0;
+    const std::size_t longueur = Decoder(utf8, pos, c);
+    if (longueur == 0) {
+      sortie += '?';
+      ++pos;
+      continue;
+    }
+    pos += longueur;
+    const unsigned char octet = Octet(c);
+    sortie += (octet != 0 || c == 0) ? static_cast<char>(octet) : '?';
+  }
+  return sortie;
+}
+
+std::string VersUtf8(std::string_view octets) {
+  std::string sortie;
+  sortie.reserve(octets.size());
+  for (const char o : octets) AjouterUtf8(sortie, CodePoint(static_cast<unsigned char>(o)));
+  return sortie;
+}
+
+unsigned char Majuscule(unsigned char octet) {
+  if (octet >= 'a' && octet <= 'z') return static_cast<unsigned char>(octet - 0x20);
+  if (octet >= 0xE0 && octet <= 0xFE && octet != 0xF7) return static_cast<unsigned char>(octet - 0x20);
+  switch (octet) {
+    case 0x9A:
+      return 0x8A;  // š
+    case 0x9C:
+      return 0x8C;  // œ
+    case 0x9E:
+      return 0x8E;  // ž
+    case 0xFF:
+      return 0x9F;  // ÿ
+    default:
+      return octet;
+  }
+}
+
+void MettreEnMajuscules(std::string& octets) {
+  for (char& o : octets) o = static_cast<char>(Majuscule(static_cast<unsigned char>(o)));
+}
+
+}  // namespace tn::cp1252

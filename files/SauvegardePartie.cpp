@@ -1,0 +1,270 @@
+// The game writer: the whole game in memory, but its results, to its ".STN" file.
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "files/Persistence.h"
+#include "files/SavedGameFormat.h"
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+
+namespace tn {
+
+namespace {
+
+std::filesystem::path CheminUtf8(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Numero(std::string_view debut, int nombre, std::string_view fin) {
+  std::string ligne(debut);
+  ligne += std::to_string(nombre);
+  ligne += fin;
+  return ligne;
+}
+
+}  // namespace
+
+void Persistence::Libelle(std::ostream& flux, std::string_view libelle) {
+  dernierLibelle_.assign(libelle);
+  EcrireLigne(flux, libelle);
+}
+
+void Persistence::Reel(std::ostream& flux, float valeur) {
+  if (!EcrireReel(flux, valeur))
+    services.Erreur("Sauvegarde de la partie : valeur non finie \u00e9crite 0 apr\u00e8s \u00ab " +
+                    dernierLibelle_ + " \u00bb");
+}
+
+void Persistence::Double(std::ostream& flux, double valeur) {
+  if (!EcrireDouble(flux, valeur))
+    services.Erreur("Sauvegarde de la partie : valeur non finie \u00e9crite 0 apr\u00e8s \u00ab " +
+                    dernierLibelle_ + " \u00bb");
+}
+
+void Persistence::EntierTronque(std::ostream& flux, float valeur) {
+  if (!std::isfinite(valeur)) {
+    Reel(flux, valeur);
+    return;
+  }
+  EcrireEntier(flux, TronquerEntier(X(valeur)));
+}
+
+int Persistence::SauvegarderPartie() {
+  namespace fs = std::filesystem;
+
+  // Dimensions outside the tables would make the writer read past them.
+  if (NombreEntreprises < 0 || NombreEntreprises > NB_ENTREPRISES_MAX || NombreAnnees < 0 ||
+      NombreAnnees > NB_ANNEES_MAX)
+    return 0;
+
+  const fs::path cible = CheminUtf8(NomFichierPartie + std::string(stn::EXTENSION));
+  fs::path temporaire = cible;
+  temporaire += std::string(SUFFIXE_FICHIER_TEMPORAIRE);
+
+  // A file marked read-only keeps its content: the new file never takes its place.
+  std::error_code sansCible;
+  const fs::file_status etat = fs::status(cible, sansCible);
+  const bool existe = fs::exists(etat);
+  if (existe && (etat.permissions() & fs::perms::owner_write) == fs::perms::none) return 0;
+
+  // The previous file is replaced only once the new one is whole on disk: a full disk or a crash
+  // in the middle leaves it as it was.
+  std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
+  if (!fichier) return 0;
+  EcrirePartie(fichier);
+  fichier.flush();
+  bool ecrit = fichier.good();
+  fichier.close();
+  ecrit = ecrit && !fichier.fail();
+  std::error_code erreur;
+  if (ecrit && existe) fs::permissions(temporaire, etat.permissions(), erreur);
+  if (ecrit && !erreur) fs::rename(temporaire, cible, erreur);
+  if (!ecrit || erreur) {
+    std::error_code ignore;
+    fs::remove(temporaire, ignore);
+    return 0;
+  }
+  return 1;
+}
+
+void Persistence::EcrirePartie(std::ostream& flux) {
+  // Header.
+  EcrireLigne(flux, stn::PREMIERE_LIGNE);
+  EcrireLigne(flux, SiteVersion.empty() ? std::string(stn::PROGRAMME)
+                                        : std::string(stn::PROGRAMME) + " " + SiteVersion);
+  EcrireEntier(flux, EditionCode);
+  if (webIdPartie != -1) {
+    Libelle(flux, stn::TAG_WEB_ID_PARTIE);
+    EcrireEntier(flux, webIdPartie);
+  }
+  if (!scenario.empty()) {
+    Libelle(flux, stn::TAG_SCENARIO);
+    EcrireLigne(flux, scenario);
+  }
+  for (std::size_t k = 0; k < description.size(); ++k) {
+    if (description[k].empty()) continue;
+    Libelle(flux, stn::TAGS_DESCRIPTION[k]);
+    EcrireLigne(flux, description[k]);
+  }
+  if (scenarioAvecToutesLesEntreprises) {
+    Libelle(flux, stn::TAG_SCENARIO_TOUTES_ENTREPRISES);
+    EcrireEntier(flux, 1);
+  }
+  EcrireLigne(flux, stn::FIN_ENTETE);
+
+  // Dimensions, saved years, names.
+  Libelle(flux, stn::TAG_NOMBRE_ENTREPRISES);
+  EcrireEntier(flux, NombreEntreprises);
+  Libelle(flux, stn::TAG_NOMBRE_ANNEES);
+  EcrireEntier(flux, NombreAnnees);
+  Libelle(flux, stn::TAG_ANNEE_COURANTE);
+  EcrireEntier(flux, AnneeCourante);
+  Libelle(flux, stn::TAG_ANNEE_INITIALE);
+  EcrireEntier(flux, AnneeInitiale);
+  Libelle(flux, stn::TAG_ANNEES_SAUVEGARDEES);
+  for (int a = 0; a <= NombreAnnees; ++a) EcrireEntier(flux, OrdresEnregistres[a]);
+  for (int e = 0; e < NombreEntreprises; ++e) EcrireLigne(flux, NomEntreprise[e]);
+
+  // Every firm has a block for every year slot, entered or not.
+  for (int e = 0; e < NombreEntreprises; ++e) {
+    EcrireLigne(flux, Numero(stn::TITRE_ENTREPRISE_DEBUT, e + 1, stn::TITRE_ENTREPRISE_FIN));
+    for (int a = 0; a <= NombreAnnees; ++a) {
+      EcrireLigne(flux, Numero(stn::TITRE_ANNEE_DEBUT, AnneeCalendaire(a), stn::TITRE_ANNEE_FIN));
+      EcrireDonneesEntrepriseAnnee(flux, e, a);
+    }
+  }
+
+  // The animator's own sub-contracting lines, year after year, with no year lines.
+  EcrireLigne(flux, stn::TAG_ANIMATEUR);
+  for (int a = 0; a <= NombreAnnees; ++a) EcrireSousTraitance(flux, IndiceAnimateur(), a);
+
+  // Game variables.
+  EcrireLigne(flux, stn::TAG_VARIABLES_DU_JEU);
+  for (const stn::ParametreFichier& p : stn::PARAMETRES_FICHIER) {
+    Libelle(flux, p.tag);
+    switch (p.forme) {
+      case stn::Forme::Reel:
+        Reel(flux, *p.reel);
+        break;
+      case stn::Forme::ReelEntier:
+        EntierTronque(flux, *p.reel);
+        break;
+      case stn::Forme::Double:
+        Double(flux, *p.reelDouble);
+        break;
+      case stn::Forme::Entier:
+        EcrireEntier(flux, *p.entier);
+        break;
+      case stn::Forme::OuiNon:
+        EcrireEntier(flux, *p.option != 0 ? 1 : 0);
+        break;
+      case stn::Forme::Texte:
+        EcrireLigne(flux, *p.texte);
+        break;
+    }
+  }
+  EcrireLigne(flux, stn::TAG_FIN_VARIABLES);
+
+  // Curves: the file copies, every slot, slot 0 included.
+  for (const stn::CourbeFichier& courbe : stn::COURBES_FICHIER) {
+    Libelle(flux, courbe.tag);
+    for (int i = 0; i < courbe.nombre; ++i) Reel(flux, courbe.valeur(i));
+  }
+
+  // Personalisation of the firms in play, then the two currency indices.
+  EcrireLigne(flux, stn::TAG_PERSONNALISATION);
+  for (int e = 0; e < NombreEntreprises; ++e) {
+    Libelle(flux, stn::TAG_INFO);
+    EcrireLigne(flux, InfoEntreprise[e]);
+    Libelle(flux, stn::TAG_COULEUR);
+    EcrireEntier(flux, static_cast<std::int32_t>(CouleurEntreprise[e]));
+    Libelle(flux, stn::TAG_STYLE);
+    EcrireEntier(flux, StyleEntreprise[e]);
+  }
+  Libelle(flux, stn::TAG_MONNAIE_AFFICHAGE);
+  EcrireEntier(flux, services.GetMonnaieCourante ? services.GetMonnaieCourante() : 0);
+  Libelle(flux, stn::TAG_MONNAIE_REFERENCE);
+  EcrireEntier(flux, services.GetMonnaieReference ? services.GetMonnaieReference() : 0);
+  EcrireLigne(flux, stn::FIN_TN2);
+
+  // Closing series: all eleven year slots whatever the game's length.
+  for (const stn::SerieFichier& serie : stn::SERIES_FICHIER) {
+    Libelle(flux, serie.tag);
+    for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
+      switch (serie.forme) {
+        case stn::FormeSerie::Reels:
+          Reel(flux, serie.reels[a]);
+          break;
+        case stn::FormeSerie::EntierRepete:
+          EntierTronque(flux, *serie.reels);
+          break;
+        case stn::FormeSerie::Textes:
+          EcrireLigne(flux, serie.textes[a]);
+          break;
+      }
+    }
+  }
+  EcrireLigne(flux, stn::FIN_TN11);
+  EcrireLigne(flux, stn::FIN_FICHIER);
+}
+
+void Persistence::EcrireDonneesEntrepriseAnnee(std::ostream& flux, int e, int a) {
+  for (const VariableFeuilleOrdre& variable : VariablesFeuilleOrdre) {
+    Libelle(flux, variable.libelle);
+    Reel(flux, (*variable.table)[e][a]);
+  }
+  EcrireLigne(flux, stn::FIN_VARIABLES_ELEVE);
+
+  for (int k = 0; k < NB_EXCEPTIONNELS; ++k) {
+    const std::string numero = std::to_string(k + 1);
+    Libelle(flux, std::string(stn::LIBELLE_DESCRIPTION_CHARGE) + numero);
+    EcrireLigne(flux, CHARGEEXCEPTIONNELLEDESCRIPTION[e][a][k]);
+    Libelle(flux, std::string(stn::LIBELLE_DESCRIPTION_PRODUIT) + numero);
+    EcrireLigne(flux, PRODUITEXCEPTIONNELDESCRIPTION[e][a][k]);
+    Libelle(flux, std::string(stn::LIBELLE_MONTANT_CHARGE) + numero);
+    Reel(flux, CHARGEEXCEPTIONNELLEMONTANT[e][a][k]);
+    Libelle(flux, std::string(stn::LIBELLE_MONTANT_PRODUIT) + numero);
+    Reel(flux, PRODUITEXCEPTIONNELMONTANT[e][a][k]);
+  }
+
+  Libelle(flux, stn::LIBELLE_COMMENTAIRE);
+  EcrireLigne(flux, COMMENTAIRE_PONCTUEL[e][a]);
+
+  EcrireSousTraitance(flux, e, a);
+
+  Libelle(flux, stn::LIBELLE_RESSOURCE_PROPRE_DESCRIPTION);
+  EcrireLigne(flux, RessourceExceptionnellePropreDescription[e][a]);
+  Libelle(flux, stn::LIBELLE_RESSOURCE_PROPRE_MONTANT);
+  Reel(flux, RessourceExceptionnellePropreMontant[e][a]);
+  Libelle(flux, stn::LIBELLE_RESSOURCE_DETTE_DESCRIPTION);
+  EcrireLigne(flux, RessourceExceptionnelleDetteDescription[e][a]);
+  Libelle(flux, stn::LIBELLE_RESSOURCE_DETTE_MONTANT);
+  Reel(flux, RessourceExceptionnelleDetteMontant[e][a]);
+
+  EcrireLigne(flux, stn::FIN_BLOC);
+}
+
+void Persistence::EcrireSousTraitance(std::ostream& flux, int b, int a) {
+  // Written whether or not sub-contracting is in use: matrices that hold nothing give zeros.
+  Libelle(flux, stn::LIBELLE_NOMBRE_SOUS_TRAITANTS);
+  EcrireEntier(flux, NombreEntreprises + 1);
+  Libelle(flux, stn::LIBELLE_ACHAT_SOUS_TRAITANCE);
+  for (int j = 0; j <= NombreEntreprises; ++j) {
+    Reel(flux, AchatSsTraitA[b][j][a]);
+    Reel(flux, AchatSsTraitB[b][j][a]);
+    Reel(flux, AchatSsTraitC[b][j][a]);
+  }
+  Libelle(flux, stn::LIBELLE_PRIX_SOUS_TRAITANCE);
+  for (int j = 0; j <= NombreEntreprises; ++j) {
+    Reel(flux, PrixSsTraitA[b][j][a]);
+    Reel(flux, PrixSsTraitB[b][j][a]);
+    Reel(flux, PrixSsTraitC[b][j][a]);
+  }
+}
+
+}  // namespace tn

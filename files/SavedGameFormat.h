@@ -1,0 +1,285 @@
+#pragma once
+// The saved game (".STN", and the scenario files that share its format): every tag, label and end
+// marker of the file, and the tables that bind its tagged sections to the game data. The writer
+// and the readers take them from here only; a saved game is a compatibility promise, so none of
+// these texts may change.
+//
+// The texts are UTF-8 like every text in memory; the line primitives turn them into the file's
+// Windows-1252 bytes (é is the single byte E9 on disk).
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "model/GameData.h"
+
+namespace tn::stn {
+
+inline constexpr std::string_view EXTENSION = ".STN";
+
+// First line: every file the program writes begins with TN9. Files whose firm-year blocks end
+// after their sub-contracting part begin with TNB2B; the loader accepts both.
+inline constexpr std::string_view PREMIERE_LIGNE = "TN9";
+inline constexpr std::string_view PREMIERE_LIGNE_B2B = "TNB2B";
+
+// Line 2 is free text that readers skip: the program names itself and its version there.
+inline constexpr std::string_view PROGRAMME = "Tarnelio";
+
+// Optional header pairs, then the line that closes the header.
+inline constexpr std::string_view TAG_WEB_ID_PARTIE = "[webIdPartie]";
+inline constexpr std::string_view TAG_SCENARIO = "[scenario]";
+inline constexpr std::array<std::string_view, 9> TAGS_DESCRIPTION = {
+    "[description1]", "[description2]", "[description3]", "[description4]", "[description5]",
+    "[description6]", "[description7]", "[description8]", "[description9]"};
+inline constexpr std::string_view TAG_SCENARIO_TOUTES_ENTREPRISES = "[scenarioAvecToutesLesEntreprises]";
+inline constexpr std::string_view FIN_ENTETE = "!";
+
+// Dimensions, saved years, names.
+inline constexpr std::string_view TAG_NOMBRE_ENTREPRISES = "[NEN - Nombre d'entreprises]";
+inline constexpr std::string_view TAG_NOMBRE_ANNEES = "[ANN - Nombre d'ann\u00e9es max.]";
+inline constexpr std::string_view TAG_ANNEE_COURANTE = "[a - ann\u00e9e courante de la sauvegarde]";
+inline constexpr std::string_view TAG_ANNEE_INITIALE = "[AnneeInitiale]";
+inline constexpr std::string_view TAG_ANNEES_SAUVEGARDEES = "[Liste des annees sauvegard\u00e9es]";
+
+// A firm's title line is DEBUT + firm number (from 1) + FIN; a year line is DEBUT + calendar
+// year + FIN. The firm's title has no blank after its dashes, the year line has one.
+inline constexpr std::string_view TITRE_ENTREPRISE_DEBUT =
+    "[-------Donn\u00e9es feuille d'ordre entreprise num\u00e9ro ";
+inline constexpr std::string_view TITRE_ENTREPRISE_FIN = " --------------------]";
+inline constexpr std::string_view TITRE_ANNEE_DEBUT = "[------- Donn\u00e9es ann\u00e9e ";
+inline constexpr std::string_view TITRE_ANNEE_FIN = " --------------------]";
+
+// Firm-year block: after the order pairs and their end line, the animator's inputs. The four
+// exceptional labels end with a blank and take the item's number (1 to 3) right after it.
+inline constexpr std::string_view FIN_VARIABLES_ELEVE = "[fin variable fo eleve]";
+inline constexpr std::string_view LIBELLE_DESCRIPTION_CHARGE = "Description Charge Exceptionnelle ";
+inline constexpr std::string_view LIBELLE_DESCRIPTION_PRODUIT = "Description Produit Exceptionnel ";
+inline constexpr std::string_view LIBELLE_MONTANT_CHARGE = "Montant charge exceptionnelle ";
+inline constexpr std::string_view LIBELLE_MONTANT_PRODUIT = "Montant produit exceptionnel ";
+inline constexpr std::string_view LIBELLE_COMMENTAIRE = "Comentaire ponctuel";  // one m, as every file has it
+inline constexpr std::string_view LIBELLE_RESSOURCE_PROPRE_DESCRIPTION =
+    "Ressource Exceptionnelle Propre Description";
+inline constexpr std::string_view LIBELLE_RESSOURCE_PROPRE_MONTANT =
+    "Ressource Exceptionnelle Propre Montant";
+inline constexpr std::string_view LIBELLE_RESSOURCE_DETTE_DESCRIPTION =
+    "Ressource Exceptionnelle Dette Description";
+inline constexpr std::string_view LIBELLE_RESSOURCE_DETTE_MONTANT = "Ressource Exceptionnelle Dette Montant";
+inline constexpr std::string_view FIN_BLOC = "[fin variable fo]";
+
+// Sub-contracting block of one buyer and year: the number of sellers (the firms and the
+// animator), then the quantities of A, B, C bought from each seller, then the agreed prices.
+inline constexpr std::string_view LIBELLE_NOMBRE_SOUS_TRAITANTS = "nombre de sous-traitants";
+inline constexpr std::string_view LIBELLE_ACHAT_SOUS_TRAITANCE = "Achat SS Traitance ABC";
+inline constexpr std::string_view LIBELLE_PRIX_SOUS_TRAITANCE = "Prix SS Traitance ABC";
+
+inline constexpr std::string_view TAG_ANIMATEUR = "[animateur]";
+
+inline constexpr std::string_view TAG_VARIABLES_DU_JEU = "[variables du jeu]";
+inline constexpr std::string_view TAG_FIN_VARIABLES = "[fin variables]";
+
+// Personalisation and currencies.
+inline constexpr std::string_view TAG_PERSONNALISATION = "[------- Personalisation des entreprises -----]";
+inline constexpr std::string_view TAG_INFO = "[Info]";
+inline constexpr std::string_view TAG_COULEUR = "[Couleur]";
+inline constexpr std::string_view TAG_STYLE = "[Style]";
+inline constexpr std::string_view TAG_MONNAIE_AFFICHAGE = "[-- Monnaie d'affichage]";
+inline constexpr std::string_view TAG_MONNAIE_REFERENCE = "[-- Monnaie de r\u00e9f\u00e9rence]";
+inline constexpr std::string_view FIN_TN2 = "[-fin fichier sauvegarde tn2-]";
+
+// The two last lines of the file.
+inline constexpr std::string_view FIN_TN11 = "[-fin fichier sauvegarde tn11-]";
+inline constexpr std::string_view FIN_FICHIER = "[--fin--]";
+
+// ---------------------------------------------------------------------------------------------
+// Game variables, between TAG_VARIABLES_DU_JEU and TAG_FIN_VARIABLES: one tag line, one value line.
+
+// How a value line is written.
+enum class Forme {
+  Reel,        // a 32-bit float
+  ReelEntier,  // a float holding a whole number, written truncated toward zero as an integer
+  Double,      // the one 64-bit float of the file
+  Entier,      // a 32-bit integer
+  OuiNon,      // an option, 1 or 0
+  Texte,       // a text line
+};
+
+// One tag and the item it binds; exactly one pointer is set, the one of its form.
+struct ParametreFichier {
+  std::string_view tag;
+  Forme forme;
+  float* reel = nullptr;           // Reel, ReelEntier
+  double* reelDouble = nullptr;    // Double
+  std::int32_t* entier = nullptr;  // Entier
+  Drapeau* option = nullptr;       // OuiNon
+  std::string* texte = nullptr;    // Texte
+};
+
+namespace detail {
+constexpr ParametreFichier R(std::string_view t, float& v) {
+  return {t, Forme::Reel, &v};
+}
+constexpr ParametreFichier RE(std::string_view t, float& v) {
+  return {t, Forme::ReelEntier, &v};
+}
+constexpr ParametreFichier D(std::string_view t, double& v) {
+  return {t, Forme::Double, nullptr, &v};
+}
+constexpr ParametreFichier E(std::string_view t, std::int32_t& v) {
+  return {t, Forme::Entier, nullptr, nullptr, &v};
+}
+constexpr ParametreFichier O(std::string_view t, Drapeau& v) {
+  return {t, Forme::OuiNon, nullptr, nullptr, nullptr, &v};
+}
+constexpr ParametreFichier T(std::string_view t, std::string& v) {
+  return {t, Forme::Texte, nullptr, nullptr, nullptr, nullptr, &v};
+}
+}  // namespace detail
+
+// In the order the writer puts them.
+inline constexpr auto PARAMETRES_FICHIER = [] {
+  using namespace detail;
+  return std::array{
+      R("[QMAXSIM]", QMAXSIM),
+      R("[QMAXSOP]", QMAXSOP),
+      R("[RENDSIM]", RENDSIM),
+      R("[RENDSOP]", RENDSOP),
+      R("[PRIXSIM]", PRIXSIM),
+      R("[PRIXSOP]", PRIXSOP),
+      R("[RECHPRODB]", RECHPRODB),
+      R("[RECHPRODC]", RECHPRODC),
+      R("[TAUXDINTERET]", TAUXDINTERET),
+      R("[CAPITAL]", CAPITAL_INITIAL),
+      R("[CFixeProdA]", CFixeProdA),
+      R("[CFixeDistribA]", CFixeDistribA),
+      R("[CFixeProdB]", CFixeProdB),
+      R("[CFixeDistribB]", CFixeDistribB),
+      R("[CFixeProdC]", CFixeProdC),
+      R("[CFixeDistribC]", CFixeDistribC),
+      R("[PrixEtude]", PrixEtude),
+      R("[CFixeAdministration]", CFixeAdministration),
+      T("[Nom Produit A]", NomProduitA),
+      T("[Nom Produit B]", NomProduitB),
+      T("[Nom Produit C]", NomProduitC),
+      R("[salaireMin]", salaireMin),
+      R("[RATIODEREVENTE]", RATIODEREVENTE),
+      R("[RATIODIVIDENDES]", RATIODIVIDENDES),
+      R("[VALSTOCKAGEA]", VALSTOCKAGEA),
+      R("[VALSTOCKAGEB]", VALSTOCKAGEB),
+      R("[VALSTOCKAGEC]", VALSTOCKAGEC),
+      R("[MATIEREPREMIERECONSOMMEEPARLOTDEA]", MATIEREPREMIERECONSOMMEEPARLOTDEA),
+      R("[MATIEREPREMIERECONSOMMEEPARLOTDEB]", MATIEREPREMIERECONSOMMEEPARLOTDEB),
+      R("[MATIEREPREMIERECONSOMMEEPARLOTDEC]", MATIEREPREMIERECONSOMMEEPARLOTDEC),
+      R("[COUTSTOCKAGE]", COEFCOUTDESTOCKAGE),
+      R("[TAUXDIMPOT]", TAUXDIMPOT),
+      R("[MULTIPLICATEURDEMANDE]", MULTIPLICATEURDEMANDE),
+      R("[PARTDEPUBTHEORIQUEDANSLEPV]", PARTDEPUBTHEORIQUEDANSLEPV),
+      O("[RapportPopulariteParMot]", RapportPopulariteParMot),
+      O("[RapportPartsMarche]", RapportPartsMarche),
+      O("[RapportRemplacerIndicationClimatSocial]", RapportRemplacerIndicationClimatSocial),
+      O("[RapportSupprimerReclamationsOuvriers]", RapportSupprimerReclamationsOuvriers),
+      O("[RapportAfficherSIG]", RapportAfficherSIG),
+      O("[RapportToujoursAfficherSIG]", RapportToujoursAfficherSIG),
+      O("[RapportInvestissementMaxRD]", RapportInvestissementMaxRD),
+      O("[RapportAfficherDecouvertAutorise]", RapportAfficherDecouvertAutorise),
+      O("[RapportAfficherScientifique]", RapportAfficherScientifique),
+      T("[RapportNomInvestissementRD]", RapportNomInvestissementRD),
+      T("[RapportNomDesChercheurs]", RapportNomDesChercheurs),
+      O("[calculInteretsSimplifies]", calculInteretsSimplifies),
+      O("[determinationDividendesParDirigeants]", determinationDividendesParDirigeants),
+      O("[RapportRHClimatSocialDetaille]", RapportRHClimatSocialDetaille),
+      O("[afficherNoteSatisfactionActionnaires]", afficherNoteSatisfactionActionnaires),
+      O("[afficherSatisfactionDetailleeActionnaires]", afficherSatisfactionDetailleeActionnaires),
+      RE("[PondSatisfActionnairesBenef]", PondSatisfActionnairesBenef),
+      RE("[PondSatisfActionnairesResMoyen]", PondSatisfActionnairesResMoyen),
+      RE("[PondSatisfActionnairesVariationResultat]", PondSatisfActionnairesVariationResultat),
+      RE("[PondSatisfActionnairesDividende]", PondSatisfActionnairesDividende),
+      RE("[PondSatisfActionnairesDividEspere]", PondSatisfActionnairesDividEspere),
+      RE("[PondSatisfActionnairesVariationDivid]", PondSatisfActionnairesVariationDivid),
+      T("[NomSalarie]", NomSalarie),
+      O("[ImprimerScorePrevision]", imprimerScorePrevision),
+      O("[ResultatExploitationAfficheDansCompteResultat]", resultatExploitationAfficheDansCompteResultat),
+      O("[autoriseSousTraitance]", autoriseSousTraitance),
+      O("[afficheEtudeVentes]", etudes_vente),
+      O("[afficheEtudeMotivation]", etudes_motivation),
+      E("[PrimeDeLicenciement]", PrimeDeLicenciement),
+      E("[PONDSUBSTITUTAB]", PONDSUBSTITUTAB),
+      E("[PONDSUBSTITUTBC]", PONDSUBSTITUTBC),
+      E("[PONDSUBSTITUTAC]", PONDSUBSTITUTAC),
+      O("[autorisePlacementTresorerie]", autorisePlacementTresorerie),
+      O("[autoriseEmpruntAnnuel]", autoriseEmpruntAnnuel),
+      O("[autorisePrimeAnnuelle]", autorisePrimeAnnuelle),
+      O("[etatsFinanciersEnLigne]", etatsFinanciersEnLigne),
+      O("[afficherRapportVariationTresorerie]", afficherRapportVariationTresorerie),
+      D("[MontantRDMaxAnnuel]", MontantRDMaxAnnuel),
+  };
+}();
+static_assert(PARAMETRES_FICHIER.size() == 72);
+
+// ---------------------------------------------------------------------------------------------
+// Curves, right after TAG_FIN_VARIABLES: a tag line, then its values one per line, row after row,
+// each row in year-slot order 0 to 10.
+
+struct CourbeFichier {
+  std::string_view tag;
+  int nombre;               // values under the tag
+  float& (*valeur)(int i);  // the i-th value, 0 <= i < nombre
+};
+
+namespace detail {
+template <auto& courbe>
+constexpr float& ValeurParLigne(int i) {
+  return courbe[i / NB_ANNEES_SLOTS][i % NB_ANNEES_SLOTS];
+}
+template <auto& courbe>
+constexpr CourbeFichier Lignes(std::string_view tag) {
+  constexpr int lignes = static_cast<int>(std::extent_v<std::remove_reference_t<decltype(courbe)>, 0>);
+  return {tag, lignes * NB_ANNEES_SLOTS, &ValeurParLigne<courbe>};
+}
+}  // namespace detail
+
+inline constexpr std::array<CourbeFichier, 7> COURBES_FICHIER = {
+    detail::Lignes<Demande>("[demande]"),  // the rows of A, B, C and a fourth row kept with them
+    detail::Lignes<PrixMoyensTheoriques>("[prix moyens theoriques]"),
+    detail::Lignes<PonderationRigidite>("[pond. rigidit\u00e9]"),
+    detail::Lignes<PonderationPrix>("[pond\u00e9ration Prix]"),
+    detail::Lignes<PonderationCommunication>("[pond\u00e9ration communication]"),
+    detail::Lignes<PonderationQl>("[pond\u00e9ration ql]"),
+    CourbeFichier{"[rendement machines]", 5, [](int age) -> float& { return contrend[age]; }},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Closing series, after FIN_TN2: a tag line, then exactly 11 value lines (year slots 0 to 10)
+// whatever the game's length.
+
+enum class FormeSerie {
+  Reels,         // one float per year slot
+  EntierRepete,  // one single float, truncated toward zero, repeated on the 11 lines
+  Textes,        // one text per year slot
+};
+
+struct SerieFichier {
+  std::string_view tag;
+  FormeSerie forme;
+  float* reels = nullptr;         // Reels: 11 values; EntierRepete: the single value
+  std::string* textes = nullptr;  // Textes: 11 texts
+};
+
+inline constexpr std::array<SerieFichier, 14> SERIES_FICHIER = {{
+    {"[experienceOuvrier]", FormeSerie::Reels, experienceOuvrier},
+    {"[HausseSalaireEsperee]", FormeSerie::Reels, HausseSalaireEsperee},
+    {"[SemainesTravailAnnuel]", FormeSerie::Reels, SemainesTravailAnnuel},
+    {"[DureeTravailHebdo]", FormeSerie::EntierRepete, &DureeTravailHebdo},
+    {"[DelaiPaiementClients]", FormeSerie::Reels, DelaiPaiementClients},
+    {"[DelaiPaiementFournisseurs]", FormeSerie::Reels, DelaiPaiementFournisseurs},
+    {"[conjoncture]", FormeSerie::Textes, nullptr, conjoncture},
+    {"[PONDCLIMATSAL]", FormeSerie::Reels, PONDCLIMATSAL},
+    {"[PONDCLIMATPOUVOIRDACHAT]", FormeSerie::Reels, PONDCLIMATPOUVOIRDACHAT},
+    {"[PONDCLIMATBAISSESAL]", FormeSerie::Reels, PONDCLIMATBAISSESAL},
+    {"[PONDCLIMATEMBAUCHE]", FormeSerie::Reels, PONDCLIMATEMBAUCHE},
+    {"[PONDCLIMATANCIEN]", FormeSerie::Reels, PONDCLIMATANCIEN},
+    {"[PONDCLIMATSOUSACT]", FormeSerie::Reels, PONDCLIMATSOUSACT},
+    {"[PONDCLIMATPARTAGEVA]", FormeSerie::Reels, PONDCLIMATPARTAGEVA},
+}};
+static_assert(std::extent_v<decltype(experienceOuvrier)> == NB_ANNEES_SLOTS);
+
+}  // namespace tn::stn

@@ -1,0 +1,65 @@
+#include "files/VariablesFeuilleOrdre.h"
+
+#include "files/Cp1252.h"
+
+namespace tn {
+
+namespace {
+
+static_assert(TOUTES_VARIABLES_FEUILLE_ORDRE.size() <= TableVariablesFeuilleOrdre::CAPACITE);
+
+// Labels are compared on their Windows-1252 bytes, trimmed of every byte up to 32 at both ends
+// (a stray carriage return included) and raised to upper case.
+std::string Normaliser(std::string_view nom) {
+  std::string octets = cp1252::DepuisUtf8(nom);
+  std::size_t debut = 0;
+  std::size_t fin = octets.size();
+  while (debut < fin && static_cast<unsigned char>(octets[debut]) <= 32) ++debut;
+  while (fin > debut && static_cast<unsigned char>(octets[fin - 1]) <= 32) --fin;
+  octets = octets.substr(debut, fin - debut);
+  cp1252::MettreEnMajuscules(octets);
+  return octets;
+}
+
+}  // namespace
+
+bool VariablePresente(const VariableFeuilleOrdre& variable) {
+  switch (variable.condition) {
+    case ConditionModule::Toujours:
+      return true;
+    case ConditionModule::SaisiesAnimateur:
+      return ModuleSaisiesAnimateur != 0;
+    case ConditionModule::Etudes:
+      return ModuleEtudes != 0;
+    case ConditionModule::EtudesMarche:
+      return ModuleEtudes != 0 && ModuleEtudesMarche != 0;
+  }
+  return false;
+}
+
+void TableVariablesFeuilleOrdre::Construire() {
+  nombre_ = 0;
+  lignes_ = {};
+  libellesNormalises_ = {};
+  tampon = {};
+  for (const VariableFeuilleOrdre& variable : TOUTES_VARIABLES_FEUILLE_ORDRE) {
+    if (!VariablePresente(variable)) continue;
+    lignes_[nombre_] = variable;
+    libellesNormalises_[nombre_] = Normaliser(variable.libelle);
+    ++nombre_;
+  }
+}
+
+int TableVariablesFeuilleOrdre::Index(std::string_view nom) const {
+  const std::string cherche = Normaliser(nom);
+  for (int i = 0; i < nombre_; ++i) {
+    const std::string& libelle = libellesNormalises_[i];
+    if (cherche == libelle) return i;
+    if (cherche.size() == libelle.size() + 2 && cherche.front() == '[' && cherche.back() == ']' &&
+        cherche.compare(1, libelle.size(), libelle) == 0)
+      return i;
+  }
+  return -1;
+}
+
+}  // namespace tn

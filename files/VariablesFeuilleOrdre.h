@@ -1,0 +1,101 @@
+#pragma once
+// The order-sheet variables: the numeric decisions of one firm for one year, as they travel
+// through the game files (a label line, then the value). One table binds each label to its
+// decision table and to the module switch that keeps it; the game writer, the block reader, the
+// team order-file import and the order form all walk it, so they can never disagree on the order
+// or the binding of a decision.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/GameData.h"
+
+namespace tn {
+
+// The module switch a row depends on.
+enum class ConditionModule {
+  Toujours,
+  SaisiesAnimateur,  // ModuleSaisiesAnimateur
+  Etudes,            // ModuleEtudes
+  EtudesMarche,      // ModuleEtudes and ModuleEtudesMarche
+};
+
+struct VariableFeuilleOrdre {
+  std::string_view libelle;  // the label in the files, exactly
+  TableauEntrepriseAnnee* table;
+  ConditionModule condition;
+};
+
+// Every row, in the order of the order sheet, with every module on. The two forecasts are bound
+// crosswise: "CA Previsionnel" carries the forecast of the result, "Resultat Previsionnel" that
+// of turnover. Every stored game and team order file holds them so.
+inline constexpr std::array<VariableFeuilleOrdre, 33> TOUTES_VARIABLES_FEUILLE_ORDRE = {{
+    {"Quantite de produit A", &QPA, ConditionModule::Toujours},
+    {"Quantite de produit B", &QPB, ConditionModule::Toujours},
+    {"Quantite de produit C", &QPC, ConditionModule::Toujours},
+    {"Prix de vente de A", &PVA, ConditionModule::Toujours},
+    {"Prix de vente de B", &PVB, ConditionModule::Toujours},
+    {"Prix de vente de C", &PVC, ConditionModule::Toujours},
+    {"Budget communication de A", &PBA, ConditionModule::Toujours},
+    {"Budget communication de B", &PBB, ConditionModule::Toujours},
+    {"Budget communication de C", &PBC, ConditionModule::Toujours},
+    {"Embauches", &EMB, ConditionModule::Toujours},
+    {"Licenciement", &LIC, ConditionModule::Toujours},
+    {"Salaire mensuel", &SAL, ConditionModule::Toujours},
+    {"Budget recherche et developpement", &RD, ConditionModule::Toujours},
+    {"Nombre d'unite de production classiques", &ACHAT_CLA, ConditionModule::Toujours},
+    {"Nombre d'unite de production modernes", &ACHAT_MOD, ConditionModule::Toujours},
+    {"Nombre de machines classiques a revendre", &VENTE_CLA, ConditionModule::Toujours},
+    {"Nombre de machines modernes a revendre", &VENTE_MOD, ConditionModule::Toujours},
+    {"Budget Qualite du produit A", &QLA, ConditionModule::Toujours},
+    {"Budget Qualite du produit B", &QLB, ConditionModule::Toujours},
+    {"Budget Qualite du produit C", &QLC, ConditionModule::Toujours},
+    {"Nombre De Jours De Greve Saisi", &NombreDeJoursDeGreveSaisi, ConditionModule::SaisiesAnimateur},
+    {"CA Previsionnel", &RESPREV, ConditionModule::Toujours},
+    {"Resultat Previsionnel", &CAPREV, ConditionModule::Toujours},
+    {"RapportAfficherSIGPourEntreprise", &RapportAfficherSIGPourEntreprise,
+     ConditionModule::SaisiesAnimateur},
+    {"LiquiderStockA", &LIQUIDER_A, ConditionModule::Toujours},
+    {"LiquiderStockB", &LIQUIDER_B, ConditionModule::Toujours},
+    {"LiquiderStockC", &LIQUIDER_C, ConditionModule::Toujours},
+    {"DividendeSaisi", &DividendeSaisi, ConditionModule::SaisiesAnimateur},
+    {"EtudeMotivation", &ETUDE_MOTIVATION, ConditionModule::EtudesMarche},
+    {"EtudeVentes", &ETUDE_VENTE, ConditionModule::Etudes},
+    {"EmpruntAnnuel", &EmpruntAnnuel, ConditionModule::Toujours},
+    {"PlacementTresorerie", &PlacementTresorerie, ConditionModule::Toujours},
+    {"PrimeAnnuelle", &PrimeAnnuelleSaisie, ConditionModule::Toujours},
+}};
+
+// True when the row is in play under the module switches as they stand.
+bool VariablePresente(const VariableFeuilleOrdre& variable);
+
+// The rows of this edition: those of the full table that its module switches keep, in the same
+// order, the indices closed up. Built once from the switches (they are fixed at start-up); the
+// block reader fills `tampon` by row index while it reads a block.
+class TableVariablesFeuilleOrdre {
+ public:
+  static constexpr int CAPACITE = 40;
+
+  // Takes the rows that the module switches keep now.
+  void Construire();
+
+  int Nombre() const { return nombre_; }
+  const VariableFeuilleOrdre& operator[](int i) const { return lignes_[i]; }
+  const VariableFeuilleOrdre* begin() const { return lignes_.data(); }
+  const VariableFeuilleOrdre* end() const { return lignes_.data() + nombre_; }
+
+  // Index of the row whose label matches `nom`, -1 when none does. Blanks and control characters
+  // around the name are ignored, case is ignored (by the Windows-1252 rules), and the label may
+  // stand between brackets with nothing between them and the label.
+  int Index(std::string_view nom) const;
+
+  std::array<float, CAPACITE> tampon{};
+
+ private:
+  std::array<VariableFeuilleOrdre, CAPACITE> lignes_{};
+  std::array<std::string, CAPACITE> libellesNormalises_{};
+  int nombre_ = 0;
+};
+
+}  // namespace tn

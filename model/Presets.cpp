@@ -1,0 +1,403 @@
+#include "model/Presets.h"
+
+#include "model/Curves.h"
+#include "model/GameData.h"
+
+namespace tn {
+
+namespace {
+
+// A curve row from its values of years 1 to 10; year index 0 is never used.
+constexpr LigneAnnuelle L(float a1, float a2, float a3, float a4, float a5, float a6, float a7, float a8,
+                          float a9, float a10) {
+  return {0.f, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10};
+}
+
+// Tables laid out one product a line, as they read.
+// clang-format off
+constexpr LigneAnnuelle kZero = L(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+
+// In every year the four weights of a product add up to 1.
+constexpr PresetPrixEtPonderations kStandard = {
+    {{L(15, 12, 11, 10, 10, 10, 10, 10, 10, 10),
+      L(16, 15, 14, 13, 13, 13, 12, 12, 12, 11),
+      L(17, 16, 16, 15, 15, 15, 14, 14, 13, 12)}},
+    {{L(0.1f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.3f, 0.4f, 0.4f, 0.4f),
+      L(0.1f, 0.1f, 0.1f, 0.1f, 0.15f, 0.2f, 0.2f, 0.3f, 0.3f, 0.4f),
+      L(0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.15f, 0.2f, 0.2f, 0.3f)}},
+    {{L(0.3f, 0.3f, 0.3f, 0.3f, 0.35f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f),
+      L(0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.4f, 0.4f, 0.4f),
+      L(0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.4f, 0.4f)}},
+    {{L(0.5f, 0.4f, 0.25f, 0.2f, 0.15f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f),
+      L(0.5f, 0.5f, 0.5f, 0.4f, 0.3f, 0.2f, 0.2f, 0.1f, 0.1f, 0.1f),
+      L(0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.4f, 0.35f, 0.2f, 0.1f, 0.1f)}},
+    {{L(0.1f, 0.2f, 0.3f, 0.3f, 0.25f, 0.2f, 0.2f, 0.1f, 0.1f, 0.1f),
+      L(0.1f, 0.1f, 0.1f, 0.2f, 0.25f, 0.3f, 0.3f, 0.2f, 0.2f, 0.1f),
+      L(0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.2f)}},
+};
+
+constexpr CourbeParProduit kDemandeStandard = {{
+    L(1, 2, 3, 3, 2.5f, 2, 1, 1, 1, 1),
+    L(0.1f, 0.2f, 0.3f, 1, 2, 3, 3, 2, 1.5f, 1),
+    L(0.1f, 0.2f, 0.3f, 0.3f, 0.3f, 1, 2, 3, 3.5f, 4),
+}};
+
+constexpr CourbeParProduit kPrixIntegres = {{
+    L(14, 10, 9, 9, 9, 8, 8, 8, 8, 8),
+    L(14, 14, 14, 14, 11, 10, 9, 9, 8, 8),
+    L(14, 14, 14, 14, 14, 14, 11, 10, 9, 9),
+}};
+
+constexpr CourbeParProduit kDemandeEditions6et7 = {{
+    L(1, 2, 3, 4, 4, 4, 3, 2, 1, 1),
+    kZero,
+    kZero,
+}};
+
+// The weights of the four presets below keep the shape of the standard preset (communication
+// from 0.5 falling over the years, rigidity rising) within each scenario's own ranges; their sums
+// stay between 0.7 and 1.1.
+
+// Variant 1: rigidity 0.05 to 0.25, price 0.25 to 0.4, communication 0.15 to 0.5, quality 0.1 to 0.2.
+constexpr PresetPrixEtPonderations kVariante1 = {
+    {{L(110, 100, 90, 80, 77, 75, 74, 73, 72, 70),
+      L(120, 120, 120, 120, 110, 100, 90, 80, 78, 75),
+      L(210, 210, 208, 200, 195, 190, 185, 180, 170, 160)}},
+    {{L(0.05f, 0.05f, 0.1f, 0.1f, 0.15f, 0.15f, 0.2f, 0.2f, 0.25f, 0.25f),
+      L(0.05f, 0.05f, 0.05f, 0.1f, 0.1f, 0.15f, 0.15f, 0.2f, 0.2f, 0.25f),
+      L(0.05f, 0.05f, 0.05f, 0.05f, 0.1f, 0.1f, 0.15f, 0.15f, 0.2f, 0.2f)}},
+    {{L(0.25f, 0.25f, 0.3f, 0.3f, 0.3f, 0.35f, 0.35f, 0.4f, 0.4f, 0.4f),
+      L(0.25f, 0.25f, 0.25f, 0.3f, 0.3f, 0.3f, 0.35f, 0.35f, 0.4f, 0.4f),
+      L(0.25f, 0.25f, 0.25f, 0.25f, 0.3f, 0.3f, 0.3f, 0.35f, 0.35f, 0.4f)}},
+    {{L(0.5f, 0.45f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f, 0.2f, 0.15f, 0.15f),
+      L(0.5f, 0.5f, 0.45f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f, 0.2f, 0.15f),
+      L(0.5f, 0.5f, 0.5f, 0.45f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f, 0.2f)}},
+    {{L(0.1f, 0.15f, 0.15f, 0.2f, 0.2f, 0.2f, 0.2f, 0.15f, 0.15f, 0.15f),
+      L(0.1f, 0.1f, 0.15f, 0.15f, 0.2f, 0.2f, 0.2f, 0.2f, 0.15f, 0.15f),
+      L(0.1f, 0.1f, 0.1f, 0.15f, 0.15f, 0.2f, 0.2f, 0.2f, 0.2f, 0.15f)}},
+};
+
+constexpr CourbeParProduit kDemandeVariante1 = {{
+    L(3, 4.75f, 6, 7, 8, 7.75f, 7.25f, 7, 6.97f, 6.92f),
+    L(0.1f, 0.2f, 1, 3, 6, 7.5f, 8, 8, 8, 8),
+    L(0.1f, 0.2f, 0.3f, 0.5f, 1, 2, 3, 4, 5, 6),
+}};
+
+// Variant 2: rigidity 0.09 to 0.32, price 0.15 every year, communication 0.3 to 0.5, quality
+// 0.1 to 0.3.
+constexpr PresetPrixEtPonderations kVariante2 = {
+    {{L(100, 100, 100, 90, 80, 80, 80, 80, 80, 80),
+      L(120, 120, 120, 120, 120, 115, 110, 105, 100, 100),
+      L(110, 110, 110, 100, 100, 100, 100, 95, 90, 90)}},
+    {{L(0.09f, 0.1f, 0.12f, 0.15f, 0.18f, 0.21f, 0.24f, 0.27f, 0.3f, 0.32f),
+      L(0.09f, 0.09f, 0.1f, 0.12f, 0.15f, 0.18f, 0.21f, 0.24f, 0.27f, 0.3f),
+      L(0.09f, 0.09f, 0.09f, 0.1f, 0.12f, 0.15f, 0.18f, 0.21f, 0.24f, 0.27f)}},
+    {{L(0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f),
+      L(0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f),
+      L(0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f)}},
+    {{L(0.5f, 0.48f, 0.45f, 0.42f, 0.4f, 0.38f, 0.35f, 0.33f, 0.3f, 0.3f),
+      L(0.5f, 0.5f, 0.48f, 0.45f, 0.42f, 0.4f, 0.38f, 0.35f, 0.33f, 0.3f),
+      L(0.5f, 0.5f, 0.5f, 0.48f, 0.45f, 0.42f, 0.4f, 0.38f, 0.35f, 0.33f)}},
+    {{L(0.1f, 0.15f, 0.2f, 0.25f, 0.25f, 0.3f, 0.3f, 0.3f, 0.25f, 0.25f),
+      L(0.1f, 0.1f, 0.15f, 0.2f, 0.25f, 0.25f, 0.3f, 0.3f, 0.3f, 0.25f),
+      L(0.1f, 0.1f, 0.1f, 0.15f, 0.2f, 0.25f, 0.25f, 0.3f, 0.3f, 0.3f)}},
+};
+
+constexpr CourbeParProduit kDemandeVariante2 = {{
+    L(1, 2, 3, 3, 3, 2.5f, 2.2f, 2, 2, 2),
+    L(0.1f, 0.2f, 0.5f, 1, 2, 2.5f, 2.6f, 2.7f, 2.8f, 2.9f),
+    L(0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 1, 2, 3, 3.5f, 3.5f),
+}};
+
+// Edition 8 (two products in play): rigidity 0.1 to 0.32, price 0.1 to 0.35, communication 0.1
+// to 0.5, quality 0.2 to 0.4.
+constexpr PresetPrixEtPonderations kEdition8 = {
+    {{L(400, 360, 330, 300, 280, 250, 250, 250, 250, 250),
+      L(400, 400, 400, 400, 400, 350, 300, 280, 280, 280),
+      kZero}},
+    {{L(0.1f, 0.12f, 0.15f, 0.18f, 0.2f, 0.22f, 0.25f, 0.28f, 0.3f, 0.32f),
+      L(0.1f, 0.1f, 0.1f, 0.12f, 0.15f, 0.18f, 0.2f, 0.22f, 0.25f, 0.28f),
+      L(0.1f, 0.1f, 0.1f, 0.1f, 0.12f, 0.15f, 0.18f, 0.2f, 0.22f, 0.25f)}},
+    {{L(0.1f, 0.15f, 0.2f, 0.25f, 0.25f, 0.3f, 0.3f, 0.35f, 0.35f, 0.35f),
+      L(0.1f, 0.1f, 0.1f, 0.15f, 0.2f, 0.25f, 0.25f, 0.3f, 0.3f, 0.3f),
+      L(0.1f, 0.1f, 0.1f, 0.1f, 0.15f, 0.2f, 0.25f, 0.25f, 0.3f, 0.3f)}},
+    {{L(0.5f, 0.45f, 0.4f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f, 0.1f, 0.1f),
+      L(0.5f, 0.5f, 0.5f, 0.45f, 0.4f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f),
+      L(0.5f, 0.5f, 0.5f, 0.5f, 0.45f, 0.4f, 0.3f, 0.25f, 0.2f, 0.15f)}},
+    {{L(0.2f, 0.25f, 0.25f, 0.3f, 0.3f, 0.3f, 0.3f, 0.25f, 0.25f, 0.25f),
+      L(0.2f, 0.2f, 0.2f, 0.25f, 0.25f, 0.3f, 0.3f, 0.3f, 0.35f, 0.4f),
+      L(0.2f, 0.2f, 0.2f, 0.2f, 0.25f, 0.25f, 0.3f, 0.3f, 0.3f, 0.3f)}},
+};
+
+constexpr CourbeParProduit kDemandeEdition8 = {{
+    L(2, 2.5f, 3, 3, 2.75f, 2.5f, 2.25f, 2, 1, 1),
+    L(0, 0, 0, 0, 1.5f, 3, 3.25f, 3.5f, 3.5f, 3.5f),
+    kZero,
+}};
+
+// Edition 9 (two products in play): rigidity 0.1 to 0.32, price 0.15 every year, communication
+// 0.1 to 0.5, quality 0.1 to 0.3.
+constexpr PresetPrixEtPonderations kEdition9 = {
+    {{L(100, 100, 100, 90, 80, 80, 80, 80, 80, 80),
+      L(105, 105, 105, 105, 100, 90, 90, 90, 90, 90),
+      kZero}},
+    {{L(0.1f, 0.12f, 0.15f, 0.18f, 0.2f, 0.22f, 0.25f, 0.28f, 0.3f, 0.32f),
+      L(0.1f, 0.1f, 0.1f, 0.12f, 0.15f, 0.18f, 0.2f, 0.22f, 0.25f, 0.28f),
+      L(0.1f, 0.1f, 0.1f, 0.1f, 0.12f, 0.15f, 0.18f, 0.2f, 0.22f, 0.25f)}},
+    {{L(0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f),
+      L(0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f),
+      L(0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f)}},
+    {{L(0.5f, 0.45f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f, 0.15f, 0.1f, 0.1f),
+      L(0.5f, 0.5f, 0.5f, 0.45f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f, 0.15f),
+      L(0.5f, 0.5f, 0.5f, 0.5f, 0.45f, 0.4f, 0.35f, 0.3f, 0.25f, 0.2f)}},
+    {{L(0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.3f, 0.3f, 0.3f, 0.25f, 0.25f),
+      L(0.1f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.3f, 0.3f, 0.3f, 0.25f),
+      L(0.1f, 0.1f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.3f, 0.3f, 0.3f)}},
+};
+
+constexpr CourbeParProduit kDemandeEdition9 = {{
+    L(1.5f, 2.25f, 2.75f, 3, 3, 2.9f, 2.8f, 2.7f, 2, 2),
+    L(0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 1, 2, 3, 3.5f, 3.5f),
+    kZero,
+}};
+
+// Experience coefficient by seniority class 0 to 10.
+constexpr std::array<float, NB_ANCIENNETES> kExperienceStandard = {
+    0.8f, 0.95f, 1.f, 1.05f, 1.1f, 1.15f, 1.2f, 1.24f, 1.27f, 1.29f, 1.3f};
+constexpr std::array<float, NB_ANCIENNETES> kExperienceEdition5 = {
+    0.8f, 1.f, 1.f, 1.f, 1.f, 1.02f, 1.04f, 1.06f, 1.08f, 1.1f, 1.12f};
+constexpr std::array<float, NB_ANCIENNETES> kExperienceEdition9 = {
+    1.f, 1.f, 1.f, 1.01f, 1.02f, 1.05f, 1.07f, 1.09f, 1.11f, 1.12f, 1.14f};
+constexpr std::array<float, NB_ANCIENNETES> kExperienceUniforme = {
+    1.f, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f};
+
+// Machine yield by age 0 to 4.
+constexpr std::array<float, 5> kContrendEdition1 = {0.8f, 1.f, 1.f, 0.97f, 0.95f};
+constexpr std::array<float, 5> kContrendEdition3 = {0.8f, 1.f, 1.f, 0.9f, 0.8f};
+constexpr std::array<float, 5> kContrendVariantes = {0.8f, 1.f, 1.f, 0.95f, 0.9f};
+constexpr std::array<float, 5> kContrendUniforme = {1.f, 1.f, 1.f, 1.f, 1.f};
+
+constexpr Economie kEconomieVariante1 = {
+    10, 100, 1000, 1000.f, 1000, 2000, 70, 100, 25000, 50000, 20000, 50000, 30000, 0.8f,
+    60, 70, 100, 10, 15, 30, 0.1f, 0.1f, 0.1f, 2000, 1000, 5000, 1000, 10000, 1000};
+constexpr Economie kEconomieVariante2 = {
+    80, 1000, 5000, 5000.f, 2500, 5000, 50, 60, 50000, 100000, 80000, 70000, 100000, 0.9f,
+    40, 50, 40, 10, 15, 10, 0.2f, 0.2f, 0.1f, 8000, 5000, 12000, 5000, 12000, 5000};
+constexpr Economie kEconomieEdition8 = {
+    160, 1000, 30000, 30000.f, 3000, 10000, 30, 60, 300000, 900000, 200000, 10000000, 300000, 1,
+    100, 150, 0, 50, 100, 0, 0.05f, 0.1f, 0.05f, 50000, 30000, 50000, 30000, 90000, 30000};
+constexpr Economie kEconomieEdition9 = {
+    80, 1000, 5000, std::nullopt, 2500, 5000, 50, 60, 50000, 10000, 100000, 1000000, 100000, 1,
+    40, 50, 0, 10, 15, 10, 0.2f, 0.2f, 0.05f, 4000, 5000, 8000, 5000, 8000, 5000};
+
+constexpr NomsProduits kNomsVariante1 = {"A Savon Bio", "B  Liq. Vaiss", "C Veraruv"};
+constexpr NomsProduits kNomsVariante2 = {"Sac souple A", "Valise B", "Sac rigide C"};
+constexpr NomsProduits kNomsEdition8 = {"Scooter A", "Scooter B", "-"};
+constexpr NomsProduits kNomsEdition9 = {"Sac de voyage A", "Valise B", "Projet futur"};
+
+// Years 1 to 9.
+constexpr std::array<const char*, 9> kConjonctureStandard = {
+    "La demande de produits A est en pleine croissance.",
+    "La demande de produits A est en pleine croissance.",
+    "Les consommateurs sont intéressés par du produit B.",
+    "L'inflation est relativement élevée, et les salariés demandent des hausses de salaire.",
+    "Les consommateurs sont curieux des produits C.",
+    "Le produit A semble être en déclin.",
+    "L'inflation semble s'être stabilisée.",
+    "Le produit C est en pleine croissance.",
+    "Le produit B semble être en déclin.",
+};
+
+constexpr const char* kScootersAnnees6et7 =
+    "Les ventes de scooters A devraient légèrement baisser. Les ventes de scooters B devraient "
+    "légèrement augmenter.";
+constexpr const char* kScootersAnnees8et9 =
+    "Les ventes de scooters A devraient rester stables. Les ventes de scooters B devraient rester "
+    "stables.";
+constexpr std::array<const char*, 9> kConjonctureEdition8 = {
+    "Les ventes de scooters A devraient augmenter légèrement.",
+    "Les ventes de scooters A devraient augmenter légèrement.",
+    "Les ventes de scooters A devraient se stabiliser. Les consommateurs commencent à "
+    "s'intéresser aux scooters B (modèles à trois roues) qui ne sont encore que des prototypes.",
+    "Les ventes de scooters A devraient légèrement baisser. Les ventes de scooters B pourraient "
+    "être sensiblement égales aux ventes de scooters A de la première année.",
+    "Les ventes de scooters B pourraient dépasser les ventes de scooters A.",
+    kScootersAnnees6et7,
+    kScootersAnnees6et7,
+    kScootersAnnees8et9,
+    kScootersAnnees8et9,
+};
+
+constexpr std::array<const char*, 9> kConjonctureEdition9 = {
+    "La demande de Sacs de voyage est en pleine croissance.",
+    "La demande de Sacs de voyage est en pleine croissance.",
+    "La demande de Sacs de voyage est en pleine croissance.",
+    "Les consommateurs sont intéressés par les valises.",
+    "Les consommateurs sont intéressés par les valises.",
+    "Le produit Sacs de voyage semble être en déclin.",
+    "Le produit Sacs de voyage semble être en déclin.",
+    "La demande de Valises est en pleine croissance.",
+    "La demande de Valises est en pleine croissance.",
+};
+
+// clang-format on
+
+void CopierLigne(ParAnciennete& cible, const std::array<float, NB_ANCIENNETES>& source) {
+  for (int k = 0; k < NB_ANCIENNETES; ++k) cible[k] = source[k];
+}
+
+void CopierLigne(ParAgeMachine& cible, const std::array<float, 5>& source) {
+  for (int k = 0; k < 5; ++k) cible[k] = source[k];
+}
+
+void CopierCourbe(CourbeProduits& cible, const CourbeParProduit& source) {
+  for (int p = 0; p < NB_PRODUITS_MAX; ++p)
+    for (int a = 0; a < NB_ANNEES_SLOTS; ++a) cible[p][a] = source[p][a];
+}
+
+}  // namespace
+
+const PresetPrixEtPonderations& PrixEtPonderationsDuPreset(PresetCourbes preset) {
+  switch (preset) {
+    case PresetCourbes::Variante1:
+      return kVariante1;
+    case PresetCourbes::Variante2:
+      return kVariante2;
+    case PresetCourbes::Edition8:
+      return kEdition8;
+    case PresetCourbes::Edition9:
+      return kEdition9;
+    case PresetCourbes::Standard:
+      break;
+  }
+  return kStandard;
+}
+
+const CourbeParProduit& DemandeDuPreset(PresetCourbes preset) {
+  switch (preset) {
+    case PresetCourbes::Variante1:
+      return kDemandeVariante1;
+    case PresetCourbes::Variante2:
+      return kDemandeVariante2;
+    case PresetCourbes::Edition8:
+      return kDemandeEdition8;
+    case PresetCourbes::Edition9:
+      return kDemandeEdition9;
+    case PresetCourbes::Standard:
+      break;
+  }
+  return kDemandeStandard;
+}
+
+const CourbeParProduit& DemandeEditions6et7() {
+  return kDemandeEditions6et7;
+}
+
+const CourbeParProduit& PrixTheoriquesIntegres() {
+  return kPrixIntegres;
+}
+
+void EcrireCourbesIntegrees() {
+  CopierCourbe(PrixMoyensTheoriques, kPrixIntegres);
+  CopierCourbe(PonderationRigidite, kStandard.rigidite);
+  CopierCourbe(PonderationPrix, kStandard.prix);
+  CopierCourbe(PonderationCommunication, kStandard.communication);
+  CopierCourbe(PonderationQl, kStandard.qualite);
+}
+
+ChoixPresets ChoisirPresets(int edition, int variante) {
+  ChoixPresets c;
+  c.demande = &kDemandeStandard;
+  CopierLigne(c.experienceOuvrier, kExperienceStandard);
+  c.hausseSalaireEsperee = 0.05f;
+  CopierLigne(c.contrend, kContrendEdition3);
+  switch (edition) {
+    case 1:
+      c.prixEtPonderations = PresetCourbes::Standard;
+      CopierLigne(c.contrend, kContrendEdition1);
+      break;
+    case 5: {
+      PresetCourbes preset = PresetCourbes::Standard;
+      if (variante == 1) preset = PresetCourbes::Variante1;
+      if (variante == 2) preset = PresetCourbes::Variante2;
+      c.prixEtPonderations = preset;
+      c.demande = &DemandeDuPreset(preset);
+      CopierLigne(c.experienceOuvrier, kExperienceEdition5);
+      c.hausseSalaireEsperee = 0.f;
+      CopierLigne(c.contrend, preset == PresetCourbes::Standard ? kContrendEdition1 : kContrendVariantes);
+      break;
+    }
+    case 6:
+    case 7:
+      c.prixEtPonderations = PresetCourbes::Standard;
+      c.demande = &kDemandeEditions6et7;
+      c.annees7et8CommeAnnee6 = edition == 7;
+      CopierLigne(c.experienceOuvrier, kExperienceUniforme);
+      CopierLigne(c.contrend, kContrendUniforme);
+      break;
+    case 8:
+      c.prixEtPonderations = PresetCourbes::Edition8;
+      c.demande = &kDemandeEdition8;
+      CopierLigne(c.experienceOuvrier, kExperienceUniforme);
+      c.hausseSalaireEsperee = 0.f;
+      CopierLigne(c.contrend, kContrendUniforme);
+      break;
+    case 9:
+      c.prixEtPonderations = PresetCourbes::Edition9;
+      c.demande = &kDemandeEdition9;
+      CopierLigne(c.experienceOuvrier, kExperienceEdition9);
+      c.hausseSalaireEsperee = 0.f;
+      CopierLigne(c.contrend, kContrendUniforme);
+      break;
+    default:  // edition 3 and any code outside the table: no curve preset
+      break;
+  }
+  return c;
+}
+
+int AnneeDuPreset(const ChoixPresets& choix, int a) {
+  if (choix.annees7et8CommeAnnee6 && (a == 7 || a == 8)) return 6;
+  return a;
+}
+
+const Economie& EconomieDe(ColonneEconomie colonne) {
+  switch (colonne) {
+    case ColonneEconomie::Variante2:
+      return kEconomieVariante2;
+    case ColonneEconomie::Edition8:
+      return kEconomieEdition8;
+    case ColonneEconomie::Edition9:
+      return kEconomieEdition9;
+    case ColonneEconomie::Variante1:
+      break;
+  }
+  return kEconomieVariante1;
+}
+
+const NomsProduits& NomsProduitsDe(ColonneEconomie colonne) {
+  switch (colonne) {
+    case ColonneEconomie::Variante2:
+      return kNomsVariante2;
+    case ColonneEconomie::Edition8:
+      return kNomsEdition8;
+    case ColonneEconomie::Edition9:
+      return kNomsEdition9;
+    case ColonneEconomie::Variante1:
+      break;
+  }
+  return kNomsVariante1;
+}
+
+const std::array<const char*, 9>& TextesConjoncture(Conjoncture jeu) {
+  switch (jeu) {
+    case Conjoncture::Edition8:
+      return kConjonctureEdition8;
+    case Conjoncture::Edition9:
+      return kConjonctureEdition9;
+    case Conjoncture::Standard:
+      break;
+  }
+  return kConjonctureStandard;
+}
+
+}  // namespace tn

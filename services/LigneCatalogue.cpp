@@ -1,0 +1,105 @@
+#include "services/LigneCatalogue.h"
+
+#include <array>
+#include <cstddef>
+
+namespace tn {
+namespace {
+
+// The bytes that may be scrambled: every byte but NUL, LF and CR, which split and end lines.
+constexpr bool Reserve(int octet) {
+  return octet == 0 || octet == '\n' || octet == '\r';
+}
+constexpr int kLibres = 256 - 3;
+
+// An affine walk over the free bytes: slot k goes to slot (k * kFacteur + kDecalage) mod 253.
+// kFacteur is prime to 253 = 11 x 23, so the walk is a permutation.
+constexpr int kFacteur = 98;
+constexpr int kDecalage = 61;
+static_assert(kFacteur % 11 != 0 && kFacteur % 23 != 0);
+
+struct Tables {
+  std::array<unsigned char, 256> encodage{};
+  std::array<unsigned char, 256> decodage{};
+};
+
+constexpr Tables ConstruireTables() {
+  std::array<unsigned char, kLibres> libres{};
+  int n = 0;
+  for (int octet = 0; octet < 256; ++octet)
+    if (!Reserve(octet)) libres[n++] = static_cast<unsigned char>(octet);
+  Tables t;
+  for (int octet = 0; octet < 256; ++octet)
+    t.encodage[octet] = t.decodage[octet] = static_cast<unsigned char>(octet);
+  for (int k = 0; k < kLibres; ++k) {
+    const unsigned char source = libres[k];
+    const unsigned char image = libres[(k * kFacteur + kDecalage) % kLibres];
+    t.encodage[source] = image;
+    t.decodage[image] = source;
+  }
+  return t;
+}
+
+constexpr Tables kTables = ConstruireTables();
+
+bool Blanc(char c) {
+  const auto octet = static_cast<unsigned char>(c);
+  return octet <= 0x20 || octet == 0x7F;
+}
+
+}  // namespace
+
+unsigned char EncoderOctet(unsigned char octet) {
+  return kTables.encodage[octet];
+}
+unsigned char DecoderOctet(unsigned char octet) {
+  return kTables.decodage[octet];
+}
+
+void EncoderLigne(std::string& ligne) {
+  for (char& c : ligne) c = static_cast<char>(EncoderOctet(static_cast<unsigned char>(c)));
+}
+
+void DecoderLigne(std::string& ligne) {
+  for (std::size_t i = 0; i < ligne.size(); ++i) {
+    if (ligne[i] == '\0' || ligne[i] == '\n') {
+      ligne.resize(i);
+      return;
+    }
+    ligne[i] = static_cast<char>(DecoderOctet(static_cast<unsigned char>(ligne[i])));
+  }
+}
+
+LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires) {
+  LigneAnalysee r;
+  if (avecCommentaires && !ligne.empty() && ligne.front() == '/') {
+    r.commentaire = true;
+    return r;
+  }
+  std::string champ;
+  for (const char c : ligne) {
+    if (c == '"') {
+      ++r.guillemets;
+      if (r.guillemets == 2) r.cle = std::move(champ);
+      if (r.guillemets == 4) {
+        r.texte = std::move(champ);
+        break;
+      }
+      champ.clear();
+    } else if (r.guillemets == 1 || r.guillemets == 3) {
+      champ += c;
+    }
+  }
+  if (r.guillemets == 1 || r.guillemets == 3) r.champOuvert = std::move(champ);
+  return r;
+}
+
+std::string Rogner(std::string_view texte) {
+  std::size_t debut = 0;
+  std::size_t fin = texte.size();
+  while (debut < fin && Blanc(texte[debut])) ++debut;
+  while (fin > debut && Blanc(texte[fin - 1])) --fin;
+  return std::string(texte.substr(debut, fin - debut));
+}
+
+}  // namespace tn

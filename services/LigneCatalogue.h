@@ -1,0 +1,38 @@
+#pragma once
+// One line of the language files: the byte scrambling they are stored with, and the reading of a
+// "key" "text" pair. Standard library only, so that the tool that writes the language files and
+// the catalogue that reads them share this code.
+
+#include <string>
+#include <string_view>
+
+namespace tn {
+
+// The scrambling maps every byte to another and back; NUL, LF and CR map to themselves, and no
+// other byte maps to them, so a scrambled line can still be split at its line feeds.
+unsigned char EncoderOctet(unsigned char octet);
+unsigned char DecoderOctet(unsigned char octet);
+
+// Whole lines, in place. Decoding stops at the first zero byte, which also ends the line.
+void EncoderLigne(std::string& ligne);
+void DecoderLigne(std::string& ligne);
+
+struct LigneAnalysee {
+  bool commentaire = false;  // a language-file line starting with "/": stores nothing
+  int guillemets = 0;        // double quotes met, 0 to 4
+  std::string cle;           // the first field, when it was closed
+  std::string texte;         // the second field, when it was closed
+  std::string champOuvert;   // what was collected for a field left unclosed
+
+  // One, two or three quotes: the line is unbalanced, which the loaders report.
+  bool Desequilibree() const { return guillemets >= 1 && guillemets <= 3; }
+};
+
+// Reads the two quoted fields of a line. There is no escape: a field can hold no double quote.
+// Characters outside the fields, and everything after the fourth quote, are ignored.
+LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires);
+
+// The text without the blanks and control characters at both ends (bytes up to 0x20, and DEL).
+std::string Rogner(std::string_view texte);
+
+}  // namespace tn

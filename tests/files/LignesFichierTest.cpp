@@ -1,0 +1,246 @@
+// The line primitives and the Windows-1252 codec: how every value of every game file looks.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <string>
+
+#include "files/Cp1252.h"
+#include "files/Persistence.h"
+
+namespace tn {
+namespace {
+
+std::string Reel(float v) {
+  std::ostringstream flux;
+  EcrireReel(flux, v);
+  return flux.str();
+}
+
+struct CasReel {
+  float valeur;
+  const char* ligne;
+};
+
+const CasReel kCasReels[] = {
+    {100.0f, "100"},         {0.25f, "0.25"},
+    {0.1f, "0.1"},           {123456.0f, "123456"},
+    {1500000.0f, "1.5e+06"}, {1234567.0f, "1.23457e+06"},
+    {0.000123f, "0.000123"}, {0.00001f, "1e-05"},
+    {-3.0f, "-3"},           {0.0f, "0"},
+    {0.0001f, "0.0001"},     {0.00001234f, "1.234e-05"},
+    {100000.0f, "100000"},   {1000000.0f, "1e+06"},
+    {1e38f, "1e+38"},        {-2.5e-7f, "-2.5e-07"},
+};
+
+void VerifierReels() {
+  for (const CasReel& c : kCasReels) {
+    SCOPED_TRACE(c.ligne);
+    EXPECT_EQ(Reel(c.valeur), std::string(c.ligne) + "\r\n");
+  }
+}
+
+// A locale whose decimal point is a comma and that groups thousands, as French settings do.
+struct PointVirgule : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return ' '; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(LignesFichier, FloatsUseSixSignificantDigitsAndAPoint) {
+  VerifierReels();
+}
+
+TEST(LignesFichier, NumbersIgnoreAStreamLocaleWithADecimalComma) {
+  const std::locale avant = std::locale::global(std::locale(std::locale::classic(), new PointVirgule));
+  VerifierReels();
+  std::ostringstream flux;  // a stream made now takes the comma locale
+  EcrireEntier(flux, 1234567);
+  EcrireDouble(flux, 1.5);
+  EXPECT_EQ(flux.str(), "1234567\r\n1.5\r\n");
+  std::istringstream lecture("2.5\r\n");
+  EXPECT_FLOAT_EQ(LireReel(lecture), 2.5f);
+  std::locale::global(avant);
+}
+
+TEST(LignesFichier, NumbersIgnoreTheSystemFrenchLocale) {
+  if (std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) GTEST_SKIP() << "no fr_FR.UTF-8 locale here";
+  std::locale::global(std::locale("fr_FR.UTF-8"));
+  VerifierReels();
+  std::istringstream lecture("2.5\r\n");
+  EXPECT_FLOAT_EQ(LireReel(lecture), 2.5f);
+  std::locale::global(std::locale::classic());
+  std::setlocale(LC_ALL, "C");
+}
+
+TEST(LignesFichier, NonFiniteValuesAreWrittenAsZeroAndReported) {
+  for (const double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
+    std::ostringstream flux;
+    EXPECT_FALSE(EcrireDouble(flux, v));
+    EXPECT_FALSE(EcrireReel(flux, static_cast<float>(v)));
+    EXPECT_EQ(flux.str(), "0\r\n0\r\n");
+  }
+  std::ostringstream flux;
+  EXPECT_TRUE(EcrireDouble(flux, -1.0));
+  EXPECT_EQ(flux.str(), "-1\r\n");
+}
+
+TEST(LignesFichier, TextsAndIntegersAreSingleWindows1252Lines) {
+  std::ostringstream flux;
+  EcrireLigne(flux, "");
+  EcrireLigne(flux, "Donn\u00e9es \u20ac");                // é and the euro sign have bytes of their own
+  EcrireLigne(flux, "Bonne ann\u00e9e\r\n\u00e0 tous\n");  // a line break would shift the file
+  EcrireLigne(flux, "Crise \u2192 fin \U0001F600");        // characters the code page lacks
+  EcrireEntier(flux, -1);
+  EcrireEntier(flux, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(flux.str(),
+            "\r\n"
+            "Donn\xE9"
+            "es \x80\r\n"
+            "Bonne ann\xE9"
+            "e  \xE0 tous \r\n"
+            "Crise ? fin ?\r\n"
+            "-1\r\n"
+            "-2147483648\r\n");
+}
+
+TEST(LignesFichier, AStreamThatCouldNotBeOpenedTakesNothing) {
+  std::ostringstream flux;
+  flux.setstate(std::ios::failbit);
+  EcrireLigne(flux, "x");
+  EcrireReel(flux, 1.0f);
+  EcrireEntier(flux, 1);
+  EXPECT_EQ(flux.str(), "");
+}
+
+TEST(Cp1252, RoundTripsEveryByteAndReplacesWhatItCannotHold) {
+  std::string tous;
+  for (int o = 1; o < 256; ++o) tous += static_cast<char>(o);
+  EXPECT_EQ(cp1252::DepuisUtf8(cp1252::VersUtf8(tous)), tous);
+
+  EXPECT_EQ(cp1252::VersUtf8("\x80\x9C\xE9\xFF"), "\u20ac\u0153\u00e9\u00ff");
+  EXPECT_EQ(cp1252::DepuisUtf8("\u0160\u2122\u00a0"), "\x8A\x99\xA0");
+  // Malformed UTF-8: a lone continuation byte, a truncated sequence, an overlong "/", a surrogate.
+  EXPECT_EQ(cp1252::DepuisUtf8("a\x80"
+                               "b\xC3"),
+            "a?b?");
+  EXPECT_EQ(cp1252::DepuisUtf8("\xC0\xAF"), "??");
+  EXPECT_EQ(cp1252::DepuisUtf8("\xED\xA0\x80"), "???");
+}
+
+TEST(Cp1252, UpperCaseFollowsTheCodePage) {
+  std::string texte = "abz \xE9\xE0\xFE\xF7\xFF\x9A\x9C\x9E\xDF\xB5";
+  cp1252::MettreEnMajuscules(texte);
+  EXPECT_EQ(texte, "ABZ \xC9\xC0\xDE\xF7\x9F\x8A\x8C\x8E\xDF\xB5");
+}
+
+// ---- Reading.
+
+TEST(LignesFichier, ReadsTextLinesWithEitherLineEnd) {
+  std::istringstream flux(
+      "TN9\r\nDonn\xE9"
+      "es\nlone\rcr\r\n\r\nfin");
+  EXPECT_EQ(LireLigne(flux), "TN9");
+  EXPECT_EQ(LireLigne(flux), "Donn\u00e9es");
+  EXPECT_EQ(LireLigne(flux), "lone\rcr");
+  EXPECT_EQ(LireLigne(flux), "");
+  EXPECT_TRUE(flux.good());
+  EXPECT_EQ(LireLigne(flux), "fin");  // the last line, with no line end, is delivered
+  EXPECT_FALSE(flux.fail());
+  EXPECT_EQ(LireLigne(flux), "");
+  EXPECT_TRUE(flux.fail());
+  EXPECT_EQ(LireLigne(flux), "");
+}
+
+TEST(LignesFichier, TextLinesHoldAtMost999Bytes) {
+  const std::string l999(999, 'x');
+  std::istringstream juste(l999 + "\r\nsuite\r\n");
+  EXPECT_EQ(LireLigne(juste), l999);
+  EXPECT_EQ(LireLigne(juste), "suite");
+  EXPECT_TRUE(juste.good());
+
+  std::istringstream trop(l999 + "y\r\n");
+  EXPECT_EQ(LireLigne(trop), l999);
+  EXPECT_TRUE(trop.fail());
+}
+
+TEST(LignesFichier, ReadsNumbersThenDropsTheRestOfTheirLine) {
+  std::istringstream flux(
+      "\r\n\r\n7\r\n"    // empty lines before a number are skipped
+      "12abc\r\n"        // what follows a number on its line is dropped
+      "2.5\r\n"          // read as an integer: 2
+      "1.23457e+06\r\n"  // the float nearest to 1234570
+      "1,5\n"            // only "." is a decimal point
+      "  -0.25e-2   \r\n"
+      "5.\r\n"
+      ".5\r\n"
+      "3e\r\n"  // an exponent without digits is not part of the number
+      "-1\r\n"
+      "123456789012\r\n");  // beyond 32 bits
+  EXPECT_EQ(LireEntier(flux), 7);
+  EXPECT_EQ(LireEntier(flux), 12);
+  EXPECT_EQ(LireEntier(flux), 2);
+  EXPECT_EQ(LireReel(flux), 1234570.0f);
+  EXPECT_EQ(LireReel(flux), 1.0f);
+  EXPECT_EQ(LireReel(flux), -0.0025f);
+  EXPECT_EQ(LireReel(flux), 5.0f);
+  EXPECT_EQ(LireDouble(flux), 0.5);
+  EXPECT_EQ(LireReel(flux), 3.0f);
+  EXPECT_EQ(LireDouble(flux), -1.0);
+  EXPECT_TRUE(flux.good());
+  LireEntier(flux);
+  EXPECT_TRUE(flux.fail());
+}
+
+TEST(LignesFichier, NumberReadsFailOnWhatIsNotANumber) {
+  struct Cas {
+    const char* texte;
+    bool reussit;
+  };
+  const Cas cas[] = {
+      {"12         \r\n", true},    // nine characters may follow the number
+      {"12          \r\n", false},  // a tenth fails the stream
+      {"abc\r\n", false},
+      {"-\r\n", false},
+      {"\r\n\r\n", false},  // the end of the file
+      {"", false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    std::istringstream flux(c.texte);
+    LireEntier(flux);
+    EXPECT_EQ(!flux.fail(), c.reussit);
+  }
+  std::istringstream tropGrand("1e39\r\n");
+  LireReel(tropGrand);
+  EXPECT_TRUE(tropGrand.fail());
+
+  // A number that ends the file is delivered; the read after it fails, and stays failed.
+  std::istringstream fin("42");
+  EXPECT_EQ(LireEntier(fin), 42);
+  EXPECT_FALSE(fin.fail());
+  LireEntier(fin);
+  EXPECT_TRUE(fin.fail());
+  EXPECT_EQ(LireLigne(fin), "");
+}
+
+TEST(LignesFichier, WrittenValuesReadBack) {
+  const float valeurs[] = {0.1f, 0.25f, 1234.5f, -3.0f, 1e-05f, 3.4e38f};
+  std::stringstream flux;
+  for (const float v : valeurs) EcrireReel(flux, v);
+  EcrireLigne(flux, "Z\u00e9phyr \u20ac");
+  for (const float v : valeurs) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(LireReel(flux), v);
+  }
+  EXPECT_EQ(LireLigne(flux), "Z\u00e9phyr \u20ac");
+  EXPECT_TRUE(flux.good());
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "services/LigneCatalogue.h"
+#include "services/Messages.h"
+
+namespace tn {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Boite {
+  std::string texte;
+  std::string titre;
+  bool operator==(const Boite&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Boite& b) {
+  return os << "[" << b.titre << "] " << b.texte;
+}
+
+// A catalogue over a folder of its own, whose message boxes are recorded instead of shown.
+class CatalogueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dossierTemp.isValid());
+    dossier = dossierTemp.path().toStdString();
+    catalogue.DefinirDossier(dossier);
+    catalogue.DefinirAfficheurDebug([this](const std::string& t, const std::string& ti) {
+      debug.push_back({t, ti});
+    });
+    catalogue.DefinirAfficheurFatal([this](const std::string& t, const std::string& ti) {
+      fatal.push_back({t, ti});
+    });
+  }
+
+  void Ecrire(const std::string& nom, const std::string& contenu) {
+    std::ofstream f(dossier / nom, std::ios::binary | std::ios::trunc);
+    f << contenu;
+  }
+  void EcrireReference(const std::string& contenu) { Ecrire("m.bin", contenu); }
+  // Writes a language file as the build does: every line scrambled, each ended by a line feed.
+  void EcrireLangue(const std::string& code, const std::vector<std::string>& lignes) {
+    std::string contenu;
+    for (std::string ligne : lignes) {
+      EncoderLigne(ligne);
+      contenu += ligne + "\n";
+    }
+    Ecrire("m" + code + ".bin", contenu);
+  }
+
+  QTemporaryDir dossierTemp;
+  fs::path dossier;
+  TNMessages catalogue;
+  std::vector<Boite> debug;
+  std::vector<Boite> fatal;
+};
+
+std::string Absent(const std::string& cle) {
+  return "!msg!!" + cle + "!!!";
+}
+
+TEST_F(CatalogueTest, BeforeAnyLanguageEveryKeyGivesTheMissingForm) {
+  EXPECT_EQ(catalogue.Message("Charger_Titre"), Absent("Charger_Titre"));
+  EXPECT_EQ(catalogue.Message(""), Absent(""));
+  EXPECT_EQ(catalogue.LangueCourante(), "");
+  catalogueMessages = nullptr;
+  EXPECT_EQ(Msg("Retour"), Absent("Retour"));
+}
+
+TEST_F(CatalogueTest, LanguageFileLines) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::string> lignes;  // before the line "v", which is the last
+    std::vector<std::pair<std::string, std::string>> presentes;
+    std::vector<std::string> absentes;
+    std::vector<Boite> boites;
+  };
+  const Cas cas[] = {
+      {"duplicate key keeps the first text",
+       {R"("a" "premier")", R"("a" "second")"},
+       {{"a", "premier"}},
+       {},
+       {{"a", "Debug info : Clé de message déjà existant pour langue 00"}}},
+      {"characters after the text are ignored", {R"("k" "t" reste "x")"}, {{"k", "t"}}, {}, {}},
+      {"comment line stores nothing", {R"(/"k" "t")"}, {}, {"k"}, {}},
+      {"blank before the slash is no comment", {R"( /"k" "t")"}, {{"k", "t"}}, {}, {}},
+      {"unclosed text: key stored empty, counted lines include comments",
+       {"/ commentaire", R"("k" "abc)"},
+       {{"k", ""}},
+       {},
+       {{"Debug info : Message avec guillemet non équilibré (3guillemets) ligne 2 pour la langue 00",
+         R"( Cle :"k" Valeur : abc)"}}},
+      {"single quote stores nothing",
+       {R"("abc)"},
+       {},
+       {"abc"},
+       {{"Debug info : Message avec guillemet non équilibré (1guillemets) ligne 1 pour la langue 00",
+         R"( Cle :"" Valeur : abc)"}}},
+      {"two quotes store the key with an empty text",
+       {R"("k")"},
+       {{"k", ""}},
+       {},
+       {{"Debug info : Message avec guillemet non équilibré (2guillemets) ligne 1 pour la langue 00",
+         R"( Cle :"k" Valeur : )"}}},
+      {"key of blanks only is not stored", {R"("   " "t")"}, {}, {"   "}, {}},
+      {"leading blank belongs to the key", {R"(" k" "t")"}, {{" k", "t"}}, {"k"}, {}},
+      {"accented key and text",
+       {R"("Charger_décembre" "décembre")"},
+       {{"Charger_décembre", "décembre"}},
+       {},
+       {}},
+  };
+  EcrireReference("\"00\" \"Français\"\n");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TNMessages frais(dossier);
+    debug.clear();
+    frais.DefinirAfficheurDebug([this](const std::string& t, const std::string& ti) {
+      debug.push_back({t, ti});
+    });
+    std::vector<std::string> lignes = c.lignes;
+    lignes.push_back(R"("v" "00")");
+    EcrireLangue("00", lignes);
+    frais.ChargerReferenceLangues();
+    frais.ChangerLangue("00");
+    for (const auto& [cle, texte] : c.presentes) EXPECT_EQ(frais.Message(cle), texte) << cle;
+    for (const auto& cle : c.absentes) EXPECT_EQ(frais.Message(cle), Absent(cle)) << cle;
+    EXPECT_EQ(debug, c.boites);
+  }
+}
+
+TEST_F(CatalogueTest, ReferenceFile) {
+  struct Cas {
+    const char* nom;
+    std::string contenu;
+    int nombreEntrees;
+    bool plusieursLangues;
+    std::vector<std::pair<std::string, std::string>> entrees;  // code and name of entrees 0, 1, ...
+    std::vector<Boite> boites;
+  };
+  const Cas cas[] = {
+      {"three lines ending with a line feed",
+       "\"00\" \"Français\"\n\"01\" \"English\"\n\"02\" \"Deutsch\"\n",
+       4,
+       true,
+       {{"00", "Français"}, {"01", "English"}, {"02", "Deutsch"}, {"", ""}},
+       {}},
+      {"three lines without the final line feed",
+       "\"00\" \"Français\"\n\"01\" \"English\"\n\"02\" \"Deutsch\"",
+       3,
+       true,
+       {{"00", "Français"}, {"01", "English"}, {"02", "Deutsch"}},
+       {}},
+      {"code 0 leaves its slot empty",
+       "\"00\" \"Français\"\n\"0\" \"Aucune\"\n\"01\" \"English\"",
+       3,
+       true,
+       {{"00", "Français"}, {"", ""}, {"01", "English"}},
+       {}},
+      {"only the first line holds a language",
+       "\"00\" \"Français\"\n\"  \" \"Vide\"\n",
+       3,
+       false,
+       {{"00", "Français"}, {"", ""}, {"", ""}},
+       {}},
+      {"carriage returns and blanks",
+       "\"00\" \" Français\"\r\n\"01\" \"English\"\r\n",
+       3,
+       true,
+       {{"00", " Français"}, {"01", "English"}},
+       {}},
+      {"unbalanced line is stored after its box",
+       "\"00\" \"Fran",
+       1,
+       false,
+       {{"00", ""}},
+       {{R"( Cle :"00" Valeur : Fran)", "Debug info : Fichier avec guillemet non équilibré (3guillemets)"}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TNMessages frais(dossier);
+    debug.clear();
+    frais.DefinirAfficheurDebug([this](const std::string& t, const std::string& ti) {
+      debug.push_back({t, ti});
+    });
+    EcrireReference(c.contenu);
+    frais.ChargerReferenceLangues();
+    EXPECT_EQ(frais.nombreEntrees, c.nombreEntrees);
+    EXPECT_EQ(frais.plusieursLangues, c.plusieursLangues);
+    for (std::size_t k = 0; k < c.entrees.size(); ++k) {
+      EXPECT_EQ(frais.codesLangues[k], c.entrees[k].first) << k;
+      EXPECT_EQ(frais.nomsLangues[k], c.entrees[k].second) << k;
+    }
+    EXPECT_EQ(debug, c.boites);
+    EXPECT_FALSE(frais.LangueConnue(""));
+  }
+}
+
+TEST_F(CatalogueTest, ReferenceFileHoldsAtMost99Languages) {
+  std::string contenu;
+  for (int k = 0; k < 120; ++k) contenu += "\"L" + std::to_string(k) + "\" \"Langue\"\n";
+  EcrireReference(contenu);
+  catalogue.ChargerReferenceLangues();
+  EXPECT_EQ(catalogue.nombreEntrees, 99);
+  EXPECT_TRUE(catalogue.LangueConnue("L98"));
+  EXPECT_FALSE(catalogue.LangueConnue("L99"));
+}
+
+TEST_F(CatalogueTest, ChangingTheLanguage) {
+  EcrireReference("\"00\" \"Français\"\n\"01\" \"English\"\n");
+  EcrireLangue("00", {R"("v" "00")", R"("Retour" "Retour")", R"("Seul00" "seulement en français")"});
+  EcrireLangue("01", {R"("v" "01")", R"("Retour" "Back")"});
+  EcrireLangue("02", {R"("v" "02")", R"("Retour" "Zurück")"});  // a file that "m.bin" does not name
+  catalogue.ChargerReferenceLangues();
+
+  catalogue.ChangerLangue("00");
+  EXPECT_EQ(catalogue.LangueCourante(), "00");
+  EXPECT_EQ(catalogue.Message("Retour"), "Retour");
+
+  // The current code does not read its file again.
+  EcrireLangue("00", {R"("v" "00")", R"("Retour" "changé sur le disque")"});
+  catalogue.ChangerLangue("00");
+  EXPECT_EQ(catalogue.Message("Retour"), "Retour");
+
+  // A code absent from the list names no file, even when the file exists; nor does a path.
+  for (const std::string code : {"02", "../00", "0"}) {
+    SCOPED_TRACE(code);
+    catalogue.ChangerLangue(code);
+    EXPECT_EQ(catalogue.LangueCourante(), "00");
+    EXPECT_EQ(catalogue.Message("Retour"), "Retour");
+  }
+
+  // The empty code forgets the current code and keeps every text.
+  catalogue.ChangerLangue("");
+  EXPECT_EQ(catalogue.LangueCourante(), "");
+  EXPECT_EQ(catalogue.Message("Retour"), "Retour");
+
+  // A change replaces the whole map.
+  catalogue.ChangerLangue("01");
+  EXPECT_EQ(catalogue.LangueCourante(), "01");
+  EXPECT_EQ(catalogue.Message("Retour"), "Back");
+  EXPECT_EQ(catalogue.Message("Seul00"), Absent("Seul00"));
+  EXPECT_TRUE(debug.empty());
+  EXPECT_TRUE(fatal.empty());
+}
+
+TEST_F(CatalogueTest, FatalFailuresShowTheirMessageAndStop) {
+  struct Cas {
+    const char* nom;
+    bool reference;                   // write "m.bin"
+    std::vector<std::string> lignes;  // the file m00.bin; none when empty
+    Boite boite;
+  };
+  const Cas cas[] = {
+      {"missing reference file",
+       false,
+       {},
+       {"Le fichier de référence des langues est introuvable", "Fatal Error"}},
+      {"missing language file", true, {}, {"Le fichier de langue m00.bin est introuvable", "Fatal Error"}},
+      {"language file without v", true, {R"("Retour" "Retour")"}, {"Invalid file !!!", "Quit"}},
+      {"language file of another code", true, {R"("v" "01")"}, {"Invalid file !!!", "Quit"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fs::remove(dossier / "m.bin");
+    fs::remove(dossier / "m00.bin");
+    if (c.reference) EcrireReference("\"00\" \"Français\"\n");
+    if (!c.lignes.empty()) EcrireLangue("00", c.lignes);
+    TNMessages frais(dossier);
+    fatal.clear();
+    frais.DefinirAfficheurFatal([this](const std::string& t, const std::string& ti) {
+      fatal.push_back({t, ti});
+    });
+    EXPECT_THROW(
+        {
+          frais.ChargerReferenceLangues();
+          frais.ChangerLangue("00");
+        },
+        ArretCatalogue);
+    EXPECT_EQ(fatal, std::vector<Boite>{c.boite});
+    EXPECT_EQ(frais.LangueCourante(), "");
+  }
+}
+
+TEST_F(CatalogueTest, FatalFailureEndsTheProgramWithAFailureStatus) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TNMessages parDefaut(dossier);  // no handler bound: the default one
+  EXPECT_EXIT(parDefaut.ChargerReferenceLangues(), ::testing::ExitedWithCode(1), "introuvable");
+}
+
+}  // namespace
+}  // namespace tn
