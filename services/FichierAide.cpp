@@ -13,8 +13,12 @@ std::string CheminFichierAide(const std::string& codeLangue) {
   return DossierProgramme() + "Aide/" + nom;
 }
 
-const std::string& FichierAide() { return fichierAide; }
+const std::string& FichierAide() {
+  return fichierAide;
+}
 
-void DefinirFichierAide(const std::string& chemin) { fichierAide = chemin; }
+void DefinirFichierAide(const std::string& chemin) {
+  fichierAide = chemin;
+}
 
 }  // namespace tn

@@ -26,8 +26,8 @@ constexpr double TAUX_MINIMAL = 0.00001;
 // The file's floats: six significant digits, "." always, the exponent form of %g.
 void EcrireReel(std::ostream& flux, float v) {
   char tampon[32];
-  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(v),
-                                 std::chars_format::general, 6);
+  const auto fin =
+      std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(v), std::chars_format::general, 6);
   flux.write(tampon, fin.ptr - tampon);
   flux << FIN_LIGNE;
 }
@@ -80,7 +80,8 @@ void TableauTaux::Inserer(int k) {
   const int m = taille + 1;
   std::vector<float> agrandi(static_cast<std::size_t>(m) * m, 0.0f);
   for (int j = 0; j < taille; ++j)
-    for (int i = 0; i < taille; ++i) agrandi[(j < k ? j : j + 1) * m + (i < k ? i : i + 1)] = valeurs[j * taille + i];
+    for (int i = 0; i < taille; ++i)
+      agrandi[(j < k ? j : j + 1) * m + (i < k ? i : i + 1)] = valeurs[j * taille + i];
   agrandi[k * m + k] = 1.0f;
   valeurs = std::move(agrandi);
   taille = m;
@@ -101,21 +102,31 @@ void TableauTaux::Retirer(int k) {
 
 int EchelleUnite(int unite) {
   switch (unite) {
-    case 2: return 100;
-    case 3: return 1000;
-    case 4: return 1000000;
-    case 5: return 1000000000;
-    default: return 1;
+    case 2:
+      return 100;
+    case 3:
+      return 1000;
+    case 4:
+      return 1000000;
+    case 5:
+      return 1000000000;
+    default:
+      return 1;
   }
 }
 
-const char* CleLibelleUnite(int unite) {
+std::string LibelleUniteTraduit(int unite) {
   switch (unite) {
-    case 2: return "GestionnaireMonnaie_Centaine";
-    case 3: return "GestionnaireMonnaie_Millier";
-    case 4: return "GestionnaireMonnaie_Million";
-    case 5: return "GestionnaireMonnaie_Milliard";
-    default: return "";
+    case 2:
+      return Msg("GestionnaireMonnaie_Centaine");
+    case 3:
+      return Msg("GestionnaireMonnaie_Millier");
+    case 4:
+      return Msg("GestionnaireMonnaie_Million");
+    case 5:
+      return Msg("GestionnaireMonnaie_Milliard");
+    default:
+      return {};
   }
 }
 
@@ -246,8 +257,7 @@ float GestionnaireMonnaie::VersMonnaieReference(float montant) const {
 }
 
 std::string GestionnaireMonnaie::LibelleUnite(int index) const {
-  const char* cle = CleLibelleUnite(GetUnite(index));
-  return *cle == '\0' ? std::string() : Msg(cle);
+  return LibelleUniteTraduit(GetUnite(index));
 }
 
 void GestionnaireMonnaie::Sauvegarde(std::ostream& flux) const {

@@ -58,8 +58,8 @@ inline constexpr int UNITE_MIN = 1;
 inline constexpr int UNITE_MAX = 5;
 // How many units of the currency one unit of an amount stands for; 1 for an unknown code.
 int EchelleUnite(int unite);
-// The catalogue key of a unit's label; empty for units and for an unknown code.
-const char* CleLibelleUnite(int unite);
+// The translated label of a unit ("milliers", ...); empty for units and for an unknown code.
+std::string LibelleUniteTraduit(int unite);
 
 class GestionnaireMonnaie {
  public:

@@ -19,7 +19,9 @@ namespace tn {
 
 namespace {
 
-QString Qt8(const std::string& texte) { return QString::fromStdString(texte); }
+QString Qt8(const std::string& texte) {
+  return QString::fromStdString(texte);
+}
 
 template <typename T>
 T* Placer(QWidget* parent, const char* nom, int gauche, int haut, int largeur = 0, int hauteur = 0) {
@@ -155,7 +157,8 @@ void TFGestionMonnaie::EditNomMonnaieChange() {
   }
   gestionnaire.SetNom(ancien, nom);
   gestionnaire.SetSymbole(gestionnaire.GetNom(k), EditSymbole->text().toStdString());
-  if (UniteEntrees->checkedId() >= 0) gestionnaire.SetUnite(gestionnaire.GetNom(k), UniteEntrees->checkedId() + 1);
+  if (UniteEntrees->checkedId() >= 0)
+    gestionnaire.SetUnite(gestionnaire.GetNom(k), UniteEntrees->checkedId() + 1);
   entree->setText(Qt8(gestionnaire.GetNom(k)));
 }
 
@@ -171,8 +174,8 @@ void TFGestionMonnaie::BoutonSupprimerClick() {
   const int s = ListeBox->currentRow();
   if (s < 0) return;
   if (!SuppressionPermise(s)) {
-    Dialogues().Message(Msg("GestionMonnaie_SupprimeDeviseRef"), Msg("GestionMonnaie_SupprimeDeviseRef_Title"),
-                        Icone::Erreur);
+    Dialogues().Message(Msg("GestionMonnaie_SupprimeDeviseRef"),
+                        Msg("GestionMonnaie_SupprimeDeviseRef_Title"), Icone::Erreur);
     return;
   }
   const std::string nom = ListeBox->item(s)->text().toStdString();

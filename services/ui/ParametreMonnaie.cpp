@@ -16,7 +16,9 @@ namespace tn {
 
 namespace {
 
-QString Qt8(const std::string& texte) { return QString::fromStdString(texte); }
+QString Qt8(const std::string& texte) {
+  return QString::fromStdString(texte);
+}
 
 template <typename T>
 T* Placer(QWidget* parent, const char* nom, int gauche, int haut, int largeur = 0, int hauteur = 0) {
@@ -98,7 +100,8 @@ void TFParametreMonnaie::RemplirListes() {
     CBMonnaieCourante->addItem(Qt8(gestionnaire.GetNom(i)));
   }
   const int reference = gestionnaire.GetMonnaieReference();
-  CBMonnaieReference->setCurrentIndex(reference >= 0 && reference < CBMonnaieReference->count() ? reference : 0);
+  CBMonnaieReference->setCurrentIndex(reference >= 0 && reference < CBMonnaieReference->count() ? reference
+                                                                                                : 0);
   CBMonnaieCourante->setCurrentIndex(EntreeMonnaieCourante(gestionnaire));
 }
 

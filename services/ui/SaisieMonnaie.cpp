@@ -14,7 +14,9 @@ namespace {
 
 constexpr double TAUX_MINIMAL = 0.00001;
 
-bool Separateur(char32_t c) { return c == U'.' || c == U','; }
+bool Separateur(char32_t c) {
+  return c == U'.' || c == U',';
+}
 
 }  // namespace
 
@@ -52,8 +54,8 @@ std::optional<float> LireTaux(std::string_view texte) {
 
 std::string TexteTaux(float taux, char separateur) {
   char tampon[64];
-  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(taux),
-                                 std::chars_format::fixed, 4);
+  const auto fin =
+      std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(taux), std::chars_format::fixed, 4);
   std::string texte(tampon, fin.ptr);
   for (char& c : texte)
     if (c == '.') c = separateur;

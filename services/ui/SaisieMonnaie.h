@@ -33,11 +33,15 @@ std::string NomSansDoublon(const GestionnaireMonnaie& gestionnaire, std::string 
 std::string NomNouvelleMonnaie(const GestionnaireMonnaie& gestionnaire, const std::string& base);
 
 // The first two currencies of the list can never be deleted.
-inline bool SuppressionPermise(int position) { return position >= 2; }
+inline bool SuppressionPermise(int position) {
+  return position >= 2;
+}
 
 // The entry selected once the list of `nombre` entries is filled again after a deletion at `s`:
 // the entry that took its place, or the new last one.
-inline int EntreeApresSuppression(int s, int nombre) { return s < nombre ? s : nombre - 1; }
+inline int EntreeApresSuppression(int s, int nombre) {
+  return s < nombre ? s : nombre - 1;
+}
 
 // The entry of the display list to select: the display currency, or the reference when the
 // display index names no currency, so that the display index never becomes -1.

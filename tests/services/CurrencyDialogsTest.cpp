@@ -25,11 +25,25 @@ TEST(CurrencyRateField, ReadsEitherSeparatorAndRefusesWhatWouldStoreNoRate) {
     const char* texte;
     std::optional<float> taux;
   };
-  const Cas cas[] = {{"2.5", 2.5f},      {"2,5", 2.5f},     {"10", 10.0f},        {",5", 0.5f},
-                     {"3.", 3.0f},       {"0,0001", 0.0001f}, {"6,55957", 6.55957f}, {"", std::nullopt},
-                     {",", std::nullopt}, {"0", std::nullopt}, {"0,0000", std::nullopt}, {"0.00001", std::nullopt},
-                     {"1,2,3", std::nullopt}, {"1.2,3", std::nullopt}, {"-2", std::nullopt}, {"2e3", std::nullopt},
-                     {"abc", std::nullopt}, {"1 000", std::nullopt}, {"9999999999999999999999999999999999999999", std::nullopt}};
+  const Cas cas[] = {{"2.5", 2.5f},
+                     {"2,5", 2.5f},
+                     {"10", 10.0f},
+                     {",5", 0.5f},
+                     {"3.", 3.0f},
+                     {"0,0001", 0.0001f},
+                     {"6,55957", 6.55957f},
+                     {"", std::nullopt},
+                     {",", std::nullopt},
+                     {"0", std::nullopt},
+                     {"0,0000", std::nullopt},
+                     {"0.00001", std::nullopt},
+                     {"1,2,3", std::nullopt},
+                     {"1.2,3", std::nullopt},
+                     {"-2", std::nullopt},
+                     {"2e3", std::nullopt},
+                     {"abc", std::nullopt},
+                     {"1 000", std::nullopt},
+                     {"9999999999999999999999999999999999999999", std::nullopt}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
     EXPECT_EQ(LireTaux(c.texte), c.taux);
@@ -44,7 +58,8 @@ TEST(CurrencyRateField, KeystrokesKeepDigitsAndOneSeparatorShownTheSystemsWay) {
     EXPECT_EQ(FiltrerSaisieTaux(U',', "12", separateur), separateur);
     EXPECT_EQ(FiltrerSaisieTaux(U',', "1.2", separateur), std::nullopt);
     EXPECT_EQ(FiltrerSaisieTaux(U'.', "1,2", separateur), std::nullopt);
-    for (const char32_t refuse : {U'a', U'-', U'e', U' ', U'€'}) EXPECT_EQ(FiltrerSaisieTaux(refuse, "1", separateur), std::nullopt);
+    for (const char32_t refuse : {U'a', U'-', U'e', U' ', U'€'})
+      EXPECT_EQ(FiltrerSaisieTaux(refuse, "1", separateur), std::nullopt);
     EXPECT_EQ(TexteTaux(1.0f, separateur), std::string("1") + separateur + "0000");
   }
   EXPECT_EQ(TexteTaux(6.55957f, ','), "6,5596");
@@ -60,8 +75,8 @@ class CurrencyDialogs : public ::testing::Test {
     catalogue.ChangerLangue("00");
     catalogueMessages = &catalogue;
     CreerDossierTravail();
-    gm.AjouteMonnaie(Msg("GestionnaireMonnaie_UnitéMonnetaire"), Msg("GestionnaireMonnaie_UnitéMonnetaireInitials"),
-                     0);
+    gm.AjouteMonnaie(Msg("GestionnaireMonnaie_UnitéMonnetaire"),
+                     Msg("GestionnaireMonnaie_UnitéMonnetaireInitials"), 0);
     gm.SetMonnaieReference(0);
     gm.SetMonnaieCourante(0);
   }
@@ -91,7 +106,7 @@ class CurrencyDialogs : public ::testing::Test {
 TEST_F(CurrencyDialogs, SettingsShowTheStartUpCurrencyAndItsRateInTheSystemsForm) {
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   TFParametreMonnaie dialogue(nullptr, gm);
-  dialogue.FormShow();
+  dialogue.show();  // offscreen: showing fills the lists and the field
   EXPECT_EQ(dialogue.windowTitle().toStdString(), "Paramétrage des monnaies");
   EXPECT_EQ(dialogue.BtnGestion->text().toStdString(), Msg("ParametreMonnaie_GestionMonnaie"));
   EXPECT_FALSE(dialogue.CBMonnaieReference->isEnabled());
@@ -196,7 +211,8 @@ TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
   EXPECT_EQ(gm.GetNom(2), "Eur") << "each keystroke renames at once";
   QTest::keyClicks(dialogue.EditNomMonnaie, "o");
   EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "~~Euro");
-  EXPECT_EQ(Entrees(dialogue.ListeBox), (std::vector<std::string>{"Unité monétaire", "Euro", "~~Euro", "~Euro"}));
+  EXPECT_EQ(Entrees(dialogue.ListeBox),
+            (std::vector<std::string>{"Unité monétaire", "Euro", "~~Euro", "~Euro"}));
   EXPECT_EQ(gm.GetSymbole(2), "$");
 
   QTest::keyClicks(dialogue.EditSymbole, "US");
@@ -214,14 +230,18 @@ TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
 
 TEST_F(CurrencyDialogs, NewCurrenciesAreNumberedAndTheFirstStaysSelected) {
   TFGestionMonnaie dialogue(nullptr, gm);
-  dialogue.FormShow();
+  dialogue.show();
+  EXPECT_EQ(dialogue.windowTitle().toStdString(), Msg("GestionMonnaie_Titre"));
+  EXPECT_EQ(dialogue.ListeBox->currentRow(), 0);
+  EXPECT_EQ(Texte(dialogue.EditSymbole), "UM");
   EXPECT_EQ(dialogue.findChild<QRadioButton*>("Unite2")->text().toStdString(), Msg("GestionMonnaie_unite2"));
   dialogue.BoutonCreer->click();
   dialogue.BoutonCreer->click();
   gm.SetNom("Nouvelle monnaie 1", "Franc");
   dialogue.BoutonCreer->click();
-  EXPECT_EQ(Entrees(dialogue.ListeBox),
-            (std::vector<std::string>{"Unité monétaire", "Franc", "Nouvelle monnaie 2", "Nouvelle monnaie 1"}));
+  EXPECT_EQ(
+      Entrees(dialogue.ListeBox),
+      (std::vector<std::string>{"Unité monétaire", "Franc", "Nouvelle monnaie 2", "Nouvelle monnaie 1"}));
   EXPECT_EQ(gm.GetSymbole(3), "NM");
   EXPECT_EQ(gm.GetUnite(3), 1);
   EXPECT_EQ(gm.GetTaux("Nouvelle monnaie 1", "Nouvelle monnaie 1"), 1.0f);
@@ -260,7 +280,8 @@ TEST_F(CurrencyDialogs, DeletionAsksFirstAndSelectsTheEntryThatTookItsPlace) {
   dialogue.BoutonSupprimer->click();
   EXPECT_EQ(gm.NombreMonnaies(), 5) << "No keeps the currency";
   dialogue.BoutonSupprimer->click();
-  EXPECT_EQ(Entrees(dialogue.ListeBox), (std::vector<std::string>{"Unité monétaire", "Euro", "Dollar", "Yen"}));
+  EXPECT_EQ(Entrees(dialogue.ListeBox),
+            (std::vector<std::string>{"Unité monétaire", "Euro", "Dollar", "Yen"}));
   EXPECT_EQ(dialogue.ListeBox->currentRow(), 3);
   EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "Yen");
   EXPECT_EQ(gm.GetNom(gm.GetMonnaieCourante()), "Yen");

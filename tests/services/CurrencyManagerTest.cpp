@@ -22,8 +22,8 @@ class CurrencyManager : public ::testing::Test {
     catalogue.DefinirTexte("GestionnaireMonnaie_Million", "millions");
     catalogue.DefinirTexte("GestionnaireMonnaie_Milliard", "milliards");
     catalogueMessages = &catalogue;
-    gm.AjouteMonnaie(Msg("GestionnaireMonnaie_UnitéMonnetaire"), Msg("GestionnaireMonnaie_UnitéMonnetaireInitials"),
-                     0);
+    gm.AjouteMonnaie(Msg("GestionnaireMonnaie_UnitéMonnetaire"),
+                     Msg("GestionnaireMonnaie_UnitéMonnetaireInitials"), 0);
     gm.SetMonnaieReference(0);
     gm.SetMonnaieCourante(0);
   }
@@ -63,9 +63,14 @@ TEST_F(CurrencyManager, UnitsScaleTheConversionsAndNameTheirLabel) {
     float affiche;  // 1500 reference units shown in a display currency worth one reference unit
     const char* libelle;
   };
-  const Cas cas[] = {{1, 1500.0f, ""},          {2, 15.0f, "centaines"},     {3, 1.5f, "milliers"},
-                     {4, 0.0015f, "millions"},  {5, 0.0000015f, "milliards"}, {0, 1500.0f, ""},
-                     {6, 1500.0f, ""},          {-1, 1500.0f, ""}};
+  const Cas cas[] = {{1, 1500.0f, ""},
+                     {2, 15.0f, "centaines"},
+                     {3, 1.5f, "milliers"},
+                     {4, 0.0015f, "millions"},
+                     {5, 0.0000015f, "milliards"},
+                     {0, 1500.0f, ""},
+                     {6, 1500.0f, ""},
+                     {-1, 1500.0f, ""}};
   Ajouter({"Euro"});
   gm.SetTaux("Unité monétaire", "Euro", 1.0f);
   gm.SetMonnaieCourante(1);
@@ -93,8 +98,9 @@ TEST_F(CurrencyManager, ARateSetsItsReciprocalAndARateToItselfStaysOne) {
     float v;
     float reciproque;
   };
-  const Cas cas[] = {{2.0f, 0.5f}, {6.55957f, 1.0f / 6.55957f}, {0.0001f, 10000.0f},
-                     {0.00001f, 0.0f}, {0.0f, 0.0f}, {-3.0f, 0.0f}};
+  const Cas cas[] = {{2.0f, 0.5f},        {6.55957f, 1.0f / 6.55957f},
+                     {0.0001f, 10000.0f}, {0.00001f, 0.0f},
+                     {0.0f, 0.0f},        {-3.0f, 0.0f}};
   Ajouter({"Euro"});
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.v);
@@ -183,7 +189,8 @@ TEST_F(CurrencyManager, DeletionMovesTheIndicesWithTheList) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.supprimee);
     GestionnaireMonnaie g;
-    for (const char* nom : {"Unité monétaire", "A", "B", "C", "D"}) g.AjouteMonnaie(nom, "", g.NombreMonnaies());
+    for (const char* nom : {"Unité monétaire", "A", "B", "C", "D"})
+      g.AjouteMonnaie(nom, "", g.NombreMonnaies());
     g.SetMonnaieReference(c.reference);
     g.SetMonnaieCourante(c.courante);
     g.SupprimeMonnaie(c.supprimee);

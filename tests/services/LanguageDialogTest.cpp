@@ -54,7 +54,7 @@ TEST_F(LanguageDialog, ListsEveryNamedSlotButZeroAndBlankNamesWithoutSelection) 
   TFLangue dialogue(nullptr);
   EXPECT_EQ(dialogue.windowTitle().toStdString(), "Langue d'Installation / Installation language");
   EXPECT_FALSE(dialogue.Texte->toPlainText().isEmpty());
-  dialogue.FormShow();
+  dialogue.show();
   ASSERT_EQ(dialogue.Liste->count(), 3);
   EXPECT_EQ(dialogue.Liste->item(0)->text().toStdString(), "Français");
   EXPECT_EQ(dialogue.Liste->item(1)->text().toStdString(), "  English");
