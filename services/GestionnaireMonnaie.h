@@ -76,9 +76,9 @@ class GestionnaireMonnaie {
   void SetNom(const std::string& ancien, const std::string& nouveau);
   void SetSymbole(const std::string& nom, const std::string& symbole);
   void SetUnite(const std::string& nom, int unite);
-  // The display and reference indices follow the list: an index on the deleted currency falls back
-  // to the reference (to 0 for both when the reference itself goes, -1 when the list is empty), an
-  // index behind it moves down by one.
+  // The currency's rates go with it, and the display and reference indices follow the list: an
+  // index behind it moves down by one; a deleted reference falls back to index 0 and a deleted
+  // display currency to the reference; both become -1 when the list is empty.
   void SupprimeMonnaie(const std::string& nom);
 
   int ChercheMonnaie(const std::string& nom) const;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextDocument>
 
 #include "platform/Dialogues.h"
 #include "services/FichierAide.h"
@@ -58,6 +59,9 @@ TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
   Texte->setGeometry(8, 8, 377, 41);
   Texte->setFrameShape(QFrame::NoFrame);
   Texte->setReadOnly(true);
+  Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Texte->document()->setDocumentMargin(0);
   Bevel1 = new QFrame(this);
   Bevel1->setObjectName(QStringLiteral("Bevel1"));
   Bevel1->setGeometry(82, 63, 217, 177);
