@@ -33,10 +33,10 @@ enum StylePolice : unsigned {
 
 struct Police {
   std::string nom = "Arial";
-  int taille = 8;            // points
+  int taille = 8;  // points
   unsigned style = STYLE_AUCUN;
   Couleur couleur = COULEUR_NOIR;
-  int orientation = 0;       // tenths of a degree counter-clockwise; -450 runs down to the right
+  int orientation = 0;  // tenths of a degree counter-clockwise; -450 runs down to the right
   bool operator==(const Police&) const = default;
 };
 
@@ -44,7 +44,7 @@ enum class StyleTrait { Continu, Tirets, Pointille, TiretPoint, TiretPointPoint,
 
 struct Stylo {
   Couleur couleur = COULEUR_NOIR;
-  int epaisseur = 1;         // canvas units
+  int epaisseur = 1;  // canvas units
   StyleTrait style = StyleTrait::Continu;
   bool operator==(const Stylo&) const = default;
 };

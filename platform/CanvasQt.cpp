@@ -13,30 +13,47 @@ namespace tn {
 
 namespace {
 
-QColor CouleurQt(Couleur c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor CouleurQt(Couleur c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 Qt::BrushStyle StyleBrosseQt(std::uint8_t style) {
   switch (style) {
-    case BROSSE_PLEINE: return Qt::SolidPattern;
-    case BROSSE_VIDE: return Qt::NoBrush;
-    case BROSSE_HORIZONTALE: return Qt::HorPattern;
-    case BROSSE_VERTICALE: return Qt::VerPattern;
-    case BROSSE_DIAGONALE_DESCENDANTE: return Qt::FDiagPattern;
-    case BROSSE_DIAGONALE_MONTANTE: return Qt::BDiagPattern;
-    case BROSSE_CROIX: return Qt::CrossPattern;
-    case BROSSE_CROIX_DIAGONALE: return Qt::DiagCrossPattern;
-    default: return Qt::SolidPattern;
+    case BROSSE_PLEINE:
+      return Qt::SolidPattern;
+    case BROSSE_VIDE:
+      return Qt::NoBrush;
+    case BROSSE_HORIZONTALE:
+      return Qt::HorPattern;
+    case BROSSE_VERTICALE:
+      return Qt::VerPattern;
+    case BROSSE_DIAGONALE_DESCENDANTE:
+      return Qt::FDiagPattern;
+    case BROSSE_DIAGONALE_MONTANTE:
+      return Qt::BDiagPattern;
+    case BROSSE_CROIX:
+      return Qt::CrossPattern;
+    case BROSSE_CROIX_DIAGONALE:
+      return Qt::DiagCrossPattern;
+    default:
+      return Qt::SolidPattern;
   }
 }
 
 Qt::PenStyle StyleTraitQt(StyleTrait style) {
   switch (style) {
-    case StyleTrait::Continu: return Qt::SolidLine;
-    case StyleTrait::Tirets: return Qt::DashLine;
-    case StyleTrait::Pointille: return Qt::DotLine;
-    case StyleTrait::TiretPoint: return Qt::DashDotLine;
-    case StyleTrait::TiretPointPoint: return Qt::DashDotDotLine;
-    case StyleTrait::Aucun: return Qt::NoPen;
+    case StyleTrait::Continu:
+      return Qt::SolidLine;
+    case StyleTrait::Tirets:
+      return Qt::DashLine;
+    case StyleTrait::Pointille:
+      return Qt::DotLine;
+    case StyleTrait::TiretPoint:
+      return Qt::DashDotLine;
+    case StyleTrait::TiretPointPoint:
+      return Qt::DashDotDotLine;
+    case StyleTrait::Aucun:
+      return Qt::NoPen;
   }
   return Qt::SolidLine;
 }
@@ -100,9 +117,13 @@ CanvasQt::CanvasQt(QPainter& peintre_, int unitesParPouce) : peintre(peintre_) {
   peintre.setBackgroundMode(Qt::TransparentMode);
 }
 
-CanvasQt::~CanvasQt() { peintre.restore(); }
+CanvasQt::~CanvasQt() {
+  peintre.restore();
+}
 
-QFont CanvasQt::PoliceMesure() const { return PoliceQt(police, police.taille); }
+QFont CanvasQt::PoliceMesure() const {
+  return PoliceQt(police, police.taille);
+}
 
 void CanvasQt::AppliquerStylo() {
   QPen pen(CouleurQt(stylo.couleur));
@@ -197,7 +218,8 @@ void CanvasQt::RemplirRectangle(const Rect& r) {
 bool CanvasQt::DessinerImage(const Rect& cible, const std::string& nomImage) {
   const QImage image = ImageProgramme(nomImage);
   if (image.isNull()) return false;
-  peintre.drawImage(QRectF(cible.gauche, cible.haut, cible.droite - cible.gauche, cible.bas - cible.haut), image);
+  peintre.drawImage(QRectF(cible.gauche, cible.haut, cible.droite - cible.gauche, cible.bas - cible.haut),
+                    image);
   return true;
 }
 

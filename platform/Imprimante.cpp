@@ -49,8 +49,8 @@ class CanvasRelais : public Canvas {
 };
 
 std::string ChoixParDialogue(const std::string& titre, const std::string& proposition) {
-  return QFileDialog::getSaveFileName(nullptr, QString::fromStdString(titre), QString::fromStdString(proposition),
-                                      QStringLiteral("PDF (*.pdf)"))
+  return QFileDialog::getSaveFileName(nullptr, QString::fromStdString(titre),
+                                      QString::fromStdString(proposition), QStringLiteral("PDF (*.pdf)"))
       .toStdString();
 }
 
@@ -103,20 +103,26 @@ Imprimante::Imprimante() : etat(std::make_unique<Etat>()) {
   etat->Surface(nullptr);
 }
 
-Imprimante::~Imprimante() { etat->FermerSurface(); }
+Imprimante::~Imprimante() {
+  etat->FermerSurface();
+}
 
 void Imprimante::SetOrientation(OrientationPage orientation) {
   etat->printer.setPageOrientation(orientation == OrientationPage::Paysage ? QPageLayout::Landscape
-                                                                          : QPageLayout::Portrait);
+                                                                           : QPageLayout::Portrait);
 }
 
 OrientationPage Imprimante::GetOrientation() const {
   return etat->printer.pageLayout().orientation() == QPageLayout::Landscape ? OrientationPage::Paysage
-                                                                             : OrientationPage::Portrait;
+                                                                            : OrientationPage::Portrait;
 }
 
-void Imprimante::SetTitre(const std::string& titre) { etat->printer.setDocName(QString::fromStdString(titre)); }
-std::string Imprimante::GetTitre() const { return etat->printer.docName().toStdString(); }
+void Imprimante::SetTitre(const std::string& titre) {
+  etat->printer.setDocName(QString::fromStdString(titre));
+}
+std::string Imprimante::GetTitre() const {
+  return etat->printer.docName().toStdString();
+}
 
 bool Imprimante::DebutDocument() {
   if (etat->imprime) FinDocument();
@@ -129,8 +135,8 @@ bool Imprimante::DebutDocument() {
       for (QChar& c : nom)
         if (QStringLiteral("\\/:*?\"<>|").contains(c)) c = QLatin1Char('_');
       if (nom.isEmpty()) nom = QStringLiteral("Tarnelio");
-      proposition = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + nom +
-                    QStringLiteral(".pdf");
+      proposition = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
+                    nom + QStringLiteral(".pdf");
     }
     std::string fichier = etat->choix ? etat->choix(proposition.toStdString())
                                       : ChoixParDialogue(etat->titreChoix, proposition.toStdString());
@@ -182,11 +188,16 @@ void Imprimante::AbandonnerDocument() {
   FinDocument();
 }
 
-bool Imprimante::Imprime() const { return etat->imprime; }
-int Imprimante::NumeroPage() const { return etat->page; }
+bool Imprimante::Imprime() const {
+  return etat->imprime;
+}
+int Imprimante::NumeroPage() const {
+  return etat->page;
+}
 
 int Imprimante::LargeurPage() const {
-  return static_cast<int>(etat->printer.pageLayout().paintRect(QPageLayout::Inch).width() * UNITES_PAGE_PAR_POUCE);
+  return static_cast<int>(etat->printer.pageLayout().paintRect(QPageLayout::Inch).width() *
+                          UNITES_PAGE_PAR_POUCE);
 }
 
 int Imprimante::HauteurPage() const {
@@ -194,17 +205,27 @@ int Imprimante::HauteurPage() const {
                           UNITES_PAGE_PAR_POUCE);
 }
 
-Canvas& Imprimante::CanvasImprimante() { return etat->relais; }
+Canvas& Imprimante::CanvasImprimante() {
+  return etat->relais;
+}
 
 bool Imprimante::ParametrerImpression(QWidget* parent) {
   QPrintDialog dialogue(&etat->printer, parent);
   return dialogue.exec() == QDialog::Accepted;
 }
 
-bool Imprimante::SortiePdf() const { return etat->sortiePdf; }
-void Imprimante::DefinirChoixFichierPdf(ChoixFichier choix) { etat->choix = std::move(choix); }
-void Imprimante::DefinirTitreChoixPdf(const std::string& titre) { etat->titreChoix = titre; }
-std::string Imprimante::FichierPdf() const { return etat->fichierPdf; }
+bool Imprimante::SortiePdf() const {
+  return etat->sortiePdf;
+}
+void Imprimante::DefinirChoixFichierPdf(ChoixFichier choix) {
+  etat->choix = std::move(choix);
+}
+void Imprimante::DefinirTitreChoixPdf(const std::string& titre) {
+  etat->titreChoix = titre;
+}
+std::string Imprimante::FichierPdf() const {
+  return etat->fichierPdf;
+}
 
 void Imprimante::ForcerSortiePdf(int resolutionPeripherique) {
   if (etat->imprime) FinDocument();
@@ -213,7 +234,9 @@ void Imprimante::ForcerSortiePdf(int resolutionPeripherique) {
   etat->printer.setResolution(resolutionPeripherique);
 }
 
-QPrinter& Imprimante::Peripherique() { return etat->printer; }
+QPrinter& Imprimante::Peripherique() {
+  return etat->printer;
+}
 
 Imprimante& Printer() {
   static Imprimante* imprimante = nullptr;

@@ -46,7 +46,7 @@ class Imprimante {
   void FinDocument();
   // Ends the document at once; a printer discards what it has, a PDF file is still closed.
   void AbandonnerDocument();
-  bool Imprime() const;  // between the beginning and the end of a document
+  bool Imprime() const;    // between the beginning and the end of a document
   int NumeroPage() const;  // from 1 in a document, 0 outside
 
   // The printable area of a page in page units, for the current paper and orientation.

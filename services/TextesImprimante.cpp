@@ -5,6 +5,8 @@
 
 namespace tn {
 
-void TraduireImprimante() { Printer().DefinirTitreChoixPdf(Msg("Imprimante_ChoixPdf")); }
+void TraduireImprimante() {
+  Printer().DefinirTitreChoixPdf(Msg("Imprimante_ChoixPdf"));
+}
 
 }  // namespace tn

@@ -39,11 +39,17 @@ std::vector<std::string> Caracteres(const std::string& texte) {
   return caracteres;
 }
 
-std::size_t NombreCaracteres(const std::string& texte) { return Caracteres(texte).size(); }
+std::size_t NombreCaracteres(const std::string& texte) {
+  return Caracteres(texte).size();
+}
 
-int T(Etendu v) { return TronquerEntier(v); }
+int T(Etendu v) {
+  return TronquerEntier(v);
+}
 
-void Trait(Canvas& canvas, int x1, int y1, int x2, int y2) { canvas.Ligne({x1, y1}, {x2, y2}); }
+void Trait(Canvas& canvas, int x1, int y1, int x2, int y2) {
+  canvas.Ligne({x1, y1}, {x2, y2});
+}
 
 // The game's name: the saved game's path after its last folder separator.
 std::string NomPartie() {
@@ -106,10 +112,14 @@ char32_t Majuscule(char32_t c) {
 char32_t DecoderUtf8(const std::string& c) {
   const auto o = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(c[i])); };
   switch (c.size()) {
-    case 2: return ((o(0) & 0x1F) << 6) | (o(1) & 0x3F);
-    case 3: return ((o(0) & 0x0F) << 12) | ((o(1) & 0x3F) << 6) | (o(2) & 0x3F);
-    case 4: return ((o(0) & 0x07) << 18) | ((o(1) & 0x3F) << 12) | ((o(2) & 0x3F) << 6) | (o(3) & 0x3F);
-    default: return o(0);
+    case 2:
+      return ((o(0) & 0x1F) << 6) | (o(1) & 0x3F);
+    case 3:
+      return ((o(0) & 0x0F) << 12) | ((o(1) & 0x3F) << 6) | (o(2) & 0x3F);
+    case 4:
+      return ((o(0) & 0x07) << 18) | ((o(1) & 0x3F) << 12) | ((o(2) & 0x3F) << 6) | (o(3) & 0x3F);
+    default:
+      return o(0);
   }
 }
 
@@ -144,8 +154,9 @@ int ImprimerEntetePage(Canvas& canvas, int uniteX, int hauteurLigne, const std::
   canvas.police.taille -= 3;
 
   canvas.police.style = STYLE_GRAS;
-  canvas.SortieTexte(7 * X, (y0 + 3) * H,
-                     Msg("Synthese_NomDeLaPartie") + NomPartie() + " " + Msg("Synthese_du") + " " + DateCourteDuJour());
+  canvas.SortieTexte(
+      7 * X, (y0 + 3) * H,
+      Msg("Synthese_NomDeLaPartie") + NomPartie() + " " + Msg("Synthese_du") + " " + DateCourteDuJour());
 
   canvas.police.taille += 3;
   canvas.police.style = STYLE_GRAS | STYLE_SOULIGNE;
@@ -195,9 +206,15 @@ void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte
   int x = x1;
   if (x2 - x1 >= largeur) {
     switch (alignement) {
-      case ALIGNEMENT_DROITE: x = x2 - largeur - marge; break;
-      case ALIGNEMENT_CENTRE: x = x1 + (x2 - x1) / 2 - largeur / 2; break;
-      default: x = x1 + marge; break;
+      case ALIGNEMENT_DROITE:
+        x = x2 - largeur - marge;
+        break;
+      case ALIGNEMENT_CENTRE:
+        x = x1 + (x2 - x1) / 2 - largeur / 2;
+        break;
+      default:
+        x = x1 + marge;
+        break;
     }
   }
   canvas.SortieTexte(x, y, texte);
@@ -234,7 +251,8 @@ int CompterLignes(Canvas&, int caracteresParLigne, const std::string& texte) {
   return std::max<int>(1, static_cast<int>((longueur + n - 1) / n));
 }
 
-double DessinerTitreSection(Canvas& canvas, int x0, int y0, int uniteX, int uniteY, const std::string& titre) {
+double DessinerTitreSection(Canvas& canvas, int x0, int y0, int uniteX, int uniteY,
+                            const std::string& titre) {
   const Etendu X0 = x0;
   const Etendu Y = y0;
   const Etendu u = uniteX;
@@ -256,9 +274,11 @@ double DessinerTitreSection(Canvas& canvas, int x0, int y0, int uniteX, int unit
   const int coinY = T(0.8L * v);
   canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
   canvas.stylo.epaisseur = 2;
-  canvas.RectangleArrondi({T(X0 + 1.8L * u), T(Y + 0.2L * v), T(X0 + 2.5L * u + W), T(Y + 1.8L * v)}, coinX, coinY);
+  canvas.RectangleArrondi({T(X0 + 1.8L * u), T(Y + 0.2L * v), T(X0 + 2.5L * u + W), T(Y + 1.8L * v)}, coinX,
+                          coinY);
   canvas.stylo.epaisseur = 1;
-  canvas.RectangleArrondi({T(X0 + 1.9L * u), T(Y + 0.3L * v), T(X0 + 2.4L * u + W), T(Y + 1.7L * v)}, coinX, coinY);
+  canvas.RectangleArrondi({T(X0 + 1.9L * u), T(Y + 0.3L * v), T(X0 + 2.4L * u + W), T(Y + 1.7L * v)}, coinX,
+                          coinY);
 
   canvas.brosse.style = BROSSE_VIDE;
   canvas.police.style = STYLE_GRAS;
@@ -305,8 +325,8 @@ void DessinerCadre(Canvas& canvas, int gauche, int haut, int droite, int bas) {
   canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
 }
 
-void DessinerRectangle(Canvas& canvas, int x1, int y1, int x2, int y2, int epaisseurStylo, std::uint8_t styleBrosse,
-                       Couleur couleurBrosse) {
+void DessinerRectangle(Canvas& canvas, int x1, int y1, int x2, int y2, int epaisseurStylo,
+                       std::uint8_t styleBrosse, Couleur couleurBrosse) {
   canvas.stylo.couleur = COULEUR_NOIR;
   canvas.stylo.epaisseur = epaisseurStylo;
   canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
@@ -317,8 +337,8 @@ void DessinerRectangle(Canvas& canvas, int x1, int y1, int x2, int y2, int epais
   canvas.brosse.style = BROSSE_VIDE;
 }
 
-void DessinerSeparateursColonnes(Canvas& canvas, int y1, int y2, std::span<const float> positions, int premier,
-                                 int dernier, int echelleX) {
+void DessinerSeparateursColonnes(Canvas& canvas, int y1, int y2, std::span<const float> positions,
+                                 int premier, int dernier, int echelleX) {
   canvas.brosse = {COULEUR_NOIR, BROSSE_PLEINE};
   for (int i = std::max(premier, 0); i <= dernier && i < static_cast<int>(positions.size()); ++i) {
     const int x = T(X(echelleX) * X(positions[static_cast<std::size_t>(i)]));
@@ -345,7 +365,8 @@ void DessinerTableau(Canvas& canvas, float haut, std::span<const float> position
   const Etendu top = X(haut);
   const int yHaut = T(ys * top);
   const int yBas = T(ys * (top + lignesEntete + lignes));
-  DessinerRectangle(canvas, L, yHaut, R, T(ys * (top + lignesEntete)), epaisseurStylo, BROSSE_VIDE, COULEUR_BLANC);
+  DessinerRectangle(canvas, L, yHaut, R, T(ys * (top + lignesEntete)), epaisseurStylo, BROSSE_VIDE,
+                    COULEUR_BLANC);
   DessinerSeparateursColonnes(canvas, yHaut, yBas, positions, premier + 1, dernier - 1, echelleX);
   // Each body row framed, its top edge on the bottom edge of the row above.
   for (int r = 0; r < lignes; ++r)
@@ -353,14 +374,15 @@ void DessinerTableau(Canvas& canvas, float haut, std::span<const float> position
   DessinerRectangle(canvas, L, yHaut, R, yBas, epaisseurStylo, BROSSE_VIDE, COULEUR_BLANC);
 }
 
-void DessinerCadreColonnes(Canvas& canvas, float haut, std::span<const float> positions, int premier, int dernier,
-                           int lignes, int echelleX, int echelleY, int epaisseurStylo) {
+void DessinerCadreColonnes(Canvas& canvas, float haut, std::span<const float> positions, int premier,
+                           int dernier, int lignes, int echelleX, int echelleY, int epaisseurStylo) {
   const Etendu ys = echelleY;
   const Etendu top = X(haut);
-  DessinerSeparateursColonnes(canvas, T(ys * top), T(ys * (top + lignes)), positions, premier + 1, dernier - 1,
-                              echelleX);
-  DessinerRectangle(canvas, Colonne(positions, premier, echelleX), T(ys * top - 1), Colonne(positions, dernier, echelleX),
-                    T(ys * (top + lignes)), epaisseurStylo, BROSSE_VIDE, COULEUR_BLANC);
+  DessinerSeparateursColonnes(canvas, T(ys * top), T(ys * (top + lignes)), positions, premier + 1,
+                              dernier - 1, echelleX);
+  DessinerRectangle(canvas, Colonne(positions, premier, echelleX), T(ys * top - 1),
+                    Colonne(positions, dernier, echelleX), T(ys * (top + lignes)), epaisseurStylo,
+                    BROSSE_VIDE, COULEUR_BLANC);
 }
 
 std::string FormaterValeur(long double valeur, int decimales, bool avecSigne) {

@@ -55,16 +55,16 @@ double FermerSection(Canvas& canvas, int x0, int basY, int uniteX, int uniteY, d
 void DegradeVertical(Canvas& canvas, int x, int y, int largeur, int hauteur);
 
 void DessinerCadre(Canvas& canvas, int gauche, int haut, int droite, int bas);
-void DessinerRectangle(Canvas& canvas, int x1, int y1, int x2, int y2, int epaisseurStylo, std::uint8_t styleBrosse,
-                       Couleur couleurBrosse);
+void DessinerRectangle(Canvas& canvas, int x1, int y1, int x2, int y2, int epaisseurStylo,
+                       std::uint8_t styleBrosse, Couleur couleurBrosse);
 
 // Column positions are in x units; column i lies at trunc(echelleX × positions[i]).
-void DessinerSeparateursColonnes(Canvas& canvas, int y1, int y2, std::span<const float> positions, int premier,
-                                 int dernier, int echelleX);
+void DessinerSeparateursColonnes(Canvas& canvas, int y1, int y2, std::span<const float> positions,
+                                 int premier, int dernier, int echelleX);
 void DessinerTableau(Canvas& canvas, float haut, std::span<const float> positions, int premier, int dernier,
                      int lignesEntete, int lignes, int echelleX, int echelleY, int epaisseurStylo);
-void DessinerCadreColonnes(Canvas& canvas, float haut, std::span<const float> positions, int premier, int dernier,
-                           int lignes, int echelleX, int echelleY, int epaisseurStylo);
+void DessinerCadreColonnes(Canvas& canvas, float haut, std::span<const float> positions, int premier,
+                           int dernier, int lignes, int echelleX, int echelleY, int epaisseurStylo);
 
 // A number as the pages print it: a blank between thousands, "." before at most `decimales`
 // decimals (trailing zeros dropped), halves rounded away from zero; "+" before a positive value

@@ -18,7 +18,9 @@ namespace {
 constexpr int CADRE_LARGEUR = 753 - 745;
 constexpr int CADRE_HAUTEUR = 570 - 536;
 
-QString Texte(const char* cle) { return QString::fromStdString(Msg(cle)); }
+QString Texte(const char* cle) {
+  return QString::fromStdString(Msg(cle));
+}
 
 }  // namespace
 
@@ -97,7 +99,9 @@ void TFPrintPreview::DefinirTextes() {
   BoutonOK->setText(Texte("Retour"));
 }
 
-void TFPrintPreview::FormShow() { DefinirTextes(); }
+void TFPrintPreview::FormShow() {
+  DefinirTextes();
+}
 
 void TFPrintPreview::PreviewPaint(Canvas&) {}
 

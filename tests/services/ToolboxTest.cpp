@@ -69,8 +69,8 @@ TEST(TexteEntier, ExponentFormAboveTenDigitsPinnedAsWritten) {
 TEST(MajusculeInitiale, UpperCasesTheFirstLetterOnly) {
   EXPECT_EQ(MajusculeInitiale(""), "");
   EXPECT_EQ(MajusculeInitiale("chiffre d'affaires"), "Chiffre d'affaires");
-  EXPECT_EQ(MajusculeInitiale("\xC3\xA9tat"), "\xC3\x89tat");          // état
-  EXPECT_EQ(MajusculeInitiale("\xC5\x93uvre"), "\xC5\x92uvre");        // œuvre
+  EXPECT_EQ(MajusculeInitiale("\xC3\xA9tat"), "\xC3\x89tat");    // état
+  EXPECT_EQ(MajusculeInitiale("\xC5\x93uvre"), "\xC5\x92uvre");  // œuvre
   EXPECT_EQ(MajusculeInitiale("3 ans"), "3 ans");
 }
 
@@ -118,7 +118,8 @@ TEST_F(ToolboxDessin, HeaderReturnsTheLineUnderTheTitlesItDrew) {
     const char* sousTitre;
     int attendu;
   };
-  for (const Cas& c : {Cas{"", "", 4}, Cas{"Titre", "", 5}, Cas{"", "Sous-titre", 5}, Cas{"Titre", "Sous", 6}}) {
+  for (const Cas& c :
+       {Cas{"", "", 4}, Cas{"Titre", "", 5}, Cas{"", "Sous-titre", 5}, Cas{"Titre", "Sous", 6}}) {
     SCOPED_TRACE(std::string(c.titre) + "|" + c.sousTitre);
     CanvasEnregistreur page;
     EXPECT_EQ(ImprimerEntetePage(page, 10, 20, c.titre, c.sousTitre, 2), 2 + c.attendu);
@@ -195,10 +196,9 @@ TEST_F(ToolboxDessin, TextsAlignOneMarginInsideTheirBox) {
     int x;
   };
   const Cas cas[] = {
-      {100, 200, ALIGNEMENT_GAUCHE, "abcd", 106},
-      {100, 200, ALIGNEMENT_DROITE, "abcd", 170},
-      {100, 201, ALIGNEMENT_CENTRE, "abc", 141},  // 100 + 50 - 9: the half units dropped
-      {100, 118, ALIGNEMENT_GAUCHE, "abc", 106},  // exactly as wide as the box
+      {100, 200, ALIGNEMENT_GAUCHE, "abcd", 106}, {100, 200, ALIGNEMENT_DROITE, "abcd", 170},
+      {100, 201, ALIGNEMENT_CENTRE, "abc", 141},   // 100 + 50 - 9: the half units dropped
+      {100, 118, ALIGNEMENT_GAUCHE, "abc", 106},   // exactly as wide as the box
       {100, 110, ALIGNEMENT_DROITE, "abcd", 100},  // too wide: from the left edge
   };
   for (const Cas& c : cas) {

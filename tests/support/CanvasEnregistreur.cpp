@@ -29,8 +29,12 @@ void CanvasEnregistreur::SortieTexte(int x, int y, const std::string& texte) {
   traces.push_back(t);
 }
 
-int CanvasEnregistreur::LargeurTexte(const std::string& texte) { return largeurCaractere * NombreCaracteres(texte); }
-int CanvasEnregistreur::HauteurTexte(const std::string&) { return hauteurTexte; }
+int CanvasEnregistreur::LargeurTexte(const std::string& texte) {
+  return largeurCaractere * NombreCaracteres(texte);
+}
+int CanvasEnregistreur::HauteurTexte(const std::string&) {
+  return hauteurTexte;
+}
 
 void CanvasEnregistreur::Ligne(Point de, Point a) {
   Trace t = Nouvelle(Trace::Type::Ligne);

@@ -17,7 +17,7 @@ struct Trace {
   Rect rect;                  // the rectangle of the rectangle kinds and of a picture
   int coinX = 0;
   int coinY = 0;
-  std::string texte;          // a text, or a picture's name
+  std::string texte;  // a text, or a picture's name
   Police police;
   Stylo stylo;
   Brosse brosse;
