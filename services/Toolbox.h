@@ -36,8 +36,8 @@ void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte
 // The text cut at its end, character by character, until it fits the width (one character at least).
 std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur);
 
-// The text in pieces of caracteresParLigne characters, one per line, from (uniteColonne × colonne,
-// uniteLigne × ligne), the line growing by pas after each piece. Returns the line reached.
+// The text cut every caracteresParLigne characters, one part per line, from (uniteColonne × colonne,
+// uniteLigne × ligne), the line growing by pas after each part. Returns the line reached.
 int EcrireTexteMultiligne(Canvas& canvas, int uniteColonne, int uniteLigne, int colonne, float ligne, int pas,
                           int caracteresParLigne, const std::string& texte);
 

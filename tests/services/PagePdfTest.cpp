@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -94,6 +96,15 @@ TEST_F(PagePdf, PdfHoldsThePagesTexts) {
                               "Ventes", "1 234 567.89", "page 1", "page 2"}) {
     EXPECT_TRUE(tout.contains(QString::fromUtf8(attendu))) << attendu << " in " << tout.toStdString();
   }
+  // Texts stand by their top-left corner: the footer's number at (31 X, bottom - 20) in page units,
+  // from the printable area's corner (the 6.35 mm margins, 18 points).
+  const double point = 72.0 / UNITES_PAGE_PAR_POUCE;
+  const int X = Printer().LargeurPage() / 70;
+  const int H = Printer().HauteurPage() / 70;
+  const auto pied = std::find_if(mots.begin(), mots.end(), [](const Mot& m) { return m.texte == "page"; });
+  ASSERT_NE(pied, mots.end());
+  EXPECT_NEAR(pied->x, 18 + 31 * X * point, 0.5);
+  EXPECT_NEAR(pied->y, 18 + (Printer().HauteurPage() - H - 20) * point, 1.0);
 }
 
 TEST_F(PagePdf, SamePageAtTwoResolutionsPutsEveryWordAtTheSamePlace) {
