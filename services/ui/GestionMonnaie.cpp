@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -18,21 +19,6 @@
 namespace tn {
 
 namespace {
-
-QString Qt8(const std::string& texte) {
-  return QString::fromStdString(texte);
-}
-
-template <typename T>
-T* Placer(QWidget* parent, const char* nom, int gauche, int haut, int largeur = 0, int hauteur = 0) {
-  T* widget = new T(parent);
-  widget->setObjectName(QString::fromLatin1(nom));
-  if (largeur > 0)
-    widget->setGeometry(gauche, haut, largeur, hauteur);
-  else
-    widget->move(gauche, haut);
-  return widget;
-}
 
 QFrame* Cadre(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur) {
   QFrame* cadre = Placer<QFrame>(parent, nom, gauche, haut, largeur, hauteur);

@@ -7,31 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/Controles.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/SaisieMonnaie.h"
 
 namespace tn {
-
-namespace {
-
-QString Qt8(const std::string& texte) {
-  return QString::fromStdString(texte);
-}
-
-template <typename T>
-T* Placer(QWidget* parent, const char* nom, int gauche, int haut, int largeur = 0, int hauteur = 0) {
-  T* widget = new T(parent);
-  widget->setObjectName(QString::fromLatin1(nom));
-  if (largeur > 0)
-    widget->setGeometry(gauche, haut, largeur, hauteur);
-  else
-    widget->move(gauche, haut);
-  return widget;
-}
-
-}  // namespace
 
 TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire_)
     : QDialog(proprietaire), gestionnaire(gestionnaire_) {
