@@ -1,10 +1,15 @@
 #include "model/Engine.h"
 
+#include "model/GameData.h"
 #include "model/engine/Stages.h"
 
 namespace tn {
 
 void CalculerAnnee() {
+  // Year 0 is the initial state and no table has a slot 11: outside 1..10 there is nothing to
+  // compute, and the stages would read or write outside their tables.
+  if (AnneeCourante < 1 || AnneeCourante > NB_ANNEES_MAX) return;
+  if (NombreEntreprises < 0 || NombreEntreprises > NB_ENTREPRISES_MAX) return;
   moteur::DemandeMarche();
   moteur::ParcMachines();
   moteur::MainOeuvre();

@@ -27,7 +27,7 @@ struct AnneeFirme {
   float etudeVente = 0, etudeMotivation = 0;
   float chargeExceptionnelle = 0, produitExceptionnel = 0;
   float ressourcePropre = 0, ressourceDette = 0;  // amounts outstanding at the end of the year
-  float dividende = 0;
+  float dividende = 0;  // decided on the order sheet: paid only when the firms decide their dividends
   int vendeurSousTraitance = -1;  // seller of a sub-contracting purchase of A, the animator included
   float quantiteSousTraitance = 0, prixSousTraitance = 0;
 };
@@ -119,7 +119,7 @@ inline void PoserAnnee(int i, int a, const AnneeFirme& e) {
   PRODUITEXCEPTIONNELMONTANT[i][a][2] = e.produitExceptionnel;
   RessourceExceptionnellePropreMontant[i][a] = e.ressourcePropre;
   RessourceExceptionnelleDetteMontant[i][a] = e.ressourceDette;
-  DividendeVerse[i][a] = e.dividende;
+  DividendeSaisi[i][a] = e.dividende;
 
   for (int s = 0; s <= NombreEntreprises; ++s) {
     AchatSsTraitACalcule[i][s][a] = 0;

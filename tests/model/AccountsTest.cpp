@@ -205,6 +205,7 @@ void ParametresDeLaPartie() {
   CFixeAdministration = 10000, PrixEtude = 2500;
   CAPITAL_INITIAL = 300000, TAUXDINTERET = 0.08f, TAUXDIMPOT = 0.33f;
   PrimeDeLicenciement = 3;
+  determinationDividendesParDirigeants = 1;
   for (int a = 1; a <= 10; ++a) {
     DelaiPaiementClients[a] = static_cast<float>(1 + a % 3);
     DelaiPaiementFournisseurs[a] = 1.5f;

@@ -176,11 +176,20 @@ TEST(Arithmetic, ExtendedEvaluationRoundsOnlyWhenStored) {
   EXPECT_EQ(Stocker(etendu), 1.0f);      // ...and rounding to float on store removes it
 }
 
-TEST_F(GameData, EngineRunsOnAnEmptyGame) {
+TEST_F(GameData, EngineComputesNothingOutsideTheGameYears) {
   NombreEntreprises = 2;
+  for (const int annee : {0, 11, -1}) {
+    AnneeCourante = annee;
+    CalculerAnnee();
+  }
   AnneeCourante = 1;
+  CAPITAL_INITIAL = 1000.f;
   CalculerAnnee();
-  SUCCEED();
+  EXPECT_EQ(CAPITAL[0][0], 1000.f);  // year 1 sets the opening capital; the others touched nothing
+  AnneeCourante = 0;
+  CAPITAL_INITIAL = 5.f;
+  CalculerAnnee();
+  EXPECT_EQ(CAPITAL[0][0], 1000.f);
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#pragma once
+// The surface every printed page and every preview is drawn on. The page routines know only this
+// interface: the printer, the preview's paint box and the tests' recording canvas implement it, so
+// one routine gives the same page on paper, on screen and in a test.
+//
+// Coordinates are whole canvas units with y growing downwards; a text is placed by the top-left
+// corner of its cell. The drawing state (font, pen, brush) is held by the canvas, as the page
+// routines set it up once and draw several primitives with it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tn {
+
+using Couleur = std::uint32_t;  // red in the lowest byte, then green, then blue
+
+constexpr Couleur RVB(int r, int g, int b) {
+  return static_cast<Couleur>(r & 0xFF) | (static_cast<Couleur>(g & 0xFF) << 8) |
+         (static_cast<Couleur>(b & 0xFF) << 16);
+}
+constexpr Couleur COULEUR_NOIR = RVB(0, 0, 0);
+constexpr Couleur COULEUR_BLANC = RVB(255, 255, 255);
+
+// Font style, a set of flags.
+enum StylePolice : unsigned {
+  STYLE_AUCUN = 0,
+  STYLE_GRAS = 1,
+  STYLE_ITALIQUE = 2,
+  STYLE_SOULIGNE = 4,
+  STYLE_BARRE = 8,
+};
+
+struct Police {
+  std::string nom = "Arial";
+  int taille = 8;  // points
+  unsigned style = STYLE_AUCUN;
+  Couleur couleur = COULEUR_NOIR;
+  int orientation = 0;  // tenths of a degree counter-clockwise; -450 runs down to the right
+  bool operator==(const Police&) const = default;
+};
+
+enum class StyleTrait { Continu, Tirets, Pointille, TiretPoint, TiretPointPoint, Aucun };
+
+struct Stylo {
+  Couleur couleur = COULEUR_NOIR;
+  int epaisseur = 1;  // canvas units
+  StyleTrait style = StyleTrait::Continu;
+  bool operator==(const Stylo&) const = default;
+};
+
+// Brush styles, numbered as the firms' saved styles and the page routines number them.
+enum StyleBrosse : std::uint8_t {
+  BROSSE_PLEINE = 0,
+  BROSSE_VIDE = 1,
+  BROSSE_HORIZONTALE = 2,
+  BROSSE_VERTICALE = 3,
+  BROSSE_DIAGONALE_DESCENDANTE = 4,  // "\\\\"
+  BROSSE_DIAGONALE_MONTANTE = 5,     // "////"
+  BROSSE_CROIX = 6,
+  BROSSE_CROIX_DIAGONALE = 7,
+};
+
+struct Brosse {
+  Couleur couleur = COULEUR_BLANC;
+  std::uint8_t style = BROSSE_PLEINE;
+  bool operator==(const Brosse&) const = default;
+};
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+// Left, top, right, bottom; the right and bottom edges lie outside the area, as for a filled rectangle.
+struct Rect {
+  int gauche = 0;
+  int haut = 0;
+  int droite = 0;
+  int bas = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  Police police;
+  Stylo stylo;
+  Brosse brosse;
+
+  // Text with the top-left corner of its cell at (x, y). Unless the brush is clear the cell is
+  // first filled with the brush colour.
+  virtual void SortieTexte(int x, int y, const std::string& texte) = 0;
+  virtual int LargeurTexte(const std::string& texte) = 0;
+  virtual int HauteurTexte(const std::string& texte) = 0;
+
+  // A line with the pen from the current position to (x, y), which becomes the current position.
+  void DeplacerVers(int x, int y) { position = {x, y}; }
+  void LigneVers(int x, int y) {
+    Ligne(position, {x, y});
+    position = {x, y};
+  }
+  virtual void Ligne(Point de, Point a) = 0;
+
+  // A one-unit border drawn with the brush colour, whatever the pen.
+  virtual void Cadre(const Rect& r) = 0;
+  // Outlined with the pen and filled with the brush.
+  virtual void Rectangle(const Rect& r) = 0;
+  virtual void RectangleArrondi(const Rect& r, int largeurCoin, int hauteurCoin) = 0;
+  virtual void Ellipse(const Rect& r) = 0;
+  virtual void Polygone(const std::vector<Point>& sommets) = 0;
+  // Filled with the brush, no outline.
+  virtual void RemplirRectangle(const Rect& r) = 0;
+
+  // The program's picture of that name stretched into the rectangle; false when the picture cannot
+  // be found or read, nothing being drawn then.
+  virtual bool DessinerImage(const Rect& cible, const std::string& nomImage) = 0;
+
+  // Canvas units per inch: fonts given in points are sized from it.
+  virtual int PixelsParPouceX() const = 0;
+  virtual int PixelsParPouceY() const = 0;
+
+ protected:
+  Point position;
+};
+
+}  // namespace tn

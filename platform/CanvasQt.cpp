@@ -1,0 +1,226 @@
+#include "platform/CanvasQt.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPen>
+#include <QPolygon>
+#include <map>
+#include <memory>
+
+namespace tn {
+
+namespace {
+
+QColor CouleurQt(Couleur c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+Qt::BrushStyle StyleBrosseQt(std::uint8_t style) {
+  switch (style) {
+    case BROSSE_PLEINE:
+      return Qt::SolidPattern;
+    case BROSSE_VIDE:
+      return Qt::NoBrush;
+    case BROSSE_HORIZONTALE:
+      return Qt::HorPattern;
+    case BROSSE_VERTICALE:
+      return Qt::VerPattern;
+    case BROSSE_DIAGONALE_DESCENDANTE:
+      return Qt::FDiagPattern;
+    case BROSSE_DIAGONALE_MONTANTE:
+      return Qt::BDiagPattern;
+    case BROSSE_CROIX:
+      return Qt::CrossPattern;
+    case BROSSE_CROIX_DIAGONALE:
+      return Qt::DiagCrossPattern;
+    default:
+      return Qt::SolidPattern;
+  }
+}
+
+Qt::PenStyle StyleTraitQt(StyleTrait style) {
+  switch (style) {
+    case StyleTrait::Continu:
+      return Qt::SolidLine;
+    case StyleTrait::Tirets:
+      return Qt::DashLine;
+    case StyleTrait::Pointille:
+      return Qt::DotLine;
+    case StyleTrait::TiretPoint:
+      return Qt::DashDotLine;
+    case StyleTrait::TiretPointPoint:
+      return Qt::DashDotDotLine;
+    case StyleTrait::Aucun:
+      return Qt::NoPen;
+  }
+  return Qt::SolidLine;
+}
+
+// Texts are measured on a picture of the canvas's resolution, so that the same font gives the
+// same widths whatever device the page is finally drawn on.
+const QPaintDevice* DeviceMesure(int resolution) {
+  static std::map<int, std::unique_ptr<QImage>> devices;
+  auto& device = devices[resolution];
+  if (!device) {
+    device = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
+    const int pointsParMetre = qRound(resolution / 0.0254);
+    device->setDotsPerMeterX(pointsParMetre);
+    device->setDotsPerMeterY(pointsParMetre);
+  }
+  return device.get();
+}
+
+QFont PoliceQt(const Police& police, double taillePoints) {
+  QFont font(FamillePolice(police.nom));
+  font.setPointSizeF(taillePoints > 0 ? taillePoints : 1.0);
+  font.setBold((police.style & STYLE_GRAS) != 0);
+  font.setItalic((police.style & STYLE_ITALIQUE) != 0);
+  font.setUnderline((police.style & STYLE_SOULIGNE) != 0);
+  font.setStrikeOut((police.style & STYLE_BARRE) != 0);
+  // Unhinted outlines scale exactly, so a width does not depend on the size in device pixels.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setKerning(false);
+  return font;
+}
+
+}  // namespace
+
+QString FamillePolice(const std::string& nom) {
+  if (nom.empty() || nom == "Arial" || nom == "MS Sans Serif") return QStringLiteral("Liberation Sans");
+  return QString::fromStdString(nom);
+}
+
+QImage ImageProgramme(const std::string& nomImage) {
+  static QHash<QString, QImage> images;
+  const QString nom = QString::fromStdString(nomImage);
+  auto it = images.find(nom);
+  if (it == images.end()) {
+    QImage image;
+    if (!nom.isEmpty()) image.load(QStringLiteral(":/images/") + nom + QStringLiteral(".png"));
+    it = images.insert(nom, image);
+  }
+  return it.value();
+}
+
+CanvasQt::CanvasQt(QPainter& peintre_, int unitesParPouce) : peintre(peintre_) {
+  const QPaintDevice* device = peintre.device();
+  resolutionPeripherique = device != nullptr ? device->logicalDpiY() : 96;
+  if (resolutionPeripherique <= 0) resolutionPeripherique = 96;
+  resolution = unitesParPouce > 0 ? unitesParPouce : resolutionPeripherique;
+  peintre.save();
+  if (resolution != resolutionPeripherique) {
+    const double echelle = static_cast<double>(resolutionPeripherique) / resolution;
+    peintre.scale(echelle, echelle);
+  }
+  peintre.setBackgroundMode(Qt::TransparentMode);
+}
+
+CanvasQt::~CanvasQt() {
+  peintre.restore();
+}
+
+QFont CanvasQt::PoliceMesure() const {
+  return PoliceQt(police, police.taille);
+}
+
+void CanvasQt::AppliquerStylo() {
+  QPen pen(CouleurQt(stylo.couleur));
+  pen.setWidth(stylo.epaisseur > 0 ? stylo.epaisseur : 1);
+  pen.setStyle(StyleTraitQt(stylo.style));
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  peintre.setPen(pen);
+}
+
+void CanvasQt::AppliquerBrosse() {
+  peintre.setBrush(QBrush(CouleurQt(brosse.couleur), StyleBrosseQt(brosse.style)));
+}
+
+void CanvasQt::SortieTexte(int x, int y, const std::string& texte) {
+  const QString t = QString::fromStdString(texte);
+  const QFontMetricsF mesure(PoliceMesure(), DeviceMesure(resolution));
+  // The painter resolves point sizes with the device's resolution and then applies its own
+  // scale: the font handed to it is sized so that both together give the asked size.
+  QFont font = PoliceQt(police, police.taille * static_cast<double>(resolution) / resolutionPeripherique);
+  peintre.save();
+  peintre.translate(x, y);
+  if (police.orientation != 0) peintre.rotate(-police.orientation / 10.0);
+  if (brosse.style != BROSSE_VIDE) {
+    peintre.fillRect(QRectF(0, 0, mesure.horizontalAdvance(t), mesure.height()),
+                     QBrush(CouleurQt(brosse.couleur), StyleBrosseQt(brosse.style)));
+  }
+  peintre.setFont(font);
+  peintre.setPen(CouleurQt(police.couleur));
+  peintre.drawText(QPointF(0, mesure.ascent()), t);
+  peintre.restore();
+}
+
+int CanvasQt::LargeurTexte(const std::string& texte) {
+  const QFontMetricsF mesure(PoliceMesure(), DeviceMesure(resolution));
+  return qRound(mesure.horizontalAdvance(QString::fromStdString(texte)));
+}
+
+int CanvasQt::HauteurTexte(const std::string&) {
+  const QFontMetricsF mesure(PoliceMesure(), DeviceMesure(resolution));
+  return qRound(mesure.height());
+}
+
+void CanvasQt::Ligne(Point de, Point a) {
+  AppliquerStylo();
+  peintre.drawLine(QPoint(de.x, de.y), QPoint(a.x, a.y));
+}
+
+void CanvasQt::Cadre(const Rect& r) {
+  if (brosse.style == BROSSE_VIDE || r.droite <= r.gauche || r.bas <= r.haut) return;
+  const QBrush b(CouleurQt(brosse.couleur), StyleBrosseQt(brosse.style));
+  const int l = r.droite - r.gauche;
+  const int h = r.bas - r.haut;
+  peintre.fillRect(QRect(r.gauche, r.haut, l, 1), b);
+  peintre.fillRect(QRect(r.gauche, r.bas - 1, l, 1), b);
+  peintre.fillRect(QRect(r.gauche, r.haut, 1, h), b);
+  peintre.fillRect(QRect(r.droite - 1, r.haut, 1, h), b);
+}
+
+void CanvasQt::Rectangle(const Rect& r) {
+  AppliquerStylo();
+  AppliquerBrosse();
+  peintre.drawRect(QRect(QPoint(r.gauche, r.haut), QPoint(r.droite - 1, r.bas - 1)));
+}
+
+void CanvasQt::RectangleArrondi(const Rect& r, int largeurCoin, int hauteurCoin) {
+  AppliquerStylo();
+  AppliquerBrosse();
+  peintre.drawRoundedRect(QRectF(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut), largeurCoin / 2.0,
+                          hauteurCoin / 2.0);
+}
+
+void CanvasQt::Ellipse(const Rect& r) {
+  AppliquerStylo();
+  AppliquerBrosse();
+  peintre.drawEllipse(QRectF(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut));
+}
+
+void CanvasQt::Polygone(const std::vector<Point>& sommets) {
+  AppliquerStylo();
+  AppliquerBrosse();
+  QPolygon polygone;
+  for (const Point& p : sommets) polygone << QPoint(p.x, p.y);
+  peintre.drawPolygon(polygone);
+}
+
+void CanvasQt::RemplirRectangle(const Rect& r) {
+  peintre.fillRect(QRect(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut),
+                   QBrush(CouleurQt(brosse.couleur), StyleBrosseQt(brosse.style)));
+}
+
+bool CanvasQt::DessinerImage(const Rect& cible, const std::string& nomImage) {
+  const QImage image = ImageProgramme(nomImage);
+  if (image.isNull()) return false;
+  peintre.drawImage(QRectF(cible.gauche, cible.haut, cible.droite - cible.gauche, cible.bas - cible.haut),
+                    image);
+  return true;
+}
+
+}  // namespace tn

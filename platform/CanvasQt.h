@@ -1,0 +1,54 @@
+#pragma once
+// The canvas on a QPainter: the printer's pages, the PDF output, the preview's paint box and
+// pictures in memory.
+//
+// Page units: the canvas may be given its own number of units per inch. The painter is then
+// scaled so that one unit covers the same length on any device, and texts are measured for that
+// resolution, not for the device's: a page laid out on a 600 dpi printer and on a 96 dpi PDF
+// writer puts every text at the same place and breaks at the same line.
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/Canvas.h"
+
+namespace tn {
+
+class CanvasQt : public Canvas {
+ public:
+  // unitesParPouce 0: the device's own resolution, one unit per device pixel (a widget).
+  explicit CanvasQt(QPainter& peintre, int unitesParPouce = 0);
+  ~CanvasQt() override;
+
+  void SortieTexte(int x, int y, const std::string& texte) override;
+  int LargeurTexte(const std::string& texte) override;
+  int HauteurTexte(const std::string& texte) override;
+  void Ligne(Point de, Point a) override;
+  void Cadre(const Rect& r) override;
+  void Rectangle(const Rect& r) override;
+  void RectangleArrondi(const Rect& r, int largeurCoin, int hauteurCoin) override;
+  void Ellipse(const Rect& r) override;
+  void Polygone(const std::vector<Point>& sommets) override;
+  void RemplirRectangle(const Rect& r) override;
+  bool DessinerImage(const Rect& cible, const std::string& nomImage) override;
+  int PixelsParPouceX() const override { return resolution; }
+  int PixelsParPouceY() const override { return resolution; }
+
+ private:
+  void AppliquerStylo();
+  void AppliquerBrosse();
+  QFont PoliceMesure() const;
+
+  QPainter& peintre;
+  int resolution;
+  int resolutionPeripherique;
+};
+
+// The face that stands for a face asked by name: Liberation Sans for Arial and MS Sans Serif,
+// whose widths it matches.
+QString FamillePolice(const std::string& nom);
+
+// The program's picture of that name (empty when it has none).
+QImage ImageProgramme(const std::string& nomImage);
+
+}  // namespace tn

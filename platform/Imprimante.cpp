@@ -1,0 +1,254 @@
+#include "platform/Imprimante.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPicture>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "platform/CanvasQt.h"
+
+namespace tn {
+
+namespace {
+
+// A canvas that stays the same object while the surface under it changes (printer pages, or
+// nothing outside a document): it hands its drawing state to the surface at each call.
+class CanvasRelais : public Canvas {
+ public:
+  Canvas* cible = nullptr;
+
+  void SortieTexte(int x, int y, const std::string& texte) override { Cible().SortieTexte(x, y, texte); }
+  int LargeurTexte(const std::string& texte) override { return Cible().LargeurTexte(texte); }
+  int HauteurTexte(const std::string& texte) override { return Cible().HauteurTexte(texte); }
+  void Ligne(Point de, Point a) override { Cible().Ligne(de, a); }
+  void Cadre(const Rect& r) override { Cible().Cadre(r); }
+  void Rectangle(const Rect& r) override { Cible().Rectangle(r); }
+  void RectangleArrondi(const Rect& r, int l, int h) override { Cible().RectangleArrondi(r, l, h); }
+  void Ellipse(const Rect& r) override { Cible().Ellipse(r); }
+  void Polygone(const std::vector<Point>& sommets) override { Cible().Polygone(sommets); }
+  void RemplirRectangle(const Rect& r) override { Cible().RemplirRectangle(r); }
+  bool DessinerImage(const Rect& r, const std::string& nom) override { return Cible().DessinerImage(r, nom); }
+  int PixelsParPouceX() const override { return UNITES_PAGE_PAR_POUCE; }
+  int PixelsParPouceY() const override { return UNITES_PAGE_PAR_POUCE; }
+
+ private:
+  Canvas& Cible() {
+    cible->police = police;
+    cible->stylo = stylo;
+    cible->brosse = brosse;
+    return *cible;
+  }
+};
+
+std::string ChoixParDialogue(const std::string& titre, const std::string& proposition) {
+  return QFileDialog::getSaveFileName(nullptr, QString::fromStdString(titre),
+                                      QString::fromStdString(proposition), QStringLiteral("PDF (*.pdf)"))
+      .toStdString();
+}
+
+}  // namespace
+
+struct Imprimante::Etat {
+  QPrinter printer{QPrinter::HighResolution};
+  bool sortiePdf = false;
+  ChoixFichier choix;
+  std::string titreChoix;
+  std::string fichierPdf;
+
+  // The surface drawn on: the printer during a document, a picture that nobody keeps otherwise.
+  QPicture rebut;
+  std::unique_ptr<QPainter> peintre;
+  std::unique_ptr<CanvasQt> surface;
+  CanvasRelais relais;
+  bool imprime = false;
+  bool accepte = false;
+  int page = 0;
+
+  void Surface(QPaintDevice* device) {
+    surface.reset();
+    peintre = std::make_unique<QPainter>();
+    if (device == nullptr || !peintre->begin(device)) {
+      rebut = QPicture();
+      peintre->begin(&rebut);
+    }
+    surface = std::make_unique<CanvasQt>(*peintre, UNITES_PAGE_PAR_POUCE);
+    relais.cible = surface.get();
+  }
+
+  void FermerSurface() {
+    surface.reset();
+    if (peintre && peintre->isActive()) peintre->end();
+    peintre.reset();
+  }
+
+  void PreparerPdf() {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    // The margins a desk printer cannot print in, so that a PDF page holds what a paper page holds.
+    printer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+  }
+};
+
+Imprimante::Imprimante() : etat(std::make_unique<Etat>()) {
+  etat->sortiePdf = QPrinterInfo::availablePrinterNames().isEmpty();
+  if (etat->sortiePdf) etat->PreparerPdf();
+  etat->Surface(nullptr);
+}
+
+Imprimante::~Imprimante() {
+  etat->FermerSurface();
+}
+
+void Imprimante::SetOrientation(OrientationPage orientation) {
+  etat->printer.setPageOrientation(orientation == OrientationPage::Paysage ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait);
+}
+
+OrientationPage Imprimante::GetOrientation() const {
+  return etat->printer.pageLayout().orientation() == QPageLayout::Landscape ? OrientationPage::Paysage
+                                                                            : OrientationPage::Portrait;
+}
+
+void Imprimante::SetTitre(const std::string& titre) {
+  etat->printer.setDocName(QString::fromStdString(titre));
+}
+std::string Imprimante::GetTitre() const {
+  return etat->printer.docName().toStdString();
+}
+
+bool Imprimante::DebutDocument() {
+  if (etat->imprime) FinDocument();
+  bool pdf = etat->sortiePdf || etat->printer.outputFormat() == QPrinter::PdfFormat;
+  bool accepte = true;
+  if (pdf && (etat->sortiePdf || etat->printer.outputFileName().isEmpty())) {
+    QString proposition = etat->printer.outputFileName();
+    if (proposition.isEmpty()) {
+      QString nom = etat->printer.docName();
+      for (QChar& c : nom)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c)) c = QLatin1Char('_');
+      if (nom.isEmpty()) nom = QStringLiteral("Tarnelio");
+      proposition = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
+                    nom + QStringLiteral(".pdf");
+    }
+    std::string fichier = etat->choix ? etat->choix(proposition.toStdString())
+                                      : ChoixParDialogue(etat->titreChoix, proposition.toStdString());
+    if (fichier.empty()) {
+      accepte = false;
+    } else {
+      QString chemin = QString::fromStdString(fichier);
+      if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".pdf");
+      etat->printer.setOutputFileName(chemin);
+      etat->fichierPdf = chemin.toStdString();
+    }
+  } else if (pdf) {
+    etat->fichierPdf = etat->printer.outputFileName().toStdString();
+  }
+  etat->FermerSurface();
+  if (accepte) {
+    etat->Surface(&etat->printer);
+    // A printer that refuses the job leaves the painter on the discarded picture.
+    accepte = etat->peintre->device() == &etat->printer;
+  } else {
+    etat->Surface(nullptr);
+  }
+  etat->imprime = true;
+  etat->accepte = accepte;
+  etat->page = 1;
+  return accepte;
+}
+
+void Imprimante::NouvellePage() {
+  if (!etat->imprime) return;
+  if (etat->accepte) etat->printer.newPage();
+  ++etat->page;
+}
+
+void Imprimante::FinDocument() {
+  if (!etat->imprime) return;
+  etat->FermerSurface();
+  etat->Surface(nullptr);
+  etat->imprime = false;
+  etat->accepte = false;
+  etat->page = 0;
+  // The next document asks for its file again.
+  if (etat->sortiePdf) etat->printer.setOutputFileName(QString());
+}
+
+void Imprimante::AbandonnerDocument() {
+  if (!etat->imprime) return;
+  if (etat->accepte && !etat->sortiePdf) etat->printer.abort();
+  FinDocument();
+}
+
+bool Imprimante::Imprime() const {
+  return etat->imprime;
+}
+int Imprimante::NumeroPage() const {
+  return etat->page;
+}
+
+int Imprimante::LargeurPage() const {
+  return static_cast<int>(etat->printer.pageLayout().paintRect(QPageLayout::Inch).width() *
+                          UNITES_PAGE_PAR_POUCE);
+}
+
+int Imprimante::HauteurPage() const {
+  return static_cast<int>(etat->printer.pageLayout().paintRect(QPageLayout::Inch).height() *
+                          UNITES_PAGE_PAR_POUCE);
+}
+
+Canvas& Imprimante::CanvasImprimante() {
+  return etat->relais;
+}
+
+bool Imprimante::ParametrerImpression(QWidget* parent) {
+  QPrintDialog dialogue(&etat->printer, parent);
+  return dialogue.exec() == QDialog::Accepted;
+}
+
+bool Imprimante::SortiePdf() const {
+  return etat->sortiePdf;
+}
+void Imprimante::DefinirChoixFichierPdf(ChoixFichier choix) {
+  etat->choix = std::move(choix);
+}
+void Imprimante::DefinirTitreChoixPdf(const std::string& titre) {
+  etat->titreChoix = titre;
+}
+std::string Imprimante::FichierPdf() const {
+  return etat->fichierPdf;
+}
+
+void Imprimante::ForcerSortiePdf(int resolutionPeripherique) {
+  if (etat->imprime) FinDocument();
+  etat->sortiePdf = true;
+  etat->PreparerPdf();
+  etat->printer.setResolution(resolutionPeripherique);
+}
+
+QPrinter& Imprimante::Peripherique() {
+  return etat->printer;
+}
+
+Imprimante& Printer() {
+  static Imprimante* imprimante = nullptr;
+  if (imprimante == nullptr) {
+    imprimante = new Imprimante();
+    // Freed with the application object, while the printing system is still there.
+    qAddPostRoutine([] {
+      delete imprimante;
+      imprimante = nullptr;
+    });
+  }
+  return *imprimante;
+}
+
+}  // namespace tn

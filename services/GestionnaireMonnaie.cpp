@@ -1,0 +1,279 @@
+#include "services/GestionnaireMonnaie.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+#include <sstream>
+
+#include "platform/FichierSur.h"
+#include "services/DossierTravail.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+GestionnaireMonnaie* gestionnaireMonnaie = nullptr;
+
+namespace {
+
+constexpr const char* FIN_LIGNE = "\r\n";
+constexpr const char* ENTETE_FICHIER = "Gestionnaire Monnaie tnprov01";
+constexpr const char* TITRE_SELECTION = "[infos selection courante]";
+constexpr const char* TITRE_TABLEAU = "[tableau des valeurs]";
+
+// Below this a rate has no usable reciprocal.
+constexpr double TAUX_MINIMAL = 0.00001;
+
+// The file's floats: six significant digits, "." always, the exponent form of %g.
+void EcrireReel(std::ostream& flux, float v) {
+  char tampon[32];
+  const auto fin =
+      std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(v), std::chars_format::general, 6);
+  flux.write(tampon, fin.ptr - tampon);
+  flux << FIN_LIGNE;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------- Monnaie
+
+Monnaie::Monnaie(std::string nom_, std::string symbole_, std::int8_t unite_)
+    : nom(std::move(nom_)), symbole(std::move(symbole_)), unite(unite_) {}
+
+void Monnaie::Ecrire(std::ostream& flux) const {
+  flux << nom << FIN_LIGNE << symbole << FIN_LIGNE << static_cast<int>(unite) << FIN_LIGNE;
+}
+
+// ------------------------------------------------------------------------------------ TableauTaux
+
+void TableauTaux::Fixer(int i, int j, float v) {
+  if (i < 0 || j < 0) return;
+  const int m = std::max(i, j) + 1;
+  if (m > taille) {
+    std::vector<float> agrandi(static_cast<std::size_t>(m) * m, 0.0f);
+    for (int c = 0; c < taille; ++c)
+      for (int l = 0; l < taille; ++l) agrandi[c * m + l] = valeurs[c * taille + l];
+    valeurs = std::move(agrandi);
+    taille = m;
+  }
+  if (i == j) {
+    valeurs[i * taille + i] = 1.0f;
+    return;
+  }
+  valeurs[j * taille + i] = v;
+  valeurs[i * taille + j] = static_cast<double>(v) > TAUX_MINIMAL ? 1.0f / v : 0.0f;
+}
+
+float TableauTaux::Valeur(int i, int j) const {
+  if (taille == 0) return -1.0f;
+  if (i < 0 || j < 0 || i >= taille || j >= taille) return 0.0f;
+  return valeurs[j * taille + i];
+}
+
+void TableauTaux::Ecrire(std::ostream& flux) const {
+  flux << taille << FIN_LIGNE;
+  for (int j = 0; j < taille; ++j)
+    for (int i = 0; i < taille; ++i) EcrireReel(flux, valeurs[j * taille + i]);
+}
+
+void TableauTaux::Inserer(int k) {
+  if (k < 0 || k >= taille) return;  // at the end, Fixer grows the table
+  const int m = taille + 1;
+  std::vector<float> agrandi(static_cast<std::size_t>(m) * m, 0.0f);
+  for (int j = 0; j < taille; ++j)
+    for (int i = 0; i < taille; ++i)
+      agrandi[(j < k ? j : j + 1) * m + (i < k ? i : i + 1)] = valeurs[j * taille + i];
+  agrandi[k * m + k] = 1.0f;
+  valeurs = std::move(agrandi);
+  taille = m;
+}
+
+void TableauTaux::Retirer(int k) {
+  if (k < 0 || k >= taille) return;
+  const int m = taille - 1;
+  std::vector<float> reduit(static_cast<std::size_t>(m) * m);
+  for (int j = 0; j < taille; ++j)
+    for (int i = 0; i < taille; ++i)
+      if (i != k && j != k) reduit[(j < k ? j : j - 1) * m + (i < k ? i : i - 1)] = valeurs[j * taille + i];
+  valeurs = std::move(reduit);
+  taille = m;
+}
+
+// ---------------------------------------------------------------------------------------- Unités
+
+int EchelleUnite(int unite) {
+  switch (unite) {
+    case 2:
+      return 100;
+    case 3:
+      return 1000;
+    case 4:
+      return 1000000;
+    case 5:
+      return 1000000000;
+    default:
+      return 1;
+  }
+}
+
+std::string LibelleUniteTraduit(int unite) {
+  switch (unite) {
+    case 2:
+      return Msg("GestionnaireMonnaie_Centaine");
+    case 3:
+      return Msg("GestionnaireMonnaie_Millier");
+    case 4:
+      return Msg("GestionnaireMonnaie_Million");
+    case 5:
+      return Msg("GestionnaireMonnaie_Milliard");
+    default:
+      return {};
+  }
+}
+
+// ---------------------------------------------------------------------------- GestionnaireMonnaie
+
+bool GestionnaireMonnaie::AjouteMonnaie(const std::string& nom, const std::string& symbole, int position) {
+  if (ChercheMonnaie(nom) != -1) return false;
+  const int k = std::clamp(position, 0, NombreMonnaies());
+  listeMonnaies.insert(listeMonnaies.begin() + k, Monnaie(nom, symbole, UNITE_MIN));
+  tableauTaux.Inserer(k);
+  tableauTaux.Fixer(k, k, 1.0f);
+  // Indices name currencies, not positions.
+  if (monnaieCourante >= k) ++monnaieCourante;
+  if (monnaieReference >= k) ++monnaieReference;
+  MiseAJourTaux();
+  return true;
+}
+
+void GestionnaireMonnaie::SetTaux(const std::string& a, const std::string& b, float v) {
+  const int i = ChercheMonnaie(a);
+  const int j = ChercheMonnaie(b);
+  if (i == -1 || j == -1) return;
+  tableauTaux.Fixer(i, j, v);
+  MiseAJourTaux();
+}
+
+float GestionnaireMonnaie::GetTaux(const std::string& a, const std::string& b) const {
+  const int i = ChercheMonnaie(a);
+  const int j = ChercheMonnaie(b);
+  if (i == -1 || j == -1) return 0.0f;
+  return tableauTaux.Valeur(i, j);
+}
+
+void GestionnaireMonnaie::SetNom(const std::string& ancien, const std::string& nouveau) {
+  const int k = ChercheMonnaie(ancien);
+  if (k == -1) return;
+  listeMonnaies[k].nom = nouveau;
+  MiseAJourTaux();
+}
+
+void GestionnaireMonnaie::SetSymbole(const std::string& nom, const std::string& symbole) {
+  const int k = ChercheMonnaie(nom);
+  if (k == -1) return;
+  listeMonnaies[k].symbole = symbole;
+}
+
+void GestionnaireMonnaie::SetUnite(const std::string& nom, int unite) {
+  const int k = ChercheMonnaie(nom);
+  if (k == -1) return;
+  listeMonnaies[k].unite = static_cast<std::int8_t>(unite);
+  MiseAJourTaux();
+}
+
+void GestionnaireMonnaie::SupprimeMonnaie(const std::string& nom) {
+  const int k = ChercheMonnaie(nom);
+  if (k == -1) return;
+  listeMonnaies.erase(listeMonnaies.begin() + k);
+  tableauTaux.Retirer(k);
+
+  const auto suivre = [k](int index) { return index > k ? index - 1 : index; };
+  if (listeMonnaies.empty()) {
+    monnaieReference = -1;
+    monnaieCourante = -1;
+  } else if (monnaieReference == k) {
+    monnaieReference = 0;
+    monnaieCourante = monnaieCourante == k ? 0 : suivre(monnaieCourante);
+  } else {
+    monnaieReference = suivre(monnaieReference);
+    monnaieCourante = monnaieCourante == k ? monnaieReference : suivre(monnaieCourante);
+  }
+  MiseAJourTaux();
+}
+
+int GestionnaireMonnaie::ChercheMonnaie(const std::string& nom) const {
+  for (int k = 0; k < NombreMonnaies(); ++k)
+    if (listeMonnaies[k].nom == nom) return k;
+  return -1;
+}
+
+std::string GestionnaireMonnaie::GetNom(int index) const {
+  if (index < 0 || index >= NombreMonnaies()) return {};
+  return listeMonnaies[index].nom;
+}
+
+std::string GestionnaireMonnaie::GetSymbole(int index) const {
+  if (index < 0 || index >= NombreMonnaies()) return {};
+  return listeMonnaies[index].symbole;
+}
+
+int GestionnaireMonnaie::GetUnite(int index) const {
+  if (index < 0 || index >= NombreMonnaies()) return UNITE_MIN;
+  return listeMonnaies[index].unite;
+}
+
+void GestionnaireMonnaie::SetMonnaieCourante(int index) {
+  monnaieCourante = index;
+  MiseAJourTaux();
+}
+
+void GestionnaireMonnaie::SetMonnaieReference(int index) {
+  monnaieReference = index;
+  MiseAJourTaux();
+}
+
+void GestionnaireMonnaie::MiseAJourTaux() {
+  if (monnaieReference == -1 || monnaieCourante == -1) return;
+  // By position, not by name: a name typed in the dialog may for a moment be another's.
+  const auto taux = [this](int i, int j) {
+    const bool dansLaListe = i >= 0 && j >= 0 && i < NombreMonnaies() && j < NombreMonnaies();
+    return dansLaListe ? tableauTaux.Valeur(i, j) : 0.0f;
+  };
+  tauxVersCourante = taux(monnaieCourante, monnaieReference);
+  tauxVersReference = taux(monnaieReference, monnaieCourante);
+  echelleCourante = EchelleUnite(GetUnite(monnaieCourante));
+  echelleReference = EchelleUnite(GetUnite(monnaieReference));
+}
+
+float GestionnaireMonnaie::VersMonnaieCourante(float montant) const {
+  if (echelleCourante == 0) return 0.0f;  // no currency selected yet
+  const double rapport = static_cast<double>(echelleReference) / echelleCourante;
+  return static_cast<float>(static_cast<double>(montant) * tauxVersCourante * rapport);
+}
+
+float GestionnaireMonnaie::VersMonnaieReference(float montant) const {
+  if (echelleReference == 0) return 0.0f;
+  const double rapport = static_cast<double>(echelleCourante) / echelleReference;
+  return static_cast<float>(static_cast<double>(montant) * tauxVersReference * rapport);
+}
+
+std::string GestionnaireMonnaie::LibelleUnite(int index) const {
+  return LibelleUniteTraduit(GetUnite(index));
+}
+
+void GestionnaireMonnaie::Sauvegarde(std::ostream& flux) const {
+  flux << ENTETE_FICHIER << FIN_LIGNE << NombreMonnaies() << FIN_LIGNE;
+  for (const Monnaie& monnaie : listeMonnaies) monnaie.Ecrire(flux);
+  flux << TITRE_SELECTION << FIN_LIGNE << monnaieReference << FIN_LIGNE << monnaieCourante << FIN_LIGNE;
+  EcrireReel(flux, tauxVersCourante);
+  EcrireReel(flux, tauxVersReference);
+  flux << echelleCourante << FIN_LIGNE << echelleReference << FIN_LIGNE << TITRE_TABLEAU << FIN_LIGNE;
+  tableauTaux.Ecrire(flux);
+}
+
+bool SauvegarderGestionnaireMonnaie(const GestionnaireMonnaie& gestionnaire) {
+  std::ostringstream contenu;
+  gestionnaire.Sauvegarde(contenu);
+  return EcrireFichierSur(DossierDocuments() + NOM_FICHIER_MONNAIES, contenu.str());
+}
+
+}  // namespace tn

@@ -1,0 +1,136 @@
+#pragma once
+// The currency manager. Every amount of the game data and of the game parameters is held in one
+// currency, the reference currency; the manager converts it into the display currency, in which
+// amounts are shown, printed and typed, and back. It also gives each currency's symbol and the
+// translated label of its unit for headings and column titles.
+//
+// The currencies, units and rates live in memory only: each run starts with the one currency that
+// the main window adds. The settings dialog writes the manager to ParametreGestionnaireMonnaie.tnp,
+// which nothing reads back.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tn {
+
+// One currency. Its name identifies it in every operation of the manager that takes a name.
+class Monnaie {
+ public:
+  Monnaie(std::string nom, std::string symbole, std::int8_t unite);
+
+  // Three lines, each ended by CR LF: the name, the symbol, the unit code.
+  void Ecrire(std::ostream& flux) const;
+
+  std::string nom;
+  std::string symbole;  // the settings dialog limits it to 5 characters
+  std::int8_t unite;    // 1 to 5: units, hundreds, thousands, millions, billions
+};
+
+// The square table of exchange rates, rows and columns by position in the list of currencies.
+// The rate of a currency to itself is 1; setting (i, j) also sets (j, i) to the reciprocal.
+class TableauTaux {
+ public:
+  // Grows the table when (i, j) lies beyond it. A rate at or below 0.00001 gives a reciprocal of 0.
+  void Fixer(int i, int j, float v);
+  // -1 while the table is empty; 0 for a position the table does not cover.
+  float Valeur(int i, int j) const;
+  int Taille() const { return taille; }
+  // n, then the n x n rates, one a line, column after column.
+  void Ecrire(std::ostream& flux) const;
+
+  // A currency inserted at position k: a new row and column of zeros, 1 on the diagonal, so that
+  // every other currency keeps its own rates.
+  void Inserer(int k);
+  // A currency deleted at position k: its row and column go, so that the currencies behind it
+  // keep their own rates.
+  void Retirer(int k);
+
+ private:
+  // Rate (i, j) at valeurs[j * taille + i].
+  std::vector<float> valeurs;
+  int taille = 0;
+};
+
+// Unit codes of a currency and their scales.
+inline constexpr int UNITE_MIN = 1;
+inline constexpr int UNITE_MAX = 5;
+// How many units of the currency one unit of an amount stands for; 1 for an unknown code.
+int EchelleUnite(int unite);
+// The translated label of a unit ("milliers", ...); empty for units and for an unknown code.
+std::string LibelleUniteTraduit(int unite);
+
+class GestionnaireMonnaie {
+ public:
+  GestionnaireMonnaie() = default;
+
+  // False, and nothing changes, when a currency of that name exists. The new currency is in
+  // units, its rate to itself 1 and to every other currency 0.
+  bool AjouteMonnaie(const std::string& nom, const std::string& symbole, int position);
+  // Sets the rate of (a, b) and its reciprocal on (b, a); nothing when either name is unknown.
+  void SetTaux(const std::string& a, const std::string& b, float v);
+  // The rate of (a, b): how many units of a one unit of b is worth; 0 when either name is unknown.
+  float GetTaux(const std::string& a, const std::string& b) const;
+  // Accepts a name that another currency has: the dialog makes names unique before calling.
+  void SetNom(const std::string& ancien, const std::string& nouveau);
+  void SetSymbole(const std::string& nom, const std::string& symbole);
+  void SetUnite(const std::string& nom, int unite);
+  // The currency's rates go with it, and the display and reference indices follow the list: an
+  // index behind it moves down by one; a deleted reference falls back to index 0 and a deleted
+  // display currency to the reference; both become -1 when the list is empty.
+  void SupprimeMonnaie(const std::string& nom);
+
+  int ChercheMonnaie(const std::string& nom) const;
+  // Empty texts and unit code 1 for an index outside the list.
+  std::string GetNom(int index) const;
+  std::string GetSymbole(int index) const;
+  int GetUnite(int index) const;
+  int NombreMonnaies() const { return static_cast<int>(listeMonnaies.size()); }
+
+  int GetMonnaieCourante() const { return monnaieCourante; }
+  int GetMonnaieReference() const { return monnaieReference; }
+  void SetMonnaieCourante(int index);
+  void SetMonnaieReference(int index);
+
+  // Reference → display, for every amount shown or printed; display → reference, for every amount
+  // typed. Both read the cached factors only.
+  float VersMonnaieCourante(float montant) const;
+  float VersMonnaieReference(float montant) const;
+
+  std::string SymboleCourant() const { return GetSymbole(monnaieCourante); }
+  std::string LibelleUniteCourante() const { return LibelleUnite(monnaieCourante); }
+  // The translated label of the currency's unit ("milliers", ...); empty for units.
+  std::string LibelleUnite(int index) const;
+
+  // The content of ParametreGestionnaireMonnaie.tnp.
+  void Sauvegarde(std::ostream& flux) const;
+
+  const TableauTaux& Taux() const { return tableauTaux; }
+
+ private:
+  // Recomputes the cached factors from the selected indices; run after every change that can
+  // alter them, so that no amount is ever shown with one currency's symbol and another's rate.
+  void MiseAJourTaux();
+
+  std::vector<Monnaie> listeMonnaies;
+  TableauTaux tableauTaux;
+  int monnaieCourante = -1;
+  int monnaieReference = -1;
+  float tauxVersCourante = 0.0f;   // rate of (display, reference)
+  float tauxVersReference = 0.0f;  // rate of (reference, display)
+  int echelleReference = 0;
+  int echelleCourante = 0;
+};
+
+// The manager of the run, created by the main window (null before).
+extern GestionnaireMonnaie* gestionnaireMonnaie;
+
+// Name of the currency settings file in the working folder.
+inline constexpr const char* NOM_FICHIER_MONNAIES = "ParametreGestionnaireMonnaie.tnp";
+
+// Writes the manager to NOM_FICHIER_MONNAIES in the working folder, replacing an earlier file only
+// once the new one is whole. False when it could not be written.
+bool SauvegarderGestionnaireMonnaie(const GestionnaireMonnaie& gestionnaire);
+
+}  // namespace tn

@@ -1,0 +1,457 @@
+#include "services/Toolbox.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "platform/DateCourte.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+constexpr Couleur GRIS_PIED = RVB(192, 192, 192);
+constexpr Couleur GRIS_FILIGRANE = RVB(220, 220, 220);
+constexpr int GRIS_DEGRADE = 247;
+
+// Texts are UTF-8: the routines that count or cut characters work on code points.
+std::size_t LongueurCodePoint(unsigned char octet) {
+  if (octet < 0x80) return 1;
+  if ((octet & 0xE0) == 0xC0) return 2;
+  if ((octet & 0xF0) == 0xE0) return 3;
+  if ((octet & 0xF8) == 0xF0) return 4;
+  return 1;  // a stray byte counts as one character
+}
+
+std::vector<std::string> Caracteres(const std::string& texte) {
+  std::vector<std::string> caracteres;
+  for (std::size_t i = 0; i < texte.size();) {
+    const std::size_t n = std::min(LongueurCodePoint(static_cast<unsigned char>(texte[i])), texte.size() - i);
+    caracteres.push_back(texte.substr(i, n));
+    i += n;
+  }
+  return caracteres;
+}
+
+std::size_t NombreCaracteres(const std::string& texte) {
+  return Caracteres(texte).size();
+}
+
+int T(Etendu v) {
+  return TronquerEntier(v);
+}
+
+void Trait(Canvas& canvas, int x1, int y1, int x2, int y2) {
+  canvas.Ligne({x1, y1}, {x2, y2});
+}
+
+// The game's name: the saved game's path after its last folder separator.
+std::string NomPartie() {
+  const std::size_t separateur = NomFichierPartie.find_last_of("\\/");
+  return separateur == std::string::npos ? NomFichierPartie : NomFichierPartie.substr(separateur + 1);
+}
+
+// Digits of |valeur| rounded to `decimales` decimals, halves away from zero, from the exact
+// binary value (a long double has a finite decimal expansion, written out in full here).
+void ArrondirDecimal(long double valeur, int decimales, std::string& entiers, std::string& fraction) {
+  int exposant = 0;
+  std::frexp(valeur, &exposant);
+  const int exactes = std::max(0, std::numeric_limits<long double>::digits - exposant);
+  const int precision = std::max(exactes, decimales + 1);
+  std::string tampon(static_cast<std::size_t>(precision) + 5000, '\0');
+  const auto r = std::to_chars(tampon.data(), tampon.data() + tampon.size(), std::fabs(valeur),
+                               std::chars_format::fixed, precision);
+  tampon.resize(static_cast<std::size_t>(r.ptr - tampon.data()));
+  const std::size_t point = tampon.find('.');
+  entiers = tampon.substr(0, point);
+  const std::string chiffres = point == std::string::npos ? std::string() : tampon.substr(point + 1);
+  fraction = chiffres.substr(0, static_cast<std::size_t>(decimales));
+  const bool versLeHaut = chiffres.size() > static_cast<std::size_t>(decimales) &&
+                          chiffres[static_cast<std::size_t>(decimales)] >= '5';
+  if (!versLeHaut) return;
+  std::string nombre = entiers + fraction;
+  int i = static_cast<int>(nombre.size()) - 1;
+  for (; i >= 0; --i) {
+    if (nombre[static_cast<std::size_t>(i)] == '9') {
+      nombre[static_cast<std::size_t>(i)] = '0';
+    } else {
+      ++nombre[static_cast<std::size_t>(i)];
+      break;
+    }
+  }
+  if (i < 0) nombre.insert(nombre.begin(), '1');
+  entiers = nombre.substr(0, nombre.size() - fraction.size());
+  fraction = nombre.substr(nombre.size() - fraction.size());
+}
+
+std::string GrouperMilliers(const std::string& entiers) {
+  std::string resultat;
+  const std::size_t n = entiers.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) resultat += ' ';
+    resultat += entiers[i];
+  }
+  return resultat;
+}
+
+// Upper case of the letters of the Western European character set.
+char32_t Majuscule(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 0x20;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+  if (c == 0xFF) return 0x178;
+  if (c == 0x153 || c == 0x161 || c == 0x17E) return c - 1;
+  return c;
+}
+
+char32_t DecoderUtf8(const std::string& c) {
+  const auto o = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(c[i])); };
+  switch (c.size()) {
+    case 2:
+      return ((o(0) & 0x1F) << 6) | (o(1) & 0x3F);
+    case 3:
+      return ((o(0) & 0x0F) << 12) | ((o(1) & 0x3F) << 6) | (o(2) & 0x3F);
+    case 4:
+      return ((o(0) & 0x07) << 18) | ((o(1) & 0x3F) << 12) | ((o(2) & 0x3F) << 6) | (o(3) & 0x3F);
+    default:
+      return o(0);
+  }
+}
+
+std::string EncoderUtf8(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+}  // namespace
+
+int ImprimerEntetePage(Canvas& canvas, int uniteX, int hauteurLigne, const std::string& titre,
+                       const std::string& sousTitre, int premiereLigne) {
+  const int X = uniteX;
+  const int H = hauteurLigne;
+  const int y0 = premiereLigne;
+  // A header without its logo is still a header.
+  canvas.DessinerImage({0, y0 * H, T(6.5L * X), (y0 + 4) * H}, LogoEntete);
+
+  canvas.police.style = STYLE_AUCUN;
+  canvas.police.taille += 3;
+  canvas.SortieTexte(7 * X, y0 * H, TitreEdition);
+  canvas.police.taille -= 3;
+
+  canvas.police.style = STYLE_GRAS;
+  canvas.SortieTexte(
+      7 * X, (y0 + 3) * H,
+      Msg("Synthese_NomDeLaPartie") + NomPartie() + " " + Msg("Synthese_du") + " " + DateCourteDuJour());
+
+  canvas.police.taille += 3;
+  canvas.police.style = STYLE_GRAS | STYLE_SOULIGNE;
+  int suivante = y0 + 4;
+  if (!titre.empty()) {
+    EcrireTexte(canvas, X, 60 * X, (y0 + 5) * H, titre, ALIGNEMENT_CENTRE);
+    ++suivante;
+  }
+  // The subtitle keeps its own line even without a title.
+  if (!sousTitre.empty()) {
+    EcrireTexte(canvas, X, 60 * X, (y0 + 6) * H, sousTitre, ALIGNEMENT_CENTRE);
+    ++suivante;
+  }
+  canvas.police.style = STYLE_AUCUN;
+  canvas.police.taille -= 3;
+  const Police copie = canvas.police;
+
+  // The edition's title across the page, 20 points, running down to the right at 45 degrees.
+  Police filigrane;
+  filigrane.nom = "Arial";
+  filigrane.taille = 20;
+  filigrane.style = STYLE_AUCUN;
+  filigrane.couleur = GRIS_FILIGRANE;
+  filigrane.orientation = -450;
+  canvas.police = filigrane;
+  canvas.brosse.style = BROSSE_VIDE;
+  canvas.SortieTexte(25 * X, (y0 + 10) * H, TitreEdition);
+
+  canvas.police = copie;
+  return suivante;
+}
+
+void ImprimerPiedPage(Canvas& canvas, int basY, int uniteX, int numeroPage) {
+  const Couleur couleur = canvas.stylo.couleur;
+  const StyleTrait style = canvas.stylo.style;
+  if (numeroPage > 0) canvas.SortieTexte(31 * uniteX, basY - 20, "page " + std::to_string(numeroPage));
+  canvas.stylo.couleur = GRIS_PIED;
+  canvas.stylo.style = StyleTrait::Pointille;
+  Trait(canvas, 0, basY, 66 * uniteX, basY);
+  canvas.stylo.couleur = couleur;
+  canvas.stylo.style = style;
+}
+
+void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement) {
+  const int largeur = canvas.LargeurTexte(texte);
+  const int marge = canvas.LargeurTexte("_");
+  int x = x1;
+  if (x2 - x1 >= largeur) {
+    switch (alignement) {
+      case ALIGNEMENT_DROITE:
+        x = x2 - largeur - marge;
+        break;
+      case ALIGNEMENT_CENTRE:
+        x = x1 + (x2 - x1) / 2 - largeur / 2;
+        break;
+      default:
+        x = x1 + marge;
+        break;
+    }
+  }
+  canvas.SortieTexte(x, y, texte);
+}
+
+std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur) {
+  std::vector<std::string> caracteres = Caracteres(texte);
+  std::string resultat = texte;
+  while (caracteres.size() > 1 && canvas.LargeurTexte(resultat) > largeur) {
+    resultat.resize(resultat.size() - caracteres.back().size());
+    caracteres.pop_back();
+  }
+  return resultat;
+}
+
+int EcrireTexteMultiligne(Canvas& canvas, int uniteColonne, int uniteLigne, int colonne, float ligne, int pas,
+                          int caracteresParLigne, const std::string& texte) {
+  const std::size_t n = static_cast<std::size_t>(std::max(caracteresParLigne, 1));
+  const std::vector<std::string> caracteres = Caracteres(texte);
+  std::size_t debut = 0;
+  do {
+    std::string morceau;
+    for (std::size_t i = debut; i < std::min(debut + n, caracteres.size()); ++i) morceau += caracteres[i];
+    canvas.SortieTexte(uniteColonne * colonne, T(X(uniteLigne) * X(ligne)), morceau);
+    ligne = Stocker(X(ligne) + X(pas));
+    debut += n;
+  } while (debut < caracteres.size());
+  return T(X(ligne));
+}
+
+int CompterLignes(Canvas&, int caracteresParLigne, const std::string& texte) {
+  const std::size_t n = static_cast<std::size_t>(std::max(caracteresParLigne, 1));
+  const std::size_t longueur = NombreCaracteres(texte);
+  return std::max<int>(1, static_cast<int>((longueur + n - 1) / n));
+}
+
+double DessinerTitreSection(Canvas& canvas, int x0, int y0, int uniteX, int uniteY,
+                            const std::string& titre) {
+  const Etendu X0 = x0;
+  const Etendu Y = y0;
+  const Etendu u = uniteX;
+  const Etendu v = uniteY;
+  const int t = T(Y + 1.3L * v);
+  const int W = std::max(canvas.LargeurTexte(titre) + 4 * uniteX, 15 * uniteX);
+
+  DegradeVertical(canvas, x0, T(Y + 1.3L * v + 1), 68 * uniteX, 10 * uniteY);
+
+  canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+  canvas.stylo.couleur = COULEUR_NOIR;
+  canvas.stylo.epaisseur = 2;
+  Trait(canvas, x0, t, T(X0 + 1.8L * u), t);
+  // The band's right end is 68 units from the page's left edge, wherever the section starts.
+  Trait(canvas, T(X0 + 2 * u + W), t, 68 * uniteX, t);
+  Trait(canvas, 68 * uniteX, t, 68 * uniteX, T(Y + 3 * v));
+
+  const int coinX = T(0.8L * u);
+  const int coinY = T(0.8L * v);
+  canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
+  canvas.stylo.epaisseur = 2;
+  canvas.RectangleArrondi({T(X0 + 1.8L * u), T(Y + 0.2L * v), T(X0 + 2.5L * u + W), T(Y + 1.8L * v)}, coinX,
+                          coinY);
+  canvas.stylo.epaisseur = 1;
+  canvas.RectangleArrondi({T(X0 + 1.9L * u), T(Y + 0.3L * v), T(X0 + 2.4L * u + W), T(Y + 1.7L * v)}, coinX,
+                          coinY);
+
+  canvas.brosse.style = BROSSE_VIDE;
+  canvas.police.style = STYLE_GRAS;
+  canvas.SortieTexte(T(X0 + 2.4L * u), T(Y + 0.5L * v), titre);
+  canvas.police.style = STYLE_AUCUN;
+  return static_cast<double>(Y + 1.3L * v);
+}
+
+double FermerSection(Canvas& canvas, int x0, int basY, int uniteX, int uniteY, double hautCadre) {
+  DegradeVertical(canvas, 0, basY, 68 * uniteX, -uniteY);
+  canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+  canvas.stylo.couleur = COULEUR_NOIR;
+  canvas.stylo.epaisseur = 2;
+  const int droite = x0 + 68 * uniteX;
+  if (hautCadre >= 0) {
+    const int haut = T(X(hautCadre));
+    Trait(canvas, x0, haut, x0, basY);
+    Trait(canvas, x0, basY, droite, basY);
+    Trait(canvas, droite, basY, droite, haut);
+  } else {
+    // No band open: no left edge; the right edge rises to where a band at the page's top would open.
+    Trait(canvas, x0, basY, droite, basY);
+    Trait(canvas, droite, basY, droite, 3 * uniteY);
+  }
+  canvas.brosse.style = BROSSE_VIDE;
+  canvas.stylo.epaisseur = 1;
+  return -1;
+}
+
+void DegradeVertical(Canvas& canvas, int x, int y, int largeur, int hauteur) {
+  const long long k = std::llabs(static_cast<long long>(hauteur));
+  const int sens = hauteur >= 0 ? 1 : -1;
+  for (long long i = 0; i < k; ++i) {
+    const int gris = static_cast<int>(i * 255 / k + (k - i) * GRIS_DEGRADE / k);
+    canvas.stylo.couleur = ComposerCouleur(gris, gris, gris);
+    const int yi = static_cast<int>(y + sens * i);
+    Trait(canvas, x, yi, x + largeur, yi);
+  }
+}
+
+void DessinerCadre(Canvas& canvas, int gauche, int haut, int droite, int bas) {
+  canvas.brosse = {COULEUR_NOIR, BROSSE_PLEINE};
+  canvas.Cadre({gauche, haut, droite, bas});
+  canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+}
+
+void DessinerRectangle(Canvas& canvas, int x1, int y1, int x2, int y2, int epaisseurStylo,
+                       std::uint8_t styleBrosse, Couleur couleurBrosse) {
+  canvas.stylo.couleur = COULEUR_NOIR;
+  canvas.stylo.epaisseur = epaisseurStylo;
+  canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+  if (styleBrosse != BROSSE_VIDE) canvas.brosse.couleur = couleurBrosse;
+  canvas.brosse.style = styleBrosse;
+  canvas.Polygone({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
+  canvas.stylo.epaisseur = 1;
+  canvas.brosse.style = BROSSE_VIDE;
+}
+
+void DessinerSeparateursColonnes(Canvas& canvas, int y1, int y2, std::span<const float> positions,
+                                 int premier, int dernier, int echelleX) {
+  canvas.brosse = {COULEUR_NOIR, BROSSE_PLEINE};
+  for (int i = std::max(premier, 0); i <= dernier && i < static_cast<int>(positions.size()); ++i) {
+    const int x = T(X(echelleX) * X(positions[static_cast<std::size_t>(i)]));
+    Trait(canvas, x, y1, x, y2);
+  }
+  canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+}
+
+namespace {
+
+// A column position in pixels; a column outside the table's array stands at 0.
+int Colonne(std::span<const float> positions, int i, int echelleX) {
+  if (i < 0 || i >= static_cast<int>(positions.size())) return 0;
+  return T(X(echelleX) * X(positions[static_cast<std::size_t>(i)]));
+}
+
+}  // namespace
+
+void DessinerTableau(Canvas& canvas, float haut, std::span<const float> positions, int premier, int dernier,
+                     int lignesEntete, int lignes, int echelleX, int echelleY, int epaisseurStylo) {
+  const int L = Colonne(positions, premier, echelleX);
+  const int R = Colonne(positions, dernier, echelleX);
+  const Etendu ys = echelleY;
+  const Etendu top = X(haut);
+  const int yHaut = T(ys * top);
+  const int yBas = T(ys * (top + lignesEntete + lignes));
+  DessinerRectangle(canvas, L, yHaut, R, T(ys * (top + lignesEntete)), epaisseurStylo, BROSSE_VIDE,
+                    COULEUR_BLANC);
+  DessinerSeparateursColonnes(canvas, yHaut, yBas, positions, premier + 1, dernier - 1, echelleX);
+  // Each body row framed, its top edge on the bottom edge of the row above.
+  for (int r = 0; r < lignes; ++r)
+    DessinerCadre(canvas, L, T(ys * (top + lignesEntete + r) - 1), R, T(ys * (top + lignesEntete + r + 1)));
+  DessinerRectangle(canvas, L, yHaut, R, yBas, epaisseurStylo, BROSSE_VIDE, COULEUR_BLANC);
+}
+
+void DessinerCadreColonnes(Canvas& canvas, float haut, std::span<const float> positions, int premier,
+                           int dernier, int lignes, int echelleX, int echelleY, int epaisseurStylo) {
+  const Etendu ys = echelleY;
+  const Etendu top = X(haut);
+  DessinerSeparateursColonnes(canvas, T(ys * top), T(ys * (top + lignes)), positions, premier + 1,
+                              dernier - 1, echelleX);
+  DessinerRectangle(canvas, Colonne(positions, premier, echelleX), T(ys * top - 1),
+                    Colonne(positions, dernier, echelleX), T(ys * (top + lignes)), epaisseurStylo,
+                    BROSSE_VIDE, COULEUR_BLANC);
+}
+
+std::string FormaterValeur(long double valeur, int decimales, bool avecSigne) {
+  if (std::isnan(valeur)) return "NAN";
+  if (std::isinf(valeur)) return valeur > 0 ? (avecSigne ? "+INF" : "INF") : "-INF";
+  const int d = std::max(decimales, 0);
+  std::string entiers;
+  std::string fraction;
+  ArrondirDecimal(valeur, d, entiers, fraction);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  const bool nul = fraction.empty() && entiers.find_first_not_of('0') == std::string::npos;
+  std::string texte;
+  if (nul) {
+    // A value that rounds to zero prints as zero, without a sign of its own.
+    texte = "0";
+  } else {
+    const std::size_t premierChiffre = std::min(entiers.find_first_not_of('0'), entiers.size() - 1);
+    texte = GrouperMilliers(entiers.substr(premierChiffre));
+    if (!fraction.empty()) texte += "." + fraction;
+    if (valeur < 0) texte = "-" + texte;
+  }
+  if (avecSigne && valeur > 0) texte = "+" + texte;
+  return texte;
+}
+
+std::string TexteEntier(float valeur) {
+  if (std::isnan(valeur)) return "NAN";
+  if (std::isinf(valeur)) return valeur > 0 ? "INF" : "-INF";
+  const Etendu arrondi = std::round(X(valeur));
+  if (std::fabs(arrondi) < 1e10L) {
+    const long long entier = static_cast<long long>(arrondi);
+    return std::to_string(entier);
+  }
+  // Ten significant digits: a whole part of more than ten digits is written with an exponent.
+  char tampon[64];
+  std::snprintf(tampon, sizeof tampon, "%.9LE", arrondi);
+  std::string texte = tampon;
+  const std::size_t e = texte.find('E');
+  std::string mantisse = texte.substr(0, e);
+  while (mantisse.back() == '0') mantisse.pop_back();
+  if (mantisse.back() == '.') mantisse.pop_back();
+  return mantisse + texte.substr(e);
+}
+
+std::string MajusculeInitiale(const std::string& texte) {
+  if (texte.empty()) return texte;
+  const std::size_t n = std::min(LongueurCodePoint(static_cast<unsigned char>(texte[0])), texte.size());
+  const std::string premier = texte.substr(0, n);
+  const char32_t c = DecoderUtf8(premier);
+  const char32_t m = Majuscule(c);
+  if (m == c) return texte;
+  return EncoderUtf8(m) + texte.substr(n);
+}
+
+bool EgaliteReels(float a, float b) {
+  constexpr Etendu epsilon = 0.000001;
+  return X(a) - epsilon <= X(b) && X(b) <= X(a) + epsilon;
+}
+
+void DecomposerCouleur(Couleur couleur, int& rouge, int& vert, int& bleu) {
+  // Our colours are plain RGB values; the high byte carries nothing.
+  rouge = static_cast<int>(couleur & 0xFF);
+  vert = static_cast<int>((couleur >> 8) & 0xFF);
+  bleu = static_cast<int>((couleur >> 16) & 0xFF);
+}
+
+Couleur ComposerCouleur(int rouge, int vert, int bleu) {
+  const auto borne = [](int c) { return std::clamp(c, 0, 255); };
+  return static_cast<Couleur>(borne(rouge) + 256 * borne(vert) + 65536 * borne(bleu));
+}
+
+}  // namespace tn

@@ -1,0 +1,85 @@
+#pragma once
+// The drawing toolbox of every printed page and of its on-screen preview: page header and footer,
+// texts in a box, cut or spread over lines, section bands, frames, rectangles, column rules and
+// tables, and the text forms of the numbers printed on the pages.
+//
+// Every routine draws on the canvas it is given, in that canvas's units, and keeps no state. The
+// routines that change the canvas's font, pen or brush leave them in a stated end state that the
+// page routines rely on.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/Canvas.h"
+
+namespace tn {
+
+// Text alignment in a box.
+constexpr int ALIGNEMENT_GAUCHE = 0;
+constexpr int ALIGNEMENT_DROITE = 1;
+constexpr int ALIGNEMENT_CENTRE = 2;
+
+// The page header from line premiereLigne down (line k at k × hauteurLigne): logo, edition title,
+// game name and date, the title and subtitle centred, and the edition title as a watermark.
+// Returns the first free line under it. Leaves the font as on entry with no style, the brush clear.
+int ImprimerEntetePage(Canvas& canvas, int uniteX, int hauteurLigne, const std::string& titre,
+                       const std::string& sousTitre, int premiereLigne);
+
+// The page number (when positive) above the ordinate basY, and a dotted grey rule on it.
+void ImprimerPiedPage(Canvas& canvas, int basY, int uniteX, int numeroPage);
+
+// A text between x1 and x2, aligned left, right or centred one margin inside the box; a text wider
+// than the box starts at x1.
+void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement);
+
+// The text cut at its end, character by character, until it fits the width (one character at least).
+std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur);
+
+// The text cut every caracteresParLigne characters, one part per line, from (uniteColonne × colonne,
+// uniteLigne × ligne), the line growing by pas after each part. Returns the line reached.
+int EcrireTexteMultiligne(Canvas& canvas, int uniteColonne, int uniteLigne, int colonne, float ligne, int pas,
+                          int caracteresParLigne, const std::string& texte);
+
+// The number of lines EcrireTexteMultiligne takes for that text.
+int CompterLignes(Canvas& canvas, int caracteresParLigne, const std::string& texte);
+
+// The band that opens a framed section, its title in a tab. Returns the top of the section's frame,
+// to hand to FermerSection.
+double DessinerTitreSection(Canvas& canvas, int x0, int y0, int uniteX, int uniteY, const std::string& titre);
+
+// Closes the section's frame down to basY. Returns -1: no frame open.
+double FermerSection(Canvas& canvas, int x0, int basY, int uniteX, int uniteY, double hautCadre);
+
+// A grey shade fading to white, hauteur lines downward (upward when negative).
+void DegradeVertical(Canvas& canvas, int x, int y, int largeur, int hauteur);
+
+void DessinerCadre(Canvas& canvas, int gauche, int haut, int droite, int bas);
+void DessinerRectangle(Canvas& canvas, int x1, int y1, int x2, int y2, int epaisseurStylo,
+                       std::uint8_t styleBrosse, Couleur couleurBrosse);
+
+// Column positions are in x units; column i lies at trunc(echelleX × positions[i]).
+void DessinerSeparateursColonnes(Canvas& canvas, int y1, int y2, std::span<const float> positions,
+                                 int premier, int dernier, int echelleX);
+void DessinerTableau(Canvas& canvas, float haut, std::span<const float> positions, int premier, int dernier,
+                     int lignesEntete, int lignes, int echelleX, int echelleY, int epaisseurStylo);
+void DessinerCadreColonnes(Canvas& canvas, float haut, std::span<const float> positions, int premier,
+                           int dernier, int lignes, int echelleX, int echelleY, int epaisseurStylo);
+
+// A number as the pages print it: a blank between thousands, "." before at most `decimales`
+// decimals (trailing zeros dropped), halves rounded away from zero; "+" before a positive value
+// when asked. Independent of the system's settings.
+std::string FormaterValeur(long double valeur, int decimales, bool avecSigne = false);
+
+// The value rounded to a whole number, without separators.
+std::string TexteEntier(float valeur);
+
+std::string MajusculeInitiale(const std::string& texte);
+
+// Equal within one millionth.
+bool EgaliteReels(float a, float b);
+
+void DecomposerCouleur(Couleur couleur, int& rouge, int& vert, int& bleu);
+Couleur ComposerCouleur(int rouge, int vert, int bleu);
+
+}  // namespace tn

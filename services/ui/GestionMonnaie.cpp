@@ -1,0 +1,182 @@
+#include "services/ui/GestionMonnaie.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+
+#include "platform/Controles.h"
+#include "platform/Dialogues.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "services/ui/SaisieMonnaie.h"
+
+namespace tn {
+
+namespace {
+
+QFrame* Cadre(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur) {
+  QFrame* cadre = Placer<QFrame>(parent, nom, gauche, haut, largeur, hauteur);
+  cadre->setFrameShape(QFrame::Box);
+  cadre->setFrameShadow(QFrame::Sunken);
+  return cadre;
+}
+
+}  // namespace
+
+TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire_)
+    : QDialog(proprietaire), gestionnaire(gestionnaire_) {
+  setObjectName(QStringLiteral("FGestionMonnaie"));
+  setFixedSize(571, 282);
+
+  Bevel11 = Cadre(this, "Bevel11", 12, 14, 553, 233);
+  LabelGroup = Placer<QLabel>(this, "LabelGroup", 40, 6);
+  LabelGroup->setAutoFillBackground(true);  // the title sits over the frame's top line
+  Bevel10 = Cadre(this, "Bevel10", 36, 30, 217, 161);
+  ListeBox = Placer<QListWidget>(this, "ListeBox", 44, 38, 201, 145);
+  Bevel9 = Cadre(this, "Bevel9", 20, 198, 265, 41);
+  BoutonCreer = Placer<QPushButton>(this, "BoutonCreer", 28, 206, 121, 25);
+  BoutonSupprimer = Placer<QPushButton>(this, "BoutonSupprimer", 156, 206, 121, 25);
+  Bevel12 = Cadre(this, "Bevel12", 292, 30, 249, 209);
+  LabelNom = Placer<QLabel>(this, "LabelNom", 348, 58);
+  EditNomMonnaie = Placer<QLineEdit>(this, "EditNomMonnaie", 389, 54, 121, 21);
+  LabelSymbole = Placer<QLabel>(this, "LabelSymbole", 330, 83);
+  EditSymbole = Placer<QLineEdit>(this, "EditSymbole", 389, 79, 52, 21);
+  EditSymbole->setMaxLength(5);
+  Unite = Placer<QGroupBox>(this, "Unite", 329, 119, 185, 104);
+  UniteEntrees = new QButtonGroup(this);
+  UniteEntrees->setObjectName(QStringLiteral("UniteEntrees"));
+  for (int k = 0; k < 5; ++k) {
+    entreesUnite[k] = new QRadioButton(Unite);
+    entreesUnite[k]->setObjectName(QStringLiteral("Unite%1").arg(k + 1));
+    entreesUnite[k]->setGeometry(8, 18 + 16 * k, 170, 16);
+    UniteEntrees->addButton(entreesUnite[k], k);
+  }
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 264, 256, 75, 25);
+  BoutonOK->setDefault(true);
+
+  connect(ListeBox, &QListWidget::currentRowChanged, this, &TFGestionMonnaie::ListeBoxClick);
+  // Only the animator's keystrokes and clicks count: filling the fields changes nothing.
+  connect(EditNomMonnaie, &QLineEdit::textEdited, this, &TFGestionMonnaie::EditNomMonnaieChange);
+  connect(EditSymbole, &QLineEdit::textEdited, this, &TFGestionMonnaie::EditNomMonnaieChange);
+  connect(UniteEntrees, &QButtonGroup::idClicked, this, &TFGestionMonnaie::EditNomMonnaieChange);
+  connect(BoutonCreer, &QPushButton::clicked, this, &TFGestionMonnaie::BoutonCreerClick);
+  connect(BoutonSupprimer, &QPushButton::clicked, this, &TFGestionMonnaie::BoutonSupprimerClick);
+  connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
+
+  DefinirTextes();
+}
+
+void TFGestionMonnaie::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("GestionMonnaie_Titre")));
+  LabelGroup->setText(Qt8(Msg("GestionMonnaie_Group_Title")));
+  BoutonCreer->setText(Qt8(Msg("GestionMonnaie_BoutonCreer")));
+  BoutonSupprimer->setText(Qt8(Msg("GestionMonnaie_BoutonSupprimer")));
+  LabelNom->setText(Qt8(Msg("GestionMonnaie_Nom")));
+  LabelSymbole->setText(Qt8(Msg("GestionMonnaie_Symbole")));
+  Unite->setTitle(Qt8(Msg("GestionMonnaie_unite")));
+  entreesUnite[0]->setText(Qt8(Msg("GestionMonnaie_unite1")));
+  entreesUnite[1]->setText(Qt8(Msg("GestionMonnaie_unite2")));
+  entreesUnite[2]->setText(Qt8(Msg("GestionMonnaie_unite3")));
+  entreesUnite[3]->setText(Qt8(Msg("GestionMonnaie_unite4")));
+  entreesUnite[4]->setText(Qt8(Msg("GestionMonnaie_unite5")));
+  BoutonOK->setText(Qt8(Msg("GestionMonnaie_BoutonOK")));
+  for (QLabel* label : {LabelGroup, LabelNom, LabelSymbole}) label->adjustSize();
+  // The labels end where their field begins.
+  LabelNom->move(EditNomMonnaie->x() - 6 - LabelNom->width(), LabelNom->y());
+  LabelSymbole->move(EditSymbole->x() - 6 - LabelSymbole->width(), LabelSymbole->y());
+}
+
+void TFGestionMonnaie::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFGestionMonnaie::FormShow() {
+  DefinirTextes();
+  RemplirListe();
+  if (ListeBox->count() > 0) ListeBox->setCurrentRow(0);
+  ListeBoxClick();
+}
+
+void TFGestionMonnaie::RemplirListe() {
+  ListeBox->clear();
+  for (int i = 0; i < gestionnaire.NombreMonnaies(); ++i) ListeBox->addItem(Qt8(gestionnaire.GetNom(i)));
+}
+
+void TFGestionMonnaie::ListeBoxClick() {
+  const QListWidgetItem* entree = ListeBox->currentItem();
+  if (entree == nullptr) return;
+  const int k = gestionnaire.ChercheMonnaie(entree->text().toStdString());
+  if (k == -1) return;
+  EditNomMonnaie->setText(Qt8(gestionnaire.GetNom(k)));
+  EditSymbole->setText(Qt8(gestionnaire.GetSymbole(k)));
+  const int entreeUnite = gestionnaire.GetUnite(k) - 1;
+  if (entreeUnite >= 0 && entreeUnite < 5) {
+    entreesUnite[entreeUnite]->setChecked(true);
+  } else {
+    UniteEntrees->setExclusive(false);
+    for (QRadioButton* bouton : entreesUnite) bouton->setChecked(false);
+    UniteEntrees->setExclusive(true);
+  }
+}
+
+void TFGestionMonnaie::EditNomMonnaieChange() {
+  QListWidgetItem* entree = ListeBox->currentItem();
+  if (entree == nullptr) return;
+  const std::string ancien = entree->text().toStdString();
+  const int k = gestionnaire.ChercheMonnaie(ancien);
+  if (k == -1) return;
+
+  const std::string tape = EditNomMonnaie->text().toStdString();
+  const std::string nom = NomSansDoublon(gestionnaire, tape, k);
+  if (nom != tape) {
+    const int curseur = EditNomMonnaie->cursorPosition();
+    const int ajoutes = static_cast<int>(nom.size() - tape.size());  // "~" is one byte and one character
+    EditNomMonnaie->setText(Qt8(nom));
+    EditNomMonnaie->setCursorPosition(curseur + ajoutes);
+  }
+  gestionnaire.SetNom(ancien, nom);
+  gestionnaire.SetSymbole(gestionnaire.GetNom(k), EditSymbole->text().toStdString());
+  if (UniteEntrees->checkedId() >= 0)
+    gestionnaire.SetUnite(gestionnaire.GetNom(k), UniteEntrees->checkedId() + 1);
+  entree->setText(Qt8(gestionnaire.GetNom(k)));
+}
+
+void TFGestionMonnaie::BoutonCreerClick() {
+  const std::string nom = NomNouvelleMonnaie(gestionnaire, Msg("GestionMonnaie_NouvelleMonnaie"));
+  gestionnaire.AjouteMonnaie(nom, Msg("GestionMonnaie_NvM"), gestionnaire.NombreMonnaies());
+  RemplirListe();
+  if (ListeBox->count() > 0) ListeBox->setCurrentRow(0);
+  ListeBoxClick();
+}
+
+void TFGestionMonnaie::BoutonSupprimerClick() {
+  const int s = ListeBox->currentRow();
+  if (s < 0) return;
+  if (!SuppressionPermise(s)) {
+    Dialogues().Message(Msg("GestionMonnaie_SupprimeDeviseRef"),
+                        Msg("GestionMonnaie_SupprimeDeviseRef_Title"), Icone::Erreur);
+    return;
+  }
+  const std::string nom = ListeBox->item(s)->text().toStdString();
+  if (Dialogues().Question(TexteSuppressionMonnaie(nom), Msg("GestionMonnaie_SupprimeDevise_Title"),
+                           Boutons::OuiNon, Reponse::Non, Icone::Aucune) == Reponse::Oui)
+    gestionnaire.SupprimeMonnaie(nom);
+  RemplirListe();
+  const int entree = EntreeApresSuppression(s, ListeBox->count());
+  if (entree >= 0) ListeBox->setCurrentRow(entree);
+  ListeBoxClick();
+}
+
+void AfficherGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire) {
+  TFGestionMonnaie dialogue(proprietaire, gestionnaire);
+  dialogue.exec();
+}
+
+}  // namespace tn

@@ -1,0 +1,66 @@
+#pragma once
+// The management of the currencies: creates, renames and deletes currencies and sets their symbol
+// and unit. Every change reaches the manager at once; there is no cancel.
+
+#include <QDialog>
+
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace tn {
+
+class GestionnaireMonnaie;
+
+class TFGestionMonnaie : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire);
+
+  // Every caption from the translation catalogue, the five entries of `Unite` included.
+  void DefinirTextes();
+
+  void FormShow();
+  void RemplirListe();
+  // Shows the selected currency's name, symbol and unit.
+  void ListeBoxClick();
+  // Applies the name, symbol and unit fields to the selected currency; a name that another
+  // currency holds gets "~" in front until it is unique.
+  void EditNomMonnaieChange();
+  void BoutonCreerClick();
+  void BoutonSupprimerClick();
+
+  QFrame* Bevel11;
+  QLabel* LabelGroup;
+  QFrame* Bevel10;
+  QListWidget* ListeBox;
+  QFrame* Bevel9;
+  QPushButton* BoutonCreer;
+  QPushButton* BoutonSupprimer;
+  QFrame* Bevel12;
+  QLabel* LabelNom;
+  QLineEdit* EditNomMonnaie;
+  QLabel* LabelSymbole;
+  QLineEdit* EditSymbole;
+  QGroupBox* Unite;
+  QButtonGroup* UniteEntrees;  // entry k (from 0) is the unit code k + 1
+  QPushButton* BoutonOK;
+
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+
+ private:
+  QRadioButton* entreesUnite[5];
+  GestionnaireMonnaie& gestionnaire;
+};
+
+// Shows the management of the currencies of `gestionnaire`, modally, and destroys it.
+void AfficherGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire);
+
+}  // namespace tn

@@ -1,0 +1,128 @@
+#include "services/ui/Langue.h"
+
+#include <QFrame>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextDocument>
+
+#include "platform/Dialogues.h"
+#include "services/FichierAide.h"
+#include "services/LigneCatalogue.h"
+#include "services/TnRegistry.h"
+
+namespace tn {
+
+namespace {
+
+// This dialog is shown before any language is loaded, so its few texts are fixed and bilingual.
+constexpr const char* TITRE = "Langue d'Installation / Installation language";
+constexpr const char* EXPLICATION =
+    "Choisissez la langue d’installation désirée (la langue d’installation n’est pas la langue "
+    "d’utilisation)";
+constexpr const char* TEXTE_OK = "OK";
+constexpr const char* TEXTE_ANNULER = "Cancel";
+constexpr const char* TEXTE_AUCUNE_LANGUE = "Aucun langage de disponible";
+constexpr const char* TITRE_FATAL = "Erreur fatale.";
+
+}  // namespace
+
+std::vector<int> LanguesListees(const std::array<std::string, NB_LANGUES_MAX>& noms) {
+  std::vector<int> emplacements;
+  for (int k = 0; k < NB_LANGUES_MAX; ++k)
+    if (noms[k] != "0" && !Rogner(noms[k]).empty()) emplacements.push_back(k);
+  return emplacements;
+}
+
+void AppliquerLangue(const std::string& code) {
+  {
+    TNRegistry registre;
+    registre.ajouter("Langue", code);
+  }
+  if (catalogueMessages != nullptr) catalogueMessages->ChangerLangue(code);
+  DefinirFichierAide(CheminFichierAide(code));
+}
+
+TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
+  setObjectName(QStringLiteral("FLangue"));
+  setWindowTitle(QString::fromUtf8(TITRE));
+  setFixedSize(398, 278);
+  QPalette blanc = palette();
+  blanc.setColor(QPalette::Window, Qt::white);
+  blanc.setColor(QPalette::Base, Qt::white);
+  setPalette(blanc);
+  setAutoFillBackground(true);
+
+  Texte = new QPlainTextEdit(this);
+  Texte->setObjectName(QStringLiteral("Texte"));
+  Texte->setGeometry(8, 8, 377, 41);
+  Texte->setFrameShape(QFrame::NoFrame);
+  Texte->setReadOnly(true);
+  Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Texte->document()->setDocumentMargin(0);
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setGeometry(82, 63, 217, 177);
+  Bevel1->setFrameShape(QFrame::Box);
+  Bevel1->setFrameShadow(QFrame::Sunken);
+  Liste = new QListWidget(this);
+  Liste->setObjectName(QStringLiteral("Liste"));
+  Liste->setGeometry(90, 71, 201, 161);
+  BitBtn2 = new QPushButton(QString::fromUtf8(TEXTE_ANNULER), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  BitBtn2->setGeometry(138, 247, 75, 25);
+  BitBtn1 = new QPushButton(QString::fromUtf8(TEXTE_OK), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setGeometry(226, 247, 75, 25);
+  BitBtn1->setDefault(true);
+
+  connect(BitBtn1, &QPushButton::clicked, this, &TFLangue::BitBtn1Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);  // OK closes even without a choice
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Liste, &QListWidget::itemDoubleClicked, this, &TFLangue::BitBtn1Click);
+
+  Texte->setPlainText(QString::fromUtf8(EXPLICATION));
+}
+
+void TFLangue::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFLangue::FormShow() {
+  langueChoisie = false;
+  Liste->clear();
+  indicesLangues.fill(0);
+  if (catalogueMessages != nullptr) {
+    const std::vector<int> emplacements = LanguesListees(catalogueMessages->nomsLangues);
+    for (const int k : emplacements) {
+      indicesLangues[Liste->count()] = k;
+      Liste->addItem(QString::fromStdString(catalogueMessages->nomsLangues[k]));
+    }
+  }
+  if (Liste->count() == 0) FinFatale(TEXTE_AUCUNE_LANGUE, TITRE_FATAL, 0);
+  Liste->setCurrentRow(-1);
+}
+
+void TFLangue::BitBtn1Click() {
+  const QList<QListWidgetItem*> choisies = Liste->selectedItems();
+  if (choisies.isEmpty() || catalogueMessages == nullptr) return;
+  const int ligne = Liste->row(choisies.front());
+  AppliquerLangue(catalogueMessages->codesLangues[indicesLangues[ligne]]);
+  langueChoisie = true;
+  accept();
+}
+
+bool AfficherLangue(QWidget* proprietaire, bool viderTextes) {
+  TFLangue dialogue(proprietaire);
+  if (viderTextes) {
+    dialogue.setWindowTitle(QString());
+    dialogue.Texte->clear();
+  }
+  dialogue.exec();
+  return dialogue.langueChoisie;
+}
+
+}  // namespace tn

@@ -1,0 +1,153 @@
+#include "services/ui/ParametreMonnaie.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/Controles.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "services/ui/GestionMonnaie.h"
+#include "services/ui/SaisieMonnaie.h"
+
+namespace tn {
+
+TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire_)
+    : QDialog(proprietaire), gestionnaire(gestionnaire_) {
+  setObjectName(QStringLiteral("FParametreMonnaie"));
+  setFixedSize(445, 197);
+
+  Bevel1 = Placer<QFrame>(this, "Bevel1", 8, 16, 441, 137);
+  Bevel1->setFrameShape(QFrame::Box);
+  Bevel1->setFrameShadow(QFrame::Sunken);
+  LabelMonnaieDeReference = Placer<QLabel>(this, "LabelMonnaieDeReference", 20, 28);
+  CBMonnaieReference = Placer<QComboBox>(this, "CBMonnaieReference", 176, 25, 122, 21);
+  CBMonnaieReference->setEnabled(false);  // the reference currency is never chosen here
+  LabelMonnaieDeReference2 = Placer<QLabel>(this, "LabelMonnaieDeReference2", 20, 48);
+  LabelMonnaieCourante = Placer<QLabel>(this, "LabelMonnaieCourante", 20, 72);
+  CBMonnaieCourante = Placer<QComboBox>(this, "CBMonnaieCourante", 176, 69, 122, 21);
+  LabelMonnaieCourante2 = Placer<QLabel>(this, "LabelMonnaieCourante2", 20, 91);
+  LabelTauxDeChange = Placer<QLabel>(this, "LabelTauxDeChange", 20, 126);
+  EditTaux = Placer<QLineEdit>(this, "EditTaux", 368, 123, 67, 21);
+  BtnGestion = Placer<QPushButton>(this, "BtnGestion", 24, 168, 121, 25);
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 352, 168, 75, 25);
+  BoutonOK->setDefault(true);
+  paletteTaux = EditTaux->palette();
+
+  // Only the animator's own choices and keystrokes count: filling the lists and the field does not.
+  connect(CBMonnaieReference, &QComboBox::activated, this, &TFParametreMonnaie::CBMonnaieReferenceChange);
+  connect(CBMonnaieCourante, &QComboBox::activated, this, &TFParametreMonnaie::CBMonnaieReferenceChange);
+  connect(EditTaux, &QLineEdit::textEdited, this, &TFParametreMonnaie::EditTauxChange);
+  EditTaux->installEventFilter(this);
+  connect(BtnGestion, &QPushButton::clicked, this, &TFParametreMonnaie::BtnGestionClick);
+  connect(BoutonOK, &QPushButton::clicked, this, &TFParametreMonnaie::BoutonOKClick);
+  connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
+
+  DefinirTextes();
+}
+
+void TFParametreMonnaie::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("ParametreMonnaie_Titre")));
+  LabelMonnaieDeReference->setText(Qt8(Msg("ParametreMonnaie_MonnaieDeReference")));
+  LabelMonnaieDeReference2->setText(Qt8(Msg("ParametreMonnaie_MonnaieDeReference2")));
+  LabelMonnaieCourante->setText(Qt8(Msg("ParametreMonnaie_MonnaieCourante")));
+  LabelMonnaieCourante2->setText(Qt8(Msg("ParametreMonnaie_MonnaieCourante2")));
+  LabelTauxDeChange->setText(Qt8(Msg("ParametreMonnaie_TauxDeChange")));
+  BtnGestion->setText(Qt8(Msg("ParametreMonnaie_GestionMonnaie")));
+  BoutonOK->setText(Qt8(Msg("ParametreMonnaie_OK")));
+  for (QLabel* label : {LabelMonnaieDeReference, LabelMonnaieDeReference2, LabelMonnaieCourante,
+                        LabelMonnaieCourante2, LabelTauxDeChange})
+    label->adjustSize();
+}
+
+void TFParametreMonnaie::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFParametreMonnaie::FormShow() {
+  DefinirTextes();
+  RemplirListes();
+  CBMonnaieReferenceChange();
+}
+
+void TFParametreMonnaie::RemplirListes() {
+  CBMonnaieReference->clear();
+  CBMonnaieCourante->clear();
+  for (int i = 0; i < gestionnaire.NombreMonnaies(); ++i) {
+    CBMonnaieReference->addItem(Qt8(gestionnaire.GetNom(i)));
+    CBMonnaieCourante->addItem(Qt8(gestionnaire.GetNom(i)));
+  }
+  const int reference = gestionnaire.GetMonnaieReference();
+  CBMonnaieReference->setCurrentIndex(reference >= 0 && reference < CBMonnaieReference->count() ? reference
+                                                                                                : 0);
+  CBMonnaieCourante->setCurrentIndex(EntreeMonnaieCourante(gestionnaire));
+}
+
+void TFParametreMonnaie::CBMonnaieReferenceChange() {
+  const int r = CBMonnaieReference->currentIndex();
+  const int c = CBMonnaieCourante->currentIndex();
+  if (r < 0 || c < 0) return;  // no currency at all: nothing to select
+  gestionnaire.SetMonnaieReference(r);
+  gestionnaire.SetMonnaieCourante(c);
+  // Shown, not stored: the stored rate keeps every digit it was typed with.
+  EditTaux->setText(Qt8(TexteTaux(gestionnaire.GetTaux(gestionnaire.GetNom(r), gestionnaire.GetNom(c)),
+                                  SeparateurDecimalSysteme())));
+  MarquerTaux(LireTaux(EditTaux->text().toStdString()).has_value());
+}
+
+bool TFParametreMonnaie::EditTauxKeyPress(QKeyEvent* evenement) {
+  if (evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString texte = evenement->text();
+  if (texte.isEmpty() || texte.front().unicode() < 0x20 || texte.front().unicode() == 0x7F) return false;
+  const char32_t c = texte.front().unicode();
+  const auto garde = FiltrerSaisieTaux(c, EditTaux->text().toStdString(), SeparateurDecimalSysteme());
+  if (!garde) return true;
+  if (static_cast<char32_t>(*garde) == c) return false;
+  EditTaux->insert(QString(QChar(*garde)));
+  return true;
+}
+
+bool TFParametreMonnaie::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == EditTaux && evenement->type() == QEvent::KeyPress)
+    return EditTauxKeyPress(static_cast<QKeyEvent*>(evenement));
+  return QDialog::eventFilter(objet, evenement);
+}
+
+void TFParametreMonnaie::EditTauxChange() {
+  const auto taux = LireTaux(EditTaux->text().toStdString());
+  MarquerTaux(taux.has_value());
+  if (!taux) return;  // the last valid rate stays
+  const int r = CBMonnaieReference->currentIndex();
+  const int c = CBMonnaieCourante->currentIndex();
+  if (r < 0 || c < 0) return;
+  gestionnaire.SetTaux(gestionnaire.GetNom(r), gestionnaire.GetNom(c), *taux);
+}
+
+void TFParametreMonnaie::MarquerTaux(bool valide) {
+  tauxValide = valide;
+  QPalette palette = paletteTaux;
+  if (!valide) palette.setColor(QPalette::Text, Qt::red);
+  EditTaux->setPalette(palette);
+}
+
+void TFParametreMonnaie::BtnGestionClick() {
+  AfficherGestionMonnaie(this, gestionnaire);
+  RemplirListes();
+}
+
+void TFParametreMonnaie::BoutonOKClick() {
+  // A folder that cannot be written to leaves the earlier file as it was; nothing is said.
+  SauvegarderGestionnaireMonnaie(gestionnaire);
+}
+
+void AfficherParametreMonnaie(QWidget* proprietaire) {
+  if (gestionnaireMonnaie == nullptr) return;
+  TFParametreMonnaie dialogue(proprietaire, *gestionnaireMonnaie);
+  dialogue.exec();
+}
+
+}  // namespace tn

@@ -1,0 +1,71 @@
+#pragma once
+// The currency settings: shows the reference currency, lets the animator choose the display
+// currency and type the rate between the two, opens the management of the currencies, and on OK
+// writes the manager to ParametreGestionnaireMonnaie.tnp. Every change reaches the manager at
+// once; there is no cancel.
+
+#include <QDialog>
+#include <QPalette>
+
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tn {
+
+class GestionnaireMonnaie;
+
+class TFParametreMonnaie : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire);
+
+  // Every caption from the translation catalogue.
+  void DefinirTextes();
+
+  void FormShow();
+  void RemplirListes();
+  // Selects the chosen reference and display currencies in the manager and shows their rate.
+  void CBMonnaieReferenceChange();
+  // Stores the typed rate, or marks the field invalid and keeps the last valid rate.
+  void EditTauxChange();
+  // True when the event was a character the field refuses or that this handler put in itself.
+  bool EditTauxKeyPress(QKeyEvent* evenement);
+  void BtnGestionClick();
+  void BoutonOKClick();
+
+  // The rate field holds a rate that can be stored.
+  bool TauxValide() const { return tauxValide; }
+
+  QFrame* Bevel1;
+  QLabel* LabelMonnaieDeReference;
+  QComboBox* CBMonnaieReference;
+  QLabel* LabelMonnaieDeReference2;
+  QLabel* LabelMonnaieCourante;
+  QComboBox* CBMonnaieCourante;
+  QLabel* LabelMonnaieCourante2;
+  QLabel* LabelTauxDeChange;
+  QLineEdit* EditTaux;
+  QPushButton* BtnGestion;
+  QPushButton* BoutonOK;
+
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  void MarquerTaux(bool valide);
+
+  GestionnaireMonnaie& gestionnaire;
+  bool tauxValide = true;
+  QPalette paletteTaux;
+};
+
+// Shows the currency settings on the run's manager, modally, and destroys them.
+void AfficherParametreMonnaie(QWidget* proprietaire);
+
+}  // namespace tn

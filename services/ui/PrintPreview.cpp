@@ -1,0 +1,120 @@
+#include "services/ui/PrintPreview.h"
+
+#include <algorithm>
+
+#include <QFont>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "platform/CanvasQt.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+// The frame of the designed window: outer 753 by 570 around a client area of 745 by 536.
+constexpr int CADRE_LARGEUR = 753 - 745;
+constexpr int CADRE_HAUTEUR = 570 - 536;
+
+QString Texte(const char* cle) {
+  return QString::fromStdString(Msg(cle));
+}
+
+}  // namespace
+
+TPaintBox::TPaintBox(TFPrintPreview* fenetre_, QWidget* parent) : QWidget(parent), fenetre(fenetre_) {
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+  QPainter peintre(this);
+  CanvasQt canvas(peintre);
+  canvas.police.nom = "MS Sans Serif";
+  canvas.police.taille = 8;
+  fenetre->PreviewPaint(canvas);
+}
+
+TFPrintPreview::TFPrintPreview(QWidget* Owner) : QDialog(Owner) {
+  setObjectName(QStringLiteral("FPrintPreview"));
+  setFont(QFont(FamillePolice("MS Sans Serif"), 8));
+  setSizeGripEnabled(true);
+
+  BoutonOK = new QPushButton(this);
+  BoutonOK->setObjectName(QStringLiteral("BoutonOK"));
+  BoutonOK->setGeometry(639, 502, 74, 25);
+  BoutonOK->setDefault(true);
+
+  ScrollBox = new QScrollArea(this);
+  ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+  ScrollBox->setGeometry(7, 8, 751, 489);
+  ScrollBox->setBackgroundRole(QPalette::Base);
+  QPalette fond = ScrollBox->palette();
+  fond.setColor(QPalette::Base, Qt::white);
+  fond.setColor(QPalette::Window, Qt::white);
+  ScrollBox->setPalette(fond);
+  ScrollBox->setWidgetResizable(false);
+
+  Preview = new TPaintBox(this, ScrollBox);
+  Preview->setObjectName(QStringLiteral("Preview"));
+  Preview->setGeometry(0, 0, 725, 481);
+  ScrollBox->setWidget(Preview);
+
+  BoutonImprimer = new QPushButton(this);
+  BoutonImprimer->setObjectName(QStringLiteral("BoutonImprimer"));
+  BoutonImprimer->setGeometry(553, 502, 75, 25);
+
+  setTabOrder(BoutonOK, ScrollBox);
+  setTabOrder(ScrollBox, BoutonImprimer);
+
+  connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BoutonImprimer, &QPushButton::clicked, this, [this] { BoutonImprimerClick(); });
+
+  resize(745, 536);
+  DefinirTextes();
+  FormResize();
+}
+
+TFPrintPreview::~TFPrintPreview() = default;
+
+QSize TFPrintPreview::TailleExterieure() const {
+  return QSize(width() + CADRE_LARGEUR, height() + CADRE_HAUTEUR);
+}
+
+void TFPrintPreview::FormResize() {
+  const QSize taille = TailleExterieure();
+  BoutonImprimer->move(taille.width() - 190, taille.height() - 65);
+  BoutonOK->move(taille.width() - 100, taille.height() - 65);
+  // The scroll box follows the window on its four sides, down to just above the buttons.
+  ScrollBox->setGeometry(7, 8, std::max(0, width() - 14), std::max(0, taille.height() - 65 - 5 - 8));
+}
+
+void TFPrintPreview::DefinirTextes() {
+  setWindowTitle(Texte("PrintPreview_Titre"));
+  BoutonImprimer->setText(Texte("PreviewPrint_BoutonImprimer"));
+  BoutonOK->setText(Texte("Retour"));
+}
+
+void TFPrintPreview::FormShow() {
+  DefinirTextes();
+}
+
+void TFPrintPreview::PreviewPaint(Canvas&) {}
+
+void TFPrintPreview::BoutonImprimerClick() {}
+
+void TFPrintPreview::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  FormResize();
+}
+
+void TFPrintPreview::showEvent(QShowEvent* event) {
+  FormShow();
+  QDialog::showEvent(event);
+}
+
+}  // namespace tn

@@ -1,0 +1,64 @@
+#pragma once
+// The window in which a page is shown on screen as it will be printed: a white paint box in a
+// scroll box, a print button and a return button. It draws nothing itself: a derived preview
+// draws its page in PreviewPaint with the routine that prints it, and gives the print button its
+// action in BoutonImprimerClick.
+
+#include <QDialog>
+#include <QWidget>
+
+#include "platform/Canvas.h"
+
+class QPushButton;
+class QScrollArea;
+
+namespace tn {
+
+class TFPrintPreview;
+
+// The paint box: white, painted by its preview window.
+class TPaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  TPaintBox(TFPrintPreview* fenetre, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TFPrintPreview* fenetre;
+};
+
+class TFPrintPreview : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFPrintPreview(QWidget* Owner = nullptr);
+  ~TFPrintPreview() override;
+
+  QPushButton* BoutonOK;
+  QScrollArea* ScrollBox;
+  TPaintBox* Preview;
+  QPushButton* BoutonImprimer;
+
+  // Keeps both buttons 65 pixels above the window's lower outer edge, the print button 190 and the
+  // return button 100 pixels left of its right outer edge.
+  void FormResize();
+  // Reads the captions again from the catalogue, so that a change of language shows.
+  void FormShow();
+  void DefinirTextes();
+
+  // The window's outer size: its client area and the frame of the designed window around it, so
+  // that the buttons keep their places whatever frame the desktop draws.
+  QSize TailleExterieure() const;
+
+  // Draws the page on the paint box's canvas; the base page stays white.
+  virtual void PreviewPaint(Canvas& canvas);
+  // The print button's action; the base does nothing.
+  virtual void BoutonImprimerClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace tn

@@ -1,0 +1,53 @@
+#pragma once
+// What the two currency dialogs decide, apart from their widgets: the rate field's characters and
+// value, the names given to currencies, and which currencies may be deleted.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tn {
+
+class GestionnaireMonnaie;
+
+// The rate field accepts digits and one decimal separator. "." and "," are both taken for the
+// separator whatever the system's settings, and shown as `separateur`. Returns the character to
+// put into the field, or nothing when `c` is refused (`texte` is the field's whole text).
+std::optional<char> FiltrerSaisieTaux(char32_t c, std::string_view texte, char separateur);
+
+// The rate a field's text stands for, "." or "," being the decimal separator. Nothing for an empty
+// text, a text that is not a number, and a rate at or below 0.00001, which would turn every amount
+// into 0: such a rate is never stored.
+std::optional<float> LireTaux(std::string_view texte);
+
+// A rate as the field shows it: fixed notation, four decimals, `separateur` as decimal separator.
+std::string TexteTaux(float taux, char separateur);
+
+// The system's decimal separator as the rate field shows it.
+char SeparateurDecimalSysteme();
+
+// `nom` with as many "~" in front as it takes for no currency but the one at `k` to hold it.
+std::string NomSansDoublon(const GestionnaireMonnaie& gestionnaire, std::string nom, int k);
+
+// `base` + " " + n for the smallest n from 1 that no currency holds.
+std::string NomNouvelleMonnaie(const GestionnaireMonnaie& gestionnaire, const std::string& base);
+
+// The first two currencies of the list can never be deleted.
+inline bool SuppressionPermise(int position) {
+  return position >= 2;
+}
+
+// The entry selected once the list of `nombre` entries is filled again after a deletion at `s`:
+// the entry that took its place, or the new last one.
+inline int EntreeApresSuppression(int s, int nombre) {
+  return s < nombre ? s : nombre - 1;
+}
+
+// The entry of the display list to select: the display currency, or the reference when the
+// display index names no currency, so that the display index never becomes -1.
+int EntreeMonnaieCourante(const GestionnaireMonnaie& gestionnaire);
+
+// The confirmation question of a deletion, the name put in as a value, never as a format.
+std::string TexteSuppressionMonnaie(const std::string& nom);
+
+}  // namespace tn

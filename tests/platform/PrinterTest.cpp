@@ -1,0 +1,94 @@
+// The run's printer without a printer installed: documents go to the PDF file the user chooses.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/Imprimante.h"
+
+namespace tn {
+namespace {
+
+QString TexteDuPdf(const QString& fichier) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {fichier, QStringLiteral("-")});
+  pdftotext.waitForFinished();
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+class ImprimantePdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dossier.isValid());
+    Printer().ForcerSortiePdf(300);
+    Printer().SetOrientation(OrientationPage::Portrait);
+    Printer().DefinirChoixFichierPdf([this](const std::string& proposition) {
+      propositions.push_back(proposition);
+      return reponse;
+    });
+  }
+  void TearDown() override {
+    Printer().FinDocument();
+    Printer().DefinirChoixFichierPdf({});
+  }
+
+  QTemporaryDir dossier;
+  std::string reponse;
+  std::vector<std::string> propositions;
+};
+
+TEST_F(ImprimantePdf, DocumentGoesToTheChosenFileWithItsPages) {
+  reponse = dossier.filePath(QStringLiteral("rapport")).toStdString();
+  Printer().SetTitre("Rapports 2026");
+  ASSERT_TRUE(Printer().DebutDocument());
+  ASSERT_EQ(propositions.size(), 1u);
+  EXPECT_NE(propositions[0].find("Rapports 2026.pdf"), std::string::npos);
+  EXPECT_EQ(Printer().NumeroPage(), 1);
+  Canvas& canvas = Printer().CanvasImprimante();
+  canvas.SortieTexte(600, 600, "Premiere page");
+  Printer().NouvellePage();
+  canvas.SortieTexte(600, 600, "Seconde page");
+  EXPECT_EQ(Printer().NumeroPage(), 2);
+  Printer().FinDocument();
+  EXPECT_FALSE(Printer().Imprime());
+
+  // The chosen name is given its extension.
+  const QString fichier = dossier.filePath(QStringLiteral("rapport.pdf"));
+  ASSERT_EQ(Printer().FichierPdf(), fichier.toStdString());
+  const QString texte = TexteDuPdf(fichier);
+  EXPECT_TRUE(texte.contains(QStringLiteral("Premiere page")));
+  EXPECT_TRUE(texte.contains(QStringLiteral("Seconde page")));
+  EXPECT_EQ(texte.count(QChar('\f')), 2);  // one form feed per page
+}
+
+TEST_F(ImprimantePdf, DeclinedFileStillLetsThePrintRoutineRunToItsEnd) {
+  reponse.clear();
+  EXPECT_FALSE(Printer().DebutDocument());
+  EXPECT_TRUE(Printer().Imprime());
+  Canvas& canvas = Printer().CanvasImprimante();
+  canvas.SortieTexte(10, 10, "perdu");
+  EXPECT_GT(canvas.LargeurTexte("perdu"), 0);
+  Printer().NouvellePage();
+  Printer().FinDocument();
+  EXPECT_TRUE(QDir(dossier.path()).isEmpty());
+}
+
+TEST_F(ImprimantePdf, PageSizeIsInPageUnitsAndFollowsTheOrientation) {
+  // A4 less the unprintable margins, 600 units per inch.
+  const int largeur = Printer().LargeurPage();
+  const int hauteur = Printer().HauteurPage();
+  EXPECT_NEAR(largeur, (210 - 2 * 6.35) / 25.4 * UNITES_PAGE_PAR_POUCE, 2);
+  EXPECT_NEAR(hauteur, (297 - 2 * 6.35) / 25.4 * UNITES_PAGE_PAR_POUCE, 2);
+  Printer().SetOrientation(OrientationPage::Paysage);
+  EXPECT_EQ(Printer().GetOrientation(), OrientationPage::Paysage);
+  EXPECT_EQ(Printer().LargeurPage(), hauteur);
+  EXPECT_EQ(Printer().HauteurPage(), largeur);
+  Printer().ForcerSortiePdf(1200);
+  EXPECT_EQ(Printer().HauteurPage(), largeur);
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "services/DossierTravail.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "services/ui/GestionMonnaie.h"
+#include "services/ui/ParametreMonnaie.h"
+#include "services/ui/SaisieMonnaie.h"
+#include "tests/support/qt/FakePlatform.h"
+
+namespace tn {
+namespace {
+
+TEST(CurrencyRateField, ReadsEitherSeparatorAndRefusesWhatWouldStoreNoRate) {
+  struct Cas {
+    const char* texte;
+    std::optional<float> taux;
+  };
+  const Cas cas[] = {{"2.5", 2.5f},
+                     {"2,5", 2.5f},
+                     {"10", 10.0f},
+                     {",5", 0.5f},
+                     {"3.", 3.0f},
+                     {"0,0001", 0.0001f},
+                     {"6,55957", 6.55957f},
+                     {"", std::nullopt},
+                     {",", std::nullopt},
+                     {"0", std::nullopt},
+                     {"0,0000", std::nullopt},
+                     {"0.00001", std::nullopt},
+                     {"1,2,3", std::nullopt},
+                     {"1.2,3", std::nullopt},
+                     {"-2", std::nullopt},
+                     {"2e3", std::nullopt},
+                     {"abc", std::nullopt},
+                     {"1 000", std::nullopt},
+                     {"9999999999999999999999999999999999999999", std::nullopt}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    EXPECT_EQ(LireTaux(c.texte), c.taux);
+  }
+}
+
+TEST(CurrencyRateField, KeystrokesKeepDigitsAndOneSeparatorShownTheSystemsWay) {
+  for (const char separateur : {',', '.'}) {
+    SCOPED_TRACE(separateur);
+    EXPECT_EQ(FiltrerSaisieTaux(U'7', "12", separateur), '7');
+    EXPECT_EQ(FiltrerSaisieTaux(U'.', "12", separateur), separateur);
+    EXPECT_EQ(FiltrerSaisieTaux(U',', "12", separateur), separateur);
+    EXPECT_EQ(FiltrerSaisieTaux(U',', "1.2", separateur), std::nullopt);
+    EXPECT_EQ(FiltrerSaisieTaux(U'.', "1,2", separateur), std::nullopt);
+    for (const char32_t refuse : {U'a', U'-', U'e', U' ', U'€'})
+      EXPECT_EQ(FiltrerSaisieTaux(refuse, "1", separateur), std::nullopt);
+    EXPECT_EQ(TexteTaux(1.0f, separateur), std::string("1") + separateur + "0000");
+  }
+  EXPECT_EQ(TexteTaux(6.55957f, ','), "6,5596");
+  EXPECT_EQ(TexteTaux(0.0f, '.'), "0.0000");
+}
+
+// The program's French texts, a manager with the start-up currency and two others, and a working
+// folder of its own.
+class CurrencyDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    catalogue.ChargerReferenceLangues();
+    catalogue.ChangerLangue("00");
+    catalogueMessages = &catalogue;
+    CreerDossierTravail();
+    gm.AjouteMonnaie(Msg("GestionnaireMonnaie_UnitéMonnetaire"),
+                     Msg("GestionnaireMonnaie_UnitéMonnetaireInitials"), 0);
+    gm.SetMonnaieReference(0);
+    gm.SetMonnaieCourante(0);
+  }
+  void TearDown() override {
+    catalogueMessages = nullptr;
+    QLocale::setDefault(QLocale::system());
+  }
+
+  void AjouterEuroEtDollar() {
+    gm.AjouteMonnaie("Euro", "€", 1);
+    gm.AjouteMonnaie("Dollar", "$", 2);
+  }
+
+  static std::string Texte(const QLineEdit* champ) { return champ->text().toStdString(); }
+  static std::vector<std::string> Entrees(const QListWidget* liste) {
+    std::vector<std::string> entrees;
+    for (int i = 0; i < liste->count(); ++i) entrees.push_back(liste->item(i)->text().toStdString());
+    return entrees;
+  }
+
+  TNMessages catalogue{TN_PROGRAM_DIR};
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+  GestionnaireMonnaie gm;
+};
+
+TEST_F(CurrencyDialogs, SettingsShowTheStartUpCurrencyAndItsRateInTheSystemsForm) {
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  TFParametreMonnaie dialogue(nullptr, gm);
+  dialogue.show();  // offscreen: showing fills the lists and the field
+  EXPECT_EQ(dialogue.windowTitle().toStdString(), "Paramétrage des monnaies");
+  EXPECT_EQ(dialogue.BtnGestion->text().toStdString(), Msg("ParametreMonnaie_GestionMonnaie"));
+  EXPECT_FALSE(dialogue.CBMonnaieReference->isEnabled());
+  for (const QComboBox* liste : {dialogue.CBMonnaieReference, dialogue.CBMonnaieCourante}) {
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(liste->currentText().toStdString(), "Unité monétaire");
+  }
+  EXPECT_EQ(Texte(dialogue.EditTaux), "1,0000");
+  QTest::keyClicks(dialogue.EditTaux, "5");
+  EXPECT_EQ(gm.GetTaux("Unité monétaire", "Unité monétaire"), 1.0f) << "a currency's rate to itself stays 1";
+}
+
+TEST_F(CurrencyDialogs, TypedRateIsReadTheSameUnderBothLocales) {
+  AjouterEuroEtDollar();
+  gm.SetTaux("Unité monétaire", "Euro", 2.0f);
+  struct Cas {
+    QLocale locale;
+    const char* affiche;
+  };
+  const Cas cas[] = {{QLocale(QLocale::French, QLocale::France), "2,5"},
+                     {QLocale(QLocale::English, QLocale::UnitedStates), "2.5"}};
+  for (const Cas& c : cas) {
+    for (const char* tape : {"2.5", "2,5", "2.,5"}) {
+      SCOPED_TRACE(c.locale.name().toStdString() + " " + tape);
+      QLocale::setDefault(c.locale);
+      TFParametreMonnaie dialogue(nullptr, gm);
+      dialogue.FormShow();
+      dialogue.CBMonnaieCourante->setCurrentIndex(1);
+      dialogue.CBMonnaieReferenceChange();
+      EXPECT_EQ(gm.GetMonnaieCourante(), 1);
+      dialogue.EditTaux->clear();
+      QTest::keyClicks(dialogue.EditTaux, tape);
+      EXPECT_EQ(Texte(dialogue.EditTaux), c.affiche);
+      EXPECT_TRUE(dialogue.TauxValide());
+      EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 2.5f);
+      EXPECT_FLOAT_EQ(gm.VersMonnaieCourante(1000.0f), 400.0f) << "the conversions follow at once";
+    }
+  }
+}
+
+TEST_F(CurrencyDialogs, AnEmptyOrZeroRateIsMarkedInvalidAndTheLastValidRateStays) {
+  AjouterEuroEtDollar();
+  gm.SetTaux("Unité monétaire", "Euro", 4.0f);
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  TFParametreMonnaie dialogue(nullptr, gm);
+  dialogue.FormShow();
+  dialogue.CBMonnaieCourante->setCurrentIndex(1);
+  dialogue.CBMonnaieReferenceChange();
+  for (const char* tape : {"", "0", "0,00001", ","}) {
+    SCOPED_TRACE(tape);
+    dialogue.EditTaux->setText(tape);
+    dialogue.EditTauxChange();
+    EXPECT_FALSE(dialogue.TauxValide());
+    EXPECT_EQ(dialogue.EditTaux->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 4.0f);
+    EXPECT_FLOAT_EQ(gm.VersMonnaieCourante(1000.0f), 250.0f);
+  }
+  QTest::keyClicks(dialogue.EditTaux, "1");
+  EXPECT_TRUE(dialogue.TauxValide());
+  EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 0.1f);
+}
+
+TEST_F(CurrencyDialogs, ShowingARateDoesNotRoundTheStoredOne) {
+  AjouterEuroEtDollar();
+  gm.SetTaux("Unité monétaire", "Euro", 6.55957f);
+  gm.SetMonnaieCourante(1);
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  TFParametreMonnaie dialogue(nullptr, gm);
+  dialogue.FormShow();
+  EXPECT_EQ(Texte(dialogue.EditTaux), "6,5596");
+  EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 6.55957f);
+}
+
+TEST_F(CurrencyDialogs, TheDisplayIndexNeverBecomesMinusOne) {
+  AjouterEuroEtDollar();
+  gm.SetMonnaieCourante(7);  // names no currency
+  TFParametreMonnaie dialogue(nullptr, gm);
+  dialogue.FormShow();
+  EXPECT_EQ(dialogue.CBMonnaieCourante->currentIndex(), 0);
+  EXPECT_EQ(gm.GetMonnaieCourante(), 0);
+}
+
+TEST_F(CurrencyDialogs, OkWritesTheSettingsFile) {
+  TFParametreMonnaie dialogue(nullptr, gm);
+  dialogue.FormShow();
+  dialogue.BoutonOK->click();
+  EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+  QFile fichier(QString::fromStdString(DossierDocuments() + NOM_FICHIER_MONNAIES));
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(fichier.readAll().startsWith("Gestionnaire Monnaie tnprov01\r\n1\r\nUnité monétaire\r\n"));
+}
+
+TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
+  AjouterEuroEtDollar();
+  gm.AjouteMonnaie("~Euro", "E", 3);
+  TFGestionMonnaie dialogue(nullptr, gm);
+  dialogue.FormShow();
+  dialogue.ListeBox->setCurrentRow(2);
+  EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "Dollar");
+  dialogue.EditNomMonnaie->clear();
+  QTest::keyClicks(dialogue.EditNomMonnaie, "Eur");
+  EXPECT_EQ(gm.GetNom(2), "Eur") << "each keystroke renames at once";
+  QTest::keyClicks(dialogue.EditNomMonnaie, "o");
+  EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "~~Euro");
+  EXPECT_EQ(Entrees(dialogue.ListeBox),
+            (std::vector<std::string>{"Unité monétaire", "Euro", "~~Euro", "~Euro"}));
+  EXPECT_EQ(gm.GetSymbole(2), "$");
+
+  QTest::keyClicks(dialogue.EditSymbole, "US");
+  dialogue.findChild<QRadioButton*>("Unite3")->click();
+  EXPECT_EQ(gm.GetSymbole(2), "$US");
+  EXPECT_EQ(gm.GetUnite(2), 3);
+  EXPECT_EQ(gm.LibelleUnite(2), "milliers");
+
+  // Renaming a currency to its own name is no clash.
+  dialogue.ListeBox->setCurrentRow(1);
+  dialogue.EditNomMonnaie->setText("Euro");
+  dialogue.EditNomMonnaieChange();
+  EXPECT_EQ(gm.GetNom(1), "Euro");
+}
+
+TEST_F(CurrencyDialogs, NewCurrenciesAreNumberedAndTheFirstStaysSelected) {
+  TFGestionMonnaie dialogue(nullptr, gm);
+  dialogue.show();
+  EXPECT_EQ(dialogue.windowTitle().toStdString(), Msg("GestionMonnaie_Titre"));
+  EXPECT_EQ(dialogue.ListeBox->currentRow(), 0);
+  EXPECT_EQ(Texte(dialogue.EditSymbole), "UM");
+  EXPECT_EQ(dialogue.findChild<QRadioButton*>("Unite2")->text().toStdString(), Msg("GestionMonnaie_unite2"));
+  dialogue.BoutonCreer->click();
+  dialogue.BoutonCreer->click();
+  gm.SetNom("Nouvelle monnaie 1", "Franc");
+  dialogue.BoutonCreer->click();
+  EXPECT_EQ(
+      Entrees(dialogue.ListeBox),
+      (std::vector<std::string>{"Unité monétaire", "Franc", "Nouvelle monnaie 2", "Nouvelle monnaie 1"}));
+  EXPECT_EQ(gm.GetSymbole(3), "NM");
+  EXPECT_EQ(gm.GetUnite(3), 1);
+  EXPECT_EQ(gm.GetTaux("Nouvelle monnaie 1", "Nouvelle monnaie 1"), 1.0f);
+  EXPECT_EQ(dialogue.ListeBox->currentRow(), 0);
+  EXPECT_TRUE(dialogue.findChild<QRadioButton*>("Unite1")->isChecked());
+}
+
+TEST_F(CurrencyDialogs, TheFirstTwoCurrenciesCannotBeDeleted) {
+  AjouterEuroEtDollar();
+  TFGestionMonnaie dialogue(nullptr, gm);
+  dialogue.FormShow();
+  for (int s : {0, 1}) {
+    SCOPED_TRACE(s);
+    dialogue.ListeBox->setCurrentRow(s);
+    dialogue.BoutonSupprimer->click();
+  }
+  EXPECT_EQ(gm.NombreMonnaies(), 3);
+  ASSERT_EQ(dialogues.demandes.size(), 2u);
+  EXPECT_FALSE(dialogues.demandes[0].question);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("GestionMonnaie_SupprimeDeviseRef"));
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("GestionMonnaie_SupprimeDeviseRef_Title"));
+  EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
+}
+
+TEST_F(CurrencyDialogs, DeletionAsksFirstAndSelectsTheEntryThatTookItsPlace) {
+  AjouterEuroEtDollar();
+  gm.AjouteMonnaie("Taux %s%d%n", "X", 3);
+  gm.AjouteMonnaie("Yen", "¥", 4);
+  gm.SetTaux("Unité monétaire", "Yen", 0.008f);
+  gm.SetMonnaieCourante(4);
+  TFGestionMonnaie dialogue(nullptr, gm);
+  dialogue.FormShow();
+
+  dialogues.Repondre({Reponse::Non, Reponse::Oui, Reponse::Oui});
+  dialogue.ListeBox->setCurrentRow(3);
+  dialogue.BoutonSupprimer->click();
+  EXPECT_EQ(gm.NombreMonnaies(), 5) << "No keeps the currency";
+  dialogue.BoutonSupprimer->click();
+  EXPECT_EQ(Entrees(dialogue.ListeBox),
+            (std::vector<std::string>{"Unité monétaire", "Euro", "Dollar", "Yen"}));
+  EXPECT_EQ(dialogue.ListeBox->currentRow(), 3);
+  EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "Yen");
+  EXPECT_EQ(gm.GetNom(gm.GetMonnaieCourante()), "Yen");
+  EXPECT_FLOAT_EQ(gm.VersMonnaieCourante(8.0f), 1000.0f);
+
+  dialogue.BoutonSupprimer->click();  // the last entry: the new last one is selected
+  EXPECT_EQ(dialogue.ListeBox->currentRow(), 2);
+  EXPECT_EQ(gm.GetMonnaieCourante(), gm.GetMonnaieReference()) << "the display falls back to the reference";
+
+  ASSERT_EQ(dialogues.demandes.size(), 3u);
+  const auto& question = dialogues.demandes[1];
+  EXPECT_TRUE(question.question);
+  EXPECT_EQ(question.texte, "Voulez-vous vraiment supprimer la monnaie Taux %s%d%n ?");
+  EXPECT_EQ(question.titre, Msg("GestionMonnaie_SupprimeDevise_Title"));
+  EXPECT_EQ(question.boutons, Boutons::OuiNon);
+  EXPECT_EQ(question.parDefaut, Reponse::Non);
+}
+
+}  // namespace
+}  // namespace tn

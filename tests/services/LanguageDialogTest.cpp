@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/Dossiers.h"
+#include "services/DossierTravail.h"
+#include "services/FichierAide.h"
+#include "services/Messages.h"
+#include "services/TnRegistry.h"
+#include "services/ui/Langue.h"
+#include "tests/support/qt/FakePlatform.h"
+
+namespace tn {
+namespace {
+
+// The program's language files, behind a reference table that also holds slots not to be listed.
+class LanguageDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    catalogue.ChargerReferenceLangues();
+    ASSERT_TRUE(catalogue.LangueConnue("00") && catalogue.LangueConnue("01"));
+    catalogue.nomsLangues[1] = "  English";  // listed with its blanks
+    catalogue.nomsLangues[2] = "0";
+    catalogue.nomsLangues[3] = " \t ";
+    catalogue.nomsLangues[40] = "Deutsch";  // beyond the entries read: listed all the same
+    catalogue.codesLangues[40] = "02";
+    catalogueMessages = &catalogue;
+    DefinirDossierProgramme("/opt/tarnelio");
+    DefinirFichierAide("");
+    CreerDossierTravail();
+  }
+  void TearDown() override {
+    catalogueMessages = nullptr;
+    DefinirDossierProgramme("");
+    DefinirFichierAide("");
+  }
+
+  std::string Registre() const {
+    QFile fichier(QString::fromStdString(DossierDocuments() + NOM_FICHIER_REGISTRE));
+    if (!fichier.open(QIODevice::ReadOnly)) return "(none)";
+    return fichier.readAll().toStdString();
+  }
+
+  TNMessages catalogue{TN_PROGRAM_DIR};
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+};
+
+TEST_F(LanguageDialog, ListsEveryNamedSlotButZeroAndBlankNamesWithoutSelection) {
+  EXPECT_EQ(LanguesListees(catalogue.nomsLangues), (std::vector<int>{0, 1, 40}));
+  TFLangue dialogue(nullptr);
+  EXPECT_EQ(dialogue.windowTitle().toStdString(), "Langue d'Installation / Installation language");
+  EXPECT_FALSE(dialogue.Texte->toPlainText().isEmpty());
+  dialogue.show();
+  ASSERT_EQ(dialogue.Liste->count(), 3);
+  EXPECT_EQ(dialogue.Liste->item(0)->text().toStdString(), "Français");
+  EXPECT_EQ(dialogue.Liste->item(1)->text().toStdString(), "  English");
+  EXPECT_EQ(dialogue.Liste->item(2)->text().toStdString(), "Deutsch");
+  EXPECT_EQ(dialogue.indicesLangues[2], 40);
+  EXPECT_TRUE(dialogue.Liste->selectedItems().isEmpty());
+}
+
+TEST_F(LanguageDialog, OkWithoutASelectionClosesAndChangesNothing) {
+  TFLangue dialogue(nullptr);
+  dialogue.FormShow();
+  dialogue.BitBtn1->click();
+  EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+  EXPECT_FALSE(dialogue.langueChoisie);
+  EXPECT_EQ(Registre(), "(none)");
+  EXPECT_EQ(catalogue.LangueCourante(), "");
+  EXPECT_EQ(FichierAide(), "");
+}
+
+TEST_F(LanguageDialog, CancelChangesNothing) {
+  TFLangue dialogue(nullptr);
+  dialogue.FormShow();
+  dialogue.Liste->setCurrentRow(1);
+  dialogue.BitBtn2->click();
+  EXPECT_EQ(dialogue.result(), QDialog::Rejected);
+  EXPECT_FALSE(dialogue.langueChoisie);
+  EXPECT_EQ(Registre(), "(none)");
+}
+
+TEST_F(LanguageDialog, AChoiceIsStoredLoadedAndSelectsItsHelpFile) {
+  struct Cas {
+    int ligne;
+    const char* code;
+    const char* aide;
+    const char* titreCatalogue;
+  };
+  const Cas cas[] = {{1, "01", "/opt/tarnelio/Aide/TARNELIO01.hlp", "Currency settings"},
+                     {0, "00", "/opt/tarnelio/Aide/TARNELIO.hlp", "Paramétrage des monnaies"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    TFLangue dialogue(nullptr);
+    dialogue.FormShow();
+    dialogue.Liste->setCurrentRow(c.ligne);
+    dialogue.BitBtn1->click();
+    EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialogue.langueChoisie);
+    EXPECT_EQ(Registre(), std::string("Langue\r\n") + c.code + "\r\n");
+    EXPECT_EQ(catalogue.LangueCourante(), c.code);
+    EXPECT_EQ(Msg("ParametreMonnaie_Titre"), c.titreCatalogue);
+    EXPECT_EQ(FichierAide(), c.aide);
+  }
+  EXPECT_EQ(CheminFichierAide("12"), "/opt/tarnelio/Aide/TARNELIO12.hlp");
+}
+
+TEST_F(LanguageDialog, NoLanguageToOfferEndsTheProgram) {
+  for (auto& nom : catalogue.nomsLangues) nom = "0";
+  test::SortieInterceptee sortie;
+  TFLangue dialogue(nullptr);
+  try {
+    dialogue.FormShow();
+    ADD_FAILURE() << "the program should have ended";
+  } catch (const test::SortieDemandee& s) {
+    EXPECT_EQ(s.statut, 0);
+  }
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, "Aucun langage de disponible");
+  EXPECT_EQ(dialogues.demandes[0].titre, "Erreur fatale.");
+}
+
+}  // namespace
+}  // namespace tn

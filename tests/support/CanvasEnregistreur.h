@@ -1,0 +1,57 @@
+#pragma once
+// A canvas that draws nothing and records every primitive with its position and the drawing state
+// it was drawn with. Texts measure with fixed metrics (a fixed width per character, one height),
+// so that a test can compute every expected position by hand.
+
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace tn::test {
+
+struct Trace {
+  enum class Type { Texte, Ligne, Cadre, Rectangle, RectangleArrondi, Ellipse, Polygone, Remplissage, Image };
+  Type type = Type::Texte;
+  std::vector<Point> points;  // a text's corner, a line's two ends, a polygon's vertices
+  Rect rect;                  // the rectangle of the rectangle kinds and of a picture
+  int coinX = 0;
+  int coinY = 0;
+  std::string texte;  // a text, or a picture's name
+  Police police;
+  Stylo stylo;
+  Brosse brosse;
+};
+
+class CanvasEnregistreur : public Canvas {
+ public:
+  int largeurCaractere = 6;
+  int hauteurTexte = 12;
+  int resolution = 96;
+  bool imagesDisponibles = true;
+  std::vector<Trace> traces;
+
+  void SortieTexte(int x, int y, const std::string& texte) override;
+  int LargeurTexte(const std::string& texte) override;
+  int HauteurTexte(const std::string& texte) override;
+  void Ligne(Point de, Point a) override;
+  void Cadre(const Rect& r) override;
+  void Rectangle(const Rect& r) override;
+  void RectangleArrondi(const Rect& r, int largeurCoin, int hauteurCoin) override;
+  void Ellipse(const Rect& r) override;
+  void Polygone(const std::vector<Point>& sommets) override;
+  void RemplirRectangle(const Rect& r) override;
+  bool DessinerImage(const Rect& cible, const std::string& nomImage) override;
+  int PixelsParPouceX() const override { return resolution; }
+  int PixelsParPouceY() const override { return resolution; }
+
+  // The traces of one kind, in drawing order.
+  std::vector<Trace> DeType(Trace::Type type) const;
+  // The first text drawn that is exactly `texte`; null when there is none.
+  const Trace* Texte(const std::string& texte) const;
+
+ private:
+  Trace Nouvelle(Trace::Type type) const;
+};
+
+}  // namespace tn::test
