@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/GameData.h"
+#include "platform/Controles.h"
 #include "platform/Dialogues.h"
 
 namespace tn {
@@ -29,27 +30,18 @@ std::function<ReponseImport(const std::string&)>& Repondeur() {
 TFImportConfirmDialog::TFImportConfirmDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
-      Msg(new QLabel(this)),
-      BoutonYes(new QPushButton(this)),
-      BoutonSkip(new QPushButton(this)),
-      boutonCancel(new QPushButton(this)),
-      BoutonYesAll(new QPushButton(this)) {
+      Msg(Placer<QLabel>(this, "Msg", 10, 14)),
+      BoutonYes(Placer<QPushButton>(this, "BoutonYes", 309, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
+      BoutonSkip(Placer<QPushButton>(this, "BoutonSkip", 397, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
+      boutonCancel(
+          Placer<QPushButton>(this, "boutonCancel", 485, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
+      BoutonYesAll(
+          Placer<QPushButton>(this, "BoutonYesAll", 573, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)) {
   setObjectName("TFImportConfirmDialog");
-  Msg->setObjectName("Msg");
-  BoutonYes->setObjectName("BoutonYes");
-  BoutonSkip->setObjectName("BoutonSkip");
-  boutonCancel->setObjectName("boutonCancel");
-  BoutonYesAll->setObjectName("BoutonYesAll");
-
   setModal(true);
   setFixedSize(LARGEUR, HAUTEUR);
-  Msg->move(10, 14);
   Msg->setTextFormat(Qt::PlainText);
   Msg->setWordWrap(false);
-  BoutonYes->setGeometry(309, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON);
-  BoutonSkip->setGeometry(397, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON);
-  boutonCancel->setGeometry(485, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON);
-  BoutonYesAll->setGeometry(573, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON);
   BoutonYes->setDefault(true);
   BoutonYes->setFocus();
 
@@ -70,7 +62,7 @@ void TFImportConfirmDialog::DefinirTextes() {
 }
 
 void TFImportConfirmDialog::DefinirMessage(const std::string& question) {
-  Msg->setText(QString::fromStdString(question));
+  Msg->setText(Qt8(question));
   Msg->adjustSize();
 }
 
