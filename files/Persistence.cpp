@@ -236,7 +236,21 @@ Persistence::Persistence() {
   VariablesFeuilleOrdre.Construire();
   services.GetMonnaieCourante = [] { return 0; };
   services.GetMonnaieReference = [] { return 0; };
+  services.NombreMonnaies = [] { return 1; };
+  services.SetMonnaieCourante = [](int) {};
+  services.SetMonnaieReference = [](int) {};
   services.Erreur = [](const std::string&) {};
+  services.Message = [](const std::string&, const std::string&) {};
+}
+
+void Persistence::Signaler(const std::string& texte, const std::string& titre) {
+  if (services.Erreur) services.Erreur(titre + " : " + texte);
+  if (services.Message) services.Message(texte, titre);
+}
+
+void Persistence::RestaurerEntete(const Entete& entete) {
+  description = entete.description;
+  scenarioAvecToutesLesEntreprises = entete.scenarioAvecToutesLesEntreprises;
 }
 
 Persistence& Persistence::Instance() {

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "files/VariablesFeuilleOrdre.h"
+#include "model/GameTypes.h"
 
 namespace tn {
 
@@ -57,11 +58,42 @@ double LireDouble(std::istream& flux);
 // ---- The game-file object.
 
 // What the game files need of the services outside the model; the shell binds them to the
-// currency manager and the log. Unbound, the indices are 0 and errors go nowhere.
+// currency manager, the log and its message boxes. Unbound, there is one currency whose indices
+// are 0, and errors and messages go nowhere.
 struct ServicesPersistence {
   std::function<int()> GetMonnaieCourante;
   std::function<int()> GetMonnaieReference;
+  std::function<int()> NombreMonnaies;
+  std::function<void(int)> SetMonnaieCourante;     // -1: no display currency
+  std::function<void(int)> SetMonnaieReference;    // -1: no reference currency
   std::function<void(const std::string&)> Erreur;  // one error line of the application log
+  // A modal message box with an OK button: the readers' fixed French texts and their titles. The
+  // format code never shows a window itself.
+  std::function<void(const std::string& texte, const std::string& titre)> Message;
+};
+
+class ConfirmationImport;
+
+// One firm-year block as read from a file, kept apart from the game until it has been read whole,
+// so that a block that breaks off changes nothing.
+struct BlocEntrepriseAnnee {
+  // The order-sheet values by row of the order-sheet table; a row the block does not name is 0.
+  std::array<float, TableVariablesFeuilleOrdre::CAPACITE> ordres{};
+
+  int exceptionnelsLus = 0;  // groups of exceptional items the block holds, 0 to 3
+  std::array<std::string, NB_EXCEPTIONNELS> descriptionCharge, descriptionProduit;
+  std::array<float, NB_EXCEPTIONNELS> montantCharge{}, montantProduit{};
+
+  bool commentaireLu = false;
+  std::string commentaire;
+
+  bool sousTraitanceLue = false;
+  int vendeurs = 0;  // sellers listed, 0 to NB_PARTIES_MAX
+  std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX> achats{}, prix{};
+
+  bool ressourcesLues = false;
+  std::string descriptionPropre, descriptionDette;
+  float montantPropre = 0.0f, montantDette = 0.0f;
 };
 
 // The temporary file a save writes beside its target before renaming it into place.
@@ -111,6 +143,75 @@ class Persistence {
   void EcrireDonneesEntrepriseAnnee(std::ostream& flux, int e, int a);
   void EcrireSousTraitance(std::ostream& flux, int b, int a);
 
+  // ---- Loading.
+
+  // Reads a saved game into the game data: its dimensions and current year, saved years, names,
+  // every firm's decisions, the animator's lines, parameters and curves (with their working
+  // copies), personalisation, currencies and per-year series. Returns 1 once the file was read to
+  // its end. Returns 0 when it does not open (nothing shown), or when it is not a saved game, holds
+  // a value outside the game's bounds or breaks off: its message is then shown and the game, this
+  // object and the currencies are left exactly as they were. A partial load (another game's parts
+  // taken into a new one) sets the currencies only when ImporterMonnaies is set.
+  int ChargerPartie(const std::string& chemin, bool partiel = false);
+  int ChargerPartie(std::istream& flux, bool partiel = false);
+
+  // One firm-year block for firm e (0..9) and year slot a (0..10), stored unless `partiel`; and
+  // one sub-contracting part for buyer i (0..NB_ENTREPRISES_MAX, the animator being
+  // NombreEntreprises). False, with nothing stored, when the block breaks off or is malformed; the
+  // stream has then failed.
+  bool LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, bool partiel);
+  bool LireSousTraitance(std::istream& flux, int i, int a, bool partiel);
+  // The same in two steps: read, then store (the import asks between the two).
+  bool LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc);
+  void StockerBloc(const BlocEntrepriseAnnee& bloc, int e, int a);
+
+  // The header of a saved game, for the load and new-game dialogs: the number of years, the
+  // current year of the save, the calendar year of year 1, the saved-years list (slots 0 to the
+  // number of years) and the web game identifier (untouched when the file has none). Fills the
+  // descriptions and the scenario flag of this object, which stay after the call. An out-value
+  // keeps the caller's value unless its item was read; the dimensions are delivered all together
+  // or not at all. True when they were delivered.
+  bool LireEntetePartie(const std::string& chemin, int& nombreAnnees, int& anneeCourante, int& anneeInitiale,
+                        SerieAnnuelleEntier& anneesSauvegardees, int& webId, bool bavard);
+
+  // The header texts this object writes back into the next save. The dialogs that read headers
+  // take them first and put them back when they close without loading a game, so that another
+  // file's descriptions never go into the game's next save.
+  struct Entete {
+    std::array<std::string, 9> description;
+    bool scenarioAvecToutesLesEntreprises = false;
+  };
+  Entete EnteteCourante() const { return {description, scenarioAvecToutesLesEntreprises}; }
+  void RestaurerEntete(const Entete& entete);
+
+  // ---- Team order files.
+
+  // Imports the blocks of a team order file into the decisions, each after `confirmation` has
+  // answered for it; a block that names no firm or no year goes to `entrepriseCourante` or to the
+  // current year. Stops at the end line, at Cancel, or with the fixed failure message at the end
+  // of the file or at a block outside the game; the blocks imported before stay. Returns the
+  // number of blocks imported, so that the order form knows its sheet has changed.
+  int ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation, int entrepriseCourante);
+  int ImporterFichier(std::istream& flux, const std::string& chemin, ConfirmationImport& confirmation,
+                      int entrepriseCourante);
+
+  // One block of an open team order file: true when the file is over (end line, or Cancel).
+  // Throws std::runtime_error when the block cannot be read or lies outside the game.
+  bool ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTous, ConfirmationImport& confirmation,
+                                 int entrepriseCourante, int& importes);
+
+  // ---- Ranking-profile files (FichierProfils, list `profils`).
+
+  // Writes every profile; 1 when the file is whole on disk, 0 when it could not be written.
+  int SauvegarderProfils();
+  // Reads the file's profiles and appends them, after emptying the list when `vider`; 1 when the
+  // file was read whole. 0 when it does not open, is not a profile file or breaks off: the list
+  // is then unchanged, whatever `vider` says. A criterion number the rankings do not know becomes
+  // an empty slot.
+  int ChargerProfils(bool vider);
+  int ChargerProfils(std::istream& flux, bool vider);
+  void ViderProfils();
+
  private:
   Persistence();
   friend struct std::default_delete<Persistence>;
@@ -122,6 +223,10 @@ class Persistence {
   void Double(std::ostream& flux, double valeur);
   // A float holding a whole number, truncated toward zero.
   void EntierTronque(std::ostream& flux, float valeur);
+
+  // A reader's failure: its message box, and the same text in the log.
+  void Signaler(const std::string& texte, const std::string& titre);
+  void LireParametres(std::istream& flux, bool& finSurDemande);
 
   std::string dernierLibelle_;
 };

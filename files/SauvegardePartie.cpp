@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
-#include <system_error>
 
+#include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
 #include "model/Arithmetic.h"
@@ -15,10 +14,6 @@
 namespace tn {
 
 namespace {
-
-std::filesystem::path CheminUtf8(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
 
 std::string Numero(std::string_view debut, int nombre, std::string_view fin) {
   std::string ligne(debut);
@@ -63,33 +58,7 @@ int Persistence::SauvegarderPartie() {
     return 0;
 
   const fs::path cible = CheminUtf8(NomFichierPartie + std::string(stn::EXTENSION));
-  fs::path temporaire = cible;
-  temporaire += std::string(SUFFIXE_FICHIER_TEMPORAIRE);
-
-  // A file marked read-only keeps its content: the new file never takes its place.
-  std::error_code sansCible;
-  const fs::file_status etat = fs::status(cible, sansCible);
-  const bool existe = fs::exists(etat);
-  if (existe && (etat.permissions() & fs::perms::owner_write) == fs::perms::none) return 0;
-
-  // The previous file is replaced only once the new one is whole on disk: a full disk or a crash
-  // in the middle leaves it as it was.
-  std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
-  if (!fichier) return 0;
-  EcrirePartie(fichier);
-  fichier.flush();
-  bool ecrit = fichier.good();
-  fichier.close();
-  ecrit = ecrit && !fichier.fail();
-  std::error_code erreur;
-  if (ecrit && existe) fs::permissions(temporaire, etat.permissions(), erreur);
-  if (ecrit && !erreur) fs::rename(temporaire, cible, erreur);
-  if (!ecrit || erreur) {
-    std::error_code ignore;
-    fs::remove(temporaire, ignore);
-    return 0;
-  }
-  return 1;
+  return EcrireEnRemplacant(cible, [this](std::ostream& flux) { EcrirePartie(flux); }) ? 1 : 0;
 }
 
 void Persistence::EcrirePartie(std::ostream& flux) {

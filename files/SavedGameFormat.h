@@ -8,6 +8,7 @@
 // Windows-1252 bytes (é is the single byte E9 on disk).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -32,6 +33,8 @@ inline constexpr std::array<std::string_view, 9> TAGS_DESCRIPTION = {
     "[description1]", "[description2]", "[description3]", "[description4]", "[description5]",
     "[description6]", "[description7]", "[description8]", "[description9]"};
 inline constexpr std::string_view TAG_SCENARIO_TOUTES_ENTREPRISES = "[scenarioAvecToutesLesEntreprises]";
+// Older files name their first description so; the readers take it as "[description1]".
+inline constexpr std::string_view TAG_DESCRIPTION = "[description]";
 inline constexpr std::string_view FIN_ENTETE = "!";
 
 // Dimensions, saved years, names.
@@ -86,6 +89,10 @@ inline constexpr std::string_view TAG_MONNAIE_AFFICHAGE = "[-- Monnaie d'afficha
 inline constexpr std::string_view TAG_MONNAIE_REFERENCE = "[-- Monnaie de r\u00e9f\u00e9rence]";
 inline constexpr std::string_view FIN_TN2 = "[-fin fichier sauvegarde tn2-]";
 
+// Older files end earlier: right after the currency indices, or after the weekly working time.
+inline constexpr std::string_view FIN_TN2000 = "[-fin fichier sauvegarde tn2000-]";
+inline constexpr std::string_view FIN_TN3 = "[-fin fichier sauvegarde tn3-]";
+
 // The two last lines of the file.
 inline constexpr std::string_view FIN_TN11 = "[-fin fichier sauvegarde tn11-]";
 inline constexpr std::string_view FIN_FICHIER = "[--fin--]";
@@ -104,6 +111,12 @@ enum class Forme {
 };
 
 // One tag and the item it binds; exactly one pointer is set, the one of its form.
+//
+// Reading takes each value line as the loader always has: Reel and ReelEntier as a float kept as
+// it stands, Double as a 64-bit float, Entier as a float truncated toward zero, OuiNon as an
+// integer (a float for the two studies, `ouiNonReel`), any value but 0 being yes. A parameter that
+// the file lacks takes `defaut`, the loader's own default, which is not the new-game one; a text
+// takes the empty text and is cut to `capacite` characters.
 struct ParametreFichier {
   std::string_view tag;
   Forme forme;
@@ -112,26 +125,40 @@ struct ParametreFichier {
   std::int32_t* entier = nullptr;  // Entier
   Drapeau* option = nullptr;       // OuiNon
   std::string* texte = nullptr;    // Texte
+  double defaut = 0.0;
+  std::size_t capacite = 0;  // Texte
+  bool ouiNonReel = false;   // OuiNon
 };
 
+// The workers' name that a file without "[NomSalarie]" gets is a translated text, not a number.
+inline constexpr std::string_view CLE_NOM_SALARIE_DEFAUT = "Parametre_nom_salarie_defaut";
+
+// What the loader cuts the texts of the parameters to.
+inline constexpr std::size_t CAPACITE_LECTURE_NOM_PRODUIT = CAPACITE_NOM_PRODUIT;
+inline constexpr std::size_t CAPACITE_LECTURE_LIBELLE_RAPPORT = 24;
+static_assert(CAPACITE_LECTURE_LIBELLE_RAPPORT <= CAPACITE_LIBELLE_RAPPORT);
+
 namespace detail {
-constexpr ParametreFichier R(std::string_view t, float& v) {
-  return {t, Forme::Reel, &v};
+constexpr ParametreFichier R(std::string_view t, float& v, double defaut = 0.0) {
+  return {t, Forme::Reel, &v, nullptr, nullptr, nullptr, nullptr, defaut};
 }
-constexpr ParametreFichier RE(std::string_view t, float& v) {
-  return {t, Forme::ReelEntier, &v};
+constexpr ParametreFichier RE(std::string_view t, float& v, double defaut) {
+  return {t, Forme::ReelEntier, &v, nullptr, nullptr, nullptr, nullptr, defaut};
 }
-constexpr ParametreFichier D(std::string_view t, double& v) {
-  return {t, Forme::Double, nullptr, &v};
+constexpr ParametreFichier D(std::string_view t, double& v, double defaut) {
+  return {t, Forme::Double, nullptr, &v, nullptr, nullptr, nullptr, defaut};
 }
-constexpr ParametreFichier E(std::string_view t, std::int32_t& v) {
-  return {t, Forme::Entier, nullptr, nullptr, &v};
+constexpr ParametreFichier E(std::string_view t, std::int32_t& v, double defaut = 0.0) {
+  return {t, Forme::Entier, nullptr, nullptr, &v, nullptr, nullptr, defaut};
 }
-constexpr ParametreFichier O(std::string_view t, Drapeau& v) {
-  return {t, Forme::OuiNon, nullptr, nullptr, nullptr, &v};
+constexpr ParametreFichier O(std::string_view t, Drapeau& v, bool defaut = false) {
+  return {t, Forme::OuiNon, nullptr, nullptr, nullptr, &v, nullptr, defaut ? 1.0 : 0.0};
 }
-constexpr ParametreFichier T(std::string_view t, std::string& v) {
-  return {t, Forme::Texte, nullptr, nullptr, nullptr, nullptr, &v};
+constexpr ParametreFichier OR(std::string_view t, Drapeau& v, bool defaut) {
+  return {t, Forme::OuiNon, nullptr, nullptr, nullptr, &v, nullptr, defaut ? 1.0 : 0.0, 0, true};
+}
+constexpr ParametreFichier T(std::string_view t, std::string& v, std::size_t capacite) {
+  return {t, Forme::Texte, nullptr, nullptr, nullptr, nullptr, &v, 0.0, capacite};
 }
 }  // namespace detail
 
@@ -149,30 +176,30 @@ inline constexpr auto PARAMETRES_FICHIER = [] {
       R("[RECHPRODC]", RECHPRODC),
       R("[TAUXDINTERET]", TAUXDINTERET),
       R("[CAPITAL]", CAPITAL_INITIAL),
-      R("[CFixeProdA]", CFixeProdA),
-      R("[CFixeDistribA]", CFixeDistribA),
-      R("[CFixeProdB]", CFixeProdB),
-      R("[CFixeDistribB]", CFixeDistribB),
-      R("[CFixeProdC]", CFixeProdC),
-      R("[CFixeDistribC]", CFixeDistribC),
+      R("[CFixeProdA]", CFixeProdA, 100),
+      R("[CFixeDistribA]", CFixeDistribA, 100),
+      R("[CFixeProdB]", CFixeProdB, 150),
+      R("[CFixeDistribB]", CFixeDistribB, 150),
+      R("[CFixeProdC]", CFixeProdC, 150),
+      R("[CFixeDistribC]", CFixeDistribC, 150),
       R("[PrixEtude]", PrixEtude),
-      R("[CFixeAdministration]", CFixeAdministration),
-      T("[Nom Produit A]", NomProduitA),
-      T("[Nom Produit B]", NomProduitB),
-      T("[Nom Produit C]", NomProduitC),
+      R("[CFixeAdministration]", CFixeAdministration, 200),
+      T("[Nom Produit A]", NomProduitA, CAPACITE_LECTURE_NOM_PRODUIT),
+      T("[Nom Produit B]", NomProduitB, CAPACITE_LECTURE_NOM_PRODUIT),
+      T("[Nom Produit C]", NomProduitC, CAPACITE_LECTURE_NOM_PRODUIT),
       R("[salaireMin]", salaireMin),
       R("[RATIODEREVENTE]", RATIODEREVENTE),
       R("[RATIODIVIDENDES]", RATIODIVIDENDES),
       R("[VALSTOCKAGEA]", VALSTOCKAGEA),
       R("[VALSTOCKAGEB]", VALSTOCKAGEB),
       R("[VALSTOCKAGEC]", VALSTOCKAGEC),
-      R("[MATIEREPREMIERECONSOMMEEPARLOTDEA]", MATIEREPREMIERECONSOMMEEPARLOTDEA),
-      R("[MATIEREPREMIERECONSOMMEEPARLOTDEB]", MATIEREPREMIERECONSOMMEEPARLOTDEB),
-      R("[MATIEREPREMIERECONSOMMEEPARLOTDEC]", MATIEREPREMIERECONSOMMEEPARLOTDEC),
-      R("[COUTSTOCKAGE]", COEFCOUTDESTOCKAGE),
-      R("[TAUXDIMPOT]", TAUXDIMPOT),
-      R("[MULTIPLICATEURDEMANDE]", MULTIPLICATEURDEMANDE),
-      R("[PARTDEPUBTHEORIQUEDANSLEPV]", PARTDEPUBTHEORIQUEDANSLEPV),
+      R("[MATIEREPREMIERECONSOMMEEPARLOTDEA]", MATIEREPREMIERECONSOMMEEPARLOTDEA, 1),
+      R("[MATIEREPREMIERECONSOMMEEPARLOTDEB]", MATIEREPREMIERECONSOMMEEPARLOTDEB, 1),
+      R("[MATIEREPREMIERECONSOMMEEPARLOTDEC]", MATIEREPREMIERECONSOMMEEPARLOTDEC, 2),
+      R("[COUTSTOCKAGE]", COEFCOUTDESTOCKAGE, 0.1),
+      R("[TAUXDIMPOT]", TAUXDIMPOT, 0.1),
+      R("[MULTIPLICATEURDEMANDE]", MULTIPLICATEURDEMANDE, 100),
+      R("[PARTDEPUBTHEORIQUEDANSLEPV]", PARTDEPUBTHEORIQUEDANSLEPV, 0.05),
       O("[RapportPopulariteParMot]", RapportPopulariteParMot),
       O("[RapportPartsMarche]", RapportPartsMarche),
       O("[RapportRemplacerIndicationClimatSocial]", RapportRemplacerIndicationClimatSocial),
@@ -182,26 +209,26 @@ inline constexpr auto PARAMETRES_FICHIER = [] {
       O("[RapportInvestissementMaxRD]", RapportInvestissementMaxRD),
       O("[RapportAfficherDecouvertAutorise]", RapportAfficherDecouvertAutorise),
       O("[RapportAfficherScientifique]", RapportAfficherScientifique),
-      T("[RapportNomInvestissementRD]", RapportNomInvestissementRD),
-      T("[RapportNomDesChercheurs]", RapportNomDesChercheurs),
+      T("[RapportNomInvestissementRD]", RapportNomInvestissementRD, CAPACITE_LECTURE_LIBELLE_RAPPORT),
+      T("[RapportNomDesChercheurs]", RapportNomDesChercheurs, CAPACITE_LECTURE_LIBELLE_RAPPORT),
       O("[calculInteretsSimplifies]", calculInteretsSimplifies),
       O("[determinationDividendesParDirigeants]", determinationDividendesParDirigeants),
-      O("[RapportRHClimatSocialDetaille]", RapportRHClimatSocialDetaille),
+      O("[RapportRHClimatSocialDetaille]", RapportRHClimatSocialDetaille, true),
       O("[afficherNoteSatisfactionActionnaires]", afficherNoteSatisfactionActionnaires),
-      O("[afficherSatisfactionDetailleeActionnaires]", afficherSatisfactionDetailleeActionnaires),
-      RE("[PondSatisfActionnairesBenef]", PondSatisfActionnairesBenef),
-      RE("[PondSatisfActionnairesResMoyen]", PondSatisfActionnairesResMoyen),
-      RE("[PondSatisfActionnairesVariationResultat]", PondSatisfActionnairesVariationResultat),
-      RE("[PondSatisfActionnairesDividende]", PondSatisfActionnairesDividende),
-      RE("[PondSatisfActionnairesDividEspere]", PondSatisfActionnairesDividEspere),
-      RE("[PondSatisfActionnairesVariationDivid]", PondSatisfActionnairesVariationDivid),
-      T("[NomSalarie]", NomSalarie),
-      O("[ImprimerScorePrevision]", imprimerScorePrevision),
+      O("[afficherSatisfactionDetailleeActionnaires]", afficherSatisfactionDetailleeActionnaires, true),
+      RE("[PondSatisfActionnairesBenef]", PondSatisfActionnairesBenef, 2),
+      RE("[PondSatisfActionnairesResMoyen]", PondSatisfActionnairesResMoyen, 3),
+      RE("[PondSatisfActionnairesVariationResultat]", PondSatisfActionnairesVariationResultat, 1),
+      RE("[PondSatisfActionnairesDividende]", PondSatisfActionnairesDividende, 1),
+      RE("[PondSatisfActionnairesDividEspere]", PondSatisfActionnairesDividEspere, 2),
+      RE("[PondSatisfActionnairesVariationDivid]", PondSatisfActionnairesVariationDivid, 1),
+      T("[NomSalarie]", NomSalarie, CAPACITE_LECTURE_LIBELLE_RAPPORT),  // default: CLE_NOM_SALARIE_DEFAUT
+      O("[ImprimerScorePrevision]", imprimerScorePrevision, true),
       O("[ResultatExploitationAfficheDansCompteResultat]", resultatExploitationAfficheDansCompteResultat),
       O("[autoriseSousTraitance]", autoriseSousTraitance),
-      O("[afficheEtudeVentes]", etudes_vente),
-      O("[afficheEtudeMotivation]", etudes_motivation),
-      E("[PrimeDeLicenciement]", PrimeDeLicenciement),
+      OR("[afficheEtudeVentes]", etudes_vente, true),
+      OR("[afficheEtudeMotivation]", etudes_motivation, false),
+      E("[PrimeDeLicenciement]", PrimeDeLicenciement, 3),
       E("[PONDSUBSTITUTAB]", PONDSUBSTITUTAB),
       E("[PONDSUBSTITUTBC]", PONDSUBSTITUTBC),
       E("[PONDSUBSTITUTAC]", PONDSUBSTITUTAC),
@@ -210,7 +237,7 @@ inline constexpr auto PARAMETRES_FICHIER = [] {
       O("[autorisePrimeAnnuelle]", autorisePrimeAnnuelle),
       O("[etatsFinanciersEnLigne]", etatsFinanciersEnLigne),
       O("[afficherRapportVariationTresorerie]", afficherRapportVariationTresorerie),
-      D("[MontantRDMaxAnnuel]", MontantRDMaxAnnuel),
+      D("[MontantRDMaxAnnuel]", MontantRDMaxAnnuel, -1),  // no limit
   };
 }();
 static_assert(PARAMETRES_FICHIER.size() == 72);
@@ -283,3 +310,24 @@ inline constexpr std::array<SerieFichier, 14> SERIES_FICHIER = {{
 static_assert(std::extent_v<decltype(experienceOuvrier)> == NB_ANNEES_SLOTS);
 
 }  // namespace tn::stn
+
+// Team order files (".itn"): a free first line, then blocks, each four lines naming the firm and
+// year and a firm-year block of the saved game; the end line stands where a block would begin.
+namespace tn::itn {
+inline constexpr std::string_view FIN_FICHIER = "[fin fichier]";
+// A firm or year given as this takes the firm shown in the order form, or the current year.
+inline constexpr int NON_PRECISE = -1;
+}  // namespace tn::itn
+
+// Ranking-profile files (".PTN"): the saved game's first line, a free line, "!", the number of
+// profiles, then 45 lines per profile: its number, title, number of years and ten slots.
+namespace tn::ptn {
+inline constexpr std::string_view EXTENSION = ".PTN";
+inline constexpr std::string_view FIN_ENTETE = "!";
+inline constexpr std::string_view LIBELLE_NOMBRE_PROFILS = "nombre de profils";
+inline constexpr std::string_view LIBELLE_PROFIL = "profil numero ";  // + the profile's index, from 0
+inline constexpr std::string_view LIBELLE_TITRE = "titre";
+inline constexpr std::string_view LIBELLE_NOMBRE_ANNEES = "nombreAnnees";
+inline constexpr std::string_view LIBELLE_CRITERE = "numero variable du critere ";  // + the slot, from 0
+inline constexpr std::string_view LIBELLE_PONDERATION = "ponderation du critere ";  // + the slot
+}  // namespace tn::ptn

@@ -4,13 +4,11 @@
 
 namespace tn {
 
-namespace {
-
 static_assert(TOUTES_VARIABLES_FEUILLE_ORDRE.size() <= TableVariablesFeuilleOrdre::CAPACITE);
 
 // Labels are compared on their Windows-1252 bytes, trimmed of every byte up to 32 at both ends
 // (a stray carriage return included) and raised to upper case.
-std::string Normaliser(std::string_view nom) {
+std::string NormaliserLibelle(std::string_view nom) {
   std::string octets = cp1252::DepuisUtf8(nom);
   std::size_t debut = 0;
   std::size_t fin = octets.size();
@@ -20,8 +18,6 @@ std::string Normaliser(std::string_view nom) {
   cp1252::MettreEnMajuscules(octets);
   return octets;
 }
-
-}  // namespace
 
 bool VariablePresente(const VariableFeuilleOrdre& variable) {
   switch (variable.condition) {
@@ -41,17 +37,16 @@ void TableVariablesFeuilleOrdre::Construire() {
   nombre_ = 0;
   lignes_ = {};
   libellesNormalises_ = {};
-  tampon = {};
   for (const VariableFeuilleOrdre& variable : TOUTES_VARIABLES_FEUILLE_ORDRE) {
     if (!VariablePresente(variable)) continue;
     lignes_[nombre_] = variable;
-    libellesNormalises_[nombre_] = Normaliser(variable.libelle);
+    libellesNormalises_[nombre_] = NormaliserLibelle(variable.libelle);
     ++nombre_;
   }
 }
 
 int TableVariablesFeuilleOrdre::Index(std::string_view nom) const {
-  const std::string cherche = Normaliser(nom);
+  const std::string cherche = NormaliserLibelle(nom);
   for (int i = 0; i < nombre_; ++i) {
     const std::string& libelle = libellesNormalises_[i];
     if (cherche == libelle) return i;

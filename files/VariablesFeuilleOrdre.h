@@ -70,9 +70,12 @@ inline constexpr std::array<VariableFeuilleOrdre, 33> TOUTES_VARIABLES_FEUILLE_O
 // True when the row is in play under the module switches as they stand.
 bool VariablePresente(const VariableFeuilleOrdre& variable);
 
+// A label or end line as the block reader compares it: its Windows-1252 bytes without the blanks
+// and control characters at both ends, in upper case.
+std::string NormaliserLibelle(std::string_view nom);
+
 // The rows of this edition: those of the full table that its module switches keep, in the same
-// order, the indices closed up. Built once from the switches (they are fixed at start-up); the
-// block reader fills `tampon` by row index while it reads a block.
+// order, the indices closed up. Built once from the switches (they are fixed at start-up).
 class TableVariablesFeuilleOrdre {
  public:
   static constexpr int CAPACITE = 40;
@@ -89,8 +92,6 @@ class TableVariablesFeuilleOrdre {
   // around the name are ignored, case is ignored (by the Windows-1252 rules), and the label may
   // stand between brackets with nothing between them and the label.
   int Index(std::string_view nom) const;
-
-  std::array<float, CAPACITE> tampon{};
 
  private:
   std::array<VariableFeuilleOrdre, CAPACITE> lignes_{};

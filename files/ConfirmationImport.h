@@ -1,0 +1,28 @@
+#pragma once
+// What the import of a team order file asks of the animator: whether to import each block, and
+// the message that tells a file could not be imported. The order form hands in the window version
+// (files/ui/ImportConfirmDialog.h); tests answer in the animator's place.
+
+#include <string>
+
+namespace tn {
+
+enum class ReponseImport {
+  Oui,          // import this block
+  Passer,       // read over this block, keep nothing of it
+  Annuler,      // stop reading this file
+  OuiPourTous,  // import this block and every later block of this file without asking
+};
+
+class ConfirmationImport {
+ public:
+  virtual ~ConfirmationImport() = default;
+
+  // The question about one block; closing the question without an answer is Annuler.
+  virtual ReponseImport Confirmer(const std::string& question) = 0;
+
+  // The fixed message that the file could not be imported, with an OK button.
+  virtual void SignalerEchec(const std::string& texte) = 0;
+};
+
+}  // namespace tn

@@ -1,0 +1,96 @@
+// The ranking-profile files: the whole list of profiles, written and read back.
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "files/FichierTexte.h"
+#include "files/Persistence.h"
+#include "files/SavedGameFormat.h"
+#include "model/GameData.h"
+#include "model/Profil.h"
+
+namespace tn {
+
+int Persistence::SauvegarderProfils() {
+  const auto ecrire = [](std::ostream& flux) {
+    EcrireLigne(flux, stn::PREMIERE_LIGNE);
+    EcrireLigne(flux, SiteVersion.empty() ? std::string(stn::PROGRAMME)
+                                          : std::string(stn::PROGRAMME) + " " + SiteVersion);
+    EcrireLigne(flux, ptn::FIN_ENTETE);
+    EcrireLigne(flux, ptn::LIBELLE_NOMBRE_PROFILS);
+    EcrireEntier(flux, static_cast<std::int32_t>(profils.size()));
+    for (std::size_t k = 0; k < profils.size(); ++k) {
+      const Profil& profil = profils[k];
+      EcrireLigne(flux, std::string(ptn::LIBELLE_PROFIL) + std::to_string(k));
+      EcrireLigne(flux, ptn::LIBELLE_TITRE);
+      EcrireLigne(flux, profil.titre);
+      EcrireLigne(flux, ptn::LIBELLE_NOMBRE_ANNEES);
+      EcrireEntier(flux, profil.nombreAnnees);
+      for (int j = 0; j < NB_CRITERES_PROFIL; ++j) {
+        EcrireLigne(flux, std::string(ptn::LIBELLE_CRITERE) + std::to_string(j));
+        EcrireEntier(flux, profil.criteres[j]);
+        EcrireLigne(flux, std::string(ptn::LIBELLE_PONDERATION) + std::to_string(j));
+        EcrireEntier(flux, profil.ponderations[j]);
+      }
+    }
+  };
+  return EcrireEnRemplacant(CheminUtf8(FichierProfils), ecrire) ? 1 : 0;
+}
+
+int Persistence::ChargerProfils(bool vider) {
+  std::ifstream fichier(CheminUtf8(FichierProfils), std::ios::binary);
+  if (!fichier) return 0;
+  return ChargerProfils(fichier, vider);
+}
+
+int Persistence::ChargerProfils(std::istream& flux, bool vider) {
+  const std::string premiere = LireLigne(flux);
+  if (premiere != stn::PREMIERE_LIGNE && premiere != stn::PREMIERE_LIGNE_B2B) {
+    Signaler("Cette sauvegarde n'est pas compatible Tarnelio " + std::string(stn::PREMIERE_LIGNE) +
+                 " ! (version = " + premiere + " )",
+             "Erreur de version");
+    return 0;
+  }
+  LireLigne(flux);
+  LireLigne(flux);
+  LireLigne(flux);
+  const int nombre = LireEntier(flux);
+
+  // The profiles are kept apart until the last one is read: a file that breaks off, or that
+  // promises more profiles than it holds, adds none.
+  std::vector<Profil> lus;
+  for (int k = 0; k < nombre && !flux.fail(); ++k) {
+    Profil profil;
+    LireLigne(flux);
+    LireLigne(flux);
+    profil.titre = LireLigne(flux);
+    LireLigne(flux);
+    profil.nombreAnnees = LireEntier(flux);
+    for (int j = 0; j < NB_CRITERES_PROFIL; ++j) {
+      LireLigne(flux);
+      const int critere = LireEntier(flux);
+      profil.criteres[j] = CritereConnu(critere) ? critere : CRITERE_VIDE;
+      LireLigne(flux);
+      profil.ponderations[j] = LireEntier(flux);
+    }
+    if (!flux.fail()) lus.push_back(std::move(profil));
+  }
+  if (flux.fail() || nombre < 0) {
+    Signaler("Le fichier de profils est incomplet ou illisible : aucun profil n'a \u00e9t\u00e9 charg\u00e9.",
+             "Erreur fichier de profils");
+    return 0;
+  }
+
+  if (vider) ViderProfils();
+  profils.insert(profils.end(), lus.begin(), lus.end());
+  return 1;
+}
+
+void Persistence::ViderProfils() {
+  profils.clear();
+}
+
+}  // namespace tn

@@ -1,0 +1,99 @@
+#include "files/ui/ImportConfirmDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <memory>
+
+#include "model/GameData.h"
+#include "platform/Controles.h"
+#include "platform/Dialogues.h"
+
+namespace tn {
+
+namespace {
+
+// Client area and button row, in pixels.
+constexpr int LARGEUR = 656;
+constexpr int HAUTEUR = 122;
+constexpr int HAUT_BOUTONS = 88;
+constexpr int LARGEUR_BOUTON = 75;
+constexpr int HAUTEUR_BOUTON = 25;
+
+std::function<ReponseImport(const std::string&)>& Repondeur() {
+  static std::function<ReponseImport(const std::string&)> repondeur;
+  return repondeur;
+}
+
+}  // namespace
+
+TFImportConfirmDialog::TFImportConfirmDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      Msg(Placer<QLabel>(this, "Msg", 10, 14)),
+      BoutonYes(Placer<QPushButton>(this, "BoutonYes", 309, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
+      BoutonSkip(Placer<QPushButton>(this, "BoutonSkip", 397, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
+      boutonCancel(
+          Placer<QPushButton>(this, "boutonCancel", 485, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
+      BoutonYesAll(
+          Placer<QPushButton>(this, "BoutonYesAll", 573, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)) {
+  setObjectName("TFImportConfirmDialog");
+  setModal(true);
+  setFixedSize(LARGEUR, HAUTEUR);
+  Msg->setTextFormat(Qt::PlainText);
+  Msg->setWordWrap(false);
+  BoutonYes->setDefault(true);
+  BoutonYes->setFocus();
+
+  connect(BoutonYes, &QPushButton::clicked, this, [this] { Repondre(ReponseImport::Oui); });
+  connect(BoutonSkip, &QPushButton::clicked, this, [this] { Repondre(ReponseImport::Passer); });
+  connect(boutonCancel, &QPushButton::clicked, this, [this] { Repondre(ReponseImport::Annuler); });
+  connect(BoutonYesAll, &QPushButton::clicked, this, [this] { Repondre(ReponseImport::OuiPourTous); });
+
+  DefinirTextes();
+}
+
+void TFImportConfirmDialog::DefinirTextes() {
+  setWindowTitle(QStringLiteral("Importer"));
+  BoutonYes->setText(QStringLiteral("Yes"));
+  BoutonSkip->setText(QStringLiteral("Skip"));
+  boutonCancel->setText(QStringLiteral("Cancel"));
+  BoutonYesAll->setText(QStringLiteral("Yes to all"));
+}
+
+void TFImportConfirmDialog::DefinirMessage(const std::string& question) {
+  Msg->setText(Qt8(question));
+  Msg->adjustSize();
+}
+
+void TFImportConfirmDialog::Repondre(ReponseImport reponse) {
+  reponse_ = reponse;
+  if (reponse == ReponseImport::Annuler)
+    reject();
+  else
+    accept();
+}
+
+ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question) {
+  if (Repondeur()) return Repondeur()(question);
+  const auto dialogue = std::make_unique<TFImportConfirmDialog>(owner);
+  dialogue->DefinirMessage(question);
+  if (const QScreen* ecran = dialogue->screen())
+    dialogue->move(ecran->availableGeometry().center() - dialogue->rect().center());
+  dialogue->exec();
+  return dialogue->Reponse();
+}
+
+void DefinirRepondeurImport(std::function<ReponseImport(const std::string&)> repondeur) {
+  Repondeur() = std::move(repondeur);
+}
+
+ReponseImport ConfirmationImportFenetre::Confirmer(const std::string& question) {
+  return DemanderConfirmationImport(owner_, question);
+}
+
+void ConfirmationImportFenetre::SignalerEchec(const std::string& texte) {
+  Dialogues().Message(texte, TitreEdition, Icone::Aucune);
+}
+
+}  // namespace tn

@@ -1,0 +1,61 @@
+#pragma once
+// The question asked for each block of a team order file: import it, skip it, stop, or import it
+// and every later block of the file. Its caption and buttons are the fixed texts the animators
+// know, not catalogue texts.
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+#include "files/ConfirmationImport.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tn {
+
+class TFImportConfirmDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFImportConfirmDialog(QWidget* owner);
+
+  // The question, shown as given: each line break starts a new line, nothing wraps.
+  void DefinirMessage(const std::string& question);
+
+  // The button pressed; closing the window any other way is Annuler.
+  ReponseImport Reponse() const { return reponse_; }
+
+  QLabel* Msg;
+  QPushButton* BoutonYes;
+  QPushButton* BoutonSkip;
+  QPushButton* boutonCancel;
+  QPushButton* BoutonYesAll;
+
+ private:
+  void DefinirTextes();
+  void Repondre(ReponseImport reponse);
+
+  ReponseImport reponse_ = ReponseImport::Annuler;
+};
+
+// Creates the dialog over `owner`, asks `question` modally, destroys it and returns the answer.
+ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question);
+
+// Test seam: while set, DemanderConfirmationImport answers through `repondeur` and shows nothing;
+// an empty function restores the dialog.
+void DefinirRepondeurImport(std::function<ReponseImport(const std::string& question)> repondeur);
+
+// What the order form hands to the import: the dialog over the form for each block, and the
+// failure in a message box under the program's title.
+class ConfirmationImportFenetre final : public ConfirmationImport {
+ public:
+  explicit ConfirmationImportFenetre(QWidget* owner) : owner_(owner) {}
+  ReponseImport Confirmer(const std::string& question) override;
+  void SignalerEchec(const std::string& texte) override;
+
+ private:
+  QWidget* owner_;
+};
+
+}  // namespace tn

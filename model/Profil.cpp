@@ -1,0 +1,7 @@
+#include "model/Profil.h"
+
+namespace tn {
+
+std::vector<Profil> profils;
+
+}  // namespace tn

@@ -1,0 +1,500 @@
+// The game loader: every accepted form of the file, the round trip through the writer, the
+// results of a reloaded game, and files that must be refused without touching the game.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/Persistence.h"
+#include "files/SavedGameFormat.h"
+#include "model/CopiePartie.h"
+#include "model/Engine.h"
+#include "tests/files/PersistenceFixture.h"
+
+namespace tn {
+namespace {
+
+using test::DonneesTest;
+using test::JoindreCRLF;
+using test::LignesCRLF;
+using test::LireFichierTest;
+
+const char* const kReference = "partie-2-entreprises-1-annee.STN";
+
+class ChargementPartieTest : public test::PersistenceFixture {};
+
+TEST_F(ChargementPartieTest, ReferenceGameLoadsAndWritesBackTheSameBytes) {
+  const std::string reference = LireFichierTest(DonneesTest(kReference));
+  ASSERT_FALSE(reference.empty());
+  ASSERT_EQ(P().ChargerPartie(DonneesTest(kReference).string()), 1);
+  EXPECT_TRUE(messages.empty());
+
+  EXPECT_EQ(NombreEntreprises, 2);
+  EXPECT_EQ(NombreAnnees, 1);
+  EXPECT_EQ(AnneeCourante, 1);
+  EXPECT_EQ(AnneeInitiale, 2024);
+  EXPECT_EQ(OrdresEnregistres[0], 1);
+  EXPECT_EQ(OrdresEnregistres[1], 1);
+  EXPECT_EQ(webIdPartie, 42);
+  EXPECT_EQ(scenario, "Scooters");
+  EXPECT_EQ(P().description[0], "Partie d'essai");
+  EXPECT_EQ(P().description[2], "\u00c9t\u00e9 2024");
+  EXPECT_TRUE(P().scenarioAvecToutesLesEntreprises);
+  EXPECT_FALSE(P().FichierB2B);
+  EXPECT_EQ(NomEntreprise[1], "Z\u00e9phyr \u20ac");
+  EXPECT_EQ(QPA[0][1], 1500000.0f);
+  EXPECT_EQ(SAL[0][1], 1234570.0f);  // six significant digits in the file
+  EXPECT_EQ(RESPREV[0][1], 5000.0f);
+  EXPECT_EQ(CAPREV[0][1], 200000.0f);
+  EXPECT_EQ(CHARGEEXCEPTIONNELLEDESCRIPTION[0][1][1], "Incendie");
+  EXPECT_EQ(PRODUITEXCEPTIONNELMONTANT[1][1][2], 7500.5f);
+  EXPECT_EQ(COMMENTAIRE_PONCTUEL[0][1], "Bonne ann\u00e9e  \u00e0 tous");
+  EXPECT_EQ(RessourceExceptionnellePropreMontant[1][1], 50000.0f);
+  EXPECT_EQ(PrixSsTraitA[0][1][1], 12.5f);
+  EXPECT_EQ(AchatSsTraitC[2][0][1], 40.0f);  // the animator's line
+  EXPECT_EQ(TAUXDINTERET, 0.05f);
+  EXPECT_EQ(CAPITAL_INITIAL, 1000000.0f);
+  EXPECT_EQ(PondSatisfActionnairesBenef, 2.0f);
+  EXPECT_EQ(NomProduitA, "V\u00e9lo");
+  EXPECT_EQ(NomSalarie, "ouvriers");
+  EXPECT_EQ(PONDSUBSTITUTAB, 50);
+  EXPECT_EQ(MontantRDMaxAnnuel, -1.0);
+  EXPECT_EQ(Demande[3][10], 7.0f);
+  EXPECT_EQ(contrend[4], 0.8f);
+  EXPECT_EQ(PONDPXB[1], 1.0f);  // the working copy follows the file copy
+  EXPECT_EQ(PONDRIGC[5], 0.5f);
+  EXPECT_EQ(InfoEntreprise[0], "Fabricant de v\u00e9los");
+  EXPECT_EQ(CouleurEntreprise[1], 0xFFFFFFFFu);
+  EXPECT_EQ(StyleEntreprise[1], 2);
+  EXPECT_EQ(monnaieCourante, 2);
+  EXPECT_EQ(monnaieReference, -1);
+  EXPECT_EQ(DureeTravailHebdo, 35.0f);
+  EXPECT_EQ(conjoncture[2], "Crise ? fin");
+  EXPECT_EQ(PONDCLIMATSAL[1], 1.0f);
+
+  EXPECT_EQ(Ecrire(), reference);
+}
+
+// A value the file's form leaves as it was before the load.
+constexpr float kAvant = 77.0f;
+const std::string kTexteAvant = "avant";
+
+struct CasForme {
+  const char* fichier;
+  std::function<void()> verifier;
+};
+
+TEST_F(ChargementPartieTest, EveryAcceptedFormLoadsAndRoundTripsThroughTheWriter) {
+  const CasForme cas[] = {
+      {"partie-tnb2b.STN",
+       [] {
+         EXPECT_TRUE(Persistence::Instance().FichierB2B);
+         EXPECT_EQ(QPB[1][1], 1500.0f);
+         EXPECT_EQ(AchatSsTraitA[0][1][1], 100.0f);
+         EXPECT_EQ(RessourceExceptionnellePropreDescription[1][1], kTexteAvant);
+         EXPECT_EQ(RessourceExceptionnellePropreMontant[1][1], kAvant);
+       }},
+      {"partie-ancienne-sans-entete.STN",
+       [] {
+         EXPECT_EQ(Persistence::Instance().description[0], kTexteAvant);
+         EXPECT_EQ(scenario, kTexteAvant);
+         EXPECT_EQ(webIdPartie, 7);
+         EXPECT_FALSE(Persistence::Instance().scenarioAvecToutesLesEntreprises);
+         EXPECT_EQ(NomEntreprise[0], "H\u00e9lios");
+       }},
+      {"partie-blocs-courts.STN",
+       [] {
+         // Firm 1, year 2023: the order pairs only.
+         EXPECT_EQ(QPA[0][0], 0.0f);
+         EXPECT_EQ(CHARGEEXCEPTIONNELLEDESCRIPTION[0][0][0], kTexteAvant);
+         EXPECT_EQ(AchatSsTraitA[0][0][0], kAvant);
+         // Firm 1, year 2024: one exceptional group.
+         EXPECT_EQ(QPA[0][1], 1500000.0f);
+         EXPECT_EQ(CHARGEEXCEPTIONNELLEDESCRIPTION[0][1][0], "");
+         EXPECT_EQ(CHARGEEXCEPTIONNELLEDESCRIPTION[0][1][1], kTexteAvant);
+         EXPECT_EQ(COMMENTAIRE_PONCTUEL[0][1], kTexteAvant);
+         EXPECT_EQ(AchatSsTraitA[0][1][1], kAvant);
+         // Firm 2, year 2023: up to its sub-contracting part.
+         EXPECT_EQ(AchatSsTraitA[1][0][0], 0.0f);
+         EXPECT_EQ(RessourceExceptionnelleDetteDescription[1][0], kTexteAvant);
+         // Firm 2, year 2024: two exceptional groups.
+         EXPECT_EQ(PRODUITEXCEPTIONNELDESCRIPTION[1][1][1], "");
+         EXPECT_EQ(PRODUITEXCEPTIONNELDESCRIPTION[1][1][2], kTexteAvant);
+         EXPECT_EQ(RessourceExceptionnellePropreMontant[1][1], kAvant);
+         EXPECT_EQ(DividendeSaisi[1][1], 2500.0f);
+       }},
+      {"partie-sans-animateur.STN",
+       [] {
+         EXPECT_EQ(AchatSsTraitC[2][0][1], kAvant);
+         EXPECT_EQ(QMAXSIM, 1000.0f);
+       }},
+      {"partie-sans-parametres.STN",
+       [] {
+         EXPECT_EQ(TAUXDIMPOT, 0.33f);
+         EXPECT_EQ(QMAXSIM, 1500.0f);  // given twice: the later value
+         EXPECT_EQ(NomProduitA, "V\u00e9lo");
+         // Every parameter the file lacks takes the loader's own default.
+         EXPECT_EQ(QMAXSOP, 0.0f);
+         EXPECT_EQ(CFixeProdA, 100.0f);
+         EXPECT_EQ(CFixeDistribC, 150.0f);
+         EXPECT_EQ(CFixeAdministration, 200.0f);
+         EXPECT_EQ(MATIEREPREMIERECONSOMMEEPARLOTDEC, 2.0f);
+         EXPECT_EQ(COEFCOUTDESTOCKAGE, 0.1f);
+         EXPECT_EQ(MULTIPLICATEURDEMANDE, 100.0f);
+         EXPECT_EQ(PARTDEPUBTHEORIQUEDANSLEPV, 0.05f);
+         EXPECT_EQ(NomProduitB, "");
+         EXPECT_EQ(RapportNomDesChercheurs, "");
+         EXPECT_EQ(RapportRHClimatSocialDetaille, 1);
+         EXPECT_EQ(afficherSatisfactionDetailleeActionnaires, 1);
+         EXPECT_EQ(imprimerScorePrevision, 1);
+         EXPECT_EQ(etudes_vente, 1);
+         EXPECT_EQ(etudes_motivation, 0);
+         EXPECT_EQ(RapportPartsMarche, 0);
+         EXPECT_EQ(PondSatisfActionnairesResMoyen, 3.0f);
+         EXPECT_EQ(PondSatisfActionnairesDividEspere, 2.0f);
+         EXPECT_EQ(PrimeDeLicenciement, 3);
+         EXPECT_EQ(MontantRDMaxAnnuel, -1.0);
+         // The translated default, cut to the field (the tests' catalogue gives the key).
+         EXPECT_EQ(NomSalarie, std::string(stn::CLE_NOM_SALARIE_DEFAUT).substr(0, 24));
+         EXPECT_EQ(Demande[3][10], 7.0f);  // the section ended on the demand's tag
+       }},
+      {"partie-fin-tn2000.STN",
+       [] {
+         EXPECT_EQ(experienceOuvrier[1], kAvant);
+         EXPECT_EQ(DelaiPaiementClients[1], kAvant);
+         EXPECT_EQ(CouleurEntreprise[0], 0x0000FFu);
+       }},
+      {"partie-fin-tn3.STN",
+       [] {
+         EXPECT_EQ(experienceOuvrier[1], 1.05f);
+         EXPECT_EQ(DureeTravailHebdo, 35.0f);
+         EXPECT_EQ(DelaiPaiementClients[1], kAvant);
+         EXPECT_EQ(conjoncture[1], kTexteAvant);
+       }},
+      {"partie-webid-en-fin.STN",
+       [] {
+         EXPECT_EQ(webIdPartie, 15);
+         EXPECT_EQ(DelaiPaiementClients[1], 60.0f);
+         EXPECT_EQ(DelaiPaiementFournisseurs[1], 90.0f);
+         EXPECT_EQ(conjoncture[1], "Reprise lente");
+       }},
+  };
+  for (const CasForme& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    InitialiserParametresPartie();
+    P().description[0] = kTexteAvant;
+    scenario = kTexteAvant;
+    webIdPartie = 7;
+    for (int e = 0; e < 2; ++e)
+      for (int a = 0; a < 2; ++a) {
+        for (int k = 0; k < NB_EXCEPTIONNELS; ++k)
+          CHARGEEXCEPTIONNELLEDESCRIPTION[e][a][k] = PRODUITEXCEPTIONNELDESCRIPTION[e][a][k] = kTexteAvant;
+        COMMENTAIRE_PONCTUEL[e][a] = RessourceExceptionnellePropreDescription[e][a] =
+            RessourceExceptionnelleDetteDescription[e][a] = kTexteAvant;
+        RessourceExceptionnellePropreMontant[e][a] = kAvant;
+        for (int j = 0; j < 3; ++j) AchatSsTraitA[e][j][a] = kAvant;
+      }
+    AchatSsTraitC[2][0][1] = kAvant;
+    experienceOuvrier[1] = DelaiPaiementClients[1] = kAvant;
+    conjoncture[1] = kTexteAvant;
+
+    ASSERT_EQ(P().ChargerPartie(DonneesTest(c.fichier).string()), 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(NombreEntreprises, 2);
+    EXPECT_EQ(QPB[1][1], 1500.0f);
+    c.verifier();
+
+    const std::string premiere = Ecrire();
+    ASSERT_EQ(ChargerTexte(premiere), 1);
+    EXPECT_EQ(Ecrire(), premiere);
+  }
+}
+
+TEST_F(ChargementPartieTest, LoadedGameRecomputesTheResultsOfTheGamePlayed) {
+  // The defaults carry the previous game's capital into the year 0 of the firm slots out of play:
+  // the game is played from the defaults as a load starts from them.
+  InitialiserParametresPartie();
+  NombreEntreprises = 3;
+  NombreAnnees = 4;
+  AnneeInitiale = 2030;
+  for (int e = 0; e < NombreEntreprises; ++e) {
+    NomEntreprise[e] = "Firme " + std::to_string(e + 1);
+    for (int a = 1; a <= 3; ++a) {
+      QPA[e][a] = 4000.0f + 500.0f * e;
+      PVA[e][a] = 60.0f + 2.5f * e + a;
+      PBA[e][a] = 20000.0f;
+      QLA[e][a] = 5000.0f + 1000.0f * a;
+      EMB[e][a] = a == 1 ? 20.0f + e : 0.0f;
+      SAL[e][a] = 1600.0f + 50.0f * a;
+      RD[e][a] = 10000.0f * e;
+      ACHAT_CLA[e][a] = a == 1 ? 4.0f : a == 3 ? 1.0f : 0.0f;
+      EmpruntAnnuel[e][a] = e == 1 ? 30000.0f : 0.0f;
+    }
+  }
+  for (int a = 1; a <= 3; ++a) Demande[0][a] = 35.0f + 5.0f * a;
+  for (int a = 1; a <= 3; ++a) {
+    AnneeCourante = a;
+    CalculerAnnee();
+    OrdresEnregistres[a] = 1;
+  }
+  OrdresEnregistres[0] = 1;
+  ASSERT_GT(VentesReellesA[1][1], 0.0f);
+  ASSERT_NE(RESULTAT[2][3], 0.0f);
+  const auto resultats = [](Famille f) {
+    return f == Famille::ResultatReinit || f == Famille::ResultatConserve;
+  };
+  const CopiePartie joue(resultats);
+  const std::string fichier = Ecrire();
+
+  InitialiserParametresPartie();
+  ASSERT_EQ(ChargerTexte(fichier), 1);
+  for (int a = 1; a <= NombreAnnees; ++a) {
+    AnneeCourante = a;
+    if (a <= 3) CalculerAnnee();
+  }
+  const std::vector<std::string_view> differences = joue.Differences();
+  EXPECT_TRUE(differences.empty()) << differences.size() << " tables differ, the first "
+                                   << differences.front();
+}
+
+// A copy of the whole state the loader may touch, to prove that a refused file touched nothing.
+class EtatAvant {
+ public:
+  explicit EtatAvant(const int& changements)
+      : changements_(changements),
+        avant_(changements),
+        entete_(Persistence::Instance().EnteteCourante()),
+        b2b_(Persistence::Instance().FichierB2B) {}
+  void VerifierInchange() const {
+    const std::vector<std::string_view> differences = copie_.Differences();
+    EXPECT_TRUE(differences.empty()) << "changed: " << (differences.empty() ? "" : differences.front());
+    EXPECT_EQ(Persistence::Instance().description, entete_.description);
+    EXPECT_EQ(Persistence::Instance().scenarioAvecToutesLesEntreprises,
+              entete_.scenarioAvecToutesLesEntreprises);
+    EXPECT_EQ(Persistence::Instance().FichierB2B, b2b_);
+    EXPECT_EQ(changements_, avant_) << "a currency was set";
+  }
+
+ private:
+  const int& changements_;
+  int avant_;
+  CopiePartie copie_;
+  Persistence::Entete entete_;
+  bool b2b_;
+};
+
+TEST_F(ChargementPartieTest, EveryCutOfAValidFileFailsCleanlyUntilTheLastLine) {
+  for (const char* nom : {kReference, "partie-tnb2b.STN"}) {
+    SCOPED_TRACE(nom);
+    const std::vector<std::string> lignes = LignesCRLF(LireFichierTest(DonneesTest(nom)));
+    ASSERT_GT(lignes.size(), 900u);
+    // A game in memory that differs from the file everywhere it can.
+    InitialiserParametresPartie();
+    NombreEntreprises = 4;
+    NombreAnnees = 6;
+    AnneeCourante = 3;
+    webIdPartie = 99;
+    P().description[4] = "partie en cours";
+    P().FichierB2B = std::string(nom) != kReference;
+    P().scenarioAvecToutesLesEntreprises = false;
+    const EtatAvant avant(changementsMonnaie);
+
+    for (std::size_t n = 0; n < lignes.size(); ++n) {
+      SCOPED_TRACE(::testing::Message() << "cut after " << n << " lines");
+      messages.clear();
+      const std::vector<std::string> debut(lignes.begin(), lignes.begin() + static_cast<std::ptrdiff_t>(n));
+      ASSERT_EQ(ChargerTexte(JoindreCRLF(debut)), 0);
+      ASSERT_EQ(messages.size(), 1u);
+      avant.VerifierInchange();
+      if (::testing::Test::HasFailure()) return;
+    }
+    // The whole file, even without the line end of its last line.
+    std::string entier = JoindreCRLF(lignes);
+    entier.resize(entier.size() - 2);
+    EXPECT_EQ(ChargerTexte(entier), 1);
+  }
+}
+
+struct CasRefus {
+  const char* nom;
+  std::function<void(std::vector<std::string>&)> modifier;
+  const char* titre;
+  const char* texte;  // a part of the message
+};
+
+std::size_t Ligne(const std::vector<std::string>& lignes, const std::string& texte, std::size_t depuis = 0) {
+  for (std::size_t i = depuis; i < lignes.size(); ++i)
+    if (lignes[i] == texte) return i;
+  ADD_FAILURE() << "no line " << texte;
+  return 0;
+}
+
+TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
+  const std::vector<std::string> reference = LignesCRLF(LireFichierTest(DonneesTest(kReference)));
+  const char* const fichier = "Erreur fichier de sauvegarde";
+  const CasRefus cas[] = {
+      {"first line with a trailing blank", [](auto& l) { l[0] = "TN9 "; }, "Erreur de version",
+       "Cette sauvegarde n'est pas compatible avec cette version de Tarnelio  ! (version = TN9  )"},
+      {"another program's file", [](auto& l) { l[0] = "PK"; }, "Erreur de version", "(version = PK )"},
+      {"header tag in another case", [](auto& l) { l[3] = "[WebIdPartie]"; }, fichier,
+       "Champs [WebIdPartie] inconnu"},
+      {"one firm", [](auto& l) { l[15] = "1"; }, fichier, "nombre d'entreprises 1"},
+      {"eleven firms", [](auto& l) { l[15] = "11"; }, fichier, "nombre d'entreprises 11"},
+      {"eleven years", [](auto& l) { l[17] = "11"; }, fichier, "nombre d'ann\u00e9es 11"},
+      {"negative years", [](auto& l) { l[17] = "-1"; }, fichier, "nombre d'ann\u00e9es -1"},
+      {"current year beyond the tables", [](auto& l) { l[19] = "11"; }, fichier, "ann\u00e9e courante 11"},
+      {"calendar year that overflows", [](auto& l) { l[21] = "2147483647"; }, fichier, "ann\u00e9e initiale"},
+      {"saved-year flag", [](auto& l) { l[24] = "2"; }, fichier, "marque d'ann\u00e9e sauvegard\u00e9e 2"},
+      {"twelve sellers", [](auto& l) { l[Ligne(l, "nombre de sous-traitants") + 1] = "12"; }, fichier,
+       "ordres de l'entreprise 1, ann\u00e9e 2023"},
+      {"a value that is no number", [](auto& l) { l[Ligne(l, "Prix de vente de A") + 1] = "douze"; }, fichier,
+       "incompl\u00e8te ou illisible"},
+      {"a line too long for the readers", [](auto& l) { l[Ligne(l, "[Info]") + 1] = std::string(1200, 'x'); },
+       fichier, "personnalisation"},
+      {"unknown closing tag", [](auto& l) { l[Ligne(l, "[PONDCLIMATSAL]")] = "[pondclimatsal]"; }, fichier,
+       "Fichier invalide : impossible de reconnaitre la variable [[pondclimatsal]]"},
+      {"no parameter end", [](auto& l) { l.resize(Ligne(l, "[fin variables]")); }, fichier,
+       "param\u00e8tres de la partie"},
+  };
+  for (const CasRefus& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<std::string> lignes = reference;
+    c.modifier(lignes);
+    messages.clear();
+    const EtatAvant avant(changementsMonnaie);
+    EXPECT_EQ(ChargerTexte(JoindreCRLF(lignes)), 0);
+    avant.VerifierInchange();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].titre, c.titre);
+    EXPECT_NE(messages[0].texte.find(c.texte), std::string::npos) << messages[0].texte;
+  }
+  messages.clear();
+  EXPECT_EQ(P().ChargerPartie("/dossier/absent/partie.STN"), 0);
+  EXPECT_TRUE(messages.empty());  // a file that does not open shows nothing
+}
+
+TEST_F(ChargementPartieTest, HeaderPairsAndTheWebIdentifier) {
+  const std::vector<std::string> reference = LignesCRLF(LireFichierTest(DonneesTest(kReference)));
+  const auto charger = [&](std::vector<std::string> entete, std::vector<std::string> fin) {
+    std::vector<std::string> lignes = {reference[0], reference[1], reference[2]};
+    lignes.insert(lignes.end(), entete.begin(), entete.end());
+    lignes.insert(lignes.end(), reference.begin() + 13, reference.end());
+    const std::size_t serie = Ligne(lignes, "[PONDCLIMATSAL]");
+    lignes.insert(lignes.begin() + static_cast<std::ptrdiff_t>(serie), fin.begin(), fin.end());
+    webIdPartie = 3;
+    return ChargerTexte(JoindreCRLF(lignes));
+  };
+
+  ASSERT_EQ(charger({"[description]", "premier", "[description1]", "second"}, {}), 1);
+  EXPECT_EQ(P().description[0], "second");
+  ASSERT_EQ(charger({"[description1]", "second", "[description]", "premier"}, {}), 1);
+  EXPECT_EQ(P().description[0], "premier");
+
+  struct Cas {
+    std::vector<std::string> entete, fin;
+    int attendu;
+  };
+  const Cas cas[] = {
+      {{"[webIdPartie]", "12"}, {"[webIdPartie]", "15"}, 12},
+      {{"[webIdPartie]", "-1"}, {"[webIdPartie]", "15"}, 15},
+      {{}, {"[webIdPartie]", "15"}, 15},
+      {{}, {}, 3},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.attendu);
+    ASSERT_EQ(charger(c.entete, c.fin), 1);
+    EXPECT_EQ(webIdPartie, c.attendu);
+  }
+  ASSERT_EQ(charger({"[scenarioAvecToutesLesEntreprises]", "2"}, {}), 1);
+  EXPECT_TRUE(P().scenarioAvecToutesLesEntreprises);
+  ASSERT_EQ(charger({}, {}), 1);
+  EXPECT_FALSE(P().scenarioAvecToutesLesEntreprises);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ChargementPartieTest, ParameterValuesAreReadInTheLoadersForms) {
+  const std::vector<std::string> reference = LignesCRLF(LireFichierTest(DonneesTest(kReference)));
+  const auto charger = [&](std::vector<std::string> section) {
+    std::vector<std::string> lignes = reference;
+    const std::size_t debut = Ligne(lignes, "[variables du jeu]") + 1;
+    const std::size_t fin = Ligne(lignes, "[fin variables]");
+    lignes.erase(lignes.begin() + static_cast<std::ptrdiff_t>(debut),
+                 lignes.begin() + static_cast<std::ptrdiff_t>(fin));
+    lignes.insert(lignes.begin() + static_cast<std::ptrdiff_t>(debut), section.begin(), section.end());
+    return ChargerTexte(JoindreCRLF(lignes));
+  };
+
+  ASSERT_EQ(charger({"[afficheEtudeVentes]",
+                     "0.5",
+                     "[afficheEtudeMotivation]",
+                     "0",
+                     "[autoriseSousTraitance]",
+                     "2",
+                     "[PrimeDeLicenciement]",
+                     "3.9",
+                     "[PONDSUBSTITUTAB]",
+                     "-2.5",
+                     "[PondSatisfActionnairesResMoyen]",
+                     "4",
+                     "[tauxdimpot]",
+                     "0.9",
+                     "[TAUXDIMPOT] ",
+                     "0.8",
+                     "[Nom Produit A]",
+                     "Un nom de produit bien trop long",
+                     "[MontantRDMaxAnnuel]",
+                     "123456789.5"}),
+            1);
+  EXPECT_EQ(etudes_vente, 1);
+  EXPECT_EQ(etudes_motivation, 0);
+  EXPECT_EQ(autoriseSousTraitance, 1);
+  EXPECT_EQ(PrimeDeLicenciement, 3);
+  EXPECT_EQ(PONDSUBSTITUTAB, -2);
+  EXPECT_EQ(PondSatisfActionnairesResMoyen, 4.0f);
+  EXPECT_EQ(TAUXDIMPOT, 0.1f);  // the tag in lower case, or with a blank, is unknown
+  EXPECT_EQ(NomProduitA, "Un nom de produit b");
+  EXPECT_EQ(MontantRDMaxAnnuel, 123456789.5);
+
+  // With parameters off in this edition, the file's parameters and curves are read and dropped,
+  // and the working copies are refreshed from the curves held.
+  InitialiserParametresPartie();
+  ModuleParametrage = 0;
+  TAUXDIMPOT = 0.42f;
+  PonderationPrix[1][1] = 0.75f;
+  PONDPXB[1] = 0.0f;
+  const float experience = experienceOuvrier[1];
+  ASSERT_EQ(charger({"[TAUXDIMPOT]", "0.33"}), 1);
+  EXPECT_EQ(TAUXDIMPOT, 0.42f);
+  EXPECT_EQ(PONDPXB[1], 0.75f);
+  EXPECT_EQ(experienceOuvrier[1], experience);
+  EXPECT_EQ(webIdPartie, 42);
+  EXPECT_EQ(QPA[0][1], 1500000.0f);
+}
+
+TEST_F(ChargementPartieTest, CurrenciesOfTheFileWithinTheManagersList) {
+  const std::vector<std::string> reference = LignesCRLF(LireFichierTest(DonneesTest(kReference)));
+  const std::size_t ligne = Ligne(reference, "[-- Monnaie d'affichage]") + 1;
+  struct Cas {
+    const char* affichage;
+    bool partiel, importerMonnaies;
+    int attendue;
+  };
+  const Cas cas[] = {
+      {"2", false, false, 2},   {"3", false, false, 1},  // the index equal to the number of currencies
+      {"-1", false, false, -1}, {"-2", false, false, 1}, {"0", true, false, 1}, {"0", true, true, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.affichage);
+    monnaieCourante = 1;
+    P().ImporterMonnaies = c.importerMonnaies;
+    std::vector<std::string> lignes = reference;
+    lignes[ligne] = c.affichage;
+    ASSERT_EQ(ChargerTexte(JoindreCRLF(lignes), c.partiel), 1);
+    EXPECT_EQ(monnaieCourante, c.attendue);
+  }
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,151 @@
+// The header reader of the load and new-game dialogs: what it delivers, what it leaves to the
+// caller, and the header texts that must not outlive an opening that loaded nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "files/Persistence.h"
+#include "model/CopiePartie.h"
+#include "tests/files/PersistenceFixture.h"
+
+namespace tn {
+namespace {
+
+namespace fs = std::filesystem;
+using test::JoindreCRLF;
+
+class EntetePartieTest : public test::PersistenceFixture {
+ protected:
+  void SetUp() override {
+    PersistenceFixture::SetUp();
+    dossier_ = fs::temp_directory_path() / ("tn-entete-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dossier_);
+  }
+  void TearDown() override {
+    std::error_code ignore;
+    fs::remove_all(dossier_, ignore);
+    PersistenceFixture::TearDown();
+  }
+
+  // The caller's values, as the load dialog sets them, then the reader on `lignes`.
+  bool Lire(const std::vector<std::string>& lignes) {
+    const fs::path chemin = dossier_ / "partie.STN";
+    std::ofstream(chemin, std::ios::binary) << JoindreCRLF(lignes);
+    return LireChemin(chemin.string());
+  }
+  bool LireChemin(const std::string& chemin) {
+    annees = courante = initiale = 0;
+    webId = -1;
+    for (auto& s : sauvegardees) s = -5;
+    return P().LireEntetePartie(chemin, annees, courante, initiale, sauvegardees, webId, true);
+  }
+
+  fs::path dossier_;
+  int annees = 0, courante = 0, initiale = 0, webId = -1;
+  SerieAnnuelleEntier sauvegardees{};
+};
+
+// Dimensions of a game of 3 years saved in year 2, tags as any text.
+std::vector<std::string> Dimensions() {
+  return {"NEN", "4", "ANN", "3", "a", "2", "AnneeInitiale", "2020", "liste", "1", "1", "1", "0", "Nom 1"};
+}
+
+std::vector<std::string> Fichier(std::vector<std::string> entete) {
+  std::vector<std::string> lignes = {"TN9", "Tarnelio"};
+  lignes.insert(lignes.end(), entete.begin(), entete.end());
+  const auto d = Dimensions();
+  lignes.insert(lignes.end(), d.begin(), d.end());
+  return lignes;
+}
+
+TEST_F(EntetePartieTest, DeliversTheDimensionsAndTheHeaderTexts) {
+  const CopiePartie partie;
+  P().description[1] = "une autre partie";
+  ASSERT_TRUE(Lire(Fichier({"3", "[description3]", "  trois  ", "[scenario]", "Scooters",
+                            "[scenarioAvecToutesLesEntreprises]", "2", "!"})));
+  EXPECT_EQ(annees, 3);
+  EXPECT_EQ(courante, 2);
+  EXPECT_EQ(initiale, 2020);
+  EXPECT_EQ(sauvegardees[0], 1);
+  EXPECT_EQ(sauvegardees[3], 0);
+  EXPECT_EQ(sauvegardees[4], -5);  // beyond the game's years: the caller's
+  EXPECT_EQ(webId, -1);            // a local game
+  EXPECT_EQ(P().description[2], "  trois  ");
+  EXPECT_EQ(P().description[1], "");
+  EXPECT_TRUE(P().scenarioAvecToutesLesEntreprises);
+  EXPECT_TRUE(partie.Identique());  // the game in memory is not touched
+  EXPECT_TRUE(messages.empty());
+
+  ASSERT_TRUE(Lire(Fichier({"!"})));  // no edition line: straight to the dimensions
+  EXPECT_EQ(annees, 3);
+  EXPECT_EQ(P().description[2], "");
+  EXPECT_FALSE(P().scenarioAvecToutesLesEntreprises);
+
+  ASSERT_TRUE(Lire(Fichier(
+      {"3", "[webIdPartie]", "12", "[description]", "un", "[scenarioAvecToutesLesEntreprises]", "0", "!"})));
+  EXPECT_EQ(webId, 12);
+  EXPECT_EQ(P().description[0], "un");
+  EXPECT_FALSE(P().scenarioAvecToutesLesEntreprises);
+
+  ASSERT_TRUE(LireChemin(test::DonneesTest("partie-2-entreprises-1-annee.STN").string()));
+  EXPECT_EQ(annees, 1);
+  EXPECT_EQ(initiale, 2024);
+  EXPECT_EQ(webId, 42);
+  EXPECT_EQ(P().description[2], "\u00c9t\u00e9 2024");
+}
+
+TEST_F(EntetePartieTest, UnknownFieldsAndFilesThatBreakOff) {
+  // A tag in another case stops the reading; what came before it stays delivered.
+  EXPECT_FALSE(Lire(Fichier({"3", "[description2]", "deux", "[WebIdPartie]", "12", "!"})));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Champs [WebIdPartie]+ inconnu");
+  EXPECT_EQ(messages[0].titre, "Erreur fichier de sauvegarde");
+  EXPECT_EQ(P().description[1], "deux");
+  EXPECT_EQ(annees, 0);
+
+  messages.clear();
+  EXPECT_FALSE(Lire({}));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Champs + inconnu");
+
+  // Dimensions that break off or leave the tables are not delivered at all.
+  messages.clear();
+  std::vector<std::string> coupe = Fichier({"!"});
+  coupe.resize(coupe.size() - 3);
+  std::vector<std::string> onzeAnnees = Fichier({"!"});
+  onzeAnnees[6] = "11";
+  for (const auto& lignes : {coupe, onzeAnnees}) {
+    EXPECT_FALSE(Lire(lignes));
+    EXPECT_EQ(annees, 0);
+    EXPECT_EQ(courante, 0);
+    EXPECT_EQ(sauvegardees[0], -5);
+  }
+  EXPECT_TRUE(messages.empty());
+
+  // A file that does not open changes nothing but the scenario flag.
+  P().description[0] = "gard\u00e9e";
+  P().scenarioAvecToutesLesEntreprises = true;
+  EXPECT_FALSE(LireChemin((dossier_ / "absente.STN").string()));
+  EXPECT_EQ(P().description[0], "gard\u00e9e");
+  EXPECT_FALSE(P().scenarioAvecToutesLesEntreprises);
+}
+
+TEST_F(EntetePartieTest, AnOpeningThatLoadsNothingPutsTheGamesHeaderTextsBack) {
+  P().description[0] = "la partie en cours";
+  const Persistence::Entete avant = P().EnteteCourante();
+  ASSERT_TRUE(Lire(
+      Fichier({"3", "[description1]", "une autre partie", "[scenarioAvecToutesLesEntreprises]", "1", "!"})));
+  EXPECT_EQ(P().description[0], "une autre partie");
+  P().RestaurerEntete(avant);
+  EXPECT_EQ(P().description[0], "la partie en cours");
+  EXPECT_FALSE(P().scenarioAvecToutesLesEntreprises);
+  EXPECT_EQ(Ecrire().find("une autre partie"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tn

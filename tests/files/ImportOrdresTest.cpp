@@ -1,0 +1,190 @@
+// The import of team order files: the question asked for each block, the four answers, the end
+// line, and files that break off or name a firm or year outside the game.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/ConfirmationImport.h"
+#include "files/Persistence.h"
+#include "model/CopiePartie.h"
+#include "model/Defaults.h"
+#include "tests/files/PersistenceFixture.h"
+
+namespace tn {
+namespace {
+
+using test::JoindreCRLF;
+
+// Answers from a script and records every question; once the script runs out, Yes.
+class ConfirmationScriptee final : public ConfirmationImport {
+ public:
+  ReponseImport Confirmer(const std::string& question) override {
+    questions.push_back(question);
+    if (reponses.empty()) return ReponseImport::Oui;
+    const ReponseImport r = reponses.front();
+    reponses.pop_front();
+    return r;
+  }
+  void SignalerEchec(const std::string& texte) override { echecs.push_back(texte); }
+
+  std::deque<ReponseImport> reponses;
+  std::vector<std::string> questions;
+  std::vector<std::string> echecs;
+};
+
+// One block for `entreprise` and `annee` that gives the quantity of A and ends after its pairs.
+std::vector<std::string> Bloc(int entreprise, int annee, int quantite) {
+  return {"[-- ordres --]",           "entreprise",
+          std::to_string(entreprise), "annee",
+          std::to_string(annee),      "Quantite de produit A",
+          std::to_string(quantite),   "[fin variable fo eleve]",
+          "[fin variable fo]"};
+}
+
+std::string Fichier(std::vector<std::vector<std::string>> blocs, std::string fin = "[fin fichier]") {
+  std::vector<std::string> lignes = {"Ordres de l'\u00e9quipe"};
+  for (const auto& bloc : blocs) lignes.insert(lignes.end(), bloc.begin(), bloc.end());
+  if (!fin.empty()) lignes.push_back(fin);
+  return JoindreCRLF(lignes);
+}
+
+class ImportOrdresTest : public test::PersistenceFixture {
+ protected:
+  void SetUp() override {
+    PersistenceFixture::SetUp();
+    DefinirSourceTextes([](const std::string& cle) { return "<" + cle + ">"; });
+    NombreEntreprises = 3;
+    NombreAnnees = 5;
+    AnneeCourante = 3;
+    AnneeInitiale = 2020;
+    NomEntreprise[0] = "Alpha";
+    NomEntreprise[1] = "B\u00eata";
+    NomEntreprise[2] = "Gamma";
+    for (int e = 0; e < 3; ++e)
+      for (int a = 0; a <= 5; ++a) QPA[e][a] = PVA[e][a] = -1.0f;
+  }
+  void TearDown() override {
+    DefinirSourceTextes({});
+    PersistenceFixture::TearDown();
+  }
+
+  int Importer(const std::string& octets, int entrepriseCourante = 0) {
+    std::istringstream flux(octets);
+    return P().ImporterFichier(flux, "equipe.itn", confirmation, entrepriseCourante);
+  }
+
+  ConfirmationScriptee confirmation;
+};
+
+TEST_F(ImportOrdresTest, EndLineEndsTheFileOnlyInItsOwnCase) {
+  EXPECT_EQ(Importer(Fichier({})), 0);
+  EXPECT_EQ(Importer(Fichier({}, " \t[fin fichier]  ")), 0);
+  EXPECT_TRUE(confirmation.questions.empty());
+  EXPECT_TRUE(confirmation.echecs.empty());
+
+  // In capitals it is a block's first line, and what follows is no block.
+  EXPECT_EQ(Importer(Fichier({Bloc(0, 1, 10)}, "[FIN FICHIER]")), 1);
+  ASSERT_EQ(confirmation.echecs.size(), 1u);
+  EXPECT_EQ(confirmation.echecs[0],
+            "L'importation du fichier equipe.itn a \u00e9chou\u00e9e.\nCe fichier n'est pas un fichier "
+            "d'importation "
+            "valide.");
+  EXPECT_EQ(QPA[0][1], 10.0f);
+}
+
+TEST_F(ImportOrdresTest, BlockWithoutFirmOrYearGoesToTheFirmShownInTheCurrentYear) {
+  std::vector<std::string> bloc = Bloc(-1, -1, 40);
+  EXPECT_EQ(Importer(Fichier({bloc}), 2), 1);
+  ASSERT_EQ(confirmation.questions.size(), 1u);
+  EXPECT_EQ(confirmation.questions[0],
+            "<Persistence_Importer_donnees_entrprise> Gamma, pour l'ann\u00e9e 2022 ?\n\n"
+            "<Persistence_attention_pas_annee_precisee>\n\n<Persistence_attention_pas_entreprise_precisee>");
+  EXPECT_EQ(QPA[2][3], 40.0f);
+  EXPECT_EQ(PVA[2][3], 0.0f);  // a variable the block does not name
+
+  EXPECT_EQ(Importer(Fichier({Bloc(1, 0, 5)}), 2), 1);
+  EXPECT_EQ(confirmation.questions[1],
+            "<Persistence_Importer_donnees_entrprise> B\u00eata, pour l'ann\u00e9e 2019 ?");
+  EXPECT_EQ(QPA[1][0], 5.0f);
+}
+
+TEST_F(ImportOrdresTest, AnswersSkipCancelAndYesToAll) {
+  const std::string deuxBlocs = Fichier({Bloc(0, 1, 10), Bloc(1, 2, 20), Bloc(1, 2, 30)});
+
+  confirmation.reponses = {ReponseImport::Passer, ReponseImport::Oui, ReponseImport::Oui};
+  EXPECT_EQ(Importer(deuxBlocs), 2);
+  EXPECT_EQ(QPA[0][1], -1.0f);
+  EXPECT_EQ(QPA[1][2], 30.0f);  // the same firm and year twice: the later block stands
+  EXPECT_EQ(confirmation.questions.size(), 3u);
+
+  confirmation.questions.clear();
+  confirmation.reponses = {ReponseImport::Oui, ReponseImport::Annuler};
+  QPA[0][1] = QPA[1][2] = -1.0f;
+  EXPECT_EQ(Importer(deuxBlocs), 1);
+  EXPECT_EQ(QPA[0][1], 10.0f);
+  EXPECT_EQ(QPA[1][2], -1.0f);
+  EXPECT_EQ(confirmation.questions.size(), 2u);
+  EXPECT_TRUE(confirmation.echecs.empty());
+
+  // Yes to all holds for the rest of its file; the next file asks again.
+  confirmation.questions.clear();
+  confirmation.reponses = {ReponseImport::OuiPourTous};
+  QPA[0][1] = -1.0f;
+  EXPECT_EQ(Importer(deuxBlocs), 3);
+  EXPECT_EQ(confirmation.questions.size(), 1u);
+  EXPECT_EQ(QPA[0][1], 10.0f);
+  EXPECT_EQ(Importer(deuxBlocs), 3);
+  EXPECT_EQ(confirmation.questions.size(), 4u);
+}
+
+TEST_F(ImportOrdresTest, FailuresKeepTheBlocksAlreadyImported) {
+  struct Cas {
+    const char* nom;
+    std::string fichier;
+  };
+  std::vector<std::string> coupe = Bloc(2, 2, 99);
+  coupe.resize(coupe.size() - 2);
+  const Cas cas[] = {
+      {"firm outside the game", Fichier({Bloc(0, 1, 10), Bloc(3, 1, 20)})},
+      {"year outside the game", Fichier({Bloc(0, 1, 10), Bloc(1, 6, 20)})},
+      {"a firm number that is no number", Fichier({Bloc(0, 1, 10), {"A", "B", "deux", "C", "1"}})},
+      {"no end line", Fichier({Bloc(0, 1, 10)}, "")},
+      {"a block that breaks off", Fichier({Bloc(0, 1, 10), coupe}, "")},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    confirmation = {};
+    QPA[0][1] = PVA[0][1] = -1.0f;
+    const CopiePartie avant;
+    EXPECT_EQ(Importer(c.fichier), 1);
+    EXPECT_EQ(QPA[0][1], 10.0f);
+    const std::vector<std::string_view> differences = avant.Differences();
+    EXPECT_EQ(differences.size(), 2u);             // the first block's QPA and PVA
+    EXPECT_EQ(confirmation.questions.size(), 1u);  // never about a block that is not there
+    EXPECT_EQ(confirmation.echecs.size(), 1u);
+  }
+
+  // A file that does not open: nothing, not even a message.
+  EXPECT_EQ(P().ImporterFichier("/dossier/absent/equipe.itn", confirmation, 0), 0);
+  EXPECT_EQ(confirmation.echecs.size(), 1u);
+}
+
+TEST_F(ImportOrdresTest, BlocksFollowTheFormOfTheGameLoadedLast) {
+  P().FichierB2B = true;
+  std::vector<std::string> bloc = {
+      "A", "B", "0", "C", "1", "Quantite de produit A", "12", "[fin variable fo eleve]"};
+  for (int k = 1; k <= 3; ++k) bloc.insert(bloc.end(), {"dc", "", "dp", "", "mc", "0", "mp", "0"});
+  bloc.insert(bloc.end(), {"Comentaire ponctuel", "bien", "nombre de sous-traitants", "0",
+                           "Achat SS Traitance ABC", "Prix SS Traitance ABC"});
+  EXPECT_EQ(Importer(Fichier({bloc})), 1);
+  EXPECT_EQ(QPA[0][1], 12.0f);
+  EXPECT_EQ(COMMENTAIRE_PONCTUEL[0][1], "bien");
+  EXPECT_TRUE(confirmation.echecs.empty());
+}
+
+}  // namespace
+}  // namespace tn

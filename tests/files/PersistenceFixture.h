@@ -1,0 +1,97 @@
+#pragma once
+// A game-file object whose outside services are recorded: the currency manager holds three
+// currencies, and every message box the readers ask for is kept instead of shown.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/Persistence.h"
+#include "model/Defaults.h"
+#include "tests/support/GameFixture.h"
+
+namespace tn::test {
+
+struct MessageRecu {
+  std::string texte;
+  std::string titre;
+};
+
+inline std::string LireFichierTest(const std::filesystem::path& chemin) {
+  std::ifstream fichier(chemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(fichier), {});
+}
+
+inline std::filesystem::path DonneesTest(const std::string& nom) {
+  return std::filesystem::path(TN_TEST_DATA) / nom;
+}
+
+class PersistenceFixture : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Persistence::Liberer();
+    InitialiserParametresPartie();
+    SiteVersion = "1.0.0";
+    Persistence& p = Persistence::Instance();
+    p.services.NombreMonnaies = [this] { return nombreMonnaies; };
+    p.services.GetMonnaieCourante = [this] { return monnaieCourante; };
+    p.services.GetMonnaieReference = [this] { return monnaieReference; };
+    p.services.SetMonnaieCourante = [this](int i) {
+      monnaieCourante = i;
+      ++changementsMonnaie;
+    };
+    p.services.SetMonnaieReference = [this](int i) {
+      monnaieReference = i;
+      ++changementsMonnaie;
+    };
+    p.services.Message = [this](const std::string& texte, const std::string& titre) {
+      messages.push_back({texte, titre});
+    };
+  }
+
+  void TearDown() override {
+    Persistence::Liberer();
+    GameFixture::TearDown();
+  }
+
+  static Persistence& P() { return Persistence::Instance(); }
+
+  int ChargerTexte(const std::string& octets, bool partiel = false) {
+    std::istringstream flux(octets);
+    return P().ChargerPartie(flux, partiel);
+  }
+
+  static std::string Ecrire() {
+    std::ostringstream flux;
+    P().EcrirePartie(flux);
+    return flux.str();
+  }
+
+  int nombreMonnaies = 3;
+  int monnaieCourante = 0;
+  int monnaieReference = 0;
+  int changementsMonnaie = 0;
+  std::vector<MessageRecu> messages;
+};
+
+// The lines of a file, each without its CR LF, and back.
+inline std::vector<std::string> LignesCRLF(const std::string& octets) {
+  std::vector<std::string> lignes;
+  std::size_t debut = 0;
+  for (std::size_t fin; (fin = octets.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+    lignes.push_back(octets.substr(debut, fin - debut));
+  return lignes;
+}
+inline std::string JoindreCRLF(const std::vector<std::string>& lignes) {
+  std::string octets;
+  for (const std::string& ligne : lignes) octets += ligne + "\r\n";
+  return octets;
+}
+
+}  // namespace tn::test

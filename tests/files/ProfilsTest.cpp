@@ -1,0 +1,146 @@
+// Ranking-profile files: the list saved and read back, added or in place of the list, and files
+// that leave the list as it was.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/Persistence.h"
+#include "model/Profil.h"
+#include "tests/files/PersistenceFixture.h"
+
+namespace tn {
+namespace {
+
+namespace fs = std::filesystem;
+using test::JoindreCRLF;
+using test::LignesCRLF;
+using test::LireFichierTest;
+
+Profil Exemple(const std::string& titre, int decalage) {
+  Profil p;
+  p.titre = titre;
+  p.nombreAnnees = 2 + decalage;
+  for (int j = 0; j < NB_CRITERES_PROFIL; ++j) {
+    p.criteres[j] = j < 6 ? (j * 5 + decalage) % NB_CRITERES_CLASSEMENT : CRITERE_VIDE;
+    p.ponderations[j] = 1 + (j + decalage) % 5;
+  }
+  return p;
+}
+
+class ProfilsTest : public test::PersistenceFixture {
+ protected:
+  void SetUp() override {
+    PersistenceFixture::SetUp();
+    dossier_ = fs::temp_directory_path() / ("tn-profils-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dossier_);
+    FichierProfils = (dossier_ / "profils_de_classement.PTN").string();
+    profils.clear();
+  }
+  void TearDown() override {
+    profils.clear();
+    std::error_code ignore;
+    fs::remove_all(dossier_, ignore);
+    PersistenceFixture::TearDown();
+  }
+
+  int Charger(const std::string& octets, bool vider) {
+    std::istringstream flux(octets);
+    return P().ChargerProfils(flux, vider);
+  }
+
+  fs::path dossier_;
+};
+
+TEST_F(ProfilsTest, SavedListReadsBackAddedOrInPlace) {
+  ASSERT_EQ(P().SauvegarderProfils(), 1);
+  EXPECT_EQ(LignesCRLF(LireFichierTest(FichierProfils)),
+            (std::vector<std::string>{"TN9", "Tarnelio 1.0.0", "!", "nombre de profils", "0"}));
+
+  const std::vector<Profil> liste = {Exemple(" Rentabilit\u00e9 ", 0), Exemple("", 3), Exemple("Social", 1)};
+  profils = liste;
+  ASSERT_EQ(P().SauvegarderProfils(), 1);
+  const std::vector<std::string> lignes = LignesCRLF(LireFichierTest(FichierProfils));
+  ASSERT_EQ(lignes.size(), 5u + 45u * 3u);
+  EXPECT_EQ(lignes[5], "profil numero 0");
+  EXPECT_EQ(lignes[7], " Rentabilit\xE9 ");
+  EXPECT_EQ(lignes[5 + 45 + 2], "");
+  EXPECT_EQ(lignes[5 + 45 * 2 + 5], "numero variable du critere 0");
+  EXPECT_EQ(lignes[5 + 45 * 2 + 7], "ponderation du critere 0");
+
+  ASSERT_EQ(P().ChargerProfils(true), 1);
+  EXPECT_EQ(profils, liste);
+  ASSERT_EQ(P().ChargerProfils(false), 1);
+  ASSERT_EQ(profils.size(), 6u);
+  EXPECT_EQ(profils[3], liste[0]);  // appended after the list, titles repeated
+
+  // A file of another first line that the game files accept.
+  std::vector<std::string> b2b = lignes;
+  b2b[0] = "TNB2B";
+  ASSERT_EQ(Charger(JoindreCRLF(b2b), true), 1);
+  EXPECT_EQ(profils, liste);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ProfilsTest, UnknownCriterionBecomesAnEmptySlot) {
+  profils = {Exemple("un", 0)};
+  ASSERT_EQ(P().SauvegarderProfils(), 1);
+  std::vector<std::string> lignes = LignesCRLF(LireFichierTest(FichierProfils));
+  lignes[5 + 5 + 4 * 1 + 1] = "34";  // slot 1
+  lignes[5 + 5 + 4 * 2 + 1] = "-7";  // slot 2
+  lignes[5 + 5 + 4 * 3 + 1] = "33";  // slot 3, the last criterion
+  ASSERT_EQ(Charger(JoindreCRLF(lignes), true), 1);
+  ASSERT_EQ(profils.size(), 1u);
+  EXPECT_EQ(profils[0].criteres[0], 0);
+  EXPECT_EQ(profils[0].criteres[1], CRITERE_VIDE);
+  EXPECT_EQ(profils[0].criteres[2], CRITERE_VIDE);
+  EXPECT_EQ(profils[0].criteres[3], 33);
+}
+
+TEST_F(ProfilsTest, BadFilesLeaveTheListUntouched) {
+  profils = {Exemple("un", 0), Exemple("deux", 1)};
+  ASSERT_EQ(P().SauvegarderProfils(), 1);
+  const std::vector<std::string> lignes = LignesCRLF(LireFichierTest(FichierProfils));
+  const std::vector<Profil> liste = profils;
+
+  std::vector<std::string> autre = lignes;
+  autre[0] = "TN8";
+  ASSERT_EQ(Charger(JoindreCRLF(autre), true), 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].titre, "Erreur de version");
+  EXPECT_EQ(messages[0].texte, "Cette sauvegarde n'est pas compatible Tarnelio TN9 ! (version = TN8 )");
+  EXPECT_EQ(profils, liste);
+
+  // Every cut of the file, and counts it does not hold.
+  for (std::size_t n = 0; n < lignes.size(); ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(Charger(JoindreCRLF(std::vector<std::string>(lignes.begin(),
+                                                           lignes.begin() + static_cast<std::ptrdiff_t>(n))),
+                      true),
+              0);
+    EXPECT_EQ(profils, liste);
+  }
+  for (const char* nombre : {"2147483647", "3", "-1", "deux"}) {
+    SCOPED_TRACE(nombre);
+    std::vector<std::string> compte = lignes;
+    compte[4] = nombre;
+    EXPECT_EQ(Charger(JoindreCRLF(compte), false), 0);
+    EXPECT_EQ(profils, liste);
+  }
+
+  // A file that does not open: nothing, not even a message.
+  messages.clear();
+  FichierProfils = (dossier_ / "absent.PTN").string();
+  EXPECT_EQ(P().ChargerProfils(true), 0);
+  EXPECT_EQ(profils, liste);
+  EXPECT_TRUE(messages.empty());
+  FichierProfils = (dossier_ / "absent" / "profils.PTN").string();
+  EXPECT_EQ(P().SauvegarderProfils(), 0);
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,126 @@
+// The confirmation dialog of the team order import: its fixed texts and layout, the answer of each
+// button and of the close box, and the import driven through it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <sstream>
+#include <vector>
+
+#include "files/Persistence.h"
+#include "files/ui/ImportConfirmDialog.h"
+#include "model/GameData.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+
+namespace tn {
+namespace {
+
+TEST(ImportConfirmDialog, FixedTextsLayoutAndFocus) {
+  TFImportConfirmDialog dialogue(nullptr);
+  dialogue.DefinirMessage(
+      "Importer les ordres de l'entreprise H\u00e9lios, pour l'ann\u00e9e 2022 ?\n\nAttention");
+  EXPECT_EQ(dialogue.windowTitle(), QStringLiteral("Importer"));
+  EXPECT_EQ(dialogue.size(), QSize(656, 122));
+  EXPECT_EQ(dialogue.minimumSize(), dialogue.maximumSize());
+  EXPECT_TRUE(dialogue.isModal());
+  EXPECT_EQ(dialogue.Msg->pos(), QPoint(10, 14));
+  EXPECT_FALSE(dialogue.Msg->wordWrap());
+  EXPECT_EQ(dialogue.Msg->textFormat(), Qt::PlainText);
+  EXPECT_EQ(dialogue.Msg->text().count('\n'), 2);
+  EXPECT_TRUE(
+      dialogue.Msg->text().startsWith(QString::fromUtf8("Importer les ordres de l'entreprise Hélios")));
+
+  struct Bouton {
+    QPushButton* bouton;
+    const char* texte;
+    int gauche;
+  };
+  for (const Bouton& b :
+       {Bouton{dialogue.BoutonYes, "Yes", 309}, Bouton{dialogue.BoutonSkip, "Skip", 397},
+        Bouton{dialogue.boutonCancel, "Cancel", 485}, Bouton{dialogue.BoutonYesAll, "Yes to all", 573}}) {
+    SCOPED_TRACE(b.texte);
+    EXPECT_EQ(b.bouton->text(), QString::fromUtf8(b.texte));
+    EXPECT_EQ(b.bouton->geometry(), QRect(b.gauche, 88, 75, 25));
+  }
+  EXPECT_EQ(dialogue.focusWidget(), dialogue.BoutonYes);
+  EXPECT_TRUE(dialogue.BoutonYes->isDefault());
+}
+
+TEST(ImportConfirmDialog, EachButtonGivesItsAnswerAndClosingIsCancel) {
+  struct Cas {
+    QPushButton* TFImportConfirmDialog::*bouton;
+    ReponseImport reponse;
+  };
+  for (const Cas& c : {Cas{&TFImportConfirmDialog::BoutonYes, ReponseImport::Oui},
+                       Cas{&TFImportConfirmDialog::BoutonSkip, ReponseImport::Passer},
+                       Cas{&TFImportConfirmDialog::boutonCancel, ReponseImport::Annuler},
+                       Cas{&TFImportConfirmDialog::BoutonYesAll, ReponseImport::OuiPourTous}}) {
+    TFImportConfirmDialog dialogue(nullptr);
+    dialogue.show();
+    (dialogue.*c.bouton)->click();
+    EXPECT_EQ(dialogue.Reponse(), c.reponse);
+    EXPECT_FALSE(dialogue.isVisible());
+  }
+  TFImportConfirmDialog dialogue(nullptr);
+  dialogue.show();
+  dialogue.close();
+  EXPECT_EQ(dialogue.Reponse(), ReponseImport::Annuler);
+}
+
+TEST(ImportConfirmDialog, EntryFunctionShowsTheDialogModallyAndReturnsItsAnswer) {
+  QString question;
+  // Runs inside the dialog's own event loop, once it is shown.
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        EXPECT_NE(qobject_cast<TFImportConfirmDialog*>(QApplication::activeModalWidget()), nullptr);
+        for (QWidget* fenetre : QApplication::topLevelWidgets())
+          if (auto* dialogue = qobject_cast<TFImportConfirmDialog*>(fenetre);
+              dialogue && dialogue->isVisible()) {
+            question = dialogue->Msg->text();
+            dialogue->BoutonYesAll->click();
+          }
+      },
+      Qt::QueuedConnection);
+  EXPECT_EQ(DemanderConfirmationImport(nullptr, "Une question ?"), ReponseImport::OuiPourTous);
+  EXPECT_EQ(question, QStringLiteral("Une question ?"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+class ImportParLaFenetre : public test::GameFixture {
+ protected:
+  void TearDown() override {
+    DefinirRepondeurImport({});
+    Persistence::Liberer();
+    GameFixture::TearDown();
+  }
+};
+
+TEST_F(ImportParLaFenetre, AnswersReachTheImportAndFailuresShowUnderTheProgramsTitle) {
+  NombreEntreprises = 2;
+  NombreAnnees = 3;
+  AnneeCourante = 1;
+  std::vector<std::string> questions;
+  DefinirRepondeurImport([&](const std::string& q) {
+    questions.push_back(q);
+    return questions.size() == 1 ? ReponseImport::Passer : ReponseImport::Oui;
+  });
+  test::FauxDialogues boites;
+  ConfirmationImportFenetre confirmation(nullptr);
+  const std::string bloc =
+      "A\r\nB\r\n1\r\nC\r\n2\r\nQuantite de produit A\r\n9\r\n[fin variable fo eleve]\r\n[fin variable "
+      "fo]\r\n";
+  std::istringstream flux("equipe\r\n" + bloc + bloc);  // no end line
+  EXPECT_EQ(Persistence::Instance().ImporterFichier(flux, "equipe.itn", confirmation, 0), 1);
+  EXPECT_EQ(questions.size(), 2u);
+  EXPECT_EQ(QPA[1][2], 9.0f);
+  ASSERT_EQ(boites.demandes.size(), 1u);
+  EXPECT_EQ(boites.demandes[0].titre, TitreEdition);
+  EXPECT_NE(boites.demandes[0].texte.find("equipe.itn a \u00e9chou\u00e9e."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tn
