@@ -4,11 +4,9 @@
 // the year's decisions, so that the accounts stage can be driven alone year after year.
 
 #include <algorithm>
-#include <string_view>
-#include <type_traits>
-#include <vector>
 
 #include "model/Arithmetic.h"
+#include "model/CopiePartie.h"
 #include "model/GameData.h"
 #include "model/engine/Stages.h"
 #include "tests/support/GameFixture.h"
@@ -141,19 +139,9 @@ inline void PoserProduitsSousTraitance(int a) {
   }
 }
 
-// Every result table as raw bytes, to show that recomputing a year changes nothing.
-inline std::vector<unsigned char> InstantaneResultats() {
-  std::vector<unsigned char> octets;
-  PourChaqueElement([&](Famille famille, std::string_view, auto& element) {
-    using T = std::remove_reference_t<decltype(element)>;
-    if constexpr (std::is_trivially_copyable_v<T>) {
-      if (famille == Famille::ResultatReinit || famille == Famille::ResultatConserve) {
-        const auto* debut = reinterpret_cast<const unsigned char*>(&element);
-        octets.insert(octets.end(), debut, debut + sizeof(T));
-      }
-    }
-  });
-  return octets;
+// The result tables, to show that recomputing a year changes nothing.
+inline bool Resultat(Famille famille) {
+  return famille == Famille::ResultatReinit || famille == Famille::ResultatConserve;
 }
 
 // A game of two firms, every parameter at zero unless a test sets it; the accounts stage is run

@@ -249,9 +249,9 @@ TEST_F(ComptesTest, IncomeStatementAndBalanceSheetBalanceInEveryYear) {
     EXPECT_GT(VenteDeMachines[0][1], 0.f);
 
     // Every accumulator is reset first: recomputing the same years gives the same tables.
-    const auto avant = test::InstantaneResultats();
+    const CopiePartie avant(test::Resultat);
     for (int a = 1; a <= annees; ++a) PoserEtCalculer(a);
-    EXPECT_TRUE(avant == test::InstantaneResultats());
+    EXPECT_TRUE(avant.Identique());
   }
 }
 

@@ -2,13 +2,12 @@
 // the rules of the game, and the properties of a longer game whose decisions come from a seed.
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
+#include "model/CopiePartie.h"
 #include "model/Defaults.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
@@ -165,40 +164,6 @@ TEST_F(Moteur, SmallGameGivesTheResultsWorkedOutByHand) {
 
 // ---- Properties of a longer game ---------------------------------------------------------------
 
-using Filtre = std::function<bool(Famille)>;
-
-// The bytes of every item of the chosen families (texts aside).
-std::vector<unsigned char> Octets(const Filtre& garder) {
-  std::vector<unsigned char> octets;
-  PourChaqueElement([&](Famille famille, std::string_view, auto& element) {
-    using T = std::remove_reference_t<decltype(element)>;
-    if constexpr (std::is_trivially_copyable_v<T>) {
-      if (garder(famille)) {
-        const auto* debut = reinterpret_cast<const unsigned char*>(&element);
-        octets.insert(octets.end(), debut, debut + sizeof(T));
-      }
-    }
-  });
-  return octets;
-}
-
-void Restaurer(const Filtre& garder, const std::vector<unsigned char>& octets) {
-  std::size_t position = 0;
-  PourChaqueElement([&](Famille famille, std::string_view, auto& element) {
-    using T = std::remove_reference_t<decltype(element)>;
-    if constexpr (std::is_trivially_copyable_v<T>) {
-      if (garder(famille)) {
-        std::memcpy(&element, octets.data() + position, sizeof(T));
-        position += sizeof(T);
-      }
-    }
-  });
-}
-
-bool Tout(Famille) {
-  return true;
-}
-
 // What a game file holds of the firms' years.
 bool Ordres(Famille f) {
   return f == Famille::Decision || f == Famille::Animateur || f == Famille::SousTraitance;
@@ -227,23 +192,23 @@ class PartieVariee : public Moteur, public ::testing::WithParamInterface<CasPart
 
 TEST_P(PartieVariee, RecomputingAndReplayingGiveTheSameTables) {
   JouerAnneeParAnnee();
-  const auto joue = Octets(Tout);
+  const CopiePartie joue;
 
   // Recomputing from any year on, in order, changes nothing (the engine's own corrections of the
   // decisions included).
   for (int depuis : {10, 7, 1}) {
     SCOPED_TRACE(::testing::Message() << "recomputed from year " << depuis);
     for (int a = depuis; a <= test::kAnneesPartieVariee; ++a) Calculer(a);
-    EXPECT_TRUE(Octets(Tout) == joue);
+    EXPECT_TRUE(joue.Identique());
   }
 
   // A load: a new game, the saved orders of every year, then years 1..10 computed in order.
-  const auto ordres = Octets(Ordres);
+  const CopiePartie ordres(Ordres);
   test::RemettreEtatDemarrage();
   test::PoserParametresPartieVariee(GetParam().dividendesDecides);
-  Restaurer(Ordres, ordres);
+  ordres.Restaurer();
   for (int a = 1; a <= test::kAnneesPartieVariee; ++a) Calculer(a);
-  EXPECT_TRUE(Octets(Tout) == joue);
+  EXPECT_TRUE(joue.Identique());
 }
 
 TEST_P(PartieVariee, StaysWithinTheStatedRangesAndKeepsItsStocks) {

@@ -1,27 +1,8 @@
-#include <string>
-#include <type_traits>
-
+#include "model/CopiePartie.h"
 #include "tests/model/engine/PremieresEtapesFixture.h"
 
 namespace tn {
 namespace {
-
-// Every item of the game data, byte for byte.
-std::string Image() {
-  std::string image;
-  PourChaqueElement([&](Famille, std::string_view nom, const auto& element) {
-    using T = std::remove_cvref_t<decltype(element)>;
-    image.append(nom);
-    if constexpr (std::is_same_v<std::remove_all_extents_t<T>, std::string>) {
-      const std::string* textes = reinterpret_cast<const std::string*>(&element);
-      for (std::size_t k = 0; k < sizeof(T) / sizeof(std::string); ++k)
-        image.append(textes[k]).push_back('\0');
-    } else {
-      image.append(reinterpret_cast<const char*>(&element), sizeof(T));
-    }
-  });
-  return image;
-}
 
 // Three firms over five years, with a firm that starts without workers, wage cuts, lay-offs and
 // machine sales beyond what is owned, and last years' accounts as the later stages leave them.
@@ -82,19 +63,19 @@ using FirstStages = test::PremieresEtapesFixture;
 TEST_F(FirstStages, ComputingAYearAgainGivesIdenticalTables) {
   DecisionsDeLaPartie();
   Jouer();
-  const std::string apresLaPartie = Image();
+  const CopiePartie apresLaPartie;
   EXPECT_EQ(LIC[1][5], 19.0f);  // the decisions corrected by the first computation stay corrected
   EXPECT_EQ(VENTE_CLA[0][4], 3.0f);
 
   test::CalculerPremieresEtapes(3);
   test::CalculerPremieresEtapes(5);
-  EXPECT_TRUE(Image() == apresLaPartie);
+  EXPECT_TRUE(apresLaPartie.Identique());
 }
 
 TEST_F(FirstStages, LoadingAGameGivesTheResultsOfTheGamePlayed) {
   DecisionsDeLaPartie();
   Jouer();
-  const std::string partieJouee = Image();
+  const CopiePartie partieJouee;
 
   // The run goes on with another game, then loads the first one again: the load resets the
   // decisions and the results that the new-game defaults reset, and recomputes the years.
@@ -107,7 +88,7 @@ TEST_F(FirstStages, LoadingAGameGivesTheResultsOfTheGamePlayed) {
   test::PoserPetitePartie();
   DecisionsDeLaPartie();
   Jouer();
-  EXPECT_TRUE(Image() == partieJouee);
+  EXPECT_TRUE(partieJouee.Identique());
 }
 
 }  // namespace
