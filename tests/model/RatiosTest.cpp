@@ -106,6 +106,20 @@ TEST_F(ComptesTest, SharesOfTheMarketInVolumeAndValue) {
   }
 }
 
+TEST_F(ComptesTest, PercentSharesNeverDivideByNoUnitsSold) {
+  // A sales value of A with no unit of A recorded as sold: the value share stands, the volume
+  // share is 0 rather than a division by zero.
+  ChiffreDaffaireProduitA[0][1] = 300, ChiffreDaffaireProduitA[1][1] = 100;
+  VentesReellesA[0][1] = 5;
+  VentesTotalesReellesA[1] = 0;
+  comptes::TotauxVentesMarche(1);
+  comptes::PartsMarchePourcentage(1);
+  EXPECT_EQ(PartDeMarcheEnValeurProduitA[0][1], 75);
+  EXPECT_EQ(PartDeMarcheEnValeurProduitA[1][1], 25);
+  EXPECT_EQ(PartDeMarcheEnVolumeProduitA[0][1], 0);
+  EXPECT_EQ(PartDeMarcheEnVolumeProduitA[1][1], 0);
+}
+
 TEST_F(ComptesTest, StockMarginValueAddedAndYields) {
   NombreEntreprises = 3;
   // Firm 0: sales, stock, sub-contracting both ways, workers.
