@@ -96,13 +96,14 @@ void ImageChiffreAffaires() {
     for (Produit& P : produits)
       P.ChiffreDaffaireProduit[i][a] = Stocker(X(P.VentesReelles[i][a]) * X(P.PV[i][a]));
 
-    // The firm is the seller; the last buyer index is the animator.
-    Etendu produitSsTraitance = 0.0L;
+    // The firm is the seller; the last buyer index is the animator. The income is added to the
+    // firm's cell, which is stored at each addition.
+    ProduitSsTraitance[i][a] = 0.0f;
     for (int j = 0; j <= NombreEntreprises; ++j)
       for (Produit& P : produits)
         if (P.AchatSsTraitCalcule[j][i][a] > 0.0f)
-          produitSsTraitance += X(P.AchatSsTraitCalcule[j][i][a]) * X(P.PrixSsTrait[j][i][a]);
-    ProduitSsTraitance[i][a] = Stocker(produitSsTraitance);
+          ProduitSsTraitance[i][a] = Stocker(X(ProduitSsTraitance[i][a]) +
+                                             X(P.AchatSsTraitCalcule[j][i][a]) * X(P.PrixSsTrait[j][i][a]));
 
     VENTES[i][a] = Stocker(X(A.ChiffreDaffaireProduit[i][a]) + X(B.ChiffreDaffaireProduit[i][a]) +
                            X(C.ChiffreDaffaireProduit[i][a]));

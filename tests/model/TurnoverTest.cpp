@@ -118,5 +118,21 @@ TEST_F(Turnover, TurnoverAddsTheUnitsSoldToOtherFirmsAndToTheAnimator) {
   EXPECT_EQ(CA[1][a], 48.0f);
 }
 
+// The income is added to the firm's cell buyer by buyer, A, B, C, the cell being stored at each
+// addition: once it holds 2^24, a float cannot take one more unit, so the two single units
+// bought after the large order are lost, as the stored table loses them.
+TEST_F(Turnover, SubContractingIncomeIsStoredAtEachAddition) {
+  const int animateur = NombreEntreprises;
+  AchatSsTraitACalcule[1][0][a] = 4194304.0f;  // x 4 = 16777216
+  PrixSsTraitA[1][0][a] = 4.0f;
+  AchatSsTraitBCalcule[1][0][a] = 1.0f;
+  PrixSsTraitB[1][0][a] = 1.0f;
+  AchatSsTraitCCalcule[animateur][0][a] = 1.0f;
+  PrixSsTraitC[animateur][0][a] = 1.0f;
+  moteur::ImageChiffreAffaires();
+  EXPECT_EQ(ProduitSsTraitance[0][a], 16777216.0f);
+  EXPECT_EQ(CA[0][a], 16777216.0f);
+}
+
 }  // namespace
 }  // namespace tn
