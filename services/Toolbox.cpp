@@ -257,34 +257,36 @@ double DessinerTitreSection(Canvas& canvas, int x0, int y0, int uniteX, int unit
   const Etendu Y = y0;
   const Etendu u = uniteX;
   const Etendu v = uniteY;
-  const int t = T(Y + 1.3L * v);
+  // The band's factors are double constants; only the products run in extended precision, so a
+  // factor such as 1.9, a little under its decimal value, can put an edge one pixel lower.
+  const int t = T(Y + 1.3 * v);
   const int W = std::max(canvas.LargeurTexte(titre) + 4 * uniteX, 15 * uniteX);
 
-  DegradeVertical(canvas, x0, T(Y + 1.3L * v + 1), 68 * uniteX, 10 * uniteY);
+  DegradeVertical(canvas, x0, T(Y + 1.3 * v + 1), 68 * uniteX, 10 * uniteY);
 
   canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
   canvas.stylo.couleur = COULEUR_NOIR;
   canvas.stylo.epaisseur = 2;
-  Trait(canvas, x0, t, T(X0 + 1.8L * u), t);
+  Trait(canvas, x0, t, T(X0 + 1.8 * u), t);
   // The band's right end is 68 units from the page's left edge, wherever the section starts.
   Trait(canvas, T(X0 + 2 * u + W), t, 68 * uniteX, t);
   Trait(canvas, 68 * uniteX, t, 68 * uniteX, T(Y + 3 * v));
 
-  const int coinX = T(0.8L * u);
-  const int coinY = T(0.8L * v);
+  const int coinX = T(0.8 * u);
+  const int coinY = T(0.8 * v);
   canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
   canvas.stylo.epaisseur = 2;
-  canvas.RectangleArrondi({T(X0 + 1.8L * u), T(Y + 0.2L * v), T(X0 + 2.5L * u + W), T(Y + 1.8L * v)}, coinX,
+  canvas.RectangleArrondi({T(X0 + 1.8 * u), T(Y + 0.2 * v), T(X0 + 2.5 * u + W), T(Y + 1.8 * v)}, coinX,
                           coinY);
   canvas.stylo.epaisseur = 1;
-  canvas.RectangleArrondi({T(X0 + 1.9L * u), T(Y + 0.3L * v), T(X0 + 2.4L * u + W), T(Y + 1.7L * v)}, coinX,
+  canvas.RectangleArrondi({T(X0 + 1.9 * u), T(Y + 0.3 * v), T(X0 + 2.4 * u + W), T(Y + 1.7 * v)}, coinX,
                           coinY);
 
   canvas.brosse.style = BROSSE_VIDE;
   canvas.police.style = STYLE_GRAS;
-  canvas.SortieTexte(T(X0 + 2.4L * u), T(Y + 0.5L * v), titre);
+  canvas.SortieTexte(T(X0 + 2.4 * u), T(Y + 0.5 * v), titre);
   canvas.police.style = STYLE_AUCUN;
-  return static_cast<double>(Y + 1.3L * v);
+  return static_cast<double>(Y + 1.3 * v);
 }
 
 double FermerSection(Canvas& canvas, int x0, int basY, int uniteX, int uniteY, double hautCadre) {

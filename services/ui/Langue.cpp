@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QTextDocument>
 
+#include "platform/CanvasQt.h"
 #include "platform/Dialogues.h"
 #include "services/FichierAide.h"
 #include "services/LigneCatalogue.h"
@@ -48,6 +49,7 @@ TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
   setObjectName(QStringLiteral("FLangue"));
   setWindowTitle(QString::fromUtf8(TITRE));
   setFixedSize(398, 278);
+  setFont(QFont(FamillePolice("MS Sans Serif"), 8));
   QPalette blanc = palette();
   blanc.setColor(QPalette::Window, Qt::white);
   blanc.setColor(QPalette::Base, Qt::white);

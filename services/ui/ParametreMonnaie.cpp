@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/Controles.h"
+#include "platform/Imprimante.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/ui/GestionMonnaie.h"
@@ -70,6 +71,8 @@ void TFParametreMonnaie::showEvent(QShowEvent* evenement) {
 
 void TFParametreMonnaie::FormShow() {
   DefinirTextes();
+  // The pages printed after the currency settings start upright again.
+  Printer().SetOrientation(OrientationPage::Portrait);
   RemplirListes();
   CBMonnaieReferenceChange();
 }

@@ -75,6 +75,7 @@ TFPrintPreview::TFPrintPreview(QWidget* Owner) : QDialog(Owner) {
   connect(BoutonImprimer, &QPushButton::clicked, this, [this] { BoutonImprimerClick(); });
 
   resize(745, 536);
+  setWindowTitle(Texte("PrintPreview_Titre"));
   DefinirTextes();
   FormResize();
 }
@@ -94,7 +95,6 @@ void TFPrintPreview::FormResize() {
 }
 
 void TFPrintPreview::DefinirTextes() {
-  setWindowTitle(Texte("PrintPreview_Titre"));
   BoutonImprimer->setText(Texte("PreviewPrint_BoutonImprimer"));
   BoutonOK->setText(Texte("Retour"));
 }

@@ -41,10 +41,13 @@ class TFPrintPreview : public QDialog {
   QPushButton* BoutonImprimer;
 
   // Keeps both buttons 65 pixels above the window's lower outer edge, the print button 190 and the
-  // return button 100 pixels left of its right outer edge.
-  void FormResize();
-  // Reads the captions again from the catalogue, so that a change of language shows.
-  void FormShow();
+  // return button 100 pixels left of its right outer edge. A derived preview that redraws on a
+  // resize runs this first.
+  virtual void FormResize();
+  // Reads the buttons' captions again from the catalogue, so that a change of language shows; the
+  // window's caption is the derived preview's. A derived preview with texts of its own runs this
+  // first, then sets them.
+  virtual void FormShow();
   void DefinirTextes();
 
   // The window's outer size: its client area and the frame of the designed window around it, so

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "platform/Imprimante.h"
 #include "services/DossierTravail.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -105,8 +106,10 @@ class CurrencyDialogs : public ::testing::Test {
 
 TEST_F(CurrencyDialogs, SettingsShowTheStartUpCurrencyAndItsRateInTheSystemsForm) {
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  Printer().SetOrientation(OrientationPage::Paysage);
   TFParametreMonnaie dialogue(nullptr, gm);
   dialogue.show();  // offscreen: showing fills the lists and the field
+  EXPECT_EQ(Printer().GetOrientation(), OrientationPage::Portrait) << "showing the settings turns the printer upright";
   EXPECT_EQ(dialogue.windowTitle().toStdString(), "Paramétrage des monnaies");
   EXPECT_EQ(dialogue.BtnGestion->text().toStdString(), Msg("ParametreMonnaie_GestionMonnaie"));
   EXPECT_FALSE(dialogue.CBMonnaieReference->isEnabled());

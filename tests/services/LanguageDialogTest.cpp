@@ -53,6 +53,8 @@ TEST_F(LanguageDialog, ListsEveryNamedSlotButZeroAndBlankNamesWithoutSelection) 
   EXPECT_EQ(LanguesListees(catalogue.nomsLangues), (std::vector<int>{0, 1, 40}));
   TFLangue dialogue(nullptr);
   EXPECT_EQ(dialogue.windowTitle().toStdString(), "Langue d'Installation / Installation language");
+  EXPECT_EQ(dialogue.font().family(), "Liberation Sans");  // standing for MS Sans Serif
+  EXPECT_EQ(dialogue.font().pointSize(), 8);
   EXPECT_FALSE(dialogue.Texte->toPlainText().isEmpty());
   dialogue.show();
   ASSERT_EQ(dialogue.Liste->count(), 3);

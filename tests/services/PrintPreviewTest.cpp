@@ -58,6 +58,16 @@ class PreviewDerivee : public TFPrintPreview {
   int dessins = 0;
   int impressions = 0;
   int resolution = 0;
+  int redimensionnements = 0;
+  // A derived preview runs the base's handlers first, then its own part.
+  void FormShow() override {
+    TFPrintPreview::FormShow();
+    BoutonImprimer->setText(BoutonImprimer->text() + " !");
+  }
+  void FormResize() override {
+    TFPrintPreview::FormResize();
+    ++redimensionnements;
+  }
   void PreviewPaint(Canvas& canvas) override {
     ++dessins;
     resolution = canvas.PixelsParPouceY();
@@ -65,6 +75,22 @@ class PreviewDerivee : public TFPrintPreview {
   }
   void BoutonImprimerClick() override { ++impressions; }
 };
+
+TEST_F(PrintPreviewTest, ShowingSetsTheButtonsOnlyAndRunsTheDerivedHandlers) {
+  // The caption belongs to the preview that opens: showing does not put the base's back.
+  TFPrintPreview base;
+  base.setWindowTitle(QStringLiteral("Bilan"));
+  base.show();
+  EXPECT_EQ(base.windowTitle(), "Bilan");
+
+  PreviewDerivee derivee;
+  derivee.show();
+  EXPECT_EQ(derivee.BoutonImprimer->text(), "Imprimer !");
+  const int avant = derivee.redimensionnements;
+  derivee.resize(900, 700);
+  EXPECT_GT(derivee.redimensionnements, avant);
+  EXPECT_EQ(derivee.BoutonOK->pos(), QPoint(908 - 100, 734 - 65));
+}
 
 TEST_F(PrintPreviewTest, DerivedPreviewDrawsOnThePaintBoxAndPrintsFromItsButton) {
   PreviewDerivee fenetre;
