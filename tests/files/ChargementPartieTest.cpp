@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Cp1252.h"
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
 #include "model/CopiePartie.h"
@@ -157,7 +158,7 @@ TEST_F(ChargementPartieTest, EveryAcceptedFormLoadsAndRoundTripsThroughTheWriter
          EXPECT_EQ(PrimeDeLicenciement, 3);
          EXPECT_EQ(MontantRDMaxAnnuel, -1.0);
          // The translated default, cut to the field (the tests' catalogue gives the key).
-         EXPECT_EQ(NomSalarie, std::string(stn::CLE_NOM_SALARIE_DEFAUT).substr(0, 24));
+         EXPECT_EQ(NomSalarie, std::string(stn::CLE_NOM_SALARIE_DEFAUT).substr(0, CAPACITE_LIBELLE_RAPPORT));
          EXPECT_EQ(Demande[3][10], 7.0f);  // the section ended on the demand's tag
        }},
       {"partie-fin-tn2000.STN",
@@ -445,8 +446,15 @@ TEST_F(ChargementPartieTest, ParameterValuesAreReadInTheLoadersForms) {
                      "[Nom Produit A]",
                      "Un nom de produit bien trop long",
                      "[MontantRDMaxAnnuel]",
-                     "123456789.5"}),
+                     "123456789.5",
+                     "[NomSalarie]",
+                     cp1252::DepuisUtf8("compagnon de l'atelier n°1"),  // 26 characters: one too many
+                     "[RapportNomDesChercheurs]",
+                     cp1252::DepuisUtf8("ingénieurs du laboratoire")}),  // exactly the field's 25
             1);
+  // A wording that fills its field comes back whole, so a save and a load never shorten it.
+  EXPECT_EQ(NomSalarie, "compagnon de l'atelier n°");
+  EXPECT_EQ(RapportNomDesChercheurs, "ingénieurs du laboratoire");
   EXPECT_EQ(etudes_vente, 1);
   EXPECT_EQ(etudes_motivation, 0);
   EXPECT_EQ(autoriseSousTraitance, 1);
