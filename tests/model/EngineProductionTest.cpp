@@ -56,6 +56,9 @@ TEST_F(Production, StaffsTheMachinesWithTheHighestYieldFirstUntilTheWorkersRunOu
        0},
       // 20 + 20 workers staff two modern machines; the 10 left run a classical one partly.
       {"full then partial", {{true, 0, 2}, {false, 0, 1}}, {50, 0, 0, 0, 0}, {40, 0, 0, 0, 0}, 50, 1, 2400, 40},
+      // The second machine needs exactly the 20 workers left: it is run on what they produce, and
+      // the workers assigned to fully staffed machines stay at 20.
+      {"workers exactly enough", {{true, 0, 2}}, {50, 0, 0, 0, 0}, {}, 40, 1, 2000, 20},
       // Truncated yields 30 and 30: the modern machine (1000 / 30 workers) is staffed before the
       // classical one (20 workers), which the 35 workers can then run only partly.
       {"modern before classical at equal yield", {{false, 0, 1}, {true, 0, 1}}, {30.9f, 0, 0, 0, 0},
@@ -203,6 +206,7 @@ TEST_F(Production, CommunicationOfTheSectorScalesTheDemand) {
       {"no theoretical price", 0.25f, 100, 0, 25000, 0.2f, 200},
       // The lower of the mean and the theoretical price measures the market.
       {"mean price above the theoretical one", 0.25f, 150, 100, 25000, 1, 1000},
+      {"mean price below the theoretical one", 0.25f, 50, 100, 12500, 1, 1000},
       {"P = 1 and r = 1", 1, 100, 100, 100000, 2, 2000},
       {"P = 1 and r below", 1, 100, 100, 50000, 0.6f, 600},
   };
