@@ -139,6 +139,28 @@ TEST_F(ComptesTest, TaxOffsetsALossAgainstTheNextYearOnly) {
   }
 }
 
+// 2^24 + 1 is not a float: a sum held in a float loses the 1, one evaluated in extended precision
+// keeps it when the total is a float again.
+TEST_F(ComptesTest, SumsRoundWhenStoredAndAccumulatorsAtEachAddition) {
+  constexpr float grand = 16777216;  // 2^24
+  // Firm 0 buys 2^24 + 1 + 1 from firm 1 and sells 2^24 + 1 + 1 in all.
+  AchatSsTraitACalcule[0][1][1] = grand, PrixSsTraitA[0][1][1] = 1;
+  AchatSsTraitBCalcule[0][1][1] = 1, PrixSsTraitB[0][1][1] = 1;
+  AchatSsTraitCCalcule[0][1][1] = 1, PrixSsTraitC[0][1][1] = 1;
+  VENTES[0][1] = grand, ProduitSsTraitance[0][1] = 1, PRODUITEXCEPTIONNELMONTANT[0][1][2] = 1;
+  // Firm 1 receives 2^24 + 1 + 1 of exceptional income.
+  PRODUITEXCEPTIONNELMONTANT[1][1][0] = grand;
+  PRODUITEXCEPTIONNELMONTANT[1][1][1] = PRODUITEXCEPTIONNELMONTANT[1][1][2] = 1;
+  Calculer(1);
+
+  EXPECT_EQ(ChargeSsTraitance[0][1], grand);  // stored at each addition: both 1s are lost
+  EXPECT_EQ(RESULTATAVANTIS[0][1], 2);        // 2^24 + 1 - 2^24 + 1 in one expression
+  EXPECT_EQ(TresorerieAu3112[0][1], 2);
+  EXPECT_EQ(TotalAutresProduits[1][1], grand);  // the float accumulator loses both 1s
+  EXPECT_EQ(RESULTATAVANTIS[1][1], grand + 2);
+  EXPECT_EQ(TresorerieAu3112[1][1], grand + 2);
+}
+
 // A game of three firms over six years whose earlier stages are written by hand: machines bought
 // and sold (in year 1 too), loans, placements, overdrafts, destroyed stock, sub-contracting,
 // exceptional items and resources, dividends.
