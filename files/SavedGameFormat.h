@@ -135,8 +135,9 @@ inline constexpr std::string_view CLE_NOM_SALARIE_DEFAUT = "Parametre_nom_salari
 
 // What the loader cuts the texts of the parameters to.
 inline constexpr std::size_t CAPACITE_LECTURE_NOM_PRODUIT = CAPACITE_NOM_PRODUIT;
-inline constexpr std::size_t CAPACITE_LECTURE_LIBELLE_RAPPORT = 24;
-static_assert(CAPACITE_LECTURE_LIBELLE_RAPPORT <= CAPACITE_LIBELLE_RAPPORT);
+// The report wordings are read up to their field's full capacity: a shorter cut would drop the
+// last character of a 25-character name at every save and load.
+inline constexpr std::size_t CAPACITE_LECTURE_LIBELLE_RAPPORT = CAPACITE_LIBELLE_RAPPORT;
 
 namespace detail {
 constexpr ParametreFichier R(std::string_view t, float& v, double defaut = 0.0) {
