@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <vector>
 
+#include "platform/Dialogues.h"
 #include "services/LigneCatalogue.h"
 
 namespace tn {
@@ -50,18 +50,15 @@ std::string DetailChamps(const LigneAnalysee& l) {
   return " Cle :\"" + l.cle + "\" Valeur : " + l.champOuvert;
 }
 
-void AfficherSurErreurs(const std::string& texte, const std::string& titre) {
-  std::cerr << titre << ": " << texte << '\n';
-}
-
 }  // namespace
 
 TNMessages::TNMessages(std::filesystem::path dossier)
     : dossier_(std::move(dossier)),
-      afficheurDebug_(AfficherSurErreurs),
+      afficheurDebug_([](const std::string& texte, const std::string& titre) {
+        Dialogues().Message(texte, titre, Icone::Aucune);
+      }),
       afficheurFatal_([](const std::string& texte, const std::string& titre) {
-        AfficherSurErreurs(texte, titre);
-        std::exit(EXIT_FAILURE);
+        FinFatale(texte, titre, EXIT_FAILURE);
       }) {}
 
 TNMessages::~TNMessages() {
