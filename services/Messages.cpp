@@ -29,10 +29,17 @@ std::string NomFichierLangue(const std::string& code) {
 // Whole lines, split at each line feed, a carriage return before it dropped. As many lines as
 // line feeds plus one: the empty remainder after a final line feed is a line too.
 bool LireLignes(const std::filesystem::path& chemin, std::vector<std::string>& lignes) {
-  std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) return false;
-  const std::string contenu((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
-  if (fichier.bad()) return false;
+  std::string contenu;
+  try {
+    std::ifstream fichier(chemin, std::ios::binary);
+    if (!fichier) return false;
+    contenu.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+    if (fichier.bad()) return false;
+  } catch (const std::exception&) {
+    // Opened but unreadable (a folder in the file's place): no more a language file than a
+    // missing one.
+    return false;
+  }
   lignes.clear();
   std::string::size_type debut = 0;
   for (;;) {

@@ -322,5 +322,18 @@ TEST_F(CatalogueTest, DefaultBoxesAreTheProgramsMessageBoxes) {
   }
 }
 
+// A folder in a file's place cannot be read as the file: the same fatal message as a missing one.
+TEST_F(CatalogueTest, FolderInPlaceOfAFileIsAMissingFile) {
+  fs::create_directory(dossier / "m.bin");
+  EXPECT_THROW(catalogue.ChargerReferenceLangues(), ArretCatalogue);
+  fs::remove(dossier / "m.bin");
+  EcrireReference("\"00\" \"Français\"\n");
+  fs::create_directory(dossier / "m00.bin");
+  catalogue.ChargerReferenceLangues();
+  EXPECT_THROW(catalogue.ChangerLangue("00"), ArretCatalogue);
+  EXPECT_EQ(fatal, (std::vector<Boite>{{"Le fichier de référence des langues est introuvable", "Fatal Error"},
+                                       {"Le fichier de langue m00.bin est introuvable", "Fatal Error"}}));
+}
+
 }  // namespace
 }  // namespace tn
