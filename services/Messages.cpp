@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <vector>
 
+#include "platform/Dialogues.h"
 #include "services/LigneCatalogue.h"
 
 namespace tn {
@@ -29,10 +29,17 @@ std::string NomFichierLangue(const std::string& code) {
 // Whole lines, split at each line feed, a carriage return before it dropped. As many lines as
 // line feeds plus one: the empty remainder after a final line feed is a line too.
 bool LireLignes(const std::filesystem::path& chemin, std::vector<std::string>& lignes) {
-  std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) return false;
-  const std::string contenu((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
-  if (fichier.bad()) return false;
+  std::string contenu;
+  try {
+    std::ifstream fichier(chemin, std::ios::binary);
+    if (!fichier) return false;
+    contenu.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+    if (fichier.bad()) return false;
+  } catch (const std::exception&) {
+    // Opened but unreadable (a folder in the file's place): no more a language file than a
+    // missing one.
+    return false;
+  }
   lignes.clear();
   std::string::size_type debut = 0;
   for (;;) {
@@ -50,18 +57,15 @@ std::string DetailChamps(const LigneAnalysee& l) {
   return " Cle :\"" + l.cle + "\" Valeur : " + l.champOuvert;
 }
 
-void AfficherSurErreurs(const std::string& texte, const std::string& titre) {
-  std::cerr << titre << ": " << texte << '\n';
-}
-
 }  // namespace
 
 TNMessages::TNMessages(std::filesystem::path dossier)
     : dossier_(std::move(dossier)),
-      afficheurDebug_(AfficherSurErreurs),
+      afficheurDebug_([](const std::string& texte, const std::string& titre) {
+        Dialogues().Message(texte, titre, Icone::Aucune);
+      }),
       afficheurFatal_([](const std::string& texte, const std::string& titre) {
-        AfficherSurErreurs(texte, titre);
-        std::exit(EXIT_FAILURE);
+        FinFatale(texte, titre, EXIT_FAILURE);
       }) {}
 
 TNMessages::~TNMessages() {

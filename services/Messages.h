@@ -36,11 +36,11 @@ class TNMessages {
   void DefinirDossier(std::filesystem::path dossier) { dossier_ = std::move(dossier); }
   const std::filesystem::path& Dossier() const { return dossier_; }
 
-  // The shell binds these to its message boxes. By default both write to the error output.
+  // By default both are the program's message boxes (OK button, no icon); tests bind their own.
   // Debug: the reports of a faulty line (unbalanced quotes, a key given twice); loading goes on.
   void DefinirAfficheurDebug(Afficheur afficheur);
   // Fatal: the failure is shown, then the program must end with a non-zero status; by default
-  // std::exit(1). A handler that returns makes the catalogue throw ArretCatalogue.
+  // FinFatale with status 1. A handler that returns makes the catalogue throw ArretCatalogue.
   void DefinirAfficheurFatal(Afficheur afficheur);
 
   // Reads "m.bin"; a missing file is fatal. Called once, right after construction.

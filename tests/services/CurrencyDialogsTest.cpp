@@ -222,7 +222,8 @@ TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
   dialogue.findChild<QRadioButton*>("Unite3")->click();
   EXPECT_EQ(gm.GetSymbole(2), "$US");
   EXPECT_EQ(gm.GetUnite(2), 3);
-  EXPECT_EQ(gm.LibelleUnite(2), "milliers");
+  // Headings put the symbol straight after the unit label.
+  EXPECT_EQ(gm.LibelleUnite(2) + gm.GetSymbole(2), "milliers $US");
 
   // Renaming a currency to its own name is no clash.
   dialogue.ListeBox->setCurrentRow(1);

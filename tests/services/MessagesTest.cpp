@@ -10,6 +10,7 @@
 
 #include "services/LigneCatalogue.h"
 #include "services/Messages.h"
+#include "tests/support/qt/FakePlatform.h"
 
 namespace tn {
 namespace {
@@ -292,8 +293,46 @@ TEST_F(CatalogueTest, FatalFailuresShowTheirMessageAndStop) {
 
 TEST_F(CatalogueTest, FatalFailureEndsTheProgramWithAFailureStatus) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  test::FauxDialogues dialogues;
   TNMessages parDefaut(dossier);  // no handler bound: the default one
-  EXPECT_EXIT(parDefaut.ChargerReferenceLangues(), ::testing::ExitedWithCode(1), "introuvable");
+  EXPECT_EXIT(parDefaut.ChargerReferenceLangues(), ::testing::ExitedWithCode(1), "");
+}
+
+// Unbound, the catalogue shows its boxes as the program's message boxes: OK button, no icon.
+TEST_F(CatalogueTest, DefaultBoxesAreTheProgramsMessageBoxes) {
+  test::FauxDialogues dialogues;
+  test::SortieInterceptee sortie;
+  EcrireReference("\"00\" \"Fran\n\"01\" \"English\"\n");
+  TNMessages parDefaut(dossier);
+  parDefaut.ChargerReferenceLangues();
+  try {
+    parDefaut.ChangerLangue("01");
+    FAIL() << "a missing language file must end the program";
+  } catch (const test::SortieDemandee& demande) {
+    EXPECT_EQ(demande.statut, 1);
+  }
+  ASSERT_EQ(dialogues.demandes.size(), 2u);
+  EXPECT_EQ(dialogues.demandes[0].texte, R"( Cle :"00" Valeur : Fran)");
+  EXPECT_EQ(dialogues.demandes[0].titre, "Debug info : Fichier avec guillemet non équilibré (3guillemets)");
+  EXPECT_EQ(dialogues.demandes[1].texte, "Le fichier de langue m01.bin est introuvable");
+  EXPECT_EQ(dialogues.demandes[1].titre, "Fatal Error");
+  for (const auto& d : dialogues.demandes) {
+    EXPECT_FALSE(d.question);
+    EXPECT_EQ(d.icone, Icone::Aucune);
+  }
+}
+
+// A folder in a file's place cannot be read as the file: the same fatal message as a missing one.
+TEST_F(CatalogueTest, FolderInPlaceOfAFileIsAMissingFile) {
+  fs::create_directory(dossier / "m.bin");
+  EXPECT_THROW(catalogue.ChargerReferenceLangues(), ArretCatalogue);
+  fs::remove(dossier / "m.bin");
+  EcrireReference("\"00\" \"Français\"\n");
+  fs::create_directory(dossier / "m00.bin");
+  catalogue.ChargerReferenceLangues();
+  EXPECT_THROW(catalogue.ChangerLangue("00"), ArretCatalogue);
+  EXPECT_EQ(fatal, (std::vector<Boite>{{"Le fichier de référence des langues est introuvable", "Fatal Error"},
+                                       {"Le fichier de langue m00.bin est introuvable", "Fatal Error"}}));
 }
 
 }  // namespace
