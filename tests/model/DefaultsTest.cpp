@@ -17,6 +17,8 @@
 namespace tn {
 namespace {
 
+using test::Remplir;
+
 constexpr int kAnneeDuJour = 2031;
 
 // A catalogue with the texts the defaults ask for.
@@ -379,17 +381,6 @@ INSTANTIATE_TEST_SUITE_P(Editions, ValeursParEdition, ::testing::ValuesIn(kColon
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // ---- Resets and edge cases ------------------------------------------------------------------
-
-template <class T>
-void Remplir(T& element) {
-  if constexpr (std::is_array_v<T>) {
-    for (auto& sous : element) Remplir(sous);
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    element = "x";
-  } else {
-    element = T(7);
-  }
-}
 
 // Every element of an item as bytes (texts with a terminator), to compare whole states.
 template <class T>

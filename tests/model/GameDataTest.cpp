@@ -11,6 +11,8 @@
 namespace tn {
 namespace {
 
+using test::Remplir;
+
 using test::GameFixture;
 
 // True when every element of an item is zero (texts empty).
@@ -24,17 +26,6 @@ bool EstVide(const T& element) {
     return element.empty();
   } else {
     return element == T{};
-  }
-}
-
-template <class T>
-void Remplir(T& element) {
-  if constexpr (std::is_array_v<T>) {
-    for (auto& sous : element) Remplir(sous);
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    element = "x";
-  } else {
-    element = T(7);
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "model/Edition.h"
 #include "model/GameData.h"
 
@@ -12,6 +15,19 @@ namespace tn::test {
 inline void RemettreEtatDemarrage() {
   InitialiserGlobales();
   AppliquerEdition(EDITION_CODE_CONSTRUITE, VARIANTE_SCENARIO_CONSTRUITE);
+}
+
+// Puts a value other than zero into every element of an item, so that a test can show which items
+// a reset brings back.
+template <class T>
+void Remplir(T& element) {
+  if constexpr (std::is_array_v<T>) {
+    for (auto& sous : element) Remplir(sous);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    element = "x";
+  } else {
+    element = T(7);
+  }
 }
 
 class GameFixture : public ::testing::Test {
