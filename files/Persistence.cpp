@@ -130,6 +130,20 @@ void SauterResteDeLigne(std::istream& flux, int dejaLus) {
   }
 }
 
+// The number read whole from its text, then the rest of its line skipped; a text that is not a
+// whole number of type T fails the stream and gives 0.
+template <class T>
+T ConvertirNombre(std::istream& flux, const std::string& texte, int surplus) {
+  T valeur = 0;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+  if (erreur != std::errc{} || fin != texte.data() + texte.size()) {
+    flux.setstate(std::ios::failbit);
+    return 0;
+  }
+  SauterResteDeLigne(flux, surplus);
+  return valeur;
+}
+
 template <class T>
 T LireFlottant(std::istream& flux) {
   std::string texte;
@@ -139,14 +153,7 @@ T LireFlottant(std::istream& flux) {
   if (texte.back() == '.') texte.pop_back();
   const std::size_t signe = texte.front() == '-' ? 1 : 0;
   if (texte[signe] == '.') texte.insert(signe, "0");
-  T valeur = 0;
-  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-  if (erreur != std::errc{} || fin != texte.data() + texte.size()) {
-    flux.setstate(std::ios::failbit);
-    return 0;
-  }
-  SauterResteDeLigne(flux, surplus);
-  return valeur;
+  return ConvertirNombre<T>(flux, texte, surplus);
 }
 
 }  // namespace
@@ -206,14 +213,7 @@ std::int32_t LireEntier(std::istream& flux) {
   std::string texte;
   int surplus = 0;
   if (!LirePrefixeNombre(flux, false, texte, surplus)) return 0;
-  std::int32_t valeur = 0;
-  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-  if (erreur != std::errc{} || fin != texte.data() + texte.size()) {
-    flux.setstate(std::ios::failbit);
-    return 0;
-  }
-  SauterResteDeLigne(flux, surplus);
-  return valeur;
+  return ConvertirNombre<std::int32_t>(flux, texte, surplus);
 }
 
 float LireReel(std::istream& flux) {
