@@ -1,7 +1,7 @@
 #include "model/Engine.h"
 
 #include "model/GameData.h"
-#include "model/engine/Stages.h"
+#include "model/engine/Etapes.h"
 
 namespace tn {
 

@@ -3,7 +3,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
-#include "model/engine/Stages.h"
+#include "model/engine/Etapes.h"
 
 namespace tn::moteur {
 

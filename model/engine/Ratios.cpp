@@ -2,7 +2,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
-#include "model/engine/AccountsSteps.h"
+#include "model/engine/EtapesComptes.h"
 
 namespace tn::moteur::comptes {
 

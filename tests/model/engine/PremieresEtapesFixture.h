@@ -3,7 +3,7 @@
 // state of year 0, set by hand so that the expected values can be worked out on paper.
 
 #include "model/GameData.h"
-#include "model/engine/Stages.h"
+#include "model/engine/Etapes.h"
 #include "tests/support/GameFixture.h"
 
 namespace tn::test {

@@ -1,0 +1,94 @@
+#include <array>
+#include <cstdint>
+
+#include "model/engine/PremieresEtapes.h"
+#include "model/engine/Etapes.h"
+
+namespace tn::moteur {
+
+namespace {
+
+// The tables of one product's market, so that A, B and C run through the same code.
+struct MarcheProduit {
+  int ligneDemande;
+  SerieAnnuelle& DT;
+  TableauEntrepriseAnnee& PV;
+  TableauEntrepriseAnnee& PB;
+  TableauEntrepriseAnnee& QL;
+  SerieAnnuelleEntier& N;
+  SerieAnnuelle& PVMOY;
+  SerieAnnuelle& COTOT;
+  SerieAnnuelle& COMOY;
+  TableauEntrepriseAnnee& Rigidite;
+  TableauEntrepriseAnnee& VavantRealoc;
+  SerieAnnuelle& VTavantRealoc;
+};
+
+std::array<MarcheProduit, 3> Produits() {
+  return {{
+      {0, DTA, PVA, PBA, QLA, NA, PVMOYA, COTOTA, COMOYA, RigiditeA, VAavantRealoc, VTAavantRealoc},
+      {1, DTB, PVB, PBB, QLB, NB, PVMOYB, COTOTB, COMOYB, RigiditeB, VBavantRealoc, VTBavantRealoc},
+      {2, DTC, PVC, PBC, QLC, NC, PVMOYC, COTOTC, COMOYC, RigiditeC, VCavantRealoc, VTCavantRealoc},
+  }};
+}
+
+// The firm's sales before reallocation in year y as a whole multiple of the mean seller's;
+// 1 when year y has no seller's mean to compare with.
+std::int64_t IndiceVentes(const MarcheProduit& p, int i, int y) {
+  if (y < 0 || p.N[y] <= 0 || !(p.VTavantRealoc[y] > 0)) return 1;
+  return TronquerEntier(X(p.VavantRealoc[i][y]) / (X(p.VTavantRealoc[y]) / X(p.N[y])));
+}
+
+}  // namespace
+
+void DemandeMarche() {
+  const int a = AnneeCourante;
+  if (!AnneeCalculable(a)) return;
+  const int n = EntreprisesEnJeu();
+  auto produits = Produits();
+
+  for (auto& p : produits)
+    p.DT[a] = Stocker(X(Demande[p.ligneDemande][a]) * X(MULTIPLICATEURDEMANDE) * X(static_cast<float>(n)));
+
+  // A product offered at no price has no communication or quality budget; the correction stays
+  // in the firm's decisions.
+  for (int i = 0; i < n; ++i)
+    for (auto& p : produits)
+      if (p.PV[i][a] == 0) {
+        p.PB[i][a] = 0;
+        p.QL[i][a] = 0;
+      }
+
+  for (auto& p : produits) {
+    p.N[a] = 0;
+    for (int i = 0; i < n; ++i)
+      if (p.PV[i][a] > 0) ++p.N[a];
+  }
+
+  for (auto& p : produits) {
+    p.PVMOY[a] = 0;
+    p.COMOY[a] = 0;
+    p.COTOT[a] = 0;
+  }
+  for (int i = 0; i < n; ++i)
+    for (auto& p : produits) {
+      p.PVMOY[a] = Stocker(X(p.PVMOY[a]) + X(p.PV[i][a]));
+      p.COTOT[a] = Stocker(X(p.COTOT[a]) + X(p.PB[i][a]));
+    }
+  for (auto& p : produits)
+    if (p.N[a] > 0) p.PVMOY[a] = Stocker(X(p.PVMOY[a]) / X(p.N[a]));
+  for (auto& p : produits)
+    if (p.N[a] > 0) p.COMOY[a] = Stocker(X(p.COTOT[a]) / X(p.N[a]));
+
+  // Rigidity: a clientele earned by having sold at least twice the mean last year, three times
+  // two years ago or six times three years ago. Each quotient is an integer division of its own.
+  for (int i = 0; i < n; ++i)
+    for (auto& p : produits) {
+      const std::int64_t e1 = IndiceVentes(p, i, a - 1);
+      const std::int64_t e2 = IndiceVentes(p, i, a - 2);
+      const std::int64_t e3 = IndiceVentes(p, i, a - 3);
+      p.Rigidite[i][a] = static_cast<float>((3 * e1) / 6 + (2 * e2) / 6 + e3 / 6);
+    }
+}
+
+}  // namespace tn::moteur

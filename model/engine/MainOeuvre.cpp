@@ -1,0 +1,113 @@
+#include <cstdint>
+
+#include "model/engine/PremieresEtapes.h"
+#include "model/engine/Etapes.h"
+
+namespace tn::moteur {
+
+namespace {
+
+// Lay-offs cannot exceed the workers of last year plus this year's hires: the excess is cut
+// from the firm's decision, so that the workforce never goes below zero.
+void PlafonnerLicenciements(int i, int a) {
+  const Etendu plafond = X(NOMBREDOUVRIER[i][a - 1]) + X(EMB[i][a]);
+  if (X(LIC[i][a]) > plafond) LIC[i][a] = Stocker(plafond);
+}
+
+// Moves last year's seniority classes up by one, lays off the most recently hired first (never
+// this year's hires) and puts this year's hires in class 0.
+void Anciennetes(int i, int a) {
+  std::int32_t* classes = OuvriersAnciennete[i][a];
+  for (int k = 1; k <= a; ++k) classes[k] = OuvriersAnciennete[i][a - 1][k - 1];
+  if (LIC[i][a] > 0) {
+    std::int32_t restants = TronquerEntier(X(LIC[i][a]));
+    for (int k = 1; k <= a; ++k) {
+      if (classes[k] <= restants) {
+        restants -= classes[k];
+        classes[k] = 0;
+      } else {
+        classes[k] -= restants;
+        restants = 0;
+      }
+    }
+  }
+  classes[0] = TronquerEntier(X(EMB[i][a]));
+}
+
+// Mean seniority, mean experience coefficient, and the working time lost per learner and gained
+// per experienced worker.
+void EffetsExperience(int i, int a) {
+  const std::int32_t* classes = OuvriersAnciennete[i][a];
+  const float n = NOMBREDOUVRIER[i][a];
+  const float duree = DureeTravailAnnuel[a];
+
+  AncienneteMoyenne[i][a] = 0;
+  if (n > 0)
+    for (int k = 0; k <= a - 1; ++k)
+      AncienneteMoyenne[i][a] = Stocker(X(AncienneteMoyenne[i][a]) + X(k) * X(classes[k]) / X(n));
+
+  EffetAnciennete[i][a] = 0;
+  if (n != 0)
+    for (int k = 0; k <= a; ++k)
+      EffetAnciennete[i][a] =
+          StockerDouble(X(EffetAnciennete[i][a]) + X(classes[k]) * X(experienceOuvrier[k]) / X(n));
+
+  EffetNouveauxEnJours[i][a] = 0;
+  std::int64_t apprentis = 0;
+  for (int k = 0; k <= a; ++k)
+    if (experienceOuvrier[k] < 1) {
+      EffetNouveauxEnJours[i][a] = StockerDouble(X(EffetNouveauxEnJours[i][a]) +
+                                                 (1 - X(experienceOuvrier[k])) * X(classes[k]) * X(duree));
+      apprentis += classes[k];
+    }
+  if (apprentis > 0)
+    EffetNouveauxEnJours[i][a] =
+        StockerDouble(X(EffetNouveauxEnJours[i][a]) / static_cast<Etendu>(apprentis));
+
+  EffetAnciensEnJours[i][a] = 0;
+  std::int64_t experimentes = 0;
+  for (int k = 0; k <= a; ++k)
+    if (experienceOuvrier[k] > 1) {
+      EffetAnciensEnJours[i][a] = StockerDouble(X(EffetAnciensEnJours[i][a]) +
+                                                X(classes[k]) * X(duree) * (X(experienceOuvrier[k]) - 1));
+      experimentes += classes[k];
+    }
+  if (experimentes > 0)
+    EffetAnciensEnJours[i][a] =
+        StockerDouble(X(EffetAnciensEnJours[i][a]) / static_cast<Etendu>(experimentes));
+}
+
+}  // namespace
+
+void MainOeuvre() {
+  const int a = AnneeCourante;
+  if (!AnneeCalculable(a)) return;
+  const int n = EntreprisesEnJeu();
+
+  NOMBREDOUVRIERTOTAL[a] = 0;
+  for (int i = 0; i < n; ++i) {
+    PlafonnerLicenciements(i, a);
+    NOMBREDOUVRIER[i][a] = Stocker(X(NOMBREDOUVRIER[i][a - 1]) + X(EMB[i][a]) - X(LIC[i][a]));
+    NOMBREDOUVRIERTOTAL[a] = Stocker(X(NOMBREDOUVRIERTOTAL[a]) + X(NOMBREDOUVRIER[i][a]));
+    Anciennetes(i, a);
+    EffetsExperience(i, a);
+  }
+
+  SALMOY[a] = 0;
+  if (NOMBREDOUVRIERTOTAL[a] > 0) {
+    Etendu salaires = 0;
+    for (int i = 0; i < n; ++i) salaires += X(SAL[i][a]) * X(NOMBREDOUVRIER[i][a]);
+    SALMOY[a] = Stocker(salaires / X(NOMBREDOUVRIERTOTAL[a]));
+  }
+
+  PrimeAnnuelleMoyenne[a] = 0;
+  for (int i = 0; i < n; ++i) {
+    MasseSalarialeOuvriers[i][a] = Stocker(X(NOMBREDOUVRIER[i][a]) * X(SAL[i][a]) * 12);
+    PrimeAnnuelleTotale[i][a] =
+        autorisePrimeAnnuelle ? Stocker(X(NOMBREDOUVRIER[i][a]) * X(PrimeAnnuelleSaisie[i][a])) : 0.0f;
+    PrimeAnnuelleMoyenne[a] = Stocker(X(PrimeAnnuelleMoyenne[a]) + X(PrimeAnnuelleTotale[i][a]));
+  }
+  if (n > 0) PrimeAnnuelleMoyenne[a] = Stocker(X(PrimeAnnuelleMoyenne[a]) / X(n));
+}
+
+}  // namespace tn::moteur

@@ -1,0 +1,117 @@
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "model/engine/Etapes.h"
+
+namespace tn::moteur {
+
+namespace {
+
+// The tables of one product in the quality and positioning stages.
+struct TablesQualite {
+  const TableauEntrepriseAnnee& budgetQualite;
+  const TableauEntrepriseAnnee& prix;
+  const TableauEntrepriseAnnee& communication;
+  const TableauEntrepriseAnnee& disponible;
+  const SerieAnnuelle& prixTheorique;
+  const SerieAnnuelleEntier& vendeurs;
+  const SerieAnnuelle& prixMoyen;
+  const SerieAnnuelle& communicationMoyenne;
+  TableauEntrepriseAnnee& budgetParUnite;
+  float& partQualite;
+  TableauEntrepriseAnnee& note;
+  SerieAnnuelle& noteMoyenne;
+  TableauEntrepriseAnnee& anneesPrix;
+  TableauEntrepriseAnnee& anneesCommunication;
+  TableauEntrepriseAnnee& anneesQualite;
+  TableauEntrepriseAnnee& coherence;
+  TableauEntrepriseAnnee& rigidite;
+};
+
+// The note earned by spending the share q of the theoretical price on the quality of each unit:
+// steep at first, then a little less with every further tenth. Nothing spent, or a negative
+// budget, earns nothing.
+float NoteQualite(float q) {
+  const Etendu v = X(q);
+  if (!(v > 0)) return 0.0f;
+  if (v < 0.1) return Stocker(30.0 * v + 1.0);
+  if (v < 0.2) return Stocker(60.0 * (v - 0.1) + 4.0);
+  if (v < 0.4) return Stocker(30.0 * (v - 0.2) + 10.0);
+  return Stocker(20.0 * (v - 0.4) + 16.0);
+}
+
+void NotesQualite(TablesQualite (&produits)[3], int n, int a) {
+  for (int i = 0; i < n; ++i) {
+    for (TablesQualite& t : produits)
+      t.budgetParUnite[i][a] =
+          t.disponible[i][a] <= 0 ? 0.0f : Stocker(X(t.budgetQualite[i][a]) / X(t.disponible[i][a]));
+    for (TablesQualite& t : produits)
+      t.partQualite =
+          t.prixTheorique[a] > 0 ? Stocker(X(t.budgetParUnite[i][a]) / X(t.prixTheorique[a])) : 0.0f;
+    for (TablesQualite& t : produits) t.note[i][a] = NoteQualite(t.partQualite);
+  }
+
+  // A product that the firm does not sell has no quality, so the mean is that of the sellers.
+  for (TablesQualite& t : produits) {
+    Etendu somme = 0;
+    for (int i = 0; i < n; ++i) {
+      if (t.prix[i][a] == 0) t.note[i][a] = 0.0f;
+      somme += X(t.note[i][a]);
+    }
+    t.noteMoyenne[a] = t.vendeurs[a] == 0 ? 0.0f : Stocker(somme / X(t.vendeurs[a]));
+  }
+}
+
+// A run of years with a clear position goes on while the position holds and starts over at 0.
+float Prolonger(bool tenu, float precedent) {
+  return tenu ? Stocker(X(precedent) + 1.0) : 0.0f;
+}
+
+void Positionner(TablesQualite (&produits)[3], int n, int a) {
+  for (int i = 0; i < n; ++i) {
+    for (TablesQualite& t : produits) {
+      t.anneesPrix[i][a] = Prolonger(t.prix[i][a] < t.prixMoyen[a], t.anneesPrix[i][a - 1]);
+      t.anneesQualite[i][a] = Prolonger(t.note[i][a] > t.noteMoyenne[a], t.anneesQualite[i][a - 1]);
+      t.anneesCommunication[i][a] =
+          Prolonger(t.communication[i][a] > t.communicationMoyenne[a], t.anneesCommunication[i][a - 1]);
+    }
+    // The longest current run sets the fidelity of the firm's customers.
+    constexpr int limites[5] = {4, 3, 2, 1, 0};
+    for (TablesQualite& t : produits) {
+      t.coherence[i][a] = Stocker(0.75);
+      for (int k = 0; k < 5; ++k) {
+        const bool run = t.anneesPrix[i][a] > limites[k] || t.anneesCommunication[i][a] > limites[k] ||
+                         t.anneesQualite[i][a] > limites[k];
+        if (t.coherence[i][a] < SeuilsFidelite[k] && run) t.coherence[i][a] = SeuilsFidelite[k];
+      }
+      if (t.prix[i][a] == 0) {
+        t.anneesPrix[i][a] = 0.0f;
+        t.anneesCommunication[i][a] = 0.0f;
+        t.anneesQualite[i][a] = 0.0f;
+        t.coherence[i][a] = 0.0f;
+      }
+      t.rigidite[i][a] = Stocker(X(t.rigidite[i][a]) * X(t.coherence[i][a]));
+    }
+  }
+}
+
+}  // namespace
+
+void QualitePositionnement() {
+  const int a = AnneeCourante;
+  const int n = NombreEntreprises;
+  TablesQualite produits[3] = {
+      {QLA, PVA, PBA, QuantiteDisponibleA, PrixMoyensTheoriquesA, NA, PVMOYA, COMOYA, BudgetQualiteParUniteA,
+       PartQualiteDansLePVA, NoteQualiteA, QLMOYA, AnneesPositionnementPrixA,
+       AnneesPositionnementCommunicationA, AnneesPositionnementQualiteA, CoherencePositionnementA, RigiditeA},
+      {QLB, PVB, PBB, QuantiteDisponibleB, PrixMoyensTheoriquesB, NB, PVMOYB, COMOYB, BudgetQualiteParUniteB,
+       PartQualiteDansLePVB, NoteQualiteB, QLMOYB, AnneesPositionnementPrixB,
+       AnneesPositionnementCommunicationB, AnneesPositionnementQualiteB, CoherencePositionnementB, RigiditeB},
+      {QLC, PVC, PBC, QuantiteDisponibleC, PrixMoyensTheoriquesC, NC, PVMOYC, COMOYC, BudgetQualiteParUniteC,
+       PartQualiteDansLePVC, NoteQualiteC, QLMOYC, AnneesPositionnementPrixC,
+       AnneesPositionnementCommunicationC, AnneesPositionnementQualiteC, CoherencePositionnementC, RigiditeC},
+  };
+  NotesQualite(produits, n, a);
+  Positionner(produits, n, a);
+}
+
+}  // namespace tn::moteur

@@ -1,0 +1,92 @@
+// Real sales: each firm sells what it can of its expected sales; the demand left unserved is
+// offered once to the firms that still have stock, in proportion to their share.
+
+#include <array>
+
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "model/engine/Etapes.h"
+
+namespace tn::moteur {
+
+namespace {
+
+struct Produit {
+  const TableauEntrepriseAnnee& VE;
+  const TableauEntrepriseAnnee& PartVE;
+  const SerieAnnuelle& TotalVE;
+  const TableauEntrepriseAnnee& QuantiteDisponible;
+  const TableauEntrepriseAnnee& PV;
+  TableauEntrepriseAnnee& VavantRealoc;
+  SerieAnnuelle& VTavantRealoc;
+  SerieAnnuelle& DemandeNonServie;
+  TableauEntrepriseAnnee& VentesReelles;
+  SerieAnnuelle& VentesTotalesReelles;
+  TableauEntrepriseAnnee& ST;
+};
+
+std::array<Produit, NB_PRODUITS_MAX> Produits() {
+  return {{
+      {VEA, PartVEA, TotalVEA, QuantiteDisponibleA, PVA, VAavantRealoc, VTAavantRealoc, DemandeNonServieA,
+       VentesReellesA, VentesTotalesReellesA, STA},
+      {VEB, PartVEB, TotalVEB, QuantiteDisponibleB, PVB, VBavantRealoc, VTBavantRealoc, DemandeNonServieB,
+       VentesReellesB, VentesTotalesReellesB, STB},
+      {VEC, PartVEC, TotalVEC, QuantiteDisponibleC, PVC, VCavantRealoc, VTCavantRealoc, DemandeNonServieC,
+       VentesReellesC, VentesTotalesReellesC, STC},
+  }};
+}
+
+Etendu Somme(const TableauEntrepriseAnnee& table, int a) {
+  Etendu total = 0.0L;
+  for (int i = 0; i < NombreEntreprises; ++i) total += X(table[i][a]);
+  return total;
+}
+
+}  // namespace
+
+void VentesStocks() {
+  const int a = AnneeCourante;
+  auto produits = Produits();
+
+  for (int i = 0; i < NombreEntreprises; ++i)
+    for (Produit& P : produits) {
+      const float attendues = P.VE[i][a];
+      const float disponible = P.QuantiteDisponible[i][a];
+      P.VavantRealoc[i][a] = Tronquer(X(attendues > disponible ? disponible : attendues));
+      P.ST[i][a] = Stocker(X(disponible) - X(P.VavantRealoc[i][a]));
+    }
+
+  // What the firms could not serve is measured against their expected sales, not the market.
+  for (Produit& P : produits) {
+    P.VTavantRealoc[a] = Stocker(Somme(P.VavantRealoc, a));
+    P.DemandeNonServie[a] =
+        P.VTavantRealoc[a] < P.TotalVE[a] ? Stocker(X(P.TotalVE[a]) - X(P.VTavantRealoc[a])) : 0.0f;
+  }
+
+  // Handed out once: each firm's part depends only on its own share and stock, so the order of
+  // the firms changes nothing, and what falls to firms without stock stays unserved.
+  for (int i = 0; i < NombreEntreprises; ++i)
+    for (Produit& P : produits) {
+      P.VentesReelles[i][a] = P.VavantRealoc[i][a];
+      if (P.DemandeNonServie[a] > 0.0f && P.ST[i][a] > 0.0f && P.PV[i][a] > 0.0f) {
+        const float part = Tronquer(X(P.PartVE[i][a]) * X(P.DemandeNonServie[a]));
+        if (part > P.ST[i][a]) {
+          P.VentesReelles[i][a] = Stocker(X(P.VentesReelles[i][a]) + X(P.ST[i][a]));
+          P.ST[i][a] = 0.0f;
+        } else {
+          P.VentesReelles[i][a] = Stocker(X(P.VentesReelles[i][a]) + X(part));
+          P.ST[i][a] = Stocker(X(P.ST[i][a]) - X(part));
+        }
+      }
+    }
+
+  for (int i = 0; i < NombreEntreprises; ++i)
+    for (Produit& P : produits) {
+      P.VentesReelles[i][a] = Tronquer(X(P.VentesReelles[i][a]));
+      P.ST[i][a] = Tronquer(X(P.ST[i][a]));
+    }
+
+  for (Produit& P : produits) P.VentesTotalesReelles[a] = Stocker(Somme(P.VentesReelles, a));
+}
+
+}  // namespace tn::moteur
