@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -419,10 +418,12 @@ std::string TexteEntier(float valeur) {
     return std::to_string(entier);
   }
   // Ten significant digits: a whole part of more than ten digits is written with an exponent.
+  // to_chars, not printf: the user's locale would put its own decimal separator in the mantissa.
   char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%.9LE", arrondi);
-  std::string texte = tampon;
-  const std::size_t e = texte.find('E');
+  const auto r = std::to_chars(tampon, tampon + sizeof tampon, arrondi, std::chars_format::scientific, 9);
+  std::string texte(tampon, r.ptr);
+  const std::size_t e = texte.find('e');
+  texte[e] = 'E';
   std::string mantisse = texte.substr(0, e);
   while (mantisse.back() == '0') mantisse.pop_back();
   if (mantisse.back() == '.') mantisse.pop_back();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
 #include <memory>
 
 #include "model/GameData.h"
@@ -64,6 +65,17 @@ TEST(TexteEntier, RoundsHalvesAwayFromZeroWithoutSeparators) {
 TEST(TexteEntier, ExponentFormAboveTenDigitsPinnedAsWritten) {
   EXPECT_EQ(TexteEntier(1e10f), "1E+10");
   EXPECT_EQ(TexteEntier(-4398046511104.0f), "-4.398046511E+12");
+}
+
+// The program runs with the user's locale (Qt sets it at start-up); a French one must not put its
+// decimal comma into any number text.
+TEST(TexteEntier, KeepsItsFormUnderAFrenchLocale) {
+  const std::string avant = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "fr_FR.UTF-8") == nullptr) GTEST_SKIP() << "no fr_FR.UTF-8 locale here";
+  EXPECT_EQ(TexteEntier(1e10f), "1E+10");
+  EXPECT_EQ(TexteEntier(-4398046511104.0f), "-4.398046511E+12");
+  EXPECT_EQ(FormaterValeur(1234567.891, 2, false), "1 234 567.89");
+  std::setlocale(LC_ALL, avant.c_str());
 }
 
 TEST(MajusculeInitiale, UpperCasesTheFirstLetterOnly) {
