@@ -104,7 +104,7 @@ void TFLangue::FormShow() {
       Liste->addItem(QString::fromStdString(catalogueMessages->nomsLangues[k]));
     }
   }
-  if (Liste->count() == 0) FinFatale(TEXTE_AUCUNE_LANGUE, TITRE_FATAL, 0);
+  if (Liste->count() == 0) FinFatale(TEXTE_AUCUNE_LANGUE, TITRE_FATAL);
   Liste->setCurrentRow(-1);
 }
 

@@ -111,7 +111,8 @@ TEST_F(LanguageDialog, AChoiceIsStoredLoadedAndSelectsItsHelpFile) {
   EXPECT_EQ(CheminFichierAide("12"), "/opt/tarnelio/Aide/TARNELIO12.hlp");
 }
 
-TEST_F(LanguageDialog, NoLanguageToOfferEndsTheProgram) {
+// Nothing to offer is a failure: the program ends with a non-zero status.
+TEST_F(LanguageDialog, NoLanguageToOfferEndsTheProgramAsAFailure) {
   for (auto& nom : catalogue.nomsLangues) nom = "0";
   test::SortieInterceptee sortie;
   TFLangue dialogue(nullptr);
@@ -119,7 +120,7 @@ TEST_F(LanguageDialog, NoLanguageToOfferEndsTheProgram) {
     dialogue.FormShow();
     ADD_FAILURE() << "the program should have ended";
   } catch (const test::SortieDemandee& s) {
-    EXPECT_EQ(s.statut, 0);
+    EXPECT_EQ(s.statut, 1);
   }
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].texte, "Aucun langage de disponible");
