@@ -3,9 +3,12 @@
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+# Real package names only: dpkg-query never reports a virtual name (libqt6charts6-dev) as installed,
+# so naming one would run apt at every start. Installed without recommended packages, so every
+# package a CMake configuration needs is named: Qt Charts' configuration needs Qt OpenGL's.
 packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6charts6-dev qt6-multimedia-dev libqt6svg6-dev
+  cmake g++ make pkg-config clang-format
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev
   libgl-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils locales
