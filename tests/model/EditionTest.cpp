@@ -67,9 +67,11 @@ INSTANTIATE_TEST_SUITE_P(EveryCode, Editions, ::testing::ValuesIn(kEditions),
                                   std::to_string(info.param.variante);
                          });
 
-TEST(EditionBuild, ThisProgramIsEditionThree) {
-  EXPECT_EQ(EDITION_CODE_CONSTRUITE, 3);
-  EXPECT_EQ(CouleurRGB(213, 237, 175), 0xAFEDD5u);  // red in the lowest byte
+// The edition's row for code 3 is checked with the table above; here only the colour's byte order.
+TEST(CouleurRGB, PutsRedInTheLowestByte) {
+  EXPECT_EQ(CouleurRGB(213, 237, 175), 0xAFEDD5u);
+  EXPECT_EQ(CouleurRGB(1, 0, 0), 0x000001u);
+  EXPECT_EQ(CouleurRGB(0, 0, 1), 0x010000u);
 }
 
 }  // namespace

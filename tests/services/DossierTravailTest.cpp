@@ -20,7 +20,6 @@ class WorkingFolder : public test::GameFixture {
 TEST_F(WorkingFolder, IsTheEditionsFolderInTheDocumentsFolder) {
   ASSERT_FALSE(TagEdition.empty());
   EXPECT_EQ(DossierDocuments(), documents.Chemin() + "/TN-" + TagEdition + "/");
-  EXPECT_EQ(DossierDocuments(), DossierDocuments());
   EXPECT_FALSE(QDir(QString::fromStdString(DossierDocuments())).exists()) << "naming it creates nothing";
 
   DefinirDossierDocumentsUtilisateur("");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <filesystem>
 #include <regex>
 
 #include "model/GameData.h"
@@ -112,7 +113,8 @@ TEST_F(LoggerFixture, ErrorAndInfoAddOneMarkedLineDebugNothing) {
 }
 
 TEST_F(LoggerFixture, CallsWithoutALogAreDropped) {
-  EXPECT_NO_FATAL_FAILURE(LogErreur("perdu"));
+  LogErreur("avant l'ouverture");
+  EXPECT_FALSE(std::filesystem::exists(CheminLog())) << "no log open: nothing is written anywhere";
   logger = new Logger();
   delete logger;
   logger = nullptr;
