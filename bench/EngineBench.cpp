@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
@@ -11,7 +12,7 @@ namespace {
 
 // All ten years of a game of ten firms, computed in order as a load computes them.
 void BM_CalculerDixAnneesDixEntreprises(benchmark::State& state) {
-  tn::InitialiserGlobales();
+  tn::InitialiserDemarrage();
   tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
   tn::test::PoserParametresPartieVariee();
   for (int a = 1; a <= tn::test::kAnneesPartieVariee; ++a) tn::test::PoserDecisionsPartieVariee(1, a);

@@ -146,6 +146,22 @@ void ViderEntreprises() {
   }
 }
 
+void CopierCourbe(CourbeProduits& cible, const CourbeParProduit& source) {
+  for (int p = 0; p < NB_PRODUITS_MAX; ++p)
+    for (int a = 0; a < NB_ANNEES_SLOTS; ++a) cible[p][a] = source[p][a];
+}
+
+// The theoretical prices and weights of the start-up: the built-in prices and the standard
+// preset's weights, which an edition without a curve preset keeps until a game gives its own.
+void EcrireCourbesIntegrees() {
+  const PresetPrixEtPonderations& standard = PrixEtPonderationsDuPreset(PresetCourbes::Standard);
+  CopierCourbe(PrixMoyensTheoriques, PrixTheoriquesIntegres());
+  CopierCourbe(PonderationRigidite, standard.rigidite);
+  CopierCourbe(PonderationPrix, standard.prix);
+  CopierCourbe(PonderationCommunication, standard.communication);
+  CopierCourbe(PonderationQl, standard.qualite);
+}
+
 void EcrireCourbes(const ChoixPresets& choix) {
   for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
     const int source = AnneeDuPreset(choix, a);
@@ -373,6 +389,14 @@ int AnneeDuJour() {
 
 std::string TexteDuCatalogue(const std::string& cle) {
   return SourceTextesCourante()(cle);
+}
+
+void InitialiserDemarrage() {
+  InitialiserGlobales();
+  EcrireEditionDemarrage();
+  PrimeDeLicenciement = 3;
+  MontantRDMaxAnnuel = -1.0;  // no cap
+  EcrireCourbesIntegrees();
 }
 
 void InitialiserParametresPartie() {

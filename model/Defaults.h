@@ -18,6 +18,11 @@ void DefinirSourceTextes(SourceTextes source);
 int AnneeDuJour();
 std::string TexteDuCatalogue(const std::string& cle);
 
+// The game data as the program holds it before any game is created or loaded: every item
+// cleared, the edition's start-up items, the lay-off bonus and research cap that a file without
+// them also gets, and the built-in curves. The start of the run and the tests' reset call it.
+void InitialiserDemarrage();
+
 // Puts every decision, input and result of every firm slot and year back to its initial value and
 // gives every parameter, curve, name and colour the default of the edition and scenario variant
 // held in EditionCode and VarianteScenario. Leaves the dimensions in play, the edition items, the

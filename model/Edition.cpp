@@ -22,14 +22,35 @@ constexpr Couleur kVert = CouleurRGB(213, 237, 175);
 constexpr Couleur kBleu = CouleurRGB(166, 202, 240);
 constexpr Couleur kOcre = CouleurRGB(240, 213, 138);
 
-}  // namespace
-
-DescriptionEdition DecrireEdition(int code, int variante) {
+// What a code outside the table describes; also the start-up switches of every build.
+DescriptionEdition DescriptionHorsTable() {
   DescriptionEdition d;
   d.titre = TITRE_EDITION_INTEGRE;
   d.modules = kTousSaufSousTraitance;
   d.couleur = kOcre;
   d.nombreProduits = 3;
+  return d;
+}
+
+void EcrireModules(const Modules& modules) {
+  Drapeau* const interrupteurs[NB_MODULES] = {&ModuleSousTraitance,
+                                              &ModuleParametrage,
+                                              &ModuleScenario,
+                                              &ModuleSaisiesAnimateur,
+                                              &ModuleEtudes,
+                                              &ModuleEtudesMarche,
+                                              &ModuleLangues,
+                                              &moduleVenteDeMachine,
+                                              &moduleAchatMachinesModernes,
+                                              &ModuleWeb,
+                                              &ModuleRecherche};
+  for (int m = 0; m < NB_MODULES; ++m) *interrupteurs[m] = modules[m];
+}
+
+}  // namespace
+
+DescriptionEdition DecrireEdition(int code, int variante) {
+  DescriptionEdition d = DescriptionHorsTable();
   switch (code) {
     case 1:
       d = {true, "17.2-Orvane", "Tarnelio Orvane 17.2", kBleu, 3, "", "", kEdition1};
@@ -39,29 +60,34 @@ DescriptionEdition DecrireEdition(int code, int variante) {
       break;
     case 5:
       if (variante == 1)
-        d = {true, "17-Fenwar-GrandeDistribution", "Tarnelio Fenwar 17", kOcre, 3,
-             "Scénario Veraruv", "", kEdition5Variantes12};
-      else if (variante == 2)
-        d = {true, "15-Fenwar-Luxe", "Tarnelio Fenwar 17", kOcre, 3, "Scénario Zavovo", "",
+        d = {true,
+             "17-Fenwar-GrandeDistribution",
+             "Tarnelio Fenwar 17",
+             kOcre,
+             3,
+             "Scénario Veraruv",
+             "",
              kEdition5Variantes12};
+      else if (variante == 2)
+        d = {true, "15-Fenwar-Luxe",    "Tarnelio Fenwar 17", kOcre, 3, "Scénario Zavovo",
+             "",   kEdition5Variantes12};
       else
-        d = {true, "17-Fenwar", "Tarnelio Fenwar 17", kOcre, 3, "Scénario standard", "",
-             kEdition5Variante0};
+        d = {true, "17-Fenwar", "Tarnelio Fenwar 17", kOcre, 3, "Scénario standard", "", kEdition5Variante0};
       break;
     case 6:
       d = {true, "17-DRUMET", "Tarnelio Drumet 17", kOcre, 1, "", "", kEdition6et7};
       break;
     case 7:
-      d = {true, "15-ISLADE", "Tarnelio Islade 15", kBleu, 1, "", "Islade_decouverte_classe_3eme",
+      d = {true,        "15-ISLADE", "Tarnelio Islade 15", kBleu, 1, "", "Islade_decouverte_classe_3eme",
            kEdition6et7};
       break;
     case 8:
-      d = {true, "17-CLASSE_YOSTRE", "Tarnelio Yostre 17", kBleu, 2, "",
-           "Titre_PFEG_en_classe_de_yostre", kEdition8};
+      d = {true,     "17-CLASSE_YOSTRE", "Tarnelio Yostre 17", kBleu, 2, "", "Titre_PFEG_en_classe_de_yostre",
+           kEdition8};
       break;
     case 9:
-      d = {true, "17-CLASSE_QUIBEL", "Tarnelio Quibel 17", kBleu, 2, "",
-           "Titre_en_classe_de_quibel", kEdition9};
+      d = {true,     "17-CLASSE_QUIBEL", "Tarnelio Quibel 17", kBleu, 2, "", "Titre_en_classe_de_quibel",
+           kEdition9};
       break;
     default:
       break;
@@ -77,13 +103,17 @@ DescriptionEdition AppliquerEdition(int code, int variante) {
   TitreEdition = d.titre;
   TitreScenario = d.titreScenario;
   NombreProduits = d.nombreProduits;
-  Drapeau* const interrupteurs[NB_MODULES] = {
-      &ModuleSousTraitance, &ModuleParametrage,    &ModuleScenario,
-      &ModuleSaisiesAnimateur, &ModuleEtudes,      &ModuleEtudesMarche,
-      &ModuleLangues,       &moduleVenteDeMachine, &moduleAchatMachinesModernes,
-      &ModuleWeb,           &ModuleRecherche};
-  for (int m = 0; m < NB_MODULES; ++m) *interrupteurs[m] = d.modules[m];
+  EcrireModules(d.modules);
   return d;
+}
+
+void EcrireEditionDemarrage() {
+  const DescriptionEdition d = DescriptionHorsTable();
+  EditionCode = EDITION_CODE_CONSTRUITE;
+  VarianteScenario = VARIANTE_SCENARIO_CONSTRUITE;
+  TitreEdition = d.titre;
+  NombreProduits = d.nombreProduits;
+  EcrireModules(d.modules);
 }
 
 }  // namespace tn

@@ -46,6 +46,11 @@ constexpr const char* SITE_VERSION = "1.17.2";
 
 DescriptionEdition DecrireEdition(int code, int variante);
 
+// The edition items as the program holds them before AppliquerEdition: the build's edition code
+// and variant, the built-in title, three products and every module but sub-contracting. Version,
+// tag, colour and scenario title stay empty until the edition is applied.
+void EcrireEditionDemarrage();
+
 // Writes the edition items of the game data for (code, variante): version, tag, title, colour,
 // number of products, switches and the fixed scenario title. Returns the description so that the
 // caller can translate a scenario-title key once the language is known.

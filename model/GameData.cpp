@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "model/Presets.h"
-
 namespace tn {
 
 #define TN_ITEM(famille, type, nom) type nom{};
@@ -37,25 +35,6 @@ void RemettreAZero(Famille famille) {
 
 void InitialiserGlobales() {
   PourChaqueElement([](Famille, std::string_view, auto& element) { Effacer(element); });
-
-  TitreEdition = TITRE_EDITION_INTEGRE;
-  EditionCode = EDITION_CODE_CONSTRUITE;
-  VarianteScenario = VARIANTE_SCENARIO_CONSTRUITE;
-  ModuleSousTraitance = 0;
-  ModuleParametrage = 1;
-  ModuleScenario = 1;
-  ModuleSaisiesAnimateur = 1;
-  ModuleEtudes = 1;
-  ModuleEtudesMarche = 1;
-  ModuleLangues = 1;
-  moduleVenteDeMachine = 1;
-  moduleAchatMachinesModernes = 1;
-  ModuleWeb = 1;
-  ModuleRecherche = 1;
-  NombreProduits = 3;
-  PrimeDeLicenciement = 3;
-  MontantRDMaxAnnuel = -1.0;
-  EcrireCourbesIntegrees();
 }
 
 void DetruireGlobales() {
@@ -71,9 +50,12 @@ void AffecterTexte(std::string& cible, std::string_view source, std::size_t capa
   while (fin < source.size() && caracteres < capacite) {
     const unsigned char octet = static_cast<unsigned char>(source[fin]);
     std::size_t longueur = 1;
-    if (octet >= 0xF0) longueur = 4;
-    else if (octet >= 0xE0) longueur = 3;
-    else if (octet >= 0xC0) longueur = 2;
+    if (octet >= 0xF0)
+      longueur = 4;
+    else if (octet >= 0xE0)
+      longueur = 3;
+    else if (octet >= 0xC0)
+      longueur = 2;
     fin = std::min(source.size(), fin + longueur);
     ++caracteres;
   }

@@ -58,7 +58,8 @@ void PourChaqueElement(F&& f) {
 #undef TN_ITEM
 }
 
-// Start-up and end of the run.
+// Every item back to zero (texts empty), the ground floor of the start-up values that the
+// defaults and the editions write over it (InitialiserDemarrage); and the end of the run.
 void InitialiserGlobales();
 void DetruireGlobales();
 
@@ -70,9 +71,13 @@ void RemettreAZero(Famille famille);
 void AffecterTexte(std::string& cible, std::string_view source, std::size_t capacite);
 
 // Calendar year of year index a.
-inline int AnneeCalendaire(int a) { return AnneeInitiale + a - 1; }
+inline int AnneeCalendaire(int a) {
+  return AnneeInitiale + a - 1;
+}
 
 // Party index of the animator in the sub-contracting tables.
-inline int IndiceAnimateur() { return NombreEntreprises; }
+inline int IndiceAnimateur() {
+  return NombreEntreprises;
+}
 
 }  // namespace tn

@@ -250,11 +250,6 @@ void CopierLigne(ParAgeMachine& cible, const std::array<float, 5>& source) {
   for (int k = 0; k < 5; ++k) cible[k] = source[k];
 }
 
-void CopierCourbe(CourbeProduits& cible, const CourbeParProduit& source) {
-  for (int p = 0; p < NB_PRODUITS_MAX; ++p)
-    for (int a = 0; a < NB_ANNEES_SLOTS; ++a) cible[p][a] = source[p][a];
-}
-
 }  // namespace
 
 const PresetPrixEtPonderations& PrixEtPonderationsDuPreset(PresetCourbes preset) {
@@ -295,14 +290,6 @@ const CourbeParProduit& DemandeEditions6et7() {
 
 const CourbeParProduit& PrixTheoriquesIntegres() {
   return kPrixIntegres;
-}
-
-void EcrireCourbesIntegrees() {
-  CopierCourbe(PrixMoyensTheoriques, kPrixIntegres);
-  CopierCourbe(PonderationRigidite, kStandard.rigidite);
-  CopierCourbe(PonderationPrix, kStandard.prix);
-  CopierCourbe(PonderationCommunication, kStandard.communication);
-  CopierCourbe(PonderationQl, kStandard.qualite);
 }
 
 ChoixPresets ChoisirPresets(int edition, int variante) {

@@ -35,9 +35,6 @@ const CourbeParProduit& DemandeEditions6et7();
 // preset's). An edition without a curve preset keeps them until a game is loaded or edited.
 const CourbeParProduit& PrixTheoriquesIntegres();
 
-// Writes the start-up values of the theoretical prices and weights into their file copies.
-void EcrireCourbesIntegrees();
-
 // What a new game of one edition and variant takes from the presets.
 struct ChoixPresets {
   // Theoretical prices and weights; none: their file copies keep the values they hold.

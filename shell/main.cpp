@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/GameData.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  tn::InitialiserGlobales();
+  tn::InitialiserDemarrage();
   tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
   application.setApplicationName(QString::fromStdString(tn::TitreEdition));
   // Until the main window exists the program only proves that it builds and starts.

@@ -1,10 +1,11 @@
 #include <cmath>
-#include <set>
 #include <limits>
+#include <set>
 #include <type_traits>
 
 #include "model/Arithmetic.h"
 #include "model/Curves.h"
+#include "model/Defaults.h"
 #include "model/Engine.h"
 #include "tests/support/GameFixture.h"
 
@@ -33,15 +34,29 @@ using GameData = GameFixture;
 
 TEST_F(GameData, StartUpResetsEveryItemToItsInitialValue) {
   PourChaqueElement([](Famille, std::string_view, auto& element) { Remplir(element); });
-  InitialiserGlobales();
+  InitialiserDemarrage();
 
   // The items that start with a value of their own; everything else starts at zero.
-  const std::set<std::string_view> initialises = {
-      "TitreEdition", "EditionCode", "ModuleParametrage", "ModuleScenario", "ModuleSaisiesAnimateur",
-      "ModuleEtudes", "ModuleEtudesMarche", "ModuleLangues", "moduleVenteDeMachine",
-      "moduleAchatMachinesModernes", "ModuleWeb", "ModuleRecherche", "NombreProduits",
-      "PrimeDeLicenciement", "MontantRDMaxAnnuel", "PrixMoyensTheoriques", "PonderationRigidite",
-      "PonderationPrix", "PonderationCommunication", "PonderationQl"};
+  const std::set<std::string_view> initialises = {"TitreEdition",
+                                                  "EditionCode",
+                                                  "ModuleParametrage",
+                                                  "ModuleScenario",
+                                                  "ModuleSaisiesAnimateur",
+                                                  "ModuleEtudes",
+                                                  "ModuleEtudesMarche",
+                                                  "ModuleLangues",
+                                                  "moduleVenteDeMachine",
+                                                  "moduleAchatMachinesModernes",
+                                                  "ModuleWeb",
+                                                  "ModuleRecherche",
+                                                  "NombreProduits",
+                                                  "PrimeDeLicenciement",
+                                                  "MontantRDMaxAnnuel",
+                                                  "PrixMoyensTheoriques",
+                                                  "PonderationRigidite",
+                                                  "PonderationPrix",
+                                                  "PonderationCommunication",
+                                                  "PonderationQl"};
   PourChaqueElement([&](Famille, std::string_view nom, auto& element) {
     if (initialises.count(nom) == 0) {
       EXPECT_TRUE(EstVide(element)) << nom;
@@ -68,7 +83,8 @@ TEST_F(GameData, TablesFollowTheDocumentedLayout) {
   // [firm][year]: element [i][a] at i x 11 + a; [buyer][seller][year] at b x 121 + s x 11 + a.
   EXPECT_EQ(&QPA[2][5] - &QPA[0][0], 2 * 11 + 5);
   EXPECT_EQ(&AchatSsTraitA[3][4][5] - &AchatSsTraitA[0][0][0], 3 * 121 + 4 * 11 + 5);
-  EXPECT_EQ(&CHARGEEXCEPTIONNELLEMONTANT[1][2][1] - &CHARGEEXCEPTIONNELLEMONTANT[0][0][0], (1 * 11 + 2) * 3 + 1);
+  EXPECT_EQ(&CHARGEEXCEPTIONNELLEMONTANT[1][2][1] - &CHARGEEXCEPTIONNELLEMONTANT[0][0][0],
+            (1 * 11 + 2) * 3 + 1);
   EXPECT_EQ(&MACHINESCLASSIQUESDAGENU[1][2][3] - &MACHINESCLASSIQUESDAGENU[0][0][0], (1 * 11 + 2) * 6 + 3);
   EXPECT_EQ(&OuvriersAnciennete[1][2][3] - &OuvriersAnciennete[0][0][0], (1 * 11 + 2) * 11 + 3);
 }
@@ -96,8 +112,8 @@ TEST_F(GameData, TextsAreCutAtTheirCapacityInCharacters) {
   const Cas cas[] = {
       {"Entreprise", 99, "Entreprise"},
       {"Entreprise", 4, "Entr"},
-      {"éèàçù", 3, "éèà"},         // two bytes a character: cut on characters, not bytes
-      {"a€b", 2, "a€"},            // three bytes
+      {"éèàçù", 3, "éèà"},  // two bytes a character: cut on characters, not bytes
+      {"a€b", 2, "a€"},     // three bytes
       {"", 5, ""},
       {"abc", 0, ""},
   };
@@ -163,8 +179,8 @@ TEST(Arithmetic, ExtendedEvaluationRoundsOnlyWhenStored) {
   EXPECT_EQ(a, 16777216.0f);
   const float trois = 3.0f, tiers = 1.0f / 3.0f;
   const long double etendu = X(trois) * X(tiers);
-  EXPECT_NE(etendu, 1.0L);               // extended keeps the float's error of 1/3...
-  EXPECT_EQ(Stocker(etendu), 1.0f);      // ...and rounding to float on store removes it
+  EXPECT_NE(etendu, 1.0L);           // extended keeps the float's error of 1/3...
+  EXPECT_EQ(Stocker(etendu), 1.0f);  // ...and rounding to float on store removes it
 }
 
 TEST_F(GameData, EngineComputesNothingOutsideTheGameYears) {

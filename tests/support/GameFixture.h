@@ -7,13 +7,14 @@
 #include <string>
 #include <type_traits>
 
+#include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/GameData.h"
 
 namespace tn::test {
 
 inline void RemettreEtatDemarrage() {
-  InitialiserGlobales();
+  InitialiserDemarrage();
   AppliquerEdition(EDITION_CODE_CONSTRUITE, VARIANTE_SCENARIO_CONSTRUITE);
 }
 
