@@ -97,8 +97,8 @@ void TFParametreMonnaie::CBMonnaieReferenceChange() {
   gestionnaire.SetMonnaieReference(r);
   gestionnaire.SetMonnaieCourante(c);
   // Shown, not stored: the stored rate keeps every digit it was typed with.
-  EditTaux->setText(Qt8(TexteTaux(gestionnaire.GetTaux(gestionnaire.GetNom(r), gestionnaire.GetNom(c)),
-                                  SeparateurDecimalSysteme())));
+  EditTaux->setText(Qt8(
+      TexteTaux(gestionnaire.GetTaux(gestionnaire.GetNom(r), gestionnaire.GetNom(c)), SeparateurDecimal())));
   MarquerTaux(LireTaux(EditTaux->text().toStdString()).has_value());
 }
 
@@ -107,7 +107,7 @@ bool TFParametreMonnaie::EditTauxKeyPress(QKeyEvent* evenement) {
   const QString texte = evenement->text();
   if (texte.isEmpty() || texte.front().unicode() < 0x20 || texte.front().unicode() == 0x7F) return false;
   const char32_t c = texte.front().unicode();
-  const auto garde = FiltrerSaisieTaux(c, EditTaux->text().toStdString(), SeparateurDecimalSysteme());
+  const auto garde = FiltrerSaisieTaux(c, EditTaux->text().toStdString(), SeparateurDecimal());
   if (!garde) return true;
   if (static_cast<char32_t>(*garde) == c) return false;
   EditTaux->insert(QString(QChar(*garde)));

@@ -1,7 +1,5 @@
 #include "services/ui/SaisieMonnaie.h"
 
-#include <QLocale>
-#include <charconv>
 #include <cmath>
 
 #include "services/GestionnaireMonnaie.h"
@@ -14,56 +12,15 @@ namespace {
 
 constexpr double TAUX_MINIMAL = 0.00001;
 
-bool Separateur(char32_t c) {
-  return c == U'.' || c == U',';
-}
-
 }  // namespace
 
-std::optional<char> FiltrerSaisieTaux(char32_t c, std::string_view texte, char separateur) {
-  if (c >= U'0' && c <= U'9') return static_cast<char>(c);
-  if (!Separateur(c)) return std::nullopt;
-  if (texte.find_first_of(".,") != std::string_view::npos) return std::nullopt;
-  return separateur;
-}
-
 std::optional<float> LireTaux(std::string_view texte) {
-  std::string nombre;
-  bool separateurVu = false;
-  bool chiffreVu = false;
-  for (const char c : texte) {
-    if (c >= '0' && c <= '9') {
-      chiffreVu = true;
-      nombre += c;
-    } else if (Separateur(static_cast<unsigned char>(c)) && !separateurVu) {
-      separateurVu = true;
-      nombre += '.';
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!chiffreVu) return std::nullopt;
-  double v = 0.0;
-  const auto [fin, erreur] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), v);
-  if (erreur != std::errc() || fin != nombre.data() + nombre.size()) return std::nullopt;
-  const float taux = static_cast<float>(v);
+  const auto v = LireNombre(texte);
+  if (!v) return std::nullopt;
+  const float taux = static_cast<float>(*v);
   // The manager's own limit, on the value it would store.
   if (!std::isfinite(taux) || !(static_cast<double>(taux) > TAUX_MINIMAL)) return std::nullopt;
   return taux;
-}
-
-std::string TexteTaux(float taux, char separateur) {
-  char tampon[64];
-  const auto fin =
-      std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(taux), std::chars_format::fixed, 4);
-  std::string texte(tampon, fin.ptr);
-  for (char& c : texte)
-    if (c == '.') c = separateur;
-  return texte;
-}
-
-char SeparateurDecimalSysteme() {
-  return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 
 std::string NomSansDoublon(const GestionnaireMonnaie& gestionnaire, std::string nom, int k) {

@@ -6,25 +6,25 @@
 #include <string>
 #include <string_view>
 
+#include "services/ChampNombre.h"
+
 namespace tn {
 
 class GestionnaireMonnaie;
 
-// The rate field accepts digits and one decimal separator. "." and "," are both taken for the
-// separator whatever the system's settings, and shown as `separateur`. Returns the character to
-// put into the field, or nothing when `c` is refused (`texte` is the field's whole text).
-std::optional<char> FiltrerSaisieTaux(char32_t c, std::string_view texte, char separateur);
+// The rate field follows the rules of every number field (services/ChampNombre.h).
+inline std::optional<char> FiltrerSaisieTaux(char32_t c, std::string_view texte, char separateur) {
+  return FiltrerSaisieNombre(c, texte, separateur);
+}
 
-// The rate a field's text stands for, "." or "," being the decimal separator. Nothing for an empty
-// text, a text that is not a number, and a rate at or below 0.00001, which would turn every amount
-// into 0: such a rate is never stored.
+// The rate a field's text stands for. Nothing for a text that is not a number, and for a rate at
+// or below 0.00001, which would turn every amount into 0: such a rate is never stored.
 std::optional<float> LireTaux(std::string_view texte);
 
 // A rate as the field shows it: fixed notation, four decimals, `separateur` as decimal separator.
-std::string TexteTaux(float taux, char separateur);
-
-// The system's decimal separator as the rate field shows it.
-char SeparateurDecimalSysteme();
+inline std::string TexteTaux(float taux, char separateur) {
+  return TexteNombre(static_cast<double>(taux), 4, separateur);
+}
 
 // `nom` with as many "~" in front as it takes for no currency but the one at `k` to hold it.
 std::string NomSansDoublon(const GestionnaireMonnaie& gestionnaire, std::string nom, int k);

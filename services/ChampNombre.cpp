@@ -1,0 +1,66 @@
+#include "services/ChampNombre.h"
+
+#include <QLocale>
+#include <charconv>
+
+namespace tn {
+
+namespace {
+
+std::optional<char> separateurImpose;
+
+bool Separateur(char32_t c) {
+  return c == U'.' || c == U',';
+}
+
+}  // namespace
+
+std::optional<char> FiltrerSaisieNombre(char32_t c, std::string_view texte, char separateur) {
+  if (c >= U'0' && c <= U'9') return static_cast<char>(c);
+  if (!Separateur(c)) return std::nullopt;
+  if (texte.find_first_of(".,") != std::string_view::npos) return std::nullopt;
+  return separateur;
+}
+
+std::optional<double> LireNombre(std::string_view texte) {
+  std::string nombre;
+  bool separateurVu = false;
+  bool chiffreVu = false;
+  for (const char c : texte) {
+    if (c >= '0' && c <= '9') {
+      chiffreVu = true;
+      nombre += c;
+    } else if (Separateur(static_cast<unsigned char>(c)) && !separateurVu) {
+      separateurVu = true;
+      nombre += '.';
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!chiffreVu) return std::nullopt;
+  double v = 0.0;
+  const auto [fin, erreur] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), v);
+  if (erreur != std::errc() || fin != nombre.data() + nombre.size()) return std::nullopt;
+  return v;
+}
+
+std::string TexteNombre(double valeur, int decimales, char separateur) {
+  char tampon[400];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, decimales);
+  if (fin.ec != std::errc()) return {};
+  std::string texte(tampon, fin.ptr);
+  for (char& c : texte)
+    if (c == '.') c = separateur;
+  return texte;
+}
+
+char SeparateurDecimal() {
+  if (separateurImpose) return *separateurImpose;
+  return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+void DefinirSeparateurDecimal(std::optional<char> separateur) {
+  separateurImpose = separateur;
+}
+
+}  // namespace tn

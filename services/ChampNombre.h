@@ -1,0 +1,32 @@
+#pragma once
+// The rules of every field in which the animator types a number (rates, parameters, orders): which
+// keystrokes the field takes, how its text reads as a number and how a number is shown in it.
+// "." and "," are both taken for the decimal separator whatever the system's settings, so that a
+// number typed on any keyboard reads the same; the field shows the separator of the interface.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tn {
+
+// The field accepts digits and one decimal separator, shown as `separateur`. Returns the character
+// to put into the field, or nothing when `c` is refused (`texte` is the field's whole text).
+std::optional<char> FiltrerSaisieNombre(char32_t c, std::string_view texte, char separateur);
+
+// The number a field's text stands for, "." or "," being the decimal separator. Nothing for an
+// empty text and a text that is not made of digits with at most one separator.
+std::optional<double> LireNombre(std::string_view texte);
+
+// A number as a field shows it: fixed notation, `decimales` decimals, `separateur` as decimal
+// separator; never dependent on the C locale.
+std::string TexteNombre(double valeur, int decimales, char separateur);
+
+// The interface's decimal separator: the one of the default locale of the interface, unless a test
+// has set its own.
+char SeparateurDecimal();
+
+// Test seam: `separateur` ("." or ",") in place of the locale's; nothing restores the locale's.
+void DefinirSeparateurDecimal(std::optional<char> separateur);
+
+}  // namespace tn
