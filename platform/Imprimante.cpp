@@ -14,39 +14,11 @@
 #include <QStandardPaths>
 
 #include "platform/CanvasQt.h"
+#include "platform/CanvasRelais.h"
 
 namespace tn {
 
 namespace {
-
-// A canvas that stays the same object while the surface under it changes (printer pages, or
-// nothing outside a document): it hands its drawing state to the surface at each call.
-class CanvasRelais : public Canvas {
- public:
-  Canvas* cible = nullptr;
-
-  void SortieTexte(int x, int y, const std::string& texte) override { Cible().SortieTexte(x, y, texte); }
-  int LargeurTexte(const std::string& texte) override { return Cible().LargeurTexte(texte); }
-  int HauteurTexte(const std::string& texte) override { return Cible().HauteurTexte(texte); }
-  void Ligne(Point de, Point a) override { Cible().Ligne(de, a); }
-  void Cadre(const Rect& r) override { Cible().Cadre(r); }
-  void Rectangle(const Rect& r) override { Cible().Rectangle(r); }
-  void RectangleArrondi(const Rect& r, int l, int h) override { Cible().RectangleArrondi(r, l, h); }
-  void Ellipse(const Rect& r) override { Cible().Ellipse(r); }
-  void Polygone(const std::vector<Point>& sommets) override { Cible().Polygone(sommets); }
-  void RemplirRectangle(const Rect& r) override { Cible().RemplirRectangle(r); }
-  bool DessinerImage(const Rect& r, const std::string& nom) override { return Cible().DessinerImage(r, nom); }
-  int PixelsParPouceX() const override { return UNITES_PAGE_PAR_POUCE; }
-  int PixelsParPouceY() const override { return UNITES_PAGE_PAR_POUCE; }
-
- private:
-  Canvas& Cible() {
-    cible->police = police;
-    cible->stylo = stylo;
-    cible->brosse = brosse;
-    return *cible;
-  }
-};
 
 std::string ChoixParDialogue(const std::string& titre, const std::string& proposition) {
   return QFileDialog::getSaveFileName(nullptr, QString::fromStdString(titre),
@@ -83,10 +55,13 @@ struct Imprimante::Etat {
     relais.cible = surface.get();
   }
 
-  void FermerSurface() {
+  // False when the painter could not hand its last page to the device.
+  bool FermerSurface() {
     surface.reset();
-    if (peintre && peintre->isActive()) peintre->end();
+    bool termine = true;
+    if (peintre && peintre->isActive()) termine = peintre->end();
     peintre.reset();
+    return termine;
   }
 
   void PreparerPdf() {
@@ -171,15 +146,17 @@ void Imprimante::NouvellePage() {
   ++etat->page;
 }
 
-void Imprimante::FinDocument() {
-  if (!etat->imprime) return;
-  etat->FermerSurface();
+bool Imprimante::FinDocument() {
+  if (!etat->imprime) return false;
+  const bool termine =
+      etat->FermerSurface() && etat->accepte && etat->printer.printerState() != QPrinter::Error;
   etat->Surface(nullptr);
   etat->imprime = false;
   etat->accepte = false;
   etat->page = 0;
   // The next document asks for its file again.
   if (etat->sortiePdf) etat->printer.setOutputFileName(QString());
+  return termine;
 }
 
 void Imprimante::AbandonnerDocument() {

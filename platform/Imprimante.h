@@ -2,60 +2,49 @@
 // The one printer of the run. Every print command draws its pages on its canvas between the
 // beginning and the end of a document; the print set-up dialog chooses the printer of every later
 // job. When the system has no printer the document goes to a PDF file that the user chooses, so
-// that printing always works.
-//
-// Page sizes and positions are in page units (UNITES_PAGE_PAR_POUCE per inch), whatever the
-// printer's resolution: a page breaks at the same line on every printer.
+// that printing always works. Printouts reach it through the interface of platform/SortieImpression.h.
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/Canvas.h"
+#include "platform/SortieImpression.h"
 
 class QPrinter;
 class QWidget;
 
 namespace tn {
 
-constexpr int UNITES_PAGE_PAR_POUCE = 600;
-
-enum class OrientationPage { Portrait, Paysage };
-
-class Imprimante {
+class Imprimante : public SortieImpression {
  public:
   // Answers the PDF file to write a document to, from a proposed path; empty: the user declined.
   using ChoixFichier = std::function<std::string(const std::string& proposition)>;
 
   Imprimante();
-  ~Imprimante();
+  ~Imprimante() override;
   Imprimante(const Imprimante&) = delete;
   Imprimante& operator=(const Imprimante&) = delete;
 
-  void SetOrientation(OrientationPage orientation);
-  OrientationPage GetOrientation() const;
-  // The document's name in the print queue (and the proposed PDF file name).
-  void SetTitre(const std::string& titre);
-  std::string GetTitre() const;
+  void SetOrientation(OrientationPage orientation) override;
+  OrientationPage GetOrientation() const override;
+  void SetTitre(const std::string& titre) override;
+  std::string GetTitre() const override;
 
-  // Begins a document on its first page. False when the user declined the PDF file or the printer
-  // refused the job: the pages are then drawn on a canvas that keeps nothing, so a print routine
-  // runs to its end either way.
-  bool DebutDocument();
-  void NouvellePage();
-  void FinDocument();
-  // Ends the document at once; a printer discards what it has, a PDF file is still closed.
-  void AbandonnerDocument();
-  bool Imprime() const;    // between the beginning and the end of a document
-  int NumeroPage() const;  // from 1 in a document, 0 outside
+  // False when the user declined the PDF file or the printer refused the job.
+  bool DebutDocument() override;
+  void NouvellePage() override;
+  // False when the job was refused or the device reported an error while taking the pages.
+  bool FinDocument() override;
+  // A printer discards what it has; a PDF file is still closed.
+  void AbandonnerDocument() override;
+  bool Imprime() const override;
+  int NumeroPage() const override;
 
-  // The printable area of a page in page units, for the current paper and orientation.
-  int LargeurPage() const;
-  int HauteurPage() const;
+  int LargeurPage() const override;
+  int HauteurPage() const override;
 
-  // The canvas of the current page, in page units. The same object for the whole run: its font,
-  // pen and brush live on from page to page and from document to document.
-  Canvas& CanvasImprimante();
+  // The same object for the whole run: its font, pen and brush live on from document to document.
+  Canvas& CanvasImprimante() override;
 
   // The print set-up dialog on this printer; true when the user accepted it.
   bool ParametrerImpression(QWidget* parent);

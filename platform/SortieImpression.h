@@ -1,0 +1,49 @@
+#pragma once
+// Where a printout's pages go: the run's printer (platform/Imprimante.h), or in tests a printer
+// that records each page. A printout knows only this interface, so the same drawing gives the
+// paper pages, the PDF file and the pages a test checks.
+//
+// Page sizes and positions are in page units (UNITES_PAGE_PAR_POUCE per inch), whatever the
+// device's resolution: a page breaks at the same line on every printer.
+
+#include <string>
+
+#include "platform/Canvas.h"
+
+namespace tn {
+
+constexpr int UNITES_PAGE_PAR_POUCE = 600;
+
+enum class OrientationPage { Portrait, Paysage };
+
+class SortieImpression {
+ public:
+  virtual ~SortieImpression() = default;
+
+  virtual void SetOrientation(OrientationPage orientation) = 0;
+  virtual OrientationPage GetOrientation() const = 0;
+  // The document's name in the print queue (and the proposed PDF file name).
+  virtual void SetTitre(const std::string& titre) = 0;
+  virtual std::string GetTitre() const = 0;
+
+  // Begins a document on its first page. False when the job was declined or refused: the pages are
+  // then drawn on a canvas that keeps nothing, so that a print routine may still run to its end.
+  virtual bool DebutDocument() = 0;
+  virtual void NouvellePage() = 0;
+  // Ends the document; false when its pages could not all be handed to the device.
+  virtual bool FinDocument() = 0;
+  // Ends the document at once, discarding what the device can still discard.
+  virtual void AbandonnerDocument() = 0;
+  virtual bool Imprime() const = 0;    // between the beginning and the end of a document
+  virtual int NumeroPage() const = 0;  // from 1 in a document, 0 outside
+
+  // The printable area of a page in page units, for the current paper and orientation.
+  virtual int LargeurPage() const = 0;
+  virtual int HauteurPage() const = 0;
+
+  // The canvas of the current page, in page units. The same object for the whole document: its
+  // font, pen and brush live on from page to page.
+  virtual Canvas& CanvasImprimante() = 0;
+};
+
+}  // namespace tn
