@@ -1,0 +1,148 @@
+#include "services/Document.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/CanvasRelais.h"
+#include "services/Logger.h"
+
+namespace tn {
+
+namespace {
+
+// The pages of a document stacked on one canvas: each new page shifts the drawing down by a page
+// and the gap between two pages.
+class SortieApercu : public SortieImpression {
+ public:
+  SortieApercu(Canvas& cible, int largeur_, int hauteur_, int intervalle_, OrientationPage orientation_)
+      : relais(&cible),
+        largeur(largeur_),
+        hauteur(hauteur_),
+        intervalle(intervalle_),
+        orientation(orientation_) {
+    relais.police = cible.police;
+    relais.stylo = cible.stylo;
+    relais.brosse = cible.brosse;
+  }
+
+  void SetOrientation(OrientationPage o) override { orientation = o; }
+  OrientationPage GetOrientation() const override { return orientation; }
+  void SetTitre(const std::string& t) override { titre = t; }
+  std::string GetTitre() const override { return titre; }
+  bool DebutDocument() override { return true; }
+  void NouvellePage() override {
+    ++page;
+    relais.decalageY = (page - 1) * (hauteur + intervalle);
+  }
+  bool FinDocument() override { return true; }
+  void AbandonnerDocument() override {}
+  bool Imprime() const override { return true; }
+  int NumeroPage() const override { return page; }
+  int LargeurPage() const override { return largeur; }
+  int HauteurPage() const override { return hauteur; }
+  Canvas& CanvasImprimante() override { return relais; }
+
+ private:
+  CanvasRelais relais;
+  int largeur;
+  int hauteur;
+  int intervalle;
+  OrientationPage orientation;
+  std::string titre;
+  int page = 1;
+};
+
+}  // namespace
+
+bool ImprimerDocument(Document& document, SortieImpression& sortie) {
+  sortie.SetTitre(document.Titre());
+  sortie.SetOrientation(document.Orientation());
+  if (!sortie.DebutDocument()) {
+    sortie.AbandonnerDocument();
+    return false;
+  }
+  std::string echec;
+  try {
+    document.DessinerPages(sortie);
+    return sortie.FinDocument();
+  } catch (const std::exception& e) {
+    echec = e.what();
+  } catch (...) {
+    echec = "?";
+  }
+  sortie.AbandonnerDocument();
+  LogErreur("Impression de « " + document.Titre() + " » abandonnée : " + echec);
+  return false;
+}
+
+Paginateur::Paginateur(SortieImpression& sortie_, int haut_, int bas_, Entete entete_, Pied pied_)
+    : sortie(sortie_), haut(haut_), bas(bas_), entete(std::move(entete_)), pied(std::move(pied_)) {
+  DebutPage();
+}
+
+void Paginateur::DebutPage() {
+  y = entete ? std::max(haut, entete(sortie.CanvasImprimante(), page)) : haut;
+  debutBlocs = y;
+}
+
+int Paginateur::Placer(int hauteur) {
+  // A page that holds no block yet takes the block whatever its height: breaking would only
+  // give an empty page before it.
+  if (y > debutBlocs && y + hauteur > bas) SautPage();
+  const int debut = y;
+  y += std::max(0, hauteur);
+  return debut;
+}
+
+int Paginateur::Mesurer(const Bloc& bloc) {
+  Canvas& canvas = sortie.CanvasImprimante();
+  const Police police = canvas.police;
+  const Stylo stylo = canvas.stylo;
+  const Brosse brosse = canvas.brosse;
+  CanvasRelais mesure(&canvas);
+  mesure.dessiner = false;
+  mesure.police = police;
+  mesure.stylo = stylo;
+  mesure.brosse = brosse;
+  const int hauteur = bloc(mesure, y);
+  canvas.police = police;
+  canvas.stylo = stylo;
+  canvas.brosse = brosse;
+  return hauteur;
+}
+
+int Paginateur::Dessiner(const Bloc& bloc) {
+  const int debut = Placer(Mesurer(bloc));
+  return bloc(sortie.CanvasImprimante(), debut);
+}
+
+void Paginateur::SautPage() {
+  if (pied) pied(sortie.CanvasImprimante(), page);
+  sortie.NouvellePage();
+  ++page;
+  DebutPage();
+}
+
+void Paginateur::Terminer() {
+  if (pied) pied(sortie.CanvasImprimante(), page);
+  pied = {};
+}
+
+int DessinerApercuDocument(Document& document, Canvas& canvas, int largeurPage, int hauteurPage,
+                           int intervalle) {
+  SortieApercu sortie(canvas, largeurPage, hauteurPage, intervalle, document.Orientation());
+  sortie.SetTitre(document.Titre());
+  document.DessinerPages(sortie);
+  const int pages = sortie.NumeroPage();
+  // The gaps show where one page ends and the next begins.
+  const Brosse brosse = canvas.brosse;
+  canvas.brosse = Brosse{RVB(128, 128, 128), BROSSE_PLEINE};
+  for (int p = 1; p < pages; ++p) {
+    const int haut = p * hauteurPage + (p - 1) * intervalle;
+    canvas.RemplirRectangle({0, haut, largeurPage, haut + intervalle});
+  }
+  canvas.brosse = brosse;
+  return pages;
+}
+
+}  // namespace tn

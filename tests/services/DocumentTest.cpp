@@ -1,0 +1,201 @@
+// The one print path: a document's blocks placed by the pagination rule, printed through a
+// recording printer and through the run's printer into a PDF file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/Imprimante.h"
+#include "services/Document.h"
+#include "tests/support/DocumentBlocs.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
+
+namespace tn {
+namespace {
+
+using test::DocumentBlocs;
+using test::ImprimanteEnregistreuse;
+
+// The first line of each page's blocks: "<page>:<first line>".
+std::vector<std::string> DebutsDePage(const ImprimanteEnregistreuse& imprimante) {
+  std::vector<std::string> debuts;
+  for (std::size_t p = 1; p <= imprimante.pages.size(); ++p) {
+    const std::vector<std::string> textes = imprimante.Textes(static_cast<int>(p));
+    // The header's title comes first.
+    debuts.push_back(std::to_string(p) + ":" + (textes.size() > 1 ? textes[1] : ""));
+  }
+  return debuts;
+}
+
+struct CasPagination {
+  const char* nom;
+  std::vector<int> blocs;
+  std::vector<std::string> debuts;
+};
+
+class Pagination : public ::testing::TestWithParam<CasPagination> {};
+
+// Blocks stand from line 2 to line 68 of 70.
+TEST_P(Pagination, ABlockThatDoesNotFitStartsTheNextPage) {
+  const CasPagination& cas = GetParam();
+  ImprimanteEnregistreuse imprimante;
+  DocumentBlocs document("Rapport", cas.blocs);
+  ASSERT_TRUE(ImprimerDocument(document, imprimante));
+  EXPECT_EQ(DebutsDePage(imprimante), cas.debuts);
+  // Every page has its header and its footer, numbered.
+  for (std::size_t p = 1; p <= imprimante.pages.size(); ++p) {
+    const std::vector<std::string> textes = imprimante.Textes(static_cast<int>(p));
+    EXPECT_EQ(textes.front(), "Rapport");
+    EXPECT_EQ(textes.back(), DocumentBlocs::Pied(static_cast<int>(p)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocs, Pagination,
+    ::testing::Values(CasPagination{"ThirdBlockBreaks", {30, 30, 30}, {"1:B1-L1", "2:B3-L1"}},
+                      CasPagination{"BlocksFillingThePageExactlyFit", {33, 33}, {"1:B1-L1"}},
+                      CasPagination{"OneLineTooManyBreaks", {33, 34}, {"1:B1-L1", "2:B2-L1"}},
+                      CasPagination{"TallerThanAPageStaysOnItsOwnPage", {70, 1}, {"1:B1-L1", "2:B2-L1"}},
+                      CasPagination{"EachBlockItsPage", {40, 40, 40}, {"1:B1-L1", "2:B2-L1", "3:B3-L1"}},
+                      CasPagination{"NoBlockStillOnePage", {}, {"1:P1"}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Paginateur, BlockStartsWhereThePreviousEndedAndUnderTheHeaderOnANewPage) {
+  ImprimanteEnregistreuse imprimante;
+  const int H = imprimante.HauteurPage() / 70;
+  DocumentBlocs document("Rapport", {30, 30, 30});
+  ASSERT_TRUE(ImprimerDocument(document, imprimante));
+  ASSERT_EQ(imprimante.pages.size(), 2u);
+  EXPECT_EQ(imprimante.pages[0].Texte("B1-L1")->points[0].y, 2 * H);
+  EXPECT_EQ(imprimante.pages[0].Texte("B2-L1")->points[0].y, 32 * H);
+  EXPECT_EQ(imprimante.pages[0].Texte("B2-L30")->points[0].y, 61 * H);
+  EXPECT_EQ(imprimante.pages[1].Texte("B3-L1")->points[0].y, 2 * H);
+  // Measuring a block draws nothing: each line is drawn once.
+  EXPECT_EQ(imprimante.pages[0].DeType(test::Trace::Type::Texte).size(), 1u + 60u + 1u);
+}
+
+TEST(Paginateur, MeasuringLeavesTheCanvasAsItWasAndDrawsNothing) {
+  ImprimanteEnregistreuse imprimante;
+  ASSERT_TRUE(imprimante.DebutDocument());
+  Canvas& canvas = imprimante.CanvasImprimante();
+  canvas.police.taille = 12;
+  Paginateur paginateur(imprimante, 100, 1000);
+  const int hauteur = paginateur.Mesurer([](Canvas& c, int y) {
+    c.police.taille = 20;
+    c.police.style = STYLE_GRAS;
+    c.SortieTexte(0, y, "mesure");
+    return c.HauteurTexte("mesure") * 3;
+  });
+  EXPECT_EQ(hauteur, 36);  // the recording canvas's 12 units a line
+  EXPECT_EQ(canvas.police.taille, 12);
+  EXPECT_EQ(canvas.police.style, STYLE_AUCUN);
+  EXPECT_TRUE(imprimante.pages[0].traces.empty());
+  EXPECT_EQ(paginateur.Y(), 100);
+  // Placing reserves the height; the next block goes under it.
+  EXPECT_EQ(paginateur.Placer(hauteur), 100);
+  EXPECT_EQ(paginateur.Y(), 136);
+  EXPECT_EQ(paginateur.Reste(), 1000 - 136);
+  EXPECT_EQ(paginateur.Placer(864), 136);
+  EXPECT_EQ(paginateur.Placer(1), 100);
+  EXPECT_EQ(paginateur.Page(), 2);
+  EXPECT_EQ(imprimante.NumeroPage(), 2);
+}
+
+TEST(ImprimerDocument, GivesTheJobItsTitleAndOrientationAndEndsIt) {
+  ImprimanteEnregistreuse imprimante;
+  DocumentBlocs document("Bilan 2026", {10}, OrientationPage::Paysage);
+  EXPECT_TRUE(ImprimerDocument(document, imprimante));
+  EXPECT_EQ(imprimante.GetTitre(), "Bilan 2026");
+  EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Paysage);
+  EXPECT_EQ(imprimante.debuts, 1);
+  EXPECT_EQ(imprimante.fins, 1);
+  EXPECT_EQ(imprimante.abandons, 0);
+  EXPECT_FALSE(imprimante.Imprime());
+  // Landscape lines are a seventieth of the shorter side.
+  EXPECT_EQ(imprimante.pages[0].Texte("B1-L2")->points[0].y, 3 * (imprimante.largeur / 70));
+}
+
+TEST(ImprimerDocument, DeclinedJobDrawsNothingAndAnswersFalse) {
+  ImprimanteEnregistreuse imprimante;
+  imprimante.accepter = false;
+  DocumentBlocs document("Bilan", {10});
+  EXPECT_FALSE(ImprimerDocument(document, imprimante));
+  EXPECT_EQ(document.dessins, 0);
+  EXPECT_TRUE(imprimante.pages.empty());
+  EXPECT_FALSE(imprimante.Imprime());
+}
+
+TEST(ImprimerDocument, FailingDrawingAbortsTheJobAndAnswersFalse) {
+  ImprimanteEnregistreuse imprimante;
+  DocumentBlocs document("Bilan", {10, 10});
+  document.echouer = true;
+  EXPECT_FALSE(ImprimerDocument(document, imprimante));
+  EXPECT_EQ(imprimante.abandons, 1);
+  EXPECT_EQ(imprimante.fins, 0);
+  EXPECT_FALSE(imprimante.Imprime());
+
+  // A device that fails to take the pages is no success either.
+  ImprimanteEnregistreuse enPanne;
+  enPanne.echecFin = true;
+  DocumentBlocs correct("Bilan", {10});
+  EXPECT_FALSE(ImprimerDocument(correct, enPanne));
+}
+
+// The words of each page of a PDF file.
+std::vector<std::vector<std::string>> MotsParPage(const QString& fichier) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {fichier, QStringLiteral("-")});
+  pdftotext.waitForFinished();
+  QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  std::vector<std::vector<std::string>> resultat;
+  for (const QString& page : pages) {
+    std::vector<std::string> mots;
+    for (const QString& mot : page.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      mots.push_back(mot.toStdString());
+    std::sort(mots.begin(), mots.end());
+    resultat.push_back(mots);
+  }
+  return resultat;
+}
+
+TEST(ImprimerDocument, RecordingPrinterAndPdfFileBreakAtTheSameLines) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString fichier = dossier.filePath(QStringLiteral("rapport.pdf"));
+  for (const OrientationPage orientation : {OrientationPage::Portrait, OrientationPage::Paysage}) {
+    SCOPED_TRACE(orientation == OrientationPage::Portrait ? "portrait" : "paysage");
+    Printer().ForcerSortiePdf(300);
+    // Pages of the PDF's printable area.
+    Printer().SetOrientation(OrientationPage::Portrait);
+    ImprimanteEnregistreuse enregistreuse;
+    enregistreuse.largeur = Printer().LargeurPage();
+    enregistreuse.hauteur = Printer().HauteurPage();
+    DocumentBlocs document("Rapport", {30, 30, 30}, orientation);
+    ASSERT_TRUE(ImprimerDocument(document, enregistreuse));
+
+    Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
+    const bool imprime = ImprimerDocument(document, Printer());
+    Printer().DefinirChoixFichierPdf({});
+    ASSERT_TRUE(imprime);
+    EXPECT_EQ(Printer().GetOrientation(), orientation);
+    EXPECT_EQ(enregistreuse.LargeurPage(), Printer().LargeurPage());
+    EXPECT_EQ(enregistreuse.HauteurPage(), Printer().HauteurPage());
+
+    const auto pdf = MotsParPage(fichier);
+    ASSERT_EQ(pdf.size(), enregistreuse.pages.size());
+    for (std::size_t p = 0; p < pdf.size(); ++p) {
+      std::vector<std::string> attendus = enregistreuse.Textes(static_cast<int>(p) + 1);
+      std::sort(attendus.begin(), attendus.end());
+      EXPECT_EQ(pdf[p], attendus) << "page " << p + 1;
+    }
+  }
+  Printer().SetOrientation(OrientationPage::Portrait);
+}
+
+}  // namespace
+}  // namespace tn
