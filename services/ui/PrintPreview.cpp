@@ -4,10 +4,14 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPicture>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QtMath>
 
 #include "platform/CanvasQt.h"
+#include "platform/CanvasRelais.h"
+#include "platform/Imprimante.h"
 #include "services/Messages.h"
 
 namespace tn {
@@ -33,7 +37,8 @@ TPaintBox::TPaintBox(TFPrintPreview* fenetre_, QWidget* parent) : QWidget(parent
 
 void TPaintBox::paintEvent(QPaintEvent*) {
   QPainter peintre(this);
-  CanvasQt canvas(peintre);
+  // A document is laid out in page units, as on the printer, so that its texts measure alike.
+  CanvasQt canvas(peintre, fenetre->DocumentAffiche() != nullptr ? UNITES_PAGE_PAR_POUCE : 0);
   canvas.police.nom = "MS Sans Serif";
   canvas.police.taille = 8;
   fenetre->PreviewPaint(canvas);
@@ -101,11 +106,61 @@ void TFPrintPreview::DefinirTextes() {
 
 void TFPrintPreview::FormShow() {
   DefinirTextes();
+  // The document's texts follow the language, and its pages with them.
+  MettreEnPage();
 }
 
-void TFPrintPreview::PreviewPaint(Canvas&) {}
+SortieImpression& TFPrintPreview::Imprimante() const {
+  return imprimante != nullptr ? *imprimante : Printer();
+}
 
-void TFPrintPreview::BoutonImprimerClick() {}
+void TFPrintPreview::DefinirDocument(Document* document_, SortieImpression* imprimante_) {
+  document = document_;
+  imprimante = imprimante_;
+  pages = 0;
+  if (document != nullptr) setWindowTitle(QString::fromStdString(document->Titre()));
+  MettreEnPage();
+}
+
+namespace {
+
+// The page size of the document on that printer, whatever orientation the printer is left in.
+QSize TaillePage(const Document& document, const SortieImpression& imprimante) {
+  const int largeur = imprimante.LargeurPage();
+  const int hauteur = imprimante.HauteurPage();
+  return document.Orientation() == imprimante.GetOrientation() ? QSize(largeur, hauteur)
+                                                               : QSize(hauteur, largeur);
+}
+
+}  // namespace
+
+void TFPrintPreview::MettreEnPage() {
+  if (document == nullptr) return;
+  const QSize page = TaillePage(*document, Imprimante());
+  {
+    // Counted by drawing nothing on a page-unit canvas that measures as the paint box's.
+    QPicture rebut;
+    QPainter peintre(&rebut);
+    CanvasQt mesure(peintre, UNITES_PAGE_PAR_POUCE);
+    CanvasRelais compte(&mesure);
+    compte.dessiner = false;
+    pages = DessinerApercuDocument(*document, compte, page.width(), page.height(), INTERVALLE_PAGES);
+  }
+  const double echelle = static_cast<double>(Preview->logicalDpiY()) / UNITES_PAGE_PAR_POUCE;
+  const int hauteur = pages * page.height() + std::max(0, pages - 1) * INTERVALLE_PAGES;
+  Preview->resize(qCeil(page.width() * echelle), qCeil(hauteur * echelle));
+  Preview->update();
+}
+
+void TFPrintPreview::PreviewPaint(Canvas& canvas) {
+  if (document == nullptr) return;
+  const QSize page = TaillePage(*document, Imprimante());
+  DessinerApercuDocument(*document, canvas, page.width(), page.height(), INTERVALLE_PAGES);
+}
+
+void TFPrintPreview::BoutonImprimerClick() {
+  if (document != nullptr) ImprimerDocument(*document, Imprimante());
+}
 
 void TFPrintPreview::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);

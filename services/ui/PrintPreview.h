@@ -1,6 +1,8 @@
 #pragma once
 // The window in which a page is shown on screen as it will be printed: a white paint box in a
-// scroll box, a print button and a return button. It draws nothing itself: a derived preview
+// scroll box, a print button and a return button. Given a Document, it shows the document's pages
+// one under the other, drawn as the printer draws them, and its print button prints the document:
+// a printout needs no preview of its own. Otherwise it draws nothing itself: a derived preview
 // draws its page in PreviewPaint with the routine that prints it, and gives the print button its
 // action in BoutonImprimerClick.
 
@@ -8,6 +10,8 @@
 #include <QWidget>
 
 #include "platform/Canvas.h"
+#include "platform/SortieImpression.h"
+#include "services/Document.h"
 
 class QPushButton;
 class QScrollArea;
@@ -54,14 +58,34 @@ class TFPrintPreview : public QDialog {
   // that the buttons keep their places whatever frame the desktop draws.
   QSize TailleExterieure() const;
 
-  // Draws the page on the paint box's canvas; the base page stays white.
+  // Shows the document (not owned; null: none) and prints it from the print button on `imprimante`
+  // (not owned; null: the run's printer), whose page size lays the pages out. The caption becomes
+  // the document's title. The paint box is sized to hold every page.
+  void DefinirDocument(Document* document, SortieImpression* imprimante = nullptr);
+  Document* DocumentAffiche() const { return document; }
+  int NombrePages() const { return pages; }
+
+  // The gap between two pages shown one under the other, in page units.
+  static constexpr int INTERVALLE_PAGES = UNITES_PAGE_PAR_POUCE / 4;
+
+  // Draws the page on the paint box's canvas: the document's pages when there is one (the canvas
+  // being then in page units), else nothing and the page stays white.
   virtual void PreviewPaint(Canvas& canvas);
-  // The print button's action; the base does nothing.
+  // The print button's action: prints the document when there is one, else does nothing.
   virtual void BoutonImprimerClick();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+
+ private:
+  SortieImpression& Imprimante() const;
+  // Counts the document's pages again and sizes the paint box to hold them.
+  void MettreEnPage();
+
+  Document* document = nullptr;
+  SortieImpression* imprimante = nullptr;
+  int pages = 0;
 };
 
 }  // namespace tn

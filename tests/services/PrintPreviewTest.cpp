@@ -8,6 +8,9 @@
 
 #include "services/Messages.h"
 #include "services/ui/PrintPreview.h"
+#include "tests/support/CanvasEnregistreur.h"
+#include "tests/support/DocumentBlocs.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
 
 namespace tn {
 namespace {
@@ -106,6 +109,65 @@ TEST_F(PrintPreviewTest, DerivedPreviewDrawsOnThePaintBoxAndPrintsFromItsButton)
   base.BoutonImprimer->click();
   base.BoutonOK->click();
   EXPECT_EQ(base.result(), QDialog::Accepted);
+}
+
+TEST_F(PrintPreviewTest, DocumentPagesAreShownOneUnderTheOtherAsTheyPrint) {
+  test::ImprimanteEnregistreuse imprimante;
+  test::DocumentBlocs document("Compte de résultat", {30, 30, 30});
+  TFPrintPreview fenetre;
+  fenetre.DefinirDocument(&document, &imprimante);
+  EXPECT_EQ(fenetre.windowTitle(), QString::fromUtf8("Compte de résultat"));
+  EXPECT_EQ(fenetre.NombrePages(), 2);
+
+  // The preview draws every page's texts where the printer draws them, each page shifted down by
+  // the pages above it and their gaps.
+  test::CanvasEnregistreur ecran;
+  ecran.resolution = UNITES_PAGE_PAR_POUCE;
+  fenetre.PreviewPaint(ecran);
+  ASSERT_TRUE(ImprimerDocument(document, imprimante));
+  ASSERT_EQ(imprimante.pages.size(), 2u);
+  std::vector<test::Trace> attendus;
+  for (std::size_t p = 0; p < imprimante.pages.size(); ++p) {
+    for (test::Trace t : imprimante.pages[p].DeType(test::Trace::Type::Texte)) {
+      t.points[0].y += static_cast<int>(p) * (imprimante.HauteurPage() + TFPrintPreview::INTERVALLE_PAGES);
+      attendus.push_back(t);
+    }
+  }
+  const std::vector<test::Trace> vus = ecran.DeType(test::Trace::Type::Texte);
+  ASSERT_EQ(vus.size(), attendus.size());
+  for (std::size_t i = 0; i < vus.size(); ++i) {
+    SCOPED_TRACE(attendus[i].texte);
+    EXPECT_EQ(vus[i].texte, attendus[i].texte);
+    EXPECT_EQ(vus[i].points, attendus[i].points);
+  }
+
+  // The paint box holds both pages and their gap at the screen's scale, and paints through Qt.
+  const double echelle = static_cast<double>(fenetre.Preview->logicalDpiY()) / UNITES_PAGE_PAR_POUCE;
+  EXPECT_NEAR(fenetre.Preview->height(),
+              (2 * imprimante.HauteurPage() + TFPrintPreview::INTERVALLE_PAGES) * echelle, 1.0);
+  EXPECT_NEAR(fenetre.Preview->width(), imprimante.LargeurPage() * echelle, 1.0);
+  EXPECT_FALSE(fenetre.Preview->grab().isNull());
+
+  // The print button prints the document on the preview's printer.
+  imprimante.pages.clear();
+  fenetre.BoutonImprimer->click();
+  EXPECT_EQ(imprimante.fins, 2);
+  EXPECT_EQ(imprimante.pages.size(), 2u);
+}
+
+TEST_F(PrintPreviewTest, LandscapeDocumentIsLaidOutOnTheWidePageWhateverThePrintersOrientation) {
+  test::ImprimanteEnregistreuse imprimante;
+  test::DocumentBlocs document("Classement", {40}, OrientationPage::Paysage);
+  TFPrintPreview fenetre;
+  fenetre.DefinirDocument(&document, &imprimante);
+  EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Portrait);
+  test::CanvasEnregistreur ecran;
+  fenetre.PreviewPaint(ecran);
+  // Lines of a seventieth of the short side, and the footer on line 69.
+  ASSERT_NE(ecran.Texte("B1-L2"), nullptr);
+  EXPECT_EQ(ecran.Texte("B1-L2")->points[0].y, 3 * (imprimante.largeur / 70));
+  EXPECT_EQ(ecran.Texte("P1")->points[0].y, 69 * (imprimante.largeur / 70));
+  EXPECT_GT(fenetre.Preview->width(), fenetre.Preview->height());
 }
 
 }  // namespace
