@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/Utf8.h"
+
 namespace tn::cp1252 {
 
 namespace {
@@ -29,48 +31,6 @@ unsigned char Octet(char32_t c) {
   return 0;
 }
 
-void AjouterUtf8(std::string& sortie, char32_t c) {
-  if (c < 0x80) {
-    sortie += static_cast<char>(c);
-  } else if (c < 0x800) {
-    sortie += static_cast<char>(0xC0 | (c >> 6));
-    sortie += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    sortie += static_cast<char>(0xE0 | (c >> 12));
-    sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    sortie += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Decodes one well-formed UTF-8 sequence at `pos`; returns its length, 0 when malformed
-// (a stray continuation byte, a truncated sequence, an overlong form, a surrogate, beyond U+10FFFF).
-std::size_t Decoder(std::string_view texte, std::size_t pos, char32_t& c) {
-  const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(texte[i]); };
-  const unsigned char tete = octet(pos);
-  std::size_t longueur = 0;
-  char32_t minimum = 0;
-  if (tete < 0x80) {
-    c = tete;
-    return 1;
-  } else if (tete >= 0xC2 && tete <= 0xDF) {
-    longueur = 2, minimum = 0x80, c = tete & 0x1F;
-  } else if (tete >= 0xE0 && tete <= 0xEF) {
-    longueur = 3, minimum = 0x800, c = tete & 0x0F;
-  } else if (tete >= 0xF0 && tete <= 0xF4) {
-    longueur = 4, minimum = 0x10000, c = tete & 0x07;
-  } else {
-    return 0;
-  }
-  if (pos + longueur > texte.size()) return 0;
-  for (std::size_t i = 1; i < longueur; ++i) {
-    const unsigned char suite = octet(pos + i);
-    if ((suite & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (suite & 0x3F);
-  }
-  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-  return longueur;
-}
-
 }  // namespace
 
 std::string DepuisUtf8(std::string_view utf8) {
@@ -79,7 +39,7 @@ std::string DepuisUtf8(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t c = 0;
-    const std::size_t longueur = Decoder(utf8, pos, c);
+    const std::size_t longueur = utf8::Decoder(utf8, pos, c);
     if (longueur == 0) {
       sortie += '?';
       ++pos;
@@ -95,7 +55,7 @@ std::string DepuisUtf8(std::string_view utf8) {
 std::string VersUtf8(std::string_view octets) {
   std::string sortie;
   sortie.reserve(octets.size());
-  for (const char o : octets) AjouterUtf8(sortie, CodePoint(static_cast<unsigned char>(o)));
+  for (const char o : octets) utf8::Ajouter(sortie, CodePoint(static_cast<unsigned char>(o)));
   return sortie;
 }
 

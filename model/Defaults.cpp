@@ -10,6 +10,7 @@
 #include "model/Edition.h"
 #include "model/GameData.h"
 #include "model/Presets.h"
+#include "model/Utf8.h"
 
 namespace tn {
 
@@ -35,18 +36,11 @@ SourceTextes& SourceTextesCourante() {
   return source;
 }
 
-std::size_t NombreCaracteres(std::string_view texte) {
-  std::size_t n = 0;
-  for (const char c : texte)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 // A translated text followed by a suffix of ours, in a field of fixed capacity: the translated part
 // is shortened first, so that the suffix that tells the items apart (" A", " 10") always stays.
 void AffecterAvecSuffixe(std::string& cible, const std::string& texte, const std::string& suffixe,
                          std::size_t capacite) {
-  const std::size_t placeSuffixe = NombreCaracteres(suffixe);
+  const std::size_t placeSuffixe = utf8::NombreCaracteres(suffixe);
   if (placeSuffixe >= capacite) {
     AffecterTexte(cible, suffixe, capacite);
     return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "model/Utf8.h"
+
 namespace tn {
 
 #define TN_ITEM(famille, type, nom) type nom{};
@@ -45,21 +47,7 @@ void DetruireGlobales() {
 }
 
 void AffecterTexte(std::string& cible, std::string_view source, std::size_t capacite) {
-  std::size_t caracteres = 0;
-  std::size_t fin = 0;
-  while (fin < source.size() && caracteres < capacite) {
-    const unsigned char octet = static_cast<unsigned char>(source[fin]);
-    std::size_t longueur = 1;
-    if (octet >= 0xF0)
-      longueur = 4;
-    else if (octet >= 0xE0)
-      longueur = 3;
-    else if (octet >= 0xC0)
-      longueur = 2;
-    fin = std::min(source.size(), fin + longueur);
-    ++caracteres;
-  }
-  cible.assign(source.substr(0, fin));
+  cible.assign(utf8::Couper(source, capacite));
 }
 
 }  // namespace tn

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Utf8.h"
 #include "services/LigneCatalogue.h"
 
 namespace fs = std::filesystem;
@@ -40,29 +41,6 @@ struct Entree {
   std::string origine;  // file:line
 };
 
-bool Utf8Valide(const std::string& s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    int suite = 0;
-    if (c < 0x80)
-      suite = 0;
-    else if (c >= 0xC2 && c <= 0xDF)
-      suite = 1;
-    else if (c >= 0xE0 && c <= 0xEF)
-      suite = 2;
-    else if (c >= 0xF0 && c <= 0xF4)
-      suite = 3;
-    else
-      return false;
-    if (i + suite >= s.size()) return false;
-    for (int k = 1; k <= suite; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += suite + 1;
-  }
-  return true;
-}
-
 bool LireFichier(const fs::path& chemin, std::string& contenu) {
   std::ifstream f(chemin, std::ios::binary);
   if (!f) return false;
@@ -76,7 +54,7 @@ std::string AnalyserSource(const std::string& ligne, Entree& entree) {
     const auto o = static_cast<unsigned char>(c);
     if (o < 0x20 || o == 0x7F) return "control character in the line";
   }
-  if (!Utf8Valide(ligne)) return "the line is not UTF-8 text";
+  if (!tn::utf8::Valide(ligne)) return "the line is not UTF-8 text";
   const std::string rognee = tn::Rogner(ligne);
   if (std::count(rognee.begin(), rognee.end(), '"') != 4 || rognee.front() != '"' || rognee.back() != '"')
     return "expected \"key\" \"text\" (two quoted fields, no quote inside a field)";
