@@ -1,9 +1,8 @@
 #include "files/FichierTexte.h"
 
 #include <fstream>
+#include <ostream>
 #include <system_error>
-
-#include "files/Persistence.h"
 
 namespace tn {
 

@@ -1,13 +1,17 @@
 #pragma once
-// Opening the game files on disk: paths held as UTF-8 texts, and writing that never destroys the
-// previous file.
+// Opening files on disk with the standard library alone: paths held as UTF-8 texts, and writing
+// that never destroys the previous file (the game files, and the language compiler's output).
 
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace tn {
+
+// The temporary file a safe write fills beside its target before renaming it into place.
+inline constexpr std::string_view SUFFIXE_FICHIER_TEMPORAIRE = ".tmp";
 
 std::filesystem::path CheminUtf8(const std::string& utf8);
 

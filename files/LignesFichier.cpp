@@ -1,0 +1,223 @@
+#include "files/LignesFichier.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <streambuf>
+#include <system_error>
+
+#include "files/Cp1252.h"
+
+namespace tn {
+
+namespace {
+
+constexpr std::string_view FIN_DE_LIGNE = "\r\n";
+
+// Characters that may follow a number on its line before the stream fails.
+constexpr int RESTE_APRES_NOMBRE_MAX = 9;
+
+constexpr int FIN = std::char_traits<char>::eof();
+
+void Ecrire(std::ostream& flux, std::string_view octets) {
+  flux.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+  flux.write(FIN_DE_LIGNE.data(), static_cast<std::streamsize>(FIN_DE_LIGNE.size()));
+}
+
+template <class T>
+std::string Formater(T valeur) {
+  char tampon[32];
+  const auto [fin, erreur] =
+      std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 6);
+  if (erreur != std::errc{}) return "0";
+  return std::string(tampon, fin);
+}
+
+bool EstBlanc(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool EstChiffre(int c) {
+  return c >= '0' && c <= '9';
+}
+
+// The line end LF, or CR LF, taken as one; a lone CR is a character of the line.
+constexpr int FIN_LIGNE = -2;
+static_assert(FIN != FIN_LIGNE);
+
+// The next character of the line, FIN_LIGNE once the line end is taken, FIN at the end of the file.
+int Suivant(std::streambuf& tampon) {
+  const int c = tampon.sbumpc();
+  if (c == '\n') return FIN_LIGNE;
+  if (c == '\r' && tampon.sgetc() == '\n') {
+    tampon.sbumpc();
+    return FIN_LIGNE;
+  }
+  return c;
+}
+
+// Reads the longest prefix that forms a number into `texte`; for a float, a point with its
+// digits and an exponent with its digits. Returns false when the stream cannot be read. The
+// characters consumed past the number (an "e" with no digit after it) are counted in `surplus`.
+bool LirePrefixeNombre(std::istream& flux, bool reel, std::string& texte, int& surplus) {
+  texte.clear();
+  surplus = 0;
+  if (!flux.good()) {
+    flux.setstate(std::ios::failbit);
+    return false;
+  }
+  std::streambuf& tampon = *flux.rdbuf();
+  int c = tampon.sgetc();
+  while (c != FIN && EstBlanc(c)) c = tampon.snextc();
+  if (c == '+' || c == '-') {
+    if (c == '-') texte += '-';
+    c = tampon.snextc();
+  }
+  bool chiffres = false;
+  while (EstChiffre(c)) {
+    texte += static_cast<char>(c), chiffres = true;
+    c = tampon.snextc();
+  }
+  if (reel && c == '.') {
+    texte += '.';
+    c = tampon.snextc();
+    while (EstChiffre(c)) {
+      texte += static_cast<char>(c), chiffres = true;
+      c = tampon.snextc();
+    }
+  }
+  if (reel && chiffres && (c == 'e' || c == 'E')) {
+    std::string exposant = "e";
+    c = tampon.snextc();
+    if (c == '+' || c == '-') {
+      exposant += static_cast<char>(c);
+      c = tampon.snextc();
+    }
+    bool chiffresExposant = false;
+    while (EstChiffre(c)) {
+      exposant += static_cast<char>(c), chiffresExposant = true;
+      c = tampon.snextc();
+    }
+    if (chiffresExposant)
+      texte += exposant;
+    else
+      surplus = static_cast<int>(exposant.size());
+  }
+  if (!chiffres) {
+    flux.setstate(std::ios::failbit);
+    return false;
+  }
+  return true;
+}
+
+// Drops the rest of the line after a number, line end included.
+void SauterResteDeLigne(std::istream& flux, int dejaLus) {
+  std::streambuf& tampon = *flux.rdbuf();
+  for (int reste = dejaLus;;) {
+    const int c = Suivant(tampon);
+    if (c == FIN_LIGNE) return;
+    if (c == FIN) {
+      flux.setstate(std::ios::eofbit);
+      return;
+    }
+    if (++reste > RESTE_APRES_NOMBRE_MAX) {
+      flux.setstate(std::ios::failbit);
+      return;
+    }
+  }
+}
+
+// The number read whole from its text, then the rest of its line skipped; a text that is not a
+// whole number of type T fails the stream and gives 0.
+template <class T>
+T ConvertirNombre(std::istream& flux, const std::string& texte, int surplus) {
+  T valeur = 0;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+  if (erreur != std::errc{} || fin != texte.data() + texte.size()) {
+    flux.setstate(std::ios::failbit);
+    return 0;
+  }
+  SauterResteDeLigne(flux, surplus);
+  return valeur;
+}
+
+template <class T>
+T LireFlottant(std::istream& flux) {
+  std::string texte;
+  int surplus = 0;
+  if (!LirePrefixeNombre(flux, true, texte, surplus)) return 0;
+  // "5." and ".5" are numbers of the file; give the parser their plain form.
+  if (texte.back() == '.') texte.pop_back();
+  const std::size_t signe = texte.front() == '-' ? 1 : 0;
+  if (texte[signe] == '.') texte.insert(signe, "0");
+  return ConvertirNombre<T>(flux, texte, surplus);
+}
+
+}  // namespace
+
+std::string FormaterReel(double valeur) {
+  return std::isfinite(valeur) ? Formater(valeur) : "0";
+}
+
+void EcrireLigne(std::ostream& flux, std::string_view texte) {
+  std::string octets = cp1252::DepuisUtf8(texte);
+  for (char& o : octets)
+    if (o == '\r' || o == '\n') o = ' ';
+  Ecrire(flux, octets);
+}
+
+bool EcrireReel(std::ostream& flux, float valeur) {
+  return EcrireDouble(flux, static_cast<double>(valeur));
+}
+
+bool EcrireDouble(std::ostream& flux, double valeur) {
+  Ecrire(flux, FormaterReel(valeur));
+  return std::isfinite(valeur);
+}
+
+void EcrireEntier(std::ostream& flux, std::int32_t valeur) {
+  char tampon[16];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur).ptr;
+  Ecrire(flux, std::string_view(tampon, static_cast<std::size_t>(fin - tampon)));
+}
+
+std::string LireLigne(std::istream& flux) {
+  if (!flux.good()) {
+    flux.setstate(std::ios::failbit);
+    return {};
+  }
+  std::streambuf& tampon = *flux.rdbuf();
+  std::string octets;
+  bool lu = false;
+  for (;;) {
+    const int c = Suivant(tampon);
+    if (c == FIN_LIGNE) break;
+    if (c == FIN) {
+      flux.setstate(lu ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+      break;
+    }
+    lu = true;
+    if (octets.size() == LONGUEUR_LIGNE_MAX) {
+      flux.setstate(std::ios::failbit);
+      break;
+    }
+    octets += static_cast<char>(c);
+  }
+  return cp1252::VersUtf8(octets);
+}
+
+std::int32_t LireEntier(std::istream& flux) {
+  std::string texte;
+  int surplus = 0;
+  if (!LirePrefixeNombre(flux, false, texte, surplus)) return 0;
+  return ConvertirNombre<std::int32_t>(flux, texte, surplus);
+}
+
+float LireReel(std::istream& flux) {
+  return LireFlottant<float>(flux);
+}
+double LireDouble(std::istream& flux) {
+  return LireFlottant<double>(flux);
+}
+
+}  // namespace tn
