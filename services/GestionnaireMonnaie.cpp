@@ -1,10 +1,10 @@
 #include "services/GestionnaireMonnaie.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ostream>
 #include <sstream>
 
+#include "files/LignesFichier.h"
 #include "platform/FichierSur.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
@@ -22,15 +22,6 @@ constexpr const char* TITRE_TABLEAU = "[tableau des valeurs]";
 
 // Below this a rate has no usable reciprocal.
 constexpr double TAUX_MINIMAL = 0.00001;
-
-// The file's floats: six significant digits, "." always, the exponent form of %g.
-void EcrireReel(std::ostream& flux, float v) {
-  char tampon[32];
-  const auto fin =
-      std::to_chars(tampon, tampon + sizeof tampon, static_cast<double>(v), std::chars_format::general, 6);
-  flux.write(tampon, fin.ptr - tampon);
-  flux << FIN_LIGNE;
-}
 
 }  // namespace
 

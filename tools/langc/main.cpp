@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "files/FichierTexte.h"
 #include "model/Utf8.h"
 #include "services/LigneCatalogue.h"
 
@@ -83,21 +84,8 @@ std::string LigneFichier(const std::string& premier, const std::string& second) 
 bool Ecrire(const fs::path& chemin, const std::string& contenu) {
   std::string existant;
   if (LireFichier(chemin, existant) && existant == contenu) return true;
-  fs::path temporaire = chemin;
-  temporaire += ".tmp";
-  {
-    std::ofstream f(temporaire, std::ios::binary | std::ios::trunc);
-    f << contenu;
-    f.close();
-    if (!f) {
-      std::cerr << "langc: cannot write " << temporaire << '\n';
-      return false;
-    }
-  }
-  std::error_code erreur;
-  fs::rename(temporaire, chemin, erreur);
-  if (erreur) {
-    std::cerr << "langc: cannot replace " << chemin << ": " << erreur.message() << '\n';
+  if (!tn::EcrireEnRemplacant(chemin, [&](std::ostream& f) { f << contenu; })) {
+    std::cerr << "langc: cannot write " << chemin << '\n';
     return false;
   }
   return true;
