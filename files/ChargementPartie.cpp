@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <istream>
 #include <optional>
@@ -242,9 +243,15 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
       case stn::Forme::Double:
         v.reelDouble = LireDouble(flux);
         break;
-      case stn::Forme::Entier:
-        v.entier = TronquerEntier(X(LireReel(flux)));
+      case stn::Forme::Entier: {
+        // Written as a float by older programs; a value that no 32-bit whole number holds is as
+        // unreadable as a word.
+        const float lu = LireReel(flux);
+        if (!(std::trunc(lu) >= -2147483648.0f && std::trunc(lu) < 2147483648.0f))
+          flux.setstate(std::ios::failbit);
+        v.entier = TronquerEntier(X(lu));
         break;
+      }
       case stn::Forme::OuiNon:
         v.option = p->ouiNonReel ? LireReel(flux) != 0.0f : LireEntier(flux) != 0;
         break;
@@ -485,11 +492,13 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
     CopierCourbesFichierVersTravail();
 
     // Another game's parts taken into a new one keep the currencies of the new one unless asked.
+    // An index outside the manager's list, -1 included, is ignored: the game would otherwise be
+    // left without a display currency.
     if (!partiel || ImporterMonnaies) {
       const int nombre = services.NombreMonnaies ? services.NombreMonnaies() : 1;
-      if (monnaieCourante >= -1 && monnaieCourante < nombre && services.SetMonnaieCourante)
+      if (monnaieCourante >= 0 && monnaieCourante < nombre && services.SetMonnaieCourante)
         services.SetMonnaieCourante(monnaieCourante);
-      if (monnaieReference >= -1 && monnaieReference < nombre && services.SetMonnaieReference)
+      if (monnaieReference >= 0 && monnaieReference < nombre && services.SetMonnaieReference)
         services.SetMonnaieReference(monnaieReference);
     }
     return 1;

@@ -29,6 +29,9 @@ class ChargementPartieTest : public test::PersistenceFixture {};
 TEST_F(ChargementPartieTest, ReferenceGameLoadsAndWritesBackTheSameBytes) {
   const std::string reference = LireFichierTest(DonneesTest(kReference));
   ASSERT_FALSE(reference.empty());
+  // The file has no reference currency (-1), an index the manager's list does not hold: it is
+  // ignored, and a manager without a reference currency writes the same -1 back.
+  monnaieReference = -1;
   ASSERT_EQ(P().ChargerPartie(DonneesTest(kReference).string()), 1);
   EXPECT_TRUE(messages.empty());
 
@@ -356,6 +359,8 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
        fichier, "personnalisation"},
       {"unknown closing tag", [](auto& l) { l[Ligne(l, "[PONDCLIMATSAL]")] = "[pondclimatsal]"; }, fichier,
        "Fichier invalide : impossible de reconnaitre la variable [[pondclimatsal]]"},
+      {"a whole number beyond 32 bits", [](auto& l) { l[Ligne(l, "[PONDSUBSTITUTAB]") + 1] = "99999999999"; },
+       fichier, "([PONDSUBSTITUTAB])"},
       {"no parameter end", [](auto& l) { l.resize(Ligne(l, "[fin variables]")); }, fichier,
        "param\u00e8tres de la partie"},
   };
@@ -483,24 +488,30 @@ TEST_F(ChargementPartieTest, ParameterValuesAreReadInTheLoadersForms) {
 
 TEST_F(ChargementPartieTest, CurrenciesOfTheFileWithinTheManagersList) {
   const std::vector<std::string> reference = LignesCRLF(LireFichierTest(DonneesTest(kReference)));
-  const std::size_t ligne = Ligne(reference, "[-- Monnaie d'affichage]") + 1;
+  const std::size_t affichage = Ligne(reference, "[-- Monnaie d'affichage]") + 1;
+  const std::size_t referenceMonnaie = Ligne(reference, cp1252::DepuisUtf8(stn::TAG_MONNAIE_REFERENCE)) + 1;
   struct Cas {
-    const char* affichage;
+    const char* indice;
     bool partiel, importerMonnaies;
     int attendue;
   };
+  // An index outside the manager's list (-1 included: the game would be left without a display
+  // currency) is ignored and the currency in use stays.
   const Cas cas[] = {
-      {"2", false, false, 2},   {"3", false, false, 1},  // the index equal to the number of currencies
-      {"-1", false, false, -1}, {"-2", false, false, 1}, {"0", true, false, 1}, {"0", true, true, 0},
+      {"2", false, false, 2},  {"3", false, false, 1},  // the index equal to the number of currencies
+      {"-1", false, false, 1}, {"-2", false, false, 1}, {"0", true, false, 1}, {"0", true, true, 0},
   };
   for (const Cas& c : cas) {
-    SCOPED_TRACE(c.affichage);
-    monnaieCourante = 1;
-    P().ImporterMonnaies = c.importerMonnaies;
-    std::vector<std::string> lignes = reference;
-    lignes[ligne] = c.affichage;
-    ASSERT_EQ(ChargerTexte(JoindreCRLF(lignes), c.partiel), 1);
-    EXPECT_EQ(monnaieCourante, c.attendue);
+    SCOPED_TRACE(c.indice);
+    for (const std::size_t ligne : {affichage, referenceMonnaie}) {
+      monnaieCourante = 1;
+      monnaieReference = 1;
+      P().ImporterMonnaies = c.importerMonnaies;
+      std::vector<std::string> lignes = reference;
+      lignes[ligne] = c.indice;
+      ASSERT_EQ(ChargerTexte(JoindreCRLF(lignes), c.partiel), 1);
+      EXPECT_EQ(ligne == affichage ? monnaieCourante : monnaieReference, c.attendue);
+    }
   }
 }
 
