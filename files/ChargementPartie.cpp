@@ -311,6 +311,8 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
     scenarioAvecToutesLesEntreprises = false;
 
     const std::string premiere = LireLigne(flux);
+    // A file the system cannot read is no file of another version.
+    if (flux.bad()) Verifier(flux, ou);
     FichierB2B = premiere == stn::PREMIERE_LIGNE_B2B;
     if (premiere != stn::PREMIERE_LIGNE && !FichierB2B)
       throw Refus{"Cette sauvegarde n'est pas compatible avec cette version de Tarnelio  ! (version = " +
@@ -522,14 +524,24 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
 bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees, int& anneeCourante,
                                    int& anneeInitiale, SerieAnnuelleEntier& anneesSauvegardees, int& webId,
                                    [[maybe_unused]] bool bavard) {
+  const Entete avant = EnteteCourante();
   scenarioAvecToutesLesEntreprises = false;
   std::ifstream flux(CheminUtf8(chemin), std::ios::binary);
   if (!flux) return false;
+
+  // A path that opens but cannot be read (a folder, a disk error) is refused as a whole.
+  const auto illisible = [&] {
+    RestaurerEntete(avant);
+    Signaler("Fichier invalide : la sauvegarde est incompl\u00e8te ou illisible (en-t\u00eate).",
+             TITRE_ERREUR_FICHIER);
+    return false;
+  };
 
   LireLigne(flux);
   LireLigne(flux);
   std::string ligne = LireLigne(flux);
   if (ligne != stn::FIN_ENTETE) ligne = LireLigne(flux);
+  if (flux.bad()) return illisible();
   description = {};
 
   // The end of the file reads as an empty line, which is no tag: the loop always ends.
@@ -547,6 +559,7 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
     } else if (ligne == stn::TAG_SCENARIO_TOUTES_ENTREPRISES) {
       scenarioAvecToutesLesEntreprises = LireEntier(flux) != 0;
     } else {
+      if (flux.bad()) return illisible();
       Signaler("Champs " + ligne + "+ inconnu", TITRE_ERREUR_FICHIER);
       return false;
     }
@@ -563,11 +576,13 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   LireLigne(flux);
   const int initiale = LireEntier(flux);
   LireLigne(flux);
+  if (flux.bad()) return illisible();
   if (flux.fail() || entreprises < 2 || entreprises > NB_ENTREPRISES_MAX || annees < 0 ||
       annees > NB_ANNEES_MAX || courante < 0 || courante > NB_ANNEES_MAX)
     return false;
   std::array<std::int32_t, NB_ANNEES_SLOTS> liste{};
   for (int a = 0; a <= annees; ++a) liste[a] = LireEntier(flux);
+  if (flux.bad()) return illisible();
   if (flux.fail()) return false;
 
   nombreAnnees = annees;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <istream>
 #include <ostream>
 #include <streambuf>
@@ -181,7 +182,22 @@ void EcrireEntier(std::ostream& flux, std::int32_t valeur) {
   Ecrire(flux, std::string_view(tampon, static_cast<std::size_t>(fin - tampon)));
 }
 
-std::string LireLigne(std::istream& flux) {
+namespace {
+
+// A file buffer throws when the system cannot read (a folder, a disk error): the reading then
+// fails the stream for good, like a file that breaks off, so that every reader refuses the file
+// through its usual path and none lets the exception end the program.
+template <class Lire>
+auto SansErreurLecture(std::istream& flux, Lire lire) -> decltype(lire()) {
+  try {
+    return lire();
+  } catch (const std::exception&) {
+    flux.setstate(std::ios::badbit | std::ios::failbit);
+    return {};
+  }
+}
+
+std::string LireLigneSansGarde(std::istream& flux) {
   if (!flux.good()) {
     flux.setstate(std::ios::failbit);
     return {};
@@ -206,18 +222,26 @@ std::string LireLigne(std::istream& flux) {
   return cp1252::VersUtf8(octets);
 }
 
-std::int32_t LireEntier(std::istream& flux) {
+std::int32_t LireEntierSansGarde(std::istream& flux) {
   std::string texte;
   int surplus = 0;
   if (!LirePrefixeNombre(flux, false, texte, surplus)) return 0;
   return ConvertirNombre<std::int32_t>(flux, texte, surplus);
 }
 
+}  // namespace
+
+std::string LireLigne(std::istream& flux) {
+  return SansErreurLecture(flux, [&] { return LireLigneSansGarde(flux); });
+}
+std::int32_t LireEntier(std::istream& flux) {
+  return SansErreurLecture(flux, [&] { return LireEntierSansGarde(flux); });
+}
 float LireReel(std::istream& flux) {
-  return LireFlottant<float>(flux);
+  return SansErreurLecture(flux, [&] { return LireFlottant<float>(flux); });
 }
 double LireDouble(std::istream& flux) {
-  return LireFlottant<double>(flux);
+  return SansErreurLecture(flux, [&] { return LireFlottant<double>(flux); });
 }
 
 }  // namespace tn

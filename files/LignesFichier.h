@@ -41,6 +41,8 @@ std::string FormaterReel(double valeur);
 
 // ---- Reading: CR LF and a lone LF both end a line. A stream stays failed once it failed; a
 // number or line that ends the file without a line end is delivered and the next read fails.
+// None of them throws: a file that cannot be read (a folder, a disk error) sets the stream's
+// badbit as well as its failbit, so that a reader can tell it from a file that breaks off.
 
 // The rest of the current line, converted to UTF-8. At most 999 bytes: a longer line gives its
 // first 999 and fails the stream. At the end of the file: an empty text, and the stream fails.

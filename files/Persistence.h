@@ -129,7 +129,8 @@ class Persistence {
   // number of years) and the web game identifier (untouched when the file has none). Fills the
   // descriptions and the scenario flag of this object, which stay after the call. An out-value
   // keeps the caller's value unless its item was read; the dimensions are delivered all together
-  // or not at all. True when they were delivered.
+  // or not at all. True when they were delivered. A path that opens but cannot be read (a folder,
+  // a disk error) shows the unreadable-file message and changes nothing.
   bool LireEntetePartie(const std::string& chemin, int& nombreAnnees, int& anneeCourante, int& anneeInitiale,
                         SerieAnnuelleEntier& anneesSauvegardees, int& webId, bool bavard);
 
@@ -164,9 +165,9 @@ class Persistence {
   // Writes every profile; 1 when the file is whole on disk, 0 when it could not be written.
   int SauvegarderProfils();
   // Reads the file's profiles and appends them, after emptying the list when `vider`; 1 when the
-  // file was read whole. 0 when it does not open, is not a profile file or breaks off: the list
-  // is then unchanged, whatever `vider` says. A criterion number the rankings do not know becomes
-  // an empty slot.
+  // file was read whole. 0 when it does not open, is not a profile file, breaks off or cannot be
+  // read: the list is then unchanged, whatever `vider` says. A criterion number the rankings do not know
+  // becomes an empty slot.
   int ChargerProfils(bool vider);
   int ChargerProfils(std::istream& flux, bool vider);
   void ViderProfils();

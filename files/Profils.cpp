@@ -47,7 +47,14 @@ int Persistence::ChargerProfils(bool vider) {
 }
 
 int Persistence::ChargerProfils(std::istream& flux, bool vider) {
+  const auto illisible = [this] {
+    Signaler("Le fichier de profils est incomplet ou illisible : aucun profil n'a \u00e9t\u00e9 charg\u00e9.",
+             "Erreur fichier de profils");
+    return 0;
+  };
   const std::string premiere = LireLigne(flux);
+  // A file the system cannot read is no file of another version.
+  if (flux.bad()) return illisible();
   if (premiere != stn::PREMIERE_LIGNE && premiere != stn::PREMIERE_LIGNE_B2B) {
     Signaler("Cette sauvegarde n'est pas compatible Tarnelio " + std::string(stn::PREMIERE_LIGNE) +
                  " ! (version = " + premiere + " )",
@@ -78,11 +85,7 @@ int Persistence::ChargerProfils(std::istream& flux, bool vider) {
     }
     if (!flux.fail()) lus.push_back(std::move(profil));
   }
-  if (flux.fail() || nombre < 0) {
-    Signaler("Le fichier de profils est incomplet ou illisible : aucun profil n'a \u00e9t\u00e9 charg\u00e9.",
-             "Erreur fichier de profils");
-    return 0;
-  }
+  if (flux.fail() || nombre < 0) return illisible();
 
   if (vider) ViderProfils();
   profils.insert(profils.end(), lus.begin(), lus.end());

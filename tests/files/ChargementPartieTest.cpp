@@ -379,6 +379,14 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
   messages.clear();
   EXPECT_EQ(P().ChargerPartie("/dossier/absent/partie.STN"), 0);
   EXPECT_TRUE(messages.empty());  // a file that does not open shows nothing
+
+  // A path that opens but cannot be read: the unreadable-file message, nothing changed.
+  const EtatAvant avant(changementsMonnaie);
+  EXPECT_EQ(P().ChargerPartie(DonneesTest("").string()), 0);
+  avant.VerifierInchange();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].titre, fichier);
+  EXPECT_NE(messages[0].texte.find("illisible"), std::string::npos) << messages[0].texte;
 }
 
 TEST_F(ChargementPartieTest, HeaderPairsAndTheWebIdentifier) {

@@ -99,6 +99,22 @@ TEST_F(EntetePartieTest, DeliversTheDimensionsAndTheHeaderTexts) {
   EXPECT_EQ(P().description[2], "\u00c9t\u00e9 2024");
 }
 
+// A path that opens but cannot be read (a folder, an I/O error) is refused with the reader's
+// message, and the header texts, the flag and the caller's values stay as they were.
+TEST_F(EntetePartieTest, FolderGivenAsAGameFileIsRefusedAndChangesNothing) {
+  P().description[0] = "gard\u00e9e";
+  P().scenarioAvecToutesLesEntreprises = true;
+  EXPECT_FALSE(LireChemin(dossier_.string()));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].titre, "Erreur fichier de sauvegarde");
+  EXPECT_NE(messages[0].texte.find("illisible"), std::string::npos) << messages[0].texte;
+  EXPECT_EQ(P().description[0], "gard\u00e9e");
+  EXPECT_TRUE(P().scenarioAvecToutesLesEntreprises);
+  EXPECT_EQ(annees, 0);
+  EXPECT_EQ(webId, -1);
+  EXPECT_EQ(sauvegardees[0], -5);
+}
+
 TEST_F(EntetePartieTest, UnknownFieldsAndFilesThatBreakOff) {
   // A tag in another case stops the reading; what came before it stays delivered.
   EXPECT_FALSE(Lire(Fichier({"3", "[description2]", "deux", "[WebIdPartie]", "12", "!"})));

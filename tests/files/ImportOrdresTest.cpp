@@ -171,6 +171,14 @@ TEST_F(ImportOrdresTest, FailuresKeepTheBlocksAlreadyImported) {
   // A file that does not open: nothing, not even a message.
   EXPECT_EQ(P().ImporterFichier("/dossier/absent/equipe.itn", confirmation, 0), 0);
   EXPECT_EQ(confirmation.echecs.size(), 1u);
+
+  // A path that opens but cannot be read: the failure message, nothing imported.
+  confirmation = {};
+  const CopiePartie avant;
+  EXPECT_EQ(P().ImporterFichier(TN_TEST_DATA, confirmation, 0), 0);
+  EXPECT_TRUE(avant.Differences().empty());
+  EXPECT_TRUE(confirmation.questions.empty());
+  EXPECT_EQ(confirmation.echecs.size(), 1u);
 }
 
 TEST_F(ImportOrdresTest, BlocksFollowTheFormOfTheGameLoadedLast) {

@@ -4,9 +4,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <functional>
+#include <ios>
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "files/Cp1252.h"
@@ -240,6 +243,39 @@ TEST(LignesFichier, WrittenValuesReadBack) {
   }
   EXPECT_EQ(LireLigne(flux), "Z\u00e9phyr \u20ac");
   EXPECT_TRUE(flux.good());
+}
+
+// A buffer that gives its text, then fails as a disk does: the system refuses to read.
+class TamponEnPanne final : public std::streambuf {
+ public:
+  explicit TamponEnPanne(std::string texte) : texte_(std::move(texte)) {
+    setg(texte_.data(), texte_.data(), texte_.data() + texte_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("erreur de lecture"); }
+
+ private:
+  std::string texte_;
+};
+
+TEST(LignesFichier, AReadErrorFailsTheStreamInsteadOfThrowing) {
+  const std::function<void(std::istream&)> lectures[] = {
+      [](std::istream& f) { LireLigne(f); },
+      [](std::istream& f) { LireEntier(f); },
+      [](std::istream& f) { LireReel(f); },
+      [](std::istream& f) { LireDouble(f); },
+  };
+  for (std::size_t k = 0; k < std::size(lectures); ++k) {
+    SCOPED_TRACE(k);
+    TamponEnPanne tampon("12\r\n3");
+    std::istream flux(&tampon);
+    EXPECT_EQ(LireEntier(flux), 12);
+    EXPECT_TRUE(flux.good());
+    lectures[k](flux);
+    EXPECT_TRUE(flux.bad());
+    EXPECT_TRUE(flux.fail());
+  }
 }
 
 }  // namespace

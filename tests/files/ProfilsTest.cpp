@@ -138,6 +138,13 @@ TEST_F(ProfilsTest, BadFilesLeaveTheListUntouched) {
   EXPECT_EQ(P().ChargerProfils(true), 0);
   EXPECT_EQ(profils, liste);
   EXPECT_TRUE(messages.empty());
+
+  // A path that opens but cannot be read: the unreadable-file message, the list untouched.
+  FichierProfils = dossier_.string();
+  EXPECT_EQ(P().ChargerProfils(true), 0);
+  EXPECT_EQ(profils, liste);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].titre, "Erreur fichier de profils");
   FichierProfils = (dossier_ / "absent" / "profils.PTN").string();
   EXPECT_EQ(P().SauvegarderProfils(), 0);
 }
