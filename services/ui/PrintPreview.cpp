@@ -110,7 +110,7 @@ void TFPrintPreview::FormShow() {
   MettreEnPage();
 }
 
-SortieImpression& TFPrintPreview::Imprimante() const {
+SortieImpression& TFPrintPreview::ImprimanteDocument() const {
   return imprimante != nullptr ? *imprimante : Printer();
 }
 
@@ -136,7 +136,7 @@ QSize TaillePage(const Document& document, const SortieImpression& imprimante) {
 
 void TFPrintPreview::MettreEnPage() {
   if (document == nullptr) return;
-  const QSize page = TaillePage(*document, Imprimante());
+  const QSize page = TaillePage(*document, ImprimanteDocument());
   {
     // Counted by drawing nothing on a page-unit canvas that measures as the paint box's.
     QPicture rebut;
@@ -154,12 +154,12 @@ void TFPrintPreview::MettreEnPage() {
 
 void TFPrintPreview::PreviewPaint(Canvas& canvas) {
   if (document == nullptr) return;
-  const QSize page = TaillePage(*document, Imprimante());
+  const QSize page = TaillePage(*document, ImprimanteDocument());
   DessinerApercuDocument(*document, canvas, page.width(), page.height(), INTERVALLE_PAGES);
 }
 
 void TFPrintPreview::BoutonImprimerClick() {
-  if (document != nullptr) ImprimerDocument(*document, Imprimante());
+  if (document != nullptr) ImprimerDocument(*document, ImprimanteDocument());
 }
 
 void TFPrintPreview::resizeEvent(QResizeEvent* event) {

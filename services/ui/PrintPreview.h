@@ -79,7 +79,7 @@ class TFPrintPreview : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  SortieImpression& Imprimante() const;
+  SortieImpression& ImprimanteDocument() const;
   // Counts the document's pages again and sizes the paint box to hold them.
   void MettreEnPage();
 
