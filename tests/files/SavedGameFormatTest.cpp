@@ -1,0 +1,69 @@
+#include "files/SavedGameFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/ParametresJeu.h"
+
+namespace tn {
+namespace {
+
+bool FormeEgale(FormeParametre jeu, stn::Forme fichier) {
+  switch (jeu) {
+    case FormeParametre::Reel:
+      return fichier == stn::Forme::Reel;
+    case FormeParametre::ReelEntier:
+      return fichier == stn::Forme::ReelEntier;
+    case FormeParametre::Double:
+      return fichier == stn::Forme::Double;
+    case FormeParametre::Entier:
+      return fichier == stn::Forme::Entier;
+    case FormeParametre::OuiNon:
+      return fichier == stn::Forme::OuiNon;
+    case FormeParametre::Texte:
+      return fichier == stn::Forme::Texte;
+  }
+  return false;
+}
+
+// The saved game's parameter section is the parameter table's tagged entries, in the table's
+// order, each with the same item, form, loader default and text capacity.
+TEST(SavedGameFormat, TheParameterSectionIsTheTaggedEntriesOfTheParameterTable) {
+  std::vector<const ParametreJeu*> tagues;
+  for (const ParametreJeu& p : PARAMETRES_JEU)
+    if (!p.tag.empty()) tagues.push_back(&p);
+  ASSERT_EQ(tagues.size(), stn::PARAMETRES_FICHIER.size());
+  for (std::size_t k = 0; k < tagues.size(); ++k) {
+    const ParametreJeu& jeu = *tagues[k];
+    const stn::ParametreFichier& fichier = stn::PARAMETRES_FICHIER[k];
+    SCOPED_TRACE(std::string(jeu.nom));
+    EXPECT_EQ(fichier.tag, jeu.tag);
+    EXPECT_TRUE(FormeEgale(jeu.forme, fichier.forme));
+    EXPECT_EQ(fichier.reel, jeu.reel);
+    EXPECT_EQ(fichier.reelDouble, jeu.reelDouble);
+    EXPECT_EQ(fichier.entier, jeu.entier);
+    EXPECT_EQ(fichier.option, jeu.option);
+    EXPECT_EQ(fichier.texte, jeu.texte);
+    EXPECT_EQ(fichier.defaut, jeu.defaut);
+    EXPECT_EQ(fichier.capacite, jeu.capacite);
+    EXPECT_EQ(fichier.ouiNonReel, jeu.ouiNonReel);
+  }
+}
+
+// A parameter outside the parameter section is either saved with the per-year series or, for the
+// fixed raw-material price, not saved at all.
+TEST(SavedGameFormat, ParametersOutsideTheSectionAreSavedWithTheSeriesOrFixed) {
+  for (const ParametreJeu& p : PARAMETRES_JEU) {
+    if (!p.tag.empty()) continue;
+    SCOPED_TRACE(std::string(p.nom));
+    bool dansLesSeries = false;
+    for (const stn::SerieFichier& s : stn::SERIES_FICHIER)
+      dansLesSeries = dansLesSeries || (s.forme == stn::FormeSerie::EntierRepete && s.reels == p.reel);
+    EXPECT_TRUE(dansLesSeries || p.reel == &PRIXMATIEREPREMIERE);
+  }
+}
+
+}  // namespace
+}  // namespace tn
