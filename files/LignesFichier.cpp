@@ -1,5 +1,6 @@
 #include "files/LignesFichier.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -160,8 +161,10 @@ std::string FormaterReel(double valeur) {
   return std::isfinite(valeur) ? Formater(valeur) : "0";
 }
 
-void EcrireLigne(std::ostream& flux, std::string_view texte) {
+void EcrireLigne(std::ostream& flux, std::string_view texte, std::size_t capacite) {
+  // In the code page one byte is one character: the cut falls between two characters.
   std::string octets = cp1252::DepuisUtf8(texte);
+  octets.resize(std::min({octets.size(), capacite, LONGUEUR_LIGNE_MAX}));
   for (char& o : octets)
     if (o == '\r' || o == '\n') o = ' ';
   Ecrire(flux, octets);

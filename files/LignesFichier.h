@@ -14,18 +14,24 @@
 #include <string>
 #include <string_view>
 
+#include "model/GameTypes.h"
+
 namespace tn {
 
 // A line of a file holds at most this many bytes; a reader's buffer of 1,000 bytes keeps one for
 // its terminating zero, and files of other programs are read the same way.
 inline constexpr std::size_t LONGUEUR_LIGNE_MAX = 999;
+// One byte of the code page is one character: the longest text of the game fits one line.
+static_assert(CAPACITE_TEXTE_LIBRE <= LONGUEUR_LIGNE_MAX);
 
 // ---- Writing: each call writes exactly one line, ended by CR LF. A stream that failed (a file
 // that could not be opened) takes nothing.
 
 // A UTF-8 text as Windows-1252 bytes; a character the code page lacks is written "?". A line
 // break inside the text would shift every later item of the file, so CR and LF become blanks.
-void EcrireLigne(std::ostream& flux, std::string_view texte);
+// The text is cut to its first `capacite` characters, and never longer than a line the readers
+// accept, so that no file written is one the readers refuse.
+void EcrireLigne(std::ostream& flux, std::string_view texte, std::size_t capacite = LONGUEUR_LIGNE_MAX);
 
 // A 32-bit float, widened, in the general notation of six significant digits: 100, 0.25, 0.1,
 // 1.5e+06, 1.23457e+06, 1e-05, -3, 0. An infinite or not-a-number value is written 0 and the

@@ -97,7 +97,7 @@ void Persistence::EcrirePartie(std::ostream& flux) {
   EcrireEntier(flux, AnneeInitiale);
   Libelle(flux, stn::TAG_ANNEES_SAUVEGARDEES);
   for (int a = 0; a <= NombreAnnees; ++a) EcrireEntier(flux, OrdresEnregistres[a]);
-  for (int e = 0; e < NombreEntreprises; ++e) EcrireLigne(flux, NomEntreprise[e]);
+  for (int e = 0; e < NombreEntreprises; ++e) EcrireLigne(flux, NomEntreprise[e], CAPACITE_NOM_ENTREPRISE);
 
   // Every firm has a block for every year slot, entered or not.
   for (int e = 0; e < NombreEntreprises; ++e) {
@@ -133,7 +133,7 @@ void Persistence::EcrirePartie(std::ostream& flux) {
         EcrireEntier(flux, *p.option != 0 ? 1 : 0);
         break;
       case stn::Forme::Texte:
-        EcrireLigne(flux, *p.texte);
+        EcrireLigne(flux, *p.texte, p.capacite);
         break;
     }
   }
@@ -149,7 +149,7 @@ void Persistence::EcrirePartie(std::ostream& flux) {
   EcrireLigne(flux, stn::TAG_PERSONNALISATION);
   for (int e = 0; e < NombreEntreprises; ++e) {
     Libelle(flux, stn::TAG_INFO);
-    EcrireLigne(flux, InfoEntreprise[e]);
+    EcrireLigne(flux, InfoEntreprise[e], CAPACITE_INFO_ENTREPRISE);
     Libelle(flux, stn::TAG_COULEUR);
     EcrireEntier(flux, static_cast<std::int32_t>(CouleurEntreprise[e]));
     Libelle(flux, stn::TAG_STYLE);

@@ -29,7 +29,7 @@ using MatriceSousTraitance = float[NB_PARTIES_MAX][NB_PARTIES_MAX][NB_ANNEES_SLO
 using TableauExceptionnel = float[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS][NB_EXCEPTIONNELS];
 using TableauExceptionnelTexte = std::string[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS][NB_EXCEPTIONNELS];
 using TexteEntrepriseAnnee = std::string[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS];
-using CourbeProduits = float[NB_PRODUITS_MAX][NB_ANNEES_SLOTS];  // slot 0 of each row unused
+using CourbeProduits = float[NB_PRODUITS_MAX][NB_ANNEES_SLOTS];     // slot 0 of each row unused
 using CourbeDemande = float[NB_PRODUITS_MAX + 1][NB_ANNEES_SLOTS];  // the file carries a 4th row
 using MachinesParAge = float[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS][NB_AGES_MACHINE];
 using OuvriersParAnciennete = std::int32_t[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS][NB_ANCIENNETES];
@@ -47,10 +47,18 @@ static_assert(sizeof(MatriceSousTraitance) == 11 * 11 * 11 * sizeof(float));
 static_assert(sizeof(MachinesParAge) == 10 * 11 * 6 * sizeof(float));
 static_assert(sizeof(OuvriersParAnciennete) == 10 * 11 * 11 * sizeof(std::int32_t));
 
-// Capacities of the fixed text fields, in characters.
-constexpr std::size_t CAPACITE_NOM_ENTREPRISE = 99;
-constexpr std::size_t CAPACITE_INFO_ENTREPRISE = 499;
-constexpr std::size_t CAPACITE_NOM_PRODUIT = 19;
+// What each text of the game holds, in characters (code points, whatever their bytes in UTF-8).
+// The windows that edit a text limit their field to it, the loader cuts a longer text to it, and
+// the writer never writes more, so that a saved game always reads back as it was written.
+constexpr std::size_t CAPACITE_NOM_ENTREPRISE = 99;    // NomEntreprise
+constexpr std::size_t CAPACITE_INFO_ENTREPRISE = 499;  // InfoEntreprise
+constexpr std::size_t CAPACITE_NOM_PRODUIT = 19;       // NomProduitA, NomProduitB, NomProduitC
+// RapportNomInvestissementRD, RapportNomDesChercheurs, NomSalarie
 constexpr std::size_t CAPACITE_LIBELLE_RAPPORT = 25;
+// Every other text: one line of a game file. The descriptions of the exceptional charges,
+// incomes and resources, the comment of a firm's year (COMMENTAIRE_PONCTUEL), the economic
+// outlook of each year (conjoncture), the game's scenario and descriptions, and the titles of
+// the ranking profiles.
+constexpr std::size_t CAPACITE_TEXTE_LIBRE = 999;
 
 }  // namespace tn

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -492,6 +493,58 @@ TEST_F(ChargementPartieTest, ParameterValuesAreReadInTheLoadersForms) {
   EXPECT_EQ(experienceOuvrier[1], experience);
   EXPECT_EQ(webIdPartie, 42);
   EXPECT_EQ(QPA[0][1], 1500000.0f);
+}
+
+// Every text the writer puts in a game file, with the capacity its field and the reader give it.
+struct TexteDuFichier {
+  const char* nom;
+  std::string* texte;
+  std::size_t capacite;
+};
+
+std::vector<TexteDuFichier> TextesDuFichier() {
+  Persistence& p = Persistence::Instance();
+  std::vector<TexteDuFichier> textes = {
+      {"scenario", &scenario, CAPACITE_TEXTE_LIBRE},
+      {"firm name", &NomEntreprise[1], CAPACITE_NOM_ENTREPRISE},
+      {"firm information", &InfoEntreprise[0], CAPACITE_INFO_ENTREPRISE},
+      {"exceptional charge", &CHARGEEXCEPTIONNELLEDESCRIPTION[1][1][2], CAPACITE_TEXTE_LIBRE},
+      {"exceptional income", &PRODUITEXCEPTIONNELDESCRIPTION[0][0][0], CAPACITE_TEXTE_LIBRE},
+      {"comment", &COMMENTAIRE_PONCTUEL[0][1], CAPACITE_TEXTE_LIBRE},
+      {"own resource", &RessourceExceptionnellePropreDescription[1][0], CAPACITE_TEXTE_LIBRE},
+      {"debt resource", &RessourceExceptionnelleDetteDescription[0][1], CAPACITE_TEXTE_LIBRE},
+      {"economic outlook", &conjoncture[10], CAPACITE_TEXTE_LIBRE},
+  };
+  for (std::size_t k = 0; k < p.description.size(); ++k)
+    textes.push_back({"description", &p.description[k], CAPACITE_TEXTE_LIBRE});
+  for (const stn::ParametreFichier& parametre : stn::PARAMETRES_FICHIER)
+    if (parametre.forme == stn::Forme::Texte)
+      textes.push_back({parametre.tag.data(), parametre.texte, parametre.capacite});
+  return textes;
+}
+
+// A save must never write a file the loader refuses: a text longer than its field is cut when
+// written, on a character boundary, and the file it gives reads back to the same bytes.
+TEST_F(ChargementPartieTest, EveryTextAtAndBeyondItsCapacityLoadsAndWritesBackTheSameBytes) {
+  ASSERT_EQ(P().ChargerPartie(DonneesTest(kReference).string()), 1);
+  const auto repete = [](std::size_t n) {
+    std::string texte;
+    for (std::size_t i = 0; i < n; ++i) texte += i % 2 == 0 ? "\u00e9" : "\u20ac";  // two and three bytes
+    return texte;
+  };
+  for (const TexteDuFichier& t : TextesDuFichier()) {
+    ASSERT_LE(t.capacite, CAPACITE_TEXTE_LIBRE) << t.nom;
+    for (const std::size_t longueur : {t.capacite - 1, t.capacite, t.capacite + 1, std::size_t{1500}}) {
+      SCOPED_TRACE(::testing::Message() << t.nom << ", " << longueur << " characters");
+      *t.texte = repete(longueur);
+      const std::string premier = Ecrire();
+      messages.clear();
+      ASSERT_EQ(ChargerTexte(premier), 1) << (messages.empty() ? "" : messages[0].texte);
+      EXPECT_EQ(*t.texte, repete(std::min(longueur, t.capacite)));
+      EXPECT_EQ(Ecrire(), premier);
+    }
+    *t.texte = "";
+  }
 }
 
 TEST_F(ChargementPartieTest, CurrenciesOfTheFileWithinTheManagersList) {

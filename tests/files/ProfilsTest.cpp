@@ -11,6 +11,7 @@
 
 #include "files/Persistence.h"
 #include "model/Profil.h"
+#include "model/Utf8.h"
 #include "tests/files/PersistenceFixture.h"
 
 namespace tn {
@@ -84,6 +85,24 @@ TEST_F(ProfilsTest, SavedListReadsBackAddedOrInPlace) {
   ASSERT_EQ(Charger(JoindreCRLF(b2b), true), 1);
   EXPECT_EQ(profils, liste);
   EXPECT_TRUE(messages.empty());
+}
+
+// A title longer than a line of the file is cut when written, so that the file always loads.
+TEST_F(ProfilsTest, TitlesAtAndBeyondTheirCapacityLoadAndWriteBackTheSameBytes) {
+  for (const std::size_t longueur : {CAPACITE_TEXTE_LIBRE, CAPACITE_TEXTE_LIBRE + 1, std::size_t{1500}}) {
+    SCOPED_TRACE(longueur);
+    std::string titre;
+    for (std::size_t i = 0; i < longueur; ++i) titre += "\u00e9";
+    profils = {Exemple(titre, 0)};
+    ASSERT_EQ(P().SauvegarderProfils(), 1);
+    const std::string premier = LireFichierTest(FichierProfils);
+    ASSERT_EQ(P().ChargerProfils(true), 1);
+    ASSERT_EQ(profils.size(), 1u);
+    EXPECT_EQ(utf8::NombreCaracteres(profils[0].titre), CAPACITE_TEXTE_LIBRE);
+    EXPECT_EQ(profils[0].titre.substr(0, 2), "\u00e9");
+    ASSERT_EQ(P().SauvegarderProfils(), 1);
+    EXPECT_EQ(LireFichierTest(FichierProfils), premier);
+  }
 }
 
 TEST_F(ProfilsTest, UnknownCriterionBecomesAnEmptySlot) {
