@@ -1,0 +1,123 @@
+// The layers hold in the #include lines of the sources: the model and the file-format code use the
+// standard library only, the plain logic of the window areas includes no widget, and only windows
+// (and the entry point) include a window's header.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tn {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kZonesFenetres = {"shell", "setup", "orders", "reports", "views", "web"};
+
+bool Commence(std::string_view texte, std::string_view debut) {
+  return texte.substr(0, debut.size()) == debut;
+}
+
+// The header names of Qt Widgets and Qt Charts (<QPushButton>, <QChartView>, ...).
+const std::set<std::string>& EntetesWidgets() {
+  static const std::set<std::string> noms = [] {
+    std::set<std::string> n;
+    const std::string dossiers = TN_DOSSIERS_WIDGETS;  // separated by "|"
+    std::size_t debut = 0;
+    while (debut <= dossiers.size()) {
+      const std::size_t fin = std::min(dossiers.find('|', debut), dossiers.size());
+      const fs::path dossier = dossiers.substr(debut, fin - debut);
+      std::error_code erreur;
+      for (const auto& entree : fs::directory_iterator(dossier, erreur))
+        n.insert(entree.path().filename().string());
+      n.insert(dossier.filename().string());  // <QtWidgets> itself
+      debut = fin + 1;
+    }
+    return n;
+  }();
+  return noms;
+}
+
+// `fichier` relative to the source root ("files/ui/ImportConfirmDialog.cpp"); `entete` as written
+// between the brackets or quotes; `systeme` for <...>. Returns the broken rule, or "" when none is.
+std::string RegleEnfreinte(const std::string& fichier, const std::string& entete, bool systeme) {
+  const std::string zone = fichier.substr(0, fichier.find('/'));
+  const bool dansUi = fichier.find("/ui/") != std::string::npos;
+  const bool qt = systeme && entete.size() > 1 && entete[0] == 'Q';
+  const bool widget = systeme && (EntetesWidgets().count(entete.substr(0, entete.find('/'))) > 0 ||
+                                  EntetesWidgets().count(entete) > 0);
+  if (qt && (zone == "model" || (zone == "files" && !dansUi)))
+    return "Qt in the model or the file-format code";
+  const bool zoneFenetres =
+      std::find(kZonesFenetres.begin(), kZonesFenetres.end(), zone) != kZonesFenetres.end();
+  const bool pointEntree = fichier == "shell/main.cpp";
+  if (widget && zoneFenetres && !dansUi && !pointEntree) return "a widget in a window area's plain logic";
+  if (!systeme && entete.find("/ui/") != std::string::npos && !dansUi && !pointEntree)
+    return "a window's header outside the windows";
+  return "";
+}
+
+TEST(IncludeLayers, RulesOnExamples) {
+  struct Cas {
+    const char* fichier;
+    const char* entete;
+    bool systeme;
+    bool enfreinte;
+  };
+  const Cas cas[] = {
+      {"model/Engine.cpp", "QString", true, true},
+      {"model/Engine.cpp", "vector", true, false},
+      {"files/Persistence.cpp", "QFile", true, true},
+      {"files/ui/ImportConfirmDialog.cpp", "QLabel", true, false},
+      {"platform/Canvas.cpp", "QPainter", true, false},
+      {"reports/PagesBilan.cpp", "QPushButton", true, true},
+      {"reports/PagesBilan.cpp", "QtWidgets/QLabel", true, true},
+      {"views/SerieCourbes.cpp", "QChartView", true, true},
+      {"reports/PagesBilan.cpp", "QString", true, false},
+      {"reports/ui/Bilan.cpp", "QPushButton", true, false},
+      {"shell/main.cpp", "QApplication", true, false},
+      {"shell/main.cpp", "shell/ui/MainWindow.h", false, false},
+      {"services/Toolbox.cpp", "services/ui/PrintPreview.h", false, true},
+      {"orders/FeuilleOrdres.cpp", "orders/ui/SaisieOrdres.h", false, true},
+      {"orders/ui/SaisieOrdres.cpp", "services/ui/PrintPreview.h", false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.fichier) + " " + c.entete);
+    EXPECT_EQ(!RegleEnfreinte(c.fichier, c.entete, c.systeme).empty(), c.enfreinte);
+  }
+}
+
+TEST(IncludeLayers, HoldInEverySource) {
+  const fs::path racine = TN_SOURCE_DIR;
+  std::vector<std::string> dossiers = {"model", "files", "platform", "services"};
+  dossiers.insert(dossiers.end(), kZonesFenetres.begin(), kZonesFenetres.end());
+  const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  int lus = 0;
+  for (const std::string& d : dossiers) {
+    if (!fs::exists(racine / d)) continue;
+    for (const auto& entree : fs::recursive_directory_iterator(racine / d)) {
+      const std::string extension = entree.path().extension().string();
+      if (!entree.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+      const std::string fichier = fs::relative(entree.path(), racine).generic_string();
+      std::ifstream flux(entree.path());
+      std::string ligne;
+      for (int numero = 1; std::getline(flux, ligne); ++numero) {
+        std::smatch m;
+        if (!std::regex_search(ligne, m, include)) continue;
+        const std::string regle = RegleEnfreinte(fichier, m[2], m[1] == "<");
+        EXPECT_EQ(regle, "") << fichier << ":" << numero << ": " << ligne;
+      }
+      ++lus;
+    }
+  }
+  EXPECT_GT(lus, 20) << "the sources were not found under " << racine;
+}
+
+}  // namespace
+}  // namespace tn

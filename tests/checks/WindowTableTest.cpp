@@ -1,0 +1,148 @@
+// Every window of the program, built and shown offscreen in each language of the catalogue: no Qt
+// warning, every object the design names is there, no caption left empty. A new window adds one
+// entry to Fenetres() below.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/ui/ImportConfirmDialog.h"
+#include "services/DossierTravail.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "services/ui/GestionMonnaie.h"
+#include "services/ui/Langue.h"
+#include "services/ui/ParametreMonnaie.h"
+#include "services/ui/PrintPreview.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+
+namespace tn {
+namespace {
+
+// What a window may need to be built: the collaborators its constructor takes by reference.
+struct Contexte {
+  GestionnaireMonnaie gestionnaire;
+};
+
+struct Fenetre {
+  const char* nom;
+  std::function<std::unique_ptr<QWidget>(Contexte&)> construire;
+  // The design's object names: each names one child of the window.
+  std::vector<const char*> objets;
+  // Children whose text is a value filled at run time, not a caption ("" for the window's title).
+  std::vector<const char*> sansLegende = {};
+};
+
+void PrintTo(const Fenetre& f, std::ostream* os) {
+  *os << f.nom;
+}
+
+template <typename T, typename... Arguments>
+std::unique_ptr<QWidget> Creer(Arguments&&... arguments) {
+  return std::make_unique<T>(nullptr, std::forward<Arguments>(arguments)...);
+}
+
+// clang-format off
+const std::vector<Fenetre>& Fenetres() {
+  static const std::vector<Fenetre> table = {
+    {"TFParametreMonnaie", [](Contexte& c) { return Creer<TFParametreMonnaie>(c.gestionnaire); }, {"Bevel1", "LabelMonnaieDeReference", "CBMonnaieReference", "LabelMonnaieDeReference2", "LabelMonnaieCourante", "CBMonnaieCourante", "LabelMonnaieCourante2", "LabelTauxDeChange", "EditTaux", "BtnGestion", "BoutonOK"}},
+    {"TFGestionMonnaie", [](Contexte& c) { return Creer<TFGestionMonnaie>(c.gestionnaire); }, {"Bevel11", "LabelGroup", "Bevel10", "ListeBox", "Bevel9", "BoutonCreer", "BoutonSupprimer", "Bevel12", "LabelNom", "EditNomMonnaie", "LabelSymbole", "EditSymbole", "Unite", "BoutonOK"}},
+    {"TFLangue", [](Contexte&) { return Creer<TFLangue>(); }, {"Texte", "Bevel1", "Liste", "BitBtn2", "BitBtn1"}},
+    {"TFPrintPreview", [](Contexte&) { return Creer<TFPrintPreview>(); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},
+    {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
+  };
+  return table;
+}
+// clang-format on
+
+// Fails the running test on any Qt warning while it is installed.
+class AlerteQt {
+ public:
+  AlerteQt() { precedent_ = qInstallMessageHandler(&AlerteQt::Recevoir); }
+  ~AlerteQt() { qInstallMessageHandler(precedent_); }
+  AlerteQt(const AlerteQt&) = delete;
+  AlerteQt& operator=(const AlerteQt&) = delete;
+
+ private:
+  static void Recevoir(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) ADD_FAILURE() << "Qt: " << message.toStdString();
+  }
+  QtMessageHandler precedent_ = nullptr;
+};
+
+// The caption a widget shows, for the kinds that carry one.
+std::optional<QString> Legende(const QWidget* w) {
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+  if (const auto* l = qobject_cast<const QLabel*>(w)) {
+    if (l->pixmap().isNull()) return l->text();
+  }
+  return std::nullopt;
+}
+
+bool SansLegende(const Fenetre& f, const QString& nom) {
+  for (const char* n : f.sansLegende)
+    if (nom == QLatin1String(n)) return true;
+  return false;
+}
+
+class EveryWindow : public test::GameFixture, public ::testing::WithParamInterface<Fenetre> {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    catalogue.ChargerReferenceLangues();
+    catalogueMessages = &catalogue;
+    CreerDossierTravail();
+    contexte.gestionnaire.AjouteMonnaie("Euro", "\xE2\x82\xAC", 1);
+    contexte.gestionnaire.AjouteMonnaie("Dollar", "$", 2);
+  }
+  void TearDown() override {
+    catalogueMessages = nullptr;
+    GameFixture::TearDown();
+  }
+
+  TNMessages catalogue{TN_PROGRAM_DIR};
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+  Contexte contexte;
+};
+
+TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
+  const Fenetre& f = GetParam();
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(std::string("language ") + langue);
+    catalogue.ChangerLangue(langue);
+    ASSERT_EQ(catalogue.LangueCourante(), langue);
+    std::unique_ptr<QWidget> fenetre;
+    {
+      AlerteQt alerte;
+      fenetre = f.construire(contexte);
+      fenetre->show();
+    }
+    for (const char* nom : f.objets) {
+      EXPECT_NE(fenetre->findChild<QObject*>(QString::fromLatin1(nom)), nullptr) << "no object " << nom;
+    }
+    if (!SansLegende(f, QString())) EXPECT_FALSE(fenetre->windowTitle().isEmpty()) << "the window's title";
+    for (const QWidget* enfant : fenetre->findChildren<QWidget*>()) {
+      const std::optional<QString> legende = Legende(enfant);
+      if (!legende || SansLegende(f, enfant->objectName())) continue;
+      EXPECT_FALSE(legende->trimmed().isEmpty()) << "empty caption: " << enfant->objectName().toStdString();
+    }
+    fenetre->hide();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(Fenetres()),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace tn
