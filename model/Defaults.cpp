@@ -1,5 +1,6 @@
 #include "model/Defaults.h"
 
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -9,6 +10,7 @@
 #include "model/Curves.h"
 #include "model/Edition.h"
 #include "model/GameData.h"
+#include "model/ParametresJeu.h"
 #include "model/Presets.h"
 #include "model/Utf8.h"
 
@@ -49,39 +51,9 @@ void AffecterAvecSuffixe(std::string& cible, const std::string& texte, const std
   cible += suffixe;
 }
 
-void AppliquerEconomie(const Economie& e) {
-  salaireMin = e.salaireMin;
-  MULTIPLICATEURDEMANDE = e.MULTIPLICATEURDEMANDE;
-  CFixeAdministration = e.CFixeAdministration;
-  if (e.PrixEtude) PrixEtude = *e.PrixEtude;
-  QMAXSIM = e.QMAXSIM;
-  QMAXSOP = e.QMAXSOP;
-  RENDSIM = e.RENDSIM;
-  RENDSOP = e.RENDSOP;
-  PRIXSIM = e.PRIXSIM;
-  PRIXSOP = e.PRIXSOP;
-  RECHPRODB = e.RECHPRODB;
-  RECHPRODC = e.RECHPRODC;
-  CAPITAL_INITIAL = e.CAPITAL_INITIAL;
-  RATIODEREVENTE = e.RATIODEREVENTE;
-  RATIODIVIDENDES = 0.5f;
-  VALSTOCKAGEA = e.VALSTOCKAGEA;
-  VALSTOCKAGEB = e.VALSTOCKAGEB;
-  VALSTOCKAGEC = e.VALSTOCKAGEC;
-  MATIEREPREMIERECONSOMMEEPARLOTDEA = e.MATIEREPREMIERECONSOMMEEPARLOTDEA;
-  MATIEREPREMIERECONSOMMEEPARLOTDEB = e.MATIEREPREMIERECONSOMMEEPARLOTDEB;
-  MATIEREPREMIERECONSOMMEEPARLOTDEC = e.MATIEREPREMIERECONSOMMEEPARLOTDEC;
-  PARTDEPUBTHEORIQUEDANSLEPV = e.PARTDEPUBTHEORIQUEDANSLEPV;
-  COEFCOUTDESTOCKAGE = e.COEFCOUTDESTOCKAGE;
-  TAUXDINTERET = e.TAUXDINTERET;
-  TAUXDIMPOT = 0.33334f;
-  PRIXMATIEREPREMIERE = 1.f;
-  CFixeProdA = e.CFixeProdA;
-  CFixeDistribA = e.CFixeDistribA;
-  CFixeProdB = e.CFixeProdB;
-  CFixeDistribB = e.CFixeDistribB;
-  CFixeProdC = e.CFixeProdC;
-  CFixeDistribC = e.CFixeDistribC;
+// The tables name every parameter they set; PresetsTest checks each name is the table's.
+void EcrireParametre(std::string_view nom, double valeur) {
+  if (const ParametreJeu* p = TrouverParametre(nom)) EcrireValeur(*p, valeur);
 }
 
 void AppliquerNomsProduits(const NomsProduits& noms) {
@@ -95,17 +67,6 @@ void AppliquerConjoncture(Conjoncture jeu) {
   const auto& textes = TextesConjoncture(jeu);
   for (int a = PREMIERE_ANNEE_CONJONCTURE; a <= DERNIERE_ANNEE_CONJONCTURE; ++a)
     conjoncture[a] = textes[a - PREMIERE_ANNEE_CONJONCTURE];
-}
-
-// Six whole weights adding up to 10.
-void AppliquerPoidsSatisfaction(float benef, float resMoyen, float variationResultat, float dividende,
-                                float dividEspere, float variationDivid) {
-  PondSatisfActionnairesBenef = benef;
-  PondSatisfActionnairesResMoyen = resMoyen;
-  PondSatisfActionnairesVariationResultat = variationResultat;
-  PondSatisfActionnairesDividende = dividende;
-  PondSatisfActionnairesDividEspere = dividEspere;
-  PondSatisfActionnairesVariationDivid = variationDivid;
 }
 
 // Every decision, animator input, sub-contracting order and result of every firm slot and year.
@@ -175,8 +136,8 @@ void EcrireCourbes(const ChoixPresets& choix) {
   CopierCourbesFichierVersTravail();
 }
 
+// After the parameters: the annual working time follows the weekly one.
 void EcrireSeries(const ChoixPresets& choix) {
-  DureeTravailHebdo = 5.f;
   for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
     OrdresEnregistres[a] = 0;
     AnneeSauvegardee[a] = 0;
@@ -210,145 +171,26 @@ void EcrireCouleursEtStyles() {
   }
 }
 
-void EcrireParametresDeBase(const ChoixPresets& choix, int edition) {
-  PrimeDeLicenciement = 6;
-  RapportPopulariteParMot = 1;
-  RapportRemplacerIndicationClimatSocial = 0;
-  RapportAfficherScientifique = 1;
-  calculInteretsSimplifies = 0;
-  afficherNoteSatisfactionActionnaires = 0;
-  imprimerScorePrevision = 1;
+// The value every new game starts from, for each parameter that has one.
+void EcrireParametresCommuns(const ChoixPresets& choix) {
+  for (const ParametreJeu& p : PARAMETRES_JEU)
+    if (p.defautPartie) EcrireValeur(p, *p.defautPartie);
   AlerteSaisieIncompleteActive = 1;
   AlerteChargeProduitExceptionnelActive = 1;
-  determinationDividendesParDirigeants = 0;
-  resultatExploitationAfficheDansCompteResultat = 0;
-  CFixeAdministration = 200.f;
-  PrixEtude = CFixeAdministration;
-  QMAXSIM = 300.f;
-  QMAXSOP = 1000.f;
-  RENDSIM = 30.f;
-  RENDSOP = 50.f;
-  PRIXSIM = 1000.f;
-  PRIXSOP = 3000.f;
-  RECHPRODB = 1000.f;
-  RECHPRODC = 3000.f;
-  CAPITAL_INITIAL = 1000.f;
-  RATIODEREVENTE = 0.75f;
-  RATIODIVIDENDES = 0.5f;
-  VALSTOCKAGEA = 4.f;
-  VALSTOCKAGEB = 5.f;
-  VALSTOCKAGEC = 6.f;
-  MATIEREPREMIERECONSOMMEEPARLOTDEA = 1.f;
-  MATIEREPREMIERECONSOMMEEPARLOTDEB = 1.f;
-  MATIEREPREMIERECONSOMMEEPARLOTDEC = 2.f;
-  MULTIPLICATEURDEMANDE = 100.f;
-  PARTDEPUBTHEORIQUEDANSLEPV = 0.05f;
-  COEFCOUTDESTOCKAGE = 0.1f;
-  TAUXDINTERET = edition == 6 ? 0.05f : 0.1f;
-  TAUXDIMPOT = 0.33334f;
-  PRIXMATIEREPREMIERE = 1.f;
-  PONDSUBSTITUTAB = 0;
-  PONDSUBSTITUTBC = 0;
-  PONDSUBSTITUTAC = 0;
-  etatsFinanciersEnLigne = 0;
-  afficherRapportVariationTresorerie = 0;
-  AppliquerPoidsSatisfaction(2, 3, 1, 1, 2, 1);
-  autoriseSousTraitance = 0;
-  const Drapeau tresorerieLibre = (edition == 1 || edition == 3) ? 1 : 0;
-  autorisePlacementTresorerie = tresorerieLibre;
-  autoriseEmpruntAnnuel = tresorerieLibre;
-  autorisePrimeAnnuelle = 0;
   for (int k = 0; k < 5; ++k) contrend[k] = choix.contrend[k];
-  CFixeProdA = 100.f;
-  CFixeDistribA = 100.f;
-  CFixeProdB = 200.f;
-  CFixeDistribB = 100.f;
-  CFixeProdC = 200.f;
-  CFixeDistribC = 100.f;
 }
 
-void EcrireGroupeEdition(int edition, int variante) {
-  if (edition >= 5 && edition <= 9) {
-    RapportRHClimatSocialDetaille = 0;
-    RapportSupprimerReclamationsOuvriers = 1;
-    afficherSatisfactionDetailleeActionnaires = 0;
-    RapportAfficherDecouvertAutorise = 0;
-    RapportInvestissementMaxRD = 0;
-    calculInteretsSimplifies = 1;
-    RapportPartsMarche = 0;
-    RapportAfficherSIG = 0;
-    RapportAfficherScientifique = edition == 6 ? 0 : 1;
-    RapportToujoursAfficherSIG = 0;
-    RapportPopulariteParMot = 1;
-    RapportRemplacerIndicationClimatSocial = 0;
-    etudes_vente = 1;
-    etudes_motivation = 0;
-    if (variante == 1) {
-      AppliquerEconomie(EconomieDe(ColonneEconomie::Variante1));
-      AppliquerNomsProduits(NomsProduitsDe(ColonneEconomie::Variante1));
-    } else if (variante == 2) {
-      AppliquerEconomie(EconomieDe(ColonneEconomie::Variante2));
-      AppliquerNomsProduits(NomsProduitsDe(ColonneEconomie::Variante2));
-    } else {
-      PrimeDeLicenciement = 3;
-      RapportInvestissementMaxRD = 1;
-      RapportAfficherDecouvertAutorise = 1;
-      etudes_vente = 1;
-      AppliquerConjoncture(Conjoncture::Standard);
+void EcrireEcartsEdition(int edition, int variante) {
+  for (const EcartsEdition& ecarts : EcartsDesEditions()) {
+    if (!Concerne(ecarts, edition, variante)) continue;
+    if (ecarts.economie) {
+      const auto colonne = static_cast<std::size_t>(*ecarts.economie);
+      for (const LigneEconomie& ligne : LignesEconomie())
+        if (!std::isnan(ligne.valeurs[colonne])) EcrireParametre(ligne.parametre, ligne.valeurs[colonne]);
     }
-  } else if (edition == 1) {
-    RapportRHClimatSocialDetaille = 0;
-    RapportSupprimerReclamationsOuvriers = 0;
-    afficherSatisfactionDetailleeActionnaires = 1;
-    determinationDividendesParDirigeants = 1;
-    afficherNoteSatisfactionActionnaires = 0;
-    resultatExploitationAfficheDansCompteResultat = 0;
-    calculInteretsSimplifies = 0;
-    RapportAfficherScientifique = 1;
-    RapportInvestissementMaxRD = 1;
-    RapportAfficherDecouvertAutorise = 1;
-    RapportAfficherSIG = 0;
-    RapportToujoursAfficherSIG = 0;
-    RapportPartsMarche = 0;
-    RapportPopulariteParMot = 1;
-    RapportRemplacerIndicationClimatSocial = 0;
-  } else if (edition == 3) {
-    RapportRHClimatSocialDetaille = 0;
-    RapportSupprimerReclamationsOuvriers = 0;
-    afficherSatisfactionDetailleeActionnaires = 1;
-    RapportPartsMarche = 0;
-    RapportAfficherSIG = 1;
-    RapportToujoursAfficherSIG = 0;
-    RapportInvestissementMaxRD = 1;
-    RapportAfficherDecouvertAutorise = 1;
-    RapportAfficherScientifique = 1;
-    determinationDividendesParDirigeants = 1;
-    etudes_vente = 1;
-    etudes_motivation = 1;
-  }
-
-  if (edition == 8) {
-    AppliquerEconomie(EconomieDe(ColonneEconomie::Edition8));
-    AppliquerNomsProduits(NomsProduitsDe(ColonneEconomie::Edition8));
-    PrimeDeLicenciement = 4;
-    RapportInvestissementMaxRD = 1;
-    RapportAfficherDecouvertAutorise = 1;
-    etudes_vente = 0;
-    AppliquerPoidsSatisfaction(2, 2, 2, 1, 2, 1);
-    AppliquerConjoncture(Conjoncture::Edition8);
-  } else if (edition == 9) {
-    AppliquerEconomie(EconomieDe(ColonneEconomie::Edition9));
-    AppliquerNomsProduits(NomsProduitsDe(ColonneEconomie::Edition9));
-    PrimeDeLicenciement = 4;
-    MontantRDMaxAnnuel = 50000.0;
-    RapportSupprimerReclamationsOuvriers = 0;
-    RapportInvestissementMaxRD = 1;
-    RapportAfficherDecouvertAutorise = 1;
-    etudes_vente = 0;
-    afficherNoteSatisfactionActionnaires = 0;
-    afficherSatisfactionDetailleeActionnaires = 1;
-    AppliquerPoidsSatisfaction(2, 2, 2, 1, 2, 1);
-    AppliquerConjoncture(Conjoncture::Edition9);
+    for (const Ecart& ecart : ecarts.ecarts) EcrireParametre(ecart.parametre, ecart.valeur);
+    if (ecarts.noms) AppliquerNomsProduits(*ecarts.noms);
+    if (ecarts.conjoncture) AppliquerConjoncture(*ecarts.conjoncture);
   }
 }
 
@@ -407,9 +249,8 @@ void InitialiserParametresPartie() {
   AffecterAvecSuffixe(NomProduitB, produit, " B", CAPACITE_NOM_PRODUIT);
   AffecterAvecSuffixe(NomProduitC, produit, " C", CAPACITE_NOM_PRODUIT);
 
-  MULTIPLICATEURDEMANDE = 100.f;
   NombreAnnees = NombreAnneesParDefaut(edition, variante);
-  salaireMin = 8.f;
+  EcrireParametresCommuns(choix);
 
   EcrireCourbes(choix);
   EcrireSeries(choix);
@@ -428,8 +269,7 @@ void InitialiserParametresPartie() {
                 CAPACITE_LIBELLE_RAPPORT);
   AffecterTexte(NomSalarie, TexteDuCatalogue("Parametre_nom_salarie_defaut"), CAPACITE_LIBELLE_RAPPORT);
 
-  EcrireParametresDeBase(choix, edition);
-  EcrireGroupeEdition(edition, variante);
+  EcrireEcartsEdition(edition, variante);
 
   webIdPartie = -1;
   TourWebVerrouille = 1;

@@ -1,6 +1,7 @@
 #include "model/Presets.h"
 
-#include "model/Curves.h"
+#include <limits>
+
 #include "model/GameData.h"
 
 namespace tn {
@@ -177,18 +178,39 @@ constexpr std::array<float, 5> kContrendEdition3 = {0.8f, 1.f, 1.f, 0.9f, 0.8f};
 constexpr std::array<float, 5> kContrendVariantes = {0.8f, 1.f, 1.f, 0.95f, 0.9f};
 constexpr std::array<float, 5> kContrendUniforme = {1.f, 1.f, 1.f, 1.f, 1.f};
 
-constexpr Economie kEconomieVariante1 = {
-    10, 100, 1000, 1000.f, 1000, 2000, 70, 100, 25000, 50000, 20000, 50000, 30000, 0.8f,
-    60, 70, 100, 10, 15, 30, 0.1f, 0.1f, 0.1f, 2000, 1000, 5000, 1000, 10000, 1000};
-constexpr Economie kEconomieVariante2 = {
-    80, 1000, 5000, 5000.f, 2500, 5000, 50, 60, 50000, 100000, 80000, 70000, 100000, 0.9f,
-    40, 50, 40, 10, 15, 10, 0.2f, 0.2f, 0.1f, 8000, 5000, 12000, 5000, 12000, 5000};
-constexpr Economie kEconomieEdition8 = {
-    160, 1000, 30000, 30000.f, 3000, 10000, 30, 60, 300000, 900000, 200000, 10000000, 300000, 1,
-    100, 150, 0, 50, 100, 0, 0.05f, 0.1f, 0.05f, 50000, 30000, 50000, 30000, 90000, 30000};
-constexpr Economie kEconomieEdition9 = {
-    80, 1000, 5000, std::nullopt, 2500, 5000, 50, 60, 50000, 10000, 100000, 1000000, 100000, 1,
-    40, 50, 0, 10, 15, 10, 0.2f, 0.2f, 0.05f, 4000, 5000, 8000, 5000, 8000, 5000};
+// The economies, columns: variant 1, variant 2, edition 8, edition 9.
+constexpr float kGarde = std::numeric_limits<float>::quiet_NaN();
+constexpr LigneEconomie kEconomies[] = {
+    {"salaireMin",                        {   10,     80,      160,      80}},
+    {"MULTIPLICATEURDEMANDE",             {  100,   1000,     1000,    1000}},
+    {"CFixeAdministration",               { 1000,   5000,    30000,    5000}},
+    {"PrixEtude",                         { 1000,   5000,    30000,  kGarde}},
+    {"QMAXSIM",                           { 1000,   2500,     3000,    2500}},
+    {"QMAXSOP",                           { 2000,   5000,    10000,    5000}},
+    {"RENDSIM",                           {   70,     50,       30,      50}},
+    {"RENDSOP",                           {  100,     60,       60,      60}},
+    {"PRIXSIM",                           {25000,  50000,   300000,   50000}},
+    {"PRIXSOP",                           {50000, 100000,   900000,   10000}},
+    {"RECHPRODB",                         {20000,  80000,   200000,  100000}},
+    {"RECHPRODC",                         {50000,  70000, 10000000, 1000000}},
+    {"CAPITAL_INITIAL",                   {30000, 100000,   300000,  100000}},
+    {"RATIODEREVENTE",                    { 0.8f,   0.9f,        1,       1}},
+    {"VALSTOCKAGEA",                      {   60,     40,      100,      40}},
+    {"VALSTOCKAGEB",                      {   70,     50,      150,      50}},
+    {"VALSTOCKAGEC",                      {  100,     40,        0,       0}},
+    {"MATIEREPREMIERECONSOMMEEPARLOTDEA", {   10,     10,       50,      10}},
+    {"MATIEREPREMIERECONSOMMEEPARLOTDEB", {   15,     15,      100,      15}},
+    {"MATIEREPREMIERECONSOMMEEPARLOTDEC", {   30,     10,        0,      10}},
+    {"PARTDEPUBTHEORIQUEDANSLEPV",        { 0.1f,   0.2f,    0.05f,    0.2f}},
+    {"COEFCOUTDESTOCKAGE",                { 0.1f,   0.2f,     0.1f,    0.2f}},
+    {"TAUXDINTERET",                      { 0.1f,   0.1f,    0.05f,   0.05f}},
+    {"CFixeProdA",                        { 2000,   8000,    50000,    4000}},
+    {"CFixeDistribA",                     { 1000,   5000,    30000,    5000}},
+    {"CFixeProdB",                        { 5000,  12000,    50000,    8000}},
+    {"CFixeDistribB",                     { 1000,   5000,    30000,    5000}},
+    {"CFixeProdC",                        {10000,  12000,    90000,    8000}},
+    {"CFixeDistribC",                     { 1000,   5000,    30000,    5000}},
+};
 
 constexpr NomsProduits kNomsVariante1 = {"A Savon Bio", "B  Liq. Vaiss", "C Veraruv"};
 constexpr NomsProduits kNomsVariante2 = {"Sac souple A", "Valise B", "Sac rigide C"};
@@ -238,6 +260,92 @@ constexpr std::array<const char*, 9> kConjonctureEdition9 = {
     "Le produit Sacs de voyage semble être en déclin.",
     "La demande de Valises est en pleine croissance.",
     "La demande de Valises est en pleine croissance.",
+};
+
+// What each edition changes after the values every new game starts from, in the order applied.
+constexpr Ecart kEcartsEdition1[] = {
+    {"RapportRHClimatSocialDetaille", 0},
+    {"RapportSupprimerReclamationsOuvriers", 0},
+    {"afficherSatisfactionDetailleeActionnaires", 1},
+    {"determinationDividendesParDirigeants", 1},
+    {"RapportInvestissementMaxRD", 1},
+    {"RapportAfficherDecouvertAutorise", 1},
+    {"RapportAfficherSIG", 0},
+    {"RapportToujoursAfficherSIG", 0},
+    {"RapportPartsMarche", 0},
+    {"autorisePlacementTresorerie", 1},
+    {"autoriseEmpruntAnnuel", 1},
+};
+constexpr Ecart kEcartsEdition3[] = {
+    {"RapportRHClimatSocialDetaille", 0},
+    {"RapportSupprimerReclamationsOuvriers", 0},
+    {"afficherSatisfactionDetailleeActionnaires", 1},
+    {"determinationDividendesParDirigeants", 1},
+    {"RapportInvestissementMaxRD", 1},
+    {"RapportAfficherDecouvertAutorise", 1},
+    {"RapportAfficherSIG", 1},
+    {"RapportToujoursAfficherSIG", 0},
+    {"RapportPartsMarche", 0},
+    {"autorisePlacementTresorerie", 1},
+    {"autoriseEmpruntAnnuel", 1},
+    {"etudes_vente", 1},
+    {"etudes_motivation", 1},
+};
+// The school and scenario editions 5 to 9: simpler reports and simple interest.
+constexpr Ecart kEcartsEditions5a9[] = {
+    {"RapportRHClimatSocialDetaille", 0},
+    {"RapportSupprimerReclamationsOuvriers", 1},
+    {"afficherSatisfactionDetailleeActionnaires", 0},
+    {"RapportInvestissementMaxRD", 0},
+    {"RapportAfficherDecouvertAutorise", 0},
+    {"RapportAfficherSIG", 0},
+    {"RapportToujoursAfficherSIG", 0},
+    {"RapportPartsMarche", 0},
+    {"calculInteretsSimplifies", 1},
+    {"etudes_vente", 1},
+    {"etudes_motivation", 0},
+};
+constexpr Ecart kEcartsEdition6[] = {
+    {"TAUXDINTERET", 0.05f},
+    {"RapportAfficherScientifique", 0},
+};
+constexpr Ecart kEcartsVarianteStandard[] = {
+    {"PrimeDeLicenciement", 3},
+    {"RapportInvestissementMaxRD", 1},
+    {"RapportAfficherDecouvertAutorise", 1},
+};
+constexpr Ecart kEcartsEdition8[] = {
+    {"PrimeDeLicenciement", 4},
+    {"RapportInvestissementMaxRD", 1},
+    {"RapportAfficherDecouvertAutorise", 1},
+    {"etudes_vente", 0},
+    {"PondSatisfActionnairesResMoyen", 2},
+    {"PondSatisfActionnairesVariationResultat", 2},
+};
+constexpr Ecart kEcartsEdition9[] = {
+    {"PrimeDeLicenciement", 4},
+    {"MontantRDMaxAnnuel", 50000},
+    {"RapportSupprimerReclamationsOuvriers", 0},
+    {"RapportInvestissementMaxRD", 1},
+    {"RapportAfficherDecouvertAutorise", 1},
+    {"afficherSatisfactionDetailleeActionnaires", 1},
+    {"etudes_vente", 0},
+    {"PondSatisfActionnairesResMoyen", 2},
+    {"PondSatisfActionnairesVariationResultat", 2},
+};
+
+using V = Variantes;
+using C = ColonneEconomie;
+const EcartsEdition kEcartsDesEditions[] = {
+    {1, 1, V::Toutes, std::nullopt, kEcartsEdition1, nullptr, std::nullopt},
+    {3, 3, V::Toutes, std::nullopt, kEcartsEdition3, nullptr, std::nullopt},
+    {5, 9, V::Toutes, std::nullopt, kEcartsEditions5a9, nullptr, std::nullopt},
+    {6, 6, V::Toutes, std::nullopt, kEcartsEdition6, nullptr, std::nullopt},
+    {5, 9, V::Variante1, C::Variante1, {}, &kNomsVariante1, std::nullopt},
+    {5, 9, V::Variante2, C::Variante2, {}, &kNomsVariante2, std::nullopt},
+    {5, 9, V::Autres, std::nullopt, kEcartsVarianteStandard, nullptr, Conjoncture::Standard},
+    {8, 8, V::Toutes, C::Edition8, kEcartsEdition8, &kNomsEdition8, Conjoncture::Edition8},
+    {9, 9, V::Toutes, C::Edition9, kEcartsEdition9, &kNomsEdition9, Conjoncture::Edition9},
 };
 
 // clang-format on
@@ -347,32 +455,27 @@ int AnneeDuPreset(const ChoixPresets& choix, int a) {
   return a;
 }
 
-const Economie& EconomieDe(ColonneEconomie colonne) {
-  switch (colonne) {
-    case ColonneEconomie::Variante2:
-      return kEconomieVariante2;
-    case ColonneEconomie::Edition8:
-      return kEconomieEdition8;
-    case ColonneEconomie::Edition9:
-      return kEconomieEdition9;
-    case ColonneEconomie::Variante1:
-      break;
-  }
-  return kEconomieVariante1;
+std::span<const LigneEconomie> LignesEconomie() {
+  return kEconomies;
 }
 
-const NomsProduits& NomsProduitsDe(ColonneEconomie colonne) {
-  switch (colonne) {
-    case ColonneEconomie::Variante2:
-      return kNomsVariante2;
-    case ColonneEconomie::Edition8:
-      return kNomsEdition8;
-    case ColonneEconomie::Edition9:
-      return kNomsEdition9;
-    case ColonneEconomie::Variante1:
+std::span<const EcartsEdition> EcartsDesEditions() {
+  return kEcartsDesEditions;
+}
+
+bool Concerne(const EcartsEdition& ecarts, int edition, int variante) {
+  if (edition < ecarts.editionMin || edition > ecarts.editionMax) return false;
+  switch (ecarts.variantes) {
+    case Variantes::Variante1:
+      return variante == 1;
+    case Variantes::Variante2:
+      return variante == 2;
+    case Variantes::Autres:
+      return variante != 1 && variante != 2;
+    case Variantes::Toutes:
       break;
   }
-  return kNomsVariante1;
+  return true;
 }
 
 const std::array<const char*, 9>& TextesConjoncture(Conjoncture jeu) {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "model/GameTypes.h"
 
@@ -52,38 +54,50 @@ ChoixPresets ChoisirPresets(int edition, int variante);
 // The year whose preset value a curve takes in year index a.
 int AnneeDuPreset(const ChoixPresets& choix, int a);
 
-// The economy of one column of the edition table: the minimum wage and the parameters that an
-// edition or a variant sets together.
-struct Economie {
-  float salaireMin;
-  float MULTIPLICATEURDEMANDE;
-  float CFixeAdministration;
-  std::optional<float> PrixEtude;  // none: the study price stays as set before
-  float QMAXSIM, QMAXSOP, RENDSIM, RENDSOP, PRIXSIM, PRIXSOP;
-  float RECHPRODB, RECHPRODC, CAPITAL_INITIAL, RATIODEREVENTE;
-  float VALSTOCKAGEA, VALSTOCKAGEB, VALSTOCKAGEC;
-  float MATIEREPREMIERECONSOMMEEPARLOTDEA, MATIEREPREMIERECONSOMMEEPARLOTDEB,
-      MATIEREPREMIERECONSOMMEEPARLOTDEC;
-  float PARTDEPUBTHEORIQUEDANSLEPV, COEFCOUTDESTOCKAGE, TAUXDINTERET;
-  float CFixeProdA, CFixeDistribA, CFixeProdB, CFixeDistribB, CFixeProdC, CFixeDistribC;
-};
-
-enum class ColonneEconomie { Variante1, Variante2, Edition8, Edition9 };
-
-const Economie& EconomieDe(ColonneEconomie colonne);
-
 // Fixed product names of the editions and variants that name their products.
 struct NomsProduits {
   const char* A;
   const char* B;
   const char* C;
 };
-const NomsProduits& NomsProduitsDe(ColonneEconomie colonne);
 
 // Economic-situation texts of years 1 to 9.
 enum class Conjoncture { Standard, Edition8, Edition9 };
 constexpr int PREMIERE_ANNEE_CONJONCTURE = 1;
 constexpr int DERNIERE_ANNEE_CONJONCTURE = 9;
 const std::array<const char*, 9>& TextesConjoncture(Conjoncture jeu);
+
+// The economy of one column of the edition table: the minimum wage and the parameters that a
+// scenario variant or edition 8 or 9 sets together, one parameter a row.
+enum class ColonneEconomie { Variante1, Variante2, Edition8, Edition9 };
+struct LigneEconomie {
+  std::string_view parametre;    // the item's name in the parameter table
+  std::array<float, 4> valeurs;  // by ColonneEconomie; NaN: the column keeps the value set before
+};
+std::span<const LigneEconomie> LignesEconomie();
+
+// One parameter that an edition sets to another value than every new game's.
+struct Ecart {
+  std::string_view parametre;  // the item's name in the parameter table
+  double valeur;
+};
+
+// Which scenario variants a set of deltas concerns.
+enum class Variantes { Toutes, Variante1, Variante2, Autres };
+
+// What an edition (and variant) changes in a new game after the values every game starts from.
+struct EcartsEdition {
+  int editionMin, editionMax;
+  Variantes variantes;
+  std::optional<ColonneEconomie> economie;  // applied first
+  std::span<const Ecart> ecarts;
+  const NomsProduits* noms = nullptr;
+  std::optional<Conjoncture> conjoncture;
+};
+
+// Every set of deltas in the order a new game applies them: a later set may write over an
+// earlier one (an edition 8 game takes its own economy after its variant's).
+std::span<const EcartsEdition> EcartsDesEditions();
+bool Concerne(const EcartsEdition& ecarts, int edition, int variante);
 
 }  // namespace tn

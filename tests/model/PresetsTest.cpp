@@ -3,6 +3,11 @@
 #include "model/Arithmetic.h"
 #include "model/Presets.h"
 
+#include <cmath>
+#include <string>
+
+#include "model/ParametresJeu.h"
+
 namespace tn {
 namespace {
 
@@ -84,6 +89,42 @@ TEST(Presets, EditionsWithoutACurvePresetKeepTheirCurves) {
   }
   EXPECT_EQ(ChoisirPresets(5, 2).prixEtPonderations, PresetCourbes::Variante2);
   EXPECT_EQ(ChoisirPresets(8, 1).prixEtPonderations, PresetCourbes::Edition8);
+}
+
+// Every value an edition sets names a number parameter of the parameter table and lies within
+// the bounds the editor would accept.
+TEST(Presets, EditionDeltasNameNumberParametersWithinTheirBounds) {
+  const auto verifier = [](std::string_view nom, double valeur) {
+    SCOPED_TRACE(std::string(nom));
+    const ParametreJeu* p = TrouverParametre(nom);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(p->forme, FormeParametre::Texte);
+    EXPECT_GE(valeur, p->min);
+    EXPECT_LE(valeur, p->max);
+  };
+  for (const LigneEconomie& ligne : LignesEconomie())
+    for (const float valeur : ligne.valeurs)
+      if (!std::isnan(valeur)) verifier(ligne.parametre, valeur);
+  for (const EcartsEdition& ecarts : EcartsDesEditions()) {
+    EXPECT_LE(ecarts.editionMin, ecarts.editionMax);
+    for (const Ecart& ecart : ecarts.ecarts) verifier(ecart.parametre, ecart.valeur);
+  }
+}
+
+TEST(Presets, DeltasConcernTheirEditionsAndVariants) {
+  struct Cas {
+    int edition, variante;
+    int nombre;  // sets of deltas concerned
+  };
+  // Edition 5 standard: the school set and the standard variant; edition 8 adds its own economy.
+  const Cas cas[] = {{1, 0, 1}, {3, 0, 1}, {3, 1, 1}, {5, 0, 2}, {5, 1, 2}, {5, 2, 2},
+                     {6, 0, 3}, {8, 0, 3}, {9, 0, 3}, {0, 0, 0}, {4, 1, 0}, {10, 0, 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "edition " << c.edition << " variant " << c.variante);
+    int n = 0;
+    for (const EcartsEdition& ecarts : EcartsDesEditions()) n += Concerne(ecarts, c.edition, c.variante);
+    EXPECT_EQ(n, c.nombre);
+  }
 }
 
 }  // namespace
