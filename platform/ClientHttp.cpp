@@ -1,0 +1,180 @@
+#include "platform/ClientHttp.h"
+
+#include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace tn {
+
+namespace {
+
+// Set while a request runs its event loop: a timer's handler that posts meanwhile is refused,
+// since the outer request would otherwise wait behind it.
+bool requeteEnCours = false;
+
+class GardeRequete {
+ public:
+  GardeRequete() { requeteEnCours = true; }
+  ~GardeRequete() { requeteEnCours = false; }
+  GardeRequete(const GardeRequete&) = delete;
+  GardeRequete& operator=(const GardeRequete&) = delete;
+};
+
+ResultatHttp Echec(EchecHttp echec, std::string erreur) {
+  ResultatHttp resultat;
+  resultat.echec = echec;
+  resultat.erreur = std::move(erreur);
+  return resultat;
+}
+
+QByteArray Octets(const std::string& texte) {
+  return QByteArray(texte.data(), qsizetype(texte.size()));
+}
+std::string Texte(const QByteArray& octets) {
+  return std::string(octets.constData(), std::size_t(octets.size()));
+}
+
+// Form-data names travel inside a quoted header parameter.
+QByteArray NomEchappe(const std::string& nom) {
+  QByteArray sortie;
+  for (char c : nom) {
+    if (c == '"' || c == '\\') sortie += '\\';
+    if (c == '\r' || c == '\n') continue;
+    sortie += c;
+  }
+  return sortie;
+}
+
+std::unique_ptr<QHttpMultiPart> Formulaire(const std::vector<ChampHttp>& champs) {
+  auto formulaire = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+  for (const ChampHttp& champ : champs) {
+    QHttpPart partie;
+    partie.setRawHeader("Content-Disposition", "form-data; name=\"" + NomEchappe(champ.nom) + "\"");
+    partie.setRawHeader("Content-Type", "text/plain; charset=windows-1252");
+    partie.setRawHeader("Content-Transfer-Encoding", "quoted-printable");
+    partie.setBody(Octets(EncoderQuotedPrintable(champ.valeur)));
+    formulaire->append(partie);
+  }
+  return formulaire;
+}
+
+}  // namespace
+
+std::string EncoderQuotedPrintable(const std::string& octets) {
+  static constexpr char hexa[] = "0123456789ABCDEF";
+  constexpr std::size_t longueurMax = 75;  // plus the "=" of a soft break: 76
+  std::string sortie;
+  std::size_t ligne = 0;
+  for (std::size_t i = 0; i < octets.size(); ++i) {
+    const auto c = static_cast<unsigned char>(octets[i]);
+    const bool blanc = c == ' ' || c == '\t';
+    const bool dernier = i + 1 == octets.size();
+    std::string jeton;
+    if ((c >= 33 && c <= 126 && c != '=') || (blanc && !dernier)) {
+      jeton = static_cast<char>(c);
+    } else {
+      jeton = {'=', hexa[c >> 4], hexa[c & 0x0F]};
+    }
+    if (ligne + jeton.size() > longueurMax) {
+      sortie += "=\r\n";
+      ligne = 0;
+    }
+    sortie += jeton;
+    ligne += jeton.size();
+  }
+  return sortie;
+}
+
+ClientHttpQt::ClientHttpQt(ReglagesHttp reglages) : reglages(reglages) {}
+
+ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
+  if (requeteEnCours) return Echec(EchecHttp::Autre, "a web request is already running");
+
+  const QUrl url(QString::fromUtf8(requete.url.data(), qsizetype(requete.url.size())), QUrl::StrictMode);
+  const QString schema = url.scheme().toLower();
+  if (!url.isValid() || (schema != "http" && schema != "https") || url.host().isEmpty())
+    return Echec(EchecHttp::HoteRequis, "host required");
+
+  GardeRequete garde;
+  QNetworkAccessManager gestionnaire;
+  gestionnaire.setCookieJar(new QNetworkCookieJar(&gestionnaire));
+  gestionnaire.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+
+  QNetworkRequest demande(url);
+  demande.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+  demande.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  for (const auto& [nom, valeur] : requete.entetes) demande.setRawHeader(Octets(nom), Octets(valeur));
+
+  std::unique_ptr<QHttpMultiPart> formulaire = Formulaire(requete.champs);
+  QNetworkReply* reponse = gestionnaire.post(demande, formulaire.get());
+  formulaire->setParent(reponse);
+  formulaire.release();
+
+  QByteArray corps;
+  std::string arret;  // why the request was cut short, if it was
+  QEventLoop boucle;
+  QTimer inactivite;
+  inactivite.setSingleShot(true);
+  QTimer total;
+  total.setSingleShot(true);
+
+  auto couper = [&](std::string raison) {
+    if (!arret.empty()) return;
+    arret = std::move(raison);
+    reponse->abort();
+  };
+  QObject::connect(reponse, &QNetworkReply::readyRead, &boucle, [&] {
+    corps += reponse->readAll();
+    inactivite.start(reglages.inactiviteMs);
+    if (std::size_t(corps.size()) > reglages.tailleMax)
+      couper("reply larger than " + std::to_string(reglages.tailleMax) + " bytes");
+  });
+  QObject::connect(reponse, &QNetworkReply::uploadProgress, &boucle,
+                   [&] { inactivite.start(reglages.inactiviteMs); });
+  QObject::connect(&inactivite, &QTimer::timeout, &boucle,
+                   [&] { couper("time-out: no data for " + std::to_string(reglages.inactiviteMs) + " ms"); });
+  QObject::connect(&total, &QTimer::timeout, &boucle, [&] {
+    couper("time-out: no complete reply within " + std::to_string(reglages.totalMs) + " ms");
+  });
+  QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
+
+  inactivite.start(reglages.inactiviteMs);
+  total.start(reglages.totalMs);
+  if (!reponse->isFinished()) boucle.exec(QEventLoop::ExcludeUserInputEvents);
+  inactivite.stop();
+  total.stop();
+
+  std::unique_ptr<QNetworkReply> proprietaire(reponse);
+  if (!arret.empty()) return Echec(EchecHttp::Transport, arret);
+  corps += reponse->readAll();
+  if (std::size_t(corps.size()) > reglages.tailleMax)
+    return Echec(EchecHttp::Transport, "reply larger than " + std::to_string(reglages.tailleMax) + " bytes");
+
+  const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  const int code = statut.isValid() ? statut.toInt() : 0;
+  const std::string ligne =
+      "HTTP/1.1 " + std::to_string(code) + " " +
+      reponse->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
+  if (code >= 300) return Echec(EchecHttp::Transport, ligne);
+  if (reponse->error() != QNetworkReply::NoError || code == 0) {
+    const std::string texte = reponse->errorString().toStdString();
+    return Echec(EchecHttp::Transport, texte.empty() ? "no reply" : texte);
+  }
+
+  ResultatHttp resultat;
+  resultat.code = code;
+  resultat.ligneStatut = ligne;
+  resultat.corps = Texte(corps);
+  const auto cookies = reponse->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
+  for (const QNetworkCookie& cookie : cookies)
+    resultat.cookies.push_back({Texte(cookie.name()), Texte(cookie.toRawForm(QNetworkCookie::Full))});
+  return resultat;
+}
+
+}  // namespace tn

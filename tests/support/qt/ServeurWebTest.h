@@ -1,0 +1,110 @@
+#pragma once
+// A stand-in for the web service, in the test's own process: it listens on 127.0.0.1 on a free
+// port (plain HTTP, or TLS with the self-signed certificate of tests/data/web), records every
+// request with its multipart form decoded into ordered fields, and answers each page from a
+// script. It runs on the test's thread: the client's own event loop serves it while a request
+// waits, so no thread and no real network are involved.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace tn::test {
+
+struct RequeteRecue {
+  std::string methode;
+  std::string cible;    // path and query as sent
+  std::string page;     // what follows the service's folder, without the query
+  std::string requete;  // the query, without "?", as sent (percent-encoded)
+  std::vector<std::pair<std::string, std::string>> entetes;  // names in lower case
+  std::vector<std::pair<std::string, std::string>> champs;   // decoded, in order, duplicates kept
+  std::string transfert;                                     // the last part's transfer encoding
+
+  // The first header or field of that name; an empty text when there is none.
+  std::string Entete(const std::string& nom) const;
+  bool ALEntete(const std::string& nom) const;
+  std::string Champ(const std::string& nom) const;
+  std::vector<std::string> NomsChamps() const;
+};
+
+struct ReponseWeb {
+  enum class Mode {
+    Normale,    // status, headers, cookies and body
+    Fermer,     // the connection is closed without a reply
+    Bloquer,    // the request is never answered
+    Couper,     // the headers announce more than the body sent, then the connection closes
+    Malformee,  // a reply that is no HTTP
+  };
+  Mode mode = Mode::Normale;
+  int code = 200;
+  std::string raison = "OK";
+  std::string corps;                 // Windows-1252 bytes
+  std::vector<std::string> cookies;  // Set-Cookie values, in order
+  std::vector<std::pair<std::string, std::string>> entetes;
+};
+
+// Shorthands for scripted replies.
+ReponseWeb Corps(std::string corps, std::vector<std::string> cookies = {});
+ReponseWeb Statut(int code, std::string raison,
+                  std::vector<std::pair<std::string, std::string>> entetes = {});
+ReponseWeb Mode(ReponseWeb::Mode mode);
+
+class ServeurWebTest : public QObject {
+ public:
+  enum class Securite { Http, Tls };
+  static constexpr const char* DOSSIER_SERVICE = "/tn-web/";
+
+  explicit ServeurWebTest(Securite securite = Securite::Http);
+  ~ServeurWebTest() override;
+  ServeurWebTest(const ServeurWebTest&) = delete;
+  ServeurWebTest& operator=(const ServeurWebTest&) = delete;
+
+  // Listens on 127.0.0.1 on a port the system picks. False when it cannot (TLS without backend).
+  bool Demarrer();
+  // Stops listening and closes every connection: the port then refuses connections.
+  void Arreter();
+  int Port() const { return port; }
+  // "http://127.0.0.1:<port>/tn-web/" (https with TLS), the base address of the service.
+  std::string Adresse() const;
+
+  // Queues a reply for `page` (without query). The last reply queued for a page answers every
+  // further request to it; a page without a script answers 404.
+  void Repondre(const std::string& page, ReponseWeb reponse);
+
+  // From now on every page compares the fields "identifiant", "password" and "client" with these
+  // and answers `refus` on a mismatch, as the service does when a log-in expired.
+  void ExigerIdentifiants(std::string identifiant, std::string password, std::string client,
+                          std::string refus = "<KO><LOGIN-FAIL/>Identifiants refuses</KO>");
+
+  std::vector<RequeteRecue> requetes;
+  // Called with each request before it is answered (from inside the client's event loop).
+  std::function<void(const RequeteRecue&)> surRequete;
+
+ private:
+  void Accepter();
+  void Lire(QTcpSocket* socket);
+  void Traiter(QTcpSocket* socket, RequeteRecue requete);
+  ReponseWeb ReponsePour(const RequeteRecue& requete);
+
+  Securite securite;
+  std::unique_ptr<QTcpServer> serveur;
+  int port = 0;
+  std::map<std::string, std::vector<ReponseWeb>> scripts;
+  std::map<QTcpSocket*, std::string> tampons;
+  std::vector<QPointer<QTcpSocket>> connexions;
+  bool exigerIdentifiants = false;
+  std::string identifiant, password, client, refus;
+};
+
+// Quoted-printable text back to its bytes (soft line breaks removed).
+std::string DecoderQuotedPrintable(const std::string& texte);
+
+}  // namespace tn::test
