@@ -10,12 +10,10 @@ namespace tn {
 
 Logger* logger = nullptr;
 
-namespace {
-
-// The moment this unit was built, "Mmm dd yyyy hh:mm:ss" with the day padded by a blank.
-const std::string DateConstruction = std::string(__DATE__) + " " + __TIME__;
-
-}  // namespace
+const std::string& DateConstruction() {
+  static const std::string date = std::string(__DATE__) + " " + __TIME__;
+  return date;
+}
 
 Logger::Logger() {
   flux.open(CheminNatif(DossierDocuments() + NOM_FICHIER_LOG),
@@ -23,7 +21,7 @@ Logger::Logger() {
   if (!flux) Dialogues().Message(Msg("Fichier_de_log"), Msg("Echeccreationfichierlog"), Icone::Aucune);
   Log(">>" + std::string(67, '-') + "<<");
   Log(TitreEdition);
-  Log(DateConstruction);
+  Log(DateConstruction());
   Log(SiteVersion);
   Log("");
   Log("=======" + TexteDateHeureCourante() + "==========");

@@ -35,6 +35,10 @@ void LogErreur(const std::string& texte);
 void LogInfo(const std::string& texte);
 void LogDebug(const std::string& texte);
 
+// The moment the program was built, "Mmm dd yyyy hh:mm:ss" with the day padded by a blank: the
+// stamp of the log's header, also sent to the web service as the program's build.
+const std::string& DateConstruction();
+
 // Name of the log file in the working folder.
 inline constexpr const char* NOM_FICHIER_LOG = "TNLog.log";
 
