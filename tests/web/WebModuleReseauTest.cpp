@@ -1,0 +1,142 @@
+// The web client on the real HTTP client against the in-process test service on 127.0.0.1.
+
+#include <QTcpServer>
+
+#include "tests/support/qt/ServeurWebTest.h"
+#include "tests/web/WebModuleFixture.h"
+
+namespace tn {
+namespace {
+
+using test::Corps;
+using test::Mode;
+using test::ReponseWeb;
+using test::ServeurWebTest;
+using test::Statut;
+
+class WebModuleReseauTest : public test::WebModuleFixture {
+ protected:
+  void SetUp() override {
+    WebModuleFixture::SetUp();
+    ASSERT_TRUE(serveur.Demarrer());
+    module = std::make_unique<WebModule>(&fenetre, Reel());
+    module->urlSite = serveur.Adresse();
+  }
+
+  CollaborateursWeb Reel() {
+    CollaborateursWeb collaborateurs = Collaborateurs();
+    collaborateurs.fabriqueClient = [] {
+      ReglagesHttp reglages;
+      reglages.inactiviteMs = 300;
+      reglages.totalMs = 5000;
+      reglages.tailleMax = 4096;
+      return std::make_unique<ClientHttpQt>(reglages);
+    };
+    return collaborateurs;
+  }
+
+  static std::string PortFerme() {
+    QTcpServer reserve;
+    reserve.listen(QHostAddress::LocalHost, 0);
+    const int port = reserve.serverPort();
+    reserve.close();
+    return "http://127.0.0.1:" + std::to_string(port) + "/tn-web/";
+  }
+
+  ServeurWebTest serveur;
+};
+
+TEST_F(WebModuleReseauTest, ARequestToAClosedPortShowsOneBoxAndWritesOneErrorLine) {
+  module->urlSite = PortFerme();
+  EXPECT_FALSE(module->post(&fenetre, "app-info-tour.php5?idPartie=1").has_value());
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte.rfind(Msg("WebModuleEchecAcces") + " : ", 0), 0u);
+  ASSERT_EQ(LignesErreur().size(), 1u);
+  EXPECT_EQ(LignesErreur()[0].rfind("erreur connexion web pour créer partie : ", 0), 0u);
+}
+
+TEST_F(WebModuleReseauTest, ALogInToAClosedPortTriesFourTimesAndGivesTwo) {
+  DialogueIdentifiants(true);
+  module->urlSite = PortFerme();
+  EXPECT_EQ(module->authentification(&fenetre), NonConnecte);
+  EXPECT_EQ(pauses.size(), 3u);
+  EXPECT_EQ(LignesErreur().size(), 7u);
+  EXPECT_EQ(Boites().size(), 1u);
+  EXPECT_FALSE(module->connecte);
+}
+
+TEST_F(WebModuleReseauTest, AFailedFirstLogInAttemptThenASessionCookie) {
+  DialogueIdentifiants(true);
+  serveur.Repondre("app-connexion.php5", Statut(500, "Internal Server Error"));
+  serveur.Repondre("app-connexion.php5", Corps("<OK>", {"PHPSESSID=abc123; path=/"}));
+  EXPECT_EQ(module->authentification(&fenetre), Connecte);
+  EXPECT_TRUE(module->connecte);
+  EXPECT_EQ(LignesErreur().size(), 1u);
+  ASSERT_EQ(serveur.requetes.size(), 2u);
+  EXPECT_EQ(serveur.requetes[0].Entete("Referer"), module->urlSite);
+  EXPECT_FALSE(serveur.requetes[1].ALEntete("Referer"));
+  EXPECT_EQ(serveur.requetes[1].Champ("password"), WebPassword);
+}
+
+TEST_F(WebModuleReseauTest, FailuresOfTheHttpLayerAreShownAndLoggedWithTheirName) {
+  struct Cas {
+    const char* page;
+    ReponseWeb reponse;
+    const char* nom;
+  };
+  const Cas cas[] = {
+      {"erreur.php5", Statut(500, "Internal Server Error"), "HTTP/1.1 500 Internal Server Error"},
+      {"redirection.php5", Statut(302, "Found", {{"Location", "/tn-web/ailleurs.php5"}}),
+       "HTTP/1.1 302 Found"},
+      {"bloque.php5", Mode(ReponseWeb::Mode::Bloquer), "time-out"},
+      {"enorme.php5", Corps(std::string(10000, 'x')), "larger than"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.page);
+    Boites().clear();
+    serveur.Repondre(c.page, c.reponse);
+    EXPECT_FALSE(module->post(&fenetre, c.page).has_value());
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_NE(Boites()[0].texte.find(c.nom), std::string::npos) << Boites()[0].texte;
+    EXPECT_NE(LignesErreur().back().find(c.nom), std::string::npos);
+    EXPECT_EQ(LignesErreur().back().rfind("erreur connexion web pour créer partie : ", 0), 0u);
+  }
+  EXPECT_EQ(serveur.requetes.size(), 4u);  // the redirect was not followed
+}
+
+TEST_F(WebModuleReseauTest, ASelfSignedCertificateFailsInTheHttpLayer) {
+  ServeurWebTest tls(ServeurWebTest::Securite::Tls);
+  if (!tls.Demarrer()) GTEST_SKIP() << "no TLS backend";
+  tls.Repondre("app-info-tour.php5", Corps("<OK>"));
+  module->urlSite = tls.Adresse();
+  EXPECT_FALSE(module->post(&fenetre, "app-info-tour.php5").has_value());
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_NE(Boites()[0].texte.find("certificate"), std::string::npos) << Boites()[0].texte;
+  EXPECT_TRUE(tls.requetes.empty());
+}
+
+TEST_F(WebModuleReseauTest, AnExpiredLogInIsRenewedAndThePageSentAgainOnTheWire) {
+  serveur.ExigerIdentifiants("animateur", "B0n-Passe", "lycee", "<KO><LOGIN-FAIL/>Identifiants refuses</KO>");
+  serveur.Repondre("app-connexion.php5", Corps("<OK>", {"PHPSESSID=s1; path=/"}));
+  serveur.Repondre("app-info-tour.php5", Corps("<tour><tour>3</tour><lock>0</lock></tour>"));
+  DialogueIdentifiants(true, [] { WebPassword = "B0n-Passe"; });
+
+  const std::optional<std::string> texte =
+      module->post(&fenetre, AdresseWeb("app-info-tour.php5", {{"idPartie", "7"}}), {{"a", "é"}});
+  ASSERT_TRUE(texte.has_value());
+  EXPECT_EQ(*texte, "<tour><tour>3</tour><lock>0</lock></tour>");
+  ASSERT_EQ(serveur.requetes.size(), 3u);
+  EXPECT_EQ(serveur.requetes[0].page, "app-info-tour.php5");
+  EXPECT_EQ(serveur.requetes[0].requete, "idPartie=7");
+  EXPECT_EQ(serveur.requetes[1].page, "app-connexion.php5");
+  EXPECT_EQ(serveur.requetes[2].Champ("password"), "B0n-Passe");
+  EXPECT_EQ(serveur.requetes[2].Champ("a"), "\xE9");
+  const std::vector<std::string> noms = {"a",    "identifiant", "password", "client",
+                                         "mode", "version",     "build",    "site-version"};
+  EXPECT_EQ(serveur.requetes[2].NomsChamps(), noms);
+  EXPECT_TRUE(Boites().empty());
+  EXPECT_EQ(TexteLog().find("B0n-Passe"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,356 @@
+#include "web/WebModule.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "files/Cp1252.h"
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "platform/Dossiers.h"
+#include "services/DossierTravail.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+WebModule* webModule = nullptr;
+
+namespace {
+
+constexpr const char* KO = "<KO>";
+constexpr const char* LOGIN_FAIL = "<LOGIN-FAIL/>";
+constexpr int TENTATIVES_SUPPLEMENTAIRES = 3;
+constexpr int PAUSE_ENTRE_TENTATIVES_MS = 1000;
+
+bool EstDebutCaractere(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
+// The byte offset of character `index` (from 0), or the text's size past its end.
+std::size_t Decalage(const std::string& texte, int index) {
+  std::size_t i = 0;
+  for (int vus = 0; i < texte.size(); ++i) {
+    if (!EstDebutCaractere(texte[i])) continue;
+    if (vus++ == index) return i;
+  }
+  return texte.size();
+}
+
+ResultatHttp EchecInconnu() {
+  ResultatHttp resultat;
+  resultat.echec = EchecHttp::Autre;
+  return resultat;
+}
+
+bool CommencePar(const std::string& texte, const char* debut) {
+  return texte.rfind(debut, 0) == 0;
+}
+
+void MessageEchec(const std::string& texte) {
+  Erreur(texte, Msg("WebModuleEchecAcces_Title"));
+}
+
+// The explanation of a refusal: what follows "<KO>" (and "<LOGIN-FAIL/>"), less the closing tag.
+std::string Explication(const std::string& reponse) {
+  const int n = NombreCaracteres(reponse);
+  if (Milieu(reponse, 5, 13) == LOGIN_FAIL) return Milieu(reponse, 18, n - 22);
+  return Milieu(reponse, 5, n - 8);
+}
+
+// A cookie's server form with its value hidden: a session cookie is a credential of its own.
+std::string CookieMasque(const CookieHttp& cookie) {
+  const std::string texte = cp1252::VersUtf8(cookie.texte);
+  const auto egal = texte.find('=');
+  if (egal == std::string::npos) return texte;
+  const auto finValeur = texte.find(';', egal);
+  return texte.substr(0, egal + 1) + "***" + (finValeur == std::string::npos ? "" : texte.substr(finValeur));
+}
+
+std::string EncoderValeurRequete(const std::string& utf8) {
+  static constexpr char hexa[] = "0123456789ABCDEF";
+  std::string sortie;
+  for (unsigned char c : cp1252::DepuisUtf8(utf8)) {
+    if (std::isalnum(c) && c < 0x80) {
+      sortie += static_cast<char>(c);
+    } else if (c == '-' || c == '.' || c == '_' || c == '~') {
+      sortie += static_cast<char>(c);
+    } else {
+      sortie += {'%', hexa[c >> 4], hexa[c & 0x0F]};
+    }
+  }
+  return sortie;
+}
+
+std::string LirePremiereLigne(const std::string& chemin, bool& trouve) {
+  std::ifstream fichier(CheminNatif(chemin), std::ios::binary);
+  trouve = fichier.is_open();
+  if (!trouve) return {};
+  std::string ligne;
+  for (char c; ligne.size() < LONGUEUR_MAX_SITE && fichier.get(c);) {
+    if (c == '\r' || c == '\n') break;
+    ligne += c;
+  }
+  return cp1252::VersUtf8(ligne);
+}
+
+}  // namespace
+
+int NombreCaracteres(const std::string& texte) {
+  int n = 0;
+  for (char c : texte)
+    if (EstDebutCaractere(c)) ++n;
+  return n;
+}
+
+std::string Milieu(const std::string& texte, int position, int longueur) {
+  if (longueur < 1) return {};
+  if (position < 1) position = 1;
+  const std::size_t debut = Decalage(texte, position - 1);
+  if (debut >= texte.size()) return {};
+  const std::size_t fin = Decalage(texte, position - 1 + longueur);
+  return texte.substr(debut, fin - debut);
+}
+
+WebModule::WebModule(QWidget* proprietaire, CollaborateursWeb collaborateurs)
+    : proprietaire(proprietaire), collaborateurs(std::move(collaborateurs)) {
+  resetHttp();
+  urlSite = getUrlSite();
+  connecte = false;
+}
+
+void WebModule::resetHttp() {
+  IdHTTP.reset();
+  IdHTTP = collaborateurs.fabriqueClient ? collaborateurs.fabriqueClient() : std::make_unique<ClientHttpQt>();
+}
+
+std::string WebModule::getUrlSite() {
+  bool trouve = false;
+  // The working folder first, then the program's folder; an empty documents folder would
+  // name the current folder, which the program never reads from.
+  const std::string travail = DossierDocuments();
+  if (!travail.empty()) {
+    std::string adresse = LirePremiereLigne(travail + NOM_FICHIER_SITE, trouve);
+    if (trouve) return adresse;
+  }
+  std::string adresse = LirePremiereLigne(DossierProgramme() + NOM_FICHIER_SITE, trouve);
+  if (trouve) return adresse;
+  return ADRESSE_SERVICE_INTEGREE;
+}
+
+std::string WebModule::url(const AdresseWeb& adresse) const {
+  std::string texte = urlSite + adresse.page;
+  char separateur = '?';
+  for (const auto& [nom, valeur] : adresse.requete) {
+    texte += separateur + EncoderValeurRequete(nom) + "=" + EncoderValeurRequete(valeur);
+    separateur = '&';
+  }
+  return texte;
+}
+
+FormulaireWeb WebModule::champsStandard() {
+  return {{"identifiant", WebIdentifiant}, {"password", WebPassword},
+          {"client", WebClient},           {"mode", "server"},
+          {"version", TitreEdition},       {"build", supprimerAccents(DateConstruction())},
+          {"site-version", SiteVersion}};
+}
+
+RequeteHttp WebModule::requete(const AdresseWeb& adresse, const FormulaireWeb& champs) const {
+  RequeteHttp requete;
+  requete.url = url(adresse);
+  for (const ChampWeb& champ : champs)
+    requete.champs.push_back({champ.nom, cp1252::DepuisUtf8(champ.valeur)});
+  for (const ChampWeb& champ : champsStandard())
+    requete.champs.push_back({champ.nom, cp1252::DepuisUtf8(champ.valeur)});
+  return requete;
+}
+
+void WebModule::signalerEchec(const ResultatHttp& resultat) {
+  const std::string erreur = cp1252::VersUtf8(resultat.erreur);
+  switch (resultat.echec) {
+    case EchecHttp::HoteRequis:
+      LogErreur("erreur EIdHostRequired connexion web pour créer partie : " + erreur);
+      MessageEchec(Msg("WebModuleEchecAcces") + " : " + erreur);
+      break;
+    case EchecHttp::Transport:
+      LogErreur("erreur connexion web pour créer partie : " + erreur);
+      MessageEchec(Msg("WebModuleEchecAcces") + " : " + erreur);
+      break;
+    case EchecHttp::Autre:
+    case EchecHttp::Aucun:
+      LogErreur("erreur inconnue connexion web");
+      MessageEchec(Msg("WebModuleEchecAcces"));
+      break;
+  }
+}
+
+std::optional<std::string> WebModule::post(QWidget* parent, const AdresseWeb& adresse,
+                                           const FormulaireWeb& formData) {
+  return poster(parent, adresse, formData, true);
+}
+
+std::optional<std::string> WebModule::poster(QWidget* parent, const AdresseWeb& adresse,
+                                             const FormulaireWeb& champs, bool repeterApresConnexion) {
+  std::string reponse;
+  try {
+    resetHttp();
+    const ResultatHttp resultat = IdHTTP->PosterFormulaire(requete(adresse, champs));
+    if (resultat.echec != EchecHttp::Aucun) {
+      signalerEchec(resultat);
+      return std::nullopt;
+    }
+    reponse = cp1252::VersUtf8(resultat.corps);
+    derniereReponse = reponse;
+    derniereLigneStatut = resultat.ligneStatut;
+  } catch (...) {
+    signalerEchec(EchecInconnu());
+    return std::nullopt;
+  }
+  if (!CommencePar(reponse, KO)) return reponse;
+
+  if (Milieu(reponse, 5, 13) == LOGIN_FAIL) {
+    // The credentials the request carried were refused: log in again and send it once more,
+    // with the credentials now in force. A second refusal ends it like a cancelled log-in.
+    int connexion = ConnexionAnnulee;
+    if (repeterApresConnexion) {
+      do connexion = authentification(parent);
+      while (connexion != Connecte && connexion != ConnexionAnnulee);
+    }
+    if (connexion == Connecte) return poster(parent, adresse, champs, false);
+  }
+  MessageEchec(Explication(reponse));
+  return std::nullopt;
+}
+
+int WebModule::authentification(QWidget* parent) {
+  AttenteWebEnCours attente(*this, parent, Msg("WebModule_authentification"));
+  int resultat = NonConnecte;
+  try {
+    resultat = connecter(parent);
+  } catch (...) {
+    signalerEchec(EchecInconnu());
+    resultat = NonConnecte;
+  }
+  if (resultat != Connecte) connecte = false;
+  return resultat;
+}
+
+int WebModule::connecter(QWidget* parent) {
+  if (WebIdentifiant.empty() || WebPassword.empty() || WebClient.empty() || !connecte) {
+    if (!demanderIdentifiants || !demanderIdentifiants(parent)) return ConnexionAnnulee;
+  }
+
+  resetHttp();
+  RequeteHttp demande = requete(AdresseWeb(PAGE_CONNEXION), {});
+  demande.entetes = {{"Referer", cp1252::DepuisUtf8(urlSite)}, {"Connection", "Keep-Alive"}};
+  ResultatHttp resultat = IdHTTP->PosterFormulaire(demande);
+
+  if (resultat.echec == EchecHttp::Transport) {
+    // The service may be restarting: three more attempts, a second apart, each on a fresh
+    // client that no longer carries the first attempt's headers.
+    const std::string premiere = cp1252::VersUtf8(resultat.erreur);
+    std::string derniere = premiere;
+    demande.entetes.clear();
+    for (int essai = 0; essai < TENTATIVES_SUPPLEMENTAIRES && resultat.echec == EchecHttp::Transport;
+         ++essai) {
+      LogErreur("Login - erreur connexion web pour se connecter : " + premiere + " retry dans 1s...");
+      resetHttp();
+      if (collaborateurs.pause) {
+        collaborateurs.pause(PAUSE_ENTRE_TENTATIVES_MS);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_ENTRE_TENTATIVES_MS));
+      }
+      resultat = IdHTTP->PosterFormulaire(demande);
+      if (resultat.echec == EchecHttp::Transport) {
+        derniere = cp1252::VersUtf8(resultat.erreur);
+        LogErreur("Login - erreur connexion web pour se connecter : " + derniere);
+      }
+    }
+    if (resultat.echec == EchecHttp::Transport) {
+      MessageEchec(Msg("WebModuleEchecAcces") + " : " + derniere);
+      LogErreur("Login - Erreur fatale connexion après 3 tentatives de connexion.");
+      return NonConnecte;
+    }
+  }
+  if (resultat.echec != EchecHttp::Aucun) {
+    signalerEchec(resultat);
+    return NonConnecte;
+  }
+
+  const std::string reponse = cp1252::VersUtf8(resultat.corps);
+  if (CommencePar(reponse, KO)) {
+    MessageEchec(Explication(reponse));
+    return ConnexionRefusee;
+  }
+  for (const CookieHttp& cookie : resultat.cookies) {
+    if (cookie.nom == COOKIE_SESSION) {
+      connecte = true;
+      return Connecte;
+    }
+  }
+  std::string cookies;
+  for (const CookieHttp& cookie : resultat.cookies)
+    cookies += " - name : " + cp1252::VersUtf8(cookie.nom) + " , text : " + CookieMasque(cookie);
+  LogErreur(
+      "Pas de cookie de session trouvé sous la clé PHPSESSID. Il y a un problème de configuration côté "
+      "serveur. ");
+  LogErreur("cookie trouvé au nom invalide - " + cookies);
+  return NonConnecte;
+}
+
+QWidget* WebModule::afficherAttente(QWidget* parent, const std::string& detail) {
+  if (parent == nullptr || collaborateurs.panneaux == nullptr) return nullptr;
+  std::string legende = Msg("WebModule_echanges");
+  if (detail != "0") legende += " (" + detail + ")";
+  legende += ", " + Msg("WebModule_wait");
+  return collaborateurs.panneaux->Afficher(parent, legende, attenteDansDialogue);
+}
+
+void WebModule::fermerAttente(QWidget* panneau) {
+  if (panneau == nullptr || collaborateurs.panneaux == nullptr) return;
+  collaborateurs.panneaux->Fermer(panneau);
+}
+
+std::string WebModule::supprimerAccents(std::string texte) {
+  // Each entry maps one character (both cases) to one plain character; none maps to another
+  // entry, so one pass gives the same as the entries applied one after the other.
+  struct Remplacement {
+    char32_t minuscule;
+    char32_t majuscule;
+    char remplacement;
+  };
+  // clang-format off
+  static constexpr Remplacement table[] = {
+      {U'é', U'É', 'e'}, {U'è', U'È', 'e'}, {U'à', U'À', 'a'}, {U'ù', U'Ù', 'u'},
+      {U'ê', U'Ê', 'e'}, {U'û', U'Û', 'u'}, {U'ï', U'Ï', 'i'}, {U'ë', U'Ë', 'e'},
+      {U'ü', U'Ü', 'u'}, {U'ñ', U'Ñ', 'n'}, {U'ô', U'Ô', 'o'}, {U'ö', U'Ö', 'o'},
+      {U'î', U'Î', 'i'}, {U'ä', U'Ä', 'a'}, {U'â', U'Â', 'a'}, {U'ç', U'Ç', 'c'},
+      {U'\u2019', U'\u2019', '\''}, {U'«', U'«', '"'}, {U'»', U'»', '"'},
+  };
+  // clang-format on
+  std::string sortie;
+  sortie.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size();) {
+    const auto octet = static_cast<unsigned char>(texte[i]);
+    std::size_t longueur = octet < 0xC0 ? 1 : octet < 0xE0 ? 2 : octet < 0xF0 ? 3 : 4;
+    for (std::size_t k = 1; k < longueur; ++k)
+      if (i + k >= texte.size() || EstDebutCaractere(texte[i + k])) longueur = 1;
+    char32_t point = octet;
+    if (longueur == 2) point = (char32_t(octet & 0x1F) << 6) | (texte[i + 1] & 0x3F);
+    if (longueur == 3)
+      point = (char32_t(octet & 0x0F) << 12) | (char32_t(texte[i + 1] & 0x3F) << 6) | (texte[i + 2] & 0x3F);
+    const Remplacement* trouve = nullptr;
+    if (longueur > 1)
+      for (const Remplacement& r : table)
+        if (point == r.minuscule || point == r.majuscule) trouve = &r;
+    if (trouve != nullptr) {
+      sortie += trouve->remplacement;
+    } else {
+      sortie.append(texte, i, longueur);
+    }
+    i += longueur;
+  }
+  return sortie;
+}
+
+}  // namespace tn

@@ -1,0 +1,163 @@
+#pragma once
+// The client of the web service through which a web game is played: the base address of the
+// service, the framing of every request (WebModule::post), the log-in (WebModule::authentification)
+// and the wait panel laid over the window while a request blocks it. One instance for the run,
+// `webModule`, made at start-up when web games are offered and never destroyed.
+//
+// Texts are UTF-8 here as everywhere in memory; fields, queries and replies pass the one
+// Windows-1252 codec at the wire. Every request carries the credentials in its own form, since
+// nothing of one exchange (connection, cookie, header) reaches the next.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ClientHttp.h"
+
+class QWidget;
+
+namespace tn {
+
+// Where the service is when no "site.web" says otherwise: a placeholder to be replaced by a
+// "site.web" beside the program or in the working folder (see the README).
+inline constexpr const char* ADRESSE_SERVICE_INTEGREE = "https://tarnelio.example/tn-web/";
+inline constexpr const char* NOM_FICHIER_SITE = "site.web";
+// "site.web" gives at most this many characters of its first line.
+inline constexpr std::size_t LONGUEUR_MAX_SITE = 499;
+
+// The log-in's page and the cookie that proves a session.
+inline constexpr const char* PAGE_CONNEXION = "app-connexion.php5";
+inline constexpr const char* COOKIE_SESSION = "PHPSESSID";
+
+// Log-in results.
+enum ResultatConnexion : int {
+  ConnexionRefusee = 0,  // the service refused the credentials (its explanation was shown)
+  Connecte = 1,          // the session cookie came back
+  NonConnecte = 2,       // no session cookie, or no connection after the retries
+  ConnexionAnnulee = 3,  // the user cancelled the credentials dialog; nothing was sent
+};
+
+struct ChampWeb {
+  std::string nom;
+  std::string valeur;  // UTF-8
+};
+// A form's fields in the order they are sent; a name may come twice.
+using FormulaireWeb = std::vector<ChampWeb>;
+
+// A page of the service and its query, each value percent-encoded when the address is built.
+struct AdresseWeb {
+  AdresseWeb(const char* page) : page(page) {}
+  AdresseWeb(std::string page, std::vector<std::pair<std::string, std::string>> requete = {})
+      : page(std::move(page)), requete(std::move(requete)) {}
+  std::string page;
+  std::vector<std::pair<std::string, std::string>> requete;
+};
+
+// The wait panels laid over a window while a request blocks it (the window is web/ui/AttenteWeb).
+class PanneauxAttente {
+ public:
+  virtual ~PanneauxAttente() = default;
+  // Lays a panel reading `legende` over `parent` (never null), across its lower part or, when
+  // `dansDialogue`, white and flat at the top of the wait dialog; shows and paints it at once.
+  virtual QWidget* Afficher(QWidget* parent, const std::string& legende, bool dansDialogue) = 0;
+  // Removes the panel and repaints the window it lay on, without running pending events.
+  virtual void Fermer(QWidget* panneau) = 0;
+};
+
+struct CollaborateursWeb {
+  // Makes the HTTP client of the next request; empty: the Qt client.
+  std::function<std::unique_ptr<ClientHttp>()> fabriqueClient;
+  // The wait panels; null: no panel is shown.
+  PanneauxAttente* panneaux = nullptr;
+  // The pause between two log-in attempts, which blocks the thread; empty: a real sleep.
+  std::function<void(int millisecondes)> pause;
+};
+
+class WebModule {
+ public:
+  WebModule(QWidget* proprietaire, CollaborateursWeb collaborateurs = {});
+  WebModule(const WebModule&) = delete;
+  WebModule& operator=(const WebModule&) = delete;
+
+  // A fresh HTTP client for the next request: no connection or cookie survives it.
+  void resetHttp();
+
+  // The base address: the first line of "site.web" in the working folder, else beside the
+  // program, else the built-in address. Never looked up in the current folder.
+  static std::string getUrlSite();
+
+  // `urlSite` + page + "?" + the query, its values percent-encoded (Windows-1252 bytes).
+  std::string url(const AdresseWeb& adresse) const;
+
+  // Sends the caller's fields followed by the standard ones to `adresse` and returns the reply's
+  // text, or nothing when the service refused ("<KO>") or the request failed; that failure has
+  // then been shown (and logged, unless a refusal). A "<LOGIN-FAIL/>" refusal logs in again and
+  // sends the request once more.
+  std::optional<std::string> post(QWidget* parent, const AdresseWeb& adresse,
+                                  const FormulaireWeb& formData = {});
+
+  // Logs in: shows the credentials dialog when a credential is missing or the module is not
+  // logged in, then posts the standard fields to the log-in page, retrying a connection that
+  // fails three times, a second apart. Returns a ResultatConnexion.
+  int authentification(QWidget* parent);
+
+  // The wait panel over `parent` reading "exchanging data (detail), please wait"; "0" is no
+  // detail. Null when `parent` is null. Close it with fermerAttente (null is accepted).
+  QWidget* afficherAttente(QWidget* parent, const std::string& detail);
+  void fermerAttente(QWidget* panneau);
+
+  // Accented letters of the table to their plain small letter, the typographic apostrophe and the
+  // guillemets to their ASCII forms; every other character stays. Works on characters.
+  static std::string supprimerAccents(std::string texte);
+
+  // The fields every request ends with: credentials, mode, edition, build, version.
+  static FormulaireWeb champsStandard();
+
+  std::string urlSite;
+  bool connecte = false;
+  std::string derniereReponse;      // the text of the last reply post received
+  std::string derniereLigneStatut;  // its status line
+  bool attenteDansDialogue = false;
+  // Shows the web settings dialog over `parent`: true when closed with OK (credentials set),
+  // false when cancelled. Empty until that dialog exists: a log-in that needs it is cancelled.
+  std::function<bool(QWidget* parent)> demanderIdentifiants;
+
+ private:
+  std::optional<std::string> poster(QWidget* parent, const AdresseWeb& adresse, const FormulaireWeb& champs,
+                                    bool repeterApresConnexion);
+  int connecter(QWidget* parent);
+  RequeteHttp requete(const AdresseWeb& adresse, const FormulaireWeb& champs) const;
+  void signalerEchec(const ResultatHttp& resultat);
+
+  QWidget* proprietaire;
+  CollaborateursWeb collaborateurs;
+  std::unique_ptr<ClientHttp> IdHTTP;
+};
+
+// Keeps a wait panel over a window for the length of an operation, whatever way it ends.
+class AttenteWebEnCours {
+ public:
+  AttenteWebEnCours(WebModule& module, QWidget* parent, const std::string& detail)
+      : module(module), panneau(module.afficherAttente(parent, detail)) {}
+  ~AttenteWebEnCours() { module.fermerAttente(panneau); }
+  AttenteWebEnCours(const AttenteWebEnCours&) = delete;
+  AttenteWebEnCours& operator=(const AttenteWebEnCours&) = delete;
+
+ private:
+  WebModule& module;
+  QWidget* panneau;
+};
+
+// The part of a text of the service from character `position` (from 1) of `longueur` characters:
+// empty when the length is below 1 or the position lies past the end, stopping at the end. Every
+// cut of a reply goes through it. Characters, not bytes.
+std::string Milieu(const std::string& texte, int position, int longueur);
+int NombreCaracteres(const std::string& texte);
+
+// The one web client of the run (null when web games are not offered).
+extern WebModule* webModule;
+
+}  // namespace tn
