@@ -17,11 +17,12 @@ using test::ReponseWeb;
 using test::ServeurWebTest;
 using test::Statut;
 
-// Short limits so that a stalled service fails the test quickly.
-ReglagesHttp ReglagesCourts() {
+// A small reply limit; the time-outs stay generous so that a loaded machine does not fail a
+// request that gets its reply, and only the stalled service gets a short one.
+ReglagesHttp ReglagesCourts(int inactiviteMs = 10'000) {
   ReglagesHttp reglages;
-  reglages.inactiviteMs = 300;
-  reglages.totalMs = 5000;
+  reglages.inactiviteMs = inactiviteMs;
+  reglages.totalMs = 20'000;
   reglages.tailleMax = 1024;
   return reglages;
 }
@@ -95,7 +96,12 @@ TEST_F(ClientHttpFixture, EveryTransportFailureIsNamed) {
     SCOPED_TRACE(c.nom);
     serveur.requetes.clear();
     serveur.Repondre(c.nom, c.reponse);
-    const ResultatHttp resultat = Poster(c.nom, {{"x", "1"}});
+    RequeteHttp requete;
+    requete.url = serveur.Adresse() + c.nom;
+    requete.champs = {{"x", "1"}};
+    const bool bloque = c.reponse.mode == ReponseWeb::Mode::Bloquer;
+    const ResultatHttp resultat =
+        ClientHttpQt(ReglagesCourts(bloque ? 200 : 10'000)).PosterFormulaire(requete);
     EXPECT_EQ(resultat.echec, EchecHttp::Transport);
     EXPECT_FALSE(resultat.erreur.empty());
     EXPECT_NE(resultat.erreur.find(c.erreur), std::string::npos) << resultat.erreur;

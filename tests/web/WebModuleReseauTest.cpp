@@ -25,13 +25,10 @@ class WebModuleReseauTest : public test::WebModuleFixture {
 
   CollaborateursWeb Reel() {
     CollaborateursWeb collaborateurs = Collaborateurs();
-    collaborateurs.fabriqueClient = [] {
-      ReglagesHttp reglages;
-      reglages.inactiviteMs = 300;
-      reglages.totalMs = 5000;
-      reglages.tailleMax = 4096;
-      return std::make_unique<ClientHttpQt>(reglages);
-    };
+    reglages.inactiviteMs = 10'000;
+    reglages.totalMs = 20'000;
+    reglages.tailleMax = 4096;
+    collaborateurs.fabriqueClient = [this] { return std::make_unique<ClientHttpQt>(reglages); };
     return collaborateurs;
   }
 
@@ -44,6 +41,7 @@ class WebModuleReseauTest : public test::WebModuleFixture {
   }
 
   ServeurWebTest serveur;
+  ReglagesHttp reglages;
 };
 
 TEST_F(WebModuleReseauTest, ARequestToAClosedPortShowsOneBoxAndWritesOneErrorLine) {
@@ -95,6 +93,8 @@ TEST_F(WebModuleReseauTest, FailuresOfTheHttpLayerAreShownAndLoggedWithTheirName
     SCOPED_TRACE(c.page);
     Boites().clear();
     serveur.Repondre(c.page, c.reponse);
+    // Only the stalled service gets a short time-out, so that a loaded machine fails no other.
+    reglages.inactiviteMs = c.reponse.mode == ReponseWeb::Mode::Bloquer ? 200 : 10'000;
     EXPECT_FALSE(module->post(&fenetre, c.page).has_value());
     ASSERT_EQ(Boites().size(), 1u);
     EXPECT_NE(Boites()[0].texte.find(c.nom), std::string::npos) << Boites()[0].texte;
