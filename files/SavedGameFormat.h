@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/GameData.h"
+#include "model/ParametresJeu.h"
 
 namespace tn::stn {
 
@@ -100,146 +101,35 @@ inline constexpr std::string_view FIN_FICHIER = "[--fin--]";
 // ---------------------------------------------------------------------------------------------
 // Game variables, between TAG_VARIABLES_DU_JEU and TAG_FIN_VARIABLES: one tag line, one value line.
 
-// How a value line is written.
-enum class Forme {
-  Reel,        // a 32-bit float
-  ReelEntier,  // a float holding a whole number, written truncated toward zero as an integer
-  Double,      // the one 64-bit float of the file
-  Entier,      // a 32-bit integer
-  OuiNon,      // an option, 1 or 0
-  Texte,       // a text line
-};
-
-// One tag and the item it binds; exactly one pointer is set, the one of its form.
+// The parameter table (model/ParametresJeu.h) describes each of them: the section holds its
+// entries that have a tag, in the table's order, which is the order the writer puts them.
 //
 // Reading takes each value line as the loader always has: Reel and ReelEntier as a float kept as
 // it stands, Double as a 64-bit float, Entier as a float truncated toward zero, OuiNon as an
 // integer (a float for the two studies, `ouiNonReel`), any value but 0 being yes. A parameter that
 // the file lacks takes `defaut`, the loader's own default, which is not the new-game one; a text
 // takes the empty text and is cut to `capacite` characters.
-struct ParametreFichier {
-  std::string_view tag;
-  Forme forme;
-  float* reel = nullptr;           // Reel, ReelEntier
-  double* reelDouble = nullptr;    // Double
-  std::int32_t* entier = nullptr;  // Entier
-  Drapeau* option = nullptr;       // OuiNon
-  std::string* texte = nullptr;    // Texte
-  double defaut = 0.0;
-  std::size_t capacite = 0;  // Texte
-  bool ouiNonReel = false;   // OuiNon
-};
+using Forme = FormeParametre;
+using ParametreFichier = ParametreJeu;
 
 // The workers' name that a file without "[NomSalarie]" gets is a translated text, not a number.
 inline constexpr std::string_view CLE_NOM_SALARIE_DEFAUT = "Parametre_nom_salarie_defaut";
 
-// What the loader cuts the texts of the parameters to.
-inline constexpr std::size_t CAPACITE_LECTURE_NOM_PRODUIT = CAPACITE_NOM_PRODUIT;
-// The report wordings are read up to their field's full capacity: a shorter cut would drop the
-// last character of a 25-character name at every save and load.
+// What the loader cuts the report wordings to: their field's full capacity, since a shorter cut
+// would drop the last character of a 25-character name at every save and load.
 inline constexpr std::size_t CAPACITE_LECTURE_LIBELLE_RAPPORT = CAPACITE_LIBELLE_RAPPORT;
 
-namespace detail {
-constexpr ParametreFichier R(std::string_view t, float& v, double defaut = 0.0) {
-  return {t, Forme::Reel, &v, nullptr, nullptr, nullptr, nullptr, defaut};
-}
-constexpr ParametreFichier RE(std::string_view t, float& v, double defaut) {
-  return {t, Forme::ReelEntier, &v, nullptr, nullptr, nullptr, nullptr, defaut};
-}
-constexpr ParametreFichier D(std::string_view t, double& v, double defaut) {
-  return {t, Forme::Double, nullptr, &v, nullptr, nullptr, nullptr, defaut};
-}
-constexpr ParametreFichier E(std::string_view t, std::int32_t& v, double defaut = 0.0) {
-  return {t, Forme::Entier, nullptr, nullptr, &v, nullptr, nullptr, defaut};
-}
-constexpr ParametreFichier O(std::string_view t, Drapeau& v, bool defaut = false) {
-  return {t, Forme::OuiNon, nullptr, nullptr, nullptr, &v, nullptr, defaut ? 1.0 : 0.0};
-}
-constexpr ParametreFichier OR(std::string_view t, Drapeau& v, bool defaut) {
-  return {t, Forme::OuiNon, nullptr, nullptr, nullptr, &v, nullptr, defaut ? 1.0 : 0.0, 0, true};
-}
-constexpr ParametreFichier T(std::string_view t, std::string& v, std::size_t capacite) {
-  return {t, Forme::Texte, nullptr, nullptr, nullptr, nullptr, &v, 0.0, capacite};
-}
-}  // namespace detail
-
-// In the order the writer puts them.
 inline constexpr auto PARAMETRES_FICHIER = [] {
-  using namespace detail;
-  return std::array{
-      R("[QMAXSIM]", QMAXSIM),
-      R("[QMAXSOP]", QMAXSOP),
-      R("[RENDSIM]", RENDSIM),
-      R("[RENDSOP]", RENDSOP),
-      R("[PRIXSIM]", PRIXSIM),
-      R("[PRIXSOP]", PRIXSOP),
-      R("[RECHPRODB]", RECHPRODB),
-      R("[RECHPRODC]", RECHPRODC),
-      R("[TAUXDINTERET]", TAUXDINTERET),
-      R("[CAPITAL]", CAPITAL_INITIAL),
-      R("[CFixeProdA]", CFixeProdA, 100),
-      R("[CFixeDistribA]", CFixeDistribA, 100),
-      R("[CFixeProdB]", CFixeProdB, 150),
-      R("[CFixeDistribB]", CFixeDistribB, 150),
-      R("[CFixeProdC]", CFixeProdC, 150),
-      R("[CFixeDistribC]", CFixeDistribC, 150),
-      R("[PrixEtude]", PrixEtude),
-      R("[CFixeAdministration]", CFixeAdministration, 200),
-      T("[Nom Produit A]", NomProduitA, CAPACITE_LECTURE_NOM_PRODUIT),
-      T("[Nom Produit B]", NomProduitB, CAPACITE_LECTURE_NOM_PRODUIT),
-      T("[Nom Produit C]", NomProduitC, CAPACITE_LECTURE_NOM_PRODUIT),
-      R("[salaireMin]", salaireMin),
-      R("[RATIODEREVENTE]", RATIODEREVENTE),
-      R("[RATIODIVIDENDES]", RATIODIVIDENDES),
-      R("[VALSTOCKAGEA]", VALSTOCKAGEA),
-      R("[VALSTOCKAGEB]", VALSTOCKAGEB),
-      R("[VALSTOCKAGEC]", VALSTOCKAGEC),
-      R("[MATIEREPREMIERECONSOMMEEPARLOTDEA]", MATIEREPREMIERECONSOMMEEPARLOTDEA, 1),
-      R("[MATIEREPREMIERECONSOMMEEPARLOTDEB]", MATIEREPREMIERECONSOMMEEPARLOTDEB, 1),
-      R("[MATIEREPREMIERECONSOMMEEPARLOTDEC]", MATIEREPREMIERECONSOMMEEPARLOTDEC, 2),
-      R("[COUTSTOCKAGE]", COEFCOUTDESTOCKAGE, 0.1),
-      R("[TAUXDIMPOT]", TAUXDIMPOT, 0.1),
-      R("[MULTIPLICATEURDEMANDE]", MULTIPLICATEURDEMANDE, 100),
-      R("[PARTDEPUBTHEORIQUEDANSLEPV]", PARTDEPUBTHEORIQUEDANSLEPV, 0.05),
-      O("[RapportPopulariteParMot]", RapportPopulariteParMot),
-      O("[RapportPartsMarche]", RapportPartsMarche),
-      O("[RapportRemplacerIndicationClimatSocial]", RapportRemplacerIndicationClimatSocial),
-      O("[RapportSupprimerReclamationsOuvriers]", RapportSupprimerReclamationsOuvriers),
-      O("[RapportAfficherSIG]", RapportAfficherSIG),
-      O("[RapportToujoursAfficherSIG]", RapportToujoursAfficherSIG),
-      O("[RapportInvestissementMaxRD]", RapportInvestissementMaxRD),
-      O("[RapportAfficherDecouvertAutorise]", RapportAfficherDecouvertAutorise),
-      O("[RapportAfficherScientifique]", RapportAfficherScientifique),
-      T("[RapportNomInvestissementRD]", RapportNomInvestissementRD, CAPACITE_LECTURE_LIBELLE_RAPPORT),
-      T("[RapportNomDesChercheurs]", RapportNomDesChercheurs, CAPACITE_LECTURE_LIBELLE_RAPPORT),
-      O("[calculInteretsSimplifies]", calculInteretsSimplifies),
-      O("[determinationDividendesParDirigeants]", determinationDividendesParDirigeants),
-      O("[RapportRHClimatSocialDetaille]", RapportRHClimatSocialDetaille, true),
-      O("[afficherNoteSatisfactionActionnaires]", afficherNoteSatisfactionActionnaires),
-      O("[afficherSatisfactionDetailleeActionnaires]", afficherSatisfactionDetailleeActionnaires, true),
-      RE("[PondSatisfActionnairesBenef]", PondSatisfActionnairesBenef, 2),
-      RE("[PondSatisfActionnairesResMoyen]", PondSatisfActionnairesResMoyen, 3),
-      RE("[PondSatisfActionnairesVariationResultat]", PondSatisfActionnairesVariationResultat, 1),
-      RE("[PondSatisfActionnairesDividende]", PondSatisfActionnairesDividende, 1),
-      RE("[PondSatisfActionnairesDividEspere]", PondSatisfActionnairesDividEspere, 2),
-      RE("[PondSatisfActionnairesVariationDivid]", PondSatisfActionnairesVariationDivid, 1),
-      T("[NomSalarie]", NomSalarie, CAPACITE_LECTURE_LIBELLE_RAPPORT),  // default: CLE_NOM_SALARIE_DEFAUT
-      O("[ImprimerScorePrevision]", imprimerScorePrevision, true),
-      O("[ResultatExploitationAfficheDansCompteResultat]", resultatExploitationAfficheDansCompteResultat),
-      O("[autoriseSousTraitance]", autoriseSousTraitance),
-      OR("[afficheEtudeVentes]", etudes_vente, true),
-      OR("[afficheEtudeMotivation]", etudes_motivation, false),
-      E("[PrimeDeLicenciement]", PrimeDeLicenciement, 3),
-      E("[PONDSUBSTITUTAB]", PONDSUBSTITUTAB),
-      E("[PONDSUBSTITUTBC]", PONDSUBSTITUTBC),
-      E("[PONDSUBSTITUTAC]", PONDSUBSTITUTAC),
-      O("[autorisePlacementTresorerie]", autorisePlacementTresorerie),
-      O("[autoriseEmpruntAnnuel]", autoriseEmpruntAnnuel),
-      O("[autorisePrimeAnnuelle]", autorisePrimeAnnuelle),
-      O("[etatsFinanciersEnLigne]", etatsFinanciersEnLigne),
-      O("[afficherRapportVariationTresorerie]", afficherRapportVariationTresorerie),
-      D("[MontantRDMaxAnnuel]", MontantRDMaxAnnuel, -1),  // no limit
-  };
+  constexpr auto nombre = [] {
+    std::size_t n = 0;
+    for (const ParametreJeu& p : PARAMETRES_JEU) n += p.tag.empty() ? 0 : 1;
+    return n;
+  }();
+  std::array<ParametreJeu, nombre> section{};
+  std::size_t k = 0;
+  for (const ParametreJeu& p : PARAMETRES_JEU)
+    if (!p.tag.empty()) section[k++] = p;
+  return section;
 }();
 static_assert(PARAMETRES_FICHIER.size() == 72);
 

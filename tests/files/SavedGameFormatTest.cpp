@@ -10,26 +10,9 @@
 namespace tn {
 namespace {
 
-bool FormeEgale(FormeParametre jeu, stn::Forme fichier) {
-  switch (jeu) {
-    case FormeParametre::Reel:
-      return fichier == stn::Forme::Reel;
-    case FormeParametre::ReelEntier:
-      return fichier == stn::Forme::ReelEntier;
-    case FormeParametre::Double:
-      return fichier == stn::Forme::Double;
-    case FormeParametre::Entier:
-      return fichier == stn::Forme::Entier;
-    case FormeParametre::OuiNon:
-      return fichier == stn::Forme::OuiNon;
-    case FormeParametre::Texte:
-      return fichier == stn::Forme::Texte;
-  }
-  return false;
-}
-
 // The saved game's parameter section is the parameter table's tagged entries, in the table's
-// order, each with the same item, form, loader default and text capacity.
+// order, each with the same item, form, loader default and text capacity; the saved files'
+// byte-for-byte round trips pin that order itself.
 TEST(SavedGameFormat, TheParameterSectionIsTheTaggedEntriesOfTheParameterTable) {
   std::vector<const ParametreJeu*> tagues;
   for (const ParametreJeu& p : PARAMETRES_JEU)
@@ -40,7 +23,7 @@ TEST(SavedGameFormat, TheParameterSectionIsTheTaggedEntriesOfTheParameterTable) 
     const stn::ParametreFichier& fichier = stn::PARAMETRES_FICHIER[k];
     SCOPED_TRACE(std::string(jeu.nom));
     EXPECT_EQ(fichier.tag, jeu.tag);
-    EXPECT_TRUE(FormeEgale(jeu.forme, fichier.forme));
+    EXPECT_EQ(fichier.forme, jeu.forme);
     EXPECT_EQ(fichier.reel, jeu.reel);
     EXPECT_EQ(fichier.reelDouble, jeu.reelDouble);
     EXPECT_EQ(fichier.entier, jeu.entier);
