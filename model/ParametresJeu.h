@@ -159,7 +159,8 @@ inline constexpr Bornes kPoids = {0.0, 5.0};
 #define TN_PARAMETRE(item) #item, item
 
 // The parameters of the saved game in the order the writer puts them, then those kept elsewhere:
-// the weekly working time goes with the per-year series, the raw-material price is fixed.
+// the weekly working time goes with the per-year series, the raw-material price is fixed, the
+// game's length and first year are in the header.
 // clang-format off
 inline constexpr auto PARAMETRES_JEU = [] {
   using namespace detail;
@@ -242,6 +243,9 @@ inline constexpr auto PARAMETRES_JEU = [] {
       D(TN_PARAMETRE(MontantRDMaxAnnuel), "[MontantRDMaxAnnuel]", -1, GARDE, {-1, SANS_BORNE}),
       R(TN_PARAMETRE(DureeTravailHebdo), "", 0, 5, S::Nombre, {1, 5}),
       R(TN_PARAMETRE(PRIXMATIEREPREMIERE), "", 0, 1, S::Aucune),
+      // The game's length and first calendar year: the saved game's header carries them.
+      E(TN_PARAMETRE(NombreAnnees), "", 0, GARDE, {1, 10}),
+      E(TN_PARAMETRE(AnneeInitiale), "", 0, GARDE, {}),
   };
 }();
 // clang-format on

@@ -35,8 +35,8 @@ TEST(SavedGameFormat, TheParameterSectionIsTheTaggedEntriesOfTheParameterTable) 
   }
 }
 
-// A parameter outside the parameter section is either saved with the per-year series or, for the
-// fixed raw-material price, not saved at all.
+// A parameter outside the parameter section is saved with the per-year series or in the header,
+// or, for the fixed raw-material price, not saved at all.
 TEST(SavedGameFormat, ParametersOutsideTheSectionAreSavedWithTheSeriesOrFixed) {
   for (const ParametreJeu& p : PARAMETRES_JEU) {
     if (!p.tag.empty()) continue;
@@ -44,7 +44,8 @@ TEST(SavedGameFormat, ParametersOutsideTheSectionAreSavedWithTheSeriesOrFixed) {
     bool dansLesSeries = false;
     for (const stn::SerieFichier& s : stn::SERIES_FICHIER)
       dansLesSeries = dansLesSeries || (s.forme == stn::FormeSerie::EntierRepete && s.reels == p.reel);
-    EXPECT_TRUE(dansLesSeries || p.reel == &PRIXMATIEREPREMIERE);
+    const bool dansEntete = p.entier == &NombreAnnees || p.entier == &AnneeInitiale;
+    EXPECT_TRUE(dansLesSeries || dansEntete || p.reel == &PRIXMATIEREPREMIERE);
   }
 }
 

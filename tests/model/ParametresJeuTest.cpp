@@ -63,14 +63,15 @@ TEST(ParametresJeu, EachEntryBindsOneItemOfItsFormUnderItsOwnName) {
 }
 
 // Every economic parameter, rule option and report option of the game-data list is described by
-// the table, and the table describes nothing else but the product names.
+// the table, and the table describes nothing else but the product names and the game's length
+// and first year.
 TEST(ParametresJeu, DescribesEveryParameterAndOptionOfTheGameDataList) {
   std::set<std::string_view> attendus;
   PourChaqueElement([&](Famille f, std::string_view nom, auto&) {
     if (f == Famille::Parametre || f == Famille::OptionRegle || f == Famille::OptionRapport)
       attendus.insert(nom);
   });
-  attendus.insert({"NomProduitA", "NomProduitB", "NomProduitC"});
+  attendus.insert({"NomProduitA", "NomProduitB", "NomProduitC", "NombreAnnees", "AnneeInitiale"});
 
   std::set<std::string_view> decrits;
   for (const ParametreJeu& p : PARAMETRES_JEU) decrits.insert(p.nom);
