@@ -74,18 +74,25 @@ struct Bornes {
   double max = SANS_BORNE;
 };
 
-constexpr ParametreJeu R(std::string_view nom, float& v, std::string_view tag, double defaut,
-                         std::optional<double> partie, Saisie s = Saisie::Nombre, Bornes b = {}) {
+// What every entry gives: its name, tag, form, the two defaults, presentation and bounds.
+constexpr ParametreJeu Entree(std::string_view nom, std::string_view tag, FormeParametre forme, double defaut,
+                              std::optional<double> partie, Saisie s, Bornes b) {
   ParametreJeu p;
   p.nom = nom;
   p.tag = tag;
-  p.forme = FormeParametre::Reel;
-  p.reel = &v;
+  p.forme = forme;
   p.defaut = defaut;
   p.defautPartie = partie;
   p.saisie = s;
   p.min = b.min;
   p.max = b.max;
+  return p;
+}
+
+constexpr ParametreJeu R(std::string_view nom, float& v, std::string_view tag, double defaut,
+                         std::optional<double> partie, Saisie s = Saisie::Nombre, Bornes b = {}) {
+  ParametreJeu p = Entree(nom, tag, FormeParametre::Reel, defaut, partie, s, b);
+  p.reel = &v;
   return p;
 }
 constexpr ParametreJeu RE(std::string_view nom, float& v, std::string_view tag, double defaut,
@@ -96,55 +103,30 @@ constexpr ParametreJeu RE(std::string_view nom, float& v, std::string_view tag, 
 }
 constexpr ParametreJeu D(std::string_view nom, double& v, std::string_view tag, double defaut,
                          std::optional<double> partie, Bornes b) {
-  ParametreJeu p;
-  p.nom = nom;
-  p.tag = tag;
-  p.forme = FormeParametre::Double;
+  ParametreJeu p = Entree(nom, tag, FormeParametre::Double, defaut, partie, Saisie::Nombre, b);
   p.reelDouble = &v;
-  p.defaut = defaut;
-  p.defautPartie = partie;
-  p.min = b.min;
-  p.max = b.max;
   return p;
 }
 constexpr ParametreJeu E(std::string_view nom, std::int32_t& v, std::string_view tag, double defaut,
                          std::optional<double> partie, Bornes b) {
-  ParametreJeu p;
-  p.nom = nom;
-  p.tag = tag;
-  p.forme = FormeParametre::Entier;
+  ParametreJeu p = Entree(nom, tag, FormeParametre::Entier, defaut, partie, Saisie::Entier, b);
   p.entier = &v;
-  p.defaut = defaut;
-  p.defautPartie = partie;
-  p.saisie = Saisie::Entier;
-  p.min = b.min;
-  p.max = b.max;
   return p;
 }
 constexpr ParametreJeu O(std::string_view nom, Drapeau& v, std::string_view tag, bool defaut,
                          std::optional<double> partie, bool ouiNonReel = false) {
-  ParametreJeu p;
-  p.nom = nom;
-  p.tag = tag;
-  p.forme = FormeParametre::OuiNon;
+  ParametreJeu p =
+      Entree(nom, tag, FormeParametre::OuiNon, defaut ? 1.0 : 0.0, partie, Saisie::Case, {0.0, 1.0});
   p.option = &v;
-  p.defaut = defaut ? 1.0 : 0.0;
   p.ouiNonReel = ouiNonReel;
-  p.defautPartie = partie;
-  p.saisie = Saisie::Case;
-  p.max = 1.0;
   return p;
 }
 constexpr ParametreJeu T(std::string_view nom, std::string& v, std::string_view tag, std::size_t capacite,
                          std::size_t saisieMax) {
-  ParametreJeu p;
-  p.nom = nom;
-  p.tag = tag;
-  p.forme = FormeParametre::Texte;
+  ParametreJeu p = Entree(nom, tag, FormeParametre::Texte, 0.0, std::nullopt, Saisie::Texte,
+                          {0.0, static_cast<double>(saisieMax)});
   p.texte = &v;
   p.capacite = capacite;
-  p.saisie = Saisie::Texte;
-  p.max = static_cast<double>(saisieMax);
   return p;
 }
 
