@@ -1,9 +1,11 @@
 // The game loader and its readers: a saved game back into the game data.
 //
-// The reader is one pass over the lines, tolerant of the older forms of the file (no tagged
-// header, blocks that end early, no animator's block, parameters missing, earlier end markers).
-// It works on the game in memory and keeps a copy of it: a file that breaks off, that is not a
-// saved game or that holds a value outside the game's tables puts everything back and says why.
+// The reader is one pass over the lines, one reader per section of the file in the writer's
+// order, tolerant of the older forms of the file (no tagged header, blocks that end early, no
+// animator's block, parameters missing, earlier end markers). It works on the game in memory and
+// keeps a copy of it: a section that refuses the file (it breaks off, is not a saved game or holds
+// a value outside the game's tables) throws FichierRefuse, and the loader puts everything back
+// and reports it. The header reader of the dialogs shares the header's reader.
 
 #include <algorithm>
 #include <array>
@@ -14,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "files/FichierRefuse.h"
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
@@ -27,27 +30,6 @@ namespace tn {
 
 namespace {
 
-const std::string TITRE_ERREUR_FICHIER = "Erreur fichier de sauvegarde";
-const std::string TITRE_ERREUR_VERSION = "Erreur de version";
-
-// Why the loader refuses a file: its message box.
-struct Refus {
-  std::string texte;
-  std::string titre = TITRE_ERREUR_FICHIER;
-};
-
-// The stream has failed: the file broke off, or a line did not hold what its place needs.
-void Verifier(const std::istream& flux, const std::string& ou) {
-  if (flux.fail())
-    throw Refus{"Fichier invalide : la sauvegarde est incompl\u00e8te ou illisible (" + ou + ")."};
-}
-
-void Borner(int valeur, int min, int max, const std::string& quoi) {
-  if (valeur < min || valeur > max)
-    throw Refus{"Fichier invalide : " + quoi + " " + std::to_string(valeur) + " hors des limites (" +
-                std::to_string(min) + " \u00e0 " + std::to_string(max) + ")."};
-}
-
 const std::string& FinOrdres() {
   static const std::string fin = NormaliserLibelle(stn::FIN_VARIABLES_ELEVE);
   return fin;
@@ -56,10 +38,6 @@ const std::string& FinBloc() {
   static const std::string fin = NormaliserLibelle(stn::FIN_BLOC);
   return fin;
 }
-
-// Calendar years of a saved game: four digits, so that no year of the game overflows.
-constexpr int ANNEE_INITIALE_MIN = 1;
-constexpr int ANNEE_INITIALE_MAX = 9999;
 
 // The sellers of one sub-contracting part, into `vendeurs`, `achats` and `prix`.
 bool LirePartieSousTraitance(std::istream& flux, int& vendeurs,
@@ -293,6 +271,249 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
   }
 }
 
+// ---- The sections of a saved game, in the order of the file.
+
+namespace {
+
+// The tagged header, as the loader and the header reader both take it: the first line, then an
+// edition line (absent from the old form, whose third line closes the header), then tag and value
+// pairs up to "!". The reading goes on after a failure (every later line reads empty, which is no
+// tag), so that it always ends; the first failure is remembered for the loader's message.
+struct ChampsEntete {
+  std::string premiereLigne;
+  std::optional<std::int32_t> webId;
+  std::array<std::optional<std::string>, 9> description;
+  std::optional<std::string> scenario;
+  bool scenarioAvecToutesLesEntreprises = false;
+  std::optional<std::string> inconnu;  // the line at a tag's place that is no tag of the header
+  std::optional<std::string> echec;    // where the stream failed first: "en-tête" or the tag read
+};
+
+const std::string EN_TETE = "en-t\u00eate";
+
+ChampsEntete LireChampsEntete(std::istream& flux) {
+  ChampsEntete champs;
+  const auto noter = [&](const std::string& ou) {
+    if (flux.fail() && !champs.echec) champs.echec = ou;
+  };
+  champs.premiereLigne = LireLigne(flux);
+  LireLigne(flux);
+  std::string ligne = LireLigne(flux);
+  if (ligne != stn::FIN_ENTETE) ligne = LireLigne(flux);
+  noter(EN_TETE);
+  while (ligne != stn::FIN_ENTETE) {
+    const auto numero = std::find(stn::TAGS_DESCRIPTION.begin(), stn::TAGS_DESCRIPTION.end(), ligne);
+    if (ligne == stn::TAG_WEB_ID_PARTIE) {
+      const std::int32_t valeur = LireEntier(flux);
+      if (!flux.fail()) champs.webId = valeur;
+    } else if (ligne == stn::TAG_DESCRIPTION) {
+      champs.description[0] = LireLigne(flux);
+    } else if (numero != stn::TAGS_DESCRIPTION.end()) {
+      champs.description[static_cast<std::size_t>(numero - stn::TAGS_DESCRIPTION.begin())] = LireLigne(flux);
+    } else if (ligne == stn::TAG_SCENARIO) {
+      champs.scenario = LireLigne(flux);
+    } else if (ligne == stn::TAG_SCENARIO_TOUTES_ENTREPRISES) {
+      champs.scenarioAvecToutesLesEntreprises = LireEntier(flux) != 0;
+    } else {
+      champs.inconnu = ligne;
+      break;
+    }
+    noter(ligne);
+    ligne = LireLigne(flux);
+    noter(EN_TETE);
+  }
+  return champs;
+}
+
+// The dimensions after the header, each value after its tag line; not checked here.
+struct Dimensions {
+  int entreprises = 0, annees = 0, courante = 0, initiale = 0;
+};
+
+Dimensions LireDimensions(std::istream& flux) {
+  Dimensions d;
+  for (int* valeur : {&d.entreprises, &d.annees, &d.courante, &d.initiale}) {
+    LireLigne(flux);
+    *valeur = LireEntier(flux);
+  }
+  return d;
+}
+
+// The saved-years list of a game of `annees` years, after its tag line.
+std::array<std::int32_t, NB_ANNEES_SLOTS> LireAnneesSauvegardees(std::istream& flux, int annees) {
+  std::array<std::int32_t, NB_ANNEES_SLOTS> liste{};
+  LireLigne(flux);
+  for (int a = 0; a <= annees; ++a) liste[a] = LireEntier(flux);
+  return liste;
+}
+
+// Calendar years of a saved game: four digits, so that no year of the game overflows.
+constexpr int ANNEE_INITIALE_MIN = 1;
+constexpr int ANNEE_INITIALE_MAX = 9999;
+
+// The header of a game being loaded, into the game-file object and the scenario name; the web
+// identifier it names is returned, taken only once the whole file is read.
+std::optional<std::int32_t> ChargerEntete(std::istream& flux, Persistence& p) {
+  const ChampsEntete champs = LireChampsEntete(flux);
+  p.FichierB2B = champs.premiereLigne == stn::PREMIERE_LIGNE_B2B;
+  // A file the system cannot read is no file of another version.
+  if (flux.bad()) Verifier(flux, EN_TETE);
+  if (champs.premiereLigne != stn::PREMIERE_LIGNE && !p.FichierB2B)
+    throw FichierRefuse(
+        "Cette sauvegarde n'est pas compatible avec cette version de Tarnelio  ! (version = " +
+            champs.premiereLigne + " )",
+        TITRE_ERREUR_VERSION);
+  if (champs.echec) Verifier(flux, *champs.echec);
+  if (champs.inconnu) throw FichierRefuse("Champs " + *champs.inconnu + " inconnu");
+  for (std::size_t k = 0; k < champs.description.size(); ++k)
+    if (champs.description[k]) p.description[k] = *champs.description[k];
+  if (champs.scenario) scenario = *champs.scenario;
+  p.scenarioAvecToutesLesEntreprises = champs.scenarioAvecToutesLesEntreprises;
+  return champs.webId;
+}
+
+// The dimensions and the saved years, checked before anything is read by them.
+Dimensions ChargerDimensions(std::istream& flux, std::array<std::int32_t, NB_ANNEES_SLOTS>& sauvegardees) {
+  const Dimensions d = LireDimensions(flux);
+  Verifier(flux, "dimensions");
+  Borner(d.entreprises, 2, NB_ENTREPRISES_MAX, "nombre d'entreprises");
+  Borner(d.annees, 0, NB_ANNEES_MAX, "nombre d'ann\u00e9es");
+  Borner(d.courante, 0, NB_ANNEES_MAX, "ann\u00e9e courante");
+  Borner(d.initiale, ANNEE_INITIALE_MIN, ANNEE_INITIALE_MAX, "ann\u00e9e initiale");
+  sauvegardees = LireAnneesSauvegardees(flux, d.annees);
+  Verifier(flux, "liste des ann\u00e9es sauvegard\u00e9es");
+  for (int a = 0; a <= d.annees; ++a) Borner(sauvegardees[a], 0, 1, "marque d'ann\u00e9e sauvegard\u00e9e");
+  return d;
+}
+
+void ChargerNoms(std::istream& flux, const Dimensions& d) {
+  for (int e = 0; e < d.entreprises; ++e)
+    AffecterTexte(NomEntreprise[e], LireLigne(flux), CAPACITE_NOM_ENTREPRISE);
+  Verifier(flux, "noms des entreprises");
+}
+
+void ChargerBlocs(std::istream& flux, Persistence& p, const Dimensions& d) {
+  for (int e = 0; e < d.entreprises; ++e) {
+    LireLigne(flux);
+    for (int a = 0; a <= d.annees; ++a) {
+      LireLigne(flux);
+      p.LireDonneesEntrepriseAnnee(flux, e, a, false);
+      Verifier(flux, "ordres de l'entreprise " + std::to_string(e + 1) + ", ann\u00e9e " +
+                         std::to_string(d.initiale + a - 1));
+    }
+  }
+}
+
+// The animator's sub-contracting lines; older files have none and go straight on.
+void ChargerAnimateur(std::istream& flux, Persistence& p, const Dimensions& d) {
+  const std::string ligne = LireLigne(flux);
+  Verifier(flux, "animateur");
+  if (ligne != stn::TAG_ANIMATEUR) return;
+  for (int a = 0; a <= d.annees; ++a) p.LireSousTraitance(flux, d.entreprises, a, false);
+  LireLigne(flux);
+  Verifier(flux, "animateur");
+}
+
+// The curves' file copies; `finSurDemande`: the parameters ended at the first curve's tag.
+void ChargerCourbes(std::istream& flux, bool finSurDemande) {
+  if (!finSurDemande) LireLigne(flux);
+  for (std::size_t c = 0; c < stn::COURBES_FICHIER.size(); ++c) {
+    const stn::CourbeFichier& courbe = stn::COURBES_FICHIER[c];
+    if (c > 0) LireLigne(flux);
+    for (int i = 0; i < courbe.nombre; ++i) {
+      const float valeur = LireReel(flux);
+      if (ModuleParametrage != 0) courbe.valeur(i) = valeur;
+    }
+    Verifier(flux, std::string(courbe.tag));
+  }
+}
+
+struct IndicesMonnaies {
+  int courante = 0, reference = 0;
+};
+
+// The firms' personalisation, then the currency indices, applied once the whole file is read.
+IndicesMonnaies ChargerPersonnalisation(std::istream& flux, const Dimensions& d) {
+  LireLigne(flux);
+  for (int e = 0; e < d.entreprises; ++e) {
+    LireLigne(flux);
+    AffecterTexte(InfoEntreprise[e], LireLigne(flux), CAPACITE_INFO_ENTREPRISE);
+    LireLigne(flux);
+    CouleurEntreprise[e] = static_cast<Couleur>(LireEntier(flux));
+    LireLigne(flux);
+    StyleEntreprise[e] = static_cast<std::uint8_t>(LireEntier(flux) & 0xFF);
+  }
+  IndicesMonnaies monnaies;
+  LireLigne(flux);
+  monnaies.courante = LireEntier(flux);
+  LireLigne(flux);
+  monnaies.reference = LireEntier(flux);
+  Verifier(flux, "personnalisation");
+  return monnaies;
+}
+
+void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
+  for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
+    switch (serie.forme) {
+      case stn::FormeSerie::Reels: {
+        const float valeur = LireReel(flux);
+        if (ModuleParametrage != 0) serie.reels[a] = valeur;
+        break;
+      }
+      case stn::FormeSerie::EntierRepete: {
+        const std::int32_t valeur = LireEntier(flux);
+        if (ModuleParametrage != 0) *serie.reels = static_cast<float>(valeur);
+        break;
+      }
+      case stn::FormeSerie::Textes: {
+        std::string texte = LireLigne(flux);
+        if (ModuleParametrage != 0) serie.textes[a] = std::move(texte);
+        break;
+      }
+    }
+  }
+  Verifier(flux, std::string(serie.tag));
+}
+
+// The closing series, in the form of the file's age.
+void ChargerSeries(std::istream& flux) {
+  const std::string ou = "s\u00e9ries annuelles";
+  std::string ligne = LireLigne(flux);
+  Verifier(flux, ou);
+  if (ligne == stn::FIN_TN2000) return;
+  // Four series by their place, whatever their tag lines say.
+  constexpr std::size_t SERIES_PAR_POSITION = 4;
+  static_assert(stn::SERIES_FICHIER[SERIES_PAR_POSITION - 1].forme == stn::FormeSerie::EntierRepete);
+  for (std::size_t s = 0; s < SERIES_PAR_POSITION; ++s) {
+    LireLigne(flux);
+    ChargerSerie(flux, stn::SERIES_FICHIER[s]);
+  }
+  ligne = LireLigne(flux);
+  Verifier(flux, ou);
+  if (ligne != stn::FIN_TN3) {
+    // Then tagged series up to the end marker.
+    while (ligne != stn::FIN_TN11) {
+      const auto serie =
+          std::find_if(stn::SERIES_FICHIER.begin() + SERIES_PAR_POSITION, stn::SERIES_FICHIER.end(),
+                       [&](const stn::SerieFichier& s) { return s.tag == ligne; });
+      if (ligne == stn::TAG_WEB_ID_PARTIE) {
+        webIdPartie = LireEntier(flux);
+        Verifier(flux, ligne);
+      } else if (serie != stn::SERIES_FICHIER.end()) {
+        ChargerSerie(flux, *serie);
+      } else {
+        throw FichierRefuse("Fichier invalide : impossible de reconnaitre la variable [" + ligne + "]");
+      }
+      ligne = LireLigne(flux);
+      Verifier(flux, ou);
+    }
+  }
+  LireLigne(flux);
+  Verifier(flux, ou);
+}
+
+}  // namespace
+
 // ---- The whole game.
 
 int Persistence::ChargerPartie(const std::string& chemin, bool partiel) {
@@ -306,191 +527,27 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
   const Entete enteteAvant = EnteteCourante();
   const bool b2bAvant = FichierB2B;
 
-  std::string ou = "en-t\u00eate";
   try {
     scenarioAvecToutesLesEntreprises = false;
-
-    const std::string premiere = LireLigne(flux);
-    // A file the system cannot read is no file of another version.
-    if (flux.bad()) Verifier(flux, ou);
-    FichierB2B = premiere == stn::PREMIERE_LIGNE_B2B;
-    if (premiere != stn::PREMIERE_LIGNE && !FichierB2B)
-      throw Refus{"Cette sauvegarde n'est pas compatible avec cette version de Tarnelio  ! (version = " +
-                      premiere + " )",
-                  TITRE_ERREUR_VERSION};
-    LireLigne(flux);
-
-    // The old form has no edition line and no tagged header: its third line closes the header.
-    std::optional<std::int32_t> webIdEntete;
-    const std::string troisieme = LireLigne(flux);
-    Verifier(flux, ou);
-    if (troisieme != stn::FIN_ENTETE) {
-      for (;;) {
-        const std::string tag = LireLigne(flux);
-        Verifier(flux, ou);
-        if (tag == stn::FIN_ENTETE) break;
-        const auto numero = std::find(stn::TAGS_DESCRIPTION.begin(), stn::TAGS_DESCRIPTION.end(), tag);
-        if (tag == stn::TAG_WEB_ID_PARTIE)
-          webIdEntete = LireEntier(flux);
-        else if (tag == stn::TAG_DESCRIPTION)
-          description[0] = LireLigne(flux);
-        else if (numero != stn::TAGS_DESCRIPTION.end())
-          description[static_cast<std::size_t>(numero - stn::TAGS_DESCRIPTION.begin())] = LireLigne(flux);
-        else if (tag == stn::TAG_SCENARIO)
-          scenario = LireLigne(flux);
-        else if (tag == stn::TAG_SCENARIO_TOUTES_ENTREPRISES)
-          scenarioAvecToutesLesEntreprises = LireEntier(flux) != 0;
-        else
-          throw Refus{"Champs " + tag + " inconnu"};
-        Verifier(flux, tag);
-      }
-    }
-
-    // Dimensions and the saved years, checked before anything is read by them.
-    ou = "dimensions";
-    LireLigne(flux);
-    const int nombreEntreprises = LireEntier(flux);
-    LireLigne(flux);
-    const int nombreAnnees = LireEntier(flux);
-    LireLigne(flux);
-    const int anneeCourante = LireEntier(flux);
-    LireLigne(flux);
-    const int anneeInitiale = LireEntier(flux);
-    Verifier(flux, ou);
-    Borner(nombreEntreprises, 2, NB_ENTREPRISES_MAX, "nombre d'entreprises");
-    Borner(nombreAnnees, 0, NB_ANNEES_MAX, "nombre d'ann\u00e9es");
-    Borner(anneeCourante, 0, NB_ANNEES_MAX, "ann\u00e9e courante");
-    Borner(anneeInitiale, ANNEE_INITIALE_MIN, ANNEE_INITIALE_MAX, "ann\u00e9e initiale");
-    LireLigne(flux);
+    const std::optional<std::int32_t> webIdEntete = ChargerEntete(flux, *this);
     std::array<std::int32_t, NB_ANNEES_SLOTS> sauvegardees{};
-    for (int a = 0; a <= nombreAnnees; ++a) sauvegardees[a] = LireEntier(flux);
-    Verifier(flux, "liste des ann\u00e9es sauvegard\u00e9es");
-    for (int a = 0; a <= nombreAnnees; ++a)
-      Borner(sauvegardees[a], 0, 1, "marque d'ann\u00e9e sauvegard\u00e9e");
-
-    ou = "noms des entreprises";
-    for (int e = 0; e < nombreEntreprises; ++e)
-      AffecterTexte(NomEntreprise[e], LireLigne(flux), CAPACITE_NOM_ENTREPRISE);
-    Verifier(flux, ou);
-
-    for (int e = 0; e < nombreEntreprises; ++e) {
-      LireLigne(flux);
-      for (int a = 0; a <= nombreAnnees; ++a) {
-        LireLigne(flux);
-        LireDonneesEntrepriseAnnee(flux, e, a, false);
-        Verifier(flux, "ordres de l'entreprise " + std::to_string(e + 1) + ", ann\u00e9e " +
-                           std::to_string(anneeInitiale + a - 1));
-      }
-    }
-
-    // The animator's sub-contracting lines; older files have none and go straight on.
-    ou = "animateur";
-    const std::string ligneAnimateur = LireLigne(flux);
-    Verifier(flux, ou);
-    if (ligneAnimateur == stn::TAG_ANIMATEUR) {
-      for (int a = 0; a <= nombreAnnees; ++a) LireSousTraitance(flux, nombreEntreprises, a, false);
-      LireLigne(flux);
-      Verifier(flux, ou);
-    }
-
+    const Dimensions d = ChargerDimensions(flux, sauvegardees);
+    ChargerNoms(flux, d);
+    ChargerBlocs(flux, *this, d);
+    ChargerAnimateur(flux, *this, d);
     bool finSurDemande = false;
     LireParametres(flux, finSurDemande);
-    ou = "courbes";
-    if (!finSurDemande) LireLigne(flux);
-    for (std::size_t c = 0; c < stn::COURBES_FICHIER.size(); ++c) {
-      const stn::CourbeFichier& courbe = stn::COURBES_FICHIER[c];
-      if (c > 0) LireLigne(flux);
-      for (int i = 0; i < courbe.nombre; ++i) {
-        const float valeur = LireReel(flux);
-        if (ModuleParametrage != 0) courbe.valeur(i) = valeur;
-      }
-      Verifier(flux, std::string(courbe.tag));
-    }
-
-    ou = "personnalisation";
-    LireLigne(flux);
-    for (int e = 0; e < nombreEntreprises; ++e) {
-      LireLigne(flux);
-      AffecterTexte(InfoEntreprise[e], LireLigne(flux), CAPACITE_INFO_ENTREPRISE);
-      LireLigne(flux);
-      CouleurEntreprise[e] = static_cast<Couleur>(LireEntier(flux));
-      LireLigne(flux);
-      StyleEntreprise[e] = static_cast<std::uint8_t>(LireEntier(flux) & 0xFF);
-    }
-    LireLigne(flux);
-    const int monnaieCourante = LireEntier(flux);
-    LireLigne(flux);
-    const int monnaieReference = LireEntier(flux);
-    Verifier(flux, ou);
-
-    // The closing series, in the form of the file's age.
-    ou = "s\u00e9ries annuelles";
-    std::string ligne = LireLigne(flux);
-    Verifier(flux, ou);
-    if (ligne != stn::FIN_TN2000) {
-      const auto lireSerie = [&](const stn::SerieFichier& serie) {
-        for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
-          switch (serie.forme) {
-            case stn::FormeSerie::Reels: {
-              const float valeur = LireReel(flux);
-              if (ModuleParametrage != 0) serie.reels[a] = valeur;
-              break;
-            }
-            case stn::FormeSerie::EntierRepete: {
-              const std::int32_t valeur = LireEntier(flux);
-              if (ModuleParametrage != 0) *serie.reels = static_cast<float>(valeur);
-              break;
-            }
-            case stn::FormeSerie::Textes: {
-              std::string texte = LireLigne(flux);
-              if (ModuleParametrage != 0) serie.textes[a] = std::move(texte);
-              break;
-            }
-          }
-        }
-        Verifier(flux, std::string(serie.tag));
-      };
-      // Four series by their place, whatever their tag lines say.
-      constexpr std::size_t SERIES_PAR_POSITION = 4;
-      static_assert(stn::SERIES_FICHIER[SERIES_PAR_POSITION - 1].forme == stn::FormeSerie::EntierRepete);
-      for (std::size_t s = 0; s < SERIES_PAR_POSITION; ++s) {
-        LireLigne(flux);
-        lireSerie(stn::SERIES_FICHIER[s]);
-      }
-      ligne = LireLigne(flux);
-      Verifier(flux, ou);
-      if (ligne == stn::FIN_TN3) {
-        LireLigne(flux);
-        Verifier(flux, ou);
-      } else {
-        // Then tagged series up to the end marker.
-        while (ligne != stn::FIN_TN11) {
-          const auto serie =
-              std::find_if(stn::SERIES_FICHIER.begin() + SERIES_PAR_POSITION, stn::SERIES_FICHIER.end(),
-                           [&](const stn::SerieFichier& s) { return s.tag == ligne; });
-          if (ligne == stn::TAG_WEB_ID_PARTIE) {
-            webIdPartie = LireEntier(flux);
-            Verifier(flux, ligne);
-          } else if (serie != stn::SERIES_FICHIER.end()) {
-            lireSerie(*serie);
-          } else {
-            throw Refus{"Fichier invalide : impossible de reconnaitre la variable [" + ligne + "]"};
-          }
-          ligne = LireLigne(flux);
-          Verifier(flux, ou);
-        }
-        LireLigne(flux);
-        Verifier(flux, ou);
-      }
-    }
+    ChargerCourbes(flux, finSurDemande);
+    const IndicesMonnaies monnaies = ChargerPersonnalisation(flux, d);
+    ChargerSeries(flux);
 
     // The whole file is read: the game takes its dimensions.
-    NombreEntreprises = nombreEntreprises;
-    NombreAnnees = nombreAnnees;
-    AnneeCourante = anneeCourante;
+    NombreEntreprises = d.entreprises;
+    NombreAnnees = d.annees;
+    AnneeCourante = d.courante;
     if (webIdEntete && *webIdEntete != -1) webIdPartie = *webIdEntete;
-    AnneeInitiale = anneeInitiale;
-    for (int a = 0; a <= nombreAnnees; ++a) OrdresEnregistres[a] = sauvegardees[a];
+    AnneeInitiale = d.initiale;
+    for (int a = 0; a <= d.annees; ++a) OrdresEnregistres[a] = sauvegardees[a];
     CopierCourbesFichierVersTravail();
 
     // Another game's parts taken into a new one keep the currencies of the new one unless asked.
@@ -498,23 +555,19 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
     // left without a display currency.
     if (!partiel || ImporterMonnaies) {
       const int nombre = services.NombreMonnaies ? services.NombreMonnaies() : 1;
-      if (monnaieCourante >= 0 && monnaieCourante < nombre && services.SetMonnaieCourante)
-        services.SetMonnaieCourante(monnaieCourante);
-      if (monnaieReference >= 0 && monnaieReference < nombre && services.SetMonnaieReference)
-        services.SetMonnaieReference(monnaieReference);
+      if (monnaies.courante >= 0 && monnaies.courante < nombre && services.SetMonnaieCourante)
+        services.SetMonnaieCourante(monnaies.courante);
+      if (monnaies.reference >= 0 && monnaies.reference < nombre && services.SetMonnaieReference)
+        services.SetMonnaieReference(monnaies.reference);
     }
     return 1;
-  } catch (const Refus& refus) {
-    avant.Restaurer();
-    RestaurerEntete(enteteAvant);
-    FichierB2B = b2bAvant;
-    Signaler(refus.texte, refus.titre);
-    return 0;
   } catch (const std::exception& erreur) {
     avant.Restaurer();
     RestaurerEntete(enteteAvant);
     FichierB2B = b2bAvant;
-    Signaler("Fichier invalide : " + std::string(erreur.what()) + " (" + ou + ").", TITRE_ERREUR_FICHIER);
+    const auto* refus = dynamic_cast<const FichierRefuse*>(&erreur);
+    Signaler(refus != nullptr ? *refus
+                              : FichierRefuse("Fichier invalide : " + std::string(erreur.what()) + "."));
     return 0;
   }
 }
@@ -532,63 +585,38 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   // A path that opens but cannot be read (a folder, a disk error) is refused as a whole.
   const auto illisible = [&] {
     RestaurerEntete(avant);
-    Signaler("Fichier invalide : la sauvegarde est incompl\u00e8te ou illisible (en-t\u00eate).",
-             TITRE_ERREUR_FICHIER);
+    Signaler(FichierRefuse("Fichier invalide : la sauvegarde est incompl\u00e8te ou illisible (" + EN_TETE +
+                           ")."));
     return false;
   };
 
-  LireLigne(flux);
-  LireLigne(flux);
-  std::string ligne = LireLigne(flux);
-  if (ligne != stn::FIN_ENTETE) ligne = LireLigne(flux);
+  const ChampsEntete champs = LireChampsEntete(flux);
   if (flux.bad()) return illisible();
+  // What the header held before an unknown line stays delivered.
   description = {};
-
-  // The end of the file reads as an empty line, which is no tag: the loop always ends.
-  while (ligne != stn::FIN_ENTETE) {
-    const auto numero = std::find(stn::TAGS_DESCRIPTION.begin(), stn::TAGS_DESCRIPTION.end(), ligne);
-    if (ligne == stn::TAG_WEB_ID_PARTIE) {
-      const std::int32_t valeur = LireEntier(flux);
-      if (!flux.fail()) webId = valeur;
-    } else if (ligne == stn::TAG_DESCRIPTION) {
-      description[0] = LireLigne(flux);
-    } else if (numero != stn::TAGS_DESCRIPTION.end()) {
-      description[static_cast<std::size_t>(numero - stn::TAGS_DESCRIPTION.begin())] = LireLigne(flux);
-    } else if (ligne == stn::TAG_SCENARIO) {
-      LireLigne(flux);
-    } else if (ligne == stn::TAG_SCENARIO_TOUTES_ENTREPRISES) {
-      scenarioAvecToutesLesEntreprises = LireEntier(flux) != 0;
-    } else {
-      if (flux.bad()) return illisible();
-      Signaler("Champs " + ligne + "+ inconnu", TITRE_ERREUR_FICHIER);
-      return false;
-    }
-    ligne = LireLigne(flux);
+  for (std::size_t k = 0; k < champs.description.size(); ++k)
+    if (champs.description[k]) description[k] = *champs.description[k];
+  scenarioAvecToutesLesEntreprises = champs.scenarioAvecToutesLesEntreprises;
+  if (champs.webId) webId = *champs.webId;
+  if (champs.inconnu) {
+    Signaler(FichierRefuse("Champs " + *champs.inconnu + "+ inconnu"));
+    return false;
   }
 
   // The dimensions go out together, and only inside the bounds the loader accepts.
-  LireLigne(flux);
-  const int entreprises = LireEntier(flux);
-  LireLigne(flux);
-  const int annees = LireEntier(flux);
-  LireLigne(flux);
-  const int courante = LireEntier(flux);
-  LireLigne(flux);
-  const int initiale = LireEntier(flux);
-  LireLigne(flux);
+  const Dimensions d = LireDimensions(flux);
   if (flux.bad()) return illisible();
-  if (flux.fail() || entreprises < 2 || entreprises > NB_ENTREPRISES_MAX || annees < 0 ||
-      annees > NB_ANNEES_MAX || courante < 0 || courante > NB_ANNEES_MAX)
+  if (flux.fail() || d.entreprises < 2 || d.entreprises > NB_ENTREPRISES_MAX || d.annees < 0 ||
+      d.annees > NB_ANNEES_MAX || d.courante < 0 || d.courante > NB_ANNEES_MAX)
     return false;
-  std::array<std::int32_t, NB_ANNEES_SLOTS> liste{};
-  for (int a = 0; a <= annees; ++a) liste[a] = LireEntier(flux);
+  const std::array<std::int32_t, NB_ANNEES_SLOTS> liste = LireAnneesSauvegardees(flux, d.annees);
   if (flux.bad()) return illisible();
   if (flux.fail()) return false;
 
-  nombreAnnees = annees;
-  anneeCourante = courante;
-  anneeInitiale = initiale;
-  for (int a = 0; a <= annees; ++a) anneesSauvegardees[a] = liste[a];
+  nombreAnnees = d.annees;
+  anneeCourante = d.courante;
+  anneeInitiale = d.initiale;
+  for (int a = 0; a <= d.annees; ++a) anneesSauvegardees[a] = liste[a];
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/ConfirmationImport.h"
+#include "files/FichierRefuse.h"
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
@@ -25,7 +26,7 @@ std::string_view Rogner(std::string_view ligne) {
 }
 
 void Lisible(const std::istream& flux) {
-  if (flux.fail()) throw std::runtime_error("fichier incomplet ou illisible");
+  if (flux.fail()) throw FichierRefuse("fichier incomplet ou illisible");
 }
 
 }  // namespace
@@ -72,8 +73,8 @@ bool Persistence::ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTou
   if (sansEntreprise) e = entrepriseCourante;
   if (e < 0 || e >= NombreEntreprises || e >= NB_ENTREPRISES_MAX || a < 0 || a > NombreAnnees ||
       a > NB_ANNEES_MAX)
-    throw std::runtime_error("entreprise " + std::to_string(e) + " ou ann\u00e9e " + std::to_string(a) +
-                             " hors de la partie");
+    throw FichierRefuse("entreprise " + std::to_string(e) + " ou ann\u00e9e " + std::to_string(a) +
+                        " hors de la partie");
 
   // The block is read before the question, so that no one is asked about a block that breaks off.
   BlocEntrepriseAnnee bloc;

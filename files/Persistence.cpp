@@ -1,5 +1,7 @@
 #include "files/Persistence.h"
 
+#include "files/FichierRefuse.h"
+
 #include <memory>
 #include <string>
 
@@ -25,9 +27,9 @@ Persistence::Persistence() {
   services.Message = [](const std::string&, const std::string&) {};
 }
 
-void Persistence::Signaler(const std::string& texte, const std::string& titre) {
-  if (services.Erreur) services.Erreur(titre + " : " + texte);
-  if (services.Message) services.Message(texte, titre);
+void Persistence::Signaler(const FichierRefuse& refus) {
+  if (services.Erreur) services.Erreur(refus.Titre() + " : " + refus.Texte());
+  if (services.Message) services.Message(refus.Texte(), refus.Titre());
 }
 
 void Persistence::RestaurerEntete(const Entete& entete) {

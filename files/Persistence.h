@@ -35,6 +35,7 @@ struct ServicesPersistence {
 };
 
 class ConfirmationImport;
+class FichierRefuse;
 
 // One firm-year block as read from a file, kept apart from the game until it has been read whole,
 // so that a block that breaks off changes nothing.
@@ -156,7 +157,8 @@ class Persistence {
                       int entrepriseCourante);
 
   // One block of an open team order file: true when the file is over (end line, or Cancel).
-  // Throws std::runtime_error when the block cannot be read or lies outside the game.
+  // Throws FichierRefuse (a std::runtime_error) when the block cannot be read or lies outside the
+  // game.
   bool ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTous, ConfirmationImport& confirmation,
                                  int entrepriseCourante, int& importes);
 
@@ -184,8 +186,8 @@ class Persistence {
   // A float holding a whole number, truncated toward zero.
   void EntierTronque(std::ostream& flux, float valeur);
 
-  // A reader's failure: its message box, and the same text in the log.
-  void Signaler(const std::string& texte, const std::string& titre);
+  // The one way a refused file is reported: its message box, and the same text in the log.
+  void Signaler(const FichierRefuse& refus);
   void LireParametres(std::istream& flux, bool& finSurDemande);
 
   std::string dernierLibelle_;

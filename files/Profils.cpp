@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/FichierRefuse.h"
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
@@ -48,17 +49,19 @@ int Persistence::ChargerProfils(bool vider) {
 
 int Persistence::ChargerProfils(std::istream& flux, bool vider) {
   const auto illisible = [this] {
-    Signaler("Le fichier de profils est incomplet ou illisible : aucun profil n'a \u00e9t\u00e9 charg\u00e9.",
-             "Erreur fichier de profils");
+    Signaler(
+        FichierRefuse("Le fichier de profils est incomplet ou illisible : aucun profil n'a \u00e9t\u00e9 "
+                      "charg\u00e9.",
+                      "Erreur fichier de profils"));
     return 0;
   };
   const std::string premiere = LireLigne(flux);
   // A file the system cannot read is no file of another version.
   if (flux.bad()) return illisible();
   if (premiere != stn::PREMIERE_LIGNE && premiere != stn::PREMIERE_LIGNE_B2B) {
-    Signaler("Cette sauvegarde n'est pas compatible Tarnelio " + std::string(stn::PREMIERE_LIGNE) +
-                 " ! (version = " + premiere + " )",
-             "Erreur de version");
+    Signaler(FichierRefuse("Cette sauvegarde n'est pas compatible Tarnelio " +
+                               std::string(stn::PREMIERE_LIGNE) + " ! (version = " + premiere + " )",
+                           TITRE_ERREUR_VERSION));
     return 0;
   }
   LireLigne(flux);

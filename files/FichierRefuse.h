@@ -1,0 +1,36 @@
+#pragma once
+// Why a reader gives up a game file. The readers of files/ throw it where they find the fault and
+// catch it where they give the file up; the file is then reported once, through
+// Persistence::Signaler (its message box and the same text in the log), and nothing it held is
+// kept. Internal to the game-file code.
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+namespace tn {
+
+// Message-box titles of the refused saved games.
+inline const char* const TITRE_ERREUR_FICHIER = "Erreur fichier de sauvegarde";
+inline const char* const TITRE_ERREUR_VERSION = "Erreur de version";
+
+class FichierRefuse : public std::runtime_error {
+ public:
+  explicit FichierRefuse(const std::string& texte, std::string titre = TITRE_ERREUR_FICHIER)
+      : std::runtime_error(texte), titre_(std::move(titre)) {}
+
+  std::string Texte() const { return what(); }
+  const std::string& Titre() const { return titre_; }
+
+ private:
+  std::string titre_;
+};
+
+// Refuses the file when the stream has failed: it broke off, could not be read, or a line did
+// not hold what its place needs. `ou` names the place in the message.
+void Verifier(const std::istream& flux, const std::string& ou);
+
+// Refuses the file when `valeur`, named `quoi` in the message, lies outside min..max.
+void Borner(int valeur, int min, int max, const std::string& quoi);
+
+}  // namespace tn
