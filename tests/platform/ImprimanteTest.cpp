@@ -52,8 +52,9 @@ TEST_F(ImprimantePdf, DocumentGoesToTheChosenFileWithItsPages) {
   Printer().NouvellePage();
   canvas.SortieTexte(600, 600, "Seconde page");
   EXPECT_EQ(Printer().NumeroPage(), 2);
-  Printer().FinDocument();
+  EXPECT_TRUE(Printer().FinDocument());
   EXPECT_FALSE(Printer().Imprime());
+  EXPECT_FALSE(Printer().FinDocument());  // no document left to end
 
   // The chosen name is given its extension.
   const QString fichier = dossier.filePath(QStringLiteral("rapport.pdf"));
@@ -72,8 +73,17 @@ TEST_F(ImprimantePdf, DeclinedFileStillLetsThePrintRoutineRunToItsEnd) {
   canvas.SortieTexte(10, 10, "perdu");
   EXPECT_GT(canvas.LargeurTexte("perdu"), 0);
   Printer().NouvellePage();
-  Printer().FinDocument();
+  // Nothing was printed, and ending says so.
+  EXPECT_FALSE(Printer().FinDocument());
   EXPECT_TRUE(QDir(dossier.path()).isEmpty());
+}
+
+TEST_F(ImprimantePdf, FileThatCannotBeWrittenIsARefusedJob) {
+  reponse = dossier.filePath(QStringLiteral("absent/rapport.pdf")).toStdString();
+  EXPECT_FALSE(Printer().DebutDocument());
+  Printer().CanvasImprimante().SortieTexte(10, 10, "perdu");
+  EXPECT_FALSE(Printer().FinDocument());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(reponse)));
 }
 
 TEST_F(ImprimantePdf, PageSizeIsInPageUnitsAndFollowsTheOrientation) {
