@@ -165,6 +165,11 @@ RequeteHttp WebModule::requete(const AdresseWeb& adresse, const FormulaireWeb& c
   return requete;
 }
 
+ResultatHttp WebModule::envoyer(const RequeteHttp& demande) {
+  const std::shared_ptr<ClientHttp> client = IdHTTP;
+  return client->PosterFormulaire(demande);
+}
+
 void WebModule::signalerEchec(const ResultatHttp& resultat) {
   const std::string erreur = cp1252::VersUtf8(resultat.erreur);
   switch (resultat.echec) {
@@ -194,7 +199,7 @@ std::optional<std::string> WebModule::poster(QWidget* parent, const AdresseWeb& 
   std::string reponse;
   try {
     resetHttp();
-    const ResultatHttp resultat = IdHTTP->PosterFormulaire(requete(adresse, champs));
+    const ResultatHttp resultat = envoyer(requete(adresse, champs));
     if (resultat.echec != EchecHttp::Aucun) {
       signalerEchec(resultat);
       return std::nullopt;
@@ -243,7 +248,7 @@ int WebModule::connecter(QWidget* parent) {
   resetHttp();
   RequeteHttp demande = requete(AdresseWeb(PAGE_CONNEXION), {});
   demande.entetes = {{"Referer", cp1252::DepuisUtf8(urlSite)}, {"Connection", "Keep-Alive"}};
-  ResultatHttp resultat = IdHTTP->PosterFormulaire(demande);
+  ResultatHttp resultat = envoyer(demande);
 
   if (resultat.echec == EchecHttp::Transport) {
     // The service may be restarting: three more attempts, a second apart, each on a fresh
@@ -260,7 +265,7 @@ int WebModule::connecter(QWidget* parent) {
       } else {
         std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_ENTRE_TENTATIVES_MS));
       }
-      resultat = IdHTTP->PosterFormulaire(demande);
+      resultat = envoyer(demande);
       if (resultat.echec == EchecHttp::Transport) {
         derniere = cp1252::VersUtf8(resultat.erreur);
         LogErreur("Login - erreur connexion web pour se connecter : " + derniere);

@@ -131,10 +131,13 @@ class WebModule {
   int connecter(QWidget* parent);
   RequeteHttp requete(const AdresseWeb& adresse, const FormulaireWeb& champs) const;
   void signalerEchec(const ResultatHttp& resultat);
+  ResultatHttp envoyer(const RequeteHttp& demande);
 
   QWidget* proprietaire;
   CollaborateursWeb collaborateurs;
-  std::unique_ptr<ClientHttp> IdHTTP;
+  // Shared with the request that runs on it, so that a request started meanwhile (from a
+  // timer's handler) and its reset cannot destroy the client under the running one.
+  std::shared_ptr<ClientHttp> IdHTTP;
 };
 
 // Keeps a wait panel over a window for the length of an operation, whatever way it ends.

@@ -138,5 +138,22 @@ TEST_F(WebModuleReseauTest, AnExpiredLogInIsRenewedAndThePageSentAgainOnTheWire)
   EXPECT_EQ(TexteLog().find("B0n-Passe"), std::string::npos);
 }
 
+TEST_F(WebModuleReseauTest, ARequestStartedWhileAnotherRunsFailsAndLeavesTheFirstOneWhole) {
+  std::optional<std::string> imbriquee = "pas encore";
+  serveur.surRequete = [&](const test::RequeteRecue&) {
+    serveur.surRequete = nullptr;
+    imbriquee = module->post(&fenetre, "app-info-etat-partie.php5");
+  };
+  serveur.Repondre("app-info-tour.php5", Corps("<OK>tour"));
+  const std::optional<std::string> texte = module->post(&fenetre, "app-info-tour.php5");
+  ASSERT_TRUE(texte.has_value());
+  EXPECT_EQ(*texte, "<OK>tour");
+  EXPECT_FALSE(imbriquee.has_value());
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("WebModuleEchecAcces"));
+  EXPECT_EQ(LignesErreur(), std::vector<std::string>{"erreur inconnue connexion web"});
+  EXPECT_EQ(serveur.requetes.size(), 1u);
+}
+
 }  // namespace
 }  // namespace tn
