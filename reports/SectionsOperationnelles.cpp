@@ -1,0 +1,40 @@
+#include "reports/SectionsOperationnelles.h"
+
+namespace tn {
+
+// Placeholders until each section has its own unit: the report keeps its order and its page
+// breaks with the sections that exist.
+
+float DessinerRH(Rapport&, Canvas&, float, float, float y, bool, int, float*, bool) {
+  return y;
+}
+
+float DessinerTechnique(Rapport&, Canvas&, float, float, float y, bool, int, float*, bool) {
+  return y;
+}
+
+float DessinerCommercial(Rapport&, Canvas&, float, float, float y, bool, int, float*, bool) {
+  return y;
+}
+
+float DessinerFidelite(Rapport&, Canvas&, float, float, float y, bool, int, float*, bool) {
+  return y;
+}
+
+float DessinerPrevisions(Rapport&, Canvas&, float, float, float y, bool, int, float*, bool) {
+  return y;
+}
+
+int DessinerRapportSimplifie(Rapport&, Canvas&, int, bool imprimante, bool continu) {
+  return imprimante && !continu ? -1 : 0;
+}
+
+float DessinerEtudeVentes(Rapport&, Canvas&, float y, int, int, int, bool, int) {
+  return y;
+}
+
+float DessinerEtudeMotivation(Rapport&, Canvas&, float y, int, int, int, bool, int) {
+  return y;
+}
+
+}  // namespace tn

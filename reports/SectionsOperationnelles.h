@@ -1,0 +1,35 @@
+#pragma once
+// The operational sections of a firm's year-end report (human resources, technical, commercial with
+// customer fidelity, forecasts and comments), the simplified report and the two market-study texts,
+// as the standard report and the report window call them.
+//
+// SectionsOperationnelles.cpp holds a placeholder of each that draws nothing and returns the line
+// it was given (the simplified report: -1 on the printer, 0 lines on a tab). A section's own unit
+// defines it and takes its placeholder out of that file.
+
+#include "reports/Rapport.h"
+
+namespace tn {
+
+float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y, bool imprimante,
+                 int entreprise, float* hautCadre, bool continu);
+float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
+                        bool imprimante, int entreprise, float* hautCadre, bool continu);
+float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
+                         bool imprimante, int entreprise, float* hautCadre, bool continu);
+float DessinerFidelite(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
+                       bool imprimante, int entreprise, float* hautCadre, bool continu);
+float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
+                         bool imprimante, int entreprise, float* hautCadre, bool continu);
+
+// Units of its own, from the canvas's font. On the printer it runs its own print job and returns
+// -1; on a tab (continu) the number of lines reached.
+int DessinerRapportSimplifie(Rapport& rapport, Canvas& canvas, int entreprise, bool imprimante, bool continu);
+
+// The two market studies of the year, for the firm that bought them (-1: none, no invoice line).
+float DessinerEtudeVentes(Rapport& rapport, Canvas& canvas, float y, int uniteX, int hauteurLigne,
+                          int entreprise, bool imprimante, int drapeau);
+float DessinerEtudeMotivation(Rapport& rapport, Canvas& canvas, float y, int uniteX, int hauteurLigne,
+                              int entreprise, bool imprimante, int drapeau);
+
+}  // namespace tn
