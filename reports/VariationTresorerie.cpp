@@ -1,0 +1,121 @@
+#include "reports/VariationTresorerie.h"
+
+#include "model/GameData.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+
+namespace tn {
+
+namespace {
+
+constexpr float kColonnes[] = {2, 40, 66};
+const std::string kMoins = "- ";
+const std::string kPlus = "+ ";
+const std::string kPlusMoins = "\xC2\xB1 ";  // ±
+
+}  // namespace
+
+std::vector<LigneVariationTresorerie> LignesVariationTresorerie(int e) {
+  const int a = AnneeCourante;
+  const std::string Y = std::to_string(AnneeCalendaire(a));
+  const std::string Y1 = std::to_string(AnneeCalendaire(a - 1));
+  std::vector<LigneVariationTresorerie> lignes;
+  const auto solde = [&](int n, const std::string& libelle, float montant) {
+    lignes.push_back({n, libelle, montant, true});
+  };
+  // A movement the table always shows, and one it shows only when it moved something.
+  const auto toujours = [&](int n, const std::string& libelle, Etendu montant) {
+    lignes.push_back({n, libelle, Stocker(montant), false});
+  };
+  const auto siNonNul = [&](int n, const std::string& libelle, Etendu montant) {
+    if (Stocker(montant) != 0) toujours(n, libelle, montant);
+  };
+  const auto v = [&](const TableauEntrepriseAnnee& t, int k) { return X(t[e][k]); };
+
+  solde(1, Msg("Rapports_Finance_VarTresorerie_TresorerieAu31_12_N-1") + " " + Y1,
+        TresorerieAu3112[e][a - 1]);
+  siNonNul(2, kMoins + Msg("Rapports_Finance_VarTresorerie_Placement"), -v(PlacementTresorerie, a));
+  siNonNul(3, kPlus + Msg("Rapports_Finance_VarTresorerie_NouvelEmprunt"), v(EmpruntAnnuel, a));
+  siNonNul(4, kMoins + Msg("Rapports_Finance_VarTresorerie_Impot") + " " + Y1, -v(DETTEFISCALE, a - 1));
+  siNonNul(5, kMoins + Msg("Rapports_Finance_VarTresorerie_InteretsSurDecouvert") + " " + Y1,
+           -v(InteretsSurDecouvert, a - 1));
+  siNonNul(6, kMoins + Msg("Rapports_Finance_VarTresorerie_InteretsSurEmprunts") + " " + Y1,
+           -v(InteretsSurEmprunt, a - 1));
+  toujours(7, "-" + Msg("Rapports_Finance_VarTresorerie_BudgetDeRecherche"), -v(RD, a));
+  toujours(8, kMoins + Msg("Rapports_Finance_VarTresorerie_AchatDeMachines"),
+           -(v(ACHAT_MOD, a) * X(PRIXSOP) + v(ACHAT_CLA, a) * X(PRIXSIM)));
+  siNonNul(9, kPlus + Msg("Rapports_Finance_VarTresorerie_VenteDeMachines"), v(VenteDeMachines, a));
+  solde(10, Msg("Rapports_Finance_VarTresorerie_TresorerieAu01_01_N") + " " + Y, TresorerieAu0101[e][a]);
+
+  toujours(11, kPlus + Msg("Rapports_Finance_VarTresorerie_VentesGrandPublic"), v(VENTES, a));
+  toujours(12, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesCreancesClients"),
+           v(CreanceClients, a - 1) - v(CreanceClients, a));
+  siNonNul(13, kPlus + Msg("Rapports_Finance_VarTresorerie_VentesEnSoustraitance"), v(ProduitSsTraitance, a));
+  siNonNul(14, kPlus + Msg("Rapports_Finance_VarTresorerie_InteretsSurPlacements"),
+           v(InteretsSurPlacement, a));
+  siNonNul(15, kPlus + Msg("Rapports_Finance_VarTresorerie_ProduitsExceptionnels"),
+           X(Rapport::SommeProduitsExceptionnels(e, a)));
+  toujours(16, kMoins + Msg("Rapports_Finance_VarTresorerie_Achats"), -v(ACHATS, a));
+  toujours(17, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesDettesFournisseurs"),
+           v(DetteFournisseurs, a) - v(DetteFournisseurs, a - 1));
+  siNonNul(18, kMoins + Msg("Rapports_Finance_VarTresorerie_AchatsEnSoustraitance"),
+           -v(ChargeSsTraitance, a));
+  toujours(19, kMoins + Msg("Rapports_Finance_VarTresorerie_CoutDuStockage"), -v(COUTDESTOCKAGE, a));
+  toujours(20, kMoins + Msg("Rapports_Finance_VarTresorerie_Communication"), -v(PUBL, a));
+  toujours(21, kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsFixesDeProduction"), -v(COUTFIXEPROD, a));
+  toujours(22, kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsFixesDeDistribution"),
+           -v(COUTFIXEDISTRIB, a));
+  toujours(23, kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsAdministrationGenerale"),
+           -v(COUTADMINISTRATIFGENERAL, a));
+  toujours(24, kMoins + Msg("Rapports_Finance_VarTresorerie_CoutsDeLaQualité"), -v(COUTQL, a));
+  siNonNul(25, kMoins + Msg("Rapports_Finance_VarTresorerie_AchatEtudes"), -v(ChargeEtudes, a));
+  toujours(26, kMoins + Msg("Rapports_Finance_VarTresorerie_ChargesSalariales"), -v(CHARGESSALARIALES, a));
+  toujours(27, kMoins + Msg("Rapports_Finance_VarTresorerie_ChargesExceptionnelles"),
+           -X(Rapport::SommeChargesExceptionnelles(e, a)));
+  siNonNul(28, kMoins + Msg("Rapports_Finance_VarTresorerie_DividendesVerses"), -v(DividendeVerse, a));
+  toujours(29, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesRessourcesExceptionnelles"),
+           v(RessourceExceptionnellePropreMontant, a) - v(RessourceExceptionnellePropreMontant, a - 1));
+  siNonNul(30, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesEmpruntsExceptionnels"),
+           v(RessourceExceptionnelleDetteMontant, a) - v(RessourceExceptionnelleDetteMontant, a - 1));
+  siNonNul(31, kMoins + Msg("Rapports_Finance_VarTresorerie_RemboursementsEmprunt"),
+           -v(RemboursementEmprunt, a));
+  siNonNul(32, kPlus + Msg("Rapports_Finance_VarTresorerie_RecuperationTresoreriePlacee"),
+           v(PlacementTresorerie, a));
+  solde(33, Msg("TresorerieAu3112N") + " " + Y, TresorerieAu3112[e][a]);
+  return lignes;
+}
+
+float DessinerVariationTresorerie(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
+                                  bool /*imprimante*/, int e, float* /*hautCadre*/, bool /*continu*/) {
+  const auto px = [&](float colonne) { return Pixel(colonne, uniteX); };
+  const auto py = [&](float ligne) { return Pixel(ligne, hauteurLigne); };
+
+  canvas.police.style |= STYLE_GRAS;
+  Rapport::EcrireTexte(canvas, px(2), px(66), py(y),
+                       Msg("Rapports_Finance_VarTresorerie_TableauDesVariations"), ALIGNEMENT_CENTRE);
+  canvas.police.style = STYLE_AUCUN;
+  y += 1;
+  const float haut = y;
+
+  for (const LigneVariationTresorerie& ligne : LignesVariationTresorerie(e)) {
+    const float montant = rapport.VersMonnaie(ligne.montant);
+    if (ligne.solde) {
+      // The balance boxes are narrow on purpose: their texts start at the box's left edge and run on.
+      canvas.police.style |= STYLE_GRAS;
+      Rapport::EcrireTexte(canvas, px(3), px(5), py(y), ligne.libelle, ALIGNEMENT_GAUCHE);
+      Rapport::EcrireTexte(canvas, px(41), px(43), py(y), FormaterValeur(montant, 0), ALIGNEMENT_DROITE);
+      canvas.police.style = STYLE_AUCUN;
+    } else {
+      Rapport::EcrireTexte(canvas, px(5), px(40), py(y), ligne.libelle, ALIGNEMENT_GAUCHE);
+      Rapport::EcrireTexte(canvas, px(43), px(66), py(y), FormaterValeur(montant, 0, true),
+                           ALIGNEMENT_DROITE);
+    }
+    y += 1;
+  }
+
+  DessinerTableau(canvas, haut, kColonnes, 0, 2, 0, TronquerEntier(X(y) - X(haut)), TronquerEntier(X(uniteX)),
+                  TronquerEntier(X(hauteurLigne)), 2);
+  return y;
+}
+
+}  // namespace tn
