@@ -200,8 +200,9 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
     valeurs[k].reelDouble = p.defaut;
     valeurs[k].entier = TronquerEntier(X(p.defaut));
     valeurs[k].option = p.defaut != 0.0;
+    if (!p.cleDefaut.empty())
+      AffecterTexte(valeurs[k].texte, TexteDuCatalogue(std::string(p.cleDefaut)), p.capacite);
   }
-  bool nomSalarieLu = false;
 
   // Any order; an unknown tag is skipped, and its value line after it, as the next tag line.
   std::string tag;
@@ -235,7 +236,6 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
         break;
       case stn::Forme::Texte:
         AffecterTexte(v.texte, LireLigne(flux), p->capacite);
-        if (p->texte == &NomSalarie) nomSalarieLu = true;
         break;
     }
     Verifier(flux, std::string(tag));
@@ -265,9 +265,6 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
           break;
       }
     }
-    if (!nomSalarieLu)
-      AffecterTexte(NomSalarie, TexteDuCatalogue(std::string(stn::CLE_NOM_SALARIE_DEFAUT)),
-                    stn::CAPACITE_LECTURE_LIBELLE_RAPPORT);
   }
 }
 

@@ -108,16 +108,13 @@ inline constexpr std::string_view FIN_FICHIER = "[--fin--]";
 // it stands, Double as a 64-bit float, Entier as a float truncated toward zero, OuiNon as an
 // integer (a float for the two studies, `ouiNonReel`), any value but 0 being yes. A parameter that
 // the file lacks takes `defaut`, the loader's own default, which is not the new-game one; a text
-// takes the empty text and is cut to `capacite` characters.
+// takes the text of its `cleDefaut` (or the empty text), and every text is cut to `capacite`
+// characters: the report wordings to their field's full 25, so that a 25-character name survives
+// every save and load.
 using Forme = FormeParametre;
 using ParametreFichier = ParametreJeu;
 
-// The workers' name that a file without "[NomSalarie]" gets is a translated text, not a number.
-inline constexpr std::string_view CLE_NOM_SALARIE_DEFAUT = "Parametre_nom_salarie_defaut";
-
-// What the loader cuts the report wordings to: their field's full capacity, since a shorter cut
-// would drop the last character of a 25-character name at every save and load.
-inline constexpr std::size_t CAPACITE_LECTURE_LIBELLE_RAPPORT = CAPACITE_LIBELLE_RAPPORT;
+using tn::CLE_NOM_SALARIE_DEFAUT;
 
 inline constexpr auto PARAMETRES_FICHIER = [] {
   constexpr auto nombre = [] {

@@ -267,7 +267,7 @@ void InitialiserParametresPartie() {
                 CAPACITE_LIBELLE_RAPPORT);
   AffecterTexte(RapportNomDesChercheurs, TexteDuCatalogue("Rapports_VosChercheurs"),
                 CAPACITE_LIBELLE_RAPPORT);
-  AffecterTexte(NomSalarie, TexteDuCatalogue("Parametre_nom_salarie_defaut"), CAPACITE_LIBELLE_RAPPORT);
+  AffecterTexte(NomSalarie, TexteDuCatalogue(std::string(CLE_NOM_SALARIE_DEFAUT)), CAPACITE_LIBELLE_RAPPORT);
 
   EcrireEcartsEdition(edition, variante);
 

@@ -40,6 +40,9 @@ enum class Saisie {
   Aucune,           // not shown by the editor
 };
 
+// The workers' name a game gets when nothing else names them: a translated text.
+inline constexpr std::string_view CLE_NOM_SALARIE_DEFAUT = "Parametre_nom_salarie_defaut";
+
 inline constexpr double SANS_BORNE = std::numeric_limits<double>::infinity();
 
 struct ParametreJeu {
@@ -57,6 +60,9 @@ struct ParametreJeu {
   double defaut = 0.0;
   std::size_t capacite = 0;  // Texte
   bool ouiNonReel = false;   // OuiNon written as a float by older programs (the two studies)
+  // Texte: the catalogue key of the text the loader gives a file without the tag; empty: the
+  // empty text.
+  std::string_view cleDefaut;
   // The value a new game of every edition starts from before its own deltas; none: the item
   // keeps the value it holds (a translated text, or an item only some editions set).
   std::optional<double> defautPartie;
@@ -122,11 +128,12 @@ constexpr ParametreJeu O(std::string_view nom, Drapeau& v, std::string_view tag,
   return p;
 }
 constexpr ParametreJeu T(std::string_view nom, std::string& v, std::string_view tag, std::size_t capacite,
-                         std::size_t saisieMax) {
+                         std::size_t saisieMax, std::string_view cleDefaut = {}) {
   ParametreJeu p = Entree(nom, tag, FormeParametre::Texte, 0.0, std::nullopt, Saisie::Texte,
                           {0.0, static_cast<double>(saisieMax)});
   p.texte = &v;
   p.capacite = capacite;
+  p.cleDefaut = cleDefaut;
   return p;
 }
 
@@ -205,8 +212,7 @@ inline constexpr auto PARAMETRES_JEU = [] {
       RE(TN_PARAMETRE(PondSatisfActionnairesDividende), "[PondSatisfActionnairesDividende]", 1, 1, S::Poids, kPoids),
       RE(TN_PARAMETRE(PondSatisfActionnairesDividEspere), "[PondSatisfActionnairesDividEspere]", 2, 2, S::Poids, kPoids),
       RE(TN_PARAMETRE(PondSatisfActionnairesVariationDivid), "[PondSatisfActionnairesVariationDivid]", 1, 1, S::Poids, kPoids),
-      // A file without it gets the translated CLE_NOM_SALARIE_DEFAUT, not a number.
-      T(TN_PARAMETRE(NomSalarie), "[NomSalarie]", CAPACITE_LIBELLE_RAPPORT, kNomSalarie),
+      T(TN_PARAMETRE(NomSalarie), "[NomSalarie]", CAPACITE_LIBELLE_RAPPORT, kNomSalarie, CLE_NOM_SALARIE_DEFAUT),
       O(TN_PARAMETRE(imprimerScorePrevision), "[ImprimerScorePrevision]", true, 1),
       O(TN_PARAMETRE(resultatExploitationAfficheDansCompteResultat), "[ResultatExploitationAfficheDansCompteResultat]", false, 0),
       O(TN_PARAMETRE(autoriseSousTraitance), "[autoriseSousTraitance]", false, 0),
