@@ -1,6 +1,7 @@
 #include "platform/Imprimante.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMarginsF>
@@ -161,8 +162,13 @@ bool Imprimante::FinDocument() {
 
 void Imprimante::AbandonnerDocument() {
   if (!etat->imprime) return;
-  if (etat->accepte && !etat->sortiePdf) etat->printer.abort();
+  const bool accepte = etat->accepte;
+  const bool pdf = etat->printer.outputFormat() == QPrinter::PdfFormat;
+  const std::string fichier = etat->fichierPdf;
+  if (accepte && !pdf) etat->printer.abort();
   FinDocument();
+  // A half-written file is no printout: it goes with the job.
+  if (accepte && pdf && !fichier.empty()) QFile::remove(QString::fromStdString(fichier));
 }
 
 bool Imprimante::Imprime() const {

@@ -35,7 +35,7 @@ class Imprimante : public SortieImpression {
   void NouvellePage() override;
   // False when the job was refused or the device reported an error while taking the pages.
   bool FinDocument() override;
-  // A printer discards what it has; a PDF file is still closed.
+  // A printer discards what it has; a PDF file is closed and removed.
   void AbandonnerDocument() override;
   bool Imprime() const override;
   int NumeroPage() const override;

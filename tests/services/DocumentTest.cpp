@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -143,6 +144,21 @@ TEST(ImprimerDocument, FailingDrawingAbortsTheJobAndAnswersFalse) {
   enPanne.echecFin = true;
   DocumentBlocs correct("Bilan", {10});
   EXPECT_FALSE(ImprimerDocument(correct, enPanne));
+}
+
+TEST(ImprimerDocument, FailingDrawingLeavesNoHalfWrittenPdfFile) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString fichier = dossier.filePath(QStringLiteral("rapport.pdf"));
+  Printer().ForcerSortiePdf(300);
+  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
+  DocumentBlocs document("Bilan", {10, 10});
+  document.echouer = true;
+  const bool imprime = ImprimerDocument(document, Printer());
+  Printer().DefinirChoixFichierPdf({});
+  EXPECT_FALSE(imprime);
+  EXPECT_FALSE(Printer().Imprime());
+  EXPECT_FALSE(QFile::exists(fichier));
 }
 
 // The words of each page of a PDF file.
