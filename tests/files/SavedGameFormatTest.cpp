@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,25 @@ TEST(SavedGameFormat, ParametersOutsideTheSectionAreSavedWithTheSeriesOrFixed) {
     const bool dansEntete = p.entier == &NombreAnnees || p.entier == &AnneeInitiale;
     EXPECT_TRUE(dansLesSeries || dansEntete || p.reel == &PRIXMATIEREPREMIERE);
   }
+}
+
+// Every per-product curve and per-year series of the game-data list is saved by one curve or
+// series entry of the file, but the annual working time, which the weekly one and the working
+// weeks give again.
+TEST(SavedGameFormat, EveryCurveAndSeriesOfTheGameDataListIsSaved) {
+  std::multiset<const void*> sauves;
+  for (const stn::CourbeFichier& c : stn::COURBES_FICHIER) sauves.insert(&c.valeur(0));
+  for (const stn::SerieFichier& serie : stn::SERIES_FICHIER)
+    if (serie.forme != stn::FormeSerie::EntierRepete)
+      sauves.insert(serie.reels != nullptr ? static_cast<const void*>(serie.reels) : serie.textes);
+
+  std::set<const void*> attendus;
+  PourChaqueElement([&](Famille f, std::string_view nom, auto& element) {
+    if ((f != Famille::Courbe && f != Famille::Serie) || nom == "DureeTravailAnnuel") return;
+    attendus.insert(&element);
+    EXPECT_EQ(sauves.count(&element), 1u) << nom;
+  });
+  EXPECT_EQ(sauves.size(), attendus.size());
 }
 
 }  // namespace
