@@ -51,8 +51,8 @@ TEST(SavedGameFormat, ParametersOutsideTheSectionAreSavedWithTheSeriesOrFixed) {
 }
 
 // Every per-product curve and per-year series of the game-data list is saved by one curve or
-// series entry of the file, but the annual working time, which the weekly one and the working
-// weeks give again.
+// series entry of the file, but the annual working time: the file does not carry it, only the
+// new-game defaults derive it from the working weeks and the weekly time.
 TEST(SavedGameFormat, EveryCurveAndSeriesOfTheGameDataListIsSaved) {
   std::multiset<const void*> sauves;
   for (const stn::CourbeFichier& c : stn::COURBES_FICHIER) sauves.insert(&c.valeur(0));
