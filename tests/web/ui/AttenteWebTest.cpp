@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "model/GameData.h"
+#include "tests/support/qt/ServeurWebTest.h"
 #include "tests/web/WebModuleFixture.h"
 #include "web/ui/CreationWebModule.h"
 
@@ -91,6 +92,28 @@ TEST_F(AttenteWebTest, TheLogInClosesItsPanelOnEveryWayOut) {
   module->authentification(&fenetre);
   script.Repondre("<OK>", {test::CookieSession()});
   module->authentification(&fenetre);
+  EXPECT_TRUE(fenetre.findChildren<QLabel*>().isEmpty());
+}
+
+TEST_F(AttenteWebTest, ThePanelStaysUpWhileARealRequestWaitsForItsReply) {
+  test::ServeurWebTest serveur;
+  ASSERT_TRUE(serveur.Demarrer());
+  serveur.Repondre("app-connexion.php5", test::Corps("<OK>", {"PHPSESSID=a1"}));
+  CollaborateursWeb collaborateurs = Collaborateurs();
+  collaborateurs.panneaux = &attente;
+  collaborateurs.fabriqueClient = nullptr;
+  module = std::make_unique<WebModule>(&fenetre, collaborateurs);
+  module->urlSite = serveur.Adresse();
+  module->demanderIdentifiants = [](QWidget*) { return true; };
+
+  std::vector<std::string> pendantRequete;
+  serveur.surRequete = [&](const test::RequeteRecue&) {
+    for (QLabel* panneau : fenetre.findChildren<QLabel*>())
+      if (panneau->isVisible()) pendantRequete.push_back(panneau->text().toStdString());
+  };
+  EXPECT_EQ(module->authentification(&fenetre), Connecte);
+  EXPECT_EQ(pendantRequete,
+            std::vector<std::string>{Legende(" (" + Msg("WebModule_authentification") + ")")});
   EXPECT_TRUE(fenetre.findChildren<QLabel*>().isEmpty());
 }
 
