@@ -194,21 +194,6 @@ void EcrireEcartsEdition(int edition, int variante) {
   }
 }
 
-int NombreAnneesParDefaut(int edition, int variante) {
-  switch (edition) {
-    case 5:
-      return variante == 2 ? 10 : 8;
-    case 6:
-      return 6;
-    case 7:
-    case 8:
-    case 9:
-      return 8;
-    default:
-      return 10;
-  }
-}
-
 }  // namespace
 
 void DefinirSourceAnnee(SourceAnnee source) {
@@ -249,7 +234,6 @@ void InitialiserParametresPartie() {
   AffecterAvecSuffixe(NomProduitB, produit, " B", CAPACITE_NOM_PRODUIT);
   AffecterAvecSuffixe(NomProduitC, produit, " C", CAPACITE_NOM_PRODUIT);
 
-  NombreAnnees = NombreAnneesParDefaut(edition, variante);
   EcrireParametresCommuns(choix);
 
   EcrireCourbes(choix);

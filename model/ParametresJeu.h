@@ -232,7 +232,7 @@ inline constexpr auto PARAMETRES_JEU = [] {
       R(TN_PARAMETRE(DureeTravailHebdo), "", 0, 5, S::Nombre, {1, 5}),
       R(TN_PARAMETRE(PRIXMATIEREPREMIERE), "", 0, 1, S::Aucune),
       // The game's length and first calendar year: the saved game's header carries them.
-      E(TN_PARAMETRE(NombreAnnees), "", 0, GARDE, {1, 10}),
+      E(TN_PARAMETRE(NombreAnnees), "", 0, 10, {1, 10}),
       E(TN_PARAMETRE(AnneeInitiale), "", 0, GARDE, {}),
   };
 }();

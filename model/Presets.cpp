@@ -293,6 +293,7 @@ constexpr Ecart kEcartsEdition3[] = {
 };
 // The school and scenario editions 5 to 9: simpler reports and simple interest.
 constexpr Ecart kEcartsEditions5a9[] = {
+    {"NombreAnnees", 8},
     {"RapportRHClimatSocialDetaille", 0},
     {"RapportSupprimerReclamationsOuvriers", 1},
     {"afficherSatisfactionDetailleeActionnaires", 0},
@@ -306,8 +307,13 @@ constexpr Ecart kEcartsEditions5a9[] = {
     {"etudes_motivation", 0},
 };
 constexpr Ecart kEcartsEdition6[] = {
+    {"NombreAnnees", 6},
     {"TAUXDINTERET", 0.05f},
     {"RapportAfficherScientifique", 0},
+};
+// Edition 5's luxury scenario is played over ten years.
+constexpr Ecart kEcartsEdition5Variante2[] = {
+    {"NombreAnnees", 10},
 };
 constexpr Ecart kEcartsVarianteStandard[] = {
     {"PrimeDeLicenciement", 3},
@@ -343,6 +349,7 @@ const EcartsEdition kEcartsDesEditions[] = {
     {6, 6, V::Toutes, std::nullopt, kEcartsEdition6, nullptr, std::nullopt},
     {5, 9, V::Variante1, C::Variante1, {}, &kNomsVariante1, std::nullopt},
     {5, 9, V::Variante2, C::Variante2, {}, &kNomsVariante2, std::nullopt},
+    {5, 5, V::Variante2, std::nullopt, kEcartsEdition5Variante2, nullptr, std::nullopt},
     {5, 9, V::Autres, std::nullopt, kEcartsVarianteStandard, nullptr, Conjoncture::Standard},
     {8, 8, V::Toutes, C::Edition8, kEcartsEdition8, &kNomsEdition8, Conjoncture::Edition8},
     {9, 9, V::Toutes, C::Edition9, kEcartsEdition9, &kNomsEdition9, Conjoncture::Edition9},

@@ -117,7 +117,7 @@ TEST(Presets, DeltasConcernTheirEditionsAndVariants) {
     int nombre;  // sets of deltas concerned
   };
   // Edition 5 standard: the school set and the standard variant; edition 8 adds its own economy.
-  const Cas cas[] = {{1, 0, 1}, {3, 0, 1}, {3, 1, 1}, {5, 0, 2}, {5, 1, 2}, {5, 2, 2},
+  const Cas cas[] = {{1, 0, 1}, {3, 0, 1}, {3, 1, 1}, {5, 0, 2}, {5, 1, 2}, {5, 2, 3},
                      {6, 0, 3}, {8, 0, 3}, {9, 0, 3}, {0, 0, 0}, {4, 1, 0}, {10, 0, 0}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << "edition " << c.edition << " variant " << c.variante);
