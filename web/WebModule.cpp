@@ -71,9 +71,9 @@ std::string EncoderValeurRequete(const std::string& utf8) {
   static constexpr char hexa[] = "0123456789ABCDEF";
   std::string sortie;
   for (unsigned char c : cp1252::DepuisUtf8(utf8)) {
-    if (std::isalnum(c) && c < 0x80) {
-      sortie += static_cast<char>(c);
-    } else if (c == '-' || c == '.' || c == '_' || c == '~') {
+    const bool nonReserve = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                            c == '-' || c == '.' || c == '_' || c == '~';
+    if (nonReserve) {
       sortie += static_cast<char>(c);
     } else {
       sortie += {'%', hexa[c >> 4], hexa[c & 0x0F]};
