@@ -1,0 +1,237 @@
+#include "setup/CourbeParametrable.h"
+
+#include <algorithm>
+
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "services/ChampNombre.h"
+#include "views/Echelles.h"
+
+namespace tn {
+
+namespace {
+
+// Room kept at the right of the plot for the curves' names.
+constexpr int RESERVE_NOMS = 25;
+// Half the side of a point's circle and of its hit area.
+constexpr int RAYON_POINT = 4;
+
+// Values on the chart read the same in every language, "." before the decimals.
+std::string Texte(float valeur, int decimales) {
+  return TexteNombre(static_cast<double>(valeur), decimales, '.');
+}
+
+// A value dragged to what reads as 0.35 must stay 0.35: the product is rounded to a float before
+// it is cut, so that 0.35f × 100 gives 35, not 34.99999...
+float CentiemesTronques(float v) {
+  const float centiemes = v * 100.0f;
+  return static_cast<float>(TronquerEntier(centiemes) * 0.01);
+}
+
+}  // namespace
+
+CourbeParametrable::CourbeParametrable() = default;
+
+void CourbeParametrable::Vider() {
+  courbeChoisie = -1;
+  nombreAnnees = NombreAnnees;
+  anneeInitiale = AnneeInitiale;
+  premiereAnnee = 1;
+  libellePremiereAnnee.clear();
+  nombreCourbes = 0;
+  anneeChoisie = 0;
+  modifiable = 0;
+  valeurMax = -1.0f;
+  valeurMin = 0.0f;
+}
+
+void CourbeParametrable::AjouterCourbe(float* cible, int nombre, const std::string& libelle) {
+  const int c = nombreCourbes;
+  cibles[c] = cible;
+  nombrePoints[c] = nombre;
+  libelles[c] = libelle;
+  for (int i = 0; i < nombre; ++i) valeurs[c][i] = cible[i];
+  ++nombreCourbes;
+}
+
+void CourbeParametrable::Dessiner(Canvas& canvas, int ux, int uy, int largeurTrace, int hauteurTrace) {
+  DessinerCourbes(canvas, ux, uy, 0, 0, largeurTrace, hauteurTrace);
+}
+
+std::string CourbeParametrable::TexteGraduation(float valeur) const {
+  return pourcentage ? Texte(valeur * 100.0f, 0) : Texte(valeur, 1);
+}
+
+std::string CourbeParametrable::TextePoint(float valeur) const {
+  return Texte(pourcentage ? valeur * 100.0f : valeur, 2);
+}
+
+void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0, int y0, int largeurTrace,
+                                         int hauteurTrace) {
+  const int L = margeGauche;
+  const int T = margeHaut;
+  const int H = hauteurTrace;
+  const int W = largeurTrace;
+  hauteur = H;
+  largeur = W;
+  origineX = 0;
+  const int reserve = afficherTextes ? RESERVE_NOMS : 0;
+  canvas.brosse = Brosse{couleurFond, BROSSE_PLEINE};
+
+  // Device position of a logical point.
+  auto P = [ux, uy](int x, int y) { return Point{x * ux, y * uy}; };
+  auto trait = [&](int xa, int ya, int xb, int yb) { canvas.Ligne(P(xa, ya), P(xb, yb)); };
+  auto texte = [&](int x, int y, const std::string& t) { canvas.SortieTexte(x * ux, y * uy, t); };
+
+  // Value range: from 0 (or below) to the highest value, index 0 always counted.
+  float lo = 0.0f;
+  float hi = valeurMaxFixe ? valeurMax : 0.0f;
+  for (int c = 0; c < nombreCourbes; ++c) {
+    float mini = 0.0f;
+    float maxi = 0.0f;
+    MinMaxSerie(valeurs[c], 0, nombreAnnees, H, W, &mini, &maxi);
+    lo = std::min(lo, mini);
+    hi = std::max(hi, maxi);
+  }
+  float echelleInutile = 0.0f;
+  int decalageX = 0;
+  CalculerEchelle(lo, hi, H, W, &echelleInutile, &echelleY, &decalageX, &zeroY);
+  echelleX = static_cast<float>((W - reserve) / std::max(nombreAnnees, 1));
+
+  // Value axis and its arrow head.
+  canvas.stylo = Stylo{COULEUR_NOIR, 1, StyleTrait::Continu};
+  canvas.police.couleur = COULEUR_NOIR;
+  const int xAxe = x0 + L;
+  trait(xAxe, y0 + T + H, xAxe, y0 + T - 8);
+  canvas.DeplacerVers(P(xAxe - 3, y0 + T - 4).x, P(xAxe - 3, y0 + T - 4).y);
+  for (Point q : {Point{xAxe, y0 + T - 8}, Point{xAxe + 3, y0 + T - 4}, Point{xAxe + 3, y0 + T - 5}})
+    canvas.LigneVers(q.x * ux, q.y * uy);
+
+  // Graduations: the height halved until a step is at most 50 pixels.
+  int pas = H;
+  while (pas > 50) pas /= 2;
+  if (pas == 0) pas = 1;
+  for (int i = 0; i <= H; i += pas) {
+    const float valeur = H > 0 ? lo + (static_cast<float>(i) / static_cast<float>(H)) * (hi - lo) : 0.0f;
+    const int y = y0 + T + H - i;
+    trait(xAxe - 2, y, xAxe + 3, y);
+    if (afficherTextes) {
+      // The label ends 10 logical pixels left of the axis whatever the scale, so that it stays
+      // beside the axis on a printed page too.
+      const std::string t = TexteGraduation(valeur);
+      canvas.SortieTexte((xAxe - 10) * ux - canvas.LargeurTexte(t), y * uy, t);
+    }
+  }
+
+  // Year axis, on the line of the value 0.
+  const int Y0 = y0 + T + H - zeroY;
+  trait(xAxe, Y0, xAxe + W, Y0);
+  auto abscisse = [&](int a) { return TronquerEntier(X(xAxe) + X(a) * X(echelleX)); };
+  for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
+    const int x = abscisse(a);
+    trait(x, Y0 - 4, x, Y0 + 4);
+    if (afficherTextes) {
+      const std::string t = a == premiereAnnee && !libellePremiereAnnee.empty()
+                                ? libellePremiereAnnee
+                                : std::to_string(anneeInitiale + a - premiereAnnee);
+      texte(x - 2, Y0 + 20, t);
+    }
+  }
+
+  // The curves, each in its firm's colour. Their lines are shifted down by the curve's number so
+  // that equal curves stay visible side by side; circles, hit areas and values sit at the value.
+  auto ordonnee = [&](float v) { return TronquerEntier(X(Y0) - X(v) * X(echelleY)); };
+  for (int c = 0; c < nombreCourbes; ++c) {
+    const Couleur couleur = CouleurEntreprise[c];
+    canvas.stylo.couleur = couleur;
+    Point depart = P(xAxe, ordonnee(valeurs[c][0]) + c);
+    canvas.DeplacerVers(depart.x, depart.y);
+    for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
+      const float v = valeurs[c][a];
+      const int x = abscisse(a);
+      const int y = ordonnee(v);
+      const Point bout = P(x, y + c);
+      canvas.LigneVers(bout.x, bout.y);
+      const Rect zone{x - RAYON_POINT, y - RAYON_POINT, x + RAYON_POINT, y + RAYON_POINT};
+      canvas.Ellipse({zone.gauche * ux, zone.haut * uy, zone.droite * ux, zone.bas * uy});
+      zonesPoints[c][a] = zone;
+      if (afficherTextes) texte(x + 4, y + 4, TextePoint(v));
+      canvas.DeplacerVers(bout.x, bout.y);
+    }
+    canvas.police.couleur = couleur;
+    if (afficherTextes)
+      texte(abscisse(nombreAnnees) + 8, ordonnee(valeurs[c][nombreAnnees]) + c - 10, libelles[c]);
+    canvas.police.couleur = COULEUR_NOIR;
+  }
+}
+
+bool CourbeParametrable::ChercherPoint(int x, int y, int& courbe, int& annee) const {
+  for (int c = modifiable == 1 ? 1 : 0; c < nombreCourbes; ++c) {
+    for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
+      const Rect& z = zonesPoints[c][a];
+      if (z.gauche < x && x < z.droite && z.haut < y && y < z.bas) {
+        courbe = c;
+        annee = a;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool CourbeParametrable::SourisEnfoncee(int x, int y) {
+  courbeChoisie = -1;
+  anneeChoisie = 0;
+  int c = 0;
+  int a = 0;
+  if (!ChercherPoint(x, y, c, a)) return false;
+  courbeChoisie = c;
+  anneeChoisie = a;
+  dernierY = y;
+  return true;
+}
+
+bool CourbeParametrable::SourisDeplacee(int x, int y) {
+  if (courbeChoisie < 0) {
+    int c = 0;
+    int a = 0;
+    return ChercherPoint(x, y, c, a);
+  }
+  dernierY = y;
+  // After the step the point's centre lies 4 pixels below the pointer; only the height counts.
+  float v = static_cast<float>(margeHaut + hauteur - zeroY - 4 - y) / echelleY;
+  if (pourcentage) v = CentiemesTronques(v);
+  if (entier) v = Tronquer(X(v));
+  if (deuxDecimales) v = CentiemesTronques(v);
+  if (v > valeurMax || v < valeurMin) return false;
+
+  float& point = valeurs[courbeChoisie][anneeChoisie];
+  if (modifiable == 1) {
+    // Curve 0 takes up the change so that the sum at this index stays, within 0 .. 1.
+    float& reference = valeurs[0][anneeChoisie];
+    const float actuelle = point;
+    if (v > actuelle) {
+      const float reste = reference - (v - actuelle);
+      if (reste < 0.0f) return false;
+      reference = reste;
+    } else if (v < actuelle) {
+      const float reste = reference + (actuelle - v);
+      if (reste > 1.0f) return false;
+      reference = reste;
+    }
+  }
+  point = v;
+  return true;
+}
+
+void CourbeParametrable::SourisRelachee(int, int) {
+  courbeChoisie = -1;
+  anneeChoisie = 0;
+}
+
+void CourbeParametrable::AppliquerValeurs() {
+  for (int c = 0; c < nombreCourbes; ++c)
+    for (int i = 0; i < nombrePoints[c]; ++i) cibles[c][i] = valeurs[c][i];
+}
+
+}  // namespace tn
