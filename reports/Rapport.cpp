@@ -54,7 +54,7 @@ float Rapport::SautDePage(int besoin, Canvas& canvas, float y, bool imprimante, 
 
   int entete = 0;
   if (imprimante) {
-    if (NouvelleFeuille) NouvelleFeuille();
+    if (sortie != nullptr) sortie->NouvellePage();
     entete = ImprimerEntetePage(canvas, uniteX, hauteurLigne, TitreEntete, SousTitreEntete, 0);
   } else {
     ImprimerPiedPage(canvas, LignesParPage * NumeroPage * hauteurLigne - 1, uniteX, NumeroPage);

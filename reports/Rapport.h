@@ -17,12 +17,12 @@
 // is drawn as one page and no page break ever happens. Amounts are converted to the display
 // currency (Rapport::VersMonnaie) once their sums are made; scores and counts are not.
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "model/Arithmetic.h"
 #include "platform/Canvas.h"
+#include "platform/SortieImpression.h"
 
 namespace tn {
 
@@ -62,8 +62,8 @@ class Rapport {
 
   // The conversion of amounts: the run's currency manager unless set otherwise (null: none).
   const GestionnaireMonnaie* monnaie;
-  // Starts a new sheet on the printer; a page break on paper calls it.
-  std::function<void()> NouvelleFeuille;
+  // Where the report being printed goes: a page break on paper begins its next page there.
+  SortieImpression* sortie = nullptr;
 
   // Page 1 and as many lines a page as the printable height holds, less two.
   void PreparerPagination(int hauteurPage, int hauteurLigne);

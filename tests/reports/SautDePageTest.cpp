@@ -5,6 +5,7 @@
 
 #include "reports/Rapport.h"
 #include "tests/reports/RapportFixture.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
 
 namespace tn {
 namespace {
@@ -16,8 +17,11 @@ class SautDePage : public test::RapportFixture {
   void SetUp() override {
     RapportFixture::SetUp();
     rapport.LignesParPage = 60;
-    rapport.NouvelleFeuille = [this] { ++feuilles; };
+    imprimante.DebutDocument();
+    rapport.sortie = &imprimante;
   }
+  // The sheets begun since the first.
+  int Feuilles() const { return imprimante.NumeroPage() - 1; }
   float Saut(int besoin, float y, bool imprimante, bool continu = false) {
     return rapport.SautDePage(besoin, canvas, y, imprimante, &haut, H, X, continu);
   }
@@ -31,7 +35,7 @@ class SautDePage : public test::RapportFixture {
 
   static constexpr int X = 11;
   static constexpr int H = 16;
-  int feuilles = 0;
+  test::ImprimanteEnregistreuse imprimante;
 };
 
 TEST_F(SautDePage, BreaksOnceTheBlockReachesTheEndOfThePage) {
@@ -53,13 +57,13 @@ TEST_F(SautDePage, BreaksOnceTheBlockReachesTheEndOfThePage) {
     SCOPED_TRACE(::testing::Message()
                  << (c.imprimante ? "paper" : "preview") << " y " << c.y << " need " << c.besoin);
     canvas.traces.clear();
-    feuilles = 0;
+    imprimante.DebutDocument();
     rapport.NumeroPage = c.page;
     const float y = Saut(c.besoin, c.y, c.imprimante);
     EXPECT_EQ(y != c.y, c.casse);
     EXPECT_EQ(rapport.NumeroPage, c.page + (c.casse ? 1 : 0));
     EXPECT_EQ(canvas.traces.empty(), !c.casse);
-    EXPECT_EQ(feuilles, c.casse && c.imprimante ? 1 : 0);
+    EXPECT_EQ(Feuilles(), c.casse && c.imprimante ? 1 : 0);
   }
 }
 
@@ -71,7 +75,7 @@ TEST_F(SautDePage, SkippedOnATabWhateverTheRoomLeft) {
   EXPECT_TRUE(canvas.traces.empty());
   EXPECT_EQ(rapport.NumeroPage, 2);
   EXPECT_EQ(haut, 40);
-  EXPECT_EQ(feuilles, 0);
+  EXPECT_EQ(Feuilles(), 0);
 }
 
 TEST_F(SautDePage, NewSheetStartsWithTheHeaderAtItsTop) {
@@ -79,7 +83,7 @@ TEST_F(SautDePage, NewSheetStartsWithTheHeaderAtItsTop) {
   rapport.SousTitreEntete = "Entreprise 1";
   // The header's first line 0, its two texts: 0 + 4 + 1 + 1, then two lines.
   EXPECT_EQ(Saut(5, 55, true), 8);
-  EXPECT_EQ(feuilles, 1);
+  EXPECT_EQ(Feuilles(), 1);
   const Trace* titre = canvas.Texte("Rapport");
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->points[0].y, 5 * H);

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "model/GameData.h"
@@ -15,31 +13,13 @@
 #include "services/Messages.h"
 #include "services/Toolbox.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/MotsPdf.h"
 
 namespace tn {
 namespace {
 
-struct Mot {
-  QString texte;
-  double x;
-  double y;
-};
-
-// The words of a PDF file with their top-left corners in points, as pdftotext finds them.
-std::vector<Mot> MotsDuPdf(const QString& fichier) {
-  QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fichier, QStringLiteral("-")});
-  pdftotext.waitForFinished();
-  const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-  static const QRegularExpression mot(
-      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-  std::vector<Mot> mots;
-  for (auto it = mot.globalMatch(html); it.hasNext();) {
-    const auto m = it.next();
-    mots.push_back({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
-  }
-  return mots;
-}
+using test::MotsDuPdf;
+using Mot = test::MotPdf;
 
 class PagePdf : public test::GameFixture {
  protected:
