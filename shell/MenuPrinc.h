@@ -1,0 +1,112 @@
+#pragma once
+// The decisions of the main window, kept apart from the window so that tests drive them without
+// one: which commands are enabled and which red frame points at the next expected action, which
+// menu items and pictures the edition, its modules and the game in memory show, and the texts
+// the window's labels take from the game. The window (shell/ui/MenuPrinc.h) only mirrors this
+// state onto its controls.
+
+#include <string>
+
+namespace tn {
+
+// The commands that the yearly cycle switches, each a button with its menu item, and the three
+// red frames, each behind the button of an action the animator is expected to take next.
+struct EtatActions {
+  bool visualisations = false;  // rankings, charts, scatter plot, reports, synthesis, studies
+  bool sauvegarde = false;
+  bool anneeSuivante = false;
+  bool anneePrecedente = false;
+  bool cadreOrdres = false;  // enter the current year's orders
+  bool cadreSauvegarde = false;
+  bool cadreAnneeSuivante = false;
+  bool operator==(const EtatActions&) const = default;
+};
+
+// What the display refresh shows. The starting values are those of the window's layout: every
+// entry of the documentation menu visible, the currency settings hidden until the settings store
+// asks for them.
+struct Visibilites {
+  bool menuLangue = true;
+  bool etudes = true;  // the studies button and its menu item
+  bool parametrageWeb = true;
+  bool imageWeb = true;   // the mark of a web game
+  bool partieWeb = true;  // the web sub-menu of the settings menu
+  bool convertirEnPartieWeb = true;
+  bool transfoWebEnNormal = true;
+  bool menuSiteWeb = true;
+  bool imprimerSousTraitance = true;
+  bool parametrageDesMonnaies = false;
+  bool titreScenario = true;  // the scenario's title under the edition's
+
+  // The documentation menu and its entries.
+  bool menuAnimation = true;
+  bool noticeParticipants = true;
+  bool aideALaDecision = true;
+  bool aideALaDecisionParNiveau = true;  // simplified, standard and developed
+  bool aideMemoireAnimateur = true;
+  bool manuelUtilisation = true;
+  bool descriptifScenario = true;
+  bool fichesDeCours = true;
+  bool documentsFacultatifs = true;  // quiz, answers, slide show
+
+  bool operator==(const Visibilites&) const = default;
+};
+
+// The marks of a web game's turn over the progress panel: the turn's marker and the padlock that
+// tells whether the server accepts orders for that turn.
+struct MarquesWeb {
+  int anneeWebX = 0, anneeWebY = 0;
+  int lockX = 0, lockY = 0;
+  int unlockX = 0, unlockY = 0;
+  bool anneeWeb = false;
+  bool lock = false;
+  bool unlock = false;
+  bool operator==(const MarquesWeb&) const = default;
+};
+
+class MenuPrinc {
+ public:
+  // Enabling a command never shows its frame (the caller that wants the frame shows it after);
+  // disabling the save or the next year always hides that command's frame.
+  void ActiverVisualisations(bool actif);
+  void ActiverSauvegarde(bool actif);
+  void ActiverAnneeSuivante();
+  void DesactiverAnneeSuivante();
+  void ActiverAnneePrecedente(bool actif);
+
+  // The display refresh: what is shown, from the edition, its module switches and the game in
+  // memory (web game or not, sub-contracting allowed); `plusieursLangues` says whether the
+  // language list offers a choice. Entries of the documentation menu that the edition leaves
+  // alone keep the state that the opening of the game gave them.
+  void Rafraichir(bool plusieursLangues);
+
+  // The settings store's "Monnaie" value: exactly "true" or "vrai" shows the currency settings.
+  void LireOptionMonnaie(const std::string& valeur);
+
+  // Where the web marks go, for a progress panel at (gauche, haut) of that width and years.
+  static MarquesWeb PlacerMarquesWeb(int gauche, int haut, int largeur, int nombreAnnees);
+
+  EtatActions actions;
+  Visibilites visibilites;
+
+  // Orders were accepted since the last save, load or opening of a game. Only those three clear
+  // it: a look at a view in between must not silence the question about unsaved work.
+  bool PartieModifiee = false;
+};
+
+// The game's name as the window shows it: the file's last component (after its last backslash
+// or slash), the whole text when there is none.
+std::string NomPartieAffiche(const std::string& nomFichierPartie);
+
+// The picture of a year: the program's folder + "MediaData/tour/" + the edition's sub-folder +
+// "tour-" + the year (1 outside 1..10) + ".jpg".
+std::string CheminImageTour(int editionCode, int anneeCourante);
+
+// The main window needs a screen of at least 800 by 600 pixels.
+bool EcranSuffisant(int largeur, int hauteur);
+
+// The screen check of the start-up: on a smaller screen the animator is told to change the
+// display by hand (the program never changes the display mode itself). True when it asked.
+bool VerifierResolution(int largeur, int hauteur);
+
+}  // namespace tn

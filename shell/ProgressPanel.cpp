@@ -1,0 +1,68 @@
+#include "shell/ProgressPanel.h"
+
+#include <string>
+
+#include "model/GameData.h"
+
+namespace tn {
+
+namespace {
+constexpr Couleur kArgent = RVB(192, 192, 192);
+constexpr Couleur kBleu = RVB(0, 0, 255);
+constexpr Couleur kVert = RVB(0, 128, 0);
+constexpr Couleur kGris = RVB(128, 128, 128);
+
+void LigneBrisee(Canvas& canvas, std::initializer_list<Point> points) {
+  auto p = points.begin();
+  canvas.DeplacerVers(p->x, p->y);
+  for (++p; p != points.end(); ++p) canvas.LigneVers(p->x, p->y);
+}
+}  // namespace
+
+int LargeurAnneeProgression(int largeur, int nombreAnnees) {
+  if (nombreAnnees <= 0) return 0;
+  if (largeur <= 50) return 1;
+  return (largeur - 50) / nombreAnnees;
+}
+
+void DessinerProgression(Canvas& canvas, int largeur, int hauteur, const DonneesProgression& d) {
+  const int n = d.nombreAnnees;
+  const int w = LargeurAnneeProgression(largeur, n);
+  if (w == 0) return;
+  const int a0 = d.anneeCourante;
+
+  canvas.brosse.style = BROSSE_VIDE;
+  canvas.stylo = Stylo{kArgent, 1, StyleTrait::Continu};
+  const unsigned styleDeBase = canvas.police.style;
+
+  for (int a = 1; a <= n && a < NB_ANNEES_SLOTS; ++a) {
+    if (a > 1) canvas.Ligne({50 + w * (a - 1), 25}, {50 + w * (a - 1), 45});
+    if (a == a0) {
+      canvas.police.couleur = kBleu;
+      canvas.police.style = styleDeBase | STYLE_GRAS;
+    } else {
+      canvas.police.couleur = AnneeSauvegardee[a] == 1 ? kVert : kArgent;
+    }
+    canvas.SortieTexte(2 + w * a, 28, std::to_string(d.anneeInitiale + a - 1));
+    canvas.police.style = styleDeBase;
+  }
+
+  canvas.stylo.couleur = kGris;
+  LigneBrisee(canvas, {{0, hauteur - 5},
+                       {w * a0 - 30, hauteur - 5},
+                       {w * a0 + 10, hauteur - 25},
+                       {w * a0 + 50, hauteur - 5},
+                       {largeur, hauteur - 5}});
+
+  if (ModuleWeb != 0 && webIdPartie != -1) {
+    const int t = TourWeb;
+    canvas.stylo.couleur = kVert;
+    LigneBrisee(canvas,
+                {{w * t - 30, 1}, {w * t - 30, 5}, {w * t + 10, 25}, {w * t + 50, 5}, {w * t + 50, 1}});
+    canvas.police.couleur = kVert;
+    canvas.police.style = styleDeBase;
+    canvas.SortieTexte(w * t, 5, "Web");
+  }
+}
+
+}  // namespace tn

@@ -1,0 +1,215 @@
+// The main window's decisions without a window: the action state of the yearly cycle, what the
+// display refresh shows for each edition and game, the year picture's path and the screen check.
+
+#include "shell/MenuPrinc.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "model/Defaults.h"
+#include "model/Edition.h"
+#include "model/GameData.h"
+#include "platform/Dossiers.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+
+namespace tn {
+namespace {
+
+using test::GameFixture;
+
+TEST(MenuPrincActions, DisablingSaveOrNextYearHidesItsFrameEnablingNeverShowsOne) {
+  MenuPrinc m;
+  m.actions.cadreSauvegarde = true;
+  m.actions.cadreAnneeSuivante = true;
+  m.actions.cadreOrdres = true;
+  m.ActiverSauvegarde(false);
+  m.ActiverSauvegarde(true);
+  EXPECT_TRUE(m.actions.sauvegarde);
+  EXPECT_FALSE(m.actions.cadreSauvegarde);
+
+  // Hidden even when the command was already off.
+  m.DesactiverAnneeSuivante();
+  m.actions.cadreAnneeSuivante = true;
+  m.DesactiverAnneeSuivante();
+  EXPECT_FALSE(m.actions.cadreAnneeSuivante);
+  m.ActiverAnneeSuivante();
+  EXPECT_TRUE(m.actions.anneeSuivante);
+  EXPECT_FALSE(m.actions.cadreAnneeSuivante);
+
+  // The order frame belongs to the callers alone.
+  m.ActiverVisualisations(true);
+  m.ActiverAnneePrecedente(true);
+  EXPECT_TRUE(m.actions.cadreOrdres);
+  EXPECT_TRUE(m.actions.visualisations);
+  EXPECT_TRUE(m.actions.anneePrecedente);
+  m.ActiverVisualisations(false);
+  m.ActiverAnneePrecedente(false);
+  EXPECT_FALSE(m.actions.visualisations);
+  EXPECT_FALSE(m.actions.anneePrecedente);
+}
+
+// The game in memory when the window refreshes.
+enum class Partie { Aucune, Locale, Web };
+
+struct CasVisibilite {
+  int edition;
+  int variante;
+  Partie partie;
+  // Expected, in the order of the columns below.
+  const char* attendu;
+};
+
+// Columns: language menu, studies, web settings, web mark, web sub-menu, convert to web, convert
+// to local, web site menu, sub-contracting sheets, scenario title, documentation menu, notice,
+// decision aid, aids by level, animator's memo, user manual, scenario description, course
+// sheets, optional documents. "1" shown, "0" hidden.
+std::string Colonnes(const Visibilites& v) {
+  std::string s;
+  for (bool b :
+       {v.menuLangue, v.etudes, v.parametrageWeb, v.imageWeb, v.partieWeb, v.convertirEnPartieWeb,
+        v.transfoWebEnNormal, v.menuSiteWeb, v.imprimerSousTraitance, v.titreScenario, v.menuAnimation,
+        v.noticeParticipants, v.aideALaDecision, v.aideALaDecisionParNiveau, v.aideMemoireAnimateur,
+        v.manuelUtilisation, v.descriptifScenario, v.fichesDeCours, v.documentsFacultatifs})
+    s += b ? '1' : '0';
+  return s;
+}
+
+class VisibiliteTest : public GameFixture, public ::testing::WithParamInterface<CasVisibilite> {};
+
+TEST_P(VisibiliteTest, RefreshShowsWhatTheEditionAndTheGameOffer) {
+  const CasVisibilite& c = GetParam();
+  EditionCode = c.edition;
+  VarianteScenario = c.variante;
+  AppliquerEdition(c.edition, c.variante);
+  if (c.partie != Partie::Aucune) {
+    InitialiserParametresPartie();
+    NombreEntreprises = 4;
+    AnneeCourante = 1;
+    autoriseSousTraitance = 1;
+  }
+  webIdPartie = c.partie == Partie::Web ? 42 : -1;
+
+  MenuPrinc m;
+  m.Rafraichir(true);
+  EXPECT_EQ(Colonnes(m.visibilites), c.attendu);
+  // A second refresh decides the same.
+  m.Rafraichir(true);
+  EXPECT_EQ(Colonnes(m.visibilites), c.attendu);
+}
+
+// Editions 5 to 9 have no web games and no sub-contracting; the scenario title exists only in
+// edition 5 (the school editions translate theirs later in the start-up). Without web games the
+// two conversion items keep their designed state under their hidden sub-menu.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Editions, VisibiliteTest, ::testing::Values(
+  //             code var partie            langue..souTr scen menu..facult
+  CasVisibilite{1, 0, Partie::Aucune,      "1110110000" "111111010"},
+  CasVisibilite{1, 0, Partie::Web,         "1111101100" "111111010"},
+  CasVisibilite{3, 0, Partie::Aucune,      "1110110000" "111111010"},
+  CasVisibilite{3, 0, Partie::Locale,      "1110110010" "111111010"},
+  CasVisibilite{3, 0, Partie::Web,         "1111101110" "111111010"},
+  CasVisibilite{5, 0, Partie::Aucune,      "1100011001" "100000000"},
+  CasVisibilite{5, 1, Partie::Aucune,      "1000011001" "111011110"},
+  CasVisibilite{5, 1, Partie::Web,         "1000011001" "111011110"},
+  CasVisibilite{6, 0, Partie::Aucune,      "1000011000" "110001000"},
+  CasVisibilite{6, 0, Partie::Locale,      "1000011000" "110001000"},
+  CasVisibilite{7, 0, Partie::Aucune,      "1000011000" "111011011"},
+  CasVisibilite{7, 0, Partie::Web,         "1000011000" "111011011"},
+  CasVisibilite{8, 0, Partie::Aucune,      "1000011000" "100000000"},
+  CasVisibilite{9, 0, Partie::Locale,      "1000011000" "100000000"}));
+// clang-format on
+
+TEST_F(GameFixture, ASingleLanguageHidesTheLanguageMenuAndSoDoesTheSwitch) {
+  MenuPrinc m;
+  m.Rafraichir(false);
+  EXPECT_FALSE(m.visibilites.menuLangue);
+  ModuleLangues = 0;
+  m.Rafraichir(true);
+  EXPECT_FALSE(m.visibilites.menuLangue);
+}
+
+TEST_F(GameFixture, DocumentationEntriesTheEditionLeavesAloneKeepTheirState) {
+  EditionCode = 3;
+  MenuPrinc m;
+  m.visibilites.noticeParticipants = false;  // as the opening of a game with a scenario leaves it
+  m.visibilites.menuAnimation = false;
+  m.Rafraichir(true);
+  EXPECT_FALSE(m.visibilites.noticeParticipants);
+  EXPECT_FALSE(m.visibilites.menuAnimation);
+  EXPECT_TRUE(m.visibilites.manuelUtilisation);
+}
+
+TEST(MenuPrincOption, OnlyExactlyTrueOrVraiShowsTheCurrencySettings) {
+  for (const auto& [valeur, visible] : std::initializer_list<std::pair<const char*, bool>>{
+           {"true", true}, {"vrai", true}, {"TRUE", false}, {"Vrai", false}, {"", false}, {"1", false}}) {
+    SCOPED_TRACE(valeur);
+    MenuPrinc m;
+    m.LireOptionMonnaie(valeur);
+    EXPECT_EQ(m.visibilites.parametrageDesMonnaies, visible);
+  }
+}
+
+TEST_F(GameFixture, WebMarksFollowTheTurnAndTheLock) {
+  webIdPartie = -1;
+  TourWeb = 3;
+  MarquesWeb m = MenuPrinc::PlacerMarquesWeb(10, 244, 782, 10);
+  EXPECT_FALSE(m.anneeWeb || m.lock || m.unlock);
+
+  webIdPartie = 7;
+  TourWebVerrouille = 1;
+  m = MenuPrinc::PlacerMarquesWeb(10, 244, 782, 10);
+  // x = 10 + 73 * 3 = 229
+  EXPECT_EQ(m, (MarquesWeb{204, 229, 231, 214, 229, 202, true, true, false}));
+  TourWebVerrouille = 0;
+  m = MenuPrinc::PlacerMarquesWeb(10, 244, 782, 10);
+  EXPECT_TRUE(m.unlock);
+  EXPECT_FALSE(m.lock);
+
+  // A strip of 50 pixels or less, or without years, counts one pixel a year.
+  EXPECT_EQ(MenuPrinc::PlacerMarquesWeb(0, 100, 50, 10).unlockX, 3);
+  EXPECT_EQ(MenuPrinc::PlacerMarquesWeb(0, 100, 782, 0).unlockX, 3);
+  ModuleWeb = 0;
+  m = MenuPrinc::PlacerMarquesWeb(10, 244, 782, 10);
+  EXPECT_FALSE(m.anneeWeb || m.lock || m.unlock);
+}
+
+TEST(MenuPrincTextes, GameNameIsTheFileNamesLastComponent) {
+  EXPECT_EQ(NomPartieAffiche("C:\\Jeux\\STN\\Partie du lundi"), "Partie du lundi");
+  EXPECT_EQ(NomPartieAffiche("/home/prof/TN-17.2-Melisk/STN/essai"), "essai");
+  EXPECT_EQ(NomPartieAffiche("essai"), "essai");
+  EXPECT_EQ(NomPartieAffiche(""), "");
+}
+
+TEST(MenuPrincImage, YearPicturePathByYearAndEdition) {
+  DefinirDossierProgramme("/opt/tarnelio");
+  struct Cas {
+    int edition, annee;
+    const char* fin;
+  };
+  for (const Cas& c :
+       {Cas{3, 0, "tour/tour-1.jpg"}, Cas{3, 11, "tour/tour-1.jpg"}, Cas{3, 1, "tour/tour-1.jpg"},
+        Cas{3, 10, "tour/tour-10.jpg"}, Cas{6, 3, "tour/tour-3.jpg"}, Cas{8, 4, "tour/scooters/tour-4.jpg"},
+        Cas{9, 5, "tour/sacs_voyage/tour-5.jpg"}}) {
+    SCOPED_TRACE(c.fin);
+    EXPECT_EQ(CheminImageTour(c.edition, c.annee), std::string("/opt/tarnelio/MediaData/") + c.fin);
+  }
+  DefinirDossierProgramme("");
+}
+
+TEST(MenuPrincEcran, SmallScreensAreToldToChangeTheDisplayByHand) {
+  test::FauxDialogues dialogues;
+  EXPECT_FALSE(VerifierResolution(800, 600));
+  EXPECT_FALSE(VerifierResolution(1280, 1024));
+  EXPECT_TRUE(dialogues.demandes.empty());
+  EXPECT_TRUE(VerifierResolution(1024, 599));
+  EXPECT_TRUE(VerifierResolution(799, 1024));
+  ASSERT_EQ(dialogues.demandes.size(), 2u);
+  EXPECT_EQ(dialogues.demandes[0].titre, "!msg!!EcranPrincipal_ChangeResolutionNecessaire_Title!!!");
+  EXPECT_NE(dialogues.demandes[0].texte.find("ChangeResolutionManuel3"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tn

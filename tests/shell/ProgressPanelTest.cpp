@@ -1,0 +1,130 @@
+// The year progress strip drawn on the recording canvas: box widths, label places and colours,
+// the bump under the current year and the web turn's marker.
+
+#include "shell/ProgressPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "model/GameData.h"
+#include "tests/support/CanvasEnregistreur.h"
+#include "tests/support/GameFixture.h"
+
+namespace tn {
+namespace {
+
+using test::CanvasEnregistreur;
+using test::Trace;
+
+constexpr Couleur kArgent = RVB(192, 192, 192);
+constexpr Couleur kBleu = RVB(0, 0, 255);
+constexpr Couleur kVert = RVB(0, 128, 0);
+
+class ProgressPanelTest : public test::GameFixture {
+ protected:
+  CanvasEnregistreur canvas;
+  void SetUp() override {
+    GameFixture::SetUp();
+    webIdPartie = -1;  // a local game unless a test says otherwise
+  }
+  void Dessiner(int largeur, int annees, int courante) {
+    DessinerProgression(canvas, largeur, 80, {annees, courante, 2021});
+  }
+};
+
+TEST(LargeurAnnee, BoxWidthByStripWidthAndYears) {
+  EXPECT_EQ(LargeurAnneeProgression(782, 10), 73);
+  EXPECT_EQ(LargeurAnneeProgression(782, 6), 122);
+  EXPECT_EQ(LargeurAnneeProgression(782, 1), 732);
+  EXPECT_EQ(LargeurAnneeProgression(50, 10), 1);
+  EXPECT_EQ(LargeurAnneeProgression(0, 10), 1);
+  EXPECT_EQ(LargeurAnneeProgression(782, 0), 0);
+}
+
+TEST_F(ProgressPanelTest, TenYearsOnTheMainWindowsStrip) {
+  Dessiner(782, 10, 4);
+  const auto textes = canvas.DeType(Trace::Type::Texte);
+  ASSERT_EQ(textes.size(), 10u);
+  for (int a = 1; a <= 10; ++a) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(textes[a - 1].texte, std::to_string(2020 + a));
+    EXPECT_EQ(textes[a - 1].points[0], (Point{2 + 73 * a, 28}));
+  }
+  EXPECT_EQ(textes[0].points[0].x, 75);
+  EXPECT_EQ(textes[1].points[0].x, 148);
+  EXPECT_EQ(textes[9].points[0].x, 732);
+
+  const auto lignes = canvas.DeType(Trace::Type::Ligne);
+  // Nine separators, then the four segments of the baseline with its bump.
+  ASSERT_EQ(lignes.size(), 13u);
+  EXPECT_EQ(lignes[0].points, (std::vector<Point>{{123, 25}, {123, 45}}));
+  EXPECT_EQ(lignes[8].points, (std::vector<Point>{{707, 25}, {707, 45}}));
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(lignes[i].stylo.couleur, kArgent);
+  EXPECT_EQ(lignes[9].points, (std::vector<Point>{{0, 75}, {73 * 4 - 30, 75}}));
+  EXPECT_EQ(lignes[10].points[1], (Point{73 * 4 + 10, 55}));  // the peak
+  EXPECT_EQ(lignes[12].points[1], (Point{782, 75}));
+  EXPECT_EQ(lignes[10].stylo.couleur, RVB(128, 128, 128));
+  EXPECT_EQ(canvas.brosse.style, BROSSE_VIDE);
+}
+
+TEST_F(ProgressPanelTest, SixYearsGiveWiderBoxes) {
+  Dessiner(782, 6, 1);
+  const auto textes = canvas.DeType(Trace::Type::Texte);
+  ASSERT_EQ(textes.size(), 6u);
+  EXPECT_EQ(textes[0].points[0].x, 124);
+  EXPECT_EQ(textes[1].points[0].x, 246);
+  EXPECT_EQ(textes[5].points[0].x, 734);
+}
+
+TEST_F(ProgressPanelTest, CurrentYearBlueAndBoldSavedGreenOthersSilver) {
+  AnneeSauvegardee[1] = 1;
+  AnneeSauvegardee[2] = 1;
+  AnneeSauvegardee[3] = 0;
+  Dessiner(782, 4, 2);
+  const auto textes = canvas.DeType(Trace::Type::Texte);
+  ASSERT_EQ(textes.size(), 4u);
+  EXPECT_EQ(textes[0].police.couleur, kVert);
+  EXPECT_EQ(textes[0].police.style, STYLE_AUCUN);
+  EXPECT_EQ(textes[1].police.couleur, kBleu);  // saved, but current
+  EXPECT_EQ(textes[1].police.style, STYLE_GRAS);
+  EXPECT_EQ(textes[2].police.couleur, kArgent);
+  EXPECT_EQ(textes[2].police.style, STYLE_AUCUN);
+  EXPECT_EQ(textes[3].police.couleur, kArgent);
+}
+
+TEST_F(ProgressPanelTest, WebMarkerSitsOverTheServersTurnWhateverTheCurrentYear) {
+  TourWeb = 3;
+  webIdPartie = -1;
+  Dessiner(782, 10, 7);
+  EXPECT_EQ(canvas.Texte("Web"), nullptr);
+
+  for (int courante : {1, 7}) {
+    SCOPED_TRACE(courante);
+    canvas.traces.clear();
+    webIdPartie = 12;
+    Dessiner(782, 10, courante);
+    const Trace* web = canvas.Texte("Web");
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->points[0], (Point{219, 5}));
+    EXPECT_EQ(web->police.couleur, kVert);
+    const auto lignes = canvas.DeType(Trace::Type::Ligne);
+    ASSERT_EQ(lignes.size(), 9u + 4u + 4u);
+    EXPECT_EQ(lignes[13].points[0], (Point{189, 1}));
+    EXPECT_EQ(lignes[14].points[1], (Point{229, 25}));  // the V's point, above the third label
+    EXPECT_EQ(lignes[16].points[1], (Point{269, 1}));
+    EXPECT_EQ(lignes[14].stylo.couleur, kVert);
+  }
+
+  // Without web games nothing marks the turn.
+  canvas.traces.clear();
+  ModuleWeb = 0;
+  Dessiner(782, 10, 1);
+  EXPECT_EQ(canvas.Texte("Web"), nullptr);
+}
+
+TEST_F(ProgressPanelTest, NothingForAGameWithoutYears) {
+  Dessiner(782, 0, 0);
+  EXPECT_TRUE(canvas.traces.empty());
+}
+
+}  // namespace
+}  // namespace tn
