@@ -62,6 +62,30 @@ void MenuPrinc::ActiverAnneePrecedente(bool actif) {
   actions.anneePrecedente = actif;
 }
 
+void MenuPrinc::EtatSaisieOrdres() {
+  if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS) AnneeSauvegardee[AnneeCourante] = 0;
+  actions.cadreOrdres = true;
+  ActiverVisualisations(false);
+  ActiverSauvegarde(false);
+  DesactiverAnneeSuivante();
+  actions.impressionRapports = false;
+  actions.impressionSynthese = false;
+  actions.impressionOrdres = false;
+  actions.impressionFeuillesVierges = true;
+  ActiverAnneePrecedente(AnneeCourante != 1);
+  if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
+  PartieModifiee = false;
+}
+
+bool MenuPrinc::ConfirmerQuitter() const {
+  const bool anneeNonSauvee =
+      AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && AnneeSauvegardee[AnneeCourante] == 0;
+  const std::string cle = anneeNonSauvee && PartieModifiee ? "EcranPrincipal_QuitterSansSauverConfirmation"
+                                                           : "EcranPrincipal_Confirme_Quitter";
+  return Dialogues().Question(Msg(cle), Msg(cle + "_Title"), Boutons::OuiNonAnnuler, Reponse::Non,
+                              Icone::Avertissement) == Reponse::Oui;
+}
+
 void MenuPrinc::Rafraichir(bool plusieursLangues) {
   Visibilites& v = visibilites;
   const bool partieWebOuverte = webIdPartie != -1;

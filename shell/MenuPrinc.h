@@ -19,6 +19,11 @@ struct EtatActions {
   bool cadreOrdres = false;  // enter the current year's orders
   bool cadreSauvegarde = false;
   bool cadreAnneeSuivante = false;
+  // Print items that need results, and the blank order sheets, which never do.
+  bool impressionOrdres = false;
+  bool impressionRapports = false;
+  bool impressionSynthese = false;
+  bool impressionFeuillesVierges = true;
   bool operator==(const EtatActions&) const = default;
 };
 
@@ -73,6 +78,15 @@ class MenuPrinc {
   void ActiverAnneeSuivante();
   void DesactiverAnneeSuivante();
   void ActiverAnneePrecedente(bool actif);
+
+  // The state of a game that waits for the current year's orders: only the orders are expected,
+  // nothing computed can be viewed, saved or printed; the previous year unless this is the
+  // first, never the next year.
+  void EtatSaisieOrdres();
+
+  // Quitting: the question that protects unsaved work when orders were accepted and the current
+  // year is not saved, the plain question otherwise. True when the animator answered Yes.
+  bool ConfirmerQuitter() const;
 
   // The display refresh: what is shown, from the edition, its module switches and the game in
   // memory (web game or not, sub-contracting allowed); `plusieursLangues` says whether the

@@ -77,6 +77,12 @@ std::string Colonnes(const Visibilites& v) {
   return s;
 }
 
+std::string NomCas(const ::testing::TestParamInfo<CasVisibilite>& info) {
+  const char* const partie[] = {"SansPartie", "Locale", "Web"};
+  return "Edition" + std::to_string(info.param.edition) + "Variante" + std::to_string(info.param.variante) +
+         partie[static_cast<int>(info.param.partie)];
+}
+
 class VisibiliteTest : public GameFixture, public ::testing::WithParamInterface<CasVisibilite> {};
 
 TEST_P(VisibiliteTest, RefreshShowsWhatTheEditionAndTheGameOffer) {
@@ -119,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Editions, VisibiliteTest, ::testing::Values(
   CasVisibilite{7, 0, Partie::Aucune,      "1000011000" "111011011"},
   CasVisibilite{7, 0, Partie::Web,         "1000011000" "111011011"},
   CasVisibilite{8, 0, Partie::Aucune,      "1000011000" "100000000"},
-  CasVisibilite{9, 0, Partie::Locale,      "1000011000" "100000000"}));
+  CasVisibilite{9, 0, Partie::Locale,      "1000011000" "100000000"}),
+  NomCas);
 // clang-format on
 
 TEST_F(GameFixture, ASingleLanguageHidesTheLanguageMenuAndSoDoesTheSwitch) {

@@ -1,0 +1,17 @@
+#pragma once
+// Short sounds of the program (the start-up chime). Sound is a nicety: a missing file, a file
+// that cannot be decoded or a machine without an audio device are ignored silently.
+
+#include <functional>
+#include <string>
+
+namespace tn {
+
+// Starts playing the WAV file at `chemin` (UTF-8) and returns at once.
+void JouerSon(const std::string& chemin);
+
+// Test seam: `lecteur` receives the paths in place of the audio device; an empty function
+// restores the real playback.
+void DefinirLecteurSon(std::function<void(const std::string&)> lecteur);
+
+}  // namespace tn

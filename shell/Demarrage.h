@@ -1,0 +1,43 @@
+#pragma once
+// The start-up of the program and its end: the edition, the working folder, the translation
+// catalogue, the log, the web module, the interface language, the screen check, the printer, the
+// currency manager and the start-up sound, in that order; and their release at the end of the
+// run. What needs a window or the machine (the language dialog, the screen's size, the web
+// module) comes from the caller, so that tests run the same steps with fakes.
+
+#include <functional>
+#include <string>
+
+namespace tn {
+
+struct ActionsDemarrage {
+  // Shows the language choice; true when a language was applied. Shown until one is.
+  std::function<bool()> choisirLangue;
+  // Creates the web-service client, when the edition offers web games.
+  std::function<void()> creerModuleWeb;
+  // The size of the primary screen in pixels.
+  std::function<void(int& largeur, int& hauteur)> tailleEcran;
+};
+
+// Runs the start-up steps up to the opening of a game. Returns the value of "Monnaie" in the
+// settings store, which decides whether the currency settings are offered.
+std::string Demarrer(const ActionsDemarrage& actions);
+
+// The interface language: the one kept in the settings store when the language list has it,
+// otherwise the animator's choice; then the help file of that language.
+void ChoisirLangueDemarrage(const std::function<bool()>& choisirLangue);
+
+// A new currency manager with the one currency of the run, in the interface language, as both
+// reference and display currency. Also run after a change of language.
+void InitialiserGestionnaireMonnaie();
+
+// The start-up sound, beside the program.
+std::string CheminSonDemarrage();
+
+// Closes the log; nothing may write to it afterwards.
+void FermerLog();
+
+// The end of the run: the log, the currency manager and the catalogue go, in that order.
+void Arreter();
+
+}  // namespace tn

@@ -1,0 +1,139 @@
+#include "shell/ui/About.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+#include "model/GameData.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "platform/Dialogues.h"
+#include "platform/ImageJpeg.h"
+#include "platform/Son.h"
+#include "services/Messages.h"
+#include "shell/Demarrage.h"
+
+namespace tn {
+
+TFAbout::TFAbout(QWidget* proprietaire) : QDialog(proprietaire) {
+  setObjectName(QStringLiteral("FAbout"));
+  setFixedSize(967, 724);
+  setFont(QFont(FamillePolice("MS Sans Serif"), 8));
+  QPalette blanc = palette();
+  blanc.setColor(QPalette::Window, Qt::white);
+  setPalette(blanc);
+  setAutoFillBackground(true);
+  setMouseTracking(true);
+
+  LabelVersion = Placer<QLabel>(this, "LabelVersion", 18, 16, 927, 27);
+  LabelVersion->setAlignment(Qt::AlignCenter);
+  LabelVersion->setFont(QFont(FamillePolice("Arial"), 16, QFont::Bold));
+  LabelVersion->setStyleSheet(QStringLiteral("color: #1d3b66;"));
+
+  // The frame of the body carries the box's designed picture as its background.
+  Bevel1 = Placer<QFrame>(this, "Bevel1", 18, 49, 927, 526);
+  Bevel1->setFrameShape(QFrame::Box);
+  Bevel1->setStyleSheet(QStringLiteral("QFrame#Bevel1 { border: 1px solid #b9c6d4; }"));
+  auto* fond = new QLabel(Bevel1);
+  fond->setObjectName(QStringLiteral("FondAbout"));
+  fond->setGeometry(1, 1, 925, 524);
+  fond->setScaledContents(true);
+  fond->setPixmap(QPixmap::fromImage(ImageJpegProgramme("About_Fond")));
+
+  Image1 = Placer<QLabel>(this, "Image1", 672, 143, 269, 313);
+  Image1->setScaledContents(true);
+  Image1->setPixmap(QPixmap::fromImage(ImageJpegProgramme("About_Image")));
+  Image1->installEventFilter(this);
+
+  Bevel4 = Placer<QFrame>(this, "Bevel4", 265, 509, 496, 57);
+  Bevel4->setStyleSheet(
+      QStringLiteral("QFrame#Bevel4 { border: 1px solid #b9c6d4; border-radius: 4px; background: white; }"));
+  LabelPourInformation = Placer<QLabel>(Bevel4, "LabelPourInformation", 4, 0, 488, 57);
+  LabelPourInformation->setAlignment(Qt::AlignCenter);
+  LabelPourInformation->setFont(QFont(FamillePolice("Arial"), 10));
+
+  LabelConceptionProgrammation = Placer<QLabel>(this, "LabelConceptionProgrammation", 18, 584, 927, 20);
+  LabelConceptionProgrammation->setAlignment(Qt::AlignCenter);
+  QFont gras = font();
+  gras.setBold(true);
+  LabelConceptionProgrammation->setFont(gras);
+  LabelConceptionProgrammation->installEventFilter(this);
+
+  Label1 = Placer<QLabel>(this, "Label1", 38, 642, 451, 16);
+  Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LabelPageWeb = Placer<QLabel>(this, "LabelPageWeb", 495, 642, 322, 16);
+  QFont lien = gras;
+  lien.setUnderline(true);
+  LabelPageWeb->setFont(lien);
+  LabelPageWeb->setCursor(Qt::PointingHandCursor);
+  LabelPageWeb->installEventFilter(this);
+  CouleurLien("blue");
+
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 444, 672, 80, 33);
+  BoutonOK->setDefault(true);
+  connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFAbout::CouleurLien(const char* couleur) {
+  LabelPageWeb->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(couleur)));
+}
+
+void TFAbout::FormShow() {
+  LabelVersion->setText(Qt8(TitreEdition));
+  setWindowTitle(Qt8(Msg("About_Titre")));
+  LabelPourInformation->setText(Qt8(Msg("About_PourInformation") + " " + CONTACT_EDITEUR));
+  LabelPageWeb->setText(QString::fromLatin1(PAGE_WEB_EDITEUR));
+  LabelConceptionProgrammation->setText(Qt8(Msg("About_Conception") + " : " + Msg("About_Concepteur") +
+                                            " - " + Msg("About_Programmation") + " : " +
+                                            Msg("About_Programmeur")));
+  Label1->setText(Qt8(Msg("About_VisitezPageWeb")));
+  BoutonOK->setText(Qt8(Msg("About_OK")));
+  JouerSon(CheminSonDemarrage());
+}
+
+const char* DateConstruction() {
+  return __DATE__ " " __TIME__;
+}
+
+void TFAbout::ImageDblClick() {
+  Information(TitreEdition + " (" + DateConstruction() + ")", TitreEdition);
+}
+
+void TFAbout::LabelPageWebClick() {
+  QDesktopServices::openUrl(QUrl(QString::fromLatin1(PAGE_WEB_EDITEUR)));
+}
+
+void TFAbout::showEvent(QShowEvent* evenement) {
+  FormShow();
+  QDialog::showEvent(evenement);
+}
+
+bool TFAbout::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::MouseButtonDblClick &&
+      (objet == Image1 || objet == LabelConceptionProgrammation)) {
+    ImageDblClick();
+    return true;
+  }
+  if (objet == LabelPageWeb) {
+    if (evenement->type() == QEvent::Enter) CouleurLien("red");
+    if (evenement->type() == QEvent::MouseButtonRelease) LabelPageWebClick();
+  }
+  return QDialog::eventFilter(objet, evenement);
+}
+
+void TFAbout::mouseMoveEvent(QMouseEvent* evenement) {
+  // The link turns blue again only over the box's own background, as the design wants.
+  CouleurLien("blue");
+  QDialog::mouseMoveEvent(evenement);
+}
+
+void AfficherAbout(QWidget* proprietaire) {
+  TFAbout about(proprietaire);
+  about.exec();
+}
+
+}  // namespace tn

@@ -1,0 +1,525 @@
+#include "shell/ui/MenuPrinc.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "model/GameData.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "platform/ImageJpeg.h"
+#include "platform/Imprimante.h"
+#include "services/Messages.h"
+#include "services/TextesImprimante.h"
+#include "services/ui/Langue.h"
+#include "shell/Demarrage.h"
+#include "shell/ui/About.h"
+#include "shell/ui/ProgressPanel.h"
+
+namespace tn {
+
+namespace {
+
+// The look of the command buttons: raised tiles that light up under the mouse and fade when off.
+constexpr const char* kStyleBoutons = R"(
+QToolButton {
+  border: 1px solid #9fb0c4; border-radius: 5px; padding: 2px;
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e2e9f2);
+  color: #1c2b3d;
+}
+QToolButton:hover {
+  border-color: #3d7fd6;
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f7fbff, stop:1 #d6e6fa);
+}
+QToolButton:pressed { background: #c3d8f3; }
+QToolButton:disabled { color: #a0a6ad; border-color: #d3d8de; background: #f4f6f8; }
+QFrame#CadreBoutons {
+  border: 1px solid #b9c6d4; border-radius: 6px;
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #eef3f8);
+}
+QFrame#PanelOrdres, QFrame#PanelSauvegarde, QFrame#PanelRougeAnneeSuivante {
+  background: #d81b1b; border: none; border-radius: 6px;
+}
+)";
+
+QIcon IconeProgramme(const char* nom) {
+  return QIcon(QPixmap::fromImage(ImageProgramme(nom)));
+}
+
+QToolButton* Bouton(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur,
+                    const char* icone, int tailleIcone) {
+  QToolButton* b = Placer<QToolButton>(parent, nom, gauche, haut, largeur, hauteur);
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  b->setIcon(IconeProgramme(icone));
+  b->setIconSize(QSize(tailleIcone, tailleIcone));
+  b->setCursor(Qt::PointingHandCursor);
+  return b;
+}
+
+QLabel* ImageFixe(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur,
+                  const char* image) {
+  QLabel* l = Placer<QLabel>(parent, nom, gauche, haut, largeur, hauteur);
+  l->setPixmap(QPixmap::fromImage(ImageProgramme(image)));
+  l->setScaledContents(true);
+  return l;
+}
+
+QFrame* CadreRouge(QWidget* parent, const char* nom, int gauche, int haut) {
+  return Placer<QFrame>(parent, nom, gauche, haut, 133, 89);
+}
+
+}  // namespace
+
+TFMenuPrinc::TFMenuPrinc(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("FMenuPrinc"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFont(QFont(FamillePolice("MS Sans Serif"), 8));
+  setWindowTitle(Qt8(TitreEdition));
+  ConstruireFace();
+  ConstruireMenus();
+  statusBar()->setObjectName(QStringLiteral("Bar"));
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->setFixedHeight(19);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TFMenuPrinc::~TFMenuPrinc() = default;
+
+void TFMenuPrinc::ConstruireFace() {
+  face = new QWidget(this);
+  face->setObjectName(QStringLiteral("Face"));
+  face->setFixedSize(811, 716 - 19);
+  QPalette blanc = face->palette();
+  blanc.setColor(QPalette::Window, Qt::white);
+  face->setPalette(blanc);
+  face->setAutoFillBackground(true);
+  face->setStyleSheet(QString::fromLatin1(kStyleBoutons));
+  setCentralWidget(face);
+
+  Image = Placer<QLabel>(face, "Image", 10, 20, 360, 240);
+  Image->setScaledContents(true);
+  Image->setPixmap(QPixmap::fromImage(ImageJpegProgramme("MenuPrinc_Image")));
+  Image->setFrameShape(QFrame::NoFrame);
+
+  LabelTitrePrincipal = Placer<QLabel>(face, "LabelTitrePrincipal", 370, 65, 440, 45);
+  LabelTitrePrincipal->setAlignment(Qt::AlignCenter);
+  QFont grand(FamillePolice("Arial"), 20, QFont::Bold);
+  LabelTitrePrincipal->setFont(grand);
+  LabelTitrePrincipal->setStyleSheet(QStringLiteral("color: #1d3b66;"));
+  LabelTitrePrincipal2 = Placer<QLabel>(face, "LabelTitrePrincipal2", 371, 110, 440, 20);
+  LabelTitrePrincipal2->setAlignment(Qt::AlignCenter);
+  QFont italique(FamillePolice("Arial"), 11);
+  italique.setItalic(true);
+  LabelTitrePrincipal2->setFont(italique);
+  LabelTitrePrincipal2->setStyleSheet(QStringLiteral("color: #2f4f7a;"));
+  LabelTitre = Placer<QLabel>(face, "LabelTitre", 374, 143, 440, 20);
+  LabelTitre->setAlignment(Qt::AlignCenter);
+  LabelTitre->setFont(QFont(FamillePolice("Arial"), 10));
+  LabelTitre->setStyleSheet(QStringLiteral("color: #33475e;"));
+  LNomFichier = Placer<QLabel>(face, "LNomFichier", 370, 169, 440, 15);
+  LNomFichier->setAlignment(Qt::AlignCenter);
+  LNomFichier->setStyleSheet(QStringLiteral("color: #c00000;"));
+
+  CadreBoutons = Placer<QFrame>(face, "CadreBoutons", 10, 323, 782, 306);
+
+  // The red frames lie behind their buttons, so they are made first.
+  PanelOrdres = CadreRouge(face, "PanelOrdres", 153, 425);
+  PanelSauvegarde = CadreRouge(face, "PanelSauvegarde", 286, 425);
+  PanelRougeAnneeSuivante = CadreRouge(face, "PanelRougeAnneeSuivante", 650, 422);
+
+  BoutonPrecedent = Bouton(face, "BoutonPrecedent", 24, 432, 125, 75, "Bouton_Precedent", 32);
+  BoutonFeuilleOrdres = Bouton(face, "BoutonFeuilleOrdres", 157, 432, 125, 75, "Bouton_Ordres", 32);
+  BoutonSauvegarde = Bouton(face, "BoutonSauvegarde", 290, 432, 125, 75, "Bouton_Sauvegarde", 32);
+  BoutonRapports = Bouton(face, "BoutonRapports", 422, 405, 110, 129, "Bouton_Rapports", 56);
+  BoutonNuage = Bouton(face, "BoutonNuage", 537, 332, 110, 50, "Bouton_Nuage", 22);
+  BoutonSynthese = Bouton(face, "BoutonSynthese", 537, 388, 110, 50, "Bouton_Synthese", 22);
+  BoutonCourbes = Bouton(face, "BoutonCourbes", 537, 444, 110, 50, "Bouton_Courbes", 22);
+  BoutonClassements = Bouton(face, "BoutonClassements", 537, 500, 110, 50, "Bouton_Classements", 22);
+  BoutonEtudes = Bouton(face, "BoutonEtudes", 537, 556, 110, 50, "Bouton_Etudes", 22);
+  BoutonAnneeSuivante = Bouton(face, "BoutonAnneeSuivante", 654, 432, 125, 75, "Bouton_Suivante", 32);
+  BoutonQuitter = Bouton(face, "BoutonQuitter", 658, 639, 125, 50, "Bouton_Quitter", 20);
+  BoutonQuitter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  BoutonQuitter->setFocusPolicy(Qt::NoFocus);
+
+  ImageWeb = ImageFixe(face, "ImageWeb", 190, 520, 70, 70, "ImageWeb");
+  ImageAnneeWeb = ImageFixe(face, "ImageAnneeWeb", 0, 0, 20, 20, "ImageAnneeWeb");
+  ImageLock = ImageFixe(face, "ImageLock", 0, 0, 30, 30, "ImageLock");
+  ImageUnlock = ImageFixe(face, "ImageUnlock", 0, 0, 40, 43, "ImageUnlock");
+  ImageAnneeWeb->hide();
+  ImageLock->hide();
+  ImageUnlock->hide();
+
+  ProgressPanel = new TProgressPanel(face);
+  ProgressPanel->hide();
+
+  connect(BoutonPrecedent, &QToolButton::clicked, this, &TFMenuPrinc::BoutonPrecedentClick);
+  connect(BoutonFeuilleOrdres, &QToolButton::clicked, this, &TFMenuPrinc::ButtonOrdreClick);
+  connect(BoutonSauvegarde, &QToolButton::clicked, this, &TFMenuPrinc::ButtonSauvegardeClick);
+  connect(BoutonRapports, &QToolButton::clicked, this, &TFMenuPrinc::ButtonRapportsClick);
+  connect(BoutonNuage, &QToolButton::clicked, this, &TFMenuPrinc::BoutonNuageClick);
+  connect(BoutonSynthese, &QToolButton::clicked, this, &TFMenuPrinc::BoutonSyntheseClick);
+  connect(BoutonCourbes, &QToolButton::clicked, this, &TFMenuPrinc::BoutonCourbesClick);
+  connect(BoutonClassements, &QToolButton::clicked, this, &TFMenuPrinc::ButtonClassementsClick);
+  connect(BoutonEtudes, &QToolButton::clicked, this, &TFMenuPrinc::BoutonEtudesClick);
+  connect(BoutonAnneeSuivante, &QToolButton::clicked, this, &TFMenuPrinc::ButtonSuivanteClick);
+  connect(BoutonQuitter, &QToolButton::clicked, this, &TFMenuPrinc::QuitterClick);
+
+  libelles.insert(
+      libelles.end(),
+      {{LabelTitre, "EcranPrincipal_Titre", nullptr, false},
+       {BoutonPrecedent, "EcranPrincipal_BoutonAnneePrecedente", "EcranPrincipal_BoutonAnneePrecedenteHint",
+        false},
+       {BoutonFeuilleOrdres, "EcranPrincipal_BoutonFeuilleOrdre", "EcranPrincipal_BoutonFeuilleOrdreHint",
+        false},
+       {BoutonSauvegarde, "EcranPrincipal_BoutonSauvegarde", "EcranPrincipal_BoutonSauvegardeHint", false},
+       {BoutonRapports, "EcranPrincipal_BoutonRapports", "EcranPrincipal_BoutonRapportsHint", false},
+       {BoutonNuage, "EcranPrincipal_BoutonCorrelations", "EcranPrincipal_BoutonCorrelationsHint", false},
+       {BoutonSynthese, "EcranPrincipal_BoutonSynthèse", "EcranPrincipal_BoutonSynthèseHint", false},
+       {BoutonCourbes, "EcranPrincipal_BoutonCourbes", "EcranPrincipal_BoutonCourbesHint", false},
+       {BoutonClassements, "EcranPrincipal_BoutonClassements", "EcranPrincipal_BoutonClassementsHint", false},
+       {BoutonEtudes, "EcranPrincipal_BoutonEtudes", "EcranPrincipal_BoutonEtudesHint", false},
+       {BoutonAnneeSuivante, "EcranPrincipal_BoutonAnneeSuivante", "EcranPrincipal_BoutonAnneeSuivanteHint",
+        false},
+       {BoutonQuitter, "EcranPrincipal_BoutonQuitter", "EcranPrincipal_BoutonQuitterHint", false},
+       {ImageWeb, nullptr, "EcranPrincipal_Image_Web_Hint", false}});
+}
+
+QAction* TFMenuPrinc::Action(QMenu* menu, const char* nom, const char* cle, bool indente) {
+  QAction* action = menu->addAction(QString());
+  action->setObjectName(QString::fromLatin1(nom));
+  libelles.push_back({action, cle, nullptr, indente});
+  return action;
+}
+
+void TFMenuPrinc::ConstruireMenus() {
+  QMenuBar* barre = menuBar();
+  barre->setObjectName(QStringLiteral("MainMenu"));
+  auto menu = [&](const char* nom, const char* cle) {
+    QMenu* m = barre->addMenu(QString());
+    m->setObjectName(QString::fromLatin1(nom));
+    libelles.push_back({m, cle, nullptr, false});
+    return m;
+  };
+
+  MenuFichier = menu("MenuFichier", "EcranPrincipal_MenuFichier");
+  MenuNouvellepartie = Action(MenuFichier, "MenuNouvellepartie", "EcranPrincipal_MenuNouvellepartie");
+  MenuNouvellepartie->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  MenuCharger = Action(MenuFichier, "MenuCharger", "EcranPrincipal_MenuCharger");
+  MenuCharger->setVisible(false);  // saved games open from the title screen
+  MenuSauver = Action(MenuFichier, "MenuSauver", "EcranPrincipal_MenuSauver");
+  MenuSauver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  MenuSauverSous = Action(MenuFichier, "MenuSauverSous", "EcranPrincipal_MenuSauverSous");
+  MenuFichier->addSeparator()->setObjectName(QStringLiteral("N1"));
+  MenuQuitter = Action(MenuFichier, "MenuQuitter", "EcranPrincipal_MenuQuitter");
+  MenuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  MenuAction = menu("MenuAction", "EcranPrincipal_MenuAction");
+  MenuAnneePrecedente = Action(MenuAction, "MenuAnneePrecedente", "EcranPrincipal_MenuAnneePrecedente");
+  MenuFeuilledOrdre = Action(MenuAction, "MenuFeuilledOrdre", "EcranPrincipal_MenuFeuilledOrdre");
+  MenuNuage = Action(MenuAction, "MenuNuage", "EcranPrincipal_MenuNuage");
+  EtudesMenu = Action(MenuAction, "EtudesMenu", "EcranPrincipal_EtudesMenu");
+  MenuSynthese = Action(MenuAction, "MenuSynthese", "EcranPrincipal_MenuSynthese");
+  MenuRapports = Action(MenuAction, "MenuRapports", "EcranPrincipal_MenuRapports");
+  MenuCourbes = Action(MenuAction, "MenuCourbes", "EcranPrincipal_MenuCourbes");
+  MenuClassements = Action(MenuAction, "MenuClassements", "EcranPrincipal_MenuClassements");
+  MenuSauvegarde = Action(MenuAction, "MenuSauvegarde", "EcranPrincipal_MenuSauvegarde");
+  MenuAnneeSuivante = Action(MenuAction, "MenuAnneeSuivante", "EcranPrincipal_MenuAnneeSuivante");
+
+  MenuImpressions = menu("MenuImpressions", "EcranPrincipal_MenuImpressions");
+  MenuImprimerLesOrdres =
+      Action(MenuImpressions, "MenuImprimerLesOrdres", "EcranPrincipal_MenuImprimerLesOrdres");
+  MenuImpressionRapports =
+      Action(MenuImpressions, "MenuImpressionRapports", "EcranPrincipal_MenuImpressionRapports");
+  MenuImpressionSynthese =
+      Action(MenuImpressions, "MenuImpressionSynthese", "EcranPrincipal_MenuImpressionSynthese");
+  MenuImpressionFeuillesOrdresVierges = Action(MenuImpressions, "MenuImpressionFeuillesOrdresVierges",
+                                               "EcranPrincipal_MenuImpressionFeuillesOrdresVierges");
+  MenuImprimerSousTraitance =
+      Action(MenuImpressions, "MenuImprimerSousTraitance", "EcranPrincipal_MenuImprimerSousTraitance");
+  MenuImpressions->addSeparator()->setObjectName(QStringLiteral("N3"));
+  MenuImpressionParametrageImprimante =
+      Action(MenuImpressions, "MenuImpressionParametrageImprimante", "EcranPrincipal_ParametrageImprimante");
+
+  MenuParametrages = menu("MenuParametrages", "EcranPrincipal_MenuParametrages");
+  MenuParametresDeLaPartie =
+      Action(MenuParametrages, "MenuParametresDeLaPartie", "EcranPrincipal_MenuParametresDeLaPartie");
+  MenuPersonnalisationDesEntreprises = Action(MenuParametrages, "MenuPersonnalisationDesEntreprises",
+                                              "EcranPrincipal_MenuPersonnalisationDesEntreprises");
+  MenuParametrageDesMonnaies =
+      Action(MenuParametrages, "MenuParametrageDesMonnaies", "EcranPrincipal_MenuParametrageDesMonnaies");
+  Partieweb = MenuParametrages->addMenu(QString());
+  Partieweb->setObjectName(QStringLiteral("Partieweb"));
+  libelles.push_back({Partieweb, "EcranPrincipal_Parametrages_PartieWeb", nullptr, false});
+  ParamtrageWeb = Action(Partieweb, "ParamtrageWeb", "EcranPrincipal_Parametrages_ParametrageWeb");
+  TransfoWebEnNormal =
+      Action(Partieweb, "TransfoWebEnNormal", "EcranPrincipal_Parametrages_TransfoWebEnNormale");
+  ConvertirEnPartieWeb =
+      Action(Partieweb, "ConvertirEnPartieWeb", "EcranPrincipal_Parametrages_ConvertirEnPartieWeb");
+  MenuLangue = Action(MenuParametrages, "MenuLangue", "EcranPrincipal_MenuLangue");
+
+  MenuAnimation = menu("MenuAnimation", "EcranPrincipal_MenuDocAnimation");
+  MenuAnimationParticipants =
+      Action(MenuAnimation, "MenuAnimationParticipants", "EcranPrincipal_MenuAnimationParticipants");
+  MenuAnimationNoticeParticipants = Action(MenuAnimation, "MenuAnimationNoticeParticipants",
+                                           "EcranPrincipal_Animation_NoticeParticipants", true);
+  MenuAnimationAideALaDecision =
+      Action(MenuAnimation, "MenuAnimationAideALaDecision", "EcranPrincipal_Animation_AideALaDecision", true);
+  MenuAnimationAideALaDecisionSimplifie =
+      Action(MenuAnimation, "MenuAnimationAideALaDecisionSimplifie",
+             "EcranPrincipal_MenuAnimationAideALaDecisionSimplifie", true);
+  MenuAnimationAideALaDecisionStandard = Action(MenuAnimation, "MenuAnimationAideALaDecisionStandard",
+                                                "EcranPrincipal_MenuAnimationAideALaDecisionStandard", true);
+  MenuAnimationAideALaDecisionDeveloppe =
+      Action(MenuAnimation, "MenuAnimationAideALaDecisionDeveloppe",
+             "EcranPrincipal_MenuAnimationAideALaDecisionDeveloppe", true);
+  MenuAnimation->addSeparator()->setObjectName(QStringLiteral("N2"));
+  MenuAnimationAnimateur =
+      Action(MenuAnimation, "MenuAnimationAnimateur", "EcranPrincipal_MenuAnimationAnimateur");
+  AideMemoireAnimateur = Action(MenuAnimation, "AideMemoireAnimateur", "AideMemoireAnimateur", true);
+  MenuAnimationManuelUtilisation = Action(MenuAnimation, "MenuAnimationManuelUtilisation",
+                                          "EcranPrincipal_Animation_ManuelUtilisation", true);
+  Descriptifduscenario =
+      Action(MenuAnimation, "Descriptifduscenario", "EcranPrincipal_Animation_Descriptifduscenario", true);
+  MenuAnimationFichesDeCours =
+      Action(MenuAnimation, "MenuAnimationFichesDeCours", "EcranPrincipal_Animation_FicheDeCours", true);
+  MenuAnimationQCM = Action(MenuAnimation, "MenuAnimationQCM", "EcranPrincipal_Animation_QCM", true);
+  MenuAnimationCorrige =
+      Action(MenuAnimation, "MenuAnimationCorrige", "EcranPrincipal_Animation_Corrige", true);
+  MenuAnimationDiaporama =
+      Action(MenuAnimation, "MenuAnimationDiaporama", "EcranPrincipal_Animation_Diaporama", true);
+  // The two headings name the groups below them; they run no command.
+  QFont titre = font();
+  titre.setBold(true);
+  MenuAnimationParticipants->setFont(titre);
+  MenuAnimationAnimateur->setFont(titre);
+
+  MenuSiteWeb = menu("MenuSiteWeb", "EcranPrincipal_MenuSiteWeb");
+  MenuWebOrdres = Action(MenuSiteWeb, "MenuWebOrdres", "EcranPrincipal_MenuWebOrdres");
+  MenuWebEquipes = Action(MenuSiteWeb, "MenuWebEquipes", "EcranPrincipal_MenuWebEquipes");
+  MenuWebRevenirSaisieWebPrecedent = Action(MenuSiteWeb, "MenuWebRevenirSaisieWebPrecedent",
+                                            "EcranPrincipal_MenuWebRevenirSaisieWebPrecedent");
+
+  MenuAPropos = barre->addAction(QString());
+  MenuAPropos->setObjectName(QStringLiteral("MenuAPropos"));
+  libelles.push_back({MenuAPropos, "EcranPrincipal_MenuAPropos", nullptr, false});
+
+  connect(MenuNouvellepartie, &QAction::triggered, this, &TFMenuPrinc::MenuNouvellepartieClick);
+  connect(MenuCharger, &QAction::triggered, this, &TFMenuPrinc::ButtonChargerClick);
+  connect(MenuSauver, &QAction::triggered, this, &TFMenuPrinc::ButtonSauvegardeClick);
+  connect(MenuSauverSous, &QAction::triggered, this, &TFMenuPrinc::MenuSauverSousClick);
+  connect(MenuQuitter, &QAction::triggered, this, &TFMenuPrinc::QuitterClick);
+  connect(MenuAnneePrecedente, &QAction::triggered, this, &TFMenuPrinc::BoutonPrecedentClick);
+  connect(MenuFeuilledOrdre, &QAction::triggered, this, &TFMenuPrinc::ButtonOrdreClick);
+  connect(MenuNuage, &QAction::triggered, this, &TFMenuPrinc::BoutonNuageClick);
+  connect(EtudesMenu, &QAction::triggered, this, &TFMenuPrinc::BoutonEtudesClick);
+  connect(MenuSynthese, &QAction::triggered, this, &TFMenuPrinc::BoutonSyntheseClick);
+  connect(MenuRapports, &QAction::triggered, this, &TFMenuPrinc::ButtonRapportsClick);
+  connect(MenuCourbes, &QAction::triggered, this, &TFMenuPrinc::BoutonCourbesClick);
+  connect(MenuClassements, &QAction::triggered, this, &TFMenuPrinc::ButtonClassementsClick);
+  connect(MenuSauvegarde, &QAction::triggered, this, &TFMenuPrinc::ButtonSauvegardeClick);
+  connect(MenuAnneeSuivante, &QAction::triggered, this, &TFMenuPrinc::ButtonSuivanteClick);
+  connect(MenuImpressionParametrageImprimante, &QAction::triggered, this,
+          &TFMenuPrinc::MenuImpressionParametrageImprimanteClick);
+  connect(MenuParametresDeLaPartie, &QAction::triggered, this, &TFMenuPrinc::ButtonParametresClick);
+  connect(MenuPersonnalisationDesEntreprises, &QAction::triggered, this,
+          &TFMenuPrinc::MenuPersonnalisationDesEntreprisesClick);
+  connect(MenuParametrageDesMonnaies, &QAction::triggered, this,
+          &TFMenuPrinc::MenuParametrageDesMonnaiesClick);
+  connect(MenuLangue, &QAction::triggered, this, &TFMenuPrinc::MenuLangueClick);
+  connect(MenuAPropos, &QAction::triggered, this, &TFMenuPrinc::MenuAProposClick);
+}
+
+void TFMenuPrinc::AppliquerTextes() {
+  for (const Libelle& l : libelles) {
+    if (l.cle != nullptr) {
+      QString texte = Qt8(Msg(l.cle));
+      if (l.indente) texte = QStringLiteral("    ") + texte;
+      if (auto* action = qobject_cast<QAction*>(l.cible))
+        action->setText(texte);
+      else if (auto* menu = qobject_cast<QMenu*>(l.cible))
+        menu->setTitle(texte);
+      else if (auto* bouton = qobject_cast<QToolButton*>(l.cible))
+        bouton->setText(texte);
+      else if (auto* label = qobject_cast<QLabel*>(l.cible))
+        label->setText(texte);
+    }
+    if (l.cleBulle != nullptr) {
+      if (auto* w = qobject_cast<QWidget*>(l.cible)) w->setStatusTip(Qt8(Msg(l.cleBulle)));
+    }
+  }
+}
+
+void TFMenuPrinc::Rafraichir() {
+  etat.Rafraichir(catalogueMessages != nullptr && catalogueMessages->plusieursLangues);
+
+  ProgressPanel->NombreAnnees = NombreAnnees;
+  ProgressPanel->AnneeCourante = AnneeCourante;
+  ProgressPanel->AnneeInitiale = AnneeInitiale;
+  const QRect cadre = CadreBoutons->geometry();
+  ProgressPanel->setGeometry(cadre.left(), cadre.top() - 80 + 1, cadre.width(), 80);
+  ProgressPanel->show();
+  ProgressPanel->raise();
+  Image->move(20, 2);
+
+  LNomFichier->setText(Qt8(Msg("EcranPrincipal_Partie") + NomPartieAffiche(NomFichierPartie)));
+  AppliquerTextes();
+
+  LabelTitrePrincipal->setText(Qt8(TitreEdition));
+  LabelTitrePrincipal2->setText(Qt8(TitreScenario));
+  if (!etat.visibilites.titreScenario) {
+    // The subtitle takes the empty place of the scenario's title.
+    LabelTitre->move(LabelTitre->x(), LabelTitrePrincipal2->y());
+    LabelTitrePrincipal2->hide();
+  }
+
+  AppliquerEtat();
+  ChargerImageTour();
+  ProgressPanel->update();
+}
+
+void TFMenuPrinc::AppliquerEtat() {
+  const Visibilites& v = etat.visibilites;
+  MenuLangue->setVisible(v.menuLangue);
+  BoutonEtudes->setVisible(v.etudes);
+  EtudesMenu->setVisible(v.etudes);
+  ParamtrageWeb->setVisible(v.parametrageWeb);
+  ImageWeb->setVisible(v.imageWeb);
+  Partieweb->menuAction()->setVisible(v.partieWeb);
+  ConvertirEnPartieWeb->setVisible(v.convertirEnPartieWeb);
+  TransfoWebEnNormal->setVisible(v.transfoWebEnNormal);
+  MenuSiteWeb->menuAction()->setVisible(v.menuSiteWeb);
+  MenuImprimerSousTraitance->setVisible(v.imprimerSousTraitance);
+  MenuParametrageDesMonnaies->setVisible(v.parametrageDesMonnaies);
+  MenuAnimation->menuAction()->setVisible(v.menuAnimation);
+  MenuAnimationNoticeParticipants->setVisible(v.noticeParticipants);
+  MenuAnimationAideALaDecision->setVisible(v.aideALaDecision);
+  for (QAction* a : {MenuAnimationAideALaDecisionSimplifie, MenuAnimationAideALaDecisionStandard,
+                     MenuAnimationAideALaDecisionDeveloppe})
+    a->setVisible(v.aideALaDecisionParNiveau);
+  AideMemoireAnimateur->setVisible(v.aideMemoireAnimateur);
+  MenuAnimationManuelUtilisation->setVisible(v.manuelUtilisation);
+  Descriptifduscenario->setVisible(v.descriptifScenario);
+  MenuAnimationFichesDeCours->setVisible(v.fichesDeCours);
+  for (QAction* a : {MenuAnimationQCM, MenuAnimationCorrige, MenuAnimationDiaporama})
+    a->setVisible(v.documentsFacultatifs);
+
+  const EtatActions& e = etat.actions;
+  for (QWidget* w : {static_cast<QWidget*>(BoutonClassements), static_cast<QWidget*>(BoutonCourbes),
+                     static_cast<QWidget*>(BoutonNuage), static_cast<QWidget*>(BoutonRapports),
+                     static_cast<QWidget*>(BoutonSynthese), static_cast<QWidget*>(BoutonEtudes)})
+    w->setEnabled(e.visualisations);
+  for (QAction* a : {MenuClassements, MenuCourbes, MenuNuage, MenuRapports, MenuSynthese, EtudesMenu})
+    a->setEnabled(e.visualisations);
+  BoutonSauvegarde->setEnabled(e.sauvegarde);
+  MenuSauvegarde->setEnabled(e.sauvegarde);
+  BoutonAnneeSuivante->setEnabled(e.anneeSuivante);
+  MenuAnneeSuivante->setEnabled(e.anneeSuivante);
+  BoutonPrecedent->setEnabled(e.anneePrecedente);
+  MenuAnneePrecedente->setEnabled(e.anneePrecedente);
+  PanelOrdres->setVisible(e.cadreOrdres);
+  PanelSauvegarde->setVisible(e.cadreSauvegarde);
+  PanelRougeAnneeSuivante->setVisible(e.cadreAnneeSuivante);
+  MenuImprimerLesOrdres->setEnabled(e.impressionOrdres);
+  MenuImpressionRapports->setEnabled(e.impressionRapports);
+  MenuImpressionSynthese->setEnabled(e.impressionSynthese);
+  MenuImpressionFeuillesOrdresVierges->setEnabled(e.impressionFeuillesVierges);
+
+  PlacerMarquesWeb();
+}
+
+void TFMenuPrinc::PlacerMarquesWeb() {
+  const QRect p = ProgressPanel->geometry();
+  const MarquesWeb m = MenuPrinc::PlacerMarquesWeb(p.left(), p.top(), p.width(), ProgressPanel->NombreAnnees);
+  ImageAnneeWeb->move(m.anneeWebX, m.anneeWebY);
+  ImageLock->move(m.lockX, m.lockY);
+  ImageUnlock->move(m.unlockX, m.unlockY);
+  ImageLock->setVisible(m.lock);
+  ImageUnlock->setVisible(m.unlock);
+  ImageAnneeWeb->setVisible(m.anneeWeb);
+  if (m.anneeWeb) ImageAnneeWeb->raise();
+}
+
+void TFMenuPrinc::ChargerImageTour() {
+  const QImage image = LireImageJpeg(CheminImageTour(EditionCode, AnneeCourante));
+  if (!image.isNull()) Image->setPixmap(QPixmap::fromImage(image));
+}
+
+void TFMenuPrinc::showEvent(QShowEvent* evenement) {
+  QMainWindow::showEvent(evenement);
+  Rafraichir();
+}
+
+void TFMenuPrinc::changeEvent(QEvent* evenement) {
+  QMainWindow::changeEvent(evenement);
+  if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) Rafraichir();
+}
+
+void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
+  if (etat.ConfirmerQuitter())
+    evenement->accept();
+  else
+    evenement->ignore();
+}
+
+// The commands of the yearly cycle, the files, the settings and the views come with their own
+// windows; until then their handlers leave the game as it is.
+void TFMenuPrinc::BoutonPrecedentClick() {}
+void TFMenuPrinc::ButtonOrdreClick() {}
+void TFMenuPrinc::ButtonSauvegardeClick() {}
+void TFMenuPrinc::ButtonRapportsClick() {}
+void TFMenuPrinc::BoutonNuageClick() {}
+void TFMenuPrinc::BoutonSyntheseClick() {}
+void TFMenuPrinc::BoutonCourbesClick() {}
+void TFMenuPrinc::ButtonClassementsClick() {}
+void TFMenuPrinc::BoutonEtudesClick() {}
+void TFMenuPrinc::ButtonSuivanteClick() {}
+void TFMenuPrinc::MenuNouvellepartieClick() {}
+void TFMenuPrinc::ButtonChargerClick() {}
+void TFMenuPrinc::MenuSauverSousClick() {}
+void TFMenuPrinc::ButtonParametresClick() {}
+void TFMenuPrinc::MenuPersonnalisationDesEntreprisesClick() {}
+void TFMenuPrinc::MenuParametrageDesMonnaiesClick() {}
+
+void TFMenuPrinc::QuitterClick() {
+  close();
+}
+
+void TFMenuPrinc::MenuLangueClick() {
+  if (!AfficherLangue(this, true)) return;
+  setWindowTitle(Qt8(TitreEdition));
+  Rafraichir();
+  InitialiserGestionnaireMonnaie();
+  TraduireImprimante();
+}
+
+void TFMenuPrinc::MenuAProposClick() {
+  AfficherAbout(this);
+}
+
+void TFMenuPrinc::MenuImpressionParametrageImprimanteClick() {
+  Printer().ParametrerImpression(this);
+}
+
+void AfficherMenuPrinc(TFMenuPrinc* fenetre) {
+  fenetre->setAttribute(Qt::WA_DeleteOnClose);
+  fenetre->ensurePolished();
+  fenetre->adjustSize();
+  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+    QRect cadre = fenetre->frameGeometry();
+    cadre.moveCenter(ecran->availableGeometry().center());
+    fenetre->move(cadre.topLeft());
+  }
+  fenetre->show();
+}
+
+}  // namespace tn

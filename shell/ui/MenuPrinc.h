@@ -1,0 +1,176 @@
+#pragma once
+// The main window: the game's picture and titles, the eleven command buttons of the yearly cycle
+// with the red frames of the next expected action, the year progress strip, the menu tree and
+// the status line. It decides nothing itself: it mirrors the state of its controller
+// (shell/MenuPrinc.h) and calls it from its handlers.
+//
+// Later windows plug into the handlers below (the order form into ButtonOrdreClick, the result
+// views into their buttons' handlers, ...): a handler opens its window, tells the controller what
+// changed and ends with Rafraichir().
+
+#include <QMainWindow>
+#include <vector>
+
+#include "shell/MenuPrinc.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace tn {
+
+class TProgressPanel;
+
+class TFMenuPrinc : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TFMenuPrinc(QWidget* parent = nullptr);
+  ~TFMenuPrinc() override;
+
+  // The controller whose state the window shows; commands change it, then call Rafraichir().
+  MenuPrinc& Controleur() { return etat; }
+
+  // The display refresh: every caption, hint and menu text from the catalogue, what the edition,
+  // its modules and the game show, the progress strip, the game's name and the year's picture,
+  // and the enabled commands and red frames. Run on show, on activation and after every command.
+  void Rafraichir();
+
+  // Loads the current year's picture; a picture that cannot be read keeps the one shown.
+  void ChargerImageTour();
+
+  // Handlers of the commands, named as the design names them.
+  void BoutonPrecedentClick();
+  void ButtonOrdreClick();
+  void ButtonSauvegardeClick();
+  void ButtonRapportsClick();
+  void BoutonNuageClick();
+  void BoutonSyntheseClick();
+  void BoutonCourbesClick();
+  void ButtonClassementsClick();
+  void BoutonEtudesClick();
+  void ButtonSuivanteClick();
+  void QuitterClick();
+  void MenuNouvellepartieClick();
+  void ButtonChargerClick();
+  void MenuSauverSousClick();
+  void ButtonParametresClick();
+  void MenuPersonnalisationDesEntreprisesClick();
+  void MenuParametrageDesMonnaiesClick();
+  void MenuLangueClick();
+  void MenuAProposClick();
+  void MenuImpressionParametrageImprimanteClick();
+
+  // Face.
+  QLabel* Image;
+  QLabel* LabelTitrePrincipal;
+  QLabel* LabelTitrePrincipal2;
+  QLabel* LabelTitre;
+  QLabel* LNomFichier;
+  QFrame* CadreBoutons;
+  QFrame* PanelOrdres;
+  QFrame* PanelSauvegarde;
+  QFrame* PanelRougeAnneeSuivante;
+  QToolButton* BoutonPrecedent;
+  QToolButton* BoutonFeuilleOrdres;
+  QToolButton* BoutonSauvegarde;
+  QToolButton* BoutonRapports;
+  QToolButton* BoutonNuage;
+  QToolButton* BoutonSynthese;
+  QToolButton* BoutonCourbes;
+  QToolButton* BoutonClassements;
+  QToolButton* BoutonEtudes;
+  QToolButton* BoutonAnneeSuivante;
+  QToolButton* BoutonQuitter;
+  QLabel* ImageWeb;
+  QLabel* ImageAnneeWeb;
+  QLabel* ImageLock;
+  QLabel* ImageUnlock;
+  TProgressPanel* ProgressPanel = nullptr;
+
+  // Menus.
+  QMenu* MenuFichier;
+  QAction* MenuNouvellepartie;
+  QAction* MenuCharger;
+  QAction* MenuSauver;
+  QAction* MenuSauverSous;
+  QAction* MenuQuitter;
+  QMenu* MenuAction;
+  QAction* MenuAnneePrecedente;
+  QAction* MenuFeuilledOrdre;
+  QAction* MenuNuage;
+  QAction* EtudesMenu;
+  QAction* MenuSynthese;
+  QAction* MenuRapports;
+  QAction* MenuCourbes;
+  QAction* MenuClassements;
+  QAction* MenuSauvegarde;
+  QAction* MenuAnneeSuivante;
+  QMenu* MenuImpressions;
+  QAction* MenuImprimerLesOrdres;
+  QAction* MenuImpressionRapports;
+  QAction* MenuImpressionSynthese;
+  QAction* MenuImpressionFeuillesOrdresVierges;
+  QAction* MenuImprimerSousTraitance;
+  QAction* MenuImpressionParametrageImprimante;
+  QMenu* MenuParametrages;
+  QAction* MenuParametresDeLaPartie;
+  QAction* MenuPersonnalisationDesEntreprises;
+  QAction* MenuParametrageDesMonnaies;
+  QMenu* Partieweb;
+  QAction* ParamtrageWeb;
+  QAction* TransfoWebEnNormal;
+  QAction* ConvertirEnPartieWeb;
+  QAction* MenuLangue;
+  QMenu* MenuAnimation;
+  QAction* MenuAnimationParticipants;
+  QAction* MenuAnimationNoticeParticipants;
+  QAction* MenuAnimationAideALaDecision;
+  QAction* MenuAnimationAideALaDecisionSimplifie;
+  QAction* MenuAnimationAideALaDecisionStandard;
+  QAction* MenuAnimationAideALaDecisionDeveloppe;
+  QAction* MenuAnimationAnimateur;
+  QAction* AideMemoireAnimateur;
+  QAction* MenuAnimationManuelUtilisation;
+  QAction* Descriptifduscenario;
+  QAction* MenuAnimationFichesDeCours;
+  QAction* MenuAnimationQCM;
+  QAction* MenuAnimationCorrige;
+  QAction* MenuAnimationDiaporama;
+  QMenu* MenuSiteWeb;
+  QAction* MenuWebOrdres;
+  QAction* MenuWebEquipes;
+  QAction* MenuWebRevenirSaisieWebPrecedent;
+  QAction* MenuAPropos;
+
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+  void changeEvent(QEvent* evenement) override;
+  void closeEvent(QCloseEvent* evenement) override;
+
+ private:
+  struct Libelle {
+    QObject* cible;
+    const char* cle;
+    const char* cleBulle;  // null: no hint
+    bool indente;          // documentation entries are shown indented
+  };
+
+  void ConstruireFace();
+  void ConstruireMenus();
+  void AppliquerTextes();
+  void AppliquerEtat();
+  void PlacerMarquesWeb();
+  QAction* Action(QMenu* menu, const char* nom, const char* cle, bool indente = false);
+
+  MenuPrinc etat;
+  std::vector<Libelle> libelles;
+  QWidget* face = nullptr;
+};
+
+// Shows the main window, centred on the screen; it is destroyed when it closes.
+void AfficherMenuPrinc(TFMenuPrinc* fenetre);
+
+}  // namespace tn

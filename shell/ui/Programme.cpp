@@ -1,0 +1,69 @@
+#include "shell/ui/Programme.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <exception>
+
+#include "model/Defaults.h"
+#include "model/Edition.h"
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "services/Messages.h"
+#include "services/ui/Langue.h"
+#include "shell/Demarrage.h"
+#include "shell/ui/MenuPrinc.h"
+
+namespace tn {
+
+namespace {
+
+// Until the title screen opens a game, the program starts on the defaults of a new game,
+// waiting for the orders of its first year.
+void OuvrirPartieParDefaut(TFMenuPrinc& fenetre) {
+  DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
+  InitialiserParametresPartie();
+  AnneeCourante = 1;
+  fenetre.Controleur().EtatSaisieOrdres();
+}
+
+}  // namespace
+
+int ExecuterProgramme(const OptionsProgramme& options) {
+  QApplication::setApplicationName(QStringLiteral("Tarnelio"));
+  try {
+    InitialiserGlobales();
+    ActionsDemarrage actions;
+    actions.choisirLangue = [] { return AfficherLangue(nullptr, false); };
+    actions.tailleEcran = [](int& largeur, int& hauteur) {
+      const QScreen* ecran = QGuiApplication::primaryScreen();
+      largeur = ecran != nullptr ? ecran->size().width() : 0;
+      hauteur = ecran != nullptr ? ecran->size().height() : 0;
+    };
+    const std::string optionMonnaie = Demarrer(actions);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    QPointer<TFMenuPrinc> fenetre = new TFMenuPrinc();
+    fenetre->Controleur().LireOptionMonnaie(optionMonnaie);
+    OuvrirPartieParDefaut(*fenetre);
+    QApplication::restoreOverrideCursor();
+
+    AfficherMenuPrinc(fenetre);
+    if (options.apresAffichage)
+      QTimer::singleShot(0, qApp, [&options, fenetre] {
+        if (fenetre) options.apresAffichage(*fenetre);
+      });
+    QApplication::exec();
+    delete fenetre.data();  // still there when the loop was ended without closing it
+  } catch (const std::exception& erreur) {
+    Erreur(erreur.what(), "Tarnelio");
+  }
+  Arreter();
+  DetruireGlobales();
+  return 0;
+}
+
+}  // namespace tn

@@ -1,0 +1,68 @@
+// JPEG decoding through libjpeg: whole pictures come back with their size and colours; missing,
+// cut or foreign files give a null picture instead of a crash or a grey half-picture.
+
+#include "platform/ImageJpeg.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace tn {
+namespace {
+
+QByteArray Jpeg(const QImage& image) {
+  QByteArray octets;
+  QBuffer tampon(&octets);
+  tampon.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&tampon, "JPG", 95));
+  return octets;
+}
+
+QImage Decoder(const QByteArray& octets) {
+  return DecoderImageJpeg(reinterpret_cast<const unsigned char*>(octets.constData()),
+                          static_cast<std::size_t>(octets.size()));
+}
+
+TEST(ImageJpeg, DecodesSizeAndColours) {
+  QImage source(64, 48, QImage::Format_RGB32);
+  source.fill(QColor(200, 30, 40));
+  const QImage image = Decoder(Jpeg(source));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(64, 48));
+  const QColor c = image.pixelColor(32, 24);
+  EXPECT_NEAR(c.red(), 200, 6);
+  EXPECT_NEAR(c.green(), 30, 6);
+  EXPECT_NEAR(c.blue(), 40, 6);
+}
+
+TEST(ImageJpeg, FaultyInputGivesANullPicture) {
+  QImage source(64, 48, QImage::Format_RGB32);
+  source.fill(Qt::darkGreen);
+  const QByteArray entier = Jpeg(source);
+  for (const auto& [nom, octets] : std::initializer_list<std::pair<const char*, QByteArray>>{
+           {"empty", QByteArray()},
+           {"cut", entier.left(entier.size() / 2)},
+           {"header only", entier.left(20)},
+           {"not a jpeg", QByteArray("GIF89a this is no picture at all")}}) {
+    SCOPED_TRACE(nom);
+    EXPECT_TRUE(Decoder(octets).isNull());
+  }
+}
+
+TEST(ImageJpeg, ReadsFilesAndMissesQuietly) {
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath(QStringLiteral("année-1.jpg"));
+  QImage source(10, 10, QImage::Format_RGB32);
+  source.fill(Qt::white);
+  QFile fichier(chemin);
+  ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+  fichier.write(Jpeg(source));
+  fichier.close();
+  EXPECT_EQ(LireImageJpeg(chemin.toStdString()).size(), QSize(10, 10));
+  EXPECT_TRUE(LireImageJpeg(dossier.filePath(QStringLiteral("absent.jpg")).toStdString()).isNull());
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,149 @@
+// The start-up steps with fakes in place of the dialogs and the screen: the language kept in the
+// settings store or chosen, its help file, the one currency, the web module and the screen check.
+
+#include "shell/Demarrage.h"
+
+#include <gtest/gtest.h>
+
+#include "model/GameData.h"
+#include "platform/Dossiers.h"
+#include "platform/Son.h"
+#include "services/DossierTravail.h"
+#include "services/FichierAide.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/TnRegistry.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+
+namespace tn {
+namespace {
+
+class DemarrageTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    DefinirDossierProgramme(TN_PROGRAM_DIR);
+    DefinirLecteurSon([this](const std::string& chemin) { sons.push_back(chemin); });
+    actions.choisirLangue = [this] {
+      ++choix;
+      if (choix < 2) return false;  // the first showing is cancelled: shown again
+      TNRegistry registre;
+      registre.ajouter("Langue", "01");
+      catalogueMessages->ChangerLangue("01");
+      return true;
+    };
+    actions.creerModuleWeb = [this] { ++modulesWeb; };
+    actions.tailleEcran = [this](int& l, int& h) {
+      l = largeur;
+      h = hauteur;
+    };
+  }
+  void TearDown() override {
+    Arreter();
+    DefinirLecteurSon({});
+    DefinirDossierProgramme("");
+    DefinirFichierAide("");
+    GameFixture::TearDown();
+  }
+  void Regler(const std::string& cle, const std::string& valeur) {
+    CreerDossierTravail();
+    TNRegistry registre;
+    registre.ajouter(cle, valeur);
+  }
+
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+  ActionsDemarrage actions;
+  std::vector<std::string> sons;
+  int choix = 0;
+  int modulesWeb = 0;
+  int largeur = 1280;
+  int hauteur = 1024;
+};
+
+TEST_F(DemarrageTest, StoredLanguageNeedsNoDialogAndGivesItsHelpFile) {
+  Regler("Langue", "00");
+  Demarrer(actions);
+  EXPECT_EQ(choix, 0);
+  EXPECT_EQ(catalogueMessages->LangueCourante(), "00");
+  EXPECT_EQ(FichierAide(), std::string(TN_PROGRAM_DIR) + "/Aide/TARNELIO.hlp");
+  EXPECT_TRUE(dialogues.demandes.empty());
+  ASSERT_NE(logger, nullptr);
+  EXPECT_EQ(sons, (std::vector<std::string>{std::string(TN_PROGRAM_DIR) + "/MediaData/jeuentr.wav"}));
+}
+
+TEST_F(DemarrageTest, WithoutAKnownLanguageTheDialogIsShownUntilOneIsChosen) {
+  for (const char* stocke : {"", "57"}) {
+    SCOPED_TRACE(stocke);
+    choix = 0;
+    Regler("Langue", stocke);
+    Demarrer(actions);
+    EXPECT_EQ(choix, 2);
+    EXPECT_EQ(catalogueMessages->LangueCourante(), "01");
+    EXPECT_EQ(FichierAide(), std::string(TN_PROGRAM_DIR) + "/Aide/TARNELIO01.hlp");
+    Arreter();
+  }
+}
+
+TEST_F(DemarrageTest, ExactlyOneCurrencyInTheInterfaceLanguage) {
+  Regler("Langue", "01");
+  Demarrer(actions);
+  ASSERT_NE(gestionnaireMonnaie, nullptr);
+  EXPECT_EQ(gestionnaireMonnaie->NombreMonnaies(), 1);
+  EXPECT_EQ(gestionnaireMonnaie->GetMonnaieReference(), 0);
+  EXPECT_EQ(gestionnaireMonnaie->GetMonnaieCourante(), 0);
+  EXPECT_EQ(gestionnaireMonnaie->GetNom(0), Msg("GestionnaireMonnaie_UnitéMonnetaire"));
+  EXPECT_EQ(gestionnaireMonnaie->GetNom(0).find("!msg!!"), std::string::npos);
+
+  // A change of language rebuilds it with one currency again.
+  gestionnaireMonnaie->AjouteMonnaie("Autre", "A", 1);
+  catalogueMessages->ChangerLangue("00");
+  InitialiserGestionnaireMonnaie();
+  EXPECT_EQ(gestionnaireMonnaie->NombreMonnaies(), 1);
+  EXPECT_EQ(gestionnaireMonnaie->GetNom(0), Msg("GestionnaireMonnaie_UnitéMonnetaire"));
+}
+
+TEST_F(DemarrageTest, WebModuleOnlyWhenTheEditionOffersWebGames) {
+  Regler("Langue", "00");
+  TourWeb = 5;
+  Demarrer(actions);
+  EXPECT_EQ(modulesWeb, 1);
+  EXPECT_EQ(TourWeb, -1);
+  Arreter();
+
+  EditionCode = 6;  // no web games
+  TourWeb = 5;
+  Demarrer(actions);
+  EXPECT_EQ(modulesWeb, 1);
+  EXPECT_EQ(TourWeb, 5);
+  EXPECT_EQ(ModuleWeb, 0);
+}
+
+TEST_F(DemarrageTest, CurrencyOptionIsTheStoredValue) {
+  Regler("Langue", "00");
+  Regler("Monnaie", "vrai");
+  EXPECT_EQ(Demarrer(actions), "vrai");
+}
+
+TEST_F(DemarrageTest, SmallScreenIsToldOnceInTheInterfaceLanguage) {
+  Regler("Langue", "01");
+  largeur = 799;
+  hauteur = 1024;
+  Demarrer(actions);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("EcranPrincipal_ChangeResolutionNecessaire_Title"));
+}
+
+TEST_F(DemarrageTest, EndOfTheRunReleasesTheServices) {
+  Regler("Langue", "00");
+  Demarrer(actions);
+  Arreter();
+  EXPECT_EQ(logger, nullptr);
+  EXPECT_EQ(gestionnaireMonnaie, nullptr);
+  EXPECT_EQ(catalogueMessages, nullptr);
+}
+
+}  // namespace
+}  // namespace tn

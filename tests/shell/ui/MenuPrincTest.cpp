@@ -1,0 +1,173 @@
+// The main window over its controller: every caption in both languages, the state it mirrors,
+// the year picture that stays when the next one cannot be read.
+
+#include "shell/ui/MenuPrinc.h"
+#include "shell/ui/ProgressPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "model/Defaults.h"
+#include "model/GameData.h"
+#include "platform/Dossiers.h"
+#include "services/Messages.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+
+namespace tn {
+namespace {
+
+class MainWindow : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    catalogue.ChargerReferenceLangues();
+    catalogue.ChangerLangue("00");
+    catalogueMessages = &catalogue;
+    InitialiserParametresPartie();
+    AnneeCourante = 1;
+    DefinirDossierProgramme(dossier.path().toStdString());
+  }
+  void TearDown() override {
+    catalogueMessages = nullptr;
+    DefinirDossierProgramme("");
+    GameFixture::TearDown();
+  }
+  void Tour(int annee, const QColor& couleur) {
+    QDir().mkpath(dossier.filePath(QStringLiteral("MediaData/tour")));
+    QImage image(36, 24, QImage::Format_RGB32);
+    image.fill(couleur);
+    ASSERT_TRUE(
+        image.save(dossier.filePath(QStringLiteral("MediaData/tour/tour-%1.jpg").arg(annee)), "JPG", 95));
+  }
+  static QColor Centre(const QLabel* image) {
+    return image->pixmap().toImage().pixelColor(image->pixmap().width() / 2, image->pixmap().height() / 2);
+  }
+
+  TNMessages catalogue{TN_PROGRAM_DIR};
+  QTemporaryDir dossier;
+  test::FauxDialogues dialogues;
+};
+
+TEST_F(MainWindow, EveryCaptionComesFromTheCatalogueInBothLanguages) {
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    catalogue.ChangerLangue(langue);
+    TFMenuPrinc fenetre;
+    fenetre.Rafraichir();
+    for (QToolButton* b : fenetre.centralWidget()->findChildren<QToolButton*>()) {
+      SCOPED_TRACE(b->objectName().toStdString());
+      EXPECT_FALSE(b->text().isEmpty());
+      EXPECT_FALSE(b->text().contains(QStringLiteral("!msg!!")));
+      EXPECT_FALSE(b->statusTip().isEmpty());
+    }
+    for (QAction* a : fenetre.findChildren<QAction*>()) {
+      if (a->isSeparator() || a->objectName().isEmpty()) continue;
+      SCOPED_TRACE(a->objectName().toStdString());
+      EXPECT_FALSE(a->text().trimmed().isEmpty());
+      EXPECT_FALSE(a->text().contains(QStringLiteral("!msg!!")));
+    }
+    EXPECT_TRUE(fenetre.MenuAnimationNoticeParticipants->text().startsWith(QStringLiteral("    ")));
+    EXPECT_EQ(fenetre.LabelTitrePrincipal->text().toStdString(), TitreEdition);
+    EXPECT_EQ(fenetre.windowTitle().toStdString(), TitreEdition);
+  }
+}
+
+TEST_F(MainWindow, MirrorsTheControllersState) {
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().EtatSaisieOrdres();
+  fenetre.Rafraichir();
+  EXPECT_FALSE(fenetre.PanelOrdres->isHidden());
+  EXPECT_TRUE(fenetre.PanelSauvegarde->isHidden());
+  EXPECT_TRUE(fenetre.PanelRougeAnneeSuivante->isHidden());
+  EXPECT_FALSE(fenetre.BoutonSauvegarde->isEnabled());
+  EXPECT_FALSE(fenetre.MenuSauvegarde->isEnabled());
+  EXPECT_FALSE(fenetre.BoutonRapports->isEnabled());
+  EXPECT_FALSE(fenetre.BoutonPrecedent->isEnabled());  // the first year
+  EXPECT_TRUE(fenetre.BoutonFeuilleOrdres->isEnabled());
+  EXPECT_TRUE(fenetre.MenuImpressionFeuillesOrdresVierges->isEnabled());
+  EXPECT_FALSE(fenetre.MenuImpressionRapports->isEnabled());
+  EXPECT_FALSE(fenetre.MenuParametrageDesMonnaies->isVisible());
+  EXPECT_FALSE(fenetre.MenuCharger->isVisible());
+
+  // The strip lies on the frame's top edge, its last row over the frame's first.
+  EXPECT_EQ(fenetre.ProgressPanel->geometry(), QRect(10, 244, 782, 80));
+  EXPECT_EQ(fenetre.Image->pos(), QPoint(20, 2));
+
+  fenetre.Controleur().ActiverVisualisations(true);
+  fenetre.Controleur().actions.cadreAnneeSuivante = true;
+  fenetre.Rafraichir();
+  EXPECT_TRUE(fenetre.BoutonRapports->isEnabled());
+  EXPECT_TRUE(fenetre.EtudesMenu->isEnabled());
+  EXPECT_FALSE(fenetre.PanelRougeAnneeSuivante->isHidden());
+}
+
+TEST_F(MainWindow, RefreshLeavesTheUnsavedWorkFlagAlone) {
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().PartieModifiee = true;
+  fenetre.show();
+  fenetre.Rafraichir();
+  EXPECT_TRUE(fenetre.Controleur().PartieModifiee);
+}
+
+TEST_F(MainWindow, GameNameAndScenarioTitle) {
+  NomFichierPartie = "C:\\Jeux\\STN\\Lundi matin";
+  TitreScenario.clear();
+  TFMenuPrinc fenetre;
+  fenetre.Rafraichir();
+  EXPECT_EQ(fenetre.LNomFichier->text().toStdString(), Msg("EcranPrincipal_Partie") + "Lundi matin");
+  EXPECT_TRUE(fenetre.LabelTitrePrincipal2->isHidden());
+  EXPECT_EQ(fenetre.LabelTitre->y(), 110);
+}
+
+TEST_F(MainWindow, AYearPictureThatCannotBeReadKeepsThePreviousOne) {
+  Tour(1, QColor(220, 40, 40));
+  TFMenuPrinc fenetre;
+  fenetre.Rafraichir();
+  EXPECT_GT(Centre(fenetre.Image).red(), 180);
+
+  AnneeCourante = 4;  // no picture for year 4
+  fenetre.Rafraichir();
+  EXPECT_GT(Centre(fenetre.Image).red(), 180);
+
+  QFile abime(dossier.filePath(QStringLiteral("MediaData/tour/tour-5.jpg")));
+  ASSERT_TRUE(abime.open(QIODevice::WriteOnly));
+  abime.write("not a picture");
+  abime.close();
+  AnneeCourante = 5;
+  fenetre.Rafraichir();
+  EXPECT_GT(Centre(fenetre.Image).red(), 180);
+
+  Tour(10, QColor(30, 40, 220));
+  AnneeCourante = 10;
+  fenetre.Rafraichir();
+  EXPECT_GT(Centre(fenetre.Image).blue(), 180);
+}
+
+TEST_F(MainWindow, QuittingAsksAndNoKeepsTheWindow) {
+  TFMenuPrinc fenetre;
+  fenetre.show();
+  dialogues.Repondre({Reponse::Non});
+  fenetre.QuitterClick();
+  EXPECT_TRUE(fenetre.isVisible());
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("EcranPrincipal_Confirme_Quitter_Title"));
+  EXPECT_EQ(dialogues.demandes[0].parDefaut, Reponse::Non);
+
+  AnneeSauvegardee[AnneeCourante] = 0;
+  fenetre.Controleur().PartieModifiee = true;
+  dialogues.Repondre({Reponse::Oui});
+  fenetre.QuitterClick();
+  EXPECT_FALSE(fenetre.isVisible());
+  EXPECT_EQ(dialogues.demandes[1].texte, Msg("EcranPrincipal_QuitterSansSauverConfirmation"));
+}
+
+}  // namespace
+}  // namespace tn
