@@ -90,7 +90,9 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent) : QMainWindow(parent) {
   statusBar()->setObjectName(QStringLiteral("Bar"));
   statusBar()->setSizeGripEnabled(false);
   statusBar()->setFixedHeight(19);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Fixed before the window exists on screen: the face has the designed size, the menu bar
+  // and the status line add theirs.
+  setFixedSize(layout()->totalSizeHint());
 }
 
 TFMenuPrinc::~TFMenuPrinc() = default;

@@ -15,6 +15,7 @@
 #include "services/ui/Langue.h"
 #include "shell/Demarrage.h"
 #include "shell/ui/MenuPrinc.h"
+#include "web/ui/CreationWebModule.h"
 
 namespace tn {
 
@@ -34,19 +35,23 @@ void OuvrirPartieParDefaut(TFMenuPrinc& fenetre) {
 int ExecuterProgramme(const OptionsProgramme& options) {
   QApplication::setApplicationName(QStringLiteral("Tarnelio"));
   try {
-    InitialiserGlobales();
+    InitialiserDemarrage();
+    // The window is built first, hidden, so that the web client can have it as its owner; it
+    // shows nothing until a game is open.
+    QPointer<TFMenuPrinc> fenetre = new TFMenuPrinc();
     ActionsDemarrage actions;
     actions.choisirLangue = [] { return AfficherLangue(nullptr, false); };
+    actions.creerModuleWeb = [&fenetre] { CreerWebModule(fenetre); };
     actions.tailleEcran = [](int& largeur, int& hauteur) {
       const QScreen* ecran = QGuiApplication::primaryScreen();
       largeur = ecran != nullptr ? ecran->size().width() : 0;
       hauteur = ecran != nullptr ? ecran->size().height() : 0;
     };
     const std::string optionMonnaie = Demarrer(actions);
+    fenetre->setWindowTitle(QString::fromStdString(TitreEdition));
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
-    QPointer<TFMenuPrinc> fenetre = new TFMenuPrinc();
     fenetre->Controleur().LireOptionMonnaie(optionMonnaie);
     OuvrirPartieParDefaut(*fenetre);
     QApplication::restoreOverrideCursor();

@@ -22,6 +22,9 @@
 #include "services/ui/Langue.h"
 #include "services/ui/ParametreMonnaie.h"
 #include "services/ui/PrintPreview.h"
+#include "shell/ui/About.h"
+#include "shell/ui/MenuPrinc.h"
+#include "shell/ui/WaitDialog.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 
@@ -58,6 +61,9 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFGestionMonnaie", [](Contexte& c) { return Creer<TFGestionMonnaie>(c.gestionnaire); }, {"Bevel11", "LabelGroup", "Bevel10", "ListeBox", "Bevel9", "BoutonCreer", "BoutonSupprimer", "Bevel12", "LabelNom", "EditNomMonnaie", "LabelSymbole", "EditSymbole", "Unite", "BoutonOK"}},
     {"TFLangue", [](Contexte&) { return Creer<TFLangue>(); }, {"Texte", "Bevel1", "Liste", "BitBtn2", "BitBtn1"}},
     {"TFPrintPreview", [](Contexte&) { return Creer<TFPrintPreview>(); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},
+    {"TFMenuPrinc", [](Contexte&) { return std::make_unique<TFMenuPrinc>(); }, {"Image", "LabelTitrePrincipal", "LabelTitrePrincipal2", "LabelTitre", "LNomFichier", "CadreBoutons", "PanelOrdres", "PanelSauvegarde", "PanelRougeAnneeSuivante", "BoutonPrecedent", "BoutonFeuilleOrdres", "BoutonSauvegarde", "BoutonRapports", "BoutonNuage", "BoutonSynthese", "BoutonCourbes", "BoutonClassements", "BoutonEtudes", "BoutonAnneeSuivante", "BoutonQuitter", "ImageWeb", "ImageAnneeWeb", "ImageLock", "ImageUnlock", "ProgressPanel", "Bar", "MainMenu", "MenuFichier", "MenuNouvellepartie", "MenuCharger", "MenuSauver", "MenuSauverSous", "MenuQuitter", "MenuAction", "MenuAnneePrecedente", "MenuFeuilledOrdre", "MenuNuage", "EtudesMenu", "MenuSynthese", "MenuRapports", "MenuCourbes", "MenuClassements", "MenuSauvegarde", "MenuAnneeSuivante", "MenuImpressions", "MenuImprimerLesOrdres", "MenuImpressionRapports", "MenuImpressionSynthese", "MenuImpressionFeuillesOrdresVierges", "MenuImprimerSousTraitance", "MenuImpressionParametrageImprimante", "MenuParametrages", "MenuParametresDeLaPartie", "MenuPersonnalisationDesEntreprises", "MenuParametrageDesMonnaies", "Partieweb", "ParamtrageWeb", "TransfoWebEnNormal", "ConvertirEnPartieWeb", "MenuLangue", "MenuAnimation", "MenuAnimationParticipants", "MenuAnimationNoticeParticipants", "MenuAnimationAideALaDecision", "MenuAnimationAideALaDecisionSimplifie", "MenuAnimationAideALaDecisionStandard", "MenuAnimationAideALaDecisionDeveloppe", "MenuAnimationAnimateur", "AideMemoireAnimateur", "MenuAnimationManuelUtilisation", "Descriptifduscenario", "MenuAnimationFichesDeCours", "MenuAnimationQCM", "MenuAnimationCorrige", "MenuAnimationDiaporama", "MenuSiteWeb", "MenuWebOrdres", "MenuWebEquipes", "MenuWebRevenirSaisieWebPrecedent", "MenuAPropos"}, {"LabelTitrePrincipal2", "qt_menubar_ext_button"}},
+    {"TFAbout", [](Contexte&) { return Creer<TFAbout>(); }, {"LabelVersion", "Bevel1", "Image1", "Bevel4", "LabelPourInformation", "LabelConceptionProgrammation", "Label1", "LabelPageWeb", "BoutonOK"}},
+    {"TFWaitDialog", [](Contexte&) { return Creer<TFWaitDialog>(); }, {"ProgressBar"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
   };
   return table;
