@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "files/Persistence.h"
+#include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
@@ -64,6 +65,8 @@ std::string Demarrer(const ActionsDemarrage& actions) {
 
   catalogueMessages = new TNMessages(DossierProgramme());
   catalogueMessages->ChargerReferenceLangues();
+  // The default names of a new game (firms, products) come in the interface language.
+  DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
 
   logger = new Logger();
 
@@ -103,6 +106,7 @@ void Arreter() {
   FermerLog();
   delete gestionnaireMonnaie;
   gestionnaireMonnaie = nullptr;
+  DefinirSourceTextes({});
   delete catalogueMessages;
   catalogueMessages = nullptr;
   Persistence::Liberer();

@@ -13,11 +13,13 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "model/Defaults.h"
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/ImageJpeg.h"
 #include "platform/Imprimante.h"
+#include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TextesImprimante.h"
 #include "services/ui/Langue.h"
@@ -497,11 +499,25 @@ void TFMenuPrinc::QuitterClick() {
 }
 
 void TFMenuPrinc::MenuLangueClick() {
-  if (!AfficherLangue(this, true)) return;
+  if (AfficherLangue(this, true)) AppliquerChangementLangue();
+}
+
+void TFMenuPrinc::AppliquerChangementLangue() {
   setWindowTitle(Qt8(TitreEdition));
   Rafraichir();
   InitialiserGestionnaireMonnaie();
   TraduireImprimante();
+}
+
+bool TFMenuPrinc::initialise() {
+  if (gestionnaireMonnaie != nullptr) {
+    gestionnaireMonnaie->SetMonnaieCourante(0);
+    gestionnaireMonnaie->SetMonnaieReference(0);
+  }
+  InitialiserParametresPartie();
+  AnneeCourante = 1;
+  etat.EtatSaisieOrdres();
+  return true;
 }
 
 void TFMenuPrinc::MenuAProposClick() {

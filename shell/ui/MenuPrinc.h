@@ -38,6 +38,15 @@ class TFMenuPrinc : public QMainWindow {
   // and the enabled commands and red frames. Run on show, on activation and after every command.
   void Rafraichir();
 
+  // Opens a game and sets the action state for it. Until the title screen exists it opens the
+  // defaults of a new game, waiting for the orders of its first year. False when no game was
+  // opened: the program then ends without showing the window.
+  bool initialise();
+
+  // After the animator chose another language: the caption, every text of the window, the
+  // currency's name and the printer's texts in the new language.
+  void AppliquerChangementLangue();
+
   // Loads the current year's picture; a picture that cannot be read keeps the one shown.
   void ChargerImageTour();
 

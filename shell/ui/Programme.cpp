@@ -19,19 +19,6 @@
 
 namespace tn {
 
-namespace {
-
-// Until the title screen opens a game, the program starts on the defaults of a new game,
-// waiting for the orders of its first year.
-void OuvrirPartieParDefaut(TFMenuPrinc& fenetre) {
-  DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
-  InitialiserParametresPartie();
-  AnneeCourante = 1;
-  fenetre.Controleur().EtatSaisieOrdres();
-}
-
-}  // namespace
-
 int ExecuterProgramme(const OptionsProgramme& options) {
   QApplication::setApplicationName(QStringLiteral("Tarnelio"));
   try {
@@ -53,15 +40,17 @@ int ExecuterProgramme(const OptionsProgramme& options) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
     fenetre->Controleur().LireOptionMonnaie(optionMonnaie);
-    OuvrirPartieParDefaut(*fenetre);
     QApplication::restoreOverrideCursor();
-
-    AfficherMenuPrinc(fenetre);
-    if (options.apresAffichage)
-      QTimer::singleShot(0, qApp, [&options, fenetre] {
-        if (fenetre) options.apresAffichage(*fenetre);
-      });
-    QApplication::exec();
+    if (fenetre->initialise()) {
+      AfficherMenuPrinc(fenetre);
+      if (options.apresAffichage)
+        QTimer::singleShot(0, qApp, [&options, fenetre] {
+          if (fenetre) options.apresAffichage(*fenetre);
+        });
+      QApplication::exec();
+    } else {
+      FermerLog();  // no game: the program ends without a question and without a window
+    }
     delete fenetre.data();  // still there when the loop was ended without closing it
   } catch (const std::exception& erreur) {
     Erreur(erreur.what(), "Tarnelio");

@@ -17,7 +17,9 @@
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
+#include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "shell/Demarrage.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 
@@ -149,6 +151,34 @@ TEST_F(MainWindow, AYearPictureThatCannotBeReadKeepsThePreviousOne) {
   AnneeCourante = 10;
   fenetre.Rafraichir();
   EXPECT_GT(Centre(fenetre.Image).blue(), 180);
+}
+
+TEST_F(MainWindow, ALanguageChangeRefreshesEveryCaptionAndTheCurrency) {
+  InitialiserGestionnaireMonnaie();
+  TFMenuPrinc fenetre;
+  fenetre.Rafraichir();
+  const QString avant = fenetre.BoutonQuitter->text();
+  catalogue.ChangerLangue("01");
+  fenetre.AppliquerChangementLangue();
+  EXPECT_NE(fenetre.BoutonQuitter->text(), avant);
+  EXPECT_EQ(fenetre.BoutonQuitter->text().toStdString(), Msg("EcranPrincipal_BoutonQuitter"));
+  EXPECT_EQ(fenetre.MenuFichier->title().toStdString(), Msg("EcranPrincipal_MenuFichier"));
+  EXPECT_EQ(fenetre.BoutonRapports->statusTip().toStdString(), Msg("EcranPrincipal_BoutonRapportsHint"));
+  ASSERT_NE(gestionnaireMonnaie, nullptr);
+  EXPECT_EQ(gestionnaireMonnaie->NombreMonnaies(), 1);
+  EXPECT_EQ(gestionnaireMonnaie->GetNom(0), Msg("GestionnaireMonnaie_UnitéMonnetaire"));
+  delete gestionnaireMonnaie;
+  gestionnaireMonnaie = nullptr;
+}
+
+TEST_F(MainWindow, OpensOnTheNewGameDefaultsWaitingForTheFirstOrders) {
+  TFMenuPrinc fenetre;
+  ASSERT_TRUE(fenetre.initialise());
+  EXPECT_EQ(AnneeCourante, 1);
+  EXPECT_GE(NombreAnnees, 1);
+  EXPECT_TRUE(fenetre.Controleur().actions.cadreOrdres);
+  EXPECT_FALSE(fenetre.Controleur().actions.sauvegarde);
+  EXPECT_FALSE(fenetre.Controleur().PartieModifiee);
 }
 
 TEST_F(MainWindow, QuittingAsksAndNoKeepsTheWindow) {
