@@ -1,0 +1,33 @@
+// The wait dialog: its caption at each showing, and a close box that only hides it.
+
+#include "shell/ui/WaitDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QProgressBar>
+
+#include "services/Messages.h"
+
+namespace tn {
+namespace {
+
+TEST(WaitDialog, OnlyHidesAndKeepsItsCaption) {
+  TNMessages catalogue{TN_PROGRAM_DIR};
+  catalogue.ChargerReferenceLangues();
+  catalogue.ChangerLangue("00");
+  catalogueMessages = &catalogue;
+  TFWaitDialog attente(nullptr);
+  attente.show();
+  EXPECT_EQ(attente.windowTitle().toStdString(), Msg("WaitDialogTitre"));
+  EXPECT_EQ(attente.ProgressBar->maximum(), 100);
+  attente.close();
+  EXPECT_FALSE(attente.isVisible());
+  attente.ProgressBar->setValue(60);  // the caller's later steps still work
+  attente.show();
+  EXPECT_EQ(attente.windowTitle().toStdString(), Msg("WaitDialogTitre"));
+  EXPECT_EQ(attente.ProgressBar->value(), 60);
+  catalogueMessages = nullptr;
+}
+
+}  // namespace
+}  // namespace tn
