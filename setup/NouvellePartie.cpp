@@ -1,0 +1,336 @@
+#include "setup/NouvellePartie.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "files/SavedGameFormat.h"
+#include "model/Defaults.h"
+#include "model/Engine.h"
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "platform/Dossiers.h"
+#include "services/DossierTravail.h"
+#include "services/Messages.h"
+#include "setup/FeuilleOrdre.h"
+#include "setup/InitialiserPartie.h"
+
+namespace tn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Majuscules(std::string_view texte) {
+  std::string resultat(texte);
+  for (char& c : resultat) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return resultat;
+}
+
+// A whole number written alone, or nothing.
+std::optional<int> Entier(const std::string& texte) {
+  int valeur = 0;
+  const char* fin = texte.data() + texte.size();
+  const auto [ptr, ec] = std::from_chars(texte.data(), fin, valeur);
+  if (ec != std::errc() || ptr != fin || texte.empty()) return std::nullopt;
+  return valeur;
+}
+
+std::string NomDe(const fs::path& chemin) {
+  const std::u8string nom = chemin.filename().u8string();
+  return std::string(nom.begin(), nom.end());
+}
+
+template <class Filtre>
+std::vector<std::string> Lister(const std::string& dossier, Filtre&& garder) {
+  std::vector<std::string> noms;
+  std::error_code erreur;
+  for (fs::directory_iterator it(CheminNatif(dossier), erreur), fin; !erreur && it != fin;
+       it.increment(erreur))
+    if (garder(*it)) noms.push_back(NomDe(it->path()));
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+BoitesDialogue& DialoguesDe(const ServicesCreation& services) {
+  return services.dialogues != nullptr ? *services.dialogues : Dialogues();
+}
+
+}  // namespace
+
+// ---- Names and folders.
+
+bool ContientExtensionPartie(std::string_view nom) {
+  return Majuscules(nom).find(stn::EXTENSION) != std::string::npos;
+}
+
+std::optional<std::string> NomPartieChoisi(std::string_view chemin) {
+  const std::size_t p = Majuscules(chemin).find(stn::EXTENSION);
+  if (chemin.empty() || p == std::string::npos) return std::nullopt;
+  return std::string(chemin.substr(0, p));
+}
+
+DateJour DateDuJourSysteme() {
+  const std::time_t maintenant = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&maintenant, &local) == nullptr) return {1970, 1, 1};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string NomFichierPropose(std::string_view debut, std::string_view tag, const DateJour& date) {
+  return std::string(debut) + "-" + std::string(tag) + "-" + std::to_string(date.annee) + "-" +
+         std::to_string(date.mois) + "-" + std::to_string(date.jour) + std::string(stn::EXTENSION);
+}
+
+std::string NomEntreeScenario(std::string_view nomFichier) {
+  const std::size_t diese = nomFichier.find('#');
+  const std::size_t debut = diese == std::string_view::npos ? 0 : diese + 1;
+  const std::size_t point = nomFichier.find('.');
+  std::string nom;
+  if (point != std::string_view::npos && point < debut)
+    nom.clear();  // the first "." comes before the "#": nothing is left between them
+  else
+    nom = std::string(nomFichier.substr(debut, point == std::string_view::npos ? point : point - debut));
+  std::replace(nom.begin(), nom.end(), '_', ' ');
+  return nom;
+}
+
+std::string TexteDescription(const std::array<std::string, 9>& lignes) {
+  std::string texte;
+  for (const std::string& ligne : lignes) {
+    if (ligne.empty() || ligne == "0") continue;
+    if (!texte.empty()) texte += '\n';
+    texte += ligne;
+  }
+  return texte;
+}
+
+std::string DossierParties() {
+  return DossierDocuments() + "STN/";
+}
+
+std::string DossierScenarios() {
+  return DossierProgramme() + "scenario/";
+}
+
+std::vector<EntreeScenario> ListerScenarios(const std::string& dossier) {
+  std::vector<EntreeScenario> entrees;
+  for (const std::string& fichier : Lister(dossier, [](const fs::directory_entry& e) {
+         std::error_code erreur;
+         const std::string nom = NomDe(e.path());
+         return e.is_regular_file(erreur) && nom.size() > EXTENSION_SCENARIO.size() &&
+                nom.ends_with(EXTENSION_SCENARIO);
+       }))
+    entrees.push_back({NomEntreeScenario(fichier), fichier});
+  // By the names shown, which is the order the animator reads them in.
+  std::stable_sort(entrees.begin(), entrees.end(),
+                   [](const EntreeScenario& a, const EntreeScenario& b) { return a.nom < b.nom; });
+  return entrees;
+}
+
+std::vector<std::string> ListerSousDossiers(const std::string& dossier) {
+  return Lister(dossier, [](const fs::directory_entry& e) {
+    std::error_code erreur;
+    return e.is_directory(erreur) && !NomDe(e.path()).starts_with('.');
+  });
+}
+
+std::vector<std::string> ListerParties(const std::string& dossier) {
+  return Lister(dossier, [](const fs::directory_entry& e) {
+    std::error_code erreur;
+    return e.is_regular_file(erreur) && ContientExtensionPartie(NomDe(e.path()));
+  });
+}
+
+// ---- Creating the game.
+
+bool ChargerScenario(const std::string& chemin, int n, BoitesDialogue& dialogues) {
+  InitialiserParametresPartie();
+  Persistence& persistence = Persistence::Instance();
+  persistence.RestaurerEntete({});
+  if (persistence.ChargerPartie(chemin, false) == 0) {
+    dialogues.Message(chemin, Msg("Charger_ErreurFichierNonTrouv\u00e9"), Icone::Avertissement);
+    return false;
+  }
+  // Year 1 of a game made from a scenario is always last year.
+  AnneeInitiale = AnneeDuJour() - 1;
+  // A scenario file is never a web game of its own.
+  webIdPartie = -1;
+  if (!persistence.scenarioAvecToutesLesEntreprises) {
+    const int nombreScenario = NombreEntreprises;
+    NombreEntreprises = n;
+    for (int a = 0; a <= NombreAnnees; ++a) {
+      for (int e = 1; e < n; ++e) CopierFeuilleOrdre(0, e, a);
+      if (nombreScenario != n) RenumeroterSousTraitance(nombreScenario, n, a);
+    }
+  }
+  NouvellePartieAvecHistorique = 1;
+  return true;
+}
+
+void CalculerAnneesNouvellePartie() {
+  const int reprise = AnneeCourante;
+  for (int a = 1; a <= NombreAnnees; ++a) {
+    AnneeCourante = a;
+    CalculerAnnee();
+    if (a < reprise) AnneeSauvegardee[a] = 1;
+  }
+  AnneeCourante = reprise == 0 ? 1 : reprise;
+}
+
+bool CreerNouvellePartie(const ChoixNouvellePartie& choix, const ServicesCreation& services) {
+  BoitesDialogue& dialogues = DialoguesDe(services);
+  const int n = choix.nombreEntreprises;
+  if (n < 2 || n > NB_ENTREPRISES_MAX) return false;
+  NombreEntreprises = n;
+  AnneeCourante = 0;
+
+  if (choix.scenario.empty()) {
+    if (!InitialiserPartie(choix.autrePartie, choix.anneesHistorique, dialogues)) return false;
+  } else if (!ChargerScenario(choix.scenario, n, dialogues)) {
+    return false;
+  }
+
+  CalculerAnneesNouvellePartie();
+
+  const int sauve =
+      services.sauvegarder ? services.sauvegarder() : Persistence::Instance().SauvegarderPartie();
+  if (sauve == 0) {
+    dialogues.Message(Msg("NouvellePartie_EchecSauvegarde"), Msg("NouvellePartie_EchecSauvegarde_Title"),
+                      Icone::Avertissement);
+    return false;
+  }
+
+  // The file just written stays on disk as a local game when the web service refuses the game.
+  if (choix.web && services.creationWeb && !services.creationWeb()) return false;
+
+  NouvellePartieCreee = 1;
+  return true;
+}
+
+// ---- The dialog's state.
+
+NouvellePartie::NouvellePartie(BoitesDialogue& dialogues)
+    : dialogues_(dialogues), enteteAvant_(Persistence::Instance().EnteteCourante()) {
+  InitialiserParametresPartie();
+}
+
+NouvellePartie::~NouvellePartie() {
+  // The headers read while the animator browsed the scenarios never reach another game's save.
+  if (!creee_) Persistence::Instance().RestaurerEntete(enteteAvant_);
+}
+
+NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& demanderFichier,
+                                                     const DateJour& aujourdhui) {
+  // The working folder is made at start-up; it may have gone since.
+  std::error_code erreur;
+  if (!DossierDocuments().empty()) fs::create_directories(CheminNatif(DossierParties()), erreur);
+
+  const std::string propose =
+      NomFichierPropose(Msg("NouvellePartie_SaveDialogFileName"), TagEdition, aujourdhui);
+  std::optional<std::string> nom;
+  for (;;) {
+    const std::optional<std::string> choisi = demanderFichier(DossierParties(), propose);
+    if (!choisi) return Preparation::Annulee;
+    nom = NomPartieChoisi(*choisi);
+    if (nom) break;
+    dialogues_.Message(Msg("NouvellePartie_NomPartieInvalide"), Msg("NouvellePartie_NomPartieInvalide_Title"),
+                       Icone::Avertissement);
+  }
+  nomPartie_ = *nom;
+
+  const std::string fichier = nomPartie_ + std::string(stn::EXTENSION);
+  remplace_ = false;
+  if (std::ifstream(CheminNatif(fichier), std::ios::binary)) {
+    int annees = 0, courante = 0, initiale = 0, webId = -1;
+    SerieAnnuelleEntier sauvegardees{};
+    Persistence::Instance().LireEntetePartie(fichier, annees, courante, initiale, sauvegardees, webId, false);
+    if (webId != -1) {
+      dialogues_.Message(Msg("NouvellePartie_PartieWebNonSupprimable"),
+                         Msg("NouvellePartie_PartieWebNonSupprimable_Titre"), Icone::Avertissement);
+      NombreEntreprises = 0;
+      return Preparation::Refusee;
+    }
+    const std::string question =
+        Msg("NouvellePartie_NomExisteDeja1") + "\n" + Msg("NouvellePartie_NomExisteDeja2");
+    if (dialogues_.Question(question, Msg("NouvellePartie_NomExisteDeja_Title"), Boutons::OuiNon,
+                            Reponse::Non, Icone::Avertissement) != Reponse::Oui) {
+      NombreEntreprises = 0;
+      return Preparation::Refusee;
+    }
+    // The file stays until the new game's save replaces it whole: a cancelled or failed creation
+    // leaves the old game as it was.
+    remplace_ = true;
+  }
+
+  RemplirListe();
+  ChoisirEntree(0);
+  return Preparation::Prete;
+}
+
+void NouvellePartie::RemplirListe() {
+  entrees_ = ListerScenarios(DossierScenarios());
+  if (ModuleScenario != 0) entrees_.push_back({Msg("NouvellePartie_RepriseParametresPartieTitre"), "-"});
+}
+
+bool NouvellePartie::AutrePartieChoisie() const {
+  return ModuleScenario != 0 && !entrees_.empty() && entree_ == static_cast<int>(entrees_.size()) - 1;
+}
+
+void NouvellePartie::ChoisirEntree(int index) {
+  description_.clear();
+  entree_ = index >= 0 && index < static_cast<int>(entrees_.size()) ? index : -1;
+  if (entree_ < 0) return;
+  if (AutrePartieChoisie()) {
+    description_ = Msg("NouvellePartie_ReprendreParametresPartieExistante");
+    nombreVisible_ = true;
+    return;
+  }
+  int annees = 0, courante = 0, initiale = 0, webId = -1;
+  SerieAnnuelleEntier sauvegardees{};
+  Persistence& persistence = Persistence::Instance();
+  persistence.LireEntetePartie(DossierScenarios() + entrees_[entree_].fichier, annees, courante, initiale,
+                               sauvegardees, webId, false);
+  description_ = TexteDescription(persistence.description);
+  nombreVisible_ = !persistence.scenarioAvecToutesLesEntreprises;
+}
+
+bool NouvellePartie::OKActif() const {
+  if (entree_ < 0) return false;
+  return !AutrePartieChoisie() || !autrePartie_.empty();
+}
+
+void NouvellePartie::ChoisirNombreEntreprises(const std::string& texte) {
+  nombreEntreprises_ = Entier(texte).value_or(0);
+  NombreEntreprises = nombreEntreprises_;
+}
+
+void NouvellePartie::ChoisirAnneesHistorique(const std::string& texte) {
+  anneesHistorique_ = Entier(texte).value_or(1);
+}
+
+void NouvellePartie::Annuler() {
+  NombreEntreprises = 0;
+}
+
+bool NouvellePartie::Creer(const ServicesCreation& services) {
+  if (!OKActif()) return false;
+  ChoixNouvellePartie choix;
+  choix.nombreEntreprises = nombreEntreprises_;
+  if (!AutrePartieChoisie()) choix.scenario = DossierScenarios() + entrees_[entree_].fichier;
+  choix.autrePartie = autrePartie_;
+  choix.anneesHistorique = anneesHistorique_;
+  choix.web = web_;
+  ServicesCreation avecDialogues = services;
+  if (avecDialogues.dialogues == nullptr) avecDialogues.dialogues = &dialogues_;
+
+  NomFichierPartie = nomPartie_;
+  creee_ = CreerNouvellePartie(choix, avecDialogues);
+  return creee_;
+}
+
+}  // namespace tn
