@@ -77,6 +77,18 @@ void MenuPrinc::EtatSaisieOrdres() {
   PartieModifiee = false;
 }
 
+void MenuPrinc::PreparerDocumentation(bool avecScenario) {
+  Visibilites& v = visibilites;
+  v.menuAnimation = false;
+  if (avecScenario) {
+    v.noticeParticipants = false;
+    v.aideALaDecision = false;
+    v.fichesDeCours = false;
+    v.manuelUtilisation = false;
+    v.documentsFacultatifs = false;
+  }
+}
+
 bool MenuPrinc::ConfirmerQuitter() const {
   const bool anneeNonSauvee =
       AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && AnneeSauvegardee[AnneeCourante] == 0;

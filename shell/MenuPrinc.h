@@ -84,6 +84,10 @@ class MenuPrinc {
   // first, never the next year.
   void EtatSaisieOrdres();
 
+  // The documentation menu of a game being opened: hidden until a document is added to it; a
+  // game made from a scenario hides the edition's fixed documents, which the scenario's replace.
+  void PreparerDocumentation(bool avecScenario);
+
   // Quitting: the question that protects unsaved work when orders were accepted and the current
   // year is not saved, the plain question otherwise. True when the animator answered Yes.
   bool ConfirmerQuitter() const;

@@ -517,6 +517,7 @@ bool TFMenuPrinc::initialise() {
   InitialiserParametresPartie();
   AnneeCourante = 1;
   etat.EtatSaisieOrdres();
+  etat.PreparerDocumentation(!scenario.empty());
   return true;
 }
 

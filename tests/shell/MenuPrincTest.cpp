@@ -149,6 +149,26 @@ TEST_F(GameFixture, DocumentationEntriesTheEditionLeavesAloneKeepTheirState) {
   EXPECT_TRUE(m.visibilites.manuelUtilisation);
 }
 
+TEST_F(GameFixture, OpeningAGameHidesTheDocumentationUntilTheEditionOrAScenarioAddsSome) {
+  EditionCode = 3;
+  MenuPrinc m;
+  m.PreparerDocumentation(false);
+  m.Rafraichir(true);
+  EXPECT_FALSE(m.visibilites.menuAnimation);  // editions 1 and 3 leave the menu as the opening left it
+  EXPECT_TRUE(m.visibilites.manuelUtilisation);
+
+  // A scenario's documents replace the fixed ones; the edition's table has the last word.
+  EditionCode = 7;
+  MenuPrinc s;
+  s.PreparerDocumentation(true);
+  EXPECT_FALSE(s.visibilites.noticeParticipants || s.visibilites.aideALaDecision ||
+               s.visibilites.fichesDeCours || s.visibilites.manuelUtilisation ||
+               s.visibilites.documentsFacultatifs);
+  s.Rafraichir(true);
+  EXPECT_TRUE(s.visibilites.menuAnimation);
+  EXPECT_TRUE(s.visibilites.noticeParticipants);
+}
+
 TEST(MenuPrincOption, OnlyExactlyTrueOrVraiShowsTheCurrencySettings) {
   for (const auto& [valeur, visible] : std::initializer_list<std::pair<const char*, bool>>{
            {"true", true}, {"vrai", true}, {"TRUE", false}, {"Vrai", false}, {"", false}, {"1", false}}) {
