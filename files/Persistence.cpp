@@ -14,6 +14,10 @@ std::unique_ptr<Persistence>& Unique() {
   static std::unique_ptr<Persistence> objet;
   return objet;
 }
+std::optional<ServicesPersistence>& ServicesParDefaut() {
+  static std::optional<ServicesPersistence> services;
+  return services;
+}
 }  // namespace
 
 Persistence::Persistence() {
@@ -25,6 +29,7 @@ Persistence::Persistence() {
   services.SetMonnaieReference = [](int) {};
   services.Erreur = [](const std::string&) {};
   services.Message = [](const std::string&, const std::string&) {};
+  if (ServicesParDefaut()) services = *ServicesParDefaut();
 }
 
 void Persistence::Signaler(const FichierRefuse& refus) {
@@ -45,6 +50,10 @@ Persistence& Persistence::Instance() {
 
 void Persistence::Liberer() {
   Unique().reset();
+}
+
+void Persistence::DefinirServicesParDefaut(std::optional<ServicesPersistence> services) {
+  ServicesParDefaut() = std::move(services);
 }
 
 }  // namespace tn

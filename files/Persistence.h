@@ -7,6 +7,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,9 @@ class Persistence {
   // fresh one (the order-sheet table follows the module switches of that moment).
   static Persistence& Instance();
   static void Liberer();
+  // The services every object built from now on starts bound to (the start-up binds them to the
+  // run's); nothing leaves them unbound.
+  static void DefinirServicesParDefaut(std::optional<ServicesPersistence> services);
 
   Persistence(const Persistence&) = delete;
   Persistence& operator=(const Persistence&) = delete;
@@ -162,7 +166,7 @@ class Persistence {
   bool ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTous, ConfirmationImport& confirmation,
                                  int entrepriseCourante, int& importes);
 
-  // ---- Ranking-profile files (FichierProfils, list `profils`).
+  // ---- Ranking-profile files (FichierProfils, list Profils()).
 
   // Writes every profile; 1 when the file is whole on disk, 0 when it could not be written.
   int SauvegarderProfils();

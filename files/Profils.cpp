@@ -22,9 +22,9 @@ int Persistence::SauvegarderProfils() {
                                           : std::string(stn::PROGRAMME) + " " + SiteVersion);
     EcrireLigne(flux, ptn::FIN_ENTETE);
     EcrireLigne(flux, ptn::LIBELLE_NOMBRE_PROFILS);
-    EcrireEntier(flux, static_cast<std::int32_t>(profils.size()));
-    for (std::size_t k = 0; k < profils.size(); ++k) {
-      const Profil& profil = profils[k];
+    EcrireEntier(flux, static_cast<std::int32_t>(Profils().size()));
+    for (std::size_t k = 0; k < Profils().size(); ++k) {
+      const Profil& profil = Profils()[k];
       EcrireLigne(flux, std::string(ptn::LIBELLE_PROFIL) + std::to_string(k));
       EcrireLigne(flux, ptn::LIBELLE_TITRE);
       EcrireLigne(flux, profil.titre);
@@ -91,12 +91,12 @@ int Persistence::ChargerProfils(std::istream& flux, bool vider) {
   if (flux.fail() || nombre < 0) return illisible();
 
   if (vider) ViderProfils();
-  profils.insert(profils.end(), lus.begin(), lus.end());
+  Profils().insert(Profils().end(), lus.begin(), lus.end());
   return 1;
 }
 
 void Persistence::ViderProfils() {
-  profils.clear();
+  Profils().clear();
 }
 
 }  // namespace tn

@@ -28,7 +28,10 @@ constexpr bool CritereConnu(int numero) {
   return numero >= 0 && numero < NB_CRITERES_CLASSEMENT;
 }
 
-// The profiles of the run, in creation or file order; empty at start-up.
-extern std::vector<Profil> profils;
+// The profile list in use: the run's, in creation or file order, empty at start-up; or a test's.
+std::vector<Profil>& Profils();
+
+// Installs `liste` (not owned) as the list in use; nullptr restores the run's own.
+void DefinirProfils(std::vector<Profil>* liste);
 
 }  // namespace tn

@@ -28,7 +28,7 @@ UnitesRapport UnitesImpression(const Canvas& canvas, int taillePoints) {
   return u;
 }
 
-Rapport::Rapport() : monnaie(gestionnaireMonnaie) {}
+Rapport::Rapport() : monnaie(&Monnaies()) {}
 
 void Rapport::PreparerPagination(int hauteurPage, int hauteurLigne) {
   NumeroPage = 1;

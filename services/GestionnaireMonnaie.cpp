@@ -11,7 +11,26 @@
 
 namespace tn {
 
-GestionnaireMonnaie* gestionnaireMonnaie = nullptr;
+namespace {
+GestionnaireMonnaie* gestionnaireInstalle = nullptr;
+}
+
+GestionnaireMonnaie& Monnaies() {
+  if (gestionnaireInstalle != nullptr) return *gestionnaireInstalle;
+  // One nameless currency in units: every amount is shown as it is held, with no label.
+  static GestionnaireMonnaie neutre = [] {
+    GestionnaireMonnaie g;
+    g.AjouteMonnaie("", "", 0);
+    g.SetMonnaieReference(0);
+    g.SetMonnaieCourante(0);
+    return g;
+  }();
+  return neutre;
+}
+
+void DefinirMonnaies(GestionnaireMonnaie* gestionnaire) {
+  gestionnaireInstalle = gestionnaire;
+}
 
 namespace {
 

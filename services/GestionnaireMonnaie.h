@@ -123,8 +123,13 @@ class GestionnaireMonnaie {
   int echelleCourante = 0;
 };
 
-// The manager of the run, created by the main window (null before).
-extern GestionnaireMonnaie* gestionnaireMonnaie;
+// The manager in use: the run's, installed by the start-up of the services (services/Services.h)
+// or by a test; before start-up and after the end, a manager of one nameless currency in units,
+// which shows every amount as it is held.
+GestionnaireMonnaie& Monnaies();
+
+// Installs `gestionnaire` (not owned) as the manager in use; nullptr restores the neutral one.
+void DefinirMonnaies(GestionnaireMonnaie* gestionnaire);
 
 // Name of the currency settings file in the working folder.
 inline constexpr const char* NOM_FICHIER_MONNAIES = "ParametreGestionnaireMonnaie.tnp";

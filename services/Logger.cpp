@@ -8,7 +8,11 @@
 
 namespace tn {
 
-Logger* logger = nullptr;
+namespace {
+
+Logger* journalInstalle = nullptr;
+
+}  // namespace
 
 const std::string& DateConstruction() {
   static const std::string date = std::string(__DATE__) + " " + __TIME__;
@@ -53,14 +57,24 @@ void Logger::Info(const std::string& texte) {
 }
 void Logger::Debug(const std::string&) {}
 
+Logger& Journal() {
+  if (journalInstalle != nullptr) return *journalInstalle;
+  static Logger ferme{Logger::SansFichier{}};
+  return ferme;
+}
+
+void DefinirJournal(Logger* journal) {
+  journalInstalle = journal;
+}
+
 void LogErreur(const std::string& texte) {
-  if (logger != nullptr) logger->Error(texte);
+  Journal().Error(texte);
 }
 void LogInfo(const std::string& texte) {
-  if (logger != nullptr) logger->Info(texte);
+  Journal().Info(texte);
 }
 void LogDebug(const std::string& texte) {
-  if (logger != nullptr) logger->Debug(texte);
+  Journal().Debug(texte);
 }
 
 }  // namespace tn

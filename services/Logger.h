@@ -12,6 +12,9 @@ class Logger {
   // Creates or empties the file and writes the header block. When the file cannot be opened the
   // user is told once and the run goes on with a log that drops every line.
   Logger();
+  // A log that drops every line: the log in use before start-up and after the end of the run.
+  struct SansFichier {};
+  explicit Logger(SansFichier) { flux.setstate(std::ios::failbit); }
   ~Logger();
   Logger(const Logger&) = delete;
   Logger& operator=(const Logger&) = delete;
@@ -26,11 +29,15 @@ class Logger {
   std::ofstream flux;
 };
 
-// The log of the run, created by the main window after the translation catalogue and deleted
-// before the program ends (null before and after).
-extern Logger* logger;
+// The log in use: the run's, installed by the start-up of the services (services/Services.h) after
+// the translation catalogue, or a test's; before start-up and after the end, a log that drops
+// every line.
+Logger& Journal();
 
-// What every caller uses: these write through `logger` and do nothing while there is none.
+// Installs `journal` (not owned) as the log in use; nullptr restores the one that drops every line.
+void DefinirJournal(Logger* journal);
+
+// What every caller uses: these write through the log in use.
 void LogErreur(const std::string& texte);
 void LogInfo(const std::string& texte);
 void LogDebug(const std::string& texte);

@@ -10,9 +10,9 @@
 
 namespace tn {
 
-TNMessages* catalogueMessages = nullptr;
-
 namespace {
+
+TNMessages* catalogueInstalle = nullptr;
 
 // The catalogue's own messages are fixed: they can appear before any language is loaded.
 constexpr const char* kReferenceIntrouvable = "Le fichier de référence des langues est introuvable";
@@ -174,9 +174,18 @@ void TNMessages::DefinirTexte(const std::string& cle, const std::string& texte) 
   textes[cle] = texte;
 }
 
+TNMessages& Catalogue() {
+  if (catalogueInstalle != nullptr) return *catalogueInstalle;
+  static TNMessages vide;
+  return vide;
+}
+
+void DefinirCatalogue(TNMessages* catalogue) {
+  catalogueInstalle = catalogue;
+}
+
 std::string Msg(const std::string& cle) {
-  if (catalogueMessages == nullptr) return "!msg!!" + cle + "!!!";
-  return catalogueMessages->Message(cle);
+  return Catalogue().Message(cle);
 }
 
 }  // namespace tn

@@ -81,10 +81,15 @@ class TNMessages {
   Afficheur afficheurFatal_;
 };
 
-// The one catalogue of the run, created by the main window (null before).
-extern TNMessages* catalogueMessages;
+// The catalogue in use: the run's, installed by the start-up of the services (services/Services.h)
+// or by a test; before start-up and after the end, an empty catalogue that gives every key its
+// missing-key form.
+TNMessages& Catalogue();
 
-// The text of a key from the run's catalogue; the missing-key form when there is no catalogue yet.
+// Installs `catalogue` (not owned) as the catalogue in use; nullptr restores the empty one.
+void DefinirCatalogue(TNMessages* catalogue);
+
+// The text of a key from the catalogue in use.
 std::string Msg(const std::string& cle);
 
 }  // namespace tn

@@ -1,11 +1,13 @@
 #include "shell/Demarrage.h"
 
 #include <exception>
+#include <memory>
 
 #include "files/Persistence.h"
 #include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/GameData.h"
+#include "model/Profil.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
 #include "platform/Imprimante.h"
@@ -15,6 +17,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/Services.h"
 #include "services/TextesImprimante.h"
 #include "services/TnRegistry.h"
 #include "shell/MenuPrinc.h"
@@ -22,6 +25,19 @@
 namespace tn {
 
 namespace {
+
+// The services of the run, owned here from start-up to the end and reached through their
+// accessors (services/Services.h).
+struct ServicesDuRun {
+  std::unique_ptr<TNMessages> catalogue;
+  std::unique_ptr<Logger> journal;
+  std::unique_ptr<GestionnaireMonnaie> monnaies;
+};
+
+ServicesDuRun& Run() {
+  static ServicesDuRun run;
+  return run;
+}
 
 std::string LireReglage(const std::string& cle) {
   TNRegistry registre;
@@ -31,25 +47,22 @@ std::string LireReglage(const std::string& cle) {
 }  // namespace
 
 void ChoisirLangueDemarrage(const std::function<bool()>& choisirLangue) {
-  catalogueMessages->ChangerLangue(LireReglage("Langue"));
-  if (!catalogueMessages->LangueConnue(catalogueMessages->LangueCourante()))
-    catalogueMessages->ChangerLangue("");
-  while (catalogueMessages->LangueCourante().empty()) {
+  TNMessages& catalogue = Catalogue();
+  catalogue.ChangerLangue(LireReglage("Langue"));
+  if (!catalogue.LangueConnue(catalogue.LangueCourante())) catalogue.ChangerLangue("");
+  while (catalogue.LangueCourante().empty()) {
     if (!choisirLangue) break;
     choisirLangue();
   }
-  DefinirFichierAide(CheminFichierAide(catalogueMessages->LangueCourante()));
+  DefinirFichierAide(CheminFichierAide(catalogue.LangueCourante()));
 }
 
 void InitialiserGestionnaireMonnaie() {
-  delete gestionnaireMonnaie;
-  gestionnaireMonnaie = new GestionnaireMonnaie();
-  if (gestionnaireMonnaie->NombreMonnaies() == 0) {
-    gestionnaireMonnaie->AjouteMonnaie(Msg("GestionnaireMonnaie_UnitéMonnetaire"),
-                                       Msg("GestionnaireMonnaie_UnitéMonnetaireInitials"), 0);
-    gestionnaireMonnaie->SetMonnaieReference(0);
-    gestionnaireMonnaie->SetMonnaieCourante(0);
-  }
+  auto& monnaies = Run().monnaies;
+  DefinirMonnaies(nullptr);
+  monnaies = std::make_unique<GestionnaireMonnaie>();
+  AjouterMonnaieDemarrage(*monnaies);
+  DefinirMonnaies(monnaies.get());
 }
 
 std::string CheminSonDemarrage() {
@@ -63,12 +76,16 @@ std::string Demarrer(const ActionsDemarrage& actions) {
   // as it was.
   CreerDossierTravail();
 
-  catalogueMessages = new TNMessages(DossierProgramme());
-  catalogueMessages->ChargerReferenceLangues();
+  ServicesDuRun& run = Run();
+  Profils().clear();
+  run.catalogue = std::make_unique<TNMessages>(DossierProgramme());
+  DefinirCatalogue(run.catalogue.get());
+  run.catalogue->ChargerReferenceLangues();
   // The default names of a new game (firms, products) come in the interface language.
   DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
 
-  logger = new Logger();
+  run.journal = std::make_unique<Logger>();
+  DefinirJournal(run.journal.get());
 
   if (ModuleWeb != 0) {
     TourWeb = -1;
@@ -93,23 +110,28 @@ std::string Demarrer(const ActionsDemarrage& actions) {
   }
 
   InitialiserGestionnaireMonnaie();
+  // The game files report to the run's log and boxes and follow its currencies, also once the
+  // game-file object is built anew.
+  Persistence::DefinirServicesParDefaut(ServicesDuProgramme());
+  Persistence::Instance().services = ServicesDuProgramme();
   JouerSon(CheminSonDemarrage());
   return LireReglage("Monnaie");
 }
 
 void FermerLog() {
-  delete logger;
-  logger = nullptr;
+  DefinirJournal(nullptr);
+  Run().journal.reset();
 }
 
 void Arreter() {
   FermerLog();
-  delete gestionnaireMonnaie;
-  gestionnaireMonnaie = nullptr;
+  DefinirMonnaies(nullptr);
+  Run().monnaies.reset();
   DefinirSourceTextes({});
-  delete catalogueMessages;
-  catalogueMessages = nullptr;
+  DefinirCatalogue(nullptr);
+  Run().catalogue.reset();
   Persistence::Liberer();
+  Persistence::DefinirServicesParDefaut(std::nullopt);
 }
 
 }  // namespace tn

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "services/ChangementLangue.h"
+
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
@@ -58,6 +60,7 @@ class TFGestionMonnaie : public QDialog {
  private:
   QRadioButton* entreesUnite[5];
   GestionnaireMonnaie& gestionnaire;
+  AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 
 // Shows the management of the currencies of `gestionnaire`, modally, and destroys it.

@@ -9,9 +9,7 @@
 
 #include "platform/CanvasQt.h"
 #include "platform/Dialogues.h"
-#include "services/FichierAide.h"
 #include "services/LigneCatalogue.h"
-#include "services/TnRegistry.h"
 
 namespace tn {
 
@@ -34,15 +32,6 @@ std::vector<int> LanguesListees(const std::array<std::string, NB_LANGUES_MAX>& n
   for (int k = 0; k < NB_LANGUES_MAX; ++k)
     if (noms[k] != "0" && !Rogner(noms[k]).empty()) emplacements.push_back(k);
   return emplacements;
-}
-
-void AppliquerLangue(const std::string& code) {
-  {
-    TNRegistry registre;
-    registre.ajouter("Langue", code);
-  }
-  if (catalogueMessages != nullptr) catalogueMessages->ChangerLangue(code);
-  DefinirFichierAide(CheminFichierAide(code));
 }
 
 TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
@@ -97,12 +86,10 @@ void TFLangue::FormShow() {
   langueChoisie = false;
   Liste->clear();
   indicesLangues.fill(0);
-  if (catalogueMessages != nullptr) {
-    const std::vector<int> emplacements = LanguesListees(catalogueMessages->nomsLangues);
-    for (const int k : emplacements) {
-      indicesLangues[Liste->count()] = k;
-      Liste->addItem(QString::fromStdString(catalogueMessages->nomsLangues[k]));
-    }
+  const TNMessages& catalogue = Catalogue();
+  for (const int k : LanguesListees(catalogue.nomsLangues)) {
+    indicesLangues[Liste->count()] = k;
+    Liste->addItem(QString::fromStdString(catalogue.nomsLangues[k]));
   }
   if (Liste->count() == 0) FinFatale(TEXTE_AUCUNE_LANGUE, TITRE_FATAL);
   Liste->setCurrentRow(-1);
@@ -110,9 +97,9 @@ void TFLangue::FormShow() {
 
 void TFLangue::BitBtn1Click() {
   const QList<QListWidgetItem*> choisies = Liste->selectedItems();
-  if (choisies.isEmpty() || catalogueMessages == nullptr) return;
+  if (choisies.isEmpty()) return;
   const int ligne = Liste->row(choisies.front());
-  AppliquerLangue(catalogueMessages->codesLangues[indicesLangues[ligne]]);
+  AppliquerLangue(Catalogue().codesLangues[indicesLangues[ligne]]);
   langueChoisie = true;
   accept();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "services/ChangementLangue.h"
 #include "services/Messages.h"
 
 class QFrame;
@@ -20,9 +21,6 @@ namespace tn {
 // The slots of the reference table that the list shows, in order: every name but "0" and the
 // names made of blanks alone.
 std::vector<int> LanguesListees(const std::array<std::string, NB_LANGUES_MAX>& noms);
-
-// Keeps `code` under "Langue", makes it the catalogue's language and selects its help file.
-void AppliquerLangue(const std::string& code);
 
 class TFLangue : public QDialog {
   Q_OBJECT

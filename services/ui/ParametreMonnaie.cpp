@@ -148,8 +148,7 @@ void TFParametreMonnaie::BoutonOKClick() {
 }
 
 void AfficherParametreMonnaie(QWidget* proprietaire) {
-  if (gestionnaireMonnaie == nullptr) return;
-  TFParametreMonnaie dialogue(proprietaire, *gestionnaireMonnaie);
+  TFParametreMonnaie dialogue(proprietaire, Monnaies());
   dialogue.exec();
 }
 

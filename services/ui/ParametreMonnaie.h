@@ -5,7 +5,9 @@
 // once; there is no cancel.
 
 #include <QDialog>
+
 #include <QPalette>
+#include "services/ChangementLangue.h"
 
 class QComboBox;
 class QFrame;
@@ -63,6 +65,7 @@ class TFParametreMonnaie : public QDialog {
   GestionnaireMonnaie& gestionnaire;
   bool tauxValide = true;
   QPalette paletteTaux;
+  AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 
 // Shows the currency settings on the run's manager, modally, and destroys them.

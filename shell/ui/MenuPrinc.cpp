@@ -364,7 +364,7 @@ void TFMenuPrinc::AppliquerTextes() {
 }
 
 void TFMenuPrinc::Rafraichir() {
-  etat.Rafraichir(catalogueMessages != nullptr && catalogueMessages->plusieursLangues);
+  etat.Rafraichir(Catalogue().plusieursLangues);
 
   ProgressPanel->NombreAnnees = NombreAnnees;
   ProgressPanel->AnneeCourante = AnneeCourante;
@@ -510,10 +510,8 @@ void TFMenuPrinc::AppliquerChangementLangue() {
 }
 
 bool TFMenuPrinc::initialise() {
-  if (gestionnaireMonnaie != nullptr) {
-    gestionnaireMonnaie->SetMonnaieCourante(0);
-    gestionnaireMonnaie->SetMonnaieReference(0);
-  }
+  Monnaies().SetMonnaieCourante(0);
+  Monnaies().SetMonnaieReference(0);
   InitialiserParametresPartie();
   AnneeCourante = 1;
   etat.EtatSaisieOrdres();

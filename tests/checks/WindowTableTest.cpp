@@ -27,6 +27,7 @@
 #include "shell/ui/WaitDialog.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -105,18 +106,14 @@ class EveryWindow : public test::GameFixture, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    catalogue.ChargerReferenceLangues();
-    catalogueMessages = &catalogue;
     CreerDossierTravail();
     contexte.gestionnaire.AjouteMonnaie("Euro", "\xE2\x82\xAC", 1);
     contexte.gestionnaire.AjouteMonnaie("Dollar", "$", 2);
   }
-  void TearDown() override {
-    catalogueMessages = nullptr;
-    GameFixture::TearDown();
-  }
+  void TearDown() override { GameFixture::TearDown(); }
 
-  TNMessages catalogue{TN_PROGRAM_DIR};
+  test::ServicesDeTest services{""};
+  TNMessages& catalogue = services.catalogue;
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
   Contexte contexte;

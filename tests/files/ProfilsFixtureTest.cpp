@@ -24,10 +24,10 @@ class ProfilsFixture : public test::PersistenceFixture {
     PersistenceFixture::SetUp();
     dossier_ = fs::temp_directory_path() / ("tn-profils-fixture-" + std::to_string(std::random_device{}()));
     fs::create_directories(dossier_);
-    profils.clear();
+    Profils().clear();
   }
   void TearDown() override {
-    profils.clear();
+    Profils().clear();
     std::error_code ignore;
     fs::remove_all(dossier_, ignore);
     PersistenceFixture::TearDown();
@@ -43,8 +43,8 @@ TEST_F(ProfilsFixture, EachAcceptedVariantReadsAndWritesBackAsTheProgramWritesIt
     SCOPED_TRACE(variante);
     FichierProfils = DonneesTest(variante).string();
     ASSERT_EQ(P().ChargerProfils(true), 1);
-    ASSERT_EQ(profils.size(), 3u);
-    EXPECT_EQ(profils[0].titre, "Rentabilit\u00e9");
+    ASSERT_EQ(Profils().size(), 3u);
+    EXPECT_EQ(Profils()[0].titre, "Rentabilit\u00e9");
     FichierProfils = (dossier_ / "relu.PTN").string();
     ASSERT_EQ(P().SauvegarderProfils(), 1);
     EXPECT_EQ(LireFichierTest(FichierProfils), ecrit);

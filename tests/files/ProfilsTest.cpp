@@ -40,10 +40,10 @@ class ProfilsTest : public test::PersistenceFixture {
     dossier_ = fs::temp_directory_path() / ("tn-profils-" + std::to_string(std::random_device{}()));
     fs::create_directories(dossier_);
     FichierProfils = (dossier_ / "profils_de_classement.PTN").string();
-    profils.clear();
+    Profils().clear();
   }
   void TearDown() override {
-    profils.clear();
+    Profils().clear();
     std::error_code ignore;
     fs::remove_all(dossier_, ignore);
     PersistenceFixture::TearDown();
@@ -63,7 +63,7 @@ TEST_F(ProfilsTest, SavedListReadsBackAddedOrInPlace) {
             (std::vector<std::string>{"TN9", "Tarnelio 1.0.0", "!", "nombre de profils", "0"}));
 
   const std::vector<Profil> liste = {Exemple(" Rentabilit\u00e9 ", 0), Exemple("", 3), Exemple("Social", 1)};
-  profils = liste;
+  Profils() = liste;
   ASSERT_EQ(P().SauvegarderProfils(), 1);
   const std::vector<std::string> lignes = LignesCRLF(LireFichierTest(FichierProfils));
   ASSERT_EQ(lignes.size(), 5u + 45u * 3u);
@@ -74,16 +74,16 @@ TEST_F(ProfilsTest, SavedListReadsBackAddedOrInPlace) {
   EXPECT_EQ(lignes[5 + 45 * 2 + 7], "ponderation du critere 0");
 
   ASSERT_EQ(P().ChargerProfils(true), 1);
-  EXPECT_EQ(profils, liste);
+  EXPECT_EQ(Profils(), liste);
   ASSERT_EQ(P().ChargerProfils(false), 1);
-  ASSERT_EQ(profils.size(), 6u);
-  EXPECT_EQ(profils[3], liste[0]);  // appended after the list, titles repeated
+  ASSERT_EQ(Profils().size(), 6u);
+  EXPECT_EQ(Profils()[3], liste[0]);  // appended after the list, titles repeated
 
   // A file of another first line that the game files accept.
   std::vector<std::string> b2b = lignes;
   b2b[0] = "TNB2B";
   ASSERT_EQ(Charger(JoindreCRLF(b2b), true), 1);
-  EXPECT_EQ(profils, liste);
+  EXPECT_EQ(Profils(), liste);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -93,38 +93,38 @@ TEST_F(ProfilsTest, TitlesAtAndBeyondTheirCapacityLoadAndWriteBackTheSameBytes) 
     SCOPED_TRACE(longueur);
     std::string titre;
     for (std::size_t i = 0; i < longueur; ++i) titre += "\u00e9";
-    profils = {Exemple(titre, 0)};
+    Profils() = {Exemple(titre, 0)};
     ASSERT_EQ(P().SauvegarderProfils(), 1);
     const std::string premier = LireFichierTest(FichierProfils);
     ASSERT_EQ(P().ChargerProfils(true), 1);
-    ASSERT_EQ(profils.size(), 1u);
-    EXPECT_EQ(utf8::NombreCaracteres(profils[0].titre), CAPACITE_TEXTE_LIBRE);
-    EXPECT_EQ(profils[0].titre.substr(0, 2), "\u00e9");
+    ASSERT_EQ(Profils().size(), 1u);
+    EXPECT_EQ(utf8::NombreCaracteres(Profils()[0].titre), CAPACITE_TEXTE_LIBRE);
+    EXPECT_EQ(Profils()[0].titre.substr(0, 2), "\u00e9");
     ASSERT_EQ(P().SauvegarderProfils(), 1);
     EXPECT_EQ(LireFichierTest(FichierProfils), premier);
   }
 }
 
 TEST_F(ProfilsTest, UnknownCriterionBecomesAnEmptySlot) {
-  profils = {Exemple("un", 0)};
+  Profils() = {Exemple("un", 0)};
   ASSERT_EQ(P().SauvegarderProfils(), 1);
   std::vector<std::string> lignes = LignesCRLF(LireFichierTest(FichierProfils));
   lignes[5 + 5 + 4 * 1 + 1] = "34";  // slot 1
   lignes[5 + 5 + 4 * 2 + 1] = "-7";  // slot 2
   lignes[5 + 5 + 4 * 3 + 1] = "33";  // slot 3, the last criterion
   ASSERT_EQ(Charger(JoindreCRLF(lignes), true), 1);
-  ASSERT_EQ(profils.size(), 1u);
-  EXPECT_EQ(profils[0].criteres[0], 0);
-  EXPECT_EQ(profils[0].criteres[1], CRITERE_VIDE);
-  EXPECT_EQ(profils[0].criteres[2], CRITERE_VIDE);
-  EXPECT_EQ(profils[0].criteres[3], 33);
+  ASSERT_EQ(Profils().size(), 1u);
+  EXPECT_EQ(Profils()[0].criteres[0], 0);
+  EXPECT_EQ(Profils()[0].criteres[1], CRITERE_VIDE);
+  EXPECT_EQ(Profils()[0].criteres[2], CRITERE_VIDE);
+  EXPECT_EQ(Profils()[0].criteres[3], 33);
 }
 
 TEST_F(ProfilsTest, BadFilesLeaveTheListUntouched) {
-  profils = {Exemple("un", 0), Exemple("deux", 1)};
+  Profils() = {Exemple("un", 0), Exemple("deux", 1)};
   ASSERT_EQ(P().SauvegarderProfils(), 1);
   const std::vector<std::string> lignes = LignesCRLF(LireFichierTest(FichierProfils));
-  const std::vector<Profil> liste = profils;
+  const std::vector<Profil> liste = Profils();
 
   std::vector<std::string> autre = lignes;
   autre[0] = "TN8";
@@ -132,7 +132,7 @@ TEST_F(ProfilsTest, BadFilesLeaveTheListUntouched) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].titre, "Erreur de version");
   EXPECT_EQ(messages[0].texte, "Cette sauvegarde n'est pas compatible Tarnelio TN9 ! (version = TN8 )");
-  EXPECT_EQ(profils, liste);
+  EXPECT_EQ(Profils(), liste);
 
   // Every cut of the file, and counts it does not hold.
   for (std::size_t n = 0; n < lignes.size(); ++n) {
@@ -141,27 +141,27 @@ TEST_F(ProfilsTest, BadFilesLeaveTheListUntouched) {
                                                            lignes.begin() + static_cast<std::ptrdiff_t>(n))),
                       true),
               0);
-    EXPECT_EQ(profils, liste);
+    EXPECT_EQ(Profils(), liste);
   }
   for (const char* nombre : {"2147483647", "3", "-1", "deux"}) {
     SCOPED_TRACE(nombre);
     std::vector<std::string> compte = lignes;
     compte[4] = nombre;
     EXPECT_EQ(Charger(JoindreCRLF(compte), false), 0);
-    EXPECT_EQ(profils, liste);
+    EXPECT_EQ(Profils(), liste);
   }
 
   // A file that does not open: nothing, not even a message.
   messages.clear();
   FichierProfils = (dossier_ / "absent.PTN").string();
   EXPECT_EQ(P().ChargerProfils(true), 0);
-  EXPECT_EQ(profils, liste);
+  EXPECT_EQ(Profils(), liste);
   EXPECT_TRUE(messages.empty());
 
   // A path that opens but cannot be read: the unreadable-file message, the list untouched.
   FichierProfils = dossier_.string();
   EXPECT_EQ(P().ChargerProfils(true), 0);
-  EXPECT_EQ(profils, liste);
+  EXPECT_EQ(Profils(), liste);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].titre, "Erreur fichier de profils");
   FichierProfils = (dossier_ / "absent" / "profils.PTN").string();

@@ -19,6 +19,7 @@
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/MotsPdf.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -71,10 +72,7 @@ TEST_F(DocumentRapportTest, SectionsFollowOneAnotherAndABlockThatDoesNotFitStart
 }
 
 TEST_F(DocumentRapportTest, ComputedGamePrintedToPdfHoldsEverySection) {
-  TNMessages catalogue(TN_PROGRAM_DIR);
-  catalogue.ChargerReferenceLangues();
-  catalogue.ChangerLangue("00");
-  catalogueMessages = &catalogue;
+  const test::ServicesDeTest services{"00"};
   test::PoserParametresPartieVariee();
   for (int a = 1; a <= 5; ++a) {
     test::PoserDecisionsPartieVariee(7, a);
@@ -93,7 +91,6 @@ TEST_F(DocumentRapportTest, ComputedGamePrintedToPdfHoldsEverySection) {
   DocumentRapport document(rapport, 0, kSections, "Rapport");
   const bool imprime = ImprimerDocument(document, Printer());
   Printer().DefinirChoixFichierPdf({});
-  catalogueMessages = nullptr;
   ASSERT_TRUE(imprime);
 
   const QString tout = test::TexteDuPdf(fichier);

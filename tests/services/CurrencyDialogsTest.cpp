@@ -17,6 +17,7 @@
 #include "services/ui/ParametreMonnaie.h"
 #include "services/ui/SaisieMonnaie.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -72,19 +73,10 @@ TEST(CurrencyRateField, KeystrokesKeepDigitsAndOneSeparatorShownTheSystemsWay) {
 class CurrencyDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
-    catalogue.ChargerReferenceLangues();
-    catalogue.ChangerLangue("00");
-    catalogueMessages = &catalogue;
     CreerDossierTravail();
-    gm.AjouteMonnaie(Msg("GestionnaireMonnaie_UnitéMonnetaire"),
-                     Msg("GestionnaireMonnaie_UnitéMonnetaireInitials"), 0);
-    gm.SetMonnaieReference(0);
-    gm.SetMonnaieCourante(0);
+    services.AjouterMonnaieDemarrage();
   }
-  void TearDown() override {
-    catalogueMessages = nullptr;
-    QLocale::setDefault(QLocale::system());
-  }
+  void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
   void AjouterEuroEtDollar() {
     gm.AjouteMonnaie("Euro", "€", 1);
@@ -98,10 +90,10 @@ class CurrencyDialogs : public ::testing::Test {
     return entrees;
   }
 
-  TNMessages catalogue{TN_PROGRAM_DIR};
+  test::ServicesDeTest services{"00"};
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
-  GestionnaireMonnaie gm;
+  GestionnaireMonnaie& gm = services.monnaies;
 };
 
 TEST_F(CurrencyDialogs, SettingsShowTheStartUpCurrencyAndItsRateInTheSystemsForm) {
@@ -109,7 +101,8 @@ TEST_F(CurrencyDialogs, SettingsShowTheStartUpCurrencyAndItsRateInTheSystemsForm
   Printer().SetOrientation(OrientationPage::Paysage);
   TFParametreMonnaie dialogue(nullptr, gm);
   dialogue.show();  // offscreen: showing fills the lists and the field
-  EXPECT_EQ(Printer().GetOrientation(), OrientationPage::Portrait) << "showing the settings turns the printer upright";
+  EXPECT_EQ(Printer().GetOrientation(), OrientationPage::Portrait)
+      << "showing the settings turns the printer upright";
   EXPECT_EQ(dialogue.windowTitle().toStdString(), "Paramétrage des monnaies");
   EXPECT_EQ(dialogue.BtnGestion->text().toStdString(), Msg("ParametreMonnaie_GestionMonnaie"));
   EXPECT_FALSE(dialogue.CBMonnaieReference->isEnabled());

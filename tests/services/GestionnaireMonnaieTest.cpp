@@ -7,6 +7,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -21,13 +22,8 @@ class CurrencyManager : public ::testing::Test {
     catalogue.DefinirTexte("GestionnaireMonnaie_Millier", "milliers");
     catalogue.DefinirTexte("GestionnaireMonnaie_Million", "millions");
     catalogue.DefinirTexte("GestionnaireMonnaie_Milliard", "milliards");
-    catalogueMessages = &catalogue;
-    gm.AjouteMonnaie(Msg("GestionnaireMonnaie_UnitéMonnetaire"),
-                     Msg("GestionnaireMonnaie_UnitéMonnetaireInitials"), 0);
-    gm.SetMonnaieReference(0);
-    gm.SetMonnaieCourante(0);
+    services.AjouterMonnaieDemarrage();
   }
-  void TearDown() override { catalogueMessages = nullptr; }
 
   // Adds the currencies at the end, each in units.
   void Ajouter(std::initializer_list<const char*> noms) {
@@ -40,8 +36,9 @@ class CurrencyManager : public ::testing::Test {
     return flux.str();
   }
 
-  TNMessages catalogue;
-  GestionnaireMonnaie gm;
+  test::ServicesDeTest services;
+  TNMessages& catalogue = services.catalogue;
+  GestionnaireMonnaie& gm = services.monnaies;
 };
 
 TEST_F(CurrencyManager, StartUpStateConvertsUnchangedAndWritesItsFile) {

@@ -12,6 +12,7 @@
 #include "services/TnRegistry.h"
 #include "services/ui/Langue.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -20,20 +21,17 @@ namespace {
 class LanguageDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    catalogue.ChargerReferenceLangues();
     ASSERT_TRUE(catalogue.LangueConnue("00") && catalogue.LangueConnue("01"));
     catalogue.nomsLangues[1] = "  English";  // listed with its blanks
     catalogue.nomsLangues[2] = "0";
     catalogue.nomsLangues[3] = " \t ";
     catalogue.nomsLangues[40] = "Deutsch";  // beyond the entries read: listed all the same
     catalogue.codesLangues[40] = "02";
-    catalogueMessages = &catalogue;
     DefinirDossierProgramme("/opt/tarnelio");
     DefinirFichierAide("");
     CreerDossierTravail();
   }
   void TearDown() override {
-    catalogueMessages = nullptr;
     DefinirDossierProgramme("");
     DefinirFichierAide("");
   }
@@ -44,7 +42,8 @@ class LanguageDialog : public ::testing::Test {
     return fichier.readAll().toStdString();
   }
 
-  TNMessages catalogue{TN_PROGRAM_DIR};
+  test::ServicesDeTest services{""};
+  TNMessages& catalogue = services.catalogue;
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
 };

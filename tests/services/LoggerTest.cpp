@@ -11,6 +11,7 @@
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -41,8 +42,7 @@ class LoggerFixture : public test::GameFixture {
     debut = Horloge::now();
   }
   void TearDown() override {
-    delete logger;
-    logger = nullptr;
+    services.FermerJournal();
     GameFixture::TearDown();
   }
 
@@ -68,11 +68,12 @@ class LoggerFixture : public test::GameFixture {
 
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
+  test::ServicesDeTest services;
   Horloge::time_point debut;
 };
 
 TEST_F(LoggerFixture, StartWritesTheSevenHeaderLines) {
-  logger = new Logger();
+  services.OuvrirJournal();
   const std::string contenu = LireFichier(CheminLog());
   ASSERT_GE(contenu.size(), 2u);
   EXPECT_EQ(contenu.substr(contenu.size() - 2), "\r\n");
@@ -98,11 +99,11 @@ TEST_F(LoggerFixture, StartWritesTheSevenHeaderLines) {
 }
 
 TEST_F(LoggerFixture, ErrorAndInfoAddOneMarkedLineDebugNothing) {
-  logger = new Logger();
-  logger->Error("Fichier absent");
+  services.OuvrirJournal();
+  Journal().Error("Fichier absent");
   LogInfo("Partie chargée");
   const std::string avantDebug = LireFichier(CheminLog());
-  logger->Debug("trace");
+  Journal().Debug("trace");
   LogDebug("trace");
   EXPECT_EQ(LireFichier(CheminLog()), avantDebug);
 
@@ -115,35 +116,30 @@ TEST_F(LoggerFixture, ErrorAndInfoAddOneMarkedLineDebugNothing) {
 TEST_F(LoggerFixture, CallsWithoutALogAreDropped) {
   LogErreur("avant l'ouverture");
   EXPECT_FALSE(std::filesystem::exists(CheminLog())) << "no log open: nothing is written anywhere";
-  logger = new Logger();
-  delete logger;
-  logger = nullptr;
+  services.OuvrirJournal();
+  services.FermerJournal();
   LogErreur("après la fermeture");
   LogInfo("après la fermeture");
   EXPECT_EQ(LignesLog().size(), 7u);
 }
 
 TEST_F(LoggerFixture, SecondStartReplacesTheFile) {
-  logger = new Logger();
-  logger->Error("premier lancement");
-  delete logger;
-  logger = new Logger();
+  services.OuvrirJournal();
+  Journal().Error("premier lancement");
+  services.OuvrirJournal();
   const auto lignes = LignesLog();
   EXPECT_EQ(lignes.size(), 7u);
   for (const auto& ligne : lignes) EXPECT_EQ(ligne.find("premier lancement"), std::string::npos);
 }
 
 TEST_F(LoggerFixture, UnwritableFolderGivesOneMessageAndTheRunGoesOn) {
-  TNMessages catalogue;
-  catalogue.DefinirTexte("Fichier_de_log", "Impossible de créer le fichier de log");
-  catalogue.DefinirTexte("Echeccreationfichierlog", "Échec de création du fichier de log");
-  catalogueMessages = &catalogue;
+  services.catalogue.DefinirTexte("Fichier_de_log", "Impossible de créer le fichier de log");
+  services.catalogue.DefinirTexte("Echeccreationfichierlog", "Échec de création du fichier de log");
   test::DocumentsTemporaires ailleurs;  // its working folder was never created
 
-  logger = new Logger();
-  logger->Error("perdu");
+  services.OuvrirJournal();
+  Journal().Error("perdu");
   LogInfo("perdu");
-  catalogueMessages = nullptr;
 
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].texte, "Impossible de créer le fichier de log");

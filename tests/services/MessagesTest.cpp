@@ -72,7 +72,7 @@ TEST_F(CatalogueTest, BeforeAnyLanguageEveryKeyGivesTheMissingForm) {
   EXPECT_EQ(catalogue.Message("Charger_Titre"), Absent("Charger_Titre"));
   EXPECT_EQ(catalogue.Message(""), Absent(""));
   EXPECT_EQ(catalogue.LangueCourante(), "");
-  catalogueMessages = nullptr;
+  DefinirCatalogue(nullptr);
   EXPECT_EQ(Msg("Retour"), Absent("Retour"));
 }
 

@@ -14,6 +14,7 @@
 #include "services/Toolbox.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/MotsPdf.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -27,14 +28,12 @@ class PagePdf : public test::GameFixture {
     GameFixture::SetUp();
     catalogue.DefinirTexte("Synthese_NomDeLaPartie", "Partie ");
     catalogue.DefinirTexte("Synthese_du", "du");
-    catalogueMessages = &catalogue;
     NomFichierPartie = "parties/Terminale";
     LogoEntete = "LOGO_ENTETE_TARNELIO";
     ASSERT_TRUE(dossier.isValid());
   }
   void TearDown() override {
     Printer().DefinirChoixFichierPdf({});
-    catalogueMessages = nullptr;
     GameFixture::TearDown();
   }
 
@@ -63,7 +62,8 @@ class PagePdf : public test::GameFixture {
     return fichier;
   }
 
-  TNMessages catalogue;
+  test::ServicesDeTest services;
+  TNMessages& catalogue = services.catalogue;
   QTemporaryDir dossier;
 };
 

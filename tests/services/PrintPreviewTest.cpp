@@ -11,6 +11,7 @@
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/DocumentBlocs.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -20,10 +21,9 @@ class PrintPreviewTest : public ::testing::Test {
   void SetUp() override {
     catalogue.DefinirTexte("PreviewPrint_BoutonImprimer", "Imprimer");
     catalogue.DefinirTexte("Retour", "Retour");
-    catalogueMessages = &catalogue;
   }
-  void TearDown() override { catalogueMessages = nullptr; }
-  TNMessages catalogue;
+  test::ServicesDeTest services;
+  TNMessages& catalogue = services.catalogue;
 };
 
 TEST_F(PrintPreviewTest, ButtonsKeepTheirPlacesFromTheLowerRightOuterCorner) {

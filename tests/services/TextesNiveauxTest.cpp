@@ -7,6 +7,7 @@
 #include "model/Arithmetic.h"
 #include "services/Messages.h"
 #include "services/TextesNiveaux.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -19,11 +20,10 @@ class TextesNiveauxTest : public ::testing::Test {
       catalogue.DefinirTexte("calculs_image" + std::to_string(n), "T:calculs_image" + std::to_string(n));
     for (int n = 1; n <= 8; ++n)
       catalogue.DefinirTexte("ambiance_" + std::to_string(n), "T:ambiance_" + std::to_string(n));
-    catalogueMessages = &catalogue;
   }
-  void TearDown() override { catalogueMessages = nullptr; }
 
-  TNMessages catalogue;
+  test::ServicesDeTest services;
+  TNMessages& catalogue = services.catalogue;
 };
 
 TEST_F(TextesNiveauxTest, BrandImage) {
@@ -42,24 +42,20 @@ TEST_F(TextesNiveauxTest, SocialAtmosphere) {
 }
 
 TEST_F(TextesNiveauxTest, MissingKeyGivesTheMissingForm) {
-  TNMessages vide;
-  catalogueMessages = &vide;
+  const test::ServicesDeTest vide;
   EXPECT_EQ(TexteAmbiance(3.0f), "!msg!!ambiance_3!!!");
   EXPECT_EQ(TexteImage(-1), "!msg!!calculs_image-1!!!");
 }
 
 // The program's own language files: a change of language changes the words.
 TEST(TextesNiveauxLangues, FollowTheLanguageChange) {
-  TNMessages catalogue(TN_PROGRAM_DIR);
-  catalogue.ChargerReferenceLangues();
-  catalogueMessages = &catalogue;
-  catalogue.ChangerLangue("00");
+  test::ServicesDeTest services{"00"};
+  TNMessages& catalogue = services.catalogue;
   EXPECT_EQ(TexteAmbiance(8.0f), "Excellente");
   EXPECT_EQ(TexteImage(-3), "Ternie (stock détruit)");
   catalogue.ChangerLangue("01");
   EXPECT_EQ(TexteAmbiance(8.0f), "Excellent");
   EXPECT_EQ(TexteImage(-3), "Tarnished (stock destroyed)");
-  catalogueMessages = nullptr;
 }
 
 }  // namespace

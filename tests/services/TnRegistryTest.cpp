@@ -11,6 +11,7 @@
 #include "services/TnRegistry.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -32,11 +33,10 @@ class Registry : public test::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     CreerDossierTravail();
-    logger = new Logger();
+    services.OuvrirJournal();
   }
   void TearDown() override {
-    delete logger;
-    logger = nullptr;
+    services.FermerJournal();
     GameFixture::TearDown();
   }
 
@@ -52,6 +52,7 @@ class Registry : public test::GameFixture {
 
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
+  test::ServicesDeTest services;
 };
 
 TEST_F(Registry, WithoutAFileReadsEmptyLogsOnceAndWritesThePairOnDeletion) {
@@ -154,8 +155,7 @@ TEST_F(Registry, UnwritableFileIsReportedAndTheRunGoesOn) {
 }
 
 TEST_F(Registry, WithoutDocumentsFolderTheFileIsInTheCurrentFolderAndNoLogIsNeeded) {
-  delete logger;
-  logger = nullptr;
+  services.FermerJournal();
   QTemporaryDir courant;
   const QString ancien = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(courant.path()));

@@ -13,6 +13,7 @@
 #include "services/Toolbox.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -104,23 +105,19 @@ class ToolboxDessin : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    catalogue = std::make_unique<TNMessages>();
-    catalogue->DefinirTexte("Synthese_NomDeLaPartie", "Partie : ");
-    catalogue->DefinirTexte("Synthese_du", "du");
-    catalogueMessages = catalogue.get();
+    catalogue.DefinirTexte("Synthese_NomDeLaPartie", "Partie : ");
+    catalogue.DefinirTexte("Synthese_du", "du");
     TitreEdition = "Tarnelio Melisk";
     LogoEntete = "LOGO_ENTETE_TARNELIO";
     canvas.police.taille = 8;
   }
-  void TearDown() override {
-    catalogueMessages = nullptr;
-    GameFixture::TearDown();
-  }
+  void TearDown() override { GameFixture::TearDown(); }
 
   std::vector<Trace> Textes() const { return canvas.DeType(Trace::Type::Texte); }
   std::vector<Trace> Lignes() const { return canvas.DeType(Trace::Type::Ligne); }
 
-  std::unique_ptr<TNMessages> catalogue;
+  test::ServicesDeTest services;
+  TNMessages& catalogue = services.catalogue;
   CanvasEnregistreur canvas;
 };
 

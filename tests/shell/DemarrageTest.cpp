@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
 #include "platform/Son.h"
@@ -31,7 +33,7 @@ class DemarrageTest : public test::GameFixture {
       if (choix < 2) return false;  // the first showing is cancelled: shown again
       TNRegistry registre;
       registre.ajouter("Langue", "01");
-      catalogueMessages->ChangerLangue("01");
+      Catalogue().ChangerLangue("01");
       return true;
     };
     actions.creerModuleWeb = [this] { ++modulesWeb; };
@@ -67,10 +69,10 @@ TEST_F(DemarrageTest, StoredLanguageNeedsNoDialogAndGivesItsHelpFile) {
   Regler("Langue", "00");
   Demarrer(actions);
   EXPECT_EQ(choix, 0);
-  EXPECT_EQ(catalogueMessages->LangueCourante(), "00");
+  EXPECT_EQ(Catalogue().LangueCourante(), "00");
   EXPECT_EQ(FichierAide(), std::string(TN_PROGRAM_DIR) + "/Aide/TARNELIO.hlp");
   EXPECT_TRUE(dialogues.demandes.empty());
-  ASSERT_NE(logger, nullptr);
+  EXPECT_TRUE(std::filesystem::exists(CheminNatif(DossierDocuments() + NOM_FICHIER_LOG)));
   EXPECT_EQ(sons, (std::vector<std::string>{std::string(TN_PROGRAM_DIR) + "/MediaData/jeuentr.wav"}));
 }
 
@@ -81,7 +83,7 @@ TEST_F(DemarrageTest, WithoutAKnownLanguageTheDialogIsShownUntilOneIsChosen) {
     Regler("Langue", stocke);
     Demarrer(actions);
     EXPECT_EQ(choix, 2);
-    EXPECT_EQ(catalogueMessages->LangueCourante(), "01");
+    EXPECT_EQ(Catalogue().LangueCourante(), "01");
     EXPECT_EQ(FichierAide(), std::string(TN_PROGRAM_DIR) + "/Aide/TARNELIO01.hlp");
     Arreter();
   }
@@ -90,19 +92,18 @@ TEST_F(DemarrageTest, WithoutAKnownLanguageTheDialogIsShownUntilOneIsChosen) {
 TEST_F(DemarrageTest, ExactlyOneCurrencyInTheInterfaceLanguage) {
   Regler("Langue", "01");
   Demarrer(actions);
-  ASSERT_NE(gestionnaireMonnaie, nullptr);
-  EXPECT_EQ(gestionnaireMonnaie->NombreMonnaies(), 1);
-  EXPECT_EQ(gestionnaireMonnaie->GetMonnaieReference(), 0);
-  EXPECT_EQ(gestionnaireMonnaie->GetMonnaieCourante(), 0);
-  EXPECT_EQ(gestionnaireMonnaie->GetNom(0), Msg("GestionnaireMonnaie_UnitéMonnetaire"));
-  EXPECT_EQ(gestionnaireMonnaie->GetNom(0).find("!msg!!"), std::string::npos);
+  EXPECT_EQ(Monnaies().NombreMonnaies(), 1);
+  EXPECT_EQ(Monnaies().GetMonnaieReference(), 0);
+  EXPECT_EQ(Monnaies().GetMonnaieCourante(), 0);
+  EXPECT_EQ(Monnaies().GetNom(0), Msg("GestionnaireMonnaie_UnitéMonnetaire"));
+  EXPECT_EQ(Monnaies().GetNom(0).find("!msg!!"), std::string::npos);
 
   // A change of language rebuilds it with one currency again.
-  gestionnaireMonnaie->AjouteMonnaie("Autre", "A", 1);
-  catalogueMessages->ChangerLangue("00");
+  Monnaies().AjouteMonnaie("Autre", "A", 1);
+  Catalogue().ChangerLangue("00");
   InitialiserGestionnaireMonnaie();
-  EXPECT_EQ(gestionnaireMonnaie->NombreMonnaies(), 1);
-  EXPECT_EQ(gestionnaireMonnaie->GetNom(0), Msg("GestionnaireMonnaie_UnitéMonnetaire"));
+  EXPECT_EQ(Monnaies().NombreMonnaies(), 1);
+  EXPECT_EQ(Monnaies().GetNom(0), Msg("GestionnaireMonnaie_UnitéMonnetaire"));
 }
 
 TEST_F(DemarrageTest, WebModuleOnlyWhenTheEditionOffersWebGames) {
@@ -140,9 +141,13 @@ TEST_F(DemarrageTest, EndOfTheRunReleasesTheServices) {
   Regler("Langue", "00");
   Demarrer(actions);
   Arreter();
-  EXPECT_EQ(logger, nullptr);
-  EXPECT_EQ(gestionnaireMonnaie, nullptr);
-  EXPECT_EQ(catalogueMessages, nullptr);
+  // Every accessor gives its stand-in again: no text, the neutral currency, a log that drops lines.
+  EXPECT_EQ(Msg("Retour"), "!msg!!Retour!!!");
+  EXPECT_EQ(Monnaies().GetNom(0), "");
+  const std::string chemin = DossierDocuments() + NOM_FICHIER_LOG;
+  const auto taille = std::filesystem::file_size(CheminNatif(chemin));
+  LogErreur("après la fin");
+  EXPECT_EQ(std::filesystem::file_size(CheminNatif(chemin)), taille);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tests/support/FauxClientHttp.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
 #include "web/WebModule.h"
 
 namespace tn::test {
@@ -57,7 +58,7 @@ class WebModuleFixture : public GameFixture {
     ASSERT_TRUE(programme.isValid());
     DefinirDossierProgramme(programme.path().toStdString());
     CreerDossierTravail();
-    logger = new Logger();
+    services.OuvrirJournal();
     WebIdentifiant = "animateur";
     WebPassword = "S3cr3t-pw";
     WebClient = "lycee";
@@ -65,8 +66,7 @@ class WebModuleFixture : public GameFixture {
   }
   void TearDown() override {
     module.reset();
-    delete logger;
-    logger = nullptr;
+    services.FermerJournal();
     DefinirDossierProgramme("");
     GameFixture::TearDown();
   }
@@ -110,6 +110,7 @@ class WebModuleFixture : public GameFixture {
   DocumentsTemporaires documents;
   QTemporaryDir programme;
   FauxDialogues dialogues;
+  ServicesDeTest services;
   ScriptHttp script;
   PanneauxEnregistres panneaux;
   std::vector<int> pauses;

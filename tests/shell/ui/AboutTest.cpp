@@ -14,6 +14,7 @@
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -22,19 +23,15 @@ class AboutBox : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    catalogue.ChargerReferenceLangues();
-    catalogue.ChangerLangue("01");
-    catalogueMessages = &catalogue;
     DefinirLecteurSon([this](const std::string& chemin) { sons.push_back(chemin); });
     DefinirDossierProgramme("/opt/tarnelio");
   }
   void TearDown() override {
     DefinirLecteurSon({});
     DefinirDossierProgramme("");
-    catalogueMessages = nullptr;
     GameFixture::TearDown();
   }
-  TNMessages catalogue{TN_PROGRAM_DIR};
+  test::ServicesDeTest services{"01"};
   test::FauxDialogues dialogues;
   std::vector<std::string> sons;
 };

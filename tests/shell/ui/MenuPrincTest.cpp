@@ -22,6 +22,7 @@
 #include "shell/Demarrage.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -30,15 +31,11 @@ class MainWindow : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    catalogue.ChargerReferenceLangues();
-    catalogue.ChangerLangue("00");
-    catalogueMessages = &catalogue;
     InitialiserParametresPartie();
     AnneeCourante = 1;
     DefinirDossierProgramme(dossier.path().toStdString());
   }
   void TearDown() override {
-    catalogueMessages = nullptr;
     DefinirDossierProgramme("");
     GameFixture::TearDown();
   }
@@ -53,7 +50,8 @@ class MainWindow : public test::GameFixture {
     return image->pixmap().toImage().pixelColor(image->pixmap().width() / 2, image->pixmap().height() / 2);
   }
 
-  TNMessages catalogue{TN_PROGRAM_DIR};
+  test::ServicesDeTest services{"00"};
+  TNMessages& catalogue = services.catalogue;
   QTemporaryDir dossier;
   test::FauxDialogues dialogues;
 };
@@ -164,11 +162,9 @@ TEST_F(MainWindow, ALanguageChangeRefreshesEveryCaptionAndTheCurrency) {
   EXPECT_EQ(fenetre.BoutonQuitter->text().toStdString(), Msg("EcranPrincipal_BoutonQuitter"));
   EXPECT_EQ(fenetre.MenuFichier->title().toStdString(), Msg("EcranPrincipal_MenuFichier"));
   EXPECT_EQ(fenetre.BoutonRapports->statusTip().toStdString(), Msg("EcranPrincipal_BoutonRapportsHint"));
-  ASSERT_NE(gestionnaireMonnaie, nullptr);
-  EXPECT_EQ(gestionnaireMonnaie->NombreMonnaies(), 1);
-  EXPECT_EQ(gestionnaireMonnaie->GetNom(0), Msg("GestionnaireMonnaie_UnitéMonnetaire"));
-  delete gestionnaireMonnaie;
-  gestionnaireMonnaie = nullptr;
+  EXPECT_EQ(Monnaies().NombreMonnaies(), 1);
+  EXPECT_EQ(Monnaies().GetNom(0), Msg("GestionnaireMonnaie_UnitéMonnetaire"));
+  DefinirMonnaies(nullptr);
 }
 
 TEST_F(MainWindow, OpensOnTheNewGameDefaultsWaitingForTheFirstOrders) {

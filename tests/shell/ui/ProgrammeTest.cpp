@@ -42,7 +42,7 @@ TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
   options.apresAffichage = [&](TFMenuPrinc& fenetre) {
     montree = fenetre.isVisible();
     titre = fenetre.LabelTitre->text().toStdString();
-    EXPECT_EQ(gestionnaireMonnaie->NombreMonnaies(), 1);
+    EXPECT_EQ(Monnaies().NombreMonnaies(), 1);
     QCoreApplication::exit(0);  // quit() would ask the window, which asks the animator
   };
   EXPECT_EQ(ExecuterProgramme(options), 0);
@@ -51,9 +51,9 @@ TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
   EXPECT_EQ(titre, "Business management simulation game");
   EXPECT_EQ(sons.size(), 1u);
   EXPECT_TRUE(dialogues.demandes.empty());
-  EXPECT_EQ(catalogueMessages, nullptr);
-  EXPECT_EQ(logger, nullptr);
-  EXPECT_EQ(gestionnaireMonnaie, nullptr);
+  // The end of the run gave every accessor its stand-in again.
+  EXPECT_EQ(Msg("Retour"), "!msg!!Retour!!!");
+  EXPECT_EQ(Monnaies().GetNom(0), "");
 
   DefinirLecteurSon({});
   DefinirDossierProgramme("");

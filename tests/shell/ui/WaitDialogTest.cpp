@@ -7,15 +7,13 @@
 #include <QProgressBar>
 
 #include "services/Messages.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
 
 TEST(WaitDialog, OnlyHidesAndKeepsItsCaption) {
-  TNMessages catalogue{TN_PROGRAM_DIR};
-  catalogue.ChargerReferenceLangues();
-  catalogue.ChangerLangue("00");
-  catalogueMessages = &catalogue;
+  const test::ServicesDeTest services{"00"};
   TFWaitDialog attente(nullptr);
   attente.show();
   EXPECT_EQ(attente.windowTitle().toStdString(), Msg("WaitDialogTitre"));
@@ -26,7 +24,6 @@ TEST(WaitDialog, OnlyHidesAndKeepsItsCaption) {
   attente.show();
   EXPECT_EQ(attente.windowTitle().toStdString(), Msg("WaitDialogTitre"));
   EXPECT_EQ(attente.ProgressBar->value(), 60);
-  catalogueMessages = nullptr;
 }
 
 }  // namespace
