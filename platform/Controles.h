@@ -5,10 +5,15 @@
 #include <QWidget>
 #include <string>
 
+class QFrame;
+class QLabel;
+
 namespace tn {
 
 // Texts are UTF-8 in memory.
-inline QString Qt8(const std::string& texte) { return QString::fromStdString(texte); }
+inline QString Qt8(const std::string& texte) {
+  return QString::fromStdString(texte);
+}
 
 // Creates a control of type T on `parent` with its object name, at (gauche, haut), with the given
 // size when one is given (the control's own size otherwise).
@@ -22,5 +27,19 @@ T* Placer(QWidget* parent, const char* nom, int gauche, int haut, int largeur = 
     widget->move(gauche, haut);
   return widget;
 }
+
+// The font every window of the design uses (8-point, in place of MS Sans Serif), given to `fenetre`
+// and so to every control on it.
+void PoliceDialogue(QWidget* fenetre);
+
+// A white background behind `fenetre`'s controls, as the design's white windows have.
+void FondBlanc(QWidget* fenetre);
+
+// A sunken frame (the design's bevels) at its designed place.
+QFrame* Cadre(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur);
+
+// Sizes `label` to its text and moves it so that it ends `ecart` pixels before `champ` begins, on
+// its own line: a caption right-aligned against its field whatever the language's length.
+void AlignerAvant(QLabel* label, const QWidget* champ, int ecart = 6);
 
 }  // namespace tn

@@ -18,17 +18,6 @@
 
 namespace tn {
 
-namespace {
-
-QFrame* Cadre(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur) {
-  QFrame* cadre = Placer<QFrame>(parent, nom, gauche, haut, largeur, hauteur);
-  cadre->setFrameShape(QFrame::Box);
-  cadre->setFrameShadow(QFrame::Sunken);
-  return cadre;
-}
-
-}  // namespace
-
 TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire_)
     : QDialog(proprietaire), gestionnaire(gestionnaire_) {
   setObjectName(QStringLiteral("FGestionMonnaie"));
@@ -86,10 +75,9 @@ void TFGestionMonnaie::DefinirTextes() {
   entreesUnite[3]->setText(Qt8(Msg("GestionMonnaie_unite4")));
   entreesUnite[4]->setText(Qt8(Msg("GestionMonnaie_unite5")));
   BoutonOK->setText(Qt8(Msg("GestionMonnaie_BoutonOK")));
-  for (QLabel* label : {LabelGroup, LabelNom, LabelSymbole}) label->adjustSize();
-  // The labels end where their field begins.
-  LabelNom->move(EditNomMonnaie->x() - 6 - LabelNom->width(), LabelNom->y());
-  LabelSymbole->move(EditSymbole->x() - 6 - LabelSymbole->width(), LabelSymbole->y());
+  LabelGroup->adjustSize();
+  AlignerAvant(LabelNom, EditNomMonnaie);
+  AlignerAvant(LabelSymbole, EditSymbole);
 }
 
 void TFGestionMonnaie::showEvent(QShowEvent* evenement) {

@@ -7,7 +7,7 @@
 #include <QShowEvent>
 #include <QTextDocument>
 
-#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/LigneCatalogue.h"
 
@@ -38,7 +38,7 @@ TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
   setObjectName(QStringLiteral("FLangue"));
   setWindowTitle(QString::fromUtf8(TITRE));
   setFixedSize(398, 278);
-  setFont(QFont(FamillePolice("MS Sans Serif"), 8));
+  PoliceDialogue(this);
   QPalette blanc = palette();
   blanc.setColor(QPalette::Window, Qt::white);
   blanc.setColor(QPalette::Base, Qt::white);
@@ -53,11 +53,7 @@ TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
   Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Texte->document()->setDocumentMargin(0);
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setGeometry(82, 63, 217, 177);
-  Bevel1->setFrameShape(QFrame::Box);
-  Bevel1->setFrameShadow(QFrame::Sunken);
+  Bevel1 = Cadre(this, "Bevel1", 82, 63, 217, 177);
   Liste = new QListWidget(this);
   Liste->setObjectName(QStringLiteral("Liste"));
   Liste->setGeometry(90, 71, 201, 161);

@@ -21,9 +21,7 @@ TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnai
   setObjectName(QStringLiteral("FParametreMonnaie"));
   setFixedSize(445, 197);
 
-  Bevel1 = Placer<QFrame>(this, "Bevel1", 8, 16, 441, 137);
-  Bevel1->setFrameShape(QFrame::Box);
-  Bevel1->setFrameShadow(QFrame::Sunken);
+  Bevel1 = Cadre(this, "Bevel1", 8, 16, 441, 137);
   LabelMonnaieDeReference = Placer<QLabel>(this, "LabelMonnaieDeReference", 20, 28);
   CBMonnaieReference = Placer<QComboBox>(this, "CBMonnaieReference", 176, 25, 122, 21);
   CBMonnaieReference->setEnabled(false);  // the reference currency is never chosen here

@@ -22,11 +22,8 @@ namespace tn {
 TFAbout::TFAbout(QWidget* proprietaire) : QDialog(proprietaire) {
   setObjectName(QStringLiteral("FAbout"));
   setFixedSize(967, 724);
-  setFont(QFont(FamillePolice("MS Sans Serif"), 8));
-  QPalette blanc = palette();
-  blanc.setColor(QPalette::Window, Qt::white);
-  setPalette(blanc);
-  setAutoFillBackground(true);
+  PoliceDialogue(this);
+  FondBlanc(this);
   setMouseTracking(true);
 
   LabelVersion = Placer<QLabel>(this, "LabelVersion", 18, 16, 927, 27);

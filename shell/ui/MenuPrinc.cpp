@@ -85,7 +85,7 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FMenuPrinc"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFont(QFont(FamillePolice("MS Sans Serif"), 8));
+  PoliceDialogue(this);
   setWindowTitle(Qt8(TitreEdition));
   ConstruireFace();
   ConstruireMenus();

@@ -2,7 +2,6 @@
 
 #include <QProgressBar>
 
-#include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "services/Messages.h"
 
@@ -11,11 +10,8 @@ namespace tn {
 TFWaitDialog::TFWaitDialog(QWidget* proprietaire) : QDialog(proprietaire) {
   setObjectName(QStringLiteral("FWaitDialog"));
   setFixedSize(556, 78);
-  setFont(QFont(FamillePolice("MS Sans Serif"), 8));
-  QPalette blanc = palette();
-  blanc.setColor(QPalette::Window, Qt::white);
-  setPalette(blanc);
-  setAutoFillBackground(true);
+  PoliceDialogue(this);
+  FondBlanc(this);
   ProgressBar = Placer<QProgressBar>(this, "ProgressBar", 88, 53, 361, 17);
   ProgressBar->setRange(0, 100);
   ProgressBar->setValue(0);
