@@ -22,6 +22,7 @@
 #include "services/ui/Langue.h"
 #include "services/ui/ParametreMonnaie.h"
 #include "services/ui/PrintPreview.h"
+#include "setup/ui/ParametrageJoueur.h"
 #include "shell/ui/About.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/WaitDialog.h"
@@ -65,6 +66,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFMenuPrinc", [](Contexte&) { return std::make_unique<TFMenuPrinc>(); }, {"Image", "LabelTitrePrincipal", "LabelTitrePrincipal2", "LabelTitre", "LNomFichier", "CadreBoutons", "PanelOrdres", "PanelSauvegarde", "PanelRougeAnneeSuivante", "BoutonPrecedent", "BoutonFeuilleOrdres", "BoutonSauvegarde", "BoutonRapports", "BoutonNuage", "BoutonSynthese", "BoutonCourbes", "BoutonClassements", "BoutonEtudes", "BoutonAnneeSuivante", "BoutonQuitter", "ImageWeb", "ImageAnneeWeb", "ImageLock", "ImageUnlock", "ProgressPanel", "Bar", "MainMenu", "MenuFichier", "MenuNouvellepartie", "MenuCharger", "MenuSauver", "MenuSauverSous", "MenuQuitter", "MenuAction", "MenuAnneePrecedente", "MenuFeuilledOrdre", "MenuNuage", "EtudesMenu", "MenuSynthese", "MenuRapports", "MenuCourbes", "MenuClassements", "MenuSauvegarde", "MenuAnneeSuivante", "MenuImpressions", "MenuImprimerLesOrdres", "MenuImpressionRapports", "MenuImpressionSynthese", "MenuImpressionFeuillesOrdresVierges", "MenuImprimerSousTraitance", "MenuImpressionParametrageImprimante", "MenuParametrages", "MenuParametresDeLaPartie", "MenuPersonnalisationDesEntreprises", "MenuParametrageDesMonnaies", "Partieweb", "ParamtrageWeb", "TransfoWebEnNormal", "ConvertirEnPartieWeb", "MenuLangue", "MenuAnimation", "MenuAnimationParticipants", "MenuAnimationNoticeParticipants", "MenuAnimationAideALaDecision", "MenuAnimationAideALaDecisionSimplifie", "MenuAnimationAideALaDecisionStandard", "MenuAnimationAideALaDecisionDeveloppe", "MenuAnimationAnimateur", "AideMemoireAnimateur", "MenuAnimationManuelUtilisation", "Descriptifduscenario", "MenuAnimationFichesDeCours", "MenuAnimationQCM", "MenuAnimationCorrige", "MenuAnimationDiaporama", "MenuSiteWeb", "MenuWebOrdres", "MenuWebEquipes", "MenuWebRevenirSaisieWebPrecedent", "MenuAPropos"}, {"LabelTitrePrincipal2", "qt_menubar_ext_button"}},
     {"TFAbout", [](Contexte&) { return Creer<TFAbout>(); }, {"LabelVersion", "Bevel1", "Image1", "Bevel4", "LabelPourInformation", "LabelConceptionProgrammation", "Label1", "LabelPageWeb", "BoutonOK"}},
     {"TFWaitDialog", [](Contexte&) { return Creer<TFWaitDialog>(); }, {"ProgressBar"}},
+    {"TFParametrageJoueur", [](Contexte&) { NombreEntreprises = 4; return Creer<TFParametrageJoueur>(); }, {"PC", "BOK", "BoutonAnnuler", "BoutonImpression", "TabSheetEntreprise", "PanelConteneur", "LabelNomEntreprise", "EditNom", "LabelCouleur", "PanelCouleur0", "PanelCouleur15", "BevelCouleur", "LabelStyle", "PanelStyle0", "PanelStyle6", "BevelStyle", "LabelInformations", "Memo1"}, {"ScrollLeftButton", "ScrollRightButton"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
   };
   return table;

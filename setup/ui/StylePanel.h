@@ -1,0 +1,32 @@
+#pragma once
+// The panel that shows one brush-style sample in the personalisation dialog; the dialog sets its
+// style and its selected flag and repaints it. A click is handed to the dialog.
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "setup/StylePanel.h"
+
+namespace tn {
+
+class TStylePanel : public QWidget {
+ public:
+  explicit TStylePanel(QWidget* proprietaire);
+
+  std::uint8_t style = BROSSE_PLEINE;
+  bool selectionne = false;
+  // The panel's bevels and border, a plain raised panel by default.
+  ApparenceStylePanel apparence;
+  std::function<void()> surClic;
+
+ protected:
+  void paintEvent(QPaintEvent* evenement) override;
+  void mouseReleaseEvent(QMouseEvent* evenement) override;
+};
+
+// The desktop's shades of a button's light and dark edges, for the panels' bevels.
+Couleur CouleurLumiereSysteme(const QWidget& w);
+Couleur CouleurOmbreSysteme(const QWidget& w);
+
+}  // namespace tn

@@ -1,0 +1,125 @@
+#include "setup/ui/ParametrageJoueur.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "model/GameData.h"
+#include "setup/ui/StylePanel.h"
+#include "tests/support/GameFixture.h"
+
+namespace tn {
+namespace {
+
+class DialoguePersonnalisation : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    NombreEntreprises = 4;
+    for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
+      CouleurEntreprise[i] = PaletteCouleurs[i];
+      NomEntreprise[i] = "Entreprise " + std::to_string(i + 1);
+      StyleEntreprise[i] = BROSSE_PLEINE;
+    }
+  }
+};
+
+// Edits on two tabs: a typed name, a colour, a style and a memo.
+void Modifier(TFParametrageJoueur& d) {
+  d.show();
+  QTest::keyClicks(d.EditNom, "X");
+  QTest::mouseClick(d.PanelCouleur[12], Qt::LeftButton);
+  d.PC->setCurrentIndex(2);
+  QTest::mouseClick(d.PanelStyle[3], Qt::LeftButton);
+  d.Memo1->setFocus();
+  QTest::keyClicks(d.Memo1, "note");
+}
+
+TEST_F(DialoguePersonnalisation, CancelAfterEditsOnSeveralTabsChangesNothing) {
+  TFParametrageJoueur d(nullptr);
+  Modifier(d);
+  EXPECT_EQ(d.Parametrage().Nom(0), "Entreprise 1X");
+  EXPECT_EQ(d.Parametrage().CouleurSlot(0), PaletteCouleurs[12]);
+  QTest::mouseClick(d.BoutonAnnuler, Qt::LeftButton);
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  EXPECT_FALSE(d.Modifie());
+  EXPECT_EQ(NomEntreprise[0], "Entreprise 1");
+  EXPECT_EQ(CouleurEntreprise[0], PaletteCouleurs[0]);
+  EXPECT_EQ(StyleEntreprise[2], BROSSE_PLEINE);
+  EXPECT_EQ(InfoEntreprise[2], "");
+}
+
+TEST_F(DialoguePersonnalisation, OkWritesEveryTabsEditsAndTheTabsKeepThem) {
+  TFParametrageJoueur d(nullptr);
+  Modifier(d);
+  d.PC->setCurrentIndex(0);
+  EXPECT_EQ(d.EditNom->text(), QStringLiteral("Entreprise 1X"));
+  EXPECT_TRUE(d.PanelCouleur[12]->marque);
+  EXPECT_EQ(d.PanelCouleur[12]->tag, 1);
+  EXPECT_EQ(d.PanelCouleur[0]->tag, 0);
+  EXPECT_TRUE(d.PanelCouleur[0]->legende.empty());
+  d.PC->setCurrentIndex(2);
+  EXPECT_EQ(d.Memo1->toPlainText(), QStringLiteral("note"));
+  EXPECT_TRUE(d.PanelStyle[3]->selectionne);
+  EXPECT_FALSE(d.PanelStyle[0]->selectionne);
+  QTest::mouseClick(d.BOK, Qt::LeftButton);
+  EXPECT_TRUE(d.Modifie());
+  EXPECT_EQ(NomEntreprise[0], "Entreprise 1X");
+  EXPECT_EQ(CouleurEntreprise[0], PaletteCouleurs[12]);
+  EXPECT_EQ(StyleEntreprise[2], BROSSE_VERTICALE);
+  EXPECT_EQ(InfoEntreprise[2], "note");
+}
+
+TEST_F(DialoguePersonnalisation, ClickingAnotherFirmsSwatchDoesNothing) {
+  TFParametrageJoueur d(nullptr);
+  d.show();
+  EXPECT_EQ(d.PanelCouleur[1]->tag, 2);
+  EXPECT_FALSE(d.PanelCouleur[1]->gras);
+  EXPECT_TRUE(d.PanelCouleur[0]->gras);
+  QTest::mouseClick(d.PanelCouleur[1], Qt::LeftButton);
+  EXPECT_EQ(d.Parametrage().CouleurSlot(0), PaletteCouleurs[0]);
+  EXPECT_TRUE(d.PanelCouleur[0]->marque);
+  EXPECT_FALSE(d.PanelCouleur[1]->marque);
+}
+
+TEST_F(DialoguePersonnalisation, TheMemoTakesNoEnterAndShowsAPasteAsOneLineWithinItsCapacity) {
+  TFParametrageJoueur d(nullptr);
+  d.show();
+  d.Memo1->setFocus();
+  QTest::keyClicks(d.Memo1, "a");
+  QTest::keyClick(d.Memo1, Qt::Key_Return);
+  QTest::keyClick(d.Memo1, Qt::Key_Enter);
+  QTest::keyClicks(d.Memo1, "b");
+  EXPECT_EQ(d.Memo1->toPlainText(), QStringLiteral("ab"));
+
+  QString colle;
+  for (int n = 0; n < 100; ++n) colle += QStringLiteral("ligne\n");
+  d.Memo1->clear();
+  d.Memo1->insertPlainText(colle);
+  const QString montre = d.Memo1->toPlainText();
+  EXPECT_EQ(montre.size(), 499);
+  EXPECT_FALSE(montre.contains(QLatin1Char('\n')));
+  EXPECT_EQ(d.Parametrage().Info(0), montre.toStdString());
+}
+
+TEST_F(DialoguePersonnalisation, ALongNameFromAFileIsShownWholeAndTypingCannotLengthenIt) {
+  NomEntreprise[1] = std::string(40, 'n');
+  TFParametrageJoueur d(nullptr);
+  d.show();
+  QTest::keyClicks(d.EditNom, std::string(40, 'm').c_str());
+  EXPECT_EQ(d.EditNom->text().size(), 28);
+  d.PC->setCurrentIndex(1);
+  EXPECT_EQ(d.EditNom->text().size(), 40);
+  d.EditNom->setFocus();
+  d.EditNom->end(false);
+  QTest::keyClicks(d.EditNom, "zz");
+  EXPECT_EQ(d.EditNom->text().size(), 40);
+  EXPECT_EQ(d.Parametrage().Nom(1), std::string(40, 'n'));
+}
+
+}  // namespace
+}  // namespace tn
