@@ -1,0 +1,93 @@
+#pragma once
+// The controls of the order form as data: one entry per control with its name, kind, place,
+// caption, bound decision table, number format, key filter, change reaction and, for an up-down,
+// its maximum and its edit. The sheet model reads it to bind the fields to the game tables, and
+// the window lays itself out by one loop over it.
+
+#include <span>
+#include <string_view>
+
+#include "model/GameTypes.h"
+
+namespace tn {
+
+enum class GenreControle {
+  Etiquette,  // a label
+  Saisie,     // an edit the animator types into
+  Lecture,    // a read-only edit: reminders, maxima and totals
+  Case,       // a check box
+  Bouton,
+  Cadre,    // a frame around a group
+  HautBas,  // an up-down attached to an edit
+  Memo,
+  Panneau,  // a panel that receives the sub-contracting lines
+};
+
+// Where a control sits: the panels of the top bar, the three tabs (the sub-contracting tab by
+// product), the bottom bar.
+enum class Zone { Panel1, PEntreprise, Tab1, Animateur, STProduitA, STProduitB, STProduitC, Bas };
+
+// How the caption is made.
+enum class Legende {
+  Aucune,              // a value filled by the sheet, or nothing
+  Cle,                 // the text of the key
+  Fixe,                // the text given, as it stands (firm numbers, arrows)
+  CleMonnaie,          // the key, then "(" unit label, symbol ")"
+  CleValeurMonnaie,    // the key, then "(" unit label, symbol "):"
+  CleNomSalarie,       // the key, then the workers' name
+  CleBlancNomSalarie,  // the key, a blank, the workers' name
+  Rappels,             // the key, a blank, the calendar year whose end the reminders show
+  NomProduitA,
+  NomProduitB,
+  NomProduitC,
+  Ouvriers,  // the workers' name with an "s", its first character in upper case
+  Unite,     // unit label and symbol
+  RDMax,
+  RDB,
+  RDC,
+  CleImprimer,  // the print button: "..." after the key where printing opens the options
+};
+
+// How a bound field shows its value.
+enum class Format { Aucun, General, Montant };
+
+enum class Filtre { Aucun, EntierPositif, Entier, Memo };
+
+// What a change of the field's text sets off.
+enum class Reaction {
+  Aucune,
+  Modification,  // the sheet counts as changed
+  Totaux,        // the live totals and the cap on machine sales
+};
+
+struct ControleOrdre {
+  std::string_view nom;
+  GenreControle genre = GenreControle::Etiquette;
+  Zone zone = Zone::Tab1;
+  int x = 0, y = 0, largeur = 0, hauteur = 0;  // 0 wide: the control takes its text's size
+  Legende legende = Legende::Aucune;
+  std::string_view cle;                     // caption key, or the fixed text
+  TableauEntrepriseAnnee* table = nullptr;  // the decision the field edits
+  bool monnaie = false;                     // typed in the display currency, held in the reference currency
+  Format format = Format::Aucun;
+  Filtre filtre = Filtre::Aucun;
+  Reaction reaction = Reaction::Aucune;
+  int maximum = 0;           // up-down: its largest value
+  std::string_view associe;  // up-down: its edit
+  bool gras = false;
+};
+
+// Every control of the form, in tab order within each zone.
+std::span<const ControleOrdre> ControlesOrdre();
+
+// The entry named `nom`; nullptr when the form has no such control.
+const ControleOrdre* ControleNomme(std::string_view nom);
+
+// The entry of the field bound to `table`; nullptr when no field edits it.
+const ControleOrdre* ControleDeTable(const TableauEntrepriseAnnee* table);
+
+// The size the window is designed for.
+constexpr int LARGEUR_FORMULAIRE = 895;
+constexpr int HAUTEUR_FORMULAIRE = 710;
+
+}  // namespace tn

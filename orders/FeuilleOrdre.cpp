@@ -1,0 +1,734 @@
+#include "orders/FeuilleOrdre.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "files/VariablesFeuilleOrdre.h"
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "services/ChampNombre.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+
+namespace tn {
+
+// ---------------------------------------------------------------------------------------------
+// Reading and writing the fields' numbers
+
+std::int32_t LireEntierChamp(std::string_view texte) {
+  std::size_t i = 0;
+  while (i < texte.size() && texte[i] == ' ') ++i;
+  texte.remove_prefix(i);
+  if (texte.empty()) return 0;
+  bool negatif = false;
+  if (texte.front() == '+' || texte.front() == '-') {
+    negatif = texte.front() == '-';
+    texte.remove_prefix(1);
+  }
+  if (texte.empty()) return 0;
+  std::int64_t valeur = 0;
+  for (char c : texte) {
+    if (c < '0' || c > '9') return 0;
+    valeur = valeur * 10 + (c - '0');
+    if (valeur > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return 0;
+  }
+  if (negatif) valeur = -valeur;
+  if (valeur > std::numeric_limits<std::int32_t>::max() || valeur < std::numeric_limits<std::int32_t>::min())
+    return 0;
+  return static_cast<std::int32_t>(valeur);
+}
+
+namespace {
+
+// Ten significant digits at most, then an exponent: "2E10", "-1.234567891E12".
+std::string Scientifique(double valeur) {
+  char tampon[64];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::scientific, 9);
+  std::string texte(tampon, fin.ptr);
+  const auto e = texte.find('e');
+  std::string mantisse = texte.substr(0, e);
+  const int exposant = std::stoi(texte.substr(e + 1));
+  while (!mantisse.empty() && mantisse.back() == '0') mantisse.pop_back();
+  if (!mantisse.empty() && mantisse.back() == '.') mantisse.pop_back();
+  for (char& c : mantisse)
+    if (c == '.') c = SeparateurDecimal();
+  return mantisse + "E" + std::to_string(exposant);
+}
+
+std::string Fixe(double valeur, int decimales) {
+  if (std::isnan(valeur) || std::isinf(valeur)) return "0";
+  if (std::fabs(valeur) >= 1e10) return Scientifique(valeur);
+  const double echelle = decimales == 0 ? 1.0 : 10.0;
+  double arrondi = std::round(valeur * echelle);  // halves away from zero
+  if (arrondi == 0.0) arrondi = 0.0;              // no "-0"
+  const long long entier = static_cast<long long>(arrondi);
+  if (decimales == 0) return std::to_string(entier);
+  const long long absolu = entier < 0 ? -entier : entier;
+  std::string texte = std::to_string(absolu / 10) + SeparateurDecimal() + std::to_string(absolu % 10);
+  return entier < 0 ? "-" + texte : texte;
+}
+
+}  // namespace
+
+std::string FormaterMontant(float montant) {
+  return Fixe(static_cast<double>(montant), 0);
+}
+
+std::string FormaterMontantDecimal(float montant) {
+  return Fixe(static_cast<double>(montant), 1);
+}
+
+std::string FormaterGeneral(float valeur) {
+  if (std::isnan(valeur) || std::isinf(valeur)) return "0";
+  if (valeur == 0.0f) return "0";
+  char tampon[64];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+  std::string texte(tampon, fin.ptr);
+  for (char& c : texte)
+    if (c == '.') c = SeparateurDecimal();
+  return texte;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Products and research
+
+bool ProduitADisponible(int e) {
+  const int p = AnneeCourante - 1;
+  if (e < 0 || e >= NB_ENTREPRISES_MAX || p < 0 || p > NB_ANNEES_MAX) return false;
+  return BUDGETRECHERCHECUMULE[e][p] >= 0.0f;
+}
+
+bool ProduitAEnJeu() {
+  for (int e = 0; e < NombreEntreprises; ++e)
+    if (ProduitADisponible(e)) return true;
+  return false;
+}
+
+bool ProduitBEnJeu() {
+  return true;
+}
+
+bool ProduitCEnJeu() {
+  return true;
+}
+
+float InvestissementRDMaximumAutorise() {
+  if (NombreProduits == 3 && RECHPRODB <= RECHPRODC) return Stocker(X(0.5) * X(RECHPRODC));
+  return Stocker(X(0.5) * X(RECHPRODB));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The visibility rules
+
+namespace {
+
+bool EditionDans(std::initializer_list<int> codes) {
+  for (int c : codes)
+    if (EditionCode == c) return true;
+  return false;
+}
+
+bool EtudeVenteOfferte() {
+  return ModuleEtudes && etudes_vente;
+}
+bool EtudeMotivationOfferte() {
+  return ModuleEtudes && ModuleEtudesMarche && etudes_motivation;
+}
+
+using Noms = std::string_view;
+
+// clang-format off
+constexpr Noms kSousTraitance[] = {"TabST"};
+constexpr Noms kAnimateur[] = {"TabVariablesAnimateur"};
+constexpr Noms kRegle3[] = {"LabelFinancement", "BevelFinancement", "LabelFinancementMax", "EditDividendeMax",
+    "LabelDividendeSaisi", "EditDividendeSaisi", "EditEmpruntAnnuelMax", "LabelEmpruntAnnuel", "EditEmpruntAnnuel",
+    "EditPlacementTresorerieMax", "LabelPlacementTresorerie", "EditPlacementTresorerie", "BevelEtude",
+    "BoutonParcDesMachines", "DupliquerOdresMenu", "ImporterTni"};
+constexpr Noms kProduitC[] = {"EditQPC", "EditPVC", "EditCTQLC", "EditBPC", "CBLiquiderC", "LabelProduitC",
+    "EditRSTOCKC", "LabelRDC"};
+constexpr Noms kProduitB[] = {"EditQPB", "EditPVB", "EditCTQLB", "EditBPB", "CBLiquiderB", "LabelProduitB",
+    "EditRSTOCKB", "LabelRechEtDevCumules", "EditRRED", "BevelRD", "LabelRechercheEtDev", "EditRECH", "EditINVRD",
+    "LabelRDB", "BRDB", "LabelRDMax", "LabelScientifique", "Unite9"};
+constexpr Noms kLiquider[] = {"LabelLiquiderStock", "CBLiquiderA", "CBLiquiderB"};
+constexpr Noms kEtudes[] = {"BevelEtude", "LabelEtudes", "CBEtudeMotivation", "CBEtudeVente"};
+constexpr Noms kEtudeVente[] = {"BevelEtude", "LabelEtudes", "CBEtudeVente"};
+constexpr Noms kEtudeMotivation[] = {"BevelEtude", "LabelEtudes", "CBEtudeMotivation"};
+constexpr Noms kPrime[] = {"EditPrimeAnnuelle", "LabelPrimeAnnuelle", "UpDownPrimeAnnuelle"};
+constexpr Noms kParc[] = {"BoutonParcDesMachines"};
+constexpr Noms kVentes[] = {"LabelVentesMachines", "EditVENTECLASSIQUE", "EditVENTEMODERNE",
+    "UpDownVentesMachinesClassiques", "UpDownVentesMachinesModernes"};
+constexpr Noms kModernes[] = {"EditSOP", "EditRSOP", "EditVENTEMODERNE", "UpDownAchatsMachinesModernes",
+    "UpDownVentesMachinesModernes", "LabelMachinesModernes", "EditINVSOP", "LValeurModerne", "LCapaciteModerne",
+    "LabelRendementMachineModerne", "LabelCapaciteMachineModerne", "LRendementModerne", "LabelValeurMachineModerne",
+    "BevelSepMachine"};
+constexpr Noms kRechercheMontree[] = {"EditRECH", "LabelRechercheEtDev", "LabelRDB", "EditRRED",
+    "LabelRechEtDevCumules"};
+constexpr Noms kRechercheLue[] = {"EditRECH"};
+constexpr Noms kMenusWeb[] = {"DupliquerOdresMenu", "ImporterTni"};
+
+const RegleVisibilite kRegles[] = {
+    {1, [] { return !(ModuleSousTraitance && autoriseSousTraitance); }, kSousTraitance, {}, {}},
+    {2, [] { return !ModuleSaisiesAnimateur; }, kAnimateur, {}, {}},
+    {3, [] { return EditionDans({5, 6, 7, 8, 9}); }, kRegle3, {}, {}},
+    {4, [] { return EditionDans({6, 7, 8, 9}); }, kProduitC, {}, {}, Ajustement::ProductionDeuxLignes},
+    {5, [] { return EditionDans({6, 7}); }, kProduitB, {}, {}, Ajustement::ProductionUneLigne},
+    {5, [] { return EditionDans({6, 7}); }, {}, {}, {}, Ajustement::SansRecherche},
+    {6, [] { return EditionDans({6, 7, 8}); }, kLiquider, {}, {}, Ajustement::RappelsJusquAuxPrevisions},
+    {7, [] { return true; }, kEtudes, {}, {}},
+    {7, [] { return EtudeVenteOfferte(); }, {}, kEtudeVente, {}},
+    {7, [] { return EtudeMotivationOfferte(); }, {}, kEtudeMotivation, {}},
+    {7, [] { return EtudeVenteOfferte() && !EtudeMotivationOfferte(); }, {}, {}, {},
+     Ajustement::EtudeVentePremiere},
+    {8, [] { return !autorisePrimeAnnuelle; }, kPrime, {}, {}},
+    {9, [] { return EditionCode == 1; }, kParc, {}, {}},
+    {10, [] { return !moduleVenteDeMachine; }, kVentes, {}, {}},
+    {11, [] { return !moduleAchatMachinesModernes; }, kModernes, {}, {}, Ajustement::MachinesSansModernes},
+    {12, [] { return EditionCode == 8; }, {}, kRechercheMontree, kRechercheLue},
+    {13, [] { return FeuilleOrdre::PartieWeb(); }, kMenusWeb, {}, {}},
+};
+// clang-format on
+
+// The controls the form holds beyond the table's: its tabs and menu items.
+constexpr std::string_view kAutres[] = {"Tab1",
+                                        "TabVariablesAnimateur",
+                                        "TabST",
+                                        "TabSTProduitA",
+                                        "TabSTProduitB",
+                                        "TabSTProduitC",
+                                        "MenuFichier",
+                                        "MenuRetourMenuPrincipal",
+                                        "DupliquerOdresMenu",
+                                        "ImporterTni",
+                                        "MenuImpression",
+                                        "MenuConfigurerImpression",
+                                        "MenuImprimerOrdreCourant",
+                                        "MenuImprimerTouslesOrdres"};
+
+// The edits that hold "0" before any sheet is loaded.
+constexpr std::string_view kZeroInitial[] = {
+    "EditEMB",         "EditLIC", "EditSAL", "EditPrimeAnnuelle", "EditSIM", "EditSOP", "EditVENTECLASSIQUE",
+    "EditVENTEMODERNE"};
+
+std::string NumeroBouton(int k) {
+  return "ButtonE" + std::to_string(k);
+}
+
+}  // namespace
+
+std::span<const RegleVisibilite> ReglesVisibilite() {
+  return kRegles;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sheet
+
+FeuilleOrdre::FeuilleOrdre(const GestionnaireMonnaie& monnaie_) : monnaie(monnaie_) {
+  for (const ControleOrdre& c : ControlesOrdre()) {
+    Etat& etat = etats[std::string(c.nom)];
+    if (c.legende == Legende::Fixe) etat.texte = std::string(c.cle);
+    if (c.genre == GenreControle::Lecture) etat.lectureSeule = true;
+  }
+  for (std::string_view nom : kAutres) etats[std::string(nom)];
+  for (std::string_view nom : kZeroInitial) Mut(nom).texte = "0";
+  // Firm buttons wait for the navigation bar; the last menu item has no command that shows it.
+  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) Mut(NumeroBouton(k)).visible = false;
+  Mut("MenuImprimerTouslesOrdres").visible = false;
+  Mut("BoutonOrdi").visible = false;
+  if (!ModuleWeb) Mut("BoutonWeb").visible = false;
+  AppliquerReglesVisibilite();
+}
+
+const FeuilleOrdre::Etat& FeuilleOrdre::Controle(std::string_view nom) const {
+  const auto it = etats.find(nom);
+  if (it == etats.end()) throw std::out_of_range("order form: no control " + std::string(nom));
+  return it->second;
+}
+
+FeuilleOrdre::Etat& FeuilleOrdre::Mut(std::string_view nom) {
+  return const_cast<Etat&>(Controle(nom));
+}
+
+bool FeuilleOrdre::PartieWeb() {
+  return ModuleWeb && webIdPartie != -1;
+}
+
+void FeuilleOrdre::AppliquerReglesVisibilite() {
+  ajustements.clear();
+  for (const RegleVisibilite& regle : kRegles) {
+    if (!regle.condition()) continue;
+    for (std::string_view nom : regle.masquer) Mut(nom).visible = false;
+    for (std::string_view nom : regle.montrer) Mut(nom).visible = true;
+    for (std::string_view nom : regle.lectureSeule) Mut(nom).lectureSeule = true;
+    if (regle.ajustement != Ajustement::Aucun) ajustements.push_back(regle.ajustement);
+  }
+}
+
+float FeuilleOrdre::VersAffichage(float montant) const {
+  return monnaie.VersMonnaieCourante(montant);
+}
+
+float FeuilleOrdre::VersReference(float montant) const {
+  return monnaie.VersMonnaieReference(montant);
+}
+
+// ---- Captions
+
+std::string FeuilleOrdre::TitreFenetre() const {
+  return Msg("Ordre_Titre");
+}
+
+std::string FeuilleOrdre::LegendeDe(const ControleOrdre& c) const {
+  const std::string unite = monnaie.LibelleUniteCourante() + monnaie.SymboleCourant();
+  const std::string cle(c.cle);
+  switch (c.legende) {
+    case Legende::Aucune:
+      return {};
+    case Legende::Cle:
+      return Msg(cle);
+    case Legende::Fixe:
+      return cle;
+    case Legende::CleMonnaie:
+      return Msg(cle) + "(" + unite + ")";
+    case Legende::CleValeurMonnaie:
+      return Msg(cle) + "(" + unite + "):";
+    case Legende::CleNomSalarie:
+      return Msg(cle) + NomSalarie;
+    case Legende::CleBlancNomSalarie:
+      return Msg(cle) + " " + NomSalarie;
+    case Legende::Rappels:
+      return Msg(cle) + " " + std::to_string(AnneeInitiale + AnneeCourante - 2);
+    case Legende::NomProduitA:
+      return NomProduitA;
+    case Legende::NomProduitB:
+      return NomProduitB;
+    case Legende::NomProduitC:
+      return NomProduitC;
+    case Legende::Ouvriers:
+      return MajusculeInitiale(NomSalarie + "s");
+    case Legende::Unite:
+      return unite;
+    case Legende::RDMax:
+      // Shown as held: the authorised maximum is a rule of the game, not an amount of the firm.
+      return Msg(cle) + " : " + FormaterMontant(InvestissementRDMaximumAutorise());
+    case Legende::RDB:
+      return Msg(cle) + " " + NomProduitB + " : " + FormaterMontant(VersAffichage(RECHPRODB));
+    case Legende::RDC:
+      return Msg(cle) + " " + NomProduitC + " : " + FormaterMontant(VersAffichage(RECHPRODC));
+    case Legende::CleImprimer:
+      // Editions 1 and 3 open the print options; the others print at once.
+      if (EditionCode == 1 || EditionCode == 3) return Msg(cle) + "...";
+      return Msg("Ordre_Imprimer_Simple");
+  }
+  return {};
+}
+
+void FeuilleOrdre::DefinirLegendes() {
+  for (const ControleOrdre& c : ControlesOrdre()) {
+    if (c.legende == Legende::Aucune) continue;
+    Mut(c.nom).texte = LegendeDe(c);
+  }
+  Mut("Tab1").texte = Msg("Ordre_VariablesDirigeants");
+  Mut("TabVariablesAnimateur").texte = Msg("Ordre_VariablesAnimateur");
+  Mut("TabST").texte = Msg("Ordre_SousTraitance");
+  Mut("TabSTProduitA").texte = NomProduitA;
+  Mut("TabSTProduitB").texte = NomProduitB;
+  Mut("TabSTProduitC").texte = NomProduitC;
+  Mut("MenuFichier").texte = Msg("Ordre_MenuFichier");
+  Mut("MenuRetourMenuPrincipal").texte = Msg("Ordre_MenuRetourMenuPrincipal");
+  Mut("DupliquerOdresMenu").texte = Msg("Ordre_Dupliquer_Menu");
+  Mut("ImporterTni").texte = Msg("Ordre_Importer");
+  Mut("MenuImpression").texte = Msg("Ordre_MenuImpression");
+  Mut("MenuConfigurerImpression").texte = Msg("Ordre_MenuConfigurerImpression");
+  Mut("MenuImprimerOrdreCourant").texte = Msg("Ordre_MenuImprimerOrdreCourant");
+  Mut("MenuImprimerTouslesOrdres").texte = Msg("Ordre_MenuImprimerTouslesOrdres");
+  Mut("BoutonLock").texte = Msg(TourWebVerrouille ? "Ordre_Deverrouiller" : "Ordre_Verrouiller");
+}
+
+// ---- Show time
+
+void FeuilleOrdre::FormShow() {
+  DefinirLegendes();
+  Mut("CBSIG").visible = RapportAfficherSIG && !RapportToujoursAfficherSIG;
+  Mut("TabSTProduitA").visible = ProduitAEnJeu();
+  Mut("TabSTProduitB").visible = ProduitBEnJeu();
+  Mut("TabSTProduitC").visible = ProduitCEnJeu();
+  AppliquerEtatWeb();
+  InitialiserFeuille();
+}
+
+void FeuilleOrdre::AppliquerEtatWeb() {
+  const bool web = PartieWeb();
+  for (std::string_view nom : {"LabelOrdreSurWeb1", "LabelOrdreSurWeb2", "BoutonLock", "BoutonWeb"})
+    Mut(nom).visible = web;
+  if (!web) return;
+  // The teams enter their own decisions on the web site.
+  for (const ControleOrdre& c : ControlesOrdre())
+    if (c.zone == Zone::Tab1 && (c.genre == GenreControle::Saisie || c.genre == GenreControle::Lecture))
+      Mut(c.nom).lectureSeule = true;
+  for (std::string_view nom : {"CBLiquiderA", "CBLiquiderB", "CBLiquiderC", "UpDownEMB", "UpDownSAL",
+                               "UpDownPrimeAnnuelle", "UpDownLic", "UpDownAchatMachinesClassiques",
+                               "UpDownAchatsMachinesModernes", "UpDownVentesMachinesClassiques",
+                               "UpDownVentesMachinesModernes", "CBEtudeMotivation", "CBEtudeVente"})
+    Mut(nom).actif = false;
+  // The animator's inputs and the sub-contracting of a year other than the server's turn are
+  // closed; all three products alike.
+  if (AnneeCourante != TourWeb) {
+    for (const ControleOrdre& c : ControlesOrdre())
+      if (c.zone == Zone::Animateur || c.zone == Zone::STProduitA || c.zone == Zone::STProduitB ||
+          c.zone == Zone::STProduitC)
+        Mut(c.nom).actif = false;
+  }
+}
+
+void FeuilleOrdre::InitialiserFeuille() {
+  entrepriseCourante = 0;
+  AfficherOrdres();
+  Mut("BouttonPrecedent").visible = false;
+  Mut("LValeurClassique").texte = FormaterMontantDecimal(VersAffichage(PRIXSIM));
+  Mut("LRendementClassique").texte = FormaterGeneral(RENDSIM);
+  Mut("LCapaciteClassique").texte = FormaterGeneral(QMAXSIM);
+  Mut("LValeurModerne").texte = FormaterMontantDecimal(VersAffichage(PRIXSOP));
+  Mut("LRendementModerne").texte = FormaterGeneral(RENDSOP);
+  Mut("LCapaciteModerne").texte = FormaterGeneral(QMAXSOP);
+  // Loading the first sheet counts as no change.
+  OrdresModifies = false;
+}
+
+// ---- Typing
+
+void FeuilleOrdre::Changer(std::string_view nom, const std::string& texte, bool parLeChargement) {
+  Etat& etat = Mut(nom);
+  if (etat.texte == texte) return;
+  etat.texte = texte;
+  const ControleOrdre* c = ControleNomme(nom);
+  if (c == nullptr || c->reaction == Reaction::Aucune) return;
+  OrdresModifies = true;
+  if (c->reaction == Reaction::Totaux && !parLeChargement) EditChange();
+}
+
+void FeuilleOrdre::Saisir(std::string_view nom, const std::string& texte) {
+  Changer(nom, texte, false);
+}
+
+void FeuilleOrdre::Cocher(std::string_view nom, bool coche) {
+  Mut(nom).coche = coche;
+  ChampsEditionChange();
+}
+
+void FeuilleOrdre::Pas(std::string_view upDown, int pas) {
+  const ControleOrdre* c = ControleNomme(upDown);
+  if (c == nullptr || c->genre != GenreControle::HautBas) return;
+  std::int64_t valeur = std::int64_t{LireEntierChamp(Texte(c->associe))} + pas;
+  if (valeur < 0) valeur = 0;
+  if (valeur > c->maximum) valeur = c->maximum;
+  Saisir(c->associe, std::to_string(valeur));
+}
+
+namespace {
+
+struct GenreMachine {
+  std::string_view achat, vente, rappel, cout;
+  TableauEntrepriseAnnee* parc;
+  MachinesParAge* ages;
+  const float* prix;
+};
+
+}  // namespace
+
+void FeuilleOrdre::EditChange() {
+  // A sale beyond the machines that stay in the park is cut back to them, with the alert sound.
+  if (moduleVenteDeMachine) {
+    for (auto [vente, rappel] :
+         {std::pair<std::string_view, std::string_view>{"EditVENTECLASSIQUE", "EditRSIM"},
+          {"EditVENTEMODERNE", "EditRSOP"}}) {
+      const std::int32_t reste = LireEntierChamp(Texte(rappel));
+      if (LireEntierChamp(Texte(vente)) > reste) {
+        Changer(vente, std::to_string(reste), false);
+        if (bip) bip();
+      }
+    }
+  }
+  ChampsEditionChange();
+  Totaux();
+}
+
+void FeuilleOrdre::Totaux() {
+  const int e = entrepriseCourante;
+  const int p = AnneeCourante >= 1 ? AnneeCourante - 1 : 0;
+  const GenreMachine genres[] = {{"EditSIM", "EditVENTECLASSIQUE", "EditRSIM", "EditINVSIM",
+                                  &PARCMACHINECLASSIQUE, &MACHINESCLASSIQUESDAGENU, &PRIXSIM},
+                                 {"EditSOP", "EditVENTEMODERNE", "EditRSOP", "EditINVSOP",
+                                  &PARCMACHINEMODERNE, &MACHINESMODERNESDAGENU, &PRIXSOP}};
+  for (const GenreMachine& g : genres) {
+    const Etendu achetees = LireEntierChamp(Texte(g.achat));
+    Etendu m[5];
+    for (int k = 0; k < 5; ++k) m[k] = TronquerEntier(X((*g.ages)[e][p][k]));
+    // The machines of the oldest slot leave the park this year.
+    const Etendu disponibles = achetees + TronquerEntier(X((*g.parc)[e][p])) - m[4];
+    Etendu produit = 0;
+    if (moduleVenteDeMachine) {
+      Etendu vendues = LireEntierChamp(Texte(g.vente));
+      if (vendues > disponibles) vendues = disponibles;
+      if (vendues > 0) {
+        // Sold oldest first; the machines bought this year and those leaving bring nothing.
+        Etendu reste = vendues;
+        for (int s = 3; s >= 0; --s) {
+          const Etendu unitaire = X(*g.prix) * X(CoefValeurMachinesParAge[s]) * X(RATIODEREVENTE);
+          if (m[s] <= reste) {
+            produit += m[s] * unitaire;
+            reste -= m[s];
+          } else {
+            produit += reste * unitaire;
+            reste = 0;
+          }
+        }
+      }
+    }
+    const float cout = Stocker(achetees * X(*g.prix) - produit);
+    Mut(g.cout).texte = FormaterMontant(VersAffichage(cout));
+  }
+  // The research budget was typed in the display currency already.
+  Mut("EditINVRD").texte = std::to_string(LireEntierChamp(Texte("EditRECH")));
+  const std::int64_t total = std::int64_t{LireEntierChamp(Texte("EditINVSIM"))} +
+                             LireEntierChamp(Texte("EditINVSOP")) + LireEntierChamp(Texte("EditINVRD"));
+  Mut("EditINVCAPFI").texte = FormaterMontant(static_cast<float>(total));
+}
+
+// ---- Loading
+
+void FeuilleOrdre::ChargerTexte(std::string_view nom, const std::string& texte) {
+  Changer(nom, texte, true);
+  Mut(nom).texteCharge = texte;
+}
+
+void FeuilleOrdre::ChargerChamp(std::string_view nom, float valeur, Format format, bool conversion) {
+  const float montre = conversion ? VersAffichage(valeur) : valeur;
+  ChargerTexte(nom, format == Format::General ? FormaterGeneral(montre) : FormaterMontant(montre));
+}
+
+namespace {
+
+struct Exceptionnel {
+  std::string_view description, montant;
+  TableauExceptionnelTexte* descriptions;
+  TableauExceptionnel* montants;
+  int k;
+};
+
+// clang-format off
+const Exceptionnel kExceptionnels[] = {
+    {"EditCE1", "EditCEMontant1", &CHARGEEXCEPTIONNELLEDESCRIPTION, &CHARGEEXCEPTIONNELLEMONTANT, 0},
+    {"EditCE2", "EditCEMontant2", &CHARGEEXCEPTIONNELLEDESCRIPTION, &CHARGEEXCEPTIONNELLEMONTANT, 1},
+    {"EditCE3", "EditCEMontant3", &CHARGEEXCEPTIONNELLEDESCRIPTION, &CHARGEEXCEPTIONNELLEMONTANT, 2},
+    {"EditPE1", "EditPEMontant1", &PRODUITEXCEPTIONNELDESCRIPTION, &PRODUITEXCEPTIONNELMONTANT, 0},
+    {"EditPE2", "EditPEMontant2", &PRODUITEXCEPTIONNELDESCRIPTION, &PRODUITEXCEPTIONNELMONTANT, 1},
+    {"EditPE3", "EditPEMontant3", &PRODUITEXCEPTIONNELDESCRIPTION, &PRODUITEXCEPTIONNELMONTANT, 2},
+};
+// clang-format on
+
+struct Ressource {
+  std::string_view description, montant;
+  TexteEntrepriseAnnee* descriptions;
+  TableauEntrepriseAnnee* montants;
+};
+
+const Ressource kRessources[] = {
+    {"EditRessourcePropreExceptionnelleDescription", "EditRessourcePropreExceptionnelleMontant",
+     &RessourceExceptionnellePropreDescription, &RessourceExceptionnellePropreMontant},
+    {"EditDetteExceptionnellleDescription", "EditDetteExceptionnellleMontant",
+     &RessourceExceptionnelleDetteDescription, &RessourceExceptionnelleDetteMontant},
+};
+
+bool EstMachineModerne(const TableauEntrepriseAnnee* t) {
+  return t == &ACHAT_MOD;
+}
+bool EstVenteMachine(const TableauEntrepriseAnnee* t) {
+  return t == &VENTE_CLA || t == &VENTE_MOD;
+}
+
+}  // namespace
+
+void FeuilleOrdre::AfficherOrdres() {
+  const int e = entrepriseCourante;
+  const int a = AnneeCourante;
+  const int p = a >= 1 ? a - 1 : 0;
+  chargement = true;
+
+  // Availability: only the quantity of a product the firm cannot make yet is closed.
+  Mut("EditQPA").actif = ProduitADisponible(e);
+  Mut("EditQPB").actif = ProduitBDisponible(e);
+  Mut("EditQPC").actif = ProduitCDisponible(e);
+  for (std::string_view nom : {"EditPVB", "EditCTQLB", "EditBPB"}) Mut(nom).actif = ProduitBEnJeu();
+  for (std::string_view nom : {"EditPVC", "EditCTQLC", "EditBPC"}) Mut(nom).actif = ProduitCEnJeu();
+
+  // Navigation bar.
+  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) Mut(NumeroBouton(k)).visible = k <= NombreEntreprises;
+  Mut("BouttonSuite").visible = e < NombreEntreprises - 1;
+  Mut("BouttonPrecedent").visible = e != 0;
+
+  // Reminders of the end of the year before.
+  ChargerTexte("EditRSTOCKA", FormaterMontant(STA[e][p]));
+  ChargerTexte("EditRSTOCKB", FormaterMontant(STB[e][p]));
+  ChargerTexte("EditRSTOCKC", FormaterMontant(STC[e][p]));
+  ChargerTexte("EditRNSAL", FormaterGeneral(NOMBREDOUVRIER[e][p]));
+  ChargerChamp("EditRSAL", SAL[e][p], Format::Montant, true);
+  ChargerTexte("EditRSIM", FormaterGeneral(Stocker(X(PARCMACHINECLASSIQUE[e][p]) -
+                                                   X(MACHINESCLASSIQUESDAGENU[e][p][4]))));
+  ChargerTexte("EditRSOP",
+               FormaterGeneral(Stocker(X(PARCMACHINEMODERNE[e][p]) - X(MACHINESMODERNESDAGENU[e][p][4]))));
+  ChargerChamp("EditRRED", BUDGETRECHERCHECUMULE[e][p], Format::Montant, true);
+  ChargerChamp("EditRCAPFI", CAPFIRAISONNABLE[e][p], Format::Montant, true);
+
+  // The decisions, in the order of the order-sheet variables.
+  for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE) {
+    const ControleOrdre* c = ControleDeTable(v.table);
+    const float valeur = (*v.table)[e][a];
+    if (c->genre == GenreControle::Case) {
+      bool coche = valeur != 0.0f;
+      if (v.table == &LIQUIDER_A || v.table == &LIQUIDER_B || v.table == &LIQUIDER_C) coche = valeur == 1.0f;
+      if (v.table == &ETUDE_MOTIVATION) coche = etudes_motivation && valeur != 0.0f;
+      if (v.table == &ETUDE_VENTE) coche = etudes_vente && valeur != 0.0f;
+      Mut(c->nom).coche = coche;
+      continue;
+    }
+    if (EstMachineModerne(v.table) && !moduleAchatMachinesModernes) continue;
+    if (EstVenteMachine(v.table) && !moduleVenteDeMachine) continue;
+    ChargerChamp(c->nom, valeur, c->format, c->monnaie);
+  }
+
+  // Header.
+  Mut("LAnnee").texte = std::to_string(AnneeCalendaire(a));
+  Mut("LEntreprise").texte = std::to_string(e + 1);
+  ChargerTexte("ENomEntreprise", NomEntreprise[e]);
+
+  // The animator's inputs.
+  for (const Exceptionnel& x : kExceptionnels) {
+    ChargerTexte(x.description, (*x.descriptions)[e][a][x.k]);
+    ChargerChamp(x.montant, (*x.montants)[e][a][x.k], Format::Montant, true);
+  }
+  for (const Ressource& r : kRessources) {
+    ChargerTexte(r.description, (*r.descriptions)[e][a]);
+    ChargerChamp(r.montant, (*r.montants)[e][a], Format::Montant, true);
+  }
+  ChargerTexte("Memo", COMMENTAIRE_PONCTUEL[e][a]);
+
+  // Financing: the group follows the game's options whatever the edition hid.
+  const bool dividende = determinationDividendesParDirigeants;
+  const bool emprunt = autoriseEmpruntAnnuel;
+  const bool placement = autorisePlacementTresorerie;
+  for (std::string_view nom : {"BevelFinancement", "LabelFinancement", "LabelFinancementMax"})
+    Mut(nom).visible = dividende || emprunt || placement;
+  for (std::string_view nom : {"EditDividendeSaisi", "LabelDividendeSaisi", "EditDividendeMax"})
+    Mut(nom).visible = dividende;
+  for (std::string_view nom : {"EditEmpruntAnnuel", "LabelEmpruntAnnuel", "EditEmpruntAnnuelMax"})
+    Mut(nom).visible = emprunt;
+  for (std::string_view nom :
+       {"EditPlacementTresorerie", "LabelPlacementTresorerie", "EditPlacementTresorerieMax"})
+    Mut(nom).visible = placement;
+  // A ratio of 0 would make the maximum infinite: none is shown.
+  const Etendu dividendeMax =
+      RATIODIVIDENDES != 0.0f
+          ? std::floor(X(VersAffichage(Stocker(X(DividendeEspere[e][p]) / X(RATIODIVIDENDES)))))
+          : Etendu{0};
+  ChargerTexte("EditDividendeMax", FormaterMontant(Stocker(dividendeMax)));
+  ChargerChamp("EditEmpruntAnnuelMax", EmpruntMax[e][p], Format::Montant, true);
+  const bool empruntPossible = EmpruntMax[e][p] != 0.0f;
+  Mut("EditEmpruntAnnuel").actif = empruntPossible;
+  if (!empruntPossible) Changer("EditEmpruntAnnuel", "0", true);
+  const bool tresorerie = BANQUE[e][p] > 0.0f;
+  ChargerChamp("EditPlacementTresorerieMax", tresorerie ? BANQUE[e][p] : 0.0f, Format::Montant, true);
+  Mut("EditPlacementTresorerie").actif = tresorerie;
+  if (!tresorerie) Changer("EditPlacementTresorerie", "0", true);
+
+  chargement = false;
+  Totaux();
+}
+
+// ---- Storing
+
+float FeuilleOrdre::ValeurStockee(std::string_view nom, float actuelle, bool conversion) const {
+  const Etat& etat = Controle(nom);
+  if (etat.texte == etat.texteCharge) return actuelle;
+  const float tape = static_cast<float>(LireEntierChamp(etat.texte));
+  return conversion ? VersReference(tape) : tape;
+}
+
+void FeuilleOrdre::EnregistrerOrdres() {
+  const int e = entrepriseCourante;
+  const int a = AnneeCourante;
+  for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE) {
+    const ControleOrdre* c = ControleDeTable(v.table);
+    float& cellule = (*v.table)[e][a];
+    if (v.table == &PrimeAnnuelleSaisie && !autorisePrimeAnnuelle) {
+      cellule = 0.0f;
+    } else if (EstMachineModerne(v.table) && !moduleAchatMachinesModernes) {
+      // The switch is off: the table keeps what it holds.
+    } else if (EstVenteMachine(v.table) && !moduleVenteDeMachine) {
+    } else if (v.table == &ETUDE_MOTIVATION) {
+      cellule = EtudeMotivationOfferte() && Coche(c->nom) ? 1.0f : 0.0f;
+    } else if (v.table == &ETUDE_VENTE) {
+      // Without the option the box is not offered: an order imported from a file keeps its study.
+      if (!ModuleEtudes)
+        cellule = 0.0f;
+      else if (etudes_vente)
+        cellule = Coche(c->nom) ? 1.0f : 0.0f;
+    } else if (c->genre == GenreControle::Case) {
+      cellule = Coche(c->nom) ? 1.0f : 0.0f;
+    } else {
+      cellule = ValeurStockee(c->nom, cellule, c->monnaie);
+    }
+  }
+
+  const auto texte = [&](std::string_view nom, std::string& cible, std::size_t capacite) {
+    const Etat& etat = Controle(nom);
+    if (etat.texte != etat.texteCharge) AffecterTexte(cible, etat.texte, capacite);
+  };
+  texte("ENomEntreprise", NomEntreprise[e], CAPACITE_NOM_ENTREPRISE);
+  for (const Exceptionnel& x : kExceptionnels) {
+    texte(x.description, (*x.descriptions)[e][a][x.k], CAPACITE_TEXTE_LIBRE);
+    float& montant = (*x.montants)[e][a][x.k];
+    montant = ValeurStockee(x.montant, montant, true);
+  }
+  for (const Ressource& r : kRessources) {
+    texte(r.description, (*r.descriptions)[e][a], CAPACITE_TEXTE_LIBRE);
+    float& montant = (*r.montants)[e][a];
+    montant = ValeurStockee(r.montant, montant, true);
+  }
+  texte("Memo", COMMENTAIRE_PONCTUEL[e][a], CAPACITE_TEXTE_LIBRE);
+}
+
+// ---- Navigation
+
+bool FeuilleOrdre::Deplacer(int cible) {
+  if (validerSaisie && !validerSaisie()) return false;
+  EnregistrerOrdres();
+  entrepriseCourante = cible;
+  AfficherOrdres();
+  return true;
+}
+
+bool FeuilleOrdre::BouttonSuiteClick() {
+  if (entrepriseCourante >= NombreEntreprises - 1) return false;
+  return Deplacer(entrepriseCourante + 1);
+}
+
+bool FeuilleOrdre::BouttonPrecedentClick() {
+  if (entrepriseCourante <= 0) return false;
+  return Deplacer(entrepriseCourante - 1);
+}
+
+bool FeuilleOrdre::ChoisirEntreprise(int e) {
+  if (e < 0 || e >= NombreEntreprises) return false;
+  return Deplacer(e);
+}
+
+void FeuilleOrdre::ApresImportWeb(bool importe) {
+  OrdresModifies = OrdresModifies || importe;
+  if (importe) AfficherOrdres();
+}
+
+}  // namespace tn

@@ -1,0 +1,165 @@
+#pragma once
+// The order sheet of one firm for the current year, as the order form shows it: the text, state
+// and caption of every control keyed by its name (orders/ControlesOrdre.h), the moves of a firm's
+// sheet between those texts and the decision tables (load and store), the live totals, the firm
+// navigation and the change flag. The window only shows this state and hands it what the animator
+// does; every decision of the form is taken here, without any widget.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Availability.h"
+#include "orders/ControlesOrdre.h"
+
+namespace tn {
+
+class GestionnaireMonnaie;
+
+// A field's text as one whole decimal integer: leading blanks skipped, a sign allowed. An empty
+// text, a decimal separator, a blank inside or after, any other character or a value beyond the
+// signed 32-bit range reads as 0.
+std::int32_t LireEntierChamp(std::string_view texte);
+
+// A whole amount: rounded to the nearest whole number (halves away from zero), no thousands
+// separator; from 10^10 on, scientific notation with at most ten significant digits.
+std::string FormaterMontant(float montant);
+// The same with exactly one decimal, written with the interface's decimal separator.
+std::string FormaterMontantDecimal(float montant);
+// The shortest text that reads back as the same float, with the interface's decimal separator.
+std::string FormaterGeneral(float valeur);
+
+// Whether a product is open to firm e (from 0) in the current year: the research cumulated up to
+// the end of the year before reaches the product's threshold.
+// (Products B and C: model/Availability.h.)
+bool ProduitADisponible(int e);
+// Whether the product is open to at least one firm in play; B and C are always offered.
+bool ProduitAEnJeu();
+bool ProduitBEnJeu();
+bool ProduitCEnJeu();
+
+// The research budget a firm may spend in a year without the animator's agreement, in the
+// reference currency: half of the threshold of product B, or of the larger threshold when three
+// products are in play.
+float InvestissementRDMaximumAutorise();
+
+// How a rule of the layout reshapes the form beyond hiding and showing controls.
+enum class Ajustement {
+  Aucun,
+  ProductionDeuxLignes,       // product C's row gone: the production frame shrinks
+  ProductionUneLigne,         // product B's row gone too
+  SansRecherche,              // the research group gone: the financing capacity moves up
+  RappelsJusquAuxPrevisions,  // the reminders' frame reaches down past the forecasts
+  EtudeVentePremiere,         // the sales study alone takes the first place of the studies frame
+  MachinesSansModernes,       // the machines frame shrinks to the classical row
+};
+
+// A visibility rule of the form, applied once when the form is built, in the order of the table.
+struct RegleVisibilite {
+  int numero;
+  bool (*condition)();
+  std::span<const std::string_view> masquer;
+  std::span<const std::string_view> montrer;
+  std::span<const std::string_view> lectureSeule;
+  Ajustement ajustement = Ajustement::Aucun;
+};
+
+std::span<const RegleVisibilite> ReglesVisibilite();
+
+class FeuilleOrdre {
+ public:
+  struct Etat {
+    std::string texte;
+    std::string texteCharge;  // the text the last loading wrote; an unchanged field keeps its table value
+    bool coche = false;
+    bool visible = true;
+    bool actif = true;
+    bool lectureSeule = false;
+  };
+
+  // Builds the sheet's state and applies the visibility rules. Nothing is loaded yet.
+  explicit FeuilleOrdre(const GestionnaireMonnaie& monnaie);
+
+  // Called by the checks before the sheet shown is stored: true accepts it. Accepts by default.
+  std::function<bool()> validerSaisie;
+  // The alert sound of a capped machine sale.
+  std::function<void()> bip;
+
+  // --- The state the window shows ---
+  const Etat& Controle(std::string_view nom) const;
+  const std::string& Texte(std::string_view nom) const { return Controle(nom).texte; }
+  bool Coche(std::string_view nom) const { return Controle(nom).coche; }
+  bool Visible(std::string_view nom) const { return Controle(nom).visible; }
+  bool Actif(std::string_view nom) const { return Controle(nom).actif; }
+  bool LectureSeule(std::string_view nom) const { return Controle(nom).lectureSeule; }
+  // The layout adjustments of the rules that held, in their order.
+  const std::vector<Ajustement>& Ajustements() const { return ajustements; }
+  // The window's title.
+  std::string TitreFenetre() const;
+  // A web game: the firms' own decisions are entered on the web site.
+  static bool PartieWeb();
+
+  // --- What the animator does ---
+  // Text typed (or pasted) into a field; runs the field's change reaction.
+  void Saisir(std::string_view nom, const std::string& texte);
+  // A check box clicked.
+  void Cocher(std::string_view nom, bool coche);
+  // An up-down clicked: its edit's integer steps by `pas`, between 0 and the up-down's maximum.
+  void Pas(std::string_view upDown, int pas);
+
+  // --- The life of the form ---
+  // Show time: every caption from the catalogue, the states that depend on the game options and
+  // on a web game, then the first firm's sheet (`InitialiserFeuille`).
+  void FormShow();
+  void DefinirLegendes();
+  void InitialiserFeuille();
+
+  // Store the shown sheet into the decision tables of `entrepriseCourante`, `AnneeCourante`.
+  void EnregistrerOrdres();
+  // Fill the sheet from those tables, with the reminders of the year before and the header.
+  void AfficherOrdres();
+
+  // Navigation: the checks, then store, move, load. False when the checks refused the sheet
+  // (nothing is stored and the sheet stays as it is).
+  bool BouttonSuiteClick();
+  bool BouttonPrecedentClick();
+  bool ChoisirEntreprise(int e);
+
+  // The change reactions.
+  void ChampsEditionChange() { OrdresModifies = true; }
+  void EditChange();
+
+  // The web window has imported orders (`importe`): the flag keeps earlier edits; the imported
+  // values are shown.
+  void ApresImportWeb(bool importe);
+
+  int entrepriseCourante = 0;
+  bool OrdresModifies = false;
+
+ private:
+  Etat& Mut(std::string_view nom);
+  // The live totals of the investment, from the fields as they stand.
+  void Totaux();
+  void Changer(std::string_view nom, const std::string& texte, bool parLeChargement);
+  void AppliquerReglesVisibilite();
+  void AppliquerEtatWeb();
+  std::string LegendeDe(const ControleOrdre& c) const;
+  float VersAffichage(float montant) const;
+  float VersReference(float montant) const;
+  // The value a numeric field stores: the table's own when its text is unchanged since loading.
+  float ValeurStockee(std::string_view nom, float actuelle, bool monnaie) const;
+  void ChargerChamp(std::string_view nom, float valeur, Format format, bool monnaie);
+  void ChargerTexte(std::string_view nom, const std::string& texte);
+  bool Deplacer(int cible);
+
+  const GestionnaireMonnaie& monnaie;
+  std::map<std::string, Etat, std::less<>> etats;
+  std::vector<Ajustement> ajustements;
+  bool chargement = false;
+};
+
+}  // namespace tn

@@ -1,0 +1,631 @@
+// The order sheet without a window: reading typed numbers, the amounts' texts, loading and storing
+// a firm's decisions in both currencies, the live totals, the visibility rules and the moves
+// between firms.
+
+#include "orders/FeuilleOrdre.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "files/VariablesFeuilleOrdre.h"
+#include "model/GameData.h"
+#include "services/ChampNombre.h"
+#include "services/GestionnaireMonnaie.h"
+#include "tests/support/GameFixture.h"
+
+namespace tn {
+namespace {
+
+// ------------------------------------------------------------------ reading and formatting
+
+TEST(LireEntierChamp, ReadsOnlyAWholeSignedInteger) {
+  struct Cas {
+    const char* texte;
+    std::int32_t attendu;
+  };
+  const Cas cas[] = {
+      {"", 0},
+      {"12,5", 0},
+      {"12.5", 0},
+      {"1 000", 0},
+      {"12 ", 0},
+      {"-250", -250},
+      {"  42", 42},
+      {"+7", 7},
+      {"-", 0},
+      {"abc", 0},
+      {"12a", 0},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"2147483648", 0},
+      {"-2147483648", INT32_MIN},
+      {"-2147483649", 0},
+      {"99999999999999999999", 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    EXPECT_EQ(LireEntierChamp(c.texte), c.attendu);
+  }
+}
+
+TEST(FormaterMontant, RoundsHalvesAwayFromZeroAndGoesScientificFromTenDigitsOn) {
+  struct Cas {
+    float montant;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {2.5f, "3"},  {-2.5f, "-3"},          {1234.4f, "1234"}, {0.0f, "0"},
+      {-0.4f, "0"}, {999999.5f, "1000000"}, {2e10f, "2E10"},   {-34359738368.0f, "-3,435973837E10"}};
+  DefinirSeparateurDecimal(',');
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.montant);
+    EXPECT_EQ(FormaterMontant(c.montant), c.attendu);
+  }
+  EXPECT_EQ(FormaterMontantDecimal(1000.0f), "1000,0");
+  EXPECT_EQ(FormaterMontantDecimal(-2.25f), "-2,3");
+  DefinirSeparateurDecimal('.');
+  EXPECT_EQ(FormaterMontantDecimal(1000.0f), "1000.0");
+  EXPECT_EQ(FormaterGeneral(12.5f), "12.5");
+  EXPECT_EQ(FormaterGeneral(0.1f), "0.1");
+  DefinirSeparateurDecimal(std::nullopt);
+}
+
+// ------------------------------------------------------------------ the sheet
+
+// Every item of the game data as bytes, to tell that nothing at all changed.
+template <class T>
+void Octets(const T& element, std::string& sortie) {
+  if constexpr (std::is_array_v<T>) {
+    for (const auto& sous : element) Octets(sous, sortie);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    sortie += element;
+    sortie += '\0';
+  } else {
+    static_assert(std::is_trivially_copyable_v<T>);
+    sortie.append(reinterpret_cast<const char*>(&element), sizeof element);
+  }
+}
+
+std::string EtatDuJeu() {
+  std::string octets;
+  PourChaqueElement([&](Famille, std::string_view, auto& element) { Octets(element, octets); });
+  return octets;
+}
+
+class Feuille : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    DefinirSeparateurDecimal('.');
+    gestionnaire.AjouteMonnaie("Euro", "E", 0);
+    gestionnaire.AjouteMonnaie("Franc", "F", 1);
+    // One euro is worth two francs.
+    gestionnaire.SetTaux("Franc", "Euro", 2.0f);
+    gestionnaire.SetMonnaieReference(0);
+    gestionnaire.SetMonnaieCourante(0);
+    NombreEntreprises = 4;
+    NombreAnnees = 5;
+    AnneeCourante = 3;
+    AnneeInitiale = 2020;
+    webIdPartie = -1;
+    RATIODIVIDENDES = 0.5f;
+    for (int e = 0; e < NB_ENTREPRISES_MAX; ++e) {
+      EmpruntMax[e][2] = 1000.0f;
+      BANQUE[e][2] = 500.0f;
+    }
+  }
+  void TearDown() override {
+    DefinirSeparateurDecimal(std::nullopt);
+    GameFixture::TearDown();
+  }
+
+  void EnFrancs() { gestionnaire.SetMonnaieCourante(1); }
+
+  // A sheet shown and loaded on firm 0.
+  FeuilleOrdre& Montrer() {
+    feuille = std::make_unique<FeuilleOrdre>(gestionnaire);
+    feuille->FormShow();
+    return *feuille;
+  }
+
+  GestionnaireMonnaie gestionnaire;
+  std::unique_ptr<FeuilleOrdre> feuille;
+};
+
+TEST_F(Feuille, TheRatesOfTheFixtureConvertByTwo) {
+  EnFrancs();
+  EXPECT_EQ(gestionnaire.VersMonnaieCourante(100.0f), 200.0f);
+  EXPECT_EQ(gestionnaire.VersMonnaieReference(300.0f), 150.0f);
+}
+
+TEST_F(Feuille, AmountsAreShownInTheDisplayCurrencyAndTypedAmountsStoredInTheReference) {
+  EnFrancs();
+  PVA[0][3] = 100.0f;
+  CAPREV[0][3] = 1000.0f;
+  PrimeAnnuelleSaisie[0][3] = 50.0f;
+  autorisePrimeAnnuelle = 1;
+  FeuilleOrdre& f = Montrer();
+  EXPECT_EQ(f.Texte("EditPVA"), "200");
+  EXPECT_EQ(f.Texte("EditCAPrevisionnel"), "2000");
+  EXPECT_EQ(f.Texte("EditPrimeAnnuelle"), "100");
+  f.Saisir("EditPVA", "300");
+  f.Saisir("EditCAPrevisionnel", "3000");
+  f.Saisir("EditResultatPrevisionnel", "-250");
+  f.EnregistrerOrdres();
+  EXPECT_EQ(PVA[0][3], 150.0f);
+  EXPECT_EQ(CAPREV[0][3], 1500.0f);
+  EXPECT_EQ(RESPREV[0][3], -125.0f);
+  EXPECT_EQ(PrimeAnnuelleSaisie[0][3], 50.0f);  // not typed: kept
+}
+
+TEST_F(Feuille, UnreadableTypedTextsStoreZero) {
+  for (const char* texte : {"", "12,5", "1 000", "12 "}) {
+    SCOPED_TRACE(texte);
+    QPA[0][3] = 9.0f;
+    FeuilleOrdre& f = Montrer();
+    f.Saisir("EditQPA", texte);
+    f.EnregistrerOrdres();
+    EXPECT_EQ(QPA[0][3], 0.0f);
+  }
+}
+
+TEST_F(Feuille, AnUntouchedFieldKeepsItsTableValueExactly) {
+  EnFrancs();
+  QPA[0][3] = 12.5f;     // from an order file
+  PVA[0][3] = 123.456f;  // would be rounded to whole francs
+  EMB[0][3] = 1e12f;     // beyond what a field reads
+  FeuilleOrdre& f = Montrer();
+  EXPECT_EQ(f.Texte("EditQPA"), "12.5");
+  f.EnregistrerOrdres();
+  EXPECT_EQ(QPA[0][3], 12.5f);
+  EXPECT_EQ(PVA[0][3], 123.456f);
+  EXPECT_EQ(EMB[0][3], 1e12f);
+}
+
+TEST_F(Feuille, WithoutTheYearlyBonusZeroIsStored) {
+  autorisePrimeAnnuelle = 0;
+  PrimeAnnuelleSaisie[0][3] = 70.0f;
+  FeuilleOrdre& f = Montrer();
+  EXPECT_EQ(f.Texte("EditPrimeAnnuelle"), "70");
+  EXPECT_FALSE(f.Visible("EditPrimeAnnuelle"));
+  f.EnregistrerOrdres();
+  EXPECT_EQ(PrimeAnnuelleSaisie[0][3], 0.0f);
+}
+
+TEST_F(Feuille, NoLoanAllowedClosesTheLoanAtZeroAndNoCashClosesThePlacement) {
+  autoriseEmpruntAnnuel = 1;
+  autorisePlacementTresorerie = 1;
+  EmpruntMax[0][2] = 0.0f;
+  BANQUE[0][2] = -5.0f;
+  EmpruntAnnuel[0][3] = 400.0f;
+  PlacementTresorerie[0][3] = 300.0f;
+  FeuilleOrdre& f = Montrer();
+  EXPECT_FALSE(f.Actif("EditEmpruntAnnuel"));
+  EXPECT_EQ(f.Texte("EditEmpruntAnnuel"), "0");
+  EXPECT_FALSE(f.Actif("EditPlacementTresorerie"));
+  EXPECT_EQ(f.Texte("EditPlacementTresorerie"), "0");
+  EXPECT_EQ(f.Texte("EditPlacementTresorerieMax"), "0");
+  EXPECT_TRUE(f.Visible("BevelFinancement"));
+  EXPECT_FALSE(f.Visible("EditDividendeSaisi"));
+  f.EnregistrerOrdres();
+  EXPECT_EQ(EmpruntAnnuel[0][3], 0.0f);
+  EXPECT_EQ(PlacementTresorerie[0][3], 0.0f);
+}
+
+TEST_F(Feuille, TheDividendMaximumIsTheExpectedDividendOverTheRatioInDisplayUnitsRoundedDown) {
+  EnFrancs();
+  determinationDividendesParDirigeants = 1;
+  DividendeEspere[0][2] = 100.3f;  // / 0.5 = 200.6 euros = 401.2 francs
+  RATIODIVIDENDES = 0.5f;
+  FeuilleOrdre& f = Montrer();
+  EXPECT_TRUE(f.Visible("EditDividendeSaisi"));
+  EXPECT_EQ(f.Texte("EditDividendeMax"), "401");
+  RATIODIVIDENDES = 0.0f;
+  EXPECT_EQ(Montrer().Texte("EditDividendeMax"), "0");
+}
+
+TEST_F(Feuille, CheckBoxesTickOnTheirRuleAndStoreOneOrZero) {
+  LIQUIDER_A[0][3] = 0.5f;
+  LIQUIDER_B[0][3] = 1.0f;
+  RapportAfficherSIGPourEntreprise[0][3] = 3.0f;
+  FeuilleOrdre& f = Montrer();
+  EXPECT_FALSE(f.Coche("CBLiquiderA"));
+  EXPECT_TRUE(f.Coche("CBLiquiderB"));
+  EXPECT_TRUE(f.Coche("CBSIG"));
+  f.EnregistrerOrdres();
+  EXPECT_EQ(LIQUIDER_A[0][3], 0.0f);
+  EXPECT_EQ(LIQUIDER_B[0][3], 1.0f);
+  EXPECT_EQ(RapportAfficherSIGPourEntreprise[0][3], 1.0f);
+}
+
+TEST_F(Feuille, StudiesFollowTheirOptions) {
+  ModuleEtudes = 1;
+  ModuleEtudesMarche = 1;
+  etudes_vente = 0;
+  etudes_motivation = 0;
+  ETUDE_VENTE[0][3] = 1.0f;  // imported from a file
+  ETUDE_MOTIVATION[0][3] = 1.0f;
+  FeuilleOrdre& f = Montrer();
+  EXPECT_FALSE(f.Visible("CBEtudeVente"));
+  EXPECT_FALSE(f.Coche("CBEtudeVente"));
+  f.EnregistrerOrdres();
+  EXPECT_EQ(ETUDE_VENTE[0][3], 1.0f);
+  EXPECT_EQ(ETUDE_MOTIVATION[0][3], 0.0f);
+
+  etudes_vente = 1;
+  FeuilleOrdre& g = Montrer();
+  EXPECT_TRUE(g.Visible("CBEtudeVente"));
+  EXPECT_TRUE(g.Coche("CBEtudeVente"));
+  g.Cocher("CBEtudeVente", false);
+  g.EnregistrerOrdres();
+  EXPECT_EQ(ETUDE_VENTE[0][3], 0.0f);
+}
+
+TEST_F(Feuille, MachineSwitchesOffKeepTheirTables) {
+  moduleVenteDeMachine = 0;
+  moduleAchatMachinesModernes = 0;
+  VENTE_CLA[0][3] = 3.0f;
+  ACHAT_MOD[0][3] = 2.0f;
+  FeuilleOrdre& f = Montrer();
+  f.Saisir("EditVENTECLASSIQUE", "9");
+  f.Saisir("EditSOP", "9");
+  f.EnregistrerOrdres();
+  EXPECT_EQ(VENTE_CLA[0][3], 3.0f);
+  EXPECT_EQ(ACHAT_MOD[0][3], 2.0f);
+}
+
+TEST_F(Feuille, RemindersShowTheEndOfTheYearBefore) {
+  AnneeCourante = 1;
+  STA[0][0] = 40.0f;
+  NOMBREDOUVRIER[0][0] = 25.0f;
+  PARCMACHINECLASSIQUE[0][0] = 10.0f;
+  MACHINESCLASSIQUESDAGENU[0][0][4] = 4.0f;
+  STA[0][1] = 99.0f;
+  FeuilleOrdre& f = Montrer();
+  EXPECT_EQ(f.Texte("EditRSTOCKA"), "40");
+  EXPECT_EQ(f.Texte("EditRNSAL"), "25");
+  EXPECT_EQ(f.Texte("EditRSIM"), "6");
+  EXPECT_EQ(f.Texte("LAnnee"), "2020");
+  EXPECT_EQ(f.Texte("LEntreprise"), "1");
+}
+
+TEST_F(Feuille, TheMoneySuffixFollowsTheDisplayCurrency) {
+  gestionnaire.SetUnite("Franc", 3);
+  EnFrancs();
+  FeuilleOrdre& f = Montrer();
+  const std::string suffixe = "(" + LibelleUniteTraduit(3) + "F)";
+  const std::string& prix = f.Texte("LabelPrixDeVente");
+  ASSERT_GE(prix.size(), suffixe.size());
+  EXPECT_EQ(prix.substr(prix.size() - suffixe.size()), suffixe);
+  EXPECT_EQ(f.Texte("Unite9"), LibelleUniteTraduit(3) + "F");
+  const std::string rappels = f.Texte("LabelRappels");
+  EXPECT_EQ(rappels.substr(rappels.size() - 5), " 2021");
+}
+
+TEST_F(Feuille, AnUpDownStepsItsEditWithinItsRange) {
+  SAL[0][3] = 999.0f;
+  FeuilleOrdre& f = Montrer();
+  f.Pas("UpDownSAL", 1);
+  EXPECT_EQ(f.Texte("EditSAL"), "1000");
+  EXPECT_TRUE(f.OrdresModifies);
+  f.Saisir("EditSIM", "100");
+  f.Pas("UpDownAchatMachinesClassiques", 1);
+  EXPECT_EQ(f.Texte("EditSIM"), "100");
+  f.Saisir("EditLIC", "0");
+  f.Pas("UpDownLic", -1);
+  EXPECT_EQ(f.Texte("EditLIC"), "0");
+}
+
+// ------------------------------------------------------------------ live totals
+
+class Totaux : public Feuille {
+ protected:
+  void SetUp() override {
+    Feuille::SetUp();
+    moduleVenteDeMachine = 1;
+    PRIXSIM = 1000.0f;
+    RATIODEREVENTE = 0.5f;
+  }
+  void Parc(std::initializer_list<float> ages) {
+    float total = 0.0f;
+    int k = 0;
+    for (float n : ages) {
+      MACHINESCLASSIQUESDAGENU[0][2][k++] = n;
+      total += n;
+    }
+    PARCMACHINECLASSIQUE[0][2] = total;
+  }
+};
+
+TEST_F(Totaux, SalesBringTheResaleValueOfTheOldestMachinesFirst) {
+  Parc({2, 0, 1, 3, 4});
+  FeuilleOrdre& f = Montrer();
+  EXPECT_EQ(f.Texte("EditRSIM"), "6");
+  f.Saisir("EditSIM", "1");
+  f.Saisir("EditVENTECLASSIQUE", "5");
+  // 3 x 100 + 1 x 200 + 1 x 400 = 900 of proceeds against 1000 paid.
+  EXPECT_EQ(f.Texte("EditINVSIM"), "100");
+}
+
+TEST_F(Totaux, MachinesLeavingTheParkBringNothing) {
+  Parc({0, 0, 0, 0, 4});
+  FeuilleOrdre& f = Montrer();
+  f.Saisir("EditSIM", "3");
+  f.Saisir("EditVENTECLASSIQUE", "3");
+  EXPECT_EQ(f.Texte("EditVENTECLASSIQUE"), "0");  // nothing stays in the park to sell
+  EXPECT_EQ(f.Texte("EditINVSIM"), "3000");
+}
+
+TEST_F(Totaux, TheTotalAddsTheThreeCosts) {
+  PRIXSIM = 100.0f;
+  RD[0][3] = 50.0f;
+  FeuilleOrdre& f = Montrer();
+  f.Saisir("EditSIM", "1");
+  EXPECT_EQ(f.Texte("EditINVSIM"), "100");
+  EXPECT_EQ(f.Texte("EditINVSOP"), "0");
+  EXPECT_EQ(f.Texte("EditINVRD"), "50");
+  EXPECT_EQ(f.Texte("EditINVCAPFI"), "150");
+}
+
+TEST_F(Totaux, ATypedSaleBeyondTheReminderIsCappedWithTheAlertSound) {
+  Parc({5, 0, 0, 0, 0});
+  int bips = 0;
+  FeuilleOrdre& f = Montrer();
+  f.bip = [&] { ++bips; };
+  f.Saisir("EditVENTECLASSIQUE", "7");
+  EXPECT_EQ(f.Texte("EditVENTECLASSIQUE"), "5");
+  EXPECT_EQ(bips, 1);
+  f.Saisir("EditVENTECLASSIQUE", "4");
+  EXPECT_EQ(bips, 1);
+}
+
+TEST_F(Totaux, ALoadedSaleIsNeverCutBack) {
+  Parc({5, 0, 0, 0, 0});
+  VENTE_CLA[0][3] = 8.0f;
+  int bips = 0;
+  FeuilleOrdre& f = Montrer();
+  f.bip = [&] { ++bips; };
+  EXPECT_EQ(f.Texte("EditVENTECLASSIQUE"), "8");
+  f.EnregistrerOrdres();
+  EXPECT_EQ(VENTE_CLA[0][3], 8.0f);
+  EXPECT_EQ(bips, 0);
+}
+
+// ------------------------------------------------------------------ availability
+
+TEST_F(Feuille, AProductOpensTheYearAfterItsResearchThresholdIsReached) {
+  RECHPRODB = 100.0f;
+  RECHPRODC = 50.0f;
+  BUDGETRECHERCHECUMULE[0][2] = 100.0f;
+  BUDGETRECHERCHECUMULE[1][2] = 50.0f;
+  BUDGETRECHERCHECUMULE[2][2] = 150.0f;
+  EXPECT_TRUE(ProduitBDisponible(0));
+  EXPECT_FALSE(ProduitCDisponible(0));
+  EXPECT_FALSE(ProduitBDisponible(1));
+  EXPECT_FALSE(ProduitCDisponible(1));
+  EXPECT_TRUE(ProduitCDisponible(2));
+  FeuilleOrdre& f = Montrer();
+  EXPECT_TRUE(f.Actif("EditQPB"));
+  EXPECT_FALSE(f.Actif("EditQPC"));
+  EXPECT_TRUE(f.Actif("EditPVC"));  // the price stays open
+}
+
+TEST_F(Feuille, ProductAIsInPlayWhileOneFirmMayMakeIt) {
+  EXPECT_TRUE(ProduitAEnJeu());
+  for (int e = 0; e < NombreEntreprises; ++e) BUDGETRECHERCHECUMULE[e][2] = -1.0f;
+  EXPECT_FALSE(ProduitAEnJeu());
+  BUDGETRECHERCHECUMULE[NombreEntreprises][2] = 0.0f;  // a firm out of play does not count
+  EXPECT_FALSE(ProduitAEnJeu());
+  EXPECT_FALSE(Montrer().Visible("TabSTProduitA"));
+}
+
+TEST_F(Feuille, TheResearchMaximumIsHalfTheLargerThresholdWithThreeProducts) {
+  RECHPRODB = 100.0f;
+  RECHPRODC = 300.0f;
+  NombreProduits = 3;
+  EXPECT_EQ(InvestissementRDMaximumAutorise(), 150.0f);
+  NombreProduits = 2;
+  EXPECT_EQ(InvestissementRDMaximumAutorise(), 50.0f);
+}
+
+// ------------------------------------------------------------------ visibility
+
+TEST_F(Feuille, TheVisibilityRulesFollowSwitchesOptionsAndEdition) {
+  struct Cas {
+    const char* nom;
+    std::function<void()> poser;
+    std::vector<const char*> caches;
+    std::vector<const char*> montres;
+  };
+  const std::vector<Cas> cas = {
+      {"sub-contracting allowed", [] { ModuleSousTraitance = 1, autoriseSousTraitance = 1; }, {}, {"TabST"}},
+      {"sub-contracting not allowed by the game",
+       [] { ModuleSousTraitance = 1, autoriseSousTraitance = 0; },
+       {"TabST"},
+       {}},
+      {"no animator's inputs", [] { ModuleSaisiesAnimateur = 0; }, {"TabVariablesAnimateur"}, {}},
+      {"edition 5",
+       [] { EditionCode = 5; },
+       {"BoutonParcDesMachines", "BevelEtude", "DupliquerOdresMenu"},
+       {"EditQPC", "EditQPB"}},
+      {"edition 6",
+       [] { EditionCode = 6; },
+       {"EditQPC", "EditQPB", "EditRECH", "CBLiquiderA", "LabelRDC"},
+       {}},
+      {"edition 8", [] { EditionCode = 8; }, {"EditQPC", "CBLiquiderB"}, {"EditQPB", "EditRECH", "LabelRDB"}},
+      {"edition 1", [] { EditionCode = 1; }, {"BoutonParcDesMachines"}, {"EditQPC"}},
+      {"sales study only",
+       [] { ModuleEtudes = 1, etudes_vente = 1, etudes_motivation = 0; },
+       {"CBEtudeMotivation"},
+       {"LabelEtudes", "CBEtudeVente"}},
+      {"motivation study only",
+       [] { ModuleEtudes = 1, ModuleEtudesMarche = 1, etudes_vente = 0, etudes_motivation = 1; },
+       {"CBEtudeVente"},
+       {"LabelEtudes", "CBEtudeMotivation"}},
+      {"no study module",
+       [] { ModuleEtudes = 0, etudes_vente = 1, etudes_motivation = 1; },
+       {"LabelEtudes", "CBEtudeVente", "CBEtudeMotivation"},
+       {}},
+      {"yearly bonus", [] { autorisePrimeAnnuelle = 1; }, {}, {"EditPrimeAnnuelle", "UpDownPrimeAnnuelle"}},
+      {"no machine sales",
+       [] { moduleVenteDeMachine = 0; },
+       {"EditVENTECLASSIQUE", "UpDownVentesMachinesModernes"},
+       {"EditSIM"}},
+      {"no modern machines",
+       [] { moduleAchatMachinesModernes = 0; },
+       {"EditSOP", "EditRSOP", "BevelSepMachine"},
+       {"EditSIM"}},
+      {"web game",
+       [] { ModuleWeb = 1, webIdPartie = 12; },
+       {"DupliquerOdresMenu", "ImporterTni"},
+       {"BoutonLock", "LabelOrdreSurWeb1"}},
+      {"local game", [] { ModuleWeb = 1, webIdPartie = -1; }, {"BoutonLock", "BoutonWeb"}, {"ImporterTni"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    test::RemettreEtatDemarrage();
+    NombreEntreprises = 4;
+    AnneeCourante = 3;
+    webIdPartie = -1;
+    c.poser();
+    FeuilleOrdre& f = Montrer();
+    for (const char* nom : c.caches) EXPECT_FALSE(f.Visible(nom)) << nom;
+    for (const char* nom : c.montres) EXPECT_TRUE(f.Visible(nom)) << nom;
+  }
+}
+
+TEST_F(Feuille, EditionEightShowsTheResearchWithoutTakingIt) {
+  EditionCode = 8;
+  FeuilleOrdre& f = Montrer();
+  EXPECT_TRUE(f.Visible("EditRECH"));
+  EXPECT_TRUE(f.LectureSeule("EditRECH"));
+}
+
+TEST_F(Feuille, AWebGameClosesTheTeamsDecisionsAndOffTurnTheAnimatorsInputs) {
+  ModuleWeb = 1;
+  webIdPartie = 7;
+  TourWeb = 2;  // not the year shown
+  FeuilleOrdre& f = Montrer();
+  EXPECT_TRUE(f.LectureSeule("EditQPA"));
+  EXPECT_FALSE(f.Actif("CBLiquiderA"));
+  EXPECT_FALSE(f.Actif("UpDownSAL"));
+  EXPECT_FALSE(f.Actif("EditCEMontant1"));
+  EXPECT_FALSE(f.Actif("BoutonPlusSousTraitanceC"));
+  TourWeb = 3;
+  FeuilleOrdre& g = Montrer();
+  EXPECT_TRUE(g.LectureSeule("EditQPA"));
+  EXPECT_TRUE(g.Actif("EditCEMontant1"));
+}
+
+// ------------------------------------------------------------------ moving between firms
+
+TEST_F(Feuille, NavigationStoresTheSheetLeftAndShowsTheArrowsThatLeadSomewhere) {
+  NombreEntreprises = 2;
+  FeuilleOrdre& f = Montrer();
+  EXPECT_TRUE(f.Visible("ButtonE1"));
+  EXPECT_TRUE(f.Visible("ButtonE2"));
+  EXPECT_FALSE(f.Visible("ButtonE3"));
+  EXPECT_FALSE(f.Visible("BouttonPrecedent"));
+  EXPECT_TRUE(f.Visible("BouttonSuite"));
+  EXPECT_FALSE(f.OrdresModifies);
+  f.Saisir("EditQPA", "77");
+  ASSERT_TRUE(f.BouttonSuiteClick());
+  EXPECT_EQ(QPA[0][3], 77.0f);
+  EXPECT_EQ(f.entrepriseCourante, 1);
+  EXPECT_TRUE(f.Visible("BouttonPrecedent"));
+  EXPECT_FALSE(f.Visible("BouttonSuite"));
+  EXPECT_FALSE(f.BouttonSuiteClick());
+}
+
+TEST_F(Feuille, ARefusedSheetStaysOnScreenAndIsNotStored) {
+  FeuilleOrdre& f = Montrer();
+  f.validerSaisie = [] { return false; };
+  f.Saisir("EditQPA", "77");
+  EXPECT_FALSE(f.ChoisirEntreprise(2));
+  EXPECT_EQ(f.entrepriseCourante, 0);
+  EXPECT_EQ(f.Texte("EditQPA"), "77");
+  EXPECT_EQ(QPA[0][3], 0.0f);
+}
+
+TEST_F(Feuille, TheFirmShownCanBeChosenAgainAndIsStoredAndReloaded) {
+  FeuilleOrdre& f = Montrer();
+  f.Saisir("EditPVA", "55");
+  ASSERT_TRUE(f.ChoisirEntreprise(0));
+  EXPECT_EQ(PVA[0][3], 55.0f);
+  EXPECT_EQ(f.Texte("EditPVA"), "55");
+}
+
+TEST_F(Feuille, TheWebImportKeepsEarlierEditsCounted) {
+  FeuilleOrdre& f = Montrer();
+  f.Saisir("EditQPA", "5");
+  f.ApresImportWeb(false);
+  EXPECT_TRUE(f.OrdresModifies);
+  FeuilleOrdre& g = Montrer();
+  QPA[0][3] = 8.0f;  // written by the import
+  g.ApresImportWeb(true);
+  EXPECT_TRUE(g.OrdresModifies);
+  EXPECT_EQ(g.Texte("EditQPA"), "8");
+}
+
+// Decisions of every kind, fractions and values beyond what a field reads included, that respect
+// the rules of the sheet (options on, a loan and cash available, check boxes at 0 or 1).
+void PoserDecisionsVariees() {
+  autorisePrimeAnnuelle = 1;
+  autoriseEmpruntAnnuel = 1;
+  autorisePlacementTresorerie = 1;
+  determinationDividendesParDirigeants = 1;
+  ModuleEtudes = 1;
+  ModuleEtudesMarche = 1;
+  etudes_motivation = 1;
+  etudes_vente = 1;
+  RapportAfficherSIG = 1;
+  for (int e = 0; e < NombreEntreprises; ++e) {
+    const float f = static_cast<float>(e + 1);
+    int k = 0;
+    for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE) {
+      ++k;
+      (*v.table)[e][3] = f * 101.37f * static_cast<float>(k) + 0.25f;
+    }
+    for (TableauEntrepriseAnnee* t : {&LIQUIDER_A, &LIQUIDER_B, &LIQUIDER_C, &ETUDE_MOTIVATION, &ETUDE_VENTE,
+                                      &RapportAfficherSIGPourEntreprise})
+      (*t)[e][3] = static_cast<float>((e + k++) % 2);
+    RESPREV[e][3] = -1234.5f * f;
+    QPB[e][3] = 3e12f;
+    for (int i = 0; i < 3; ++i) {
+      CHARGEEXCEPTIONNELLEMONTANT[e][3][i] = 10.5f * f + static_cast<float>(i);
+      PRODUITEXCEPTIONNELMONTANT[e][3][i] = 7.75f * f;
+      CHARGEEXCEPTIONNELLEDESCRIPTION[e][3][i] = "Incendie d\xC3\xA9p\xC3\xB4t " + std::to_string(i);
+      PRODUITEXCEPTIONNELDESCRIPTION[e][3][i] = "Subvention";
+    }
+    RessourceExceptionnellePropreMontant[e][3] = 99.9f;
+    RessourceExceptionnelleDetteDescription[e][3] = "Pr\xC3\xAAt";
+    COMMENTAIRE_PONCTUEL[e][3] = std::string(300, 'c');
+    NomEntreprise[e] = "Une entreprise au nom bien plus long que le champ ne le permet " + std::to_string(e);
+  }
+}
+
+TEST_F(Feuille, VisitingEverySheetWithoutTypingChangesNoTableInEitherCurrency) {
+  for (bool francs : {false, true}) {
+    SCOPED_TRACE(francs ? "display currency at rate 2" : "one currency");
+    gestionnaire.SetMonnaieCourante(francs ? 1 : 0);
+    PoserDecisionsVariees();
+    const std::string avant = EtatDuJeu();
+    FeuilleOrdre& f = Montrer();
+    while (f.BouttonSuiteClick()) {
+    }
+    EXPECT_EQ(f.entrepriseCourante, NombreEntreprises - 1);
+    while (f.BouttonPrecedentClick()) {
+    }
+    ASSERT_TRUE(f.ChoisirEntreprise(2));
+    ASSERT_TRUE(f.ChoisirEntreprise(2));
+    f.EnregistrerOrdres();
+    EXPECT_TRUE(EtatDuJeu() == avant);
+  }
+}
+
+}  // namespace
+}  // namespace tn
