@@ -22,8 +22,11 @@ void CopierCourbesFichierVersTravail() {
 }
 
 void CopierCourbeTravailVersFichier(const PaireCourbe& paire) {
-  for (int p = 0; p < NB_PRODUITS_MAX; ++p)
-    for (int a = 0; a < NB_ANNEES_SLOTS; ++a) (*paire.fichier)[p][a] = (*paire.travail[p])[a];
+  for (int p = 0; p < NB_PRODUITS_MAX; ++p) CopierCourbeTravailVersFichier(paire, p);
+}
+
+void CopierCourbeTravailVersFichier(const PaireCourbe& paire, int produit) {
+  for (int a = 0; a < NB_ANNEES_SLOTS; ++a) (*paire.fichier)[produit][a] = (*paire.travail[produit])[a];
 }
 
 }  // namespace tn

@@ -22,5 +22,7 @@ void CopierCourbesFichierVersTravail();
 
 // When the curve editor closes: the working rows of one curve back into its file copy.
 void CopierCourbeTravailVersFichier(const PaireCourbe& paire);
+// The same for one product's row only (0 for A), the other rows as they are.
+void CopierCourbeTravailVersFichier(const PaireCourbe& paire, int produit);
 
 }  // namespace tn

@@ -13,6 +13,11 @@
 
 namespace tn {
 
+std::string NomPartie() {
+  const std::size_t separateur = NomFichierPartie.find_last_of("\\/");
+  return separateur == std::string::npos ? NomFichierPartie : NomFichierPartie.substr(separateur + 1);
+}
+
 namespace {
 
 constexpr Couleur GRIS_PIED = RVB(192, 192, 192);
@@ -48,12 +53,6 @@ int T(Etendu v) {
 
 void Trait(Canvas& canvas, int x1, int y1, int x2, int y2) {
   canvas.Ligne({x1, y1}, {x2, y2});
-}
-
-// The game's name: the saved game's path after its last folder separator.
-std::string NomPartie() {
-  const std::size_t separateur = NomFichierPartie.find_last_of("\\/");
-  return separateur == std::string::npos ? NomFichierPartie : NomFichierPartie.substr(separateur + 1);
 }
 
 // Digits of |valeur| rounded to `decimales` decimals, halves away from zero, from the exact

@@ -20,6 +20,10 @@ constexpr int ALIGNEMENT_GAUCHE = 0;
 constexpr int ALIGNEMENT_DROITE = 1;
 constexpr int ALIGNEMENT_CENTRE = 2;
 
+// The game's name as the page headers print it: the saved game's path after its last folder
+// separator.
+std::string NomPartie();
+
 // The page header from line premiereLigne down (line k at k × hauteurLigne): logo, edition title,
 // game name and date, the title and subtitle centred, and the edition title as a watermark.
 // Returns the first free line under it. Leaves the font as on entry with no style, the brush clear.

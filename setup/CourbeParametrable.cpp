@@ -1,6 +1,7 @@
 #include "setup/CourbeParametrable.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
@@ -141,6 +142,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   // The curves, each in its firm's colour. Their lines are shifted down by the curve's number so
   // that equal curves stay visible side by side; circles, hit areas and values sit at the value.
   auto ordonnee = [&](float v) { return TronquerEntier(X(Y0) - X(v) * X(echelleY)); };
+  std::vector<int> hautsNoms;
   for (int c = 0; c < nombreCourbes; ++c) {
     const Couleur couleur = CouleurEntreprise[c];
     canvas.stylo.couleur = couleur;
@@ -155,12 +157,34 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       const Rect zone{x - RAYON_POINT, y - RAYON_POINT, x + RAYON_POINT, y + RAYON_POINT};
       canvas.Ellipse({zone.gauche * ux, zone.haut * uy, zone.droite * ux, zone.bas * uy});
       zonesPoints[c][a] = zone;
-      if (afficherTextes) texte(x + 4, y + 4, TextePoint(v));
+      if (afficherTextes) {
+        // The last value stands left of its point: the curve's name takes the right.
+        const std::string t = TextePoint(v);
+        if (a == nombreAnnees)
+          canvas.SortieTexte((x - 4) * ux - canvas.LargeurTexte(t), (y + 4) * uy, t);
+        else
+          texte(x + 4, y + 4, t);
+      }
       canvas.DeplacerVers(bout.x, bout.y);
     }
     canvas.police.couleur = couleur;
-    if (afficherTextes)
-      texte(abscisse(nombreAnnees) + 8, ordonnee(valeurs[c][nombreAnnees]) + c - 10, libelles[c]);
+    if (afficherTextes) {
+      // Curves that end at the same height would write their names over each other: a name
+      // goes down under the names already written until it stands clear of them.
+      const int hauteurNom = std::max(1, (canvas.HauteurTexte(libelles[c]) + uy - 1) / uy);
+      int y = ordonnee(valeurs[c][nombreAnnees]) + c - 10;
+      for (bool deplace = true; deplace;) {
+        deplace = false;
+        for (int haut : hautsNoms) {
+          if (y < haut + hauteurNom && haut < y + hauteurNom) {
+            y = haut + hauteurNom;
+            deplace = true;
+          }
+        }
+      }
+      hautsNoms.push_back(y);
+      texte(abscisse(nombreAnnees) + 8, y, libelles[c]);
+    }
     canvas.police.couleur = COULEUR_NOIR;
   }
 }

@@ -284,6 +284,8 @@ TEST_F(CourbeParametrableTest, EqualCurvesAreDrawnOnePixelApartAndAClickPicksThe
   EXPECT_EQ(courbe.zonesPoints[0][5], courbe.zonesPoints[1][5]) << "circles sit at the value";
   ASSERT_TRUE(Prendre(1, 5));
   EXPECT_EQ(courbe.courbeChoisie, 0);
+  // Their names would cover each other: the second goes under the first.
+  EXPECT_EQ(canvas.Texte("b")->points[0].y, canvas.Texte("a")->points[0].y + canvas.hauteurTexte);
 }
 
 TEST_F(CourbeParametrableTest, AClickBeforeAnyDrawingFindsNothing) {
@@ -360,6 +362,10 @@ TEST_F(CourbeParametrableTest, PlacesEveryElementAsTheLayoutSays) {
   ASSERT_NE(nom, nullptr);
   EXPECT_EQ(nom->points[0], (Point{50 + 270 + 8, 85 + 200 - 200 - 10}));
   EXPECT_EQ(nom->police.couleur, CouleurEntreprise[0]);
+  // The last value stands left of its point, clear of the name.
+  const Trace* dernier = canvas.Texte("100.00");
+  ASSERT_NE(dernier, nullptr);
+  EXPECT_EQ(dernier->points[0], (Point{50 + 270 - 4 - canvas.LargeurTexte("100.00"), 85 + 4}));
   EXPECT_EQ(canvas.Texte("2022")->points[0], (Point{x3 - 2, 85 + 200 + 20}));
   EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse)[2].brosse.couleur, COULEUR_BLANC);
   EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse)[2].stylo.couleur, CouleurEntreprise[0]);

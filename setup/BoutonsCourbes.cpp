@@ -1,0 +1,209 @@
+#include "setup/BoutonsCourbes.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "model/Curves.h"
+#include "model/GameData.h"
+#include "model/ParametresJeu.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "setup/EditionCourbe.h"
+
+namespace tn {
+
+namespace {
+
+constexpr int MULTIPLICATEUR_PAR_DEFAUT = 100;
+constexpr int POINTS_ANNEES = NB_ANNEES_SLOTS;
+constexpr int POINTS_AGES = 5;
+
+// The positions of the four weight curves in the table of curve pairs, after the prices.
+constexpr int PAIRE_PRIX = 0;
+constexpr int PAIRES_PONDERATIONS[] = {1, 2, 3, 4};
+constexpr const char* NOMS_PONDERATIONS[] = {"Parametre_Rigidité", "Parametre_Prix", "Parametre_Publicité",
+                                             "Parametre_Qualité"};
+
+int Produit(BoutonCourbe bouton) {
+  return bouton == BoutonCourbe::ECPB ? 1 : bouton == BoutonCourbe::ECPC ? 2 : 0;
+}
+
+const std::string& NomProduit(int p) {
+  return p == 0 ? NomProduitA : p == 1 ? NomProduitB : NomProduitC;
+}
+
+void Ponderations(EditionCourbe& e, int p) {
+  e.Vider();
+  e.SetModifiable();
+  for (int k = 0; k < 4; ++k)
+    e.AjouterCourbe(*PairesCourbes()[PAIRES_PONDERATIONS[k]].travail[p], POINTS_ANNEES,
+                    Msg(NOMS_PONDERATIONS[k]));
+  e.SetTitre(NomProduit(p));
+  e.SetValeurMax(1.0f);
+  e.SetDeuxDecimales(true);
+  e.SetLegende(Msg("Parametre_InfluenceRelativePrixPubQualitéFidélité"));
+}
+
+// A series that the game plays year by year: points 0 to NombreAnnees, the first year's point
+// onwards editable, whole numbers.
+void SerieEntiere(EditionCourbe& e, float* serie, const char* cleNom, const char* cleTitre,
+                  const char* cleLegende, float maximum, bool echelleMax) {
+  e.Vider();
+  e.SetEntier(true);
+  e.AjouterCourbe(serie, POINTS_ANNEES, Msg(cleNom));
+  e.SetTitre(Msg(cleTitre));
+  e.SetLegende(Msg(cleLegende));
+  e.SetValeurMax(maximum);
+  if (echelleMax) e.SetValeurMaxFixe(true);
+}
+
+}  // namespace
+
+std::string TitreDemande(const std::string& texte) {
+  const ParametreJeu* parametre = TrouverParametre("MULTIPLICATEURDEMANDE");
+  const double borne = parametre != nullptr ? parametre->max : 100000.0;
+  std::int64_t n = MULTIPLICATEUR_PAR_DEFAUT;
+  const bool chiffres = !texte.empty() && texte.find_first_not_of("0123456789") == std::string::npos;
+  if (chiffres) {
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
+    // A number too long for any integer is beyond the bound all the same.
+    if (erreur == std::errc::result_out_of_range || fin != texte.data() + texte.size())
+      n = static_cast<std::int64_t>(borne);
+  }
+  if (static_cast<double>(n) > borne) n = static_cast<std::int64_t>(borne);
+  return Composer(Msg("CourbeParametre_TitreDemande"), {n, Msg("Parametre_NbreEntreprises")});
+}
+
+std::string TitrePrix(const GestionnaireMonnaie* monnaies) {
+  std::string unite;
+  std::string symbole;
+  if (monnaies != nullptr && monnaies->GetMonnaieReference() >= 0) {
+    unite = monnaies->LibelleUnite(monnaies->GetMonnaieReference());
+    symbole = monnaies->GetSymbole(monnaies->GetMonnaieReference());
+  }
+  return Composer(Msg("CourbeParametre_TitrePrix"), {unite, symbole});
+}
+
+void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBoutonCourbe& contexte) {
+  switch (bouton) {
+    case BoutonCourbe::ECPA:
+    case BoutonCourbe::ECPB:
+    case BoutonCourbe::ECPC:
+      Ponderations(e, Produit(bouton));
+      return;
+    case BoutonCourbe::Demande:
+      e.Vider();
+      // The three products always, whatever the number in play.
+      for (int p = 0; p < NB_PRODUITS_MAX; ++p) e.AjouterCourbe(Demande[p], POINTS_ANNEES, NomProduit(p));
+      e.SetTitre(TitreDemande(contexte.texteMultiplicateurDemande));
+      e.SetLegende(Msg("Parametre_DemandeThéoriqueMarchéEnProduit"));
+      e.SetValeurMax(1000.0f);
+      return;
+    case BoutonCourbe::Prix: {
+      e.Vider();
+      const PaireCourbe& prix = PairesCourbes()[PAIRE_PRIX];
+      for (int p = 0; p < NB_PRODUITS_MAX; ++p)
+        e.AjouterCourbe(*prix.travail[p], POINTS_ANNEES, NomProduit(p));
+      e.SetEntier(true);
+      e.SetTitre(TitrePrix(contexte.monnaies));
+      e.SetLegende(Msg("Parametre_PrixMoyensThéoriquesDesProduits"));
+      e.SetValeurMax(1000.0f);
+      return;
+    }
+    case BoutonCourbe::Vieillissement:
+      e.Vider();
+      e.AjouterCourbe(contrend, POINTS_AGES, Msg("Parametre_rendement"));
+      // Machine ages 0 to 4, each one editable.
+      e.SetAnneeInitiale(0);
+      e.SetNombreAnnees(POINTS_AGES - 1);
+      e.SetPremiereAnnee(0);
+      e.SetPourcentage(true);
+      e.SetTitre(Msg("CourbeParametre_Pourcent"));
+      e.SetLegende(Msg("Parametre_CourbeDeVieillisementDesMachines"));
+      e.SetValeurMax(2.0f);
+      return;
+    case BoutonCourbe::ExperienceOuvrier:
+      // Seniority 0 to 10, whatever the game's length.
+      e.Vider();
+      e.SetAnneeInitiale(0);
+      e.SetNombreAnnees(NB_ANNEES_MAX);
+      e.SetPremiereAnnee(0);
+      e.SetPourcentage(true);
+      e.AjouterCourbe(experienceOuvrier, POINTS_ANNEES, Msg("Parametre_ExperienceOuvrier"));
+      e.SetTitre(Msg("CourbeParametre_Pourcent"));
+      e.SetLegende(Msg("Parametre_CourbeExperienceOuvrier"));
+      e.SetValeurMax(200.0f);
+      return;
+    case BoutonCourbe::HausseSalaireEsperee:
+      // Eleven points whatever the game's length; the point before the first year reads "0".
+      e.Vider();
+      e.SetAnneeInitiale(AnneeInitiale - 1);
+      e.SetNombreAnnees(NB_ANNEES_MAX);
+      e.SetPremiereAnnee(0);
+      e.SetPourcentage(true);
+      e.SetLibellePremiereAnnee("0");
+      e.AjouterCourbe(HausseSalaireEsperee, POINTS_ANNEES, Msg("Parametre_HausseSalaireEsperee"));
+      e.SetTitre(Msg("CourbeParametre_Pourcent"));
+      e.SetLegende(Msg("Parametre_CourbeHausseSalaireEsperee"));
+      e.SetValeurMax(0.1f);
+      e.SetValeurMaxFixe(true);
+      return;
+    case BoutonCourbe::SemainesTravailAnnuel:
+      SerieEntiere(e, SemainesTravailAnnuel, "Parametre_SemainesTravailAnnuel",
+                   "Parametre_SemainesTravailAnnuel_titreY", "Parametre_CourbeSemainesTravailAnnuel", 52.0f,
+                   false);
+      return;
+    case BoutonCourbe::DelaiPaiementClients:
+      SerieEntiere(e, DelaiPaiementClients, "Parametre_DelaiPaiementClients",
+                   "Parametre_DelaiPaiementClients_titreY", "Parametre_CourbeDelaiPaiementClients", 6.0f,
+                   true);
+      return;
+    case BoutonCourbe::DelaiPaiementFournisseurs:
+      SerieEntiere(e, DelaiPaiementFournisseurs, "Parametre_DelaiPaiementFournisseurs",
+                   "Parametre_DelaiPaiementFournisseurs_titreY", "Parametre_CourbeDelaiPaiementFournisseurs",
+                   6.0f, true);
+      return;
+    case BoutonCourbe::ClimatSocial: {
+      e.Vider();
+      e.SetModifiable();
+      struct Poids {
+        float* serie;
+        const char* cle;
+      };
+      // The wage weight first: it takes up every change of the others.
+      const Poids poids[] = {
+          {PONDCLIMATSAL, "Parametre_PONDCLIMATSAL"},
+          {PONDCLIMATPOUVOIRDACHAT, "Parametre_PONDCLIMATPOUVOIRDACHAT"},
+          {PONDCLIMATBAISSESAL, "Parametre_PONDCLIMATBAISSESAL"},
+          {PONDCLIMATEMBAUCHE, "Parametre_PONDCLIMATEMBAUCHE"},
+          {PONDCLIMATANCIEN, "Parametre_PONDCLIMATANCIEN"},
+          {PONDCLIMATSOUSACT, "Parametre_PONDCLIMATSOUSACT"},
+          {PONDCLIMATPARTAGEVA, "Parametre_PONDCLIMATPARTAGEVA"},
+      };
+      for (const Poids& p : poids) e.AjouterCourbe(p.serie, POINTS_ANNEES, Msg(p.cle));
+      e.SetTitre(Msg("Parametre_TitreGrapheClimatSocial"));
+      e.SetValeurMax(1.0f);
+      e.SetPourcentage(true);
+      e.SetLegende(Msg("Parametre_ClimatSocial"));
+      return;
+    }
+  }
+}
+
+void TerminerCourbe(BoutonCourbe bouton) {
+  switch (bouton) {
+    case BoutonCourbe::ECPA:
+    case BoutonCourbe::ECPB:
+    case BoutonCourbe::ECPC:
+      for (int k : PAIRES_PONDERATIONS) CopierCourbeTravailVersFichier(PairesCourbes()[k], Produit(bouton));
+      return;
+    case BoutonCourbe::Prix:
+      CopierCourbeTravailVersFichier(PairesCourbes()[PAIRE_PRIX]);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace tn

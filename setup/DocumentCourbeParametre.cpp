@@ -1,0 +1,76 @@
+#include "setup/DocumentCourbeParametre.h"
+
+#include <algorithm>
+
+#include "model/GameData.h"
+#include "platform/DateCourte.h"
+#include "platform/Dialogues.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/Toolbox.h"
+#include "setup/EditionCourbe.h"
+
+namespace tn {
+
+namespace {
+
+constexpr int TAILLE_POLICE = 8;
+
+}  // namespace
+
+DocumentCourbeParametre::DocumentCourbeParametre(EditionCourbe& edition_, int largeurFenetre_,
+                                                 int hauteurFenetre_)
+    : edition(edition_), largeurFenetre(largeurFenetre_), hauteurFenetre(hauteurFenetre_) {}
+
+std::string DocumentCourbeParametre::Titre() const {
+  return TitreEdition;
+}
+
+void DocumentCourbeParametre::DessinerPages(SortieImpression& sortie) {
+  // Whole page units per window pixel, so that the page shows the window as it is laid out.
+  const int ux = std::max(1, sortie.LargeurPage() / std::max(1, largeurFenetre));
+  const int uy = std::max(1, sortie.HauteurPage() / std::max(1, hauteurFenetre));
+  Canvas& canvas = sortie.CanvasImprimante();
+  const Police base{"Arial", TAILLE_POLICE, STYLE_AUCUN, COULEUR_NOIR, 0};
+  canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+
+  canvas.police = base;
+  canvas.police.taille = TAILLE_POLICE + 3;
+  canvas.police.style = STYLE_GRAS;
+  canvas.SortieTexte(100 * ux, 15 * uy, TitreEdition);
+  canvas.police = base;
+  canvas.SortieTexte(100 * ux, 30 * uy,
+                     Composer(Msg("CourbeParametre_NomDeLaPartie"), {NomPartie(), DateCourteDuJour()}));
+  // A page without its logo is still a good page.
+  canvas.DessinerImage({500 * ux, 12 * uy, 560 * ux, 39 * uy}, LogoEntete);
+  canvas.brosse.couleur = COULEUR_NOIR;
+  canvas.Cadre({20 * ux, 10 * uy, 580 * ux, 40 * uy});
+  canvas.brosse.couleur = COULEUR_BLANC;
+
+  canvas.police.taille = TAILLE_POLICE + 4;
+  canvas.police.style = STYLE_GRAS;
+  canvas.SortieTexte(150 * ux, 50 * uy, edition.legende);
+  canvas.police = base;
+  canvas.SortieTexte(60 * ux, 70 * uy, edition.TitreAffiche());
+
+  edition.DessinerCourbe(canvas, ux, uy, largeurFenetre, hauteurFenetre);
+}
+
+bool ImprimerCourbe(EditionCourbe& edition, int largeurFenetre, int hauteurFenetre, SortieImpression& sortie,
+                    BoitesDialogue& dialogues) {
+  const OrientationPage avant = sortie.GetOrientation();
+  DocumentCourbeParametre document(edition, largeurFenetre, hauteurFenetre);
+  if (ImprimerDocument(document, sortie)) {
+    dialogues.Message(Msg("CourbeParametre_EnvoyeImprimante"), Msg("CourbeParametre_EnvoyeImprimante_Title"),
+                      Icone::Avertissement);
+    return true;
+  }
+  sortie.SetOrientation(avant);
+  LogErreur("Courbe « " + edition.legende + " » non imprimée");
+  dialogues.Message(Msg("CourbeParametre_EchecImpression"), Msg("CourbeParametre_EchecImpression_Title"),
+                    Icone::Erreur);
+  return false;
+}
+
+}  // namespace tn
