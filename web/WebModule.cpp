@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "files/Cp1252.h"
-#include "files/FichierTexte.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
@@ -84,7 +83,7 @@ std::string EncoderValeurRequete(const std::string& utf8) {
 }
 
 std::string LirePremiereLigne(const std::string& chemin, bool& trouve) {
-  std::ifstream fichier(CheminUtf8(chemin), std::ios::binary);
+  std::ifstream fichier(CheminNatif(chemin), std::ios::binary);
   trouve = fichier.is_open();
   if (!trouve) return {};
   std::string ligne;

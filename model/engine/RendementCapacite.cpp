@@ -1,5 +1,5 @@
-#include "model/engine/Etapes.h"
 #include "model/engine/PremieresEtapes.h"
+#include "model/engine/Etapes.h"
 
 namespace tn::moteur {
 

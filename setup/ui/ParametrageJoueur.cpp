@@ -76,11 +76,9 @@ void TPanelCouleur::mouseReleaseEvent(QMouseEvent* evenement) {
   QWidget::mouseReleaseEvent(evenement);
 }
 
-TFParametrageJoueur::TFParametrageJoueur(QWidget* proprietaire)
-    : QDialog(proprietaire), traduction([this] { DefinirTextes(); }) {
+TFParametrageJoueur::TFParametrageJoueur(QWidget* proprietaire) : QDialog(proprietaire) {
   setObjectName(QStringLiteral("FParametrageJoueur"));
   setFixedSize(671, 543);
-  PoliceDialogue(this);
 
   PC = Placer<QTabWidget>(this, "PC", 16, 8, 649, 497);
   PC->setUsesScrollButtons(true);
@@ -107,7 +105,9 @@ TFParametrageJoueur::TFParametrageJoueur(QWidget* proprietaire)
   EditNom = Placer<QLineEdit>(PanelConteneur, "EditNom", 90, 20, 220, 23);
   EditNom->setMaxLength(static_cast<int>(LONGUEUR_SAISIE_NOM));
 
-  BevelCouleur = Cadre(PanelConteneur, "BevelCouleur", 90, 70, 210, 210);
+  BevelCouleur = Placer<QFrame>(PanelConteneur, "BevelCouleur", 90, 70, 210, 210);
+  BevelCouleur->setFrameShape(QFrame::Box);
+  BevelCouleur->setFrameShadow(QFrame::Sunken);
   LabelCouleur = Placer<QLabel>(PanelConteneur, "LabelCouleur", 20, 80);
   for (int k = 0; k < NB_COULEURS_PALETTE; ++k) {
     auto* panel = new TPanelCouleur(PanelConteneur, PaletteCouleurs[k]);
@@ -117,7 +117,9 @@ TFParametrageJoueur::TFParametrageJoueur(QWidget* proprietaire)
     PanelCouleur.push_back(panel);
   }
 
-  BevelStyle = Cadre(PanelConteneur, "BevelStyle", 380, 70, 110, 210);
+  BevelStyle = Placer<QFrame>(PanelConteneur, "BevelStyle", 380, 70, 110, 210);
+  BevelStyle->setFrameShape(QFrame::Box);
+  BevelStyle->setFrameShadow(QFrame::Sunken);
   LabelStyle = Placer<QLabel>(PanelConteneur, "LabelStyle", 320, 80);
   // Column by column: four samples in the first, three in the second.
   for (int k = 0; k < NB_STYLES_AFFICHES; ++k) {

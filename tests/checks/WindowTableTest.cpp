@@ -22,6 +22,8 @@
 #include "services/ui/Langue.h"
 #include "services/ui/ParametreMonnaie.h"
 #include "services/ui/PrintPreview.h"
+#include "setup/BoutonsCourbes.h"
+#include "setup/ui/CourbeParametre.h"
 #include "setup/ui/ParametrageJoueur.h"
 #include "shell/ui/About.h"
 #include "shell/ui/MenuPrinc.h"
@@ -67,6 +69,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFAbout", [](Contexte&) { return Creer<TFAbout>(); }, {"LabelVersion", "Bevel1", "Image1", "Bevel4", "LabelPourInformation", "LabelConceptionProgrammation", "Label1", "LabelPageWeb", "BoutonOK"}},
     {"TFWaitDialog", [](Contexte&) { return Creer<TFWaitDialog>(); }, {"ProgressBar"}},
     {"TFParametrageJoueur", [](Contexte&) { NombreEntreprises = 4; return Creer<TFParametrageJoueur>(); }, {"PC", "BOK", "BoutonAnnuler", "BoutonImpression", "TabSheetEntreprise", "PanelConteneur", "LabelNomEntreprise", "EditNom", "LabelCouleur", "PanelCouleur0", "PanelCouleur15", "BevelCouleur", "LabelStyle", "PanelStyle0", "PanelStyle6", "BevelStyle", "LabelInformations", "Memo1"}, {"ScrollLeftButton", "ScrollRightButton"}},
+    {"TFCourbeParametre", [](Contexte& c) { auto f = std::make_unique<TFCourbeParametre>(nullptr, [] {}); ConfigurerCourbe(BoutonCourbe::Demande, f->Edition(), {"100", &c.gestionnaire}); return std::unique_ptr<QWidget>(std::move(f)); }, {"MainMenu1", "MenuFichier", "MenuRetourauxParamtrages", "ZoneCourbe", "LTitre", "BOK", "BoutonImprimer", "BAnnuler", "BoutonAppliquer", "BoutonModifier"}, {"qt_menubar_ext_button"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
   };
   return table;
