@@ -1,0 +1,144 @@
+#include "reports/EtatsFinanciers.h"
+
+#include <initializer_list>
+
+#include "model/GameData.h"
+#include "services/Toolbox.h"
+
+namespace tn {
+
+namespace {
+
+Etendu Somme(std::initializer_list<float> termes) {
+  Etendu s = 0;
+  for (float t : termes) s += X(t);
+  return s;
+}
+
+}  // namespace
+
+const std::string& NomProduit(int produit) {
+  return produit == 0 ? NomProduitA : produit == 1 ? NomProduitB : NomProduitC;
+}
+
+TotauxBilan CalculerTotauxBilan(int e) {
+  const int a = AnneeCourante;
+  TotauxBilan t;
+  t.actif = Stocker(Somme({IMMO[e][a], STOCKS[e][a], BANQUE[e][a], CreanceClients[e][a]}));
+  const Etendu propres =
+      Somme({CAPITAL[e][a], RESULTAT[e][a], REPORT[e][a], RessourceExceptionnellePropreMontant[e][a]});
+  const Etendu dettes =
+      Somme({RessourceExceptionnelleDetteMontant[e][a], EmpruntTotal[e][a], DetteFournisseurs[e][a],
+             DETTEFISCALE[e][a], Decouvert[e][a], InteretsSurEmprunt[e][a], InteretsSurDecouvert[e][a]});
+  t.capitauxPropres = Stocker(propres);
+  t.dettes = Stocker(dettes);
+  t.passif = Stocker(propres + dettes);
+  return t;
+}
+
+float ValeurStockProduit(int e, int produit) {
+  const int a = AnneeCourante;
+  switch (produit) {
+    case 0:
+      return Stocker(X(STA[e][a]) * X(VALSTOCKAGEA));
+    case 1:
+      return Stocker(X(STB[e][a]) * X(VALSTOCKAGEB));
+    default:
+      return Stocker(X(STC[e][a]) * X(VALSTOCKAGEC));
+  }
+}
+
+float VentesProduit(int e, int produit) {
+  const int a = AnneeCourante;
+  switch (produit) {
+    case 0:
+      return Stocker(X(VentesReellesA[e][a]) * X(PVA[e][a]));
+    case 1:
+      return Stocker(X(VentesReellesB[e][a]) * X(PVB[e][a]));
+    default:
+      return Stocker(X(VentesReellesC[e][a]) * X(PVC[e][a]));
+  }
+}
+
+TotauxCompteResultat CalculerTotauxCompteResultat(int e) {
+  const int a = AnneeCourante;
+  TotauxCompteResultat t;
+  const Etendu tce = Somme({ACHATS[e][a], ChargeSsTraitance[e][a], COUTADM[e][a], PUBL[e][a], COUTQL[e][a],
+                            RD[e][a], ChargeEtudes[e][a], COUTDESTOCKAGE[e][a], DEPRECIATIONSTOC[e][a],
+                            CHARGESSALARIALES[e][a], AMORTISSEMENT[e][a]});
+  const Etendu tpe =
+      Somme({VentesProduit(e, 0), ProduitSsTraitance[e][a], VentesProduit(e, 1), VentesProduit(e, 2),
+             VARIATIONDESTOCKDEA[e][a], VARIATIONDESTOCKDEB[e][a], VARIATIONDESTOCKDEC[e][a]});
+  const float scx = Rapport::SommeChargesExceptionnelles(e, a);
+  const float spx = Rapport::SommeProduitsExceptionnels(e, a);
+  t.chargesExploitation = Stocker(tce);
+  t.produitsExploitation = Stocker(tpe);
+  t.chargesHorsExploitation = Stocker(Somme({scx, ValeurDesMachinesVendues[e][a], InteretsSurDecouvert[e][a],
+                                             InteretsSurEmprunt[e][a], IMPO[e][a]}));
+  t.produitsHorsExploitation = Stocker(Somme({spx, VenteDeMachines[e][a], InteretsSurPlacement[e][a]}));
+  if (RESULTAT[e][a] >= 0) {
+    t.resultatCharges = RESULTAT[e][a];
+  } else {
+    t.resultatProduits = Stocker(-X(RESULTAT[e][a]));
+  }
+  t.charges = Stocker(X(scx) + tce +
+                      Somme({InteretsSurDecouvert[e][a], InteretsSurEmprunt[e][a],
+                             ValeurDesMachinesVendues[e][a], IMPO[e][a], t.resultatCharges}));
+  t.produits =
+      Stocker(X(spx) + tpe + Somme({VenteDeMachines[e][a], InteretsSurPlacement[e][a], t.resultatProduits}));
+  return t;
+}
+
+SoldesCompteResultat CalculerSoldesCompteResultat(int e) {
+  const int a = AnneeCourante;
+  SoldesCompteResultat s;
+  const Etendu ca =
+      Somme({VentesProduit(e, 0), VentesProduit(e, 1), VentesProduit(e, 2), ProduitSsTraitance[e][a]});
+  const Etendu operationnel =
+      ca + X(CoutProductionVendue[e][a]) + X(TotalAutresProduits[e][a]) - X(TotalAutresCharges[e][a]);
+  const float financiers = InteretsSurPlacement[e][a] > 0 ? InteretsSurPlacement[e][a] : 0.0f;
+  const Etendu interets = X(InteretsSurDecouvert[e][a]) + X(InteretsSurEmprunt[e][a]);
+  const Etendu avantImpot = operationnel + X(financiers) - interets;
+  s.chiffreAffaires = Stocker(ca);
+  s.marge = Stocker(ca + X(CoutProductionVendue[e][a]));
+  s.resultatOperationnel = Stocker(operationnel);
+  s.produitsFinanciers = financiers;
+  s.resultatFinancier = Stocker(X(financiers) - interets);
+  s.resultatAvantImpot = Stocker(avantImpot);
+  // The engine taxes the result reduced by last year's loss.
+  s.resultatImposable = Stocker(avantImpot + X(RESULTAT[e][a - 1]));
+  s.resultatApresImpot = Stocker(avantImpot - X(IMPO[e][a]));
+  return s;
+}
+
+GrilleEtats::GrilleEtats(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, bool avecSigne)
+    : rapport(rapport),
+      canvas(canvas),
+      uniteX(uniteX),
+      hauteurLigne(hauteurLigne),
+      ux(TronquerEntier(X(uniteX))),
+      hl(TronquerEntier(X(hauteurLigne))),
+      avecSigne(avecSigne) {}
+
+void GrilleEtats::Libelle(float colonne, float ligne, const std::string& texte) {
+  canvas.SortieTexte(Px(colonne), Py(ligne), texte);
+}
+
+void GrilleEtats::Montant(float colonne1, float colonne2, float ligne, float montant, int decimales) {
+  Rapport::EcrireTexte(canvas, Px(colonne1), Px(colonne2), Py(ligne),
+                       FormaterValeur(rapport.VersMonnaie(montant), decimales, avecSigne), ALIGNEMENT_DROITE);
+}
+
+void GrilleEtats::Cadre(float c1, float l1, float c2, float l2, int releve) {
+  DessinerCadre(canvas, Px(c1), Py(l1) - releve, Px(c2), Py(l2) - releve);
+}
+
+void GrilleEtats::Bordure(float c1, float l1, float c2, float l2, int releve) {
+  DessinerRectangle(canvas, Px(c1), Py(l1) - releve, Px(c2), Py(l2) - releve, 2, BROSSE_VIDE, COULEUR_BLANC);
+}
+
+std::string AnneeDesEtats() {
+  return Rapport::TexteEntier(static_cast<float>(AnneeCalendaire(AnneeCourante)));
+}
+
+}  // namespace tn
