@@ -1,5 +1,6 @@
 #include "platform/Dialogues.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdlib>
@@ -90,6 +91,14 @@ void DefinirDialogues(BoitesDialogue* dialogues) {
   dialoguesInstalles = dialogues;
 }
 
+namespace {
+TextesBoutons textesBoutons;
+}
+
+void DefinirTextesBoutons(const TextesBoutons& textes) {
+  textesBoutons = textes;
+}
+
 std::unique_ptr<QMessageBox> ConstruireBoite(const std::string& texte, const std::string& titre,
                                              Boutons boutons, Reponse parDefaut, Icone icone) {
   auto boite = std::make_unique<QMessageBox>();
@@ -113,6 +122,12 @@ std::unique_ptr<QMessageBox> ConstruireBoite(const std::string& texte, const std
       break;
   }
   boite->setStandardButtons(standard);
+  for (const auto& [bouton, texte] :
+       {std::pair{QMessageBox::Ok, &textesBoutons.ok}, std::pair{QMessageBox::Cancel, &textesBoutons.annuler},
+        std::pair{QMessageBox::Yes, &textesBoutons.oui}, std::pair{QMessageBox::No, &textesBoutons.non}}) {
+    if (QAbstractButton* b = boite->button(bouton); b != nullptr && !texte->empty())
+      b->setText(QString::fromStdString(*texte));
+  }
   boite->setDefaultButton(BoutonQt(parDefaut));
   // Escape and the close box give the box's way out, the answer Question promises.
   boite->setEscapeButton(BoutonQt(ReponseDe(QMessageBox::NoButton, boutons)));

@@ -47,6 +47,13 @@ inline void Erreur(const std::string& texte, const std::string& titre) {
   Dialogues().Message(texte, titre, Icone::Erreur);
 }
 
+// The captions of the boxes' buttons in the interface language (the platform's own are English);
+// an empty text keeps the platform's caption.
+struct TextesBoutons {
+  std::string ok, annuler, oui, non;
+};
+void DefinirTextesBoutons(const TextesBoutons& textes);
+
 // The Qt box that the real interface shows, built but not yet run, so that tests can look at it.
 std::unique_ptr<QMessageBox> ConstruireBoite(const std::string& texte, const std::string& titre,
                                              Boutons boutons, Reponse parDefaut, Icone icone);

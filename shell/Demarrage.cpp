@@ -18,6 +18,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/Services.h"
+#include "services/TextesDialogues.h"
 #include "services/TextesImprimante.h"
 #include "services/TnRegistry.h"
 #include "shell/MenuPrinc.h"
@@ -94,6 +95,7 @@ std::string Demarrer(const ActionsDemarrage& actions) {
 
   ChoisirLangueDemarrage(actions.choisirLangue);
   TraduireImprimante();
+  TraduireDialogues();
 
   if (actions.tailleEcran) {
     int largeur = 0, hauteur = 0;
@@ -125,6 +127,7 @@ void FermerLog() {
 
 void Arreter() {
   FermerLog();
+  DefinirTextesBoutons({});
   DefinirMonnaies(nullptr);
   Run().monnaies.reset();
   DefinirSourceTextes({});

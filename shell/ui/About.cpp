@@ -14,6 +14,7 @@
 #include "platform/Dialogues.h"
 #include "platform/ImageJpeg.h"
 #include "platform/Son.h"
+#include "services/Logger.h"
 #include "services/Messages.h"
 #include "shell/Demarrage.h"
 
@@ -90,10 +91,6 @@ void TFAbout::FormShow() {
   Label1->setText(Qt8(Msg("About_VisitezPageWeb")));
   BoutonOK->setText(Qt8(Msg("About_OK")));
   JouerSon(CheminSonDemarrage());
-}
-
-const char* DateConstruction() {
-  return __DATE__ " " __TIME__;
 }
 
 void TFAbout::ImageDblClick() {

@@ -44,9 +44,6 @@ class TFAbout : public QDialog {
   void CouleurLien(const char* couleur);
 };
 
-// The build's date and time as the build information shows them ("Jun  4 2018 14:03:27").
-const char* DateConstruction();
-
 void AfficherAbout(QWidget* proprietaire);
 
 }  // namespace tn

@@ -21,6 +21,7 @@
 #include "platform/Imprimante.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TextesDialogues.h"
 #include "services/TextesImprimante.h"
 #include "services/ui/Langue.h"
 #include "shell/Demarrage.h"
@@ -507,6 +508,7 @@ void TFMenuPrinc::AppliquerChangementLangue() {
   Rafraichir();
   InitialiserGestionnaireMonnaie();
   TraduireImprimante();
+  TraduireDialogues();
 }
 
 bool TFMenuPrinc::initialise() {

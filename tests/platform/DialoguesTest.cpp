@@ -43,6 +43,19 @@ TEST(Dialogs, RealBoxHasTheAskedButtonsDefaultWayOutAndIcon) {
   }
 }
 
+TEST(Dialogs, ButtonsTakeTheInterfaceLanguagesCaptionsAndKeepTheirAnswers) {
+  DefinirTextesBoutons({"D'accord", "Annuler", "&Oui", ""});
+  const auto boite = ConstruireBoite("q", "t", Boutons::OuiNonAnnuler, Reponse::Non, Icone::Question);
+  EXPECT_EQ(boite->button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+  EXPECT_EQ(boite->button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+  EXPECT_FALSE(boite->button(QMessageBox::No)->text().isEmpty());  // an empty text keeps the platform's
+  EXPECT_EQ(boite->defaultButton(), boite->button(QMessageBox::No));
+  EXPECT_EQ(
+      ConstruireBoite("m", "t", Boutons::Ok, Reponse::Ok, Icone::Aucune)->button(QMessageBox::Ok)->text(),
+      QStringLiteral("D'accord"));
+  DefinirTextesBoutons({});
+}
+
 TEST(Dialogs, FakeRecordsAndAnswersFromItsScriptThenWithTheDefault) {
   test::FauxDialogues faux;
   Avertissement("attention", "titre");

@@ -11,6 +11,7 @@
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
 #include "platform/Son.h"
+#include "services/Logger.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -60,7 +61,7 @@ TEST_F(AboutBox, DoubleClickTellsTheBuildDateAndTime) {
   EXPECT_EQ(dialogues.demandes[0].texte, TitreEdition + " (" + DateConstruction() + ")");
   EXPECT_EQ(dialogues.demandes[0].icone, Icone::Information);
   // "Mmm dd yyyy hh:mm:ss"
-  EXPECT_EQ(std::string(DateConstruction()).size(), 20u);
+  EXPECT_EQ(DateConstruction().size(), 20u);
 }
 
 }  // namespace
