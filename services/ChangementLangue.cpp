@@ -5,6 +5,7 @@
 
 #include "services/FichierAide.h"
 #include "services/Messages.h"
+#include "services/TextesDialogues.h"
 #include "services/TextesImprimante.h"
 #include "services/TnRegistry.h"
 
@@ -22,6 +23,7 @@ void SuivreLangue(const std::string& code) {
   Catalogue().ChangerLangue(code);
   DefinirFichierAide(CheminFichierAide(code));
   TraduireImprimante();
+  TraduireDialogues();
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 namespace tn {
 
 // Keeps `code` under "Langue" in the settings store, makes it the catalogue's language, selects
-// its help file, gives the printer its texts in that language and has every window that keeps a
+// its help file, gives the printer and the message boxes their texts in that language and has
+// every window that keeps a
 // AbonnementTraduction set its captions again.
 void AppliquerLangue(const std::string& code);
 

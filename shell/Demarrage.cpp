@@ -12,14 +12,13 @@
 #include "platform/Dossiers.h"
 #include "platform/Imprimante.h"
 #include "platform/Son.h"
+#include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
 #include "services/FichierAide.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/Services.h"
-#include "services/TextesDialogues.h"
-#include "services/TextesImprimante.h"
 #include "services/TnRegistry.h"
 #include "shell/MenuPrinc.h"
 
@@ -49,7 +48,7 @@ std::string LireReglage(const std::string& cle) {
 
 void ChoisirLangueDemarrage(const std::function<bool()>& choisirLangue) {
   TNMessages& catalogue = Catalogue();
-  catalogue.ChangerLangue(LireReglage("Langue"));
+  ChargerLangueEnregistree();
   if (!catalogue.LangueConnue(catalogue.LangueCourante())) catalogue.ChangerLangue("");
   while (catalogue.LangueCourante().empty()) {
     if (!choisirLangue) break;
@@ -94,8 +93,6 @@ std::string Demarrer(const ActionsDemarrage& actions) {
   }
 
   ChoisirLangueDemarrage(actions.choisirLangue);
-  TraduireImprimante();
-  TraduireDialogues();
 
   if (actions.tailleEcran) {
     int largeur = 0, hauteur = 0;

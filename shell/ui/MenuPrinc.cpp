@@ -21,8 +21,6 @@
 #include "platform/Imprimante.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
-#include "services/TextesDialogues.h"
-#include "services/TextesImprimante.h"
 #include "services/ui/Langue.h"
 #include "shell/Demarrage.h"
 #include "shell/ui/About.h"
@@ -82,7 +80,8 @@ QFrame* CadreRouge(QWidget* parent, const char* nom, int gauche, int haut) {
 
 }  // namespace
 
-TFMenuPrinc::TFMenuPrinc(QWidget* parent) : QMainWindow(parent) {
+TFMenuPrinc::TFMenuPrinc(QWidget* parent)
+    : QMainWindow(parent), traduction([this] { AppliquerChangementLangue(); }) {
   setObjectName(QStringLiteral("FMenuPrinc"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -500,15 +499,14 @@ void TFMenuPrinc::QuitterClick() {
 }
 
 void TFMenuPrinc::MenuLangueClick() {
-  if (AfficherLangue(this, true)) AppliquerChangementLangue();
+  // An accepted language reaches this window through its subscription.
+  AfficherLangue(this, true);
 }
 
 void TFMenuPrinc::AppliquerChangementLangue() {
   setWindowTitle(Qt8(TitreEdition));
   Rafraichir();
   InitialiserGestionnaireMonnaie();
-  TraduireImprimante();
-  TraduireDialogues();
 }
 
 bool TFMenuPrinc::initialise() {

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <vector>
 
+#include "services/ChangementLangue.h"
 #include "shell/MenuPrinc.h"
 
 class QAction;
@@ -43,8 +44,8 @@ class TFMenuPrinc : public QMainWindow {
   // opened: the program then ends without showing the window.
   bool initialise();
 
-  // After the animator chose another language: the caption, every text of the window, the
-  // currency's name and the printer's texts in the new language.
+  // After a change of language (the window subscribes to it): the caption, every text of the
+  // window and the currency's name in the new language.
   void AppliquerChangementLangue();
 
   // Loads the current year's picture; a picture that cannot be read keeps the one shown.
@@ -175,6 +176,7 @@ class TFMenuPrinc : public QMainWindow {
   QAction* Action(QMenu* menu, const char* nom, const char* cle, bool indente = false);
 
   MenuPrinc etat;
+  AbonnementTraduction traduction;
   std::vector<Libelle> libelles;
   QWidget* face = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
+#include "services/ChangementLangue.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "shell/Demarrage.h"
@@ -152,12 +153,12 @@ TEST_F(MainWindow, AYearPictureThatCannotBeReadKeepsThePreviousOne) {
 }
 
 TEST_F(MainWindow, ALanguageChangeRefreshesEveryCaptionAndTheCurrency) {
+  test::DocumentsTemporaires documents;  // the choice is kept in the settings store
   InitialiserGestionnaireMonnaie();
   TFMenuPrinc fenetre;
   fenetre.Rafraichir();
   const QString avant = fenetre.BoutonQuitter->text();
-  catalogue.ChangerLangue("01");
-  fenetre.AppliquerChangementLangue();
+  AppliquerLangue("01");  // as the language dialog does when the animator accepts a language
   EXPECT_NE(fenetre.BoutonQuitter->text(), avant);
   EXPECT_EQ(fenetre.BoutonQuitter->text().toStdString(), Msg("EcranPrincipal_BoutonQuitter"));
   EXPECT_EQ(fenetre.MenuFichier->title().toStdString(), Msg("EcranPrincipal_MenuFichier"));
