@@ -64,5 +64,20 @@ TEST(ImageJpeg, ReadsFilesAndMissesQuietly) {
   EXPECT_TRUE(LireImageJpeg(dossier.filePath(QStringLiteral("absent.jpg")).toStdString()).isNull());
 }
 
+TEST(ImageJpeg, TheProgramsOwnPicturesDecode) {
+  for (int a = 1; a <= 10; ++a) {
+    SCOPED_TRACE(a);
+    const std::string chemin =
+        std::string(TN_PROGRAM_DIR) + "/MediaData/tour/tour-" + std::to_string(a) + ".jpg";
+    EXPECT_FALSE(LireImageJpeg(chemin).isNull());
+    EXPECT_LT(QFile(QString::fromStdString(chemin)).size(), 150 * 1024);
+  }
+  for (const char* nom : {"MenuPrinc_Image", "About_Image", "About_Fond"}) {
+    SCOPED_TRACE(nom);
+    EXPECT_FALSE(ImageJpegProgramme(nom).isNull());
+  }
+  EXPECT_TRUE(ImageJpegProgramme("absent").isNull());
+}
+
 }  // namespace
 }  // namespace tn
