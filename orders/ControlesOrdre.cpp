@@ -222,8 +222,8 @@ const std::array CONTROLES = {
     HautBas("UpDownLic", 384, 184, "EditLIC", 10000),
     HautBas("UpDownSAL", 644, 160, "EditSAL", 30000),
     HautBas("UpDownPrimeAnnuelle", 644, 184, "EditPrimeAnnuelle", 30000),
-    Etiquette("LabelOrdreSurWeb1", Z::Tab1, 668, 142, 206, 30, L::Cle, "Ordre_SaisieWebSeulement1", true),
-    Etiquette("LabelOrdreSurWeb2", Z::Tab1, 668, 176, 206, 30, L::Cle, "Ordre_SaisieWebSeulement2", true),
+    Etiquette("LabelOrdreSurWeb1", Z::Tab1, 668, 156, 208, 18, L::Cle, "Ordre_SaisieWebSeulement1", true),
+    Etiquette("LabelOrdreSurWeb2", Z::Tab1, 668, 174, 208, 18, L::Cle, "Ordre_SaisieWebSeulement2", true),
 
     // Machines.
     Etiquette("LabelMachines", Z::Tab1, 10, 220, 0, 0, L::Cle, "Ordre_Machines", true),
@@ -279,7 +279,7 @@ const std::array CONTROLES = {
     // Financing capacity and the total investment.
     Libelle("LabelCapaciteMaxDeFinancement", 10, 389, 112, 30, "Ordre_CapaciteMaxDeFinancement"),
     Rappel("EditRCAPFI", 124, 392, 70),
-    Cadre("BevelInvestissement", Z::Tab1, 406, 216, 102, 204),
+    Cadre("BevelInvestissement", Z::Tab1, 202, 388, 306, 36),
     Libelle("LabelInvestissementTotal", 212, 395, 190, 16, "Ordre_InvestissementTotal"),
     Rappel("EditINVCAPFI", 412, 392, 90, P),
 
@@ -296,7 +296,7 @@ const std::array CONTROLES = {
     Case("CBEtudeVente", Z::Tab1, 348, 478, 206, "Ordre_Etude_PrevisionVente", &ETUDE_VENTE),
     Cadre("BevelFinancement", Z::Tab1, 566, 428, 312, 114),
     Titre("LabelFinancement", Z::Tab1, 572, 432, "Ordre_Financement"),
-    Libelle("LabelFinancementMax", 750, 433, 60, 16, "Ordre_FinancementMax", L::CleMonnaie),
+    Libelle("LabelFinancementMax", 750, 433, 124, 16, "Ordre_FinancementMax", L::CleMonnaie),
     Libelle("LabelDividendeSaisi", 572, 450, 174, 28, "Ordre_DividendeSaisi"),
     Rappel("EditDividendeMax", 750, 453, 60),
     Decision("EditDividendeSaisi", 814, 453, 58, &DividendeSaisi, Format::Montant, true, S),
@@ -341,7 +341,7 @@ const std::array CONTROLES = {
           Format::Montant),
     Libelle("LabelNombreDeJoursDeGreve2", 256, 281, 300, 16, "Ordre_NombreDeJoursDeGreve2", L::CleBlancNomSalarie,
             Z::Animateur),
-    Libelle("LabelCommentairePonctuel", 10, 314, 300, 16, "Ordre_Commentaire ponctuel", L::Cle, Z::Animateur),
+    Libelle("LabelCommentairePonctuel", 10, 314, 600, 16, "Ordre_Commentaire ponctuel", L::Cle, Z::Animateur),
     Memo("Memo", 10, 332, 862, 196),
 
     // Sub-contracting, one tab per product.

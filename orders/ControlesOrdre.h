@@ -35,7 +35,7 @@ enum class Legende {
   CleMonnaie,          // the key, then "(" unit label, symbol ")"
   CleValeurMonnaie,    // the key, then "(" unit label, symbol "):"
   CleNomSalarie,       // the key, then the workers' name
-  CleBlancNomSalarie,  // the key, a blank, the workers' name
+  CleBlancNomSalarie,  // the key, a blank, the workers' name in the plural
   Rappels,             // the key, a blank, the calendar year whose end the reminders show
   NomProduitA,
   NomProduitB,

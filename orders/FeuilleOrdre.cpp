@@ -298,7 +298,8 @@ std::string FeuilleOrdre::LegendeDe(const ControleOrdre& c) const {
     case Legende::CleNomSalarie:
       return Msg(cle) + NomSalarie;
     case Legende::CleBlancNomSalarie:
-      return Msg(cle) + " " + NomSalarie;
+      // The workers in the plural, as their group's heading has them.
+      return Msg(cle) + " " + NomSalarie + "s";
     case Legende::Rappels:
       return Msg(cle) + " " + std::to_string(AnneeInitiale + AnneeCourante - 2);
     case Legende::NomProduitA:
@@ -724,6 +725,18 @@ bool FeuilleOrdre::BouttonPrecedentClick() {
 bool FeuilleOrdre::ChoisirEntreprise(int e) {
   if (e < 0 || e >= NombreEntreprises) return false;
   return Deplacer(e);
+}
+
+bool FeuilleOrdre::FinDeSaisie() {
+  if (validerSaisie && !validerSaisie()) return false;
+  EnregistrerOrdres();
+  return true;
+}
+
+void FeuilleOrdre::BoutonLockClick() {
+  if (verrouillerTour) verrouillerTour(!TourWebVerrouille, TourWeb);
+  TourWebVerrouille = TourWebVerrouille ? 0 : 1;
+  Mut("BoutonLock").texte = Msg(TourWebVerrouille ? "Ordre_Deverrouiller" : "Ordre_Verrouiller");
 }
 
 void FeuilleOrdre::ApresImportWeb(bool importe) {

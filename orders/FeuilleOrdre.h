@@ -133,6 +133,14 @@ class FeuilleOrdre {
   void ChampsEditionChange() { OrdresModifies = true; }
   void EditChange();
 
+  // End of entry: the checks, then the sheet shown is stored. True when the form may close.
+  bool FinDeSaisie();
+
+  // The lock of the server's turn: asks the web service (when wired), then inverts the lock
+  // whatever the answer, and the button offers the opposite state.
+  void BoutonLockClick();
+  std::function<void(bool verrouiller, int tour)> verrouillerTour;
+
   // The web window has imported orders (`importe`): the flag keeps earlier edits; the imported
   // values are shown.
   void ApresImportWeb(bool importe);

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "files/ui/ImportConfirmDialog.h"
+#include "orders/ControlesOrdre.h"
+#include "orders/ui/Ordre.h"
 #include "services/DossierTravail.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -58,6 +60,33 @@ std::unique_ptr<QWidget> Creer(Arguments&&... arguments) {
   return std::make_unique<T>(nullptr, std::forward<Arguments>(arguments)...);
 }
 
+// The order form's design names: its containers and every control of its table.
+std::vector<const char*> NomsOrdre() {
+  std::vector<const char*> noms = {"MainMenu",
+                                   "PanelHaut",
+                                   "Panel1",
+                                   "PEntreprise",
+                                   "PageControl",
+                                   "Tab1",
+                                   "TabVariablesAnimateur",
+                                   "TabST",
+                                   "PageControlST",
+                                   "TabSTProduitA",
+                                   "TabSTProduitB",
+                                   "TabSTProduitC",
+                                   "PanelBoutonsBas",
+                                   "MenuFichier",
+                                   "MenuRetourMenuPrincipal",
+                                   "DupliquerOdresMenu",
+                                   "ImporterTni",
+                                   "MenuImpression",
+                                   "MenuConfigurerImpression",
+                                   "MenuImprimerOrdreCourant",
+                                   "MenuImprimerTouslesOrdres"};
+  for (const ControleOrdre& c : ControlesOrdre()) noms.push_back(c.nom.data());
+  return noms;
+}
+
 // clang-format off
 const std::vector<Fenetre>& Fenetres() {
   static const std::vector<Fenetre> table = {
@@ -70,6 +99,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFWaitDialog", [](Contexte&) { return Creer<TFWaitDialog>(); }, {"ProgressBar"}},
     {"TFParametrageJoueur", [](Contexte&) { NombreEntreprises = 4; return Creer<TFParametrageJoueur>(); }, {"PC", "BOK", "BoutonAnnuler", "BoutonImpression", "TabSheetEntreprise", "PanelConteneur", "LabelNomEntreprise", "EditNom", "LabelCouleur", "PanelCouleur0", "PanelCouleur15", "BevelCouleur", "LabelStyle", "PanelStyle0", "PanelStyle6", "BevelStyle", "LabelInformations", "Memo1"}, {"ScrollLeftButton", "ScrollRightButton"}},
     {"TFCourbeParametre", [](Contexte& c) { auto f = std::make_unique<TFCourbeParametre>(nullptr, [] {}); ConfigurerCourbe(BoutonCourbe::Demande, f->Edition(), {"100", &c.gestionnaire}); return std::unique_ptr<QWidget>(std::move(f)); }, {"MainMenu1", "MenuFichier", "MenuRetourauxParamtrages", "ZoneCourbe", "LTitre", "BOK", "BoutonImprimer", "BAnnuler", "BoutonAppliquer", "BoutonModifier"}, {"qt_menubar_ext_button"}},
+    {"TFFOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 1; return Creer<TFFOrdre>(c.gestionnaire); }, NomsOrdre(), {"CBLiquiderA", "CBLiquiderB", "CBLiquiderC", "LEntreprise", "LAnnee", "LValeurClassique", "LRendementClassique", "LCapaciteClassique", "LValeurModerne", "LRendementModerne", "LCapaciteModerne", "LabelProduitA", "LabelProduitB", "LabelProduitC", "Unite9", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
   };
   return table;

@@ -571,6 +571,45 @@ TEST_F(Feuille, TheWebImportKeepsEarlierEditsCounted) {
   EXPECT_EQ(g.Texte("EditQPA"), "8");
 }
 
+TEST_F(Feuille, TheLockButtonAsksForTheOppositeStateAndInvertsItWhateverTheAnswer) {
+  ModuleWeb = 1;
+  webIdPartie = 7;
+  TourWeb = 3;
+  TourWebVerrouille = 0;
+  FeuilleOrdre& f = Montrer();
+  std::vector<std::pair<bool, int>> demandes;
+  f.verrouillerTour = [&](bool verrouiller, int tour) { demandes.emplace_back(verrouiller, tour); };
+  const std::string verrouiller = f.Texte("BoutonLock");
+  f.BoutonLockClick();
+  EXPECT_EQ(TourWebVerrouille, 1);
+  EXPECT_NE(f.Texte("BoutonLock"), verrouiller);
+  f.BoutonLockClick();
+  EXPECT_EQ(TourWebVerrouille, 0);
+  EXPECT_EQ(f.Texte("BoutonLock"), verrouiller);
+  EXPECT_EQ(demandes, (std::vector<std::pair<bool, int>>{{true, 3}, {false, 3}}));
+}
+
+TEST_F(Feuille, MovingToASheetWhoseValuesDifferCountsAsAChange) {
+  QPA[1][3] = 5.0f;
+  FeuilleOrdre& f = Montrer();
+  EXPECT_FALSE(f.OrdresModifies);
+  ASSERT_TRUE(f.ChoisirEntreprise(2));  // the same values as firm 0
+  EXPECT_FALSE(f.OrdresModifies);
+  ASSERT_TRUE(f.ChoisirEntreprise(1));
+  EXPECT_TRUE(f.OrdresModifies);
+}
+
+TEST_F(Feuille, TheEndOfEntryStoresOnlyWhatTheChecksAccept) {
+  FeuilleOrdre& f = Montrer();
+  f.Saisir("EditQPA", "12");
+  f.validerSaisie = [] { return false; };
+  EXPECT_FALSE(f.FinDeSaisie());
+  EXPECT_EQ(QPA[0][3], 0.0f);
+  f.validerSaisie = nullptr;
+  EXPECT_TRUE(f.FinDeSaisie());
+  EXPECT_EQ(QPA[0][3], 12.0f);
+}
+
 // Decisions of every kind, fractions and values beyond what a field reads included, that respect
 // the rules of the sheet (options on, a loan and cash available, check boxes at 0 or 1).
 void PoserDecisionsVariees() {

@@ -1,0 +1,567 @@
+#include "orders/ui/Ordre.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyleOption>
+#include <QTabWidget>
+
+#include "model/GameData.h"
+#include "platform/Controles.h"
+#include "platform/Imprimante.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Logger.h"
+
+namespace tn {
+
+namespace {
+
+constexpr int HAUTEUR_MENU = 22;
+constexpr int HAUTEUR_PANNEAU = 41;
+constexpr int HAUTEUR_ONGLETS = 578;
+constexpr int LARGEUR_NOM_ENTREPRISE = 28;  // what the name field takes when typed
+
+QColor CouleurQt(Couleur c) {
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>((c >> 16) & 0xFF));
+}
+
+void Peindre(QWidget* w, Couleur couleur) {
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::Window, CouleurQt(couleur));
+  w->setPalette(palette);
+  w->setAutoFillBackground(true);
+}
+
+QFrame* Panneau(QWidget* parent, const char* nom, int x, int y, int l, int h) {
+  QFrame* panneau = Placer<QFrame>(parent, nom, x, y, l, h);
+  panneau->setFrameShape(QFrame::NoFrame);
+  return panneau;
+}
+
+QWidget* Page(QTabWidget* onglets, const char* nom) {
+  QWidget* page = new QWidget(onglets);
+  page->setObjectName(QString::fromLatin1(nom));
+  onglets->addTab(page, QString());
+  return page;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+FlechesHautBas::FlechesHautBas(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void FlechesHautBas::paintEvent(QPaintEvent*) {
+  QPainter peintre(this);
+  QStyleOptionButton bouton;
+  bouton.initFrom(this);
+  const int moitie = height() / 2;
+  for (int k = 0; k < 2; ++k) {
+    bouton.rect = QRect(0, k * moitie, width(), k == 0 ? moitie : height() - moitie);
+    style()->drawControl(QStyle::CE_PushButtonBevel, &bouton, &peintre, this);
+    QStyleOption fleche = bouton;
+    fleche.rect = bouton.rect.adjusted(3, 1, -3, -1);
+    style()->drawPrimitive(k == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &fleche,
+                           &peintre, this);
+  }
+}
+
+void FlechesHautBas::mousePressEvent(QMouseEvent* evenement) {
+  if (evenement->button() != Qt::LeftButton || !isEnabled()) return;
+  emit Pas(evenement->position().y() < height() / 2.0 ? 1 : -1);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie)
+    : QDialog(proprietaire), feuille(std::make_unique<FeuilleOrdre>(monnaie)) {
+  setObjectName(QStringLiteral("FFOrdre"));
+  PoliceDialogue(this);
+  setFixedSize(LARGEUR_FORMULAIRE, HAUTEUR_MENU + 2 * HAUTEUR_PANNEAU + HAUTEUR_ONGLETS);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  feuille->bip = [] { QApplication::beep(); };
+  Construire();
+  Peindre(this, CouleurInterface);
+  for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1),
+                     static_cast<QWidget*>(PanelBoutonsBas)})
+    Peindre(w, CouleurInterface);
+  AppliquerAjustements();
+  DefinirTextes();
+  Rafraichir();
+}
+
+TFFOrdre::~TFFOrdre() = default;
+
+QWidget* TFFOrdre::Parent(Zone zone) const {
+  switch (zone) {
+    case Zone::Panel1:
+      return Panel1;
+    case Zone::PEntreprise:
+      return PEntreprise;
+    case Zone::Tab1:
+      return Tab1;
+    case Zone::Animateur:
+      return TabVariablesAnimateur;
+    case Zone::STProduitA:
+      return TabSTProduitA;
+    case Zone::STProduitB:
+      return TabSTProduitB;
+    case Zone::STProduitC:
+      return TabSTProduitC;
+    case Zone::Bas:
+      return PanelBoutonsBas;
+  }
+  return nullptr;
+}
+
+void TFFOrdre::Construire() {
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  MainMenu->setGeometry(0, 0, LARGEUR_FORMULAIRE, HAUTEUR_MENU);
+  ConstruireMenu();
+
+  PanelHaut = Panneau(this, "PanelHaut", 0, HAUTEUR_MENU, LARGEUR_FORMULAIRE, HAUTEUR_PANNEAU);
+  Panel1 = Panneau(PanelHaut, "Panel1", 0, 0, 451, HAUTEUR_PANNEAU);
+  PEntreprise = Panneau(PanelHaut, "PEntreprise", 455, 0, LARGEUR_FORMULAIRE - 455, HAUTEUR_PANNEAU);
+  PEntreprise->setFrameShape(QFrame::Panel);
+  PEntreprise->setFrameShadow(QFrame::Raised);
+
+  PageControl = Placer<QTabWidget>(this, "PageControl", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU, LARGEUR_FORMULAIRE,
+                                   HAUTEUR_ONGLETS);
+  Tab1 = Page(PageControl, "Tab1");
+  TabVariablesAnimateur = Page(PageControl, "TabVariablesAnimateur");
+  TabST = Page(PageControl, "TabST");
+  PageControlST =
+      Placer<QTabWidget>(TabST, "PageControlST", 0, 0, LARGEUR_FORMULAIRE - 6, HAUTEUR_ONGLETS - 30);
+  TabSTProduitA = Page(PageControlST, "TabSTProduitA");
+  TabSTProduitB = Page(PageControlST, "TabSTProduitB");
+  TabSTProduitC = Page(PageControlST, "TabSTProduitC");
+
+  PanelBoutonsBas = Panneau(this, "PanelBoutonsBas", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU + HAUTEUR_ONGLETS,
+                            LARGEUR_FORMULAIRE, HAUTEUR_PANNEAU);
+
+  // One loop lays out every control of the table.
+  for (const ControleOrdre& c : ControlesOrdre()) {
+    QWidget* parent = Parent(c.zone);
+    const std::string nom(c.nom);
+    QWidget* w = nullptr;
+    switch (c.genre) {
+      case GenreControle::Etiquette: {
+        auto* label = new QLabel(parent);
+        if (c.hauteur > 20) label->setWordWrap(true);
+        if (c.gras) {
+          QFont police = label->font();
+          police.setBold(true);
+          label->setFont(police);
+        }
+        w = label;
+        break;
+      }
+      case GenreControle::Saisie:
+      case GenreControle::Lecture: {
+        auto* edit = new QLineEdit(parent);
+        if (c.genre == GenreControle::Lecture) {
+          edit->setReadOnly(true);
+          edit->setFocusPolicy(Qt::ClickFocus);
+        } else if (c.zone == Zone::Animateur && c.filtre == Filtre::Aucun) {
+          edit->setMaxLength(static_cast<int>(CAPACITE_TEXTE_LIBRE));
+        }
+        if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
+        edit->installEventFilter(this);
+        w = edit;
+        break;
+      }
+      case GenreControle::Case:
+        w = new QCheckBox(parent);
+        break;
+      case GenreControle::Bouton:
+        w = new QPushButton(parent);
+        break;
+      case GenreControle::Cadre: {
+        QFrame* cadre = Cadre(parent, nom.c_str(), c.x, c.y, c.largeur, c.hauteur);
+        if (c.largeur <= 2) cadre->setFrameShape(QFrame::VLine);
+        w = cadre;
+        break;
+      }
+      case GenreControle::HautBas:
+        w = new FlechesHautBas(parent);
+        break;
+      case GenreControle::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setTabChangesFocus(true);
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->installEventFilter(this);
+        w = memo;
+        break;
+      }
+      case GenreControle::Panneau:
+        w = new QFrame(parent);
+        break;
+    }
+    w->setObjectName(QString::fromStdString(nom));
+    if (c.largeur > 0)
+      w->setGeometry(c.x, c.y, c.largeur, c.hauteur);
+    else
+      w->move(c.x, c.y);
+    controles.emplace(nom, w);
+    Connecter(c, w);
+  }
+  qobject_cast<QPushButton*>(Controle("BoutonFin"))->setDefault(true);
+  qobject_cast<QPushButton*>(Controle("BoutonFin"))->setAutoDefault(true);
+  for (const ControleOrdre& c : ControlesOrdre())
+    if (c.genre == GenreControle::Bouton && c.nom != "BoutonFin")
+      qobject_cast<QPushButton*>(Controle(c.nom))->setAutoDefault(false);
+  for (const char* nom : {"BoutonParcDesMachines", "BoutonOrdi"}) Controle(nom)->setFocusPolicy(Qt::NoFocus);
+}
+
+void TFFOrdre::ConstruireMenu() {
+  const auto action = [&](QMenu* menu, const char* nom, QKeySequence raccourci = {}) {
+    QAction* a = menu->addAction(QString());
+    a->setObjectName(QString::fromLatin1(nom));
+    if (!raccourci.isEmpty()) a->setShortcut(raccourci);
+    actions.emplace(nom, a);
+    return a;
+  };
+  QMenu* fichier = MainMenu->addMenu(QString());
+  fichier->setObjectName(QStringLiteral("MenuFichier"));
+  actions.emplace("MenuFichier", fichier->menuAction());
+  connect(action(fichier, "MenuRetourMenuPrincipal"), &QAction::triggered, this, &TFFOrdre::BouttonFinClick);
+  connect(action(fichier, "DupliquerOdresMenu"), &QAction::triggered, this, [this] {
+    if (DupliquerOdresMenuClick) DupliquerOdresMenuClick(*this);
+  });
+  connect(action(fichier, "ImporterTni"), &QAction::triggered, this, [this] {
+    if (BoutonImporterClick) BoutonImporterClick(*this);
+  });
+  QMenu* impression = MainMenu->addMenu(QString());
+  impression->setObjectName(QStringLiteral("MenuImpression"));
+  actions.emplace("MenuImpression", impression->menuAction());
+  connect(action(impression, "MenuConfigurerImpression", QKeySequence(Qt::CTRL | Qt::Key_C)),
+          &QAction::triggered, this, &TFFOrdre::MenuConfigurerImpressionClick);
+  connect(action(impression, "MenuImprimerOrdreCourant", QKeySequence(Qt::CTRL | Qt::Key_I)),
+          &QAction::triggered, this, [this] {
+            if (MenuImprimerOrdreCourantClick) MenuImprimerOrdreCourantClick(*this);
+          });
+  action(impression, "MenuImprimerTouslesOrdres", QKeySequence(Qt::CTRL | Qt::Key_T));
+}
+
+void TFFOrdre::Connecter(const ControleOrdre& c, QWidget* w) {
+  const std::string nom(c.nom);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (c.genre == GenreControle::Saisie)
+      connect(edit, &QLineEdit::textEdited, this, [this, nom](const QString& texte) {
+        feuille->Saisir(nom, texte.toStdString());
+        Rafraichir();
+      });
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+    connect(memo, &QPlainTextEdit::textChanged, this, [this, nom, memo] {
+      if (rafraichissement) return;
+      QString texte = memo->toPlainText();
+      if (texte.size() > static_cast<int>(CAPACITE_TEXTE_LIBRE)) {
+        texte.truncate(static_cast<int>(CAPACITE_TEXTE_LIBRE));
+        rafraichissement = true;
+        memo->setPlainText(texte);
+        memo->moveCursor(QTextCursor::End);
+        rafraichissement = false;
+      }
+      feuille->Saisir(nom, texte.toStdString());
+    });
+  } else if (auto* boite = qobject_cast<QCheckBox*>(w)) {
+    connect(boite, &QCheckBox::clicked, this, [this, nom](bool coche) {
+      feuille->Cocher(nom, coche);
+      Rafraichir();
+    });
+  } else if (auto* fleches = qobject_cast<FlechesHautBas*>(w)) {
+    connect(fleches, &FlechesHautBas::Pas, this, [this, nom](int pas) {
+      feuille->Pas(nom, pas);
+      Rafraichir();
+    });
+  } else if (auto* bouton = qobject_cast<QPushButton*>(w)) {
+    std::function<void()> clic;
+    if (nom.rfind("ButtonE", 0) == 0) {
+      const int e = std::stoi(nom.substr(7)) - 1;
+      clic = [this, e] { ChoisirEntreprise(e); };
+    } else if (nom == "BouttonSuite") {
+      clic = [this] { BouttonSuiteClick(); };
+    } else if (nom == "BouttonPrecedent") {
+      clic = [this] { BouttonPrecedentClick(); };
+    } else if (nom == "BoutonFin") {
+      clic = [this] { BouttonFinClick(); };
+    } else if (nom == "BoutonLock") {
+      clic = [this] { BoutonLockClick(); };
+    } else if (nom == "BoutonWeb") {
+      clic = [this] {
+        if (BoutonWebClick) BoutonWebClick(*this);
+      };
+    } else if (nom == "BoutonImprimer") {
+      clic = [this] {
+        if (BoutonImprimerClick) BoutonImprimerClick(*this);
+      };
+    } else if (nom == "BoutonParcDesMachines") {
+      clic = [this] {
+        if (ButtonMachinesClick) ButtonMachinesClick(*this);
+      };
+    } else if (nom.rfind("BoutonPlusSousTraitance", 0) == 0) {
+      const char produit = nom.back();
+      clic = [this, produit] {
+        if (BoutonPlusSousTraitanceClick) BoutonPlusSousTraitanceClick(*this, produit);
+      };
+    }
+    if (clic) connect(bouton, &QPushButton::clicked, this, clic);
+  }
+}
+
+QWidget* TFFOrdre::Controle(std::string_view nom) const {
+  const auto it = controles.find(nom);
+  return it == controles.end() ? nullptr : it->second;
+}
+
+void TFFOrdre::AppliquerAjustements() {
+  const auto geometrie = [&](const char* nom) { return Controle(nom)->geometry(); };
+  const auto hauteur = [&](const char* nom, int h) {
+    QRect g = geometrie(nom);
+    g.setHeight(h);
+    Controle(nom)->setGeometry(g);
+  };
+  const auto haut = [&](const char* nom, int y) { Controle(nom)->move(Controle(nom)->x(), y); };
+  for (Ajustement a : feuille->Ajustements()) {
+    switch (a) {
+      case Ajustement::Aucun:
+        break;
+      case Ajustement::ProductionDeuxLignes:
+        hauteur("BevelProduction", geometrie("EditQPB").bottom() + 8 - geometrie("BevelProduction").top());
+        break;
+      case Ajustement::ProductionUneLigne:
+        hauteur("BevelProduction", geometrie("EditQPA").bottom() + 8 - geometrie("BevelProduction").top());
+        break;
+      case Ajustement::SansRecherche:
+        haut("EditINVCAPFI", geometrie("EditINVRD").top());
+        haut("LabelCapaciteMaxDeFinancement", geometrie("LabelRechEtDevCumules").top());
+        haut("LabelInvestissementTotal", geometrie("LabelRechEtDevCumules").top() + 6);
+        haut("EditRCAPFI", geometrie("EditRRED").top());
+        hauteur("BevelInvestissement",
+                geometrie("EditINVRD").bottom() + 8 - geometrie("BevelInvestissement").top());
+        break;
+      case Ajustement::RappelsJusquAuxPrevisions:
+        hauteur("BevelRappels", geometrie("BevelPrevisions").bottom() + 1 - geometrie("BevelRappels").top());
+        break;
+      case Ajustement::EtudeVentePremiere:
+        haut("CBEtudeVente", geometrie("CBEtudeMotivation").top());
+        break;
+      case Ajustement::MachinesSansModernes:
+        hauteur("BevelMachines",
+                geometrie("BoutonParcDesMachines").bottom() + 8 - geometrie("BevelMachines").top());
+        break;
+    }
+  }
+}
+
+void TFFOrdre::DefinirTextes() {
+  feuille->DefinirLegendes();
+  setWindowTitle(Qt8(feuille->TitreFenetre()));
+  rafraichissement = true;
+  for (const ControleOrdre& c : ControlesOrdre()) {
+    if (c.legende == Legende::Aucune) continue;
+    QWidget* w = Controle(c.nom);
+    const QString texte = Qt8(feuille->Texte(c.nom));
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      // "&" is a character of the captions, not a shortcut mark.
+      label->setTextFormat(Qt::PlainText);
+      label->setText(texte);
+      if (c.largeur == 0) label->adjustSize();
+    } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
+      QString echappe = texte;
+      bouton->setText(echappe.replace(QLatin1Char('&'), QLatin1String("&&")));
+    }
+  }
+  rafraichissement = false;
+  for (const auto& [nom, action] : actions) action->setText(Qt8(feuille->Texte(nom)));
+  PageControl->setTabText(0, Qt8(feuille->Texte("Tab1")));
+  PageControl->setTabText(1, Qt8(feuille->Texte("TabVariablesAnimateur")));
+  PageControl->setTabText(2, Qt8(feuille->Texte("TabST")));
+  PageControlST->setTabText(0, Qt8(feuille->Texte("TabSTProduitA")));
+  PageControlST->setTabText(1, Qt8(feuille->Texte("TabSTProduitB")));
+  PageControlST->setTabText(2, Qt8(feuille->Texte("TabSTProduitC")));
+
+  // The firm's number and the year sit just behind their labels.
+  const auto derriere = [&](const char* valeur, const char* label) {
+    QWidget* l = Controle(label);
+    Controle(valeur)->move(l->x() + l->width() + 6, Controle(valeur)->y());
+  };
+  derriere("LEntreprise", "LabelEntreprise");
+  derriere("LAnnee", "LabelOrdresPourLAnnee");
+  QWidget* nom = Controle("ENomEntreprise");
+  const int gaucheNom = std::max(nom->x(), Controle("LEntreprise")->geometry().right() + 8);
+  nom->setGeometry(gaucheNom, nom->y(), PEntreprise->width() - gaucheNom - 8, nom->height());
+  // The research frame holds the widest of its thresholds.
+  QWidget* cadre = Controle("BRDB");
+  int largeur = 0;
+  for (const char* label : {"LabelRDMax", "LabelRDB", "LabelRDC"})
+    if (feuille->Visible(label)) largeur = std::max(largeur, Controle(label)->width());
+  cadre->resize(std::min(largeur + 15, Tab1->width() - cadre->x() - 4), cadre->height());
+}
+
+void TFFOrdre::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFFOrdre::FormShow() {
+  // A printer that cannot be reached only leaves the orientation as it was.
+  try {
+    Printer().SetOrientation(OrientationPage::Portrait);
+  } catch (...) {
+    LogErreur("Impossible d'initialiser l'imprimante");
+  }
+  feuille->FormShow();
+  DefinirTextes();
+  PageControlST->setCurrentIndex(0);
+  PageControl->setCurrentWidget(Tab1);
+  Rafraichir();
+  PremierChampProduit();
+}
+
+void TFFOrdre::PremierChampProduit() {
+  if (ModuleWeb) return;
+  for (const char* nom : {"EditQPA", "EditQPB", "EditQPC"}) {
+    QWidget* w = Controle(nom);
+    if (feuille->Visible(nom) && feuille->Actif(nom)) {
+      w->setFocus();
+      return;
+    }
+  }
+}
+
+void TFFOrdre::Rafraichir() {
+  rafraichissement = true;
+  for (const ControleOrdre& c : ControlesOrdre()) {
+    QWidget* w = Controle(c.nom);
+    const FeuilleOrdre::Etat& etat = feuille->Controle(c.nom);
+    if (w->isVisibleTo(w->parentWidget()) != etat.visible) w->setVisible(etat.visible);
+    w->setEnabled(etat.actif);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      const QString texte = Qt8(etat.texte);
+      if (c.nom == "ENomEntreprise")
+        edit->setMaxLength(std::max(LARGEUR_NOM_ENTREPRISE, static_cast<int>(texte.size())));
+      if (edit->text() != texte) edit->setText(texte);
+      edit->setReadOnly(etat.lectureSeule);
+      if (etat.lectureSeule && c.genre == GenreControle::Saisie) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+        edit->setPalette(palette);
+      }
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+      const QString texte = Qt8(etat.texte);
+      if (memo->toPlainText() != texte) memo->setPlainText(texte);
+      memo->setReadOnly(etat.lectureSeule);
+    } else if (auto* boite = qobject_cast<QCheckBox*>(w)) {
+      boite->setChecked(etat.coche);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (c.legende == Legende::Aucune) label->setText(Qt8(etat.texte));
+    } else if (c.nom == "BoutonLock") {
+      qobject_cast<QPushButton*>(w)->setText(Qt8(etat.texte));
+    }
+  }
+  PageControl->setTabVisible(1, feuille->Visible("TabVariablesAnimateur"));
+  PageControl->setTabVisible(2, feuille->Visible("TabST"));
+  PageControlST->setTabVisible(0, feuille->Visible("TabSTProduitA"));
+  PageControlST->setTabVisible(1, feuille->Visible("TabSTProduitB"));
+  PageControlST->setTabVisible(2, feuille->Visible("TabSTProduitC"));
+  for (const auto& [nom, action] : actions) action->setVisible(feuille->Visible(nom));
+
+  // The firm's colour on its panel and on its number in the bar; the other numbers in black.
+  const int e = feuille->entrepriseCourante;
+  Peindre(PEntreprise, CouleurEntreprise[e]);
+  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {
+    QWidget* bouton = Controle("ButtonE" + std::to_string(k));
+    QPalette palette = bouton->palette();
+    palette.setColor(QPalette::ButtonText, k - 1 == e ? CouleurQt(CouleurEntreprise[e]) : QColor(Qt::black));
+    bouton->setPalette(palette);
+  }
+  rafraichissement = false;
+}
+
+bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() != QEvent::KeyPress || rafraichissement)
+    return QDialog::eventFilter(objet, evenement);
+  auto* touche = static_cast<QKeyEvent*>(evenement);
+  const ControleOrdre* c = ControleNomme(objet->objectName().toStdString());
+  if (c == nullptr) return QDialog::eventFilter(objet, evenement);
+  if (c->filtre == Filtre::Memo) {
+    // The comment stays one paragraph.
+    return touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+  }
+  if (c->filtre != Filtre::EntierPositif && c->filtre != Filtre::Entier)
+    return QDialog::eventFilter(objet, evenement);
+  if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString texte = touche->text();
+  if (texte.isEmpty() || texte.front().unicode() < 0x20 || texte.front().unicode() == 0x7F) return false;
+  const char16_t car = texte.front().unicode();
+  const bool chiffre = car >= u'0' && car <= u'9';
+  const bool signe = car == u'-' && c->filtre == Filtre::Entier;
+  return !(chiffre || signe);
+}
+
+void TFFOrdre::ApresDeplacement(bool deplace) {
+  if (!deplace) {
+    Rafraichir();
+    return;
+  }
+  PageControl->setCurrentWidget(Tab1);
+  Rafraichir();
+  PremierChampProduit();
+}
+
+void TFFOrdre::BouttonSuiteClick() {
+  ApresDeplacement(feuille->BouttonSuiteClick());
+}
+
+void TFFOrdre::BouttonPrecedentClick() {
+  ApresDeplacement(feuille->BouttonPrecedentClick());
+}
+
+void TFFOrdre::ChoisirEntreprise(int e) {
+  ApresDeplacement(feuille->ChoisirEntreprise(e));
+}
+
+void TFFOrdre::BouttonFinClick() {
+  if (feuille->FinDeSaisie())
+    accept();
+  else
+    Rafraichir();
+}
+
+void TFFOrdre::MenuConfigurerImpressionClick() {
+  Printer().ParametrerImpression(this);
+}
+
+void TFFOrdre::BoutonLockClick() {
+  feuille->BoutonLockClick();
+  Rafraichir();
+}
+
+bool AfficherOrdre(QWidget* parent, GestionnaireMonnaie& monnaie) {
+  TFFOrdre fenetre(parent, monnaie);
+  fenetre.exec();
+  return fenetre.OrdresModifies();
+}
+
+bool AfficherOrdre(QWidget* parent) {
+  return AfficherOrdre(parent, Monnaies());
+}
+
+}  // namespace tn

@@ -1,0 +1,123 @@
+#pragma once
+// The order form: the animator enters each firm's decisions for the current year, moving from
+// firm to firm. A thin view over the sheet model (orders/FeuilleOrdre.h): it lays its controls out
+// by one loop over the table of controls, hands the model every keystroke, click and move, and
+// then shows the model's state again.
+
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "orders/FeuilleOrdre.h"
+#include "services/ChangementLangue.h"
+
+class QAction;
+class QFrame;
+class QMenuBar;
+class QTabWidget;
+
+namespace tn {
+
+class GestionnaireMonnaie;
+
+// An up-down: two arrows beside an edit that step its value.
+class FlechesHautBas : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FlechesHautBas(QWidget* parent);
+
+ signals:
+  void Pas(int pas);
+
+ protected:
+  void paintEvent(QPaintEvent* evenement) override;
+  void mousePressEvent(QMouseEvent* evenement) override;
+};
+
+class TFFOrdre : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie);
+  ~TFFOrdre() override;
+
+  FeuilleOrdre& Feuille() { return *feuille; }
+  bool OrdresModifies() const { return feuille->OrdresModifies; }
+
+  // Every caption from the catalogue (through the sheet), with the placements that follow them.
+  void DefinirTextes();
+  void FormShow();
+  // Shows the sheet's state: texts, ticks, visible, enabled and read-only states, colours.
+  void Rafraichir();
+
+  // The control of the design named `nom`; nullptr when none.
+  QWidget* Controle(std::string_view nom) const;
+
+  // Handlers.
+  void BouttonSuiteClick();
+  void BouttonPrecedentClick();
+  void ChoisirEntreprise(int e);
+  void BouttonFinClick();
+  void MenuConfigurerImpressionClick();
+  void BoutonLockClick();
+
+  // What other parts of order entry plug in: the machine park, the printing, the duplication,
+  // the import of order files, the web orders window and the sub-contracting lines. Each is
+  // called with the form; none is set by default and the command then does nothing.
+  std::function<void(TFFOrdre&)> ButtonMachinesClick;
+  std::function<void(TFFOrdre&)> BoutonImprimerClick;
+  std::function<void(TFFOrdre&)> MenuImprimerOrdreCourantClick;
+  std::function<void(TFFOrdre&)> DupliquerOdresMenuClick;
+  std::function<void(TFFOrdre&)> BoutonImporterClick;
+  std::function<void(TFFOrdre&)> BoutonWebClick;
+  std::function<void(TFFOrdre&, char produit)> BoutonPlusSousTraitanceClick;
+
+  QMenuBar* MainMenu;
+  QFrame* PanelHaut;
+  QFrame* Panel1;
+  QFrame* PEntreprise;
+  QTabWidget* PageControl;
+  QWidget* Tab1;
+  QWidget* TabVariablesAnimateur;
+  QWidget* TabST;
+  QTabWidget* PageControlST;
+  QWidget* TabSTProduitA;
+  QWidget* TabSTProduitB;
+  QWidget* TabSTProduitC;
+  QFrame* PanelBoutonsBas;
+
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  void Construire();
+  void ConstruireMenu();
+  void AppliquerAjustements();
+  void Connecter(const ControleOrdre& c, QWidget* w);
+  void ApresDeplacement(bool deplace);
+  void PremierChampProduit();
+  QWidget* Parent(Zone zone) const;
+
+  std::unique_ptr<FeuilleOrdre> feuille;
+  std::map<std::string, QWidget*, std::less<>> controles;
+  std::map<std::string, QAction*, std::less<>> actions;
+  bool rafraichissement = false;
+  AbonnementTraduction traduction{[this] {
+    DefinirTextes();
+    Rafraichir();
+  }};
+};
+
+// Opens the order form of the current year on `parent`, modally, and destroys it. True when the
+// orders changed: the caller then computes the year.
+bool AfficherOrdre(QWidget* parent, GestionnaireMonnaie& monnaie);
+// The same on the currency manager in use.
+bool AfficherOrdre(QWidget* parent);
+
+}  // namespace tn

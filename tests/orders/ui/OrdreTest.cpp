@@ -1,0 +1,102 @@
+// The order form's window over its sheet: what is typed reaches the sheet through the key filters,
+// the firm buttons move between sheets, and the end of entry stores the sheet shown.
+
+#include "orders/ui/Ordre.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "model/GameData.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class FenetreOrdre : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    NombreEntreprises = 3;
+    NombreAnnees = 4;
+    AnneeCourante = 2;
+    webIdPartie = -1;
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+  }
+  void TearDown() override {
+    fenetre.reset();
+    GameFixture::TearDown();
+  }
+
+  template <typename T>
+  T* Champ(const char* nom) {
+    return qobject_cast<T*>(fenetre->Controle(nom));
+  }
+
+  test::ServicesDeTest services{std::string("00")};
+  std::unique_ptr<TFFOrdre> fenetre;
+};
+
+TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
+  QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+  quantite->clear();
+  QTest::keyClicks(quantite, "1a-2.,3 ");
+  EXPECT_EQ(quantite->text(), "123");
+  EXPECT_EQ(fenetre->Feuille().Texte("EditQPA"), "123");
+  QLineEdit* resultat = Champ<QLineEdit>("EditResultatPrevisionnel");
+  resultat->clear();
+  QTest::keyClicks(resultat, "-250");
+  EXPECT_EQ(fenetre->Feuille().Texte("EditResultatPrevisionnel"), "-250");
+  EXPECT_TRUE(fenetre->OrdresModifies());
+}
+
+TEST_F(FenetreOrdre, TheCommentStaysOneParagraph) {
+  auto* memo = Champ<QPlainTextEdit>("Memo");
+  QTest::keyClicks(memo, "ab");
+  QTest::keyClick(memo, Qt::Key_Return);
+  QTest::keyClicks(memo, "c");
+  EXPECT_EQ(fenetre->Feuille().Texte("Memo"), "abc");
+}
+
+TEST_F(FenetreOrdre, AFirmButtonStoresTheSheetAndShowsTheOther) {
+  QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+  quantite->clear();
+  QTest::keyClicks(quantite, "42");
+  fenetre->PageControl->setCurrentIndex(1);
+  QTest::mouseClick(Champ<QPushButton>("ButtonE3"), Qt::LeftButton);
+  EXPECT_EQ(QPA[0][2], 42.0f);
+  EXPECT_EQ(fenetre->Feuille().entrepriseCourante, 2);
+  EXPECT_EQ(fenetre->PageControl->currentWidget(), fenetre->Tab1);
+  EXPECT_EQ(quantite->text(), "0");
+  EXPECT_FALSE(Champ<QPushButton>("ButtonE4")->isVisibleTo(fenetre.get()));
+  EXPECT_FALSE(Champ<QPushButton>("BouttonSuite")->isVisibleTo(fenetre.get()));
+}
+
+TEST_F(FenetreOrdre, TheEndOfEntryStoresTheSheetShownAndCloses) {
+  auto* prix = Champ<QLineEdit>("EditPVA");
+  prix->clear();
+  QTest::keyClicks(prix, "75");
+  QTest::mouseClick(Champ<QCheckBox>("CBLiquiderB"), Qt::LeftButton);
+  QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+  EXPECT_EQ(PVA[0][2], 75.0f);
+  EXPECT_EQ(LIQUIDER_B[0][2], 1.0f);
+  EXPECT_EQ(fenetre->result(), QDialog::Accepted);
+  EXPECT_TRUE(fenetre->OrdresModifies());
+}
+
+TEST_F(FenetreOrdre, OpeningAndClosingChangesNothing) {
+  EXPECT_FALSE(fenetre->OrdresModifies());
+  fenetre->reject();
+  EXPECT_FALSE(fenetre->OrdresModifies());
+}
+
+}  // namespace
+}  // namespace tn
