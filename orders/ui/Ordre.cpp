@@ -433,6 +433,7 @@ void TFFOrdre::FormShow() {
   PageControl->setCurrentWidget(Tab1);
   Rafraichir();
   PremierChampProduit();
+  if (InitialiserSousTraitance) InitialiserSousTraitance(*this);
 }
 
 void TFFOrdre::PremierChampProduit() {

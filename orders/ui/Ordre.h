@@ -76,6 +76,8 @@ class TFFOrdre : public QDialog {
   std::function<void(TFFOrdre&)> BoutonImporterClick;
   std::function<void(TFFOrdre&)> BoutonWebClick;
   std::function<void(TFFOrdre&, char produit)> BoutonPlusSousTraitanceClick;
+  // Builds the year's sub-contracting lines when the form is shown (after the first sheet).
+  std::function<void(TFFOrdre&)> InitialiserSousTraitance;
 
   QMenuBar* MainMenu;
   QFrame* PanelHaut;
