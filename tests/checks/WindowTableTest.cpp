@@ -26,6 +26,7 @@
 #include "services/ui/PrintPreview.h"
 #include "setup/BoutonsCourbes.h"
 #include "setup/ui/CourbeParametre.h"
+#include "setup/ui/NouvPartie.h"
 #include "setup/ui/ParametrageJoueur.h"
 #include "shell/ui/About.h"
 #include "shell/ui/MenuPrinc.h"
@@ -100,6 +101,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFParametrageJoueur", [](Contexte&) { NombreEntreprises = 4; return Creer<TFParametrageJoueur>(); }, {"PC", "BOK", "BoutonAnnuler", "BoutonImpression", "TabSheetEntreprise", "PanelConteneur", "LabelNomEntreprise", "EditNom", "LabelCouleur", "PanelCouleur0", "PanelCouleur15", "BevelCouleur", "LabelStyle", "PanelStyle0", "PanelStyle6", "BevelStyle", "LabelInformations", "Memo1"}, {"ScrollLeftButton", "ScrollRightButton"}},
     {"TFCourbeParametre", [](Contexte& c) { auto f = std::make_unique<TFCourbeParametre>(nullptr, [] {}); ConfigurerCourbe(BoutonCourbe::Demande, f->Edition(), {"100", &c.gestionnaire}); return std::unique_ptr<QWidget>(std::move(f)); }, {"MainMenu1", "MenuFichier", "MenuRetourauxParamtrages", "ZoneCourbe", "LTitre", "BOK", "BoutonImprimer", "BAnnuler", "BoutonAppliquer", "BoutonModifier"}, {"qt_menubar_ext_button"}},
     {"TFFOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 1; return Creer<TFFOrdre>(c.gestionnaire); }, NomsOrdre(), {"CBLiquiderA", "CBLiquiderB", "CBLiquiderC", "LEntreprise", "LAnnee", "LValeurClassique", "LRendementClassique", "LCapaciteClassique", "LValeurModerne", "LRendementModerne", "LCapaciteModerne", "LabelProduitA", "LabelProduitB", "LabelProduitC", "Unite9", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
+    {"TFNouvPartie", [](Contexte&) { return Creer<TFNouvPartie>(); }, {"LabelNomDeLaPartie", "EditNomFichier", "LabelNombreEntreprise", "BoxNbEntreprise", "LabelWeb", "ComboBoxWeb", "LabelAttentionWeb", "LabelScenario", "CBScenario", "CBScenarioFileName", "description", "PanelCharger", "DriveComboBox", "DirectoryListBox", "FileListBox", "LabelNombreAnneeHistorique", "BoxNbAnneesHisto", "BoutonAnnuler", "BoutonOK", "Image"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
   };
   return table;

@@ -1,0 +1,358 @@
+#include "setup/ui/NouvPartie.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "files/FichierTexte.h"
+#include "model/GameData.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "platform/Dialogues.h"
+#include "platform/ImageJpeg.h"
+#include "services/Messages.h"
+#include "setup/InitialiserPartie.h"
+
+namespace tn {
+
+namespace {
+
+// Client area, and the description's two heights: a scenario's text, or the import's instruction
+// above the panel of another game.
+constexpr int LARGEUR = 676;
+constexpr int HAUTEUR = 426;
+constexpr int HAUT_DESCRIPTION = 170;
+constexpr int HAUTEUR_DESCRIPTION_SCENARIO = 160;
+constexpr int HAUTEUR_DESCRIPTION_IMPORT = 45;
+
+// A folder of the folder list: its path in the item's data.
+constexpr int ROLE_CHEMIN = Qt::UserRole;
+
+NouvellePartie::DemandeFichier& DemandeDeTest() {
+  static NouvellePartie::DemandeFichier demande;
+  return demande;
+}
+
+std::string Utf8(const QString& texte) {
+  return texte.toStdString();
+}
+
+// The file dialog of a new game. Replacing an existing file is asked by the new game itself, with
+// its own rule for web games.
+std::optional<std::string> DemanderFichier(QWidget* proprietaire, const std::string& dossier,
+                                           const std::string& propose) {
+  QFileDialog dialogue(proprietaire, Qt8(Msg("NouvellePartie_SaveDialogTitle")), Qt8(dossier),
+                       Qt8(Msg("NouvellePartie_SaveDialogFilter")));
+  dialogue.setAcceptMode(QFileDialog::AcceptSave);
+  dialogue.setFileMode(QFileDialog::AnyFile);
+  dialogue.setOption(QFileDialog::DontConfirmOverwrite);
+  dialogue.selectFile(Qt8(propose));
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
+  return Utf8(dialogue.selectedFiles().constFirst());
+}
+
+}  // namespace
+
+TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
+    : QDialog(proprietaire, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      controleur_(std::make_unique<NouvellePartie>(services.dialogues != nullptr ? *services.dialogues
+                                                                                 : Dialogues())),
+      services_(std::move(services)) {
+  setObjectName(QStringLiteral("FNouvPartie"));
+  setModal(true);
+  setFixedSize(LARGEUR, HAUTEUR);
+  setFont(QFont(FamillePolice("MS Sans Serif"), 8));
+  QPalette blanc = palette();
+  blanc.setColor(QPalette::Window, Qt::white);
+  setPalette(blanc);
+  setAutoFillBackground(true);
+
+  LabelNomDeLaPartie = Placer<QLabel>(this, "LabelNomDeLaPartie", 16, 14, 420, 18);
+  EditNomFichier = Placer<QLineEdit>(this, "EditNomFichier", 16, 34, 524, 22);
+  EditNomFichier->setReadOnly(true);
+  EditNomFichier->setEnabled(false);
+
+  LabelNombreEntreprise = Placer<QLabel>(this, "LabelNombreEntreprise", 16, 66, 160, 18);
+  BoxNbEntreprise = Placer<QComboBox>(this, "BoxNbEntreprise", 16, 86, 72, 22);
+  for (int n = 2; n <= NB_ENTREPRISES_MAX; ++n) BoxNbEntreprise->addItem(QString::number(n));
+
+  LabelWeb = Placer<QLabel>(this, "LabelWeb", 190, 66, 150, 18);
+  ComboBoxWeb = Placer<QComboBox>(this, "ComboBoxWeb", 190, 86, 90, 22);
+  LabelAttentionWeb = Placer<QLabel>(this, "LabelAttentionWeb", 292, 80, 248, 34);
+  LabelAttentionWeb->setWordWrap(true);
+  QFont gras = font();
+  gras.setBold(true);
+  LabelAttentionWeb->setFont(gras);
+
+  LabelScenario = Placer<QLabel>(this, "LabelScenario", 16, 118, 420, 18);
+  CBScenario = Placer<QComboBox>(this, "CBScenario", 16, 138, 524, 22);
+  CBScenarioFileName = Placer<QComboBox>(this, "CBScenarioFileName", 16, 138, 524, 22);
+  CBScenarioFileName->setVisible(false);
+
+  description =
+      Placer<QPlainTextEdit>(this, "description", 16, HAUT_DESCRIPTION, 644, HAUTEUR_DESCRIPTION_SCENARIO);
+  description->setReadOnly(true);
+  description->setFocusPolicy(Qt::NoFocus);
+  description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  PanelCharger = Placer<QWidget>(this, "PanelCharger", 16, 221, 644, 157);
+  DriveComboBox = Placer<QComboBox>(PanelCharger, "DriveComboBox", 0, 0, 268, 22);
+  DirectoryListBox = Placer<QTreeWidget>(PanelCharger, "DirectoryListBox", 0, 27, 268, 130);
+  DirectoryListBox->setHeaderHidden(true);
+  DirectoryListBox->setRootIsDecorated(false);
+  DirectoryListBox->setItemsExpandable(false);
+  DirectoryListBox->setIndentation(10);
+  // The path is always shown whole: nothing here folds.
+  DirectoryListBox->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+  FileListBox = Placer<QListWidget>(PanelCharger, "FileListBox", 278, 0, 226, 157);
+  LabelNombreAnneeHistorique = Placer<QLabel>(PanelCharger, "LabelNombreAnneeHistorique", 516, 0, 128, 34);
+  LabelNombreAnneeHistorique->setWordWrap(true);
+  LabelNombreAnneeHistorique->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  BoxNbAnneesHisto = Placer<QComboBox>(PanelCharger, "BoxNbAnneesHisto", 516, 38, 60, 22);
+  for (int h = 0; h <= ANNEES_HISTORIQUE_MAX; ++h) BoxNbAnneesHisto->addItem(QString::number(h));
+  PanelCharger->setVisible(false);
+
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 476, 388, 88, 28);
+  BoutonAnnuler->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 572, 388, 88, 28);
+  BoutonOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  BoutonOK->setDefault(true);
+  BoutonOK->setAutoDefault(true);
+
+  Image = Placer<QLabel>(this, "Image", 560, 10, 100, 116);
+  Image->setScaledContents(true);
+  Image->setPixmap(QPixmap::fromImage(ImageJpegProgramme("About_Image")));
+
+  // Only the animator's own choices count: filling the lists does not.
+  connect(BoxNbEntreprise, &QComboBox::activated, this, &TFNouvPartie::BoxNbEntrepriseChange);
+  connect(ComboBoxWeb, &QComboBox::activated, this, &TFNouvPartie::ComboBoxWebChange);
+  connect(CBScenario, &QComboBox::activated, this, &TFNouvPartie::CBScenarioChange);
+  connect(FileListBox, &QListWidget::itemSelectionChanged, this, &TFNouvPartie::FileListBoxChange);
+  connect(DirectoryListBox, &QTreeWidget::itemActivated, this,
+          [this](QTreeWidgetItem* element, int) { DirectoryListBoxActivated(element); });
+  connect(DriveComboBox, &QComboBox::activated, this,
+          [this](int index) { OuvrirDossier(Utf8(DriveComboBox->itemData(index).toString())); });
+  connect(BoutonAnnuler, &QPushButton::clicked, this, &TFNouvPartie::BouttonRetourClick);
+  connect(BoutonOK, &QPushButton::clicked, this, &TFNouvPartie::BouttonSuiteClick);
+
+  DefinirTextes();
+  RemplirLecteurs();
+  OuvrirDossier(DossierParties());
+}
+
+TFNouvPartie::~TFNouvPartie() = default;
+
+void TFNouvPartie::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("NouvellePartie_Titre")));
+  LabelNomDeLaPartie->setText(Qt8(Msg("NouvellePartie_NomDeLaPartie")));
+  LabelNombreEntreprise->setText(Qt8(Msg("NouvellePartie_NombreEntreprise")));
+  BoutonAnnuler->setText(Qt8(Msg("NouvellePartie_Annuler")));
+  BoutonOK->setText(Qt8(Msg("NouvellePartie_OK")));
+  LabelScenario->setText(Qt8(Msg("NouvellePartie_ChoixScenario")));
+  LabelNombreAnneeHistorique->setText(Qt8(Msg("NouvellePartie_NombreAnneeHisto")));
+  LabelWeb->setText(Qt8(Msg("NouvellePartie_PartieWeb")));
+  LabelAttentionWeb->setText(Qt8(Msg("NouvellePartie_AttentionWeb")));
+  const int web = ComboBoxWeb->currentIndex();
+  ComboBoxWeb->clear();
+  ComboBoxWeb->addItem(Qt8(Msg("NouvellePartie_PartieWebNon")));
+  ComboBoxWeb->addItem(Qt8(Msg("NouvellePartie_PartieWebOui")));
+  ComboBoxWeb->setCurrentIndex(web < 0 ? 0 : web);
+  // The instruction for another game is a text of the language too.
+  if (controleur_->AutrePartieChoisie()) {
+    controleur_->ChoisirEntree(controleur_->EntreeChoisie());
+    Rafraichir();
+  }
+}
+
+void TFNouvPartie::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFNouvPartie::FormShow() {
+  DefinirTextes();
+  ComboBoxWeb->setCurrentIndex(0);
+  controleur_->ChoisirWeb(false);
+  description->setVisible(true);
+  BoxNbEntrepriseChange();
+  // A web game needs the web service's creation; without it only local games are offered.
+  const bool web = ModuleWeb != 0 && static_cast<bool>(services_.creationWeb);
+  LabelWeb->setVisible(web);
+  ComboBoxWeb->setVisible(web);
+  LabelAttentionWeb->setVisible(false);
+}
+
+NouvellePartie::Preparation TFNouvPartie::Executer(const DateJour& aujourdhui) {
+  Annule = 0;
+  const NouvellePartie::DemandeFichier demande =
+      DemandeDeTest() ? DemandeDeTest() : [this](const std::string& dossier, const std::string& propose) {
+        return DemanderFichier(this, dossier, propose);
+      };
+  const NouvellePartie::Preparation preparation = controleur_->Executer(demande, aujourdhui);
+  switch (preparation) {
+    case NouvellePartie::Preparation::Annulee:
+      Annule = 1;
+      break;
+    case NouvellePartie::Preparation::Refusee:
+      setResult(QDialog::Rejected);
+      break;
+    case NouvellePartie::Preparation::Prete:
+      EditNomFichier->setText(Qt8(controleur_->NomPartie()));
+      CBScenario->clear();
+      CBScenarioFileName->clear();
+      for (const EntreeScenario& entree : controleur_->Entrees()) {
+        CBScenario->addItem(Qt8(entree.nom));
+        CBScenarioFileName->addItem(Qt8(entree.fichier));
+      }
+      CBScenario->setCurrentIndex(controleur_->EntreeChoisie());
+      Rafraichir();
+      break;
+  }
+  return preparation;
+}
+
+void TFNouvPartie::Rafraichir() {
+  const bool autre = controleur_->AutrePartieChoisie();
+  description->setPlainText(Qt8(controleur_->Description()));
+  description->setGeometry(16, HAUT_DESCRIPTION, 644,
+                           autre ? HAUTEUR_DESCRIPTION_IMPORT : HAUTEUR_DESCRIPTION_SCENARIO);
+  description->moveCursor(QTextCursor::Start);
+  description->ensureCursorVisible();
+  PanelCharger->setVisible(autre);
+  LabelNombreEntreprise->setVisible(controleur_->NombreEntreprisesVisible());
+  BoxNbEntreprise->setVisible(controleur_->NombreEntreprisesVisible());
+  BoutonOK->setEnabled(controleur_->OKActif());
+}
+
+void TFNouvPartie::BoxNbEntrepriseChange() {
+  controleur_->ChoisirNombreEntreprises(Utf8(BoxNbEntreprise->currentText()));
+}
+
+void TFNouvPartie::ComboBoxWebChange() {
+  const bool web = ComboBoxWeb->currentIndex() == 1;
+  controleur_->ChoisirWeb(web);
+  LabelAttentionWeb->setVisible(web);
+}
+
+void TFNouvPartie::CBScenarioChange() {
+  controleur_->ChoisirEntree(CBScenario->currentIndex());
+  Rafraichir();
+}
+
+void TFNouvPartie::FileListBoxChange() {
+  const QListWidgetItem* choisi = FileListBox->currentItem();
+  if (choisi == nullptr || !choisi->isSelected()) return;
+  controleur_->ChoisirAutrePartie(dossier_ + Utf8(choisi->text()));
+  Rafraichir();
+}
+
+void TFNouvPartie::BouttonRetourClick() {
+  controleur_->Annuler();
+  QDialog::reject();
+}
+
+void TFNouvPartie::reject() {
+  BouttonRetourClick();
+}
+
+void TFNouvPartie::BouttonSuiteClick() {
+  controleur_->ChoisirNombreEntreprises(Utf8(BoxNbEntreprise->currentText()));
+  controleur_->ChoisirAnneesHistorique(Utf8(BoxNbAnneesHisto->currentText()));
+  if (!controleur_->Creer(services_)) {
+    // Another game may have been refused after its firm count was shown.
+    BoxNbEntreprise->setCurrentText(QString::number(NombreEntreprises));
+    return;
+  }
+  accept();
+}
+
+void TFNouvPartie::RemplirLecteurs() {
+  DriveComboBox->clear();
+  const auto ajouter = [this](const QString& chemin, const QString& nom) {
+    if (DriveComboBox->findData(chemin) < 0) DriveComboBox->addItem(nom, chemin);
+  };
+  // The games folder first, named from the home folder as the animator knows it.
+  QString parties = QDir::toNativeSeparators(Qt8(DossierParties()));
+  const QString maison = QDir::toNativeSeparators(QDir::homePath());
+  if (parties.startsWith(maison + QDir::separator()))
+    parties = QStringLiteral("~") + parties.mid(maison.size());
+  ajouter(Qt8(DossierParties()), parties);
+  ajouter(QDir::rootPath(), QDir::rootPath());
+  // Removable and mounted disks, as the animator brings games on them.
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    const QString racine = volume.rootPath();
+    if (!volume.isValid() || !volume.isReady()) continue;
+    if (racine.startsWith(QStringLiteral("/media/")) || racine.startsWith(QStringLiteral("/mnt/")) ||
+        racine.startsWith(QStringLiteral("/run/media/")))
+      ajouter(racine + QLatin1Char('/'), volume.displayName());
+  }
+}
+
+void TFNouvPartie::OuvrirDossier(const std::string& dossier) {
+  std::string chemin = dossier;
+  if (chemin.empty() || chemin.back() != '/') chemin += '/';
+  dossier_ = chemin;
+
+  // The folder's path from the root, each level inside the one before, then its sub-folders.
+  DirectoryListBox->clear();
+  const QIcon ouvert = style()->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon ferme = style()->standardIcon(QStyle::SP_DirIcon);
+  std::filesystem::path courant = CheminUtf8(chemin).lexically_normal();
+  if (!courant.has_filename() && courant != courant.root_path()) courant = courant.parent_path();
+  std::filesystem::path cumul;
+  QTreeWidgetItem* parent = nullptr;
+  for (const auto& partie : courant) {
+    cumul /= partie;
+    const QString nom = QString::fromStdString(partie.string());
+    if (nom.isEmpty()) continue;
+    auto* element = parent == nullptr ? new QTreeWidgetItem(DirectoryListBox) : new QTreeWidgetItem(parent);
+    element->setIcon(0, ouvert);
+    element->setText(0, nom);
+    element->setData(0, ROLE_CHEMIN, QString::fromStdString(cumul.string()));
+    element->setExpanded(true);
+    parent = element;
+  }
+  for (const std::string& sous : ListerSousDossiers(chemin)) {
+    auto* element = parent == nullptr ? new QTreeWidgetItem(DirectoryListBox) : new QTreeWidgetItem(parent);
+    element->setIcon(0, ferme);
+    element->setText(0, Qt8(sous));
+    element->setData(0, ROLE_CHEMIN, Qt8(chemin + sous));
+  }
+  if (parent != nullptr) DirectoryListBox->setCurrentItem(parent);
+  DirectoryListBox->setToolTip(Qt8(chemin));
+
+  FileListBox->clear();
+  for (const std::string& partie : ListerParties(chemin)) FileListBox->addItem(Qt8(partie));
+  controleur_->ChoisirAutrePartie({});
+  Rafraichir();
+}
+
+void TFNouvPartie::DirectoryListBoxActivated(QTreeWidgetItem* element) {
+  if (element != nullptr) OuvrirDossier(Utf8(element->data(0, ROLE_CHEMIN).toString()));
+}
+
+bool AfficherNouvellePartie(QWidget* parent, const ServicesCreation& services) {
+  TFNouvPartie dialogue(parent, services);
+  if (dialogue.Executer() != NouvellePartie::Preparation::Prete || dialogue.Annule == 1) return false;
+  if (const QScreen* ecran = dialogue.screen())
+    dialogue.move(ecran->availableGeometry().center() - dialogue.rect().center());
+  return dialogue.exec() == QDialog::Accepted && NouvellePartieCreee != 0;
+}
+
+void DefinirDemandeFichierNouvellePartie(NouvellePartie::DemandeFichier demande) {
+  DemandeDeTest() = std::move(demande);
+}
+
+}  // namespace tn

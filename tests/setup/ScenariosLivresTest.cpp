@@ -1,0 +1,67 @@
+// The scenarios shipped beside the program: each is listed, describes itself, has its documents'
+// folder, and makes a new game whose years compute.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "files/Persistence.h"
+#include "model/GameData.h"
+#include "platform/Dossiers.h"
+#include "setup/NouvellePartie.h"
+#include "tests/setup/NouvellePartieFixture.h"
+
+namespace tn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScenariosLivres : public test::NouvellePartieFixture {
+ protected:
+  void SetUp() override {
+    NouvellePartieFixture::SetUp();
+    // The program's own data, as the build installs it.
+    DefinirDossierProgramme(std::string(TN_SOURCE_DIR) + "/data/install");
+    NomFichierPartie = DossierParties() + "essai";
+  }
+};
+
+TEST_F(ScenariosLivres, EachMakesANewGameGoingOnFromItsSecondYear) {
+  const std::vector<EntreeScenario> entrees = ListerScenarios(DossierScenarios());
+  ASSERT_GE(entrees.size(), 1u) << "the scenario list is never empty";
+  for (const EntreeScenario& entree : entrees) {
+    SCOPED_TRACE(entree.fichier);
+    EXPECT_FALSE(entree.nom.empty());
+    const std::string chemin = DossierScenarios() + entree.fichier;
+    int annees = 0, courante = 0, initiale = 0, webId = -1;
+    SerieAnnuelleEntier sauvegardees{};
+    Persistence& p = Persistence::Instance();
+    ASSERT_TRUE(p.LireEntetePartie(chemin, annees, courante, initiale, sauvegardees, webId, false));
+    EXPECT_FALSE(TexteDescription(p.description).empty());
+    EXPECT_FALSE(p.scenarioAvecToutesLesEntreprises);
+    EXPECT_EQ(webId, -1);
+
+    ChoixNouvellePartie choix;
+    choix.nombreEntreprises = 6;
+    choix.scenario = chemin;
+    ASSERT_TRUE(CreerNouvellePartie(choix, {&dialogues, {}, {}}));
+    EXPECT_TRUE(dialogues.demandes.empty());
+    EXPECT_EQ(NombreEntreprises, 6);
+    EXPECT_EQ(AnneeCourante, 2);
+    EXPECT_EQ(AnneeSauvegardee[1], 1);
+    // Its documents, opened from the main window's menu, lie in the folder named in the file.
+    ASSERT_FALSE(scenario.empty());
+    EXPECT_TRUE(fs::is_directory(DossierScenarios() + scenario));
+    EXPECT_FALSE(fs::is_empty(DossierScenarios() + scenario));
+    // Every firm starts level, with something sold and its cash positive after year 1.
+    for (int e = 0; e < 6; ++e) {
+      EXPECT_GT(VentesReellesA[e][1], 0.f);
+      EXPECT_GT(TresorerieAu3112[e][1], 0.f);
+      EXPECT_EQ(RESULTAT[e][1], RESULTAT[0][1]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,125 @@
+// The new-game window over its rules: what it shows for each entry of the list, the panel of
+// another game, and its buttons.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "model/GameData.h"
+#include "services/Messages.h"
+#include "setup/ui/NouvPartie.h"
+#include "tests/setup/NouvellePartieFixture.h"
+
+namespace tn {
+namespace {
+
+class NouvPartieFenetre : public test::NouvellePartieFixture {
+ protected:
+  void SetUp() override {
+    NouvellePartieFixture::SetUp();
+    DefinirDemandeFichierNouvellePartie([this](const std::string&, const std::string&) { return fichier; });
+  }
+  void TearDown() override {
+    DefinirDemandeFichierNouvellePartie({});
+    NouvellePartieFixture::TearDown();
+  }
+
+  // A saved game of three firms in the games folder.
+  void PartieEnregistree(const std::string& nom) {
+    InitialiserParametresPartie();
+    NombreEntreprises = 3;
+    EcrireJeu(DossierParties() + nom);
+    InitialiserParametresPartie();
+  }
+
+  std::optional<std::string> fichier;
+};
+
+TEST_F(NouvPartieFenetre, ACancelledFileDialogShowsNoWindowAndMakesNoGame) {
+  fichier.reset();
+  EXPECT_FALSE(AfficherNouvellePartie(nullptr));
+  EXPECT_EQ(NouvellePartieCreee, 0);
+}
+
+TEST_F(NouvPartieFenetre, TakesAnotherGameOnceAFileIsChosenInItsFolder) {
+  PartieEnregistree("Ancienne.STN");
+  fichier = DossierParties() + "Nouvelle.STN";
+  TFNouvPartie fenetre(nullptr);
+  ASSERT_EQ(fenetre.Executer({2026, 3, 5}), NouvellePartie::Preparation::Prete);
+  fenetre.show();
+
+  EXPECT_EQ(fenetre.EditNomFichier->text().toStdString(), DossierParties() + "Nouvelle");
+  ASSERT_EQ(fenetre.CBScenario->count(), 1);
+  EXPECT_EQ(fenetre.CBScenarioFileName->itemText(0), QStringLiteral("-"));
+  EXPECT_TRUE(fenetre.PanelCharger->isVisible());
+  EXPECT_EQ(fenetre.description->height(), 45);
+  EXPECT_FALSE(fenetre.BoutonOK->isEnabled());
+  EXPECT_FALSE(fenetre.LabelAttentionWeb->isVisible());
+  EXPECT_FALSE(fenetre.ComboBoxWeb->isVisible()) << "no web creation was given";
+
+  ASSERT_EQ(fenetre.FileListBox->count(), 1);
+  fenetre.FileListBox->setCurrentRow(0);
+  EXPECT_TRUE(fenetre.BoutonOK->isEnabled());
+
+  fenetre.BoxNbEntreprise->setCurrentText(QStringLiteral("5"));
+  fenetre.BoxNbAnneesHisto->setCurrentText(QStringLiteral("0"));
+  QTest::mouseClick(fenetre.BoutonOK, Qt::LeftButton);
+  EXPECT_EQ(fenetre.result(), QDialog::Accepted);
+  EXPECT_EQ(NombreEntreprises, 5);
+  EXPECT_EQ(NouvellePartieCreee, 1);
+  EXPECT_TRUE(std::filesystem::exists(DossierParties() + "Nouvelle.STN"));
+}
+
+TEST_F(NouvPartieFenetre, EntersSubFoldersOfTheFolderList) {
+  std::filesystem::create_directories(DossierParties() + "Classe A");
+  PartieEnregistree("Classe A/Dedans.STN");
+  fichier = DossierParties() + "Nouvelle.STN";
+  TFNouvPartie fenetre(nullptr);
+  ASSERT_EQ(fenetre.Executer({2026, 3, 5}), NouvellePartie::Preparation::Prete);
+  EXPECT_EQ(fenetre.FileListBox->count(), 0);
+  const QList<QTreeWidgetItem*> trouves =
+      fenetre.DirectoryListBox->findItems(QStringLiteral("Classe A"), Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(trouves.size(), 1);
+  emit fenetre.DirectoryListBox->itemActivated(trouves[0], 0);
+  EXPECT_EQ(fenetre.DossierAffiche(), DossierParties() + "Classe A/");
+  ASSERT_EQ(fenetre.FileListBox->count(), 1);
+  EXPECT_EQ(fenetre.FileListBox->item(0)->text(), QStringLiteral("Dedans.STN"));
+}
+
+TEST_F(NouvPartieFenetre, ShowsAScenarioAndCancelsWithEscape) {
+  InitialiserParametresPartie();
+  NombreEntreprises = 4;
+  Persistence::Instance().RestaurerEntete({{"Ligne un", "Ligne deux"}, true});
+  EcrireJeu(DossierScenarios() + "Tous#Quatre_firmes.STNScenario");
+  Persistence::Instance().RestaurerEntete({});
+  fichier = DossierParties() + "Nouvelle.STN";
+
+  TFNouvPartie fenetre(nullptr);
+  ASSERT_EQ(fenetre.Executer({2026, 3, 5}), NouvellePartie::Preparation::Prete);
+  fenetre.show();
+  ASSERT_EQ(fenetre.CBScenario->count(), 2);
+  EXPECT_EQ(fenetre.CBScenario->itemText(0), QStringLiteral("Quatre firmes"));
+  EXPECT_EQ(fenetre.description->toPlainText(), QStringLiteral("Ligne un\nLigne deux"));
+  EXPECT_EQ(fenetre.description->height(), 160);
+  EXPECT_FALSE(fenetre.PanelCharger->isVisible());
+  EXPECT_FALSE(fenetre.BoxNbEntreprise->isVisible());
+  EXPECT_TRUE(fenetre.BoutonOK->isEnabled());
+
+  QTest::keyClick(&fenetre, Qt::Key_Escape);
+  EXPECT_EQ(fenetre.result(), QDialog::Rejected);
+  EXPECT_EQ(NombreEntreprises, 0);
+  EXPECT_FALSE(std::filesystem::exists(DossierParties() + "Nouvelle.STN"));
+}
+
+}  // namespace
+}  // namespace tn
