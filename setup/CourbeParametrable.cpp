@@ -59,8 +59,8 @@ void CourbeParametrable::Dessiner(Canvas& canvas, int ux, int uy, int largeurTra
   DessinerCourbes(canvas, ux, uy, 0, 0, largeurTrace, hauteurTrace);
 }
 
-std::string CourbeParametrable::TexteGraduation(float valeur) const {
-  return pourcentage ? Texte(valeur * 100.0f, 0) : Texte(valeur, 1);
+std::string CourbeParametrable::TexteGraduation(float valeur, int decimalesEnPlus) const {
+  return pourcentage ? Texte(valeur * 100.0f, decimalesEnPlus) : Texte(valeur, 1 + decimalesEnPlus);
 }
 
 std::string CourbeParametrable::TextePoint(float valeur) const {
@@ -100,7 +100,8 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   echelleX = static_cast<float>((W - reserve) / std::max(nombreAnnees, 1));
 
   // Value axis and its arrow head.
-  canvas.stylo = Stylo{COULEUR_NOIR, 1, StyleTrait::Continu};
+  // A logical pixel's line stays visible on a scaled page: half a logical pixel thick.
+  canvas.stylo = Stylo{COULEUR_NOIR, std::max(1, std::min(ux, uy) / 2), StyleTrait::Continu};
   canvas.police.couleur = COULEUR_NOIR;
   const int xAxe = x0 + L;
   trait(xAxe, y0 + T + H, xAxe, y0 + T - 8);
@@ -112,14 +113,24 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   int pas = H;
   while (pas > 50) pas /= 2;
   if (pas == 0) pas = 1;
-  for (int i = 0; i <= H; i += pas) {
-    const float valeur = H > 0 ? lo + (static_cast<float>(i) / static_cast<float>(H)) * (hi - lo) : 0.0f;
+  // A narrow range would give two graduations the same label: they get one decimal more, up to
+  // two more, until each label differs from the one below it.
+  std::vector<std::string> etiquettes;
+  for (int decimales = 0; decimales <= 2; ++decimales) {
+    etiquettes.clear();
+    for (int i = 0; i <= H; i += pas) {
+      const float valeur = H > 0 ? lo + (static_cast<float>(i) / static_cast<float>(H)) * (hi - lo) : 0.0f;
+      etiquettes.push_back(TexteGraduation(valeur, decimales));
+    }
+    if (!(hi > lo) || std::adjacent_find(etiquettes.begin(), etiquettes.end()) == etiquettes.end()) break;
+  }
+  for (int i = 0, k = 0; i <= H; i += pas, ++k) {
     const int y = y0 + T + H - i;
     trait(xAxe - 2, y, xAxe + 3, y);
     if (afficherTextes) {
       // The label ends 10 logical pixels left of the axis whatever the scale, so that it stays
       // beside the axis on a printed page too.
-      const std::string t = TexteGraduation(valeur);
+      const std::string& t = etiquettes[k];
       canvas.SortieTexte((xAxe - 10) * ux - canvas.LargeurTexte(t), y * uy, t);
     }
   }
@@ -141,31 +152,40 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
 
   // The curves, each in its firm's colour. Their lines are shifted down by the curve's number so
   // that equal curves stay visible side by side; circles, hit areas and values sit at the value.
+  // Every line is drawn before any circle or text, so that no line crosses a value.
   auto ordonnee = [&](float v) { return TronquerEntier(X(Y0) - X(v) * X(echelleY)); };
+  for (int c = 0; c < nombreCourbes; ++c) {
+    canvas.stylo.couleur = CouleurEntreprise[c];
+    const Point depart = P(xAxe, ordonnee(valeurs[c][0]) + c);
+    canvas.DeplacerVers(depart.x, depart.y);
+    for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
+      const Point bout = P(abscisse(a), ordonnee(valeurs[c][a]) + c);
+      canvas.LigneVers(bout.x, bout.y);
+    }
+  }
   std::vector<int> hautsNoms;
   for (int c = 0; c < nombreCourbes; ++c) {
     const Couleur couleur = CouleurEntreprise[c];
     canvas.stylo.couleur = couleur;
-    Point depart = P(xAxe, ordonnee(valeurs[c][0]) + c);
-    canvas.DeplacerVers(depart.x, depart.y);
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
       const float v = valeurs[c][a];
       const int x = abscisse(a);
       const int y = ordonnee(v);
-      const Point bout = P(x, y + c);
-      canvas.LigneVers(bout.x, bout.y);
       const Rect zone{x - RAYON_POINT, y - RAYON_POINT, x + RAYON_POINT, y + RAYON_POINT};
       canvas.Ellipse({zone.gauche * ux, zone.haut * uy, zone.droite * ux, zone.bas * uy});
       zonesPoints[c][a] = zone;
       if (afficherTextes) {
-        // The last value stands left of its point: the curve's name takes the right.
+        // The last value stands left of its point, as the curve's name takes the right: above
+        // the line that rises to the point, under the one that falls or stays level.
         const std::string t = TextePoint(v);
-        if (a == nombreAnnees)
-          canvas.SortieTexte((x - 4) * ux - canvas.LargeurTexte(t), (y + 4) * uy, t);
-        else
+        if (a == nombreAnnees) {
+          const bool monte = a > 0 && valeurs[c][a - 1] < v;
+          const int yTexte = monte ? (y - 4) * uy - canvas.HauteurTexte(t) : (y + 4) * uy;
+          canvas.SortieTexte((x - 4) * ux - canvas.LargeurTexte(t), yTexte, t);
+        } else {
           texte(x + 4, y + 4, t);
+        }
       }
-      canvas.DeplacerVers(bout.x, bout.y);
     }
     canvas.police.couleur = couleur;
     if (afficherTextes) {

@@ -91,7 +91,7 @@ class CourbeParametrable {
  private:
   // The first point, in curve order, whose hit area holds (x, y) strictly inside.
   bool ChercherPoint(int x, int y, int& courbe, int& annee) const;
-  std::string TexteGraduation(float valeur) const;
+  std::string TexteGraduation(float valeur, int decimalesEnPlus) const;
   std::string TextePoint(float valeur) const;
 };
 

@@ -215,6 +215,18 @@ TEST_F(CourbeParametrableTest, AFixedMaximumIsTheLeastTopOfTheValueAxis) {
   }
 }
 
+TEST_F(CourbeParametrableTest, GraduationsTakeMoreDecimalsWhenTwoWouldReadAlike) {
+  float serie[11] = {0, 0.1f, 0.2f, 0.1f, 0, 0, 0, 0, 0, 0, 0};
+  courbe.AjouterCourbe(serie, 11, "s");
+  Dessiner(300, 200);
+  EXPECT_EQ(Graduations(), (std::vector<std::string>{"0.00", "0.05", "0.10", "0.15", "0.20"}));
+  serie[2] = 20.0f;
+  courbe.Vider();
+  courbe.AjouterCourbe(serie, 11, "s");
+  Dessiner(300, 200);
+  EXPECT_EQ(Graduations(), (std::vector<std::string>{"0.0", "5.0", "10.0", "15.0", "20.0"}));
+}
+
 TEST_F(CourbeParametrableTest, AllZerosGiveOneUnitOverTheHeightAndZeroGraduations) {
   float serie[11] = {};
   courbe.AjouterCourbe(serie, 11, "s");
@@ -362,10 +374,10 @@ TEST_F(CourbeParametrableTest, PlacesEveryElementAsTheLayoutSays) {
   ASSERT_NE(nom, nullptr);
   EXPECT_EQ(nom->points[0], (Point{50 + 270 + 8, 85 + 200 - 200 - 10}));
   EXPECT_EQ(nom->police.couleur, CouleurEntreprise[0]);
-  // The last value stands left of its point, clear of the name.
+  // The last value stands left of its point, clear of the name, above the line rising to it.
   const Trace* dernier = canvas.Texte("100.00");
   ASSERT_NE(dernier, nullptr);
-  EXPECT_EQ(dernier->points[0], (Point{50 + 270 - 4 - canvas.LargeurTexte("100.00"), 85 + 4}));
+  EXPECT_EQ(dernier->points[0], (Point{50 + 270 - 4 - canvas.LargeurTexte("100.00"), 85 - 4 - 12}));
   EXPECT_EQ(canvas.Texte("2022")->points[0], (Point{x3 - 2, 85 + 200 + 20}));
   EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse)[2].brosse.couleur, COULEUR_BLANC);
   EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse)[2].stylo.couleur, CouleurEntreprise[0]);
