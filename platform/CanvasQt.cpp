@@ -13,10 +13,6 @@ namespace tn {
 
 namespace {
 
-QColor CouleurQt(Couleur c) {
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 Qt::BrushStyle StyleBrosseQt(std::uint8_t style) {
   switch (style) {
     case BROSSE_PLEINE:
@@ -221,6 +217,10 @@ bool CanvasQt::DessinerImage(const Rect& cible, const std::string& nomImage) {
   peintre.drawImage(QRectF(cible.gauche, cible.haut, cible.droite - cible.gauche, cible.bas - cible.haut),
                     image);
   return true;
+}
+
+QColor CouleurQt(Couleur c) {
+  return QColor(RougeDe(c), VertDe(c), BleuDe(c));
 }
 
 }  // namespace tn

@@ -44,6 +44,9 @@ class CanvasQt : public Canvas {
   int resolutionPeripherique;
 };
 
+// The colour of the game (firms' colours, the edition's interface colour) as Qt draws it.
+QColor CouleurQt(Couleur c);
+
 // The face that stands for a face asked by name: Liberation Sans for Arial and MS Sans Serif,
 // whose widths it matches.
 QString FamillePolice(const std::string& nom);

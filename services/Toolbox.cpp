@@ -446,9 +446,9 @@ bool EgaliteReels(float a, float b) {
 
 void DecomposerCouleur(Couleur couleur, int& rouge, int& vert, int& bleu) {
   // Our colours are plain RGB values; the high byte carries nothing.
-  rouge = static_cast<int>(couleur & 0xFF);
-  vert = static_cast<int>((couleur >> 8) & 0xFF);
-  bleu = static_cast<int>((couleur >> 16) & 0xFF);
+  rouge = RougeDe(couleur);
+  vert = VertDe(couleur);
+  bleu = BleuDe(couleur);
 }
 
 Couleur ComposerCouleur(int rouge, int vert, int bleu) {

@@ -27,10 +27,6 @@ namespace tn {
 
 namespace {
 
-QColor EnQt(Couleur c) {
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 // A label stands level with the field beside it.
 void Aligner(QLabel* label, const QWidget* champ) {
   label->adjustSize();
@@ -61,7 +57,7 @@ void TPanelCouleur::paintEvent(QPaintEvent*) {
   }
   if (legende.empty()) return;
   // The label in black or white, whichever reads better on the swatch.
-  const QColor fond = EnQt(couleur);
+  const QColor fond = CouleurQt(couleur);
   const int luminance = (299 * fond.red() + 587 * fond.green() + 114 * fond.blue()) / 1000;
   peintre.setPen(luminance >= 128 ? Qt::black : Qt::white);
   QFont police = font();
