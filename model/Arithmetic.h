@@ -12,12 +12,20 @@ namespace tn {
 using Etendu = long double;
 
 // A stored value promoted to extended precision.
-constexpr Etendu X(float v) { return static_cast<Etendu>(v); }
-constexpr Etendu X(double v) { return static_cast<Etendu>(v); }
-constexpr Etendu X(std::int32_t v) { return static_cast<Etendu>(v); }
+constexpr Etendu X(float v) {
+  return static_cast<Etendu>(v);
+}
+constexpr Etendu X(double v) {
+  return static_cast<Etendu>(v);
+}
+constexpr Etendu X(std::int32_t v) {
+  return static_cast<Etendu>(v);
+}
 
 // Rounds an extended-precision result to the float that the tables store.
-constexpr float Stocker(Etendu v) { return static_cast<float>(v); }
+constexpr float Stocker(Etendu v) {
+  return static_cast<float>(v);
+}
 
 // Cuts toward zero through a 32-bit signed integer. A value outside the 32-bit range saturates and
 // NaN gives 0: a plain cast of such a value is undefined behaviour.
@@ -31,6 +39,8 @@ constexpr std::int32_t TronquerEntier(Etendu v) {
 }
 
 // Truncation as the engine stores it: a whole number held in a float.
-constexpr float Tronquer(Etendu v) { return static_cast<float>(TronquerEntier(v)); }
+constexpr float Tronquer(Etendu v) {
+  return static_cast<float>(TronquerEntier(v));
+}
 
 }  // namespace tn

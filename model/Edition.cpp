@@ -51,47 +51,26 @@ void EcrireModules(const Modules& modules) {
 
 DescriptionEdition DecrireEdition(int code, int variante) {
   DescriptionEdition d = DescriptionHorsTable();
+  // One edition a row: known, tag, title, colour, products, scenario title, scenario key, switches.
+  // clang-format off
   switch (code) {
-    case 1:
-      d = {true, "17.2-Orvane", "Tarnelio Orvane 17.2", kBleu, 3, "", "", kEdition1};
-      break;
-    case 3:
-      d = {true, "17.2-Melisk", "Tarnelio Melisk 17.2", kVert, 3, "", "", kEdition3};
-      break;
+    case 1: d = {true, "17.2-Orvane",      "Tarnelio Orvane 17.2", kBleu, 3, "", "",                               kEdition1}; break;
+    case 3: d = {true, "17.2-Melisk",      "Tarnelio Melisk 17.2", kVert, 3, "", "",                               kEdition3}; break;
     case 5:
       if (variante == 1)
-        d = {true,
-             "17-Fenwar-GrandeDistribution",
-             "Tarnelio Fenwar 17",
-             kOcre,
-             3,
-             "Scénario Veraruv",
-             "",
-             kEdition5Variantes12};
+        d = {true, "17-Fenwar-GrandeDistribution", "Tarnelio Fenwar 17", kOcre, 3, "Scénario Veraruv",  "", kEdition5Variantes12};
       else if (variante == 2)
-        d = {true, "15-Fenwar-Luxe",    "Tarnelio Fenwar 17", kOcre, 3, "Scénario Zavovo",
-             "",   kEdition5Variantes12};
+        d = {true, "15-Fenwar-Luxe",               "Tarnelio Fenwar 17", kOcre, 3, "Scénario Zavovo",   "", kEdition5Variantes12};
       else
-        d = {true, "17-Fenwar", "Tarnelio Fenwar 17", kOcre, 3, "Scénario standard", "", kEdition5Variante0};
+        d = {true, "17-Fenwar",                    "Tarnelio Fenwar 17", kOcre, 3, "Scénario standard", "", kEdition5Variante0};
       break;
-    case 6:
-      d = {true, "17-DRUMET", "Tarnelio Drumet 17", kOcre, 1, "", "", kEdition6et7};
-      break;
-    case 7:
-      d = {true,        "15-ISLADE", "Tarnelio Islade 15", kBleu, 1, "", "Islade_decouverte_classe_3eme",
-           kEdition6et7};
-      break;
-    case 8:
-      d = {true,     "17-CLASSE_YOSTRE", "Tarnelio Yostre 17", kBleu, 2, "", "Titre_PFEG_en_classe_de_yostre",
-           kEdition8};
-      break;
-    case 9:
-      d = {true,     "17-CLASSE_QUIBEL", "Tarnelio Quibel 17", kBleu, 2, "", "Titre_en_classe_de_quibel",
-           kEdition9};
-      break;
-    default:
-      break;
+    case 6: d = {true, "17-DRUMET",        "Tarnelio Drumet 17",   kOcre, 1, "", "",                               kEdition6et7}; break;
+    case 7: d = {true, "15-ISLADE",        "Tarnelio Islade 15",   kBleu, 1, "", "Islade_decouverte_classe_3eme",  kEdition6et7}; break;
+    case 8: d = {true, "17-CLASSE_YOSTRE", "Tarnelio Yostre 17",   kBleu, 2, "", "Titre_PFEG_en_classe_de_yostre", kEdition8}; break;
+    case 9: d = {true, "17-CLASSE_QUIBEL", "Tarnelio Quibel 17",   kBleu, 2, "", "Titre_en_classe_de_quibel",      kEdition9}; break;
+    default: break;
   }
+  // clang-format on
   return d;
 }
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "model/engine/BaremesClimat.h"
-#include "model/engine/PremieresEtapes.h"
 #include "model/engine/Etapes.h"
+#include "model/engine/PremieresEtapes.h"
 
 // Inside tn::moteur the name ClimatSocial is the stage itself: the table is tn::ClimatSocial.
 

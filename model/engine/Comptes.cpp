@@ -2,8 +2,8 @@
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
-#include "model/engine/EtapesComptes.h"
 #include "model/engine/Etapes.h"
+#include "model/engine/EtapesComptes.h"
 
 namespace tn::moteur {
 

@@ -1,8 +1,8 @@
 #include <array>
 #include <cstdint>
 
-#include "model/engine/PremieresEtapes.h"
 #include "model/engine/Etapes.h"
+#include "model/engine/PremieresEtapes.h"
 
 namespace tn::moteur {
 

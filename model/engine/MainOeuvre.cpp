@@ -1,7 +1,7 @@
 #include <cstdint>
 
-#include "model/engine/PremieresEtapes.h"
 #include "model/engine/Etapes.h"
+#include "model/engine/PremieresEtapes.h"
 
 namespace tn::moteur {
 

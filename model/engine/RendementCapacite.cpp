@@ -1,5 +1,5 @@
-#include "model/engine/PremieresEtapes.h"
 #include "model/engine/Etapes.h"
+#include "model/engine/PremieresEtapes.h"
 
 namespace tn::moteur {
 

@@ -17,6 +17,8 @@ struct CasEdition {
   std::array<Drapeau, NB_MODULES> modules;
 };
 
+// One edition a row, aligned with the switches named above.
+// clang-format off
 const CasEdition kEditions[] = {
     {1, 0, "17.2-Orvane", "Tarnelio Orvane 17.2", 0xF0CAA6, 3, "", "", {0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1}},
     {3, 0, "17.2-Melisk", "Tarnelio Melisk 17.2", 0xAFEDD5, 3, "", "", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
@@ -37,8 +39,11 @@ const CasEdition kEditions[] = {
     {2, 0, "", "Tarnelio Melisk", 0x8AD5F0, 3, "", "", {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
     {0, 0, "", "Tarnelio Melisk", 0x8AD5F0, 3, "", "", {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
 };
+// clang-format on
 
-void PrintTo(const CasEdition& c, std::ostream* os) { *os << "edition " << c.code << " variant " << c.variante; }
+void PrintTo(const CasEdition& c, std::ostream* os) {
+  *os << "edition " << c.code << " variant " << c.variante;
+}
 
 class Editions : public test::GameFixture, public ::testing::WithParamInterface<CasEdition> {};
 
@@ -52,20 +57,18 @@ TEST_P(Editions, CodeGivesItsRowOfTheTable) {
   EXPECT_EQ(TitreScenario, c.titreScenario);
   EXPECT_EQ(d.cleTitreScenario, c.cleScenario);
   EXPECT_EQ(SiteVersion, "1.17.2");
-  const Drapeau valeurs[NB_MODULES] = {ModuleSousTraitance, ModuleParametrage, ModuleScenario,
-                                       ModuleSaisiesAnimateur, ModuleEtudes, ModuleEtudesMarche,
-                                       ModuleLangues, moduleVenteDeMachine, moduleAchatMachinesModernes,
-                                       ModuleWeb, ModuleRecherche};
+  const Drapeau valeurs[NB_MODULES] = {
+      ModuleSousTraitance, ModuleParametrage, ModuleScenario,       ModuleSaisiesAnimateur,      ModuleEtudes,
+      ModuleEtudesMarche,  ModuleLangues,     moduleVenteDeMachine, moduleAchatMachinesModernes, ModuleWeb,
+      ModuleRecherche};
   for (int m = 0; m < NB_MODULES; ++m) EXPECT_EQ(valeurs[m], c.modules[m]) << "switch " << m;
   // Research is on for every code but 6 and 7.
   EXPECT_EQ(ModuleRecherche, (c.code == 6 || c.code == 7) ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCode, Editions, ::testing::ValuesIn(kEditions),
-                         [](const auto& info) {
-                           return "code" + std::to_string(info.param.code) + "v" +
-                                  std::to_string(info.param.variante);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryCode, Editions, ::testing::ValuesIn(kEditions), [](const auto& info) {
+  return "code" + std::to_string(info.param.code) + "v" + std::to_string(info.param.variante);
+});
 
 // The edition's row for code 3 is checked with the table above; here only the colour's byte order.
 TEST(CouleurRGB, PutsRedInTheLowestByte) {
