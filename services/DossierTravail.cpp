@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "files/FichierTexte.h"
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
 
@@ -15,11 +16,7 @@ std::string DossierDocuments() {
 
 void CreerDossierTravail() {
   std::error_code ignoree;
-  std::filesystem::create_directories(CheminNatif(DossierDocuments() + "STN"), ignoree);
-}
-
-std::filesystem::path CheminNatif(const std::string& chemin) {
-  return std::filesystem::path(std::u8string(chemin.begin(), chemin.end()));
+  std::filesystem::create_directories(CheminUtf8(DossierDocuments() + "STN"), ignoree);
 }
 
 }  // namespace tn

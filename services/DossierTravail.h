@@ -17,7 +17,4 @@ std::string DossierDocuments();
 // ignored: the files named from the folder then fail one by one, each with its own message.
 void CreerDossierTravail();
 
-// The file-system path of a UTF-8 path text.
-std::filesystem::path CheminNatif(const std::string& chemin);
-
 }  // namespace tn

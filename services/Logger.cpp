@@ -1,5 +1,6 @@
 #include "services/Logger.h"
 
+#include "files/FichierTexte.h"
 #include "model/GameData.h"
 #include "platform/DateHeure.h"
 #include "platform/Dialogues.h"
@@ -20,7 +21,7 @@ const std::string& DateConstruction() {
 }
 
 Logger::Logger() {
-  flux.open(CheminNatif(DossierDocuments() + NOM_FICHIER_LOG),
+  flux.open(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG),
             std::ios::out | std::ios::trunc | std::ios::binary);
   if (!flux) Dialogues().Message(Msg("Fichier_de_log"), Msg("Echeccreationfichierlog"), Icone::Aucune);
   Log(">>" + std::string(67, '-') + "<<");

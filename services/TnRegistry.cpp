@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "files/FichierTexte.h"
 #include "platform/Dialogues.h"
 #include "platform/FichierSur.h"
 #include "services/DossierTravail.h"
@@ -39,7 +40,7 @@ void TNRegistry::chargerFichier() {
   const std::string chemin = CheminRegistre();
   std::string contenu;
   try {
-    std::ifstream fichier(CheminNatif(chemin), std::ios::in | std::ios::binary);
+    std::ifstream fichier(CheminUtf8(chemin), std::ios::in | std::ios::binary);
     if (!fichier) throw std::ios_base::failure("open");
     contenu.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
   } catch (const std::exception&) {

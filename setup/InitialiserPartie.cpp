@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "model/Defaults.h"
 #include "model/GameData.h"
@@ -15,13 +16,13 @@
 namespace tn {
 
 bool InitialiserPartie(const std::string& chemin, int anneesHistorique, BoitesDialogue& dialogues) {
-  const std::string nom = CheminNatif(chemin).filename().string();
+  const std::string nom = CheminUtf8(chemin).filename().string();
   if (nom.empty() || !ContientExtensionPartie(nom)) {
     dialogues.Message(Msg("NouvellePartie_NomInvalide"), Msg("NouvellePartie_NomInvalide_Title"),
                       Icone::Avertissement);
     return false;
   }
-  if (!std::ifstream(CheminNatif(chemin), std::ios::binary)) {
+  if (!std::ifstream(CheminUtf8(chemin), std::ios::binary)) {
     const std::string texte = Msg("NouvellePartie_NomImporterInvalide_Title");
     dialogues.Message(texte, texte, Icone::Avertissement);
     return false;

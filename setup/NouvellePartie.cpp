@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "files/FichierTexte.h"
 #include "files/SavedGameFormat.h"
 #include "model/Defaults.h"
 #include "model/Engine.h"
@@ -49,7 +50,7 @@ template <class Filtre>
 std::vector<std::string> Lister(const std::string& dossier, Filtre&& garder) {
   std::vector<std::string> noms;
   std::error_code erreur;
-  for (fs::directory_iterator it(CheminNatif(dossier), erreur), fin; !erreur && it != fin;
+  for (fs::directory_iterator it(CheminUtf8(dossier), erreur), fin; !erreur && it != fin;
        it.increment(erreur))
     if (garder(*it)) noms.push_back(NomDe(it->path()));
   std::sort(noms.begin(), noms.end());
@@ -228,7 +229,7 @@ NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& deman
                                                      const DateJour& aujourdhui) {
   // The working folder is made at start-up; it may have gone since.
   std::error_code erreur;
-  if (!DossierDocuments().empty()) fs::create_directories(CheminNatif(DossierParties()), erreur);
+  if (!DossierDocuments().empty()) fs::create_directories(CheminUtf8(DossierParties()), erreur);
 
   const std::string propose =
       NomFichierPropose(Msg("NouvellePartie_SaveDialogFileName"), TagEdition, aujourdhui);
@@ -245,7 +246,7 @@ NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& deman
 
   const std::string fichier = nomPartie_ + std::string(stn::EXTENSION);
   remplace_ = false;
-  if (std::ifstream(CheminNatif(fichier), std::ios::binary)) {
+  if (std::ifstream(CheminUtf8(fichier), std::ios::binary)) {
     int annees = 0, courante = 0, initiale = 0, webId = -1;
     SerieAnnuelleEntier sauvegardees{};
     Persistence::Instance().LireEntetePartie(fichier, annees, courante, initiale, sauvegardees, webId, false);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "files/Cp1252.h"
+#include "files/FichierTexte.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
@@ -83,7 +84,7 @@ std::string EncoderValeurRequete(const std::string& utf8) {
 }
 
 std::string LirePremiereLigne(const std::string& chemin, bool& trouve) {
-  std::ifstream fichier(CheminNatif(chemin), std::ios::binary);
+  std::ifstream fichier(CheminUtf8(chemin), std::ios::binary);
   trouve = fichier.is_open();
   if (!trouve) return {};
   std::string ligne;

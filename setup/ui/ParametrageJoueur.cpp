@@ -72,9 +72,11 @@ void TPanelCouleur::mouseReleaseEvent(QMouseEvent* evenement) {
   QWidget::mouseReleaseEvent(evenement);
 }
 
-TFParametrageJoueur::TFParametrageJoueur(QWidget* proprietaire) : QDialog(proprietaire) {
+TFParametrageJoueur::TFParametrageJoueur(QWidget* proprietaire)
+    : QDialog(proprietaire), traduction([this] { DefinirTextes(); }) {
   setObjectName(QStringLiteral("FParametrageJoueur"));
   setFixedSize(671, 543);
+  PoliceDialogue(this);
 
   PC = Placer<QTabWidget>(this, "PC", 16, 8, 649, 497);
   PC->setUsesScrollButtons(true);
@@ -101,9 +103,7 @@ TFParametrageJoueur::TFParametrageJoueur(QWidget* proprietaire) : QDialog(propri
   EditNom = Placer<QLineEdit>(PanelConteneur, "EditNom", 90, 20, 220, 23);
   EditNom->setMaxLength(static_cast<int>(LONGUEUR_SAISIE_NOM));
 
-  BevelCouleur = Placer<QFrame>(PanelConteneur, "BevelCouleur", 90, 70, 210, 210);
-  BevelCouleur->setFrameShape(QFrame::Box);
-  BevelCouleur->setFrameShadow(QFrame::Sunken);
+  BevelCouleur = Cadre(PanelConteneur, "BevelCouleur", 90, 70, 210, 210);
   LabelCouleur = Placer<QLabel>(PanelConteneur, "LabelCouleur", 20, 80);
   for (int k = 0; k < NB_COULEURS_PALETTE; ++k) {
     auto* panel = new TPanelCouleur(PanelConteneur, PaletteCouleurs[k]);
@@ -113,9 +113,7 @@ TFParametrageJoueur::TFParametrageJoueur(QWidget* proprietaire) : QDialog(propri
     PanelCouleur.push_back(panel);
   }
 
-  BevelStyle = Placer<QFrame>(PanelConteneur, "BevelStyle", 380, 70, 110, 210);
-  BevelStyle->setFrameShape(QFrame::Box);
-  BevelStyle->setFrameShadow(QFrame::Sunken);
+  BevelStyle = Cadre(PanelConteneur, "BevelStyle", 380, 70, 110, 210);
   LabelStyle = Placer<QLabel>(PanelConteneur, "LabelStyle", 320, 80);
   // Column by column: four samples in the first, three in the second.
   for (int k = 0; k < NB_STYLES_AFFICHES; ++k) {

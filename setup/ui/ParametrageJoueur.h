@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "services/ChangementLangue.h"
 #include "setup/ParametrageJoueur.h"
 
 class QFrame;
@@ -87,6 +88,7 @@ class TFParametrageJoueur : public QDialog {
 
   ParametrageJoueur parametrage;
   bool modifie = false;
+  AbonnementTraduction traduction;
 };
 
 // Shows the personalisation of the firms in play modally; true when OK changed the game data.

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "files/FichierTexte.h"
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
 #include "platform/Son.h"
@@ -72,7 +73,7 @@ TEST_F(DemarrageTest, StoredLanguageNeedsNoDialogAndGivesItsHelpFile) {
   EXPECT_EQ(Catalogue().LangueCourante(), "00");
   EXPECT_EQ(FichierAide(), std::string(TN_PROGRAM_DIR) + "/Aide/TARNELIO.hlp");
   EXPECT_TRUE(dialogues.demandes.empty());
-  EXPECT_TRUE(std::filesystem::exists(CheminNatif(DossierDocuments() + NOM_FICHIER_LOG)));
+  EXPECT_TRUE(std::filesystem::exists(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG)));
   EXPECT_EQ(sons, (std::vector<std::string>{std::string(TN_PROGRAM_DIR) + "/MediaData/jeuentr.wav"}));
 }
 
@@ -145,9 +146,9 @@ TEST_F(DemarrageTest, EndOfTheRunReleasesTheServices) {
   EXPECT_EQ(Msg("Retour"), "!msg!!Retour!!!");
   EXPECT_EQ(Monnaies().GetNom(0), "");
   const std::string chemin = DossierDocuments() + NOM_FICHIER_LOG;
-  const auto taille = std::filesystem::file_size(CheminNatif(chemin));
+  const auto taille = std::filesystem::file_size(CheminUtf8(chemin));
   LogErreur("après la fin");
-  EXPECT_EQ(std::filesystem::file_size(CheminNatif(chemin)), taille);
+  EXPECT_EQ(std::filesystem::file_size(CheminUtf8(chemin)), taille);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/FichierTexte.h"
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
 #include "services/DossierTravail.h"
@@ -89,7 +90,7 @@ class WebModuleFixture : public GameFixture {
   }
 
   std::string TexteLog() const {
-    std::ifstream fichier(CheminNatif(DossierDocuments() + NOM_FICHIER_LOG), std::ios::binary);
+    std::ifstream fichier(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
   }
 

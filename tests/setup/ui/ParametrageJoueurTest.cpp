@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include "model/GameData.h"
 #include "setup/ui/StylePanel.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -119,6 +121,21 @@ TEST_F(DialoguePersonnalisation, ALongNameFromAFileIsShownWholeAndTypingCannotLe
   QTest::keyClicks(d.EditNom, "zz");
   EXPECT_EQ(d.EditNom->text().size(), 40);
   EXPECT_EQ(d.Parametrage().Nom(1), std::string(40, 'n'));
+}
+
+TEST_F(DialoguePersonnalisation, TabsTakeTheShortLabelsOnlyWhenTheFullCaptionsDoNotFit) {
+  test::ServicesDeTest services("00");
+  {
+    TFParametrageJoueur d(nullptr);
+    ASSERT_EQ(d.PC->count(), 4);
+    EXPECT_EQ(d.PC->tabText(3), QStringLiteral("Entreprise 4"));
+    EXPECT_EQ(d.PanelCouleur[3]->legende, "E4");
+  }
+  NombreEntreprises = 10;
+  TFParametrageJoueur d(nullptr);
+  ASSERT_EQ(d.PC->count(), 10);
+  EXPECT_EQ(d.PC->tabText(9), QStringLiteral("E10"));
+  EXPECT_LE(d.PC->tabBar()->sizeHint().width(), d.PC->width());
 }
 
 }  // namespace
