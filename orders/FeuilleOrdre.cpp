@@ -117,6 +117,8 @@ bool ProduitCEnJeu() {
 }
 
 float InvestissementRDMaximumAutorise() {
+  // The budget the parameter editor sets, when the game sets one.
+  if (MontantRDMaxAnnuel >= 0.0) return static_cast<float>(MontantRDMaxAnnuel);
   if (NombreProduits == 3 && RECHPRODB <= RECHPRODC) return Stocker(X(0.5) * X(RECHPRODC));
   return Stocker(X(0.5) * X(RECHPRODB));
 }

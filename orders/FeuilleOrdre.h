@@ -43,8 +43,8 @@ bool ProduitBEnJeu();
 bool ProduitCEnJeu();
 
 // The research budget a firm may spend in a year without the animator's agreement, in the
-// reference currency: half of the threshold of product B, or of the larger threshold when three
-// products are in play.
+// reference currency: the yearly budget of the game's parameters when it sets one; otherwise half
+// of the threshold of product B, or of the larger threshold when three products are in play.
 float InvestissementRDMaximumAutorise();
 
 // How a rule of the layout reshapes the form beyond hiding and showing controls.

@@ -1,5 +1,8 @@
 #include "orders/ui/Ordre.h"
 
+#include "orders/ValiderSaisie.h"
+#include "orders/ui/AlerteSaisie.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -94,6 +97,15 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie)
   setFixedSize(LARGEUR_FORMULAIRE, HAUTEUR_MENU + 2 * HAUTEUR_PANNEAU + HAUTEUR_ONGLETS);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   feuille->bip = [] { QApplication::beep(); };
+  feuille->validerSaisie = [this, &monnaie] {
+    const InterlocuteurSaisie avec{
+        Dialogues(),
+        [this](const std::string& message, const std::string& titre) {
+          return DemanderAlerteSaisie(this, message, titre);
+        },
+        [this](std::string_view onglet, std::string_view champ) { MontrerChamp(onglet, champ); }};
+    return ValiderSaisie(*feuille, monnaie, avec);
+  };
   Construire();
   Peindre(this, CouleurInterface);
   for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1),
@@ -434,6 +446,16 @@ void TFFOrdre::FormShow() {
   Rafraichir();
   PremierChampProduit();
   if (InitialiserSousTraitance) InitialiserSousTraitance(*this);
+}
+
+void TFFOrdre::MontrerChamp(std::string_view onglet, std::string_view champ) {
+  // The corrections the checks wrote must be on screen before the focus lands on them.
+  Rafraichir();
+  if (onglet == "TabVariablesAnimateur")
+    PageControl->setCurrentWidget(TabVariablesAnimateur);
+  else
+    PageControl->setCurrentWidget(Tab1);
+  if (QWidget* w = Controle(champ)) w->setFocus();
 }
 
 void TFFOrdre::PremierChampProduit() {

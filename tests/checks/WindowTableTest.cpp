@@ -16,6 +16,7 @@
 
 #include "files/ui/ImportConfirmDialog.h"
 #include "orders/ControlesOrdre.h"
+#include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/Ordre.h"
 #include "services/DossierTravail.h"
 #include "services/GestionnaireMonnaie.h"
@@ -102,6 +103,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFCourbeParametre", [](Contexte& c) { auto f = std::make_unique<TFCourbeParametre>(nullptr, [] {}); ConfigurerCourbe(BoutonCourbe::Demande, f->Edition(), {"100", &c.gestionnaire}); return std::unique_ptr<QWidget>(std::move(f)); }, {"MainMenu1", "MenuFichier", "MenuRetourauxParamtrages", "ZoneCourbe", "LTitre", "BOK", "BoutonImprimer", "BAnnuler", "BoutonAppliquer", "BoutonModifier"}, {"qt_menubar_ext_button"}},
     {"TFFOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 1; return Creer<TFFOrdre>(c.gestionnaire); }, NomsOrdre(), {"CBLiquiderA", "CBLiquiderB", "CBLiquiderC", "LEntreprise", "LAnnee", "LValeurClassique", "LRendementClassique", "LCapaciteClassique", "LValeurModerne", "LRendementModerne", "LCapaciteModerne", "LabelProduitA", "LabelProduitB", "LabelProduitC", "Unite9", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
     {"TFNouvPartie", [](Contexte&) { return Creer<TFNouvPartie>(); }, {"LabelNomDeLaPartie", "EditNomFichier", "LabelNombreEntreprise", "BoxNbEntreprise", "LabelWeb", "ComboBoxWeb", "LabelAttentionWeb", "LabelScenario", "CBScenario", "CBScenarioFileName", "description", "PanelCharger", "DriveComboBox", "DirectoryListBox", "FileListBox", "LabelNombreAnneeHistorique", "BoxNbAnneesHisto", "BoutonAnnuler", "BoutonOK", "Image"}},
+    {"TFAlerteSaisie", [](Contexte&) { auto f = std::make_unique<TFAlerteSaisie>(nullptr); f->SetMessage(Msg("Ordre_ValideJoursDeGreve")); f->SetTitre(Msg("Ordre_ValideJoursDeGreve_Title")); return std::unique_ptr<QWidget>(std::move(f)); }, {"BitBtn1", "BoutonNon", "CBPlusQuestion", "LabelMessage"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
   };
   return table;

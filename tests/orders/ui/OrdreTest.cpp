@@ -14,6 +14,7 @@
 
 #include "model/GameData.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
@@ -42,6 +43,7 @@ class FenetreOrdre : public test::GameFixture {
   }
 
   test::ServicesDeTest services{std::string("00")};
+  test::FauxDialogues dialogues;
   std::unique_ptr<TFFOrdre> fenetre;
 };
 
@@ -90,6 +92,18 @@ TEST_F(FenetreOrdre, TheEndOfEntryStoresTheSheetShownAndCloses) {
   EXPECT_EQ(LIQUIDER_B[0][2], 1.0f);
   EXPECT_EQ(fenetre->result(), QDialog::Accepted);
   EXPECT_TRUE(fenetre->OrdresModifies());
+}
+
+TEST_F(FenetreOrdre, ARefusedSheetKeepsTheFormOpenOnTheFieldToCorrect) {
+  fenetre->PageControl->setCurrentWidget(fenetre->TabVariablesAnimateur);
+  auto* licenciements = Champ<QLineEdit>("EditLIC");
+  licenciements->clear();
+  QTest::keyClicks(licenciements, "5");
+  QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+  EXPECT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(fenetre->PageControl->currentWidget(), fenetre->Tab1);
+  EXPECT_NE(fenetre->result(), QDialog::Accepted);
+  EXPECT_EQ(LIC[0][2], 0.0f);
 }
 
 TEST_F(FenetreOrdre, OpeningAndClosingChangesNothing) {

@@ -1,0 +1,244 @@
+#include "orders/ValiderSaisie.h"
+
+#include <cmath>
+
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "orders/FeuilleOrdre.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+
+namespace tn {
+
+namespace {
+
+constexpr std::string_view kTab1 = "Tab1";
+constexpr std::string_view kAnimateur = "TabVariablesAnimateur";
+
+// The texts of several keys, one a line, the last one after a blank line.
+std::string Joindre(std::initializer_list<const char*> cles) {
+  std::string texte;
+  const std::size_t n = cles.size();
+  std::size_t k = 0;
+  for (const char* cle : cles) {
+    if (k > 0) texte += k + 1 == n ? "\n\n" : "\n";
+    texte += Msg(cle);
+    ++k;
+  }
+  return texte;
+}
+
+// A text that takes no value still goes through the composer, so that "%%" reads as one "%".
+std::string SansValeur(const char* cle) {
+  return Composer(Msg(cle), std::initializer_list<ValeurTexte>{});
+}
+
+// A limit as the field that it bounds shows it: cut down to a whole number.
+std::string Plancher(float limite) {
+  return FormaterMontant(Stocker(std::floor(X(limite))));
+}
+
+class Validation {
+ public:
+  Validation(FeuilleOrdre& f, const GestionnaireMonnaie& m, const InterlocuteurSaisie& a)
+      : feuille(f),
+        monnaie(m),
+        avec(a),
+        e(f.entrepriseCourante),
+        p(AnneeCourante >= 1 ? AnneeCourante - 1 : 0) {}
+
+  bool Executer() {
+    if (!FeuilleOrdre::PartieWeb()) {
+      if (!Licenciements() || !EffectifNul() || !VentesMachines() || !SalaireMinimum() || !Recherche() ||
+          !CapaciteFinancement())
+        return false;
+    }
+    return JoursDeGreve() && Exceptionnels() && Dividende() && Emprunt() && Placement();
+  }
+
+ private:
+  std::int32_t Entier(std::string_view champ) const { return LireEntierChamp(feuille.Texte(champ)); }
+  Etendu Affiche(float montant) const { return X(monnaie.VersMonnaieCourante(montant)); }
+  std::string Unite() const { return monnaie.LibelleUniteCourante(); }
+  std::string Symbole() const { return monnaie.SymboleCourant(); }
+  double SalaireMin() const { return static_cast<double>(monnaie.VersMonnaieCourante(salaireMin)); }
+
+  void Montrer(std::string_view onglet, std::string_view champ) const {
+    if (avec.montrer) avec.montrer(onglet, champ);
+  }
+  void Refuser(const std::string& texte, const char* titre) const {
+    avec.dialogues.Message(texte, Msg(titre), Icone::Avertissement);
+  }
+  Reponse Demander(const std::string& texte, const char* titre, Reponse parDefaut = Reponse::Oui) const {
+    return avec.dialogues.Question(texte, Msg(titre), Boutons::OuiNon, parDefaut, Icone::Avertissement);
+  }
+
+  // 1. No more lay-offs than the workers at the start of the year.
+  bool Licenciements() {
+    if (!(X(Entier("EditLIC")) > X(NOMBREDOUVRIER[e][p]))) return true;
+    Montrer(kTab1, "EditLIC");
+    Refuser(Msg("Ordre_Lic_inf_nb_ouvrier_debut_annee"), "Ordre_Lic_inf_nb_ouvrier_debut_annee_titre");
+    return false;
+  }
+
+  // 2. A firm left without workers pays the minimum wage all the same.
+  bool EffectifNul() {
+    const Etendu effectif = X(NOMBREDOUVRIER[e][p]) + X(Entier("EditEMB")) - X(Entier("EditLIC"));
+    const int minimum = SalaireMinimumAffiche(monnaie);
+    if (!(effectif <= 0) || Entier("EditSAL") == minimum) return true;
+    Montrer(kTab1, "EditSAL");
+    const std::string texte = Composer(Joindre({"Ordre_NombreSalarieNulSalaireDoitEtreMinimum1",
+                                                "Ordre_NombreSalarieNulSalaireDoitEtreMinimum2",
+                                                "Ordre_NombreSalarieNulSalaireDoitEtreMinimum3"}),
+                                       {SalaireMin(), Unite(), Symbole()});
+    if (Demander(texte, "Ordre_SalaireIncorrect") != Reponse::Oui) return false;
+    feuille.Saisir("EditSAL", std::to_string(minimum));
+    return true;
+  }
+
+  // 3 and 4. Only the machines that stay in the park can be sold.
+  bool VentesMachines() {
+    if (!moduleVenteDeMachine) return true;
+    if (X(Entier("EditVENTECLASSIQUE")) >
+        X(PARCMACHINECLASSIQUE[e][p]) - X(MACHINESCLASSIQUESDAGENU[e][p][4])) {
+      Refuser(SansValeur("Ordre_VendrePlusMachinesClassiquesQuePossede"), "Ordre_VentesImpossible");
+      Montrer(kTab1, "EditVENTECLASSIQUE");
+      return false;
+    }
+    if (X(Entier("EditVENTEMODERNE")) > X(PARCMACHINEMODERNE[e][p]) - X(MACHINESMODERNESDAGENU[e][p][4])) {
+      Refuser(SansValeur("Ordre_VendrePlusMachinesModernesQuePossede"), "Ordre_VentesImpossible");
+      Montrer(kTab1, "EditVENTEMODERNE");
+      return false;
+    }
+    return true;
+  }
+
+  // 5. A wage below the legal minimum: go back to it, or keep it, or raise it to the minimum.
+  bool SalaireMinimum() {
+    const int minimum = SalaireMinimumAffiche(monnaie);
+    const std::int32_t salaire = Entier("EditSAL");
+    if (!(salaire < minimum)) return true;
+    const std::string premiere =
+        Composer(Msg("Ordre_SalaireInferieurSalaireLegal1"), {SalaireMin(), Unite(), Symbole()}) + "\n\n" +
+        Msg("Ordre_SalaireInferieurSalaireLegal2");
+    if (Demander(premiere, "Ordre_SalaireInacceptable") == Reponse::Oui) {
+      Montrer(kTab1, "EditSAL");
+      return false;
+    }
+    const std::string seconde =
+        Composer(Joindre({"Ordre_FixerAuSalaireMinimum1", "Ordre_FixerAuSalaireMinimum2",
+                          "Ordre_FixerAuSalaireMinimum3"}),
+                 {SalaireMin(), Unite(), Symbole(), salaire, Unite(), Symbole()});
+    if (Demander(seconde, "Ordre_SalaireInacceptable") == Reponse::Oui)
+      feuille.Saisir("EditSAL", std::to_string(minimum));
+    return true;
+  }
+
+  // 6. A research budget above what a firm may spend without the animator's agreement.
+  bool Recherche() {
+    const Etendu limite = Affiche(InvestissementRDMaximumAutorise());
+    if (!(X(Entier("EditRECH")) > limite)) return true;
+    const std::string texte =
+        Composer(Joindre({"Ordre_BudgetRDTresImportant1", "Ordre_BudgetRDTresImportant2",
+                          "Ordre_BudgetRDTresImportant3"}),
+                 {FormaterMontant(Stocker(limite)), Unite(), Symbole()});
+    if (Demander(texte, "Ordre_BudgetRDTresImportant_Title", Reponse::Non) == Reponse::Oui) return true;
+    Montrer(kTab1, "EditRECH");
+    return false;
+  }
+
+  // 7. Investments beyond the reasonable financing capacity (there is none to compare in year 1).
+  bool CapaciteFinancement() {
+    if (AnneeCourante <= 1) return true;
+    const Etendu total = X(Entier("EditRECH")) + X(Entier("EditINVSIM")) + X(Entier("EditINVSOP"));
+    if (!(total > Affiche(CAPFIRAISONNABLE[e][p]))) return true;
+    const std::string texte = Joindre({"Ordre_InvestDepasentCapFin1", "Ordre_InvestDepasentCapFin2",
+                                       "Ordre_InvestDepasentCapFin3", "Ordre_InvestDepasentCapFin4"});
+    if (Demander(texte, "Ordre_InvestDepasentCapFin_Title", Reponse::Non) == Reponse::Oui) return true;
+    Montrer(kTab1, "EditSIM");
+    return false;
+  }
+
+  // 8. Strike days imposed by the animator.
+  bool JoursDeGreve() {
+    if (!(Entier("EditNombreDeJoursDeGreve") > 0)) return true;
+    if (Demander(Msg("Ordre_ValideJoursDeGreve"), "Ordre_ValideJoursDeGreve_Title", Reponse::Non) ==
+        Reponse::Oui)
+      return true;
+    Montrer(kAnimateur, "EditNombreDeJoursDeGreve");
+    return false;
+  }
+
+  // 9. Exceptional charges or income: a warning the animator may silence until the next game.
+  bool Exceptionnels() {
+    if (!AlerteChargeProduitExceptionnelActive) return true;
+    bool montant = false;
+    for (const char* champ : {"EditCEMontant1", "EditCEMontant2", "EditCEMontant3", "EditPEMontant1",
+                              "EditPEMontant2", "EditPEMontant3"})
+      if (Entier(champ) > 0) {
+        montant = true;
+        break;
+      }
+    if (!montant || !avec.alerte) return true;
+    const ReponseAlerte reponse = avec.alerte(Msg("Ordre_ValideChargeProduitExceptionnel"),
+                                              Msg("Ordre_ValideChargeProduitExceptionnel_Title"));
+    if (reponse.nePlusRappeler) AlerteChargeProduitExceptionnelActive = 0;
+    if (reponse.reponse != Reponse::Non) return true;
+    Montrer(kAnimateur, "EditCEMontant1");
+    return false;
+  }
+
+  // 10 to 12: the refused field takes the largest amount that passes.
+  bool Plafond(std::string_view champ, Etendu limite, const std::string& texte, const char* titre) {
+    if (!(X(Entier(champ)) > limite)) return true;
+    Refuser(texte, titre);
+    feuille.Saisir(champ, Plancher(Stocker(limite)));
+    Montrer(kTab1, champ);
+    return false;
+  }
+
+  bool Dividende() {
+    if (!determinationDividendesParDirigeants) return true;
+    const Etendu limite = Affiche(Stocker(X(DividendeEspere[e][p]) / X(RATIODIVIDENDES)));
+    return Plafond(
+        "EditDividendeSaisi", limite,
+        Composer(Msg("Ordre_DividendesTropImportant"), {Plancher(Stocker(limite)), Unite(), Symbole()}),
+        "Ordre_DividendesTropImportant_Title");
+  }
+
+  bool Emprunt() {
+    const Etendu limite = Affiche(EmpruntMax[e][p]);
+    return Plafond(
+        "EditEmpruntAnnuel", limite,
+        Composer(Msg("Ordre_MontantEmpruntNePeutDepasser"), {Plancher(Stocker(limite)), Unite(), Symbole()}),
+        "Ordre_SaisieInvalide_Title");
+  }
+
+  bool Placement() {
+    const Etendu limite = Affiche(BANQUE[e][p]);
+    return Plafond("EditPlacementTresorerie", limite,
+                   Composer(Msg("Ordre_MontantPlacementNePeutDepasser"),
+                            {Plancher(Stocker(limite)), Unite(), Symbole()}),
+                   "Ordre_SaisieInvalide_Title");
+  }
+
+  FeuilleOrdre& feuille;
+  const GestionnaireMonnaie& monnaie;
+  const InterlocuteurSaisie& avec;
+  const int e;
+  const int p;
+};
+
+}  // namespace
+
+int SalaireMinimumAffiche(const GestionnaireMonnaie& monnaie) {
+  return LireEntierChamp(FormaterMontant(monnaie.VersMonnaieCourante(salaireMin)));
+}
+
+bool ValiderSaisie(FeuilleOrdre& feuille, const GestionnaireMonnaie& monnaie,
+                   const InterlocuteurSaisie& avec) {
+  return Validation(feuille, monnaie, avec).Executer();
+}
+
+}  // namespace tn

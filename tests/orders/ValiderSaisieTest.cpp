@@ -1,0 +1,216 @@
+// The checks of a sheet before it is stored, driven through the scripted message boxes and alert:
+// each case starts from a sheet that passes every check, changes what it needs, answers the
+// questions in order and looks at the verdict, the boxes shown, the corrections and the field the
+// animator is sent to.
+
+#include "orders/ValiderSaisie.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "orders/FeuilleOrdre.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class Validation : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    NombreEntreprises = 4;
+    NombreAnnees = 5;
+    AnneeCourante = 2;
+    webIdPartie = -1;
+    moduleVenteDeMachine = 1;
+    determinationDividendesParDirigeants = 1;
+    salaireMin = 1000.0f;
+    MontantRDMaxAnnuel = 500.0;
+    RATIODIVIDENDES = 0.5f;
+    AlerteChargeProduitExceptionnelActive = 1;  // as every new game and load sets it
+    const int e = 0, p = 1;
+    NOMBREDOUVRIER[e][p] = 10.0f;
+    PARCMACHINECLASSIQUE[e][p] = 10.0f;
+    MACHINESCLASSIQUESDAGENU[e][p][4] = 4.0f;
+    PARCMACHINEMODERNE[e][p] = 3.0f;
+    MACHINESMODERNESDAGENU[e][p][4] = 1.0f;
+    CAPFIRAISONNABLE[e][p] = 100000.0f;
+    DividendeEspere[e][p] = 100.0f;  // 200 at the payout ratio
+    EmpruntMax[e][p] = 1234.6f;
+    BANQUE[e][p] = 5000.0f;
+    feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
+    feuille->FormShow();
+    feuille->Saisir("EditSAL", "1000");
+  }
+
+  bool Valider() {
+    const InterlocuteurSaisie avec{dialogues,
+                                   [this](const std::string& message, const std::string& titre) {
+                                     alertes.push_back(titre + "|" + message);
+                                     return reponseAlerte;
+                                   },
+                                   [this](std::string_view onglet, std::string_view champ) {
+                                     montre.push_back(std::string(onglet) + "/" + std::string(champ) +
+                                                      (dialogues.demandes.empty() ? " before" : ""));
+                                   }};
+    return ValiderSaisie(*feuille, services.monnaies, avec);
+  }
+
+  test::ServicesDeTest services{std::string("00")};
+  test::FauxDialogues dialogues;
+  std::unique_ptr<FeuilleOrdre> feuille;
+  ReponseAlerte reponseAlerte;
+  std::vector<std::string> alertes;
+  std::vector<std::string> montre;
+};
+
+TEST_F(Validation, TheSheetOfTheFixturePassesSilently) {
+  EXPECT_TRUE(Valider());
+  EXPECT_TRUE(dialogues.demandes.empty());
+  EXPECT_TRUE(montre.empty());
+}
+
+struct Cas {
+  const char* nom;
+  std::function<void(FeuilleOrdre&)> preparer;
+  std::vector<Reponse> reponses;
+  bool accepte;
+  int boites;              // message boxes and questions shown
+  const char* montre;      // "" when the animator is not sent to a field
+  const char* champ = "";  // a field whose text the case checks afterwards
+  const char* texte = "";
+};
+
+void Champ(FeuilleOrdre& f, const char* nom, const char* texte) {
+  f.Saisir(nom, texte);
+}
+
+// clang-format off
+const Cas kCas[] = {
+    {"LayOffsEqualToTheWorkforcePass", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "10"); Champ(f, "EditEMB", "1"); }, {}, true, 0, ""},
+    {"OneLayOffMoreIsRefusedBeforeItsMessage", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "11"); }, {}, false, 1, "Tab1/EditLIC before"},
+    {"NoWorkersLeftAndAnEmptyWageAsksAndYesWritesTheMinimum", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "10"); Champ(f, "EditSAL", ""); }, {Reponse::Oui}, true, 1, "Tab1/EditSAL before", "EditSAL", "1000"},
+    {"NoWorkersLeftAndTheMinimumWagePass", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "10"); }, {}, true, 0, ""},
+    {"NoWorkersLeftAndNoRefuses", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "10"); Champ(f, "EditSAL", "1500"); }, {Reponse::Non}, false, 1, "Tab1/EditSAL before", "EditSAL", "1500"},
+    {"SellingTheMachinesThatStayPasses", [](FeuilleOrdre& f) { Champ(f, "EditVENTECLASSIQUE", "6"); Champ(f, "EditVENTEMODERNE", "2"); }, {}, true, 0, ""},
+    // The sheet caps a sale typed beyond its reminder; the check reads the tables themselves.
+    {"SellingOneClassicalMachineMoreIsRefused", [](FeuilleOrdre& f) { MACHINESCLASSIQUESDAGENU[0][1][4] = 5.0f; Champ(f, "EditVENTECLASSIQUE", "6"); }, {}, false, 1, "Tab1/EditVENTECLASSIQUE"},
+    {"SellingOneModernMachineMoreIsRefused", [](FeuilleOrdre& f) { MACHINESMODERNESDAGENU[0][1][4] = 2.0f; Champ(f, "EditVENTEMODERNE", "2"); }, {}, false, 1, "Tab1/EditVENTEMODERNE"},
+    {"WithoutMachineSalesNoSaleIsChecked", [](FeuilleOrdre& f) { MACHINESCLASSIQUESDAGENU[0][1][4] = 10.0f; Champ(f, "EditVENTECLASSIQUE", "6"); moduleVenteDeMachine = 0; }, {}, true, 0, ""},
+    {"AWageOneBelowTheMinimumAsksAndYesGoesBack", [](FeuilleOrdre& f) { Champ(f, "EditSAL", "999"); }, {Reponse::Oui}, false, 1, "Tab1/EditSAL", "EditSAL", "999"},
+    {"NoThenNoKeepsTheLowWage", [](FeuilleOrdre& f) { Champ(f, "EditSAL", "999"); }, {Reponse::Non, Reponse::Non}, true, 2, "", "EditSAL", "999"},
+    {"NoThenYesWritesTheMinimum", [](FeuilleOrdre& f) { Champ(f, "EditSAL", "999"); }, {Reponse::Non, Reponse::Oui}, true, 2, "", "EditSAL", "1000"},
+    {"AMinimumOf1234Point4Lets1234Pass", [](FeuilleOrdre& f) { salaireMin = 1234.4f; Champ(f, "EditSAL", "1234"); }, {}, true, 0, ""},
+    {"AMinimumOf1234Point6Asks", [](FeuilleOrdre& f) { salaireMin = 1234.6f; Champ(f, "EditSAL", "1234"); }, {Reponse::Oui}, false, 1, "Tab1/EditSAL"},
+    {"ResearchAtTheLimitPasses", [](FeuilleOrdre& f) { Champ(f, "EditRECH", "500"); }, {}, true, 0, ""},
+    {"ResearchOneAboveAsksAndEnterRefuses", [](FeuilleOrdre& f) { Champ(f, "EditRECH", "501"); }, {}, false, 1, "Tab1/EditRECH"},
+    {"ResearchOneAboveAcceptedByYes", [](FeuilleOrdre& f) { Champ(f, "EditRECH", "501"); }, {Reponse::Oui}, true, 1, ""},
+    {"WithoutABudgetHalfTheThresholdIsTheLimit", [](FeuilleOrdre& f) { MontantRDMaxAnnuel = -1.0; NombreProduits = 2; RECHPRODB = 800.0f; Champ(f, "EditRECH", "401"); }, {}, false, 1, "Tab1/EditRECH"},
+    {"InvestmentsAtTheCapacityPass", [](FeuilleOrdre& f) { CAPFIRAISONNABLE[0][1] = 400.0f; Champ(f, "EditRECH", "400"); }, {}, true, 0, ""},
+    {"InvestmentsAboveTheCapacityAskAndNoGoesToTheMachines", [](FeuilleOrdre& f) { CAPFIRAISONNABLE[0][1] = 400.0f; Champ(f, "EditRECH", "401"); }, {Reponse::Non}, false, 1, "Tab1/EditSIM"},
+    {"OneStrikeDayAsks", [](FeuilleOrdre& f) { Champ(f, "EditNombreDeJoursDeGreve", "1"); }, {Reponse::Non}, false, 1, "TabVariablesAnimateur/EditNombreDeJoursDeGreve"},
+    {"ADividendAboveTheLimitIsCutToIt", [](FeuilleOrdre& f) { Champ(f, "EditDividendeSaisi", "201"); }, {}, false, 1, "Tab1/EditDividendeSaisi", "EditDividendeSaisi", "200"},
+    {"ANegativeDividendLoanAndPlacementPass", [](FeuilleOrdre& f) { Champ(f, "EditDividendeSaisi", "-5"); Champ(f, "EditEmpruntAnnuel", "-5"); Champ(f, "EditPlacementTresorerie", "-5"); }, {}, true, 0, ""},
+    {"ADividendFixedByTheRatioIsNotChecked", [](FeuilleOrdre& f) { determinationDividendesParDirigeants = 0; Champ(f, "EditDividendeSaisi", "9999"); }, {}, true, 0, ""},
+    {"ALoanAbove1234Point6IsCutTo1234", [](FeuilleOrdre& f) { Champ(f, "EditEmpruntAnnuel", "1235"); }, {}, false, 1, "Tab1/EditEmpruntAnnuel", "EditEmpruntAnnuel", "1234"},
+    {"ALoanOf1234Passes", [](FeuilleOrdre& f) { Champ(f, "EditEmpruntAnnuel", "1234"); }, {}, true, 0, ""},
+    {"APlacementAboveTheCashIsCut", [](FeuilleOrdre& f) { Champ(f, "EditPlacementTresorerie", "5001"); }, {}, false, 1, "Tab1/EditPlacementTresorerie", "EditPlacementTresorerie", "5000"},
+    {"TheFirstRefusalStopsTheSequence", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "11"); Champ(f, "EditEmpruntAnnuel", "9999"); }, {}, false, 1, "Tab1/EditLIC before", "EditEmpruntAnnuel", "9999"},
+    {"AWebGameSkipsTheFirstSevenChecks", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "11"); Champ(f, "EditSAL", "1"); Champ(f, "EditRECH", "9999"); ModuleWeb = 1; webIdPartie = 7; }, {}, true, 0, ""},
+    {"AWebGameStillChecksTheLoan", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "11"); Champ(f, "EditEmpruntAnnuel", "9999"); ModuleWeb = 1; webIdPartie = 7; }, {}, false, 1, "Tab1/EditEmpruntAnnuel"},
+    {"TheCapacityIsNeverCheckedInYear1", [](FeuilleOrdre& f) { AnneeCourante = 1; NOMBREDOUVRIER[0][0] = 10.0f; CAPFIRAISONNABLE[0][0] = 0.0f; EmpruntMax[0][0] = 1e6f; BANQUE[0][0] = 1e6f; DividendeEspere[0][0] = 1e6f; Champ(f, "EditRECH", "100"); }, {}, true, 0, ""},
+};
+// clang-format on
+
+class CasDeValidation : public Validation, public ::testing::WithParamInterface<Cas> {};
+
+TEST_P(CasDeValidation, GivesItsVerdictAfterItsQuestions) {
+  const Cas& c = GetParam();
+  c.preparer(*feuille);
+  for (Reponse r : c.reponses) dialogues.Repondre({r});
+  EXPECT_EQ(Valider(), c.accepte);
+  EXPECT_EQ(static_cast<int>(dialogues.demandes.size()), c.boites);
+  if (std::string(c.montre).empty())
+    EXPECT_TRUE(montre.empty());
+  else
+    EXPECT_EQ(montre, std::vector<std::string>{c.montre});
+  if (*c.champ) EXPECT_EQ(feuille->Texte(c.champ), c.texte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, CasDeValidation, ::testing::ValuesIn(kCas),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Validation, TheMessagesCarryTheAmountsOfTheirLimits) {
+  salaireMin = 1234.6f;
+  feuille->Saisir("EditSAL", "1234");
+  dialogues.Repondre({Reponse::Non, Reponse::Non});
+  ASSERT_TRUE(Valider());
+  ASSERT_EQ(dialogues.demandes.size(), 2u);
+  EXPECT_NE(dialogues.demandes[0].texte.find("1235"), std::string::npos) << dialogues.demandes[0].texte;
+  EXPECT_NE(dialogues.demandes[1].texte.find("1234"), std::string::npos) << dialogues.demandes[1].texte;
+  EXPECT_EQ(dialogues.demandes[0].parDefaut, Reponse::Oui);
+
+  dialogues.demandes.clear();
+  feuille->Saisir("EditSAL", "1235");
+  feuille->Saisir("EditEmpruntAnnuel", "1235");
+  EXPECT_FALSE(Valider());
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_FALSE(dialogues.demandes[0].question);
+  EXPECT_NE(dialogues.demandes[0].texte.find("1234"), std::string::npos) << dialogues.demandes[0].texte;
+  EXPECT_EQ(dialogues.demandes[0].texte.find("1235"), std::string::npos);
+
+  dialogues.demandes.clear();
+  feuille->Saisir("EditEmpruntAnnuel", "0");
+  feuille->Saisir("EditRECH", "501");
+  EXPECT_FALSE(Valider());
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].parDefaut, Reponse::Non);
+  EXPECT_NE(dialogues.demandes[0].texte.find("500"), std::string::npos) << dialogues.demandes[0].texte;
+}
+
+TEST_F(Validation, TheExceptionalWarningCanBeSilencedUntilTheNextGame) {
+  EXPECT_TRUE(Valider());  // every amount 0: no warning
+  EXPECT_TRUE(alertes.empty());
+
+  feuille->Saisir("EditPEMontant3", "1");
+  reponseAlerte = {Reponse::Oui, false};
+  EXPECT_TRUE(Valider());
+  EXPECT_EQ(alertes.size(), 1u);
+
+  reponseAlerte = {Reponse::Annuler, false};  // closed from the title bar: accepted
+  EXPECT_TRUE(Valider());
+
+  reponseAlerte = {Reponse::Non, true};
+  EXPECT_FALSE(Valider());
+  EXPECT_EQ(montre.back(), "TabVariablesAnimateur/EditCEMontant1 before");  // no message box: its own dialog
+  EXPECT_EQ(AlerteChargeProduitExceptionnelActive, 0);
+  EXPECT_EQ(alertes.size(), 3u);
+
+  // Silenced for every firm until a new game or a load sets it again.
+  feuille->ChoisirEntreprise(2);
+  feuille->Saisir("EditSAL", "1000");
+  feuille->Saisir("EditCEMontant1", "50");
+  NOMBREDOUVRIER[2][1] = 1.0f;
+  EXPECT_TRUE(Valider());
+  EXPECT_EQ(alertes.size(), 3u);
+}
+
+TEST_F(Validation, APercentSignInATextReachesTheUserAsOne) {
+  services.catalogue.DefinirTexte("Ordre_VendrePlusMachinesModernesQuePossede", "100%% %s");
+  MACHINESMODERNESDAGENU[0][1][4] = 2.0f;
+  feuille->Saisir("EditVENTEMODERNE", "2");
+  EXPECT_FALSE(Valider());
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, "100% %s");
+}
+
+}  // namespace
+}  // namespace tn
