@@ -83,9 +83,9 @@ Imprimante::~Imprimante() {
   etat->FermerSurface();
 }
 
-void Imprimante::SetOrientation(OrientationPage orientation) {
-  etat->printer.setPageOrientation(orientation == OrientationPage::Paysage ? QPageLayout::Landscape
-                                                                           : QPageLayout::Portrait);
+bool Imprimante::SetOrientation(OrientationPage orientation) {
+  return etat->printer.setPageOrientation(orientation == OrientationPage::Paysage ? QPageLayout::Landscape
+                                                                                  : QPageLayout::Portrait);
 }
 
 OrientationPage Imprimante::GetOrientation() const {

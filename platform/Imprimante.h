@@ -25,7 +25,7 @@ class Imprimante : public SortieImpression {
   Imprimante(const Imprimante&) = delete;
   Imprimante& operator=(const Imprimante&) = delete;
 
-  void SetOrientation(OrientationPage orientation) override;
+  bool SetOrientation(OrientationPage orientation) override;
   OrientationPage GetOrientation() const override;
   void SetTitre(const std::string& titre) override;
   std::string GetTitre() const override;

@@ -20,7 +20,8 @@ class SortieImpression {
  public:
   virtual ~SortieImpression() = default;
 
-  virtual void SetOrientation(OrientationPage orientation) = 0;
+  // False when the device refuses the orientation; it keeps the one it had.
+  virtual bool SetOrientation(OrientationPage orientation) = 0;
   virtual OrientationPage GetOrientation() const = 0;
   // The document's name in the print queue (and the proposed PDF file name).
   virtual void SetTitre(const std::string& titre) = 0;

@@ -25,7 +25,10 @@ class SortieApercu : public SortieImpression {
     relais.brosse = cible.brosse;
   }
 
-  void SetOrientation(OrientationPage o) override { orientation = o; }
+  bool SetOrientation(OrientationPage o) override {
+    orientation = o;
+    return true;
+  }
   OrientationPage GetOrientation() const override { return orientation; }
   void SetTitre(const std::string& t) override { titre = t; }
   std::string GetTitre() const override { return titre; }

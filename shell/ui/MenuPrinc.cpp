@@ -19,6 +19,7 @@
 #include "platform/Controles.h"
 #include "platform/ImageJpeg.h"
 #include "platform/Imprimante.h"
+#include "reports/ui/Rapports.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/ui/Langue.h"
@@ -480,7 +481,6 @@ void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
 void TFMenuPrinc::BoutonPrecedentClick() {}
 void TFMenuPrinc::ButtonOrdreClick() {}
 void TFMenuPrinc::ButtonSauvegardeClick() {}
-void TFMenuPrinc::ButtonRapportsClick() {}
 void TFMenuPrinc::BoutonNuageClick() {}
 void TFMenuPrinc::BoutonSyntheseClick() {}
 void TFMenuPrinc::BoutonCourbesClick() {}
@@ -493,6 +493,12 @@ void TFMenuPrinc::MenuSauverSousClick() {}
 void TFMenuPrinc::ButtonParametresClick() {}
 void TFMenuPrinc::MenuPersonnalisationDesEntreprisesClick() {}
 void TFMenuPrinc::MenuParametrageDesMonnaiesClick() {}
+
+void TFMenuPrinc::ButtonRapportsClick() {
+  hide();
+  AfficherRapports(this);
+  show();
+}
 
 void TFMenuPrinc::QuitterClick() {
   close();

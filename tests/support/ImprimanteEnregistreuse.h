@@ -19,8 +19,9 @@ class ImprimanteEnregistreuse : public SortieImpression {
 
   int largeur;  // the page size when upright; swapped when the orientation is landscape
   int hauteur;
-  bool accepter = true;   // false: the job is declined at its beginning
-  bool echecFin = false;  // true: the device fails to take the pages at the end
+  bool accepter = true;             // false: the job is declined at its beginning
+  bool echecFin = false;            // true: the device fails to take the pages at the end
+  bool refuserOrientation = false;  // true: the device keeps its orientation
 
   // The pages of the last document, each with what was drawn on it.
   std::vector<CanvasEnregistreur> pages;
@@ -28,7 +29,11 @@ class ImprimanteEnregistreuse : public SortieImpression {
   int fins = 0;
   int abandons = 0;
 
-  void SetOrientation(OrientationPage orientation) override { this->orientation = orientation; }
+  bool SetOrientation(OrientationPage orientation) override {
+    if (refuserOrientation) return false;
+    this->orientation = orientation;
+    return true;
+  }
   OrientationPage GetOrientation() const override { return orientation; }
   void SetTitre(const std::string& titre) override { this->titre = titre; }
   std::string GetTitre() const override { return titre; }

@@ -1,0 +1,393 @@
+#include "reports/ui/Rapports.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "model/GameData.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "platform/Imprimante.h"
+#include "reports/DocumentRapport.h"
+#include "reports/ui/RapportExplicationClimat.h"
+#include "reports/ui/RapportTresorie.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+QColor EnQt(Couleur c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// The panel's background in `fond`, its texts (the labels on it) in `texte`.
+void Colorer(QWidget* w, Couleur fond, Couleur texte) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, EnQt(fond));
+  p.setColor(QPalette::WindowText, EnQt(texte));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+constexpr int LARGEUR_BOITE = 900;  // the paint boxes hold a 68-column frame and its margins
+constexpr int GAUCHE_BOITE = 32;
+constexpr int HAUT_BOITE = 3;
+constexpr int HAUTEUR_BOITE_INITIALE = 500;  // until the first paint gives the section's own
+
+}  // namespace
+
+TPaintBoxRapport::TPaintBoxRapport(QWidget* parent,
+                                   std::function<float(Canvas&, const UnitesRapport&)> peindre_)
+    : QWidget(parent), peindre(std::move(peindre_)) {
+  FondBlanc(this);
+  setGeometry(GAUCHE_BOITE, HAUT_BOITE, LARGEUR_BOITE, HAUTEUR_BOITE_INITIALE);
+}
+
+float TPaintBoxRapport::Dessiner(QPainter& peintre, const QRect& zone) {
+  CanvasQt canvas(peintre);
+  canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
+  canvas.RemplirRectangle({zone.left(), zone.top(), zone.right() + 1, zone.bottom() + 1});
+  canvas.police = PoliceRapport();
+  canvas.stylo = Stylo{};
+  canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+  const UnitesRapport unites =
+      UnitesOnglet(HauteurPolicePixels(canvas.police.taille, canvas.PixelsParPouceY()));
+  ligneAtteinte = peindre(canvas, unites);
+  ++peintures;
+  return ligneAtteinte;
+}
+
+void TPaintBoxRapport::paintEvent(QPaintEvent* evenement) {
+  QPainter peintre(this);
+  Dessiner(peintre, evenement->rect());
+  // A new height repaints the box: it is given once this paint is over.
+  if (!ajustementDemande && HauteurBoite(ligneAtteinte) != height()) {
+    ajustementDemande = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          ajustementDemande = false;
+          AjusterHauteur();
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void TPaintBoxRapport::Repeindre() {
+  const int avant = peintures;
+  if (isVisible() && height() > 0) repaint();
+  if (peintures != avant) {
+    AjusterHauteur();
+    return;
+  }
+  // A box out of sight is drawn on a strip of its width at the screen's resolution, only to learn
+  // the height its section takes.
+  QImage bande(qMax(width(), 1), 1, QImage::Format_RGB32);
+  bande.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+  bande.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+  {
+    QPainter peintre(&bande);
+    Dessiner(peintre, bande.rect());
+  }
+  AjusterHauteur();
+}
+
+void TPaintBoxRapport::AjusterHauteur() {
+  const int hauteur = HauteurBoite(ligneAtteinte);
+  if (hauteur == height()) return;
+  resize(width(), hauteur);
+  if (QWidget* fond = parentWidget()) fond->resize(x() + width() + GAUCHE_BOITE, y() + hauteur + HAUT_BOITE);
+}
+
+TFRapports::TFRapports(QWidget* proprietaire)
+    : QDialog(proprietaire), traduction([this] { DefinirTextes(); }) {
+  setObjectName(QStringLiteral("FRapports"));
+  PoliceDialogue(this);
+  setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+  setMinimumSize(640, 620);
+  setMaximumSize(1000, 730);
+  resize(994, 690);
+
+  auto* colonne = new QVBoxLayout(this);
+  colonne->setContentsMargins(0, 0, 0, 0);
+  colonne->setSpacing(0);
+  // The window's size limits are its own: a layout that set them at each change would ask the
+  // platform to follow them.
+  colonne->setSizeConstraint(QLayout::SetNoConstraint);
+
+  MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
+  colonne->setMenuBar(MainMenu);
+  MenuFichier = MainMenu->addMenu(QString());
+  MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
+  MenuRetourAuMenuPrincipal = MenuFichier->addAction(QString());
+  MenuRetourAuMenuPrincipal->setObjectName(QStringLiteral("MenuRetourAuMenuPrincipal"));
+  MenuRetourAuMenuPrincipal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  MenuImpression = MainMenu->addMenu(QString());
+  MenuImpression->setObjectName(QStringLiteral("MenuImpression"));
+  MenuImprimer = MenuImpression->addAction(QString());
+  MenuImprimer->setObjectName(QStringLiteral("MenuImprimer"));
+  MenuImprimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  // The print and export command comes with the printing of the reports.
+  MenuImprimer->setVisible(false);
+  MenuConfigurerImpression = MenuImpression->addAction(QString());
+  MenuConfigurerImpression->setObjectName(QStringLiteral("MenuConfigurerImpression"));
+  MenuConfigurerImpression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  MenuImprimerCopiesEcran = MenuImpression->addAction(QString());
+  MenuImprimerCopiesEcran->setObjectName(QStringLiteral("MenuImprimerCopiesEcran"));
+  MenuImprimerCopiesEcran->setCheckable(true);
+  MenuImprimerCopiesEcran->setVisible(false);
+
+  // The firm buttons and, under them, the band in the firm's colour.
+  PanelChoixEntreprise = new QWidget(this);
+  PanelChoixEntreprise->setObjectName(QStringLiteral("PanelChoixEntreprise"));
+  PanelChoixEntreprise->setFixedHeight(65);
+  colonne->addWidget(PanelChoixEntreprise);
+  static constexpr int kXBoutons[FenetreRapports::NB_BOUTONS] = {8,   40,  72,  104, 138,
+                                                                 170, 204, 238, 270, 302};
+  for (int k = 0; k < FenetreRapports::NB_BOUTONS; ++k) {
+    const QByteArray nom = "ButtonE" + QByteArray::number(k + 1);
+    QPushButton* b = Placer<QPushButton>(PanelChoixEntreprise, nom.constData(), kXBoutons[k], 8, 25, 25);
+    b->setText(QString::number(k + 1));
+    b->setFocusPolicy(Qt::TabFocus);
+    b->hide();
+    connect(b, &QPushButton::clicked, this, [this, k] { ButtonEClick(k + 1); });
+    BoutonsEntreprise[k] = b;
+  }
+  auto* bandeau = new QVBoxLayout(PanelChoixEntreprise);
+  bandeau->setContentsMargins(0, 0, 0, 0);
+  bandeau->addStretch();
+  PEntreprise = new QWidget(PanelChoixEntreprise);
+  PEntreprise->setObjectName(QStringLiteral("PEntreprise"));
+  PEntreprise->setFixedHeight(23);
+  bandeau->addWidget(PEntreprise);
+  LabelEntreprise = Placer<QLabel>(PEntreprise, "LabelEntreprise", 10, 0, 410, 23);
+  LabelDecembre = Placer<QLabel>(PEntreprise, "LabelDecembre", 425, 0, 90, 23);
+  LAnnee = Placer<QLabel>(PEntreprise, "LAnnee", 519, 0, 60, 23);
+  LabelUnite = Placer<QLabel>(PEntreprise, "LabelUnite", 598, 0, 125, 23);
+  LabelUnite->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Unite = Placer<QLabel>(PEntreprise, "Unite", 727, 0, 200, 23);
+  for (QLabel* l : {LabelEntreprise, LabelDecembre, LAnnee, Unite})
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QFont gras = font();
+  gras.setBold(true);
+  LabelEntreprise->setFont(gras);
+  LAnnee->setFont(gras);
+
+  colonne->addSpacing(6);
+  Page = new QTabWidget(this);
+  Page->setObjectName(QStringLiteral("Page"));
+  Page->setMinimumHeight(500);
+  Page->setMaximumWidth(1000);
+  colonne->addWidget(Page, 1);
+  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k) {
+    const OngletRapport& o = OngletsRapport()[k];
+    auto* tab = new QWidget;
+    tab->setObjectName(QString::fromLatin1(o.tabSheet));
+    auto* pile = new QVBoxLayout(tab);
+    pile->setContentsMargins(2, 3, 2, 3);
+    auto* defilement = new QScrollArea(tab);
+    defilement->setObjectName(QString::fromLatin1(o.scrollBox));
+    defilement->setWidgetResizable(false);
+    FondBlanc(defilement);
+    FondBlanc(defilement->viewport());
+    auto* fond = new QWidget;
+    FondBlanc(fond);
+    auto* boite = new TPaintBoxRapport(fond, [this, k](Canvas& canvas, const UnitesRapport& unites) {
+      return etat.Peindre(k, canvas, unites);
+    });
+    boite->setObjectName(QString::fromLatin1(o.paintBox));
+    fond->resize(GAUCHE_BOITE + LARGEUR_BOITE + GAUCHE_BOITE, HAUT_BOITE + boite->height() + HAUT_BOITE);
+    defilement->setWidget(fond);
+    pile->addWidget(defilement, 1);
+    Page->addTab(tab, QString());
+    TabSheets[k] = tab;
+    ScrollBoxes[k] = defilement;
+    PaintBoxes[k] = boite;
+  }
+  // The explanations open from the strip under the section they explain.
+  const auto boutonSous = [](QWidget* tab, const char* nom) {
+    auto* rangee = new QHBoxLayout;
+    rangee->setContentsMargins(0, 4, 20, 0);
+    rangee->addStretch();
+    auto* b = new QPushButton(tab);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setMinimumSize(211, 25);
+    rangee->addWidget(b);
+    static_cast<QVBoxLayout*>(tab->layout())->addLayout(rangee);
+    return b;
+  };
+  BoutonExplicationClimatSocial = boutonSous(TabSheets[ONGLET_RH], "BoutonExplicationClimatSocial");
+  BoutonTresorerie = boutonSous(TabSheets[ONGLET_FINANCIER], "BoutonTresorerie");
+
+  PanelBas = new QWidget(this);
+  PanelBas->setObjectName(QStringLiteral("PanelBas"));
+  PanelBas->setFixedHeight(37);
+  colonne->addWidget(PanelBas);
+  BoutonPreview = Placer<QPushButton>(PanelBas, "BoutonPreview", 66, 1, 111, 29);
+  BoutonImprimer = Placer<QPushButton>(PanelBas, "BoutonImprimer", 182, 1, 139, 29);
+  // The preview and the print and export command come with the printing of the reports.
+  BoutonPreview->hide();
+  BoutonImprimer->hide();
+  BoutonPrecedent = Placer<QPushButton>(PanelBas, "BoutonPrecedent", 439, 3, 65, 25);
+  BoutonSuivant = Placer<QPushButton>(PanelBas, "BoutonSuivant", 511, 3, 65, 25);
+  BoutonRetour = Placer<QPushButton>(PanelBas, "BoutonRetour", 677, 4, 85, 25);
+  BoutonRetour->setDefault(true);
+
+  connect(Page, &QTabWidget::currentChanged, this, &TFRapports::PageChange);
+  connect(BoutonPrecedent, &QPushButton::clicked, this, &TFRapports::BoutonPrecedentClick);
+  connect(BoutonSuivant, &QPushButton::clicked, this, &TFRapports::BoutonSuivantClick);
+  connect(BoutonRetour, &QPushButton::clicked, this, &TFRapports::Retouraumenuprincipal1Click);
+  connect(MenuRetourAuMenuPrincipal, &QAction::triggered, this, &TFRapports::Retouraumenuprincipal1Click);
+  connect(MenuConfigurerImpression, &QAction::triggered, this, &TFRapports::ConfigurerImpression1Click);
+  connect(BoutonExplicationClimatSocial, &QPushButton::clicked, this,
+          &TFRapports::BoutonExplicationClimatSocialClick);
+  connect(BoutonTresorerie, &QPushButton::clicked, this, &TFRapports::BoutonTresoClick);
+
+  DefinirTextes();
+}
+
+void TFRapports::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("Rapports_Titre")));
+  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k)
+    Page->setTabText(Page->indexOf(TabSheets[k]), Qt8(Msg(OngletsRapport()[k].cle)));
+  BoutonPreview->setText(Qt8(Msg("Rapports_Previsualisation")));
+  BoutonImprimer->setText(Qt8(Msg(CleBoutonImprimer(EditionCode))));
+  BoutonRetour->setText(Qt8(Msg("Rapports_Retour")));
+  BoutonPrecedent->setText(QStringLiteral("<<"));
+  BoutonSuivant->setText(QStringLiteral(">>"));
+  LabelDecembre->setText(Qt8(Msg("Rapports_Decembre")));
+  LabelUnite->setText(Qt8(Msg("Rapports_Unites")));
+  MenuFichier->setTitle(Qt8(Msg("Rapports_MenuFichier")));
+  MenuRetourAuMenuPrincipal->setText(Qt8(Msg("Rapports_MenuRetourAuMenuPrincipal")));
+  MenuImpression->setTitle(Qt8(Msg("Rapports_MenuImpression")));
+  MenuImprimer->setText(Qt8(Msg("Rapports_MenuImprimer")));
+  MenuConfigurerImpression->setText(Qt8(Msg("Rapports_MenuConfigurerImpression")));
+  MenuImprimerCopiesEcran->setText(Qt8(Msg("Rapports_MenuImprimerCopiesEcran")));
+  BoutonExplicationClimatSocial->setText(Qt8(Msg("Rapports_BoutonExplicationClimatSocial")));
+  BoutonTresorerie->setText(Qt8(Msg("Rapports_BoutonTresorerie")));
+  LabelDecembre->adjustSize();
+  LabelDecembre->setFixedHeight(23);
+  LAnnee->move(LabelDecembre->x() + LabelDecembre->width() + 6, 0);
+  // The firm's label reads in the new language, and so do the sections drawn.
+  if (isVisible()) MAJAffichageEntreprise();
+}
+
+void TFRapports::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFRapports::FormShow() {
+  for (QWidget* w : {static_cast<QWidget*>(this), PanelChoixEntreprise, PEntreprise, PanelBas})
+    Colorer(w, CouleurInterface, COULEUR_NOIR);
+  FenetreRapports::PreparerImprimante(Printer());
+  BoutonExplicationClimatSocial->setVisible(ExplicationClimatOfferte(EditionCode));
+  const DispositionOnglets disposition = Disposition(EditionCode);
+  for (int i = 0; i < static_cast<int>(disposition.ordre.size()); ++i) {
+    const int actuel = Page->indexOf(TabSheets[disposition.ordre[i]]);
+    if (actuel != i) Page->tabBar()->moveTab(actuel, i);
+  }
+  Page->setCurrentWidget(TabSheets[disposition.actif]);
+  etat.Choisir(0);
+  MAJAffichageEntreprise();
+  MAJNumEntreprise();
+}
+
+void TFRapports::MAJNumEntreprise() {
+  for (int k = 0; k < FenetreRapports::NB_BOUTONS; ++k) {
+    const BoutonEntreprise b = etat.Bouton(k);
+    QPushButton* bouton = BoutonsEntreprise[k];
+    bouton->setVisible(b.visible);
+    QFont police = font();
+    police.setBold(b.gras);
+    bouton->setFont(police);
+    QPalette p = bouton->palette();
+    p.setColor(QPalette::ButtonText, EnQt(b.couleur));
+    bouton->setPalette(p);
+  }
+  BoutonSuivant->setVisible(etat.SuivantVisible());
+  BoutonPrecedent->setVisible(etat.PrecedentVisible());
+}
+
+void TFRapports::MAJAffichageEntreprise() {
+  LAnnee->setText(Qt8(FenetreRapports::TexteAnnee()));
+  LAnnee->adjustSize();
+  LAnnee->setFixedHeight(23);
+  Colorer(PEntreprise, etat.CouleurBandeau(), etat.CouleurTexteBandeau());
+  const QString texte = Qt8(etat.TexteEntreprise());
+  LabelEntreprise->setText(
+      LabelEntreprise->fontMetrics().elidedText(texte, Qt::ElideRight, LabelEntreprise->width()));
+  LabelEntreprise->setToolTip(texte);
+  Unite->setText(Qt8(etat.TexteUnite()));
+  PageChange();
+}
+
+void TFRapports::PageChange() {
+  for (TPaintBoxRapport* boite : PaintBoxes) boite->Repeindre();
+}
+
+void TFRapports::Naviguer() {
+  MAJNumEntreprise();
+  MAJAffichageEntreprise();
+}
+
+void TFRapports::BoutonPrecedentClick() {
+  etat.Precedent();
+  Naviguer();
+}
+
+void TFRapports::BoutonSuivantClick() {
+  etat.Suivant();
+  Naviguer();
+}
+
+void TFRapports::ButtonEClick(int k) {
+  etat.Choisir(k - 1);
+  Naviguer();
+}
+
+void TFRapports::BoutonExplicationClimatSocialClick() {
+  AfficherRapportExplicationClimat(this, etat.Entreprise());
+}
+
+void TFRapports::BoutonTresoClick() {
+  AfficherRapportTresorie(this, etat.Entreprise(), etat.rapport);
+}
+
+void TFRapports::ConfigurerImpression1Click() {
+  Printer().ParametrerImpression(this);
+}
+
+void TFRapports::ImprimercopieecranClick() {
+  MenuImprimerCopiesEcran->setChecked(!MenuImprimerCopiesEcran->isChecked());
+}
+
+void TFRapports::Retouraumenuprincipal1Click() {
+  close();
+}
+
+TFRapports* TFRapports_Create(QWidget* proprietaire) {
+  return new TFRapports(proprietaire);
+}
+
+void AfficherRapports(QWidget* parent) {
+  std::unique_ptr<TFRapports> fenetre(TFRapports_Create(parent));
+  fenetre->exec();
+}
+
+}  // namespace tn

@@ -1,0 +1,130 @@
+#pragma once
+// The year-end report window: one firm at a time, one section of its report per tab, each tab a
+// white paint box in a scroll area that the section's builder draws on the platform canvas at every
+// paint; the firm buttons, the previous and next buttons and the firm band above, the commands
+// below. What it shows and decides lives in FenetreRapports (reports/FenetreRapports.h).
+
+#include <QDialog>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "reports/FenetreRapports.h"
+#include "services/ChangementLangue.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+
+namespace tn {
+
+// A tab's paint box: draws its section at every paint and then takes the height of the line the
+// section reached, outside the paint, so that the new size cannot start the paint over and over.
+class TPaintBoxRapport : public QWidget {
+ public:
+  TPaintBoxRapport(QWidget* parent, std::function<float(Canvas&, const UnitesRapport&)> peindre);
+
+  // Draws the section again now: on screen when the box is shown, else only to size it.
+  void Repeindre();
+
+  // The number of times the section was drawn, and the line it reached the last time.
+  int Peintures() const { return peintures; }
+  float LigneAtteinte() const { return ligneAtteinte; }
+
+ protected:
+  void paintEvent(QPaintEvent* evenement) override;
+
+ private:
+  float Dessiner(QPainter& peintre, const QRect& zone);
+  void AjusterHauteur();
+
+  std::function<float(Canvas&, const UnitesRapport&)> peindre;
+  int peintures = 0;
+  float ligneAtteinte = 0;
+  bool ajustementDemande = false;
+};
+
+class TFRapports : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFRapports(QWidget* proprietaire);
+
+  // Every caption from the translation catalogue, the edition's choices with them.
+  void DefinirTextes();
+
+  // The window put on the first firm and its edition's first tab, as it opens.
+  void FormShow();
+  // The firm buttons and "<<" ">>" for the firm shown.
+  void MAJNumEntreprise();
+  // The firm band and the year, then every tab drawn again for the firm shown.
+  void MAJAffichageEntreprise();
+  // Every tab's paint box drawn again, the hidden ones as well.
+  void PageChange();
+
+  void BoutonPrecedentClick();
+  void BoutonSuivantClick();
+  void ButtonEClick(int k);  // ButtonE1Click .. ButtonE10Click: k from 1
+  void BoutonExplicationClimatSocialClick();
+  void BoutonTresoClick();
+  void ConfigurerImpression1Click();
+  void ImprimercopieecranClick();
+  void Retouraumenuprincipal1Click();
+
+  FenetreRapports& Etat() { return etat; }
+
+  QMenuBar* MainMenu;
+  QMenu* MenuFichier;
+  QAction* MenuRetourAuMenuPrincipal;
+  QMenu* MenuImpression;
+  QAction* MenuImprimer;
+  QAction* MenuConfigurerImpression;
+  QAction* MenuImprimerCopiesEcran;
+
+  QWidget* PanelChoixEntreprise;
+  std::array<QPushButton*, FenetreRapports::NB_BOUTONS> BoutonsEntreprise{};
+  QWidget* PEntreprise;
+  QLabel* LabelEntreprise;
+  QLabel* LabelDecembre;
+  QLabel* LAnnee;
+  QLabel* LabelUnite;
+  QLabel* Unite;
+
+  QTabWidget* Page;
+  // By tab, in the design's order (IndexOnglet).
+  std::array<QWidget*, NB_ONGLETS_RAPPORT> TabSheets{};
+  std::array<QScrollArea*, NB_ONGLETS_RAPPORT> ScrollBoxes{};
+  std::array<TPaintBoxRapport*, NB_ONGLETS_RAPPORT> PaintBoxes{};
+  QPushButton* BoutonExplicationClimatSocial;
+  QPushButton* BoutonTresorerie;
+
+  QWidget* PanelBas;
+  QPushButton* BoutonPreview;
+  QPushButton* BoutonImprimer;
+  QPushButton* BoutonPrecedent;
+  QPushButton* BoutonSuivant;
+  QPushButton* BoutonRetour;
+
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+
+ private:
+  // After every change of firm: its buttons, then its band and every tab.
+  void Naviguer();
+
+  FenetreRapports etat;
+  AbonnementTraduction traduction;
+};
+
+// TFRapports_Create: the window built for its owner, not shown.
+TFRapports* TFRapports_Create(QWidget* proprietaire);
+
+// Shows the year-end reports of the current year modally, on the first firm.
+void AfficherRapports(QWidget* parent);
+
+}  // namespace tn
