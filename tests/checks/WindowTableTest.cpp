@@ -18,6 +18,10 @@
 #include "orders/ControlesOrdre.h"
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/Ordre.h"
+#include "reports/Rapport.h"
+#include "reports/ui/RapportExplicationClimat.h"
+#include "reports/ui/RapportTresorie.h"
+#include "reports/ui/Rapports.h"
 #include "services/DossierTravail.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -42,6 +46,7 @@ namespace {
 // What a window may need to be built: the collaborators its constructor takes by reference.
 struct Contexte {
   GestionnaireMonnaie gestionnaire;
+  Rapport rapport;
 };
 
 struct Fenetre {
@@ -104,6 +109,9 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFFOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 1; return Creer<TFFOrdre>(c.gestionnaire); }, NomsOrdre(), {"CBLiquiderA", "CBLiquiderB", "CBLiquiderC", "LEntreprise", "LAnnee", "LValeurClassique", "LRendementClassique", "LCapaciteClassique", "LValeurModerne", "LRendementModerne", "LCapaciteModerne", "LabelProduitA", "LabelProduitB", "LabelProduitC", "Unite9", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
     {"TFNouvPartie", [](Contexte&) { return Creer<TFNouvPartie>(); }, {"LabelNomDeLaPartie", "EditNomFichier", "LabelNombreEntreprise", "BoxNbEntreprise", "LabelWeb", "ComboBoxWeb", "LabelAttentionWeb", "LabelScenario", "CBScenario", "CBScenarioFileName", "description", "PanelCharger", "DriveComboBox", "DirectoryListBox", "FileListBox", "LabelNombreAnneeHistorique", "BoxNbAnneesHisto", "BoutonAnnuler", "BoutonOK", "Image"}},
     {"TFAlerteSaisie", [](Contexte&) { auto f = std::make_unique<TFAlerteSaisie>(nullptr); f->SetMessage(Msg("Ordre_ValideJoursDeGreve")); f->SetTitre(Msg("Ordre_ValideJoursDeGreve_Title")); return std::unique_ptr<QWidget>(std::move(f)); }, {"BitBtn1", "BoutonNon", "CBPlusQuestion", "LabelMessage"}},
+    {"TFRapports", [](Contexte&) { NombreEntreprises = 4; return Creer<TFRapports>(); }, {"MainMenu", "MenuFichier", "MenuRetourAuMenuPrincipal", "MenuImpression", "MenuImprimer", "MenuConfigurerImpression", "MenuImprimerCopiesEcran", "PanelChoixEntreprise", "ButtonE1", "ButtonE10", "PEntreprise", "LabelEntreprise", "LabelDecembre", "LAnnee", "LabelUnite", "Unite", "Page", "TabSheetSynthese", "TabSheetComptable", "TabSheetFinancier", "TabSheetRH", "TabSheetTechnique", "TabSheetCommercial", "TabSheetPrevisions", "TabSheetSimplifie", "SBSynthese", "SBComptable", "ScrollBox1", "ScrollBox3", "SBTechnique", "SBCommercial", "ScrollBox6", "SBSimplifie", "PBSynthese", "PBComptable", "PBFinancier", "PBRH", "PBTechnique", "PBCommercial", "PBPrevisions", "PBSimplifie", "BoutonExplicationClimatSocial", "BoutonTresorerie", "PanelBas", "BoutonPreview", "BoutonImprimer", "BoutonPrecedent", "BoutonSuivant", "BoutonRetour"}, {"LabelEntreprise", "LAnnee", "Unite", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
+    {"TFRapportExplicationClimat", [](Contexte&) { return Creer<TFRapportExplicationClimat>(); }, {"GrilleVariables", "BitBtn1"}, {"CoinGrille"}},
+    {"TFRapportTresorie", [](Contexte& c) { return Creer<TFRapportTresorie>(c.rapport); }, {"BitBtn1", "GroupBoxTresorie", "Label1", "Label2", "Label6", "Label3", "Label4", "Label5", "EditTreso11", "EditTreso3112", "EditDecouvertMoyen", "EditInteretsBancaires", "GroupBoxPrevisions", "LabelPrevu", "LabelRealise", "LabelScore", "LabelCA", "LabelResultat", "EditCAPrevu", "EditCARealise", "EditCAScore", "EditResultatPrevu", "EditResultatRealise", "EditResultatScore"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
   };
   return table;

@@ -1,0 +1,188 @@
+// The report window on a computed game, offscreen: every tab painted through the platform canvas,
+// the paint boxes sized from the lines their sections reach, the firm navigation and the two
+// explanation dialogs opened for the firm shown.
+
+#include "reports/ui/Rapports.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "model/Engine.h"
+#include "model/GameData.h"
+#include "reports/DocumentRapport.h"
+#include "reports/ExplicationClimat.h"
+#include "reports/ExplicationTresorerie.h"
+#include "reports/SectionSynthese.h"
+#include "reports/ui/RapportExplicationClimat.h"
+#include "reports/ui/RapportTresorie.h"
+#include "services/Messages.h"
+#include "tests/support/CanvasEnregistreur.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/VariedGame.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class FenetreRapportsReelle : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    test::PoserParametresPartieVariee();
+    for (int a = 1; a <= 3; ++a) {
+      test::PoserDecisionsPartieVariee(11, a);
+      AnneeCourante = a;
+      CalculerAnnee();
+    }
+  }
+
+  // Some pixel of the image is not white: the section drew something.
+  static bool ADessine(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    return false;
+  }
+
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+  test::ServicesDeTest services{"00"};
+};
+
+TEST_F(FenetreRapportsReelle, EveryTabPaintsItsSectionAndTakesTwentyPixelsPerLine) {
+  TFRapports f(nullptr);
+  f.show();
+  ASSERT_EQ(f.Page->currentWidget(), f.TabSheets[ONGLET_SYNTHESE]);
+  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k) {
+    SCOPED_TRACE(OngletsRapport()[k].tabSheet);
+    f.Page->setCurrentWidget(f.TabSheets[k]);
+    QApplication::processEvents();
+    TPaintBoxRapport* boite = f.PaintBoxes[k];
+    EXPECT_EQ(boite->height(), HauteurBoite(boite->LigneAtteinte()));
+    if (boite->height() == 0) continue;
+    QImage image(boite->size(), QImage::Format_RGB32);
+    image.fill(Qt::red);
+    boite->render(&image);
+    // The sections still to come draw nothing and reach the line they start at.
+    EXPECT_EQ(ADessine(image), boite->LigneAtteinte() > 1);
+    // The paint clears its whole area to white first.
+    EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(255, 255, 255));
+  }
+  for (int k : {ONGLET_SYNTHESE, ONGLET_COMPTABLE, ONGLET_FINANCIER})
+    EXPECT_GT(f.PaintBoxes[k]->height(), 200) << OngletsRapport()[k].tabSheet;
+
+  // The synthesis reaches the line its builder reaches with the tab's units, whatever the canvas.
+  const UnitesRapport u = UnitesOnglet(HauteurPolicePixels(8, f.PaintBoxes[0]->logicalDpiY()));
+  test::CanvasEnregistreur canvas;
+  Rapport rapport;
+  float haut = -1;
+  const float ligne = DessinerSynthese(rapport, canvas, u.uniteX, u.hauteurLigne, 1, false, 0, &haut, true);
+  EXPECT_EQ(f.PaintBoxes[ONGLET_SYNTHESE]->LigneAtteinte(), ligne);
+  EXPECT_EQ(f.PaintBoxes[ONGLET_SYNTHESE]->height(), HauteurBoite(ligne));
+}
+
+TEST_F(FenetreRapportsReelle, AFirmChangeRepaintsAllEightBoxesShownOrNot) {
+  CouleurEntreprise[2] = RVB(0, 128, 0);
+  TFRapports f(nullptr);
+  f.show();
+  QApplication::processEvents();
+  int avant[NB_ONGLETS_RAPPORT];
+  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k) avant[k] = f.PaintBoxes[k]->Peintures();
+
+  QTest::mouseClick(f.BoutonsEntreprise[2], Qt::LeftButton);
+  EXPECT_EQ(f.Etat().Entreprise(), 2);
+  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k)
+    EXPECT_GT(f.PaintBoxes[k]->Peintures(), avant[k]) << OngletsRapport()[k].tabSheet;
+
+  EXPECT_TRUE(f.BoutonsEntreprise[2]->font().bold());
+  EXPECT_EQ(f.BoutonsEntreprise[2]->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
+  EXPECT_FALSE(f.BoutonsEntreprise[0]->font().bold());
+  EXPECT_EQ(f.PEntreprise->palette().color(QPalette::Window), QColor(0, 128, 0));
+  EXPECT_EQ(f.LabelEntreprise->text().toStdString(),
+            Msg("Rapports_Entreprise_maj") + " 3 : " + NomEntreprise[2]);
+  EXPECT_EQ(f.LAnnee->text().toStdString(), std::to_string(AnneeInitiale + AnneeCourante - 1));
+}
+
+TEST_F(FenetreRapportsReelle, ArrowsWalkTheFirmsAndHideAtTheEnds) {
+  NombreEntreprises = 2;
+  TFRapports f(nullptr);
+  f.show();
+  EXPECT_TRUE(f.BoutonsEntreprise[1]->isVisible());
+  EXPECT_FALSE(f.BoutonsEntreprise[2]->isVisible());
+  EXPECT_FALSE(f.BoutonPrecedent->isVisible());
+  EXPECT_TRUE(f.BoutonSuivant->isVisible());
+  QTest::mouseClick(f.BoutonSuivant, Qt::LeftButton);
+  EXPECT_EQ(f.Etat().Entreprise(), 1);
+  EXPECT_TRUE(f.BoutonPrecedent->isVisible());
+  EXPECT_FALSE(f.BoutonSuivant->isVisible());
+  QTest::mouseClick(f.BoutonPrecedent, Qt::LeftButton);
+  EXPECT_EQ(f.Etat().Entreprise(), 0);
+}
+
+TEST_F(FenetreRapportsReelle, SimplifiedEditionOpensOnTheSimplifiedTabWithoutTheClimate) {
+  EditionCode = 6;
+  TFRapports f(nullptr);
+  f.show();
+  EXPECT_EQ(f.Page->widget(0), f.TabSheets[ONGLET_SIMPLIFIE]);
+  EXPECT_EQ(f.Page->currentWidget(), f.TabSheets[ONGLET_SIMPLIFIE]);
+  EXPECT_EQ(f.Page->tabText(0).toStdString(), Msg("Rapports_Simplifie"));
+  EXPECT_EQ(f.Page->widget(1), f.TabSheets[ONGLET_SYNTHESE]);
+  EXPECT_EQ(f.BoutonImprimer->text().toStdString(), Msg("Rapports_Imprimer"));
+  f.Page->setCurrentWidget(f.TabSheets[ONGLET_RH]);
+  EXPECT_FALSE(f.BoutonExplicationClimatSocial->isVisible());
+}
+
+TEST_F(FenetreRapportsReelle, ClimateDialogShowsItsNineteenRowsForTheFirm) {
+  TFRapportExplicationClimat d(nullptr);
+  d.FixerEntreprise(4);
+  d.show();
+  const std::vector<LigneExplication> lignes = LignesExplicationClimat(4);
+  ASSERT_EQ(d.GrilleVariables->rowCount(), NB_LIGNES_EXPLICATION_CLIMAT - 1);
+  EXPECT_EQ(d.GrilleVariables->horizontalHeaderItem(0)->text(), QStringLiteral("Variable"));
+  EXPECT_EQ(d.GrilleVariables->horizontalHeaderItem(1)->text(), QStringLiteral("Valeur"));
+  for (int r = 1; r < NB_LIGNES_EXPLICATION_CLIMAT; ++r) {
+    EXPECT_EQ(d.GrilleVariables->item(r - 1, 0)->text().toStdString(), lignes[r].nom);
+    EXPECT_EQ(d.GrilleVariables->item(r - 1, 1)->text().toStdString(), lignes[r].valeur);
+  }
+}
+
+TEST_F(FenetreRapportsReelle, TreasuryButtonOpensTheDialogOnTheFirmShown) {
+  TFRapports f(nullptr);
+  f.show();
+  QTest::mouseClick(f.BoutonsEntreprise[6], Qt::LeftButton);
+  f.Page->setCurrentWidget(f.TabSheets[ONGLET_FINANCIER]);
+  ASSERT_TRUE(f.BoutonTresorerie->isVisible());
+
+  std::string montre;
+  std::string score;
+  // The dialog is modal: it is read and closed once it is up.
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TFRapportTresorie*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    montre = d->EditResultatRealise->text().toStdString();
+    score = d->EditResultatScore->text().toStdString();
+    EXPECT_TRUE(d->EditTreso11->isReadOnly());
+    d->BitBtn1->click();
+  });
+  QTest::mouseClick(f.BoutonTresorerie, Qt::LeftButton);
+  const TextesTresorerie attendus = LireTresorerie(6, f.Etat().rapport);
+  EXPECT_EQ(montre, attendus.resultatRealise);
+  EXPECT_EQ(score, attendus.resultatScore);
+  EXPECT_TRUE(score.ends_with(" %"));
+}
+
+}  // namespace
+}  // namespace tn
