@@ -27,6 +27,7 @@
 #include "reports/ui/RapportExplicationClimat.h"
 #include "reports/ui/RapportTresorie.h"
 #include "services/Messages.h"
+#include "shell/ui/MenuPrinc.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
@@ -182,6 +183,42 @@ TEST_F(FenetreRapportsReelle, TreasuryButtonOpensTheDialogOnTheFirmShown) {
   EXPECT_EQ(montre, attendus.resultatRealise);
   EXPECT_EQ(score, attendus.resultatScore);
   EXPECT_TRUE(score.ends_with(" %"));
+}
+
+TEST_F(FenetreRapportsReelle, ClimateButtonOpensTheExplanationOfTheFirmShown) {
+  TFRapports f(nullptr);
+  f.show();
+  QTest::mouseClick(f.BoutonsEntreprise[3], Qt::LeftButton);
+  f.Page->setCurrentWidget(f.TabSheets[ONGLET_RH]);
+  ASSERT_TRUE(f.BoutonExplicationClimatSocial->isVisible());
+
+  std::string climat;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TFRapportExplicationClimat*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    climat = d->GrilleVariables->item(10, 1)->text().toStdString();
+    d->BitBtn1->click();
+  });
+  QTest::mouseClick(f.BoutonExplicationClimatSocial, Qt::LeftButton);
+  EXPECT_EQ(climat, LignesExplicationClimat(3)[11].valeur);
+}
+
+TEST_F(FenetreRapportsReelle, MainWindowsReportButtonOpensTheReportsWhileItIsHidden) {
+  TFMenuPrinc menu;
+  menu.show();
+  bool menuCache = false;
+  std::string titre;
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<TFRapports*>(QApplication::activeModalWidget());
+    ASSERT_NE(f, nullptr);
+    menuCache = !menu.isVisible();
+    titre = f->windowTitle().toStdString();
+    f->BoutonRetour->click();
+  });
+  menu.ButtonRapportsClick();
+  EXPECT_TRUE(menuCache);
+  EXPECT_EQ(titre, Msg("Rapports_Titre"));
+  EXPECT_TRUE(menu.isVisible());
 }
 
 }  // namespace
