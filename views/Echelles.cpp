@@ -28,4 +28,21 @@ void CalculerEchelle(float valeurMin, float valeurMax, int hauteur, int, float*,
   *decalageX = 0;
 }
 
+namespace {
+
+// One axis of CalculerEchelles: its scale over `longueur` pixels and its offset.
+void EchelleAxe(float min, float max, int longueur, float* echelle, int* decalage) {
+  const float origine = min < 0.0f ? min : 0.0f;
+  *echelle = max == origine ? static_cast<float>(longueur) : static_cast<float>(longueur) / (max - origine);
+  *decalage = TronquerEntier(-(origine * *echelle));
+}
+
+}  // namespace
+
+void CalculerEchelles(float xMin, float xMax, float yMin, float yMax, int hauteur, int largeur,
+                      float* echelleX, float* echelleY, int* decalageX, int* decalageY) {
+  EchelleAxe(yMin, yMax, hauteur, echelleY, decalageY);
+  EchelleAxe(xMin, xMax, largeur, echelleX, decalageX);
+}
+
 }  // namespace tn

@@ -28,4 +28,11 @@ void MinMaxSerie(const float* serie, int premier, int dernier, int hauteur, int 
 void CalculerEchelle(float valeurMin, float valeurMax, int hauteur, int largeur, float* echelleX,
                      float* echelleY, int* decalageX, int* decalageY);
 
+// Both axes at once: the horizontal range xMin .. xMax over largeur pixels and the vertical range
+// yMin .. yMax over hauteur pixels, each from its origin (its minimum when negative, else 0).
+// Unlike CalculerEchelle, only a range that is exactly empty counts as one value unit over the
+// whole length: any other difference divides, however small or reversed.
+void CalculerEchelles(float xMin, float xMax, float yMin, float yMax, int hauteur, int largeur,
+                      float* echelleX, float* echelleY, int* decalageX, int* decalageY);
+
 }  // namespace tn

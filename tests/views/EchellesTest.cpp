@@ -50,6 +50,10 @@ struct CasEchelle {
   int decalage;
 };
 
+void PrintTo(const CasEchelle& c, std::ostream* os) {
+  *os << c.nom;
+}
+
 class CalculerEchelleCas : public ::testing::TestWithParam<CasEchelle> {};
 
 TEST_P(CalculerEchelleCas, ScalesFromZeroOrTheNegativeMinimum) {
@@ -75,6 +79,54 @@ INSTANTIATE_TEST_SUITE_P(Cas, CalculerEchelleCas, ::testing::Values(
     CasEchelle{"OffsetCutTowardZero", -0.9f, 2.1f, 9, 3.0f,            2}),
     [](const auto& info) { return std::string(info.param.nom); });
 // clang-format on
+
+struct CasEchelles {
+  const char* nom;
+  float xMin, xMax, yMin, yMax;
+  int hauteur, largeur;
+  float echelleX, echelleY;
+  int decalageX, decalageY;
+};
+
+void PrintTo(const CasEchelles& c, std::ostream* os) {
+  *os << c.nom;
+}
+
+class CalculerEchellesCas : public ::testing::TestWithParam<CasEchelles> {};
+
+TEST_P(CalculerEchellesCas, ScalesBothAxesAndTakesOnlyAnExactlyEmptyRangeAsEmpty) {
+  const CasEchelles& c = GetParam();
+  float echelleX = 0, echelleY = 0;
+  int decalageX = -7, decalageY = -7;
+  CalculerEchelles(c.xMin, c.xMax, c.yMin, c.yMax, c.hauteur, c.largeur, &echelleX, &echelleY, &decalageX,
+                   &decalageY);
+  EXPECT_FLOAT_EQ(echelleX, c.echelleX);
+  EXPECT_FLOAT_EQ(echelleY, c.echelleY);
+  EXPECT_EQ(decalageX, c.decalageX);
+  EXPECT_EQ(decalageY, c.decalageY);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cas, CalculerEchellesCas, ::testing::Values(
+    CasEchelles{"BothPositive",      0.0f, 10.0f,    0.0f, 200.0f, 400, 500, 50.0f,          2.0f,   0,   0},
+    CasEchelles{"NegativeMinima",   -5.0f,  5.0f,  -50.0f, 150.0f, 400, 500, 50.0f,          2.0f, 250, 100},
+    CasEchelles{"TinyRangeDivides",  0.0f, 0.0000005f, 0.0f, 10.0f, 100, 300, 300.0f / 0.0000005f, 10.0f, 0, 0},
+    CasEchelles{"EmptyXRange",       0.0f,  0.0f,   10.0f,  30.0f, 300, 640, 640.0f,        10.0f,   0,   0},
+    CasEchelles{"ReversedDivides",   0.0f, -2.0f,    0.0f,  -4.0f, 100, 300, -150.0f,      -25.0f,   0,   0},
+    CasEchelles{"OffsetsCutTowardZero", -0.9f, 2.1f, -0.9f, 2.1f, 9, 9, 3.0f,          3.0f,   2,   2}),
+    [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
+
+TEST(CalculerEchelles, AnOffsetOfMinusTwoPointSevenIsStoredAsMinusTwo) {
+  float echelleX = 0, echelleY = 0;
+  int decalageX = 0, decalageY = 0;
+  // A reversed horizontal range from -0.27: scale 1 / -0.1 = -10, offset -(-0.27 x -10) = -2.7.
+  CalculerEchelles(-0.27f, -0.37f, -0.5f, 0.5f, 10, 1, &echelleX, &echelleY, &decalageX, &decalageY);
+  EXPECT_FLOAT_EQ(echelleX, -10.0f);
+  EXPECT_EQ(decalageX, -2);
+  EXPECT_FLOAT_EQ(echelleY, 10.0f);
+  EXPECT_EQ(decalageY, 5);
+}
 
 }  // namespace
 }  // namespace tn
