@@ -1,0 +1,223 @@
+#include "views/Classements.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "model/GameData.h"
+#include "model/Profil.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+
+namespace tn {
+
+namespace {
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+}  // namespace
+
+Classements::Classements() {
+  CritereSlot.fill(-1);
+  ponderations.fill(1);
+  effacerVisible.fill(false);
+}
+
+void Classements::Afficher() {
+  nombreAnnees = 1;
+  AfficherClassement();
+  RemplirComboProfils();
+}
+
+int Classements::NombreAnneesLu() const {
+  return std::clamp(nombreAnnees, 1, std::max(AnneeCourante, 1));
+}
+
+int Classements::PremiereAnnee() const {
+  return AnneeCourante - (NombreAnneesLu() - 1);
+}
+
+std::vector<std::string> Classements::AnneesProposees() const {
+  std::vector<std::string> annees;
+  for (int n = 1; n <= AnneeCourante; ++n) annees.push_back(std::to_string(n));
+  return annees;
+}
+
+int Classements::NombreLignesGrille() const {
+  return std::clamp(NombreEntreprises, 0, NB_ENTREPRISES_MAX) + 1;
+}
+
+bool Classements::SlotRempli() const {
+  return std::any_of(CritereSlot.begin(), CritereSlot.end(), [](int e) { return e != -1; });
+}
+
+void Classements::CalculerScores(int a0, int a1, TableScores& table, ScoresFinaux& finaux) const {
+  const int n = std::clamp(NombreEntreprises, 1, NB_ENTREPRISES_MAX);
+  a0 = std::max(a0, 0);
+  a1 = std::min(a1, NB_ANNEES_MAX);
+  for (int a = a0; a <= a1; ++a) {
+    for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
+      if (CritereSlot[I(k)] == -1) continue;
+      const TableauEntrepriseAnnee& v = DonneesCritere(CritereSlot[I(k)]);
+      float min = v[0][a];
+      float max = v[0][a];
+      for (int i = 1; i < n; ++i) {
+        if (v[i][a] > max) max = v[i][a];
+        if (v[i][a] < min) min = v[i][a];
+      }
+      // Firms that all stand equal score 0: there is nothing to tell them apart by.
+      const float etendue = max - min;
+      for (int i = 0; i < n; ++i) {
+        float score = (v[i][a] - min) * 100.0f;
+        if (etendue != 0.0f) score = score / etendue;
+        table[k][i][a] = score;
+      }
+    }
+  }
+  int W = 0;
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k)
+    if (CritereSlot[I(k)] != -1) W += ponderations[I(k)];
+  const int annees = std::max(a1 - a0 + 1, 1);
+  for (int i = 0; i < n; ++i) {
+    float somme = 0.0f;
+    for (int a = a0; a <= a1; ++a) {
+      float combine = 0.0f;
+      // Weights that add up to nothing or less (a profile may bring them) weigh nothing: every
+      // combined score is then 0.
+      if (W > 0) {
+        for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
+          if (CritereSlot[I(k)] == -1) continue;
+          const float terme = static_cast<float>(ponderations[I(k)]) * table[k][i][a] / static_cast<float>(W);
+          combine += terme;
+        }
+      }
+      somme += combine;
+    }
+    finaux[I(i)] = somme / static_cast<float>(annees);
+  }
+}
+
+void Classements::TrierEntreprises(OrdreEntreprises& ordre, const ScoresFinaux& finaux) {
+  const int n = std::clamp(NombreEntreprises, 0, NB_ENTREPRISES_MAX);
+  for (int i = 0; i < n; ++i) ordre[I(i)] = i;
+  for (int i = 0; i + 1 < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (finaux[I(ordre[I(i)])] < finaux[I(ordre[I(j)])]) std::swap(ordre[I(i)], ordre[I(j)]);
+}
+
+void Classements::AfficherClassement() {
+  grille[0] = {Msg("Classements_Classement"), Msg("Classements_NumeroDeLEntreprise"),
+               Msg("Classements_NomDeLEntreprise"), Msg("Classements_Score")};
+  const int n = NombreLignesGrille() - 1;
+  if (!SlotRempli()) {
+    for (int r = 1; r <= n; ++r) grille[I(r)] = {" ", " ", " ", " "};
+    return;
+  }
+  CalculerScores(PremiereAnnee(), AnneeCourante, Scores, scoresFinaux);
+  TrierEntreprises(ordre, scoresFinaux);
+  for (int p = 0; p < n; ++p) {
+    const int f = ordre[I(p)];
+    // A firm that ties with the one above shares its rank: the rank is shown once, on the first.
+    const bool exAequo = p > 0 && scoresFinaux[I(f)] == scoresFinaux[I(ordre[I(p - 1)])];
+    grille[I(p + 1)] = {exAequo ? std::string(" ") : "     " + std::to_string(p + 1),
+                        "      " + std::to_string(f + 1), "  " + NomEntreprise[I(f)],
+                        "  " + TexteEntier(scoresFinaux[I(f)])};
+  }
+}
+
+bool Classements::DeposerCritere(int k, int entree) {
+  if (k < 0 || k >= NB_SLOTS_CLASSEMENT || !catalogue.EstCritere(entree)) return false;
+  CritereSlot[I(k)] = entree;
+  AfficherClassement();
+  effacerVisible[I(k)] = true;
+  DeselectionnerProfil();
+  return true;
+}
+
+void Classements::EffacerCritere(int k) {
+  DeselectionnerProfil();
+  CritereSlot[I(k)] = -1;
+  AfficherClassement();
+  effacerVisible[I(k)] = false;
+}
+
+void Classements::EffacerCritereParTouche(int touche, int k) {
+  if (touche == TOUCHE_EFFACEMENT) CritereSlot[I(k)] = -1;
+  DeselectionnerProfil();
+  AfficherClassement();
+}
+
+bool Classements::MonterPonderation(int k) {
+  int& w = ponderations[I(k)];
+  if (w >= PONDERATION_MAX) return false;
+  w = std::max(w + 1, PONDERATION_MIN);
+  DeselectionnerProfil();
+  AfficherClassement();
+  return true;
+}
+
+bool Classements::DescendrePonderation(int k) {
+  int& w = ponderations[I(k)];
+  if (w <= PONDERATION_MIN) return false;
+  w = std::min(w - 1, PONDERATION_MAX);
+  DeselectionnerProfil();
+  AfficherClassement();
+  return true;
+}
+
+int Classements::LirePonderation(const std::string& texte) {
+  int valeur = 0;
+  const char* debut = texte.data();
+  const char* fin = debut + texte.size();
+  if (debut != fin && *debut == '+') ++debut;
+  const auto r = std::from_chars(debut, fin, valeur);
+  if (texte.empty() || r.ec != std::errc() || r.ptr != fin) return 1;
+  return valeur;
+}
+
+void Classements::DefinirPonderation(int k, const std::string& texte) {
+  ponderations[I(k)] = LirePonderation(texte);
+  DeselectionnerProfil();
+  AfficherClassement();
+}
+
+void Classements::ChoisirNombreAnnees(int n) {
+  nombreAnnees = n;
+  DeselectionnerProfil();
+  AfficherClassement();
+}
+
+std::string Classements::TexteSlot(int k) const {
+  const int e = CritereSlot[I(k)];
+  return e == -1 ? std::string() : catalogue.LibelleEntree[I(e)];
+}
+
+std::vector<std::string> Classements::RemplirComboProfils() {
+  std::vector<std::string> items{std::string()};
+  for (const Profil& p : Profils()) items.push_back(p.titre);
+  profilSelectionne = -1;
+  return items;
+}
+
+DispositionClassements DisposerControles(int largeur, int hauteur, int hauteurGrille, int hautBoite,
+                                         int basDernierSlot, int hautGraphique) {
+  DispositionClassements d;
+  d.hautBoutons = hauteur - 100;
+  d.gaucheRetour = largeur - 120;
+  d.hautGrille = d.hautBoutons - hauteurGrille - 20;
+  d.hautTitreGrille = d.hautGrille - 25;
+  d.hauteurBoite = d.hautTitreGrille - 20 - hautBoite;
+  // A box taller than its rows need shrinks to them, and the grid moves up under it.
+  const int besoin = basDernierSlot + 10;
+  if (besoin < d.hauteurBoite) {
+    d.hauteurBoite = besoin;
+    d.hautTitreGrille = hautBoite + d.hauteurBoite + 20;
+    d.hautGrille = d.hautTitreGrille + 25;
+  }
+  d.hauteurCadreSlots = d.hauteurBoite + 30;
+  d.hauteurGraphique = d.hautBoutons - hautGraphique - 10;
+  return d;
+}
+
+}  // namespace tn
