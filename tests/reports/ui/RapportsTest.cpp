@@ -26,6 +26,7 @@
 #include "reports/SectionSynthese.h"
 #include "reports/ui/RapportExplicationClimat.h"
 #include "reports/ui/RapportTresorie.h"
+#include "services/ChangementLangue.h"
 #include "services/Messages.h"
 #include "shell/ui/MenuPrinc.h"
 #include "tests/support/CanvasEnregistreur.h"
@@ -219,6 +220,20 @@ TEST_F(FenetreRapportsReelle, MainWindowsReportButtonOpensTheReportsWhileItIsHid
   EXPECT_TRUE(menuCache);
   EXPECT_EQ(titre, Msg("Rapports_Titre"));
   EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(FenetreRapportsReelle, ALanguageChangeRetitlesTheOpenWindowAndItsFirm) {
+  TFRapports f(nullptr);
+  f.show();
+  QTest::mouseClick(f.BoutonsEntreprise[1], Qt::LeftButton);
+  services.catalogue.ChangerLangue("01");
+  RetraduireFenetres();
+  EXPECT_EQ(f.windowTitle().toStdString(), Msg("Rapports_Titre"));
+  EXPECT_EQ(f.Page->tabText(f.Page->indexOf(f.TabSheets[ONGLET_RH])).toStdString(), Msg("Rapports_RH"));
+  EXPECT_EQ(f.LabelEntreprise->text().toStdString(),
+            Msg("Rapports_Entreprise_maj") + " 2 : " + NomEntreprise[1]);
+  EXPECT_EQ(f.Etat().Entreprise(), 1) << "the window stays on its firm";
+  services.catalogue.ChangerLangue("00");
 }
 
 }  // namespace
