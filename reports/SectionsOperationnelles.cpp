@@ -29,12 +29,4 @@ int DessinerRapportSimplifie(Rapport&, Canvas&, int, bool imprimante, bool conti
   return imprimante && !continu ? -1 : 0;
 }
 
-float DessinerEtudeVentes(Rapport&, Canvas&, float y, int, int, int, bool, int) {
-  return y;
-}
-
-float DessinerEtudeMotivation(Rapport&, Canvas&, float y, int, int, int, bool, int) {
-  return y;
-}
-
 }  // namespace tn

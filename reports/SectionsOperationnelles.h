@@ -5,8 +5,10 @@
 //
 // SectionsOperationnelles.cpp holds a placeholder of each that draws nothing and returns the line
 // it was given (the simplified report: -1 on the printer, 0 lines on a tab). A section's own unit
-// defines it and takes its placeholder out of that file.
+// defines it and takes its placeholder out of that file; this header keeps naming every one of them
+// (the market studies: reports/EtudesMarche.h).
 
+#include "reports/EtudesMarche.h"
 #include "reports/Rapport.h"
 
 namespace tn {
@@ -25,11 +27,5 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
 // Units of its own, from the canvas's font. On the printer it runs its own print job and returns
 // -1; on a tab (continu) the number of lines reached.
 int DessinerRapportSimplifie(Rapport& rapport, Canvas& canvas, int entreprise, bool imprimante, bool continu);
-
-// The two market studies of the year, for the firm that bought them (-1: none, no invoice line).
-float DessinerEtudeVentes(Rapport& rapport, Canvas& canvas, float y, int uniteX, int hauteurLigne,
-                          int entreprise, bool imprimante, int drapeau);
-float DessinerEtudeMotivation(Rapport& rapport, Canvas& canvas, float y, int uniteX, int hauteurLigne,
-                              int entreprise, bool imprimante, int drapeau);
 
 }  // namespace tn
