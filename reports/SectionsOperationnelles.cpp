@@ -5,10 +5,6 @@ namespace tn {
 // Placeholders until each section has its own unit: the report keeps its order and its page
 // breaks with the sections that exist.
 
-float DessinerTechnique(Rapport&, Canvas&, float, float, float y, bool, int, float*, bool) {
-  return y;
-}
-
 float DessinerCommercial(Rapport&, Canvas&, float, float, float y, bool, int, float*, bool) {
   return y;
 }

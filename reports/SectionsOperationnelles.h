@@ -6,16 +6,16 @@
 // SectionsOperationnelles.cpp holds a placeholder of each that draws nothing and returns the line
 // it was given (the simplified report: -1 on the printer, 0 lines on a tab). A section's own unit
 // defines it and takes its placeholder out of that file; this header keeps naming every one of them
-// (the market studies: reports/EtudesMarche.h; human resources: reports/SectionRH.h).
+// (the market studies: reports/EtudesMarche.h; human resources and technical: reports/SectionRH.h,
+// reports/SectionTechnique.h).
 
 #include "reports/EtudesMarche.h"
 #include "reports/Rapport.h"
 #include "reports/SectionRH.h"
+#include "reports/SectionTechnique.h"
 
 namespace tn {
 
-float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
-                        bool imprimante, int entreprise, float* hautCadre, bool continu);
 float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
                          bool imprimante, int entreprise, float* hautCadre, bool continu);
 float DessinerFidelite(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
