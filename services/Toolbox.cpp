@@ -439,6 +439,16 @@ std::string MajusculeInitiale(const std::string& texte) {
   return EncoderUtf8(m) + texte.substr(n);
 }
 
+std::string Majuscules(const std::string& texte) {
+  std::string resultat;
+  for (const std::string& caractere : Caracteres(texte)) {
+    const char32_t c = DecoderUtf8(caractere);
+    const char32_t m = Majuscule(c);
+    resultat += m == c ? caractere : EncoderUtf8(m);
+  }
+  return resultat;
+}
+
 bool EgaliteReels(float a, float b) {
   constexpr Etendu epsilon = 0.000001;
   return X(a) - epsilon <= X(b) && X(b) <= X(a) + epsilon;

@@ -79,6 +79,8 @@ std::string FormaterValeur(long double valeur, int decimales, bool avecSigne = f
 std::string TexteEntier(float valeur);
 
 std::string MajusculeInitiale(const std::string& texte);
+// The whole text in upper case (the letters of the Western European character set).
+std::string Majuscules(const std::string& texte);
 
 // Equal within one millionth.
 bool EgaliteReels(float a, float b);

@@ -87,6 +87,16 @@ TEST(MajusculeInitiale, UpperCasesTheFirstLetterOnly) {
   EXPECT_EQ(MajusculeInitiale("3 ans"), "3 ans");
 }
 
+TEST(Majuscules, UpperCasesEveryLetterAndLeavesTheRest) {
+  EXPECT_EQ(Majuscules(""), "");
+  EXPECT_EQ(Majuscules("ouvri\xC3\xA8re"), "OUVRI\xC3\x88RE");  // ouvrière
+  EXPECT_EQ(Majuscules("\xC5\x93uvre 3x"), "\xC5\x92UVRE 3X");  // œuvre
+  EXPECT_EQ(Majuscules("d\xC3\xB7"
+                       "e\xC3\xBF"),
+            "D\xC3\xB7"
+            "E\xC5\xB8");  // ÷ stays, ÿ becomes Ÿ
+}
+
 TEST(EgaliteReels, EqualWithinOneMillionthBoundsIncluded) {
   EXPECT_TRUE(EgaliteReels(1.0f, 1.0000009f));
   EXPECT_FALSE(EgaliteReels(1.0f, 1.0000011f));

@@ -1,0 +1,669 @@
+#include "orders/DessinFeuilleOrdre.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "orders/FeuilleOrdre.h"
+#include "platform/CanvasRelais.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+
+namespace tn {
+
+int HauteurLigneFeuille(int taillePoints, int pixelsParPouce) {
+  // The font's height rounded to the nearest unit, as a printer converts points.
+  const long long p = (static_cast<long long>(taillePoints) * pixelsParPouce * 2 + 72) / 144;
+  return TronquerEntier(1.4L * std::llabs(p));
+}
+
+int TaillePolicePourLigne(int hauteurLigne, int pixelsParPouce) {
+  int taille = 6;
+  while (taille < 72 && HauteurLigneFeuille(taille + 1, pixelsParPouce) <= hauteurLigne) ++taille;
+  return taille;
+}
+
+namespace {
+
+constexpr Couleur GRIS_LIBELLE = RVB(240, 240, 240);
+// The positions of the sheet have at most a few decimals: a tiny nudge keeps a position such as
+// 4.2 lines from landing one unit short because of its binary form.
+constexpr Etendu AJUSTEMENT = 1e-7L;
+
+const TableauEntrepriseAnnee* const kStocks[] = {&STA, &STB, &STC};
+const TableauEntrepriseAnnee* const kQuantites[] = {&QPA, &QPB, &QPC};
+const TableauEntrepriseAnnee* const kPrix[] = {&PVA, &PVB, &PVC};
+const TableauEntrepriseAnnee* const kQualite[] = {&QLA, &QLB, &QLC};
+const TableauEntrepriseAnnee* const kCommunication[] = {&PBA, &PBB, &PBC};
+const TableauEntrepriseAnnee* const kLiquider[] = {&LIQUIDER_A, &LIQUIDER_B, &LIQUIDER_C};
+
+const std::string& NomProduit(int k) {
+  return k == 0 ? NomProduitA : k == 1 ? NomProduitB : NomProduitC;
+}
+
+// The drawing of one sheet: its canvas, unit, zones, firm and year, and the cursor it moves down.
+class Feuille {
+ public:
+  Feuille(Canvas& canvas, int lh, const ZonesFeuilleOrdre& zones, int f, int a,
+          const GestionnaireMonnaie& monnaie)
+      : c(canvas), lh(lh), z(zones), f(f), a(a), monnaie(monnaie) {}
+
+  int Dessiner() {
+    Entete();
+    Production();
+    if (EditionCode != 6 && EditionCode != 7 && EditionCode != 8) AbandonMarche();
+    y += 1;
+    Personnel();
+    Machines();
+    if (z.imprimeParcMachine && (EditionCode < 6 || EditionCode > 9)) ParcMachines();
+    if (ModuleRecherche) Recherche();
+    CapaciteFinancement();
+    Previsions();
+    return bas;
+  }
+
+ private:
+  // ---------------------------------------------------------------- reading the game's tables
+
+  // A firm's sheet: a firm in play's index and a year that has a year before it. A blank form
+  // (no firm, year 0) reads no table at all.
+  bool AvecEntreprise() const { return f >= 0 && f < NB_ENTREPRISES_MAX && a >= 1 && a < NB_ANNEES_SLOTS; }
+  float Decision(const TableauEntrepriseAnnee& t) const { return AvecEntreprise() ? t[f][a] : 0.0f; }
+  float Rappel(const TableauEntrepriseAnnee& t) const { return AvecEntreprise() ? t[f][a - 1] : 0.0f; }
+  float RappelAge(const MachinesParAge& t, int age) const {
+    return AvecEntreprise() ? t[f][a - 1][age] : 0.0f;
+  }
+
+  float Monnaie(float montant) const { return monnaie.VersMonnaieCourante(montant); }
+  static std::string Entier(Etendu valeur) { return FormaterValeur(valeur, 0); }
+  std::string Unite() const { return "(" + monnaie.LibelleUniteCourante() + monnaie.SymboleCourant() + ")"; }
+
+  // ---------------------------------------------------------------- placing things on the sheet
+
+  int P(Etendu position) const { return TronquerEntier(X(lh) * position + AJUSTEMENT); }
+  // A position in lines moved by a few canvas units.
+  int Pd(Etendu position, int decalage) const {
+    return TronquerEntier(X(lh) * position + decalage + AJUSTEMENT);
+  }
+
+  void Bas(int pixel) { bas = std::max(bas, pixel); }
+  void BasLigne(Etendu position) { Bas(P(position)); }
+
+  // Centred in [x1, x2] (columns), its top at the pixel `haut`.
+  void Centre(Etendu x1, Etendu x2, int haut, const std::string& texte) {
+    EcrireTexte(c, P(x1), P(x2), haut, texte, ALIGNEMENT_CENTRE);
+    Bas(haut + lh);
+  }
+  void Gauche(Etendu x1, Etendu x2, int haut, const std::string& texte) {
+    EcrireTexte(c, P(x1), P(x2), haut, texte, ALIGNEMENT_GAUCHE);
+    Bas(haut + lh);
+  }
+  // Its left edge at column x, its top at line ligne.
+  void A(Etendu x, Etendu ligne, const std::string& texte) {
+    c.SortieTexte(P(x), P(ligne), texte);
+    Bas(P(ligne) + lh);
+  }
+
+  void Cellule(int x1, int y1, int x2, int y2, int stylo, std::uint8_t brosse, Couleur couleur) {
+    DessinerRectangle(c, x1, y1, x2, y2, stylo, brosse, couleur);
+    Bas(std::max(y1, y2));
+  }
+  // A label cell: grey behind column heads, row labels and reminders.
+  void Libelle(Etendu x1, Etendu y1, Etendu x2, Etendu y2) {
+    Cellule(P(x1), P(y1), P(x2), P(y2), 1, BROSSE_PLEINE, GRIS_LIBELLE);
+  }
+  // The thick frame around the boxes the players fill in.
+  void Saisie(Etendu x1, Etendu y1, Etendu x2, Etendu y2) {
+    Cellule(P(x1), P(y1), P(x2), P(y2), 5, BROSSE_VIDE, COULEUR_BLANC);
+  }
+  void Simple(Etendu x1, Etendu y1, Etendu x2, Etendu y2) {
+    Cellule(P(x1), P(y1), P(x2), P(y2), 1, BROSSE_VIDE, COULEUR_BLANC);
+  }
+  void Trait(Etendu x1, Etendu y1, Etendu x2, Etendu y2) {
+    c.stylo.couleur = COULEUR_NOIR;
+    c.stylo.epaisseur = 1;
+    c.DeplacerVers(P(x1), P(y1));
+    c.LigneVers(P(x2), P(y2));
+    BasLigne(std::max(y1, y2));
+  }
+
+  // A section title: bold italic, four points larger; what follows stays italic.
+  void Titre(Etendu x, Etendu ligne, const std::string& texte) {
+    c.police.style |= STYLE_GRAS | STYLE_ITALIQUE;
+    c.police.taille += 4;
+    A(x, ligne, texte);
+    c.police.taille -= 4;
+    c.police.style &= ~STYLE_GRAS;
+  }
+
+  // ---------------------------------------------------------------- header and title block
+
+  std::string LigneEntreprise() const {
+    const bool entreprise = f >= 0 && f < NB_ENTREPRISES_MAX;
+    const bool annee = a >= 1 && a < NB_ANNEES_SLOTS;
+    std::string texte = Msg("Ordre_Entreprise") + " n°";
+    texte += z.imprimeNumero && entreprise ? std::to_string(f + 1) : "....";
+    texte += "/";
+    texte += z.imprimeNEN ? std::to_string(NombreEntreprises) : "....";
+    texte += " : ";
+    texte += z.imprimeNom && entreprise ? NomEntreprise[f] + " - " : std::string(50, '.');
+    texte += Msg("Ordre_OrdresPourLAnnee") + " : ";
+    texte += z.imprimeAnneeCourante && annee ? std::to_string(AnneeCalendaire(a)) : std::string(8, '.');
+    return texte;
+  }
+
+  void Entete() {
+    y = ImprimerEntetePage(c, lh, lh, "", "", 0) + 0.2L;
+    Bas(P(y));
+
+    Saisie(2, y - 0.1L, 50, y + 1.2L);
+    c.police.style |= STYLE_GRAS;
+    c.police.taille += 4;
+    Centre(2, 50, P(y), Msg("Ordre_TITRE_Print"));
+    c.police.taille -= 4;
+    c.police.style &= ~STYLE_GRAS;
+    c.brosse.style = BROSSE_VIDE;
+
+    y += 1.2L;
+    c.police.style |= STYLE_GRAS | STYLE_ITALIQUE;
+    Centre(2, 50, Pd(y, 4), Msg("Ordre_Ne_jamais_inscrire_de_nombre_virgule"));
+    c.police.style &= ~STYLE_GRAS;
+    c.brosse.style = BROSSE_VIDE;
+
+    y += 2;
+    Cellule(P(2), Pd(y, -4), P(50), P(y + 1), 1, BROSSE_VIDE, COULEUR_BLANC);
+    // Centred over a slightly wider span than the frame, as the sheet always had it.
+    Centre(2, 54, Pd(y, 4), LigneEntreprise());
+    y += 2;
+  }
+
+  // ---------------------------------------------------------------- production and commercialisation
+
+  // A product's market is obsolete when its demand is 0 in every year from this one to the last.
+  bool MarcheObsolete(int k) const {
+    const int fin = std::min<int>(NombreAnnees, NB_ANNEES_MAX);
+    for (int t = std::max(a, 0); t <= fin; ++t)
+      if (Demande[k][t] != 0.0f) return false;
+    return true;
+  }
+
+  void Production() {
+    const int produits = std::clamp<int>(NombreProduits, 1, NB_PRODUITS_MAX);
+    int plusLarge = 5 * lh;
+    for (int k = 0; k < produits; ++k) plusLarge = std::max(plusLarge, c.LargeurTexte(NomProduit(k)));
+    largeurNoms = plusLarge + 6;
+    const int c0 = std::clamp(largeurNoms / lh, 15, 18);
+    const int c1 = c0 + 7, c2 = c0 + 14, c3 = c0 + 21, c4 = c0 + 28;
+
+    c.police.style |= STYLE_ITALIQUE;
+    c.police.taille += 4;
+    Centre(c0, c1, P(y - 0.2L), Msg("Ordre_PRODUCTION_Print"));
+    Centre(c1, c4, P(y - 0.2L), Msg("Ordre_COMMERCIALISATION_Print"));
+    c.police.taille -= 4;
+    c.police.style &= ~STYLE_GRAS;
+
+    y += 1;
+    const Etendu Y = y;
+    const Etendu fond = Y + 1 + 2 * produits;
+
+    // The opening stocks: the end of the year before, whose calendar year a blank form leaves out.
+    Libelle(c4, Y, 50, Y + 1);
+    std::string stocks = Msg("Ordre_Stocks");
+    if (a >= 1) stocks += " " + std::to_string(AnneeCalendaire(a) - 1);
+    Centre(c4, 50, Pd(Y, 4), stocks);
+    Libelle(c4, Y + 1, 50, fond);
+    if (z.imprimeRappel && AvecEntreprise())
+      for (int k = 0; k < produits; ++k)
+        Centre(c4, 50, P(Y + 1.5L + 2 * k), FormaterMontant(Rappel(*kStocks[k])));
+
+    const std::pair<int, const char*> entetes[] = {{c0, "Ordre_QuantiteAProduire"},
+                                                   {c1, "Ordre_PrixDeVente"},
+                                                   {c2, "Ordre_BudgetQualite"},
+                                                   {c3, "Ordre_BudgetPublicitaire"}};
+    for (const auto& [x, cle] : entetes) {
+      Libelle(x, Y, x + 7, Y + 1);
+      Centre(x, x + 7, Pd(Y, 4), Msg(cle));
+    }
+
+    Simple(2, Y, c4, Y + 1);
+    const float colonnes[] = {static_cast<float>(c0), static_cast<float>(c1), static_cast<float>(c1),
+                              static_cast<float>(c2), static_cast<float>(c3), static_cast<float>(c4)};
+    DessinerSeparateursColonnes(c, P(Y), P(fond), colonnes, 0, 5, lh);
+    Trait(2, Y + 3, 50, Y + 3);
+    if (produits == 3) Trait(2, Y + 5, 50, Y + 5);
+    c.brosse.style = BROSSE_VIDE;
+
+    for (int k = 0; k < produits; ++k) {
+      Libelle(2, Y + 1 + 2 * k, c0, Y + 3 + 2 * k);
+      Centre(2, c0, P(Y + 1.5L + 2 * k), NomProduit(k));
+    }
+    Simple(2, Y, c4, fond);
+    Saisie(c0, Y + 1, c4, fond);
+
+    if (z.imprimeSaisie && AvecEntreprise()) {
+      for (int k = 0; k < produits; ++k) {
+        const Etendu ligne = Y + 1.5L + 2 * k;
+        if (MarcheObsolete(k)) {
+          A(30, ligne, Msg("Ordre_MarcheObsolete"));
+          continue;
+        }
+        Centre(c0, c1, P(ligne), Entier(Decision(*kQuantites[k])));
+        Centre(c1, c2, P(ligne), Entier(Monnaie(Decision(*kPrix[k]))));
+        Centre(c2, c3, P(ligne), Entier(Monnaie(Decision(*kQualite[k]))));
+        Centre(c3, c4, P(ligne), Entier(Monnaie(Decision(*kCommunication[k]))));
+      }
+    }
+    y = Y + 2 * produits + 1;
+  }
+
+  void AbandonMarche() {
+    const int produits = std::clamp<int>(NombreProduits, 1, NB_PRODUITS_MAX);
+    y += 0.5L;
+    const Etendu Z = y;
+    const int droite = 50 * lh;
+    const int xb = droite - largeurNoms - 3 * lh;
+
+    c.police.style |= STYLE_GRAS;
+    EcrireTexte(c, 0, xb - lh, P(Z), Msg("Ordre_abandon_marché_1") + " " + Msg("Ordre_abandon_marché_2"),
+                ALIGNEMENT_DROITE);
+    c.police.style &= ~STYLE_GRAS;
+    EcrireTexte(c, 0, xb - lh, P(Z + 1), Msg("Ordre_abandon_marché_3"), ALIGNEMENT_DROITE);
+
+    if (z.imprimeSaisie && AvecEntreprise())
+      for (int k = 0; k < produits; ++k)
+        if (Decision(*kLiquider[k]) > 0) EcrireTexte(c, xb, xb + 3 * lh, P(Z + k), "X", ALIGNEMENT_CENTRE);
+
+    for (int k = 0; k < produits; ++k) {
+      Cellule(droite - largeurNoms, P(Z + k), droite, P(Z + k + 1), 1, BROSSE_PLEINE, GRIS_LIBELLE);
+      EcrireTexte(c, droite - largeurNoms, droite, P(Z + k), NomProduit(k), ALIGNEMENT_CENTRE);
+      Cellule(xb, P(Z + k), droite, P(Z + k + 1), 1, BROSSE_VIDE, COULEUR_BLANC);
+    }
+    Cellule(xb, P(Z), xb + 3 * lh, P(Z + produits), 5, BROSSE_VIDE, COULEUR_BLANC);
+    y = Z + 2;
+  }
+
+  // ---------------------------------------------------------------- workforce, machines, research
+
+  void Personnel() {
+    const bool prime = autorisePrimeAnnuelle != 0;
+    Titre(3, y - 0.3L, Majuscules(NomSalarie) + "S");
+    y += 1;
+    const Etendu W = y;
+
+    Libelle(2, W, 9, W + 3);
+    Simple(9, W, 15, W + 3);
+    Libelle(9, W, 15, W + 1);
+    Libelle(15, W, 21, W + 1);
+    Libelle(21, W, 27, W + 1);
+    if (prime) Libelle(27, W, 33, W + 1);
+
+    Centre(9, 15, P(W), Msg("Ordre_Embauches"));
+    Centre(15, 21, P(W), Msg("Ordre_Licenciements"));
+    Centre(21, 27, P(W), Msg("Ordre_Salaire") + Unite());
+    if (prime) Centre(27, 33, P(W), Msg("Ordre_PrimeAnnuelle"));
+
+    if (z.imprimeRappel && AvecEntreprise()) {
+      Centre(1, 10, P(W + 0.5L), Msg("Ordre_NbreSalaries") + " : " + Entier(Rappel(NOMBREDOUVRIER)));
+      Centre(1, 10, P(W + 1.5L), Msg("Ordre_SalaireRappel") + " :" + Entier(Monnaie(Rappel(SAL))));
+    }
+    if (z.imprimeSaisie && AvecEntreprise()) {
+      const int ligne = P(W + 1.5L);
+      Centre(9, 15, ligne, Entier(Decision(EMB)));
+      Centre(15, 21, ligne, Entier(Decision(LIC)));
+      Centre(21, 27, ligne, Entier(Monnaie(Decision(SAL))));
+      if (prime) Centre(27, 33, ligne, Entier(Monnaie(Decision(PrimeAnnuelleSaisie))));
+    }
+
+    Trait(15, W, 27, W);
+    Trait(9, W + 1, 27, W + 1);
+    Trait(21, W, 21, W + 3);
+    Trait(27, W, 27, W + 3);
+    Saisie(9, W + 1, prime ? 33 : 27, W + 3);
+    y = W + 4.5L;
+  }
+
+  // The machines in service at the start of the year: those owned, less the oldest, which leave.
+  std::string EnService(const TableauEntrepriseAnnee& parc, const MachinesParAge& parAge) const {
+    return FormaterGeneral(Stocker(X(Rappel(parc)) - X(RappelAge(parAge, 4))));
+  }
+
+  void Machines() {
+    const bool vente = moduleVenteDeMachine != 0;
+    const bool modernes = moduleAchatMachinesModernes != 0;
+    const Etendu M = y;
+    const int xs = vente ? 29 : 24;
+    const int n = modernes ? 7 : 4;
+
+    Libelle(2, M + 1, 18, M + n);
+    Trait(2, M + 4, xs + 11, M + 4);
+    for (int x : {18, 24, xs}) Trait(x, M + 1, x, M + n);
+    Libelle(9, M + 1, 18, M + 4);
+    Libelle(xs, M + 1, xs + 11, M + 4);
+    if (modernes) {
+      Libelle(9, M + 4, 18, M + 7);
+      Libelle(xs, M + 4, xs + 11, M + 7);
+    }
+    Saisie(18, M + 1, xs, M + n);
+
+    // The column heads stay bold italic at the normal size, under the title's style.
+    c.police.style |= STYLE_GRAS | STYLE_ITALIQUE;
+    c.police.taille += 4;
+    A(3, M - 0.3L, Msg("Ordre_MACHINES_Print"));
+    c.police.taille -= 4;
+    A(20, M, Msg("Ordre_AchatsMachines"));
+    if (vente) A(25, M, Msg("Ordre_VentesMachines"));
+    c.police.style &= ~STYLE_GRAS;
+
+    Centre(1, 10, P(M + 1), Msg("Ordre_NbreMachines"));
+    if (z.imprimeRappel && AvecEntreprise()) {
+      Centre(1, 10, P(M + 2), EnService(PARCMACHINECLASSIQUE, MACHINESCLASSIQUESDAGENU));
+      if (modernes) Centre(1, 10, P(M + 5), EnService(PARCMACHINEMODERNE, MACHINESMODERNESDAGENU));
+    }
+    Centre(9, 18, P(M + 2), Msg("Ordre_MachinesClassiques"));
+    if (modernes) Centre(9, 18, P(M + 5), Msg("Ordre_MachinesModernes"));
+
+    if (z.imprimeSaisie && AvecEntreprise()) {
+      Centre(18, 24, P(M + 2), Entier(Decision(ACHAT_CLA)));
+      if (modernes) Centre(18, 24, P(M + 5), Entier(Decision(ACHAT_MOD)));
+      if (vente) {
+        Centre(24, 29, P(M + 2), FormaterGeneral(Decision(VENTE_CLA)));
+        if (modernes) Centre(24, 29, P(M + 5), FormaterGeneral(Decision(VENTE_MOD)));
+      }
+    }
+
+    const auto donnees = [&](Etendu haut, const char* cleValeur, float prix, float rendement,
+                             float capacite) {
+      Gauche(xs + 1, xs + 11, P(haut), Msg(cleValeur) + Unite() + ":" + Entier(Monnaie(prix)));
+      Gauche(xs + 1, xs + 11, P(haut + 1), Msg("Ordre_Rend/Ouvr") + NomSalarie + ": " + Entier(rendement));
+      Gauche(xs + 1, xs + 11, P(haut + 2), Msg("Ordre_Capacité:") + Entier(capacite));
+    };
+    donnees(M + 1, "Ordre_ValeurMachineClassique", PRIXSIM, RENDSIM, QMAXSIM);
+    if (modernes) donnees(M + 4, "Ordre_ValeurMachineModerne", PRIXSOP, RENDSOP, QMAXSOP);
+    y = modernes ? M + 7.5L : M + 4.5L;
+  }
+
+  void ParcMachines() {
+    Titre(3, y - 0.3L, Msg("Ordre_ParcDesMachines"));
+    y += 1;
+    const Etendu H = y;
+    Libelle(2, H, 40, H + 1);
+    const std::pair<int, const char*> entetes[] = {
+        {2, "Ordre_DescriptionMachine_type"},      {8, "Ordre_DescriptionMachine_nombre"},
+        {14, "Ordre_DescriptionMachine_age"},      {20, "Ordre_DescriptionMachine_rendementprevisionnel"},
+        {28, "Ordre_DescriptionMachine_capacité"}, {34, "Ordre_DescriptionMachine_valeur"}};
+    const int bords[] = {2, 8, 14, 20, 28, 34, 40};
+    for (std::size_t i = 0; i < std::size(entetes); ++i)
+      Centre(bords[i], bords[i + 1], P(H), Msg(entetes[i].second));
+
+    y = H + 1;
+    int r = TronquerEntier(y + 0.5L);
+    const auto rangee = [&](const std::string(&cellules)[6]) {
+      for (int i = 0; i < 6; ++i) Centre(bords[i], bords[i + 1], lh * r, cellules[i]);
+      ++r;
+    };
+    // A blank form lists no machine: the park is a firm's.
+    if (AvecEntreprise()) {
+      for (int k = 1; k <= 4; ++k) {
+        const float nombre = RappelAge(MACHINESCLASSIQUESDAGENU, k - 1);
+        if (!(nombre > 0)) continue;
+        const float valeur = Tronquer(X(CoefValeurMachinesParAge[k - 1]) * X(PRIXSIM));
+        rangee({Msg("Ordre_DescriptionMachineClassique"), Entier(Tronquer(nombre)), std::to_string(k),
+                Entier(Tronquer(RendementMachinesClassiquesParAge[k])), Entier(Tronquer(QMAXSIM)),
+                Entier(Monnaie(valeur))});
+      }
+      for (int k = 1; k <= 4; ++k) {
+        const float nombre = RappelAge(MACHINESMODERNESDAGENU, k - 1);
+        if (!(nombre > 0)) continue;
+        const float valeur = Tronquer(X(CoefValeurMachinesParAge[k - 1]) * X(PRIXSOP));
+        const auto plain = [](float v) { return std::to_string(TronquerEntier(v)); };
+        rangee({Msg("Ordre_DescriptionMachineModerne"), plain(nombre), std::to_string(k),
+                plain(RendementMachinesModernesParAge[k]), plain(QMAXSOP), plain(Monnaie(valeur))});
+      }
+    }
+    DessinerCadre(c, P(2), P(H + 1), P(40), lh * r);
+    Bas(lh * r);
+    y = r + 0.5L;
+  }
+
+  void Recherche() {
+    const bool edition8 = EditionCode == 8;
+    Titre(3, y - 0.3L, Msg("Ordre_SCIENTIFIQUE_Print"));
+    y += 1;
+    const Etendu R = y;
+    Libelle(2, R, 18, R + 2);
+    if (edition8)
+      Cellule(P(18), P(R), P(24), P(R + 2), 5, BROSSE_PLEINE, GRIS_LIBELLE);
+    else
+      Saisie(18, R, 24, R + 2);
+    Libelle(9, R, 18, R + 2);
+
+    Centre(2, 9, P(R), Msg("Ordre_RechEtDevCumules_Print"));
+    y = R + 1;
+    if (z.imprimeRappel && AvecEntreprise())
+      Centre(2, 9, P(R + 1), Entier(Monnaie(Rappel(BUDGETRECHERCHECUMULE))));
+    A(10, R + 0.5L, Msg("Ordre_RechercheEtDev"));
+    // Edition 8 prints the budget on every sheet of a firm; a blank form leaves the box empty.
+    if ((z.imprimeSaisie || edition8) && AvecEntreprise())
+      Centre(18, 24, P(R + 0.5L), Entier(Monnaie(Decision(RD))));
+
+    if (!edition8)
+      A(25, R - 1.3L,
+        Msg("Ordre_InvestissementRDMaximumAutorise") + " = " +
+            Entier(Monnaie(InvestissementRDMaximumAutorise())));
+    A(25, R - 0.5L, Msg("Ordre_RDB_Print") + " " + NomProduitB + " = " + Entier(Monnaie(RECHPRODB)));
+    if (NombreProduits == 3) {
+      A(25, R + 0.5L, Msg("Ordre_RDC_Print") + " " + NomProduitC + " = " + Entier(Monnaie(RECHPRODC)));
+      A(25, R + 1.5L,
+        Msg("Ordre_RDC_Cumule_Print") + " " + NomProduitC + " = " +
+            Entier(Monnaie(Stocker(X(RECHPRODB) + X(RECHPRODC)))));
+    }
+    y = R + 2;
+  }
+
+  void CapaciteFinancement() {
+    if (z.imprimeRappel && AvecEntreprise())
+      A(3, y, Msg("Ordre_CapactieDeFin") + " : " + Entier(Monnaie(Rappel(CAPFIRAISONNABLE))));
+    y += 1;
+  }
+
+  // ---------------------------------------------------------------- forecasts and the two columns
+
+  // Each block drawn in a column hands the next one the other column.
+  void ChangerColonne() {
+    if (col == 0) {
+      yG = y;
+      col = 26;
+      y = yD;
+    } else {
+      yD = y;
+      col = 0;
+      y = yG;
+    }
+  }
+
+  void TitreColonne(const char* cle) { Titre(col + 3, y, Msg(cle)); }
+
+  // A row of two lines: a label cell, its text, and the box of the answer.
+  void RangeeReponse(Etendu finLibelle, Etendu finCase, Etendu xTexte, const std::string& libelle) {
+    Libelle(col + 2, y, col + finLibelle, y + 2);
+    Saisie(col + finLibelle, y, col + finCase, y + 2);
+    A(col + xTexte, y + 0.5L, libelle);
+  }
+
+  void Previsions() {
+    const Etendu T = std::floor(y);
+    Titre(3, y, Msg("Ordre_VOSPREVISIONSCHIFFREES"));
+    y += 1.5L;
+    const std::pair<const char*, const TableauEntrepriseAnnee*> lignes[] = {
+        {"Ordre_CAPrevisionnel", &CAPREV}, {"Ordre_ResultatPrevisionnel", &RESPREV}};
+    for (const auto& [cle, table] : lignes) {
+      RangeeReponse(20, 26, 3, Msg(cle));
+      // The form keeps the forecasts in the reference currency, as every amount it stores.
+      if (z.imprimeSaisie && AvecEntreprise()) Centre(20, 26, P(y + 0.5L), Entier(Monnaie(Decision(*table))));
+      y += 2;
+    }
+    yG = y;
+    yD = y;
+    col = 26;
+    y = T;
+
+    if (z.imprimePrevisionsChiffrees && (EditionCode < 5 || EditionCode > 9)) AutresPrevisions();
+    if (determinationDividendesParDirigeants || autoriseEmpruntAnnuel || autorisePlacementTresorerie)
+      Financement();
+    y += 0.4L;
+    if (ModuleEtudes && (etudes_vente || etudes_motivation)) Etudes();
+    if (ModuleSousTraitance && autoriseSousTraitance) SousTraitance();
+    BasLigne(std::max(yG, yD));
+  }
+
+  void AutresPrevisions() {
+    TitreColonne("Ordre_AutresPrevisions");
+    y += 0.2L;
+    for (int k = 0; k < NB_PRODUITS_MAX; ++k)
+      Centre(col + 12 + 4 * k, col + 16 + 4 * k, P(y + 0.1L), NomProduit(k));
+    y += 1;
+    const std::pair<const char*, bool> lignes[] = {{"Ordre_QuantitesVenduesPrevues", true},
+                                                   {"Ordre_CoutDeRevientPrevu", true},
+                                                   {"Ordre_CoutDeProductionPrevu", true},
+                                                   {"Ordre_ProductiviteMoyennePrevue", false},
+                                                   {"Ordre_Tresorerie", false}};
+    for (const auto& [cle, parProduit] : lignes) {
+      Libelle(col + 2, y, col + 12, y + 2);
+      A(col + 2.5L, y + 0.5L, Msg(cle));
+      if (parProduit)
+        for (int k = 0; k < NB_PRODUITS_MAX; ++k) Saisie(col + 12 + 4 * k, y, col + 16 + 4 * k, y + 2);
+      else
+        Saisie(col + 12, y, col + 24, y + 2);
+      y += 2;
+    }
+    ChangerColonne();
+  }
+
+  // A rate in percent, with at most two decimals.
+  static std::string Pourcentage(Etendu taux) { return FormaterValeur(taux * 100, 2) + "%"; }
+
+  void Financement() {
+    y += 0.5L;
+    TitreColonne("Ordre_FINANCEMENT_Print");
+    y += 1.5L;
+    // The financing rows stand two units higher than the other rows.
+    const auto rangee = [&](const char* cle, float reponse) {
+      Cellule(P(col + 2), Pd(y, -2), P(col + 20), P(y + 2), 1, BROSSE_PLEINE, GRIS_LIBELLE);
+      Cellule(P(col + 20), Pd(y, -2), P(col + 26), P(y + 2), 5, BROSSE_VIDE, COULEUR_BLANC);
+      A(col + 3, y + 0.5L, Msg(cle));
+      if (z.imprimeSaisie && AvecEntreprise()) A(col + 22, y + 0.5L, Entier(Monnaie(reponse)));
+      y += 2;
+    };
+    // The terms lines quote the firm's results of the year before; a blank form has none.
+    const bool resultats = AvecEntreprise();
+
+    if (determinationDividendesParDirigeants) {
+      rangee("Ordre_Montant_Dividende_Verse", Decision(DividendeSaisi));
+      std::string ligne = Msg("Ordre_Dividende_maximum_autorisé");
+      // A payout ratio of 0 sets no maximum the sheet could print.
+      if (resultats && RATIODIVIDENDES > 0)
+        ligne += Entier(Monnaie(Stocker(std::floor(X(Rappel(DividendeEspere)) / X(RATIODIVIDENDES)))));
+      A(col + 3, y, ligne);
+      y += 1;
+    }
+    if (autoriseEmpruntAnnuel) {
+      const float maximum = Rappel(EmpruntMax);
+      rangee("Ordre_EmpruntAnnuel", maximum == 0 ? 0.0f : Decision(EmpruntAnnuel));
+      std::string ligne = Msg("Ordre_EmpruntAnnuel_modalite1") + " ";
+      if (resultats) ligne += Entier(Monnaie(maximum)) + " ";
+      ligne += Msg("Ordre_EmpruntAnnuel_modalite2") + " " + Pourcentage(X(TAUXDINTERET)) + " " +
+               Msg("Ordre_EmpruntAnnuel_modalite3");
+      A(col + 3, y, ligne);
+      y += 1;
+    }
+    if (autorisePlacementTresorerie) {
+      const float banque = Rappel(BANQUE);
+      rangee("Ordre_PlacementTresorerie", banque == 0 ? 0.0f : Decision(PlacementTresorerie));
+      std::string ligne = Msg("Ordre_Placement_maximum_autorisé");
+      if (resultats) ligne += Entier(Monnaie(banque));
+      // Placements earn half the rate of debt.
+      ligne += " " + Msg("Ordre_maximum_autorisé_a_taux") + " " + Pourcentage(X(TAUXDINTERET) * 0.5L);
+      A(col + 3, y, ligne);
+      y += 1;
+    }
+    ChangerColonne();
+  }
+
+  void Etudes() {
+    TitreColonne("Ordre_Etude");
+    y += 1.1L;
+    A(col + 3, y, Msg("Ordre_Etude_commander"));
+    y += 1;
+    const auto rangee = [&](const char* cle, const TableauEntrepriseAnnee& etude) {
+      RangeeReponse(18, 24, 4, Msg(cle));
+      std::string reponse;
+      if (z.imprimeSaisie && AvecEntreprise())
+        reponse = Msg(Decision(etude) == 1.0f ? "Ordre_Etude_Oui" : "Ordre_Etude_Non");
+      else
+        reponse = Msg("Ordre_Etude_Oui") + " - " + Msg("Ordre_Etude_Non");
+      Centre(col + 18, col + 24, P(y + 0.5L), reponse);
+      y += 2;
+    };
+    if (ModuleEtudesMarche && etudes_motivation) rangee("Ordre_Etude_Motivation", ETUDE_MOTIVATION);
+    if (etudes_vente) {
+      rangee("Ordre_Etude_PrevisionVente", ETUDE_VENTE);
+      A(col + 3, y, Msg("Ordre_RappelPrixEtude") + " : " + Entier(Monnaie(PrixEtude)));
+    }
+    ChangerColonne();
+  }
+
+  void SousTraitance() {
+    TitreColonne("Ordre_SOUS_TRAITANCE");
+    y += 1.5L;
+    // The answers are never printed: a contract travels on its own sheet.
+    for (const char* cle : {"Ordre_SOUS_TRAITANCE_AchetezVous", "Ordre_SOUS_TRAITANCE_VendezVous"}) {
+      RangeeReponse(20, 26, 3, Msg(cle));
+      Centre(col + 20, col + 26, P(y + 0.5L), Msg("Ordre_Etude_Oui") + " - " + Msg("Ordre_Etude_Non"));
+      y += 2;
+    }
+    c.police.style |= STYLE_GRAS;
+    A(col + 2, y, Msg("Ordre_SOUS_TRAITANCE_VendezVousAccompagnez"));
+    y += 1;
+    A(col + 2, y, Msg("Ordre_SOUS_TRAITANCE_VendezVousAccompagnez2"));
+    c.police.style &= ~STYLE_GRAS;
+    ChangerColonne();
+  }
+
+  Canvas& c;
+  const int lh;
+  const ZonesFeuilleOrdre& z;
+  const int f;
+  const int a;
+  const GestionnaireMonnaie& monnaie;
+
+  Etendu y = 0;         // the cursor, in lines
+  int largeurNoms = 0;  // the product names' cell width, in canvas units
+  int col = 0;          // the two-column area: 0 for the left column, 26 for the right one
+  Etendu yG = 0;
+  Etendu yD = 0;
+  int bas = 0;  // the lowest point drawn, in canvas units
+};
+
+}  // namespace
+
+int DessinerFeuilleOrdre(Canvas& cible, int hauteurLigne, int haut, const ZonesFeuilleOrdre& zones,
+                         int entreprise, int annee, const GestionnaireMonnaie& monnaie) {
+  // Drawn from the top of a page; a relay moves it down to `haut` without changing a coordinate.
+  CanvasRelais canvas(&cible);
+  canvas.decalageY = haut;
+  canvas.police = cible.police;
+  canvas.stylo = cible.stylo;
+  canvas.brosse = cible.brosse;
+  Feuille feuille(canvas, std::max(hauteurLigne, 1), zones, entreprise, annee, monnaie);
+  const int bas = feuille.Dessiner();
+  cible.police = canvas.police;
+  cible.stylo = canvas.stylo;
+  cible.brosse = canvas.brosse;
+  return bas;
+}
+
+}  // namespace tn
