@@ -132,14 +132,14 @@ constexpr ControleOrdre Animateur(std::string_view nom, int x, int y, int l, Fil
 }
 
 // The three sub-contracting tabs hold the same controls, named after their product.
-#define TN_ONGLET_ST(P)                                                                                   \
-  Bloc("PanelProduit" #P, G::Panneau, Z::STProduit##P, 0, 0, 868, 21),                                    \
-      Libelle("LabelSTAcheteur" #P, 10, 28, 200, 16, "Ordre_ST_Acheteur_Ecran", L::Cle, Z::STProduit##P), \
-      Libelle("LabelSTVendeur" #P, 220, 28, 200, 16, "Ordre_ST_Vendeur_Ecran", L::Cle, Z::STProduit##P),  \
-      Libelle("LabelSTQAchetee" #P, 430, 28, 160, 16, "Ordre_ST_QAchetee", L::Cle, Z::STProduit##P),      \
-      Libelle("LabelSTPrixTransaction" #P, 600, 28, 200, 16, "Ordre_ST_PrixTransaction", L::CleMonnaie,   \
-              Z::STProduit##P),                                                                           \
-      Cadre("BevelProduit" #P, Z::STProduit##P, 4, 48, 860, 412),                                         \
+#define TN_ONGLET_ST(P)                                                                                    \
+  Bloc("PanelProduit" #P, G::Panneau, Z::STProduit##P, 0, 0, 868, 21),                                     \
+      Libelle("LabelSTAcheteur" #P, 100, 28, 180, 16, "Ordre_ST_Acheteur_Ecran", L::Cle, Z::STProduit##P), \
+      Libelle("LabelSTVendeur" #P, 300, 28, 180, 16, "Ordre_ST_Vendeur_Ecran", L::Cle, Z::STProduit##P),   \
+      Libelle("LabelSTQAchetee" #P, 496, 28, 102, 16, "Ordre_ST_QAchetee", L::Cle, Z::STProduit##P),       \
+      Libelle("LabelSTPrixTransaction" #P, 600, 28, 160, 16, "Ordre_ST_PrixTransaction", L::CleMonnaie,    \
+              Z::STProduit##P),                                                                            \
+      Cadre("BevelProduit" #P, Z::STProduit##P, 4, 48, 860, 412),                                          \
       Bouton("BoutonPlusSousTraitance" #P, Z::STProduit##P, 10, 470, 120, 25, L::Cle, "Ordre_ST_Ajouter")
 
 constexpr Filtre P = Filtre::EntierPositif;

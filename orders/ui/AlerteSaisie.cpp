@@ -1,8 +1,9 @@
 #include "orders/ui/AlerteSaisie.h"
 
 #include <QCheckBox>
-#include <QPlainTextEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/Controles.h"
 #include "services/Messages.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int LARGEUR = 532;
 constexpr int HAUTEUR = 141;
+constexpr int HAUTEUR_MESSAGE = 50;
+constexpr int HAUT_BOUTONS = 64;
+constexpr int HAUT_CASE = 103;
 
 std::function<ReponseAlerte(const std::string&, const std::string&)>& Repondeur() {
   static std::function<ReponseAlerte(const std::string&, const std::string&)> repondeur;
@@ -24,23 +28,18 @@ std::function<ReponseAlerte(const std::string&, const std::string&)>& Repondeur(
 TFAlerteSaisie::TFAlerteSaisie(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
-      BitBtn1(Placer<QPushButton>(this, "BitBtn1", 344, 64, 75, 25)),
-      BoutonNon(Placer<QPushButton>(this, "BoutonNon", 438, 64, 75, 25)),
-      CBPlusQuestion(Placer<QCheckBox>(this, "CBPlusQuestion", 216, 103, 297, 20)),
-      LabelMessage(Placer<QPlainTextEdit>(this, "LabelMessage", 24, 8, 489, 50)) {
+      BitBtn1(Placer<QPushButton>(this, "BitBtn1", 344, HAUT_BOUTONS, 75, 25)),
+      BoutonNon(Placer<QPushButton>(this, "BoutonNon", 438, HAUT_BOUTONS, 75, 25)),
+      CBPlusQuestion(Placer<QCheckBox>(this, "CBPlusQuestion", 216, HAUT_CASE, 297, 20)),
+      LabelMessage(Placer<QLabel>(this, "LabelMessage", 24, 8, 489, HAUTEUR_MESSAGE)) {
   setObjectName(QStringLiteral("TFAlerteSaisie"));
   PoliceDialogue(this);
   setModal(true);
   setFixedSize(LARGEUR, HAUTEUR);
-  // A message box's text: read-only, borderless, on the window's own colour.
-  LabelMessage->setReadOnly(true);
-  LabelMessage->setFrameShape(QFrame::NoFrame);
-  LabelMessage->setFocusPolicy(Qt::NoFocus);
-  LabelMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  LabelMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QPalette palette = LabelMessage->palette();
-  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-  LabelMessage->setPalette(palette);
+  // A message box's text: borderless, on the window's own colour, wrapped at its width.
+  LabelMessage->setTextFormat(Qt::PlainText);
+  LabelMessage->setWordWrap(true);
+  LabelMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (QPushButton* bouton : {BitBtn1, BoutonNon}) bouton->setAutoDefault(false);
   BoutonNon->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { done(static_cast<int>(Reponse::Oui) + 1); });
@@ -55,7 +54,14 @@ void TFAlerteSaisie::DefinirTextes() {
 }
 
 void TFAlerteSaisie::SetMessage(const std::string& texte) {
-  LabelMessage->setPlainText(Qt8(texte));
+  LabelMessage->setText(Qt8(texte));
+  // A longer message pushes the buttons and the box down rather than being cut.
+  const int ecart = std::max(0, LabelMessage->heightForWidth(LabelMessage->width()) - HAUTEUR_MESSAGE);
+  LabelMessage->resize(LabelMessage->width(), HAUTEUR_MESSAGE + ecart);
+  BitBtn1->move(BitBtn1->x(), HAUT_BOUTONS + ecart);
+  BoutonNon->move(BoutonNon->x(), HAUT_BOUTONS + ecart);
+  CBPlusQuestion->move(CBPlusQuestion->x(), HAUT_CASE + ecart);
+  setFixedSize(LARGEUR, HAUTEUR + ecart);
 }
 
 void TFAlerteSaisie::SetTitre(const std::string& texte) {

@@ -11,7 +11,6 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace tn {
@@ -29,7 +28,7 @@ class TFAlerteSaisie : public QDialog {
   QPushButton* BitBtn1;
   QPushButton* BoutonNon;
   QCheckBox* CBPlusQuestion;
-  QPlainTextEdit* LabelMessage;
+  QLabel* LabelMessage;
 
  protected:
   void showEvent(QShowEvent* evenement) override;

@@ -1,11 +1,13 @@
 #include "orders/ui/Ordre.h"
 
+#include "orders/FinDeSaisie.h"
 #include "orders/ValiderSaisie.h"
 #include "orders/ui/AlerteSaisie.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,9 +18,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStyleOption>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "model/GameData.h"
 #include "platform/Controles.h"
@@ -34,6 +38,7 @@ constexpr int HAUTEUR_MENU = 22;
 constexpr int HAUTEUR_PANNEAU = 41;
 constexpr int HAUTEUR_ONGLETS = 578;
 constexpr int LARGEUR_NOM_ENTREPRISE = 28;  // what the name field takes when typed
+constexpr int LARGEUR_CONTENU_ST = 868;     // a sub-contracting page beside its scroll bar
 
 QColor CouleurQt(Couleur c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -91,7 +96,9 @@ void FlechesHautBas::mousePressEvent(QMouseEvent* evenement) {
 // ---------------------------------------------------------------------------------------------
 
 TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie)
-    : QDialog(proprietaire), feuille(std::make_unique<FeuilleOrdre>(monnaie)) {
+    : QDialog(proprietaire),
+      feuille(std::make_unique<FeuilleOrdre>(monnaie)),
+      sousTraitance(std::make_unique<SousTraitanceOrdre>(monnaie)) {
   setObjectName(QStringLiteral("FFOrdre"));
   PoliceDialogue(this);
   setFixedSize(LARGEUR_FORMULAIRE, HAUTEUR_MENU + 2 * HAUTEUR_PANNEAU + HAUTEUR_ONGLETS);
@@ -129,11 +136,11 @@ QWidget* TFFOrdre::Parent(Zone zone) const {
     case Zone::Animateur:
       return TabVariablesAnimateur;
     case Zone::STProduitA:
-      return TabSTProduitA;
+      return ContenuST[0];
     case Zone::STProduitB:
-      return TabSTProduitB;
+      return ContenuST[1];
     case Zone::STProduitC:
-      return TabSTProduitC;
+      return ContenuST[2];
     case Zone::Bas:
       return PanelBoutonsBas;
   }
@@ -162,6 +169,24 @@ void TFFOrdre::Construire() {
   TabSTProduitA = Page(PageControlST, "TabSTProduitA");
   TabSTProduitB = Page(PageControlST, "TabSTProduitB");
   TabSTProduitC = Page(PageControlST, "TabSTProduitC");
+  const char* const scrolls[3] = {"ScrollSTProduitA", "ScrollSTProduitB", "ScrollSTProduitC"};
+  const char* const contenus[3] = {"ContenuSTProduitA", "ContenuSTProduitB", "ContenuSTProduitC"};
+  QWidget* const pages[3] = {TabSTProduitA, TabSTProduitB, TabSTProduitC};
+  for (int p = 0; p < 3; ++p) {
+    auto* disposition = new QVBoxLayout(pages[p]);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    ScrollST[p] = new QScrollArea(pages[p]);
+    ScrollST[p]->setObjectName(QString::fromLatin1(scrolls[p]));
+    ScrollST[p]->setFrameShape(QFrame::NoFrame);
+    ScrollST[p]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollST[p]->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollST[p]->setWidgetResizable(false);
+    disposition->addWidget(ScrollST[p]);
+    ContenuST[p] = new QWidget;
+    ContenuST[p]->setObjectName(QString::fromLatin1(contenus[p]));
+    ContenuST[p]->resize(LARGEUR_CONTENU_ST, HAUTEUR_ONGLETS - 60);
+    ScrollST[p]->setWidget(ContenuST[p]);
+  }
 
   PanelBoutonsBas = Panneau(this, "PanelBoutonsBas", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU + HAUTEUR_ONGLETS,
                             LARGEUR_FORMULAIRE, HAUTEUR_PANNEAU);
@@ -328,10 +353,8 @@ void TFFOrdre::Connecter(const ControleOrdre& c, QWidget* w) {
         if (ButtonMachinesClick) ButtonMachinesClick(*this);
       };
     } else if (nom.rfind("BoutonPlusSousTraitance", 0) == 0) {
-      const char produit = nom.back();
-      clic = [this, produit] {
-        if (BoutonPlusSousTraitanceClick) BoutonPlusSousTraitanceClick(*this, produit);
-      };
+      const int produit = nom.back() - 'A';
+      clic = [this, produit] { BoutonPlusSousTraitanceClick(produit); };
     }
     if (clic) connect(bouton, &QPushButton::clicked, this, clic);
   }
@@ -408,6 +431,8 @@ void TFFOrdre::DefinirTextes() {
   PageControlST->setTabText(0, Qt8(feuille->Texte("TabSTProduitA")));
   PageControlST->setTabText(1, Qt8(feuille->Texte("TabSTProduitB")));
   PageControlST->setTabText(2, Qt8(feuille->Texte("TabSTProduitC")));
+  for (const auto& liste : rangees)
+    for (RangeeSousTraitance* rangee : liste) rangee->DefinirTextes();
 
   // The firm's number and the year sit just behind their labels.
   const auto derriere = [&](const char* valeur, const char* label) {
@@ -445,7 +470,55 @@ void TFFOrdre::FormShow() {
   PageControl->setCurrentWidget(Tab1);
   Rafraichir();
   PremierChampProduit();
-  if (InitialiserSousTraitance) InitialiserSousTraitance(*this);
+  InitialiserSousTraitance();
+}
+
+void TFFOrdre::InitialiserSousTraitance() {
+  // The lines are built once, when the form is first shown.
+  for (int p = 0; p < 3; ++p)
+    if (sousTraitance->Existe(p)) return;
+  sousTraitance->Construire();
+  for (int p = 0; p < 3; ++p) {
+    for (const auto& ligne : sousTraitance->Lignes(p)) AjouterRangee(ligne.get());
+    PlacerBoutonST(p);
+  }
+}
+
+void TFFOrdre::AjouterRangee(LigneSousTraitance* ligne) {
+  const int p = ligne->Produit();
+  auto* rangee = new RangeeSousTraitance(ContenuST[p], *ligne, PartiesSousTraitance());
+  // A web game's past turn shows its contracts without letting them change.
+  const char* const boutons[3] = {"BoutonPlusSousTraitanceA", "BoutonPlusSousTraitanceB",
+                                  "BoutonPlusSousTraitanceC"};
+  rangee->Activer(feuille->Actif(boutons[p]));
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{rangee->CBAcheteur, rangee->CBVendeur, rangee->EditQuantite,
+                                       rangee->EditPrix, rangee->BoutonSupprimer})
+    w->show();
+  rangees[p].push_back(rangee);
+}
+
+void TFFOrdre::PlacerBoutonST(int p) {
+  const int n = static_cast<int>(sousTraitance->Lignes(p).size());
+  const char* const boutons[3] = {"BoutonPlusSousTraitanceA", "BoutonPlusSousTraitanceB",
+                                  "BoutonPlusSousTraitanceC"};
+  const char* const cadres[3] = {"BevelProduitA", "BevelProduitB", "BevelProduitC"};
+  QWidget* bouton = Controle(boutons[p]);
+  QWidget* cadre = Controle(cadres[p]);
+  bouton->move(bouton->x(), SousTraitanceOrdre::HautBouton(n));
+  cadre->resize(cadre->width(), SousTraitanceOrdre::HauteurCadre(n));
+  const int bas = std::max(bouton->geometry().bottom(), cadre->geometry().bottom()) + 10;
+  ContenuST[p]->resize(LARGEUR_CONTENU_ST, std::max(bas, ScrollST[p]->viewport()->height()));
+}
+
+void TFFOrdre::BoutonPlusSousTraitanceClick(int produit) {
+  LigneSousTraitance* ligne = sousTraitance->BoutonPlusSousTraitanceClick(produit, feuille->OrdresModifies);
+  if (ligne == nullptr) return;
+  AjouterRangee(ligne);
+  PlacerBoutonST(produit);
+  ScrollST[produit]->ensureWidgetVisible(Controle(produit == 0   ? "BoutonPlusSousTraitanceA"
+                                                  : produit == 1 ? "BoutonPlusSousTraitanceB"
+                                                                 : "BoutonPlusSousTraitanceC"));
 }
 
 void TFFOrdre::MontrerChamp(std::string_view onglet, std::string_view champ) {
@@ -562,7 +635,10 @@ void TFFOrdre::ChoisirEntreprise(int e) {
 }
 
 void TFFOrdre::BouttonFinClick() {
-  if (feuille->FinDeSaisie())
+  const DemandeAlerte alerte = [this](const std::string& message, const std::string& titre) {
+    return DemanderAlerteSaisie(this, message, titre);
+  };
+  if (tn::BouttonFinClick(*feuille, *sousTraitance, alerte))
     accept();
   else
     Rafraichir();

@@ -11,13 +11,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "orders/FeuilleOrdre.h"
+#include "orders/LigneSousTraitance.h"
+#include "orders/ui/RangeeSousTraitance.h"
 #include "services/ChangementLangue.h"
 
 class QAction;
 class QFrame;
 class QMenuBar;
+class QScrollArea;
 class QTabWidget;
 
 namespace tn {
@@ -67,17 +71,21 @@ class TFFOrdre : public QDialog {
   void BoutonLockClick();
 
   // What other parts of order entry plug in: the machine park, the printing, the duplication,
-  // the import of order files, the web orders window and the sub-contracting lines. Each is
-  // called with the form; none is set by default and the command then does nothing.
+  // the import of order files and the web orders window. Each is called with the form; none is
+  // set by default and the command then does nothing.
   std::function<void(TFFOrdre&)> ButtonMachinesClick;
   std::function<void(TFFOrdre&)> BoutonImprimerClick;
   std::function<void(TFFOrdre&)> MenuImprimerOrdreCourantClick;
   std::function<void(TFFOrdre&)> DupliquerOdresMenuClick;
   std::function<void(TFFOrdre&)> BoutonImporterClick;
   std::function<void(TFFOrdre&)> BoutonWebClick;
-  std::function<void(TFFOrdre&, char produit)> BoutonPlusSousTraitanceClick;
-  // Builds the year's sub-contracting lines when the form is shown (after the first sheet).
-  std::function<void(TFFOrdre&)> InitialiserSousTraitance;
+
+  // The sub-contracting tab: the add button of a product's page (0, 1, 2 for A, B, C), and the
+  // year's lines built when the form is shown (after the first sheet).
+  void BoutonPlusSousTraitanceClick(int produit);
+  void InitialiserSousTraitance();
+  SousTraitanceOrdre& SousTraitance() { return *sousTraitance; }
+  const std::vector<RangeeSousTraitance*>& Rangees(int produit) const { return rangees[produit]; }
 
   QMenuBar* MainMenu;
   QFrame* PanelHaut;
@@ -91,6 +99,9 @@ class TFFOrdre : public QDialog {
   QWidget* TabSTProduitA;
   QWidget* TabSTProduitB;
   QWidget* TabSTProduitC;
+  // Each product's page scrolls: it holds a line for every pair of parties.
+  QScrollArea* ScrollST[3];
+  QWidget* ContenuST[3];
   QFrame* PanelBoutonsBas;
 
  protected:
@@ -108,7 +119,12 @@ class TFFOrdre : public QDialog {
   void MontrerChamp(std::string_view onglet, std::string_view champ);
   QWidget* Parent(Zone zone) const;
 
+  void AjouterRangee(LigneSousTraitance* ligne);
+  void PlacerBoutonST(int produit);
+
   std::unique_ptr<FeuilleOrdre> feuille;
+  std::unique_ptr<SousTraitanceOrdre> sousTraitance;
+  std::vector<RangeeSousTraitance*> rangees[3];
   std::map<std::string, QWidget*, std::less<>> controles;
   std::map<std::string, QAction*, std::less<>> actions;
   bool rafraichissement = false;

@@ -3,9 +3,12 @@
 
 #include "orders/ui/Ordre.h"
 
+#include "orders/ui/AlerteSaisie.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,11 +32,16 @@ class FenetreOrdre : public test::GameFixture {
     NombreAnnees = 4;
     AnneeCourante = 2;
     webIdPartie = -1;
+    DefinirRepondeurAlerteSaisie([this](const std::string&, const std::string& titre) {
+      alertes.push_back(titre);
+      return ReponseAlerte{Reponse::Oui, false};
+    });
     fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
     fenetre->show();
   }
   void TearDown() override {
     fenetre.reset();
+    DefinirRepondeurAlerteSaisie({});
     GameFixture::TearDown();
   }
 
@@ -45,6 +53,7 @@ class FenetreOrdre : public test::GameFixture {
   test::ServicesDeTest services{std::string("00")};
   test::FauxDialogues dialogues;
   std::unique_ptr<TFFOrdre> fenetre;
+  std::vector<std::string> alertes;
 };
 
 TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
@@ -104,6 +113,29 @@ TEST_F(FenetreOrdre, ARefusedSheetKeepsTheFormOpenOnTheFieldToCorrect) {
   EXPECT_EQ(fenetre->PageControl->currentWidget(), fenetre->Tab1);
   EXPECT_NE(fenetre->result(), QDialog::Accepted);
   EXPECT_EQ(LIC[0][2], 0.0f);
+}
+
+TEST_F(FenetreOrdre, AContractTypedOnTheTabIsWrittenAtTheEndOfEntry) {
+  const auto& rangees = fenetre->Rangees(1);
+  ASSERT_EQ(rangees.size(), 1u);
+  QPushButton* ajouter = Champ<QPushButton>("BoutonPlusSousTraitanceB");
+  const int haut = ajouter->y();
+  QTest::mouseClick(ajouter, Qt::LeftButton);
+  ASSERT_EQ(rangees.size(), 2u);
+  EXPECT_EQ(ajouter->y(), haut + 20);
+  EXPECT_TRUE(fenetre->OrdresModifies());
+  RangeeSousTraitance* rangee = rangees[1];
+  EXPECT_EQ(rangee->CBAcheteur->count(), NombreEntreprises + 1);
+  rangee->CBAcheteur->activated(2);
+  rangee->CBVendeur->activated(2);  // the buyer: refused
+  EXPECT_EQ(rangee->CBVendeur->currentIndex(), -1);
+  rangee->CBVendeur->activated(3);  // the animator
+  QTest::keyClicks(rangee->EditQuantite, "4x0");
+  QTest::keyClicks(rangee->EditPrix, "25");
+  QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+  EXPECT_EQ(AchatSsTraitB[2][3][2], 40.0f);
+  EXPECT_EQ(PrixSsTraitB[2][3][2], 25.0f);
+  EXPECT_EQ(fenetre->result(), QDialog::Accepted);
 }
 
 TEST_F(FenetreOrdre, OpeningAndClosingChangesNothing) {

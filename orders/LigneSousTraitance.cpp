@@ -1,0 +1,188 @@
+#include "orders/LigneSousTraitance.h"
+
+#include <cstring>
+
+#include "model/GameData.h"
+#include "orders/ControlesOrdre.h"
+#include "orders/FeuilleOrdre.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+MatriceSousTraitance* const kQuantites[3] = {&AchatSsTraitA, &AchatSsTraitB, &AchatSsTraitC};
+MatriceSousTraitance* const kPrix[3] = {&PrixSsTraitA, &PrixSsTraitB, &PrixSsTraitC};
+
+bool EnJeu(int produit) {
+  switch (produit) {
+    case 0:
+      return ProduitAEnJeu();
+    case 1:
+      return ProduitBEnJeu();
+    default:
+      return ProduitCEnJeu();
+  }
+}
+
+std::string SansZero(const std::string& texte) {
+  return texte == "0" ? std::string() : texte;
+}
+
+}  // namespace
+
+std::vector<std::string> PartiesSousTraitance() {
+  std::vector<std::string> parties;
+  for (int p = 0; p < NombreEntreprises; ++p)
+    parties.push_back(std::to_string(p + 1) + " - " + NomEntreprise[p]);
+  parties.push_back(Msg("SousTraitrance_Animateur"));
+  return parties;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+LigneSousTraitance::LigneSousTraitance(int rang_, int produit_, int acheteur, int vendeur,
+                                       const std::string& quantite_, const std::string& prix_)
+    : rang(rang_),
+      produit(produit_),
+      indiceAcheteur(acheteur),
+      indiceVendeur(vendeur),
+      quantite(SansZero(quantite_)),
+      prix(SansZero(prix_)) {}
+
+int LigneSousTraitance::getQuantite() const {
+  return LireEntierChamp(quantite);
+}
+
+int LigneSousTraitance::getPrix() const {
+  return LireEntierChamp(prix);
+}
+
+int LigneSousTraitance::CBAcheteurChange(int index) {
+  if (index != indiceVendeur) indiceAcheteur = index;
+  return indiceAcheteur;
+}
+
+int LigneSousTraitance::CBVendeurChange(int index) {
+  if (index != indiceAcheteur) indiceVendeur = index;
+  return indiceVendeur;
+}
+
+bool LigneSousTraitance::BoutonSupprimerClick(BoitesDialogue& dialogues) {
+  const Reponse reponse = dialogues.Question(Msg("Ordre_ConfirmeSuppressionLigneSousTraitance"),
+                                             Msg("Ordre_ConfirmeSuppressionLigneSousTraitance_Title"),
+                                             Boutons::OuiNon, Reponse::Non, Icone::Avertissement);
+  if (reponse != Reponse::Oui) return false;
+  quantite.clear();
+  prix.clear();
+  indiceAcheteur = -1;
+  indiceVendeur = -1;
+  return true;
+}
+
+void LigneSousTraitance::DefinirValeursChargees(float quantiteTable_, float prixTable_) {
+  quantiteTable = quantiteTable_;
+  prixTable = prixTable_;
+  quantiteChargee = quantite;
+  prixCharge = prix;
+  chargee = true;
+}
+
+float LigneSousTraitance::QuantiteAEcrire() const {
+  if (chargee && quantite == quantiteChargee) return quantiteTable;
+  return static_cast<float>(getQuantite());
+}
+
+float LigneSousTraitance::PrixAEcrire(const GestionnaireMonnaie& monnaie) const {
+  if (chargee && prix == prixCharge) return prixTable;
+  return monnaie.VersMonnaieReference(static_cast<float>(getPrix()));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int SousTraitanceOrdre::LignesMax() {
+  return (NombreEntreprises + 1) * (NombreEntreprises + 1);
+}
+
+int SousTraitanceOrdre::HautBouton(int n) {
+  return ControleNomme("BevelProduitA")->y + HAUTEUR_LIGNE * n + 30;
+}
+
+int SousTraitanceOrdre::HauteurCadre(int n) {
+  return HAUTEUR_LIGNE * n + 65;
+}
+
+LigneSousTraitance* SousTraitanceOrdre::Ajouter(int produit, int acheteur, int vendeur,
+                                                const std::string& quantite, const std::string& prix) {
+  if (produit < 0 || produit > 2) return nullptr;
+  existe[produit] = true;
+  auto& liste = lignes[produit];
+  if (static_cast<int>(liste.size()) >= LignesMax()) return nullptr;
+  const int rang = static_cast<int>(liste.size()) + 1;
+  liste.push_back(std::make_unique<LigneSousTraitance>(rang, produit, acheteur, vendeur, quantite, prix));
+  return liste.back().get();
+}
+
+LigneSousTraitance* SousTraitanceOrdre::BoutonPlusSousTraitanceClick(int produit, bool& ordresModifies) {
+  ordresModifies = true;
+  return Ajouter(produit, -1, -1, {}, {});
+}
+
+void SousTraitanceOrdre::Construire() {
+  const int a = AnneeCourante;
+  for (int b = 0; b <= NombreEntreprises; ++b)
+    for (int s = 0; s <= NombreEntreprises; ++s)
+      for (int produit = 0; produit < 3; ++produit) {
+        if (!EnJeu(produit)) continue;
+        const float quantite = (*kQuantites[produit])[b][s][a];
+        if (!(quantite > 0.0f)) continue;
+        const float prix = (*kPrix[produit])[b][s][a];
+        LigneSousTraitance* ligne = Ajouter(produit, b, s, FormaterGeneral(quantite),
+                                            FormaterMontant(monnaie.VersMonnaieCourante(prix)));
+        if (ligne != nullptr) ligne->DefinirValeursChargees(quantite, prix);
+      }
+  for (int produit = 0; produit < 3; ++produit)
+    if (EnJeu(produit)) Ajouter(produit, -1, -1, {}, {});
+}
+
+bool SousTraitanceOrdre::Ecrire() const {
+  const int a = AnneeCourante;
+  const int n = NombreEntreprises;
+  MatriceSousTraitance* const tables[6] = {kQuantites[0], kQuantites[1], kQuantites[2],
+                                           kPrix[0],      kPrix[1],      kPrix[2]};
+  std::vector<float> avant;
+  for (MatriceSousTraitance* t : tables)
+    for (int b = 0; b <= n; ++b)
+      for (int s = 0; s <= n; ++s) {
+        avant.push_back((*t)[b][s][a]);
+        (*t)[b][s][a] = 0.0f;
+      }
+
+  bool ecrit = false;
+  for (int produit = 0; produit < 3; ++produit) {
+    if (!existe[produit]) continue;
+    for (const auto& ligne : lignes[produit]) {
+      const int b = ligne->getAcheteur();
+      const int s = ligne->getVendeur();
+      if (b < 0 || s < 0 || b > n || s > n) continue;
+      (*kQuantites[produit])[b][s][a] = ligne->QuantiteAEcrire();
+      (*kPrix[produit])[b][s][a] = ligne->PrixAEcrire(monnaie);
+      ecrit = true;
+    }
+  }
+
+  std::size_t k = 0;
+  bool change = false;
+  for (MatriceSousTraitance* t : tables)
+    for (int b = 0; b <= n; ++b)
+      for (int s = 0; s <= n; ++s) {
+        // Bitwise, so that a cell that held a NaN and holds it again counts as unchanged.
+        const float apres = (*t)[b][s][a];
+        if (std::memcmp(&apres, &avant[k], sizeof apres) != 0) change = true;
+        ++k;
+      }
+  return ecrit || change;
+}
+
+}  // namespace tn

@@ -1,0 +1,118 @@
+#pragma once
+// The sub-contracting contracts of the year as the order form edits them: one line per contract
+// (a buyer, a seller, the quantity bought and its unit price), one list of lines per product. The
+// lines are built from the year's sub-contracting tables when the form is shown and written back
+// only at the end of entry. The window shows each line as a row of controls and hands it what the
+// animator does.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogues.h"
+
+namespace tn {
+
+class GestionnaireMonnaie;
+
+// Where the lines of a product page stand, in pixels within the page.
+constexpr int HAUT_BASE_LIGNES = 50;  // the k-th line (from 1) sits at this + 20 k
+constexpr int HAUTEUR_LIGNE = 20;
+
+// The parties a line chooses from, in party order: "1 - " and the first firm's name, ..., then
+// the animator. The item index of a party is its party index.
+std::vector<std::string> PartiesSousTraitance();
+
+class LigneSousTraitance {
+ public:
+  // `rang` from 1; buyer and seller are party indices, -1 for none. A quantity or price text "0"
+  // leaves its field empty.
+  LigneSousTraitance(int rang, int produit, int acheteur, int vendeur, const std::string& quantite,
+                     const std::string& prix);
+
+  int Rang() const { return rang; }
+  int Produit() const { return produit; }
+  int Haut() const { return HAUT_BASE_LIGNES + HAUTEUR_LIGNE * rang; }
+
+  // The choices of the two lists, -1 when nothing is chosen.
+  int getAcheteur() const { return indiceAcheteur; }
+  int getVendeur() const { return indiceVendeur; }
+  // The fields as whole numbers; 0 for an empty or unreadable text.
+  int getQuantite() const;
+  int getPrix() const;
+  const std::string& TexteQuantite() const { return quantite; }
+  const std::string& TextePrix() const { return prix; }
+
+  // The animator picks a party in a list: a buyer equal to the seller (or the reverse) snaps back
+  // to the previous choice. Returns the choice the list shows afterwards.
+  int CBAcheteurChange(int index);
+  int CBVendeurChange(int index);
+  void SaisirQuantite(const std::string& texte) { quantite = texte; }
+  void SaisirPrix(const std::string& texte) { prix = texte; }
+
+  // Asks before clearing the line; Yes blanks it in place (it keeps its place in the list).
+  // True when the line was cleared.
+  bool BoutonSupprimerClick(BoitesDialogue& dialogues);
+
+  // What the end of entry writes for this line: the values the tables held when the line was
+  // built while its field is untouched (a fraction from an order file survives), else the typed
+  // whole number. The price is typed in the display currency and held in the reference currency.
+  float QuantiteAEcrire() const;
+  float PrixAEcrire(const GestionnaireMonnaie& monnaie) const;
+  // The values the tables held for this line when it was built.
+  void DefinirValeursChargees(float quantiteTable, float prixTable);
+
+ private:
+  int rang;
+  int produit;
+  int indiceAcheteur;
+  int indiceVendeur;
+  std::string quantite;
+  std::string prix;
+  std::string quantiteChargee;
+  std::string prixCharge;
+  float quantiteTable = 0.0f;
+  float prixTable = 0.0f;
+  bool chargee = false;
+};
+
+// The three lists of the form, products A, B and C (0, 1, 2).
+class SousTraitanceOrdre {
+ public:
+  explicit SousTraitanceOrdre(const GestionnaireMonnaie& monnaie_) : monnaie(monnaie_) {}
+
+  // As many lines as there are pairs of parties, the animator included: every contract the year
+  // can hold has a line.
+  static int LignesMax();
+
+  // Appends a line to the product's list; nullptr when the list is full.
+  LigneSousTraitance* Ajouter(int produit, int acheteur, int vendeur, const std::string& quantite,
+                              const std::string& prix);
+  // The add button of a product's page: the sheet counts as changed (even when the list is full).
+  LigneSousTraitance* BoutonPlusSousTraitanceClick(int produit, bool& ordresModifies);
+
+  // Show time: the stored contracts of the year with a quantity above 0, buyer by buyer and seller
+  // by seller, for the products in play; then one blank line per product in play.
+  void Construire();
+
+  // End of entry: the year's six tables cleared for every pair of parties, then each complete
+  // line written, a later line of the same pair replacing an earlier one. True when a line was
+  // written or a cell of the tables changed: the year must be computed again.
+  bool Ecrire() const;
+
+  const std::vector<std::unique_ptr<LigneSousTraitance>>& Lignes(int produit) const {
+    return lignes[produit];
+  }
+  bool Existe(int produit) const { return existe[produit]; }
+
+  // Where the page's frame and add button stand once the page holds n lines.
+  static int HautBouton(int n);
+  static int HauteurCadre(int n);
+
+ private:
+  const GestionnaireMonnaie& monnaie;
+  std::vector<std::unique_ptr<LigneSousTraitance>> lignes[3];
+  bool existe[3] = {false, false, false};
+};
+
+}  // namespace tn

@@ -1,0 +1,77 @@
+#include "orders/ui/RangeeSousTraitance.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "orders/LigneSousTraitance.h"
+#include "platform/Controles.h"
+#include "platform/Dialogues.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne_,
+                                         const std::vector<std::string>& parties)
+    : QObject(page), ligne(ligne_) {
+  const int haut = ligne.Haut();
+  const QString rang = QString::number(ligne.Rang());
+  const QString produit = QString(QChar(u'A' + ligne.Produit()));
+  CBAcheteur = Placer<QComboBox>(page, "CBAcheteur", 100, haut, 180, HAUTEUR_LIGNE);
+  CBVendeur = Placer<QComboBox>(page, "CBVendeur", 300, haut, 180, HAUTEUR_LIGNE);
+  EditQuantite = Placer<QLineEdit>(page, "EditQuantite", 500, haut, 50, HAUTEUR_LIGNE);
+  EditPrix = Placer<QLineEdit>(page, "EditPrix", 600, haut, 50, HAUTEUR_LIGNE);
+  BoutonSupprimer = Placer<QPushButton>(page, "BoutonSupprimer", 660, haut, 60, HAUTEUR_LIGNE);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{CBAcheteur, CBVendeur, EditQuantite, EditPrix, BoutonSupprimer})
+    w->setObjectName(w->objectName() + produit + rang);
+  for (const std::string& partie : parties) {
+    CBAcheteur->addItem(Qt8(partie));
+    CBVendeur->addItem(Qt8(partie));
+  }
+  // Whole numbers only, typed or pasted.
+  for (QLineEdit* edit : {EditQuantite, EditPrix}) {
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    edit->setAlignment(Qt::AlignRight);
+  }
+  BoutonSupprimer->setAutoDefault(false);
+  Rafraichir();
+  DefinirTextes();
+
+  // Bound after the line is shown: building it runs no reaction.
+  connect(CBAcheteur, &QComboBox::activated, this,
+          [this](int index) { CBAcheteur->setCurrentIndex(ligne.CBAcheteurChange(index)); });
+  connect(CBVendeur, &QComboBox::activated, this,
+          [this](int index) { CBVendeur->setCurrentIndex(ligne.CBVendeurChange(index)); });
+  connect(EditQuantite, &QLineEdit::textEdited, this,
+          [this](const QString& texte) { ligne.SaisirQuantite(texte.toStdString()); });
+  connect(EditPrix, &QLineEdit::textEdited, this,
+          [this](const QString& texte) { ligne.SaisirPrix(texte.toStdString()); });
+  connect(BoutonSupprimer, &QPushButton::clicked, this, [this] {
+    if (ligne.BoutonSupprimerClick(Dialogues())) Rafraichir();
+  });
+}
+
+void RangeeSousTraitance::Rafraichir() {
+  CBAcheteur->setCurrentIndex(ligne.getAcheteur());
+  CBVendeur->setCurrentIndex(ligne.getVendeur());
+  EditQuantite->setText(Qt8(ligne.TexteQuantite()));
+  EditPrix->setText(Qt8(ligne.TextePrix()));
+}
+
+void RangeeSousTraitance::DefinirTextes() {
+  BoutonSupprimer->setText(Qt8(Msg("Ordre_ST_Supprimer")));
+  const std::vector<std::string> parties = PartiesSousTraitance();
+  for (QComboBox* liste : {CBAcheteur, CBVendeur})
+    if (liste->count() == static_cast<int>(parties.size()))
+      liste->setItemText(liste->count() - 1, Qt8(parties.back()));
+}
+
+void RangeeSousTraitance::Activer(bool actif) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{CBAcheteur, CBVendeur, EditQuantite, EditPrix, BoutonSupprimer})
+    w->setEnabled(actif);
+}
+
+}  // namespace tn

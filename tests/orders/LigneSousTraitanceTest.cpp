@@ -1,0 +1,291 @@
+// The sub-contracting lines without a window: building them from the year's tables, the buyer and
+// seller kept apart, clearing a line, and the end of entry that writes them back, checks the
+// sheet and asks about the sheets never filled in.
+
+#include "orders/LigneSousTraitance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "orders/FeuilleOrdre.h"
+#include "orders/FinDeSaisie.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class SousTraitance : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    NombreEntreprises = 5;
+    NombreAnnees = 5;
+    AnneeCourante = 2;
+    webIdPartie = -1;
+    for (int e = 0; e < NombreEntreprises; ++e) {
+      NomEntreprise[e] = "Firme" + std::to_string(e + 1);
+      SAL[e][2] = 1000.0f;  // every sheet looks filled in
+    }
+  }
+
+  // A pair's cells of a product (0 A, 1 B, 2 C) in the current year.
+  static void Contrat(int produit, int b, int s, float q, float p) {
+    MatriceSousTraitance* quantites[3] = {&AchatSsTraitA, &AchatSsTraitB, &AchatSsTraitC};
+    MatriceSousTraitance* prix[3] = {&PrixSsTraitA, &PrixSsTraitB, &PrixSsTraitC};
+    (*quantites[produit])[b][s][AnneeCourante] = q;
+    (*prix[produit])[b][s][AnneeCourante] = p;
+  }
+
+  struct Lu {
+    int acheteur, vendeur;
+    std::string quantite, prix;
+    bool operator==(const Lu&) const = default;
+  };
+  static std::vector<Lu> Lire(const SousTraitanceOrdre& st, int produit) {
+    std::vector<Lu> lu;
+    for (const auto& l : st.Lignes(produit))
+      lu.push_back({l->getAcheteur(), l->getVendeur(), l->TexteQuantite(), l->TextePrix()});
+    return lu;
+  }
+
+  // The end of entry on a sheet shown for firm 0, answering the never-filled question with
+  // `reponses` in turn.
+  bool Fin(const SousTraitanceOrdre& st, std::vector<ReponseAlerte> reponses = {}) {
+    feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
+    feuille->FormShow();
+    std::size_t k = 0;
+    return BouttonFinClick(*feuille, st, [&](const std::string&, const std::string&) {
+      ++questions;
+      return k < reponses.size() ? reponses[k++] : ReponseAlerte{Reponse::Oui, false};
+    });
+  }
+
+  test::ServicesDeTest services{std::string("00")};
+  test::FauxDialogues dialogues;
+  std::unique_ptr<FeuilleOrdre> feuille;
+  int questions = 0;
+};
+
+TEST_F(SousTraitance, TheListsOfferEveryFirmThenTheAnimator) {
+  const std::vector<std::string> attendu = {"1 - Firme1", "2 - Firme2", "3 - Firme3",
+                                            "4 - Firme4", "5 - Firme5", "Animateur"};
+  EXPECT_EQ(PartiesSousTraitance(), attendu);
+}
+
+TEST_F(SousTraitance, AYearWithoutContractsGetsOneBlankLinePerProduct) {
+  SousTraitanceOrdre st(services.monnaies);
+  st.Construire();
+  for (int p = 0; p < 3; ++p) {
+    SCOPED_TRACE(p);
+    ASSERT_EQ(st.Lignes(p).size(), 1u);
+    EXPECT_EQ(Lire(st, p), (std::vector<Lu>{{-1, -1, "", ""}}));
+    EXPECT_EQ(st.Lignes(p)[0]->Haut(), 70);
+  }
+  EXPECT_EQ(SousTraitanceOrdre::HautBouton(1), 48 + 50);  // the frame's top + 50
+  EXPECT_EQ(SousTraitanceOrdre::HauteurCadre(1), 85);
+}
+
+TEST_F(SousTraitance, LinesComeBuyerMajorThenSellerWithTheAnimatorLast) {
+  Contrat(1, 5, 0, 7, 3);  // the animator buys
+  Contrat(1, 1, 5, 100, 30);
+  Contrat(1, 1, 0, 4, 0);  // a price of 0: an empty field
+  Contrat(1, 0, 3, 9, 12);
+  Contrat(1, 2, 2, 1, 1);   // the same party on both sides is shown all the same
+  Contrat(1, 3, 4, 0, 12);  // no quantity: not shown
+  Contrat(0, 0, 1, 5, 5);
+  SousTraitanceOrdre st(services.monnaies);
+  st.Construire();
+  const std::vector<Lu> attendu = {{0, 3, "9", "12"}, {1, 0, "4", ""},  {1, 5, "100", "30"},
+                                   {2, 2, "1", "1"},  {5, 0, "7", "3"}, {-1, -1, "", ""}};
+  EXPECT_EQ(Lire(st, 1), attendu);
+  EXPECT_EQ(Lire(st, 0), (std::vector<Lu>{{0, 1, "5", "5"}, {-1, -1, "", ""}}));
+  EXPECT_EQ(st.Lignes(1)[4]->Haut(), 50 + 20 * 5);
+}
+
+TEST_F(SousTraitance, EveryStoredContractGetsALine) {
+  for (int stockes : {15, 20, 36}) {
+    SCOPED_TRACE(stockes);
+    for (int b = 0; b <= 5; ++b)
+      for (int s = 0; s <= 5; ++s) Contrat(1, b, s, b * 6 + s < stockes ? 10.0f : 0.0f, 2.0f);
+    SousTraitanceOrdre st(services.monnaies);
+    st.Construire();
+    // All pairs stored: no room left for a blank line, and the add button adds nothing.
+    const std::size_t lignes = stockes < 36 ? stockes + 1 : 36;
+    EXPECT_EQ(st.Lignes(1).size(), lignes);
+    bool modifie = false;
+    const LigneSousTraitance* ajoutee = st.BoutonPlusSousTraitanceClick(1, modifie);
+    EXPECT_TRUE(modifie);
+    EXPECT_EQ(ajoutee == nullptr, stockes == 36);
+  }
+}
+
+TEST_F(SousTraitance, ABuyerAndASellerStayApart) {
+  LigneSousTraitance ligne(1, 0, -1, -1, "", "");
+  EXPECT_EQ(ligne.CBAcheteurChange(2), 2);
+  EXPECT_EQ(ligne.CBVendeurChange(2), -1);  // a new line: back to nothing
+  EXPECT_EQ(ligne.CBVendeurChange(4), 4);
+  EXPECT_EQ(ligne.CBVendeurChange(2), 4);  // back to its previous choice
+  EXPECT_EQ(ligne.CBAcheteurChange(4), 2);
+  EXPECT_EQ(ligne.CBAcheteurChange(5), 5);
+  EXPECT_EQ(ligne.getAcheteur(), 5);
+  EXPECT_EQ(ligne.getVendeur(), 4);
+}
+
+TEST_F(SousTraitance, ClearingAsksAndOnlyYesBlanksTheLineInPlace) {
+  LigneSousTraitance ligne(3, 1, 0, 5, "100", "30");
+  dialogues.Repondre({Reponse::Non});
+  EXPECT_FALSE(ligne.BoutonSupprimerClick(dialogues));
+  EXPECT_EQ(ligne.getAcheteur(), 0);
+  EXPECT_EQ(ligne.getQuantite(), 100);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].parDefaut, Reponse::Non);
+
+  dialogues.Repondre({Reponse::Oui});
+  EXPECT_TRUE(ligne.BoutonSupprimerClick(dialogues));
+  EXPECT_EQ(ligne.getAcheteur(), -1);
+  EXPECT_EQ(ligne.getVendeur(), -1);
+  EXPECT_EQ(ligne.TexteQuantite(), "");
+  EXPECT_EQ(ligne.TextePrix(), "");
+  EXPECT_EQ(ligne.Rang(), 3);
+  // After clearing, the same firm on both sides is still refused.
+  EXPECT_EQ(ligne.CBAcheteurChange(0), 0);
+  EXPECT_EQ(ligne.CBVendeurChange(0), -1);
+}
+
+// ------------------------------------------------------------------ the end of entry
+
+TEST_F(SousTraitance, ALineIsWrittenAtItsBuyerAndSeller) {
+  SousTraitanceOrdre st(services.monnaies);
+  st.Construire();
+  LigneSousTraitance& ligne = *st.Lignes(0)[0];
+  ligne.CBAcheteurChange(1);
+  ligne.CBVendeurChange(5);
+  ligne.SaisirQuantite("100");
+  ligne.SaisirPrix("30");
+  EXPECT_TRUE(Fin(st));
+  EXPECT_EQ(AchatSsTraitA[1][5][2], 100.0f);
+  EXPECT_EQ(PrixSsTraitA[1][5][2], 30.0f);
+  EXPECT_TRUE(feuille->OrdresModifies);
+}
+
+TEST_F(SousTraitance, ALaterLineOfTheSamePairReplacesTheEarlier) {
+  SousTraitanceOrdre st(services.monnaies);
+  for (auto [q, p] : {std::pair{"10", "5"}, {"20", "7"}}) st.Ajouter(1, 0, 2, q, p);
+  Fin(st);
+  EXPECT_EQ(AchatSsTraitB[0][2][2], 20.0f);
+  EXPECT_EQ(PrixSsTraitB[0][2][2], 7.0f);
+}
+
+TEST_F(SousTraitance, IncompleteLinesWriteNothing) {
+  SousTraitanceOrdre st(services.monnaies);
+  st.Ajouter(2, 1, -1, "10", "5");
+  st.Ajouter(2, -1, 1, "10", "5");
+  st.Ajouter(2, -1, -1, "", "");
+  EXPECT_TRUE(Fin(st));
+  EXPECT_FALSE(feuille->OrdresModifies);
+  for (int b = 0; b <= 5; ++b)
+    for (int s = 0; s <= 5; ++s) EXPECT_EQ(AchatSsTraitC[b][s][2], 0.0f);
+}
+
+TEST_F(SousTraitance, AClearedContractIsGoneAndTheYearIsComputedAgain) {
+  Contrat(0, 1, 2, 50, 9);
+  Contrat(0, 3, 4, 0, 12);     // not shown, gone as well
+  AchatSsTraitA[1][2][3] = 8;  // another year stays
+  SousTraitanceOrdre st(services.monnaies);
+  st.Construire();
+  dialogues.Repondre({Reponse::Oui});
+  ASSERT_TRUE(st.Lignes(0)[0]->BoutonSupprimerClick(dialogues));
+  EXPECT_TRUE(Fin(st));
+  EXPECT_EQ(AchatSsTraitA[1][2][2], 0.0f);
+  EXPECT_EQ(PrixSsTraitA[1][2][2], 0.0f);
+  EXPECT_EQ(PrixSsTraitA[3][4][2], 0.0f);
+  EXPECT_EQ(AchatSsTraitA[1][2][3], 8.0f);
+  EXPECT_TRUE(feuille->OrdresModifies);
+}
+
+TEST_F(SousTraitance, AnUntouchedContractKeepsItsValuesExactly) {
+  Contrat(0, 0, 1, 12.5f, 7.25f);  // fractions from an order file
+  SousTraitanceOrdre st(services.monnaies);
+  st.Construire();
+  Fin(st);
+  EXPECT_EQ(AchatSsTraitA[0][1][2], 12.5f);
+  EXPECT_EQ(PrixSsTraitA[0][1][2], 7.25f);
+}
+
+TEST_F(SousTraitance, APriceIsTypedInTheDisplayCurrencyAndHeldInTheReference) {
+  GestionnaireMonnaie& m = services.monnaies;
+  m.AjouteMonnaie("Franc", "F", 1);
+  m.SetTaux("Franc", m.GetNom(0), 2.0f);
+  m.SetMonnaieCourante(1);
+  const float une = m.VersMonnaieCourante(1.0f);
+  ASSERT_NE(une, 1.0f);
+  Contrat(0, 0, 1, 10, 100);
+  SousTraitanceOrdre st(services.monnaies);
+  st.Construire();
+  EXPECT_EQ(st.Lignes(0)[0]->TextePrix(), FormaterMontant(100 * une));
+  st.Lignes(0)[0]->SaisirPrix("300");
+  Fin(st);
+  EXPECT_FLOAT_EQ(PrixSsTraitA[0][1][2], 300 / une);
+}
+
+TEST_F(SousTraitance, ARefusedSheetStoresNothingAndKeepsTheFormOpen) {
+  SousTraitanceOrdre st(services.monnaies);
+  st.Ajouter(0, 0, 1, "10", "5");
+  feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
+  feuille->FormShow();
+  feuille->validerSaisie = [] { return false; };
+  feuille->Saisir("EditQPA", "77");
+  EXPECT_FALSE(BouttonFinClick(*feuille, st, {}));
+  EXPECT_EQ(QPA[0][2], 0.0f);
+  EXPECT_EQ(AchatSsTraitA[0][1][2], 0.0f);
+  // A web game on a past turn closes all the same, with nothing stored.
+  ModuleWeb = 1;
+  webIdPartie = 3;
+  TourWeb = 3;
+  EXPECT_TRUE(BouttonFinClick(*feuille, st, {}));
+  EXPECT_EQ(QPA[0][2], 0.0f);
+}
+
+TEST_F(SousTraitance, SheetsNeverFilledAreAskedAboutOncePerFirmInOrder) {
+  AlerteSaisieIncompleteActive = 1;
+  SousTraitanceOrdre st(services.monnaies);
+  for (int e : {1, 2, 4}) SAL[e][2] = 0.0f;
+  PVC[2][2] = 0.0f;
+  EXPECT_TRUE(Fin(st));
+  EXPECT_EQ(questions, 3);
+
+  // A selling price is enough to count as filled in; the sheet shown counts as it is stored.
+  questions = 0;
+  PVB[1][2] = 5.0f;
+  EXPECT_TRUE(Fin(st));
+  EXPECT_EQ(questions, 2);
+
+  // No keeps the form open, even after a Yes.
+  questions = 0;
+  EXPECT_FALSE(Fin(st, {{Reponse::Oui, false}, {Reponse::Non, false}}));
+  EXPECT_EQ(questions, 2);
+
+  // The box stops every later question, now and at later ends of entry.
+  questions = 0;
+  EXPECT_TRUE(Fin(st, {{Reponse::Oui, true}}));
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(AlerteSaisieIncompleteActive, 0);
+  EXPECT_TRUE(Fin(st));
+  EXPECT_EQ(questions, 1);
+}
+
+TEST_F(SousTraitance, NothingWrittenAndNothingChangedLeavesTheYearAlone) {
+  SousTraitanceOrdre st(services.monnaies);
+  st.Construire();
+  EXPECT_TRUE(Fin(st));
+  EXPECT_FALSE(feuille->OrdresModifies);
+}
+
+}  // namespace
+}  // namespace tn
