@@ -1,0 +1,65 @@
+// The speed of the printed report: the human-resources and technical sections of every firm of a
+// game of ten firms played over ten years, printed to PDF files. The goal is under one second for
+// the ten firms.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <string>
+
+#include "model/Defaults.h"
+#include "model/Edition.h"
+#include "model/Engine.h"
+#include "model/GameData.h"
+#include "platform/Imprimante.h"
+#include "reports/DocumentRapport.h"
+#include "reports/SectionRH.h"
+#include "reports/SectionTechnique.h"
+#include "tests/support/VariedGame.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace {
+
+void BM_SectionsRHTechniqueDixEntreprisesEnPdf(benchmark::State& state) {
+  const tn::test::ServicesDeTest services{"00"};
+  tn::InitialiserDemarrage();
+  tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
+  tn::test::PoserParametresPartieVariee();
+  for (int a = 1; a <= tn::test::kAnneesPartieVariee; ++a) {
+    tn::test::PoserDecisionsPartieVariee(1, a);
+    tn::AnneeCourante = a;
+    tn::CalculerAnnee();
+  }
+  tn::RapportRHClimatSocialDetaille = 1;
+  tn::RapportAfficherScientifique = 1;
+
+  QTemporaryDir dossier;
+  std::string fichier;
+  tn::Printer().ForcerSortiePdf(600);
+  tn::Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier; });
+  for (auto _ : state) {
+    for (int e = 0; e < tn::NombreEntreprises; ++e) {
+      fichier = dossier.filePath(QStringLiteral("rapport-%1.pdf").arg(e)).toStdString();
+      tn::Rapport rapport;
+      rapport.TitreEntete = "Rapport de fin d'année";
+      tn::DocumentRapport document(rapport, e, {tn::DessinerRH, tn::DessinerTechnique}, "Rapport");
+      if (!tn::ImprimerDocument(document, tn::Printer())) state.SkipWithError("the PDF was not written");
+    }
+  }
+  tn::Printer().DefinirChoixFichierPdf({});
+}
+BENCHMARK(BM_SectionsRHTechniqueDixEntreprisesEnPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The printer needs the application object; the pages are drawn off screen.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
