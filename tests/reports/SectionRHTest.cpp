@@ -12,16 +12,14 @@
 #include <vector>
 
 #include "model/Edition.h"
-#include "model/Engine.h"
-#include "platform/Imprimante.h"
 #include "reports/DocumentRapport.h"
 #include "reports/SectionRH.h"
 #include "services/Messages.h"
 #include "services/TextesNiveaux.h"
 #include "services/Toolbox.h"
 #include "tests/reports/RapportFixture.h"
+#include "tests/reports/RapportImprime.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
-#include "tests/support/VariedGame.h"
 #include "tests/support/qt/MotsPdf.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -341,12 +339,7 @@ TEST_F(SectionRH, StrikeLinesShareOnePageBreak) {
 
 TEST_F(SectionRH, BreakdownLinesAddUpToTheClimateOfAComputedGame) {
   const test::ServicesDeTest services{"00"};
-  test::PoserParametresPartieVariee();
-  for (int a = 1; a <= 4; ++a) {
-    test::PoserDecisionsPartieVariee(11, a);
-    AnneeCourante = a;
-    CalculerAnnee();
-  }
+  test::JouerPartieVariee(11, 4);
   RapportRHClimatSocialDetaille = 1;
   DefinirSeparateurDecimal('.');
   for (int e = 0; e < NombreEntreprises; ++e) {
@@ -416,23 +409,13 @@ TEST_F(SectionRH, ShortPageSendsTheWorkforceTableAndTheBreakdownOverWithTheFrame
 
 TEST_F(SectionRH, ComputedGamePrintedToPdf) {
   const test::ServicesDeTest services{"00"};
-  test::PoserParametresPartieVariee();
-  for (int a = 1; a <= 5; ++a) {
-    test::PoserDecisionsPartieVariee(7, a);
-    AnneeCourante = a;
-    CalculerAnnee();
-  }
+  test::JouerPartieVariee(7, 5);
   RapportRemplacerIndicationClimatSocial = 0;
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
   const QString fichier = dossier.filePath(QStringLiteral("rh.pdf"));
-  Printer().ForcerSortiePdf(300);
-  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
   rapport.TitreEntete = "Rapport de fin d'année";
-  DocumentRapport document(rapport, 0, {DessinerRH}, "Rapport");
-  const bool imprime = ImprimerDocument(document, Printer());
-  Printer().DefinirChoixFichierPdf({});
-  ASSERT_TRUE(imprime);
+  ASSERT_TRUE(test::ImprimerEnPdf(rapport, 0, {DessinerRH}, fichier));
 
   const QString tout = test::TexteDuPdf(fichier);
   for (const std::string& attendu : {std::string("RESSOURCES HUMAINES"), std::string("CLIMAT SOCIAL"),

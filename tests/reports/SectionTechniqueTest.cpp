@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "model/Engine.h"
-#include "platform/Imprimante.h"
-#include "reports/DocumentRapport.h"
 #include "reports/SectionTechnique.h"
 #include "services/Messages.h"
 #include "services/Toolbox.h"
 #include "tests/reports/RapportFixture.h"
-#include "tests/support/VariedGame.h"
+#include "tests/reports/RapportImprime.h"
 #include "tests/support/qt/MotsPdf.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -276,22 +273,12 @@ TEST_F(SectionTechnique, StockTableWidthFollowsSubContractingAndItsHeightTheProd
 
 TEST_F(SectionTechnique, ComputedGamePrintedToPdf) {
   const test::ServicesDeTest services{"00"};
-  test::PoserParametresPartieVariee();
-  for (int a = 1; a <= 5; ++a) {
-    test::PoserDecisionsPartieVariee(7, a);
-    AnneeCourante = a;
-    CalculerAnnee();
-  }
+  test::JouerPartieVariee(7, 5);
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
   const QString fichier = dossier.filePath(QStringLiteral("technique.pdf"));
-  Printer().ForcerSortiePdf(300);
-  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
   rapport.TitreEntete = "Rapport de fin d'année";
-  DocumentRapport document(rapport, 0, {DessinerTechnique}, "Rapport");
-  const bool imprime = ImprimerDocument(document, Printer());
-  Printer().DefinirChoixFichierPdf({});
-  ASSERT_TRUE(imprime);
+  ASSERT_TRUE(test::ImprimerEnPdf(rapport, 0, {DessinerTechnique}, fichier));
 
   const QString tout = test::TexteDuPdf(fichier);
   for (const std::string& attendu :
