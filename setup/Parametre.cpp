@@ -1,0 +1,472 @@
+#include "setup/Parametre.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "model/Defaults.h"
+#include "model/Engine.h"
+#include "model/GameData.h"
+#include "model/ParametresJeu.h"
+#include "platform/Dialogues.h"
+#include "reports/FormatNombres.h"
+#include "services/ChampNombre.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "setup/ControlesParametre.h"
+#include "setup/ParametrageJoueur.h"
+
+namespace tn {
+
+namespace {
+
+constexpr char32_t RETOUR_ARRIERE = 8;
+
+// A whole decimal number, a sign allowed; nothing for any other text.
+std::optional<long long> LireEntier(std::string_view texte) {
+  if (texte.empty()) return std::nullopt;
+  const char* debut = texte.data();
+  if (*debut == '+') ++debut;
+  long long v = 0;
+  const auto [fin, erreur] = std::from_chars(debut, texte.data() + texte.size(), v);
+  if (erreur != std::errc() || fin != texte.data() + texte.size()) return std::nullopt;
+  return v;
+}
+
+int EntierOu(std::string_view texte, int defaut) {
+  const auto v = LireEntier(texte);
+  if (!v || *v > 2147483647LL || *v < -2147483647LL) return defaut;
+  return static_cast<int>(*v);
+}
+
+bool Blanc(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
+// Leading and trailing blanks and control characters removed.
+std::string Rogner(std::string_view texte) {
+  std::size_t debut = 0, fin = texte.size();
+  while (debut < fin && Blanc(texte[debut])) ++debut;
+  while (fin > debut && Blanc(texte[fin - 1])) --fin;
+  return std::string(texte.substr(debut, fin - debut));
+}
+
+// A year whose text says something is marked in the list.
+bool ConjonctureRenseignee(std::string_view texte) {
+  const std::string t = Rogner(texte);
+  return !t.empty() && t != "0";
+}
+
+// The value an empty or unreadable field stands for: the value a new game starts from; an
+// empty weight counts for nothing and an empty research budget allows none.
+double DefautSaisie(const ParametreJeu& p) {
+  if (p.saisie == Saisie::Poids || p.forme == FormeParametre::Double) return 0.0;
+  if (p.nom == "AnneeInitiale") return AnneeDuJour();
+  return p.defautPartie.value_or(0.0);
+}
+
+bool Lu(const ControleParametre& c) {
+  if (c.parametre == "PrixEtude") return ModuleEtudes != 0;
+  if (c.parametre == "RATIODEREVENTE") return moduleVenteDeMachine != 0;
+  return true;
+}
+
+bool EstValeur(const ControleParametre& c) {
+  return !c.parametre.empty() && (c.genre == GenreChamp::Saisie || c.genre == GenreChamp::Lecture ||
+                                  c.genre == GenreChamp::Case || c.genre == GenreChamp::Radio);
+}
+
+const std::string kVide;
+
+}  // namespace
+
+std::string FormaterNombre(std::string_view modele, long double valeur, char separateur) {
+  const std::size_t point = modele.find('.');
+  const std::string_view decimales =
+      point == std::string_view::npos ? std::string_view() : modele.substr(point + 1);
+  const int maximum = static_cast<int>(decimales.size());
+  const int obligatoires = static_cast<int>(std::count(decimales.begin(), decimales.end(), '0'));
+  char tampon[128];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, maximum);
+  if (fin.ec != std::errc()) return {};
+  std::string texte(tampon, fin.ptr);
+  if (maximum > 0) {
+    std::size_t garder = texte.size();
+    const std::size_t virgule = texte.find('.');
+    while (garder > virgule + 1 + obligatoires && texte[garder - 1] == '0') --garder;
+    if (garder == virgule + 1) garder = virgule;
+    texte.resize(garder);
+    if (garder > virgule) texte[virgule] = separateur;
+  }
+  if (texte == "-0") texte = "0";
+  return texte;
+}
+
+std::string TexteValeur(double valeur, bool simple, char separateur) {
+  char tampon[400];
+  const auto fin = simple ? std::to_chars(tampon, tampon + sizeof tampon, static_cast<float>(valeur),
+                                          std::chars_format::fixed)
+                          : std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed);
+  if (fin.ec != std::errc()) return {};
+  std::string texte(tampon, fin.ptr);
+  for (char& c : texte)
+    if (c == '.') c = separateur;
+  return texte;
+}
+
+int NombreAnneesSaisi(std::string_view texte, int anneeCourante, int editionCode) {
+  int n = EntierOu(texte, 10);
+  if (editionCode == 5 || editionCode == 7 || editionCode == 8 || editionCode == 9) n = 8;
+  if (editionCode == 6) n = 6;
+  if (n < anneeCourante) n = anneeCourante;
+  if (n >= 11 || n < 1) n = 10;
+  return n;
+}
+
+float MontantRDMaxParDefaut(std::string_view texteRechB, std::string_view texteRechC, int nombreProduits) {
+  const int b = EntierOu(texteRechB, 1000) / 2;
+  const int c = EntierOu(texteRechC, 3000) / 2;
+  return static_cast<float>(c > b && nombreProduits == 3 ? c : b);
+}
+
+Parametre::Parametre(CalculAnnee calculerAnnee_) : calculerAnnee(std::move(calculerAnnee_)) {
+  if (!calculerAnnee) calculerAnnee = [] { CalculerAnnee(); };
+  for (const ControleParametre& c : ControlesParametre())
+    if (EstValeur(c)) Remplir(c);
+}
+
+void Parametre::Remplir(const ControleParametre& c) {
+  const ParametreJeu* p = ParametreDe(c);
+  const char sep = SeparateurDecimal();
+  const std::string nom(c.nom);
+  switch (AffichageDe(c)) {
+    case AffichageChamp::Coche: {
+      const bool lie = c.parametre != "autoriseSousTraitance" || ModuleSousTraitance != 0;
+      const bool actif = lie && LireValeur(*p) != 0.0;
+      coches[nom] = c.inverse ? !actif : actif;
+      return;
+    }
+    case AffichageChamp::Texte:
+      textes[nom] = *p->texte;
+      break;
+    case AffichageChamp::Entier:
+      textes[nom] = std::to_string(static_cast<long long>(LireValeur(*p)));
+      break;
+    case AffichageChamp::Pourcent:
+      textes[nom] = FormaterNombre("0", static_cast<long double>(LireValeur(*p)) * 100.0L, sep);
+      break;
+    case AffichageChamp::PourcentDecimal:
+      textes[nom] = FormaterNombre("0.###", static_cast<long double>(LireValeur(*p)) * 100.0L, sep);
+      break;
+    case AffichageChamp::General:
+      if (c.parametre == "MontantRDMaxAnnuel" && MontantRDMaxAnnuel < 0) {
+        // No cap set: the editor offers the default budget, which an apply then sets.
+        textes[nom] = TexteValeur(MontantRDMaxParDefaut(), true, sep);
+        return;
+      }
+      textes[nom] = TexteValeur(LireValeur(*p), p->forme != FormeParametre::Double, sep);
+      break;
+    case AffichageChamp::Aucun:
+      return;
+  }
+  if (!Lu(c)) {
+    textes[nom].clear();
+    return;
+  }
+  textesRemplis[nom] = textes[nom];
+}
+
+void Parametre::Afficher() {
+  for (int a = 1; a <= NB_ANNEES_MAX; ++a) copieConjoncture[a] = conjoncture[a];
+  indexConjonctureAffichee = 0;
+  verrouille = AnneeCourante != 0;
+  modifierVisible = verrouille && ModuleParametrage != 0 && ModuleScenario != 0;
+  modifierActif = modifierVisible;
+  appliquerActif = false;
+}
+
+const std::string& Parametre::Texte(std::string_view controle) const {
+  const auto it = textes.find(controle);
+  return it == textes.end() ? kVide : it->second;
+}
+
+void Parametre::DefinirTexte(std::string_view controle, std::string texte) {
+  textes[std::string(controle)] = std::move(texte);
+}
+
+bool Parametre::Coche(std::string_view controle) const {
+  const auto it = coches.find(controle);
+  return it != coches.end() && it->second;
+}
+
+void Parametre::Cocher(std::string_view controle, bool coche) {
+  coches[std::string(controle)] = coche;
+  const ControleParametre* c = ControleParametreNomme(controle);
+  if (c != nullptr && c->genre == GenreChamp::Radio) {
+    for (const ControleParametre& autre : ControlesParametre())
+      if (autre.genre == GenreChamp::Radio && autre.parametre == c->parametre && autre.nom != c->nom)
+        coches[std::string(autre.nom)] = !coche;
+  }
+  appliquerActif = true;
+}
+
+std::optional<char32_t> Parametre::Touche(std::string_view controle, char32_t c, std::string_view texte) {
+  const ControleParametre* champ = ControleParametreNomme(controle);
+  const FiltreChamp filtre = champ == nullptr ? FiltreChamp::Tout : FiltreDe(*champ);
+  std::optional<char32_t> resultat;
+  if (c == RETOUR_ARRIERE && filtre != FiltreChamp::Memo) {
+    resultat = c;
+  } else {
+    switch (filtre) {
+      case FiltreChamp::Chiffres:
+        if (c >= U'0' && c <= U'9') resultat = c;
+        break;
+      case FiltreChamp::Decimal:
+        if (const auto admis = FiltrerSaisieNombre(c, texte, SeparateurDecimal()))
+          resultat = char32_t(*admis);
+        break;
+      case FiltreChamp::Poids:
+        if (c >= U'1' && c <= U'5') resultat = c;
+        break;
+      case FiltreChamp::Heures:
+        if (c >= U'1' && c <= U'6') resultat = c;
+        break;
+      case FiltreChamp::Memo:
+        // The text is one line of the game file.
+        if (c != U'\r' && c != U'\n') resultat = c;
+        break;
+      case FiltreChamp::Tout:
+      case FiltreChamp::Aucun:
+        resultat = c;
+        break;
+    }
+  }
+  if (resultat) appliquerActif = true;
+  return resultat;
+}
+
+bool Parametre::Quitter(std::string_view controle) {
+  const ControleParametre* c = ControleParametreNomme(controle);
+  if (c == nullptr) return false;
+  const ParametreJeu* p = ParametreDe(*c);
+  if (p == nullptr || p->saisie != Saisie::Entier) return false;
+  std::string& texte = textes[std::string(controle)];
+  std::string nouveau = texte;
+  if (p->nom == "NombreAnnees") {
+    nouveau = std::to_string(NombreAnneesSaisi(texte, AnneeCourante, EditionCode));
+  } else if (p->max != SANS_BORNE) {
+    // An empty field stays empty: its default comes at the apply.
+    const int v = EntierOu(texte, 0);
+    if (v > p->max) nouveau = std::to_string(static_cast<int>(p->max));
+    if (v < p->min) nouveau = std::to_string(static_cast<int>(p->min));
+  }
+  if (nouveau == texte) return false;
+  texte = nouveau;
+  return true;
+}
+
+std::string Parametre::LibelleDecouverts() const {
+  const int t = EntierOu(Texte("EditTauxDette"), 0);
+  return Msg("Parametre_TauxInteretDecouvertsBancaires") + " : " +
+         TexteGeneral(2.0 * t, SeparateurDecimal()) + " %";
+}
+
+std::string Parametre::LibellePlacements() const {
+  const int t = EntierOu(Texte("EditTauxDette"), 0);
+  return Msg("Parametre_TauxInteretPlacementsTresorerie") + " : " +
+         TexteGeneral(0.5 * t, SeparateurDecimal()) + " %";
+}
+
+std::string Parametre::LibelleBudgetRD() const {
+  return Msg("Parametre_BudgetAnnuelMaximum") + " :";
+}
+
+std::string Parametre::LibelleUnite() const {
+  const GestionnaireMonnaie& monnaies = Monnaies();
+  const int reference = monnaies.GetMonnaieReference();
+  return monnaies.LibelleUnite(reference) + monnaies.GetSymbole(reference);
+}
+
+namespace {
+constexpr std::string_view kPoids[] = {
+    "EditPondSatisfActionnairesBenef",          "EditPondSatisfActionnairesVariationResultat",
+    "EditPondSatisfActionnairesDividende",      "EditPondSatisfActionnairesDividEspere",
+    "EditPondSatisfActionnairesVariationDivid",
+};
+constexpr std::string_view kSixiemePoids = "EditPondSatisfActionnairesResMoyen";
+}  // namespace
+
+void Parametre::CalculerSixiemePoids() {
+  int s = 0;
+  for (std::string_view nom : kPoids) s += EntierOu(Texte(nom), 0);
+  textes[std::string(kSixiemePoids)] = std::to_string(10 - s);
+}
+
+bool Parametre::ErreurSommePonderation() const {
+  int s = 0;
+  for (std::string_view nom : kPoids) s += EntierOu(Texte(nom), 0);
+  const int r = EntierOu(Texte(kSixiemePoids), 0);
+  if (r >= 0) s += r;
+  return s != 10;
+}
+
+float Parametre::MontantRDMaxParDefaut() const {
+  return tn::MontantRDMaxParDefaut(Texte("EditRechB"), Texte("EditRechC"), NombreProduits);
+}
+
+std::vector<std::string> Parametre::AnneesConjoncture() const {
+  std::vector<std::string> annees;
+  for (int a = 1; a <= NB_ANNEES_MAX; ++a) {
+    std::string texte = std::to_string(AnneeInitiale + a - 1);
+    if (ConjonctureRenseignee(copieConjoncture[a])) texte += " *";
+    annees.push_back(std::move(texte));
+  }
+  return annees;
+}
+
+const std::string& Parametre::TexteConjonctureAffiche() const {
+  if (indexConjonctureAffichee < 0) return kVide;
+  return copieConjoncture[indexConjonctureAffichee + 1];
+}
+
+void Parametre::ChoisirAnneeConjoncture(int ligne, std::string_view memo) {
+  if (indexConjonctureAffichee >= 0)
+    copieConjoncture[indexConjonctureAffichee + 1] =
+        NettoyerTexteEntreprise(Rogner(memo), CAPACITE_TEXTE_LIBRE);
+  if (ligne >= 0 && ligne < NB_ANNEES_MAX) indexConjonctureAffichee = ligne;
+}
+
+bool Parametre::Inchange(std::string_view controle) const {
+  const auto it = textesRemplis.find(controle);
+  return it != textesRemplis.end() && it->second == Texte(controle);
+}
+
+double Parametre::ValeurNombre(const ControleParametre& c, double defaut) const {
+  const ParametreJeu* p = ParametreDe(c);
+  if (Inchange(c.nom)) return LireValeur(*p);
+  const auto lu = LireNombre(Texte(c.nom));
+  if (!lu) return defaut;
+  const AffichageChamp affichage = AffichageDe(c);
+  return affichage == AffichageChamp::Pourcent || affichage == AffichageChamp::PourcentDecimal ? *lu * 0.01
+                                                                                               : *lu;
+}
+
+int Parametre::Entier(std::string_view controle, int defaut) const {
+  const ControleParametre* c = ControleParametreNomme(controle);
+  if (c != nullptr && Inchange(controle)) return static_cast<int>(LireValeur(*ParametreDe(*c)));
+  const auto lu = LireNombre(Texte(controle));
+  return lu ? static_cast<int>(std::trunc(*lu)) : defaut;
+}
+
+bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
+  // The satisfaction weights: the sixth, ten minus the five others, must stay within its bounds.
+  const ParametreJeu* sixieme = TrouverParametre("PondSatisfActionnairesResMoyen");
+  int somme = 0;
+  for (std::string_view nom : kPoids) somme += Entier(nom, 0);
+  if (10 - somme < sixieme->min || 10 - somme > sixieme->max) {
+    dialogues.Message(Msg("Parametre_PonderationSatisfactionMaximum"),
+                      Msg("Parametre_PonderationSatisfactionMaximum_Title"), Icone::Avertissement);
+    return false;
+  }
+  // The decimal percentages are read before anything is written, so that a field that is not a
+  // number leaves the game as it was.
+  for (const ControleParametre& c : ControlesParametre()) {
+    if (!EstValeur(c) || AffichageDe(c) != AffichageChamp::PourcentDecimal) continue;
+    if (!Texte(c.nom).empty() && !Inchange(c.nom) && !LireNombre(Texte(c.nom))) {
+      dialogues.Message(Msg("Parametre_PourcentageInvalide"), Msg("Parametre_PourcentageInvalide_Title"),
+                        Icone::Avertissement);
+      return false;
+    }
+  }
+
+  const char sep = SeparateurDecimal();
+  for (const ControleParametre& c : ControlesParametre()) {
+    if (!EstValeur(c) || !Lu(c)) continue;
+    const ParametreJeu& p = *ParametreDe(c);
+    const std::string nom(c.nom);
+    switch (AffichageDe(c)) {
+      case AffichageChamp::Coche: {
+        if (c.inverse) break;  // its option is written by the other radio button
+        bool actif = Coche(c.nom);
+        if (p.nom == "autoriseSousTraitance" && ModuleSousTraitance == 0) actif = false;
+        EcrireValeur(p, actif ? 1.0 : 0.0);
+        break;
+      }
+      case AffichageChamp::Texte:
+        *p.texte = NettoyerTexteEntreprise(Texte(c.nom), p.capacite);
+        textes[nom] = *p.texte;
+        break;
+      case AffichageChamp::PourcentDecimal: {
+        if (Inchange(c.nom)) break;
+        const auto lu = LireNombre(Texte(c.nom));
+        if (!lu) {
+          EcrireValeur(p, 0.0);
+          break;
+        }
+        // The percentage applied is the one shown: rounded to three decimals.
+        textes[nom] = FormaterNombre("0.###", *lu, sep);
+        EcrireValeur(p, *LireNombre(textes[nom]) * 0.01);
+        break;
+      }
+      case AffichageChamp::Entier:
+      case AffichageChamp::Pourcent:
+      case AffichageChamp::General: {
+        if (c.genre == GenreChamp::Lecture) break;  // the sixth weight follows from the others
+        double v = ValeurNombre(c, DefautSaisie(p));
+        if (p.nom == "NombreAnnees") {
+          const int n = NombreAnneesSaisi(std::to_string(static_cast<long long>(v)), AnneeCourante, 0);
+          v = n;
+          textes[nom] = std::to_string(n);
+        } else if (p.nom == "TAUXDINTERET") {
+          if (v > p.max || v < p.min) v = 0.0;
+        } else if (p.nom == "DureeTravailHebdo") {
+          if (v > p.max || v < p.min) v = *p.defautPartie;
+        } else if (p.forme != FormeParametre::Double && p.max != SANS_BORNE) {
+          v = std::clamp(v, p.min, p.max);
+        }
+        EcrireValeur(p, v);
+        break;
+      }
+      case AffichageChamp::Aucun:
+        break;
+    }
+  }
+  EcrireValeur(*sixieme, 10 - somme);
+  textes[std::string(kSixiemePoids)] = std::to_string(10 - somme);
+  textesRemplis.clear();
+  for (const ControleParametre& c : ControlesParametre())
+    if (EstValeur(c) && AffichageDe(c) != AffichageChamp::Coche && Lu(c))
+      textesRemplis[std::string(c.nom)] = Texte(c.nom);
+
+  ChoisirAnneeConjoncture(indexConjonctureAffichee, memo);
+  for (int a = 1; a <= NB_ANNEES_MAX; ++a) conjoncture[a] = copieConjoncture[a];
+
+  // Every year slot is computed again with the new parameters, whatever the game's length.
+  const int anneeCourante = AnneeCourante;
+  for (int a = 1; a <= NB_ANNEES_MAX; ++a) {
+    AnneeCourante = a;
+    calculerAnnee();
+  }
+  AnneeCourante = anneeCourante;
+  OrdresEnregistres[AnneeCourante] = 0;
+
+  if (ModuleWeb != 0 && webIdPartie != -1) {
+    impactWeb = true;
+    ParametresWebModifies = 1;
+    dialogues.Message(Msg("Parametre_impactWeb"), Msg("Parametre_impactWeb_Titre"), Icone::Information);
+  }
+  return true;
+}
+
+bool Parametre::Deverrouiller(BoitesDialogue& dialogues) {
+  const std::string texte =
+      Msg("Parametre_AvertissementEdition1") + "\n\n" + Msg("Parametre_AvertissementEdition2");
+  if (dialogues.Question(texte, Msg("Parametre_AvertissementEdition_Title"), Boutons::OuiNonAnnuler,
+                         Reponse::Non, Icone::Avertissement) != Reponse::Oui)
+    return false;
+  verrouille = false;
+  modifierActif = false;
+  return true;
+}
+
+}  // namespace tn

@@ -1,0 +1,131 @@
+#pragma once
+// What the parameter editor decides: the text or state of every value control, filled from the
+// game parameters by the table of setup/ControlesParametre.h; the keys each field takes; the
+// corrections made when a field is left; the labels that follow the values typed; the working
+// copy of the economic-situation texts; and the apply, which checks every value, writes the
+// parameters, recomputes every year and marks the current year as not stored. The window
+// (setup/ui/Parametre.h) shows this state and passes its events on.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/GameTypes.h"
+
+namespace tn {
+
+class BoitesDialogue;
+struct ControleParametre;
+
+// `valeur` by a decimal pattern: "0" is a digit always written, "#" a decimal written only when it
+// is not a trailing zero, "." where the separator goes ("0" rounds to a whole number, "0.###"
+// keeps at most three decimals). `separateur` stands for the decimal point.
+std::string FormaterNombre(std::string_view modele, long double valeur, char separateur);
+
+// A parameter's value as its field shows it: the shortest decimal text that reads back to the
+// value as the parameter holds it (a float's own digits, not those of its widening), never an
+// exponent, with `separateur`.
+std::string TexteValeur(double valeur, bool simple, char separateur);
+
+// The number of years of play left in the field `texte` when it loses the focus, and applied: a
+// whole number (10 when none), never below the current year, from 1 to 10 (else 10). The small
+// editions fix the length.
+int NombreAnneesSaisi(std::string_view texte, int anneeCourante, int editionCode);
+
+// Half the research cost of product B (1000 when the text is not a whole number), or half that of
+// product C (3000 likewise) when it is greater and three products are in play; halves cut toward
+// zero.
+float MontantRDMaxParDefaut(std::string_view texteRechB, std::string_view texteRechC, int nombreProduits);
+
+class Parametre {
+ public:
+  using CalculAnnee = std::function<void()>;
+
+  // The controls filled from the game parameters. calculerAnnee: one year's computation; the
+  // engine's unless a test gives its own.
+  explicit Parametre(CalculAnnee calculerAnnee = {});
+
+  // On showing: the working copy of the economic-situation texts and its list, the lock while a
+  // year has been computed, Apply off.
+  void Afficher();
+
+  // A value control's text (a field) or state (a check box, a radio button).
+  const std::string& Texte(std::string_view controle) const;
+  void DefinirTexte(std::string_view controle, std::string texte);
+  bool Coche(std::string_view controle) const;
+  // Checks the control (a radio button also unchecks the other of its option) and enables Apply.
+  void Cocher(std::string_view controle, bool coche);
+
+  // A key typed in `controle` whose text is `texte`: the character to insert, or nothing when the
+  // field refuses it. Backspace (8) always passes. An accepted key enables Apply.
+  std::optional<char32_t> Touche(std::string_view controle, char32_t c, std::string_view texte);
+
+  // The field lost the focus: the corrections of the number of years, the substitutabilities and
+  // the lay-off bonus. True when its text changed.
+  bool Quitter(std::string_view controle);
+
+  // Labels and fields that follow the values typed.
+  std::string LibelleDecouverts() const;  // overdraft rate: twice the debt rate
+  std::string LibellePlacements() const;  // placement rate: half the debt rate
+  std::string LibelleBudgetRD() const;
+  std::string LibelleUnite() const;  // the reference currency's unit and symbol
+  // The sixth satisfaction weight, ten minus the five others, recomputed into its field.
+  void CalculerSixiemePoids();
+  bool ErreurSommePonderation() const;
+  float MontantRDMaxParDefaut() const;
+
+  // The economic situation: the ten years listed, the year shown, its text.
+  std::vector<std::string> AnneesConjoncture() const;
+  int IndexConjoncture() const { return indexConjonctureAffichee; }
+  const std::string& TexteConjonctureAffiche() const;
+  // The list was clicked on `ligne` while the memo held `memo`: the memo's text is kept for the
+  // year shown and `ligne`'s is shown.
+  void ChoisirAnneeConjoncture(int ligne, std::string_view memo);
+  const std::string& CopieConjoncture(int a) const { return copieConjoncture[a]; }
+
+  // Apply: every value checked then written, years 1 to 10 recomputed, the current year marked
+  // as not stored, a web game flagged for its next update. False, with nothing changed, when a
+  // value is refused (the animator was told why). `memo`: the economic situation being typed.
+  bool Appliquer(BoitesDialogue& dialogues, std::string_view memo);
+
+  // Lock: while a year has been computed the values are read-only until the animator confirms.
+  bool Verrouille() const { return verrouille; }
+  bool ModifierVisible() const { return modifierVisible; }
+  bool ModifierActif() const { return modifierActif; }
+  // Unlock after the animator confirms; true when unlocked.
+  bool Deverrouiller(BoitesDialogue& dialogues);
+  bool AppliquerActif() const { return appliquerActif; }
+  void ActiverAppliquer() { appliquerActif = true; }
+
+  // The parameters of a web game were applied: its next save updates the game on the service.
+  bool ImpactWeb() const { return impactWeb; }
+
+  // The largest demand multiplier accepted.
+  static constexpr int multiplicateurDemandeMax = 100000;
+
+ private:
+  void Remplir(const ControleParametre& c);
+  double ValeurNombre(const ControleParametre& c, double defaut) const;
+  bool Inchange(std::string_view controle) const;
+  int Entier(std::string_view controle, int defaut) const;
+
+  CalculAnnee calculerAnnee;
+  std::map<std::string, std::string, std::less<>> textes;
+  // Texts as the editor filled them from the parameters: a field still holding its text keeps
+  // its parameter's value whatever its display rounded.
+  std::map<std::string, std::string, std::less<>> textesRemplis;
+  std::map<std::string, bool, std::less<>> coches;
+  std::array<std::string, NB_ANNEES_SLOTS> copieConjoncture;
+  int indexConjonctureAffichee = -1;
+  bool verrouille = false;
+  bool modifierVisible = false;
+  bool modifierActif = false;
+  bool appliquerActif = false;
+  bool impactWeb = false;
+};
+
+}  // namespace tn

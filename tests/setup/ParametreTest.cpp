@@ -1,0 +1,474 @@
+// The parameter editor's decisions without a window: how each field shows its parameter, the keys
+// it takes, the corrections on leaving a field, the labels that follow the values typed, the list
+// of the economic situation, and the apply with its checks and the recomputation of every year.
+
+#include "setup/Parametre.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/Defaults.h"
+#include "model/GameData.h"
+#include "services/ChampNombre.h"
+#include "setup/ControlesParametre.h"
+#include "tests/setup/JeuEnFrancais.h"
+#include "tests/support/qt/FakePlatform.h"
+
+namespace tn {
+namespace {
+
+class ParametreTest : public test::JeuEnFrancais {
+ protected:
+  void SetUp() override {
+    JeuEnFrancais::SetUp();
+    DefinirSeparateurDecimal(',');
+    NouvellePartie();
+  }
+  void TearDown() override {
+    DefinirSeparateurDecimal(std::nullopt);
+    JeuEnFrancais::TearDown();
+  }
+
+  // A new game of the build's edition.
+  static void NouvellePartie() {
+    test::RemettreEtatDemarrage();
+    InitialiserParametresPartie();
+  }
+
+  // An editor over the game as it stands now, shown.
+  Parametre Editeur() {
+    Parametre p([this] { anneesCalculees.push_back(AnneeCourante); });
+    p.Afficher();
+    return p;
+  }
+
+  std::vector<int> anneesCalculees;
+  test::FauxDialogues dialogues;
+};
+
+TEST_F(ParametreTest, FieldsShowTheirParameterByTheirForm) {
+  TAUXDINTERET = 0.07f;
+  COEFCOUTDESTOCKAGE = 0.1f;
+  TAUXDIMPOT = 0.3333f;
+  CAPITAL_INITIAL = 1234.5f;
+  PrimeDeLicenciement = 4;
+  NomProduitA = "Vélo";
+  RapportToujoursAfficherSIG = 0;
+  etatsFinanciersEnLigne = 1;
+  Parametre p = Editeur();
+  EXPECT_EQ(p.Texte("EditTauxDette"), "7");
+  EXPECT_EQ(p.Texte("EditCOUTSTOCKAGE"), "10");
+  EXPECT_EQ(p.Texte("EditIS"), "33,33");
+  EXPECT_EQ(p.Texte("EditCapital"), "1234,5");
+  EXPECT_EQ(p.Texte("EditPrimeLicenciement"), "4");
+  EXPECT_EQ(p.Texte("EditNomProduitA"), "Vélo");
+  EXPECT_TRUE(p.Coche("RBAfficherSIGDemande"));
+  EXPECT_FALSE(p.Coche("RBToujoursAfficherSIG"));
+  EXPECT_TRUE(p.Coche("RBEnLigne"));
+  EXPECT_FALSE(p.Coche("RBEnColonne"));
+}
+
+TEST_F(ParametreTest, AnUncappedResearchBudgetShowsTheDefaultBudget) {
+  struct Cas {
+    double montant;
+    int produits;
+    const char* attendu;
+  };
+  for (const Cas& cas : {Cas{-1, 3, "1500"}, Cas{-1, 2, "500"}, Cas{0, 3, "0"}, Cas{800, 3, "800"}}) {
+    SCOPED_TRACE(cas.montant);
+    RECHPRODB = 1000;
+    RECHPRODC = 3000;
+    MontantRDMaxAnnuel = cas.montant;
+    NombreProduits = cas.produits;
+    EXPECT_EQ(Editeur().Texte("EditMontantRDMaxAnnuel"), cas.attendu);
+  }
+}
+
+TEST_F(ParametreTest, DefaultResearchBudgetIsHalfTheDearerCostInPlay) {
+  struct Cas {
+    const char *b, *c;
+    int produits;
+    float attendu;
+  };
+  for (const Cas& cas : {Cas{"1001", "3001", 3, 1500}, Cas{"1001", "3001", 2, 500}, Cas{"", "", 3, 1500},
+                         Cas{"", "", 1, 500}, Cas{"4000", "3000", 3, 2000}}) {
+    SCOPED_TRACE(std::string(cas.b) + "/" + cas.c);
+    EXPECT_EQ(MontantRDMaxParDefaut(cas.b, cas.c, cas.produits), cas.attendu);
+  }
+}
+
+TEST_F(ParametreTest, KeyFilters) {
+  struct Cas {
+    const char* champ;
+    char32_t touche;
+    const char* texte;
+    std::optional<char32_t> attendu;
+  };
+  const Cas cas[] = {
+      {"EditIS", U'.', "12", U','},
+      {"EditIS", U',', "12", U','},
+      {"EditIS", U',', "12,5", std::nullopt},
+      {"EditIS", U'.', "12,5", std::nullopt},
+      {"EditIS", U'7', "12,5", U'7'},
+      {"EditCapital", U'a', "", std::nullopt},
+      {"EditCapital", U'-', "", std::nullopt},
+      {"EditCapital", U'.', "", std::nullopt},
+      {"EditCapital", U'5', "", U'5'},
+      {"EditCapital", 8, "", char32_t(8)},
+      {"EditIS", 8, "", char32_t(8)},
+      {"EditPondSatisfActionnairesBenef", U'6', "", std::nullopt},
+      {"EditPondSatisfActionnairesBenef", U'0', "", std::nullopt},
+      {"EditPondSatisfActionnairesBenef", U'5', "", U'5'},
+      {"EditDureeTravailHebdo", U'6', "", U'6'},
+      {"EditDureeTravailHebdo", U'7', "", std::nullopt},
+      {"EditNomProduitA", U'-', "", U'-'},
+      {"MemoConjoncture", U'\r', "", std::nullopt},
+      {"MemoConjoncture", U'x', "", U'x'},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.champ) + " " + std::to_string(static_cast<int>(c.touche)) + " in \"" +
+                 c.texte + "\"");
+    Parametre p = Editeur();
+    ASSERT_FALSE(p.AppliquerActif());
+    EXPECT_EQ(p.Touche(c.champ, c.touche, c.texte), c.attendu);
+    EXPECT_EQ(p.AppliquerActif(), c.attendu.has_value()) << "every accepted key enables Apply";
+  }
+}
+
+TEST_F(ParametreTest, CheckingABoxEnablesApplyAndARadioButtonUnchecksItsPair) {
+  Parametre p = Editeur();
+  p.Cocher("RBEnLigne", true);
+  EXPECT_TRUE(p.AppliquerActif());
+  EXPECT_FALSE(p.Coche("RBEnColonne"));
+}
+
+TEST_F(ParametreTest, LockFollowsTheCurrentYear) {
+  AnneeCourante = 0;
+  Parametre ouvert = Editeur();
+  EXPECT_FALSE(ouvert.Verrouille());
+  EXPECT_FALSE(ouvert.ModifierVisible());
+  AnneeCourante = 3;
+  Parametre verrou = Editeur();
+  EXPECT_TRUE(verrou.Verrouille());
+  EXPECT_TRUE(verrou.ModifierVisible());
+  EXPECT_TRUE(verrou.ModifierActif());
+}
+
+TEST_F(ParametreTest, UnlockingNeedsAYes) {
+  AnneeCourante = 3;
+  for (Reponse r : {Reponse::Non, Reponse::Annuler, Reponse::Oui}) {
+    Parametre p = Editeur();
+    dialogues.Repondre({r});
+    EXPECT_EQ(p.Deverrouiller(dialogues), r == Reponse::Oui);
+    EXPECT_EQ(p.Verrouille(), r != Reponse::Oui);
+    EXPECT_EQ(p.ModifierActif(), r != Reponse::Oui);
+  }
+  EXPECT_EQ(dialogues.demandes.back().boutons, Boutons::OuiNonAnnuler);
+}
+
+TEST_F(ParametreTest, LeavingAFieldBringsItWithinItsBounds) {
+  struct Cas {
+    const char* champ;
+    const char* texte;
+    int anneeCourante;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"EditNA", "0", 0, "10"},
+      {"EditNA", "15", 0, "10"},
+      {"EditNA", "2", 5, "5"},
+      {"EditNA", "", 0, "10"},
+      {"EditNA", "6", 0, "6"},
+      {"EditPONDSUBSTITUTAB", "150", 0, "100"},
+      {"EditPONDSUBSTITUTBC", "100", 0, "100"},
+      {"EditPONDSUBSTITUTAC", "", 0, ""},
+      {"EditPrimeLicenciement", "13", 0, "12"},
+      {"EditPrimeLicenciement", "12", 0, "12"},
+      {"EditPrimeLicenciement", "0", 0, "0"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.champ) + " \"" + c.texte + "\"");
+    AnneeCourante = c.anneeCourante;
+    Parametre p = Editeur();
+    p.DefinirTexte(c.champ, c.texte);
+    p.Quitter(c.champ);
+    EXPECT_EQ(p.Texte(c.champ), c.attendu);
+  }
+}
+
+TEST_F(ParametreTest, SmallEditionsFixTheGameLength) {
+  EXPECT_EQ(NombreAnneesSaisi("3", 0, 6), 6);
+  EXPECT_EQ(NombreAnneesSaisi("3", 7, 6), 7);
+  EXPECT_EQ(NombreAnneesSaisi("3", 0, 5), 8);
+  EXPECT_EQ(NombreAnneesSaisi("3", 0, 3), 3);
+}
+
+TEST_F(ParametreTest, DebtRateLabelsShowTheOverdraftAndPlacementRates) {
+  Parametre p = Editeur();
+  p.DefinirTexte("EditTauxDette", "5");
+  EXPECT_EQ(p.LibelleDecouverts(), "Taux des découverts bancaires : 10 %");
+  EXPECT_EQ(p.LibellePlacements(), "Taux des placements de trésorerie : 2,5 %");
+  p.DefinirTexte("EditTauxDette", "");
+  EXPECT_EQ(p.LibelleDecouverts(), "Taux des découverts bancaires : 0 %");
+}
+
+TEST_F(ParametreTest, SixthWeightFollowsTheFiveOthers) {
+  struct Cas {
+    std::vector<const char*> poids;
+    const char* sixieme;
+    bool erreur;
+  };
+  const Cas cas[] = {{{"2", "2", "2", "2", "1"}, "1", false},
+                     {{"5", "5", "1", "1", "1"}, "-3", true},
+                     {{"", "", "", "", ""}, "10", false},
+                     {{"2", "1", "1", "2", "1"}, "3", false}};
+  const char* noms[] = {"EditPondSatisfActionnairesBenef", "EditPondSatisfActionnairesVariationResultat",
+                        "EditPondSatisfActionnairesDividende", "EditPondSatisfActionnairesDividEspere",
+                        "EditPondSatisfActionnairesVariationDivid"};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.sixieme);
+    Parametre p = Editeur();
+    for (int k = 0; k < 5; ++k) p.DefinirTexte(noms[k], c.poids[k]);
+    p.CalculerSixiemePoids();
+    EXPECT_EQ(p.Texte("EditPondSatisfActionnairesResMoyen"), c.sixieme);
+    EXPECT_EQ(p.ErreurSommePonderation(), c.erreur);
+  }
+}
+
+TEST_F(ParametreTest, YearListMarksTheYearsWithAText) {
+  AnneeInitiale = 2018;
+  NombreAnnees = 6;
+  conjoncture[1] = "Croissance";
+  conjoncture[3] = "Crise";
+  conjoncture[4] = "   ";
+  conjoncture[5] = "0";
+  Parametre p = Editeur();
+  const std::vector<std::string> attendu = {"2018 *", "2019", "2020 *", "2021", "2022",
+                                            "2023",   "2024", "2025",   "2026", "2027"};
+  EXPECT_EQ(p.AnneesConjoncture(), attendu) << "ten years whatever the game's length";
+  EXPECT_EQ(p.IndexConjoncture(), 0);
+  EXPECT_EQ(p.TexteConjonctureAffiche(), "Croissance");
+}
+
+TEST_F(ParametreTest, ChoosingAnotherYearKeepsTheMemoTrimmedAndOnOneLine) {
+  Parametre p = Editeur();
+  p.ChoisirAnneeConjoncture(2, "  Reprise\r\nlente \t");
+  EXPECT_EQ(p.CopieConjoncture(1), "Reprise  lente");
+  EXPECT_EQ(p.IndexConjoncture(), 2);
+  p.ChoisirAnneeConjoncture(2, "   ");
+  EXPECT_EQ(p.CopieConjoncture(3), "") << "a text of blanks is stored empty";
+}
+
+class AppliquerTest : public ParametreTest {
+ protected:
+  // Applies the editor with the fields given; the memo holds the year shown's text.
+  bool Appliquer(Parametre& p, std::initializer_list<std::pair<const char*, const char*>> champs) {
+    for (const auto& [nom, texte] : champs) p.DefinirTexte(nom, texte);
+    return p.Appliquer(dialogues, p.TexteConjonctureAffiche());
+  }
+};
+
+TEST_F(AppliquerTest, SatisfactionWeightsMustLeaveTheSixthBetweenOneAndFour) {
+  struct Cas {
+    std::vector<const char*> poids;
+    bool accepte;
+    float sixieme;
+  };
+  const Cas cas[] = {{{"1", "1", "1", "1", "1"}, false, 0},
+                     {{"2", "1", "1", "1", "1"}, true, 4},
+                     {{"2", "2", "2", "2", "1"}, true, 1},
+                     {{"2", "2", "2", "2", "2"}, false, 0},
+                     {{"", "2", "2", "2", "2"}, true, 2}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::PrintToString(c.poids));
+    NouvellePartie();
+    const float avant = PondSatisfActionnairesResMoyen;
+    Parametre p = Editeur();
+    p.DefinirTexte("EditCapital", "5000");
+    EXPECT_EQ(Appliquer(p, {{"EditPondSatisfActionnairesBenef", c.poids[0]},
+                            {"EditPondSatisfActionnairesVariationResultat", c.poids[1]},
+                            {"EditPondSatisfActionnairesDividende", c.poids[2]},
+                            {"EditPondSatisfActionnairesDividEspere", c.poids[3]},
+                            {"EditPondSatisfActionnairesVariationDivid", c.poids[4]}}),
+              c.accepte);
+    EXPECT_EQ(PondSatisfActionnairesResMoyen, c.accepte ? c.sixieme : avant);
+    EXPECT_EQ(CAPITAL_INITIAL, c.accepte ? 5000.0f : 1000.0f) << "a refusal changes nothing";
+  }
+  EXPECT_EQ(dialogues.demandes.at(0).texte, Msg("Parametre_PonderationSatisfactionMaximum"));
+}
+
+TEST_F(AppliquerTest, NumbersAreReadThenBounded) {
+  struct Cas {
+    const char* champ;
+    const char* texte;
+    int anneeCourante;
+    double (*valeur)();
+    double attendu;
+  };
+  const Cas cas[] = {
+      {"EditNA", "12", 0, [] { return double(NombreAnnees); }, 10},
+      {"EditNA", "", 0, [] { return double(NombreAnnees); }, 10},
+      {"EditNA", "3", 5, [] { return double(NombreAnnees); }, 5},
+      {"EditNA", "0", 4, [] { return double(NombreAnnees); }, 4},
+      {"EditTauxDette", "150", 0, [] { return double(TAUXDINTERET); }, 0},
+      {"EditTauxDette", "100", 0, [] { return double(TAUXDINTERET); }, 1},
+      {"EditTauxDette", "", 0, [] { return double(TAUXDINTERET); }, double(0.1f)},
+      {"EditMULTIPLICATEURDEMANDE", "250000", 0, [] { return double(MULTIPLICATEURDEMANDE); }, 100000},
+      {"EditDureeTravailHebdo", "6", 0, [] { return double(DureeTravailHebdo); }, 5},
+      {"EditDureeTravailHebdo", "0", 0, [] { return double(DureeTravailHebdo); }, 5},
+      {"EditCapital", "", 0, [] { return double(CAPITAL_INITIAL); }, 1000},
+      {"EditCapital", "2500,5", 0, [] { return double(CAPITAL_INITIAL); }, 2500.5},
+      {"EditRatioDividendes", "30", 0, [] { return double(RATIODIVIDENDES); }, double(0.3f)},
+      {"EditPrimeLicenciement", "20", 0, [] { return double(PrimeDeLicenciement); }, 12},
+      {"EditMontantRDMaxAnnuel", "", 0, [] { return MontantRDMaxAnnuel; }, 0},
+      {"EditAnneeInitiale", "2031", 0, [] { return double(AnneeInitiale); }, 2031},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.champ) + " \"" + c.texte + "\"");
+    NouvellePartie();
+    AnneeCourante = c.anneeCourante;
+    Parametre p = Editeur();
+    ASSERT_TRUE(Appliquer(p, {{c.champ, c.texte}}));
+    EXPECT_DOUBLE_EQ(c.valeur(), c.attendu);
+  }
+}
+
+TEST_F(AppliquerTest, TheYearsFieldShowsTheLengthApplied) {
+  AnneeCourante = 5;
+  Parametre p = Editeur();
+  ASSERT_TRUE(Appliquer(p, {{"EditNA", "3"}}));
+  EXPECT_EQ(p.Texte("EditNA"), "5");
+}
+
+TEST_F(AppliquerTest, DecimalPercentagesAreRoundedToThreeDecimals) {
+  Parametre p = Editeur();
+  ASSERT_TRUE(Appliquer(
+      p, {{"EditIS", "12,3456"}, {"EditCOUTSTOCKAGE", "7.5"}, {"EditPARTDEPUBTHEORIQUEDANSLEPV", ""}}));
+  EXPECT_EQ(p.Texte("EditIS"), "12,346");
+  EXPECT_FLOAT_EQ(TAUXDIMPOT, 0.12346f);
+  EXPECT_EQ(p.Texte("EditCOUTSTOCKAGE"), "7,5");
+  EXPECT_FLOAT_EQ(COEFCOUTDESTOCKAGE, 0.075f);
+  EXPECT_EQ(PARTDEPUBTHEORIQUEDANSLEPV, 0.0f) << "an empty percentage is 0";
+  EXPECT_EQ(p.Texte("EditPARTDEPUBTHEORIQUEDANSLEPV"), "");
+}
+
+TEST_F(AppliquerTest, AMalformedPercentageIsRefusedBeforeAnythingIsWritten) {
+  for (const char* texte : {",", "1,2,3", "12%"}) {
+    SCOPED_TRACE(texte);
+    NouvellePartie();
+    OrdresEnregistres[0] = 1;
+    Parametre p = Editeur();
+    anneesCalculees.clear();
+    EXPECT_FALSE(Appliquer(p, {{"EditCapital", "9000"}, {"EditPARTDEPUBTHEORIQUEDANSLEPV", texte}}));
+    EXPECT_EQ(CAPITAL_INITIAL, 1000.0f);
+    EXPECT_TRUE(anneesCalculees.empty());
+    EXPECT_EQ(OrdresEnregistres[0], 1);
+    EXPECT_EQ(dialogues.demandes.back().texte, Msg("Parametre_PourcentageInvalide"));
+  }
+}
+
+TEST_F(AppliquerTest, UnchangedFieldsKeepFractionalValues) {
+  CAPITAL_INITIAL = 1234.5f;
+  TAUXDINTERET = 0.075f;
+  TAUXDIMPOT = 0.123456f;
+  MontantRDMaxAnnuel = 777.25;
+  Parametre p = Editeur();
+  ASSERT_TRUE(Appliquer(p, {}));
+  EXPECT_EQ(CAPITAL_INITIAL, 1234.5f);
+  EXPECT_EQ(TAUXDINTERET, 0.075f);
+  EXPECT_EQ(TAUXDIMPOT, 0.123456f);
+  EXPECT_EQ(MontantRDMaxAnnuel, 777.25);
+  ASSERT_TRUE(Appliquer(p, {}));
+  EXPECT_EQ(CAPITAL_INITIAL, 1234.5f) << "a second apply too";
+}
+
+TEST_F(AppliquerTest, AnUncappedResearchBudgetBecomesTheDefaultBudget) {
+  MontantRDMaxAnnuel = -1;
+  NombreProduits = 3;
+  Parametre p = Editeur();
+  ASSERT_TRUE(Appliquer(p, {}));
+  EXPECT_EQ(MontantRDMaxAnnuel, 1500);
+}
+
+TEST_F(AppliquerTest, TextsLoseControlCharactersAndAreCutAtTheirCapacity) {
+  Parametre p = Editeur();
+  const std::string long60(60, 'x');
+  ASSERT_TRUE(
+      Appliquer(p, {{"EditNomProduitA", "Vélo\tde\r\nville"}, {"EditRechercheEtDev", long60.c_str()}}));
+  EXPECT_EQ(NomProduitA, "Vélo de  ville");
+  EXPECT_EQ(RapportNomInvestissementRD, std::string(CAPACITE_LIBELLE_RAPPORT, 'x'));
+}
+
+TEST_F(AppliquerTest, OptionsFollowTheirBoxes) {
+  RapportToujoursAfficherSIG = 1;
+  autoriseEmpruntAnnuel = 0;
+  Parametre p = Editeur();
+  p.Cocher("RBAfficherSIGDemande", true);
+  p.Cocher("CBAutoriserEmpruntAnnuel", true);
+  ASSERT_TRUE(Appliquer(p, {}));
+  EXPECT_EQ(RapportToujoursAfficherSIG, 0);
+  EXPECT_EQ(autoriseEmpruntAnnuel, 1);
+}
+
+TEST_F(AppliquerTest, EveryYearIsRecomputedAndOnlyTheCurrentYearCountsAsNotStored) {
+  AnneeCourante = 3;
+  NombreAnnees = 6;
+  for (int a = 0; a <= 10; ++a) OrdresEnregistres[a] = 1;
+  Parametre p = Editeur();
+  ASSERT_TRUE(Appliquer(p, {}));
+  EXPECT_EQ(anneesCalculees, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(AnneeCourante, 3);
+  for (int a = 0; a <= 10; ++a) EXPECT_EQ(OrdresEnregistres[a], a == 3 ? 0 : 1) << a;
+}
+
+TEST_F(AppliquerTest, EconomicSituationTextsAreWrittenBack) {
+  conjoncture[2] = "Ancien";
+  Parametre p = Editeur();
+  p.ChoisirAnneeConjoncture(1, "Texte de l'an 1");
+  ASSERT_TRUE(p.Appliquer(dialogues, "Nouveau\ntexte"));
+  EXPECT_EQ(conjoncture[1], "Texte de l'an 1");
+  EXPECT_EQ(conjoncture[2], "Nouveau texte");
+}
+
+TEST_F(AppliquerTest, AWebGameIsFlaggedForItsNextUpdate) {
+  for (int id : {-1, 42}) {
+    SCOPED_TRACE(id);
+    NouvellePartie();
+    webIdPartie = id;
+    ParametresWebModifies = 0;
+    dialogues.demandes.clear();
+    Parametre p = Editeur();
+    ASSERT_TRUE(Appliquer(p, {}));
+    EXPECT_EQ(p.ImpactWeb(), id != -1);
+    EXPECT_EQ(ParametresWebModifies, id != -1 ? 1 : 0);
+    EXPECT_EQ(dialogues.demandes.size(), id != -1 ? 1u : 0u);
+  }
+}
+
+TEST(FormaterNombreTest, Patterns) {
+  struct Cas {
+    const char* modele;
+    long double valeur;
+    const char* attendu;
+  };
+  for (const Cas& c : {Cas{"0", 7.0000001L, "7"}, Cas{"0", 7.5L, "8"}, Cas{"0.###", 33.33L, "33,33"},
+                       Cas{"0.###", 10.0L, "10"}, Cas{"0.###", 12.3456L, "12,346"}, Cas{"0.00", 1.5L, "1,50"},
+                       Cas{"0", 0.0L, "0"}}) {
+    SCOPED_TRACE(c.attendu);
+    EXPECT_EQ(FormaterNombre(c.modele, c.valeur, ','), c.attendu);
+  }
+}
+
+TEST(ControlesParametreTest, EveryValueControlNamesAGameParameter) {
+  for (const ControleParametre& c : ControlesParametre()) {
+    if (c.parametre.empty()) continue;
+    SCOPED_TRACE(std::string(c.nom));
+    EXPECT_NE(ParametreDe(c), nullptr);
+    EXPECT_NE(AffichageDe(c), AffichageChamp::Aucun);
+  }
+}
+
+}  // namespace
+}  // namespace tn
