@@ -146,6 +146,13 @@ void SousTraitanceOrdre::Construire() {
     if (EnJeu(produit)) Ajouter(produit, -1, -1, {}, {});
 }
 
+void SousTraitanceOrdre::Vider() {
+  for (int produit = 0; produit < 3; ++produit) {
+    lignes[produit].clear();
+    existe[produit] = false;
+  }
+}
+
 bool SousTraitanceOrdre::Ecrire() const {
   const int a = AnneeCourante;
   const int n = NombreEntreprises;

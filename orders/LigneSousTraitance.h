@@ -94,6 +94,9 @@ class SousTraitanceOrdre {
   // Show time: the stored contracts of the year with a quantity above 0, buyer by buyer and seller
   // by seller, for the products in play; then one blank line per product in play.
   void Construire();
+  // Every line gone, as before the form was shown: an import of order files brings contracts
+  // that the lines must show again before the end of entry writes them back.
+  void Vider();
 
   // End of entry: the year's six tables cleared for every pair of parties, then each complete
   // line written, a later line of the same pair replacing an earlier one. True when a line was

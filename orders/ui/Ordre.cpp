@@ -484,6 +484,15 @@ void TFFOrdre::InitialiserSousTraitance() {
   }
 }
 
+void TFFOrdre::ReconstruireSousTraitance() {
+  for (auto& liste : rangees) {
+    for (RangeeSousTraitance* rangee : liste) delete rangee;
+    liste.clear();
+  }
+  sousTraitance->Vider();
+  InitialiserSousTraitance();
+}
+
 void TFFOrdre::AjouterRangee(LigneSousTraitance* ligne) {
   const int p = ligne->Produit();
   auto* rangee = new RangeeSousTraitance(ContenuST[p], *ligne, PartiesSousTraitance());

@@ -84,6 +84,9 @@ class TFFOrdre : public QDialog {
   // year's lines built when the form is shown (after the first sheet).
   void BoutonPlusSousTraitanceClick(int produit);
   void InitialiserSousTraitance();
+  // The lines built again from the tables, after an import of order files has written contracts:
+  // what was typed on the tab and not yet written is replaced, as on the sheet.
+  void ReconstruireSousTraitance();
   SousTraitanceOrdre& SousTraitance() { return *sousTraitance; }
   const std::vector<RangeeSousTraitance*>& Rangees(int produit) const { return rangees[produit]; }
 

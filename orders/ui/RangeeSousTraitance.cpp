@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -36,6 +37,9 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
     edit->setAlignment(Qt::AlignRight);
   }
   BoutonSupprimer->setAutoDefault(false);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{CBAcheteur, CBVendeur, EditQuantite, EditPrix, BoutonSupprimer})
+    controles.emplace_back(w);
   Rafraichir();
   DefinirTextes();
 
@@ -51,6 +55,12 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
   connect(BoutonSupprimer, &QPushButton::clicked, this, [this] {
     if (ligne.BoutonSupprimerClick(Dialogues())) Rafraichir();
   });
+}
+
+RangeeSousTraitance::~RangeeSousTraitance() {
+  // When the page itself goes, Qt deletes its children one by one: the controls may be gone
+  // already, and only those still there are deleted here.
+  for (QPointer<QWidget>& w : controles) delete w.data();
 }
 
 void RangeeSousTraitance::Rafraichir() {

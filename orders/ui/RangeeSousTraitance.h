@@ -4,13 +4,14 @@
 // (orders/LigneSousTraitance.h) and hands it what the animator does.
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <string>
 #include <vector>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QWidget;
 
 namespace tn {
 
@@ -22,6 +23,8 @@ class RangeeSousTraitance : public QObject {
  public:
   // The controls are created on `page` (which owns them and this row) with the parties given.
   RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne, const std::vector<std::string>& parties);
+  // Deleting a row takes its controls off the page.
+  ~RangeeSousTraitance() override;
 
   // Shows the line's state again.
   void Rafraichir();
@@ -36,6 +39,7 @@ class RangeeSousTraitance : public QObject {
 
  private:
   LigneSousTraitance& ligne;
+  std::vector<QPointer<QWidget>> controles;
 };
 
 }  // namespace tn

@@ -138,6 +138,21 @@ TEST_F(FenetreOrdre, AContractTypedOnTheTabIsWrittenAtTheEndOfEntry) {
   EXPECT_EQ(fenetre->result(), QDialog::Accepted);
 }
 
+TEST_F(FenetreOrdre, LinesBuiltAgainShowTheContractsImportedMeanwhile) {
+  QTest::mouseClick(Champ<QPushButton>("BoutonPlusSousTraitanceA"), Qt::LeftButton);
+  ASSERT_EQ(fenetre->Rangees(0).size(), 2u);
+  AchatSsTraitA[1][0][2] = 12.0f;  // what an order file brings
+  PrixSsTraitA[1][0][2] = 4.0f;
+  fenetre->ReconstruireSousTraitance();
+  ASSERT_EQ(fenetre->Rangees(0).size(), 2u);
+  EXPECT_EQ(fenetre->Rangees(0)[0]->EditQuantite->text(), "12");
+  EXPECT_EQ(fenetre->Rangees(0)[1]->EditQuantite->text(), "");
+  EXPECT_EQ(fenetre->findChildren<QComboBox*>().size(), 2u * 2u + 2u + 2u);  // A: two lines, B and C: one
+  QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+  EXPECT_EQ(AchatSsTraitA[1][0][2], 12.0f);
+  EXPECT_EQ(PrixSsTraitA[1][0][2], 4.0f);
+}
+
 TEST_F(FenetreOrdre, OpeningAndClosingChangesNothing) {
   EXPECT_FALSE(fenetre->OrdresModifies());
   fenetre->reject();
