@@ -315,8 +315,8 @@ std::string FeuilleOrdre::LegendeDe(const ControleOrdre& c) const {
     case Legende::Unite:
       return unite;
     case Legende::RDMax:
-      // Shown as held: the authorised maximum is a rule of the game, not an amount of the firm.
-      return Msg(cle) + " : " + FormaterMontant(InvestissementRDMaximumAutorise());
+      // In the display currency, as the research check and the printed sheet quote it.
+      return Msg(cle) + " : " + FormaterMontant(VersAffichage(InvestissementRDMaximumAutorise()));
     case Legende::RDB:
       return Msg(cle) + " " + NomProduitB + " : " + FormaterMontant(VersAffichage(RECHPRODB));
     case Legende::RDC:

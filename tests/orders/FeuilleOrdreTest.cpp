@@ -15,6 +15,7 @@
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 
 namespace tn {
@@ -304,6 +305,14 @@ TEST_F(Feuille, TheMoneySuffixFollowsTheDisplayCurrency) {
   EXPECT_EQ(f.Texte("Unite9"), LibelleUniteTraduit(3) + "F");
   const std::string rappels = f.Texte("LabelRappels");
   EXPECT_EQ(rappels.substr(rappels.size() - 5), " 2021");
+}
+
+TEST_F(Feuille, TheResearchLimitIsShownInTheDisplayCurrency) {
+  NombreProduits = 2;
+  RECHPRODB = 3000.0f;
+  EnFrancs();
+  // Half the threshold of B, 1500 euros, worth 3000 francs.
+  EXPECT_EQ(Montrer().Texte("LabelRDMax"), Msg("Ordre_InvestissementRDMaximumAutoriseEcran") + " : 3000");
 }
 
 TEST_F(Feuille, AnUpDownStepsItsEditWithinItsRange) {
