@@ -1,0 +1,494 @@
+// The order sheet on the recording canvas (fixed text metrics) at a unit of 100 canvas units, so
+// that a position of p lines is the ordinate 100 p: the table's rules and cells, the values and
+// their formats, the blocks that come and go with the edition and the game's options, the
+// two-column area, and a blank form that reads no firm's table.
+
+#include "orders/DessinFeuilleOrdre.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "model/GameData.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "tests/support/CanvasEnregistreur.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+using test::CanvasEnregistreur;
+using test::Trace;
+
+constexpr int U = 100;
+// The header returns line 4; the title block ends at 9.4 and the production table's head row
+// starts one line lower.
+constexpr int Y_TABLE = 1040;
+
+class DessinFeuille : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    monnaies.AjouteMonnaie("Euro", "E", 0);
+    monnaies.AjouteMonnaie("Franc", "F", 1);
+    // One euro is worth two francs.
+    monnaies.SetTaux("Franc", "Euro", 2.0f);
+    monnaies.SetMonnaieReference(0);
+    monnaies.SetMonnaieCourante(0);
+    EditionCode = 3;
+    NombreEntreprises = 4;
+    NombreAnnees = 5;
+    AnneeInitiale = 2020;
+    NombreProduits = 3;
+    NomProduitA = "Alpha";
+    NomProduitB = "Beta";
+    NomProduitC = "Gamma";
+    NomSalarie = "ouvrier";
+    for (int k = 0; k < 3; ++k)
+      for (int t = 0; t < NB_ANNEES_SLOTS; ++t) Demande[k][t] = 1000.0f;
+  }
+
+  CanvasEnregistreur& Dessiner(int f = 0, int a = 2) {
+    canvas = CanvasEnregistreur{};
+    canvas.police.taille = 8;
+    hauteur = DessinerFeuilleOrdre(canvas, U, 0, zones, f, a, monnaies);
+    return canvas;
+  }
+
+  // Every text drawn, in order.
+  std::vector<std::string> Textes() const {
+    std::vector<std::string> t;
+    for (const Trace& trace : canvas.DeType(Trace::Type::Texte)) t.push_back(trace.texte);
+    return t;
+  }
+  bool Contient(const std::string& texte) const { return canvas.Texte(texte) != nullptr; }
+  Point Position(const std::string& texte) const {
+    const Trace* t = canvas.Texte(texte);
+    EXPECT_NE(t, nullptr) << texte;
+    return t ? t->points[0] : Point{-1, -1};
+  }
+  // The thick frames (entry boxes), as their polygons' first and third vertices.
+  std::vector<Rect> CadresSaisie() const {
+    std::vector<Rect> r;
+    for (const Trace& t : canvas.DeType(Trace::Type::Polygone))
+      if (t.stylo.epaisseur == 5) r.push_back({t.points[0].x, t.points[0].y, t.points[2].x, t.points[2].y});
+    return r;
+  }
+  bool RegleHorizontale(int y, int x1, int x2) const {
+    for (const Trace& t : canvas.DeType(Trace::Type::Ligne))
+      if (t.points[0] == Point{x1, y} && t.points[1] == Point{x2, y}) return true;
+    return false;
+  }
+
+  test::ServicesDeTest services;
+  GestionnaireMonnaie& monnaies = services.monnaies;
+  ZonesFeuilleOrdre zones;
+  CanvasEnregistreur canvas;
+  int hauteur = 0;
+};
+
+// ------------------------------------------------------------------ title block and production
+
+TEST_F(DessinFeuille, ProductRowsAndTheirRules) {
+  for (int produits = 1; produits <= 3; ++produits) {
+    SCOPED_TRACE(produits);
+    NombreProduits = produits;
+    Dessiner();
+    // The name column ends at 15 for short names; the entry frame covers the products' rows.
+    const std::vector<Rect> saisies = CadresSaisie();
+    const Rect corps{1500, Y_TABLE + 100, 4300, Y_TABLE + 100 + 200 * produits};
+    EXPECT_NE(std::find(saisies.begin(), saisies.end(), corps), saisies.end());
+    EXPECT_TRUE(RegleHorizontale(Y_TABLE + 300, 200, 5000));
+    EXPECT_EQ(RegleHorizontale(Y_TABLE + 500, 200, 5000), produits == 3);
+    EXPECT_EQ(Position(NomProduitA).y, Y_TABLE + 150);
+    EXPECT_EQ(Contient(NomProduitC), produits == 3);
+    // The market-abandon block starts half a line under the table.
+    EXPECT_EQ(Position(Msg("Ordre_abandon_marché_3")).y, Y_TABLE + 200 * produits + 250);
+  }
+}
+
+TEST_F(DessinFeuille, NameColumnFollowsTheWidestNameBetween15And18) {
+  struct Cas {
+    int caracteres;
+    int c0;
+  };
+  const Cas cas[] = {{3, 15}, {14, 15}, {16, 16}, {17, 17}, {19, 18}};
+  NombreProduits = 1;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.caracteres);
+    NomProduitA = std::string(static_cast<std::size_t>(c.caracteres), 'N');
+    canvas = CanvasEnregistreur{};
+    canvas.largeurCaractere = 100;
+    DessinerFeuilleOrdre(canvas, U, 0, zones, 0, 2, monnaies);
+    const std::vector<Rect> saisies = CadresSaisie();
+    ASSERT_GE(saisies.size(), 2u);
+    // The title block's frame, then the production table's.
+    EXPECT_EQ(saisies[1].gauche, c.c0 * U);
+    EXPECT_EQ(saisies[1].droite, (c.c0 + 28) * U);
+    // The market-abandon names take the unclamped width, and the tick box stands left of them.
+    const int w = std::max(5 * U, 100 * c.caracteres) + 6;
+    EXPECT_EQ(saisies[2].gauche, 5000 - w - 300);
+  }
+}
+
+TEST_F(DessinFeuille, ObsoleteMarketOnlyWithoutDemandToTheLastYear) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<int, float>> demande;  // year index and demand; every other year 0
+    bool obsolete;
+  };
+  const Cas cas[] = {
+      {"demand only before this year", {{1, 100.0f}}, true},
+      {"none this year but later", {{4, 50.0f}}, false},
+      {"this year only", {{2, 80.0f}}, false},
+      {"the last year", {{5, 10.0f}}, false},
+      {"only beyond the game's last year", {{6, 100.0f}}, true},
+  };
+  NombreProduits = 1;
+  zones.imprimeSaisie = true;
+  QPA[0][2] = 12500.0f;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (float& d : Demande[0]) d = 0.0f;
+    for (const auto& [t, d] : c.demande) Demande[0][t] = d;
+    Dessiner();
+    EXPECT_EQ(Contient(Msg("Ordre_MarcheObsolete")), c.obsolete);
+    EXPECT_EQ(Contient("12 500"), !c.obsolete);
+    if (c.obsolete) {
+      EXPECT_EQ(Position(Msg("Ordre_MarcheObsolete")), (Point{3000, Y_TABLE + 150}));
+    }
+  }
+}
+
+TEST_F(DessinFeuille, QuantitiesAsHeldAndAmountsInTheDisplayCurrency) {
+  zones.imprimeSaisie = true;
+  zones.imprimeRappel = true;
+  QPA[0][2] = 12500.0f;
+  PVA[0][2] = 12500.0f;
+  QLB[0][2] = 300.4f;
+  PBC[0][2] = 1999.5f;
+  STA[0][1] = 12345.0f;
+  monnaies.SetMonnaieCourante(1);
+  Dessiner();
+  EXPECT_EQ(Position("12 500").y, Y_TABLE + 150);
+  EXPECT_TRUE(Contient("25 000"));  // the price in francs
+  EXPECT_TRUE(Contient("601"));
+  EXPECT_TRUE(Contient("3 999"));
+  EXPECT_TRUE(Contient("12345"));  // the opening stock, without separator
+  EXPECT_TRUE(Contient(Msg("Ordre_Stocks") + " 2020"));
+  // A price of 12500 in the reference currency: the head of its column says nothing of it, the
+  // salary's head names the display currency.
+  EXPECT_TRUE(Contient(Msg("Ordre_Salaire") + "(F)"));
+}
+
+TEST_F(DessinFeuille, FirmLineWithAndWithoutItsZones) {
+  NomEntreprise[1] = "Atelier";
+  Dessiner(1, 2);
+  const std::string vide = Msg("Ordre_Entreprise") + " n°..../.... : " + std::string(50, '.') +
+                           Msg("Ordre_OrdresPourLAnnee") + " : ........";
+  EXPECT_TRUE(Contient(vide));
+  zones.imprimeNumero = zones.imprimeNEN = zones.imprimeNom = zones.imprimeAnneeCourante = true;
+  Dessiner(1, 2);
+  EXPECT_TRUE(
+      Contient(Msg("Ordre_Entreprise") + " n°2/4 : Atelier - " + Msg("Ordre_OrdresPourLAnnee") + " : 2021"));
+}
+
+TEST_F(DessinFeuille, EditionsSixToEightDropTheMarketAbandon) {
+  // With the block the workforce title stands at 20.6 lines, without it at 18.1.
+  for (int edition : {3, 5, 6, 7, 8, 9}) {
+    SCOPED_TRACE(edition);
+    EditionCode = edition;
+    Dessiner();
+    const bool abandon = edition < 6 || edition > 8;
+    EXPECT_EQ(Contient(Msg("Ordre_abandon_marché_3")), abandon);
+    EXPECT_EQ(Position("OUVRIERS").y, abandon ? 2060 : 1810);
+  }
+}
+
+// ------------------------------------------------------------------ machines and research
+
+TEST_F(DessinFeuille, ParkListsTheMachinesByAgeWithTheirValue) {
+  zones.imprimeParcMachine = true;
+  PRIXSIM = 10000.0f;
+  PRIXSOP = 25000.0f;
+  QMAXSIM = 1500.0f;
+  QMAXSOP = 2500.0f;
+  RendementMachinesClassiquesParAge[1] = 12.7f;
+  RendementMachinesClassiquesParAge[3] = 9.0f;
+  RendementMachinesModernesParAge[2] = 20.0f;
+  MACHINESCLASSIQUESDAGENU[0][1][0] = 3.0f;  // bought last year: one year old now
+  MACHINESCLASSIQUESDAGENU[0][1][2] = 2.0f;
+  MACHINESMODERNESDAGENU[0][1][1] = 1.0f;
+  MACHINESCLASSIQUESDAGENU[0][1][4] = 5.0f;  // leaving the park this year: not listed
+  Dessiner();
+
+  const Point tete = Position(Msg("Ordre_DescriptionMachine_type"));
+  const int r = static_cast<int>(std::floor(tete.y / 100.0 + 1.5));
+  const auto rangee = [&](int ligne) {
+    std::vector<std::string> cellules;
+    for (const Trace& t : canvas.DeType(Trace::Type::Texte))
+      if (t.points[0].y == U * ligne && t.points[0].x >= 200 && t.points[0].x < 4000)
+        cellules.push_back(t.texte);
+    return cellules;
+  };
+  const std::string classique = Msg("Ordre_DescriptionMachineClassique");
+  const std::string moderne = Msg("Ordre_DescriptionMachineModerne");
+  EXPECT_EQ(rangee(r), (std::vector<std::string>{classique, "3", "1", "12", "1 500", "8 000"}));
+  EXPECT_EQ(rangee(r + 1), (std::vector<std::string>{classique, "2", "3", "9", "1 500", "4 000"}));
+  EXPECT_EQ(rangee(r + 2), (std::vector<std::string>{moderne, "1", "2", "20", "2500", "15000"}));
+  EXPECT_TRUE(rangee(r + 3).empty());
+  const std::vector<Trace> cadres = canvas.DeType(Trace::Type::Cadre);
+  ASSERT_EQ(cadres.size(), 1u);
+  EXPECT_EQ(cadres[0].rect, (Rect{200, tete.y + 100, 4000, U * (r + 3)}));
+}
+
+TEST_F(DessinFeuille, ParkWithoutMachinesIsAFlatFrame) {
+  zones.imprimeParcMachine = true;
+  Dessiner();
+  const Point tete = Position(Msg("Ordre_DescriptionMachine_type"));
+  const std::vector<Trace> cadres = canvas.DeType(Trace::Type::Cadre);
+  ASSERT_EQ(cadres.size(), 1u);
+  EXPECT_EQ(cadres[0].rect.haut, tete.y + 100);
+  EXPECT_LT(cadres[0].rect.bas - cadres[0].rect.haut, U);
+  // Not drawn in editions 6 to 9.
+  EditionCode = 9;
+  Dessiner();
+  EXPECT_FALSE(Contient(Msg("Ordre_DescriptionMachine_type")));
+}
+
+TEST_F(DessinFeuille, ResearchThresholdsByProductCountAndTheConvertedMaximum) {
+  RECHPRODB = 1000.0f;
+  RECHPRODC = 3000.0f;
+  monnaies.SetMonnaieCourante(1);
+  const std::string b = Msg("Ordre_RDB_Print") + " Beta = 2 000";
+  const std::string c = Msg("Ordre_RDC_Print") + " Gamma = 6 000";
+  const std::string bc = Msg("Ordre_RDC_Cumule_Print") + " Gamma = 8 000";
+  for (int produits = 1; produits <= 3; ++produits) {
+    SCOPED_TRACE(produits);
+    NombreProduits = produits;
+    Dessiner();
+    EXPECT_TRUE(Contient(b));
+    EXPECT_EQ(Contient(c), produits == 3);
+    EXPECT_EQ(Contient(bc), produits == 3);
+    // Half of the threshold of B, or of the larger one with three products, in francs.
+    const std::string maximum = produits == 3 ? "3 000" : "1 000";
+    EXPECT_TRUE(Contient(Msg("Ordre_InvestissementRDMaximumAutorise") + " = " + maximum));
+  }
+}
+
+TEST_F(DessinFeuille, EditionEightGreysTheResearchBoxAndPrintsItsBudget) {
+  RD[0][2] = 4567.0f;
+  EditionCode = 8;
+  Dessiner();
+  EXPECT_TRUE(Contient("4 567"));
+  EXPECT_FALSE(Contient(Msg("Ordre_InvestissementRDMaximumAutorise") + " = 0"));
+  bool grise = false;
+  for (const Trace& t : canvas.DeType(Trace::Type::Polygone))
+    grise = grise || (t.stylo.epaisseur == 5 && t.brosse.style == BROSSE_PLEINE);
+  EXPECT_TRUE(grise);
+  // A blank form has no budget to print.
+  Dessiner(ENTREPRISE_AUCUNE, ANNEE_AUCUNE);
+  EXPECT_FALSE(Contient("4 567"));
+}
+
+// ------------------------------------------------------------------ the two columns
+
+TEST_F(DessinFeuille, BlocksAlternateBetweenTheColumns) {
+  ModuleEtudes = ModuleEtudesMarche = ModuleSousTraitance = 1;
+  etudes_vente = etudes_motivation = autoriseSousTraitance = 1;
+  // Where each block's title stands: its column, and its line from the figured forecasts' title
+  // (G) or from the top of the two-column area (T, that line cut to a whole line).
+  struct Place {
+    const char* cle;
+    int x;
+    bool depuisT;
+    int decalage;  // canvas units
+  };
+  struct Cas {
+    const char* nom;
+    bool autresPrevisions;
+    bool financement;
+    std::vector<Place> places;
+  };
+  const Cas cas[] = {
+      {"every block",
+       true,
+       true,
+       {{"Ordre_AutresPrevisions", 2900, true, 0},
+        {"Ordre_FINANCEMENT_Print", 300, false, 600},
+        {"Ordre_Etude", 2900, true, 1160},
+        {"Ordre_SOUS_TRAITANCE", 300, false, 1650}}},
+      {"without other forecasts",
+       false,
+       true,
+       {{"Ordre_FINANCEMENT_Print", 2900, true, 50},
+        {"Ordre_Etude", 300, false, 590},
+        {"Ordre_SOUS_TRAITANCE", 2900, true, 1100}}},
+      {"without financing",
+       true,
+       false,
+       {{"Ordre_AutresPrevisions", 2900, true, 0},
+        {"Ordre_Etude", 300, false, 590},
+        {"Ordre_SOUS_TRAITANCE", 2900, true, 1120}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    zones.imprimePrevisionsChiffrees = c.autresPrevisions;
+    determinationDividendesParDirigeants = autoriseEmpruntAnnuel = autorisePlacementTresorerie =
+        c.financement;
+    Dessiner();
+    const Point g = Position(Msg("Ordre_VOSPREVISIONSCHIFFREES"));
+    EXPECT_EQ(g.x, 300);
+    const int t = g.y / U * U;
+    for (const Place& p : c.places) {
+      SCOPED_TRACE(p.cle);
+      EXPECT_EQ(Position(Msg(p.cle)), (Point{p.x, (p.depuisT ? t : g.y) + p.decalage}));
+    }
+    EXPECT_EQ(Contient(Msg("Ordre_AutresPrevisions")), c.autresPrevisions);
+    EXPECT_EQ(Contient(Msg("Ordre_FINANCEMENT_Print")), c.financement);
+    // The height used reaches the lower column's end.
+    EXPECT_GE(hauteur, Position(Msg("Ordre_SOUS_TRAITANCE_VendezVousAccompagnez2")).y + U);
+  }
+}
+
+TEST_F(DessinFeuille, FinancingTermsQuoteTheYearBeforeAndTheRates) {
+  determinationDividendesParDirigeants = autoriseEmpruntAnnuel = autorisePlacementTresorerie = 1;
+  TAUXDINTERET = 0.05f;
+  RATIODIVIDENDES = 0.5f;
+  DividendeEspere[0][1] = 100.7f;
+  EmpruntMax[0][1] = 1000.0f;
+  BANQUE[0][1] = 500.0f;
+  zones.imprimeSaisie = true;
+  EmpruntAnnuel[0][2] = 700.0f;
+  PlacementTresorerie[0][2] = 250.0f;
+  DividendeSaisi[0][2] = 40.0f;
+  Dessiner();
+  const std::string dividende = Msg("Ordre_Dividende_maximum_autorisé") + "201";
+  const std::string emprunt = Msg("Ordre_EmpruntAnnuel_modalite1") + " 1 000 " +
+                              Msg("Ordre_EmpruntAnnuel_modalite2") + " 5% " +
+                              Msg("Ordre_EmpruntAnnuel_modalite3");
+  const std::string placement =
+      Msg("Ordre_Placement_maximum_autorisé") + "500 " + Msg("Ordre_maximum_autorisé_a_taux") + " 2.5%";
+  EXPECT_TRUE(Contient(dividende));
+  EXPECT_TRUE(Contient(emprunt));
+  EXPECT_TRUE(Contient(placement));
+  // Without the other forecasts financing takes the right column: its answers stand from column
+  // 26 + 22, the terms a line under their row.
+  EXPECT_EQ(Position("700").x, 4800);
+  EXPECT_EQ(Position("250").x, 4800);
+  EXPECT_EQ(Position(emprunt).y, Position("700").y - 50 + 200);
+
+  // No loan allowed last year, no cash at the bank: the answers print 0 whatever was entered.
+  EmpruntMax[0][1] = 0.0f;
+  BANQUE[0][1] = 0.0f;
+  Dessiner();
+  EXPECT_FALSE(Contient("700"));
+  EXPECT_FALSE(Contient("250"));
+
+  // A blank form: the terms without amounts.
+  Dessiner(ENTREPRISE_AUCUNE, ANNEE_AUCUNE);
+  EXPECT_TRUE(Contient(Msg("Ordre_Dividende_maximum_autorisé")));
+  EXPECT_TRUE(Contient(Msg("Ordre_EmpruntAnnuel_modalite1") + " " + Msg("Ordre_EmpruntAnnuel_modalite2") +
+                       " 5% " + Msg("Ordre_EmpruntAnnuel_modalite3")));
+  EXPECT_TRUE(Contient(Msg("Ordre_Placement_maximum_autorisé") + " " + Msg("Ordre_maximum_autorisé_a_taux") +
+                       " 2.5%"));
+}
+
+TEST_F(DessinFeuille, StudyAnswersYesOnlyForOne) {
+  ModuleEtudes = ModuleEtudesMarche = 1;
+  etudes_vente = etudes_motivation = 1;
+  autoriseSousTraitance = 0;
+  ETUDE_MOTIVATION[0][2] = 1.0f;
+  ETUDE_VENTE[0][2] = 0.5f;
+  const std::string oui = Msg("Ordre_Etude_Oui");
+  const std::string non = Msg("Ordre_Etude_Non");
+  zones.imprimeSaisie = true;
+  Dessiner();
+  EXPECT_EQ(Position(oui).y + 200, Position(non).y);
+  zones.imprimeSaisie = false;
+  Dessiner();
+  const std::vector<std::string> t = Textes();
+  EXPECT_EQ(std::count(t.begin(), t.end(), oui + " - " + non), 2);
+  EXPECT_FALSE(Contient(oui));
+}
+
+// ------------------------------------------------------------------ the blank form
+
+// Puts `valeur` into every slot of every firm's table.
+void RemplirTablesEntreprises(float valeur) {
+  PourChaqueElement([&](Famille, std::string_view, auto& element) {
+    using T = std::remove_reference_t<decltype(element)>;
+    if constexpr (std::is_same_v<T, TableauEntrepriseAnnee> || std::is_same_v<T, MachinesParAge>) {
+      float* debut = reinterpret_cast<float*>(&element);
+      std::fill(debut, debut + sizeof(T) / sizeof(float), valeur);
+    }
+  });
+}
+
+TEST_F(DessinFeuille, BlankFormReadsNoFirmsTable) {
+  RemplirTablesEntreprises(4321.0f);
+  determinationDividendesParDirigeants = autoriseEmpruntAnnuel = autorisePlacementTresorerie = 1;
+  ModuleEtudes = ModuleEtudesMarche = etudes_vente = etudes_motivation = 1;
+  // Every zone asked for: a blank form still has no firm and no year to show.
+  zones = {true, true, true, true, true, true, true, true};
+  Dessiner(ENTREPRISE_AUCUNE, ANNEE_AUCUNE);
+  for (const std::string& t : Textes()) {
+    EXPECT_EQ(t.find("4 321"), std::string::npos) << t;
+    EXPECT_EQ(t.find("4321"), std::string::npos) << t;
+    EXPECT_EQ(t.find("8 642"), std::string::npos) << t;
+  }
+  EXPECT_TRUE(Contient(Msg("Ordre_Stocks")));  // no calendar year before the first
+  EXPECT_TRUE(Contient(Msg("Ordre_Entreprise") + " n°..../4 : " + std::string(50, '.') +
+                       Msg("Ordre_OrdresPourLAnnee") + " : ........"));
+
+  // A firm's sheet reads them.
+  Dessiner(0, 2);
+  EXPECT_TRUE(Contient("4 321"));
+}
+
+TEST_F(DessinFeuille, LeavesTheFontItalicAtItsSizeAndStartsWhereItIsTold) {
+  canvas = CanvasEnregistreur{};
+  canvas.police.taille = 9;
+  canvas.police.style = STYLE_GRAS;
+  const int h = DessinerFeuilleOrdre(canvas, U, 0, zones, 0, 2, monnaies);
+  EXPECT_EQ(canvas.police.taille, 9);
+  EXPECT_EQ(canvas.police.style, STYLE_ITALIQUE);
+  EXPECT_EQ(canvas.stylo.epaisseur, 1);
+  EXPECT_EQ(canvas.brosse.style, BROSSE_VIDE);
+  // The sheet is some 40 to 75 lines high, as the options add blocks, and 52 units wide.
+  EXPECT_GT(h, 40 * U);
+  EXPECT_LT(h, 75 * U);
+  for (const Trace& t : canvas.DeType(Trace::Type::Polygone))
+    for (const Point& p : t.points) EXPECT_LE(p.x, 52 * U);
+
+  canvas = CanvasEnregistreur{};
+  canvas.police.taille = 9;
+  EXPECT_EQ(DessinerFeuilleOrdre(canvas, U, 0, zones, 0, 2, monnaies), h);
+  CanvasEnregistreur bas;
+  bas.police.taille = 9;
+  EXPECT_EQ(DessinerFeuilleOrdre(bas, U, 500, zones, 0, 2, monnaies), h);
+  ASSERT_EQ(bas.traces.size(), canvas.traces.size());
+  for (std::size_t i = 0; i < bas.traces.size(); ++i) {
+    if (bas.traces[i].type == Trace::Type::Texte) {
+      EXPECT_EQ(bas.traces[i].points[0].y, canvas.traces[i].points[0].y + 500);
+    }
+  }
+}
+
+TEST(HauteurLigneFeuille, OnePointFourTimesTheFontRoundedToTheUnit) {
+  EXPECT_EQ(HauteurLigneFeuille(8, 600), 93);  // 66.67 rounds to 67
+  EXPECT_EQ(HauteurLigneFeuille(10, 96), 18);  // 13.33 rounds to 13
+  EXPECT_EQ(HauteurLigneFeuille(9, 72), 12);
+  EXPECT_EQ(TaillePolicePourLigne(93, 600), 8);
+  EXPECT_EQ(TaillePolicePourLigne(92, 600), 7);
+  EXPECT_EQ(TaillePolicePourLigne(10, 600), 6);
+}
+
+}  // namespace
+}  // namespace tn
