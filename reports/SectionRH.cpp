@@ -51,8 +51,10 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
     canvas.SortieTexte(px(colonne), py(y), texte);
     y += 1;
   };
-  const auto cellule = [&](const float* positions, int de, int a_, float ligne, const std::string& texte) {
-    Rapport::EcrireTexte(canvas, px(positions[de]), px(positions[a_]), py(ligne), texte, ALIGNEMENT_CENTRE);
+  const auto cellule = [&](const float* positions, int de, int jusqua, float ligne,
+                           const std::string& texte) {
+    Rapport::EcrireTexte(canvas, px(positions[de]), px(positions[jusqua]), py(ligne), texte,
+                         ALIGNEMENT_CENTRE);
   };
   const auto montant = [&](float valeur, int decimales) {
     return FormaterValeur(rapport.VersMonnaie(valeur), decimales);

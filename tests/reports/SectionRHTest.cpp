@@ -119,6 +119,25 @@ TEST_F(SectionRH, SmallEditionsGoFromTheTitleBandStraightToTheClimateTable) {
   EXPECT_EQ(LigneDe(Msg("Rapports_RH_ClimatSocial")), kDebut + 2 + 3 + 3 + 2);
 }
 
+TEST_F(SectionRH, ClimateTableAsksForFiveLinesAndTheNotesTitleForFour) {
+  // Without the workforce table, on a preview: the climate title on line 5, the notes title on 10.
+  struct Cas {
+    int lignesParPage;
+    bool climatEnPlace;
+    bool notesEnPlace;
+  };
+  const Cas cas[] = {{10, false, false}, {11, true, false}, {14, true, false}, {15, true, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.lignesParPage);
+    Edition(5);
+    rapport.LignesParPage = c.lignesParPage;
+    rapport.NumeroPage = 1;
+    Dessiner(false);
+    EXPECT_EQ(LigneDe(Msg("Rapports_RH_ClimatSocial")) == kDebut + 4, c.climatEnPlace);
+    if (c.climatEnPlace) EXPECT_EQ(LigneDe(Msg("Rapports_Element_analyse")) == kDebut + 9, c.notesEnPlace);
+  }
+}
+
 TEST_F(SectionRH, BonusColumnPushesTheSeniorityTableSixColumnsRight) {
   struct Cas {
     bool prime;

@@ -141,6 +141,17 @@ TEST_F(SectionTechnique, CeilingWithoutAValueLeavesItsLineEmpty) {
   EXPECT_EQ(LigneDe(Msg("Rapports_AppareilProductif")), kDebut + 2);
 }
 
+TEST_F(SectionTechnique, ResearchBlockAsksForFourLines) {
+  // On a preview, the block under the title band (line 3) fits a page of 8 lines, not one of 7.
+  for (const int lignesParPage : {7, 8}) {
+    SCOPED_TRACE(lignesParPage);
+    rapport.LignesParPage = lignesParPage;
+    rapport.NumeroPage = 1;
+    Dessiner(false);
+    EXPECT_EQ(LigneDe(Msg("Rapports_RAPPORTSCIENTIFIQUE_Print")) == kDebut + 2, lignesParPage == 8);
+  }
+}
+
 TEST_F(SectionTechnique, MachineRowsByTypeThenAgeWithTheObsoleteOnesRightAligned) {
   RapportAfficherScientifique = 0;
   const int a = AnneeCourante;
