@@ -39,6 +39,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "views/ui/Classements.h"
 
 namespace tn {
 namespace {
@@ -94,6 +95,53 @@ std::vector<const char*> NomsOrdre() {
   return noms;
 }
 
+// The rankings window's design names: its own controls and the ten rows of slots.
+std::vector<const char*> NomsClassements() {
+  static const std::vector<std::string> lignes = [] {
+    std::vector<std::string> noms;
+    for (const char* prefixe : {"LabelCritere", "EC", "BTableau", "ECO", "UpDown", "BS", "Clear"})
+      for (int k = 1; k <= 10; ++k) noms.push_back(prefixe + std::to_string(k));
+    return noms;
+  }();
+  std::vector<const char*> noms = {"MainMenu1",
+                                   "menuFichier",
+                                   "menuConfigurerImpression",
+                                   "menuImprimer",
+                                   "menuRetourMenuPrincipal",
+                                   "menuProfils",
+                                   "menuCharger",
+                                   "menuSauve",
+                                   "LabelDecembre",
+                                   "Annee",
+                                   "BevelMoyenne",
+                                   "LabelClassementSurUneMoyenne",
+                                   "LabelDe",
+                                   "NombreAnnees",
+                                   "LabelAnnees",
+                                   "LabelProfils",
+                                   "ButtonAdd",
+                                   "ButtonSupprimerProfil",
+                                   "BoutonCharger",
+                                   "BoutonSauvegarde",
+                                   "ComboBoxProfil",
+                                   "Bevel",
+                                   "LabelCriteres",
+                                   "LabelPonderations",
+                                   "ScrollBox",
+                                   "LabelListeDesCriteres",
+                                   "Arbre",
+                                   "LabelClassement",
+                                   "Classement",
+                                   "G",
+                                   "Preview",
+                                   "BImprimer",
+                                   "BRetour",
+                                   "LA",
+                                   "LNomFichier"};
+  for (const std::string& n : lignes) noms.push_back(n.c_str());
+  return noms;
+}
+
 // clang-format off
 const std::vector<Fenetre>& Fenetres() {
   static const std::vector<Fenetre> table = {
@@ -113,6 +161,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFRapportExplicationClimat", [](Contexte&) { return Creer<TFRapportExplicationClimat>(); }, {"GrilleVariables", "BitBtn1"}, {"CoinGrille"}},
     {"TFRapportTresorie", [](Contexte& c) { return Creer<TFRapportTresorie>(c.rapport); }, {"BitBtn1", "GroupBoxTresorie", "Label1", "Label2", "Label6", "Label3", "Label4", "Label5", "EditTreso11", "EditTreso3112", "EditDecouvertMoyen", "EditInteretsBancaires", "GroupBoxPrevisions", "LabelPrevu", "LabelRealise", "LabelScore", "LabelCA", "LabelResultat", "EditCAPrevu", "EditCARealise", "EditCAScore", "EditResultatPrevu", "EditResultatRealise", "EditResultatScore"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
+    {"TFClassements", [](Contexte&) { NombreEntreprises = 4; AnneeCourante = 2; return Creer<TFClassements>(); }, NomsClassements(), {"BTableau1", "BTableau2", "BTableau3", "BTableau4", "BTableau5", "BTableau6", "BTableau7", "BTableau8", "BTableau9", "BTableau10", "BoutonCharger", "BoutonSauvegarde", "LA", "LNomFichier", "qt_menubar_ext_button"}},
   };
   return table;
 }

@@ -1,0 +1,244 @@
+// The rankings window offscreen: the grid's size, the years box, the layout at any size, the slots
+// filled from the tree by a drop or "<<", the keys in a slot box, the weight buttons, and the
+// ranking of a game computed by the engine.
+
+#include "views/ui/Classements.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+#include "model/Engine.h"
+#include "model/GameData.h"
+#include "model/Profil.h"
+#include "platform/Imprimante.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/VariedGame.h"
+#include "tests/support/qt/ServicesDeTest.h"
+#include "views/TailleVue.h"
+
+namespace tn {
+namespace {
+
+constexpr int kCA = 27;  // criterion number of the turnover
+
+class FenetreClassementsTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    NombreEntreprises = 3;
+    AnneeCourante = 1;
+    for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) NomEntreprise[i] = "Firme" + std::to_string(i + 1);
+    DefinirProfils(&profils);
+  }
+  void TearDown() override {
+    DefinirProfils(nullptr);
+    GameFixture::TearDown();
+  }
+
+  std::unique_ptr<TFClassements> Ouvrir() {
+    auto f = std::make_unique<TFClassements>(nullptr);
+    f->show();
+    return f;
+  }
+
+  // Selects node `position` under heading `rubrique`, or the heading itself with position -1.
+  static void Choisir(TFClassements& f, int rubrique, int position) {
+    QTreeWidgetItem* tete = f.Arbre->topLevelItem(rubrique);
+    f.Arbre->setCurrentItem(position < 0 ? tete : tete->child(position));
+  }
+
+  // Selects a profile as if it had just been applied.
+  static void ProfilChoisi(TFClassements& f) {
+    f.Etat().profilSelectionne = 1;
+    f.Rafraichir();
+    ASSERT_EQ(f.ComboBoxProfil->currentIndex(), 1);
+  }
+
+  test::ServicesDeTest services{"00"};
+  std::vector<Profil> profils = std::vector<Profil>(1, Profil{{}, {}, "Profil 1", 1});
+};
+
+TEST_F(FenetreClassementsTest, GridHasOneRowPerFirmAndTheYearsBoxTheYearsPlayed) {
+  for (const auto& [firmes, hauteur] : {std::pair{2, 60}, std::pair{10, 220}}) {
+    NombreEntreprises = firmes;
+    auto f = Ouvrir();
+    EXPECT_EQ(f->Classement->RowCount(), firmes + 1);
+    EXPECT_EQ(f->Classement->height(), hauteur);
+  }
+  auto f = Ouvrir();
+  ASSERT_EQ(f->NombreAnnees->count(), 1);
+  EXPECT_EQ(f->NombreAnnees->currentText(), "1");
+  AnneeInitiale = 2021;
+  AnneeCourante = 4;
+  f = Ouvrir();
+  EXPECT_EQ(f->NombreAnnees->count(), 4);
+  EXPECT_EQ(f->NombreAnnees->currentText(), "1") << "the year shown alone";
+  EXPECT_EQ(f->Annee->text(), "2024");
+  EXPECT_EQ(f->ComboBoxProfil->count(), 2);
+  EXPECT_EQ(f->ComboBoxProfil->currentIndex(), -1);
+  EXPECT_EQ(f->Arbre->topLevelItemCount(), 5);
+  EXPECT_EQ(f->Arbre->topLevelItem(3)->text(0), "Variables sociales");
+  EXPECT_TRUE(f->Arbre->topLevelItem(3)->isExpanded());
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
+    EXPECT_TRUE(f->EditsCritere[k]->text().isEmpty());
+    EXPECT_EQ(f->EditsPonderation[k]->text(), "1");
+  }
+}
+
+TEST_F(FenetreClassementsTest, ShowingSetsThePrinterToPortrait) {
+  Printer().SetOrientation(OrientationPage::Paysage);
+  auto f = Ouvrir();
+  EXPECT_EQ(Printer().GetOrientation(), OrientationPage::Portrait);
+}
+
+TEST_F(FenetreClassementsTest, LayoutFollowsTheWindowSize) {
+  NombreEntreprises = 2;
+  auto f = Ouvrir();
+  EXPECT_EQ(f->LargeurFenetre(), 784 + CADRE_VUE_LARGEUR);
+  EXPECT_EQ(f->HauteurFenetre(), 554 + CADRE_VUE_HAUTEUR);
+
+  // Tall enough for every row: the box takes what the rows need and the grid follows it.
+  f->resize(f->width(), f->height() + 300);
+  const QLineEdit* dernier = f->EditsCritere[9];
+  const int basBoite = f->ScrollBox->y() + f->ScrollBox->height();
+  EXPECT_EQ(f->ScrollBox->height(), dernier->y() + dernier->height() + 10);
+  EXPECT_EQ(f->LabelClassement->y(), basBoite + 20);
+  EXPECT_EQ(f->Classement->y(), basBoite + 45);
+  EXPECT_EQ(f->BRetour->pos(), QPoint(f->LargeurFenetre() - 120, f->HauteurFenetre() - 100));
+
+  // At the least size the box scrolls and nothing leaves the window.
+  NombreEntreprises = 10;
+  f = Ouvrir();
+  f->resize(f->minimumSize());
+  EXPECT_EQ(f->LargeurFenetre(), 657);
+  EXPECT_EQ(f->HauteurFenetre(), 587);
+  EXPECT_LT(f->ScrollBox->height(), dernier->height() * 10);
+  EXPECT_LE(f->Classement->y() + f->Classement->height(), f->Preview->y());
+  EXPECT_LE(f->BRetour->geometry().right(), f->Zone->width());
+  EXPECT_LE(f->BRetour->geometry().bottom(), f->Zone->height());
+  EXPECT_EQ(f->G->height(), f->BImprimer->y() - f->G->y() - 10);
+}
+
+TEST_F(FenetreClassementsTest, AHeadingIsRefusedOnDropAndOnSelect) {
+  auto f = Ouvrir();
+  ProfilChoisi(*f);
+  Choisir(*f, 1, -1);
+  EXPECT_FALSE(f->SelectionEstUnCritere());
+  EXPECT_FALSE(f->EC1DragOver(f->Arbre));
+  f->ECDragDrop(0);
+  f->BSClick(0);
+  EXPECT_EQ(f->Etat().CritereSlot[0], -1);
+  EXPECT_TRUE(f->EditsCritere[0]->text().isEmpty());
+  EXPECT_EQ(f->ComboBoxProfil->currentIndex(), 1) << "the profile stays shown";
+
+  Choisir(*f, 1, 0);
+  EXPECT_TRUE(f->EC1DragOver(f->Arbre));
+  EXPECT_FALSE(f->EC1DragOver(f->EditsCritere[1])) << "a drag from elsewhere than the tree";
+}
+
+TEST_F(FenetreClassementsTest, ADroppedCriterionFillsItsSlotAndSwapsTheButtons) {
+  auto f = Ouvrir();
+  ProfilChoisi(*f);
+  Choisir(*f, 1, 2);
+  f->ECDragDrop(4);
+  const CatalogueCriteres& c = f->Etat().catalogue;
+  EXPECT_EQ(f->Etat().CritereSlot[4], c.EntreeRubrique[1] + 3)
+      << "the third criterion under the second heading";
+  EXPECT_EQ(f->EditsCritere[4]->text(), "Valeur ajoutée");
+  EXPECT_TRUE(f->BoutonsEffacer[4]->isVisibleTo(f.get()));
+  EXPECT_FALSE(f->BoutonsSelection[4]->isVisibleTo(f.get()));
+  EXPECT_EQ(f->ComboBoxProfil->currentIndex(), 0);
+
+  Choisir(*f, 0, 0);
+  f->BSClick(6);
+  EXPECT_EQ(f->EditsCritere[6]->text(), "Chiffre d'affaires");
+  QTest::mouseClick(f->BoutonsEffacer[6], Qt::LeftButton);
+  EXPECT_EQ(f->Etat().CritereSlot[6], -1);
+  EXPECT_TRUE(f->EditsCritere[6]->text().isEmpty());
+  EXPECT_TRUE(f->BoutonsSelection[6]->isVisibleTo(f.get()));
+}
+
+TEST_F(FenetreClassementsTest, KeysInASlotBox) {
+  CA[1][1] = 5;
+  auto f = Ouvrir();
+  Choisir(*f, 0, 0);
+  f->BSClick(0);
+  EXPECT_EQ(f->Etat().grille[1][1], "      2");
+  ProfilChoisi(*f);
+  QTest::keyClick(f->EditsCritere[0], Qt::Key_A);
+  EXPECT_EQ(f->EditsCritere[0]->text(), "Chiffre d'affaires") << "a letter keeps the criterion";
+  EXPECT_EQ(f->ComboBoxProfil->currentIndex(), 0) << "but clears the profile";
+  QTest::keyClick(f->EditsCritere[0], Qt::Key_Backspace);
+  EXPECT_TRUE(f->EditsCritere[0]->text().isEmpty());
+  EXPECT_EQ(f->Etat().CritereSlot[0], -1);
+  EXPECT_EQ(f->Etat().grille[1][1], " ") << "ranked again without it";
+  EXPECT_TRUE(f->BoutonsEffacer[0]->isVisibleTo(f.get())) << ">> stays";
+}
+
+TEST_F(FenetreClassementsTest, WeightButtonsStopAtOneAndFiveAndRankAgain) {
+  CA[0][1] = 10;
+  RESULTAT[1][1] = 10;
+  auto f = Ouvrir();
+  Choisir(*f, 0, 0);
+  f->BSClick(0);
+  Choisir(*f, 1, 0);
+  f->BSClick(1);
+  BoutonsHautBas* hautBas = f->UpDownsPonderation[1];
+  const QPoint haut(7, 3), bas(7, hautBas->height() - 3);
+  for (int i = 0; i < 6; ++i) QTest::mouseClick(hautBas, Qt::LeftButton, {}, haut);
+  EXPECT_EQ(f->EditsPonderation[1]->text(), "5");
+  EXPECT_EQ(f->Etat().grille[1][3], "  83") << "firm 2 leads with 5/6 of the weight";
+  for (int i = 0; i < 6; ++i) QTest::mouseClick(hautBas, Qt::LeftButton, {}, bas);
+  EXPECT_EQ(f->EditsPonderation[1]->text(), "1");
+  EXPECT_EQ(f->Etat().grille[1][3], "  50");
+}
+
+TEST_F(FenetreClassementsTest, YearsAreChosenFromTheListOnly) {
+  AnneeCourante = 4;
+  auto f = Ouvrir();
+  ProfilChoisi(*f);
+  QTest::keyClick(f->NombreAnnees, Qt::Key_3);
+  EXPECT_EQ(f->NombreAnnees->currentText(), "1") << "typed digits change nothing";
+  EXPECT_EQ(f->ComboBoxProfil->currentIndex(), 1);
+  f->NombreAnnees->setCurrentIndex(2);
+  EXPECT_EQ(f->Etat().PremiereAnnee(), 2) << "the last three years";
+  EXPECT_EQ(f->ComboBoxProfil->currentIndex(), 0);
+  EXPECT_FALSE(f->NombreAnnees->isEditable());
+}
+
+TEST_F(FenetreClassementsTest, ComputedGameDroppedCriterionListsTheFirmsInRankingOrder) {
+  test::PoserParametresPartieVariee();
+  for (int a = 1; a <= 3; ++a) {
+    test::PoserDecisionsPartieVariee(7, a);
+    AnneeCourante = a;
+    CalculerAnnee();
+  }
+  auto f = Ouvrir();
+  Choisir(*f, 0, 0);  // the turnover
+  f->ECDragDrop(0);
+  std::vector<int> attendu(static_cast<std::size_t>(NombreEntreprises));
+  std::iota(attendu.begin(), attendu.end(), 0);
+  std::stable_sort(attendu.begin(), attendu.end(), [](int a, int b) { return CA[a][3] > CA[b][3]; });
+  for (std::size_t p = 0; p < attendu.size(); ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(f->Etat().grille[p + 1][1], "      " + std::to_string(attendu[p] + 1));
+    EXPECT_EQ(f->Etat().grille[p + 1][2], "  " + NomEntreprise[attendu[p]]);
+  }
+  EXPECT_EQ(f->Etat().grille[1][3], "  100");
+  EXPECT_EQ(f->Etat().grille[attendu.size()][3], "  0");
+  EXPECT_NE(CA[attendu.front()][3], CA[attendu.back()][3]);
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,598 @@
+#include "views/ui/Classements.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <exception>
+
+#include "model/GameData.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "platform/Imprimante.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "views/TailleVue.h"
+
+namespace tn {
+
+namespace {
+
+// The client area of the design, under the menu bar, and the least outer size.
+constexpr int LARGEUR_CLIENT = 784;
+constexpr int HAUTEUR_CLIENT = 554;
+constexpr int LARGEUR_MIN = 657;
+constexpr int HAUTEUR_MIN = 587;
+
+// The slot rows inside the slot box, 24 pixels apart, and their labels' tops.
+constexpr int HautLigneSlot(int k) {
+  return 2 + 24 * k;
+}
+constexpr std::array<int, NB_SLOTS_CLASSEMENT> kHautLabelCritere = {8,   33,  57,  81,  105,
+                                                                    129, 153, 177, 201, 226};
+constexpr int GAUCHE_BOITE_CRITERE = 56;
+constexpr int LARGEUR_BOITE_CRITERE = 249;
+// Right of the tree and of the chart frame, kept as the window widens.
+constexpr int MARGE_DROITE_ARBRE = 7;
+constexpr int MARGE_DROITE_GRAPHIQUE = 4;
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+QFont PoliceTitre(const QFont& base) {
+  QFont titre(base);
+  titre.setBold(true);
+  titre.setPixelSize(16);
+  return titre;
+}
+
+}  // namespace
+
+BoiteCritere::BoiteCritere(QWidget* parent) : QLineEdit(parent) {
+  setReadOnly(true);
+  setAcceptDrops(true);
+}
+
+void BoiteCritere::dragEnterEvent(QDragEnterEvent* evenement) {
+  if (accepterDepot && accepterDepot(evenement->source()))
+    evenement->acceptProposedAction();
+  else
+    evenement->ignore();
+}
+
+void BoiteCritere::dragMoveEvent(QDragMoveEvent* evenement) {
+  if (accepterDepot && accepterDepot(evenement->source()))
+    evenement->acceptProposedAction();
+  else
+    evenement->ignore();
+}
+
+void BoiteCritere::dropEvent(QDropEvent* evenement) {
+  if (!accepterDepot || !accepterDepot(evenement->source())) {
+    evenement->ignore();
+    return;
+  }
+  evenement->acceptProposedAction();
+  if (deposer) deposer();
+}
+
+void BoiteCritere::keyPressEvent(QKeyEvent* evenement) {
+  // Every key that types a character reaches the slot, Backspace included; the others (Tab,
+  // arrows, copy) keep their usual meaning in a read-only box.
+  int code = 0;
+  if (evenement->key() == Qt::Key_Backspace)
+    code = TOUCHE_EFFACEMENT;
+  else if (!evenement->text().isEmpty() && !(evenement->modifiers() & Qt::ControlModifier))
+    code = evenement->text().at(0).unicode();
+  if (code != 0 && touche) {
+    touche(code);
+    evenement->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(evenement);
+}
+
+BoutonsHautBas::BoutonsHautBas(QWidget* parent) : QWidget(parent) {}
+
+void BoutonsHautBas::paintEvent(QPaintEvent*) {
+  QPainter peintre(this);
+  const int milieu = height() / 2;
+  const QRect moities[2] = {QRect(0, 0, width(), milieu), QRect(0, milieu, width(), height() - milieu)};
+  for (int m = 0; m < 2; ++m) {
+    QStyleOptionButton bouton;
+    bouton.initFrom(this);
+    bouton.rect = moities[m];
+    bouton.state |= (enfonce == (m == 0 ? 1 : -1)) ? QStyle::State_Sunken : QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &bouton, &peintre, this);
+    QStyleOption fleche;
+    fleche.initFrom(this);
+    fleche.rect = moities[m].adjusted(3, 2, -3, -2);
+    style()->drawPrimitive(m == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &fleche,
+                           &peintre, this);
+  }
+}
+
+void BoutonsHautBas::mousePressEvent(QMouseEvent* evenement) {
+  if (evenement->button() != Qt::LeftButton) return;
+  enfonce = evenement->position().y() < height() / 2 ? 1 : -1;
+  update();
+  if (enfonce == 1 && monter) monter();
+  if (enfonce == -1 && descendre) descendre();
+}
+
+void BoutonsHautBas::mouseReleaseEvent(QMouseEvent*) {
+  enfonce = 0;
+  update();
+}
+
+GrilleClassement::GrilleClassement(QWidget* parent,
+                                   std::function<void(QPainter&, int, int, const QRect&)> dessinerCellule_)
+    : QWidget(parent), dessinerCellule(std::move(dessinerCellule_)) {}
+
+void GrilleClassement::SetRowCount(int n) {
+  lignes = n;
+  update();
+}
+
+QRect GrilleClassement::CellRect(int colonne, int ligne) const {
+  // A one-pixel border, then cells with a one-pixel line between them.
+  int x = 1;
+  for (int c = 0; c < colonne; ++c) x += kLargeurs[I(c)] + 1;
+  return QRect(x, 1 + ligne * (kHauteurLigne + 1), kLargeurs[I(colonne)], kHauteurLigne);
+}
+
+void GrilleClassement::paintEvent(QPaintEvent*) {
+  QPainter peintre(this);
+  // The rows take what they need of the height the layout gives the grid: the frame closes
+  // under the last row.
+  const QRect derniere = CellRect(COLONNES_CLASSEMENT - 1, lignes - 1);
+  const QRect grille(0, 0, derniere.right() + 2, derniere.bottom() + 2);
+  // The lines between the cells show through the one-pixel gaps.
+  peintre.fillRect(grille, palette().color(QPalette::Mid));
+  for (int l = 0; l < lignes; ++l) {
+    for (int c = 0; c < COLONNES_CLASSEMENT; ++c) {
+      peintre.save();
+      dessinerCellule(peintre, c, l, CellRect(c, l));
+      peintre.restore();
+    }
+  }
+  peintre.setPen(palette().color(QPalette::Dark));
+  peintre.drawRect(grille.adjusted(0, 0, -1, -1));
+}
+
+TFClassements::TFClassements(QWidget* proprietaire) : QDialog(proprietaire) {
+  setObjectName(QStringLiteral("FClassements"));
+  PoliceDialogue(this);
+
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  menuFichier = MainMenu1->addMenu(QString());
+  menuFichier->setObjectName(QStringLiteral("menuFichier"));
+  menuConfigurerImpression = menuFichier->addAction(QString());
+  menuConfigurerImpression->setObjectName(QStringLiteral("menuConfigurerImpression"));
+  menuConfigurerImpression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  menuImprimer = menuFichier->addAction(QString());
+  menuImprimer->setObjectName(QStringLiteral("menuImprimer"));
+  menuImprimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  menuRetourMenuPrincipal = menuFichier->addAction(QString());
+  menuRetourMenuPrincipal->setObjectName(QStringLiteral("menuRetourMenuPrincipal"));
+  menuRetourMenuPrincipal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  menuProfils = MainMenu1->addMenu(QString());
+  menuProfils->setObjectName(QStringLiteral("menuProfils"));
+  menuCharger = menuProfils->addAction(QString());
+  menuCharger->setObjectName(QStringLiteral("menuCharger"));
+  menuSauve = menuProfils->addAction(QString());
+  menuSauve->setObjectName(QStringLiteral("menuSauve"));
+
+  Zone = new QWidget(this);
+  Zone->setObjectName(QStringLiteral("Zone"));
+  // The edition's interface colour behind the controls.
+  QPalette fond = Zone->palette();
+  fond.setColor(QPalette::Window, CouleurQt(CouleurInterface));
+  Zone->setPalette(fond);
+  Zone->setAutoFillBackground(true);
+
+  LabelDecembre = Placer<QLabel>(Zone, "LabelDecembre", 16, 0);
+  LabelDecembre->setFont(PoliceTitre(font()));
+  Annee = Placer<QLabel>(Zone, "Annee", 112, 0);
+  Annee->setFont(PoliceTitre(font()));
+
+  BevelMoyenne = Cadre(Zone, "BevelMoyenne", 8, 24, 185, 57);
+  LabelClassementSurUneMoyenne = Placer<QLabel>(Zone, "LabelClassementSurUneMoyenne", 24, 32);
+  LabelDe = Placer<QLabel>(Zone, "LabelDe", 11, 52, 32, 13);
+  LabelDe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  NombreAnnees = Placer<QComboBox>(Zone, "NombreAnnees", 48, 48, 41, 21);
+  LabelAnnees = Placer<QLabel>(Zone, "LabelAnnees", 96, 52);
+
+  LabelProfils = Placer<QLabel>(Zone, "LabelProfils", 300, 32);
+  ButtonAdd = Placer<QPushButton>(Zone, "ButtonAdd", 244, 18, 25, 25);
+  ButtonSupprimerProfil = Placer<QPushButton>(Zone, "ButtonSupprimerProfil", 268, 18, 25, 25);
+  BoutonCharger = Placer<QToolButton>(Zone, "BoutonCharger", 341, 17, 25, 25);
+  BoutonCharger->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  BoutonSauvegarde = Placer<QToolButton>(Zone, "BoutonSauvegarde", 368, 17, 25, 25);
+  BoutonSauvegarde->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  ComboBoxProfil = Placer<QComboBox>(Zone, "ComboBoxProfil", 200, 48, 241, 21);
+
+  Bevel = Cadre(Zone, "Bevel", 12, 86, 433, 147);
+  LabelCriteres = Placer<QLabel>(Zone, "LabelCriteres", 174, 89);
+  LabelPonderations = Placer<QLabel>(Zone, "LabelPonderations", 334, 90);
+  ScrollBox = Placer<QScrollArea>(Zone, "ScrollBox", 16, 104, 425, 124);
+  ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ScrollBox->verticalScrollBar()->setSingleStep(10);
+  ScrollBox->setFrameShape(QFrame::NoFrame);
+  ScrollBox->setWidgetResizable(false);
+  ScrollBox->viewport()->setAutoFillBackground(false);
+  ContenuScrollBox = new QWidget;
+  ContenuScrollBox->setObjectName(QStringLiteral("ContenuScrollBox"));
+  ContenuScrollBox->resize(405, HautLigneSlot(NB_SLOTS_CLASSEMENT - 1) + 24);
+
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
+    const int r = HautLigneSlot(k);
+    const std::string n = std::to_string(k + 1);
+    LabelsCritere[I(k)] =
+        Placer<QLabel>(ContenuScrollBox, ("LabelCritere" + n).c_str(), 1, kHautLabelCritere[I(k)]);
+    EditsCritere[I(k)] = Placer<BoiteCritere>(ContenuScrollBox, ("EC" + n).c_str(), GAUCHE_BOITE_CRITERE, r,
+                                              LARGEUR_BOITE_CRITERE, 21);
+    BoutonsTableau[I(k)] =
+        Placer<QToolButton>(ContenuScrollBox, ("BTableau" + n).c_str(), 308, r - 1, 22, 24);
+    BoutonsTableau[I(k)]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    EditsPonderation[I(k)] = Placer<QLineEdit>(ContenuScrollBox, ("ECO" + n).c_str(), 333, r, 25, 21);
+    EditsPonderation[I(k)]->setReadOnly(true);
+    EditsPonderation[I(k)]->setAlignment(Qt::AlignCenter);
+    EditsPonderation[I(k)]->setText(QStringLiteral("1"));
+    UpDownsPonderation[I(k)] =
+        Placer<BoutonsHautBas>(ContenuScrollBox, ("UpDown" + n).c_str(), 358, r, 15, 21);
+    BoutonsSelection[I(k)] =
+        Placer<QToolButton>(ContenuScrollBox, ("BS" + n).c_str(), 379, k == 0 ? 3 : r, 19, 21);
+    BoutonsEffacer[I(k)] = Placer<QToolButton>(ContenuScrollBox, ("Clear" + n).c_str(), 379, r, 19, 21);
+    BoutonsEffacer[I(k)]->hide();
+
+    BoiteCritere* boite = EditsCritere[I(k)];
+    boite->accepterDepot = [this](QObject* source) { return EC1DragOver(source); };
+    boite->deposer = [this, k] { ECDragDrop(k); };
+    boite->touche = [this, k](int touche) { ECKeyPress(k, touche); };
+    UpDownsPonderation[I(k)]->monter = [this, k] { UpDownClick(k, true); };
+    UpDownsPonderation[I(k)]->descendre = [this, k] { UpDownClick(k, false); };
+    connect(BoutonsSelection[I(k)], &QToolButton::clicked, this, [this, k] { BSClick(k); });
+    connect(BoutonsEffacer[I(k)], &QToolButton::clicked, this, [this, k] { ClearClick(k); });
+  }
+  ScrollBox->setWidget(ContenuScrollBox);
+
+  LabelListeDesCriteres = Placer<QLabel>(Zone, "LabelListeDesCriteres", 548, 0);
+  Arbre = Placer<QTreeWidget>(Zone, "Arbre", 448, 16, 329, 241);
+  Arbre->setHeaderHidden(true);
+  Arbre->setIndentation(19);
+  Arbre->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Arbre->setSelectionMode(QAbstractItemView::SingleSelection);
+  Arbre->setDragEnabled(true);
+  Arbre->setDragDropMode(QAbstractItemView::DragOnly);
+  // The chosen criterion stays marked while the animator works on the slots.
+  QPalette arbre = Arbre->palette();
+  arbre.setColor(QPalette::Inactive, QPalette::Highlight, arbre.color(QPalette::Active, QPalette::Highlight));
+  arbre.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                 arbre.color(QPalette::Active, QPalette::HighlightedText));
+  Arbre->setPalette(arbre);
+
+  LabelClassement = Placer<QLabel>(Zone, "LabelClassement", 174, 238);
+  Classement = new GrilleClassement(
+      Zone, [this](QPainter& p, int c, int l, const QRect& r) { ClassementDrawCell(p, c, l, r); });
+  Classement->setObjectName(QStringLiteral("Classement"));
+  Classement->setGeometry(1, 264, 472, 211);
+  G = Cadre(Zone, "G", 477, 264, 311, 212);
+  G->hide();
+
+  Preview = Placer<QPushButton>(Zone, "Preview", 16, 487, 121, 30);
+  BImprimer = Placer<QPushButton>(Zone, "BImprimer", 144, 487, 89, 30);
+  BRetour = Placer<QPushButton>(Zone, "BRetour", 696, 487, 82, 30);
+  BRetour->setDefault(true);
+  LA = Placer<QLabel>(Zone, "LA", 56, 52);
+  LNomFichier = Placer<QLabel>(Zone, "LNomFichier", 129, 482);
+  LA->hide();
+  LNomFichier->hide();
+
+  connect(BRetour, &QPushButton::clicked, this, &QDialog::accept);
+  connect(menuRetourMenuPrincipal, &QAction::triggered, this, &TFClassements::menuRetourMenuPrincipalClick);
+  connect(menuConfigurerImpression, &QAction::triggered, this, &TFClassements::menuConfigurerImpressionClick);
+  connect(NombreAnnees, &QComboBox::currentIndexChanged, this, [this] { NombreAnneesChange(); });
+  // The number of years is chosen from the list: typed characters do nothing.
+  NombreAnnees->installEventFilter(this);
+  NombreAnnees->view()->installEventFilter(this);
+
+  DefinirTextes();
+  const int menu = MainMenu1->sizeHint().height();
+  const TailleVue minimum = TailleClientVue(LARGEUR_MIN, HAUTEUR_MIN);
+  setMinimumSize(minimum.largeur, minimum.hauteur + menu);
+  resize(LARGEUR_CLIENT, HAUTEUR_CLIENT + menu);
+  Rafraichir();
+  FormResize();
+}
+
+TFClassements::~TFClassements() = default;
+
+void TFClassements::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("Classements_Titre")));
+  LabelClassementSurUneMoyenne->setText(Qt8(Msg("Classements_ClassementSurUneMoyenne")));
+  LabelDe->setText(Qt8(Msg("Classements_De")));
+  LabelAnnees->setText(Qt8(Msg("Classements_Annees")));
+  LabelDecembre->setText(Qt8(Msg("Classements_Decembre")));
+  LabelCriteres->setText(Qt8(Msg("Classements_Criteres")));
+  LabelPonderations->setText(Qt8(Msg("Classements_Ponderations")));
+  LabelListeDesCriteres->setText(Qt8(Msg("Classements_ListeDesCriteres")));
+  LabelClassement->setText(Qt8(Msg("Classements_CLASSEMENT_TITLE")));
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
+    LabelsCritere[I(k)]->setText(Qt8(Msg("Classements_Critere") + " " + std::to_string(k + 1) + ":"));
+    BoutonsSelection[I(k)]->setText(Qt8(Msg("Classements_Selectionner")));
+    BoutonsSelection[I(k)]->setToolTip(Qt8(Msg("Classements_SelectionnerAide")));
+    BoutonsEffacer[I(k)]->setText(Qt8(Msg("Classements_Effacer")));
+    BoutonsEffacer[I(k)]->setToolTip(Qt8(Msg("Classements_EffacerAide")));
+    BoutonsTableau[I(k)]->setToolTip(Qt8(Msg("Classements_TableauAide")));
+  }
+  menuFichier->setTitle(Qt8(Msg("Classements_MenuFichier")));
+  menuImprimer->setText(Qt8(Msg("Classements_MenuImprimer")));
+  menuConfigurerImpression->setText(Qt8(Msg("Classements_MenuConfigurerImpression")));
+  menuRetourMenuPrincipal->setText(Qt8(Msg("Classements_MenuRetourMenuPrincipal")));
+  Preview->setText(Qt8(Msg("Classements_Preview")));
+  BImprimer->setText(Qt8(Msg("Classements_Imprimer")));
+  BRetour->setText(Qt8(Msg("Classements_Retour")));
+  LabelProfils->setText(Qt8(Msg("Classements_Profils")));
+  menuProfils->setTitle(Qt8(Msg("Classements_MenuProfils")));
+  menuCharger->setText(Qt8(Msg("Classements_MenuProfilsCharger")));
+  menuSauve->setText(Qt8(Msg("Classements_MenuProfilsSauver")));
+  BoutonCharger->setToolTip(Qt8(Msg("Classements_MenuProfilsCharger")));
+  BoutonSauvegarde->setToolTip(Qt8(Msg("Classements_MenuProfilsSauver")));
+  ButtonAdd->setText(Qt8(Msg("Classements_AjouterProfilBouton")));
+  ButtonAdd->setToolTip(Qt8(Msg("Classements_AddProfil")));
+  ButtonSupprimerProfil->setText(Qt8(Msg("Classements_SupprimerProfilBouton")));
+  ButtonSupprimerProfil->setToolTip(Qt8(Msg("Classements_SupprimerProfil")));
+
+  for (QLabel* l : {LabelDecembre, LabelClassementSurUneMoyenne, LabelAnnees, LabelProfils, LabelCriteres,
+                    LabelPonderations, LabelListeDesCriteres, LabelClassement})
+    l->adjustSize();
+  // The calendar year follows the month, whatever the month's length in the language.
+  Annee->move(std::max(112, LabelDecembre->x() + LabelDecembre->width() + 6), Annee->y());
+  AlignerLignesSlots();
+  Classement->update();
+}
+
+void TFClassements::AlignerLignesSlots() {
+  int largeur = 0;
+  for (QLabel* l : LabelsCritere) {
+    l->adjustSize();
+    largeur = std::max(largeur, l->width());
+  }
+  const int gauche = std::max(GAUCHE_BOITE_CRITERE, 1 + largeur + 4);
+  for (BoiteCritere* boite : EditsCritere)
+    boite->setGeometry(gauche, boite->y(), LARGEUR_BOITE_CRITERE - (gauche - GAUCHE_BOITE_CRITERE), 21);
+}
+
+void TFClassements::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFClassements::FormShow() {
+  DefinirTextes();
+  G->hide();
+  try {
+    Printer().SetOrientation(OrientationPage::Portrait);
+  } catch (const std::exception&) {
+    LogErreur("Impossible d'initialiser l'imprimante");
+  }
+  LA->hide();
+  LNomFichier->hide();
+  NombreAnnees->show();
+  Annee->setText(QString::number(AnneeCalendaire(AnneeCourante)));
+  Annee->adjustSize();
+  {
+    const QSignalBlocker bloque(NombreAnnees);
+    NombreAnnees->clear();
+    for (const std::string& n : classements.AnneesProposees()) NombreAnnees->addItem(Qt8(n));
+  }
+  classements.Afficher();
+  RemplirComboProfils();
+  RemplirArbreCriteres();
+  Rafraichir();
+  DisposerControles();
+}
+
+void TFClassements::RemplirArbreCriteres() {
+  Arbre->clear();
+  for (const RubriqueArbre& rubrique : classements.catalogue.Arbre()) {
+    auto* tete = new QTreeWidgetItem(Arbre, QStringList(Qt8(rubrique.texte)));
+    for (const std::string& critere : rubrique.criteres) new QTreeWidgetItem(tete, QStringList(Qt8(critere)));
+    tete->setExpanded(true);
+  }
+}
+
+int TFClassements::LargeurFenetre() const {
+  return TailleExterieureVue(Zone->width(), Zone->height()).largeur;
+}
+
+int TFClassements::HauteurFenetre() const {
+  return TailleExterieureVue(Zone->width(), Zone->height()).hauteur;
+}
+
+void TFClassements::resizeEvent(QResizeEvent* evenement) {
+  QDialog::resizeEvent(evenement);
+  FormResize();
+}
+
+void TFClassements::FormResize() {
+  const int menu = MainMenu1->sizeHint().height();
+  MainMenu1->setGeometry(0, 0, width(), menu);
+  Zone->setGeometry(0, menu, width(), height() - menu);
+  DisposerControles();
+}
+
+void TFClassements::DisposerControles() {
+  const QWidget* dernier = EditsCritere[NB_SLOTS_CLASSEMENT - 1];
+  const int basDernier = dernier->mapTo(ScrollBox->viewport(), QPoint(0, 0)).y() + dernier->height();
+  const DispositionClassements d = tn::DisposerControles(
+      LargeurFenetre(), HauteurFenetre(), Classement->height(), ScrollBox->y(), basDernier, G->y());
+  Preview->move(Preview->x(), d.hautBoutons);
+  BImprimer->move(BImprimer->x(), d.hautBoutons);
+  BRetour->move(d.gaucheRetour, d.hautBoutons);
+  ScrollBox->resize(ScrollBox->width(), d.hauteurBoite);
+  Classement->move(Classement->x(), d.hautGrille);
+  LabelClassement->move(LabelClassement->x(), d.hautTitreGrille);
+  Bevel->resize(Bevel->width(), d.hauteurCadreSlots);
+  G->setGeometry(G->x(), G->y(), Zone->width() - G->x() - MARGE_DROITE_GRAPHIQUE, d.hauteurGraphique);
+  Arbre->resize(Zone->width() - Arbre->x() - MARGE_DROITE_ARBRE, Arbre->height());
+}
+
+void TFClassements::Rafraichir() {
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
+    EditsCritere[I(k)]->setText(Qt8(classements.TexteSlot(k)));
+    EditsCritere[I(k)]->setCursorPosition(0);
+    BoutonsSelection[I(k)]->setVisible(!classements.effacerVisible[I(k)]);
+    BoutonsEffacer[I(k)]->setVisible(classements.effacerVisible[I(k)]);
+    EditsPonderation[I(k)]->setText(QString::number(classements.ponderations[I(k)]));
+  }
+  {
+    const QSignalBlocker bloque(NombreAnnees);
+    NombreAnnees->setCurrentIndex(NombreAnnees->count() > 0 ? classements.NombreAnneesLu() - 1 : -1);
+  }
+  {
+    const QSignalBlocker bloque(ComboBoxProfil);
+    ComboBoxProfil->setCurrentIndex(classements.profilSelectionne);
+  }
+  Classement->SetRowCount(classements.NombreLignesGrille());
+  Classement->resize(Classement->width(), classements.HauteurGrille());
+  // The whole client area is repainted, the rankings chart with it.
+  Zone->update();
+}
+
+bool TFClassements::SelectionEstUnCritere() const {
+  const QList<QTreeWidgetItem*> choix = Arbre->selectedItems();
+  return !choix.isEmpty() && choix.front()->parent() != nullptr;
+}
+
+int TFClassements::EntreeSelectionnee() const {
+  if (!SelectionEstUnCritere()) return -1;
+  QTreeWidgetItem* noeud = Arbre->selectedItems().front();
+  QTreeWidgetItem* rubrique = noeud->parent();
+  return classements.catalogue.EntreeDuNoeud(Arbre->indexOfTopLevelItem(rubrique),
+                                             rubrique->indexOfChild(noeud));
+}
+
+bool TFClassements::EC1DragOver(QObject* source) const {
+  return source == Arbre && SelectionEstUnCritere();
+}
+
+void TFClassements::ECDragDrop(int k) {
+  DeposerCritere(k);
+}
+
+void TFClassements::DeposerCritere(int k) {
+  if (classements.DeposerCritere(k, EntreeSelectionnee())) Rafraichir();
+}
+
+void TFClassements::BSClick(int k) {
+  if (SelectionEstUnCritere()) DeposerCritere(k);
+}
+
+void TFClassements::ClearClick(int k) {
+  classements.EffacerCritere(k);
+  Rafraichir();
+}
+
+void TFClassements::ECKeyPress(int k, int touche) {
+  classements.EffacerCritereParTouche(touche, k);
+  Rafraichir();
+}
+
+void TFClassements::UpDownClick(int k, bool haut) {
+  if (haut ? classements.MonterPonderation(k) : classements.DescendrePonderation(k)) Rafraichir();
+}
+
+void TFClassements::NombreAnneesChange() {
+  classements.ChoisirNombreAnnees(NombreAnnees->currentIndex() + 1);
+  Rafraichir();
+}
+
+void TFClassements::RemplirComboProfils() {
+  const std::vector<std::string> items = classements.RemplirComboProfils();
+  const QSignalBlocker bloque(ComboBoxProfil);
+  ComboBoxProfil->clear();
+  for (const std::string& titre : items) ComboBoxProfil->addItem(Qt8(titre));
+  ComboBoxProfil->setCurrentIndex(-1);
+}
+
+void TFClassements::DeselectionnerProfil() {
+  classements.DeselectionnerProfil();
+  const QSignalBlocker bloque(ComboBoxProfil);
+  ComboBoxProfil->setCurrentIndex(0);
+}
+
+void TFClassements::menuRetourMenuPrincipalClick() {
+  accept();
+}
+
+void TFClassements::menuConfigurerImpressionClick() {
+  Printer().ParametrerImpression(this);
+}
+
+bool TFClassements::eventFilter(QObject* objet, QEvent* evenement) {
+  if ((objet == NombreAnnees || objet == NombreAnnees->view()) && evenement->type() == QEvent::KeyPress) {
+    const auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (!touche->text().isEmpty() && touche->text().at(0).isPrint()) return true;
+  }
+  return QDialog::eventFilter(objet, evenement);
+}
+
+void TFClassements::ClassementDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect) {
+  const std::string& texte = classements.grille[I(ligne)][I(colonne)];
+  QRect zone = rect;
+  // The title row and the rank column are fixed cells, raised like buttons.
+  if (ligne == 0 || colonne == 0) {
+    peintre.fillRect(rect, palette().color(QPalette::Button));
+    peintre.setPen(palette().color(QPalette::Light));
+    peintre.drawLine(rect.topLeft(), rect.topRight());
+    peintre.drawLine(rect.topLeft(), rect.bottomLeft());
+    peintre.setPen(palette().color(QPalette::Dark));
+    peintre.drawLine(rect.bottomLeft(), rect.bottomRight());
+    peintre.drawLine(rect.topRight(), rect.bottomRight());
+    zone = rect.adjusted(1, 1, -1, -1);
+  } else {
+    peintre.fillRect(rect, Qt::white);
+  }
+  peintre.setClipRect(zone);
+  peintre.setFont(Classement->font());
+  peintre.setPen(palette().color(QPalette::WindowText));
+  peintre.drawText(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Qt8(texte));
+}
+
+void AfficherClassements(QWidget* parent) {
+  TFClassements fenetre(parent);
+  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+    QRect cadre = fenetre.frameGeometry();
+    cadre.moveCenter(ecran->availableGeometry().center());
+    fenetre.move(cadre.topLeft());
+  }
+  fenetre.exec();
+}
+
+}  // namespace tn

@@ -1,0 +1,191 @@
+#pragma once
+// The multi-criteria rankings window: the tree of criteria, ten slots that take a criterion by a
+// drag from the tree or by their "<<" button, a weight per slot with its up and down buttons, the
+// number of last years averaged, and the ranking grid. What it shows and decides lives in
+// Classements (views/Classements.h); the window shows that state and passes its events on.
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "services/ChangementLangue.h"
+#include "views/Classements.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPainter;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QTreeWidget;
+
+namespace tn {
+
+// A slot's criterion box: read-only, it takes a criterion dropped from the tree and passes the
+// keys typed in it on.
+class BoiteCritere : public QLineEdit {
+ public:
+  explicit BoiteCritere(QWidget* parent);
+
+  std::function<bool(QObject* source)> accepterDepot;
+  std::function<void()> deposer;
+  std::function<void(int touche)> touche;
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* evenement) override;
+  void dragMoveEvent(QDragMoveEvent* evenement) override;
+  void dropEvent(QDropEvent* evenement) override;
+  void keyPressEvent(QKeyEvent* evenement) override;
+};
+
+// The up and down buttons beside a weight box: the upper half steps up, the lower half down.
+class BoutonsHautBas : public QWidget {
+ public:
+  explicit BoutonsHautBas(QWidget* parent);
+
+  std::function<void()> monter;
+  std::function<void()> descendre;
+
+ protected:
+  void paintEvent(QPaintEvent* evenement) override;
+  void mousePressEvent(QMouseEvent* evenement) override;
+  void mouseReleaseEvent(QMouseEvent* evenement) override;
+
+ private:
+  int enfonce = 0;  // 1 the upper half held down, -1 the lower, 0 none
+};
+
+// The ranking grid: four columns, a title row and one row per firm; every cell is drawn by the
+// window's ClassementDrawCell.
+class GrilleClassement : public QWidget {
+ public:
+  GrilleClassement(QWidget* parent, std::function<void(QPainter&, int, int, const QRect&)> dessinerCellule);
+
+  int RowCount() const { return lignes; }
+  void SetRowCount(int n);
+  // The rectangle of cell (colonne, ligne) in the widget.
+  QRect CellRect(int colonne, int ligne) const;
+
+  static constexpr std::array<int, COLONNES_CLASSEMENT> kLargeurs = {60, 123, 217, 65};
+  static constexpr int kHauteurLigne = 18;
+
+ protected:
+  void paintEvent(QPaintEvent* evenement) override;
+
+ private:
+  std::function<void(QPainter&, int, int, const QRect&)> dessinerCellule;
+  int lignes = NB_ENTREPRISES_MAX + 1;
+};
+
+class TFClassements : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFClassements(QWidget* proprietaire);
+  ~TFClassements() override;
+
+  // Every caption from the translation catalogue.
+  void DefinirTextes();
+
+  void FormShow();
+  void FormResize();
+  void DisposerControles();
+  void RemplirArbreCriteres();
+  // The controls from the ranking's state: slot boxes, buttons, weights, years, profile choice,
+  // grid. A change made to the state outside the window (a profile applied) shows through it.
+  void Rafraichir();
+
+  // The tree's selected node is a criterion: it has a heading above it.
+  bool SelectionEstUnCritere() const;
+  // The entry of the tree's selected criterion; -1 for a heading or no selection.
+  int EntreeSelectionnee() const;
+  bool EC1DragOver(QObject* source) const;
+  void ECDragDrop(int k);
+  void DeposerCritere(int k);
+  void BSClick(int k);
+  void ClearClick(int k);
+  void ECKeyPress(int k, int touche);
+  void UpDownClick(int k, bool haut);
+  void NombreAnneesChange();
+  void RemplirComboProfils();
+  void DeselectionnerProfil();
+  void menuRetourMenuPrincipalClick();
+  void menuConfigurerImpressionClick();
+  void ClassementDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect);
+
+  // The outer size that the layout and the printout count from: the client area under the menu
+  // bar with the view frame.
+  int LargeurFenetre() const;
+  int HauteurFenetre() const;
+
+  Classements& Etat() { return classements; }
+
+  QMenuBar* MainMenu1;
+  QMenu* menuFichier;
+  QAction* menuConfigurerImpression;
+  QAction* menuImprimer;
+  QAction* menuRetourMenuPrincipal;
+  QMenu* menuProfils;
+  QAction* menuCharger;
+  QAction* menuSauve;
+  QWidget* Zone;  // the client area under the menu bar
+  QLabel* LabelDecembre;
+  QLabel* Annee;
+  QFrame* BevelMoyenne;
+  QLabel* LabelClassementSurUneMoyenne;
+  QLabel* LabelDe;
+  QComboBox* NombreAnnees;
+  QLabel* LabelAnnees;
+  QLabel* LabelProfils;
+  QPushButton* ButtonAdd;
+  QPushButton* ButtonSupprimerProfil;
+  QToolButton* BoutonCharger;
+  QToolButton* BoutonSauvegarde;
+  QComboBox* ComboBoxProfil;
+  QFrame* Bevel;
+  QLabel* LabelCriteres;
+  QLabel* LabelPonderations;
+  QScrollArea* ScrollBox;
+  QWidget* ContenuScrollBox;
+  QLabel* LabelListeDesCriteres;
+  QTreeWidget* Arbre;
+  QLabel* LabelClassement;
+  GrilleClassement* Classement;
+  QFrame* G;  // the frame the rankings chart is drawn in
+  QPushButton* Preview;
+  QPushButton* BImprimer;
+  QPushButton* BRetour;
+  QLabel* LA;
+  QLabel* LNomFichier;
+
+  std::array<QLabel*, NB_SLOTS_CLASSEMENT> LabelsCritere;
+  std::array<BoiteCritere*, NB_SLOTS_CLASSEMENT> EditsCritere;
+  std::array<QLineEdit*, NB_SLOTS_CLASSEMENT> EditsPonderation;
+  std::array<BoutonsHautBas*, NB_SLOTS_CLASSEMENT> UpDownsPonderation;
+  std::array<QToolButton*, NB_SLOTS_CLASSEMENT> BoutonsTableau;
+  std::array<QToolButton*, NB_SLOTS_CLASSEMENT> BoutonsSelection;
+  std::array<QToolButton*, NB_SLOTS_CLASSEMENT> BoutonsEffacer;
+
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+  void resizeEvent(QResizeEvent* evenement) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  // Moves the slot rows right of their labels when a language's labels are wider than the design's.
+  void AlignerLignesSlots();
+
+  Classements classements;
+  AbonnementTraduction traduction{[this] { DefinirTextes(); }};
+};
+
+// The rankings window over the game shown, modal, destroyed on closing.
+void AfficherClassements(QWidget* parent);
+
+}  // namespace tn
