@@ -1,9 +1,14 @@
 #include "shell/MenuPrinc.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
+#include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
@@ -89,9 +94,202 @@ void MenuPrinc::PreparerDocumentation(bool avecScenario) {
   }
 }
 
+bool MenuPrinc::AnneeNonSauvee() const {
+  return AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && AnneeSauvegardee[AnneeCourante] == 0;
+}
+
+bool MenuPrinc::PartieWeb() const {
+  return ModuleWeb != 0 && webIdPartie != -1;
+}
+
+void MenuPrinc::ActiverImpressions(bool resultats) {
+  actions.impressionRapports = resultats;
+  actions.impressionSynthese = resultats;
+  actions.impressionOrdres = resultats;
+  actions.impressionFeuillesVierges = true;
+}
+
+void MenuPrinc::EtatPartieOuverte() {
+  for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
+  if (AnneeCourante < 1 || AnneeCourante >= NB_ANNEES_SLOTS || OrdresEnregistres[AnneeCourante] == 0) {
+    EtatSaisieOrdres();
+    return;
+  }
+  actions.cadreOrdres = false;
+  actions.cadreSauvegarde = false;
+  actions.cadreAnneeSuivante = true;
+  ActiverVisualisations(true);
+  ActiverSauvegarde(true);
+  if (AnneeCourante < NombreAnnees)
+    ActiverAnneeSuivante();
+  else
+    DesactiverAnneeSuivante();
+  ActiverAnneePrecedente(AnneeCourante != 1);
+  ActiverImpressions(true);
+  PartieModifiee = false;
+}
+
+void MenuPrinc::ButtonOrdreClick() {
+  if (services.SaisirOrdres && services.SaisirOrdres()) OrdresSaisis();
+}
+
+void MenuPrinc::OrdresSaisis() {
+  PartieModifiee = true;
+  if (services.CalculerAnnee) services.CalculerAnnee();
+  actions.cadreSauvegarde = true;
+  actions.cadreOrdres = false;
+  actions.cadreAnneeSuivante = false;
+  ActiverVisualisations(true);
+  ActiverSauvegarde(true);
+  // A web game passes to its next year only once a save has locked the turn.
+  if (!PartieWeb()) ActiverAnneeSuivante();
+  ActiverImpressions(true);
+  AnneeSauvegardee[AnneeCourante] = 0;
+}
+
+bool MenuPrinc::ButtonSuivanteClick() {
+  if (AnneeCourante >= NombreAnnees) {
+    Dialogues().Message(Msg("EcranPrincipal_DerniereAnnee"), Msg("EcranPrincipal_DerniereAnnee_Title"),
+                        Icone::Aucune);
+    return false;
+  }
+  if (AnneeSauvegardee[AnneeCourante] == 0 &&
+      Dialogues().Question(Msg("EcranPrincipal_AnneeSuivanteNonsauvegarde"),
+                           Msg("EcranPrincipal_AnneeSuivanteNonsauvegarde_Title"), Boutons::OuiNonAnnuler,
+                           Reponse::Non, Icone::Avertissement) != Reponse::Oui)
+    return false;
+  ++AnneeCourante;
+  if (services.CalculerAnnee) services.CalculerAnnee();
+  AnneeSauvegardee[AnneeCourante] = OrdresEnregistres[AnneeCourante];
+  const bool sansDecisions = OrdresEnregistres[AnneeCourante] == 0;
+  if (sansDecisions) {
+    actions.cadreOrdres = true;
+    ActiverVisualisations(false);
+    DesactiverAnneeSuivante();
+    ActiverSauvegarde(false);
+    ActiverImpressions(false);
+  }
+  if (PartieWeb() && (sansDecisions || TourWeb < AnneeCourante) && services.ChangerTourWeb)
+    services.ChangerTourWeb();
+  ActiverAnneePrecedente(true);
+  return true;
+}
+
+bool MenuPrinc::BoutonPrecedentClick() {
+  if (AnneeCourante <= 1) {
+    Dialogues().Message(Msg("EcranPrincipal_AnneePrecedenteDejaPremiere"),
+                        Msg("EcranPrincipal_AnneePrecedenteDejaPremiere_Title"), Icone::Aucune);
+    return false;
+  }
+  if (AnneeSauvegardee[AnneeCourante] == 0 && PartieModifiee &&
+      Dialogues().Question(Msg("EcranPrincipal_AnneePrecedenteNonsauvegarde"),
+                           Msg("EcranPrincipal_AnneePrecedenteNonsauvegarde_Title"), Boutons::OuiNonAnnuler,
+                           Reponse::Non, Icone::Avertissement) != Reponse::Oui)
+    return false;
+  --AnneeCourante;
+  AnneeSauvegardee[AnneeCourante] = OrdresEnregistres[AnneeCourante];
+  if (services.CalculerAnnee) services.CalculerAnnee();
+  actions.cadreSauvegarde = false;
+  actions.cadreOrdres = false;
+  actions.cadreAnneeSuivante = true;
+  ActiverAnneeSuivante();
+  ActiverVisualisations(true);
+  ActiverSauvegarde(true);
+  // A web game is saved only on the server's current turn.
+  if (PartieWeb() && AnneeCourante != TourWeb) ActiverSauvegarde(false);
+  ActiverImpressions(true);
+  ActiverAnneePrecedente(AnneeCourante != 1);
+  return true;
+}
+
+bool MenuPrinc::ButtonSauvegardeClick() {
+  return Sauvegarder(false);
+}
+
+bool MenuPrinc::MenuSauverSousClick() {
+  return Sauvegarder(true);
+}
+
+bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
+  SerieAnnuelleEntier ordresAvant;
+  std::copy(std::begin(OrdresEnregistres), std::end(OrdresEnregistres), std::begin(ordresAvant));
+  const std::string nomAvant = NomFichierPartie;
+  const bool modifieeAvant = PartieModifiee;
+
+  const bool anneesSuivantesStockees = AnneeCourante < NombreAnnees && AnneeCourante + 1 < NB_ANNEES_SLOTS &&
+                                       OrdresEnregistres[AnneeCourante + 1] == 1 && PartieModifiee;
+  if (sousAutreNom || NomFichierPartie.empty()) {
+    if (!services.ChoisirNom || !services.ChoisirNom(false)) return false;
+  } else if (anneesSuivantesStockees) {
+    if (!services.ChoisirNom || !services.ChoisirNom(true)) return false;
+    PartieModifiee = false;
+  }
+
+  // Every year up to this one is now in the file; later stored years stay in it too.
+  for (int a = 0; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) OrdresEnregistres[a] = 1;
+  if (!services.SauvegarderPartie || services.SauvegarderPartie() == 0) {
+    // Left marked, the unsaved year would count as saved and every later warning would be silent.
+    std::copy(std::begin(ordresAvant), std::end(ordresAvant), std::begin(OrdresEnregistres));
+    const std::string fichier = NomFichierPartie + ".STN";
+    NomFichierPartie = nomAvant;
+    PartieModifiee = modifieeAvant;
+    LogErreur("Sauvegarde impossible : " + fichier);
+    Erreur(Composer(Msg("Persistence_SauvegardeImpossible"), {fichier}),
+           Msg("Persistence_SauvegardeImpossible_Title"));
+    return false;
+  }
+
+  AnneeSauvegardee[AnneeCourante] = 1;
+  const std::string message =
+      Composer(Msg("EcranPrincipal_Sauvegardee"), {NomPartieAffiche(NomFichierPartie)});
+  const bool boutonSauvegarde = actions.sauvegarde;
+  if (!sousAutreNom) {
+    actions.cadreSauvegarde = false;
+    PartieModifiee = false;
+  }
+  if (PartieWeb() && services.EchangeWebSauvegarde) {
+    services.EchangeWebSauvegarde(message, sousAutreNom);
+    return true;
+  }
+  if (!sousAutreNom) {
+    actions.cadreAnneeSuivante = true;
+  } else if (boutonSauvegarde) {
+    actions.cadreSauvegarde = false;
+    actions.cadreAnneeSuivante = true;
+  }
+  Dialogues().Message(message, Msg("EcranPrincipal_Sauvegarde"), Icone::Aucune);
+  return true;
+}
+
+void MenuPrinc::ApresParametres(bool parametresWebAppliques) {
+  if (parametresWebAppliques) {
+    ActiverSauvegarde(true);
+    actions.cadreSauvegarde = true;
+    DesactiverAnneeSuivante();
+  }
+  if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[AnneeCourante] == 0) {
+    ActiverSauvegarde(true);
+    actions.cadreSauvegarde = true;
+    actions.cadreAnneeSuivante = false;
+  }
+}
+
+bool MenuPrinc::ConfirmerNouvellePartie() const {
+  std::string texte, titre;
+  if (AnneeNonSauvee() && PartieModifiee) {
+    texte = Msg("EcranPrincipal_NouvellePartiePartieNonSauve1") + "\n" +
+            Msg("EcranPrincipal_NouvellePartiePartieNonSauve2");
+    titre = Msg("EcranPrincipal_NouvellePartiePartieNonSauve_Title");
+  } else {
+    texte = Msg("EcranPrincipal_NouvellePartieConfirmation");
+    titre = Msg("EcranPrincipal_NouvellePartieConfirmation_Title");
+  }
+  return Dialogues().Question(texte, titre, Boutons::OuiNonAnnuler, Reponse::Non, Icone::Avertissement) ==
+         Reponse::Oui;
+}
+
 bool MenuPrinc::ConfirmerQuitter() const {
-  const bool anneeNonSauvee =
-      AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && AnneeSauvegardee[AnneeCourante] == 0;
+  const bool anneeNonSauvee = AnneeNonSauvee();
   const std::string cle = anneeNonSauvee && PartieModifiee ? "EcranPrincipal_QuitterSansSauverConfirmation"
                                                            : "EcranPrincipal_Confirme_Quitter";
   return Dialogues().Question(Msg(cle), Msg(cle + "_Title"), Boutons::OuiNonAnnuler, Reponse::Non,

@@ -5,6 +5,7 @@
 // the window's labels take from the game. The window (shell/ui/MenuPrinc.h) only mirrors this
 // state onto its controls.
 
+#include <functional>
 #include <string>
 
 namespace tn {
@@ -69,6 +70,24 @@ struct MarquesWeb {
   bool operator==(const MarquesWeb&) const = default;
 };
 
+// What the yearly cycle needs beyond the game data: the window binds the order form, the engine,
+// the writer and the save-under-another-name dialog; tests bind their own.
+struct ServicesCycle {
+  // The order form of the current year, shown modally; true when the animator changed orders.
+  std::function<bool()> SaisirOrdres;
+  // The engine on AnneeCourante, every firm.
+  std::function<void()> CalculerAnnee;
+  // Writes the game to NomFichierPartie + ".STN": 1 when written, 0 when not.
+  std::function<int()> SauvegarderPartie;
+  // The save-under-another-name dialog, with its warning about later years or with its plain
+  // invitation. True when the animator accepted a name: NomFichierPartie then holds it.
+  std::function<bool(bool avertissement)> ChoisirNom;
+  // The exchanges of a web game: moving the server's turn to the new year, and what follows a
+  // save (upload, comparison with the site's orders, lock). Unbound, a web game talks to nobody.
+  std::function<void()> ChangerTourWeb;
+  std::function<void(const std::string& messageSauvegarde, bool sousAutreNom)> EchangeWebSauvegarde;
+};
+
 class MenuPrinc {
  public:
   // Enabling a command never shows its frame (the caller that wants the frame shows it after);
@@ -88,6 +107,36 @@ class MenuPrinc {
   // game made from a scenario hides the edition's fixed documents, which the scenario's replace.
   void PreparerDocumentation(bool avecScenario);
 
+  // The action state of a game just opened (a new game, a load): computed when its current year's
+  // decisions are stored, waiting for orders otherwise; every stored year counts as saved.
+  void EtatPartieOuverte();
+
+  // The yearly cycle. Entering orders opens the order form and, when it changed something,
+  // computes the year and points at the save.
+  void ButtonOrdreClick();
+  void OrdresSaisis();
+  // Next and previous year, each after its question when the year being left is unsaved. True
+  // when the year changed.
+  bool ButtonSuivanteClick();
+  bool BoutonPrecedentClick();
+
+  // Saving. Save asks for another name only when the orders of a year followed by stored years
+  // were changed (the later years' results may change) or when the game has no file yet; save
+  // under another name always asks. Every year up to the current one is then marked as stored.
+  // A write that fails puts the bookkeeping back as it was and says so. True when written.
+  bool ButtonSauvegardeClick();
+  bool MenuSauverSousClick();
+
+  // After the parameter editor closed: a web game whose parameters were applied must be saved
+  // before its next year; any game whose current year is not stored is invited to save.
+  void ApresParametres(bool parametresWebAppliques);
+
+  // A new game replaces the one in memory: true when the animator confirmed, after the question
+  // that protects unsaved work when there is some.
+  bool ConfirmerNouvellePartie() const;
+
+  bool PartieWeb() const;
+
   // Quitting: the question that protects unsaved work when orders were accepted and the current
   // year is not saved, the plain question otherwise. True when the animator answered Yes.
   bool ConfirmerQuitter() const;
@@ -106,10 +155,16 @@ class MenuPrinc {
 
   EtatActions actions;
   Visibilites visibilites;
+  ServicesCycle services;
 
   // Orders were accepted since the last save, load or opening of a game. Only those three clear
   // it: a look at a view in between must not silence the question about unsaved work.
   bool PartieModifiee = false;
+
+ private:
+  bool Sauvegarder(bool sousAutreNom);
+  void ActiverImpressions(bool resultats);
+  bool AnneeNonSauvee() const;
 };
 
 // The game's name as the window shows it: the file's last component (after its last backslash

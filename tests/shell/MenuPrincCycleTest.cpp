@@ -1,0 +1,362 @@
+// The yearly cycle of the main window without a window: orders, computation, saving, next and
+// previous year, with the order form, the engine, the writer and the save-as dialog replaced by
+// scripted stand-ins, so that each step's commands, frames and bookkeeping can be checked.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "files/Persistence.h"
+#include "model/GameData.h"
+#include "shell/MenuPrinc.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class CycleAnnee : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    NombreAnnees = 4;
+    NombreEntreprises = 3;
+    AnneeCourante = 1;
+    webIdPartie = -1;
+    NomFichierPartie = dossier.path().toStdString() + "/partie";
+    m.EtatSaisieOrdres();
+    m.services.SaisirOrdres = [this] { return formulaireModifie; };
+    m.services.CalculerAnnee = [this] { calculees.push_back(AnneeCourante); };
+    m.services.SauvegarderPartie = [this] {
+      ++ecritures;
+      return ecritureReussie ? 1 : 0;
+    };
+    m.services.ChoisirNom = [this](bool avertissement) {
+      dialogues.push_back(avertissement);
+      if (nomChoisi.empty()) return false;
+      NomFichierPartie = nomChoisi;
+      return true;
+    };
+  }
+
+  // The expected state: frames (O orders, S save, N next year) and commands.
+  static EtatActions Etat(const char* cadres, bool vues, bool sauvegarde, bool suivante, bool precedente) {
+    EtatActions e;
+    const std::string c = cadres;
+    e.cadreOrdres = c.find('O') != std::string::npos;
+    e.cadreSauvegarde = c.find('S') != std::string::npos;
+    e.cadreAnneeSuivante = c.find('N') != std::string::npos;
+    e.visualisations = vues;
+    e.sauvegarde = sauvegarde;
+    e.anneeSuivante = suivante;
+    e.anneePrecedente = precedente;
+    e.impressionRapports = e.impressionSynthese = e.impressionOrdres = vues;
+    e.impressionFeuillesVierges = true;
+    return e;
+  }
+
+  test::ServicesDeTest services{"00"};
+  test::FauxDialogues boites;
+  QTemporaryDir dossier;
+  MenuPrinc m;
+  bool formulaireModifie = true;
+  bool ecritureReussie = true;
+  int ecritures = 0;
+  std::string nomChoisi;
+  std::vector<int> calculees;
+  std::vector<bool> dialogues;
+};
+
+TEST_F(CycleAnnee, OrdersComputeSaveNextYearPreviousYearFollowTheActionTable) {
+  EXPECT_EQ(m.actions, Etat("O", false, false, false, false));
+
+  m.ButtonOrdreClick();
+  EXPECT_EQ(calculees, std::vector<int>{1});
+  EXPECT_EQ(m.actions, Etat("S", true, true, true, false));
+  EXPECT_TRUE(m.PartieModifiee);
+  EXPECT_EQ(AnneeSauvegardee[1], 0);
+
+  ASSERT_TRUE(m.ButtonSauvegardeClick());
+  EXPECT_EQ(m.actions, Etat("N", true, true, true, false));
+  EXPECT_FALSE(m.PartieModifiee);
+  EXPECT_EQ(AnneeSauvegardee[1], 1);
+  ASSERT_EQ(boites.demandes.size(), 1u);
+  EXPECT_EQ(boites.demandes[0].texte, "La partie « partie » est enregistrée.");
+
+  ASSERT_TRUE(m.ButtonSuivanteClick());
+  EXPECT_EQ(AnneeCourante, 2);
+  EXPECT_EQ((std::vector<int>{1, 2}), calculees);
+  EXPECT_EQ(m.actions, Etat("O", false, false, false, true));
+  EXPECT_EQ(AnneeSauvegardee[2], 0);
+  EXPECT_EQ(boites.demandes.size(), 1u) << "a saved year is left without a question";
+
+  m.ButtonOrdreClick();
+  EXPECT_EQ(m.actions, Etat("S", true, true, true, true));
+
+  // Back from the unsaved year 2: asked, because orders were accepted.
+  boites.Repondre({Reponse::Oui});
+  ASSERT_TRUE(m.BoutonPrecedentClick());
+  EXPECT_EQ(boites.demandes.back().titre, "Année non enregistrée");
+  EXPECT_EQ(AnneeCourante, 1);
+  EXPECT_EQ((std::vector<int>{1, 2, 2, 1}), calculees);
+  EXPECT_EQ(m.actions, Etat("N", true, true, true, false));
+  EXPECT_EQ(AnneeSauvegardee[1], 1);
+}
+
+TEST_F(CycleAnnee, AnOrderFormClosedWithoutChangeRunsNothing) {
+  formulaireModifie = false;
+  const EtatActions avant = m.actions;
+  m.ButtonOrdreClick();
+  EXPECT_TRUE(calculees.empty());
+  EXPECT_EQ(m.actions, avant);
+  EXPECT_FALSE(m.PartieModifiee);
+}
+
+TEST_F(CycleAnnee, SavingMarksEveryYearUpToTheCurrentOneStoredAndKeepsLaterOnes) {
+  AnneeCourante = 3;
+  OrdresEnregistres[4] = 1;
+  ASSERT_TRUE(m.ButtonSauvegardeClick());
+  for (int a = 0; a <= 3; ++a) EXPECT_EQ(OrdresEnregistres[a], 1) << a;
+  EXPECT_EQ(OrdresEnregistres[4], 1);
+  EXPECT_EQ(OrdresEnregistres[5], 0);
+  EXPECT_TRUE(dialogues.empty()) << "no orders accepted: written at once";
+  // From the file menu while the save button is off, too.
+  EXPECT_FALSE(m.actions.sauvegarde);
+  EXPECT_EQ(ecritures, 1);
+}
+
+TEST_F(CycleAnnee, TheLaterYearsDialogAppearsOnlyWhenLaterYearsHoldStoredOrders) {
+  struct Cas {
+    int annee;
+    bool suivanteStockee;
+    bool ordresAcceptes;
+    bool dialogue;
+  };
+  for (const Cas& c : {Cas{3, true, true, true}, Cas{3, false, true, false}, Cas{3, true, false, false},
+                       Cas{4, true, true, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.annee << c.suivanteStockee << c.ordresAcceptes);
+    dialogues.clear();
+    AnneeCourante = c.annee;
+    for (int a = 0; a < NB_ANNEES_SLOTS; ++a) OrdresEnregistres[a] = 0;
+    OrdresEnregistres[c.annee + 1] = c.suivanteStockee ? 1 : 0;
+    m.PartieModifiee = c.ordresAcceptes;
+    nomChoisi = NomFichierPartie;
+    ASSERT_TRUE(m.ButtonSauvegardeClick());
+    EXPECT_EQ(dialogues, c.dialogue ? std::vector<bool>{true} : std::vector<bool>{});
+  }
+}
+
+TEST_F(CycleAnnee, CancellingTheLaterYearsDialogWritesAndChangesNothing) {
+  AnneeCourante = 2;
+  m.ButtonOrdreClick();
+  OrdresEnregistres[3] = 1;
+  const EtatActions avant = m.actions;
+  nomChoisi.clear();
+  EXPECT_FALSE(m.ButtonSauvegardeClick());
+  EXPECT_EQ(ecritures, 0);
+  EXPECT_EQ(OrdresEnregistres[1], 0);
+  EXPECT_EQ(AnneeSauvegardee[2], 0);
+  EXPECT_TRUE(m.PartieModifiee);
+  EXPECT_EQ(m.actions, avant);
+
+  // Accepting a name writes under it; the later years stay stored.
+  nomChoisi = NomFichierPartie + "-bis";
+  ASSERT_TRUE(m.ButtonSauvegardeClick());
+  EXPECT_EQ(ecritures, 1);
+  EXPECT_EQ(NomFichierPartie, nomChoisi);
+  EXPECT_EQ(OrdresEnregistres[3], 1);
+  EXPECT_FALSE(m.PartieModifiee);
+}
+
+TEST_F(CycleAnnee, SaveAsAlwaysAsksAndLeavesTheChangedFlagAndTheSaveFrame) {
+  m.ButtonOrdreClick();
+  nomChoisi = NomFichierPartie + "-copie";
+  ASSERT_TRUE(m.MenuSauverSousClick());
+  EXPECT_EQ(dialogues, std::vector<bool>{false});
+  EXPECT_TRUE(m.PartieModifiee);
+  EXPECT_EQ(AnneeSauvegardee[1], 1);
+  // The save button was on: the frame moves to the next year.
+  EXPECT_EQ(m.actions, Etat("N", true, true, true, false));
+
+  // Save button off (nothing computed yet this year): no frame changes.
+  m.EtatSaisieOrdres();
+  ASSERT_TRUE(m.MenuSauverSousClick());
+  EXPECT_EQ(m.actions, Etat("O", false, false, false, false));
+}
+
+TEST_F(CycleAnnee, AGameWithoutAFileAsksForItsNameOnSave) {
+  NomFichierPartie.clear();
+  nomChoisi.clear();
+  EXPECT_FALSE(m.ButtonSauvegardeClick());
+  EXPECT_EQ(ecritures, 0);
+  EXPECT_EQ(dialogues, std::vector<bool>{false});
+}
+
+TEST_F(CycleAnnee, AFailedWriteRestoresTheBookkeepingAndSaysSo) {
+  AnneeCourante = 2;
+  OrdresEnregistres[3] = 1;
+  m.ButtonOrdreClick();
+  const std::string nomAvant = NomFichierPartie;
+  nomChoisi = nomAvant + "-nouveau";
+  ecritureReussie = false;
+  const EtatActions avant = m.actions;
+  EXPECT_FALSE(m.ButtonSauvegardeClick());
+  EXPECT_EQ(ecritures, 1);
+  EXPECT_EQ(NomFichierPartie, nomAvant);
+  EXPECT_TRUE(m.PartieModifiee);
+  EXPECT_EQ(OrdresEnregistres[1], 0);
+  EXPECT_EQ(OrdresEnregistres[2], 0);
+  EXPECT_EQ(OrdresEnregistres[3], 1);
+  EXPECT_EQ(AnneeSauvegardee[2], 0);
+  EXPECT_EQ(m.actions, avant);
+  ASSERT_EQ(boites.demandes.size(), 1u);
+  EXPECT_EQ(boites.demandes[0].titre, "Enregistrement impossible");
+  EXPECT_EQ(boites.demandes[0].icone, Icone::Erreur);
+  EXPECT_NE(boites.demandes[0].texte.find(nomAvant + "-nouveau.STN"), std::string::npos);
+}
+
+TEST_F(CycleAnnee, NextYearAsksOnAnUnsavedYearAndOnlyYesMovesOn) {
+  m.ButtonOrdreClick();
+  const EtatActions avant = m.actions;
+  for (Reponse r : {Reponse::Non, Reponse::Annuler}) {
+    boites.Repondre({r});
+    EXPECT_FALSE(m.ButtonSuivanteClick());
+    EXPECT_EQ(AnneeCourante, 1);
+    EXPECT_EQ(m.actions, avant);
+    EXPECT_EQ(boites.demandes.back().titre, "Année non enregistrée");
+  }
+  boites.Repondre({Reponse::Oui});
+  ASSERT_TRUE(m.ButtonSuivanteClick());
+  EXPECT_EQ(AnneeCourante, 2);
+  EXPECT_EQ(AnneeSauvegardee[1], 0) << "the year left keeps its unsaved changes";
+
+  // Coming back, the year's saved flag is taken from the stored decisions.
+  boites.Repondre({Reponse::Oui});
+  ASSERT_TRUE(m.BoutonPrecedentClick());
+  EXPECT_EQ(AnneeSauvegardee[1], OrdresEnregistres[1]);
+}
+
+TEST_F(CycleAnnee, NextYearIntoAStoredYearKeepsTheFramesAndCommands) {
+  OrdresEnregistres[1] = OrdresEnregistres[2] = 1;
+  AnneeSauvegardee[1] = 1;
+  m.EtatPartieOuverte();
+  const EtatActions avant = m.actions;
+  ASSERT_TRUE(m.ButtonSuivanteClick());
+  EXPECT_EQ(AnneeSauvegardee[2], 1);
+  EtatActions attendu = avant;
+  attendu.anneePrecedente = true;
+  EXPECT_EQ(m.actions, attendu);
+}
+
+TEST_F(CycleAnnee, TheFirstAndLastYearsRefuseToMoveFurther) {
+  EXPECT_FALSE(m.BoutonPrecedentClick());
+  EXPECT_EQ(boites.demandes.back().titre, "Première année");
+  AnneeCourante = NombreAnnees;
+  AnneeSauvegardee[NombreAnnees] = 1;
+  EXPECT_FALSE(m.ButtonSuivanteClick());
+  EXPECT_EQ(boites.demandes.back().titre, "Dernière année");
+  EXPECT_EQ(AnneeCourante, NombreAnnees);
+  EXPECT_TRUE(calculees.empty());
+}
+
+TEST_F(CycleAnnee, PreviousYearFromAnUnsavedYearAsksOnlyWhenOrdersWereAccepted) {
+  AnneeCourante = 3;
+  AnneeSauvegardee[3] = 0;
+  m.PartieModifiee = false;
+  ASSERT_TRUE(m.BoutonPrecedentClick());
+  EXPECT_TRUE(boites.demandes.empty());
+
+  AnneeCourante = 3;
+  m.PartieModifiee = true;
+  boites.Repondre({Reponse::Non});
+  EXPECT_FALSE(m.BoutonPrecedentClick());
+  EXPECT_EQ(boites.demandes.size(), 1u);
+  EXPECT_EQ(AnneeCourante, 3);
+}
+
+TEST_F(CycleAnnee, AWebGameMovesTheServerTurnOnlyIntoANewTurn) {
+  ModuleWeb = 1;
+  webIdPartie = 12;
+  int changements = 0;
+  m.services.ChangerTourWeb = [&] { ++changements; };
+  // Accepted orders leave the next year to the save that locks the turn.
+  m.ButtonOrdreClick();
+  EXPECT_FALSE(m.actions.anneeSuivante);
+
+  AnneeSauvegardee[1] = 1;
+  TourWeb = 1;
+  ASSERT_TRUE(m.ButtonSuivanteClick());
+  EXPECT_EQ(changements, 1);
+  // Into a stored year that the server's turn already covers: nothing is sent.
+  OrdresEnregistres[3] = 1;
+  AnneeSauvegardee[2] = 1;
+  TourWeb = 3;
+  ASSERT_TRUE(m.ButtonSuivanteClick());
+  EXPECT_EQ(changements, 1);
+  // Back on a year other than the server's turn: no save.
+  ASSERT_TRUE(m.BoutonPrecedentClick());
+  EXPECT_FALSE(m.actions.sauvegarde);
+}
+
+TEST_F(CycleAnnee, AfterTheParameterEditorAnUnstoredYearIsInvitedToSave) {
+  struct Cas {
+    bool web;
+    int stockee;
+    const char* cadres;
+    bool suivante;
+  };
+  for (const Cas& c : {Cas{false, 1, "N", true}, Cas{false, 0, "S", true}, Cas{true, 0, "S", false}}) {
+    SCOPED_TRACE(::testing::Message() << c.web << c.stockee);
+    m.actions = Etat("N", true, true, true, false);
+    OrdresEnregistres[1] = c.stockee;
+    m.ApresParametres(c.web);
+    EXPECT_EQ(m.actions, Etat(c.cadres, true, true, c.suivante, false));
+  }
+}
+
+// The real writer on a folder it may not write into, and on a name a folder holds: the earlier
+// file stays byte for byte.
+TEST_F(CycleAnnee, AFailedRealWriteLeavesThePreviousFileIntact) {
+  m.services.SauvegarderPartie = [] { return Persistence::Instance().SauvegarderPartie(); };
+  ASSERT_TRUE(m.ButtonSauvegardeClick());
+  const std::string fichier = NomFichierPartie + ".STN";
+  const auto lire = [&] {
+    std::ifstream f(fichier, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+  };
+  const std::string avant = lire();
+  ASSERT_FALSE(avant.empty());
+
+  QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::ExeOwner);
+  AnneeCourante = 2;
+  m.ButtonOrdreClick();
+  const bool protege = !std::ofstream(dossier.path().toStdString() + "/essai").is_open();
+  if (protege) {
+    EXPECT_FALSE(m.ButtonSauvegardeClick());
+    EXPECT_EQ(OrdresEnregistres[2], 0);
+    EXPECT_EQ(lire(), avant);
+    EXPECT_EQ(boites.demandes.back().titre, "Enregistrement impossible");
+  }
+  QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  // Whoever may write anywhere still cannot replace a folder by a file.
+  const std::string nomAvant = NomFichierPartie;
+  NomFichierPartie = nomAvant + "-dossier";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(NomFichierPartie + ".STN")));
+  EXPECT_FALSE(m.ButtonSauvegardeClick());
+  EXPECT_EQ(NomFichierPartie, nomAvant + "-dossier");
+  EXPECT_EQ(OrdresEnregistres[2], 0);
+  EXPECT_EQ(AnneeSauvegardee[2], 0);
+  EXPECT_TRUE(m.PartieModifiee);
+  EXPECT_EQ(lire(), avant);
+}
+
+}  // namespace
+}  // namespace tn
