@@ -13,19 +13,30 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "files/Persistence.h"
+#include "model/CopiePartie.h"
 #include "model/Defaults.h"
+#include "model/Engine.h"
 #include "model/GameData.h"
+#include "orders/ui/Ordre.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
+#include "platform/Dialogues.h"
 #include "platform/ImageJpeg.h"
 #include "platform/Imprimante.h"
 #include "reports/ui/Rapports.h"
 #include "services/GestionnaireMonnaie.h"
+#include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/ui/Langue.h"
+#include "services/ui/ParametreMonnaie.h"
+#include "setup/ui/NouvPartie.h"
+#include "setup/ui/ParametrageJoueur.h"
 #include "shell/Demarrage.h"
 #include "shell/ui/About.h"
 #include "shell/ui/ProgressPanel.h"
+#include "shell/ui/SauveNomDifferent.h"
 
 namespace tn {
 
@@ -96,6 +107,13 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   // Fixed before the window exists on screen: the face has the designed size, the menu bar
   // and the status line add theirs.
   setFixedSize(layout()->totalSizeHint());
+
+  etat.services.SaisirOrdres = [this] { return AfficherOrdre(this); };
+  etat.services.CalculerAnnee = [] { CalculerAnnee(); };
+  etat.services.SauvegarderPartie = [] { return Persistence::Instance().SauvegarderPartie(); };
+  etat.services.ChoisirNom = [this](bool avertissement) {
+    return AfficherSauveNomDifferent(this, avertissement);
+  };
 }
 
 TFMenuPrinc::~TFMenuPrinc() = default;
@@ -476,28 +494,90 @@ void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
     evenement->ignore();
 }
 
-// The commands of the yearly cycle, the files, the settings and the views come with their own
-// windows; until then their handlers leave the game as it is.
-void TFMenuPrinc::BoutonPrecedentClick() {}
-void TFMenuPrinc::ButtonOrdreClick() {}
-void TFMenuPrinc::ButtonSauvegardeClick() {}
+void TFMenuPrinc::Lancer(const std::function<void()>& ouvrir, bool cacher) {
+  // Brings the main window back on every way out, a failing window included: hidden, it would
+  // leave the animator with no window at all.
+  struct Retour {
+    TFMenuPrinc* fenetre;
+    bool cacher;
+    ~Retour() {
+      if (cacher) fenetre->show();
+      fenetre->Rafraichir();
+    }
+  } retour{this, cacher};
+  if (cacher) hide();
+  try {
+    ouvrir();
+  } catch (const std::exception& e) {
+    LogErreur(std::string("Fenetre en echec : ") + e.what());
+    Erreur(Composer(Msg("EcranPrincipal_ErreurFenetre"), {std::string(e.what())}),
+           Msg("EcranPrincipal_ErreurFenetre_Title"));
+  }
+}
+
+void TFMenuPrinc::ButtonOrdreClick() {
+  etat.ButtonOrdreClick();
+  Rafraichir();
+}
+
+void TFMenuPrinc::ButtonSuivanteClick() {
+  etat.ButtonSuivanteClick();
+  Rafraichir();
+  repaint();
+}
+
+void TFMenuPrinc::BoutonPrecedentClick() {
+  etat.BoutonPrecedentClick();
+  Rafraichir();
+  repaint();
+}
+
+void TFMenuPrinc::ButtonSauvegardeClick() {
+  etat.ButtonSauvegardeClick();
+  Rafraichir();
+}
+
+void TFMenuPrinc::MenuSauverSousClick() {
+  etat.MenuSauverSousClick();
+  Rafraichir();
+}
+
+void TFMenuPrinc::ButtonRapportsClick() {
+  Lancer([this] { AfficherRapports(this); });
+}
+
+// The views of the other areas plug in here through Lancer as they come.
 void TFMenuPrinc::BoutonNuageClick() {}
 void TFMenuPrinc::BoutonSyntheseClick() {}
 void TFMenuPrinc::BoutonCourbesClick() {}
 void TFMenuPrinc::ButtonClassementsClick() {}
 void TFMenuPrinc::BoutonEtudesClick() {}
-void TFMenuPrinc::ButtonSuivanteClick() {}
-void TFMenuPrinc::MenuNouvellepartieClick() {}
 void TFMenuPrinc::ButtonChargerClick() {}
-void TFMenuPrinc::MenuSauverSousClick() {}
 void TFMenuPrinc::ButtonParametresClick() {}
-void TFMenuPrinc::MenuPersonnalisationDesEntreprisesClick() {}
-void TFMenuPrinc::MenuParametrageDesMonnaiesClick() {}
 
-void TFMenuPrinc::ButtonRapportsClick() {
-  hide();
-  AfficherRapports(this);
-  show();
+void TFMenuPrinc::MenuPersonnalisationDesEntreprisesClick() {
+  Lancer([this] { AfficherParametrageJoueur(this); });
+}
+
+void TFMenuPrinc::MenuParametrageDesMonnaiesClick() {
+  Lancer([this] { AfficherParametreMonnaie(this); }, false);
+}
+
+void TFMenuPrinc::MenuNouvellepartieClick() {
+  if (!etat.ConfirmerNouvellePartie()) return;
+  // The new-game dialog starts from the defaults of a new game: cancelled, it must leave the
+  // game in memory as it was, the header of its next save included.
+  Lancer([this] {
+    const CopiePartie partie;
+    const Persistence::Entete entete = Persistence::Instance().EnteteCourante();
+    if (!AfficherNouvellePartie(this)) {
+      partie.Restaurer();
+      Persistence::Instance().RestaurerEntete(entete);
+      return;
+    }
+    etat.EtatPartieOuverte();
+    etat.PreparerDocumentation(!scenario.empty());
+  });
 }
 
 void TFMenuPrinc::QuitterClick() {

@@ -9,6 +9,7 @@
 // changed and ends with Rafraichir().
 
 #include <QMainWindow>
+#include <functional>
 #include <vector>
 
 #include "services/ChangementLangue.h"
@@ -47,6 +48,11 @@ class TFMenuPrinc : public QMainWindow {
   // After a change of language (the window subscribes to it): the caption, every text of the
   // window and the currency's name in the new language.
   void AppliquerChangementLangue();
+
+  // Opens a window of another area from this one: `ouvrir` shows it modally and destroys it. A
+  // result view or the firms' personalisation hides this window meanwhile (`cacher`); whatever
+  // happens in `ouvrir`, this window comes back and refreshes, and a failure is logged and shown.
+  void Lancer(const std::function<void()>& ouvrir, bool cacher = true);
 
   // Loads the current year's picture; a picture that cannot be read keeps the one shown.
   void ChargerImageTour();

@@ -1,0 +1,110 @@
+#include "shell/ui/SauveNomDifferent.h"
+
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "model/GameData.h"
+#include "platform/Controles.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+TFSauveDifferentNom::TFSauveDifferentNom(QWidget* proprietaire) : QDialog(proprietaire) {
+  setObjectName(QStringLiteral("FSauveDifferentNom"));
+  PoliceDialogue(this);
+  FondBlanc(this);
+
+  CadreAvertissement = Cadre(this, "CadreAvertissement", 10, 10, 520, 104);
+  Label1 = Placer<QLabel>(this, "Label1", 20, 16, 500, 22);
+  Label2 = Placer<QLabel>(this, "Label2", 20, 38, 500, 22);
+  Label3 = Placer<QLabel>(this, "Label3", 20, 60, 500, 22);
+  Label4 = Placer<QLabel>(this, "Label4", 20, 84, 500, 22);
+  QFont gras = Label1->font();
+  gras.setBold(true);
+  Label1->setFont(gras);
+  LabelChoisissez = Placer<QLabel>(this, "LabelChoisissez", 20, 30, 500, 50);
+  LabelChoisissez->setWordWrap(true);
+  LabelChoisissez->hide();
+  LabelNom = Placer<QLabel>(this, "LabelNom", 10, 128, 520, 16);
+  Edit = Placer<QLineEdit>(this, "Edit", 10, 146, 420, 23);
+  boutonParcourir = Placer<QPushButton>(this, "boutonParcourir", 436, 145, 94, 25);
+  boutonSauver = Placer<QPushButton>(this, "boutonSauver", 340, 178, 92, 25);
+  boutonAnnuler = Placer<QPushButton>(this, "boutonAnnuler", 438, 178, 92, 25);
+  boutonSauver->setDefault(true);
+  setFixedSize(540, 212);
+
+  connect(boutonParcourir, &QPushButton::clicked, this, &TFSauveDifferentNom::boutonParcourirClick);
+  connect(boutonSauver, &QPushButton::clicked, this, &TFSauveDifferentNom::boutonSauverClick);
+  connect(boutonAnnuler, &QPushButton::clicked, this, &TFSauveDifferentNom::boutonAnnulerClick);
+
+  DefinirTextes();
+  Edit->setText(Qt8(NomFichierPartie.empty() ? std::string() : NomFichierPartie + ".STN"));
+}
+
+void TFSauveDifferentNom::MontrerAvertissement(bool avertissement) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(CadreAvertissement), static_cast<QWidget*>(Label1),
+        static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4)})
+    w->setVisible(avertissement);
+  LabelChoisissez->setVisible(!avertissement);
+}
+
+void TFSauveDifferentNom::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("SauveNomDifferent_Titre")));
+  Label1->setText(Qt8(Msg("SauveNomDifferent_L1")));
+  Label2->setText(Qt8(Msg("SauveNomDifferent_L2")));
+  Label3->setText(Qt8(Msg("SauveNomDifferent_L3")));
+  Label4->setText(Qt8(Msg("SauveNomDifferent_L4")));
+  LabelChoisissez->setText(Qt8(Msg("SauveNomDifferent_Choisissez")));
+  LabelNom->setText(Qt8(Msg("SauveNomDifferent_Nom")));
+  boutonParcourir->setText(Qt8(Msg("SauveNomDifferent_Parcourir")));
+  boutonSauver->setText(Qt8(Msg("SauveNomDifferent_Sauver")));
+  boutonAnnuler->setText(Qt8(Msg("SauveNomDifferent_Annuler")));
+}
+
+void TFSauveDifferentNom::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFSauveDifferentNom::FormShow() {
+  controleur.nomNonAccepte = 1;
+  DefinirTextes();
+}
+
+std::string TFSauveDifferentNom::Dossier() const {
+  const auto separateur = NomFichierPartie.find_last_of("/\\");
+  return separateur == std::string::npos ? std::string() : NomFichierPartie.substr(0, separateur);
+}
+
+void TFSauveDifferentNom::boutonParcourirClick() {
+  // The file dialog is Qt's own: it never changes the program's working folder, and the
+  // question about an existing file is asked once, by the dialog's own check.
+  const QString choisi = QFileDialog::getSaveFileName(
+      this, Qt8(Msg("SauveNomDifferent_Titre")), Edit->text().isEmpty() ? Qt8(Dossier()) : Edit->text(),
+      Qt8(Msg("SauveNomDifferent_Filter")), nullptr,
+      QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+  if (!choisi.isEmpty()) Edit->setText(choisi);
+}
+
+void TFSauveDifferentNom::boutonSauverClick() {
+  if (controleur.Accepter(Edit->text().toStdString(), Dossier())) accept();
+}
+
+void TFSauveDifferentNom::boutonAnnulerClick() {
+  controleur.nomNonAccepte = 1;
+  reject();
+}
+
+bool AfficherSauveNomDifferent(QWidget* parent, bool avertissement) {
+  TFSauveDifferentNom dialogue(parent);
+  dialogue.MontrerAvertissement(avertissement);
+  dialogue.exec();
+  return dialogue.nomNonAccepte() == 0;
+}
+
+}  // namespace tn
