@@ -262,6 +262,43 @@ TEST_F(DessinFeuille, ParkWithoutMachinesIsAFlatFrame) {
   EXPECT_FALSE(Contient(Msg("Ordre_DescriptionMachine_type")));
 }
 
+TEST_F(DessinFeuille, BonusAndMachineModulesSizeTheirFrames) {
+  // The workforce's head row at 21.9 lines, the machines block from 26.4.
+  struct Cas {
+    bool prime;
+    bool vente;
+    bool modernes;
+    Rect personnel;
+    Rect machines;
+  };
+  const Cas cas[] = {
+      {false, false, false, {900, 2290, 2700, 2490}, {1800, 2740, 2400, 3040}},
+      {true, true, false, {900, 2290, 3300, 2490}, {1800, 2740, 2900, 3040}},
+      {false, true, true, {900, 2290, 2700, 2490}, {1800, 2740, 2900, 3340}},
+  };
+  PRIXSIM = 1000.0f;
+  zones.imprimeSaisie = true;
+  VENTE_CLA[0][2] = 4.0f;
+  VENTE_MOD[0][2] = 6.0f;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.prime << c.vente << c.modernes);
+    autorisePrimeAnnuelle = c.prime;
+    moduleVenteDeMachine = c.vente;
+    moduleAchatMachinesModernes = c.modernes;
+    Dessiner();
+    const std::vector<Rect> saisies = CadresSaisie();
+    EXPECT_NE(std::find(saisies.begin(), saisies.end(), c.personnel), saisies.end());
+    EXPECT_NE(std::find(saisies.begin(), saisies.end(), c.machines), saisies.end());
+    EXPECT_EQ(Contient(Msg("Ordre_PrimeAnnuelle")), c.prime);
+    EXPECT_EQ(Contient(Msg("Ordre_VentesMachines")), c.vente);
+    // The machine data start one unit right of the frame, a margin further.
+    EXPECT_EQ(Position(Msg("Ordre_ValeurMachineClassique") + "(E):1 000").x, c.machines.droite + 100 + 6);
+    // Sales only with their module; a modern sale only with modern machines.
+    EXPECT_EQ(Contient("4"), c.vente);
+    EXPECT_EQ(Contient("6"), c.vente && c.modernes);
+  }
+}
+
 TEST_F(DessinFeuille, ResearchThresholdsByProductCountAndTheConvertedMaximum) {
   RECHPRODB = 1000.0f;
   RECHPRODC = 3000.0f;
