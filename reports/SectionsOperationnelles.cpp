@@ -5,18 +5,6 @@ namespace tn {
 // Placeholders until each section has its own unit: the report keeps its order and its page
 // breaks with the sections that exist.
 
-float DessinerCommercial(Rapport&, Canvas&, float, float, float y, bool, int, float*, bool) {
-  return y;
-}
-
-float DessinerFidelite(Rapport&, Canvas&, float, float, float y, bool, int, float*, bool) {
-  return y;
-}
-
-float DessinerPrevisions(Rapport&, Canvas&, float, float, float y, bool, int, float*, bool) {
-  return y;
-}
-
 int DessinerRapportSimplifie(Rapport&, Canvas&, int, bool imprimante, bool continu) {
   return imprimante && !continu ? -1 : 0;
 }

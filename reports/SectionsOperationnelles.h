@@ -7,21 +7,18 @@
 // it was given (the simplified report: -1 on the printer, 0 lines on a tab). A section's own unit
 // defines it and takes its placeholder out of that file; this header keeps naming every one of them
 // (the market studies: reports/EtudesMarche.h; human resources and technical: reports/SectionRH.h,
-// reports/SectionTechnique.h).
+// reports/SectionTechnique.h; commercial, fidelity and forecasts: reports/SectionCommerciale.h,
+// reports/SectionFidelite.h, reports/SectionPrevisions.h).
 
 #include "reports/EtudesMarche.h"
 #include "reports/Rapport.h"
+#include "reports/SectionCommerciale.h"
+#include "reports/SectionFidelite.h"
+#include "reports/SectionPrevisions.h"
 #include "reports/SectionRH.h"
 #include "reports/SectionTechnique.h"
 
 namespace tn {
-
-float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
-                         bool imprimante, int entreprise, float* hautCadre, bool continu);
-float DessinerFidelite(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
-                       bool imprimante, int entreprise, float* hautCadre, bool continu);
-float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
-                         bool imprimante, int entreprise, float* hautCadre, bool continu);
 
 // Units of its own, from the canvas's font. On the printer it runs its own print job and returns
 // -1; on a tab (continu) the number of lines reached.

@@ -1,0 +1,239 @@
+// The commercial section: the market table, the sub-contracting flows, the competition table and
+// where each block starts; the fidelity table and the notes are tested on their own.
+
+#include <gtest/gtest.h>
+
+#include "reports/NotesCommerciales.h"
+#include "reports/SectionCommerciale.h"
+#include "services/Messages.h"
+#include "services/TextesNiveaux.h"
+#include "tests/reports/RapportFixture.h"
+
+namespace tn {
+namespace {
+
+using test::Trace;
+
+class SectionCommerciale : public test::RapportFixture {
+ protected:
+  int a = 3;
+
+  void SetUp() override {
+    RapportFixture::SetUp();
+    NombreProduits = 3;
+    ModuleSousTraitance = 1;
+    autoriseSousTraitance = 1;
+    RapportPartsMarche = 1;
+    RapportPopulariteParMot = 1;
+    NomProduitA = "Alpha";
+    NomProduitB = "Beta";
+    NomProduitC = "Gamma";
+    NomEntreprise[0] = "Nord";
+    NomEntreprise[1] = "Sud";
+    CAPITAL[1][a] = 1000;  // no receivership note
+  }
+  float Dessiner(float y = 1) {
+    canvas.traces.clear();
+    haut = -1;
+    return DessinerCommercial(rapport, canvas, UX, HL, y, false, 1, &haut, true);
+  }
+  // The report line a text was drawn on (its pixel row over the line height).
+  float Ligne(const std::string& texte) const {
+    const Trace* t = canvas.Texte(texte);
+    return t == nullptr ? -1 : static_cast<float>(t->points[0].y) / HL;
+  }
+  int XDe(const std::string& texte) const {
+    const Trace* t = canvas.Texte(texte);
+    return t == nullptr ? -1 : t->points[0].x;
+  }
+  // The left edge of a text drawn on a report line.
+  int XDans(float ligne, const std::string& texte) const {
+    for (const Trace& t : canvas.DeType(Trace::Type::Texte))
+      if (t.texte == texte && t.points[0].y == Pixel(ligne, HL)) return t.points[0].x;
+    return -1;
+  }
+  // The row of the sub-contracting table whose first text is `partenaire` (the first one).
+  std::vector<std::string> RangeeDe(const std::string& premier, int rang = 0) const {
+    for (const auto& [y, textes] : Rangees())
+      if (!textes.empty() && textes.front() == premier && rang-- == 0) return textes;
+    return {};
+  }
+};
+
+TEST_F(SectionCommerciale, OneProductGivesOneMarketRowAndTheNextBlockSixLinesBelow) {
+  NombreProduits = 1;
+  ModuleSousTraitance = 0;
+  PVA[1][a] = 120;
+  PVMOYA[a] = 110.25f;
+  VentesReellesA[1][a] = 300;
+  Dessiner();
+  // The title on line 1; without sub-contracting the header on lines 3 and 4, the row on 5.
+  EXPECT_FALSE(ADessine(Msg("Rapports_Commercial_Marche_Grand_Public")));
+  EXPECT_FALSE(ADessine(Msg("Rapports_SousTraitance")));
+  EXPECT_EQ(Ligne(Msg("Rapports_Produit")), 3);
+  EXPECT_EQ(Rangee(5), (std::vector<std::string>{"Alpha", "120", "110.3", "0", "0", "0", "0", "0", "300"}));
+  EXPECT_FALSE(ADessine("Beta"));
+  // The surrounding rectangle covers lines 3 to 6.
+  const auto rectangles = canvas.DeType(Trace::Type::Polygone);
+  ASSERT_FALSE(rectangles.empty());
+  EXPECT_EQ(rectangles[0].points[0].y, 3 * 16);
+  EXPECT_EQ(rectangles[0].points[2].y, 6 * 16);
+  // The competition heading 6 lines under the header.
+  EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), 9);
+}
+
+TEST_F(SectionCommerciale, EitherSubContractingSwitchOffLeavesItsBlockOut) {
+  AchatSsTraitACalcule[1][0][a] = 5;
+  for (auto [module, option] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+    SCOPED_TRACE(::testing::Message() << module << option);
+    ModuleSousTraitance = module;
+    autoriseSousTraitance = option;
+    Dessiner();
+    const bool actif = module && option;
+    EXPECT_EQ(ADessine(Msg("Rapports_Commercial_Marche_Grand_Public")), actif);
+    EXPECT_EQ(ADessine(Msg("Rapports_SousTraitance")), actif);
+    // The heading on line 3; the sub-contracting heading on 10, its header on 11, one row: 12 + 1 + 2.
+    EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), actif ? 15 : 9);
+  }
+}
+
+TEST_F(SectionCommerciale, SubContractingRows) {
+  DefinirSeparateurDecimal(',');
+  AfficherEnMonnaieDouble();
+  // Sud bought 2.5 Alpha from Nord at 12 and sold Beta and Gamma to it; it sold Alpha to the animator.
+  AchatSsTraitACalcule[1][0][a] = 2.5f;
+  PrixSsTraitA[1][0][a] = 12;
+  AchatSsTraitBCalcule[0][1][a] = 40;
+  PrixSsTraitB[0][1][a] = 30;
+  AchatSsTraitCCalcule[0][1][a] = 7;
+  PrixSsTraitC[0][1][a] = 15;
+  AchatSsTraitACalcule[2][1][a] = 10;
+  PrixSsTraitA[2][1][a] = 9;
+  Dessiner();
+  EXPECT_EQ(Ligne(Msg("Rapports_SousTraitance_avec_entreprise")), 11);
+  EXPECT_EQ(Rangee(12), (std::vector<std::string>{"Nord", "Alpha", "2,5", "12"}));
+  EXPECT_EQ(Rangee(13), (std::vector<std::string>{"Nord", "Beta", "40", "30"}));
+  EXPECT_EQ(Rangee(14), (std::vector<std::string>{"Nord", "Gamma", "7", "15"}));
+  EXPECT_EQ(Rangee(15), (std::vector<std::string>{"animateur", "Alpha", "10", "9"}));
+  // The sales stand in the two right-hand columns.
+  EXPECT_GT(XDe("40"), 41 * 11);
+  EXPECT_LT(XDe("2,5"), 41 * 11);
+  EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), 18);
+}
+
+TEST_F(SectionCommerciale, SubContractingWithoutAnyFlowKeepsItsHeader) {
+  Dessiner();
+  // The heading two pixels above its line.
+  EXPECT_EQ(Ligne(Msg("Rapports_SousTraitance")), 10 - 2.f / 16);
+  EXPECT_EQ(Ligne(Msg("Rapports_SousTraitance_Achat")), 11);
+  EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), 14);
+}
+
+TEST_F(SectionCommerciale, LongPartnerNamesAreCutToTwelveColumns) {
+  NomEntreprise[0] = std::string(40, 'N');
+  AchatSsTraitACalcule[1][0][a] = 1;
+  Dessiner();
+  // 12 columns of 11 pixels hold 22 characters of 6 pixels.
+  EXPECT_EQ(Rangee(12).front(), std::string(22, 'N'));
+}
+
+TEST_F(SectionCommerciale, CompetitionTable) {
+  ModuleSousTraitance = 0;
+  AfficherEnMonnaieDouble();
+  VentesReellesA[0][a] = 10.6f;
+  VentesReellesA[1][a] = 10.6f;
+  VentesReellesB[1][a] = 5;
+  PVA[0][a] = 100;
+  PVA[1][a] = 110;
+  PVMOYA[a] = 105;
+  RESULTAT[0][a] = -50;
+  RESULTAT[1][a] = 70;
+  ResultatMoyen[a] = 10;
+  PartDeMarcheEnVolumeProduitA[1][a] = 50;
+  PartDeMarcheEnValeurProduitA[1][a] = 51.25f;
+  IMAA[1][a] = 5.7f;
+  Dessiner();
+  const float t = 9;
+  EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), t);
+  EXPECT_EQ(Rangee(t),
+            (std::vector<std::string>{"Alpha", Msg("Rapports_RAPPORTDELACONCURRENCE"), "Beta", "Gamma"}));
+  EXPECT_EQ(Rangee(t + 2), (std::vector<std::string>{"Nord", "11", "200", "0", "0", "0", "0", "-100"}));
+  EXPECT_EQ(Rangee(t + 3), (std::vector<std::string>{"Sud", "11", "220", "5", "0", "0", "0", "140"}));
+  // The totals are cut to whole units after each firm: 10.6 + 10.6 gives 10, then 20.
+  EXPECT_EQ(Rangee(t + 4),
+            (std::vector<std::string>{Msg("Rapports_ConcurrenceTotal"), "20", "210", "5", "0", "0", "0"}));
+  EXPECT_EQ(Rangee(t + 5), (std::vector<std::string>{Msg("Rapports_PartDeMarcheEnVolume"), "50%", "0%", "0%",
+                                                     Msg("Rapport_ConcurrenceResultatMoyen")}));
+  EXPECT_EQ(Rangee(t + 6),
+            (std::vector<std::string>{Msg("Rapports_PartDeMarcheEnValeur"), "51.3%", "0%", "0%", "20"}));
+  EXPECT_EQ(Rangee(t + 7), (std::vector<std::string>{Msg("Rapports_VOTREIMAGE"), TexteImage(5), TexteImage(0),
+                                                     TexteImage(0)}));
+  // The first product's sales one margin right of column 16; the others start at their column.
+  EXPECT_EQ(XDans(t + 3, "11"), 16 * 11 + 6);
+  EXPECT_EQ(XDans(t + 3, "5"), 32 * 11);
+  EXPECT_EQ(XDans(t + 4, "20"), 16 * 11);
+  EXPECT_EQ(canvas.DeType(Trace::Type::Texte)[0].texte, Msg("Rapports_RAPPORTCOMMERCIAL"));
+}
+
+TEST_F(SectionCommerciale, WithoutSharesTheMeanResultStandsAloneAndUnframed) {
+  ModuleSousTraitance = 0;
+  RapportPartsMarche = 0;
+  RapportPopulariteParMot = 0;
+  ResultatMoyen[a] = 12.34f;
+  const std::size_t cadresAvec = [&] {
+    RapportPartsMarche = 1;
+    Dessiner();
+    RapportPartsMarche = 0;
+    return canvas.DeType(Trace::Type::Cadre).size();
+  }();
+  Dessiner();
+  const float t = 9;
+  EXPECT_EQ(Rangee(t + 5),
+            (std::vector<std::string>{Msg("Rapport_ConcurrenceResultatMoyen") + " :", "12.3"}));
+  EXPECT_EQ(XDe(Msg("Rapport_ConcurrenceResultatMoyen") + " :"), 50 * 11);
+  EXPECT_EQ(XDe("12.3"), 60 * 11);
+  EXPECT_FALSE(ADessine(Msg("Rapports_PartDeMarcheEnVolume")));
+  EXPECT_FALSE(ADessine(Msg("Rapports_VOTREIMAGE")));
+  // Two share rows framed against one unframed line.
+  EXPECT_EQ(canvas.DeType(Trace::Type::Cadre).size() + 2, cadresAvec);
+}
+
+TEST_F(SectionCommerciale, NotesFollowTheFidelityTableAndCloseTheSection) {
+  ModuleSousTraitance = 0;
+  RapportPartsMarche = 0;
+  RapportPopulariteParMot = 0;
+  VentesReellesA[1][a] = 7;
+  VEA[1][a] = 12;
+  VAavantRealoc[1][a] = 7;
+  const float fin = Dessiner();
+  // Competition from 9: header 10, two firms, total, the mean result: 14, framed to 15, then 16.
+  // Fidelity from 16: title, header, Alpha's line: 20, plus one. Notes: heading 21, one note 22.
+  EXPECT_EQ(Ligne(Msg("Rapports_Fidelitedesclients")), 16);
+  EXPECT_EQ(Ligne(Msg("Rapports_Element_analyse")), 21);
+  ASSERT_EQ(NotesAnalyseCommerciale(1).size(), 1u);
+  EXPECT_EQ(Ligne(NotesAnalyseCommerciale(1)[0].lignes[0]), 22);
+  EXPECT_EQ(fin, 24);
+  EXPECT_EQ(haut, -1);
+
+  // A firm that sold nothing still has its fidelity title on the tab.
+  VentesReellesA[1][a] = 0;
+  EXPECT_EQ(Dessiner(), 22);
+  EXPECT_EQ(Ligne(Msg("Rapports_Element_analyse")), 20);
+}
+
+TEST_F(SectionCommerciale, OnPaperAFirmThatSoldNothingGoesOnOneLineLower) {
+  ModuleSousTraitance = 0;
+  RapportPartsMarche = 0;
+  RapportPopulariteParMot = 0;
+  rapport.PreparerPagination(100 * 16, 16);
+  canvas.traces.clear();
+  haut = -1;
+  const float fin = DessinerCommercial(rapport, canvas, UX, HL, 1, false, 1, &haut, false);
+  EXPECT_FALSE(ADessine(Msg("Rapports_Fidelitedesclients")));
+  EXPECT_EQ(Ligne(Msg("Rapports_Element_analyse")), 17);
+  EXPECT_EQ(fin, 19);
+  EXPECT_EQ(rapport.NumeroPage, 1);
+}
+
+}  // namespace
+}  // namespace tn
