@@ -141,16 +141,16 @@ constexpr auto CONTROLES = std::array{
     Champ("EditCOUTSTOCKAGE", O::Entreprises, 290, 205, 55, "COEFCOUTDESTOCKAGE"),
     Libelle("LabelPartBudgetPub", O::Entreprises, 16, 228, "Parametre_PartBudgetPub"),
     Champ("EditPARTDEPUBTHEORIQUEDANSLEPV", O::Entreprises, 290, 228, 55, "PARTDEPUBTHEORIQUEDANSLEPV"),
-    LibelleDroite("LabelCAdminGeneral", O::Entreprises, 360, 205, 225, 21, "Parametre_ProduitsCAdminGeneralAffichage", L::Cle),
+    LibelleDroite("LabelCAdminGeneral", O::Entreprises, 360, 205, 225, 21, "Parametre_ProduitsCAdminGeneralAffichage"),
     Champ("EditCAdmin", O::Entreprises, 590, 205, 75, "CFixeAdministration"),
     LibelleDroite("LabelPrixEtude", O::Entreprises, 360, 228, 225, 21, "Parametre_PrixEtude"),
     Champ("EditPrixEtude", O::Entreprises, 590, 228, 75, "PrixEtude"),
 
-    Titre("LabelUnitesDeProduction", O::Entreprises, 16, 262, "Parametre_UnitésDeProduction"),
-    Trait("BevelUnites", O::Entreprises, 278),
-    Controle("LabelPrix", G::Etiquette, O::Entreprises, 200, 284, 0, 0, L::Cle, "Parametre_Prix"),
-    Controle("LabelRendementParOuvrier", G::Etiquette, O::Entreprises, 290, 284, 0, 0, L::Cle, "Parametre_Rendement/Ouvrier"),
-    Controle("LabelCapaciteDeProduction", G::Etiquette, O::Entreprises, 380, 284, 0, 0, L::Cle, "Parametre_CapacitéDeProduction"),
+    Titre("LabelUnitesDeProduction", O::Entreprises, 16, 252, "Parametre_UnitésDeProduction"),
+    Trait("BevelUnites", O::Entreprises, 268),
+    Controle("LabelPrix", G::Etiquette, O::Entreprises, 200, 271, 85, 28, L::Cle, "Parametre_Prix"),
+    Controle("LabelRendementParOuvrier", G::Etiquette, O::Entreprises, 290, 271, 85, 28, L::Cle, "Parametre_Rendement/Ouvrier"),
+    Controle("LabelCapaciteDeProduction", G::Etiquette, O::Entreprises, 380, 271, 85, 28, L::Cle, "Parametre_CapacitéDeProduction"),
     Libelle("LabelClassiques", O::Entreprises, 16, 300, "Parametre_Classiques"),
     Champ("EditPrixClassique", O::Entreprises, 200, 300, 75, "PRIXSIM"),
     Champ("EditRendClassique", O::Entreprises, 290, 300, 75, "RENDSIM"),
@@ -159,7 +159,7 @@ constexpr auto CONTROLES = std::array{
     Champ("EditPrixModerne", O::Entreprises, 200, 323, 75, "PRIXSOP"),
     Champ("EditRendModerne", O::Entreprises, 290, 323, 75, "RENDSOP"),
     Champ("EditCapModerne", O::Entreprises, 380, 323, 75, "QMAXSOP"),
-    Controle("LabelValeurDeRevente1", G::Etiquette, O::Entreprises, 490, 300, 0, 0, L::Cle, "Parametre_ValeurDeReventeDesMachines1"),
+    LibelleDroite("LabelValeurDeRevente1", O::Entreprises, 470, 300, 195, 21, "Parametre_ValeurDeReventeDesMachines1", L::Cle),
     LibelleDroite("LabelValeurDeRevente2", O::Entreprises, 470, 323, 140, 21, "Parametre_ValeurDeReventeDesMachines2"),
     Champ("EditRatioRevente", O::Entreprises, 615, 323, 50, "RATIODEREVENTE"),
 
@@ -172,7 +172,7 @@ constexpr auto CONTROLES = std::array{
     LibelleDroite("LabelBudgetAnnuelMaximum", O::Entreprises, 290, 392, 295, 21, "Parametre_BudgetAnnuelMaximum"),
     Champ("EditMontantRDMaxAnnuel", O::Entreprises, 590, 392, 75, "MontantRDMaxAnnuel"),
 
-    Titre("LabelVariablesFinancieres", O::Entreprises, 16, 448, "Parametre_VariablesFinancières", L::DeuxPoints),
+    Titre("LabelVariablesFinancieres", O::Entreprises, 16, 448, "Parametre_VariablesFinancières"),
     Trait("BevelVF", O::Entreprises, 462),
     Libelle("LabelTauxInteretDeLaDette", O::Entreprises, 16, 472, "Parametre_TauxIntérêtDeLaDette"),
     Champ("EditTauxDette", O::Entreprises, 200, 472, 50, "TAUXDINTERET"),
@@ -190,11 +190,11 @@ constexpr auto CONTROLES = std::array{
 
     // Production curves and the names used in the reports' sentences.
     Libelle("LabelNomInvestiseementRD", O::Production, 16, 20, "Parametre_nomInvestissementRD"),
-    Champ("EditRechercheEtDev", O::Production, 300, 20, 200, "RapportNomInvestissementRD"),
+    Champ("EditRechercheEtDev", O::Production, 340, 20, 200, "RapportNomInvestissementRD"),
     Libelle("LabelNomChercheurs", O::Production, 16, 46, "Parametre_LabelNomChercheurs"),
-    Champ("EditNomDesChercheurs", O::Production, 300, 46, 200, "RapportNomDesChercheurs"),
+    Champ("EditNomDesChercheurs", O::Production, 340, 46, 200, "RapportNomDesChercheurs"),
     Libelle("LabelNomSalarie", O::Production, 16, 72, "Parametre_LabelNomSalarie"),
-    Champ("EditNomSalarie", O::Production, 300, 72, 200, "NomSalarie"),
+    Champ("EditNomSalarie", O::Production, 340, 72, 200, "NomSalarie"),
     Apercu("AffichageCourbeVieillissement", O::Production, 16, 120, 360, 197),
     Bouton("ButtonVieillissement", O::Production, 16, 322, 360, "Parametre_BoutonEditionVieillissement"),
 
@@ -232,18 +232,18 @@ constexpr auto CONTROLES = std::array{
     Titre("LabelPonderationClimatSocial", O::Social, 16, 258, "Parametre_PonderationClimatSocial"),
     Apercu("AffichageClimatSocial", O::Social, 16, 278, 197, 192),
     Bouton("ButtonEditionClimatSocial", O::Social, 16, 473, 197, "Parametre_EditionClimatSocial"),
-    Libelle("LabelDureeTravailHebdo", O::Social, 238, 278, "Parametre_DureeTravailHebdo", L::Cle),
-    Heures("EditDureeTravailHebdo", O::Social, 620, 278, 30, "DureeTravailHebdo"),
+    Libelle("LabelDureeTravailHebdo", O::Social, 274, 278, "Parametre_DureeTravailHebdo", L::Cle),
+    Heures("EditDureeTravailHebdo", O::Social, 238, 278, 28, "DureeTravailHebdo"),
 
     // Finance: payment delays, how interest is computed, loans and placements.
     Apercu("AffichageCourbeDelaiPaiementClients", O::Finance, 16, 16, 205, 191),
     Bouton("ButtonCourbeDelaiPaiementClients", O::Finance, 16, 210, 205, "Parametre_ButtonCourbeDelaiPaiementClients"),
     Apercu("AffichageCourbeDelaiPaiementFournisseurs", O::Finance, 238, 16, 205, 191),
     Bouton("ButtonCourbeDelaiFournisseurs", O::Finance, 238, 210, 205, "Parametre_ButtonCourbeDelaiFournisseurs"),
-    Groupe("GroupBoxModeCalculInterets", O::Finance, 16, 255, 650, 120, "Parametre_ModeCalculInterets"),
+    Groupe("GroupBoxModeCalculInterets", O::Finance, 16, 255, 650, 76, "Parametre_ModeCalculInterets"),
     Case("CBcalculInteretsSimplifies", O::Finance, "GroupBoxModeCalculInterets", 12, 26, 20, "", "calculInteretsSimplifies"),
-    Controle("ModeCalculInteretMemo", G::Note, O::Finance, 36, 24, 600, 86, L::NoteInterets, {}, {}, "GroupBoxModeCalculInterets"),
-    Groupe("GroupBoxEmpruntsEtPlacements", O::Finance, 16, 390, 650, 78, "Parametre_EmpruntsEtPlacements"),
+    Controle("ModeCalculInteretMemo", G::Note, O::Finance, 36, 24, 600, 46, L::NoteInterets, {}, {}, "GroupBoxModeCalculInterets"),
+    Groupe("GroupBoxEmpruntsEtPlacements", O::Finance, 16, 345, 650, 78, "Parametre_EmpruntsEtPlacements"),
     Case("CBAutoriserPlacementsTreso", O::Finance, "GroupBoxEmpruntsEtPlacements", 12, 22, 625, "Parametre_AutoriserPlacementsTreso", "autorisePlacementTresorerie"),
     Case("CBAutoriserEmpruntAnnuel", O::Finance, "GroupBoxEmpruntsEtPlacements", 12, 46, 625, "Parametre_AutoriserEmprunt", "autoriseEmpruntAnnuel"),
 
@@ -393,8 +393,55 @@ int LongueurMax(const ControleParametre& c) {
   const ParametreJeu* p = ParametreDe(c);
   if (p == nullptr) return 0;
   if (p->saisie == Saisie::Texte) return static_cast<int>(p->max);
-  if (p->saisie == Saisie::Poids || p->saisie == Saisie::Calcule) return 1;
+  if (p->saisie == Saisie::Poids) return 1;
   return 0;
+}
+
+}  // namespace tn
+
+namespace tn {
+
+std::vector<PlacementControle> DispositionProduits(int nombreProduits) {
+  std::vector<PlacementControle> placements;
+  auto cacher = [&](std::initializer_list<std::string_view> noms) {
+    for (std::string_view nom : noms) placements.push_back({nom, false, -1});
+  };
+  auto haut = [](std::string_view nom) { return ControleParametreNomme(nom)->y; };
+  if (nombreProduits < 3) {
+    cacher({"ButtonECPC", "AffichageCourbeProduitC", "LabelCoutRechercheProduitC", "EditRechC",
+            "LabelProduitC", "EditNomProduitC", "EditCFProdC", "EditCFDistribC", "EditMATCONSOC",
+            "EditVALSTOCKAGEC",
+            // Substitutability with product C means nothing without it.
+            "LabelPONDSUBSTITUTBC", "EditPONDSUBSTITUTBC", "LabelPONDSUBSTITUTAC", "EditPONDSUBSTITUTAC"});
+  }
+  // The rows under the products' table close up on the products in play.
+  for (std::string_view nom : {"LabelCoutAnnuelEntretien", "EditCOUTSTOCKAGE", "LabelPartBudgetPub",
+                               "EditPARTDEPUBTHEORIQUEDANSLEPV", "LabelCAdminGeneral", "EditCAdmin",
+                               "LabelPrixEtude", "EditPrixEtude"})
+    if (nombreProduits < 3) placements.push_back({nom, true, haut(nom) - 23 * (3 - nombreProduits)});
+  if (nombreProduits == 1) {
+    cacher({"AffichageCourbeProduitB", "ButtonECPB", "LabelCoutRechercheProduitB", "EditRechB", "BevelRD",
+            "LabelRechercheDeveloppement", "EditMontantRDMaxAnnuel", "LabelProduitB", "EditNomProduitB",
+            "EditCFProdB", "EditCFDistribB", "EditMATCONSOB", "EditVALSTOCKAGEB", "LabelBudgetAnnuelMaximum",
+            "LabelSubstituable", "LabelPONDSUBSTITUTAB", "EditPONDSUBSTITUTAB"});
+    // The financial block takes the research block's place, row by row.
+    const int ligne1 = haut("LabelCoutRechercheProduitB");
+    const int ligne2 = haut("LabelCoutRechercheProduitC");
+    const int ligne3 = ligne2 + 13 + 8;
+    placements.push_back({"LabelVariablesFinancieres", true, haut("LabelRechercheDeveloppement")});
+    placements.push_back({"BevelVF", true, haut("BevelRD")});
+    for (std::string_view nom : {"LabelTauxInteretDeLaDette", "LabelTauxInteretDeLaDettePourcent",
+                                 "EditTauxDette", "LabelCapital", "EditCapital"})
+      placements.push_back({nom, true, ligne1});
+    for (std::string_view nom :
+         {"LabelTauxInteretDecouvertsBancaires", "LabelTauxDeLImpot", "LabelTauxDeLImpotPourcent", "EditIS"})
+      placements.push_back({nom, true, ligne2});
+    for (std::string_view nom :
+         {"LabelRatioDeVersementDesDividendes", "LabelRatioDeVersementDesDividendesPourcent",
+          "EditRatioDividendes", "LabelTauxInteretPlacementsTresorerie"})
+      placements.push_back({nom, true, ligne3});
+  }
+  return placements;
 }
 
 }  // namespace tn

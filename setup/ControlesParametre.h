@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace tn {
 
@@ -109,5 +110,18 @@ constexpr int LARGEUR_EDITEUR = 700;
 constexpr int HAUTEUR_EDITEUR = 634;
 constexpr int LARGEUR_ONGLETS = 689;
 constexpr int HAUTEUR_ONGLETS = 596;
+
+}  // namespace tn
+
+namespace tn {
+
+// What the number of products in play changes: the controls hidden, and with one product the
+// financial block of the firms' tab moved up into the place of the research block.
+struct PlacementControle {
+  std::string_view nom;
+  bool visible = true;
+  int haut = -1;  // the new top; -1: the table's
+};
+std::vector<PlacementControle> DispositionProduits(int nombreProduits);
 
 }  // namespace tn

@@ -13,6 +13,7 @@
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "setup/ControlesParametre.h"
 #include "setup/ParametrageJoueur.h"
 
@@ -267,18 +268,18 @@ bool Parametre::Quitter(std::string_view controle) {
 
 std::string Parametre::LibelleDecouverts() const {
   const int t = EntierOu(Texte("EditTauxDette"), 0);
-  return Msg("Parametre_TauxInteretDecouvertsBancaires") + " : " +
-         TexteGeneral(2.0 * t, SeparateurDecimal()) + " %";
+  return Composer(Msg("Parametre_TauxPourcent"), {Msg("Parametre_TauxInteretDecouvertsBancaires"),
+                                                  TexteGeneral(2.0 * t, SeparateurDecimal())});
 }
 
 std::string Parametre::LibellePlacements() const {
   const int t = EntierOu(Texte("EditTauxDette"), 0);
-  return Msg("Parametre_TauxInteretPlacementsTresorerie") + " : " +
-         TexteGeneral(0.5 * t, SeparateurDecimal()) + " %";
+  return Composer(Msg("Parametre_TauxPourcent"), {Msg("Parametre_TauxInteretPlacementsTresorerie"),
+                                                  TexteGeneral(0.5 * t, SeparateurDecimal())});
 }
 
 std::string Parametre::LibelleBudgetRD() const {
-  return Msg("Parametre_BudgetAnnuelMaximum") + " :";
+  return Msg("Parametre_BudgetAnnuelMaximum") + Msg("Parametre_DeuxPoints");
 }
 
 std::string Parametre::LibelleUnite() const {
@@ -456,6 +457,13 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
     dialogues.Message(Msg("Parametre_impactWeb"), Msg("Parametre_impactWeb_Titre"), Icone::Information);
   }
   return true;
+}
+
+void Parametre::Reverrouiller() {
+  appliquerActif = false;
+  if (!modifierVisible) return;
+  verrouille = true;
+  modifierActif = true;
 }
 
 bool Parametre::Deverrouiller(BoitesDialogue& dialogues) {

@@ -98,6 +98,8 @@ class Parametre {
   bool ModifierActif() const { return modifierActif; }
   // Unlock after the animator confirms; true when unlocked.
   bool Deverrouiller(BoitesDialogue& dialogues);
+  // After an Apply while the Modify button is shown: locked again until the next confirmation.
+  void Reverrouiller();
   bool AppliquerActif() const { return appliquerActif; }
   void ActiverAppliquer() { appliquerActif = true; }
 

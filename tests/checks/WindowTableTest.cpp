@@ -30,9 +30,11 @@
 #include "services/ui/ParametreMonnaie.h"
 #include "services/ui/PrintPreview.h"
 #include "setup/BoutonsCourbes.h"
+#include "setup/ControlesParametre.h"
 #include "setup/ui/CourbeParametre.h"
 #include "setup/ui/NouvPartie.h"
 #include "setup/ui/ParametrageJoueur.h"
+#include "setup/ui/Parametre.h"
 #include "shell/ui/About.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/SauveNomDifferent.h"
@@ -67,6 +69,21 @@ void PrintTo(const Fenetre& f, std::ostream* os) {
 template <typename T, typename... Arguments>
 std::unique_ptr<QWidget> Creer(Arguments&&... arguments) {
   return std::make_unique<T>(nullptr, std::forward<Arguments>(arguments)...);
+}
+
+// The parameter editor's design names: its tabs and every control of its table.
+std::vector<const char*> NomsParametre() {
+  std::vector<const char*> noms = {"PC",
+                                   "TabSheet1",
+                                   "TabSheetProduction",
+                                   "TabSheetConsommation",
+                                   "TabSheetSocial",
+                                   "TabSheetFinance",
+                                   "TabSheetConjoncture",
+                                   "TabSheetLogiciel",
+                                   "TabSheetOptionsRapports"};
+  for (const ControleParametre& c : ControlesParametre()) noms.push_back(c.nom.data());
+  return noms;
 }
 
 // The order form's design names: its containers and every control of its table.
@@ -162,6 +179,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFRapports", [](Contexte&) { NombreEntreprises = 4; return Creer<TFRapports>(); }, {"MainMenu", "MenuFichier", "MenuRetourAuMenuPrincipal", "MenuImpression", "MenuImprimer", "MenuConfigurerImpression", "MenuImprimerCopiesEcran", "PanelChoixEntreprise", "ButtonE1", "ButtonE10", "PEntreprise", "LabelEntreprise", "LabelDecembre", "LAnnee", "LabelUnite", "Unite", "Page", "TabSheetSynthese", "TabSheetComptable", "TabSheetFinancier", "TabSheetRH", "TabSheetTechnique", "TabSheetCommercial", "TabSheetPrevisions", "TabSheetSimplifie", "SBSynthese", "SBComptable", "ScrollBox1", "ScrollBox3", "SBTechnique", "SBCommercial", "ScrollBox6", "SBSimplifie", "PBSynthese", "PBComptable", "PBFinancier", "PBRH", "PBTechnique", "PBCommercial", "PBPrevisions", "PBSimplifie", "BoutonExplicationClimatSocial", "BoutonTresorerie", "PanelBas", "BoutonPreview", "BoutonImprimer", "BoutonPrecedent", "BoutonSuivant", "BoutonRetour"}, {"LabelEntreprise", "LAnnee", "Unite", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
     {"TFRapportExplicationClimat", [](Contexte&) { return Creer<TFRapportExplicationClimat>(); }, {"GrilleVariables", "BitBtn1"}, {"CoinGrille"}},
     {"TFRapportTresorie", [](Contexte& c) { return Creer<TFRapportTresorie>(c.rapport); }, {"BitBtn1", "GroupBoxTresorie", "Label1", "Label2", "Label6", "Label3", "Label4", "Label5", "EditTreso11", "EditTreso3112", "EditDecouvertMoyen", "EditInteretsBancaires", "GroupBoxPrevisions", "LabelPrevu", "LabelRealise", "LabelScore", "LabelCA", "LabelResultat", "EditCAPrevu", "EditCARealise", "EditCAScore", "EditResultatPrevu", "EditResultatRealise", "EditResultatScore"}},
+    {"TFParametre", [](Contexte&) { NombreProduits = 3; return Creer<TFParametre>(); }, NomsParametre(), {"CBcalculInteretsSimplifies", "GroupBox2", "LabelTauxInteretDecouvertsBancaires", "LabelTauxInteretPlacementsTresorerie", "UniteCalcul", "ScrollLeftButton", "ScrollRightButton"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
     {"TFClassements", [](Contexte&) { NombreEntreprises = 4; AnneeCourante = 2; return Creer<TFClassements>(); }, NomsClassements(), {"BTableau1", "BTableau2", "BTableau3", "BTableau4", "BTableau5", "BTableau6", "BTableau7", "BTableau8", "BTableau9", "BTableau10", "BoutonCharger", "BoutonSauvegarde", "LA", "LNomFichier", "qt_menubar_ext_button"}},
   };

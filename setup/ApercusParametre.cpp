@@ -1,0 +1,89 @@
+#include "setup/ApercusParametre.h"
+
+#include <string>
+
+#include "model/GameData.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+constexpr int ONZE = NB_ANNEES_SLOTS;
+
+// Every index 0 to 10 is drawn, whatever the game's length.
+void TouteLaSerie(CourbeParametrable& c) {
+  c.nombreAnnees = 10;
+  c.anneeInitiale = 0;
+  c.premiereAnnee = 0;
+}
+
+void Ponderations(CourbeParametrable& c, float* rigidite, float* prix, float* publicite, float* qualite) {
+  c.AjouterCourbe(rigidite, ONZE, Msg("Parametre_Rigidité"));
+  c.AjouterCourbe(prix, ONZE, Msg("Parametre_Prix"));
+  c.AjouterCourbe(publicite, ONZE, Msg("Parametre_Publicité"));
+  c.AjouterCourbe(qualite, ONZE, Msg("Parametre_Qualité"));
+}
+
+}  // namespace
+
+void RafraichirCourbes(ApercusParametre& apercus, Couleur fond) {
+  for (CourbeParametrable& c : apercus) c.Vider();
+  auto& a = apercus;
+  const std::string* noms[] = {&NomProduitA, &NomProduitB, &NomProduitC};
+
+  a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesA, ONZE, NomProduitA);
+  a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesB, ONZE, NomProduitB);
+  a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesC, ONZE, NomProduitC);
+  for (int p = 0; p < NB_PRODUITS_MAX; ++p) a[int(Apercu::Demande)].AjouterCourbe(Demande[p], ONZE, *noms[p]);
+
+  CourbeParametrable& vieillissement = a[int(Apercu::Vieillissement)];
+  vieillissement.nombreAnnees = 4;
+  vieillissement.anneeInitiale = 0;
+  vieillissement.premiereAnnee = 0;
+  vieillissement.AjouterCourbe(contrend, 5, Msg("Parametre_rendement"));
+
+  Ponderations(a[int(Apercu::ProduitA)], PONDRIGA, PONDPXA, PONDCOA, PONDQLA);
+  Ponderations(a[int(Apercu::ProduitB)], PONDRIGB, PONDPXB, PONDCOB, PONDQLB);
+  Ponderations(a[int(Apercu::ProduitC)], PONDRIGC, PONDPXC, PONDCOC, PONDQLC);
+
+  struct Serie {
+    Apercu apercu;
+    float* cible;
+    const char* cle;
+  };
+  for (const Serie& s :
+       {Serie{Apercu::ExperienceOuvrier, experienceOuvrier, "Parametre_experienceOuvrier"},
+        Serie{Apercu::HausseSalaireEsperee, HausseSalaireEsperee, "Parametre_HausseSalaireEsperee"},
+        Serie{Apercu::SemainesTravailAnnuel, SemainesTravailAnnuel, "Parametre_SemainesTravailAnnuel"},
+        Serie{Apercu::DelaiPaiementClients, DelaiPaiementClients, "Parametre_DelaiPaiements"},
+        Serie{Apercu::DelaiPaiementFournisseurs, DelaiPaiementFournisseurs, "Parametre_DelaiPaiements"}}) {
+    CourbeParametrable& c = a[int(s.apercu)];
+    TouteLaSerie(c);
+    c.AjouterCourbe(s.cible, ONZE, Msg(s.cle));
+  }
+
+  CourbeParametrable& climat = a[int(Apercu::ClimatSocial)];
+  climat.AjouterCourbe(PONDCLIMATSAL, ONZE, Msg("Parametre_PONDCLIMATSAL"));
+  climat.AjouterCourbe(PONDCLIMATPOUVOIRDACHAT, ONZE, Msg("Parametre_PONDCLIMATPOUVOIRDACHAT"));
+  climat.AjouterCourbe(PONDCLIMATBAISSESAL, ONZE, Msg("Parametre_PONDCLIMATBAISSESAL"));
+  climat.AjouterCourbe(PONDCLIMATEMBAUCHE, ONZE, Msg("Parametre_PONDCLIMATEMBAUCHE"));
+  climat.AjouterCourbe(PONDCLIMATANCIEN, ONZE, Msg("Parametre_PONDCLIMATANCIEN"));
+  climat.AjouterCourbe(PONDCLIMATSOUSACT, ONZE, Msg("Parametre_PONDCLIMATSOUSACT"));
+  climat.AjouterCourbe(PONDCLIMATPARTAGEVA, ONZE, Msg("Parametre_PONDCLIMATPARTAGEVA"));
+
+  // The expected wage rise is read against an axis of at least 10 %.
+  a[int(Apercu::HausseSalaireEsperee)].SetValeurMax(0.1f);
+  a[int(Apercu::HausseSalaireEsperee)].valeurMaxFixe = true;
+
+  for (CourbeParametrable& c : apercus) {
+    c.couleurFond = fond;
+    c.afficherTextes = false;
+  }
+}
+
+void DessinerApercu(CourbeParametrable& apercu, Canvas& canvas, int largeur, int hauteur) {
+  apercu.Dessiner(canvas, 1, 1, largeur - 20, hauteur - 20);
+}
+
+}  // namespace tn

@@ -1,0 +1,541 @@
+#include "setup/ui/Parametre.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "model/GameData.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "platform/Dialogues.h"
+#include "services/Messages.h"
+#include "setup/ControlesParametre.h"
+#include "setup/ui/CourbeParametre.h"
+
+namespace tn {
+
+namespace {
+
+// A curve preview: draws its chart, nothing else.
+class TApercuCourbe : public QWidget {
+ public:
+  TApercuCourbe(QWidget* parent, CourbeParametrable& courbe) : QWidget(parent), courbe(courbe) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter peintre(this);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    CanvasQt canvas(peintre);
+    DessinerApercu(courbe, canvas, width(), height());
+  }
+
+ private:
+  CourbeParametrable& courbe;
+};
+
+constexpr const char* NOMS_ONGLETS[NB_ONGLETS] = {
+    "TabSheet1",       "TabSheetProduction",  "TabSheetConsommation", "TabSheetSocial",
+    "TabSheetFinance", "TabSheetConjoncture", "TabSheetLogiciel",     "TabSheetOptionsRapports",
+};
+constexpr const char* CLES_ONGLETS[NB_ONGLETS] = {
+    "Parametre_Tab1Titre",        "Parametre_Tab2Titre",
+    "Parametre_Tab3Titre",        "Parametre_Tab4Titre",
+    "Parametre_TabFinanceTitre",  "Rapports_RAPPORTCONJONCTURE",
+    "Parametre_TabLogicielTitre", "Parametre_TabSheetOptionsRapports",
+};
+
+struct BoutonDeCourbe {
+  const char* nom;
+  BoutonCourbe bouton;
+};
+constexpr BoutonDeCourbe BOUTONS_DE_COURBES[] = {
+    {"ButtonECPA", BoutonCourbe::ECPA},
+    {"ButtonECPB", BoutonCourbe::ECPB},
+    {"ButtonECPC", BoutonCourbe::ECPC},
+    {"ButtonDemande", BoutonCourbe::Demande},
+    {"ButtonPrix", BoutonCourbe::Prix},
+    {"ButtonVieillissement", BoutonCourbe::Vieillissement},
+    {"ButtonExperienceOuvrier", BoutonCourbe::ExperienceOuvrier},
+    {"ButtonHausseSalaireEsperee", BoutonCourbe::HausseSalaireEsperee},
+    {"ButtonSemainesTravailAnnuel", BoutonCourbe::SemainesTravailAnnuel},
+    {"ButtonCourbeDelaiPaiementClients", BoutonCourbe::DelaiPaiementClients},
+    {"ButtonCourbeDelaiFournisseurs", BoutonCourbe::DelaiPaiementFournisseurs},
+    {"ButtonEditionClimatSocial", BoutonCourbe::ClimatSocial},
+};
+
+constexpr std::string_view POIDS[] = {
+    "EditPondSatisfActionnairesBenef",          "EditPondSatisfActionnairesVariationResultat",
+    "EditPondSatisfActionnairesDividende",      "EditPondSatisfActionnairesDividEspere",
+    "EditPondSatisfActionnairesVariationDivid",
+};
+
+Couleur EnCouleur(const QColor& c) {
+  return static_cast<Couleur>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+QString Qs(const std::string& texte) {
+  return QString::fromStdString(texte);
+}
+
+std::string Texte(const ControleParametre& c) {
+  switch (c.legende) {
+    case LegendeChamp::Aucune:
+      return {};
+    case LegendeChamp::Cle:
+      return Msg(std::string(c.cle));
+    case LegendeChamp::DeuxPoints:
+      return Msg(std::string(c.cle)) + Msg("Parametre_DeuxPoints");
+    case LegendeChamp::ProduitA:
+      return Msg("Parametre_Produit") + " A" + Msg("Parametre_DeuxPoints");
+    case LegendeChamp::ProduitB:
+      return Msg("Parametre_Produit") + " B" + Msg("Parametre_DeuxPoints");
+    case LegendeChamp::ProduitC:
+      return Msg("Parametre_Produit") + " C" + Msg("Parametre_DeuxPoints");
+    case LegendeChamp::NoteInterets:
+      return Msg("Parametre_ModeCalculInteretsMemo") + Msg("Parametre_ModeCalculInteretsMemo2") +
+             Msg("Parametre_ModeCalculInteretsMemo3") + Msg("Parametre_ModeCalculInteretsMemo4");
+  }
+  return {};
+}
+
+}  // namespace
+
+TFParametre::TFParametre(QWidget* proprietaire, Parametre::CalculAnnee calculerAnnee)
+    : QDialog(proprietaire), modele(std::move(calculerAnnee)) {
+  setObjectName(QStringLiteral("FParametre"));
+  PoliceDialogue(this);
+  setFixedSize(LARGEUR_EDITEUR, HAUTEUR_EDITEUR);
+  Construire();
+  AfficherValeurs();
+  DefinirTextes();
+}
+
+void TFParametre::Construire() {
+  PC = Placer<QTabWidget>(this, "PC", 5, 5, LARGEUR_ONGLETS, HAUTEUR_ONGLETS);
+  std::map<OngletParametre, QWidget*> onglets;
+  for (int k = 0; k < NB_ONGLETS; ++k) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(NOMS_ONGLETS[k]));
+    PC->addTab(page, QString());
+    onglets[static_cast<OngletParametre>(k)] = page;
+    controles[NOMS_ONGLETS[k]] = page;
+  }
+  onglets[OngletParametre::Bas] = this;
+
+  for (const ControleParametre& c : ControlesParametre()) {
+    QWidget* parent = c.parent.empty() ? onglets[c.onglet] : Controle(c.parent);
+    const std::string nom(c.nom);
+    QWidget* w = nullptr;
+    switch (c.genre) {
+      case GenreChamp::Etiquette:
+      case GenreChamp::Titre: {
+        auto* label = new QLabel(parent);
+        if (c.genre == GenreChamp::Titre) {
+          QFont gras = label->font();
+          gras.setBold(true);
+          label->setFont(gras);
+        }
+        if (c.droite) {
+          label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+          label->setWordWrap(true);
+        } else if (c.largeur > 0) {
+          // A column's heading: wrapped within its column, standing on the fields below.
+          label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+          label->setWordWrap(true);
+        } else if (c.hauteur > 0) {
+          label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        w = label;
+        break;
+      }
+      case GenreChamp::Note: {
+        auto* label = new QLabel(parent);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        w = label;
+        break;
+      }
+      case GenreChamp::Saisie:
+      case GenreChamp::Lecture: {
+        auto* edit = new QLineEdit(parent);
+        if (const int longueur = LongueurMax(c); longueur > 0) edit->setMaxLength(longueur);
+        if (c.genre == GenreChamp::Lecture) {
+          edit->setReadOnly(true);
+          edit->setFocusPolicy(Qt::NoFocus);
+        } else {
+          edit->installEventFilter(this);
+          connect(edit, &QLineEdit::textEdited, this, [this, nom](const QString& t) { TexteChange(nom, t); });
+        }
+        if (AffichageDe(c) != AffichageChamp::Texte) edit->setAlignment(Qt::AlignRight);
+        w = edit;
+        break;
+      }
+      case GenreChamp::Case:
+      case GenreChamp::Radio: {
+        QAbstractButton* bouton = c.genre == GenreChamp::Case
+                                      ? static_cast<QAbstractButton*>(new QCheckBox(parent))
+                                      : new QRadioButton(parent);
+        bouton->installEventFilter(this);
+        connect(bouton, &QAbstractButton::clicked, this,
+                [this, nom](bool coche) { CaseCliquee(nom, coche); });
+        w = bouton;
+        break;
+      }
+      case GenreChamp::Groupe:
+        w = new QGroupBox(parent);
+        break;
+      case GenreChamp::Trait: {
+        auto* trait = new QFrame(parent);
+        trait->setFrameShape(QFrame::HLine);
+        trait->setFrameShadow(QFrame::Sunken);
+        w = trait;
+        break;
+      }
+      case GenreChamp::Bouton:
+        w = new QPushButton(parent);
+        break;
+      case GenreChamp::Apercu: {
+        int k = 0;
+        while (NOMS_APERCUS[k] != c.nom) ++k;
+        w = new TApercuCourbe(parent, apercus[k]);
+        break;
+      }
+      case GenreChamp::Liste:
+        w = ComboBoxConjonctureAnnee = new QListWidget(parent);
+        break;
+      case GenreChamp::Memo:
+        MemoConjoncture = new QPlainTextEdit(parent);
+        MemoConjoncture->setTabChangesFocus(true);
+        MemoConjoncture->installEventFilter(this);
+        w = MemoConjoncture;
+        break;
+    }
+    w->setObjectName(QString::fromLatin1(c.nom.data(), static_cast<int>(c.nom.size())));
+    if (c.largeur > 0)
+      w->setGeometry(c.x, c.y, c.largeur, c.hauteur);
+    else
+      w->move(c.x, c.y);
+    controles[nom] = w;
+    nomsChamps[w] = nom;
+  }
+
+  BoutonModifier = static_cast<QPushButton*>(Controle("BoutonModifier"));
+  BoutonPrintPreview = static_cast<QPushButton*>(Controle("BoutonPrintPreview"));
+  BoutonImpressionDesParametres = static_cast<QPushButton*>(Controle("BoutonImpressionDesParametres"));
+  BOK = static_cast<QPushButton*>(Controle("BOK"));
+  BoutonAnnuler = static_cast<QPushButton*>(Controle("BoutonAnnuler"));
+  BoutonAppliquer = static_cast<QPushButton*>(Controle("BoutonAppliquer"));
+  BOK->setDefault(true);
+  static_cast<QLabel*>(Controle("LabelErreurSommePonderation"))->setStyleSheet(QStringLiteral("color: red"));
+  {
+    auto* erreur = static_cast<QLabel*>(Controle("LabelErreurSommePonderation"));
+    QFont gras = erreur->font();
+    gras.setBold(true);
+    erreur->setFont(gras);
+  }
+
+  connect(BOK, &QPushButton::clicked, this, &TFParametre::BOKClick);
+  connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BoutonAppliquer, &QPushButton::clicked, this, &TFParametre::BoutonAppliquerClick);
+  connect(BoutonModifier, &QPushButton::clicked, this, &TFParametre::BoutonModifierClick);
+  connect(BoutonImpressionDesParametres, &QPushButton::clicked, this, [this] {
+    if (imprimerPage) imprimerPage(*this);
+  });
+  connect(BoutonPrintPreview, &QPushButton::clicked, this, [this] {
+    if (previsualiserPage) previsualiserPage(*this);
+  });
+  connect(ComboBoxConjonctureAnnee, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem*) { ComboBoxConjonctureAnneeOldChange(); });
+  connect(ComboBoxConjonctureAnnee, &QListWidget::currentRowChanged, this, [this](int) {
+    if (ComboBoxConjonctureAnnee->currentRow() != modele.IndexConjoncture())
+      ComboBoxConjonctureAnneeOldChange();
+  });
+  connect(MemoConjoncture, &QPlainTextEdit::textChanged, this, [this] {
+    // A paste must not bring a line break nor more than the file holds.
+    const QString texte = MemoConjoncture->toPlainText();
+    QString propre = texte;
+    propre.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (propre.size() > static_cast<int>(CAPACITE_TEXTE_LIBRE))
+      propre.truncate(static_cast<int>(CAPACITE_TEXTE_LIBRE));
+    if (propre == texte) return;
+    const QSignalBlocker bloque(MemoConjoncture);
+    MemoConjoncture->setPlainText(propre);
+    MemoConjoncture->moveCursor(QTextCursor::End);
+  });
+  for (const BoutonDeCourbe& b : BOUTONS_DE_COURBES) {
+    const BoutonCourbe bouton = b.bouton;
+    connect(static_cast<QPushButton*>(Controle(b.nom)), &QPushButton::clicked, this,
+            [this, bouton] { OuvrirCourbe(bouton); });
+  }
+}
+
+QWidget* TFParametre::Controle(std::string_view nom) const {
+  const auto it = controles.find(nom);
+  return it == controles.end() ? nullptr : it->second;
+}
+
+void TFParametre::DefinirTextes() {
+  setWindowTitle(Qs(Msg("Parametre_Titre")));
+  for (int k = 0; k < NB_ONGLETS; ++k) PC->setTabText(k, Qs(Msg(CLES_ONGLETS[k])));
+  for (const ControleParametre& c : ControlesParametre()) {
+    QWidget* w = Controle(c.nom);
+    const QString texte = Qs(Texte(c));
+    if (c.legende == LegendeChamp::Aucune) continue;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      label->setText(texte);
+      if (c.largeur == 0) {
+        label->adjustSize();
+        if (c.hauteur > 0) label->resize(label->width(), c.hauteur);
+      }
+    } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
+      bouton->setText(texte);
+    } else if (auto* groupe = qobject_cast<QGroupBox*>(w)) {
+      groupe->setTitle(texte);
+    }
+  }
+  for (const char* nom : {"LabelTauxInteretDeLaDettePourcent", "LabelTauxDeLImpotPourcent",
+                          "LabelRatioDeVersementDesDividendesPourcent"}) {
+    auto* label = static_cast<QLabel*>(Controle(nom));
+    label->setText(Qs(Msg("Parametre_Pourcent")));
+    label->adjustSize();
+    label->resize(label->width(), 21);
+  }
+  auto* unite = static_cast<QLabel*>(Controle("UniteCalcul"));
+  unite->setText(Qs(modele.LibelleUnite()));
+  AfficherDependants();
+}
+
+void TFParametre::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFParametre::FormShow() {
+  modele.Afficher();
+  DefinirTextes();
+  RafraichirCourbes();
+  PC->setCurrentIndex(0);
+  BoutonAppliquer->setEnabled(false);
+  BoutonModifier->setVisible(modele.ModifierVisible());
+  BoutonModifier->setEnabled(modele.ModifierActif());
+  // Before any year is computed the editor applies or closes: there is nothing to cancel.
+  BoutonAnnuler->setVisible(AnneeCourante != 0);
+  BoutonImpressionDesParametres->setVisible(static_cast<bool>(imprimerPage));
+  BoutonPrintPreview->setVisible(static_cast<bool>(previsualiserPage));
+  Controle("LabelErreurSommePonderation")->hide();
+  MettreAJourEtatControles(modele.Verrouille());
+  DisposerProduits();
+  for (const char* nom : {"EditTauxDette", "LabelTauxInteretDeLaDette", "LabelTauxInteretDeLaDettePourcent"})
+    Controle(nom)->setVisible(autoriseEmpruntAnnuel != 0);
+  AfficherConjoncture();
+  AfficherDependants();
+}
+
+void TFParametre::DisposerProduits() {
+  for (const PlacementControle& p : DispositionProduits(NombreProduits)) {
+    QWidget* w = Controle(p.nom);
+    w->setVisible(p.visible);
+    if (p.haut >= 0) w->move(w->x(), p.haut);
+  }
+  // The modules of the smaller editions.
+  Controle("LabelPrixEtude")->setVisible(ModuleEtudes != 0);
+  Controle("EditPrixEtude")->setVisible(ModuleEtudes != 0);
+  Controle("GBEtudesDeMarche")->setVisible(ModuleEtudes != 0);
+  Controle("CBComportementConsommateurs")->setVisible(ModuleEtudes != 0 && ModuleEtudesMarche != 0);
+  Controle("CBAutoriseSousTraitance")->setVisible(ModuleSousTraitance != 0);
+  for (const char* nom : {"LabelValeurDeRevente1", "LabelValeurDeRevente2", "EditRatioRevente"})
+    Controle(nom)->setVisible(moduleVenteDeMachine != 0);
+  for (const char* nom : {"LabelModernes", "EditPrixModerne", "EditRendModerne", "EditCapModerne"})
+    Controle(nom)->setVisible(moduleAchatMachinesModernes != 0);
+}
+
+void TFParametre::MettreAJourEtatControles(bool verrouille) {
+  for (const ControleParametre& c : ControlesParametre()) {
+    if (c.parametre.empty()) continue;
+    if (c.parametre == "PrixEtude" && ModuleEtudes == 0) continue;
+    if (c.parametre == "RATIODEREVENTE" && moduleVenteDeMachine == 0) continue;
+    Controle(c.nom)->setEnabled(!verrouille);
+  }
+  for (const char* nom :
+       {"TabSheetLogiciel", "LabelDividendesLigne2", "ModeCalculInteretMemo", "MemoConjoncture"})
+    Controle(nom)->setEnabled(!verrouille);
+  const bool sig = !verrouille && static_cast<QCheckBox*>(Controle("CBAfficherSIG"))->isChecked();
+  Controle("RBToujoursAfficherSIG")->setEnabled(sig);
+  Controle("RBAfficherSIGDemande")->setEnabled(sig);
+  // The texts of every year can be read while locked.
+  ComboBoxConjonctureAnnee->setEnabled(true);
+}
+
+void TFParametre::RafraichirCourbes() {
+  tn::RafraichirCourbes(apercus, EnCouleur(palette().color(QPalette::Button)));
+  for (std::string_view nom : NOMS_APERCUS) Controle(nom)->update();
+}
+
+void TFParametre::AfficherValeurs() {
+  for (const ControleParametre& c : ControlesParametre()) {
+    if (c.parametre.empty()) continue;
+    QWidget* w = Controle(c.nom);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      const QSignalBlocker bloque(edit);
+      edit->setText(Qs(modele.Texte(c.nom)));
+      edit->setCursorPosition(0);
+    } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
+      const QSignalBlocker bloque(bouton);
+      bouton->setChecked(modele.Coche(c.nom));
+    }
+  }
+}
+
+void TFParametre::AfficherDependants() {
+  static_cast<QLabel*>(Controle("LabelTauxInteretDecouvertsBancaires"))
+      ->setText(Qs(modele.LibelleDecouverts()));
+  static_cast<QLabel*>(Controle("LabelTauxInteretPlacementsTresorerie"))
+      ->setText(Qs(modele.LibellePlacements()));
+  static_cast<QLabel*>(Controle("LabelBudgetAnnuelMaximum"))->setText(Qs(modele.LibelleBudgetRD()));
+  Controle("LabelTauxInteretPlacementsTresorerie")
+      ->setVisible(static_cast<QCheckBox*>(Controle("CBAutoriserPlacementsTreso"))->isChecked());
+}
+
+void TFParametre::AfficherConjoncture() {
+  const QSignalBlocker bloqueListe(ComboBoxConjonctureAnnee);
+  const QSignalBlocker bloqueMemo(MemoConjoncture);
+  const std::vector<std::string> annees = modele.AnneesConjoncture();
+  if (ComboBoxConjonctureAnnee->count() != static_cast<int>(annees.size())) {
+    ComboBoxConjonctureAnnee->clear();
+    for (const std::string& a : annees) ComboBoxConjonctureAnnee->addItem(Qs(a));
+  } else {
+    for (int k = 0; k < static_cast<int>(annees.size()); ++k)
+      ComboBoxConjonctureAnnee->item(k)->setText(Qs(annees[k]));
+  }
+  ComboBoxConjonctureAnnee->setCurrentRow(modele.IndexConjoncture());
+  MemoConjoncture->setPlainText(Qs(modele.TexteConjonctureAffiche()));
+}
+
+void TFParametre::TexteChange(const std::string& nom, const QString& texte) {
+  modele.DefinirTexte(nom, texte.toStdString());
+  modele.ActiverAppliquer();
+  BoutonAppliquer->setEnabled(true);
+  if (std::find(std::begin(POIDS), std::end(POIDS), nom) != std::end(POIDS)) {
+    modele.CalculerSixiemePoids();
+    static_cast<QLineEdit*>(Controle("EditPondSatisfActionnairesResMoyen"))
+        ->setText(Qs(modele.Texte("EditPondSatisfActionnairesResMoyen")));
+    Controle("LabelErreurSommePonderation")->setVisible(modele.ErreurSommePonderation());
+  }
+  AfficherDependants();
+}
+
+void TFParametre::CaseCliquee(const std::string& nom, bool coche) {
+  modele.Cocher(nom, coche);
+  BoutonAppliquer->setEnabled(true);
+  if (nom == "CBAfficherSIG") {
+    Controle("RBToujoursAfficherSIG")->setEnabled(coche);
+    Controle("RBAfficherSIGDemande")->setEnabled(coche);
+  }
+  AfficherDependants();
+}
+
+bool TFParametre::eventFilter(QObject* objet, QEvent* evenement) {
+  const auto it = nomsChamps.find(objet);
+  if (it == nomsChamps.end()) return QDialog::eventFilter(objet, evenement);
+  const std::string& nom = it->second;
+  if (evenement->type() == QEvent::FocusOut) {
+    if (auto* edit = qobject_cast<QLineEdit*>(objet); edit != nullptr && modele.Quitter(nom)) {
+      const QSignalBlocker bloque(edit);
+      edit->setText(Qs(modele.Texte(nom)));
+      AfficherDependants();
+    }
+    return false;
+  }
+  if (evenement->type() != QEvent::KeyPress) return false;
+  auto* touche = static_cast<QKeyEvent*>(evenement);
+  if (qobject_cast<QAbstractButton*>(objet) != nullptr) {
+    modele.ActiverAppliquer();
+    BoutonAppliquer->setEnabled(true);
+    return false;
+  }
+  // Shortcuts (copy, paste, select all) and moves are the edit's own.
+  if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  char32_t c = 0;
+  if (touche->key() == Qt::Key_Backspace)
+    c = 8;
+  else if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter)
+    c = U'\r';
+  else if (!touche->text().isEmpty() && touche->text().at(0).isPrint())
+    c = touche->text().toUcs4().value(0);
+  else
+    return false;
+  QString texte;
+  if (auto* edit = qobject_cast<QLineEdit*>(objet)) texte = edit->text();
+  const auto admis = modele.Touche(nom, c, texte.toStdString());
+  if (!admis) return true;
+  BoutonAppliquer->setEnabled(true);
+  if (*admis != c) {
+    if (auto* edit = qobject_cast<QLineEdit*>(objet)) {
+      edit->insert(QString::fromUcs4(&*admis, 1));
+      TexteChange(nom, edit->text());
+    }
+    return true;
+  }
+  // Enter in a field presses OK, as the default button.
+  return false;
+}
+
+void TFParametre::ComboBoxConjonctureAnneeOldChange() {
+  modele.ChoisirAnneeConjoncture(ComboBoxConjonctureAnnee->currentRow(),
+                                 MemoConjoncture->toPlainText().toStdString());
+  AfficherConjoncture();
+}
+
+bool TFParametre::AppliquerParametres() {
+  if (!modele.Appliquer(Dialogues(), MemoConjoncture->toPlainText().toStdString())) return false;
+  modifie = true;
+  AfficherValeurs();
+  AfficherConjoncture();
+  AfficherDependants();
+  RafraichirCourbes();
+  return true;
+}
+
+void TFParametre::BOKClick() {
+  if (AppliquerParametres()) accept();
+}
+
+void TFParametre::BoutonAppliquerClick() {
+  if (!AppliquerParametres()) return;
+  BoutonAppliquer->setEnabled(false);
+  modele.Reverrouiller();
+  if (modele.ModifierVisible()) {
+    MettreAJourEtatControles(true);
+    BoutonModifier->setEnabled(true);
+  }
+}
+
+void TFParametre::BoutonModifierClick() {
+  if (!modele.Deverrouiller(Dialogues())) return;
+  MettreAJourEtatControles(false);
+  BoutonModifier->setEnabled(false);
+}
+
+void TFParametre::OuvrirCourbe(BoutonCourbe bouton) {
+  tn::OuvrirCourbe(this, bouton, modele.Texte("EditMULTIPLICATEURDEMANDE"));
+  RafraichirCourbes();
+}
+
+bool AfficherParametres(QWidget* parent, bool* impactWeb) {
+  TFParametre editeur(parent);
+  editeur.exec();
+  if (impactWeb != nullptr) *impactWeb = editeur.ImpactWeb();
+  return editeur.Modifie();
+}
+
+}  // namespace tn

@@ -1,0 +1,100 @@
+#pragma once
+// The game-parameter editor: eight tabs of parameters laid out from the table of
+// setup/ControlesParametre.h, the twelve curve previews with their buttons, and the row of
+// buttons below. Its decisions live in Parametre (setup/Parametre.h); the window shows that
+// state and passes its events on.
+
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "services/ChangementLangue.h"
+#include "setup/ApercusParametre.h"
+#include "setup/BoutonsCourbes.h"
+#include "setup/Parametre.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace tn {
+
+class TFParametre : public QDialog {
+  Q_OBJECT
+
+ public:
+  // calculerAnnee: one year's computation; the engine's unless a test gives its own.
+  explicit TFParametre(QWidget* proprietaire, Parametre::CalculAnnee calculerAnnee = {});
+
+  // The printed parameter pages: the page of the tab shown, printed or previewed. Until they are
+  // given, the print and preview buttons are not shown.
+  std::function<void(TFParametre&)> imprimerPage;
+  std::function<void(TFParametre&)> previsualiserPage;
+
+  // Every caption from the translation catalogue.
+  void DefinirTextes();
+
+  void FormShow();
+  void MettreAJourEtatControles(bool verrouille);
+  void RafraichirCourbes();
+  // Apply: false when a value was refused (the animator was told why).
+  bool AppliquerParametres();
+  void BOKClick();
+  void BoutonAppliquerClick();
+  void BoutonModifierClick();
+  void ComboBoxConjonctureAnneeOldChange();
+  void OuvrirCourbe(BoutonCourbe bouton);
+
+  // An apply succeeded while the editor was open: the game's parameters changed.
+  bool Modifie() const { return modifie; }
+  bool ImpactWeb() const { return modele.ImpactWeb(); }
+  Parametre& Modele() { return modele; }
+  ApercusParametre& Apercus() { return apercus; }
+
+  // A control of the editor by its design name (nullptr when none).
+  QWidget* Controle(std::string_view nom) const;
+
+  QTabWidget* PC;
+  QPushButton* BoutonModifier;
+  QPushButton* BoutonPrintPreview;
+  QPushButton* BoutonImpressionDesParametres;
+  QPushButton* BOK;
+  QPushButton* BoutonAnnuler;
+  QPushButton* BoutonAppliquer;
+  QListWidget* ComboBoxConjonctureAnnee;
+  QPlainTextEdit* MemoConjoncture;
+
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+ private:
+  void Construire();
+  // A field's text changed: the model takes it and the labels that follow it are written again.
+  void TexteChange(const std::string& nom, const QString& texte);
+  void CaseCliquee(const std::string& nom, bool coche);
+  // The fields and boxes from the model, without their change handlers.
+  void AfficherValeurs();
+  void AfficherDependants();
+  void AfficherConjoncture();
+  void DisposerProduits();
+
+  Parametre modele;
+  ApercusParametre apercus;
+  std::map<std::string, QWidget*, std::less<>> controles;
+  std::map<QObject*, std::string> nomsChamps;
+  bool modifie = false;
+  AbonnementTraduction traduction{[this] { DefinirTextes(); }};
+};
+
+// Shows the game-parameter editor modally over `parent`. Returns true when the animator applied
+// parameters (OK or Apply): the parameters changed, every year slot was computed again and the
+// current year counts as not stored. `impactWeb`, when given, tells whether the parameters of a
+// web game were applied (ParametresWebModifies is then set for the next save).
+bool AfficherParametres(QWidget* parent, bool* impactWeb = nullptr);
+
+}  // namespace tn
