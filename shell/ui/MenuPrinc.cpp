@@ -37,6 +37,7 @@
 #include "shell/ui/About.h"
 #include "shell/ui/ProgressPanel.h"
 #include "shell/ui/SauveNomDifferent.h"
+#include "views/ui/Classements.h"
 
 namespace tn {
 
@@ -550,7 +551,11 @@ void TFMenuPrinc::ButtonRapportsClick() {
 void TFMenuPrinc::BoutonNuageClick() {}
 void TFMenuPrinc::BoutonSyntheseClick() {}
 void TFMenuPrinc::BoutonCourbesClick() {}
-void TFMenuPrinc::ButtonClassementsClick() {}
+void TFMenuPrinc::ButtonClassementsClick() {
+  hide();
+  AfficherClassements(this);
+  show();
+}
 void TFMenuPrinc::BoutonEtudesClick() {}
 void TFMenuPrinc::ButtonChargerClick() {}
 void TFMenuPrinc::ButtonParametresClick() {}

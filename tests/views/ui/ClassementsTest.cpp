@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
@@ -22,6 +24,9 @@
 #include "model/GameData.h"
 #include "model/Profil.h"
 #include "platform/Imprimante.h"
+#include "services/ChangementLangue.h"
+#include "services/Messages.h"
+#include "shell/ui/MenuPrinc.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -238,6 +243,35 @@ TEST_F(FenetreClassementsTest, ComputedGameDroppedCriterionListsTheFirmsInRankin
   EXPECT_EQ(f->Etat().grille[1][3], "  100");
   EXPECT_EQ(f->Etat().grille[attendu.size()][3], "  0");
   EXPECT_NE(CA[attendu.front()][3], CA[attendu.back()][3]);
+}
+
+TEST_F(FenetreClassementsTest, ALanguageChangeRetitlesTheOpenWindow) {
+  auto f = Ouvrir();
+  services.catalogue.ChangerLangue("01");
+  RetraduireFenetres();
+  EXPECT_EQ(f->windowTitle().toStdString(), Msg("Classements_Titre"));
+  EXPECT_EQ(f->LabelsCritere[9]->text(), "Criterion 10:");
+  EXPECT_GE(f->EditsCritere[9]->x(), f->LabelsCritere[9]->x() + f->LabelsCritere[9]->width())
+      << "the boxes move right of wider labels";
+  services.catalogue.ChangerLangue("00");
+}
+
+TEST_F(FenetreClassementsTest, MainWindowsRankingsButtonOpensTheRankingsWhileItIsHidden) {
+  TFMenuPrinc menu;
+  menu.show();
+  bool menuCache = false;
+  std::string titre;
+  QTimer::singleShot(0, [&] {
+    auto* f = qobject_cast<TFClassements*>(QApplication::activeModalWidget());
+    ASSERT_NE(f, nullptr);
+    menuCache = !menu.isVisible();
+    titre = f->windowTitle().toStdString();
+    f->BRetour->click();
+  });
+  menu.ButtonClassementsClick();
+  EXPECT_TRUE(menuCache);
+  EXPECT_EQ(titre, Msg("Classements_Titre"));
+  EXPECT_TRUE(menu.isVisible());
 }
 
 }  // namespace
