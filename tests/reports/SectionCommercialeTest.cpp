@@ -230,9 +230,14 @@ TEST_F(SectionCommerciale, OnPaperAFirmThatSoldNothingGoesOnOneLineLower) {
   haut = -1;
   const float fin = DessinerCommercial(rapport, canvas, UX, HL, 1, false, 1, &haut, false);
   EXPECT_FALSE(ADessine(Msg("Rapports_Fidelitedesclients")));
+  // No note: the heading, one blank line, and the section's frame closed on the line after.
   EXPECT_EQ(Ligne(Msg("Rapports_Element_analyse")), 17);
   EXPECT_EQ(fin, 19);
+  EXPECT_EQ(haut, -1);
   EXPECT_EQ(rapport.NumeroPage, 1);
+  const auto traits = canvas.DeType(Trace::Type::Ligne);
+  ASSERT_FALSE(traits.empty());
+  EXPECT_EQ(std::max(traits.back().points[0].y, traits.back().points[1].y), 19 * 16);
 }
 
 }  // namespace
