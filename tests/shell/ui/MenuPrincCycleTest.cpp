@@ -1,0 +1,118 @@
+// The main window through a whole lesson, offscreen: orders entered by a scripted order form,
+// computed, saved and passed to the next year, the file reloading to the game played; and the
+// launcher that brings the window back when a view fails.
+
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <stdexcept>
+
+#include "files/Persistence.h"
+#include "model/CopiePartie.h"
+#include "model/Defaults.h"
+#include "model/Engine.h"
+#include "model/GameData.h"
+#include "shell/ui/MenuPrinc.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/VariedGame.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class CycleFenetre : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    test::PoserParametresPartieVariee();
+    AnneeCourante = 1;
+    NomFichierPartie = dossier.path().toStdString() + "/lecon";
+  }
+
+  test::ServicesDeTest services{"00"};
+  test::FauxDialogues dialogues;
+  QTemporaryDir dossier;
+};
+
+TEST_F(CycleFenetre, TwoYearsEnteredComputedAndSavedReloadToTheSameTables) {
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().EtatSaisieOrdres();
+  int formulaires = 0;
+  fenetre.Controleur().services.SaisirOrdres = [&] {
+    ++formulaires;
+    test::PoserDecisionsPartieVariee(11, AnneeCourante);
+    return true;
+  };
+  fenetre.show();
+  EXPECT_TRUE(fenetre.PanelOrdres->isVisible());
+  EXPECT_FALSE(fenetre.BoutonRapports->isEnabled());
+
+  for (int annee = 1; annee <= 2; ++annee) {
+    SCOPED_TRACE(annee);
+    fenetre.ButtonOrdreClick();
+    EXPECT_TRUE(fenetre.PanelSauvegarde->isVisible());
+    EXPECT_FALSE(fenetre.PanelOrdres->isVisible());
+    EXPECT_TRUE(fenetre.BoutonRapports->isEnabled());
+    fenetre.ButtonSauvegardeClick();
+    EXPECT_FALSE(fenetre.PanelSauvegarde->isVisible());
+    EXPECT_TRUE(fenetre.PanelRougeAnneeSuivante->isVisible());
+    EXPECT_EQ(dialogues.demandes.back().texte, "La partie « lecon » est enregistrée.");
+    if (annee == 1) {
+      fenetre.ButtonSuivanteClick();
+      EXPECT_EQ(AnneeCourante, 2);
+      EXPECT_TRUE(fenetre.PanelOrdres->isVisible());
+      EXPECT_FALSE(fenetre.BoutonSauvegarde->isEnabled());
+    }
+  }
+  EXPECT_EQ(formulaires, 2);
+  EXPECT_EQ(dialogues.demandes.size(), 2u) << "saved years are left without a question";
+  EXPECT_EQ(OrdresEnregistres[2], 1);
+  EXPECT_EQ(OrdresEnregistres[3], 0);
+
+  SerieAnnuelleEntier sauvegardees;
+  std::copy(std::begin(AnneeSauvegardee), std::end(AnneeSauvegardee), std::begin(sauvegardees));
+  const CopiePartie joue;
+  InitialiserParametresPartie();
+  ASSERT_EQ(Persistence::Instance().ChargerPartie(NomFichierPartie + ".STN"), 1);
+  for (int a = 1; a <= 2; ++a) {
+    AnneeCourante = a;
+    CalculerAnnee();
+  }
+  // Opening the loaded game takes every year's saved state from its stored decisions.
+  MenuPrinc ouverture;
+  ouverture.EtatPartieOuverte();
+  EXPECT_EQ(ouverture.actions, fenetre.Controleur().actions);
+  for (int a = 1; a <= NombreAnnees; ++a) EXPECT_EQ(AnneeSauvegardee[a], sauvegardees[a]) << a;
+  // The history before year 1 is never played, so the game never marked it; the opening does.
+  AnneeSauvegardee[0] = sauvegardees[0];
+  const std::vector<std::string_view> differences = joue.Differences();
+  EXPECT_TRUE(differences.empty()) << differences.size() << " tables differ, the first "
+                                   << (differences.empty() ? "" : differences.front());
+}
+
+TEST_F(CycleFenetre, AViewThatFailsBringsTheMainWindowBackAndSaysSo) {
+  TFMenuPrinc fenetre;
+  fenetre.show();
+  bool cacheeAuDedans = false;
+  fenetre.Lancer([&] {
+    cacheeAuDedans = !fenetre.isVisible();
+    throw std::runtime_error("vue en panne");
+  });
+  EXPECT_TRUE(cacheeAuDedans);
+  EXPECT_TRUE(fenetre.isVisible());
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_NE(dialogues.demandes[0].texte.find("vue en panne"), std::string::npos);
+  EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
+
+  // A settings dialog that keeps the window shown leaves it shown.
+  bool visibleAuDedans = false;
+  fenetre.Lancer([&] { visibleAuDedans = fenetre.isVisible(); }, false);
+  EXPECT_TRUE(visibleAuDedans);
+  EXPECT_TRUE(fenetre.isVisible());
+}
+
+}  // namespace
+}  // namespace tn
