@@ -34,6 +34,7 @@
 #include "setup/ui/CourbeParametre.h"
 #include "setup/ui/NouvPartie.h"
 #include "setup/ui/ParametrageJoueur.h"
+#include "setup/ui/ParametrageWeb.h"
 #include "setup/ui/Parametre.h"
 #include "shell/ui/About.h"
 #include "shell/ui/MenuPrinc.h"
@@ -180,6 +181,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFRapportExplicationClimat", [](Contexte&) { return Creer<TFRapportExplicationClimat>(); }, {"GrilleVariables", "BitBtn1"}, {"CoinGrille"}},
     {"TFRapportTresorie", [](Contexte& c) { return Creer<TFRapportTresorie>(c.rapport); }, {"BitBtn1", "GroupBoxTresorie", "Label1", "Label2", "Label6", "Label3", "Label4", "Label5", "EditTreso11", "EditTreso3112", "EditDecouvertMoyen", "EditInteretsBancaires", "GroupBoxPrevisions", "LabelPrevu", "LabelRealise", "LabelScore", "LabelCA", "LabelResultat", "EditCAPrevu", "EditCARealise", "EditCAScore", "EditResultatPrevu", "EditResultatRealise", "EditResultatScore"}},
     {"TFParametre", [](Contexte&) { NombreProduits = 3; return Creer<TFParametre>(); }, NomsParametre(), {"CBcalculInteretsSimplifies", "GroupBox2", "LabelTauxInteretDecouvertsBancaires", "LabelTauxInteretPlacementsTresorerie", "UniteCalcul", "ScrollLeftButton", "ScrollRightButton"}},
+    {"TFParametrageWeb", [](Contexte&) { webIdPartie = 5; return Creer<TFParametrageWeb>(nullptr); }, {"ImageWeb", "Bevel2", "LabelClient", "EditClient", "LabelLogin", "EditLogin", "LabelPassword", "EditPassword", "GBParam", "labelId", "EditId", "LabelUrl", "EditSite", "BoutonParametresAvances", "BoutonOK", "BoutonAnnuler"}, {"ImageWeb"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
     {"TFClassements", [](Contexte&) { NombreEntreprises = 4; AnneeCourante = 2; return Creer<TFClassements>(); }, NomsClassements(), {"BTableau1", "BTableau2", "BTableau3", "BTableau4", "BTableau5", "BTableau6", "BTableau7", "BTableau8", "BTableau9", "BTableau10", "BoutonCharger", "BoutonSauvegarde", "LA", "LNomFichier", "qt_menubar_ext_button"}},
   };

@@ -1,6 +1,7 @@
 #include "web/ui/CreationWebModule.h"
 
 #include "model/GameData.h"
+#include "setup/ui/ParametrageWeb.h"
 #include "web/WebModule.h"
 #include "web/ui/AttenteWeb.h"
 
@@ -11,6 +12,7 @@ void CreerWebModule(QWidget* fenetrePrincipale) {
   CollaborateursWeb collaborateurs;
   collaborateurs.panneaux = &panneaux;
   webModule = new WebModule(fenetrePrincipale, std::move(collaborateurs));
+  webModule->demanderIdentifiants = [](QWidget* parent) { return AfficherParametrageWeb(parent, webModule); };
   TourWeb = -1;
 }
 

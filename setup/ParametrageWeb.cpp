@@ -1,0 +1,63 @@
+#include "setup/ParametrageWeb.h"
+
+#include "model/GameData.h"
+#include "services/TnRegistry.h"
+#include "web/WebModule.h"
+
+namespace tn {
+
+namespace {
+
+std::string SansBlancs(const std::string& texte) {
+  const auto debut = texte.find_first_not_of(" \t");
+  if (debut == std::string::npos) return {};
+  const auto fin = texte.find_last_not_of(" \t");
+  return texte.substr(debut, fin - debut + 1);
+}
+
+}  // namespace
+
+ParametrageWeb::ParametrageWeb(WebModule* module_) : module(module_) {}
+
+void ParametrageWeb::Afficher() {
+  // Whatever is typed here, the next request logs in again.
+  if (module != nullptr) module->connecte = false;
+  login = WebIdentifiant;
+  motDePasse = WebPassword;
+  client = WebClient;
+  site = module != nullptr ? module->urlSite : std::string();
+  focusMotDePasse = false;
+  if (login.empty() && client.empty()) {
+    TNRegistry registre;
+    login = registre.lire("webLogin");
+    client = registre.lire("webClient");
+    focusMotDePasse = true;
+  }
+  parametresAvancesAffiches = false;
+}
+
+bool ParametrageWeb::IdVisible() const {
+  return webIdPartie != -1;
+}
+
+std::string ParametrageWeb::TexteId() const {
+  return IdVisible() ? std::to_string(webIdPartie) : std::string();
+}
+
+void ParametrageWeb::Accepter() {
+  WebClient = SansBlancs(client);
+  WebIdentifiant = SansBlancs(login);
+  WebPassword = SansBlancs(motDePasse);
+  if (module != nullptr) module->urlSite = SansBlancs(site);
+  TNRegistry registre;
+  registre.ajouter("webLogin", WebIdentifiant);
+  registre.ajouter("webClient", WebClient);
+}
+
+int ParametrageWeb::BasculerParametresAvances(int hauteur) {
+  parametresAvancesAffiches = !parametresAvancesAffiches;
+  const int ecart = HAUTEUR_GROUPE_AVANCE - HAUTEUR_BOUTON_AVANCE;
+  return parametresAvancesAffiches ? hauteur + ecart : hauteur - ecart;
+}
+
+}  // namespace tn

@@ -1,0 +1,143 @@
+#include "setup/ui/ParametrageWeb.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+QString Qs(const std::string& texte) {
+  return QString::fromStdString(texte);
+}
+
+std::string Std(const QLineEdit* edit) {
+  return edit->text().toStdString();
+}
+
+// A label stands level with the field beside it.
+void Aligner(QLabel* label, const QWidget* champ) {
+  label->adjustSize();
+  label->move(label->x(), champ->y() + (champ->height() - label->height()) / 2);
+}
+
+}  // namespace
+
+TFParametrageWeb::TFParametrageWeb(QWidget* proprietaire, WebModule* module)
+    : QDialog(proprietaire), parametrage(module) {
+  setObjectName(QStringLiteral("FParametrageWeb"));
+  PoliceDialogue(this);
+
+  ImageWeb = Placer<QLabel>(this, "ImageWeb", 8, 8, 70, 70);
+  ImageWeb->setPixmap(QPixmap::fromImage(ImageProgramme("ImageWeb")));
+  Bevel2 = Cadre(this, "Bevel2", 84, 9, 263, 70);
+  LabelClient = Placer<QLabel>(this, "LabelClient", 103, 18);
+  EditClient = Placer<QLineEdit>(this, "EditClient", 200, 15, 134, 20);
+  LabelLogin = Placer<QLabel>(this, "LabelLogin", 103, 38);
+  EditLogin = Placer<QLineEdit>(this, "EditLogin", 200, 35, 134, 20);
+  LabelPassword = Placer<QLabel>(this, "LabelPassword", 103, 57);
+  EditPassword = Placer<QLineEdit>(this, "EditPassword", 200, 55, 134, 20);
+  EditPassword->setEchoMode(QLineEdit::Password);
+
+  // Below the credentials' frame, its title clear of it.
+  GBParam = Placer<QGroupBox>(this, "GBParam", 2, 86, 345, HAUTEUR_GROUPE_AVANCE + 3);
+  labelId = Placer<QLabel>(GBParam, "labelId", 20, 20);
+  EditId = Placer<QLineEdit>(GBParam, "EditId", 94, 17, 57, 21);
+  EditId->setEnabled(false);
+  LabelUrl = Placer<QLabel>(GBParam, "LabelUrl", 12, 47);
+  EditSite = Placer<QLineEdit>(GBParam, "EditSite", 94, 44, 238, 21);
+
+  BoutonParametresAvances = Placer<QPushButton>(this, "BoutonParametresAvances", 261, 91, 75, 25);
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 197, 170, 75, 25);
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 280, 170, 75, 25);
+  BoutonOK->setDefault(true);
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  resize(LARGEUR_PARAMETRAGE_WEB, HAUTEUR_PARAMETRAGE_WEB);
+
+  connect(BoutonOK, &QPushButton::clicked, this, &TFParametrageWeb::BoutonOKClick);
+  connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BoutonParametresAvances, &QPushButton::clicked, this,
+          &TFParametrageWeb::BoutonParametresAvancesClick);
+
+  DefinirTextes();
+}
+
+void TFParametrageWeb::DefinirTextes() {
+  setWindowTitle(Qs(Msg("ParametrageWeb_Titre")));
+  LabelClient->setText(Qs(Msg("ParametrageWeb_Entite")));
+  LabelLogin->setText(Qs(Msg("ParametrageWeb_Identifiant")));
+  LabelPassword->setText(Qs(Msg("ParametrageWeb_Password")));
+  GBParam->setTitle(Qs(Msg("ParametrageWeb_Avances")));
+  labelId->setText(Qs(Msg("ParametrageWeb_IdPartieWeb")));
+  LabelUrl->setText(Qs(Msg("ParametrageWeb_UrlWeb")));
+  BoutonOK->setText(Qs(Msg("ParametrageWeb_OK")));
+  BoutonAnnuler->setText(Qs(Msg("ParametrageWeb_Annuler")));
+  BoutonParametresAvances->setToolTip(Qs(Msg("ParametrageWeb_ParametresAvances")));
+  BoutonParametresAvances->setText(
+      Qs(Msg(parametrage.parametresAvancesAffiches ? "ParametrageWeb_Replier" : "ParametrageWeb_Deplier")));
+  Aligner(LabelClient, EditClient);
+  Aligner(LabelLogin, EditLogin);
+  Aligner(LabelPassword, EditPassword);
+  Aligner(labelId, EditId);
+  Aligner(LabelUrl, EditSite);
+}
+
+void TFParametrageWeb::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFParametrageWeb::FormShow() {
+  parametrage.Afficher();
+  DefinirTextes();
+  labelId->setVisible(parametrage.IdVisible());
+  EditId->setVisible(parametrage.IdVisible());
+  EditId->setText(Qs(parametrage.TexteId()));
+  EditLogin->setText(Qs(parametrage.login));
+  EditPassword->setText(Qs(parametrage.motDePasse));
+  EditClient->setText(Qs(parametrage.client));
+  EditSite->setText(Qs(parametrage.site));
+  EditSite->setCursorPosition(0);
+  if (parametrage.focusMotDePasse) EditPassword->setFocus();
+  GBParam->hide();
+  DefinirHauteur(ParametrageWeb::HauteurRepliee());
+}
+
+void TFParametrageWeb::DefinirHauteur(int hauteur) {
+  // Resized rather than fixed: the height changes while the dialog is shown.
+  resize(LARGEUR_PARAMETRAGE_WEB, hauteur);
+  BoutonOK->move(BoutonOK->x(), hauteur - 32);
+  BoutonAnnuler->move(BoutonAnnuler->x(), hauteur - 32);
+}
+
+void TFParametrageWeb::BoutonParametresAvancesClick() {
+  DefinirHauteur(parametrage.BasculerParametresAvances(height()));
+  GBParam->setVisible(parametrage.parametresAvancesAffiches);
+  BoutonParametresAvances->raise();
+  DefinirTextes();
+}
+
+void TFParametrageWeb::BoutonOKClick() {
+  parametrage.client = Std(EditClient);
+  parametrage.login = Std(EditLogin);
+  parametrage.motDePasse = Std(EditPassword);
+  parametrage.site = Std(EditSite);
+  parametrage.Accepter();
+  accept();
+}
+
+bool AfficherParametrageWeb(QWidget* parent, WebModule* module) {
+  TFParametrageWeb dialogue(parent, module);
+  return dialogue.exec() == QDialog::Accepted;
+}
+
+}  // namespace tn
