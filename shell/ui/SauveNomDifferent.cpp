@@ -26,7 +26,7 @@ TFSauveDifferentNom::TFSauveDifferentNom(QWidget* proprietaire) : QDialog(propri
   QFont gras = Label1->font();
   gras.setBold(true);
   Label1->setFont(gras);
-  LabelChoisissez = Placer<QLabel>(this, "LabelChoisissez", 20, 30, 500, 50);
+  LabelChoisissez = Placer<QLabel>(this, "LabelChoisissez", 10, 12, 520, 40);
   LabelChoisissez->setWordWrap(true);
   LabelChoisissez->hide();
   LabelNom = Placer<QLabel>(this, "LabelNom", 10, 128, 520, 16);
@@ -51,6 +51,14 @@ void TFSauveDifferentNom::MontrerAvertissement(bool avertissement) {
         static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4)})
     w->setVisible(avertissement);
   LabelChoisissez->setVisible(!avertissement);
+  // The one-line invitation takes less room than the warning: the name and the buttons move up.
+  const int haut = avertissement ? 128 : 58;
+  LabelNom->move(10, haut);
+  Edit->move(10, haut + 18);
+  boutonParcourir->move(436, haut + 17);
+  boutonSauver->move(340, haut + 50);
+  boutonAnnuler->move(438, haut + 50);
+  setFixedSize(540, haut + 84);
 }
 
 void TFSauveDifferentNom::DefinirTextes() {
