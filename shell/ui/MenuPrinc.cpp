@@ -33,6 +33,7 @@
 #include "services/ui/ParametreMonnaie.h"
 #include "setup/ui/NouvPartie.h"
 #include "setup/ui/ParametrageJoueur.h"
+#include "setup/ui/Parametre.h"
 #include "shell/Demarrage.h"
 #include "shell/ui/About.h"
 #include "shell/ui/ProgressPanel.h"
@@ -552,13 +553,20 @@ void TFMenuPrinc::BoutonNuageClick() {}
 void TFMenuPrinc::BoutonSyntheseClick() {}
 void TFMenuPrinc::BoutonCourbesClick() {}
 void TFMenuPrinc::ButtonClassementsClick() {
-  hide();
-  AfficherClassements(this);
-  show();
+  Lancer([this] { AfficherClassements(this); });
 }
 void TFMenuPrinc::BoutonEtudesClick() {}
 void TFMenuPrinc::ButtonChargerClick() {}
-void TFMenuPrinc::ButtonParametresClick() {}
+void TFMenuPrinc::ButtonParametresClick() {
+  // Applied parameters recompute every year: the game must then be saved again.
+  Lancer(
+      [this] {
+        bool parametresWebAppliques = false;
+        AfficherParametres(this, &parametresWebAppliques);
+        etat.ApresParametres(parametresWebAppliques);
+      },
+      false);
+}
 
 void TFMenuPrinc::MenuPersonnalisationDesEntreprisesClick() {
   Lancer([this] { AfficherParametrageJoueur(this); });
