@@ -24,6 +24,7 @@
 #include "platform/Dialogues.h"
 #include "platform/ImageJpeg.h"
 #include "platform/Imprimante.h"
+#include "reports/ui/Etudes.h"
 #include "reports/ui/Rapports.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
@@ -555,7 +556,9 @@ void TFMenuPrinc::BoutonCourbesClick() {}
 void TFMenuPrinc::ButtonClassementsClick() {
   Lancer([this] { AfficherClassements(this); });
 }
-void TFMenuPrinc::BoutonEtudesClick() {}
+void TFMenuPrinc::BoutonEtudesClick() {
+  Lancer([this] { AfficherEtudes(this); });
+}
 void TFMenuPrinc::ButtonChargerClick() {}
 void TFMenuPrinc::ButtonParametresClick() {
   // Applied parameters recompute every year: the game must then be saved again.
