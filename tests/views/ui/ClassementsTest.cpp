@@ -147,6 +147,10 @@ TEST_F(FenetreClassementsTest, AHeadingIsRefusedOnDropAndOnSelect) {
   EXPECT_TRUE(f->EditsCritere[0]->text().isEmpty());
   EXPECT_EQ(f->ComboBoxProfil->currentIndex(), 1) << "the profile stays shown";
 
+  f->Arbre->clearSelection();
+  f->BSClick(0);
+  EXPECT_EQ(f->Etat().CritereSlot[0], -1) << "nothing selected";
+
   Choisir(*f, 1, 0);
   EXPECT_TRUE(f->EC1DragOver(f->Arbre));
   EXPECT_FALSE(f->EC1DragOver(f->EditsCritere[1])) << "a drag from elsewhere than the tree";
