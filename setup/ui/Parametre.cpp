@@ -79,6 +79,16 @@ constexpr std::string_view POIDS[] = {
     "EditPondSatisfActionnairesVariationDivid",
 };
 
+TFParametre::PageParametres& ImpressionParDefaut() {
+  static TFParametre::PageParametres page;
+  return page;
+}
+
+TFParametre::PageParametres& ApercuParDefaut() {
+  static TFParametre::PageParametres page;
+  return page;
+}
+
 Couleur EnCouleur(const QColor& c) {
   return static_cast<Couleur>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
@@ -111,7 +121,10 @@ std::string Texte(const ControleParametre& c) {
 }  // namespace
 
 TFParametre::TFParametre(QWidget* proprietaire, Parametre::CalculAnnee calculerAnnee)
-    : QDialog(proprietaire), modele(std::move(calculerAnnee)) {
+    : QDialog(proprietaire),
+      imprimerPage(ImpressionParDefaut()),
+      previsualiserPage(ApercuParDefaut()),
+      modele(std::move(calculerAnnee)) {
   setObjectName(QStringLiteral("FParametre"));
   PoliceDialogue(this);
   setFixedSize(LARGEUR_EDITEUR, HAUTEUR_EDITEUR);
@@ -272,6 +285,7 @@ void TFParametre::Construire() {
     MemoConjoncture->setPlainText(propre);
     MemoConjoncture->moveCursor(QTextCursor::End);
   });
+  connect(PC, &QTabWidget::currentChanged, this, &TFParametre::OnChangeOnglet);
   for (const BoutonDeCourbe& b : BOUTONS_DE_COURBES) {
     const BoutonCourbe bouton = b.bouton;
     connect(static_cast<QPushButton*>(Controle(b.nom)), &QPushButton::clicked, this,
@@ -330,8 +344,7 @@ void TFParametre::FormShow() {
   BoutonModifier->setEnabled(modele.ModifierActif());
   // Before any year is computed the editor applies or closes: there is nothing to cancel.
   BoutonAnnuler->setVisible(AnneeCourante != 0);
-  BoutonImpressionDesParametres->setVisible(static_cast<bool>(imprimerPage));
-  BoutonPrintPreview->setVisible(static_cast<bool>(previsualiserPage));
+  OnChangeOnglet(PC->currentIndex());
   Controle("LabelErreurSommePonderation")->hide();
   MettreAJourEtatControles(modele.Verrouille());
   DisposerProduits();
@@ -496,6 +509,13 @@ void TFParametre::ComboBoxConjonctureAnneeOldChange() {
   AfficherConjoncture();
 }
 
+void TFParametre::OnChangeOnglet(int onglet) {
+  // The smallest editions print the firms' page only.
+  const bool tous = EditionCode != 1 && EditionCode != 5;
+  BoutonImpressionDesParametres->setVisible(static_cast<bool>(imprimerPage) && (tous || onglet == 0));
+  BoutonPrintPreview->setVisible(static_cast<bool>(previsualiserPage) && (tous || onglet == 0));
+}
+
 bool TFParametre::AppliquerParametres() {
   if (!modele.Appliquer(Dialogues(), MemoConjoncture->toPlainText().toStdString())) return false;
   modifie = true;
@@ -529,6 +549,11 @@ void TFParametre::BoutonModifierClick() {
 void TFParametre::OuvrirCourbe(BoutonCourbe bouton) {
   tn::OuvrirCourbe(this, bouton, modele.Texte("EditMULTIPLICATEURDEMANDE"));
   RafraichirCourbes();
+}
+
+void DefinirPagesParametres(TFParametre::PageParametres imprimer, TFParametre::PageParametres previsualiser) {
+  ImpressionParDefaut() = std::move(imprimer);
+  ApercuParDefaut() = std::move(previsualiser);
 }
 
 bool AfficherParametres(QWidget* parent, bool* impactWeb) {

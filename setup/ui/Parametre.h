@@ -30,10 +30,12 @@ class TFParametre : public QDialog {
   // calculerAnnee: one year's computation; the engine's unless a test gives its own.
   explicit TFParametre(QWidget* proprietaire, Parametre::CalculAnnee calculerAnnee = {});
 
-  // The printed parameter pages: the page of the tab shown, printed or previewed. Until they are
-  // given, the print and preview buttons are not shown.
-  std::function<void(TFParametre&)> imprimerPage;
-  std::function<void(TFParametre&)> previsualiserPage;
+  // The printed parameter pages: the page of the tab shown, printed or previewed. They start as
+  // the ones given to DefinirPagesParametres; until some are given, the print and preview buttons
+  // are not shown.
+  using PageParametres = std::function<void(TFParametre&)>;
+  PageParametres imprimerPage;
+  PageParametres previsualiserPage;
 
   // Every caption from the translation catalogue.
   void DefinirTextes();
@@ -47,6 +49,7 @@ class TFParametre : public QDialog {
   void BoutonAppliquerClick();
   void BoutonModifierClick();
   void ComboBoxConjonctureAnneeOldChange();
+  void OnChangeOnglet(int onglet);
   void OuvrirCourbe(BoutonCourbe bouton);
 
   // An apply succeeded while the editor was open: the game's parameters changed.
@@ -90,6 +93,10 @@ class TFParametre : public QDialog {
   bool modifie = false;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
+
+// The printing and the preview of the page of the tab shown, for every editor made afterwards
+// (the printed parameter pages plug in here).
+void DefinirPagesParametres(TFParametre::PageParametres imprimer, TFParametre::PageParametres previsualiser);
 
 // Shows the game-parameter editor modally over `parent`. Returns true when the animator applied
 // parameters (OK or Apply): the parameters changed, every year slot was computed again and the

@@ -190,5 +190,28 @@ TEST_F(FenetreParametreTest, ARefusedApplyKeepsTheEditorOpen) {
   ASSERT_EQ(dialogues.demandes.size(), 1u);
 }
 
+TEST_F(FenetreParametreTest, PrintButtonsShowOnceThePagesAreGivenAndPrintTheTabShown) {
+  {
+    auto f = Ouvrir();
+    EXPECT_TRUE(f->BoutonImpressionDesParametres->isHidden());
+    EXPECT_TRUE(f->BoutonPrintPreview->isHidden());
+  }
+  std::vector<int> imprimes;
+  DefinirPagesParametres([&](TFParametre& e) { imprimes.push_back(e.PC->currentIndex()); },
+                         [&](TFParametre&) {});
+  auto f = Ouvrir();
+  EXPECT_FALSE(f->BoutonImpressionDesParametres->isHidden());
+  f->PC->setCurrentIndex(3);
+  f->BoutonImpressionDesParametres->click();
+  EXPECT_EQ(imprimes, std::vector<int>{3});
+  EditionCode = 1;
+  f->PC->setCurrentIndex(2);
+  EXPECT_TRUE(f->BoutonImpressionDesParametres->isHidden())
+      << "the smallest editions print the first tab only";
+  f->PC->setCurrentIndex(0);
+  EXPECT_FALSE(f->BoutonPrintPreview->isHidden());
+  DefinirPagesParametres({}, {});
+}
+
 }  // namespace
 }  // namespace tn
