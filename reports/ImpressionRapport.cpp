@@ -1,0 +1,151 @@
+#include "reports/ImpressionRapport.h"
+
+#include <string>
+
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "reports/DocumentRapport.h"
+#include "reports/RapportSimplifie.h"
+#include "reports/SectionCommerciale.h"
+#include "reports/SectionComptable.h"
+#include "reports/SectionFinanciere.h"
+#include "reports/SectionPrevisions.h"
+#include "reports/SectionRH.h"
+#include "reports/SectionSynthese.h"
+#include "reports/SectionTechnique.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+
+namespace tn {
+
+std::string TitreDocumentStandard(int e) {
+  return NomPartie() + " - " + Msg("Rapports_Titre") + " - " + Msg("Rapports_entreprise") + " " +
+         std::to_string(e + 1) + " - " + NomEntreprise[e] + " - " + Msg("Rapports_Rapport_dec") + " " +
+         std::to_string(AnneeCalendaire(AnneeCourante));
+}
+
+int LignesParPageRapport(SortieImpression& sortie) {
+  const int hauteurLigne = static_cast<int>(UnitesImpression(sortie.CanvasImprimante()).hauteurLigne);
+  return hauteurLigne > 0 ? sortie.HauteurPage() / hauteurLigne - 2 : 0;
+}
+
+namespace {
+
+// The page header is the simplified report's: both are the same year-end report of one firm.
+void Preparer(Rapport& rapport, int entreprise, SortieImpression& sortie) {
+  rapport.NumeroPage = 1;
+  rapport.LignesParPage = LignesParPageRapport(sortie);
+  rapport.TitreEntete = TitreRapportSimplifie();
+  rapport.SousTitreEntete = SousTitreRapportSimplifie(rapport, entreprise);
+}
+
+// From the header's line: every section with the page break its first block needs.
+float Dessiner(Rapport& rapport, Canvas& canvas, const UnitesRapport& u, bool imprimante, int e) {
+  const int ux = static_cast<int>(u.uniteX);
+  const int hl = static_cast<int>(u.hauteurLigne);
+  const float y =
+      static_cast<float>(ImprimerEntetePage(canvas, ux, hl, rapport.TitreEntete, rapport.SousTitreEntete, 0));
+  return DessinerSectionsStandard(rapport, canvas, u, y, imprimante, e);
+}
+
+}  // namespace
+
+float DessinerSectionsStandard(Rapport& rapport, Canvas& canvas, const UnitesRapport& u, float y,
+                               bool imprimante, int e) {
+  const int ux = static_cast<int>(u.uniteX);
+  const int hl = static_cast<int>(u.hauteurLigne);
+  float hautCadre = -1;
+  auto saut = [&](int besoin) {
+    y = rapport.SautDePage(besoin, canvas, y, imprimante, &hautCadre, hl, ux, false);
+  };
+  auto section = [&](ConstructeurSection constructeur) {
+    y = constructeur(rapport, canvas, u.uniteX, u.hauteurLigne, y, imprimante, e, &hautCadre, false);
+  };
+  section(DessinerSynthese);
+  saut(29);
+  section(DessinerComptable);
+  saut(14);
+  section(DessinerFinancier);
+  y += 1;
+  // The staff table has a row a year.
+  saut(AnneeCourante + 8);
+  section(DessinerRH);
+  y += 1;
+  saut(14);
+  section(DessinerTechnique);
+  saut(8);
+  section(DessinerCommercial);
+  y += 2;
+  // The forecasts break their pages themselves.
+  section(DessinerPrevisions);
+  return y + 2;
+}
+
+DocumentRapportStandard::DocumentRapportStandard(Rapport& rapport, int entreprise)
+    : rapport(rapport), entreprise(entreprise) {}
+
+void DocumentRapportStandard::DessinerPages(SortieImpression& sortie) {
+  Canvas& canvas = sortie.CanvasImprimante();
+  canvas.police = PoliceRapport();
+  canvas.stylo = Stylo{};
+  canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+  rapport.sortie = &sortie;
+  // The report lets go of the output however the drawing ends.
+  struct Lacher {
+    Rapport& r;
+    ~Lacher() { r.sortie = nullptr; }
+  } lacher{rapport};
+  Preparer(rapport, entreprise, sortie);
+  Dessiner(rapport, canvas, UnitesImpression(canvas), true, entreprise);
+}
+
+int ImprimerRapportStandard(Rapport& rapport, Canvas& canvas, int entreprise, bool imprimante,
+                            SortieImpression& sortie) {
+  if (imprimante) {
+    ImprimerRapport(rapport, entreprise, false, sortie);
+    return -1;
+  }
+  // The screen's units from the canvas's font; the printer's lines a page.
+  Preparer(rapport, entreprise, sortie);
+  const UnitesRapport u = UnitesSimplifie(canvas, canvas.police);
+  Dessiner(rapport, canvas, u, false, entreprise);
+  const int hl = static_cast<int>(u.hauteurLigne);
+  const int bas = rapport.LignesParPage * rapport.NumeroPage * hl;
+  ImprimerPiedPage(canvas, bas - 1, static_cast<int>(u.uniteX), rapport.NumeroPage);
+  return bas + 20;
+}
+
+bool RapportSimplifieImpose(int edition, bool simplifie) {
+  return simplifie || edition == 6 || edition == 7 || edition == 8;
+}
+
+bool ImprimerRapport(Rapport& rapport, int entreprise, bool simplifie, SortieImpression& sortie) {
+  bool imprime;
+  if (RapportSimplifieImpose(EditionCode, simplifie)) {
+    DocumentRapportSimplifie document(rapport, entreprise, PoliceRapport());
+    imprime = ImprimerDocument(document, sortie);
+  } else {
+    DocumentRapportStandard document(rapport, entreprise);
+    imprime = ImprimerDocument(document, sortie);
+  }
+  if (imprime) return true;
+  LogErreur("Rapport de l'entreprise " + std::to_string(entreprise + 1) + " non imprimé");
+  // Without a printer the job fails when the user declines its PDF file: his choice, not a fault.
+  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
+  if (imprimante != nullptr && imprimante->SortiePdf()) return false;
+  Dialogues().Message(Msg("Rapports_EchecImpression"), Msg("Rapports_EchecImpression_Title"), Icone::Erreur);
+  return false;
+}
+
+bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie) {
+  for (int e = 0; e < NombreEntreprises; ++e)
+    if (!ImprimerRapport(rapport, e, simplifie, sortie)) return false;
+  Dialogues().Message(Msg("Rapports_EnvoyeImprimante"), Msg("Rapports_EnvoyeImprimante_Title"),
+                      Icone::Aucune);
+  return true;
+}
+
+}  // namespace tn

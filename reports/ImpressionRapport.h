@@ -1,0 +1,57 @@
+#pragma once
+// The standard year-end report of one firm printed as one job, or drawn page under page for the
+// preview, and the printing of every firm's report. The report sets its own font (8 points,
+// plain) on the printer first: the run's printer keeps the font of the previous job, which would
+// change the lines a page holds. The lines a page holds always come from the printer's page, so
+// that a preview breaks where the paper does and needs no printer job.
+
+#include <string>
+
+#include "reports/Rapport.h"
+#include "services/Document.h"
+
+namespace tn {
+
+// The job's name: the game, the report, the firm's number and name, the year.
+std::string TitreDocumentStandard(int entreprise);
+
+// The lines a printed page of the report holds: the page height over the line height of the
+// report's font on that printer, less two.
+int LignesParPageRapport(SortieImpression& sortie);
+
+// The sections of the standard report, each after the page break its block needs, from the line
+// `y`. The paging state and the header texts must be set.
+float DessinerSectionsStandard(Rapport& rapport, Canvas& canvas, const UnitesRapport& unites, float y,
+                               bool imprimante, int entreprise);
+
+// The standard report as one printed document.
+class DocumentRapportStandard : public Document {
+ public:
+  DocumentRapportStandard(Rapport& rapport, int entreprise);
+  std::string Titre() const override { return TitreDocumentStandard(entreprise); }
+  void DessinerPages(SortieImpression& sortie) override;
+
+ private:
+  Rapport& rapport;
+  int entreprise;
+};
+
+// On the printer (imprimante true): prints the report as one job on `sortie` and returns -1.
+// On a preview canvas: draws every page one under the other in the canvas's font (screen units),
+// each page closed by its footer, and returns the height the pages take plus 20 pixels.
+int ImprimerRapportStandard(Rapport& rapport, Canvas& canvas, int entreprise, bool imprimante,
+                            SortieImpression& sortie);
+
+// The document of one firm's report: the simplified one when asked or when the edition prints
+// only that one.
+bool RapportSimplifieImpose(int edition, bool simplifie);
+
+// Prints one firm's report as one job. False when the job could not begin or failed: then a
+// refusing printer is logged and shown; a declined PDF file says nothing more.
+bool ImprimerRapport(Rapport& rapport, int entreprise, bool simplifie, SortieImpression& sortie);
+
+// Every firm's report, one job each, then "the reports were sent". A job that fails stops there:
+// no later firm, no message. True when every report went out.
+bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie);
+
+}  // namespace tn

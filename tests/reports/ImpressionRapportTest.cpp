@@ -1,0 +1,182 @@
+// The standard report of a firm printed (one job a firm, on the recording printer and through the
+// run's printer to a PDF file) and previewed (the printed pages one under the other in screen
+// units, each page closed by its footer). The preview draws on the recording canvas at 96 dots an
+// inch in the 8-point report font: 11 a column, 16 a line.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "model/Engine.h"
+#include "platform/Imprimante.h"
+#include "reports/DocumentRapport.h"
+#include "reports/ImpressionRapport.h"
+#include "reports/RapportSimplifie.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+#include "tests/reports/RapportFixture.h"
+#include "tests/reports/RapportImprime.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/MotsPdf.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+using test::Trace;
+
+class ImpressionRapport : public test::RapportFixture {
+ protected:
+  void SetUp() override {
+    RapportFixture::SetUp();
+    test::JouerPartieVariee(7, 3);
+    NombreEntreprises = 2;
+    AnneeInitiale = 2025;
+    NomEntreprise[0] = "Alpha";
+    NomEntreprise[1] = "Beta";
+    NomFichierPartie = "parties/Terminale";
+    canvas.police = PoliceRapport();
+  }
+
+  // A page of the recording printer holding `lignes` report lines of 100 units, plus the two
+  // the page keeps free.
+  void PageDe(int lignes) { imprimante.hauteur = (lignes + 2) * 100; }
+  int Apercu(int entreprise = 1) {
+    canvas.traces.clear();
+    return ImprimerRapportStandard(rapport, canvas, entreprise, false, imprimante);
+  }
+  int Pieds() const {
+    int n = 0;
+    for (const Trace& t : canvas.DeType(Trace::Type::Texte))
+      if (t.texte.rfind("page ", 0) == 0) ++n;
+    return n;
+  }
+
+  const test::ServicesDeTest services{"00"};
+  test::ImprimanteEnregistreuse imprimante;
+};
+
+TEST_F(ImpressionRapport, AnA4PrinterHoldsSixtyFiveLinesOfEightPoints) {
+  EXPECT_EQ(LignesParPageRapport(imprimante), 65);
+}
+
+TEST_F(ImpressionRapport, PreviewOfOnePageHasOneFooterAndIsOnePageHighPlusTwenty) {
+  PageDe(2000);
+  const int hauteur = Apercu();
+  EXPECT_EQ(rapport.NumeroPage, 1);
+  EXPECT_EQ(hauteur, 2000 * 16 + 20);
+  EXPECT_EQ(Pieds(), 1);
+  const Trace* pied = canvas.Texte("page 1");
+  ASSERT_NE(pied, nullptr);
+  EXPECT_GT(pied->points[0].y, 1990 * 16);
+}
+
+TEST_F(ImpressionRapport, PreviewOfThreePagesHasAFooterAtTheBottomOfEach) {
+  int lignes = 200;
+  while (lignes > 20) {
+    PageDe(lignes);
+    Apercu();
+    if (rapport.NumeroPage >= 3) break;
+    lignes -= 5;
+  }
+  ASSERT_EQ(rapport.NumeroPage, 3) << lignes;
+  const int hauteur = Apercu();
+  EXPECT_EQ(hauteur, 3 * lignes * 16 + 20);
+  EXPECT_EQ(Pieds(), 3);
+  for (int p = 1; p <= 3; ++p) {
+    SCOPED_TRACE(p);
+    const Trace* pied = canvas.Texte("page " + std::to_string(p));
+    ASSERT_NE(pied, nullptr);
+    EXPECT_LT(pied->points[0].y, lignes * p * 16);
+    EXPECT_GT(pied->points[0].y, lignes * (p - 1) * 16);
+  }
+}
+
+TEST_F(ImpressionRapport, PreviewAndPaperBreakPagesAlike) {
+  PageDe(70);
+  Apercu();
+  const int pagesApercu = rapport.NumeroPage;
+  EXPECT_EQ(ImprimerRapportStandard(rapport, imprimante.CanvasImprimante(), 1, true, imprimante), -1);
+  EXPECT_EQ(static_cast<int>(imprimante.pages.size()), pagesApercu);
+}
+
+TEST_F(ImpressionRapport, EveryPrintedPageOpensWithTheHeaderAndNoneHasAFooter) {
+  DocumentRapportStandard document(rapport, 1);
+  ASSERT_TRUE(ImprimerDocument(document, imprimante));
+  ASSERT_GE(imprimante.pages.size(), 2u);
+  EXPECT_EQ(rapport.SousTitreEntete, SousTitreRapportSimplifie(rapport, 1));
+  EXPECT_NE(rapport.SousTitreEntete.find("N°:2/2 - Beta"), std::string::npos);
+  for (std::size_t p = 1; p <= imprimante.pages.size(); ++p) {
+    SCOPED_TRACE(p);
+    const auto textes = imprimante.Textes(static_cast<int>(p));
+    ASSERT_FALSE(textes.empty());
+    EXPECT_NE(imprimante.pages[p - 1].Texte(rapport.TitreEntete), nullptr);
+    EXPECT_NE(imprimante.pages[p - 1].Texte(rapport.SousTitreEntete), nullptr);
+    for (const std::string& t : textes) EXPECT_NE(t.rfind("page ", 0), 0u) << t;
+  }
+  EXPECT_EQ(rapport.sortie, nullptr);
+}
+
+TEST_F(ImpressionRapport, TheJobIsNamedAfterTheGameWhateverItsFolderSeparator) {
+  for (const char* chemin : {"parties/Terminale", "C:\\parties\\Terminale", "Terminale"}) {
+    SCOPED_TRACE(chemin);
+    NomFichierPartie = chemin;
+    const std::string titre = TitreDocumentStandard(1);
+    EXPECT_EQ(titre, "Terminale - " + Msg("Rapports_Titre") + " - " + Msg("Rapports_entreprise") +
+                         " 2 - Beta - " + Msg("Rapports_Rapport_dec") + " 2027");
+  }
+}
+
+TEST_F(ImpressionRapport, EveryFirmIsAJobOfItsOwnThenTheMessage) {
+  test::FauxDialogues dialogues;
+  std::vector<std::string> titres;
+  struct Compteur : test::ImprimanteEnregistreuse {
+    std::vector<std::string>* titres;
+    bool DebutDocument() override {
+      titres->push_back(GetTitre());
+      return ImprimanteEnregistreuse::DebutDocument();
+    }
+  } compteur;
+  compteur.titres = &titres;
+  EXPECT_TRUE(ImprimerToutesEntreprises(rapport, false, compteur));
+  EXPECT_EQ(titres, (std::vector<std::string>{TitreDocumentStandard(0), TitreDocumentStandard(1)}));
+  EXPECT_EQ(compteur.fins, 2);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Rapports_EnvoyeImprimante"));
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Rapports_EnvoyeImprimante_Title"));
+}
+
+TEST_F(ImpressionRapport, ARefusedJobStopsBeforeTheNextFirmAndSaysNotSent) {
+  test::FauxDialogues dialogues;
+  imprimante.accepter = false;
+  EXPECT_FALSE(ImprimerToutesEntreprises(rapport, false, imprimante));
+  EXPECT_EQ(imprimante.debuts, 1);
+  for (const auto& d : dialogues.demandes) EXPECT_NE(d.texte, Msg("Rapports_EnvoyeImprimante"));
+}
+
+TEST_F(ImpressionRapport, TheSimplifiedFlagAndItsEditionsPrintTheSimplifiedReport) {
+  for (int edition : {1, 3, 5, 9}) EXPECT_FALSE(RapportSimplifieImpose(edition, false)) << edition;
+  for (int edition : {6, 7, 8}) EXPECT_TRUE(RapportSimplifieImpose(edition, false)) << edition;
+  EXPECT_TRUE(RapportSimplifieImpose(3, true));
+}
+
+TEST_F(ImpressionRapport, PrintedToPdfTheHeaderComesBackOnEveryPage) {
+  DocumentRapportStandard enregistre(rapport, 0);
+  ASSERT_TRUE(ImprimerDocument(enregistre, imprimante));
+  const auto pages = static_cast<qsizetype>(imprimante.pages.size());
+
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString fichier = dossier.filePath(QStringLiteral("rapport.pdf"));
+  Printer().ForcerSortiePdf(300);
+  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
+  const bool imprime = ImprimerRapport(rapport, 0, false, Printer());
+  Printer().DefinirChoixFichierPdf({});
+  ASSERT_TRUE(imprime);
+  const QString tout = test::TexteDuPdf(fichier);
+  EXPECT_EQ(tout.count(QStringLiteral("N°:1/2")), pages) << tout.toStdString();
+}
+
+}  // namespace
+}  // namespace tn
