@@ -1,4 +1,5 @@
 #include "orders/ui/Ordre.h"
+#include "orders/ui/DuplicationOrdre.h"
 
 #include "orders/FinDeSaisie.h"
 #include "orders/ValiderSaisie.h"
@@ -113,6 +114,8 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie)
         [this](std::string_view onglet, std::string_view champ) { MontrerChamp(onglet, champ); }};
     return ValiderSaisie(*feuille, monnaie, avec);
   };
+  DupliquerOdresMenuClick = &tn::DupliquerOdresMenuClick;
+  BoutonImporterClick = &tn::BoutonImporterClick;
   Construire();
   Peindre(this, CouleurInterface);
   for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1),

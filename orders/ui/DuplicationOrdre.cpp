@@ -1,0 +1,136 @@
+#include "orders/ui/DuplicationOrdre.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+
+#include "files/ui/ImportConfirmDialog.h"
+#include "model/GameData.h"
+#include "orders/DuplicationOrdre.h"
+#include "orders/ImportOrdres.h"
+#include "orders/ui/Ordre.h"
+#include "platform/Controles.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+constexpr int HAUT_PANNEAU = 48;
+
+std::function<std::vector<bool>(TFDuplicationOrdre&)>& ChoixDuplication() {
+  static std::function<std::vector<bool>(TFDuplicationOrdre&)> choix;
+  return choix;
+}
+
+std::function<std::vector<std::string>()>& ChoixFichiers() {
+  static std::function<std::vector<std::string>()> choix;
+  return choix;
+}
+
+}  // namespace
+
+void DefinirChoixDuplication(std::function<std::vector<bool>(TFDuplicationOrdre&)> choix) {
+  ChoixDuplication() = std::move(choix);
+}
+
+void DefinirChoixFichiersImport(std::function<std::vector<std::string>()> choix) {
+  ChoixFichiers() = std::move(choix);
+}
+
+TFDuplicationOrdre::TFDuplicationOrdre(QWidget* proprietaire)
+    : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint),
+      PanelEntreprise(Cadre(this, "PanelEntreprise", 8, HAUT_PANNEAU, 601, 174)),
+      BoutonAnnuler(Placer<QPushButton>(this, "BoutonAnnuler", 332, 228, 75, 27)),
+      BoutonDupliquer(Placer<QPushButton>(this, "BoutonDupliquer", 222, 228, 94, 27)),
+      LabelCom1(Placer<QLabel>(this, "LabelCom1", 16, 8, 580, 17)),
+      LabelCom2(Placer<QLabel>(this, "LabelCom2", 16, 25, 580, 17)) {
+  setObjectName("TFDuplicationOrdre");
+  PoliceDialogue(this);
+  setFixedSize(617, 262);
+  PanelEntreprise->setEnabled(false);
+  BoutonDupliquer->setDefault(true);
+  connect(BoutonDupliquer, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+  DefinirTextes();
+}
+
+void TFDuplicationOrdre::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("Ordre_duplication_titre")));
+  LabelCom1->setText(Qt8(Msg("Ordre_duplication_commentaire1")));
+  LabelCom2->setText(Qt8(Msg("Ordre_duplication_commentaire2")));
+  BoutonDupliquer->setText(Qt8(Msg("Ordre_duplication_dupliquer")));
+  BoutonAnnuler->setText(Qt8(Msg("Ordre_duplication_annuler")));
+}
+
+void TFDuplicationOrdre::FormShow() {
+  DefinirTextes();
+  const int n = NombreEntreprises;
+  const PlacementDuplication placement = PlacerCasesDuplication(n, entrepriseCourante);
+  for (int i = 0; i < n && i < NB_ENTREPRISES_MAX; ++i) {
+    QCheckBox* c = CasesEntreprise[i];
+    if (!c) {
+      c = new QCheckBox(PanelEntreprise);
+      c->setObjectName(QStringLiteral("CaseEntreprise%1").arg(i + 1));
+      CasesEntreprise[i] = c;
+    }
+    c->setText(Qt8(std::to_string(i + 1) + " - " + NomEntreprise[i]));
+    c->setChecked(false);
+    c->setVisible(placement.hautCase[i] >= 0);
+    c->setGeometry(20, placement.hautCase[i] >= 0 ? placement.hautCase[i] : 0, 560, 17);
+  }
+  PanelEntreprise->resize(PanelEntreprise->width(), placement.hauteurPanneau);
+  PanelEntreprise->setEnabled(true);
+  const int hauteur = HAUT_PANNEAU + placement.hauteurPanneau + 120;
+  setFixedSize(width(), hauteur - 35);  // the designed height counts the title bar
+  BoutonAnnuler->move(BoutonAnnuler->x(), hauteur - 70);
+  BoutonDupliquer->move(BoutonDupliquer->x(), hauteur - 70);
+}
+
+std::vector<bool> TFDuplicationOrdre::Coches() const {
+  std::vector<bool> coches(NB_ENTREPRISES_MAX, false);
+  for (int i = 0; i < NB_ENTREPRISES_MAX; ++i)
+    coches[i] = CasesEntreprise[i] && CasesEntreprise[i]->isChecked();
+  return coches;
+}
+
+void DupliquerOdresMenuClick(TFFOrdre& ordre) {
+  TFDuplicationOrdre dialogue(&ordre);
+  dialogue.SetEntrepriseCourante(ordre.Feuille().entrepriseCourante);
+  dialogue.FormShow();
+  std::vector<bool> coches;
+  if (ChoixDuplication()) {
+    coches = ChoixDuplication()(dialogue);
+    if (coches.empty()) return;
+  } else {
+    if (dialogue.exec() != QDialog::Accepted) return;
+    coches = dialogue.Coches();
+  }
+  DupliquerOrdres(ordre.Feuille(), coches);
+  ordre.Rafraichir();
+}
+
+void BoutonImporterClick(TFFOrdre& ordre) {
+  std::vector<std::string> fichiers;
+  if (ChoixFichiers()) {
+    fichiers = ChoixFichiers()();
+  } else {
+    QFileDialog dialogue(&ordre, Qt8(Msg("Ordre_Import_Titre")));
+    dialogue.setFileMode(QFileDialog::ExistingFiles);
+    dialogue.setNameFilter(Qt8(Msg("Ordre_Import_Filtre")) + QStringLiteral(" (*.itn *.ITN)"));
+    dialogue.setDefaultSuffix(QStringLiteral("itn"));
+    if (dialogue.exec() != QDialog::Accepted) return;
+    for (const QString& f : dialogue.selectedFiles()) fichiers.push_back(f.toStdString());
+  }
+  if (fichiers.empty()) return;
+  ConfirmationImportFenetre confirmation(&ordre);
+  ImporterOrdres(ordre.Feuille(), ordre.SousTraitance(), fichiers, confirmation);
+  ordre.ReconstruireSousTraitance();
+  ordre.Rafraichir();
+}
+
+}  // namespace tn

@@ -1,0 +1,132 @@
+// The copy of a sheet to other firms, the placing of the firms' boxes, and the computer-made
+// orders, on the decision tables of the current year.
+
+#include "orders/DuplicationOrdre.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "orders/FeuilleOrdre.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class Duplication : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    NombreEntreprises = 4;
+    NombreAnnees = 5;
+    AnneeCourante = 2;
+    RECHPRODB = 100.0f;
+    RECHPRODC = 100.0f;
+    for (int e = 0; e < 4; ++e) BUDGETRECHERCHECUMULE[e][1] = 500.0f;
+  }
+  test::ServicesDeTest services{std::string("00")};
+};
+
+TEST_F(Duplication, BoxesOfTheOtherFirmsFollowOneAnotherAndThePanelKeepsTheHiddenSlot) {
+  const PlacementDuplication p = PlacerCasesDuplication(4, 1);
+  EXPECT_EQ(p.hautCase[0], 10);
+  EXPECT_EQ(p.hautCase[1], -1);
+  EXPECT_EQ(p.hautCase[2], 35);
+  EXPECT_EQ(p.hautCase[3], 60);
+  EXPECT_EQ(p.hauteurPanneau, 110);
+}
+
+TEST_F(Duplication, AFirmWithoutProductCKeepsItsQuantityButGetsItsPriceAndBudgets) {
+  const int a = AnneeCourante;
+  BUDGETRECHERCHECUMULE[2][1] = 150.0f;  // B open, C not
+  QPC[0][a] = 70.0f;
+  PVC[0][a] = 90.0f;
+  PBC[0][a] = 11.0f;
+  QLC[0][a] = 12.0f;
+  QPA[0][a] = 5.0f;
+  QPC[2][a] = 3.0f;
+  PrimeAnnuelleSaisie[0][a] = 9.0f;
+  PrimeAnnuelleSaisie[2][a] = 4.0f;
+  COMMENTAIRE_PONCTUEL[0][a] = "grève";
+  CHARGEEXCEPTIONNELLEDESCRIPTION[0][a][2] = "amende";
+  CHARGEEXCEPTIONNELLEMONTANT[0][a][2] = 250.0f;
+  CopierOrdres(0, 2, a);
+  EXPECT_EQ(QPC[2][a], 3.0f);
+  EXPECT_EQ(QPA[2][a], 5.0f);
+  EXPECT_EQ(PVC[2][a], 90.0f);
+  EXPECT_EQ(PBC[2][a], 11.0f);
+  EXPECT_EQ(QLC[2][a], 12.0f);
+  EXPECT_EQ(PrimeAnnuelleSaisie[2][a], 4.0f);
+  EXPECT_EQ(COMMENTAIRE_PONCTUEL[2][a], "grève");
+  EXPECT_EQ(CHARGEEXCEPTIONNELLEDESCRIPTION[2][a][2], "amende");
+  EXPECT_EQ(CHARGEEXCEPTIONNELLEMONTANT[2][a][2], 250.0f);
+}
+
+TEST_F(Duplication, MachineSalesGoOnlyWithTheMachineSaleModule) {
+  const int a = AnneeCourante;
+  VENTE_CLA[0][a] = 2.0f;
+  moduleVenteDeMachine = 0;
+  CopierOrdres(0, 1, a);
+  EXPECT_EQ(VENTE_CLA[1][a], 0.0f);
+  moduleVenteDeMachine = 1;
+  CopierOrdres(0, 1, a);
+  EXPECT_EQ(VENTE_CLA[1][a], 2.0f);
+}
+
+TEST_F(Duplication, NoFirmTickedStoresTheSheetAndSetsTheFlagAndCopiesNothing) {
+  FeuilleOrdre feuille(services.monnaies);
+  feuille.FormShow();
+  feuille.Saisir("EditPVA", "77");
+  DupliquerOrdres(feuille, std::vector<bool>(4, false));
+  EXPECT_TRUE(feuille.OrdresModifies);
+  EXPECT_NE(PVA[0][AnneeCourante], 0.0f);
+  EXPECT_EQ(PVA[1][AnneeCourante], 0.0f);
+}
+
+TEST_F(Duplication, ARefusedSheetIsNeitherStoredNorCopied) {
+  FeuilleOrdre feuille(services.monnaies);
+  feuille.FormShow();
+  feuille.Saisir("EditPVA", "77");
+  feuille.validerSaisie = [] { return false; };
+  EXPECT_FALSE(DupliquerOrdres(feuille, {false, true, true, true}));
+  for (int e = 0; e < 4; ++e) EXPECT_EQ(PVA[e][AnneeCourante], 0.0f);
+}
+
+TEST_F(Duplication, ComputerOrdersInAYearNeverComputed) {
+  const int a = AnneeCourante;
+  PrixMoyensTheoriques[0][a] = 10.0f;
+  PrixMoyensTheoriques[1][a] = 20.0f;
+  PrixMoyensTheoriques[2][a] = 30.0f;
+  Demande[0][a] = 1000.0f;
+  QMAXSIM = 300.0f;
+  PBA[0][a] = 5.0f;
+  PARCMACHINECLASSIQUE[0][a - 1] = 0.0f;
+  PARCMACHINECLASSIQUE[1][a - 1] = 3.0f;
+  OrdresOrdinateur(0);
+  OrdresOrdinateur(1);
+  EXPECT_EQ(PVA[0][a], 10.0f);
+  EXPECT_EQ(PVB[0][a], 20.0f);
+  EXPECT_EQ(PVC[0][a], 30.0f);
+  EXPECT_EQ(PBA[0][a], 0.0f);
+  EXPECT_EQ(ACHAT_CLA[0][a], 1.0f);
+  EXPECT_EQ(ACHAT_CLA[1][a], 0.0f);
+}
+
+TEST_F(Duplication, ComputerOrdersBuyTheMachinesTheDemandNeeds) {
+  const int a = AnneeCourante;
+  NA[a] = 4;
+  Demande[0][a] = 10.0f;
+  MULTIPLICATEURDEMANDE = 100.0f;
+  QMAXSIM = 300.0f;
+  PARCMACHINECLASSIQUE[0][a - 1] = 2.0f;
+  OrdresOrdinateur(0);
+  EXPECT_EQ(PBA[0][a], 1000.0f);
+  EXPECT_EQ(ACHAT_CLA[0][a], 2.0f);  // 1 + 3.33 - 2, cut
+}
+
+}  // namespace
+}  // namespace tn
