@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <charconv>
 
+#include "services/Messages.h"
+
 namespace tn {
 
 namespace {
@@ -56,6 +58,10 @@ std::string TexteNombre(double valeur, int decimales, char separateur) {
 
 char SeparateurDecimal() {
   if (separateurImpose) return *separateurImpose;
+  // Each language file names its own separator, so that numbers follow the interface's language
+  // rather than the desktop's locale; the locale only stands in before a language is loaded.
+  const std::string texte = Catalogue().Chercher("Langue_SeparateurDecimal");
+  if (texte == "," || texte == ".") return texte[0];
   return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 

@@ -22,8 +22,8 @@ std::optional<double> LireNombre(std::string_view texte);
 // separator; never dependent on the C locale.
 std::string TexteNombre(double valeur, int decimales, char separateur);
 
-// The interface's decimal separator: the one of the default locale of the interface, unless a test
-// has set its own.
+// The interface's decimal separator: the one the current language's texts name (French ",",
+// English "."), the default locale's before any language is loaded, unless a test has set its own.
 char SeparateurDecimal();
 
 // Test seam: `separateur` ("." or ",") in place of the locale's; nothing restores the locale's.

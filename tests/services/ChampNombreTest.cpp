@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include "tests/support/qt/ServicesDeTest.h"
+
 namespace tn {
 namespace {
 
@@ -34,6 +36,20 @@ TEST(ChampNombre, TheSeparatorFollowsTheLocaleUnlessATestSetsIt) {
   DefinirSeparateurDecimal(std::nullopt);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
   EXPECT_EQ(SeparateurDecimal(), '.');
+  QLocale::setDefault(QLocale::system());
+}
+
+TEST(ChampNombre, TheSeparatorFollowsTheInterfaceLanguageWhateverTheLocale) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  {
+    test::ServicesDeTest francais{"00"};
+    EXPECT_EQ(SeparateurDecimal(), ',');
+  }
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  {
+    test::ServicesDeTest anglais{"01"};
+    EXPECT_EQ(SeparateurDecimal(), '.');
+  }
   QLocale::setDefault(QLocale::system());
 }
 

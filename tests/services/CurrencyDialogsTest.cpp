@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "platform/Imprimante.h"
+#include "services/ChampNombre.h"
 #include "services/DossierTravail.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -115,19 +116,18 @@ TEST_F(CurrencyDialogs, SettingsShowTheStartUpCurrencyAndItsRateInTheSystemsForm
   EXPECT_EQ(gm.GetTaux("Unité monétaire", "Unité monétaire"), 1.0f) << "a currency's rate to itself stays 1";
 }
 
-TEST_F(CurrencyDialogs, TypedRateIsReadTheSameUnderBothLocales) {
+TEST_F(CurrencyDialogs, TypedRateIsReadTheSameWithEitherInterfaceSeparator) {
   AjouterEuroEtDollar();
   gm.SetTaux("Unité monétaire", "Euro", 2.0f);
   struct Cas {
-    QLocale locale;
+    char separateur;
     const char* affiche;
   };
-  const Cas cas[] = {{QLocale(QLocale::French, QLocale::France), "2,5"},
-                     {QLocale(QLocale::English, QLocale::UnitedStates), "2.5"}};
+  const Cas cas[] = {{',', "2,5"}, {'.', "2.5"}};
   for (const Cas& c : cas) {
     for (const char* tape : {"2.5", "2,5", "2.,5"}) {
-      SCOPED_TRACE(c.locale.name().toStdString() + " " + tape);
-      QLocale::setDefault(c.locale);
+      SCOPED_TRACE(std::string(1, c.separateur) + " " + tape);
+      DefinirSeparateurDecimal(c.separateur);
       TFParametreMonnaie dialogue(nullptr, gm);
       dialogue.FormShow();
       dialogue.CBMonnaieCourante->setCurrentIndex(1);
@@ -141,6 +141,7 @@ TEST_F(CurrencyDialogs, TypedRateIsReadTheSameUnderBothLocales) {
       EXPECT_FLOAT_EQ(gm.VersMonnaieCourante(1000.0f), 400.0f) << "the conversions follow at once";
     }
   }
+  DefinirSeparateurDecimal(std::nullopt);
 }
 
 TEST_F(CurrencyDialogs, AnEmptyOrZeroRateIsMarkedInvalidAndTheLastValidRateStays) {
