@@ -14,6 +14,7 @@
 #include "model/Defaults.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "setup/ui/NouvPartie.h"
 #include "shell/ui/MenuPrinc.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
@@ -111,6 +112,23 @@ TEST_F(CycleFenetre, AViewThatFailsBringsTheMainWindowBackAndSaysSo) {
   bool visibleAuDedans = false;
   fenetre.Lancer([&] { visibleAuDedans = fenetre.isVisible(); }, false);
   EXPECT_TRUE(visibleAuDedans);
+  EXPECT_TRUE(fenetre.isVisible());
+}
+
+TEST_F(CycleFenetre, ACancelledNewGameLeavesTheGameInMemoryAsItWas) {
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().EtatSaisieOrdres();
+  fenetre.show();
+  AnneeCourante = 3;
+  NomEntreprise[0] = "Alpha";
+  const CopiePartie avant;
+  DefinirDemandeFichierNouvellePartie([](const std::string&, const std::string&) { return std::nullopt; });
+  dialogues.Repondre({Reponse::Oui});
+  fenetre.MenuNouvellepartieClick();
+  DefinirDemandeFichierNouvellePartie({});
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].titre, "Nouvelle partie");
+  EXPECT_TRUE(avant.Identique()) << avant.Differences().front();
   EXPECT_TRUE(fenetre.isVisible());
 }
 
