@@ -122,16 +122,14 @@ bool RapportSimplifieImpose(int edition, bool simplifie) {
   return simplifie || edition == 6 || edition == 7 || edition == 8;
 }
 
+std::unique_ptr<Document> DocumentRapportEntreprise(Rapport& rapport, int entreprise, bool simplifie) {
+  if (RapportSimplifieImpose(EditionCode, simplifie))
+    return std::make_unique<DocumentRapportSimplifie>(rapport, entreprise, PoliceRapport());
+  return std::make_unique<DocumentRapportStandard>(rapport, entreprise);
+}
+
 bool ImprimerRapport(Rapport& rapport, int entreprise, bool simplifie, SortieImpression& sortie) {
-  bool imprime;
-  if (RapportSimplifieImpose(EditionCode, simplifie)) {
-    DocumentRapportSimplifie document(rapport, entreprise, PoliceRapport());
-    imprime = ImprimerDocument(document, sortie);
-  } else {
-    DocumentRapportStandard document(rapport, entreprise);
-    imprime = ImprimerDocument(document, sortie);
-  }
-  if (imprime) return true;
+  if (ImprimerDocument(*DocumentRapportEntreprise(rapport, entreprise, simplifie), sortie)) return true;
   LogErreur("Rapport de l'entreprise " + std::to_string(entreprise + 1) + " non imprimé");
   // Without a printer the job fails when the user declines its PDF file: his choice, not a fault.
   auto* imprimante = dynamic_cast<Imprimante*>(&sortie);

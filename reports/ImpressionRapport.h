@@ -5,6 +5,7 @@
 // change the lines a page holds. The lines a page holds always come from the printer's page, so
 // that a preview breaks where the paper does and needs no printer job.
 
+#include <memory>
 #include <string>
 
 #include "reports/Rapport.h"
@@ -45,6 +46,9 @@ int ImprimerRapportStandard(Rapport& rapport, Canvas& canvas, int entreprise, bo
 // The document of one firm's report: the simplified one when asked or when the edition prints
 // only that one.
 bool RapportSimplifieImpose(int edition, bool simplifie);
+
+// The printout of one firm's report, standard or simplified (RapportSimplifieImpose).
+std::unique_ptr<Document> DocumentRapportEntreprise(Rapport& rapport, int entreprise, bool simplifie);
 
 // Prints one firm's report as one job. False when the job could not begin or failed: then a
 // refusing printer is logged and shown; a declined PDF file says nothing more.

@@ -20,11 +20,14 @@
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
+#include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "reports/DocumentRapport.h"
+#include "reports/ImpressionRapport.h"
 #include "reports/ui/RapportExplicationClimat.h"
 #include "reports/ui/RapportTresorie.h"
 #include "services/Messages.h"
+#include "services/ui/PrintPreview.h"
 
 namespace tn {
 
@@ -240,8 +243,7 @@ TFRapports::TFRapports(QWidget* proprietaire)
   colonne->addWidget(PanelBas);
   BoutonPreview = Placer<QPushButton>(PanelBas, "BoutonPreview", 66, 1, 111, 29);
   BoutonImprimer = Placer<QPushButton>(PanelBas, "BoutonImprimer", 182, 1, 139, 29);
-  // The preview and the print and export command come with the printing of the reports.
-  BoutonPreview->hide();
+  // The print and export command comes with its options dialog.
   BoutonImprimer->hide();
   BoutonPrecedent = Placer<QPushButton>(PanelBas, "BoutonPrecedent", 439, 3, 65, 25);
   BoutonSuivant = Placer<QPushButton>(PanelBas, "BoutonSuivant", 511, 3, 65, 25);
@@ -257,6 +259,7 @@ TFRapports::TFRapports(QWidget* proprietaire)
   connect(BoutonExplicationClimatSocial, &QPushButton::clicked, this,
           &TFRapports::BoutonExplicationClimatSocialClick);
   connect(BoutonTresorerie, &QPushButton::clicked, this, &TFRapports::BoutonTresoClick);
+  connect(BoutonPreview, &QPushButton::clicked, this, &TFRapports::BoutonPreviewClick);
 
   DefinirTextes();
 }
@@ -367,6 +370,29 @@ void TFRapports::BoutonExplicationClimatSocialClick() {
 
 void TFRapports::BoutonTresoClick() {
   AfficherRapportTresorie(this, etat.Entreprise(), etat.rapport);
+}
+
+void PreparerApercuRapport(TFPrintPreview& apercu, Document& document, Rapport& rapport, int entreprise,
+                           SortieImpression& imprimante) {
+  apercu.DefinirDocument(&document, &imprimante);
+  apercu.setWindowTitle(Qt8(Msg("PrintPreviewRapport_Titre")));
+  // The report's own print: one job, its message, then back to the report window.
+  QObject::disconnect(apercu.BoutonImprimer, &QPushButton::clicked, &apercu, nullptr);
+  QObject::connect(apercu.BoutonImprimer, &QPushButton::clicked, &apercu,
+                   [&apercu, &rapport, &imprimante, entreprise] {
+                     if (!ImprimerRapport(rapport, entreprise, false, imprimante)) return;
+                     Dialogues().Message(Msg("PrintPreviewRapport_Imprimer"),
+                                         Msg("PrintPreviewRapport_Imprimer_Title"), Icone::Aucune);
+                     apercu.accept();
+                   });
+}
+
+void TFRapports::BoutonPreviewClick() {
+  const int e = etat.Entreprise();
+  const std::unique_ptr<Document> document = DocumentRapportEntreprise(etat.rapport, e, false);
+  TFPrintPreview apercu(this);
+  PreparerApercuRapport(apercu, *document, etat.rapport, e, Printer());
+  apercu.exec();
 }
 
 void TFRapports::ConfigurerImpression1Click() {

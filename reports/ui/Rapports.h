@@ -72,6 +72,9 @@ class TFRapports : public QDialog {
   void ButtonEClick(int k);  // ButtonE1Click .. ButtonE10Click: k from 1
   void BoutonExplicationClimatSocialClick();
   void BoutonTresoClick();
+  // The firm shown previewed as it prints, page under page; its print button prints it, says so
+  // and closes the preview.
+  void BoutonPreviewClick();
   void ConfigurerImpression1Click();
   void ImprimercopieecranClick();
   void Retouraumenuprincipal1Click();
@@ -120,6 +123,15 @@ class TFRapports : public QDialog {
   FenetreRapports etat;
   AbonnementTraduction traduction;
 };
+
+class Document;
+class TFPrintPreview;
+class SortieImpression;
+// The preview of one firm's report: the document shown, its print button printing the report on
+// `imprimante` through ImprimerRapport, then the message and the preview closed. The document must
+// outlive the preview.
+void PreparerApercuRapport(TFPrintPreview& apercu, Document& document, Rapport& rapport, int entreprise,
+                           SortieImpression& imprimante);
 
 // TFRapports_Create: the window built for its owner, not shown.
 TFRapports* TFRapports_Create(QWidget* proprietaire);

@@ -23,14 +23,17 @@
 #include "reports/DocumentRapport.h"
 #include "reports/ExplicationClimat.h"
 #include "reports/ExplicationTresorerie.h"
+#include "reports/ImpressionRapport.h"
 #include "reports/SectionSynthese.h"
 #include "reports/ui/RapportExplicationClimat.h"
 #include "reports/ui/RapportTresorie.h"
 #include "services/ChangementLangue.h"
 #include "services/Messages.h"
+#include "services/ui/PrintPreview.h"
 #include "shell/ui/MenuPrinc.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -234,6 +237,43 @@ TEST_F(FenetreRapportsReelle, ALanguageChangeRetitlesTheOpenWindowAndItsFirm) {
             Msg("Rapports_Entreprise_maj") + " 2 : " + NomEntreprise[1]);
   EXPECT_EQ(f.Etat().Entreprise(), 1) << "the window stays on its firm";
   services.catalogue.ChangerLangue("00");
+}
+
+TEST_F(FenetreRapportsReelle, PreviewShowsTheFirmsReportAndItsPrintButtonPrintsSaysAndCloses) {
+  NombreEntreprises = 2;
+  TFRapports f(nullptr);
+  f.show();
+  EXPECT_TRUE(f.BoutonPreview->isVisible());
+  Rapport rapport;
+  const auto document = DocumentRapportEntreprise(rapport, 1, false);
+  test::ImprimanteEnregistreuse imprimante;
+  TFPrintPreview apercu(&f);
+  PreparerApercuRapport(apercu, *document, rapport, 1, imprimante);
+  EXPECT_EQ(apercu.windowTitle().toStdString(), Msg("PrintPreviewRapport_Titre"));
+  EXPECT_GE(apercu.NombrePages(), 2);
+  apercu.show();
+  QTest::mouseClick(apercu.BoutonImprimer, Qt::LeftButton);
+  EXPECT_EQ(imprimante.debuts, 1);
+  EXPECT_EQ(imprimante.fins, 1);
+  EXPECT_EQ(static_cast<int>(imprimante.pages.size()), apercu.NombrePages());
+  EXPECT_EQ(imprimante.GetTitre(), TitreDocumentStandard(1));
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("PrintPreviewRapport_Imprimer"));
+  EXPECT_EQ(apercu.result(), QDialog::Accepted);
+  EXPECT_FALSE(apercu.isVisible());
+}
+
+TEST_F(FenetreRapportsReelle, PreviewThatCannotPrintStaysOpenWithoutTheSentMessage) {
+  Rapport rapport;
+  const auto document = DocumentRapportEntreprise(rapport, 0, false);
+  test::ImprimanteEnregistreuse imprimante;
+  imprimante.accepter = false;
+  TFPrintPreview apercu(nullptr);
+  PreparerApercuRapport(apercu, *document, rapport, 0, imprimante);
+  apercu.show();
+  QTest::mouseClick(apercu.BoutonImprimer, Qt::LeftButton);
+  EXPECT_TRUE(apercu.isVisible());
+  for (const auto& d : dialogues.demandes) EXPECT_NE(d.texte, Msg("PrintPreviewRapport_Imprimer"));
 }
 
 }  // namespace
