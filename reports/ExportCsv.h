@@ -1,0 +1,92 @@
+#pragma once
+// The CSV export of the year's results: a header of 121 column labels and one row of 121 values
+// per firm, optionally followed by the block of the market's internal variables. Every field is
+// quoted and followed by the separator, lines end with CR LF and the text is Windows-1252, so a
+// spreadsheet on the teacher's machine opens the file as it stands; numbers use the interface's
+// decimal separator (SeparateurDecimal), which is the one that spreadsheet reads.
+//
+// Texts are built in UTF-8 and converted to Windows-1252 field by field (a character the code page
+// lacks becomes "?"). A double quote inside a text is doubled and a line break becomes a blank, so
+// that a firm name or a description can never shift the later columns of its row.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tn {
+
+class GestionnaireMonnaie;
+
+constexpr int NB_COLONNES_EXPORT = 121;
+constexpr int NB_CHAMPS_VARIABLES_INTERNES = 15;
+constexpr int ENTETE_EXPORT = -1;  // the firm number that asks for the labels instead of the values
+
+// How a column's value becomes text.
+enum class GenreTexte { Entier, UneDecimale, DeuxDecimales, General, Numero, Texte };
+
+// One column of a firm's row: its label (built for the year shown) and how its value is formed.
+// A numeric column gives its amount in the reference currency; `conversion` says whether it is
+// money, to be shown in the display currency once the sum is made.
+struct ColonneExport {
+  std::string libelle;
+  GenreTexte genre = GenreTexte::Entier;
+  bool conversion = false;
+  std::function<double(int entreprise)> nombre;      // every genre but Texte
+  std::function<std::string(int entreprise)> texte;  // Texte
+};
+
+// The 121 columns of the year index `annee`, in their order.
+std::vector<ColonneExport> ColonnesExport(int annee);
+
+class ExportCsv {
+ public:
+  ExportCsv();
+
+  std::string separateur = ",";  // UTF-8; zero or one character
+  // The conversion of amounts: the run's currency manager unless set otherwise (null: none).
+  const GestionnaireMonnaie* monnaie;
+
+  // One quoted field: the label for ENTETE_EXPORT, else the value. No separator.
+  void ExporterChamp(std::ostream& flux, int entreprise, const std::string& libelle,
+                     const std::string& valeur) const;
+  void ExporterSeparateur(std::ostream& flux) const;
+  // The header row, then a firm's row (0-based), each ended by CR LF.
+  void ExporterEntete(std::ostream& flux, int annee) const;
+  void ExporterEntreprise(std::ostream& flux, int entreprise, int annee) const;
+  // The marker line, the 15 labels and the 15 values of the market's weights and forecasts.
+  void ExporterVariablesInternes(std::ostream& flux, int annee) const;
+  // The file of every firm: header, the rows of firms 0 to NombreEntreprises - 1, the block on
+  // request. False when the file could not be written (an earlier file of that name is kept).
+  bool ExporterFichierUnique(const std::filesystem::path& chemin, int annee, bool variablesInternes) const;
+
+  // The text of a column's value for a firm.
+  std::string TexteValeur(const ColonneExport& colonne, int entreprise) const;
+};
+
+enum class ChoixEntreprises { Toutes, Courante, Certaines };
+
+struct OptionsExport {
+  std::string separateur = ",";
+  ChoixEntreprises choix = ChoixEntreprises::Toutes;
+  int entrepriseCourante = 0;
+  std::array<bool, 10> cochees{true, true, true, true, true, true, true, true, true, true};
+  bool fichierParEntreprise = false;
+  bool variablesInternes = false;
+};
+
+// "ExportRapports_annee_" + the calendar year after the reports' + ".csv".
+std::string NomExportPropose();
+// The chosen name with ".csv" added when it has no extension, before any number or suffix.
+std::string AvecExtensionCsv(const std::string& cheminUtf8);
+
+// Writes the files of an export of the year AnneeCourante to the chosen path (UTF-8): one file, or
+// one per firm (the path followed by the firm's number) and "_var_internes". Every file is written
+// beside its target and renamed into place. Returns the paths that could not be written, each
+// also logged; the other files are written all the same.
+std::vector<std::string> ExporterResultats(const std::string& cheminUtf8, const OptionsExport& options,
+                                           const GestionnaireMonnaie* monnaie);
+
+}  // namespace tn

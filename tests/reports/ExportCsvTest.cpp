@@ -1,0 +1,438 @@
+// The CSV export of the year's results: the bytes of its frame, the 121 columns of a firm's row,
+// the files of an export, and files read back by a reader of quoted fields.
+
+#include "reports/ExportCsv.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/Cp1252.h"
+#include "model/Engine.h"
+#include "model/GameData.h"
+#include "reports/EtatsFinanciers.h"
+#include "reports/FormatNombres.h"
+#include "services/GestionnaireMonnaie.h"
+#include "tests/reports/RapportFixture.h"
+#include "tests/support/VariedGame.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+namespace fs = std::filesystem;
+using Lignes = std::vector<std::vector<std::string>>;
+
+// A reader of quoted fields (RFC 4180, any one-byte separator) that decodes Windows-1252. A line
+// ends with CR LF; the separator that follows the last field adds no field. An unquoted field runs
+// to the next separator or line end.
+Lignes LireCsv(const std::string& octets, char separateur = ',') {
+  Lignes lignes;
+  std::vector<std::string> ligne;
+  std::size_t i = 0;
+  while (i < octets.size()) {
+    std::string champ;
+    if (octets[i] == '"') {
+      ++i;
+      while (i < octets.size()) {
+        if (octets[i] == '"' && i + 1 < octets.size() && octets[i + 1] == '"') {
+          champ += '"';
+          i += 2;
+        } else if (octets[i] == '"') {
+          ++i;
+          break;
+        } else {
+          champ += octets[i++];
+        }
+      }
+    } else {
+      while (i < octets.size() && octets[i] != separateur && octets[i] != '\r') champ += octets[i++];
+    }
+    ligne.push_back(cp1252::VersUtf8(champ));
+    if (i < octets.size() && octets[i] == separateur) ++i;
+    if (i + 1 < octets.size() && octets[i] == '\r' && octets[i + 1] == '\n') {
+      lignes.push_back(ligne);
+      ligne.clear();
+      i += 2;
+    }
+  }
+  if (!ligne.empty()) lignes.push_back(ligne);
+  return lignes;
+}
+
+std::string LireOctets(const fs::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::ostringstream o;
+  o << f.rdbuf();
+  return o.str();
+}
+
+class ExportCsvTest : public test::RapportFixture {
+ protected:
+  void SetUp() override {
+    RapportFixture::SetUp();
+    DefinirSeparateurDecimal('.');
+    NombreEntreprises = 2;
+    AnneeInitiale = 2018;
+    AnneeCourante = 3;
+    NomProduitA = "Velo";
+    NomProduitB = "Trottinette";
+    NomProduitC = "Roller";
+    export_.monnaie = nullptr;
+  }
+  void TearDown() override { RapportFixture::TearDown(); }
+
+  std::string Ligne(int entreprise) {
+    std::ostringstream flux;
+    export_.ExporterEntreprise(flux, entreprise, AnneeCourante);
+    return flux.str();
+  }
+  // The value of column n (from 1) in firm 0's row.
+  std::string Valeur(int n) { return LireCsv(Ligne(0)).at(0).at(n - 1); }
+
+  test::ServicesDeTest services{"00"};
+  ExportCsv export_;
+};
+
+TEST_F(ExportCsvTest, FrameBytes) {
+  AnneeInitiale = 2021;
+  struct Cas {
+    const char* nom;
+    std::string separateur;
+    int ligne;  // of the internal-variables block
+    std::string attendu;
+    bool auDebut;
+  };
+  const Cas cas[] = {
+      {"block's first header field", ",", 1,
+       "\"Pond\xE9ration prix Velo ann\xE9"
+       "e 2021\",",
+       true},
+      {"marker line", ",", 0, "#variables internes#\r\n", true},
+      {"a field line ends with quote, separator, CR LF", ",", 2, "\",\r\n", false},
+      {"semicolon", ";", 2, "\";\r\n", false},
+      {"empty separator: CR LF right after the last quote", "", 2, "0\"\r\n", false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    export_.separateur = c.separateur;
+    std::ostringstream flux;
+    export_.ExporterVariablesInternes(flux, 1);
+    const std::string tout = flux.str();
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0, fin; (fin = tout.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+      lignes.push_back(tout.substr(debut, fin + 2 - debut));
+    ASSERT_EQ(lignes.size(), 3u);
+    const std::string& l = lignes[c.ligne];
+    if (c.auDebut)
+      EXPECT_EQ(l.substr(0, c.attendu.size()), c.attendu);
+    else
+      EXPECT_EQ(l.substr(l.size() - c.attendu.size()), c.attendu);
+    if (c.separateur.empty()) EXPECT_NE(lignes[1].find("\"\""), std::string::npos);
+  }
+}
+
+TEST_F(ExportCsvTest, InternalVariablesBlockLabelsAndValues) {
+  DefinirSeparateurDecimal(',');
+  NombreAnnees = 3;
+  PONDPXA[3] = 0.4f;
+  PONDCOA[3] = 0.3f;
+  PONDQLA[3] = 0.25f;
+  PONDRIGA[3] = 1500;
+  DTAPrevAnneeSuivante[3] = 0;  // the last year forecasts nothing
+  std::ostringstream flux;
+  export_.ExporterVariablesInternes(flux, 3);
+  const Lignes l = LireCsv(flux.str());
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0], std::vector<std::string>{"#variables internes#"});
+  ASSERT_EQ(l[1].size(), 15u);
+  ASSERT_EQ(l[2].size(), 15u);
+  const std::vector<std::string> valeurs(l[2].begin(), l[2].begin() + 5);
+  EXPECT_EQ(valeurs,
+            (std::vector<std::string>{"0,400000005960464", "0,300000011920929", "0,25", "1500", "0"}));
+  EXPECT_EQ(l[1][1], "Pondération communication Velo année  2020");
+  EXPECT_EQ(l[1][6], "Pondération communication Trottinette année  2020");
+  EXPECT_EQ(l[1][11], "Pondération communication Roller année  2020");
+  EXPECT_EQ(l[1][4], "Demande totale prévisionnelle en Velo pour l’année suivante : 2021");
+  EXPECT_EQ(l[1][13], "Pondération fidélité Roller année 2020");
+}
+
+TEST_F(ExportCsvTest, HeaderAndRowHave121FieldsAndYearLabels) {
+  NombreProduits = 1;
+  const Lignes entete = LireCsv(Ligne(ENTETE_EXPORT));
+  const Lignes ligne = LireCsv(Ligne(1));
+  ASSERT_EQ(entete.size(), 1u);
+  ASSERT_EQ(ligne.size(), 1u);
+  EXPECT_EQ(entete[0].size(), 121u);
+  EXPECT_EQ(ligne[0].size(), 121u);
+  EXPECT_EQ(ColonnesExport(AnneeCourante).size(), 121u);
+  for (int n : {7, 10, 16, 19, 25, 28}) {
+    SCOPED_TRACE(n);
+    EXPECT_NE(entete[0][n - 1].find("2020"), std::string::npos) << entete[0][n - 1];
+  }
+  // Two blanks join the two halves of a label and the product name in a block's first field.
+  EXPECT_EQ(std::count(entete[0][2].begin(), entete[0][2].end(), ' ') >= 2, true);
+  EXPECT_EQ(entete[0][0], "entreprise numero");
+  EXPECT_EQ(entete[0][73], "avancement Trottinette (en %)");
+  EXPECT_EQ(entete[0][74], "avancement Roller (en %)");
+  EXPECT_EQ(entete[0][98], "description charge exceptionnelle 1");
+  EXPECT_EQ(entete[0][119], "produit exceptionnel 3");
+  EXPECT_EQ(ligne[0][0], "2");
+}
+
+TEST_F(ExportCsvTest, ValuesOfSingleColumns) {
+  struct Cas {
+    const char* nom;
+    std::function<void()> poser;
+    int colonne;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"price 12.3f widened", [] { PVA[0][3] = 12.3f; }, 3, "12.3000001907349"},
+      {"price 12.5 keeps its decimals", [] { PVA[0][3] = 12.5f; }, 3, "12.5"},
+      {"research 99.9 truncated", [] { AvancementRechercheB[0] = 99.9f; }, 74, "99"},
+      {"research 100", [] { AvancementRechercheC[0] = 100; }, 75, "100"},
+      {"loss: RC", [] { RESULTAT[0][3] = -500; }, 106, "0"},
+      {"loss: RP", [] { RESULTAT[0][3] = -500; }, 114, "500"},
+      {"profit: RC", [] { RESULTAT[0][3] = 500; }, 106, "500"},
+      {"profit: RP", [] { RESULTAT[0][3] = 500; }, 114, "0"},
+      {"result 0: RC", [] { RESULTAT[0][3] = 0; }, 106, "0"},
+      {"result 0: RP", [] { RESULTAT[0][3] = 0; }, 114, "0"},
+      {"loss counts in total products", [] { RESULTAT[0][3] = -500; }, 121, "500"},
+      {"opening stock of the year before", [] { STB[0][2] = 42; }, 16, "42"},
+      {"classical machines of age 5", [] { MACHINESCLASSIQUESDAGENU[0][3][4] = 3; }, 46, "3"},
+      {"machine value at age 1", [] { PRIXSIM = 1000; }, 33, "800"},
+      {"moins-value", [] { ValeurDesMachinesVendues[0][3] = 700, VenteDeMachines[0][3] = 200; }, 98, "500"},
+      {"quality level, one decimal", [] { NoteQualiteA[0][3] = 7.25f; }, 6, "7.3"},
+      {"social climate, two decimals", [] { ClimatSocial[0][3] = 3.5f; }, 72, "3.50"},
+      {"exceptional charges summed in order",
+       [] {
+         CHARGEEXCEPTIONNELLEMONTANT[0][3][0] = 100, CHARGEEXCEPTIONNELLEMONTANT[0][3][1] = 20,
+         CHARGEEXCEPTIONNELLEMONTANT[0][3][2] = 3;
+       },
+       107, "123"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    test::RemettreEtatDemarrage();
+    SetUp();
+    c.poser();
+    EXPECT_EQ(Valeur(c.colonne), c.attendu);
+  }
+}
+
+TEST_F(ExportCsvTest, TotalsAreThoseOfTheBalanceSheet) {
+  IMMO[0][3] = 1000, STOCKS[0][3] = 200, BANQUE[0][3] = 30, CreanceClients[0][3] = 4;
+  CAPITAL[0][3] = 900, RESULTAT[0][3] = 300;
+  const TotauxBilan totaux = CalculerTotauxBilan(0);
+  EXPECT_EQ(Valeur(81), "1234");
+  EXPECT_EQ(Valeur(81), Rapport::TexteEntier(totaux.actif));
+  EXPECT_EQ(Valeur(87), Rapport::TexteEntier(totaux.passif));
+}
+
+TEST_F(ExportCsvTest, DisplayCurrencyChangesExactlyTheConvertedColumns) {
+  test::PoserParametresPartieVariee();
+  for (int a = 1; a <= 3; ++a) {
+    test::PoserDecisionsPartieVariee(3, a);
+    AnneeCourante = a;
+    CalculerAnnee();
+  }
+  const std::vector<std::string> reference = LireCsv(Ligne(0)).at(0);
+  AfficherEnMonnaieDouble();
+  export_.monnaie = &double_;
+  const std::vector<std::string> convertie = LireCsv(Ligne(0)).at(0);
+  const std::vector<ColonneExport> colonnes = ColonnesExport(AnneeCourante);
+  ASSERT_EQ(reference.size(), 121u);
+  ASSERT_EQ(convertie.size(), 121u);
+  int changees = 0;
+  for (int n = 0; n < 121; ++n) {
+    SCOPED_TRACE(colonnes[n].libelle);
+    if (!colonnes[n].conversion) {
+      EXPECT_EQ(convertie[n], reference[n]);
+    } else if (reference[n] != "0") {
+      EXPECT_NE(convertie[n], reference[n]);
+      ++changees;
+    }
+  }
+  EXPECT_GT(changees, 30);
+}
+
+TEST_F(ExportCsvTest, FirmNameWithQuoteAccentAndLineBreakComesBackWhole) {
+  NomEntreprise[0] = "Les \"Rapides\" é\r\nfin";
+  CHARGEEXCEPTIONNELLEDESCRIPTION[0][3][0] = "a,b";
+  const std::string ligne = Ligne(0);
+  EXPECT_NE(ligne.find("\xE9"), std::string::npos);
+  const Lignes l = LireCsv(ligne);
+  ASSERT_EQ(l.size(), 1u);
+  ASSERT_EQ(l[0].size(), 121u);
+  EXPECT_EQ(l[0][1], "Les \"Rapides\" é  fin");
+  EXPECT_EQ(l[0][98], "a,b");
+}
+
+class ExportFichiersTest : public ExportCsvTest {
+ protected:
+  void SetUp() override {
+    ExportCsvTest::SetUp();
+    dossier = fs::temp_directory_path() / ("tn_export_csv_" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    NombreEntreprises = 10;
+  }
+  void TearDown() override {
+    fs::remove_all(dossier);
+    ExportCsvTest::TearDown();
+  }
+  std::vector<std::string> Fichiers() const {
+    std::vector<std::string> noms;
+    for (const auto& f : fs::directory_iterator(dossier)) noms.push_back(f.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+  }
+  std::string Chemin(const std::string& nom) const { return (dossier / nom).string(); }
+  fs::path dossier;
+};
+
+TEST_F(ExportFichiersTest, FilesOfEachChoice) {
+  struct Cas {
+    const char* nom;
+    OptionsExport options;
+    std::vector<std::string> fichiers;
+    std::vector<std::size_t> lignesParFichier;
+  };
+  auto options = [](ChoixEntreprises choix, bool parEntreprise, bool variables,
+                    std::array<bool, 10> cochees) {
+    OptionsExport o;
+    o.choix = choix;
+    o.entrepriseCourante = 4;
+    o.fichierParEntreprise = parEntreprise;
+    o.variablesInternes = variables;
+    o.cochees = cochees;
+    return o;
+  };
+  const std::array<bool, 10> aucune{};
+  const std::array<bool, 10> deux{false, true, false, false, false, false, false, true, false, false};
+  std::vector<std::string> dix;
+  for (int k = 1; k <= 10; ++k) dix.push_back("x.csv" + std::to_string(k));
+  std::sort(dix.begin(), dix.end());
+  std::vector<std::string> dixEtBloc = dix;
+  dixEtBloc.push_back("x.csv_var_internes");
+  const Cas cas[] = {
+      {"all firms, one file each, unticked boxes", options(ChoixEntreprises::Toutes, true, false, aucune),
+       dix, std::vector<std::size_t>(10, 2)},
+      {"all firms, one file each, with the block", options(ChoixEntreprises::Toutes, true, true, aucune),
+       dixEtBloc,
+       [] {
+         std::vector<std::size_t> n(10, 2);
+         n.push_back(3);
+         return n;
+       }()},
+      {"all firms in one file, unticked boxes",
+       options(ChoixEntreprises::Toutes, false, true, aucune),
+       {"x.csv"},
+       {14}},
+      {"current firm, one file each: the single file",
+       options(ChoixEntreprises::Courante, true, false, deux),
+       {"x.csv"},
+       {2}},
+      {"some firms, none ticked, one file: header only",
+       options(ChoixEntreprises::Certaines, false, false, aucune),
+       {"x.csv"},
+       {1}},
+      {"some firms, none ticked, one file each: no file",
+       options(ChoixEntreprises::Certaines, true, false, aucune),
+       {},
+       {}},
+      {"some firms, two ticked, one file",
+       options(ChoixEntreprises::Certaines, false, false, deux),
+       {"x.csv"},
+       {3}},
+      {"some firms, two ticked, one file each",
+       options(ChoixEntreprises::Certaines, true, false, deux),
+       {"x.csv2", "x.csv8"},
+       {2, 2}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    EXPECT_TRUE(ExporterResultats(Chemin("x.csv"), c.options, nullptr).empty());
+    ASSERT_EQ(Fichiers(), c.fichiers);
+    for (std::size_t i = 0; i < c.fichiers.size(); ++i) {
+      const Lignes l = LireCsv(LireOctets(dossier / c.fichiers[i]));
+      EXPECT_EQ(l.size(), c.lignesParFichier[i]) << c.fichiers[i];
+    }
+  }
+}
+
+TEST_F(ExportFichiersTest, NameWithoutExtensionGetsCsvBeforeTheNumber) {
+  OptionsExport o;
+  o.fichierParEntreprise = true;
+  o.variablesInternes = true;
+  ASSERT_TRUE(ExporterResultats(Chemin("resultats"), o, nullptr).empty());
+  EXPECT_TRUE(fs::exists(dossier / "resultats.csv10"));
+  EXPECT_TRUE(fs::exists(dossier / "resultats.csv_var_internes"));
+  EXPECT_EQ(AvecExtensionCsv("a/b.txt"), "a/b.txt");
+}
+
+TEST_F(ExportFichiersTest, ExistingFileIsReplaced) {
+  std::ofstream(dossier / "x.csv") << std::string(100000, 'z');
+  ASSERT_TRUE(ExporterResultats(Chemin("x.csv"), OptionsExport{}, nullptr).empty());
+  const std::string octets = LireOctets(dossier / "x.csv");
+  EXPECT_EQ(octets.find('z' + std::string(50, 'z')), std::string::npos);
+  EXPECT_EQ(LireCsv(octets).size(), 11u);
+}
+
+TEST_F(ExportFichiersTest, FileThatCannotBeWrittenIsReportedAndTheOthersAreWritten) {
+  // A folder in the way of firm 3's file: that file cannot take its place, whoever runs the test.
+  fs::create_directories(dossier / "x.csv3" / "garde");
+  OptionsExport o;
+  o.fichierParEntreprise = true;
+  const std::vector<std::string> echecs = ExporterResultats(Chemin("x.csv"), o, nullptr);
+  EXPECT_EQ(echecs, std::vector<std::string>{Chemin("x.csv3")});
+  EXPECT_TRUE(fs::exists(dossier / "x.csv3" / "garde"));
+  EXPECT_TRUE(fs::is_regular_file(dossier / "x.csv10"));
+  EXPECT_TRUE(fs::is_regular_file(dossier / "x.csv2"));
+  EXPECT_FALSE(fs::exists(dossier / "x.csv3.tmp"));
+}
+
+TEST_F(ExportFichiersTest, MissingFolderFailsTheSingleFile) {
+  const std::string chemin = Chemin("absent/x.csv");
+  EXPECT_EQ(ExporterResultats(chemin, OptionsExport{}, nullptr), std::vector<std::string>{chemin});
+}
+
+TEST_F(ExportFichiersTest, ComputedGameReadBack) {
+  test::PoserParametresPartieVariee();
+  for (int a = 1; a <= 4; ++a) {
+    test::PoserDecisionsPartieVariee(9, a);
+    AnneeCourante = a;
+    CalculerAnnee();
+  }
+  DefinirSeparateurDecimal(',');
+  OptionsExport o;
+  o.separateur = ";";
+  o.variablesInternes = true;
+  ASSERT_TRUE(ExporterResultats(Chemin("x.csv"), o, nullptr).empty());
+  const std::string octets = LireOctets(dossier / "x.csv");
+  EXPECT_NE(octets.substr(0, 3), "\xEF\xBB\xBF");
+  const Lignes l = LireCsv(octets, ';');
+  ASSERT_EQ(l.size(), static_cast<std::size_t>(NombreEntreprises) + 4);
+  for (int i = 0; i <= NombreEntreprises; ++i) EXPECT_EQ(l[i].size(), 121u) << i;
+  for (int e = 0; e < NombreEntreprises; ++e) {
+    SCOPED_TRACE(e);
+    const TotauxBilan bilan = CalculerTotauxBilan(e);
+    EXPECT_EQ(l[e + 1][0], std::to_string(e + 1));
+    EXPECT_EQ(l[e + 1][1], NomEntreprise[e]);
+    EXPECT_EQ(l[e + 1][80], Rapport::TexteEntier(bilan.actif));
+    EXPECT_EQ(l[e + 1][86], Rapport::TexteEntier(bilan.passif));
+    EXPECT_EQ(l[e + 1][83], Rapport::TexteEntier(RESULTAT[e][AnneeCourante]));
+  }
+  EXPECT_EQ(l[NombreEntreprises + 1], std::vector<std::string>{"#variables internes#"});
+  EXPECT_EQ(l[NombreEntreprises + 3][0], TexteGeneral(PONDPXA[AnneeCourante], ','));
+}
+
+}  // namespace
+}  // namespace tn
