@@ -99,6 +99,24 @@ class WebModule {
   std::optional<std::string> post(QWidget* parent, const AdresseWeb& adresse,
                                   const FormulaireWeb& formData = {});
 
+  // The server's current turn of the web game, and whether it is locked: true with `tour` set when
+  // a turn in 1..NombreAnnees was read, the lock flag then taken from the reply when it gives one
+  // (1 locked, any other number open, a word locked). False when nothing was read (log-in
+  // refused, no reply, a reply that is no XML or without a valid turn), the flag unchanged; the
+  // user was told unless the log-in was refused.
+  bool lireTourCourant(QWidget* parent, int& tour);
+  // The same, 1 when no turn was read.
+  int getTourCourant(QWidget* parent);
+  // Moves the server to turn `tour`, left unlocked. True when the service answered "<OK>"; a
+  // refusal is shown with the service's text.
+  bool changementTourCourant(QWidget* parent, int tour);
+  // Locks (or unlocks) the teams' orders of turn `tour`. True when a reply came back; the
+  // request layer has shown any failure.
+  bool lockTour(QWidget* parent, bool lock, int tour);
+  // Tells the service that the web game was just synchronised. No log-in beforehand: an expired
+  // log-in is renewed by the request layer.
+  void updateDateSynchro(QWidget* parent);
+
   // Logs in: shows the credentials dialog when a credential is missing or the module is not
   // logged in, then posts the standard fields to the log-in page, retrying a connection that
   // fails three times, a second apart. Returns a ResultatConnexion.

@@ -1,0 +1,16 @@
+#pragma once
+// How a floating-point value travels to the web service: the general format with 15 significant
+// digits and "." as the decimal point whatever the locale ("0.1", "1500", "1e+20",
+// "9.99999974737875e-05"). A value that is no number goes out as "0" with an error line, since the
+// service would refuse the whole form; minus zero goes out as "0".
+
+#include <string>
+
+namespace tn {
+
+std::string NombreWeb(double valeur);
+
+// An integer in plain decimal, minus sign included.
+std::string EntierWeb(long long valeur);
+
+}  // namespace tn
