@@ -1,5 +1,6 @@
 #include "orders/ui/Ordre.h"
 #include "orders/ui/DuplicationOrdre.h"
+#include "orders/ui/ParcMachines.h"
 
 #include "orders/FinDeSaisie.h"
 #include "orders/ValiderSaisie.h"
@@ -116,6 +117,7 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie)
   };
   DupliquerOdresMenuClick = &tn::DupliquerOdresMenuClick;
   BoutonImporterClick = &tn::BoutonImporterClick;
+  ButtonMachinesClick = &tn::ButtonMachinesClick;
   Construire();
   Peindre(this, CouleurInterface);
   for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1),
