@@ -10,6 +10,7 @@
 #include "reports/EtatsFinanciers.h"
 #include "reports/FormatNombres.h"
 #include "reports/Rapport.h"
+#include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
@@ -270,11 +271,11 @@ std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise)
   if (colonne.conversion && monnaie != nullptr) valeur = monnaie->VersMonnaieCourante(valeur);
   switch (colonne.genre) {
     case GenreTexte::UneDecimale:
-      return TexteReel(valeur, 1);
+      return TexteReel(valeur, 1, SeparateurDecimalRegional());
     case GenreTexte::DeuxDecimales:
-      return TexteReel(valeur, 2);
+      return TexteReel(valeur, 2, SeparateurDecimalRegional());
     case GenreTexte::General:
-      return TexteGeneral(static_cast<double>(valeur));
+      return TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional());
     default:
       return Rapport::TexteEntier(valeur);
   }
@@ -323,7 +324,8 @@ void ExportCsv::ExporterVariablesInternes(std::ostream& flux, int a) const {
            w.demande[a]},
       };
       for (const auto& [libelle, valeur] : champs) {
-        ExporterChamp(flux, passe, libelle, TexteGeneral(static_cast<double>(valeur)));
+        ExporterChamp(flux, passe, libelle,
+                      TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional()));
         ExporterSeparateur(flux);
       }
     }

@@ -2,8 +2,9 @@
 // The CSV export of the year's results: a header of 121 column labels and one row of 121 values
 // per firm, optionally followed by the block of the market's internal variables. Every field is
 // quoted and followed by the separator, lines end with CR LF and the text is Windows-1252, so a
-// spreadsheet on the teacher's machine opens the file as it stands; numbers use the interface's
-// decimal separator (SeparateurDecimal), which is the one that spreadsheet reads.
+// spreadsheet on the teacher's machine opens the file as it stands; numbers use the decimal
+// separator of the system's regional settings (SeparateurDecimalRegional), the one that
+// spreadsheet reads, whatever the interface's language.
 //
 // Texts are built in UTF-8 and converted to Windows-1252 field by field (a character the code page
 // lacks becomes "?"). A double quote inside a text is doubled and a line break becomes a blank, so

@@ -65,6 +65,11 @@ char SeparateurDecimal() {
   return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 
+char SeparateurDecimalRegional() {
+  if (separateurImpose) return *separateurImpose;
+  return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
 void DefinirSeparateurDecimal(std::optional<char> separateur) {
   separateurImpose = separateur;
 }

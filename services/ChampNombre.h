@@ -26,6 +26,10 @@ std::string TexteNombre(double valeur, int decimales, char separateur);
 // English "."), the default locale's before any language is loaded, unless a test has set its own.
 char SeparateurDecimal();
 
+// The decimal separator of the system's regional settings, whatever the interface's language: the
+// one a spreadsheet on this machine reads in a CSV file. A test's separator stands for it too.
+char SeparateurDecimalRegional();
+
 // Test seam: `separateur` ("." or ",") in place of the locale's; nothing restores the locale's.
 void DefinirSeparateurDecimal(std::optional<char> separateur);
 
