@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/GameData.h"
+#include "orders/DocumentFeuillesOrdre.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "reports/DocumentRapport.h"
@@ -144,6 +145,73 @@ bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpressio
   Dialogues().Message(Msg("Rapports_EnvoyeImprimante"), Msg("Rapports_EnvoyeImprimante_Title"),
                       Icone::Aucune);
   return true;
+}
+
+namespace {
+
+void Portrait(SortieImpression& sortie) {
+  if (!sortie.SetOrientation(OrientationPage::Portrait)) LogErreur("Impossible d'initialiser l'imprimante");
+}
+
+}  // namespace
+
+bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const ChoixImpressionRapports& choix,
+                                    OrientationPage orientation, SortieImpression& sortie) {
+  ZonesFeuilleOrdre zones;
+  zones.imprimeAnneeCourante = zones.imprimeNom = zones.imprimeNumero = true;
+  zones.imprimeRappel = zones.imprimeNEN = true;
+  zones.imprimeParcMachine = choix.parcMachines;
+  zones.imprimePrevisionsChiffrees = choix.previsionsChiffrees;
+  const int annee = AnneeCourante + 1;
+  std::vector<FeuilleImprimee> feuilles;
+  for (const int e : entreprises) feuilles.push_back({e, annee});
+  const std::string titre =
+      NomPartie() + " - " + Msg("RapportPrint_FeuillesOrdre") + " " + std::to_string(AnneeCalendaire(annee));
+  DocumentFeuillesOrdre document(std::move(feuilles), zones, titre, Monnaies(), orientation);
+  if (ImprimerDocument(document, sortie)) return true;
+  LogErreur("Feuilles d'ordres de l'année suivante non imprimées");
+  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
+  if (imprimante == nullptr || !imprimante->SortiePdf())
+    Dialogues().Message(Msg("Rapports_EchecImpression"), Msg("Rapports_EchecImpression_Title"),
+                        Icone::Erreur);
+  return false;
+}
+
+void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapport, int courante,
+                             SortieImpression& sortie) {
+  const bool feuilles = choix.feuillesOrdre && AnneeCourante < NombreAnnees;
+  switch (choix.entreprises) {
+    case ChoixEntreprises::Toutes: {
+      Portrait(sortie);
+      if (!ImprimerToutesEntreprises(rapport, choix.simplifie, sortie) || !feuilles) return;
+      std::vector<int> toutes;
+      for (int e = 0; e < NombreEntreprises; ++e) toutes.push_back(e);
+      ImprimerFeuillesAnneeProchaine(toutes, choix, OrientationPage::Paysage, sortie);
+      return;
+    }
+    case ChoixEntreprises::Courante:
+      Portrait(sortie);
+      if (!ImprimerRapport(rapport, courante, choix.simplifie, sortie)) return;
+      Dialogues().Message(Msg("Rapports_RapportEnvoyeImprimante"),
+                          Msg("Rapports_RapportEnvoyeImprimante_Title"), Icone::Aucune);
+      if (feuilles) ImprimerFeuillesAnneeProchaine({courante}, choix, OrientationPage::Portrait, sortie);
+      return;
+    case ChoixEntreprises::Certaines: {
+      bool envoye = false;
+      for (int e = 0; e < NombreEntreprises && e < static_cast<int>(choix.cochees.size()); ++e) {
+        if (!choix.cochees[e]) continue;
+        Portrait(sortie);
+        if (!ImprimerRapport(rapport, e, choix.simplifie, sortie)) return;
+        envoye = true;
+        if (feuilles && !ImprimerFeuillesAnneeProchaine({e}, choix, OrientationPage::Portrait, sortie))
+          return;
+      }
+      if (envoye)
+        Dialogues().Message(Msg("Rapports_EnvoyeImprimante"), Msg("Rapports_EnvoyeImprimante_Title"),
+                            Icone::Aucune);
+      return;
+    }
+  }
 }
 
 }  // namespace tn

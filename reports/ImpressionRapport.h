@@ -5,8 +5,10 @@
 // change the lines a page holds. The lines a page holds always come from the printer's page, so
 // that a preview breaks where the paper does and needs no printer job.
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "reports/Rapport.h"
 #include "services/Document.h"
@@ -57,5 +59,31 @@ bool ImprimerRapport(Rapport& rapport, int entreprise, bool simplifie, SortieImp
 // Every firm's report, one job each, then "the reports were sent". A job that fails stops there:
 // no later firm, no message. True when every report went out.
 bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie);
+
+// What the print-options dialog asked for: which firms, which report, and whether next year's order
+// sheets follow the reports.
+enum class ChoixEntreprises { Toutes, Courante, Certaines };
+struct ChoixImpressionRapports {
+  ChoixEntreprises entreprises = ChoixEntreprises::Toutes;
+  std::array<bool, 10> cochees{};  // by firm, for Certaines
+  bool simplifie = false;
+  bool feuillesOrdre = false;
+  bool parcMachines = true;
+  bool previsionsChiffrees = true;
+};
+
+// Next year's order sheets of the firms, one job: the firm line complete, the reminders, no
+// decisions; landscape for every firm at once, upright otherwise. False when the job failed.
+bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const ChoixImpressionRapports& choix,
+                                    OrientationPage orientation, SortieImpression& sortie);
+
+// Prints as chosen, each report a job of its own, each set of sheets after it: every firm (then
+// the message, then every sheet), the firm shown (its report, the message, its sheet) or the
+// ticked firms (report and sheet of each, the message last when a report went out). The printer
+// is set upright before each report; one that refuses is logged and printing goes on. A job that
+// fails stops the printing: no later job, no message. The sheets are offered while the game has
+// a next year.
+void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapport, int entrepriseCourante,
+                             SortieImpression& sortie);
 
 }  // namespace tn

@@ -178,5 +178,76 @@ TEST_F(ImpressionRapport, PrintedToPdfTheHeaderComesBackOnEveryPage) {
   EXPECT_EQ(tout.count(QStringLiteral("N°:1/2")), pages) << tout.toStdString();
 }
 
+// The jobs begun, in order: their titles and orientations.
+struct Journal : test::ImprimanteEnregistreuse {
+  std::vector<std::pair<std::string, OrientationPage>> jobs;
+  bool DebutDocument() override {
+    jobs.push_back({GetTitre(), GetOrientation()});
+    return ImprimanteEnregistreuse::DebutDocument();
+  }
+};
+
+TEST_F(ImpressionRapport, EachChoiceOfFirmsPrintsItsReportsSheetsAndMessageInOrder) {
+  NombreAnnees = 5;
+  const std::string feuilles = "Terminale - " + Msg("RapportPrint_FeuillesOrdre") + " 2028";
+  struct Cas {
+    ChoixEntreprises choix;
+    std::array<bool, 10> cochees;
+    std::vector<std::pair<std::string, OrientationPage>> jobs;
+    std::vector<std::string> messages;
+  };
+  const auto P = OrientationPage::Portrait;
+  const std::vector<Cas> cas = {
+      {ChoixEntreprises::Toutes,
+       {},
+       {{TitreDocumentStandard(0), P}, {TitreDocumentStandard(1), P}, {feuilles, OrientationPage::Paysage}},
+       {Msg("Rapports_EnvoyeImprimante")}},
+      {ChoixEntreprises::Courante,
+       {},
+       {{TitreDocumentStandard(1), P}, {feuilles, P}},
+       {Msg("Rapports_RapportEnvoyeImprimante")}},
+      {ChoixEntreprises::Certaines,
+       {true, true},
+       {{TitreDocumentStandard(0), P}, {feuilles, P}, {TitreDocumentStandard(1), P}, {feuilles, P}},
+       {Msg("Rapports_EnvoyeImprimante")}},
+      {ChoixEntreprises::Certaines, {}, {}, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.choix));
+    test::FauxDialogues dialogues;
+    Journal journal;
+    ChoixImpressionRapports choix;
+    choix.entreprises = c.choix;
+    choix.cochees = c.cochees;
+    choix.feuillesOrdre = true;
+    ImprimerRapportsChoisis(choix, rapport, 1, journal);
+    EXPECT_EQ(journal.jobs, c.jobs);
+    std::vector<std::string> messages;
+    for (const auto& d : dialogues.demandes) messages.push_back(d.texte);
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(AnneeCourante, 3);
+  }
+}
+
+TEST_F(ImpressionRapport, TheLastYearPrintsNoSheetAndARefusedJobStopsTheChoice) {
+  NombreAnnees = 3;
+  test::FauxDialogues dialogues;
+  Journal journal;
+  ChoixImpressionRapports choix;
+  choix.entreprises = ChoixEntreprises::Courante;
+  choix.feuillesOrdre = true;
+  ImprimerRapportsChoisis(choix, rapport, 0, journal);
+  EXPECT_EQ(journal.jobs.size(), 1u);
+
+  Journal refus;
+  refus.accepter = false;
+  dialogues.demandes.clear();
+  choix.entreprises = ChoixEntreprises::Certaines;
+  choix.cochees = {true, true};
+  ImprimerRapportsChoisis(choix, rapport, 0, refus);
+  EXPECT_EQ(refus.jobs.size(), 1u);
+  for (const auto& d : dialogues.demandes) EXPECT_NE(d.texte, Msg("Rapports_EnvoyeImprimante"));
+}
+
 }  // namespace
 }  // namespace tn
