@@ -117,6 +117,11 @@ class WebModule {
   // log-in is renewed by the request layer.
   void updateDateSynchro(QWidget* parent);
 
+  // Copies to the service the orders of the unbroken run of stored years from year 1, every firm
+  // in play, then "a", the last year sent (0 for none). True when the service answered "<OK>"; another
+  // reply gives an error line, a refused log-in or a failure of the request layer its message.
+  bool uploadOrdres(QWidget* parent);
+
   // Logs in: shows the credentials dialog when a credential is missing or the module is not
   // logged in, then posts the standard fields to the log-in page, retrying a connection that
   // fails three times, a second apart. Returns a ResultatConnexion.
