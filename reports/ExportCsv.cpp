@@ -14,6 +14,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
@@ -391,6 +392,13 @@ std::vector<std::string> ExporterResultats(const std::string& cheminUtf8, const 
     });
   }
   return echecs;
+}
+
+MessageFinExport MessageExportTermine(const std::vector<std::string>& echecs) {
+  if (echecs.empty()) return {"Données exportées", "Exportation terminée"};
+  std::string liste;
+  for (const std::string& chemin : echecs) liste += (liste.empty() ? "" : ", ") + chemin;
+  return {Composer(Msg("Rapports_ExportEchec"), {liste}), Msg("Rapports_ExportEchec_Title")};
 }
 
 }  // namespace tn

@@ -90,4 +90,12 @@ std::string AvecExtensionCsv(const std::string& cheminUtf8);
 std::vector<std::string> ExporterResultats(const std::string& cheminUtf8, const OptionsExport& options,
                                            const GestionnaireMonnaie* monnaie);
 
+// The box that ends an export: "Données exportées" when every file was written, else the
+// translated list of the files that could not be written (the others were).
+struct MessageFinExport {
+  std::string texte;
+  std::string titre;
+};
+MessageFinExport MessageExportTermine(const std::vector<std::string>& echecs);
+
 }  // namespace tn

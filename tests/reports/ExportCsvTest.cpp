@@ -399,9 +399,16 @@ TEST_F(ExportFichiersTest, FileThatCannotBeWrittenIsReportedAndTheOthersAreWritt
   EXPECT_FALSE(fs::exists(dossier / "x.csv3.tmp"));
 }
 
-TEST_F(ExportFichiersTest, MissingFolderFailsTheSingleFile) {
+TEST_F(ExportFichiersTest, MissingFolderFailsTheSingleFileAndNoSuccessIsAnnounced) {
   const std::string chemin = Chemin("absent/x.csv");
-  EXPECT_EQ(ExporterResultats(chemin, OptionsExport{}, nullptr), std::vector<std::string>{chemin});
+  const std::vector<std::string> echecs = ExporterResultats(chemin, OptionsExport{}, nullptr);
+  EXPECT_EQ(echecs, std::vector<std::string>{chemin});
+  const MessageFinExport message = MessageExportTermine(echecs);
+  EXPECT_NE(message.texte, "Données exportées");
+  EXPECT_NE(message.texte.find(chemin), std::string::npos);
+  EXPECT_EQ(message.titre, "Exportation incomplète");
+  EXPECT_EQ(MessageExportTermine({}).texte, "Données exportées");
+  EXPECT_EQ(MessageExportTermine({}).titre, "Exportation terminée");
 }
 
 TEST_F(ExportFichiersTest, ComputedGameReadBack) {
