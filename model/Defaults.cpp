@@ -240,6 +240,24 @@ void InitialiserParametresPartie() {
   EcrireSeries(choix);
   EcrireCouleursEtStyles();
 
+  // The animator's descriptions of exceptional items are shown on the order form and printed in
+  // the reports: a new game gives them in the interface language, as it does the names.
+  const std::string charge = TexteDuCatalogue("calculs_ChargeExceptionnelle");
+  const std::string produitExceptionnel = TexteDuCatalogue("calculs_ProduitExceptionnel");
+  const std::string ressourcePropre = TexteDuCatalogue("calculs_RessourceExceptionnellePropre");
+  const std::string ressourceDette = TexteDuCatalogue("calculs_RessourceExceptionnelleDette");
+  for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
+    for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
+      for (int k = 0; k < NB_EXCEPTIONNELS; ++k) {
+        const std::string numero = " " + std::to_string(k + 1);
+        CHARGEEXCEPTIONNELLEDESCRIPTION[i][a][k] = charge + numero;
+        PRODUITEXCEPTIONNELDESCRIPTION[i][a][k] = produitExceptionnel + numero;
+      }
+      RessourceExceptionnellePropreDescription[i][a] = ressourcePropre;
+      RessourceExceptionnelleDetteDescription[i][a] = ressourceDette;
+    }
+  }
+
   // Every slot gets its name, firms beyond those in play included.
   const std::string entreprise = TexteDuCatalogue("calculs_Entreprise");
   for (int i = 0; i < NB_ENTREPRISES_MAX; ++i)

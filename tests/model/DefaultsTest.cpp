@@ -29,6 +29,10 @@ std::string Catalogue(const std::string& cle) {
       {"Rapports_RapportNomInvestissementRD", "investissement en R&D"},
       {"Rapports_VosChercheurs", "vos chercheurs"},
       {"Parametre_nom_salarie_defaut", "ouvrier"},
+      {"calculs_ChargeExceptionnelle", "charge exceptionnelle"},
+      {"calculs_ProduitExceptionnel", "produit exceptionnel"},
+      {"calculs_RessourceExceptionnellePropre", "Ressource exceptionnelle propre"},
+      {"calculs_RessourceExceptionnelleDette", "Ressource exceptionnelle dette"},
   };
   const auto it = textes.find(cle);
   return it != textes.end() ? it->second : "?" + cle;
@@ -531,6 +535,22 @@ TEST_F(Defaults, NamesEveryFirmSlotEvenBeyondThoseInPlay) {
   EXPECT_EQ(NomEntreprise[0], "Entreprise 1");
   EXPECT_EQ(NomEntreprise[8], "Entreprise 9");
   EXPECT_EQ(NomEntreprise[9], "Entreprise 10");
+}
+
+// An English game must not show the animator French descriptions of its exceptional items.
+TEST_F(Defaults, ExceptionalItemDescriptionsComeInTheInterfaceLanguage) {
+  DefinirSourceTextes([](const std::string& cle) { return "<" + cle + ">"; });
+  InitialiserParametresPartie();
+  for (int i : {0, 9}) {
+    for (int a : {0, NB_ANNEES_SLOTS - 1}) {
+      SCOPED_TRACE(testing::Message() << "firm " << i << " year " << a);
+      EXPECT_EQ(CHARGEEXCEPTIONNELLEDESCRIPTION[i][a][0], "<calculs_ChargeExceptionnelle> 1");
+      EXPECT_EQ(PRODUITEXCEPTIONNELDESCRIPTION[i][a][NB_EXCEPTIONNELS - 1],
+                "<calculs_ProduitExceptionnel> " + std::to_string(NB_EXCEPTIONNELS));
+      EXPECT_EQ(RessourceExceptionnellePropreDescription[i][a], "<calculs_RessourceExceptionnellePropre>");
+      EXPECT_EQ(RessourceExceptionnelleDetteDescription[i][a], "<calculs_RessourceExceptionnelleDette>");
+    }
+  }
 }
 
 TEST_F(Defaults, LongTranslationsAreShortenedKeepingWhatTellsTheItemsApart) {
