@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/ImpressionRapport.h"  // ChoixEntreprises, shared with the printing
+
 namespace tn {
 
 class GestionnaireMonnaie;
@@ -66,8 +68,6 @@ class ExportCsv {
   // The text of a column's value for a firm.
   std::string TexteValeur(const ColonneExport& colonne, int entreprise) const;
 };
-
-enum class ChoixEntreprises { Toutes, Courante, Certaines };
 
 struct OptionsExport {
   std::string separateur = ",";
