@@ -85,9 +85,9 @@ void TFAbout::FormShow() {
   setWindowTitle(Qt8(Msg("About_Titre")));
   LabelPourInformation->setText(Qt8(Msg("About_PourInformation") + " " + CONTACT_EDITEUR));
   LabelPageWeb->setText(QString::fromLatin1(PAGE_WEB_EDITEUR));
-  LabelConceptionProgrammation->setText(Qt8(Msg("About_Conception") + " : " + Msg("About_Concepteur") +
-                                            " - " + Msg("About_Programmation") + " : " +
-                                            Msg("About_Programmeur")));
+  // Each language puts its own punctuation after the headings ("Conception :", "Design:").
+  LabelConceptionProgrammation->setText(Qt8(Msg("About_Conception") + " " + Msg("About_Concepteur") + " - " +
+                                            Msg("About_Programmation") + " " + Msg("About_Programmeur")));
   Label1->setText(Qt8(Msg("About_VisitezPageWeb")));
   BoutonOK->setText(Qt8(Msg("About_OK")));
   JouerSon(CheminSonDemarrage());

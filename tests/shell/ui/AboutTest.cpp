@@ -53,6 +53,15 @@ TEST_F(AboutBox, EachShowingSetsItsTextsAndPlaysTheChime) {
   EXPECT_FALSE(about.Image1->pixmap().isNull());
 }
 
+// English puts no space before a colon.
+TEST_F(AboutBox, CreditsReadInEnglishWithoutFrenchSpacing) {
+  TFAbout about(nullptr);
+  about.show();
+  about.hide();
+  EXPECT_EQ(about.LabelConceptionProgrammation->text().toStdString(),
+            "Design: The Tarnelio teaching team - Programming: The Tarnelio software workshop");
+}
+
 TEST_F(AboutBox, DoubleClickTellsTheBuildDateAndTime) {
   TFAbout about(nullptr);
   about.ImageDblClick();
