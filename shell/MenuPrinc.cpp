@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/Engine.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
@@ -294,6 +295,87 @@ bool MenuPrinc::ConfirmerQuitter() const {
                                                            : "EcranPrincipal_Confirme_Quitter";
   return Dialogues().Question(Msg(cle), Msg(cle + "_Title"), Boutons::OuiNonAnnuler, Reponse::Non,
                               Icone::Avertissement) == Reponse::Oui;
+}
+
+namespace {
+
+bool Oui(const std::string& texte, const std::string& titre) {
+  return Dialogues().Question(texte, titre, Boutons::OuiNonAnnuler, Reponse::Non, Icone::Avertissement) ==
+         Reponse::Oui;
+}
+
+}  // namespace
+
+bool MenuPrinc::ConfirmerChargement() const {
+  const bool stockees =
+      AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[AnneeCourante] != 0;
+  return stockees || Oui(Msg("EcranPrincipal_ChargeNonSauve"), Msg("EcranPrincipal_ChargeNonSauve_Title"));
+}
+
+void MenuPrinc::EtatPartieInitialisee() {
+  const bool saisie = (NouvellePartieCreee != 0 && NouvellePartieAvecHistorique == 0) ||
+                      (OrdresEnregistres[1] == 0 && webIdPartie == -1);
+  if (saisie) {
+    EtatSaisieOrdres();
+  } else {
+    // A web game moves to the server's turn here once the web exchange is built; a local game is
+    // shown on the year it was opened on.
+    CalculerAnnee();
+    for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
+    actions.cadreSauvegarde = false;
+    actions.cadreOrdres = false;
+    actions.cadreAnneeSuivante = true;
+    ActiverVisualisations(true);
+    ActiverSauvegarde(true);
+    ActiverAnneeSuivante();
+    actions.impressionOrdres = true;
+    actions.impressionRapports = true;
+    actions.impressionSynthese = true;
+    actions.impressionFeuillesVierges = true;
+    ActiverAnneePrecedente(AnneeCourante != 1);
+    if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
+    PartieModifiee = false;
+  }
+  ComposerDocumentation();
+}
+
+void MenuPrinc::EtatApresChargement() {
+  for (int a = 0; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
+  actions.cadreSauvegarde = false;
+  actions.cadreOrdres = false;
+  actions.cadreAnneeSuivante = true;
+  ActiverVisualisations(true);
+  ActiverSauvegarde(true);
+  ActiverAnneeSuivante();
+  actions.impressionOrdres = true;
+  actions.impressionRapports = true;
+  actions.impressionSynthese = true;
+  actions.impressionFeuillesVierges = true;
+  if (OrdresEnregistres[1] == 0) {
+    // The game has not started: its first orders are expected.
+    AnneeSauvegardee[AnneeCourante] = 0;
+    DesactiverAnneeSuivante();
+    actions.cadreOrdres = true;
+    ActiverVisualisations(false);
+    ActiverSauvegarde(false);
+    NouvellePartieCreee = 0;
+    actions.impressionOrdres = false;
+    actions.impressionRapports = false;
+    actions.impressionSynthese = false;
+  }
+  ActiverAnneePrecedente(AnneeCourante != 1);
+  if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
+  PartieModifiee = false;
+}
+
+void MenuPrinc::ComposerDocumentation() {
+  PreparerDocumentation(!scenario.empty());
+  documents.clear();
+  if (NomScenarioUtilisable(scenario)) documents = DocumentsScenario(DossierDocumentsScenario(scenario));
+  for (DocumentMenu& d : DocumentsAjoutesEdition(EditionCode, VarianteScenario))
+    documents.push_back(std::move(d));
+  // An edition with a list of its own always shows the menu; the others only for documents.
+  if (!documents.empty()) visibilites.menuAnimation = true;
 }
 
 void MenuPrinc::Rafraichir(bool plusieursLangues) {

@@ -7,6 +7,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "shell/Documentation.h"
 
 namespace tn {
 
@@ -140,6 +143,24 @@ class MenuPrinc {
   // Quitting: the question that protects unsaved work when orders were accepted and the current
   // year is not saved, the plain question otherwise. True when the animator answered Yes.
   bool ConfirmerQuitter() const;
+
+  // The load command asks first when the current year's decisions are not stored. True to go on.
+  bool ConfirmerChargement() const;
+
+  // The game the title screen has just put in memory: waiting for the orders of the current year
+  // (a new game without history, or a local game whose year 1 holds no decisions), or with the
+  // current year computed and every stored year counted as saved. Then the documentation menu of
+  // the game.
+  void EtatPartieInitialisee();
+
+  // After a game was loaded by the load command: the loaded year computed and shown, or the order
+  // entry when the game has not started.
+  void EtatApresChargement();
+
+  // The documentation menu of the game in memory: the fixed entries the edition and the scenario
+  // leave, and `documents`, the items added for the scenario's folder and the edition's list.
+  void ComposerDocumentation();
+  std::vector<DocumentMenu> documents;
 
   // The display refresh: what is shown, from the edition, its module switches and the game in
   // memory (web game or not, sub-contracting allowed); `plusieursLangues` says whether the

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "files/Persistence.h"
+#include "files/ui/Charger.h"
 #include "model/CopiePartie.h"
 #include "model/Defaults.h"
 #include "model/Engine.h"
@@ -39,6 +40,7 @@
 #include "shell/ui/About.h"
 #include "shell/ui/ProgressPanel.h"
 #include "shell/ui/SauveNomDifferent.h"
+#include "shell/ui/Titre.h"
 #include "views/ui/Classements.h"
 
 namespace tn {
@@ -117,6 +119,7 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   etat.services.ChoisirNom = [this](bool avertissement) {
     return AfficherSauveNomDifferent(this, avertissement);
   };
+  Charger = new TFCharger(this);
 }
 
 TFMenuPrinc::~TFMenuPrinc() = default;
@@ -363,6 +366,22 @@ void TFMenuPrinc::ConstruireMenus() {
           &TFMenuPrinc::MenuParametrageDesMonnaiesClick);
   connect(MenuLangue, &QAction::triggered, this, &TFMenuPrinc::MenuLangueClick);
   connect(MenuAPropos, &QAction::triggered, this, &TFMenuPrinc::MenuAProposClick);
+
+  const std::pair<QAction*, void (TFMenuPrinc::*)()> documents[] = {
+      {MenuAnimationNoticeParticipants, &TFMenuPrinc::MenuAnimationNoticeParticipantsClick},
+      {MenuAnimationAideALaDecision, &TFMenuPrinc::MenuAnimationAideALaDecisionClick},
+      {MenuAnimationAideALaDecisionSimplifie, &TFMenuPrinc::MenuAnimationAideALaDecisionSimplifieClick},
+      {MenuAnimationAideALaDecisionStandard, &TFMenuPrinc::MenuAnimationAideALaDecisionStandardClick},
+      {MenuAnimationAideALaDecisionDeveloppe, &TFMenuPrinc::MenuAnimationAideALaDecisionDeveloppeClick},
+      {AideMemoireAnimateur, &TFMenuPrinc::AideMemoireAnimateurClick},
+      {MenuAnimationManuelUtilisation, &TFMenuPrinc::MenuAnimationManuelUtilisationClick},
+      {Descriptifduscenario, &TFMenuPrinc::DescriptifduscenarioClick},
+      {MenuAnimationFichesDeCours, &TFMenuPrinc::MenuAnimationFichesDeCoursClick},
+      {MenuAnimationQCM, &TFMenuPrinc::MenuAnimationQCMClick},
+      {MenuAnimationCorrige, &TFMenuPrinc::MenuAnimationCorrigeClick},
+      {MenuAnimationDiaporama, &TFMenuPrinc::MenuAnimationDiaporamaClick}};
+  for (const auto& [action, gestionnaire] : documents)
+    connect(action, &QAction::triggered, this, gestionnaire);
 }
 
 void TFMenuPrinc::AppliquerTextes() {
@@ -491,7 +510,7 @@ void TFMenuPrinc::changeEvent(QEvent* evenement) {
 }
 
 void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
-  if (etat.ConfirmerQuitter())
+  if (fermetureSansQuestion || etat.ConfirmerQuitter())
     evenement->accept();
   else
     evenement->ignore();
@@ -559,7 +578,6 @@ void TFMenuPrinc::ButtonClassementsClick() {
 void TFMenuPrinc::BoutonEtudesClick() {
   Lancer([this] { AfficherEtudes(this); });
 }
-void TFMenuPrinc::ButtonChargerClick() {}
 void TFMenuPrinc::ButtonParametresClick() {
   // Applied parameters recompute every year: the game must then be saved again.
   Lancer(
@@ -577,23 +595,6 @@ void TFMenuPrinc::MenuPersonnalisationDesEntreprisesClick() {
 
 void TFMenuPrinc::MenuParametrageDesMonnaiesClick() {
   Lancer([this] { AfficherParametreMonnaie(this); }, false);
-}
-
-void TFMenuPrinc::MenuNouvellepartieClick() {
-  if (!etat.ConfirmerNouvellePartie()) return;
-  // The new-game dialog starts from the defaults of a new game: cancelled, it must leave the
-  // game in memory as it was, the header of its next save included.
-  Lancer([this] {
-    const CopiePartie partie;
-    const Persistence::Entete entete = Persistence::Instance().EnteteCourante();
-    if (!AfficherNouvellePartie(this)) {
-      partie.Restaurer();
-      Persistence::Instance().RestaurerEntete(entete);
-      return;
-    }
-    etat.EtatPartieOuverte();
-    etat.PreparerDocumentation(!scenario.empty());
-  });
 }
 
 void TFMenuPrinc::QuitterClick() {
@@ -614,12 +615,111 @@ void TFMenuPrinc::AppliquerChangementLangue() {
 bool TFMenuPrinc::initialise() {
   Monnaies().SetMonnaieCourante(0);
   Monnaies().SetMonnaieReference(0);
-  InitialiserParametresPartie();
-  AnneeCourante = 1;
-  etat.EtatSaisieOrdres();
-  etat.PreparerDocumentation(!scenario.empty());
+  NombreEntreprises = 0;
+  AnneeCourante = 0;
+  NouvellePartieAvecHistorique = 0;
+  NouvellePartieCreee = 0;
+  if (!AfficherTitre(this)) {
+    NombreEntreprises = 0;
+    return false;
+  }
+  etat.EtatPartieInitialisee();
+  ConstruireDocuments();
   return true;
 }
+
+void TFMenuPrinc::MenuNouvellepartieClick() {
+  if (!etat.ConfirmerNouvellePartie()) return;
+  hide();
+  if (!initialise()) {
+    // No game any more: the program ends, with nothing left to ask.
+    fermetureSansQuestion = true;
+    close();
+    QCoreApplication::quit();
+    return;
+  }
+  show();
+  Rafraichir();
+}
+
+void TFMenuPrinc::ButtonChargerClick() {
+  if (!etat.ConfirmerChargement()) return;
+  if (Charger == nullptr || !Charger->Executer()) return;
+  etat.EtatApresChargement();
+  etat.ComposerDocumentation();
+  ConstruireDocuments();
+  Rafraichir();
+  Dialogues().Message(
+      Msg("EcranPrincipal_Partie") + NomPartieAffiche(NomFichierPartie) + Msg("EcranPrincipal_Charge"),
+      Msg("EcranPrincipal_Charge_Title"), Icone::Aucune);
+}
+
+void TFMenuPrinc::ConstruireDocuments() {
+  for (QAction* a : documentsAjoutes) {
+    MenuAnimation->removeAction(a);
+    a->deleteLater();
+  }
+  documentsAjoutes.clear();
+  scenarioParticipants = 0;
+  for (const DocumentMenu& d : etat.documents) AjouterMenuDocument(d);
+  AppliquerEtat();
+}
+
+void TFMenuPrinc::AjouterMenuDocument(const DocumentMenu& document) {
+  auto* element = new QAction(Qt8(document.legende), MenuAnimation);
+  element->setStatusTip(Qt8(document.fichier));
+  element->setProperty("tag", 1);
+  const QList<QAction*> actions = MenuAnimation->actions();
+  if (document.participants && document.scenario) {
+    // Right under the heading, after the scenario's participants' items already there.
+    const qsizetype position = actions.indexOf(MenuAnimationParticipants) + 1 + scenarioParticipants++;
+    MenuAnimation->insertAction(actions.value(position, nullptr), element);
+  } else if (document.participants) {
+    // At the end of the participants' group: before the separator above the animator's heading.
+    const qsizetype animateur = actions.indexOf(MenuAnimationAnimateur);
+    MenuAnimation->insertAction(actions.value(animateur - 1, nullptr), element);
+  } else {
+    MenuAnimation->addAction(element);
+  }
+  if (document.scenario)
+    connect(element, &QAction::triggered, this, [this, element] { ScenarioDocClick(element); });
+  else
+    connect(element, &QAction::triggered, this, [this, element] { openDocClick(element); });
+  documentsAjoutes.push_back(element);
+}
+
+void TFMenuPrinc::OuvrirDocument(const std::string& fichier) {
+  OuvrirDocumentProgramme(DossierDocumentation() + fichier, true);
+}
+
+void TFMenuPrinc::openDocClick(QAction* element) {
+  OuvrirDocumentProgramme(DossierDocumentation() + element->statusTip().toStdString(), false);
+}
+
+void TFMenuPrinc::ScenarioDocClick(QAction* element) {
+  if (!NomScenarioUtilisable(scenario)) return;
+  OuvrirDocumentProgramme(DossierDocumentsScenario(scenario) + element->statusTip().toStdString(), false);
+}
+
+void TFMenuPrinc::OuvrirDocumentFixe(DocumentFixe document) {
+  const std::string fichier = FichierDocumentFixe(document, EditionCode, VarianteScenario);
+  if (!fichier.empty()) OuvrirDocument(fichier);
+}
+
+// clang-format off
+void TFMenuPrinc::MenuAnimationNoticeParticipantsClick() { OuvrirDocumentFixe(DocumentFixe::NoticeParticipants); }
+void TFMenuPrinc::MenuAnimationAideALaDecisionClick() { OuvrirDocumentFixe(DocumentFixe::AideALaDecision); }
+void TFMenuPrinc::MenuAnimationAideALaDecisionSimplifieClick() { OuvrirDocumentFixe(DocumentFixe::AideALaDecisionSimplifie); }
+void TFMenuPrinc::MenuAnimationAideALaDecisionStandardClick() { OuvrirDocumentFixe(DocumentFixe::AideALaDecisionStandard); }
+void TFMenuPrinc::MenuAnimationAideALaDecisionDeveloppeClick() { OuvrirDocumentFixe(DocumentFixe::AideALaDecisionDeveloppe); }
+void TFMenuPrinc::AideMemoireAnimateurClick() { OuvrirDocumentFixe(DocumentFixe::AideMemoireAnimateur); }
+void TFMenuPrinc::MenuAnimationManuelUtilisationClick() { OuvrirDocumentFixe(DocumentFixe::ManuelUtilisation); }
+void TFMenuPrinc::DescriptifduscenarioClick() { OuvrirDocumentFixe(DocumentFixe::Descriptifduscenario); }
+void TFMenuPrinc::MenuAnimationFichesDeCoursClick() { OuvrirDocumentFixe(DocumentFixe::FichesDeCours); }
+void TFMenuPrinc::MenuAnimationQCMClick() { OuvrirDocumentFixe(DocumentFixe::QCM); }
+void TFMenuPrinc::MenuAnimationCorrigeClick() { OuvrirDocumentFixe(DocumentFixe::Corrige); }
+void TFMenuPrinc::MenuAnimationDiaporamaClick() { OuvrirDocumentFixe(DocumentFixe::Diaporama); }
+// clang-format on
 
 void TFMenuPrinc::MenuAProposClick() {
   AfficherAbout(this);

@@ -23,6 +23,7 @@ class QToolButton;
 
 namespace tn {
 
+class TFCharger;
 class TProgressPanel;
 
 class TFMenuPrinc : public QMainWindow {
@@ -40,9 +41,8 @@ class TFMenuPrinc : public QMainWindow {
   // and the enabled commands and red frames. Run on show, on activation and after every command.
   void Rafraichir();
 
-  // Opens a game and sets the action state for it. Until the title screen exists it opens the
-  // defaults of a new game, waiting for the orders of its first year. False when no game was
-  // opened: the program then ends without showing the window.
+  // Opens a game through the title screen and sets the action state and the documentation menu
+  // for it. False when the title screen was closed without a game: the program then ends.
   bool initialise();
 
   // After a change of language (the window subscribes to it): the caption, every text of the
@@ -78,6 +78,34 @@ class TFMenuPrinc : public QMainWindow {
   void MenuLangueClick();
   void MenuAProposClick();
   void MenuImpressionParametrageImprimanteClick();
+
+  // The documentation menu: the fixed entries, each the edition's file of the "doc" folder (nothing
+  // in an edition without it), and the items added when a game opens.
+  void MenuAnimationNoticeParticipantsClick();
+  void MenuAnimationAideALaDecisionClick();
+  void MenuAnimationAideALaDecisionSimplifieClick();
+  void MenuAnimationAideALaDecisionStandardClick();
+  void MenuAnimationAideALaDecisionDeveloppeClick();
+  void AideMemoireAnimateurClick();
+  void MenuAnimationManuelUtilisationClick();
+  void DescriptifduscenarioClick();
+  void MenuAnimationFichesDeCoursClick();
+  void MenuAnimationQCMClick();
+  void MenuAnimationCorrigeClick();
+  void MenuAnimationDiaporamaClick();
+  // Opens a file of the "doc" folder, with its line in the log.
+  void OuvrirDocument(const std::string& fichier);
+  // An added item: its hint names the file, in the "doc" folder or in the game's scenario folder.
+  void openDocClick(QAction* element);
+  void ScenarioDocClick(QAction* element);
+  // Adds one document item; participants' items go at the end of their group, the others at the
+  // end of the menu.
+  void AjouterMenuDocument(const DocumentMenu& document);
+  // The items added for the game in memory, in the menu's order.
+  const std::vector<QAction*>& DocumentsAjoutes() const { return documentsAjoutes; }
+
+  // The load dialog of the load command, kept for the window's whole life.
+  TFCharger* Charger = nullptr;
 
   // Face.
   QLabel* Image;
@@ -180,8 +208,14 @@ class TFMenuPrinc : public QMainWindow {
   void AppliquerEtat();
   void PlacerMarquesWeb();
   QAction* Action(QMenu* menu, const char* nom, const char* cle, bool indente = false);
+  void OuvrirDocumentFixe(DocumentFixe document);
+  // The added items of the previous game go; those of the game in memory come.
+  void ConstruireDocuments();
 
   MenuPrinc etat;
+  std::vector<QAction*> documentsAjoutes;
+  int scenarioParticipants = 0;  // scenario items already in the participants' group
+  bool fermetureSansQuestion = false;
   AbonnementTraduction traduction;
   std::vector<Libelle> libelles;
   QWidget* face = nullptr;

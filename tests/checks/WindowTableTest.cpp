@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "files/ui/Charger.h"
 #include "files/ui/ImportConfirmDialog.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/ui/AlerteSaisie.h"
@@ -43,6 +44,7 @@
 #include "shell/ui/About.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/SauveNomDifferent.h"
+#include "shell/ui/Titre.h"
 #include "shell/ui/WaitDialog.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -190,6 +192,8 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFRapportTresorie", [](Contexte& c) { return Creer<TFRapportTresorie>(c.rapport); }, {"BitBtn1", "GroupBoxTresorie", "Label1", "Label2", "Label6", "Label3", "Label4", "Label5", "EditTreso11", "EditTreso3112", "EditDecouvertMoyen", "EditInteretsBancaires", "GroupBoxPrevisions", "LabelPrevu", "LabelRealise", "LabelScore", "LabelCA", "LabelResultat", "EditCAPrevu", "EditCARealise", "EditCAScore", "EditResultatPrevu", "EditResultatRealise", "EditResultatScore"}},
     {"TFParametre", [](Contexte&) { NombreProduits = 3; return Creer<TFParametre>(); }, NomsParametre(), {"CBcalculInteretsSimplifies", "GroupBox2", "LabelTauxInteretDecouvertsBancaires", "LabelTauxInteretPlacementsTresorerie", "UniteCalcul", "ScrollLeftButton", "ScrollRightButton"}},
     {"TFParametrageWeb", [](Contexte&) { webIdPartie = 5; return Creer<TFParametrageWeb>(nullptr); }, {"ImageWeb", "Bevel2", "LabelClient", "EditClient", "LabelLogin", "EditLogin", "LabelPassword", "EditPassword", "GBParam", "labelId", "EditId", "LabelUrl", "EditSite", "BoutonParametresAvances", "BoutonOK", "BoutonAnnuler"}, {"ImageWeb"}},
+    {"TFTitre", [](Contexte&) { return Creer<TFTitre>(); }, {"LabelTitrePrincipal", "LabelTitrePrincipal2", "LabelTitre", "Image", "ButtonNPartie", "ButtonRPartie", "ButtonNotice", "LabelWeb", "LabelWeb2"}, {"LabelTitrePrincipal2", "Image"}},
+    {"TFCharger", [](Contexte&) { return Creer<TFCharger>(); }, {"Image2", "LabelQuelleAnneeReprendre1", "LabelQuelleAnneeReprendre2", "LabelQuelleAnneeReprendre3", "ListeAnnee", "LabelPartieSelectionnee", "EditNomFichier", "LabelRemarque1", "LabelRemarque2", "LabelRemarque3", "BoutonOK", "BoutonAnnuler"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
     {"TFClassements", [](Contexte&) { NombreEntreprises = 4; AnneeCourante = 2; return Creer<TFClassements>(); }, NomsClassements(), {"BTableau1", "BTableau2", "BTableau3", "BTableau4", "BTableau5", "BTableau6", "BTableau7", "BTableau8", "BTableau9", "BTableau10", "BoutonCharger", "BoutonSauvegarde", "LA", "LNomFichier", "qt_menubar_ext_button"}},
   };

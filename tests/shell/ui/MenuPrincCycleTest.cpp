@@ -16,6 +16,7 @@
 #include "model/GameData.h"
 #include "setup/ui/NouvPartie.h"
 #include "shell/ui/MenuPrinc.h"
+#include "shell/ui/Titre.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -115,20 +116,38 @@ TEST_F(CycleFenetre, AViewThatFailsBringsTheMainWindowBackAndSaysSo) {
   EXPECT_TRUE(fenetre.isVisible());
 }
 
-TEST_F(CycleFenetre, ACancelledNewGameLeavesTheGameInMemoryAsItWas) {
+TEST_F(CycleFenetre, ANewGameGoesBackToTheTitleScreenAndClosingItEndsTheProgram) {
   TFMenuPrinc fenetre;
   fenetre.Controleur().EtatSaisieOrdres();
   fenetre.show();
-  AnneeCourante = 3;
-  NomEntreprise[0] = "Alpha";
-  const CopiePartie avant;
+  bool fenetreCachee = false;
+  bool titreResteApresAnnulation = false;
   DefinirDemandeFichierNouvellePartie([](const std::string&, const std::string&) { return std::nullopt; });
+  DefinirAnimateurTitre([&](TFTitre& titre) {
+    fenetreCachee = !fenetre.isVisible();
+    titre.BoutonNouvellePartieClick();  // the file request is cancelled
+    titreResteApresAnnulation = titre.isVisible();
+  });
   dialogues.Repondre({Reponse::Oui});
   fenetre.MenuNouvellepartieClick();
   DefinirDemandeFichierNouvellePartie({});
+  DefinirAnimateurTitre({});
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].titre, "Nouvelle partie");
-  EXPECT_TRUE(avant.Identique()) << avant.Differences().front();
+  EXPECT_TRUE(fenetreCachee);
+  EXPECT_TRUE(titreResteApresAnnulation);
+  EXPECT_FALSE(fenetre.isVisible());
+  EXPECT_EQ(NombreEntreprises, 0);
+}
+
+TEST_F(CycleFenetre, ANewGameAnsweredNoChangesNothing) {
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().EtatSaisieOrdres();
+  fenetre.show();
+  const CopiePartie avant;
+  dialogues.Repondre({Reponse::Non});
+  fenetre.MenuNouvellepartieClick();
+  EXPECT_TRUE(avant.Identique());
   EXPECT_TRUE(fenetre.isVisible());
 }
 

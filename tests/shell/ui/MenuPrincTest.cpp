@@ -20,7 +20,9 @@
 #include "services/ChangementLangue.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "shell/Chargement.h"
 #include "shell/Demarrage.h"
+#include "shell/ui/Titre.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -168,14 +170,30 @@ TEST_F(MainWindow, ALanguageChangeRefreshesEveryCaptionAndTheCurrency) {
   DefinirMonnaies(nullptr);
 }
 
-TEST_F(MainWindow, OpensOnTheNewGameDefaultsWaitingForTheFirstOrders) {
+TEST_F(MainWindow, OpensNoGameWhenTheTitleScreenIsClosed) {
+  DefinirAnimateurTitre([](TFTitre& titre) { titre.reject(); });
+  TFMenuPrinc fenetre;
+  EXPECT_FALSE(fenetre.initialise());
+  EXPECT_EQ(NombreEntreprises, 0);
+  EXPECT_TRUE(dialogues.demandes.empty());
+  DefinirAnimateurTitre({});
+}
+
+TEST_F(MainWindow, OpensTheGameResumedOnTheTitleScreenWithItsYearComputed) {
+  DefinirChoixFichierChargement([](const std::string&) {
+    return std::optional<std::string>(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN");
+  });
+  DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
   TFMenuPrinc fenetre;
   ASSERT_TRUE(fenetre.initialise());
+  EXPECT_EQ(NombreEntreprises, 2);
   EXPECT_EQ(AnneeCourante, 1);
-  EXPECT_GE(NombreAnnees, 1);
-  EXPECT_TRUE(fenetre.Controleur().actions.cadreOrdres);
-  EXPECT_FALSE(fenetre.Controleur().actions.sauvegarde);
+  EXPECT_TRUE(fenetre.Controleur().actions.cadreAnneeSuivante || NombreAnnees == 1);
+  EXPECT_TRUE(fenetre.Controleur().actions.sauvegarde);
+  EXPECT_TRUE(fenetre.Controleur().actions.visualisations);
   EXPECT_FALSE(fenetre.Controleur().PartieModifiee);
+  DefinirChoixFichierChargement({});
+  DefinirAnimateurTitre({});
 }
 
 TEST_F(MainWindow, QuittingAsksAndNoKeepsTheWindow) {

@@ -16,7 +16,9 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TnRegistry.h"
+#include "shell/Chargement.h"
 #include "shell/ui/MenuPrinc.h"
+#include "shell/ui/Titre.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 
@@ -35,6 +37,12 @@ TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
     TNRegistry registre;
     registre.ajouter("Langue", "01");
   }
+
+  // The animator resumes a saved game from the title screen.
+  DefinirChoixFichierChargement([](const std::string&) {
+    return std::optional<std::string>(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN");
+  });
+  DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
 
   bool montree = false;
   std::string titre;
@@ -55,6 +63,44 @@ TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
   EXPECT_EQ(Msg("Retour"), "!msg!!Retour!!!");
   EXPECT_EQ(Monnaies().GetNom(0), "");
 
+  EXPECT_EQ(NombreEntreprises, 2);
+
+  DefinirChoixFichierChargement({});
+  DefinirAnimateurTitre({});
+  DefinirLecteurSon({});
+  DefinirDossierProgramme("");
+  test::RemettreEtatDemarrage();
+}
+
+TEST(Programme, EndsWithoutItsWindowWhenTheTitleScreenIsClosedWithoutAGame) {
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+  DefinirDossierProgramme(TN_PROGRAM_DIR);
+  DefinirLecteurSon([](const std::string&) {});
+  test::RemettreEtatDemarrage();
+  CreerDossierTravail();
+  {
+    TNRegistry registre;
+    registre.ajouter("Langue", "00");
+  }
+  bool titreMontre = false;
+  DefinirAnimateurTitre([&titreMontre](TFTitre& titre) {
+    titreMontre = titre.isVisible();
+    titre.reject();  // the close box
+  });
+  bool fenetreMontree = false;
+  OptionsProgramme options;
+  options.apresAffichage = [&fenetreMontree](TFMenuPrinc&) {
+    fenetreMontree = true;
+    QCoreApplication::exit(0);
+  };
+  EXPECT_EQ(ExecuterProgramme(options), 0);
+  EXPECT_TRUE(titreMontre);
+  EXPECT_FALSE(fenetreMontree);
+  EXPECT_TRUE(dialogues.demandes.empty());
+  EXPECT_EQ(NombreEntreprises, 0);
+
+  DefinirAnimateurTitre({});
   DefinirLecteurSon({});
   DefinirDossierProgramme("");
   test::RemettreEtatDemarrage();

@@ -1,0 +1,170 @@
+#include "files/ui/Charger.h"
+
+#include <QFileDialog>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+#include "platform/Controles.h"
+#include "platform/ImageJpeg.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+constexpr int LARGEUR = 540;
+constexpr int HAUTEUR = 392;
+
+std::optional<std::string> DemanderFichier(QWidget* proprietaire, const std::string& dossier) {
+  QFileDialog dialogue(proprietaire, Qt8(Msg("Charger_OpenDialogTitre")), Qt8(dossier),
+                       Qt8(Msg("Charger_OpenDialogFilter")));
+  dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+  dialogue.setFileMode(QFileDialog::ExistingFile);
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
+  return dialogue.selectedFiles().constFirst().toStdString();
+}
+
+Chargement::Services AvecFenetre(QWidget* fenetre, Chargement::Services services) {
+  if (!services.choisirFichier)
+    services.choisirFichier = [fenetre](const std::string& dossier) {
+      return DemanderFichier(fenetre, dossier);
+    };
+  return services;
+}
+
+void Centrer(QWidget* fenetre) {
+  if (const QScreen* ecran = fenetre->screen())
+    fenetre->move(ecran->availableGeometry().center() - fenetre->rect().center());
+}
+
+}  // namespace
+
+TFCharger::TFCharger(QWidget* proprietaire, Chargement::Services services)
+    : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint),
+      controleur_(AvecFenetre(this, std::move(services))),
+      traduction_([this] { FormShow(); }) {
+  setObjectName(QStringLiteral("FCharger"));
+  setModal(true);
+  setFixedSize(LARGEUR, HAUTEUR);
+  PoliceDialogue(this);
+  FondBlanc(this);
+
+  Image2 = Placer<QLabel>(this, "Image2", 16, 16, 120, 139);
+  Image2->setScaledContents(true);
+  Image2->setPixmap(QPixmap::fromImage(ImageJpegProgramme("About_Image")));
+
+  QFont gras = font();
+  gras.setBold(true);
+  LabelQuelleAnneeReprendre1 = Placer<QLabel>(this, "LabelQuelleAnneeReprendre1", 152, 16, 372, 18);
+  LabelQuelleAnneeReprendre2 = Placer<QLabel>(this, "LabelQuelleAnneeReprendre2", 152, 34, 372, 18);
+  LabelQuelleAnneeReprendre3 = Placer<QLabel>(this, "LabelQuelleAnneeReprendre3", 152, 52, 372, 18);
+  LabelQuelleAnneeReprendre1->setFont(gras);
+  ListeAnnee = Placer<QListWidget>(this, "ListeAnnee", 152, 78, 372, 168);
+
+  LabelPartieSelectionnee = Placer<QLabel>(this, "LabelPartieSelectionnee", 16, 258, 508, 18);
+  EditNomFichier = Placer<QLineEdit>(this, "EditNomFichier", 16, 278, 508, 22);
+  EditNomFichier->setReadOnly(true);
+  EditNomFichier->setEnabled(false);
+
+  LabelRemarque1 = Placer<QLabel>(this, "LabelRemarque1", 16, 310, 508, 16);
+  LabelRemarque2 = Placer<QLabel>(this, "LabelRemarque2", 16, 326, 508, 16);
+  LabelRemarque3 = Placer<QLabel>(this, "LabelRemarque3", 16, 342, 508, 16);
+  for (QLabel* l : {LabelRemarque1, LabelRemarque2, LabelRemarque3})
+    l->setStyleSheet(QStringLiteral("color: #44556b;"));
+
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 340, 360, 88, 26);
+  BoutonAnnuler->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 436, 360, 88, 26);
+  BoutonOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  BoutonOK->setDefault(true);
+
+  connect(BoutonOK, &QPushButton::clicked, this, &TFCharger::ListeAnneeClick);
+  connect(BoutonAnnuler, &QPushButton::clicked, this, &TFCharger::RetourClick);
+  connect(ListeAnnee, &QListWidget::itemDoubleClicked, this, &TFCharger::ListeAnneeClick);
+
+  FormShow();
+}
+
+void TFCharger::FormShow() {
+  setWindowTitle(Qt8(Msg("Charger_Titre")));
+  LabelQuelleAnneeReprendre1->setText(Qt8(Msg("Charger_QuelleAnneeReprendre1")));
+  LabelQuelleAnneeReprendre2->setText(Qt8(Msg("Charger_QuelleAnneeReprendre2")));
+  LabelQuelleAnneeReprendre3->setText(Qt8(Msg("Charger_QuelleAnneeReprendre3")));
+  LabelPartieSelectionnee->setText(Qt8(Msg("Charger_PartieSelectionnee")));
+  LabelRemarque1->setText(Qt8(Msg("Charger_Remarque1")));
+  LabelRemarque2->setText(Qt8(Msg("Charger_Remarque2")));
+  LabelRemarque3->setText(Qt8(Msg("Charger_Remarque3")));
+  BoutonAnnuler->setText(Qt8(Msg("Charger_Annuler")));
+  BoutonOK->setText(Qt8(Msg("Charger_OK")));
+  RemplirListe();
+}
+
+void TFCharger::RemplirListe() {
+  const int choisie = ListeAnnee->currentRow();
+  ListeAnnee->clear();
+  for (const LigneAnnee& ligne : controleur_.liste.lignes)
+    ListeAnnee->addItem(Qt8(controleur_.TexteLigne(ligne)));
+  if (choisie >= 0 && choisie < ListeAnnee->count()) ListeAnnee->setCurrentRow(choisie);
+}
+
+void TFCharger::OuvrirPartie() {
+  controleur_.OuvrirPartie();
+  if (controleur_.annulee != 0) return;
+  EditNomFichier->setText(Qt8(controleur_.nom));
+  RemplirListe();
+}
+
+bool TFCharger::ChargerAnnee(int annee) {
+  if (!controleur_.ChargerAnnee(annee)) return false;
+  if (isVisible()) accept();
+  return true;
+}
+
+void TFCharger::ListeAnneeClick() {
+  const int ligne = ListeAnnee->currentRow();
+  if (ligne < 0 || ligne >= static_cast<int>(controleur_.liste.lignes.size())) return;
+  ChargerAnnee(controleur_.liste.lignes[static_cast<std::size_t>(ligne)].annee);
+}
+
+void TFCharger::RetourClick() {
+  reject();
+}
+
+void TFCharger::reject() {
+  // Cancel, Escape and the close box alike.
+  controleur_.Abandonner();
+  QDialog::reject();
+}
+
+void TFCharger::showEvent(QShowEvent* evenement) {
+  FormShow();
+  QDialog::showEvent(evenement);
+}
+
+bool TFCharger::Executer() {
+  OuvrirPartie();
+  if (annulee() != 0) return false;
+  Centrer(this);
+  return exec() == QDialog::Accepted;
+}
+
+bool ReprendrePartie(QWidget* proprietaire, const Chargement::Services& services) {
+  TFCharger dialogue(proprietaire, services);
+  dialogue.OuvrirPartie();
+  if (dialogue.annulee() != 0) return false;
+  const int annee = dialogue.webIdFichier() == -1 ? dialogue.derniereAnneeProposee() : 1;
+  if (!dialogue.ChargerAnnee(annee)) {
+    dialogue.Controleur().Abandonner();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tn

@@ -1,0 +1,33 @@
+#include "platform/Bureau.h"
+
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
+#include <utility>
+
+namespace tn {
+
+namespace {
+
+std::function<bool(const std::string&, bool)>& Ouvreur() {
+  static std::function<bool(const std::string&, bool)> ouvreur;
+  return ouvreur;
+}
+
+}  // namespace
+
+bool OuvrirDocument(const std::string& chemin) {
+  if (Ouvreur()) return Ouvreur()(chemin, false);
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(chemin)));
+}
+
+bool OuvrirAdresseWeb(const std::string& adresse) {
+  if (Ouvreur()) return Ouvreur()(adresse, true);
+  return QDesktopServices::openUrl(QUrl(QString::fromStdString(adresse)));
+}
+
+void DefinirOuvreurBureau(std::function<bool(const std::string& cible, bool adresse)> ouvreur) {
+  Ouvreur() = std::move(ouvreur);
+}
+
+}  // namespace tn

@@ -1,0 +1,124 @@
+#include "shell/Chargement.h"
+
+#include <utility>
+
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "services/DossierTravail.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+Chargement::ChoixFichier& ChoixDeTest() {
+  static Chargement::ChoixFichier choix;
+  return choix;
+}
+
+}  // namespace
+
+void DefinirChoixFichierChargement(Chargement::ChoixFichier choix) {
+  ChoixDeTest() = std::move(choix);
+}
+
+Chargement::ChoixFichier ChoixFichierChargementDeTest() {
+  return ChoixDeTest();
+}
+
+Chargement::Chargement() : Chargement(Services{}) {}
+
+Chargement::Chargement(Services services) : services_(std::move(services)) {
+  if (ChoixDeTest()) services_.choisirFichier = ChoixDeTest();
+}
+
+std::string Chargement::DossierInitial() {
+  return DossierDocuments() + "STN";
+}
+
+BoitesDialogue& Chargement::Boites() const {
+  return services_.dialogues != nullptr ? *services_.dialogues : Dialogues();
+}
+
+void Chargement::OuvrirPartie() {
+  annulee = 0;
+  std::optional<NomFichierChoisi> choisi;
+  while (!choisi) {
+    const std::optional<std::string> chemin =
+        services_.choisirFichier ? services_.choisirFichier(DossierInitial()) : std::nullopt;
+    if (!chemin) {
+      annulee = 1;
+      return;
+    }
+    choisi = SeparerNomFichier(*chemin);
+    if (!choisi)
+      Boites().Message(Msg("Charger_Lenomdelapartieestinvalide"),
+                       Msg("Charger_Lenomdelapartieestinvalide_Title"), Icone::Avertissement);
+  }
+
+  // A second opening without a load in between keeps what the first one found in memory.
+  if (!enteteAvant_) {
+    enteteAvant_ = Persistence::Instance().EnteteCourante();
+    webIdAvant_ = webIdPartie;
+  }
+  nom = choisi->nom;
+  suffixeFichier = choisi->suffixe;
+  anneeSauvegarde = 0;
+  derniereAnneeProposee = 0;
+  webIdFichier = -1;
+  int nombreAnnees = 0;
+  int anneeInitiale = 0;
+  SerieAnnuelleEntier sauvegardees{};
+  Persistence::Instance().LireEntetePartie(nom + suffixeFichier, nombreAnnees, anneeSauvegarde, anneeInitiale,
+                                           sauvegardees, webIdFichier, true);
+
+  if (webIdFichier != -1 && services_.etatPartieWeb) {
+    webIdPartie = webIdFichier;  // the state query reads it
+    if (services_.etatPartieWeb() < 0) {
+      liste = {};
+      Abandonner();
+      return;
+    }
+  }
+
+  liste = ConstruireListeAnnees(nombreAnnees, anneeSauvegarde, anneeInitiale, sauvegardees);
+  derniereAnneeProposee = liste.derniereAnneeProposee;
+}
+
+bool Chargement::ChargerAnnee(int annee) {
+  const std::string chemin = nom + suffixeFichier;
+  if (!ChargerEtRecalculer(chemin, nom, annee)) {
+    Boites().Message(chemin, Msg("Charger_ErreurFichierNonTrouv\u00e9"), Icone::Avertissement);
+    return false;
+  }
+  // The loaded file's header is now the game's own.
+  enteteAvant_.reset();
+  return true;
+}
+
+void Chargement::Abandonner() {
+  annulee = 1;
+  Restaurer();
+}
+
+void Chargement::Restaurer() {
+  if (!enteteAvant_) return;
+  Persistence::Instance().RestaurerEntete(*enteteAvant_);
+  webIdPartie = webIdAvant_;
+  enteteAvant_.reset();
+}
+
+std::string Chargement::TexteLigne(const LigneAnnee& ligne) const {
+  const std::string annee = std::to_string(ligne.anneeCalendaire);
+  switch (ligne.genre) {
+    case LigneAnnee::Genre::Janvier:
+      return Msg("Charger_janvier") + " " + annee + " : " + Msg("Charger_saisiedesordres");
+    case LigneAnnee::Genre::DecembreCourante:
+      return Msg("Charger_d\u00e9cembre") + " " + annee + ": " + Msg("Charger_anneecourante");
+    case LigneAnnee::Genre::Decembre:
+      break;
+  }
+  return Msg("Charger_d\u00e9cembre") + " " + annee;
+}
+
+}  // namespace tn

@@ -1,0 +1,225 @@
+#include "shell/ui/Titre.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "files/ui/Charger.h"
+#include "model/GameData.h"
+#include "platform/Bureau.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "platform/ImageJpeg.h"
+#include "services/Messages.h"
+#include "setup/ui/NouvPartie.h"
+#include "shell/Documentation.h"
+#include "shell/ui/About.h"
+
+namespace tn {
+
+namespace {
+
+std::function<void(TFTitre&)>& AnimateurDeTest() {
+  static std::function<void(TFTitre&)> animateur;
+  return animateur;
+}
+
+constexpr int LARGEUR = 875;
+constexpr int HAUTEUR = 725;
+
+QFont PolicePixels(int pixels, bool gras, bool italique = false) {
+  QFont police(FamillePolice("Arial"));
+  police.setPixelSize(pixels);
+  police.setBold(gras);
+  police.setItalic(italique);
+  return police;
+}
+
+QLabel* Titre(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur,
+              const QFont& police) {
+  QLabel* l = Placer<QLabel>(parent, nom, gauche, haut, largeur, hauteur);
+  l->setAlignment(Qt::AlignCenter);
+  l->setAttribute(Qt::WA_TranslucentBackground);
+  l->setFont(police);
+  return l;
+}
+
+QPushButton* Bouton(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur) {
+  QPushButton* b = Placer<QPushButton>(parent, nom, gauche, haut, largeur, hauteur);
+  b->setFont(PolicePixels(16, true));
+  b->setCursor(Qt::PointingHandCursor);
+  return b;
+}
+
+// The maker's address as the link shows it: without its scheme and final "/".
+QString AdresseAffichee() {
+  QString adresse = QString::fromLatin1(PAGE_WEB_EDITEUR);
+  adresse.remove(QStringLiteral("https://"));
+  if (adresse.endsWith(QLatin1Char('/'))) adresse.chop(1);
+  return adresse;
+}
+
+constexpr const char* kStyle = R"(
+QPushButton {
+  border: 1px solid #9fb0c4; border-radius: 6px; color: #1c2b3d;
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #e2e9f2);
+}
+QPushButton:hover {
+  border-color: #3d7fd6;
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f7fbff, stop:1 #d6e6fa);
+}
+QPushButton:pressed { background: #c3d8f3; }
+QPushButton:focus { border: 2px solid #3d7fd6; }
+)";
+
+}  // namespace
+
+TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::Services chargement)
+    : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      creation_(std::move(creation)),
+      chargement_(std::move(chargement)),
+      traduction_([this] { FormShow(); }) {
+  setObjectName(QStringLiteral("FTitre"));
+  setModal(true);
+  setFixedSize(LARGEUR, HAUTEUR);
+  PoliceDialogue(this);
+  FondBlanc(this);
+  setMouseTracking(true);
+  setStyleSheet(QString::fromLatin1(kStyle));
+
+  // The picture lies under the titles, so it is made first.
+  Image = Placer<QLabel>(this, "Image", 17, 51, 578, 665);
+  Image->setAlignment(Qt::AlignCenter);
+  const QImage image = ImageJpegProgramme("MenuPrinc_Image");
+  if (!image.isNull())
+    Image->setPixmap(
+        QPixmap::fromImage(image.scaled(578, 665, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  Image->setMouseTracking(true);
+
+  LabelTitrePrincipal = Titre(this, "LabelTitrePrincipal", 22, 0, 841, 45, PolicePixels(32, true));
+  LabelTitrePrincipal->setStyleSheet(QStringLiteral("color: #1d3b66;"));
+  LabelTitrePrincipal2 = Titre(this, "LabelTitrePrincipal2", 16, 40, 853, 20, PolicePixels(16, false, true));
+  LabelTitrePrincipal2->setStyleSheet(QStringLiteral("color: #2f4f7a;"));
+  LabelTitre = Titre(this, "LabelTitre", 8, 67, 853, 20, PolicePixels(16, false));
+  LabelTitre->setStyleSheet(QStringLiteral("color: #33475e;"));
+
+  ButtonNPartie = Bouton(this, "ButtonNPartie", 642, 175, 200, 81);
+  ButtonRPartie = Bouton(this, "ButtonRPartie", 642, 262, 200, 81);
+  ButtonNotice = Bouton(this, "ButtonNotice", 642, 379, 200, 42);
+
+  LabelWeb = Placer<QLabel>(this, "LabelWeb", 32, 698, 262, 19);
+  LabelWeb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LabelWeb->setMouseTracking(true);
+  LabelWeb2 = Placer<QLabel>(this, "LabelWeb2", 300, 698, 153, 19);
+  LabelWeb2->setAlignment(Qt::AlignCenter);
+  QFont lien = font();
+  lien.setBold(true);
+  lien.setUnderline(true);
+  LabelWeb2->setFont(lien);
+  LabelWeb2->setMouseTracking(true);
+  LabelWeb2->installEventFilter(this);
+  CouleurLien("blue");
+
+  connect(ButtonNPartie, &QPushButton::clicked, this, &TFTitre::BoutonNouvellePartieClick);
+  connect(ButtonRPartie, &QPushButton::clicked, this, &TFTitre::BoutonReprisePartieClick);
+  connect(ButtonNotice, &QPushButton::clicked, this, &TFTitre::ButtonNoticeClick);
+
+  FormShow();
+}
+
+void TFTitre::FormShow() {
+  ButtonNPartie->setText(Qt8(Msg("Titre_NouvellePartie")));
+  ButtonRPartie->setText(Qt8(Msg("Titre_ReprendrePartie")));
+  ButtonNotice->setText(Qt8(Msg("Titre_Manuel_utilisation")));
+  setWindowTitle(Qt8(TitreEdition));
+  Image->setVisible(true);
+  LabelWeb->setText(Qt8(Msg("Titre_VisitezSiteWeb")));
+  LabelWeb2->setText(AdresseAffichee());
+  LabelTitre->setText(Qt8(Msg("EcranPrincipal_Titre")));
+  LabelTitrePrincipal->setText(Qt8(TitreEdition));
+  LabelTitrePrincipal2->setText(Qt8(TitreScenario));
+  const bool avecScenario = !TitreScenario.empty();
+  LabelTitrePrincipal2->setVisible(avecScenario);
+  // Without a scenario's title the subtitle takes its place.
+  LabelTitre->move(LabelTitre->x(), avecScenario ? 67 : 40);
+}
+
+void TFTitre::BoutonNouvellePartieClick() {
+  Image->setVisible(true);
+  if (AfficherNouvellePartie(this, creation_)) accept();
+}
+
+void TFTitre::BoutonReprisePartieClick() {
+  if (ReprendrePartie(this, chargement_)) accept();
+}
+
+void TFTitre::ButtonNoticeClick() {
+  const std::string manuel = ManuelEdition(EditionCode);
+  if (!manuel.empty()) OuvrirDocument(manuel);
+}
+
+void TFTitre::OuvrirDocument(const std::string& fichier) {
+  OuvrirDocumentProgramme(DossierDocumentation() + fichier, true);
+}
+
+void TFTitre::LabelWebClick() {
+  OuvrirAdresseWeb(PAGE_WEB_EDITEUR);
+}
+
+void TFTitre::LabelWebMouseMove() {
+  CouleurLien("red");
+  LabelWeb2->setCursor(Qt::PointingHandCursor);
+}
+
+void TFTitre::FormMouseMove() {
+  CouleurLien("blue");
+}
+
+void TFTitre::CouleurLien(const char* couleur) {
+  LabelWeb2->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(couleur)));
+}
+
+void TFTitre::showEvent(QShowEvent* evenement) {
+  FormShow();
+  QDialog::showEvent(evenement);
+}
+
+bool TFTitre::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == LabelWeb2) {
+    if (evenement->type() == QEvent::MouseMove || evenement->type() == QEvent::Enter) LabelWebMouseMove();
+    if (evenement->type() == QEvent::MouseButtonRelease) LabelWebClick();
+  }
+  return QDialog::eventFilter(objet, evenement);
+}
+
+void TFTitre::mouseMoveEvent(QMouseEvent* evenement) {
+  FormMouseMove();
+  QDialog::mouseMoveEvent(evenement);
+}
+
+bool AfficherTitre(QWidget* proprietaire, const ServicesCreation& creation,
+                   const Chargement::Services& chargement) {
+  TFTitre titre(proprietaire, creation, chargement);
+  if (const QScreen* ecran = QGuiApplication::primaryScreen())
+    titre.move(ecran->availableGeometry().center() - titre.rect().center());
+  if (AnimateurDeTest()) {
+    const std::function<void(TFTitre&)> animateur = AnimateurDeTest();
+    QTimer::singleShot(0, &titre, [&titre, animateur] {
+      animateur(titre);
+      // An animator that opened nothing leaves as a user would: by the close box.
+      if (titre.isVisible()) titre.reject();
+    });
+  }
+  return titre.exec() == QDialog::Accepted;
+}
+
+void DefinirAnimateurTitre(std::function<void(TFTitre&)> animateur) {
+  AnimateurDeTest() = std::move(animateur);
+}
+
+}  // namespace tn
