@@ -25,6 +25,7 @@
 #include "reports/DocumentRapport.h"
 #include "reports/ImpressionRapport.h"
 #include "reports/ui/RapportExplicationClimat.h"
+#include "reports/ui/RapportPrint.h"
 #include "reports/ui/RapportTresorie.h"
 #include "services/Messages.h"
 #include "services/ui/PrintPreview.h"
@@ -146,7 +147,6 @@ TFRapports::TFRapports(QWidget* proprietaire)
   MenuImprimer->setObjectName(QStringLiteral("MenuImprimer"));
   MenuImprimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   // The print and export command comes with the printing of the reports.
-  MenuImprimer->setVisible(false);
   MenuConfigurerImpression = MenuImpression->addAction(QString());
   MenuConfigurerImpression->setObjectName(QStringLiteral("MenuConfigurerImpression"));
   MenuConfigurerImpression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -243,8 +243,6 @@ TFRapports::TFRapports(QWidget* proprietaire)
   colonne->addWidget(PanelBas);
   BoutonPreview = Placer<QPushButton>(PanelBas, "BoutonPreview", 66, 1, 111, 29);
   BoutonImprimer = Placer<QPushButton>(PanelBas, "BoutonImprimer", 182, 1, 139, 29);
-  // The print and export command comes with its options dialog.
-  BoutonImprimer->hide();
   BoutonPrecedent = Placer<QPushButton>(PanelBas, "BoutonPrecedent", 439, 3, 65, 25);
   BoutonSuivant = Placer<QPushButton>(PanelBas, "BoutonSuivant", 511, 3, 65, 25);
   BoutonRetour = Placer<QPushButton>(PanelBas, "BoutonRetour", 677, 4, 85, 25);
@@ -260,6 +258,8 @@ TFRapports::TFRapports(QWidget* proprietaire)
           &TFRapports::BoutonExplicationClimatSocialClick);
   connect(BoutonTresorerie, &QPushButton::clicked, this, &TFRapports::BoutonTresoClick);
   connect(BoutonPreview, &QPushButton::clicked, this, &TFRapports::BoutonPreviewClick);
+  connect(BoutonImprimer, &QPushButton::clicked, this, &TFRapports::ButtonImpressionClick);
+  connect(MenuImprimer, &QAction::triggered, this, &TFRapports::ButtonImpressionClick);
 
   DefinirTextes();
 }
@@ -393,6 +393,13 @@ void TFRapports::BoutonPreviewClick() {
   TFPrintPreview apercu(this);
   PreparerApercuRapport(apercu, *document, etat.rapport, e, Printer());
   apercu.exec();
+}
+
+void TFRapports::ButtonImpressionClick() {
+  TFRapportPrint dialogue(this);
+  dialogue.DefinirEntrepriseCourante(etat.Entreprise());
+  if (dialogue.exec() != 1 || dialogue.ExportDemande) return;
+  ImprimerRapportsChoisis(dialogue.ChoixImpression(), etat.rapport, etat.Entreprise(), Printer());
 }
 
 void TFRapports::ConfigurerImpression1Click() {

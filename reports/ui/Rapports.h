@@ -75,6 +75,8 @@ class TFRapports : public QDialog {
   // The firm shown previewed as it prints, page under page; its print button prints it, says so
   // and closes the preview.
   void BoutonPreviewClick();
+  // The print command: the options dialog, then the reports (and sheets) chosen.
+  void ButtonImpressionClick();
   void ConfigurerImpression1Click();
   void ImprimercopieecranClick();
   void Retouraumenuprincipal1Click();

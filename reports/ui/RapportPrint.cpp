@@ -1,0 +1,181 @@
+#include "reports/ui/RapportPrint.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+
+#include "model/GameData.h"
+#include "platform/Controles.h"
+#include "platform/Imprimante.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+constexpr int PANEL_HAUT = 144;
+constexpr int CADRE_HAUT = 40;
+}  // namespace
+
+DispositionRapportPrint DisposerRapportPrint(int n) {
+  DispositionRapportPrint d{};
+  d.panelHauteur = 25 * n + 10;
+  const int bas = PANEL_HAUT + d.panelHauteur;
+  d.cadreHauteur = bas + 10 - CADRE_HAUT;
+  const int H = bas + 220;
+  d.fenetreHauteur = H;
+  for (int i = 0; i < n; ++i) d.cases.push_back(10 + 25 * i);
+  d.imprimerOrdre = bas + 20;
+  d.parcMachines = bas + 35;
+  d.previsionsChiffrees = bas + 50;
+  d.exporterDistinct = H - 140;
+  d.exporterParametres = H - 120;
+  d.labelSeparation = H - 100;
+  d.editSeparation = H - 102;
+  d.boutons = H - 60;
+  return d;
+}
+
+TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owner) {
+  setObjectName(QStringLiteral("FRapportPrint"));
+  PoliceDialogue(this);
+  const int n = std::clamp(NombreEntreprises, 0, 10);
+  const DispositionRapportPrint d = DisposerRapportPrint(n);
+
+  GBTypeRapport = Placer<QGroupBox>(this, "GBTypeRapport", 8, 0, 393, 41);
+  GBTypeRapport->setTitle(QStringLiteral("Type de rapport"));
+  RBTypeStandard = Placer<QRadioButton>(GBTypeRapport, "RBTypeStandard", 34, 20, 113, 17);
+  RBTypeStandard->setText(QStringLiteral("Rapport standard"));
+  RBTypeStandard->setChecked(true);
+  RBTypeSimplifie = Placer<QRadioButton>(GBTypeRapport, "RBTypeSimplifie", 192, 19, 113, 17);
+  RBTypeSimplifie->setText(QStringLiteral("Rapport simplifié"));
+
+  RGImpressionDe = Placer<QGroupBox>(this, "RGImpressionDe", 8, CADRE_HAUT, 393, d.cadreHauteur);
+  RadioBoutonToutesLesEntreprises =
+      Placer<QRadioButton>(this, "RadioBoutonToutesLesEntreprises", 37, 67, 241, 17);
+  RadioBoutonToutesLesEntreprises->setChecked(true);
+  RadioBoutonEntrepriseCourante =
+      Placer<QRadioButton>(this, "RadioBoutonEntrepriseCourante", 37, 91, 233, 17);
+  RadioBoutonCertainesEntreprises =
+      Placer<QRadioButton>(this, "RadioBoutonCertainesEntreprises", 37, 115, 145, 17);
+  auto* groupe = new QButtonGroup(this);
+  for (QRadioButton* r :
+       {RadioBoutonToutesLesEntreprises, RadioBoutonEntrepriseCourante, RadioBoutonCertainesEntreprises})
+    groupe->addButton(r);
+  PanelEntreprise = Placer<QWidget>(this, "PanelEntreprise", 56, PANEL_HAUT, 337, d.panelHauteur);
+  for (int i = 0; i < n; ++i) {
+    CBEntreprise[i] = Placer<QCheckBox>(PanelEntreprise, "", 20, d.cases[i], 300, 17);
+    CBEntreprise[i]->setObjectName(QStringLiteral("CBEntreprise%1").arg(i + 1));
+    CBEntreprise[i]->setText(Qt8(NomEntreprise[i]));
+    CBEntreprise[i]->setChecked(true);
+  }
+  PanelEntreprise->setEnabled(false);
+
+  CBImprimerOrdre = Placer<QCheckBox>(this, "CBImprimerOrdre", 37, d.imprimerOrdre, 370, 17);
+  CBParcMachines = Placer<QCheckBox>(this, "CBParcMachines", 76, d.parcMachines, 113, 17);
+  CBPrevisionsChiffrees =
+      Placer<QCheckBox>(this, "CBPrevisionsChiffrees", 76, d.previsionsChiffrees, 113, 17);
+  CBParcMachines->setChecked(true);
+  CBPrevisionsChiffrees->setChecked(true);
+  const bool anneeSuivante = AnneeCourante < NombreAnnees;
+  for (QCheckBox* c : {CBImprimerOrdre, CBParcMachines, CBPrevisionsChiffrees}) c->setVisible(anneeSuivante);
+
+  CBExporterDistinct = Placer<QCheckBox>(this, "CBExporterDistinct", 37, d.exporterDistinct, 273, 17);
+  CBExporterDistinct->setText(QStringLiteral("Exporter chaque entreprise dans un fichier différent"));
+  CBExporterParametres = Placer<QCheckBox>(this, "CBExporterParametres", 37, d.exporterParametres, 273, 17);
+  CBExporterParametres->setText(QStringLiteral("Exporter également les paramètres"));
+  LabelCaractereSeparation = Placer<QLabel>(this, "LabelCaractereSeparation", 40, d.labelSeparation, 119, 13);
+  LabelCaractereSeparation->setText(QStringLiteral("Caractère de séparation :"));
+  EditCaractereSeparation = Placer<QLineEdit>(this, "EditCaractereSeparation", 167, d.editSeparation, 18, 21);
+  EditCaractereSeparation->setMaxLength(1);
+  // A double quote as separator would make every exported row unreadable.
+  EditCaractereSeparation->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]?")), EditCaractereSeparation));
+  EditCaractereSeparation->setText(QStringLiteral(","));
+
+  BoutonConfigurer = Placer<QPushButton>(this, "BoutonConfigurer", 8, d.boutons, 89, 25);
+  BoutonExporter = Placer<QPushButton>(this, "BoutonExporter", 100, d.boutons, 94, 25);
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 245, d.boutons, 75, 25);
+  BoutonOK->setDefault(true);
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 326, d.boutons, 75, 25);
+  // The export comes with the edition that exports, once the report window runs it.
+  const bool export_ = EditionCode == 3 && exportOffert;
+  for (QWidget* w : std::initializer_list<QWidget*>{BoutonExporter, CBExporterDistinct, CBExporterParametres,
+                                                    LabelCaractereSeparation, EditCaractereSeparation})
+    w->setVisible(export_);
+
+  setFixedSize(415, d.fenetreHauteur);
+  ColorerCasesEntreprises(false);
+
+  connect(RadioBoutonCertainesEntreprises, &QRadioButton::toggled, this, [this](bool coche) {
+    PanelEntreprise->setEnabled(coche);
+    ColorerCasesEntreprises(coche);
+  });
+  connect(BoutonConfigurer, &QPushButton::clicked, this, [this] { Printer().ParametrerImpression(this); });
+  connect(BoutonExporter, &QPushButton::clicked, this, [this] {
+    ExportDemande = true;
+    done(1);
+  });
+  connect(BoutonOK, &QPushButton::clicked, this, [this] { done(1); });
+  connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { done(2); });
+  FormShow();
+}
+
+void TFRapportPrint::showEvent(QShowEvent* evenement) {
+  FormShow();
+  QDialog::showEvent(evenement);
+}
+
+void TFRapportPrint::FormShow() {
+  setWindowTitle(Qt8(Msg("RapportPrint_Titre")));
+  RGImpressionDe->setTitle(Qt8(Msg("RapportPrint_ImpressionDe")));
+  RadioBoutonToutesLesEntreprises->setText(Qt8(Msg("RapportPrint_ToutesLesEntreprises")));
+  RadioBoutonCertainesEntreprises->setText(Qt8(Msg("RapportPrint_CertainesEntreprises")));
+  BoutonConfigurer->setText(Qt8(Msg("RapportPrint_BoutonConfigurer")));
+  BoutonOK->setText(Qt8(Msg("RapportPrint_BoutonOK")));
+  BoutonAnnuler->setText(Qt8(Msg("RapportPrint_BoutonAnnuler")));
+  CBImprimerOrdre->setText(Qt8(Msg("RapportPrint_ImprimerOrdre")));
+  CBParcMachines->setText(Qt8(Msg("RapportPrint_ParcDesMachines")));
+  CBPrevisionsChiffrees->setText(Qt8(Msg("RapportPrint_PrevisionsChiffrees")));
+  BoutonExporter->setText(Qt8(Msg("RapportPrint_Exporter")));
+}
+
+void TFRapportPrint::DefinirEntrepriseCourante(int e) {
+  RadioBoutonEntrepriseCourante->setText(
+      Qt8(Msg("RapportPrint_EntrepriseCourante") + " (" + NomEntreprise[e] + ")"));
+}
+
+std::string TFRapportPrint::LireCaractereSeparation() const {
+  return EditCaractereSeparation->text().toStdString();
+}
+
+void TFRapportPrint::ColorerCasesEntreprises(bool actif) {
+  for (QCheckBox* c : CBEntreprise) {
+    if (c == nullptr) continue;
+    QPalette p = c->palette();
+    p.setColor(QPalette::WindowText,
+               palette().color(actif ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    c->setPalette(p);
+  }
+}
+
+ChoixImpressionRapports TFRapportPrint::ChoixImpression() const {
+  ChoixImpressionRapports c;
+  c.entreprises = RadioBoutonCertainesEntreprises->isChecked() ? ChoixEntreprises::Certaines
+                  : RadioBoutonEntrepriseCourante->isChecked() ? ChoixEntreprises::Courante
+                                                               : ChoixEntreprises::Toutes;
+  for (int i = 0; i < 10; ++i) c.cochees[i] = CBEntreprise[i] != nullptr && CBEntreprise[i]->isChecked();
+  c.simplifie = RBTypeSimplifie->isChecked();
+  c.feuillesOrdre = CBImprimerOrdre->isChecked();
+  c.parcMachines = CBParcMachines->isChecked();
+  c.previsionsChiffrees = CBPrevisionsChiffrees->isChecked();
+  return c;
+}
+
+}  // namespace tn
