@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "reports/ExportCsv.h"
 #include "reports/Rapport.h"
 #include "services/Document.h"
 
@@ -63,6 +62,7 @@ bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpressio
 
 // What the print-options dialog asked for: which firms, which report, and whether next year's order
 // sheets follow the reports.
+enum class ChoixEntreprises { Toutes, Courante, Certaines };
 struct ChoixImpressionRapports {
   ChoixEntreprises entreprises = ChoixEntreprises::Toutes;
   std::array<bool, 10> cochees{};  // by firm, for Certaines
