@@ -25,6 +25,7 @@
 #include "platform/Dialogues.h"
 #include "platform/ImageJpeg.h"
 #include "platform/Imprimante.h"
+#include "reports/ImpressionRapport.h"
 #include "reports/ui/Etudes.h"
 #include "reports/ui/Rapports.h"
 #include "services/GestionnaireMonnaie.h"
@@ -353,6 +354,10 @@ void TFMenuPrinc::ConstruireMenus() {
   connect(EtudesMenu, &QAction::triggered, this, &TFMenuPrinc::BoutonEtudesClick);
   connect(MenuSynthese, &QAction::triggered, this, &TFMenuPrinc::BoutonSyntheseClick);
   connect(MenuRapports, &QAction::triggered, this, &TFMenuPrinc::ButtonRapportsClick);
+  connect(MenuImpressionRapports, &QAction::triggered, this, [] {
+    Rapport rapport;
+    ImprimerToutesEntreprises(rapport, false, Printer());
+  });
   connect(MenuCourbes, &QAction::triggered, this, &TFMenuPrinc::BoutonCourbesClick);
   connect(MenuClassements, &QAction::triggered, this, &TFMenuPrinc::ButtonClassementsClick);
   connect(MenuSauvegarde, &QAction::triggered, this, &TFMenuPrinc::ButtonSauvegardeClick);
