@@ -1,6 +1,8 @@
 #include "reports/ui/Rapports.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -21,12 +23,15 @@
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
+#include "platform/Dossiers.h"
 #include "platform/Imprimante.h"
 #include "reports/DocumentRapport.h"
+#include "reports/ExportCsv.h"
 #include "reports/ImpressionRapport.h"
 #include "reports/ui/RapportExplicationClimat.h"
 #include "reports/ui/RapportPrint.h"
 #include "reports/ui/RapportTresorie.h"
+#include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/ui/PrintPreview.h"
 
@@ -396,10 +401,39 @@ void TFRapports::BoutonPreviewClick() {
 }
 
 void TFRapports::ButtonImpressionClick() {
-  TFRapportPrint dialogue(this);
+  TFRapportPrint dialogue(this, true);
   dialogue.DefinirEntrepriseCourante(etat.Entreprise());
-  if (dialogue.exec() != 1 || dialogue.ExportDemande) return;
-  ImprimerRapportsChoisis(dialogue.ChoixImpression(), etat.rapport, etat.Entreprise(), Printer());
+  if (dialogue.exec() != 1) return;
+  if (dialogue.ExportDemande)
+    Exporter(dialogue);
+  else
+    ImprimerRapportsChoisis(dialogue.ChoixImpression(), etat.rapport, etat.Entreprise(), Printer());
+}
+
+void TFRapports::Exporter(const TFRapportPrint& dialogue) {
+  OptionsExport options;
+  options.separateur = dialogue.LireCaractereSeparation();
+  const ChoixImpressionRapports choix = dialogue.ChoixImpression();
+  options.choix = choix.entreprises;
+  options.entrepriseCourante = etat.Entreprise();
+  options.cochees = choix.cochees;
+  options.fichierParEntreprise = dialogue.CBExporterDistinct->isChecked();
+  options.variablesInternes = dialogue.CBExporterParametres->isChecked();
+
+  // Qt's own dialog, so that the program's working folder never changes.
+  QFileDialog choixFichier(this);
+  choixFichier.setAcceptMode(QFileDialog::AcceptSave);
+  choixFichier.setOption(QFileDialog::DontUseNativeDialog);
+  choixFichier.setNameFilter(QStringLiteral("csv (*.csv)"));
+  choixFichier.setDefaultSuffix(QStringLiteral("csv"));
+  choixFichier.setDirectory(Qt8(DossierDocumentsUtilisateur()));
+  choixFichier.selectFile(Qt8(NomExportPropose()));
+  if (choixFichier.exec() != QDialog::Accepted || choixFichier.selectedFiles().isEmpty()) return;
+  const std::string chemin = choixFichier.selectedFiles().first().toStdString();
+  if (chemin.empty()) return;
+
+  const MessageFinExport fin = MessageExportTermine(ExporterResultats(chemin, options, &Monnaies()));
+  Dialogues().Message(fin.texte, fin.titre, Icone::Aucune);
 }
 
 void TFRapports::ConfigurerImpression1Click() {

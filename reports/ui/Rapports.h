@@ -23,6 +23,8 @@ class QTabWidget;
 
 namespace tn {
 
+class TFRapportPrint;
+
 // A tab's paint box: draws its section at every paint and then takes the height of the line the
 // section reached, outside the paint, so that the new size cannot start the paint over and over.
 class TPaintBoxRapport : public QWidget {
@@ -77,6 +79,8 @@ class TFRapports : public QDialog {
   void BoutonPreviewClick();
   // The print command: the options dialog, then the reports (and sheets) chosen.
   void ButtonImpressionClick();
+  // Writes the CSV files the print-options dialog asked for, to a file the user names.
+  void Exporter(const TFRapportPrint& dialogue);
   void ConfigurerImpression1Click();
   void ImprimercopieecranClick();
   void Retouraumenuprincipal1Click();
