@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/TraductionQt.h"
 #include "services/FichierAide.h"
 #include "services/Messages.h"
 #include "services/TextesDialogues.h"
@@ -24,6 +25,9 @@ void SuivreLangue(const std::string& code) {
   DefinirFichierAide(CheminFichierAide(code));
   TraduireImprimante();
   TraduireDialogues();
+  // Each language file names the language of Qt's own windows (file dialogs and the like).
+  const std::string codeQt = Catalogue().Chercher("Langue_CodeQt");
+  InstallerTraductionQt(codeQt.size() == 2 ? codeQt : std::string());
 }
 
 }  // namespace

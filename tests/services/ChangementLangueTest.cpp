@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <memory>
 
@@ -48,6 +49,14 @@ TEST_F(ChangementLangue, EveryOpenWindowRetranslatesInTheNewLanguageAndAClosedOn
   EXPECT_EQ(vus, (std::vector<std::string>{"a Back", "b Back", "a Retour"}));
   EXPECT_EQ(LangueGardee(), "00");
   EXPECT_EQ(FichierAide(), "/opt/tarnelio/Aide/TARNELIO.hlp");
+}
+
+TEST_F(ChangementLangue, QtsOwnWindowsFollowTheInterfaceLanguage) {
+  const auto annuler = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(); };
+  AppliquerLangue("00");
+  EXPECT_EQ(annuler(), "Annuler");
+  AppliquerLangue("01");
+  EXPECT_EQ(annuler(), "Cancel");
 }
 
 TEST_F(ChangementLangue, AWindowClosedByAnotherWhileRetranslatingIsSkipped) {
