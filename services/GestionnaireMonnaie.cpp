@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <ostream>
-#include <sstream>
 
+#include "files/FichierTexte.h"
 #include "files/LignesFichier.h"
-#include "platform/FichierSur.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
 
@@ -281,9 +280,8 @@ void GestionnaireMonnaie::Sauvegarde(std::ostream& flux) const {
 }
 
 bool SauvegarderGestionnaireMonnaie(const GestionnaireMonnaie& gestionnaire) {
-  std::ostringstream contenu;
-  gestionnaire.Sauvegarde(contenu);
-  return EcrireFichierSur(DossierDocuments() + NOM_FICHIER_MONNAIES, contenu.str());
+  return EcrireEnRemplacant(CheminUtf8(DossierDocuments() + NOM_FICHIER_MONNAIES),
+                            [&gestionnaire](std::ostream& flux) { gestionnaire.Sauvegarde(flux); });
 }
 
 }  // namespace tn

@@ -5,7 +5,6 @@
 
 #include "files/FichierTexte.h"
 #include "platform/Dialogues.h"
-#include "platform/FichierSur.h"
 #include "services/DossierTravail.h"
 #include "services/Logger.h"
 
@@ -68,7 +67,7 @@ TNRegistry::~TNRegistry() {
     LogDebug("file registry write: " + cle + ", " + valeur);
     contenu += cle + "\r\n" + valeur + "\r\n";
   }
-  if (!EcrireFichierSur(chemin, contenu)) {
+  if (!EcrireEnRemplacant(CheminUtf8(chemin), [&contenu](std::ostream& flux) { flux << contenu; })) {
     // Ending the program here would lose the animator's unsaved game: only the settings are lost.
     Dialogues().Message("Fichier Registry inaccessible.", "Erreur écriture registry", Icone::Aucune);
     LogErreur("Fichier Registry inaccessible en écriture : " + chemin);

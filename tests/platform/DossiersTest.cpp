@@ -2,14 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "platform/DateHeure.h"
 #include "platform/Dossiers.h"
-#include "platform/FichierSur.h"
 
 namespace tn {
 namespace {
@@ -65,19 +62,6 @@ TEST(DateTimeText, ShortDateThenTimeExceptAtExactMidnight) {
     SCOPED_TRACE(c.attendu);
     EXPECT_EQ(TexteDateHeure(Moment(c.h, c.m, c.s, c.ms)), c.attendu);
   }
-}
-
-TEST(SafeFile, WritesTheBytesAsTheyStandAndFailsWithoutAFolder) {
-  QTemporaryDir dossier;
-  const std::string chemin = dossier.path().toStdString() + "/f.txt";
-  const std::string contenu("a\r\nb\n\0c", 7);
-  ASSERT_TRUE(EcrireFichierSur(chemin, contenu));
-  ASSERT_TRUE(EcrireFichierSur(chemin, contenu));  // replaces, never appends
-  QFile fichier(QString::fromStdString(chemin));
-  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-  EXPECT_EQ(fichier.readAll().toStdString(), contenu);
-
-  EXPECT_FALSE(EcrireFichierSur(dossier.path().toStdString() + "/absent/f.txt", "x"));
 }
 
 }  // namespace
