@@ -1,19 +1,30 @@
 // The order form's duplication command through its dialog: the boxes of the other firms, Cancel,
-// and the copy to the ticked firms.
+// and the copy to the ticked firms; and its import of team order files, whose contracts must
+// outlive the end of entry.
 
 #include "orders/ui/DuplicationOrdre.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "files/ui/ImportConfirmDialog.h"
 #include "model/GameData.h"
+#include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/Ordre.h"
+#include "orders/ui/RangeeSousTraitance.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -74,6 +85,137 @@ TEST_F(FenetreDuplication, CancelChangesNothingAndTickedFirmsReceiveTheSheet) {
   EXPECT_EQ(PVA[2][1], PVA[0][1]);
   EXPECT_NE(PVA[2][1], 0.0f);
   EXPECT_EQ(PVA[3][1], 0.0f);
+}
+
+class ImportDansLeFormulaire : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    NombreEntreprises = 3;
+    NombreAnnees = 4;
+    AnneeCourante = 2;
+    AnneeInitiale = 2020;
+    webIdPartie = -1;
+    ModuleSousTraitance = 1;
+    autoriseSousTraitance = 1;
+    DefinirRepondeurImport([this](const std::string&) {
+      ++questions;
+      return ReponseImport::Oui;
+    });
+    DefinirRepondeurAlerteSaisie([](const std::string&, const std::string&) {
+      return ReponseAlerte{Reponse::Oui, false};
+    });
+    dossier = std::filesystem::temp_directory_path() / ("tn-import-ordre-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier);
+  }
+  void TearDown() override {
+    DefinirChoixFichiersImport({});
+    DefinirRepondeurImport({});
+    DefinirRepondeurAlerteSaisie({});
+    std::filesystem::remove_all(dossier);
+    GameFixture::TearDown();
+  }
+
+  // A team file with one block for firm 2 (index 1) in the current year: it buys 15 units of A
+  // from firm 1 at 6 each, and 7.5 units of C from the animator at 2.25 each.
+  std::string FichierAvecContrats() {
+    std::vector<std::string> l = {"Ordres de l'\u00e9quipe",
+                                  "[-- ordres --]",
+                                  "entreprise",
+                                  "1",
+                                  "annee",
+                                  std::to_string(AnneeCourante),
+                                  "Quantite de produit A",
+                                  "30",
+                                  "[fin variable fo eleve]"};
+    for (int k = 1; k <= 3; ++k) {
+      const std::string n = std::to_string(k);
+      l.insert(l.end(),
+               {"Description Charge Exceptionnelle " + n, "", "Description Produit Exceptionnel " + n, "",
+                "Montant charge exceptionnelle " + n, "0", "Montant produit exceptionnel " + n, "0"});
+    }
+    // Four sellers: the three firms and the animator, products A, B, C for each.
+    l.insert(l.end(), {"Comentaire ponctuel",
+                       "",
+                       "nombre de sous-traitants",
+                       "4",
+                       "Achat SS Traitance ABC",
+                       "15",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "7.5",
+                       "Prix SS Traitance ABC",
+                       "6",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "0",
+                       "2.25"});
+    l.insert(l.end(), {"[fin variable fo]", "[fin fichier]"});
+    const std::string chemin = (dossier / "equipe2.itn").string();
+    std::ofstream f(chemin, std::ios::binary);
+    for (const std::string& ligne : l) f << ligne << "\r\n";
+    return chemin;
+  }
+
+  test::ServicesDeTest services{std::string("00")};
+  test::FauxDialogues dialogues;
+  std::filesystem::path dossier;
+  int questions = 0;
+};
+
+TEST_F(ImportDansLeFormulaire, ImportedContractsAndThoseTypedBeforeSurviveTheEndOfEntry) {
+  TFFOrdre ordre(nullptr, services.monnaies);
+  ordre.show();
+
+  // A contract typed on the tab, not yet written into the tables: firm 3 buys B from the animator.
+  QTest::mouseClick(qobject_cast<QPushButton*>(ordre.Controle("BoutonPlusSousTraitanceB")), Qt::LeftButton);
+  ASSERT_EQ(ordre.Rangees(1).size(), 2u);
+  RangeeSousTraitance* tapee = ordre.Rangees(1)[1];
+  tapee->CBAcheteur->activated(2);
+  tapee->CBVendeur->activated(3);
+  QTest::keyClicks(tapee->EditQuantite, "40");
+  QTest::keyClicks(tapee->EditPrix, "25");
+
+  const std::string fichier = FichierAvecContrats();
+  DefinirChoixFichiersImport([fichier] { return std::vector<std::string>{fichier}; });
+  ordre.BoutonImporterClick(ordre);
+  EXPECT_EQ(questions, 1);
+  EXPECT_TRUE(dialogues.demandes.empty());
+  EXPECT_TRUE(ordre.OrdresModifies());
+  EXPECT_EQ(QPA[1][2], 30.0f);
+
+  // The tab shows the imported contracts again, beside the one typed.
+  ASSERT_EQ(ordre.Rangees(0).size(), 2u);
+  EXPECT_EQ(ordre.Rangees(0)[0]->EditQuantite->text(), "15");
+  ASSERT_EQ(ordre.Rangees(2).size(), 2u);
+  ASSERT_EQ(ordre.Rangees(1).size(), 2u);
+  EXPECT_EQ(ordre.Rangees(1)[0]->EditQuantite->text(), "40");
+
+  QTest::mouseClick(qobject_cast<QPushButton*>(ordre.Controle("BoutonFin")), Qt::LeftButton);
+  EXPECT_EQ(ordre.result(), QDialog::Accepted);
+  EXPECT_EQ(AchatSsTraitA[1][0][2], 15.0f);
+  EXPECT_EQ(PrixSsTraitA[1][0][2], 6.0f);
+  // A fraction from the file is kept as the file gave it, not as the whole number the field shows.
+  EXPECT_EQ(AchatSsTraitC[1][3][2], 7.5f);
+  EXPECT_EQ(PrixSsTraitC[1][3][2], 2.25f);
+  EXPECT_EQ(AchatSsTraitB[2][3][2], 40.0f);
+  EXPECT_EQ(PrixSsTraitB[2][3][2], 25.0f);
 }
 
 }  // namespace
