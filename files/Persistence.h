@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -60,6 +61,11 @@ struct BlocEntrepriseAnnee {
   float montantPropre = 0.0f, montantDette = 0.0f;
 };
 
+// The file a game named `nomPartie` (its path without the extension) is saved to: its ".STN"
+// file, or an existing file whose name differs from that only in the case of the extension
+// ("partie.stn"), so that a game opened under such a name is saved back into it.
+std::filesystem::path CibleSauvegarde(const std::string& nomPartie);
+
 class Persistence {
  public:
   // The one object, built on first use; Liberer destroys it so that the next Instance builds a
@@ -96,7 +102,8 @@ class Persistence {
   // Index of the order-sheet row whose label matches `nom`, -1 when none.
   int IndexVariable(std::string_view nom) const { return VariablesFeuilleOrdre.Index(nom); }
 
-  // Writes the game in memory to NomFichierPartie + ".STN". Returns 1 once every byte is on
+  // Writes the game in memory to NomFichierPartie + ".STN" (or to the existing file whose name
+  // differs from it only in the case of the extension, see CibleSauvegarde). Returns 1 once every byte is on
   // disk under that name, else 0; on 0 an earlier file of that name is left untouched.
   int SauvegarderPartie();
 

@@ -1,9 +1,11 @@
 // The game writer: the whole game in memory, but its results, to its ".STN" file.
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
@@ -49,6 +51,36 @@ void Persistence::EntierTronque(std::ostream& flux, float valeur) {
   EcrireEntier(flux, TronquerEntier(X(valeur)));
 }
 
+namespace {
+
+bool MemeExtension(const std::string& a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (std::toupper(static_cast<unsigned char>(a[k])) != std::toupper(static_cast<unsigned char>(b[k])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path CibleSauvegarde(const std::string& nomPartie) {
+  namespace fs = std::filesystem;
+  const fs::path cible = CheminUtf8(nomPartie + std::string(stn::EXTENSION));
+  std::error_code erreur;
+  if (fs::exists(cible, erreur)) return cible;
+  // A game opened as "partie.stn" goes back into that file: on a case-sensitive file system a
+  // "partie.STN" beside it would leave two copies of one game.
+  const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
+  const std::string racine = CheminUtf8(nomPartie).filename().string();
+  for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin; it.increment(erreur)) {
+    const std::string nom = it->path().filename().string();
+    if (nom.size() == racine.size() + stn::EXTENSION.size() && nom.compare(0, racine.size(), racine) == 0 &&
+        MemeExtension(nom.substr(racine.size()), stn::EXTENSION) && it->is_regular_file(erreur))
+      return cible.has_parent_path() ? dossier / nom : fs::path(nom);
+  }
+  return cible;
+}
+
 int Persistence::SauvegarderPartie() {
   namespace fs = std::filesystem;
 
@@ -57,7 +89,7 @@ int Persistence::SauvegarderPartie() {
       NombreAnnees > NB_ANNEES_MAX)
     return 0;
 
-  const fs::path cible = CheminUtf8(NomFichierPartie + std::string(stn::EXTENSION));
+  const fs::path cible = CibleSauvegarde(NomFichierPartie);
   return EcrireEnRemplacant(cible, [this](std::ostream& flux) { EcrirePartie(flux); }) ? 1 : 0;
 }
 

@@ -321,6 +321,22 @@ TEST_F(SauvegardePartieTest, FailedSaveReturnsZeroAndLeavesThePreviousFileUntouc
   }
 }
 
+TEST_F(SauvegardePartieTest, AGameOpenedUnderALowerCaseExtensionIsSavedBackIntoItsFile) {
+  NombreEntreprises = 2;
+  NombreAnnees = 1;
+  const fs::path minuscule = dossier_ / "Partie.stn";
+  EcrireOctets(minuscule.string(), "TN9\r\nune sauvegarde plus ancienne\r\n");
+  EXPECT_EQ(CibleSauvegarde(NomFichierPartie), minuscule);
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  EXPECT_FALSE(fs::exists(dossier_ / "Partie.STN"));
+  EXPECT_EQ(LireOctets(minuscule.string()).rfind("TN9\r\n", 0), 0u);
+  EXPECT_NE(LireOctets(minuscule.string()).find("Tarnelio"), std::string::npos);
+
+  // Another game whose name merely starts the same is not taken for it.
+  NomFichierPartie = (dossier_ / "Part").string();
+  EXPECT_EQ(CibleSauvegarde(NomFichierPartie), dossier_ / "Part.STN");
+}
+
 TEST_F(SauvegardePartieTest, SaveIntoAReadOnlyFolderReturnsZero) {
   NombreEntreprises = 2;
   NombreAnnees = 1;
