@@ -57,7 +57,16 @@ constexpr int GAUCHE_BOITE = 32;
 constexpr int HAUT_BOITE = 3;
 constexpr int HAUTEUR_BOITE_INITIALE = 500;  // until the first paint gives the section's own
 
+std::function<std::string(const std::string&)>& ChoixFichierExport() {
+  static std::function<std::string(const std::string&)> choix;
+  return choix;
+}
+
 }  // namespace
+
+void DefinirChoixFichierExport(std::function<std::string(const std::string& nomPropose)> choix) {
+  ChoixFichierExport() = std::move(choix);
+}
 
 TPaintBoxRapport::TPaintBoxRapport(QWidget* parent,
                                    std::function<float(Canvas&, const UnitesRapport&)> peindre_)
@@ -420,6 +429,15 @@ void TFRapports::Exporter(const TFRapportPrint& dialogue) {
   options.fichierParEntreprise = dialogue.CBExporterDistinct->isChecked();
   options.variablesInternes = dialogue.CBExporterParametres->isChecked();
 
+  const std::string chemin = ChoisirFichierExport();
+  if (chemin.empty()) return;
+
+  const MessageFinExport fin = MessageExportTermine(ExporterResultats(chemin, options, &Monnaies()));
+  Dialogues().Message(fin.texte, fin.titre, Icone::Aucune);
+}
+
+std::string TFRapports::ChoisirFichierExport() {
+  if (ChoixFichierExport()) return ChoixFichierExport()(NomExportPropose());
   // Qt's own dialog, so that the program's working folder never changes.
   QFileDialog choixFichier(this);
   choixFichier.setAcceptMode(QFileDialog::AcceptSave);
@@ -428,12 +446,8 @@ void TFRapports::Exporter(const TFRapportPrint& dialogue) {
   choixFichier.setDefaultSuffix(QStringLiteral("csv"));
   choixFichier.setDirectory(Qt8(DossierDocumentsUtilisateur()));
   choixFichier.selectFile(Qt8(NomExportPropose()));
-  if (choixFichier.exec() != QDialog::Accepted || choixFichier.selectedFiles().isEmpty()) return;
-  const std::string chemin = choixFichier.selectedFiles().first().toStdString();
-  if (chemin.empty()) return;
-
-  const MessageFinExport fin = MessageExportTermine(ExporterResultats(chemin, options, &Monnaies()));
-  Dialogues().Message(fin.texte, fin.titre, Icone::Aucune);
+  if (choixFichier.exec() != QDialog::Accepted || choixFichier.selectedFiles().isEmpty()) return {};
+  return choixFichier.selectedFiles().first().toStdString();
 }
 
 void TFRapports::ConfigurerImpression1Click() {

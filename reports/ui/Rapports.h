@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "reports/FenetreRapports.h"
@@ -123,6 +124,8 @@ class TFRapports : public QDialog {
   void showEvent(QShowEvent* evenement) override;
 
  private:
+  // The path the export writes to (UTF-8), empty when the user cancels.
+  std::string ChoisirFichierExport();
   // After every change of firm: its buttons, then its band and every tab.
   void Naviguer();
 
@@ -144,5 +147,9 @@ TFRapports* TFRapports_Create(QWidget* proprietaire);
 
 // Shows the year-end reports of the current year modally, on the first firm.
 void AfficherRapports(QWidget* parent);
+
+// Test seam: while set, the export's file comes from this function, given the name the save
+// dialog would propose, and no dialog is shown; an empty path is a Cancel.
+void DefinirChoixFichierExport(std::function<std::string(const std::string& nomPropose)> choix);
 
 }  // namespace tn

@@ -1,6 +1,6 @@
 // The report window on a computed game, offscreen: every tab painted through the platform canvas,
 // the paint boxes sized from the lines their sections reach, the firm navigation and the two
-// explanation dialogs opened for the firm shown.
+// explanation dialogs opened for the firm shown, and the CSV export's file choice and closing box.
 
 #include "reports/ui/Rapports.h"
 
@@ -17,6 +17,11 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "model/Engine.h"
 #include "model/GameData.h"
@@ -26,6 +31,7 @@
 #include "reports/ImpressionRapport.h"
 #include "reports/SectionSynthese.h"
 #include "reports/ui/RapportExplicationClimat.h"
+#include "reports/ui/RapportPrint.h"
 #include "reports/ui/RapportTresorie.h"
 #include "services/ChangementLangue.h"
 #include "services/Messages.h"
@@ -274,6 +280,70 @@ TEST_F(FenetreRapportsReelle, PreviewThatCannotPrintStaysOpenWithoutTheSentMessa
   QTest::mouseClick(apercu.BoutonImprimer, Qt::LeftButton);
   EXPECT_TRUE(apercu.isVisible());
   for (const auto& d : dialogues.demandes) EXPECT_NE(d.texte, Msg("PrintPreviewRapport_Imprimer"));
+}
+
+class ExportDepuisLesRapports : public FenetreRapportsReelle {
+ protected:
+  void TearDown() override {
+    DefinirChoixFichierExport({});
+    FenetreRapportsReelle::TearDown();
+  }
+
+  // Runs the export of the print-options dialog as it opens, with `chemin` as the file chosen;
+  // returns the name the save dialog would have proposed.
+  std::string Exporter(const std::string& chemin) {
+    std::string propose;
+    DefinirChoixFichierExport([&](const std::string& nom) {
+      propose = nom;
+      return chemin;
+    });
+    TFRapports f(nullptr);
+    f.show();
+    TFRapportPrint options(&f);
+    options.DefinirEntrepriseCourante(0);
+    f.Exporter(options);
+    return propose;
+  }
+
+  std::vector<std::filesystem::path> Fichiers() const {
+    std::vector<std::filesystem::path> fichiers;
+    for (const auto& entree : std::filesystem::directory_iterator(documents.Chemin()))
+      fichiers.push_back(entree.path());
+    return fichiers;
+  }
+};
+
+TEST_F(ExportDepuisLesRapports, ACancelledChoiceWritesNothingAndSaysNothing) {
+  const std::string propose = Exporter("");
+  EXPECT_EQ(propose, "ExportRapports_annee_" + std::to_string(AnneeInitiale + AnneeCourante) + ".csv");
+  EXPECT_TRUE(Fichiers().empty());
+  EXPECT_TRUE(dialogues.demandes.empty());
+}
+
+TEST_F(ExportDepuisLesRapports, AChosenPathGetsTheFileAndTheClosingBox) {
+  const std::string chemin = documents.Chemin() + "/resultats.csv";
+  Exporter(chemin);
+  ASSERT_EQ(Fichiers(), std::vector<std::filesystem::path>{chemin});
+  std::ifstream flux(chemin, std::ios::binary);
+  const std::string contenu((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
+  // The header and one row per firm, every line ended by CR LF.
+  int lignes = 0;
+  for (std::size_t i = 0; (i = contenu.find("\r\n", i)) != std::string::npos; i += 2) ++lignes;
+  EXPECT_EQ(lignes, 1 + NombreEntreprises);
+  EXPECT_EQ(contenu.substr(contenu.size() - 4), "\",\r\n");
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_FALSE(dialogues.demandes[0].question);
+  EXPECT_EQ(dialogues.demandes[0].texte, "Donn\u00e9es export\u00e9es");
+  EXPECT_EQ(dialogues.demandes[0].titre, "Exportation termin\u00e9e");
+}
+
+TEST_F(ExportDepuisLesRapports, AFolderThatCannotBeWrittenGetsTheFailureBoxInstead) {
+  const std::string chemin = documents.Chemin() + "/absent/resultats.csv";
+  Exporter(chemin);
+  EXPECT_TRUE(Fichiers().empty());
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Rapports_ExportEchec_Title"));
+  EXPECT_NE(dialogues.demandes[0].texte.find(chemin), std::string::npos);
 }
 
 }  // namespace
