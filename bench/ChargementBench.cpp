@@ -1,0 +1,52 @@
+// The speed of opening a saved game: the file of a ten-firm, ten-year game is read and every year
+// is computed again from the first, as the load dialog does.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "files/Charger.h"
+#include "files/Persistence.h"
+#include "model/Defaults.h"
+#include "model/Edition.h"
+#include "model/Engine.h"
+#include "model/GameData.h"
+#include "tests/support/VariedGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void BM_ChargerEtRecalculerDixAnneesDixEntreprises(benchmark::State& state) {
+  tn::InitialiserDemarrage();
+  tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
+  tn::test::PoserParametresPartieVariee();
+  for (int a = 1; a <= tn::test::kAnneesPartieVariee; ++a) tn::test::PoserDecisionsPartieVariee(1, a);
+  for (int a = 0; a <= tn::NombreAnnees; ++a) tn::OrdresEnregistres[a] = tn::AnneeSauvegardee[a] = 1;
+  tn::AnneeCourante = tn::NombreAnnees;
+
+  const fs::path dossier =
+      fs::temp_directory_path() / ("tn-bench-chargement-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dossier);
+  tn::NomFichierPartie = (dossier / "Partie").string();
+  if (tn::Persistence::Instance().SauvegarderPartie() != 1) {
+    state.SkipWithError("the game could not be saved");
+    return;
+  }
+  const std::string chemin = tn::NomFichierPartie + ".STN";
+
+  for (auto _ : state) {
+    if (!tn::ChargerEtRecalculer(chemin, "Partie", tn::test::kAnneesPartieVariee)) {
+      state.SkipWithError("the saved game did not load");
+      break;
+    }
+    benchmark::DoNotOptimize(tn::RESULTAT);
+    benchmark::ClobberMemory();
+  }
+  fs::remove_all(dossier);
+}
+BENCHMARK(BM_ChargerEtRecalculerDixAnneesDixEntreprises)->Unit(benchmark::kMillisecond);
+
+}  // namespace
