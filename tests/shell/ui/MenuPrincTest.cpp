@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "files/Persistence.h"
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
@@ -192,6 +196,49 @@ TEST_F(MainWindow, OpensTheGameResumedOnTheTitleScreenWithItsYearComputed) {
   EXPECT_TRUE(fenetre.Controleur().actions.sauvegarde);
   EXPECT_TRUE(fenetre.Controleur().actions.visualisations);
   EXPECT_FALSE(fenetre.Controleur().PartieModifiee);
+  DefinirChoixFichierChargement({});
+  DefinirAnimateurTitre({});
+}
+
+TEST_F(MainWindow, AScenarioGamesDocumentsJoinTheAnimationMenuOnceWhateverTheOpenings) {
+  // A two-firm game of scenario "Essai", whose folder holds one participants' and one animator's
+  // document.
+  NombreEntreprises = 2;
+  NombreAnnees = 1;
+  scenario = "Essai";
+  NomFichierPartie = dossier.filePath(QStringLiteral("Essai")).toStdString();
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  const QString documents = dossier.filePath(QStringLiteral("scenario/Essai"));
+  ASSERT_TRUE(QDir().mkpath(documents));
+  for (const char* nom : {"Notice[P]#Fiche_eleve.pdf", "Guide[A]#Corrige_du_test.pdf"}) {
+    QFile f(QDir(documents).filePath(QString::fromUtf8(nom)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const std::string chemin = NomFichierPartie + ".STN";
+  DefinirChoixFichierChargement([chemin](const std::string&) { return std::optional<std::string>(chemin); });
+  DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
+
+  TFMenuPrinc fenetre;
+  for (int ouverture = 1; ouverture <= 2; ++ouverture) {
+    SCOPED_TRACE(ouverture);
+    ASSERT_TRUE(fenetre.initialise());
+    ASSERT_EQ(fenetre.DocumentsAjoutes().size(), 2u);
+    const QList<QAction*> actions = fenetre.MenuAnimation->actions();
+    const auto element = [&](const char* legende) {
+      for (QAction* x : fenetre.DocumentsAjoutes())
+        if (x->text() == QString::fromUtf8(legende)) return x;
+      return static_cast<QAction*>(nullptr);
+    };
+    // The participants' document right under its heading, the animator's at the end of the menu.
+    ASSERT_NE(element("    Fiche eleve"), nullptr);
+    ASSERT_NE(element("    Corrige du test"), nullptr);
+    EXPECT_EQ(actions.indexOf(element("    Fiche eleve")),
+              actions.indexOf(fenetre.MenuAnimationParticipants) + 1);
+    EXPECT_EQ(actions.last(), element("    Corrige du test"));
+    EXPECT_EQ(std::count_if(actions.begin(), actions.end(),
+                            [](QAction* a) { return a->property("tag").toInt() == 1; }),
+              2);
+  }
   DefinirChoixFichierChargement({});
   DefinirAnimateurTitre({});
 }
