@@ -160,9 +160,8 @@ void EcrireSeries(const ChoixPresets& choix) {
 
 void EcrireCouleursEtStyles() {
   constexpr Couleur kCouleurs[NB_ENTREPRISES_MAX] = {
-      CouleurRGB(255, 0, 0),   CouleurRGB(0, 128, 0),   CouleurRGB(0, 0, 255),     CouleurRGB(128, 0, 0),
-      CouleurRGB(128, 128, 0), CouleurRGB(128, 0, 128), CouleurRGB(128, 160, 255), CouleurRGB(0, 128, 128),
-      CouleurRGB(255, 0, 255), CouleurRGB(0, 255, 0)};
+      RVB(255, 0, 0),   RVB(0, 128, 0),     RVB(0, 0, 255),   RVB(128, 0, 0),   RVB(128, 128, 0),
+      RVB(128, 0, 128), RVB(128, 160, 255), RVB(0, 128, 128), RVB(255, 0, 255), RVB(0, 255, 0)};
   // Brush styles: 0 solid, 2 horizontal, 3 vertical, 4 and 5 diagonal, 6 cross, 7 diagonal cross.
   constexpr std::uint8_t kStyles[NB_ENTREPRISES_MAX] = {0, 7, 2, 3, 4, 5, 6, 7, 0, 5};
   for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {

@@ -18,9 +18,9 @@ constexpr Modules kEdition6et7 = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
 constexpr Modules kEdition8 = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1};
 constexpr Modules kEdition9 = {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1};
 
-constexpr Couleur kVert = CouleurRGB(213, 237, 175);
-constexpr Couleur kBleu = CouleurRGB(166, 202, 240);
-constexpr Couleur kOcre = CouleurRGB(240, 213, 138);
+constexpr Couleur kVert = RVB(213, 237, 175);
+constexpr Couleur kBleu = RVB(166, 202, 240);
+constexpr Couleur kOcre = RVB(240, 213, 138);
 
 // What a code outside the table describes; also the start-up switches of every build.
 DescriptionEdition DescriptionHorsTable() {

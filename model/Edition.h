@@ -38,10 +38,6 @@ struct DescriptionEdition {
   std::array<Drapeau, NB_MODULES> modules{};
 };
 
-constexpr Couleur CouleurRGB(int r, int g, int b) {
-  return static_cast<Couleur>(r) | (static_cast<Couleur>(g) << 8) | (static_cast<Couleur>(b) << 16);
-}
-
 constexpr const char* SITE_VERSION = "1.17.2";
 
 DescriptionEdition DecrireEdition(int code, int variante);

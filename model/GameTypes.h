@@ -20,6 +20,21 @@ constexpr int NB_EXCEPTIONNELS = 3;
 using Couleur = std::uint32_t;  // red in the lowest byte, then green, then blue
 using Drapeau = std::uint8_t;   // 1 = yes, 0 = no
 
+// A colour from its components, 0 to 255 (only the lowest byte of each counts), and back.
+constexpr Couleur RVB(int r, int g, int b) {
+  return static_cast<Couleur>(r & 0xFF) | (static_cast<Couleur>(g & 0xFF) << 8) |
+         (static_cast<Couleur>(b & 0xFF) << 16);
+}
+constexpr int RougeDe(Couleur c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int VertDe(Couleur c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BleuDe(Couleur c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
+
 using TableauEntrepriseAnnee = float[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS];
 using TableauEntrepriseAnneeDouble = double[NB_ENTREPRISES_MAX][NB_ANNEES_SLOTS];
 using SerieAnnuelle = float[NB_ANNEES_SLOTS];

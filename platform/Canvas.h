@@ -11,24 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "model/GameTypes.h"
+
 namespace tn {
 
-using Couleur = std::uint32_t;  // red in the lowest byte, then green, then blue
-
-constexpr Couleur RVB(int r, int g, int b) {
-  return static_cast<Couleur>(r & 0xFF) | (static_cast<Couleur>(g & 0xFF) << 8) |
-         (static_cast<Couleur>(b & 0xFF) << 16);
-}
-// The components of a colour, 0 to 255.
-constexpr int RougeDe(Couleur c) {
-  return static_cast<int>(c & 0xFF);
-}
-constexpr int VertDe(Couleur c) {
-  return static_cast<int>((c >> 8) & 0xFF);
-}
-constexpr int BleuDe(Couleur c) {
-  return static_cast<int>((c >> 16) & 0xFF);
-}
 constexpr Couleur COULEUR_NOIR = RVB(0, 0, 0);
 constexpr Couleur COULEUR_BLANC = RVB(255, 255, 255);
 

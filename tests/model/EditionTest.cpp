@@ -71,10 +71,13 @@ INSTANTIATE_TEST_SUITE_P(EveryCode, Editions, ::testing::ValuesIn(kEditions), []
 });
 
 // The edition's row for code 3 is checked with the table above; here only the colour's byte order.
-TEST(CouleurRGB, PutsRedInTheLowestByte) {
-  EXPECT_EQ(CouleurRGB(213, 237, 175), 0xAFEDD5u);
-  EXPECT_EQ(CouleurRGB(1, 0, 0), 0x000001u);
-  EXPECT_EQ(CouleurRGB(0, 0, 1), 0x010000u);
+TEST(RVB, PutsRedInTheLowestByte) {
+  EXPECT_EQ(RVB(213, 237, 175), 0xAFEDD5u);
+  EXPECT_EQ(RVB(1, 0, 0), 0x000001u);
+  EXPECT_EQ(RVB(0, 0, 1), 0x010000u);
+  EXPECT_EQ(RougeDe(RVB(213, 237, 175)), 213);
+  EXPECT_EQ(VertDe(RVB(213, 237, 175)), 237);
+  EXPECT_EQ(BleuDe(RVB(213, 237, 175)), 175);
 }
 
 }  // namespace
