@@ -15,9 +15,9 @@
 
 namespace tn {
 
-WebModule* webModule = nullptr;
-
 namespace {
+
+WebModule* clientInstalle = nullptr;
 
 constexpr const char* KO = "<KO>";
 constexpr const char* LOGIN_FAIL = "<LOGIN-FAIL/>";
@@ -96,6 +96,14 @@ std::string LirePremiereLigne(const std::string& chemin, bool& trouve) {
 }
 
 }  // namespace
+
+WebModule* ClientWeb() {
+  return clientInstalle;
+}
+
+void DefinirClientWeb(WebModule* module) {
+  clientInstalle = module;
+}
 
 int NombreCaracteres(const std::string& texte) {
   int n = 0;

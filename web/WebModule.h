@@ -2,7 +2,7 @@
 // The client of the web service through which a web game is played: the base address of the
 // service, the framing of every request (WebModule::post), the log-in (WebModule::authentification)
 // and the wait panel laid over the window while a request blocks it. One instance for the run,
-// `webModule`, made at start-up when web games are offered and never destroyed.
+// ClientWeb(), made at start-up when web games are offered and never destroyed.
 //
 // Texts are UTF-8 here as everywhere in memory; fields, queries and replies pass the one
 // Windows-1252 codec at the wire. Every request carries the credentials in its own form, since
@@ -183,7 +183,11 @@ class AttenteWebEnCours {
 std::string Milieu(const std::string& texte, int position, int longueur);
 int NombreCaracteres(const std::string& texte);
 
-// The one web client of the run (null when web games are not offered).
-extern WebModule* webModule;
+// The run's web client: the one made at start-up (web/ui/CreationWebModule) or installed by a
+// test; null when web games are not offered.
+WebModule* ClientWeb();
+
+// Installs `module` (not owned) as the run's web client; nullptr leaves the run without one.
+void DefinirClientWeb(WebModule* module);
 
 }  // namespace tn

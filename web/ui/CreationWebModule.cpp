@@ -11,8 +11,9 @@ void CreerWebModule(QWidget* fenetrePrincipale) {
   static AttenteWeb panneaux;
   CollaborateursWeb collaborateurs;
   collaborateurs.panneaux = &panneaux;
-  webModule = new WebModule(fenetrePrincipale, std::move(collaborateurs));
-  webModule->demanderIdentifiants = [](QWidget* parent) { return AfficherParametrageWeb(parent, webModule); };
+  auto* module = new WebModule(fenetrePrincipale, std::move(collaborateurs));
+  module->demanderIdentifiants = [module](QWidget* parent) { return AfficherParametrageWeb(parent, module); };
+  DefinirClientWeb(module);
   TourWeb = -1;
 }
 

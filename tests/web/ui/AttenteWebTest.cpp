@@ -122,16 +122,17 @@ TEST(CreationWebModule, MakesTheRunsModuleAndResetsTheServersTurn) {
   TourWeb = 5;
   QWidget fenetrePrincipale;
   CreerWebModule(&fenetrePrincipale);
-  ASSERT_NE(webModule, nullptr);
+  WebModule* module = ClientWeb();
+  ASSERT_NE(module, nullptr);
   EXPECT_EQ(TourWeb, -1);
-  EXPECT_EQ(webModule->urlSite, ADRESSE_SERVICE_INTEGREE);
-  EXPECT_FALSE(webModule->connecte);
-  EXPECT_EQ(webModule->afficherAttente(nullptr, "0"), nullptr);
-  QWidget* panneau = webModule->afficherAttente(&fenetrePrincipale, "0");
+  EXPECT_EQ(module->urlSite, ADRESSE_SERVICE_INTEGREE);
+  EXPECT_FALSE(module->connecte);
+  EXPECT_EQ(module->afficherAttente(nullptr, "0"), nullptr);
+  QWidget* panneau = module->afficherAttente(&fenetrePrincipale, "0");
   EXPECT_NE(qobject_cast<QLabel*>(panneau), nullptr);
-  webModule->fermerAttente(panneau);
-  delete webModule;
-  webModule = nullptr;
+  module->fermerAttente(panneau);
+  DefinirClientWeb(nullptr);
+  delete module;
 }
 
 }  // namespace
