@@ -13,10 +13,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <memory>
 
 #include "model/GameData.h"
@@ -386,9 +388,37 @@ void TFRapports::BoutonTresoClick() {
   AfficherRapportTresorie(this, etat.Entreprise(), etat.rapport);
 }
 
+namespace {
+
+// The report is read line by line: each turn of the wheel moves the view by a few pixels only, down
+// or up by the turn's direction, and the scroll bar's range keeps the view on the pages.
+class DefilementFinApercu : public QObject {
+ public:
+  DefilementFinApercu(QScrollArea* boite, QObject* parent) : QObject(parent), boite(boite) {}
+
+  static constexpr int PIXELS_PAR_CRAN = 5;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (evenement->type() != QEvent::Wheel) return QObject::eventFilter(objet, evenement);
+    const int sens = static_cast<QWheelEvent*>(evenement)->angleDelta().y();
+    if (sens != 0) {
+      QScrollBar* barre = boite->verticalScrollBar();
+      barre->setValue(barre->value() + (sens < 0 ? PIXELS_PAR_CRAN : -PIXELS_PAR_CRAN));
+    }
+    return true;
+  }
+
+ private:
+  QScrollArea* boite;
+};
+
+}  // namespace
+
 void PreparerApercuRapport(TFPrintPreview& apercu, Document& document, Rapport& rapport, int entreprise,
                            SortieImpression& imprimante) {
   apercu.DefinirDocument(&document, &imprimante);
+  apercu.ScrollBox->viewport()->installEventFilter(new DefilementFinApercu(apercu.ScrollBox, &apercu));
   apercu.setWindowTitle(Qt8(Msg("PrintPreviewRapport_Titre")));
   // The report's own print: one job, its message, then back to the report window.
   QObject::disconnect(apercu.BoutonImprimer, &QPushButton::clicked, &apercu, nullptr);

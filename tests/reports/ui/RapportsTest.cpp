@@ -12,11 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -280,6 +283,41 @@ TEST_F(FenetreRapportsReelle, PreviewThatCannotPrintStaysOpenWithoutTheSentMessa
   QTest::mouseClick(apercu.BoutonImprimer, Qt::LeftButton);
   EXPECT_TRUE(apercu.isVisible());
   for (const auto& d : dialogues.demandes) EXPECT_NE(d.texte, Msg("PrintPreviewRapport_Imprimer"));
+}
+
+// Turns the wheel by `crans` notches (positive: away from the user, up) over the middle of `cible`.
+static void TournerMolette(QWidget* cible, int crans) {
+  const QPointF centre(cible->width() / 2.0, cible->height() / 2.0);
+  QWheelEvent evenement(centre, cible->mapToGlobal(centre), QPoint(), QPoint(0, 120 * crans), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(cible, &evenement);
+}
+
+TEST_F(FenetreRapportsReelle, PreviewWheelMovesFivePixelsPerNotchAndStopsAtTheTop) {
+  Rapport rapport;
+  const auto document = DocumentRapportEntreprise(rapport, 0, false);
+  test::ImprimanteEnregistreuse imprimante;
+  TFPrintPreview apercu(nullptr);
+  PreparerApercuRapport(apercu, *document, rapport, 0, imprimante);
+  apercu.show();
+  QScrollBar* barre = apercu.ScrollBox->verticalScrollBar();
+  ASSERT_GT(barre->maximum(), 20) << "the report runs over several pages";
+  EXPECT_EQ(barre->value(), 0);
+
+  TournerMolette(apercu.ScrollBox->viewport(), 1);
+  EXPECT_EQ(barre->value(), 0) << "an upward turn at the top leaves the view where it is";
+  TournerMolette(apercu.ScrollBox->viewport(), -1);
+  EXPECT_EQ(barre->value(), 5);
+  TournerMolette(apercu.ScrollBox->viewport(), -1);
+  EXPECT_EQ(barre->value(), 10);
+  TournerMolette(apercu.ScrollBox->viewport(), 1);
+  EXPECT_EQ(barre->value(), 5);
+  TournerMolette(apercu.ScrollBox->viewport(), 1);
+  EXPECT_EQ(barre->value(), 0);
+
+  barre->setValue(barre->maximum() - 2);
+  TournerMolette(apercu.ScrollBox->viewport(), -1);
+  EXPECT_EQ(barre->value(), barre->maximum()) << "the scroll bar's range holds the view on the pages";
 }
 
 class ExportDepuisLesRapports : public FenetreRapportsReelle {
