@@ -61,6 +61,48 @@ TEST_F(ImpressionRapport, AnA4PrinterHoldsSixtyFiveLinesOfEightPoints) {
   EXPECT_EQ(LignesParPageRapport(imprimante), 65);
 }
 
+TEST_F(ImpressionRapport, TheSynthesisStartsOnTheLineTheHeaderLeavesWithoutAGap) {
+  DocumentRapportStandard document(rapport, 1);
+  ASSERT_TRUE(ImprimerDocument(document, imprimante));
+  const Trace* synthese = imprimante.pages[0].Texte(Msg("Rapports_SYNTHESE"));
+  ASSERT_NE(synthese, nullptr);
+  // The header's title (4 lines), subtitle and rule end on line 6: the first section starts
+  // there, not two lines further as a section after a page break does, and its title's text
+  // stands two lines into the section.
+  EXPECT_EQ(synthese->points[0].y, (6 + 2) * 100);
+}
+
+TEST_F(ImpressionRapport, TheStaffSectionNeedsARowAYearPlusEightLinesOnItsPage) {
+  const std::string titre = Msg("Rapports_RAPPORTRESOURCESHUMAINES");
+  // The page (from 1) and the line on which the staff section's title stands.
+  const auto ouRH = [&] {
+    DocumentRapportStandard document(rapport, 1);
+    EXPECT_TRUE(ImprimerDocument(document, imprimante));
+    for (std::size_t p = 0; p < imprimante.pages.size(); ++p)
+      if (const Trace* t = imprimante.pages[p].Texte(titre))
+        return std::pair{static_cast<int>(p) + 1, t->points[0].y};
+    return std::pair{0, 0};
+  };
+  struct Cas {
+    int annee;
+    int besoin;
+  };
+  for (const Cas c : {Cas{10, 18}, Cas{1, 9}}) {
+    SCOPED_TRACE(c.annee);
+    AnneeCourante = c.annee;
+    PageDe(400);
+    const auto [page, y] = ouRH();
+    ASSERT_EQ(page, 1);
+    const int ligne = y / 100;
+    // The title stands a line under the section's first line: the section stays while its need
+    // ends before the page does, and one line less sends it to the next sheet.
+    PageDe(ligne + c.besoin);
+    EXPECT_EQ(ouRH(), std::pair(1, y));
+    PageDe(ligne + c.besoin - 1);
+    EXPECT_EQ(ouRH().first, 2);
+  }
+}
+
 TEST_F(ImpressionRapport, PreviewOfOnePageHasOneFooterAndIsOnePageHighPlusTwenty) {
   PageDe(2000);
   const int hauteur = Apercu();
