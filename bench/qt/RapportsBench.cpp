@@ -1,11 +1,12 @@
-// The speed of the printed report: the human-resources and technical sections of every firm of a
-// game of ten firms played over ten years, printed to PDF files. The goal is under one second for
-// the ten firms.
+// The speed of the printed report, on a game of ten firms played over ten years: the
+// human-resources and technical sections of every firm printed to PDF files (the goal is under one
+// second for the ten firms), and one firm's whole standard report built and printed to a PDF file.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <memory>
 #include <string>
 
 #include "model/Defaults.h"
@@ -14,6 +15,7 @@
 #include "model/GameData.h"
 #include "platform/Imprimante.h"
 #include "reports/DocumentRapport.h"
+#include "reports/ImpressionRapport.h"
 #include "reports/SectionRH.h"
 #include "reports/SectionTechnique.h"
 #include "tests/support/VariedGame.h"
@@ -21,8 +23,8 @@
 
 namespace {
 
-void BM_SectionsRHTechniqueDixEntreprisesEnPdf(benchmark::State& state) {
-  const tn::test::ServicesDeTest services{"00"};
+// The ten firms' game, its ten years computed.
+void JouerDixAnnees() {
   tn::InitialiserDemarrage();
   tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
   tn::test::PoserParametresPartieVariee();
@@ -31,6 +33,11 @@ void BM_SectionsRHTechniqueDixEntreprisesEnPdf(benchmark::State& state) {
     tn::AnneeCourante = a;
     tn::CalculerAnnee();
   }
+}
+
+void BM_SectionsRHTechniqueDixEntreprisesEnPdf(benchmark::State& state) {
+  const tn::test::ServicesDeTest services{"00"};
+  JouerDixAnnees();
   tn::RapportRHClimatSocialDetaille = 1;
   tn::RapportAfficherScientifique = 1;
 
@@ -50,6 +57,23 @@ void BM_SectionsRHTechniqueDixEntreprisesEnPdf(benchmark::State& state) {
   tn::Printer().DefinirChoixFichierPdf({});
 }
 BENCHMARK(BM_SectionsRHTechniqueDixEntreprisesEnPdf)->Unit(benchmark::kMillisecond);
+
+// One firm's standard report: its pages laid out from the year's results and drawn into a PDF file.
+void BM_RapportStandardUneEntrepriseEnPdf(benchmark::State& state) {
+  const tn::test::ServicesDeTest services{"00"};
+  JouerDixAnnees();
+  QTemporaryDir dossier;
+  const std::string fichier = dossier.filePath(QStringLiteral("rapport.pdf")).toStdString();
+  tn::Printer().ForcerSortiePdf(600);
+  tn::Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier; });
+  for (auto _ : state) {
+    tn::Rapport rapport;
+    const std::unique_ptr<tn::Document> document = tn::DocumentRapportEntreprise(rapport, 0, false);
+    if (!tn::ImprimerDocument(*document, tn::Printer())) state.SkipWithError("the PDF was not written");
+  }
+  tn::Printer().DefinirChoixFichierPdf({});
+}
+BENCHMARK(BM_RapportStandardUneEntrepriseEnPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
