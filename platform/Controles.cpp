@@ -31,4 +31,8 @@ void AlignerAvant(QLabel* label, const QWidget* champ, int ecart) {
   label->move(champ->x() - ecart - label->width(), label->y());
 }
 
+void CouleurTexte(QLabel* label, const char* couleur) {
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(couleur)));
+}
+
 }  // namespace tn

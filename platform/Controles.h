@@ -42,4 +42,8 @@ QFrame* Cadre(QWidget* parent, const char* nom, int gauche, int haut, int largeu
 // its own line: a caption right-aligned against its field whatever the language's length.
 void AlignerAvant(QLabel* label, const QWidget* champ, int ecart = 6);
 
+// The text colour of a label, by colour name ("blue", "red"): a web link that lights up under the
+// mouse.
+void CouleurTexte(QLabel* label, const char* couleur);
+
 }  // namespace tn

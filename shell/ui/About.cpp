@@ -1,14 +1,13 @@
 #include "shell/ui/About.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QUrl>
 
 #include "model/GameData.h"
+#include "platform/Bureau.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
@@ -77,7 +76,7 @@ TFAbout::TFAbout(QWidget* proprietaire) : QDialog(proprietaire) {
 }
 
 void TFAbout::CouleurLien(const char* couleur) {
-  LabelPageWeb->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(couleur)));
+  CouleurTexte(LabelPageWeb, couleur);
 }
 
 void TFAbout::FormShow() {
@@ -98,7 +97,7 @@ void TFAbout::ImageDblClick() {
 }
 
 void TFAbout::LabelPageWebClick() {
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(PAGE_WEB_EDITEUR)));
+  OuvrirAdresseWeb(PAGE_WEB_EDITEUR);
 }
 
 void TFAbout::showEvent(QShowEvent* evenement) {

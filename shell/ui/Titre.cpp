@@ -181,7 +181,7 @@ void TFTitre::FormMouseMove() {
 }
 
 void TFTitre::CouleurLien(const char* couleur) {
-  LabelWeb2->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(couleur)));
+  CouleurTexte(LabelWeb2, couleur);
 }
 
 void TFTitre::showEvent(QShowEvent* evenement) {
