@@ -20,12 +20,7 @@ void BM_ClassementDixSlotsDixEntreprisesDixAnnees(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
   tn::InitialiserDemarrage();
   tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
-  tn::test::PoserParametresPartieVariee();
-  for (int a = 1; a <= tn::test::kAnneesPartieVariee; ++a) {
-    tn::test::PoserDecisionsPartieVariee(1, a);
-    tn::AnneeCourante = a;
-    tn::CalculerAnnee();
-  }
+  tn::test::JouerPartieVariee(1, tn::test::kAnneesPartieVariee);
   tn::TFClassements fenetre(nullptr);
   fenetre.show();
   for (int k = 0; k < tn::NB_SLOTS_CLASSEMENT; ++k) {

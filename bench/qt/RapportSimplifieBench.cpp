@@ -22,12 +22,7 @@ void BM_RapportSimplifieUneEntrepriseEnPdf(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
   tn::InitialiserDemarrage();
   tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
-  tn::test::PoserParametresPartieVariee();
-  for (int a = 1; a <= tn::test::kAnneesPartieVariee; ++a) {
-    tn::test::PoserDecisionsPartieVariee(1, a);
-    tn::AnneeCourante = a;
-    tn::CalculerAnnee();
-  }
+  tn::test::JouerPartieVariee(1, tn::test::kAnneesPartieVariee);
   QTemporaryDir dossier;
   const std::string fichier = dossier.filePath(QStringLiteral("simplifie.pdf")).toStdString();
   tn::Printer().ForcerSortiePdf(600);

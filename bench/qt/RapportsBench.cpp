@@ -27,12 +27,7 @@ namespace {
 void JouerDixAnnees() {
   tn::InitialiserDemarrage();
   tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
-  tn::test::PoserParametresPartieVariee();
-  for (int a = 1; a <= tn::test::kAnneesPartieVariee; ++a) {
-    tn::test::PoserDecisionsPartieVariee(1, a);
-    tn::AnneeCourante = a;
-    tn::CalculerAnnee();
-  }
+  tn::test::JouerPartieVariee(1, tn::test::kAnneesPartieVariee);
 }
 
 void BM_SectionsRHTechniqueDixEntreprisesEnPdf(benchmark::State& state) {

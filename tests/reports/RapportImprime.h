@@ -18,16 +18,6 @@
 
 namespace tn::test {
 
-// The varied game played from year 1 to `annees`, AnneeCourante left on the last.
-inline void JouerPartieVariee(std::uint32_t graine, int annees) {
-  PoserParametresPartieVariee();
-  for (int a = 1; a <= annees; ++a) {
-    PoserDecisionsPartieVariee(graine, a);
-    AnneeCourante = a;
-    CalculerAnnee();
-  }
-}
-
 // The sections of one firm printed into `fichier` at 300 dots an inch; false when nothing was
 // written.
 inline bool ImprimerEnPdf(Rapport& rapport, int entreprise, std::vector<ConstructeurSection> sections,

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+#include "model/Engine.h"
+#include "model/GameData.h"
+
 namespace tn::test {
 
 constexpr int kFirmesPartieVariee = 10;
@@ -19,5 +22,15 @@ void PoserParametresPartieVariee(bool dividendesDecides = true);
 
 // The decisions and animator inputs of year a (1..10) for every firm.
 void PoserDecisionsPartieVariee(std::uint32_t graine, int a);
+
+// The varied game played from year 1 to `annees`, AnneeCourante left on the last.
+inline void JouerPartieVariee(std::uint32_t graine, int annees) {
+  PoserParametresPartieVariee();
+  for (int a = 1; a <= annees; ++a) {
+    PoserDecisionsPartieVariee(graine, a);
+    AnneeCourante = a;
+    CalculerAnnee();
+  }
+}
 
 }  // namespace tn::test
