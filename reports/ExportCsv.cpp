@@ -215,14 +215,10 @@ std::vector<ColonneExport> ColonnesExport(int a) {
   }
   montant(Msg("Rapports_FinancierImpots"), IMPO);
   nombre(Msg("Rapports_RC"), G::Entier, true, [a](int e) { return Stocker(ResultatCharges(e, a)); });
-  nombre(Msg("Rapports_FinancierTotalCharges"), G::Entier, true, [a](int e) {
-    Etendu total = X(Rapport::SommeChargesExceptionnelles(e, a));
-    for (const TableauEntrepriseAnnee* t :
-         {&ACHATS, &COUTADM, &PUBL, &COUTQL, &RD, &COUTDESTOCKAGE, &DEPRECIATIONSTOC, &CHARGESSALARIALES,
-          &AMORTISSEMENT, &InteretsSurDecouvert, &InteretsSurEmprunt, &ValeurDesMachinesVendues, &IMPO})
-      total += X((*t)[e][a]);
-    return Stocker(total + ResultatCharges(e, a));
-  });
+  // The two totals of the income statement are the report's, sub-contracting and market studies
+  // included, so that charges and products balance as they do on the printed statement.
+  nombre(Msg("Rapports_FinancierTotalCharges"), G::Entier, true,
+         [](int e) { return CalculerTotauxCompteResultat(e).charges; });
 
   // Income statement, products.
   for (int p = 0; p < 3; ++p) {
@@ -242,14 +238,8 @@ std::vector<ColonneExport> ColonnesExport(int a) {
     nombre("produit exceptionnel " + std::to_string(i + 1), G::Entier, true,
            [a, i](int e) { return PRODUITEXCEPTIONNELMONTANT[e][a][i]; });
   }
-  nombre(Msg("Rapports_FinancierTotalProduits"), G::Entier, true, [a](int e) {
-    const Etendu ventes = X(VentesReellesA[e][a]) * X(PVA[e][a]) + X(VentesReellesB[e][a]) * X(PVB[e][a]) +
-                          X(VentesReellesC[e][a]) * X(PVC[e][a]);
-    const Etendu stocks =
-        X(VARIATIONDESTOCKDEA[e][a]) + X(VARIATIONDESTOCKDEB[e][a]) + X(VARIATIONDESTOCKDEC[e][a]);
-    return Stocker(X(Rapport::SommeProduitsExceptionnels(e, a)) + ventes + stocks + X(VenteDeMachines[e][a]) +
-                   X(InteretsSurPlacement[e][a]) + ResultatProduits(e, a));
-  });
+  nombre(Msg("Rapports_FinancierTotalProduits"), G::Entier, true,
+         [](int e) { return CalculerTotauxCompteResultat(e).produits; });
   return c;
 }
 

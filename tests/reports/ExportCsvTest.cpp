@@ -225,13 +225,21 @@ TEST_F(ExportCsvTest, ValuesOfSingleColumns) {
   }
 }
 
-TEST_F(ExportCsvTest, TotalsAreThoseOfTheBalanceSheet) {
+TEST_F(ExportCsvTest, TotalsAreThoseOfTheReportsStatements) {
   IMMO[0][3] = 1000, STOCKS[0][3] = 200, BANQUE[0][3] = 30, CreanceClients[0][3] = 4;
   CAPITAL[0][3] = 900, RESULTAT[0][3] = 300;
-  const TotauxBilan totaux = CalculerTotauxBilan(0);
+  // Charges and products that have no column of their own still count in the totals.
+  ACHATS[0][3] = 1000, ChargeEtudes[0][3] = 200, ChargeSsTraitance[0][3] = 50, InteretsSurEmprunt[0][3] = 7;
+  PVA[0][3] = 10, VentesReellesA[0][3] = 150, ProduitSsTraitance[0][3] = 57;
+  const TotauxBilan bilan = CalculerTotauxBilan(0);
+  const TotauxCompteResultat compte = CalculerTotauxCompteResultat(0);
   EXPECT_EQ(Valeur(81), "1234");
-  EXPECT_EQ(Valeur(81), Rapport::TexteEntier(totaux.actif));
-  EXPECT_EQ(Valeur(87), Rapport::TexteEntier(totaux.passif));
+  EXPECT_EQ(Valeur(81), Rapport::TexteEntier(bilan.actif));
+  EXPECT_EQ(Valeur(87), Rapport::TexteEntier(bilan.passif));
+  EXPECT_EQ(Valeur(107), "1557");  // 1000 + 200 + 50 + 7 and the profit of 300
+  EXPECT_EQ(Valeur(121), "1557");  // 1500 + 57
+  EXPECT_EQ(Valeur(107), Rapport::TexteEntier(compte.charges));
+  EXPECT_EQ(Valeur(121), Rapport::TexteEntier(compte.produits));
 }
 
 TEST_F(ExportCsvTest, DisplayCurrencyChangesExactlyTheConvertedColumns) {

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -26,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Defaults.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "reports/DocumentRapport.h"
@@ -36,6 +39,7 @@
 #include "reports/ui/RapportExplicationClimat.h"
 #include "reports/ui/RapportPrint.h"
 #include "reports/ui/RapportTresorie.h"
+#include "services/ChampNombre.h"
 #include "services/ChangementLangue.h"
 #include "services/Messages.h"
 #include "services/ui/PrintPreview.h"
@@ -382,6 +386,70 @@ TEST_F(ExportDepuisLesRapports, AFolderThatCannotBeWrittenGetsTheFailureBoxInste
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].titre, Msg("Rapports_ExportEchec_Title"));
   EXPECT_NE(dialogues.demandes[0].texte.find(chemin), std::string::npos);
+}
+
+// The export command on a small computed game (two firms, one year of the varied game's rules), as
+// a teacher runs it: every firm in one file with the internal variables, ";" between fields and the
+// regional "," in decimals. The copy under tests/data was checked by hand: the names in
+// Windows-1252, the labels and their years, each firm's decided prices and budgets, sales times
+// prices against the turnover, the result against the report, equal balance-sheet totals, and the
+// block's weightings against the market parameters.
+class ExportPartieCalculee : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    // The game's default names (products, exceptional items) in French, as a new game has them.
+    DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
+    test::PoserParametresPartieVariee();
+    NombreEntreprises = 2;
+    AnneeInitiale = 2024;
+    NomEntreprise[0] = "H\u00e9lios";
+    NomEntreprise[1] = "Z\u00e9phyr \u20ac";
+    test::PoserDecisionsPartieVariee(5, 1);
+    AnneeCourante = 1;
+    CalculerAnnee();
+    DefinirSeparateurDecimal(',');
+  }
+  void TearDown() override {
+    DefinirChoixFichierExport({});
+    DefinirSeparateurDecimal(std::nullopt);
+    DefinirSourceTextes({});
+    GameFixture::TearDown();
+  }
+
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+  test::ServicesDeTest services{"00"};
+};
+
+TEST_F(ExportPartieCalculee, FileMatchesTheCopyCheckedByHand) {
+  const std::string chemin = documents.Chemin() + "/resultats";
+  DefinirChoixFichierExport([&](const std::string&) { return chemin; });
+  TFRapports f(nullptr);
+  f.show();
+  TFRapportPrint options(&f);
+  options.DefinirEntrepriseCourante(0);
+  options.RadioBoutonToutesLesEntreprises->setChecked(true);
+  options.CBExporterDistinct->setChecked(false);
+  options.CBExporterParametres->setChecked(true);
+  options.EditCaractereSeparation->setText(QStringLiteral(";"));
+  f.Exporter(options);
+
+  const auto lire = [](const std::filesystem::path& p) {
+    std::ifstream flux(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
+  };
+  const std::string obtenu = lire(chemin + ".csv");
+  const std::string attendu = lire(TN_TEST_DATA "/export-2-entreprises-1-annee.csv");
+  ASSERT_FALSE(attendu.empty());
+  if (obtenu != attendu) {
+    // Left beside the test's binary for a look with a spreadsheet or a diff.
+    std::ofstream("export-2-entreprises-1-annee.obtenu.csv", std::ios::binary) << obtenu;
+  }
+  EXPECT_EQ(obtenu, attendu);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, "Donn\u00e9es export\u00e9es");
 }
 
 }  // namespace
