@@ -122,6 +122,29 @@ class WebModule {
   // reply gives an error line, a refused log-in or a failure of the request layer its message.
   bool uploadOrdres(QWidget* parent);
 
+  // Publishes the results of the unbroken run of stored years from the range's first year (all
+  // years for -1, else that year alone), every firm in play and each year's market figures, then
+  // "a", the range's last year less one. True when the service answered "<OK>"; any other reply is
+  // shown. A year outside -1 and 1..NombreAnnees sends nothing (error line, false).
+  bool uploadResultats(QWidget* parent, int annee);
+
+  // The web game's parameters as the service keeps them, in the order it reads them.
+  static FormulaireWeb formulairePartie();
+  // Creates the web game from the local game: true when the service gave a valid identifier,
+  // then stored in webIdPartie with TourWeb 1; false changes nothing (the failure was shown).
+  bool creationPartie(QWidget* parent);
+  // Sends the parameters again for the existing web game: true when the service gave a valid
+  // identifier, stored in webIdPartie; false keeps webIdPartie (the failure was shown).
+  bool updatePartie(QWidget* parent);
+  // The web game's state on the service, after showing the error and information texts that the
+  // service attaches; -1 for an error, no usable reply or a cancelled log-in.
+  int getInfoEtatPartie(QWidget* parent);
+  // A quiet log-in without dialog or panel, for the connection test window: "OK" when a session
+  // opened, "3" when not logged in or a credential is missing (nothing sent), else a short text.
+  std::string testConnexion();
+  // True while a request of this module is on the wire.
+  bool requeteEnCours() const { return requetesEnCours > 0; }
+
   // Logs in: shows the credentials dialog when a credential is missing or the module is not
   // logged in, then posts the standard fields to the log-in page, retrying a connection that
   // fails three times, a second apart. Returns a ResultatConnexion.
@@ -161,6 +184,7 @@ class WebModule {
   // Shared with the request that runs on it, so that a request started meanwhile (from a
   // timer's handler) and its reset cannot destroy the client under the running one.
   std::shared_ptr<ClientHttp> IdHTTP;
+  int requetesEnCours = 0;
 };
 
 // Keeps a wait panel over a window for the length of an operation, whatever way it ends.
@@ -182,6 +206,10 @@ class AttenteWebEnCours {
 // cut of a reply goes through it. Characters, not bytes.
 std::string Milieu(const std::string& texte, int position, int longueur);
 int NombreCaracteres(const std::string& texte);
+
+// The game's name on the service: what follows the last slash or backslash of the
+// game file's path, or the whole path when it has none.
+std::string NomPartieWeb(const std::string& chemin);
 
 // The run's web client: the one made at start-up (web/ui/CreationWebModule) or installed by a
 // test; null when web games are not offered.
