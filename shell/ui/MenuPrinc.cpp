@@ -43,6 +43,7 @@
 #include "shell/ui/SauveNomDifferent.h"
 #include "shell/ui/Titre.h"
 #include "views/ui/Classements.h"
+#include "views/ui/Nuage.h"
 
 namespace tn {
 
@@ -574,7 +575,9 @@ void TFMenuPrinc::ButtonRapportsClick() {
 }
 
 // The views of the other areas plug in here through Lancer as they come.
-void TFMenuPrinc::BoutonNuageClick() {}
+void TFMenuPrinc::BoutonNuageClick() {
+  Lancer([this] { AfficherNuage(this); });
+}
 void TFMenuPrinc::BoutonSyntheseClick() {}
 void TFMenuPrinc::BoutonCourbesClick() {}
 void TFMenuPrinc::ButtonClassementsClick() {

@@ -1,0 +1,410 @@
+#include "views/Nuage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "reports/FormatNombres.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/Toolbox.h"
+#include "views/Echelles.h"
+
+namespace tn {
+
+namespace {
+
+// The horizontal table of each criterion, per product A, B, C, and its legend.
+struct CritereNuage {
+  const char* cle;
+  std::array<const TableauEntrepriseAnnee*, NB_PRODUITS_MAX> tables;
+  const char* legende;
+};
+
+const std::array<CritereNuage, NB_CRITERES_NUAGE>& CriteresNuage() {
+  static const std::array<CritereNuage, NB_CRITERES_NUAGE> criteres = {{
+      {"Nuage_Critere1", {&PVA, &PVB, &PVC}, "Nuage_LegendeXprix"},
+      {"Nuage_Critere2", {&PBA, &PBB, &PBC}, "Nuage_LegendeXbgtcomm."},
+      {"Nuage_Critere3", {&QLA, &QLB, &QLC}, "Nuage_LegendeXbgtqualit\xC3\xA9"},
+      {"Nuage_Critere4", {&NoteQualiteA, &NoteQualiteB, &NoteQualiteC}, "Nuage_LegendeXnotequalit\xC3\xA9"},
+  }};
+  return criteres;
+}
+
+const std::array<const TableauEntrepriseAnnee*, NB_PRODUITS_MAX>& VentesParProduit() {
+  static const std::array<const TableauEntrepriseAnnee*, NB_PRODUITS_MAX> ventes = {
+      &VentesReellesA, &VentesReellesB, &VentesReellesC};
+  return ventes;
+}
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+// A graduation loop walks at most this many steps: a step is a tenth of the range's magnitude or
+// more, so only a range that is not finite would go further.
+constexpr int GRADUATIONS_MAX = 100;
+
+std::string Nombre(float valeur, int decimales) {
+  return TexteReel(valeur, decimales, SeparateurDecimal());
+}
+
+}  // namespace
+
+float ArrondirBornes(float& min, float& max, int& decimales) {
+  decimales = 0;
+  const float m = std::max(std::fabs(min), std::fabs(max));
+  if (!(m >= 0.000001f) || !std::isfinite(m)) {
+    min = 0.0f;
+    max = 1.0f;
+    decimales = 1;
+    return 0.5f;
+  }
+  // The factor 0.1 is taken in extended precision, each product stored as a float.
+  constexpr long double DIXIEME = 0.1L;
+  float t = m;
+  float p = 1.0f;
+  float pas = 0.0f;
+  if (m > 1.0f) {
+    while (t > 1.0f) {
+      t = static_cast<float>(t * DIXIEME);
+      p = static_cast<float>(p * 10.0L);
+    }
+    pas = static_cast<float>(p * DIXIEME);
+  } else {
+    while (t <= 1.0f) {
+      ++decimales;
+      t = static_cast<float>(t * 10.0L);
+      p = static_cast<float>(p * DIXIEME);
+    }
+    pas = p;
+  }
+  // Each bound moves away from zero to the first multiple of the step that covers it.
+  const auto arrondir = [pas](float borne) {
+    const float cible = std::fabs(borne);
+    float s = 0.0f;
+    for (int n = 0; s < cible && n <= GRADUATIONS_MAX; ++n) s = static_cast<float>(s + pas);
+    if (s < cible) s = cible;
+    return borne < 0.0f ? -s : s;
+  };
+  max = arrondir(max);
+  min = arrondir(min);
+  return pas;
+}
+
+FacteursImpression CalculerFacteurs(int largeurPage, int hauteurPage, TailleVue fenetre) {
+  // A quotient of 0 (a page smaller than the window) would fold the whole plot into its corner.
+  return {std::max(1, largeurPage / std::max(1, fenetre.largeur)),
+          std::max(1, hauteurPage / std::max(1, fenetre.hauteur))};
+}
+
+DispositionNuage DisposerNuage(TailleVue fenetre, int nombreEntreprises) {
+  DispositionNuage d;
+  d.gauchePanel = 30 * nombreEntreprises + 30;
+  d.largeurPanel = fenetre.largeur - 30 * nombreEntreprises - 40;
+  d.panelVisible = d.largeurPanel > 0;
+  d.largeurPanel2 = fenetre.largeur - 10;
+  d.hautPanelBas = fenetre.hauteur - 84;
+  d.largeurPanelBas = fenetre.largeur - 10;
+  d.gaucheRetour = d.largeurPanelBas - 100;
+  return d;
+}
+
+Nuage::Nuage() {
+  Afficher();
+}
+
+void Nuage::Afficher() {
+  produit = 0;
+  critere = 0;
+  anneeTracee.fill(false);
+  for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) anneeTracee[I(a)] = true;
+  entrepriseSelectionnee.fill(false);
+  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) entrepriseSelectionnee[I(e)] = true;
+  facteurX = facteurY = 1;
+  tableX = tableY = nullptr;
+  ChoisirSeries();
+}
+
+std::vector<std::string> Nuage::Criteres() {
+  std::vector<std::string> textes;
+  for (const CritereNuage& c : CriteresNuage()) {
+    std::string texte = Msg(c.cle);
+    if (texte.empty()) break;
+    textes.push_back(std::move(texte));
+  }
+  return textes;
+}
+
+std::string Nuage::LegendeX() const {
+  if (critere < 0 || critere >= NB_CRITERES_NUAGE) return {};
+  return Msg(CriteresNuage()[I(critere)].legende);
+}
+
+std::string Nuage::LegendeY() {
+  return Msg("Nuage_LegendeYventes");
+}
+
+std::string Nuage::LigneCritere() const {
+  const std::string texte =
+      critere < 0 || critere >= NB_CRITERES_NUAGE ? "" : Msg(CriteresNuage()[I(critere)].cle);
+  return Composer(Msg("Nuage_LigneVariable"), {Msg("Nuage_Variable"), texte});
+}
+
+std::string Nuage::TitreImpression() {
+  return Msg("Nuage_NuageDePointPourDecembre") + " " + std::to_string(AnneeCalendaire(AnneeCourante));
+}
+
+void Nuage::ChoisirSeries() {
+  if (critere < 0 || critere >= NB_CRITERES_NUAGE) {
+    tableX = tableY = nullptr;
+    return;
+  }
+  tableX = CriteresNuage()[I(critere)].tables[I(produit)];
+  tableY = VentesParProduit()[I(produit)];
+}
+
+void Nuage::ChoisirCritere(int index) {
+  critere = index >= 0 && index < NB_CRITERES_NUAGE ? index : -1;
+  ChoisirSeries();
+}
+
+void Nuage::ChoisirProduit(int p) {
+  if (p >= 0 && p < NB_PRODUITS_MAX) produit = p;
+  ChoisirSeries();
+}
+
+void Nuage::ChoisirAnnee(int a, bool tracee) {
+  if (a >= 1 && a < NB_ANNEES_SLOTS) anneeTracee[I(a)] = tracee;
+  ChoisirSeries();
+}
+
+void Nuage::BasculerEntreprise(int n) {
+  if (n < 1 || n > NB_ENTREPRISES_MAX) return;
+  entrepriseSelectionnee[I(n - 1)] = !entrepriseSelectionnee[I(n - 1)];
+  ChoisirSeries();
+}
+
+bool Nuage::AucuneEntrepriseAffichee() const {
+  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
+    if (entrepriseSelectionnee[I(e)]) return false;
+  return true;
+}
+
+int Nuage::DX(double c) const {
+  return TronquerEntier(static_cast<Etendu>(c) * facteurX);
+}
+
+int Nuage::DY(double c) const {
+  return TronquerEntier(static_cast<Etendu>(c) * facteurY);
+}
+
+void Nuage::Ligne(Canvas& canvas, double x1, double y1, double x2, double y2) const {
+  canvas.Ligne({DX(x1), DY(y1)}, {DX(x2), DY(y2)});
+}
+
+void Nuage::Texte(Canvas& canvas, double x, double y, const std::string& texte) const {
+  canvas.SortieTexte(DX(x), DY(y), texte);
+}
+
+double Nuage::PositionX(float valeur) const {
+  return gaucheGraphe + decalageX + static_cast<double>(valeur) * echelleX;
+}
+
+double Nuage::PositionY(float valeur) const {
+  return hautGraphe + hauteurGraphe - (decalageY + static_cast<double>(valeur) * echelleY);
+}
+
+void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
+  if (tableX == nullptr || tableY == nullptr) return;
+  const std::string legendeY = LegendeY();
+  const std::string legendeX = LegendeX();
+  hautGraphe = HAUT_GRAPHE_NUAGE;
+  hauteurGraphe = fenetre.hauteur - MARGE_VERTICALE_NUAGE;
+  canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+
+  // Each axis covers the shown firms' values from year index 0 to the latest year plotted; the
+  // first minimum found stands, and a maximum never goes below 0.
+  float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
+  bool premierX = true, premierY = true;
+  const auto etendre = [](float mini, float maxi, float& axeMin, float& axeMax, bool& premier) {
+    if (premier || mini < axeMin) axeMin = mini;
+    premier = false;
+    if (maxi > axeMax) axeMax = maxi;
+  };
+  for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) {
+    if (!anneeTracee[I(a)]) continue;
+    for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) {
+      if (!entrepriseSelectionnee[I(e)]) continue;
+      float mini = 0.0f, maxi = 0.0f;
+      MinMaxSerie((*tableX)[e], 0, a, hauteurGraphe, 0, &mini, &maxi);
+      etendre(mini, maxi, xMin, xMax, premierX);
+      MinMaxSerie((*tableY)[e], 0, a, hauteurGraphe, 0, &mini, &maxi);
+      etendre(mini, maxi, yMin, yMax, premierY);
+    }
+  }
+  int decimalesY = 0, decimalesX = 0;
+  const float pasY = ArrondirBornes(yMin, yMax, decimalesY);
+  const float pasX = ArrondirBornes(xMin, xMax, decimalesX);
+
+  // The left margin holds the wider of the extreme vertical labels.
+  const int largeurMax = canvas.LargeurTexte(Nombre(yMax, decimalesY)) / facteurX;
+  const int largeurMin = canvas.LargeurTexte(Nombre(yMin, decimalesY)) / facteurX;
+  gaucheGraphe = std::max(largeurMax, largeurMin) + 10;
+  largeurGraphe = fenetre.largeur - gaucheGraphe - MARGE_DROITE_NUAGE;
+  CalculerEchelles(xMin, xMax, yMin, yMax, hauteurGraphe, largeurGraphe, &echelleX, &echelleY, &decalageX,
+                   &decalageY);
+
+  const Stylo trait;
+  const Stylo grille{COULEUR_GRILLE_NUAGE, 1, StyleTrait::TiretPointPoint};
+  canvas.stylo = trait;
+  const int bas = hautGraphe + hauteurGraphe;
+  float v = yMax;
+  for (int n = 0; v >= yMin && n < GRADUATIONS_MAX; ++n) {
+    const double yv = PositionY(v);
+    canvas.stylo = grille;
+    Ligne(canvas, gaucheGraphe + 5, yv, gaucheGraphe + largeurGraphe, yv);
+    canvas.stylo = trait;
+    const std::string etiquette = Nombre(v, decimalesY);
+    int xl = gaucheGraphe - 4 - canvas.LargeurTexte(etiquette) / facteurX;
+    if (xl <= 0) xl = 1;
+    Texte(canvas, xl, yv - 8, etiquette);
+    Ligne(canvas, gaucheGraphe - 2, yv, gaucheGraphe + 3, yv);
+    v = static_cast<float>(v - pasY);
+  }
+  v = xMax;
+  for (int n = 0; v >= xMin && n < GRADUATIONS_MAX; ++n) {
+    const double xv = PositionX(v);
+    canvas.stylo = grille;
+    Ligne(canvas, xv, hautGraphe, xv, bas);
+    canvas.stylo = trait;
+    Texte(canvas, xv, bas, Nombre(v, decimalesX));
+    Ligne(canvas, xv, bas - 2, xv, bas + 2);
+    v = static_cast<float>(v - pasX);
+  }
+
+  Texte(canvas, 2, hautGraphe - 19, legendeY);
+  DessinerAxeY(canvas);
+  Texte(canvas, gaucheGraphe + largeurGraphe + 5, bas - decalageY - 15, legendeX);
+  DessinerAxeX(canvas);
+
+  // Firms in increasing number and years in increasing order: later points cover earlier ones.
+  const Couleur noir = canvas.police.couleur;
+  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) {
+    if (!entrepriseSelectionnee[I(e)]) continue;
+    for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) {
+      if (!anneeTracee[I(a)]) continue;
+      canvas.stylo.couleur = CouleurEntreprise[e];
+      canvas.police.couleur = CouleurEntreprise[e];
+      const double px = PositionX((*tableX)[e][a]);
+      const double py = PositionY((*tableY)[e][a]);
+      canvas.Ellipse({DX(px - RAYON_POINT_NUAGE), DY(py - RAYON_POINT_NUAGE), DX(px + RAYON_POINT_NUAGE),
+                      DY(py + RAYON_POINT_NUAGE)});
+      Texte(canvas, px + RAYON_POINT_NUAGE, py - 6, std::to_string(AnneeCalendaire(a)));
+      canvas.police.couleur = noir;
+    }
+  }
+  canvas.stylo = trait;
+}
+
+void Nuage::DessinerAxeY(Canvas& canvas) {
+  const int x = gaucheGraphe;
+  canvas.stylo.couleur = COULEUR_NOIR;
+  Ligne(canvas, x, hautGraphe + hauteurGraphe, x, hautGraphe - 8);
+  Ligne(canvas, x - 3, hautGraphe - 4, x, hautGraphe - 8);
+  Ligne(canvas, x, hautGraphe - 8, x + 3, hautGraphe - 3);
+}
+
+void Nuage::DessinerAxeX(Canvas& canvas) {
+  const int y0 = hautGraphe + hauteurGraphe - decalageY;
+  const int xe = gaucheGraphe + largeurGraphe + 10;
+  canvas.stylo.couleur = COULEUR_NOIR;
+  Ligne(canvas, gaucheGraphe, y0, xe, y0);
+  Ligne(canvas, xe - 4, y0 - 3, xe, y0);
+  Ligne(canvas, xe, y0, xe - 5, y0 + 3);
+}
+
+void Nuage::DessinerCadresEntreprises(Canvas& canvas) const {
+  const Stylo avant = canvas.stylo;
+  for (int f = 0; f < NombreEntreprises && f < NB_ENTREPRISES_MAX; ++f) {
+    if (!entrepriseSelectionnee[I(f)]) continue;
+    canvas.stylo = Stylo{CouleurEntreprise[f], 1, StyleTrait::Continu};
+    canvas.DeplacerVers(30 * f + 13, 3);
+    canvas.LigneVers(30 * f + 41, 3);
+    canvas.LigneVers(30 * f + 41, 31);
+    canvas.LigneVers(30 * f + 13, 31);
+    canvas.LigneVers(30 * f + 13, 3);
+  }
+  canvas.stylo = avant;
+}
+
+std::optional<std::string> Nuage::Lecture(int x, int y) const {
+  if (AucuneEntrepriseAffichee() || tableX == nullptr) return std::nullopt;
+  // Before the first drawing, or after one whose range gave no usable scale, a position stands
+  // for no value.
+  if (echelleX == 0.0f || echelleY == 0.0f || !std::isfinite(echelleX) || !std::isfinite(echelleY))
+    return std::nullopt;
+  const float vx = static_cast<float>(x - gaucheGraphe - decalageX) / echelleX;
+  const float vy = static_cast<float>(hautGraphe + hauteurGraphe - decalageY - y) / echelleY;
+  if (!std::isfinite(vx) || !std::isfinite(vy)) return std::nullopt;
+  return Composer(Msg("Nuage_Lecture"), {Nombre(vx, 1), Nombre(vy, 1)});
+}
+
+void Nuage::DessinerLecture(Canvas& canvas, int x, int y, const std::string& texte) {
+  canvas.stylo = Stylo{};
+  canvas.brosse = Brosse{COULEUR_FOND_LECTURE, BROSSE_PLEINE};
+  canvas.Rectangle({x, y - 10, x + canvas.LargeurTexte(texte) + 10, y + 8});
+  canvas.SortieTexte(x + 2, y - 8, texte);
+  canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+}
+
+DocumentNuage::DocumentNuage(Nuage& nuage_, TailleVue fenetre_, OrientationPage orientation_)
+    : nuage(nuage_), fenetre(fenetre_), orientation(orientation_) {}
+
+std::string DocumentNuage::Titre() const {
+  return TitreEdition;
+}
+
+void DocumentNuage::DessinerPages(SortieImpression& sortie) {
+  pageCommencee = true;
+  // The factors hold for this page only: a drawing that throws must not leave the window
+  // drawing at page scale.
+  struct RetourEcran {
+    Nuage& nuage;
+    ~RetourEcran() { nuage.facteurX = nuage.facteurY = 1; }
+  } retour{nuage};
+  const FacteursImpression f = CalculerFacteurs(sortie.LargeurPage(), sortie.HauteurPage(), fenetre);
+  nuage.facteurX = f.x;
+  nuage.facteurY = f.y;
+
+  Canvas& canvas = sortie.CanvasImprimante();
+  canvas.police = Police{"Arial", 8, STYLE_AUCUN, COULEUR_NOIR, 0};
+  canvas.stylo = Stylo{};
+  canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+  ImprimerEntetePage(canvas, 80, 80, Nuage::TitreImpression(), "", 0);
+  canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+  canvas.SortieTexte(200 * nuage.facteurX, 560, nuage.LigneCritere());
+  if (nuage.SerieChoisie()) nuage.DessinerNuage(canvas, fenetre);
+}
+
+bool ImprimerNuage(Nuage& nuage, TailleVue fenetre, SortieImpression& sortie, BoitesDialogue& dialogues) {
+  DocumentNuage document(nuage, fenetre, sortie.GetOrientation());
+  const bool imprime = ImprimerDocument(document, sortie);
+  nuage.facteurX = nuage.facteurY = 1;
+  if (imprime) {
+    dialogues.Message(Msg("Nuage_EnvoieImprimante"), Msg("Nuage_EnvoieImprimante_Title"), Icone::Aucune);
+    return true;
+  }
+  LogErreur("Nuage de points non imprimé");
+  // Without a printer, a job that never reached its page is the user declining the PDF file.
+  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
+  if (imprimante != nullptr && imprimante->SortiePdf() && !document.PageCommencee()) return false;
+  dialogues.Message(Msg("Nuage_EchecImpression"), Msg("Nuage_EchecImpression_Title"), Icone::Erreur);
+  return false;
+}
+
+}  // namespace tn

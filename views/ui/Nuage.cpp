@@ -1,0 +1,342 @@
+#include "views/ui/Nuage.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <exception>
+
+#include "model/GameData.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+// The year buttons' places in their panel.
+constexpr std::array<int, NB_ENTREPRISES_MAX> kGaucheAnnee = {21, 59, 98, 136, 175, 213, 252, 290, 329, 367};
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+void CouleurFond(QWidget* w, Couleur couleur) {
+  QPalette fond = w->palette();
+  fond.setColor(QPalette::Window, CouleurQt(couleur));
+  w->setPalette(fond);
+  w->setAutoFillBackground(true);
+}
+
+QToolButton* BoutonPoussoir(QWidget* parent, const char* nom, int gauche, int haut, int largeur,
+                            int hauteur) {
+  auto* b = Placer<QToolButton>(parent, nom, gauche, haut, largeur, hauteur);
+  b->setCheckable(true);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+}  // namespace
+
+ZoneNuage::ZoneNuage(TFNuage* fenetre_, QWidget* parent) : QWidget(parent), fenetre(fenetre_) {
+  // The plot covers the whole area: nothing needs erasing first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ZoneNuage::paintEvent(QPaintEvent*) {
+  QPainter peintre(this);
+  fenetre->FormPaint(peintre);
+}
+
+void ZoneNuage::mousePressEvent(QMouseEvent* evenement) {
+  const QPoint p = evenement->position().toPoint();
+  fenetre->FormMouseDown(p.x(), p.y());
+}
+
+void ZoneNuage::mouseReleaseEvent(QMouseEvent*) {
+  fenetre->FormMouseUp();
+}
+
+TFNuage::TFNuage(QWidget* proprietaire) : QDialog(proprietaire) {
+  setObjectName(QStringLiteral("FNuage"));
+  PoliceDialogue(this);
+
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  menuFichier = MainMenu1->addMenu(QString());
+  menuFichier->setObjectName(QStringLiteral("menuFichier"));
+  menuQuitter = menuFichier->addAction(QString());
+  menuQuitter->setObjectName(QStringLiteral("menuQuitter"));
+  menuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  menuImpression = MainMenu1->addMenu(QString());
+  menuImpression->setObjectName(QStringLiteral("menuImpression"));
+  menuConfigurationImpression = menuImpression->addAction(QString());
+  menuConfigurationImpression->setObjectName(QStringLiteral("menuConfigurationImpression"));
+  menuConfigurationImpression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  menuImprimerGraphiqueCourant = menuImpression->addAction(QString());
+  menuImprimerGraphiqueCourant->setObjectName(QStringLiteral("menuImprimerGraphiqueCourant"));
+  menuImprimerGraphiqueCourant->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+
+  Zone = new ZoneNuage(this, this);
+  Zone->setObjectName(QStringLiteral("Zone"));
+
+  for (int i = 1; i <= NB_ENTREPRISES_MAX; ++i) {
+    const std::string nom = "ButtonE" + std::to_string(i);
+    QPushButton* b = Placer<QPushButton>(Zone, nom.c_str(), 15 + 30 * (i - 1), 5, 25, 25);
+    b->setText(QString::number(i));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->hide();
+    boutonEntreprise[I(i - 1)] = b;
+    connect(b, &QPushButton::clicked, this, [this, i] { BasculerEntreprise(i); });
+  }
+
+  Panel = Placer<QFrame>(Zone, "Panel", 0, 0, 100, 34);
+  CouleurFond(Panel, CouleurInterface);
+  for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) {
+    const std::string nom = "A" + std::to_string(a);
+    QToolButton* b = BoutonPoussoir(Panel, nom.c_str(), kGaucheAnnee[I(a - 1)], 7, 36, 21);
+    b->hide();
+    boutonAnnee[I(a - 1)] = b;
+    connect(b, &QToolButton::clicked, this, &TFNuage::SpeedButtonAClick);
+  }
+
+  Panel2 = Placer<QFrame>(Zone, "Panel2", 0, 34, 739, 39);
+  CouleurFond(Panel2, CouleurInterface);
+  LabelVariable = Placer<QLabel>(Panel2, "LabelVariable", 144, 0);
+  BoxSelection = Placer<QComboBox>(Panel2, "BoxSelection", 16, 12, 497, 23);
+  BoxSelection->setMaxVisibleItems(15);
+  // The criterion is chosen from the list: typed characters do nothing.
+  BoxSelection->installEventFilter(this);
+  BoxSelection->view()->installEventFilter(this);
+  SpeedButtonA = BoutonPoussoir(Panel2, "SpeedButtonA", 522, 9, 25, 25);
+  SpeedButtonB = BoutonPoussoir(Panel2, "SpeedButtonB", 546, 9, 25, 25);
+  SpeedButtonC = BoutonPoussoir(Panel2, "SpeedButtonC", 570, 9, 25, 25);
+  SpeedButtonA->setText(QStringLiteral("A"));
+  SpeedButtonB->setText(QStringLiteral("B"));
+  SpeedButtonC->setText(QStringLiteral("C"));
+  // One product is always down: with none, the plot would keep the tables of the last one under
+  // the legend of another criterion.
+  GroupeProduits = new QButtonGroup(this);
+  GroupeProduits->setExclusive(true);
+  GroupeProduits->addButton(SpeedButtonA, 0);
+  GroupeProduits->addButton(SpeedButtonB, 1);
+  GroupeProduits->addButton(SpeedButtonC, 2);
+  SpeedButtonA->setChecked(true);
+
+  LPasEntreprise = Placer<QLabel>(Zone, "LPasEntreprise", 72, 200);
+  QFont gras(font());
+  gras.setBold(true);
+  gras.setPixelSize(19);
+  LPasEntreprise->setFont(gras);
+  LPasEntreprise->hide();
+
+  PanelBas = Placer<QFrame>(Zone, "PanelBas", 0, 0, 739, 37);
+  CouleurFond(PanelBas, CouleurInterface);
+  BImprimer = Placer<QPushButton>(PanelBas, "BImprimer", 12, 0, 83, 25);
+  BoutonRetour = Placer<QPushButton>(PanelBas, "BoutonRetour", 0, 0, 91, 25);
+  BoutonRetour->setDefault(true);
+
+  connect(GroupeProduits, &QButtonGroup::idClicked, this, [this] { SpeedButtonAClick(); });
+  connect(BoxSelection, &QComboBox::currentIndexChanged, this, [this] { BoxSelectionChange(); });
+  connect(BImprimer, &QPushButton::clicked, this, &TFNuage::Imprimer1Click);
+  connect(menuImprimerGraphiqueCourant, &QAction::triggered, this, &TFNuage::Imprimer1Click);
+  connect(menuConfigurationImpression, &QAction::triggered, this, &TFNuage::Configurerimpression1Click);
+  connect(menuQuitter, &QAction::triggered, this, &TFNuage::menuQuitterClick);
+  connect(BoutonRetour, &QPushButton::clicked, this, &QDialog::accept);
+
+  DefinirTextes();
+  const int menu = MainMenu1->sizeHint().height();
+  const TailleVue minimum = TailleClientVue(LARGEUR_MIN_NUAGE, HAUTEUR_MIN_NUAGE);
+  setMinimumSize(minimum.largeur, minimum.hauteur + menu);
+  resize(LARGEUR_CLIENT_NUAGE, HAUTEUR_CLIENT_NUAGE + menu);
+  FormShow();
+  FormResize();
+}
+
+TFNuage::~TFNuage() = default;
+
+void TFNuage::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("Nuage_Titre")));
+  LPasEntreprise->setText(Qt8(Msg("Nuage_PasEntreprise")));
+  LPasEntreprise->adjustSize();
+  LabelVariable->setText(Qt8(Msg("Nuage_Variable")));
+  LabelVariable->adjustSize();
+  menuFichier->setTitle(Qt8(Msg("Nuage_menuFichier")));
+  menuQuitter->setText(Qt8(Msg("Nuage_menuQuitter")));
+  menuImpression->setTitle(Qt8(Msg("Nuage_menuImpression")));
+  menuConfigurationImpression->setText(Qt8(Msg("Nuage_menuConfigurationImpression")));
+  menuImprimerGraphiqueCourant->setText(Qt8(Msg("Nuage_menuImprimerGraphiqueCourant")));
+  BImprimer->setText(Qt8(Msg("Nuage_BoutonImprimer")));
+  BoutonRetour->setText(Qt8(Msg("Nuage_BoutonRetour")));
+  for (QPushButton* b : boutonEntreprise) b->setToolTip(Qt8(Msg("Nuage_AideEntreprise")));
+  for (QToolButton* b : {SpeedButtonA, SpeedButtonB, SpeedButtonC})
+    b->setToolTip(Qt8(Msg("Nuage_AideProduit")));
+  RemplirCriteres();
+  Zone->update();
+}
+
+void TFNuage::RemplirCriteres() {
+  const int choisi = BoxSelection->currentIndex();
+  const QSignalBlocker bloque(BoxSelection);
+  BoxSelection->clear();
+  for (const std::string& texte : Nuage::Criteres()) BoxSelection->addItem(Qt8(texte));
+  BoxSelection->setCurrentIndex(choisi < BoxSelection->count() ? choisi : 0);
+}
+
+void TFNuage::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFNuage::FormShow() {
+  // Every opening starts afresh: product A, the first criterion, every year played down, every
+  // firm in play shown.
+  DefinirTextes();
+  nuage.Afficher();
+  for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) boutonEntreprise[I(i)]->setVisible(i < NombreEntreprises);
+  for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) {
+    QToolButton* b = boutonAnnee[I(a - 1)];
+    const bool jouee = a <= AnneeCourante;
+    b->setVisible(jouee);
+    b->setChecked(jouee);
+    if (jouee) b->setText(QString::number(AnneeCalendaire(a)));
+  }
+  SpeedButtonA->setChecked(true);
+  {
+    const QSignalBlocker bloque(BoxSelection);
+    BoxSelection->setCurrentIndex(BoxSelection->count() > 0 ? 0 : -1);
+  }
+  lecture.reset();
+  ColorerBoutonsEntreprises();
+  ChoisirSeries();
+}
+
+void TFNuage::ColorerBoutonsEntreprises() {
+  for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
+    QPushButton* b = boutonEntreprise[I(i)];
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText,
+               nuage.EntrepriseAffichee(i) ? CouleurQt(CouleurEntreprise[i]) : Qt::black);
+    b->setPalette(p);
+  }
+}
+
+TailleVue TFNuage::Taille() const {
+  return TailleExterieureVue(Zone->width(), Zone->height());
+}
+
+void TFNuage::resizeEvent(QResizeEvent* evenement) {
+  QDialog::resizeEvent(evenement);
+  FormResize();
+}
+
+void TFNuage::FormResize() {
+  const int menu = MainMenu1->sizeHint().height();
+  MainMenu1->setGeometry(0, 0, width(), menu);
+  Zone->setGeometry(0, menu, width(), height() - menu);
+  const DispositionNuage d = DisposerNuage(Taille(), NombreEntreprises);
+  Panel->setGeometry(d.gauchePanel, 0, std::max(1, d.largeurPanel), Panel->height());
+  Panel->setVisible(d.panelVisible);
+  Panel2->resize(d.largeurPanel2, Panel2->height());
+  PanelBas->setGeometry(0, d.hautPanelBas, d.largeurPanelBas, PanelBas->height());
+  BoutonRetour->move(d.gaucheRetour, 0);
+  Zone->update();
+}
+
+void TFNuage::FormPaint(QPainter& peintre) {
+  const TailleVue taille = Taille();
+  peintre.fillRect(Zone->rect(), Qt::white);
+  if (nuage.AucuneEntrepriseAffichee() || !nuage.SerieChoisie()) return;
+  CanvasQt canvas(peintre);
+  canvas.police = Police{"MS Sans Serif", 8, STYLE_AUCUN, COULEUR_NOIR, 0};
+  nuage.DessinerNuage(canvas, taille);
+  nuage.DessinerCadresEntreprises(canvas);
+  if (lecture) Nuage::DessinerLecture(canvas, positionLecture.x(), positionLecture.y(), *lecture);
+}
+
+void TFNuage::FormMouseDown(int x, int y) {
+  // With no firm shown there is no plot to read (Lecture answers nothing then).
+  lecture = nuage.Lecture(x, y);
+  positionLecture = QPoint(x, y);
+  Zone->update();
+}
+
+void TFNuage::FormMouseUp() {
+  lecture.reset();
+  Zone->update();
+}
+
+void TFNuage::BasculerEntreprise(int n) {
+  nuage.BasculerEntreprise(n);
+  ColorerBoutonsEntreprises();
+  ChoisirSeries();
+}
+
+void TFNuage::SpeedButtonAClick() {
+  ChoisirSeries();
+}
+
+void TFNuage::BoxSelectionChange() {
+  ChoisirSeries();
+}
+
+void TFNuage::ChoisirSeries() {
+  for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) nuage.ChoisirAnnee(a, boutonAnnee[I(a - 1)]->isChecked());
+  const int produit = GroupeProduits->checkedId();
+  if (produit >= 0) nuage.ChoisirProduit(produit);
+  nuage.ChoisirCritere(BoxSelection->currentIndex());
+  const bool aucune = nuage.AucuneEntrepriseAffichee();
+  LPasEntreprise->setVisible(aucune);
+  if (aucune) lecture.reset();
+  Zone->update();
+}
+
+void TFNuage::Imprimer1Click() {
+  ImprimerNuage(nuage, Taille(), Printer(), Dialogues());
+  Zone->update();
+}
+
+void TFNuage::Configurerimpression1Click() {
+  Printer().ParametrerImpression(this);
+}
+
+void TFNuage::menuQuitterClick() {
+  accept();
+}
+
+bool TFNuage::eventFilter(QObject* objet, QEvent* evenement) {
+  if ((objet == BoxSelection || objet == BoxSelection->view()) && evenement->type() == QEvent::KeyPress) {
+    const auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (!touche->text().isEmpty() && touche->text().at(0).isPrint()) return true;
+  }
+  return QDialog::eventFilter(objet, evenement);
+}
+
+void AfficherNuage(QWidget* parent) {
+  TFNuage fenetre(parent);
+  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+    QRect cadre = fenetre.frameGeometry();
+    cadre.moveCenter(ecran->availableGeometry().center());
+    fenetre.move(cadre.topLeft());
+  }
+  fenetre.exec();
+}
+
+}  // namespace tn
