@@ -34,12 +34,6 @@ std::optional<long long> LireEntier(std::string_view texte) {
   return v;
 }
 
-int EntierOu(std::string_view texte, int defaut) {
-  const auto v = LireEntier(texte);
-  if (!v || *v > 2147483647LL || *v < -2147483647LL) return defaut;
-  return static_cast<int>(*v);
-}
-
 bool Blanc(char c) {
   return static_cast<unsigned char>(c) <= ' ';
 }
@@ -113,6 +107,12 @@ std::string TexteValeur(double valeur, bool simple, char separateur) {
   for (char& c : texte)
     if (c == '.') c = separateur;
   return texte;
+}
+
+int EntierOu(std::string_view texte, int defaut) {
+  const auto v = LireEntier(texte);
+  if (!v || *v > 2147483647LL || *v < -2147483647LL) return defaut;
+  return static_cast<int>(*v);
 }
 
 int NombreAnneesSaisi(std::string_view texte, int anneeCourante, int editionCode) {

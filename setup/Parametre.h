@@ -31,6 +31,10 @@ std::string FormaterNombre(std::string_view modele, long double valeur, char sep
 // exponent, with `separateur`.
 std::string TexteValeur(double valeur, bool simple, char separateur);
 
+// The text read as a whole decimal number (32-bit signed, a sign allowed); `defaut` for an empty
+// text and for any other text, a decimal one included.
+int EntierOu(std::string_view texte, int defaut);
+
 // The number of years of play left in the field `texte` when it loses the focus, and applied: a
 // whole number (10 when none), never below the current year, from 1 to 10 (else 10). The small
 // editions fix the length.

@@ -261,9 +261,8 @@ void TFParametre::Construire() {
   connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
   connect(BoutonAppliquer, &QPushButton::clicked, this, &TFParametre::BoutonAppliquerClick);
   connect(BoutonModifier, &QPushButton::clicked, this, &TFParametre::BoutonModifierClick);
-  connect(BoutonImpressionDesParametres, &QPushButton::clicked, this, [this] {
-    if (imprimerPage) imprimerPage(*this);
-  });
+  connect(BoutonImpressionDesParametres, &QPushButton::clicked, this,
+          &TFParametre::BoutonImpressionDesParametresClick);
   connect(BoutonPrintPreview, &QPushButton::clicked, this, [this] {
     if (previsualiserPage) previsualiserPage(*this);
   });
@@ -549,6 +548,10 @@ void TFParametre::BoutonModifierClick() {
 void TFParametre::OuvrirCourbe(BoutonCourbe bouton) {
   tn::OuvrirCourbe(this, bouton, modele.Texte("EditMULTIPLICATEURDEMANDE"));
   RafraichirCourbes();
+}
+
+void TFParametre::BoutonImpressionDesParametresClick() {
+  if (imprimerPage) imprimerPage(*this);
 }
 
 void DefinirPagesParametres(TFParametre::PageParametres imprimer, TFParametre::PageParametres previsualiser) {

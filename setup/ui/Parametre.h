@@ -51,6 +51,8 @@ class TFParametre : public QDialog {
   void ComboBoxConjonctureAnneeOldChange();
   void OnChangeOnglet(int onglet);
   void OuvrirCourbe(BoutonCourbe bouton);
+  // Prints the page of the tab shown (the print button, and the preview's print button).
+  void BoutonImpressionDesParametresClick();
 
   // An apply succeeded while the editor was open: the game's parameters changed.
   bool Modifie() const { return modifie; }

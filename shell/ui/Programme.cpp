@@ -13,6 +13,7 @@
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
 #include "services/ui/Langue.h"
+#include "setup/ui/PrintPreviewParametre.h"
 #include "shell/Demarrage.h"
 #include "shell/ui/MenuPrinc.h"
 #include "web/ui/CreationWebModule.h"
@@ -23,6 +24,7 @@ int ExecuterProgramme(const OptionsProgramme& options) {
   QApplication::setApplicationName(QStringLiteral("Tarnelio"));
   try {
     InitialiserDemarrage();
+    InstallerPagesParametres();
     // The window is built first, hidden, so that the web client can have it as its owner; it
     // shows nothing until a game is open.
     QPointer<TFMenuPrinc> fenetre = new TFMenuPrinc();

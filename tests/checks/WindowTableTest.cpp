@@ -42,6 +42,7 @@
 #include "setup/ui/ParametrageJoueur.h"
 #include "setup/ui/ParametrageWeb.h"
 #include "setup/ui/Parametre.h"
+#include "setup/ui/PrintPreviewParametre.h"
 #include "shell/ui/About.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/SauveNomDifferent.h"
@@ -194,6 +195,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFRapportExplicationClimat", [](Contexte&) { return Creer<TFRapportExplicationClimat>(); }, {"GrilleVariables", "BitBtn1"}, {"CoinGrille"}},
     {"TFRapportTresorie", [](Contexte& c) { return Creer<TFRapportTresorie>(c.rapport); }, {"BitBtn1", "GroupBoxTresorie", "Label1", "Label2", "Label6", "Label3", "Label4", "Label5", "EditTreso11", "EditTreso3112", "EditDecouvertMoyen", "EditInteretsBancaires", "GroupBoxPrevisions", "LabelPrevu", "LabelRealise", "LabelScore", "LabelCA", "LabelResultat", "EditCAPrevu", "EditCARealise", "EditCAScore", "EditResultatPrevu", "EditResultatRealise", "EditResultatScore"}},
     {"TFParametre", [](Contexte&) { NombreProduits = 3; return Creer<TFParametre>(); }, NomsParametre(), {"CBcalculInteretsSimplifies", "GroupBox2", "LabelTauxInteretDecouvertsBancaires", "LabelTauxInteretPlacementsTresorerie", "UniteCalcul", "ScrollLeftButton", "ScrollRightButton"}},
+    {"TFPrintPreviewParametre", [](Contexte&) { return Creer<TFPrintPreviewParametre>(); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},
     {"TFParametrageWeb", [](Contexte&) { webIdPartie = 5; return Creer<TFParametrageWeb>(nullptr); }, {"ImageWeb", "Bevel2", "LabelClient", "EditClient", "LabelLogin", "EditLogin", "LabelPassword", "EditPassword", "GBParam", "labelId", "EditId", "LabelUrl", "EditSite", "BoutonParametresAvances", "BoutonOK", "BoutonAnnuler"}, {"ImageWeb"}},
     {"TFTitre", [](Contexte&) { return Creer<TFTitre>(); }, {"LabelTitrePrincipal", "LabelTitrePrincipal2", "LabelTitre", "Image", "ButtonNPartie", "ButtonRPartie", "ButtonNotice", "LabelWeb", "LabelWeb2"}, {"LabelTitrePrincipal2", "Image"}},
     {"TFCharger", [](Contexte&) { return Creer<TFCharger>(); }, {"Image2", "LabelQuelleAnneeReprendre1", "LabelQuelleAnneeReprendre2", "LabelQuelleAnneeReprendre3", "ListeAnnee", "LabelPartieSelectionnee", "EditNomFichier", "LabelRemarque1", "LabelRemarque2", "LabelRemarque3", "BoutonOK", "BoutonAnnuler"}},

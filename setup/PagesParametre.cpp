@@ -1,0 +1,595 @@
+#include "setup/PagesParametre.h"
+
+#include <algorithm>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "model/GameData.h"
+#include "platform/DateCourte.h"
+#include "platform/Dialogues.h"
+#include "reports/FormatNombres.h"
+#include "services/ChampNombre.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+#include "setup/Parametre.h"
+
+namespace tn {
+
+namespace {
+
+// The logical page's width and what the x unit keeps beside it on the paper.
+constexpr int LARGEUR_LOGIQUE_MARGE = 740;
+constexpr int PAS_LIGNE = 10;
+// A chart's plot area in its own units: x units wide, half units of y high.
+constexpr int LARGEUR_COURBE = 200;
+constexpr int HAUTEUR_COURBE = 200;
+
+// The page being drawn: its canvas and units, and the font size it was given, which every text
+// goes back to.
+class Page {
+ public:
+  Page(Canvas& canvas_, int ux_, int uy_)
+      : canvas(canvas_), ux(std::max(1, ux_)), uy(std::max(1, uy_)), taille(canvas_.police.taille) {}
+
+  // A text with its top-left corner at the logical point, in `style` and `plus` points larger; the
+  // style and size go back to plain and the entry size afterwards.
+  void Texte(int x, int y, const std::string& texte, unsigned style = STYLE_AUCUN, int plus = 0) {
+    TexteEnPixels(x, y * uy, texte, style, plus);
+  }
+  // The same at an ordinate counted in half units of y, as the charts are.
+  void TexteDemiY(int x, int demiY, const std::string& texte, unsigned style) {
+    TexteEnPixels(x, demiY * DemiUniteY(), texte, style, 0);
+  }
+  void Titre(int x, int y, const std::string& texte) { Texte(x, y, texte, STYLE_GRAS | STYLE_SOULIGNE, 4); }
+  void Rubrique(int x, int y, const std::string& texte) { Texte(x, y, texte, STYLE_GRAS | STYLE_SOULIGNE); }
+
+  // A one-pixel frame along the rectangle's edges, drawn with a black brush; white afterwards.
+  void Cadre(int gauche, int haut, int droite, int bas) {
+    canvas.brosse = Brosse{COULEUR_NOIR, BROSSE_PLEINE};
+    canvas.Cadre({gauche * ux, haut * uy, droite * ux, bas * uy});
+    canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+  }
+
+  // The chart whose origin is at (L, T) in x units and half units of y, its plot area 200 by 200.
+  void Courbe(CourbeParametrable& courbe, int L, int T) {
+    courbe.DessinerCourbes(canvas, ux, DemiUniteY(), L, T, LARGEUR_COURBE, HAUTEUR_COURBE);
+    canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+    canvas.police.style = STYLE_AUCUN;
+    canvas.police.taille = taille;
+  }
+
+  int DemiUniteY() const { return std::max(1, uy / 2); }
+
+  Canvas& canvas;
+  const int ux;
+  const int uy;
+
+ private:
+  void TexteEnPixels(int x, int yPixels, const std::string& texte, unsigned style, int plus) {
+    canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+    canvas.police.style = style;
+    canvas.police.taille = taille + plus;
+    canvas.SortieTexte(x * ux, yPixels, texte);
+    canvas.police.style = STYLE_AUCUN;
+    canvas.police.taille = taille;
+  }
+
+  const int taille;
+};
+
+// A label followed on the page by " : " and its value. The editor's own captions that end with a
+// colon give it up here, so that the page never prints two of them.
+std::string Libelle(const char* cle) {
+  std::string texte = Msg(cle);
+  while (!texte.empty() && (texte.back() == ' ' || texte.back() == ':')) texte.pop_back();
+  return texte;
+}
+
+std::string Ligne(const char* cle, const std::string& valeur) {
+  return Libelle(cle) + " : " + valeur;
+}
+
+std::string CaseCochee(bool coche) {
+  return coche ? "[ X ] " : "[   ] ";
+}
+
+std::string Coche(const Parametre& p, const char* controle, const char* cle) {
+  return CaseCochee(p.Coche(controle)) + Msg(cle);
+}
+
+// The field's text as a whole number, its default when it is not one.
+std::string Entier(const Parametre& p, const char* controle, int defaut) {
+  return std::to_string(EntierOu(p.Texte(controle), defaut));
+}
+
+// The field's decimal text with at most three decimals: "0" when empty; a text that is no number
+// (which the key filters never let through) is printed as it stands.
+std::string Decimal(const Parametre& p, const char* controle) {
+  const std::string& texte = p.Texte(controle);
+  if (texte.empty()) return "0";
+  const std::optional<double> valeur = LireNombre(texte);
+  if (!valeur) return texte;
+  return FormaterNombre("0.###", static_cast<long double>(*valeur), SeparateurDecimal());
+}
+
+int AnneeDuJour() {
+  const std::time_t maintenant = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&maintenant, &local);
+  return local.tm_year + 1900;
+}
+
+}  // namespace
+
+std::optional<PageParametre> PageDeLOnglet(std::string_view onglet) {
+  for (const DescriptionPageParametre& d : PAGES_PARAMETRE)
+    if (d.onglet == onglet) return d.page;
+  return std::nullopt;
+}
+
+std::string_view NomPage(PageParametre page) {
+  for (const DescriptionPageParametre& d : PAGES_PARAMETRE)
+    if (d.page == page) return d.nom;
+  return {};
+}
+
+void DessinerEnteteParametres(Canvas& canvas, int ux, int uy) {
+  Page p(canvas, ux, uy);
+  p.Texte(100, 15, TitreEdition, STYLE_GRAS, 3);
+  p.Texte(100, 25,
+          Msg("Parametre_NomDeLaPartie") + ": " + NomPartie() + " " + Msg("Parametre_du") + " " +
+              DateCourteDuJour(),
+          STYLE_GRAS, 2);
+  // A header without its logo is still a good header.
+  canvas.DessinerImage({25 * p.ux, 12 * p.uy, 85 * p.ux, 39 * p.uy}, LogoEntete);
+  p.Cadre(20, 10, 720, 60);
+}
+
+void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) {
+  DessinerEnteteParametres(canvas, ux, uy);
+  Page p(canvas, ux, uy);
+  p.Titre(200, 60, Msg("Parametre_ParametragesDeLaPartie"));
+
+  int y = 80;
+  p.Rubrique(40, y, Msg("Parametre_Ouvriers") + " :");
+  y += PAS_LIGNE;
+  p.Texte(40, y, Ligne("Parametre_SalaireMinimum", Entier(c, "EditSalaireMin", 7)));
+  y += PAS_LIGNE;
+  p.Texte(40, y,
+          Ligne("Parametre_PrimeDeLicenciement1", c.Texte("EditPrimeLicenciement")) + " " +
+              Msg("Parametre_PrimeDeLicenciement2"));
+  y += 2 * PAS_LIGNE;
+
+  // The products' table: three rows of column headings, then one row per product in play.
+  p.Rubrique(40, y, Msg("Parametre_Produits"));
+  y += 15 + PAS_LIGNE;
+  p.Texte(145, y - 20, Msg("Parametre_ProduitsNom"));
+  const char* const colonnes[][3] = {
+      {"Parametre_ProduitsCoûtsFixesProd1Affichage", "Parametre_ProduitsCoûtsFixesProd2Affichage",
+       "Parametre_ProduitsCoûtsFixesProd3Affichage"},
+      {"Parametre_ProduitsCoûtsFixesDistrib1Affichage", "Parametre_ProduitsCoûtsFixesDistrib2Affichage",
+       "Parametre_ProduitsCoûtsFixesDistrib3Affichage"},
+      {"Parametre_MatièreQuibelConsomméeParUnitéProduite1Print",
+       "Parametre_MatièreQuibelConsomméeParUnitéProduite2Print", nullptr},
+      {"Parametre_ValeurDUnProduitEnStock1Print", "Parametre_ValeurDUnProduitEnStock2Print", nullptr},
+  };
+  const int xColonnes[] = {245, 340, 440, 590};
+  for (int k = 0; k < 4; ++k)
+    for (int ligne = 0; ligne < 3; ++ligne)
+      if (colonnes[k][ligne] != nullptr) p.Texte(xColonnes[k], y - 20 + 10 * ligne, Msg(colonnes[k][ligne]));
+  y += PAS_LIGNE;
+
+  struct Produit {
+    const char* lettre;
+    const std::string& nom;
+    const char* cfProd;
+    const char* cfDistrib;
+    const char* matiere;
+    const char* stockage;
+    int defauts[4];
+  };
+  const Produit produits[] = {
+      {" A :",
+       NomProduitA,
+       "EditCFProdA",
+       "EditCFDistribA",
+       "EditMATCONSOA",
+       "EditVALSTOCKAGEA",
+       {100, 100, 1, 4}},
+      {" B :",
+       NomProduitB,
+       "EditCFProdB",
+       "EditCFDistribB",
+       "EditMATCONSOB",
+       "EditVALSTOCKAGEB",
+       {150, 150, 1, 5}},
+      {" C :",
+       NomProduitC,
+       "EditCFProdC",
+       "EditCFDistribC",
+       "EditMATCONSOC",
+       "EditVALSTOCKAGEC",
+       {150, 150, 2, 6}},
+  };
+  const int n = std::clamp(NombreProduits, 1, NB_PRODUITS_MAX);
+  for (int k = 0; k < n; ++k) {
+    const Produit& pr = produits[k];
+    p.Texte(40, y, Msg("Parametre_Produit") + pr.lettre);
+    p.Texte(130, y, pr.nom);
+    p.Texte(250, y, Entier(c, pr.cfProd, pr.defauts[0]));
+    p.Texte(350, y, Entier(c, pr.cfDistrib, pr.defauts[1]));
+    p.Texte(500, y, Entier(c, pr.matiere, pr.defauts[2]));
+    p.Texte(600, y, Entier(c, pr.stockage, pr.defauts[3]));
+    y += PAS_LIGNE;
+  }
+  p.Cadre(30, y - PAS_LIGNE * n, 700, y);
+  p.Cadre(120, y - PAS_LIGNE * (n + 3), 700, y);
+
+  y += PAS_LIGNE / 2;
+  p.Texte(40, y, Ligne("Parametre_ProduitsCAdminGeneralAffichage", Decimal(c, "EditCAdmin")));
+  y += PAS_LIGNE;
+  if (ModuleEtudes != 0) {
+    p.Texte(40, y, Ligne("Parametre_PrixEtude", Decimal(c, "EditPrixEtude")));
+    y += PAS_LIGNE;
+  }
+  p.Texte(40, y, Ligne("Parametre_CoutAnnuelEntretientStock", Decimal(c, "EditCOUTSTOCKAGE")));
+  y += PAS_LIGNE;
+  p.Texte(40, y, Ligne("Parametre_PartBudgetPub", Decimal(c, "EditPARTDEPUBTHEORIQUEDANSLEPV")));
+  y += 2 * PAS_LIGNE;
+
+  // The machines' table: one row of column headings, the classical machines and the modern ones.
+  p.Rubrique(40, y, Msg("Parametre_UnitésDeProduction") + " :");
+  y += PAS_LIGNE;
+  p.Texte(130, y, Msg("Parametre_Prix"));
+  p.Texte(180, y, Msg("Parametre_Rendement/Ouvrier"));
+  p.Texte(280, y, Msg("Parametre_CapacitéDeProduction"));
+  y += PAS_LIGNE;
+  int machines = 1;
+  p.Texte(40, y, Msg("Parametre_Classiques") + " :");
+  p.Texte(130, y, Entier(c, "EditPrixClassique", 1000));
+  p.Texte(200, y, Entier(c, "EditRendClassique", 30));
+  p.Texte(300, y, Entier(c, "EditCapClassique", 300));
+  y += PAS_LIGNE;
+  if (moduleAchatMachinesModernes != 0) {
+    machines = 2;
+    p.Texte(40, y, Msg("Parametre_Modernes") + " :");
+    p.Texte(130, y, Entier(c, "EditPrixModerne", 3000));
+    p.Texte(200, y, Entier(c, "EditRendModerne", 50));
+    p.Texte(300, y, Entier(c, "EditCapModerne", 1000));
+    y += PAS_LIGNE;
+  }
+  p.Cadre(30, y - PAS_LIGNE * machines, 400, y);
+  p.Cadre(120, y - PAS_LIGNE * (machines + 1), 400, y);
+  if (moduleVenteDeMachine != 0) {
+    y += PAS_LIGNE / 2;
+    p.Texte(40, y,
+            Msg("Parametre_ValeurDeReventeDesMachines1") + " " +
+                Ligne("Parametre_ValeurDeReventeDesMachines2", Entier(c, "EditRatioRevente", 75)));
+    y += PAS_LIGNE;
+  }
+  y += PAS_LIGNE;
+
+  if (ModuleRecherche != 0) {
+    p.Rubrique(40, y, Msg("Parametre_RechercheDéveloppement"));
+    y += PAS_LIGNE;
+    p.Texte(40, y, Ligne("Parametre_CoûtDeRechercheDuProduitB", Entier(c, "EditRechB", 1000)));
+    y += PAS_LIGNE;
+    if (n == 3) {
+      p.Texte(40, y, Ligne("Parametre_CoûtDeRechercheDuProduitC", Entier(c, "EditRechC", 3000)));
+      y += PAS_LIGNE;
+    }
+    p.Texte(40, y, Ligne("Parametre_BudgetAnnuelMaximum", Entier(c, "EditMontantRDMaxAnnuel", 0)));
+    y += PAS_LIGNE;
+  }
+  y += PAS_LIGNE;
+
+  // The financial variables, two columns. The overdraft and placement rates follow the debt rate
+  // typed, read as 0 when it is not a whole number.
+  p.Rubrique(40, y, Msg("Parametre_VariablesFinancières"));
+  y += PAS_LIGNE;
+  // The debt rate is the game's rule as applied: the editor hides it by the same option.
+  if (autoriseEmpruntAnnuel != 0)
+    p.Texte(40, y, Ligne("Parametre_TauxIntérêtDeLaDette", Entier(c, "EditTauxDette", 10)) + " %");
+  p.Texte(300, y, Ligne("Parametre_Capital", Entier(c, "EditCapital", 1000)));
+  y += PAS_LIGNE;
+  const int taux = EntierOu(c.Texte("EditTauxDette"), 0);
+  p.Texte(40, y,
+          Ligne("Parametre_TauxInteretDecouvertsBancaires", TexteGeneral(2.0 * taux, SeparateurDecimal())) +
+              " %");
+  p.Texte(300, y, Ligne("Parametre_TauxImpotSurLesSociétés", Decimal(c, "EditIS")) + " %");
+  y += PAS_LIGNE;
+  if (c.Coche("CBAutoriserPlacementsTreso"))
+    p.Texte(
+        40, y,
+        Ligne("Parametre_TauxInteretPlacementsTresorerie", TexteGeneral(0.5 * taux, SeparateurDecimal())) +
+            " %");
+  p.Texte(300, y, Ligne("Parametre_RatioVersementDesDividendes", Entier(c, "EditRatioDividendes", 50)));
+  p.Cadre(20, 60, 720, y + 20);
+}
+
+void DessinerPageLogiciel(Canvas& canvas, int ux, int uy, const Parametre& c) {
+  DessinerEnteteParametres(canvas, ux, uy);
+  Page p(canvas, ux, uy);
+  p.Titre(200, 60, Msg("Parametre_TabLogicielTitre"));
+
+  int y = 80;
+  p.Texte(40, y, Ligne("Parametre_NombreDAnnéesDeJeu", Entier(c, "EditNA", 10)));
+  p.Texte(300, y, Ligne("Parametre_AnnéeInitiale", Entier(c, "EditAnneeInitiale", AnneeDuJour())));
+  // The amounts' unit: empty when the manager has no reference currency.
+  p.Texte(500, y, Ligne("Parametre_UnitéDeCalcul", c.LibelleUnite()), STYLE_GRAS);
+  y += 2 * PAS_LIGNE;
+  p.Rubrique(40, y, Msg("Parametre_Dividendes"));
+  y += PAS_LIGNE;
+  p.Texte(40, y, Coche(c, "CBdeterminationDividendesParDirigeants", "Parametre_DividendesLigne1"));
+  y += PAS_LIGNE;
+  p.Texte(60, y, Msg("Parametre_DividendesLigne2"));
+  y += PAS_LIGNE;
+  if (ModuleSousTraitance != 0) {
+    y += PAS_LIGNE / 2;
+    p.Rubrique(40, y, Msg("Parametre_SousTraitance"));
+    y += PAS_LIGNE;
+    p.Texte(40, y, Coche(c, "CBAutoriseSousTraitance", "Parametre_AutoriserLaSousTraitance"));
+    y += PAS_LIGNE;
+  }
+  y += PAS_LIGNE;
+  p.Rubrique(40, y, Msg("Parametre_SatisfactionActionnaires"));
+  y += PAS_LIGNE / 2;
+  p.Rubrique(310, y, Msg("Parametre_Ponderation"));
+  struct Poids {
+    const char* cle;
+    const char* controle;
+  };
+  for (const Poids& poids :
+       {Poids{"Rapports_satisfaction_Benefices_compares_concurrents", "EditPondSatisfActionnairesResMoyen"},
+        Poids{"Rapports_satisfaction_CapaciteGenererBenefices", "EditPondSatisfActionnairesBenef"},
+        Poids{"Rapports_satisfaction_Progression_des_resultats",
+              "EditPondSatisfActionnairesVariationResultat"},
+        Poids{"Rapports_satisfaction_CapaciteVerserDesDividendes", "EditPondSatisfActionnairesDividende"},
+        Poids{"Rapports_satisfaction_DividendesComparesPlacementSansRisque",
+              "EditPondSatisfActionnairesDividEspere"},
+        Poids{"Rapports_satisfaction_ProgressionDividendesVerses",
+              "EditPondSatisfActionnairesVariationDivid"}}) {
+    y += PAS_LIGNE;
+    p.Texte(40, y, Libelle(poids.cle) + " : ");
+    p.Texte(340, y, c.Texte(poids.controle));
+  }
+  if (ModuleEtudes != 0) {
+    y += PAS_LIGNE;
+    p.Rubrique(40, y, Msg("Parametre_EtudesDeMarche"));
+    y += PAS_LIGNE;
+    p.Texte(40, y, Coche(c, "CBPrevisionsVentes", "Parametre_PrevisionsVentes"));
+    y += PAS_LIGNE;
+    if (ModuleEtudesMarche != 0)
+      p.Texte(40, y, Coche(c, "CBComportementConsommateurs", "Parametre_ComportementConsommateurs"));
+  }
+  y += PAS_LIGNE;
+  p.Rubrique(40, y, Msg("Parametre_Remuneration"));
+  y += PAS_LIGNE;
+  p.Texte(40, y, Coche(c, "CBAutorisePrimeAnnuelle", "Parametre_autorisePrimeAnnuelle"));
+}
+
+void DessinerPageRapports(Canvas& canvas, int ux, int uy, const Parametre& c) {
+  DessinerEnteteParametres(canvas, ux, uy);
+  Page p(canvas, ux, uy);
+  p.Titre(200, 60, Msg("Parametre_TabSheetOptionsRapports"));
+
+  // One group per report: its heading, then one option a line, with an empty row before the next.
+  struct Option {
+    const char* controle;  // null: a line in bold that introduces the options under it
+    const char* cle;
+    int x = 40;
+  };
+  struct Groupe {
+    const char* titre;
+    std::vector<Option> options;
+  };
+  const Groupe groupes[] = {
+      {"Parametre_RapportRH",
+       {{"CBremplacerIndicationClimatSocial", "Parametre_RemplacerIndicationClimatSocial"},
+        {"CBsupprimerReclamationsOuvriers", "Parametre_supprimerReclamationsOuvriers"},
+        {"CBRapportRHClimatSocialDetaille", "Parametre_RapportRHClimatSocialDetaille"}}},
+      {"Parametre_RapportSurConcurrence",
+       {{"CBpopularite", "Parametre_AfficherPopulariteParMot"},
+        {"CBPartsMarche", "Parametre_AfficherPartsMarche"}}},
+      {"Parametre_RapportTresorerie",
+       {{"CBRapportInvestissementMaxRD", "Parametre_RapportInvestissementMaxRD"},
+        {"CBRapportAfficherDecouvertAutorise", "Parametre_RapportAfficherDecouvertAutorise"}}},
+      {"Parametre_RapportFinancier",
+       {{"CBresultatExploitationAfficheDansCompteResultat", "Parametre_faireApparaitreLeResExploitation"},
+        {"CBafficherSatisfactionDetailleeActionnaires",
+         "Parametre_afficherSatisfactionDetailleeActionnaires"},
+        {"CBafficherNoteSatisfactionActionnaires", "Parametre_afficherNoteSatisfactionActionnaires"},
+        {"CBAfficherVariationTresorerie", "Parametre_AfficherVariationTresorerie"},
+        {nullptr, "Parametre_RapportEtatsFinanciers"},
+        {"RBEnColonne", "Parametre_RapportFinancierEnColonne"},
+        {"RBEnLigne", "Parametre_RapportFinancierEnLigne"}}},
+      {"Parametre_RapportSIG",
+       {{"CBAfficherSIG", "Parametre_AfficherSIG"},
+        {"RBToujoursAfficherSIG", "Parametre_ToujoursAfficherSIG", 60},
+        {"RBAfficherSIGDemande", "Parametre_AfficherSIGDemande", 60}}},
+      {"Parametre_RapportPrevision", {{"CBimprimerScorePrevision", "Parametre_ImprimerScorePrevision"}}},
+      {"Parametre_RapportScientifique",
+       {{"CBRapportAfficherRapportScientifique", "Parametre_AfficherRapportScientifique"}}},
+  };
+  int y = 80;
+  bool premier = true;
+  for (const Groupe& g : groupes) {
+    if (!premier) y += 2 * PAS_LIGNE;
+    premier = false;
+    p.Rubrique(40, y, Msg(g.titre));
+    for (const Option& o : g.options) {
+      y += PAS_LIGNE;
+      if (o.controle == nullptr)
+        p.Texte(o.x, y, Msg(o.cle), STYLE_GRAS);
+      else
+        p.Texte(o.x, y, Coche(c, o.controle, o.cle));
+    }
+  }
+}
+
+void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& c) {
+  DessinerEnteteParametres(canvas, ux, uy);
+  Page p(canvas, ux, uy);
+  p.Titre(200, 60, Msg("Parametre_ParametragesDeLaPartie"));
+  p.Rubrique(40, 80, Msg("Parametre_Conjoncture"));
+  int y = 95;
+  bool note = false;
+  for (int a = 1; a < NB_ANNEES_SLOTS; ++a) {
+    const std::string& texte = c.CopieConjoncture(a);
+    if (texte.empty()) continue;
+    note = true;
+    p.Texte(40, y,
+            Msg("Parametre_Conjoncture_tour") + " " + std::to_string(a) + " (" +
+                std::to_string(AnneeInitiale + a - 1) + ") : ",
+            STYLE_GRAS);
+    y += PAS_LIGNE;
+    canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+    y = EcrireTexteMultiligne(canvas, p.ux, p.uy, 40, static_cast<float>(y), PAS_LIGNE, 120, texte);
+    y += 15;
+  }
+  if (!note) p.Texte(40, 95, Msg("Parametre_Conjoncture_Pas_De_Note"));
+  p.Cadre(20, 60, 720, y + 20);
+}
+
+void DessinerPageCourbesProduction(Canvas& canvas, int ux, int uy, const Parametre& c,
+                                   ApercusParametre& courbes) {
+  DessinerEnteteParametres(canvas, ux, uy);
+  Page p(canvas, ux, uy);
+  p.Titre(250, 60, Msg("Parametre_Tab2Titre"));
+  p.Texte(40, 80, Ligne("Parametre_nomInvestissementRD_print", c.Texte("EditRechercheEtDev")));
+  p.Texte(40, 100, Ligne("Parametre_LabelNomChercheurs", c.Texte("EditNomDesChercheurs")));
+  p.Texte(40, 120, Ligne("Parametre_LabelNomSalarie", c.Texte("EditNomSalarie")));
+  p.Rubrique(250, 140, Msg("Parametre_VieillissementDesMachines"));
+  p.Courbe(courbes[int(Apercu::Vieillissement)], 250, 320);
+}
+
+void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Parametre& c,
+                                     ApercusParametre& courbes) {
+  DessinerEnteteParametres(canvas, ux, uy);
+  Page p(canvas, ux, uy);
+  const int n = std::clamp(NombreProduits, 1, NB_PRODUITS_MAX);
+  p.Titre(250, 60, Msg("Parametre_Tab3Titre"));
+  p.Rubrique(30, 90, Msg("Parametre_DemandeDuMarchéEnProduits"));
+  p.Texte(30, 100, Ligne("Parametre_CoefficientMultiplicateur", Entier(c, "EditMULTIPLICATEURDEMANDE", 100)));
+  p.Courbe(courbes[int(Apercu::Demande)], 20, 240);
+  p.Rubrique(480, 90, Msg("Parametre_PrixMoyensThéoriques"));
+  p.Courbe(courbes[int(Apercu::Prix)], 480, 240);
+  p.Rubrique(30, 280, Msg("Parametre_PonderationDesVentes"));
+  p.Courbe(courbes[int(Apercu::ProduitA)], 20, 640);
+  if (n >= 2) p.Courbe(courbes[int(Apercu::ProduitB)], 250, 640);
+  if (n == 3) p.Courbe(courbes[int(Apercu::ProduitC)], 480, 640);
+  if (n >= 2) {
+    p.Rubrique(25, 450, Msg("Parametre_Titre_substitutable"));
+    p.Texte(45, 460, Ligne("Parametre_PONDSUBSTITUTAB", Entier(c, "EditPONDSUBSTITUTAB", 50)));
+  }
+  if (n == 3) {
+    p.Texte(175, 460, Ligne("Parametre_PONDSUBSTITUTBC", Entier(c, "EditPONDSUBSTITUTBC", 50)));
+    p.Texte(305, 460, Ligne("Parametre_PONDSUBSTITUTAC", Entier(c, "EditPONDSUBSTITUTAC", 50)));
+  }
+  p.Cadre(20, 60, 720, 540);
+}
+
+void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& c,
+                               ApercusParametre& courbes) {
+  DessinerEnteteParametres(canvas, ux, uy);
+  Page p(canvas, ux, uy);
+  p.Titre(250, 60, Msg("Parametre_Tab4Titre"));
+  p.Rubrique(25, 100, Msg("Parametre_CourbeSemainesTravailAnnuel"));
+  p.Rubrique(250, 100, Msg("Parametre_CourbeHausseSalaireEsperee"));
+  p.Rubrique(480, 100, Msg("Parametre_CourbeExperienceOuvrier"));
+  p.Courbe(courbes[int(Apercu::SemainesTravailAnnuel)], 20, 240);
+  p.Courbe(courbes[int(Apercu::HausseSalaireEsperee)], 250, 240);
+  p.Courbe(courbes[int(Apercu::ExperienceOuvrier)], 480, 240);
+  // Under the first row of charts the lines stand in half units of y, as the charts do.
+  p.TexteDemiY(25, 480, Msg("Parametre_PonderationClimatSocial"), STYLE_GRAS | STYLE_SOULIGNE);
+  p.Courbe(courbes[int(Apercu::ClimatSocial)], 20, 500);
+  p.TexteDemiY(25, 750,
+               MajusculeInitiale(Ligne("Parametre_DureeTravailHebdo", Entier(c, "EditDureeTravailHebdo", 5))),
+               STYLE_GRAS);
+  p.Cadre(20, 60, 720, 540);
+}
+
+void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& c, ApercusParametre& courbes) {
+  DessinerEnteteParametres(canvas, ux, uy);
+  Page p(canvas, ux, uy);
+  p.Titre(250, 60, Msg("Parametre_TabFinanceTitre"));
+  p.TexteDemiY(120, 140, Msg("Parametre_CourbeDelaiPaiementClients"), STYLE_GRAS | STYLE_SOULIGNE);
+  p.Courbe(courbes[int(Apercu::DelaiPaiementClients)], 100, 160);
+  p.TexteDemiY(340, 140, Msg("Parametre_CourbeDelaiPaiementFournisseurs"), STYLE_GRAS | STYLE_SOULIGNE);
+  p.Courbe(courbes[int(Apercu::DelaiPaiementFournisseurs)], 320, 160);
+  p.Rubrique(40, 260, Msg("Parametre_EmpruntsEtPlacements"));
+  p.Texte(40, 270, Coche(c, "CBAutoriserPlacementsTreso", "Parametre_AutoriserPlacementsTreso"));
+  p.Texte(40, 280, Coche(c, "CBAutoriserEmpruntAnnuel", "Parametre_AutoriserEmprunt"));
+  p.Rubrique(40, 300, Msg("Parametre_ModeCalculInterets"));
+  p.Texte(40, 310, Coche(c, "CBcalculInteretsSimplifies", "Parametre_ModeCalculInteretsMemo"));
+  p.Texte(60, 320, Msg("Parametre_ModeCalculInteretsMemo2"));
+  p.Texte(60, 330, Msg("Parametre_ModeCalculInteretsMemo3"));
+  p.Texte(60, 340, Msg("Parametre_ModeCalculInteretsMemo4"));
+}
+
+void DessinerPage(PageParametre page, Canvas& canvas, int ux, int uy, const Parametre& controles,
+                  ApercusParametre& courbes) {
+  switch (page) {
+    case PageParametre::Parametres:
+      return DessinerPageParametres(canvas, ux, uy, controles);
+    case PageParametre::CourbesProduction:
+      return DessinerPageCourbesProduction(canvas, ux, uy, controles, courbes);
+    case PageParametre::CourbesConsommation:
+      return DessinerPageCourbesConsommation(canvas, ux, uy, controles, courbes);
+    case PageParametre::CourbesSocial:
+      return DessinerPageCourbesSocial(canvas, ux, uy, controles, courbes);
+    case PageParametre::Conjoncture:
+      return DessinerPageConjoncture(canvas, ux, uy, controles);
+    case PageParametre::Logiciel:
+      return DessinerPageLogiciel(canvas, ux, uy, controles);
+    case PageParametre::Rapports:
+      return DessinerPageRapports(canvas, ux, uy, controles);
+    case PageParametre::Finance:
+      return DessinerPageFinance(canvas, ux, uy, controles, courbes);
+  }
+}
+
+DocumentParametres::DocumentParametres(PageParametre page_, const Parametre& controles_,
+                                       ApercusParametre& courbes_, int hauteurFenetre_)
+    : page(page_), controles(controles_), courbes(courbes_), hauteurFenetre(hauteurFenetre_) {}
+
+std::string DocumentParametres::Titre() const {
+  return TitreEdition + " - " + Msg("Parametre_titre_impression");
+}
+
+int DocumentParametres::UniteX(int largeurPage) {
+  return std::max(1, largeurPage / LARGEUR_LOGIQUE_MARGE);
+}
+
+int DocumentParametres::UniteY(int hauteurPage, int hauteurFenetre) {
+  return std::max(2, hauteurPage / std::max(1, hauteurFenetre));
+}
+
+void DocumentParametres::DessinerPages(SortieImpression& sortie) {
+  Canvas& canvas = sortie.CanvasImprimante();
+  canvas.police = Police{};
+  canvas.stylo = Stylo{};
+  canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+  DessinerPage(page, canvas, UniteX(sortie.LargeurPage()), UniteY(sortie.HauteurPage(), hauteurFenetre),
+               controles, courbes);
+}
+
+bool ImprimerPageParametres(PageParametre page, const Parametre& controles, ApercusParametre& courbes,
+                            int hauteurFenetre, SortieImpression& sortie, BoitesDialogue& dialogues) {
+  const OrientationPage avant = sortie.GetOrientation();
+  if (!sortie.SetOrientation(OrientationPage::Portrait)) LogErreur("Impossible d'initialiser l'imprimante");
+  DocumentParametres document(page, controles, courbes, hauteurFenetre);
+  if (ImprimerDocument(document, sortie)) {
+    dialogues.Message(Msg("Parametre_EnvoieImpression"), Msg("Parametre_EnvoieImpression_Title"),
+                      Icone::Aucune);
+    return true;
+  }
+  sortie.SetOrientation(avant);
+  LogErreur("Page des paramètres « " + std::string(NomPage(page)) + " » non imprimée");
+  dialogues.Message(Msg("Parametre_EchecImpression"), Msg("Parametre_EchecImpression_Title"), Icone::Erreur);
+  return false;
+}
+
+}  // namespace tn

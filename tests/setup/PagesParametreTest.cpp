@@ -1,0 +1,478 @@
+// The printed parameter pages: each page on the recording canvas at the preview's units (one
+// pixel per x unit, two per y unit), a few positions and texts per page; the print job on the
+// recording printer; all eight pages through the real printer into a PDF file.
+
+#include "setup/PagesParametre.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "platform/DateCourte.h"
+#include "platform/Imprimante.h"
+#include "services/ChampNombre.h"
+#include "services/Messages.h"
+#include "setup/Parametre.h"
+#include "tests/setup/JeuEnFrancais.h"
+#include "tests/support/CanvasEnregistreur.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/MotsPdf.h"
+
+namespace tn {
+namespace {
+
+using test::CanvasEnregistreur;
+using test::Trace;
+
+// A text expected at a canvas point.
+struct Attendu {
+  std::string texte;
+  int x;
+  int y;
+};
+
+void VerifierTextes(const CanvasEnregistreur& canvas, const std::vector<Attendu>& attendus) {
+  for (const Attendu& a : attendus) {
+    SCOPED_TRACE(a.texte);
+    const Trace* t = canvas.Texte(a.texte);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->points[0], (Point{a.x, a.y}));
+  }
+}
+
+std::vector<Rect> Cadres(const CanvasEnregistreur& canvas) {
+  std::vector<Rect> cadres;
+  for (const Trace& t : canvas.DeType(Trace::Type::Cadre)) cadres.push_back(t.rect);
+  return cadres;
+}
+
+bool ContientTexteCommencantPar(const CanvasEnregistreur& canvas, const std::string& debut) {
+  for (const Trace& t : canvas.DeType(Trace::Type::Texte))
+    if (t.texte.rfind(debut, 0) == 0) return true;
+  return false;
+}
+
+class PagesParametreTest : public test::JeuEnFrancais {
+ protected:
+  void SetUp() override {
+    JeuEnFrancais::SetUp();
+    InitialiserParametresPartie();
+    DefinirSeparateurDecimal(',');
+    services.AjouterMonnaieDemarrage();
+    NomFichierPartie = "C:\\Parties\\Terminale B.STN";
+    LogoEntete = "LOGO_ENTETE_TARNELIO";
+    AnneeInitiale = 2021;
+    NomProduitA = "Vélo";
+    NomProduitB = "Trottinette";
+    NomProduitC = "Roller";
+    NombreProduits = 3;
+    autoriseEmpruntAnnuel = 1;
+    canvas.police.taille = 8;
+  }
+  void TearDown() override {
+    DefinirSeparateurDecimal(std::nullopt);
+    JeuEnFrancais::TearDown();
+  }
+
+  // The editor's controls as the game's parameters fill them.
+  Parametre& Controles() {
+    if (!controles) {
+      controles.emplace([] {});
+      controles->Afficher();
+      RafraichirCourbes(courbes, COULEUR_BLANC);
+    }
+    return *controles;
+  }
+
+  // The page as the preview draws it.
+  void Dessiner(PageParametre page) { DessinerPage(page, canvas, 1, 2, Controles(), courbes); }
+
+  std::optional<Parametre> controles;
+  ApercusParametre courbes;
+  CanvasEnregistreur canvas;
+};
+
+TEST_F(PagesParametreTest, TheHeaderNamesTheEditionTheGameAndTheDateInItsFrame) {
+  canvas.police.taille = 9;
+  DessinerEnteteParametres(canvas, 1, 2);
+  const Trace* titre = canvas.Texte(TitreEdition);
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->points[0], (Point{100, 30}));
+  EXPECT_EQ(titre->police.taille, 12);
+  EXPECT_EQ(titre->police.style, STYLE_GRAS);
+  const Trace* partie = canvas.Texte("Nom de la partie : Terminale B.STN du " + DateCourteDuJour());
+  ASSERT_NE(partie, nullptr);
+  EXPECT_EQ(partie->points[0], (Point{100, 50}));
+  EXPECT_EQ(partie->police.taille, 11);
+  const std::vector<Trace> images = canvas.DeType(Trace::Type::Image);
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_EQ(images[0].rect, (Rect{25, 24, 85, 78}));
+  EXPECT_EQ(Cadres(canvas), (std::vector<Rect>{{20, 20, 720, 120}}));
+  EXPECT_EQ(canvas.DeType(Trace::Type::Cadre)[0].brosse.couleur, COULEUR_NOIR);
+  // What the pages rely on.
+  EXPECT_EQ(canvas.police.taille, 9);
+  EXPECT_EQ(canvas.police.style, STYLE_AUCUN);
+  EXPECT_EQ(canvas.brosse.couleur, COULEUR_BLANC);
+}
+
+TEST_F(PagesParametreTest, AGameWithoutAFileNameGivesAnEmptyName) {
+  NomFichierPartie.clear();
+  DessinerEnteteParametres(canvas, 1, 2);
+  EXPECT_NE(canvas.Texte("Nom de la partie :  du " + DateCourteDuJour()), nullptr);
+}
+
+TEST_F(PagesParametreTest, ProgramOptionsPrintTheFieldsAndCheckMarksAsTheyStand) {
+  Parametre& c = Controles();
+  c.DefinirTexte("EditNA", "");
+  c.DefinirTexte("EditAnneeInitiale", "");
+  c.Cocher("CBdeterminationDividendesParDirigeants", true);
+  c.Cocher("CBAutorisePrimeAnnuelle", false);
+  c.DefinirTexte("EditPondSatisfActionnairesDividEspere", "");
+  Dessiner(PageParametre::Logiciel);
+  std::tm local{};
+  const std::time_t maintenant = std::time(nullptr);
+  localtime_r(&maintenant, &local);
+  VerifierTextes(canvas, {
+                             {"Options", 200, 120},
+                             {"Nombre d'années de jeu : 10", 40, 160},
+                             {"Année de départ : " + std::to_string(local.tm_year + 1900), 300, 160},
+                             {"Montants exprimés en : " + c.LibelleUnite(), 500, 160},
+                             {"Dividendes", 40, 200},
+                             {"[ X ] Les dirigeants de chaque entreprise décident du dividende", 40, 220},
+                             {"Sous-traitance", 40, 270},
+                             {"Poids (1 à 5)", 310, 340},
+                             {"Dividendes comparés à un placement sans risque : ", 40, 440},
+                             {"", 340, 440},
+                             {"[   ] Prime annuelle permise", 40, 560},
+                         });
+  EXPECT_EQ(canvas.Texte("Options")->police.style, STYLE_GRAS | STYLE_SOULIGNE);
+  EXPECT_EQ(canvas.Texte("Options")->police.taille, 12);
+  EXPECT_EQ(canvas.Texte("Montants exprimés en : " + c.LibelleUnite())->police.style, STYLE_GRAS);
+  EXPECT_EQ(canvas.DeType(Trace::Type::Texte).back().points[0].y, 560) << "the last line's top";
+  EXPECT_EQ(canvas.police.taille, 8);
+  EXPECT_EQ(canvas.police.style, STYLE_AUCUN);
+}
+
+TEST_F(PagesParametreTest, ProgramOptionsWithoutAReferenceCurrencyPrintAnEmptyUnit) {
+  services.monnaies.SupprimeMonnaie(services.monnaies.GetNom(0));
+  ASSERT_EQ(services.monnaies.GetMonnaieReference(), -1);
+  EXPECT_NO_THROW(Dessiner(PageParametre::Logiciel));
+  EXPECT_NE(canvas.Texte("Montants exprimés en : "), nullptr);
+}
+
+TEST_F(PagesParametreTest, ReportOptionsShowOneMarkPerRadioPairEvenWhenDisabled) {
+  Parametre& c = Controles();
+  c.Cocher("RBEnLigne", true);
+  c.Cocher("CBAfficherSIG", false);
+  c.Cocher("RBAfficherSIGDemande", true);
+  Dessiner(PageParametre::Rapports);
+  VerifierTextes(canvas, {
+                             {"Rapports", 200, 120},
+                             {"Ressources humaines", 40, 160},
+                             {"Concurrence", 40, 260},
+                             {"États financiers", 40, 520},
+                             {"[   ] En colonnes", 40, 540},
+                             {"[ X ] En lignes", 40, 560},
+                             {"[   ] Afficher les soldes intermédiaires de gestion", 40, 620},
+                             {"[   ] Pour toutes les entreprises", 60, 640},
+                             {"[ X ] Pour les entreprises qui les demandent", 60, 660},
+                             {"Recherche", 40, 760},
+                         });
+  EXPECT_EQ(canvas.Texte("États financiers")->police.style, STYLE_GRAS);
+  EXPECT_EQ(canvas.Texte("Recherche")->police.style, STYLE_GRAS | STYLE_SOULIGNE);
+  EXPECT_EQ(canvas.DeType(Trace::Type::Texte).back().points[0].y, 780) << "the last line's top";
+  EXPECT_EQ(canvas.DeType(Trace::Type::Cadre).size(), 1u) << "the header's frame only, drawn once";
+}
+
+TEST_F(PagesParametreTest, GameParametersWithThreeProductsFillTheirFrames) {
+  Parametre& c = Controles();
+  c.DefinirTexte("EditCFProdA", "12,5");
+  c.DefinirTexte("EditSalaireMin", "");
+  c.DefinirTexte("EditCAdmin", "");
+  c.DefinirTexte("EditIS", "33,333333");
+  c.DefinirTexte("EditTauxDette", "7");
+  c.Cocher("CBAutoriserPlacementsTreso", true);
+  Dessiner(PageParametre::Parametres);
+  VerifierTextes(canvas, {
+                             {"Paramètres de la partie", 200, 120},
+                             {"Salaire minimum mensuel : 7", 40, 180},
+                             {"Nom", 145, 250},
+                             {"production", 245, 290},
+                             {"Produit A :", 40, 310},
+                             {"Vélo", 130, 310},
+                             {"100", 250, 310},
+                             {"Roller", 130, 350},
+                             {"Coûts fixes d'administration générale : 0", 40, 380},
+                             {"Machines classiques :", 40, 520},
+                             {"Recherche du produit C : " + c.Texte("EditRechC"), 40, 650},
+                             {"Taux d'intérêt de la dette : 7 %", 40, 730},
+                             {"Taux des découverts bancaires : 14 %", 40, 750},
+                             {"Taux de l'impôt sur les sociétés : 33,333 %", 300, 750},
+                             {"Taux des placements de trésorerie : 3,5 %", 40, 770},
+                         });
+  EXPECT_EQ(Cadres(canvas), (std::vector<Rect>{{20, 20, 720, 120},
+                                               {30, 310, 700, 370},
+                                               {120, 250, 700, 370},
+                                               {30, 520, 400, 560},
+                                               {120, 500, 400, 560},
+                                               {20, 120, 720, 810}}));
+}
+
+TEST_F(PagesParametreTest, GameParametersWithOneProductMoveUpWhatFollowsTheMissingRows) {
+  NombreProduits = 1;
+  autoriseEmpruntAnnuel = 0;
+  Parametre& c = Controles();
+  c.Cocher("CBAutoriserEmpruntAnnuel", true);  // not applied: the page follows the game's rule
+  c.Cocher("CBAutoriserPlacementsTreso", false);
+  c.DefinirTexte("EditTauxDette", "");
+  Dessiner(PageParametre::Parametres);
+  const std::vector<Rect> cadres = Cadres(canvas);
+  ASSERT_GE(cadres.size(), 3u);
+  EXPECT_EQ(cadres[1], (Rect{30, 310, 700, 330}));
+  EXPECT_EQ(cadres[2], (Rect{120, 250, 700, 330}));
+  EXPECT_TRUE(ContientTexteCommencantPar(canvas, "Coûts fixes d'administration générale : "));
+  for (const Trace& t : canvas.DeType(Trace::Type::Texte)) {
+    SCOPED_TRACE(t.texte);
+    if (t.texte.rfind("Coûts fixes d'administration", 0) == 0) EXPECT_EQ(t.points[0].y, 340);
+    EXPECT_EQ(t.texte.find("Trottinette"), std::string::npos);
+    EXPECT_NE(t.texte.rfind("Recherche du produit C", 0), 0u);
+    EXPECT_NE(t.texte.rfind("Taux d'intérêt de la dette", 0), 0u);
+    EXPECT_NE(t.texte.rfind("Taux des placements", 0), 0u);
+  }
+  EXPECT_TRUE(ContientTexteCommencantPar(canvas, "Capital de départ : "));
+  EXPECT_NE(canvas.Texte("Taux des découverts bancaires : 0 %"), nullptr);
+}
+
+TEST_F(PagesParametreTest, EconomicSituationWithoutTextSaysSo) {
+  for (int a = 0; a < NB_ANNEES_SLOTS; ++a) conjoncture[a].clear();
+  Dessiner(PageParametre::Conjoncture);
+  VerifierTextes(canvas, {{"Conjoncture économique", 40, 160},
+                          {"Aucune note de conjoncture n'a été rédigée.", 40, 190}});
+  EXPECT_EQ(Cadres(canvas).back(), (Rect{20, 120, 720, 230}));
+}
+
+TEST_F(PagesParametreTest, EconomicSituationPrintsEachYearWithTextCutEvery120Characters) {
+  for (int a = 0; a < NB_ANNEES_SLOTS; ++a) conjoncture[a].clear();
+  // 130 characters: the cut falls inside a word.
+  conjoncture[2] = std::string(115, 'a') + " mot de la fin";
+  conjoncture[5] = "Reprise.";
+  Dessiner(PageParametre::Conjoncture);
+  VerifierTextes(canvas, {
+                             {"Année 2 (2022) : ", 40, 190},
+                             {std::string(115, 'a') + " mot ", 40, 210},
+                             {"de la fin", 40, 230},
+                             {"Année 5 (2025) : ", 40, 280},  // 95 + 10 + 2 lines × 10 + 15
+                             {"Reprise.", 40, 300},
+                         });
+  EXPECT_EQ(canvas.Texte("Année 5 (2025) : ")->police.style, STYLE_GRAS);
+  EXPECT_EQ(Cadres(canvas).back(), (Rect{20, 120, 720, 2 * (175 + 20)}));
+}
+
+// The value axis of a chart drawn with its origin at (L, T), T in half units: from the bottom of
+// the plot area to 8 pixels above its top, at the chart's left margin.
+bool AxeDeCourbe(const CanvasEnregistreur& canvas, int L, int T) {
+  const int x = L + 10;
+  for (const Trace& t : canvas.DeType(Trace::Type::Ligne))
+    if (t.points[0] == Point{x, T + 10 + 200} && t.points[1] == Point{x, T + 10 - 8}) return true;
+  return false;
+}
+
+TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
+  struct Cas {
+    PageParametre page;
+    std::vector<std::pair<int, int>> origines;
+    std::vector<Attendu> textes;
+  };
+  const Cas cas[] = {
+      {PageParametre::CourbesProduction,
+       {{250, 320}},
+       {{"Production", 250, 120},
+        {"Nom des ouvriers dans les rapports : " + Controles().Texte("EditNomSalarie"), 40, 240},
+        {"Vieillissement des machines (rendement selon l'âge)", 250, 280}}},
+      {PageParametre::CourbesConsommation,
+       {{20, 240}, {480, 240}, {20, 640}, {250, 640}, {480, 640}},
+       {{"Demande du marché", 30, 180},
+        {"Substituabilité (0 à 100)", 25, 900},
+        {"Produits B et C : " + std::to_string(EntierOu(Controles().Texte("EditPONDSUBSTITUTBC"), 50)), 175,
+         920}}},
+      {PageParametre::CourbesSocial,
+       {{20, 240}, {250, 240}, {480, 240}, {20, 500}},
+       {{"Poids des facteurs du climat social", 25, 480},
+        {"Jours de travail par semaine (de 1 à 5) : " + Controles().Texte("EditDureeTravailHebdo"), 25,
+         750}}},
+      {PageParametre::Finance,
+       {{100, 160}, {320, 160}},
+       {{"Délai de paiement des clients", 120, 140}, {"Emprunts et placements", 40, 520}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(NomPage(c.page)));
+    canvas.traces.clear();
+    Dessiner(c.page);
+    for (const auto& [L, T] : c.origines) {
+      SCOPED_TRACE(std::to_string(L) + ", " + std::to_string(T));
+      EXPECT_TRUE(AxeDeCourbe(canvas, L, T));
+    }
+    VerifierTextes(canvas, c.textes);
+    const std::vector<Rect> cadres = Cadres(canvas);
+    if (c.page == PageParametre::CourbesProduction || c.page == PageParametre::Finance)
+      EXPECT_EQ(cadres.size(), 1u) << "no frame about the content";
+    else
+      EXPECT_EQ(cadres.back(), (Rect{20, 120, 720, 1080}));
+  }
+}
+
+TEST_F(PagesParametreTest, ConsumptionPageWithOneProductDrawsOneWeightingChartAndNoSubstitution) {
+  NombreProduits = 1;
+  Dessiner(PageParametre::CourbesConsommation);
+  EXPECT_TRUE(AxeDeCourbe(canvas, 20, 640));
+  EXPECT_FALSE(AxeDeCourbe(canvas, 250, 640));
+  EXPECT_FALSE(AxeDeCourbe(canvas, 480, 640));
+  EXPECT_EQ(canvas.Texte("Substituabilité (0 à 100)"), nullptr);
+  EXPECT_FALSE(ContientTexteCommencantPar(canvas, "Produits A et B"));
+}
+
+TEST_F(PagesParametreTest, FinanceOptionsPrintTheirMarksAndTheThreeExplanationLines) {
+  Parametre& c = Controles();
+  c.Cocher("CBAutoriserPlacementsTreso", true);
+  c.Cocher("CBAutoriserEmpruntAnnuel", false);
+  c.Cocher("CBcalculInteretsSimplifies", false);
+  Dessiner(PageParametre::Finance);
+  VerifierTextes(canvas, {
+                             {"[ X ] Les entreprises peuvent placer leur trésorerie", 40, 540},
+                             {"[   ] Les entreprises peuvent emprunter chaque année", 40, 560},
+                             {"[   ] " + Msg("Parametre_ModeCalculInteretsMemo"), 40, 620},
+                             {Msg("Parametre_ModeCalculInteretsMemo2"), 60, 640},
+                             {Msg("Parametre_ModeCalculInteretsMemo4"), 60, 680},
+                         });
+}
+
+TEST_F(PagesParametreTest, AnOddYUnitKeepsTextsInWholeUnitsAndChartsInHalfUnits) {
+  DessinerPage(PageParametre::CourbesSocial, canvas, 1, 3, Controles(), courbes);
+  // Half of 3 is 1: the chart's title and chart stand higher than at an even unit.
+  EXPECT_EQ(canvas.Texte("Poids des facteurs du climat social")->points[0].y, 480);
+  EXPECT_EQ(canvas.Texte("Social")->points[0].y, 180);
+}
+
+TEST_F(PagesParametreTest, ThePrintJobPrintsOnePortraitPageAndSaysSo) {
+  test::ImprimanteEnregistreuse imprimante;
+  imprimante.SetOrientation(OrientationPage::Paysage);
+  test::FauxDialogues dialogues;
+  ASSERT_TRUE(
+      ImprimerPageParametres(PageParametre::Rapports, Controles(), courbes, 668, imprimante, dialogues));
+  EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Portrait);
+  EXPECT_EQ(imprimante.GetTitre(), TitreEdition + " - Paramètres de la partie");
+  ASSERT_EQ(imprimante.pages.size(), 1u) << "no sheet holding only a header after the page";
+  const int ux = imprimante.LargeurPage() / 740;
+  const int uy = imprimante.HauteurPage() / 668;
+  const std::vector<Rect> cadres = Cadres(imprimante.pages[0]);
+  ASSERT_EQ(cadres.size(), 1u);
+  EXPECT_EQ(cadres[0], (Rect{20 * ux, 10 * uy, 720 * ux, 60 * uy}));
+  EXPECT_LE(cadres[0].droite, imprimante.LargeurPage()) << "the header's frame fits the page";
+  EXPECT_EQ(imprimante.pages[0].Texte("Rapports")->points[0], (Point{200 * ux, 60 * uy}));
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Parametre_EnvoieImpression"));
+}
+
+TEST_F(PagesParametreTest, AFailedJobIsEndedTheOrientationRestoredAndTheAnimatorTold) {
+  struct Cas {
+    const char* nom;
+    bool accepter;
+    bool echecFin;
+  };
+  for (const Cas& cas : {Cas{"declined", false, false}, Cas{"device failure", true, true}}) {
+    SCOPED_TRACE(cas.nom);
+    test::ImprimanteEnregistreuse imprimante;
+    imprimante.SetOrientation(OrientationPage::Paysage);
+    imprimante.accepter = cas.accepter;
+    imprimante.echecFin = cas.echecFin;
+    test::FauxDialogues dialogues;
+    EXPECT_FALSE(
+        ImprimerPageParametres(PageParametre::Finance, Controles(), courbes, 668, imprimante, dialogues));
+    EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Paysage);
+    EXPECT_FALSE(imprimante.Imprime()) << "the job is never left open";
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    EXPECT_EQ(dialogues.demandes[0].texte, Msg("Parametre_EchecImpression"));
+    EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
+  }
+}
+
+TEST_F(PagesParametreTest, APrinterThatRefusesPortraitStillPrints) {
+  test::ImprimanteEnregistreuse imprimante;
+  imprimante.refuserOrientation = true;
+  test::FauxDialogues dialogues;
+  EXPECT_TRUE(
+      ImprimerPageParametres(PageParametre::Logiciel, Controles(), courbes, 668, imprimante, dialogues));
+  EXPECT_EQ(imprimante.pages.size(), 1u);
+}
+
+TEST_F(PagesParametreTest, TheUnitsKeepAMarginAndNeverReachZero) {
+  EXPECT_EQ(DocumentParametres::UniteX(4800), 6);
+  EXPECT_EQ(DocumentParametres::UniteX(500), 1);
+  EXPECT_EQ(DocumentParametres::UniteY(6700, 668), 10);
+  EXPECT_EQ(DocumentParametres::UniteY(600, 668), 2) << "a chart's half unit is at least 1";
+}
+
+TEST_F(PagesParametreTest, TabsGiveTheirPagesAndNames) {
+  EXPECT_EQ(PageDeLOnglet("TabSheetFinance"), PageParametre::Finance);
+  EXPECT_EQ(PageDeLOnglet("TabSheet1"), PageParametre::Parametres);
+  EXPECT_EQ(PageDeLOnglet("TabSheet3"), std::nullopt) << "the hidden tab has no page";
+  EXPECT_EQ(NomPage(PageParametre::Parametres), "paramètres");
+}
+
+// All eight pages one after the other, as the real printer takes them.
+class HuitPages : public Document {
+ public:
+  HuitPages(const Parametre& c, ApercusParametre& a) : controles(c), courbes(a) {}
+  std::string Titre() const override { return "pages"; }
+  void DessinerPages(SortieImpression& sortie) override {
+    bool premiere = true;
+    for (const DescriptionPageParametre& d : PAGES_PARAMETRE) {
+      if (!premiere) sortie.NouvellePage();
+      premiere = false;
+      DocumentParametres(d.page, controles, courbes, 668).DessinerPages(sortie);
+    }
+  }
+
+ private:
+  const Parametre& controles;
+  ApercusParametre& courbes;
+};
+
+std::vector<test::MotPdf> ImprimerPdf(Document& document, const QString& fichier, int resolution) {
+  Printer().ForcerSortiePdf(resolution);
+  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
+  const bool imprime = ImprimerDocument(document, Printer());
+  Printer().DefinirChoixFichierPdf({});
+  EXPECT_TRUE(imprime);
+  return test::MotsDuPdf(fichier);
+}
+
+TEST_F(PagesParametreTest, EightPagesInOnePdfShowTheirTitlesAtTheSamePlacesAt96And600Dpi) {
+  conjoncture[3] = "Une année de reprise.";
+  HuitPages document(Controles(), courbes);
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const auto mots600 = ImprimerPdf(document, dossier.filePath("600.pdf"), 600);
+  const auto mots96 = ImprimerPdf(document, dossier.filePath("96.pdf"), 96);
+  const QString texte = test::TexteDuPdf(dossier.filePath("600.pdf"));
+  for (const char* titre : {"Paramètres de la partie", "Production", "Consommation", "Social", "Conjoncture",
+                            "Options", "Rapports", "Finance", "Une année de reprise."}) {
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(titre))) << titre;
+  }
+  ASSERT_EQ(mots96.size(), mots600.size());
+  for (std::size_t k = 0; k < mots600.size(); ++k) {
+    SCOPED_TRACE(mots600[k].texte.toStdString());
+    EXPECT_EQ(mots96[k].texte, mots600[k].texte);
+    EXPECT_NEAR(mots96[k].x, mots600[k].x, 1.0);
+    EXPECT_NEAR(mots96[k].y, mots600[k].y, 1.0);
+  }
+}
+
+}  // namespace
+}  // namespace tn
