@@ -176,6 +176,11 @@ RequeteHttp WebModule::requete(const AdresseWeb& adresse, const FormulaireWeb& c
 
 ResultatHttp WebModule::envoyer(const RequeteHttp& demande) {
   const std::shared_ptr<ClientHttp> client = IdHTTP;
+  struct EnCours {
+    int& compteur;
+    explicit EnCours(int& c) : compteur(c) { ++compteur; }
+    ~EnCours() { --compteur; }
+  } enCours(requetesEnCours);
   return client->PosterFormulaire(demande);
 }
 
@@ -310,6 +315,63 @@ int WebModule::connecter(QWidget* parent) {
       "serveur. ");
   LogErreur("cookie trouvé au nom invalide - " + cookies);
   return NonConnecte;
+}
+
+std::string WebModule::testConnexion() {
+  if (WebIdentifiant.empty() || WebPassword.empty() || WebClient.empty() || !connecte) return "3";
+  const std::string prefixeEchec = "Login - erreur connexion web pour se connecter : ";
+  std::string note;
+  resetHttp();
+  RequeteHttp demande = requete(AdresseWeb(PAGE_CONNEXION), {});
+  demande.entetes = {{"Referer", cp1252::DepuisUtf8(urlSite)}, {"Connection", "Keep-Alive"}};
+  ResultatHttp resultat;
+  try {
+    resultat = envoyer(demande);
+    // One more attempt a second later, quietly: the window that runs this test shows the outcome
+    // of every attempt itself.
+    const auto echecHttp = [](const ResultatHttp& r) {
+      return r.echec == EchecHttp::Transport || r.echec == EchecHttp::HoteRequis;
+    };
+    if (echecHttp(resultat)) {
+      note += prefixeEchec + cp1252::VersUtf8(resultat.erreur) + " retry dans 1s...";
+      if (collaborateurs.pause) {
+        collaborateurs.pause(PAUSE_ENTRE_TENTATIVES_MS);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_ENTRE_TENTATIVES_MS));
+      }
+      resetHttp();
+      demande.entetes.clear();
+      resultat = envoyer(demande);
+      if (echecHttp(resultat)) return note + prefixeEchec + cp1252::VersUtf8(resultat.erreur);
+    }
+    if (resultat.echec != EchecHttp::Aucun) return "erreur inconnue connexion web";
+  } catch (...) {
+    return "erreur inconnue connexion web";
+  }
+
+  const std::string reponse = cp1252::VersUtf8(resultat.corps);
+  if (CommencePar(reponse, KO)) {
+    const int n = NombreCaracteres(reponse);
+    if (Milieu(reponse, 5, 13) == LOGIN_FAIL) {
+      MessageEchec(Milieu(reponse, 18, n - 22));
+      return note;
+    }
+    return Milieu(reponse, 5, n - 8);
+  }
+  std::string cookies;
+  for (const CookieHttp& cookie : resultat.cookies) {
+    if (cookie.nom == COOKIE_SESSION) {
+      connecte = true;
+      return "OK";
+    }
+    cookies += " - name : " + cp1252::VersUtf8(cookie.nom) + " , text : " + CookieMasque(cookie);
+  }
+  LogErreur(
+      "Pas de cookie de session trouvé sous la clé PHPSESSID. Il y a un problème de configuration côté "
+      "serveur. ");
+  LogErreur("cookie trouvé au nom invalide - " + cookies);
+  connecte = false;
+  return note + "KO";
 }
 
 QWidget* WebModule::afficherAttente(QWidget* parent, const std::string& detail) {

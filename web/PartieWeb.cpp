@@ -1,0 +1,297 @@
+// The web game itself: its parameters as the service keeps them, its creation and update from
+// the local game, and the query of its state.
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "platform/DocumentXml.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "web/NombreWeb.h"
+#include "web/WebModule.h"
+
+namespace tn {
+
+namespace {
+
+constexpr const char* PAGE_PARTIE = "app-create-update-partie-action.php5";
+// The service's side answers every log-in retry in well under a second; three refusals in a row
+// while the module counts itself logged in would otherwise loop for ever.
+constexpr int CONNEXIONS_ETAT_MAX = 3;
+
+struct ChampPartie {
+  const char* nom;
+  std::string (*valeur)();
+  bool (*present)() = nullptr;  // null: always sent
+};
+
+std::string Option(Drapeau drapeau) {
+  return drapeau != 0 ? "true" : "false";
+}
+
+std::string Texte(const std::string& texte) {
+  return WebModule::supprimerAccents(texte);
+}
+
+// clang-format off
+#define TN_ENTIER(nom, valeur) {nom, [] { return EntierWeb(valeur); }}
+#define TN_REEL(nom, valeur) {nom, [] { return NombreWeb(valeur); }}
+#define TN_TEXTE(nom, valeur) {nom, [] { return Texte(valeur); }}
+#define TN_OPTION(nom, valeur) {nom, [] { return Option(valeur); }}
+
+// Rows up to the game's name; the firms' names follow, then the rows after them.
+const ChampPartie CHAMPS_AVANT_NOMS[] = {
+    TN_ENTIER("nombre_annees", NombreAnnees),
+    TN_ENTIER("nombre_entreprises", NombreEntreprises),
+    TN_ENTIER("annee_initiale", AnneeInitiale),
+    TN_TEXTE("scenario", scenario),
+    TN_REEL("RECHPRODB", RECHPRODB),
+    TN_REEL("RECHPRODC", RECHPRODC),
+    TN_REEL("salaireMin", salaireMin),
+    {"moduleVenteDeMachine", [] { return std::string("true"); }, [] { return moduleVenteDeMachine != 0; }},
+    {"moduleAchatMachinesModernes", [] { return std::string("true"); }, [] { return moduleAchatMachinesModernes != 0; }},
+    TN_REEL("PRIXSIM", PRIXSIM),
+    TN_REEL("PRIXSOP", PRIXSOP),
+    TN_REEL("RENDSIM", RENDSIM),
+    TN_REEL("RENDSOP", RENDSOP),
+    TN_REEL("QMAXSIM", QMAXSIM),
+    TN_REEL("QMAXSOP", QMAXSOP),
+    TN_TEXTE("NomProduitA", NomProduitA),
+    TN_TEXTE("NomProduitB", NomProduitB),
+    TN_TEXTE("NomProduitC", NomProduitC),
+    TN_TEXTE("NomSalarie", NomSalarie),
+    TN_TEXTE("RapportNomDesChercheurs", RapportNomDesChercheurs),
+    TN_TEXTE("RapportNomInvestissementRD", RapportNomInvestissementRD),
+    TN_REEL("PondSatisfActionnairesBenef", PondSatisfActionnairesBenef),
+    TN_REEL("PondSatisfActionnairesResMoyen", PondSatisfActionnairesResMoyen),
+    TN_REEL("PondSatisfActionnairesVariationResultat", PondSatisfActionnairesVariationResultat),
+    TN_REEL("PondSatisfActionnairesDividende", PondSatisfActionnairesDividende),
+    TN_REEL("PondSatisfActionnairesDividEspere", PondSatisfActionnairesDividEspere),
+    TN_REEL("PondSatisfActionnairesVariationDivid", PondSatisfActionnairesVariationDivid),
+    TN_REEL("CAPITAL_INITIAL", CAPITAL_INITIAL),
+    TN_REEL("CFixeProdA", CFixeProdA),
+    TN_REEL("CFixeDistribA", CFixeDistribA),
+    TN_REEL("CFixeProdB", CFixeProdB),
+    TN_REEL("CFixeDistribB", CFixeDistribB),
+    TN_REEL("CFixeProdC", CFixeProdC),
+    TN_REEL("CFixeDistribC", CFixeDistribC),
+    TN_REEL("CFixeAdministration", CFixeAdministration),
+    TN_REEL("RATIODEREVENTE", RATIODEREVENTE),
+    TN_REEL("RATIODIVIDENDES", RATIODIVIDENDES),
+    TN_REEL("VALSTOCKAGEA", VALSTOCKAGEA),
+    TN_REEL("VALSTOCKAGEB", VALSTOCKAGEB),
+    TN_REEL("VALSTOCKAGEC", VALSTOCKAGEC),
+    TN_REEL("MATIEREPREMIERECONSOMMEEPARLOTDEA", MATIEREPREMIERECONSOMMEEPARLOTDEA),
+    TN_REEL("MATIEREPREMIERECONSOMMEEPARLOTDEB", MATIEREPREMIERECONSOMMEEPARLOTDEB),
+    TN_REEL("MATIEREPREMIERECONSOMMEEPARLOTDEC", MATIEREPREMIERECONSOMMEEPARLOTDEC),
+    TN_REEL("DureeTravailHebdo", DureeTravailHebdo),
+    TN_REEL("TAUXDIMPOT", TAUXDIMPOT),
+    TN_REEL("COEFCOUTDESTOCKAGE", COEFCOUTDESTOCKAGE),
+    TN_REEL("PrixEtude", PrixEtude),
+    TN_REEL("contrend0", contrend[0]),
+    TN_REEL("contrend1", contrend[1]),
+    TN_REEL("contrend2", contrend[2]),
+    TN_REEL("contrend3", contrend[3]),
+    TN_REEL("contrend4", contrend[4]),
+    TN_REEL("contval0", CoefValeurMachinesParAge[0]),
+    TN_REEL("contval1", CoefValeurMachinesParAge[1]),
+    TN_REEL("contval2", CoefValeurMachinesParAge[2]),
+    TN_REEL("contval3", CoefValeurMachinesParAge[3]),
+    TN_REEL("contval4", CoefValeurMachinesParAge[4]),
+    TN_REEL("TAUXDINTERET", TAUXDINTERET),
+    TN_ENTIER("PrimeDeLicenciement", PrimeDeLicenciement),
+    TN_REEL("MULTIPLICATEURDEMANDE", MULTIPLICATEURDEMANDE),
+    TN_REEL("PARTDEPUBTHEORIQUEDANSLEPV", PARTDEPUBTHEORIQUEDANSLEPV),
+    TN_OPTION("RapportInvestissementMaxRD", RapportInvestissementMaxRD),
+    TN_OPTION("RapportSupprimerReclamationsOuvriers", RapportSupprimerReclamationsOuvriers),
+    TN_OPTION("RapportRHClimatSocialDetaille", RapportRHClimatSocialDetaille),
+    TN_OPTION("imprimerScorePrevision", imprimerScorePrevision),
+    TN_OPTION("afficherSatisfactionDetailleeActionnaires", afficherSatisfactionDetailleeActionnaires),
+    TN_OPTION("afficherNoteSatisfactionActionnaires", afficherNoteSatisfactionActionnaires),
+    TN_OPTION("determinationDividendesParDirigeants", determinationDividendesParDirigeants),
+    TN_OPTION("resultatExploitationAfficheDansCompteResultat", resultatExploitationAfficheDansCompteResultat),
+    TN_OPTION("RapportAfficherDecouvertAutorise", RapportAfficherDecouvertAutorise),
+    TN_OPTION("RapportAfficherSIG", RapportAfficherSIG),
+    TN_OPTION("RapportToujoursAfficherSIG", RapportToujoursAfficherSIG),
+    TN_OPTION("RapportAfficherScientifique", RapportAfficherScientifique),
+    TN_OPTION("RapportPartsMarche", RapportPartsMarche),
+    TN_OPTION("RapportRemplacerIndicationClimatSocial", RapportRemplacerIndicationClimatSocial),
+    TN_OPTION("calculInteretsSimplifies", calculInteretsSimplifies),
+    TN_OPTION("RapportPopulariteParMot", RapportPopulariteParMot),
+    TN_REEL("MontantRDMaxAnnuel", MontantRDMaxAnnuel),
+    TN_OPTION("etudes", ModuleEtudes),
+    {"etudes_motivation", [] { return Option(ModuleEtudes && ModuleEtudesMarche && etudes_motivation); }},
+    {"etudes_vente", [] { return Option(ModuleEtudes && etudes_vente); }},
+    {"nom", [] { return Texte(NomPartieWeb(NomFichierPartie)); }},
+};
+
+const ChampPartie CHAMPS_APRES_NOMS[] = {
+    TN_ENTIER("PONDSUBSTITUTAB", PONDSUBSTITUTAB),
+    TN_ENTIER("PONDSUBSTITUTBC", PONDSUBSTITUTBC),
+    TN_ENTIER("PONDSUBSTITUTAC", PONDSUBSTITUTAC),
+    TN_OPTION("autorisePlacementTresorerie", autorisePlacementTresorerie),
+    TN_OPTION("autoriseEmpruntAnnuel", autoriseEmpruntAnnuel),
+    TN_OPTION("autorisePrimeAnnuelle", autorisePrimeAnnuelle),
+    {"autoriseSousTraitance", [] { return Option(autoriseSousTraitance); }, [] { return ModuleSousTraitance != 0; }},
+    TN_OPTION("etatsFinanciersEnLigne", etatsFinanciersEnLigne),
+    TN_OPTION("afficherRapportVariationTresorerie", afficherRapportVariationTresorerie),
+};
+
+#undef TN_ENTIER
+#undef TN_REEL
+#undef TN_TEXTE
+#undef TN_OPTION
+// clang-format on
+
+void Ajouter(FormulaireWeb& formulaire, const ChampPartie& champ) {
+  if (champ.present == nullptr || champ.present()) formulaire.push_back({champ.nom, champ.valeur()});
+}
+
+// A decimal integer with nothing but blanks and line ends around it.
+std::optional<int> EntierStrict(const std::string& texte) {
+  const char* blancs = " \t\r\n\v\f";
+  const auto debut = texte.find_first_not_of(blancs);
+  if (debut == std::string::npos) return std::nullopt;
+  const auto fin = texte.find_last_not_of(blancs) + 1;
+  int valeur = 0;
+  const char* premier = texte.data() + debut;
+  const char* dernier = texte.data() + fin;
+  if (*premier == '+') return std::nullopt;
+  const auto [p, erreur] = std::from_chars(premier, dernier, valeur);
+  if (erreur != std::errc() || p != dernier) return std::nullopt;
+  return valeur;
+}
+
+// The identifier the service gives a created or updated game: a positive integer, as -1 stands
+// for a local game and the service numbers its games from 1.
+bool LireIdentifiant(const std::string& reponse, const char* operation) {
+  const std::optional<int> id = EntierStrict(reponse);
+  if (!id || *id <= 0) {
+    LogErreur(std::string(operation) +
+              " : identifiant de partie illisible dans la réponse du service web : " + reponse);
+    Erreur(Msg("WebModuleEchecAcces") + " : " + reponse, Msg("WebModuleEchecAcces_Title"));
+    return false;
+  }
+  webIdPartie = *id;
+  return true;
+}
+
+// The service's reply to the state query could not be read.
+int ReponseIllisible(const std::string& reponse) {
+  LogErreur(reponse);
+  Erreur("Erreur du serveur tarnelio :" + reponse, Msg("Erreur"));
+  return -1;
+}
+
+}  // namespace
+
+std::string NomPartieWeb(const std::string& chemin) {
+  // A path of this system uses "/", one written on Windows "\": either ends the folders, which
+  // name the user's own files and stay on this computer.
+  const auto separateur = chemin.find_last_of("/\\");
+  return separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
+}
+
+FormulaireWeb WebModule::formulairePartie() {
+  FormulaireWeb formulaire;
+  for (const ChampPartie& champ : CHAMPS_AVANT_NOMS) Ajouter(formulaire, champ);
+  // A firm keeps its default name unless the animator changed it; the service then names it
+  // itself in the teams' language.
+  const int entreprises = std::clamp<int>(NombreEntreprises, 0, NB_ENTREPRISES_MAX);
+  for (int i = 0; i < entreprises; ++i) {
+    const std::string parDefaut = Msg("calculs_Entreprise") + " " + EntierWeb(i + 1);
+    if (NomEntreprise[i] != parDefaut)
+      formulaire.push_back({"NomEntreprise-" + EntierWeb(i), Texte(NomEntreprise[i])});
+  }
+  for (const ChampPartie& champ : CHAMPS_APRES_NOMS) Ajouter(formulaire, champ);
+  return formulaire;
+}
+
+bool WebModule::creationPartie(QWidget* parent) {
+  if (authentification(parent) == ConnexionRefusee) {
+    Avertissement(Msg("EchecAuthentification"), Msg("EchecAuthentification_Title"));
+    return false;
+  }
+  AttenteWebEnCours attente(*this, parent, Msg("WebModule_CreationPartie"));
+  const std::optional<std::string> reponse = post(parent, AdresseWeb(PAGE_PARTIE), formulairePartie());
+  if (!reponse) return false;  // already shown by the request layer
+  if (!LireIdentifiant(*reponse, "creationPartie")) return false;
+  TourWeb = 1;
+  return true;
+}
+
+bool WebModule::updatePartie(QWidget* parent) {
+  if (authentification(parent) == ConnexionRefusee) {
+    Avertissement(Msg("EchecAuthentification"), Msg("EchecAuthentification_Title"));
+    return false;
+  }
+  FormulaireWeb formulaire = formulairePartie();
+  formulaire.push_back({"idPartie", EntierWeb(webIdPartie)});
+  const std::optional<std::string> reponse = post(parent, AdresseWeb(PAGE_PARTIE), formulaire);
+  if (!reponse) return false;
+  return LireIdentifiant(*reponse, "updatePartie");
+}
+
+int WebModule::getInfoEtatPartie(QWidget* parent) {
+  LogDebug("getInfoEtatPartie : START");
+  AttenteWebEnCours attente(*this, parent, Msg("WebModule_InfoEtatPartie"));
+  int connexion = ConnexionRefusee;
+  for (int essai = 0; essai < CONNEXIONS_ETAT_MAX && connexion != Connecte && connexion != ConnexionAnnulee;
+       ++essai) {
+    connexion = authentification(parent);
+  }
+  if (connexion != Connecte) return -1;
+
+  const std::optional<std::string> reponse =
+      post(parent, AdresseWeb("app-info-etat-partie.php5", {{"idPartie", EntierWeb(webIdPartie)}}));
+  if (!reponse || reponse->empty()) {
+    Erreur("Reponse erronnée du serveur tarnelio (réponse vide)", Msg("Erreur"));
+    return -1;
+  }
+  LogDebug(*reponse);
+
+  DocumentXml document;
+  if (!document.Charger(*reponse)) return ReponseIllisible(*reponse);
+  const ElementXml racine = document.Racine();
+
+  std::string texteErreur;
+  int code = -1;
+  if (const ElementXml erreur = racine.PremierEnfant("error"); erreur.Existe()) {
+    const std::optional<std::string> texte = erreur.Texte();
+    if (!texte) return ReponseIllisible(*reponse);
+    texteErreur = *texte;
+    if (!texteErreur.empty()) {
+      // A code of 0 or none that reads stays at -1: the service numbers its errors from 1.
+      const std::optional<std::string> attribut = erreur.Attribut("code");
+      if (attribut && *attribut != "0") code = EntierStrict(*attribut).value_or(-1);
+    }
+  }
+  std::string information;
+  if (const ElementXml info = racine.PremierEnfant("info"); info.Existe()) {
+    const std::optional<std::string> texte = info.Texte();
+    if (!texte) return ReponseIllisible(*reponse);
+    information = *texte;
+  }
+  int etat = 0;
+  if (const ElementXml element = racine.PremierEnfant("etat"); element.Existe()) {
+    const std::optional<std::string> texte = element.Texte();
+    const std::optional<int> lu = texte ? EntierStrict(*texte) : std::nullopt;
+    if (!lu) return ReponseIllisible(*reponse);
+    etat = *lu;
+  }
+
+  if (!texteErreur.empty()) {
+    LogDebug("erreur :" + texteErreur + " code : " + EntierWeb(code));
+    Erreur(texteErreur + " (code erreur=" + EntierWeb(code) + ")", "Erreur");
+  }
+  if (!information.empty()) {
+    LogDebug("info :" + information);
+    Erreur(information, "Information");
+  }
+  return texteErreur.empty() ? etat : -1;
+}
+
+}  // namespace tn
