@@ -7,36 +7,10 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "web/NombreWeb.h"
+#include "web/VariablesOrdreWeb.h"
 #include "web/WebModule.h"
 
 namespace tn {
-
-namespace {
-
-struct ChampOrdre {
-  const char* suffixe;
-  const TableauEntrepriseAnnee* table;
-};
-
-// The order fields of one firm and year, in the order the service reads them.
-// clang-format off
-const ChampOrdre CHAMPS_ORDRES[] = {
-    {"-PVA", &PVA}, {"-PVB", &PVB}, {"-PVC", &PVC},
-    {"-QPA", &QPA}, {"-QPB", &QPB}, {"-QPC", &QPC},
-    {"-QLA", &QLA}, {"-QLB", &QLB}, {"-QLC", &QLC},
-    {"-PBA", &PBA}, {"-PBB", &PBB}, {"-PBC", &PBC},
-    {"-EMB", &EMB}, {"-LIC", &LIC}, {"-SAL", &SAL}, {"-RD", &RD},
-    {"-ACHAT_CLA", &ACHAT_CLA}, {"-ACHAT_MOD", &ACHAT_MOD},
-    {"-VENTE_CLA", &VENTE_CLA}, {"-VENTE_MOD", &VENTE_MOD},
-    {"-CAPREV", &CAPREV}, {"-RESPREV", &RESPREV},
-    {"-LIQUIDER_A", &LIQUIDER_A}, {"-LIQUIDER_B", &LIQUIDER_B}, {"-LIQUIDER_C", &LIQUIDER_C},
-    {"-ETUDE_MOTIVATION", &ETUDE_MOTIVATION}, {"-ETUDE_VENTE", &ETUDE_VENTE},
-    {"-DividendeSaisi", &DividendeSaisi}, {"-EmpruntAnnuel", &EmpruntAnnuel},
-    {"-PlacementTresorerie", &PlacementTresorerie}, {"-PrimeAnnuelleSaisie", &PrimeAnnuelleSaisie},
-};
-// clang-format on
-
-}  // namespace
 
 bool WebModule::uploadOrdres(QWidget* parent) {
   LogDebug("uploadOrdres : START");
@@ -51,8 +25,9 @@ bool WebModule::uploadOrdres(QWidget* parent) {
   for (; y <= annees && OrdresEnregistres[y] == 1; ++y) {
     for (int f = 0; f < entreprises; ++f) {
       const std::string prefixe = EntierWeb(y) + "-" + EntierWeb(f);
-      for (const ChampOrdre& champ : CHAMPS_ORDRES) {
-        formulaire.push_back({prefixe + champ.suffixe, NombreWeb((*champ.table)[f][y])});
+      for (const int i : ORDRE_ENVOI_ORDRES) {
+        const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
+        formulaire.push_back({prefixe + "-" + std::string(variable.nom), NombreWeb((*variable.table)[f][y])});
       }
       formulaire.push_back({prefixe, "true"});
     }

@@ -53,6 +53,7 @@
 #include "tests/support/qt/ServicesDeTest.h"
 #include "views/ui/Classements.h"
 #include "views/ui/Nuage.h"
+#include "web/ui/WebOrdre.h"
 
 namespace tn {
 namespace {
@@ -200,6 +201,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFTitre", [](Contexte&) { return Creer<TFTitre>(); }, {"LabelTitrePrincipal", "LabelTitrePrincipal2", "LabelTitre", "Image", "ButtonNPartie", "ButtonRPartie", "ButtonNotice", "LabelWeb", "LabelWeb2"}, {"LabelTitrePrincipal2", "Image"}},
     {"TFCharger", [](Contexte&) { return Creer<TFCharger>(); }, {"Image2", "LabelQuelleAnneeReprendre1", "LabelQuelleAnneeReprendre2", "LabelQuelleAnneeReprendre3", "ListeAnnee", "LabelPartieSelectionnee", "EditNomFichier", "LabelRemarque1", "LabelRemarque2", "LabelRemarque3", "BoutonOK", "BoutonAnnuler"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
+    {"TFWebOrdre", [](Contexte&) { return Creer<TFWebOrdre>(); }, {"Status", "Panel3", "Label1", "EditIdentifiantPartie", "PB", "BoutonConnexion", "PanelOrdre", "PC", "TabSheet1", "TabSheet15", "Panel1", "REdit", "BoutonImporter", "BoutonRetour", "Bar"}, {"Status", "Label1", "qt_tabwidget_tabbar", "ScrollLeftButton", "ScrollRightButton"}},
     {"TFClassements", [](Contexte&) { NombreEntreprises = 4; AnneeCourante = 2; return Creer<TFClassements>(); }, NomsClassements(), {"BTableau1", "BTableau2", "BTableau3", "BTableau4", "BTableau5", "BTableau6", "BTableau7", "BTableau8", "BTableau9", "BTableau10", "BoutonCharger", "BoutonSauvegarde", "LA", "LNomFichier", "qt_menubar_ext_button"}},
     {"TFNuage", [](Contexte&) { NombreEntreprises = 3; AnneeCourante = 4; return Creer<TFNuage>(); }, {"MainMenu1", "menuFichier", "menuQuitter", "menuImpression", "menuConfigurationImpression", "menuImprimerGraphiqueCourant", "Zone", "ButtonE1", "ButtonE2", "ButtonE3", "ButtonE4", "ButtonE5", "ButtonE6", "ButtonE7", "ButtonE8", "ButtonE9", "ButtonE10", "Panel", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "Panel2", "LabelVariable", "BoxSelection", "SpeedButtonA", "SpeedButtonB", "SpeedButtonC", "LPasEntreprise", "PanelBas", "BImprimer", "BoutonRetour"}, {"A5", "A6", "A7", "A8", "A9", "A10", "qt_menubar_ext_button"}},
   };

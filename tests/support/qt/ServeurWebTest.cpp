@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace tn::test {
 
@@ -269,10 +270,57 @@ ReponseWeb ServeurWebTest::ReponsePour(const RequeteRecue& requete) {
                              requete.Champ("password") != password || requete.Champ("client") != client))
     return Corps(refus);
   auto trouve = scripts.find(requete.page);
-  if (trouve == scripts.end() || trouve->second.empty()) return Statut(404, "Not Found");
+  if (trouve == scripts.end() || trouve->second.empty()) {
+    if (std::optional<ReponseWeb> servie = ReponseOrdresEquipes(requete)) return *servie;
+    return Statut(404, "Not Found");
+  }
   ReponseWeb reponse = trouve->second.front();
   if (trouve->second.size() > 1) trouve->second.erase(trouve->second.begin());
   return reponse;
+}
+
+std::string XmlOrdresEquipes(const std::vector<FeuilleEquipeWeb>& feuilles, int annees) {
+  std::string xml = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<partie>\n";
+  xml += "  <nbAnnees>" + std::to_string(annees) + "</nbAnnees>\n";
+  for (int a = 1; a <= annees; ++a) {
+    xml += "  <annee numero=\"" + std::to_string(a) + "\">\n";
+    for (const FeuilleEquipeWeb& feuille : feuilles) {
+      if (feuille.annee != a) continue;
+      xml += "    <equipe equipe=\"" + std::to_string(feuille.equipe) + "\" set=\"" + feuille.saisie +
+             "\" lock=\"" + feuille.verrou + "\">\n";
+      for (const auto& [nom, valeur] : feuille.ordres)
+        xml += "      <ordre name=\"" + nom + "\" value=\"" + valeur + "\"/>\n";
+      xml += "    </equipe>\n";
+    }
+    xml += "  </annee>\n";
+  }
+  return xml + "</partie>\n";
+}
+
+void ServeurWebTest::ServirOrdresEquipes(int annees) {
+  anneesEquipes = annees;
+}
+
+std::optional<ReponseWeb> ServeurWebTest::ReponseOrdresEquipes(const RequeteRecue& requete) {
+  if (anneesEquipes < 0) return std::nullopt;
+  if (requete.page == "app-info-partie.php5") return Corps(XmlOrdresEquipes(feuillesEquipes, anneesEquipes));
+  if (requete.page != "app-tn-lock-tour.php5") return std::nullopt;
+  std::map<std::string, std::string> parametres;
+  std::size_t debut = 0;
+  while (debut <= requete.requete.size()) {
+    std::size_t fin = requete.requete.find('&', debut);
+    if (fin == std::string::npos) fin = requete.requete.size();
+    const std::string paire = requete.requete.substr(debut, fin - debut);
+    const auto egal = paire.find('=');
+    if (egal != std::string::npos) parametres[paire.substr(0, egal)] = paire.substr(egal + 1);
+    debut = fin + 1;
+  }
+  const std::string action = parametres["action"];
+  if (action != "lock" && action != "unlock") return Corps("<KO>action inconnue</KO>");
+  const int tour = std::atoi(parametres["tour"].c_str());
+  for (FeuilleEquipeWeb& feuille : feuillesEquipes)
+    if (feuille.annee == tour) feuille.verrou = action == "lock" ? "1" : "0";
+  return Corps("<OK>");
 }
 
 void ServeurWebTest::Traiter(QTcpSocket* socket, RequeteRecue requete) {

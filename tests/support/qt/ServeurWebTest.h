@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,20 @@ ReponseWeb Statut(int code, std::string raison,
                   std::vector<std::pair<std::string, std::string>> entetes = {});
 ReponseWeb Mode(ReponseWeb::Mode mode);
 
+// A team's order sheet of one year as the service holds it once the team entered it on the site.
+struct FeuilleEquipeWeb {
+  int annee = 1;                                            // year index, from 1
+  int equipe = 1;                                           // team number, from 1
+  std::string saisie = "yes";                               // the sheet is entered ("set")
+  std::string verrou = "0";                                 // the sheet is locked ("lock"): "1"
+  std::vector<std::pair<std::string, std::string>> ordres;  // name and value, as the site sends them
+};
+
+// The service's reply to "app-info-partie.php5": the count of years, then one element per year
+// (1 to `annees`) holding its teams' sheets in the order given; element names of its own, since
+// the program reads the reply by position only.
+std::string XmlOrdresEquipes(const std::vector<FeuilleEquipeWeb>& feuilles, int annees);
+
 class ServeurWebTest : public QObject {
  public:
   enum class Securite { Http, Tls };
@@ -84,6 +99,12 @@ class ServeurWebTest : public QObject {
   void ExigerIdentifiants(std::string identifiant, std::string password, std::string client,
                           std::string refus = "<KO><LOGIN-FAIL/>Identifiants refuses</KO>");
 
+  // From now on, unless a script is queued for the page, "app-info-partie.php5" answers with the
+  // sheets of `feuillesEquipes` for years 1 to `annees`, and "app-tn-lock-tour.php5" answers "<OK>"
+  // and marks the sheets of the turn it names locked ("lock") or unlocked ("unlock").
+  void ServirOrdresEquipes(int annees);
+  std::vector<FeuilleEquipeWeb> feuillesEquipes;
+
   std::vector<RequeteRecue> requetes;
   // Called with each request before it is answered (from inside the client's event loop).
   std::function<void(const RequeteRecue&)> surRequete;
@@ -93,6 +114,7 @@ class ServeurWebTest : public QObject {
   void Lire(QTcpSocket* socket);
   void Traiter(QTcpSocket* socket, RequeteRecue requete);
   ReponseWeb ReponsePour(const RequeteRecue& requete);
+  std::optional<ReponseWeb> ReponseOrdresEquipes(const RequeteRecue& requete);
 
   Securite securite;
   std::unique_ptr<QTcpServer> serveur;
@@ -102,6 +124,7 @@ class ServeurWebTest : public QObject {
   std::vector<QPointer<QTcpSocket>> connexions;
   bool exigerIdentifiants = false;
   std::string identifiant, password, client, refus;
+  int anneesEquipes = -1;  // -1: the teams' sheets are not served
 };
 
 // Quoted-printable text back to its bytes (soft line breaks removed).

@@ -1,0 +1,430 @@
+// The teams' web orders without a window: the reading of the service's reply, the import into the
+// game's orders, and what the window shows of each firm.
+
+#include "web/WebOrdre.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "services/ChampNombre.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+// A reply of one year and one team (number `equipe`), whose items are given as XML.
+std::string Reponse(const std::string& equipe, const std::string& items, const std::string& set = "yes",
+                    const std::string& lock = "0") {
+  return "<r><n>1</n><y><t equipe=\"" + equipe + "\" set=\"" + set + "\" lock=\"" + lock + "\">" + items +
+         "</t></y></r>";
+}
+
+std::string Item(const std::string& nom, const std::string& valeur) {
+  return "<i name=\"" + nom + "\" value=\"" + valeur + "\"/>";
+}
+
+class WebOrdreTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    modele.ligne = [this](const std::string& texte) { lignes.push_back(texte); };
+    NombreEntreprises = 2;
+    NombreAnnees = 10;
+    AnneeCourante = 1;
+    AnneeInitiale = 2019;
+  }
+  void TearDown() override {
+    DefinirSeparateurDecimal(std::nullopt);
+    GameFixture::TearDown();
+  }
+
+  test::ServicesDeTest services{"00"};
+  WebOrdre modele;
+  std::vector<std::string> lignes;
+};
+
+TEST_F(WebOrdreTest, TheWorkedExampleFillsTeamThreeAsFirmTwo) {
+  modele.LireReponse(Reponse("3", Item("QPA", "1200") + Item("PVA", "45")));
+  EXPECT_EQ(modele.webQPA[2][1], 1200.0f);
+  EXPECT_EQ(modele.webPVA[2][1], 45.0f);
+  EXPECT_EQ(modele.webFeuilleSaisie[2][1], 1.0f);
+  EXPECT_EQ(modele.webFeuilleVerrouillee[2][1], 0.0f);
+  EXPECT_EQ(modele.webQPA[2][0], 0.0f);  // year slot 0 is never written
+  EXPECT_EQ(lignes, std::vector<std::string>{"nb années: 1"});
+}
+
+TEST_F(WebOrdreTest, EveryOneOfTheThirtyOneNamesFillsItsOwnTable) {
+  std::string items;
+  for (int i = 0; i < NB_VARIABLES_ORDRE_WEB; ++i)
+    items += Item(std::string(VARIABLES_ORDRE_WEB[i].nom), std::to_string(i + 1));
+  modele.LireReponse(Reponse("1", items));
+  std::set<const void*> tables;
+  for (int i = 0; i < NB_VARIABLES_ORDRE_WEB; ++i) {
+    SCOPED_TRACE(VARIABLES_ORDRE_WEB[i].nom);
+    EXPECT_EQ((modele.*VARIABLES_ORDRE_WEB[i].tableWeb)[0][1], float(i + 1));
+    tables.insert(&(modele.*VARIABLES_ORDRE_WEB[i].tableWeb));
+    tables.insert(VARIABLES_ORDRE_WEB[i].table);
+  }
+  EXPECT_EQ(tables.size(), 62u);  // no table named twice
+}
+
+TEST_F(WebOrdreTest, ACountBelowOneReadsNoYear) {
+  for (const char* compte : {"0", "-2"}) {
+    SCOPED_TRACE(compte);
+    lignes.clear();
+    modele.LireReponse(std::string("<r><n>") + compte + "</n><y><t equipe=\"1\" set=\"yes\" lock=\"1\">" +
+                       Item("QPA", "5") + "</t></y></r>");
+    EXPECT_EQ(modele.webQPA[0][1], 0.0f);
+    EXPECT_EQ(modele.webFeuilleSaisie[0][1], 0.0f);
+    EXPECT_EQ(lignes, std::vector<std::string>{std::string("nb années: ") + compte});
+  }
+}
+
+TEST_F(WebOrdreTest, FewerYearsThanAnnouncedStoresThoseThere) {
+  modele.LireReponse("<r><n>3</n><y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Item("QPA", "1") +
+                     "</t></y><y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Item("QPA", "2") +
+                     "</t></y></r>");
+  EXPECT_EQ(modele.webQPA[0][1], 1.0f);
+  EXPECT_EQ(modele.webQPA[0][2], 2.0f);
+  EXPECT_EQ(modele.webFeuilleSaisie[0][3], 0.0f);
+}
+
+TEST_F(WebOrdreTest, ATeamTwiceInAYearTakesTheLaterElementMarksIncluded) {
+  modele.LireReponse("<r><n>1</n><y><t equipe=\"1\" set=\"yes\" lock=\"1\">" + Item("QPA", "1") +
+                     Item("PVA", "9") + "</t><t equipe=\"1\" set=\"no\" lock=\"0\">" + Item("QPA", "2") +
+                     "</t></y></r>");
+  EXPECT_EQ(modele.webQPA[0][1], 2.0f);
+  EXPECT_EQ(modele.webPVA[0][1], 9.0f);  // not named again: kept
+  EXPECT_EQ(modele.webFeuilleSaisie[0][1], 0.0f);
+  EXPECT_EQ(modele.webFeuilleVerrouillee[0][1], 0.0f);
+}
+
+TEST_F(WebOrdreTest, NamesAreComparedExactly) {
+  modele.LireReponse(
+      Reponse("1", Item("qpa", "1") + Item(" QPA", "2") + Item("FOO", "3") + Item("PVA", "4")));
+  EXPECT_EQ(modele.webQPA[0][1], 0.0f);
+  EXPECT_EQ(modele.webPVA[0][1], 4.0f);
+}
+
+TEST_F(WebOrdreTest, OnlyYesEntersASheetAndOnlyOneLocksIt) {
+  struct Cas {
+    const char* set;
+    const char* lock;
+    float saisie, verrou;
+  };
+  for (const Cas& c :
+       {Cas{"yes", "1", 1, 1}, Cas{"YES", "01", 0, 0}, Cas{"", "yes", 0, 0}, Cas{"yes", " 1", 1, 0}}) {
+    SCOPED_TRACE(std::string(c.set) + "/" + c.lock);
+    modele.LireReponse(Reponse("1", "", c.set, c.lock));
+    EXPECT_EQ(modele.webFeuilleSaisie[0][1], c.saisie);
+    EXPECT_EQ(modele.webFeuilleVerrouillee[0][1], c.verrou);
+  }
+}
+
+TEST_F(WebOrdreTest, AnItemWithoutNameOrValueEndsTheReading) {
+  for (const char* item : {"<i name=\"XYZ\"/>", "<i value=\"3\"/>", "<i name=\"QPB\"/>"}) {
+    SCOPED_TRACE(item);
+    modele = WebOrdre();
+    modele.LireReponse("<r><n>2</n><y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Item("QPA", "1") + item +
+                       Item("PVA", "2") + "</t></y><y><t equipe=\"1\" set=\"yes\" lock=\"0\"/></y></r>");
+    EXPECT_EQ(modele.webQPA[0][1], 1.0f);
+    EXPECT_EQ(modele.webPVA[0][1], 0.0f);
+    EXPECT_EQ(modele.webFeuilleSaisie[0][2], 0.0f);
+  }
+}
+
+TEST_F(WebOrdreTest, AMissingLockKeepsTheSetMarkAndEndsTheReading) {
+  modele.LireReponse("<r><n>1</n><y><t equipe=\"1\" set=\"yes\">" + Item("QPA", "1") +
+                     "</t><t equipe=\"2\" set=\"yes\" lock=\"1\"/></y></r>");
+  EXPECT_EQ(modele.webFeuilleSaisie[0][1], 1.0f);
+  EXPECT_EQ(modele.webQPA[0][1], 0.0f);
+  EXPECT_EQ(modele.webFeuilleSaisie[1][1], 0.0f);
+}
+
+TEST_F(WebOrdreTest, RepliesThatCannotBeReadChangeNothing) {
+  for (const char* texte : {"", "<r><n>1</n>", "not xml", "<r/>", "<r><n/></r>", "<r><n>abc</n></r>",
+                            "<r><n><x/></n><y/></r>", "<r><n>1</n><y><t set=\"yes\" lock=\"0\"/></y></r>",
+                            "<r><n>1</n><y><t equipe=\"x\" set=\"yes\" lock=\"0\"/></y></r>"}) {
+    SCOPED_TRACE(texte);
+    modele.LireReponse(texte);
+    EXPECT_EQ(modele.webFeuilleSaisie[0][1], 0.0f);
+  }
+}
+
+TEST_F(WebOrdreTest, AValueThatDoesNotReadStoresZeroOverTheOldValue) {
+  modele.LireReponse(Reponse("1", Item("QPA", "1200") + Item("PVA", "45")));
+  lignes.clear();
+  modele.LireReponse(Reponse("1", Item("QPA", "abc") + Item("PVA", "46")));
+  EXPECT_EQ(modele.webQPA[0][1], 0.0f);
+  EXPECT_EQ(modele.webPVA[0][1], 46.0f);
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[1], "valeur \"abc\" de QPA (équipe 1, année 1) illisible : 0");
+}
+
+TEST_F(WebOrdreTest, ValuesReadTheSameUnderEveryLocale) {
+  const std::string ancienne = std::setlocale(LC_ALL, nullptr);
+  for (const char* locale : {"C", "fr_FR.UTF-8"}) {
+    if (!std::setlocale(LC_ALL, locale)) continue;
+    for (char separateur : {'.', ','}) {
+      SCOPED_TRACE(std::string(locale) + " " + separateur);
+      DefinirSeparateurDecimal(separateur);
+      modele.LireReponse(Reponse("1", Item("PVA", "45.5") + Item("PVB", "45,5") + Item("PVC", " -3 ") +
+                                          Item("SAL", "1.5e3") + Item("RD", "+2")));
+      EXPECT_EQ(modele.webPVA[0][1], 45.5f);
+      EXPECT_EQ(modele.webPVB[0][1], 45.5f);
+      EXPECT_EQ(modele.webPVC[0][1], -3.0f);
+      EXPECT_EQ(modele.webSAL[0][1], 1500.0f);
+      EXPECT_EQ(modele.webRD[0][1], 2.0f);
+    }
+  }
+  std::setlocale(LC_ALL, ancienne.c_str());
+}
+
+TEST_F(WebOrdreTest, ANumberNoTableCanHoldStoresZeroWithALine) {
+  for (const char* texte : {"nan", "inf", "-infinity", "1e999", "1e39", "0x10", "1,2,3", "1,5.2", ""}) {
+    SCOPED_TRACE(texte);
+    modele.webQPA[0][1] = 7;
+    lignes.clear();
+    modele.LireReponse(Reponse("1", Item("QPA", texte)));
+    EXPECT_EQ(modele.webQPA[0][1], 0.0f);
+    EXPECT_EQ(lignes.size(), 2u);
+  }
+}
+
+TEST_F(WebOrdreTest, ASecondFetchKeepsTheCellsOfATeamItOmits) {
+  modele.LireReponse("<r><n>1</n><y><t equipe=\"1\" set=\"yes\" lock=\"1\">" + Item("QPA", "1") +
+                     "</t><t equipe=\"2\" set=\"yes\" lock=\"0\">" + Item("QPA", "2") + "</t></y></r>");
+  modele.LireReponse(Reponse("2", Item("QPA", "3")));
+  EXPECT_EQ(modele.webQPA[0][1], 1.0f);
+  EXPECT_EQ(modele.webFeuilleVerrouillee[0][1], 1.0f);
+  EXPECT_EQ(modele.webQPA[1][1], 3.0f);
+}
+
+TEST_F(WebOrdreTest, TeamsAndYearsOutsideTheTablesAreSkippedWithALine) {
+  std::string annees;
+  for (int a = 1; a <= 11; ++a) {
+    annees += "<y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Item("QPA", std::to_string(a)) + "</t></y>";
+  }
+  modele.LireReponse("<r><n>12</n>" + annees +
+                     "<y><t equipe=\"11\" set=\"yes\" lock=\"0\"/><t equipe=\"0\" set=\"yes\" lock=\"0\"/>"
+                     "<t equipe=\"2\" set=\"yes\" lock=\"0\">" +
+                     Item("QPA", "99") + "</t></y></r>");
+  EXPECT_EQ(modele.webQPA[0][10], 10.0f);
+  const std::vector<std::string> attendues = {"nb années: 12", "année 11 hors des tables : ignorée",
+                                              "année 12 hors des tables : ignorée"};
+  EXPECT_EQ(lignes, attendues);
+
+  lignes.clear();
+  modele.LireReponse(
+      "<r><n>1</n><y><t equipe=\"11\" set=\"yes\" lock=\"0\"/><t equipe=\"0\" set=\"yes\" "
+      "lock=\"0\"/><t equipe=\"2\" set=\"yes\" lock=\"0\">" +
+      Item("QPA", "99") + "</t></y></r>");
+  EXPECT_EQ(modele.webQPA[1][1], 99.0f);
+  const std::vector<std::string> equipes = {"nb années: 1", "équipe 11 hors des tables (année 1) : ignorée",
+                                            "équipe 0 hors des tables (année 1) : ignorée"};
+  EXPECT_EQ(lignes, equipes);
+}
+
+TEST_F(WebOrdreTest, AnIndentedReplyReadsAsACompactOne) {
+  const std::string compacte = Reponse("3", Item("QPA", "1200") + Item("PVA", "45"));
+  const std::string indentee =
+      "<?xml version=\"1.0\"?>\n<r>\n  <n>1</n>\n  <y>\n    <t equipe=\"3\" set=\"yes\" lock=\"0\">\n"
+      "      <i name=\"QPA\" value=\"1200\"/>\n      <i name=\"PVA\" value=\"45\"/>\n    </t>\n  "
+      "</y>\n</r>\n";
+  WebOrdre autre;
+  modele.LireReponse(compacte);
+  autre.LireReponse(indentee);
+  EXPECT_EQ(autre.webQPA[2][1], modele.webQPA[2][1]);
+  EXPECT_EQ(autre.webPVA[2][1], modele.webPVA[2][1]);
+  EXPECT_EQ(autre.webFeuilleSaisie[2][1], 1.0f);
+}
+
+// Import
+
+class ImportWebOrdreTest : public WebOrdreTest {
+ protected:
+  // Both firms' sheets of year 1 entered, equal to the game's orders.
+  void SetUp() override {
+    WebOrdreTest::SetUp();
+    for (int e = 0; e < 2; ++e) {
+      modele.webFeuilleSaisie[e][1] = 1;
+      for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB) {
+        (*v.table)[e][1] = 10.0f * e + 1;
+        (modele.*v.tableWeb)[e][1] = 10.0f * e + 1;
+      }
+    }
+  }
+};
+
+TEST_F(ImportWebOrdreTest, OneDifferenceCopiesExactlyThatCell) {
+  modele.webPVB[1][1] = 0.1f;
+  EXPECT_TRUE(modele.ImporterOrdres(1, true, false));
+  EXPECT_EQ(PVB[1][1], 0.1f);
+  for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB) {
+    if (v.table == &PVB) continue;
+    EXPECT_EQ((*v.table)[1][1], 11.0f) << v.nom;
+  }
+  EXPECT_TRUE(modele.OrdresModifies);
+  EXPECT_FALSE(modele.OrdresManquants);
+  const std::vector<std::string> attendues = {"-----IMPORT tour : 1", "-----IMPORT entreprise  : 0",
+                                              "-----IMPORT entreprise  : 1"};
+  EXPECT_EQ(lignes, attendues);
+}
+
+TEST_F(ImportWebOrdreTest, ACheckWritesNothing) {
+  modele.webEmpruntAnnuel[0][1] = 500;
+  EXPECT_TRUE(modele.ImporterOrdres(1, true, true));
+  EXPECT_EQ(EmpruntAnnuel[0][1], 1.0f);
+  EXPECT_TRUE(modele.OrdresModifies);
+}
+
+TEST_F(ImportWebOrdreTest, EqualValuesLeaveTheFlagAsItWas) {
+  EXPECT_FALSE(modele.ImporterOrdres(1, true, false));
+  EXPECT_FALSE(modele.OrdresModifies);
+  modele.webQPA[0][1] = 3;
+  EXPECT_TRUE(modele.ImporterOrdres(1, true, false));
+  EXPECT_TRUE(modele.ImporterOrdres(1, true, false));  // nothing differs any more, the flag stays
+}
+
+TEST_F(ImportWebOrdreTest, ASheetNotEnteredIsNeverImportedAndMarksOrdersMissing) {
+  modele.webFeuilleSaisie[1][1] = 0;
+  modele.webQPA[1][1] = 99;
+  EXPECT_FALSE(modele.ImporterOrdres(1, true, false));
+  EXPECT_EQ(QPA[1][1], 11.0f);
+  EXPECT_TRUE(modele.OrdresManquants);
+
+  // Without all teams, an entered sheet left unticked is not imported and is not missing.
+  modele.webFeuilleSaisie[1][1] = 1;
+  lignes.clear();
+  EXPECT_FALSE(modele.ImporterOrdres(1, false, false, [](int e) { return e == 0; }));
+  EXPECT_EQ(QPA[1][1], 11.0f);
+  EXPECT_FALSE(modele.OrdresManquants);
+  EXPECT_EQ(lignes, (std::vector<std::string>{"-----IMPORT tour : 1", "-----IMPORT entreprise  : 0"}));
+  EXPECT_TRUE(modele.ImporterOrdres(1, false, false, [](int e) { return e == 1; }));
+  EXPECT_EQ(QPA[1][1], 99.0f);
+}
+
+TEST_F(ImportWebOrdreTest, AYearOutsideTheGameDoesNothing) {
+  NombreAnnees = 5;
+  modele.webQPA[0][1] = 3;
+  modele.OrdresManquants = true;
+  for (int annee : {0, 6, 11, -1}) {
+    SCOPED_TRACE(annee);
+    EXPECT_FALSE(modele.ImporterOrdres(annee, true, false));
+    EXPECT_TRUE(lignes.empty());
+    EXPECT_FALSE(modele.OrdresModifies);
+    EXPECT_TRUE(modele.OrdresManquants);
+  }
+}
+
+TEST_F(ImportWebOrdreTest, TheResynchronisationCopiesEveryEnteredSheetOfEveryYear) {
+  NombreAnnees = 3;
+  for (int a = 1; a <= 3; ++a)
+    for (int e = 0; e < 2; ++e) {
+      modele.webFeuilleSaisie[e][a] = 1;
+      for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB) (modele.*v.tableWeb)[e][a] = 100.0f * a + e;
+    }
+  modele.webFeuilleSaisie[1][2] = 0;
+  for (int a = 1; a <= NombreAnnees; ++a) modele.ImporterOrdres(a, true, false);
+  for (int a = 1; a <= 3; ++a)
+    for (int e = 0; e < 2; ++e)
+      for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB) {
+        const float attendu = (e == 1 && a == 2) ? 0.0f : 100.0f * a + e;
+        EXPECT_EQ((*v.table)[e][a], attendu) << v.nom << " " << e << " " << a;
+      }
+}
+
+// Display
+
+TEST_F(WebOrdreTest, TheHeaderBandWithAndWithoutTheBonusColumn) {
+  struct Attendu {
+    int gauche, largeur;
+  };
+  const std::vector<Attendu> avecPrime = {{150, 350},  {500, 350},  {850, 350},  {1200, 70},  {1270, 70},
+                                          {1340, 70},  {1410, 70},  {1480, 140}, {1620, 140}, {1760, 70},
+                                          {1830, 210}, {2040, 140}, {2180, 140}};
+  const auto blocs = WebOrdre::Entetes(true);
+  ASSERT_EQ(blocs.size(), avecPrime.size());
+  for (std::size_t i = 0; i < blocs.size(); ++i) {
+    EXPECT_EQ(blocs[i].gauche, avecPrime[i].gauche) << i;
+    EXPECT_EQ(blocs[i].largeur, avecPrime[i].largeur) << i;
+  }
+  EXPECT_EQ(blocs.back().gauche + blocs.back().largeur, 2320);
+  EXPECT_EQ(blocs[8].groupe, GroupeColonneWeb::Ventes);
+
+  const auto sansPrime = WebOrdre::Entetes(false);
+  ASSERT_EQ(sansPrime.size(), 12u);
+  EXPECT_EQ(sansPrime[6].gauche, 1410);
+  EXPECT_EQ(sansPrime[6].groupe, GroupeColonneWeb::Achats);
+  EXPECT_EQ(sansPrime.back().gauche + sansPrime.back().largeur, 2250);
+}
+
+TEST_F(WebOrdreTest, ARowHasACellPerColumnAndMarksItsOneDifference) {
+  modele.webFeuilleSaisie[1][1] = 1;
+  modele.webACHAT_CLA[1][1] = 2;
+  PVA[1][1] = 12.3f;
+  modele.webPVA[1][1] = 12.3f;
+  modele.webQPA[1][1] = 1500;
+  QPA[1][1] = 1400;
+  for (bool prime : {true, false}) {
+    SCOPED_TRACE(prime);
+    ACHAT_CLA[1][1] = 2;
+    const LigneOrdreWeb ligne = modele.Ligne(1, 1, prime);
+    EXPECT_EQ(ligne.haut, 70);
+    EXPECT_EQ(ligne.libelle, "ent 2");
+    ASSERT_EQ(ligne.cellules.size(), prime ? 31u : 30u);
+    EXPECT_EQ(ligne.cellules[prime ? 19 : 18].gauche, prime ? 1480 : 1410);
+    EXPECT_EQ(ligne.cellules[prime ? 19 : 18].texte, "2");
+    EXPECT_EQ(ligne.cellules[2].texte, "12,3000001907349");
+    int differentes = 0;
+    for (const CelluleOrdreWeb& c : ligne.cellules) differentes += c.differente;
+    EXPECT_EQ(differentes, 1);
+    EXPECT_TRUE(ligne.cellules[0].differente);
+    EXPECT_EQ(ligne.cellules[0].texte, "1500");
+    EXPECT_EQ(ligne.cellules[0].bulle, "Valeur actuelle : 1400");
+    EXPECT_TRUE(ligne.aImporter);
+  }
+}
+
+TEST_F(WebOrdreTest, ARowWithoutSheetHasNoCellsAndShowsItsLock) {
+  modele.webFeuilleVerrouillee[0][1] = 1;
+  const LigneOrdreWeb ligne = modele.Ligne(0, 1, true);
+  EXPECT_EQ(ligne.haut, 45);
+  EXPECT_FALSE(ligne.saisie);
+  EXPECT_TRUE(ligne.verrouillee);
+  EXPECT_TRUE(ligne.cellules.empty());
+  EXPECT_FALSE(ligne.aImporter);
+  EXPECT_EQ(modele.Ligne(9, 1, true).haut, 270);
+}
+
+TEST_F(WebOrdreTest, ValuesAreShownWithFifteenDigitsAndTheInterfaceSeparator) {
+  DefinirSeparateurDecimal('.');
+  EXPECT_EQ(WebOrdre::TexteValeur(1500), "1500");
+  EXPECT_EQ(WebOrdre::TexteValeur(0.5f), "0.5");
+  EXPECT_EQ(WebOrdre::TexteValeur(12.3f), "12.3000001907349");
+  EXPECT_EQ(WebOrdre::TexteValeur(-0.0f), "0");
+  DefinirSeparateurDecimal(',');
+  EXPECT_EQ(WebOrdre::TexteValeur(0.5f), "0,5");
+  EXPECT_EQ(WebOrdre::TexteValeur(1e20f), "1,00000002004088E20");
+}
+
+TEST_F(WebOrdreTest, TheThreeOrdersNameEveryDecisionOnce) {
+  // The upload's order as the service reads it.
+  std::string envoi;
+  for (int i : ORDRE_ENVOI_ORDRES) envoi += std::string(VARIABLES_ORDRE_WEB[i].nom) + " ";
+  EXPECT_EQ(envoi,
+            "PVA PVB PVC QPA QPB QPC QLA QLB QLC PBA PBB PBC EMB LIC SAL RD ACHAT_CLA ACHAT_MOD VENTE_CLA "
+            "VENTE_MOD CAPREV RESPREV LIQUIDER_A LIQUIDER_B LIQUIDER_C ETUDE_MOTIVATION ETUDE_VENTE "
+            "DividendeSaisi EmpruntAnnuel PlacementTresorerie PrimeAnnuelleSaisie ");
+  EXPECT_EQ(IndexVariableOrdreWeb("QPA"), 0);
+  EXPECT_EQ(IndexVariableOrdreWeb("qpa"), -1);
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,285 @@
+#include "web/WebOrdre.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "platform/Dialogues.h"
+#include "platform/DocumentXml.h"
+#include "services/ChampNombre.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "web/NombreWeb.h"
+#include "web/WebModule.h"
+
+namespace tn {
+
+namespace {
+
+constexpr const char* PAGE_INFO_PARTIE = "app-info-partie.php5";
+constexpr const char* PAGE_LOCK_TOUR = "app-tn-lock-tour.php5";
+
+std::string SansBlancs(const std::string& texte) {
+  const auto debut = texte.find_first_not_of(" \t\r\n");
+  if (debut == std::string::npos) return {};
+  return texte.substr(debut, texte.find_last_not_of(" \t\r\n") + 1 - debut);
+}
+
+// A team number or a count: plain decimal, blanks around it allowed.
+std::optional<int> Entier(const std::string& texte) {
+  const std::string t = SansBlancs(texte);
+  int valeur = 0;
+  const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), valeur);
+  if (t.empty() || erreur != std::errc() || fin != t.data() + t.size()) return std::nullopt;
+  return valeur;
+}
+
+// A decision's value whatever the machine's locale: "." is the decimal point, or one "," when the
+// text has no ".". Nothing for a text that is no finite number a 32-bit table can hold ("nan",
+// "inf", "1e999", hexadecimal, a word).
+std::optional<float> Valeur(const std::string& texte) {
+  std::string t = SansBlancs(texte);
+  if (t.find('.') == std::string::npos && std::count(t.begin(), t.end(), ',') == 1) {
+    t[t.find(',')] = '.';
+  }
+  if (t.size() > 1 && t[0] == '+' && t[1] != '-') t.erase(0, 1);
+  double valeur = 0;
+  const auto [fin, erreur] =
+      std::from_chars(t.data(), t.data() + t.size(), valeur, std::chars_format::general);
+  if (t.empty() || erreur != std::errc() || fin != t.data() + t.size()) return std::nullopt;
+  if (!std::isfinite(valeur) || std::fabs(valeur) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(valeur);
+}
+
+int AnneeCalendaire() {
+  return AnneeInitiale + AnneeCourante - 1;
+}
+
+}  // namespace
+
+void WebOrdre::Ecrire(const std::string& texte) const {
+  if (ligne) ligne(texte);
+}
+
+bool WebOrdre::Recuperer(WebModule& module, QWidget* parent) {
+  if (module.authentification(parent) == ConnexionRefusee) return false;
+  const std::string id = EntierWeb(webIdPartie);
+  std::optional<std::string> reponse;
+  try {
+    reponse = module.post(parent, AdresseWeb(PAGE_INFO_PARTIE, {{"idPartie", id}}));
+  } catch (...) {
+    reponse.reset();  // the request layer reports its own failures; nothing more to say here
+  }
+  Ecrire(std::string("call get ") + PAGE_INFO_PARTIE + "?idPartie=" + id);
+  Ecrire("return from get");
+  Ecrire("IdHTTP->Response->ResponseText");
+  Ecrire(module.derniereLigneStatut);
+  Ecrire("Response2->DataString");
+  if (!reponse) return true;
+  ReponseWeb = *reponse;
+  Ecrire(ReponseWeb);
+  LireReponse(ReponseWeb);
+  return true;
+}
+
+void WebOrdre::LireReponse(const std::string& reponse) {
+  DocumentXml document;
+  if (!document.Charger(reponse)) return;
+  const ElementXml racine = document.Racine();
+  const std::optional<std::string> texteNombre = racine.Enfant(0).Texte();
+  const std::optional<int> nombreAnnees = texteNombre ? Entier(*texteNombre) : std::nullopt;
+  if (!nombreAnnees) return;
+  Ecrire("nb années: " + EntierWeb(*nombreAnnees));
+
+  for (int a = 1; a <= *nombreAnnees; ++a) {
+    const ElementXml annee = racine.Enfant(a);
+    if (!annee.Existe()) return;
+    // A year the tables do not have is left out; the years after it may still be read.
+    if (a > NB_ANNEES_MAX) {
+      Ecrire("année " + EntierWeb(a) + " hors des tables : ignorée");
+      continue;
+    }
+    const int equipes = annee.NombreEnfants();
+    for (int t = 0; t < equipes; ++t) {
+      if (progression) progression(t, equipes);
+      const ElementXml equipe = annee.Enfant(t);
+      const std::optional<std::string> numero = equipe.Attribut("equipe");
+      const std::optional<int> k = numero ? Entier(*numero) : std::nullopt;
+      if (!k) return;
+      if (*k < 1 || *k > NB_ENTREPRISES_MAX) {
+        Ecrire("équipe " + EntierWeb(*k) + " hors des tables (année " + EntierWeb(a) + ") : ignorée");
+        continue;
+      }
+      const int e = *k - 1;
+      const std::optional<std::string> saisie = equipe.Attribut("set");
+      if (!saisie) return;
+      webFeuilleSaisie[e][a] = *saisie == "yes" ? 1.0f : 0.0f;
+      const std::optional<std::string> verrou = equipe.Attribut("lock");
+      if (!verrou) return;
+      webFeuilleVerrouillee[e][a] = *verrou == "1" ? 1.0f : 0.0f;
+
+      for (int i = 0; i < equipe.NombreEnfants(); ++i) {
+        const ElementXml ordre = equipe.Enfant(i);
+        const std::optional<std::string> nom = ordre.Attribut("name");
+        const std::optional<std::string> texte = ordre.Attribut("value");
+        if (!nom || !texte) return;
+        const int v = IndexVariableOrdreWeb(*nom);
+        if (v < 0) continue;
+        const std::optional<float> valeur = Valeur(*texte);
+        if (!valeur) {
+          Ecrire("valeur \"" + *texte + "\" de " + *nom + " (équipe " + EntierWeb(*k) + ", année " +
+                 EntierWeb(a) + ") illisible : 0");
+        }
+        (this->*VARIABLES_ORDRE_WEB[v].tableWeb)[e][a] = valeur.value_or(0.0f);
+      }
+    }
+  }
+}
+
+bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulement,
+                              const std::function<bool(int entreprise)>& cochee) {
+  // The year can come from the server: one outside the game must not reach the tables.
+  if (annee < 1 || annee > NombreAnnees || annee > NB_ANNEES_MAX) return false;
+  Ecrire("-----IMPORT tour : " + EntierWeb(annee));
+  OrdresManquants = false;
+  const int entreprises = std::clamp<int>(NombreEntreprises, 0, NB_ENTREPRISES_MAX);
+  for (int e = 0; e < entreprises; ++e) {
+    const bool choisie = toutesEquipes || (cochee && cochee(e));
+    if (choisie && webFeuilleSaisie[e][annee] == 1.0f) {
+      Ecrire("-----IMPORT entreprise  : " + EntierWeb(e));
+      for (const int i : ORDRE_IMPORT_WEB) {
+        const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
+        float& jeu = (*variable.table)[e][annee];
+        const float web = (this->*variable.tableWeb)[e][annee];
+        if (jeu != web) {
+          OrdresModifies = true;
+          if (!verifierSeulement) jeu = web;
+        }
+      }
+    }
+    if (webFeuilleSaisie[e][annee] == 0.0f) OrdresManquants = true;
+  }
+  return OrdresModifies;
+}
+
+void WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, bool lock) {
+  const std::string action = lock ? "lock" : "unlock";
+  const std::string annee = EntierWeb(AnneeCalendaire());
+  Ecrire("-----" + action + " - tour : " + annee);
+  // The lock is tried even when the log-in fails: the request layer logs in again if it must.
+  module.authentification(parent);
+  const std::string id = EntierWeb(webIdPartie);
+  const std::string tour = EntierWeb(AnneeCourante);
+  std::optional<std::string> reponse;
+  try {
+    reponse = module.post(parent,
+                          AdresseWeb(PAGE_LOCK_TOUR, {{"action", action}, {"idPartie", id}, {"tour", tour}}));
+  } catch (...) {
+    reponse.reset();
+  }
+  Ecrire(std::string("call get ") + PAGE_LOCK_TOUR + "?action=" + action + "&idPartie=" + id +
+         "&tour=" + tour);
+  Ecrire("return from get");
+  Ecrire("IdHTTP->Response->ResponseText");
+  Ecrire(module.derniereLigneStatut);
+  Ecrire("Response2->DataString");
+  // Without a reply the request layer has told the user why; a confirmation would contradict it.
+  if (!reponse) return;
+  ReponseWeb = *reponse;
+  Ecrire(ReponseWeb);
+  Avertissement(Msg(lock ? "WebOrdre_OrdresVerrouillesPourAnnee" : "WebOrdre_OrdresDeverrouillesPourAnnee") +
+                    " " + annee,
+                Msg("WebOrdre_ImportOrdres_Titre"));
+}
+
+void WebOrdre::MessageImport() const {
+  Avertissement(Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " " + EntierWeb(AnneeCalendaire()),
+                Msg("WebOrdre_ImportOrdres_Titre"));
+}
+
+void WebOrdre::Importer(const std::function<bool(int entreprise)>& cochee) {
+  ImporterOrdres(AnneeCourante, false, false, cochee);
+  MessageImport();
+}
+
+void WebOrdre::ImporterToutes() {
+  ImporterOrdres(AnneeCourante, true, false);
+  MessageImport();
+}
+
+std::vector<BlocEntete> WebOrdre::Entetes(bool primeAnnuelle) {
+  std::vector<BlocEntete> blocs;
+  int x = GAUCHE_COLONNES;
+  for (const ColonneOrdreWeb& colonne : COLONNES_ORDRE_WEB) {
+    if (!primeAnnuelle && VARIABLES_ORDRE_WEB[colonne.variable].nom == "PrimeAnnuelleSaisie") continue;
+    const bool suite =
+        !blocs.empty() && colonne.groupe != GroupeColonneWeb::Aucun && blocs.back().groupe == colonne.groupe;
+    if (!suite) blocs.push_back({colonne.groupe, x, 0, {}});
+    blocs.back().colonnes.push_back({x, &colonne});
+    blocs.back().largeur += LARGEUR_COLONNE;
+    x += LARGEUR_COLONNE;
+  }
+  return blocs;
+}
+
+std::string WebOrdre::LegendeGroupe(GroupeColonneWeb groupe) {
+  switch (groupe) {
+    case GroupeColonneWeb::Aucun:
+      return {};
+    case GroupeColonneWeb::ProduitA:
+      return NomProduitA;
+    case GroupeColonneWeb::ProduitB:
+      return NomProduitB;
+    case GroupeColonneWeb::ProduitC:
+      return NomProduitC;
+    case GroupeColonneWeb::Achats:
+      return Msg("WebOrdre_Achats");
+    case GroupeColonneWeb::Ventes:
+      return Msg("WebOrdre_MachinesVendues");
+    case GroupeColonneWeb::Financement:
+      return Msg("WebOrdre_Financement");
+    case GroupeColonneWeb::Previsions:
+      return Msg("WebOrdre_Previsions");
+    case GroupeColonneWeb::Etudes:
+      return Msg("WebOrdre_Etudes");
+  }
+  return {};
+}
+
+LigneOrdreWeb WebOrdre::Ligne(int e, int a, bool primeAnnuelle) const {
+  LigneOrdreWeb ligneAffichee;
+  ligneAffichee.haut = HAUT_PREMIERE_LIGNE + HAUTEUR_LIGNE * e;
+  ligneAffichee.libelle = Composer(Msg("WebOrdre_LibelleEntreprise"), {e + 1});
+  if (e < 0 || e >= NB_ENTREPRISES_MAX || a < 0 || a > NB_ANNEES_MAX) return ligneAffichee;
+  ligneAffichee.verrouillee = webFeuilleVerrouillee[e][a] == 1.0f;
+  ligneAffichee.saisie = webFeuilleSaisie[e][a] == 1.0f;
+  if (!ligneAffichee.saisie) return ligneAffichee;
+  for (const BlocEntete& bloc : Entetes(primeAnnuelle)) {
+    for (const ColonneAffichee& colonne : bloc.colonnes) {
+      const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[colonne.colonne->variable];
+      const float web = (this->*variable.tableWeb)[e][a];
+      const float jeu = (*variable.table)[e][a];
+      CelluleOrdreWeb cellule;
+      cellule.gauche = colonne.gauche;
+      cellule.texte = TexteValeur(web);
+      if (web != jeu) {
+        cellule.differente = true;
+        cellule.bulle = Msg("WebOrdre_ValeurActuelle") + " : " + TexteValeur(jeu);
+        ligneAffichee.aImporter = true;
+      }
+      ligneAffichee.cellules.push_back(std::move(cellule));
+    }
+  }
+  return ligneAffichee;
+}
+
+std::string WebOrdre::TexteValeur(float valeur) {
+  if (!std::isfinite(valeur)) return "0";
+  std::string texte = NombreWeb(static_cast<double>(valeur));
+  std::replace(texte.begin(), texte.end(), '.', SeparateurDecimal());
+  return texte;
+}
+
+}  // namespace tn

@@ -1,0 +1,285 @@
+#include "web/ui/WebOrdre.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "model/GameData.h"
+#include "platform/Controles.h"
+#include "services/Messages.h"
+#include "web/WebModule.h"
+
+namespace tn {
+
+namespace {
+
+constexpr int LARGEUR = 883;
+constexpr int HAUTEUR = 513;
+constexpr int HAUT_PANEL_ORDRE = 53;
+constexpr int HAUTEUR_PANEL_ORDRE = 400;
+constexpr int HAUT_PANEL1 = HAUT_PANEL_ORDRE + HAUTEUR_PANEL_ORDRE;
+constexpr int HAUTEUR_PANEL1 = 41;
+constexpr int HAUTEUR_BAR = 19;
+
+// Ends a fetch whatever way it leaves: the read button back, the progress bar hidden.
+class FinRecuperation {
+ public:
+  explicit FinRecuperation(std::function<void()> fin) : fin(std::move(fin)) {}
+  ~FinRecuperation() { fin(); }
+  FinRecuperation(const FinRecuperation&) = delete;
+  FinRecuperation& operator=(const FinRecuperation&) = delete;
+
+ private:
+  std::function<void()> fin;
+};
+
+}  // namespace
+
+TFWebOrdre::TFWebOrdre(QWidget* proprietaire, WebModule* module)
+    : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint),
+      Status(Placer<QLabel>(this, "Status", 0, 0, 40, 13)),
+      Panel3(Placer<QFrame>(this, "Panel3", 0, 0, LARGEUR, 52)),
+      Label1(Placer<QLabel>(Panel3, "Label1", 440, 8, 100, 13)),
+      EditIdentifiantPartie(Placer<QLineEdit>(Panel3, "EditIdentifiantPartie", 540, 4, 121, 21)),
+      PB(Placer<QProgressBar>(Panel3, "PB", 24, 33, 394, 12)),
+      BoutonConnexion(Placer<QPushButton>(Panel3, "BoutonConnexion", 26, 4, 392, 25)),
+      PanelOrdre(Placer<QFrame>(this, "PanelOrdre", 0, HAUT_PANEL_ORDRE, LARGEUR, HAUTEUR_PANEL_ORDRE)),
+      PC(Placer<QTabWidget>(PanelOrdre, "PC", 0, 0, LARGEUR, HAUTEUR_PANEL_ORDRE)),
+      Panel1(Placer<QFrame>(this, "Panel1", 0, HAUT_PANEL1, LARGEUR, HAUTEUR_PANEL1)),
+      REdit(Placer<QPlainTextEdit>(Panel1, "REdit", 8, 1, 337, 40)),
+      BoutonImporter(Placer<QPushButton>(Panel1, "BoutonImporter", 440, 8, 256, 25)),
+      BoutonRetour(Placer<QPushButton>(Panel1, "BoutonRetour", 702, 8, 91, 25)),
+      Bar(Placer<QStatusBar>(this, "Bar", 0, HAUTEUR - HAUTEUR_BAR, LARGEUR, HAUTEUR_BAR)),
+      module(module) {
+  setObjectName("TFWebOrdre");
+  PoliceDialogue(this);
+  setFixedSize(LARGEUR, HAUTEUR);
+  Status->lower();
+  Panel3->setFrameShape(QFrame::StyledPanel);
+  Panel1->setFrameShape(QFrame::StyledPanel);
+  Label1->hide();
+  EditIdentifiantPartie->hide();
+  PB->setTextVisible(false);
+  PB->hide();
+  for (int i = 1; i <= 15; ++i) {
+    auto* page = new QWidget(PC);
+    page->setObjectName(QStringLiteral("TabSheet%1").arg(i));
+    PC->addTab(page, QString());
+  }
+  PC->hide();
+  REdit->setReadOnly(true);
+  REdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Bar->setSizeGripEnabled(false);
+
+  BoutonConnexion->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  BoutonImporter->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  BoutonImporter->setDefault(true);
+  BoutonRetour->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  BoutonRetour->setAutoDefault(false);
+  BoutonConnexion->setAutoDefault(false);
+
+  modele.ligne = [this](const std::string& texte) { AjouterLigne(texte); };
+  modele.progression = [this](int position, int maximum) {
+    PB->setMaximum(std::max(maximum, 1));
+    PB->setValue(position);
+  };
+  connect(BoutonConnexion, &QPushButton::clicked, this, [this] { BoutonConnexionClick(); });
+  connect(BoutonImporter, &QPushButton::clicked, this, [this] {
+    ImporterClick();
+    accept();
+  });
+  connect(BoutonRetour, &QPushButton::clicked, this, &QDialog::accept);
+  DefinirTextes();
+}
+
+void TFWebOrdre::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("WebOrdre_Titre")));
+  BoutonConnexion->setText(Qt8(Msg("WebOrdre_Lecture")));
+  BoutonImporter->setText(Qt8(Msg("WebOrdre_Importer")));
+  BoutonRetour->setText(Qt8(Msg("WebOrdre_Fermer")));
+}
+
+WebModule* TFWebOrdre::Module() const {
+  return module ? module : ClientWeb();
+}
+
+void TFWebOrdre::AjouterLigne(const std::string& texte) {
+  REdit->appendPlainText(Qt8(texte));
+}
+
+void TFWebOrdre::FormShow() {
+  PC->hide();
+  PB->hide();
+  REdit->hide();
+  BoutonConnexionClick();
+  DefinirTextes();
+}
+
+void TFWebOrdre::BoutonConnexionClick() {
+  BoutonConnexion->setEnabled(false);
+  PB->setVisible(true);
+  REdit->clear();
+  AjouterLigne(LIGNE_SEPARATION_WEB_ORDRE);
+  FinRecuperation fin([this] {
+    BoutonConnexion->setEnabled(true);
+    PB->hide();
+    AjouterLigne(LIGNE_SEPARATION_WEB_ORDRE);
+  });
+  WebModule* client = Module();
+  if (client && modele.Recuperer(*client, this)) ConstruireAffichage();
+}
+
+QLabel* TFWebOrdre::CreerLabel(QWidget* parent, int gauche, int haut, int largeur, const std::string& texte) {
+  auto* label = new QLabel(Qt8(texte), parent);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setGeometry(gauche + 3, haut, largeur - 6, 16);
+  return label;
+}
+
+QGroupBox* TFWebOrdre::CreerGroupBox(QWidget* parent, int gauche, int haut, int largeur, int hauteur,
+                                     const std::string& legende) {
+  auto* groupe = new QGroupBox(Qt8(legende), parent);
+  groupe->setGeometry(gauche, haut, largeur, hauteur);
+  return groupe;
+}
+
+void TFWebOrdre::ConstruireAffichage() {
+  // The ticks point into the display about to be destroyed.
+  for (auto& ligneCases : CBImport) ligneCases.fill(nullptr);
+  delete ScrollBox;
+
+  const int a = AnneeCourante;
+  const bool prime = autorisePrimeAnnuelle != 0;
+  const int entreprises = std::clamp<int>(NombreEntreprises, 0, NB_ENTREPRISES_MAX);
+
+  ScrollBox = new QScrollArea(PanelOrdre);
+  ScrollBox->setObjectName("ScrollBox");
+  ScrollBox->hide();
+  ScrollBox->setGeometry(PanelOrdre->rect());
+  ScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  auto* zone = new QWidget;
+  zone->setObjectName("ZoneOrdres");
+
+  auto* equipe = new QLabel(Qt8(Msg("WebOrdre_Equipe")), zone);
+  equipe->move(5, 10);
+  equipe->adjustSize();
+
+  int droite = WebOrdre::GAUCHE_COLONNES;
+  for (const BlocEntete& bloc : WebOrdre::Entetes(prime)) {
+    if (bloc.groupe == GroupeColonneWeb::Aucun) {
+      CreerLabel(zone, bloc.gauche, 25, WebOrdre::LARGEUR_COLONNE,
+                 Msg(std::string(bloc.colonnes[0].colonne->cleEntete)));
+    } else {
+      QGroupBox* groupe =
+          CreerGroupBox(zone, bloc.gauche, 10, bloc.largeur, 35, WebOrdre::LegendeGroupe(bloc.groupe));
+      for (std::size_t j = 0; j < bloc.colonnes.size(); ++j) {
+        CreerLabel(groupe, 1 + WebOrdre::LARGEUR_COLONNE * static_cast<int>(j), 15, WebOrdre::LARGEUR_COLONNE,
+                   Msg(std::string(bloc.colonnes[j].colonne->cleEntete)));
+      }
+    }
+    droite = bloc.gauche + bloc.largeur;
+  }
+
+  QFont gras = font();
+  gras.setBold(true);
+  for (int e = 0; e < entreprises; ++e) {
+    const LigneOrdreWeb ligne = modele.Ligne(e, a, prime);
+    auto* libelle = new QLabel(Qt8(ligne.libelle), zone);
+    libelle->setGeometry(50, ligne.haut, 64, 20);
+    libelle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (ligne.verrouillee) {
+      auto* verrou = new QPushButton(zone);
+      verrou->setObjectName(QStringLiteral("Verrou%1").arg(e + 1));
+      verrou->setIcon(style()->standardIcon(QStyle::SP_DialogNoButton));
+      verrou->setGeometry(116, ligne.haut, 20, 25);
+      verrou->setAutoDefault(false);
+      verrou->setFocusPolicy(Qt::NoFocus);
+    }
+    auto* coche = new QCheckBox(zone);
+    coche->setObjectName(QStringLiteral("CBImport%1").arg(e + 1));
+    coche->setGeometry(138, ligne.haut, 12, 20);
+    coche->setChecked(false);
+    coche->setVisible(false);
+    if (a >= 0 && a < static_cast<int>(CBImport[e].size())) CBImport[e][a] = coche;
+    if (!ligne.saisie) {
+      auto* aucune = new QLabel(Qt8(Msg("WebOrdre_AucuneDonneeSaisie")), zone);
+      aucune->setFont(gras);
+      aucune->setGeometry(200, ligne.haut, 180, 20);
+      aucune->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      continue;
+    }
+    for (const CelluleOrdreWeb& cellule : ligne.cellules) {
+      auto* champ = new QLineEdit(Qt8(cellule.texte), zone);
+      champ->setReadOnly(true);
+      champ->setGeometry(cellule.gauche, ligne.haut, 69, 20);
+      champ->setCursorPosition(0);
+      if (cellule.differente) {
+        QPalette jaune = champ->palette();
+        jaune.setColor(QPalette::Base, QColor(255, 255, 0));
+        champ->setPalette(jaune);
+        champ->setToolTip(Qt8(cellule.bulle));
+      }
+    }
+    coche->setChecked(ligne.aImporter);
+  }
+  zone->resize(droite + 10, WebOrdre::HAUT_PREMIERE_LIGNE + WebOrdre::HAUTEUR_LIGNE * entreprises + 10);
+  ScrollBox->setWidget(zone);
+  ScrollBox->show();
+}
+
+bool TFWebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulement) {
+  return modele.ImporterOrdres(annee, toutesEquipes, verifierSeulement,
+                               [this, annee](int e) { return Cochee(e, annee); });
+}
+
+bool TFWebOrdre::Cochee(int e, int annee) const {
+  if (e < 0 || e >= NB_ENTREPRISES_MAX || annee < 0 || annee >= static_cast<int>(CBImport[e].size()))
+    return false;
+  const QCheckBox* coche = CBImport[e][annee];
+  return coche && coche->isChecked();
+}
+
+void TFWebOrdre::ImporterClick() {
+  const int annee = AnneeCourante;
+  modele.Importer([this, annee](int e) { return Cochee(e, annee); });
+  BoutonConnexionClick();
+}
+
+void TFWebOrdre::VerrouillerTour(bool lock) {
+  if (WebModule* client = Module()) modele.VerrouillerTour(*client, this, lock);
+  BoutonConnexionClick();
+}
+
+void TFWebOrdre::LockEtImporterClick() {
+  VerrouillerTour(true);
+  modele.ImporterToutes();
+  BoutonConnexionClick();
+}
+
+void TFWebOrdre::LockClick() {
+  VerrouillerTour(true);
+}
+
+void TFWebOrdre::UnlockClick() {
+  VerrouillerTour(false);
+}
+
+bool AfficherWebOrdre(QWidget* parent) {
+  TFWebOrdre fenetre(parent);
+  fenetre.FormShow();
+  fenetre.exec();
+  return fenetre.OrdresModifies();
+}
+
+}  // namespace tn
