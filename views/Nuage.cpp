@@ -287,9 +287,7 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
     v = static_cast<float>(v - pasX);
   }
 
-  Texte(canvas, 2, hautGraphe - 19, legendeY);
   DessinerAxeY(canvas);
-  Texte(canvas, gaucheGraphe + largeurGraphe + 5, bas - decalageY - 15, legendeX);
   DessinerAxeX(canvas);
 
   // Firms in increasing number and years in increasing order: later points cover earlier ones.
@@ -302,13 +300,17 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
       canvas.police.couleur = CouleurEntreprise[e];
       const double px = PositionX((*tableX)[e][a]);
       const double py = PositionY((*tableY)[e][a]);
+      // The label's white cell starts on the circle's right edge: the circle goes over it, whole.
+      Texte(canvas, px + RAYON_POINT_NUAGE, py - 6, std::to_string(AnneeCalendaire(a)));
       canvas.Ellipse({DX(px - RAYON_POINT_NUAGE), DY(py - RAYON_POINT_NUAGE), DX(px + RAYON_POINT_NUAGE),
                       DY(py + RAYON_POINT_NUAGE)});
-      Texte(canvas, px + RAYON_POINT_NUAGE, py - 6, std::to_string(AnneeCalendaire(a)));
       canvas.police.couleur = noir;
     }
   }
   canvas.stylo = trait;
+  // The legends last, so that no point's label hides them.
+  Texte(canvas, 2, hautGraphe - 19, legendeY);
+  Texte(canvas, gaucheGraphe + largeurGraphe + 5, bas - decalageY - 15, legendeX);
 }
 
 void Nuage::DessinerAxeY(Canvas& canvas) {

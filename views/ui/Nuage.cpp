@@ -268,7 +268,11 @@ void TFNuage::FormPaint(QPainter& peintre) {
   canvas.police = Police{"MS Sans Serif", 8, STYLE_AUCUN, COULEUR_NOIR, 0};
   nuage.DessinerNuage(canvas, taille);
   nuage.DessinerCadresEntreprises(canvas);
-  if (lecture) Nuage::DessinerLecture(canvas, positionLecture.x(), positionLecture.y(), *lecture);
+  // The values are read with the scales just drawn, whatever changed since the button went down.
+  if (lecture) {
+    lecture = nuage.Lecture(positionLecture.x(), positionLecture.y());
+    if (lecture) Nuage::DessinerLecture(canvas, positionLecture.x(), positionLecture.y(), *lecture);
+  }
 }
 
 void TFNuage::FormMouseDown(int x, int y) {

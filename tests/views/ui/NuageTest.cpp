@@ -1,0 +1,194 @@
+// The scatter-plot window offscreen: the firm and year buttons of the game, the panels' layout,
+// the exclusive product buttons, the list-only criterion box, a window with every firm hidden, the
+// read-out under the mouse, and the page printed through the real path into a PDF file.
+
+#include "views/ui/Nuage.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "model/GameData.h"
+#include "platform/Imprimante.h"
+#include "services/ChampNombre.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/VariedGame.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/MotsPdf.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class FenetreNuageTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    DefinirSeparateurDecimal('.');
+    NombreEntreprises = 3;
+    AnneeCourante = 4;
+    AnneeInitiale = 2000;
+    CouleurEntreprise[0] = RVB(200, 0, 0);
+    CouleurEntreprise[1] = RVB(0, 150, 0);
+    CouleurEntreprise[2] = RVB(0, 0, 220);
+    for (int e = 0; e < 3; ++e)
+      for (int a = 0; a <= 4; ++a) {
+        PVA[e][a] = 10.0f + e + a;
+        VentesReellesA[e][a] = 100.0f * (e + 1) + a;
+      }
+  }
+  void TearDown() override {
+    DefinirSeparateurDecimal(std::nullopt);
+    GameFixture::TearDown();
+  }
+
+  std::unique_ptr<TFNuage> Ouvrir() {
+    auto f = std::make_unique<TFNuage>(nullptr);
+    f->show();
+    return f;
+  }
+
+  static QColor Legende(const QPushButton* b) { return b->palette().color(QPalette::ButtonText); }
+
+  test::ServicesDeTest services{"00"};
+  test::FauxDialogues dialogues;
+};
+
+TEST_F(FenetreNuageTest, OpensWithAButtonPerFirmAndEveryYearPlayedDown) {
+  auto f = Ouvrir();
+  for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) EXPECT_EQ(f->boutonEntreprise[i]->isVisible(), i < 3) << i;
+  for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) {
+    SCOPED_TRACE(a);
+    const QToolButton* b = f->boutonAnnee[a - 1];
+    EXPECT_EQ(b->isVisible(), a <= 4);
+    if (a <= 4) {
+      EXPECT_TRUE(b->isChecked());
+      EXPECT_EQ(b->text(), QString::number(1999 + a));
+    }
+  }
+  EXPECT_EQ(f->Panel->x(), 120);
+  EXPECT_TRUE(f->Panel->isVisible());
+  EXPECT_TRUE(f->SpeedButtonA->isChecked());
+  EXPECT_EQ(f->BoxSelection->currentIndex(), 0);
+  EXPECT_EQ(f->BoxSelection->count(), 4);
+  EXPECT_FALSE(f->LPasEntreprise->isVisible());
+  EXPECT_EQ(Legende(f->boutonEntreprise[1]), QColor(0, 150, 0));
+  EXPECT_EQ(f->Taille(), TailleExterieureVue(LARGEUR_CLIENT_NUAGE, HAUTEUR_CLIENT_NUAGE));
+}
+
+TEST_F(FenetreNuageTest, PanelsFollowTheWindowsSize) {
+  NombreEntreprises = 10;
+  auto f = Ouvrir();
+  EXPECT_EQ(f->Panel->x(), 330);
+  f->resize(300, 300);
+  EXPECT_EQ(f->PanelBas->y(), f->Taille().hauteur - 84);
+  EXPECT_EQ(f->BoutonRetour->x(), f->PanelBas->width() - 100);
+  EXPECT_EQ(f->Panel2->width(), f->Taille().largeur - 10);
+  // Ten firms' buttons and the margin leave no room for the years below 30 × 10 + 40 pixels.
+  f->resize(TailleClientVue(LARGEUR_MIN_NUAGE, 300).largeur, 300);
+  EXPECT_EQ(f->Taille().largeur, LARGEUR_MIN_NUAGE);
+  EXPECT_FALSE(f->Panel->isVisible());
+}
+
+TEST_F(FenetreNuageTest, ProductButtonsAreExclusiveAndOneStaysDown) {
+  auto f = Ouvrir();
+  f->SpeedButtonA->click();
+  EXPECT_TRUE(f->SpeedButtonA->isChecked());
+  EXPECT_EQ(f->Etat().TableX(), &PVA);
+  f->SpeedButtonB->click();
+  EXPECT_FALSE(f->SpeedButtonA->isChecked());
+  EXPECT_TRUE(f->SpeedButtonB->isChecked());
+  EXPECT_EQ(f->Etat().TableX(), &PVB);
+  EXPECT_EQ(f->Etat().TableY(), &VentesReellesB);
+  f->BoxSelection->setCurrentIndex(2);
+  EXPECT_EQ(f->Etat().TableX(), &QLB);
+}
+
+TEST_F(FenetreNuageTest, TypedCharactersChangeNeitherTheCriterionNorThePlot) {
+  auto f = Ouvrir();
+  f->BoxSelection->setCurrentIndex(1);
+  QTest::keyClicks(f->BoxSelection, QStringLiteral("Ventes"));
+  EXPECT_EQ(f->BoxSelection->currentIndex(), 1);
+  EXPECT_EQ(f->Etat().TableX(), &PBA);
+}
+
+TEST_F(FenetreNuageTest, AYearButtonUpTakesItsYearOffThePlot) {
+  auto f = Ouvrir();
+  f->boutonAnnee[1]->click();
+  EXPECT_FALSE(f->Etat().AnneeTracee(2));
+  EXPECT_TRUE(f->Etat().AnneeTracee(3));
+}
+
+TEST_F(FenetreNuageTest, HidingEveryFirmShowsTheMessageOnAWhiteWindowAndNoReadOut) {
+  auto f = Ouvrir();
+  for (int i = 0; i < 3; ++i) f->boutonEntreprise[i]->click();
+  EXPECT_TRUE(f->LPasEntreprise->isVisible());
+  EXPECT_EQ(Legende(f->boutonEntreprise[0]), QColor(Qt::black));
+  f->FormMouseDown(300, 300);
+  EXPECT_FALSE(f->LectureAffichee());
+  const QImage image = f->Zone->grab().toImage();
+  EXPECT_EQ(image.pixelColor(400, 300), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(600, 200), QColor(Qt::white));
+  // Showing a firm again brings its colour back.
+  f->boutonEntreprise[2]->click();
+  EXPECT_FALSE(f->LPasEntreprise->isVisible());
+  EXPECT_EQ(Legende(f->boutonEntreprise[2]), QColor(0, 0, 220));
+}
+
+TEST_F(FenetreNuageTest, AMousePressShowsTheValuesUnderItUntilReleased) {
+  auto f = Ouvrir();
+  f->Zone->grab();
+  const Nuage& n = f->Etat();
+  QTest::mousePress(f->Zone, Qt::LeftButton, {}, QPoint(n.gaucheGraphe, n.hautGraphe + n.hauteurGraphe));
+  ASSERT_TRUE(f->LectureAffichee());
+  EXPECT_EQ(*f->LectureAffichee(), Composer(Msg("Nuage_Lecture"), {"0.0", "0.0"}));
+  QTest::mouseRelease(f->Zone, Qt::LeftButton, {}, QPoint(n.gaucheGraphe, n.hautGraphe + n.hauteurGraphe));
+  EXPECT_FALSE(f->LectureAffichee());
+}
+
+TEST_F(FenetreNuageTest, PaintsThePointsInTheFirmsColours) {
+  auto f = Ouvrir();
+  const QImage image = f->Zone->grab().toImage();
+  int rouges = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == QColor(200, 0, 0)) ++rouges;
+  EXPECT_GT(rouges, 20);
+}
+
+TEST_F(FenetreNuageTest, PrintsThePageIntoAPdfFileThroughTheRealPrinter) {
+  TitreEdition = "Tarnelio Melisk";
+  NomFichierPartie = "parties/Lycee";
+  auto f = Ouvrir();
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString fichier = dossier.filePath(QStringLiteral("nuage.pdf"));
+  Printer().ForcerSortiePdf(300);
+  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
+  f->Imprimer1Click();
+  Printer().DefinirChoixFichierPdf({});
+  EXPECT_EQ(f->Etat().facteurX, 1);
+  EXPECT_EQ(f->Etat().facteurY, 1);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Nuage_EnvoieImprimante"));
+
+  const QString texte = test::TexteDuPdf(fichier);
+  EXPECT_TRUE(texte.contains(QStringLiteral("2003"))) << texte.toStdString();
+  EXPECT_TRUE(texte.contains(QStringLiteral("Lycee"))) << texte.toStdString();
+  EXPECT_TRUE(texte.contains(QString::fromStdString(Msg("Nuage_Variable")))) << texte.toStdString();
+  for (const char* annee : {"2000", "2001", "2002"})
+    EXPECT_TRUE(texte.contains(QLatin1String(annee))) << annee;
+}
+
+}  // namespace
+}  // namespace tn
