@@ -45,6 +45,28 @@ class Page {
   void Titre(int x, int y, const std::string& texte) { Texte(x, y, texte, STYLE_GRAS | STYLE_SOULIGNE, 4); }
   void Rubrique(int x, int y, const std::string& texte) { Texte(x, y, texte, STYLE_GRAS | STYLE_SOULIGNE); }
 
+  // A chart's title, bold and underlined, kept within its column: the words that do not fit go to
+  // the next line, 10 units lower. `yPixels` is the first line's canvas ordinate.
+  void TitreColonne(int x, int yPixels, int largeur, const std::string& texte) {
+    const unsigned style = STYLE_GRAS | STYLE_SOULIGNE;
+    canvas.police.style = style;
+    std::vector<std::string> lignes(1);
+    std::size_t debut = 0;
+    while (debut <= texte.size()) {
+      std::size_t fin = texte.find(' ', debut);
+      if (fin == std::string::npos) fin = texte.size();
+      const std::string mot = texte.substr(debut, fin - debut);
+      const std::string essai = lignes.back().empty() ? mot : lignes.back() + " " + mot;
+      if (!lignes.back().empty() && canvas.LargeurTexte(essai) > largeur * ux)
+        lignes.push_back(mot);
+      else
+        lignes.back() = essai;
+      debut = fin + 1;
+    }
+    for (std::size_t k = 0; k < lignes.size(); ++k)
+      TexteEnPixels(x, yPixels + static_cast<int>(k) * PAS_LIGNE * uy, lignes[k], style, 0);
+  }
+
   // A one-pixel frame along the rectangle's edges, drawn with a black brush; white afterwards.
   void Cadre(int gauche, int haut, int droite, int bas) {
     canvas.brosse = Brosse{COULEUR_NOIR, BROSSE_PLEINE};
@@ -79,7 +101,7 @@ class Page {
   const int taille;
 };
 
-// A label followed on the page by " : " and its value. The editor's own captions that end with a
+// A label followed on the page by a colon and its value. The editor's own captions that end with a
 // colon give it up here, so that the page never prints two of them.
 std::string Libelle(const char* cle) {
   std::string texte = Msg(cle);
@@ -87,8 +109,13 @@ std::string Libelle(const char* cle) {
   return texte;
 }
 
+// The colon after a label, as the language writes it (" :" in French, ":" in English).
+std::string DeuxPoints() {
+  return Msg("Parametre_DeuxPoints");
+}
+
 std::string Ligne(const char* cle, const std::string& valeur) {
-  return Libelle(cle) + " : " + valeur;
+  return Libelle(cle) + DeuxPoints() + " " + valeur;
 }
 
 std::string CaseCochee(bool coche) {
@@ -153,7 +180,7 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   p.Titre(200, 60, Msg("Parametre_ParametragesDeLaPartie"));
 
   int y = 80;
-  p.Rubrique(40, y, Msg("Parametre_Ouvriers") + " :");
+  p.Rubrique(40, y, Msg("Parametre_Ouvriers") + DeuxPoints());
   y += PAS_LIGNE;
   p.Texte(40, y, Ligne("Parametre_SalaireMinimum", Entier(c, "EditSalaireMin", 7)));
   y += PAS_LIGNE;
@@ -191,21 +218,21 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
     int defauts[4];
   };
   const Produit produits[] = {
-      {" A :",
+      {"A",
        NomProduitA,
        "EditCFProdA",
        "EditCFDistribA",
        "EditMATCONSOA",
        "EditVALSTOCKAGEA",
        {100, 100, 1, 4}},
-      {" B :",
+      {"B",
        NomProduitB,
        "EditCFProdB",
        "EditCFDistribB",
        "EditMATCONSOB",
        "EditVALSTOCKAGEB",
        {150, 150, 1, 5}},
-      {" C :",
+      {"C",
        NomProduitC,
        "EditCFProdC",
        "EditCFDistribC",
@@ -216,7 +243,7 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   const int n = std::clamp(NombreProduits, 1, NB_PRODUITS_MAX);
   for (int k = 0; k < n; ++k) {
     const Produit& pr = produits[k];
-    p.Texte(40, y, Msg("Parametre_Produit") + pr.lettre);
+    p.Texte(40, y, Msg("Parametre_Produit") + " " + pr.lettre + DeuxPoints());
     p.Texte(130, y, pr.nom);
     p.Texte(250, y, Entier(c, pr.cfProd, pr.defauts[0]));
     p.Texte(350, y, Entier(c, pr.cfDistrib, pr.defauts[1]));
@@ -240,21 +267,21 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   y += 2 * PAS_LIGNE;
 
   // The machines' table: one row of column headings, the classical machines and the modern ones.
-  p.Rubrique(40, y, Msg("Parametre_UnitésDeProduction") + " :");
+  p.Rubrique(40, y, Msg("Parametre_UnitésDeProduction") + DeuxPoints());
   y += PAS_LIGNE;
   p.Texte(130, y, Msg("Parametre_Prix"));
-  p.Texte(180, y, Msg("Parametre_Rendement/Ouvrier"));
+  p.Texte(180, y, Msg("Parametre_RendementPrint"));
   p.Texte(280, y, Msg("Parametre_CapacitéDeProduction"));
   y += PAS_LIGNE;
   int machines = 1;
-  p.Texte(40, y, Msg("Parametre_Classiques") + " :");
+  p.Texte(40, y, Msg("Parametre_ClassiquesPrint") + DeuxPoints());
   p.Texte(130, y, Entier(c, "EditPrixClassique", 1000));
   p.Texte(200, y, Entier(c, "EditRendClassique", 30));
   p.Texte(300, y, Entier(c, "EditCapClassique", 300));
   y += PAS_LIGNE;
   if (moduleAchatMachinesModernes != 0) {
     machines = 2;
-    p.Texte(40, y, Msg("Parametre_Modernes") + " :");
+    p.Texte(40, y, Msg("Parametre_ModernesPrint") + DeuxPoints());
     p.Texte(130, y, Entier(c, "EditPrixModerne", 3000));
     p.Texte(200, y, Entier(c, "EditRendModerne", 50));
     p.Texte(300, y, Entier(c, "EditCapModerne", 1000));
@@ -265,8 +292,9 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   if (moduleVenteDeMachine != 0) {
     y += PAS_LIGNE / 2;
     p.Texte(40, y,
-            Msg("Parametre_ValeurDeReventeDesMachines1") + " " +
-                Ligne("Parametre_ValeurDeReventeDesMachines2", Entier(c, "EditRatioRevente", 75)));
+            Msg("Parametre_ValeurDeReventeDesMachines1") + " (" +
+                Libelle("Parametre_ValeurDeReventeDesMachines2") + ")" + DeuxPoints() + " " +
+                Entier(c, "EditRatioRevente", 75));
     y += PAS_LIGNE;
   }
   y += PAS_LIGNE;
@@ -352,7 +380,7 @@ void DessinerPageLogiciel(Canvas& canvas, int ux, int uy, const Parametre& c) {
         Poids{"Rapports_satisfaction_ProgressionDividendesVerses",
               "EditPondSatisfActionnairesVariationDivid"}}) {
     y += PAS_LIGNE;
-    p.Texte(40, y, Libelle(poids.cle) + " : ");
+    p.Texte(40, y, Libelle(poids.cle) + DeuxPoints() + " ");
     p.Texte(340, y, c.Texte(poids.controle));
   }
   if (ModuleEtudes != 0) {
@@ -442,7 +470,7 @@ void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& c)
     note = true;
     p.Texte(40, y,
             Msg("Parametre_Conjoncture_tour") + " " + std::to_string(a) + " (" +
-                std::to_string(AnneeInitiale + a - 1) + ") : ",
+                std::to_string(AnneeInitiale + a - 1) + ")" + DeuxPoints() + " ",
             STYLE_GRAS);
     y += PAS_LIGNE;
     canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
@@ -461,7 +489,7 @@ void DessinerPageCourbesProduction(Canvas& canvas, int ux, int uy, const Paramet
   p.Texte(40, 80, Ligne("Parametre_nomInvestissementRD_print", c.Texte("EditRechercheEtDev")));
   p.Texte(40, 100, Ligne("Parametre_LabelNomChercheurs", c.Texte("EditNomDesChercheurs")));
   p.Texte(40, 120, Ligne("Parametre_LabelNomSalarie", c.Texte("EditNomSalarie")));
-  p.Rubrique(250, 140, Msg("Parametre_VieillissementDesMachines"));
+  p.TitreColonne(250, 140 * p.uy, 465, Msg("Parametre_VieillissementDesMachines"));
   p.Courbe(courbes[int(Apercu::Vieillissement)], 250, 320);
 }
 
@@ -471,12 +499,12 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
   Page p(canvas, ux, uy);
   const int n = std::clamp(NombreProduits, 1, NB_PRODUITS_MAX);
   p.Titre(250, 60, Msg("Parametre_Tab3Titre"));
-  p.Rubrique(30, 90, Msg("Parametre_DemandeDuMarchéEnProduits"));
+  p.TitreColonne(30, 90 * p.uy, 440, Msg("Parametre_DemandeDuMarchéEnProduits"));
   p.Texte(30, 100, Ligne("Parametre_CoefficientMultiplicateur", Entier(c, "EditMULTIPLICATEURDEMANDE", 100)));
   p.Courbe(courbes[int(Apercu::Demande)], 20, 240);
-  p.Rubrique(480, 90, Msg("Parametre_PrixMoyensThéoriques"));
+  p.TitreColonne(480, 90 * p.uy, 235, Msg("Parametre_PrixMoyensThéoriques"));
   p.Courbe(courbes[int(Apercu::Prix)], 480, 240);
-  p.Rubrique(30, 280, Msg("Parametre_PonderationDesVentes"));
+  p.TitreColonne(30, 280 * p.uy, 685, Msg("Parametre_PonderationDesVentes"));
   p.Courbe(courbes[int(Apercu::ProduitA)], 20, 640);
   if (n >= 2) p.Courbe(courbes[int(Apercu::ProduitB)], 250, 640);
   if (n == 3) p.Courbe(courbes[int(Apercu::ProduitC)], 480, 640);
@@ -496,9 +524,10 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
   DessinerEnteteParametres(canvas, ux, uy);
   Page p(canvas, ux, uy);
   p.Titre(250, 60, Msg("Parametre_Tab4Titre"));
-  p.Rubrique(25, 100, Msg("Parametre_CourbeSemainesTravailAnnuel"));
-  p.Rubrique(250, 100, Msg("Parametre_CourbeHausseSalaireEsperee"));
-  p.Rubrique(480, 100, Msg("Parametre_CourbeExperienceOuvrier"));
+  // Each title keeps to its chart's column, on a second line when it needs one.
+  p.TitreColonne(25, 100 * p.uy, 220, Msg("Parametre_CourbeSemainesTravailAnnuel"));
+  p.TitreColonne(250, 100 * p.uy, 225, Msg("Parametre_CourbeHausseSalaireEsperee"));
+  p.TitreColonne(480, 100 * p.uy, 235, Msg("Parametre_CourbeExperienceOuvrier"));
   p.Courbe(courbes[int(Apercu::SemainesTravailAnnuel)], 20, 240);
   p.Courbe(courbes[int(Apercu::HausseSalaireEsperee)], 250, 240);
   p.Courbe(courbes[int(Apercu::ExperienceOuvrier)], 480, 240);
@@ -515,9 +544,10 @@ void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& c, Ape
   DessinerEnteteParametres(canvas, ux, uy);
   Page p(canvas, ux, uy);
   p.Titre(250, 60, Msg("Parametre_TabFinanceTitre"));
-  p.TexteDemiY(120, 140, Msg("Parametre_CourbeDelaiPaiementClients"), STYLE_GRAS | STYLE_SOULIGNE);
+  // The charts' titles stand under the page's title, which is taller than a line.
+  p.TitreColonne(120, 150 * p.DemiUniteY(), 210, Msg("Parametre_CourbeDelaiPaiementClients"));
   p.Courbe(courbes[int(Apercu::DelaiPaiementClients)], 100, 160);
-  p.TexteDemiY(340, 140, Msg("Parametre_CourbeDelaiPaiementFournisseurs"), STYLE_GRAS | STYLE_SOULIGNE);
+  p.TitreColonne(340, 150 * p.DemiUniteY(), 375, Msg("Parametre_CourbeDelaiPaiementFournisseurs"));
   p.Courbe(courbes[int(Apercu::DelaiPaiementFournisseurs)], 320, 160);
   p.Rubrique(40, 260, Msg("Parametre_EmpruntsEtPlacements"));
   p.Texte(40, 270, Coche(c, "CBAutoriserPlacementsTreso", "Parametre_AutoriserPlacementsTreso"));

@@ -5,8 +5,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
@@ -36,6 +38,10 @@ TFPrintPreviewParametre::TFPrintPreviewParametre(TFParametre* Owner)
     : TFPrintPreview(Owner), formParametre(Owner) {
   setObjectName(QStringLiteral("FPrintPreviewParametre"));
   ScrollBox->viewport()->installEventFilter(this);
+  // Wide enough for the page's 720 pixels beside the vertical scroll bar: no sideways scrolling.
+  const int largeur = LARGEUR_APERCU + 14 + 2 * ScrollBox->frameWidth() +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox) + 2;
+  resize(std::max(751, largeur), 532);
 }
 
 void TFPrintPreviewParametre::FormShow() {

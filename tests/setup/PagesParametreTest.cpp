@@ -209,7 +209,7 @@ TEST_F(PagesParametreTest, GameParametersWithThreeProductsFillTheirFrames) {
                              {"100", 250, 310},
                              {"Roller", 130, 350},
                              {"Coûts fixes d'administration générale : 0", 40, 380},
-                             {"Machines classiques :", 40, 520},
+                             {"Classiques :", 40, 520},
                              {"Recherche du produit C : " + c.Texte("EditRechC"), 40, 650},
                              {"Taux d'intérêt de la dette : 7 %", 40, 730},
                              {"Taux des découverts bancaires : 14 %", 40, 750},
@@ -308,7 +308,7 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
          750}}},
       {PageParametre::Finance,
        {{100, 160}, {320, 160}},
-       {{"Délai de paiement des clients", 120, 140}, {"Emprunts et placements", 40, 520}}},
+       {{"Délai de paiement des clients", 120, 150}, {"Emprunts et placements", 40, 520}}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(NomPage(c.page)));
