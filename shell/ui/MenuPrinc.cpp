@@ -36,7 +36,9 @@
 #include "services/ui/ParametreMonnaie.h"
 #include "setup/ui/NouvPartie.h"
 #include "setup/ui/ParametrageJoueur.h"
+#include "setup/ui/ParametrageWeb.h"
 #include "setup/ui/Parametre.h"
+#include "shell/CommandesWeb.h"
 #include "shell/Demarrage.h"
 #include "shell/ui/About.h"
 #include "shell/ui/ProgressPanel.h"
@@ -44,6 +46,9 @@
 #include "shell/ui/Titre.h"
 #include "views/ui/Classements.h"
 #include "views/ui/Nuage.h"
+#include "web/PagesSite.h"
+#include "web/WebModule.h"
+#include "web/ui/WebNouvellePartieInfo.h"
 
 namespace tn {
 
@@ -189,6 +194,10 @@ void TFMenuPrinc::ConstruireFace() {
   ImageAnneeWeb->hide();
   ImageLock->hide();
   ImageUnlock->hide();
+  for (QLabel* image : {ImageAnneeWeb, ImageLock, ImageUnlock}) {
+    image->setCursor(Qt::PointingHandCursor);
+    image->installEventFilter(this);
+  }
 
   ProgressPanel = new TProgressPanel(face);
   ProgressPanel->hide();
@@ -372,6 +381,12 @@ void TFMenuPrinc::ConstruireMenus() {
           &TFMenuPrinc::MenuParametrageDesMonnaiesClick);
   connect(MenuLangue, &QAction::triggered, this, &TFMenuPrinc::MenuLangueClick);
   connect(MenuAPropos, &QAction::triggered, this, &TFMenuPrinc::MenuAProposClick);
+  connect(ParamtrageWeb, &QAction::triggered, this, &TFMenuPrinc::BoutonParametrageWebClick);
+  connect(TransfoWebEnNormal, &QAction::triggered, this, &TFMenuPrinc::MenuWebTransfoNormaleClick);
+  connect(MenuWebOrdres, &QAction::triggered, this, &TFMenuPrinc::MenuWebOrdresClick);
+  connect(MenuWebEquipes, &QAction::triggered, this, &TFMenuPrinc::MenuWebEquipesClick);
+  connect(MenuWebRevenirSaisieWebPrecedent, &QAction::triggered, this,
+          &TFMenuPrinc::MenuWebRevenirSaisieWebPrecedentClick);
 
   const std::pair<QAction*, void (TFMenuPrinc::*)()> documents[] = {
       {MenuAnimationNoticeParticipants, &TFMenuPrinc::MenuAnimationNoticeParticipantsClick},
@@ -484,6 +499,7 @@ void TFMenuPrinc::AppliquerEtat() {
   MenuImpressionRapports->setEnabled(e.impressionRapports);
   MenuImpressionSynthese->setEnabled(e.impressionSynthese);
   MenuImpressionFeuillesOrdresVierges->setEnabled(e.impressionFeuillesVierges);
+  MenuWebRevenirSaisieWebPrecedent->setEnabled(PeutRevenirTourWebPrecedent());
 
   PlacerMarquesWeb();
 }
@@ -520,6 +536,60 @@ void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
     evenement->accept();
   else
     evenement->ignore();
+}
+
+bool TFMenuPrinc::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() == QEvent::MouseButtonRelease) {
+    if (objet == ImageLock) {
+      ImageLockClick();
+      return true;
+    }
+    if (objet == ImageUnlock) {
+      ImageUnlockClick();
+      return true;
+    }
+    if (objet == ImageAnneeWeb) {
+      LabelLienWebClick();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(objet, evenement);
+}
+
+void TFMenuPrinc::BoutonParametrageWebClick() {
+  AfficherParametrageWeb(this, ClientWeb());
+  Rafraichir();
+}
+
+void TFMenuPrinc::MenuWebTransfoNormaleClick() {
+  if (TransformerEnPartieLocale(etat.services.SauvegarderPartie)) Rafraichir();
+}
+
+void TFMenuPrinc::MenuWebOrdresClick() {
+  if (WebModule* module = ClientWeb()) OuvrirPageSite(*module, this, PageSite::Ordres);
+}
+
+void TFMenuPrinc::MenuWebEquipesClick() {
+  if (WebModule* module = ClientWeb()) OuvrirPageSite(*module, this, PageSite::Equipes);
+}
+
+void TFMenuPrinc::LabelLienWebClick() {
+  MenuWebOrdresClick();
+}
+
+void TFMenuPrinc::MenuWebRevenirSaisieWebPrecedentClick() {
+  WebModule* module = ClientWeb();
+  if (module != nullptr && RevenirTourWebPrecedent(*module, this)) Rafraichir();
+}
+
+void TFMenuPrinc::ImageLockClick() {
+  if (WebModule* module = ClientWeb()) DeverrouillerAnneeWeb(*module, this);
+  Rafraichir();
+}
+
+void TFMenuPrinc::ImageUnlockClick() {
+  if (WebModule* module = ClientWeb()) VerrouillerAnneeWeb(*module, this);
+  Rafraichir();
 }
 
 void TFMenuPrinc::Lancer(const std::function<void()>& ouvrir, bool cacher) {
@@ -633,6 +703,9 @@ bool TFMenuPrinc::initialise() {
   }
   etat.EtatPartieInitialisee();
   ConstruireDocuments();
+  // A game just created on the web site: what is left to do there, once.
+  if (NouvellePartieCreee != 0 && etat.PartieWeb() && ClientWeb() != nullptr)
+    AfficherWebNouvellePartieInfo(this, *ClientWeb());
   return true;
 }
 

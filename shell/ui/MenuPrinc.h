@@ -77,6 +77,15 @@ class TFMenuPrinc : public QMainWindow {
   void MenuParametrageDesMonnaiesClick();
   void MenuLangueClick();
   void MenuAProposClick();
+  // The web game's commands; each does nothing when the run has no web client.
+  void BoutonParametrageWebClick();
+  void MenuWebTransfoNormaleClick();
+  void MenuWebOrdresClick();
+  void MenuWebEquipesClick();
+  void LabelLienWebClick();
+  void MenuWebRevenirSaisieWebPrecedentClick();
+  void ImageLockClick();
+  void ImageUnlockClick();
   void MenuImpressionParametrageImprimanteClick();
 
   // The documentation menu: the fixed entries, each the edition's file of the "doc" folder (nothing
@@ -193,6 +202,7 @@ class TFMenuPrinc : public QMainWindow {
   void showEvent(QShowEvent* evenement) override;
   void changeEvent(QEvent* evenement) override;
   void closeEvent(QCloseEvent* evenement) override;
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   struct Libelle {

@@ -53,6 +53,8 @@
 #include "tests/support/qt/ServicesDeTest.h"
 #include "views/ui/Classements.h"
 #include "views/ui/Nuage.h"
+#include "web/WebModule.h"
+#include "web/ui/WebNouvellePartieInfo.h"
 #include "web/ui/WebOrdre.h"
 
 namespace tn {
@@ -197,6 +199,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFRapportTresorie", [](Contexte& c) { return Creer<TFRapportTresorie>(c.rapport); }, {"BitBtn1", "GroupBoxTresorie", "Label1", "Label2", "Label6", "Label3", "Label4", "Label5", "EditTreso11", "EditTreso3112", "EditDecouvertMoyen", "EditInteretsBancaires", "GroupBoxPrevisions", "LabelPrevu", "LabelRealise", "LabelScore", "LabelCA", "LabelResultat", "EditCAPrevu", "EditCARealise", "EditCAScore", "EditResultatPrevu", "EditResultatRealise", "EditResultatScore"}},
     {"TFParametre", [](Contexte&) { NombreProduits = 3; return Creer<TFParametre>(); }, NomsParametre(), {"CBcalculInteretsSimplifies", "GroupBox2", "LabelTauxInteretDecouvertsBancaires", "LabelTauxInteretPlacementsTresorerie", "UniteCalcul", "ScrollLeftButton", "ScrollRightButton"}},
     {"TFPrintPreviewParametre", [](Contexte&) { return Creer<TFPrintPreviewParametre>(); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},
+    {"TFWebNouvellePartieInfo", [](Contexte&) { static WebModule module(nullptr); return Creer<TFWebNouvellePartieInfo>(module); }, {"LabelSubTitle", "LabelEtapesTitre", "LabelHistoOrdre", "LabelPrepaEquipe", "BitBtn1", "Bevel1"}},
     {"TFParametrageWeb", [](Contexte&) { webIdPartie = 5; return Creer<TFParametrageWeb>(nullptr); }, {"ImageWeb", "Bevel2", "LabelClient", "EditClient", "LabelLogin", "EditLogin", "LabelPassword", "EditPassword", "GBParam", "labelId", "EditId", "LabelUrl", "EditSite", "BoutonParametresAvances", "BoutonOK", "BoutonAnnuler"}, {"ImageWeb"}},
     {"TFTitre", [](Contexte&) { return Creer<TFTitre>(); }, {"LabelTitrePrincipal", "LabelTitrePrincipal2", "LabelTitre", "Image", "ButtonNPartie", "ButtonRPartie", "ButtonNotice", "LabelWeb", "LabelWeb2"}, {"LabelTitrePrincipal2", "Image"}},
     {"TFCharger", [](Contexte&) { return Creer<TFCharger>(); }, {"Image2", "LabelQuelleAnneeReprendre1", "LabelQuelleAnneeReprendre2", "LabelQuelleAnneeReprendre3", "ListeAnnee", "LabelPartieSelectionnee", "EditNomFichier", "LabelRemarque1", "LabelRemarque2", "LabelRemarque3", "BoutonOK", "BoutonAnnuler"}},

@@ -1,0 +1,84 @@
+#include "shell/CommandesWeb.h"
+
+#include <string>
+
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "web/WebModule.h"
+
+namespace tn {
+
+namespace {
+
+// The turn and its lock as the service holds them; a turn that cannot be read leaves both as
+// they were (the web module has told the user).
+void RelireTourWeb(WebModule& module, QWidget* parent) {
+  int tour = TourWeb;
+  if (module.lireTourCourant(parent, tour)) TourWeb = tour;
+}
+
+bool Verrou(WebModule& module, QWidget* parent, bool verrouiller) {
+  if (!module.lockTour(parent, verrouiller, TourWeb)) {
+    RelireTourWeb(module, parent);
+    return false;
+  }
+  TourWebVerrouille = verrouiller ? 1 : 0;
+  return true;
+}
+
+}  // namespace
+
+bool VerrouillerAnneeWeb(WebModule& module, QWidget* parent) {
+  return Verrou(module, parent, true);
+}
+
+bool DeverrouillerAnneeWeb(WebModule& module, QWidget* parent) {
+  return Verrou(module, parent, false);
+}
+
+bool PeutRevenirTourWebPrecedent() {
+  return TourWeb > 1;
+}
+
+bool RevenirTourWebPrecedent(WebModule& module, QWidget* parent) {
+  if (!PeutRevenirTourWebPrecedent()) return false;
+  const std::string texte = Msg("EcranPrincipal_WebRetourTourPrecedentAlerte") + " " +
+                            std::to_string(AnneeInitiale + TourWeb - 2) + " ?";
+  if (Dialogues().Question(texte, Msg("EcranPrincipal_WebRetourTourPrecedentAlerte_Titre"),
+                           Boutons::OuiNonAnnuler, Reponse::Non, Icone::Avertissement) != Reponse::Oui)
+    return false;
+  VerrouillerAnneeWeb(module, parent);
+  TourWeb = TourWeb - 1;
+  if (!module.changementTourCourant(parent, TourWeb)) {
+    // The service kept its turn: show the one it has.
+    RelireTourWeb(module, parent);
+    return true;
+  }
+  // Only the lock is taken from the reply: the turn is the one just asked for.
+  int tour = TourWeb;
+  module.lireTourCourant(parent, tour);
+  return true;
+}
+
+bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder) {
+  if (Dialogues().Question(Msg("EcranPrincipal_WebConversionEnNormale"),
+                           Msg("EcranPrincipal_WebConversionEnNormale_Titre"), Boutons::OuiNonAnnuler,
+                           Reponse::Non, Icone::Avertissement) != Reponse::Oui)
+    return false;
+  const int ancien = webIdPartie;
+  webIdPartie = -1;
+  if (!sauvegarder || sauvegarder() == 0) {
+    webIdPartie = ancien;
+    const std::string fichier = NomFichierPartie + ".STN";
+    LogErreur("Sauvegarde impossible : " + fichier);
+    Erreur(Composer(Msg("Persistence_SauvegardeImpossible"), {fichier}),
+           Msg("Persistence_SauvegardeImpossible_Title"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tn

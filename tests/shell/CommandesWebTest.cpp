@@ -1,0 +1,176 @@
+// The main window's web commands on a scripted service: the site's pages and their addresses, the
+// padlocks, the return to the previous turn and the conversion into a local game.
+
+#include "shell/CommandesWeb.h"
+
+#include "platform/Bureau.h"
+#include "services/TexteCompose.h"
+#include "tests/web/WebModuleFixture.h"
+#include "web/PagesSite.h"
+
+namespace tn {
+namespace {
+
+using test::CookieSession;
+
+class CommandesWebTest : public test::WebModuleFixture {
+ protected:
+  void SetUp() override {
+    WebModuleFixture::SetUp();
+    module->urlSite = "https://service.test/tn-web/";
+    module->connecte = true;
+    webIdPartie = 12;
+    NombreAnnees = 10;
+    AnneeInitiale = 2020;
+    TourWeb = 3;
+    TourWebVerrouille = 0;
+    DefinirOuvreurBureau([this](const std::string& cible, bool) {
+      ouverts.push_back(cible);
+      return true;
+    });
+  }
+  void TearDown() override {
+    DefinirOuvreurBureau({});
+    WebModuleFixture::TearDown();
+  }
+  void ConnexionAcceptee() { script.Repondre("<OK>", {CookieSession()}); }
+  // The service's reply about its turn.
+  void TourServeur(int tour, bool verrouille) {
+    ConnexionAcceptee();
+    script.Repondre("<partie><id>12</id><tour>" + std::to_string(tour) + "</tour><lock>" +
+                    (verrouille ? "1" : "0") + "</lock></partie>");
+  }
+  // The pages asked for after the log-ins, without the address of the service.
+  std::vector<std::string> Pages() const {
+    std::vector<std::string> pages;
+    for (const RequeteHttp& r : script.requetes) {
+      std::string page = r.url.substr(std::string("https://service.test/tn-web/").size());
+      if (page.rfind(PAGE_CONNEXION, 0) != 0) pages.push_back(page);
+    }
+    return pages;
+  }
+
+  std::vector<std::string> ouverts;
+};
+
+TEST_F(CommandesWebTest, SitePagesNameTheGameAndTheAccountButNeverThePassword) {
+  WebIdentifiant = "a&b c";
+  WebClient = "\u00e9#1";
+  WebPassword = "p&ss word";
+  EXPECT_EQ(
+      AdressePageSite(*module, PageSite::Ordres),
+      "https://service.test/tn-web/partie.php5?idPartie=12&identifiant=a%26b%20c&client=%E9%231&source=tn");
+  EXPECT_EQ(
+      AdressePageSite(*module, PageSite::Equipes),
+      "https://service.test/tn-web/equipes.php5?idPartie=12&identifiant=a%26b%20c&client=%E9%231&source=tn");
+
+  // The page opens after the log-in, whatever it gave, and its address is not logged.
+  script.Repondre("<KO>Compte inconnu</KO>");
+  OuvrirPageSite(*module, &fenetre, PageSite::Equipes);
+  ASSERT_EQ(ouverts.size(), 1u);
+  EXPECT_EQ(ouverts[0], AdressePageSite(*module, PageSite::Equipes));
+  EXPECT_EQ(script.requetes.size(), 1u);
+  EXPECT_EQ(TexteLog().find("equipes.php5"), std::string::npos);
+}
+
+TEST_F(CommandesWebTest, PadlocksChangeOnlyWhenTheServiceTookTheLock) {
+  ConnexionAcceptee();
+  script.Repondre("verrouille");
+  EXPECT_TRUE(VerrouillerAnneeWeb(*module, &fenetre));
+  EXPECT_EQ(TourWebVerrouille, 1);
+  EXPECT_EQ(Pages(), std::vector<std::string>{"app-tn-lock-tour.php5?action=lock&idPartie=12&tour=3"});
+
+  // A refused unlock: the padlock stays closed, the turn and its lock are read back.
+  script.requetes.clear();
+  ConnexionAcceptee();
+  script.Repondre("<KO>Non</KO>");
+  TourServeur(4, true);
+  EXPECT_FALSE(DeverrouillerAnneeWeb(*module, &fenetre));
+  EXPECT_EQ(TourWebVerrouille, 1);
+  EXPECT_EQ(TourWeb, 4);
+  EXPECT_EQ(Pages(), (std::vector<std::string>{"app-tn-lock-tour.php5?action=unlock&idPartie=12&tour=3",
+                                               "app-info-tour.php5?idPartie=12"}));
+
+  // An unreachable service (no reply at all): nothing read back, nothing changed.
+  EXPECT_FALSE(DeverrouillerAnneeWeb(*module, &fenetre));
+  EXPECT_EQ(TourWebVerrouille, 1);
+  EXPECT_EQ(TourWeb, 4);
+}
+
+TEST_F(CommandesWebTest, PreviousTurnAsksAboutItsYearThenLocksAndMovesTheService) {
+  dialogues.Repondre({Reponse::Oui});
+  ConnexionAcceptee();
+  script.Repondre("ok");  // the lock of turn 3
+  ConnexionAcceptee();
+  script.Repondre("<OK>");  // the move to turn 2
+  TourServeur(2, false);
+  EXPECT_TRUE(RevenirTourWebPrecedent(*module, &fenetre));
+  ASSERT_FALSE(Boites().empty());
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_WebRetourTourPrecedentAlerte") + " 2021 ?");
+  EXPECT_EQ(Boites()[0].boutons, Boutons::OuiNonAnnuler);
+  EXPECT_EQ(Boites()[0].parDefaut, Reponse::Non);
+  EXPECT_EQ(TourWeb, 2);
+  EXPECT_EQ(TourWebVerrouille, 0);
+  EXPECT_EQ(Pages(), (std::vector<std::string>{"app-tn-lock-tour.php5?action=lock&idPartie=12&tour=3",
+                                               "app-change-tour.php5?idPartie=12&tour=2&lock=false",
+                                               "app-info-tour.php5?idPartie=12"}));
+  EXPECT_EQ(Boites().size(), 1u);
+}
+
+TEST_F(CommandesWebTest, PreviousTurnRefusedByTheServiceShowsTheServicesTurn) {
+  dialogues.Repondre({Reponse::Oui});
+  ConnexionAcceptee();
+  script.Repondre("ok");
+  ConnexionAcceptee();
+  script.Repondre("<KO>Tour verrouille</KO>");
+  TourServeur(3, true);
+  EXPECT_TRUE(RevenirTourWebPrecedent(*module, &fenetre));
+  EXPECT_EQ(TourWeb, 3);
+  EXPECT_EQ(TourWebVerrouille, 1);
+}
+
+TEST_F(CommandesWebTest, PreviousTurnAnsweredNoOrFromTheFirstTurnSendsNothing) {
+  for (Reponse reponse : {Reponse::Non, Reponse::Annuler}) {
+    dialogues.Repondre({reponse});
+    EXPECT_FALSE(RevenirTourWebPrecedent(*module, &fenetre));
+  }
+  EXPECT_EQ(TourWeb, 3);
+  TourWeb = 1;
+  EXPECT_FALSE(PeutRevenirTourWebPrecedent());
+  EXPECT_FALSE(RevenirTourWebPrecedent(*module, &fenetre));
+  EXPECT_EQ(Boites().size(), 2u);
+  EXPECT_TRUE(script.requetes.empty());
+}
+
+TEST_F(CommandesWebTest, ConversionIntoALocalGameWritesTheFileOrPutsTheIdBack) {
+  int ecritures = 0;
+  int resultat = 1;
+  const auto ecrire = [&] {
+    ++ecritures;
+    EXPECT_EQ(webIdPartie, -1) << "the file is written without the web identifier";
+    return resultat;
+  };
+  dialogues.Repondre({Reponse::Non, Reponse::Annuler});
+  EXPECT_FALSE(TransformerEnPartieLocale(ecrire));
+  EXPECT_FALSE(TransformerEnPartieLocale(ecrire));
+  EXPECT_EQ(ecritures, 0);
+  EXPECT_EQ(webIdPartie, 12);
+
+  resultat = 0;
+  NomFichierPartie = "/tmp/classe";
+  dialogues.Repondre({Reponse::Oui});
+  EXPECT_FALSE(TransformerEnPartieLocale(ecrire));
+  EXPECT_EQ(webIdPartie, 12) << "the file still holds the game's web identifier";
+  EXPECT_EQ(Boites().back().texte, Composer(Msg("Persistence_SauvegardeImpossible"), {"/tmp/classe.STN"}));
+  EXPECT_FALSE(LignesErreur().empty());
+
+  resultat = 1;
+  dialogues.Repondre({Reponse::Oui});
+  EXPECT_TRUE(TransformerEnPartieLocale(ecrire));
+  EXPECT_EQ(webIdPartie, -1);
+  EXPECT_EQ(ecritures, 2);
+  EXPECT_TRUE(script.requetes.empty()) << "the game stays on the site";
+}
+
+}  // namespace
+}  // namespace tn
