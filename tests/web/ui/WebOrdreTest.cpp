@@ -1,0 +1,348 @@
+// The web orders window against the in-process test service on 127.0.0.1: the fetch and its log,
+// its failures, the display it lays out offscreen, the import button and the turn lock.
+
+#include "web/ui/WebOrdre.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <algorithm>
+
+#include "model/GameData.h"
+#include "tests/support/qt/ServeurWebTest.h"
+#include "tests/web/WebModuleFixture.h"
+#include "web/NombreWeb.h"
+
+namespace tn {
+namespace {
+
+using test::Corps;
+using test::FeuilleEquipeWeb;
+using test::Mode;
+using test::ReponseWeb;
+using test::Statut;
+
+constexpr const char* PAGE_ORDRES = "app-info-partie.php5";
+constexpr const char* PAGE_LOCK = "app-tn-lock-tour.php5";
+
+class TFWebOrdreTest : public test::WebModuleFixture {
+ protected:
+  void SetUp() override {
+    WebModuleFixture::SetUp();
+    ASSERT_TRUE(serveur.Demarrer());
+    CollaborateursWeb collaborateurs = Collaborateurs();
+    reglages.inactiviteMs = 10'000;
+    reglages.totalMs = 20'000;
+    reglages.tailleMax = 1 << 20;
+    collaborateurs.fabriqueClient = [this] { return std::make_unique<ClientHttpQt>(reglages); };
+    module = std::make_unique<WebModule>(&fenetre, collaborateurs);
+    module->urlSite = serveur.Adresse();
+    module->connecte = true;
+    serveur.Repondre("app-connexion.php5", Corps("<OK>", {"PHPSESSID=abc123; path=/"}));
+    webIdPartie = 12;
+    NombreAnnees = 10;
+    NombreEntreprises = 2;
+    AnneeCourante = 1;
+    AnneeInitiale = 2019;
+    autorisePrimeAnnuelle = 1;
+    fenetreOrdres = std::make_unique<TFWebOrdre>(nullptr, module.get());
+  }
+  void TearDown() override {
+    fenetreOrdres.reset();
+    WebModuleFixture::TearDown();
+  }
+
+  // Firm `equipe` - 1's sheet of year `annee`, equal to the game's orders but for `ordres`.
+  FeuilleEquipeWeb Feuille(int annee, int equipe,
+                           std::vector<std::pair<std::string, std::string>> ordres = {}) {
+    FeuilleEquipeWeb feuille;
+    feuille.annee = annee;
+    feuille.equipe = equipe;
+    for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB) {
+      const std::string nom(v.nom);
+      auto trouve = std::find_if(ordres.begin(), ordres.end(), [&](const auto& o) { return o.first == nom; });
+      feuille.ordres.emplace_back(
+          nom, trouve != ordres.end() ? trouve->second : NombreWeb((*v.table)[equipe - 1][annee]));
+    }
+    return feuille;
+  }
+
+  int Requetes(const std::string& page) const {
+    return static_cast<int>(std::count_if(serveur.requetes.begin(), serveur.requetes.end(),
+                                          [&](const test::RequeteRecue& r) { return r.page == page; }));
+  }
+
+  std::vector<std::string> LignesLog() const {
+    std::vector<std::string> lignes;
+    const QStringList texte = fenetreOrdres->REdit->toPlainText().split('\n');
+    for (const QString& l : texte) lignes.push_back(l.toStdString());
+    return lignes;
+  }
+
+  void AttendreRepos() const {
+    EXPECT_TRUE(fenetreOrdres->BoutonConnexion->isEnabled());
+    EXPECT_TRUE(fenetreOrdres->PB->isHidden());
+  }
+
+  // The cells of firm `e`'s row, left to right.
+  std::vector<QLineEdit*> Cellules(int e) const {
+    std::vector<QLineEdit*> cellules;
+    for (QLineEdit* c : fenetreOrdres->ScrollBox->widget()->findChildren<QLineEdit*>())
+      if (c->y() == WebOrdre::HAUT_PREMIERE_LIGNE + WebOrdre::HAUTEUR_LIGNE * e) cellules.push_back(c);
+    std::sort(cellules.begin(), cellules.end(), [](QLineEdit* a, QLineEdit* b) { return a->x() < b->x(); });
+    return cellules;
+  }
+
+  test::ServeurWebTest serveur;
+  ReglagesHttp reglages;
+  std::unique_ptr<TFWebOrdre> fenetreOrdres;
+};
+
+TEST_F(TFWebOrdreTest, TheFetchLogsEachStepAndFillsTheTables) {
+  QPA[0][1] = 1000;
+  serveur.feuillesEquipes = {Feuille(1, 1, {{"QPA", "1200"}})};
+  serveur.ServirOrdresEquipes(1);
+  fenetreOrdres->BoutonConnexionClick();
+
+  const std::string xml = test::XmlOrdresEquipes(serveur.feuillesEquipes, 1);
+  const std::string separation = LIGNE_SEPARATION_WEB_ORDRE;
+  const std::string attendu = separation + "\ncall get app-info-partie.php5?idPartie=12\nreturn from get\n" +
+                              "IdHTTP->Response->ResponseText\nHTTP/1.1 200 OK\nResponse2->DataString\n" +
+                              xml + "\nnb années: 1\n" + separation;
+  EXPECT_EQ(fenetreOrdres->REdit->toPlainText().toStdString(), attendu);
+  EXPECT_EQ(fenetreOrdres->Modele().ReponseWeb, xml);
+  EXPECT_EQ(fenetreOrdres->Modele().webQPA[0][1], 1200.0f);
+  EXPECT_EQ(fenetreOrdres->Modele().webFeuilleSaisie[0][1], 1.0f);
+  ASSERT_EQ(Requetes(PAGE_ORDRES), 1);
+  EXPECT_EQ(serveur.requetes.back().requete, "idPartie=12");
+  EXPECT_NE(fenetreOrdres->ScrollBox, nullptr);
+  EXPECT_TRUE(Boites().empty());
+  AttendreRepos();
+}
+
+TEST_F(TFWebOrdreTest, ARefusedLogInAsksNothingAndKeepsTheDisplay) {
+  serveur.feuillesEquipes = {Feuille(1, 1)};
+  serveur.ServirOrdresEquipes(1);
+  fenetreOrdres->BoutonConnexionClick();
+  QScrollArea* premier = fenetreOrdres->ScrollBox;
+  QCheckBox* coche = fenetreOrdres->CBImport[0][1];
+  ASSERT_NE(premier, nullptr);
+
+  serveur.ExigerIdentifiants("animateur", "S3cr3t-pw", "lycee", "<KO>Identifiants refusés</KO>");
+  WebPassword = "autre";
+  fenetreOrdres->BoutonConnexionClick();
+  EXPECT_EQ(Requetes(PAGE_ORDRES), 1);
+  EXPECT_EQ(fenetreOrdres->ScrollBox, premier);
+  EXPECT_EQ(fenetreOrdres->CBImport[0][1], coche);
+  EXPECT_EQ(Boites().size(), 1u);  // the log-in's own
+  const std::vector<std::string> lignes = {LIGNE_SEPARATION_WEB_ORDRE, LIGNE_SEPARATION_WEB_ORDRE};
+  EXPECT_EQ(LignesLog(), lignes);
+  AttendreRepos();
+}
+
+TEST_F(TFWebOrdreTest, WithoutAReplyTheDisplayIsRebuiltFromTheTablesAsTheyStand) {
+  struct Cas {
+    const char* nom;
+    ReponseWeb reponse;
+    bool arreter = false;
+  };
+  const std::vector<Cas> cas = {{"HTTP 500", Statut(500, "Internal Server Error")},
+                                {"refusal", Corps("<KO>partie inconnue</KO>")},
+                                {"time-out", Mode(ReponseWeb::Mode::Bloquer)},
+                                {"refused connection", Corps(""), true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fenetreOrdres = std::make_unique<TFWebOrdre>(nullptr, module.get());
+    fenetreOrdres->Modele().webFeuilleSaisie[0][1] = 1;
+    fenetreOrdres->Modele().webQPA[0][1] = 77;
+    serveur.Repondre(PAGE_ORDRES, c.reponse);
+    reglages.inactiviteMs = c.reponse.mode == ReponseWeb::Mode::Bloquer ? 200 : 10'000;
+    if (c.arreter) serveur.Arreter();
+    Boites().clear();
+    fenetreOrdres->BoutonConnexionClick();
+
+    std::vector<std::string> lignes = LignesLog();
+    ASSERT_GE(lignes.size(), 7u);
+    EXPECT_EQ(lignes[1], "call get app-info-partie.php5?idPartie=12");
+    EXPECT_EQ(lignes[5], "Response2->DataString");
+    EXPECT_EQ(lignes[6], LIGNE_SEPARATION_WEB_ORDRE);
+    EXPECT_EQ(lignes.size(), 7u);
+    EXPECT_TRUE(fenetreOrdres->Modele().ReponseWeb.empty());
+    EXPECT_EQ(fenetreOrdres->Modele().webQPA[0][1], 77.0f);
+    ASSERT_NE(fenetreOrdres->ScrollBox, nullptr);
+    EXPECT_EQ(Cellules(0).size(), 31u);
+    EXPECT_FALSE(Boites().empty());  // the request layer told the user
+    AttendreRepos();
+  }
+}
+
+TEST_F(TFWebOrdreTest, AMalformedReplyIsLoggedAndReadNoFurther) {
+  serveur.Repondre(PAGE_ORDRES, Corps("<partie><nbAnnees>1</nbAnnees>"));
+  fenetreOrdres->BoutonConnexionClick();
+  const std::vector<std::string> lignes = LignesLog();
+  ASSERT_EQ(lignes.size(), 8u);
+  EXPECT_EQ(lignes[6], "<partie><nbAnnees>1</nbAnnees>");
+  EXPECT_EQ(fenetreOrdres->Modele().ReponseWeb, "<partie><nbAnnees>1</nbAnnees>");
+  EXPECT_NE(fenetreOrdres->ScrollBox, nullptr);
+  AttendreRepos();
+}
+
+TEST_F(TFWebOrdreTest, TheDisplayShowsEachFirmsRowAndTicksTheFirmThatDiffers) {
+  QPA[0][1] = 1000;
+  FeuilleEquipeWeb verrouillee = Feuille(1, 2);
+  verrouillee.saisie = "no";
+  verrouillee.verrou = "1";
+  serveur.feuillesEquipes = {Feuille(1, 1, {{"QPA", "1200"}}), verrouillee};
+  serveur.ServirOrdresEquipes(1);
+  fenetreOrdres->BoutonConnexionClick();
+
+  const std::vector<QLineEdit*> cellules = Cellules(0);
+  ASSERT_EQ(cellules.size(), 31u);
+  EXPECT_EQ(cellules[0]->x(), 150);
+  EXPECT_EQ(cellules[0]->text(), "1200");
+  EXPECT_EQ(cellules[0]->toolTip().toStdString(), Msg("WebOrdre_ValeurActuelle") + " : 1000");
+  EXPECT_EQ(cellules[0]->palette().color(QPalette::Base), QColor(255, 255, 0));
+  EXPECT_TRUE(cellules[0]->isReadOnly());
+  EXPECT_EQ(cellules[19]->x(), 1480);
+  for (std::size_t k = 1; k < cellules.size(); ++k) EXPECT_TRUE(cellules[k]->toolTip().isEmpty()) << k;
+  ASSERT_NE(fenetreOrdres->CBImport[0][1], nullptr);
+  EXPECT_TRUE(fenetreOrdres->CBImport[0][1]->isChecked());
+  EXPECT_TRUE(fenetreOrdres->CBImport[0][1]->isHidden());
+  ASSERT_NE(fenetreOrdres->CBImport[1][1], nullptr);
+  EXPECT_FALSE(fenetreOrdres->CBImport[1][1]->isChecked());
+
+  // The second firm: no cells, the bold no-data label and the lock marker, which does nothing.
+  EXPECT_TRUE(Cellules(1).empty());
+  QPushButton* verrou = fenetreOrdres->ScrollBox->widget()->findChild<QPushButton*>("Verrou2");
+  ASSERT_NE(verrou, nullptr);
+  EXPECT_EQ(verrou->geometry(), QRect(116, 70, 20, 25));
+  EXPECT_EQ(fenetreOrdres->ScrollBox->widget()->findChild<QPushButton*>("Verrou1"), nullptr);
+  verrou->click();
+  EXPECT_EQ(fenetreOrdres->result(), 0);
+  bool aucuneDonnee = false;
+  for (QLabel* l : fenetreOrdres->ScrollBox->widget()->findChildren<QLabel*>())
+    if (l->text().toStdString() == Msg("WebOrdre_AucuneDonneeSaisie") && l->y() == 70 && l->font().bold())
+      aucuneDonnee = true;
+  EXPECT_TRUE(aucuneDonnee);
+
+  // Without the bonus, one column fewer; a second fetch replaces the first display and its ticks.
+  autorisePrimeAnnuelle = 0;
+  QPointer<QCheckBox> ancienne = fenetreOrdres->CBImport[0][1];
+  fenetreOrdres->BoutonConnexionClick();
+  EXPECT_TRUE(ancienne.isNull());
+  ASSERT_EQ(Cellules(0).size(), 30u);
+  EXPECT_EQ(Cellules(0)[18]->x(), 1410);
+  EXPECT_TRUE(fenetreOrdres->CBImport[0][1]->isChecked());
+  EXPECT_EQ(fenetreOrdres->ScrollBox->widget()->width(), 2260);
+}
+
+TEST_F(TFWebOrdreTest, TheImportButtonImportsTheTickedFirmsThenFetchesAgain) {
+  QPA[0][1] = 1000;
+  QPA[1][1] = 1000;
+  serveur.feuillesEquipes = {Feuille(1, 1, {{"QPA", "1200"}}), Feuille(1, 2)};
+  serveur.ServirOrdresEquipes(1);
+  fenetreOrdres->BoutonConnexionClick();
+  // The second firm's sheet changes on the site after the display: it is not ticked.
+  fenetreOrdres->Modele().webQPA[1][1] = 5;
+
+  fenetreOrdres->BoutonImporter->click();
+  EXPECT_EQ(QPA[0][1], 1200.0f);
+  EXPECT_EQ(QPA[1][1], 1000.0f);
+  EXPECT_TRUE(fenetreOrdres->OrdresModifies());
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " 2019");
+  EXPECT_EQ(Boites()[0].titre, Msg("WebOrdre_ImportOrdres_Titre"));
+  EXPECT_EQ(Boites()[0].icone, Icone::Avertissement);
+  EXPECT_EQ(Requetes(PAGE_ORDRES), 2);
+  EXPECT_FALSE(fenetreOrdres->CBImport[0][1]->isChecked());  // the new display: nothing differs
+  EXPECT_EQ(fenetreOrdres->result(), QDialog::Accepted);
+}
+
+TEST_F(TFWebOrdreTest, TheLockLogsItsRequestWithTheCalendarYear) {
+  AnneeCourante = 3;
+  serveur.ServirOrdresEquipes(3);
+  WebOrdre modele;
+  std::vector<std::string> lignes;
+  modele.ligne = [&](const std::string& texte) { lignes.push_back(texte); };
+  modele.VerrouillerTour(*module, &fenetre, true);
+  const std::vector<std::string> attendues = {"-----lock - tour : 2021",
+                                              "call get app-tn-lock-tour.php5?action=lock&idPartie=12&tour=3",
+                                              "return from get",
+                                              "IdHTTP->Response->ResponseText",
+                                              "HTTP/1.1 200 OK",
+                                              "Response2->DataString",
+                                              "<OK>"};
+  EXPECT_EQ(lignes, attendues);
+  EXPECT_EQ(modele.ReponseWeb, "<OK>");
+}
+
+TEST_F(TFWebOrdreTest, TheLockSendsTheTurnTellsTheCalendarYearAndFetchesAgain) {
+  AnneeCourante = 3;
+  serveur.feuillesEquipes = {Feuille(3, 1)};
+  serveur.ServirOrdresEquipes(3);
+  const auto verrouWeb = TourWebVerrouille;
+  for (bool lock : {true, false}) {
+    SCOPED_TRACE(lock);
+    Boites().clear();
+    const int avant = Requetes(PAGE_ORDRES);
+    lock ? fenetreOrdres->LockClick() : fenetreOrdres->UnlockClick();
+    const std::string action = lock ? "lock" : "unlock";
+    const auto requete = std::find_if(serveur.requetes.rbegin(), serveur.requetes.rend(),
+                                      [](const test::RequeteRecue& r) { return r.page == PAGE_LOCK; });
+    ASSERT_NE(requete, serveur.requetes.rend());
+    EXPECT_EQ(requete->requete, "action=" + action + "&idPartie=12&tour=3");
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0].texte,
+              Msg(lock ? "WebOrdre_OrdresVerrouillesPourAnnee" : "WebOrdre_OrdresDeverrouillesPourAnnee") +
+                  " 2021");
+    EXPECT_EQ(Boites()[0].titre, Msg("WebOrdre_ImportOrdres_Titre"));
+    EXPECT_EQ(Requetes(PAGE_ORDRES), avant + 1);
+    EXPECT_EQ(fenetreOrdres->Modele().webFeuilleVerrouillee[0][3], lock ? 1.0f : 0.0f);
+    EXPECT_EQ(TourWebVerrouille, verrouWeb);
+    AttendreRepos();
+  }
+}
+
+TEST_F(TFWebOrdreTest, LockAndImportTakesEveryEnteredSheetWhateverTheTicks) {
+  serveur.feuillesEquipes = {Feuille(1, 1, {{"PVA", "45.5"}}), Feuille(1, 2, {{"SAL", "1800"}})};
+  serveur.ServirOrdresEquipes(1);
+  fenetreOrdres->LockEtImporterClick();
+  EXPECT_EQ(PVA[0][1], 45.5f);
+  EXPECT_EQ(SAL[1][1], 1800.0f);
+  ASSERT_EQ(Boites().size(), 2u);
+  EXPECT_EQ(Boites()[0].texte, Msg("WebOrdre_OrdresVerrouillesPourAnnee") + " 2019");
+  EXPECT_EQ(Boites()[1].texte, Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " 2019");
+  EXPECT_EQ(Requetes(PAGE_ORDRES), 2);
+  EXPECT_EQ(Requetes(PAGE_LOCK), 1);
+  AttendreRepos();
+}
+
+TEST_F(TFWebOrdreTest, ALockWithoutReplyConfirmsNothingButStillFetches) {
+  serveur.ServirOrdresEquipes(1);
+  serveur.Repondre(PAGE_LOCK, Statut(500, "Internal Server Error"));
+  fenetreOrdres->LockClick();
+  ASSERT_EQ(Boites().size(), 1u);  // the request layer's, no confirmation
+  EXPECT_EQ(Boites()[0].titre, Msg("WebModuleEchecAcces_Title"));
+  EXPECT_EQ(Requetes(PAGE_ORDRES), 1);
+}
+
+TEST_F(TFWebOrdreTest, TheHiddenUseChecksTheCurrentYearWithoutCopying) {
+  QPA[0][1] = 1000;
+  FeuilleEquipeWeb manquante = Feuille(1, 2);
+  manquante.saisie = "no";
+  serveur.feuillesEquipes = {Feuille(1, 1, {{"QPA", "1200"}}), manquante};
+  serveur.ServirOrdresEquipes(1);
+  fenetreOrdres->BoutonConnexionClick();
+  EXPECT_TRUE(fenetreOrdres->ImporterOrdres(AnneeCourante, true, true));
+  EXPECT_TRUE(fenetreOrdres->OrdresManquants());
+  EXPECT_EQ(QPA[0][1], 1000.0f);
+  EXPECT_FALSE(fenetreOrdres->isVisible());
+}
+
+}  // namespace
+}  // namespace tn
