@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "model/GameData.h"
+#include "orders/ui/ImpressionOrdre.h"
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
 #include "services/GestionnaireMonnaie.h"
@@ -99,6 +100,7 @@ void FlechesHautBas::mousePressEvent(QMouseEvent* evenement) {
 
 TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie)
     : QDialog(proprietaire),
+      monnaie(monnaie),
       feuille(std::make_unique<FeuilleOrdre>(monnaie)),
       sousTraitance(std::make_unique<SousTraitanceOrdre>(monnaie)) {
   setObjectName(QStringLiteral("FFOrdre"));
@@ -118,6 +120,8 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie)
   DupliquerOdresMenuClick = &tn::DupliquerOdresMenuClick;
   BoutonImporterClick = &tn::BoutonImporterClick;
   ButtonMachinesClick = &tn::ButtonMachinesClick;
+  BoutonImprimerClick = MenuImprimerOrdreCourantClick = &tn::Imprimer1Click;
+  MenuImprimerTouslesOrdresClick = &tn::ImprimerTouslesOrdres1Click;
   Construire();
   Peindre(this, CouleurInterface);
   for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1),
@@ -298,7 +302,10 @@ void TFFOrdre::ConstruireMenu() {
           &QAction::triggered, this, [this] {
             if (MenuImprimerOrdreCourantClick) MenuImprimerOrdreCourantClick(*this);
           });
-  action(impression, "MenuImprimerTouslesOrdres", QKeySequence(Qt::CTRL | Qt::Key_T));
+  connect(action(impression, "MenuImprimerTouslesOrdres", QKeySequence(Qt::CTRL | Qt::Key_T)),
+          &QAction::triggered, this, [this] {
+            if (MenuImprimerTouslesOrdresClick) MenuImprimerTouslesOrdresClick(*this);
+          });
 }
 
 void TFFOrdre::Connecter(const ControleOrdre& c, QWidget* w) {

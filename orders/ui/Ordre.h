@@ -15,6 +15,7 @@
 
 #include "orders/FeuilleOrdre.h"
 #include "orders/LigneSousTraitance.h"
+#include "orders/TravauxImpressionOrdre.h"
 #include "orders/ui/RangeeSousTraitance.h"
 #include "services/ChangementLangue.h"
 
@@ -51,6 +52,9 @@ class TFFOrdre : public QDialog {
   ~TFFOrdre() override;
 
   FeuilleOrdre& Feuille() { return *feuille; }
+  GestionnaireMonnaie& Monnaie() const { return monnaie; }
+  // The settings of the last print job, the start of the next one's.
+  ReglagesImpressionOrdre reglagesImpression;
   bool OrdresModifies() const { return feuille->OrdresModifies; }
 
   // Every caption from the catalogue (through the sheet), with the placements that follow them.
@@ -76,6 +80,7 @@ class TFFOrdre : public QDialog {
   std::function<void(TFFOrdre&)> ButtonMachinesClick;
   std::function<void(TFFOrdre&)> BoutonImprimerClick;
   std::function<void(TFFOrdre&)> MenuImprimerOrdreCourantClick;
+  std::function<void(TFFOrdre&)> MenuImprimerTouslesOrdresClick;
   std::function<void(TFFOrdre&)> DupliquerOdresMenuClick;
   std::function<void(TFFOrdre&)> BoutonImporterClick;
   std::function<void(TFFOrdre&)> BoutonWebClick;
@@ -125,6 +130,7 @@ class TFFOrdre : public QDialog {
   void AjouterRangee(LigneSousTraitance* ligne);
   void PlacerBoutonST(int produit);
 
+  GestionnaireMonnaie& monnaie;
   std::unique_ptr<FeuilleOrdre> feuille;
   std::unique_ptr<SousTraitanceOrdre> sousTraitance;
   std::vector<RangeeSousTraitance*> rangees[3];

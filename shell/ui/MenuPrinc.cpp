@@ -19,6 +19,7 @@
 #include "model/Defaults.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "orders/ui/ImpressionOrdre.h"
 #include "orders/ui/Ordre.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
@@ -372,6 +373,10 @@ void TFMenuPrinc::ConstruireMenus() {
   connect(MenuClassements, &QAction::triggered, this, &TFMenuPrinc::ButtonClassementsClick);
   connect(MenuSauvegarde, &QAction::triggered, this, &TFMenuPrinc::ButtonSauvegardeClick);
   connect(MenuAnneeSuivante, &QAction::triggered, this, &TFMenuPrinc::ButtonSuivanteClick);
+  connect(MenuImprimerLesOrdres, &QAction::triggered, this, &TFMenuPrinc::MenuImprimerLesOrdresClick);
+  connect(MenuImpressionFeuillesOrdresVierges, &QAction::triggered, this,
+          &TFMenuPrinc::MenuImpressionFeuillesOrdresViergesClick);
+  connect(MenuImprimerSousTraitance, &QAction::triggered, this, &TFMenuPrinc::MenuImprimerSousTraitanceClick);
   connect(MenuImpressionParametrageImprimante, &QAction::triggered, this,
           &TFMenuPrinc::MenuImpressionParametrageImprimanteClick);
   connect(MenuParametresDeLaPartie, &QAction::triggered, this, &TFMenuPrinc::ButtonParametresClick);
@@ -804,6 +809,19 @@ void TFMenuPrinc::MenuAnimationDiaporamaClick() { OuvrirDocumentFixe(DocumentFix
 
 void TFMenuPrinc::MenuAProposClick() {
   AfficherAbout(this);
+}
+
+// The order sheets are printed by order entry, which draws them; nothing here changes the game.
+void TFMenuPrinc::MenuImprimerLesOrdresClick() {
+  tn::MenuImprimerLesOrdres(this);
+}
+
+void TFMenuPrinc::MenuImpressionFeuillesOrdresViergesClick() {
+  tn::MenuImpressionFeuillesOrdresVierges(this);
+}
+
+void TFMenuPrinc::MenuImprimerSousTraitanceClick() {
+  tn::MenuImprimerSousTraitance(this);
 }
 
 void TFMenuPrinc::MenuImpressionParametrageImprimanteClick() {

@@ -86,6 +86,9 @@ class TFMenuPrinc : public QMainWindow {
   void MenuWebRevenirSaisieWebPrecedentClick();
   void ImageLockClick();
   void ImageUnlockClick();
+  void MenuImprimerLesOrdresClick();
+  void MenuImpressionFeuillesOrdresViergesClick();
+  void MenuImprimerSousTraitanceClick();
   void MenuImpressionParametrageImprimanteClick();
 
   // The documentation menu: the fixed entries, each the edition's file of the "doc" folder (nothing

@@ -18,6 +18,9 @@
 #include "files/ui/ImportConfirmDialog.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/ui/AlerteSaisie.h"
+#include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
+#include "orders/ui/ImpressionOrdre.h"
+#include "orders/ui/PrintPreviewOrdre.h"
 #include "orders/ui/DuplicationOrdre.h"
 #include "orders/ui/Ordre.h"
 #include "orders/ui/PCExceptionnels.h"
@@ -205,6 +208,9 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFCharger", [](Contexte&) { return Creer<TFCharger>(); }, {"Image2", "LabelQuelleAnneeReprendre1", "LabelQuelleAnneeReprendre2", "LabelQuelleAnneeReprendre3", "ListeAnnee", "LabelPartieSelectionnee", "EditNomFichier", "LabelRemarque1", "LabelRemarque2", "LabelRemarque3", "BoutonOK", "BoutonAnnuler"}},
     {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
     {"TFWebOrdre", [](Contexte&) { return Creer<TFWebOrdre>(); }, {"Status", "Panel3", "Label1", "EditIdentifiantPartie", "PB", "BoutonConnexion", "PanelOrdre", "PC", "TabSheet1", "TabSheet15", "Panel1", "REdit", "BoutonImporter", "BoutonRetour", "Bar"}, {"Status", "Label1", "qt_tabwidget_tabbar", "ScrollLeftButton", "ScrollRightButton"}},
+    {"TFImpressionOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 2; return Creer<TFImpressionOrdre>(1, 0, c.gestionnaire); }, {"GroupBox", "BoutonVierge", "BoutonAvecOrdre", "BoutonViergeAvecAnnee", "BoutonViergeAnneeRappels", "LabelB42", "BoutonPersonnalise", "LabelB52", "GroupBox2", "RHorizontale", "RVerticale", "LabelNbImpression", "imprimeNombre", "UpDown1", "LabelEntreprise", "LabelDe1", "imprimeEntrepriseDebut", "UpDownEntrepriseDebut", "LabelA1", "imprimeEntrepriseFin", "UpDownEntrepriseFin", "LabelAnnee", "LabelDe2", "imprimeAnneeDebut", "UpDownAnneeDebut", "LabelA2", "imprimeAnneeFin", "UpDownAnneeFin", "BoutonOK", "BoutonAnnuler", "ImageOrdre", "imprimeNom", "imprimeNumero", "imprimeNEN", "imprimeAnneeCourante", "imprimeSaisie", "imprimeRappel", "imprimeParcMachine", "imprimePrevisionsChiffrees", "LabelNomEntreprise", "LabelNumeroDeLEntreprise", "LabelNbTotalEntreprise", "LabelAnneeCourante", "LabelDonnees", "LabelSaisies", "LabelDonneesRap", "LabelDeRappel", "LabelParcDesMachines", "LabelZonePrevisions", "BoutonPreview"}, {"imprimeNom", "imprimeNumero", "imprimeNEN", "imprimeAnneeCourante", "imprimeSaisie", "imprimeRappel", "imprimeParcMachine", "imprimePrevisionsChiffrees"}},
+    {"TFChoixNombreFeuilleOrdreDlg", [](Contexte&) { return Creer<TFChoixNombreFeuilleOrdreDlg>(); }, {"GroupBox", "EditNombreFeuilleVierge", "BoutonOK", "BoutonAnnuler"}},
+    {"TFPrintPreviewOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 0; ReglagesImpressionOrdre r; r.zones.imprimePrevisionsChiffrees = true; return Creer<TFPrintPreviewOrdre>(r, 0, c.gestionnaire); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},
     {"TFClassements", [](Contexte&) { NombreEntreprises = 4; AnneeCourante = 2; return Creer<TFClassements>(); }, NomsClassements(), {"BTableau1", "BTableau2", "BTableau3", "BTableau4", "BTableau5", "BTableau6", "BTableau7", "BTableau8", "BTableau9", "BTableau10", "BoutonCharger", "BoutonSauvegarde", "LA", "LNomFichier", "qt_menubar_ext_button"}},
     {"TFNuage", [](Contexte&) { NombreEntreprises = 3; AnneeCourante = 4; return Creer<TFNuage>(); }, {"MainMenu1", "menuFichier", "menuQuitter", "menuImpression", "menuConfigurationImpression", "menuImprimerGraphiqueCourant", "Zone", "ButtonE1", "ButtonE2", "ButtonE3", "ButtonE4", "ButtonE5", "ButtonE6", "ButtonE7", "ButtonE8", "ButtonE9", "ButtonE10", "Panel", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "Panel2", "LabelVariable", "BoxSelection", "SpeedButtonA", "SpeedButtonB", "SpeedButtonC", "LPasEntreprise", "PanelBas", "BImprimer", "BoutonRetour"}, {"A5", "A6", "A7", "A8", "A9", "A10", "qt_menubar_ext_button"}},
   };

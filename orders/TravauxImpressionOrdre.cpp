@@ -1,0 +1,150 @@
+#include "orders/TravauxImpressionOrdre.h"
+
+#include <charconv>
+#include <utility>
+
+#include "model/GameData.h"
+#include "orders/ContratSousTraitance.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+
+namespace tn {
+
+namespace {
+
+// A job that could not go out: written to the log, and shown unless the user himself declined
+// the PDF file that stands for a missing printer.
+IssueImpression Echec(SortieImpression& sortie, const std::string& titre) {
+  LogErreur("Impression de « " + titre + " » impossible");
+  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
+  if (imprimante == nullptr || !imprimante->SortiePdf())
+    Dialogues().Message(Msg("ImpressionOrdre_EchecImpression"), Msg("ImpressionOrdre_EchecImpression_Title"),
+                        Icone::Erreur);
+  return IssueImpression::Echec;
+}
+
+IssueImpression Imprimer(Document& document, SortieImpression& sortie) {
+  return ImprimerDocument(document, sortie) ? IssueImpression::Imprime : Echec(sortie, document.Titre());
+}
+
+OrientationPage Orientation(bool vertical) {
+  return vertical ? OrientationPage::Portrait : OrientationPage::Paysage;
+}
+
+}  // namespace
+
+std::vector<FeuilleImprimee> FeuillesDuTravail(const ReglagesImpressionOrdre& r) {
+  std::vector<FeuilleImprimee> feuilles;
+  for (int copie = 1; copie <= r.imprimeNombre; ++copie)
+    for (int a = r.imprimeAnneeDebut; a <= r.imprimeAnneeFin; ++a)
+      for (int f = r.imprimeEntrepriseDebut; f <= r.imprimeEntrepriseFin; ++f)
+        // Firm 0 and year 0 name no sheet: the blank form.
+        feuilles.push_back(f >= 1 && a >= 1 ? FeuilleImprimee{f - 1, a}
+                                            : FeuilleImprimee{ENTREPRISE_AUCUNE, ANNEE_AUCUNE});
+  return feuilles;
+}
+
+std::string TitreTravailOrdres(const ReglagesImpressionOrdre& r, int anneeCourante) {
+  std::string titre = NomPartie() + " - " + Msg("Ordre_Titre");
+  if (r.imprimeEntrepriseDebut == r.imprimeEntrepriseFin && r.imprimeEntrepriseDebut >= 1)
+    titre += " " + Msg("ImpressionOrdre_EntrepriseDocument") + " " + std::to_string(r.imprimeEntrepriseDebut);
+  return titre + " - " + std::to_string(AnneeCalendaire(anneeCourante));
+}
+
+IssueImpression ImprimerFeuillesOrdre(const ReglagesImpressionOrdre& reglages, SortieImpression& sortie,
+                                      const GestionnaireMonnaie& monnaie) {
+  std::vector<FeuilleImprimee> feuilles = FeuillesDuTravail(reglages);
+  if (feuilles.empty()) return IssueImpression::Rien;
+  DocumentFeuillesOrdre document(std::move(feuilles), reglages.zones,
+                                 TitreTravailOrdres(reglages, AnneeCourante), monnaie,
+                                 Orientation(reglages.imprimeVertical));
+  return Imprimer(document, sortie);
+}
+
+IssueImpression ImprimerFeuillesSousTraitanceVierges(int nombre, OrientationPage orientation,
+                                                     SortieImpression& sortie) {
+  if (nombre <= 0) return IssueImpression::Rien;
+  DocumentContratsSousTraitance document(nombre, TitreEdition, orientation);
+  return Imprimer(document, sortie);
+}
+
+void ReglerImpressionDirecte(ReglagesImpressionOrdre& r) {
+  r.zones = ZonesFeuilleOrdre{};
+  r.zones.imprimeAnneeCourante = r.zones.imprimeNom = r.zones.imprimeNumero = r.zones.imprimeNEN = true;
+  r.zones.imprimeRappel = r.zones.imprimeSaisie = r.zones.imprimePrevisionsChiffrees = true;
+  r.imprimeNombre = 1;
+  r.imprimeAnneeDebut = r.imprimeAnneeFin = AnneeCourante;
+  r.imprimeEntrepriseDebut = r.entrepriseDebutDefaut;
+  r.imprimeEntrepriseFin = r.entrepriseFinDefaut;
+}
+
+bool ImprimerOrdres(ReglagesImpressionOrdre& reglages, const ChoisirImpression& choisir,
+                    SortieImpression& sortie, const GestionnaireMonnaie& monnaie) {
+  if (EditionCode == 1 || EditionCode == 3) {
+    if (!choisir || !choisir(reglages)) return false;
+  } else {
+    ReglerImpressionDirecte(reglages);
+  }
+  if (ImprimerFeuillesOrdre(reglages, sortie, monnaie) != IssueImpression::Imprime) return false;
+  if (!reglages.impressionSilencieuse) {
+    // One firm or several, whatever the copies and the years.
+    const std::string cle = reglages.imprimeEntrepriseDebut == reglages.imprimeEntrepriseFin
+                                ? "Ordre_FeuilleEnvoyeeImprimante"
+                                : "Ordre_FeuillesEnvoyeesImprimante";
+    Dialogues().Message(Msg(cle), Msg(cle + "_Title"), Icone::Avertissement);
+  }
+  return true;
+}
+
+void PreparerImprimantePortrait(SortieImpression& sortie) {
+  if (!sortie.SetOrientation(OrientationPage::Portrait)) LogErreur("Impossible d'initialiser l'imprimante");
+}
+
+int LireNombreFeuilles(const std::string& texte) {
+  int n = 0;
+  const char* fin = texte.data() + texte.size();
+  const auto [p, erreur] = std::from_chars(texte.data(), fin, n);
+  if (erreur != std::errc{} || p != fin || n < 0) return 0;
+  return n;
+}
+
+bool ImprimerLesOrdresDeLaPartie(const ChoisirImpression& choisir, SortieImpression& sortie,
+                                 const GestionnaireMonnaie& monnaie) {
+  PreparerImprimantePortrait(sortie);
+  ReglagesImpressionOrdre reglages;
+  reglages.entrepriseDebutDefaut = 1;
+  reglages.entrepriseFinDefaut = NombreEntreprises;
+  return ImprimerOrdres(reglages, choisir, sortie, monnaie);
+}
+
+bool ImprimerFeuillesOrdresVierges(const DemanderNombre& demanderNombre, SortieImpression& sortie,
+                                   const GestionnaireMonnaie& monnaie) {
+  const std::optional<std::string> texte = demanderNombre("");
+  const int n = texte ? LireNombreFeuilles(*texte) : 0;
+  if (n == 0) return false;
+  // A blank form: no firm, no year, only the frame of the other forecasts to fill in.
+  ReglagesImpressionOrdre reglages;
+  reglages.zones.imprimePrevisionsChiffrees = true;
+  reglages.imprimeVertical = false;
+  reglages.imprimeNombre = n;
+  if (ImprimerFeuillesOrdre(reglages, sortie, monnaie) != IssueImpression::Imprime) return false;
+  Dialogues().Message(Msg("EcranPrincipal_EnvoiFeuilleViergeImprimante"), Msg("Impression"),
+                      Icone::Avertissement);
+  return true;
+}
+
+bool ImprimerSousTraitanceVierges(const DemanderNombre& demanderNombre, SortieImpression& sortie) {
+  const std::optional<std::string> texte = demanderNombre("1");
+  const int n = texte ? LireNombreFeuilles(*texte) : 0;
+  if (n == 0) return false;
+  if (ImprimerFeuillesSousTraitanceVierges(n, OrientationPage::Paysage, sortie) != IssueImpression::Imprime)
+    return false;
+  Dialogues().Message(Msg("EcranPrincipal_EnvoiFeuilleSousTraitanceImprimante"), Msg("Impression"),
+                      Icone::Avertissement);
+  return true;
+}
+
+}  // namespace tn

@@ -1,0 +1,54 @@
+#include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "platform/Controles.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+TFChoixNombreFeuilleOrdreDlg::TFChoixNombreFeuilleOrdreDlg(QWidget* proprietaire) : QDialog(proprietaire) {
+  setObjectName(QStringLiteral("ChoixNombreFeuilleOrdreDlg"));
+  PoliceDialogue(this);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  setFixedSize(330, 118);
+  GroupBox = Placer<QGroupBox>(this, "GroupBox", 8, 8, 314, 60);
+  EditNombreFeuilleVierge = Placer<QLineEdit>(GroupBox, "EditNombreFeuilleVierge", 16, 26, 80, 21);
+  // Digits and backspace only: the count is never negative.
+  EditNombreFeuilleVierge->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditNombreFeuilleVierge));
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 142, 80, 85, 27);
+  BoutonOK->setDefault(true);
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 237, 80, 85, 27);
+  connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+  DefinirTextes();
+}
+
+void TFChoixNombreFeuilleOrdreDlg::DefinirSousTraitance(bool oui) {
+  sousTraitance = oui;
+  DefinirTextes();
+}
+
+void TFChoixNombreFeuilleOrdreDlg::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("ChoixNombreFeuilleOrdre_Titre")));
+  GroupBox->setTitle(
+      Qt8(Msg(sousTraitance ? "ChoixNombreFeuilleOrdre_ChoixNombreFeuillesSousTraitanceViergesAImprimer"
+                            : "ChoixNombreFeuilleOrdre_ChoixNombreFeuillesOrdreViergesAImprimer")));
+  BoutonOK->setText(Qt8(Msg("ChoixNombreFeuilleOrdre_OK")));
+  BoutonAnnuler->setText(Qt8(Msg("ChoixNombreFeuilleOrdre_Annuler")));
+}
+
+std::optional<std::string> AfficherChoixNombreFeuilleOrdre(QWidget* parent, const std::string& preset,
+                                                           bool sousTraitance) {
+  TFChoixNombreFeuilleOrdreDlg dialogue(parent);
+  dialogue.DefinirSousTraitance(sousTraitance);
+  dialogue.EditNombreFeuilleVierge->setText(Qt8(preset));
+  if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+  return dialogue.EditNombreFeuilleVierge->text().toStdString();
+}
+
+}  // namespace tn

@@ -1,0 +1,401 @@
+#include "orders/ui/ImpressionOrdre.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+
+#include "model/GameData.h"
+#include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
+#include "orders/ui/Ordre.h"
+#include "orders/ui/PrintPreviewOrdre.h"
+#include "platform/Controles.h"
+#include "platform/Imprimante.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+constexpr int LARGEUR = 694;
+constexpr int HAUTEUR = 477;
+// The picture of the sheet, right of the 247-pixel panel of choices.
+constexpr int IMAGE_X = 245;
+constexpr int IMAGE_Y = 0;
+constexpr int IMAGE_COTE = 444;
+
+// Where each zone's box sits over the picture (dialog pixels), in the order of ZoneImpression,
+// and where its caption goes.
+struct PlaceZone {
+  const char* nom;
+  int x, y;
+  const char* libelles[2];
+  int lx, ly;  // the first caption's place; a second one goes under it
+};
+// clang-format off
+constexpr std::array<PlaceZone, NB_ZONES_IMPRESSION> PLACES = {{
+    {"imprimeAnneeCourante",       533, 19,  {"LabelAnneeCourante", nullptr},           551, 19},
+    {"imprimeNom",                 302, 18,  {"LabelNomEntreprise", nullptr},           268, 36},
+    {"imprimeNumero",              425, 30,  {"LabelNumeroDeLEntreprise", nullptr},     380, 48},
+    {"imprimeRappel",              266, 239, {"LabelDonneesRap", "LabelDeRappel"},      284, 232},
+    {"imprimeSaisie",              459, 87,  {"LabelDonnees", "LabelSaisies"},          477, 80},
+    {"imprimeParcMachine",         378, 290, {"LabelParcDesMachines", nullptr},         396, 290},
+    {"imprimePrevisionsChiffrees", 582, 403, {"LabelZonePrevisions", nullptr},          470, 420},
+    {"imprimeNEN",                 441, 30,  {"LabelNbTotalEntreprise", nullptr},       430, 62},
+}};
+// clang-format on
+
+// A picture of the order sheet, drawn once: the firm line, the production table, the reminders,
+// the machine park and the forecasts, each where its box sits. Coordinates are the dialog's.
+QPixmap ImageFeuille() {
+  QPixmap image(IMAGE_COTE, IMAGE_COTE);
+  image.fill(QColor(0xF0, 0xF0, 0xF0));
+  QPainter p(&image);
+  p.translate(-IMAGE_X, -IMAGE_Y);
+  const QColor trait(0x90, 0x90, 0x90);
+  const QColor texte(0xB8, 0xB8, 0xB8);
+  // The page.
+  p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(254, 6, 426, 432);
+  // Lines of text: grey bars.
+  const auto lignes = [&](int x, int y, int largeur, int nombre, int pas = 8) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(texte);
+    for (int k = 0; k < nombre; ++k) p.drawRect(x, y + k * pas, largeur - (k % 3) * largeur / 5, 3);
+  };
+  const auto tableau = [&](int x, int y, int l, int h, int colonnes, int rangees) {
+    p.setPen(QPen(trait, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(x, y, l, h);
+    for (int c = 1; c < colonnes; ++c) p.drawLine(x + c * l / colonnes, y, x + c * l / colonnes, y + h);
+    for (int r = 1; r < rangees; ++r) p.drawLine(x, y + r * h / rangees, x + l, y + r * h / rangees);
+  };
+  // The title and the firm line.
+  p.setBrush(QColor(0xD8, 0xD8, 0xD8));
+  p.setPen(Qt::NoPen);
+  p.drawRect(262, 10, 410, 6);
+  lignes(262, 24, 36, 1);
+  lignes(322, 24, 96, 1);
+  lignes(462, 36, 60, 1);
+  lignes(554, 24, 110, 1);
+  // The production and commercialisation table, with its column of entered orders.
+  lignes(262, 80, 180, 1);
+  tableau(262, 100, 410, 120, 5, 10);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xEE, 0xEE, 0xEE));
+  p.drawRect(263, 101, 81, 119);
+  lignes(266, 104, 70, 14);
+  // The reminders column beside workforce and machines, the machine park below.
+  lignes(262, 232, 0, 0);
+  tableau(262, 255, 100, 70, 2, 5);
+  lignes(266, 259, 40, 8);
+  lignes(372, 232, 290, 5, 9);
+  tableau(372, 308, 300, 50, 6, 4);
+  // Research and financing on the left, the figured forecasts on the right.
+  lignes(262, 340, 100, 6);
+  tableau(262, 372, 280, 60, 3, 4);
+  tableau(552, 396, 120, 36, 2, 3);
+  return image;
+}
+
+QLabel* LibelleZone(QWidget* parent, const char* nom, int x, int y) {
+  auto* l = Placer<QLabel>(parent, nom, x, y);
+  QFont police = l->font();
+  police.setItalic(true);
+  l->setFont(police);
+  l->setAutoFillBackground(true);
+  QPalette palette = l->palette();
+  palette.setColor(QPalette::WindowText, Qt::red);
+  // The design's very light background behind the captions (colour value 16513770).
+  palette.setColor(QPalette::Window, QColor(0xEA, 0xFA, 0xFB));
+  l->setPalette(palette);
+  l->setContentsMargins(2, 0, 2, 0);
+  return l;
+}
+
+QLineEdit* Edit(QWidget* parent, const char* nom, int x, int y, int largeur, bool lectureSeule) {
+  auto* e = Placer<QLineEdit>(parent, nom, x, y, largeur, 21);
+  e->setReadOnly(lectureSeule);
+  e->setAlignment(Qt::AlignRight);
+  return e;
+}
+
+FlechesHautBas* Fleches(QWidget* parent, const char* nom, const QLineEdit* edit) {
+  auto* f = new FlechesHautBas(parent);
+  f->setObjectName(QString::fromLatin1(nom));
+  f->setGeometry(edit->geometry().right() + 1, edit->y(), 16, edit->height());
+  return f;
+}
+
+}  // namespace
+
+TFImpressionOrdre::TFImpressionOrdre(QWidget* proprietaire, int entrepriseDebut, int entrepriseApercu_,
+                                     const GestionnaireMonnaie& monnaie_)
+    : QDialog(proprietaire), choix(entrepriseDebut), entrepriseApercu(entrepriseApercu_), monnaie(monnaie_) {
+  setObjectName(QStringLiteral("FImpressionOrdre"));
+  PoliceDialogue(this);
+  FondBlanc(this);
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  setFixedSize(LARGEUR, HAUTEUR);
+  Construire();
+  DefinirTextes();
+  Rafraichir();
+}
+
+void TFImpressionOrdre::Construire() {
+  GroupBox = Placer<QGroupBox>(this, "GroupBox", 8, 6, 233, 196);
+  BoutonVierge = Placer<QRadioButton>(GroupBox, "BoutonVierge", 10, 22, 218, 17);
+  BoutonAvecOrdre = Placer<QRadioButton>(GroupBox, "BoutonAvecOrdre", 10, 50, 218, 17);
+  BoutonViergeAvecAnnee = Placer<QRadioButton>(GroupBox, "BoutonViergeAvecAnnee", 10, 78, 218, 17);
+  BoutonViergeAnneeRappels = Placer<QRadioButton>(GroupBox, "BoutonViergeAnneeRappels", 10, 106, 218, 17);
+  LabelB42 = Placer<QLabel>(GroupBox, "LabelB42", 29, 123, 196, 15);
+  BoutonPersonnalise = Placer<QRadioButton>(GroupBox, "BoutonPersonnalise", 10, 150, 218, 17);
+  LabelB52 = Placer<QLabel>(GroupBox, "LabelB52", 29, 167, 196, 15);
+  auto* types = new QButtonGroup(this);
+  for (QRadioButton* r :
+       {BoutonVierge, BoutonAvecOrdre, BoutonViergeAvecAnnee, BoutonViergeAnneeRappels, BoutonPersonnalise})
+    types->addButton(r);
+
+  GroupBox2 = Placer<QGroupBox>(this, "GroupBox2", 8, 208, 233, 48);
+  RHorizontale = Placer<QRadioButton>(GroupBox2, "RHorizontale", 10, 22, 105, 17);
+  RVerticale = Placer<QRadioButton>(GroupBox2, "RVerticale", 120, 22, 105, 17);
+  auto* orientation = new QButtonGroup(this);
+  orientation->addButton(RHorizontale);
+  orientation->addButton(RVerticale);
+
+  LabelNbImpression = Placer<QLabel>(this, "LabelNbImpression", 12, 273, 140, 15);
+  imprimeNombre = Edit(this, "imprimeNombre", 158, 270, 45, false);
+  imprimeNombre->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), imprimeNombre));
+  UpDown1 = Fleches(this, "UpDown1", imprimeNombre);
+
+  LabelEntreprise = Placer<QLabel>(this, "LabelEntreprise", 12, 304, 225, 15);
+  LabelDe1 = Placer<QLabel>(this, "LabelDe1", 24, 327, 30, 15);
+  imprimeEntrepriseDebut = Edit(this, "imprimeEntrepriseDebut", 56, 324, 45, true);
+  UpDownEntrepriseDebut = Fleches(this, "UpDownEntrepriseDebut", imprimeEntrepriseDebut);
+  LabelA1 = Placer<QLabel>(this, "LabelA1", 128, 327, 28, 15);
+  imprimeEntrepriseFin = Edit(this, "imprimeEntrepriseFin", 158, 324, 45, true);
+  UpDownEntrepriseFin = Fleches(this, "UpDownEntrepriseFin", imprimeEntrepriseFin);
+
+  LabelAnnee = Placer<QLabel>(this, "LabelAnnee", 12, 358, 225, 15);
+  LabelDe2 = Placer<QLabel>(this, "LabelDe2", 24, 381, 30, 15);
+  imprimeAnneeDebut = Edit(this, "imprimeAnneeDebut", 56, 378, 45, true);
+  UpDownAnneeDebut = Fleches(this, "UpDownAnneeDebut", imprimeAnneeDebut);
+  LabelA2 = Placer<QLabel>(this, "LabelA2", 128, 381, 28, 15);
+  imprimeAnneeFin = Edit(this, "imprimeAnneeFin", 158, 378, 45, true);
+  UpDownAnneeFin = Fleches(this, "UpDownAnneeFin", imprimeAnneeFin);
+
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 12, 440, 100, 27);
+  BoutonOK->setDefault(true);
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 124, 440, 100, 27);
+
+  ImageOrdre = Placer<QLabel>(this, "ImageOrdre", IMAGE_X, IMAGE_Y, IMAGE_COTE, IMAGE_COTE);
+  ImageOrdre->setPixmap(ImageFeuille());
+  for (int k = 0; k < NB_ZONES_IMPRESSION; ++k) {
+    const PlaceZone& z = PLACES[k];
+    Zones[k] = Placer<QCheckBox>(this, z.nom, z.x, z.y, 15, 15);
+  }
+  // The zones' captions, each beside (or under) its box.
+  int n = 0;
+  for (const PlaceZone& z : PLACES)
+    for (int l = 0; l < 2 && z.libelles[l] != nullptr; ++l)
+      libellesZones[n++] = LibelleZone(this, z.libelles[l], z.lx, z.ly + l * 15);
+  for (QCheckBox* c : Zones) c->raise();
+
+  BoutonPreview = Placer<QPushButton>(this, "BoutonPreview", 566, 444, 120, 30);
+  BoutonPreview->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+
+  const std::pair<QRadioButton*, TypeImpressionOrdre> boutonsType[] = {
+      {BoutonVierge, TypeImpressionOrdre::Vierge},
+      {BoutonAvecOrdre, TypeImpressionOrdre::AvecOrdre},
+      {BoutonViergeAvecAnnee, TypeImpressionOrdre::ViergeAvecAnnee},
+      {BoutonViergeAnneeRappels, TypeImpressionOrdre::ViergeAnneeRappels},
+      {BoutonPersonnalise, TypeImpressionOrdre::Personnalise}};
+  for (auto [bouton, type] : boutonsType)
+    connect(bouton, &QRadioButton::clicked, this, [this, type = type] {
+      choix.ChoisirType(type);
+      Rafraichir();
+    });
+  for (int k = 0; k < NB_ZONES_IMPRESSION; ++k)
+    connect(Zones[k], &QCheckBox::clicked, this, [this, k](bool coche) {
+      choix.CocherZone(static_cast<ZoneImpression>(k), coche);
+      Rafraichir();
+    });
+  connect(RVerticale, &QRadioButton::toggled, this, [this](bool coche) {
+    if (!rafraichissement) choix.vertical = coche;
+  });
+  connect(imprimeNombre, &QLineEdit::textEdited, this,
+          [this](const QString& texte) { choix.SaisirNombre(texte.toStdString()); });
+  connect(UpDown1, &FlechesHautBas::Pas, this, [this](int pas) {
+    // The arrows count from 1 to 100; typing may go beyond.
+    const int n = LireNombreFeuilles(choix.nombre);
+    choix.SaisirNombre(std::to_string(std::clamp(n + pas, 1, std::max(100, n))));
+    Rafraichir();
+  });
+  const std::pair<FlechesHautBas*, void (ImpressionOrdre::*)(int)> fleches[] = {
+      {UpDownEntrepriseDebut, &ImpressionOrdre::PasEntrepriseDebut},
+      {UpDownEntrepriseFin, &ImpressionOrdre::PasEntrepriseFin},
+      {UpDownAnneeDebut, &ImpressionOrdre::PasAnneeDebut},
+      {UpDownAnneeFin, &ImpressionOrdre::PasAnneeFin}};
+  for (auto [f, pas] : fleches)
+    connect(f, &FlechesHautBas::Pas, this, [this, pas = pas](int p) {
+      (choix.*pas)(p);
+      Rafraichir();
+    });
+  connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BoutonPreview, &QPushButton::clicked, this, &TFImpressionOrdre::BoutonPreviewClick);
+}
+
+QRadioButton* TFImpressionOrdre::Type(TypeImpressionOrdre type) const {
+  switch (type) {
+    case TypeImpressionOrdre::Vierge:
+      return BoutonVierge;
+    case TypeImpressionOrdre::AvecOrdre:
+      return BoutonAvecOrdre;
+    case TypeImpressionOrdre::ViergeAvecAnnee:
+      return BoutonViergeAvecAnnee;
+    case TypeImpressionOrdre::ViergeAnneeRappels:
+      return BoutonViergeAnneeRappels;
+    case TypeImpressionOrdre::Personnalise:
+      break;
+  }
+  return BoutonPersonnalise;
+}
+
+void TFImpressionOrdre::DefinirTextes() {
+  const auto texte = [](const char* cle) { return Qt8(Msg(cle)); };
+  setWindowTitle(texte("ImpressionOrdre_Titre"));
+  GroupBox->setTitle(texte("ImpressionOrdre_ImpressionFeuilleOrdre"));
+  BoutonVierge->setText(texte("ImpressionOrdre_TotalementVierge"));
+  BoutonAvecOrdre->setText(texte("ImpressionOrdre_AvecOrdresDéjàSaisis"));
+  BoutonViergeAvecAnnee->setText(texte("ImpressionOrdre_ViergeAvecAnneeUniquement"));
+  BoutonViergeAnneeRappels->setText(texte("ImpressionOrdre_ViergeAvecAnnéeRappelsNomNumeroEntreprise1"));
+  LabelB42->setText(texte("ImpressionOrdre_ViergeAvecAnnéeRappelsNomNumeroEntreprise2"));
+  BoutonPersonnalise->setText(texte("ImpressionOrdre_Personalisee1"));
+  LabelB52->setText(texte("ImpressionOrdre_Personalisee2"));
+  GroupBox2->setTitle(texte("ImpressionOrdre_Orientation"));
+  RHorizontale->setText(texte("ImpressionOrdre_Horizontale"));
+  RVerticale->setText(texte("ImpressionOrdre_Verticale"));
+  LabelNbImpression->setText(texte("ImpressionOrdre_NbreImpression"));
+  LabelEntreprise->setText(texte("ImpressionOrdre_Entreprise"));
+  LabelAnnee->setText(texte("ImpressionOrdre_Annee"));
+  LabelDe1->setText(texte("ImpressionOrdre_de1"));
+  LabelA1->setText(texte("ImpressionOrdre_à1"));
+  LabelDe2->setText(texte("ImpressionOrdre_de2"));
+  LabelA2->setText(texte("ImpressionOrdre_à2"));
+  BoutonOK->setText(texte("ImpressionOrdre_OK"));
+  BoutonAnnuler->setText(texte("ImpressionOrdre_Annuler"));
+  BoutonPreview->setText(texte("ImpressionOrdre_BoutonPrevisualisation"));
+  const char* cles[] = {"ImpressionOrdre_AnneeCourante",
+                        "ImpressionOrdre_NomDeEntreprise",
+                        "ImpressionOrdre_NuméroDeEntreprise",
+                        "ImpressionOrdre_DonnéesDeRappel1",
+                        "ImpressionOrdre_DonnéesDeRappel2",
+                        "ImpressionOrdre_DonnéesSaisies1",
+                        "ImpressionOrdre_DonnéesSaisies2",
+                        "ImpressionOrdre_ParcDesMachines",
+                        "ImpressionOrdre_ZoneDesPrévisionsChiffrées",
+                        "ImpressionOrdre_NbTotalEntreprise"};
+  for (int k = 0; k < 10; ++k) {
+    libellesZones[k]->setText(texte(cles[k]));
+    libellesZones[k]->adjustSize();
+  }
+}
+
+void TFImpressionOrdre::Rafraichir() {
+  rafraichissement = true;
+  Type(choix.type)->setChecked(true);
+  for (int k = 0; k < NB_ZONES_IMPRESSION; ++k)
+    Zones[k]->setChecked(ZoneDe(choix.zones, static_cast<ZoneImpression>(k)));
+  (choix.vertical ? RVerticale : RHorizontale)->setChecked(true);
+  if (imprimeNombre->text().toStdString() != choix.nombre) imprimeNombre->setText(Qt8(choix.nombre));
+  imprimeEntrepriseDebut->setText(QString::number(choix.entrepriseDebut));
+  imprimeEntrepriseFin->setText(QString::number(choix.entrepriseFin));
+  imprimeAnneeDebut->setText(QString::number(choix.anneeDebut));
+  imprimeAnneeFin->setText(QString::number(choix.anneeFin));
+  rafraichissement = false;
+}
+
+void TFImpressionOrdre::FormShow() {
+  DefinirTextes();
+  Rafraichir();
+}
+
+ReglagesImpressionOrdre TFImpressionOrdre::ReglagesChoisis() const {
+  ReglagesImpressionOrdre r;
+  choix.Copier(r);
+  return r;
+}
+
+void TFImpressionOrdre::BoutonPreviewClick() {
+  TFPrintPreviewOrdre apercu(this, ReglagesChoisis(), entrepriseApercu, monnaie);
+  apercu.exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool AfficherImpressionOrdre(QWidget* parent, ReglagesImpressionOrdre& reglages, int entrepriseApercu,
+                             const GestionnaireMonnaie& monnaie) {
+  TFImpressionOrdre dialogue(parent, reglages.entrepriseDebutDefaut, entrepriseApercu, monnaie);
+  if (dialogue.exec() != QDialog::Accepted) return false;
+  dialogue.Choix().Copier(reglages);
+  return true;
+}
+
+void Imprimer1Click(TFFOrdre& ordre) {
+  ReglagesImpressionOrdre& r = ordre.reglagesImpression;
+  r.entrepriseDebutDefaut = r.entrepriseFinDefaut = ordre.Feuille().entrepriseCourante + 1;
+  const int apercu = ordre.Feuille().entrepriseCourante;
+  ImprimerOrdres(
+      r,
+      [&](ReglagesImpressionOrdre& reglages) {
+        return AfficherImpressionOrdre(&ordre, reglages, apercu, ordre.Monnaie());
+      },
+      Printer(), ordre.Monnaie());
+}
+
+void ImprimerTouslesOrdres1Click(TFFOrdre& ordre) {
+  // What was typed on the sheet shown goes on its printed sheet.
+  ordre.Feuille().EnregistrerOrdres();
+  ReglagesImpressionOrdre r = ordre.reglagesImpression;
+  r.entrepriseDebutDefaut = 1;
+  r.entrepriseFinDefaut = NombreEntreprises;
+  ReglerImpressionDirecte(r);
+  r.imprimeVertical = ordre.reglagesImpression.imprimeVertical;
+  ImprimerOrdres(
+      r, [](ReglagesImpressionOrdre&) { return true; }, Printer(), ordre.Monnaie());
+}
+
+void MenuImprimerLesOrdres(QWidget* fenetre) {
+  ImprimerLesOrdresDeLaPartie(
+      [fenetre](ReglagesImpressionOrdre& reglages) {
+        return AfficherImpressionOrdre(fenetre, reglages, 0, Monnaies());
+      },
+      Printer(), Monnaies());
+}
+
+void MenuImpressionFeuillesOrdresVierges(QWidget* fenetre) {
+  ImprimerFeuillesOrdresVierges(
+      [fenetre](const std::string& preset) {
+        return AfficherChoixNombreFeuilleOrdre(fenetre, preset, false);
+      },
+      Printer(), Monnaies());
+}
+
+void MenuImprimerSousTraitance(QWidget* fenetre) {
+  ImprimerSousTraitanceVierges(
+      [fenetre](const std::string& preset) { return AfficherChoixNombreFeuilleOrdre(fenetre, preset, true); },
+      Printer());
+}
+
+}  // namespace tn
