@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/CanvasRelais.h"
+
 namespace tn {
 
 namespace {
@@ -217,6 +219,16 @@ bool CanvasQt::DessinerImage(const Rect& cible, const std::string& nomImage) {
   peintre.drawImage(QRectF(cible.gauche, cible.haut, cible.droite - cible.gauche, cible.bas - cible.haut),
                     image);
   return true;
+}
+
+QPainter* PeintreQt(Canvas& canvas) {
+  if (auto* relais = dynamic_cast<CanvasRelais*>(&canvas)) {
+    if (!relais->dessiner || relais->decalageX != 0 || relais->decalageY != 0 || relais->cible == nullptr)
+      return nullptr;
+    return PeintreQt(*relais->cible);
+  }
+  if (auto* qt = dynamic_cast<CanvasQt*>(&canvas)) return &qt->peintre;
+  return nullptr;
 }
 
 QColor CouleurQt(Couleur c) {

@@ -35,6 +35,7 @@ class CanvasQt : public Canvas {
   int PixelsParPouceY() const override { return resolution; }
 
  private:
+  friend QPainter* PeintreQt(Canvas& canvas);
   void AppliquerStylo();
   void AppliquerBrosse();
   QFont PoliceMesure() const;
@@ -43,6 +44,11 @@ class CanvasQt : public Canvas {
   int resolution;
   int resolutionPeripherique;
 };
+
+// The painter under a canvas that draws on one, directly or through a relay that neither shifts
+// nor holds back what it draws, so that a drawing of Qt's own (a chart) can join a printed page in
+// the page's units; null for any other canvas.
+QPainter* PeintreQt(Canvas& canvas);
 
 // The colour of the game (firms' colours, the edition's interface colour) as Qt draws it.
 QColor CouleurQt(Couleur c);

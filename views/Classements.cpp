@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 
+#include "files/FichierTexte.h"
+#include "files/Persistence.h"
 #include "model/GameData.h"
 #include "model/Profil.h"
+#include "platform/Dialogues.h"
+#include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 
 namespace tn {
@@ -198,6 +204,106 @@ std::vector<std::string> Classements::RemplirComboProfils() {
   for (const Profil& p : Profils()) items.push_back(p.titre);
   profilSelectionne = -1;
   return items;
+}
+
+std::string Classements::NomProfilPropose() const {
+  return Composer(Msg("Classements_NomProfilPropose"), {static_cast<int>(Profils().size()) + 1});
+}
+
+bool Classements::NomProfilLibre(const std::string& titre) {
+  return std::none_of(Profils().begin(), Profils().end(), [&](const Profil& p) { return p.titre == titre; });
+}
+
+void Classements::AjouterProfil(const std::string& titre) {
+  Profil profil;
+  profil.titre = titre;
+  profil.nombreAnnees = NombreAnneesLu();
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
+    const int entree = CritereSlot[I(k)];
+    profil.criteres[I(k)] = entree == -1 ? CRITERE_VIDE : catalogue.VariableEntree[I(entree)];
+    profil.ponderations[I(k)] = ponderations[I(k)];
+    if (entree != -1)
+      LogDebug("critere " + std::to_string(k) + " : varClass: " + std::to_string(entree) +
+               " indexVariablesArbre: " + std::to_string(profil.criteres[I(k)]));
+  }
+  Profils().push_back(std::move(profil));
+  RemplirComboProfils();
+  profilSelectionne = static_cast<int>(Profils().size());
+}
+
+bool Classements::AppliquerProfil(int item) {
+  if (item < 1 || item > static_cast<int>(Profils().size())) return false;
+  const Profil p = Profils()[I(item - 1)];
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
+    ponderations[I(k)] = p.ponderations[I(k)];
+    // A number the catalogue does not know would index past it: the slot stays empty.
+    const int numero = p.criteres[I(k)];
+    CritereSlot[I(k)] = CritereConnu(numero) ? catalogue.EntreeVariable[I(numero)] : -1;
+    if (CritereSlot[I(k)] != -1)
+      LogDebug("critere " + std::to_string(k) + " : varClass(indexArbre): " +
+               std::to_string(CritereSlot[I(k)]) + " indexVariables: " + std::to_string(numero));
+  }
+  nombreAnnees = std::clamp(std::min(p.nombreAnnees, AnneeCourante), 1, std::max(AnneeCourante, 1));
+  AfficherClassement();
+  profilSelectionne = item;
+  return true;
+}
+
+bool Classements::SupprimerProfil() {
+  const int item = profilSelectionne;
+  if (item < 1 || item > static_cast<int>(Profils().size())) return false;
+  Profils().erase(Profils().begin() + (item - 1));
+  RemplirComboProfils();
+  return true;
+}
+
+std::string Classements::TitreProfilSelectionne() const {
+  if (profilSelectionne < 1 || profilSelectionne > static_cast<int>(Profils().size())) return {};
+  return Profils()[I(profilSelectionne - 1)].titre;
+}
+
+ChargementProfils Classements::ChargerProfils(const std::string& fichier, Persistence& persistence,
+                                              BoitesDialogue& dialogues) {
+  FichierProfils = fichier;
+  bool vider = true;
+  if (!Profils().empty()) {
+    switch (dialogues.Question(Msg("Classements_AjoutOuRemplaceProfiles"),
+                               Msg("Classements_AjoutOuRemplaceProfiles_Title"), Boutons::OuiNonAnnuler,
+                               Reponse::Oui, Icone::Question)) {
+      case Reponse::Oui:
+        vider = false;
+        break;
+      case Reponse::Non:
+        break;
+      default:
+        return ChargementProfils::Annule;
+    }
+  }
+  bool charge = false;
+  std::ifstream flux(CheminUtf8(FichierProfils), std::ios::binary);
+  if (!flux) {
+    LogErreur("Fichier de profils illisible : " + FichierProfils);
+    dialogues.Message(Composer(Msg("Classements_ErreurLectureProfils"), {FichierProfils}),
+                      Msg("Classements_ErreurLectureProfils_Title"), Icone::Erreur);
+  } else {
+    // A file that is no profile file is reported by the file code itself.
+    charge = persistence.ChargerProfils(flux, vider) == 1;
+  }
+  RemplirComboProfils();
+  return charge ? ChargementProfils::Charge : ChargementProfils::Echec;
+}
+
+bool Classements::SauvegarderProfils(const std::string& fichier, Persistence& persistence,
+                                     BoitesDialogue& dialogues) {
+  FichierProfils = fichier;
+  if (persistence.SauvegarderProfils() != 1) {
+    LogErreur("Profils de classement non sauvegardés : " + FichierProfils);
+    dialogues.Message(Composer(Msg("Classements_ErreurSauvegardeProfils"), {FichierProfils}),
+                      Msg("Classements_ErreurSauvegardeProfils_Title"), Icone::Erreur);
+    return false;
+  }
+  dialogues.Message(Msg("Classements_ProfilsSauve"), Msg("Classements_ProfilsSauve_Title"), Icone::Aucune);
+  return true;
 }
 
 DispositionClassements DisposerControles(int largeur, int hauteur, int hauteurGrille, int hautBoite,

@@ -14,6 +14,9 @@
 
 namespace tn {
 
+class BoitesDialogue;
+class Persistence;
+
 constexpr int NB_SLOTS_CLASSEMENT = 10;
 constexpr int PONDERATION_MIN = 1;  // the up and down buttons keep a weight within these bounds
 constexpr int PONDERATION_MAX = 5;
@@ -27,6 +30,8 @@ using ScoresFinaux = std::array<float, NB_ENTREPRISES_MAX>;
 // Firm indices, the firm ranked first at 0.
 using OrdreEntreprises = std::array<int, NB_ENTREPRISES_MAX>;
 using LigneClassement = std::array<std::string, COLONNES_CLASSEMENT>;
+
+enum class ChargementProfils { Charge, Echec, Annule };
 
 class Classements {
  public:
@@ -85,6 +90,31 @@ class Classements {
   std::vector<std::string> RemplirComboProfils();
   // Selects the empty item: the slots no longer match a profile.
   void DeselectionnerProfil() { profilSelectionne = 0; }
+  // The name the name dialog proposes for a new profile: the next number after the list's count.
+  std::string NomProfilPropose() const;
+  // True when no profile bears exactly that title (letter case and blanks count).
+  static bool NomProfilLibre(const std::string& titre);
+  // Keeps the current slots, weights and years as a new profile at the end of the list and
+  // selects it.
+  void AjouterProfil(const std::string& titre);
+  // Applies the profile of item `item` of the profile box and selects it again; false, nothing
+  // changed, for the empty item or no item. A criterion the catalogue does not know empties its
+  // slot, and the years keep within 1 .. AnneeCourante.
+  bool AppliquerProfil(int item);
+  // Deletes the selected profile without a question; the slots keep their settings. False when no
+  // profile is selected.
+  bool SupprimerProfil();
+  // The title of the selected profile; empty when none is selected.
+  std::string TitreProfilSelectionne() const;
+  // Reads the profile file `fichier` (the name chosen, kept as FichierProfils). When profiles
+  // exist, asks whether the file's are added (Yes), replace them (No) or not loaded (Cancel). A
+  // file that cannot be read is reported and leaves the list as it was. The profile box is
+  // refilled in every case but Cancel, nothing selected.
+  ChargementProfils ChargerProfils(const std::string& fichier, Persistence& persistence,
+                                   BoitesDialogue& dialogues);
+  // Writes every profile to `fichier` (kept as FichierProfils); the saving is confirmed only once
+  // the file is whole on disk, a failure is logged and reported.
+  bool SauvegarderProfils(const std::string& fichier, Persistence& persistence, BoitesDialogue& dialogues);
 
   CatalogueCriteres catalogue;
   std::array<int, NB_SLOTS_CLASSEMENT> CritereSlot;      // entry index, -1 for an empty slot
@@ -97,6 +127,12 @@ class Classements {
   OrdreEntreprises ordre{};
   // Row 0 the column titles, then one row per firm in play.
   std::array<LigneClassement, NB_ENTREPRISES_MAX + 1> grille;
+  // True only while the page goes to the printer: the printout and the chart then take their
+  // paper layout.
+  bool ImpressionEnCours = false;
+  // The chart's multipliers on the last printed page.
+  int EchelleImpressionX = 1;
+  int EchelleImpressionY = 1;
 };
 
 // Where the rankings window puts its controls for its outer size largeur × hauteur (frame

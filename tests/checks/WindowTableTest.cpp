@@ -54,8 +54,12 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "views/TableauCritere.h"
 #include "views/ui/Classements.h"
+#include "views/ui/NomProfil.h"
 #include "views/ui/Nuage.h"
+#include "views/ui/PrintPreviewClassements.h"
+#include "views/ui/TableauCritere.h"
 #include "web/WebModule.h"
 #include "web/ui/WebNouvellePartieInfo.h"
 #include "web/ui/WebOrdre.h"
@@ -67,6 +71,8 @@ namespace {
 struct Contexte {
   GestionnaireMonnaie gestionnaire;
   Rapport rapport;
+  std::vector<std::unique_ptr<QWidget>> proprietaires;  // windows that own the window under test
+  std::vector<std::unique_ptr<TableauCritere>> tableaux;
 };
 
 struct Fenetre {
@@ -213,6 +219,9 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFPrintPreviewOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 0; ReglagesImpressionOrdre r; r.zones.imprimePrevisionsChiffrees = true; return Creer<TFPrintPreviewOrdre>(r, 0, c.gestionnaire); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},
     {"TFClassements", [](Contexte&) { NombreEntreprises = 4; AnneeCourante = 2; return Creer<TFClassements>(); }, NomsClassements(), {"BTableau1", "BTableau2", "BTableau3", "BTableau4", "BTableau5", "BTableau6", "BTableau7", "BTableau8", "BTableau9", "BTableau10", "BoutonCharger", "BoutonSauvegarde", "LA", "LNomFichier", "qt_menubar_ext_button"}},
     {"TFNuage", [](Contexte&) { NombreEntreprises = 3; AnneeCourante = 4; return Creer<TFNuage>(); }, {"MainMenu1", "menuFichier", "menuQuitter", "menuImpression", "menuConfigurationImpression", "menuImprimerGraphiqueCourant", "Zone", "ButtonE1", "ButtonE2", "ButtonE3", "ButtonE4", "ButtonE5", "ButtonE6", "ButtonE7", "ButtonE8", "ButtonE9", "ButtonE10", "Panel", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "Panel2", "LabelVariable", "BoxSelection", "SpeedButtonA", "SpeedButtonB", "SpeedButtonC", "LPasEntreprise", "PanelBas", "BImprimer", "BoutonRetour"}, {"A5", "A6", "A7", "A8", "A9", "A10", "qt_menubar_ext_button"}},
+    {"TFNomProfil", [](Contexte&) { return Creer<TFNomProfil>(); }, {"Bevel1", "LabelNomProfil", "EditNomProfil", "BoutonOK", "BitBtn2"}},
+    {"TFTableauCritere", [](Contexte& c) { NombreEntreprises = 4; AnneeCourante = 3; Classements classements; classements.CritereSlot[0] = classements.catalogue.EntreeVariable[0]; classements.nombreAnnees = 2; classements.AfficherClassement(); c.tableaux.push_back(std::make_unique<TableauCritere>(RemplirTableauCritere(classements, 0, 571))); return Creer<TFTableauCritere>(*c.tableaux.back()); }, {"MainMenu1", "Fichier", "Imprimer", "Configurationimpression1", "Titre", "Grille", "Graphe", "BImprimer", "BRetour"}, {"qt_menubar_ext_button"}},
+    {"TFPrintPreviewClassements", [](Contexte& c) { NombreEntreprises = 4; AnneeCourante = 2; auto* source = new TFClassements(nullptr); c.proprietaires.emplace_back(source); return std::unique_ptr<QWidget>(std::make_unique<TFPrintPreviewClassements>(source)); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},
   };
   return table;
 }

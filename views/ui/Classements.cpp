@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -28,13 +29,21 @@
 #include <algorithm>
 #include <exception>
 
+#include "files/Persistence.h"
 #include "model/GameData.h"
+#include "model/Profil.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
+#include "platform/Dialogues.h"
+#include "platform/Dossiers.h"
 #include "platform/Imprimante.h"
+#include "services/DossierTravail.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "views/TailleVue.h"
+#include "views/ui/NomProfil.h"
+#include "views/ui/PrintPreviewClassements.h"
+#include "views/ui/TableauCritere.h"
 
 namespace tn {
 
@@ -69,7 +78,56 @@ QFont PoliceTitre(const QFont& base) {
   return titre;
 }
 
+ChoixFichierProfils& ChoixProfils() {
+  static ChoixFichierProfils choix;
+  return choix;
+}
+
+// The profile file chosen in Qt's own dialog, which never changes the program's working folder.
+std::string ChoisirFichierProfils(QWidget* parent, bool sauver) {
+  std::string dossier = DossierDocuments();
+  if (dossier.empty()) dossier = DossierDocumentsUtilisateur();
+  if (ChoixProfils()) return ChoixProfils()(sauver, dossier);
+  QFileDialog choix(parent);
+  choix.setOption(QFileDialog::DontUseNativeDialog);
+  choix.setAcceptMode(sauver ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  choix.setFileMode(sauver ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  choix.setWindowTitle(Qt8(Msg(sauver ? "Classements_TitreSauveProfils" : "Classements_TitreChargeProfils")));
+  choix.setNameFilter(Qt8(Msg("Classements_FiltreProfils")));
+  choix.setDefaultSuffix(QStringLiteral("PTN"));
+  choix.setDirectory(Qt8(dossier));
+  if (sauver) choix.selectFile(QStringLiteral("profils_de_classement.PTN"));
+  if (choix.exec() != QDialog::Accepted || choix.selectedFiles().isEmpty()) return {};
+  return choix.selectedFiles().first().toStdString();
+}
+
 }  // namespace
+
+void DefinirChoixFichierProfils(ChoixFichierProfils choix) {
+  ChoixProfils() = std::move(choix);
+}
+
+CadreGraphique::CadreGraphique(QWidget* parent, const Classements& classements_)
+    : QFrame(parent), classements(classements_) {
+  setFrameShape(QFrame::Box);
+  setFrameShadow(QFrame::Sunken);
+}
+
+void CadreGraphique::paintEvent(QPaintEvent* evenement) {
+  {
+    QPainter peintre(this);
+    peintre.fillRect(rect(), Qt::white);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    CanvasQt canvas(peintre);
+    canvas.police.nom = "MS Sans Serif";
+    canvas.police.taille = 8;
+    // The circles are filled on the screen, hollow on paper.
+    canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+    DessinerGraphique(canvas, classements, 1, 1, MARGE_GRAPHIQUE, MARGE_GRAPHIQUE,
+                      width() - RETRAIT_LARGEUR_GRAPHIQUE, height() - RETRAIT_HAUTEUR_GRAPHIQUE);
+  }
+  QFrame::paintEvent(evenement);
+}
 
 BoiteCritere::BoiteCritere(QWidget* parent) : QLineEdit(parent) {
   setReadOnly(true);
@@ -301,7 +359,9 @@ TFClassements::TFClassements(QWidget* proprietaire) : QDialog(proprietaire) {
       Zone, [this](QPainter& p, int c, int l, const QRect& r) { ClassementDrawCell(p, c, l, r); });
   Classement->setObjectName(QStringLiteral("Classement"));
   Classement->setGeometry(1, 264, 472, 211);
-  G = Cadre(Zone, "G", 477, 264, 311, 212);
+  G = new CadreGraphique(Zone, classements);
+  G->setObjectName(QStringLiteral("G"));
+  G->setGeometry(477, 264, 311, 212);
   G->hide();
 
   Preview = Placer<QPushButton>(Zone, "Preview", 16, 487, 121, 30);
@@ -316,6 +376,20 @@ TFClassements::TFClassements(QWidget* proprietaire) : QDialog(proprietaire) {
   connect(BRetour, &QPushButton::clicked, this, &QDialog::accept);
   connect(menuRetourMenuPrincipal, &QAction::triggered, this, &TFClassements::menuRetourMenuPrincipalClick);
   connect(menuConfigurerImpression, &QAction::triggered, this, &TFClassements::menuConfigurerImpressionClick);
+  connect(menuImprimer, &QAction::triggered, this, &TFClassements::ImprimerClick);
+  connect(BImprimer, &QPushButton::clicked, this, &TFClassements::ImprimerClick);
+  connect(Preview, &QPushButton::clicked, this, &TFClassements::PreviewClick);
+  connect(ButtonAdd, &QPushButton::clicked, this, &TFClassements::ButtonAddClick);
+  connect(ButtonSupprimerProfil, &QPushButton::clicked, this, &TFClassements::ButtonSupprimerProfilClick);
+  connect(BoutonCharger, &QToolButton::clicked, this, &TFClassements::BoutonChargerClick);
+  connect(menuCharger, &QAction::triggered, this, &TFClassements::BoutonChargerClick);
+  connect(BoutonSauvegarde, &QToolButton::clicked, this, &TFClassements::BoutonSauvegardeClick);
+  connect(menuSauve, &QAction::triggered, this, &TFClassements::BoutonSauvegardeClick);
+  // Only a choice by the animator applies a profile: a selection made in code does not.
+  connect(ComboBoxProfil, &QComboBox::activated, this, [this] { ComboBoxProfilChange(); });
+  ComboBoxProfil->installEventFilter(this);
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k)
+    connect(BoutonsTableau[I(k)], &QToolButton::clicked, this, [this, k] { BTableauClick(k); });
   connect(NombreAnnees, &QComboBox::currentIndexChanged, this, [this] { NombreAnneesChange(); });
   // The number of years is chosen from the list: typed characters do nothing.
   NombreAnnees->installEventFilter(this);
@@ -481,6 +555,8 @@ void TFClassements::Rafraichir() {
   }
   Classement->SetRowCount(classements.NombreLignesGrille());
   Classement->resize(Classement->width(), classements.HauteurGrille());
+  // The chart frame shows while a slot holds a criterion.
+  G->setVisible(classements.SlotRempli());
   // The whole client area is repainted, the rankings chart with it.
   Zone->update();
 }
@@ -555,7 +631,74 @@ void TFClassements::menuConfigurerImpressionClick() {
   Printer().ParametrerImpression(this);
 }
 
+void TFClassements::ButtonAddClick() {
+  const std::optional<std::string> titre = AfficherNomProfil(this, classements.NomProfilPropose());
+  if (!titre) return;
+  classements.AjouterProfil(*titre);
+  RemplirComboProfils();
+  Rafraichir();
+}
+
+void TFClassements::ComboBoxProfilChange() {
+  const int item = ComboBoxProfil->currentIndex();
+  // The empty item applies nothing; it only says that no profile is chosen.
+  if (!classements.AppliquerProfil(item)) classements.profilSelectionne = item;
+  Rafraichir();
+}
+
+void TFClassements::ComboBoxProfilKeyPress(int touche) {
+  if (touche == TOUCHE_EFFACEMENT) SupprimerProfil();
+}
+
+void TFClassements::ButtonSupprimerProfilClick() {
+  SupprimerProfil();
+}
+
+void TFClassements::SupprimerProfil() {
+  classements.profilSelectionne = ComboBoxProfil->currentIndex();
+  if (classements.SupprimerProfil()) RemplirComboProfils();
+}
+
+void TFClassements::BoutonChargerClick() {
+  const std::string fichier = ChoisirFichierProfils(this, false);
+  if (fichier.empty()) return;
+  if (classements.ChargerProfils(fichier, Persistence::Instance(), Dialogues()) != ChargementProfils::Annule)
+    RemplirComboProfils();
+}
+
+void TFClassements::BoutonSauvegardeClick() {
+  const std::string fichier = ChoisirFichierProfils(this, true);
+  if (fichier.empty()) return;
+  classements.SauvegarderProfils(fichier, Persistence::Instance(), Dialogues());
+}
+
+void TFClassements::BTableauClick(int k) {
+  if (classements.CritereSlot[I(k)] != -1) TableauCritere(k);
+}
+
+void TFClassements::TableauCritere(int k) {
+  AfficherTableauCritere(this, classements, k);
+}
+
+TailleCadre TFClassements::TailleG() const {
+  return {G->width(), G->height()};
+}
+
+void TFClassements::ImprimerClick() {
+  ImprimerClassements(classements, TailleG(), Printer(), Dialogues());
+}
+
+void TFClassements::PreviewClick() {
+  TFPrintPreviewClassements apercu(this);
+  apercu.exec();
+}
+
 bool TFClassements::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == ComboBoxProfil && evenement->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Backspace) {
+    ComboBoxProfilKeyPress(TOUCHE_EFFACEMENT);
+    return true;
+  }
   if ((objet == NombreAnnees || objet == NombreAnnees->view()) && evenement->type() == QEvent::KeyPress) {
     const auto* touche = static_cast<QKeyEvent*>(evenement);
     if (!touche->text().isEmpty() && touche->text().at(0).isPrint()) return true;

@@ -5,6 +5,7 @@
 // Classements (views/Classements.h); the window shows that state and passes its events on.
 
 #include <QDialog>
+#include <QFrame>
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
@@ -12,10 +13,10 @@
 
 #include "services/ChangementLangue.h"
 #include "views/Classements.h"
+#include "views/PageClassements.h"
 
 class QAction;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -83,6 +84,24 @@ class GrilleClassement : public QWidget {
   int lignes = NB_ENTREPRISES_MAX + 1;
 };
 
+// The chart frame: a box in which the rank chart is painted at every paint of the window.
+class CadreGraphique : public QFrame {
+ public:
+  CadreGraphique(QWidget* parent, const Classements& classements);
+
+ protected:
+  void paintEvent(QPaintEvent* evenement) override;
+
+ private:
+  const Classements& classements;
+};
+
+// Chooses a ranking-profile file: `sauver` for the save dialog, `dossier` where it opens. Answers
+// the path, or an empty text when the animator cancels.
+using ChoixFichierProfils = std::function<std::string(bool sauver, const std::string& dossier)>;
+// Test seam: `choix` answers in place of the file dialogs; an empty function restores them.
+void DefinirChoixFichierProfils(ChoixFichierProfils choix);
+
 class TFClassements : public QDialog {
   Q_OBJECT
 
@@ -117,6 +136,24 @@ class TFClassements : public QDialog {
   void DeselectionnerProfil();
   void menuRetourMenuPrincipalClick();
   void menuConfigurerImpressionClick();
+
+  // Profiles.
+  void ButtonAddClick();
+  void ComboBoxProfilChange();
+  void ComboBoxProfilKeyPress(int touche);
+  void ButtonSupprimerProfilClick();
+  void SupprimerProfil();
+  void BoutonChargerClick();
+  void BoutonSauvegardeClick();
+
+  // The detail of slot k; nothing for an empty slot.
+  void BTableauClick(int k);
+  void TableauCritere(int k);
+  // The page: printed, or shown in its preview.
+  void ImprimerClick();
+  void PreviewClick();
+  // The chart frame's size, from which the printed chart is scaled.
+  TailleCadre TailleG() const;
   void ClassementDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect);
 
   // The outer size that the layout and the printout count from: the client area under the menu
@@ -157,7 +194,7 @@ class TFClassements : public QDialog {
   QTreeWidget* Arbre;
   QLabel* LabelClassement;
   GrilleClassement* Classement;
-  QFrame* G;  // the frame the rankings chart is drawn in
+  CadreGraphique* G;  // the frame the rankings chart is drawn in
   QPushButton* Preview;
   QPushButton* BImprimer;
   QPushButton* BRetour;

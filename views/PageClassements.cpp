@@ -1,0 +1,241 @@
+#include "views/PageClassements.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/Toolbox.h"
+#include "views/Echelles.h"
+
+namespace tn {
+
+namespace {
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+// A logical coordinate computed in floating point, multiplied, then cut toward zero.
+int Device(float v, int m) {
+  return TronquerEntier(X(v) * X(m));
+}
+
+// Restores the ranking's printing mark on every way out of a printed page.
+class MarqueImpression {
+ public:
+  explicit MarqueImpression(Classements& c) : classements(c) { classements.ImpressionEnCours = true; }
+  ~MarqueImpression() { classements.ImpressionEnCours = false; }
+  MarqueImpression(const MarqueImpression&) = delete;
+  MarqueImpression& operator=(const MarqueImpression&) = delete;
+
+ private:
+  Classements& classements;
+};
+
+}  // namespace
+
+void DessinerAxeVertical(Canvas& canvas, int mx, int my, int dx, int dy, int gauche, int haut, int,
+                         int hauteur) {
+  canvas.stylo.couleur = COULEUR_NOIR;
+  const int x = gauche + dx;
+  canvas.Ligne({x * mx, (haut + hauteur - dy) * my}, {x * mx, (haut - 8) * my});
+  canvas.DeplacerVers((x - 3) * mx, (haut - 4) * my);
+  canvas.LigneVers(x * mx, (haut - 8) * my);
+  canvas.LigneVers((x + 3) * mx, (haut - 3) * my);
+}
+
+void DessinerAxeHorizontal(Canvas& canvas, int mx, int my, int dx, int dy, int gauche, int haut, int largeur,
+                           int hauteur) {
+  canvas.stylo.couleur = COULEUR_NOIR;
+  const int y = haut + hauteur - dy;
+  canvas.Ligne({(gauche + dx) * mx, y * my}, {(gauche + largeur) * mx, y * my});
+  canvas.DeplacerVers((gauche + largeur - 4) * mx, (y - 3) * my);
+  canvas.LigneVers((gauche + largeur) * mx, y * my);
+  canvas.LigneVers((gauche + largeur - 5) * mx, (y + 3) * my);
+}
+
+void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, int my, int L, int T, int W,
+                       int H) {
+  if (!classements.ImpressionEnCours && !classements.SlotRempli()) return;
+  const int N = std::clamp(NombreEntreprises, 1, NB_ENTREPRISES_MAX);
+  const int A = std::clamp(AnneeCourante, 0, NB_ANNEES_MAX);
+  const int n = classements.NombreAnneesLu();
+
+  // The chart ranks every year in a work area of its own: the window's scores keep the ranking of
+  // the year shown, which the detail table reads.
+  TableScores travail{};
+  std::array<OrdreEntreprises, NB_ANNEES_SLOTS> ordre{};
+  std::array<ScoresFinaux, NB_ANNEES_SLOTS> scores{};
+  std::array<std::array<int, NB_ANNEES_SLOTS>, NB_ENTREPRISES_MAX> position{};
+  for (int y = 1; y <= A; ++y) {
+    classements.CalculerScores(std::max(y - (n - 1), 1), y, travail, scores[I(y)]);
+    Classements::TrierEntreprises(ordre[I(y)], scores[I(y)]);
+    for (int p = 0; p < N; ++p) position[I(ordre[I(y)][I(p)])][I(y)] = p;
+  }
+
+  float ex = 0.0f;
+  float sy = 0.0f;
+  int dx = 0;
+  int dy = 0;
+  CalculerEchelle(0.0f, static_cast<float>(N), H, W, &ex, &sy, &dx, &dy);
+  const float sx = A > 0 ? static_cast<float>(W / A) : 1.0f;
+
+  canvas.stylo.epaisseur = 1;
+  canvas.stylo.style = StyleTrait::Continu;
+  DessinerAxeVertical(canvas, mx, my, dx, dy, L, T, W, H);
+  // Rank 1 at the top of the plot; the labels stand at the canvas's left edge.
+  for (int k = N; k >= 1; --k) {
+    const int Y = Device(static_cast<float>(T + H) - static_cast<float>(k) * sy, my);
+    canvas.SortieTexte(0, Y, std::to_string(N - k + 1));
+    canvas.Ligne({(L - 2) * mx, Y}, {(L + 3) * mx, Y});
+  }
+  DessinerAxeHorizontal(canvas, mx, my, dx, dy, L, T, W, H);
+  for (int y = A; y >= 1; --y) {
+    const float x = static_cast<float>(L) + static_cast<float>(y) * sx;
+    canvas.Ligne({Device(x, mx), (T + H - 4) * my}, {Device(x, mx), (T + H + 5) * my});
+    canvas.SortieTexte(Device(x - 15.0f, mx), (T + H + 15) * my,
+                       Msg("Classements_dec") + " " + std::to_string(AnneeCalendaire(y)));
+  }
+
+  for (int i = 0; i < N; ++i) {
+    // Each firm's line is raised by its index, so that firms sharing a height run side by side.
+    canvas.DeplacerVers(L * mx, (T + H - i) * my);
+    for (int y = 1; y <= A; ++y) {
+      const int p = position[I(i)][I(y)];
+      // Firms with equal scores share the height of the best position of their group.
+      int t = 0;
+      for (int q = p - 1; q >= 0 && scores[I(y)][I(ordre[I(y)][I(q)])] == scores[I(y)][I(i)]; --q) ++t;
+      const int h = N - p + t;
+      const float x = static_cast<float>(L) + static_cast<float>(y) * sx;
+      const float yc = static_cast<float>(T + H) - static_cast<float>(h) * sy;
+      canvas.stylo.couleur = CouleurEntreprise[I(i)];
+      canvas.stylo.epaisseur = 2;
+      canvas.LigneVers(Device(x, mx), Device(yc - static_cast<float>(i), my));
+      canvas.stylo.epaisseur = 1;
+      canvas.Ellipse(
+          {Device(x - 4.0f, mx), Device(yc - 4.0f, my), Device(x + 4.0f, mx), Device(yc + 4.0f, my)});
+      if (y == A)
+        canvas.SortieTexte(Device(x + 4.0f, mx), Device(yc - 8.0f, my),
+                           Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[I(i)]}));
+      canvas.DeplacerVers(Device(x, mx), Device(yc - static_cast<float>(i), my));
+    }
+  }
+  canvas.stylo.epaisseur = 1;
+  canvas.stylo.couleur = COULEUR_NOIR;
+}
+
+void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCadre cadre, int largeurPage,
+                        int hauteurPage) {
+  const std::string n = std::to_string(c.NombreAnneesLu());
+  const std::string entete = Msg("Classements_ClassementSurUneMoyenne") + " " + Msg("Classements_De") + " " +
+                             n + " " + Msg("Classements_Annees") + " " + Msg("Classements_pourDecembre") +
+                             " " + std::to_string(AnneeCalendaire(AnneeCourante));
+  int ligne = ImprimerEntetePage(canvas, ux, c.ImpressionEnCours ? uy + 14 : uy + 3, entete, "", 0) + 3;
+
+  if (c.profilSelectionne > 0) {
+    canvas.SortieTexte(5 * ux, ligne * uy, Msg("NomProfil_Caption") + " : " + c.TitreProfilSelectionne());
+    ++ligne;
+  }
+  canvas.SortieTexte(20 * ux, ligne * uy, Msg("Classements_Critere"));
+  canvas.SortieTexte(52 * ux, ligne * uy, Msg("Classements_Ponderations"));
+  ligne += 2;
+
+  // Empty slots take no row: the rows follow one another whatever slots are used.
+  int k = 0;
+  for (int i = 1; i <= NB_SLOTS_CLASSEMENT; ++i) {
+    const std::string libelle = c.TexteSlot(i - 1);
+    if (libelle.empty()) continue;
+    const int y = TronquerEntier((X(ligne) + 1.5L * X(k)) * X(uy));
+    canvas.SortieTexte(5 * ux, y, Msg("Classements_Critere") + " " + std::to_string(i) + ":");
+    canvas.SortieTexte(17 * ux, y, libelle);
+    canvas.SortieTexte(55 * ux, y, std::to_string(c.ponderations[I(i - 1)]));
+    ++k;
+  }
+  canvas.brosse.couleur = COULEUR_NOIR;
+  canvas.Cadre({2 * ux, (ligne - 1) * uy, 60 * ux, TronquerEntier((X(ligne) + 1.5L * X(k)) * X(uy))});
+  canvas.brosse.couleur = COULEUR_BLANC;
+  canvas.brosse.style = BROSSE_VIDE;
+  ligne = TronquerEntier(X(ligne) + 1.5L * X(k) + 2.0L);
+
+  canvas.police.taille += 2;
+  canvas.SortieTexte(20 * ux, ligne * uy, Msg("Classements_Classement"));
+  canvas.police.taille -= 2;
+  ligne += 2;
+  const int t = ligne * uy;
+  const int N = c.NombreLignesGrille() - 1;
+  for (int r = 0; r <= N; ++r)
+    for (int col = 0; col < COLONNES_CLASSEMENT; ++col)
+      canvas.SortieTexte((10 + 15 * col) * ux, TronquerEntier(X(t) + 1.5L * X(r) * X(uy)),
+                         c.grille[I(r)][I(col)]);
+  canvas.brosse.couleur = COULEUR_NOIR;
+  canvas.Cadre({3 * ux, t - 2, 60 * ux, TronquerEntier(X(t) + (1.5L * X(N) + 2.0L) * X(uy))});
+  canvas.brosse.couleur = COULEUR_BLANC;
+  canvas.brosse.style = BROSSE_VIDE;
+  ligne = TronquerEntier(X(ligne) + 1.5L * X(N) + 4.0L);
+
+  canvas.SortieTexte(20 * ux, ligne * uy, Msg("Classements_Classementdesentreprisesparannée"));
+  ligne += 3;
+
+  if (!c.ImpressionEnCours) {
+    DessinerGraphique(canvas, c, 1, 1, 3 * ux, ligne * uy, 54 * ux, 30 * uy);
+    return;
+  }
+  // On paper the chart is scaled from the window's frame to the rest of the page. A page small
+  // for the frame would give a multiplier of 0: the chart is then drawn at least at its own size.
+  const int P = hauteurPage;
+  const int Q = largeurPage;
+  const int PL = P / std::max(uy, 1) - 2;
+  c.EchelleImpressionX = std::max(Q / std::max(cadre.largeur, 1), 1);
+  const int parCadre = P / std::max(cadre.hauteur, 1);
+  c.EchelleImpressionY = std::max(PL > 0 ? TronquerEntier(X(parCadre) * X(ligne) / X(PL)) : 0, 1);
+  DessinerGraphique(canvas, c, c.EchelleImpressionX, c.EchelleImpressionY, 3,
+                    ligne * uy / c.EchelleImpressionY, 270, 5 * (PL - ligne) - 25);
+}
+
+std::string TitreImpressionClassements(const Classements& c) {
+  std::string titre = NomPartie() + " - " + Msg("Classement_Impression_Title");
+  if (c.profilSelectionne > 0) titre += " " + c.TitreProfilSelectionne();
+  return titre + " - " + std::to_string(c.NombreAnneesLu()) + " " + Msg("Classements_Annees") + " - " +
+         std::to_string(AnneeCalendaire(AnneeCourante));
+}
+
+int UniteImpressionClassements(int pixelsParPouce) {
+  // Multiply, then divide rounded to the nearest.
+  return (TAILLE_POLICE_CLASSEMENTS * pixelsParPouce + 36) / 72;
+}
+
+void DocumentClassements::DessinerPages(SortieImpression& sortie) {
+  Canvas& canvas = sortie.CanvasImprimante();
+  // The printer's canvas keeps the font of the last job: the page takes the window's.
+  canvas.police = Police{};
+  canvas.police.nom = "MS Sans Serif";
+  canvas.police.taille = TAILLE_POLICE_CLASSEMENTS;
+  canvas.stylo = Stylo{};
+  canvas.brosse = Brosse{};
+  const int ux = UniteImpressionClassements(canvas.PixelsParPouceX());
+  const int uy = UniteImpressionClassements(canvas.PixelsParPouceY());
+  const MarqueImpression marque(classements);
+  DessinerImpression(canvas, classements, ux, uy, cadre, sortie.LargeurPage(), sortie.HauteurPage());
+}
+
+bool ImprimerClassements(Classements& classements, TailleCadre cadre, SortieImpression& sortie,
+                         BoitesDialogue& dialogues) {
+  DocumentClassements document(classements, cadre);
+  if (!ImprimerDocument(document, sortie)) {
+    classements.ImpressionEnCours = false;
+    LogErreur("Classements non imprimés : " + document.Titre());
+    dialogues.Message(Msg("Classements_EchecImpression"), Msg("Classements_EchecImpression_Title"),
+                      Icone::Erreur);
+    return false;
+  }
+  dialogues.Message(Msg("Classements_EnvoyeImprimante"), Msg("Classements_EnvoyeImprimante_Title"),
+                    Icone::Aucune);
+  return true;
+}
+
+}  // namespace tn

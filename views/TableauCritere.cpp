@@ -1,0 +1,136 @@
+#include "views/TableauCritere.h"
+
+#include <algorithm>
+
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "reports/FormatNombres.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+
+namespace tn {
+
+namespace {
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+// The criteria whose tables hold the complement to 100 of what they rank: financial autonomy and
+// low stocks against sales. Their value column shows the uncomplemented value.
+constexpr int CRITERE_AUTONOMIE_FINANCIERE = 13;
+constexpr int CRITERE_STOCKS_SUR_VENTES = 15;
+
+}  // namespace
+
+TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFenetre) {
+  TableauCritere t;
+  const int N = std::clamp(NombreEntreprises, 1, NB_ENTREPRISES_MAX);
+  const int A = std::clamp(AnneeCourante, 1, NB_ANNEES_MAX);
+  const int n = std::clamp(c.NombreAnneesLu(), 1, A);
+  const int a0 = A - (n - 1);
+  const int entree = c.CritereSlot[I(k)];
+
+  t.titre = c.TexteSlot(k);
+  t.lignes = N + 1;
+  t.colonnes = n + 4;
+  t.largeurColonne = (LARGEUR_GRILLE_TABLEAU - 30) / t.colonnes;
+  t.hauteurGrille = HAUTEUR_LIGNE_TABLEAU * (N + 1) + 20;
+  t.hautGraphe = HAUT_GRILLE_TABLEAU + t.hauteurGrille + 30;
+  t.hauteurGraphe = hauteurFenetre - t.hautGraphe - 80;
+  t.xMax = static_cast<float>(10 * (n + 1));
+  t.cellules.assign(I(t.lignes), std::vector<std::string>(I(t.colonnes)));
+
+  t.cellules[0][0] = Msg("Classements_Année");
+  for (int col = 1; col <= n; ++col) t.cellules[0][I(col)] = std::to_string(AnneeCalendaire(a0 + col - 1));
+  t.cellules[0][I(n + 1)] = Msg("Classements_ValeurEn") + " " + std::to_string(AnneeCalendaire(A));
+  t.cellules[0][I(n + 2)] = Msg("Classements_ScoreMoyen");
+  t.cellules[0][I(n + 3)] = Msg("Classements_Classement");
+
+  for (int i = 0; i < N; ++i) {
+    const std::string firme = Msg("Classements_Entreprise") + " " + std::to_string(i + 1);
+    std::vector<std::string>& ligne = t.cellules[I(i + 1)];
+    ligne[0] = firme;
+    SerieCritere serie{firme, CouleurEntreprise[I(i)], {}};
+    serie.points.push_back({0.0f, Y_POINT_CACHE, " "});
+    float somme = 0.0f;
+    for (int col = 1; col <= n; ++col) {
+      const int a = a0 + col - 1;
+      const float s = c.Scores[k][i][a];
+      ligne[I(col)] = TexteEntier(s);
+      somme += s;
+      serie.points.push_back({static_cast<float>(10 * col + i), s, std::to_string(AnneeCalendaire(a))});
+    }
+    serie.points.push_back({t.xMax, Y_POINT_CACHE, " "});
+    const float moyenne = somme / static_cast<float>(n);
+    t.moyennes.push_back(moyenne);
+    ligne[I(n + 2)] = TexteEntier(moyenne);
+    t.series.push_back(std::move(serie));
+  }
+
+  const bool complement =
+      entree != -1 && (c.catalogue.VariableEntree[I(entree)] == CRITERE_AUTONOMIE_FINANCIERE ||
+                       c.catalogue.VariableEntree[I(entree)] == CRITERE_STOCKS_SUR_VENTES);
+  for (int i = 0; i < N; ++i) {
+    const int rang = 1 + static_cast<int>(std::count_if(t.moyennes.begin(), t.moyennes.end(),
+                                                        [&](float m) { return m > t.moyennes[I(i)]; }));
+    t.rangs.push_back(rang);
+    float v = entree == -1 ? 0.0f : c.DonneesCritere(entree)[i][A];
+    if (complement) v = Stocker(100.0L - X(v));
+    t.cellules[I(i + 1)][I(n + 1)] = " " + TexteReel(v, 3);
+    t.cellules[I(i + 1)][I(n + 3)] = "  " + std::to_string(rang);
+  }
+  return t;
+}
+
+void DessinerTableauCritere(Canvas& canvas, const TableauCritere& t, int largeurPage, int hauteurPage,
+                            int largeurFenetre, int hauteurFenetre, const DessinGraphe& dessinerGraphe) {
+  // The window's layout scaled to the page; a page small for the window keeps the window's size.
+  const int sx = std::max(largeurPage / std::max(largeurFenetre, 1), 1);
+  const int sy = std::max(hauteurPage / std::max(hauteurFenetre, 1), 1);
+  canvas.brosse.style = BROSSE_VIDE;
+  canvas.SortieTexte(50 * sx, 20 * sy, Msg("TableauCritere_Partie") + NomPartie());
+  canvas.SortieTexte(500 * sx, 20 * sy, TitreEdition);
+  canvas.police.taille += 4;
+  canvas.SortieTexte(300 * sx, 40 * sy, t.titre);
+  canvas.police.taille -= 4;
+  const int largeurColonne = LARGEUR_GRILLE_TABLEAU / std::max(t.colonnes, 1);
+  for (int col = 0; col < t.colonnes; ++col)
+    for (int r = 0; r < t.lignes; ++r)
+      canvas.SortieTexte((20 + col * largeurColonne) * sx, (80 + 20 * r) * sy, t.Cellule(col, r));
+  if (dessinerGraphe)
+    dessinerGraphe(canvas, {30 * sx, (100 + 20 * t.lignes) * sy, 780 * sx, (330 + 20 * t.lignes) * sy});
+}
+
+std::string DocumentTableauCritere::Titre() const {
+  return Msg("TableauCritere_Titre") + " - " + tableau.titre;
+}
+
+void DocumentTableauCritere::DessinerPages(SortieImpression& sortie) {
+  Canvas& canvas = sortie.CanvasImprimante();
+  // The printer's canvas keeps the font of the last job: the page takes the window's.
+  canvas.police = Police{};
+  canvas.police.nom = "MS Sans Serif";
+  canvas.stylo = Stylo{};
+  canvas.brosse = Brosse{};
+  DessinerTableauCritere(canvas, tableau, sortie.LargeurPage(), sortie.HauteurPage(), largeurFenetre,
+                         hauteurFenetre, dessinerGraphe);
+}
+
+bool ImprimerTableauCritere(const TableauCritere& tableau, int largeurFenetre, int hauteurFenetre,
+                            const DessinGraphe& dessinerGraphe, SortieImpression& sortie,
+                            BoitesDialogue& dialogues) {
+  DocumentTableauCritere document(tableau, largeurFenetre, hauteurFenetre, dessinerGraphe);
+  if (!ImprimerDocument(document, sortie)) {
+    LogErreur("Tableau du critère non imprimé : " + tableau.titre);
+    dialogues.Message(Msg("TableauCritere_EchecImpression"), Msg("TableauCritere_EchecImpression_Title"),
+                      Icone::Erreur);
+    return false;
+  }
+  dialogues.Message(Msg("TableauCritere_Imprimer"), Msg("TableauCritere_Imprimer_Title"), Icone::Aucune);
+  return true;
+}
+
+}  // namespace tn

@@ -1,0 +1,261 @@
+#include "views/ui/TableauCritere.h"
+
+#include <QAction>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QShowEvent>
+#include <QStyle>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "model/GameData.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "services/Messages.h"
+#include "views/TailleVue.h"
+
+namespace tn {
+
+namespace {
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+constexpr int HAUTEUR_CELLULE = HAUTEUR_LIGNE_TABLEAU - 1;  // the row less its line
+
+QFont PoliceTitre(const QFont& base) {
+  QFont titre(base);
+  titre.setBold(true);
+  titre.setPixelSize(16);
+  return titre;
+}
+
+}  // namespace
+
+GrilleTableau::GrilleTableau(QWidget* parent, const TableauCritere& tableau_)
+    : QWidget(parent), tableau(tableau_) {}
+
+QRect GrilleTableau::CellRect(int colonne, int ligne) const {
+  return QRect(1 + colonne * tableau.largeurColonne, 1 + ligne * HAUTEUR_LIGNE_TABLEAU,
+               tableau.largeurColonne - 1, HAUTEUR_CELLULE);
+}
+
+void GrilleTableau::paintEvent(QPaintEvent*) {
+  QPainter peintre(this);
+  // The lines between the cells show through the one-pixel gaps; the grid's room left under and
+  // beside the cells stays the window's.
+  const QRect cellules(0, 0, 1 + tableau.colonnes * tableau.largeurColonne,
+                       1 + tableau.lignes * HAUTEUR_LIGNE_TABLEAU);
+  peintre.fillRect(rect(), Qt::white);
+  peintre.fillRect(cellules, palette().color(QPalette::Mid));
+  auto* fenetre = static_cast<TFTableauCritere*>(window());
+  for (int l = 0; l < tableau.lignes; ++l)
+    for (int c = 0; c < tableau.colonnes; ++c) {
+      peintre.save();
+      fenetre->GrilleDrawCell(peintre, c, l, CellRect(c, l));
+      peintre.restore();
+    }
+  peintre.setPen(palette().color(QPalette::Dark));
+  peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
+  auto graphe = std::make_unique<QChart>();
+  graphe->setAnimationOptions(QChart::NoAnimation);
+  QLinearGradient degrade(0, 0, 0, 1);
+  degrade.setCoordinateMode(QGradient::ObjectBoundingMode);
+  degrade.setColorAt(0, QColor(192, 192, 192));
+  degrade.setColorAt(1, Qt::white);
+  graphe->setBackgroundBrush(degrade);
+  graphe->setPlotAreaBackgroundBrush(Qt::white);
+  graphe->setPlotAreaBackgroundVisible(true);
+  graphe->setBackgroundRoundness(0);
+  graphe->layout()->setContentsMargins(0, 0, 0, 0);
+  graphe->legend()->setAlignment(Qt::AlignRight);
+
+  auto* axeX = new QCategoryAxis;
+  axeX->setRange(0, t.xMax);
+  axeX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+  axeX->setGridLineVisible(false);
+  // Each year is a group of ten units in which firm i stands i units right of the group's start.
+  const int annees = t.colonnes - 4;
+  axeX->append(QStringLiteral(" "), 10);
+  for (int col = 1; col <= annees; ++col) axeX->append(Qt8(t.Cellule(col, 0)), 10.0 * (col + 1));
+  auto* axeY = new QValueAxis;
+  axeY->setRange(0, 100);
+  axeY->setTickCount(5);
+  axeY->setMinorTickCount(4);
+  axeY->setLabelFormat(QStringLiteral("%d"));
+  axeY->setGridLineVisible(false);
+  axeY->setTitleText(Qt8(Msg("TableauCritere_AxeScore")));
+  graphe->addAxis(axeX, Qt::AlignBottom);
+  graphe->addAxis(axeY, Qt::AlignLeft);
+
+  for (const SerieCritere& s : t.series) {
+    auto* serie = new QScatterSeries;
+    serie->setName(Qt8(s.titre));
+    serie->setColor(CouleurQt(s.couleur));
+    serie->setBorderColor(CouleurQt(s.couleur).darker(130));
+    serie->setMarkerSize(TAILLE_POINT_TABLEAU);
+    for (const PointCritere& p : s.points) serie->append(p.x, p.y);
+    graphe->addSeries(serie);
+    serie->attachAxis(axeX);
+    serie->attachAxis(axeY);
+  }
+  return graphe;
+}
+
+void DessinerGrapheCritere(const TableauCritere& t, Canvas& canvas, const Rect& cible) {
+  QPainter* peintre = PeintreQt(canvas);
+  if (peintre == nullptr) return;
+  // The chart is laid out at the screen's size of the rectangle, then scaled into it: its texts
+  // keep their proportions on paper.
+  const QRectF zone(cible.gauche, cible.haut, cible.droite - cible.gauche, cible.bas - cible.haut);
+  const double parPixel = std::max(1.0, canvas.PixelsParPouceX() / 96.0);
+  QGraphicsScene scene;
+  QChart* graphe = ConstruireGrapheCritere(t).release();
+  scene.addItem(graphe);
+  const QRectF source(0, 0, zone.width() / parPixel, zone.height() / parPixel);
+  graphe->setGeometry(source);
+  scene.setSceneRect(source);
+  peintre->save();
+  scene.render(peintre, zone, source, Qt::IgnoreAspectRatio);
+  peintre->restore();
+}
+
+TFTableauCritere::TFTableauCritere(QWidget* proprietaire, const TableauCritere& tableau_)
+    : QDialog(proprietaire), tableau(tableau_) {
+  setObjectName(QStringLiteral("FTableauCritere"));
+  PoliceDialogue(this);
+
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  Fichier = MainMenu1->addMenu(QString());
+  Fichier->setObjectName(QStringLiteral("Fichier"));
+  Imprimer = Fichier->addAction(QString());
+  Imprimer->setObjectName(QStringLiteral("Imprimer"));
+  Configurationimpression1 = Fichier->addAction(QString());
+  Configurationimpression1->setObjectName(QStringLiteral("Configurationimpression1"));
+
+  Zone = new QWidget(this);
+  Zone->setObjectName(QStringLiteral("Zone"));
+  QPalette fond = Zone->palette();
+  fond.setColor(QPalette::Window, CouleurQt(CouleurInterface));
+  Zone->setPalette(fond);
+  Zone->setAutoFillBackground(true);
+
+  Titre = Placer<QLabel>(Zone, "Titre", 136, 0, 620, 22);
+  Titre->setFont(PoliceTitre(font()));
+  Grille = new GrilleTableau(Zone, tableau);
+  Grille->setObjectName(QStringLiteral("Grille"));
+  Grille->setGeometry(GAUCHE_GRILLE_TABLEAU, HAUT_GRILLE_TABLEAU, LARGEUR_GRILLE_TABLEAU,
+                      tableau.hauteurGrille);
+  Graphe = new QChartView(ConstruireGrapheCritere(tableau).release(), Zone);
+  Graphe->setObjectName(QStringLiteral("Graphe"));
+  Graphe->setRenderHint(QPainter::Antialiasing);
+  Graphe->setGeometry(GAUCHE_GRILLE_TABLEAU, tableau.hautGraphe, LARGEUR_GRILLE_TABLEAU,
+                      std::max(tableau.hauteurGraphe, 40));
+  BImprimer = Placer<QPushButton>(Zone, "BImprimer", 16, 488, 75, 25);
+  BImprimer->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  BRetour = Placer<QPushButton>(Zone, "BRetour", 664, 488, 89, 25);
+  BRetour->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  BRetour->setDefault(true);
+
+  connect(BImprimer, &QPushButton::clicked, this, &TFTableauCritere::BImprimerClick);
+  connect(Imprimer, &QAction::triggered, this, &TFTableauCritere::BImprimerClick);
+  connect(Configurationimpression1, &QAction::triggered, this,
+          &TFTableauCritere::Configurationimpression1Click);
+  connect(BRetour, &QPushButton::clicked, this, &QDialog::accept);
+
+  DefinirTextes();
+  const int menu = MainMenu1->sizeHint().height();
+  MainMenu1->setGeometry(0, 0, LARGEUR_CLIENT_TABLEAU, menu);
+  Zone->setGeometry(0, menu, LARGEUR_CLIENT_TABLEAU, HAUTEUR_CLIENT_TABLEAU);
+  setFixedSize(LARGEUR_CLIENT_TABLEAU, HAUTEUR_CLIENT_TABLEAU + menu);
+}
+
+TFTableauCritere::~TFTableauCritere() = default;
+
+void TFTableauCritere::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("TableauCritere_Titre")));
+  Titre->setText(Qt8(tableau.titre));
+  BImprimer->setText(Qt8(Msg("Classements_Imprimer")));
+  BRetour->setText(Qt8(Msg("Classements_Retour")));
+  Fichier->setTitle(Qt8(Msg("TableauCritere_MenuFichier")));
+  Imprimer->setText(Qt8(Msg("TableauCritere_MenuImprimer")));
+  Configurationimpression1->setText(Qt8(Msg("TableauCritere_MenuConfigurer")));
+}
+
+void TFTableauCritere::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFTableauCritere::FormShow() {
+  DefinirTextes();
+}
+
+int TFTableauCritere::LargeurFenetre() const {
+  return TailleExterieureVue(LARGEUR_CLIENT_TABLEAU, HAUTEUR_CLIENT_TABLEAU).largeur;
+}
+
+int TFTableauCritere::HauteurFenetre() const {
+  return TailleExterieureVue(LARGEUR_CLIENT_TABLEAU, HAUTEUR_CLIENT_TABLEAU).hauteur;
+}
+
+void TFTableauCritere::GrilleDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect) {
+  QRect zone = rect;
+  // The title row and the firm column are fixed cells, raised like buttons; a selected cell looks
+  // like the others.
+  if (ligne == 0 || colonne == 0) {
+    peintre.fillRect(rect, palette().color(QPalette::Button));
+    peintre.setPen(palette().color(QPalette::Light));
+    peintre.drawLine(rect.topLeft(), rect.topRight());
+    peintre.drawLine(rect.topLeft(), rect.bottomLeft());
+    peintre.setPen(palette().color(QPalette::Dark));
+    peintre.drawLine(rect.bottomLeft(), rect.bottomRight());
+    peintre.drawLine(rect.topRight(), rect.bottomRight());
+    zone = rect.adjusted(1, 1, -1, -1);
+  } else {
+    peintre.fillRect(rect, Qt::white);
+  }
+  peintre.setClipRect(zone);
+  peintre.setFont(Grille->font());
+  peintre.setPen(palette().color(QPalette::WindowText));
+  peintre.drawText(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   Qt8(tableau.Cellule(colonne, ligne)));
+}
+
+void TFTableauCritere::BImprimerClick() {
+  ImprimerTableauCritere(
+      tableau, LargeurFenetre(), HauteurFenetre(),
+      [this](Canvas& canvas, const Rect& cible) { DessinerGrapheCritere(tableau, canvas, cible); }, Printer(),
+      Dialogues());
+}
+
+void TFTableauCritere::Configurationimpression1Click() {
+  Printer().ParametrerImpression(this);
+}
+
+void AfficherTableauCritere(QWidget* parent, const Classements& classements, int k) {
+  const int hauteur = TailleExterieureVue(LARGEUR_CLIENT_TABLEAU, HAUTEUR_CLIENT_TABLEAU).hauteur;
+  const TableauCritere tableau = RemplirTableauCritere(classements, k, hauteur);
+  TFTableauCritere fenetre(parent, tableau);
+  fenetre.exec();
+}
+
+}  // namespace tn
