@@ -12,6 +12,7 @@
 #include "services/ChampNombre.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 #include "setup/Parametre.h"
 
@@ -116,6 +117,11 @@ std::string DeuxPoints() {
 
 std::string Ligne(const char* cle, const std::string& valeur) {
   return Libelle(cle) + DeuxPoints() + " " + valeur;
+}
+
+// A rate: its label, the value and the percent sign, as the language writes them.
+std::string Taux(const char* cle, const std::string& valeur) {
+  return Composer(Msg("Parametre_TauxPourcent"), {Libelle(cle), valeur});
 }
 
 std::string CaseCochee(bool coche) {
@@ -319,20 +325,17 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   y += PAS_LIGNE;
   // The debt rate is the game's rule as applied: the editor hides it by the same option.
   if (autoriseEmpruntAnnuel != 0)
-    p.Texte(40, y, Ligne("Parametre_TauxIntérêtDeLaDette", Entier(c, "EditTauxDette", 10)) + " %");
+    p.Texte(40, y, Taux("Parametre_TauxIntérêtDeLaDette", Entier(c, "EditTauxDette", 10)));
   p.Texte(300, y, Ligne("Parametre_Capital", Entier(c, "EditCapital", 1000)));
   y += PAS_LIGNE;
   const int taux = EntierOu(c.Texte("EditTauxDette"), 0);
   p.Texte(40, y,
-          Ligne("Parametre_TauxInteretDecouvertsBancaires", TexteGeneral(2.0 * taux, SeparateurDecimal())) +
-              " %");
-  p.Texte(300, y, Ligne("Parametre_TauxImpotSurLesSociétés", Decimal(c, "EditIS")) + " %");
+          Taux("Parametre_TauxInteretDecouvertsBancaires", TexteGeneral(2.0 * taux, SeparateurDecimal())));
+  p.Texte(300, y, Taux("Parametre_TauxImpotSurLesSociétés", Decimal(c, "EditIS")));
   y += PAS_LIGNE;
   if (c.Coche("CBAutoriserPlacementsTreso"))
-    p.Texte(
-        40, y,
-        Ligne("Parametre_TauxInteretPlacementsTresorerie", TexteGeneral(0.5 * taux, SeparateurDecimal())) +
-            " %");
+    p.Texte(40, y,
+            Taux("Parametre_TauxInteretPlacementsTresorerie", TexteGeneral(0.5 * taux, SeparateurDecimal())));
   p.Texte(300, y, Ligne("Parametre_RatioVersementDesDividendes", Entier(c, "EditRatioDividendes", 50)));
   p.Cadre(20, 60, 720, y + 20);
 }

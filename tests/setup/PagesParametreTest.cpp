@@ -249,6 +249,24 @@ TEST_F(PagesParametreTest, GameParametersWithOneProductMoveUpWhatFollowsTheMissi
   EXPECT_NE(canvas.Texte("Taux des découverts bancaires : 0 %"), nullptr);
 }
 
+TEST_F(PagesParametreTest, InEnglishColonsAndRatesFollowTheLanguage) {
+  test::ServicesDeTest anglais{"01"};
+  DefinirSeparateurDecimal('.');
+  Parametre& c = Controles();
+  c.DefinirTexte("EditTauxDette", "7");
+  c.Cocher("CBAutoriserPlacementsTreso", true);
+  Dessiner(PageParametre::Parametres);
+  VerifierTextes(canvas, {
+                             {"Game: Terminale B.STN printed on " + DateCourteDuJour(), 100, 50},
+                             {"Game parameters", 200, 120},
+                             {"Workers:", 40, 160},
+                             {"Product A:", 40, 310},
+                             {"Interest rate of debt: 7%", 40, 730},
+                             {"Rate of bank overdrafts: 14%", 40, 750},
+                             {"Rate of cash placements: 3.5%", 40, 770},
+                         });
+}
+
 TEST_F(PagesParametreTest, EconomicSituationWithoutTextSaysSo) {
   for (int a = 0; a < NB_ANNEES_SLOTS; ++a) conjoncture[a].clear();
   Dessiner(PageParametre::Conjoncture);
