@@ -151,6 +151,15 @@ QGroupBox* TFWebOrdre::CreerGroupBox(QWidget* parent, int gauche, int haut, int 
                                      const std::string& legende) {
   auto* groupe = new QGroupBox(Qt8(legende), parent);
   groupe->setGeometry(gauche, haut, largeur, hauteur);
+  // The caption sits on the frame's top line, as in the design, so that the column headings at 15
+  // pixels stand inside the frame instead of across its line.
+  // The style sheet names the window's font, which it would otherwise replace by the platform's.
+  groupe->setStyleSheet(
+      QStringLiteral("QGroupBox, QLabel { font-family: '%1'; font-size: %2pt; } "
+                     "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; } "
+                     "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }")
+          .arg(font().family())
+          .arg(font().pointSize()));
   return groupe;
 }
 
