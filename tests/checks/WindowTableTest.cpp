@@ -61,6 +61,7 @@
 #include "views/ui/PrintPreviewClassements.h"
 #include "views/ui/TableauCritere.h"
 #include "web/WebModule.h"
+#include "web/ui/TestWeb.h"
 #include "web/ui/WebNouvellePartieInfo.h"
 #include "web/ui/WebOrdre.h"
 
@@ -222,6 +223,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFNomProfil", [](Contexte&) { return Creer<TFNomProfil>(); }, {"Bevel1", "LabelNomProfil", "EditNomProfil", "BoutonOK", "BitBtn2"}},
     {"TFTableauCritere", [](Contexte& c) { NombreEntreprises = 4; AnneeCourante = 3; Classements classements; classements.CritereSlot[0] = classements.catalogue.EntreeVariable[0]; classements.nombreAnnees = 2; classements.AfficherClassement(); c.tableaux.push_back(std::make_unique<TableauCritere>(RemplirTableauCritere(classements, 0, 571))); return Creer<TFTableauCritere>(*c.tableaux.back()); }, {"MainMenu1", "Fichier", "Imprimer", "Configurationimpression1", "Titre", "Grille", "Graphe", "BImprimer", "BRetour"}, {"qt_menubar_ext_button"}},
     {"TFPrintPreviewClassements", [](Contexte& c) { NombreEntreprises = 4; AnneeCourante = 2; auto* source = new TFClassements(nullptr); c.proprietaires.emplace_back(source); return std::unique_ptr<QWidget>(std::make_unique<TFPrintPreviewClassements>(source)); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},
+    {"TFTestWeb", [](Contexte&) { return std::unique_ptr<QWidget>(std::make_unique<TFTestWeb>(nullptr, nullptr)); }, {"Button1", "Memo"}},
   };
   return table;
 }

@@ -1,0 +1,85 @@
+#include "web/ui/TestWeb.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/Controles.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+constexpr int LARGEUR = 707;
+constexpr int HAUTEUR = 608;
+constexpr int INTERVALLE_MS = 1000;
+
+QString Qs(const std::string& texte) {
+  return QString::fromStdString(texte);
+}
+
+}  // namespace
+
+TFTestWeb::TFTestWeb(QWidget* proprietaire, WebModule* module) : QDialog(proprietaire), test(module, this) {
+  setObjectName(QStringLiteral("FTestWeb"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  PoliceDialogue(this);
+
+  Button1 = Placer<QPushButton>(this, "Button1", 24, 8, 75, 25);
+  Memo = Placer<QPlainTextEdit>(this, "Memo", 24, 39, 657, 546);
+  Memo->setReadOnly(true);
+  Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  Timer = new QTimer(this);
+  Timer->setObjectName(QStringLiteral("Timer"));
+  Timer->setInterval(INTERVALLE_MS);
+  connect(Timer, &QTimer::timeout, this, &TFTestWeb::TimerTimer);
+  connect(Button1, &QPushButton::clicked, this, &TFTestWeb::Button1Click);
+
+  resize(LARGEUR, HAUTEUR);
+  move(0, 0);
+  DefinirTextes();
+  Timer->start();
+}
+
+void TFTestWeb::DefinirTextes() {
+  setWindowTitle(Qs(Msg("TestWeb_Caption")));
+  if (!clique) {
+    Button1->setText(Qs(Msg("TestWeb_Button1")));
+  } else {
+    Button1->setText(Qs(Msg(test.testActif ? "TestWeb_Stop" : "TestWeb_Restart")));
+  }
+}
+
+void TFTestWeb::TimerTimer() {
+  if (const std::optional<std::string> ligne = test.Tick()) Memo->appendPlainText(Qs(*ligne));
+}
+
+void TFTestWeb::Button1Click() {
+  const std::string ligne = test.Clic();
+  clique = true;
+  if (test.minuterieActive) {
+    Timer->start();
+  } else {
+    Timer->stop();
+  }
+  DefinirTextes();
+  Memo->appendPlainText(Qs(ligne));
+}
+
+void TFTestWeb::closeEvent(QCloseEvent* evenement) {
+  // Hidden, it would go on logging in every second for the rest of the run.
+  Timer->stop();
+  QDialog::closeEvent(evenement);
+}
+
+TFTestWeb* AfficherTestWeb(QWidget* proprietaire, WebModule* module) {
+  auto* fenetre = new TFTestWeb(proprietaire, module);
+  fenetre->setModal(false);
+  fenetre->show();
+  return fenetre;
+}
+
+}  // namespace tn
