@@ -46,6 +46,7 @@
 #include "shell/ui/SauveNomDifferent.h"
 #include "shell/ui/Titre.h"
 #include "views/ui/Classements.h"
+#include "views/ui/Graphique.h"
 #include "views/ui/Nuage.h"
 #include "web/PagesSite.h"
 #include "web/WebModule.h"
@@ -654,7 +655,9 @@ void TFMenuPrinc::BoutonNuageClick() {
   Lancer([this] { AfficherNuage(this); });
 }
 void TFMenuPrinc::BoutonSyntheseClick() {}
-void TFMenuPrinc::BoutonCourbesClick() {}
+void TFMenuPrinc::BoutonCourbesClick() {
+  Lancer([this] { AfficherGraphique(this); });
+}
 void TFMenuPrinc::ButtonClassementsClick() {
   Lancer([this] { AfficherClassements(this); });
 }

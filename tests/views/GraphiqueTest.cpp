@@ -1,0 +1,596 @@
+// The chart window's logic without a window: the catalogue of variables, the graduation of the
+// axis, the curves with their sum and average, the legend, the colour shades and the background
+// gradient, the bars, the pie, the mouse read-out and the printed page.
+
+#include "views/Graphique.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "services/ChampNombre.h"
+#include "services/Messages.h"
+#include "tests/support/CanvasEnregistreur.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+#include "views/OutilsDessin.h"
+
+namespace tn {
+namespace {
+
+using test::CanvasEnregistreur;
+using test::Trace;
+
+class GraphiqueTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    DefinirSeparateurDecimal('.');
+    for (const char* cle :
+         {"Graphique_Somme", "Graphique_Moyenne", "Graphique_entr", "Graphique_dec", "Graphique_entreprise",
+          "Graphique_PasEntreprise", "Graphique_Pasdecamembertaffichable"})
+      services.catalogue.DefinirTexte(cle, std::string(cle).substr(10));
+    NombreEntreprises = 3;
+    AnneeCourante = 3;
+    AnneeInitiale = 2000;
+    NomProduitA = "Velo";
+    NomProduitB = "Trottinette";
+    NomProduitC = "Roller";
+    NomSalarie = "ouvriers";
+    const Couleur couleurs[] = {RVB(255, 0, 0), RVB(0, 128, 0), RVB(0, 0, 255), RVB(128, 0, 0)};
+    for (int f = 0; f < NB_ENTREPRISES_MAX; ++f) {
+      NomEntreprise[f] = "F" + std::to_string(f + 1);
+      CouleurEntreprise[f] = couleurs[f % 4];
+      StyleEntreprise[f] = BROSSE_PLEINE;
+    }
+    PositionLegende = LEGENDE_BAS;
+    g.FormCreate();
+    g.RemplitListeVariables(0);
+    g.ChoisirVariable(0);  // the turnover, CA
+  }
+  void TearDown() override {
+    PositionLegende = LEGENDE_BAS;
+    DefinirSeparateurDecimal(std::nullopt);
+    GameFixture::TearDown();
+  }
+
+  // The texts drawn, in order.
+  static std::vector<std::string> Textes(const CanvasEnregistreur& c) {
+    std::vector<std::string> t;
+    for (const Trace& tr : c.DeType(Trace::Type::Texte)) t.push_back(tr.texte);
+    return t;
+  }
+  static bool Contient(const std::vector<std::string>& t, const std::string& texte) {
+    return std::find(t.begin(), t.end(), texte) != t.end();
+  }
+
+  test::ServicesDeTest services;
+  Graphique g;
+};
+
+// --- The catalogue ---
+
+TEST_F(GraphiqueTest, CatalogueHoldsFiveCriteriaAndFiftySixVariablesWithEndMarkers) {
+  EXPECT_EQ(g.dernierCritere, 5);
+  EXPECT_EQ(g.derniereVariable, 56);
+  const int debuts[] = {0, 20, 27, 36, 42, 56};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(g.debutCritere[k], debuts[k]) << k;
+  EXPECT_EQ(g.LibellesCriteres().size(), 5u);
+  EXPECT_EQ(g.tableVariable[56], nullptr);
+  EXPECT_EQ(g.produitVariable[56], -1);
+  EXPECT_EQ(g.tableVariable[0], &CA);
+  EXPECT_EQ(g.tableVariable[41], &MasseSalarialeOuvriers);
+}
+
+TEST_F(GraphiqueTest, EachCriterionListsItsOwnVariablesInCatalogueOrder) {
+  EXPECT_EQ(g.RemplitListeVariables(0).size(), 20u);
+  const auto social = g.RemplitListeVariables(3);
+  ASSERT_EQ(social.size(), 6u);
+  EXPECT_EQ(social[0], "!msg!!Graphique_Variable46!!!") << "the social climate comes before the workforce";
+  EXPECT_EQ(social[1], "!msg!!Graphique_Variable45!!!");
+  EXPECT_EQ(g.premiereVariableCritere, 36);
+  const auto derniere = g.RemplitListeVariables(4);
+  EXPECT_EQ(derniere.size(), 14u) << "never the end marker";
+  g.ChoisirVariable(13);
+  EXPECT_EQ(g.indiceVariableCourante, 55);
+  EXPECT_EQ(g.tableCourante, &NoteQualiteC);
+  EXPECT_TRUE(g.RemplitListeVariables(-1).empty());
+  g.ChoisirVariable(-1);
+  EXPECT_EQ(g.tableCourante, nullptr);
+}
+
+TEST_F(GraphiqueTest, LabelsJoinTheProductAndWorkersNamesAsEachFormSays) {
+  services.catalogue.DefinirTexte("Graphique_Variable2", "Part ");
+  services.catalogue.DefinirTexte("Graphique_critereChiffredaffairepourleproduit", "CA du produit");
+  services.catalogue.DefinirTexte("Graphique_MasseSalarialeOuvriers", "Masse des");
+  services.catalogue.DefinirTexte("Graphique_MasseSalarialeOuvriers2", "(hors primes)");
+  const std::string longue(200, 'x');
+  services.catalogue.DefinirTexte("Graphique_Variable1", longue);
+  g.FormCreate();
+  EXPECT_EQ(g.libelleVariable[5], "Part Velo");
+  EXPECT_EQ(g.libelleVariable[2], "CA du produit Velo");
+  EXPECT_EQ(g.libelleVariable[4], "CA du produit Roller");
+  EXPECT_EQ(g.libelleVariable[41], "Masse des ouvriers (hors primes)");
+  EXPECT_EQ(g.libelleVariable[0], longue) << "a label is kept whole";
+}
+
+// --- Graduation and value labels ---
+
+TEST_F(GraphiqueTest, GraduationStepAndBoundsFollowTheLargestValue) {
+  struct Cas {
+    float bas, haut;
+    float attenduBas, attenduHaut, pas;
+    int decimales;
+  };
+  const Cas cas[] = {
+      {0, 0, -1, 1, 0.5f, 1},        {0, 350, 0, 400, 100, 0}, {-0.05f, 0.3f, -0.1f, 0.3f, 0.1f, 1},
+      {0, 0.1f, 0, 0.11f, 0.01f, 2}, {0, 10, 0, 10, 1, 0},     {-2500, 700, -3000, 1000, 1000, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.bas) + " .. " + std::to_string(c.haut));
+    const Graduation gr = Graduer(c.bas, c.haut);
+    EXPECT_FLOAT_EQ(gr.bas, c.attenduBas);
+    EXPECT_NEAR(gr.haut, c.attenduHaut, 1e-6);
+    EXPECT_FLOAT_EQ(gr.pas, c.pas);
+    EXPECT_EQ(gr.decimales, c.decimales);
+  }
+}
+
+TEST_F(GraphiqueTest, AllZeroValuesAreGraduatedFromMinusOneToOne) {
+  g.SelectionnerToutes(true);
+  CanvasEnregistreur c;
+  g.DessineCourbes(c, 50, 85, 768, 446);
+  const auto t = Textes(c);
+  const std::vector<std::string> attendus = {"1.0", "0.5", "0.0", "-0.5", "-1.0"};
+  EXPECT_TRUE(std::search(t.begin(), t.end(), attendus.begin(), attendus.end()) != t.end());
+}
+
+TEST_F(GraphiqueTest, ValueLabelsTakeTwoDecimalsBelowTenOnly) {
+  EXPECT_EQ(TexteValeurGraphique(9.994f), "9.99");
+  EXPECT_EQ(TexteValeurGraphique(10.0f), "10");
+  EXPECT_EQ(TexteValeurGraphique(-10.0f), "-10");
+  EXPECT_EQ(TexteValeurGraphique(-9.5f), "-9.50");
+  EXPECT_EQ(TexteDecimal(0.125, 2), "0.13") << "halves away from zero";
+  DefinirSeparateurDecimal(',');
+  EXPECT_EQ(TexteValeurGraphique(2.5f), "2,50");
+}
+
+// --- Curves ---
+
+TEST_F(GraphiqueTest, TheYearBeforeTheFirstShownWidensTheFirmsRangeOnly) {
+  AnneeCourante = 4;
+  g.depuis = 1;  // from year index 2
+  CA[0][1] = 5000;
+  CA[0][2] = CA[0][3] = CA[0][4] = 50;
+  g.entrepriseSelectionnee[1] = true;
+  CanvasEnregistreur c;
+  g.DessineCourbes(c, 50, 85, 768, 446);
+  EXPECT_FLOAT_EQ(g.graduation.haut, 5000);
+
+  g.entrepriseSelectionnee[1] = false;
+  g.somme = true;
+  g.DessineCourbes(c, 50, 85, 768, 446);
+  EXPECT_FLOAT_EQ(g.graduation.haut, 50) << "the sum starts at the first year shown";
+}
+
+TEST_F(GraphiqueTest, ASingleYearDrawsOneSegmentFromTheOriginToTheRightEnd) {
+  AnneeCourante = 1;
+  CA[1][1] = 100;
+  g.entrepriseSelectionnee[2] = true;
+  CanvasEnregistreur c;
+  g.DessineCourbes(c, 50, 85, 768, 446);
+  std::vector<Trace> segments;
+  for (const Trace& t : c.DeType(Trace::Type::Ligne))
+    if (t.stylo.couleur == CouleurEntreprise[1] && t.stylo.epaisseur == 2) segments.push_back(t);
+  ASSERT_FALSE(segments.empty());
+  const int x0 = g.gaucheGraphe;
+  const int y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
+  EXPECT_EQ(segments[0].points[0], (Point{x0, y0 - 1})) << "raised by the firm's index";
+  EXPECT_EQ(segments[0].points[1].x, x0 + g.largeurGraphe);
+}
+
+TEST_F(GraphiqueTest, AProductAverageCountsTheFirmsSellingIt) {
+  g.RemplitListeVariables(0);
+  g.ChoisirVariable(2);  // turnover of product A
+  for (int f = 0; f < 3; ++f) ChiffreDaffaireProduitA[f][2] = 30 * (f + 1);
+  NA[2] = 2;
+  NA[3] = 0;
+  const auto m = g.SerieMoyenne();
+  EXPECT_FLOAT_EQ(m[2], 90);
+  EXPECT_FLOAT_EQ(m[3], 0) << "no firm sells it";
+  g.RemplitListeVariables(0);
+  g.ChoisirVariable(0);
+  CA[0][2] = 30;
+  CA[1][2] = 60;
+  EXPECT_FLOAT_EQ(g.SerieMoyenne()[2], 30) << "a whole-firm variable over every firm in play";
+}
+
+TEST_F(GraphiqueTest, ReadOutShowsNothingBeforeAChartAndTruncatesTheYear) {
+  EXPECT_EQ(g.LectureSouris(300, 300), "");
+  AnneeCourante = 5;
+  g.depuis = 0;
+  g.entrepriseSelectionnee[1] = true;
+  for (int a = 0; a <= 5; ++a) CA[0][a] = 100;
+  CanvasEnregistreur c;
+  g.DessineCourbes(c, 50, 85, 768, 446);
+  const int xAnnee3 = g.gaucheGraphe + static_cast<int>(2 * g.echelleX);
+  EXPECT_EQ(g.LectureSouris(xAnnee3 - 1, g.hautGraphe + g.hauteurGraphe - g.decalageY).substr(0, 6), "2001, ")
+      << "just left of a year's place reads the year before";
+  EXPECT_EQ(g.LectureSouris(xAnnee3, g.hautGraphe + g.hauteurGraphe - g.decalageY), "2002, 0.0");
+  g.typeGraphique = GRAPHIQUE_CAMEMBERT;
+  EXPECT_EQ(g.LectureSouris(xAnnee3, 200), "");
+}
+
+// --- Legend ---
+
+TEST_F(GraphiqueTest, RightLegendStacksOneEntryALineInAFrameTwentyInsideTheWindow) {
+  PositionLegende = LEGENDE_DROITE;
+  g.SelectionnerToutes(true);
+  g.somme = true;
+  CanvasEnregistreur c;
+  g.DessineCourbes(c, 50, 85, 768, 446);
+  const auto cadres = c.DeType(Trace::Type::Rectangle);
+  ASSERT_FALSE(cadres.empty());
+  const Rect cadre = cadres.back().rect;
+  EXPECT_EQ(cadre.droite - cadre.gauche, g.largeurEntreeLegende + 20);
+  EXPECT_EQ(cadre.droite, g.largeurFenetre - 20);
+  const int pas = g.hauteurTexte + 4;
+  const char* entrees[] = {"1 - F1", "2 - F2", "3 - F3", "Somme"};
+  for (int i = 0; i < 4; ++i) {
+    const Trace* t = c.Texte(entrees[i]);
+    ASSERT_NE(t, nullptr) << entrees[i];
+    EXPECT_EQ(t->points[0], (Point{cadre.gauche + 17, cadre.haut + 5 + i * pas}));
+  }
+}
+
+TEST_F(GraphiqueTest, BottomLegendWrapsAtItsColumnCount) {
+  NombreEntreprises = 5;
+  for (int f = 0; f < 5; ++f) NomEntreprise[f] = std::string(20, 'n');
+  g.SelectionnerToutes(true);
+  CanvasEnregistreur c;
+  // Entries of 6 × 27 = 162 wide: a legend of 360 holds two a line.
+  g.DessineCourbes(c, 50, 85, 360, 446);
+  EXPECT_EQ(g.colonnesLegende, 2);
+  EXPECT_EQ(g.lignesLegende, 3);
+  EXPECT_EQ(g.hauteurLegende, 3 * (g.hauteurTexte + 4));
+}
+
+TEST_F(GraphiqueTest, RightLegendWithOnlySumAndAverageIsOneLineHigh) {
+  PositionLegende = LEGENDE_DROITE;
+  g.somme = true;
+  g.moyenne = true;
+  CanvasEnregistreur c;
+  g.DessineCourbes(c, 50, 85, 768, 446);
+  EXPECT_EQ(g.largeurEntreeLegende, 0);
+  EXPECT_EQ(g.colonnesLegende, 2);
+  EXPECT_EQ(g.lignesLegende, 1);
+  EXPECT_NE(c.Texte("Somme"), nullptr);
+  EXPECT_NE(c.Texte("Moyenne"), nullptr);
+}
+
+TEST_F(GraphiqueTest, OnTheSeriesNoLegendIsDrawnAndEachCurveEndsWithItsLabel) {
+  PositionLegende = LEGENDE_SERIE;
+  g.entrepriseSelectionnee[1] = true;
+  CanvasEnregistreur c;
+  g.DessineCourbes(c, 50, 85, 768, 446);
+  EXPECT_TRUE(c.DeType(Trace::Type::Rectangle).empty());
+  const Trace* etiquette = c.Texte("entr:1 F1");
+  ASSERT_NE(etiquette, nullptr);
+  EXPECT_EQ(etiquette->brosse.couleur, COULEUR_FOND_SERIE);
+}
+
+// --- Colours and the gradient ---
+
+TEST(CouleurClaire, GivesTheSeventeenShadesAndLeavesOtherColours) {
+  const std::pair<Couleur, Couleur> paires[] = {
+      {RVB(255, 0, 0), RVB(255, 224, 224)},     {RVB(0, 128, 0), RVB(224, 255, 224)},
+      {RVB(0, 0, 255), RVB(224, 224, 255)},     {RVB(128, 0, 0), RVB(160, 128, 128)},
+      {RVB(128, 128, 0), RVB(160, 160, 128)},   {RVB(128, 0, 128), RVB(160, 128, 160)},
+      {RVB(128, 160, 255), RVB(160, 192, 255)}, {RVB(0, 128, 128), RVB(128, 160, 160)},
+      {RVB(255, 0, 255), RVB(255, 224, 255)},   {RVB(0, 255, 0), RVB(224, 255, 224)},
+      {RVB(0, 255, 255), RVB(224, 255, 255)},   {RVB(128, 128, 128), RVB(160, 160, 160)},
+      {RVB(255, 128, 128), RVB(255, 160, 160)}, {RVB(255, 255, 0), RVB(255, 255, 224)},
+      {RVB(255, 128, 0), RVB(255, 224, 160)},   {RVB(255, 0, 144), RVB(255, 160, 224)},
+      {RVB(0, 0, 0), RVB(224, 224, 224)},
+  };
+  for (const auto& [c, claire] : paires) EXPECT_EQ(CouleurClaire(c), claire) << c;
+  EXPECT_EQ(CouleurClaire(RVB(1, 2, 3)), RVB(1, 2, 3));
+}
+
+TEST(RemplitDegrade, TheBackgroundShowsAboutElevenBandsShortOfItsColour) {
+  CanvasEnregistreur c;
+  c.brosse = {COULEUR_FOND_GRAPHIQUE, BROSSE_PLEINE};
+  RemplitDegrade(c, 0, 0, 898, 636, 0);
+  const auto bandes = c.DeType(Trace::Type::Polygone);
+  EXPECT_GE(bandes.size(), 10u);
+  EXPECT_LE(bandes.size(), 12u);
+  EXPECT_EQ(bandes.front().brosse.couleur, COULEUR_BLANC);
+  const Couleur derniere = bandes.back().brosse.couleur;
+  EXPECT_GT(RougeDe(derniere), 230) << "the far corner stays short of the colour";
+  EXPECT_EQ(BleuDe(derniere), 255);
+  for (std::size_t i = 1; i < bandes.size(); ++i)
+    EXPECT_EQ(RougeDe(bandes[i - 1].brosse.couleur) - RougeDe(bandes[i].brosse.couleur), 2)
+        << "two steps a band";
+  const BandesDegrade b = CalculerBandes(898, 636, COULEUR_BLANC, COULEUR_FOND_GRAPHIQUE);
+  EXPECT_NEAR(b.largeurBande, 2 * b.longueur / 25, 1e-9);
+  ASSERT_EQ(c.DeType(Trace::Type::Cadre).size(), 1u);
+  EXPECT_EQ(c.brosse.couleur, COULEUR_FOND_GRAPHIQUE) << "the brush colour is left as found";
+}
+
+TEST(RemplitParallelogramme, FillsSlantedFacesWithAnIntegerSlope) {
+  CanvasEnregistreur c;
+  RemplitParallelogramme({10, 50}, {30, 30}, {10, 80}, {30, 60}, c, RVB(1, 2, 3));
+  ASSERT_EQ(c.DeType(Trace::Type::Polygone).size(), 1u);
+  EXPECT_EQ(c.traces.back().points, (std::vector<Point>{{10, 50}, {30, 30}, {30, 60}, {10, 80}}));
+  EXPECT_EQ(c.traces.back().brosse.couleur, RVB(1, 2, 3));
+  RemplitParallelogramme({30, 30}, {50, 30}, {10, 50}, {30, 50}, c, RVB(1, 2, 3));
+  EXPECT_EQ(c.traces.back().points, (std::vector<Point>{{30, 30}, {50, 30}, {30, 50}, {10, 50}}));
+  const std::size_t avant = c.traces.size();
+  RemplitParallelogramme({0, 0}, {5, 5}, {9, 9}, {1, 1}, c, RVB(1, 2, 3));
+  EXPECT_EQ(c.traces.size(), avant) << "neither shape: nothing drawn";
+}
+
+// --- Bars ---
+
+class BarresTest : public GraphiqueTest {
+ protected:
+  void SetUp() override {
+    GraphiqueTest::SetUp();
+    g.typeGraphique = GRAPHIQUE_BARRES;
+    // No legend, whose swatches would mix with the bars.
+    PositionLegende = LEGENDE_SERIE;
+    for (int f = 0; f < 3; ++f)
+      for (int a = 1; a <= 3; ++a) CA[f][a] = 100.0f * (f + 1);
+  }
+  // The bars of one colour: the frames the gradient of a solid bar ends with.
+  static std::vector<Rect> Barres(const CanvasEnregistreur& c, Couleur couleur) {
+    std::vector<Rect> r;
+    for (const Trace& t : c.DeType(Trace::Type::Cadre))
+      if (t.brosse.couleur == couleur) r.push_back(t.rect);
+    return r;
+  }
+  double Place(int a, double rang, int bw) const {
+    return g.gaucheGraphe + (a - 1 - g.Depuis()) * static_cast<double>(g.echelleX) + bw * rang;
+  }
+};
+
+TEST_F(BarresTest, AChosenFirmKeepsItsPlaceInEachSlot) {
+  g.entrepriseSelectionnee[3] = true;
+  CanvasEnregistreur c;
+  g.DessineBarres(c, 50, 95, 788, 436);
+  const auto barres = Barres(c, CouleurEntreprise[2]);
+  ASSERT_EQ(barres.size(), 3u) << "one a year";
+  const int bw = static_cast<int>(g.echelleX / 4);
+  EXPECT_EQ(barres[0].gauche, static_cast<int>(Place(1, 2.5, bw)));
+  EXPECT_EQ(barres[0].droite, static_cast<int>(Place(1, 3.5, bw) - 1));
+}
+
+TEST_F(BarresTest, ZeroDrawsNoBarNorLabelAndTheSumTakesTheLastPlace) {
+  g.SelectionnerToutes(true);
+  g.somme = true;
+  CA[0][2] = 0;
+  CanvasEnregistreur c;
+  g.DessineBarres(c, 50, 95, 788, 436);
+  EXPECT_EQ(Barres(c, CouleurEntreprise[0]).size(), 2u);
+  const int bw = static_cast<int>(g.echelleX / 5);
+  std::vector<Trace> sommes;
+  for (const Trace& t : c.DeType(Trace::Type::Rectangle))
+    if (t.brosse.style == BROSSE_DIAGONALE_DESCENDANTE && t.brosse.couleur == COULEUR_NOIR)
+      sommes.push_back(t);
+  ASSERT_EQ(sommes.size(), 3u);
+  EXPECT_EQ(sommes[0].rect.gauche, static_cast<int>(Place(1, 3.5, bw)));
+  EXPECT_EQ(sommes[0].rect.droite, static_cast<int>(Place(1, 4.5, bw)));
+}
+
+TEST_F(BarresTest, ANegativeBarRunsFromItsColourAtTheZeroLineToWhite) {
+  g.entrepriseSelectionnee[1] = true;
+  CA[0][1] = CA[0][2] = CA[0][3] = -100;
+  CanvasEnregistreur c;
+  g.DessineBarres(c, 50, 95, 788, 436);
+  std::vector<Trace> bandes;
+  for (const Trace& t : c.DeType(Trace::Type::Polygone))
+    if (t.stylo.style == StyleTrait::Aucun) bandes.push_back(t);
+  ASSERT_FALSE(bandes.empty());
+  EXPECT_EQ(bandes.front().brosse.couleur, CouleurEntreprise[0]);
+}
+
+TEST_F(BarresTest, ALowBarIsOutlinedWithoutFilledFaces) {
+  CanvasEnregistreur c;
+  g.DessineRelief(c, 10, 100, 30, 101, 5, RVB(255, 0, 0));
+  EXPECT_TRUE(c.DeType(Trace::Type::Polygone).empty());
+  EXPECT_EQ(c.DeType(Trace::Type::Ligne).size(), 8u) << "the top and side faces' outlines";
+  CanvasEnregistreur haute;
+  g.DessineRelief(haute, 10, 50, 30, 101, 5, RVB(255, 0, 0));
+  EXPECT_EQ(haute.DeType(Trace::Type::Polygone).size(), 2u);
+  EXPECT_EQ(haute.DeType(Trace::Type::Polygone).front().brosse.couleur, RVB(255, 224, 224));
+}
+
+TEST_F(BarresTest, AClearStyleGivesAWhiteBarOutlinedInTheFirmColour) {
+  StyleEntreprise[0] = BROSSE_VIDE;
+  g.entrepriseSelectionnee[1] = true;
+  CanvasEnregistreur c;
+  g.DessineBarres(c, 50, 95, 788, 436);
+  const auto rectangles = c.DeType(Trace::Type::Rectangle);
+  ASSERT_GE(rectangles.size(), 2u);
+  EXPECT_EQ(rectangles[0].brosse, (Brosse{COULEUR_BLANC, BROSSE_PLEINE}));
+  EXPECT_EQ(rectangles[1].brosse.style, BROSSE_VIDE);
+  EXPECT_EQ(rectangles[1].stylo.couleur, CouleurEntreprise[0]);
+}
+
+TEST_F(BarresTest, TheLegendListsNoAverageEntry) {
+  PositionLegende = LEGENDE_BAS;
+  g.entrepriseSelectionnee[1] = true;
+  g.moyenne = true;
+  CanvasEnregistreur c;
+  g.DessineBarres(c, 50, 95, 788, 436);
+  EXPECT_EQ(c.Texte("Moyenne"), nullptr);
+  EXPECT_NE(c.Texte("1 - F1"), nullptr);
+  EXPECT_FLOAT_EQ(g.graduation.haut, 100) << "the average widens no range";
+}
+
+// --- Pie ---
+
+class CamembertTest : public GraphiqueTest {
+ protected:
+  void SetUp() override {
+    GraphiqueTest::SetUp();
+    g.typeGraphique = GRAPHIQUE_CAMEMBERT;
+    g.anneeListe = 2;  // year index 3
+  }
+};
+
+TEST_F(CamembertTest, OneFirmWithTheWholeTotalIsAFullDiscLabelledAtTheLeft) {
+  CA[1][3] = 500;
+  g.entrepriseSelectionnee[2] = true;
+  CanvasEnregistreur c;
+  g.DessineCamembert(c, 60, 110, 628, 376);
+  const auto disques = c.DeType(Trace::Type::Ellipse);
+  ASSERT_EQ(disques.size(), 1u);
+  EXPECT_EQ(disques[0].rect, (Rect{150, 110, 150 + 2 * 188, 110 + 2 * 188}));
+  const Trace* etiquette = c.Texte("entreprise 2 : 100 %");
+  ASSERT_NE(etiquette, nullptr);
+  EXPECT_EQ(etiquette->points[0].x, 20);
+  EXPECT_TRUE(g.listeVisible);
+}
+
+TEST_F(CamembertTest, PartsAreTruncatedAndGoClockwiseInFirmOrder) {
+  for (int f = 0; f < 3; ++f) CA[f][3] = 10;
+  g.SelectionnerToutes(true);
+  CanvasEnregistreur c;
+  g.DessineCamembert(c, 60, 110, 628, 376);
+  const auto parts = c.DeType(Trace::Type::Polygone);
+  ASSERT_EQ(parts.size(), 3u);
+  for (int f = 1; f <= 3; ++f) EXPECT_NE(c.Texte("entreprise " + std::to_string(f) + " : 33 %"), nullptr);
+  // The first slice starts at 3 o'clock and turns downwards (clockwise on the screen).
+  const Point centre = parts[0].points[0];
+  EXPECT_EQ(parts[0].points[1], (Point{centre.x + 188, centre.y}));
+  EXPECT_GT(parts[0].points[2].y, centre.y);
+}
+
+TEST_F(CamembertTest, NoSliceForANegativeValueNorForAnUnselectedFirm) {
+  CA[0][3] = 10;
+  CA[1][3] = -40;
+  CA[2][3] = 10;
+  g.entrepriseSelectionnee[2] = true;
+  g.entrepriseSelectionnee[3] = true;
+  CanvasEnregistreur c;
+  g.DessineCamembert(c, 60, 110, 628, 376);
+  const auto parts = c.DeType(Trace::Type::Polygone);
+  ASSERT_EQ(parts.size(), 1u) << "firm 1 unselected, firm 2 negative";
+  // Firm 3 keeps the second half, the first half stays empty.
+  const Point centre = parts[0].points[0];
+  EXPECT_EQ(parts[0].points[1].x, centre.x - 188);
+  EXPECT_NEAR(parts[0].points[1].y, centre.y, 1);
+  EXPECT_NE(c.Texte("entreprise 3 : 50 %"), nullptr);
+}
+
+TEST_F(CamembertTest, AZeroTotalWritesTheNoPieTextUnscaled) {
+  g.facteurX = g.facteurY = 5;
+  g.SelectionnerToutes(true);
+  CanvasEnregistreur c;
+  g.DessineCamembert(c, 60, 110, 628, 376);
+  const Trace* texte = c.Texte("Pasdecamembertaffichable");
+  ASSERT_NE(texte, nullptr);
+  EXPECT_EQ(texte->points[0], (Point{150, 200}));
+  EXPECT_EQ(texte->police.taille, c.police.taille + 4);
+  EXPECT_TRUE(c.DeType(Trace::Type::Polygone).empty());
+}
+
+// --- The window's image ---
+
+TEST_F(GraphiqueTest, WithNoSeriesTheImageAsksForAFirm) {
+  CanvasEnregistreur c;
+  g.listeVisible = true;
+  g.Peindre(c);
+  const Trace* texte = c.Texte("PasEntreprise");
+  ASSERT_NE(texte, nullptr);
+  EXPECT_EQ(texte->points[0], (Point{80, 120}));
+  EXPECT_EQ(texte->police.style, STYLE_GRAS);
+  EXPECT_FALSE(g.listeVisible);
+}
+
+// --- Printing ---
+
+TEST(FacteurImpression, PageOverWindowAtLeastOne) {
+  EXPECT_EQ(FacteurImpression(4800, 900), 5);
+  EXPECT_EQ(FacteurImpression(6600, 620), 10);
+  EXPECT_EQ(FacteurImpression(500, 900), 1) << "a page smaller than the window";
+  EXPECT_EQ(FacteurImpression(500, 0), 1);
+}
+
+class ImpressionGraphiqueTest : public GraphiqueTest {
+ protected:
+  void SetUp() override {
+    GraphiqueTest::SetUp();
+    DefinirDialogues(&dialogues);
+    imprimante.largeur = 4800;
+    imprimante.hauteur = 6600;
+    g.largeurFenetre = 900;
+    g.hauteurFenetre = 620;
+    g.SelectionnerToutes(true);
+    for (int f = 0; f < 3; ++f) CA[f][3] = CA[f][2] = 50;
+  }
+  void TearDown() override {
+    DefinirDialogues(nullptr);
+    GraphiqueTest::TearDown();
+  }
+  test::FauxDialogues dialogues;
+  test::ImprimanteEnregistreuse imprimante;
+};
+
+TEST_F(ImpressionGraphiqueTest, ThePageScalesTheChartAndKeepsTheTextLineUnscaled) {
+  services.catalogue.DefinirTexte("Graphique_NatureDeLaVariable", "Nature");
+  ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+  EXPECT_EQ(g.facteurX, 1);
+  EXPECT_EQ(g.facteurY, 1);
+  ASSERT_EQ(imprimante.pages.size(), 1u);
+  const CanvasEnregistreur& page = imprimante.pages[0];
+  const Trace* ligne = page.Texte("Nature : Ventes");
+  ASSERT_NE(ligne, nullptr);
+  const int l0 = ligne->points[0].y / 80 - 2;
+  EXPECT_EQ(ligne->points[0], (Point{70 * 5, 80 * (l0 + 2)}));
+  EXPECT_EQ(g.hautGraphe, 10 * (l0 + 6));
+  // The vertical axis's arrowhead stands 8 units above the chart's top, scaled by 10.
+  bool fleche = false;
+  for (const Trace& t : page.DeType(Trace::Type::Ligne))
+    fleche = fleche || t.points[1].y == (10 * (l0 + 6) - 8) * 10;
+  EXPECT_TRUE(fleche);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Graphique_EnvoieImprimante"));
+}
+
+TEST_F(ImpressionGraphiqueTest, APieTakesTheSmallerFactorBothWays) {
+  g.typeGraphique = GRAPHIQUE_CAMEMBERT;
+  g.anneeListe = 2;
+  ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+  const auto parts = imprimante.pages[0].DeType(Trace::Type::Polygone);
+  ASSERT_EQ(parts.size(), 3u);
+  const int r = std::min(900 - 60, 620 - 10 * g.hautGraphe / 10 - 30) / 2;
+  EXPECT_EQ(parts[0].points[0], (Point{(150 + r) * 5, (g.hautGraphe + r) * 5}));
+}
+
+TEST_F(ImpressionGraphiqueTest, AFailedJobLeavesTheScreenFactorsAndSaysSo) {
+  imprimante.echecFin = true;
+  EXPECT_FALSE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+  EXPECT_EQ(g.facteurX, 1);
+  EXPECT_EQ(g.facteurY, 1);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Graphique_EchecImpression"));
+}
+
+TEST_F(ImpressionGraphiqueTest, APageSmallerThanTheWindowPrintsAtFactorOne) {
+  imprimante.largeur = 300;
+  imprimante.hauteur = 400;
+  EXPECT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+  EXPECT_EQ(g.gaucheGraphe > 0, true);
+  EXPECT_EQ(g.facteurX, 1);
+}
+
+}  // namespace
+}  // namespace tn

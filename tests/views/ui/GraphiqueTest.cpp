@@ -1,0 +1,190 @@
+// The chart window offscreen: its first showing, the first-year box at the first year, the
+// average-only option, the pie's year list, the top bar at a narrow width, the legend position
+// carried from one window to the next, the read-out, and a computed game charted and printed
+// through the real path.
+
+#include "views/ui/Graphique.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <memory>
+
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "services/ChampNombre.h"
+#include "tests/support/CanvasEnregistreur.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/VariedGame.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/MotsPdf.h"
+#include "tests/support/qt/ServicesDeTest.h"
+#include "views/TailleVue.h"
+
+namespace tn {
+namespace {
+
+class FenetreGraphiqueTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    DefinirDialogues(&dialogues);
+    NombreEntreprises = 4;
+    AnneeCourante = 3;
+    AnneeInitiale = 2000;
+    PositionLegende = LEGENDE_BAS;
+  }
+  void TearDown() override {
+    DefinirDialogues(nullptr);
+    PositionLegende = LEGENDE_BAS;
+    GameFixture::TearDown();
+  }
+  std::unique_ptr<TFGraphique> Ouvrir() {
+    auto f = std::make_unique<TFGraphique>(nullptr);
+    f->show();
+    return f;
+  }
+
+  test::ServicesDeTest services{"00"};
+  test::FauxDialogues dialogues;
+};
+
+TEST_F(FenetreGraphiqueTest, OpeningAsksForAFirmWithCurvesOfTheTurnover) {
+  auto f = Ouvrir();
+  EXPECT_TRUE(f->Etat().AucuneSerie());
+  EXPECT_EQ(f->Etat().tableCourante, &CA);
+  EXPECT_TRUE(f->ButtonGraph->isChecked());
+  EXPECT_EQ(f->BoxCritere->count(), 5);
+  EXPECT_EQ(f->BoxSelection->count(), 20);
+  EXPECT_EQ(f->CBDepuis->count(), 2);
+  EXPECT_EQ(f->CBDepuis->currentIndex(), 0);
+  EXPECT_TRUE(f->boutonEntreprise[4]->isVisible());
+  EXPECT_FALSE(f->boutonEntreprise[5]->isVisible());
+  EXPECT_EQ(f->Image().width(), f->LargeurFenetre());
+  f->FormMouseDown(300, 300);
+  EXPECT_EQ(f->Lecture(), "") << "no chart drawn yet";
+}
+
+TEST_F(FenetreGraphiqueTest, AtTheFirstYearTheFirstYearBoxHoldsOneUnselectedYearHidden) {
+  AnneeCourante = 1;
+  auto f = Ouvrir();
+  ASSERT_EQ(f->CBDepuis->count(), 1);
+  EXPECT_EQ(f->CBDepuis->itemText(0), QStringLiteral("2000"));
+  EXPECT_EQ(f->CBDepuis->currentIndex(), -1);
+  EXPECT_FALSE(f->CBDepuis->isVisible());
+  EXPECT_FALSE(f->LabelDepuis->isVisible());
+}
+
+TEST_F(FenetreGraphiqueTest, AverageOnlyClearsTheFirmsAtAChangeOfVariable) {
+  auto f = Ouvrir();
+  f->BoutonUpClick();
+  f->menuAffichageMoyenneSeule->trigger();
+  EXPECT_EQ(f->Etat().NombreChoisies(), 4) << "nothing changes until the variable does";
+  f->BoxSelection->setCurrentIndex(3);
+  EXPECT_EQ(f->Etat().NombreChoisies(), 0);
+  EXPECT_TRUE(f->BouttonMoyenne->isChecked());
+}
+
+TEST_F(FenetreGraphiqueTest, ThePieButtonRefillsTheYearsAndSelectsTheLast) {
+  auto f = Ouvrir();
+  f->ButtonCamembert->click();
+  f->Liste->setCurrentRow(0);
+  f->ButtonCamembert->click();
+  ASSERT_EQ(f->Liste->count(), 3);
+  EXPECT_EQ(f->Liste->currentRow(), 2);
+  EXPECT_EQ(f->Liste->item(2)->text(), QStringLiteral("2002"));
+  EXPECT_FALSE(f->BouttonSomme->isVisible());
+  EXPECT_FALSE(f->CBDepuis->isVisible());
+  f->ButtonBar->click();
+  EXPECT_TRUE(f->BouttonSomme->isVisible());
+  EXPECT_FALSE(f->BouttonMoyenne->isVisible());
+  EXPECT_FALSE(f->Liste->isVisible());
+}
+
+TEST_F(FenetreGraphiqueTest, TheTopBarHidesWhenTheWindowIsTooNarrow) {
+  NombreEntreprises = 10;
+  auto f = Ouvrir();
+  const int largeurClient = TailleClientVue(30 * 10 + 138, 400).largeur;
+  f->resize(largeurClient, f->height());
+  EXPECT_FALSE(f->Panel->isVisible());
+  f->resize(largeurClient + 1, f->height());
+  EXPECT_TRUE(f->Panel->isVisible());
+  EXPECT_EQ(f->Panel->width(), 1);
+}
+
+TEST_F(FenetreGraphiqueTest, TheLegendPositionGoesOnIntoTheNextWindow) {
+  {
+    auto f = Ouvrir();
+    f->LegendeDroite->trigger();
+    EXPECT_EQ(PositionLegende, LEGENDE_DROITE);
+  }
+  auto g = Ouvrir();
+  EXPECT_TRUE(g->LegendeBas->isChecked());
+  EXPECT_EQ(PositionLegende, LEGENDE_DROITE);
+}
+
+class GraphiquePartieTest : public FenetreGraphiqueTest {
+ protected:
+  void SetUp() override {
+    FenetreGraphiqueTest::SetUp();
+    test::JouerPartieVariee(3, 4);
+    DefinirSeparateurDecimal('.');
+  }
+  void TearDown() override {
+    DefinirSeparateurDecimal(std::nullopt);
+    FenetreGraphiqueTest::TearDown();
+  }
+};
+
+TEST_F(GraphiquePartieTest, AFirmClickedDrawsItsCurveAndOneCircleAYear) {
+  auto f = Ouvrir();
+  f->boutonEntreprise[2]->click();
+  test::CanvasEnregistreur c;
+  f->Etat().Peindre(c);
+  int segments = 0;
+  int cercles = 0;
+  for (const test::Trace& t : c.DeType(test::Trace::Type::Ligne))
+    segments += t.stylo.couleur == CouleurEntreprise[1] && t.stylo.epaisseur == 2 ? 1 : 0;
+  for (const test::Trace& t : c.DeType(test::Trace::Type::Ellipse))
+    cercles += t.stylo.couleur == CouleurEntreprise[1] ? 1 : 0;
+  EXPECT_EQ(segments, 4 - 1 + 1) << "three segments and the legend's swatch";
+  EXPECT_EQ(cercles, 4 + 1) << "one a year and the legend's";
+  const int x = f->Etat().gaucheGraphe + static_cast<int>(f->Etat().echelleX);
+  f->FormMouseDown(x, f->Etat().hautGraphe);
+  EXPECT_EQ(f->Lecture().substr(0, 6), "2027, ");
+  f->FormMouseUp();
+  EXPECT_EQ(f->Lecture(), "");
+}
+
+TEST_F(GraphiquePartieTest, ABarChartPrintsToPdfWithItsHeaderLinesAndYears) {
+  QTemporaryDir dossier;
+  const std::string fichier = dossier.filePath(QStringLiteral("graphique.pdf")).toStdString();
+  Printer().ForcerSortiePdf(300);
+  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier; });
+  auto f = Ouvrir();
+  f->BoutonUpClick();
+  f->BouttonSomme->click();
+  f->ButtonBar->click();
+  f->Imprimer1Click();
+  Printer().DefinirChoixFichierPdf({});
+  EXPECT_EQ(f->Etat().facteurX, 1);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Graphique_EnvoieImprimante"));
+  const QString texte = test::TexteDuPdf(QString::fromStdString(fichier));
+  EXPECT_TRUE(texte.contains(QString::fromStdString(Msg("Graphique_GraphiquePourDecembre"))));
+  EXPECT_TRUE(texte.contains(QString::fromStdString(Msg("Graphique_NatureDeLaVariable") + " : " +
+                                                    f->BoxCritere->currentText().toStdString())));
+  EXPECT_TRUE(texte.contains(QString::fromStdString(Msg("Graphique_dec") + " 2027")));
+  EXPECT_TRUE(texte.contains(QString::fromStdString(Msg("Graphique_Somme"))));
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,898 @@
+#include "views/Graphique.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "services/ChampNombre.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+#include "views/Echelles.h"
+#include "views/OutilsDessin.h"
+
+namespace tn {
+
+int PositionLegende = LEGENDE_BAS;
+
+namespace {
+
+// How a catalogue entry makes its label: a criterion's heading, the key's text alone, the text
+// followed by the product's name, the text, a blank and the name, or the workers' wage bill.
+enum class Forme { Critere, Cle, CleNom, CleEspaceNom, MasseSalariale };
+
+struct EntreeCatalogue {
+  Forme forme;
+  const char* cle;
+  const TableauEntrepriseAnnee* table;
+  int produit;
+};
+
+// clang-format off
+const EntreeCatalogue kCatalogue[] = {
+    {Forme::Critere,      "Graphique_Critere1",                              nullptr, -1},
+    {Forme::Cle,          "Graphique_Variable1",                             &CA, -1},
+    {Forme::Cle,          "Graphique_VariableVentes",                        &VENTES, -1},
+    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitA, 1},
+    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitB, 2},
+    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitC, 3},
+    {Forme::CleNom,       "Graphique_Variable2",                             &PartMarcheVolumeA, 1},
+    {Forme::CleNom,       "Graphique_Variable3",                             &PartMarcheVolumeB, 2},
+    {Forme::CleNom,       "Graphique_Variable4",                             &PartMarcheVolumeC, 3},
+    {Forme::Cle,          "Graphique_Variable5",                             &PartMarcheVolumeTotale, -1},
+    {Forme::CleNom,       "Graphique_Variable6",                             &PartMarcheValeurA, 1},
+    {Forme::CleNom,       "Graphique_Variable7",                             &PartMarcheValeurB, 2},
+    {Forme::CleNom,       "Graphique_Variable8",                             &PartMarcheValeurC, 3},
+    {Forme::Cle,          "Graphique_Variable9",                             &PartMarcheValeurTotale, -1},
+    {Forme::Cle,          "Graphique_Variable10",                            &CACumule, -1},
+    {Forme::CleNom,       "Graphique_Variable12",                            &PubParUniteVendueA, 1},
+    {Forme::CleNom,       "Graphique_Variable13",                            &PubParUniteVendueB, 2},
+    {Forme::CleNom,       "Graphique_Variable14",                            &PubParUniteVendueC, 3},
+    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesA, 1},
+    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesB, 2},
+    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesC, 3},
+
+    {Forme::Critere,      "Graphique_Critere2",                              nullptr, -1},
+    {Forme::Cle,          "Graphique_Variable21",                            &RESULTATAVANTIS, -1},
+    {Forme::Cle,          "Graphique_Variable22",                            &RESULTAT, -1},
+    {Forme::Cle,          "Graphique_Variable25",                            &RentabiliteFinanciere, -1},
+    {Forme::Cle,          "Graphique_Variable29",                            &RentabiliteEconomique, -1},
+    {Forme::Cle,          "Graphique_Variable32",                            &ValeurAjoutee, -1},
+    {Forme::Cle,          "Graphique_critereDividendesVerses",               &DividendeVerse, -1},
+    {Forme::Cle,          "Graphique_VariableTxDeMarge",                     &TxDeMarge, -1},
+
+    {Forme::Critere,      "Graphique_Critere3",                              nullptr, -1},
+    {Forme::Cle,          "Graphique_Variable34",                            &TotalDettes, -1},
+    {Forme::Cle,          "Graphique_Variable35",                            &AutonomieFinanciere, -1},
+    {Forme::Cle,          "Graphique_VariableENDETTEMENTRELATIF",            &ENDETTEMENTRELATIF, -1},
+    {Forme::Cle,          "Graphique_Variable36",                            &STOCKS, -1},
+    {Forme::Cle,          "Graphique_Variable37",                            &StocksSurVentes, -1},
+    {Forme::Cle,          "Graphique_Variable38",                            &CAPITPRO, -1},
+    {Forme::Cle,          "Graphique_Variable39",                            &TotalActif, -1},
+    {Forme::Cle,          "Graphique_VariableBFR",                           &BFR, -1},
+    {Forme::Cle,          "Graphique_TresorerieAu3112",                      &TresorerieAu3112, -1},
+
+    {Forme::Critere,      "Graphique_Rubrique_variablessociales",            nullptr, -1},
+    {Forme::Cle,          "Graphique_Variable46",                            &ClimatSocial, -1},
+    {Forme::Cle,          "Graphique_Variable45",                            &NOMBREDOUVRIER, -1},
+    {Forme::Cle,          "Graphique_VariableAncienneteMoyenne",             &AncienneteMoyenne, -1},
+    {Forme::Cle,          "Graphique_VariableSALAIREMENSUEL",                &SAL, -1},
+    {Forme::Cle,          "Graphique_VariableCHARGESSALARIALES",             &CHARGESSALARIALES, -1},
+    {Forme::MasseSalariale, "Graphique_MasseSalarialeOuvriers",              &MasseSalarialeOuvriers, -1},
+
+    {Forme::Critere,      "Graphique_Critere4",                              nullptr, -1},
+    {Forme::Cle,          "Graphique_VariableValiditeCAPrevisionnel",        &ValiditeCAPrevisionnel, -1},
+    {Forme::Cle,          "Graphique_VariableValiditeResultatPrevisionnel",  &ValiditeResultatPrevisionnel, -1},
+    {Forme::Cle,          "Graphique_Variable40",                            &SatisfActionnaires, -1},
+    {Forme::Cle,          "Graphique_Variable41",                            &QPMAXUP, -1},
+    {Forme::CleNom,       "Graphique_Variable42",                            &QuantiteProduiteA, 1},
+    {Forme::CleNom,       "Graphique_Variable43",                            &QuantiteProduiteB, 2},
+    {Forme::CleNom,       "Graphique_Variable44",                            &QuantiteProduiteC, 3},
+    {Forme::Cle,          "Graphique_Variable47",                            &RendementReel, -1},
+    {Forme::Cle,          "Graphique_Variable48",                            &BUDGETRECHERCHECUMULE, -1},
+    {Forme::Cle,          "Graphique_VariableCAPrevisionnel",                &CAPREV, -1},
+    {Forme::Cle,          "Graphique_VariableResultatPrevisionnel",          &RESPREV, -1},
+    {Forme::CleNom,       "Graphique_Variable15",                            &NoteQualiteA, 1},
+    {Forme::CleNom,       "Graphique_Variable16",                            &NoteQualiteB, 2},
+    {Forme::CleNom,       "Graphique_Variable17",                            &NoteQualiteC, 3},
+};
+// clang-format on
+
+const std::string& NomProduit(int produit) {
+  return produit == 1 ? NomProduitA : produit == 2 ? NomProduitB : NomProduitC;
+}
+
+std::string Libelle(const EntreeCatalogue& e) {
+  switch (e.forme) {
+    case Forme::CleNom:
+      return Msg(e.cle) + NomProduit(e.produit);
+    case Forme::CleEspaceNom:
+      return Msg(e.cle) + " " + NomProduit(e.produit);
+    case Forme::MasseSalariale:
+      return Msg("Graphique_MasseSalarialeOuvriers") + " " + NomSalarie + " " +
+             Msg("Graphique_MasseSalarialeOuvriers2");
+    case Forme::Critere:
+    case Forme::Cle:
+      break;
+  }
+  return Msg(e.cle);
+}
+
+// Loops over a graduation stop after this many steps, whatever the values.
+constexpr int kPasMax = 1000;
+
+// Widens [bas, haut] by the finite values of serie[premier .. dernier]: a value that is not a
+// number or infinite cannot be put on an axis.
+void Elargir(const float* serie, int premier, int dernier, float& bas, float& haut) {
+  for (int a = std::max(0, premier); a <= std::min(dernier, NB_ANNEES_MAX); ++a) {
+    const float v = serie[a];
+    if (!std::isfinite(v)) continue;
+    bas = std::min(bas, v);
+    haut = std::max(haut, v);
+  }
+}
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+}  // namespace
+
+std::string TexteDecimal(double v, int decimales) {
+  if (!std::isfinite(v)) return TexteNombre(v, decimales, SeparateurDecimal());
+  long double puissance = 1;
+  for (int i = 0; i < decimales; ++i) puissance *= 10;
+  // std::round takes halves away from zero; + 0.0 turns a rounded -0 into 0.
+  const long double arrondi = std::round(static_cast<long double>(v) * puissance) / puissance + 0.0L;
+  return TexteNombre(static_cast<double>(arrondi), decimales, SeparateurDecimal());
+}
+
+std::string TexteValeurGraphique(float v) {
+  return TexteDecimal(v, v > -10 && v < 10 ? 2 : 0);
+}
+
+Graduation Graduer(float bas, float haut) {
+  Graduation g;
+  const float e = std::max(std::abs(haut), std::abs(bas));
+  if (!(e >= 0.000001f) || !std::isfinite(e)) {
+    g.haut = 1;
+    g.bas = -1;
+    g.pas = 0.5f;
+    g.decimales = 1;
+    return g;
+  }
+  float pas = 1;
+  int decimales = 0;
+  float t = e;
+  if (e > 1) {
+    // The factor 0.1 in extended precision, each product stored as a float.
+    for (int n = 0; t > 1 && n < kPasMax; ++n) {
+      t = Stocker(X(t) * 0.1L);
+      pas = pas * 10;
+    }
+    pas = Stocker(X(pas) * 0.1L);
+  } else {
+    for (int n = 0; t <= 1 && n < kPasMax; ++n) {
+      ++decimales;
+      t = t * 10;
+      pas = Stocker(X(pas) * 0.1L);
+    }
+  }
+  float u = 0;
+  for (int n = 0; u < std::abs(haut) && n < kPasMax; ++n) u = u + pas;
+  g.haut = haut < 0 ? -u : u;
+  u = 0;
+  for (int n = 0; u < std::abs(bas) && n < kPasMax; ++n) u = u + pas;
+  g.bas = bas < 0 ? -u : u;
+  g.pas = pas;
+  g.decimales = decimales;
+  return g;
+}
+
+// --- The catalogue ---
+
+void Graphique::InitTables() {
+  derniereVariable = -1;
+  dernierCritere = -1;
+}
+
+void Graphique::AjouteCritere(const std::string& libelle) {
+  ++dernierCritere;
+  debutCritere[I(dernierCritere)] = derniereVariable + 1;
+  libelleCritere[I(dernierCritere)] = libelle;
+}
+
+void Graphique::AjouteVariable(const TableauEntrepriseAnnee* table, const std::string& libelle, int produit) {
+  ++derniereVariable;
+  tableVariable[I(derniereVariable)] = table;
+  produitVariable[I(derniereVariable)] = produit;
+  libelleVariable[I(derniereVariable)] = libelle;
+}
+
+void Graphique::FormCreate() {
+  InitTables();
+  for (const EntreeCatalogue& e : kCatalogue) {
+    if (e.forme == Forme::Critere)
+      AjouteCritere(Msg(e.cle));
+    else
+      AjouteVariable(e.table, Libelle(e), e.produit);
+  }
+  AjouteCritere("");
+  AjouteVariable(nullptr, "", -1);
+}
+
+std::vector<std::string> Graphique::LibellesCriteres() const {
+  std::vector<std::string> libelles;
+  for (int k = 0; k < NB_CRITERES_GRAPHIQUE_MAX && !libelleCritere[I(k)].empty(); ++k)
+    libelles.push_back(libelleCritere[I(k)]);
+  return libelles;
+}
+
+std::vector<std::string> Graphique::RemplitListeVariables(int k) {
+  premiereVariableCritere = 0;
+  std::vector<std::string> libelles;
+  if (k < 0 || k >= dernierCritere) return libelles;
+  premiereVariableCritere = debutCritere[I(k)];
+  for (int i = debutCritere[I(k)]; i < debutCritere[I(k + 1)]; ++i) libelles.push_back(libelleVariable[I(i)]);
+  return libelles;
+}
+
+void Graphique::ChoisirVariable(int i) {
+  if (i < 0) {
+    tableCourante = nullptr;
+    return;
+  }
+  indiceVariableCourante = premiereVariableCritere + i;
+  tableCourante = tableVariable[I(indiceVariableCourante)];
+}
+
+// --- The window's state ---
+
+void Graphique::FormShow() {
+  tableCourante = nullptr;
+  facteurX = 1;
+  facteurY = 1;
+  listeVisible = false;
+  entrepriseSelectionnee.fill(false);
+  typeGraphique = GRAPHIQUE_COURBES;
+  depuis = AnneeCourante > 1 ? 0 : -1;
+}
+
+std::vector<std::string> Graphique::AnneesDepuis(int& selection) const {
+  std::vector<std::string> annees;
+  for (int i = 1; i <= AnneeCourante - 1; ++i) annees.push_back(std::to_string(AnneeCalendaire(i)));
+  // At the first year the list is still empty when its first item is chosen: its one year
+  // stays unselected.
+  selection = annees.empty() ? -1 : 0;
+  if (annees.empty()) annees.push_back(std::to_string(AnneeInitiale));
+  return annees;
+}
+
+std::vector<std::string> Graphique::AnneesListe() const {
+  std::vector<std::string> annees;
+  for (int i = 0; i <= AnneeCourante - 1; ++i) annees.push_back(std::to_string(AnneeInitiale + i));
+  return annees;
+}
+
+void Graphique::BasculerEntreprise(int k) {
+  if (k < 1 || k > NB_ENTREPRISES_MAX) return;
+  entrepriseSelectionnee[I(k)] = !entrepriseSelectionnee[I(k)];
+}
+
+void Graphique::SelectionnerToutes(bool choisies) {
+  for (int k = 1; k <= NombreEntreprises; ++k) entrepriseSelectionnee[I(k)] = choisies;
+}
+
+void Graphique::AppliquerMoyenneSeule() {
+  if (!moyenneSeule) return;
+  SelectionnerToutes(false);
+  moyenne = true;
+}
+
+int Graphique::NombreChoisies() const {
+  int n = 0;
+  for (int k = 1; k <= NombreEntreprises; ++k) n += entrepriseSelectionnee[I(k)] ? 1 : 0;
+  return n;
+}
+
+std::string Graphique::EtiquetteSerie(int f) const {
+  return Msg("Graphique_entr") + ":" + std::to_string(f + 1) + " " + NomEntreprise[f];
+}
+
+std::array<float, NB_ANNEES_SLOTS> Graphique::SerieSomme() const {
+  std::array<float, NB_ANNEES_SLOTS> s{};
+  if (tableCourante == nullptr) return s;
+  for (int a = Depuis() + 1; a <= std::min(AnneeCourante, NB_ANNEES_MAX); ++a) {
+    float total = 0;
+    for (int f = 0; f < NombreEntreprises; ++f) total = total + Valeur(f, a);
+    s[I(a)] = total;
+  }
+  return s;
+}
+
+std::array<float, NB_ANNEES_SLOTS> Graphique::SerieMoyenne() const {
+  std::array<float, NB_ANNEES_SLOTS> m = SerieSomme();
+  const int produit = produitVariable[I(indiceVariableCourante)];
+  for (int a = Depuis() + 1; a <= std::min(AnneeCourante, NB_ANNEES_MAX); ++a) {
+    // A product's average is over the firms that sell it that year.
+    const int n = produit == 1 ? NA[a] : produit == 2 ? NB[a] : produit == 3 ? NC[a] : NombreEntreprises;
+    m[I(a)] = n > 0 ? m[I(a)] / static_cast<float>(n) : 0.0f;
+  }
+  return m;
+}
+
+std::string Graphique::LectureSouris(int x, int y) const {
+  if (typeGraphique == GRAPHIQUE_CAMEMBERT) return {};
+  if (echelleX == 0 || echelleY == 0 || !std::isfinite(echelleX) || !std::isfinite(echelleY)) return {};
+  const float quotient = static_cast<float>(x - gaucheGraphe - decalageX) / echelleX;
+  const int annee = AnneeInitiale + Depuis() + TronquerEntier(quotient);
+  const float valeur = static_cast<float>(hautGraphe + hauteurGraphe - decalageY - y) / echelleY;
+  return std::to_string(annee) + ", " + TexteDecimal(valeur, 1);
+}
+
+// --- Drawings ---
+
+int Graphique::DX(double v) const {
+  return TronquerEntier(v * facteurX);
+}
+
+int Graphique::DY(double v) const {
+  return TronquerEntier(v * facteurY);
+}
+
+void Graphique::Peindre(Canvas& canvas) {
+  canvas.brosse = {COULEUR_FOND_GRAPHIQUE, BROSSE_PLEINE};
+  RemplitDegrade(canvas, 0, 0, largeurFenetre, hauteurFenetre, 0);
+  const int W = largeurFenetre;
+  const int H = hauteurFenetre;
+  if (AucuneSerie()) {
+    listeVisible = false;
+    const Police police = canvas.police;
+    canvas.police.taille += 5;
+    canvas.police.style = STYLE_GRAS;
+    canvas.brosse.style = BROSSE_VIDE;
+    canvas.SortieTexte(80 * facteurX, 120 * facteurY, Msg("Graphique_PasEntreprise"));
+    canvas.police = police;
+    return;
+  }
+  if (tableCourante == nullptr) return;
+  if (typeGraphique == GRAPHIQUE_COURBES)
+    DessineCourbes(canvas, 50, 85, W - 130, H - 190);
+  else if (typeGraphique == GRAPHIQUE_CAMEMBERT)
+    DessineCamembert(canvas, 60, 110, W - 270, H - 260);
+  else
+    DessineBarres(canvas, 50, 95, W - 110, H - 200);
+}
+
+void Graphique::DessineType(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
+  if (tableCourante == nullptr) return;
+  if (typeGraphique == GRAPHIQUE_COURBES)
+    DessineCourbes(canvas, gauche, haut, largeur, hauteur);
+  else if (typeGraphique == GRAPHIQUE_CAMEMBERT)
+    DessineCamembert(canvas, gauche, haut, largeur, hauteur);
+  else
+    DessineBarres(canvas, gauche, haut, largeur, hauteur);
+}
+
+void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur,
+                             bool avecMoyenne) {
+  hautGraphe = haut;
+  gaucheGraphe = gauche;
+  largeurGraphe = largeur;
+  hauteurGraphe = hauteur;
+  decalageX = 0;
+  const int d = Depuis();
+  const int N = NombreEntreprises;
+  const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
+
+  // The range always holds zero; the firms' values count from the year before the first shown.
+  float bas = 0;
+  float haut_ = 0;
+  for (int f = 0; f < N; ++f)
+    if (entrepriseSelectionnee[I(f + 1)]) Elargir((*tableCourante)[f], d, AC, bas, haut_);
+  if (somme) Elargir(SerieSomme().data(), d + 1, AC, bas, haut_);
+  if (avecMoyenne && moyenne) Elargir(SerieMoyenne().data(), d + 1, AC, bas, haut_);
+  graduation = Graduer(bas, haut_);
+
+  const int lh = canvas.LargeurTexte(TexteDecimal(graduation.haut, graduation.decimales));
+  const int lb = canvas.LargeurTexte(TexteDecimal(graduation.bas, graduation.decimales));
+  gaucheGraphe = std::max(lh, lb) / facteurX + 10;
+
+  largeurEntreeLegende = 0;
+  int c = 0;
+  for (int f = 0; f < N; ++f) {
+    if (!entrepriseSelectionnee[I(f + 1)]) continue;
+    ++c;
+    largeurEntreeLegende = std::max(largeurEntreeLegende, canvas.LargeurTexte(EtiquetteSerie(f)) / facteurX);
+  }
+  if (somme) ++c;
+  // The bars draw no average: their legend lists none.
+  if (moyenne && typeGraphique != GRAPHIQUE_BARRES) ++c;
+  largeurLegende = PositionLegende == LEGENDE_DROITE ? largeurEntreeLegende + 20
+                   : PositionLegende == LEGENDE_BAS  ? largeur
+                                                     : largeurEntreeLegende;
+  colonnesLegende = 0;
+  lignesLegende = 0;
+  if (c > 0) {
+    colonnesLegende = largeurLegende / (largeurEntreeLegende + 10);
+    lignesLegende = colonnesLegende > 0 ? (c + colonnesLegende - 1) / colonnesLegende : 1;
+  }
+  hauteurTexte = canvas.HauteurTexte("test") / facteurY;
+  hauteurLegende = (hauteurTexte + 4) * lignesLegende;
+}
+
+void Graphique::DessineAxeX(Canvas& canvas) {
+  const int x0 = gaucheGraphe + decalageX;
+  const int y0 = hautGraphe + hauteurGraphe - decalageY;
+  canvas.Ligne({x0 * facteurX, y0 * facteurY}, {(x0 + largeurGraphe + 10) * facteurX, y0 * facteurY});
+  canvas.DeplacerVers((x0 + largeurGraphe + 6) * facteurX, (y0 - 3) * facteurY);
+  canvas.LigneVers((x0 + largeurGraphe + 10) * facteurX, y0 * facteurY);
+  canvas.LigneVers((x0 + largeurGraphe + 5) * facteurX, (y0 + 3) * facteurY);
+}
+
+void Graphique::DessineAxeY(Canvas& canvas) {
+  const int x0 = gaucheGraphe + decalageX;
+  canvas.stylo.couleur = COULEUR_NOIR;
+  canvas.Ligne({x0 * facteurX, (hautGraphe + hauteurGraphe) * facteurY},
+               {x0 * facteurX, (hautGraphe - 8) * facteurY});
+  canvas.DeplacerVers((x0 - 3) * facteurX, (hautGraphe - 4) * facteurY);
+  canvas.LigneVers(x0 * facteurX, (hautGraphe - 8) * facteurY);
+  canvas.LigneVers((x0 + 3) * facteurX, (hautGraphe - 3) * facteurY);
+}
+
+void Graphique::DessineGraduations(Canvas& canvas) {
+  const Graduation& g = graduation;
+  const int x0 = gaucheGraphe + decalageX;
+  float v = g.haut;
+  for (int n = 0; v >= g.bas && n < kPasMax; ++n) {
+    const int p = TronquerEntier(X(v - g.bas) * hauteurGraphe / X(g.haut - g.bas));
+    const int y = hautGraphe + hauteurGraphe - p;
+    const std::string texte = TexteDecimal(v, g.decimales);
+    int x = x0 - 4 - canvas.LargeurTexte(texte) / facteurX;
+    if (x <= 0) x = 1;
+    canvas.SortieTexte(x * facteurX, (y - 8) * facteurY, texte);
+    canvas.Ligne({(x0 - 2) * facteurX, y * facteurY}, {(x0 + 3) * facteurX, y * facteurY});
+    canvas.stylo = {COULEUR_GRILLE, 1, StyleTrait::TiretPointPoint};
+    canvas.Ligne({(x0 + 5) * facteurX, y * facteurY}, {(x0 + largeurGraphe) * facteurX, y * facteurY});
+    canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
+    v = v - g.pas;
+  }
+}
+
+void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
+  if (tableCourante == nullptr) return;
+  PreparerAxes(canvas, gauche, haut, largeur, hauteur, true);
+  const int d = Depuis();
+  const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
+  const int k = AnneeCourante == 1 ? 0 : 1;
+  const int N = NombreEntreprises;
+
+  margeDroite = 80;
+  largeurGraphe = largeurFenetre - gaucheGraphe - margeDroite;
+  if (PositionLegende == LEGENDE_SERIE) largeurGraphe -= largeurEntreeLegende + 20;
+  if (PositionLegende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
+  if (PositionLegende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
+  largeurGraphe = std::max(1, largeurGraphe);
+  hauteurGraphe = std::max(1, hauteurGraphe);
+  float inutile = 0;
+  CalculerEchelle(graduation.bas, graduation.haut, hauteurGraphe, largeurGraphe, &inutile, &echelleY,
+                  &decalageX, &decalageY);
+  if (AnneeCourante == 0)
+    echelleX = 1;
+  else if (AnneeCourante == 1)
+    echelleX = static_cast<float>(largeurGraphe);
+  else
+    echelleX = static_cast<float>(largeurGraphe / std::max(1, AnneeCourante - d - 1));
+
+  DessineAxeY(canvas);
+  canvas.brosse.style = BROSSE_VIDE;
+  DessineGraduations(canvas);
+  DessineAxeX(canvas);
+
+  const double x0 = X0();
+  const double y0 = Y0();
+  const auto xa = [&](int a) { return x0 + (a - d - k) * static_cast<double>(echelleX); };
+  for (int a = d + 1; a <= AC; ++a) {
+    canvas.Ligne({DX(xa(a)), DY(y0 - 4)}, {DX(xa(a)), DY(y0 + 5)});
+    canvas.SortieTexte(DX(xa(a) - 10), DY(y0 + 8),
+                       Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a)));
+  }
+
+  const auto etiquetteValeur = [&](double x, double yv, float v) {
+    canvas.brosse = {COULEUR_FOND_VALEUR, BROSSE_PLEINE};
+    canvas.SortieTexte(DX(x + 4), DY(yv + 4), TexteValeurGraphique(v));
+    canvas.brosse.style = BROSSE_VIDE;
+  };
+  const auto etiquetteSerie = [&](double x, double yv, const std::string& texte) {
+    canvas.brosse = {COULEUR_FOND_SERIE, BROSSE_PLEINE};
+    canvas.SortieTexte(DX(x), DY(yv - 8), texte);
+    canvas.brosse.style = BROSSE_VIDE;
+  };
+
+  for (int f = 0; f < N; ++f) {
+    if (!entrepriseSelectionnee[I(f + 1)]) continue;
+    const Couleur couleur = CouleurEntreprise[f];
+    // Each firm's line is raised by its index, so that equal values stay apart.
+    canvas.DeplacerVers(DX(x0), DY(y0 - f));
+    for (int a = d + 1; a <= AC; ++a) {
+      const float v = Valeur(f, a);
+      const double yv = YV(v);
+      canvas.stylo = {couleur, 2, StyleTrait::Continu};
+      if (AnneeCourante == 1 || a > d + 1) canvas.LigneVers(DX(xa(a)), DY(yv - f));
+      canvas.stylo.epaisseur = 1;
+      canvas.brosse.style = BROSSE_VIDE;
+      canvas.Ellipse({DX(xa(a) - 4), DY(yv - 4), DX(xa(a) + 4), DY(yv + 4)});
+      etiquetteValeur(xa(a), yv, v);
+      if (a == AC) {
+        if (PositionLegende == LEGENDE_SERIE)
+          etiquetteSerie(xa(a) + 54, yv, EtiquetteSerie(f));
+        else
+          etiquetteSerie(xa(a) - 16, yv, "(" + std::to_string(f + 1) + ")");
+      }
+      canvas.DeplacerVers(DX(xa(a)), DY(yv - f));
+    }
+  }
+
+  const auto serie = [&](const std::array<float, NB_ANNEES_SLOTS>& valeurs, Couleur trait, bool estSomme) {
+    canvas.DeplacerVers(DX(x0), DY(y0 - N));
+    for (int a = d + 1; a <= AC; ++a) {
+      const float v = valeurs[I(a)];
+      const double yv = YV(v);
+      canvas.stylo = {trait, 2, StyleTrait::Continu};
+      canvas.LigneVers(DX(xa(a)), DY(yv - N));
+      canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
+      canvas.brosse.style = BROSSE_VIDE;
+      if (estSomme)
+        canvas.Ellipse({DX(xa(a) - 4), DY(yv - 5), DX(xa(a) + 4), DY(yv + 3)});
+      else
+        canvas.Ellipse({DX(xa(a) - 4), DY(yv - 4), DX(xa(a) + 4), DY(yv + 4)});
+      etiquetteValeur(xa(a), yv, v);
+      if (a == AC && PositionLegende == LEGENDE_SERIE)
+        etiquetteSerie(xa(a) + 58, yv, Msg(estSomme ? "Graphique_Somme" : "Graphique_Moyenne"));
+      canvas.DeplacerVers(DX(xa(a)), DY(yv - N));
+    }
+  };
+  if (somme) serie(SerieSomme(), COULEUR_NOIR, true);
+  if (moyenne) serie(SerieMoyenne(), COULEUR_MOYENNE, false);
+
+  if (PositionLegende != LEGENDE_SERIE) DessineLegende(canvas);
+  canvas.stylo.style = StyleTrait::Continu;
+  canvas.stylo.epaisseur = 1;
+  canvas.brosse.style = BROSSE_VIDE;
+}
+
+void Graphique::DessineLegende(Canvas& canvas) {
+  const int N = NombreEntreprises;
+  int X0 = gaucheGraphe;
+  int Y0 = hautGraphe + hauteurGraphe + 22;
+  if (PositionLegende == LEGENDE_DROITE) {
+    X0 = gaucheGraphe + largeurGraphe + margeDroite;
+    Y0 = hautGraphe + 50;
+  }
+  canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
+  canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
+  canvas.Rectangle(
+      {X0 * facteurX, Y0 * facteurY, (X0 + largeurLegende) * facteurX, (Y0 + hauteurLegende + 4) * facteurY});
+  canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+
+  const bool barres = typeGraphique == GRAPHIQUE_BARRES;
+  int cx = 0;
+  int cy = 0;
+  int surLaLigne = 0;
+  for (int n = 0; n <= N + 1; ++n) {
+    const bool firme = n < N && entrepriseSelectionnee[I(n + 1)];
+    const bool estSomme = n == N && somme;
+    const bool estMoyenne = n == N + 1 && moyenne && !barres;
+    if (!firme && !estSomme && !estMoyenne) continue;
+    const int ex = X0 + cx;
+    const int ey = Y0 + cy;
+    if (barres) {
+      if (firme) {
+        canvas.stylo.couleur = CouleurEntreprise[n];
+        canvas.brosse = {CouleurEntreprise[n], StyleEntreprise[n]};
+      } else {
+        canvas.stylo.couleur = COULEUR_NOIR;
+        canvas.brosse = {COULEUR_NOIR, BROSSE_DIAGONALE_DESCENDANTE};
+      }
+      canvas.Rectangle(
+          {(ex + 2) * facteurX, (ey + 6) * facteurY, (ex + 14) * facteurX, (ey + 18) * facteurY});
+      canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+    } else {
+      canvas.stylo.couleur = firme ? CouleurEntreprise[n] : estSomme ? COULEUR_NOIR : COULEUR_MOYENNE;
+      canvas.stylo.epaisseur = 2;
+      canvas.Ligne({(ex + 2) * facteurX, (ey + 10) * facteurY}, {(ex + 6) * facteurX, (ey + 10) * facteurY});
+      canvas.stylo.epaisseur = 1;
+      canvas.Ellipse({(ex + 6) * facteurX, (ey + 6) * facteurY, (ex + 14) * facteurX, (ey + 14) * facteurY});
+    }
+    const std::string texte = firme      ? std::to_string(n + 1) + " - " + NomEntreprise[n]
+                              : estSomme ? Msg("Graphique_Somme")
+                                         : Msg("Graphique_Moyenne");
+    canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
+    canvas.SortieTexte((ex + 17) * facteurX, (ey + 5) * facteurY, texte);
+    canvas.brosse.style = BROSSE_VIDE;
+    if (PositionLegende == LEGENDE_DROITE) {
+      cy += hauteurTexte + 4;
+    } else {
+      cx += largeurEntreeLegende + 4;
+      if (++surLaLigne >= colonnesLegende) {
+        surLaLigne = 0;
+        cx = 0;
+        cy += hauteurTexte + 4;
+      }
+    }
+  }
+}
+
+void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
+  if (tableCourante == nullptr) return;
+  PreparerAxes(canvas, gauche, haut, largeur, hauteur, false);
+  const int d = Depuis();
+  const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
+  const int N = NombreEntreprises;
+
+  margeDroite = 100;
+  largeurGraphe = largeurFenetre - gaucheGraphe - 100;
+  if (PositionLegende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
+  if (PositionLegende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
+  largeurGraphe = std::max(1, largeurGraphe);
+  hauteurGraphe = std::max(1, hauteurGraphe);
+  float inutile = 0;
+  CalculerEchelle(graduation.bas, graduation.haut, hauteurGraphe, largeurGraphe, &inutile, &echelleY,
+                  &decalageX, &decalageY);
+  echelleX = AnneeCourante == 0 ? 1.0f : static_cast<float>(largeurGraphe / std::max(1, AnneeCourante - d));
+
+  DessineAxeY(canvas);
+  canvas.brosse.style = BROSSE_VIDE;
+  DessineGraduations(canvas);
+
+  const double x0 = X0();
+  const double y0 = Y0();
+  const int bw = TronquerEntier(static_cast<double>(echelleX) / (somme ? N + 2 : N + 1));
+  const auto sa = [&](int a) { return x0 + (a - 1 - d) * static_cast<double>(echelleX); };
+  const auto sommes = SerieSomme();
+
+  for (int a = d + 1; a <= AC; ++a) {
+    for (int f = 0; f < N; ++f) {
+      if (!entrepriseSelectionnee[I(f + 1)]) continue;
+      const float v = Valeur(f, a);
+      if (v == 0) continue;
+      const Rect r{DX(sa(a) + bw * (f + 0.5)), DY(YV(v)), DX(sa(a) + bw * (f + 1.5) - 1), DY(y0)};
+      DessineBarre(canvas, r, v, StyleEntreprise[f], CouleurEntreprise[f]);
+    }
+    if (somme && sommes[I(a)] != 0) {
+      const float v = sommes[I(a)];
+      const Rect r{DX(sa(a) + bw * (N + 0.5)), DY(YV(v)), DX(sa(a) + bw * (N + 1.5)), DY(y0)};
+      DessineBarre(canvas, r, v, BROSSE_DIAGONALE_DESCENDANTE, COULEUR_NOIR);
+      EcrireValeurBarre(canvas, sa(a) + (N + 1) * bw, YV(v), v, true);
+      if (PositionLegende == LEGENDE_SERIE) {
+        const std::string texte = Msg("Graphique_Somme");
+        const int m = (r.gauche + r.droite) / 2;
+        canvas.SortieTexte(m - canvas.LargeurTexte(texte) / 4, (r.haut + r.bas) / 2 - 15 * facteurY, texte);
+      }
+    }
+  }
+
+  for (int f = 0; f < N; ++f) {
+    if (!entrepriseSelectionnee[I(f + 1)]) continue;
+    for (int a = d + 1; a <= AC; ++a) {
+      const float v = Valeur(f, a);
+      if (v == 0) continue;
+      EcrireValeurBarre(canvas, sa(a) + (f + 1) * bw, YV(v), v, false);
+      if (PositionLegende == LEGENDE_SERIE) {
+        const int gaucheBarre = DX(sa(a) + bw * (f + 0.5));
+        const int droiteBarre = DX(sa(a) + bw * (f + 1.5));
+        const int haut_ = DY(YV(v));
+        const int bas = DY(y0);
+        canvas.brosse.style = BROSSE_VIDE;
+        canvas.SortieTexte((gaucheBarre + droiteBarre) / 2 - canvas.LargeurTexte(NomEntreprise[f]) / 2,
+                           (haut_ + bas) / 2, NomEntreprise[f]);
+      }
+    }
+  }
+
+  canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
+  for (int a = d + 1; a <= AC; ++a) {
+    const double x = x0 + (a - d) * static_cast<double>(echelleX);
+    canvas.Ligne({DX(x), DY(y0 - 4)}, {DX(x), DY(y0 + 4)});
+    canvas.SortieTexte(DX(sa(a) + 10), DY(y0 + 2),
+                       Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a)));
+  }
+  DessineAxeX(canvas);
+  if (PositionLegende != LEGENDE_SERIE) DessineLegende(canvas);
+  canvas.brosse.style = BROSSE_VIDE;
+}
+
+void Graphique::EcrireValeurBarre(Canvas& canvas, double c, double yv, float v, bool estSomme) {
+  const std::string texte = TexteValeurGraphique(v);
+  // A negative sum's label stands right of the middle, away from the firms' labels.
+  const double dx = estSomme && v < 0 ? 10 : 0;
+  const double dyBlanc = v > 0 ? -15 : 7;
+  canvas.brosse.style = BROSSE_VIDE;
+  canvas.police.couleur = COULEUR_BLANC;
+  canvas.SortieTexte(DX(c - 11 + dx), DY(yv + dyBlanc), texte);
+  canvas.police.couleur = COULEUR_NOIR;
+  canvas.SortieTexte(DX(c - 10 + dx), DY(yv + dyBlanc + 1), texte);
+}
+
+void Graphique::DessineBarre(Canvas& canvas, Rect r, float v, std::uint8_t style, Couleur couleur) {
+  const Rect normal{std::min(r.gauche, r.droite), std::min(r.haut, r.bas), std::max(r.gauche, r.droite),
+                    std::max(r.haut, r.bas)};
+  if (style != BROSSE_PLEINE) {
+    canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
+    canvas.stylo = {COULEUR_BLANC, 1, StyleTrait::Continu};
+    canvas.Rectangle(normal);
+    canvas.brosse = {couleur, style};
+    canvas.stylo.couleur = couleur;
+    canvas.Rectangle(normal);
+  } else {
+    canvas.brosse = {couleur, BROSSE_PLEINE};
+    canvas.stylo = {couleur, 1, StyleTrait::Continu};
+    RemplitDegrade(canvas, r.gauche, r.haut, r.droite, r.bas, r.haut > r.bas ? -1 : 1);
+  }
+  canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
+  DessineRelief(canvas, r.gauche, r.haut, r.droite, r.bas, v, couleur);
+  canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+}
+
+void Graphique::DessineRelief(Canvas& canvas, int x1, int y1, int x2, int y2, float v, Couleur couleur) {
+  const int dx = 20 * facteurX;
+  const int dy = 20 * facteurY;
+  const Couleur l = CouleurClaire(couleur);
+  const bool remplir = std::abs(y1 - y2) > facteurY;
+  const auto contour = [&](std::initializer_list<Point> points) {
+    canvas.stylo = {couleur, 1, StyleTrait::Continu};
+    canvas.brosse.style = BROSSE_PLEINE;
+    const Point* p = points.begin();
+    canvas.DeplacerVers(p->x, p->y);
+    for (++p; p != points.end(); ++p) canvas.LigneVers(p->x, p->y);
+  };
+  if (v > 0) {
+    canvas.brosse.couleur = l;
+    if (remplir)
+      RemplitParallelogramme({x1 + dx, y1 - dy}, {x2 + dx, y1 - dy}, {x1, y1}, {x2, y1}, canvas, l);
+    contour({{x1, y1}, {x1 + dx, y1 - dy}, {x2 + dx, y1 - dy}, {x2, y1}, {x1, y1}});
+  }
+  canvas.brosse = {l, BROSSE_PLEINE};
+  if (remplir) RemplitParallelogramme({x2, y1}, {x2 + dx, y1 - dy}, {x2, y2}, {x2 + dx, y2}, canvas, l);
+  contour({{x2 + dx, y1 - dy}, {x2 + dx, y2 - dy}, {x2, y2}, {x2, y1}, {x2 + dx, y1 - dy}});
+  if (v < 0) {
+    if (remplir)
+      RemplitParallelogramme({x1 + dx, y2 - dy}, {x2 + dx, y2 - dy}, {x1, y2}, {x2, y2}, canvas, l);
+    contour({{x1, y2}, {x1 + dx, y2 - dy}, {x2 + dx, y2 - dy}, {x2, y2}, {x1, y2}});
+  }
+}
+
+void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
+  // 2π as the pie has always taken it.
+  constexpr double kDeuxPi = 6.2831854;
+  const double r = static_cast<double>(std::min(largeur, hauteur) / 2);
+  hautGraphe = haut;
+  gaucheGraphe = gauche;
+  hauteurGraphe = hauteur;
+  largeurGraphe = largeur;
+  if (tableCourante == nullptr) return;
+  const int N = NombreEntreprises;
+  const int y = std::clamp((anneeListe < 0 ? 0 : anneeListe) + 1, 0, NB_ANNEES_MAX);
+  std::array<float, NB_ENTREPRISES_MAX + 1> cumul{};
+  for (int f = 0; f < N; ++f) {
+    const float v = Valeur(f, y);
+    cumul[I(f + 1)] = v >= 0 ? cumul[I(f)] + v : cumul[I(f)];
+  }
+  const float T = cumul[I(N)];
+  canvas.brosse.style = BROSSE_VIDE;
+  if (T == 0) {
+    canvas.police.taille += 4;
+    canvas.SortieTexte(150, 200, Msg("Graphique_Pasdecamembertaffichable"));
+    canvas.police.taille -= 4;
+  }
+  const double cx = 150 + r;
+  const double cy = haut + r;
+  for (int f = 0; f < N && T != 0 && std::isfinite(T); ++f) {
+    if (!entrepriseSelectionnee[I(f + 1)] || !(cumul[I(f + 1)] != cumul[I(f)])) continue;
+    const double a = cumul[I(f)];
+    const double b = cumul[I(f + 1)];
+    canvas.brosse = {CouleurEntreprise[f], StyleEntreprise[f]};
+    canvas.stylo = {CouleurEntreprise[f], 1, StyleTrait::Continu};
+    if (b == T && a == 0) {
+      canvas.Ellipse({DX(150), DY(haut), DX(2 * r + 150), DY(haut + 2 * r)});
+    } else {
+      // The wedge from angle 2πa/T to 2πb/T, clockwise on the screen from 3 o'clock: y grows
+      // downwards, so a growing angle turns clockwise.
+      const double debut = kDeuxPi * a / T;
+      const double fin = kDeuxPi * b / T;
+      const double rayonEcran = r * std::max(facteurX, facteurY);
+      const int pas = std::max(2, static_cast<int>(std::ceil((fin - debut) * rayonEcran / 3)));
+      std::vector<Point> sommets;
+      sommets.reserve(static_cast<std::size_t>(pas) + 2);
+      sommets.push_back({DX(cx), DY(cy)});
+      for (int i = 0; i <= pas; ++i) {
+        const double t = debut + (fin - debut) * i / pas;
+        sommets.push_back({DX(std::cos(t) * r + cx), DY(std::sin(t) * r + cy)});
+      }
+      canvas.Polygone(sommets);
+    }
+    canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+    const double m = kDeuxPi * (a + (b - a) * 0.5) / T;
+    canvas.DeplacerVers(DX(cx + r * std::cos(m)), DY(cy + r * std::sin(m)));
+    const int labelX = std::cos(m) > 0 ? TronquerEntier(2 * r + 150 + 50) : 50;
+    const int labelY = TronquerEntier(cy + r * std::sin(m));
+    canvas.LigneVers(labelX * facteurX, labelY * facteurY);
+    const int pourcent = TronquerEntier((b - a) / T * 100);
+    canvas.SortieTexte(
+        (labelX - 30) * facteurX, labelY * facteurY,
+        Msg("Graphique_entreprise") + " " + std::to_string(f + 1) + " : " + std::to_string(pourcent) + " %");
+  }
+  listeVisible = true;
+}
+
+// --- Printing ---
+
+int FacteurImpression(int page, int fenetre) {
+  if (fenetre <= 0) return 1;
+  return std::max(1, page / fenetre);
+}
+
+DocumentGraphique::DocumentGraphique(Graphique& graphique_, std::string critere_, std::string variable_)
+    : graphique(graphique_), critere(std::move(critere_)), variable(std::move(variable_)) {}
+
+std::string DocumentGraphique::Titre() const {
+  return NomPartie() + " - " + Msg("Graphique_Impression_Title") + " - " + variable + " - " +
+         std::to_string(AnneeCalendaire(AnneeCourante));
+}
+
+void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
+  Graphique& g = graphique;
+  // The factors go back to the screen's whatever happens on the page.
+  struct RetourEcran {
+    Graphique& g;
+    ~RetourEcran() {
+      g.facteurX = 1;
+      g.facteurY = 1;
+    }
+  } retour{g};
+  const int W = g.largeurFenetre;
+  const int H = g.hauteurFenetre;
+  g.facteurX = FacteurImpression(sortie.LargeurPage(), W);
+  g.facteurY = FacteurImpression(sortie.HauteurPage(), H);
+  Canvas& canvas = sortie.CanvasImprimante();
+  canvas.police = Police{};
+  canvas.stylo = Stylo{};
+  canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+  const int l0 = ImprimerEntetePage(
+      canvas, 80, 80,
+      Msg("Graphique_GraphiquePourDecembre") + " " + std::to_string(AnneeCalendaire(AnneeCourante)), "", 0);
+  canvas.SortieTexte(70 * g.facteurX, 80 * (l0 + 2), Msg("Graphique_NatureDeLaVariable") + " : " + critere);
+  canvas.SortieTexte(400 * g.facteurX, 80 * (l0 + 2), Msg("Graphique_Variable") + " : " + variable);
+  const int l = l0 + 6;
+  if (g.typeGraphique == GRAPHIQUE_CAMEMBERT) {
+    // One factor for both directions, so that the circle stays round.
+    g.facteurX = g.facteurY = std::min(g.facteurX, g.facteurY);
+  }
+  g.DessineType(canvas, 50, 10 * l, W - 60, H - 10 * l - 30);
+}
+
+bool ImprimerGraphique(Graphique& graphique, const std::string& critere, const std::string& variable,
+                       SortieImpression& sortie) {
+  DocumentGraphique document(graphique, critere, variable);
+  const bool imprime = ImprimerDocument(document, sortie);
+  graphique.facteurX = 1;
+  graphique.facteurY = 1;
+  if (imprime) {
+    Dialogues().Message(Msg("Graphique_EnvoieImprimante"), Msg("Graphique_EnvoieImprimante_Title"),
+                        Icone::Aucune);
+    return true;
+  }
+  LogErreur("Graphique « " + variable + " » non imprimé");
+  // Without a printer the job fails when the user declines its PDF file: his choice, not a fault.
+  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
+  if (imprimante != nullptr && imprimante->SortiePdf()) return false;
+  Dialogues().Message(Msg("Graphique_EchecImpression"), Msg("Graphique_EchecImpression_Title"),
+                      Icone::Erreur);
+  return false;
+}
+
+}  // namespace tn

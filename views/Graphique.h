@@ -1,0 +1,195 @@
+#pragma once
+// The chart window's state and drawings: the catalogue of the variables that can be charted
+// (grouped by criterion), the firms chosen, the chart kind, the sum and average toggles, the first
+// year shown and the pie's year; and the routines that draw the curves, the bars, the pie and the
+// legend on any canvas (the window's off-screen image, a printed page, the preview). Every drawing
+// works in logical units, the window's pixels, multiplied by facteurX and facteurY when drawn: 1 on
+// the screen, the page's size over the window's when printed.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/GameTypes.h"
+#include "platform/Canvas.h"
+#include "platform/SortieImpression.h"
+#include "services/Document.h"
+
+namespace tn {
+
+constexpr int NB_VARIABLES_GRAPHIQUE_MAX = 100;
+constexpr int NB_CRITERES_GRAPHIQUE_MAX = 10;
+
+// The chart kinds, as the kind buttons set them.
+constexpr int GRAPHIQUE_COURBES = 0;
+constexpr int GRAPHIQUE_CAMEMBERT = 1;
+constexpr int GRAPHIQUE_BARRES = 2;
+
+// Where the legend stands: 0 written on the series, 1 at the right, 2 at the bottom. It lasts for
+// the whole run, from one chart window to the next.
+constexpr int LEGENDE_SERIE = 0;
+constexpr int LEGENDE_DROITE = 1;
+constexpr int LEGENDE_BAS = 2;
+extern int PositionLegende;
+
+// The client area of the window's design and its least outer size.
+constexpr int LARGEUR_CLIENT_GRAPHIQUE = 892;
+constexpr int HAUTEUR_CLIENT_GRAPHIQUE = 586;
+constexpr int TAILLE_MIN_GRAPHIQUE = 300;
+
+// Colours of the charts.
+constexpr Couleur COULEUR_FOND_GRAPHIQUE = RVB(230, 230, 255);
+constexpr Couleur COULEUR_GRILLE = RVB(192, 192, 192);
+constexpr Couleur COULEUR_MOYENNE = RVB(128, 128, 128);
+constexpr Couleur COULEUR_FOND_VALEUR = RVB(255, 255, 224);
+constexpr Couleur COULEUR_FOND_SERIE = RVB(255, 255, 144);
+
+// A value as the charts label it: two decimals between -10 and 10, none beyond, the interface's
+// decimal separator, halves away from zero.
+std::string TexteValeurGraphique(float v);
+// A number with `decimales` decimals and the interface's separator, halves away from zero.
+std::string TexteDecimal(double v, int decimales);
+
+// The graduated range of the vertical axis.
+struct Graduation {
+  float bas = 0;
+  float haut = 0;
+  float pas = 0;
+  int decimales = 0;
+};
+// From the smallest and largest values shown (zero always within them): the step, a power of ten,
+// and the bounds, the first multiples of the step at or beyond the values.
+Graduation Graduer(float bas, float haut);
+
+class Graphique {
+ public:
+  // --- The catalogue ---
+  void InitTables();
+  void AjouteCritere(const std::string& libelle);
+  void AjouteVariable(const TableauEntrepriseAnnee* table, const std::string& libelle, int produit);
+  // Builds the whole catalogue in the current language, with the product and workers' names of
+  // the moment.
+  void FormCreate();
+  // The criteria's labels, up to the end marker.
+  std::vector<std::string> LibellesCriteres() const;
+  // The variables of criterion k (none when k is -1); premiereVariableCritere follows.
+  std::vector<std::string> RemplitListeVariables(int k);
+  // The chosen variable: item i of the variable list, -1 for none.
+  void ChoisirVariable(int i);
+
+  std::array<const TableauEntrepriseAnnee*, NB_VARIABLES_GRAPHIQUE_MAX> tableVariable{};
+  std::array<int, NB_VARIABLES_GRAPHIQUE_MAX> produitVariable{};
+  std::array<std::string, NB_VARIABLES_GRAPHIQUE_MAX> libelleVariable;
+  std::array<int, NB_CRITERES_GRAPHIQUE_MAX> debutCritere{};
+  std::array<std::string, NB_CRITERES_GRAPHIQUE_MAX> libelleCritere;
+  int derniereVariable = -1;
+  int dernierCritere = -1;
+  int premiereVariableCritere = 0;
+  int indiceVariableCourante = 0;
+
+  // --- The window's state ---
+  // The window being shown: no variable yet, no firm, curves, both toggles as they are.
+  void FormShow();
+  // The years the first-year box offers, and the one selected in it (-1: none).
+  std::vector<std::string> AnneesDepuis(int& selection) const;
+  // The years of the pie's list: the calendar years of year indices 1 .. AnneeCourante.
+  std::vector<std::string> AnneesListe() const;
+  void BasculerEntreprise(int k);
+  void SelectionnerToutes(bool choisies);
+  // With the average-only option: every firm off and the average on.
+  void AppliquerMoyenneSeule();
+  int NombreChoisies() const;
+  bool AucuneSerie() const { return NombreChoisies() == 0 && !somme && !moyenne; }
+
+  const TableauEntrepriseAnnee* tableCourante = nullptr;
+  int typeGraphique = GRAPHIQUE_COURBES;
+  std::array<bool, NB_ENTREPRISES_MAX + 1> entrepriseSelectionnee{};  // by firm number 1 .. 10
+  bool somme = false;                                                 // BouttonSomme down
+  bool moyenne = false;                                               // BouttonMoyenne down
+  bool moyenneSeule = false;
+  int depuis = -1;                                    // the item chosen in CBDepuis, -1 none
+  int anneeListe = -1;                                // the item chosen in Liste, -1 none
+  bool listeVisible = false;                          // Liste and Lannee shown
+  int largeurFenetre = LARGEUR_CLIENT_GRAPHIQUE + 6;  // the window's outer size
+  int hauteurFenetre = HAUTEUR_CLIENT_GRAPHIQUE + 50;
+  int facteurX = 1;
+  int facteurY = 1;
+
+  // --- The plot's geometry, left by the last drawing ---
+  int gaucheGraphe = 0;
+  int hautGraphe = 0;
+  int largeurGraphe = 0;
+  int hauteurGraphe = 0;
+  int decalageX = 0;
+  int decalageY = 0;
+  float echelleX = 0;
+  float echelleY = 0;
+  int largeurEntreeLegende = 0;
+  int largeurLegende = 0;
+  int colonnesLegende = 0;
+  int lignesLegende = 0;
+  int hauteurTexte = 0;
+  int hauteurLegende = 0;
+  int margeDroite = 0;
+  Graduation graduation;
+
+  // --- Drawings ---
+  // The whole off-screen image of the window: background, then the chart or the no-firm text.
+  void Peindre(Canvas& canvas);
+  void DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
+  void DessineBarres(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
+  void DessineCamembert(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
+  void DessineAxeX(Canvas& canvas);
+  void DessineAxeY(Canvas& canvas);
+  void DessineLegende(Canvas& canvas);
+  void DessineBarre(Canvas& canvas, Rect r, float v, std::uint8_t style, Couleur couleur);
+  void DessineRelief(Canvas& canvas, int x1, int y1, int x2, int y2, float v, Couleur couleur);
+  // The chart of the kind shown, as printing and the preview draw it.
+  void DessineType(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
+
+  // The sum and the average over every firm in play, year indices d + 1 .. AnneeCourante.
+  std::array<float, NB_ANNEES_SLOTS> SerieSomme() const;
+  std::array<float, NB_ANNEES_SLOTS> SerieMoyenne() const;
+  // The first year shown is year index Depuis() + 1.
+  int Depuis() const { return depuis < 0 ? 0 : depuis; }
+  // The label a firm carries on its series.
+  std::string EtiquetteSerie(int f) const;
+
+  // The read-out of the value under the pointer at (x, y); empty when nothing can be read.
+  std::string LectureSouris(int x, int y) const;
+
+ private:
+  // Steps 1 to 5 shared by the curves and the bars: range, graduation, left margin, legend.
+  void PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur, bool avecMoyenne);
+  void DessineGraduations(Canvas& canvas);
+  void EcrireValeurBarre(Canvas& canvas, double c, double yv, float v, bool estSomme);
+  int DX(double v) const;
+  int DY(double v) const;
+  double X0() const { return gaucheGraphe + decalageX; }
+  double Y0() const { return hautGraphe + hauteurGraphe - decalageY; }
+  double YV(float v) const { return Y0() - static_cast<double>(v) * echelleY; }
+  float Valeur(int f, int a) const { return (*tableCourante)[f][a]; }
+};
+
+// Print factors: the page's size over the window's, at least 1 each.
+int FacteurImpression(int page, int fenetre);
+
+// The chart printed on one page: the page header, the criterion and the variable, the chart
+// scaled to the page. The factors go back to 1 after the page, whatever happens.
+class DocumentGraphique : public Document {
+ public:
+  DocumentGraphique(Graphique& graphique, std::string critere, std::string variable);
+  std::string Titre() const override;
+  void DessinerPages(SortieImpression& sortie) override;
+
+ private:
+  Graphique& graphique;
+  std::string critere;
+  std::string variable;
+};
+
+// Prints the chart and tells the animator how it went; true when the page went to the printer.
+bool ImprimerGraphique(Graphique& graphique, const std::string& critere, const std::string& variable,
+                       SortieImpression& sortie);
+
+}  // namespace tn

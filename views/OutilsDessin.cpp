@@ -1,0 +1,174 @@
+#include "views/OutilsDessin.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "model/Arithmetic.h"
+
+namespace tn {
+
+namespace {
+
+// The sixteen colours a firm can be given, in the palette's order, then black; each with its
+// light shade.
+// clang-format off
+constexpr std::array<std::pair<Couleur, Couleur>, 17> kTeintes = {{
+    {RVB(255, 0, 0),     RVB(255, 224, 224)},
+    {RVB(0, 128, 0),     RVB(224, 255, 224)},
+    {RVB(0, 0, 255),     RVB(224, 224, 255)},
+    {RVB(128, 0, 0),     RVB(160, 128, 128)},
+    {RVB(128, 128, 0),   RVB(160, 160, 128)},
+    {RVB(128, 0, 128),   RVB(160, 128, 160)},
+    {RVB(128, 160, 255), RVB(160, 192, 255)},
+    {RVB(0, 128, 128),   RVB(128, 160, 160)},
+    {RVB(255, 0, 255),   RVB(255, 224, 255)},
+    {RVB(0, 255, 0),     RVB(224, 255, 224)},
+    {RVB(0, 255, 255),   RVB(224, 255, 255)},
+    {RVB(128, 128, 128), RVB(160, 160, 160)},
+    {RVB(255, 128, 128), RVB(255, 160, 160)},
+    {RVB(255, 255, 0),   RVB(255, 255, 224)},
+    {RVB(255, 128, 0),   RVB(255, 224, 160)},
+    {RVB(255, 0, 144),   RVB(255, 160, 224)},
+    {RVB(0, 0, 0),       RVB(224, 224, 224)},
+}};
+// clang-format on
+
+// The gradient's direction, a little short of 45 degrees as the charts have always drawn it.
+constexpr double kAngle = 0.785375;
+
+struct PointR {
+  double x;
+  double y;
+};
+
+// The part of the convex polygon where `mesure` is at least `seuil` (sens 1) or at most (sens -1).
+std::vector<PointR> Couper(const std::vector<PointR>& polygone, double seuil, int sens) {
+  std::vector<PointR> resultat;
+  const auto dedans = [&](const PointR& p) {
+    const double s = p.x * std::cos(kAngle) + p.y * std::sin(kAngle);
+    return sens > 0 ? s >= seuil : s <= seuil;
+  };
+  const auto mesure = [](const PointR& p) { return p.x * std::cos(kAngle) + p.y * std::sin(kAngle); };
+  for (std::size_t i = 0; i < polygone.size(); ++i) {
+    const PointR& a = polygone[i];
+    const PointR& b = polygone[(i + 1) % polygone.size()];
+    const bool da = dedans(a);
+    const bool db = dedans(b);
+    if (da) resultat.push_back(a);
+    if (da != db) {
+      const double t = (seuil - mesure(a)) / (mesure(b) - mesure(a));
+      resultat.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+    }
+  }
+  return resultat;
+}
+
+int Composante(double v) {
+  return std::clamp(static_cast<int>(TronquerEntier(v)), 0, 255);
+}
+
+}  // namespace
+
+Couleur CouleurClaire(Couleur couleur) {
+  for (const auto& [c, claire] : kTeintes)
+    if (c == couleur) return claire;
+  return couleur;
+}
+
+BandesDegrade CalculerBandes(int largeur, int hauteur, Couleur a, Couleur b) {
+  BandesDegrade bandes;
+  const double g = std::sqrt(static_cast<double>(largeur) * largeur + static_cast<double>(hauteur) * hauteur);
+  if (g <= 0) return bandes;
+  const double angle = std::asin(hauteur / g);
+  bandes.longueur = 1.2 * g * std::cos(kAngle - angle);
+  if (bandes.longueur == 0) bandes.longueur = 1;
+  const double dR = (RougeDe(b) - RougeDe(a)) / bandes.longueur;
+  const double dV = (VertDe(b) - VertDe(a)) / bandes.longueur;
+  const double dB = (BleuDe(b) - BleuDe(a)) / bandes.longueur;
+  const double m = std::max({std::abs(dR), std::abs(dV), std::abs(dB)});
+  bandes.largeurBande = m == 0 ? 2.0 : 2.0 * std::max(1.0, 1.0 / m);
+  bandes.nombre = 0;
+  while ((bandes.nombre - 1) * bandes.largeurBande < bandes.longueur) ++bandes.nombre;
+  return bandes;
+}
+
+void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, int direction) {
+  const Couleur entree = canvas.brosse.couleur;
+  const Couleur a = direction == -1 ? entree : COULEUR_BLANC;
+  const Couleur b = direction == -1 ? COULEUR_BLANC : entree;
+  if (gauche > droite) std::swap(gauche, droite);
+  if (haut > bas) std::swap(haut, bas);
+  const int w = droite - gauche;
+  const int h = bas - haut;
+  if (w == 0 && h == 0) return;
+
+  const BandesDegrade bandes = CalculerBandes(w, h, a, b);
+  const double dR = (RougeDe(b) - RougeDe(a)) / bandes.longueur;
+  const double dV = (VertDe(b) - VertDe(a)) / bandes.longueur;
+  const double dB = (BleuDe(b) - BleuDe(a)) / bandes.longueur;
+  double r = RougeDe(a);
+  double v = VertDe(a);
+  double bl = BleuDe(a);
+
+  const Stylo stylo = canvas.stylo;
+  const std::uint8_t style = canvas.brosse.style;
+  canvas.stylo.style = StyleTrait::Aucun;
+  canvas.brosse.style = BROSSE_PLEINE;
+  // Each band is the strip of the rectangle between two lines at 45 degrees; it reaches one pixel
+  // into the next band, which paints over it, so that no seam shows between them.
+  const std::vector<PointR> rectangle = {{0, 0}, {double(w), 0}, {double(w), double(h)}, {0, double(h)}};
+  for (int k = 0; k < bandes.nombre; ++k) {
+    canvas.brosse.couleur = RVB(Composante(r), Composante(v), Composante(bl));
+    const std::vector<PointR> bande =
+        Couper(Couper(rectangle, k * bandes.largeurBande, 1), (k + 1) * bandes.largeurBande + 1, -1);
+    if (bande.size() >= 3) {
+      std::vector<Point> sommets;
+      sommets.reserve(bande.size());
+      for (const PointR& p : bande)
+        sommets.push_back(
+            {gauche + static_cast<int>(std::lround(p.x)), haut + static_cast<int>(std::lround(p.y))});
+      canvas.Polygone(sommets);
+    }
+    r += dR * bandes.largeurBande;
+    v += dV * bandes.largeurBande;
+    bl += dB * bandes.largeurBande;
+  }
+  canvas.stylo = stylo;
+  canvas.brosse.couleur = entree;
+  canvas.Cadre({gauche, haut, droite, bas});
+  canvas.brosse.style = style;
+}
+
+void RemplitParallelogramme(Point p1, Point p2, Point p3, Point, Canvas& canvas, Couleur couleur) {
+  canvas.brosse.couleur = couleur;
+  std::vector<Point> sommets;
+  if (p1.x == p3.x) {
+    // Columns p1.x .. p2.x - 1, each hp high, stepping by s from one to the next.
+    if (p2.x <= p1.x) return;
+    const int s = (p2.y - p1.y) / (p2.x - p1.x);
+    const int hp = p3.y - p1.y;
+    const int n = p2.x - p1.x;
+    sommets = {{p1.x, p1.y}, {p2.x, p1.y + s * n}, {p2.x, p1.y + s * n + hp}, {p1.x, p1.y + hp}};
+  } else if (p1.y == p2.y) {
+    // Rows p1.y .. p3.y - 1, each wp wide, shifting left by s from one to the next.
+    if (p3.y <= p1.y) return;
+    const int s = (p1.x - p3.x) / (p3.y - p1.y);
+    const int wp = p2.x - p1.x;
+    const int n = p3.y - p1.y;
+    sommets = {{p1.x, p1.y}, {p1.x + wp, p1.y}, {p1.x + wp - s * n, p3.y}, {p1.x - s * n, p3.y}};
+  } else {
+    return;
+  }
+  const Stylo stylo = canvas.stylo;
+  const std::uint8_t style = canvas.brosse.style;
+  canvas.stylo.style = StyleTrait::Aucun;
+  canvas.brosse.style = BROSSE_PLEINE;
+  canvas.Polygone(sommets);
+  canvas.stylo = stylo;
+  canvas.brosse.style = style;
+}
+
+}  // namespace tn

@@ -1,0 +1,36 @@
+#pragma once
+// Colour tools of the charts, drawn on any canvas: the light shade that gives a firm's bars their
+// relief, the diagonal gradient between white and a colour (the chart window's background and the
+// front of the solid bars), and the slanted faces of the bars' relief. They keep no state and work
+// in the canvas's own units.
+
+#include "platform/Canvas.h"
+
+namespace tn {
+
+// The light shade of a firm colour (or of black, the sum's colour); any other colour is its own.
+Couleur CouleurClaire(Couleur couleur);
+
+// Fills the rectangle (corners in any order) with a gradient at 45 degrees from its upper left
+// corner, from white to the canvas's brush colour (the other way round when `direction` is -1),
+// then frames it in that colour. The gradient runs in bands, each moving the fastest-changing
+// component by two steps, over 1.2 times the rectangle's extent, so that the far corner stays
+// short of the colour. The canvas's brush colour is left as found.
+void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, int direction);
+
+// The parallelogram p1, p2, p3 filled with `couleur` and no outline: sides p1-p3 and p2-p4
+// vertical (the columns p1.x .. p2.x - 1), or sides p1-p2 and p3-p4 horizontal (the rows p1.y ..
+// p3.y - 1). The slope is the integer quotient of the sides' offsets; p4 is not read. Any other
+// shape draws nothing. Leaves the brush colour at `couleur`.
+void RemplitParallelogramme(Point p1, Point p2, Point p3, Point p4, Canvas& canvas, Couleur couleur);
+
+// The bands of RemplitDegrade over a rectangle of largeur × hauteur, for the tests and the
+// drawing alike.
+struct BandesDegrade {
+  double longueur = 1;  // the gradient's length along 45 degrees
+  double largeurBande = 2;
+  int nombre = 0;
+};
+BandesDegrade CalculerBandes(int largeur, int hauteur, Couleur a, Couleur b);
+
+}  // namespace tn

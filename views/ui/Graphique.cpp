@@ -1,0 +1,586 @@
+#include "views/ui/Graphique.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <algorithm>
+
+#include "model/GameData.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "platform/Imprimante.h"
+#include "services/Messages.h"
+#include "views/TailleVue.h"
+#include "views/ui/PrintPreviewGraphique.h"
+
+namespace tn {
+
+namespace {
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+// The pictures of the speed buttons: curves, bars, pie, sum and average.
+enum class Glyphe { Courbe, Barres, Camembert, Somme, Moyenne };
+
+QIcon Icone(Glyphe glyphe) {
+  QPixmap image(20, 20);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  switch (glyphe) {
+    case Glyphe::Courbe:
+      p.setPen(QPen(QColor(200, 0, 0), 2));
+      p.drawPolyline(QPolygon({QPoint(2, 16), QPoint(7, 9), QPoint(12, 12), QPoint(18, 3)}));
+      p.setPen(QPen(QColor(0, 0, 200), 2));
+      p.drawPolyline(QPolygon({QPoint(2, 12), QPoint(7, 14), QPoint(12, 7), QPoint(18, 9)}));
+      break;
+    case Glyphe::Barres:
+      p.setPen(Qt::black);
+      p.setBrush(QColor(200, 0, 0));
+      p.drawRect(2, 8, 4, 10);
+      p.setBrush(QColor(0, 128, 0));
+      p.drawRect(8, 3, 4, 15);
+      p.setBrush(QColor(0, 0, 200));
+      p.drawRect(14, 11, 4, 7);
+      break;
+    case Glyphe::Camembert:
+      p.setPen(Qt::black);
+      p.setBrush(QColor(200, 0, 0));
+      p.drawPie(QRect(2, 2, 16, 16), 0, 120 * 16);
+      p.setBrush(QColor(0, 128, 0));
+      p.drawPie(QRect(2, 2, 16, 16), 120 * 16, 140 * 16);
+      p.setBrush(QColor(0, 0, 200));
+      p.drawPie(QRect(2, 2, 16, 16), 260 * 16, 100 * 16);
+      break;
+    case Glyphe::Somme: {
+      QPainterPath sigma;
+      sigma.moveTo(15, 4);
+      sigma.lineTo(5, 4);
+      sigma.lineTo(11, 10);
+      sigma.lineTo(5, 16);
+      sigma.lineTo(15, 16);
+      p.setPen(QPen(Qt::black, 2));
+      p.drawPath(sigma);
+      break;
+    }
+    case Glyphe::Moyenne:
+      p.setPen(QPen(QColor(128, 128, 128), 2));
+      p.drawLine(2, 10, 18, 10);
+      p.setPen(Qt::black);
+      p.setBrush(Qt::white);
+      for (int x : {4, 10, 16}) p.drawEllipse(QPoint(x, 10), 2, 2);
+      break;
+  }
+  return QIcon(image);
+}
+
+QToolButton* BoutonRapide(QWidget* parent, const char* nom, int gauche, Glyphe glyphe) {
+  auto* bouton = Placer<QToolButton>(parent, nom, gauche, 8, 25, 25);
+  bouton->setCheckable(true);
+  bouton->setAutoRaise(true);
+  bouton->setIcon(Icone(glyphe));
+  bouton->setIconSize(QSize(20, 20));
+  return bouton;
+}
+
+void CouleurLegende(QPushButton* bouton, Couleur couleur) {
+  QPalette palette = bouton->palette();
+  palette.setColor(QPalette::ButtonText, CouleurQt(couleur));
+  bouton->setPalette(palette);
+}
+
+QFont PetitePolice(const QFont& base) {
+  QFont petite(base);
+  petite.setPixelSize(8);
+  return petite;
+}
+
+}  // namespace
+
+SurfaceGraphique::SurfaceGraphique(QWidget* parent) : QWidget(parent) {
+  // The image covers the whole area: nothing is erased under it, so nothing flickers.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceGraphique::paintEvent(QPaintEvent*) {
+  QPainter peintre(this);
+  if (peindre) peindre(peintre);
+}
+
+void SurfaceGraphique::mousePressEvent(QMouseEvent* evenement) {
+  if (presser)
+    presser(static_cast<int>(evenement->position().x()), static_cast<int>(evenement->position().y()));
+}
+
+void SurfaceGraphique::mouseReleaseEvent(QMouseEvent*) {
+  if (relacher) relacher();
+}
+
+TFGraphique::TFGraphique(QWidget* proprietaire) : QDialog(proprietaire) {
+  setObjectName(QStringLiteral("FGraphique"));
+  PoliceDialogue(this);
+
+  MainMenu1 = new QMenuBar(this);
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  menuFichier = MainMenu1->addMenu(QString());
+  menuFichier->setObjectName(QStringLiteral("menuFichier"));
+  menuQuitter = menuFichier->addAction(QString());
+  menuQuitter->setObjectName(QStringLiteral("menuQuitter"));
+  menuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  menuImpression = MainMenu1->addMenu(QString());
+  menuImpression->setObjectName(QStringLiteral("menuImpression"));
+  menuConfigurationImpression = menuImpression->addAction(QString());
+  menuConfigurationImpression->setObjectName(QStringLiteral("menuConfigurationImpression"));
+  menuConfigurationImpression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  menuImprimerGraphiqueCourant = menuImpression->addAction(QString());
+  menuImprimerGraphiqueCourant->setObjectName(QStringLiteral("menuImprimerGraphiqueCourant"));
+  menuImprimerGraphiqueCourant->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  MenuLegende = MainMenu1->addMenu(QString());
+  MenuLegende->setObjectName(QStringLiteral("MenuLegende"));
+  menuAffichageMoyenneSeule = MenuLegende->addAction(QString());
+  menuAffichageMoyenneSeule->setObjectName(QStringLiteral("menuAffichageMoyenneSeule"));
+  menuAffichageMoyenneSeule->setCheckable(true);
+  N1 = MenuLegende->addSeparator();
+  N1->setObjectName(QStringLiteral("N1"));
+  groupeLegende = new QActionGroup(this);
+  groupeLegende->setExclusive(true);
+  LegendeBas = MenuLegende->addAction(QString());
+  LegendeBas->setObjectName(QStringLiteral("LegendeBas"));
+  LegendeDroite = MenuLegende->addAction(QString());
+  LegendeDroite->setObjectName(QStringLiteral("LegendeDroite"));
+  LegendeSerie = MenuLegende->addAction(QString());
+  LegendeSerie->setObjectName(QStringLiteral("LegendeSerie"));
+  for (QAction* a : {LegendeBas, LegendeDroite, LegendeSerie}) {
+    a->setCheckable(true);
+    groupeLegende->addAction(a);
+  }
+  LegendeBas->setChecked(true);
+
+  Zone = new SurfaceGraphique(this);
+  Zone->setObjectName(QStringLiteral("Zone"));
+  Zone->peindre = [this](QPainter& p) { Peindre(p); };
+  Zone->presser = [this](int x, int y) { FormMouseDown(x, y); };
+  Zone->relacher = [this] { FormMouseUp(); };
+
+  BoutonUp = Placer<QPushButton>(Zone, "BoutonUp", 0, 1, 91, 17);
+  BoutonUp->setFont(PetitePolice(font()));
+  BoutonDown = Placer<QPushButton>(Zone, "BoutonDown", 0, 17, 91, 16);
+  BoutonDown->setFont(PetitePolice(font()));
+  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {
+    const std::string nom = "ButtonE" + std::to_string(k);
+    QPushButton* bouton = Placer<QPushButton>(Zone, nom.c_str(), 115 + 30 * (k - 1), 5, 25, 25);
+    bouton->setText(QString::number(k));
+    boutonEntreprise[I(k)] = bouton;
+    connect(bouton, &QPushButton::clicked, this, [this, k] { BasculerEntreprise(k); });
+  }
+  Panel = Placer<QFrame>(Zone, "Panel", 30 * NB_ENTREPRISES_MAX + 130, 0, 100, 34);
+  Panel->setFrameShape(QFrame::Panel);
+  Panel->setFrameShadow(QFrame::Raised);
+  Panel->setAutoFillBackground(true);
+
+  Panel2 = Placer<QFrame>(Zone, "Panel2", 0, 34, 825, 39);
+  Panel2->setFrameShape(QFrame::Panel);
+  Panel2->setFrameShadow(QFrame::Raised);
+  Panel2->setAutoFillBackground(true);
+  Label1 = Placer<QLabel>(Panel2, "Label1", 40, 0);
+  BoxCritere = Placer<QComboBox>(Panel2, "BoxCritere", 24, 12, 169, 22);
+  Label2 = Placer<QLabel>(Panel2, "Label2", 360, 0);
+  BoxSelection = Placer<QComboBox>(Panel2, "BoxSelection", 199, 12, 329, 22);
+  BoxSelection->setMaxVisibleItems(15);
+  ButtonGraph = BoutonRapide(Panel2, "ButtonGraph", 542, Glyphe::Courbe);
+  ButtonBar = BoutonRapide(Panel2, "ButtonBar", 568, Glyphe::Barres);
+  ButtonCamembert = BoutonRapide(Panel2, "ButtonCamembert", 594, Glyphe::Camembert);
+  groupeType = new QButtonGroup(this);
+  groupeType->setExclusive(true);
+  for (QToolButton* b : {ButtonGraph, ButtonBar, ButtonCamembert}) groupeType->addButton(b);
+  ButtonGraph->setChecked(true);
+  BouttonSomme = BoutonRapide(Panel2, "BouttonSomme", 650, Glyphe::Somme);
+  BouttonMoyenne = BoutonRapide(Panel2, "BouttonMoyenne", 676, Glyphe::Moyenne);
+  LabelDepuis = Placer<QLabel>(Panel2, "LabelDepuis", 742, 0);
+  CBDepuis = Placer<QComboBox>(Panel2, "CBDepuis", 716, 12, 84, 22);
+
+  Lannee = Placer<QLabel>(Zone, "Lannee", LARGEUR_CLIENT_GRAPHIQUE + 6 - 100, 136);
+  Lannee->setAttribute(Qt::WA_TranslucentBackground);
+  Lannee->hide();
+  Liste = Placer<QListWidget>(Zone, "Liste", LARGEUR_CLIENT_GRAPHIQUE + 6 - 110, 160, 81, 153);
+  Liste->setSelectionMode(QAbstractItemView::SingleSelection);
+  Liste->hide();
+
+  PanelBas = Placer<QFrame>(Zone, "PanelBas", 0, 0, 884, 37);
+  PanelBas->setFrameShape(QFrame::Panel);
+  PanelBas->setFrameShadow(QFrame::Raised);
+  PanelBas->setAutoFillBackground(true);
+  BImprimer = Placer<QPushButton>(PanelBas, "BImprimer", 12, 4, 83, 26);
+  BImprimer->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+  BoutonPreview = Placer<QPushButton>(PanelBas, "BoutonPreview", 112, 4, 89, 25);
+  BoutonRetour = Placer<QPushButton>(PanelBas, "BoutonRetour", 0, 4, 91, 26);
+  BoutonRetour->setDefault(true);
+
+  connect(menuQuitter, &QAction::triggered, this, &TFGraphique::menuQuitterClick);
+  connect(menuConfigurationImpression, &QAction::triggered, this, &TFGraphique::Configurerimpression1Click);
+  connect(menuImprimerGraphiqueCourant, &QAction::triggered, this, &TFGraphique::Imprimer1Click);
+  connect(menuAffichageMoyenneSeule, &QAction::triggered, this, &TFGraphique::menuAffichageMoyenneSeuleClick);
+  for (QAction* a : {LegendeBas, LegendeDroite, LegendeSerie})
+    connect(a, &QAction::triggered, this, &TFGraphique::LegendeClick);
+  connect(BoutonUp, &QPushButton::clicked, this, &TFGraphique::BoutonUpClick);
+  connect(BoutonDown, &QPushButton::clicked, this, &TFGraphique::BoutonDownClick);
+  connect(BoxCritere, &QComboBox::currentIndexChanged, this, [this] { BoxCritereChange(); });
+  connect(BoxSelection, &QComboBox::currentIndexChanged, this, [this] { BoxSelectionChange(); });
+  connect(CBDepuis, &QComboBox::currentIndexChanged, this, [this] { CBDepuisChange(); });
+  connect(ButtonGraph, &QToolButton::clicked, this, &TFGraphique::ButtonGraphClick);
+  connect(ButtonBar, &QToolButton::clicked, this, &TFGraphique::ButtonBarClick);
+  connect(ButtonCamembert, &QToolButton::clicked, this, &TFGraphique::ButtonCamembertClick);
+  connect(BouttonSomme, &QToolButton::clicked, this, &TFGraphique::BouttonSommeClick);
+  connect(BouttonMoyenne, &QToolButton::clicked, this, &TFGraphique::BouttonSommeClick);
+  connect(Liste, &QListWidget::itemClicked, this, [this] { ListeClick(); });
+  connect(Liste, &QListWidget::currentRowChanged, this, [this] { ListeClick(); });
+  connect(BImprimer, &QPushButton::clicked, this, &TFGraphique::Imprimer1Click);
+  connect(BoutonPreview, &QPushButton::clicked, this, &TFGraphique::BoutonPreviewClick);
+  connect(BoutonRetour, &QPushButton::clicked, this, &QDialog::accept);
+
+  graphique.FormCreate();
+  DefinirTextes();
+  const int menu = MainMenu1->sizeHint().height();
+  const TailleVue minimum = TailleClientVue(TAILLE_MIN_GRAPHIQUE, TAILLE_MIN_GRAPHIQUE);
+  setMinimumSize(minimum.largeur, minimum.hauteur + menu);
+  resize(LARGEUR_CLIENT_GRAPHIQUE, HAUTEUR_CLIENT_GRAPHIQUE + menu);
+  FormResize();
+}
+
+TFGraphique::~TFGraphique() = default;
+
+void TFGraphique::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("Graphique_Titre")));
+  Label1->setText(Qt8(Msg("Graphique_NatureDeLaVariable")));
+  Label2->setText(Qt8(Msg("Graphique_Variable")));
+  LabelDepuis->setText(Qt8(Msg("Graphique_Depuis")));
+  Lannee->setText(Qt8(Msg("Graphique_Annee")));
+  BImprimer->setText(Qt8(Msg("Graphique_BoutonImprimer")));
+  BoutonPreview->setText(Qt8(Msg("Graphique_BoutonPreview")));
+  BoutonRetour->setText(Qt8(Msg("Graphique_BoutonRetour")));
+  menuFichier->setTitle(Qt8(Msg("Graphique_menuFichier")));
+  menuQuitter->setText(Qt8(Msg("Graphique_menuQuitter")));
+  menuImpression->setTitle(Qt8(Msg("Graphique_menuImpression")));
+  menuConfigurationImpression->setText(Qt8(Msg("Graphique_menuConfigurationImpression")));
+  menuImprimerGraphiqueCourant->setText(Qt8(Msg("Graphique_menuImprimerGraphiqueCourant")));
+  MenuLegende->setTitle(Qt8(Msg("Graphique_menuLegende")));
+  menuAffichageMoyenneSeule->setText(Qt8(Msg("Graphique_menuAffichageMoyenneSeule")));
+  LegendeBas->setText(Qt8(Msg("Graphique_menuLegendeBas")));
+  LegendeDroite->setText(Qt8(Msg("Graphique_menuLegendeDroite")));
+  LegendeSerie->setText(Qt8(Msg("Graphique_menuLegendeSerie")));
+  BoutonUp->setToolTip(Qt8(Msg("Graphique_ToutesLesEntreprises")));
+  BoutonDown->setToolTip(Qt8(Msg("Graphique_AucuneEntreprise")));
+  BoutonUp->setText(Qt8(Msg("Graphique_Toutes")));
+  BoutonDown->setText(Qt8(Msg("Graphique_Aucune")));
+  ButtonGraph->setToolTip(Qt8(Msg("Graphique_AideCourbe")));
+  ButtonBar->setToolTip(Qt8(Msg("Graphique_AideHistogramme")));
+  ButtonCamembert->setToolTip(Qt8(Msg("Graphique_AideCamembert")));
+  BouttonSomme->setToolTip(Qt8(Msg("Graphique_AideSomme")));
+  BouttonMoyenne->setToolTip(Qt8(Msg("Graphique_AideMoyenne")));
+  for (QLabel* l : {Label1, Label2, LabelDepuis, Lannee}) l->adjustSize();
+  // A caption centred over its box, whatever its length in the language.
+  const auto centrer = [](QLabel* label, const QWidget* boite) {
+    label->move(std::max(2, boite->x() + (boite->width() - label->width()) / 2), 0);
+  };
+  centrer(Label1, BoxCritere);
+  centrer(Label2, BoxSelection);
+  centrer(LabelDepuis, CBDepuis);
+}
+
+void TFGraphique::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFGraphique::FormShow() {
+  graphique.FormShow();
+  {
+    const QSignalBlocker bloque(BoxCritere);
+    BoxCritere->clear();
+    for (const std::string& l : graphique.LibellesCriteres()) BoxCritere->addItem(Qt8(l));
+    BoxCritere->setCurrentIndex(0);
+  }
+  {
+    const QSignalBlocker bloque(CBDepuis);
+    CBDepuis->clear();
+    int selection = -1;
+    for (const std::string& a : graphique.AnneesDepuis(selection)) CBDepuis->addItem(Qt8(a));
+    CBDepuis->setCurrentIndex(selection);
+  }
+  MontrerDepuis(AnneeCourante != 1);
+  DefinirTextes();
+  BoxCritere->show();
+  BoxSelection->show();
+  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) boutonEntreprise[I(k)]->setVisible(k <= NombreEntreprises);
+  for (int k = 1; k <= NombreEntreprises; ++k)
+    CouleurLegende(boutonEntreprise[I(k)], CouleurEntreprise[k - 1]);
+  ButtonGraph->setChecked(true);
+  {
+    const QSignalBlocker bloque(BoxSelection);
+    RemplitListeVariables();
+  }
+  AppliquerMoyenneSeule();
+  RafraichirGraphique();
+}
+
+void TFGraphique::RemplitListeVariables() {
+  const QSignalBlocker bloque(BoxSelection);
+  BoxSelection->clear();
+  for (const std::string& l : graphique.RemplitListeVariables(BoxCritere->currentIndex()))
+    BoxSelection->addItem(Qt8(l));
+  if (BoxSelection->count() == 0) return;
+  BoxSelection->setCurrentIndex(0);
+  RafraichirGraphique();
+}
+
+void TFGraphique::LireControles() {
+  graphique.somme = BouttonSomme->isChecked();
+  graphique.moyenne = BouttonMoyenne->isChecked();
+  graphique.moyenneSeule = menuAffichageMoyenneSeule->isChecked();
+  graphique.depuis = CBDepuis->currentIndex();
+  graphique.anneeListe = Liste->currentRow();
+  graphique.largeurFenetre = LargeurFenetre();
+  graphique.hauteurFenetre = HauteurFenetre();
+}
+
+void TFGraphique::RafraichirGraphique() {
+  graphique.ChoisirVariable(BoxSelection->currentIndex());
+  FormPaint();
+}
+
+void TFGraphique::BasculerEntreprise(int k) {
+  graphique.BasculerEntreprise(k);
+  CouleurLegende(boutonEntreprise[I(k)],
+                 graphique.entrepriseSelectionnee[I(k)] ? CouleurEntreprise[k - 1] : 0);
+  RafraichirGraphique();
+}
+
+void TFGraphique::AppliquerMoyenneSeule() {
+  LireControles();
+  graphique.AppliquerMoyenneSeule();
+  BouttonMoyenne->setChecked(graphique.moyenne);
+}
+
+void TFGraphique::BoxCritereChange() {
+  RemplitListeVariables();
+  AppliquerMoyenneSeule();
+  RafraichirGraphique();
+}
+
+void TFGraphique::BoxSelectionChange() {
+  AppliquerMoyenneSeule();
+  RafraichirGraphique();
+}
+
+void TFGraphique::CBDepuisChange() {
+  RafraichirGraphique();
+}
+
+void TFGraphique::BouttonSommeClick() {
+  RafraichirGraphique();
+}
+
+void TFGraphique::BoutonUpClick() {
+  graphique.SelectionnerToutes(true);
+  RafraichirGraphique();
+}
+
+void TFGraphique::BoutonDownClick() {
+  graphique.SelectionnerToutes(false);
+  RafraichirGraphique();
+}
+
+void TFGraphique::MontrerDepuis(bool montrer) {
+  CBDepuis->setVisible(montrer);
+  LabelDepuis->setVisible(montrer);
+}
+
+void TFGraphique::ButtonGraphClick() {
+  graphique.typeGraphique = GRAPHIQUE_COURBES;
+  graphique.listeVisible = false;
+  MontrerDepuis(AnneeCourante != 1);
+  FormPaint();
+}
+
+void TFGraphique::ButtonBarClick() {
+  graphique.typeGraphique = GRAPHIQUE_BARRES;
+  graphique.listeVisible = false;
+  MontrerDepuis(AnneeCourante != 1);
+  FormPaint();
+}
+
+void TFGraphique::ButtonCamembertClick() {
+  graphique.typeGraphique = GRAPHIQUE_CAMEMBERT;
+  {
+    const QSignalBlocker bloque(Liste);
+    Liste->clear();
+    for (const std::string& a : graphique.AnneesListe()) Liste->addItem(Qt8(a));
+    Liste->setCurrentRow(Liste->count() - 1);
+  }
+  graphique.listeVisible = true;
+  MontrerDepuis(false);
+  FormPaint();
+}
+
+void TFGraphique::ListeClick() {
+  FormPaint();
+}
+
+void TFGraphique::menuAffichageMoyenneSeuleClick() {
+  graphique.moyenneSeule = menuAffichageMoyenneSeule->isChecked();
+}
+
+void TFGraphique::LegendeClick() {
+  MajPositionLegende();
+  RafraichirGraphique();
+}
+
+void TFGraphique::MajPositionLegende() {
+  PositionLegende = LegendeBas->isChecked()      ? LEGENDE_BAS
+                    : LegendeDroite->isChecked() ? LEGENDE_DROITE
+                                                 : LEGENDE_SERIE;
+}
+
+void TFGraphique::menuQuitterClick() {
+  accept();
+}
+
+void TFGraphique::Configurerimpression1Click() {
+  Printer().ParametrerImpression(this);
+}
+
+void TFGraphique::Imprimer1Click() {
+  LireControles();
+  ImprimerGraphique(graphique, BoxCritere->currentText().toStdString(),
+                    BoxSelection->currentText().toStdString(), Printer());
+  // The drawing on the page left the page's geometry: the screen's comes back.
+  FormPaint();
+}
+
+void TFGraphique::BoutonPreviewClick() {
+  LireControles();
+  {
+    TFPrintPreviewGraphique apercu(this);
+    apercu.exec();
+  }
+  FormPaint();
+}
+
+void TFGraphique::FormMouseDown(int x, int y) {
+  lecture = graphique.LectureSouris(x, y);
+  lectureX = x;
+  lectureY = y;
+  if (!lecture.empty()) Zone->repaint();
+}
+
+void TFGraphique::FormMouseUp() {
+  lecture.clear();
+  FormPaint();
+}
+
+int TFGraphique::LargeurFenetre() const {
+  return TailleExterieureVue(Zone->width(), Zone->height()).largeur;
+}
+
+int TFGraphique::HauteurFenetre() const {
+  return TailleExterieureVue(Zone->width(), Zone->height()).hauteur;
+}
+
+void TFGraphique::FormPaint() {
+  LireControles();
+  const int W = graphique.largeurFenetre;
+  const int H = graphique.hauteurFenetre;
+  const int N = NombreEntreprises;
+  BouttonMoyenne->setVisible(graphique.typeGraphique == GRAPHIQUE_COURBES);
+  BouttonSomme->setVisible(graphique.typeGraphique != GRAPHIQUE_CAMEMBERT);
+  const int reste = W - (30 * N + 130) - 8;
+  Panel->setVisible(reste > 0);
+  if (reste > 0) Panel->setGeometry(30 * N + 130, 0, reste, 34);
+  Panel2->resize(W - 8, Panel2->height());
+
+  image = QImage(W, H, QImage::Format_RGB32);
+  {
+    QPainter peintre(&image);
+    CanvasQt canvas(peintre);
+    graphique.Peindre(canvas);
+  }
+  Lannee->setVisible(graphique.listeVisible);
+  Liste->setVisible(graphique.listeVisible);
+  Zone->repaint();
+}
+
+void TFGraphique::Peindre(QPainter& peintre) {
+  if (image.isNull()) {
+    peintre.fillRect(Zone->rect(), Qt::white);
+    return;
+  }
+  peintre.drawImage(0, 0, image);
+  // The chosen firms' buttons are framed in their colours.
+  for (int f = 0; f < NombreEntreprises; ++f) {
+    if (!graphique.entrepriseSelectionnee[I(f + 1)]) continue;
+    peintre.setPen(CouleurQt(CouleurEntreprise[f]));
+    peintre.setBrush(Qt::NoBrush);
+    peintre.drawPolyline(QPolygon({QPoint(113 + 30 * f, 3), QPoint(141 + 30 * f, 3), QPoint(141 + 30 * f, 31),
+                                   QPoint(113 + 30 * f, 31), QPoint(113 + 30 * f, 3)}));
+  }
+  if (!lecture.empty()) {
+    CanvasQt canvas(peintre);
+    canvas.police.nom = "MS Sans Serif";
+    canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
+    const QColor fond = palette().color(QPalette::ToolTipBase);
+    canvas.brosse = {RVB(fond.red(), fond.green(), fond.blue()), BROSSE_PLEINE};
+    const int largeur = canvas.LargeurTexte(lecture);
+    canvas.Rectangle({lectureX, lectureY - 10, lectureX + largeur + 10, lectureY + 8});
+    canvas.brosse.style = BROSSE_VIDE;
+    canvas.SortieTexte(lectureX + 2, lectureY - 8, lecture);
+  }
+}
+
+void TFGraphique::resizeEvent(QResizeEvent* evenement) {
+  QDialog::resizeEvent(evenement);
+  FormResize();
+}
+
+void TFGraphique::FormResize() {
+  const int menu = MainMenu1->sizeHint().height();
+  MainMenu1->setGeometry(0, 0, width(), menu);
+  Zone->setGeometry(0, menu, width(), height() - menu);
+  const int W = LargeurFenetre();
+  const int H = HauteurFenetre();
+  PanelBas->setGeometry(0, H - 55 - PanelBas->height(), W - 8, PanelBas->height());
+  Liste->move(W - 110, Liste->y());
+  Lannee->move(W - 100, Lannee->y());
+  BoutonRetour->move(PanelBas->width() - 110, BoutonRetour->y());
+  FormPaint();
+}
+
+void AfficherGraphique(QWidget* parent) {
+  TFGraphique fenetre(parent);
+  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+    QRect cadre = fenetre.frameGeometry();
+    cadre.moveCenter(ecran->availableGeometry().center());
+    fenetre.move(cadre.topLeft());
+  }
+  fenetre.exec();
+}
+
+}  // namespace tn
