@@ -4,6 +4,7 @@
 #include "web/ui/WebOrdre.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <algorithm>
 
 #include "model/GameData.h"
@@ -329,6 +331,28 @@ TEST_F(TFWebOrdreTest, ALockWithoutReplyConfirmsNothingButStillFetches) {
   ASSERT_EQ(Boites().size(), 1u);  // the request layer's, no confirmation
   EXPECT_EQ(Boites()[0].titre, Msg("WebModuleEchecAcces_Title"));
   EXPECT_EQ(Requetes(PAGE_ORDRES), 1);
+}
+
+TEST_F(TFWebOrdreTest, ShowingFetchesOnceWithTheLogAndTheTabsHidden) {
+  NombreProduits = 1;
+  NomProduitA = "Scooter";
+  NomProduitC = "Trottinette";
+  serveur.feuillesEquipes = {Feuille(1, 1)};
+  serveur.ServirOrdresEquipes(1);
+  fenetreOrdres->FormShow();
+  EXPECT_EQ(Requetes(PAGE_ORDRES), 1);
+  EXPECT_TRUE(fenetreOrdres->REdit->isHidden());
+  EXPECT_TRUE(fenetreOrdres->PC->isHidden());
+  EXPECT_EQ(fenetreOrdres->windowTitle().toStdString(), Msg("WebOrdre_Titre"));
+  EXPECT_EQ(fenetreOrdres->BoutonConnexion->text().toStdString(), Msg("WebOrdre_Lecture"));
+  AttendreRepos();
+  // The three product groups stand whatever the number of products in play.
+  std::vector<std::string> legendes;
+  for (QGroupBox* g : fenetreOrdres->ScrollBox->widget()->findChildren<QGroupBox*>())
+    legendes.push_back(g->title().toStdString());
+  ASSERT_GE(legendes.size(), 3u);
+  EXPECT_EQ(legendes[0], "Scooter");
+  EXPECT_EQ(legendes[2], "Trottinette");
 }
 
 TEST_F(TFWebOrdreTest, TheHiddenUseChecksTheCurrentYearWithoutCopying) {
