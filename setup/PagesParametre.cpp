@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "model/Utf8.h"
 #include "platform/DateCourte.h"
 #include "platform/Dialogues.h"
 #include "reports/FormatNombres.h"
@@ -460,27 +461,66 @@ void DessinerPageRapports(Canvas& canvas, int ux, int uy, const Parametre& c) {
   }
 }
 
-void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& c) {
-  DessinerEnteteParametres(canvas, ux, uy);
+namespace {
+
+constexpr int CARACTERES_PAR_LIGNE_CONJONCTURE = 120;
+constexpr int HAUT_CONJONCTURE = 95;
+constexpr int ECART_CONJONCTURE = 15;
+
+// The height of a year's block: its title, its text's lines and the gap under it.
+int HauteurAnneeConjoncture(const std::string& texte) {
+  const int n = static_cast<int>(utf8::NombreCaracteres(texte));
+  const int lignes =
+      std::max(1, (n + CARACTERES_PAR_LIGNE_CONJONCTURE - 1) / CARACTERES_PAR_LIGNE_CONJONCTURE);
+  return PAS_LIGNE + PAS_LIGNE * lignes + ECART_CONJONCTURE;
+}
+
+}  // namespace
+
+int BasPageConjoncture(const Parametre& c) {
+  int y = HAUT_CONJONCTURE;
+  for (int a = 1; a < NB_ANNEES_SLOTS; ++a)
+    if (!c.CopieConjoncture(a).empty()) y += HauteurAnneeConjoncture(c.CopieConjoncture(a));
+  return y + 20;
+}
+
+void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& c,
+                             const std::function<void()>& saut, int basPage) {
   Page p(canvas, ux, uy);
-  p.Titre(200, 60, Msg("Parametre_ParametragesDeLaPartie"));
-  p.Rubrique(40, 80, Msg("Parametre_Conjoncture"));
-  int y = 95;
+  auto debutPage = [&] {
+    DessinerEnteteParametres(canvas, ux, uy);
+    p.Titre(200, 60, Msg("Parametre_ParametragesDeLaPartie"));
+    p.Rubrique(40, 80, Msg("Parametre_Conjoncture"));
+  };
+  debutPage();
+  int y = HAUT_CONJONCTURE;
   bool note = false;
+  bool notePage = false;
   for (int a = 1; a < NB_ANNEES_SLOTS; ++a) {
     const std::string& texte = c.CopieConjoncture(a);
     if (texte.empty()) continue;
+    // On paper a year that would run past the sheet's foot goes to the next sheet, whole, so that
+    // no text is lost; a year taller than a sheet still starts at the top of one.
+    if (saut && basPage > 0 && notePage && y + HauteurAnneeConjoncture(texte) + 20 > basPage) {
+      p.Cadre(20, 60, 720, y + 20);
+      saut();
+      debutPage();
+      y = HAUT_CONJONCTURE;
+      notePage = false;
+    }
     note = true;
+    notePage = true;
     p.Texte(40, y,
             Msg("Parametre_Conjoncture_tour") + " " + std::to_string(a) + " (" +
                 std::to_string(AnneeInitiale + a - 1) + ")" + DeuxPoints() + " ",
             STYLE_GRAS);
     y += PAS_LIGNE;
     canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
-    y = EcrireTexteMultiligne(canvas, p.ux, p.uy, 40, static_cast<float>(y), PAS_LIGNE, 120, texte);
-    y += 15;
+    y = EcrireTexteMultiligne(canvas, p.ux, p.uy, 40, static_cast<float>(y), PAS_LIGNE,
+                              CARACTERES_PAR_LIGNE_CONJONCTURE, texte);
+    y += ECART_CONJONCTURE;
   }
-  if (!note) p.Texte(40, 95, Msg("Parametre_Conjoncture_Pas_De_Note"));
+  if (!note) p.Texte(40, HAUT_CONJONCTURE, Msg("Parametre_Conjoncture_Pas_De_Note"));
   p.Cadre(20, 60, 720, y + 20);
 }
 
@@ -605,8 +645,13 @@ void DocumentParametres::DessinerPages(SortieImpression& sortie) {
   canvas.police = Police{};
   canvas.stylo = Stylo{};
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
-  DessinerPage(page, canvas, UniteX(sortie.LargeurPage()), UniteY(sortie.HauteurPage(), hauteurFenetre),
-               controles, courbes);
+  const int ux = UniteX(sortie.LargeurPage());
+  const int uy = UniteY(sortie.HauteurPage(), hauteurFenetre);
+  if (page == PageParametre::Conjoncture)
+    DessinerPageConjoncture(
+        canvas, ux, uy, controles, [&sortie] { sortie.NouvellePage(); }, sortie.HauteurPage() / uy);
+  else
+    DessinerPage(page, canvas, ux, uy, controles, courbes);
 }
 
 bool ImprimerPageParametres(PageParametre page, const Parametre& controles, ApercusParametre& courbes,

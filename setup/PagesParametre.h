@@ -11,6 +11,7 @@
 // The page routines write nothing but the canvas and never throw on what the controls hold.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,7 +71,12 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
                                      ApercusParametre& courbes);
 void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& controles,
                                ApercusParametre& courbes);
-void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& controles);
+// The economic situation on one page, or, given `saut` (which starts a new sheet) and the sheet's
+// foot `basPage` in logical units, over as many sheets as its years need.
+void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& controles,
+                             const std::function<void()>& saut = {}, int basPage = 0);
+// The foot of the economic situation's frame when it is drawn on one page, in logical units.
+int BasPageConjoncture(const Parametre& controles);
 void DessinerPageLogiciel(Canvas& canvas, int ux, int uy, const Parametre& controles);
 void DessinerPageRapports(Canvas& canvas, int ux, int uy, const Parametre& controles);
 void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& controles,
@@ -79,7 +85,8 @@ void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& contro
 void DessinerPage(PageParametre page, Canvas& canvas, int ux, int uy, const Parametre& controles,
                   ApercusParametre& courbes);
 
-// The printout of one page: portrait, the page's units taken from the output's page size.
+// The printout of one page: portrait, the page's units taken from the output's page size. The
+// economic situation goes on to further sheets when its years need them.
 class DocumentParametres : public Document {
  public:
   // hauteurFenetre: the editor window's outer height, from which the y unit is taken.

@@ -46,7 +46,11 @@ TFPrintPreviewParametre::TFPrintPreviewParametre(TFParametre* Owner)
 
 void TFPrintPreviewParametre::FormShow() {
   TFPrintPreview::FormShow();
-  Preview->resize(LARGEUR_APERCU, HAUTEUR_APERCU);
+  // The economic situation's long texts may need more than the usual height: none is cut off.
+  int hauteur = HAUTEUR_APERCU;
+  if (formParametre != nullptr && nomPage == NomPage(PageParametre::Conjoncture))
+    hauteur = std::max(hauteur, 2 * (BasPageConjoncture(formParametre->Modele()) + 10));
+  Preview->resize(LARGEUR_APERCU, hauteur);
   setWindowTitle(QString::fromStdString(Msg("PrintPreviewParametre_Titre")));
   BoutonOK->setText(QString::fromStdString(Msg("Retour")));
 }

@@ -292,6 +292,34 @@ TEST_F(PagesParametreTest, EconomicSituationPrintsEachYearWithTextCutEvery120Cha
   EXPECT_EQ(Cadres(canvas).back(), (Rect{20, 120, 720, 2 * (175 + 20)}));
 }
 
+TEST_F(PagesParametreTest, LongEconomicSituationsGoOnToFurtherSheetsWithoutLosingAYear) {
+  // Every year holds the longest text the game keeps: nine lines each, more than one sheet holds.
+  for (int a = 1; a < NB_ANNEES_SLOTS; ++a) conjoncture[a] = std::string(CAPACITE_TEXTE_LIBRE, 'x');
+  test::ImprimanteEnregistreuse imprimante;
+  test::FauxDialogues dialogues;
+  ASSERT_TRUE(
+      ImprimerPageParametres(PageParametre::Conjoncture, Controles(), courbes, 668, imprimante, dialogues));
+  ASSERT_GE(imprimante.pages.size(), 2u);
+  const int uy = imprimante.HauteurPage() / 668;
+  int annees = 0;
+  for (std::size_t k = 0; k < imprimante.pages.size(); ++k) {
+    SCOPED_TRACE("sheet " + std::to_string(k + 1));
+    const CanvasEnregistreur& page = imprimante.pages[k];
+    EXPECT_NE(page.Texte(TitreEdition), nullptr) << "every sheet has the header";
+    EXPECT_NE(page.Texte("Conjoncture économique"), nullptr);
+    EXPECT_LE(Cadres(page).back().bas, imprimante.HauteurPage()) << "the frame closes on the sheet";
+    for (const Trace& t : page.DeType(Trace::Type::Texte)) {
+      if (t.texte.rfind("Année ", 0) != 0) continue;
+      ++annees;
+      EXPECT_LE(t.points[0].y + 10 * 10 * uy, imprimante.HauteurPage())
+          << t.texte << ": its text fits under it";
+    }
+  }
+  EXPECT_EQ(annees, 10);
+  EXPECT_EQ(BasPageConjoncture(Controles()), 95 + 10 * (10 + 90 + 15) + 20)
+      << "on one page, as the preview shows it";
+}
+
 // The value axis of a chart drawn with its origin at (L, T), T in half units: from the bottom of
 // the plot area to 8 pixels above its top, at the chart's left margin.
 bool AxeDeCourbe(const CanvasEnregistreur& canvas, int L, int T) {

@@ -90,6 +90,17 @@ TEST_F(PrintPreviewParametreTest, ThePrintButtonRunsTheEditorsPrintJobAndStaysOp
   EXPECT_EQ(apercu.BoutonOK->text().toStdString(), Msg("Retour"));
 }
 
+TEST_F(PrintPreviewParametreTest, LongEconomicSituationsMakeTheConjoncturePreviewTaller) {
+  for (int a = 1; a < NB_ANNEES_SLOTS; ++a) conjoncture[a] = std::string(CAPACITE_TEXTE_LIBRE, 'x');
+  TFParametre editeurLong(nullptr, [] {});
+  editeurLong.show();
+  TFPrintPreviewParametre apercu(&editeurLong);
+  apercu.nomPage = "conjoncture";
+  apercu.show();
+  EXPECT_EQ(apercu.Preview->height(), 2 * (BasPageConjoncture(editeurLong.Modele()) + 10));
+  EXPECT_GT(apercu.Preview->height(), 2000);
+}
+
 // Turns the wheel by `crans` notches (positive: away from the user, up) over the middle of `cible`.
 void TournerMolette(QWidget* cible, int crans) {
   const QPointF centre(cible->width() / 2.0, cible->height() / 2.0);
