@@ -178,7 +178,7 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
   canvas.brosse.style = BROSSE_VIDE;
   ligne = TronquerEntier(X(ligne) + 1.5L * X(N) + 4.0L);
 
-  canvas.SortieTexte(20 * ux, ligne * uy, Msg("Classements_Classementdesentreprisesparannée"));
+  canvas.SortieTexte(20 * ux, ligne * uy, Msg("Classements_Classementdesentreprisesparann\xC3\xA9e"));
   ligne += 3;
 
   if (!c.ImpressionEnCours) {

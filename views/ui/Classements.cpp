@@ -635,7 +635,9 @@ void TFClassements::ButtonAddClick() {
   const std::optional<std::string> titre = AfficherNomProfil(this, classements.NomProfilPropose());
   if (!titre) return;
   classements.AjouterProfil(*titre);
+  const int nouveau = classements.profilSelectionne;
   RemplirComboProfils();
+  classements.profilSelectionne = nouveau;
   Rafraichir();
 }
 

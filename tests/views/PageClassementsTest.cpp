@@ -1,0 +1,336 @@
+// The rank chart and the printed rankings page: positions worked by hand from the chart frame and
+// the units, the chart's ties and its empty cases, the job's title, the paper layout's guards, a
+// failed printer, and the page printed through the real printer into a PDF file.
+
+#include "views/PageClassements.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "model/Profil.h"
+#include "platform/Imprimante.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "tests/support/CanvasEnregistreur.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/MotsPdf.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+using test::CanvasEnregistreur;
+using test::Trace;
+
+constexpr int kCA = 27;  // criterion number of the turnover
+
+class PageClassementsTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    DefinirProfils(&profils);
+    AnneeInitiale = 2017;
+    for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
+      NomEntreprise[i] = "Firme" + std::to_string(i + 1);
+      CouleurEntreprise[i] = RVB(10 * i, 0, 0);
+    }
+  }
+  void TearDown() override {
+    DefinirProfils(nullptr);
+    GameFixture::TearDown();
+  }
+
+  // The turnover in slot 0, per firm the same value every year up to AnneeCourante.
+  void ChiffresAffaires(Classements& c, const std::vector<float>& valeurs) {
+    c.CritereSlot[0] = c.catalogue.EntreeVariable[kCA];
+    for (std::size_t i = 0; i < valeurs.size(); ++i)
+      for (int a = 1; a <= AnneeCourante; ++a) CA[i][a] = valeurs[i];
+    c.AfficherClassement();
+  }
+
+  static bool ALigne(const CanvasEnregistreur& canvas, Point de, Point a) {
+    for (const Trace& t : canvas.DeType(Trace::Type::Ligne))
+      if (t.points[0] == de && t.points[1] == a) return true;
+    return false;
+  }
+
+  test::ServicesDeTest services{"00"};
+  test::FauxDialogues dialogues;
+  std::vector<Profil> profils;
+};
+
+// A frame of 311 × 212 gives the plot area 20, 20, 241 × 162.
+void DessinerDansCadre(CanvasEnregistreur& canvas, const Classements& c) {
+  DessinerGraphique(canvas, c, 1, 1, MARGE_GRAPHIQUE, MARGE_GRAPHIQUE, 311 - RETRAIT_LARGEUR_GRAPHIQUE,
+                    212 - RETRAIT_HAUTEUR_GRAPHIQUE);
+}
+
+TEST_F(PageClassementsTest, ChartOfTwoFirmsOverThreeYearsWorkedByHand) {
+  NombreEntreprises = 2;
+  AnneeCourante = 3;
+  Classements c;
+  ChiffresAffaires(c, {100.0f, 50.0f});
+  CanvasEnregistreur canvas;
+  DessinerDansCadre(canvas, c);
+
+  // Ranks 81 pixels apart, their labels at the canvas's left edge.
+  ASSERT_NE(canvas.Texte("1"), nullptr);
+  EXPECT_EQ(canvas.Texte("1")->points[0], (Point{0, 20}));
+  ASSERT_NE(canvas.Texte("2"), nullptr);
+  EXPECT_EQ(canvas.Texte("2")->points[0], (Point{0, 101}));
+  EXPECT_TRUE(ALigne(canvas, {18, 20}, {23, 20}));
+  EXPECT_TRUE(ALigne(canvas, {18, 101}, {23, 101}));
+  // Years 80 pixels apart; the axis ends at 261.
+  for (int y = 1; y <= 3; ++y) {
+    SCOPED_TRACE(y);
+    const int x = 20 + 80 * y;
+    EXPECT_TRUE(ALigne(canvas, {x, 178}, {x, 187}));
+    const Trace* etiquette = canvas.Texte(Msg("Classements_dec") + " " + std::to_string(2016 + y));
+    ASSERT_NE(etiquette, nullptr);
+    EXPECT_EQ(etiquette->points[0], (Point{x - 15, 197}));
+  }
+  EXPECT_TRUE(ALigne(canvas, {20, 182}, {261, 182}));
+  // Firm 0 first every year, firm 1 second, its line one unit higher.
+  EXPECT_TRUE(ALigne(canvas, {20, 182}, {100, 20}));
+  EXPECT_TRUE(ALigne(canvas, {100, 20}, {180, 20}));
+  EXPECT_TRUE(ALigne(canvas, {180, 20}, {260, 20}));
+  EXPECT_TRUE(ALigne(canvas, {20, 181}, {100, 100}));
+  EXPECT_TRUE(ALigne(canvas, {100, 100}, {180, 100}));
+  EXPECT_TRUE(ALigne(canvas, {180, 100}, {260, 100}));
+  const std::vector<Trace> cercles = canvas.DeType(Trace::Type::Ellipse);
+  ASSERT_EQ(cercles.size(), 6u);
+  EXPECT_EQ(cercles[3].rect, (Rect{96, 97, 104, 105}));
+  EXPECT_EQ(cercles[3].stylo.couleur, CouleurEntreprise[1]);
+  EXPECT_EQ(cercles[3].stylo.epaisseur, 1);
+  // The firms' labels after the last year.
+  const Trace* label = canvas.Texte(Composer(Msg("Classements_EtiquetteEntreprise"), {2, "Firme2"}));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->points[0], (Point{264, 93}));
+}
+
+TEST_F(PageClassementsTest, FirmLinesArePaintedInTheirColourTwoUnitsWide) {
+  NombreEntreprises = 2;
+  AnneeCourante = 1;
+  Classements c;
+  ChiffresAffaires(c, {10.0f, 20.0f});
+  CanvasEnregistreur canvas;
+  DessinerDansCadre(canvas, c);
+  bool vu = false;
+  for (const Trace& t : canvas.DeType(Trace::Type::Ligne))
+    if (t.points[0] == (Point{20, 181})) {
+      vu = true;
+      EXPECT_EQ(t.stylo.couleur, CouleurEntreprise[1]);
+      EXPECT_EQ(t.stylo.epaisseur, 2);
+      // One year: the whole width between the origin and the year.
+      EXPECT_EQ(t.points[1], (Point{261, 19})) << "firm 1 leads at year 1";
+    }
+  EXPECT_TRUE(vu);
+}
+
+TEST_F(PageClassementsTest, TiedFirmsShareTheHeightOfTheBestPosition) {
+  NombreEntreprises = 3;
+  AnneeCourante = 1;
+  Classements c;
+  ChiffresAffaires(c, {40.0f, 40.0f, 10.0f});
+  CanvasEnregistreur canvas;
+  DessinerDansCadre(canvas, c);
+  const std::vector<Trace> cercles = canvas.DeType(Trace::Type::Ellipse);
+  ASSERT_EQ(cercles.size(), 3u);
+  EXPECT_EQ(cercles[0].rect, cercles[1].rect) << "the circles on the same spot";
+  EXPECT_NE(cercles[0].rect, cercles[2].rect);
+  // The lines one unit apart.
+  EXPECT_TRUE(ALigne(canvas, {20, 182}, {261, 20}));
+  EXPECT_TRUE(ALigne(canvas, {20, 181}, {261, 19}));
+}
+
+TEST_F(PageClassementsTest, NoYearPlayedDrawsTheAxesAndRanksOnly) {
+  NombreEntreprises = 3;
+  AnneeCourante = 0;
+  Classements c;
+  c.CritereSlot[0] = c.catalogue.EntreeVariable[kCA];
+  CanvasEnregistreur canvas;
+  DessinerDansCadre(canvas, c);
+  EXPECT_TRUE(canvas.DeType(Trace::Type::Ellipse).empty());
+  EXPECT_EQ(canvas.DeType(Trace::Type::Texte).size(), 3u) << "the rank labels";
+  EXPECT_EQ(canvas.DeType(Trace::Type::Ligne).size(), 6u + 3u) << "two arrows and the rank ticks";
+}
+
+TEST_F(PageClassementsTest, NoSlotHidesTheChartOnScreenButNotOnPaper) {
+  NombreEntreprises = 2;
+  AnneeCourante = 2;
+  Classements c;
+  c.AfficherClassement();
+  CanvasEnregistreur ecran;
+  DessinerDansCadre(ecran, c);
+  EXPECT_TRUE(ecran.traces.empty());
+
+  c.ImpressionEnCours = true;
+  CanvasEnregistreur papier;
+  DessinerDansCadre(papier, c);
+  // Every firm scores the same: all at rank 1.
+  const std::vector<Trace> cercles = papier.DeType(Trace::Type::Ellipse);
+  ASSERT_EQ(cercles.size(), 4u);
+  for (const Trace& t : cercles) EXPECT_EQ(t.rect.haut, 20 - 4);
+}
+
+TEST_F(PageClassementsTest, PreviewPageWorkedByHand) {
+  NombreEntreprises = 2;
+  AnneeCourante = 3;
+  Classements c;
+  ChiffresAffaires(c, {100.0f, 50.0f});
+  CanvasEnregistreur canvas;
+  DessinerImpression(canvas, c, 11, 16, {311, 212});
+
+  // The header's lines 19 pixels apart: the game line is its fourth.
+  const std::vector<Trace> textes = canvas.DeType(Trace::Type::Texte);
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const Trace& t) {
+    return t.texte.rfind(Msg("Synthese_NomDeLaPartie"), 0) == 0 && t.points[0] == Point{77, 57};
+  }));
+  EXPECT_EQ(canvas.Texte(Msg("Classements_Ponderations"))->points[0], (Point{572, 128}));
+  const Trace* critere = canvas.Texte(Msg("Classements_Critere") + " 1:");
+  ASSERT_NE(critere, nullptr);
+  EXPECT_EQ(critere->points[0], (Point{55, 160}));
+  EXPECT_EQ(canvas.Texte(c.TexteSlot(0))->points[0], (Point{187, 160}));
+  EXPECT_EQ(canvas.Texte("1")->points[0], (Point{605, 160})) << "the weight";
+  const std::vector<Trace> cadres = canvas.DeType(Trace::Type::Cadre);
+  ASSERT_EQ(cadres.size(), 2u);
+  EXPECT_EQ(cadres[0].rect, (Rect{22, 144, 660, 184}));
+  EXPECT_EQ(cadres[0].brosse.couleur, COULEUR_NOIR);
+  EXPECT_EQ(cadres[1].rect, (Rect{33, 238, 660, 320}));
+  // The ranking title and the table's rows.
+  bool titre = false;
+  for (const Trace& t : textes)
+    if (t.texte == Msg("Classements_Classement") && t.points[0] == Point{220, 208}) titre = true;
+  EXPECT_TRUE(titre);
+  for (int r = 0; r <= 2; ++r)
+    for (int col = 0; col < COLONNES_CLASSEMENT; ++col) {
+      SCOPED_TRACE(std::to_string(r) + "," + std::to_string(col));
+      const Point attendu{(10 + 15 * col) * 11, 240 + 24 * r};
+      EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [&](const Trace& t) {
+        return t.texte == c.grille[r][col] && t.points[0] == attendu;
+      }));
+    }
+  EXPECT_EQ(canvas.Texte(Msg("Classements_Classementdesentreprisesparann\xC3\xA9e"))->points[0],
+            (Point{220, 352}));
+  // The chart at 33, 400, 594 × 480: its vertical axis from the origin to the arrow.
+  EXPECT_TRUE(ALigne(canvas, {33, 880}, {33, 392}));
+  EXPECT_TRUE(ALigne(canvas, {33, 880}, {627, 880}));
+}
+
+TEST_F(PageClassementsTest, ChosenProfileTakesALineAndSlotsFollowEachOther) {
+  NombreEntreprises = 2;
+  AnneeCourante = 2;
+  Classements c;
+  for (const int k : {1, 4, 8}) c.CritereSlot[k] = c.catalogue.EntreeVariable[kCA];
+  c.AfficherClassement();
+  c.AjouterProfil("mon profil");
+  CanvasEnregistreur canvas;
+  DessinerImpression(canvas, c, 11, 16, {311, 212});
+  const Trace* profil = canvas.Texte(Msg("NomProfil_Caption") + " : mon profil");
+  ASSERT_NE(profil, nullptr);
+  EXPECT_EQ(profil->points[0], (Point{55, 128}));
+  EXPECT_EQ(canvas.Texte(Msg("Classements_Ponderations"))->points[0].y, 144);
+  // Slots 2, 5 and 9 on three rows 24 pixels apart; the frame closes 4.5 lines down.
+  for (int r = 0; r < 3; ++r) {
+    const Trace* t =
+        canvas.Texte(Msg("Classements_Critere") + " " + std::to_string(std::vector{2, 5, 9}[r]) + ":");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->points[0].y, 176 + 24 * r);
+  }
+  EXPECT_EQ(canvas.DeType(Trace::Type::Cadre)[0].rect, (Rect{22, 160, 660, 248}));
+}
+
+TEST_F(PageClassementsTest, JobTitleNamesGameProfileYearsAndYear) {
+  NombreEntreprises = 2;
+  AnneeCourante = 3;
+  NomFichierPartie = "C:\\Jeux\\partie1";
+  Classements c;
+  c.nombreAnnees = 2;
+  EXPECT_EQ(TitreImpressionClassements(c), "partie1 - " + Msg("Classement_Impression_Title") + " - 2 " +
+                                               Msg("Classements_Annees") + " - 2019");
+  c.AjouterProfil("P");
+  EXPECT_EQ(TitreImpressionClassements(c), "partie1 - " + Msg("Classement_Impression_Title") + " P - 2 " +
+                                               Msg("Classements_Annees") + " - 2019");
+}
+
+TEST_F(PageClassementsTest, SmallPageKeepsTheChartMultipliersAtOne) {
+  NombreEntreprises = 2;
+  AnneeCourante = 2;
+  Classements c;
+  ChiffresAffaires(c, {1.0f, 2.0f});
+  test::ImprimanteEnregistreuse imprimante;
+  imprimante.largeur = 200;
+  imprimante.hauteur = 150;
+  ASSERT_TRUE(ImprimerClassements(c, {311, 212}, imprimante, dialogues));
+  EXPECT_EQ(c.EchelleImpressionX, 1);
+  EXPECT_EQ(c.EchelleImpressionY, 1);
+  EXPECT_FALSE(c.ImpressionEnCours);
+}
+
+TEST_F(PageClassementsTest, PrintedPageUsesPaperSpacingAndFitsTheChart) {
+  NombreEntreprises = 2;
+  AnneeCourante = 3;
+  Classements c;
+  ChiffresAffaires(c, {100.0f, 50.0f});
+  test::ImprimanteEnregistreuse imprimante;
+  imprimante.largeur = 4961;
+  imprimante.hauteur = 7016;
+  ASSERT_TRUE(ImprimerClassements(c, {311, 212}, imprimante, dialogues));
+  ASSERT_EQ(imprimante.pages.size(), 1u);
+  const CanvasEnregistreur& page = imprimante.pages[0];
+  const int u = UniteImpressionClassements(page.PixelsParPouceY());
+  // The header spaced for paper ends on line 5; the body starts 3 lines further, in lines of uy.
+  EXPECT_EQ(page.Texte(Msg("Classements_Ponderations"))->points[0], (Point{52 * u, 8 * u}));
+  EXPECT_EQ(c.EchelleImpressionX, 4961 / 311);
+  const int PL = 7016 / u - 2;
+  EXPECT_EQ(c.EchelleImpressionY, std::max(1, 7016 / 212 * 25 / PL)) << "the chart starts on line 25";
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Classements_EnvoyeImprimante"));
+  EXPECT_EQ(imprimante.GetTitre(), TitreImpressionClassements(c));
+}
+
+TEST_F(PageClassementsTest, PrinterFailureReportsAnErrorAndNoSentBox) {
+  NombreEntreprises = 2;
+  AnneeCourante = 1;
+  Classements c;
+  ChiffresAffaires(c, {1.0f, 2.0f});
+  for (const bool refus : {true, false}) {
+    SCOPED_TRACE(refus ? "job refused" : "pages not taken");
+    test::ImprimanteEnregistreuse imprimante;
+    imprimante.accepter = !refus;
+    imprimante.echecFin = !refus;
+    dialogues.demandes.clear();
+    EXPECT_FALSE(ImprimerClassements(c, {311, 212}, imprimante, dialogues));
+    EXPECT_FALSE(c.ImpressionEnCours);
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    EXPECT_EQ(dialogues.demandes[0].texte, Msg("Classements_EchecImpression"));
+    EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
+  }
+}
+
+TEST_F(PageClassementsTest, RealPrinterWritesTheHeadingAndEveryFirmToPdf) {
+  NombreEntreprises = 4;
+  AnneeCourante = 2;
+  Classements c;
+  ChiffresAffaires(c, {4.0f, 3.0f, 2.0f, 1.0f});
+  QTemporaryDir dossier;
+  const QString fichier = dossier.filePath(QStringLiteral("classements.pdf"));
+  Printer().ForcerSortiePdf(300);
+  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
+  const bool imprime = ImprimerClassements(c, {311, 212}, Printer(), dialogues);
+  Printer().DefinirChoixFichierPdf({});
+  ASSERT_TRUE(imprime);
+  const QString texte = test::TexteDuPdf(fichier);
+  EXPECT_TRUE(texte.contains(QString::fromStdString(Msg("Classements_ClassementSurUneMoyenne"))));
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(texte.contains(QStringLiteral("Firme%1").arg(i))) << i;
+}
+
+}  // namespace
+}  // namespace tn

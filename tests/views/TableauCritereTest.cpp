@@ -1,0 +1,187 @@
+// The detail of one ranking criterion: the grid's cells, the points of each firm's series, the ranks
+// by mean score with their ties, the complemented criteria's values, the window's layout and the
+// printed page.
+
+#include "views/TableauCritere.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "services/Messages.h"
+#include "tests/support/CanvasEnregistreur.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+#include "views/TailleVue.h"
+
+namespace tn {
+namespace {
+
+constexpr int kCA = 27;  // criterion numbers of the catalogue
+constexpr int kStocks = 15;
+constexpr int kAutonomie = 13;
+constexpr int kHauteurFenetre = 571;  // the detail window's outer height
+
+class TableauCritereTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    AnneeInitiale = 2017;
+  }
+
+  // Slot k holds criterion `numero`; the scores of its years are given directly, firm by firm.
+  Classements Avec(int k, int numero, int n, const std::vector<std::vector<float>>& scores) {
+    Classements c;
+    c.CritereSlot[k] = c.catalogue.EntreeVariable[numero];
+    c.nombreAnnees = n;
+    const int a0 = AnneeCourante - n + 1;
+    for (std::size_t i = 0; i < scores.size(); ++i)
+      for (std::size_t j = 0; j < scores[i].size(); ++j)
+        c.Scores[k][i][a0 + static_cast<int>(j)] = scores[i][j];
+    return c;
+  }
+
+  test::ServicesDeTest services{"00"};
+  test::FauxDialogues dialogues;
+};
+
+TEST_F(TableauCritereTest, OneYearGivesFiveColumnsAndThreePointsPerFirm) {
+  NombreEntreprises = 3;
+  AnneeCourante = 3;
+  const TableauCritere t = RemplirTableauCritere(Avec(2, kCA, 1, {{40}, {100}, {0}}), 2, kHauteurFenetre);
+  EXPECT_EQ(t.colonnes, 5);
+  EXPECT_EQ(t.lignes, 4);
+  EXPECT_EQ(t.Cellule(0, 0), Msg("Classements_Ann\xC3\xA9"
+                                 "e"));
+  EXPECT_EQ(t.Cellule(1, 0), "2019");
+  EXPECT_EQ(t.Cellule(2, 0), Msg("Classements_ValeurEn") + " 2019");
+  EXPECT_EQ(t.Cellule(3, 0), Msg("Classements_ScoreMoyen"));
+  EXPECT_EQ(t.Cellule(4, 0), Msg("Classements_Classement"));
+  ASSERT_EQ(t.series.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(t.Cellule(0, i + 1), Msg("Classements_Entreprise") + " " + std::to_string(i + 1));
+    EXPECT_EQ(t.series[i].titre, t.Cellule(0, i + 1));
+    EXPECT_EQ(t.Cellule(1, i + 1), t.Cellule(3, i + 1)) << "the mean is the one score";
+    const std::vector<PointCritere>& p = t.series[i].points;
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].x, 0.0f);
+    EXPECT_EQ(p[0].y, Y_POINT_CACHE);
+    EXPECT_EQ(p[1].x, static_cast<float>(10 + i));
+    EXPECT_EQ(p[1].etiquette, "2019");
+    EXPECT_EQ(p[2].x, 20.0f);
+    EXPECT_EQ(p[2].y, Y_POINT_CACHE);
+  }
+  EXPECT_EQ(t.Cellule(1, 2), "100");
+  EXPECT_EQ(t.Cellule(4, 2), "  1");
+  EXPECT_EQ(t.xMax, 20.0f);
+}
+
+TEST_F(TableauCritereTest, TenFirmsOverTenYearsFillTheWholeGrid) {
+  NombreEntreprises = 10;
+  AnneeCourante = 10;
+  std::vector<std::vector<float>> scores(10, std::vector<float>(10, 50.0f));
+  const TableauCritere t = RemplirTableauCritere(Avec(0, kCA, 10, scores), 0, kHauteurFenetre);
+  EXPECT_EQ(t.lignes, 11);
+  EXPECT_EQ(t.colonnes, 14);
+  EXPECT_EQ(t.Cellule(1, 0), "2017");
+  EXPECT_EQ(t.Cellule(10, 0), "2026");
+  EXPECT_EQ(t.series[9].points[10].x, 109.0f);
+  EXPECT_EQ(t.series[9].points[10].etiquette, "2026");
+  EXPECT_EQ(t.xMax, 110.0f);
+  EXPECT_EQ(t.hauteurGrille, 284);
+  EXPECT_EQ(t.hautGraphe, 338);
+  EXPECT_EQ(t.hauteurGraphe, kHauteurFenetre - 338 - 80);
+  EXPECT_EQ(t.largeurColonne, (737 - 30) / 14);
+}
+
+TEST_F(TableauCritereTest, EqualMeansShareTheBetterRank) {
+  NombreEntreprises = 4;
+  AnneeCourante = 2;
+  const TableauCritere t =
+      RemplirTableauCritere(Avec(0, kCA, 2, {{80, 80}, {60, 80}, {70, 70}, {50, 50}}), 0, kHauteurFenetre);
+  EXPECT_EQ(t.rangs, (std::vector<int>{1, 2, 2, 4}));
+  EXPECT_EQ(t.Cellule(5, 4), "  4");
+  EXPECT_EQ(t.Cellule(4, 2), "70") << "the mean over the two years";
+
+  const TableauCritere egaux =
+      RemplirTableauCritere(Avec(0, kCA, 1, {{5}, {5}, {5}, {5}}), 0, kHauteurFenetre);
+  EXPECT_EQ(egaux.rangs, (std::vector<int>{1, 1, 1, 1}));
+}
+
+TEST_F(TableauCritereTest, ComplementedCriteriaShowTheirUncomplementedValue) {
+  NombreEntreprises = 2;
+  AnneeCourante = 2;
+  struct Cas {
+    int numero;
+    TableauEntrepriseAnnee* table;
+    const char* attendu;
+  };
+  for (const Cas& cas : {Cas{kStocks, &StocksSurVentesComplement, " 70,000"},
+                         Cas{kAutonomie, &AutonomieFinanciere, " 70,000"}, Cas{kCA, &CA, " 30,000"}}) {
+    SCOPED_TRACE(cas.numero);
+    (*cas.table)[0][2] = 30.0f;
+    const TableauCritere t = RemplirTableauCritere(Avec(0, cas.numero, 1, {{0}, {0}}), 0, kHauteurFenetre);
+    EXPECT_EQ(t.Cellule(2, 1), cas.attendu);
+  }
+}
+
+TEST_F(TableauCritereTest, PageIsTheWindowScaledToThePaper) {
+  NombreEntreprises = 2;
+  AnneeCourante = 1;
+  NomFichierPartie = "C:\\Jeux\\partie1";
+  const TableauCritere t = RemplirTableauCritere(Avec(0, kCA, 1, {{10}, {20}}), 0, kHauteurFenetre);
+  const TailleVue fenetre = TailleExterieureVue(LARGEUR_CLIENT_TABLEAU, HAUTEUR_CLIENT_TABLEAU);
+  ASSERT_EQ(fenetre, (TailleVue{776, 571}));
+  test::CanvasEnregistreur canvas;
+  Rect graphe;
+  DessinerTableauCritere(canvas, t, 4961, 7016, fenetre.largeur, fenetre.hauteur,
+                         [&](Canvas&, const Rect& cible) { graphe = cible; });
+  // sx 6, sy 12.
+  const test::Trace* partie = canvas.Texte(Msg("TableauCritere_Partie") + "partie1");
+  ASSERT_NE(partie, nullptr);
+  EXPECT_EQ(partie->points[0], (Point{300, 240}));
+  EXPECT_EQ(canvas.Texte(TitreEdition)->points[0], (Point{3000, 240}));
+  const test::Trace* titre = canvas.Texte(t.titre);
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->points[0], (Point{1800, 480}));
+  EXPECT_EQ(titre->police.taille, canvas.police.taille + 4);
+  const int colonne = 737 / 5;
+  EXPECT_EQ(canvas.Texte(t.Cellule(0, 0))->points[0], (Point{120, 960}));
+  EXPECT_EQ(canvas.Texte(t.Cellule(4, 2))->points[0], (Point{(20 + 4 * colonne) * 6, (80 + 40) * 12}));
+  EXPECT_EQ(graphe, (Rect{180, (100 + 60) * 12, 4680, (330 + 60) * 12}));
+}
+
+TEST_F(TableauCritereTest, SmallPageKeepsTheWindowSize) {
+  NombreEntreprises = 2;
+  AnneeCourante = 1;
+  const TableauCritere t = RemplirTableauCritere(Avec(0, kCA, 1, {{10}, {20}}), 0, kHauteurFenetre);
+  test::CanvasEnregistreur canvas;
+  DessinerTableauCritere(canvas, t, 300, 200, 776, 571, {});
+  EXPECT_EQ(canvas.Texte(t.Cellule(0, 0))->points[0], (Point{20, 80}));
+}
+
+TEST_F(TableauCritereTest, PrintingTellsWhetherThePageWasSent) {
+  NombreEntreprises = 2;
+  AnneeCourante = 1;
+  const TableauCritere t = RemplirTableauCritere(Avec(0, kCA, 1, {{10}, {20}}), 0, kHauteurFenetre);
+  test::ImprimanteEnregistreuse imprimante;
+  ASSERT_TRUE(ImprimerTableauCritere(t, 776, 571, {}, imprimante, dialogues));
+  ASSERT_EQ(imprimante.pages.size(), 1u);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("TableauCritere_Imprimer"));
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("TableauCritere_Imprimer_Title"));
+
+  dialogues.demandes.clear();
+  imprimante.echecFin = true;
+  EXPECT_FALSE(ImprimerTableauCritere(t, 776, 571, {}, imprimante, dialogues));
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
+}
+
+}  // namespace
+}  // namespace tn
