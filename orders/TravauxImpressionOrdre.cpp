@@ -48,6 +48,9 @@ std::vector<FeuilleImprimee> FeuillesDuTravail(const ReglagesImpressionOrdre& r)
 }
 
 std::string TitreTravailOrdres(const ReglagesImpressionOrdre& r, int anneeCourante) {
+  // Blank forms belong to no firm and no year: their name must not pass for the year's sheets.
+  if (r.imprimeEntrepriseFin <= 0 && r.imprimeAnneeFin <= 0)
+    return NomPartie() + " - " + Msg("ImpressionOrdre_TitreFeuillesVierges");
   std::string titre = NomPartie() + " - " + Msg("Ordre_Titre");
   if (r.imprimeEntrepriseDebut == r.imprimeEntrepriseFin && r.imprimeEntrepriseDebut >= 1)
     titre += " " + Msg("ImpressionOrdre_EntrepriseDocument") + " " + std::to_string(r.imprimeEntrepriseDebut);

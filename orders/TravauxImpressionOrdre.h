@@ -39,7 +39,8 @@ struct ReglagesImpressionOrdre {
 std::vector<FeuilleImprimee> FeuillesDuTravail(const ReglagesImpressionOrdre& reglages);
 
 // The job's name: the game, the order sheet's title, " Firm n" when the job prints one firm, and
-// the calendar year of the year `anneeCourante` shown on the form.
+// the calendar year of the year `anneeCourante` shown on the form. Blank forms: the game and
+// "blank order sheets".
 std::string TitreTravailOrdres(const ReglagesImpressionOrdre& reglages, int anneeCourante);
 
 enum class IssueImpression {

@@ -229,6 +229,7 @@ TEST_F(TravauxImpression, BlankOrderFormsInLandscapeAsManyAsAsked) {
   EXPECT_EQ(preset, "");
   ASSERT_EQ(imprimante.pages.size(), 3u);
   EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Paysage);
+  EXPECT_EQ(imprimante.GetTitre(), "Terminale - " + Msg("ImpressionOrdre_TitreFeuillesVierges"));
   EXPECT_NE(LigneEntreprise(1).find("n°..../"), std::string::npos) << "a blank form names no firm";
   EXPECT_EQ(LigneEntreprise(2).find("Ateliers"), std::string::npos);
   ASSERT_EQ(dialogues.demandes.size(), 1u);

@@ -1,0 +1,125 @@
+// The order-sheet print options as the animator uses them: the opening state on the controls,
+// clicks on the print types and the zone boxes, the arrows of the ranges, the copies field and
+// its key filter, the preview of the choices, and the blank-sheet count dialog.
+
+#include "orders/ui/ImpressionOrdre.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "model/GameData.h"
+#include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
+#include "orders/ui/Ordre.h"
+#include "orders/ui/PrintPreviewOrdre.h"
+#include "services/Messages.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class FenetreImpressionOrdre : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    NombreEntreprises = 4;
+    NombreAnnees = 5;
+    AnneeInitiale = 2015;
+    AnneeCourante = 2;
+  }
+
+  test::ServicesDeTest services{"00"};
+  test::FauxDialogues dialogues;
+};
+
+TEST_F(FenetreImpressionOrdre, OpensOnTheCurrentYearFromTheProposedFirmToTheLast) {
+  TFImpressionOrdre d(nullptr, 3, 2, services.monnaies);
+  d.FormShow();
+  EXPECT_TRUE(d.BoutonViergeAnneeRappels->isChecked());
+  for (int k = 0; k < NB_ZONES_IMPRESSION; ++k)
+    EXPECT_EQ(d.Zones[k]->isChecked(), static_cast<ZoneImpression>(k) != ZoneImpression::Saisie) << k;
+  EXPECT_TRUE(d.RVerticale->isChecked());
+  EXPECT_EQ(d.imprimeNombre->text(), "1");
+  EXPECT_EQ(d.imprimeEntrepriseDebut->text(), "3");
+  EXPECT_EQ(d.imprimeEntrepriseFin->text(), "4");
+  EXPECT_EQ(d.imprimeAnneeDebut->text(), "2016");
+  EXPECT_EQ(d.imprimeAnneeFin->text(), "2016");
+  EXPECT_TRUE(d.imprimeEntrepriseDebut->isReadOnly());
+}
+
+TEST_F(FenetreImpressionOrdre, AClickOnAZoneMakesTheTypeCustomAndTheArrowsKeepTheRanges) {
+  TFImpressionOrdre d(nullptr, 1, 0, services.monnaies);
+  d.BoutonAvecOrdre->click();
+  for (QCheckBox* c : d.Zones) EXPECT_TRUE(c->isChecked());
+  d.Zones[static_cast<int>(ZoneImpression::Nom)]->click();
+  EXPECT_TRUE(d.BoutonPersonnalise->isChecked());
+  EXPECT_FALSE(d.Zones[static_cast<int>(ZoneImpression::Nom)]->isChecked());
+  EXPECT_TRUE(d.Zones[static_cast<int>(ZoneImpression::Saisie)]->isChecked());
+  d.BoutonVierge->click();
+  EXPECT_TRUE(d.BoutonVierge->isChecked());
+  EXPECT_FALSE(d.Zones[static_cast<int>(ZoneImpression::Saisie)]->isChecked());
+
+  emit d.UpDownEntrepriseFin->Pas(+1);
+  EXPECT_EQ(d.imprimeEntrepriseFin->text(), "4");
+  emit d.UpDownAnneeDebut->Pas(+1);
+  EXPECT_EQ(d.imprimeAnneeDebut->text(), "2016");
+  emit d.UpDownAnneeFin->Pas(+1);
+  EXPECT_EQ(d.imprimeAnneeFin->text(), "2017");
+  d.RHorizontale->click();
+
+  ReglagesImpressionOrdre r;
+  d.Choix().Copier(r);
+  EXPECT_EQ(r.imprimeAnneeDebut, 2);
+  EXPECT_EQ(r.imprimeAnneeFin, 3);
+  EXPECT_FALSE(r.imprimeVertical);
+  EXPECT_TRUE(r.zones.imprimePrevisionsChiffrees);
+  EXPECT_FALSE(r.zones.imprimeNom);
+}
+
+TEST_F(FenetreImpressionOrdre, TheCopiesTakeDigitsOnlyAndEmptyMeansOne) {
+  TFImpressionOrdre d(nullptr, 1, 0, services.monnaies);
+  d.imprimeNombre->setFocus();
+  d.imprimeNombre->end(false);
+  QTest::keyClicks(d.imprimeNombre, "a-2,b");
+  EXPECT_EQ(d.imprimeNombre->text(), "12");
+  emit d.UpDown1->Pas(+1);
+  EXPECT_EQ(d.imprimeNombre->text(), "13");
+  d.imprimeNombre->selectAll();
+  QTest::keyClick(d.imprimeNombre, Qt::Key_Backspace);
+  ReglagesImpressionOrdre r;
+  d.Choix().Copier(r);
+  EXPECT_EQ(r.imprimeNombre, 1);
+}
+
+TEST_F(FenetreImpressionOrdre, ThePreviewShowsOneSheetAndNoPrintButton) {
+  ReglagesImpressionOrdre r;
+  r.zones.imprimeNom = true;
+  TFPrintPreviewOrdre apercu(nullptr, r, 1, services.monnaies);
+  apercu.show();
+  EXPECT_TRUE(apercu.BoutonImprimer->isHidden());
+  EXPECT_EQ(apercu.NombrePages(), 1);
+  EXPECT_EQ(apercu.DocumentAffiche()->Orientation(), OrientationPage::Portrait);
+}
+
+TEST_F(FenetreImpressionOrdre, TheCountDialogTakesDigitsOnlyAndNamesWhatItCounts) {
+  TFChoixNombreFeuilleOrdreDlg d(nullptr);
+  EXPECT_TRUE(d.EditNombreFeuilleVierge->text().isEmpty());
+  QTest::keyClicks(d.EditNombreFeuilleVierge, "a-3+");
+  EXPECT_EQ(d.EditNombreFeuilleVierge->text(), "3");
+  const QString ordres = d.GroupBox->title();
+  d.DefinirSousTraitance(true);
+  EXPECT_NE(d.GroupBox->title(), ordres);
+  EXPECT_EQ(d.GroupBox->title().toStdString(),
+            Msg("ChoixNombreFeuilleOrdre_ChoixNombreFeuillesSousTraitanceViergesAImprimer"));
+}
+
+}  // namespace
+}  // namespace tn
