@@ -272,6 +272,7 @@ ReponseWeb ServeurWebTest::ReponsePour(const RequeteRecue& requete) {
   auto trouve = scripts.find(requete.page);
   if (trouve == scripts.end() || trouve->second.empty()) {
     if (std::optional<ReponseWeb> servie = ReponseOrdresEquipes(requete)) return *servie;
+    if (std::optional<ReponseWeb> servie = ReponsePartie(requete)) return *servie;
     return Statut(404, "Not Found");
   }
   ReponseWeb reponse = trouve->second.front();
@@ -321,6 +322,86 @@ std::optional<ReponseWeb> ServeurWebTest::ReponseOrdresEquipes(const RequeteRecu
   for (FeuilleEquipeWeb& feuille : feuillesEquipes)
     if (feuille.annee == tour) feuille.verrou = action == "lock" ? "1" : "0";
   return Corps("<OK>");
+}
+
+void ServeurWebTest::ServirPartie() {
+  servirPartie = true;
+}
+
+namespace {
+
+// The query's parameters by name, as sent.
+std::map<std::string, std::string> ParametresRequete(const std::string& requete) {
+  std::map<std::string, std::string> parametres;
+  std::size_t debut = 0;
+  while (debut <= requete.size()) {
+    std::size_t fin = requete.find('&', debut);
+    if (fin == std::string::npos) fin = requete.size();
+    const std::string paire = requete.substr(debut, fin - debut);
+    const auto egal = paire.find('=');
+    if (egal != std::string::npos) parametres[paire.substr(0, egal)] = paire.substr(egal + 1);
+    debut = fin + 1;
+  }
+  return parametres;
+}
+
+// The request's own fields: those before the standard ones, which begin with "identifiant".
+std::vector<std::pair<std::string, std::string>> ChampsPropres(const RequeteRecue& requete) {
+  std::vector<std::pair<std::string, std::string>> champs;
+  for (const auto& champ : requete.champs) {
+    if (champ.first == "identifiant") break;
+    champs.push_back(champ);
+  }
+  return champs;
+}
+
+}  // namespace
+
+std::optional<ReponseWeb> ServeurWebTest::ReponsePartie(const RequeteRecue& requete) {
+  if (!servirPartie) return std::nullopt;
+  const std::string& page = requete.page;
+  std::map<std::string, std::string> parametres = ParametresRequete(requete.requete);
+  if (page == "app-connexion.php5") return Corps("<OK>", {"PHPSESSID=session-de-test; path=/"});
+  if (page == "app-info-tour.php5")
+    return Corps("<partie><tour>" + std::to_string(partie.tour) + "</tour><lock>" +
+                 (partie.verrou ? "1" : "0") + "</lock></partie>");
+  if (page == "app-change-tour.php5") {
+    partie.tour = std::atoi(parametres["tour"].c_str());
+    partie.verrou = parametres["lock"] == "true";
+    return Corps("<OK>");
+  }
+  if (page == "app-tn-lock-tour.php5") {
+    const std::string& action = parametres["action"];
+    if (action != "lock" && action != "unlock") return Corps("<KO>action inconnue</KO>");
+    if (std::atoi(parametres["tour"].c_str()) == partie.tour) partie.verrou = action == "lock";
+    return Corps("<OK>");
+  }
+  if (page == "app-update-date-synchro-partie.php5") {
+    ++partie.synchronisations;
+    return Corps("<OK>");
+  }
+  if (page == "app-update-resultats.php5" || page == "app-update-ordres.php5") {
+    const auto champs = ChampsPropres(requete);
+    std::map<std::string, std::string>& cible =
+        page == "app-update-ordres.php5" ? partie.ordres : partie.resultats;
+    for (const auto& [nom, valeur] : champs) cible[nom] = valeur;
+    if (page == "app-update-resultats.php5") partie.envoisResultats.push_back(champs);
+    return Corps("<OK>");
+  }
+  if (page == "app-create-update-partie-action.php5") {
+    auto champs = ChampsPropres(requete);
+    const std::string id = requete.Champ("idPartie");
+    if (id.empty()) {
+      partie.idPartie += 57;
+      partie.parametres = std::move(champs);
+      return Corps(std::to_string(partie.idPartie));
+    }
+    champs.pop_back();  // "idPartie" itself
+    partie.parametres = std::move(champs);
+    return Corps(id);
+  }
+  if (page == "app-info-etat-partie.php5") return Corps(partie.etat);
+  return std::nullopt;
 }
 
 void ServeurWebTest::Traiter(QTcpSocket* socket, RequeteRecue requete) {

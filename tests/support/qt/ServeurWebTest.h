@@ -72,6 +72,21 @@ struct FeuilleEquipeWeb {
 // the program reads the reply by position only.
 std::string XmlOrdresEquipes(const std::vector<FeuilleEquipeWeb>& feuilles, int annees);
 
+// The web game as the service keeps it between requests: its turn and lock, the parameters it
+// was created or updated with, and every field of the results and orders uploaded, the standard
+// fields of each request left out.
+struct PartieServeurWeb {
+  int idPartie = 0;          // the id given by the last creation (0: none yet)
+  int tour = 1;              // the current turn
+  bool verrou = false;       // the current turn is locked
+  int synchronisations = 0;  // the date synchronisations received
+  std::vector<std::pair<std::string, std::string>> parametres;  // as last created or updated
+  std::map<std::string, std::string> resultats;                 // by field name
+  std::map<std::string, std::string> ordres;                    // by field name
+  std::vector<std::vector<std::pair<std::string, std::string>>> envoisResultats;  // each upload whole
+  std::string etat = "<partie><etat>0</etat></partie>";  // the reply of the state query
+};
+
 class ServeurWebTest : public QObject {
  public:
   enum class Securite { Http, Tls };
@@ -105,6 +120,12 @@ class ServeurWebTest : public QObject {
   void ServirOrdresEquipes(int annees);
   std::vector<FeuilleEquipeWeb> feuillesEquipes;
 
+  // From now on, unless a script is queued for the page, the service keeps `partie` and answers
+  // the log-in (a session cookie), the turn, turn change, lock, synchronisation, results and
+  // orders uploads, the game's creation and update (its id) and the state query (`partie.etat`).
+  void ServirPartie();
+  PartieServeurWeb partie;
+
   std::vector<RequeteRecue> requetes;
   // Called with each request before it is answered (from inside the client's event loop).
   std::function<void(const RequeteRecue&)> surRequete;
@@ -115,6 +136,7 @@ class ServeurWebTest : public QObject {
   void Traiter(QTcpSocket* socket, RequeteRecue requete);
   ReponseWeb ReponsePour(const RequeteRecue& requete);
   std::optional<ReponseWeb> ReponseOrdresEquipes(const RequeteRecue& requete);
+  std::optional<ReponseWeb> ReponsePartie(const RequeteRecue& requete);
 
   Securite securite;
   std::unique_ptr<QTcpServer> serveur;
@@ -125,6 +147,7 @@ class ServeurWebTest : public QObject {
   bool exigerIdentifiants = false;
   std::string identifiant, password, client, refus;
   int anneesEquipes = -1;  // -1: the teams' sheets are not served
+  bool servirPartie = false;
 };
 
 // Quoted-printable text back to its bytes (soft line breaks removed).
