@@ -336,6 +336,13 @@ std::string Graphique::LectureSouris(int x, int y) const {
 
 // --- Drawings ---
 
+int Graphique::MargeBas() const {
+  // The window's bottom panel covers the last pixels of the height the window gives: a bottom
+  // legend keeps its frame clear of it, and without one the year labels under the axis keep
+  // their line.
+  return PositionLegende == LEGENDE_BAS ? 4 : hauteurTexte + 10;
+}
+
 int Graphique::DX(double v) const {
   return TronquerEntier(v * facteurX);
 }
@@ -421,7 +428,9 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
     colonnesLegende = largeurLegende / (largeurEntreeLegende + 10);
     lignesLegende = colonnesLegende > 0 ? (c + colonnesLegende - 1) / colonnesLegende : 1;
   }
-  hauteurTexte = canvas.HauteurTexte("test") / facteurY;
+  // A line of the legend keeps room for its swatch, 12 units high, however small the text
+  // measures on a page whose vertical factor is large.
+  hauteurTexte = std::max(canvas.HauteurTexte("test") / facteurY, 14);
   hauteurLegende = (hauteurTexte + 4) * lignesLegende;
 }
 
@@ -476,6 +485,7 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   if (PositionLegende == LEGENDE_SERIE) largeurGraphe -= largeurEntreeLegende + 20;
   if (PositionLegende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
   if (PositionLegende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
+  hauteurGraphe -= MargeBas();
   largeurGraphe = std::max(1, largeurGraphe);
   hauteurGraphe = std::max(1, hauteurGraphe);
   float inutile = 0;
@@ -638,6 +648,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   largeurGraphe = largeurFenetre - gaucheGraphe - 100;
   if (PositionLegende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
   if (PositionLegende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
+  hauteurGraphe -= MargeBas();
   largeurGraphe = std::max(1, largeurGraphe);
   hauteurGraphe = std::max(1, hauteurGraphe);
   float inutile = 0;
@@ -868,11 +879,14 @@ void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
   canvas.SortieTexte(70 * g.facteurX, 80 * (l0 + 2), Msg("Graphique_NatureDeLaVariable") + " : " + critere);
   canvas.SortieTexte(400 * g.facteurX, 80 * (l0 + 2), Msg("Graphique_Variable") + " : " + variable);
   const int l = l0 + 6;
+  int haut = 10 * l;
   if (g.typeGraphique == GRAPHIQUE_CAMEMBERT) {
-    // One factor for both directions, so that the circle stays round.
+    // One factor for both directions, so that the circle stays round; the smaller factor would
+    // bring the circle's top up into the line above, which it starts under.
     g.facteurX = g.facteurY = std::min(g.facteurX, g.facteurY);
+    haut = std::max(haut, (80 * (l0 + 4) + g.facteurY - 1) / g.facteurY);
   }
-  g.DessineType(canvas, 50, 10 * l, W - 60, H - 10 * l - 30);
+  g.DessineType(canvas, 50, haut, W - 60, H - haut - 30);
 }
 
 bool ImprimerGraphique(Graphique& graphique, const std::string& critere, const std::string& variable,

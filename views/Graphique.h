@@ -163,6 +163,8 @@ class Graphique {
   void PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur, bool avecMoyenne);
   void DessineGraduations(Canvas& canvas);
   void EcrireValeurBarre(Canvas& canvas, double c, double yv, float v, bool estSomme);
+  // What the plot leaves free under it besides the bottom legend.
+  int MargeBas() const;
   int DX(double v) const;
   int DY(double v) const;
   double X0() const { return gaucheGraphe + decalageX; }
