@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -302,10 +303,12 @@ void TFFOrdre::ConstruireMenu() {
           &QAction::triggered, this, [this] {
             if (MenuImprimerOrdreCourantClick) MenuImprimerOrdreCourantClick(*this);
           });
-  connect(action(impression, "MenuImprimerTouslesOrdres", QKeySequence(Qt::CTRL | Qt::Key_T)),
-          &QAction::triggered, this, [this] {
-            if (MenuImprimerTouslesOrdresClick) MenuImprimerTouslesOrdresClick(*this);
-          });
+  QAction* tous = action(impression, "MenuImprimerTouslesOrdres", QKeySequence(Qt::CTRL | Qt::Key_T));
+  connect(tous, &QAction::triggered, this, [this] {
+    if (MenuImprimerTouslesOrdresClick) MenuImprimerTouslesOrdresClick(*this);
+  });
+  // The entry is never shown, and a hidden entry's shortcut does not fire: the form keeps Ctrl+T.
+  connect(new QShortcut(tous->shortcut(), this), &QShortcut::activated, tous, &QAction::trigger);
 }
 
 void TFFOrdre::Connecter(const ControleOrdre& c, QWidget* w) {

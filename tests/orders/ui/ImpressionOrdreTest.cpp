@@ -121,5 +121,16 @@ TEST_F(FenetreImpressionOrdre, TheCountDialogTakesDigitsOnlyAndNamesWhatItCounts
             Msg("ChoixNombreFeuilleOrdre_ChoixNombreFeuillesSousTraitanceViergesAImprimer"));
 }
 
+TEST_F(FenetreImpressionOrdre, TheHiddenPrintAllEntryKeepsItsShortcut) {
+  TFFOrdre ordre(nullptr, services.monnaies);
+  int appels = 0;
+  ordre.MenuImprimerTouslesOrdresClick = [&](TFFOrdre&) { ++appels; };
+  ordre.show();
+  ordre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ordre));
+  QTest::keyClick(&ordre, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(appels, 1);
+}
+
 }  // namespace
 }  // namespace tn
