@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
@@ -95,11 +96,17 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
     canvas.Ligne({(L - 2) * mx, Y}, {(L + 3) * mx, Y});
   }
   DessinerAxeHorizontal(canvas, mx, my, dx, dy, L, T, W, H);
+  // Many years on a narrow frame: a label that would run into the next year's is left out, the
+  // last year's always shown.
+  int gaucheEtiquette = std::numeric_limits<int>::max();
   for (int y = A; y >= 1; --y) {
     const float x = static_cast<float>(L) + static_cast<float>(y) * sx;
     canvas.Ligne({Device(x, mx), (T + H - 4) * my}, {Device(x, mx), (T + H + 5) * my});
-    canvas.SortieTexte(Device(x - 15.0f, mx), (T + H + 15) * my,
-                       Msg("Classements_dec") + " " + std::to_string(AnneeCalendaire(y)));
+    const std::string etiquette = Msg("Classements_dec") + " " + std::to_string(AnneeCalendaire(y));
+    const int gauche = Device(x - 15.0f, mx);
+    if (gauche + canvas.LargeurTexte(etiquette) >= gaucheEtiquette) continue;
+    canvas.SortieTexte(gauche, (T + H + 15) * my, etiquette);
+    gaucheEtiquette = gauche;
   }
 
   for (int i = 0; i < N; ++i) {
@@ -156,7 +163,7 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
     canvas.SortieTexte(55 * ux, y, std::to_string(c.ponderations[I(i - 1)]));
     ++k;
   }
-  canvas.brosse.couleur = COULEUR_NOIR;
+  canvas.brosse = Brosse{COULEUR_NOIR, BROSSE_PLEINE};
   canvas.Cadre({2 * ux, (ligne - 1) * uy, 60 * ux, TronquerEntier((X(ligne) + 1.5L * X(k)) * X(uy))});
   canvas.brosse.couleur = COULEUR_BLANC;
   canvas.brosse.style = BROSSE_VIDE;
@@ -172,13 +179,15 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
     for (int col = 0; col < COLONNES_CLASSEMENT; ++col)
       canvas.SortieTexte((10 + 15 * col) * ux, TronquerEntier(X(t) + 1.5L * X(r) * X(uy)),
                          c.grille[I(r)][I(col)]);
-  canvas.brosse.couleur = COULEUR_NOIR;
+  canvas.brosse = Brosse{COULEUR_NOIR, BROSSE_PLEINE};
   canvas.Cadre({3 * ux, t - 2, 60 * ux, TronquerEntier(X(t) + (1.5L * X(N) + 2.0L) * X(uy))});
   canvas.brosse.couleur = COULEUR_BLANC;
   canvas.brosse.style = BROSSE_VIDE;
   ligne = TronquerEntier(X(ligne) + 1.5L * X(N) + 4.0L);
 
-  canvas.SortieTexte(20 * ux, ligne * uy, Msg("Classements_Classementdesentreprisesparann\xC3\xA9e"));
+  canvas.SortieTexte(20 * ux, ligne * uy,
+                     Msg("Classements_Classementdesentreprisesparann\xC3\xA9"
+                         "e"));
   ligne += 3;
 
   if (!c.ImpressionEnCours) {

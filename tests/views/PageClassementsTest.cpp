@@ -150,6 +150,27 @@ TEST_F(PageClassementsTest, TiedFirmsShareTheHeightOfTheBestPosition) {
   EXPECT_TRUE(ALigne(canvas, {20, 181}, {261, 19}));
 }
 
+TEST_F(PageClassementsTest, YearLabelsThatWouldOverlapAreLeftOutButEveryTickStays) {
+  NombreEntreprises = 2;
+  AnneeCourante = 10;
+  Classements c;
+  ChiffresAffaires(c, {1.0f, 2.0f});
+  CanvasEnregistreur canvas;
+  DessinerDansCadre(canvas, c);
+  // 24 pixels a year against labels 60 wide: one year in three keeps its label, the last first.
+  std::vector<int> gauches;
+  for (const Trace& t : canvas.DeType(Trace::Type::Texte))
+    if (t.texte.rfind(Msg("Classements_dec"), 0) == 0) gauches.push_back(t.points[0].x);
+  ASSERT_FALSE(gauches.empty());
+  EXPECT_EQ(gauches.front(), 20 + 10 * 24 - 15);
+  for (std::size_t k = 1; k < gauches.size(); ++k)
+    EXPECT_GE(gauches[k - 1] - gauches[k], canvas.LargeurTexte(Msg("Classements_dec") + " 2020"));
+  int ticks = 0;
+  for (const Trace& t : canvas.DeType(Trace::Type::Ligne))
+    if (t.points[0].y == 178 && t.points[1].y == 187) ++ticks;
+  EXPECT_EQ(ticks, 10);
+}
+
 TEST_F(PageClassementsTest, NoYearPlayedDrawsTheAxesAndRanksOnly) {
   NombreEntreprises = 3;
   AnneeCourante = 0;
@@ -202,7 +223,7 @@ TEST_F(PageClassementsTest, PreviewPageWorkedByHand) {
   const std::vector<Trace> cadres = canvas.DeType(Trace::Type::Cadre);
   ASSERT_EQ(cadres.size(), 2u);
   EXPECT_EQ(cadres[0].rect, (Rect{22, 144, 660, 184}));
-  EXPECT_EQ(cadres[0].brosse.couleur, COULEUR_NOIR);
+  EXPECT_EQ(cadres[0].brosse, (Brosse{COULEUR_NOIR, BROSSE_PLEINE})) << "a frame is drawn with a solid brush";
   EXPECT_EQ(cadres[1].rect, (Rect{33, 238, 660, 320}));
   // The ranking title and the table's rows.
   bool titre = false;
@@ -217,7 +238,10 @@ TEST_F(PageClassementsTest, PreviewPageWorkedByHand) {
         return t.texte == c.grille[r][col] && t.points[0] == attendu;
       }));
     }
-  EXPECT_EQ(canvas.Texte(Msg("Classements_Classementdesentreprisesparann\xC3\xA9e"))->points[0],
+  EXPECT_EQ(canvas
+                .Texte(Msg("Classements_Classementdesentreprisesparann\xC3\xA9"
+                           "e"))
+                ->points[0],
             (Point{220, 352}));
   // The chart at 33, 400, 594 × 480: its vertical axis from the origin to the arrow.
   EXPECT_TRUE(ALigne(canvas, {33, 880}, {33, 392}));

@@ -118,6 +118,8 @@ void CadreGraphique::paintEvent(QPaintEvent* evenement) {
     QPainter peintre(this);
     peintre.fillRect(rect(), Qt::white);
     peintre.setRenderHint(QPainter::Antialiasing);
+    // The chart's left edge, where the rank labels stand, begins inside the frame's border.
+    peintre.translate(frameWidth(), frameWidth());
     CanvasQt canvas(peintre);
     canvas.police.nom = "MS Sans Serif";
     canvas.police.taille = 8;

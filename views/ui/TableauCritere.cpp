@@ -36,6 +36,7 @@ std::size_t I(int i) {
 }
 
 constexpr int HAUTEUR_CELLULE = HAUTEUR_LIGNE_TABLEAU - 1;  // the row less its line
+constexpr int LARGEUR_LEGENDE = 110;                        // right of the plot
 
 QFont PoliceTitre(const QFont& base) {
   QFont titre(base);
@@ -85,7 +86,10 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
   graphe->setPlotAreaBackgroundVisible(true);
   graphe->setBackgroundRoundness(0);
   graphe->layout()->setContentsMargins(0, 0, 0, 0);
-  graphe->legend()->setAlignment(Qt::AlignRight);
+  // The legend is drawn by DessinerLegendeCritere in the room kept at the right: Qt's own spaces
+  // its entries too far apart for ten firms beside the low plot.
+  graphe->legend()->hide();
+  graphe->setMargins(QMargins(4, 6, LARGEUR_LEGENDE, 4));
 
   auto* axeX = new QCategoryAxis;
   axeX->setRange(0, t.xMax);
@@ -98,7 +102,7 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
   auto* axeY = new QValueAxis;
   axeY->setRange(0, 100);
   axeY->setTickCount(5);
-  axeY->setMinorTickCount(4);
+  axeY->setMinorGridLineVisible(false);
   axeY->setLabelFormat(QStringLiteral("%d"));
   axeY->setGridLineVisible(false);
   axeY->setTitleText(Qt8(Msg("TableauCritere_AxeScore")));
@@ -119,6 +123,41 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
   return graphe;
 }
 
+QRectF ZoneLegendeCritere(const QSizeF& graphe) {
+  return QRectF(graphe.width() - LARGEUR_LEGENDE + 8, 6, LARGEUR_LEGENDE - 12, graphe.height() - 12);
+}
+
+void DessinerLegendeCritere(QPainter& peintre, const TableauCritere& t, const QRectF& zone,
+                            const QFont& police) {
+  if (t.series.empty()) return;
+  peintre.save();
+  peintre.setRenderHint(QPainter::Antialiasing);
+  QFont petite(police);
+  petite.setPixelSize(10);
+  peintre.setFont(petite);
+  const qreal pas = std::min<qreal>(15.0, zone.height() / static_cast<qreal>(t.series.size()));
+  qreal y =
+      zone.top() + std::max<qreal>(0.0, (zone.height() - pas * static_cast<qreal>(t.series.size())) / 2);
+  for (const SerieCritere& s : t.series) {
+    peintre.setPen(CouleurQt(s.couleur).darker(130));
+    peintre.setBrush(CouleurQt(s.couleur));
+    peintre.drawEllipse(QRectF(zone.left(), y + pas / 2 - 4, 8, 8));
+    peintre.setPen(Qt::black);
+    peintre.drawText(QRectF(zone.left() + 12, y, zone.width() - 12, pas), Qt::AlignLeft | Qt::AlignVCenter,
+                     Qt8(s.titre));
+    y += pas;
+  }
+  peintre.restore();
+}
+
+VueGrapheCritere::VueGrapheCritere(const TableauCritere& tableau_, QWidget* parent)
+    : QChartView(ConstruireGrapheCritere(tableau_).release(), parent), tableau(tableau_) {}
+
+void VueGrapheCritere::drawForeground(QPainter* peintre, const QRectF& zone) {
+  QChartView::drawForeground(peintre, zone);
+  DessinerLegendeCritere(*peintre, tableau, ZoneLegendeCritere(chart()->size()), font());
+}
+
 void DessinerGrapheCritere(const TableauCritere& t, Canvas& canvas, const Rect& cible) {
   QPainter* peintre = PeintreQt(canvas);
   if (peintre == nullptr) return;
@@ -134,6 +173,10 @@ void DessinerGrapheCritere(const TableauCritere& t, Canvas& canvas, const Rect& 
   scene.setSceneRect(source);
   peintre->save();
   scene.render(peintre, zone, source, Qt::IgnoreAspectRatio);
+  peintre->translate(zone.topLeft());
+  peintre->scale(zone.width() / source.width(), zone.height() / source.height());
+  DessinerLegendeCritere(*peintre, t, ZoneLegendeCritere(source.size()),
+                         QFont(FamillePolice("MS Sans Serif")));
   peintre->restore();
 }
 
@@ -164,7 +207,7 @@ TFTableauCritere::TFTableauCritere(QWidget* proprietaire, const TableauCritere& 
   Grille->setObjectName(QStringLiteral("Grille"));
   Grille->setGeometry(GAUCHE_GRILLE_TABLEAU, HAUT_GRILLE_TABLEAU, LARGEUR_GRILLE_TABLEAU,
                       tableau.hauteurGrille);
-  Graphe = new QChartView(ConstruireGrapheCritere(tableau).release(), Zone);
+  Graphe = new VueGrapheCritere(tableau, Zone);
   Graphe->setObjectName(QStringLiteral("Graphe"));
   Graphe->setRenderHint(QPainter::Antialiasing);
   Graphe->setGeometry(GAUCHE_GRILLE_TABLEAU, tableau.hautGraphe, LARGEUR_GRILLE_TABLEAU,

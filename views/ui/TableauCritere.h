@@ -3,6 +3,7 @@
 // and rank, and below it a point chart of the scores in the firms' colours. What it shows is built
 // by RemplirTableauCritere (views/TableauCritere.h); the window shows it and prints it.
 
+#include <QChartView>
 #include <QDialog>
 #include <QWidget>
 #include <memory>
@@ -12,7 +13,6 @@
 
 class QAction;
 class QChart;
-class QChartView;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -32,6 +32,18 @@ class GrilleTableau : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* evenement) override;
+
+ private:
+  const TableauCritere& tableau;
+};
+
+// The chart with its legend of one entry per firm at its right.
+class VueGrapheCritere : public QChartView {
+ public:
+  VueGrapheCritere(const TableauCritere& tableau, QWidget* parent);
+
+ protected:
+  void drawForeground(QPainter* peintre, const QRectF& zone) override;
 
  private:
   const TableauCritere& tableau;
@@ -62,7 +74,7 @@ class TFTableauCritere : public QDialog {
   QWidget* Zone;  // the client area under the menu bar
   QLabel* Titre;
   GrilleTableau* Grille;
-  QChartView* Graphe;
+  VueGrapheCritere* Graphe;
   QPushButton* BImprimer;
   QPushButton* BRetour;
 
