@@ -546,7 +546,10 @@ class ImpressionGraphiqueTest : public GraphiqueTest {
 
 TEST_F(ImpressionGraphiqueTest, ThePageScalesTheChartAndKeepsTheTextLineUnscaled) {
   services.catalogue.DefinirTexte("Graphique_NatureDeLaVariable", "Nature");
+  NomFichierPartie = "C:\\jeux\\partie7";
+  services.catalogue.DefinirTexte("Graphique_Impression_Title", "Graphique");
   ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+  EXPECT_EQ(imprimante.GetTitre(), "partie7 - Graphique - CA - 2002");
   EXPECT_EQ(g.facteurX, 1);
   EXPECT_EQ(g.facteurY, 1);
   ASSERT_EQ(imprimante.pages.size(), 1u);

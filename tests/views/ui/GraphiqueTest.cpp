@@ -28,6 +28,7 @@
 #include "tests/support/qt/MotsPdf.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "views/TailleVue.h"
+#include "views/ui/PrintPreviewGraphique.h"
 
 namespace tn {
 namespace {
@@ -162,6 +163,24 @@ TEST_F(GraphiquePartieTest, AFirmClickedDrawsItsCurveAndOneCircleAYear) {
   EXPECT_EQ(f->Lecture().substr(0, 6), "2027, ");
   f->FormMouseUp();
   EXPECT_EQ(f->Lecture(), "");
+}
+
+TEST_F(GraphiquePartieTest, ThePreviewDrawsTheChartOfTheKindShownAndTheWindowComesBack) {
+  auto f = Ouvrir();
+  f->BoutonUpClick();
+  f->ButtonBar->click();
+  const int hautEcran = f->Etat().hautGraphe;
+  {
+    TFPrintPreviewGraphique apercu(f.get());
+    apercu.FormShow();
+    EXPECT_EQ(apercu.Preview->height(), f->HauteurFenetre() + 80);
+    test::CanvasEnregistreur c;
+    apercu.PreviewPaint(c);
+    EXPECT_EQ(f->Etat().hautGraphe, 10);
+    EXPECT_FALSE(c.DeType(test::Trace::Type::Cadre).empty()) << "the bars";
+  }
+  f->FormPaint();
+  EXPECT_EQ(f->Etat().hautGraphe, hautEcran);
 }
 
 TEST_F(GraphiquePartieTest, ABarChartPrintsToPdfWithItsHeaderLinesAndYears) {
