@@ -48,7 +48,7 @@ constexpr std::array<PlaceZone, NB_ZONES_IMPRESSION> PLACES = {{
     {"imprimeRappel",              266, 239, {"LabelDonneesRap", "LabelDeRappel"},      284, 232},
     {"imprimeSaisie",              459, 87,  {"LabelDonnees", "LabelSaisies"},          477, 80},
     {"imprimeParcMachine",         378, 290, {"LabelParcDesMachines", nullptr},         396, 290},
-    {"imprimePrevisionsChiffrees", 582, 403, {"LabelZonePrevisions", nullptr},          470, 420},
+    {"imprimePrevisionsChiffrees", 582, 403, {"LabelZonePrevisions", nullptr},          556, 380},
     {"imprimeNEN",                 441, 30,  {"LabelNbTotalEntreprise", nullptr},       430, 62},
 }};
 // clang-format on
@@ -89,15 +89,14 @@ QPixmap ImageFeuille() {
   lignes(554, 24, 110, 1);
   // The production and commercialisation table, with its column of entered orders.
   lignes(262, 80, 180, 1);
-  tableau(262, 100, 410, 120, 5, 10);
+  tableau(262, 116, 410, 104, 5, 8);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xEE, 0xEE, 0xEE));
-  p.drawRect(263, 101, 81, 119);
-  lignes(266, 104, 70, 14);
+  p.drawRect(263, 117, 81, 103);
+  lignes(266, 120, 70, 12);
   // The reminders column beside workforce and machines, the machine park below.
-  lignes(262, 232, 0, 0);
-  tableau(262, 255, 100, 70, 2, 5);
-  lignes(266, 259, 40, 8);
+  tableau(262, 266, 100, 60, 2, 4);
+  lignes(266, 270, 40, 7);
   lignes(372, 232, 290, 5, 9);
   tableau(372, 308, 300, 50, 6, 4);
   // Research and financing on the left, the figured forecasts on the right.
