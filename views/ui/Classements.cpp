@@ -710,16 +710,15 @@ bool TFClassements::eventFilter(QObject* objet, QEvent* evenement) {
   return QDialog::eventFilter(objet, evenement);
 }
 
-void TFClassements::ClassementDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect) {
-  const std::string& texte = classements.grille[I(ligne)][I(colonne)];
+void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFont& police, const QRect& rect,
+                           bool fixe, const QString& texte) {
   QRect zone = rect;
-  // The title row and the rank column are fixed cells, raised like buttons.
-  if (ligne == 0 || colonne == 0) {
-    peintre.fillRect(rect, palette().color(QPalette::Button));
-    peintre.setPen(palette().color(QPalette::Light));
+  if (fixe) {
+    peintre.fillRect(rect, palette.color(QPalette::Button));
+    peintre.setPen(palette.color(QPalette::Light));
     peintre.drawLine(rect.topLeft(), rect.topRight());
     peintre.drawLine(rect.topLeft(), rect.bottomLeft());
-    peintre.setPen(palette().color(QPalette::Dark));
+    peintre.setPen(palette.color(QPalette::Dark));
     peintre.drawLine(rect.bottomLeft(), rect.bottomRight());
     peintre.drawLine(rect.topRight(), rect.bottomRight());
     zone = rect.adjusted(1, 1, -1, -1);
@@ -727,9 +726,15 @@ void TFClassements::ClassementDrawCell(QPainter& peintre, int colonne, int ligne
     peintre.fillRect(rect, Qt::white);
   }
   peintre.setClipRect(zone);
-  peintre.setFont(Classement->font());
-  peintre.setPen(palette().color(QPalette::WindowText));
-  peintre.drawText(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Qt8(texte));
+  peintre.setFont(police);
+  peintre.setPen(palette.color(QPalette::WindowText));
+  peintre.drawText(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texte);
+}
+
+void TFClassements::ClassementDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect) {
+  // The title row and the rank column are fixed cells.
+  DessinerCelluleGrille(peintre, palette(), Classement->font(), rect, ligne == 0 || colonne == 0,
+                        Qt8(classements.grille[I(ligne)][I(colonne)]));
 }
 
 void AfficherClassements(QWidget* parent) {

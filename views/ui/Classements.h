@@ -62,6 +62,11 @@ class BoutonsHautBas : public QWidget {
   int enfonce = 0;  // 1 the upper half held down, -1 the lower, 0 none
 };
 
+// A cell of the views' string grids: a fixed cell raised like a button, any other white, the text
+// at the cell's top-left corner and clipped to it. A selected cell looks like the others.
+void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFont& police, const QRect& rect,
+                           bool fixe, const QString& texte);
+
 // The ranking grid: four columns, a title row and one row per firm; every cell is drawn by the
 // window's ClassementDrawCell.
 class GrilleClassement : public QWidget {

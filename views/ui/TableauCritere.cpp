@@ -26,6 +26,7 @@
 #include "platform/Imprimante.h"
 #include "services/Messages.h"
 #include "views/TailleVue.h"
+#include "views/ui/Classements.h"
 
 namespace tn {
 
@@ -261,26 +262,9 @@ int TFTableauCritere::HauteurFenetre() const {
 }
 
 void TFTableauCritere::GrilleDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect) {
-  QRect zone = rect;
-  // The title row and the firm column are fixed cells, raised like buttons; a selected cell looks
-  // like the others.
-  if (ligne == 0 || colonne == 0) {
-    peintre.fillRect(rect, palette().color(QPalette::Button));
-    peintre.setPen(palette().color(QPalette::Light));
-    peintre.drawLine(rect.topLeft(), rect.topRight());
-    peintre.drawLine(rect.topLeft(), rect.bottomLeft());
-    peintre.setPen(palette().color(QPalette::Dark));
-    peintre.drawLine(rect.bottomLeft(), rect.bottomRight());
-    peintre.drawLine(rect.topRight(), rect.bottomRight());
-    zone = rect.adjusted(1, 1, -1, -1);
-  } else {
-    peintre.fillRect(rect, Qt::white);
-  }
-  peintre.setClipRect(zone);
-  peintre.setFont(Grille->font());
-  peintre.setPen(palette().color(QPalette::WindowText));
-  peintre.drawText(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   Qt8(tableau.Cellule(colonne, ligne)));
+  // The title row and the firm column are fixed cells.
+  DessinerCelluleGrille(peintre, palette(), Grille->font(), rect, ligne == 0 || colonne == 0,
+                        Qt8(tableau.Cellule(colonne, ligne)));
 }
 
 void TFTableauCritere::BImprimerClick() {
