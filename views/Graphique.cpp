@@ -780,7 +780,7 @@ void Graphique::DessineRelief(Canvas& canvas, int x1, int y1, int x2, int y2, fl
 void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
   // 2π as the pie has always taken it.
   constexpr double kDeuxPi = 6.2831854;
-  const double r = static_cast<double>(std::min(largeur, hauteur) / 2);
+  const double r = static_cast<double>(std::max(0, std::min(largeur, hauteur) / 2));
   hautGraphe = haut;
   gaucheGraphe = gauche;
   hauteurGraphe = hauteur;
