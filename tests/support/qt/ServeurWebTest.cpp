@@ -98,6 +98,21 @@ void DecoderFormulaire(const std::string& typeContenu, const std::string& corps,
   }
 }
 
+// The query's parameters by name, as sent.
+std::map<std::string, std::string> ParametresRequete(const std::string& requete) {
+  std::map<std::string, std::string> parametres;
+  std::size_t debut = 0;
+  while (debut <= requete.size()) {
+    std::size_t fin = requete.find('&', debut);
+    if (fin == std::string::npos) fin = requete.size();
+    const std::string paire = requete.substr(debut, fin - debut);
+    const auto egal = paire.find('=');
+    if (egal != std::string::npos) parametres[paire.substr(0, egal)] = paire.substr(egal + 1);
+    debut = fin + 1;
+  }
+  return parametres;
+}
+
 int Hexa(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -306,16 +321,7 @@ std::optional<ReponseWeb> ServeurWebTest::ReponseOrdresEquipes(const RequeteRecu
   if (anneesEquipes < 0) return std::nullopt;
   if (requete.page == "app-info-partie.php5") return Corps(XmlOrdresEquipes(feuillesEquipes, anneesEquipes));
   if (requete.page != "app-tn-lock-tour.php5") return std::nullopt;
-  std::map<std::string, std::string> parametres;
-  std::size_t debut = 0;
-  while (debut <= requete.requete.size()) {
-    std::size_t fin = requete.requete.find('&', debut);
-    if (fin == std::string::npos) fin = requete.requete.size();
-    const std::string paire = requete.requete.substr(debut, fin - debut);
-    const auto egal = paire.find('=');
-    if (egal != std::string::npos) parametres[paire.substr(0, egal)] = paire.substr(egal + 1);
-    debut = fin + 1;
-  }
+  std::map<std::string, std::string> parametres = ParametresRequete(requete.requete);
   const std::string action = parametres["action"];
   if (action != "lock" && action != "unlock") return Corps("<KO>action inconnue</KO>");
   const int tour = std::atoi(parametres["tour"].c_str());
@@ -329,21 +335,6 @@ void ServeurWebTest::ServirPartie() {
 }
 
 namespace {
-
-// The query's parameters by name, as sent.
-std::map<std::string, std::string> ParametresRequete(const std::string& requete) {
-  std::map<std::string, std::string> parametres;
-  std::size_t debut = 0;
-  while (debut <= requete.size()) {
-    std::size_t fin = requete.find('&', debut);
-    if (fin == std::string::npos) fin = requete.size();
-    const std::string paire = requete.substr(debut, fin - debut);
-    const auto egal = paire.find('=');
-    if (egal != std::string::npos) parametres[paire.substr(0, egal)] = paire.substr(egal + 1);
-    debut = fin + 1;
-  }
-  return parametres;
-}
 
 // The request's own fields: those before the standard ones, which begin with "identifiant".
 std::vector<std::pair<std::string, std::string>> ChampsPropres(const RequeteRecue& requete) {
