@@ -20,10 +20,6 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kZonesFenetres = {"shell", "setup", "orders", "reports", "views", "web"};
 
-bool Commence(std::string_view texte, std::string_view debut) {
-  return texte.substr(0, debut.size()) == debut;
-}
-
 // The header names of Qt Widgets and Qt Charts (<QPushButton>, <QChartView>, ...).
 const std::set<std::string>& EntetesWidgets() {
   static const std::set<std::string> noms = [] {

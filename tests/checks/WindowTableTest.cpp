@@ -296,7 +296,9 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
     for (const char* nom : f.objets) {
       EXPECT_NE(fenetre->findChild<QObject*>(QString::fromLatin1(nom)), nullptr) << "no object " << nom;
     }
-    if (!SansLegende(f, QString())) EXPECT_FALSE(fenetre->windowTitle().isEmpty()) << "the window's title";
+    if (!SansLegende(f, QString())) {
+      EXPECT_FALSE(fenetre->windowTitle().isEmpty()) << "the window's title";
+    }
     for (const QWidget* enfant : fenetre->findChildren<QWidget*>()) {
       const std::optional<QString> legende = Legende(enfant);
       if (!legende || SansLegende(f, enfant->objectName())) continue;

@@ -63,10 +63,6 @@ struct CasListe {
   int derniere;
 };
 
-void PrintTo(const LigneAnnee& l, std::ostream* os) {
-  *os << "{" << static_cast<int>(l.genre) << ", " << l.anneeCalendaire << ", year " << l.annee << "}";
-}
-
 TEST(ConstruireListeAnnees, OffersTheSavedYearsEachLoadingItsOwnYear) {
   const CasListe cas[] = {
       {"saved at 3 of 5, years 4 and 5 not saved",

@@ -60,9 +60,11 @@ TEST_F(ChoixImpression, UntickingAZoneSelectsTheCustomTypeAndKeepsTheOthers) {
   c.CocherZone(ZoneImpression::Nom, false);
   EXPECT_EQ(c.type, TypeImpressionOrdre::Personnalise);
   EXPECT_FALSE(c.zones.imprimeNom);
-  for (int k = 0; k < NB_ZONES_IMPRESSION; ++k)
-    if (static_cast<ZoneImpression>(k) != ZoneImpression::Nom)
+  for (int k = 0; k < NB_ZONES_IMPRESSION; ++k) {
+    if (static_cast<ZoneImpression>(k) != ZoneImpression::Nom) {
       EXPECT_TRUE(ZoneDe(c.zones, static_cast<ZoneImpression>(k))) << k;
+    }
+  }
 }
 
 TEST_F(ChoixImpression, RangesStayInOrderAndWithinTheGame) {

@@ -142,7 +142,9 @@ TEST_P(CasDeValidation, GivesItsVerdictAfterItsQuestions) {
     EXPECT_TRUE(montre.empty());
   else
     EXPECT_EQ(montre, std::vector<std::string>{c.montre});
-  if (*c.champ) EXPECT_EQ(feuille->Texte(c.champ), c.texte);
+  if (*c.champ) {
+    EXPECT_EQ(feuille->Texte(c.champ), c.texte);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, CasDeValidation, ::testing::ValuesIn(kCas),

@@ -132,7 +132,9 @@ TEST_F(ExportCsvTest, FrameBytes) {
       EXPECT_EQ(l.substr(0, c.attendu.size()), c.attendu);
     else
       EXPECT_EQ(l.substr(l.size() - c.attendu.size()), c.attendu);
-    if (c.separateur.empty()) EXPECT_NE(lignes[1].find("\"\""), std::string::npos);
+    if (c.separateur.empty()) {
+      EXPECT_NE(lignes[1].find("\"\""), std::string::npos);
+    }
   }
 }
 

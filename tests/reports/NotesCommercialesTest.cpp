@@ -168,10 +168,11 @@ TEST_F(NotesCommerciales, WeakAdvertisingUpToFourFifthsOfTheTheoreticalShare) {
     COTOTC[a] = c.communication;
     const auto notes = NotesAnalyseCommerciale(F);
     ASSERT_EQ(notes.size(), c.note ? 1u : 0u);
-    if (c.note)
+    if (c.note) {
       EXPECT_EQ(notes[0].lignes,
                 (std::vector<std::string>{"- " + Msg("Rapport_Pression_Pub_faible_1") + " Gamma " +
                                           Msg("Rapport_Pression_Pub_faible_2")}));
+    }
   }
 }
 

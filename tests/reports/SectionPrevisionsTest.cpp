@@ -155,7 +155,7 @@ TEST_F(SectionPrevisions, TheMotivationStudyAloneNeedsRoomForTheProductsSold) {
   NC[a] = 0;
   // m = 5 + 10 + 10 = 25 before the title, the studies starting 7.5 lines below: from 34 it
   // stays (34 + 25 = 59), from 35 it breaks.
-  for (const auto [debut, page] : {std::pair{25.f, 1}, std::pair{26.5f, 1}, std::pair{27.5f, 2}}) {
+  for (const auto& [debut, page] : {std::pair{25.f, 1}, std::pair{26.5f, 1}, std::pair{27.5f, 2}}) {
     SCOPED_TRACE(debut);
     rapport.PreparerPagination(62 * 16, 16);
     Dessiner(debut, false);

@@ -134,7 +134,9 @@ TEST_F(SectionRH, ClimateTableAsksForFiveLinesAndTheNotesTitleForFour) {
     rapport.NumeroPage = 1;
     Dessiner(false);
     EXPECT_EQ(LigneDe(Msg("Rapports_RH_ClimatSocial")) == kDebut + 4, c.climatEnPlace);
-    if (c.climatEnPlace) EXPECT_EQ(LigneDe(Msg("Rapports_Element_analyse")) == kDebut + 9, c.notesEnPlace);
+    if (c.climatEnPlace) {
+      EXPECT_EQ(LigneDe(Msg("Rapports_Element_analyse")) == kDebut + 9, c.notesEnPlace);
+    }
   }
 }
 

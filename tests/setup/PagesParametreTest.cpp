@@ -239,7 +239,9 @@ TEST_F(PagesParametreTest, GameParametersWithOneProductMoveUpWhatFollowsTheMissi
   EXPECT_TRUE(ContientTexteCommencantPar(canvas, "Coûts fixes d'administration générale : "));
   for (const Trace& t : canvas.DeType(Trace::Type::Texte)) {
     SCOPED_TRACE(t.texte);
-    if (t.texte.rfind("Coûts fixes d'administration", 0) == 0) EXPECT_EQ(t.points[0].y, 340);
+    if (t.texte.rfind("Coûts fixes d'administration", 0) == 0) {
+      EXPECT_EQ(t.points[0].y, 340);
+    }
     EXPECT_EQ(t.texte.find("Trottinette"), std::string::npos);
     EXPECT_NE(t.texte.rfind("Recherche du produit C", 0), 0u);
     EXPECT_NE(t.texte.rfind("Taux d'intérêt de la dette", 0), 0u);
