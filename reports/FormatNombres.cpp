@@ -1,5 +1,6 @@
 #include "reports/FormatNombres.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +17,98 @@ std::string SansZerosFinaux(std::string chiffres) {
   return chiffres;
 }
 
+// The exact decimal digits of |valeur| (a finite double has a finite expansion) and the power of
+// ten of the first one: |valeur| = 0.d1d2d3... × 10^(exposant + 1).
+struct ChiffresExacts {
+  std::string chiffres;  // no leading zero; empty for 0
+  int exposant = 0;
+};
+
+ChiffresExacts Decomposer(double valeur) {
+  ChiffresExacts d;
+  if (valeur == 0) return d;
+  // 1100 digits hold every digit of the smallest double.
+  static thread_local char tampon[1200];
+  const auto r =
+      std::to_chars(tampon, tampon + sizeof tampon, std::fabs(valeur), std::chars_format::scientific, 1100);
+  const std::string s(tampon, r.ptr);
+  const std::size_t e = s.find('e');
+  d.chiffres = SansZerosFinaux(s.substr(0, 1) + s.substr(2, e - 2));
+  d.exposant = std::atoi(s.c_str() + e + 1);
+  return d;
+}
+
+// Keeps the first `garder` digits (none when it is 0 or less), rounding half away from zero on
+// what is dropped; a carry that adds a digit raises the exponent.
+void Arrondir(ChiffresExacts& d, int garder) {
+  if (static_cast<int>(d.chiffres.size()) <= garder) return;
+  const bool hausse = garder >= 0 && d.chiffres[static_cast<std::size_t>(garder)] >= '5';
+  d.chiffres.resize(static_cast<std::size_t>(garder < 0 ? 0 : garder));
+  if (hausse) {
+    int i = garder - 1;
+    while (i >= 0 && d.chiffres[static_cast<std::size_t>(i)] == '9')
+      d.chiffres[static_cast<std::size_t>(i--)] = '0';
+    if (i >= 0) {
+      ++d.chiffres[static_cast<std::size_t>(i)];
+    } else {
+      d.chiffres.insert(d.chiffres.begin(), '1');
+      ++d.exposant;
+    }
+  }
+  d.chiffres = SansZerosFinaux(d.chiffres);
+  if (d.chiffres.empty()) d.exposant = 0;
+}
+
+std::string TexteNonFini(double valeur) {
+  if (std::isnan(valeur)) return "NAN";
+  return valeur > 0 ? "INF" : "-INF";
+}
+
 }  // namespace
+
+std::string TexteGeneralChiffres(double valeur, int chiffres, char separateur) {
+  if (!std::isfinite(valeur)) return TexteNonFini(valeur);
+  ChiffresExacts d = Decomposer(valeur);
+  Arrondir(d, chiffres);
+  if (d.chiffres.empty()) return "0";
+  const std::string signe = valeur < 0 ? "-" : "";
+  if (d.exposant >= chiffres || d.exposant < -4) {
+    std::string mantisse = d.chiffres.substr(0, 1);
+    if (d.chiffres.size() > 1) mantisse += separateur + d.chiffres.substr(1);
+    return signe + mantisse + "E" + std::to_string(d.exposant);
+  }
+  if (d.exposant < 0)
+    return signe + "0" + separateur + std::string(static_cast<std::size_t>(-d.exposant - 1), '0') +
+           d.chiffres;
+  const std::size_t entiers = static_cast<std::size_t>(d.exposant) + 1;
+  std::string texte = d.chiffres.substr(0, std::min(entiers, d.chiffres.size()));
+  if (d.chiffres.size() < entiers) texte.append(entiers - d.chiffres.size(), '0');
+  if (d.chiffres.size() > entiers) texte += separateur + d.chiffres.substr(entiers);
+  return signe + texte;
+}
+
+std::string TexteFixeChiffres(double valeur, int decimales, int chiffres, char separateur) {
+  if (!std::isfinite(valeur)) return TexteNonFini(valeur);
+  const int dec = decimales < 0 ? 0 : decimales;
+  ChiffresExacts d = Decomposer(valeur);
+  // One rounding, at the coarser of the last decimal and the last significant digit.
+  Arrondir(d, std::min(d.exposant + 1 + dec, chiffres));
+  if (!d.chiffres.empty() && d.exposant >= chiffres)
+    return TexteGeneralChiffres(valeur, chiffres, separateur);
+  std::string entiers = "0";
+  std::string fraction(static_cast<std::size_t>(dec), '0');
+  for (std::size_t i = 0; i < d.chiffres.size(); ++i) {
+    const int position = d.exposant - static_cast<int>(i);  // the power of ten of digit i
+    if (position >= 0) {
+      if (entiers == "0" && i == 0) entiers.assign(static_cast<std::size_t>(position) + 1, '0');
+      entiers[entiers.size() - 1 - static_cast<std::size_t>(position)] = d.chiffres[i];
+    } else if (-position <= dec) {
+      fraction[static_cast<std::size_t>(-position - 1)] = d.chiffres[i];
+    }
+  }
+  const std::string signe = valeur < 0 && !d.chiffres.empty() ? "-" : "";
+  return signe + entiers + (dec > 0 ? separateur + fraction : "");
+}
 
 std::string TexteReel(float valeur, int decimales, char separateur) {
   const int d = decimales < 0 ? 0 : decimales;

@@ -24,4 +24,16 @@ inline std::string TexteGeneral(double valeur) {
   return TexteGeneral(valeur, SeparateurDecimal());
 }
 
+// The general form with `chiffres` significant digits, halves rounded away from zero on the exact
+// value: no separator for a whole number, no trailing zeros; an exponent from 10^chiffres and
+// below 0.0001 (0 excepted), written "3,0517578125E-5" and "1,2E10". No "-" before a value that
+// rounds to zero.
+std::string TexteGeneralChiffres(double valeur, int chiffres, char separateur);
+
+// Fixed notation with exactly `decimales` decimals, the value rounded once, halves away from zero,
+// to those decimals or to `chiffres` significant digits where that is coarser; no thousands
+// separator, no "-0". A whole part of more than `chiffres` digits is written in the general form
+// with `chiffres` digits, so with an exponent.
+std::string TexteFixeChiffres(double valeur, int decimales, int chiffres, char separateur);
+
 }  // namespace tn
