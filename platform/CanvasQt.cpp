@@ -90,8 +90,25 @@ QString FamillePolice(const std::string& nom) {
   return QString::fromStdString(nom);
 }
 
-QImage ImageProgramme(const std::string& nomImage) {
+namespace {
+
+QHash<QString, QImage>& ImagesProgramme() {
   static QHash<QString, QImage> images;
+  return images;
+}
+
+}  // namespace
+
+void DefinirImageProgramme(const std::string& nomImage, const QImage& image) {
+  const QString nom = QString::fromStdString(nomImage);
+  if (image.isNull())
+    ImagesProgramme().remove(nom);
+  else
+    ImagesProgramme().insert(nom, image);
+}
+
+QImage ImageProgramme(const std::string& nomImage) {
+  QHash<QString, QImage>& images = ImagesProgramme();
   const QString nom = QString::fromStdString(nomImage);
   auto it = images.find(nom);
   if (it == images.end()) {

@@ -60,4 +60,8 @@ QString FamillePolice(const std::string& nom);
 // The program's picture of that name (empty when it has none).
 QImage ImageProgramme(const std::string& nomImage);
 
+// Makes `image` a picture of the program under that name (a screen copy to print), in place of
+// any picture of that name; an empty image forgets it.
+void DefinirImageProgramme(const std::string& nomImage, const QImage& image);
+
 }  // namespace tn

@@ -48,6 +48,7 @@
 #include "views/ui/Classements.h"
 #include "views/ui/Graphique.h"
 #include "views/ui/Nuage.h"
+#include "views/ui/Synthese.h"
 #include "web/PagesSite.h"
 #include "web/WebModule.h"
 #include "web/ui/WebNouvellePartieInfo.h"
@@ -370,6 +371,9 @@ void TFMenuPrinc::ConstruireMenus() {
     Rapport rapport;
     ImprimerToutesEntreprises(rapport, false, Printer());
   });
+  // The synthesis printed without showing its window.
+  connect(MenuImpressionSynthese, &QAction::triggered, this,
+          [this] { Lancer([this] { ImprimerSyntheseSansFenetre(this); }, false); });
   connect(MenuCourbes, &QAction::triggered, this, &TFMenuPrinc::BoutonCourbesClick);
   connect(MenuClassements, &QAction::triggered, this, &TFMenuPrinc::ButtonClassementsClick);
   connect(MenuSauvegarde, &QAction::triggered, this, &TFMenuPrinc::ButtonSauvegardeClick);
@@ -654,7 +658,9 @@ void TFMenuPrinc::ButtonRapportsClick() {
 void TFMenuPrinc::BoutonNuageClick() {
   Lancer([this] { AfficherNuage(this); });
 }
-void TFMenuPrinc::BoutonSyntheseClick() {}
+void TFMenuPrinc::BoutonSyntheseClick() {
+  Lancer([this] { AfficherSynthese(this); });
+}
 void TFMenuPrinc::BoutonCourbesClick() {
   Lancer([this] { AfficherGraphique(this); });
 }

@@ -61,6 +61,7 @@
 #include "views/ui/Nuage.h"
 #include "views/ui/PrintPreviewClassements.h"
 #include "views/ui/PrintPreviewGraphique.h"
+#include "views/ui/Synthese.h"
 #include "views/ui/TableauCritere.h"
 #include "web/WebModule.h"
 #include "web/ui/TestWeb.h"
@@ -228,6 +229,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFTableauCritere", [](Contexte& c) { NombreEntreprises = 4; AnneeCourante = 3; Classements classements; classements.CritereSlot[0] = classements.catalogue.EntreeVariable[0]; classements.nombreAnnees = 2; classements.AfficherClassement(); c.tableaux.push_back(std::make_unique<TableauCritere>(RemplirTableauCritere(classements, 0, 571))); return Creer<TFTableauCritere>(*c.tableaux.back()); }, {"MainMenu1", "Fichier", "Imprimer", "Configurationimpression1", "Titre", "Grille", "Graphe", "BImprimer", "BRetour"}, {"qt_menubar_ext_button"}},
     {"TFPrintPreviewClassements", [](Contexte& c) { NombreEntreprises = 4; AnneeCourante = 2; auto* source = new TFClassements(nullptr); c.proprietaires.emplace_back(source); return std::unique_ptr<QWidget>(std::make_unique<TFPrintPreviewClassements>(source)); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},
     {"TFTestWeb", [](Contexte&) { return std::unique_ptr<QWidget>(std::make_unique<TFTestWeb>(nullptr, nullptr)); }, {"Button1", "Memo"}},
+    {"TFSynthese", [](Contexte&) { NombreEntreprises = 3; AnneeCourante = 1; return Creer<TFSynthese>(); }, {"MainMenu5", "MenuFichier", "MenuRetour", "MenuImpression", "MenuImprimer", "MenuImprimerTousLesRapports", "MenuConfigurerImpression", "ImprimerCopieEcran", "Page", "T1", "T2", "T3", "T4", "P1", "P2", "P3", "P4", "B1", "B8", "B21", "B28", "B31", "B38", "B41", "B50", "LabelProduitA", "LabelProduitB", "LabelProduitC", "LabelAutresInformations", "LabelEntreprisesA", "LabelEntreprisesAutres", "LabelStockInitial1A", "LabelNoteQualite2C", "LabelOuvriers", "LabelDividendesAVerser2", "BoutonOK", "BoutonImprimer"}, {"LabelProduitA", "LabelProduitB", "LabelProduitC", "LabelOuvriers", "qt_menubar_ext_button", "ScrollLeftButton", "ScrollRightButton"}},
   };
   return table;
 }

@@ -1,0 +1,361 @@
+#include "views/ImpressionSynthese.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "model/GameData.h"
+#include "platform/DateCourte.h"
+#include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
+#include "services/ChampNombre.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+#include "views/Synthese.h"
+
+namespace tn {
+
+namespace {
+
+// A text's margin inside its box, in device units whatever the resolution.
+constexpr int MARGE_TEXTE = 30;
+// The widest table, in x units: the tables of other information end at position 8 (70).
+constexpr int LARGEUR_TABLES = 70;
+// The lines a table needs below the current line before it is started on the page.
+constexpr int RESERVE_PRODUIT = 12;
+constexpr int RESERVE_AUTRES = 14;
+// The line the tables start at under the synthesis' own header.
+constexpr int LIGNE_SOUS_ENTETE = 7;
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+// a × b / c rounded to the nearest, as the device measures a font.
+int MulDiv(int a, int b, int c) {
+  return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
+}
+
+void EcrireBoite(Canvas& canvas, int gauche, int droite, int y, const std::string& texte, int alignement) {
+  const int t = canvas.LargeurTexte(texte);
+  const int a = droite - gauche;
+  int x = gauche;
+  if (a >= t) {
+    if (alignement == ALIGNEMENT_DROITE)
+      x = droite - t - MARGE_TEXTE;
+    else if (alignement == ALIGNEMENT_CENTRE)
+      x = gauche + a / 2 - t / 2;
+    else
+      x = gauche + MARGE_TEXTE;
+  }
+  canvas.SortieTexte(x, y, texte);
+}
+
+// A one-unit frame in black, the brush left white and clear for the texts.
+void Encadrer(Canvas& canvas, const Rect& r) {
+  canvas.brosse.couleur = COULEUR_NOIR;
+  canvas.brosse.style = BROSSE_PLEINE;
+  canvas.Cadre(r);
+  canvas.brosse.couleur = COULEUR_BLANC;
+  canvas.brosse.style = BROSSE_VIDE;
+}
+
+struct ColonneImprimee {
+  std::string ligne1;
+  std::string ligne2;
+  std::vector<std::string> cellules;  // by firm
+  std::string moyenne;
+};
+
+struct TableImprimee {
+  std::string titre;  // empty: no title line
+  std::vector<ColonneImprimee> colonnes;
+};
+
+class Impression {
+ public:
+  Impression(SortieImpression& sortie_, const GestionnaireMonnaie& monnaies_)
+      : sortie(sortie_), canvas(sortie_.CanvasImprimante()), monnaies(monnaies_) {}
+
+  void Dessiner();
+
+ private:
+  // The headers of a column: a header of one key stands on the first line.
+  static void Entetes(ColonneImprimee& c, const ColonneSynthese& colonne) {
+    const std::string l1 = *colonne.ligne1 ? Msg(colonne.ligne1) : "";
+    const std::string l2 = *colonne.ligne2 ? Msg(colonne.ligne2) : MajusculeInitiale(NomSalarie);
+    c.ligne1 = l1.empty() ? l2 : l1;
+    c.ligne2 = l1.empty() ? "" : l2;
+  }
+
+  TableImprimee TableProduit(int p) const;
+  TableImprimee TableAutres(int premiere, int derniere, bool titre) const;
+  void DessinerTable(const TableImprimee& table, const std::array<int, 20>& positions);
+  void EntetePage() { ligne = ImprimerEntetePage(canvas, g.uniteX, g.hauteurLigne, titre, "", 0) + 2; }
+  void EnteteSynthese();
+  void SiPlusDePlace(int reserve, bool enteteSynthese) {
+    if (ligne + reserve <= g.lignesMax) return;
+    sortie.NouvellePage();
+    if (enteteSynthese) {
+      EnteteSynthese();
+      ligne = LIGNE_SOUS_ENTETE;
+    } else {
+      EntetePage();
+    }
+  }
+
+  SortieImpression& sortie;
+  Canvas& canvas;
+  const GestionnaireMonnaie& monnaies;
+  GeometrieSynthese g;
+  std::string titre;
+  int ligne = 0;
+  int n = 0;
+  int a = 0;
+  char separateur = '.';
+};
+
+TableImprimee Impression::TableProduit(int p) const {
+  TableImprimee t;
+  const std::string* noms[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
+  t.titre = *noms[p];
+  const TableauEntrepriseAnnee& prix = PrixProduit(p);
+  for (int k = 1; k <= NB_COLONNES_PRODUIT; ++k) {
+    const ColonneSynthese& colonne = ColonnesProduit()[I(k - 1)];
+    const TableauEntrepriseAnnee& table = TableColonne(p, k);
+    const int annee = colonne.anneePrecedente ? a - 1 : a;
+    // On paper every figure is whole but the quality level.
+    const bool decimale = colonne.ecran == FormatSynthese::UneDecimale;
+    const auto texte = [&](float v) {
+      return decimale ? TexteUneDecimaleSynthese(v, separateur) : FormatMontantSynthese(v, separateur);
+    };
+    ColonneImprimee c;
+    Entetes(c, colonne);
+    for (int e = 0; e < n; ++e)
+      c.cellules.push_back(
+          texte(colonne.monnaie ? monnaies.VersMonnaieCourante(table[e][annee]) : table[e][annee]));
+    float moyenne = MoyenneProduit(table, prix, a, n, colonne.anneePrecedente);
+    if (colonne.monnaie) moyenne = monnaies.VersMonnaieCourante(moyenne);
+    c.moyenne = texte(moyenne);
+    t.colonnes.push_back(std::move(c));
+  }
+  return t;
+}
+
+TableImprimee Impression::TableAutres(int premiere, int derniere, bool avecTitre) const {
+  TableImprimee t;
+  if (avecTitre) t.titre = Msg("Synthese_AutresInformations");
+  for (int k = premiere; k <= derniere; ++k) {
+    const ColonneSynthese& colonne = ColonnesAutres()[I(k - 1)];
+    const TableauEntrepriseAnnee& table = TableColonne(-1, k);
+    // The first table prints its firms whole, the second (report, result, dividends) with a decimal.
+    const bool decimale = k >= 8;
+    ColonneImprimee c;
+    Entetes(c, colonne);
+    float somme = 0.0f;
+    for (int e = 0; e < n; ++e) {
+      const float v = colonne.monnaie ? monnaies.VersMonnaieCourante(table[e][a]) : table[e][a];
+      c.cellules.push_back(decimale ? TexteUneDecimaleSynthese(v, separateur)
+                                    : FormatMontantSynthese(v, separateur));
+      somme += v;
+    }
+    c.moyenne = TexteUneDecimaleSynthese(n > 0 ? somme / static_cast<float>(n) : 0.0f, separateur);
+    t.colonnes.push_back(std::move(c));
+  }
+  return t;
+}
+
+void Impression::DessinerTable(const TableImprimee& table, const std::array<int, 20>& p) {
+  const int w = g.uniteX;
+  const int L = g.hauteurLigne;
+  const int c = static_cast<int>(table.colonnes.size());
+  if (!table.titre.empty()) {
+    canvas.police.style = STYLE_GRAS;
+    canvas.SortieTexte(30 * w, ligne * L, table.titre);
+    canvas.police.style = STYLE_AUCUN;
+    ++ligne;
+  }
+  canvas.SortieTexte(p[0] * w, ligne * L, Msg("Synthese_Entreprises"));
+  for (int k = 1; k <= c; ++k) {
+    const ColonneImprimee& colonne = table.colonnes[I(k - 1)];
+    EcrireBoite(canvas, p[I(k)] * w, p[I(k + 1)] * w, ligne * L, colonne.ligne1, ALIGNEMENT_CENTRE);
+    if (!colonne.ligne2.empty())
+      EcrireBoite(canvas, p[I(k)] * w, p[I(k + 1)] * w, (ligne + 1) * L, colonne.ligne2, ALIGNEMENT_CENTRE);
+  }
+  const int gauche = (p[0] - 1) * w;
+  const int droite = p[I(c + 1)] * w;
+  Encadrer(canvas, {gauche, ligne * L, droite, (ligne + 2) * L});
+  ++ligne;
+
+  const int largeurNom = (p[1] - p[0] - 1) * w;
+  for (int i = 1; i <= n + 1; ++i) {
+    const int y = (ligne + i) * L;
+    const bool moyenne = i == n + 1;
+    canvas.SortieTexte(
+        p[0] * w, y,
+        moyenne ? Msg("Synthese_Moyenne") : TronquerTexte(canvas, NomEntreprise[i - 1], largeurNom));
+    for (int k = 1; k <= c; ++k) {
+      const ColonneImprimee& colonne = table.colonnes[I(k - 1)];
+      EcrireBoite(canvas, p[I(k)] * w, p[I(k + 1)] * w, y,
+                  moyenne ? colonne.moyenne : colonne.cellules[I(i - 1)], ALIGNEMENT_DROITE);
+    }
+    Encadrer(canvas, {gauche, y, droite, y + L});
+  }
+
+  canvas.brosse.couleur = COULEUR_NOIR;
+  for (int k = 1; k <= c; ++k) {
+    canvas.DeplacerVers(p[I(k)] * w, (ligne - 1) * L);
+    canvas.LigneVers(p[I(k)] * w, (ligne + n + 2) * L);
+  }
+  canvas.brosse.couleur = COULEUR_BLANC;
+  canvas.brosse.style = BROSSE_VIDE;
+  ligne += n + 3;
+}
+
+void Impression::EnteteSynthese() {
+  const int L = g.hauteurLigne;
+  // A header without its logo is still a header.
+  canvas.DessinerImage({L, 1, 5 * L, 4 * L + 1}, LogoEntete);
+  canvas.police.style = STYLE_AUCUN;
+  canvas.police.taille = g.taille + 3;
+  canvas.police.style = STYLE_GRAS;
+  canvas.SortieTexte(6 * L, L, TitreEdition);
+  canvas.police.taille = g.taille + 2;
+  canvas.police.style = STYLE_GRAS | STYLE_SOULIGNE;
+  canvas.SortieTexte(6 * L, static_cast<int>(3.5 * L), titre);
+  canvas.police.taille = g.taille;
+  canvas.police.style = STYLE_AUCUN;
+  // Spaced as the standard header spaces the same texts.
+  canvas.SortieTexte(
+      6 * L, static_cast<int>(4.5 * L),
+      Msg("Synthese_NomDeLaPartie") + NomPartie() + " " + Msg("Synthese_du") + " " + DateCourteDuJour());
+}
+
+void Impression::Dessiner() {
+  n = NombreEntreprises;
+  a = AnneeCourante;
+  separateur = SeparateurDecimal();
+  g = MesurerSynthese(sortie);
+  canvas.police.taille = g.taille;
+  canvas.police.style = STYLE_AUCUN;
+  titre = TitreImpressionSynthese();
+
+  EntetePage();
+  std::array<int, 20> positions{};
+  positions[0] = 6;
+  for (int k = 1; k < 20; ++k) positions[I(k)] = 6 * k + 14;
+  canvas.brosse.style = BROSSE_VIDE;
+  DessinerTable(TableProduit(0), positions);
+  // With a large font even the second product table may not fit under the first.
+  SiPlusDePlace(RESERVE_PRODUIT, false);
+  DessinerTable(TableProduit(1), positions);
+  SiPlusDePlace(RESERVE_PRODUIT, false);
+  DessinerTable(TableProduit(2), positions);
+
+  SiPlusDePlace(RESERVE_AUTRES, false);
+  for (int k = 1; k < 20; ++k) positions[I(k)] = 7 * k + 14;
+  DessinerTable(TableAutres(1, 7, true), positions);
+  SiPlusDePlace(RESERVE_AUTRES, true);
+  DessinerTable(TableAutres(8, 10, false), positions);
+  canvas.police.taille = g.taille;
+  canvas.police.style = STYLE_AUCUN;
+}
+
+}  // namespace
+
+GeometrieSynthese MesurerSynthese(SortieImpression& sortie) {
+  Canvas& canvas = sortie.CanvasImprimante();
+  GeometrieSynthese g;
+  const auto mesurer = [&] {
+    g.uniteX = std::abs(MulDiv(g.taille, canvas.PixelsParPouceX(), 72));
+    const int h = std::abs(MulDiv(g.taille, canvas.PixelsParPouceY(), 72));
+    g.hauteurLigne = static_cast<int>(h * 1.6);
+  };
+  mesurer();
+  // The columns must stay on the page: a smaller font rather than figures cut off.
+  while (g.taille > 1 && LARGEUR_TABLES * g.uniteX > sortie.LargeurPage()) {
+    --g.taille;
+    mesurer();
+  }
+  g.lignesMax = g.hauteurLigne > 0 ? sortie.HauteurPage() / g.hauteurLigne - 2 : 0;
+  return g;
+}
+
+std::string TitreImpressionSynthese() {
+  return Msg("Synthese_ImpressionTitre") +
+         FormatMontantSynthese(static_cast<float>(AnneeCalendaire(AnneeCourante)));
+}
+
+std::string DocumentSynthese::Titre() const {
+  return TitreEdition;
+}
+
+void DocumentSynthese::DessinerPages(SortieImpression& sortie) {
+  commence = true;
+  Impression(sortie, monnaies).Dessiner();
+}
+
+namespace {
+
+// After a job that did not go out: a declined PDF file is the user's choice; anything else is
+// shown.
+void SignalerEchec(SortieImpression& sortie, bool commence) {
+  LogErreur("Synthèse non imprimée");
+  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
+  if (!commence && imprimante != nullptr && imprimante->SortiePdf()) return;
+  Dialogues().Message(Msg("Synthese_EchecImpression"), Msg("Synthese_EchecImpression_Title"), Icone::Erreur);
+}
+
+void MessageEnvoye() {
+  Dialogues().Message(Msg("Synthese_Imprimer"), Msg("Synthese_Imprimer_Title"), Icone::Aucune);
+}
+
+}  // namespace
+
+bool ImprimerSynthese(const GestionnaireMonnaie& monnaies, SortieImpression& sortie) {
+  DocumentSynthese document(monnaies);
+  if (!ImprimerDocument(document, sortie)) {
+    SignalerEchec(sortie, document.Commence());
+    return false;
+  }
+  MessageEnvoye();
+  return true;
+}
+
+std::string DocumentCopieEcran::Titre() const {
+  return TitreEdition;
+}
+
+void DocumentCopieEcran::DessinerPages(SortieImpression& sortie) {
+  commence = true;
+  if (copie.largeur <= 0 || copie.hauteur <= 0) return;
+  const long long largeurPage = sortie.LargeurPage();
+  const long long hauteurPage = sortie.HauteurPage();
+  // The whole window on the page, its proportions kept.
+  long long largeur = largeurPage;
+  long long hauteur = largeur * copie.hauteur / copie.largeur;
+  if (hauteur > hauteurPage) {
+    hauteur = hauteurPage;
+    largeur = hauteur * copie.largeur / copie.hauteur;
+  }
+  sortie.CanvasImprimante().DessinerImage({0, 0, static_cast<int>(largeur), static_cast<int>(hauteur)},
+                                          copie.image);
+}
+
+bool ImprimerCopiesEcran(int nombrePages, const std::function<CopieEcran(int page)>& montrer,
+                         SortieImpression& sortie) {
+  for (int page = 0; page < nombrePages; ++page) {
+    DocumentCopieEcran document(montrer(page));
+    if (!ImprimerDocument(document, sortie)) {
+      SignalerEchec(sortie, document.Commence());
+      return false;
+    }
+  }
+  MessageEnvoye();
+  return true;
+}
+
+}  // namespace tn

@@ -1,0 +1,172 @@
+#include "views/Synthese.h"
+
+#include "model/GameData.h"
+#include "reports/FormatNombres.h"
+#include "services/ChampNombre.h"
+#include "services/GestionnaireMonnaie.h"
+
+namespace tn {
+
+namespace {
+
+using F = FormatSynthese;
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+// The average rows always carry one decimal on screen.
+std::string TexteMoyenne(float moyenne, char separateur) {
+  return TexteUneDecimaleSynthese(moyenne, separateur);
+}
+
+std::string TexteCellule(float valeur, FormatSynthese format, char separateur) {
+  switch (format) {
+    case F::General:
+      return TexteGeneralSynthese(valeur, separateur);
+    case F::UneDecimale:
+      return TexteUneDecimaleSynthese(valeur, separateur);
+    case F::Entier:
+      return FormatMontantSynthese(valeur, separateur);
+  }
+  return {};
+}
+
+}  // namespace
+
+// clang-format off
+const std::array<ColonneSynthese, NB_COLONNES_PRODUIT>& ColonnesProduit() {
+  static const std::array<ColonneSynthese, NB_COLONNES_PRODUIT> colonnes = {{
+      {"StockInitial",  "Synthese_StockInitialLigne1",  "Synthese_StockInitialLigne2",  false, F::General,     true},
+      {"Production",    "",                             "Synthese_Production",          false, F::General,     false},
+      {"Ventes",        "",                             "Synthese_Ventes",              false, F::General,     false},
+      {"StockFinal",    "Synthese_StockFinalLigne1",    "Synthese_StockFinalLigne2",    false, F::General,     false},
+      {"Prix",          "",                             "Synthese_Prix",                true,  F::Entier,      false},
+      {"Publicite",     "Synthese_PublicitéLigne1",     "Synthese_PublicitéLigne2",     true,  F::Entier,      false},
+      {"BudgetQualite", "Synthese_BudgetQualiteLigne1", "Synthese_BudgetQualiteLigne2", true,  F::Entier,      false},
+      {"NoteQualite",   "Synthese_NoteQualiteLigne1",   "Synthese_NoteQualiteLigne2",   false, F::UneDecimale, false},
+  }};
+  return colonnes;
+}
+
+const std::array<ColonneSynthese, NB_COLONNES_AUTRES>& ColonnesAutres() {
+  static const std::array<ColonneSynthese, NB_COLONNES_AUTRES> colonnes = {{
+      {"Salaire",              "",                                    "Synthese_Salaire",                    true,  F::Entier,      false},
+      {"Ouvriers",             "",                                    "",                                    false, F::General,     false},
+      {"RendementReel",        "Synthese_RendementReelLigne1",        "Synthese_RendementReelLigne2",        false, F::UneDecimale, false},
+      {"NBMachinesClassiques", "Synthese_NBMachinesClassiquesLigne1", "Synthese_NBMachinesClassiquesLigne2", false, F::General,     false},
+      {"NBMachinesModernes",   "Synthese_NBMachinesModernesLigne1",   "Synthese_NBMachinesModernesLigne2",   false, F::General,     false},
+      {"RechercheCumulee",     "Synthese_RechercheCumuleeLigne1",     "Synthese_RechercheCumuleeLigne2",     true,  F::Entier,      false},
+      {"DettesBancaires",      "Synthese_DettesBancairesLigne1",      "Synthese_DettesBancairesLigne2",      true,  F::Entier,      false},
+      {"Report",               "Synthese_ReportLigne1",               "Synthese_ReportLigne2",               true,  F::UneDecimale, false},
+      {"Resultat",             "Synthese_ResultatLigne1",             "Synthese_ResultatLigne2",             true,  F::UneDecimale, false},
+      {"DividendesAVerser",    "Synthese_DividendesAVerserLigne1",    "Synthese_DividendesAVerserLigne2",    true,  F::UneDecimale, false},
+  }};
+  return colonnes;
+}
+// clang-format on
+
+const TableauEntrepriseAnnee& PrixProduit(int p) {
+  return p == 0 ? PVA : p == 1 ? PVB : PVC;
+}
+
+const TableauEntrepriseAnnee& TableColonne(int p, int k) {
+  if (p < 0) {
+    const TableauEntrepriseAnnee* autres[NB_COLONNES_AUTRES] = {&SAL,
+                                                                &NOMBREDOUVRIER,
+                                                                &RendementReel,
+                                                                &PARCMACHINECLASSIQUE,
+                                                                &PARCMACHINEMODERNE,
+                                                                &BUDGETRECHERCHECUMULE,
+                                                                &Decouvert,
+                                                                &REPORT,
+                                                                &RESULTAT,
+                                                                &DividendeVerse};
+    return *autres[k - 1];
+  }
+  const TableauEntrepriseAnnee* produits[3][NB_COLONNES_PRODUIT] = {
+      {&STA, &QuantiteProduiteA, &VentesReellesA, &STA, &PVA, &PBA, &QLA, &NoteQualiteA},
+      {&STB, &QuantiteProduiteB, &VentesReellesB, &STB, &PVB, &PBB, &QLB, &NoteQualiteB},
+      {&STC, &QuantiteProduiteC, &VentesReellesC, &STC, &PVC, &PBC, &QLC, &NoteQualiteC},
+  };
+  return *produits[p][k - 1];
+}
+
+std::string TexteGeneralSynthese(float valeur, char separateur) {
+  return TexteGeneralChiffres(static_cast<double>(valeur), 15, separateur);
+}
+
+std::string TexteUneDecimaleSynthese(float valeur, char separateur) {
+  return TexteFixeChiffres(static_cast<double>(valeur), 1, 10, separateur);
+}
+
+std::string FormatMontantSynthese(float valeur, char separateur) {
+  return TexteFixeChiffres(static_cast<double>(valeur), 0, 10, separateur);
+}
+
+std::string FormatMontantSynthese(float valeur) {
+  return FormatMontantSynthese(valeur, SeparateurDecimal());
+}
+
+float MoyenneProduit(const TableauEntrepriseAnnee& valeurs, const TableauEntrepriseAnnee& prix, int a,
+                     int nombreEntreprises, bool anneePrecedente) {
+  float somme = 0.0f;
+  int n = 0;
+  for (int e = 0; e < nombreEntreprises; ++e) {
+    // A firm that does not sell the product this year counts in none of its averages.
+    if (prix[e][a] == 0.0f) continue;
+    somme += valeurs[e][anneePrecedente ? a - 1 : a];
+    ++n;
+  }
+  return n == 0 ? 0.0f : somme / static_cast<float>(n);
+}
+
+Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombreEntreprises,
+                          char separateur) {
+  Synthese s;
+  const int n = nombreEntreprises;
+  for (int p = 0; p < 3; ++p) {
+    PageSynthese& page = s.pages[I(p)];
+    const TableauEntrepriseAnnee& prix = PrixProduit(p);
+    bool vendu = false;
+    for (int e = 0; e < n; ++e) vendu = vendu || prix[e][a] != 0.0f;
+    page.lignes.assign(I(n), {});
+    for (int e = 0; e < n; ++e) page.lignes[I(e)].push_back(NomEntreprise[e]);
+    for (int k = 1; k <= NB_COLONNES_PRODUIT; ++k) {
+      const ColonneSynthese& c = ColonnesProduit()[I(k - 1)];
+      const TableauEntrepriseAnnee& table = TableColonne(p, k);
+      const int annee = c.anneePrecedente ? a - 1 : a;
+      for (int e = 0; e < n; ++e) {
+        const float v = c.monnaie ? monnaies.VersMonnaieCourante(table[e][annee]) : table[e][annee];
+        page.lignes[I(e)].push_back(TexteCellule(v, c.ecran, separateur));
+      }
+      if (!vendu) {
+        page.moyennes.push_back("0");
+        continue;
+      }
+      // The mean of the stored amounts is converted once.
+      float moyenne = MoyenneProduit(table, prix, a, n, c.anneePrecedente);
+      if (c.monnaie) moyenne = monnaies.VersMonnaieCourante(moyenne);
+      page.moyennes.push_back(TexteMoyenne(moyenne, separateur));
+    }
+  }
+
+  PageSynthese& autres = s.pages[PAGE_AUTRES_INFORMATIONS];
+  autres.lignes.assign(I(n), {});
+  for (int e = 0; e < n; ++e) autres.lignes[I(e)].push_back(NomEntreprise[e]);
+  for (int k = 1; k <= NB_COLONNES_AUTRES; ++k) {
+    const ColonneSynthese& c = ColonnesAutres()[I(k - 1)];
+    const TableauEntrepriseAnnee& table = TableColonne(-1, k);
+    // Every firm counts here; amounts are converted before they are summed.
+    float somme = 0.0f;
+    for (int e = 0; e < n; ++e) {
+      const float v = c.monnaie ? monnaies.VersMonnaieCourante(table[e][a]) : table[e][a];
+      autres.lignes[I(e)].push_back(TexteCellule(v, c.ecran, separateur));
+      somme += v;
+    }
+    autres.moyennes.push_back(n > 0 ? TexteMoyenne(somme / static_cast<float>(n), separateur) : "0");
+  }
+  return s;
+}
+
+}  // namespace tn

@@ -1,0 +1,383 @@
+#include "views/ui/Synthese.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <exception>
+
+#include "model/GameData.h"
+#include "platform/CanvasQt.h"
+#include "platform/Controles.h"
+#include "platform/Imprimante.h"
+#include "reports/ImpressionRapport.h"
+#include "reports/Rapport.h"
+#include "services/ChampNombre.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/Toolbox.h"
+#include "views/ImpressionSynthese.h"
+
+namespace tn {
+
+namespace {
+
+constexpr int LARGEUR_CLIENT = 748;
+constexpr int HAUTEUR_CLIENT = 460;
+constexpr int HAUTEUR_CELLULE = 19;
+constexpr int LARGEUR_CELLULE = 56;
+// The picture a screen copy is printed from.
+constexpr const char* IMAGE_COPIE_ECRAN = "CopieEcranSynthese";
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+// A header label of the design: its name, left, and top on its line.
+struct LabelEntete {
+  const char* nom;  // null: no label on that line
+  int gauche;
+  int haut;
+};
+
+// clang-format off
+// The product pages' header labels, the page's letter after each name; line 1, then line 2.
+constexpr std::array<std::array<LabelEntete, 2>, NB_COLONNES_PRODUIT> kEntetesProduit = {{
+    {{{"LabelStockInitial1", 106, 36},  {"LabelStockInitial2", 106, 53}}},
+    {{{nullptr, 0, 0},                  {"LabelProduction", 166, 53}}},
+    {{{nullptr, 0, 0},                  {"LabelVentes", 227, 53}}},
+    {{{"LabelStockFinal1", 287, 36},    {"LabelStockFinal2", 287, 53}}},
+    {{{nullptr, 0, 0},                  {"LabelPrix", 347, 53}}},
+    {{{"LabelPublicite1", 406, 37},     {"LabelPublicite2", 406, 53}}},
+    {{{"LabelBudgetQualite1", 466, 36}, {"LabelBudgetQualite2", 466, 53}}},
+    {{{"LabelNoteQualite1", 527, 36},   {"LabelNoteQualite2", 527, 53}}},
+}};
+constexpr std::array<std::array<LabelEntete, 2>, NB_COLONNES_AUTRES> kEntetesAutres = {{
+    {{{nullptr, 0, 0},                       {"LabelSalaire", 107, 54}}},
+    {{{nullptr, 0, 0},                       {"LabelOuvriers", 167, 54}}},
+    {{{"LabelRendementReel1", 226, 36},      {"LabelRendementReel2", 227, 54}}},
+    {{{"LabelMachinesClassiques1", 287, 36}, {"LabelMachinesClassiques2", 287, 54}}},
+    {{{"LabelMachinesModernes1", 347, 36},   {"LabelMachinesModernes2", 347, 54}}},
+    {{{"LabelRechercheCumulee1", 406, 36},   {"LabelRechercheCumulee2", 406, 54}}},
+    {{{"LabelDettesBancaires1", 467, 36},    {"LabelDettesBancaires2", 466, 54}}},
+    {{{"LabelReport1", 527, 38},             {"LabelReport2", 527, 54}}},
+    {{{"LabelResultat1", 587, 38},           {"LabelResultat2", 587, 54}}},
+    {{{"LabelDividendesAVerser1", 647, 36},  {"LabelDividendesAVerser2", 647, 54}}},
+}};
+// clang-format on
+
+constexpr const char* kLettres[3] = {"A", "B", "C"};
+
+// The panels' own colours: blue, pink and red behind the products, the standard panel colour
+// behind the other information.
+const QColor kCouleursPanneaux[3] = {QColor(128, 128, 255), QColor(255, 128, 192), QColor(255, 128, 128)};
+
+QIcon IconeImprimante() {
+  QPixmap image(18, 18);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(5.5, 1.5, 7, 6));  // the sheet going in
+  p.setBrush(QColor(150, 150, 150));
+  p.drawRoundedRect(QRectF(1.5, 6.5, 15, 7), 1.5, 1.5);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(4.5, 11.5, 9, 5));  // the sheet coming out
+  p.setPen(QColor(40, 160, 40));
+  p.drawPoint(QPointF(14, 8.5));
+  return QIcon(image);
+}
+
+QIcon IconeCoche() {
+  QPixmap image(18, 18);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(20, 140, 20), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(3, 9.5), QPointF(7.5, 14), QPointF(15, 4)}));
+  return QIcon(image);
+}
+
+void Portrait(SortieImpression& imprimante) {
+  // A printer that cannot be set upright is no reason not to show the figures.
+  try {
+    if (imprimante.SetOrientation(OrientationPage::Portrait)) return;
+  } catch (const std::exception&) {
+  }
+  LogErreur("Impossible d'initialiser l'imprimante");
+}
+
+}  // namespace
+
+TFSynthese::TFSynthese(QWidget* proprietaire) : TFSynthese(proprietaire, Printer()) {}
+
+TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
+    : QDialog(proprietaire), imprimante(imprimante_) {
+  setObjectName(QStringLiteral("FSynthese"));
+  PoliceDialogue(this);
+
+  MainMenu5 = new QMenuBar(this);
+  MainMenu5->setObjectName(QStringLiteral("MainMenu5"));
+  MenuFichier = MainMenu5->addMenu(QString());
+  MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
+  MenuRetour = MenuFichier->addAction(QString());
+  MenuRetour->setObjectName(QStringLiteral("MenuRetour"));
+  MenuRetour->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  MenuImpression = MainMenu5->addMenu(QString());
+  MenuImpression->setObjectName(QStringLiteral("MenuImpression"));
+  MenuImprimer = MenuImpression->addAction(QString());
+  MenuImprimer->setObjectName(QStringLiteral("MenuImprimer"));
+  MenuImprimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  MenuImprimerTousLesRapports = MenuImpression->addAction(QString());
+  MenuImprimerTousLesRapports->setObjectName(QStringLiteral("MenuImprimerTousLesRapports"));
+  MenuImprimerTousLesRapports->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  MenuConfigurerImpression = MenuImpression->addAction(QString());
+  MenuConfigurerImpression->setObjectName(QStringLiteral("MenuConfigurerImpression"));
+  MenuConfigurerImpression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  ImprimerCopieEcran = MenuImpression->addAction(QString());
+  ImprimerCopieEcran->setObjectName(QStringLiteral("ImprimerCopieEcran"));
+  ImprimerCopieEcran->setCheckable(true);
+
+  Zone = new QWidget(this);
+  Zone->setObjectName(QStringLiteral("Zone"));
+
+  Page = Placer<QTabWidget>(Zone, "Page", 5, 13, 738, 407);
+  for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
+    const std::string n = std::to_string(t + 1);
+    T[I(t)] = new QWidget;
+    T[I(t)]->setObjectName(Qt8("T" + n));
+    Page->addTab(T[I(t)], QString());
+    const bool autres = t == PAGE_AUTRES_INFORMATIONS;
+    P[I(t)] = Placer<QFrame>(T[I(t)], ("P" + n).c_str(), 16, 24, autres ? 711 : 649, 329);
+    P[I(t)]->setFrameShape(QFrame::NoFrame);
+    if (!autres) {
+      QPalette fond = P[I(t)]->palette();
+      fond.setColor(QPalette::Window, kCouleursPanneaux[t]);
+      P[I(t)]->setPalette(fond);
+    }
+    P[I(t)]->setAutoFillBackground(true);
+
+    const std::string lettre = autres ? "Autres" : kLettres[t];
+    const char* titre = autres ? "LabelAutresInformations" : nullptr;
+    const std::string nomTitre = titre ? titre : "LabelProduit" + lettre;
+    Titres[I(t)] = Placer<QLabel>(P[I(t)], nomTitre.c_str(), 289, 10);
+    LabelsEntreprises[I(t)] =
+        Placer<QLabel>(P[I(t)], ("LabelEntreprises" + lettre).c_str(), 29, autres ? 54 : 52);
+    QFont gras = LabelsEntreprises[I(t)]->font();
+    gras.setBold(true);
+    LabelsEntreprises[I(t)]->setFont(gras);
+
+    const int colonnes = autres ? NB_COLONNES_AUTRES : NB_COLONNES_PRODUIT;
+    for (int k = 1; k <= colonnes; ++k) {
+      const std::string nomCadre = "B" + std::to_string(autres ? 40 + k : t == 0 ? k : 10 * (t + 1) + k);
+      const int largeurCadre = autres && k == NB_COLONNES_AUTRES ? 66 : 60;
+      Cadres[I(t)].push_back(Cadre(P[I(t)], nomCadre.c_str(), GaucheCadreSynthese(k), 32, largeurCadre,
+                                   HauteurCadreSynthese(NB_ENTREPRISES_MAX)));
+      std::array<QLabel*, 2> lignes{};
+      for (int l = 0; l < 2; ++l) {
+        const LabelEntete& e = autres ? kEntetesAutres[I(k - 1)][I(l)] : kEntetesProduit[I(k - 1)][I(l)];
+        if (e.nom == nullptr) continue;
+        const std::string nom = autres ? std::string(e.nom) : e.nom + lettre;
+        const int largeur = autres && k == NB_COLONNES_AUTRES ? 60 : 55;
+        lignes[I(l)] = Placer<QLabel>(P[I(t)], nom.c_str(), e.gauche, e.haut, largeur, 13);
+        lignes[I(l)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      }
+      Entetes[I(t)].push_back(lignes);
+    }
+  }
+
+  BoutonImprimer = Placer<QPushButton>(Zone, "BoutonImprimer", 32, 429, 87, 25);
+  BoutonImprimer->setIcon(IconeImprimante());
+  BoutonOK = Placer<QPushButton>(Zone, "BoutonOK", 637, 429, 75, 25);
+  BoutonOK->setIcon(IconeCoche());
+  BoutonOK->setDefault(true);
+
+  connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BoutonImprimer, &QPushButton::clicked, this, &TFSynthese::BoutonImprimerClick);
+  connect(MenuRetour, &QAction::triggered, this, &QDialog::accept);
+  connect(MenuImprimer, &QAction::triggered, this, &TFSynthese::BoutonImprimerClick);
+  connect(MenuImprimerTousLesRapports, &QAction::triggered, this,
+          &TFSynthese::MenuImprimerTousLesRapportsClick);
+  connect(MenuConfigurerImpression, &QAction::triggered, this, &TFSynthese::MenuConfigurerImpressionClick);
+  // A checkable action flips its own mark when chosen: ImprimerCopieEcranClick is that flip.
+  connect(this, &QDialog::finished, this, &TFSynthese::FormClose);
+
+  DefinirTextes();
+  const int menu = MainMenu5->sizeHint().height();
+  MainMenu5->setGeometry(0, 0, LARGEUR_CLIENT, menu);
+  Zone->setGeometry(0, menu, LARGEUR_CLIENT, HAUTEUR_CLIENT);
+  setFixedSize(LARGEUR_CLIENT, HAUTEUR_CLIENT + menu);
+  FormCreate();
+}
+
+TFSynthese::~TFSynthese() = default;
+
+void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte) {
+  auto* cellule = new QLineEdit(P[I(page)]);
+  cellules.push_back(cellule);
+  cellule->setGeometry(gauche, haut, largeur, HAUTEUR_CELLULE);
+  cellule->setReadOnly(true);
+  // Flat cells: a thin line, no sunken edge.
+  cellule->setFrame(false);
+  cellule->setStyleSheet(
+      QStringLiteral("QLineEdit { border: 1px solid #808080; background: white; padding: 0 2px; }"));
+  cellule->setText(Qt8(texte));
+  cellule->setCursorPosition(0);
+  cellule->setVisible(true);
+}
+
+void TFSynthese::FaireLabelMoyenne(int page, int haut) {
+  auto* label = new QLabel(P[I(page)]);
+  cellules.push_back(label);
+  label->setObjectName(QStringLiteral("LabelMoyenne"));
+  label->setGeometry(35, haut, 80, HAUTEUR_CELLULE);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setText(Qt8(Msg("Synthese_Moyenne")));
+  label->setVisible(true);
+}
+
+void TFSynthese::FormCreate() {
+  // The edition's interface colour behind the pages.
+  QPalette fond = Zone->palette();
+  fond.setColor(QPalette::Window, CouleurQt(CouleurInterface));
+  Zone->setPalette(fond);
+  Zone->setAutoFillBackground(true);
+
+  cellules.clear();
+  const int n = NombreEntreprises;
+  for (auto& cadres : Cadres)
+    for (QFrame* cadre : cadres) cadre->resize(cadre->width(), HauteurCadreSynthese(n));
+  if (n == 0) return;
+  const Synthese synthese = CalculerSynthese(Monnaies(), AnneeCourante, n, SeparateurDecimal());
+  for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
+    const PageSynthese& page = synthese.pages[I(t)];
+    const int colonnes = static_cast<int>(page.moyennes.size());
+    for (int e = 0; e < n; ++e) {
+      FaireCellule(t, 5, HautLigneSynthese(e), 95, page.lignes[I(e)][0]);
+      for (int k = 1; k <= colonnes; ++k)
+        FaireCellule(t, GaucheCelluleSynthese(k), HautLigneSynthese(e), LARGEUR_CELLULE,
+                     page.lignes[I(e)][I(k)]);
+    }
+    FaireLabelMoyenne(t, HautMoyenneSynthese(n));
+    for (int k = 1; k <= colonnes; ++k)
+      FaireCellule(t, GaucheCelluleSynthese(k), HautMoyenneSynthese(n), LARGEUR_CELLULE,
+                   page.moyennes[I(k - 1)]);
+  }
+}
+
+void TFSynthese::FormClose() {
+  for (QWidget* c : cellules) delete c;
+  cellules.clear();
+}
+
+void TFSynthese::DefinirTextes() {
+  setWindowTitle(Qt8(Msg("Synthese_FormTitre")));
+  // The products' names as the animator stored them: no translation, no change of case.
+  const std::string* produits[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
+  for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
+    const bool autres = t == PAGE_AUTRES_INFORMATIONS;
+    const QString titre = Qt8(autres ? Msg("Synthese_AutresInformations") : *produits[t]);
+    Page->setTabText(t, titre);
+    Titres[I(t)]->setText(titre);
+    Titres[I(t)]->adjustSize();
+    LabelsEntreprises[I(t)]->setText(Qt8(Msg("Synthese_Entreprises")));
+    LabelsEntreprises[I(t)]->adjustSize();
+    for (std::size_t k = 0; k < Entetes[I(t)].size(); ++k) {
+      const ColonneSynthese& c = autres ? ColonnesAutres()[k] : ColonnesProduit()[k];
+      const char* cles[2] = {c.ligne1, c.ligne2};
+      for (int l = 0; l < 2; ++l) {
+        QLabel* label = Entetes[I(t)][k][I(l)];
+        if (label == nullptr) continue;
+        // The workers' column is headed by the game's own name for them.
+        label->setText(Qt8(*cles[l] ? Msg(cles[l]) : MajusculeInitiale(NomSalarie)));
+      }
+    }
+  }
+  BoutonImprimer->setText(Qt8(Msg("Synthese_BoutonImprimerCaption")));
+  BoutonOK->setText(Qt8(Msg("Synthese_BoutonOKCaption")));
+  MenuFichier->setTitle(Qt8(Msg("Synthese_Fichier")));
+  MenuRetour->setText(Qt8(Msg("Synthese_RetourMenuPrincipal")));
+  MenuImpression->setTitle(Qt8(Msg("Synthese_Impression")));
+  MenuImprimer->setText(Qt8(Msg("Synthese_MenuImprimer")));
+  MenuImprimerTousLesRapports->setText(Qt8(Msg("Synthese_ImprimerTousLesRapports")));
+  MenuConfigurerImpression->setText(Qt8(Msg("Synthese_ConfigurerImpression")));
+  ImprimerCopieEcran->setText(Qt8(Msg("Synthese_ImprimerCopieEcran")));
+  for (QWidget* c : cellules)
+    if (auto* label = qobject_cast<QLabel*>(c)) label->setText(Qt8(Msg("Synthese_Moyenne")));
+}
+
+void TFSynthese::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  if (!evenement->spontaneous()) FormShow();
+}
+
+void TFSynthese::FormShow() {
+  DefinirTextes();
+  Portrait(imprimante);
+  Page->setCurrentIndex(0);
+}
+
+void TFSynthese::ImprimerCopieEcranClick() {
+  ImprimerCopieEcran->setChecked(!ImprimerCopieEcran->isChecked());
+}
+
+void TFSynthese::BoutonImprimerClick() {
+  if (!ImprimerCopieEcran->isChecked()) {
+    ImprimerSynthese();
+    return;
+  }
+  const int active = Page->currentIndex();
+  ImprimerCopiesEcran(
+      NB_PAGES_SYNTHESE,
+      [this](int page) {
+        Page->setCurrentIndex(page);
+        const QImage image = grab().toImage();
+        DefinirImageProgramme(IMAGE_COPIE_ECRAN, image);
+        return CopieEcran{IMAGE_COPIE_ECRAN, image.width(), image.height()};
+      },
+      imprimante);
+  DefinirImageProgramme(IMAGE_COPIE_ECRAN, QImage());
+  Page->setCurrentIndex(active);
+}
+
+void TFSynthese::ImprimerSynthese() {
+  tn::ImprimerSynthese(Monnaies(), imprimante);
+}
+
+void TFSynthese::MenuImprimerTousLesRapportsClick() {
+  Rapport rapport;
+  ImprimerToutesEntreprises(rapport, false, imprimante);
+}
+
+void TFSynthese::MenuConfigurerImpressionClick() {
+  Printer().ParametrerImpression(this);
+}
+
+void AfficherSynthese(QWidget* parent) {
+  TFSynthese fenetre(parent);
+  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+    QRect cadre = fenetre.frameGeometry();
+    cadre.moveCenter(ecran->availableGeometry().center());
+    fenetre.move(cadre.topLeft());
+  }
+  fenetre.exec();
+}
+
+void ImprimerSyntheseSansFenetre(QWidget* parent) {
+  TFSynthese fenetre(parent);
+  Portrait(Printer());
+  fenetre.ImprimerSynthese();
+}
+
+}  // namespace tn

@@ -1,0 +1,89 @@
+#pragma once
+// The synthesis window: the current year's key figures of every firm side by side on four pages
+// (products A, B and C, other information), each with an average row, read-only. The texts come
+// from CalculerSynthese (views/Synthese.h); the printout and the screen copies from
+// views/ImpressionSynthese.h.
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+#include "services/ChangementLangue.h"
+#include "views/Synthese.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace tn {
+
+class SortieImpression;
+
+class TFSynthese : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The cells of the four pages are made here, so that the window prints without being shown.
+  // `imprimante` is the printer set upright on showing and printed on.
+  TFSynthese(QWidget* proprietaire, SortieImpression& imprimante);
+  explicit TFSynthese(QWidget* proprietaire);
+  ~TFSynthese() override;
+
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  // Every caption from the catalogue and the game's names.
+  void DefinirTextes();
+  void BoutonImprimerClick();
+  void ImprimerCopieEcranClick();
+  void ImprimerSynthese();
+  void MenuImprimerTousLesRapportsClick();
+  void MenuConfigurerImpressionClick();
+
+  // The controls FormCreate made, in the order it made them.
+  const std::vector<QWidget*>& Cellules() const { return cellules; }
+
+  QMenuBar* MainMenu5;
+  QMenu* MenuFichier;
+  QAction* MenuRetour;
+  QMenu* MenuImpression;
+  QAction* MenuImprimer;
+  QAction* MenuImprimerTousLesRapports;
+  QAction* MenuConfigurerImpression;
+  QAction* ImprimerCopieEcran;
+  QWidget* Zone;  // the client area under the menu bar
+  QTabWidget* Page;
+  std::array<QWidget*, NB_PAGES_SYNTHESE> T;      // T1 to T4
+  std::array<QFrame*, NB_PAGES_SYNTHESE> P;       // P1 to P4
+  std::array<QLabel*, NB_PAGES_SYNTHESE> Titres;  // LabelProduitA, B, C, LabelAutresInformations
+  std::array<QLabel*, NB_PAGES_SYNTHESE> LabelsEntreprises;
+  // Per page, per column: the header's two lines (null where the column has none).
+  std::array<std::vector<std::array<QLabel*, 2>>, NB_PAGES_SYNTHESE> Entetes;
+  std::array<std::vector<QFrame*>, NB_PAGES_SYNTHESE> Cadres;  // B1..B8, B21..B28, B31..B38, B41..B50
+  QPushButton* BoutonOK;
+  QPushButton* BoutonImprimer;
+
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+
+ private:
+  void FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte);
+  void FaireLabelMoyenne(int page, int haut);
+
+  SortieImpression& imprimante;
+  std::vector<QWidget*> cellules;
+  AbonnementTraduction traduction{[this] { DefinirTextes(); }};
+};
+
+// The synthesis window of the current year, modal, destroyed on closing.
+void AfficherSynthese(QWidget* parent);
+
+// The synthesis printed without showing its window, the printer set upright first.
+void ImprimerSyntheseSansFenetre(QWidget* parent);
+
+}  // namespace tn
