@@ -43,36 +43,35 @@ std::size_t I(int i) {
   return static_cast<std::size_t>(i);
 }
 
-// A header label of the design: its name, left, and top on its line.
+// A header label of the design: its name and its top.
 struct LabelEntete {
   const char* nom;  // null: no label on that line
-  int gauche;
   int haut;
 };
 
 // clang-format off
 // The product pages' header labels, the page's letter after each name; line 1, then line 2.
 constexpr std::array<std::array<LabelEntete, 2>, NB_COLONNES_PRODUIT> kEntetesProduit = {{
-    {{{"LabelStockInitial1", 106, 36},  {"LabelStockInitial2", 106, 53}}},
-    {{{nullptr, 0, 0},                  {"LabelProduction", 166, 53}}},
-    {{{nullptr, 0, 0},                  {"LabelVentes", 227, 53}}},
-    {{{"LabelStockFinal1", 287, 36},    {"LabelStockFinal2", 287, 53}}},
-    {{{nullptr, 0, 0},                  {"LabelPrix", 347, 53}}},
-    {{{"LabelPublicite1", 406, 37},     {"LabelPublicite2", 406, 53}}},
-    {{{"LabelBudgetQualite1", 466, 36}, {"LabelBudgetQualite2", 466, 53}}},
-    {{{"LabelNoteQualite1", 527, 36},   {"LabelNoteQualite2", 527, 53}}},
+    {{{"LabelStockInitial1", 36},       {"LabelStockInitial2", 53}}},
+    {{{nullptr, 0},                     {"LabelProduction", 53}}},
+    {{{nullptr, 0},                     {"LabelVentes", 53}}},
+    {{{"LabelStockFinal1", 36},         {"LabelStockFinal2", 53}}},
+    {{{nullptr, 0},                     {"LabelPrix", 53}}},
+    {{{"LabelPublicite1", 37},          {"LabelPublicite2", 53}}},
+    {{{"LabelBudgetQualite1", 36},      {"LabelBudgetQualite2", 53}}},
+    {{{"LabelNoteQualite1", 36},        {"LabelNoteQualite2", 53}}},
 }};
 constexpr std::array<std::array<LabelEntete, 2>, NB_COLONNES_AUTRES> kEntetesAutres = {{
-    {{{nullptr, 0, 0},                       {"LabelSalaire", 107, 54}}},
-    {{{nullptr, 0, 0},                       {"LabelOuvriers", 167, 54}}},
-    {{{"LabelRendementReel1", 226, 36},      {"LabelRendementReel2", 227, 54}}},
-    {{{"LabelMachinesClassiques1", 287, 36}, {"LabelMachinesClassiques2", 287, 54}}},
-    {{{"LabelMachinesModernes1", 347, 36},   {"LabelMachinesModernes2", 347, 54}}},
-    {{{"LabelRechercheCumulee1", 406, 36},   {"LabelRechercheCumulee2", 406, 54}}},
-    {{{"LabelDettesBancaires1", 467, 36},    {"LabelDettesBancaires2", 466, 54}}},
-    {{{"LabelReport1", 527, 38},             {"LabelReport2", 527, 54}}},
-    {{{"LabelResultat1", 587, 38},           {"LabelResultat2", 587, 54}}},
-    {{{"LabelDividendesAVerser1", 647, 36},  {"LabelDividendesAVerser2", 647, 54}}},
+    {{{nullptr, 0},                     {"LabelSalaire", 54}}},
+    {{{nullptr, 0},                     {"LabelOuvriers", 54}}},
+    {{{"LabelRendementReel1", 36},      {"LabelRendementReel2", 54}}},
+    {{{"LabelMachinesClassiques1", 36}, {"LabelMachinesClassiques2", 54}}},
+    {{{"LabelMachinesModernes1", 36},   {"LabelMachinesModernes2", 54}}},
+    {{{"LabelRechercheCumulee1", 36},   {"LabelRechercheCumulee2", 54}}},
+    {{{"LabelDettesBancaires1", 36},    {"LabelDettesBancaires2", 54}}},
+    {{{"LabelReport1", 38},             {"LabelReport2", 54}}},
+    {{{"LabelResultat1", 38},           {"LabelResultat2", 54}}},
+    {{{"LabelDividendesAVerser1", 36},  {"LabelDividendesAVerser2", 54}}},
 }};
 // clang-format on
 
@@ -161,11 +160,10 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
     P[I(t)] = Placer<QFrame>(T[I(t)], ("P" + n).c_str(), 16, 24, autres ? 711 : 649, 329);
     P[I(t)]->setFrameShape(QFrame::NoFrame);
-    if (!autres) {
-      QPalette fond = P[I(t)]->palette();
-      fond.setColor(QPalette::Window, kCouleursPanneaux[t]);
-      P[I(t)]->setPalette(fond);
-    }
+    QPalette fond = P[I(t)]->palette();
+    fond.setColor(QPalette::Window,
+                  autres ? QGuiApplication::palette().color(QPalette::Window) : kCouleursPanneaux[t]);
+    P[I(t)]->setPalette(fond);
     P[I(t)]->setAutoFillBackground(true);
 
     const std::string lettre = autres ? "Autres" : kLettres[t];
@@ -189,13 +187,18 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
         const LabelEntete& e = autres ? kEntetesAutres[I(k - 1)][I(l)] : kEntetesProduit[I(k - 1)][I(l)];
         if (e.nom == nullptr) continue;
         const std::string nom = autres ? std::string(e.nom) : e.nom + lettre;
-        const int largeur = autres && k == NB_COLONNES_AUTRES ? 60 : 55;
-        lignes[I(l)] = Placer<QLabel>(P[I(t)], nom.c_str(), e.gauche, e.haut, largeur, 13);
+        // Centred over the inside of its column's frame, so that a header as wide as the column
+        // is not cut; a wider one is cut at both ends.
+        lignes[I(l)] =
+            Placer<QLabel>(P[I(t)], nom.c_str(), GaucheCadreSynthese(k) + 1, e.haut, largeurCadre - 2, 13);
         lignes[I(l)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       }
       Entetes[I(t)].push_back(lignes);
     }
   }
+
+  // Designed on the page of other information; every showing opens on product A.
+  Page->setCurrentIndex(PAGE_AUTRES_INFORMATIONS);
 
   BoutonImprimer = Placer<QPushButton>(Zone, "BoutonImprimer", 32, 429, 87, 25);
   BoutonImprimer->setIcon(IconeImprimante());
