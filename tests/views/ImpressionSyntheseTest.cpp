@@ -1,0 +1,298 @@
+// The synthesis printout on the recording printer: its measures, where its five tables fall and
+// where the pages break for 2, 6 and 10 firms, the header of each page, the printed number forms
+// and averages, a failing printer; the screen copies as four jobs; and the real path to a PDF file.
+
+#include "views/ImpressionSynthese.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "platform/Imprimante.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/VariedGame.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/MotsPdf.h"
+#include "tests/support/qt/ServicesDeTest.h"
+#include "views/Synthese.h"
+
+namespace tn {
+namespace {
+
+using test::Trace;
+
+// At 600 units an inch and 8 points: w = 67, L = 107.
+constexpr int kW = 67;
+constexpr int kL = 107;
+
+class ImpressionSyntheseTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    AnneeInitiale = 2016;
+    AnneeCourante = 1;
+    NomProduitA = "Cahiers";
+    NomProduitB = "Stylos";
+    NomProduitC = "Gommes";
+    NomSalarie = "ouvriers";
+    TitreEdition = "Tarnelio";
+    for (int e = 0; e < NB_ENTREPRISES_MAX; ++e) {
+      NomEntreprise[e] = "Firme" + std::to_string(e + 1);
+      PVA[e][1] = 10;  // every firm sells A
+    }
+    // A page of 61 lines: (61 + 2) lines of 107 units.
+    imprimante.largeur = 4800;
+    imprimante.hauteur = 63 * kL;
+  }
+
+  // The texts drawn on page `page` (from 1) with their top at line `ligne`, in drawing order; the
+  // edition's title written across the page is left out.
+  std::vector<std::string> TextesLigne(int page, int ligne) const {
+    std::vector<std::string> textes;
+    for (const Trace& t : imprimante.pages[static_cast<std::size_t>(page - 1)].DeType(Trace::Type::Texte))
+      if (t.points[0].y == ligne * kL && t.police.orientation == 0) textes.push_back(t.texte);
+    return textes;
+  }
+
+  bool Imprimer() { return ImprimerSynthese(Monnaies(), imprimante); }
+
+  test::ServicesDeTest services{"00"};
+  test::FauxDialogues dialogues;
+  test::ImprimanteEnregistreuse imprimante;
+};
+
+TEST_F(ImpressionSyntheseTest, MeasuresComeFromEightPointsAtSixHundredUnitsAnInch) {
+  const GeometrieSynthese g = MesurerSynthese(imprimante);
+  EXPECT_EQ(g.taille, 8);
+  EXPECT_EQ(g.uniteX, kW);
+  EXPECT_EQ(g.hauteurLigne, kL);
+  EXPECT_EQ(g.lignesMax, 61);
+
+  // A4 less a desk printer's margins is 4660 units wide: 70 units of 67 would run off it.
+  test::ImprimanteEnregistreuse a4;
+  const GeometrieSynthese petit = MesurerSynthese(a4);
+  EXPECT_EQ(petit.taille, 7);
+  EXPECT_EQ(petit.uniteX, 58);
+  EXPECT_EQ(petit.hauteurLigne, 92);
+  EXPECT_LE(70 * petit.uniteX, a4.LargeurPage());
+}
+
+TEST_F(ImpressionSyntheseTest, TitleEndsWithTheCalendarYear) {
+  AnneeCourante = 3;
+  EXPECT_EQ(TitreImpressionSynthese(), Msg("Synthese_ImpressionTitre") + "2018");
+  NombreEntreprises = 2;
+  ASSERT_TRUE(Imprimer());
+  EXPECT_EQ(imprimante.GetTitre(), "Tarnelio");
+  EXPECT_EQ(imprimante.pages[0].Texte(Msg("Synthese_ImpressionTitre") + "2018")->points[0].y, 5 * kL);
+}
+
+TEST_F(ImpressionSyntheseTest, TwoFirmsFitOnOnePageThenTheEndMessage) {
+  NombreEntreprises = 2;
+  ASSERT_TRUE(Imprimer());
+  EXPECT_EQ(imprimante.pages.size(), 1u);
+  EXPECT_EQ(imprimante.fins, 1);
+  // Titles at lines 7, 14, 21 and 28 (7 lines a table), the untitled table's band at 35.
+  EXPECT_EQ(TextesLigne(1, 7).front(), "Cahiers");
+  EXPECT_EQ(TextesLigne(1, 14).front(), "Stylos");
+  EXPECT_EQ(TextesLigne(1, 21).front(), "Gommes");
+  EXPECT_EQ(TextesLigne(1, 28).front(), Msg("Synthese_AutresInformations"));
+  EXPECT_EQ(TextesLigne(1, 35).front(), Msg("Synthese_Entreprises"));
+  EXPECT_EQ(TextesLigne(1, 35)[1], Msg("Synthese_ReportLigne1"));
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Synthese_Imprimer"));
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Synthese_Imprimer_Title"));
+}
+
+TEST_F(ImpressionSyntheseTest, SixFirmsPutTheLastTableUnderTheOwnHeaderOfPageTwo) {
+  NombreEntreprises = 6;
+  NomFichierPartie = "C:\\Parties\\Partie1";
+  ASSERT_TRUE(Imprimer());
+  ASSERT_EQ(imprimante.pages.size(), 2u);
+  // Page 1: A at 7, B at 18, C at 29, the first table of other information at 40.
+  EXPECT_EQ(TextesLigne(1, 40).front(), Msg("Synthese_AutresInformations"));
+  // Page 2: the synthesis' own header, then the untitled table at line 7.
+  const auto& page2 = imprimante.pages[1];
+  const Trace* titre = page2.Texte(TitreImpressionSynthese());
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->points[0], (Point{6 * kL, static_cast<int>(3.5 * kL)}));
+  EXPECT_EQ(titre->police.style, STYLE_GRAS | STYLE_SOULIGNE);
+  EXPECT_EQ(titre->police.taille, 10);
+  ASSERT_NE(page2.Texte("Tarnelio"), nullptr);
+  EXPECT_EQ(page2.Texte("Tarnelio")->police.taille, 11);
+  bool partie = false;
+  const std::vector<Trace> textes = page2.DeType(Trace::Type::Texte);
+  for (const Trace& t : textes)
+    partie = partie || t.texte.rfind(Msg("Synthese_NomDeLaPartie") + "Partie1 ", 0) == 0;
+  EXPECT_TRUE(partie) << "the game's name after its last folder";
+  EXPECT_EQ(TextesLigne(2, 7).front(), Msg("Synthese_Entreprises"));
+  EXPECT_EQ(page2.Texte(Msg("Synthese_AutresInformations")), nullptr) << "the second table has no title";
+}
+
+TEST_F(ImpressionSyntheseTest, TenFirmsPutBothTablesOfOtherInformationOnPageTwo) {
+  NombreEntreprises = 10;
+  ASSERT_TRUE(Imprimer());
+  ASSERT_EQ(imprimante.pages.size(), 2u);
+  EXPECT_EQ(TextesLigne(1, 7).front(), "Cahiers");
+  EXPECT_EQ(TextesLigne(1, 22).front(), "Stylos");
+  EXPECT_EQ(TextesLigne(1, 37).front(), "Gommes");
+  // The standard header again, then the first table at 7 and the second at 22.
+  EXPECT_NE(imprimante.pages[1].Texte(TitreImpressionSynthese()), nullptr);
+  const Trace* autres = imprimante.pages[1].Texte(Msg("Synthese_AutresInformations"));
+  ASSERT_NE(autres, nullptr);
+  EXPECT_EQ(autres->points[0], (Point{30 * kW, 7 * kL}));
+  EXPECT_EQ(TextesLigne(2, 22)[1], Msg("Synthese_ReportLigne1"));
+}
+
+TEST_F(ImpressionSyntheseTest, ProductTableFramesRulesAndCellsStandAtTheirPositions) {
+  NombreEntreprises = 2;
+  ASSERT_TRUE(Imprimer());
+  const auto& page = imprimante.pages[0];
+  // Table A: title at 7, band at 8 and 9, firms at 10 and 11, average at 12.
+  const std::vector<Trace> cadres = page.DeType(Trace::Type::Cadre);
+  ASSERT_GE(cadres.size(), 4u);
+  EXPECT_EQ(cadres[0].rect, (Rect{5 * kW, 8 * kL, 68 * kW, 10 * kL}));
+  EXPECT_EQ(cadres[1].rect, (Rect{5 * kW, 10 * kL, 68 * kW, 11 * kL}));
+  EXPECT_EQ(cadres[3].rect, (Rect{5 * kW, 12 * kL, 68 * kW, 13 * kL}));
+  EXPECT_EQ(cadres[0].brosse.couleur, COULEUR_NOIR);
+  const std::vector<Trace> regles = page.DeType(Trace::Type::Ligne);
+  ASSERT_GE(regles.size(), 8u);
+  EXPECT_EQ(regles[0].points, (std::vector<Point>{{20 * kW, 8 * kL}, {20 * kW, 13 * kL}}));
+  EXPECT_EQ(regles[7].points[0].x, 62 * kW);
+  // The price 10 right-aligned 30 units inside its column (44 to 50): 2 characters of 6 units.
+  const std::vector<std::string> ligne = TextesLigne(1, 10);
+  ASSERT_EQ(ligne.size(), 9u);
+  EXPECT_EQ(ligne[0], "Firme1");
+  const Trace* prix = nullptr;
+  const std::vector<Trace> textes = page.DeType(Trace::Type::Texte);
+  for (const Trace& t : textes)
+    if (t.points[0].y == 10 * kL && t.texte == "10") prix = &t;
+  ASSERT_NE(prix, nullptr);
+  EXPECT_EQ(prix->points[0].x, 50 * kW - 12 - 30);
+  // A header of one key on the band's first line, centred in its column (26 to 32).
+  const std::string production = Msg("Synthese_Production");
+  const Trace* entete = page.Texte(production);
+  ASSERT_NE(entete, nullptr);
+  EXPECT_EQ(entete->points[0],
+            (Point{26 * kW + 3 * kW - static_cast<int>(production.size()) * 6 / 2, 8 * kL}));
+}
+
+TEST_F(ImpressionSyntheseTest, PrintedAveragesAreWholeButTheQualityNote) {
+  NombreEntreprises = 3;
+  const float stockInitial[3] = {100, 51, 1000};
+  const float note[3] = {3, 4.5f, 9};
+  for (int e = 0; e < 3; ++e) {
+    STA[e][0] = stockInitial[e];
+    QuantiteProduiteA[e][1] = 10.5f;
+    NoteQualiteA[e][1] = note[e];
+    SAL[e][1] = 1000.5f;
+    REPORT[e][1] = 2.25f;
+  }
+  PVA[2][1] = 0;  // the third firm does not sell A: out of every average of A
+  ASSERT_TRUE(Imprimer());
+  // Table A's average on line 7 + 3 + 3 = 13: stocks (100 + 51) / 2 = 75.5, production 10.5,
+  // note 3.75.
+  EXPECT_EQ(TextesLigne(1, 13),
+            (std::vector<std::string>{Msg("Synthese_Moyenne"), "76", "11", "0", "0", "10", "0", "0", "3,8"}));
+  EXPECT_EQ(TextesLigne(1, 10)[2], "11") << "quantities are whole on paper";
+  // Nobody sells B: 0 whole, and 0 with one decimal for the note (table B's average on line 21).
+  EXPECT_EQ(TextesLigne(1, 21),
+            (std::vector<std::string>{Msg("Synthese_Moyenne"), "0", "0", "0", "0", "0", "0", "0", "0,0"}));
+  // Other information at 31: salaries whole, their mean with one decimal; the report's column
+  // with one decimal (second table, band at 39 and 40, firms at 41 to 43, average at 44).
+  EXPECT_EQ(TextesLigne(1, 34)[1], "1001");
+  EXPECT_EQ(TextesLigne(1, 37)[1], "1000,5");
+  EXPECT_EQ(TextesLigne(1, 41)[1], "2,3");
+  EXPECT_EQ(TextesLigne(1, 44)[1], "2,3");
+}
+
+TEST_F(ImpressionSyntheseTest, ALongNameIsCutToItsColumnAndTheWorkersHeaderCapitalised) {
+  NombreEntreprises = 2;
+  NomEntreprise[0] = std::string(200, 'W');
+  NomEntreprise[1] = "";
+  ASSERT_TRUE(Imprimer());
+  // The name column of a product table: (20 - 6 - 1) × 67 = 871 units, 145 characters of 6.
+  EXPECT_EQ(TextesLigne(1, 10).front(), std::string(145, 'W'));
+  EXPECT_EQ(TextesLigne(1, 11).front(), "") << "an empty name leaves its cell blank";
+  // The tables of other information: (21 - 6 - 1) × 67 = 938 units, 156 characters.
+  EXPECT_EQ(TextesLigne(1, 31).front(), std::string((21 - 6 - 1) * kW / 6, 'W'));
+  EXPECT_NE(imprimante.pages[0].Texte("Ouvriers"), nullptr);
+}
+
+// A printer that jams when a second page is asked for.
+struct ImprimanteEnPanne : test::ImprimanteEnregistreuse {
+  void NouvellePage() override { throw std::runtime_error("bourrage"); }
+};
+
+TEST_F(ImpressionSyntheseTest, AFailureAbandonsTheJobAndSaysSoInsteadOfTheEndMessage) {
+  NombreEntreprises = 10;
+  ImprimanteEnPanne panne;
+  panne.largeur = imprimante.largeur;
+  panne.hauteur = imprimante.hauteur;
+  EXPECT_FALSE(ImprimerSynthese(Monnaies(), panne));
+  EXPECT_EQ(panne.abandons, 1);
+  EXPECT_EQ(panne.fins, 0);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Synthese_EchecImpression"));
+  EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
+}
+
+TEST_F(ImpressionSyntheseTest, ScreenCopiesAreFourJobsOfOnePictureEach) {
+  std::vector<int> montrees;
+  ASSERT_TRUE(ImprimerCopiesEcran(
+      4,
+      [&](int page) {
+        montrees.push_back(page);
+        return CopieEcran{"copie", 748, 480};
+      },
+      imprimante));
+  EXPECT_EQ(montrees, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(imprimante.debuts, 4);
+  EXPECT_EQ(imprimante.fins, 4);
+  ASSERT_EQ(imprimante.pages.size(), 1u);
+  const std::vector<Trace> images = imprimante.pages[0].DeType(Trace::Type::Image);
+  ASSERT_EQ(images.size(), 1u);
+  // The page's whole width, the window's proportions kept.
+  EXPECT_EQ(images[0].rect, (Rect{0, 0, 4800, 4800 * 480 / 748}));
+  ASSERT_EQ(dialogues.demandes.size(), 1u) << "one end message after the fourth job";
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Synthese_Imprimer"));
+}
+
+// The pages of a PDF file: pdftotext ends each with a form feed.
+int PagesDuPdf(const QString& fichier) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {fichier, QStringLiteral("-")});
+  pdftotext.waitForFinished();
+  return static_cast<int>(pdftotext.readAllStandardOutput().count('\f'));
+}
+
+TEST_F(ImpressionSyntheseTest, TenFirmsPrintedToPdfGiveTwoPagesWithEveryTable) {
+  test::JouerPartieVariee(3, 2);
+  NomProduitA = "Cahiers";
+  NomProduitB = "Stylos";
+  NomProduitC = "Gommes";
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString fichier = dossier.filePath(QStringLiteral("synthese.pdf"));
+  Printer().ForcerSortiePdf(600);
+  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
+  const bool imprime = ImprimerSynthese(Monnaies(), Printer());
+  Printer().DefinirChoixFichierPdf({});
+  ASSERT_TRUE(imprime);
+  EXPECT_EQ(PagesDuPdf(fichier), 2);
+  const QString tout = test::TexteDuPdf(fichier);
+  for (const char* mot : {"Cahiers", "Stylos", "Gommes"})
+    EXPECT_TRUE(tout.contains(QLatin1String(mot))) << mot;
+  EXPECT_EQ(tout.count(QString::fromStdString(Msg("Synthese_Moyenne"))), 5) << tout.toStdString();
+}
+
+}  // namespace
+}  // namespace tn

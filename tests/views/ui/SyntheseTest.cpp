@@ -1,0 +1,203 @@
+// The synthesis window offscreen: the page it opens on, its tabs and headers from the game's names,
+// the cells it makes and frees and where they stand, the printer set upright (or one log line), the
+// screen-copy mark, and its print command: the printout, or four screen copies.
+
+#include "views/ui/Synthese.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "model/GameData.h"
+#include "platform/Imprimante.h"
+#include "services/DossierTravail.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class FenetreSyntheseTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    CreerDossierTravail();
+    NombreEntreprises = 3;
+    AnneeCourante = 1;
+    NomProduitA = "cahiers";
+    NomProduitB = "Stylos";
+    NomProduitC = "Gommes";
+    NomSalarie = "ouvriers";
+    for (int e = 0; e < NB_ENTREPRISES_MAX; ++e) NomEntreprise[e] = "Firme" + std::to_string(e + 1);
+    imprimante.largeur = 4800;
+  }
+
+  std::unique_ptr<TFSynthese> Ouvrir() {
+    auto f = std::make_unique<TFSynthese>(nullptr, imprimante);
+    f->show();
+    return f;
+  }
+
+  static int LignesErreurImprimante() {
+    std::ifstream f(DossierDocuments() + NOM_FICHIER_LOG);
+    std::stringstream contenu;
+    contenu << f.rdbuf();
+    std::string ligne;
+    int n = 0;
+    while (std::getline(contenu, ligne))
+      n += ligne.find(" -ERR- Impossible d'initialiser l'imprimante") != std::string::npos;
+    return n;
+  }
+
+  test::DocumentsTemporaires documents;
+  test::ServicesDeTest services{"00"};
+  test::FauxDialogues dialogues;
+  test::ImprimanteEnregistreuse imprimante;
+};
+
+TEST_F(FenetreSyntheseTest, OpensOnTheFirstProductWithTheGamesNames) {
+  TFSynthese f(nullptr, imprimante);
+  EXPECT_EQ(f.Page->currentIndex(), 3) << "designed on the fourth page";
+  NombreProduits = 1;
+  NomProduitC = "";
+  f.show();
+  EXPECT_EQ(f.Page->currentIndex(), 0);
+  ASSERT_EQ(f.Page->count(), 4) << "the three product pages whatever the products in play";
+  EXPECT_EQ(f.Page->tabText(0), QStringLiteral("cahiers")) << "as stored, no change of case";
+  EXPECT_EQ(f.Page->tabText(1), QStringLiteral("Stylos"));
+  EXPECT_EQ(f.Page->tabText(2), QString());
+  EXPECT_EQ(f.Page->tabText(3), QString::fromStdString(Msg("Synthese_AutresInformations")));
+  EXPECT_EQ(f.Titres[0]->text(), QStringLiteral("cahiers"));
+  EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("LabelOuvriers"))->text(), QStringLiteral("Ouvriers"));
+  EXPECT_EQ(f.windowTitle(), QString::fromStdString(Msg("Synthese_FormTitre")));
+  EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Portrait);
+}
+
+TEST_F(FenetreSyntheseTest, TenFirmsMake418CellsAtTheirPlacesFreedOnClosing) {
+  NombreEntreprises = 10;
+  auto f = Ouvrir();
+  ASSERT_EQ(f->Cellules().size(), 418u);
+  // The first controls: firm 1's name and figures on page A, in order.
+  EXPECT_EQ(f->Cellules()[0]->geometry(), QRect(5, 72, 95, 19));
+  EXPECT_EQ(f->Cellules()[1]->geometry(), QRect(106, 72, 56, 19));
+  EXPECT_EQ(f->Cellules()[8]->geometry(), QRect(526, 72, 56, 19));
+  EXPECT_EQ(f->Cellules()[9 * 9]->geometry(), QRect(5, 252, 95, 19)) << "the tenth firm";
+  const auto* moyenne = qobject_cast<QLabel*>(f->Cellules()[90]);
+  ASSERT_NE(moyenne, nullptr);
+  EXPECT_EQ(moyenne->geometry(), QRect(35, 292, 80, 19));
+  EXPECT_EQ(moyenne->text(), QString::fromStdString(Msg("Synthese_Moyenne")));
+  EXPECT_EQ(f->Cellules().back()->geometry(), QRect(646, 292, 56, 19)) << "the dividends' average";
+  EXPECT_EQ(f->findChild<QFrame*>(QStringLiteral("B50"))->geometry(), QRect(644, 32, 66, 292));
+  EXPECT_EQ(f->findChild<QFrame*>(QStringLiteral("B21"))->height(), 292);
+  const auto* cellule = qobject_cast<QLineEdit*>(f->Cellules()[0]);
+  ASSERT_NE(cellule, nullptr);
+  EXPECT_TRUE(cellule->isReadOnly());
+  EXPECT_EQ(cellule->text(), QStringLiteral("Firme1"));
+
+  f->BoutonOK->click();
+  EXPECT_TRUE(f->Cellules().empty());
+  int restantes = 0;
+  for (QFrame* p : f->P) restantes += static_cast<int>(p->findChildren<QLineEdit*>().size());
+  EXPECT_EQ(restantes, 0);
+}
+
+TEST_F(FenetreSyntheseTest, TwoFirmsPutTheAverageRowAt132) {
+  NombreEntreprises = 2;
+  auto f = Ouvrir();
+  ASSERT_EQ(f->Cellules().size(), 114u);
+  EXPECT_EQ(f->Cellules()[9]->y(), 92);
+  EXPECT_EQ(f->Cellules()[18]->y(), 132);
+  EXPECT_EQ(f->findChild<QFrame*>(QStringLiteral("B1"))->height(), 132);
+}
+
+TEST_F(FenetreSyntheseTest, NoFirmMakesNoCell) {
+  NombreEntreprises = 0;
+  auto f = Ouvrir();
+  EXPECT_TRUE(f->Cellules().empty());
+  EXPECT_EQ(f->findChild<QFrame*>(QStringLiteral("B8"))->height(), 92);
+}
+
+TEST_F(FenetreSyntheseTest, APrinterThatStaysLandscapeWritesOneLogLineAndTheWindowOpens) {
+  services.OuvrirJournal();
+  imprimante.SetOrientation(OrientationPage::Paysage);
+  imprimante.refuserOrientation = true;
+  auto f = Ouvrir();
+  EXPECT_EQ(LignesErreurImprimante(), 1);
+  EXPECT_EQ(f->Page->currentIndex(), 0);
+  EXPECT_TRUE(dialogues.demandes.empty()) << "the user sees nothing";
+}
+
+TEST_F(FenetreSyntheseTest, TheScreenCopyMarkFlipsAndIsOffAtEachOpening) {
+  {
+    auto f = Ouvrir();
+    EXPECT_FALSE(f->ImprimerCopieEcran->isChecked());
+    f->ImprimerCopieEcranClick();
+    EXPECT_TRUE(f->ImprimerCopieEcran->isChecked());
+    f->ImprimerCopieEcranClick();
+    EXPECT_FALSE(f->ImprimerCopieEcran->isChecked());
+    f->ImprimerCopieEcran->trigger();
+    EXPECT_TRUE(f->ImprimerCopieEcran->isChecked()) << "chosen from the menu";
+  }
+  auto f = Ouvrir();
+  EXPECT_FALSE(f->ImprimerCopieEcran->isChecked());
+}
+
+TEST_F(FenetreSyntheseTest, PrintingWithTheMarkSendsFourScreenCopiesAndComesBackToThePage) {
+  auto f = Ouvrir();
+  f->Page->setCurrentIndex(2);
+  f->ImprimerCopieEcranClick();
+  f->BoutonImprimer->click();
+  EXPECT_EQ(imprimante.debuts, 4);
+  EXPECT_EQ(imprimante.fins, 4);
+  EXPECT_EQ(imprimante.pages.size(), 1u);
+  EXPECT_EQ(imprimante.pages[0].DeType(test::Trace::Type::Image).size(), 1u);
+  EXPECT_EQ(f->Page->currentIndex(), 2);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Synthese_Imprimer"));
+}
+
+TEST_F(FenetreSyntheseTest, PrintingWithoutTheMarkSendsThePrintout) {
+  auto f = Ouvrir();
+  f->MenuImprimer->trigger();
+  EXPECT_EQ(imprimante.debuts, 1);
+  ASSERT_FALSE(imprimante.pages.empty());
+  EXPECT_NE(imprimante.pages[0].Texte("cahiers"), nullptr);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+}
+
+TEST_F(FenetreSyntheseTest, ThePrintMenuPrintsWithoutShowingTheWindow) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString fichier = dossier.filePath(QStringLiteral("synthese.pdf"));
+  Printer().ForcerSortiePdf(300);
+  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
+  Printer().SetOrientation(OrientationPage::Paysage);
+  int montrees = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) montrees += qobject_cast<TFSynthese*>(w) != nullptr;
+  ImprimerSyntheseSansFenetre(nullptr);
+  Printer().DefinirChoixFichierPdf({});
+  EXPECT_TRUE(QFile::exists(fichier));
+  EXPECT_EQ(Printer().GetOrientation(), OrientationPage::Portrait);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Synthese_Imprimer"));
+  int apres = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) apres += qobject_cast<TFSynthese*>(w) != nullptr;
+  EXPECT_EQ(apres, montrees) << "the window went with the printout";
+}
+
+}  // namespace
+}  // namespace tn
