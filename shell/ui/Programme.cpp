@@ -44,12 +44,17 @@ int ExecuterProgramme(const OptionsProgramme& options) {
     fenetre->Controleur().LireOptionMonnaie(optionMonnaie);
     QApplication::restoreOverrideCursor();
     if (fenetre->initialise()) {
+      // The run ends with its main window, not with the last window shown: a view hides the main
+      // window, and a message box or a file dialog closed over the view would end it otherwise.
+      QApplication::setQuitOnLastWindowClosed(false);
+      QObject::connect(fenetre, &QObject::destroyed, qApp, &QCoreApplication::quit);
       AfficherMenuPrinc(fenetre);
       if (options.apresAffichage)
         QTimer::singleShot(0, qApp, [&options, fenetre] {
           if (fenetre) options.apresAffichage(*fenetre);
         });
       QApplication::exec();
+      QApplication::setQuitOnLastWindowClosed(true);
     } else {
       FermerLog();  // no game: the program ends without a question and without a window
     }

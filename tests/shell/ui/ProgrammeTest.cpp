@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 
 #include "model/GameData.h"
@@ -64,6 +65,39 @@ TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
   EXPECT_EQ(Monnaies().GetNom(0), "");
 
   EXPECT_EQ(NombreEntreprises, 2);
+
+  DefinirChoixFichierChargement({});
+  DefinirAnimateurTitre({});
+  DefinirLecteurSon({});
+  DefinirDossierProgramme("");
+  test::RemettreEtatDemarrage();
+}
+
+TEST(Programme, EndsWithItsMainWindowNotWithTheLastWindowShown) {
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+  DefinirDossierProgramme(TN_PROGRAM_DIR);
+  DefinirLecteurSon([](const std::string&) {});
+  test::RemettreEtatDemarrage();
+  CreerDossierTravail();
+  {
+    TNRegistry registre;
+    registre.ajouter("Langue", "00");
+  }
+  DefinirChoixFichierChargement([](const std::string&) {
+    return std::optional<std::string>(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN");
+  });
+  DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
+  // A view hides the main window: a message box or a PDF file dialog closed over it must not end
+  // the run, which ends when the main window goes.
+  bool finAuDernierFerme = true;
+  OptionsProgramme options;
+  options.apresAffichage = [&finAuDernierFerme](TFMenuPrinc& fenetre) {
+    finAuDernierFerme = QGuiApplication::quitOnLastWindowClosed();
+    fenetre.deleteLater();
+  };
+  EXPECT_EQ(ExecuterProgramme(options), 0);
+  EXPECT_FALSE(finAuDernierFerme);
 
   DefinirChoixFichierChargement({});
   DefinirAnimateurTitre({});
