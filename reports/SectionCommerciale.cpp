@@ -208,11 +208,14 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
   {
     saut(NombreEntreprises + 9);
     intitule("Rapports_RAPPORTDELACONCURRENCE", 0);
-    const float haut = y - 1;
+    // The table starts under its heading, as the sub-contracting table does: the product names
+    // stand on its first line, clear of the heading.
+    const float haut = y;
     const auto cadreRangee = [&](int releveHaut, int releveBas) {
       DessinerCadre(canvas, px(1), py(y) - releveHaut, px(66), py(y + 1) - releveBas);
     };
-    for (int p = 0; p < produits; ++p) texte(kColonneProduit[p] + 1, py(haut), Produit(p).nom);
+    for (int p = 0; p < produits; ++p) texte(kColonneProduit[p] + 1, py(y), Produit(p).nom);
+    y += 1;
     const std::string entete =
         Msg("Rapports_Concurrence_VENTES") + "     " + Msg("Rapports_Concurrence_PRIX");
     for (int p = 0; p < produits; ++p) texte(kColonneProduit[p], py(y), entete);

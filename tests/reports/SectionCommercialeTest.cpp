@@ -153,10 +153,11 @@ TEST_F(SectionCommerciale, CompetitionTable) {
   PartDeMarcheEnValeurProduitA[1][a] = 51.25f;
   IMAA[1][a] = 5.7f;
   Dessiner();
-  const float t = 9;
-  EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), t);
-  EXPECT_EQ(Rangee(t),
-            (std::vector<std::string>{"Alpha", Msg("Rapports_RAPPORTDELACONCURRENCE"), "Beta", "Gamma"}));
+  // The heading on line 9, the table from the next line: the product names alone on it.
+  const float t = 10;
+  EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), t - 1);
+  EXPECT_EQ(Rangee(t), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(Rangee(t + 1).back(), Msg("Rapports_ResAnnuel"));
   EXPECT_EQ(Rangee(t + 2), (std::vector<std::string>{"Nord", "11", "200", "0", "0", "0", "0", "-100"}));
   EXPECT_EQ(Rangee(t + 3), (std::vector<std::string>{"Sud", "11", "220", "5", "0", "0", "0", "140"}));
   // The totals are cut to whole units after each firm: 10.6 + 10.6 gives 10, then 20.
@@ -187,7 +188,7 @@ TEST_F(SectionCommerciale, WithoutSharesTheMeanResultStandsAloneAndUnframed) {
     return canvas.DeType(Trace::Type::Cadre).size();
   }();
   Dessiner();
-  const float t = 9;
+  const float t = 10;
   EXPECT_EQ(Rangee(t + 5),
             (std::vector<std::string>{Msg("Rapport_ConcurrenceResultatMoyen") + " :", "12.3"}));
   EXPECT_EQ(XDe(Msg("Rapport_ConcurrenceResultatMoyen") + " :"), 50 * 11);
@@ -206,19 +207,20 @@ TEST_F(SectionCommerciale, NotesFollowTheFidelityTableAndCloseTheSection) {
   VEA[1][a] = 12;
   VAavantRealoc[1][a] = 7;
   const float fin = Dessiner();
-  // Competition from 9: header 10, two firms, total, the mean result: 14, framed to 15, then 16.
-  // Fidelity from 16: title, header, Alpha's line: 20, plus one. Notes: heading 21, one note 22.
-  EXPECT_EQ(Ligne(Msg("Rapports_Fidelitedesclients")), 16);
-  EXPECT_EQ(Ligne(Msg("Rapports_Element_analyse")), 21);
+  // Competition heading 9, products 10, header 11, two firms, total, the mean result: 15, framed
+  // to 16, then 17. Fidelity from 17: title, header, Alpha's line: 21, plus one. Notes: heading 22,
+  // one note 23.
+  EXPECT_EQ(Ligne(Msg("Rapports_Fidelitedesclients")), 17);
+  EXPECT_EQ(Ligne(Msg("Rapports_Element_analyse")), 22);
   ASSERT_EQ(NotesAnalyseCommerciale(1).size(), 1u);
-  EXPECT_EQ(Ligne(NotesAnalyseCommerciale(1)[0].lignes[0]), 22);
-  EXPECT_EQ(fin, 24);
+  EXPECT_EQ(Ligne(NotesAnalyseCommerciale(1)[0].lignes[0]), 23);
+  EXPECT_EQ(fin, 25);
   EXPECT_EQ(haut, -1);
 
   // A firm that sold nothing still has its fidelity title on the tab.
   VentesReellesA[1][a] = 0;
-  EXPECT_EQ(Dessiner(), 22);
-  EXPECT_EQ(Ligne(Msg("Rapports_Element_analyse")), 20);
+  EXPECT_EQ(Dessiner(), 23);
+  EXPECT_EQ(Ligne(Msg("Rapports_Element_analyse")), 21);
 }
 
 TEST_F(SectionCommerciale, OnPaperAFirmThatSoldNothingGoesOnOneLineLower) {
@@ -231,13 +233,13 @@ TEST_F(SectionCommerciale, OnPaperAFirmThatSoldNothingGoesOnOneLineLower) {
   const float fin = DessinerCommercial(rapport, canvas, UX, HL, 1, false, 1, &haut, false);
   EXPECT_FALSE(ADessine(Msg("Rapports_Fidelitedesclients")));
   // No note: the heading, one blank line, and the section's frame closed on the line after.
-  EXPECT_EQ(Ligne(Msg("Rapports_Element_analyse")), 17);
-  EXPECT_EQ(fin, 19);
+  EXPECT_EQ(Ligne(Msg("Rapports_Element_analyse")), 18);
+  EXPECT_EQ(fin, 20);
   EXPECT_EQ(haut, -1);
   EXPECT_EQ(rapport.NumeroPage, 1);
   const auto traits = canvas.DeType(Trace::Type::Ligne);
   ASSERT_FALSE(traits.empty());
-  EXPECT_EQ(std::max(traits.back().points[0].y, traits.back().points[1].y), 19 * 16);
+  EXPECT_EQ(std::max(traits.back().points[0].y, traits.back().points[1].y), 20 * 16);
 }
 
 }  // namespace
