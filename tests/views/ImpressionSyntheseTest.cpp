@@ -227,6 +227,31 @@ TEST_F(ImpressionSyntheseTest, ALongNameIsCutToItsColumnAndTheWorkersHeaderCapit
   EXPECT_NE(imprimante.pages[0].Texte("Ouvriers"), nullptr);
 }
 
+// A printer whose font is so wide that one character fills a column.
+struct ImprimanteCaracteresLarges : test::ImprimanteEnregistreuse {
+  bool DebutDocument() override {
+    const bool debut = ImprimanteEnregistreuse::DebutDocument();
+    pages.back().largeurCaractere = 1000;
+    return debut;
+  }
+};
+
+TEST_F(ImpressionSyntheseTest, TooWideTextsKeepOneCharacterOrStartAtTheirColumn) {
+  NombreEntreprises = 2;
+  ImprimanteCaracteresLarges large;
+  large.largeur = imprimante.largeur;
+  large.hauteur = imprimante.hauteur;
+  ASSERT_TRUE(ImprimerSynthese(Monnaies(), large));
+  const std::vector<Trace> textes = large.pages[0].DeType(Trace::Type::Texte);
+  std::vector<Trace> ligne;
+  for (const Trace& t : textes)
+    if (t.points[0].y == 10 * kL && t.police.orientation == 0) ligne.push_back(t);
+  ASSERT_EQ(ligne.size(), 9u);
+  EXPECT_EQ(ligne[0].texte, "F") << "the name cut down to its first character";
+  EXPECT_EQ(ligne[5].texte, "10");
+  EXPECT_EQ(ligne[5].points[0].x, 44 * kW) << "the price wider than its column starts at its left border";
+}
+
 // A printer that jams when a second page is asked for.
 struct ImprimanteEnPanne : test::ImprimanteEnregistreuse {
   void NouvellePage() override { throw std::runtime_error("bourrage"); }

@@ -179,6 +179,15 @@ TEST_F(FenetreSyntheseTest, PrintingWithoutTheMarkSendsThePrintout) {
   ASSERT_EQ(dialogues.demandes.size(), 1u);
 }
 
+TEST_F(FenetreSyntheseTest, PrintingEveryReportSendsOneJobAFirm) {
+  auto f = Ouvrir();
+  f->MenuImprimerTousLesRapports->trigger();
+  EXPECT_EQ(imprimante.debuts, NombreEntreprises);
+  EXPECT_EQ(imprimante.fins, NombreEntreprises);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Rapports_EnvoyeImprimante"));
+}
+
 TEST_F(FenetreSyntheseTest, ThePrintMenuPrintsWithoutShowingTheWindow) {
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
