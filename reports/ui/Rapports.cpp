@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <memory>
 
 #include "model/GameData.h"
@@ -285,6 +286,10 @@ void TFRapports::DefinirTextes() {
   for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k)
     Page->setTabText(Page->indexOf(TabSheets[k]), Qt8(Msg(OngletsRapport()[k].cle)));
   BoutonPreview->setText(Qt8(Msg("Rapports_Previsualisation")));
+  // The caption is wider than the designed button in some languages: the button grows to the left,
+  // where the bottom panel is free, and still ends just before the print button.
+  const int largeurApercu = std::max(111, BoutonPreview->sizeHint().width());
+  BoutonPreview->setGeometry(std::max(0, 66 + 111 - largeurApercu), 1, largeurApercu, 29);
   BoutonImprimer->setText(Qt8(Msg(CleBoutonImprimer(EditionCode))));
   BoutonRetour->setText(Qt8(Msg("Rapports_Retour")));
   BoutonPrecedent->setText(QStringLiteral("<<"));
