@@ -275,6 +275,11 @@ NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& deman
 
 void NouvellePartie::RemplirListe() {
   entrees_ = ListerScenarios(DossierScenarios());
+  // The shipped sample comes in each language: the one of the interface's language leads the list,
+  // so that it is the entry selected first.
+  const std::string propose = Msg("NouvellePartie_ScenarioPropose");
+  std::stable_partition(entrees_.begin(), entrees_.end(),
+                        [&](const EntreeScenario& e) { return e.nom == propose; });
   if (ModuleScenario != 0) entrees_.push_back({Msg("NouvellePartie_RepriseParametresPartieTitre"), "-"});
 }
 

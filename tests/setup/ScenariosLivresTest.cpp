@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "files/Persistence.h"
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
 #include "setup/NouvellePartie.h"
 #include "tests/setup/NouvellePartieFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -60,6 +63,23 @@ TEST_F(ScenariosLivres, EachMakesANewGameGoingOnFromItsSecondYear) {
       EXPECT_GT(TresorerieAu3112[e][1], 0.f);
       EXPECT_EQ(RESULTAT[e][1], RESULTAT[0][1]);
     }
+  }
+}
+
+TEST_F(ScenariosLivres, TheSampleInTheInterfacesLanguageIsListedAndSelectedFirst) {
+  for (const auto& [langue, premier] : {std::pair{"00", "Premiers pas"}, std::pair{"01", "First steps"}}) {
+    SCOPED_TRACE(langue);
+    test::ServicesDeTest services{langue};
+    NouvellePartie np(dialogues);
+    const auto demande = [](const std::string&, const std::string&) {
+      return std::optional<std::string>(DossierParties() + "essai.STN");
+    };
+    ASSERT_EQ(np.Executer(demande, {2026, 3, 5}), NouvellePartie::Preparation::Prete);
+    ASSERT_EQ(np.Entrees().size(), 3u);
+    EXPECT_EQ(np.Entrees()[0].nom, premier);
+    EXPECT_EQ(np.EntreeChoisie(), 0);
+    // The other game's parameters stay last.
+    EXPECT_EQ(np.Entrees()[2].fichier, "-");
   }
 }
 
