@@ -49,12 +49,9 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   const DispositionRapportPrint d = DisposerRapportPrint(n);
 
   GBTypeRapport = Placer<QGroupBox>(this, "GBTypeRapport", 8, 0, 393, 41);
-  GBTypeRapport->setTitle(QStringLiteral("Type de rapport"));
   RBTypeStandard = Placer<QRadioButton>(GBTypeRapport, "RBTypeStandard", 34, 20, 113, 17);
-  RBTypeStandard->setText(QStringLiteral("Rapport standard"));
   RBTypeStandard->setChecked(true);
   RBTypeSimplifie = Placer<QRadioButton>(GBTypeRapport, "RBTypeSimplifie", 192, 19, 113, 17);
-  RBTypeSimplifie->setText(QStringLiteral("Rapport simplifié"));
 
   RGImpressionDe = Placer<QGroupBox>(this, "RGImpressionDe", 8, CADRE_HAUT, 393, d.cadreHauteur);
   RadioBoutonToutesLesEntreprises =
@@ -87,11 +84,8 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   for (QCheckBox* c : {CBImprimerOrdre, CBParcMachines, CBPrevisionsChiffrees}) c->setVisible(anneeSuivante);
 
   CBExporterDistinct = Placer<QCheckBox>(this, "CBExporterDistinct", 37, d.exporterDistinct, 273, 17);
-  CBExporterDistinct->setText(QStringLiteral("Exporter chaque entreprise dans un fichier différent"));
   CBExporterParametres = Placer<QCheckBox>(this, "CBExporterParametres", 37, d.exporterParametres, 273, 17);
-  CBExporterParametres->setText(QStringLiteral("Exporter également les paramètres"));
   LabelCaractereSeparation = Placer<QLabel>(this, "LabelCaractereSeparation", 40, d.labelSeparation, 119, 13);
-  LabelCaractereSeparation->setText(QStringLiteral("Caractère de séparation :"));
   EditCaractereSeparation = Placer<QLineEdit>(this, "EditCaractereSeparation", 167, d.editSeparation, 18, 21);
   EditCaractereSeparation->setMaxLength(1);
   // A double quote as separator would make every exported row unreadable.
@@ -134,6 +128,12 @@ void TFRapportPrint::showEvent(QShowEvent* evenement) {
 
 void TFRapportPrint::FormShow() {
   setWindowTitle(Qt8(Msg("RapportPrint_Titre")));
+  GBTypeRapport->setTitle(Qt8(Msg("RapportPrint_TypeRapport")));
+  RBTypeStandard->setText(Qt8(Msg("RapportPrint_RapportStandard")));
+  RBTypeSimplifie->setText(Qt8(Msg("RapportPrint_RapportSimplifie")));
+  CBExporterDistinct->setText(Qt8(Msg("RapportPrint_ExporterDistinct")));
+  CBExporterParametres->setText(Qt8(Msg("RapportPrint_ExporterParametres")));
+  LabelCaractereSeparation->setText(Qt8(Msg("RapportPrint_CaractereSeparation")));
   RGImpressionDe->setTitle(Qt8(Msg("RapportPrint_ImpressionDe")));
   RadioBoutonToutesLesEntreprises->setText(Qt8(Msg("RapportPrint_ToutesLesEntreprises")));
   RadioBoutonCertainesEntreprises->setText(Qt8(Msg("RapportPrint_CertainesEntreprises")));
