@@ -8,6 +8,7 @@
 #include "model/GameData.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
+#include "services/Messages.h"
 
 namespace tn {
 
@@ -54,11 +55,12 @@ TFImportConfirmDialog::TFImportConfirmDialog(QWidget* owner)
 }
 
 void TFImportConfirmDialog::DefinirTextes() {
-  setWindowTitle(QStringLiteral("Importer"));
-  BoutonYes->setText(QStringLiteral("Yes"));
-  BoutonSkip->setText(QStringLiteral("Skip"));
-  boutonCancel->setText(QStringLiteral("Cancel"));
-  BoutonYesAll->setText(QStringLiteral("Yes to all"));
+  // The member label `Msg` hides the catalogue's function here.
+  setWindowTitle(Qt8(tn::Msg("ImportConfirm_Titre")));
+  BoutonYes->setText(Qt8(tn::Msg("ImportConfirm_Oui")));
+  BoutonSkip->setText(Qt8(tn::Msg("ImportConfirm_Passer")));
+  boutonCancel->setText(Qt8(tn::Msg("ImportConfirm_Annuler")));
+  BoutonYesAll->setText(Qt8(tn::Msg("ImportConfirm_OuiPourTous")));
 }
 
 void TFImportConfirmDialog::DefinirMessage(const std::string& question) {

@@ -14,11 +14,13 @@
 #include "model/GameData.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
 
 TEST(ImportConfirmDialog, FixedTextsLayoutAndFocus) {
+  test::ServicesDeTest services{"00"};
   TFImportConfirmDialog dialogue(nullptr);
   dialogue.DefinirMessage(
       "Importer les ordres de l'entreprise H\u00e9lios, pour l'ann\u00e9e 2022 ?\n\nAttention");
@@ -39,14 +41,22 @@ TEST(ImportConfirmDialog, FixedTextsLayoutAndFocus) {
     int gauche;
   };
   for (const Bouton& b :
-       {Bouton{dialogue.BoutonYes, "Yes", 309}, Bouton{dialogue.BoutonSkip, "Skip", 397},
-        Bouton{dialogue.boutonCancel, "Cancel", 485}, Bouton{dialogue.BoutonYesAll, "Yes to all", 573}}) {
+       {Bouton{dialogue.BoutonYes, "Oui", 309}, Bouton{dialogue.BoutonSkip, "Passer", 397},
+        Bouton{dialogue.boutonCancel, "Annuler", 485}, Bouton{dialogue.BoutonYesAll, "Oui à tout", 573}}) {
     SCOPED_TRACE(b.texte);
     EXPECT_EQ(b.bouton->text(), QString::fromUtf8(b.texte));
     EXPECT_EQ(b.bouton->geometry(), QRect(b.gauche, 88, 75, 25));
   }
   EXPECT_EQ(dialogue.focusWidget(), dialogue.BoutonYes);
   EXPECT_TRUE(dialogue.BoutonYes->isDefault());
+
+  // In English the buttons speak English, and every caption fits its button.
+  services.catalogue.ChangerLangue("01");
+  TFImportConfirmDialog anglais(nullptr);
+  EXPECT_EQ(anglais.windowTitle(), QStringLiteral("Import"));
+  EXPECT_EQ(anglais.BoutonYesAll->text(), QStringLiteral("Yes to all"));
+  for (QPushButton* b : {dialogue.BoutonYesAll, anglais.BoutonYesAll})
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 6) << b->text().toStdString();
 }
 
 TEST(ImportConfirmDialog, EachButtonGivesItsAnswerAndClosingIsCancel) {
