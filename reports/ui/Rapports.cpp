@@ -425,6 +425,9 @@ void PreparerApercuRapport(TFPrintPreview& apercu, Document& document, Rapport& 
   apercu.DefinirDocument(&document, &imprimante);
   apercu.ScrollBox->viewport()->installEventFilter(new DefilementFinApercu(apercu.ScrollBox, &apercu));
   apercu.setWindowTitle(Qt8(Msg("PrintPreviewRapport_Titre")));
+  // Wider than the base preview, so that the report's tables show across without scrolling.
+  apercu.resize(809, 533);
+  apercu.FormResize();
   // The report's own print: one job, its message, then back to the report window.
   QObject::disconnect(apercu.BoutonImprimer, &QPushButton::clicked, &apercu, nullptr);
   QObject::connect(apercu.BoutonImprimer, &QPushButton::clicked, &apercu,

@@ -264,6 +264,9 @@ TEST_F(FenetreRapportsReelle, PreviewShowsTheFirmsReportAndItsPrintButtonPrintsS
   PreparerApercuRapport(apercu, *document, rapport, 1, imprimante);
   EXPECT_EQ(apercu.windowTitle().toStdString(), Msg("PrintPreviewRapport_Titre"));
   EXPECT_GE(apercu.NombrePages(), 2);
+  EXPECT_EQ(apercu.size(), QSize(809, 533));
+  // The report's frames, 67 columns from the left margin, stay in view beside the scroll bar.
+  EXPECT_GE(apercu.ScrollBox->width(), 67 * 11 + 40);
   apercu.show();
   QTest::mouseClick(apercu.BoutonImprimer, Qt::LeftButton);
   EXPECT_EQ(imprimante.debuts, 1);
