@@ -286,6 +286,7 @@ ReponseWeb ServeurWebTest::ReponsePour(const RequeteRecue& requete) {
     return Corps(refus);
   auto trouve = scripts.find(requete.page);
   if (trouve == scripts.end() || trouve->second.empty()) {
+    if (std::optional<ReponseWeb> servie = ReponsePartieWeb(requete)) return *servie;
     if (std::optional<ReponseWeb> servie = ReponseOrdresEquipes(requete)) return *servie;
     if (std::optional<ReponseWeb> servie = ReponsePartie(requete)) return *servie;
     return Statut(404, "Not Found");
@@ -332,6 +333,11 @@ std::optional<ReponseWeb> ServeurWebTest::ReponseOrdresEquipes(const RequeteRecu
 
 void ServeurWebTest::ServirPartie() {
   servirPartie = true;
+}
+
+void ServeurWebTest::ServirPartieWeb(int annees) {
+  partieServie = true;
+  ServirOrdresEquipes(annees);
 }
 
 namespace {
@@ -392,6 +398,63 @@ std::optional<ReponseWeb> ServeurWebTest::ReponsePartie(const RequeteRecue& requ
     return Corps(id);
   }
   if (page == "app-info-etat-partie.php5") return Corps(partie.etat);
+  return std::nullopt;
+}
+
+std::optional<ReponseWeb> ServeurWebTest::ReponsePartieWeb(const RequeteRecue& requete) {
+  if (!partieServie) return std::nullopt;
+  PartieWebServie& p = partieWeb;
+  const std::string& page = requete.page;
+  if (page == "app-connexion.php5") {
+    if (p.refuserConnexion) return Corps("<KO>Identifiants refus\xe9s</KO>");
+    return Corps("<OK>", {"PHPSESSID=partie-servie; path=/"});
+  }
+  if (page == "app-create-update-partie-action.php5") {
+    const std::string id = requete.Champ("idPartie");
+    if (id.empty()) {
+      p.id = p.idAttribue;
+      p.tour = 1;
+      p.verrou = false;
+      ++p.creations;
+    } else {
+      if (std::atoi(id.c_str()) != p.id) return Corps("<KO>Partie inconnue</KO>");
+      ++p.miseAJour;
+    }
+    return Corps(std::to_string(p.id));
+  }
+  // Every other page is about the game: one the service does not hold is refused.
+  if (std::atoi(ParametresRequete(requete.requete)["idPartie"].c_str()) != p.id || p.id < 0)
+    return Corps("<KO>Partie inconnue</KO>");
+  if (page == "app-info-tour.php5")
+    return Corps("<partie><id>" + std::to_string(p.id) + "</id><tour>" + std::to_string(p.tour) +
+                 "</tour><lock>" + (p.verrou ? "1" : "0") + "</lock></partie>");
+  if (page == "app-change-tour.php5") {
+    p.tour = std::atoi(ParametresRequete(requete.requete)["tour"].c_str());
+    p.verrou = false;
+    ++p.changementsTour;
+    return Corps("<OK>");
+  }
+  if (page == "app-tn-lock-tour.php5") {
+    if (std::atoi(ParametresRequete(requete.requete)["tour"].c_str()) == p.tour)
+      p.verrou = ParametresRequete(requete.requete)["action"] == "lock";
+    return ReponseOrdresEquipes(requete);
+  }
+  if (page == "app-update-ordres.php5") {
+    p.ordresRecus = std::atoi(requete.Champ("a").c_str());
+    ++p.uploadsOrdres;
+    return Corps("<OK>");
+  }
+  if (page == "app-update-resultats.php5") {
+    p.resultatsRecus = std::atoi(requete.Champ("a").c_str());
+    ++p.uploadsResultats;
+    return Corps("<OK>");
+  }
+  if (page == "app-update-date-synchro-partie.php5") {
+    ++p.synchronisations;
+    return Corps("<OK>");
+  }
+  if (page == "app-info-etat-partie.php5")
+    return Corps("<partie><etat>" + std::to_string(p.etat) + "</etat></partie>");
   return std::nullopt;
 }
 

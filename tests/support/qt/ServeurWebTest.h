@@ -87,6 +87,22 @@ struct PartieServeurWeb {
   std::string etat = "<partie><etat>0</etat></partie>";  // the reply of the state query
 };
 
+// A small web game as the service keeps it (see ServeurWebTest::ServirPartieWeb): its identifier,
+// turn and lock, the state the state query reports, and what it received from the program.
+struct PartieWebServie {
+  int idAttribue = 12;  // the identifier the creation gives
+  int id = -1;          // -1 until the game is created
+  int tour = 0;
+  bool verrou = false;
+  int etat = 1;                   // what "app-info-etat-partie.php5" reports
+  bool refuserConnexion = false;  // the log-in page answers "<KO>"
+  int creations = 0, miseAJour = 0, synchronisations = 0, changementsTour = 0;
+  // The "a" field of the last upload of orders and of results (the last year sent less one);
+  // -1 while none came.
+  int ordresRecus = -1, resultatsRecus = -1;
+  int uploadsOrdres = 0, uploadsResultats = 0;
+};
+
 class ServeurWebTest : public QObject {
  public:
   enum class Securite { Http, Tls };
@@ -126,6 +142,12 @@ class ServeurWebTest : public QObject {
   void ServirPartie();
   PartieServeurWeb partie;
 
+  // From now on, unless a script is queued for the page, the service keeps `partieWeb`: the log-in,
+  // the creation and update of the game, its turn (read, moved, locked), the uploads, the date of
+  // synchronisation and the state query, with the teams' sheets of `annees` years as above.
+  void ServirPartieWeb(int annees);
+  PartieWebServie partieWeb;
+
   std::vector<RequeteRecue> requetes;
   // Called with each request before it is answered (from inside the client's event loop).
   std::function<void(const RequeteRecue&)> surRequete;
@@ -137,6 +159,8 @@ class ServeurWebTest : public QObject {
   ReponseWeb ReponsePour(const RequeteRecue& requete);
   std::optional<ReponseWeb> ReponseOrdresEquipes(const RequeteRecue& requete);
   std::optional<ReponseWeb> ReponsePartie(const RequeteRecue& requete);
+  std::optional<ReponseWeb> ReponsePartieWeb(const RequeteRecue& requete);
+  bool partieServie = false;
 
   Securite securite;
   std::unique_ptr<QTcpServer> serveur;
