@@ -736,8 +736,9 @@ bool FeuilleOrdre::FinDeSaisie() {
 }
 
 void FeuilleOrdre::BoutonLockClick() {
+  // The lock follows the service: the web layer changes it only when the service took the
+  // request, and reads it back otherwise, so the button never offers a state the teams don't see.
   if (verrouillerTour) verrouillerTour(!TourWebVerrouille, TourWeb);
-  TourWebVerrouille = TourWebVerrouille ? 0 : 1;
   Mut("BoutonLock").texte = Msg(TourWebVerrouille ? "Ordre_Deverrouiller" : "Ordre_Verrouiller");
 }
 

@@ -136,8 +136,9 @@ class FeuilleOrdre {
   // End of entry: the checks, then the sheet shown is stored. True when the form may close.
   bool FinDeSaisie();
 
-  // The lock of the server's turn: asks the web service (when wired), then inverts the lock
-  // whatever the answer, and the button offers the opposite state.
+  // The lock of the server's turn: `verrouillerTour` asks the web service for the opposite state
+  // and keeps TourWebVerrouille as the service holds it; the button then offers the opposite of
+  // that state.
   void BoutonLockClick();
   std::function<void(bool verrouiller, int tour)> verrouillerTour;
 

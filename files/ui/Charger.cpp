@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -13,6 +14,8 @@
 #include "platform/Controles.h"
 #include "platform/ImageJpeg.h"
 #include "services/Messages.h"
+#include "shell/ui/WaitDialog.h"
+#include "web/WebModule.h"
 
 namespace tn {
 
@@ -34,6 +37,20 @@ Chargement::Services AvecFenetre(QWidget* fenetre, Chargement::Services services
   if (!services.choisirFichier)
     services.choisirFichier = [fenetre](const std::string& dossier) {
       return DemanderFichier(fenetre, dossier);
+    };
+  if (!services.etatPartieWeb)
+    services.etatPartieWeb = [fenetre] {
+      WebModule* module = ClientWeb();
+      if (module == nullptr) return 0;  // no web games offered: the file opens as it is
+      TFWaitDialog attente(fenetre);
+      attente.show();
+      attente.ProgressBar->setValue(20);
+      attente.repaint();
+      module->attenteDansDialogue = true;
+      const int etat = module->getInfoEtatPartie(fenetre);
+      module->attenteDansDialogue = false;
+      attente.ProgressBar->setValue(100);
+      return etat;
     };
   return services;
 }

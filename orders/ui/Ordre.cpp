@@ -33,6 +33,9 @@
 #include "platform/Imprimante.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
+#include "shell/CommandesWeb.h"
+#include "web/WebModule.h"
+#include "web/ui/WebOrdre.h"
 
 namespace tn {
 
@@ -123,6 +126,21 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie)
   ButtonMachinesClick = &tn::ButtonMachinesClick;
   BoutonImprimerClick = MenuImprimerOrdreCourantClick = &tn::Imprimer1Click;
   MenuImprimerTouslesOrdresClick = &tn::ImprimerTouslesOrdres1Click;
+  // A web game: the teams' orders fetched from the site, and the lock of the server's turn,
+  // which follows what the service took.
+  BoutonWebClick = [](TFFOrdre& fenetre) {
+    if (ClientWeb() == nullptr) return;
+    fenetre.Feuille().ApresImportWeb(AfficherWebOrdre(&fenetre));
+    fenetre.Rafraichir();
+  };
+  feuille->verrouillerTour = [this](bool verrouiller, int) {
+    WebModule* module = ClientWeb();
+    if (module == nullptr) return;
+    if (verrouiller)
+      VerrouillerAnneeWeb(*module, this);
+    else
+      DeverrouillerAnneeWeb(*module, this);
+  };
   Construire();
   Peindre(this, CouleurInterface);
   for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1),

@@ -580,22 +580,32 @@ TEST_F(Feuille, TheWebImportKeepsEarlierEditsCounted) {
   EXPECT_EQ(g.Texte("EditQPA"), "8");
 }
 
-TEST_F(Feuille, TheLockButtonAsksForTheOppositeStateAndInvertsItWhateverTheAnswer) {
+TEST_F(Feuille, TheLockButtonAsksForTheOppositeStateAndShowsWhatTheServiceHolds) {
   ModuleWeb = 1;
   webIdPartie = 7;
   TourWeb = 3;
   TourWebVerrouille = 0;
   FeuilleOrdre& f = Montrer();
   std::vector<std::pair<bool, int>> demandes;
-  f.verrouillerTour = [&](bool verrouiller, int tour) { demandes.emplace_back(verrouiller, tour); };
+  bool accepte = true;
+  // The web layer: the lock changes only when the service took the request.
+  f.verrouillerTour = [&](bool verrouiller, int tour) {
+    demandes.emplace_back(verrouiller, tour);
+    if (accepte) TourWebVerrouille = verrouiller ? 1 : 0;
+  };
   const std::string verrouiller = f.Texte("BoutonLock");
   f.BoutonLockClick();
   EXPECT_EQ(TourWebVerrouille, 1);
   EXPECT_NE(f.Texte("BoutonLock"), verrouiller);
+  accepte = false;
+  f.BoutonLockClick();
+  EXPECT_EQ(TourWebVerrouille, 1);
+  EXPECT_NE(f.Texte("BoutonLock"), verrouiller);
+  accepte = true;
   f.BoutonLockClick();
   EXPECT_EQ(TourWebVerrouille, 0);
   EXPECT_EQ(f.Texte("BoutonLock"), verrouiller);
-  EXPECT_EQ(demandes, (std::vector<std::pair<bool, int>>{{true, 3}, {false, 3}}));
+  EXPECT_EQ(demandes, (std::vector<std::pair<bool, int>>{{true, 3}, {false, 3}, {false, 3}}));
 }
 
 TEST_F(Feuille, MovingToASheetWhoseValuesDifferCountsAsAChange) {
