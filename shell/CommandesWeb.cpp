@@ -31,6 +31,13 @@ bool Verrou(WebModule& module, QWidget* parent, bool verrouiller) {
 
 }  // namespace
 
+void SignalerSauvegardeImpossible() {
+  const std::string fichier = NomFichierPartie + ".STN";
+  LogErreur("Sauvegarde impossible : " + fichier);
+  Erreur(Composer(Msg("Persistence_SauvegardeImpossible"), {fichier}),
+         Msg("Persistence_SauvegardeImpossible_Title"));
+}
+
 bool VerrouillerAnneeWeb(WebModule& module, QWidget* parent) {
   return Verrou(module, parent, true);
 }
@@ -72,13 +79,22 @@ bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder) {
   webIdPartie = -1;
   if (!sauvegarder || sauvegarder() == 0) {
     webIdPartie = ancien;
-    const std::string fichier = NomFichierPartie + ".STN";
-    LogErreur("Sauvegarde impossible : " + fichier);
-    Erreur(Composer(Msg("Persistence_SauvegardeImpossible"), {fichier}),
-           Msg("Persistence_SauvegardeImpossible_Title"));
+    SignalerSauvegardeImpossible();
     return false;
   }
   return true;
+}
+
+bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder) {
+  const bool creee = module.creationPartie(parent);
+  if (creee) {
+    module.uploadOrdres(parent);
+    if (module.updatePartie(parent)) ParametresWebModifies = 0;
+    if (module.uploadResultats(parent, -1)) ResultatsWebEnvoyes = 1;
+    module.updateDateSynchro(parent);
+  }
+  if (!sauvegarder || sauvegarder() == 0) SignalerSauvegardeImpossible();
+  return creee;
 }
 
 }  // namespace tn

@@ -20,6 +20,9 @@ class WebModule;
 bool VerrouillerAnneeWeb(WebModule& module, QWidget* parent);
 bool DeverrouillerAnneeWeb(WebModule& module, QWidget* parent);
 
+// The game file could not be written: the error line and the save-failure message.
+void SignalerSauvegardeImpossible();
+
 // The previous turn is offered only from turn 2 on.
 bool PeutRevenirTourWebPrecedent();
 
@@ -33,5 +36,12 @@ bool RevenirTourWebPrecedent(WebModule& module, QWidget* parent);
 // be written is reported and the identifier put back, as the file still holds it. True when the
 // game became local.
 bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder);
+
+// Without a question, the local game is created on the service; only then its stored orders, its
+// parameters, its results and the synchronisation date go up. The file is rewritten by
+// `sauvegarder` in every case, with the new identifier when the service created the game (which
+// it keeps even when the file cannot be written: the game exists on the service). True when the
+// game became a web game.
+bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder);
 
 }  // namespace tn

@@ -136,6 +136,7 @@ void MenuPrinc::ButtonOrdreClick() {
 
 void MenuPrinc::OrdresSaisis() {
   PartieModifiee = true;
+  ResultatsWebEnvoyes = 0;
   if (services.CalculerAnnee) services.CalculerAnnee();
   actions.cadreSauvegarde = true;
   actions.cadreOrdres = false;
@@ -160,6 +161,7 @@ bool MenuPrinc::ButtonSuivanteClick() {
                            Reponse::Non, Icone::Avertissement) != Reponse::Oui)
     return false;
   ++AnneeCourante;
+  ResultatsWebEnvoyes = 0;
   if (services.CalculerAnnee) services.CalculerAnnee();
   AnneeSauvegardee[AnneeCourante] = OrdresEnregistres[AnneeCourante];
   const bool sansDecisions = OrdresEnregistres[AnneeCourante] == 0;
@@ -188,6 +190,7 @@ bool MenuPrinc::BoutonPrecedentClick() {
                            Reponse::Non, Icone::Avertissement) != Reponse::Oui)
     return false;
   --AnneeCourante;
+  ResultatsWebEnvoyes = 0;
   AnneeSauvegardee[AnneeCourante] = OrdresEnregistres[AnneeCourante];
   if (services.CalculerAnnee) services.CalculerAnnee();
   actions.cadreSauvegarde = false;
@@ -318,8 +321,9 @@ void MenuPrinc::EtatPartieInitialisee() {
   if (saisie) {
     EtatSaisieOrdres();
   } else {
-    // A web game moves to the server's turn here once the web exchange is built; a local game is
-    // shown on the year it was opened on.
+    // A web game moves to the server's turn; a local game is shown on the year it was opened on.
+    OuvertureWeb web;
+    if (PartieWeb() && services.OuvrirPartieWeb) web = services.OuvrirPartieWeb();
     CalculerAnnee();
     for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
     actions.cadreSauvegarde = false;
@@ -332,6 +336,23 @@ void MenuPrinc::EtatPartieInitialisee() {
     actions.impressionRapports = true;
     actions.impressionSynthese = true;
     actions.impressionFeuillesVierges = true;
+    if (web.tourLu) {
+      // The turn waits for orders while its decisions are not stored, or while the site's differ
+      // from the game's or some team has not entered them.
+      ActiverVisualisations(web.decisionsStockees);
+      if (!web.decisionsStockees) {
+        ActiverSauvegarde(false);
+        actions.cadreAnneeSuivante = false;
+        actions.cadreOrdres = true;
+      }
+      if (web.decisionsStockees && !web.site.ordresModifies && !web.site.saisieIncomplete) {
+        ActiverAnneeSuivante();
+        actions.cadreAnneeSuivante = true;
+      } else {
+        DesactiverAnneeSuivante();
+        actions.cadreOrdres = true;
+      }
+    }
     ActiverAnneePrecedente(AnneeCourante != 1);
     if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
     PartieModifiee = false;
@@ -339,7 +360,7 @@ void MenuPrinc::EtatPartieInitialisee() {
   ComposerDocumentation();
 }
 
-void MenuPrinc::EtatApresChargement() {
+void MenuPrinc::EtatApresChargement(const OuvertureWeb* web) {
   for (int a = 0; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
   actions.cadreSauvegarde = false;
   actions.cadreOrdres = false;
@@ -351,6 +372,13 @@ void MenuPrinc::EtatApresChargement() {
   actions.impressionRapports = true;
   actions.impressionSynthese = true;
   actions.impressionFeuillesVierges = true;
+  if (web != nullptr && web->tourLu) {
+    ActiverVisualisations(web->decisionsStockees);
+    ActiverSauvegarde(web->decisionsStockees);
+    // A web game is saved only on the server's current turn.
+    if (AnneeCourante != TourWeb) ActiverSauvegarde(false);
+    if (web->site.ordresModifies || web->site.saisieIncomplete) DesactiverAnneeSuivante();
+  }
   if (OrdresEnregistres[1] == 0) {
     // The game has not started: its first orders are expected.
     AnneeSauvegardee[AnneeCourante] = 0;

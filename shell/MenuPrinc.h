@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/Documentation.h"
+#include "shell/EchangesWeb.h"
 
 namespace tn {
 
@@ -89,6 +90,9 @@ struct ServicesCycle {
   // save (upload, comparison with the site's orders, lock). Unbound, a web game talks to nobody.
   std::function<void()> ChangerTourWeb;
   std::function<void(const std::string& messageSauvegarde, bool sousAutreNom)> EchangeWebSauvegarde;
+  // The web step of opening a saved web game: the server's turn made current and the site's
+  // orders compared. Unbound, the game opens on the year the title screen set.
+  std::function<OuvertureWeb()> OuvrirPartieWeb;
 };
 
 class MenuPrinc {
@@ -154,8 +158,9 @@ class MenuPrinc {
   void EtatPartieInitialisee();
 
   // After a game was loaded by the load command: the loaded year computed and shown, or the order
-  // entry when the game has not started.
-  void EtatApresChargement();
+  // entry when the game has not started. For a web game, `web` is what the service said of its
+  // turn and of the site's orders (null when nothing was asked).
+  void EtatApresChargement(const OuvertureWeb* web = nullptr);
 
   // The documentation menu of the game in memory: the fixed entries the edition and the scenario
   // leave, and `documents`, the items added for the scenario's folder and the edition's list.

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -41,10 +42,12 @@
 #include "setup/ui/Parametre.h"
 #include "shell/CommandesWeb.h"
 #include "shell/Demarrage.h"
+#include "shell/EchangesWeb.h"
 #include "shell/ui/About.h"
 #include "shell/ui/ProgressPanel.h"
 #include "shell/ui/SauveNomDifferent.h"
 #include "shell/ui/Titre.h"
+#include "shell/ui/WaitDialog.h"
 #include "views/ui/Classements.h"
 #include "views/ui/Graphique.h"
 #include "views/ui/Nuage.h"
@@ -52,6 +55,7 @@
 #include "web/PagesSite.h"
 #include "web/WebModule.h"
 #include "web/ui/WebNouvellePartieInfo.h"
+#include "web/ui/WebOrdre.h"
 
 namespace tn {
 
@@ -105,6 +109,30 @@ QFrame* CadreRouge(QWidget* parent, const char* nom, int gauche, int haut) {
   return Placer<QFrame>(parent, nom, gauche, haut, 133, 89);
 }
 
+// The wait dialog of a multi-step web exchange, shown without waiting for as long as the exchange
+// runs; the web module's panels sit compact at its top meanwhile.
+class AttenteDialogue {
+ public:
+  explicit AttenteDialogue(QWidget* proprietaire) : dialogue(new TFWaitDialog(proprietaire)) {
+    dialogue->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialogue->show();
+    dialogue->repaint();
+  }
+  ~AttenteDialogue() { delete dialogue; }
+  AttenteDialogue(const AttenteDialogue&) = delete;
+  AttenteDialogue& operator=(const AttenteDialogue&) = delete;
+
+  QWidget* Fenetre() const { return dialogue; }
+  void Avancer(int position, int maximum = 100) {
+    dialogue->ProgressBar->setRange(0, maximum);
+    dialogue->ProgressBar->setValue(position);
+    dialogue->ProgressBar->repaint();
+  }
+
+ private:
+  TFWaitDialog* dialogue;
+};
+
 }  // namespace
 
 TFMenuPrinc::TFMenuPrinc(QWidget* parent)
@@ -128,6 +156,19 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   etat.services.SauvegarderPartie = [] { return Persistence::Instance().SauvegarderPartie(); };
   etat.services.ChoisirNom = [this](bool avertissement) {
     return AfficherSauveNomDifferent(this, avertissement);
+  };
+  etat.services.ChangerTourWeb = [this] {
+    if (WebModule* module = ClientWeb()) ChangerTourWeb(*module, this);
+  };
+  etat.services.EchangeWebSauvegarde = [this](const std::string& message, bool sousAutreNom) {
+    if (WebModule* module = ClientWeb()) EchangeWebSauvegarde(etat, *module, this, message, sousAutreNom);
+  };
+  etat.services.OuvrirPartieWeb = [this] {
+    WebModule* module = ClientWeb();
+    if (module == nullptr) return OuvertureWeb{};
+    AttenteDialogue attente(this);
+    return OuvrirPartieWeb(*module, attente.Fenetre(),
+                           [&attente](int position) { attente.Avancer(position); });
   };
   Charger = new TFCharger(this);
 }
@@ -352,6 +393,13 @@ void TFMenuPrinc::ConstruireMenus() {
   MenuWebRevenirSaisieWebPrecedent = Action(MenuSiteWeb, "MenuWebRevenirSaisieWebPrecedent",
                                             "EcranPrincipal_MenuWebRevenirSaisieWebPrecedent");
 
+  // Developer commands: the menu is never shown; tests call its handlers.
+  Dev = menu("Dev", "EcranPrincipal_MenuDev");
+  Dev->menuAction()->setVisible(false);
+  ImportWeb1 = Action(Dev, "ImportWeb1", "EcranPrincipal_DevImportWeb");
+  ResynchroGlobale = Action(Dev, "ResynchroGlobale", "EcranPrincipal_DevResynchroGlobale");
+  estconnexionweb1 = Action(Dev, "estconnexionweb1", "EcranPrincipal_DevTestConnexionWeb");
+
   MenuAPropos = barre->addAction(QString());
   MenuAPropos->setObjectName(QStringLiteral("MenuAPropos"));
   libelles.push_back({MenuAPropos, "EcranPrincipal_MenuAPropos", nullptr, false});
@@ -393,6 +441,10 @@ void TFMenuPrinc::ConstruireMenus() {
   connect(MenuAPropos, &QAction::triggered, this, &TFMenuPrinc::MenuAProposClick);
   connect(ParamtrageWeb, &QAction::triggered, this, &TFMenuPrinc::BoutonParametrageWebClick);
   connect(TransfoWebEnNormal, &QAction::triggered, this, &TFMenuPrinc::MenuWebTransfoNormaleClick);
+  connect(ConvertirEnPartieWeb, &QAction::triggered, this, &TFMenuPrinc::ConvertirEnPartieWebClick);
+  connect(ImportWeb1, &QAction::triggered, this, &TFMenuPrinc::BoutonImportInternetClick);
+  connect(ResynchroGlobale, &QAction::triggered, this, &TFMenuPrinc::ResynchroGlobaleClick);
+  connect(estconnexionweb1, &QAction::triggered, this, &TFMenuPrinc::TestConnexionWeb);
   connect(MenuWebOrdres, &QAction::triggered, this, &TFMenuPrinc::MenuWebOrdresClick);
   connect(MenuWebEquipes, &QAction::triggered, this, &TFMenuPrinc::MenuWebEquipesClick);
   connect(MenuWebRevenirSaisieWebPrecedent, &QAction::triggered, this,
@@ -602,6 +654,35 @@ void TFMenuPrinc::ImageUnlockClick() {
   Rafraichir();
 }
 
+void TFMenuPrinc::ConvertirEnPartieWebClick() {
+  if (WebModule* module = ClientWeb())
+    tn::ConvertirEnPartieWeb(*module, this, etat.services.SauvegarderPartie);
+  Rafraichir();
+}
+
+void TFMenuPrinc::BoutonImportInternetClick() {
+  if (ClientWeb() == nullptr) return;
+  if (AfficherWebOrdre(this)) etat.PartieModifiee = true;
+  Rafraichir();
+}
+
+void TFMenuPrinc::ResynchroGlobaleClick() {
+  WebModule* module = ClientWeb();
+  if (module == nullptr) return;
+  {
+    AttenteDialogue attente(this);
+    module->attenteDansDialogue = true;
+    ResynchroniserAnnees(
+        etat, *module, attente.Fenetre(),
+        [&attente](int position, int maximum) { attente.Avancer(position, maximum); },
+        [] { CalculerAnnee(); });
+    module->attenteDansDialogue = false;
+  }
+  Rafraichir();
+}
+
+void TFMenuPrinc::TestConnexionWeb() {}
+
 void TFMenuPrinc::Lancer(const std::function<void()>& ouvrir, bool cacher) {
   // Brings the main window back on every way out, a failing window included: hidden, it would
   // leave the animator with no window at all.
@@ -711,7 +792,20 @@ bool TFMenuPrinc::initialise() {
   AnneeCourante = 0;
   NouvellePartieAvecHistorique = 0;
   NouvellePartieCreee = 0;
-  if (!AfficherTitre(this)) {
+  ServicesCreation creation;
+  if (ClientWeb() != nullptr) {
+    creation.creationWeb = [this] {
+      WebModule* module = ClientWeb();
+      if (module == nullptr) return false;
+      // The wait dialog belongs to the new-game dialog, which is the window waiting for it.
+      QWidget* proprietaire = QApplication::activeModalWidget();
+      AttenteDialogue attente(proprietaire != nullptr ? proprietaire : this);
+      return CreerPartieWeb(
+          *module, attente.Fenetre(), [] { return Persistence::Instance().SauvegarderPartie(); },
+          [&attente](int position) { attente.Avancer(position); });
+    };
+  }
+  if (!AfficherTitre(this, creation)) {
     NombreEntreprises = 0;
     return false;
   }
@@ -740,7 +834,11 @@ void TFMenuPrinc::MenuNouvellepartieClick() {
 void TFMenuPrinc::ButtonChargerClick() {
   if (!etat.ConfirmerChargement()) return;
   if (Charger == nullptr || !Charger->Executer()) return;
-  etat.EtatApresChargement();
+  OuvertureWeb web;
+  WebModule* module = ClientWeb();
+  const bool partieWeb = etat.PartieWeb() && module != nullptr;
+  if (partieWeb) web = RelirePartieWebChargee(*module, this);
+  etat.EtatApresChargement(partieWeb ? &web : nullptr);
   etat.ComposerDocumentation();
   ConstruireDocuments();
   Rafraichir();

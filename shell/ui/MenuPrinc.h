@@ -89,6 +89,12 @@ class TFMenuPrinc : public QMainWindow {
   void MenuImprimerLesOrdresClick();
   void MenuImpressionFeuillesOrdresViergesClick();
   void MenuImprimerSousTraitanceClick();
+  void ConvertirEnPartieWebClick();
+  // The developer menu, never shown: the web orders window, the resynchronisation of every year
+  // and the connection test window.
+  void BoutonImportInternetClick();
+  void ResynchroGlobaleClick();
+  void TestConnexionWeb();
   void MenuImpressionParametrageImprimanteClick();
 
   // The documentation menu: the fixed entries, each the edition's file of the "doc" folder (nothing
@@ -200,6 +206,10 @@ class TFMenuPrinc : public QMainWindow {
   QAction* MenuWebEquipes;
   QAction* MenuWebRevenirSaisieWebPrecedent;
   QAction* MenuAPropos;
+  QMenu* Dev;
+  QAction* ImportWeb1;
+  QAction* ResynchroGlobale;
+  QAction* estconnexionweb1;
 
  protected:
   void showEvent(QShowEvent* evenement) override;

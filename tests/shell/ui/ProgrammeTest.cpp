@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <fstream>
+#include <iterator>
 
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
@@ -39,10 +41,19 @@ TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
     registre.ajouter("Langue", "01");
   }
 
-  // The animator resumes a saved game from the title screen.
-  DefinirChoixFichierChargement([](const std::string&) {
-    return std::optional<std::string>(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN");
-  });
+  // The animator resumes a saved local game from the title screen (the fixture, a web game, made
+  // local: a web game would go to the web service).
+  const std::string partieLocale = documents.Chemin() + "/partie-locale.STN";
+  {
+    std::ifstream source(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN", std::ios::binary);
+    std::string texte((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    const std::string web = "[webIdPartie]\r\n42\r\n";
+    ASSERT_NE(texte.find(web), std::string::npos);
+    texte.replace(texte.find(web), web.size(), "[webIdPartie]\r\n-1\r\n");
+    std::ofstream(partieLocale, std::ios::binary) << texte;
+  }
+  DefinirChoixFichierChargement(
+      [partieLocale](const std::string&) { return std::optional<std::string>(partieLocale); });
   DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
 
   bool montree = false;

@@ -1,0 +1,77 @@
+#pragma once
+// The exchanges of a web game along the main road: the server's turn when a game opens or loads,
+// the move of the turn at the next year, what follows a save (upload, comparison with the orders
+// the teams entered on the site, lock of the turn), the creation of a new web game, and the two
+// commands of the settings and developer menus that push a whole game to the service.
+//
+// Every exchange takes the window that owns it as the parent of the web module's wait panels and
+// messages. A failure is told by the web module (or here when nobody else would) and loses
+// nothing: the game in memory and its file stay as they were, and the web state is read back
+// from the service rather than guessed.
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace tn {
+
+class MenuPrinc;
+class WebModule;
+
+// How far a multi-step exchange has gone, for the wait dialog's progress bar.
+using Progression = std::function<void(int position)>;
+
+// The teams' orders of year `annee` on the site compared with the game's, nothing copied.
+struct ComparaisonSite {
+  bool lue = false;               // the site's orders were read
+  bool ordresModifies = false;    // a team that entered has a value other than the game's
+  bool saisieIncomplete = false;  // a team has not entered its orders of the year
+};
+ComparaisonSite ComparerOrdresSite(WebModule& module, QWidget* parent, int annee);
+
+// The web step of opening a game (the title screen's new game with history, or a saved web game):
+// logs in (the animator may cancel), reads the server's turn, makes it the current year and
+// compares the site's orders of that turn with the game's. `tourLu` false: the opening goes on
+// on the year the title screen set, without any turn adjustment (the animator was told).
+struct OuvertureWeb {
+  bool tourLu = false;
+  bool decisionsStockees = true;  // the turn's decisions are in the game file
+  ComparaisonSite site;
+};
+OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progression& progression = {});
+
+// After a load: the server's turn read again and the site's orders of that turn compared; the
+// year loaded stays current. `tourLu` false when the turn could not be read (the animator was
+// told; nothing is adjusted).
+OuvertureWeb RelirePartieWebChargee(WebModule& module, QWidget* parent);
+
+// Next year into a year the server has not opened yet: the old turn locked, the new year made the
+// server's turn. A failed move reads the turn and its lock back from the service.
+void ChangerTourWeb(WebModule& module, QWidget* parent);
+
+// What follows the write of a web game (save or save under another name): the parameters when
+// they changed, the results of every stored year, the synchronisation date, then the comparison
+// with the site's orders. Equal and complete (or incomplete and confirmed) locks the turn and
+// opens the next year; otherwise the orders frame points at what is left to do. `message` is the
+// saved message, the title of what is shown here.
+void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, const std::string& message,
+                          bool sousAutreNom);
+
+// The new-game dialog's web branch, after the local file was written: the game created on the
+// service, its history's orders and results sent, the turn after the history opened to the
+// teams, the file written again with its web identifier. False when the service did not create
+// the game (the file then stays a local game's).
+bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder,
+                    const Progression& progression = {});
+
+// Resynchronisation of every year with the site (developer menu): the parameters sent again, the
+// teams' orders of every year fetched and imported, every year recomputed from the first and the
+// game marked changed (its file no longer holds what is in memory, so quitting asks), then the
+// results of the recomputed years sent. `progression` gets (position, maximum). False when
+// nothing could be fetched: nothing was imported nor sent.
+bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,
+                          const std::function<void(int position, int maximum)>& progression,
+                          const std::function<void()>& calculerAnnee);
+
+}  // namespace tn

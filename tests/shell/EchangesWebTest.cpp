@@ -1,0 +1,234 @@
+// The web exchanges of the main road on the real HTTP client against the in-process test service,
+// which keeps a small web game: the conversion of a local game, the save and its three outcomes,
+// the next year, the opening on the server's turn and the resynchronisation of every year.
+
+#include "shell/EchangesWeb.h"
+
+#include "services/TexteCompose.h"
+#include "shell/CommandesWeb.h"
+#include "shell/MenuPrinc.h"
+#include "tests/shell/PartieWebDeTest.h"
+
+namespace tn {
+namespace {
+
+class EchangesWebTest : public test::PartieWebDeTest {};
+
+TEST_F(EchangesWebTest, ConversionCreatesTheGameThenSendsItAndWritesItsIdentifier) {
+  EXPECT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
+  EXPECT_EQ(webIdPartie, 12);
+  EXPECT_EQ(TourWeb, 1);
+  EXPECT_EQ(Pages(),
+            (std::vector<std::string>{"app-create-update-partie-action.php5", "app-update-ordres.php5",
+                                      "app-create-update-partie-action.php5", "app-update-resultats.php5",
+                                      "app-update-date-synchro-partie.php5"}));
+  EXPECT_EQ(serveur.partieWeb.ordresRecus, 2);     // the last year sent
+  EXPECT_EQ(serveur.partieWeb.resultatsRecus, 3);  // the game's last year less one, whatever went
+  EXPECT_EQ(ResultatsWebEnvoyes, 1);
+  EXPECT_EQ(WebIdFichier(), 12);
+  EXPECT_TRUE(Boites().empty());
+}
+
+TEST_F(EchangesWebTest, ConversionRefusedAtTheLogInKeepsTheGameLocalAndStillWritesTheFile) {
+  serveur.partieWeb.refuserConnexion = true;
+  EXPECT_FALSE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
+  EXPECT_EQ(webIdPartie, -1);
+  EXPECT_EQ(Pages(), std::vector<std::string>{});
+  EXPECT_EQ(serveur.partieWeb.creations, 0);
+  ASSERT_FALSE(Boites().empty());
+  EXPECT_EQ(Boites().back().texte, Msg("EchecAuthentification"));
+  EXPECT_EQ(WebIdFichier(), -1);
+}
+
+TEST_F(EchangesWebTest, ConversionWhoseFileCannotBeWrittenSaysSoAndKeepsTheNewIdentifier) {
+  EXPECT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, [] { return 0; }));
+  EXPECT_EQ(webIdPartie, 12);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].titre, Msg("Persistence_SauvegardeImpossible_Title"));
+  EXPECT_FALSE(LignesErreur().empty());
+}
+
+TEST_F(EchangesWebTest, SaveWhenTheSitesOrdersDifferPointsAtTheOrdersAndLocksNothing) {
+  DevenirPartieWeb(2);
+  PartieJoueeSurSite(2);
+  Feuille(2, 4).ordres[0].second = "999";  // firm 4's QPA on the site
+  menu.OrdresSaisis();
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_NouveauxOrdresSurSite"));
+  EXPECT_EQ(Boites()[0].titre, Composer(Msg("EcranPrincipal_Sauvegardee"), {"partie"}));
+  EXPECT_TRUE(menu.actions.cadreOrdres);
+  EXPECT_FALSE(menu.actions.cadreSauvegarde);
+  EXPECT_FALSE(menu.actions.anneeSuivante);
+  EXPECT_FALSE(serveur.partieWeb.verrou);
+  EXPECT_EQ(serveur.partieWeb.uploadsResultats, 1);
+  EXPECT_EQ(serveur.partieWeb.synchronisations, 1);
+}
+
+TEST_F(EchangesWebTest, SaveWithAMissingSheetAsksWhetherToWaitForIt) {
+  DevenirPartieWeb(2);
+  PartieJoueeSurSite(2);
+  std::erase_if(serveur.feuillesEquipes,
+                [](const test::FeuilleEquipeWeb& f) { return f.annee == 2 && f.equipe == 6; });
+
+  // Yes: the turn stays open to the missing team.
+  dialogues.Repondre({Reponse::Oui});
+  menu.OrdresSaisis();
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_SaisieEntreprisesIncomplete"));
+  EXPECT_EQ(Boites()[0].titre, Composer(Msg("EcranPrincipal_Sauvegardee"), {"partie"}) + " - " +
+                                   Msg("EcranPrincipal_ConfirmationFinTour"));
+  EXPECT_EQ(Boites()[0].boutons, Boutons::OuiNon);
+  EXPECT_EQ(Boites()[0].parDefaut, Reponse::Oui);
+  EXPECT_TRUE(menu.actions.cadreOrdres);
+  EXPECT_FALSE(menu.actions.anneeSuivante);
+  EXPECT_FALSE(serveur.partieWeb.verrou);
+
+  // No: the turn closes and the next year opens.
+  Boites().clear();
+  dialogues.Repondre({Reponse::Non});
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  EXPECT_TRUE(serveur.partieWeb.verrou);
+  EXPECT_EQ(TourWebVerrouille, 1);
+  EXPECT_TRUE(menu.actions.anneeSuivante);
+  EXPECT_TRUE(menu.actions.cadreAnneeSuivante);
+  EXPECT_FALSE(menu.actions.cadreOrdres);
+  ASSERT_EQ(Boites().size(), 2u);
+  EXPECT_EQ(Boites()[1].texte, Msg("EcranPrincipal_OrdresValides"));
+}
+
+TEST_F(EchangesWebTest, SaveWithEverySheetEqualLocksTheTurnAndOpensTheNextYear) {
+  DevenirPartieWeb(2);
+  PartieJoueeSurSite(2);
+  ParametresWebModifies = 1;
+  menu.OrdresSaisis();
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_OrdresValides"));
+  EXPECT_EQ(Boites()[0].titre, Composer(Msg("EcranPrincipal_Sauvegardee"), {"partie"}) + " - " +
+                                   Msg("EcranPrincipal_AccesProchainTour"));
+  EXPECT_TRUE(serveur.partieWeb.verrou);
+  EXPECT_EQ(TourWebVerrouille, 1);
+  EXPECT_TRUE(menu.actions.anneeSuivante);
+  EXPECT_EQ(ParametresWebModifies, 0);
+  EXPECT_EQ(serveur.partieWeb.miseAJour, 1);
+  EXPECT_EQ(ResultatsWebEnvoyes, 1);
+}
+
+TEST_F(EchangesWebTest, SaveWhoseComparisonGetsNoReadableReplyKeepsTheTurnOpenAndOffersTheSaveAgain) {
+  DevenirPartieWeb(2);
+  serveur.Repondre("app-info-partie.php5", test::Corps("<partie><nbAnnees>4"));
+  menu.OrdresSaisis();
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_OrdresSiteIllisibles"));
+  EXPECT_FALSE(serveur.partieWeb.verrou);
+  EXPECT_TRUE(menu.actions.cadreSauvegarde);
+  EXPECT_FALSE(menu.actions.anneeSuivante);
+  EXPECT_EQ(OrdresEnregistres[2], 1);  // the game itself is saved
+}
+
+TEST_F(EchangesWebTest, NextYearIntoAnUnstoredYearLocksTheOldTurnAndOpensTheNewOne) {
+  DevenirPartieWeb(2);
+  AnneeSauvegardee[2] = 1;
+  ASSERT_TRUE(menu.ButtonSuivanteClick());
+  EXPECT_EQ(AnneeCourante, 3);
+  EXPECT_EQ(TourWeb, 3);
+  EXPECT_EQ(serveur.partieWeb.tour, 3);
+  EXPECT_FALSE(serveur.partieWeb.verrou);
+  EXPECT_EQ(TourWebVerrouille, 0);
+  EXPECT_EQ(PagesAvecRequete(),
+            (std::vector<std::string>{"app-tn-lock-tour.php5?action=lock&idPartie=12&tour=2",
+                                      "app-change-tour.php5?idPartie=12&tour=3&lock=false",
+                                      "app-info-tour.php5?idPartie=12"}));
+}
+
+TEST_F(EchangesWebTest, NextYearRefusedByTheServiceShowsTheServicesTurn) {
+  DevenirPartieWeb(2);
+  AnneeSauvegardee[2] = 1;
+  serveur.Repondre("app-change-tour.php5", test::Corps("<KO>Tour ferme</KO>"));
+  ASSERT_TRUE(menu.ButtonSuivanteClick());
+  EXPECT_EQ(AnneeCourante, 3);
+  EXPECT_EQ(TourWeb, 2);
+  EXPECT_EQ(TourWebVerrouille, 1);  // the lock of turn 2 was taken
+  EXPECT_FALSE(Boites().empty());
+}
+
+TEST_F(EchangesWebTest, OpeningMovesToTheServersTurnAndComparesItsOrders) {
+  DevenirPartieWeb(2);
+  PartieJoueeSurSite(2);
+  AnneeCourante = 1;
+  std::vector<int> etapes;
+  const OuvertureWeb ouverture = OuvrirPartieWeb(*module, &fenetre, [&](int p) { etapes.push_back(p); });
+  EXPECT_TRUE(ouverture.tourLu);
+  EXPECT_TRUE(ouverture.decisionsStockees);
+  EXPECT_TRUE(ouverture.site.lue);
+  EXPECT_FALSE(ouverture.site.ordresModifies);
+  EXPECT_FALSE(ouverture.site.saisieIncomplete);
+  EXPECT_EQ(AnneeCourante, 2);
+  EXPECT_EQ(etapes, (std::vector<int>{20, 40, 60, 100}));
+  EXPECT_FALSE(module->attenteDansDialogue);
+  EXPECT_TRUE(Boites().empty());
+}
+
+TEST_F(EchangesWebTest, OpeningOnATurnOutsideTheGameKeepsTheYearAndSaysSo) {
+  DevenirPartieWeb(2);
+  AnneeCourante = 1;
+  serveur.partieWeb.tour = 7;  // the game has 4 years
+  const OuvertureWeb ouverture = OuvrirPartieWeb(*module, &fenetre);
+  EXPECT_FALSE(ouverture.tourLu);
+  EXPECT_EQ(AnneeCourante, 1);
+  EXPECT_EQ(TourWeb, 2);
+  ASSERT_FALSE(Boites().empty());
+  EXPECT_EQ(Boites().back().texte, Msg("EcranPrincipal_ImportPartieWebEchec"));
+  EXPECT_EQ(Boites().back().titre, Msg("EcranPrincipal_ImportPartieWebEchec_Titre"));
+}
+
+TEST_F(EchangesWebTest, OpeningWhoseLogInIsCancelledKeepsTheYear) {
+  DevenirPartieWeb(2);
+  AnneeCourante = 1;
+  module->connecte = false;
+  DialogueIdentifiants(false);
+  EXPECT_FALSE(OuvrirPartieWeb(*module, &fenetre).tourLu);
+  EXPECT_EQ(AnneeCourante, 1);
+  EXPECT_EQ(Pages(), std::vector<std::string>{});
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_ImportPartieWebEchec"));
+}
+
+TEST_F(EchangesWebTest, ResynchronisationImportsEveryYearRecomputesThemThenSendsTheResults) {
+  DevenirPartieWeb(2);
+  for (int a = 3; a <= 4; ++a) {
+    test::PoserDecisionsPartieVariee(7, a);
+    OrdresEnregistres[a] = 1;
+  }
+  PartieJoueeSurSite(4);
+  for (test::FeuilleEquipeWeb& f : serveur.feuillesEquipes)
+    f.ordres[0].second = std::to_string(100 + f.annee);
+
+  std::vector<std::pair<int, int>> progression;
+  std::vector<std::string> suite;
+  serveur.surRequete = [&](const test::RequeteRecue& r) {
+    if (r.page == "app-update-resultats.php5") suite.push_back("resultats");
+  };
+  const bool fait = ResynchroniserAnnees(
+      menu, *module, &fenetre,
+      [&](int position, int maximum) { progression.emplace_back(position, maximum); },
+      [&] {
+        suite.push_back("annee " + std::to_string(AnneeCourante) + " QPA " +
+                        std::to_string(static_cast<int>(QPA[0][AnneeCourante])));
+        CalculerAnnee();
+      });
+  ASSERT_TRUE(fait);
+  EXPECT_EQ(progression, (std::vector<std::pair<int, int>>{{1, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {4, 5}}));
+  EXPECT_EQ(suite, (std::vector<std::string>{"annee 1 QPA 101", "annee 2 QPA 102", "annee 3 QPA 103",
+                                             "annee 4 QPA 104", "resultats"}));
+  EXPECT_EQ(AnneeCourante, 2);
+  EXPECT_TRUE(menu.PartieModifiee);
+  EXPECT_EQ(AnneeSauvegardee[2], 0);
+  EXPECT_EQ(serveur.partieWeb.uploadsResultats, 1);
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,178 @@
+// A web game played end to end through the real HTTP client against the in-process test service:
+// a local game converted, the teams' sheets entered on the service and imported, the save that
+// locks the turn, the next year, the return to the previous turn and the reload of the file. After
+// each step the service's game and the game in memory are checked. Then the failures of that road:
+// each is reported and loses nothing.
+
+#include <filesystem>
+
+#include "shell/Chargement.h"
+#include "shell/CommandesWeb.h"
+#include "tests/shell/PartieWebDeTest.h"
+#include "web/WebOrdre.h"
+
+namespace tn {
+namespace {
+
+using test::ReponseWeb;
+
+class PartieWebBoutEnBoutTest : public test::PartieWebDeTest {
+ protected:
+  // The teams enter on the site the varied game's orders of `annee`, as the engine keeps them
+  // (it clears the budgets of a product whose stock is destroyed); the game itself has none yet.
+  void EquipesSaisissent(int annee) {
+    test::PoserDecisionsPartieVariee(7, annee);
+    const int courante = AnneeCourante;
+    AnneeCourante = annee;
+    CalculerAnnee();
+    AnneeCourante = courante;
+    PartieJoueeSurSite(annee);
+    for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB)
+      for (int e = 0; e < NombreEntreprises; ++e) (*v.table)[e][annee] = 0.0f;
+  }
+
+  // What the order form's web button does: the site's sheets of the current year imported.
+  bool ImporterOrdresSite() {
+    WebOrdre ordres;
+    if (!ordres.Recuperer(*module, &fenetre)) return false;
+    return ordres.ImporterOrdres(AnneeCourante, true, false);
+  }
+
+  std::string Chemin() const { return NomFichierPartie + ".STN"; }
+};
+
+TEST_F(PartieWebBoutEnBoutTest, AWebGameFromConversionToReload) {
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+
+  // Conversion: the service holds the game on turn 1, the file carries its identifier.
+  ASSERT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
+  EXPECT_EQ(serveur.partieWeb.id, 12);
+  EXPECT_EQ(serveur.partieWeb.tour, 1);
+  EXPECT_EQ(serveur.partieWeb.ordresRecus, 2);
+  EXPECT_EQ(webIdPartie, 12);
+  EXPECT_EQ(WebIdFichier(), 12);
+  EXPECT_TRUE(menu.PartieWeb());
+
+  // Next year into year 3, which holds no orders: the service opens turn 3 to the teams.
+  ASSERT_TRUE(menu.ButtonSuivanteClick());
+  EXPECT_EQ(AnneeCourante, 3);
+  EXPECT_EQ(TourWeb, 3);
+  EXPECT_EQ(serveur.partieWeb.tour, 3);
+  EXPECT_FALSE(serveur.partieWeb.verrou);
+  EXPECT_TRUE(menu.actions.cadreOrdres);
+
+  // The teams enter their sheets; the animator imports them and accepts the year.
+  EquipesSaisissent(3);
+  ASSERT_TRUE(ImporterOrdresSite());
+  EXPECT_EQ(QPA[4][3], std::stof(Feuille(3, 5).ordres[0].second));
+  menu.OrdresSaisis();
+  EXPECT_FALSE(menu.actions.anneeSuivante);  // a web game waits for the lock of its turn
+  const float resultatAnnee3 = RESULTAT[2][3];
+
+  // Save: every sheet equals the game's, so the turn is locked and the next year opens.
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  EXPECT_TRUE(serveur.partieWeb.verrou);
+  EXPECT_EQ(TourWebVerrouille, 1);
+  EXPECT_EQ(serveur.partieWeb.uploadsResultats, 2);
+  EXPECT_EQ(OrdresEnregistres[3], 1);
+  EXPECT_TRUE(menu.actions.anneeSuivante);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_OrdresValides"));
+
+  // Next year: turn 3 stays locked, turn 4 opens.
+  ASSERT_TRUE(menu.ButtonSuivanteClick());
+  EXPECT_EQ(serveur.partieWeb.tour, 4);
+  EXPECT_FALSE(serveur.partieWeb.verrou);
+  EXPECT_EQ(TourWeb, 4);
+
+  // Back to the previous turn on the service: turn 3 is open to the teams again.
+  dialogues.Repondre({Reponse::Oui});
+  ASSERT_TRUE(RevenirTourWebPrecedent(*module, &fenetre));
+  EXPECT_EQ(serveur.partieWeb.tour, 3);
+  EXPECT_FALSE(serveur.partieWeb.verrou);
+  EXPECT_EQ(TourWeb, 3);
+  EXPECT_EQ(AnneeCourante, 4);  // the year shown does not change
+
+  // Reload of the file: the state query, then the server's turn becomes the current year.
+  const std::string chemin = Chemin();
+  test::RemettreEtatDemarrage();
+  ModuleWeb = 1;
+  module->connecte = true;
+  Chargement chargement({[chemin](const std::string&) { return std::optional<std::string>(chemin); }, nullptr,
+                         [this] { return module->getInfoEtatPartie(&fenetre); }});
+  chargement.OuvrirPartie();
+  ASSERT_EQ(chargement.annulee, 0);
+  EXPECT_EQ(chargement.webIdFichier, 12);
+  ASSERT_TRUE(chargement.ChargerAnnee(1));
+  EXPECT_EQ(webIdPartie, 12);
+  menu.EtatPartieInitialisee();
+  EXPECT_EQ(AnneeCourante, 3);
+  EXPECT_EQ(TourWeb, 3);
+  EXPECT_EQ(RESULTAT[2][3], resultatAnnee3);
+  EXPECT_TRUE(menu.actions.anneeSuivante);  // the site's orders of turn 3 are the game's
+  EXPECT_EQ(Pages().back(), "app-info-partie.php5");
+  EXPECT_NE(std::find(Pages().begin(), Pages().end(), "app-info-etat-partie.php5"), Pages().end());
+}
+
+// A failure of the service while a web game is saved: told to the animator, the game saved, the
+// turn left open and the save offered again.
+struct PanneService {
+  const char* nom;
+  std::function<void(test::ServeurWebTest&, test::PartieWebServie&, ReglagesHttp&)> preparer;
+};
+
+class PannesSauvegardeTest : public PartieWebBoutEnBoutTest,
+                             public ::testing::WithParamInterface<PanneService> {};
+
+TEST_P(PannesSauvegardeTest, IsReportedAndLosesNothing) {
+  DevenirPartieWeb(2);
+  PartieJoueeSurSite(2);
+  menu.OrdresSaisis();
+  GetParam().preparer(serveur, serveur.partieWeb, reglages);
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  EXPECT_FALSE(Boites().empty());
+  EXPECT_EQ(OrdresEnregistres[2], 1);
+  EXPECT_TRUE(std::filesystem::exists(Chemin()));
+  EXPECT_EQ(WebIdFichier(), 12);
+  EXPECT_FALSE(serveur.partieWeb.verrou);
+  EXPECT_FALSE(menu.actions.anneeSuivante);
+  EXPECT_TRUE(panneaux.ouverts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pannes, PannesSauvegardeTest,
+    ::testing::Values(
+        PanneService{"ServiceArrete", [](auto& s, auto&, auto&) { s.Arreter(); }},
+        PanneService{"DelaiDepasse",
+                     [](auto& s, auto&, ReglagesHttp& r) {
+                       r.inactiviteMs = 200;
+                       s.Repondre("app-info-partie.php5", test::Mode(ReponseWeb::Mode::Bloquer));
+                     }},
+        PanneService{"ErreurHttp",
+                     [](auto& s, auto&, auto&) {
+                       s.Repondre("app-info-partie.php5", test::Statut(500, "Internal Server Error"));
+                     }},
+        PanneService{"XmlMalforme",
+                     [](auto& s, auto&, auto&) {
+                       s.Repondre("app-info-partie.php5", test::Corps("<partie><nbAnnees>4</partie>"));
+                     }},
+        PanneService{"ConnexionRefusee", [](auto&, auto& p, auto&) { p.refuserConnexion = true; }}),
+    [](const ::testing::TestParamInfo<PanneService>& info) { return std::string(info.param.nom); });
+
+TEST_F(PartieWebBoutEnBoutTest, AReloadOnAWrongTurnKeepsTheYearLoaded) {
+  DevenirPartieWeb(2);
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  serveur.partieWeb.tour = 9;
+  const std::string chemin = Chemin();
+  const std::string nom = NomFichierPartie;
+  test::RemettreEtatDemarrage();
+  ModuleWeb = 1;
+  ASSERT_TRUE(ChargerEtRecalculer(chemin, nom, 1));
+  menu.EtatPartieInitialisee();
+  EXPECT_EQ(AnneeCourante, 1);
+  ASSERT_FALSE(Boites().empty());
+  EXPECT_EQ(Boites().back().texte, Msg("EcranPrincipal_ImportPartieWebEchec"));
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,147 @@
+#pragma once
+// A game of four years whose first two are played, a main window's controller bound to the web
+// exchanges, and the in-process test service keeping the web game, reached through the real
+// HTTP client: the stage of the tests of a web game along the main road.
+
+#include <QTemporaryDir>
+#include <charconv>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/Persistence.h"
+#include "model/Engine.h"
+#include "platform/ClientHttp.h"
+#include "shell/EchangesWeb.h"
+#include "shell/MenuPrinc.h"
+#include "tests/support/VariedGame.h"
+#include "tests/support/qt/ServeurWebTest.h"
+#include "tests/web/WebModuleFixture.h"
+#include "web/VariablesOrdreWeb.h"
+
+namespace tn::test {
+
+class PartieWebDeTest : public WebModuleFixture {
+ protected:
+  void SetUp() override {
+    WebModuleFixture::SetUp();
+    ASSERT_TRUE(serveur.Demarrer());
+    ASSERT_TRUE(dossier.isValid());
+    CollaborateursWeb collaborateurs = Collaborateurs();
+    reglages.inactiviteMs = 10'000;
+    reglages.totalMs = 20'000;
+    reglages.tailleMax = 1 << 22;
+    collaborateurs.fabriqueClient = [this] { return std::make_unique<ClientHttpQt>(reglages); };
+    module = std::make_unique<WebModule>(&fenetre, collaborateurs);
+    module->urlSite = serveur.Adresse();
+    module->connecte = true;
+    DialogueIdentifiants(true);
+    DefinirClientWeb(module.get());
+
+    PoserParametresPartieVariee();
+    ModuleWeb = 1;
+    NombreAnnees = 4;
+    AnneeInitiale = 2020;
+    for (int a = 1; a <= 2; ++a) {
+      PoserDecisionsPartieVariee(7, a);
+      AnneeCourante = a;
+      CalculerAnnee();
+    }
+    for (int a = 0; a <= 2; ++a) {
+      OrdresEnregistres[a] = 1;
+      AnneeSauvegardee[a] = 1;
+    }
+    AnneeCourante = 2;
+    webIdPartie = -1;
+    TourWeb = -1;
+    NomFichierPartie = dossier.path().toStdString() + "/partie";
+    serveur.ServirPartieWeb(4);
+
+    menu.services.CalculerAnnee = [] { CalculerAnnee(); };
+    menu.services.SauvegarderPartie = Ecrire();
+    menu.services.ChangerTourWeb = [this] { ChangerTourWeb(*module, &fenetre); };
+    menu.services.EchangeWebSauvegarde = [this](const std::string& message, bool sousAutreNom) {
+      EchangeWebSauvegarde(menu, *module, &fenetre, message, sousAutreNom);
+    };
+    menu.services.OuvrirPartieWeb = [this] { return OuvrirPartieWeb(*module, &fenetre); };
+  }
+  void TearDown() override {
+    DefinirClientWeb(nullptr);
+    serveur.Arreter();
+    WebModuleFixture::TearDown();
+  }
+
+  static std::function<int()> Ecrire() {
+    return [] { return Persistence::Instance().SauvegarderPartie(); };
+  }
+
+  // The game as a conversion leaves it on the service, which is on turn `tour`, open.
+  void DevenirPartieWeb(int tour) {
+    serveur.partieWeb.id = 12;
+    serveur.partieWeb.tour = tour;
+    serveur.partieWeb.verrou = false;
+    webIdPartie = 12;
+    TourWeb = tour;
+    TourWebVerrouille = 0;
+  }
+
+  // Every team entered on the site the game's own orders of years 1 to `annees`.
+  void PartieJoueeSurSite(int annees) {
+    serveur.feuillesEquipes.clear();
+    for (int a = 1; a <= annees; ++a) {
+      for (int e = 0; e < NombreEntreprises; ++e) {
+        FeuilleEquipeWeb feuille;
+        feuille.annee = a;
+        feuille.equipe = e + 1;
+        for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB)
+          feuille.ordres.emplace_back(std::string(v.nom), Texte((*v.table)[e][a]));
+        serveur.feuillesEquipes.push_back(std::move(feuille));
+      }
+    }
+  }
+
+  // The sheet of team `equipe` (from 1) for year `annee` on the service.
+  FeuilleEquipeWeb& Feuille(int annee, int equipe) {
+    for (FeuilleEquipeWeb& f : serveur.feuillesEquipes)
+      if (f.annee == annee && f.equipe == equipe) return f;
+    throw std::out_of_range("feuille absente");
+  }
+
+  static std::string Texte(float valeur) {
+    char tampon[64];
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed).ptr;
+    return std::string(tampon, fin);
+  }
+
+  // The pages the service received after the log-ins, with or without their query.
+  std::vector<std::string> Pages() const {
+    std::vector<std::string> pages;
+    for (const RequeteRecue& r : serveur.requetes)
+      if (r.page != "app-connexion.php5") pages.push_back(r.page);
+    return pages;
+  }
+  std::vector<std::string> PagesAvecRequete() const {
+    std::vector<std::string> pages;
+    for (const RequeteRecue& r : serveur.requetes)
+      if (r.page != "app-connexion.php5") pages.push_back(r.page + "?" + r.requete);
+    return pages;
+  }
+
+  // The web identifier in the header of the game's file (-1 for a local game); -2 when it cannot be
+  // read.
+  int WebIdFichier() const {
+    int annees = 0, courante = 0, initiale = 0, id = -1;
+    SerieAnnuelleEntier sauvegardees{};
+    if (!Persistence::Instance().LireEntetePartie(NomFichierPartie + ".STN", annees, courante, initiale,
+                                                  sauvegardees, id, false))
+      return -2;
+    return id;
+  }
+
+  ServeurWebTest serveur;
+  ReglagesHttp reglages;
+  QTemporaryDir dossier;
+  MenuPrinc menu;
+};
+
+}  // namespace tn::test
