@@ -54,6 +54,7 @@
 #include "views/ui/Synthese.h"
 #include "web/PagesSite.h"
 #include "web/WebModule.h"
+#include "web/ui/TestWeb.h"
 #include "web/ui/WebNouvellePartieInfo.h"
 #include "web/ui/WebOrdre.h"
 
@@ -681,7 +682,10 @@ void TFMenuPrinc::ResynchroGlobaleClick() {
   Rafraichir();
 }
 
-void TFMenuPrinc::TestConnexionWeb() {}
+void TFMenuPrinc::TestConnexionWeb() {
+  // Each use opens another window, which runs on its own beside the main window.
+  if (WebModule* module = ClientWeb()) AfficherTestWeb(this, module);
+}
 
 void TFMenuPrinc::Lancer(const std::function<void()>& ouvrir, bool cacher) {
   // Brings the main window back on every way out, a failing window included: hidden, it would

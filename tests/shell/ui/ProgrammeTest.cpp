@@ -28,6 +28,20 @@
 namespace tn {
 namespace {
 
+// The two-firm fixture, a web game, as a local game in the documents folder: a web game would
+// go to the web service as it opens.
+std::string PartieLocale(const test::DocumentsTemporaires& documents) {
+  const std::string chemin = documents.Chemin() + "/partie-locale.STN";
+  std::ifstream source(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN", std::ios::binary);
+  std::string texte((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+  const std::string web = "[webIdPartie]\r\n42\r\n";
+  const std::size_t position = texte.find(web);
+  EXPECT_NE(position, std::string::npos);
+  if (position != std::string::npos) texte.replace(position, web.size(), "[webIdPartie]\r\n-1\r\n");
+  std::ofstream(chemin, std::ios::binary) << texte;
+  return chemin;
+}
+
 TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
@@ -41,17 +55,8 @@ TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
     registre.ajouter("Langue", "01");
   }
 
-  // The animator resumes a saved local game from the title screen (the fixture, a web game, made
-  // local: a web game would go to the web service).
-  const std::string partieLocale = documents.Chemin() + "/partie-locale.STN";
-  {
-    std::ifstream source(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN", std::ios::binary);
-    std::string texte((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
-    const std::string web = "[webIdPartie]\r\n42\r\n";
-    ASSERT_NE(texte.find(web), std::string::npos);
-    texte.replace(texte.find(web), web.size(), "[webIdPartie]\r\n-1\r\n");
-    std::ofstream(partieLocale, std::ios::binary) << texte;
-  }
+  // The animator resumes a saved game from the title screen.
+  const std::string partieLocale = PartieLocale(documents);
   DefinirChoixFichierChargement(
       [partieLocale](const std::string&) { return std::optional<std::string>(partieLocale); });
   DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
@@ -95,9 +100,9 @@ TEST(Programme, EndsWithItsMainWindowNotWithTheLastWindowShown) {
     TNRegistry registre;
     registre.ajouter("Langue", "00");
   }
-  DefinirChoixFichierChargement([](const std::string&) {
-    return std::optional<std::string>(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN");
-  });
+  const std::string partieLocale = PartieLocale(documents);
+  DefinirChoixFichierChargement(
+      [partieLocale](const std::string&) { return std::optional<std::string>(partieLocale); });
   DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
   // A view hides the main window: a message box or a PDF file dialog closed over it must not end
   // the run, which ends when the main window goes.
