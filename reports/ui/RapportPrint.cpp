@@ -1,5 +1,6 @@
 #include "reports/ui/RapportPrint.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "model/GameData.h"
 #include "platform/Controles.h"
@@ -144,6 +146,13 @@ void TFRapportPrint::FormShow() {
   CBParcMachines->setText(Qt8(Msg("RapportPrint_ParcDesMachines")));
   CBPrevisionsChiffrees->setText(Qt8(Msg("RapportPrint_PrevisionsChiffrees")));
   BoutonExporter->setText(Qt8(Msg("RapportPrint_Exporter")));
+  // Some captions are longer than their designed boxes in one language or the other: a box grows
+  // to the right, as far as the space its parent leaves, so that its caption is never cut.
+  for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+    if (qobject_cast<QPushButton*>(b) != nullptr) continue;
+    const int place = b->parentWidget()->width() - b->x() - 4;
+    if (b->width() < b->sizeHint().width()) b->resize(std::min(b->sizeHint().width(), place), b->height());
+  }
 }
 
 void TFRapportPrint::DefinirEntrepriseCourante(int e) {

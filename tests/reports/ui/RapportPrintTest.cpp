@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,7 +48,7 @@ class RapportPrintTest : public test::GameFixture {
     NombreAnnees = 5;
     AnneeCourante = 3;
   }
-  const test::ServicesDeTest services{"00"};
+  test::ServicesDeTest services{"00"};
 };
 
 TEST_F(RapportPrintTest, OpensWithEveryFirmTickedAndTheTicksSurviveTheRadioButtons) {
@@ -70,6 +71,22 @@ TEST_F(RapportPrintTest, OpensWithEveryFirmTickedAndTheTicksSurviveTheRadioButto
   const ChoixImpressionRapports c = f.ChoixImpression();
   EXPECT_EQ(c.entreprises, ChoixEntreprises::Certaines);
   EXPECT_EQ(c.cochees, (std::array<bool, 10>{true, false, true, true}));
+}
+
+TEST_F(RapportPrintTest, NoCaptionOfABoxIsCutInEitherLanguage) {
+  NomEntreprise[0] = "Alpha";
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    services.catalogue.ChangerLangue(langue);
+    TFRapportPrint f(nullptr);
+    f.DefinirEntrepriseCourante(0);
+    f.show();
+    for (const QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+      if (qobject_cast<const QPushButton*>(b) != nullptr || !b->isVisible()) continue;
+      SCOPED_TRACE(b->text().toStdString());
+      EXPECT_GE(b->width(), b->sizeHint().width());
+    }
+  }
 }
 
 TEST_F(RapportPrintTest, TheLastYearHidesTheOrderBoxes) {
