@@ -1,6 +1,7 @@
 // The web exchanges of the main road on the real HTTP client against the in-process test service,
 // which keeps a small web game: the conversion of a local game, the save and its three outcomes,
-// the next year, the opening on the server's turn and the resynchronisation of every year.
+// the next year, the opening on the server's turn, the creation of a new web game and the
+// resynchronisation of every year.
 
 #include "shell/EchangesWeb.h"
 
@@ -228,6 +229,60 @@ TEST_F(EchangesWebTest, ResynchronisationImportsEveryYearRecomputesThemThenSends
   EXPECT_TRUE(menu.PartieModifiee);
   EXPECT_EQ(AnneeSauvegardee[2], 0);
   EXPECT_EQ(serveur.partieWeb.uploadsResultats, 1);
+}
+
+
+TEST_F(EchangesWebTest, ANewWebGameWithHistoryIsCreatedSentAndOpenedOnTheTurnAfterIt) {
+  NouvellePartieAvecHistorique = 1;
+  std::vector<int> etapes;
+  EXPECT_TRUE(CreerPartieWeb(*module, &fenetre, Ecrire(), [&](int p) { etapes.push_back(p); }));
+  EXPECT_EQ(webIdPartie, 12);
+  EXPECT_EQ(TourWeb, 3);
+  EXPECT_EQ(serveur.partieWeb.tour, 3);
+  EXPECT_EQ(
+      PagesAvecRequete(),
+      (std::vector<std::string>{"app-create-update-partie-action.php5?", "app-update-ordres.php5?idPartie=12",
+                                "app-update-resultats.php5?idPartie=12&tour=-1",
+                                "app-change-tour.php5?idPartie=12&tour=3&lock=false"}));
+  EXPECT_EQ(etapes, (std::vector<int>{20, 40, 60, 80, 100}));
+  EXPECT_EQ(WebIdFichier(), 12);
+}
+
+TEST_F(EchangesWebTest, ANewWebGameTheServiceRefusesStaysLocal) {
+  serveur.partieWeb.refuserConnexion = true;
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  EXPECT_FALSE(CreerPartieWeb(*module, &fenetre, Ecrire()));
+  EXPECT_EQ(webIdPartie, -1);
+  EXPECT_EQ(WebIdFichier(), -1);
+  EXPECT_EQ(serveur.partieWeb.creations, 0);
+}
+
+TEST_F(EchangesWebTest, AnOpenedWebGameWhoseSiteOrdersDifferWaitsForThem) {
+  DevenirPartieWeb(2);
+  PartieJoueeSurSite(2);
+  Feuille(2, 1).ordres[3].second = "12.5";  // firm 1's price of A on the site
+  AnneeCourante = 1;
+  menu.EtatPartieInitialisee();
+  EXPECT_EQ(AnneeCourante, 2);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_NouveauxOrdresSurSite"));
+  EXPECT_EQ(Boites()[0].titre, Msg("EcranPrincipal_OrdreRecuperesWeb"));
+  EXPECT_FALSE(menu.actions.anneeSuivante);
+  EXPECT_TRUE(menu.actions.cadreOrdres);
+  EXPECT_TRUE(menu.actions.sauvegarde);
+  EXPECT_TRUE(menu.actions.visualisations);
+}
+
+TEST_F(EchangesWebTest, AnOpenedWebGameWhoseTurnHoldsNoOrdersWaitsForThem) {
+  DevenirPartieWeb(3);
+  AnneeCourante = 1;
+  menu.EtatPartieInitialisee();
+  EXPECT_EQ(AnneeCourante, 3);
+  EXPECT_FALSE(menu.actions.anneeSuivante);
+  EXPECT_FALSE(menu.actions.sauvegarde);
+  EXPECT_FALSE(menu.actions.visualisations);
+  EXPECT_TRUE(menu.actions.cadreOrdres);
+  EXPECT_FALSE(menu.actions.cadreAnneeSuivante);
 }
 
 }  // namespace
