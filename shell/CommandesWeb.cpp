@@ -88,6 +88,8 @@ bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder) {
 bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder) {
   const bool creee = module.creationPartie(parent);
   if (creee) {
+    // A game just created on the service has its first turn open to the teams.
+    TourWebVerrouille = 0;
     module.uploadOrdres(parent);
     if (module.updatePartie(parent)) ParametresWebModifies = 0;
     if (module.uploadResultats(parent, -1)) ResultatsWebEnvoyes = 1;

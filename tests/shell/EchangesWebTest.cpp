@@ -19,6 +19,7 @@ TEST_F(EchangesWebTest, ConversionCreatesTheGameThenSendsItAndWritesItsIdentifie
   EXPECT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
   EXPECT_EQ(webIdPartie, 12);
   EXPECT_EQ(TourWeb, 1);
+  EXPECT_EQ(TourWebVerrouille, 0);  // the open padlock: the teams may enter their orders
   EXPECT_EQ(Pages(),
             (std::vector<std::string>{"app-create-update-partie-action.php5", "app-update-ordres.php5",
                                       "app-create-update-partie-action.php5", "app-update-resultats.php5",
