@@ -232,7 +232,6 @@ TEST_F(EchangesWebTest, ResynchronisationImportsEveryYearRecomputesThemThenSends
   EXPECT_EQ(serveur.partieWeb.uploadsResultats, 1);
 }
 
-
 TEST_F(EchangesWebTest, ANewWebGameWithHistoryIsCreatedSentAndOpenedOnTheTurnAfterIt) {
   NouvellePartieAvecHistorique = 1;
   std::vector<int> etapes;
