@@ -10,6 +10,7 @@
 #include "orders/FeuilleOrdre.h"
 #include "platform/CanvasRelais.h"
 #include "services/GestionnaireMonnaie.h"
+#include "services/LigneCatalogue.h"
 #include "services/Messages.h"
 #include "services/Toolbox.h"
 
@@ -308,7 +309,9 @@ class Feuille {
 
     if (z.imprimeRappel && AvecEntreprise()) {
       Centre(1, 10, P(W + 0.5L), Msg("Ordre_NbreSalaries") + " : " + Entier(Rappel(NOMBREDOUVRIER)));
-      Centre(1, 10, P(W + 1.5L), Msg("Ordre_SalaireRappel") + " :" + Entier(Monnaie(Rappel(SAL))));
+      // The key's text ends with the blank the form's label needs before its currency; here the
+      // colon stands between a blank on each side, as on the workforce line above.
+      Centre(1, 10, P(W + 1.5L), Rogner(Msg("Ordre_SalaireRappel")) + " : " + Entier(Monnaie(Rappel(SAL))));
     }
     if (z.imprimeSaisie && AvecEntreprise()) {
       const int ligne = P(W + 1.5L);

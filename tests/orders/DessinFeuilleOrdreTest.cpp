@@ -262,6 +262,20 @@ TEST_F(DessinFeuille, ParkWithoutMachinesIsAFlatFrame) {
   EXPECT_FALSE(Contient(Msg("Ordre_DescriptionMachine_type")));
 }
 
+TEST_F(DessinFeuille, WorkforceRemindersSetTheirColonBetweenTwoBlanks) {
+  zones.imprimeRappel = true;
+  NOMBREDOUVRIER[0][1] = 12.0f;
+  SAL[0][1] = 9.0f;
+  monnaies.SetMonnaieCourante(1);
+  Dessiner();
+  EXPECT_TRUE(Contient(Msg("Ordre_NbreSalaries") + " : 12"));
+  // The wage's key ends with a blank for the form's currency suffix: the sheet drops it.
+  std::string salaire = Msg("Ordre_SalaireRappel");
+  while (!salaire.empty() && salaire.back() == ' ') salaire.pop_back();
+  EXPECT_TRUE(Contient(salaire + " : 18")) << "the wage in francs";
+  for (const std::string& t : Textes()) EXPECT_EQ(t.find("  :"), std::string::npos) << t;
+}
+
 TEST_F(DessinFeuille, BonusAndMachineModulesSizeTheirFrames) {
   // The workforce's head row at 21.9 lines, the machines block from 26.4.
   struct Cas {
