@@ -285,5 +285,27 @@ TEST_F(EchangesWebTest, AnOpenedWebGameWhoseTurnHoldsNoOrdersWaitsForThem) {
   EXPECT_FALSE(menu.actions.cadreAnneeSuivante);
 }
 
+TEST_F(EchangesWebTest, AGameLoadedOffTheServersTurnCannotBeSavedThere) {
+  DevenirPartieWeb(2);
+  PartieJoueeSurSite(2);
+  AnneeCourante = 1;  // the year chosen in the load dialog
+  const OuvertureWeb web = RelirePartieWebChargee(*module, &fenetre);
+  ASSERT_TRUE(web.tourLu);
+  menu.EtatApresChargement(&web);
+  EXPECT_EQ(AnneeCourante, 1);
+  EXPECT_EQ(TourWeb, 2);
+  EXPECT_FALSE(menu.actions.sauvegarde);
+  EXPECT_TRUE(menu.actions.anneeSuivante);
+  EXPECT_TRUE(menu.actions.visualisations);
+
+  // On the server's turn, with a sheet the site holds differently: saved, but not passed.
+  Feuille(2, 2).ordres[1].second = "1";
+  AnneeCourante = 2;
+  const OuvertureWeb autre = RelirePartieWebChargee(*module, &fenetre);
+  menu.EtatApresChargement(&autre);
+  EXPECT_TRUE(menu.actions.sauvegarde);
+  EXPECT_FALSE(menu.actions.anneeSuivante);
+}
+
 }  // namespace
 }  // namespace tn
