@@ -100,12 +100,16 @@ void TFLangue::BitBtn1Click() {
   accept();
 }
 
+void TFLangue::ViderTextes() {
+  setWindowTitle(QString());
+  Texte->clear();
+  BitBtn1->setText(Qt8(Msg("Langue_OK")));
+  BitBtn2->setText(Qt8(Msg("Langue_Annuler")));
+}
+
 bool AfficherLangue(QWidget* proprietaire, bool viderTextes) {
   TFLangue dialogue(proprietaire);
-  if (viderTextes) {
-    dialogue.setWindowTitle(QString());
-    dialogue.Texte->clear();
-  }
+  if (viderTextes) dialogue.ViderTextes();
   dialogue.exec();
   return dialogue.langueChoisie;
 }

@@ -32,6 +32,9 @@ class TFLangue : public QDialog {
   void FormShow();
   // Applies the selected line's language and closes the dialog; nothing without a selected line.
   void BitBtn1Click();
+  // The form the language menu shows: no caption and no explanation, and, a language being loaded
+  // by then, the buttons in that language.
+  void ViderTextes();
 
   QPlainTextEdit* Texte;
   QFrame* Bevel1;

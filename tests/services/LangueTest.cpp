@@ -64,6 +64,23 @@ TEST_F(LanguageDialog, ListsEveryNamedSlotButZeroAndBlankNamesWithoutSelection) 
   EXPECT_TRUE(dialogue.Liste->selectedItems().isEmpty());
 }
 
+TEST_F(LanguageDialog, FromTheMenuItHasNoCaptionAndButtonsInTheLanguageInUse) {
+  const struct {
+    const char* langue;
+    const char* annuler;
+  } cas[] = {{"00", "Annuler"}, {"01", "Cancel"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.langue);
+    catalogue.ChangerLangue(c.langue);
+    TFLangue dialogue(nullptr);
+    dialogue.ViderTextes();
+    EXPECT_TRUE(dialogue.windowTitle().isEmpty());
+    EXPECT_TRUE(dialogue.Texte->toPlainText().isEmpty());
+    EXPECT_EQ(dialogue.BitBtn2->text().toStdString(), c.annuler);
+    EXPECT_EQ(dialogue.BitBtn1->text().toStdString(), "OK");
+  }
+}
+
 TEST_F(LanguageDialog, OkWithoutASelectionClosesAndChangesNothing) {
   TFLangue dialogue(nullptr);
   dialogue.FormShow();
