@@ -108,9 +108,12 @@ void CouleurLegende(QPushButton* bouton, Couleur couleur) {
   bouton->setPalette(palette);
 }
 
+// The select-all and select-none buttons are only 16 and 17 pixels high: a font a little smaller
+// than the window's fits them, where the design's 8-pixel height is too small to read in the
+// fonts available here.
 QFont PetitePolice(const QFont& base) {
   QFont petite(base);
-  petite.setPixelSize(8);
+  petite.setPixelSize(10);
   return petite;
 }
 
@@ -231,7 +234,8 @@ TFGraphique::TFGraphique(QWidget* proprietaire) : QDialog(proprietaire) {
   PanelBas->setAutoFillBackground(true);
   BImprimer = Placer<QPushButton>(PanelBas, "BImprimer", 12, 4, 83, 26);
   BImprimer->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
-  BoutonPreview = Placer<QPushButton>(PanelBas, "BoutonPreview", 112, 4, 89, 25);
+  // As high as the print button beside it, so that the two line up.
+  BoutonPreview = Placer<QPushButton>(PanelBas, "BoutonPreview", 112, 4, 89, 26);
   BoutonRetour = Placer<QPushButton>(PanelBas, "BoutonRetour", 0, 4, 91, 26);
   BoutonRetour->setDefault(true);
 
@@ -534,6 +538,10 @@ void TFGraphique::Peindre(QPainter& peintre) {
     return;
   }
   peintre.drawImage(0, 0, image);
+  // The firm buttons stand on a bar of the panels' colour that the top-right panel continues,
+  // not on the chart's background.
+  peintre.fillRect(0, 0, Panel->isVisible() ? Panel->x() : Zone->width(), Panel->height(),
+                   Panel->palette().color(QPalette::Window));
   // The chosen firms' buttons are framed in their colours.
   for (int f = 0; f < NombreEntreprises; ++f) {
     if (!graphique.entrepriseSelectionnee[I(f + 1)]) continue;
