@@ -270,7 +270,8 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
     Ligne(canvas, gaucheGraphe + 5, yv, gaucheGraphe + largeurGraphe, yv);
     canvas.stylo = trait;
     const std::string etiquette = Nombre(v, decimalesY);
-    int xl = gaucheGraphe - 4 - canvas.LargeurTexte(etiquette) / facteurX;
+    // Clear of the arrow head, whose barbs reach 3 pixels left of the axis.
+    int xl = gaucheGraphe - ECART_ETIQUETTE_Y_NUAGE - canvas.LargeurTexte(etiquette) / facteurX;
     if (xl <= 0) xl = 1;
     Texte(canvas, xl, yv - 8, etiquette);
     Ligne(canvas, gaucheGraphe - 2, yv, gaucheGraphe + 3, yv);
@@ -282,7 +283,8 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
     canvas.stylo = grille;
     Ligne(canvas, xv, hautGraphe, xv, bas);
     canvas.stylo = trait;
-    Texte(canvas, xv, bas, Nombre(v, decimalesX));
+    // Below the tick and the arrow head's lower barb, so the last value does not run into it.
+    Texte(canvas, xv, bas + ECART_ETIQUETTE_X_NUAGE, Nombre(v, decimalesX));
     Ligne(canvas, xv, bas - 2, xv, bas + 2);
     v = static_cast<float>(v - pasX);
   }
@@ -310,7 +312,7 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   canvas.stylo = trait;
   // The legends last, so that no point's label hides them.
   Texte(canvas, 2, hautGraphe - 19, legendeY);
-  Texte(canvas, gaucheGraphe + largeurGraphe + 5, bas - decalageY - 15, legendeX);
+  Texte(canvas, gaucheGraphe + largeurGraphe + 5, bas - decalageY - HAUT_LEGENDE_X_NUAGE, legendeX);
 }
 
 void Nuage::DessinerAxeY(Canvas& canvas) {

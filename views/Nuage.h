@@ -34,6 +34,12 @@ constexpr int HAUT_GRAPHE_NUAGE = 100;
 constexpr int MARGE_VERTICALE_NUAGE = 200;
 constexpr int MARGE_DROITE_NUAGE = 100;
 constexpr int RAYON_POINT_NUAGE = 4;
+// The gaps that keep the graduation labels and the horizontal legend off the arrow heads: the
+// vertical labels end this far left of the axis, the horizontal ones start this far under the
+// plot, and the horizontal legend's top stands this far above the horizontal axis.
+constexpr int ECART_ETIQUETTE_Y_NUAGE = 7;
+constexpr int ECART_ETIQUETTE_X_NUAGE = 4;
+constexpr int HAUT_LEGENDE_X_NUAGE = 17;
 // The background of the read-out box (the desktop's tool-tip colour).
 constexpr Couleur COULEUR_FOND_LECTURE = RVB(255, 255, 225);
 constexpr Couleur COULEUR_GRILLE_NUAGE = RVB(192, 192, 192);

@@ -116,11 +116,11 @@ class NuageTest : public test::GameFixture {
     return textes;
   }
 
-  // The texts drawn on the plot's bottom line: the horizontal graduations.
+  // The texts drawn just under the plot's bottom line: the horizontal graduations.
   static std::vector<std::string> EtiquettesX(const CanvasEnregistreur& c) {
     std::vector<std::string> textes;
     for (const Trace& t : c.DeType(Trace::Type::Texte))
-      if (t.points[0].y == kBas) textes.push_back(t.texte);
+      if (t.points[0].y == kBas + ECART_ETIQUETTE_X_NUAGE) textes.push_back(t.texte);
     return textes;
   }
 
@@ -187,6 +187,17 @@ TEST_F(NuageTest, EqualValuesGiveOneGraduationAtTheFarEndWhereThePointsStand) {
   const Trace* etiquette = c.Texte("3");
   ASSERT_NE(etiquette, nullptr);
   EXPECT_EQ(etiquette->points[0].y, HAUT_GRAPHE_NUAGE - 8);
+  // The far-end labels keep clear of the arrow heads: "3" (6 units wide) ends left of the
+  // vertical arrow's barbs, 3 units left of the axis, and the horizontal "3" starts under the
+  // horizontal arrow's lower barb, 3 units under the axis; the legend ends above its upper barb.
+  EXPECT_LT(etiquette->points[0].x + 6, n.gaucheGraphe - 3);
+  int basEtiquetteX = 0;
+  for (const Trace& t : c.DeType(Trace::Type::Texte))
+    if (t.texte == "3" && t.points[0].y > kBas) basEtiquetteX = t.points[0].y;
+  EXPECT_GT(basEtiquetteX, kBas + 3);
+  const Trace* legende = c.Texte(n.LegendeX());
+  ASSERT_NE(legende, nullptr);
+  EXPECT_LT(legende->points[0].y + 13, kBas - 3) << "a line of text 13 units high";
   const std::vector<Trace> points = c.DeType(Trace::Type::Ellipse);
   ASSERT_EQ(points.size(), 9u);
   const int xFin = n.gaucheGraphe + n.largeurGraphe;

@@ -263,6 +263,8 @@ void TFNuage::FormResize() {
 void TFNuage::FormPaint(QPainter& peintre) {
   const TailleVue taille = Taille();
   peintre.fillRect(Zone->rect(), Qt::white);
+  // The firm buttons stand on the window's colour, as the year buttons' panel beside them does.
+  peintre.fillRect(0, 0, Zone->width(), Panel->height(), CouleurQt(CouleurInterface));
   if (nuage.AucuneEntrepriseAffichee() || !nuage.SerieChoisie()) return;
   CanvasQt canvas(peintre);
   canvas.police = Police{"MS Sans Serif", 8, STYLE_AUCUN, COULEUR_NOIR, 0};
