@@ -22,6 +22,7 @@ TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& g
     : QDialog(proprietaire), gestionnaire(gestionnaire_) {
   setObjectName(QStringLiteral("FGestionMonnaie"));
   setFixedSize(571, 282);
+  PoliceDialogue(this);
 
   Bevel11 = Cadre(this, "Bevel11", 12, 14, 553, 233);
   LabelGroup = Placer<QLabel>(this, "LabelGroup", 40, 6);

@@ -20,6 +20,7 @@ TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnai
     : QDialog(proprietaire), gestionnaire(gestionnaire_) {
   setObjectName(QStringLiteral("FParametreMonnaie"));
   setFixedSize(445, 197);
+  PoliceDialogue(this);
 
   Bevel1 = Cadre(this, "Bevel1", 8, 16, 441, 137);
   LabelMonnaieDeReference = Placer<QLabel>(this, "LabelMonnaieDeReference", 20, 28);

@@ -73,7 +73,7 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
   setObjectName(QStringLiteral("FNouvPartie"));
   setModal(true);
   setFixedSize(LARGEUR, HAUTEUR);
-  setFont(QFont(FamillePolice("MS Sans Serif"), 8));
+  PoliceDialogue(this);
   QPalette blanc = palette();
   blanc.setColor(QPalette::Window, Qt::white);
   setPalette(blanc);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "platform/Controles.h"
 #include "platform/Imprimante.h"
 #include "services/ChampNombre.h"
 #include "services/DossierTravail.h"
@@ -194,6 +195,15 @@ TEST_F(CurrencyDialogs, OkWritesTheSettingsFile) {
   QFile fichier(QString::fromStdString(DossierDocuments() + NOM_FICHIER_MONNAIES));
   ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
   EXPECT_TRUE(fichier.readAll().startsWith("Gestionnaire Monnaie tnprov01\r\n1\r\nUnité monétaire\r\n"));
+}
+
+TEST_F(CurrencyDialogs, BothUseTheDialogFont) {
+  TFParametreMonnaie parametres(nullptr, gm);
+  TFGestionMonnaie gestion(nullptr, gm);
+  QWidget reference;
+  PoliceDialogue(&reference);
+  EXPECT_EQ(parametres.font(), reference.font());
+  EXPECT_EQ(gestion.font(), reference.font());
 }
 
 TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
