@@ -39,7 +39,7 @@ enum class EchecHttp {
 
 struct ResultatHttp {
   EchecHttp echec = EchecHttp::Aucun;
-  std::string erreur;               // the failure's text (English, from the network layer)
+  std::string erreur;               // the failure's text, UTF-8 (the network layer's, maybe translated)
   int code = 0;                     // the status code
   std::string ligneStatut;          // "HTTP/1.1 200 OK"
   std::string corps;                // the body's bytes

@@ -185,7 +185,7 @@ ResultatHttp WebModule::envoyer(const RequeteHttp& demande) {
 }
 
 void WebModule::signalerEchec(const ResultatHttp& resultat) {
-  const std::string erreur = cp1252::VersUtf8(resultat.erreur);
+  const std::string erreur = resultat.erreur;
   switch (resultat.echec) {
     case EchecHttp::HoteRequis:
       LogErreur("erreur EIdHostRequired connexion web pour créer partie : " + erreur);
@@ -267,7 +267,7 @@ int WebModule::connecter(QWidget* parent) {
   if (resultat.echec == EchecHttp::Transport) {
     // The service may be restarting: three more attempts, a second apart, each on a fresh
     // client that no longer carries the first attempt's headers.
-    const std::string premiere = cp1252::VersUtf8(resultat.erreur);
+    const std::string premiere = resultat.erreur;
     std::string derniere = premiere;
     demande.entetes.clear();
     for (int essai = 0; essai < TENTATIVES_SUPPLEMENTAIRES && resultat.echec == EchecHttp::Transport;
@@ -281,7 +281,7 @@ int WebModule::connecter(QWidget* parent) {
       }
       resultat = envoyer(demande);
       if (resultat.echec == EchecHttp::Transport) {
-        derniere = cp1252::VersUtf8(resultat.erreur);
+        derniere = resultat.erreur;
         LogErreur("Login - erreur connexion web pour se connecter : " + derniere);
       }
     }
@@ -333,7 +333,7 @@ std::string WebModule::testConnexion() {
       return r.echec == EchecHttp::Transport || r.echec == EchecHttp::HoteRequis;
     };
     if (echecHttp(resultat)) {
-      note += prefixeEchec + cp1252::VersUtf8(resultat.erreur) + " retry dans 1s...";
+      note += prefixeEchec + resultat.erreur + " retry dans 1s...";
       if (collaborateurs.pause) {
         collaborateurs.pause(PAUSE_ENTRE_TENTATIVES_MS);
       } else {
@@ -342,7 +342,7 @@ std::string WebModule::testConnexion() {
       resetHttp();
       demande.entetes.clear();
       resultat = envoyer(demande);
-      if (echecHttp(resultat)) return note + prefixeEchec + cp1252::VersUtf8(resultat.erreur);
+      if (echecHttp(resultat)) return note + prefixeEchec + resultat.erreur;
     }
     if (resultat.echec != EchecHttp::Aucun) return "erreur inconnue connexion web";
   } catch (...) {

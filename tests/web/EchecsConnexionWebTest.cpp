@@ -57,7 +57,9 @@ TEST_F(EchecsConnexionWebTest, ARefusedConnectionOrATimeOutOnEachPage) {
        [](WebModule& m, QWidget* f) { return m.getInfoEtatPartie(f) != -1; },
        {"Reponse erronnée du serveur tarnelio (réponse vide)"}},
   };
-  const char* echecs[] = {"Connection refused", "Socket operation timed out"};
+  // The network layer's texts come in the interface's language, already UTF-8.
+  const char* echecs[] = {"Connection refused", "Socket operation timed out",
+                          "L'h\u00f4te tarnelio.example est introuvable"};
   for (const Operation& o : operations) {
     for (const char* echec : echecs) {
       SCOPED_TRACE(std::string(o.nom) + ", " + echec);
