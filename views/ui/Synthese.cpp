@@ -1,6 +1,8 @@
 #include "views/ui/Synthese.h"
 
 #include <QAction>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,7 +15,9 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
@@ -106,6 +110,28 @@ QIcon IconeCoche() {
   p.setPen(QPen(QColor(20, 140, 20), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPolyline(QPolygonF({QPointF(3, 9.5), QPointF(7.5, 14), QPointF(15, 4)}));
   return QIcon(image);
+}
+
+// Column headers keep a few pixels clear of their column's frame on each side, and shrink no
+// further than a readable size (a wider text is cut at both ends).
+constexpr int MARGE_ENTETE = 3;
+constexpr int TAILLE_ENTETE_MINIMALE = 8;
+
+bool EnteteTient(const QLabel* label, const QFont& police) {
+  return QFontMetrics(police).horizontalAdvance(label->text()) <= label->width() - 2 * MARGE_ENTETE;
+}
+
+// `base` at the largest pixel size, from its own down to the smallest allowed, at which every
+// one of `labels` fits its column.
+QFont PoliceEntetes(const std::vector<QLabel*>& labels, const QFont& base) {
+  QFont police(base);
+  int taille = QFontInfo(base).pixelSize();
+  police.setPixelSize(taille);
+  const auto tous = [&] {
+    return std::all_of(labels.begin(), labels.end(), [&](const QLabel* l) { return EnteteTient(l, police); });
+  };
+  while (taille > TAILLE_ENTETE_MINIMALE && !tous()) police.setPixelSize(--taille);
+  return police;
 }
 
 void Portrait(SortieImpression& imprimante) {
@@ -288,6 +314,8 @@ void TFSynthese::DefinirTextes() {
   setWindowTitle(Qt8(Msg("Synthese_FormTitre")));
   // The products' names as the animator stored them: no translation, no change of case.
   const std::string* produits[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
+  std::vector<QLabel*> entetes;
+  std::vector<QLabel*> entetesNom;
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
     const QString titre = Qt8(autres ? Msg("Synthese_AutresInformations") : *produits[t]);
@@ -304,9 +332,15 @@ void TFSynthese::DefinirTextes() {
         if (label == nullptr) continue;
         // The workers' column is headed by the game's own name for them.
         label->setText(Qt8(*cles[l] ? Msg(cles[l]) : MajusculeInitiale(NomSalarie)));
+        (*cles[l] ? entetes : entetesNom).push_back(label);
       }
     }
   }
+  // Every header in one size, the largest at which all of this language's fit their columns; the
+  // workers' column, headed by a name the animator chose, shrinks further on its own if it must.
+  const QFont police = PoliceEntetes(entetes, font());
+  for (QLabel* label : entetes) label->setFont(police);
+  for (QLabel* label : entetesNom) label->setFont(PoliceEntetes({label}, police));
   BoutonImprimer->setText(Qt8(Msg("Synthese_BoutonImprimerCaption")));
   BoutonOK->setText(Qt8(Msg("Synthese_BoutonOKCaption")));
   MenuFichier->setTitle(Qt8(Msg("Synthese_Fichier")));

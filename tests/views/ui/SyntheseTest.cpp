@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "model/GameData.h"
@@ -85,6 +87,32 @@ TEST_F(FenetreSyntheseTest, OpensOnTheFirstProductWithTheGamesNames) {
   EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("LabelOuvriers"))->text(), QStringLiteral("Ouvriers"));
   EXPECT_EQ(f.windowTitle(), QString::fromStdString(Msg("Synthese_FormTitre")));
   EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Portrait);
+}
+
+// Every column header clears its column's frame by 3 pixels on each side, in one font for all
+// of them; a long name for the workers shrinks their header alone.
+TEST_F(FenetreSyntheseTest, EveryHeaderFitsItsColumnInOneFontInBothLanguages) {
+  NomSalarie = "techniciens de maintenance";
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    test::ServicesDeTest langueTest{langue};
+    auto f = Ouvrir();
+    const QLabel* ouvriers = f->findChild<QLabel*>(QStringLiteral("LabelOuvriers"));
+    std::optional<int> taille;
+    for (const auto& page : f->Entetes)
+      for (const auto& lignes : page)
+        for (const QLabel* l : lignes) {
+          if (l == nullptr) continue;
+          SCOPED_TRACE(l->objectName().toStdString());
+          if (l == ouvriers) continue;
+          EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width() - 6);
+          if (!taille) taille = l->font().pixelSize();
+          EXPECT_EQ(l->font().pixelSize(), *taille);
+        }
+    ASSERT_TRUE(taille);
+    EXPECT_GE(*taille, 8);
+    EXPECT_LT(ouvriers->font().pixelSize(), *taille);
+  }
 }
 
 TEST_F(FenetreSyntheseTest, TenFirmsMake418CellsAtTheirPlacesFreedOnClosing) {
