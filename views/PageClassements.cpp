@@ -158,7 +158,7 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
     const std::string libelle = c.TexteSlot(i - 1);
     if (libelle.empty()) continue;
     const int y = TronquerEntier((X(ligne) + 1.5L * X(k)) * X(uy));
-    canvas.SortieTexte(5 * ux, y, Msg("Classements_Critere") + " " + std::to_string(i) + ":");
+    canvas.SortieTexte(5 * ux, y, Composer(Msg("Classements_CritereNumero"), {i}));
     canvas.SortieTexte(17 * ux, y, libelle);
     canvas.SortieTexte(55 * ux, y, std::to_string(c.ponderations[I(i - 1)]));
     ++k;

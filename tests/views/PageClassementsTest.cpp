@@ -215,7 +215,7 @@ TEST_F(PageClassementsTest, PreviewPageWorkedByHand) {
     return t.texte.rfind(Msg("Synthese_NomDeLaPartie"), 0) == 0 && t.points[0] == Point{77, 57};
   }));
   EXPECT_EQ(canvas.Texte(Msg("Classements_Ponderations"))->points[0], (Point{572, 128}));
-  const Trace* critere = canvas.Texte(Msg("Classements_Critere") + " 1:");
+  const Trace* critere = canvas.Texte(Composer(Msg("Classements_CritereNumero"), {1}));
   ASSERT_NE(critere, nullptr);
   EXPECT_EQ(critere->points[0], (Point{55, 160}));
   EXPECT_EQ(canvas.Texte(c.TexteSlot(0))->points[0], (Point{187, 160}));
@@ -263,8 +263,7 @@ TEST_F(PageClassementsTest, ChosenProfileTakesALineAndSlotsFollowEachOther) {
   EXPECT_EQ(canvas.Texte(Msg("Classements_Ponderations"))->points[0].y, 144);
   // Slots 2, 5 and 9 on three rows 24 pixels apart; the frame closes 4.5 lines down.
   for (int r = 0; r < 3; ++r) {
-    const Trace* t =
-        canvas.Texte(Msg("Classements_Critere") + " " + std::to_string(std::vector{2, 5, 9}[r]) + ":");
+    const Trace* t = canvas.Texte(Composer(Msg("Classements_CritereNumero"), {std::vector{2, 5, 9}[r]}));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->points[0].y, 176 + 24 * r);
   }

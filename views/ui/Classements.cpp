@@ -40,6 +40,7 @@
 #include "services/DossierTravail.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "views/TailleVue.h"
 #include "views/ui/NomProfil.h"
 #include "views/ui/PrintPreviewClassements.h"
@@ -419,7 +420,7 @@ void TFClassements::DefinirTextes() {
   LabelListeDesCriteres->setText(Qt8(Msg("Classements_ListeDesCriteres")));
   LabelClassement->setText(Qt8(Msg("Classements_CLASSEMENT_TITLE")));
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
-    LabelsCritere[I(k)]->setText(Qt8(Msg("Classements_Critere") + " " + std::to_string(k + 1) + ":"));
+    LabelsCritere[I(k)]->setText(Qt8(Composer(Msg("Classements_CritereNumero"), {k + 1})));
     BoutonsSelection[I(k)]->setText(Qt8(Msg("Classements_Selectionner")));
     BoutonsSelection[I(k)]->setToolTip(Qt8(Msg("Classements_SelectionnerAide")));
     BoutonsEffacer[I(k)]->setText(Qt8(Msg("Classements_Effacer")));
