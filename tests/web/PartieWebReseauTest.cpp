@@ -138,7 +138,9 @@ TEST_F(PartieWebReseauTest, FailuresOnTheGamesPagesThroughTheRealClient) {
     // Each operation shows one box: the request layer's, or its own for a reply it cannot read;
     // the state query adds its empty-reply box after the request layer's.
     EXPECT_EQ(Boites().size(), c.boiteDeLaRequete ? 4u : 3u);
-    if (c.boiteDeLaRequete) EXPECT_EQ(Boites()[0].texte.rfind(echec, 0), 0u) << Boites()[0].texte;
+    if (c.boiteDeLaRequete) {
+      EXPECT_EQ(Boites()[0].texte.rfind(echec, 0), 0u) << Boites()[0].texte;
+    }
     EXPECT_TRUE(panneaux.ouverts.empty());
   }
 }

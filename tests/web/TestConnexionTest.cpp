@@ -146,7 +146,9 @@ TEST_F(TestConnexionTest, OneQuietRetryAfterAFailureOfTheHttpLayer) {
     EXPECT_EQ(script.requetes.size(), 2u);
     EXPECT_EQ(pauses, std::vector<int>{1000});
     EXPECT_TRUE(script.requetes[1].entetes.empty());
-    if (c.texte.find("KO") == std::string::npos) EXPECT_EQ(LignesErreur().size(), lignesAvant);
+    if (c.texte.find("KO") == std::string::npos) {
+      EXPECT_EQ(LignesErreur().size(), lignesAvant);
+    }
   }
 }
 

@@ -32,10 +32,6 @@ namespace tn {
 
 namespace {
 
-std::size_t I(int i) {
-  return static_cast<std::size_t>(i);
-}
-
 constexpr int HAUTEUR_CELLULE = HAUTEUR_LIGNE_TABLEAU - 1;  // the row less its line
 constexpr int LARGEUR_LEGENDE = 110;                        // right of the plot
 
