@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 
 #include "platform/CanvasQt.h"
@@ -33,6 +35,41 @@ void AlignerAvant(QLabel* label, const QWidget* champ, int ecart) {
 
 void CouleurTexte(QLabel* label, const char* couleur) {
   label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(couleur)));
+}
+
+namespace {
+
+template <typename Conteneur>
+QMenu* MenuDans(Conteneur* conteneur, const char* nom) {
+  QMenu* menu = conteneur->addMenu(QString());
+  menu->setObjectName(QString::fromLatin1(nom));
+  return menu;
+}
+
+template <typename Conteneur>
+QAction* ActionDans(Conteneur* conteneur, const char* nom, const QKeySequence& raccourci) {
+  QAction* action = conteneur->addAction(QString());
+  action->setObjectName(QString::fromLatin1(nom));
+  if (!raccourci.isEmpty()) action->setShortcut(raccourci);
+  return action;
+}
+
+}  // namespace
+
+QMenu* MenuNomme(QMenuBar* barre, const char* nom) {
+  return MenuDans(barre, nom);
+}
+
+QMenu* MenuNomme(QMenu* parent, const char* nom) {
+  return MenuDans(parent, nom);
+}
+
+QAction* ActionNommee(QMenu* menu, const char* nom, const QKeySequence& raccourci) {
+  return ActionDans(menu, nom, raccourci);
+}
+
+QAction* ActionNommee(QMenuBar* barre, const char* nom, const QKeySequence& raccourci) {
+  return ActionDans(barre, nom, raccourci);
 }
 
 }  // namespace tn

@@ -1,12 +1,17 @@
 #pragma once
 // Small helpers every window uses to lay out its controls at the places its design gives them.
 
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
 #include <string>
 
 class QFrame;
 class QLabel;
+
+class QAction;
+class QMenu;
+class QMenuBar;
 
 namespace tn {
 
@@ -45,5 +50,12 @@ void AlignerAvant(QLabel* label, const QWidget* champ, int ecart = 6);
 // The text colour of a label, by colour name ("blue", "red"): a web link that lights up under the
 // mouse.
 void CouleurTexte(QLabel* label, const char* couleur);
+
+// A menu of a window's menu bar and an item of a menu, named as the window's design names them,
+// their captions set with the window's texts; an item gets `raccourci` unless it is empty.
+QMenu* MenuNomme(QMenuBar* barre, const char* nom);
+QMenu* MenuNomme(QMenu* parent, const char* nom);
+QAction* ActionNommee(QMenu* menu, const char* nom, const QKeySequence& raccourci = {});
+QAction* ActionNommee(QMenuBar* barre, const char* nom, const QKeySequence& raccourci = {});
 
 }  // namespace tn

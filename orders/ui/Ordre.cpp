@@ -296,14 +296,11 @@ void TFFOrdre::Construire() {
 
 void TFFOrdre::ConstruireMenu() {
   const auto action = [&](QMenu* menu, const char* nom, QKeySequence raccourci = {}) {
-    QAction* a = menu->addAction(QString());
-    a->setObjectName(QString::fromLatin1(nom));
-    if (!raccourci.isEmpty()) a->setShortcut(raccourci);
+    QAction* a = ActionNommee(menu, nom, raccourci);
     actions.emplace(nom, a);
     return a;
   };
-  QMenu* fichier = MainMenu->addMenu(QString());
-  fichier->setObjectName(QStringLiteral("MenuFichier"));
+  QMenu* fichier = MenuNomme(MainMenu, "MenuFichier");
   actions.emplace("MenuFichier", fichier->menuAction());
   connect(action(fichier, "MenuRetourMenuPrincipal"), &QAction::triggered, this, &TFFOrdre::BouttonFinClick);
   connect(action(fichier, "DupliquerOdresMenu"), &QAction::triggered, this, [this] {
@@ -312,8 +309,7 @@ void TFFOrdre::ConstruireMenu() {
   connect(action(fichier, "ImporterTni"), &QAction::triggered, this, [this] {
     if (BoutonImporterClick) BoutonImporterClick(*this);
   });
-  QMenu* impression = MainMenu->addMenu(QString());
-  impression->setObjectName(QStringLiteral("MenuImpression"));
+  QMenu* impression = MenuNomme(MainMenu, "MenuImpression");
   actions.emplace("MenuImpression", impression->menuAction());
   connect(action(impression, "MenuConfigurerImpression", QKeySequence(Qt::CTRL | Qt::Key_C)),
           &QAction::triggered, this, &TFFOrdre::MenuConfigurerImpressionClick);

@@ -153,22 +153,15 @@ TFRapports::TFRapports(QWidget* proprietaire)
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
   colonne->setMenuBar(MainMenu);
-  MenuFichier = MainMenu->addMenu(QString());
-  MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
-  MenuRetourAuMenuPrincipal = MenuFichier->addAction(QString());
-  MenuRetourAuMenuPrincipal->setObjectName(QStringLiteral("MenuRetourAuMenuPrincipal"));
-  MenuRetourAuMenuPrincipal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  MenuImpression = MainMenu->addMenu(QString());
-  MenuImpression->setObjectName(QStringLiteral("MenuImpression"));
-  MenuImprimer = MenuImpression->addAction(QString());
-  MenuImprimer->setObjectName(QStringLiteral("MenuImprimer"));
-  MenuImprimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  MenuFichier = MenuNomme(MainMenu, "MenuFichier");
+  MenuRetourAuMenuPrincipal =
+      ActionNommee(MenuFichier, "MenuRetourAuMenuPrincipal", QKeySequence(Qt::CTRL | Qt::Key_R));
+  MenuImpression = MenuNomme(MainMenu, "MenuImpression");
+  MenuImprimer = ActionNommee(MenuImpression, "MenuImprimer", QKeySequence(Qt::CTRL | Qt::Key_I));
   // The print and export command comes with the printing of the reports.
-  MenuConfigurerImpression = MenuImpression->addAction(QString());
-  MenuConfigurerImpression->setObjectName(QStringLiteral("MenuConfigurerImpression"));
-  MenuConfigurerImpression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  MenuImprimerCopiesEcran = MenuImpression->addAction(QString());
-  MenuImprimerCopiesEcran->setObjectName(QStringLiteral("MenuImprimerCopiesEcran"));
+  MenuConfigurerImpression =
+      ActionNommee(MenuImpression, "MenuConfigurerImpression", QKeySequence(Qt::CTRL | Qt::Key_C));
+  MenuImprimerCopiesEcran = ActionNommee(MenuImpression, "MenuImprimerCopiesEcran");
   MenuImprimerCopiesEcran->setCheckable(true);
   MenuImprimerCopiesEcran->setVisible(false);
 

@@ -81,11 +81,9 @@ TFCourbeParametre::TFCourbeParametre(QWidget* proprietaire, EditionCourbe::Calcu
 
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  MenuFichier = MainMenu1->addMenu(QString());
-  MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
-  MenuRetourauxParamtrages = MenuFichier->addAction(QString());
-  MenuRetourauxParamtrages->setObjectName(QStringLiteral("MenuRetourauxParamtrages"));
-  MenuRetourauxParamtrages->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  MenuFichier = MenuNomme(MainMenu1, "MenuFichier");
+  MenuRetourauxParamtrages =
+      ActionNommee(MenuFichier, "MenuRetourauxParamtrages", QKeySequence(Qt::CTRL | Qt::Key_R));
 
   Zone = new ZoneCourbe(this);
   LTitre = Placer<QLabel>(Zone, "LTitre", 44, 20, LARGEUR_CLIENT - 88, 18);

@@ -280,8 +280,7 @@ void TFMenuPrinc::ConstruireFace() {
 }
 
 QAction* TFMenuPrinc::Action(QMenu* menu, const char* nom, const char* cle, bool indente) {
-  QAction* action = menu->addAction(QString());
-  action->setObjectName(QString::fromLatin1(nom));
+  QAction* action = ActionNommee(menu, nom);
   libelles.push_back({action, cle, nullptr, indente});
   return action;
 }
@@ -290,8 +289,7 @@ void TFMenuPrinc::ConstruireMenus() {
   QMenuBar* barre = menuBar();
   barre->setObjectName(QStringLiteral("MainMenu"));
   auto menu = [&](const char* nom, const char* cle) {
-    QMenu* m = barre->addMenu(QString());
-    m->setObjectName(QString::fromLatin1(nom));
+    QMenu* m = MenuNomme(barre, nom);
     libelles.push_back({m, cle, nullptr, false});
     return m;
   };
@@ -342,8 +340,7 @@ void TFMenuPrinc::ConstruireMenus() {
                                               "EcranPrincipal_MenuPersonnalisationDesEntreprises");
   MenuParametrageDesMonnaies =
       Action(MenuParametrages, "MenuParametrageDesMonnaies", "EcranPrincipal_MenuParametrageDesMonnaies");
-  Partieweb = MenuParametrages->addMenu(QString());
-  Partieweb->setObjectName(QStringLiteral("Partieweb"));
+  Partieweb = MenuNomme(MenuParametrages, "Partieweb");
   libelles.push_back({Partieweb, "EcranPrincipal_Parametrages_PartieWeb", nullptr, false});
   ParamtrageWeb = Action(Partieweb, "ParamtrageWeb", "EcranPrincipal_Parametrages_ParametrageWeb");
   TransfoWebEnNormal =
@@ -401,8 +398,7 @@ void TFMenuPrinc::ConstruireMenus() {
   ResynchroGlobale = Action(Dev, "ResynchroGlobale", "EcranPrincipal_DevResynchroGlobale");
   estconnexionweb1 = Action(Dev, "estconnexionweb1", "EcranPrincipal_DevTestConnexionWeb");
 
-  MenuAPropos = barre->addAction(QString());
-  MenuAPropos->setObjectName(QStringLiteral("MenuAPropos"));
+  MenuAPropos = ActionNommee(barre, "MenuAPropos");
   libelles.push_back({MenuAPropos, "EcranPrincipal_MenuAPropos", nullptr, false});
 
   connect(MenuNouvellepartie, &QAction::triggered, this, &TFMenuPrinc::MenuNouvellepartieClick);

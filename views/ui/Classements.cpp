@@ -250,23 +250,15 @@ TFClassements::TFClassements(QWidget* proprietaire) : QDialog(proprietaire) {
 
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  menuFichier = MainMenu1->addMenu(QString());
-  menuFichier->setObjectName(QStringLiteral("menuFichier"));
-  menuConfigurerImpression = menuFichier->addAction(QString());
-  menuConfigurerImpression->setObjectName(QStringLiteral("menuConfigurerImpression"));
-  menuConfigurerImpression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  menuImprimer = menuFichier->addAction(QString());
-  menuImprimer->setObjectName(QStringLiteral("menuImprimer"));
-  menuImprimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-  menuRetourMenuPrincipal = menuFichier->addAction(QString());
-  menuRetourMenuPrincipal->setObjectName(QStringLiteral("menuRetourMenuPrincipal"));
-  menuRetourMenuPrincipal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  menuProfils = MainMenu1->addMenu(QString());
-  menuProfils->setObjectName(QStringLiteral("menuProfils"));
-  menuCharger = menuProfils->addAction(QString());
-  menuCharger->setObjectName(QStringLiteral("menuCharger"));
-  menuSauve = menuProfils->addAction(QString());
-  menuSauve->setObjectName(QStringLiteral("menuSauve"));
+  menuFichier = MenuNomme(MainMenu1, "menuFichier");
+  menuConfigurerImpression =
+      ActionNommee(menuFichier, "menuConfigurerImpression", QKeySequence(Qt::CTRL | Qt::Key_C));
+  menuImprimer = ActionNommee(menuFichier, "menuImprimer", QKeySequence(Qt::CTRL | Qt::Key_I));
+  menuRetourMenuPrincipal =
+      ActionNommee(menuFichier, "menuRetourMenuPrincipal", QKeySequence(Qt::CTRL | Qt::Key_R));
+  menuProfils = MenuNomme(MainMenu1, "menuProfils");
+  menuCharger = ActionNommee(menuProfils, "menuCharger");
+  menuSauve = ActionNommee(menuProfils, "menuSauve");
 
   Zone = new QWidget(this);
   Zone->setObjectName(QStringLiteral("Zone"));

@@ -144,34 +144,23 @@ TFGraphique::TFGraphique(QWidget* proprietaire) : QDialog(proprietaire) {
 
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  menuFichier = MainMenu1->addMenu(QString());
-  menuFichier->setObjectName(QStringLiteral("menuFichier"));
-  menuQuitter = menuFichier->addAction(QString());
-  menuQuitter->setObjectName(QStringLiteral("menuQuitter"));
-  menuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  menuImpression = MainMenu1->addMenu(QString());
-  menuImpression->setObjectName(QStringLiteral("menuImpression"));
-  menuConfigurationImpression = menuImpression->addAction(QString());
-  menuConfigurationImpression->setObjectName(QStringLiteral("menuConfigurationImpression"));
-  menuConfigurationImpression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  menuImprimerGraphiqueCourant = menuImpression->addAction(QString());
-  menuImprimerGraphiqueCourant->setObjectName(QStringLiteral("menuImprimerGraphiqueCourant"));
-  menuImprimerGraphiqueCourant->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-  MenuLegende = MainMenu1->addMenu(QString());
-  MenuLegende->setObjectName(QStringLiteral("MenuLegende"));
-  menuAffichageMoyenneSeule = MenuLegende->addAction(QString());
-  menuAffichageMoyenneSeule->setObjectName(QStringLiteral("menuAffichageMoyenneSeule"));
+  menuFichier = MenuNomme(MainMenu1, "menuFichier");
+  menuQuitter = ActionNommee(menuFichier, "menuQuitter", QKeySequence(Qt::CTRL | Qt::Key_R));
+  menuImpression = MenuNomme(MainMenu1, "menuImpression");
+  menuConfigurationImpression =
+      ActionNommee(menuImpression, "menuConfigurationImpression", QKeySequence(Qt::CTRL | Qt::Key_C));
+  menuImprimerGraphiqueCourant =
+      ActionNommee(menuImpression, "menuImprimerGraphiqueCourant", QKeySequence(Qt::CTRL | Qt::Key_I));
+  MenuLegende = MenuNomme(MainMenu1, "MenuLegende");
+  menuAffichageMoyenneSeule = ActionNommee(MenuLegende, "menuAffichageMoyenneSeule");
   menuAffichageMoyenneSeule->setCheckable(true);
   N1 = MenuLegende->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   groupeLegende = new QActionGroup(this);
   groupeLegende->setExclusive(true);
-  LegendeBas = MenuLegende->addAction(QString());
-  LegendeBas->setObjectName(QStringLiteral("LegendeBas"));
-  LegendeDroite = MenuLegende->addAction(QString());
-  LegendeDroite->setObjectName(QStringLiteral("LegendeDroite"));
-  LegendeSerie = MenuLegende->addAction(QString());
-  LegendeSerie->setObjectName(QStringLiteral("LegendeSerie"));
+  LegendeBas = ActionNommee(MenuLegende, "LegendeBas");
+  LegendeDroite = ActionNommee(MenuLegende, "LegendeDroite");
+  LegendeSerie = ActionNommee(MenuLegende, "LegendeSerie");
   for (QAction* a : {LegendeBas, LegendeDroite, LegendeSerie}) {
     a->setCheckable(true);
     groupeLegende->addAction(a);

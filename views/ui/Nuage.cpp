@@ -80,19 +80,13 @@ TFNuage::TFNuage(QWidget* proprietaire) : QDialog(proprietaire) {
 
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  menuFichier = MainMenu1->addMenu(QString());
-  menuFichier->setObjectName(QStringLiteral("menuFichier"));
-  menuQuitter = menuFichier->addAction(QString());
-  menuQuitter->setObjectName(QStringLiteral("menuQuitter"));
-  menuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  menuImpression = MainMenu1->addMenu(QString());
-  menuImpression->setObjectName(QStringLiteral("menuImpression"));
-  menuConfigurationImpression = menuImpression->addAction(QString());
-  menuConfigurationImpression->setObjectName(QStringLiteral("menuConfigurationImpression"));
-  menuConfigurationImpression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  menuImprimerGraphiqueCourant = menuImpression->addAction(QString());
-  menuImprimerGraphiqueCourant->setObjectName(QStringLiteral("menuImprimerGraphiqueCourant"));
-  menuImprimerGraphiqueCourant->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  menuFichier = MenuNomme(MainMenu1, "menuFichier");
+  menuQuitter = ActionNommee(menuFichier, "menuQuitter", QKeySequence(Qt::CTRL | Qt::Key_R));
+  menuImpression = MenuNomme(MainMenu1, "menuImpression");
+  menuConfigurationImpression =
+      ActionNommee(menuImpression, "menuConfigurationImpression", QKeySequence(Qt::CTRL | Qt::Key_C));
+  menuImprimerGraphiqueCourant =
+      ActionNommee(menuImpression, "menuImprimerGraphiqueCourant", QKeySequence(Qt::CTRL | Qt::Key_I));
 
   Zone = new ZoneNuage(this, this);
   Zone->setObjectName(QStringLiteral("Zone"));

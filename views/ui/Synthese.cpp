@@ -154,24 +154,15 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
 
   MainMenu5 = new QMenuBar(this);
   MainMenu5->setObjectName(QStringLiteral("MainMenu5"));
-  MenuFichier = MainMenu5->addMenu(QString());
-  MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
-  MenuRetour = MenuFichier->addAction(QString());
-  MenuRetour->setObjectName(QStringLiteral("MenuRetour"));
-  MenuRetour->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  MenuImpression = MainMenu5->addMenu(QString());
-  MenuImpression->setObjectName(QStringLiteral("MenuImpression"));
-  MenuImprimer = MenuImpression->addAction(QString());
-  MenuImprimer->setObjectName(QStringLiteral("MenuImprimer"));
-  MenuImprimer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-  MenuImprimerTousLesRapports = MenuImpression->addAction(QString());
-  MenuImprimerTousLesRapports->setObjectName(QStringLiteral("MenuImprimerTousLesRapports"));
-  MenuImprimerTousLesRapports->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  MenuConfigurerImpression = MenuImpression->addAction(QString());
-  MenuConfigurerImpression->setObjectName(QStringLiteral("MenuConfigurerImpression"));
-  MenuConfigurerImpression->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  ImprimerCopieEcran = MenuImpression->addAction(QString());
-  ImprimerCopieEcran->setObjectName(QStringLiteral("ImprimerCopieEcran"));
+  MenuFichier = MenuNomme(MainMenu5, "MenuFichier");
+  MenuRetour = ActionNommee(MenuFichier, "MenuRetour", QKeySequence(Qt::CTRL | Qt::Key_R));
+  MenuImpression = MenuNomme(MainMenu5, "MenuImpression");
+  MenuImprimer = ActionNommee(MenuImpression, "MenuImprimer", QKeySequence(Qt::CTRL | Qt::Key_I));
+  MenuImprimerTousLesRapports =
+      ActionNommee(MenuImpression, "MenuImprimerTousLesRapports", QKeySequence(Qt::CTRL | Qt::Key_T));
+  MenuConfigurerImpression =
+      ActionNommee(MenuImpression, "MenuConfigurerImpression", QKeySequence(Qt::CTRL | Qt::Key_C));
+  ImprimerCopieEcran = ActionNommee(MenuImpression, "ImprimerCopieEcran");
   ImprimerCopieEcran->setCheckable(true);
 
   Zone = new QWidget(this);

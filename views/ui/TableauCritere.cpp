@@ -184,12 +184,9 @@ TFTableauCritere::TFTableauCritere(QWidget* proprietaire, const TableauCritere& 
 
   MainMenu1 = new QMenuBar(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  Fichier = MainMenu1->addMenu(QString());
-  Fichier->setObjectName(QStringLiteral("Fichier"));
-  Imprimer = Fichier->addAction(QString());
-  Imprimer->setObjectName(QStringLiteral("Imprimer"));
-  Configurationimpression1 = Fichier->addAction(QString());
-  Configurationimpression1->setObjectName(QStringLiteral("Configurationimpression1"));
+  Fichier = MenuNomme(MainMenu1, "Fichier");
+  Imprimer = ActionNommee(Fichier, "Imprimer");
+  Configurationimpression1 = ActionNommee(Fichier, "Configurationimpression1");
 
   Zone = new QWidget(this);
   Zone->setObjectName(QStringLiteral("Zone"));
