@@ -138,6 +138,15 @@ void WebOrdre::LireReponse(const std::string& reponse) {
   }
 }
 
+bool WebOrdre::BudgetSansPrix(const VariableOrdreWeb& variable, int entreprise, int annee) const {
+  const TableauEntrepriseAnnee* prix[] = {&webPVA, &webPVB, &webPVC};
+  const TableauEntrepriseAnnee* budgets[][2] = {{&webPBA, &webQLA}, {&webPBB, &webQLB}, {&webPBC, &webQLC}};
+  const TableauEntrepriseAnnee* budget = &(this->*variable.tableWeb);
+  for (int p = 0; p < 3; ++p)
+    if (budget == budgets[p][0] || budget == budgets[p][1]) return (*prix[p])[entreprise][annee] == 0.0f;
+  return false;
+}
+
 bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulement,
                               const std::function<bool(int entreprise)>& cochee) {
   // The year can come from the server: one outside the game must not reach the tables.
@@ -153,10 +162,12 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
         const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
         float& jeu = (*variable.table)[e][annee];
         const float web = (this->*variable.tableWeb)[e][annee];
-        if (jeu != web) {
-          OrdresModifies = true;
-          if (!verifierSeulement) jeu = web;
-        }
+        if (jeu == web) continue;
+        // A check compares the sheet with the orders as the engine kept them: a product offered
+        // at no price loses its communication and quality budgets there, which is no new order.
+        if (verifierSeulement && jeu == 0.0f && BudgetSansPrix(variable, e, annee)) continue;
+        OrdresModifies = true;
+        if (!verifierSeulement) jeu = web;
       }
     }
     if (webFeuilleSaisie[e][annee] == 0.0f) OrdresManquants = true;

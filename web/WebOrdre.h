@@ -88,7 +88,8 @@ class WebOrdre : public TablesOrdresWeb {
   // Compares year `annee`'s fetched sheets with the game's orders, firm by firm, and copies every
   // value that differs unless `verifierSeulement`. With `toutesEquipes` every firm whose sheet is
   // entered is taken; otherwise only those `cochee` says (the display ticks the firms with a
-  // difference). Returns OrdresModifies; false and nothing done for a year outside the game.
+  // difference). Returns OrdresModifies; false and nothing done for a year outside the game. A
+  // check counts the budgets that the engine cleared on a product offered at no price as equal.
   bool ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulement,
                       const std::function<bool(int entreprise)>& cochee = {});
 
@@ -112,6 +113,9 @@ class WebOrdre : public TablesOrdresWeb {
  private:
   void Ecrire(const std::string& texte) const;
   void MessageImport() const;
+  // `variable` is a communication or quality budget of a product the firm's sheet offers at no
+  // price.
+  bool BudgetSansPrix(const VariableOrdreWeb& variable, int entreprise, int annee) const;
 };
 
 }  // namespace tn

@@ -284,6 +284,28 @@ TEST_F(ImportWebOrdreTest, ACheckWritesNothing) {
   EXPECT_TRUE(modele.OrdresModifies);
 }
 
+TEST_F(ImportWebOrdreTest, ACheckTakesBudgetsTheEngineClearedAsEqual) {
+  // Firm 0 offers product B at no price on the site with budgets, which the engine cleared.
+  modele.webPVB[0][1] = 0, PVB[0][1] = 0;
+  modele.webPBB[0][1] = 300, modele.webQLB[0][1] = 40;
+  PBB[0][1] = 0, QLB[0][1] = 0;
+  EXPECT_FALSE(modele.ImporterOrdres(1, true, true));
+  EXPECT_FALSE(modele.OrdresModifies);
+
+  // Budgets the game holds apart from that clearing are a change, and so is a price.
+  PBB[0][1] = 5;
+  EXPECT_TRUE(modele.ImporterOrdres(1, true, true));
+  modele.OrdresModifies = false;
+  PBB[0][1] = 0, modele.webPVB[0][1] = 2;
+  EXPECT_TRUE(modele.ImporterOrdres(1, true, true));
+
+  // An import copies the sheet as it stands; the engine clears the budgets again.
+  modele.OrdresModifies = false;
+  modele.webPVB[0][1] = 0;
+  EXPECT_TRUE(modele.ImporterOrdres(1, true, false));
+  EXPECT_EQ(PBB[0][1], 300.0f);
+}
+
 TEST_F(ImportWebOrdreTest, EqualValuesLeaveTheFlagAsItWas) {
   EXPECT_FALSE(modele.ImporterOrdres(1, true, false));
   EXPECT_FALSE(modele.OrdresModifies);
