@@ -8,4 +8,9 @@ namespace tn {
 // earlier year, the parameters or a curve recompute from year 1 in order.
 void CalculerAnnee();
 
+// The lay-offs the engine keeps of `licenciements` decided: at most last year's workers plus this
+// year's hires, so that the workforce never goes below zero. The excess is cut from the firm's
+// decision when the year is computed.
+float LicenciementsRetenus(float licenciements, float ouvriersAnneePrecedente, float embauches);
+
 }  // namespace tn

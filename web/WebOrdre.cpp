@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "model/Engine.h"
 #include "platform/Dialogues.h"
 #include "platform/DocumentXml.h"
 #include "services/ChampNombre.h"
@@ -166,6 +167,10 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
         // A check compares the sheet with the orders as the engine kept them: a product offered
         // at no price loses its communication and quality budgets there, which is no new order.
         if (verifierSeulement && jeu == 0.0f && BudgetSansPrix(variable, e, annee)) continue;
+        // The same for lay-offs beyond the workers the firm has, which the engine cut.
+        if (verifierSeulement && variable.table == &LIC &&
+            jeu == LicenciementsRetenus(web, NOMBREDOUVRIER[e][annee - 1], webEMB[e][annee]))
+          continue;
         OrdresModifies = true;
         if (!verifierSeulement) jeu = web;
       }

@@ -89,7 +89,8 @@ class WebOrdre : public TablesOrdresWeb {
   // value that differs unless `verifierSeulement`. With `toutesEquipes` every firm whose sheet is
   // entered is taken; otherwise only those `cochee` says (the display ticks the firms with a
   // difference). Returns OrdresModifies; false and nothing done for a year outside the game. A
-  // check counts the budgets that the engine cleared on a product offered at no price as equal.
+  // check counts the decisions that the engine corrected as equal: the budgets it cleared on a
+  // product offered at no price, the lay-offs it cut to the workers the firm has.
   bool ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulement,
                       const std::function<bool(int entreprise)>& cochee = {});
 

@@ -1,17 +1,24 @@
 #include <cstdint>
 
+#include "model/Engine.h"
 #include "model/engine/Etapes.h"
 #include "model/engine/PremieresEtapes.h"
+
+namespace tn {
+
+float LicenciementsRetenus(float licenciements, float ouvriersAnneePrecedente, float embauches) {
+  const Etendu plafond = X(ouvriersAnneePrecedente) + X(embauches);
+  return X(licenciements) > plafond ? Stocker(plafond) : licenciements;
+}
+
+}  // namespace tn
 
 namespace tn::moteur {
 
 namespace {
 
-// Lay-offs cannot exceed the workers of last year plus this year's hires: the excess is cut
-// from the firm's decision, so that the workforce never goes below zero.
 void PlafonnerLicenciements(int i, int a) {
-  const Etendu plafond = X(NOMBREDOUVRIER[i][a - 1]) + X(EMB[i][a]);
-  if (X(LIC[i][a]) > plafond) LIC[i][a] = Stocker(plafond);
+  LIC[i][a] = LicenciementsRetenus(LIC[i][a], NOMBREDOUVRIER[i][a - 1], EMB[i][a]);
 }
 
 // Moves last year's seniority classes up by one, lays off the most recently hired first (never

@@ -18,9 +18,8 @@ using test::ReponseWeb;
 
 class PartieWebBoutEnBoutTest : public test::PartieWebDeTest {
  protected:
-  // The teams enter on the site the varied game's orders of `annee`, as the engine keeps them
-  // (it caps the lay-offs at the staff, which the comparison with the site would take for a new
-  // order); the game itself has none yet.
+  // The teams enter on the site the varied game's orders of `annee`, as the engine keeps them;
+  // the game itself has none yet.
   void EquipesSaisissent(int annee) {
     test::PoserDecisionsPartieVariee(7, annee);
     const int courante = AnneeCourante;

@@ -306,6 +306,16 @@ TEST_F(ImportWebOrdreTest, ACheckTakesBudgetsTheEngineClearedAsEqual) {
   EXPECT_EQ(PBB[0][1], 300.0f);
 }
 
+TEST_F(ImportWebOrdreTest, ACheckTakesLayOffsTheEngineCutAsEqual) {
+  // Firm 1 lays off 50 of its 30 workers and 11 hires on the site: the engine kept 41.
+  NOMBREDOUVRIER[1][0] = 30;
+  modele.webEMB[1][1] = 11, EMB[1][1] = 11;
+  modele.webLIC[1][1] = 50, LIC[1][1] = 41;
+  EXPECT_FALSE(modele.ImporterOrdres(1, true, true));
+  LIC[1][1] = 40;
+  EXPECT_TRUE(modele.ImporterOrdres(1, true, true));
+}
+
 TEST_F(ImportWebOrdreTest, EqualValuesLeaveTheFlagAsItWas) {
   EXPECT_FALSE(modele.ImporterOrdres(1, true, false));
   EXPECT_FALSE(modele.OrdresModifies);
