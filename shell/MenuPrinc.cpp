@@ -110,6 +110,16 @@ void MenuPrinc::ActiverImpressions(bool resultats) {
   actions.impressionFeuillesVierges = true;
 }
 
+void MenuPrinc::EtatAnneeCalculee() {
+  actions.cadreSauvegarde = false;
+  actions.cadreOrdres = false;
+  actions.cadreAnneeSuivante = true;
+  ActiverVisualisations(true);
+  ActiverSauvegarde(true);
+  ActiverAnneeSuivante();
+  ActiverImpressions(true);
+}
+
 void MenuPrinc::EtatPartieOuverte() {
   for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
   if (AnneeCourante < 1 || AnneeCourante >= NB_ANNEES_SLOTS || OrdresEnregistres[AnneeCourante] == 0) {
@@ -326,16 +336,7 @@ void MenuPrinc::EtatPartieInitialisee() {
     if (PartieWeb() && services.OuvrirPartieWeb) web = services.OuvrirPartieWeb();
     CalculerAnnee();
     for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
-    actions.cadreSauvegarde = false;
-    actions.cadreOrdres = false;
-    actions.cadreAnneeSuivante = true;
-    ActiverVisualisations(true);
-    ActiverSauvegarde(true);
-    ActiverAnneeSuivante();
-    actions.impressionOrdres = true;
-    actions.impressionRapports = true;
-    actions.impressionSynthese = true;
-    actions.impressionFeuillesVierges = true;
+    EtatAnneeCalculee();
     if (web.tourLu) {
       // The turn waits for orders while its decisions are not stored, or while the site's differ
       // from the game's or some team has not entered them.
@@ -362,16 +363,7 @@ void MenuPrinc::EtatPartieInitialisee() {
 
 void MenuPrinc::EtatApresChargement(const OuvertureWeb* web) {
   for (int a = 0; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
-  actions.cadreSauvegarde = false;
-  actions.cadreOrdres = false;
-  actions.cadreAnneeSuivante = true;
-  ActiverVisualisations(true);
-  ActiverSauvegarde(true);
-  ActiverAnneeSuivante();
-  actions.impressionOrdres = true;
-  actions.impressionRapports = true;
-  actions.impressionSynthese = true;
-  actions.impressionFeuillesVierges = true;
+  EtatAnneeCalculee();
   if (web != nullptr && web->tourLu) {
     ActiverVisualisations(web->decisionsStockees);
     ActiverSauvegarde(web->decisionsStockees);

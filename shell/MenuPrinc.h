@@ -190,6 +190,9 @@ class MenuPrinc {
  private:
   bool Sauvegarder(bool sousAutreNom);
   void ActiverImpressions(bool resultats);
+  // The year on show is computed: everything may be viewed, saved and printed, and the next year
+  // is the expected action.
+  void EtatAnneeCalculee();
   bool AnneeNonSauvee() const;
 };
 
