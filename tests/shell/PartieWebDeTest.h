@@ -16,25 +16,17 @@
 #include "shell/MenuPrinc.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/ServeurWebTest.h"
-#include "tests/web/WebModuleFixture.h"
+#include "tests/web/WebModuleServeurFixture.h"
 #include "web/VariablesOrdreWeb.h"
 
 namespace tn::test {
 
-class PartieWebDeTest : public WebModuleFixture {
+class PartieWebDeTest : public WebModuleServeurFixture {
  protected:
   void SetUp() override {
-    WebModuleFixture::SetUp();
-    ASSERT_TRUE(serveur.Demarrer());
+    tailleMaxReponse = 1 << 22;
+    WebModuleServeurFixture::SetUp();
     ASSERT_TRUE(dossier.isValid());
-    CollaborateursWeb collaborateurs = Collaborateurs();
-    reglages.inactiviteMs = 10'000;
-    reglages.totalMs = 20'000;
-    reglages.tailleMax = 1 << 22;
-    collaborateurs.fabriqueClient = [this] { return std::make_unique<ClientHttpQt>(reglages); };
-    module = std::make_unique<WebModule>(&fenetre, collaborateurs);
-    module->urlSite = serveur.Adresse();
-    module->connecte = true;
     DialogueIdentifiants(true);
     DefinirClientWeb(module.get());
 
@@ -138,8 +130,6 @@ class PartieWebDeTest : public WebModuleFixture {
     return id;
   }
 
-  ServeurWebTest serveur;
-  ReglagesHttp reglages;
   QTemporaryDir dossier;
   MenuPrinc menu;
 };

@@ -2,7 +2,7 @@
 // 127.0.0.1, which keeps the game between requests.
 
 #include "tests/support/qt/ServeurWebTest.h"
-#include "tests/web/WebModuleFixture.h"
+#include "tests/web/WebModuleServeurFixture.h"
 
 namespace tn {
 namespace {
@@ -10,20 +10,11 @@ namespace {
 using test::Corps;
 using test::Statut;
 
-class PartieWebReseauTest : public test::WebModuleFixture {
+class PartieWebReseauTest : public test::WebModuleServeurFixture {
  protected:
   void SetUp() override {
-    WebModuleFixture::SetUp();
-    ASSERT_TRUE(serveur.Demarrer());
+    WebModuleServeurFixture::SetUp();
     serveur.ServirPartie();
-    CollaborateursWeb collaborateurs = Collaborateurs();
-    reglages.inactiviteMs = 10'000;
-    reglages.totalMs = 20'000;
-    reglages.tailleMax = 1 << 20;
-    collaborateurs.fabriqueClient = [this] { return std::make_unique<ClientHttpQt>(reglages); };
-    module = std::make_unique<WebModule>(&fenetre, collaborateurs);
-    module->urlSite = serveur.Adresse();
-    module->connecte = true;
     services.catalogue.DefinirTexte("calculs_Entreprise", "Entreprise");
     webIdPartie = -1;
     NombreAnnees = 10;
@@ -37,9 +28,6 @@ class PartieWebReseauTest : public test::WebModuleFixture {
       if (r.page == page) trouvees.push_back(&r);
     return trouvees;
   }
-
-  test::ServeurWebTest serveur;
-  ReglagesHttp reglages;
 };
 
 TEST_F(PartieWebReseauTest, AGameCreatedPlayedAndPublishedReachesTheServiceIntact) {

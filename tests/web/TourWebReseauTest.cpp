@@ -2,7 +2,7 @@
 // test service on 127.0.0.1.
 
 #include "tests/support/qt/ServeurWebTest.h"
-#include "tests/web/WebModuleFixture.h"
+#include "tests/web/WebModuleServeurFixture.h"
 
 namespace tn {
 namespace {
@@ -10,27 +10,15 @@ namespace {
 using test::Corps;
 using test::Statut;
 
-class TourWebReseauTest : public test::WebModuleFixture {
+class TourWebReseauTest : public test::WebModuleServeurFixture {
  protected:
   void SetUp() override {
-    WebModuleFixture::SetUp();
-    ASSERT_TRUE(serveur.Demarrer());
-    CollaborateursWeb collaborateurs = Collaborateurs();
-    reglages.inactiviteMs = 10'000;
-    reglages.totalMs = 20'000;
-    reglages.tailleMax = 1 << 20;
-    collaborateurs.fabriqueClient = [this] { return std::make_unique<ClientHttpQt>(reglages); };
-    module = std::make_unique<WebModule>(&fenetre, collaborateurs);
-    module->urlSite = serveur.Adresse();
-    module->connecte = true;
+    WebModuleServeurFixture::SetUp();
     serveur.Repondre("app-connexion.php5", Corps("<OK>", {"PHPSESSID=abc123; path=/"}));
     webIdPartie = 12;
     NombreAnnees = 10;
     NombreEntreprises = 10;
   }
-
-  test::ServeurWebTest serveur;
-  ReglagesHttp reglages;
 };
 
 TEST_F(TourWebReseauTest, EveryPageReachesTheServiceWithItsQuery) {

@@ -17,7 +17,7 @@
 
 #include "model/GameData.h"
 #include "tests/support/qt/ServeurWebTest.h"
-#include "tests/web/WebModuleFixture.h"
+#include "tests/web/WebModuleServeurFixture.h"
 #include "web/NombreWeb.h"
 
 namespace tn {
@@ -32,19 +32,10 @@ using test::Statut;
 constexpr const char* PAGE_ORDRES = "app-info-partie.php5";
 constexpr const char* PAGE_LOCK = "app-tn-lock-tour.php5";
 
-class TFWebOrdreTest : public test::WebModuleFixture {
+class TFWebOrdreTest : public test::WebModuleServeurFixture {
  protected:
   void SetUp() override {
-    WebModuleFixture::SetUp();
-    ASSERT_TRUE(serveur.Demarrer());
-    CollaborateursWeb collaborateurs = Collaborateurs();
-    reglages.inactiviteMs = 10'000;
-    reglages.totalMs = 20'000;
-    reglages.tailleMax = 1 << 20;
-    collaborateurs.fabriqueClient = [this] { return std::make_unique<ClientHttpQt>(reglages); };
-    module = std::make_unique<WebModule>(&fenetre, collaborateurs);
-    module->urlSite = serveur.Adresse();
-    module->connecte = true;
+    WebModuleServeurFixture::SetUp();
     serveur.Repondre("app-connexion.php5", Corps("<OK>", {"PHPSESSID=abc123; path=/"}));
     webIdPartie = 12;
     NombreAnnees = 10;
@@ -100,8 +91,6 @@ class TFWebOrdreTest : public test::WebModuleFixture {
     return cellules;
   }
 
-  test::ServeurWebTest serveur;
-  ReglagesHttp reglages;
   std::unique_ptr<TFWebOrdre> fenetreOrdres;
 };
 
