@@ -2,7 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#ifndef TN_DONNEES_INSTALLEES
+#define TN_DONNEES_INSTALLEES "../share/tarnelio"
+#endif
 
 namespace tn {
 
@@ -16,7 +21,24 @@ std::string AvecSeparateurFinal(std::string dossier) {
   return dossier;
 }
 
+// The list of languages: every run reads it first, so the folder that holds it holds the data.
+constexpr char kFichierTemoin[] = "m.bin";
+
+bool ContientDonnees(const QString& dossier) {
+  return QFileInfo(QDir(dossier).filePath(kFichierTemoin)).isFile();
+}
+
 }  // namespace
+
+std::string DossierProgrammeDepuis(const std::string& dossierExecutable) {
+  const QString executable = QString::fromStdString(dossierExecutable);
+  if (!ContientDonnees(executable)) {
+    // Installed: the data sit at the same place relative to the executable under any prefix.
+    const QString installe = QDir::cleanPath(QDir(executable).filePath(TN_DONNEES_INSTALLEES));
+    if (ContientDonnees(installe)) return AvecSeparateurFinal(installe.toStdString());
+  }
+  return AvecSeparateurFinal(dossierExecutable);
+}
 
 std::string DossierProgramme() {
   if (!dossierProgrammeImpose.empty()) return dossierProgrammeImpose;
@@ -24,7 +46,7 @@ std::string DossierProgramme() {
   // process started in is the closest answer.
   const QString dossier =
       QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-  return AvecSeparateurFinal(dossier.toStdString());
+  return DossierProgrammeDepuis(dossier.toStdString());
 }
 
 void DefinirDossierProgramme(const std::string& dossier) {

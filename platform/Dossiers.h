@@ -7,9 +7,14 @@
 
 namespace tn {
 
-// The program's folder, ending with "/" so that a file name can be appended directly: the
-// executable's folder, or the folder a test has set. UTF-8.
+// The program's folder, ending with "/" so that a file name can be appended directly: the folder
+// that holds the program's data files, or the folder a test has set. UTF-8.
 std::string DossierProgramme();
+
+// The program's folder for an executable in `dossierExecutable`: the executable's own folder when
+// the data files sit beside it (a build folder), else the installed data folder found from it
+// (bin/ -> share/tarnelio/), else the executable's folder again. Ends with "/".
+std::string DossierProgrammeDepuis(const std::string& dossierExecutable);
 
 // Test seam: makes DossierProgramme() return `dossier` (a trailing "/" is added when missing);
 // an empty text goes back to the executable's folder.

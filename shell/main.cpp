@@ -6,5 +6,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Ties the windows to the installed desktop entry, and so to its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("tarnelio"));
   return tn::ExecuterProgramme();
 }

@@ -13,6 +13,7 @@ packages=(
   libgl-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils locales
+  desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/DateHeure.h"
 #include "platform/Dossiers.h"
@@ -22,6 +25,26 @@ TEST(Folders, ProgramFolderIsTheExecutablesUnlessATestSetsIt) {
 
   DefinirDossierProgramme("");
   EXPECT_EQ(DossierProgramme(), executable);
+}
+
+TEST(Folders, ProgramFolderIsWhereTheDataSitBesideOrInstalledAboveTheExecutable) {
+  QTemporaryDir racine;
+  ASSERT_TRUE(racine.isValid());
+  const std::string r = racine.path().toStdString();
+  const auto creer = [](const std::string& fichier) {
+    std::filesystem::create_directories(std::filesystem::path(fichier).parent_path());
+    std::ofstream(fichier) << "0\n";
+  };
+  // Neither beside nor installed: the executable's folder, as a build folder without its data.
+  std::filesystem::create_directories(r + "/usr/bin");
+  EXPECT_EQ(DossierProgrammeDepuis(r + "/usr/bin"), r + "/usr/bin/");
+  // Installed under a prefix: bin/ finds share/tarnelio/.
+  creer(r + "/usr/share/tarnelio/m.bin");
+  EXPECT_EQ(DossierProgrammeDepuis(r + "/usr/bin"), r + "/usr/share/tarnelio/");
+  EXPECT_EQ(DossierProgrammeDepuis(r + "/usr/bin/"), r + "/usr/share/tarnelio/");
+  // A build folder: the data beside the executable win.
+  creer(r + "/usr/bin/m.bin");
+  EXPECT_EQ(DossierProgrammeDepuis(r + "/usr/bin"), r + "/usr/bin/");
 }
 
 TEST(Folders, DocumentsFolderIsThePlatformsUnlessATestSetsIt) {
