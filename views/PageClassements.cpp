@@ -84,7 +84,16 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
   int dx = 0;
   int dy = 0;
   CalculerEchelle(0.0f, static_cast<float>(N), H, W, &ex, &sy, &dx, &dy);
-  const float sx = A > 0 ? static_cast<float>(W / A) : 1.0f;
+  // The firms' labels follow the last year within the room the frame keeps right of the plot: a
+  // long name brings the years closer rather than running out of the frame.
+  int largeurEtiquettes = 0;
+  for (int i = 0; i < N; ++i)
+    largeurEtiquettes = std::max(
+        largeurEtiquettes,
+        canvas.LargeurTexte(Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[I(i)]})));
+  const int largeurAnnees =
+      std::min(W, W + (RETRAIT_LARGEUR_GRAPHIQUE - MARGE_GRAPHIQUE) - 8 - (largeurEtiquettes + mx - 1) / mx);
+  const float sx = A > 0 ? static_cast<float>(std::max(largeurAnnees, A) / A) : 1.0f;
 
   canvas.stylo.epaisseur = 1;
   canvas.stylo.style = StyleTrait::Continu;
