@@ -189,12 +189,12 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     }
   }
   std::vector<int> hautsNoms;
+  std::vector<Rect> valeursEcrites;
   for (int c = 0; c < nombreCourbes; ++c) {
     const Couleur couleur = CouleurEntreprise[c];
     canvas.stylo.couleur = couleur;
-    // On a narrow chart a value that would cover one already written is left out; the last one,
-    // which stands left of its point, is always written.
-    std::vector<Rect> valeursEcrites;
+    // On a narrow chart a value that would cover one already written, of this curve or another, is
+    // left out; the last one, which stands left of its point, is always written.
     const auto libre = [&](const Rect& r) {
       for (const Rect& e : valeursEcrites)
         if (r.gauche < e.droite && e.gauche < r.droite && r.haut < e.bas && e.haut < r.bas) return false;
@@ -203,6 +203,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     const auto cadreTexte = [&](int x, int y, const std::string& t) {
       return Rect{x, y, x + canvas.LargeurTexte(t), y + canvas.HauteurTexte(t)};
     };
+    Rect derniere;
     if (afficherTextes && nombreAnnees >= premiereAnnee) {
       const int a = nombreAnnees;
       const float v = valeurs[c][a];
@@ -211,7 +212,8 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       const bool monte = a > 0 && valeurs[c][a - 1] < v;
       const int y = ordonnee(v);
       const int yTexte = monte ? (y - 4) * uy - canvas.HauteurTexte(t) : (y + 4) * uy;
-      valeursEcrites.push_back(cadreTexte((abscisse(a) - 4) * ux - canvas.LargeurTexte(t), yTexte, t));
+      derniere = cadreTexte((abscisse(a) - 4) * ux - canvas.LargeurTexte(t), yTexte, t);
+      valeursEcrites.push_back(derniere);
     }
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
       const float v = valeurs[c][a];
@@ -223,8 +225,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       if (!afficherTextes) continue;
       const std::string t = TextePoint(v);
       if (a == nombreAnnees) {
-        const Rect& r = valeursEcrites.front();
-        canvas.SortieTexte(r.gauche, r.haut, t);
+        canvas.SortieTexte(derniere.gauche, derniere.haut, t);
         continue;
       }
       const Rect r = cadreTexte((x + 4) * ux, (y + 4) * uy, t);
