@@ -91,6 +91,8 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
     largeurEtiquettes = std::max(
         largeurEtiquettes,
         canvas.LargeurTexte(Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[I(i)]})));
+  // The years keep at least half the plot: longer names are cut to the room left.
+  largeurEtiquettes = std::min(largeurEtiquettes, W / 2 * mx);
   const int largeurAnnees =
       std::min(W, W + (RETRAIT_LARGEUR_GRAPHIQUE - MARGE_GRAPHIQUE) - 8 - (largeurEtiquettes + mx - 1) / mx);
   const float sx = A > 0 ? static_cast<float>(std::max(largeurAnnees, A) / A) : 1.0f;
@@ -136,8 +138,11 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
       canvas.Ellipse(
           {Device(x - 4.0f, mx), Device(yc - 4.0f, my), Device(x + 4.0f, mx), Device(yc + 4.0f, my)});
       if (y == A)
-        canvas.SortieTexte(Device(x + 4.0f, mx), Device(yc - 8.0f, my),
-                           Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[I(i)]}));
+        canvas.SortieTexte(
+            Device(x + 4.0f, mx), Device(yc - 8.0f, my),
+            TronquerTexte(canvas,
+                          Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[I(i)]}),
+                          largeurEtiquettes));
       canvas.DeplacerVers(Device(x, mx), Device(yc - static_cast<float>(i), my));
     }
   }
