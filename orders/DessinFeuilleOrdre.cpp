@@ -289,23 +289,42 @@ class Feuille {
 
   // ---------------------------------------------------------------- workforce, machines, research
 
+  // The top of a text centred in the height of a one-line box whose top is at `ligne`.
+  int Milieu(Etendu ligne) const { return P(ligne) + (lh - c.HauteurTexte("X")) / 2; }
+
+  // A column's width in lines: six, or as many as its heading takes with a margin on each side.
+  int LargeurColonne(const std::string& entete) const {
+    const int besoin = c.LargeurTexte(entete) + 2 * c.LargeurTexte("_");
+    return std::max(6, (besoin + lh - 1) / std::max(lh, 1));
+  }
+
   void Personnel() {
     const bool prime = autorisePrimeAnnuelle != 0;
     Titre(3, y - 0.3L, Majuscules(NomSalarie) + "S");
     y += 1;
     const Etendu W = y;
 
-    Libelle(2, W, 9, W + 3);
-    Simple(9, W, 15, W + 3);
-    Libelle(9, W, 15, W + 1);
-    Libelle(15, W, 21, W + 1);
-    Libelle(21, W, 27, W + 1);
-    if (prime) Libelle(27, W, 33, W + 1);
+    const std::string embauches = Msg("Ordre_Embauches");
+    const std::string licenciements = Msg("Ordre_Licenciements");
+    const std::string salaire = Msg("Ordre_Salaire") + Unite();
+    const std::string primeAnnuelle = Msg("Ordre_PrimeAnnuelle");
+    // Each heading keeps inside its box: a long one widens its column.
+    const int x1 = 9 + LargeurColonne(embauches);
+    const int x2 = x1 + LargeurColonne(licenciements);
+    const int x3 = x2 + LargeurColonne(salaire);
+    const int x4 = prime ? x3 + LargeurColonne(primeAnnuelle) : x3;
 
-    Centre(9, 15, P(W), Msg("Ordre_Embauches"));
-    Centre(15, 21, P(W), Msg("Ordre_Licenciements"));
-    Centre(21, 27, P(W), Msg("Ordre_Salaire") + Unite());
-    if (prime) Centre(27, 33, P(W), Msg("Ordre_PrimeAnnuelle"));
+    Libelle(2, W, 9, W + 3);
+    Simple(9, W, x1, W + 3);
+    Libelle(9, W, x1, W + 1);
+    Libelle(x1, W, x2, W + 1);
+    Libelle(x2, W, x3, W + 1);
+    if (prime) Libelle(x3, W, x4, W + 1);
+
+    Centre(9, x1, Milieu(W), embauches);
+    Centre(x1, x2, Milieu(W), licenciements);
+    Centre(x2, x3, Milieu(W), salaire);
+    if (prime) Centre(x3, x4, Milieu(W), primeAnnuelle);
 
     if (z.imprimeRappel && AvecEntreprise()) {
       Centre(1, 10, P(W + 0.5L), Msg("Ordre_NbreSalaries") + " : " + Entier(Rappel(NOMBREDOUVRIER)));
@@ -315,17 +334,17 @@ class Feuille {
     }
     if (z.imprimeSaisie && AvecEntreprise()) {
       const int ligne = P(W + 1.5L);
-      Centre(9, 15, ligne, Entier(Decision(EMB)));
-      Centre(15, 21, ligne, Entier(Decision(LIC)));
-      Centre(21, 27, ligne, Entier(Monnaie(Decision(SAL))));
-      if (prime) Centre(27, 33, ligne, Entier(Monnaie(Decision(PrimeAnnuelleSaisie))));
+      Centre(9, x1, ligne, Entier(Decision(EMB)));
+      Centre(x1, x2, ligne, Entier(Decision(LIC)));
+      Centre(x2, x3, ligne, Entier(Monnaie(Decision(SAL))));
+      if (prime) Centre(x3, x4, ligne, Entier(Monnaie(Decision(PrimeAnnuelleSaisie))));
     }
 
-    Trait(15, W, 27, W);
-    Trait(9, W + 1, 27, W + 1);
-    Trait(21, W, 21, W + 3);
-    Trait(27, W, 27, W + 3);
-    Saisie(9, W + 1, prime ? 33 : 27, W + 3);
+    Trait(x1, W, x3, W);
+    Trait(9, W + 1, x3, W + 1);
+    Trait(x2, W, x2, W + 3);
+    Trait(x3, W, x3, W + 3);
+    Saisie(9, W + 1, x4, W + 3);
     y = W + 4.5L;
   }
 

@@ -7,6 +7,7 @@
 // corner of its cell. The drawing state (font, pen, brush) is held by the canvas, as the page
 // routines set it up once and draw several primitives with it.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,20 @@ namespace tn {
 
 constexpr Couleur COULEUR_NOIR = RVB(0, 0, 0);
 constexpr Couleur COULEUR_BLANC = RVB(255, 255, 255);
+
+// Black or white, whichever contrasts more with `fond` by the colour's relative luminance (its
+// sRGB channels made linear): text on a firm's colour stays readable on dark red or blue as on
+// yellow.
+inline Couleur CouleurTexteSur(Couleur fond) {
+  const auto lineaire = [](int canal) {
+    const double c = canal / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance =
+      0.2126 * lineaire(RougeDe(fond)) + 0.7152 * lineaire(VertDe(fond)) + 0.0722 * lineaire(BleuDe(fond));
+  // Equal contrast with black and with white: (L + 0.05) / 0.05 = 1.05 / (L + 0.05).
+  return luminance >= 0.179 ? COULEUR_NOIR : COULEUR_BLANC;
+}
 
 // Font style, a set of flags.
 enum StylePolice : unsigned {

@@ -1,14 +1,35 @@
 #include "platform/Controles.h"
 
+#include <QFileDialog>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QScreen>
+#include <QTreeView>
 
 #include "platform/CanvasQt.h"
 
 namespace tn {
+
+void TaillerDialogueFichier(QFileDialog& dialogue) {
+  dialogue.setOption(QFileDialog::DontUseNativeDialog);
+  dialogue.setViewMode(QFileDialog::Detail);
+  const QFontMetrics mesure(dialogue.font());
+  // Room for a long name, the size, the type and a whole date with its time, within the screen.
+  QSize taille(mesure.horizontalAdvance(QString(110, QLatin1Char('n'))), mesure.height() * 30);
+  if (const QScreen* ecran = dialogue.screen())
+    taille = taille.boundedTo(ecran->availableGeometry().size() * 9 / 10);
+  dialogue.resize(taille.expandedTo(dialogue.sizeHint()));
+  if (auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* entetes = vue->header();
+    entetes->resizeSection(0, mesure.horizontalAdvance(QString(45, QLatin1Char('n'))));
+    for (int colonne = 1; colonne < entetes->count(); ++colonne)
+      entetes->setSectionResizeMode(colonne, QHeaderView::ResizeToContents);
+  }
+}
 
 void PoliceDialogue(QWidget* fenetre) {
   fenetre->setFont(QFont(FamillePolice("MS Sans Serif"), 8));

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string>
 
+class QFileDialog;
 class QFrame;
 class QLabel;
 
@@ -39,6 +40,10 @@ void PoliceDialogue(QWidget* fenetre);
 
 // A white background behind `fenetre`'s controls, as the design's white windows have.
 void FondBlanc(QWidget* fenetre);
+
+// Qt's own file dialog opened wide enough to read the names, sizes, types and dates of the files
+// in full: the list in detail, within the screen.
+void TaillerDialogueFichier(QFileDialog& dialogue);
 
 // A sunken frame (the design's bevels) at its designed place.
 QFrame* Cadre(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur);

@@ -16,15 +16,20 @@
 
 #include "platform/CanvasQt.h"
 #include "platform/CanvasRelais.h"
+#include "platform/Controles.h"
 
 namespace tn {
 
 namespace {
 
 std::string ChoixParDialogue(const std::string& titre, const std::string& proposition) {
-  return QFileDialog::getSaveFileName(nullptr, QString::fromStdString(titre),
-                                      QString::fromStdString(proposition), QStringLiteral("PDF (*.pdf)"))
-      .toStdString();
+  QFileDialog dialogue(nullptr, QString::fromStdString(titre), QString::fromStdString(proposition),
+                       QStringLiteral("PDF (*.pdf)"));
+  dialogue.setAcceptMode(QFileDialog::AcceptSave);
+  dialogue.setFileMode(QFileDialog::AnyFile);
+  TaillerDialogueFichier(dialogue);
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return {};
+  return dialogue.selectedFiles().constFirst().toStdString();
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ Couleur FenetreRapports::CouleurBandeau() const {
 }
 
 Couleur FenetreRapports::CouleurTexteBandeau() const {
-  return CouleurBandeau() == COULEUR_NOIR ? COULEUR_BLANC : COULEUR_NOIR;
+  return CouleurTexteSur(CouleurBandeau());
 }
 
 std::string FenetreRapports::TexteEntreprise() const {

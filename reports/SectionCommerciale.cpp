@@ -219,7 +219,14 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     const std::string entete =
         Msg("Rapports_Concurrence_VENTES") + "     " + Msg("Rapports_Concurrence_PRIX");
     for (int p = 0; p < produits; ++p) texte(kColonneProduit[p], py(y), entete);
-    texte(59, py(y), Msg("Rapports_ResAnnuel"));
+    // The result's heading keeps inside the table's right border: when it is wider than its column
+    // its first words go up onto the product names' line, which is free there.
+    {
+      const std::vector<std::string> lignes =
+          CouperEnLignes(canvas, Msg("Rapports_ResAnnuel"), px(66) - px(59) - canvas.LargeurTexte("_"));
+      for (std::size_t k = 0; k < lignes.size(); ++k)
+        texte(59, py(y - static_cast<float>(lignes.size() - 1 - k)), lignes[k]);
+    }
     y += 1;
 
     std::int32_t totaux[NB_PRODUITS_MAX] = {0, 0, 0};
@@ -259,7 +266,14 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
         }
       };
       rangeeParts("Rapports_PartDeMarcheEnVolume", true);
-      texte(60, py(y), Msg("Rapport_ConcurrenceResultatMoyen"));
+      {
+        // Inside the table's right border: a label wider than the result's column goes up onto
+        // the total's line, free there.
+        const std::vector<std::string> lignes = CouperEnLignes(
+            canvas, Msg("Rapport_ConcurrenceResultatMoyen"), px(66) - px(60) - canvas.LargeurTexte("_"));
+        for (std::size_t k = 0; k < lignes.size(); ++k)
+          texte(60, py(y - static_cast<float>(lignes.size() - 1 - k)), lignes[k]);
+      }
       cadreRangee(2, 0);
       y += 1;
       rangeeParts("Rapports_PartDeMarcheEnValeur", false);

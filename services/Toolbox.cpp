@@ -228,6 +228,24 @@ std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur)
   return resultat;
 }
 
+std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texte, int largeur) {
+  std::vector<std::string> lignes(1);
+  std::size_t debut = 0;
+  while (debut <= texte.size()) {
+    std::size_t fin = texte.find(' ', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    const std::string mot = texte.substr(debut, fin - debut);
+    debut = fin + 1;
+    if (mot.empty()) continue;
+    const std::string essai = lignes.back().empty() ? mot : lignes.back() + " " + mot;
+    if (!lignes.back().empty() && canvas.LargeurTexte(essai) > largeur)
+      lignes.push_back(mot);
+    else
+      lignes.back() = essai;
+  }
+  return lignes;
+}
+
 int EcrireTexteMultiligne(Canvas& canvas, int uniteColonne, int uniteLigne, int colonne, float ligne, int pas,
                           int caracteresParLigne, const std::string& texte) {
   const std::size_t n = static_cast<std::size_t>(std::max(caracteresParLigne, 1));

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -39,6 +40,10 @@ void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte
 
 // The text cut at its end, character by character, until it fits the width (one character at least).
 std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur);
+
+// The text broken between its words into lines that each fit the width as the canvas measures them;
+// a word wider than the width stands alone on its line. One line at least.
+std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texte, int largeur);
 
 // The text cut every caracteresParLigne characters, one part per line, from (uniteColonne × colonne,
 // uniteLigne × ligne), the line growing by pas after each part. Returns the line reached.

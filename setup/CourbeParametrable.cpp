@@ -1,6 +1,8 @@
 #include "setup/CourbeParametrable.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "model/Arithmetic.h"
@@ -63,6 +65,13 @@ std::string CourbeParametrable::TexteGraduation(float valeur, int decimalesEnPlu
   return pourcentage ? Texte(valeur * 100.0f, decimalesEnPlus) : Texte(valeur, 1 + decimalesEnPlus);
 }
 
+bool CourbeParametrable::GraduationExacte(float valeur, int decimalesEnPlus) const {
+  const double montree = pourcentage ? static_cast<double>(valeur * 100.0f) : static_cast<double>(valeur);
+  const double unite = std::pow(10.0, -((pourcentage ? 0 : 1) + decimalesEnPlus));
+  // A twentieth of the last digit shown absorbs the float's own rounding (2.4999998 for 2.5).
+  return std::abs(std::round(montree / unite) * unite - montree) < unite / 20;
+}
+
 std::string CourbeParametrable::TextePoint(float valeur) const {
   return Texte(pourcentage ? valeur * 100.0f : valeur, 2);
 }
@@ -76,7 +85,14 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   hauteur = H;
   largeur = W;
   origineX = 0;
-  const int reserve = afficherTextes ? RESERVE_NOMS : 0;
+  // The names stand right of the last values: the room kept for them grows with the longest.
+  int reserve = 0;
+  if (afficherTextes) {
+    reserve = RESERVE_NOMS;
+    for (int c = 0; c < nombreCourbes; ++c)
+      reserve = std::max(reserve, 8 + (canvas.LargeurTexte(libelles[c]) + ux - 1) / std::max(ux, 1) + 2);
+    reserve = std::min(reserve, W / 2);
+  }
   canvas.brosse = Brosse{couleurFond, BROSSE_PLEINE};
 
   // Device position of a logical point.
@@ -113,16 +129,21 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   int pas = H;
   while (pas > 50) pas /= 2;
   if (pas == 0) pas = 1;
-  // A narrow range would give two graduations the same label: they get one decimal more, up to
-  // two more, until each label differs from the one below it.
+  // A label that rounds its graduation's value misstates it (2.5 shown as 2), and a narrow range
+  // would give two graduations the same label: the labels get one decimal more, up to two more,
+  // until each reads its value and differs from the one below it.
   std::vector<std::string> etiquettes;
   for (int decimales = 0; decimales <= 2; ++decimales) {
     etiquettes.clear();
+    bool exactes = true;
     for (int i = 0; i <= H; i += pas) {
       const float valeur = H > 0 ? lo + (static_cast<float>(i) / static_cast<float>(H)) * (hi - lo) : 0.0f;
       etiquettes.push_back(TexteGraduation(valeur, decimales));
+      exactes = exactes && GraduationExacte(valeur, decimales);
     }
-    if (!(hi > lo) || std::adjacent_find(etiquettes.begin(), etiquettes.end()) == etiquettes.end()) break;
+    if (!(hi > lo) ||
+        (exactes && std::adjacent_find(etiquettes.begin(), etiquettes.end()) == etiquettes.end()))
+      break;
   }
   for (int i = 0, k = 0; i <= H; i += pas, ++k) {
     const int y = y0 + T + H - i;
@@ -139,6 +160,8 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   const int Y0 = y0 + T + H - zeroY;
   trait(xAxe, Y0, xAxe + W, Y0);
   auto abscisse = [&](int a) { return TronquerEntier(X(xAxe) + X(a) * X(echelleX)); };
+  // On a narrow chart a year's label that would run into the one before it is left out.
+  int finEtiquette = std::numeric_limits<int>::min();
   for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
     const int x = abscisse(a);
     trait(x, Y0 - 4, x, Y0 + 4);
@@ -146,7 +169,9 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       const std::string t = a == premiereAnnee && !libellePremiereAnnee.empty()
                                 ? libellePremiereAnnee
                                 : std::to_string(anneeInitiale + a - premiereAnnee);
+      if ((x - 2) * ux <= finEtiquette) continue;
       texte(x - 2, Y0 + 20, t);
+      finEtiquette = (x - 2) * ux + canvas.LargeurTexte(t);
     }
   }
 
@@ -164,9 +189,32 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     }
   }
   std::vector<int> hautsNoms;
+  std::vector<Rect> valeursEcrites;
   for (int c = 0; c < nombreCourbes; ++c) {
     const Couleur couleur = CouleurEntreprise[c];
     canvas.stylo.couleur = couleur;
+    // On a narrow chart a value that would cover one already written, of this curve or another, is
+    // left out; the last one, which stands left of its point, is always written.
+    const auto libre = [&](const Rect& r) {
+      for (const Rect& e : valeursEcrites)
+        if (r.gauche < e.droite && e.gauche < r.droite && r.haut < e.bas && e.haut < r.bas) return false;
+      return true;
+    };
+    const auto cadreTexte = [&](int x, int y, const std::string& t) {
+      return Rect{x, y, x + canvas.LargeurTexte(t), y + canvas.HauteurTexte(t)};
+    };
+    Rect derniere;
+    if (afficherTextes && nombreAnnees >= premiereAnnee) {
+      const int a = nombreAnnees;
+      const float v = valeurs[c][a];
+      const std::string t = TextePoint(v);
+      // Above the line that rises to the point, under the one that falls or stays level.
+      const bool monte = a > 0 && valeurs[c][a - 1] < v;
+      const int y = ordonnee(v);
+      const int yTexte = monte ? (y - 4) * uy - canvas.HauteurTexte(t) : (y + 4) * uy;
+      derniere = cadreTexte((abscisse(a) - 4) * ux - canvas.LargeurTexte(t), yTexte, t);
+      valeursEcrites.push_back(derniere);
+    }
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
       const float v = valeurs[c][a];
       const int x = abscisse(a);
@@ -174,18 +222,16 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       const Rect zone{x - RAYON_POINT, y - RAYON_POINT, x + RAYON_POINT, y + RAYON_POINT};
       canvas.Ellipse({zone.gauche * ux, zone.haut * uy, zone.droite * ux, zone.bas * uy});
       zonesPoints[c][a] = zone;
-      if (afficherTextes) {
-        // The last value stands left of its point, as the curve's name takes the right: above
-        // the line that rises to the point, under the one that falls or stays level.
-        const std::string t = TextePoint(v);
-        if (a == nombreAnnees) {
-          const bool monte = a > 0 && valeurs[c][a - 1] < v;
-          const int yTexte = monte ? (y - 4) * uy - canvas.HauteurTexte(t) : (y + 4) * uy;
-          canvas.SortieTexte((x - 4) * ux - canvas.LargeurTexte(t), yTexte, t);
-        } else {
-          texte(x + 4, y + 4, t);
-        }
+      if (!afficherTextes) continue;
+      const std::string t = TextePoint(v);
+      if (a == nombreAnnees) {
+        canvas.SortieTexte(derniere.gauche, derniere.haut, t);
+        continue;
       }
+      const Rect r = cadreTexte((x + 4) * ux, (y + 4) * uy, t);
+      if (!libre(r)) continue;
+      texte(x + 4, y + 4, t);
+      valeursEcrites.push_back(r);
     }
     canvas.police.couleur = couleur;
     if (afficherTextes) {

@@ -92,6 +92,8 @@ class CourbeParametrable {
   // The first point, in curve order, whose hit area holds (x, y) strictly inside.
   bool ChercherPoint(int x, int y, int& courbe, int& annee) const;
   std::string TexteGraduation(float valeur, int decimalesEnPlus) const;
+  // True when the graduation's label with that many decimals more reads its value, not a rounding.
+  bool GraduationExacte(float valeur, int decimalesEnPlus) const;
   std::string TextePoint(float valeur) const;
 };
 

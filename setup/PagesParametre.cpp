@@ -24,7 +24,10 @@ namespace {
 // The logical page's width and what the x unit keeps beside it on the paper.
 constexpr int LARGEUR_LOGIQUE_MARGE = 740;
 constexpr int PAS_LIGNE = 10;
-// A chart's plot area in its own units: x units wide, half units of y high.
+// A page's title, clear under the header's frame, whose foot is at 60.
+constexpr int HAUT_TITRE = 63;
+// A chart's plot area in its own units: x units wide (less what its graduations take on the page),
+// half units of y high.
 constexpr int LARGEUR_COURBE = 200;
 constexpr int HAUTEUR_COURBE = 200;
 
@@ -76,9 +79,20 @@ class Page {
     canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
   }
 
-  // The chart whose origin is at (L, T) in x units and half units of y, its plot area 200 by 200.
+  // The chart whose origin is at (L, T) in x units and half units of y, within a column 230 wide
+  // and 200 half units of y high. On the page it carries its values, graduations and curve names,
+  // in a smaller type, with room at its left for the graduations.
   void Courbe(CourbeParametrable& courbe, int L, int T) {
-    courbe.DessinerCourbes(canvas, ux, DemiUniteY(), L, T, LARGEUR_COURBE, HAUTEUR_COURBE);
+    const bool textes = courbe.afficherTextes;
+    const int marge = courbe.margeGauche;
+    courbe.afficherTextes = true;
+    canvas.police.style = STYLE_AUCUN;
+    canvas.police.taille = std::max(5, taille - 2);
+    const int graduations = (canvas.LargeurTexte("000.00") + ux - 1) / ux;
+    courbe.margeGauche = marge + graduations;
+    courbe.DessinerCourbes(canvas, ux, DemiUniteY(), L, T, LARGEUR_COURBE + 20 - graduations, HAUTEUR_COURBE);
+    courbe.afficherTextes = textes;
+    courbe.margeGauche = marge;
     canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
     canvas.police.style = STYLE_AUCUN;
     canvas.police.taille = taille;
@@ -184,7 +198,7 @@ void DessinerEnteteParametres(Canvas& canvas, int ux, int uy) {
 void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) {
   DessinerEnteteParametres(canvas, ux, uy);
   Page p(canvas, ux, uy);
-  p.Titre(200, 60, Msg("Parametre_ParametragesDeLaPartie"));
+  p.Titre(200, HAUT_TITRE, Msg("Parametre_ParametragesDeLaPartie"));
 
   int y = 80;
   p.Rubrique(40, y, Msg("Parametre_Ouvriers") + DeuxPoints());
@@ -344,7 +358,7 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
 void DessinerPageLogiciel(Canvas& canvas, int ux, int uy, const Parametre& c) {
   DessinerEnteteParametres(canvas, ux, uy);
   Page p(canvas, ux, uy);
-  p.Titre(200, 60, Msg("Parametre_TabLogicielTitre"));
+  p.Titre(200, HAUT_TITRE, Msg("Parametre_TabLogicielTitre"));
 
   int y = 80;
   p.Texte(40, y, Ligne("Parametre_NombreDAnnéesDeJeu", Entier(c, "EditNA", 10)));
@@ -405,7 +419,7 @@ void DessinerPageLogiciel(Canvas& canvas, int ux, int uy, const Parametre& c) {
 void DessinerPageRapports(Canvas& canvas, int ux, int uy, const Parametre& c) {
   DessinerEnteteParametres(canvas, ux, uy);
   Page p(canvas, ux, uy);
-  p.Titre(200, 60, Msg("Parametre_TabSheetOptionsRapports"));
+  p.Titre(200, HAUT_TITRE, Msg("Parametre_TabSheetOptionsRapports"));
 
   // One group per report: its heading, then one option a line, with an empty row before the next.
   struct Option {
@@ -489,7 +503,7 @@ void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& c,
   Page p(canvas, ux, uy);
   auto debutPage = [&] {
     DessinerEnteteParametres(canvas, ux, uy);
-    p.Titre(200, 60, Msg("Parametre_ParametragesDeLaPartie"));
+    p.Titre(200, HAUT_TITRE, Msg("Parametre_ParametragesDeLaPartie"));
     p.Rubrique(40, 80, Msg("Parametre_Conjoncture"));
   };
   debutPage();
@@ -528,7 +542,7 @@ void DessinerPageCourbesProduction(Canvas& canvas, int ux, int uy, const Paramet
                                    ApercusParametre& courbes) {
   DessinerEnteteParametres(canvas, ux, uy);
   Page p(canvas, ux, uy);
-  p.Titre(250, 60, Msg("Parametre_Tab2Titre"));
+  p.Titre(250, HAUT_TITRE, Msg("Parametre_Tab2Titre"));
   p.Texte(40, 80, Ligne("Parametre_nomInvestissementRD_print", c.Texte("EditRechercheEtDev")));
   p.Texte(40, 100, Ligne("Parametre_LabelNomChercheurs", c.Texte("EditNomDesChercheurs")));
   p.Texte(40, 120, Ligne("Parametre_LabelNomSalarie", c.Texte("EditNomSalarie")));
@@ -541,7 +555,7 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
   DessinerEnteteParametres(canvas, ux, uy);
   Page p(canvas, ux, uy);
   const int n = std::clamp(NombreProduits, 1, NB_PRODUITS_MAX);
-  p.Titre(250, 60, Msg("Parametre_Tab3Titre"));
+  p.Titre(250, HAUT_TITRE, Msg("Parametre_Tab3Titre"));
   p.TitreColonne(30, 90 * p.uy, 440, Msg("Parametre_DemandeDuMarchéEnProduits"));
   p.Texte(30, 100, Ligne("Parametre_CoefficientMultiplicateur", Entier(c, "EditMULTIPLICATEURDEMANDE", 100)));
   p.Courbe(courbes[int(Apercu::Demande)], 20, 240);
@@ -566,7 +580,7 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
                                ApercusParametre& courbes) {
   DessinerEnteteParametres(canvas, ux, uy);
   Page p(canvas, ux, uy);
-  p.Titre(250, 60, Msg("Parametre_Tab4Titre"));
+  p.Titre(250, HAUT_TITRE, Msg("Parametre_Tab4Titre"));
   // Each title keeps to its chart's column, on a second line when it needs one.
   p.TitreColonne(25, 100 * p.uy, 220, Msg("Parametre_CourbeSemainesTravailAnnuel"));
   p.TitreColonne(250, 100 * p.uy, 225, Msg("Parametre_CourbeHausseSalaireEsperee"));
@@ -586,7 +600,7 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
 void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& c, ApercusParametre& courbes) {
   DessinerEnteteParametres(canvas, ux, uy);
   Page p(canvas, ux, uy);
-  p.Titre(250, 60, Msg("Parametre_TabFinanceTitre"));
+  p.Titre(250, HAUT_TITRE, Msg("Parametre_TabFinanceTitre"));
   // The charts' titles stand under the page's title, which is taller than a line.
   p.TitreColonne(120, 150 * p.DemiUniteY(), 210, Msg("Parametre_CourbeDelaiPaiementClients"));
   p.Courbe(courbes[int(Apercu::DelaiPaiementClients)], 100, 160);

@@ -416,9 +416,18 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
     ++c;
     largeurEntreeLegende = std::max(largeurEntreeLegende, canvas.LargeurTexte(EtiquetteSerie(f)) / facteurX);
   }
-  if (somme) ++c;
+  // The sum's and the average's names take an entry as the firms' do, on the series as in a legend.
+  if (somme) {
+    ++c;
+    largeurEntreeLegende =
+        std::max(largeurEntreeLegende, canvas.LargeurTexte(Msg("Graphique_Somme")) / facteurX);
+  }
   // The bars draw no average: their legend lists none.
-  if (moyenne && typeGraphique != GRAPHIQUE_BARRES) ++c;
+  if (moyenne && typeGraphique != GRAPHIQUE_BARRES) {
+    ++c;
+    largeurEntreeLegende =
+        std::max(largeurEntreeLegende, canvas.LargeurTexte(Msg("Graphique_Moyenne")) / facteurX);
+  }
   largeurLegende = PositionLegende == LEGENDE_DROITE ? largeurEntreeLegende + 20
                    : PositionLegende == LEGENDE_BAS  ? largeur
                                                      : largeurEntreeLegende;
@@ -512,14 +521,31 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
                        Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a)));
   }
 
+  // A value stands under its point, or over it where it would cover the years' labels.
+  const double hauteurValeur = static_cast<double>(canvas.HauteurTexte("0")) / facteurY;
   const auto etiquetteValeur = [&](double x, double yv, float v) {
+    double haut = yv + 4;
+    if (haut < y0 + 8 + hauteurValeur && haut + hauteurValeur > y0 + 8) haut = yv - 4 - hauteurValeur;
     canvas.brosse = {COULEUR_FOND_VALEUR, BROSSE_PLEINE};
-    canvas.SortieTexte(DX(x + 4), DY(yv + 4), TexteValeurGraphique(v));
+    canvas.SortieTexte(DX(x + 4), DY(haut), TexteValeurGraphique(v));
     canvas.brosse.style = BROSSE_VIDE;
   };
+  // Series that end at the same height would write their names over each other: a name goes
+  // down under the names already written until it stands clear of them.
+  std::vector<double> hautsNoms;
   const auto etiquetteSerie = [&](double x, double yv, const std::string& texte) {
+    double haut = yv - 8;
+    for (bool deplace = true; deplace;) {
+      deplace = false;
+      for (double h : hautsNoms)
+        if (haut < h + hauteurValeur && h < haut + hauteurValeur) {
+          haut = h + hauteurValeur;
+          deplace = true;
+        }
+    }
+    hautsNoms.push_back(haut);
     canvas.brosse = {COULEUR_FOND_SERIE, BROSSE_PLEINE};
-    canvas.SortieTexte(DX(x), DY(yv - 8), texte);
+    canvas.SortieTexte(DX(x), DY(haut), texte);
     canvas.brosse.style = BROSSE_VIDE;
   };
 
@@ -699,8 +725,12 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
         const int haut_ = DY(YV(v));
         const int bas = DY(y0);
         canvas.brosse.style = BROSSE_VIDE;
+        // On a plain bar the name stands on the firm's colour; a hatched bar leaves it on white.
+        if (StyleEntreprise[f] == BROSSE_PLEINE)
+          canvas.police.couleur = CouleurTexteSur(CouleurEntreprise[f]);
         canvas.SortieTexte((gaucheBarre + droiteBarre) / 2 - canvas.LargeurTexte(NomEntreprise[f]) / 2,
                            (haut_ + bas) / 2, NomEntreprise[f]);
+        canvas.police.couleur = COULEUR_NOIR;
       }
     }
   }

@@ -84,7 +84,18 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
   int dx = 0;
   int dy = 0;
   CalculerEchelle(0.0f, static_cast<float>(N), H, W, &ex, &sy, &dx, &dy);
-  const float sx = A > 0 ? static_cast<float>(W / A) : 1.0f;
+  // The firms' labels follow the last year within the room the frame keeps right of the plot: a
+  // long name brings the years closer rather than running out of the frame.
+  int largeurEtiquettes = 0;
+  for (int i = 0; i < N; ++i)
+    largeurEtiquettes = std::max(
+        largeurEtiquettes,
+        canvas.LargeurTexte(Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[I(i)]})));
+  // The years keep at least half the plot: longer names are cut to the room left.
+  largeurEtiquettes = std::min(largeurEtiquettes, W / 2 * mx);
+  const int largeurAnnees =
+      std::min(W, W + (RETRAIT_LARGEUR_GRAPHIQUE - MARGE_GRAPHIQUE) - 8 - (largeurEtiquettes + mx - 1) / mx);
+  const float sx = A > 0 ? static_cast<float>(std::max(largeurAnnees, A) / A) : 1.0f;
 
   canvas.stylo.epaisseur = 1;
   canvas.stylo.style = StyleTrait::Continu;
@@ -127,8 +138,11 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
       canvas.Ellipse(
           {Device(x - 4.0f, mx), Device(yc - 4.0f, my), Device(x + 4.0f, mx), Device(yc + 4.0f, my)});
       if (y == A)
-        canvas.SortieTexte(Device(x + 4.0f, mx), Device(yc - 8.0f, my),
-                           Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[I(i)]}));
+        canvas.SortieTexte(
+            Device(x + 4.0f, mx), Device(yc - 8.0f, my),
+            TronquerTexte(canvas,
+                          Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[I(i)]}),
+                          largeurEtiquettes));
       canvas.DeplacerVers(Device(x, mx), Device(yc - static_cast<float>(i), my));
     }
   }

@@ -97,11 +97,25 @@ void DessinerTableauCritere(Canvas& canvas, const TableauCritere& t, int largeur
   canvas.SortieTexte(300 * sx, 40 * sy, t.titre);
   canvas.police.taille -= 4;
   const int largeurColonne = LARGEUR_GRILLE_TABLEAU / std::max(t.colonnes, 1);
+  // A heading wider than its column goes on as many lines as it needs; the rows under the headings
+  // and the chart move down by what the headings take beyond their row.
+  const int hauteurTexte = canvas.HauteurTexte("0");
+  int sousEntetes = 0;
+  for (int col = 0; col < t.colonnes; ++col) {
+    const std::vector<std::string> lignes =
+        CouperEnLignes(canvas, t.Cellule(col, 0), (largeurColonne - 4) * sx);
+    for (std::size_t k = 0; k < lignes.size(); ++k)
+      canvas.SortieTexte((20 + col * largeurColonne) * sx, 80 * sy + static_cast<int>(k) * hauteurTexte,
+                         lignes[k]);
+    sousEntetes = std::max(sousEntetes, static_cast<int>(lignes.size()) * hauteurTexte);
+  }
+  const int decalage = std::max(0, sousEntetes + hauteurTexte / 2 - 20 * sy);
   for (int col = 0; col < t.colonnes; ++col)
-    for (int r = 0; r < t.lignes; ++r)
-      canvas.SortieTexte((20 + col * largeurColonne) * sx, (80 + 20 * r) * sy, t.Cellule(col, r));
+    for (int r = 1; r < t.lignes; ++r)
+      canvas.SortieTexte((20 + col * largeurColonne) * sx, (80 + 20 * r) * sy + decalage, t.Cellule(col, r));
   if (dessinerGraphe)
-    dessinerGraphe(canvas, {30 * sx, (100 + 20 * t.lignes) * sy, 780 * sx, (330 + 20 * t.lignes) * sy});
+    dessinerGraphe(canvas, {30 * sx, (100 + 20 * t.lignes) * sy + decalage, 780 * sx,
+                            (330 + 20 * t.lignes) * sy + decalage});
 }
 
 std::string DocumentTableauCritere::Titre() const {

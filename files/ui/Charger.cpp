@@ -29,6 +29,7 @@ std::optional<std::string> DemanderFichier(QWidget* proprietaire, const std::str
                        Qt8(Msg("Charger_OpenDialogFilter")));
   dialogue.setAcceptMode(QFileDialog::AcceptOpen);
   dialogue.setFileMode(QFileDialog::ExistingFile);
+  TaillerDialogueFichier(dialogue);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
   return dialogue.selectedFiles().constFirst().toStdString();
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <memory>
 
 #include "model/GameData.h"
@@ -42,7 +43,7 @@ TFImportConfirmDialog::TFImportConfirmDialog(QWidget* owner)
   setModal(true);
   setFixedSize(LARGEUR, HAUTEUR);
   Msg->setTextFormat(Qt::PlainText);
-  Msg->setWordWrap(false);
+  Msg->setWordWrap(true);
   BoutonYes->setDefault(true);
   BoutonYes->setFocus();
 
@@ -65,7 +66,14 @@ void TFImportConfirmDialog::DefinirTextes() {
 
 void TFImportConfirmDialog::DefinirMessage(const std::string& question) {
   Msg->setText(Qt8(question));
-  Msg->adjustSize();
+  // The question keeps the design's width and takes the lines it needs; the buttons stand under
+  // its last paragraph and the window grows to hold them.
+  const int largeur = LARGEUR - 2 * Msg->x();
+  Msg->resize(largeur, Msg->heightForWidth(largeur));
+  const int hautBoutons = std::max(HAUT_BOUTONS, Msg->y() + Msg->height() + 12);
+  for (QPushButton* bouton : {BoutonYes, BoutonSkip, boutonCancel, BoutonYesAll})
+    bouton->move(bouton->x(), hautBoutons);
+  setFixedSize(LARGEUR, hautBoutons + HAUTEUR - HAUT_BOUTONS);
 }
 
 void TFImportConfirmDialog::Repondre(ReponseImport reponse) {

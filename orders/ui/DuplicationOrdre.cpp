@@ -123,6 +123,7 @@ void BoutonImporterClick(TFFOrdre& ordre) {
     dialogue.setFileMode(QFileDialog::ExistingFiles);
     dialogue.setNameFilter(Qt8(Msg("Ordre_Import_Filtre")) + QStringLiteral(" (*.itn *.ITN)"));
     dialogue.setDefaultSuffix(QStringLiteral("itn"));
+    TaillerDialogueFichier(dialogue);
     if (dialogue.exec() != QDialog::Accepted) return;
     for (const QString& f : dialogue.selectedFiles()) fichiers.push_back(f.toStdString());
   }

@@ -620,6 +620,11 @@ void TFFOrdre::Rafraichir() {
   // The firm's colour on its panel and on its number in the bar; the other numbers in black.
   const int e = feuille->entrepriseCourante;
   Peindre(PEntreprise, CouleurEntreprise[e]);
+  {
+    QPalette palette = PEntreprise->palette();
+    palette.setColor(QPalette::WindowText, CouleurQt(CouleurTexteSur(CouleurEntreprise[e])));
+    PEntreprise->setPalette(palette);
+  }
   for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {
     QWidget* bouton = Controle("ButtonE" + std::to_string(k));
     QPalette palette = bouton->palette();

@@ -477,6 +477,7 @@ std::string TFRapports::ChoisirFichierExport() {
   choixFichier.setDefaultSuffix(QStringLiteral("csv"));
   choixFichier.setDirectory(Qt8(DossierDocumentsUtilisateur()));
   choixFichier.selectFile(Qt8(NomExportPropose()));
+  TaillerDialogueFichier(choixFichier);
   if (choixFichier.exec() != QDialog::Accepted || choixFichier.selectedFiles().isEmpty()) return {};
   return choixFichier.selectedFiles().first().toStdString();
 }

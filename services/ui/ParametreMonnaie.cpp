@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
@@ -61,6 +62,24 @@ void TFParametreMonnaie::DefinirTextes() {
   for (QLabel* label : {LabelMonnaieDeReference, LabelMonnaieDeReference2, LabelMonnaieCourante,
                         LabelMonnaieCourante2, LabelTauxDeChange})
     label->adjustSize();
+  Dimensionner();
+}
+
+void TFParametreMonnaie::Dimensionner() {
+  // The design's places, moved right and the window widened only as far as the texts need.
+  constexpr int ECART = 8;
+  const int listes = std::max({176, LabelMonnaieDeReference->geometry().right() + ECART,
+                               LabelMonnaieCourante->geometry().right() + ECART});
+  CBMonnaieReference->move(listes, CBMonnaieReference->y());
+  CBMonnaieCourante->move(listes, CBMonnaieCourante->y());
+  EditTaux->move(std::max(368, LabelTauxDeChange->geometry().right() + ECART), EditTaux->y());
+  int droite =
+      std::max({EditTaux->geometry().right(), CBMonnaieCourante->geometry().right(),
+                LabelMonnaieDeReference2->geometry().right(), LabelMonnaieCourante2->geometry().right()});
+  const int largeur = std::max(445, droite + 1 + 10 + ECART);
+  Bevel1->setGeometry(ECART, Bevel1->y(), largeur - 2 * ECART, Bevel1->height());
+  BoutonOK->move(largeur - 18 - BoutonOK->width(), BoutonOK->y());
+  setFixedSize(largeur, 197);
 }
 
 void TFParametreMonnaie::showEvent(QShowEvent* evenement) {

@@ -61,6 +61,8 @@ class TFParametreMonnaie : public QDialog {
 
  private:
   void MarquerTaux(bool valide);
+  // Places the lists and the rate field after their captions and widens the window to hold them.
+  void Dimensionner();
 
   GestionnaireMonnaie& gestionnaire;
   bool tauxValide = true;

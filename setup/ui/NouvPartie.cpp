@@ -59,6 +59,7 @@ std::optional<std::string> DemanderFichier(QWidget* proprietaire, const std::str
   dialogue.setFileMode(QFileDialog::AnyFile);
   dialogue.setOption(QFileDialog::DontConfirmOverwrite);
   dialogue.selectFile(Qt8(propose));
+  TaillerDialogueFichier(dialogue);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
   return Utf8(dialogue.selectedFiles().constFirst());
 }

@@ -92,11 +92,15 @@ std::string TFSauveDifferentNom::Dossier() const {
 void TFSauveDifferentNom::boutonParcourirClick() {
   // The file dialog is Qt's own: it never changes the program's working folder, and the
   // question about an existing file is asked once, by the dialog's own check.
-  const QString choisi = QFileDialog::getSaveFileName(
-      this, Qt8(Msg("SauveNomDifferent_Titre")), Edit->text().isEmpty() ? Qt8(Dossier()) : Edit->text(),
-      Qt8(Msg("SauveNomDifferent_Filter")), nullptr,
-      QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
-  if (!choisi.isEmpty()) Edit->setText(choisi);
+  QFileDialog dialogue(this, Qt8(Msg("SauveNomDifferent_Titre")),
+                       Edit->text().isEmpty() ? Qt8(Dossier()) : Edit->text(),
+                       Qt8(Msg("SauveNomDifferent_Filter")));
+  dialogue.setAcceptMode(QFileDialog::AcceptSave);
+  dialogue.setFileMode(QFileDialog::AnyFile);
+  dialogue.setOption(QFileDialog::DontConfirmOverwrite);
+  TaillerDialogueFichier(dialogue);
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
+  Edit->setText(dialogue.selectedFiles().constFirst());
 }
 
 void TFSauveDifferentNom::boutonSauverClick() {

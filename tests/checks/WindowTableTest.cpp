@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -216,7 +218,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFParametrageWeb", [](Contexte&) { webIdPartie = 5; return Creer<TFParametrageWeb>(nullptr); }, {"ImageWeb", "Bevel2", "LabelClient", "EditClient", "LabelLogin", "EditLogin", "LabelPassword", "EditPassword", "GBParam", "labelId", "EditId", "LabelUrl", "EditSite", "BoutonParametresAvances", "BoutonOK", "BoutonAnnuler"}, {"ImageWeb"}},
     {"TFTitre", [](Contexte&) { return Creer<TFTitre>(); }, {"LabelTitrePrincipal", "LabelTitrePrincipal2", "LabelTitre", "Image", "ButtonNPartie", "ButtonRPartie", "ButtonNotice", "LabelWeb", "LabelWeb2"}, {"LabelTitrePrincipal2", "Image"}},
     {"TFCharger", [](Contexte&) { return Creer<TFCharger>(); }, {"Image2", "LabelQuelleAnneeReprendre1", "LabelQuelleAnneeReprendre2", "LabelQuelleAnneeReprendre3", "ListeAnnee", "LabelPartieSelectionnee", "EditNomFichier", "LabelRemarque1", "LabelRemarque2", "LabelRemarque3", "BoutonOK", "BoutonAnnuler"}},
-    {"TFImportConfirmDialog", [](Contexte&) { return Creer<TFImportConfirmDialog>(); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
+    {"TFImportConfirmDialog", [](Contexte&) { auto f = std::make_unique<TFImportConfirmDialog>(nullptr); f->DefinirMessage(Msg("Persistence_Importer_donnees_entrprise") + " Entreprise 1 ?\n\n" + Msg("Persistence_attention_pas_annee_precisee") + "\n\n" + Msg("Persistence_attention_pas_entreprise_precisee")); return std::unique_ptr<QWidget>(std::move(f)); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
     {"TFWebOrdre", [](Contexte&) { return Creer<TFWebOrdre>(); }, {"Status", "Panel3", "Label1", "EditIdentifiantPartie", "PB", "BoutonConnexion", "PanelOrdre", "PC", "TabSheet1", "TabSheet15", "Panel1", "REdit", "BoutonImporter", "BoutonRetour", "Bar"}, {"Status", "Label1", "qt_tabwidget_tabbar", "ScrollLeftButton", "ScrollRightButton"}},
     {"TFImpressionOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 2; return Creer<TFImpressionOrdre>(1, 0, c.gestionnaire); }, {"GroupBox", "BoutonVierge", "BoutonAvecOrdre", "BoutonViergeAvecAnnee", "BoutonViergeAnneeRappels", "LabelB42", "BoutonPersonnalise", "LabelB52", "GroupBox2", "RHorizontale", "RVerticale", "LabelNbImpression", "imprimeNombre", "UpDown1", "LabelEntreprise", "LabelDe1", "imprimeEntrepriseDebut", "UpDownEntrepriseDebut", "LabelA1", "imprimeEntrepriseFin", "UpDownEntrepriseFin", "LabelAnnee", "LabelDe2", "imprimeAnneeDebut", "UpDownAnneeDebut", "LabelA2", "imprimeAnneeFin", "UpDownAnneeFin", "BoutonOK", "BoutonAnnuler", "ImageOrdre", "imprimeNom", "imprimeNumero", "imprimeNEN", "imprimeAnneeCourante", "imprimeSaisie", "imprimeRappel", "imprimeParcMachine", "imprimePrevisionsChiffrees", "LabelNomEntreprise", "LabelNumeroDeLEntreprise", "LabelNbTotalEntreprise", "LabelAnneeCourante", "LabelDonnees", "LabelSaisies", "LabelDonneesRap", "LabelDeRappel", "LabelParcDesMachines", "LabelZonePrevisions", "BoutonPreview"}, {"imprimeNom", "imprimeNumero", "imprimeNEN", "imprimeAnneeCourante", "imprimeSaisie", "imprimeRappel", "imprimeParcMachine", "imprimePrevisionsChiffrees"}},
     {"TFChoixNombreFeuilleOrdreDlg", [](Contexte&) { return Creer<TFChoixNombreFeuilleOrdreDlg>(); }, {"GroupBox", "EditNombreFeuilleVierge", "BoutonOK", "BoutonAnnuler"}},
@@ -266,6 +268,34 @@ bool SansLegende(const Fenetre& f, const QString& nom) {
   return false;
 }
 
+// A label the window shows, on whichever of its tabs: none of its own or its parents' is hidden but
+// the pages that a tab bar hides. Labels in a scrolled area may run past the window.
+bool LabelMontre(const QWidget* label, const QWidget* fenetre) {
+  for (const QWidget* w = label; w != fenetre && w != nullptr; w = w->parentWidget()) {
+    if (w->isHidden() && qobject_cast<const QStackedWidget*>(w->parentWidget()) == nullptr) return false;
+    if (w != label && qobject_cast<const QAbstractScrollArea*>(w) != nullptr) return false;
+  }
+  return true;
+}
+
+// The labels whose text runs out of the window, with the room their text needs.
+std::vector<std::string> LabelsQuiDebordent(const QWidget* fenetre) {
+  std::vector<std::string> debordements;
+  for (const QLabel* label : fenetre->findChildren<QLabel*>()) {
+    if (!label->pixmap().isNull() || label->text().trimmed().isEmpty() || !LabelMontre(label, fenetre))
+      continue;
+    const QPoint coin = label->mapTo(fenetre, QPoint(0, 0));
+    const QSize besoin =
+        label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
+    if (coin.x() + besoin.width() > fenetre->width() || coin.y() + besoin.height() > fenetre->height())
+      debordements.push_back(label->objectName().toStdString() + " needs " + std::to_string(besoin.width()) +
+                             "x" + std::to_string(besoin.height()) + " at " + std::to_string(coin.x()) + "," +
+                             std::to_string(coin.y()) + " in " + std::to_string(fenetre->width()) + "x" +
+                             std::to_string(fenetre->height()));
+  }
+  return debordements;
+}
+
 class EveryWindow : public test::GameFixture, public ::testing::WithParamInterface<Fenetre> {
  protected:
   void SetUp() override {
@@ -306,6 +336,8 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
       if (!legende || SansLegende(f, enfant->objectName())) continue;
       EXPECT_FALSE(legende->trimmed().isEmpty()) << "empty caption: " << enfant->objectName().toStdString();
     }
+    for (const std::string& debordement : LabelsQuiDebordent(fenetre.get()))
+      ADD_FAILURE() << "a label runs out of the window: " << debordement;
     fenetre->hide();
   }
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -185,6 +186,42 @@ TEST_F(DessinFeuille, QuantitiesAsHeldAndAmountsInTheDisplayCurrency) {
   // A price of 12500 in the reference currency: the head of its column says nothing of it, the
   // salary's head names the display currency.
   EXPECT_TRUE(Contient(Msg("Ordre_Salaire") + "(F)"));
+}
+
+TEST_F(DessinFeuille, WorkforceHeadingsKeepAMarginInsideTheirBoxesInEveryLanguage) {
+  autorisePrimeAnnuelle = 1;
+  monnaies.SetSymbole("Euro", "UM");
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    services.catalogue.ChangerLangue(langue);
+    // The type in proportion to the line as on paper: a line is 1.4 times the type's height.
+    canvas = CanvasEnregistreur{};
+    canvas.largeurCaractere = 36;
+    canvas.hauteurTexte = 71;
+    canvas.police.taille = 8;
+    DessinerFeuilleOrdre(canvas, U, 0, zones, 0, 2, monnaies);
+    const std::string entetes[] = {Msg("Ordre_Embauches"), Msg("Ordre_Licenciements"),
+                                   Msg("Ordre_Salaire") + "(UM)", Msg("Ordre_PrimeAnnuelle")};
+    // Each heading stands in its grey box with a margin at each side, clear of its top and bottom.
+    const int marge = canvas.LargeurTexte("_");
+    for (const std::string& entete : entetes) {
+      const Trace* t = canvas.Texte(entete);
+      ASSERT_NE(t, nullptr) << entete;
+      const Point coin = t->points[0];
+      std::optional<Trace> boite;
+      for (const Trace& p : canvas.DeType(Trace::Type::Polygone))
+        if (p.brosse.style == BROSSE_PLEINE && p.brosse.couleur == RVB(240, 240, 240) &&
+            p.points[0].x <= coin.x + canvas.LargeurTexte(entete) / 2 &&
+            coin.x + canvas.LargeurTexte(entete) / 2 < p.points[2].x && p.points[0].y <= coin.y &&
+            coin.y < p.points[2].y)
+          boite = p;
+      ASSERT_TRUE(boite.has_value()) << entete;
+      EXPECT_GE(coin.x, boite->points[0].x + marge - 1) << entete;
+      EXPECT_LE(coin.x + canvas.LargeurTexte(entete), boite->points[2].x - marge + 1) << entete;
+      EXPECT_GT(coin.y, boite->points[0].y) << entete;
+      EXPECT_LT(coin.y + canvas.hauteurTexte, boite->points[2].y) << entete;
+    }
+  }
 }
 
 TEST_F(DessinFeuille, FirmLineWithAndWithoutItsZones) {

@@ -85,17 +85,18 @@ TEST_F(FenetreRapportsTest, NavigationStaysAmongTheFirmsInPlay) {
   EXPECT_EQ(fenetre.Entreprise(), 0);
 }
 
-TEST_F(FenetreRapportsTest, BandTextIsWhiteOnPureBlackOnlyAndNamesTheFirm) {
+TEST_F(FenetreRapportsTest, BandTextIsWhiteOnDarkColoursBlackOnLightOnesAndNamesTheFirm) {
   const test::ServicesDeTest services{"00"};
   NombreEntreprises = 3;
   NomEntreprise[2] = "Vélos du Nord";
   const struct {
     Couleur couleur;
     Couleur texte;
-  } cas[] = {{COULEUR_NOIR, COULEUR_BLANC},
-             {RVB(0, 0, 1), COULEUR_NOIR},
-             {RVB(20, 20, 20), COULEUR_NOIR},
-             {RVB(255, 255, 0), COULEUR_NOIR}};
+  } cas[] = {{COULEUR_NOIR, COULEUR_BLANC},      {RVB(128, 0, 0), COULEUR_BLANC},
+             {RVB(0, 0, 255), COULEUR_BLANC},    {RVB(0, 0, 128), COULEUR_BLANC},
+             {RVB(0, 128, 0), COULEUR_BLANC},    {RVB(128, 128, 128), COULEUR_NOIR},
+             {RVB(255, 255, 0), COULEUR_NOIR},   {RVB(0, 255, 255), COULEUR_NOIR},
+             {RVB(192, 192, 192), COULEUR_NOIR}, {COULEUR_BLANC, COULEUR_NOIR}};
   fenetre.Choisir(2);
   for (const auto& c : cas) {
     CouleurEntreprise[2] = c.couleur;

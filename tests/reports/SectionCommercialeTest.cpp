@@ -8,6 +8,7 @@
 #include "services/Messages.h"
 #include "services/TextesNiveaux.h"
 #include "tests/reports/RapportFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -135,6 +136,33 @@ TEST_F(SectionCommerciale, LongPartnerNamesAreCutToTwelveColumns) {
   Dessiner();
   // 12 columns of 11 pixels hold 22 characters of 6 pixels.
   EXPECT_EQ(Rangee(12).front(), std::string(22, 'N'));
+}
+
+TEST_F(SectionCommerciale, CompetitionTableTextsStayInsideItsBordersInEveryLanguage) {
+  ModuleSousTraitance = 0;
+  NomEntreprise[0] = "Nord-Est Industries";
+  RESULTAT[0][a] = -12345678;
+  RESULTAT[1][a] = 98765432;
+  ResultatMoyen[a] = 43210000;
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    const test::ServicesDeTest services{langue};
+    Dessiner();
+    // The table's rows: the product names, the headings, two firms, the total, two shares, the image.
+    const float t = Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")) + 1;
+    ASSERT_GT(t, 1);
+    int vus = 0;
+    for (const Trace& trace : canvas.DeType(Trace::Type::Texte)) {
+      if (trace.points[0].y < Pixel(t, HL) || trace.points[0].y > Pixel(t + 7, HL)) continue;
+      ++vus;
+      EXPECT_GE(trace.points[0].x, Pixel(1, UX)) << trace.texte;
+      EXPECT_LE(trace.points[0].x + canvas.LargeurTexte(trace.texte), Pixel(66, UX)) << trace.texte;
+    }
+    EXPECT_GT(vus, 20);
+    EXPECT_TRUE(ADessine(Msg("Rapports_ResAnnuel")) ||
+                Rangee(t).back() + " " + Rangee(t + 1).back() == Msg("Rapports_ResAnnuel"))
+        << "the result's heading, whole or on two lines";
+  }
 }
 
 TEST_F(SectionCommerciale, CompetitionTable) {

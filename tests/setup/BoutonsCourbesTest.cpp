@@ -164,7 +164,9 @@ TEST_F(BoutonsCourbesTest, TheAgeingWindowShowsAgesZeroToFourInPercentAndRefuses
     const Trace* t = canvas.Texte(age);
     ASSERT_NE(t, nullptr) << age;
   }
-  EXPECT_NE(canvas.Texte("12"), nullptr) << "graduations in whole percent";
+  bool douze = false;
+  for (const Trace& t : canvas.DeType(Trace::Type::Texte)) douze = douze || t.texte.rfind("12.", 0) == 0;
+  EXPECT_TRUE(douze) << "the graduation at an eighth of 100 % is in percent and keeps its decimals";
   EXPECT_NE(canvas.Texte("90.00"), nullptr);
   EXPECT_FALSE(Glisser(0, 0, 2.05f)) << "above 200 %";
   EXPECT_TRUE(Glisser(0, 0, 1.5f));

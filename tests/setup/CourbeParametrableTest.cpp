@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -201,7 +202,8 @@ TEST_F(CourbeParametrableTest, AFixedMaximumIsTheLeastTopOfTheValueAxis) {
     float sommet;
     const char* etiquette;
   };
-  for (const Cas& cas : {Cas{1.4f, 1.4f, "1.4"}, Cas{0.6f, 1.0f, "1.0"}}) {
+  // Quarters of 1.4 and of 1 need hundredths: 0.35, 0.25.
+  for (const Cas& cas : {Cas{1.4f, 1.4f, "1.40"}, Cas{0.6f, 1.0f, "1.00"}}) {
     SCOPED_TRACE(cas.donnee);
     float serie[11] = {};
     serie[3] = cas.donnee;
@@ -225,6 +227,35 @@ TEST_F(CourbeParametrableTest, GraduationsTakeMoreDecimalsWhenTwoWouldReadAlike)
   courbe.AjouterCourbe(serie, 11, "s");
   Dessiner(300, 200);
   EXPECT_EQ(Graduations(), (std::vector<std::string>{"0.0", "5.0", "10.0", "15.0", "20.0"}));
+}
+
+TEST_F(CourbeParametrableTest, EachGraduationReadsTheValueAtItsHeight) {
+  struct Cas {
+    float sommet;
+    bool pourcentage;
+    int hauteur;
+  };
+  // Quarter and eighth steps of a range: 2.5 % must not read 2, nor 0.125 read 0.1.
+  for (const Cas& cas : {Cas{0.1f, true, 200}, Cas{0.2f, true, 400}, Cas{1.0f, false, 400},
+                         Cas{20.0f, false, 200}, Cas{0.5f, true, 200}}) {
+    SCOPED_TRACE(testing::Message() << cas.sommet << (cas.pourcentage ? " %" : "") << " over "
+                                    << cas.hauteur);
+    float serie[11] = {};
+    serie[4] = cas.sommet;
+    courbe.Vider();
+    courbe.pourcentage = cas.pourcentage;
+    courbe.AjouterCourbe(serie, 11, "s");
+    Dessiner(300, cas.hauteur);
+    const std::vector<std::string> etiquettes = Graduations();
+    ASSERT_GT(etiquettes.size(), 2u);
+    for (std::size_t k = 0; k < etiquettes.size(); ++k) {
+      const float fraction = static_cast<float>(k) / static_cast<float>(etiquettes.size() - 1);
+      const double valeur = fraction * cas.sommet * (cas.pourcentage ? 100.0 : 1.0);
+      double lue = -1;
+      std::from_chars(etiquettes[k].data(), etiquettes[k].data() + etiquettes[k].size(), lue);
+      EXPECT_NEAR(lue, valeur, 1e-6 + std::abs(valeur) * 1e-6) << etiquettes[k];
+    }
+  }
 }
 
 TEST_F(CourbeParametrableTest, AllZerosGiveOneUnitOverTheHeightAndZeroGraduations) {
@@ -362,22 +393,24 @@ TEST_F(CourbeParametrableTest, PlacesEveryElementAsTheLayoutSays) {
   courbe.AjouterCourbe(serie, 11, "Demande");
   courbe.SetValeurMax(1000.0f);
   Dessiner(300, 200);
-  // 275 pixels for 10 years: 27 a year; 100 units over 200 pixels.
-  EXPECT_EQ(courbe.echelleX, 27.0f);
+  // The name, 42 pixels wide, keeps 8 + 42 + 2 pixels at the right: 248 pixels for 10 years, 24 a
+  // year; 100 units over 200 pixels.
+  EXPECT_EQ(courbe.echelleX, 24.0f);
   EXPECT_EQ(courbe.echelleY, 2.0f);
-  const int x3 = 50 + 3 * 27;
+  const int x3 = 50 + 3 * 24;
   const int y3 = 85 + 200 - 60;
   EXPECT_EQ(courbe.zonesPoints[0][3], (Rect{x3 - 4, y3 - 4, x3 + 4, y3 + 4}));
   ASSERT_NE(canvas.Texte("30.00"), nullptr);
   EXPECT_EQ(canvas.Texte("30.00")->points[0], (Point{x3 + 4, y3 + 4}));
   const Trace* nom = canvas.Texte("Demande");
   ASSERT_NE(nom, nullptr);
-  EXPECT_EQ(nom->points[0], (Point{50 + 270 + 8, 85 + 200 - 200 - 10}));
+  EXPECT_EQ(nom->points[0], (Point{50 + 240 + 8, 85 + 200 - 200 - 10}));
+  EXPECT_LE(nom->points[0].x + canvas.LargeurTexte("Demande"), 50 + 300) << "within the chart's width";
   EXPECT_EQ(nom->police.couleur, CouleurEntreprise[0]);
   // The last value stands left of its point, clear of the name, above the line rising to it.
   const Trace* dernier = canvas.Texte("100.00");
   ASSERT_NE(dernier, nullptr);
-  EXPECT_EQ(dernier->points[0], (Point{50 + 270 - 4 - canvas.LargeurTexte("100.00"), 85 - 4 - 12}));
+  EXPECT_EQ(dernier->points[0], (Point{50 + 240 - 4 - canvas.LargeurTexte("100.00"), 85 - 4 - 12}));
   EXPECT_EQ(canvas.Texte("2022")->points[0], (Point{x3 - 2, 85 + 200 + 20}));
   EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse)[2].brosse.couleur, COULEUR_BLANC);
   EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse)[2].stylo.couleur, CouleurEntreprise[0]);

@@ -139,7 +139,7 @@ TEST_F(PagesParametreTest, ProgramOptionsPrintTheFieldsAndCheckMarksAsTheyStand)
   const std::time_t maintenant = std::time(nullptr);
   localtime_r(&maintenant, &local);
   VerifierTextes(canvas, {
-                             {"Options", 200, 120},
+                             {"Options", 200, 126},
                              {"Nombre d'années de jeu : 10", 40, 160},
                              {"Année de départ : " + std::to_string(local.tm_year + 1900), 300, 160},
                              {"Montants exprimés en : " + c.LibelleUnite(), 500, 160},
@@ -173,7 +173,7 @@ TEST_F(PagesParametreTest, ReportOptionsShowOneMarkPerRadioPairEvenWhenDisabled)
   c.Cocher("RBAfficherSIGDemande", true);
   Dessiner(PageParametre::Rapports);
   VerifierTextes(canvas, {
-                             {"Rapports", 200, 120},
+                             {"Rapports", 200, 126},
                              {"Ressources humaines", 40, 160},
                              {"Concurrence", 40, 260},
                              {"États financiers", 40, 520},
@@ -200,7 +200,7 @@ TEST_F(PagesParametreTest, GameParametersWithThreeProductsFillTheirFrames) {
   c.Cocher("CBAutoriserPlacementsTreso", true);
   Dessiner(PageParametre::Parametres);
   VerifierTextes(canvas, {
-                             {"Paramètres de la partie", 200, 120},
+                             {"Paramètres de la partie", 200, 126},
                              {"Salaire minimum mensuel : 7", 40, 180},
                              {"Nom", 145, 250},
                              {"production", 245, 290},
@@ -260,7 +260,7 @@ TEST_F(PagesParametreTest, InEnglishColonsAndRatesFollowTheLanguage) {
   Dessiner(PageParametre::Parametres);
   VerifierTextes(canvas, {
                              {"Game: Terminale B.STN printed on " + DateCourteDuJour(), 100, 50},
-                             {"Game parameters", 200, 120},
+                             {"Game parameters", 200, 126},
                              {"Workers:", 40, 160},
                              {"Product A:", 40, 310},
                              {"Interest rate of debt: 7%", 40, 730},
@@ -324,10 +324,12 @@ TEST_F(PagesParametreTest, LongEconomicSituationsGoOnToFurtherSheetsWithoutLosin
 
 // The value axis of a chart drawn with its origin at (L, T), T in half units: from the bottom of
 // the plot area to 8 pixels above its top, at the chart's left margin.
+// The chart's value axis: from its foot to its arrow, the room of its graduations left of it.
 bool AxeDeCourbe(const CanvasEnregistreur& canvas, int L, int T) {
-  const int x = L + 10;
   for (const Trace& t : canvas.DeType(Trace::Type::Ligne))
-    if (t.points[0] == Point{x, T + 10 + 200} && t.points[1] == Point{x, T + 10 - 8}) return true;
+    if (t.points[0].x == t.points[1].x && t.points[0].x > L + 10 && t.points[0].x <= L + 60 &&
+        t.points[0].y == T + 10 + 200 && t.points[1].y == T + 10 - 8)
+      return true;
   return false;
 }
 
@@ -340,7 +342,7 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
   const Cas cas[] = {
       {PageParametre::CourbesProduction,
        {{250, 320}},
-       {{"Production", 250, 120},
+       {{"Production", 250, 126},
         {"Nom des ouvriers dans les rapports : " + Controles().Texte("EditNomSalarie"), 40, 240},
         {"Vieillissement des machines (rendement selon l'âge)", 250, 280}}},
       {PageParametre::CourbesConsommation,
@@ -404,7 +406,7 @@ TEST_F(PagesParametreTest, AnOddYUnitKeepsTextsInWholeUnitsAndChartsInHalfUnits)
   DessinerPage(PageParametre::CourbesSocial, canvas, 1, 3, Controles(), courbes);
   // Half of 3 is 1: the chart's title and chart stand higher than at an even unit.
   EXPECT_EQ(canvas.Texte("Poids des facteurs du climat social")->points[0].y, 480);
-  EXPECT_EQ(canvas.Texte("Social")->points[0].y, 180);
+  EXPECT_EQ(canvas.Texte("Social")->points[0].y, 63 * 3);
 }
 
 TEST_F(PagesParametreTest, ThePrintJobPrintsOnePortraitPageAndSaysSo) {
@@ -422,7 +424,7 @@ TEST_F(PagesParametreTest, ThePrintJobPrintsOnePortraitPageAndSaysSo) {
   ASSERT_EQ(cadres.size(), 1u);
   EXPECT_EQ(cadres[0], (Rect{20 * ux, 10 * uy, 720 * ux, 60 * uy}));
   EXPECT_LE(cadres[0].droite, imprimante.LargeurPage()) << "the header's frame fits the page";
-  EXPECT_EQ(imprimante.pages[0].Texte("Rapports")->points[0], (Point{200 * ux, 60 * uy}));
+  EXPECT_EQ(imprimante.pages[0].Texte("Rapports")->points[0], (Point{200 * ux, 63 * uy}));
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].texte, Msg("Parametre_EnvoieImpression"));
 }

@@ -261,17 +261,25 @@ TEST_F(GraphiqueTest, BottomLegendWrapsAtItsColumnCount) {
   EXPECT_EQ(g.hauteurLegende, 3 * (g.hauteurTexte + 4));
 }
 
-TEST_F(GraphiqueTest, RightLegendWithOnlySumAndAverageIsOneLineHigh) {
+TEST_F(GraphiqueTest, RightLegendWithOnlySumAndAverageHoldsTheirNames) {
   PositionLegende = LEGENDE_DROITE;
   g.somme = true;
   g.moyenne = true;
   CanvasEnregistreur c;
   g.DessineCourbes(c, 50, 85, 768, 446);
-  EXPECT_EQ(g.largeurEntreeLegende, 0);
-  EXPECT_EQ(g.colonnesLegende, 2);
-  EXPECT_EQ(g.lignesLegende, 1);
-  EXPECT_NE(c.Texte("Somme"), nullptr);
-  EXPECT_NE(c.Texte("Moyenne"), nullptr);
+  // "Moyenne", 7 × 6 wide, is the wider name: one entry a line, one line each.
+  EXPECT_EQ(g.largeurEntreeLegende, 42);
+  EXPECT_EQ(g.colonnesLegende, 1);
+  EXPECT_EQ(g.lignesLegende, 2);
+  const std::vector<Trace> cadres = c.DeType(Trace::Type::Rectangle);
+  ASSERT_FALSE(cadres.empty());
+  const Rect legende = cadres.front().rect;
+  for (const char* nom : {"Somme", "Moyenne"}) {
+    const Trace* t = c.Texte(nom);
+    ASSERT_NE(t, nullptr) << nom;
+    EXPECT_LE(t->points[0].x + c.LargeurTexte(nom), legende.droite) << nom;
+    EXPECT_LE(t->points[0].y + c.hauteurTexte, legende.bas) << nom;
+  }
 }
 
 TEST_F(GraphiqueTest, OnTheSeriesNoLegendIsDrawnAndEachCurveEndsWithItsLabel) {

@@ -87,10 +87,12 @@ TEST_F(PageClassementsTest, ChartOfTwoFirmsOverThreeYearsWorkedByHand) {
   EXPECT_EQ(canvas.Texte("2")->points[0], (Point{0, 101}));
   EXPECT_TRUE(ALigne(canvas, {18, 20}, {23, 20}));
   EXPECT_TRUE(ALigne(canvas, {18, 101}, {23, 101}));
-  // Years 80 pixels apart; the axis ends at 261.
+  // The firms' labels, 78 pixels wide, 4 pixels after the last year, end 4 pixels before the
+  // frame's room right of the plot (50 pixels) closes: 241 + 50 - 8 - 78 leaves 205 pixels, years
+  // 68 pixels apart; the axis ends at 261.
   for (int y = 1; y <= 3; ++y) {
     SCOPED_TRACE(y);
-    const int x = 20 + 80 * y;
+    const int x = 20 + 68 * y;
     EXPECT_TRUE(ALigne(canvas, {x, 178}, {x, 187}));
     const Trace* etiquette = canvas.Texte(Msg("Classements_dec") + " " + std::to_string(2016 + y));
     ASSERT_NE(etiquette, nullptr);
@@ -98,21 +100,42 @@ TEST_F(PageClassementsTest, ChartOfTwoFirmsOverThreeYearsWorkedByHand) {
   }
   EXPECT_TRUE(ALigne(canvas, {20, 182}, {261, 182}));
   // Firm 0 first every year, firm 1 second, its line one unit higher.
-  EXPECT_TRUE(ALigne(canvas, {20, 182}, {100, 20}));
-  EXPECT_TRUE(ALigne(canvas, {100, 20}, {180, 20}));
-  EXPECT_TRUE(ALigne(canvas, {180, 20}, {260, 20}));
-  EXPECT_TRUE(ALigne(canvas, {20, 181}, {100, 100}));
-  EXPECT_TRUE(ALigne(canvas, {100, 100}, {180, 100}));
-  EXPECT_TRUE(ALigne(canvas, {180, 100}, {260, 100}));
+  EXPECT_TRUE(ALigne(canvas, {20, 182}, {88, 20}));
+  EXPECT_TRUE(ALigne(canvas, {88, 20}, {156, 20}));
+  EXPECT_TRUE(ALigne(canvas, {156, 20}, {224, 20}));
+  EXPECT_TRUE(ALigne(canvas, {20, 181}, {88, 100}));
+  EXPECT_TRUE(ALigne(canvas, {88, 100}, {156, 100}));
+  EXPECT_TRUE(ALigne(canvas, {156, 100}, {224, 100}));
   const std::vector<Trace> cercles = canvas.DeType(Trace::Type::Ellipse);
   ASSERT_EQ(cercles.size(), 6u);
-  EXPECT_EQ(cercles[3].rect, (Rect{96, 97, 104, 105}));
+  EXPECT_EQ(cercles[3].rect, (Rect{84, 97, 92, 105}));
   EXPECT_EQ(cercles[3].stylo.couleur, CouleurEntreprise[1]);
   EXPECT_EQ(cercles[3].stylo.epaisseur, 1);
   // The firms' labels after the last year.
   const Trace* label = canvas.Texte(Composer(Msg("Classements_EtiquetteEntreprise"), {2, "Firme2"}));
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->points[0], (Point{264, 93}));
+  EXPECT_EQ(label->points[0], (Point{228, 93}));
+}
+
+TEST_F(PageClassementsTest, LongFirmNamesBringTheYearsCloserAndEndInsideTheFrame) {
+  NombreEntreprises = 3;
+  AnneeCourante = 3;
+  NomEntreprise[1] = "Les Ateliers Reunis du Grand Nord";
+  Classements c;
+  ChiffresAffaires(c, {30.0f, 20.0f, 10.0f});
+  CanvasEnregistreur canvas;
+  DessinerDansCadre(canvas, c);
+  int etiquettes = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::string texte = Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[i]});
+    // The years keep half the plot: the long name is cut to 120 pixels.
+    const std::string ecrit = i == 1 ? texte.substr(0, 120 / 6) : texte;
+    const Trace* label = canvas.Texte(ecrit);
+    ASSERT_NE(label, nullptr) << ecrit;
+    ++etiquettes;
+    EXPECT_LE(label->points[0].x + canvas.LargeurTexte(ecrit), 311 - 4) << ecrit;
+  }
+  EXPECT_EQ(etiquettes, 3);
 }
 
 TEST_F(PageClassementsTest, FirmLinesArePaintedInTheirColourTwoUnitsWide) {
@@ -128,8 +151,8 @@ TEST_F(PageClassementsTest, FirmLinesArePaintedInTheirColourTwoUnitsWide) {
       vu = true;
       EXPECT_EQ(t.stylo.couleur, CouleurEntreprise[1]);
       EXPECT_EQ(t.stylo.epaisseur, 2);
-      // One year: the whole width between the origin and the year.
-      EXPECT_EQ(t.points[1], (Point{261, 19})) << "firm 1 leads at year 1";
+      // One year: the whole width the labels leave between the origin and the year.
+      EXPECT_EQ(t.points[1], (Point{225, 19})) << "firm 1 leads at year 1";
     }
   EXPECT_TRUE(vu);
 }
@@ -146,8 +169,8 @@ TEST_F(PageClassementsTest, TiedFirmsShareTheHeightOfTheBestPosition) {
   EXPECT_EQ(cercles[0].rect, cercles[1].rect) << "the circles on the same spot";
   EXPECT_NE(cercles[0].rect, cercles[2].rect);
   // The lines one unit apart.
-  EXPECT_TRUE(ALigne(canvas, {20, 182}, {261, 20}));
-  EXPECT_TRUE(ALigne(canvas, {20, 181}, {261, 19}));
+  EXPECT_TRUE(ALigne(canvas, {20, 182}, {225, 20}));
+  EXPECT_TRUE(ALigne(canvas, {20, 181}, {225, 19}));
 }
 
 TEST_F(PageClassementsTest, YearLabelsThatWouldOverlapAreLeftOutButEveryTickStays) {
@@ -157,12 +180,12 @@ TEST_F(PageClassementsTest, YearLabelsThatWouldOverlapAreLeftOutButEveryTickStay
   ChiffresAffaires(c, {1.0f, 2.0f});
   CanvasEnregistreur canvas;
   DessinerDansCadre(canvas, c);
-  // 24 pixels a year against labels 60 wide: one year in three keeps its label, the last first.
+  // 20 pixels a year against labels 60 wide: one year in three keeps its label, the last first.
   std::vector<int> gauches;
   for (const Trace& t : canvas.DeType(Trace::Type::Texte))
     if (t.texte.rfind(Msg("Classements_dec"), 0) == 0) gauches.push_back(t.points[0].x);
   ASSERT_FALSE(gauches.empty());
-  EXPECT_EQ(gauches.front(), 20 + 10 * 24 - 15);
+  EXPECT_EQ(gauches.front(), 20 + 10 * 20 - 15);
   for (std::size_t k = 1; k < gauches.size(); ++k)
     EXPECT_GE(gauches[k - 1] - gauches[k], canvas.LargeurTexte(Msg("Classements_dec") + " 2020"));
   int ticks = 0;

@@ -156,6 +156,35 @@ TEST_F(TableauCritereTest, PageIsTheWindowScaledToThePaper) {
   EXPECT_EQ(graphe, (Rect{180, (100 + 60) * 12, 4680, (330 + 60) * 12}));
 }
 
+TEST_F(TableauCritereTest, EightYearsHeadingsStayInTheirColumnsAndAboveTheRowsInEveryLanguage) {
+  NombreEntreprises = 10;
+  AnneeCourante = 8;
+  const std::vector<std::vector<float>> scores(10, std::vector<float>(8, 50.0f));
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    const test::ServicesDeTest traduction{langue};
+    const TableauCritere t = RemplirTableauCritere(Avec(0, kCA, 8, scores), 0, kHauteurFenetre);
+    ASSERT_EQ(t.colonnes, 12);
+    // The type's size on paper: 8 points at 600 dots an inch.
+    test::CanvasEnregistreur canvas;
+    canvas.largeurCaractere = 37;
+    canvas.hauteurTexte = 67;
+    DessinerTableauCritere(canvas, t, 4961, 7016, 776, 571, {});
+    const int colonne = 737 / 12 * 6;
+    const int premiereRangee = canvas.Texte(t.Cellule(0, 1))->points[0].y;
+    int entetes = 0;
+    for (const test::Trace& trace : canvas.DeType(test::Trace::Type::Texte)) {
+      if (trace.points[0].y < 80 * 12 || trace.points[0].y >= premiereRangee) continue;
+      ++entetes;
+      const int debut = (trace.points[0].x - 20 * 6) / colonne;
+      EXPECT_LE(trace.points[0].x + canvas.LargeurTexte(trace.texte), 20 * 6 + (debut + 1) * colonne)
+          << trace.texte;
+      EXPECT_LE(trace.points[0].y + canvas.hauteurTexte, premiereRangee) << trace.texte;
+    }
+    EXPECT_GE(entetes, 12);
+  }
+}
+
 TEST_F(TableauCritereTest, SmallPageKeepsTheWindowSize) {
   NombreEntreprises = 2;
   AnneeCourante = 1;

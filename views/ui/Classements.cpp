@@ -7,6 +7,8 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -98,6 +100,7 @@ std::string ChoisirFichierProfils(QWidget* parent, bool sauver) {
   choix.setDefaultSuffix(QStringLiteral("PTN"));
   choix.setDirectory(Qt8(dossier));
   if (sauver) choix.selectFile(QStringLiteral("profils_de_classement.PTN"));
+  TaillerDialogueFichier(choix);
   if (choix.exec() != QDialog::Accepted || choix.selectedFiles().isEmpty()) return {};
   return choix.selectedFiles().first().toStdString();
 }
@@ -719,9 +722,18 @@ void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFo
     peintre.fillRect(rect, Qt::white);
   }
   peintre.setClipRect(zone);
-  peintre.setFont(police);
+  // A heading wider than its cell goes on two lines, in a type small enough for the cell's height.
+  QFont lettres(police);
+  int options = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+  if (QFontMetrics(lettres).horizontalAdvance(texte) > zone.width() && texte.trimmed().contains(u' ')) {
+    options = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    for (int taille = QFontInfo(lettres).pixelSize();
+         taille > 7 && QFontMetrics(lettres).boundingRect(zone, options, texte).height() > zone.height();)
+      lettres.setPixelSize(--taille);
+  }
+  peintre.setFont(lettres);
   peintre.setPen(palette.color(QPalette::WindowText));
-  peintre.drawText(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texte);
+  peintre.drawText(zone, options, texte);
 }
 
 void TFClassements::ClassementDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect) {

@@ -1,5 +1,6 @@
 #include "views/ui/PrintPreviewGraphique.h"
 
+#include <QScreen>
 #include <QScrollArea>
 
 #include "platform/Controles.h"
@@ -20,6 +21,11 @@ void TFPrintPreviewGraphique::DimensionnerPreview() {
   // As wide as the chart window, whose width the drawing lays the plot out from, so that
   // nothing of the chart is cut; 80 pixels taller than it.
   Preview->resize(std::max(Preview->width(), graphique->LargeurFenetre()), graphique->HauteurFenetre() + 80);
+  // The window opens on the whole chart, as far as the screen holds it, not on its top-left corner.
+  const int cadre = 2 * ScrollBox->frameWidth();
+  QSize voulue(Preview->width() + 14 + cadre, Preview->height() + 8 + cadre + 70);
+  if (const QScreen* ecran = screen()) voulue = voulue.boundedTo(ecran->availableGeometry().size());
+  resize(voulue.expandedTo(size()));
 }
 
 void TFPrintPreviewGraphique::FormShow() {
@@ -35,7 +41,12 @@ void TFPrintPreviewGraphique::FormResize() {
 
 void TFPrintPreviewGraphique::PreviewPaint(Canvas& canvas) {
   if (graphique == nullptr) return;
-  graphique->Etat().DessineType(canvas, 50, 10, Preview->width() - 60, Preview->height() - 40);
+  Graphique& g = graphique->Etat();
+  // The pie keeps at its right the room its labels take in the window.
+  if (g.typeGraphique == GRAPHIQUE_CAMEMBERT)
+    g.DessineType(canvas, 60, 10, Preview->width() - 270, Preview->height() - 40);
+  else
+    g.DessineType(canvas, 50, 10, Preview->width() - 60, Preview->height() - 40);
 }
 
 void TFPrintPreviewGraphique::BoutonImprimerClick() {
