@@ -833,9 +833,9 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
     const int labelY = TronquerEntier(cy + r * std::sin(m));
     canvas.LigneVers(labelX * facteurX, labelY * facteurY);
     const int pourcent = TronquerEntier((b - a) / T * 100);
-    canvas.SortieTexte(
-        (labelX - 30) * facteurX, labelY * facteurY,
-        Msg("Graphique_entreprise") + " " + std::to_string(f + 1) + " : " + std::to_string(pourcent) + " %");
+    canvas.SortieTexte((labelX - 30) * facteurX, labelY * facteurY,
+                       Msg("Graphique_entreprise") + " " + std::to_string(f + 1) + SeparateurLibelle() +
+                           std::to_string(pourcent) + " %");
   }
   listeVisible = true;
 }
@@ -876,8 +876,10 @@ void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
   const int l0 = ImprimerEntetePage(
       canvas, 80, 80,
       Msg("Graphique_GraphiquePourDecembre") + " " + std::to_string(AnneeCalendaire(AnneeCourante)), "", 0);
-  canvas.SortieTexte(70 * g.facteurX, 80 * (l0 + 2), Msg("Graphique_NatureDeLaVariable") + " : " + critere);
-  canvas.SortieTexte(400 * g.facteurX, 80 * (l0 + 2), Msg("Graphique_Variable") + " : " + variable);
+  canvas.SortieTexte(70 * g.facteurX, 80 * (l0 + 2),
+                     Msg("Graphique_NatureDeLaVariable") + SeparateurLibelle() + critere);
+  canvas.SortieTexte(400 * g.facteurX, 80 * (l0 + 2),
+                     Msg("Graphique_Variable") + SeparateurLibelle() + variable);
   const int l = l0 + 6;
   int haut = 10 * l;
   if (g.typeGraphique == GRAPHIQUE_CAMEMBERT) {

@@ -145,7 +145,8 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
   int ligne = ImprimerEntetePage(canvas, ux, c.ImpressionEnCours ? uy + 14 : uy + 3, entete, "", 0) + 3;
 
   if (c.profilSelectionne > 0) {
-    canvas.SortieTexte(5 * ux, ligne * uy, Msg("NomProfil_Caption") + " : " + c.TitreProfilSelectionne());
+    canvas.SortieTexte(5 * ux, ligne * uy,
+                       Msg("NomProfil_Caption") + SeparateurLibelle() + c.TitreProfilSelectionne());
     ++ligne;
   }
   canvas.SortieTexte(20 * ux, ligne * uy, Msg("Classements_Critere"));

@@ -49,8 +49,8 @@ void TFPCExceptionnels::DefinirTextes() {
   Label1->setText(Qt8(Msg("PCExceptionels_pénaliserourécompenser")));
   Label2->setText(Qt8(Msg("PCExceptionels_Saisissezunmontant1")));
   Label3->setText(Qt8(Msg("PCExceptionels_Saisissezunmontant2")));
-  Label4->setText(Qt8(Msg("PCExceptionels_Chargeexceptionnelle") + " :"));
-  Label5->setText(Qt8(Msg("PCExceptionels_Produitexceptionnel") + " :"));
+  Label4->setText(Qt8(LibelleDeuxPoints(Msg("PCExceptionels_Chargeexceptionnelle"))));
+  Label5->setText(Qt8(LibelleDeuxPoints(Msg("PCExceptionels_Produitexceptionnel"))));
   for (QLabel* l : {Label1, Label2, Label3, Label4, Label5}) l->adjustSize();
   // The two captions end at the fields.
   AlignerAvant(Label4, EditCE);
