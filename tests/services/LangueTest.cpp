@@ -66,6 +66,21 @@ TEST_F(LanguageDialog, ListsEveryNamedSlotButZeroAndBlankNamesWithoutSelection) 
   EXPECT_TRUE(dialogue.Liste->selectedItems().isEmpty());
 }
 
+TEST_F(LanguageDialog, TheLanguageInUseStartsSelected) {
+  const struct {
+    const char* langue;
+    int ligne;
+  } cas[] = {{"00", 0}, {"01", 1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.langue);
+    catalogue.ChangerLangue(c.langue);
+    TFLangue dialogue(nullptr);
+    dialogue.show();
+    ASSERT_EQ(dialogue.Liste->selectedItems().size(), 1);
+    EXPECT_EQ(dialogue.Liste->row(dialogue.Liste->selectedItems().front()), c.ligne);
+  }
+}
+
 TEST_F(LanguageDialog, FromTheMenuItHasNoCaptionAndButtonsInTheLanguageInUse) {
   const struct {
     const char* langue;
