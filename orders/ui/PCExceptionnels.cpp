@@ -10,6 +10,7 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
+#include "services/ui/ChampEntier.h"
 
 namespace tn {
 
@@ -33,8 +34,10 @@ TFPCExceptionnels::TFPCExceptionnels(QWidget* proprietaire, const GestionnaireMo
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", 256, 248, 75, 25);
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 336, 248, 75, 25);
   // Digits only: no sign, separator or blank can be typed.
-  for (QLineEdit* e : {EditCE, EditPE})
+  for (QLineEdit* e : {EditCE, EditPE}) {
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    SignalerRefusChampEntier(e);
+  }
   setTabOrder(EditCE, EditPE);
   setTabOrder(EditPE, BoutonAnnuler);
   setTabOrder(BoutonAnnuler, BoutonOK);
