@@ -15,7 +15,6 @@
 #include <QToolButton>
 
 #include "files/Persistence.h"
-#include "files/ui/Charger.h"
 #include "model/CopiePartie.h"
 #include "model/Defaults.h"
 #include "model/Engine.h"
@@ -44,6 +43,7 @@
 #include "shell/Demarrage.h"
 #include "shell/EchangesWeb.h"
 #include "shell/ui/About.h"
+#include "shell/ui/Charger.h"
 #include "shell/ui/ProgressPanel.h"
 #include "shell/ui/SauveNomDifferent.h"
 #include "shell/ui/Titre.h"
