@@ -34,7 +34,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/ui/ChampEntier.h"
-#include "shell/CommandesWeb.h"
+#include "web/CommandesWeb.h"
 #include "web/WebModule.h"
 #include "web/ui/WebOrdre.h"
 
