@@ -9,11 +9,11 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "services/ChampNombre.h"
+#include "services/Echelles.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
-#include "views/Echelles.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {

@@ -7,11 +7,11 @@
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
+#include "services/Echelles.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
-#include "views/Echelles.h"
 
 namespace tn {
 
