@@ -150,9 +150,9 @@ class Feuille {
     texte += z.imprimeNumero && entreprise ? std::to_string(f + 1) : "....";
     texte += "/";
     texte += z.imprimeNEN ? std::to_string(NombreEntreprises) : "....";
-    texte += " : ";
+    texte += SeparateurLibelle();
     texte += z.imprimeNom && entreprise ? NomEntreprise[f] + " - " : std::string(50, '.');
-    texte += Msg("Ordre_OrdresPourLAnnee") + " : ";
+    texte += Msg("Ordre_OrdresPourLAnnee") + SeparateurLibelle();
     texte += z.imprimeAnneeCourante && annee ? std::to_string(AnneeCalendaire(a)) : std::string(8, '.');
     return texte;
   }
@@ -327,10 +327,12 @@ class Feuille {
     if (prime) Centre(x3, x4, Milieu(W), primeAnnuelle);
 
     if (z.imprimeRappel && AvecEntreprise()) {
-      Centre(1, 10, P(W + 0.5L), Msg("Ordre_NbreSalaries") + " : " + Entier(Rappel(NOMBREDOUVRIER)));
+      Centre(1, 10, P(W + 0.5L),
+             Msg("Ordre_NbreSalaries") + SeparateurLibelle() + Entier(Rappel(NOMBREDOUVRIER)));
       // The key's text ends with the blank the form's label needs before its currency; here the
       // colon stands between a blank on each side, as on the workforce line above.
-      Centre(1, 10, P(W + 1.5L), Rogner(Msg("Ordre_SalaireRappel")) + " : " + Entier(Monnaie(Rappel(SAL))));
+      Centre(1, 10, P(W + 1.5L),
+             Rogner(Msg("Ordre_SalaireRappel")) + SeparateurLibelle() + Entier(Monnaie(Rappel(SAL))));
     }
     if (z.imprimeSaisie && AvecEntreprise()) {
       const int ligne = P(W + 1.5L);
@@ -488,7 +490,7 @@ class Feuille {
 
   void CapaciteFinancement() {
     if (z.imprimeRappel && AvecEntreprise())
-      A(3, y, Msg("Ordre_CapactieDeFin") + " : " + Entier(Monnaie(Rappel(CAPFIRAISONNABLE))));
+      A(3, y, Msg("Ordre_CapactieDeFin") + SeparateurLibelle() + Entier(Monnaie(Rappel(CAPFIRAISONNABLE))));
     y += 1;
   }
 
@@ -633,7 +635,7 @@ class Feuille {
     if (ModuleEtudesMarche && etudes_motivation) rangee("Ordre_Etude_Motivation", ETUDE_MOTIVATION);
     if (etudes_vente) {
       rangee("Ordre_Etude_PrevisionVente", ETUDE_VENTE);
-      A(col + 3, y, Msg("Ordre_RappelPrixEtude") + " : " + Entier(Monnaie(PrixEtude)));
+      A(col + 3, y, Msg("Ordre_RappelPrixEtude") + SeparateurLibelle() + Entier(Monnaie(PrixEtude)));
     }
     ChangerColonne();
   }

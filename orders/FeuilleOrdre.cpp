@@ -316,11 +316,12 @@ std::string FeuilleOrdre::LegendeDe(const ControleOrdre& c) const {
       return unite;
     case Legende::RDMax:
       // In the display currency, as the research check and the printed sheet quote it.
-      return Msg(cle) + " : " + FormaterMontant(VersAffichage(InvestissementRDMaximumAutorise()));
+      return Msg(cle) + SeparateurLibelle() +
+             FormaterMontant(VersAffichage(InvestissementRDMaximumAutorise()));
     case Legende::RDB:
-      return Msg(cle) + " " + NomProduitB + " : " + FormaterMontant(VersAffichage(RECHPRODB));
+      return Msg(cle) + " " + NomProduitB + SeparateurLibelle() + FormaterMontant(VersAffichage(RECHPRODB));
     case Legende::RDC:
-      return Msg(cle) + " " + NomProduitC + " : " + FormaterMontant(VersAffichage(RECHPRODC));
+      return Msg(cle) + " " + NomProduitC + SeparateurLibelle() + FormaterMontant(VersAffichage(RECHPRODC));
     case Legende::CleImprimer:
       // Editions 1 and 3 open the print options; the others print at once.
       if (EditionCode == 1 || EditionCode == 3) return Msg(cle) + "...";

@@ -1,10 +1,18 @@
 #pragma once
-// Today's date in the system's short date format, as the page headers print it.
+// Today's date in the short date format of the interface's language, as the page headers print it:
+// a French session never prints an English month or day name, whatever the system's settings.
 
 #include <string>
 
 namespace tn {
 
 std::string DateCourteDuJour();
+
+// A date (month and day from 1) in the short date format of the interface's language.
+std::string DateCourte(int annee, int mois, int jour);
+
+// The interface's language for dates, as Qt names it ("fr", "en"); an empty code gives the system's
+// format back.
+void DefinirLangueDates(const std::string& codeQt);
 
 }  // namespace tn

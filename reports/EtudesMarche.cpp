@@ -137,7 +137,8 @@ float DessinerEtudeVentes(Rapport& rapport, Canvas& canvas, float y, int uniteX,
   // Every product gets its block, in play or not: one nobody sells is hard to estimate.
   for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
     page.Cadre(l, l + 4);
-    page.Texte(l, 1, 40, Msg("Rapport_EtudeMarche_prefision_demande_de") + " " + Produit(p).nom + " :");
+    page.Texte(l, 1, 40,
+               Msg("Rapport_EtudeMarche_prefision_demande_de") + LibelleDeuxPoints(" " + Produit(p).nom));
     page.Texte(l + 2, 1, 66, PhraseEtudeVentes(p));
     l += 5;
   }
@@ -184,7 +185,7 @@ float DessinerEtudeMotivation(Rapport& rapport, Canvas& canvas, float y, int uni
     page.Texte(l + 1, 1, 66, Msg("Rapport_EtudeMarche_motivation_question_criteres"));
     for (int k = 0; k < 4; ++k) {
       const float reponses = 1000.0f * (*produit.poids[k])[a];
-      page.Texte(l + 3 + k, 1, 30, criteres[k] + " :");
+      page.Texte(l + 3 + k, 1, 30, LibelleDeuxPoints(criteres[k]));
       page.Texte(l + 3 + k, 30, 40,
                  FormaterValeur(reponses, 0) + " " + Msg("Rapport_EtudeMarche_motivation_reponses"));
     }

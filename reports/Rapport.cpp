@@ -130,7 +130,7 @@ std::optional<std::string> Rapport::TexteDividendesReels(int entreprise) const {
       Stocker(std::floor(X(DividendeEspere[entreprise][AnneeCourante]) / X(RATIODIVIDENDES)));
   if (!std::isfinite(distribuable)) return std::nullopt;
   return Msg("Rapports_Comptable_DividendesReels1") + " " + Msg("Rapports_Comptable_DividendesReels2") +
-         " : " + FormaterValeur(VersMonnaie(distribuable), 0);
+         SeparateurLibelle() + FormaterValeur(VersMonnaie(distribuable), 0);
 }
 
 std::string Rapport::TexteInvestissementMaximum(int entreprise) const {

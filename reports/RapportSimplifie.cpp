@@ -496,13 +496,13 @@ std::string SousTitreRapportSimplifie(const Rapport& rapport, int e) {
                                 : "";
   return Msg("Rapports_ENTREPRISE_Print") + " N°:" + std::to_string(e + 1) + "/" +
          std::to_string(NombreEntreprises) + " - " + NomEntreprise[e] + "     " + Msg("Rapports_Unite") +
-         " :" + unite;
+         SeparateurLibelle() + unite;
 }
 
 std::string TitreDocumentSimplifie(int e) {
   return NomPartie() + " - " + Msg("Rapports_Simple_Titre") + " - " + Msg("Rapports_entreprise") + " n°" +
-         std::to_string(e + 1) + " : " + NomEntreprise[e] + " - " + Msg("Rapports_Rapport_dec") + " " +
-         std::to_string(AnneeCalendaire(AnneeCourante));
+         std::to_string(e + 1) + SeparateurLibelle() + NomEntreprise[e] + " - " +
+         Msg("Rapports_Rapport_dec") + " " + std::to_string(AnneeCalendaire(AnneeCourante));
 }
 
 DocumentRapportSimplifie::DocumentRapportSimplifie(Rapport& rapport, int entreprise, Police police)

@@ -281,7 +281,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
       cadreRangee(2, 0);
       y += 1;
     } else {
-      texte(50, py(y), Msg("Rapport_ConcurrenceResultatMoyen") + " :");
+      texte(50, py(y), LibelleDeuxPoints(Msg("Rapport_ConcurrenceResultatMoyen")));
       texte(60, py(y), montant(ResultatMoyen[a], 1));
       y += 1;
     }

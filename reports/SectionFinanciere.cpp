@@ -98,7 +98,7 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
   // The shareholders judge a year against the one before: nothing to explain in the first year.
   if (afficherSatisfactionDetailleeActionnaires && a > 1) {
     phrase(2, rapport.TexteSatisfactionActionnaires(e));
-    phrase(2, Msg("Dividendesverséscetteannée") + " : " + montant(DividendeVerse[e][a]));
+    phrase(2, Msg("Dividendesverséscetteannée") + SeparateurLibelle() + montant(DividendeVerse[e][a]));
     if (SatisfActionnairesResMoyen[e][a] == 0) phrase(2, Msg("Rapports_satisfaction_perf_insuffisantes"));
     if (SatisfActionnairesVariationResultat[e][a] == 0)
       phrase(2, Msg("Rapports_satisfaction_perf_progression_resultat"));
@@ -142,9 +142,10 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
 
   besoin(kBesoinPhrase);
   if (determinationDividendesParDirigeants)
-    phrase(1, Msg("Rapports_Lesdividendesesperes") + " : " + montant(DividendeAttendu(e)));
+    phrase(1, Msg("Rapports_Lesdividendesesperes") + SeparateurLibelle() + montant(DividendeAttendu(e)));
   else
-    phrase(1, Msg("Rapports_Lesdividendesquiserontversesen") + " : " + montant(DividendeEspere[e][a]));
+    phrase(1, Msg("Rapports_Lesdividendesquiserontversesen") + SeparateurLibelle() +
+                  montant(DividendeEspere[e][a]));
 
   besoin(kBesoinPhrase);
   if (determinationDividendesParDirigeants)

@@ -37,16 +37,19 @@ std::string PhraseRecherche(float precedent, float cumul) {
   const std::string debut = "- " + RapportNomDesChercheurs + " ";
   if (X(precedent) < seuilB) {
     if (X(cumul) < seuilB)
-      return debut + Msg("Rapports_VosChercheursTravaillentSurProjet") + " : " + NomProduitB + ".";
+      return debut + Msg("Rapports_VosChercheursTravaillentSurProjet") + SeparateurLibelle() + NomProduitB +
+             ".";
     if (X(cumul) < seuilBC)
-      return debut + Msg("Rapports_VosChercheursOntDeveloppeProduit") + " : " + NomProduitB + ".";
-    return debut + Msg("Rapports_VosChercheursOntDeveloppeLesProduits") + " : " + NomProduitB + " " +
-           Msg("Rapports_et") + " " + NomProduitC + ".";
+      return debut + Msg("Rapports_VosChercheursOntDeveloppeProduit") + SeparateurLibelle() + NomProduitB +
+             ".";
+    return debut + Msg("Rapports_VosChercheursOntDeveloppeLesProduits") + SeparateurLibelle() + NomProduitB +
+           " " + Msg("Rapports_et") + " " + NomProduitC + ".";
   }
   if (X(precedent) < seuilBC) {
     if (X(cumul) < seuilBC)
-      return debut + Msg("Rapports_VosChercheursOntTravailleSurProjet") + " : " + NomProduitC + ".";
-    return debut + Msg("Rapports_VosChercheursOntDeveloppeProduit") + " : " + NomProduitC + ".";
+      return debut + Msg("Rapports_VosChercheursOntTravailleSurProjet") + SeparateurLibelle() + NomProduitC +
+             ".";
+    return debut + Msg("Rapports_VosChercheursOntDeveloppeProduit") + SeparateurLibelle() + NomProduitC + ".";
   }
   if (X(cumul) >= seuilBC) return "- " + Msg("Rapports_TousLesProjetsDeveloppes");
   return std::string();
@@ -102,7 +105,8 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
     // A game without a ceiling holds -1: the line stays, empty, so that the layout does not move.
     const float plafond = static_cast<float>(MontantRDMaxAnnuel);
     if (plafond >= 0)
-      canvas.SortieTexte(px(2), py(y), Msg("Rapport_Budget_annuel_maximum_RD") + " : " + montant(plafond));
+      canvas.SortieTexte(px(2), py(y),
+                         Msg("Rapport_Budget_annuel_maximum_RD") + SeparateurLibelle() + montant(plafond));
     y += 2;
   }
 

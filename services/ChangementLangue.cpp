@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/DateCourte.h"
 #include "platform/TraductionQt.h"
 #include "services/FichierAide.h"
 #include "services/Messages.h"
@@ -28,6 +29,7 @@ void SuivreLangue(const std::string& code) {
   // Each language file names the language of Qt's own windows (file dialogs and the like).
   const std::string codeQt = Catalogue().Chercher("Langue_CodeQt");
   InstallerTraductionQt(codeQt.size() == 2 ? codeQt : std::string());
+  DefinirLangueDates(codeQt.size() == 2 ? codeQt : std::string());
 }
 
 }  // namespace

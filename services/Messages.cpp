@@ -188,4 +188,17 @@ std::string Msg(const std::string& cle) {
   return Catalogue().Message(cle);
 }
 
+std::string SeparateurLibelle() {
+  const std::string texte = Catalogue().Chercher("Langue_DeuxPoints");
+  // A missing key gives its marker, which is no colon of any language.
+  const bool connu = !texte.empty() && texte.size() <= 3 && texte.find(':') != std::string::npos;
+  return connu ? texte : " : ";
+}
+
+std::string LibelleDeuxPoints(const std::string& libelle) {
+  std::string deuxPoints = SeparateurLibelle();
+  while (!deuxPoints.empty() && deuxPoints.back() == ' ') deuxPoints.pop_back();
+  return libelle + deuxPoints;
+}
+
 }  // namespace tn

@@ -92,4 +92,11 @@ void DefinirCatalogue(TNMessages* catalogue);
 // The text of a key from the catalogue in use.
 std::string Msg(const std::string& cle);
 
+// The colon that joins a label to its value, as the language in use writes it: French puts a blank
+// on both sides (" : "), English after it only (": "). French, the base language, before any
+// language is loaded.
+std::string SeparateurLibelle();
+// A label that ends with its colon, its value standing elsewhere: "Unité :", "Unit:".
+std::string LibelleDeuxPoints(const std::string& libelle);
+
 }  // namespace tn

@@ -8,7 +8,7 @@
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
-#include "views/Echelles.h"
+#include "services/Echelles.h"
 
 namespace tn {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The load dialog's state and decisions: the choice of a saved game, its header and year list,
-// then the load of a year. The window (files/ui/Charger.h) shows this state; the title screen and
+// then the load of a year. The window (shell/ui/Charger.h) shows this state; the title screen and
 // the main window's load command drive it.
 
 #include <functional>

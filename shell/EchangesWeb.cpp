@@ -8,8 +8,8 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
-#include "shell/CommandesWeb.h"
 #include "shell/MenuPrinc.h"
+#include "web/CommandesWeb.h"
 #include "web/WebModule.h"
 #include "web/WebOrdre.h"
 

@@ -17,50 +17,51 @@ struct LigneCatalogue {
   const char* cle;
   int produit;
   const TableauEntrepriseAnnee* table;
+  bool monnaie;  // an amount, held in the reference currency
 };
 
 // The entry order is the tree's; the numbers are those the profile files keep.
 // clang-format off
 const LigneCatalogue kCatalogue[] = {
-    {Genre::Rubrique, -1, "Classements_critere0", 0, nullptr},
-    {Genre::Critere, 27, "Classements_critereCA", 0, &CA},
-    {Genre::Critere,  0, "Classements_critere1", 0, &VENTES},
-    {Genre::Critere,  1, "Classements_critere2", 1, &PartMarcheVolumeA},
-    {Genre::Critere,  2, "Classements_critere3", 2, &PartMarcheVolumeB},
-    {Genre::Critere,  3, "Classements_critere4", 3, &PartMarcheVolumeC},
-    {Genre::Critere,  4, "Classements_critere5", 0, &PartMarcheVolumeTotale},
-    {Genre::Critere,  5, "Classements_critere6", 1, &PartMarcheValeurA},
-    {Genre::Critere,  6, "Classements_critere7", 2, &PartMarcheValeurB},
-    {Genre::Critere,  7, "Classements_critere8", 3, &PartMarcheValeurC},
-    {Genre::Critere,  8, "Classements_critere9", 0, &PartMarcheValeurTotale},
-    {Genre::Critere, 30, "Graphique_VenteGrandPubliqueVolume", 1, &VentesReellesA},
-    {Genre::Critere, 31, "Graphique_VenteGrandPubliqueVolume", 2, &VentesReellesB},
-    {Genre::Critere, 32, "Graphique_VenteGrandPubliqueVolume", 3, &VentesReellesC},
-    {Genre::Rubrique, -1, "Classements_critere12", 0, nullptr},
-    {Genre::Critere,  9, "Classements_critere13", 0, &RESULTAT},
-    {Genre::Critere, 10, "Classements_critere14", 0, &RentabiliteFinanciere},
-    {Genre::Critere, 11, "Classements_critere19", 0, &ValeurAjoutee},
-    {Genre::Critere, 12, "Classements_critereDividendesVerses", 0, &DividendeVerse},
-    {Genre::Critere, 28, "Classements_critereTxDeMarge", 0, &TxDeMarge},
-    {Genre::Rubrique, -1, "Classements_critere21", 0, nullptr},
-    {Genre::Critere, 13, "Classements_critere22", 0, &AutonomieFinanciere},
-    {Genre::Critere, 14, "Graphique_VariableENDETTEMENTRELATIF", 0, &ENDETTEMENTRELATIF},
-    {Genre::Critere, 15, "Classements_critere23", 0, &StocksSurVentesComplement},
-    {Genre::Rubrique, -1, "Classements_Rubrique_variablessociales", 0, nullptr},
-    {Genre::Critere, 18, "Classements_critere27", 0, &ClimatSocial},
-    {Genre::Critere, 17, "Classements_critere26", 0, &NOMBREDOUVRIER},
-    {Genre::Critere, 21, "Classements_critereAncienneteMoyenne", 0, &AncienneteMoyenne},
-    {Genre::Critere, 29, "Graphique_VariableSALAIREMENSUEL", 0, &SAL},
-    {Genre::Critere, 33, "Graphique_VariableCHARGESSALARIALES", 0, &CHARGESSALARIALES},
-    {Genre::Rubrique, -1, "Classements_critere24", 0, nullptr},
-    {Genre::Critere, 22, "Classements_critereValiditeCAPrevisionnel", 0, &ValiditeCAPrevisionnel},
-    {Genre::Critere, 23, "Classements_critereValiditeResultatPrevisionnel", 0, &ValiditeResultatPrevisionnel},
-    {Genre::Critere, 16, "Classements_critere25", 0, &SatisfActionnaires},
-    {Genre::Critere, 19, "Classements_critere28", 0, &RendementReel},
-    {Genre::Critere, 20, "Classements_critereBudgetR&Dcumul\xC3\xA9", 0, &BUDGETRECHERCHECUMULE},
-    {Genre::Critere, 24, "Classements_critereQL", 1, &NoteQualiteA},
-    {Genre::Critere, 25, "Classements_critereQL", 2, &NoteQualiteB},
-    {Genre::Critere, 26, "Classements_critereQL", 3, &NoteQualiteC},
+    {Genre::Rubrique, -1, "Classements_critere0", 0, nullptr, false},
+    {Genre::Critere, 27, "Classements_critereCA", 0, &CA, true},
+    {Genre::Critere,  0, "Classements_critere1", 0, &VENTES, true},
+    {Genre::Critere,  1, "Classements_critere2", 1, &PartMarcheVolumeA, false},
+    {Genre::Critere,  2, "Classements_critere3", 2, &PartMarcheVolumeB, false},
+    {Genre::Critere,  3, "Classements_critere4", 3, &PartMarcheVolumeC, false},
+    {Genre::Critere,  4, "Classements_critere5", 0, &PartMarcheVolumeTotale, false},
+    {Genre::Critere,  5, "Classements_critere6", 1, &PartMarcheValeurA, false},
+    {Genre::Critere,  6, "Classements_critere7", 2, &PartMarcheValeurB, false},
+    {Genre::Critere,  7, "Classements_critere8", 3, &PartMarcheValeurC, false},
+    {Genre::Critere,  8, "Classements_critere9", 0, &PartMarcheValeurTotale, false},
+    {Genre::Critere, 30, "Graphique_VenteGrandPubliqueVolume", 1, &VentesReellesA, false},
+    {Genre::Critere, 31, "Graphique_VenteGrandPubliqueVolume", 2, &VentesReellesB, false},
+    {Genre::Critere, 32, "Graphique_VenteGrandPubliqueVolume", 3, &VentesReellesC, false},
+    {Genre::Rubrique, -1, "Classements_critere12", 0, nullptr, false},
+    {Genre::Critere,  9, "Classements_critere13", 0, &RESULTAT, true},
+    {Genre::Critere, 10, "Classements_critere14", 0, &RentabiliteFinanciere, false},
+    {Genre::Critere, 11, "Classements_critere19", 0, &ValeurAjoutee, true},
+    {Genre::Critere, 12, "Classements_critereDividendesVerses", 0, &DividendeVerse, true},
+    {Genre::Critere, 28, "Classements_critereTxDeMarge", 0, &TxDeMarge, false},
+    {Genre::Rubrique, -1, "Classements_critere21", 0, nullptr, false},
+    {Genre::Critere, 13, "Classements_critere22", 0, &AutonomieFinanciere, false},
+    {Genre::Critere, 14, "Graphique_VariableENDETTEMENTRELATIF", 0, &ENDETTEMENTRELATIF, false},
+    {Genre::Critere, 15, "Classements_critere23", 0, &StocksSurVentesComplement, false},
+    {Genre::Rubrique, -1, "Classements_Rubrique_variablessociales", 0, nullptr, false},
+    {Genre::Critere, 18, "Classements_critere27", 0, &ClimatSocial, false},
+    {Genre::Critere, 17, "Classements_critere26", 0, &NOMBREDOUVRIER, false},
+    {Genre::Critere, 21, "Classements_critereAncienneteMoyenne", 0, &AncienneteMoyenne, false},
+    {Genre::Critere, 29, "Graphique_VariableSALAIREMENSUEL", 0, &SAL, true},
+    {Genre::Critere, 33, "Graphique_VariableCHARGESSALARIALES", 0, &CHARGESSALARIALES, true},
+    {Genre::Rubrique, -1, "Classements_critere24", 0, nullptr, false},
+    {Genre::Critere, 22, "Classements_critereValiditeCAPrevisionnel", 0, &ValiditeCAPrevisionnel, false},
+    {Genre::Critere, 23, "Classements_critereValiditeResultatPrevisionnel", 0, &ValiditeResultatPrevisionnel, false},
+    {Genre::Critere, 16, "Classements_critere25", 0, &SatisfActionnaires, false},
+    {Genre::Critere, 19, "Classements_critere28", 0, &RendementReel, false},
+    {Genre::Critere, 20, "Classements_critereBudgetR&Dcumul\xC3\xA9", 0, &BUDGETRECHERCHECUMULE, true},
+    {Genre::Critere, 24, "Classements_critereQL", 1, &NoteQualiteA, false},
+    {Genre::Critere, 25, "Classements_critereQL", 2, &NoteQualiteB, false},
+    {Genre::Critere, 26, "Classements_critereQL", 3, &NoteQualiteC, false},
 };
 // clang-format on
 static_assert(std::size(kCatalogue) == 39, "five headings and thirty-four criteria");
@@ -87,6 +88,7 @@ CatalogueCriteres::CatalogueCriteres() {
       continue;
     }
     DonneesVariable[static_cast<std::size_t>(l.numero)] = l.table;
+    MonnaieVariable[static_cast<std::size_t>(l.numero)] = l.monnaie;
     std::string libelle = Msg(l.cle);
     if (l.produit != 0) libelle += " " + NomProduit(l.produit);
     AjouterCritere(l.numero, libelle);
@@ -117,6 +119,12 @@ void CatalogueCriteres::AjouterRubrique(const std::string& libelle) {
 
 const TableauEntrepriseAnnee& CatalogueCriteres::DonneesCritere(int entree) const {
   return *DonneesVariable[static_cast<std::size_t>(VariableEntree[static_cast<std::size_t>(entree)])];
+}
+
+bool CatalogueCriteres::EnMonnaie(int entree) const {
+  if (entree < 0 || entree >= NB_ENTREES_CRITERES) return false;
+  const int numero = VariableEntree[static_cast<std::size_t>(entree)];
+  return numero >= 0 && numero < NB_ENTREES_CRITERES && MonnaieVariable[static_cast<std::size_t>(numero)];
 }
 
 int CatalogueCriteres::NombreEntrees() const {

@@ -36,6 +36,9 @@ class CatalogueCriteres {
   // The game table read by the criterion at `entree`.
   const TableauEntrepriseAnnee& DonneesCritere(int entree) const;
 
+  // True when the criterion at `entree` reads an amount of money, held in the reference currency.
+  bool EnMonnaie(int entree) const;
+
   // True for the entry of a criterion (neither a heading nor past the end marker).
   bool EstCritere(int entree) const;
 
@@ -55,6 +58,7 @@ class CatalogueCriteres {
   int DerniereEntree = -1;
   int DerniereRubrique = -1;
   std::array<const TableauEntrepriseAnnee*, NB_ENTREES_CRITERES> DonneesVariable{};
+  std::array<bool, NB_ENTREES_CRITERES> MonnaieVariable{};  // by criterion number
 
  private:
   // The number of entries up to the end marker (the first empty label).

@@ -9,10 +9,11 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "services/ChampNombre.h"
+#include "services/Echelles.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Toolbox.h"
-#include "views/Echelles.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
@@ -30,75 +31,76 @@ struct EntreeCatalogue {
   const char* cle;
   const TableauEntrepriseAnnee* table;
   int produit;
+  bool monnaie;  // an amount, held in the reference currency and charted in the display currency
 };
 
 // clang-format off
 const EntreeCatalogue kCatalogue[] = {
-    {Forme::Critere,      "Graphique_Critere1",                              nullptr, -1},
-    {Forme::Cle,          "Graphique_Variable1",                             &CA, -1},
-    {Forme::Cle,          "Graphique_VariableVentes",                        &VENTES, -1},
-    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitA, 1},
-    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitB, 2},
-    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitC, 3},
-    {Forme::CleNom,       "Graphique_Variable2",                             &PartMarcheVolumeA, 1},
-    {Forme::CleNom,       "Graphique_Variable3",                             &PartMarcheVolumeB, 2},
-    {Forme::CleNom,       "Graphique_Variable4",                             &PartMarcheVolumeC, 3},
-    {Forme::Cle,          "Graphique_Variable5",                             &PartMarcheVolumeTotale, -1},
-    {Forme::CleNom,       "Graphique_Variable6",                             &PartMarcheValeurA, 1},
-    {Forme::CleNom,       "Graphique_Variable7",                             &PartMarcheValeurB, 2},
-    {Forme::CleNom,       "Graphique_Variable8",                             &PartMarcheValeurC, 3},
-    {Forme::Cle,          "Graphique_Variable9",                             &PartMarcheValeurTotale, -1},
-    {Forme::Cle,          "Graphique_Variable10",                            &CACumule, -1},
-    {Forme::CleNom,       "Graphique_Variable12",                            &PubParUniteVendueA, 1},
-    {Forme::CleNom,       "Graphique_Variable13",                            &PubParUniteVendueB, 2},
-    {Forme::CleNom,       "Graphique_Variable14",                            &PubParUniteVendueC, 3},
-    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesA, 1},
-    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesB, 2},
-    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesC, 3},
+    {Forme::Critere,      "Graphique_Critere1",                              nullptr, -1, false},
+    {Forme::Cle,          "Graphique_Variable1",                             &CA, -1, true},
+    {Forme::Cle,          "Graphique_VariableVentes",                        &VENTES, -1, true},
+    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitA, 1, true},
+    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitB, 2, true},
+    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitC, 3, true},
+    {Forme::CleNom,       "Graphique_Variable2",                             &PartMarcheVolumeA, 1, false},
+    {Forme::CleNom,       "Graphique_Variable3",                             &PartMarcheVolumeB, 2, false},
+    {Forme::CleNom,       "Graphique_Variable4",                             &PartMarcheVolumeC, 3, false},
+    {Forme::Cle,          "Graphique_Variable5",                             &PartMarcheVolumeTotale, -1, false},
+    {Forme::CleNom,       "Graphique_Variable6",                             &PartMarcheValeurA, 1, false},
+    {Forme::CleNom,       "Graphique_Variable7",                             &PartMarcheValeurB, 2, false},
+    {Forme::CleNom,       "Graphique_Variable8",                             &PartMarcheValeurC, 3, false},
+    {Forme::Cle,          "Graphique_Variable9",                             &PartMarcheValeurTotale, -1, false},
+    {Forme::Cle,          "Graphique_Variable10",                            &CACumule, -1, true},
+    {Forme::CleNom,       "Graphique_Variable12",                            &PubParUniteVendueA, 1, true},
+    {Forme::CleNom,       "Graphique_Variable13",                            &PubParUniteVendueB, 2, true},
+    {Forme::CleNom,       "Graphique_Variable14",                            &PubParUniteVendueC, 3, true},
+    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesA, 1, false},
+    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesB, 2, false},
+    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesC, 3, false},
 
-    {Forme::Critere,      "Graphique_Critere2",                              nullptr, -1},
-    {Forme::Cle,          "Graphique_Variable21",                            &RESULTATAVANTIS, -1},
-    {Forme::Cle,          "Graphique_Variable22",                            &RESULTAT, -1},
-    {Forme::Cle,          "Graphique_Variable25",                            &RentabiliteFinanciere, -1},
-    {Forme::Cle,          "Graphique_Variable29",                            &RentabiliteEconomique, -1},
-    {Forme::Cle,          "Graphique_Variable32",                            &ValeurAjoutee, -1},
-    {Forme::Cle,          "Graphique_critereDividendesVerses",               &DividendeVerse, -1},
-    {Forme::Cle,          "Graphique_VariableTxDeMarge",                     &TxDeMarge, -1},
+    {Forme::Critere,      "Graphique_Critere2",                              nullptr, -1, false},
+    {Forme::Cle,          "Graphique_Variable21",                            &RESULTATAVANTIS, -1, true},
+    {Forme::Cle,          "Graphique_Variable22",                            &RESULTAT, -1, true},
+    {Forme::Cle,          "Graphique_Variable25",                            &RentabiliteFinanciere, -1, false},
+    {Forme::Cle,          "Graphique_Variable29",                            &RentabiliteEconomique, -1, false},
+    {Forme::Cle,          "Graphique_Variable32",                            &ValeurAjoutee, -1, true},
+    {Forme::Cle,          "Graphique_critereDividendesVerses",               &DividendeVerse, -1, true},
+    {Forme::Cle,          "Graphique_VariableTxDeMarge",                     &TxDeMarge, -1, false},
 
-    {Forme::Critere,      "Graphique_Critere3",                              nullptr, -1},
-    {Forme::Cle,          "Graphique_Variable34",                            &TotalDettes, -1},
-    {Forme::Cle,          "Graphique_Variable35",                            &AutonomieFinanciere, -1},
-    {Forme::Cle,          "Graphique_VariableENDETTEMENTRELATIF",            &ENDETTEMENTRELATIF, -1},
-    {Forme::Cle,          "Graphique_Variable36",                            &STOCKS, -1},
-    {Forme::Cle,          "Graphique_Variable37",                            &StocksSurVentes, -1},
-    {Forme::Cle,          "Graphique_Variable38",                            &CAPITPRO, -1},
-    {Forme::Cle,          "Graphique_Variable39",                            &TotalActif, -1},
-    {Forme::Cle,          "Graphique_VariableBFR",                           &BFR, -1},
-    {Forme::Cle,          "Graphique_TresorerieAu3112",                      &TresorerieAu3112, -1},
+    {Forme::Critere,      "Graphique_Critere3",                              nullptr, -1, false},
+    {Forme::Cle,          "Graphique_Variable34",                            &TotalDettes, -1, true},
+    {Forme::Cle,          "Graphique_Variable35",                            &AutonomieFinanciere, -1, false},
+    {Forme::Cle,          "Graphique_VariableENDETTEMENTRELATIF",            &ENDETTEMENTRELATIF, -1, false},
+    {Forme::Cle,          "Graphique_Variable36",                            &STOCKS, -1, true},
+    {Forme::Cle,          "Graphique_Variable37",                            &StocksSurVentes, -1, false},
+    {Forme::Cle,          "Graphique_Variable38",                            &CAPITPRO, -1, true},
+    {Forme::Cle,          "Graphique_Variable39",                            &TotalActif, -1, true},
+    {Forme::Cle,          "Graphique_VariableBFR",                           &BFR, -1, true},
+    {Forme::Cle,          "Graphique_TresorerieAu3112",                      &TresorerieAu3112, -1, true},
 
-    {Forme::Critere,      "Graphique_Rubrique_variablessociales",            nullptr, -1},
-    {Forme::Cle,          "Graphique_Variable46",                            &ClimatSocial, -1},
-    {Forme::Cle,          "Graphique_Variable45",                            &NOMBREDOUVRIER, -1},
-    {Forme::Cle,          "Graphique_VariableAncienneteMoyenne",             &AncienneteMoyenne, -1},
-    {Forme::Cle,          "Graphique_VariableSALAIREMENSUEL",                &SAL, -1},
-    {Forme::Cle,          "Graphique_VariableCHARGESSALARIALES",             &CHARGESSALARIALES, -1},
-    {Forme::MasseSalariale, "Graphique_MasseSalarialeOuvriers",              &MasseSalarialeOuvriers, -1},
+    {Forme::Critere,      "Graphique_Rubrique_variablessociales",            nullptr, -1, false},
+    {Forme::Cle,          "Graphique_Variable46",                            &ClimatSocial, -1, false},
+    {Forme::Cle,          "Graphique_Variable45",                            &NOMBREDOUVRIER, -1, false},
+    {Forme::Cle,          "Graphique_VariableAncienneteMoyenne",             &AncienneteMoyenne, -1, false},
+    {Forme::Cle,          "Graphique_VariableSALAIREMENSUEL",                &SAL, -1, true},
+    {Forme::Cle,          "Graphique_VariableCHARGESSALARIALES",             &CHARGESSALARIALES, -1, true},
+    {Forme::MasseSalariale, "Graphique_MasseSalarialeOuvriers",              &MasseSalarialeOuvriers, -1, true},
 
-    {Forme::Critere,      "Graphique_Critere4",                              nullptr, -1},
-    {Forme::Cle,          "Graphique_VariableValiditeCAPrevisionnel",        &ValiditeCAPrevisionnel, -1},
-    {Forme::Cle,          "Graphique_VariableValiditeResultatPrevisionnel",  &ValiditeResultatPrevisionnel, -1},
-    {Forme::Cle,          "Graphique_Variable40",                            &SatisfActionnaires, -1},
-    {Forme::Cle,          "Graphique_Variable41",                            &QPMAXUP, -1},
-    {Forme::CleNom,       "Graphique_Variable42",                            &QuantiteProduiteA, 1},
-    {Forme::CleNom,       "Graphique_Variable43",                            &QuantiteProduiteB, 2},
-    {Forme::CleNom,       "Graphique_Variable44",                            &QuantiteProduiteC, 3},
-    {Forme::Cle,          "Graphique_Variable47",                            &RendementReel, -1},
-    {Forme::Cle,          "Graphique_Variable48",                            &BUDGETRECHERCHECUMULE, -1},
-    {Forme::Cle,          "Graphique_VariableCAPrevisionnel",                &CAPREV, -1},
-    {Forme::Cle,          "Graphique_VariableResultatPrevisionnel",          &RESPREV, -1},
-    {Forme::CleNom,       "Graphique_Variable15",                            &NoteQualiteA, 1},
-    {Forme::CleNom,       "Graphique_Variable16",                            &NoteQualiteB, 2},
-    {Forme::CleNom,       "Graphique_Variable17",                            &NoteQualiteC, 3},
+    {Forme::Critere,      "Graphique_Critere4",                              nullptr, -1, false},
+    {Forme::Cle,          "Graphique_VariableValiditeCAPrevisionnel",        &ValiditeCAPrevisionnel, -1, false},
+    {Forme::Cle,          "Graphique_VariableValiditeResultatPrevisionnel",  &ValiditeResultatPrevisionnel, -1, false},
+    {Forme::Cle,          "Graphique_Variable40",                            &SatisfActionnaires, -1, false},
+    {Forme::Cle,          "Graphique_Variable41",                            &QPMAXUP, -1, false},
+    {Forme::CleNom,       "Graphique_Variable42",                            &QuantiteProduiteA, 1, false},
+    {Forme::CleNom,       "Graphique_Variable43",                            &QuantiteProduiteB, 2, false},
+    {Forme::CleNom,       "Graphique_Variable44",                            &QuantiteProduiteC, 3, false},
+    {Forme::Cle,          "Graphique_Variable47",                            &RendementReel, -1, false},
+    {Forme::Cle,          "Graphique_Variable48",                            &BUDGETRECHERCHECUMULE, -1, true},
+    {Forme::Cle,          "Graphique_VariableCAPrevisionnel",                &CAPREV, -1, true},
+    {Forme::Cle,          "Graphique_VariableResultatPrevisionnel",          &RESPREV, -1, true},
+    {Forme::CleNom,       "Graphique_Variable15",                            &NoteQualiteA, 1, false},
+    {Forme::CleNom,       "Graphique_Variable16",                            &NoteQualiteB, 2, false},
+    {Forme::CleNom,       "Graphique_Variable17",                            &NoteQualiteC, 3, false},
 };
 // clang-format on
 
@@ -206,10 +208,12 @@ void Graphique::AjouteCritere(const std::string& libelle) {
   libelleCritere[I(dernierCritere)] = libelle;
 }
 
-void Graphique::AjouteVariable(const TableauEntrepriseAnnee* table, const std::string& libelle, int produit) {
+void Graphique::AjouteVariable(const TableauEntrepriseAnnee* table, const std::string& libelle, int produit,
+                               bool monnaie) {
   ++derniereVariable;
   tableVariable[I(derniereVariable)] = table;
   produitVariable[I(derniereVariable)] = produit;
+  monnaieVariable[I(derniereVariable)] = monnaie;
   libelleVariable[I(derniereVariable)] = libelle;
 }
 
@@ -219,7 +223,7 @@ void Graphique::FormCreate() {
     if (e.forme == Forme::Critere)
       AjouteCritere(Msg(e.cle));
     else
-      AjouteVariable(e.table, Libelle(e), e.produit);
+      AjouteVariable(e.table, Libelle(e), e.produit, e.monnaie);
   }
   AjouteCritere("");
   AjouteVariable(nullptr, "", -1);
@@ -297,6 +301,29 @@ int Graphique::NombreChoisies() const {
   int n = 0;
   for (int k = 1; k <= NombreEntreprises; ++k) n += entrepriseSelectionnee[I(k)] ? 1 : 0;
   return n;
+}
+
+bool Graphique::EnMonnaie() const {
+  return tableCourante != nullptr && indiceVariableCourante >= 0 &&
+         indiceVariableCourante < NB_VARIABLES_GRAPHIQUE_MAX && monnaieVariable[I(indiceVariableCourante)];
+}
+
+std::string Graphique::Unite() const {
+  if (!EnMonnaie()) return {};
+  return Composer(Msg("Graphique_MontantsEn"),
+                  {monnaies->LibelleUniteCourante() + monnaies->SymboleCourant()});
+}
+
+float Graphique::Valeur(int f, int a) const {
+  const float v = (*tableCourante)[f][a];
+  return EnMonnaie() ? monnaies->VersMonnaieCourante(v) : v;
+}
+
+std::array<float, NB_ANNEES_SLOTS> Graphique::SerieEntreprise(int f) const {
+  std::array<float, NB_ANNEES_SLOTS> s{};
+  if (tableCourante == nullptr) return s;
+  for (int a = 0; a < NB_ANNEES_SLOTS; ++a) s[I(a)] = Valeur(f, a);
+  return s;
 }
 
 std::string Graphique::EtiquetteSerie(int f) const {
@@ -400,7 +427,7 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
   float bas = 0;
   float haut_ = 0;
   for (int f = 0; f < N; ++f)
-    if (entrepriseSelectionnee[I(f + 1)]) Elargir((*tableCourante)[f], d, AC, bas, haut_);
+    if (entrepriseSelectionnee[I(f + 1)]) Elargir(SerieEntreprise(f).data(), d, AC, bas, haut_);
   if (somme) Elargir(SerieSomme().data(), d + 1, AC, bas, haut_);
   if (avecMoyenne && moyenne) Elargir(SerieMoyenne().data(), d + 1, AC, bas, haut_);
   graduation = Graduer(bas, haut_);
@@ -460,6 +487,14 @@ void Graphique::DessineAxeY(Canvas& canvas) {
   canvas.DeplacerVers((x0 - 3) * facteurX, (hautGraphe - 4) * facteurY);
   canvas.LigneVers(x0 * facteurX, (hautGraphe - 8) * facteurY);
   canvas.LigneVers((x0 + 3) * facteurX, (hautGraphe - 3) * facteurY);
+  // An amount names its currency beside the arrow's head, as a report heads its columns.
+  const std::string unite = Unite();
+  if (unite.empty()) return;
+  const Brosse brosse = canvas.brosse;
+  canvas.brosse.style = BROSSE_VIDE;
+  canvas.SortieTexte((x0 + 8) * facteurX, (hautGraphe - 8) * facteurY - canvas.HauteurTexte(unite) / 2,
+                     unite);
+  canvas.brosse = brosse;
 }
 
 void Graphique::DessineGraduations(Canvas& canvas) {
@@ -863,9 +898,9 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
     const int labelY = TronquerEntier(cy + r * std::sin(m));
     canvas.LigneVers(labelX * facteurX, labelY * facteurY);
     const int pourcent = TronquerEntier((b - a) / T * 100);
-    canvas.SortieTexte(
-        (labelX - 30) * facteurX, labelY * facteurY,
-        Msg("Graphique_entreprise") + " " + std::to_string(f + 1) + " : " + std::to_string(pourcent) + " %");
+    canvas.SortieTexte((labelX - 30) * facteurX, labelY * facteurY,
+                       Msg("Graphique_entreprise") + " " + std::to_string(f + 1) + SeparateurLibelle() +
+                           std::to_string(pourcent) + " %");
   }
   listeVisible = true;
 }
@@ -906,8 +941,10 @@ void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
   const int l0 = ImprimerEntetePage(
       canvas, 80, 80,
       Msg("Graphique_GraphiquePourDecembre") + " " + std::to_string(AnneeCalendaire(AnneeCourante)), "", 0);
-  canvas.SortieTexte(70 * g.facteurX, 80 * (l0 + 2), Msg("Graphique_NatureDeLaVariable") + " : " + critere);
-  canvas.SortieTexte(400 * g.facteurX, 80 * (l0 + 2), Msg("Graphique_Variable") + " : " + variable);
+  canvas.SortieTexte(70 * g.facteurX, 80 * (l0 + 2),
+                     Msg("Graphique_NatureDeLaVariable") + SeparateurLibelle() + critere);
+  canvas.SortieTexte(400 * g.facteurX, 80 * (l0 + 2),
+                     Msg("Graphique_Variable") + SeparateurLibelle() + variable);
   const int l = l0 + 6;
   int haut = 10 * l;
   if (g.typeGraphique == GRAPHIQUE_CAMEMBERT) {

@@ -14,6 +14,7 @@
 #include "platform/Canvas.h"
 #include "platform/SortieImpression.h"
 #include "services/Document.h"
+#include "services/GestionnaireMonnaie.h"
 
 namespace tn {
 
@@ -66,7 +67,9 @@ class Graphique {
   // --- The catalogue ---
   void InitTables();
   void AjouteCritere(const std::string& libelle);
-  void AjouteVariable(const TableauEntrepriseAnnee* table, const std::string& libelle, int produit);
+  // `monnaie`: the variable is an amount, held in the reference currency.
+  void AjouteVariable(const TableauEntrepriseAnnee* table, const std::string& libelle, int produit,
+                      bool monnaie = false);
   // Builds the whole catalogue in the current language, with the product and workers' names of
   // the moment.
   void FormCreate();
@@ -79,6 +82,7 @@ class Graphique {
 
   std::array<const TableauEntrepriseAnnee*, NB_VARIABLES_GRAPHIQUE_MAX> tableVariable{};
   std::array<int, NB_VARIABLES_GRAPHIQUE_MAX> produitVariable{};
+  std::array<bool, NB_VARIABLES_GRAPHIQUE_MAX> monnaieVariable{};
   std::array<std::string, NB_VARIABLES_GRAPHIQUE_MAX> libelleVariable;
   std::array<int, NB_CRITERES_GRAPHIQUE_MAX> debutCritere{};
   std::array<std::string, NB_CRITERES_GRAPHIQUE_MAX> libelleCritere;
@@ -102,6 +106,8 @@ class Graphique {
   bool AucuneSerie() const { return NombreChoisies() == 0 && !somme && !moyenne; }
 
   const TableauEntrepriseAnnee* tableCourante = nullptr;
+  // Amounts are charted in its display currency, as the reports and the synthesis show them.
+  const GestionnaireMonnaie* monnaies = &Monnaies();
   int typeGraphique = GRAPHIQUE_COURBES;
   std::array<bool, NB_ENTREPRISES_MAX + 1> entrepriseSelectionnee{};  // by firm number 1 .. 10
   bool somme = false;                                                 // BouttonSomme down
@@ -152,6 +158,14 @@ class Graphique {
   std::array<float, NB_ANNEES_SLOTS> SerieMoyenne() const;
   // The first year shown is year index Depuis() + 1.
   int Depuis() const { return depuis < 0 ? 0 : depuis; }
+  // True when the charted variable is an amount: its values are converted and its unit named.
+  bool EnMonnaie() const;
+  // What the values of the chart are counted in ("Montants en milliers CR"); empty for a variable
+  // that is no amount.
+  std::string Unite() const;
+  // A firm's values as charted, by year index.
+  std::array<float, NB_ANNEES_SLOTS> SerieEntreprise(int f) const;
+
   // The label a firm carries on its series.
   std::string EtiquetteSerie(int f) const;
 
@@ -170,7 +184,7 @@ class Graphique {
   double X0() const { return gaucheGraphe + decalageX; }
   double Y0() const { return hautGraphe + hauteurGraphe - decalageY; }
   double YV(float v) const { return Y0() - static_cast<double>(v) * echelleY; }
-  float Valeur(int f, int a) const { return (*tableCourante)[f][a]; }
+  float Valeur(int f, int a) const;
 };
 
 // Print factors: the page's size over the window's, at least 1 each.

@@ -8,11 +8,11 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "reports/FormatNombres.h"
+#include "services/Echelles.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
-#include "views/Echelles.h"
 
 namespace tn {
 

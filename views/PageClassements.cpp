@@ -7,11 +7,11 @@
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
+#include "services/Echelles.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
-#include "views/Echelles.h"
 
 namespace tn {
 
@@ -159,7 +159,8 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
   int ligne = ImprimerEntetePage(canvas, ux, c.ImpressionEnCours ? uy + 14 : uy + 3, entete, "", 0) + 3;
 
   if (c.profilSelectionne > 0) {
-    canvas.SortieTexte(5 * ux, ligne * uy, Msg("NomProfil_Caption") + " : " + c.TitreProfilSelectionne());
+    canvas.SortieTexte(5 * ux, ligne * uy,
+                       Msg("NomProfil_Caption") + SeparateurLibelle() + c.TitreProfilSelectionne());
     ++ligne;
   }
   canvas.SortieTexte(20 * ux, ligne * uy, Msg("Classements_Critere"));

@@ -8,6 +8,7 @@
 #include "reports/FormatNombres.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 
 namespace tn {
@@ -25,7 +26,8 @@ constexpr int CRITERE_STOCKS_SUR_VENTES = 15;
 
 }  // namespace
 
-TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFenetre) {
+TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFenetre,
+                                     const GestionnaireMonnaie& monnaies) {
   TableauCritere t;
   const int N = std::clamp(NombreEntreprises, 1, NB_ENTREPRISES_MAX);
   const int A = std::clamp(AnneeCourante, 1, NB_ANNEES_MAX);
@@ -34,6 +36,10 @@ TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFen
   const int entree = c.CritereSlot[I(k)];
 
   t.titre = c.TexteSlot(k);
+  const bool montant = entree != -1 && c.catalogue.EnMonnaie(entree);
+  if (montant)
+    t.unite = Composer(Msg("Classements_MontantsEn"),
+                       {monnaies.LibelleUniteCourante() + monnaies.SymboleCourant()});
   t.lignes = N + 1;
   t.colonnes = n + 4;
   t.largeurColonne = (LARGEUR_GRILLE_TABLEAU - 30) / t.colonnes;
@@ -79,6 +85,7 @@ TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFen
     t.rangs.push_back(rang);
     float v = entree == -1 ? 0.0f : c.DonneesCritere(entree)[i][A];
     if (complement) v = Stocker(100.0L - X(v));
+    if (montant) v = monnaies.VersMonnaieCourante(v);
     t.cellules[I(i + 1)][I(n + 1)] = " " + TexteReel(v, 3);
     t.cellules[I(i + 1)][I(n + 3)] = "  " + std::to_string(rang);
   }
@@ -94,7 +101,7 @@ void DessinerTableauCritere(Canvas& canvas, const TableauCritere& t, int largeur
   canvas.SortieTexte(50 * sx, 20 * sy, Msg("TableauCritere_Partie") + NomPartie());
   canvas.SortieTexte(500 * sx, 20 * sy, TitreEdition);
   canvas.police.taille += 4;
-  canvas.SortieTexte(300 * sx, 40 * sy, t.titre);
+  canvas.SortieTexte(300 * sx, 40 * sy, t.TitreAffiche());
   canvas.police.taille -= 4;
   const int largeurColonne = LARGEUR_GRILLE_TABLEAU / std::max(t.colonnes, 1);
   // A heading wider than its column goes on as many lines as it needs; the rows under the headings

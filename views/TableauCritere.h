@@ -10,6 +10,7 @@
 
 #include "platform/Canvas.h"
 #include "services/Document.h"
+#include "services/GestionnaireMonnaie.h"
 #include "views/Classements.h"
 
 namespace tn {
@@ -42,9 +43,10 @@ struct SerieCritere {
 };
 
 struct TableauCritere {
-  std::string titre;                               // the criterion's label
-  int lignes = 0;                                  // a title row and one per firm
-  int colonnes = 0;                                // the firm, one per year, the value, the mean and the rank
+  std::string titre;  // the criterion's label
+  std::string unite;  // what the value column counts in, for an amount ("montants en milliers CR")
+  int lignes = 0;     // a title row and one per firm
+  int colonnes = 0;   // the firm, one per year, the value, the mean and the rank
   std::vector<std::vector<std::string>> cellules;  // [row][column]
   std::vector<SerieCritere> series;
   std::vector<float> moyennes;  // by firm
@@ -57,14 +59,19 @@ struct TableauCritere {
   // The horizontal axis: 0 to 10 × (years + 1).
   float xMax = 0.0f;
 
+  // The title as the window and the page show it: the label, and the unit of an amount.
+  std::string TitreAffiche() const { return unite.empty() ? titre : titre + " (" + unite + ")"; }
+
   const std::string& Cellule(int colonne, int ligne) const {
     return cellules[static_cast<std::size_t>(ligne)][static_cast<std::size_t>(colonne)];
   }
 };
 
 // The detail of slot k from the ranking's last scores; `hauteurFenetre` is the detail window's
-// outer height, from which the chart's height is taken.
-TableauCritere RemplirTableauCritere(const Classements& classements, int k, int hauteurFenetre);
+// outer height, from which the chart's height is taken. An amount's value is shown in the display
+// currency of `monnaies`, as the reports show it.
+TableauCritere RemplirTableauCritere(const Classements& classements, int k, int hauteurFenetre,
+                                     const GestionnaireMonnaie& monnaies = Monnaies());
 
 // Draws the detail on a page of largeurPage × hauteurPage, scaled from the window's outer size
 // largeurFenetre × hauteurFenetre; the chart is drawn by `dessinerGraphe` into its rectangle.

@@ -282,7 +282,7 @@ LigneOrdreWeb WebOrdre::Ligne(int e, int a, bool primeAnnuelle) const {
       cellule.texte = TexteValeur(web);
       if (web != jeu) {
         cellule.differente = true;
-        cellule.bulle = Msg("WebOrdre_ValeurActuelle") + " : " + TexteValeur(jeu);
+        cellule.bulle = Msg("WebOrdre_ValeurActuelle") + SeparateurLibelle() + TexteValeur(jeu);
         ligneAffichee.aImporter = true;
       }
       ligneAffichee.cellules.push_back(std::move(cellule));

@@ -7,6 +7,7 @@
 
 #include "platform/Controles.h"
 #include "services/Messages.h"
+#include "services/ui/ChampEntier.h"
 
 namespace tn {
 
@@ -20,6 +21,7 @@ TFChoixNombreFeuilleOrdreDlg::TFChoixNombreFeuilleOrdreDlg(QWidget* proprietaire
   // Digits and backspace only: the count is never negative.
   EditNombreFeuilleVierge->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditNombreFeuilleVierge));
+  SignalerRefusChampEntier(EditNombreFeuilleVierge);
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", 142, 80, 85, 27);
   BoutonOK->setDefault(true);
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 237, 80, 85, 27);

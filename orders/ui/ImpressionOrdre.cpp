@@ -20,6 +20,7 @@
 #include "platform/Imprimante.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/ui/ChampEntier.h"
 
 namespace tn {
 
@@ -175,6 +176,7 @@ void TFImpressionOrdre::Construire() {
   imprimeNombre = Edit(this, "imprimeNombre", 158, 270, 45, false);
   imprimeNombre->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), imprimeNombre));
+  SignalerRefusChampEntier(imprimeNombre);
   UpDown1 = Fleches(this, "UpDown1", imprimeNombre);
 
   LabelEntreprise = Placer<QLabel>(this, "LabelEntreprise", 12, 304, 225, 15);

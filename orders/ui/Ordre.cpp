@@ -33,7 +33,8 @@
 #include "platform/Imprimante.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
-#include "shell/CommandesWeb.h"
+#include "services/ui/ChampEntier.h"
+#include "web/CommandesWeb.h"
 #include "web/WebModule.h"
 #include "web/ui/WebOrdre.h"
 
@@ -652,7 +653,9 @@ bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
   const char16_t car = texte.front().unicode();
   const bool chiffre = car >= u'0' && car <= u'9';
   const bool signe = car == u'-' && c->filtre == Filtre::Entier;
-  return !(chiffre || signe);
+  if (chiffre || signe) return false;
+  RefuserToucheChampEntier(qobject_cast<QWidget*>(objet));
+  return true;
 }
 
 void TFFOrdre::ApresDeplacement(bool deplace) {

@@ -10,6 +10,7 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
+#include "services/ui/ChampEntier.h"
 
 namespace tn {
 
@@ -33,8 +34,10 @@ TFPCExceptionnels::TFPCExceptionnels(QWidget* proprietaire, const GestionnaireMo
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", 256, 248, 75, 25);
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 336, 248, 75, 25);
   // Digits only: no sign, separator or blank can be typed.
-  for (QLineEdit* e : {EditCE, EditPE})
+  for (QLineEdit* e : {EditCE, EditPE}) {
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    SignalerRefusChampEntier(e);
+  }
   setTabOrder(EditCE, EditPE);
   setTabOrder(EditPE, BoutonAnnuler);
   setTabOrder(BoutonAnnuler, BoutonOK);
@@ -49,8 +52,8 @@ void TFPCExceptionnels::DefinirTextes() {
   Label1->setText(Qt8(Msg("PCExceptionels_pénaliserourécompenser")));
   Label2->setText(Qt8(Msg("PCExceptionels_Saisissezunmontant1")));
   Label3->setText(Qt8(Msg("PCExceptionels_Saisissezunmontant2")));
-  Label4->setText(Qt8(Msg("PCExceptionels_Chargeexceptionnelle") + " :"));
-  Label5->setText(Qt8(Msg("PCExceptionels_Produitexceptionnel") + " :"));
+  Label4->setText(Qt8(LibelleDeuxPoints(Msg("PCExceptionels_Chargeexceptionnelle"))));
+  Label5->setText(Qt8(LibelleDeuxPoints(Msg("PCExceptionels_Produitexceptionnel"))));
   for (QLabel* l : {Label1, Label2, Label3, Label4, Label5}) l->adjustSize();
   // The two captions end at the fields.
   AlignerAvant(Label4, EditCE);

@@ -10,6 +10,7 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
+#include "services/ui/ChampEntier.h"
 
 namespace tn {
 
@@ -34,6 +35,7 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
   // Whole numbers only, typed or pasted.
   for (QLineEdit* edit : {EditQuantite, EditPrix}) {
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    SignalerRefusChampEntier(edit);
     edit->setAlignment(Qt::AlignRight);
   }
   BoutonSupprimer->setAutoDefault(false);

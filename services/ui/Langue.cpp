@@ -83,12 +83,17 @@ void TFLangue::FormShow() {
   Liste->clear();
   indicesLangues.fill(0);
   const TNMessages& catalogue = Catalogue();
+  // The language in use starts selected, so that OK alone keeps it; before any language is
+  // loaded nothing is.
+  int enCours = -1;
   for (const int k : LanguesListees(catalogue.nomsLangues)) {
+    if (!catalogue.LangueCourante().empty() && catalogue.codesLangues[k] == catalogue.LangueCourante())
+      enCours = Liste->count();
     indicesLangues[Liste->count()] = k;
     Liste->addItem(QString::fromStdString(catalogue.nomsLangues[k]));
   }
   if (Liste->count() == 0) FinFatale(TEXTE_AUCUNE_LANGUE, TITRE_FATAL);
-  Liste->setCurrentRow(-1);
+  Liste->setCurrentRow(enCours);
 }
 
 void TFLangue::BitBtn1Click() {

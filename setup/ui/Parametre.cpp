@@ -19,6 +19,7 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
+#include "services/ui/ChampEntier.h"
 #include "setup/ControlesParametre.h"
 #include "setup/ui/CourbeParametre.h"
 
@@ -489,7 +490,12 @@ bool TFParametre::eventFilter(QObject* objet, QEvent* evenement) {
   QString texte;
   if (auto* edit = qobject_cast<QLineEdit*>(objet)) texte = edit->text();
   const auto admis = modele.Touche(nom, c, texte.toStdString());
-  if (!admis) return true;
+  if (!admis) {
+    const ControleParametre* controle = ControleParametreNomme(nom);
+    if (controle != nullptr && FiltreDe(*controle) == FiltreChamp::Chiffres && c != 8 && c != U'\r')
+      RefuserToucheChampEntier(qobject_cast<QWidget*>(objet));
+    return true;
+  }
   BoutonAppliquer->setEnabled(true);
   if (*admis != c) {
     if (auto* edit = qobject_cast<QLineEdit*>(objet)) {

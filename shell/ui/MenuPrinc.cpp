@@ -15,7 +15,6 @@
 #include <QToolButton>
 
 #include "files/Persistence.h"
-#include "files/ui/Charger.h"
 #include "model/CopiePartie.h"
 #include "model/Defaults.h"
 #include "model/Engine.h"
@@ -40,10 +39,10 @@
 #include "setup/ui/ParametrageJoueur.h"
 #include "setup/ui/ParametrageWeb.h"
 #include "setup/ui/Parametre.h"
-#include "shell/CommandesWeb.h"
 #include "shell/Demarrage.h"
 #include "shell/EchangesWeb.h"
 #include "shell/ui/About.h"
+#include "shell/ui/Charger.h"
 #include "shell/ui/ProgressPanel.h"
 #include "shell/ui/SauveNomDifferent.h"
 #include "shell/ui/Titre.h"
@@ -52,6 +51,7 @@
 #include "views/ui/Graphique.h"
 #include "views/ui/Nuage.h"
 #include "views/ui/Synthese.h"
+#include "web/CommandesWeb.h"
 #include "web/PagesSite.h"
 #include "web/WebModule.h"
 #include "web/ui/TestWeb.h"

@@ -15,8 +15,8 @@
 #include "services/ui/Langue.h"
 #include "setup/ui/PrintPreviewParametre.h"
 #include "shell/Demarrage.h"
+#include "shell/ui/CreationWebModule.h"
 #include "shell/ui/MenuPrinc.h"
-#include "web/ui/CreationWebModule.h"
 
 namespace tn {
 

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "files/ui/Charger.h"
 #include "model/GameData.h"
 #include "platform/Bureau.h"
 #include "platform/CanvasQt.h"
@@ -18,6 +17,7 @@
 #include "setup/ui/NouvPartie.h"
 #include "shell/Documentation.h"
 #include "shell/ui/About.h"
+#include "shell/ui/Charger.h"
 
 namespace tn {
 

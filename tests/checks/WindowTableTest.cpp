@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "files/ui/Charger.h"
 #include "files/ui/ImportConfirmDialog.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/ui/AlerteSaisie.h"
@@ -49,6 +48,7 @@
 #include "setup/ui/Parametre.h"
 #include "setup/ui/PrintPreviewParametre.h"
 #include "shell/ui/About.h"
+#include "shell/ui/Charger.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/SauveNomDifferent.h"
 #include "shell/ui/Titre.h"

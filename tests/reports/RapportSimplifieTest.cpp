@@ -89,14 +89,14 @@ TEST_F(RapportSimplifie, HeaderNamesTheYearTheFirmAmongAllAndTheMoneyUnit) {
   EXPECT_EQ(rapport.TitreEntete, Msg("Rapports_RAPPORTS_DEC") + "2027");
   NomEntreprise[0] = "Alpes";
   EXPECT_EQ(SousTitreRapportSimplifie(rapport, 0),
-            Msg("Rapports_ENTREPRISE_Print") + " N°:1/4 - Alpes     " + Msg("Rapports_Unite") + " :");
-  // A currency counted in plain units has no unit label: the symbol follows " :" at once.
+            Msg("Rapports_ENTREPRISE_Print") + " N°:1/4 - Alpes     " + Msg("Rapports_Unite") + " : ");
+  // A currency counted in plain units has no unit label: the symbol follows the colon at once.
   double_.AjouteMonnaie("Euro", "€", 0);
   double_.SetMonnaieReference(0);
   double_.SetMonnaieCourante(0);
   rapport.monnaie = &double_;
   EXPECT_EQ(SousTitreRapportSimplifie(rapport, 0),
-            Msg("Rapports_ENTREPRISE_Print") + " N°:1/4 - Alpes     " + Msg("Rapports_Unite") + " :€");
+            Msg("Rapports_ENTREPRISE_Print") + " N°:1/4 - Alpes     " + Msg("Rapports_Unite") + " : €");
 }
 
 TEST_F(RapportSimplifie, TheDocumentIsNamedAfterTheGameWhateverItsFolderSeparator) {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/DateCourte.h"
 #include "platform/Dossiers.h"
 #include "services/DossierTravail.h"
 #include "services/FichierAide.h"
@@ -32,6 +33,7 @@ class LanguageDialog : public ::testing::Test {
     CreerDossierTravail();
   }
   void TearDown() override {
+    DefinirLangueDates("");
     DefinirDossierProgramme("");
     DefinirFichierAide("");
   }
@@ -62,6 +64,21 @@ TEST_F(LanguageDialog, ListsEveryNamedSlotButZeroAndBlankNamesWithoutSelection) 
   EXPECT_EQ(dialogue.Liste->item(2)->text().toStdString(), "Deutsch");
   EXPECT_EQ(dialogue.indicesLangues[2], 40);
   EXPECT_TRUE(dialogue.Liste->selectedItems().isEmpty());
+}
+
+TEST_F(LanguageDialog, TheLanguageInUseStartsSelected) {
+  const struct {
+    const char* langue;
+    int ligne;
+  } cas[] = {{"00", 0}, {"01", 1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.langue);
+    catalogue.ChangerLangue(c.langue);
+    TFLangue dialogue(nullptr);
+    dialogue.show();
+    ASSERT_EQ(dialogue.Liste->selectedItems().size(), 1);
+    EXPECT_EQ(dialogue.Liste->row(dialogue.Liste->selectedItems().front()), c.ligne);
+  }
 }
 
 TEST_F(LanguageDialog, FromTheMenuItHasNoCaptionAndButtonsInTheLanguageInUse) {
@@ -108,9 +125,14 @@ TEST_F(LanguageDialog, AChoiceIsStoredLoadedAndSelectsItsHelpFile) {
     const char* code;
     const char* aide;
     const char* titreCatalogue;
+    const char* date;  // 13 December 2026 as the page headers print it
+    const char* deuxPoints;
+    const char* libelle;
   };
-  const Cas cas[] = {{1, "01", "/opt/tarnelio/Aide/TARNELIO01.hlp", "Currency settings"},
-                     {0, "00", "/opt/tarnelio/Aide/TARNELIO.hlp", "Paramétrage des monnaies"}};
+  const Cas cas[] = {
+      {1, "01", "/opt/tarnelio/Aide/TARNELIO01.hlp", "Currency settings", "12/13/26", ": ", "Unit:"},
+      {0, "00", "/opt/tarnelio/Aide/TARNELIO.hlp", "Paramétrage des monnaies", "13/12/2026", " : ",
+       "Unit :"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);
     TFLangue dialogue(nullptr);
@@ -123,6 +145,10 @@ TEST_F(LanguageDialog, AChoiceIsStoredLoadedAndSelectsItsHelpFile) {
     EXPECT_EQ(catalogue.LangueCourante(), c.code);
     EXPECT_EQ(Msg("ParametreMonnaie_Titre"), c.titreCatalogue);
     EXPECT_EQ(FichierAide(), c.aide);
+    // Dates and colons follow the interface, not the system's settings.
+    EXPECT_EQ(DateCourte(2026, 12, 13), c.date);
+    EXPECT_EQ(SeparateurLibelle(), c.deuxPoints);
+    EXPECT_EQ(LibelleDeuxPoints("Unit"), c.libelle);
   }
   EXPECT_EQ(CheminFichierAide("12"), "/opt/tarnelio/Aide/TARNELIO12.hlp");
 }

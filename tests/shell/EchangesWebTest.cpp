@@ -6,9 +6,9 @@
 #include "shell/EchangesWeb.h"
 
 #include "services/TexteCompose.h"
-#include "shell/CommandesWeb.h"
 #include "shell/MenuPrinc.h"
 #include "tests/shell/PartieWebDeTest.h"
+#include "web/CommandesWeb.h"
 
 namespace tn {
 namespace {

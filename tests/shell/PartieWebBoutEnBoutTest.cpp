@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "shell/Chargement.h"
-#include "shell/CommandesWeb.h"
 #include "tests/shell/PartieWebDeTest.h"
+#include "web/CommandesWeb.h"
 #include "web/WebOrdre.h"
 
 namespace tn {

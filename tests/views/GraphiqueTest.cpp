@@ -12,6 +12,8 @@
 
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
+#include "reports/ExplicationTresorerie.h"
+#include "reports/Rapport.h"
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "tests/support/CanvasEnregistreur.h"
@@ -50,6 +52,7 @@ class GraphiqueTest : public test::GameFixture {
       StyleEntreprise[f] = BROSSE_PLEINE;
     }
     PositionLegende = LEGENDE_BAS;
+    services.AjouterMonnaieDemarrage();
     g.FormCreate();
     g.RemplitListeVariables(0);
     g.ChoisirVariable(0);  // the turnover, CA
@@ -162,6 +165,43 @@ TEST_F(GraphiqueTest, ValueLabelsTakeTwoDecimalsBelowTenOnly) {
 }
 
 // --- Curves ---
+
+// A second display currency worth two of the reference: an amount reads on the chart as the report
+// prints it, and the chart names its currency; a share is no amount and stays as held.
+TEST_F(GraphiqueTest, AnAmountIsChartedInTheDisplayCurrencyAsTheReportPrintsIt) {
+  services.catalogue.DefinirTexte("Graphique_MontantsEn", "Amounts in %s");
+  GestionnaireMonnaie& m = services.monnaies;
+  ASSERT_TRUE(m.AjouteMonnaie("Credit", "CR", 1));
+  m.SetTaux("Credit", m.GetNom(m.GetMonnaieReference()), 2);
+  m.SetMonnaieCourante(m.ChercheMonnaie("Credit"));
+  TresorerieAu3112[0][3] = 5781;
+  PartMarcheVolumeA[0][3] = 12;
+  Rapport rapport;
+  rapport.monnaie = &m;
+  ASSERT_EQ(LireTresorerie(0, rapport).treso3112, "11562");
+  g.entrepriseSelectionnee[1] = true;
+
+  struct Cas {
+    int critere;
+    int variable;
+    const char* valeur;
+    const char* unite;
+  };
+  for (const Cas& c : {Cas{2, 8, "11562", "Amounts in CR"}, Cas{0, 5, "12", ""}}) {
+    SCOPED_TRACE(c.valeur);
+    g.RemplitListeVariables(c.critere);
+    g.ChoisirVariable(c.variable);
+    for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES}) {
+      g.typeGraphique = type;
+      CanvasEnregistreur canvas;
+      g.DessineType(canvas, 50, 85, 768, 446);
+      const std::vector<std::string> t = Textes(canvas);
+      EXPECT_TRUE(Contient(t, c.valeur)) << type;
+      EXPECT_EQ(g.Unite(), c.unite);
+      if (*c.unite != 0) EXPECT_TRUE(Contient(t, c.unite)) << type;
+    }
+  }
+}
 
 TEST_F(GraphiqueTest, TheYearBeforeTheFirstShownWidensTheFirmsRangeOnly) {
   AnneeCourante = 4;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "reports/ExplicationTresorerie.h"
+#include "reports/Rapport.h"
 #include "services/Messages.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
@@ -31,6 +33,7 @@ class TableauCritereTest : public test::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     AnneeInitiale = 2017;
+    services.AjouterMonnaieDemarrage();
   }
 
   // Slot k holds criterion `numero`; the scores of its years are given directly, firm by firm.
@@ -130,6 +133,38 @@ TEST_F(TableauCritereTest, ComplementedCriteriaShowTheirUncomplementedValue) {
   }
 }
 
+// A second display currency worth two of the reference: an amount's value reads as the report
+// prints it and the title names its currency, on the page too; a share is no amount.
+TEST_F(TableauCritereTest, AnAmountShowsItsValueInTheDisplayCurrencyAndNamesIt) {
+  NombreEntreprises = 2;
+  AnneeCourante = 2;
+  GestionnaireMonnaie& m = services.monnaies;
+  ASSERT_TRUE(m.AjouteMonnaie("Credit", "CR", 1));
+  m.SetTaux("Credit", m.GetNom(m.GetMonnaieReference()), 2);
+  m.SetMonnaieCourante(m.ChercheMonnaie("Credit"));
+  TresorerieAu3112[0][2] = 5781;
+  Rapport rapport;
+  rapport.monnaie = &m;
+  ASSERT_EQ(LireTresorerie(0, rapport).treso3112, "11562") << "the report's figure";
+  CA[0][2] = 5781;
+  PartMarcheVolumeA[0][2] = 12;
+  struct Cas {
+    int numero;
+    const char* valeur;
+    bool unite;
+  };
+  for (const Cas& c : {Cas{kCA, " 11562,000", true}, Cas{1, " 12,000", false}}) {
+    SCOPED_TRACE(c.numero);
+    const TableauCritere t = RemplirTableauCritere(Avec(0, c.numero, 1, {{0}, {0}}), 0, kHauteurFenetre);
+    EXPECT_EQ(t.Cellule(2, 1), c.valeur);
+    EXPECT_EQ(t.unite, c.unite ? "montants en CR" : "");
+    EXPECT_EQ(t.TitreAffiche(), c.unite ? t.titre + " (montants en CR)" : t.titre);
+    test::CanvasEnregistreur canvas;
+    DessinerTableauCritere(canvas, t, 4961, 7016, 776, 571, {});
+    EXPECT_NE(canvas.Texte(t.TitreAffiche()), nullptr);
+  }
+}
+
 TEST_F(TableauCritereTest, PageIsTheWindowScaledToThePaper) {
   NombreEntreprises = 2;
   AnneeCourante = 1;
@@ -146,7 +181,7 @@ TEST_F(TableauCritereTest, PageIsTheWindowScaledToThePaper) {
   ASSERT_NE(partie, nullptr);
   EXPECT_EQ(partie->points[0], (Point{300, 240}));
   EXPECT_EQ(canvas.Texte(TitreEdition)->points[0], (Point{3000, 240}));
-  const test::Trace* titre = canvas.Texte(t.titre);
+  const test::Trace* titre = canvas.Texte(t.TitreAffiche());
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->points[0], (Point{1800, 480}));
   EXPECT_EQ(titre->police.taille, canvas.police.taille + 4);

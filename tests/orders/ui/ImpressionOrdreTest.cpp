@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "model/GameData.h"
 #include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
@@ -88,8 +89,11 @@ TEST_F(FenetreImpressionOrdre, TheCopiesTakeDigitsOnlyAndEmptyMeansOne) {
   TFImpressionOrdre d(nullptr, 1, 0, services.monnaies);
   d.imprimeNombre->setFocus();
   d.imprimeNombre->end(false);
+  QToolTip::hideText();
   QTest::keyClicks(d.imprimeNombre, "a-2,b");
   EXPECT_EQ(d.imprimeNombre->text(), "12");
+  EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_EntiersSeulement")) << "a refusal is told";
+  QToolTip::hideText();
   emit d.UpDown1->Pas(+1);
   EXPECT_EQ(d.imprimeNombre->text(), "13");
   d.imprimeNombre->selectAll();

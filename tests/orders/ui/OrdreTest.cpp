@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "model/GameData.h"
+#include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -67,6 +69,23 @@ TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
   QTest::keyClicks(resultat, "-250");
   EXPECT_EQ(fenetre->Feuille().Texte("EditResultatPrevisionnel"), "-250");
   EXPECT_TRUE(fenetre->OrdresModifies());
+}
+
+// "11.5" typed into a price used to become 115 without a word: the field still refuses the
+// separator, and the first refusal tells, under the field, that it takes whole numbers; later ones
+// beep only.
+TEST_F(FenetreOrdre, AWholeNumberFieldSaysOnceThatItTakesNoDecimals) {
+  QToolTip::hideText();
+  QLineEdit* prix = Champ<QLineEdit>("EditPVA");
+  prix->clear();
+  QTest::keyClicks(prix, "11.5");
+  EXPECT_EQ(prix->text(), "115");
+  EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_EntiersSeulement"));
+  EXPECT_EQ(Msg("ChampEntier_EntiersSeulement"), "Ce champ ne prend que des nombres entiers.");
+  QToolTip::showText(QPoint(0, 0), QStringLiteral("autre"));
+  QTest::keyClicks(prix, ",");
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("autre")) << "once per field";
+  QToolTip::hideText();
 }
 
 TEST_F(FenetreOrdre, TheCommentStaysOneParagraph) {

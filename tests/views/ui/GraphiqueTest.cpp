@@ -37,6 +37,7 @@ class FenetreGraphiqueTest : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
     DefinirDialogues(&dialogues);
     NombreEntreprises = 4;
     AnneeCourante = 3;

@@ -40,6 +40,7 @@ class ProfilsFenetreTest : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
     NombreEntreprises = 3;
     AnneeCourante = 2;
     DefinirProfils(&profils);
@@ -209,7 +210,7 @@ TEST_F(ProfilsFenetreTest, DetailButtonOpensTheSlotsDetailAndAnEmptySlotNothing)
     d->BRetour->click();
   });
   f->BoutonsTableau[0]->click();
-  EXPECT_EQ(titre, f->Etat().TexteSlot(0));
+  EXPECT_EQ(titre, f->Etat().TexteSlot(0) + " (montants en UM)") << "the turnover names its currency";
   EXPECT_EQ(lignes, 24 * 4 + 20);
 }
 

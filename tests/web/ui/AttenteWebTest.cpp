@@ -5,9 +5,9 @@
 #include <QLabel>
 
 #include "model/GameData.h"
+#include "shell/ui/CreationWebModule.h"
 #include "tests/support/qt/ServeurWebTest.h"
 #include "tests/web/WebModuleFixture.h"
-#include "web/ui/CreationWebModule.h"
 
 namespace tn {
 namespace {

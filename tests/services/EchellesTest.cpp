@@ -1,6 +1,6 @@
 // The scale routines shared by every drawing of values against an axis.
 
-#include "views/Echelles.h"
+#include "services/Echelles.h"
 
 #include <gtest/gtest.h>
 

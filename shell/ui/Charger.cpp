@@ -1,4 +1,4 @@
-#include "files/ui/Charger.h"
+#include "shell/ui/Charger.h"
 
 #include <QFileDialog>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "views/Echelles.h"
+#include "services/Echelles.h"
 
 #include "model/Arithmetic.h"
 

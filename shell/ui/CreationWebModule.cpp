@@ -1,4 +1,4 @@
-#include "web/ui/CreationWebModule.h"
+#include "shell/ui/CreationWebModule.h"
 
 #include "model/GameData.h"
 #include "setup/ui/ParametrageWeb.h"

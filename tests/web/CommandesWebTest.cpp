@@ -1,7 +1,7 @@
 // The main window's web commands on a scripted service: the site's pages and their addresses, the
 // padlocks, the return to the previous turn and the conversion into a local game.
 
-#include "shell/CommandesWeb.h"
+#include "web/CommandesWeb.h"
 
 #include "platform/Bureau.h"
 #include "services/TexteCompose.h"

@@ -1,4 +1,4 @@
-#include "shell/CommandesWeb.h"
+#include "web/CommandesWeb.h"
 
 #include <string>
 

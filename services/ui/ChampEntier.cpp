@@ -1,0 +1,31 @@
+#include "services/ui/ChampEntier.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QToolTip>
+
+#include "platform/Controles.h"
+#include "services/Messages.h"
+
+namespace tn {
+
+namespace {
+
+// Set on a field once it has shown its hint, so that it does not come back at every key.
+constexpr const char* kAvisDonne = "tnAvisEntierDonne";
+
+}  // namespace
+
+void RefuserToucheChampEntier(QWidget* champ) {
+  QApplication::beep();
+  if (champ == nullptr || champ->property(kAvisDonne).toBool()) return;
+  champ->setProperty(kAvisDonne, true);
+  QToolTip::showText(champ->mapToGlobal(QPoint(0, champ->height())), Qt8(Msg("ChampEntier_EntiersSeulement")),
+                     champ);
+}
+
+void SignalerRefusChampEntier(QLineEdit* champ) {
+  QObject::connect(champ, &QLineEdit::inputRejected, champ, [champ] { RefuserToucheChampEntier(champ); });
+}
+
+}  // namespace tn
