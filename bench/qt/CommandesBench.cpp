@@ -89,10 +89,10 @@ class Modales {
     QWidget* fenetre = QApplication::activeModalWidget();
     if (fenetre == nullptr || !fenetre->isVisible() || fenetre->property("repondue").toBool()) return;
     fenetre->setProperty("repondue", true);
-    // The window's first paint is part of the wait. Painted once more here, so that a window whose
-    // paint is still pending counts it; a window already painted counts one paint too many.
+    // The window's first paint is part of the wait. Off screen it would come from the window
+    // system's queue after this look: the whole window is drawn here in its place.
     QCoreApplication::sendPostedEvents();
-    fenetre->repaint();
+    benchmark::DoNotOptimize(fenetre->grab());
     attente.Arreter();
     if (suivante < reponses.size())
       reponses[suivante++](*fenetre);
@@ -127,7 +127,7 @@ class Lecon {
     Peindre();
   }
 
-  static void Peindre() { QCoreApplication::sendPostedEvents(); }
+  static void Peindre() { QCoreApplication::processEvents(); }
 
   tn::test::DocumentsTemporaires documents;
   tn::test::ServicesDeTest services{"00"};
