@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -576,7 +578,15 @@ void TFMenuPrinc::PlacerMarquesWeb() {
 }
 
 void TFMenuPrinc::ChargerImageTour() {
-  const QImage image = LireImageJpeg(CheminImageTour(EditionCode, AnneeCourante));
+  // Every refresh lands here (each command, each return from a view, each activation): the file
+  // is decoded again only when another year's file, or another file at that place, is to be shown.
+  const std::string chemin = CheminImageTour(EditionCode, AnneeCourante);
+  const QFileInfo fichier(QString::fromStdString(chemin));
+  const ImageLue lue{chemin, fichier.exists() ? fichier.lastModified().toMSecsSinceEpoch() : -1,
+                     fichier.exists() ? fichier.size() : -1};
+  if (lue == imageTour) return;
+  imageTour = lue;
+  const QImage image = LireImageJpeg(chemin);
   if (!image.isNull()) Image->setPixmap(QPixmap::fromImage(image));
 }
 

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "services/ChangementLangue.h"
@@ -235,7 +236,16 @@ class TFMenuPrinc : public QMainWindow {
   // The added items of the previous game go; those of the game in memory come.
   void ConstruireDocuments();
 
+  // The year picture's file as it was when last read.
+  struct ImageLue {
+    std::string chemin;
+    long long modification = -1;
+    long long taille = -1;
+    bool operator==(const ImageLue&) const = default;
+  };
+
   MenuPrinc etat;
+  ImageLue imageTour;
   std::vector<QAction*> documentsAjoutes;
   int scenarioParticipants = 0;  // scenario items already in the participants' group
   bool fermetureSansQuestion = false;

@@ -305,6 +305,8 @@ TFClassements::TFClassements(QWidget* proprietaire) : QDialog(proprietaire) {
   ContenuScrollBox->setObjectName(QStringLiteral("ContenuScrollBox"));
   ContenuScrollBox->resize(405, HautLigneSlot(NB_SLOTS_CLASSEMENT - 1) + 24);
 
+  // The style reads its picture files for every icon it makes: the ten buttons share one.
+  const QIcon iconeTableau = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
     const int r = HautLigneSlot(k);
     const std::string n = std::to_string(k + 1);
@@ -314,7 +316,7 @@ TFClassements::TFClassements(QWidget* proprietaire) : QDialog(proprietaire) {
                                               LARGEUR_BOITE_CRITERE, 21);
     BoutonsTableau[I(k)] =
         Placer<QToolButton>(ContenuScrollBox, ("BTableau" + n).c_str(), 308, r - 1, 22, 24);
-    BoutonsTableau[I(k)]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    BoutonsTableau[I(k)]->setIcon(iconeTableau);
     EditsPonderation[I(k)] = Placer<QLineEdit>(ContenuScrollBox, ("ECO" + n).c_str(), 333, r, 25, 21);
     EditsPonderation[I(k)]->setReadOnly(true);
     EditsPonderation[I(k)]->setAlignment(Qt::AlignCenter);
