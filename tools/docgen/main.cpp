@@ -15,10 +15,15 @@
 // French sources take it from the French sample scenario, English ones from the English one. An unknown name
 // fails the build.
 //
-// Usage: docgen <output folder> <sources folder> <French scenario> <English scenario>
+// The manual's pictures, "![caption](ecran-principal.png)", are the program's windows drawn offscreen
+// on the sample game in the document's language (tools/docgen/Captures.h); a missing one fails.
+//
+// Usage: docgen <output folder> <sources folder> <French scenario> <English scenario> <pictures folder>
 
+#include <QApplication>
 #include <QBrush>
-#include <QGuiApplication>
+#include <QFileInfo>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -26,9 +31,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QTextFrame>
+#include <QTextImageFormat>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -36,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/docgen/Captures.h"
 #include "tools/docgen/ValeursExemple.h"
 
 namespace fs = std::filesystem;
@@ -144,16 +153,52 @@ void MettreEnPage(QTextDocument& document) {
     }
 }
 
-bool Ecrire(const Source& s, const std::string& texte) {
+// Pictures as wide as the text at most, their proportions kept. False when a picture the source
+// names is not there: a window that can no longer be drawn must not leave a hole in the manual.
+bool PlacerImages(QTextDocument& document, const QString& dossierImages, const fs::path& source) {
+  struct Image {
+    int position, longueur;
+    QTextImageFormat format;
+  };
+  std::vector<Image> images;
+  for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next())
+    for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().isImageFormat())
+        images.push_back({fragment.position(), fragment.length(), fragment.charFormat().toImageFormat()});
+    }
+  bool complet = true;
+  for (Image& i : images) {
+    const QImage image(dossierImages + i.format.name());
+    if (image.isNull()) {
+      std::cerr << source.string() << ": no picture " << i.format.name().toStdString() << "\n";
+      complet = false;
+      continue;
+    }
+    document.addResource(QTextDocument::ImageResource, QUrl(i.format.name()), image);
+    constexpr double LARGEUR_MAX = 460;
+    const double largeur = std::min<double>(LARGEUR_MAX, image.width() * 0.6);
+    i.format.setWidth(largeur);
+    i.format.setHeight(largeur * image.height() / image.width());
+    QTextCursor curseur(&document);
+    curseur.setPosition(i.position);
+    curseur.setPosition(i.position + i.longueur, QTextCursor::KeepAnchor);
+    curseur.setCharFormat(i.format);
+  }
+  return complet;
+}
+
+bool Ecrire(const Source& s, const std::string& texte, const QString& dossierImages) {
   QTextDocument document;
   QFont police(QStringLiteral("Liberation Sans"));
   police.setPointSizeF(10);
   document.setDefaultFont(police);
   document.setDefaultStyleSheet(QStringLiteral("table { border-collapse: collapse; }"));
-  // Pictures named in a source are looked up beside it.
-  document.setBaseUrl(QUrl::fromLocalFile(QChemin(s.chemin.parent_path()) + QLatin1Char('/')));
+  // Pictures named in a source are the windows drawn for the document's language.
+  document.setBaseUrl(QUrl::fromLocalFile(dossierImages));
   document.setMarkdown(QString::fromStdString(texte), QTextDocument::MarkdownDialectGitHub);
   MettreEnPage(document);
+  if (!PlacerImages(document, dossierImages, s.chemin)) return false;
   for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next())
     if (bloc.blockFormat().headingLevel() == 1) {
       document.setMetaInformation(QTextDocument::DocumentTitle, bloc.text());
@@ -184,12 +229,13 @@ std::string Lire(const fs::path& chemin) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr << "usage: docgen <output folder> <sources folder> <French scenario> <English scenario>\n";
+  if (argc != 6) {
+    std::cerr << "usage: docgen <output folder> <sources folder> <French scenario> <English scenario> "
+                 "<pictures folder>\n";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   const fs::path sortie = fs::u8path(argv[1]);
   const std::vector<Source> sources =
       Sources(fs::u8path(argv[2]), sortie, DossierScenario(fs::u8path(argv[4])));
@@ -202,6 +248,10 @@ int main(int argc, char** argv) {
       std::cerr << scenario << ": the sample scenario does not load: " << erreur << "\n";
       return 1;
     }
+    const std::string code = langue == LangueDocument::Francais ? "00" : "01";
+    const std::string images = std::string(argv[5]) + "/" + code;
+    for (const std::string& echec : tn::docgen::CapturerFenetres(argv[1], code, images))
+      std::cerr << echec << ": cannot be written\n";
     for (const Source& s : sources) {
       if (s.langue != langue) continue;
       std::vector<std::string> inconnus;
@@ -209,7 +259,7 @@ int main(int argc, char** argv) {
       const std::string texte = tn::docgen::RemplirValeurs(source, langue, inconnus);
       for (const std::string& nom : inconnus)
         std::cerr << s.chemin.string() << ": unknown figure or part {{" << nom << "}}\n";
-      if (!inconnus.empty() || !Ecrire(s, texte)) {
+      if (!inconnus.empty() || !Ecrire(s, texte, QString::fromStdString(images + "/"))) {
         if (inconnus.empty()) std::cerr << s.sortie.string() << ": cannot be written\n";
         ++echecs;
       }
