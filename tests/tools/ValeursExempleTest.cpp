@@ -16,6 +16,7 @@
 #include "reports/SoldesIntermediaires.h"
 #include "setup/NouvellePartie.h"
 #include "tests/setup/NouvellePartieFixture.h"
+#include "tests/support/qt/MotsPdf.h"
 
 namespace tn::docgen {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(ValeursExemple, TheQuotedFiguresHoldTheStatementsIdentities) {
   EXPECT_NEAR(v("BILAN_CAPITAUX_PROPRES") + v("BILAN_DETTES"), v("BILAN_PASSIF"), 1.0);
   EXPECT_NEAR(v("CR_COUT_PRODUCTION_VENDUE") + v("CR_MARGE"), v("SIG_CA"), 0.01);
   // At the break-even turnover the margin pays the fixed charges exactly.
-  EXPECT_NEAR(v("SEUIL_RENTABILITE") * v("TAUX_MARGE") / 100, v("CHARGES_FIXES"), 0.5);
+  EXPECT_NEAR(v("SEUIL_RENTABILITE") * v("TAUX_MARGE"), v("CHARGES_FIXES"), 0.5);
   EXPECT_EQ(v("QPA"), QPA[0][1]);
   EXPECT_EQ(v("NB_ENTREPRISES"), ENTREPRISES_EXEMPLE);
   EXPECT_FALSE(NombreNomme("PasUnNom"));
@@ -130,6 +131,41 @@ TEST_F(ValeursExemple, EveryDocumentSourceNamesKnownFigures) {
     ++sources;
   }
   EXPECT_GE(sources, 14);
+}
+
+// The documents the menus open, as the build wrote them, print the engine's figures of the sample
+// game: the worked round of the decision aids and the course sheets, in both languages.
+TEST_F(ValeursExemple, TheInstalledDocumentsPrintTheEnginesFigures) {
+  struct Cas {
+    const char* document;
+    const char* scenario;
+    LangueDocument langue;
+  };
+  const std::string doc = TN_PROGRAM_DIR "/doc/";
+  for (const Cas& c :
+       {Cas{"TNMelisk17_FichesDeCours.pdf", "fr", LangueDocument::Francais},
+        Cas{"TNMelisk17_FichesDeCours_EN.pdf", "en", LangueDocument::Anglais},
+        Cas{"TNMelisk17_Aide_a_la_decision-Modele_simplifie.pdf", "fr", LangueDocument::Francais},
+        Cas{"TNMelisk17_Aide_a_la_decision-Modele_developpe_EN.pdf", "en", LangueDocument::Anglais}}) {
+    SCOPED_TRACE(c.document);
+    std::string erreur;
+    ASSERT_TRUE(PreparerPartieExemple(std::string(c.scenario) == "fr" ? SCENARIO_FR : SCENARIO_EN, erreur));
+    const QString texte = test::TexteDuPdf(QString::fromStdString(doc + c.document));
+    ASSERT_FALSE(texte.isEmpty());
+    EXPECT_FALSE(texte.contains(QStringLiteral("{{")));
+    const bool fiches = std::string(c.document).find("FichesDeCours") != std::string::npos;
+    // Figures below a thousand, which no thousands separator splits into two words.
+    for (const char* nom : fiches ? std::vector<const char*>{"SIG_EBE", "TAUX_MARGE", "TresorerieAu3112"}
+                                  : std::vector<const char*>{"QPMAXOUVRIERS", "VentesReellesA", "SIG_EBE"}) {
+      SCOPED_TRACE(nom);
+      const bool taux = std::string(nom) == "TAUX_MARGE";  // shown as a percentage, one decimal
+      const double valeur = NombreNomme(nom).value_or(-1) * (taux ? 100 : 1);
+      ASSERT_LT(std::abs(valeur), 1000);
+      const int decimales = taux ? 1 : 0;
+      EXPECT_TRUE(texte.contains(QString::fromStdString(TexteNombre(valeur, decimales, c.langue))));
+    }
+    EXPECT_TRUE(fiches || texte.contains(QString::fromStdString(NomProduit(0))));
+  }
 }
 
 }  // namespace

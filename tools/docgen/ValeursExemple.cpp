@@ -76,36 +76,36 @@ const std::map<std::string, std::function<double()>, std::less<>>& Calcules() {
        }},
       {"VENTES_PRODUIT_A", [] { return VentesProduit(ENTREPRISE, 0); }},
       {"STOCK_PRODUIT_A", [] { return ValeurStockProduit(ENTREPRISE, 0); }},
-      // The ratios of the course sheets, in percent of turnover or of the balance sheet.
+      // The ratios of the course sheets, as fractions: a document shows them with ":%".
       {"TAUX_MARGE",
        [] {
-         return 100 * Quotient(CalculerSoldesCompteResultat(ENTREPRISE).marge,
-                               CalculerSoldesCompteResultat(ENTREPRISE).chiffreAffaires);
+         return Quotient(CalculerSoldesCompteResultat(ENTREPRISE).marge,
+                         CalculerSoldesCompteResultat(ENTREPRISE).chiffreAffaires);
        }},
       {"TAUX_VA",
        [] {
-         return 100 * Quotient(CalculerSoldesIntermediaires(ENTREPRISE).VA,
-                               CalculerSoldesIntermediaires(ENTREPRISE).CA);
+         return Quotient(CalculerSoldesIntermediaires(ENTREPRISE).VA,
+                         CalculerSoldesIntermediaires(ENTREPRISE).CA);
        }},
       {"TAUX_EBE",
        [] {
-         return 100 * Quotient(CalculerSoldesIntermediaires(ENTREPRISE).EBE,
-                               CalculerSoldesIntermediaires(ENTREPRISE).CA);
+         return Quotient(CalculerSoldesIntermediaires(ENTREPRISE).EBE,
+                         CalculerSoldesIntermediaires(ENTREPRISE).CA);
        }},
       {"RENTABILITE_COMMERCIALE",
        [] {
-         return 100 * Quotient(CalculerSoldesIntermediaires(ENTREPRISE).RN,
-                               CalculerSoldesIntermediaires(ENTREPRISE).CA);
+         return Quotient(CalculerSoldesIntermediaires(ENTREPRISE).RN,
+                         CalculerSoldesIntermediaires(ENTREPRISE).CA);
        }},
       {"RENTABILITE_CAPITAUX_PROPRES",
        [] {
-         return 100 * Quotient(CalculerSoldesIntermediaires(ENTREPRISE).RN,
-                               CalculerTotauxBilan(ENTREPRISE).capitauxPropres);
+         return Quotient(CalculerSoldesIntermediaires(ENTREPRISE).RN,
+                         CalculerTotauxBilan(ENTREPRISE).capitauxPropres);
        }},
       {"AUTONOMIE_FINANCIERE",
        [] {
-         return 100 * Quotient(CalculerTotauxBilan(ENTREPRISE).capitauxPropres,
-                               CalculerTotauxBilan(ENTREPRISE).passif);
+         return Quotient(CalculerTotauxBilan(ENTREPRISE).capitauxPropres,
+                         CalculerTotauxBilan(ENTREPRISE).passif);
        }},
       // Break-even, taking the cost of the production sold as the variable cost and every other
       // operating charge as fixed: the charges between the margin and the operating result.
