@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 #include "model/GameData.h"
@@ -41,9 +42,20 @@ struct Capture {
 
 std::vector<std::string> CapturerFenetres(const std::string& programme, const std::string& codeLangue,
                                           const std::string& dossier) {
+  // A build has nobody to read a message box: the catalogue's complaints go to the error stream,
+  // and one it cannot go on from gives up the pictures.
   TNMessages catalogue(programme);
-  catalogue.ChargerReferenceLangues();
-  catalogue.ChangerLangue(codeLangue);
+  const auto signaler = [](const std::string& texte, const std::string& titre) {
+    std::cerr << titre << ": " << texte << "\n";
+  };
+  catalogue.DefinirAfficheurDebug(signaler);
+  catalogue.DefinirAfficheurFatal(signaler);
+  try {
+    catalogue.ChargerReferenceLangues();
+    catalogue.ChangerLangue(codeLangue);
+  } catch (const ArretCatalogue&) {
+    return {programme + "/m.bin"};
+  }
   DefinirCatalogue(&catalogue);
   GestionnaireMonnaie monnaies;
   AjouterMonnaieDemarrage(monnaies);

@@ -19,6 +19,7 @@
 // on the sample game in the document's language (tools/docgen/Captures.h); a missing one fails.
 //
 // Usage: docgen <output folder> <sources folder> <French scenario> <English scenario> <pictures folder>
+//               <language files folder>
 
 #include <QApplication>
 #include <QBrush>
@@ -229,9 +230,9 @@ std::string Lire(const fs::path& chemin) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
+  if (argc != 7) {
     std::cerr << "usage: docgen <output folder> <sources folder> <French scenario> <English scenario> "
-                 "<pictures folder>\n";
+                 "<pictures folder> <language files folder>\n";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -250,8 +251,8 @@ int main(int argc, char** argv) {
     }
     const std::string code = langue == LangueDocument::Francais ? "00" : "01";
     const std::string images = std::string(argv[5]) + "/" + code;
-    for (const std::string& echec : tn::docgen::CapturerFenetres(argv[1], code, images))
-      std::cerr << echec << ": cannot be written\n";
+    for (const std::string& echec : tn::docgen::CapturerFenetres(argv[6], code, images))
+      std::cerr << echec << ": the pictures of the windows could not be made\n";
     for (const Source& s : sources) {
       if (s.langue != langue) continue;
       std::vector<std::string> inconnus;
