@@ -194,7 +194,18 @@ std::string DossierDocumentsScenario(const std::string& scenario) {
   return DossierProgramme() + "scenario/" + scenario + "/";
 }
 
-bool OuvrirDocumentProgramme(const std::string& chemin, bool journaliser) {
+std::string DocumentDansLaLangue(const std::string& chemin, const std::string& codeLangue) {
+  constexpr std::string_view PDF = ".pdf";
+  if (codeLangue.empty() || codeLangue == CODE_LANGUE_BASE || chemin.size() <= PDF.size() ||
+      chemin.compare(chemin.size() - PDF.size(), PDF.size(), PDF) != 0)
+    return chemin;
+  const std::string traduit = chemin.substr(0, chemin.size() - PDF.size()) + "_EN" + std::string(PDF);
+  std::error_code erreur;
+  return fs::is_regular_file(CheminUtf8(traduit), erreur) ? traduit : chemin;
+}
+
+bool OuvrirDocumentProgramme(const std::string& cheminDemande, bool journaliser) {
+  const std::string chemin = DocumentDansLaLangue(cheminDemande, Catalogue().LangueCourante());
   if (journaliser) LogInfo("open doc file : " + chemin);
   std::error_code erreur;
   if (!fs::is_regular_file(CheminUtf8(chemin), erreur)) {

@@ -62,9 +62,14 @@ std::vector<DocumentMenu> DocumentsScenario(const std::string& dossier);
 std::string DossierDocumentation();
 std::string DossierDocumentsScenario(const std::string& scenario);
 
-// Hands `chemin` to the desktop. With `journaliser` the log first gets the line "open doc file : "
-// and the path. A missing file is never handed over: the animator is told which one, and the log
-// keeps an error line. False when nothing was opened.
+// The documents are written in French; a session in another language opens the English version
+// of a PDF, the same name with "_EN" before ".pdf" beside it, and the French one when there is none.
+inline constexpr const char* CODE_LANGUE_BASE = "00";
+std::string DocumentDansLaLangue(const std::string& chemin, const std::string& codeLangue);
+
+// Hands `chemin`, in the session's language (DocumentDansLaLangue), to the desktop. With `journaliser` the
+// log first gets the line "open doc file : " and the path. A missing file is never handed over: the animator
+// is told which one, and the log keeps an error line. False when nothing was opened.
 bool OuvrirDocumentProgramme(const std::string& chemin, bool journaliser);
 
 }  // namespace tn

@@ -7,9 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "platform/Bureau.h"
 #include "platform/Dossiers.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -62,17 +65,74 @@ TEST(Documentation, EachEditionColumnOpensItsOwnFiles) {
   EXPECT_TRUE(DocumentsAjoutesEdition(5, 1).empty());
 }
 
-// Every file the build's edition names is shipped beside the program.
-TEST(Documentation, EveryDocumentOfThisEditionIsInstalled) {
+// The pages of a PDF file: its page objects.
+int PagesPdf(const QString& chemin) {
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+  return static_cast<int>(QString::fromLatin1(f.readAll()).count(page));
+}
+
+// Every file the build's edition names is shipped beside the program, in French and in English,
+// and holds more than its title page.
+TEST(Documentation, EveryDocumentOfThisEditionIsInstalledInBothLanguages) {
   DefinirDossierProgramme(TN_PROGRAM_DIR);
+  std::vector<std::string> fichiers = {ManuelEdition(3)};
   for (int d = 0; d <= static_cast<int>(DocumentFixe::Diaporama); ++d) {
     const std::string fichier = FichierDocumentFixe(static_cast<DocumentFixe>(d), 3, 0);
-    if (fichier.empty()) continue;
-    SCOPED_TRACE(fichier);
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(DossierDocumentation() + fichier)));
+    if (!fichier.empty()) fichiers.push_back(fichier);
   }
-  EXPECT_TRUE(QFile::exists(QString::fromStdString(DossierDocumentation() + ManuelEdition(3))));
+  EXPECT_EQ(fichiers.size(), 7u);
+  for (const std::string& fichier : fichiers)
+    for (const char* langue : {"00", "01"}) {
+      const std::string chemin = DocumentDansLaLangue(DossierDocumentation() + fichier, langue);
+      SCOPED_TRACE(chemin);
+      EXPECT_EQ(chemin.find("_EN.pdf") != std::string::npos, std::string(langue) == "01");
+      EXPECT_GT(PagesPdf(QString::fromStdString(chemin)), 1);
+    }
   DefinirDossierProgramme("");
+}
+
+// Each sample scenario's presentation is installed in its folder and tells more than a title.
+TEST(Documentation, EverySampleScenarioHasItsPresentation) {
+  DefinirDossierProgramme(TN_PROGRAM_DIR);
+  for (const char* scenario : {"Premiers_pas", "First_steps"}) {
+    SCOPED_TRACE(scenario);
+    const std::vector<DocumentMenu> documents = DocumentsScenario(DossierDocumentsScenario(scenario));
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_GT(PagesPdf(QString::fromStdString(DossierDocumentsScenario(scenario) + documents[0].fichier)), 1);
+  }
+  DefinirDossierProgramme("");
+}
+
+// An English session opens the English version beside the French document, and the French one when
+// no English version exists; a French session always the French one.
+TEST(Documentation, AnEnglishSessionOpensTheEnglishVersionWhenThereIsOne) {
+  QTemporaryDir dossier;
+  const std::string racine = dossier.path().toStdString() + "/";
+  for (const char* nom : {"Manuel.pdf", "Manuel_EN.pdf", "Fiches.pdf"}) {
+    QFile f(QString::fromStdString(racine + nom));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  std::vector<std::string> ouverts;
+  DefinirOuvreurBureau([&](const std::string& cible, bool) {
+    ouverts.push_back(cible);
+    return true;
+  });
+  struct Cas {
+    const char* langue;
+    const char* demande;
+    const char* ouvert;
+  };
+  for (const Cas& cas : {Cas{"01", "Manuel.pdf", "Manuel_EN.pdf"}, Cas{"01", "Fiches.pdf", "Fiches.pdf"},
+                         Cas{"00", "Manuel.pdf", "Manuel.pdf"}}) {
+    SCOPED_TRACE(std::string(cas.langue) + " " + cas.demande);
+    test::ServicesDeTest services(cas.langue);
+    ouverts.clear();
+    EXPECT_TRUE(OuvrirDocumentProgramme(racine + cas.demande, false));
+    EXPECT_EQ(ouverts, std::vector<std::string>{racine + cas.ouvert});
+  }
+  DefinirOuvreurBureau({});
 }
 
 }  // namespace

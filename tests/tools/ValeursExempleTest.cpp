@@ -1,0 +1,172 @@
+// The figures the documents quote: the sample game the document tool builds is the game a teacher
+// creates from the sample scenario, its figures are the reports' own, and every figure a document
+// source names exists.
+
+#include "tools/docgen/ValeursExemple.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "model/GameData.h"
+#include "reports/EtatsFinanciers.h"
+#include "reports/SoldesIntermediaires.h"
+#include "setup/NouvellePartie.h"
+#include "tests/setup/NouvellePartieFixture.h"
+#include "tests/support/qt/MotsPdf.h"
+
+namespace tn::docgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string SCENARIO_FR = TN_SOURCE_DIR "/data/install/scenario/Tarnelio#Premiers_pas.STNScenario";
+const std::string SCENARIO_EN = TN_SOURCE_DIR "/data/install/scenario/Tarnelio#First_steps.STNScenario";
+
+class ValeursExemple : public test::NouvellePartieFixture {};
+
+// The tool's sample game has the year-1 results of the game the program creates from the sample
+// scenario, for every firm: the documents quote what the teams' reports show.
+TEST_F(ValeursExemple, TheSampleGameIsTheGameTheProgramCreates) {
+  constexpr int n = ENTREPRISES_EXEMPLE;
+  std::filesystem::copy_file(SCENARIO_FR, DossierScenarios() + "Tarnelio#Premiers_pas.STNScenario");
+  NomFichierPartie = DossierParties() + "exemple";
+  ChoixNouvellePartie choix;
+  choix.nombreEntreprises = n;
+  choix.scenario = DossierScenarios() + "Tarnelio#Premiers_pas.STNScenario";
+  test::FauxDialogues dialogues;
+  ASSERT_TRUE(CreerNouvellePartie(choix, {&dialogues, [] { return 1; }, {}}));
+  struct Attendu {
+    float resultat, ca, banque, stocks;
+  };
+  std::vector<Attendu> attendus;
+  for (int e = 0; e < n; ++e) attendus.push_back({RESULTAT[e][1], CA[e][1], BANQUE[e][1], STOCKS[e][1]});
+
+  std::string erreur;
+  ASSERT_TRUE(PreparerPartieExemple(SCENARIO_FR, erreur)) << erreur;
+  EXPECT_EQ(NombreEntreprises, n);
+  EXPECT_EQ(AnneeCourante, 1);
+  for (int e = 0; e < n; ++e) {
+    SCOPED_TRACE(e);
+    EXPECT_EQ(RESULTAT[e][1], attendus[e].resultat);
+    EXPECT_EQ(CA[e][1], attendus[e].ca);
+    EXPECT_EQ(BANQUE[e][1], attendus[e].banque);
+    EXPECT_EQ(STOCKS[e][1], attendus[e].stocks);
+  }
+  EXPECT_NE(RESULTAT[0][1], 0.f);
+}
+
+// The figures hold the identities of the statements they come from.
+TEST_F(ValeursExemple, TheQuotedFiguresHoldTheStatementsIdentities) {
+  std::string erreur;
+  ASSERT_TRUE(PreparerPartieExemple(SCENARIO_FR, erreur)) << erreur;
+  const auto v = [](const char* nom) {
+    const std::optional<double> valeur = NombreNomme(nom);
+    EXPECT_TRUE(valeur) << nom;
+    return valeur.value_or(-1e30);
+  };
+  EXPECT_EQ(v("SIG_RN"), RESULTAT[0][1]);
+  EXPECT_EQ(v("SIG_CA"), v("CR_CHIFFRE_AFFAIRES"));
+  EXPECT_EQ(v("VENTES_PRODUIT_A"), v("SIG_CA"));
+  EXPECT_NEAR(v("BILAN_ACTIF"), v("BILAN_PASSIF"), 1.0);
+  EXPECT_NEAR(v("BILAN_CAPITAUX_PROPRES") + v("BILAN_DETTES"), v("BILAN_PASSIF"), 1.0);
+  EXPECT_NEAR(v("CR_COUT_PRODUCTION_VENDUE") + v("CR_MARGE"), v("SIG_CA"), 0.01);
+  // At the break-even turnover the margin pays the fixed charges exactly.
+  EXPECT_NEAR(v("SEUIL_RENTABILITE") * v("TAUX_MARGE"), v("CHARGES_FIXES"), 0.5);
+  EXPECT_EQ(v("QPA"), QPA[0][1]);
+  EXPECT_EQ(v("NB_ENTREPRISES"), ENTREPRISES_EXEMPLE);
+  EXPECT_FALSE(NombreNomme("PasUnNom"));
+}
+
+TEST(TexteNombre, FollowsTheLanguagesSeparators) {
+  struct Cas {
+    double valeur;
+    int decimales;
+    LangueDocument langue;
+    const char* attendu;
+  };
+  for (const Cas& c : {
+           Cas{1234567.0, 0, LangueDocument::Anglais, "1,234,567"},
+           Cas{1234567.0, 0, LangueDocument::Francais, "1\u202f234\u202f567"},
+           Cas{-2.345, 2, LangueDocument::Francais, "\u22122,35"},
+           Cas{-0.004, 2, LangueDocument::Anglais, "0.00"},
+           Cas{999.5, 0, LangueDocument::Anglais, "1,000"},
+       }) {
+    SCOPED_TRACE(c.attendu);
+    EXPECT_EQ(TexteNombre(c.valeur, c.decimales, c.langue), c.attendu);
+  }
+}
+
+TEST_F(ValeursExemple, FillsNamesAndKeepsUnknownOnes) {
+  std::string erreur;
+  ASSERT_TRUE(PreparerPartieExemple(SCENARIO_EN, erreur)) << erreur;
+  std::vector<std::string> inconnus;
+  const std::string texte =
+      RemplirValeurs("{{PRODUIT_A}} at {{PVA:2}}, {{TAUXDINTERET:%1}}; {{Inconnu}} {{QPA:x}} {{",
+                     LangueDocument::Anglais, inconnus);
+  EXPECT_EQ(texte, NomProduit(0) + " at " + TexteNombre(PVA[0][1], 2, LangueDocument::Anglais) + ", " +
+                       TexteNombre(100.0 * TAUXDINTERET, 1, LangueDocument::Anglais) +
+                       "%; {{Inconnu}} {{QPA:x}} {{");
+  EXPECT_EQ(inconnus, (std::vector<std::string>{"Inconnu", "QPA:x"}));
+}
+
+// Every figure that a document source names is one the tool knows, in the source's language.
+TEST_F(ValeursExemple, EveryDocumentSourceNamesKnownFigures) {
+  int sources = 0;
+  for (const fs::directory_entry& f : fs::recursive_directory_iterator(TN_SOURCE_DIR "/data/doc")) {
+    const std::string nom = f.path().filename().string();
+    if (!f.is_regular_file() || f.path().extension() != ".md") continue;
+    const bool anglais = nom.ends_with(".en.md");
+    std::string erreur;
+    ASSERT_TRUE(PreparerPartieExemple(anglais ? SCENARIO_EN : SCENARIO_FR, erreur)) << erreur;
+    std::ifstream fichier(f.path(), std::ios::binary);
+    const std::string source(std::istreambuf_iterator<char>(fichier), {});
+    std::vector<std::string> inconnus;
+    const std::string complet = InclureParties(source, TN_SOURCE_DIR "/data/doc/parties", inconnus);
+    RemplirValeurs(complet, anglais ? LangueDocument::Anglais : LangueDocument::Francais, inconnus);
+    EXPECT_TRUE(inconnus.empty()) << f.path() << ": " << (inconnus.empty() ? "" : inconnus[0]);
+    ++sources;
+  }
+  EXPECT_GE(sources, 14);
+}
+
+// The documents the menus open, as the build wrote them, print the engine's figures of the sample
+// game: the worked round of the decision aids and the course sheets, in both languages.
+TEST_F(ValeursExemple, TheInstalledDocumentsPrintTheEnginesFigures) {
+  struct Cas {
+    const char* document;
+    const char* scenario;
+    LangueDocument langue;
+  };
+  const std::string doc = TN_PROGRAM_DIR "/doc/";
+  for (const Cas& c :
+       {Cas{"TNMelisk17_FichesDeCours.pdf", "fr", LangueDocument::Francais},
+        Cas{"TNMelisk17_FichesDeCours_EN.pdf", "en", LangueDocument::Anglais},
+        Cas{"TNMelisk17_Aide_a_la_decision-Modele_simplifie.pdf", "fr", LangueDocument::Francais},
+        Cas{"TNMelisk17_Aide_a_la_decision-Modele_developpe_EN.pdf", "en", LangueDocument::Anglais}}) {
+    SCOPED_TRACE(c.document);
+    std::string erreur;
+    ASSERT_TRUE(PreparerPartieExemple(std::string(c.scenario) == "fr" ? SCENARIO_FR : SCENARIO_EN, erreur));
+    const QString texte = test::TexteDuPdf(QString::fromStdString(doc + c.document));
+    ASSERT_FALSE(texte.isEmpty());
+    EXPECT_FALSE(texte.contains(QStringLiteral("{{")));
+    const bool fiches = std::string(c.document).find("FichesDeCours") != std::string::npos;
+    // Figures below a thousand, which no thousands separator splits into two words.
+    for (const char* nom : fiches ? std::vector<const char*>{"SIG_EBE", "TAUX_MARGE", "TresorerieAu3112"}
+                                  : std::vector<const char*>{"QPMAXOUVRIERS", "VentesReellesA", "SIG_EBE"}) {
+      SCOPED_TRACE(nom);
+      const bool taux = std::string(nom) == "TAUX_MARGE";  // shown as a percentage, one decimal
+      const double valeur = NombreNomme(nom).value_or(-1) * (taux ? 100 : 1);
+      ASSERT_LT(std::abs(valeur), 1000);
+      const int decimales = taux ? 1 : 0;
+      EXPECT_TRUE(texte.contains(QString::fromStdString(TexteNombre(valeur, decimales, c.langue))));
+    }
+    EXPECT_TRUE(fiches || texte.contains(QString::fromStdString(NomProduit(0))));
+  }
+}
+
+}  // namespace
+}  // namespace tn::docgen

@@ -1,0 +1,49 @@
+#pragma once
+// The figures of the sample game that the program's documents quote. A document's source names
+// them between double braces, "{{RN}}", "{{PVA:2}}" (two decimals) or "{{TAUXDINTERET:%1}}" (a rate
+// as a percentage with one decimal), and the tool puts in what the
+// engine and the reports compute for the first firm of a new game made from the sample scenario,
+// in its first year: the year whose reports the teams read before their first decisions. So a
+// changed rule or scenario changes the document at the next build, never a figure typed by hand.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tn::docgen {
+
+// The number of firms of the sample game: its market, and so every figure, depends on it.
+constexpr int ENTREPRISES_EXEMPLE = 5;
+
+// Creates the sample game from the scenario file `scenario` as the program does (every firm takes
+// the scenario's first firm's decisions, every year up to the one to go on from computed), then
+// puts the year back on the first so that the reports' figures are those of year 1. False, with
+// the reason in `erreur`, when the scenario does not load.
+bool PreparerPartieExemple(const std::string& scenario, std::string& erreur);
+
+// How a figure is written: the document's language decides its separators.
+enum class LangueDocument { Francais, Anglais };
+
+// The value of one name, as the document shows it; nothing for an unknown name. Amounts are in the
+// game's reference currency.
+std::optional<std::string> ValeurNommee(std::string_view nom, LangueDocument langue);
+
+// The raw number behind a numeric name, for the tests; nothing for an unknown or text name.
+std::optional<double> NombreNomme(std::string_view nom);
+
+// `source` with every "{{name}}" or "{{name:decimals}}" replaced; each unknown name is added to
+// `inconnus` and left as it stands.
+std::string RemplirValeurs(std::string_view source, LangueDocument langue,
+                           std::vector<std::string>& inconnus);
+
+// `source` with every line "{{>name}}" replaced by the file `name` of the folder `parties`, the
+// parts that several documents share; a missing part is added to `manquantes` and left out.
+std::string InclureParties(std::string_view source, const std::string& parties,
+                           std::vector<std::string>& manquantes);
+
+// A number with `decimales` decimals (halves away from zero) and the language's separators:
+// "12 345,6" in French (narrow no-break space), "12,345.6" in English.
+std::string TexteNombre(double valeur, int decimales, LangueDocument langue);
+
+}  // namespace tn::docgen
