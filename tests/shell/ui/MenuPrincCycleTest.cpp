@@ -15,6 +15,7 @@
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "setup/ui/NouvPartie.h"
+#include "shell/Chargement.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Titre.h"
 #include "tests/support/GameFixture.h"
@@ -46,7 +47,7 @@ TEST_F(CycleFenetre, TwoYearsEnteredComputedAndSavedReloadToTheSameTables) {
   fenetre.Controleur().services.SaisirOrdres = [&] {
     ++formulaires;
     test::PoserDecisionsPartieVariee(11, AnneeCourante);
-    return true;
+    return IssueSaisie{true, true, false};
   };
   fenetre.show();
   EXPECT_TRUE(fenetre.PanelOrdres->isVisible());
@@ -83,16 +84,26 @@ TEST_F(CycleFenetre, TwoYearsEnteredComputedAndSavedReloadToTheSameTables) {
     AnneeCourante = a;
     CalculerAnnee();
   }
-  // Opening the loaded game takes every year's saved state from its stored decisions.
-  MenuPrinc ouverture;
-  ouverture.EtatPartieOuverte();
-  EXPECT_EQ(ouverture.actions, fenetre.Controleur().actions);
-  for (int a = 1; a <= NombreAnnees; ++a) EXPECT_EQ(AnneeSauvegardee[a], sauvegardees[a]) << a;
-  // The history before year 1 is never played, so the game never marked it; the opening does.
-  AnneeSauvegardee[0] = sauvegardees[0];
+  // The years' saved states are the opening's to set, checked below.
+  std::copy(std::begin(sauvegardees), std::end(sauvegardees), std::begin(AnneeSauvegardee));
   const std::vector<std::string_view> differences = joue.Differences();
   EXPECT_TRUE(differences.empty()) << differences.size() << " tables differ, the first "
                                    << (differences.empty() ? "" : differences.front());
+
+  // Resumed on the title screen, the game opens in the state it was left in, every year's saved
+  // state taken from its stored decisions.
+  const std::string fichier = NomFichierPartie + ".STN";
+  DefinirChoixFichierChargement(
+      [fichier](const std::string&) { return std::optional<std::string>(fichier); });
+  DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
+  TFMenuPrinc reouverte;
+  const bool ouverte = reouverte.initialise();
+  DefinirChoixFichierChargement({});
+  DefinirAnimateurTitre({});
+  ASSERT_TRUE(ouverte);
+  EXPECT_EQ(AnneeCourante, 2);
+  EXPECT_EQ(reouverte.Controleur().actions, fenetre.Controleur().actions);
+  for (int a = 1; a <= NombreAnnees; ++a) EXPECT_EQ(AnneeSauvegardee[a], sauvegardees[a]) << a;
 }
 
 TEST_F(CycleFenetre, AViewThatFailsBringsTheMainWindowBackAndSaysSo) {
