@@ -66,6 +66,10 @@ struct BlocEntrepriseAnnee {
 // ("partie.stn"), so that a game opened under such a name is saved back into it.
 std::filesystem::path CibleSauvegarde(const std::string& nomPartie);
 
+// The file a save of the game named `nomPartie` would replace, when there is one: every question
+// before a game file is replaced asks about that file, whatever the case of its extension.
+std::optional<std::filesystem::path> FichierPartieExistant(const std::string& nomPartie);
+
 class Persistence {
  public:
   // The one object, built on first use; Liberer destroys it so that the next Instance builds a

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -78,6 +79,13 @@ std::filesystem::path CibleSauvegarde(const std::string& nomPartie) {
         MemeExtension(nom.substr(racine.size()), stn::EXTENSION) && it->is_regular_file(erreur))
       return cible.has_parent_path() ? dossier / nom : fs::path(nom);
   }
+  return cible;
+}
+
+std::optional<std::filesystem::path> FichierPartieExistant(const std::string& nomPartie) {
+  std::filesystem::path cible = CibleSauvegarde(nomPartie);
+  std::error_code erreur;
+  if (!std::filesystem::exists(cible, erreur)) return std::nullopt;
   return cible;
 }
 

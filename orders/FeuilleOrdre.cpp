@@ -691,7 +691,9 @@ void FeuilleOrdre::EnregistrerOrdres() {
     const Etat& etat = Controle(nom);
     if (etat.texte != etat.texteCharge) AffecterTexte(cible, etat.texte, capacite);
   };
+  const std::string nomAvant = NomEntreprise[e];
   texte("ENomEntreprise", NomEntreprise[e], CAPACITE_NOM_ENTREPRISE);
+  if (NomEntreprise[e] != nomAvant) NomsModifies = true;
   for (const Exceptionnel& x : kExceptionnels) {
     texte(x.description, (*x.descriptions)[e][a][x.k], CAPACITE_TEXTE_LIBRE);
     float& montant = (*x.montants)[e][a][x.k];

@@ -148,6 +148,8 @@ class FeuilleOrdre {
 
   int entrepriseCourante = 0;
   bool OrdresModifies = false;
+  // A firm's name was stored changed: the save writes names, so the game changed, though no order.
+  bool NomsModifies = false;
 
  private:
   Etat& Mut(std::string_view nom);

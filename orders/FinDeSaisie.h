@@ -11,6 +11,14 @@ namespace tn {
 class FeuilleOrdre;
 class SousTraitanceOrdre;
 
+// How the order form was left: by "Fin de saisie", which accepts the orders on screen as the
+// year's, or by its close box; and what was changed on the way, orders or firms' names.
+struct IssueSaisie {
+  bool finDeSaisie = false;
+  bool ordresModifies = false;
+  bool nomsModifies = false;
+};
+
 // True when the order form closes. A refused sheet keeps it open with nothing stored; so does a
 // No to the never-filled question, after the sheet and the contracts are stored. In a web game on
 // a year other than the server's turn the form closes whatever happens.

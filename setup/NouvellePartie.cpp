@@ -5,7 +5,6 @@
 #include <charconv>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "files/FichierTexte.h"
@@ -244,9 +243,10 @@ NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& deman
   }
   nomPartie_ = *nom;
 
-  const std::string fichier = nomPartie_ + std::string(stn::EXTENSION);
   remplace_ = false;
-  if (std::ifstream(CheminUtf8(fichier), std::ios::binary)) {
+  if (const std::optional<fs::path> existant = FichierPartieExistant(nomPartie_)) {
+    const std::u8string chemin = existant->u8string();
+    const std::string fichier(chemin.begin(), chemin.end());
     int annees = 0, courante = 0, initiale = 0, webId = -1;
     SerieAnnuelleEntier sauvegardees{};
     Persistence::Instance().LireEntetePartie(fichier, annees, courante, initiale, sauvegardees, webId, false);

@@ -81,6 +81,7 @@ void MenuPrinc::EtatSaisieOrdres() {
   ActiverAnneePrecedente(AnneeCourante != 1);
   if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
   PartieModifiee = false;
+  PersonnalisationModifiee = false;
 }
 
 void MenuPrinc::PreparerDocumentation(bool avecScenario) {
@@ -97,6 +98,10 @@ void MenuPrinc::PreparerDocumentation(bool avecScenario) {
 
 bool MenuPrinc::AnneeNonSauvee() const {
   return AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && AnneeSauvegardee[AnneeCourante] == 0;
+}
+
+bool MenuPrinc::TravailNonSauve() const {
+  return (AnneeNonSauvee() && PartieModifiee) || PersonnalisationModifiee;
 }
 
 bool MenuPrinc::PartieWeb() const {
@@ -120,28 +125,22 @@ void MenuPrinc::EtatAnneeCalculee() {
   ActiverImpressions(true);
 }
 
-void MenuPrinc::EtatPartieOuverte() {
-  for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
-  if (AnneeCourante < 1 || AnneeCourante >= NB_ANNEES_SLOTS || OrdresEnregistres[AnneeCourante] == 0) {
-    EtatSaisieOrdres();
-    return;
-  }
-  actions.cadreOrdres = false;
-  actions.cadreSauvegarde = false;
-  actions.cadreAnneeSuivante = true;
-  ActiverVisualisations(true);
-  ActiverSauvegarde(true);
-  if (AnneeCourante < NombreAnnees)
-    ActiverAnneeSuivante();
-  else
-    DesactiverAnneeSuivante();
-  ActiverAnneePrecedente(AnneeCourante != 1);
-  ActiverImpressions(true);
-  PartieModifiee = false;
+void MenuPrinc::ButtonOrdreClick() {
+  if (!services.SaisirOrdres) return;
+  const IssueSaisie issue = services.SaisirOrdres();
+  if (issue.nomsModifies) EntreprisesPersonnalisees();
+  // "Fin de saisie" accepts the orders shown as the year's, retyped or not: a year not saved yet
+  // is computed from them.
+  if (issue.ordresModifies || (issue.finDeSaisie && AnneeNonSauvee())) OrdresSaisis();
 }
 
-void MenuPrinc::ButtonOrdreClick() {
-  if (services.SaisirOrdres && services.SaisirOrdres()) OrdresSaisis();
+void MenuPrinc::EntreprisesPersonnalisees() {
+  PersonnalisationModifiee = true;
+  if (PartieWeb()) ParametresWebModifies = 1;
+  if (actions.sauvegarde) {
+    actions.cadreSauvegarde = true;
+    actions.cadreAnneeSuivante = false;
+  }
 }
 
 void MenuPrinc::OrdresSaisis() {
@@ -229,6 +228,7 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
   std::copy(std::begin(OrdresEnregistres), std::end(OrdresEnregistres), std::begin(ordresAvant));
   const std::string nomAvant = NomFichierPartie;
   const bool modifieeAvant = PartieModifiee;
+  const bool personnaliseeAvant = PersonnalisationModifiee;
 
   const bool anneesSuivantesStockees = AnneeCourante < NombreAnnees && AnneeCourante + 1 < NB_ANNEES_SLOTS &&
                                        OrdresEnregistres[AnneeCourante + 1] == 1 && PartieModifiee;
@@ -247,6 +247,7 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
     const std::string fichier = NomFichierPartie + ".STN";
     NomFichierPartie = nomAvant;
     PartieModifiee = modifieeAvant;
+    PersonnalisationModifiee = personnaliseeAvant;
     LogErreur("Sauvegarde impossible : " + fichier);
     Erreur(Composer(Msg("Persistence_SauvegardeImpossible"), {fichier}),
            Msg("Persistence_SauvegardeImpossible_Title"));
@@ -254,6 +255,7 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
   }
 
   AnneeSauvegardee[AnneeCourante] = 1;
+  PersonnalisationModifiee = false;
   const std::string message =
       Composer(Msg("EcranPrincipal_Sauvegardee"), {NomPartieAffiche(NomFichierPartie)});
   const bool boutonSauvegarde = actions.sauvegarde;
@@ -290,7 +292,7 @@ void MenuPrinc::ApresParametres(bool parametresWebAppliques) {
 
 bool MenuPrinc::ConfirmerNouvellePartie() const {
   std::string texte, titre;
-  if (AnneeNonSauvee() && PartieModifiee) {
+  if (TravailNonSauve()) {
     texte = Msg("EcranPrincipal_NouvellePartiePartieNonSauve1") + "\n" +
             Msg("EcranPrincipal_NouvellePartiePartieNonSauve2");
     titre = Msg("EcranPrincipal_NouvellePartiePartieNonSauve_Title");
@@ -303,9 +305,8 @@ bool MenuPrinc::ConfirmerNouvellePartie() const {
 }
 
 bool MenuPrinc::ConfirmerQuitter() const {
-  const bool anneeNonSauvee = AnneeNonSauvee();
-  const std::string cle = anneeNonSauvee && PartieModifiee ? "EcranPrincipal_QuitterSansSauverConfirmation"
-                                                           : "EcranPrincipal_Confirme_Quitter";
+  const std::string cle =
+      TravailNonSauve() ? "EcranPrincipal_QuitterSansSauverConfirmation" : "EcranPrincipal_Confirme_Quitter";
   return Dialogues().Question(Msg(cle), Msg(cle + "_Title"), Boutons::OuiNonAnnuler, Reponse::Non,
                               Icone::Avertissement) == Reponse::Oui;
 }
@@ -322,16 +323,30 @@ bool Oui(const std::string& texte, const std::string& titre) {
 bool MenuPrinc::ConfirmerChargement() const {
   const bool stockees =
       AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[AnneeCourante] != 0;
-  return stockees || Oui(Msg("EcranPrincipal_ChargeNonSauve"), Msg("EcranPrincipal_ChargeNonSauve_Title"));
+  return (stockees && !PersonnalisationModifiee) ||
+         Oui(Msg("EcranPrincipal_ChargeNonSauve"), Msg("EcranPrincipal_ChargeNonSauve_Title"));
 }
 
 void MenuPrinc::EtatPartieInitialisee() {
-  const bool saisie = (NouvellePartieCreee != 0 && NouvellePartieAvecHistorique == 0) ||
-                      (OrdresEnregistres[1] == 0 && webIdPartie == -1);
-  if (saisie) {
-    EtatSaisieOrdres();
+  const bool nouvelleSansHistorique = NouvellePartieCreee != 0 && NouvellePartieAvecHistorique == 0;
+  if (webIdPartie == -1 || nouvelleSansHistorique) {
+    // A local game opens where its play stands: on a year whose decisions are stored, computed;
+    // on any other, waiting for them, as the next year shows it when the animator gets there.
+    for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
+    const bool stockee = AnneeCourante >= 1 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[1] != 0 &&
+                         OrdresEnregistres[AnneeCourante] != 0;
+    if (nouvelleSansHistorique || !stockee) {
+      if (!nouvelleSansHistorique) CalculerAnnee();
+      EtatSaisieOrdres();
+    } else {
+      CalculerAnnee();
+      EtatAnneeCalculee();
+      ActiverAnneePrecedente(AnneeCourante != 1);
+      if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
+      PartieModifiee = false;
+    }
   } else {
-    // A web game moves to the server's turn; a local game is shown on the year it was opened on.
+    // A web game moves to the server's turn.
     OuvertureWeb web;
     if (PartieWeb() && services.OuvrirPartieWeb) web = services.OuvrirPartieWeb();
     CalculerAnnee();
@@ -358,6 +373,7 @@ void MenuPrinc::EtatPartieInitialisee() {
     if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
     PartieModifiee = false;
   }
+  PersonnalisationModifiee = false;
   ComposerDocumentation();
 }
 
@@ -386,6 +402,7 @@ void MenuPrinc::EtatApresChargement(const OuvertureWeb* web) {
   ActiverAnneePrecedente(AnneeCourante != 1);
   if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
   PartieModifiee = false;
+  PersonnalisationModifiee = false;
 }
 
 void MenuPrinc::ComposerDocumentation() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "orders/FinDeSaisie.h"
 #include "shell/Documentation.h"
 #include "shell/EchangesWeb.h"
 
@@ -77,8 +78,8 @@ struct MarquesWeb {
 // What the yearly cycle needs beyond the game data: the window binds the order form, the engine,
 // the writer and the save-under-another-name dialog; tests bind their own.
 struct ServicesCycle {
-  // The order form of the current year, shown modally; true when the animator changed orders.
-  std::function<bool()> SaisirOrdres;
+  // The order form of the current year, shown modally: how the animator left it.
+  std::function<IssueSaisie()> SaisirOrdres;
   // The engine on AnneeCourante, every firm.
   std::function<void()> CalculerAnnee;
   // Writes the game to NomFichierPartie + ".STN": 1 when written, 0 when not.
@@ -114,12 +115,8 @@ class MenuPrinc {
   // game made from a scenario hides the edition's fixed documents, which the scenario's replace.
   void PreparerDocumentation(bool avecScenario);
 
-  // The action state of a game just opened (a new game, a load): computed when its current year's
-  // decisions are stored, waiting for orders otherwise; every stored year counts as saved.
-  void EtatPartieOuverte();
-
-  // The yearly cycle. Entering orders opens the order form and, when it changed something,
-  // computes the year and points at the save.
+  // The yearly cycle. Entering orders opens the order form and, when it changed orders or ended
+  // by "Fin de saisie" on a year not saved, computes the year and points at the save.
   void ButtonOrdreClick();
   void OrdresSaisis();
   // Next and previous year, each after its question when the year being left is unsaved. True
@@ -134,6 +131,10 @@ class MenuPrinc {
   bool ButtonSauvegardeClick();
   bool MenuSauverSousClick();
 
+  // A firm renamed or given another colour (on the order form or in the personalisation window):
+  // the save writes it, so the game counts as changed; a web game's site must hear of it too.
+  void EntreprisesPersonnalisees();
+
   // After the parameter editor closed: a web game whose parameters were applied must be saved
   // before its next year; any game whose current year is not stored is invited to save.
   void ApresParametres(bool parametresWebAppliques);
@@ -144,6 +145,10 @@ class MenuPrinc {
 
   bool PartieWeb() const;
 
+  // Unsaved work, which the questions before quitting, a new game or a load protect: orders
+  // accepted on a year not saved, or a firm's name or colour changed.
+  bool TravailNonSauve() const;
+
   // Quitting: the question that protects unsaved work when orders were accepted and the current
   // year is not saved, the plain question otherwise. True when the animator answered Yes.
   bool ConfirmerQuitter() const;
@@ -151,10 +156,10 @@ class MenuPrinc {
   // The load command asks first when the current year's decisions are not stored. True to go on.
   bool ConfirmerChargement() const;
 
-  // The game the title screen has just put in memory: waiting for the orders of the current year
-  // (a new game without history, or a local game whose year 1 holds no decisions), or with the
-  // current year computed and every stored year counted as saved. Then the documentation menu of
-  // the game.
+  // The game the title screen has just put in memory, every stored year counted as saved: a local
+  // game (or a new one without history) waits for the orders of its current year unless that
+  // year's decisions are stored, then it opens computed; a web game opens on the server's turn.
+  // Then the documentation menu of the game.
   void EtatPartieInitialisee();
 
   // After a game was loaded by the load command: the loaded year computed and shown, or the order
@@ -186,6 +191,8 @@ class MenuPrinc {
   // Orders were accepted since the last save, load or opening of a game. Only those three clear
   // it: a look at a view in between must not silence the question about unsaved work.
   bool PartieModifiee = false;
+  // A firm's name or colour changed since the last save, load or opening.
+  bool PersonnalisationModifiee = false;
 
  private:
   bool Sauvegarder(bool sousAutreNom);

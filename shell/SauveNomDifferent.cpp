@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "files/FichierTexte.h"
+#include "files/Persistence.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
@@ -36,8 +37,7 @@ bool SauveNomDifferent::Accepter(const std::string& saisie, const std::string& d
     nom->fichier = separe + nom->fichier;
     nom->nomFichierPartie = separe + nom->nomFichierPartie;
   }
-  std::error_code erreur;
-  if (std::filesystem::exists(CheminUtf8(nom->fichier), erreur) &&
+  if (FichierPartieExistant(nom->nomFichierPartie) &&
       Dialogues().Question(
           Msg("SauveNonDifferent_NomPartieExistante1") + "\n" + Msg("SauveNonDifferent_NomPartieExistante2"),
           Msg("SauveNonDifferent_NomPartieExistante_Title"), Boutons::OuiNonAnnuler, Reponse::Non,

@@ -699,13 +699,13 @@ void TFFOrdre::BoutonLockClick() {
   Rafraichir();
 }
 
-bool AfficherOrdre(QWidget* parent, GestionnaireMonnaie& monnaie) {
+IssueSaisie AfficherOrdre(QWidget* parent, GestionnaireMonnaie& monnaie) {
   TFFOrdre fenetre(parent, monnaie);
-  fenetre.exec();
-  return fenetre.OrdresModifies();
+  const bool fin = fenetre.exec() == QDialog::Accepted;
+  return {fin, fenetre.OrdresModifies(), fenetre.Feuille().NomsModifies};
 }
 
-bool AfficherOrdre(QWidget* parent) {
+IssueSaisie AfficherOrdre(QWidget* parent) {
   return AfficherOrdre(parent, Monnaies());
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "orders/FeuilleOrdre.h"
+#include "orders/FinDeSaisie.h"
 #include "orders/LigneSousTraitance.h"
 #include "orders/TravauxImpressionOrdre.h"
 #include "orders/ui/RangeeSousTraitance.h"
@@ -143,10 +144,10 @@ class TFFOrdre : public QDialog {
   }};
 };
 
-// Opens the order form of the current year on `parent`, modally, and destroys it. True when the
-// orders changed: the caller then computes the year.
-bool AfficherOrdre(QWidget* parent, GestionnaireMonnaie& monnaie);
+// Opens the order form of the current year on `parent`, modally, and destroys it. Says how the
+// animator left it: the caller computes the year from orders changed or accepted.
+IssueSaisie AfficherOrdre(QWidget* parent, GestionnaireMonnaie& monnaie);
 // The same on the currency manager in use.
-bool AfficherOrdre(QWidget* parent);
+IssueSaisie AfficherOrdre(QWidget* parent);
 
 }  // namespace tn

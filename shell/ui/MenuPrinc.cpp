@@ -773,7 +773,9 @@ void TFMenuPrinc::ButtonParametresClick() {
 }
 
 void TFMenuPrinc::MenuPersonnalisationDesEntreprisesClick() {
-  Lancer([this] { AfficherParametrageJoueur(this); });
+  Lancer([this] {
+    if (AfficherParametrageJoueur(this)) etat.EntreprisesPersonnalisees();
+  });
 }
 
 void TFMenuPrinc::MenuParametrageDesMonnaiesClick() {

@@ -95,37 +95,48 @@ TEST_F(NouvellePartieTest, AnExistingGameIsReplacedOnlyOnYesAndAWebGameNever) {
       {"local game, No", -1, Reponse::Non, NouvellePartie::Preparation::Refusee},
       {"web game", 12, std::nullopt, NouvellePartie::Preparation::Refusee},
   };
-  const std::string chemin = DossierParties() + "Existante.STN";
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.cas);
-    PartieExistante(chemin, c.webId);
-    const std::string octets = Lire(chemin);
-    dialogues.demandes.clear();
-    if (c.reponse) dialogues.Repondre({*c.reponse});
-    {
-      NouvellePartie np(dialogues);
-      EXPECT_EQ(np.Executer(Demande({chemin}), cinqMars), c.attendue);
-      ASSERT_EQ(dialogues.demandes.size(), 1u);
-      const auto& d = dialogues.demandes[0];
-      if (c.webId != -1) {
-        EXPECT_FALSE(d.question);
-        EXPECT_EQ(d.texte, Msg("NouvellePartie_PartieWebNonSupprimable"));
-        EXPECT_EQ(d.titre, Msg("NouvellePartie_PartieWebNonSupprimable_Titre"));
-      } else {
-        EXPECT_TRUE(d.question);
-        EXPECT_EQ(d.texte,
-                  Msg("NouvellePartie_NomExisteDeja1") + "\n" + Msg("NouvellePartie_NomExisteDeja2"));
-        EXPECT_EQ(d.boutons, Boutons::OuiNon);
-        EXPECT_EQ(d.parDefaut, Reponse::Non);
+  // The game's file in any case of its extension, chosen as it is listed or typed with the
+  // extension the dialog proposes: the save would write into it, so it is asked about.
+  const struct {
+    const char* fichier;
+    const char* choisi;
+  } noms[] = {
+      {"NAME.STN", "NAME.STN"}, {"name.stn", "name.stn"}, {"name.stn", "name.STN"},
+      {"Name.Stn", "Name.Stn"}, {"Name.Stn", "Name.STN"},
+  };
+  for (const auto& n : noms)
+    for (const auto& c : cas) {
+      SCOPED_TRACE(std::string(c.cas) + ", " + n.fichier + " chosen as " + n.choisi);
+      const std::string chemin = DossierParties() + n.fichier;
+      PartieExistante(chemin, c.webId);
+      const std::string octets = Lire(chemin);
+      dialogues.demandes.clear();
+      if (c.reponse) dialogues.Repondre({*c.reponse});
+      {
+        NouvellePartie np(dialogues);
+        EXPECT_EQ(np.Executer(Demande({DossierParties() + n.choisi}), cinqMars), c.attendue);
+        ASSERT_EQ(dialogues.demandes.size(), 1u);
+        const auto& d = dialogues.demandes[0];
+        if (c.webId != -1) {
+          EXPECT_FALSE(d.question);
+          EXPECT_EQ(d.texte, Msg("NouvellePartie_PartieWebNonSupprimable"));
+          EXPECT_EQ(d.titre, Msg("NouvellePartie_PartieWebNonSupprimable_Titre"));
+        } else {
+          EXPECT_TRUE(d.question);
+          EXPECT_EQ(d.texte,
+                    Msg("NouvellePartie_NomExisteDeja1") + "\n" + Msg("NouvellePartie_NomExisteDeja2"));
+          EXPECT_EQ(d.boutons, Boutons::OuiNon);
+          EXPECT_EQ(d.parDefaut, Reponse::Non);
+        }
+        EXPECT_EQ(d.icone, Icone::Avertissement);
+        if (c.attendue == NouvellePartie::Preparation::Refusee) {
+          EXPECT_EQ(NombreEntreprises, 0);
+        }
       }
-      EXPECT_EQ(d.icone, Icone::Avertissement);
-      if (c.attendue == NouvellePartie::Preparation::Refusee) {
-        EXPECT_EQ(NombreEntreprises, 0);
-      }
+      // Whatever the answer, the old game is untouched until a new one is written in its place.
+      EXPECT_EQ(Lire(chemin), octets);
+      std::filesystem::remove(chemin);
     }
-    // Whatever the answer, the old game is untouched until a new one is written in its place.
-    EXPECT_EQ(Lire(chemin), octets);
-  }
 }
 
 TEST_F(NouvellePartieTest, TheOldFileSurvivesACancelledOrFailedNewGameByteIdentical) {

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "files/Persistence.h"
+#include "model/Engine.h"
 #include "model/GameData.h"
+#include "services/Messages.h"
+#include "setup/NouvellePartie.h"
 #include "shell/MenuPrinc.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -30,7 +33,7 @@ class CycleAnnee : public test::GameFixture {
     webIdPartie = -1;
     NomFichierPartie = dossier.path().toStdString() + "/partie";
     m.EtatSaisieOrdres();
-    m.services.SaisirOrdres = [this] { return formulaireModifie; };
+    m.services.SaisirOrdres = [this] { return issue; };
     m.services.CalculerAnnee = [this] { calculees.push_back(AnneeCourante); };
     m.services.SauvegarderPartie = [this] {
       ++ecritures;
@@ -64,7 +67,7 @@ class CycleAnnee : public test::GameFixture {
   test::FauxDialogues boites;
   QTemporaryDir dossier;
   MenuPrinc m;
-  bool formulaireModifie = true;
+  IssueSaisie issue{true, true, false};  // the order form's way out
   bool ecritureReussie = true;
   int ecritures = 0;
   std::string nomChoisi;
@@ -109,12 +112,69 @@ TEST_F(CycleAnnee, OrdersComputeSaveNextYearPreviousYearFollowTheActionTable) {
 }
 
 TEST_F(CycleAnnee, AnOrderFormClosedWithoutChangeRunsNothing) {
-  formulaireModifie = false;
+  issue = {};
   const EtatActions avant = m.actions;
   m.ButtonOrdreClick();
   EXPECT_TRUE(calculees.empty());
   EXPECT_EQ(m.actions, avant);
   EXPECT_FALSE(m.PartieModifiee);
+}
+
+TEST_F(CycleAnnee, EndOfEntryComputesAYearNotSavedWhateverWasRetyped) {
+  struct Cas {
+    const char* nom;
+    IssueSaisie issue;
+    int sauvegardee;  // AnneeSauvegardee of the year when the form opens
+    bool calculee;
+  };
+  const Cas cas[] = {
+      {"orders kept in memory, nothing retyped", {true, false, false}, 0, true},
+      {"orders retyped", {true, true, false}, 0, true},
+      {"a saved year looked at", {true, false, false}, 1, false},
+      {"closed by its box", {false, false, false}, 0, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    m.EtatSaisieOrdres();
+    AnneeSauvegardee[1] = c.sauvegardee;
+    calculees.clear();
+    issue = c.issue;
+    m.ButtonOrdreClick();
+    EXPECT_EQ(calculees.size(), c.calculee ? 1u : 0u);
+    EXPECT_EQ(m.actions.visualisations, c.calculee);
+    EXPECT_EQ(m.actions.sauvegarde, c.calculee);
+    EXPECT_EQ(m.actions.anneeSuivante, c.calculee);
+    EXPECT_EQ(m.PartieModifiee, c.calculee);
+  }
+}
+
+TEST_F(CycleAnnee, ARenamedOrRecolouredFirmIsUnsavedWorkUntilTheSave) {
+  // A computed, saved year: nothing to lose, until a firm is renamed on the order form.
+  OrdresEnregistres[1] = 1;
+  m.EtatPartieInitialisee();
+  ASSERT_FALSE(m.TravailNonSauve());
+  issue = {true, false, true};
+  m.ButtonOrdreClick();
+  EXPECT_TRUE(calculees.empty()) << "a name is no order";
+  EXPECT_TRUE(m.actions.cadreSauvegarde);
+  boites.Repondre({Reponse::Non, Reponse::Non, Reponse::Non});
+  EXPECT_FALSE(m.ConfirmerQuitter());
+  EXPECT_FALSE(m.ConfirmerNouvellePartie());
+  EXPECT_FALSE(m.ConfirmerChargement());
+  ASSERT_EQ(boites.demandes.size(), 3u);
+  EXPECT_EQ(boites.demandes[0].texte, Msg("EcranPrincipal_QuitterSansSauverConfirmation"));
+  EXPECT_EQ(boites.demandes[1].titre, Msg("EcranPrincipal_NouvellePartiePartieNonSauve_Title"));
+  EXPECT_EQ(boites.demandes[2].titre, Msg("EcranPrincipal_ChargeNonSauve_Title"));
+  EXPECT_EQ(ParametresWebModifies, 0) << "a local game has no site to tell";
+
+  ASSERT_TRUE(m.ButtonSauvegardeClick());
+  EXPECT_FALSE(m.TravailNonSauve());
+
+  // A web game's site hears of the change at the next save.
+  ModuleWeb = 1;
+  webIdPartie = 7;
+  m.EntreprisesPersonnalisees();
+  EXPECT_EQ(ParametresWebModifies, 1);
 }
 
 TEST_F(CycleAnnee, SavingMarksEveryYearUpToTheCurrentOneStoredAndKeepsLaterOnes) {
@@ -244,7 +304,7 @@ TEST_F(CycleAnnee, NextYearAsksOnAnUnsavedYearAndOnlyYesMovesOn) {
 TEST_F(CycleAnnee, NextYearIntoAStoredYearKeepsTheFramesAndCommands) {
   OrdresEnregistres[1] = OrdresEnregistres[2] = 1;
   AnneeSauvegardee[1] = 1;
-  m.EtatPartieOuverte();
+  m.EtatPartieInitialisee();
   const EtatActions avant = m.actions;
   ASSERT_TRUE(m.ButtonSuivanteClick());
   EXPECT_EQ(AnneeSauvegardee[2], 1);
@@ -357,6 +417,78 @@ TEST_F(CycleAnnee, AFailedRealWriteLeavesThePreviousFileIntact) {
   EXPECT_TRUE(m.PartieModifiee);
   EXPECT_EQ(lire(), avant);
 }
+
+// A class starting from a scenario the program ships: the teams have seen the reports of the year
+// played for them and decide the next one.
+class ScenarioLivre : public test::GameFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  test::ServicesDeTest services{"00"};
+  test::FauxDialogues boites;
+  QTemporaryDir dossier;
+};
+
+TEST_P(ScenarioLivre, OpensWaitingForTheOrdersOfItsYearAndFollowingTheFramesPlaysEveryYear) {
+  NomFichierPartie = dossier.path().toStdString() + "/classe";
+  ChoixNouvellePartie choix;
+  choix.nombreEntreprises = 4;
+  choix.scenario = std::string(TN_SOURCE_DIR) + "/data/install/scenario/" + GetParam();
+  ServicesCreation creation;
+  creation.dialogues = &boites;
+  ASSERT_TRUE(CreerNouvellePartie(choix, creation));
+  const int premiere = AnneeCourante;
+  ASSERT_GT(premiere, 1) << "the scenario comes with a year played";
+  ASSERT_EQ(OrdresEnregistres[premiere], 0);
+
+  MenuPrinc m;
+  std::vector<int> saisies, calculees;
+  // Each year's orders are accepted by "Fin de saisie" as they stand.
+  m.services.SaisirOrdres = [&] {
+    saisies.push_back(AnneeCourante);
+    return IssueSaisie{true, false, false};
+  };
+  m.services.CalculerAnnee = [&] {
+    calculees.push_back(AnneeCourante);
+    CalculerAnnee();
+  };
+  m.services.SauvegarderPartie = [] { return Persistence::Instance().SauvegarderPartie(); };
+  m.EtatPartieInitialisee();
+  EXPECT_TRUE(m.actions.cadreOrdres);
+  EXPECT_FALSE(m.actions.cadreAnneeSuivante);
+  EXPECT_FALSE(m.actions.visualisations);
+  EXPECT_FALSE(m.actions.sauvegarde);
+  EXPECT_FALSE(m.actions.anneeSuivante);
+  EXPECT_EQ(AnneeSauvegardee[premiere], 0);
+  EXPECT_EQ(AnneeSauvegardee[premiere - 1], 1);
+
+  // The state the year shows when the animator goes back a year and comes to it again.
+  const EtatActions ouverture = m.actions;
+  ASSERT_TRUE(m.BoutonPrecedentClick());
+  ASSERT_TRUE(m.ButtonSuivanteClick());
+  EXPECT_EQ(m.actions, ouverture);
+  EXPECT_TRUE(boites.demandes.empty());
+
+  m.ButtonOrdreClick();
+  EXPECT_EQ(calculees.back(), premiere) << "the first end of entry computes the year";
+  EXPECT_TRUE(m.actions.cadreSauvegarde);
+  for (int pas = 0; pas < 4 * NB_ANNEES_SLOTS; ++pas) {
+    if (m.actions.cadreOrdres)
+      m.ButtonOrdreClick();
+    else if (m.actions.cadreSauvegarde)
+      ASSERT_TRUE(m.ButtonSauvegardeClick());
+    else if (m.actions.cadreAnneeSuivante && AnneeCourante < NombreAnnees)
+      ASSERT_TRUE(m.ButtonSuivanteClick());
+    else
+      break;
+  }
+  std::vector<int> attendues;
+  for (int a = premiere; a <= NombreAnnees; ++a) attendues.push_back(a);
+  EXPECT_EQ(saisies, attendues) << "every year's orders are entered once, none skipped";
+  EXPECT_EQ(OrdresEnregistres[NombreAnnees], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioLivre,
+                         ::testing::Values("Tarnelio#Premiers_pas.STNScenario",
+                                           "Tarnelio#First_steps.STNScenario"));
 
 }  // namespace
 }  // namespace tn

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "model/GameData.h"
+#include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -97,6 +100,24 @@ TEST_F(DialogueSauveNom, AnExistingFileIsReplacedOnlyOnYesAndTheQuestionIsAboutT
   boites.Repondre({Reponse::Oui});
   ASSERT_TRUE(d.Accepter("game.STN.bak", Dossier()));
   EXPECT_EQ(NomFichierPartie, Dossier() + "/game");
+}
+
+TEST_F(DialogueSauveNom, AGameFileInAnyCaseOfItsExtensionIsAskedAboutAndNoLeavesItsBytes) {
+  for (const char* fichier : {"name.stn", "Name.Stn", "NAME.STN"}) {
+    SCOPED_TRACE(fichier);
+    const std::string chemin = Dossier() + "/" + fichier;
+    std::ofstream(chemin, std::ios::binary) << "TN9\n" << fichier;
+    const std::string nom = std::string(fichier).substr(0, 4);
+    boites.demandes.clear();
+    boites.Repondre({Reponse::Non});
+    EXPECT_FALSE(d.Accepter(nom, Dossier()));
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].titre, Msg("SauveNonDifferent_NomPartieExistante_Title"));
+    EXPECT_EQ(d.nomNonAccepte, 1);
+    std::ifstream lu(chemin, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), std::string("TN9\n") + fichier);
+    std::filesystem::remove(chemin);
+  }
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -14,7 +19,12 @@
 #include "model/Defaults.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "orders/ui/AlerteSaisie.h"
+#include "orders/ui/Ordre.h"
+#include "services/Messages.h"
 #include "setup/ui/NouvPartie.h"
+#include "setup/ui/ParametrageJoueur.h"
+#include "shell/Chargement.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Titre.h"
 #include "tests/support/GameFixture.h"
@@ -46,7 +56,7 @@ TEST_F(CycleFenetre, TwoYearsEnteredComputedAndSavedReloadToTheSameTables) {
   fenetre.Controleur().services.SaisirOrdres = [&] {
     ++formulaires;
     test::PoserDecisionsPartieVariee(11, AnneeCourante);
-    return true;
+    return IssueSaisie{true, true, false};
   };
   fenetre.show();
   EXPECT_TRUE(fenetre.PanelOrdres->isVisible());
@@ -83,16 +93,26 @@ TEST_F(CycleFenetre, TwoYearsEnteredComputedAndSavedReloadToTheSameTables) {
     AnneeCourante = a;
     CalculerAnnee();
   }
-  // Opening the loaded game takes every year's saved state from its stored decisions.
-  MenuPrinc ouverture;
-  ouverture.EtatPartieOuverte();
-  EXPECT_EQ(ouverture.actions, fenetre.Controleur().actions);
-  for (int a = 1; a <= NombreAnnees; ++a) EXPECT_EQ(AnneeSauvegardee[a], sauvegardees[a]) << a;
-  // The history before year 1 is never played, so the game never marked it; the opening does.
-  AnneeSauvegardee[0] = sauvegardees[0];
+  // The years' saved states are the opening's to set, checked below.
+  std::copy(std::begin(sauvegardees), std::end(sauvegardees), std::begin(AnneeSauvegardee));
   const std::vector<std::string_view> differences = joue.Differences();
   EXPECT_TRUE(differences.empty()) << differences.size() << " tables differ, the first "
                                    << (differences.empty() ? "" : differences.front());
+
+  // Resumed on the title screen, the game opens in the state it was left in, every year's saved
+  // state taken from its stored decisions.
+  const std::string fichier = NomFichierPartie + ".STN";
+  DefinirChoixFichierChargement(
+      [fichier](const std::string&) { return std::optional<std::string>(fichier); });
+  DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
+  TFMenuPrinc reouverte;
+  const bool ouverte = reouverte.initialise();
+  DefinirChoixFichierChargement({});
+  DefinirAnimateurTitre({});
+  ASSERT_TRUE(ouverte);
+  EXPECT_EQ(AnneeCourante, 2);
+  EXPECT_EQ(reouverte.Controleur().actions, fenetre.Controleur().actions);
+  for (int a = 1; a <= NombreAnnees; ++a) EXPECT_EQ(AnneeSauvegardee[a], sauvegardees[a]) << a;
 }
 
 TEST_F(CycleFenetre, AViewThatFailsBringsTheMainWindowBackAndSaysSo) {
@@ -149,6 +169,68 @@ TEST_F(CycleFenetre, ANewGameAnsweredNoChangesNothing) {
   fenetre.MenuNouvellepartieClick();
   EXPECT_TRUE(avant.Identique());
   EXPECT_TRUE(fenetre.isVisible());
+}
+
+// Runs `faire` on the modal window of type W once it is up.
+template <class W, class F>
+void SurLaFenetreModale(F faire) {
+  QTimer::singleShot(0, [faire] {
+    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    faire(*w);
+  });
+}
+
+TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWorkToSave) {
+  services.AjouterMonnaieDemarrage();
+  test::PoserDecisionsPartieVariee(11, 1);
+  DefinirRepondeurAlerteSaisie([](const std::string&, const std::string&) {
+    return ReponseAlerte{Reponse::Oui, false};
+  });
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().EtatSaisieOrdres();
+  fenetre.show();
+
+  // The orders in memory accepted as they stand: the year is computed.
+  SurLaFenetreModale<TFFOrdre>([](TFFOrdre& f) { f.BouttonFinClick(); });
+  fenetre.ButtonOrdreClick();
+  EXPECT_TRUE(fenetre.BoutonRapports->isEnabled());
+  EXPECT_TRUE(fenetre.PanelSauvegarde->isVisible());
+  ASSERT_TRUE(fenetre.Controleur().ButtonSauvegardeClick());
+  fenetre.Rafraichir();
+  ASSERT_FALSE(fenetre.Controleur().TravailNonSauve());
+
+  // A firm renamed on the order form, nothing else: the save has something to write.
+  SurLaFenetreModale<TFFOrdre>([](TFFOrdre& f) {
+    auto* nom = qobject_cast<QLineEdit*>(f.Controle("ENomEntreprise"));
+    nom->selectAll();
+    QTest::keyClicks(nom, "Les Castors");
+    f.BouttonFinClick();
+  });
+  fenetre.ButtonOrdreClick();
+  EXPECT_EQ(NomEntreprise[0], "Les Castors");
+  EXPECT_TRUE(fenetre.PanelSauvegarde->isVisible());
+  dialogues.Repondre({Reponse::Non});
+  fenetre.QuitterClick();
+  EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_QuitterSansSauverConfirmation"));
+  ASSERT_TRUE(fenetre.Controleur().ButtonSauvegardeClick());
+
+  // The same from the personalisation window, for a colour.
+  SurLaFenetreModale<TFParametrageJoueur>([](TFParametrageJoueur& p) {
+    p.TabSheetEntrepriseShow(1);
+    for (int k = 0; k < NB_COULEURS_PALETTE; ++k)
+      if (p.Parametrage().TagCouleur(k) == 0) {
+        p.CouleurClick(k);
+        break;
+      }
+    p.BOK->click();
+  });
+  fenetre.MenuPersonnalisationDesEntreprisesClick();
+  EXPECT_TRUE(fenetre.Controleur().TravailNonSauve());
+  dialogues.Repondre({Reponse::Non});
+  fenetre.QuitterClick();
+  EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_QuitterSansSauverConfirmation"));
+  DefinirRepondeurAlerteSaisie({});
 }
 
 }  // namespace
