@@ -15,14 +15,16 @@ cmake --install "$build_dir" --prefix "$prefixe" >/dev/null
 donnees="$prefixe/share/tarnelio"
 
 # The data beside the program in the build folder: the folders and files of data/install (and what
-# the build adds to them) and the language files.
+# the build adds to them), the documents and the language files.
 attendus="$travail/attendus"
 (
   cd "$build_dir"
   for entree in "$source_dir"/data/install/*; do
     nom="$(basename "$entree")"
+    [ "$nom" = doc ] && continue
     if [ -d "$nom" ]; then find "$nom" -type f; else echo "$nom"; fi
   done
+  find doc -type f
   ls m*.bin
 ) | LC_ALL=C sort >"$attendus"
 (cd "$donnees" && find . -type f | sed 's|^\./||') | LC_ALL=C sort >"$travail/installes"
