@@ -382,13 +382,14 @@ class Feuille {
     if (vente) A(25, M, Msg("Ordre_VentesMachines"));
     c.police.style &= ~STYLE_GRAS;
 
-    Centre(1, 10, P(M + 1), Msg("Ordre_NbreMachines"));
+    // The texts in the boxes stand in the middle of their lines, clear of the boxes' rules.
+    Centre(1, 10, Milieu(M + 1), Msg("Ordre_NbreMachines"));
     if (z.imprimeRappel && AvecEntreprise()) {
-      Centre(1, 10, P(M + 2), EnService(PARCMACHINECLASSIQUE, MACHINESCLASSIQUESDAGENU));
-      if (modernes) Centre(1, 10, P(M + 5), EnService(PARCMACHINEMODERNE, MACHINESMODERNESDAGENU));
+      Centre(1, 10, Milieu(M + 2), EnService(PARCMACHINECLASSIQUE, MACHINESCLASSIQUESDAGENU));
+      if (modernes) Centre(1, 10, Milieu(M + 5), EnService(PARCMACHINEMODERNE, MACHINESMODERNESDAGENU));
     }
-    Centre(9, 18, P(M + 2), Msg("Ordre_MachinesClassiques"));
-    if (modernes) Centre(9, 18, P(M + 5), Msg("Ordre_MachinesModernes"));
+    Centre(9, 18, Milieu(M + 2), Msg("Ordre_MachinesClassiques"));
+    if (modernes) Centre(9, 18, Milieu(M + 5), Msg("Ordre_MachinesModernes"));
 
     if (z.imprimeSaisie && AvecEntreprise()) {
       Centre(18, 24, P(M + 2), Entier(Decision(ACHAT_CLA)));
@@ -401,9 +402,10 @@ class Feuille {
 
     const auto donnees = [&](Etendu haut, const char* cleValeur, float prix, float rendement,
                              float capacite) {
-      Gauche(xs + 1, xs + 11, P(haut), Msg(cleValeur) + Unite() + ":" + Entier(Monnaie(prix)));
-      Gauche(xs + 1, xs + 11, P(haut + 1), Msg("Ordre_Rend/Ouvr") + NomSalarie + ": " + Entier(rendement));
-      Gauche(xs + 1, xs + 11, P(haut + 2), Msg("Ordre_Capacité:") + Entier(capacite));
+      Gauche(xs + 1, xs + 11, Milieu(haut), Msg(cleValeur) + Unite() + ":" + Entier(Monnaie(prix)));
+      Gauche(xs + 1, xs + 11, Milieu(haut + 1),
+             Msg("Ordre_Rend/Ouvr") + NomSalarie + ": " + Entier(rendement));
+      Gauche(xs + 1, xs + 11, Milieu(haut + 2), Msg("Ordre_Capacité:") + Entier(capacite));
     };
     donnees(M + 1, "Ordre_ValeurMachineClassique", PRIXSIM, RENDSIM, QMAXSIM);
     if (modernes) donnees(M + 4, "Ordre_ValeurMachineModerne", PRIXSOP, RENDSOP, QMAXSOP);

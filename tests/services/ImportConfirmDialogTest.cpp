@@ -19,7 +19,7 @@
 namespace tn {
 namespace {
 
-TEST(ImportConfirmDialog, FixedTextsLayoutAndFocus) {
+TEST(ImportConfirmDialog, TextsLayoutFocusAndAWindowThatGrowsWithItsQuestion) {
   test::ServicesDeTest services{"00"};
   TFImportConfirmDialog dialogue(nullptr);
   dialogue.DefinirMessage(
@@ -29,7 +29,7 @@ TEST(ImportConfirmDialog, FixedTextsLayoutAndFocus) {
   EXPECT_EQ(dialogue.minimumSize(), dialogue.maximumSize());
   EXPECT_TRUE(dialogue.isModal());
   EXPECT_EQ(dialogue.Msg->pos(), QPoint(10, 14));
-  EXPECT_FALSE(dialogue.Msg->wordWrap());
+  EXPECT_TRUE(dialogue.Msg->wordWrap());
   EXPECT_EQ(dialogue.Msg->textFormat(), Qt::PlainText);
   EXPECT_EQ(dialogue.Msg->text().count('\n'), 2);
   EXPECT_TRUE(
@@ -49,6 +49,24 @@ TEST(ImportConfirmDialog, FixedTextsLayoutAndFocus) {
   }
   EXPECT_EQ(dialogue.focusWidget(), dialogue.BoutonYes);
   EXPECT_TRUE(dialogue.BoutonYes->isDefault());
+
+  // Three long paragraphs: the question keeps the width, the buttons go under its last line and the
+  // window grows to hold them.
+  const std::string paragraphe(30, 'x');
+  std::string question;
+  for (int k = 0; k < 3; ++k) {
+    if (k > 0) question += "\n\n";
+    for (int mot = 0; mot < 8; ++mot) question += paragraphe + " ";
+  }
+  dialogue.DefinirMessage(question);
+  EXPECT_EQ(dialogue.width(), 656);
+  EXPECT_EQ(dialogue.minimumSize(), dialogue.maximumSize());
+  EXPECT_LE(dialogue.Msg->x() + dialogue.Msg->width(), dialogue.width());
+  EXPECT_GE(dialogue.Msg->height(), dialogue.Msg->heightForWidth(dialogue.Msg->width()));
+  EXPECT_GT(dialogue.BoutonYes->y(), dialogue.Msg->geometry().bottom());
+  EXPECT_GT(dialogue.BoutonYes->y(), 88);
+  EXPECT_EQ(dialogue.BoutonYesAll->y(), dialogue.BoutonYes->y());
+  EXPECT_EQ(dialogue.height(), dialogue.BoutonYes->y() + 122 - 88);
 
   // In English the buttons speak English, and every caption fits its button.
   services.catalogue.ChangerLangue("01");
