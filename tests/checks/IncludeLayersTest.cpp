@@ -1,6 +1,7 @@
 // The layers hold in the #include lines of the sources: the model and the file-format code use the
-// standard library only, the plain logic of the window areas includes no widget, and only windows
-// (and the entry point) include a window's header.
+// standard library only, the plain logic of the window areas includes no widget, only windows (and
+// the entry point) include a window's header, and every include runs down the layers: a window
+// area reaches its own files and the areas under it, the shared layers reach no window area.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kZonesFenetres = {"shell", "setup", "orders", "reports", "views", "web"};
+// The window areas from the top down: the shell opens every window, set-up shows the results' scales
+// and the web settings, the results' views print report figures, the reports print order sheets,
+// the order form talks to the web service.
+const std::vector<std::string> kZonesFenetres = {"shell", "setup", "views", "reports", "orders", "web"};
+
+// An area's height among the window areas (the shell highest); -1 for a shared layer (model, files,
+// platform, services), which sits under every area.
+int Hauteur(const std::string& zone) {
+  const auto it = std::find(kZonesFenetres.begin(), kZonesFenetres.end(), zone);
+  return it == kZonesFenetres.end() ? -1 : static_cast<int>(kZonesFenetres.end() - it);
+}
 
 // The header names of Qt Widgets and Qt Charts (<QPushButton>, <QChartView>, ...).
 const std::set<std::string>& EntetesWidgets() {
@@ -56,6 +67,10 @@ std::string RegleEnfreinte(const std::string& fichier, const std::string& entete
   if (widget && zoneFenetres && !dansUi && !pointEntree) return "a widget in a window area's plain logic";
   if (!systeme && entete.find("/ui/") != std::string::npos && !dansUi && !pointEntree)
     return "a window's header outside the windows";
+  if (!systeme && entete.find('/') != std::string::npos) {
+    const int cible = Hauteur(entete.substr(0, entete.find('/')));
+    if (cible >= 0 && cible > Hauteur(zone)) return "an include that reaches up the layers";
+  }
   return "";
 }
 
@@ -82,6 +97,17 @@ TEST(IncludeLayers, RulesOnExamples) {
       {"services/Toolbox.cpp", "services/ui/PrintPreview.h", false, true},
       {"orders/FeuilleOrdres.cpp", "orders/ui/SaisieOrdres.h", false, true},
       {"orders/ui/SaisieOrdres.cpp", "services/ui/PrintPreview.h", false, false},
+      {"files/ui/Charger.cpp", "shell/ui/WaitDialog.h", false, true},
+      {"files/ui/Charger.cpp", "web/WebModule.h", false, true},
+      {"orders/ui/Ordre.cpp", "shell/CommandesWeb.h", false, true},
+      {"web/ui/CreationWebModule.cpp", "setup/ui/ParametrageWeb.h", false, true},
+      {"services/Toolbox.cpp", "views/Echelles.h", false, true},
+      {"reports/Rapport.cpp", "views/Synthese.h", false, true},
+      {"shell/ui/Charger.cpp", "web/WebModule.h", false, false},
+      {"orders/ui/Ordre.cpp", "web/CommandesWeb.h", false, false},
+      {"setup/CourbeParametrable.cpp", "services/Echelles.h", false, false},
+      {"views/Synthese.cpp", "reports/FormatNombres.h", false, false},
+      {"reports/ui/Rapports.cpp", "reports/Rapport.h", false, false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.fichier) + " " + c.entete);

@@ -247,7 +247,8 @@ TEST_F(FenetreRapportsReelle, ALanguageChangeRetitlesTheOpenWindowAndItsFirm) {
   EXPECT_EQ(f.windowTitle().toStdString(), Msg("Rapports_Titre"));
   EXPECT_EQ(f.Page->tabText(f.Page->indexOf(f.TabSheets[ONGLET_RH])).toStdString(), Msg("Rapports_RH"));
   EXPECT_EQ(f.LabelEntreprise->text().toStdString(),
-            Msg("Rapports_Entreprise_maj") + " 2 : " + NomEntreprise[1]);
+            Msg("Rapports_Entreprise_maj") + " 2: " + NomEntreprise[1])
+      << "no blank before an English colon";
   EXPECT_EQ(f.Etat().Entreprise(), 1) << "the window stays on its firm";
   services.catalogue.ChangerLangue("00");
 }
