@@ -29,6 +29,31 @@ void Lisible(const std::istream& flux) {
   if (flux.fail()) throw FichierRefuse("fichier incomplet ou illisible");
 }
 
+void Positif(float valeur, std::string_view libelle) {
+  if (valeur < 0.0f) throw FichierRefuse("valeur n\u00e9gative : " + std::string(libelle));
+}
+
+// A team's orders never hold a negative amount, count or price (the order form refuses them): such
+// a block is refused whole, before anything of it is stored.
+void RefuserNegatifs(const BlocEntrepriseAnnee& bloc, const TableVariablesFeuilleOrdre& variables) {
+  for (int i = 0; i < variables.Nombre(); ++i)
+    if (!variables[i].negatifPermis) Positif(bloc.ordres[static_cast<std::size_t>(i)], variables[i].libelle);
+  for (int k = 0; k < bloc.exceptionnelsLus; ++k) {
+    Positif(bloc.montantCharge[k], "charge exceptionnelle");
+    Positif(bloc.montantProduit[k], "produit exceptionnel");
+  }
+  if (bloc.ressourcesLues) {
+    Positif(bloc.montantPropre, "ressource propre exceptionnelle");
+    Positif(bloc.montantDette, "dette exceptionnelle");
+  }
+  if (bloc.sousTraitanceLue)
+    for (const auto& ligne : bloc.achats)
+      for (float q : ligne) Positif(q, "quantit\u00e9 sous-trait\u00e9e");
+  if (bloc.sousTraitanceLue)
+    for (const auto& ligne : bloc.prix)
+      for (float prix : ligne) Positif(prix, "prix de sous-traitance");
+}
+
 }  // namespace
 
 int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation,
@@ -79,6 +104,7 @@ bool Persistence::ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTou
   // The block is read before the question, so that no one is asked about a block that breaks off.
   BlocEntrepriseAnnee bloc;
   if (!LireBloc(flux, bloc)) Lisible(flux);
+  RefuserNegatifs(bloc, VariablesFeuilleOrdre);
 
   ReponseImport reponse = ReponseImport::Oui;
   if (!ouiPourTous) {

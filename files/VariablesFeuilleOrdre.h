@@ -25,6 +25,9 @@ struct VariableFeuilleOrdre {
   std::string_view libelle;  // the label in the files, exactly
   TableauEntrepriseAnnee* table;
   ConditionModule condition;
+  // Only a forecast may be below 0: every other decision is a quantity, a price, a budget, a count,
+  // an amount or a choice.
+  bool negatifPermis = false;
 };
 
 // Every row, in the order of the order sheet, with every module on. The two forecasts are bound
@@ -52,7 +55,7 @@ inline constexpr std::array<VariableFeuilleOrdre, 33> TOUTES_VARIABLES_FEUILLE_O
     {"Budget Qualite du produit B", &QLB, ConditionModule::Toujours},
     {"Budget Qualite du produit C", &QLC, ConditionModule::Toujours},
     {"Nombre De Jours De Greve Saisi", &NombreDeJoursDeGreveSaisi, ConditionModule::SaisiesAnimateur},
-    {"CA Previsionnel", &RESPREV, ConditionModule::Toujours},
+    {"CA Previsionnel", &RESPREV, ConditionModule::Toujours, true},
     {"Resultat Previsionnel", &CAPREV, ConditionModule::Toujours},
     {"RapportAfficherSIGPourEntreprise", &RapportAfficherSIGPourEntreprise,
      ConditionModule::SaisiesAnimateur},

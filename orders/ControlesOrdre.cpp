@@ -299,13 +299,13 @@ const std::array CONTROLES = {
     Libelle("LabelFinancementMax", 750, 433, 124, 16, "Ordre_FinancementMax", L::CleMonnaie),
     Libelle("LabelDividendeSaisi", 572, 450, 174, 28, "Ordre_DividendeSaisi"),
     Rappel("EditDividendeMax", 750, 453, 60),
-    Decision("EditDividendeSaisi", 814, 453, 58, &DividendeSaisi, Format::Montant, true, S),
+    Decision("EditDividendeSaisi", 814, 453, 58, &DividendeSaisi, Format::Montant, true),
     Libelle("LabelEmpruntAnnuel", 572, 480, 174, 28, "Ordre_EmpruntAnnuel"),
     Rappel("EditEmpruntAnnuelMax", 750, 483, 60),
-    Decision("EditEmpruntAnnuel", 814, 483, 58, &EmpruntAnnuel, Format::General, true, S),
+    Decision("EditEmpruntAnnuel", 814, 483, 58, &EmpruntAnnuel, Format::General, true),
     Libelle("LabelPlacementTresorerie", 572, 510, 174, 28, "Ordre_PlacementTresorerie"),
     Rappel("EditPlacementTresorerieMax", 750, 513, 60),
-    Decision("EditPlacementTresorerie", 814, 513, 58, &PlacementTresorerie, Format::General, true, S),
+    Decision("EditPlacementTresorerie", 814, 513, 58, &PlacementTresorerie, Format::General, true),
 
     // The animator's inputs.
     Libelle("LabelDescriptionCE", 200, 10, 202, 16, "Ordre_Description", L::Cle, Z::Animateur),

@@ -51,6 +51,8 @@ enum class Legende {
 // How a bound field shows its value.
 enum class Format { Aucun, General, Montant };
 
+// The key filter of a field, and what it may hold: an amount, a count or a number of days is never
+// negative; only the result forecast (Entier) may be.
 enum class Filtre { Aucun, EntierPositif, Entier, Memo };
 
 // What a change of the field's text sets off.

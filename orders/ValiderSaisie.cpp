@@ -4,6 +4,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
+#include "orders/ControlesOrdre.h"
 #include "orders/FeuilleOrdre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -49,6 +50,7 @@ class Validation {
         p(AnneeCourante >= 1 ? AnneeCourante - 1 : 0) {}
 
   bool Executer() {
+    if (!Negatifs()) return false;
     if (!FeuilleOrdre::PartieWeb()) {
       if (!Licenciements() || !EffectifNul() || !VentesMachines() || !SalaireMinimum() || !Recherche() ||
           !CapaciteFinancement())
@@ -72,6 +74,21 @@ class Validation {
   }
   Reponse Demander(const std::string& texte, const char* titre, Reponse parDefaut = Reponse::Oui) const {
     return avec.dialogues.Question(texte, Msg(titre), Boutons::OuiNon, parDefaut, Icone::Avertissement);
+  }
+
+  // A negative quantity, price, budget, count or amount makes no sense and would give accounts
+  // that do not add up (a negative loan earns interest): the field is refused, whatever check
+  // follows. Only the fields the animator can change here are looked at.
+  bool Negatifs() {
+    for (const ControleOrdre& c : ControlesOrdre()) {
+      if (c.genre != GenreControle::Saisie || c.filtre != Filtre::EntierPositif) continue;
+      if (!feuille.Visible(c.nom) || !feuille.Actif(c.nom) || feuille.LectureSeule(c.nom)) continue;
+      if (Entier(c.nom) >= 0) continue;
+      Refuser(Msg("Ordre_ValeurNegative"), "Ordre_SaisieInvalide_Title");
+      Montrer(c.zone == Zone::Animateur ? kAnimateur : kTab1, c.nom);
+      return false;
+    }
+    return true;
   }
 
   // 1. No more lay-offs than the workers at the start of the year.

@@ -154,6 +154,7 @@ TEST_F(ImportOrdresTest, FailuresKeepTheBlocksAlreadyImported) {
       {"a firm number that is no number", Fichier({Bloc(0, 1, 10), {"A", "B", "deux", "C", "1"}})},
       {"no end line", Fichier({Bloc(0, 1, 10)}, "")},
       {"a block that breaks off", Fichier({Bloc(0, 1, 10), coupe}, "")},
+      {"a negative quantity", Fichier({Bloc(0, 1, 10), Bloc(1, 1, -5)})},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -192,6 +193,27 @@ TEST_F(ImportOrdresTest, BlocksFollowTheFormOfTheGameLoadedLast) {
   EXPECT_EQ(QPA[0][1], 12.0f);
   EXPECT_EQ(COMMENTAIRE_PONCTUEL[0][1], "bien");
   EXPECT_TRUE(confirmation.echecs.empty());
+}
+
+TEST_F(ImportOrdresTest, ANegativeOrderIsRefusedWithTheImportsMessageButAForecast) {
+  for (const VariableFeuilleOrdre& v : P().VariablesFeuilleOrdre) {
+    SCOPED_TRACE(v.libelle);
+    confirmation = {};
+    const CopiePartie avant;
+    const std::string fichier =
+        Fichier({{"[-- ordres --]", "entreprise", "1", "annee", "2", std::string(v.libelle), "-1",
+                  "[fin variable fo eleve]", "[fin variable fo]"}});
+    if (v.negatifPermis) {
+      EXPECT_EQ(Importer(fichier), 1);
+      EXPECT_EQ((*v.table)[1][2], -1.0f);
+      continue;
+    }
+    EXPECT_EQ(Importer(fichier), 0);
+    EXPECT_TRUE(avant.Differences().empty());
+    EXPECT_TRUE(confirmation.questions.empty());
+    ASSERT_EQ(confirmation.echecs.size(), 1u);
+    EXPECT_NE(confirmation.echecs[0].find("equipe.itn"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "orders/ControlesOrdre.h"
 #include "orders/FeuilleOrdre.h"
+#include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -118,7 +120,10 @@ const Cas kCas[] = {
     {"InvestmentsAboveTheCapacityAskAndNoGoesToTheMachines", [](FeuilleOrdre& f) { CAPFIRAISONNABLE[0][1] = 400.0f; Champ(f, "EditRECH", "401"); }, {Reponse::Non}, false, 1, "Tab1/EditSIM"},
     {"OneStrikeDayAsks", [](FeuilleOrdre& f) { Champ(f, "EditNombreDeJoursDeGreve", "1"); }, {Reponse::Non}, false, 1, "TabVariablesAnimateur/EditNombreDeJoursDeGreve"},
     {"ADividendAboveTheLimitIsCutToIt", [](FeuilleOrdre& f) { Champ(f, "EditDividendeSaisi", "201"); }, {}, false, 1, "Tab1/EditDividendeSaisi", "EditDividendeSaisi", "200"},
-    {"ANegativeDividendLoanAndPlacementPass", [](FeuilleOrdre& f) { Champ(f, "EditDividendeSaisi", "-5"); Champ(f, "EditEmpruntAnnuel", "-5"); Champ(f, "EditPlacementTresorerie", "-5"); }, {}, true, 0, ""},
+    {"ANegativeDividendIsRefused", [](FeuilleOrdre& f) { Champ(f, "EditDividendeSaisi", "-5"); }, {}, false, 1, "Tab1/EditDividendeSaisi", "EditDividendeSaisi", "-5"},
+    {"ANegativeQuantityIsRefusedBeforeTheLayOffs", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "11"); Champ(f, "EditQPA", "-100"); }, {}, false, 1, "Tab1/EditQPA"},
+    {"ANegativeResultForecastPasses", [](FeuilleOrdre& f) { Champ(f, "EditResultatPrevisionnel", "-300"); }, {}, true, 0, ""},
+    {"AWebGameStillRefusesANegativeStrike", [](FeuilleOrdre& f) { Champ(f, "EditNombreDeJoursDeGreve", "-2"); ModuleWeb = 1; webIdPartie = 7; }, {}, false, 1, "TabVariablesAnimateur/EditNombreDeJoursDeGreve"},
     {"ADividendFixedByTheRatioIsNotChecked", [](FeuilleOrdre& f) { determinationDividendesParDirigeants = 0; Champ(f, "EditDividendeSaisi", "9999"); }, {}, true, 0, ""},
     {"ALoanAbove1234Point6IsCutTo1234", [](FeuilleOrdre& f) { Champ(f, "EditEmpruntAnnuel", "1235"); }, {}, false, 1, "Tab1/EditEmpruntAnnuel", "EditEmpruntAnnuel", "1234"},
     {"ALoanOf1234Passes", [](FeuilleOrdre& f) { Champ(f, "EditEmpruntAnnuel", "1234"); }, {}, true, 0, ""},
@@ -212,6 +217,48 @@ TEST_F(Validation, APercentSignInATextReachesTheUserAsOne) {
   EXPECT_FALSE(Valider());
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].texte, "100% %s");
+}
+
+// Every field of an amount, a count, a price or a number of days, with -1, 0 and a value that
+// passes every check: only -1 is refused, with the field's message and the field in focus.
+TEST_F(Validation, ANegativeValueIsRefusedInEveryFieldThatCannotHoldOne) {
+  autoriseEmpruntAnnuel = 1;
+  autorisePlacementTresorerie = 1;
+  feuille->AfficherOrdres();
+  feuille->Saisir("EditSAL", "1000");
+  ASSERT_TRUE(feuille->Visible("EditEmpruntAnnuel") && feuille->Visible("EditPlacementTresorerie"));
+  int champs = 0;
+  for (const ControleOrdre& c : ControlesOrdre()) {
+    if (c.genre != GenreControle::Saisie || c.filtre == Filtre::Aucun) continue;
+    if (!feuille->Visible(c.nom) || !feuille->Actif(c.nom)) continue;
+    ++champs;
+    const std::string nom(c.nom);
+    const std::string avant = feuille->Texte(nom);
+    for (const char* valeur : {"-1", "0", "1"}) {
+      SCOPED_TRACE(nom + " = " + valeur);
+      dialogues.demandes.clear();
+      montre.clear();
+      feuille->Saisir(nom, valeur);
+      // The strike and the exceptional items ask whatever their value above 0; Yes keeps it.
+      dialogues.Repondre({Reponse::Oui});
+      reponseAlerte = {Reponse::Oui, false};
+      const bool negatif = std::string(valeur) == "-1" && c.filtre == Filtre::EntierPositif;
+      const bool accepte = Valider();
+      // A wage below the legal minimum has a question of its own.
+      if (nom != "EditSAL") EXPECT_EQ(accepte, !negatif);
+      const bool refuse =
+          !dialogues.demandes.empty() && dialogues.demandes[0].texte == Msg("Ordre_ValeurNegative");
+      EXPECT_EQ(refuse, negatif);
+      if (negatif) {
+        EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_SaisieInvalide_Title"));
+        const std::string onglet = c.zone == Zone::Animateur ? "TabVariablesAnimateur" : "Tab1";
+        EXPECT_EQ(montre, std::vector<std::string>{onglet + "/" + nom});
+        EXPECT_EQ(feuille->Texte(nom), "-1") << "the typing stays for the animator to correct";
+      }
+    }
+    feuille->Saisir(nom, avant);
+  }
+  EXPECT_GT(champs, 25);
 }
 
 }  // namespace

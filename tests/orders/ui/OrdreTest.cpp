@@ -69,6 +69,17 @@ TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
   QTest::keyClicks(resultat, "-250");
   EXPECT_EQ(fenetre->Feuille().Texte("EditResultatPrevisionnel"), "-250");
   EXPECT_TRUE(fenetre->OrdresModifies());
+
+  // Only the result forecast may hold a minus: no amount, count or price of the sheet takes one.
+  for (const ControleOrdre& c : ControlesOrdre()) {
+    if (c.genre != GenreControle::Saisie || c.filtre == Filtre::Aucun) continue;
+    auto* champ = Champ<QLineEdit>(std::string(c.nom).c_str());
+    if (champ == nullptr || !champ->isEnabled()) continue;
+    SCOPED_TRACE(c.nom);
+    champ->clear();
+    QTest::keyClicks(champ, "-4");
+    EXPECT_EQ(champ->text().contains(QLatin1Char('-')), c.nom == "EditResultatPrevisionnel");
+  }
 }
 
 // "11.5" typed into a price used to become 115 without a word: the field still refuses the
