@@ -122,7 +122,7 @@ class Lecon {
     tn::test::JouerPartieVariee(1, tn::test::kAnneesPartieVariee);
     tn::NomFichierPartie = dossier.filePath(QStringLiteral("lecon")).toStdString();
     tn::CreerDossierTravail();
-    fenetre.Controleur().EtatPartieOuverte();
+    fenetre.Controleur().EtatPartieInitialisee();
     fenetre.show();
     Peindre();
   }

@@ -73,7 +73,7 @@ std::vector<std::string> CapturerFenetres(const std::string& programme, const st
        [](GestionnaireMonnaie&) {
          // As the title screen leaves it: the game opened on the year whose orders are expected.
          auto f = std::make_unique<TFMenuPrinc>();
-         f->Controleur().EtatPartieOuverte();
+         f->Controleur().EtatPartieInitialisee();
          f->Rafraichir();
          return f;
        }},
