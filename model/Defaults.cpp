@@ -274,7 +274,6 @@ void InitialiserParametresPartie() {
 
   webIdPartie = -1;
   TourWebVerrouille = 1;
-  ResultatsWebEnvoyes = 0;
   ParametresWebModifies = 0;
   scenario.clear();
 }

@@ -369,6 +369,10 @@ void FeuilleOrdre::AppliquerEtatWeb() {
   for (std::string_view nom : {"LabelOrdreSurWeb1", "LabelOrdreSurWeb2", "BoutonLock", "BoutonWeb"})
     Mut(nom).visible = web;
   if (!web) return;
+  // Before the server's turn is read, nothing may name a turn.
+  const bool tourConnu = TourWeb >= 1 && TourWeb <= NombreAnnees;
+  Mut("BoutonLock").actif = tourConnu;
+  Mut("BoutonWeb").actif = tourConnu;
   // The teams enter their own decisions on the web site.
   for (const ControleOrdre& c : ControlesOrdre())
     if (c.zone == Zone::Tab1 && (c.genre == GenreControle::Saisie || c.genre == GenreControle::Lecture))

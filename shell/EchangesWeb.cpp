@@ -26,24 +26,24 @@ void Avancer(const Progression& progression, int position) {
   if (progression) progression(position);
 }
 
-void EchecImportPartieWeb() {
-  Dialogues().Message(Msg("EcranPrincipal_ImportPartieWebEchec"),
-                      Msg("EcranPrincipal_ImportPartieWebEchec_Titre"), Icone::Aucune);
-}
-
+// Only refused credentials are asked again: a service out of reach, or one that opens no
+// session, would fail the same way at every attempt.
 bool SeConnecter(WebModule& module, QWidget* parent) {
-  for (int essai = 0; essai < TENTATIVES_CONNEXION_OUVERTURE; ++essai) {
-    const int resultat = module.authentification(parent);
-    if (resultat == Connecte) return true;
-    if (resultat == ConnexionAnnulee) return false;
-  }
-  return false;
+  int resultat = ConnexionRefusee;
+  for (int essai = 0; essai < TENTATIVES_CONNEXION_OUVERTURE && resultat == ConnexionRefusee; ++essai)
+    resultat = module.authentification(parent);
+  return resultat == Connecte;
 }
 
-// The server's turn, when it is one of the game's years; the animator is told otherwise.
-bool LireTour(WebModule& module, QWidget* parent, int& tour) {
-  if (!module.lireTourCourant(parent, tour) || tour < 1 || tour > NombreAnnees || tour >= NB_ANNEES_SLOTS) {
-    EchecImportPartieWeb();
+// The server's turn, when it is one of the game's years. Otherwise the game stays without a
+// turn (TourWeb -1), which keeps its web commands, its save and its next year off, and the
+// animator is told once how to try again.
+bool LireTour(WebModule& module, QWidget* parent, int& tour, bool connecter) {
+  EtapeWeb etape("EcranPrincipal_ImportPartieWebEchec", "EcranPrincipal_ImportPartieWebEchec_Titre");
+  if ((connecter && !SeConnecter(module, parent)) || !module.lireTourCourant(parent, tour) ||
+      !TourWebValide(tour)) {
+    TourWeb = -1;
+    etape.Echouer();
     return false;
   }
   return true;
@@ -58,19 +58,18 @@ void SignalerNouveauxOrdres() {
 
 ComparaisonSite ComparerOrdresSite(WebModule& module, QWidget* parent, int annee) {
   ComparaisonSite resultat;
+  EtapeWeb etape("EtapeWeb_Ordres");
   WebOrdre ordres;
-  {
-    AttenteWebEnCours attente(module, parent, "0");
-    if (!ordres.Recuperer(module, parent)) return resultat;
-  }
   // No reply, or one that is no XML, tells nothing about the teams: it must not pass for a site
   // where nobody entered, nor for one that agrees.
+  if (!ordres.Recuperer(module, parent)) {
+    etape.Echouer();
+    return resultat;
+  }
   DocumentXml document;
-  if (ordres.ReponseWeb.empty() || !document.Charger(ordres.ReponseWeb)) {
-    if (!ordres.ReponseWeb.empty()) {
-      LogErreur("Ordres du site illisibles : " + ordres.ReponseWeb);
-      Erreur(Msg("EcranPrincipal_OrdresSiteIllisibles"), Msg("EcranPrincipal_OrdresSiteIllisibles_Title"));
-    }
+  if (!document.Charger(ordres.ReponseWeb)) {
+    LogErreur("Ordres du site illisibles : " + ordres.ReponseWeb);
+    etape.Echouer();
     return resultat;
   }
   resultat.lue = true;
@@ -88,14 +87,10 @@ OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progressi
     ~Compacte() { module.attenteDansDialogue = false; }
   } compacte{module};
   Avancer(progression, 20);
-  const bool connecte = SeConnecter(module, parent);
-  Avancer(progression, 40);
-  if (!connecte) {
-    EchecImportPartieWeb();
-    return ouverture;
-  }
   int tour = TourWeb;
-  if (!LireTour(module, parent, tour)) return ouverture;
+  const bool lu = LireTour(module, parent, tour, true);
+  Avancer(progression, 40);
+  if (!lu) return ouverture;
   ouverture.tourLu = true;
   TourWeb = tour;
   AnneeCourante = tour;
@@ -110,7 +105,7 @@ OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progressi
 OuvertureWeb RelirePartieWebChargee(WebModule& module, QWidget* parent) {
   OuvertureWeb ouverture;
   int tour = TourWeb;
-  if (!LireTour(module, parent, tour)) return ouverture;
+  if (!LireTour(module, parent, tour, false)) return ouverture;
   ouverture.tourLu = true;
   TourWeb = tour;
   ouverture.decisionsStockees = OrdresEnregistres[TourWeb] != 0;
@@ -134,17 +129,36 @@ void ChangerTourWeb(WebModule& module, QWidget* parent) {
 void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, const std::string& message,
                           bool sousAutreNom) {
   EtatActions& a = menu.actions;
+  // Saved, but the web steps stop here: the turn stays open and the save is offered again to
+  // try once more.
+  const auto reessayer = [&] {
+    a.cadreOrdres = false;
+    a.cadreSauvegarde = true;
+    menu.DesactiverAnneeSuivante();
+  };
+  if (!TourWebValide(TourWeb)) {
+    // Without the server's turn nothing may be sent for a turn; the save is off until it is read.
+    LogErreur("EchangeWebSauvegarde : tour du serveur inconnu, rien n'est envoyé");
+    reessayer();
+    return;
+  }
   if (ParametresWebModifies != 0 && module.updatePartie(parent)) ParametresWebModifies = 0;
-  if (module.uploadResultats(parent, -1)) ResultatsWebEnvoyes = 1;
+  {
+    // The teams would find the turn closed with no results to read: nothing after this step
+    // goes out without them.
+    EtapeWeb etape("EtapeWeb_Resultats");
+    if (!module.uploadResultats(parent, -1)) {
+      etape.Echouer();
+      reessayer();
+      return;
+    }
+  }
   module.updateDateSynchro(parent);
 
   const ComparaisonSite site = ComparerOrdresSite(module, parent, AnneeCourante);
   if (!site.lue) {
-    // Saved, but nothing is known of the teams' orders: the turn stays open and the save is
-    // offered again to try once more.
-    a.cadreOrdres = false;
-    a.cadreSauvegarde = true;
-    menu.DesactiverAnneeSuivante();
+    // Nothing is known of the teams' orders.
+    reessayer();
     return;
   }
   if (site.ordresModifies) {
@@ -162,8 +176,10 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
     if (!sousAutreNom) a.cadreSauvegarde = false;
     return;
   }
+  EtapeWeb verrou("EtapeWeb_Verrou");
   if (!VerrouillerAnneeWeb(module, parent)) {
     // The teams could still change their orders: the next year waits for a lock that holds.
+    verrou.Echouer();
     a.cadreSauvegarde = true;
     menu.DesactiverAnneeSuivante();
     return;
@@ -176,6 +192,13 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
   a.cadreAnneeSuivante = true;
 }
 
+int PremiereAnneeSansDecisions() {
+  const int derniere = std::clamp<int>(NombreAnnees, 1, NB_ANNEES_SLOTS - 1);
+  for (int a = 1; a < derniere; ++a)
+    if (OrdresEnregistres[a] == 0) return a;
+  return derniere;
+}
+
 bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder,
                     const Progression& progression) {
   Avancer(progression, 20);
@@ -184,9 +207,12 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
   if (NouvellePartieAvecHistorique != 0) {
     module.uploadOrdres(parent);
     Avancer(progression, 60);
-    if (module.uploadResultats(parent, -1)) ResultatsWebEnvoyes = 1;
-    if (AnneeCourante + 1 <= NombreAnnees && module.changementTourCourant(parent, AnneeCourante + 1))
-      TourWeb = AnneeCourante + 1;
+    module.uploadResultats(parent, -1);
+    // The teams start on the first year the history leaves to them; a history of every year
+    // leaves none, and its last turn is closed to them.
+    const int tour = PremiereAnneeSansDecisions();
+    if (tour != TourWeb && module.changementTourCourant(parent, tour)) TourWeb = tour;
+    if (tour == TourWeb && OrdresEnregistres[tour] != 0) VerrouillerAnneeWeb(module, parent);
     Avancer(progression, 80);
   }
   // The game exists on the service now: a file without its identifier would lose the link.
@@ -202,11 +228,17 @@ bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,
   const auto avancer = [&](int position) {
     if (progression) progression(position, annees + 1);
   };
+  if (!TourWebValide(TourWeb)) {
+    // The opening could not read the server's turn: it is read again first, as a new opening
+    // would, and nothing goes out for a game still without one.
+    menu.EtatPartieWebInitialisee();
+    if (!TourWebValide(TourWeb)) return false;
+  }
   if (module.updatePartie(parent)) ParametresWebModifies = 0;
   WebOrdre ordres;
+  if (!ordres.Recuperer(module, parent) || ordres.ReponseWeb.empty()) return false;
   {
     AttenteWebEnCours attente(module, parent, "0");
-    if (!ordres.Recuperer(module, parent) || ordres.ReponseWeb.empty()) return false;
     avancer(1);
     for (int a = 1; a <= annees; ++a) {
       ordres.ImporterOrdres(a, true, false);
@@ -225,7 +257,7 @@ bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,
   menu.PartieModifiee = true;
   menu.ActiverSauvegarde(true);
   menu.actions.cadreSauvegarde = true;
-  if (module.uploadResultats(parent, -1)) ResultatsWebEnvoyes = 1;
+  module.uploadResultats(parent, -1);
   return true;
 }
 

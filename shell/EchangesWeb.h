@@ -32,8 +32,9 @@ ComparaisonSite ComparerOrdresSite(WebModule& module, QWidget* parent, int annee
 
 // The web step of opening a game (the title screen's new game with history, or a saved web game):
 // logs in (the animator may cancel), reads the server's turn, makes it the current year and
-// compares the site's orders of that turn with the game's. `tourLu` false: the opening goes on
-// on the year the title screen set, without any turn adjustment (the animator was told).
+// compares the site's orders of that turn with the game's. `tourLu` false: the game has no turn
+// (TourWeb -1) and opens on the year the title screen set; the animator was told once how to try
+// again.
 struct OuvertureWeb {
   bool tourLu = false;
   bool decisionsStockees = true;  // the turn's decisions are in the game file
@@ -58,18 +59,24 @@ void ChangerTourWeb(WebModule& module, QWidget* parent);
 void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, const std::string& message,
                           bool sousAutreNom);
 
+// The first year whose decisions are not stored, the last year when every year's are.
+int PremiereAnneeSansDecisions();
+
 // The new-game dialog's web branch, after the local file was written: the game created on the
-// service, its history's orders and results sent, the turn after the history opened to the
-// teams, the file written again with its web identifier. False when the service did not create
-// the game (the file then stays a local game's).
+// service, its history's orders and results sent, the first year without stored decisions made
+// the server's turn, open to the teams (the last year, locked, when the history holds them all),
+// the file written again with its web identifier. False when the service did not create the game
+// (the file then stays a local game's).
 bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder,
                     const Progression& progression = {});
 
 // Resynchronisation of every year with the site (developer menu): the parameters sent again, the
 // teams' orders of every year fetched and imported, every year recomputed from the first and the
 // game marked changed (its file no longer holds what is in memory, so quitting asks), then the
-// results of the recomputed years sent. `progression` gets (position, maximum). False when
-// nothing could be fetched: nothing was imported nor sent.
+// results of the recomputed years sent. A game whose server turn was never read is first opened
+// again on the service's turn (MenuPrinc::EtatPartieWebInitialisee). `progression` gets
+// (position, maximum). False when nothing could be fetched or no turn read: nothing was imported
+// nor sent.
 bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,
                           const std::function<void(int position, int maximum)>& progression,
                           const std::function<void()>& calculerAnnee);

@@ -10,6 +10,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "web/WebModule.h"
 
 namespace tn {
 
@@ -51,12 +52,18 @@ void MenuPrinc::ActiverVisualisations(bool actif) {
 }
 
 void MenuPrinc::ActiverSauvegarde(bool actif) {
-  actions.sauvegarde = actif;
-  if (!actif) actions.cadreSauvegarde = false;
+  // A web game saves onto a turn of the server: none before one was read.
+  actions.sauvegarde = actif && !SansTourWeb();
+  if (!actions.sauvegarde) actions.cadreSauvegarde = false;
 }
 
 void MenuPrinc::ActiverAnneeSuivante() {
-  actions.anneeSuivante = true;
+  actions.anneeSuivante = !SansTourWeb();
+  if (!actions.anneeSuivante) actions.cadreAnneeSuivante = false;
+}
+
+bool MenuPrinc::SansTourWeb() const {
+  return PartieWeb() && !TourWebValide(TourWeb);
 }
 
 void MenuPrinc::DesactiverAnneeSuivante() {
@@ -145,7 +152,6 @@ void MenuPrinc::EntreprisesPersonnalisees() {
 
 void MenuPrinc::OrdresSaisis() {
   PartieModifiee = true;
-  ResultatsWebEnvoyes = 0;
   if (services.CalculerAnnee) services.CalculerAnnee();
   actions.cadreSauvegarde = true;
   actions.cadreOrdres = false;
@@ -170,7 +176,6 @@ bool MenuPrinc::ButtonSuivanteClick() {
                            Reponse::Non, Icone::Avertissement) != Reponse::Oui)
     return false;
   ++AnneeCourante;
-  ResultatsWebEnvoyes = 0;
   if (services.CalculerAnnee) services.CalculerAnnee();
   AnneeSauvegardee[AnneeCourante] = OrdresEnregistres[AnneeCourante];
   const bool sansDecisions = OrdresEnregistres[AnneeCourante] == 0;
@@ -199,7 +204,6 @@ bool MenuPrinc::BoutonPrecedentClick() {
                            Reponse::Non, Icone::Avertissement) != Reponse::Oui)
     return false;
   --AnneeCourante;
-  ResultatsWebEnvoyes = 0;
   AnneeSauvegardee[AnneeCourante] = OrdresEnregistres[AnneeCourante];
   if (services.CalculerAnnee) services.CalculerAnnee();
   actions.cadreSauvegarde = false;
@@ -329,7 +333,10 @@ bool MenuPrinc::ConfirmerChargement() const {
 
 void MenuPrinc::EtatPartieInitialisee() {
   const bool nouvelleSansHistorique = NouvellePartieCreee != 0 && NouvellePartieAvecHistorique == 0;
-  if (webIdPartie == -1 || nouvelleSansHistorique) {
+  if (PartieWeb() && !nouvelleSansHistorique) {
+    // A web game moves to the server's turn.
+    EtatPartieWebInitialisee();
+  } else {
     // A local game opens where its play stands: on a year whose decisions are stored, computed;
     // on any other, waiting for them, as the next year shows it when the animator gets there.
     for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
@@ -345,36 +352,41 @@ void MenuPrinc::EtatPartieInitialisee() {
       if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
       PartieModifiee = false;
     }
-  } else {
-    // A web game moves to the server's turn.
-    OuvertureWeb web;
-    if (PartieWeb() && services.OuvrirPartieWeb) web = services.OuvrirPartieWeb();
-    CalculerAnnee();
-    for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
-    EtatAnneeCalculee();
-    if (web.tourLu) {
-      // The turn waits for orders while its decisions are not stored, or while the site's differ
-      // from the game's or some team has not entered them.
-      ActiverVisualisations(web.decisionsStockees);
-      if (!web.decisionsStockees) {
-        ActiverSauvegarde(false);
-        actions.cadreAnneeSuivante = false;
-        actions.cadreOrdres = true;
-      }
-      if (web.decisionsStockees && !web.site.ordresModifies && !web.site.saisieIncomplete) {
-        ActiverAnneeSuivante();
-        actions.cadreAnneeSuivante = true;
-      } else {
-        DesactiverAnneeSuivante();
-        actions.cadreOrdres = true;
-      }
-    }
-    ActiverAnneePrecedente(AnneeCourante != 1);
-    if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
-    PartieModifiee = false;
   }
   PersonnalisationModifiee = false;
   ComposerDocumentation();
+}
+
+void MenuPrinc::EtatPartieWebInitialisee() {
+  OuvertureWeb web;
+  if (services.OuvrirPartieWeb) web = services.OuvrirPartieWeb();
+  for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
+  const bool stockees =
+      AnneeCourante >= 1 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[AnneeCourante] != 0;
+  // The server's turn is the year the teams decide: its orders are expected until they are stored,
+  // and an unread turn leaves the game on its year with nothing that acts on a turn.
+  if (!stockees) {
+    EtatSaisieOrdres();
+    return;
+  }
+  CalculerAnnee();
+  EtatAnneeCalculee();
+  if (web.tourLu && (web.site.ordresModifies || web.site.saisieIncomplete)) {
+    // The site's orders differ from the game's, or some team has not entered them.
+    DesactiverAnneeSuivante();
+    actions.cadreOrdres = true;
+  }
+  ActiverAnneePrecedente(AnneeCourante != 1);
+  if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
+  PartieModifiee = false;
+}
+
+void MenuPrinc::ApresConversionWeb() {
+  if (!PartieWeb()) return;
+  // Saved only on the server's turn; an open turn passes to the next year only once a save has
+  // locked it.
+  if (AnneeCourante != TourWeb) ActiverSauvegarde(false);
+  if (TourWebVerrouille == 0) DesactiverAnneeSuivante();
 }
 
 void MenuPrinc::EtatApresChargement(const OuvertureWeb* web) {
@@ -463,7 +475,8 @@ MarquesWeb MenuPrinc::PlacerMarquesWeb(int gauche, int haut, int largeur, int no
   m.lockY = haut - 30;
   m.unlockX = x;
   m.unlockY = haut - 42;
-  const bool partieWebOuverte = ModuleWeb != 0 && webIdPartie != -1;
+  // No mark of a turn before one was read: a padlock would lock or unlock a turn of no year.
+  const bool partieWebOuverte = ModuleWeb != 0 && webIdPartie != -1 && TourWebValide(TourWeb);
   m.anneeWeb = partieWebOuverte;
   m.lock = partieWebOuverte && TourWebVerrouille != 0;
   m.unlock = partieWebOuverte && TourWebVerrouille == 0;

@@ -99,7 +99,8 @@ struct ServicesCycle {
 class MenuPrinc {
  public:
   // Enabling a command never shows its frame (the caller that wants the frame shows it after);
-  // disabling the save or the next year always hides that command's frame.
+  // disabling the save or the next year always hides that command's frame. A web game whose
+  // server turn was not read keeps both off.
   void ActiverVisualisations(bool actif);
   void ActiverSauvegarde(bool actif);
   void ActiverAnneeSuivante();
@@ -162,6 +163,17 @@ class MenuPrinc {
   // Then the documentation menu of the game.
   void EtatPartieInitialisee();
 
+  // A web game the title screen has just put in memory, unless it is a new one without history:
+  // the server's turn read and made the current year, waiting for its orders while they are not
+  // stored, computed otherwise (the next year waiting while the site's orders differ or some team
+  // has not entered them). A turn that could not be read leaves the year the title screen set, with
+  // the save and the next year off.
+  void EtatPartieWebInitialisee();
+
+  // After a local game became a web game: the save only on the server's turn, and the next year
+  // only once the turn is locked.
+  void ApresConversionWeb();
+
   // After a game was loaded by the load command: the loaded year computed and shown, or the order
   // entry when the game has not started. For a web game, `web` is what the service said of its
   // turn and of the site's orders (null when nothing was asked).
@@ -201,6 +213,8 @@ class MenuPrinc {
   // is the expected action.
   void EtatAnneeCalculee();
   bool AnneeNonSauvee() const;
+  // A web game whose server turn is not known: nothing it does may name a turn.
+  bool SansTourWeb() const;
 };
 
 // The game's name as the window shows it: the file's last component (after its last backslash

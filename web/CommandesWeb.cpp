@@ -21,12 +21,34 @@ void RelireTourWeb(WebModule& module, QWidget* parent) {
 }
 
 bool Verrou(WebModule& module, QWidget* parent, bool verrouiller) {
+  // A turn never read stays unread: the module refuses it, and nothing is asked of the service.
+  if (!TourWebValide(TourWeb)) return module.lockTour(parent, verrouiller, TourWeb);
   if (!module.lockTour(parent, verrouiller, TourWeb)) {
     RelireTourWeb(module, parent);
     return false;
   }
   TourWebVerrouille = verrouiller ? 1 : 0;
   return true;
+}
+
+// The server's turn of a game just converted is the game's current year: open while that year's
+// decisions are not stored, so that the teams enter them; closed to the teams once they are, the
+// next year then opening the next turn.
+void PlacerTourConversion(WebModule& module, QWidget* parent) {
+  const int annee = AnneeCourante;
+  if (!TourWebValide(annee)) {
+    LogErreur("ConvertirEnPartieWeb : année courante " + std::to_string(annee) + " hors de la partie");
+    return;
+  }
+  if (annee != TourWeb) {
+    if (!module.changementTourCourant(parent, annee)) {
+      RelireTourWeb(module, parent);
+      return;
+    }
+    TourWeb = annee;
+    TourWebVerrouille = 0;
+  }
+  if (OrdresEnregistres[annee] != 0) VerrouillerAnneeWeb(module, parent);
 }
 
 }  // namespace
@@ -47,7 +69,7 @@ bool DeverrouillerAnneeWeb(WebModule& module, QWidget* parent) {
 }
 
 bool PeutRevenirTourWebPrecedent() {
-  return TourWeb > 1;
+  return TourWebValide(TourWeb) && TourWeb > 1;
 }
 
 bool RevenirTourWebPrecedent(WebModule& module, QWidget* parent) {
@@ -92,8 +114,9 @@ bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::functio
     TourWebVerrouille = 0;
     module.uploadOrdres(parent);
     if (module.updatePartie(parent)) ParametresWebModifies = 0;
-    if (module.uploadResultats(parent, -1)) ResultatsWebEnvoyes = 1;
+    module.uploadResultats(parent, -1);
     module.updateDateSynchro(parent);
+    PlacerTourConversion(module, parent);
   }
   if (!sauvegarder || sauvegarder() == 0) SignalerSauvegardeImpossible();
   return creee;

@@ -38,7 +38,9 @@ bool RevenirTourWebPrecedent(WebModule& module, QWidget* parent);
 bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder);
 
 // Without a question, the local game is created on the service; only then its stored orders, its
-// parameters, its results and the synchronisation date go up. The file is rewritten by
+// parameters, its results and the synchronisation date go up, and the server moves to the
+// game's current year, open to the teams while that year's decisions are not stored and locked
+// once they are. The file is rewritten by
 // `sauvegarder` in every case, with the new identifier when the service created the game (which
 // it keeps even when the file cannot be written: the game exists on the service). True when the
 // game became a web game.

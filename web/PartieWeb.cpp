@@ -238,17 +238,25 @@ bool WebModule::updatePartie(QWidget* parent) {
 int WebModule::getInfoEtatPartie(QWidget* parent) {
   LogDebug("getInfoEtatPartie : START");
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_InfoEtatPartie"));
+  EtapeWeb etape("EtapeWeb_Ouverture");
+  // Only refused credentials are asked again: a service out of reach or without a session
+  // would ask for the password at every attempt and fail the same way.
   int connexion = ConnexionRefusee;
-  for (int essai = 0; essai < CONNEXIONS_ETAT_MAX && connexion != Connecte && connexion != ConnexionAnnulee;
-       ++essai) {
+  for (int essai = 0; essai < CONNEXIONS_ETAT_MAX && connexion == ConnexionRefusee; ++essai) {
     connexion = authentification(parent);
   }
-  if (connexion != Connecte) return -1;
+  if (connexion == ConnexionAnnulee) return -1;
+  if (connexion != Connecte) {
+    LogErreur("getInfoEtatPartie : pas de session ouverte");
+    etape.Echouer();
+    return -1;
+  }
 
   const std::optional<std::string> reponse =
       post(parent, AdresseWeb("app-info-etat-partie.php5", {{"idPartie", EntierWeb(webIdPartie)}}));
   if (!reponse || reponse->empty()) {
-    Erreur("Reponse erronnée du serveur tarnelio (réponse vide)", Msg("Erreur"));
+    LogErreur("getInfoEtatPartie : réponse vide");
+    etape.Echouer();
     return -1;
   }
   LogDebug(*reponse);

@@ -364,7 +364,7 @@ bool WebModule::uploadResultats(QWidget* parent, int annee) {
   }
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_uploadresultats"));
   if (authentification(parent) == ConnexionRefusee) {
-    Erreur(Msg("WebModuleEchecSynchro"), Msg("WebModuleEchecAcces_Title"));
+    SignalerEchecWeb(Msg("WebModuleEchecSynchro"), Msg("WebModuleEchecAcces_Title"));
     return false;
   }
   const std::optional<std::string> reponse =
@@ -378,7 +378,7 @@ bool WebModule::uploadResultats(QWidget* parent, int annee) {
     return true;
   }
   LogDebug("uploadResultats : " + *reponse);
-  Erreur(*reponse, Msg("WebModuleEchecAcces_Title"));
+  SignalerEchecWeb(*reponse, Msg("WebModuleEchecAcces_Title"));
   return false;
 }
 

@@ -49,8 +49,12 @@ bool CommencePar(const std::string& texte, const char* debut) {
 }
 
 void MessageEchec(const std::string& texte) {
-  Erreur(texte, Msg("WebModuleEchecAcces_Title"));
+  SignalerEchecWeb(texte, Msg("WebModuleEchecAcces_Title"));
 }
+
+int etapesEnCours = 0;
+bool echecEtape = false;    // a request failed during the outermost step
+bool messageEtape = false;  // the outermost step has shown its message
 
 // The explanation of a refusal: what follows "<KO>" (and "<LOGIN-FAIL/>"), less the closing tag.
 std::string Explication(const std::string& reponse) {
@@ -96,6 +100,41 @@ std::string LirePremiereLigne(const std::string& chemin, bool& trouve) {
 }
 
 }  // namespace
+
+EtapeWeb::EtapeWeb(std::string cleMessage, std::string cleTitre)
+    : cleMessage(std::move(cleMessage)), cleTitre(std::move(cleTitre)) {
+  if (etapesEnCours++ == 0) {
+    echecEtape = false;
+    messageEtape = false;
+  }
+}
+
+EtapeWeb::~EtapeWeb() {
+  --etapesEnCours;
+}
+
+void EtapeWeb::Echouer() {
+  if (messageEtape) return;
+  messageEtape = true;
+  Erreur(Msg(cleMessage), Msg(cleTitre));
+}
+
+bool EtapeWeb::EchecSignale() const {
+  return echecEtape;
+}
+
+void SignalerEchecWeb(const std::string& texte, const std::string& titre) {
+  if (etapesEnCours == 0) {
+    Erreur(texte, titre);
+    return;
+  }
+  echecEtape = true;
+  LogErreur(titre + " : " + texte);
+}
+
+bool TourWebValide(int tour) {
+  return tour >= 1 && tour <= NombreAnnees && tour < NB_ANNEES_SLOTS;
+}
 
 WebModule* ClientWeb() {
   return clientInstalle;
@@ -298,7 +337,9 @@ int WebModule::connecter(QWidget* parent) {
 
   const std::string reponse = cp1252::VersUtf8(resultat.corps);
   if (CommencePar(reponse, KO)) {
-    MessageEchec(Explication(reponse));
+    // The service's answer to the animator's credentials, shown even inside a step: the
+    // credentials dialog that follows asks for them again.
+    Erreur(Explication(reponse), Msg("WebModuleEchecAcces_Title"));
     return ConnexionRefusee;
   }
   for (const CookieHttp& cookie : resultat.cookies) {

@@ -108,10 +108,12 @@ class WebModule {
   // The same, 1 when no turn was read.
   int getTourCourant(QWidget* parent);
   // Moves the server to turn `tour`, left unlocked. True when the service answered "<OK>"; a
-  // refusal is shown with the service's text.
+  // refusal is shown with the service's text. A turn outside 1..NombreAnnees sends nothing
+  // (error line, false).
   bool changementTourCourant(QWidget* parent, int tour);
   // Locks (or unlocks) the teams' orders of turn `tour`. True when a reply came back; the
-  // request layer has shown any failure.
+  // request layer has shown any failure. A turn outside 1..NombreAnnees sends nothing (error
+  // line, false).
   bool lockTour(QWidget* parent, bool lock, int tour);
   // Tells the service that the web game was just synchronised. No log-in beforehand: an expired
   // log-in is renewed by the request layer.
@@ -200,6 +202,35 @@ class AttenteWebEnCours {
   WebModule& module;
   QWidget* panneau;
 };
+
+// A step of a web exchange that the animator sees as one (the opening of a game, the upload of
+// its results, the fetch of the teams' orders, the lock of a turn). While one runs, the failures
+// that the requests would show go to the log only; the step shows one message of its own, naming
+// itself and what the animator can do, at its first failure. Steps nest: only the outermost
+// shows a message, once.
+class EtapeWeb {
+ public:
+  // The catalogue keys of the step's message and of its title.
+  explicit EtapeWeb(std::string cleMessage, std::string cleTitre = "WebModuleEchecAcces_Title");
+  ~EtapeWeb();
+  EtapeWeb(const EtapeWeb&) = delete;
+  EtapeWeb& operator=(const EtapeWeb&) = delete;
+
+  // The step failed: its message, unless one was shown already for the outermost step.
+  void Echouer();
+  // A failure of a request was logged since the step began.
+  bool EchecSignale() const;
+
+ private:
+  std::string cleMessage;
+  std::string cleTitre;
+};
+
+// A failure of the web service: during a step, a log line; otherwise a message box.
+void SignalerEchecWeb(const std::string& texte, const std::string& titre);
+
+// A turn that a web command may carry: one of the game's years.
+bool TourWebValide(int tour);
 
 // The part of a text of the service from character `position` (from 1) of `longueur` characters:
 // empty when the length is below 1 or the position lies past the end, stopping at the end. Every

@@ -19,7 +19,14 @@ namespace {
 constexpr const char* OK = "<OK>";
 
 void MessageEchecAcces(const std::string& texte) {
-  Erreur(texte, Msg("WebModuleEchecAcces_Title"));
+  SignalerEchecWeb(texte, Msg("WebModuleEchecAcces_Title"));
+}
+
+// A turn outside the game's years names no year of the teams: nothing is sent for it.
+bool RefuserTour(const char* commande, int tour) {
+  if (TourWebValide(tour)) return false;
+  LogErreur(std::string(commande) + " : tour " + EntierWeb(tour) + " hors de la partie, rien n'est envoyé");
+  return true;
 }
 
 // An integer written in decimal, blanks around it allowed; nothing for any other text.
@@ -83,6 +90,7 @@ int WebModule::getTourCourant(QWidget* parent) {
 }
 
 bool WebModule::changementTourCourant(QWidget* parent, int tour) {
+  if (RefuserTour("changementTourCourant", tour)) return false;
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_changementTourCourant"));
   if (authentification(parent) == ConnexionRefusee) return false;
   const std::optional<std::string> reponse = post(
@@ -95,6 +103,7 @@ bool WebModule::changementTourCourant(QWidget* parent, int tour) {
 }
 
 bool WebModule::lockTour(QWidget* parent, bool lock, int tour) {
+  if (RefuserTour("lockTour", tour)) return false;
   AttenteWebEnCours attente(*this, parent, "0");
   if (authentification(parent) == ConnexionRefusee) return false;
   std::optional<std::string> reponse;

@@ -69,6 +69,8 @@ bool WebOrdre::Recuperer(WebModule& module, QWidget* parent) {
   const std::string id = EntierWeb(webIdPartie);
   std::optional<std::string> reponse;
   try {
+    // Every team's sheets of every year: a long reply, which may take the whole time-out.
+    AttenteWebEnCours attente(module, parent, "0");
     reponse = module.post(parent, AdresseWeb(PAGE_INFO_PARTIE, {{"idPartie", id}}));
   } catch (...) {
     reponse.reset();  // the request layer reports its own failures; nothing more to say here
@@ -78,7 +80,7 @@ bool WebOrdre::Recuperer(WebModule& module, QWidget* parent) {
   Ecrire("IdHTTP->Response->ResponseText");
   Ecrire(module.derniereLigneStatut);
   Ecrire("Response2->DataString");
-  if (!reponse) return true;
+  if (!reponse) return false;
   ReponseWeb = *reponse;
   Ecrire(ReponseWeb);
   LireReponse(ReponseWeb);

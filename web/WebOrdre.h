@@ -77,8 +77,9 @@ class WebOrdre : public TablesOrdresWeb {
   std::function<void(const std::string&)> ligne;
   std::function<void(int position, int maximum)> progression;
 
-  // The fetch up to the display: logs in, asks the service for every team's sheets and reads the
-  // reply. False when the log-in was refused: nothing was asked, nothing is to be shown again.
+  // The fetch up to the display: logs in, asks the service for every team's sheets under the wait
+  // panel and reads the reply. False when nothing came back (the log-in refused, the request
+  // failed): the tables keep what they held, and nothing of the site is known.
   bool Recuperer(WebModule& module, QWidget* parent);
 
   // Reads a reply of the service into the tables; stops quietly at the first element it cannot

@@ -561,6 +561,7 @@ void TFMenuPrinc::AppliquerEtat() {
   MenuImpressionSynthese->setEnabled(e.impressionSynthese);
   MenuImpressionFeuillesOrdresVierges->setEnabled(e.impressionFeuillesVierges);
   MenuWebRevenirSaisieWebPrecedent->setEnabled(PeutRevenirTourWebPrecedent());
+  ImportWeb1->setEnabled(!etat.PartieWeb() || TourWebValide(TourWeb));
 
   PlacerMarquesWeb();
 }
@@ -662,8 +663,10 @@ void TFMenuPrinc::ImageUnlockClick() {
 }
 
 void TFMenuPrinc::ConvertirEnPartieWebClick() {
-  if (WebModule* module = ClientWeb())
+  if (WebModule* module = ClientWeb()) {
     tn::ConvertirEnPartieWeb(*module, this, etat.services.SauvegarderPartie);
+    etat.ApresConversionWeb();
+  }
   Rafraichir();
 }
 

@@ -475,7 +475,6 @@ TEST_F(Defaults, SetsTheGameWideItemsAndLeavesTheDimensionsEditionAndLogin) {
   WebClient = "client";
   webIdPartie = 12;
   TourWebVerrouille = 0;
-  ResultatsWebEnvoyes = 1;
   ParametresWebModifies = 1;
   scenario = "scooters";
   OrdresEnregistres[4] = 1;
@@ -498,7 +497,6 @@ TEST_F(Defaults, SetsTheGameWideItemsAndLeavesTheDimensionsEditionAndLogin) {
 
   EXPECT_EQ(webIdPartie, -1);
   EXPECT_EQ(TourWebVerrouille, 1);
-  EXPECT_EQ(ResultatsWebEnvoyes, 0);
   EXPECT_EQ(ParametresWebModifies, 0);
   EXPECT_EQ(scenario, "");
   EXPECT_EQ(OrdresEnregistres[4], 0);

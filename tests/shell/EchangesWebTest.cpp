@@ -18,15 +18,18 @@ class EchangesWebTest : public test::PartieWebDeTest {};
 TEST_F(EchangesWebTest, ConversionCreatesTheGameThenSendsItAndWritesItsIdentifier) {
   EXPECT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
   EXPECT_EQ(webIdPartie, 12);
-  EXPECT_EQ(TourWeb, 1);
-  EXPECT_EQ(TourWebVerrouille, 0);  // the open padlock: the teams may enter their orders
-  EXPECT_EQ(Pages(),
-            (std::vector<std::string>{"app-create-update-partie-action.php5", "app-update-ordres.php5",
-                                      "app-create-update-partie-action.php5", "app-update-resultats.php5",
-                                      "app-update-date-synchro-partie.php5"}));
+  // The game stands on its year 2, computed: the server's turn, closed to the teams.
+  EXPECT_EQ(TourWeb, 2);
+  EXPECT_EQ(TourWebVerrouille, 1);
+  EXPECT_EQ(PagesAvecRequete(),
+            (std::vector<std::string>{
+                "app-create-update-partie-action.php5?", "app-update-ordres.php5?idPartie=12",
+                "app-create-update-partie-action.php5?", "app-update-resultats.php5?idPartie=12&tour=-1",
+                "app-update-date-synchro-partie.php5?idPartie=12",
+                "app-change-tour.php5?idPartie=12&tour=2&lock=false",
+                "app-tn-lock-tour.php5?action=lock&idPartie=12&tour=2"}));
   EXPECT_EQ(serveur.partieWeb.ordresRecus, 2);     // the last year sent
   EXPECT_EQ(serveur.partieWeb.resultatsRecus, 3);  // the game's last year less one, whatever went
-  EXPECT_EQ(ResultatsWebEnvoyes, 1);
   EXPECT_EQ(WebIdFichier(), 12);
   EXPECT_TRUE(Boites().empty());
 }
@@ -115,7 +118,6 @@ TEST_F(EchangesWebTest, SaveWithEverySheetEqualLocksTheTurnAndOpensTheNextYear) 
   EXPECT_TRUE(menu.actions.anneeSuivante);
   EXPECT_EQ(ParametresWebModifies, 0);
   EXPECT_EQ(serveur.partieWeb.miseAJour, 1);
-  EXPECT_EQ(ResultatsWebEnvoyes, 1);
 }
 
 TEST_F(EchangesWebTest, SaveWhoseComparisonGetsNoReadableReplyKeepsTheTurnOpenAndOffersTheSaveAgain) {
@@ -124,7 +126,7 @@ TEST_F(EchangesWebTest, SaveWhoseComparisonGetsNoReadableReplyKeepsTheTurnOpenAn
   menu.OrdresSaisis();
   ASSERT_TRUE(menu.ButtonSauvegardeClick());
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_OrdresSiteIllisibles"));
+  EXPECT_EQ(Boites()[0].texte, Msg("EtapeWeb_Ordres"));
   EXPECT_FALSE(serveur.partieWeb.verrou);
   EXPECT_TRUE(menu.actions.cadreSauvegarde);
   EXPECT_FALSE(menu.actions.anneeSuivante);
@@ -181,7 +183,7 @@ TEST_F(EchangesWebTest, OpeningOnATurnOutsideTheGameKeepsTheYearAndSaysSo) {
   const OuvertureWeb ouverture = OuvrirPartieWeb(*module, &fenetre);
   EXPECT_FALSE(ouverture.tourLu);
   EXPECT_EQ(AnneeCourante, 1);
-  EXPECT_EQ(TourWeb, 2);
+  EXPECT_EQ(TourWeb, -1);  // no turn: nothing may name one
   ASSERT_FALSE(Boites().empty());
   EXPECT_EQ(Boites().back().texte, Msg("EcranPrincipal_ImportPartieWebEchec"));
   EXPECT_EQ(Boites().back().titre, Msg("EcranPrincipal_ImportPartieWebEchec_Titre"));

@@ -180,6 +180,7 @@ TEST(MenuPrincOption, OnlyExactlyTrueOrVraiShowsTheCurrencySettings) {
 }
 
 TEST_F(GameFixture, WebMarksFollowTheTurnAndTheLock) {
+  NombreAnnees = 10;
   webIdPartie = -1;
   TourWeb = 3;
   MarquesWeb m = MenuPrinc::PlacerMarquesWeb(10, 244, 782, 10);
@@ -194,6 +195,11 @@ TEST_F(GameFixture, WebMarksFollowTheTurnAndTheLock) {
   m = MenuPrinc::PlacerMarquesWeb(10, 244, 782, 10);
   EXPECT_TRUE(m.unlock);
   EXPECT_FALSE(m.lock);
+  // No turn read: no mark of one, and no padlock to click.
+  TourWeb = -1;
+  m = MenuPrinc::PlacerMarquesWeb(10, 244, 782, 10);
+  EXPECT_FALSE(m.anneeWeb || m.lock || m.unlock);
+  TourWeb = 3;
 
   // A strip of 50 pixels or less, or without years, counts one pixel a year.
   EXPECT_EQ(MenuPrinc::PlacerMarquesWeb(0, 100, 50, 10).unlockX, 3);

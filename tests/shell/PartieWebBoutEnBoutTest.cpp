@@ -44,10 +44,12 @@ class PartieWebBoutEnBoutTest : public test::PartieWebDeTest {
 TEST_F(PartieWebBoutEnBoutTest, AWebGameFromConversionToReload) {
   ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
 
-  // Conversion: the service holds the game on turn 1, the file carries its identifier.
+  // Conversion: the service holds the game on its current year, computed and so closed to the
+  // teams; the file carries its identifier.
   ASSERT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
   EXPECT_EQ(serveur.partieWeb.id, 12);
-  EXPECT_EQ(serveur.partieWeb.tour, 1);
+  EXPECT_EQ(serveur.partieWeb.tour, 2);
+  EXPECT_TRUE(serveur.partieWeb.verrou);
   EXPECT_EQ(serveur.partieWeb.ordresRecus, 2);
   EXPECT_EQ(webIdPartie, 12);
   EXPECT_EQ(WebIdFichier(), 12);

@@ -52,10 +52,6 @@ TEST_F(EchecsConnexionWebTest, ARefusedConnectionOrATimeOutOnEachPage) {
       {"results", true, [](WebModule& m, QWidget* f) { return m.uploadResultats(f, -1); }, {}},
       {"creation", true, [](WebModule& m, QWidget* f) { return m.creationPartie(f); }, {}},
       {"update", true, [](WebModule& m, QWidget* f) { return m.updatePartie(f); }, {}},
-      {"state",
-       true,
-       [](WebModule& m, QWidget* f) { return m.getInfoEtatPartie(f) != -1; },
-       {"Reponse erronnée du serveur tarnelio (réponse vide)"}},
   };
   // The network layer's texts come in the interface's language, already UTF-8.
   const char* echecs[] = {"Connection refused", "Socket operation timed out",
@@ -85,6 +81,21 @@ TEST_F(EchecsConnexionWebTest, ARefusedConnectionOrATimeOutOnEachPage) {
     }
   }
   EXPECT_TRUE(pauses.empty());  // only the log-in retries, and it succeeded
+}
+
+TEST_F(EchecsConnexionWebTest, TheStateQueryOfAnOpeningShowsOneMessageAndLogsTheFailure) {
+  for (const char* echec : {"Connection refused", "Socket operation timed out"}) {
+    SCOPED_TRACE(echec);
+    Boites().clear();
+    script.Repondre("<OK>", {CookieSession()});
+    script.Echouer(EchecHttp::Transport, echec);
+    EXPECT_EQ(module->getInfoEtatPartie(&fenetre), -1);
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0].texte, Msg("EtapeWeb_Ouverture"));
+    EXPECT_EQ(Boites()[0].texte.find(echec), std::string::npos);
+    EXPECT_NE(TexteLog().find(echec), std::string::npos);
+    EXPECT_TRUE(panneaux.ouverts.empty());
+  }
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ TEST_F(PartieWebReseauTest, FailuresOnTheGamesPagesThroughTheRealClient) {
     EXPECT_EQ(webIdPartie, idAvant);
     EXPECT_EQ(module->getInfoEtatPartie(&fenetre), -1);
     // Each operation shows one box: the request layer's, or its own for a reply it cannot read;
-    // the state query adds its empty-reply box after the request layer's.
-    EXPECT_EQ(Boites().size(), c.boiteDeLaRequete ? 4u : 3u);
+    // the state query, a step of the opening, its own in place of the request layer's.
+    EXPECT_EQ(Boites().size(), 3u);
     if (c.boiteDeLaRequete) {
       EXPECT_EQ(Boites()[0].texte.rfind(echec, 0), 0u) << Boites()[0].texte;
     }

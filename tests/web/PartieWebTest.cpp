@@ -1,6 +1,8 @@
 // The web game's parameter form, its creation and update, and the query of its state, on a
 // scripted HTTP client.
 
+#include <algorithm>
+
 #include "tests/web/WebModuleFixture.h"
 
 namespace tn {
@@ -354,30 +356,48 @@ TEST_F(EtatPartieTest, AnUnreadableReplyIsLogged) {
 }
 
 TEST_F(EtatPartieTest, NoReplyOrAnEmptyOne) {
+  // One message for the opening each time; the refusal's own text goes to the log.
+  const std::vector<std::string> ouverture{Msg("WebModuleEchecAcces_Title") + "|" +
+                                           Msg("EtapeWeb_Ouverture")};
   EXPECT_EQ(Interroger(""), -1);
-  EXPECT_EQ(Textes(),
-            std::vector<std::string>{Msg("Erreur") + "|Reponse erronnée du serveur tarnelio (réponse vide)"});
+  EXPECT_EQ(Textes(), ouverture);
   EXPECT_EQ(Interroger("<KO>Refus</KO>"), -1);
-  EXPECT_EQ(Boites().size(), 2u);  // the request layer's, then the empty reply's
+  EXPECT_EQ(Textes(), ouverture);
+  const std::vector<std::string> lignes = LignesErreur();
+  EXPECT_NE(std::find_if(lignes.begin(), lignes.end(),
+                         [](const std::string& l) { return l.find("Refus") != std::string::npos; }),
+            lignes.end());
   EXPECT_TRUE(panneaux.ouverts.empty());
 }
 
-TEST_F(EtatPartieTest, TheLogInIsTriedAtMostThreeTimes) {
+TEST_F(EtatPartieTest, OnlyRefusedCredentialsAreAskedAgain) {
   module->connecte = false;
   DialogueIdentifiants(false);
   script.requetes.clear();
   EXPECT_EQ(module->getInfoEtatPartie(&fenetre), -1);
   EXPECT_TRUE(script.requetes.empty());
   EXPECT_EQ(dialoguesIdentifiants, 1);
+  EXPECT_TRUE(Boites().empty());  // the animator cancelled: nothing to tell
 
-  // A log-in without session cookie, three times: no request of the query's own.
+  // A log-in without session cookie would fail the same way again: tried once, told once.
   module->connecte = true;
   webIdPartie = -1;
   script.requetes.clear();
-  for (int i = 0; i < 5; ++i) script.Repondre("<OK>");
+  script.Repondre("<OK>");
   DialogueIdentifiants(true);
   EXPECT_EQ(module->getInfoEtatPartie(&fenetre), -1);
+  EXPECT_EQ(script.requetes.size(), 1u);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EtapeWeb_Ouverture"));
+
+  // Refused credentials are asked again, three times at most.
+  Boites().clear();
+  script.requetes.clear();
+  dialoguesIdentifiants = 0;
+  for (int i = 0; i < 5; ++i) script.Repondre("<KO>Identifiants inconnus</KO>");
+  EXPECT_EQ(module->getInfoEtatPartie(&fenetre), -1);
   EXPECT_EQ(script.requetes.size(), 3u);
+  EXPECT_EQ(dialoguesIdentifiants, 3);  // the module was no longer logged in, then after each refusal
   EXPECT_TRUE(panneaux.ouverts.empty());
 }
 

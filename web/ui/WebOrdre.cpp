@@ -78,6 +78,10 @@ TFWebOrdre::TFWebOrdre(QWidget* proprietaire, WebModule* module)
     PC->addTab(page, QString());
   }
   PC->hide();
+  LabelEchec = Placer<QLabel>(PanelOrdre, "LabelEchec", 40, 40, LARGEUR - 80, 60);
+  LabelEchec->setWordWrap(true);
+  LabelEchec->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  LabelEchec->hide();
   REdit->setReadOnly(true);
   REdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Bar->setSizeGripEnabled(false);
@@ -108,6 +112,7 @@ void TFWebOrdre::DefinirTextes() {
   BoutonConnexion->setText(Qt8(Msg("WebOrdre_Lecture")));
   BoutonImporter->setText(Qt8(Msg("WebOrdre_Importer")));
   BoutonRetour->setText(Qt8(Msg("WebOrdre_Fermer")));
+  LabelEchec->setText(Qt8(Msg("WebOrdre_EchecLecture")));
 }
 
 WebModule* TFWebOrdre::Module() const {
@@ -137,7 +142,20 @@ void TFWebOrdre::BoutonConnexionClick() {
     AjouterLigne(LIGNE_SEPARATION_WEB_ORDRE);
   });
   WebModule* client = Module();
-  if (client && modele.Recuperer(*client, this)) ConstruireAffichage();
+  if (client == nullptr) return;
+  // The window shows a failure in place of the teams: the request's own text goes to the log.
+  EtapeWeb etape("EtapeWeb_Ordres");
+  const bool lu = modele.Recuperer(*client, this);
+  LabelEchec->setVisible(!lu);
+  BoutonImporter->setEnabled(lu);
+  if (lu) {
+    ConstruireAffichage();
+    return;
+  }
+  // Rows of an earlier fetch would pass for what the site holds now.
+  for (auto& ligneCases : CBImport) ligneCases.fill(nullptr);
+  delete ScrollBox;
+  ScrollBox = nullptr;
 }
 
 QLabel* TFWebOrdre::CreerLabel(QWidget* parent, int gauche, int haut, int largeur, const std::string& texte) {

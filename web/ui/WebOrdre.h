@@ -74,8 +74,10 @@ class TFWebOrdre : public QDialog {
   QPushButton* BoutonImporter;
   QPushButton* BoutonRetour;
   QStatusBar* Bar;
-  // The display of the last fetch, on PanelOrdre; null before the first.
+  // The display of the last fetch, on PanelOrdre; null before the first and after a failed one.
   QScrollArea* ScrollBox = nullptr;
+  // In place of the display when the last fetch failed: what went wrong and how to try again.
+  QLabel* LabelEchec = nullptr;
   // Per firm and year the display's hidden tick of a firm to import; only the shown year has any.
   std::array<std::array<QCheckBox*, 20>, NB_ENTREPRISES_MAX> CBImport{};
 

@@ -193,7 +193,9 @@ TEST_F(MainWindow, OpensTheGameResumedOnTheTitleScreenWithItsYearComputed) {
   EXPECT_EQ(NombreEntreprises, 2);
   EXPECT_EQ(AnneeCourante, 1);
   EXPECT_TRUE(fenetre.Controleur().actions.cadreAnneeSuivante || NombreAnnees == 1);
-  EXPECT_TRUE(fenetre.Controleur().actions.sauvegarde);
+  // The file is a web game's: with no web client its server turn is not read, and nothing is
+  // saved onto a turn nobody knows.
+  EXPECT_EQ(fenetre.Controleur().actions.sauvegarde, !fenetre.Controleur().PartieWeb());
   EXPECT_TRUE(fenetre.Controleur().actions.visualisations);
   EXPECT_FALSE(fenetre.Controleur().PartieModifiee);
   DefinirChoixFichierChargement({});

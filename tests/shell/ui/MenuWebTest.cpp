@@ -14,7 +14,7 @@ namespace {
 
 class MenuWebTest : public test::PartieWebDeTest {};
 
-TEST_F(MenuWebTest, ConversionMakesAWebGameAndShowsItsMenusAndOpenPadlock) {
+TEST_F(MenuWebTest, ConversionMakesAWebGameAndShowsItsMenusAndPadlock) {
   TFMenuPrinc fenetre;
   fenetre.Rafraichir();
   EXPECT_TRUE(fenetre.ConvertirEnPartieWeb->isVisible());
@@ -25,8 +25,10 @@ TEST_F(MenuWebTest, ConversionMakesAWebGameAndShowsItsMenusAndOpenPadlock) {
   EXPECT_TRUE(fenetre.MenuSiteWeb->menuAction()->isVisible());
   EXPECT_FALSE(fenetre.ConvertirEnPartieWeb->isVisible());
   EXPECT_TRUE(fenetre.TransfoWebEnNormal->isVisible());
-  EXPECT_FALSE(fenetre.ImageUnlock->isHidden());
-  EXPECT_TRUE(fenetre.ImageLock->isHidden());
+  // Its year 2 is computed and stored: the server's turn, closed to the teams.
+  EXPECT_EQ(serveur.partieWeb.tour, 2);
+  EXPECT_TRUE(fenetre.ImageUnlock->isHidden());
+  EXPECT_FALSE(fenetre.ImageLock->isHidden());
   EXPECT_FALSE(fenetre.ImageAnneeWeb->isHidden());
 }
 

@@ -112,31 +112,36 @@ TEST_F(TFWebOrdreTest, TheFetchLogsEachStepAndFillsTheTables) {
   ASSERT_EQ(Requetes(PAGE_ORDRES), 1);
   EXPECT_EQ(serveur.requetes.back().requete, "idPartie=12");
   EXPECT_NE(fenetreOrdres->ScrollBox, nullptr);
+  EXPECT_TRUE(fenetreOrdres->LabelEchec->isHidden());
   EXPECT_TRUE(Boites().empty());
+  // The fetch itself runs under the window's wait panel, after the log-in's.
+  ASSERT_EQ(panneaux.affiches.size(), 2u);
+  EXPECT_EQ(panneaux.affiches[1].parent, fenetreOrdres.get());
+  EXPECT_EQ(panneaux.affiches[1].legende, Msg("WebModule_echanges") + ", " + Msg("WebModule_wait"));
+  EXPECT_TRUE(panneaux.ouverts.empty());
   AttendreRepos();
 }
 
-TEST_F(TFWebOrdreTest, ARefusedLogInAsksNothingAndKeepsTheDisplay) {
+TEST_F(TFWebOrdreTest, ARefusedLogInAsksNothingAndShowsTheFailure) {
   serveur.feuillesEquipes = {Feuille(1, 1)};
   serveur.ServirOrdresEquipes(1);
   fenetreOrdres->BoutonConnexionClick();
-  QScrollArea* premier = fenetreOrdres->ScrollBox;
-  QCheckBox* coche = fenetreOrdres->CBImport[0][1];
-  ASSERT_NE(premier, nullptr);
+  ASSERT_NE(fenetreOrdres->ScrollBox, nullptr);
 
   serveur.ExigerIdentifiants("animateur", "S3cr3t-pw", "lycee", "<KO>Identifiants refusés</KO>");
   WebPassword = "autre";
   fenetreOrdres->BoutonConnexionClick();
   EXPECT_EQ(Requetes(PAGE_ORDRES), 1);
-  EXPECT_EQ(fenetreOrdres->ScrollBox, premier);
-  EXPECT_EQ(fenetreOrdres->CBImport[0][1], coche);
+  EXPECT_EQ(fenetreOrdres->ScrollBox, nullptr);
+  EXPECT_EQ(fenetreOrdres->CBImport[0][1], nullptr);
+  EXPECT_FALSE(fenetreOrdres->LabelEchec->isHidden());
   EXPECT_EQ(Boites().size(), 1u);  // the log-in's own
   const std::vector<std::string> lignes = {LIGNE_SEPARATION_WEB_ORDRE, LIGNE_SEPARATION_WEB_ORDRE};
   EXPECT_EQ(LignesLog(), lignes);
   AttendreRepos();
 }
 
-TEST_F(TFWebOrdreTest, WithoutAReplyTheDisplayIsRebuiltFromTheTablesAsTheyStand) {
+TEST_F(TFWebOrdreTest, WithoutAReplyTheFailureTakesThePlaceOfTheTeams) {
   struct Cas {
     const char* nom;
     ReponseWeb reponse;
@@ -165,9 +170,13 @@ TEST_F(TFWebOrdreTest, WithoutAReplyTheDisplayIsRebuiltFromTheTablesAsTheyStand)
     EXPECT_EQ(lignes.size(), 7u);
     EXPECT_TRUE(fenetreOrdres->Modele().ReponseWeb.empty());
     EXPECT_EQ(fenetreOrdres->Modele().webQPA[0][1], 77.0f);
-    ASSERT_NE(fenetreOrdres->ScrollBox, nullptr);
-    EXPECT_EQ(Cellules(0).size(), 31u);
-    EXPECT_FALSE(Boites().empty());  // the request layer told the user
+    // No row pretends that a team entered nothing: the window says the fetch failed, and only it.
+    EXPECT_EQ(fenetreOrdres->ScrollBox, nullptr);
+    EXPECT_FALSE(fenetreOrdres->LabelEchec->isHidden());
+    EXPECT_EQ(fenetreOrdres->LabelEchec->text().toStdString(), Msg("WebOrdre_EchecLecture"));
+    EXPECT_FALSE(fenetreOrdres->BoutonImporter->isEnabled());
+    EXPECT_TRUE(Boites().empty());
+    EXPECT_FALSE(LignesErreur().empty());
     AttendreRepos();
   }
 }
