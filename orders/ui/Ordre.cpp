@@ -31,8 +31,8 @@
 #include "orders/ui/ImpressionOrdre.h"
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
+#include "services/Document.h"
 #include "services/GestionnaireMonnaie.h"
-#include "services/Logger.h"
 #include "shell/CommandesWeb.h"
 #include "web/WebModule.h"
 #include "web/ui/WebOrdre.h"
@@ -103,8 +103,12 @@ void FlechesHautBas::mousePressEvent(QMouseEvent* evenement) {
 // ---------------------------------------------------------------------------------------------
 
 TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie)
+    : TFFOrdre(proprietaire, monnaie, Printer()) {}
+
+TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieImpression& imprimante)
     : QDialog(proprietaire),
       monnaie(monnaie),
+      imprimante(imprimante),
       feuille(std::make_unique<FeuilleOrdre>(monnaie)),
       sousTraitance(std::make_unique<SousTraitanceOrdre>(monnaie)) {
   setObjectName(QStringLiteral("FFOrdre"));
@@ -488,11 +492,7 @@ void TFFOrdre::showEvent(QShowEvent* evenement) {
 
 void TFFOrdre::FormShow() {
   // A printer that cannot be reached only leaves the orientation as it was.
-  try {
-    Printer().SetOrientation(OrientationPage::Portrait);
-  } catch (...) {
-    LogErreur("Impossible d'initialiser l'imprimante");
-  }
+  OrienterImprimante(imprimante, OrientationPage::Portrait);
   feuille->FormShow();
   DefinirTextes();
   PageControlST->setCurrentIndex(0);
