@@ -103,7 +103,7 @@ bool ImprimerOrdres(ReglagesImpressionOrdre& reglages, const ChoisirImpression& 
 }
 
 void PreparerImprimantePortrait(SortieImpression& sortie) {
-  if (!sortie.SetOrientation(OrientationPage::Portrait)) LogErreur("Impossible d'initialiser l'imprimante");
+  OrienterImprimante(sortie, OrientationPage::Portrait);
 }
 
 int LireNombreFeuilles(const std::string& texte) {

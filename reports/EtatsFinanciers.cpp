@@ -106,7 +106,7 @@ SoldesCompteResultat CalculerSoldesCompteResultat(int e) {
   s.resultatFinancier = Stocker(X(financiers) - interets);
   s.resultatAvantImpot = Stocker(avantImpot);
   // The engine taxes the result reduced by last year's loss.
-  s.resultatImposable = Stocker(avantImpot + X(RESULTAT[e][a - 1]));
+  s.resultatImposable = Stocker(avantImpot + X(RESULTAT[e][AnneePrecedente(a)]));
   s.resultatApresImpot = Stocker(avantImpot - X(IMPO[e][a]));
   return s;
 }

@@ -218,8 +218,8 @@ float DessinerCompteResultat(GrilleEtats& g, float y, int e) {
   l.Total(Msg("Rapports_RESULTAT_AVANT_IMPOT"), s.resultatAvantImpot);
 
   // After a loss year the tax base is reduced by that loss.
-  if (RESULTAT[e][a - 1] < 0) {
-    l.Simple(Msg("Rapports_Resultat_reportDesPertesPassées"), RESULTAT[e][a - 1]);
+  if (RESULTAT[e][AnneePrecedente(a)] < 0) {
+    l.Simple(Msg("Rapports_Resultat_reportDesPertesPassées"), RESULTAT[e][AnneePrecedente(a)]);
     l.Total(Msg("Rapports_RESULTAT_IMPOSABLE"), s.resultatImposable);
   }
   l.Simple(Msg("Rapports_resultat_impot_sur_les_benefices_des_societes"), Dette(IMPO[e][a]));

@@ -131,7 +131,7 @@ std::vector<ColonneExport> ColonnesExport(int a) {
     nombre(deux("Rapports_CommercialNoteQualite1", "Rapports_CommercialNoteQualite2") + " " + N,
            G::UneDecimale, false, [&t = pr.noteQualite, a](int e) { return t[e][a]; });
     nombre(Msg("Rapports_StockJanvier") + " " + Y + " " + N, G::Entier, false,
-           [&t = pr.st, a](int e) { return t[e][a - 1]; });
+           [&t = pr.st, a](int e) { return t[e][AnneePrecedente(a)]; });
     nombre(Msg("Rapports_QuantiteProduite") + " " + N, G::Entier, false,
            [&t = pr.quantiteProduite, a](int e) { return t[e][a]; });
     nombre(Msg("Rapports_Sorties") + " " + N, G::Entier, false,

@@ -10,8 +10,8 @@
 #include "reports/SectionFinanciere.h"
 #include "reports/SectionSynthese.h"
 #include "reports/SectionsOperationnelles.h"
+#include "services/Document.h"
 #include "services/GestionnaireMonnaie.h"
-#include "services/Logger.h"
 #include "services/Messages.h"
 
 namespace tn {
@@ -134,8 +134,7 @@ float FenetreRapports::Peindre(int onglet, Canvas& canvas, const UnitesRapport& 
 }
 
 void FenetreRapports::PreparerImprimante(SortieImpression& imprimante) {
-  if (!imprimante.SetOrientation(OrientationPage::Portrait))
-    LogErreur("Impossible d'initialiser l'imprimante");
+  OrienterImprimante(imprimante, OrientationPage::Portrait);
 }
 
 }  // namespace tn

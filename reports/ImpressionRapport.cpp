@@ -139,10 +139,27 @@ bool ImprimerRapport(Rapport& rapport, int entreprise, bool simplifie, SortieImp
   return false;
 }
 
-bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie) {
+namespace {
+
+bool ImprimerChaqueEntreprise(Rapport& rapport, bool simplifie, SortieImpression& sortie) {
   for (int e = 0; e < NombreEntreprises; ++e)
     if (!ImprimerRapport(rapport, e, simplifie, sortie)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie) {
+  if (!ImprimerChaqueEntreprise(rapport, simplifie, sortie)) return false;
   Dialogues().Message(Msg("Rapports_EnvoyeImprimante"), Msg("Rapports_EnvoyeImprimante_Title"),
+                      Icone::Aucune);
+  return true;
+}
+
+bool ImprimerRapportsDuMenu(Rapport& rapport, SortieImpression& sortie) {
+  OrienterImprimante(sortie, OrientationPage::Portrait);
+  if (!ImprimerChaqueEntreprise(rapport, false, sortie)) return false;
+  Dialogues().Message(Msg("EcranPrincipal_EnvoiImprimante"), Msg("EcranPrincipal_EnvoiImprimante_Title"),
                       Icone::Aucune);
   return true;
 }
@@ -150,7 +167,7 @@ bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpressio
 namespace {
 
 void Portrait(SortieImpression& sortie) {
-  if (!sortie.SetOrientation(OrientationPage::Portrait)) LogErreur("Impossible d'initialiser l'imprimante");
+  OrienterImprimante(sortie, OrientationPage::Portrait);
 }
 
 }  // namespace

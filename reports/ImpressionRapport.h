@@ -60,6 +60,11 @@ bool ImprimerRapport(Rapport& rapport, int entreprise, bool simplifie, SortieImp
 // no later firm, no message. True when every report went out.
 bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie);
 
+// The main window's print menu item: the printer set upright (a refusal is logged and printing
+// goes on), every firm's report as the edition prints it, one job each, then "the reports were
+// sent" in the main window's words. A job that fails stops there, as above.
+bool ImprimerRapportsDuMenu(Rapport& rapport, SortieImpression& sortie);
+
 // What the print-options dialog asked for: which firms, which report, and whether next year's order
 // sheets follow the reports.
 enum class ChoixEntreprises { Toutes, Courante, Certaines };

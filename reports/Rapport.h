@@ -49,6 +49,13 @@ inline int Pixel(float position, float unite) {
   return TronquerEntier(X(position) * X(unite));
 }
 
+// The year index whose closing state opens year `a`. Index 0 holds the state before the first
+// year: a report on that state, or on the first year, reads it as the year before, so that a read
+// never leaves a table (the tables hold 0 where year 0 has no opening value).
+inline int AnneePrecedente(int a) {
+  return a >= 1 ? a - 1 : 0;
+}
+
 class Rapport {
  public:
   Rapport();

@@ -300,7 +300,7 @@ void Dessin::Production() {
   for (int p = 0; p < n; ++p) {
     const ProduitSimplifie& pr = Produit(p);
     const float ligne = S + 1 + static_cast<float>(p);
-    std::vector<float> valeurs = {pr.stock[e][a - 1], pr.produite[e][a]};
+    std::vector<float> valeurs = {pr.stock[e][AnneePrecedente(a)], pr.produite[e][a]};
     if (sousTraitance) {
       valeurs.push_back(pr.achatSousTraitance[e][a]);
       valeurs.push_back(pr.venteSousTraitance[e][a]);

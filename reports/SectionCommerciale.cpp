@@ -186,14 +186,17 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
                                          : NomEntreprise[echange.partenaire];
       cellule(0, Rapport::TronquerTexte(canvas, partenaire, px(12)), ALIGNEMENT_GAUCHE);
       cellule(1, t.nom, ALIGNEMENT_GAUCHE);
-      // Quantities and agreed prices as the sheet holds them, never converted.
+      // The prices are stored in the reference currency, as the sheet converted them; the
+      // headers name the display unit, so they go back into it. Quantities are counts.
       if (echange.achat != 0) {
         cellule(2, TexteGeneral(echange.achat), ALIGNEMENT_CENTRE);
-        cellule(3, TexteGeneral(t.prixSousTraitance[e][echange.partenaire][a]), ALIGNEMENT_CENTRE);
+        cellule(3, TexteGeneral(rapport.VersMonnaie(t.prixSousTraitance[e][echange.partenaire][a])),
+                ALIGNEMENT_CENTRE);
       }
       if (echange.vente != 0) {
         cellule(4, TexteGeneral(echange.vente), ALIGNEMENT_CENTRE);
-        cellule(5, TexteGeneral(t.prixSousTraitance[echange.partenaire][e][a]), ALIGNEMENT_CENTRE);
+        cellule(5, TexteGeneral(rapport.VersMonnaie(t.prixSousTraitance[echange.partenaire][e][a])),
+                ALIGNEMENT_CENTRE);
       }
       DessinerCadre(canvas, px(kSousTraitance[0]), py(y), px(kSousTraitance[6]), py(y + 1));
       y += 1;

@@ -175,7 +175,7 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
   if (RESULTATAVANTIS[e][a] < 0) {
     besoin(kBesoinPhrase);
     y += 1;
-    canvas.SortieTexte(px(1), py(y), Msg("Rapports_DeficitDiffereAnneeProchaine"));
+    phrase(1, Msg("Rapports_DeficitDiffereAnneeProchaine"));
   }
 
   y += 1;

@@ -73,8 +73,9 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
   rangee("Rapports_Previsions_CA", CAPREV[e][a], CA[e][a], CA_MAX[a], ValiditeCAPrevisionnel[e][a]);
   rangee("Rapports_Previsions_Resultat", RESPREV[e][a], RESULTAT[e][a], RES_ABS_MAX[a],
          ValiditeResultatPrevisionnel[e][a]);
+  // The rows left y on the line under the result row; the section closes 2.5 lines under that row.
   rectangle(px(kColonnes[0]), py(y - 3) - 2, px(kColonnes[colonneDroite]), py(y));
-  y += 2.5f;
+  y += 1.5f;
   fermer();
 
   // The animator's comment and the year's economic situation.

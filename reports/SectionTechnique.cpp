@@ -88,7 +88,7 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
     DessinerRectangle(canvas, px(1), py(y), px(66), py(y + 2), 2, BROSSE_VIDE, COULEUR_BLANC);
     const float cumul = BUDGETRECHERCHECUMULE[f][a];
     canvas.SortieTexte(px(2), py(y), Msg("Rapports_SocialEffortCumuleDeRetD") + ": " + montant(cumul));
-    const std::string etat = PhraseRecherche(BUDGETRECHERCHECUMULE[f][a - 1], cumul);
+    const std::string etat = PhraseRecherche(BUDGETRECHERCHECUMULE[f][AnneePrecedente(a)], cumul);
     if (!etat.empty()) canvas.SortieTexte(px(28), py(y), etat);
     y += 1;
     const auto avancement = [&](float pourcentage, const std::string& produit) {
@@ -228,7 +228,8 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
     for (int p = 0; p < nombreProduits; ++p) {
       const Produit& produit = produits[p];
       const float ligne = top + 1 + static_cast<float>(p);
-      std::vector<std::string> cellules = {nombre(produit.stock[f][a - 1]), nombre(produit.produit[f][a])};
+      std::vector<std::string> cellules = {nombre(produit.stock[f][AnneePrecedente(a)]),
+                                           nombre(produit.produit[f][a])};
       if (sousTraitance) {
         cellules.push_back(nombre(produit.achats[f][a]));
         cellules.push_back(nombre(produit.ventesSousTraitance[f][a]));

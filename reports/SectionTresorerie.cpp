@@ -42,9 +42,10 @@ float DessinerTresorerie(Rapport& rapport, Canvas& canvas, float uniteX, float h
 
   // Last year's treasury, signed: the engine splits it into cash at bank and overdraft.
   bloc(Msg("Rapports_treso_rappel_au3112") + annee(a - 1),
-       Stocker(X(BANQUE[e][a - 1]) - X(Decouvert[e][a - 1])), {Msg("Rapports_treso_voir_bilan_precedent")});
-  bloc(Msg("Rapports_treso_previsionnelle_au11") + annee(a), TresoreriePrevisionnelle0101[e][a - 1],
+       Stocker(X(BANQUE[e][AnneePrecedente(a)]) - X(Decouvert[e][AnneePrecedente(a)])),
        {Msg("Rapports_treso_voir_bilan_precedent")});
+  bloc(Msg("Rapports_treso_previsionnelle_au11") + annee(a),
+       TresoreriePrevisionnelle0101[e][AnneePrecedente(a)], {Msg("Rapports_treso_voir_bilan_precedent")});
   bloc(Msg("Rapports_treso_au11_1") + annee(a), TresorerieAu0101[e][a],
        {Msg("Rapports_treso_au11_1_commentaire_1"), Msg("Rapports_treso_au11_1_commentaire_2"),
         Msg("Rapports_treso_au11_1_commentaire_3")});

@@ -33,14 +33,15 @@ std::vector<LigneVariationTresorerie> LignesVariationTresorerie(int e) {
   const auto v = [&](const TableauEntrepriseAnnee& t, int k) { return X(t[e][k]); };
 
   solde(1, Msg("Rapports_Finance_VarTresorerie_TresorerieAu31_12_N-1") + " " + Y1,
-        TresorerieAu3112[e][a - 1]);
+        TresorerieAu3112[e][AnneePrecedente(a)]);
   siNonNul(2, kMoins + Msg("Rapports_Finance_VarTresorerie_Placement"), -v(PlacementTresorerie, a));
   siNonNul(3, kPlus + Msg("Rapports_Finance_VarTresorerie_NouvelEmprunt"), v(EmpruntAnnuel, a));
-  siNonNul(4, kMoins + Msg("Rapports_Finance_VarTresorerie_Impot") + " " + Y1, -v(DETTEFISCALE, a - 1));
+  siNonNul(4, kMoins + Msg("Rapports_Finance_VarTresorerie_Impot") + " " + Y1,
+           -v(DETTEFISCALE, AnneePrecedente(a)));
   siNonNul(5, kMoins + Msg("Rapports_Finance_VarTresorerie_InteretsSurDecouvert") + " " + Y1,
-           -v(InteretsSurDecouvert, a - 1));
+           -v(InteretsSurDecouvert, AnneePrecedente(a)));
   siNonNul(6, kMoins + Msg("Rapports_Finance_VarTresorerie_InteretsSurEmprunts") + " " + Y1,
-           -v(InteretsSurEmprunt, a - 1));
+           -v(InteretsSurEmprunt, AnneePrecedente(a)));
   toujours(7, "-" + Msg("Rapports_Finance_VarTresorerie_BudgetDeRecherche"), -v(RD, a));
   toujours(8, kMoins + Msg("Rapports_Finance_VarTresorerie_AchatDeMachines"),
            -(v(ACHAT_MOD, a) * X(PRIXSOP) + v(ACHAT_CLA, a) * X(PRIXSIM)));
@@ -49,7 +50,7 @@ std::vector<LigneVariationTresorerie> LignesVariationTresorerie(int e) {
 
   toujours(11, kPlus + Msg("Rapports_Finance_VarTresorerie_VentesGrandPublic"), v(VENTES, a));
   toujours(12, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesCreancesClients"),
-           v(CreanceClients, a - 1) - v(CreanceClients, a));
+           v(CreanceClients, AnneePrecedente(a)) - v(CreanceClients, a));
   siNonNul(13, kPlus + Msg("Rapports_Finance_VarTresorerie_VentesEnSoustraitance"), v(ProduitSsTraitance, a));
   siNonNul(14, kPlus + Msg("Rapports_Finance_VarTresorerie_InteretsSurPlacements"),
            v(InteretsSurPlacement, a));
@@ -57,7 +58,7 @@ std::vector<LigneVariationTresorerie> LignesVariationTresorerie(int e) {
            X(Rapport::SommeProduitsExceptionnels(e, a)));
   toujours(16, kMoins + Msg("Rapports_Finance_VarTresorerie_Achats"), -v(ACHATS, a));
   toujours(17, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesDettesFournisseurs"),
-           v(DetteFournisseurs, a) - v(DetteFournisseurs, a - 1));
+           v(DetteFournisseurs, a) - v(DetteFournisseurs, AnneePrecedente(a)));
   siNonNul(18, kMoins + Msg("Rapports_Finance_VarTresorerie_AchatsEnSoustraitance"),
            -v(ChargeSsTraitance, a));
   toujours(19, kMoins + Msg("Rapports_Finance_VarTresorerie_CoutDuStockage"), -v(COUTDESTOCKAGE, a));
@@ -74,9 +75,11 @@ std::vector<LigneVariationTresorerie> LignesVariationTresorerie(int e) {
            -X(Rapport::SommeChargesExceptionnelles(e, a)));
   siNonNul(28, kMoins + Msg("Rapports_Finance_VarTresorerie_DividendesVerses"), -v(DividendeVerse, a));
   toujours(29, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesRessourcesExceptionnelles"),
-           v(RessourceExceptionnellePropreMontant, a) - v(RessourceExceptionnellePropreMontant, a - 1));
-  siNonNul(30, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesEmpruntsExceptionnels"),
-           v(RessourceExceptionnelleDetteMontant, a) - v(RessourceExceptionnelleDetteMontant, a - 1));
+           v(RessourceExceptionnellePropreMontant, a) -
+               v(RessourceExceptionnellePropreMontant, AnneePrecedente(a)));
+  siNonNul(
+      30, kPlusMoins + Msg("Rapports_Finance_VarTresorerie_VariationDesEmpruntsExceptionnels"),
+      v(RessourceExceptionnelleDetteMontant, a) - v(RessourceExceptionnelleDetteMontant, AnneePrecedente(a)));
   siNonNul(31, kMoins + Msg("Rapports_Finance_VarTresorerie_RemboursementsEmprunt"),
            -v(RemboursementEmprunt, a));
   siNonNul(32, kPlus + Msg("Rapports_Finance_VarTresorerie_RecuperationTresoreriePlacee"),

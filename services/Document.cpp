@@ -57,9 +57,19 @@ class SortieApercu : public SortieImpression {
 
 }  // namespace
 
+bool OrienterImprimante(SortieImpression& sortie, OrientationPage orientation) {
+  if (sortie.SetOrientation(orientation)) return true;
+  LogErreur("Impossible d'initialiser l'imprimante");
+  return false;
+}
+
 bool ImprimerDocument(Document& document, SortieImpression& sortie) {
   sortie.SetTitre(document.Titre());
-  sortie.SetOrientation(document.Orientation());
+  // The command that prints has set the printer up and logged a refusal; a refusal here matters
+  // only when it leaves the pages the other way round.
+  const OrientationPage orientation = document.Orientation();
+  if (!sortie.SetOrientation(orientation) && sortie.GetOrientation() != orientation)
+    LogErreur("Impossible d'initialiser l'imprimante");
   if (!sortie.DebutDocument()) {
     sortie.AbandonnerDocument();
     return false;

@@ -29,7 +29,14 @@ class Document {
   virtual void DessinerPages(SortieImpression& sortie) = 0;
 };
 
-// Prints the document: gives the output its title and orientation, begins, draws the pages and
+// Gives the output an orientation, as every window and command that prints does first. The device
+// reports a refusal by its answer, never by throwing: a refusal is written to the log ("Impossible
+// d'initialiser l'imprimante") and otherwise ignored, so that what follows goes on (a job that
+// then fails reports its own failure). False on a refusal.
+bool OrienterImprimante(SortieImpression& sortie, OrientationPage orientation);
+
+// Prints the document: gives the output its title and orientation (a refusal that leaves the pages
+// the other way round is logged, and the document printed all the same), begins, draws the pages and
 // ends. A declined PDF file or a refused job draws nothing and answers false. A drawing that fails
 // (throws) aborts the job, is written to the log and answers false, so that a failed printout
 // never passes for a printed one nor ends the program.

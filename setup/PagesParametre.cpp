@@ -671,7 +671,7 @@ void DocumentParametres::DessinerPages(SortieImpression& sortie) {
 bool ImprimerPageParametres(PageParametre page, const Parametre& controles, ApercusParametre& courbes,
                             int hauteurFenetre, SortieImpression& sortie, BoitesDialogue& dialogues) {
   const OrientationPage avant = sortie.GetOrientation();
-  if (!sortie.SetOrientation(OrientationPage::Portrait)) LogErreur("Impossible d'initialiser l'imprimante");
+  OrienterImprimante(sortie, OrientationPage::Portrait);
   DocumentParametres document(page, controles, courbes, hauteurFenetre);
   if (ImprimerDocument(document, sortie)) {
     dialogues.Message(Msg("Parametre_EnvoieImpression"), Msg("Parametre_EnvoieImpression_Title"),

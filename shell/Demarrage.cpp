@@ -1,6 +1,5 @@
 #include "shell/Demarrage.h"
 
-#include <exception>
 #include <memory>
 
 #include "files/Persistence.h"
@@ -13,6 +12,7 @@
 #include "platform/Imprimante.h"
 #include "platform/Son.h"
 #include "services/ChangementLangue.h"
+#include "services/Document.h"
 #include "services/DossierTravail.h"
 #include "services/FichierAide.h"
 #include "services/GestionnaireMonnaie.h"
@@ -102,11 +102,8 @@ std::string Demarrer(const ActionsDemarrage& actions) {
 
   if (!edition.cleTitreScenario.empty()) TitreScenario = Msg(edition.cleTitreScenario);
 
-  try {
-    Printer().SetOrientation(OrientationPage::Portrait);
-  } catch (const std::exception&) {
-    LogErreur("Impossible d'initialiser l'imprimante");
-  }
+  OrienterImprimante(actions.imprimante != nullptr ? *actions.imprimante : Printer(),
+                     OrientationPage::Portrait);
 
   InitialiserGestionnaireMonnaie();
   // The game files report to the run's log and boxes and follow its currencies, also once the

@@ -10,6 +10,8 @@
 
 namespace tn {
 
+class SortieImpression;
+
 struct ActionsDemarrage {
   // Shows the language choice; true when a language was applied. Shown until one is.
   std::function<bool()> choisirLangue;
@@ -17,6 +19,8 @@ struct ActionsDemarrage {
   std::function<void()> creerModuleWeb;
   // The size of the primary screen in pixels.
   std::function<void(int& largeur, int& hauteur)> tailleEcran;
+  // The printer set upright; the run's printer when none is given.
+  SortieImpression* imprimante = nullptr;
 };
 
 // Runs the start-up steps up to the opening of a game. Returns the value of "Monnaie" in the

@@ -362,7 +362,7 @@ void Imprimer1Click(TFFOrdre& ordre) {
       [&](ReglagesImpressionOrdre& reglages) {
         return AfficherImpressionOrdre(&ordre, reglages, apercu, ordre.Monnaie());
       },
-      Printer(), ordre.Monnaie());
+      ordre.Imprimante(), ordre.Monnaie());
 }
 
 void ImprimerTouslesOrdres1Click(TFFOrdre& ordre) {
@@ -374,7 +374,7 @@ void ImprimerTouslesOrdres1Click(TFFOrdre& ordre) {
   ReglerImpressionDirecte(r);
   r.imprimeVertical = ordre.reglagesImpression.imprimeVertical;
   ImprimerOrdres(
-      r, [](ReglagesImpressionOrdre&) { return true; }, Printer(), ordre.Monnaie());
+      r, [](ReglagesImpressionOrdre&) { return true; }, ordre.Imprimante(), ordre.Monnaie());
 }
 
 void MenuImprimerLesOrdres(QWidget* fenetre) {

@@ -31,6 +31,7 @@
 #include "orders/ui/ImpressionOrdre.h"
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
+#include "services/Document.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/ui/ChampEntier.h"
@@ -104,8 +105,12 @@ void FlechesHautBas::mousePressEvent(QMouseEvent* evenement) {
 // ---------------------------------------------------------------------------------------------
 
 TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie)
+    : TFFOrdre(proprietaire, monnaie, Printer()) {}
+
+TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieImpression& imprimante)
     : QDialog(proprietaire),
       monnaie(monnaie),
+      imprimante(imprimante),
       feuille(std::make_unique<FeuilleOrdre>(monnaie)),
       sousTraitance(std::make_unique<SousTraitanceOrdre>(monnaie)) {
   setObjectName(QStringLiteral("FFOrdre"));
@@ -489,11 +494,7 @@ void TFFOrdre::showEvent(QShowEvent* evenement) {
 
 void TFFOrdre::FormShow() {
   // A printer that cannot be reached only leaves the orientation as it was.
-  try {
-    Printer().SetOrientation(OrientationPage::Portrait);
-  } catch (...) {
-    LogErreur("Impossible d'initialiser l'imprimante");
-  }
+  OrienterImprimante(imprimante, OrientationPage::Portrait);
   feuille->FormShow();
   DefinirTextes();
   PageControlST->setCurrentIndex(0);

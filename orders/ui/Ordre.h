@@ -49,11 +49,14 @@ class TFFOrdre : public QDialog {
   Q_OBJECT
 
  public:
+  // `imprimante` is the printer set upright on showing and printed on; the run's printer by default.
+  TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieImpression& imprimante);
   TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie);
   ~TFFOrdre() override;
 
   FeuilleOrdre& Feuille() { return *feuille; }
   GestionnaireMonnaie& Monnaie() const { return monnaie; }
+  SortieImpression& Imprimante() const { return imprimante; }
   // The settings of the last print job, the start of the next one's.
   ReglagesImpressionOrdre reglagesImpression;
   bool OrdresModifies() const { return feuille->OrdresModifies; }
@@ -132,6 +135,7 @@ class TFFOrdre : public QDialog {
   void PlacerBoutonST(int produit);
 
   GestionnaireMonnaie& monnaie;
+  SortieImpression& imprimante;
   std::unique_ptr<FeuilleOrdre> feuille;
   std::unique_ptr<SousTraitanceOrdre> sousTraitance;
   std::vector<RangeeSousTraitance*> rangees[3];

@@ -416,7 +416,7 @@ void TFMenuPrinc::ConstruireMenus() {
   connect(MenuRapports, &QAction::triggered, this, &TFMenuPrinc::ButtonRapportsClick);
   connect(MenuImpressionRapports, &QAction::triggered, this, [] {
     Rapport rapport;
-    ImprimerToutesEntreprises(rapport, false, Printer());
+    ImprimerRapportsDuMenu(rapport, Printer());
   });
   // The synthesis printed without showing its window.
   connect(MenuImpressionSynthese, &QAction::triggered, this,

@@ -7,11 +7,14 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <type_traits>
 
 #include "model/GameData.h"
 #include "services/DossierTravail.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -207,6 +210,32 @@ TEST_F(FenetreRapportsTest, SectionsThatCountPagesStartFromPageOne) {
     fenetre.rapport.NumeroPage = 7;
     fenetre.Peindre(k, canvas, UnitesOnglet(11));
     EXPECT_EQ(fenetre.rapport.NumeroPage == 1, OngletsRapport()[k].remetPage);
+  }
+}
+
+TEST_F(FenetreRapportsTest, ATabOnTheStateBeforeTheFirstYearReadsThatStateAsTheYearBefore) {
+  NombreEntreprises = 2;
+  AnneeCourante = 0;
+  calculInteretsSimplifies = 0;
+  afficherRapportVariationTresorerie = 1;
+  // Firm 2's year before index 0 would lie where firm 1's last year lies: mark it there.
+  PourChaqueElement([](Famille, std::string_view, auto& element) {
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(element)>, TableauEntrepriseAnnee>)
+      element[0][NB_ANNEES_SLOTS - 1] = 987654;
+  });
+  BANQUE[1][0] = 5000;
+  Decouvert[1][0] = 1000;
+  ASSERT_TRUE(fenetre.Choisir(1));
+  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k) {
+    SCOPED_TRACE(OngletsRapport()[k].tabSheet);
+    test::CanvasEnregistreur canvas;
+    fenetre.Peindre(k, canvas, UnitesOnglet(11));
+    for (const test::Trace& t : canvas.DeType(test::Trace::Type::Texte))
+      EXPECT_EQ(t.texte.find("987"), std::string::npos) << t.texte;
+    // Last year's treasury is the opening cash less the opening overdraft.
+    if (k == ONGLET_FINANCIER) {
+      EXPECT_NE(canvas.Texte("4 000"), nullptr);
+    }
   }
 }
 

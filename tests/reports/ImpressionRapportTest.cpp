@@ -12,6 +12,7 @@
 #include "reports/DocumentRapport.h"
 #include "reports/ImpressionRapport.h"
 #include "reports/RapportSimplifie.h"
+#include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "services/Toolbox.h"
 #include "tests/reports/RapportFixture.h"
@@ -187,6 +188,32 @@ TEST_F(ImpressionRapport, EveryFirmIsAJobOfItsOwnThenTheMessage) {
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].texte, Msg("Rapports_EnvoyeImprimante"));
   EXPECT_EQ(dialogues.demandes[0].titre, Msg("Rapports_EnvoyeImprimante_Title"));
+}
+
+TEST_F(ImpressionRapport, ThePrintMenuSetsThePrinterUpPrintsEveryFirmAndSaysItInItsOwnWords) {
+  test::DocumentsTemporaires documents;
+  CreerDossierTravail();
+  test::ServicesDeTest journal{"00"};
+  journal.OuvrirJournal();
+  const std::string refus = " -ERR- Impossible d'initialiser l'imprimante";
+  // A landscape printer that takes the orientation; an upright one that refuses it, logged once
+  // (its pages are upright all the same), every report printed in both cases.
+  for (const bool refuse : {false, true}) {
+    SCOPED_TRACE(refuse);
+    test::FauxDialogues dialogues;
+    test::ImprimanteEnregistreuse sortie;
+    if (!refuse) sortie.SetOrientation(OrientationPage::Paysage);
+    sortie.refuserOrientation = refuse;
+    const int avant = test::ServicesDeTest::LignesDuJournal(refus);
+    EXPECT_TRUE(ImprimerRapportsDuMenu(rapport, sortie));
+    EXPECT_EQ(sortie.GetOrientation(), OrientationPage::Portrait);
+    EXPECT_EQ(test::ServicesDeTest::LignesDuJournal(refus) - avant, refuse ? 1 : 0);
+    EXPECT_EQ(sortie.fins, 2);
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    EXPECT_EQ(dialogues.demandes[0].texte, Msg("EcranPrincipal_EnvoiImprimante"));
+    EXPECT_EQ(dialogues.demandes[0].titre, Msg("EcranPrincipal_EnvoiImprimante_Title"));
+    EXPECT_EQ(dialogues.demandes[0].icone, Icone::Aucune);
+  }
 }
 
 TEST_F(ImpressionRapport, ARefusedJobStopsBeforeTheNextFirmAndSaysNotSent) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "orders/LigneSousTraitance.h"
 #include "reports/NotesCommerciales.h"
 #include "reports/SectionCommerciale.h"
 #include "services/Messages.h"
@@ -102,6 +103,8 @@ TEST_F(SectionCommerciale, SubContractingRows) {
   DefinirSeparateurDecimal(',');
   AfficherEnMonnaieDouble();
   // Sud bought 2.5 Alpha from Nord at 12 and sold Beta and Gamma to it; it sold Alpha to the animator.
+  // The prices are stored in the reference currency and shown, like every amount, in the display
+  // unit (twice as many); the quantities are counts and stay as they are.
   AchatSsTraitACalcule[1][0][a] = 2.5f;
   PrixSsTraitA[1][0][a] = 12;
   AchatSsTraitBCalcule[0][1][a] = 40;
@@ -112,14 +115,24 @@ TEST_F(SectionCommerciale, SubContractingRows) {
   PrixSsTraitA[2][1][a] = 9;
   Dessiner();
   EXPECT_EQ(Ligne(Msg("Rapports_SousTraitance_avec_entreprise")), 11);
-  EXPECT_EQ(Rangee(12), (std::vector<std::string>{"Nord", "Alpha", "2,5", "12"}));
-  EXPECT_EQ(Rangee(13), (std::vector<std::string>{"Nord", "Beta", "40", "30"}));
-  EXPECT_EQ(Rangee(14), (std::vector<std::string>{"Nord", "Gamma", "7", "15"}));
-  EXPECT_EQ(Rangee(15), (std::vector<std::string>{"animateur", "Alpha", "10", "9"}));
+  EXPECT_EQ(Rangee(12), (std::vector<std::string>{"Nord", "Alpha", "2,5", "24"}));
+  EXPECT_EQ(Rangee(13), (std::vector<std::string>{"Nord", "Beta", "40", "60"}));
+  EXPECT_EQ(Rangee(14), (std::vector<std::string>{"Nord", "Gamma", "7", "30"}));
+  EXPECT_EQ(Rangee(15), (std::vector<std::string>{"animateur", "Alpha", "10", "18"}));
   // The sales stand in the two right-hand columns.
   EXPECT_GT(XDe("40"), 41 * 11);
   EXPECT_LT(XDe("2,5"), 41 * 11);
   EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), 18);
+}
+
+TEST_F(SectionCommerciale, ASubContractingPriceTypedOnTheSheetReadsBackAsTyped) {
+  AfficherEnMonnaieDouble();
+  // Sud buys 4 Alpha from Nord at 30, typed in the display unit on the order form.
+  LigneSousTraitance ligne(1, 0, 1, 0, "4", "30");
+  AchatSsTraitACalcule[1][0][a] = ligne.QuantiteAEcrire();
+  PrixSsTraitA[1][0][a] = ligne.PrixAEcrire(double_);
+  Dessiner();
+  EXPECT_EQ(Rangee(12), (std::vector<std::string>{"Nord", "Alpha", "4", "30"}));
 }
 
 TEST_F(SectionCommerciale, SubContractingWithoutAnyFlowKeepsItsHeader) {

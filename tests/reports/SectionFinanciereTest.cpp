@@ -299,10 +299,14 @@ TEST_F(SectionFinanciere, InvestmentCeilingAndDeferredDeficit) {
   EXPECT_EQ(LigneDe(rapport.TexteInvestissementMaximum(E)), 4.5f);
   EXPECT_FALSE(ADessine(Msg("Rapports_DeficitDiffereAnneeProchaine")));
 
-  // A loss before tax: a blank line, then the sentence.
+  // A loss before tax: a blank line, then the sentence on a line of its own above the closing band,
+  // which paints the line above its foot.
   RESULTATAVANTIS[E][AnneeCourante] = -1;
-  EXPECT_EQ(Dessiner(), 8.5f);
+  EXPECT_EQ(Dessiner(), 9.5f);
+  const Trace* phrase = canvas.Texte(Msg("Rapports_DeficitDiffereAnneeProchaine"));
+  ASSERT_NE(phrase, nullptr);
   EXPECT_EQ(LigneDe(Msg("Rapports_DeficitDiffereAnneeProchaine")), 6.5f);
+  EXPECT_FALSE(canvas.Recouvert(*phrase));
 }
 
 TEST_F(SectionFinanciere, ComputedFirmsStatementsAndFinancialReportPrintedToPdfInBothForms) {

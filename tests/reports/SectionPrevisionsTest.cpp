@@ -48,7 +48,9 @@ class SectionPrevisions : public test::RapportFixture {
 };
 
 TEST_F(SectionPrevisions, WithoutScoresFourColumnsEndingAt46) {
-  EXPECT_EQ(Dessiner(), 1 + 2 + 1 + 2 + 2.5f);
+  // The title band from line 1, the header on 3, the rows on 4 and 5; the section closes 2.5 lines
+  // under the result row.
+  EXPECT_EQ(Dessiner(), 5 + 2.5f);
   EXPECT_EQ(Rangee(3),
             (std::vector<std::string>{Msg("Rapports_Previsions_Prevu"), Msg("Rapports_Previsions_Réalisé"),
                                       Msg("Rapports_Previsions_Ecart")}));
@@ -87,22 +89,22 @@ TEST_F(SectionPrevisions, ACommentIsCutEvery120Characters) {
   for (int i = 0; i < 250; ++i) commentaire += static_cast<char>('a' + i % 26);
   COMMENTAIRE_PONCTUEL[1][a] = commentaire;
   const float fin = Dessiner();
-  // Comments from 8.5: title, the heading on 10.5, the text from 11.5.
-  EXPECT_EQ(Rangee(11.5f), (std::vector<std::string>{commentaire.substr(0, 120)}));
-  EXPECT_EQ(Rangee(12.5f), (std::vector<std::string>{commentaire.substr(120, 120)}));
-  EXPECT_EQ(Rangee(13.5f), (std::vector<std::string>{commentaire.substr(240)}));
-  // The text ends on the whole line 14; one more, then the section's end and two lines.
-  EXPECT_EQ(fin, 14 + 1 + 2);
+  // Comments from 7.5: title, the heading on 9.5, the text from 10.5.
+  EXPECT_EQ(Rangee(10.5f), (std::vector<std::string>{commentaire.substr(0, 120)}));
+  EXPECT_EQ(Rangee(11.5f), (std::vector<std::string>{commentaire.substr(120, 120)}));
+  EXPECT_EQ(Rangee(12.5f), (std::vector<std::string>{commentaire.substr(240)}));
+  // The text ends on the whole line 13; one more, then the section's end and two lines.
+  EXPECT_EQ(fin, 13 + 1 + 2);
   EXPECT_FALSE(ADessine(Msg("Rapports_RAPPORTCONJONCTURE")));
   EXPECT_TRUE(ADessine(Msg("Rapports_Observations")));
 
-  // Its block, 9.5 lines under the start, needs 3 + 3 lines: from 54 on a page of 60 it goes to
+  // Its block, 8.5 lines under the start, needs 3 + 3 lines: from 54 on a page of 60 it goes to
   // the next page, from 53 it stays.
   rapport.PreparerPagination(62 * 16, 16);
-  Dessiner(53 - 9.5f, false);
+  Dessiner(53 - 8.5f, false);
   EXPECT_EQ(rapport.NumeroPage, 1);
   rapport.PreparerPagination(62 * 16, 16);
-  Dessiner(54 - 9.5f, false);
+  Dessiner(54 - 8.5f, false);
   EXPECT_EQ(rapport.NumeroPage, 2);
 }
 
@@ -112,10 +114,10 @@ TEST_F(SectionPrevisions, ASituationTextAloneHasTheTitleAndItsBlock) {
   EXPECT_TRUE(ADessine(Msg("Rapports_RAPPORTCOMMENTAIRES")));
   EXPECT_FALSE(ADessine(Msg("Rapports_Observations")));
   EXPECT_TRUE(ADessine(Msg("Rapports_RAPPORTCONJONCTURE")));
-  EXPECT_EQ(Rangee(12.5f), (std::vector<std::string>{"Le marché ralentit."}));
+  EXPECT_EQ(Rangee(11.5f), (std::vector<std::string>{"Le marché ralentit."}));
 
   conjoncture[a].clear();
-  EXPECT_EQ(Dessiner(), 8.5f);
+  EXPECT_EQ(Dessiner(), 7.5f);
   EXPECT_FALSE(ADessine(Msg("Rapports_RAPPORTCOMMENTAIRES")));
 }
 
@@ -133,12 +135,12 @@ TEST_F(SectionPrevisions, StudiesAskForTheirRoomBeforeTheTitleAndEachStudy) {
   ETUDE_VENTE[1][a] = 1;
   ETUDE_MOTIVATION[1][a] = 1;
   struct Cas {
-    float debut;  // the studies start 7.5 lines below
+    float debut;  // the studies start 6.5 lines below
     bool titreEnPage2;
     int pages;
   };
   // 28 before the title: from 32 it breaks, from 31 it stays; then 26 from 34 breaks again.
-  const Cas cas[] = {{24.5f, true, 2}, {23.5f, false, 2}, {10, false, 1}};
+  const Cas cas[] = {{25.5f, true, 2}, {24.5f, false, 2}, {10, false, 1}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.debut);
     rapport.PreparerPagination(62 * 16, 16);
@@ -153,9 +155,9 @@ TEST_F(SectionPrevisions, TheMotivationStudyAloneNeedsRoomForTheProductsSold) {
   NA[a] = 2;
   NB[a] = 1;
   NC[a] = 0;
-  // m = 5 + 10 + 10 = 25 before the title, the studies starting 7.5 lines below: from 34 it
+  // m = 5 + 10 + 10 = 25 before the title, the studies starting 6.5 lines below: from 34 it
   // stays (34 + 25 = 59), from 35 it breaks.
-  for (const auto& [debut, page] : {std::pair{25.f, 1}, std::pair{26.5f, 1}, std::pair{27.5f, 2}}) {
+  for (const auto& [debut, page] : {std::pair{26.f, 1}, std::pair{27.5f, 1}, std::pair{28.5f, 2}}) {
     SCOPED_TRACE(debut);
     rapport.PreparerPagination(62 * 16, 16);
     Dessiner(debut, false);

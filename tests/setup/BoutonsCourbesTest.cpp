@@ -225,11 +225,15 @@ TEST_F(BoutonsCourbesTest, InASixYearGameTheYearlySeriesShowPointsZeroToSixAndKe
     EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse).size(),
               static_cast<std::size_t>(6 * e.courbe.nombreCourbes))
         << "index 0 is drawn but cannot be dragged";
-    float* cible = e.courbe.cibles[e.courbe.nombreCourbes - 1];
+    const int c = e.courbe.nombreCourbes - 1;
+    float* cible = e.courbe.cibles[c];
+    // The game holds 3 in year 8 when the editor opens; year 6, shown, is changed there.
     cible[8] = 3.0f;
-    e.courbe.valeurs[e.courbe.nombreCourbes - 1][8] = 3.0f;
-    e.OK();
-    EXPECT_EQ(cible[8], 3.0f) << "years 7 to 10 written back as they were";
+    EditionCourbe& reouverte = Ouvrir(b);
+    reouverte.courbe.valeurs[c][6] = 5.0f;
+    reouverte.OK();
+    EXPECT_EQ(cible[8], 3.0f) << "years 7 to 10 kept as they were";
+    EXPECT_EQ(cible[6], 5.0f) << "year 6 written back";
   }
   for (BoutonCourbe b : {BoutonCourbe::ExperienceOuvrier, BoutonCourbe::HausseSalaireEsperee}) {
     EXPECT_EQ(Ouvrir(b).courbe.nombreAnnees, 10);

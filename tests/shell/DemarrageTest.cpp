@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "files/FichierTexte.h"
 #include "model/GameData.h"
@@ -18,6 +20,7 @@
 #include "services/Messages.h"
 #include "services/TnRegistry.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
 
 namespace tn {
@@ -127,6 +130,38 @@ TEST_F(DemarrageTest, CurrencyOptionIsTheStoredValue) {
   Regler("Langue", "00");
   Regler("Monnaie", "vrai");
   EXPECT_EQ(Demarrer(actions), "vrai");
+}
+
+TEST_F(DemarrageTest, APrinterThatRefusesPortraitIsLoggedOnceAndTheStartGoesOn) {
+  Regler("Langue", "00");
+  test::ImprimanteEnregistreuse imprimante;
+  imprimante.SetOrientation(OrientationPage::Paysage);
+  imprimante.refuserOrientation = true;
+  actions.imprimante = &imprimante;
+  Demarrer(actions);
+  FermerLog();
+  std::ifstream f(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG));
+  std::stringstream journal;
+  journal << f.rdbuf();
+  const std::string texte = journal.str();
+  const std::string ligne = " -ERR- Impossible d'initialiser l'imprimante";
+  ASSERT_NE(texte.find(ligne), std::string::npos);
+  EXPECT_EQ(texte.find(ligne, texte.find(ligne) + 1), std::string::npos);
+  EXPECT_TRUE(dialogues.demandes.empty()) << "the user sees nothing";
+  EXPECT_EQ(Monnaies().NombreMonnaies(), 1) << "the steps after the printer ran";
+
+  // A printer that takes the orientation is left upright, with nothing logged.
+  Arreter();
+  imprimante.refuserOrientation = false;
+  imprimante.SetOrientation(OrientationPage::Paysage);
+  std::filesystem::remove(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG));
+  Demarrer(actions);
+  FermerLog();
+  EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Portrait);
+  std::ifstream g(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG));
+  std::stringstream suite;
+  suite << g.rdbuf();
+  EXPECT_EQ(suite.str().find(ligne), std::string::npos);
 }
 
 TEST_F(DemarrageTest, SmallScreenIsToldOnceInTheInterfaceLanguage) {

@@ -49,6 +49,9 @@ class CanvasEnregistreur : public Canvas {
   std::vector<Trace> DeType(Trace::Type type) const;
   // The first text drawn that is exactly `texte`; null when there is none.
   const Trace* Texte(const std::string& texte) const;
+  // Whether something drawn after that text paints inside its box (its measured width and height):
+  // a line, a filled shape, a fill or a picture. A text that is painted over is not seen.
+  bool Recouvert(const Trace& texte) const;
 
  private:
   Trace Nouvelle(Trace::Type type) const;

@@ -29,7 +29,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
-#include <exception>
 
 #include "files/Persistence.h"
 #include "model/GameData.h"
@@ -40,7 +39,6 @@
 #include "platform/Dossiers.h"
 #include "platform/Imprimante.h"
 #include "services/DossierTravail.h"
-#include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "views/TailleVue.h"
@@ -247,7 +245,10 @@ void GrilleClassement::paintEvent(QPaintEvent*) {
   peintre.drawRect(grille.adjusted(0, 0, -1, -1));
 }
 
-TFClassements::TFClassements(QWidget* proprietaire) : QDialog(proprietaire) {
+TFClassements::TFClassements(QWidget* proprietaire) : TFClassements(proprietaire, Printer()) {}
+
+TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante_)
+    : QDialog(proprietaire), imprimante(imprimante_) {
   setObjectName(QStringLiteral("FClassements"));
   PoliceDialogue(this);
 
@@ -470,11 +471,7 @@ void TFClassements::showEvent(QShowEvent* evenement) {
 void TFClassements::FormShow() {
   DefinirTextes();
   G->hide();
-  try {
-    Printer().SetOrientation(OrientationPage::Portrait);
-  } catch (const std::exception&) {
-    LogErreur("Impossible d'initialiser l'imprimante");
-  }
+  OrienterImprimante(imprimante, OrientationPage::Portrait);
   LA->hide();
   LNomFichier->hide();
   NombreAnnees->show();
@@ -687,7 +684,7 @@ TailleCadre TFClassements::TailleG() const {
 }
 
 void TFClassements::ImprimerClick() {
-  ImprimerClassements(classements, TailleG(), Printer(), Dialogues());
+  ImprimerClassements(classements, TailleG(), imprimante, Dialogues());
 }
 
 void TFClassements::PreviewClick() {

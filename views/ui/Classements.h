@@ -111,6 +111,8 @@ class TFClassements : public QDialog {
   Q_OBJECT
 
  public:
+  // `imprimante` is the printer set upright on showing and printed on; the run's printer by default.
+  TFClassements(QWidget* proprietaire, SortieImpression& imprimante);
   explicit TFClassements(QWidget* proprietaire);
   ~TFClassements() override;
 
@@ -224,6 +226,7 @@ class TFClassements : public QDialog {
   void AlignerLignesSlots();
 
   Classements classements;
+  SortieImpression& imprimante;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 

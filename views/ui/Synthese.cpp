@@ -16,7 +16,6 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <algorithm>
-#include <exception>
 #include <vector>
 
 #include "model/GameData.h"
@@ -26,8 +25,8 @@
 #include "reports/ImpressionRapport.h"
 #include "reports/Rapport.h"
 #include "services/ChampNombre.h"
+#include "services/Document.h"
 #include "services/GestionnaireMonnaie.h"
-#include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/Toolbox.h"
 #include "views/ImpressionSynthese.h"
@@ -134,13 +133,9 @@ QFont PoliceEntetes(const std::vector<QLabel*>& labels, const QFont& base) {
   return police;
 }
 
+// A printer that cannot be set upright is no reason not to show the figures.
 void Portrait(SortieImpression& imprimante) {
-  // A printer that cannot be set upright is no reason not to show the figures.
-  try {
-    if (imprimante.SetOrientation(OrientationPage::Portrait)) return;
-  } catch (const std::exception&) {
-  }
-  LogErreur("Impossible d'initialiser l'imprimante");
+  OrienterImprimante(imprimante, OrientationPage::Portrait);
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include <QToolTip>
 
 #include "model/GameData.h"
+#include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -57,6 +59,28 @@ class FenetreOrdre : public test::GameFixture {
   std::unique_ptr<TFFOrdre> fenetre;
   std::vector<std::string> alertes;
 };
+
+TEST_F(FenetreOrdre, ShowingSetsItsPrinterUprightAndARefusalIsLoggedOnce) {
+  test::DocumentsTemporaires documents;
+  CreerDossierTravail();
+  services.OuvrirJournal();
+  const std::string refus = " -ERR- Impossible d'initialiser l'imprimante";
+  test::ImprimanteEnregistreuse imprimante;
+  imprimante.SetOrientation(OrientationPage::Paysage);
+  {
+    TFFOrdre ordre(nullptr, services.monnaies, imprimante);
+    ordre.show();
+    EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Portrait);
+    EXPECT_EQ(test::ServicesDeTest::LignesDuJournal(refus), 0);
+  }
+  imprimante.SetOrientation(OrientationPage::Paysage);
+  imprimante.refuserOrientation = true;
+  TFFOrdre ordre(nullptr, services.monnaies, imprimante);
+  ordre.show();
+  EXPECT_EQ(test::ServicesDeTest::LignesDuJournal(refus), 1);
+  EXPECT_TRUE(ordre.isVisible()) << "the form opens all the same";
+  EXPECT_TRUE(dialogues.demandes.empty()) << "the user sees nothing";
+}
 
 TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
   QLineEdit* quantite = Champ<QLineEdit>("EditQPA");

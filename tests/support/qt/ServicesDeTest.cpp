@@ -1,5 +1,9 @@
 #include "tests/support/qt/ServicesDeTest.h"
 
+#include <fstream>
+
+#include "files/FichierTexte.h"
+#include "services/DossierTravail.h"
 #include "services/Logger.h"
 #include "services/Services.h"
 
@@ -35,6 +39,13 @@ Logger& ServicesDeTest::OuvrirJournal() {
 void ServicesDeTest::FermerJournal() {
   DefinirJournal(nullptr);
   journal.reset();
+}
+
+int ServicesDeTest::LignesDuJournal(const std::string& texte) {
+  std::ifstream fichier(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG));
+  int n = 0;
+  for (std::string ligne; std::getline(fichier, ligne);) n += ligne.find(texte) != std::string::npos;
+  return n;
 }
 
 }  // namespace tn::test

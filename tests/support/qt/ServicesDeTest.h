@@ -36,6 +36,8 @@ class ServicesDeTest {
   Logger& OuvrirJournal();
   // Closes the log: the log in use drops every line again.
   void FermerJournal();
+  // The lines of the log file of the working folder that hold `texte`.
+  static int LignesDuJournal(const std::string& texte);
 
   TNMessages catalogue;
   GestionnaireMonnaie monnaies;

@@ -25,10 +25,13 @@
 #include "model/Profil.h"
 #include "platform/Imprimante.h"
 #include "services/ChangementLangue.h"
+#include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "shell/ui/MenuPrinc.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/VariedGame.h"
+#include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "views/TailleVue.h"
 
@@ -107,6 +110,24 @@ TEST_F(FenetreClassementsTest, ShowingSetsThePrinterToPortrait) {
   EXPECT_EQ(Printer().GetOrientation(), OrientationPage::Portrait);
 }
 
+TEST_F(FenetreClassementsTest, APrinterThatRefusesPortraitIsLoggedOnceAndStillPrintsTheRankings) {
+  test::DocumentsTemporaires documents;
+  CreerDossierTravail();
+  services.OuvrirJournal();
+  test::FauxDialogues dialogues;
+  test::ImprimanteEnregistreuse imprimante;
+  imprimante.refuserOrientation = true;
+  TFClassements f(nullptr, imprimante);
+  f.show();
+  const std::string refus = " -ERR- Impossible d'initialiser l'imprimante";
+  EXPECT_EQ(test::ServicesDeTest::LignesDuJournal(refus), 1);
+  EXPECT_TRUE(dialogues.demandes.empty()) << "the user sees nothing";
+  f.BImprimer->click();
+  EXPECT_EQ(imprimante.fins, 1) << "printed on the window's printer";
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Classements_EnvoyeImprimante"));
+}
+
 TEST_F(FenetreClassementsTest, LayoutFollowsTheWindowSize) {
   NombreEntreprises = 2;
   auto f = Ouvrir();
@@ -128,7 +149,7 @@ TEST_F(FenetreClassementsTest, LayoutFollowsTheWindowSize) {
   f->resize(f->minimumSize());
   EXPECT_EQ(f->LargeurFenetre(), 657);
   EXPECT_EQ(f->HauteurFenetre(), 587);
-  EXPECT_LT(f->ScrollBox->height(), dernier->height() * 10);
+  EXPECT_LT(f->ScrollBox->height(), f->EditsCritere[9]->height() * 10);
   EXPECT_LE(f->Classement->y() + f->Classement->height(), f->Preview->y());
   EXPECT_LE(f->BRetour->geometry().right(), f->Zone->width());
   EXPECT_LE(f->BRetour->geometry().bottom(), f->Zone->height());

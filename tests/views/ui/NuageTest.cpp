@@ -159,11 +159,27 @@ TEST_F(FenetreNuageTest, AMousePressShowsTheValuesUnderItUntilReleased) {
 TEST_F(FenetreNuageTest, PaintsThePointsInTheFirmsColours) {
   auto f = Ouvrir();
   const QImage image = f->Zone->grab().toImage();
-  int rouges = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixelColor(x, y) == QColor(200, 0, 0)) ++rouges;
-  EXPECT_GT(rouges, 20);
+  const Nuage& n = f->Etat();
+  const QColor couleurs[] = {QColor(200, 0, 0), QColor(0, 150, 0), QColor(0, 0, 220)};
+  // Each firm's point of each year: its circle, where its values put it, drawn in the firm's
+  // colour and in no other firm's.
+  for (int e = 0; e < 3; ++e)
+    for (int a = 1; a <= 4; ++a) {
+      SCOPED_TRACE(::testing::Message() << "firm " << e << ", year " << a);
+      const int x = static_cast<int>(n.gaucheGraphe + n.decalageX + (*n.TableX())[e][a] * n.echelleX);
+      const int y =
+          static_cast<int>(n.hautGraphe + n.hauteurGraphe - (n.decalageY + (*n.TableY())[e][a] * n.echelleY));
+      int siennes = 0;
+      int autres = 0;
+      for (int dy = -RAYON_POINT_NUAGE; dy <= RAYON_POINT_NUAGE; ++dy)
+        for (int dx = -RAYON_POINT_NUAGE; dx <= RAYON_POINT_NUAGE; ++dx) {
+          const QColor c = image.pixelColor(x + dx, y + dy);
+          for (int k = 0; k < 3; ++k)
+            if (c == couleurs[k]) ++(k == e ? siennes : autres);
+        }
+      EXPECT_GE(siennes, 8);
+      EXPECT_EQ(autres, 0);
+    }
 }
 
 TEST_F(FenetreNuageTest, PrintsThePageIntoAPdfFileThroughTheRealPrinter) {
