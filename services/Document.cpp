@@ -59,6 +59,7 @@ class SortieApercu : public SortieImpression {
 
 bool ImprimerDocument(Document& document, SortieImpression& sortie) {
   sortie.SetTitre(document.Titre());
+  sortie.ProposerNomFichier(document.NomFichier());
   sortie.SetOrientation(document.Orientation());
   if (!sortie.DebutDocument()) {
     sortie.AbandonnerDocument();

@@ -14,6 +14,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 #include "setup/Parametre.h"
 
@@ -632,6 +633,10 @@ std::string DocumentParametres::Titre() const {
   return TitreEdition + " - " + Msg("Parametre_titre_impression");
 }
 
+std::string DocumentParametres::NomFichier() const {
+  return Msg("Parametre_NomFichier");
+}
+
 int DocumentParametres::UniteX(int largeurPage) {
   return std::max(1, largeurPage / LARGEUR_LOGIQUE_MARGE);
 }
@@ -660,13 +665,15 @@ bool ImprimerPageParametres(PageParametre page, const Parametre& controles, Aper
   if (!sortie.SetOrientation(OrientationPage::Portrait)) LogErreur("Impossible d'initialiser l'imprimante");
   DocumentParametres document(page, controles, courbes, hauteurFenetre);
   if (ImprimerDocument(document, sortie)) {
-    dialogues.Message(Msg("Parametre_EnvoieImpression"), Msg("Parametre_EnvoieImpression_Title"),
-                      Icone::Aucune);
+    dialogues.Message(TexteImprime(sortie, "Parametre_EnvoieImpression"),
+                      Msg("Parametre_EnvoieImpression_Title"), Icone::Aucune);
     return true;
   }
   sortie.SetOrientation(avant);
   LogErreur("Page des paramètres « " + std::string(NomPage(page)) + " » non imprimée");
-  dialogues.Message(Msg("Parametre_EchecImpression"), Msg("Parametre_EchecImpression_Title"), Icone::Erreur);
+  if (!sortie.FichierDecline())
+    dialogues.Message(Msg("Parametre_EchecImpression"), Msg("Parametre_EchecImpression_Title"),
+                      Icone::Erreur);
   return false;
 }
 

@@ -182,6 +182,7 @@ class DocumentGraphique : public Document {
  public:
   DocumentGraphique(Graphique& graphique, std::string critere, std::string variable);
   std::string Titre() const override;
+  std::string NomFichier() const override;
   void DessinerPages(SortieImpression& sortie) override;
 
  private:
