@@ -1,10 +1,14 @@
 #include "platform/Controles.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPointer>
+#include <QTimer>
 
 #include "platform/CanvasQt.h"
 
@@ -12,6 +16,29 @@ namespace tn {
 
 void PoliceDialogue(QWidget* fenetre) {
   fenetre->setFont(QFont(FamillePolice("MS Sans Serif"), 8));
+}
+
+namespace {
+
+class SelectionFocus : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (evenement->type() == QEvent::FocusIn) {
+      // After the event that gave the focus: a click places the cursor first, then all is selected.
+      QPointer<QLineEdit> champ = qobject_cast<QLineEdit*>(objet);
+      QTimer::singleShot(0, this, [champ] {
+        if (champ) champ->selectAll();
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void SelectionnerAuFocus(QLineEdit* champ) {
+  champ->installEventFilter(new SelectionFocus(champ));
 }
 
 void FondBlanc(QWidget* fenetre) {
