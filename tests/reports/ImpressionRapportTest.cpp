@@ -260,8 +260,9 @@ TEST_F(ImpressionRapport, WithoutAPrinterEveryFirmGoesIntoOneFileAskedOnce) {
   ASSERT_TRUE(imprime);
 
   ASSERT_EQ(propositions.size(), 1u) << "one command, one question";
-  EXPECT_TRUE(QString::fromStdString(propositions[0]).endsWith(QStringLiteral("/Rapports 2027.pdf")))
-      << propositions[0];
+  const std::string nom = Composer(Msg("Rapports_NomFichier"), {2027}) + ".pdf";
+  EXPECT_EQ(propositions[0].substr(propositions[0].size() - std::min(propositions[0].size(), nom.size())),
+            nom);
   EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("rapports.pdf")});
   // Every firm's pages, firm after firm, each page under its firm's header.
   const QStringList pages = PagesDuPdf(fichier);
