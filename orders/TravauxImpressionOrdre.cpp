@@ -6,9 +6,10 @@
 #include "model/GameData.h"
 #include "orders/ContratSousTraitance.h"
 #include "platform/Dialogues.h"
-#include "platform/Imprimante.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 
 namespace tn {
@@ -19,15 +20,17 @@ namespace {
 // the PDF file that stands for a missing printer.
 IssueImpression Echec(SortieImpression& sortie, const std::string& titre) {
   LogErreur("Impression de « " + titre + " » impossible");
-  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
-  if (imprimante == nullptr || !imprimante->SortiePdf())
+  if (!sortie.FichierDecline())
     Dialogues().Message(Msg("ImpressionOrdre_EchecImpression"), Msg("ImpressionOrdre_EchecImpression_Title"),
                         Icone::Erreur);
   return IssueImpression::Echec;
 }
 
-IssueImpression Imprimer(Document& document, SortieImpression& sortie) {
-  return ImprimerDocument(document, sortie) ? IssueImpression::Imprime : Echec(sortie, document.Titre());
+// The job as a command of its own, its PDF file named `nomFichier`.
+IssueImpression Imprimer(Document& document, const std::string& nomFichier, SortieImpression& sortie) {
+  CommandeImpression commande(sortie, nomFichier);
+  if (ImprimerDocument(document, sortie) && commande.Terminer()) return IssueImpression::Imprime;
+  return Echec(sortie, document.Titre());
 }
 
 OrientationPage Orientation(bool vertical) {
@@ -57,6 +60,12 @@ std::string TitreTravailOrdres(const ReglagesImpressionOrdre& r, int anneeCouran
   return titre + " - " + std::to_string(AnneeCalendaire(anneeCourante));
 }
 
+std::string NomFichierOrdres(const ReglagesImpressionOrdre& r, int anneeCourante) {
+  if (r.imprimeEntrepriseFin <= 0 && r.imprimeAnneeFin <= 0)
+    return Msg("ImpressionOrdre_TitreFeuillesVierges");
+  return Composer(Msg("ImpressionOrdre_NomFichier"), {AnneeCalendaire(anneeCourante)});
+}
+
 IssueImpression ImprimerFeuillesOrdre(const ReglagesImpressionOrdre& reglages, SortieImpression& sortie,
                                       const GestionnaireMonnaie& monnaie) {
   std::vector<FeuilleImprimee> feuilles = FeuillesDuTravail(reglages);
@@ -64,14 +73,14 @@ IssueImpression ImprimerFeuillesOrdre(const ReglagesImpressionOrdre& reglages, S
   DocumentFeuillesOrdre document(std::move(feuilles), reglages.zones,
                                  TitreTravailOrdres(reglages, AnneeCourante), monnaie,
                                  Orientation(reglages.imprimeVertical));
-  return Imprimer(document, sortie);
+  return Imprimer(document, NomFichierOrdres(reglages, AnneeCourante), sortie);
 }
 
 IssueImpression ImprimerFeuillesSousTraitanceVierges(int nombre, OrientationPage orientation,
                                                      SortieImpression& sortie) {
   if (nombre <= 0) return IssueImpression::Rien;
   DocumentContratsSousTraitance document(nombre, TitreEdition, orientation);
-  return Imprimer(document, sortie);
+  return Imprimer(document, Msg("ImpressionOrdre_NomFichierContrats"), sortie);
 }
 
 void ReglerImpressionDirecte(ReglagesImpressionOrdre& r) {
@@ -97,7 +106,7 @@ bool ImprimerOrdres(ReglagesImpressionOrdre& reglages, const ChoisirImpression& 
     const std::string cle = reglages.imprimeEntrepriseDebut == reglages.imprimeEntrepriseFin
                                 ? "Ordre_FeuilleEnvoyeeImprimante"
                                 : "Ordre_FeuillesEnvoyeesImprimante";
-    Dialogues().Message(Msg(cle), Msg(cle + "_Title"), Icone::Avertissement);
+    Dialogues().Message(TexteImprime(sortie, cle), Msg(cle + "_Title"), Icone::Avertissement);
   }
   return true;
 }
@@ -134,7 +143,7 @@ bool ImprimerFeuillesOrdresVierges(const DemanderNombre& demanderNombre, SortieI
   reglages.imprimeVertical = false;
   reglages.imprimeNombre = n;
   if (ImprimerFeuillesOrdre(reglages, sortie, monnaie) != IssueImpression::Imprime) return false;
-  Dialogues().Message(Msg("EcranPrincipal_EnvoiFeuilleViergeImprimante"), Msg("Impression"),
+  Dialogues().Message(TexteImprime(sortie, "EcranPrincipal_EnvoiFeuilleViergeImprimante"), Msg("Impression"),
                       Icone::Avertissement);
   return true;
 }
@@ -145,8 +154,8 @@ bool ImprimerSousTraitanceVierges(const DemanderNombre& demanderNombre, SortieIm
   if (n == 0) return false;
   if (ImprimerFeuillesSousTraitanceVierges(n, OrientationPage::Paysage, sortie) != IssueImpression::Imprime)
     return false;
-  Dialogues().Message(Msg("EcranPrincipal_EnvoiFeuilleSousTraitanceImprimante"), Msg("Impression"),
-                      Icone::Avertissement);
+  Dialogues().Message(TexteImprime(sortie, "EcranPrincipal_EnvoiFeuilleSousTraitanceImprimante"),
+                      Msg("Impression"), Icone::Avertissement);
   return true;
 }
 

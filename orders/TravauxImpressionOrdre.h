@@ -43,6 +43,10 @@ std::vector<FeuilleImprimee> FeuillesDuTravail(const ReglagesImpressionOrdre& re
 // "blank order sheets".
 std::string TitreTravailOrdres(const ReglagesImpressionOrdre& reglages, int anneeCourante);
 
+// The name proposed for the job's PDF file: the order sheets and the year `anneeCourante`, or
+// blank forms.
+std::string NomFichierOrdres(const ReglagesImpressionOrdre& reglages, int anneeCourante);
+
 enum class IssueImpression {
   Rien,     // nothing to print: no document was begun
   Imprime,  // the document went to the printer

@@ -4,7 +4,11 @@
 // one routine gives the same page on paper, on screen and in a test.
 //
 // Coordinates are whole canvas units with y growing downwards; a text is placed by the top-left
-// corner of its cell. The drawing state (font, pen, brush) is held by the canvas, as the page
+// corner of its cell. Pen widths, the frame's border, the hatches of a brush and the radius of a
+// point's circle are counted in dots of a screen at POINTS_ECRAN_PAR_POUCE, whatever the canvas's
+// units: a canvas draws them that long on its surface, so that a page keeps on paper the look it
+// has on the screen at any resolution, and a circle stays round where a page scales its two
+// directions apart. The drawing state (font, pen, brush) is held by the canvas, as the page
 // routines set it up once and draw several primitives with it.
 
 #include <cmath>
@@ -15,6 +19,8 @@
 #include "model/GameTypes.h"
 
 namespace tn {
+
+constexpr int POINTS_ECRAN_PAR_POUCE = 96;
 
 constexpr Couleur COULEUR_NOIR = RVB(0, 0, 0);
 constexpr Couleur COULEUR_BLANC = RVB(255, 255, 255);
@@ -55,7 +61,7 @@ enum class StyleTrait { Continu, Tirets, Pointille, TiretPoint, TiretPointPoint,
 
 struct Stylo {
   Couleur couleur = COULEUR_NOIR;
-  int epaisseur = 1;  // canvas units
+  int epaisseur = 1;  // screen dots (POINTS_ECRAN_PAR_POUCE)
   StyleTrait style = StyleTrait::Continu;
   bool operator==(const Stylo&) const = default;
 };
@@ -115,12 +121,17 @@ class Canvas {
   }
   virtual void Ligne(Point de, Point a) = 0;
 
-  // A one-unit border drawn with the brush colour, whatever the pen.
+  // A border one screen dot wide inside the rectangle, drawn with the brush colour, whatever the pen.
   virtual void Cadre(const Rect& r) = 0;
   // Outlined with the pen and filled with the brush.
   virtual void Rectangle(const Rect& r) = 0;
   virtual void RectangleArrondi(const Rect& r, int largeurCoin, int hauteurCoin) = 0;
   virtual void Ellipse(const Rect& r) = 0;
+  // A circle of `rayon` screen dots around the centre, outlined with the pen, filled with the brush.
+  void Cercle(Point centre, int rayon) {
+    const int r = Points(rayon);
+    Ellipse({centre.x - r, centre.y - r, centre.x + r, centre.y + r});
+  }
   virtual void Polygone(const std::vector<Point>& sommets) = 0;
   // Filled with the brush, no outline.
   virtual void RemplirRectangle(const Rect& r) = 0;
@@ -132,6 +143,13 @@ class Canvas {
   // Canvas units per inch: fonts given in points are sized from it.
   virtual int PixelsParPouceX() const = 0;
   virtual int PixelsParPouceY() const = 0;
+
+  // A length of `points` screen dots in canvas units across, rounded.
+  int Points(int points) const {
+    return static_cast<int>(
+        (static_cast<long long>(points) * PixelsParPouceX() * 2 + POINTS_ECRAN_PAR_POUCE) /
+        (2 * POINTS_ECRAN_PAR_POUCE));
+  }
 
  protected:
   Point position;

@@ -6,6 +6,8 @@
 #include <QPaintDevice>
 #include <QPen>
 #include <QPolygon>
+#include <QTransform>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -130,6 +132,7 @@ CanvasQt::CanvasQt(QPainter& peintre_, int unitesParPouce) : peintre(peintre_) {
     peintre.scale(echelle, echelle);
   }
   peintre.setBackgroundMode(Qt::TransparentMode);
+  peintre.setRenderHint(QPainter::NonCosmeticBrushPatterns);
 }
 
 CanvasQt::~CanvasQt() {
@@ -142,15 +145,25 @@ QFont CanvasQt::PoliceMesure() const {
 
 void CanvasQt::AppliquerStylo() {
   QPen pen(CouleurQt(stylo.couleur));
-  pen.setWidth(stylo.epaisseur > 0 ? stylo.epaisseur : 1);
+  const double point = static_cast<double>(resolution) / POINTS_ECRAN_PAR_POUCE;
+  pen.setWidthF((stylo.epaisseur > 0 ? stylo.epaisseur : 1) * point);
   pen.setStyle(StyleTraitQt(stylo.style));
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
   peintre.setPen(pen);
 }
 
+QBrush CanvasQt::BrosseQt() const {
+  QBrush b(CouleurQt(brosse.couleur), StyleBrosseQt(brosse.style));
+  if (resolution != POINTS_ECRAN_PAR_POUCE) {
+    const double point = static_cast<double>(resolution) / POINTS_ECRAN_PAR_POUCE;
+    b.setTransform(QTransform::fromScale(point, point));
+  }
+  return b;
+}
+
 void CanvasQt::AppliquerBrosse() {
-  peintre.setBrush(QBrush(CouleurQt(brosse.couleur), StyleBrosseQt(brosse.style)));
+  peintre.setBrush(BrosseQt());
 }
 
 void CanvasQt::SortieTexte(int x, int y, const std::string& texte) {
@@ -163,8 +176,7 @@ void CanvasQt::SortieTexte(int x, int y, const std::string& texte) {
   peintre.translate(x, y);
   if (police.orientation != 0) peintre.rotate(-police.orientation / 10.0);
   if (brosse.style != BROSSE_VIDE) {
-    peintre.fillRect(QRectF(0, 0, mesure.horizontalAdvance(t), mesure.height()),
-                     QBrush(CouleurQt(brosse.couleur), StyleBrosseQt(brosse.style)));
+    peintre.fillRect(QRectF(0, 0, mesure.horizontalAdvance(t), mesure.height()), BrosseQt());
   }
   peintre.setFont(font);
   peintre.setPen(CouleurQt(police.couleur));
@@ -189,13 +201,14 @@ void CanvasQt::Ligne(Point de, Point a) {
 
 void CanvasQt::Cadre(const Rect& r) {
   if (brosse.style == BROSSE_VIDE || r.droite <= r.gauche || r.bas <= r.haut) return;
-  const QBrush b(CouleurQt(brosse.couleur), StyleBrosseQt(brosse.style));
+  const QBrush b = BrosseQt();
   const int l = r.droite - r.gauche;
   const int h = r.bas - r.haut;
-  peintre.fillRect(QRect(r.gauche, r.haut, l, 1), b);
-  peintre.fillRect(QRect(r.gauche, r.bas - 1, l, 1), b);
-  peintre.fillRect(QRect(r.gauche, r.haut, 1, h), b);
-  peintre.fillRect(QRect(r.droite - 1, r.haut, 1, h), b);
+  const int e = std::max(1, Points(1));
+  peintre.fillRect(QRect(r.gauche, r.haut, l, e), b);
+  peintre.fillRect(QRect(r.gauche, r.bas - e, l, e), b);
+  peintre.fillRect(QRect(r.gauche, r.haut, e, h), b);
+  peintre.fillRect(QRect(r.droite - e, r.haut, e, h), b);
 }
 
 void CanvasQt::Rectangle(const Rect& r) {
@@ -226,8 +239,7 @@ void CanvasQt::Polygone(const std::vector<Point>& sommets) {
 }
 
 void CanvasQt::RemplirRectangle(const Rect& r) {
-  peintre.fillRect(QRect(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut),
-                   QBrush(CouleurQt(brosse.couleur), StyleBrosseQt(brosse.style)));
+  peintre.fillRect(QRect(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut), BrosseQt());
 }
 
 bool CanvasQt::DessinerImage(const Rect& cible, const std::string& nomImage) {

@@ -2,6 +2,9 @@
 // The canvas on a QPainter: the printer's pages, the PDF output, the preview's paint box and
 // pictures in memory.
 //
+// Pen widths and hatches are drawn in screen dots (platform/Canvas.h) on every device: a pattern
+// brush is scaled with the page, not laid in device pixels.
+//
 // Page units: the canvas may be given its own number of units per inch. The painter is then
 // scaled so that one unit covers the same length on any device, and texts are measured for that
 // resolution, not for the device's: a page laid out on a 600 dpi printer and on a 96 dpi PDF
@@ -38,6 +41,8 @@ class CanvasQt : public Canvas {
   friend QPainter* PeintreQt(Canvas& canvas);
   void AppliquerStylo();
   void AppliquerBrosse();
+  // The canvas's brush; its hatches drawn in screen dots.
+  QBrush BrosseQt() const;
   QFont PoliceMesure() const;
 
   QPainter& peintre;

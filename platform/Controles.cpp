@@ -1,13 +1,17 @@
 #include "platform/Controles.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeView>
 
 #include "platform/CanvasQt.h"
@@ -33,6 +37,29 @@ void TaillerDialogueFichier(QFileDialog& dialogue) {
 
 void PoliceDialogue(QWidget* fenetre) {
   fenetre->setFont(QFont(FamillePolice("MS Sans Serif"), 8));
+}
+
+namespace {
+
+class SelectionFocus : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (evenement->type() == QEvent::FocusIn) {
+      // After the event that gave the focus: a click places the cursor first, then all is selected.
+      QPointer<QLineEdit> champ = qobject_cast<QLineEdit*>(objet);
+      QTimer::singleShot(0, this, [champ] {
+        if (champ) champ->selectAll();
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void SelectionnerAuFocus(QLineEdit* champ) {
+  champ->installEventFilter(new SelectionFocus(champ));
 }
 
 void FondBlanc(QWidget* fenetre) {

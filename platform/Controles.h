@@ -9,6 +9,7 @@
 class QFileDialog;
 class QFrame;
 class QLabel;
+class QLineEdit;
 
 class QAction;
 class QMenu;
@@ -37,6 +38,10 @@ T* Placer(QWidget* parent, const char* nom, int gauche, int haut, int largeur = 
 // The font every window of the design uses (8-point, in place of MS Sans Serif), given to `fenetre`
 // and so to every control on it.
 void PoliceDialogue(QWidget* fenetre);
+
+// The box's text selected whenever the box gets the focus, by the keyboard or the mouse: a number
+// typed replaces the one proposed instead of running on after it.
+void SelectionnerAuFocus(QLineEdit* champ);
 
 // A white background behind `fenetre`'s controls, as the design's white windows have.
 void FondBlanc(QWidget* fenetre);

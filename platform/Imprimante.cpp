@@ -12,11 +12,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 #include "platform/CanvasQt.h"
 #include "platform/CanvasRelais.h"
 #include "platform/Controles.h"
+#include "platform/Dossiers.h"
 
 namespace tn {
 
@@ -48,7 +48,19 @@ struct Imprimante::Etat {
   CanvasRelais relais;
   bool imprime = false;
   bool accepte = false;
+  bool decline = false;
   int page = 0;
+  std::string nomPropose;
+  std::string titre;
+
+  // The print command under way (depth of nesting) and its one PDF file: open while the painter
+  // stays on it from job to job; lost when it was declined, refused or abandoned, so that the
+  // command's later jobs go nowhere without asking again.
+  int commandes = 0;
+  std::string nomCommande;
+  bool fichierCommande = false;
+  bool commandePerdue = false;
+  bool commandeDeclinee = false;
 
   void Surface(QPaintDevice* device) {
     surface.reset();
@@ -57,6 +69,12 @@ struct Imprimante::Etat {
       rebut = QPicture();
       peintre->begin(&rebut);
     }
+    NouvelleSurface();
+  }
+
+  // A fresh canvas on the painter as it stands: a new document's page units on the same device.
+  void NouvelleSurface() {
+    surface.reset();
     surface = std::make_unique<CanvasQt>(*peintre, UNITES_PAGE_PAR_POUCE);
     relais.cible = surface.get();
   }
@@ -68,6 +86,40 @@ struct Imprimante::Etat {
     if (peintre && peintre->isActive()) termine = peintre->end();
     peintre.reset();
     return termine;
+  }
+
+  bool VersPdf() const { return sortiePdf || printer.outputFormat() == QPrinter::PdfFormat; }
+  bool Groupe() const { return commandes > 0 && VersPdf(); }
+
+  // Asks the file of a PDF output (unless the print set-up named one) and gives it to the printer;
+  // false when the user declined it.
+  bool ChoisirFichier() {
+    if (!sortiePdf && !printer.outputFileName().isEmpty()) {
+      fichierPdf = printer.outputFileName().toStdString();
+      return true;
+    }
+    QString proposition = printer.outputFileName();
+    if (proposition.isEmpty()) {
+      QString nom = QString::fromStdString(commandes > 0 && !nomCommande.empty() ? nomCommande : nomPropose);
+      if (nom.isEmpty()) nom = QString::fromStdString(titre);
+      for (QChar& c : nom)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c)) c = QLatin1Char('_');
+      if (nom.isEmpty()) nom = QStringLiteral("Tarnelio");
+      const QString dossier = QString::fromStdString(DossierDocumentsUtilisateur());
+      proposition =
+          (dossier.isEmpty() ? QString() : dossier + QLatin1Char('/')) + nom + QStringLiteral(".pdf");
+    }
+    const std::string fichier =
+        choix ? choix(proposition.toStdString()) : ChoixParDialogue(titreChoix, proposition.toStdString());
+    if (fichier.empty()) {
+      decline = true;
+      return false;
+    }
+    QString chemin = QString::fromStdString(fichier);
+    if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".pdf");
+    printer.setOutputFileName(chemin);
+    fichierPdf = chemin.toStdString();
+    return true;
   }
 
   void PreparerPdf() {
@@ -99,46 +151,51 @@ OrientationPage Imprimante::GetOrientation() const {
 }
 
 void Imprimante::SetTitre(const std::string& titre) {
-  etat->printer.setDocName(QString::fromStdString(titre));
+  etat->titre = titre;
+  // A command's PDF file already open keeps the name it was begun with.
+  if (etat->printer.printerState() != QPrinter::Active)
+    etat->printer.setDocName(QString::fromStdString(titre));
+}
+
+void Imprimante::ProposerNomFichier(const std::string& nom) {
+  etat->nomPropose = nom;
 }
 std::string Imprimante::GetTitre() const {
-  return etat->printer.docName().toStdString();
+  return etat->titre;
 }
 
 bool Imprimante::DebutDocument() {
   if (etat->imprime) FinDocument();
-  bool pdf = etat->sortiePdf || etat->printer.outputFormat() == QPrinter::PdfFormat;
+  etat->decline = false;
   bool accepte = true;
-  if (pdf && (etat->sortiePdf || etat->printer.outputFileName().isEmpty())) {
-    QString proposition = etat->printer.outputFileName();
-    if (proposition.isEmpty()) {
-      QString nom = etat->printer.docName();
-      for (QChar& c : nom)
-        if (QStringLiteral("\\/:*?\"<>|").contains(c)) c = QLatin1Char('_');
-      if (nom.isEmpty()) nom = QStringLiteral("Tarnelio");
-      proposition = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
-                    nom + QStringLiteral(".pdf");
-    }
-    std::string fichier = etat->choix ? etat->choix(proposition.toStdString())
-                                      : ChoixParDialogue(etat->titreChoix, proposition.toStdString());
-    if (fichier.empty()) {
-      accepte = false;
-    } else {
-      QString chemin = QString::fromStdString(fichier);
-      if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".pdf");
-      etat->printer.setOutputFileName(chemin);
-      etat->fichierPdf = chemin.toStdString();
-    }
-  } else if (pdf) {
-    etat->fichierPdf = etat->printer.outputFileName().toStdString();
-  }
-  etat->FermerSurface();
-  if (accepte) {
-    etat->Surface(&etat->printer);
-    // A printer that refuses the job leaves the painter on the discarded picture.
-    accepte = etat->peintre->device() == &etat->printer;
-  } else {
+  if (etat->Groupe() && etat->fichierCommande) {
+    // The command's file stays open: the document starts on a new page of it, in the orientation
+    // just given.
+    etat->printer.newPage();
+    etat->NouvelleSurface();
+  } else if (etat->Groupe() && etat->commandePerdue) {
+    accepte = false;
+    etat->decline = etat->commandeDeclinee;
+    etat->FermerSurface();
     etat->Surface(nullptr);
+  } else {
+    if (etat->VersPdf())
+      accepte = etat->ChoisirFichier();
+    else
+      etat->fichierPdf.clear();
+    etat->FermerSurface();
+    if (accepte) {
+      etat->Surface(&etat->printer);
+      // A printer that refuses the job leaves the painter on the discarded picture.
+      accepte = etat->peintre->device() == &etat->printer;
+    } else {
+      etat->Surface(nullptr);
+    }
+    if (etat->Groupe()) {
+      etat->fichierCommande = accepte;
+      etat->commandePerdue = !accepte;
+      etat->commandeDeclinee = etat->decline;
+    }
   }
   etat->imprime = true;
   etat->accepte = accepte;
@@ -154,6 +211,13 @@ void Imprimante::NouvellePage() {
 
 bool Imprimante::FinDocument() {
   if (!etat->imprime) return false;
+  if (etat->Groupe() && etat->fichierCommande) {
+    // The file stays open for the command's next document.
+    etat->imprime = false;
+    etat->accepte = false;
+    etat->page = 0;
+    return etat->printer.printerState() != QPrinter::Error;
+  }
   const bool termine =
       etat->FermerSurface() && etat->accepte && etat->printer.printerState() != QPrinter::Error;
   etat->Surface(nullptr);
@@ -161,7 +225,7 @@ bool Imprimante::FinDocument() {
   etat->accepte = false;
   etat->page = 0;
   // The next document asks for its file again.
-  if (etat->sortiePdf) etat->printer.setOutputFileName(QString());
+  if (etat->sortiePdf && etat->commandes == 0) etat->printer.setOutputFileName(QString());
   return termine;
 }
 
@@ -170,8 +234,20 @@ void Imprimante::AbandonnerDocument() {
   const bool accepte = etat->accepte;
   const bool pdf = etat->printer.outputFormat() == QPrinter::PdfFormat;
   const std::string fichier = etat->fichierPdf;
-  if (accepte && !pdf) etat->printer.abort();
-  FinDocument();
+  if (etat->Groupe() && etat->fichierCommande) {
+    // A command's file is one printout: a failed part of it takes the whole file away.
+    etat->fichierCommande = false;
+    etat->commandePerdue = true;
+    etat->commandeDeclinee = false;
+    etat->FermerSurface();
+    etat->Surface(nullptr);
+    etat->imprime = false;
+    etat->accepte = false;
+    etat->page = 0;
+  } else {
+    if (accepte && !pdf) etat->printer.abort();
+    FinDocument();
+  }
   // A half-written file is no printout: it goes with the job.
   if (accepte && pdf && !fichier.empty()) QFile::remove(QString::fromStdString(fichier));
 }
@@ -181,6 +257,38 @@ bool Imprimante::Imprime() const {
 }
 int Imprimante::NumeroPage() const {
   return etat->page;
+}
+
+bool Imprimante::FichierDecline() const {
+  return etat->decline;
+}
+
+std::string Imprimante::FichierSortie() const {
+  return etat->VersPdf() ? etat->fichierPdf : std::string();
+}
+
+void Imprimante::DebutCommande(const std::string& nomFichier) {
+  if (etat->commandes++ > 0) return;
+  etat->nomCommande = nomFichier;
+  etat->fichierCommande = false;
+  etat->commandePerdue = false;
+  etat->commandeDeclinee = false;
+}
+
+bool Imprimante::FinCommande() {
+  if (etat->commandes == 0) return false;
+  if (--etat->commandes > 0) return true;
+  if (etat->imprime) FinDocument();
+  bool termine = true;
+  if (etat->fichierCommande) {
+    termine = etat->FermerSurface() && etat->printer.printerState() != QPrinter::Error;
+    etat->Surface(nullptr);
+  }
+  etat->fichierCommande = false;
+  etat->commandePerdue = false;
+  etat->nomCommande.clear();
+  if (etat->sortiePdf) etat->printer.setOutputFileName(QString());
+  return termine;
 }
 
 int Imprimante::LargeurPage() const {

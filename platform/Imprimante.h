@@ -29,6 +29,7 @@ class Imprimante : public SortieImpression {
   OrientationPage GetOrientation() const override;
   void SetTitre(const std::string& titre) override;
   std::string GetTitre() const override;
+  void ProposerNomFichier(const std::string& nom) override;
 
   // False when the user declined the PDF file or the printer refused the job.
   bool DebutDocument() override;
@@ -39,6 +40,10 @@ class Imprimante : public SortieImpression {
   void AbandonnerDocument() override;
   bool Imprime() const override;
   int NumeroPage() const override;
+  bool FichierDecline() const override;
+  std::string FichierSortie() const override;
+  void DebutCommande(const std::string& nomFichier) override;
+  bool FinCommande() override;
 
   int LargeurPage() const override;
   int HauteurPage() const override;
@@ -53,7 +58,7 @@ class Imprimante : public SortieImpression {
   bool SortiePdf() const;
   void DefinirChoixFichierPdf(ChoixFichier choix);
   void DefinirTitreChoixPdf(const std::string& titre);
-  // The path of the last PDF file written or being written.
+  // The path of the last PDF file written or being written; empty after a job sent to a printer.
   std::string FichierPdf() const;
 
   // For tests: send every document to a PDF file, at a given device resolution (dots per inch).

@@ -23,9 +23,11 @@ class SortieImpression {
   // False when the device refuses the orientation; it keeps the one it had.
   virtual bool SetOrientation(OrientationPage orientation) = 0;
   virtual OrientationPage GetOrientation() const = 0;
-  // The document's name in the print queue (and the proposed PDF file name).
+  // The document's name in the print queue.
   virtual void SetTitre(const std::string& titre) = 0;
   virtual std::string GetTitre() const = 0;
+  // The name proposed for the PDF file of the next document, without folder nor extension.
+  virtual void ProposerNomFichier(const std::string& nom) { (void)nom; }
 
   // Begins a document on its first page. False when the job was declined or refused: the pages are
   // then drawn on a canvas that keeps nothing, so that a print routine may still run to its end.
@@ -42,9 +44,43 @@ class SortieImpression {
   virtual int LargeurPage() const = 0;
   virtual int HauteurPage() const = 0;
 
+  // True when the last document did not begin because the user declined its PDF file: his choice,
+  // which a print command passes over in silence, not a failure.
+  virtual bool FichierDecline() const { return false; }
+  // The PDF file the last document went to; empty when it went to a printer.
+  virtual std::string FichierSortie() const { return {}; }
+
+  // The documents of one print command, between these two calls, go into one PDF file, asked once
+  // under the name given, page after page; a printer takes each as a job of its own. A command
+  // begun within another one joins it. FinCommande is false when the file could not be written.
+  virtual void DebutCommande(const std::string& nomFichier) { (void)nomFichier; }
+  virtual bool FinCommande() { return true; }
+
   // The canvas of the current page, in page units. The same object for the whole document: its
   // font, pen and brush live on from page to page.
   virtual Canvas& CanvasImprimante() = 0;
+};
+
+// One print command on an output, from its construction to Terminer() or its destruction.
+class CommandeImpression {
+ public:
+  CommandeImpression(SortieImpression& sortie_, const std::string& nomFichier) : sortie(sortie_) {
+    sortie.DebutCommande(nomFichier);
+  }
+  ~CommandeImpression() { Terminer(); }
+  CommandeImpression(const CommandeImpression&) = delete;
+  CommandeImpression& operator=(const CommandeImpression&) = delete;
+
+  // Ends the command (closes its PDF file); false when the file could not be written whole.
+  bool Terminer() {
+    if (terminee) return true;
+    terminee = true;
+    return sortie.FinCommande();
+  }
+
+ private:
+  SortieImpression& sortie;
+  bool terminee = false;
 };
 
 }  // namespace tn

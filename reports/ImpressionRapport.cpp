@@ -5,7 +5,6 @@
 #include "model/GameData.h"
 #include "orders/DocumentFeuillesOrdre.h"
 #include "platform/Dialogues.h"
-#include "platform/Imprimante.h"
 #include "reports/DocumentRapport.h"
 #include "reports/RapportSimplifie.h"
 #include "reports/SectionCommerciale.h"
@@ -18,6 +17,8 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 
 namespace tn {
@@ -26,6 +27,14 @@ std::string TitreDocumentStandard(int e) {
   return NomPartie() + " - " + Msg("Rapports_Titre") + " - " + Msg("Rapports_entreprise") + " " +
          std::to_string(e + 1) + " - " + NomEntreprise[e] + " - " + Msg("Rapports_Rapport_dec") + " " +
          std::to_string(AnneeCalendaire(AnneeCourante));
+}
+
+std::string NomFichierRapport(int e) {
+  return Composer(Msg("Rapports_NomFichierEntreprise"), {e + 1, AnneeCalendaire(AnneeCourante)});
+}
+
+std::string NomFichierRapports() {
+  return Composer(Msg("Rapports_NomFichier"), {AnneeCalendaire(AnneeCourante)});
 }
 
 int LignesParPageRapport(SortieImpression& sortie) {
@@ -132,9 +141,7 @@ std::unique_ptr<Document> DocumentRapportEntreprise(Rapport& rapport, int entrep
 bool ImprimerRapport(Rapport& rapport, int entreprise, bool simplifie, SortieImpression& sortie) {
   if (ImprimerDocument(*DocumentRapportEntreprise(rapport, entreprise, simplifie), sortie)) return true;
   LogErreur("Rapport de l'entreprise " + std::to_string(entreprise + 1) + " non imprimé");
-  // Without a printer the job fails when the user declines its PDF file: his choice, not a fault.
-  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
-  if (imprimante != nullptr && imprimante->SortiePdf()) return false;
+  if (sortie.FichierDecline()) return false;
   Dialogues().Message(Msg("Rapports_EchecImpression"), Msg("Rapports_EchecImpression_Title"), Icone::Erreur);
   return false;
 }
@@ -147,20 +154,32 @@ bool ImprimerChaqueEntreprise(Rapport& rapport, bool simplifie, SortieImpression
   return true;
 }
 
+// A command's PDF file that could not be closed whole: its reports are lost.
+bool TerminerCommande(CommandeImpression& commande) {
+  if (commande.Terminer()) return true;
+  LogErreur("Fichier des rapports non écrit");
+  Dialogues().Message(Msg("Rapports_EchecImpression"), Msg("Rapports_EchecImpression_Title"), Icone::Erreur);
+  return false;
+}
+
 }  // namespace
 
 bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie) {
+  CommandeImpression commande(sortie, NomFichierRapports());
   if (!ImprimerChaqueEntreprise(rapport, simplifie, sortie)) return false;
-  Dialogues().Message(Msg("Rapports_EnvoyeImprimante"), Msg("Rapports_EnvoyeImprimante_Title"),
-                      Icone::Aucune);
+  if (!TerminerCommande(commande)) return false;
+  Dialogues().Message(TexteImprime(sortie, "Rapports_EnvoyeImprimante"),
+                      Msg("Rapports_EnvoyeImprimante_Title"), Icone::Aucune);
   return true;
 }
 
 bool ImprimerRapportsDuMenu(Rapport& rapport, SortieImpression& sortie) {
   OrienterImprimante(sortie, OrientationPage::Portrait);
+  CommandeImpression commande(sortie, NomFichierRapports());
   if (!ImprimerChaqueEntreprise(rapport, false, sortie)) return false;
-  Dialogues().Message(Msg("EcranPrincipal_EnvoiImprimante"), Msg("EcranPrincipal_EnvoiImprimante_Title"),
-                      Icone::Aucune);
+  if (!TerminerCommande(commande)) return false;
+  Dialogues().Message(TexteImprime(sortie, "EcranPrincipal_EnvoiImprimante"),
+                      Msg("EcranPrincipal_EnvoiImprimante_Title"), Icone::Aucune);
   return true;
 }
 
@@ -187,8 +206,7 @@ bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const C
   DocumentFeuillesOrdre document(std::move(feuilles), zones, titre, Monnaies(), orientation);
   if (ImprimerDocument(document, sortie)) return true;
   LogErreur("Feuilles d'ordres de l'année suivante non imprimées");
-  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
-  if (imprimante == nullptr || !imprimante->SortiePdf())
+  if (!sortie.FichierDecline())
     Dialogues().Message(Msg("Rapports_EchecImpression"), Msg("Rapports_EchecImpression_Title"),
                         Icone::Erreur);
   return false;
@@ -197,6 +215,9 @@ bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const C
 void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapport, int courante,
                              SortieImpression& sortie) {
   const bool feuilles = choix.feuillesOrdre && AnneeCourante < NombreAnnees;
+  CommandeImpression commande(sortie, choix.entreprises == ChoixEntreprises::Courante
+                                          ? NomFichierRapport(courante)
+                                          : NomFichierRapports());
   switch (choix.entreprises) {
     case ChoixEntreprises::Toutes: {
       Portrait(sortie);
@@ -209,7 +230,7 @@ void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapp
     case ChoixEntreprises::Courante:
       Portrait(sortie);
       if (!ImprimerRapport(rapport, courante, choix.simplifie, sortie)) return;
-      Dialogues().Message(Msg("Rapports_RapportEnvoyeImprimante"),
+      Dialogues().Message(TexteImprime(sortie, "Rapports_RapportEnvoyeImprimante"),
                           Msg("Rapports_RapportEnvoyeImprimante_Title"), Icone::Aucune);
       if (feuilles) ImprimerFeuillesAnneeProchaine({courante}, choix, OrientationPage::Portrait, sortie);
       return;
@@ -223,9 +244,9 @@ void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapp
         if (feuilles && !ImprimerFeuillesAnneeProchaine({e}, choix, OrientationPage::Portrait, sortie))
           return;
       }
-      if (envoye)
-        Dialogues().Message(Msg("Rapports_EnvoyeImprimante"), Msg("Rapports_EnvoyeImprimante_Title"),
-                            Icone::Aucune);
+      if (envoye && TerminerCommande(commande))
+        Dialogues().Message(TexteImprime(sortie, "Rapports_EnvoyeImprimante"),
+                            Msg("Rapports_EnvoyeImprimante_Title"), Icone::Aucune);
       return;
     }
   }

@@ -18,6 +18,10 @@ namespace tn {
 // The job's name: the game, the report, the firm's number and name, the year.
 std::string TitreDocumentStandard(int entreprise);
 
+// The names proposed for the PDF file of one firm's report and of several firms' reports.
+std::string NomFichierRapport(int entreprise);
+std::string NomFichierRapports();
+
 // The lines a printed page of the report holds: the page height over the line height of the
 // report's font on that printer, less two.
 int LignesParPageRapport(SortieImpression& sortie);
@@ -32,6 +36,7 @@ class DocumentRapportStandard : public Document {
  public:
   DocumentRapportStandard(Rapport& rapport, int entreprise);
   std::string Titre() const override { return TitreDocumentStandard(entreprise); }
+  std::string NomFichier() const override { return NomFichierRapport(entreprise); }
   void DessinerPages(SortieImpression& sortie) override;
 
  private:
@@ -56,8 +61,8 @@ std::unique_ptr<Document> DocumentRapportEntreprise(Rapport& rapport, int entrep
 // refusing printer is logged and shown; a declined PDF file says nothing more.
 bool ImprimerRapport(Rapport& rapport, int entreprise, bool simplifie, SortieImpression& sortie);
 
-// Every firm's report, one job each, then "the reports were sent". A job that fails stops there:
-// no later firm, no message. True when every report went out.
+// Every firm's report, one job each (all in one PDF file), then "the reports were sent". A job that
+// fails stops there: no later firm, no message. True when every report went out.
 bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie);
 
 // The main window's print menu item: the printer set upright (a refusal is logged and printing
@@ -82,8 +87,8 @@ struct ChoixImpressionRapports {
 bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const ChoixImpressionRapports& choix,
                                     OrientationPage orientation, SortieImpression& sortie);
 
-// Prints as chosen, each report a job of its own, each set of sheets after it: every firm (then
-// the message, then every sheet), the firm shown (its report, the message, its sheet) or the
+// Prints as chosen, each report a job of its own, each set of sheets after it, all in one PDF file: every
+// firm (then the message, then every sheet), the firm shown (its report, the message, its sheet) or the
 // ticked firms (report and sheet of each, the message last when a report went out). The printer
 // is set upright before each report; one that refuses is logged and printing goes on. A job that
 // fails stops the printing: no later job, no message. The sheets are offered while the game has

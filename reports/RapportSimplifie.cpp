@@ -14,6 +14,7 @@
 #include "reports/DocumentRapport.h"
 #include "reports/EtatsFinanciers.h"
 #include "reports/FormatNombres.h"
+#include "reports/ImpressionRapport.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
@@ -508,6 +509,10 @@ std::string TitreDocumentSimplifie(int e) {
 DocumentRapportSimplifie::DocumentRapportSimplifie(Rapport& rapport, int entreprise, Police police)
     : rapport(rapport), entreprise(entreprise), police(std::move(police)) {}
 
+std::string DocumentRapportSimplifie::NomFichier() const {
+  return NomFichierRapport(entreprise);
+}
+
 void DocumentRapportSimplifie::DessinerPages(SortieImpression& sortie) {
   Canvas& canvas = sortie.CanvasImprimante();
   canvas.police = police;
@@ -534,8 +539,9 @@ int DessinerRapportSimplifie(Rapport& rapport, Canvas& canvas, int entreprise, b
     DocumentRapportSimplifie document(rapport, entreprise, canvas.police);
     if (!ImprimerDocument(document, sortie)) {
       LogErreur("Rapport simplifié de l'entreprise " + std::to_string(entreprise + 1) + " non imprimé");
-      Dialogues().Message(Msg("RapportSimplifie_EchecImpression"),
-                          Msg("RapportSimplifie_EchecImpression_Title"), Icone::Erreur);
+      if (!sortie.FichierDecline())
+        Dialogues().Message(Msg("RapportSimplifie_EchecImpression"),
+                            Msg("RapportSimplifie_EchecImpression_Title"), Icone::Erreur);
     }
     return -1;
   }

@@ -44,6 +44,7 @@ class DocumentRapportSimplifie : public Document {
   DocumentRapportSimplifie(Rapport& rapport, int entreprise, Police police);
 
   std::string Titre() const override { return TitreDocumentSimplifie(entreprise); }
+  std::string NomFichier() const override;
   void DessinerPages(SortieImpression& sortie) override;
 
  private:

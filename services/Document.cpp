@@ -65,6 +65,7 @@ bool OrienterImprimante(SortieImpression& sortie, OrientationPage orientation) {
 
 bool ImprimerDocument(Document& document, SortieImpression& sortie) {
   sortie.SetTitre(document.Titre());
+  sortie.ProposerNomFichier(document.NomFichier());
   // The command that prints has set the printer up and logged a refusal; a refusal here matters
   // only when it leaves the pages the other way round.
   const OrientationPage orientation = document.Orientation();

@@ -19,8 +19,10 @@ class Document {
  public:
   virtual ~Document() = default;
 
-  // The name of the job in the print queue and the proposed PDF file name; the preview's caption.
+  // The name of the job in the print queue; the preview's caption.
   virtual std::string Titre() const = 0;
+  // The name proposed for its PDF file: what is printed and its year, in the interface's language.
+  virtual std::string NomFichier() const { return Titre(); }
   virtual OrientationPage Orientation() const { return OrientationPage::Portrait; }
 
   // Draws every page on the output's canvas, its first page being already begun: sizes the layout
@@ -35,8 +37,9 @@ class Document {
 // then fails reports its own failure). False on a refusal.
 bool OrienterImprimante(SortieImpression& sortie, OrientationPage orientation);
 
-// Prints the document: gives the output its title and orientation (a refusal that leaves the pages
-// the other way round is logged, and the document printed all the same), begins, draws the pages and
+// Prints the document: gives the output its title, file name and orientation (a refusal that leaves
+// the pages the other way round is logged, and the document printed all the same), begins, draws the
+// pages and
 // ends. A declined PDF file or a refused job draws nothing and answers false. A drawing that fails
 // (throws) aborts the job, is written to the log and answers false, so that a failed printout
 // never passes for a printed one nor ends the program.

@@ -2,11 +2,18 @@
 
 #include "platform/Imprimante.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
 void TraduireImprimante() {
   Printer().DefinirTitreChoixPdf(Msg("Imprimante_ChoixPdf"));
+}
+
+std::string TexteImprime(const SortieImpression& sortie, const std::string& cle) {
+  const std::string fichier = sortie.FichierSortie();
+  if (fichier.empty()) return Msg(cle);
+  return Composer(Msg("Imprimante_EnregistreeDansFichier"), {fichier});
 }
 
 }  // namespace tn

@@ -8,6 +8,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 #include "setup/EditionCourbe.h"
 
@@ -25,6 +26,10 @@ DocumentCourbeParametre::DocumentCourbeParametre(EditionCourbe& edition_, int la
 
 std::string DocumentCourbeParametre::Titre() const {
   return TitreEdition;
+}
+
+std::string DocumentCourbeParametre::NomFichier() const {
+  return Composer(Msg("CourbeParametre_NomFichier"), {edition.legende});
 }
 
 void DocumentCourbeParametre::DessinerPages(SortieImpression& sortie) {
@@ -62,14 +67,15 @@ bool ImprimerCourbe(EditionCourbe& edition, int largeurFenetre, int hauteurFenet
   const OrientationPage avant = sortie.GetOrientation();
   DocumentCourbeParametre document(edition, largeurFenetre, hauteurFenetre);
   if (ImprimerDocument(document, sortie)) {
-    dialogues.Message(Msg("CourbeParametre_EnvoyeImprimante"), Msg("CourbeParametre_EnvoyeImprimante_Title"),
-                      Icone::Avertissement);
+    dialogues.Message(TexteImprime(sortie, "CourbeParametre_EnvoyeImprimante"),
+                      Msg("CourbeParametre_EnvoyeImprimante_Title"), Icone::Avertissement);
     return true;
   }
   sortie.SetOrientation(avant);
   LogErreur("Courbe « " + edition.legende + " » non imprimée");
-  dialogues.Message(Msg("CourbeParametre_EchecImpression"), Msg("CourbeParametre_EchecImpression_Title"),
-                    Icone::Erreur);
+  if (!sortie.FichierDecline())
+    dialogues.Message(Msg("CourbeParametre_EchecImpression"), Msg("CourbeParametre_EchecImpression_Title"),
+                      Icone::Erreur);
   return false;
 }
 

@@ -18,6 +18,7 @@ class DocumentCourbeParametre : public Document {
   DocumentCourbeParametre(EditionCourbe& edition, int largeurFenetre, int hauteurFenetre);
 
   std::string Titre() const override;
+  std::string NomFichier() const override;
   OrientationPage Orientation() const override { return OrientationPage::Paysage; }
   void DessinerPages(SortieImpression& sortie) override;
 

@@ -14,6 +14,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 #include "setup/Parametre.h"
 
@@ -646,6 +647,10 @@ std::string DocumentParametres::Titre() const {
   return TitreEdition + " - " + Msg("Parametre_titre_impression");
 }
 
+std::string DocumentParametres::NomFichier() const {
+  return Msg("Parametre_NomFichier");
+}
+
 int DocumentParametres::UniteX(int largeurPage) {
   return std::max(1, largeurPage / LARGEUR_LOGIQUE_MARGE);
 }
@@ -674,13 +679,15 @@ bool ImprimerPageParametres(PageParametre page, const Parametre& controles, Aper
   OrienterImprimante(sortie, OrientationPage::Portrait);
   DocumentParametres document(page, controles, courbes, hauteurFenetre);
   if (ImprimerDocument(document, sortie)) {
-    dialogues.Message(Msg("Parametre_EnvoieImpression"), Msg("Parametre_EnvoieImpression_Title"),
-                      Icone::Aucune);
+    dialogues.Message(TexteImprime(sortie, "Parametre_EnvoieImpression"),
+                      Msg("Parametre_EnvoieImpression_Title"), Icone::Aucune);
     return true;
   }
   sortie.SetOrientation(avant);
   LogErreur("Page des paramètres « " + std::string(NomPage(page)) + " » non imprimée");
-  dialogues.Message(Msg("Parametre_EchecImpression"), Msg("Parametre_EchecImpression_Title"), Icone::Erreur);
+  if (!sortie.FichierDecline())
+    dialogues.Message(Msg("Parametre_EchecImpression"), Msg("Parametre_EchecImpression_Title"),
+                      Icone::Erreur);
   return false;
 }
 

@@ -94,6 +94,7 @@ class DocumentParametres : public Document {
                      int hauteurFenetre);
 
   std::string Titre() const override;
+  std::string NomFichier() const override;
   void DessinerPages(SortieImpression& sortie) override;
 
   // The x unit keeps the 720 units of the page and a margin on the page's width; the y unit

@@ -7,12 +7,12 @@
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
-#include "platform/Imprimante.h"
 #include "services/ChampNombre.h"
 #include "services/Echelles.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 #include "views/OutilsDessin.h"
 
@@ -596,7 +596,7 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
       if (AnneeCourante == 1 || a > d + 1) canvas.LigneVers(DX(xa(a)), DY(yv - f));
       canvas.stylo.epaisseur = 1;
       canvas.brosse.style = BROSSE_VIDE;
-      canvas.Ellipse({DX(xa(a) - 4), DY(yv - 4), DX(xa(a) + 4), DY(yv + 4)});
+      canvas.Cercle({DX(xa(a)), DY(yv)}, 4);
       etiquetteValeur(xa(a), yv, v);
       if (a == AC) {
         if (PositionLegende == LEGENDE_SERIE)
@@ -617,10 +617,8 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
       canvas.LigneVers(DX(xa(a)), DY(yv - N));
       canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
       canvas.brosse.style = BROSSE_VIDE;
-      if (estSomme)
-        canvas.Ellipse({DX(xa(a) - 4), DY(yv - 5), DX(xa(a) + 4), DY(yv + 3)});
-      else
-        canvas.Ellipse({DX(xa(a) - 4), DY(yv - 4), DX(xa(a) + 4), DY(yv + 4)});
+      // The sum's circle stands a dot higher, off the firms' circles at the same value.
+      canvas.Cercle({DX(xa(a)), DY(estSomme ? yv - 1 : yv)}, 4);
       etiquetteValeur(xa(a), yv, v);
       if (a == AC && PositionLegende == LEGENDE_SERIE)
         etiquetteSerie(xa(a) + 58, yv, Msg(estSomme ? "Graphique_Somme" : "Graphique_Moyenne"));
@@ -677,7 +675,7 @@ void Graphique::DessineLegende(Canvas& canvas) {
       canvas.stylo.epaisseur = 2;
       canvas.Ligne({(ex + 2) * facteurX, (ey + 10) * facteurY}, {(ex + 6) * facteurX, (ey + 10) * facteurY});
       canvas.stylo.epaisseur = 1;
-      canvas.Ellipse({(ex + 6) * facteurX, (ey + 6) * facteurY, (ex + 14) * facteurX, (ey + 14) * facteurY});
+      canvas.Cercle({(ex + 10) * facteurX, (ey + 10) * facteurY}, 4);
     }
     const std::string texte = firme      ? std::to_string(n + 1) + " - " + NomEntreprise[n]
                               : estSomme ? Msg("Graphique_Somme")
@@ -920,6 +918,10 @@ std::string DocumentGraphique::Titre() const {
          std::to_string(AnneeCalendaire(AnneeCourante));
 }
 
+std::string DocumentGraphique::NomFichier() const {
+  return Composer(Msg("Graphique_NomFichier"), {AnneeCalendaire(AnneeCourante)});
+}
+
 void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
   Graphique& g = graphique;
   // The factors go back to the screen's whatever happens on the page.
@@ -963,14 +965,12 @@ bool ImprimerGraphique(Graphique& graphique, const std::string& critere, const s
   graphique.facteurX = 1;
   graphique.facteurY = 1;
   if (imprime) {
-    Dialogues().Message(Msg("Graphique_EnvoieImprimante"), Msg("Graphique_EnvoieImprimante_Title"),
-                        Icone::Aucune);
+    Dialogues().Message(TexteImprime(sortie, "Graphique_EnvoieImprimante"),
+                        Msg("Graphique_EnvoieImprimante_Title"), Icone::Aucune);
     return true;
   }
   LogErreur("Graphique « " + variable + " » non imprimé");
-  // Without a printer the job fails when the user declines its PDF file: his choice, not a fault.
-  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
-  if (imprimante != nullptr && imprimante->SortiePdf()) return false;
+  if (sortie.FichierDecline()) return false;
   Dialogues().Message(Msg("Graphique_EchecImpression"), Msg("Graphique_EchecImpression_Title"),
                       Icone::Erreur);
   return false;

@@ -196,6 +196,7 @@ class DocumentGraphique : public Document {
  public:
   DocumentGraphique(Graphique& graphique, std::string critere, std::string variable);
   std::string Titre() const override;
+  std::string NomFichier() const override;
   void DessinerPages(SortieImpression& sortie) override;
 
  private:

@@ -8,11 +8,12 @@
 #include "model/GameData.h"
 #include "platform/DateCourte.h"
 #include "platform/Dialogues.h"
-#include "platform/Imprimante.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 #include "views/Synthese.h"
 
@@ -294,7 +295,6 @@ std::string DocumentSynthese::Titre() const {
 }
 
 void DocumentSynthese::DessinerPages(SortieImpression& sortie) {
-  commence = true;
   Impression(sortie, monnaies).Dessiner();
 }
 
@@ -302,15 +302,15 @@ namespace {
 
 // After a job that did not go out: a declined PDF file is the user's choice; anything else is
 // shown.
-void SignalerEchec(SortieImpression& sortie, bool commence) {
+void SignalerEchec(SortieImpression& sortie) {
   LogErreur("Synthèse non imprimée");
-  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
-  if (!commence && imprimante != nullptr && imprimante->SortiePdf()) return;
+  if (sortie.FichierDecline()) return;
   Dialogues().Message(Msg("Synthese_EchecImpression"), Msg("Synthese_EchecImpression_Title"), Icone::Erreur);
 }
 
-void MessageEnvoye() {
-  Dialogues().Message(Msg("Synthese_Imprimer"), Msg("Synthese_Imprimer_Title"), Icone::Aucune);
+void MessageEnvoye(SortieImpression& sortie) {
+  Dialogues().Message(TexteImprime(sortie, "Synthese_Imprimer"), Msg("Synthese_Imprimer_Title"),
+                      Icone::Aucune);
 }
 
 }  // namespace
@@ -318,11 +318,23 @@ void MessageEnvoye() {
 bool ImprimerSynthese(const GestionnaireMonnaie& monnaies, SortieImpression& sortie) {
   DocumentSynthese document(monnaies);
   if (!ImprimerDocument(document, sortie)) {
-    SignalerEchec(sortie, document.Commence());
+    SignalerEchec(sortie);
     return false;
   }
-  MessageEnvoye();
+  MessageEnvoye(sortie);
   return true;
+}
+
+std::string NomFichierSynthese() {
+  return Composer(Msg("Synthese_NomFichier"), {AnneeCalendaire(AnneeCourante)});
+}
+
+std::string DocumentSynthese::NomFichier() const {
+  return NomFichierSynthese();
+}
+
+std::string DocumentCopieEcran::NomFichier() const {
+  return NomFichierSynthese();
 }
 
 std::string DocumentCopieEcran::Titre() const {
@@ -330,7 +342,6 @@ std::string DocumentCopieEcran::Titre() const {
 }
 
 void DocumentCopieEcran::DessinerPages(SortieImpression& sortie) {
-  commence = true;
   if (copie.largeur <= 0 || copie.hauteur <= 0) return;
   const long long largeurPage = sortie.LargeurPage();
   const long long hauteurPage = sortie.HauteurPage();
@@ -347,14 +358,19 @@ void DocumentCopieEcran::DessinerPages(SortieImpression& sortie) {
 
 bool ImprimerCopiesEcran(int nombrePages, const std::function<CopieEcran(int page)>& montrer,
                          SortieImpression& sortie) {
+  CommandeImpression commande(sortie, NomFichierSynthese());
   for (int page = 0; page < nombrePages; ++page) {
     DocumentCopieEcran document(montrer(page));
     if (!ImprimerDocument(document, sortie)) {
-      SignalerEchec(sortie, document.Commence());
+      SignalerEchec(sortie);
       return false;
     }
   }
-  MessageEnvoye();
+  if (!commande.Terminer()) {
+    SignalerEchec(sortie);
+    return false;
+  }
+  MessageEnvoye(sortie);
   return true;
 }
 

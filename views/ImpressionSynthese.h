@@ -34,15 +34,11 @@ class DocumentSynthese : public Document {
 
   // The edition's title, as the job's name.
   std::string Titre() const override;
+  std::string NomFichier() const override;
   void DessinerPages(SortieImpression& sortie) override;
-
-  // The pages were begun: a false answer of ImprimerDocument then means a failure, not a declined
-  // file.
-  bool Commence() const { return commence; }
 
  private:
   const GestionnaireMonnaie& monnaies;
-  bool commence = false;
 };
 
 // Prints the synthesis as one job, then says it was sent. A failure is shown and logged; a PDF
@@ -61,16 +57,19 @@ class DocumentCopieEcran : public Document {
  public:
   explicit DocumentCopieEcran(CopieEcran copie) : copie(std::move(copie)) {}
   std::string Titre() const override;
+  std::string NomFichier() const override;
   void DessinerPages(SortieImpression& sortie) override;
-  bool Commence() const { return commence; }
 
  private:
   CopieEcran copie;
-  bool commence = false;
 };
 
-// Prints `nombrePages` screen copies, each a job of its own: montrer(page) shows page `page` (from
-// 0) and answers its copy. Then the end message. A job that fails stops there, shown and logged.
+// The name proposed for the synthesis' PDF file, printed or copied from the screen.
+std::string NomFichierSynthese();
+
+// Prints `nombrePages` screen copies, each a job of its own on a printer and all in one PDF file:
+// montrer(page) shows page `page` (from 0) and answers its copy. Then the end message. A job that
+// fails stops there, shown and logged.
 bool ImprimerCopiesEcran(int nombrePages, const std::function<CopieEcran(int page)>& montrer,
                          SortieImpression& sortie);
 

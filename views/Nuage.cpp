@@ -6,12 +6,12 @@
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
-#include "platform/Imprimante.h"
 #include "reports/FormatNombres.h"
 #include "services/Echelles.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 
 namespace tn {
@@ -304,8 +304,7 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
       const double py = PositionY((*tableY)[e][a]);
       // The label's white cell starts on the circle's right edge: the circle goes over it, whole.
       Texte(canvas, px + RAYON_POINT_NUAGE, py - 6, std::to_string(AnneeCalendaire(a)));
-      canvas.Ellipse({DX(px - RAYON_POINT_NUAGE), DY(py - RAYON_POINT_NUAGE), DX(px + RAYON_POINT_NUAGE),
-                      DY(py + RAYON_POINT_NUAGE)});
+      canvas.Cercle({DX(px), DY(py)}, RAYON_POINT_NUAGE);
       canvas.police.couleur = noir;
     }
   }
@@ -373,8 +372,11 @@ std::string DocumentNuage::Titre() const {
   return TitreEdition;
 }
 
+std::string DocumentNuage::NomFichier() const {
+  return Composer(Msg("Nuage_NomFichier"), {AnneeCalendaire(AnneeCourante)});
+}
+
 void DocumentNuage::DessinerPages(SortieImpression& sortie) {
-  pageCommencee = true;
   // The factors hold for this page only: a drawing that throws must not leave the window
   // drawing at page scale.
   struct RetourEcran {
@@ -400,13 +402,12 @@ bool ImprimerNuage(Nuage& nuage, TailleVue fenetre, SortieImpression& sortie, Bo
   const bool imprime = ImprimerDocument(document, sortie);
   nuage.facteurX = nuage.facteurY = 1;
   if (imprime) {
-    dialogues.Message(Msg("Nuage_EnvoieImprimante"), Msg("Nuage_EnvoieImprimante_Title"), Icone::Aucune);
+    dialogues.Message(TexteImprime(sortie, "Nuage_EnvoieImprimante"), Msg("Nuage_EnvoieImprimante_Title"),
+                      Icone::Aucune);
     return true;
   }
   LogErreur("Nuage de points non imprimé");
-  // Without a printer, a job that never reached its page is the user declining the PDF file.
-  auto* imprimante = dynamic_cast<Imprimante*>(&sortie);
-  if (imprimante != nullptr && imprimante->SortiePdf() && !document.PageCommencee()) return false;
+  if (sortie.FichierDecline()) return false;
   dialogues.Message(Msg("Nuage_EchecImpression"), Msg("Nuage_EchecImpression_Title"), Icone::Erreur);
   return false;
 }

@@ -158,17 +158,14 @@ class DocumentNuage : public Document {
   DocumentNuage(Nuage& nuage, TailleVue fenetre, OrientationPage orientation);
 
   std::string Titre() const override;
+  std::string NomFichier() const override;
   OrientationPage Orientation() const override { return orientation; }
   void DessinerPages(SortieImpression& sortie) override;
-
-  // The page was begun: false when the job was declined before any drawing.
-  bool PageCommencee() const { return pageCommencee; }
 
  private:
   Nuage& nuage;
   TailleVue fenetre;
   OrientationPage orientation;
-  bool pageCommencee = false;
 };
 
 // Prints the plot on `sortie` in the orientation it has, then tells the animator: sent to the

@@ -11,6 +11,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 
 namespace tn {
@@ -135,8 +136,7 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
       canvas.stylo.epaisseur = 2;
       canvas.LigneVers(Device(x, mx), Device(yc - static_cast<float>(i), my));
       canvas.stylo.epaisseur = 1;
-      canvas.Ellipse(
-          {Device(x - 4.0f, mx), Device(yc - 4.0f, my), Device(x + 4.0f, mx), Device(yc + 4.0f, my)});
+      canvas.Cercle({Device(x, mx), Device(yc, my)}, 4);
       if (y == A)
         canvas.SortieTexte(
             Device(x + 4.0f, mx), Device(yc - 8.0f, my),
@@ -233,6 +233,10 @@ int UniteImpressionClassements(int pixelsParPouce) {
   return (TAILLE_POLICE_CLASSEMENTS * pixelsParPouce + 36) / 72;
 }
 
+std::string DocumentClassements::NomFichier() const {
+  return Composer(Msg("Classements_NomFichier"), {AnneeCalendaire(AnneeCourante)});
+}
+
 void DocumentClassements::DessinerPages(SortieImpression& sortie) {
   Canvas& canvas = sortie.CanvasImprimante();
   // The printer's canvas keeps the font of the last job: the page takes the window's.
@@ -253,12 +257,13 @@ bool ImprimerClassements(Classements& classements, TailleCadre cadre, SortieImpr
   if (!ImprimerDocument(document, sortie)) {
     classements.ImpressionEnCours = false;
     LogErreur("Classements non imprimés : " + document.Titre());
-    dialogues.Message(Msg("Classements_EchecImpression"), Msg("Classements_EchecImpression_Title"),
-                      Icone::Erreur);
+    if (!sortie.FichierDecline())
+      dialogues.Message(Msg("Classements_EchecImpression"), Msg("Classements_EchecImpression_Title"),
+                        Icone::Erreur);
     return false;
   }
-  dialogues.Message(Msg("Classements_EnvoyeImprimante"), Msg("Classements_EnvoyeImprimante_Title"),
-                    Icone::Aucune);
+  dialogues.Message(TexteImprime(sortie, "Classements_EnvoyeImprimante"),
+                    Msg("Classements_EnvoyeImprimante_Title"), Icone::Aucune);
   return true;
 }
 

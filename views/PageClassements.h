@@ -52,6 +52,7 @@ class DocumentClassements : public Document {
   DocumentClassements(Classements& classements, TailleCadre cadre) : classements(classements), cadre(cadre) {}
 
   std::string Titre() const override { return TitreImpressionClassements(classements); }
+  std::string NomFichier() const override;
   // The page in the units of the window's 8-point font on the printer, the ranking marked as
   // printed while it is drawn.
   void DessinerPages(SortieImpression& sortie) override;

@@ -9,6 +9,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 
 namespace tn {
@@ -129,6 +130,10 @@ std::string DocumentTableauCritere::Titre() const {
   return Msg("TableauCritere_Titre") + " - " + tableau.titre;
 }
 
+std::string DocumentTableauCritere::NomFichier() const {
+  return Composer(Msg("TableauCritere_NomFichier"), {AnneeCalendaire(AnneeCourante)});
+}
+
 void DocumentTableauCritere::DessinerPages(SortieImpression& sortie) {
   Canvas& canvas = sortie.CanvasImprimante();
   // The printer's canvas keeps the font of the last job: the page takes the window's.
@@ -146,11 +151,13 @@ bool ImprimerTableauCritere(const TableauCritere& tableau, int largeurFenetre, i
   DocumentTableauCritere document(tableau, largeurFenetre, hauteurFenetre, dessinerGraphe);
   if (!ImprimerDocument(document, sortie)) {
     LogErreur("Tableau du critère non imprimé : " + tableau.titre);
-    dialogues.Message(Msg("TableauCritere_EchecImpression"), Msg("TableauCritere_EchecImpression_Title"),
-                      Icone::Erreur);
+    if (!sortie.FichierDecline())
+      dialogues.Message(Msg("TableauCritere_EchecImpression"), Msg("TableauCritere_EchecImpression_Title"),
+                        Icone::Erreur);
     return false;
   }
-  dialogues.Message(Msg("TableauCritere_Imprimer"), Msg("TableauCritere_Imprimer_Title"), Icone::Aucune);
+  dialogues.Message(TexteImprime(sortie, "TableauCritere_Imprimer"), Msg("TableauCritere_Imprimer_Title"),
+                    Icone::Aucune);
   return true;
 }
 

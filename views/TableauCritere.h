@@ -89,6 +89,7 @@ class DocumentTableauCritere : public Document {
         dessinerGraphe(std::move(dessinerGraphe)) {}
 
   std::string Titre() const override;
+  std::string NomFichier() const override;
   void DessinerPages(SortieImpression& sortie) override;
 
  private:

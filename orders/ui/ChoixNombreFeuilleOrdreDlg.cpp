@@ -22,6 +22,7 @@ TFChoixNombreFeuilleOrdreDlg::TFChoixNombreFeuilleOrdreDlg(QWidget* proprietaire
   EditNombreFeuilleVierge->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditNombreFeuilleVierge));
   SignalerRefusChampEntier(EditNombreFeuilleVierge);
+  SelectionnerAuFocus(EditNombreFeuilleVierge);
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", 142, 80, 85, 27);
   BoutonOK->setDefault(true);
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 237, 80, 85, 27);
@@ -33,6 +34,12 @@ TFChoixNombreFeuilleOrdreDlg::TFChoixNombreFeuilleOrdreDlg(QWidget* proprietaire
 void TFChoixNombreFeuilleOrdreDlg::DefinirSousTraitance(bool oui) {
   sousTraitance = oui;
   DefinirTextes();
+}
+
+void TFChoixNombreFeuilleOrdreDlg::DefinirNombre(const std::string& nombre) {
+  EditNombreFeuilleVierge->setText(Qt8(nombre));
+  EditNombreFeuilleVierge->selectAll();
+  EditNombreFeuilleVierge->setFocus();
 }
 
 void TFChoixNombreFeuilleOrdreDlg::DefinirTextes() {
@@ -48,7 +55,7 @@ std::optional<std::string> AfficherChoixNombreFeuilleOrdre(QWidget* parent, cons
                                                            bool sousTraitance) {
   TFChoixNombreFeuilleOrdreDlg dialogue(parent);
   dialogue.DefinirSousTraitance(sousTraitance);
-  dialogue.EditNombreFeuilleVierge->setText(Qt8(preset));
+  dialogue.DefinirNombre(preset);
   if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
   return dialogue.EditNombreFeuilleVierge->text().toStdString();
 }

@@ -22,6 +22,8 @@ class TFChoixNombreFeuilleOrdreDlg : public QDialog {
 
   // The contract sheets' caption over the count instead of the order sheets'.
   void DefinirSousTraitance(bool sousTraitance);
+  // The count proposed, selected in the box, which has the focus: what is typed replaces it.
+  void DefinirNombre(const std::string& nombre);
 
   QGroupBox* GroupBox;
   QLineEdit* EditNombreFeuilleVierge;  // digits only

@@ -174,6 +174,7 @@ void TFImpressionOrdre::Construire() {
 
   LabelNbImpression = Placer<QLabel>(this, "LabelNbImpression", 12, 273, 140, 15);
   imprimeNombre = Edit(this, "imprimeNombre", 158, 270, 45, false);
+  SelectionnerAuFocus(imprimeNombre);
   imprimeNombre->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), imprimeNombre));
   SignalerRefusChampEntier(imprimeNombre);

@@ -36,6 +36,7 @@
 #include "reports/ui/RapportTresorie.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TextesImprimante.h"
 #include "services/ui/PrintPreview.h"
 
 namespace tn {
@@ -426,7 +427,7 @@ void PreparerApercuRapport(TFPrintPreview& apercu, Document& document, Rapport& 
   QObject::connect(apercu.BoutonImprimer, &QPushButton::clicked, &apercu,
                    [&apercu, &rapport, &imprimante, entreprise] {
                      if (!ImprimerRapport(rapport, entreprise, false, imprimante)) return;
-                     Dialogues().Message(Msg("PrintPreviewRapport_Imprimer"),
+                     Dialogues().Message(TexteImprime(imprimante, "PrintPreviewRapport_Imprimer"),
                                          Msg("PrintPreviewRapport_Imprimer_Title"), Icone::Aucune);
                      apercu.accept();
                    });

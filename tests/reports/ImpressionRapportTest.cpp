@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "model/Engine.h"
@@ -14,6 +17,7 @@
 #include "reports/RapportSimplifie.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 #include "tests/reports/RapportFixture.h"
 #include "tests/reports/RapportImprime.h"
@@ -245,6 +249,64 @@ TEST_F(ImpressionRapport, PrintedToPdfTheHeaderComesBackOnEveryPage) {
   ASSERT_TRUE(imprime);
   const QString tout = test::TexteDuPdf(fichier);
   EXPECT_EQ(tout.count(QStringLiteral("N°:1/2")), pages) << tout.toStdString();
+}
+
+// The pages' texts of a PDF file, one text a page.
+QStringList PagesDuPdf(const QString& fichier) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fichier, QStringLiteral("-")});
+  pdftotext.waitForFinished();
+  QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+TEST_F(ImpressionRapport, WithoutAPrinterEveryFirmGoesIntoOneFileAskedOnce) {
+  NombreEntreprises = 3;
+  NomEntreprise[2] = "Gamma";
+  std::vector<int> pagesParEntreprise;
+  for (int e = 0; e < NombreEntreprises; ++e) {
+    test::ImprimanteEnregistreuse compte;
+    DocumentRapportStandard document(rapport, e);
+    ASSERT_TRUE(ImprimerDocument(document, compte));
+    pagesParEntreprise.push_back(static_cast<int>(compte.pages.size()));
+  }
+
+  test::FauxDialogues dialogues;
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString fichier = dossier.filePath(QStringLiteral("rapports.pdf"));
+  std::vector<std::string> propositions;
+  Printer().ForcerSortiePdf(300);
+  Printer().DefinirChoixFichierPdf([&](const std::string& proposition) {
+    propositions.push_back(proposition);
+    return fichier.toStdString();
+  });
+  const bool imprime = ImprimerToutesEntreprises(rapport, false, Printer());
+  Printer().DefinirChoixFichierPdf({});
+  ASSERT_TRUE(imprime);
+
+  ASSERT_EQ(propositions.size(), 1u) << "one command, one question";
+  const std::string nom = Composer(Msg("Rapports_NomFichier"), {2027}) + ".pdf";
+  EXPECT_EQ(propositions[0].substr(propositions[0].size() - std::min(propositions[0].size(), nom.size())),
+            nom);
+  EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("rapports.pdf")});
+  // Every firm's pages, firm after firm, each page under its firm's header.
+  const QStringList pages = PagesDuPdf(fichier);
+  std::vector<int> lues;
+  for (const QString& page : pages) {
+    int entreprise = 0;
+    for (int e = 1; e <= NombreEntreprises; ++e)
+      if (page.contains(QStringLiteral("N°:%1/%2").arg(e).arg(NombreEntreprises))) entreprise = e;
+    lues.push_back(entreprise);
+  }
+  std::vector<int> attendues;
+  for (int e = 0; e < NombreEntreprises; ++e)
+    attendues.insert(attendues.end(), static_cast<std::size_t>(pagesParEntreprise[e]), e + 1);
+  EXPECT_EQ(lues, attendues);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte,
+            Composer(Msg("Imprimante_EnregistreeDansFichier"), {fichier.toStdString()}));
 }
 
 // The jobs begun, in order: their titles and orientations.

@@ -280,7 +280,7 @@ TEST_F(NuageTest, EachPointIsACircleInItsFirmsColourLabelledWithTheCalendarYear)
   EXPECT_NEAR(dernier.rect.haut + 4, HAUT_GRAPHE_NUAGE, 1);
 }
 
-TEST_F(NuageTest, OnPaperWithFactorsSixAndTwelveAPointIsAnEllipseOf48By96) {
+TEST_F(NuageTest, OnPaperWithFactorsSixAndTwelveAPointStaysACircleOfItsScreenSize) {
   Partout(0, 0);
   PVA[0][1] = 17;
   VentesReellesA[0][1] = 333;
@@ -288,12 +288,14 @@ TEST_F(NuageTest, OnPaperWithFactorsSixAndTwelveAPointIsAnEllipseOf48By96) {
   n.facteurX = 6;
   n.facteurY = 12;
   CanvasEnregistreur c;
+  c.resolution = UNITES_PAGE_PAR_POUCE;
   n.DessinerNuage(c, kFenetre);
   const std::vector<Trace> points = c.DeType(Trace::Type::Ellipse);
   ASSERT_FALSE(points.empty());
+  // Four screen dots of radius at 600 units an inch: 25 units, across and down alike.
   for (const Trace& p : points) {
-    EXPECT_NEAR(p.rect.droite - p.rect.gauche, 48, 1);
-    EXPECT_NEAR(p.rect.bas - p.rect.haut, 96, 1);
+    EXPECT_EQ(p.rect.droite - p.rect.gauche, 50);
+    EXPECT_EQ(p.rect.bas - p.rect.haut, 50);
   }
   // The vertical axis from the plot's bottom up to its arrow's tip, in device units.
   const std::vector<Trace> lignes = c.DeType(Trace::Type::Ligne);
@@ -391,7 +393,9 @@ TEST_F(ImpressionNuageTest, PrintsOnePageScaledFromTheWindowThenConfirms) {
   EXPECT_EQ(ligne->points[0], (Point{200 * 6, 560}));
   const std::vector<Trace> points = page.DeType(Trace::Type::Ellipse);
   ASSERT_EQ(points.size(), 12u);
-  EXPECT_NEAR(points[0].rect.bas - points[0].rect.haut, 96, 1);
+  // A point keeps its screen size on paper: four dots of radius, 25 page units.
+  EXPECT_EQ(points[0].rect.bas - points[0].rect.haut, 50);
+  EXPECT_EQ(points[0].rect.droite - points[0].rect.gauche, 50);
   EXPECT_EQ(n.facteurX, 1);
   EXPECT_EQ(n.facteurY, 1);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
@@ -413,7 +417,7 @@ TEST_F(ImpressionNuageTest, APageSmallerThanTheWindowPrintsWithFactorsOne) {
   ASSERT_TRUE(ImprimerNuage(n, kFenetre, imprimante, dialogues));
   const std::vector<Trace> points = imprimante.pages[0].DeType(Trace::Type::Ellipse);
   ASSERT_FALSE(points.empty());
-  EXPECT_EQ(points[0].rect.bas - points[0].rect.haut, 8);
+  EXPECT_EQ(points[0].rect.bas - points[0].rect.haut, 50);
 }
 
 // A printer whose page cannot be drawn on once the factors are set.

@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
+#include <optional>
+#include <string>
 
 #include "model/GameData.h"
 #include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
@@ -123,6 +127,30 @@ TEST_F(FenetreImpressionOrdre, TheCountDialogTakesDigitsOnlyAndNamesWhatItCounts
   EXPECT_NE(d.GroupBox->title(), ordres);
   EXPECT_EQ(d.GroupBox->title().toStdString(),
             Msg("ChoixNombreFeuilleOrdre_ChoixNombreFeuillesSousTraitanceViergesAImprimer"));
+}
+
+TEST_F(FenetreImpressionOrdre, TypingACountReplacesTheOneProposed) {
+  for (const bool sousTraitance : {false, true}) {
+    SCOPED_TRACE(sousTraitance ? "contracts" : "order sheets");
+    QTimer::singleShot(0, [] {
+      auto* d = qobject_cast<TFChoixNombreFeuilleOrdreDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      QTest::keyClicks(d->EditNombreFeuilleVierge, "2");
+      d->BoutonOK->click();
+    });
+    EXPECT_EQ(AfficherChoixNombreFeuilleOrdre(nullptr, "1", sousTraitance), std::optional<std::string>("2"));
+  }
+}
+
+TEST_F(FenetreImpressionOrdre, ACountBoxGivenTheFocusByAClickSelectsItsText) {
+  TFChoixNombreFeuilleOrdreDlg d(nullptr);
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  d.BoutonOK->setFocus();
+  d.EditNombreFeuilleVierge->setText("15");
+  QTest::mouseClick(d.EditNombreFeuilleVierge, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(d.EditNombreFeuilleVierge->selectedText(), "15");
 }
 
 TEST_F(FenetreImpressionOrdre, TheHiddenPrintAllEntryKeepsItsShortcut) {

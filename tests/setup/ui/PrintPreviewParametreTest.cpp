@@ -23,6 +23,7 @@
 #include "platform/Imprimante.h"
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "setup/PagesParametre.h"
 #include "setup/ui/Parametre.h"
 #include "tests/setup/JeuEnFrancais.h"
@@ -155,7 +156,8 @@ TEST_F(PrintPreviewParametreTest, ThePrintButtonPrintsTheShownTabsPageWithTheTex
       EXPECT_TRUE(texte.contains(QString::fromStdString(attendu)))
           << attendu << " in " << texte.toStdString();
     ASSERT_EQ(dialogues.demandes.size(), 1u);
-    EXPECT_EQ(dialogues.demandes[0].texte, Msg("Parametre_EnvoieImpression"));
+    EXPECT_EQ(dialogues.demandes[0].texte,
+              Composer(Msg("Imprimante_EnregistreeDansFichier"), {fichier.toStdString()}));
   }
   EXPECT_EQ(Printer().GetOrientation(), OrientationPage::Portrait);
 }

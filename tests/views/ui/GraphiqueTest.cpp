@@ -21,6 +21,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "services/ChampNombre.h"
+#include "services/TexteCompose.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
@@ -197,7 +198,7 @@ TEST_F(GraphiquePartieTest, ABarChartPrintsToPdfWithItsHeaderLinesAndYears) {
   Printer().DefinirChoixFichierPdf({});
   EXPECT_EQ(f->Etat().facteurX, 1);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Graphique_EnvoieImprimante"));
+  EXPECT_EQ(dialogues.demandes[0].texte, Composer(Msg("Imprimante_EnregistreeDansFichier"), {fichier}));
   const QString texte = test::TexteDuPdf(QString::fromStdString(fichier));
   EXPECT_TRUE(texte.contains(QString::fromStdString(Msg("Graphique_GraphiquePourDecembre"))));
   EXPECT_TRUE(texte.contains(QString::fromStdString(Msg("Graphique_NatureDeLaVariable") + " : " +

@@ -196,7 +196,8 @@ TEST_F(FenetreNuageTest, PrintsThePageIntoAPdfFileThroughTheRealPrinter) {
   EXPECT_EQ(f->Etat().facteurX, 1);
   EXPECT_EQ(f->Etat().facteurY, 1);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Nuage_EnvoieImprimante"));
+  EXPECT_EQ(dialogues.demandes[0].texte,
+            Composer(Msg("Imprimante_EnregistreeDansFichier"), {fichier.toStdString()}));
 
   const QString texte = test::TexteDuPdf(fichier);
   EXPECT_TRUE(texte.contains(QStringLiteral("2003"))) << texte.toStdString();

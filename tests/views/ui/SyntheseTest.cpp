@@ -25,6 +25,7 @@
 #include "services/DossierTravail.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -230,7 +231,8 @@ TEST_F(FenetreSyntheseTest, ThePrintMenuPrintsWithoutShowingTheWindow) {
   EXPECT_TRUE(QFile::exists(fichier));
   EXPECT_EQ(Printer().GetOrientation(), OrientationPage::Portrait);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Synthese_Imprimer"));
+  EXPECT_EQ(dialogues.demandes[0].texte,
+            Composer(Msg("Imprimante_EnregistreeDansFichier"), {fichier.toStdString()}));
   int apres = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) apres += qobject_cast<TFSynthese*>(w) != nullptr;
   EXPECT_EQ(apres, montrees) << "the window went with the printout";
