@@ -9,8 +9,8 @@
 #include "model/Engine.h"
 #include "platform/Dossiers.h"
 #include "setup/NouvellePartie.h"
-#include "shell/CommandesWeb.h"
 #include "tests/shell/PartieWebDeTest.h"
+#include "web/CommandesWeb.h"
 
 namespace tn {
 namespace {
