@@ -24,8 +24,9 @@ class ScenariosLivres : public test::NouvellePartieFixture {
  protected:
   void SetUp() override {
     NouvellePartieFixture::SetUp();
-    // The program's own data, as the build installs it.
-    DefinirDossierProgramme(std::string(TN_SOURCE_DIR) + "/data/install");
+    // The program's own data, as the build puts them beside the program (the scenarios' documents
+    // are written there from their sources).
+    DefinirDossierProgramme(TN_PROGRAM_DIR);
     NomFichierPartie = DossierParties() + "essai";
   }
 };

@@ -103,7 +103,7 @@ TEST_P(ConversionTourTest, PutsTheServerOnTheCurrentYearAndOpensTheTeamsFirstYea
   }
   for (int a = 1; a <= NombreAnnees; ++a) OrdresEnregistres[a] = a <= c.stockees ? 1 : 0;
   AnneeCourante = c.annee;
-  menu.EtatPartieOuverte();
+  menu.EtatPartieInitialisee();
 
   ASSERT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
   menu.ApresConversionWeb();
