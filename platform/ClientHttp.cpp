@@ -18,6 +18,9 @@ namespace {
 // since the outer request would otherwise wait behind it.
 bool requeteEnCours = false;
 
+// What the network layer may read ahead of this thread.
+constexpr std::size_t blocLecture = 64u * 1024u;
+
 class GardeRequete {
  public:
   GardeRequete() { requeteEnCours = true; }
@@ -115,6 +118,14 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   QNetworkReply* reponse = gestionnaire.post(demande, formulaire.get());
   formulaire->setParent(reponse);
   formulaire.release();
+  // The network layer reads in a thread of its own: unbounded, it would take in a whole oversized
+  // reply while this thread is busy elsewhere (a repaint) before the size is ever checked here.
+  // Bounded, it waits for each block to be taken, so no more than the limit and one block is read.
+  // The bound only reaches that thread once the request has started, which Qt does from the event
+  // loop: set it now and again right after.
+  reponse->setReadBufferSize(qint64(blocLecture));
+  QMetaObject::invokeMethod(
+      reponse, [reponse] { reponse->setReadBufferSize(qint64(blocLecture)); }, Qt::QueuedConnection);
 
   QByteArray corps;
   std::string arret;  // why the request was cut short, if it was
@@ -124,16 +135,25 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   QTimer total;
   total.setSingleShot(true);
 
+  const std::string tropGrande = "reply larger than " + std::to_string(reglages.tailleMax) + " bytes";
   auto couper = [&](std::string raison) {
     if (!arret.empty()) return;
     arret = std::move(raison);
     reponse->abort();
+    boucle.quit();
   };
+  // A length announced above the limit is refused before any of the body is read.
+  QObject::connect(reponse, &QNetworkReply::metaDataChanged, &boucle, [&] {
+    bool connue = false;
+    const qlonglong annoncee = reponse->header(QNetworkRequest::ContentLengthHeader).toLongLong(&connue);
+    if (connue && annoncee > 0 && static_cast<unsigned long long>(annoncee) > reglages.tailleMax)
+      couper(tropGrande);
+  });
   QObject::connect(reponse, &QNetworkReply::readyRead, &boucle, [&] {
+    if (!arret.empty()) return;
     corps += reponse->readAll();
     inactivite.start(reglages.inactiviteMs);
-    if (std::size_t(corps.size()) > reglages.tailleMax)
-      couper("reply larger than " + std::to_string(reglages.tailleMax) + " bytes");
+    if (std::size_t(corps.size()) > reglages.tailleMax) couper(tropGrande);
   });
   QObject::connect(reponse, &QNetworkReply::uploadProgress, &boucle,
                    [&] { inactivite.start(reglages.inactiviteMs); });
@@ -153,8 +173,7 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   std::unique_ptr<QNetworkReply> proprietaire(reponse);
   if (!arret.empty()) return Echec(EchecHttp::Transport, arret);
   corps += reponse->readAll();
-  if (std::size_t(corps.size()) > reglages.tailleMax)
-    return Echec(EchecHttp::Transport, "reply larger than " + std::to_string(reglages.tailleMax) + " bytes");
+  if (std::size_t(corps.size()) > reglages.tailleMax) return Echec(EchecHttp::Transport, tropGrande);
 
   const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const int code = statut.isValid() ? statut.toInt() : 0;

@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "tests/support/qt/ServeurWebTest.h"
 
@@ -111,6 +117,130 @@ TEST_F(ClientHttpFixture, EveryTransportFailureIsNamed) {
     if (c.reponse.mode == ReponseWeb::Mode::Normale) {
       EXPECT_EQ(serveur.requetes.size(), 1u);
     }
+  }
+}
+
+// A service in a thread of its own that answers one request with `entetes` and then up to `taille`
+// bytes of body, written as a real server writes: in blocks, each waiting for the system to take
+// it, through a small send buffer. It counts what the system took before the client closed the
+// connection, so a client that keeps reading lets it write everything.
+class ServeurEnFlot {
+ public:
+  ServeurEnFlot(std::string entetes, std::size_t taille) : arret(arretPromis.get_future()) {
+    std::promise<int> portPromis;
+    std::future<int> portAttendu = portPromis.get_future();
+    fil = std::thread([this, entetes = std::move(entetes), taille, &portPromis] {
+      QTcpServer ecoute;
+      std::unique_ptr<QTcpSocket> socket;
+      if (ecoute.listen(QHostAddress::LocalHost, 0)) {
+        portPromis.set_value(ecoute.serverPort());
+        if (ecoute.waitForNewConnection(attenteMs)) socket.reset(ecoute.nextPendingConnection());
+      } else {
+        portPromis.set_value(0);
+      }
+      if (socket) Servir(*socket, entetes, taille);
+      SignalerArret();
+    });
+    port = portAttendu.get();
+  }
+  ~ServeurEnFlot() { Attendre(); }
+  ServeurEnFlot(const ServeurEnFlot&) = delete;
+  ServeurEnFlot& operator=(const ServeurEnFlot&) = delete;
+
+  std::string Adresse() const {
+    return "http://127.0.0.1:" + std::to_string(port) + "/tn-web/app-info-partie.php5";
+  }
+  // Until the service has written the whole body or the system takes no more of it.
+  void AttendreArret() { arret.wait_for(std::chrono::milliseconds(attenteMs)); }
+  void Attendre() {
+    if (fil.joinable()) fil.join();
+  }
+
+  int port = 0;
+  std::atomic<bool> requeteRecue = false;
+  std::size_t ecrits = 0;         // read once Attendre() returned
+  bool fermeParLeClient = false;  // likewise
+
+ private:
+  static constexpr int attenteMs = 30'000;  // only bounds a broken test: the client ends first
+  static constexpr int calmeMs = 300;       // a write that long without progress: the client stopped
+
+  void Servir(QTcpSocket& socket, const std::string& entetes, std::size_t taille) {
+    socket.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 16 * 1024);
+    QByteArray requete;
+    while (!requete.contains("\r\n\r\n") && socket.waitForReadyRead(attenteMs)) requete += socket.readAll();
+    requeteRecue = true;
+    socket.write(entetes.data(), qsizetype(entetes.size()));
+    socket.waitForBytesWritten(attenteMs);
+    const QByteArray bloc(64 * 1024, 'x');
+    std::size_t confies = 0;  // handed to the socket, taken by the system or not
+    while (confies < taille && socket.state() == QAbstractSocket::ConnectedState) {
+      if (socket.bytesToWrite() < bloc.size()) {
+        socket.write(bloc);
+        confies += std::size_t(bloc.size());
+      }
+      if (socket.waitForBytesWritten(calmeMs)) continue;
+      if (socket.error() != QAbstractSocket::SocketTimeoutError) break;
+      SignalerArret();
+      if (!socket.waitForBytesWritten(attenteMs)) break;
+    }
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(attenteMs)) {
+    }
+    ecrits = confies - std::size_t(socket.bytesToWrite());
+    SignalerArret();
+    // Whatever was sent, the client is the one that ends the exchange.
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(attenteMs))
+      socket.readAll();
+    fermeParLeClient = socket.state() != QAbstractSocket::ConnectedState;
+  }
+  void SignalerArret() {
+    if (arretSignale) return;
+    arretSignale = true;
+    arretPromis.set_value();
+  }
+
+  std::promise<void> arretPromis;
+  std::future<void> arret;
+  bool arretSignale = false;  // the service's thread only
+  std::thread fil;
+};
+
+TEST(ClientHttp, AnOversizedReplyIsRefusedWithoutReadingItWhole) {
+  constexpr std::size_t trenteDeuxMio = 32u * 1024u * 1024u;
+  struct Cas {
+    const char* nom;
+    std::string entetes;
+    std::size_t taille;
+  };
+  const Cas cas[] = {
+      {"no length, a body without end", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", trenteDeuxMio},
+      {"a length above the limit, body withheld",
+       "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(trenteDeuxMio) + "\r\n\r\n", 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ServeurEnFlot serveur(c.entetes, c.taille);
+    ASSERT_NE(serveur.port, 0);
+    // The window thread is busy (a slow repaint, say) from the moment the request arrives until
+    // the service can write no more: the network layer must not read on meanwhile.
+    QTimer occupe;
+    QObject::connect(&occupe, &QTimer::timeout, [&] {
+      if (!serveur.requeteRecue) return;
+      occupe.stop();
+      serveur.AttendreArret();
+    });
+    occupe.start(1);
+    RequeteHttp requete;
+    requete.url = serveur.Adresse();
+    requete.champs = {{"x", "1"}};
+    const ResultatHttp resultat = ClientHttpQt(ReglagesCourts()).PosterFormulaire(requete);
+    serveur.Attendre();
+    EXPECT_EQ(resultat.echec, EchecHttp::Transport);
+    EXPECT_EQ(resultat.erreur, "reply larger than 1024 bytes");
+    EXPECT_TRUE(serveur.fermeParLeClient);
+    // The system's buffers on both ends take some megabytes; a client that read on would let the
+    // whole body through.
+    EXPECT_LT(serveur.ecrits, trenteDeuxMio / 4) << serveur.ecrits;
   }
 }
 
