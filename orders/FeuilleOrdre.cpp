@@ -713,9 +713,14 @@ void FeuilleOrdre::EnregistrerOrdres() {
 
 // ---- Navigation
 
-bool FeuilleOrdre::Deplacer(int cible) {
+bool FeuilleOrdre::EnregistrerFeuilleControlee() {
   if (validerSaisie && !validerSaisie()) return false;
   EnregistrerOrdres();
+  return true;
+}
+
+bool FeuilleOrdre::Deplacer(int cible) {
+  if (!EnregistrerFeuilleControlee()) return false;
   entrepriseCourante = cible;
   AfficherOrdres();
   return true;
@@ -737,9 +742,7 @@ bool FeuilleOrdre::ChoisirEntreprise(int e) {
 }
 
 bool FeuilleOrdre::FinDeSaisie() {
-  if (validerSaisie && !validerSaisie()) return false;
-  EnregistrerOrdres();
-  return true;
+  return EnregistrerFeuilleControlee();
 }
 
 void FeuilleOrdre::BoutonLockClick() {

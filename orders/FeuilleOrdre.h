@@ -133,6 +133,9 @@ class FeuilleOrdre {
   void ChampsEditionChange() { OrdresModifies = true; }
   void EditChange();
 
+  // The checks, then the sheet shown is stored; false when the checks refused it (nothing is
+  // stored). What a move, the end of entry and a print do before they leave the sheet.
+  bool EnregistrerFeuilleControlee();
   // End of entry: the checks, then the sheet shown is stored. True when the form may close.
   bool FinDeSaisie();
 
