@@ -419,11 +419,13 @@ void FeuilleOrdre::Changer(std::string_view nom, const std::string& texte, bool 
 }
 
 void FeuilleOrdre::Saisir(std::string_view nom, const std::string& texte) {
+  if (Texte(nom) != texte) SaisieNonEnregistree = true;
   Changer(nom, texte, false);
 }
 
 void FeuilleOrdre::Cocher(std::string_view nom, bool coche) {
   Mut(nom).coche = coche;
+  SaisieNonEnregistree = true;
   ChampsEditionChange();
 }
 
@@ -653,6 +655,7 @@ void FeuilleOrdre::AfficherOrdres() {
   if (!tresorerie) Changer("EditPlacementTresorerie", "0", true);
 
   chargement = false;
+  SaisieNonEnregistree = false;
   Totaux();
 }
 
@@ -709,6 +712,7 @@ void FeuilleOrdre::EnregistrerOrdres() {
     montant = ValeurStockee(r.montant, montant, true);
   }
   texte("Memo", COMMENTAIRE_PONCTUEL[e][a], CAPACITE_TEXTE_LIBRE);
+  SaisieNonEnregistree = false;
 }
 
 // ---- Navigation

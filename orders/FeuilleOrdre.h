@@ -153,6 +153,8 @@ class FeuilleOrdre {
   bool OrdresModifies = false;
   // A firm's name was stored changed: the save writes names, so the game changed, though no order.
   bool NomsModifies = false;
+  // Something was typed or ticked on the sheet shown since it was loaded or last stored.
+  bool SaisieNonEnregistree = false;
 
  private:
   Etat& Mut(std::string_view nom);

@@ -211,6 +211,63 @@ TEST_F(FenetreOrdre, LinesBuiltAgainShowTheContractsImportedMeanwhile) {
   EXPECT_EQ(PrixSsTraitA[1][0][2], 4.0f);
 }
 
+// Escape and the close box take one path: typing left on the sheet shown is never dropped without
+// the animator's answer, and "Oui" stores it through the checks a move makes.
+TEST_F(FenetreOrdre, EscapeAndTheCloseBoxAskBeforeDroppingTheSheetShown) {
+  struct Cas {
+    const char* nom;
+    bool echap;
+    Reponse reponse;
+    bool ferme;
+    float stocke;
+  };
+  for (const Cas& cas : {Cas{"escape, yes", true, Reponse::Oui, true, 42.0f},
+                         Cas{"escape, no", true, Reponse::Non, true, 0.0f},
+                         Cas{"escape, cancel", true, Reponse::Annuler, false, 0.0f},
+                         Cas{"close box, yes", false, Reponse::Oui, true, 42.0f},
+                         Cas{"close box, no", false, Reponse::Non, true, 0.0f},
+                         Cas{"close box, cancel", false, Reponse::Annuler, false, 0.0f}}) {
+    SCOPED_TRACE(cas.nom);
+    QPA[0][2] = 0.0f;
+    dialogues.demandes.clear();
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+    QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+    quantite->clear();
+    QTest::keyClicks(quantite, "42");
+    dialogues.Repondre({cas.reponse});
+    if (cas.echap)
+      QTest::keyClick(quantite, Qt::Key_Escape);
+    else
+      fenetre->close();
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    EXPECT_TRUE(dialogues.demandes[0].question);
+    EXPECT_EQ(dialogues.demandes[0].texte, Msg("Ordre_FermerSaisieNonEnregistree"));
+    EXPECT_EQ(fenetre->isVisible(), !cas.ferme);
+    EXPECT_EQ(QPA[0][2], cas.stocke);
+    if (!cas.ferme) {
+      EXPECT_EQ(quantite->text(), "42") << "the typing stays for the animator";
+    }
+  }
+}
+
+TEST_F(FenetreOrdre, ASheetRefusedOnClosingKeepsTheFormOpen) {
+  fenetre->PageControl->setCurrentWidget(fenetre->TabVariablesAnimateur);
+  auto* licenciements = Champ<QLineEdit>("EditLIC");
+  licenciements->clear();
+  QTest::keyClicks(licenciements, "5");
+  dialogues.Repondre({Reponse::Oui});
+  QTest::keyClick(licenciements, Qt::Key_Escape);
+  EXPECT_TRUE(fenetre->isVisible());
+  EXPECT_EQ(LIC[0][2], 0.0f);
+}
+
+TEST_F(FenetreOrdre, EscapeWithNothingTypedClosesWithoutAQuestion) {
+  QTest::keyClick(Champ<QLineEdit>("EditQPA"), Qt::Key_Escape);
+  EXPECT_TRUE(dialogues.demandes.empty());
+  EXPECT_FALSE(fenetre->isVisible());
+}
+
 // Printing reads the tables: the sheet shown is stored first, through the checks, and a refused
 // sheet prints nothing.
 TEST_F(FenetreOrdre, PrintingStoresTheSheetShownFirst) {
