@@ -419,11 +419,13 @@ void FeuilleOrdre::Changer(std::string_view nom, const std::string& texte, bool 
 }
 
 void FeuilleOrdre::Saisir(std::string_view nom, const std::string& texte) {
+  if (Texte(nom) != texte) SaisieNonEnregistree = true;
   Changer(nom, texte, false);
 }
 
 void FeuilleOrdre::Cocher(std::string_view nom, bool coche) {
   Mut(nom).coche = coche;
+  SaisieNonEnregistree = true;
   ChampsEditionChange();
 }
 
@@ -653,6 +655,7 @@ void FeuilleOrdre::AfficherOrdres() {
   if (!tresorerie) Changer("EditPlacementTresorerie", "0", true);
 
   chargement = false;
+  SaisieNonEnregistree = false;
   Totaux();
 }
 
@@ -709,13 +712,19 @@ void FeuilleOrdre::EnregistrerOrdres() {
     montant = ValeurStockee(r.montant, montant, true);
   }
   texte("Memo", COMMENTAIRE_PONCTUEL[e][a], CAPACITE_TEXTE_LIBRE);
+  SaisieNonEnregistree = false;
 }
 
 // ---- Navigation
 
-bool FeuilleOrdre::Deplacer(int cible) {
+bool FeuilleOrdre::EnregistrerFeuilleControlee() {
   if (validerSaisie && !validerSaisie()) return false;
   EnregistrerOrdres();
+  return true;
+}
+
+bool FeuilleOrdre::Deplacer(int cible) {
+  if (!EnregistrerFeuilleControlee()) return false;
   entrepriseCourante = cible;
   AfficherOrdres();
   return true;
@@ -737,9 +746,7 @@ bool FeuilleOrdre::ChoisirEntreprise(int e) {
 }
 
 bool FeuilleOrdre::FinDeSaisie() {
-  if (validerSaisie && !validerSaisie()) return false;
-  EnregistrerOrdres();
-  return true;
+  return EnregistrerFeuilleControlee();
 }
 
 void FeuilleOrdre::BoutonLockClick() {

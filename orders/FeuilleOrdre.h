@@ -133,6 +133,9 @@ class FeuilleOrdre {
   void ChampsEditionChange() { OrdresModifies = true; }
   void EditChange();
 
+  // The checks, then the sheet shown is stored; false when the checks refused it (nothing is
+  // stored). What a move, the end of entry and a print do before they leave the sheet.
+  bool EnregistrerFeuilleControlee();
   // End of entry: the checks, then the sheet shown is stored. True when the form may close.
   bool FinDeSaisie();
 
@@ -150,6 +153,8 @@ class FeuilleOrdre {
   bool OrdresModifies = false;
   // A firm's name was stored changed: the save writes names, so the game changed, though no order.
   bool NomsModifies = false;
+  // Something was typed or ticked on the sheet shown since it was loaded or last stored.
+  bool SaisieNonEnregistree = false;
 
  private:
   Etat& Mut(std::string_view nom);

@@ -354,7 +354,20 @@ bool AfficherImpressionOrdre(QWidget* parent, ReglagesImpressionOrdre& reglages,
   return true;
 }
 
+namespace {
+
+// The printouts read the tables: what was typed on the sheet shown goes there first, through the
+// checks a move to another firm makes. A refused sheet stays on screen for correction, unprinted.
+bool StockerAvantImpression(TFFOrdre& ordre) {
+  const bool stockee = ordre.Feuille().EnregistrerFeuilleControlee();
+  ordre.Rafraichir();
+  return stockee;
+}
+
+}  // namespace
+
 void Imprimer1Click(TFFOrdre& ordre) {
+  if (!StockerAvantImpression(ordre)) return;
   ReglagesImpressionOrdre& r = ordre.reglagesImpression;
   r.entrepriseDebutDefaut = r.entrepriseFinDefaut = ordre.Feuille().entrepriseCourante + 1;
   const int apercu = ordre.Feuille().entrepriseCourante;
@@ -367,8 +380,7 @@ void Imprimer1Click(TFFOrdre& ordre) {
 }
 
 void ImprimerTouslesOrdres1Click(TFFOrdre& ordre) {
-  // What was typed on the sheet shown goes on its printed sheet.
-  ordre.Feuille().EnregistrerOrdres();
+  if (!StockerAvantImpression(ordre)) return;
   ReglagesImpressionOrdre r = ordre.reglagesImpression;
   r.entrepriseDebutDefaut = 1;
   r.entrepriseFinDefaut = NombreEntreprises;

@@ -34,6 +34,7 @@
 #include "services/Document.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
+#include "services/Messages.h"
 #include "services/ui/ChampEntier.h"
 #include "web/CommandesWeb.h"
 #include "web/WebModule.h"
@@ -689,6 +690,26 @@ void TFFOrdre::BouttonFinClick() {
     accept();
   else
     Rafraichir();
+}
+
+void TFFOrdre::reject() {
+  if (feuille->SaisieNonEnregistree) {
+    switch (Dialogues().Question(Msg("Ordre_FermerSaisieNonEnregistree"),
+                                 Msg("Ordre_FermerSaisieNonEnregistree_Title"), Boutons::OuiNonAnnuler,
+                                 Reponse::Oui, Icone::Question)) {
+      case Reponse::Oui:
+        if (!feuille->EnregistrerFeuilleControlee()) {
+          Rafraichir();
+          return;
+        }
+        break;
+      case Reponse::Non:
+        break;
+      default:
+        return;
+    }
+  }
+  QDialog::reject();
 }
 
 void TFFOrdre::MenuConfigurerImpressionClick() {

@@ -77,6 +77,9 @@ class TFFOrdre : public QDialog {
   void BouttonFinClick();
   void MenuConfigurerImpressionClick();
   void BoutonLockClick();
+  // The close box and Escape both end here: typing on the sheet shown is stored or dropped only
+  // on the animator's answer.
+  void reject() override;
 
   // What other parts of order entry plug in: the machine park, the printing, the duplication,
   // the import of order files and the web orders window. Each is called with the form; none is

@@ -7,13 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include "model/GameData.h"
@@ -205,6 +209,100 @@ TEST_F(FenetreOrdre, LinesBuiltAgainShowTheContractsImportedMeanwhile) {
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
   EXPECT_EQ(AchatSsTraitA[1][0][2], 12.0f);
   EXPECT_EQ(PrixSsTraitA[1][0][2], 4.0f);
+}
+
+// Escape and the close box take one path: typing left on the sheet shown is never dropped without
+// the animator's answer, and "Oui" stores it through the checks a move makes.
+TEST_F(FenetreOrdre, EscapeAndTheCloseBoxAskBeforeDroppingTheSheetShown) {
+  struct Cas {
+    const char* nom;
+    bool echap;
+    Reponse reponse;
+    bool ferme;
+    float stocke;
+  };
+  for (const Cas& cas : {Cas{"escape, yes", true, Reponse::Oui, true, 42.0f},
+                         Cas{"escape, no", true, Reponse::Non, true, 0.0f},
+                         Cas{"escape, cancel", true, Reponse::Annuler, false, 0.0f},
+                         Cas{"close box, yes", false, Reponse::Oui, true, 42.0f},
+                         Cas{"close box, no", false, Reponse::Non, true, 0.0f},
+                         Cas{"close box, cancel", false, Reponse::Annuler, false, 0.0f}}) {
+    SCOPED_TRACE(cas.nom);
+    QPA[0][2] = 0.0f;
+    dialogues.demandes.clear();
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+    QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+    quantite->clear();
+    QTest::keyClicks(quantite, "42");
+    dialogues.Repondre({cas.reponse});
+    if (cas.echap)
+      QTest::keyClick(quantite, Qt::Key_Escape);
+    else
+      fenetre->close();
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    EXPECT_TRUE(dialogues.demandes[0].question);
+    EXPECT_EQ(dialogues.demandes[0].texte, Msg("Ordre_FermerSaisieNonEnregistree"));
+    EXPECT_EQ(fenetre->isVisible(), !cas.ferme);
+    EXPECT_EQ(QPA[0][2], cas.stocke);
+    if (!cas.ferme) {
+      EXPECT_EQ(quantite->text(), "42") << "the typing stays for the animator";
+    }
+  }
+}
+
+TEST_F(FenetreOrdre, ASheetRefusedOnClosingKeepsTheFormOpen) {
+  fenetre->PageControl->setCurrentWidget(fenetre->TabVariablesAnimateur);
+  auto* licenciements = Champ<QLineEdit>("EditLIC");
+  licenciements->clear();
+  QTest::keyClicks(licenciements, "5");
+  dialogues.Repondre({Reponse::Oui});
+  QTest::keyClick(licenciements, Qt::Key_Escape);
+  EXPECT_TRUE(fenetre->isVisible());
+  EXPECT_EQ(LIC[0][2], 0.0f);
+}
+
+TEST_F(FenetreOrdre, EscapeWithNothingTypedClosesWithoutAQuestion) {
+  QTest::keyClick(Champ<QLineEdit>("EditQPA"), Qt::Key_Escape);
+  EXPECT_TRUE(dialogues.demandes.empty());
+  EXPECT_FALSE(fenetre->isVisible());
+}
+
+// Printing reads the tables: the sheet shown is stored first, through the checks, and a refused
+// sheet prints nothing.
+TEST_F(FenetreOrdre, PrintingStoresTheSheetShownFirst) {
+  Demande[0][AnneeCourante] = 1000.0f;  // a market still open: its orders are printed
+  test::ImprimanteEnregistreuse imprimante;
+  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies, imprimante);
+  fenetre->show();
+  QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+  quantite->clear();
+  QTest::keyClicks(quantite, "4321");
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  // The print dialog is modal: its print button is pressed once it is up.
+  QTimer::singleShot(0, [] {
+    QWidget* dialogue = QApplication::activeModalWidget();
+    ASSERT_NE(dialogue, nullptr);
+    QTest::mouseClick(dialogue->findChild<QRadioButton*>(QStringLiteral("BoutonAvecOrdre")), Qt::LeftButton);
+    QTest::mouseClick(dialogue->findChild<QPushButton*>(QStringLiteral("BoutonOK")), Qt::LeftButton);
+  });
+  QTest::keyClick(fenetre.get(), Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(QPA[0][2], 4321.0f);
+  ASSERT_FALSE(imprimante.pages.empty());
+  const std::vector<std::string> textes = imprimante.Textes(1);
+  EXPECT_NE(std::find(textes.begin(), textes.end(), "4 321"), textes.end());
+
+  // A refused sheet: nothing stored, nothing printed, the form stays on it.
+  imprimante.pages.clear();
+  fenetre->PageControl->setCurrentWidget(fenetre->TabVariablesAnimateur);
+  auto* licenciements = Champ<QLineEdit>("EditLIC");
+  licenciements->clear();
+  QTest::keyClicks(licenciements, "5");
+  QTest::mouseClick(Champ<QPushButton>("BoutonImprimer"), Qt::LeftButton);
+  EXPECT_EQ(LIC[0][2], 0.0f);
+  EXPECT_TRUE(imprimante.pages.empty());
+  EXPECT_EQ(imprimante.debuts, 1);
 }
 
 TEST_F(FenetreOrdre, OpeningAndClosingChangesNothing) {
