@@ -56,19 +56,7 @@ class Page {
   void TitreColonne(int x, int yPixels, int largeur, const std::string& texte) {
     const unsigned style = STYLE_GRAS | STYLE_SOULIGNE;
     canvas.police.style = style;
-    std::vector<std::string> lignes(1);
-    std::size_t debut = 0;
-    while (debut <= texte.size()) {
-      std::size_t fin = texte.find(' ', debut);
-      if (fin == std::string::npos) fin = texte.size();
-      const std::string mot = texte.substr(debut, fin - debut);
-      const std::string essai = lignes.back().empty() ? mot : lignes.back() + " " + mot;
-      if (!lignes.back().empty() && canvas.LargeurTexte(essai) > largeur * ux)
-        lignes.push_back(mot);
-      else
-        lignes.back() = essai;
-      debut = fin + 1;
-    }
+    const std::vector<std::string> lignes = CouperEnLignes(canvas, texte, largeur * ux);
     for (std::size_t k = 0; k < lignes.size(); ++k)
       TexteEnPixels(x, yPixels + static_cast<int>(k) * PAS_LIGNE * uy, lignes[k], style, 0);
   }
