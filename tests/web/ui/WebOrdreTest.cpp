@@ -181,15 +181,29 @@ TEST_F(TFWebOrdreTest, WithoutAReplyTheFailureTakesThePlaceOfTheTeams) {
   }
 }
 
-TEST_F(TFWebOrdreTest, AMalformedReplyIsLoggedAndReadNoFurther) {
-  serveur.Repondre(PAGE_ORDRES, Corps("<partie><nbAnnees>1</nbAnnees>"));
-  fenetreOrdres->BoutonConnexionClick();
-  const std::vector<std::string> lignes = LignesLog();
-  ASSERT_EQ(lignes.size(), 8u);
-  EXPECT_EQ(lignes[6], "<partie><nbAnnees>1</nbAnnees>");
-  EXPECT_EQ(fenetreOrdres->Modele().ReponseWeb, "<partie><nbAnnees>1</nbAnnees>");
-  EXPECT_NE(fenetreOrdres->ScrollBox, nullptr);
-  AttendreRepos();
+// A page that is not the orders document (a maintenance page, an empty body, a document cut short
+// before its count of years) tells nothing about the teams, even with status 200: the window shows
+// its failure in place of the teams, keeps Import off, and logs what came.
+TEST_F(TFWebOrdreTest, AReplyThatIsNotTheOrdersDocumentIsAFailure) {
+  const char* const corpsRecus[] = {"<html><body>Maintenance en cours</body></html>", "",
+                                    "<partie><nbAnnees>1</nbAnnees>", "<partie><annee/></partie>"};
+  // The service answers them in turn, one a fetch.
+  for (const char* corps : corpsRecus) serveur.Repondre(PAGE_ORDRES, Corps(corps));
+  for (const char* corps : corpsRecus) {
+    SCOPED_TRACE(corps);
+    fenetreOrdres = std::make_unique<TFWebOrdre>(nullptr, module.get());
+    fenetreOrdres->Modele().webFeuilleSaisie[0][1] = 1;
+    fenetreOrdres->BoutonConnexionClick();
+    const std::vector<std::string> lignes = LignesLog();
+    ASSERT_GE(lignes.size(), 7u);
+    EXPECT_EQ(lignes[6], corps);
+    EXPECT_EQ(fenetreOrdres->Modele().ReponseWeb, corps);
+    EXPECT_EQ(fenetreOrdres->ScrollBox, nullptr);
+    EXPECT_FALSE(fenetreOrdres->LabelEchec->isHidden());
+    EXPECT_FALSE(fenetreOrdres->BoutonImporter->isEnabled());
+    EXPECT_EQ(LignesErreur().back(), std::string("Ordres du site illisibles : ") + corps);
+    AttendreRepos();
+  }
 }
 
 TEST_F(TFWebOrdreTest, TheDisplayShowsEachFirmsRowAndTicksTheFirmThatDiffers) {
