@@ -16,9 +16,11 @@
 #include <algorithm>
 
 #include "model/GameData.h"
+#include "tests/support/qt/GardeModale.h"
 #include "tests/support/qt/ServeurWebTest.h"
 #include "tests/web/WebModuleServeurFixture.h"
 #include "web/NombreWeb.h"
+#include "web/ui/AttenteWeb.h"
 
 namespace tn {
 namespace {
@@ -204,6 +206,43 @@ TEST_F(TFWebOrdreTest, AReplyThatIsNotTheOrdersDocumentIsAFailure) {
     EXPECT_EQ(LignesErreur().back(), std::string("Ordres du site illisibles : ") + corps);
     AttendreRepos();
   }
+}
+
+// The window shown from the order form fetches once it is on screen: its wait panel is visible
+// while the request waits, not laid over a window still hidden.
+TEST_F(TFWebOrdreTest, TheShownWindowFetchesUnderAVisibleWaitPanel) {
+  AttenteWeb attente;
+  CollaborateursWeb collaborateurs = Collaborateurs();
+  collaborateurs.panneaux = &attente;
+  collaborateurs.fabriqueClient = [this] { return std::make_unique<ClientHttpQt>(reglages); };
+  module = std::make_unique<WebModule>(&fenetre, collaborateurs);
+  module->urlSite = serveur.Adresse();
+  module->connecte = true;
+  DefinirClientWeb(module.get());
+  serveur.feuillesEquipes = {Feuille(1, 1)};
+  serveur.ServirOrdresEquipes(1);
+
+  bool demandee = false;
+  bool panneauVisible = false;
+  serveur.surRequete = [&](const test::RequeteRecue& requete) {
+    if (requete.page != PAGE_ORDRES) return;
+    demandee = true;
+    auto* fenetreWeb = fenetre.findChild<TFWebOrdre*>();
+    if (fenetreWeb == nullptr) return;
+    if (auto* panneau = fenetreWeb->findChild<QWidget*>(QStringLiteral("PanneauAttente")))
+      panneauVisible = panneau->isVisible();
+    QMetaObject::invokeMethod(fenetreWeb, &QDialog::accept, Qt::QueuedConnection);
+  };
+  // Shown before the fetch, the window is closed by the request above; shown after it, here.
+  test::GardeModale garde;
+  garde.Attendre([&](QWidget* fenetreWeb) {
+    if (demandee) fenetreWeb->close();
+  });
+  fenetre.show();
+  AfficherWebOrdre(&fenetre);
+  DefinirClientWeb(nullptr);
+  EXPECT_TRUE(demandee);
+  EXPECT_TRUE(panneauVisible);
 }
 
 TEST_F(TFWebOrdreTest, TheDisplayShowsEachFirmsRowAndTicksTheFirmThatDiffers) {
