@@ -219,8 +219,6 @@ class EtapeWeb {
 
   // The step failed: its message, unless one was shown already for the outermost step.
   void Echouer();
-  // A failure of a request was logged since the step began.
-  bool EchecSignale() const;
 
  private:
   std::string cleMessage;
