@@ -1,7 +1,7 @@
 #pragma once
 // What the import of a team order file asks of the animator: whether to import each block, and
 // the message that tells a file could not be imported. The order form hands in the window version
-// (files/ui/ImportConfirmDialog.h); tests answer in the animator's place.
+// (orders/ui/ImportConfirmDialog.h); tests answer in the animator's place.
 
 #include <string>
 

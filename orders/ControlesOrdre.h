@@ -58,7 +58,7 @@ enum class Filtre { Aucun, EntierPositif, Entier, Memo };
 // What a change of the field's text sets off.
 enum class Reaction {
   Aucune,
-  Modification,  // the sheet counts as changed
+  Modification,  // a decision typed: stored with the sheet, no live reaction
   Totaux,        // the live totals and the cap on machine sales
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -402,8 +403,6 @@ void FeuilleOrdre::InitialiserFeuille() {
   Mut("LValeurModerne").texte = FormaterMontantDecimal(VersAffichage(PRIXSOP));
   Mut("LRendementModerne").texte = FormaterGeneral(RENDSOP);
   Mut("LCapaciteModerne").texte = FormaterGeneral(QMAXSOP);
-  // Loading the first sheet counts as no change.
-  OrdresModifies = false;
 }
 
 // ---- Typing
@@ -413,9 +412,7 @@ void FeuilleOrdre::Changer(std::string_view nom, const std::string& texte, bool 
   if (etat.texte == texte) return;
   etat.texte = texte;
   const ControleOrdre* c = ControleNomme(nom);
-  if (c == nullptr || c->reaction == Reaction::Aucune) return;
-  OrdresModifies = true;
-  if (c->reaction == Reaction::Totaux && !parLeChargement) EditChange();
+  if (c != nullptr && c->reaction == Reaction::Totaux && !parLeChargement) EditChange();
 }
 
 void FeuilleOrdre::Saisir(std::string_view nom, const std::string& texte) {
@@ -426,7 +423,6 @@ void FeuilleOrdre::Saisir(std::string_view nom, const std::string& texte) {
 void FeuilleOrdre::Cocher(std::string_view nom, bool coche) {
   Mut(nom).coche = coche;
   SaisieNonEnregistree = true;
-  ChampsEditionChange();
 }
 
 void FeuilleOrdre::Pas(std::string_view upDown, int pas) {
@@ -462,7 +458,6 @@ void FeuilleOrdre::EditChange() {
       }
     }
   }
-  ChampsEditionChange();
   Totaux();
 }
 
@@ -671,26 +666,33 @@ float FeuilleOrdre::ValeurStockee(std::string_view nom, float actuelle, bool con
 void FeuilleOrdre::EnregistrerOrdres() {
   const int e = entrepriseCourante;
   const int a = AnneeCourante;
+  // Only a value that differs once stored makes the year's orders changed: retyping what the
+  // tables hold, or typing and then putting the text back, leaves a computed year alone.
+  const auto stocker = [this](float& cellule, float valeur) {
+    // Bitwise, so that a cell that held a NaN and holds it again counts as unchanged.
+    if (std::memcmp(&cellule, &valeur, sizeof valeur) != 0) OrdresModifies = true;
+    cellule = valeur;
+  };
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE) {
     const ControleOrdre* c = ControleDeTable(v.table);
     float& cellule = (*v.table)[e][a];
     if (v.table == &PrimeAnnuelleSaisie && !autorisePrimeAnnuelle) {
-      cellule = 0.0f;
+      stocker(cellule, 0.0f);
     } else if (EstMachineModerne(v.table) && !moduleAchatMachinesModernes) {
       // The switch is off: the table keeps what it holds.
     } else if (EstVenteMachine(v.table) && !moduleVenteDeMachine) {
     } else if (v.table == &ETUDE_MOTIVATION) {
-      cellule = EtudeMotivationOfferte() && Coche(c->nom) ? 1.0f : 0.0f;
+      stocker(cellule, EtudeMotivationOfferte() && Coche(c->nom) ? 1.0f : 0.0f);
     } else if (v.table == &ETUDE_VENTE) {
       // Without the option the box is not offered: an order imported from a file keeps its study.
       if (!ModuleEtudes)
-        cellule = 0.0f;
+        stocker(cellule, 0.0f);
       else if (etudes_vente)
-        cellule = Coche(c->nom) ? 1.0f : 0.0f;
+        stocker(cellule, Coche(c->nom) ? 1.0f : 0.0f);
     } else if (c->genre == GenreControle::Case) {
-      cellule = Coche(c->nom) ? 1.0f : 0.0f;
+      stocker(cellule, Coche(c->nom) ? 1.0f : 0.0f);
     } else {
-      cellule = ValeurStockee(c->nom, cellule, c->monnaie);
+      stocker(cellule, ValeurStockee(c->nom, cellule, c->monnaie));
     }
   }
 
@@ -701,17 +703,22 @@ void FeuilleOrdre::EnregistrerOrdres() {
   const std::string nomAvant = NomEntreprise[e];
   texte("ENomEntreprise", NomEntreprise[e], CAPACITE_NOM_ENTREPRISE);
   if (NomEntreprise[e] != nomAvant) NomsModifies = true;
+  const auto libelle = [&](std::string_view nom, std::string& cible) {
+    const std::string avant = cible;
+    texte(nom, cible, CAPACITE_TEXTE_LIBRE);
+    if (cible != avant) OrdresModifies = true;
+  };
   for (const Exceptionnel& x : kExceptionnels) {
-    texte(x.description, (*x.descriptions)[e][a][x.k], CAPACITE_TEXTE_LIBRE);
+    libelle(x.description, (*x.descriptions)[e][a][x.k]);
     float& montant = (*x.montants)[e][a][x.k];
-    montant = ValeurStockee(x.montant, montant, true);
+    stocker(montant, ValeurStockee(x.montant, montant, true));
   }
   for (const Ressource& r : kRessources) {
-    texte(r.description, (*r.descriptions)[e][a], CAPACITE_TEXTE_LIBRE);
+    libelle(r.description, (*r.descriptions)[e][a]);
     float& montant = (*r.montants)[e][a];
-    montant = ValeurStockee(r.montant, montant, true);
+    stocker(montant, ValeurStockee(r.montant, montant, true));
   }
-  texte("Memo", COMMENTAIRE_PONCTUEL[e][a], CAPACITE_TEXTE_LIBRE);
+  libelle("Memo", COMMENTAIRE_PONCTUEL[e][a]);
   SaisieNonEnregistree = false;
 }
 

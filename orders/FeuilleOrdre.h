@@ -129,8 +129,7 @@ class FeuilleOrdre {
   bool BouttonPrecedentClick();
   bool ChoisirEntreprise(int e);
 
-  // The change reactions.
-  void ChampsEditionChange() { OrdresModifies = true; }
+  // The change reaction of the fields that feed the totals.
   void EditChange();
 
   // The checks, then the sheet shown is stored; false when the checks refused it (nothing is
@@ -150,6 +149,8 @@ class FeuilleOrdre {
   void ApresImportWeb(bool importe);
 
   int entrepriseCourante = 0;
+  // A stored value of the year changed (the sheets, the contracts): the year must be computed
+  // again. Typing alone changes nothing until it is stored.
   bool OrdresModifies = false;
   // A firm's name was stored changed: the save writes names, so the game changed, though no order.
   bool NomsModifies = false;

@@ -7,14 +7,13 @@
 
 namespace tn {
 
-bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, const DemandeAlerte& alerte) {
+namespace {
+
+// A firm whose sheet looks never filled in (no wage, no selling price) brings a question before
+// the year is computed from it. False when the animator goes back to the sheets; what was stored
+// stays stored.
+bool SaisiesCompletesConfirmees(const DemandeAlerte& alerte) {
   const int a = AnneeCourante;
-  // A web game's past turn is read-only: the form closes whatever the following steps decide.
-  const bool fermer = FeuilleOrdre::PartieWeb() && a != TourWeb;
-
-  if (!feuille.FinDeSaisie()) return fermer;
-  if (lignes.Ecrire()) feuille.OrdresModifies = true;
-
   for (int f = 0; f < NombreEntreprises; ++f) {
     if (!AlerteSaisieIncompleteActive) break;
     if (SAL[f][a] != 0.0f || PVA[f][a] != 0.0f || PVB[f][a] != 0.0f || PVC[f][a] != 0.0f) continue;
@@ -23,10 +22,44 @@ bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, co
         alerte(Msg("Ordre_ConfirmeSaisieComplete1") + "\n\n" + Msg("Ordre_ConfirmeSaisieComplete2"),
                Msg("Ordre_ConfirmeSaisieComplete_Title"));
     if (reponse.nePlusRappeler) AlerteSaisieIncompleteActive = 0;
-    // The animator goes back to the sheets; what was stored stays stored.
-    if (reponse.reponse == Reponse::Non) return fermer;
+    if (reponse.reponse == Reponse::Non) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes) {
+  if (!feuille.EnregistrerFeuilleControlee()) return false;
+  if (lignes.Ecrire()) feuille.OrdresModifies = true;
+  return true;
+}
+
+bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, const DemandeAlerte& alerte) {
+  // A web game's past turn is read-only: the form closes whatever the following steps decide.
+  const bool fermer = FeuilleOrdre::PartieWeb() && AnneeCourante != TourWeb;
+  if (!EnregistrerSaisie(feuille, lignes)) return fermer;
+  return SaisiesCompletesConfirmees(alerte) || fermer;
+}
+
+bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
+                  const DemandeAlerte& alerte) {
+  if (feuille.SaisieNonEnregistree || lignes.NonEcrites()) {
+    switch (dialogues.Question(Msg("Ordre_FermerSaisieNonEnregistree"),
+                               Msg("Ordre_FermerSaisieNonEnregistree_Title"), Boutons::OuiNonAnnuler,
+                               Reponse::Oui, Icone::Question)) {
+      case Reponse::Oui:
+        if (!EnregistrerSaisie(feuille, lignes)) return false;
+        break;
+      case Reponse::Non:
+        break;
+      default:
+        return false;
+    }
+  }
+  // Orders stored on the way are computed once the form is closed: the same question as at the
+  // end of entry comes first.
+  return !feuille.OrdresModifies || SaisiesCompletesConfirmees(alerte);
 }
 
 }  // namespace tn

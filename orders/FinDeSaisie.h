@@ -19,9 +19,21 @@ struct IssueSaisie {
   bool nomsModifies = false;
 };
 
+// The sheet shown through its checks, then the lines of the sub-contracting tab: stored as the
+// year's orders. False when a check refused the sheet (nothing is stored).
+bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes);
+
 // True when the order form closes. A refused sheet keeps it open with nothing stored; so does a
 // No to the never-filled question, after the sheet and the contracts are stored. In a web game on
 // a year other than the server's turn the form closes whatever happens.
 bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, const DemandeAlerte& alerte);
+
+// Escape or the close box; true when the form closes. Typing not stored yet, on the sheet shown or
+// on the sub-contracting tab, brings a question: Oui stores it as "Fin de saisie" does (a refused
+// sheet keeps the form open), Non drops it, Annuler keeps the form open. Orders stored meanwhile
+// make the caller compute the year: a sheet never filled in is asked about first, as at the end
+// of entry, and No keeps the form open.
+bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
+                  const DemandeAlerte& alerte);
 
 }  // namespace tn

@@ -124,8 +124,7 @@ LigneSousTraitance* SousTraitanceOrdre::Ajouter(int produit, int acheteur, int v
   return liste.back().get();
 }
 
-LigneSousTraitance* SousTraitanceOrdre::BoutonPlusSousTraitanceClick(int produit, bool& ordresModifies) {
-  ordresModifies = true;
+LigneSousTraitance* SousTraitanceOrdre::BoutonPlusSousTraitanceClick(int produit) {
   return Ajouter(produit, -1, -1, {}, {});
 }
 
@@ -153,43 +152,63 @@ void SousTraitanceOrdre::Vider() {
   }
 }
 
-bool SousTraitanceOrdre::Ecrire() const {
+namespace {
+
+MatriceSousTraitance* const kTables[6] = {kQuantites[0], kQuantites[1], kQuantites[2],
+                                          kPrix[0],      kPrix[1],      kPrix[2]};
+
+// The cell of table t (0 to 5) for the pair (b, s) in a list of the six tables, pair by pair.
+std::size_t Cellule(int t, int b, int s) {
+  const int n = NombreEntreprises + 1;
+  return (static_cast<std::size_t>(t) * n + b) * n + s;
+}
+
+bool Differentes(const std::vector<float>& a, const std::vector<float>& b) {
+  // Bitwise, so that a cell that held a NaN and holds it again counts as unchanged.
+  return a.size() != b.size() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) != 0;
+}
+
+}  // namespace
+
+std::vector<float> SousTraitanceOrdre::Tables() {
   const int a = AnneeCourante;
   const int n = NombreEntreprises;
-  MatriceSousTraitance* const tables[6] = {kQuantites[0], kQuantites[1], kQuantites[2],
-                                           kPrix[0],      kPrix[1],      kPrix[2]};
-  std::vector<float> avant;
-  for (MatriceSousTraitance* t : tables)
+  std::vector<float> cellules;
+  for (MatriceSousTraitance* t : kTables)
     for (int b = 0; b <= n; ++b)
-      for (int s = 0; s <= n; ++s) {
-        avant.push_back((*t)[b][s][a]);
-        (*t)[b][s][a] = 0.0f;
-      }
+      for (int s = 0; s <= n; ++s) cellules.push_back((*t)[b][s][a]);
+  return cellules;
+}
 
-  bool ecrit = false;
+std::vector<float> SousTraitanceOrdre::TablesEcrites() const {
+  const int n = NombreEntreprises;
+  std::vector<float> cellules(Cellule(6, 0, 0), 0.0f);
   for (int produit = 0; produit < 3; ++produit) {
     if (!existe[produit]) continue;
     for (const auto& ligne : lignes[produit]) {
       const int b = ligne->getAcheteur();
       const int s = ligne->getVendeur();
       if (b < 0 || s < 0 || b > n || s > n) continue;
-      (*kQuantites[produit])[b][s][a] = ligne->QuantiteAEcrire();
-      (*kPrix[produit])[b][s][a] = ligne->PrixAEcrire(monnaie);
-      ecrit = true;
+      cellules[Cellule(produit, b, s)] = ligne->QuantiteAEcrire();
+      cellules[Cellule(3 + produit, b, s)] = ligne->PrixAEcrire(monnaie);
     }
   }
+  return cellules;
+}
 
-  std::size_t k = 0;
-  bool change = false;
-  for (MatriceSousTraitance* t : tables)
+bool SousTraitanceOrdre::NonEcrites() const {
+  return Differentes(TablesEcrites(), Tables());
+}
+
+bool SousTraitanceOrdre::Ecrire() const {
+  const int a = AnneeCourante;
+  const int n = NombreEntreprises;
+  const std::vector<float> ecrites = TablesEcrites();
+  const bool change = Differentes(ecrites, Tables());
+  for (int t = 0; t < 6; ++t)
     for (int b = 0; b <= n; ++b)
-      for (int s = 0; s <= n; ++s) {
-        // Bitwise, so that a cell that held a NaN and holds it again counts as unchanged.
-        const float apres = (*t)[b][s][a];
-        if (std::memcmp(&apres, &avant[k], sizeof apres) != 0) change = true;
-        ++k;
-      }
-  return ecrit || change;
+      for (int s = 0; s <= n; ++s) (*kTables[t])[b][s][a] = ecrites[Cellule(t, b, s)];
+  return change;
 }
 
 }  // namespace tn

@@ -88,8 +88,8 @@ class SousTraitanceOrdre {
   // Appends a line to the product's list; nullptr when the list is full.
   LigneSousTraitance* Ajouter(int produit, int acheteur, int vendeur, const std::string& quantite,
                               const std::string& prix);
-  // The add button of a product's page: the sheet counts as changed (even when the list is full).
-  LigneSousTraitance* BoutonPlusSousTraitanceClick(int produit, bool& ordresModifies);
+  // The add button of a product's page: a blank line, which changes nothing until it is filled in.
+  LigneSousTraitance* BoutonPlusSousTraitanceClick(int produit);
 
   // Show time: the stored contracts of the year with a quantity above 0, buyer by buyer and seller
   // by seller, for the products in play; then one blank line per product in play.
@@ -99,9 +99,11 @@ class SousTraitanceOrdre {
   void Vider();
 
   // End of entry: the year's six tables cleared for every pair of parties, then each complete
-  // line written, a later line of the same pair replacing an earlier one. True when a line was
-  // written or a cell of the tables changed: the year must be computed again.
+  // line written, a later line of the same pair replacing an earlier one. True when a cell of the
+  // tables changed: the year must be computed again.
   bool Ecrire() const;
+  // What was typed on the tab and not written yet: writing the lines would change the tables.
+  bool NonEcrites() const;
 
   const std::vector<std::unique_ptr<LigneSousTraitance>>& Lignes(int produit) const {
     return lignes[produit];
@@ -113,6 +115,11 @@ class SousTraitanceOrdre {
   static int HauteurCadre(int n);
 
  private:
+  // The year's six tables (quantities then prices of A, B, C), pair by pair: as they stand, and
+  // as the lines would write them.
+  static std::vector<float> Tables();
+  std::vector<float> TablesEcrites() const;
+
   const GestionnaireMonnaie& monnaie;
   std::vector<std::unique_ptr<LigneSousTraitance>> lignes[3];
   bool existe[3] = {false, false, false};

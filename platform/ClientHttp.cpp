@@ -1,14 +1,17 @@
 #include "platform/ClientHttp.h"
 
 #include <QEventLoop>
-#include <QHttpMultiPart>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cstring>
 
 namespace tn {
 
@@ -54,18 +57,54 @@ QByteArray NomEchappe(const std::string& nom) {
   return sortie;
 }
 
-std::unique_ptr<QHttpMultiPart> Formulaire(const std::vector<ChampHttp>& champs) {
-  auto formulaire = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+// A multipart form-data body: one part per field, in order, each value quoted-printable.
+QByteArray Formulaire(const std::vector<ChampHttp>& champs, const QByteArray& frontiere) {
+  QByteArray corps;
   for (const ChampHttp& champ : champs) {
-    QHttpPart partie;
-    partie.setRawHeader("Content-Disposition", "form-data; name=\"" + NomEchappe(champ.nom) + "\"");
-    partie.setRawHeader("Content-Type", "text/plain; charset=windows-1252");
-    partie.setRawHeader("Content-Transfer-Encoding", "quoted-printable");
-    partie.setBody(Octets(EncoderQuotedPrintable(champ.valeur)));
-    formulaire->append(partie);
+    corps += "--" + frontiere + "\r\n";
+    corps += "Content-Disposition: form-data; name=\"" + NomEchappe(champ.nom) + "\"\r\n";
+    corps += "Content-Type: text/plain; charset=windows-1252\r\n";
+    corps += "Content-Transfer-Encoding: quoted-printable\r\n\r\n";
+    corps += Octets(EncoderQuotedPrintable(champ.valeur)) + "\r\n";
   }
-  return formulaire;
+  return corps + "--" + frontiere + "--\r\n";
 }
+
+// A boundary no field's text holds but by chance: 24 random letters and digits.
+QByteArray Frontiere() {
+  static constexpr char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QByteArray frontiere = "----tn-form-";
+  for (int i = 0; i < 24; ++i) frontiere += alphabet[QRandomGenerator::global()->bounded(62)];
+  return frontiere;
+}
+
+// The body of a request, readable once. Qt's HTTP layer sends a request again on its own when the
+// connection closes before any reply, as long as it can read the body a second time: a creation
+// the service did before the connection dropped would then be done twice. A body that cannot be
+// read again makes Qt fail the request instead, and only the callers that mean to try again (the
+// log-in) do so, knowingly.
+class CorpsLuUneFois final : public QIODevice {
+ public:
+  explicit CorpsLuUneFois(QByteArray octets) : octets(std::move(octets)) { open(QIODevice::ReadOnly); }
+  bool isSequential() const override { return true; }
+  bool seek(qint64) override { return false; }
+  bool reset() override { return false; }
+  qint64 bytesAvailable() const override { return octets.size() - lus + QIODevice::bytesAvailable(); }
+
+ protected:
+  qint64 readData(char* donnees, qint64 taille) override {
+    const qint64 n = std::min<qint64>(taille, octets.size() - lus);
+    if (n <= 0) return -1;
+    std::memcpy(donnees, octets.constData() + lus, std::size_t(n));
+    lus += n;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QByteArray octets;
+  qint64 lus = 0;
+};
 
 }  // namespace
 
@@ -114,10 +153,16 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   demande.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   for (const auto& [nom, valeur] : requete.entetes) demande.setRawHeader(Octets(nom), Octets(valeur));
 
-  std::unique_ptr<QHttpMultiPart> formulaire = Formulaire(requete.champs);
-  QNetworkReply* reponse = gestionnaire.post(demande, formulaire.get());
-  formulaire->setParent(reponse);
-  formulaire.release();
+  // Streamed from a body read once, so that no request is ever sent twice (see CorpsLuUneFois);
+  // a streamed body must announce its length.
+  const QByteArray frontiere = Frontiere();
+  auto* corpsRequete = new CorpsLuUneFois(Formulaire(requete.champs, frontiere));
+  demande.setHeader(QNetworkRequest::ContentTypeHeader,
+                    "multipart/form-data; boundary=\"" + frontiere + "\"");
+  demande.setHeader(QNetworkRequest::ContentLengthHeader, corpsRequete->bytesAvailable());
+  demande.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+  QNetworkReply* reponse = gestionnaire.post(demande, corpsRequete);
+  corpsRequete->setParent(reponse);
   // The network layer reads in a thread of its own: unbounded, it would take in a whole oversized
   // reply while this thread is busy elsewhere (a repaint) before the size is ever checked here.
   // Bounded, it waits for each block to be taken, so no more than the limit and one block is read.

@@ -4,7 +4,6 @@
 
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
-#include "platform/DocumentXml.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -60,15 +59,9 @@ ComparaisonSite ComparerOrdresSite(WebModule& module, QWidget* parent, int annee
   ComparaisonSite resultat;
   EtapeWeb etape("EtapeWeb_Ordres");
   WebOrdre ordres;
-  // No reply, or one that is no XML, tells nothing about the teams: it must not pass for a site
-  // where nobody entered, nor for one that agrees.
+  // No reply, or a page that is not the orders document, tells nothing about the teams: it must
+  // not pass for a site where nobody entered, nor for one that agrees.
   if (!ordres.Recuperer(module, parent)) {
-    etape.Echouer();
-    return resultat;
-  }
-  DocumentXml document;
-  if (!document.Charger(ordres.ReponseWeb)) {
-    LogErreur("Ordres du site illisibles : " + ordres.ReponseWeb);
     etape.Echouer();
     return resultat;
   }
@@ -236,7 +229,7 @@ bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,
   }
   if (module.updatePartie(parent)) ParametresWebModifies = 0;
   WebOrdre ordres;
-  if (!ordres.Recuperer(module, parent) || ordres.ReponseWeb.empty()) return false;
+  if (!ordres.Recuperer(module, parent)) return false;
   {
     AttenteWebEnCours attente(module, parent, "0");
     avancer(1);

@@ -211,8 +211,14 @@ FormulaireWeb WebModule::formulairePartie() {
 }
 
 bool WebModule::creationPartie(QWidget* parent) {
-  if (authentification(parent) == ConnexionRefusee) {
-    Avertissement(Msg("EchecAuthentification"), Msg("EchecAuthentification_Title"));
+  // Only an open session creates the game: without one, the service would create it all the same
+  // and the animator be asked for the password again, leaving a game no file names. A refusal is
+  // told here; a connection that failed after its retries has told its own message, and a
+  // cancelled log-in wants none.
+  const int connexion = authentification(parent);
+  if (connexion != Connecte) {
+    if (connexion == ConnexionRefusee)
+      Avertissement(Msg("EchecAuthentification"), Msg("EchecAuthentification_Title"));
     return false;
   }
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_CreationPartie"));

@@ -53,7 +53,6 @@ void MessageEchec(const std::string& texte) {
 }
 
 int etapesEnCours = 0;
-bool echecEtape = false;    // a request failed during the outermost step
 bool messageEtape = false;  // the outermost step has shown its message
 
 // The explanation of a refusal: what follows "<KO>" (and "<LOGIN-FAIL/>"), less the closing tag.
@@ -103,10 +102,7 @@ std::string LirePremiereLigne(const std::string& chemin, bool& trouve) {
 
 EtapeWeb::EtapeWeb(std::string cleMessage, std::string cleTitre)
     : cleMessage(std::move(cleMessage)), cleTitre(std::move(cleTitre)) {
-  if (etapesEnCours++ == 0) {
-    echecEtape = false;
-    messageEtape = false;
-  }
+  if (etapesEnCours++ == 0) messageEtape = false;
 }
 
 EtapeWeb::~EtapeWeb() {
@@ -119,16 +115,11 @@ void EtapeWeb::Echouer() {
   Erreur(Msg(cleMessage), Msg(cleTitre));
 }
 
-bool EtapeWeb::EchecSignale() const {
-  return echecEtape;
-}
-
 void SignalerEchecWeb(const std::string& texte, const std::string& titre) {
   if (etapesEnCours == 0) {
     Erreur(texte, titre);
     return;
   }
-  echecEtape = true;
   LogErreur(titre + " : " + texte);
 }
 

@@ -134,6 +134,7 @@ class WebModule {
   static FormulaireWeb formulairePartie();
   // Creates the web game from the local game: true when the service gave a valid identifier,
   // then stored in webIdPartie with TourWeb 1; false changes nothing (the failure was shown).
+  // Nothing is sent unless the log-in opened a session.
   bool creationPartie(QWidget* parent);
   // Sends the parameters again for the existing web game: true when the service gave a valid
   // identifier, stored in webIdPartie; false keeps webIdPartie (the failure was shown).
@@ -218,8 +219,6 @@ class EtapeWeb {
 
   // The step failed: its message, unless one was shown already for the outermost step.
   void Echouer();
-  // A failure of a request was logged since the step began.
-  bool EchecSignale() const;
 
  private:
   std::string cleMessage;

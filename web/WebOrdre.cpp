@@ -6,10 +6,12 @@
 #include <limits>
 #include <optional>
 
+#include "files/VariablesFeuilleOrdre.h"
 #include "model/Engine.h"
 #include "platform/Dialogues.h"
 #include "platform/DocumentXml.h"
 #include "services/ChampNombre.h"
+#include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "web/NombreWeb.h"
@@ -58,6 +60,14 @@ int AnneeCalendaire() {
   return AnneeInitiale + AnneeCourante - 1;
 }
 
+// Only the result forecast may be below 0, as in a team order file: the rule of the order-sheet
+// variable bound to the same table.
+bool NegatifPermis(const VariableOrdreWeb& variable) {
+  for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
+    if (v.table == variable.table) return v.negatifPermis;
+  return false;
+}
+
 }  // namespace
 
 void WebOrdre::Ecrire(const std::string& texte) const {
@@ -83,20 +93,27 @@ bool WebOrdre::Recuperer(WebModule& module, QWidget* parent) {
   if (!reponse) return false;
   ReponseWeb = *reponse;
   Ecrire(ReponseWeb);
-  LireReponse(ReponseWeb);
-  return true;
+  if (LireReponse(ReponseWeb)) return true;
+  // A page of the web server itself (maintenance, an error in the service's script, an empty body)
+  // tells nothing about the teams: it must not pass for a site where nobody entered.
+  LogErreur("Ordres du site illisibles : " + ReponseWeb);
+  return false;
 }
 
-void WebOrdre::LireReponse(const std::string& reponse) {
+bool WebOrdre::LireReponse(const std::string& reponse) {
   DocumentXml document;
-  if (!document.Charger(reponse)) return;
+  if (!document.Charger(reponse)) return false;
   const ElementXml racine = document.Racine();
   const std::optional<std::string> texteNombre = racine.Enfant(0).Texte();
   const std::optional<int> nombreAnnees = texteNombre ? Entier(*texteNombre) : std::nullopt;
-  if (!nombreAnnees) return;
+  if (!nombreAnnees) return false;
   Ecrire("nb années: " + EntierWeb(*nombreAnnees));
+  LireAnnees(racine, *nombreAnnees);
+  return true;
+}
 
-  for (int a = 1; a <= *nombreAnnees; ++a) {
+void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
+  for (int a = 1; a <= nombreAnnees; ++a) {
     const ElementXml annee = racine.Enfant(a);
     if (!annee.Existe()) return;
     // A year the tables do not have is left out; the years after it may still be read.
@@ -160,6 +177,16 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
   for (int e = 0; e < entreprises; ++e) {
     const bool choisie = toutesEquipes || (cochee && cochee(e));
     if (choisie && webFeuilleSaisie[e][annee] == 1.0f) {
+      // A negative quantity, price, budget or count entered on the site would give accounts that do
+      // not add up: the team's sheet is refused whole, as a team order file holding one is.
+      if (const VariableOrdreWeb* negative = ValeurNegative(e, annee)) {
+        const std::string echec =
+            "L'importation des ordres web de l'\u00e9quipe " + EntierWeb(e + 1) +
+            " a \u00e9chou\u00e9 (valeur n\u00e9gative : " + std::string(negative->nom) + ")";
+        Ecrire(echec);
+        LogErreur(echec);
+        continue;
+      }
       Ecrire("-----IMPORT entreprise  : " + EntierWeb(e));
       for (const int i : ORDRE_IMPORT_WEB) {
         const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
@@ -180,6 +207,14 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
     if (webFeuilleSaisie[e][annee] == 0.0f) OrdresManquants = true;
   }
   return OrdresModifies;
+}
+
+const VariableOrdreWeb* WebOrdre::ValeurNegative(int e, int annee) const {
+  for (const int i : ORDRE_IMPORT_WEB) {
+    const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
+    if ((this->*variable.tableWeb)[e][annee] < 0.0f && !NegatifPermis(variable)) return &variable;
+  }
+  return nullptr;
 }
 
 void WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, bool lock) {

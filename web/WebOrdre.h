@@ -18,6 +18,7 @@ class QWidget;
 
 namespace tn {
 
+class ElementXml;
 class WebModule;
 
 // The opening and closing line of every fetch in the window's log.
@@ -78,17 +79,22 @@ class WebOrdre : public TablesOrdresWeb {
   std::function<void(int position, int maximum)> progression;
 
   // The fetch up to the display: logs in, asks the service for every team's sheets under the wait
-  // panel and reads the reply. False when nothing came back (the log-in refused, the request
-  // failed): the tables keep what they held, and nothing of the site is known.
+  // panel and reads the reply. True only when the site was read: the reply is the orders document.
+  // False when nothing came back (the log-in refused, the request failed) or the reply is some
+  // other page (no XML, no count of years): nothing of the site is known, and the tables keep
+  // what they held.
   bool Recuperer(WebModule& module, QWidget* parent);
 
-  // Reads a reply of the service into the tables; stops quietly at the first element it cannot
-  // read, keeping what was stored before. Cells the reply does not name keep their values.
-  void LireReponse(const std::string& reponse);
+  // Reads a reply of the service into the tables: false, with nothing read, when it is not the
+  // orders document (XML whose first element counts the years). Past the count, it stops quietly
+  // at the first element it cannot read, keeping what was stored before. Cells the reply does not
+  // name keep their values.
+  bool LireReponse(const std::string& reponse);
 
   // Compares year `annee`'s fetched sheets with the game's orders, firm by firm, and copies every
-  // value that differs unless `verifierSeulement`. With `toutesEquipes` every firm whose sheet is
-  // entered is taken; otherwise only those `cochee` says (the display ticks the firms with a
+  // value that differs unless `verifierSeulement`. A sheet holding a negative value other than the
+  // result forecast is left out whole, with a failure line in the log. With `toutesEquipes` every firm whose
+  // sheet is entered is taken; otherwise only those `cochee` says (the display ticks the firms with a
   // difference). Returns OrdresModifies; false and nothing done for a year outside the game. A
   // check counts the decisions that the engine corrected as equal: the budgets it cleared on a
   // product offered at no price, the lay-offs it cut to the workers the firm has.
@@ -114,6 +120,10 @@ class WebOrdre : public TablesOrdresWeb {
 
  private:
   void Ecrire(const std::string& texte) const;
+  void LireAnnees(const ElementXml& racine, int nombreAnnees);
+  // The first decision of firm `e`'s fetched sheet of year `annee` that holds a negative value it
+  // may not hold; null when none does.
+  const VariableOrdreWeb* ValeurNegative(int e, int annee) const;
   void MessageImport() const;
   // `variable` is a communication or quality budget of a product the firm's sheet offers at no
   // price.

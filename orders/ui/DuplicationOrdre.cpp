@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <string>
 
-#include "files/ui/ImportConfirmDialog.h"
 #include "model/GameData.h"
 #include "orders/DuplicationOrdre.h"
 #include "orders/ImportOrdres.h"
+#include "orders/ui/ImportConfirmDialog.h"
 #include "orders/ui/Ordre.h"
 #include "platform/Controles.h"
 #include "services/Messages.h"

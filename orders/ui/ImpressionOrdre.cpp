@@ -356,10 +356,11 @@ bool AfficherImpressionOrdre(QWidget* parent, ReglagesImpressionOrdre& reglages,
 
 namespace {
 
-// The printouts read the tables: what was typed on the sheet shown goes there first, through the
-// checks a move to another firm makes. A refused sheet stays on screen for correction, unprinted.
+// The printouts read the tables: what was typed on the sheet shown and on the sub-contracting tab
+// goes there first, through the checks a move to another firm makes. A refused sheet stays on
+// screen for correction, unprinted.
 bool StockerAvantImpression(TFFOrdre& ordre) {
-  const bool stockee = ordre.Feuille().EnregistrerFeuilleControlee();
+  const bool stockee = EnregistrerSaisie(ordre.Feuille(), ordre.SousTraitance());
   ordre.Rafraichir();
   return stockee;
 }

@@ -553,7 +553,7 @@ void TFFOrdre::PlacerBoutonST(int p) {
 }
 
 void TFFOrdre::BoutonPlusSousTraitanceClick(int produit) {
-  LigneSousTraitance* ligne = sousTraitance->BoutonPlusSousTraitanceClick(produit, feuille->OrdresModifies);
+  LigneSousTraitance* ligne = sousTraitance->BoutonPlusSousTraitanceClick(produit);
   if (ligne == nullptr) return;
   AjouterRangee(ligne);
   PlacerBoutonST(produit);
@@ -693,23 +693,13 @@ void TFFOrdre::BouttonFinClick() {
 }
 
 void TFFOrdre::reject() {
-  if (feuille->SaisieNonEnregistree) {
-    switch (Dialogues().Question(Msg("Ordre_FermerSaisieNonEnregistree"),
-                                 Msg("Ordre_FermerSaisieNonEnregistree_Title"), Boutons::OuiNonAnnuler,
-                                 Reponse::Oui, Icone::Question)) {
-      case Reponse::Oui:
-        if (!feuille->EnregistrerFeuilleControlee()) {
-          Rafraichir();
-          return;
-        }
-        break;
-      case Reponse::Non:
-        break;
-      default:
-        return;
-    }
-  }
-  QDialog::reject();
+  const DemandeAlerte alerte = [this](const std::string& message, const std::string& titre) {
+    return DemanderAlerteSaisie(this, message, titre);
+  };
+  if (FermerSaisie(*feuille, *sousTraitance, Dialogues(), alerte))
+    QDialog::reject();
+  else
+    Rafraichir();
 }
 
 void TFFOrdre::MenuConfigurerImpressionClick() {

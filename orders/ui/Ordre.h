@@ -77,8 +77,8 @@ class TFFOrdre : public QDialog {
   void BouttonFinClick();
   void MenuConfigurerImpressionClick();
   void BoutonLockClick();
-  // The close box and Escape both end here: typing on the sheet shown is stored or dropped only
-  // on the animator's answer.
+  // The close box and Escape both end here: typing on the sheet shown or on the sub-contracting
+  // tab is stored or dropped only on the animator's answer.
   void reject() override;
 
   // What other parts of order entry plug in: the machine park, the printing, the duplication,

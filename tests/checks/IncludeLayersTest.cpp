@@ -1,7 +1,8 @@
 // The layers hold in the #include lines of the sources: the model and the file-format code use the
 // standard library only, the plain logic of the window areas includes no widget, only windows (and
 // the entry point) include a window's header, and every include runs down the layers: a window
-// area reaches its own files and the areas under it, the shared layers reach no window area.
+// area reaches its own files and the areas under it, the shared layers reach no window area, and
+// among the shared layers services stand over files, files over platform, platform over model.
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,18 @@ namespace fs = std::filesystem;
 // and the web settings, the results' views print report figures, the reports print order sheets,
 // the order form talks to the web service.
 const std::vector<std::string> kZonesFenetres = {"shell", "setup", "views", "reports", "orders", "web"};
+// The shared layers under them, from the top down: the services read saved games and draw through
+// the platform; the file code reads and writes the model's tables; the platform's canvas takes the
+// model's colours.
+const std::vector<std::string> kCouchesCommunes = {"services", "files", "platform", "model"};
 
-// An area's height among the window areas (the shell highest); -1 for a shared layer (model, files,
-// platform, services), which sits under every area.
+// A folder's height among the layers (the shell highest, the model lowest); -1 for a folder outside
+// them (tests, benchmarks, system headers).
 int Hauteur(const std::string& zone) {
-  const auto it = std::find(kZonesFenetres.begin(), kZonesFenetres.end(), zone);
-  return it == kZonesFenetres.end() ? -1 : static_cast<int>(kZonesFenetres.end() - it);
+  std::vector<std::string> couches = kZonesFenetres;
+  couches.insert(couches.end(), kCouchesCommunes.begin(), kCouchesCommunes.end());
+  const auto it = std::find(couches.begin(), couches.end(), zone);
+  return it == couches.end() ? -1 : static_cast<int>(couches.end() - it);
 }
 
 // The header names of Qt Widgets and Qt Charts (<QPushButton>, <QChartView>, ...).
@@ -51,7 +58,7 @@ const std::set<std::string>& EntetesWidgets() {
   return noms;
 }
 
-// `fichier` relative to the source root ("files/ui/ImportConfirmDialog.cpp"); `entete` as written
+// `fichier` relative to the source root ("orders/ui/ImportConfirmDialog.cpp"); `entete` as written
 // between the brackets or quotes; `systeme` for <...>. Returns the broken rule, or "" when none is.
 std::string RegleEnfreinte(const std::string& fichier, const std::string& entete, bool systeme) {
   const std::string zone = fichier.substr(0, fichier.find('/'));
@@ -59,8 +66,7 @@ std::string RegleEnfreinte(const std::string& fichier, const std::string& entete
   const bool qt = systeme && entete.size() > 1 && entete[0] == 'Q';
   const bool widget = systeme && (EntetesWidgets().count(entete.substr(0, entete.find('/'))) > 0 ||
                                   EntetesWidgets().count(entete) > 0);
-  if (qt && (zone == "model" || (zone == "files" && !dansUi)))
-    return "Qt in the model or the file-format code";
+  if (qt && (zone == "model" || zone == "files")) return "Qt in the model or the file-format code";
   const bool zoneFenetres =
       std::find(kZonesFenetres.begin(), kZonesFenetres.end(), zone) != kZonesFenetres.end();
   const bool pointEntree = fichier == "shell/main.cpp";
@@ -85,7 +91,8 @@ TEST(IncludeLayers, RulesOnExamples) {
       {"model/Engine.cpp", "QString", true, true},
       {"model/Engine.cpp", "vector", true, false},
       {"files/Persistence.cpp", "QFile", true, true},
-      {"files/ui/ImportConfirmDialog.cpp", "QLabel", true, false},
+      {"files/ui/ImportConfirmDialog.cpp", "QLabel", true, true},
+      {"orders/ui/ImportConfirmDialog.cpp", "QLabel", true, false},
       {"platform/Canvas.cpp", "QPainter", true, false},
       {"reports/PagesBilan.cpp", "QPushButton", true, true},
       {"reports/PagesBilan.cpp", "QtWidgets/QLabel", true, true},
@@ -108,6 +115,13 @@ TEST(IncludeLayers, RulesOnExamples) {
       {"setup/CourbeParametrable.cpp", "services/Echelles.h", false, false},
       {"views/Synthese.cpp", "reports/FormatNombres.h", false, false},
       {"reports/ui/Rapports.cpp", "reports/Rapport.h", false, false},
+      {"model/Engine.cpp", "platform/Canvas.h", false, true},
+      {"platform/Canvas.h", "model/GameTypes.h", false, false},
+      {"platform/Canvas.h", "files/Cp1252.h", false, true},
+      {"files/Persistence.cpp", "services/Messages.h", false, true},
+      {"services/Toolbox.cpp", "files/Persistence.h", false, false},
+      {"services/Toolbox.cpp", "platform/Canvas.h", false, false},
+      {"platform/Imprimante.cpp", "services/Logger.h", false, true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.fichier) + " " + c.entete);
@@ -117,7 +131,7 @@ TEST(IncludeLayers, RulesOnExamples) {
 
 TEST(IncludeLayers, HoldInEverySource) {
   const fs::path racine = TN_SOURCE_DIR;
-  std::vector<std::string> dossiers = {"model", "files", "platform", "services"};
+  std::vector<std::string> dossiers = kCouchesCommunes;
   dossiers.insert(dossiers.end(), kZonesFenetres.begin(), kZonesFenetres.end());
   const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   int lus = 0;

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "files/ui/ImportConfirmDialog.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
 #include "orders/ui/DuplicationOrdre.h"
+#include "orders/ui/ImportConfirmDialog.h"
 #include "orders/ui/ImpressionOrdre.h"
 #include "orders/ui/Ordre.h"
 #include "orders/ui/PCExceptionnels.h"

@@ -320,7 +320,7 @@ TEST_F(Feuille, AnUpDownStepsItsEditWithinItsRange) {
   FeuilleOrdre& f = Montrer();
   f.Pas("UpDownSAL", 1);
   EXPECT_EQ(f.Texte("EditSAL"), "1000");
-  EXPECT_TRUE(f.OrdresModifies);
+  EXPECT_TRUE(f.SaisieNonEnregistree);
   f.Saisir("EditSIM", "100");
   f.Pas("UpDownAchatMachinesClassiques", 1);
   EXPECT_EQ(f.Texte("EditSIM"), "100");
@@ -571,6 +571,7 @@ TEST_F(Feuille, TheFirmShownCanBeChosenAgainAndIsStoredAndReloaded) {
 TEST_F(Feuille, TheWebImportKeepsEarlierEditsCounted) {
   FeuilleOrdre& f = Montrer();
   f.Saisir("EditQPA", "5");
+  ASSERT_TRUE(f.ChoisirEntreprise(0));
   f.ApresImportWeb(false);
   EXPECT_TRUE(f.OrdresModifies);
   FeuilleOrdre& g = Montrer();
@@ -608,14 +609,43 @@ TEST_F(Feuille, TheLockButtonAsksForTheOppositeStateAndShowsWhatTheServiceHolds)
   EXPECT_EQ(demandes, (std::vector<std::pair<bool, int>>{{true, 3}, {false, 3}, {false, 3}}));
 }
 
-TEST_F(Feuille, MovingToASheetWhoseValuesDifferCountsAsAChange) {
+// Only a stored value that changed counts: typing the value a table holds, or typing and putting
+// the text back, leaves a computed year alone.
+TEST_F(Feuille, OnlyAStoredValueThatChangedCountsAsAChange) {
+  QPA[0][3] = 5.0f;
+  COMMENTAIRE_PONCTUEL[0][3] = "note";
+  struct Cas {
+    const char* champ;
+    const char* texte;
+    bool change;
+  };
+  for (const Cas& cas : {Cas{"EditQPA", "5", false}, Cas{"EditQPA", "6", true}, Cas{"Memo", "note", false},
+                         Cas{"Memo", "autre", true}}) {
+    SCOPED_TRACE(std::string(cas.champ) + " " + cas.texte);
+    FeuilleOrdre& f = Montrer();
+    f.Saisir(cas.champ, "x1");
+    f.Saisir(cas.champ, cas.texte);
+    EXPECT_TRUE(f.SaisieNonEnregistree);
+    EXPECT_FALSE(f.OrdresModifies) << "typing alone";
+    f.EnregistrerOrdres();
+    EXPECT_EQ(f.OrdresModifies, cas.change);
+    QPA[0][3] = 5.0f;
+    COMMENTAIRE_PONCTUEL[0][3] = "note";
+  }
+}
+
+// Showing another firm's sheet stores the one left as it is: whatever the values the sheets show,
+// no stored value changes.
+TEST_F(Feuille, MovingToASheetWhoseValuesDifferChangesNothing) {
   QPA[1][3] = 5.0f;
   FeuilleOrdre& f = Montrer();
   EXPECT_FALSE(f.OrdresModifies);
   ASSERT_TRUE(f.ChoisirEntreprise(2));  // the same values as firm 0
   EXPECT_FALSE(f.OrdresModifies);
   ASSERT_TRUE(f.ChoisirEntreprise(1));
-  EXPECT_TRUE(f.OrdresModifies);
+  ASSERT_TRUE(f.ChoisirEntreprise(0));
+  EXPECT_FALSE(f.OrdresModifies);
+  EXPECT_EQ(QPA[1][3], 5.0f);
 }
 
 TEST_F(Feuille, TheEndOfEntryStoresOnlyWhatTheChecksAccept) {

@@ -118,9 +118,7 @@ TEST_F(SousTraitance, EveryStoredContractGetsALine) {
     // All pairs stored: no room left for a blank line, and the add button adds nothing.
     const std::size_t lignes = stockes < 36 ? stockes + 1 : 36;
     EXPECT_EQ(st.Lignes(1).size(), lignes);
-    bool modifie = false;
-    const LigneSousTraitance* ajoutee = st.BoutonPlusSousTraitanceClick(1, modifie);
-    EXPECT_TRUE(modifie);
+    const LigneSousTraitance* ajoutee = st.BoutonPlusSousTraitanceClick(1);
     EXPECT_EQ(ajoutee == nullptr, stockes == 36);
   }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -220,19 +221,52 @@ TEST_F(Validation, APercentSignInATextReachesTheUserAsOne) {
 }
 
 // Every field of an amount, a count, a price or a number of days, with -1, 0 and a value that
-// passes every check: only -1 is refused, with the field's message and the field in focus.
+// passes every check: only -1 is refused, with the field's message and the field in focus. The
+// result forecast alone may be below 0.
 TEST_F(Validation, ANegativeValueIsRefusedInEveryFieldThatCannotHoldOne) {
+  struct Champ {
+    const char* nom;
+    bool negatifPermis;
+  };
+  // clang-format off
+  const Champ champs[] = {
+      {"EditQPA", false}, {"EditQPB", false}, {"EditQPC", false},
+      {"EditPVA", false}, {"EditPVB", false}, {"EditPVC", false},
+      {"EditBPA", false}, {"EditBPB", false}, {"EditBPC", false},
+      {"EditCTQLA", false}, {"EditCTQLB", false}, {"EditCTQLC", false},
+      {"EditEMB", false}, {"EditLIC", false}, {"EditSAL", false}, {"EditPrimeAnnuelle", false},
+      {"EditRECH", false}, {"EditSIM", false}, {"EditSOP", false},
+      {"EditVENTECLASSIQUE", false}, {"EditVENTEMODERNE", false},
+      {"EditCAPrevisionnel", false}, {"EditResultatPrevisionnel", true},
+      {"EditDividendeSaisi", false}, {"EditEmpruntAnnuel", false}, {"EditPlacementTresorerie", false},
+      {"EditNombreDeJoursDeGreve", false},
+      {"EditCEMontant1", false}, {"EditCEMontant2", false}, {"EditCEMontant3", false},
+      {"EditPEMontant1", false}, {"EditPEMontant2", false}, {"EditPEMontant3", false},
+      {"EditRessourcePropreExceptionnelleMontant", false}, {"EditDetteExceptionnellleMontant", false},
+  };
+  // clang-format on
   autoriseEmpruntAnnuel = 1;
   autorisePlacementTresorerie = 1;
   feuille->AfficherOrdres();
   feuille->Saisir("EditSAL", "1000");
   ASSERT_TRUE(feuille->Visible("EditEmpruntAnnuel") && feuille->Visible("EditPlacementTresorerie"));
-  int champs = 0;
+  const auto ouvert = [&](std::string_view nom) {
+    return feuille->Visible(nom) && feuille->Actif(nom) && !feuille->LectureSeule(nom);
+  };
+  // A number field of the sheet missing from the table would escape the test.
   for (const ControleOrdre& c : ControlesOrdre()) {
-    if (c.genre != GenreControle::Saisie || c.filtre == Filtre::Aucun) continue;
-    if (!feuille->Visible(c.nom) || !feuille->Actif(c.nom)) continue;
-    ++champs;
-    const std::string nom(c.nom);
+    if (c.genre != GenreControle::Saisie || c.filtre == Filtre::Aucun || c.filtre == Filtre::Memo ||
+        !ouvert(c.nom))
+      continue;
+    EXPECT_TRUE(std::any_of(std::begin(champs), std::end(champs), [&](const Champ& x) {
+      return x.nom == c.nom;
+    })) << c.nom;
+  }
+  int essayes = 0;
+  for (const Champ& champ : champs) {
+    const std::string nom = champ.nom;
+    if (!ouvert(nom)) continue;
+    ++essayes;
     const std::string avant = feuille->Texte(nom);
     for (const char* valeur : {"-1", "0", "1"}) {
       SCOPED_TRACE(nom + " = " + valeur);
@@ -242,23 +276,24 @@ TEST_F(Validation, ANegativeValueIsRefusedInEveryFieldThatCannotHoldOne) {
       // The strike and the exceptional items ask whatever their value above 0; Yes keeps it.
       dialogues.Repondre({Reponse::Oui});
       reponseAlerte = {Reponse::Oui, false};
-      const bool negatif = std::string(valeur) == "-1" && c.filtre == Filtre::EntierPositif;
+      const bool negatif = std::string(valeur) == "-1" && !champ.negatifPermis;
       const bool accepte = Valider();
       // A wage below the legal minimum has a question of its own.
       if (nom != "EditSAL") EXPECT_EQ(accepte, !negatif);
       const bool refuse =
           !dialogues.demandes.empty() && dialogues.demandes[0].texte == Msg("Ordre_ValeurNegative");
       EXPECT_EQ(refuse, negatif);
-      if (negatif) {
+      if (negatif && refuse) {
         EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_SaisieInvalide_Title"));
-        const std::string onglet = c.zone == Zone::Animateur ? "TabVariablesAnimateur" : "Tab1";
+        const std::string onglet =
+            ControleNomme(nom)->zone == Zone::Animateur ? "TabVariablesAnimateur" : "Tab1";
         EXPECT_EQ(montre, std::vector<std::string>{onglet + "/" + nom});
         EXPECT_EQ(feuille->Texte(nom), "-1") << "the typing stays for the animator to correct";
       }
     }
     feuille->Saisir(nom, avant);
   }
-  EXPECT_GT(champs, 25);
+  EXPECT_GT(essayes, 25);
 }
 
 }  // namespace

@@ -112,11 +112,8 @@ TEST_F(ClientHttpFixture, EveryTransportFailureIsNamed) {
     EXPECT_FALSE(resultat.erreur.empty());
     EXPECT_NE(resultat.erreur.find(c.erreur), std::string::npos) << resultat.erreur;
     // A redirect is not followed: the form goes nowhere else. A connection closed before any
-    // reply is sent again by Qt itself, a bounded number of times.
-    EXPECT_GE(serveur.requetes.size(), 1u);
-    if (c.reponse.mode == ReponseWeb::Mode::Normale) {
-      EXPECT_EQ(serveur.requetes.size(), 1u);
-    }
+    // reply is not sent again: the service may have done the work.
+    EXPECT_EQ(serveur.requetes.size(), 1u);
   }
 }
 

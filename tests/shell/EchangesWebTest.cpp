@@ -45,6 +45,28 @@ TEST_F(EchangesWebTest, ConversionRefusedAtTheLogInKeepsTheGameLocalAndStillWrit
   EXPECT_EQ(WebIdFichier(), -1);
 }
 
+// A log-in that cannot reach the service after its retries stops the conversion and the creation
+// of a new web game with the one message of the failed connection, as a refused log-in stops them:
+// nothing is created on the service and the password is not asked again.
+TEST_F(EchangesWebTest, ALogInThatCannotConnectCreatesNothingOnTheService) {
+  serveur.Repondre("app-connexion.php5", test::Mode(test::ReponseWeb::Mode::Fermer));
+  for (const bool conversion : {true, false}) {
+    SCOPED_TRACE(conversion ? "conversion" : "new web game");
+    Boites().clear();
+    pauses.clear();
+    module->connecte = true;
+    EXPECT_FALSE(conversion ? ConvertirEnPartieWeb(*module, &fenetre, Ecrire())
+                            : CreerPartieWeb(*module, &fenetre, Ecrire()));
+    EXPECT_EQ(webIdPartie, -1);
+    EXPECT_EQ(serveur.partieWeb.creations, 0);
+    EXPECT_EQ(Pages(), std::vector<std::string>{});
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0].texte.rfind(Msg("WebModuleEchecAcces"), 0), 0u) << Boites()[0].texte;
+    EXPECT_EQ(pauses.size(), 3u);
+    EXPECT_EQ(dialoguesIdentifiants, 0);
+  }
+}
+
 TEST_F(EchangesWebTest, ConversionWhoseFileCannotBeWrittenSaysSoAndKeepsTheNewIdentifier) {
   EXPECT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, [] { return 0; }));
   EXPECT_EQ(webIdPartie, 12);

@@ -1,6 +1,8 @@
 // The web client on the real HTTP client against the in-process test service on 127.0.0.1.
 
 #include <QTcpServer>
+#include <algorithm>
+#include <functional>
 
 #include "tests/support/qt/ServeurWebTest.h"
 #include "tests/web/WebModuleFixture.h"
@@ -136,6 +138,64 @@ TEST_F(WebModuleReseauTest, AnExpiredLogInIsRenewedAndThePageSentAgainOnTheWire)
   EXPECT_EQ(serveur.requetes[2].NomsChamps(), noms);
   EXPECT_TRUE(Boites().empty());
   EXPECT_EQ(TexteLog().find("B0n-Passe"), std::string::npos);
+}
+
+// A connection that closes once the request was read, before any reply: the service may have done
+// the work (a game created), so nothing is sent again behind the program's back. Only the log-in
+// tries again, three times, knowingly.
+TEST_F(WebModuleReseauTest, ARequestWhoseConnectionClosesBeforeTheReplyReachesTheServiceOnce) {
+  struct Cas {
+    const char* nom;
+    const char* page;
+    std::function<void(WebModule&, QWidget*)> lancer;
+  };
+  webIdPartie = 12;
+  NombreAnnees = 5;
+  NombreEntreprises = 3;
+  for (int y = 1; y <= 5; ++y) OrdresEnregistres[y] = 1;
+  const Cas cas[] = {
+      {"turn", "app-info-tour.php5",
+       [](WebModule& m, QWidget* f) {
+         int tour = 0;
+         m.lireTourCourant(f, tour);
+       }},
+      {"turn change", "app-change-tour.php5",
+       [](WebModule& m, QWidget* f) { m.changementTourCourant(f, 2); }},
+      {"lock", "app-tn-lock-tour.php5", [](WebModule& m, QWidget* f) { m.lockTour(f, true, 2); }},
+      {"synchronisation", "app-update-date-synchro-partie.php5",
+       [](WebModule& m, QWidget* f) { m.updateDateSynchro(f); }},
+      {"orders", "app-update-ordres.php5", [](WebModule& m, QWidget* f) { m.uploadOrdres(f); }},
+      {"results", "app-update-resultats.php5", [](WebModule& m, QWidget* f) { m.uploadResultats(f, -1); }},
+      {"creation", "app-create-update-partie-action.php5",
+       [](WebModule& m, QWidget* f) { m.creationPartie(f); }},
+      {"update", "app-create-update-partie-action.php5", [](WebModule& m, QWidget* f) { m.updatePartie(f); }},
+      {"state", "app-info-etat-partie.php5", [](WebModule& m, QWidget* f) { m.getInfoEtatPartie(f); }},
+      {"any page", "app-info-partie.php5",
+       [](WebModule& m, QWidget* f) { m.post(f, "app-info-partie.php5"); }},
+  };
+  DialogueIdentifiants(true);
+  serveur.Repondre("app-connexion.php5", Corps("<OK>", {"PHPSESSID=s1; path=/"}));
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    serveur.requetes.clear();
+    serveur.Repondre(c.page, Mode(ReponseWeb::Mode::Fermer));
+    module->connecte = true;
+    c.lancer(*module, &fenetre);
+    const auto envois = std::count_if(serveur.requetes.begin(), serveur.requetes.end(),
+                                      [&](const test::RequeteRecue& r) { return r.page == c.page; });
+    EXPECT_EQ(envois, 1);
+    EXPECT_FALSE(Boites().empty()) << "the failure is shown";
+  }
+  EXPECT_TRUE(pauses.empty());
+
+  ServeurWebTest ferme;
+  ASSERT_TRUE(ferme.Demarrer());
+  ferme.Repondre("app-connexion.php5", Mode(ReponseWeb::Mode::Fermer));
+  module->urlSite = ferme.Adresse();
+  module->connecte = false;
+  EXPECT_EQ(module->authentification(&fenetre), NonConnecte);
+  EXPECT_EQ(ferme.requetes.size(), 4u) << "the first attempt and three more";
+  EXPECT_EQ(pauses.size(), 3u);
 }
 
 TEST_F(WebModuleReseauTest, ARequestStartedWhileAnotherRunsFailsAndLeavesTheFirstOneWhole) {

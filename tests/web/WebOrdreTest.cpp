@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <set>
 #include <string>
@@ -340,6 +341,77 @@ TEST_F(ImportWebOrdreTest, ASheetNotEnteredIsNeverImportedAndMarksOrdersMissing)
   EXPECT_EQ(lignes, (std::vector<std::string>{"-----IMPORT tour : 1", "-----IMPORT entreprise  : 0"}));
   EXPECT_TRUE(modele.ImporterOrdres(1, false, false, [](int e) { return e == 1; }));
   EXPECT_EQ(QPA[1][1], 99.0f);
+}
+
+// A negative value entered on the site never reaches the game: the team's sheet is left out whole,
+// with the import's failure line, as a team order file holding one is. Only the result forecast
+// may be below 0.
+TEST_F(ImportWebOrdreTest, ASheetHoldingANegativeValueIsLeftOutWhole) {
+  struct Cas {
+    const char* nom;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"QPA", true},
+      {"QPB", true},
+      {"QPC", true},
+      {"PVA", true},
+      {"PVB", true},
+      {"PVC", true},
+      {"PBA", true},
+      {"PBB", true},
+      {"PBC", true},
+      {"QLA", true},
+      {"QLB", true},
+      {"QLC", true},
+      {"EMB", true},
+      {"LIC", true},
+      {"SAL", true},
+      {"PrimeAnnuelleSaisie", true},
+      {"RD", true},
+      {"ACHAT_CLA", true},
+      {"ACHAT_MOD", true},
+      {"VENTE_CLA", true},
+      {"VENTE_MOD", true},
+      {"LIQUIDER_A", true},
+      {"LIQUIDER_B", true},
+      {"LIQUIDER_C", true},
+      {"CAPREV", true},
+      {"ETUDE_MOTIVATION", true},
+      {"ETUDE_VENTE", true},
+      {"DividendeSaisi", true},
+      {"EmpruntAnnuel", true},
+      {"PlacementTresorerie", true},
+      {"RESPREV", false},
+  };
+  for (const Cas& c : cas) {
+    for (const bool verifier : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (verifier ? ", check" : ", import"));
+      const int v = IndexVariableOrdreWeb(c.nom);
+      ASSERT_GE(v, 0);
+      const VariableOrdreWeb& negative = VARIABLES_ORDRE_WEB[static_cast<std::size_t>(v)];
+      // Firm 1's sheet differs in two decisions, one of them below 0.
+      const VariableOrdreWeb& autre = VARIABLES_ORDRE_WEB[negative.table == &RD ? 0 : 16];
+      (modele.*negative.tableWeb)[1][1] = -50.0f;
+      (modele.*autre.tableWeb)[1][1] = 77.0f;
+      modele.OrdresModifies = false;
+      lignes.clear();
+
+      EXPECT_EQ(modele.ImporterOrdres(1, true, verifier), !c.refuse);
+      const std::string echec =
+          "L'importation des ordres web de l'\u00e9quipe 2 a \u00e9chou\u00e9 "
+          "(valeur n\u00e9gative : " +
+          std::string(c.nom) + ")";
+      EXPECT_EQ(std::count(lignes.begin(), lignes.end(), echec), c.refuse ? 1 : 0);
+      EXPECT_FALSE(modele.OrdresManquants);
+      if (!verifier) {
+        EXPECT_EQ((*negative.table)[1][1], c.refuse ? 11.0f : -50.0f);
+        EXPECT_EQ((*autre.table)[1][1], c.refuse ? 11.0f : 77.0f);
+      }
+      (modele.*negative.tableWeb)[1][1] = (modele.*autre.tableWeb)[1][1] = 11.0f;
+      (*negative.table)[1][1] = (*autre.table)[1][1] = 11.0f;
+    }
+  }
 }
 
 TEST_F(ImportWebOrdreTest, AYearOutsideTheGameDoesNothing) {

@@ -304,7 +304,10 @@ void TFWebOrdre::UnlockClick() {
 
 bool AfficherWebOrdre(QWidget* parent) {
   TFWebOrdre fenetre(parent);
-  fenetre.FormShow();
+  // The fetch may take the whole time-out: it runs once the window is on screen, so that its wait
+  // panel shows over it instead of over a window still hidden.
+  QMetaObject::invokeMethod(
+      &fenetre, [&fenetre] { fenetre.FormShow(); }, Qt::QueuedConnection);
   fenetre.exec();
   return fenetre.OrdresModifies();
 }

@@ -3,7 +3,7 @@
 // row per firm and one read-only cell per decision, a yellow cell where the site's value differs
 // from the game's, and the import of the firms that differ. A thin view over web/WebOrdre.h.
 //
-// It serves shown (AfficherWebOrdre: it fetches before it appears) and hidden: a caller builds it
+// It serves shown (AfficherWebOrdre: it fetches once it is on screen) and hidden: a caller builds it
 // without showing it, calls BoutonConnexionClick, then ImporterOrdres, and reads the two flags.
 
 #include <QDialog>
@@ -36,7 +36,7 @@ class TFWebOrdre : public QDialog {
   // `module` null: the run's web client, looked up at each request.
   explicit TFWebOrdre(QWidget* proprietaire, WebModule* module = nullptr);
 
-  // Fetches, lays the orders out, then sets the captions; the window appears afterwards.
+  // Fetches, lays the orders out, then sets the captions.
   void FormShow();
   // The fetch and the display: every team's sheets of every year, then the current year's rows.
   void BoutonConnexionClick();
@@ -96,8 +96,8 @@ class TFWebOrdre : public QDialog {
   }};
 };
 
-// Shows the window modally over `parent`, fetching first; true when an import changed the game's
-// orders.
+// Shows the window modally over `parent` and fetches under its wait panel; true when an import
+// changed the game's orders.
 bool AfficherWebOrdre(QWidget* parent);
 
 }  // namespace tn

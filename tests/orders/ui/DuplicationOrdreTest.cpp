@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "files/ui/ImportConfirmDialog.h"
 #include "model/GameData.h"
 #include "orders/ui/AlerteSaisie.h"
+#include "orders/ui/ImportConfirmDialog.h"
 #include "orders/ui/Ordre.h"
 #include "orders/ui/RangeeSousTraitance.h"
 #include "tests/support/GameFixture.h"

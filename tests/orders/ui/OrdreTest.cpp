@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 
 #include "model/GameData.h"
@@ -26,6 +25,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/GardeModale.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
@@ -60,6 +60,8 @@ class FenetreOrdre : public test::GameFixture {
 
   test::ServicesDeTest services{std::string("00")};
   test::FauxDialogues dialogues;
+  // A print dialog or any other modal window the test does not answer fails it at once.
+  test::GardeModale garde;
   std::unique_ptr<TFFOrdre> fenetre;
   std::vector<std::string> alertes;
 };
@@ -96,7 +98,7 @@ TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
   resultat->clear();
   QTest::keyClicks(resultat, "-250");
   EXPECT_EQ(fenetre->Feuille().Texte("EditResultatPrevisionnel"), "-250");
-  EXPECT_TRUE(fenetre->OrdresModifies());
+  EXPECT_TRUE(fenetre->Feuille().SaisieNonEnregistree);
 
   // Only the result forecast may hold a minus: no amount, count or price of the sheet takes one.
   for (const ControleOrdre& c : ControlesOrdre()) {
@@ -181,7 +183,7 @@ TEST_F(FenetreOrdre, AContractTypedOnTheTabIsWrittenAtTheEndOfEntry) {
   QTest::mouseClick(ajouter, Qt::LeftButton);
   ASSERT_EQ(rangees.size(), 2u);
   EXPECT_EQ(ajouter->y(), haut + 20);
-  EXPECT_TRUE(fenetre->OrdresModifies());
+  EXPECT_FALSE(fenetre->OrdresModifies()) << "a blank line changes nothing";
   RangeeSousTraitance* rangee = rangees[1];
   EXPECT_EQ(rangee->CBAcheteur->count(), NombreEntreprises + 1);
   rangee->CBAcheteur->activated(2);
@@ -194,6 +196,7 @@ TEST_F(FenetreOrdre, AContractTypedOnTheTabIsWrittenAtTheEndOfEntry) {
   EXPECT_EQ(AchatSsTraitB[2][3][2], 40.0f);
   EXPECT_EQ(PrixSsTraitB[2][3][2], 25.0f);
   EXPECT_EQ(fenetre->result(), QDialog::Accepted);
+  EXPECT_TRUE(fenetre->OrdresModifies());
 }
 
 TEST_F(FenetreOrdre, LinesBuiltAgainShowTheContractsImportedMeanwhile) {
@@ -211,44 +214,93 @@ TEST_F(FenetreOrdre, LinesBuiltAgainShowTheContractsImportedMeanwhile) {
   EXPECT_EQ(PrixSsTraitA[1][0][2], 4.0f);
 }
 
-// Escape and the close box take one path: typing left on the sheet shown is never dropped without
-// the animator's answer, and "Oui" stores it through the checks a move makes.
-TEST_F(FenetreOrdre, EscapeAndTheCloseBoxAskBeforeDroppingTheSheetShown) {
-  struct Cas {
-    const char* nom;
-    bool echap;
-    Reponse reponse;
-    bool ferme;
-    float stocke;
-  };
-  for (const Cas& cas : {Cas{"escape, yes", true, Reponse::Oui, true, 42.0f},
-                         Cas{"escape, no", true, Reponse::Non, true, 0.0f},
-                         Cas{"escape, cancel", true, Reponse::Annuler, false, 0.0f},
-                         Cas{"close box, yes", false, Reponse::Oui, true, 42.0f},
-                         Cas{"close box, no", false, Reponse::Non, true, 0.0f},
-                         Cas{"close box, cancel", false, Reponse::Annuler, false, 0.0f}}) {
-    SCOPED_TRACE(cas.nom);
-    QPA[0][2] = 0.0f;
-    dialogues.demandes.clear();
-    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
-    fenetre->show();
-    QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
-    quantite->clear();
-    QTest::keyClicks(quantite, "42");
-    dialogues.Repondre({cas.reponse});
-    if (cas.echap)
-      QTest::keyClick(quantite, Qt::Key_Escape);
-    else
-      fenetre->close();
-    ASSERT_EQ(dialogues.demandes.size(), 1u);
-    EXPECT_TRUE(dialogues.demandes[0].question);
-    EXPECT_EQ(dialogues.demandes[0].texte, Msg("Ordre_FermerSaisieNonEnregistree"));
-    EXPECT_EQ(fenetre->isVisible(), !cas.ferme);
-    EXPECT_EQ(QPA[0][2], cas.stocke);
-    if (!cas.ferme) {
-      EXPECT_EQ(quantite->text(), "42") << "the typing stays for the animator";
-    }
-  }
+// Escape and the close box take one path: typing left on the sheet shown or on the
+// sub-contracting tab is never dropped without the animator's answer. "Oui" stores both as the end
+// of entry does (the never-filled question included, since the year is then computed), "Non"
+// drops both and leaves the year's orders unchanged, "Annuler" keeps the form and the typing.
+TEST_F(FenetreOrdre, EscapeAndTheCloseBoxAskBeforeDroppingWhatWasTyped) {
+  enum Saisie { SurLaFeuille = 1, SurLeContrat = 2, SurLesDeux = 3 };
+  for (const bool echap : {true, false})
+    for (const Saisie saisie : {SurLaFeuille, SurLeContrat, SurLesDeux})
+      for (const Reponse reponse : {Reponse::Oui, Reponse::Non, Reponse::Annuler}) {
+        SCOPED_TRACE(std::string(echap ? "escape" : "close box") + ", typed on " +
+                     (saisie == SurLaFeuille   ? "the sheet"
+                      : saisie == SurLeContrat ? "a contract line"
+                                               : "both") +
+                     ", answer " + std::to_string(static_cast<int>(reponse)));
+        QPA[0][2] = 0.0f;
+        AchatSsTraitB[1][2][2] = PrixSsTraitB[1][2][2] = 0.0f;
+        AlerteSaisieIncompleteActive = 1;
+        dialogues.demandes.clear();
+        alertes.clear();
+        fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+        fenetre->show();
+        QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+        if (saisie & SurLaFeuille) {
+          quantite->clear();
+          QTest::keyClicks(quantite, "42");
+        }
+        RangeeSousTraitance* rangee = fenetre->Rangees(1).front();
+        if (saisie & SurLeContrat) {
+          rangee->CBAcheteur->activated(1);
+          rangee->CBVendeur->activated(2);
+          QTest::keyClicks(rangee->EditQuantite, "40");
+          QTest::keyClicks(rangee->EditPrix, "25");
+        }
+        dialogues.Repondre({reponse});
+        if (echap)
+          QTest::keyClick(saisie & SurLaFeuille ? static_cast<QWidget*>(quantite) : rangee->EditPrix,
+                          Qt::Key_Escape);
+        else
+          fenetre->close();
+
+        const bool stocke = reponse == Reponse::Oui;
+        const bool ferme = reponse != Reponse::Annuler;
+        ASSERT_EQ(dialogues.demandes.size(), 1u);
+        EXPECT_TRUE(dialogues.demandes[0].question);
+        EXPECT_EQ(dialogues.demandes[0].texte, Msg("Ordre_FermerSaisieNonEnregistree"));
+        EXPECT_EQ(fenetre->isVisible(), !ferme);
+        EXPECT_EQ(QPA[0][2], stocke && (saisie & SurLaFeuille) ? 42.0f : 0.0f);
+        EXPECT_EQ(AchatSsTraitB[1][2][2], stocke && (saisie & SurLeContrat) ? 40.0f : 0.0f);
+        EXPECT_EQ(PrixSsTraitB[1][2][2], stocke && (saisie & SurLeContrat) ? 25.0f : 0.0f);
+        EXPECT_EQ(fenetre->OrdresModifies(), stocke) << "orders change only when a stored value does";
+        EXPECT_EQ(!alertes.empty(), stocke) << "the never-filled question before the year is computed";
+        if (!alertes.empty()) {
+          EXPECT_EQ(alertes[0], Msg("Ordre_ConfirmeSaisieComplete_Title"));
+        }
+        if (!ferme) {
+          EXPECT_EQ(quantite->text(), saisie & SurLaFeuille ? "42" : "0") << "the typing stays";
+          EXPECT_EQ(rangee->EditQuantite->text(), saisie & SurLeContrat ? "40" : "");
+        }
+      }
+}
+
+// Closing computes the year from the orders stored on the way: a sheet never filled in is asked
+// about first, as at the end of entry, and "Non" goes back to the sheets with what was stored.
+TEST_F(FenetreOrdre, ClosingAsksAboutASheetNeverFilledInBeforeTheYearIsComputed) {
+  AlerteSaisieIncompleteActive = 1;
+  DefinirRepondeurAlerteSaisie([this](const std::string&, const std::string& titre) {
+    alertes.push_back(titre);
+    return ReponseAlerte{Reponse::Non, false};
+  });
+  QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+  quantite->clear();
+  QTest::keyClicks(quantite, "42");
+  QTest::mouseClick(Champ<QPushButton>("ButtonE2"), Qt::LeftButton);
+  ASSERT_EQ(QPA[0][2], 42.0f);
+  QTest::keyClick(Champ<QLineEdit>("EditQPA"), Qt::Key_Escape);
+  EXPECT_TRUE(dialogues.demandes.empty()) << "nothing typed since the move";
+  EXPECT_EQ(alertes, std::vector<std::string>{Msg("Ordre_ConfirmeSaisieComplete_Title")});
+  EXPECT_TRUE(fenetre->isVisible());
+  EXPECT_EQ(QPA[0][2], 42.0f);
+
+  // With the sheets filled in, nothing is asked.
+  for (int e = 0; e < NombreEntreprises; ++e) SAL[e][2] = 1000.0f;
+  alertes.clear();
+  QTest::keyClick(Champ<QLineEdit>("EditQPA"), Qt::Key_Escape);
+  EXPECT_TRUE(alertes.empty());
+  EXPECT_FALSE(fenetre->isVisible());
+  EXPECT_TRUE(fenetre->OrdresModifies());
 }
 
 TEST_F(FenetreOrdre, ASheetRefusedOnClosingKeepsTheFormOpen) {
@@ -281,9 +333,7 @@ TEST_F(FenetreOrdre, PrintingStoresTheSheetShownFirst) {
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
   // The print dialog is modal: its print button is pressed once it is up.
-  QTimer::singleShot(0, [] {
-    QWidget* dialogue = QApplication::activeModalWidget();
-    ASSERT_NE(dialogue, nullptr);
+  garde.Attendre([](QWidget* dialogue) {
     QTest::mouseClick(dialogue->findChild<QRadioButton*>(QStringLiteral("BoutonAvecOrdre")), Qt::LeftButton);
     QTest::mouseClick(dialogue->findChild<QPushButton*>(QStringLiteral("BoutonOK")), Qt::LeftButton);
   });
@@ -303,6 +353,38 @@ TEST_F(FenetreOrdre, PrintingStoresTheSheetShownFirst) {
   EXPECT_EQ(LIC[0][2], 0.0f);
   EXPECT_TRUE(imprimante.pages.empty());
   EXPECT_EQ(imprimante.debuts, 1);
+}
+
+// Printing stores the contract lines with the sheet (the printouts read the tables): Escape
+// afterwards has nothing left to ask, and the year is computed with the contracts.
+TEST_F(FenetreOrdre, PrintingStoresTheContractLinesAsWellAndEscapeThenAsksNothing) {
+  test::ImprimanteEnregistreuse imprimante;
+  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies, imprimante);
+  fenetre->show();
+  QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+  quantite->clear();
+  QTest::keyClicks(quantite, "42");
+  RangeeSousTraitance* rangee = fenetre->Rangees(1).front();
+  rangee->CBAcheteur->activated(1);
+  rangee->CBVendeur->activated(2);
+  QTest::keyClicks(rangee->EditQuantite, "40");
+  QTest::keyClicks(rangee->EditPrix, "25");
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  // The print options are cancelled: what was stored before them stays stored.
+  garde.Attendre([](QWidget* dialogue) {
+    QTest::mouseClick(dialogue->findChild<QPushButton*>(QStringLiteral("BoutonAnnuler")), Qt::LeftButton);
+  });
+  QTest::keyClick(fenetre.get(), Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(QPA[0][2], 42.0f);
+  EXPECT_EQ(AchatSsTraitB[1][2][2], 40.0f);
+  EXPECT_EQ(PrixSsTraitB[1][2][2], 25.0f);
+
+  QTest::keyClick(quantite, Qt::Key_Escape);
+  EXPECT_TRUE(dialogues.demandes.empty());
+  EXPECT_FALSE(fenetre->isVisible());
+  EXPECT_TRUE(fenetre->OrdresModifies());
+  EXPECT_EQ(AchatSsTraitB[1][2][2], 40.0f);
 }
 
 TEST_F(FenetreOrdre, OpeningAndClosingChangesNothing) {

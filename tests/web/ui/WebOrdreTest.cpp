@@ -16,9 +16,11 @@
 #include <algorithm>
 
 #include "model/GameData.h"
+#include "tests/support/qt/GardeModale.h"
 #include "tests/support/qt/ServeurWebTest.h"
 #include "tests/web/WebModuleServeurFixture.h"
 #include "web/NombreWeb.h"
+#include "web/ui/AttenteWeb.h"
 
 namespace tn {
 namespace {
@@ -181,15 +183,66 @@ TEST_F(TFWebOrdreTest, WithoutAReplyTheFailureTakesThePlaceOfTheTeams) {
   }
 }
 
-TEST_F(TFWebOrdreTest, AMalformedReplyIsLoggedAndReadNoFurther) {
-  serveur.Repondre(PAGE_ORDRES, Corps("<partie><nbAnnees>1</nbAnnees>"));
-  fenetreOrdres->BoutonConnexionClick();
-  const std::vector<std::string> lignes = LignesLog();
-  ASSERT_EQ(lignes.size(), 8u);
-  EXPECT_EQ(lignes[6], "<partie><nbAnnees>1</nbAnnees>");
-  EXPECT_EQ(fenetreOrdres->Modele().ReponseWeb, "<partie><nbAnnees>1</nbAnnees>");
-  EXPECT_NE(fenetreOrdres->ScrollBox, nullptr);
-  AttendreRepos();
+// A page that is not the orders document (a maintenance page, an empty body, a document cut short
+// before its count of years) tells nothing about the teams, even with status 200: the window shows
+// its failure in place of the teams, keeps Import off, and logs what came.
+TEST_F(TFWebOrdreTest, AReplyThatIsNotTheOrdersDocumentIsAFailure) {
+  const char* const corpsRecus[] = {"<html><body>Maintenance en cours</body></html>", "",
+                                    "<partie><nbAnnees>1</nbAnnees>", "<partie><annee/></partie>"};
+  // The service answers them in turn, one a fetch.
+  for (const char* corps : corpsRecus) serveur.Repondre(PAGE_ORDRES, Corps(corps));
+  for (const char* corps : corpsRecus) {
+    SCOPED_TRACE(corps);
+    fenetreOrdres = std::make_unique<TFWebOrdre>(nullptr, module.get());
+    fenetreOrdres->Modele().webFeuilleSaisie[0][1] = 1;
+    fenetreOrdres->BoutonConnexionClick();
+    const std::vector<std::string> lignes = LignesLog();
+    ASSERT_GE(lignes.size(), 7u);
+    EXPECT_EQ(lignes[6], corps);
+    EXPECT_EQ(fenetreOrdres->Modele().ReponseWeb, corps);
+    EXPECT_EQ(fenetreOrdres->ScrollBox, nullptr);
+    EXPECT_FALSE(fenetreOrdres->LabelEchec->isHidden());
+    EXPECT_FALSE(fenetreOrdres->BoutonImporter->isEnabled());
+    EXPECT_EQ(LignesErreur().back(), std::string("Ordres du site illisibles : ") + corps);
+    AttendreRepos();
+  }
+}
+
+// The window shown from the order form fetches once it is on screen: its wait panel is visible
+// while the request waits, not laid over a window still hidden.
+TEST_F(TFWebOrdreTest, TheShownWindowFetchesUnderAVisibleWaitPanel) {
+  AttenteWeb attente;
+  CollaborateursWeb collaborateurs = Collaborateurs();
+  collaborateurs.panneaux = &attente;
+  collaborateurs.fabriqueClient = [this] { return std::make_unique<ClientHttpQt>(reglages); };
+  module = std::make_unique<WebModule>(&fenetre, collaborateurs);
+  module->urlSite = serveur.Adresse();
+  module->connecte = true;
+  DefinirClientWeb(module.get());
+  serveur.feuillesEquipes = {Feuille(1, 1)};
+  serveur.ServirOrdresEquipes(1);
+
+  bool demandee = false;
+  bool panneauVisible = false;
+  serveur.surRequete = [&](const test::RequeteRecue& requete) {
+    if (requete.page != PAGE_ORDRES) return;
+    demandee = true;
+    auto* fenetreWeb = fenetre.findChild<TFWebOrdre*>();
+    if (fenetreWeb == nullptr) return;
+    if (auto* panneau = fenetreWeb->findChild<QWidget*>(QStringLiteral("PanneauAttente")))
+      panneauVisible = panneau->isVisible();
+    QMetaObject::invokeMethod(fenetreWeb, &QDialog::accept, Qt::QueuedConnection);
+  };
+  // Shown before the fetch, the window is closed by the request above; shown after it, here.
+  test::GardeModale garde;
+  garde.Attendre([&](QWidget* fenetreWeb) {
+    if (demandee) fenetreWeb->close();
+  });
+  fenetre.show();
+  AfficherWebOrdre(&fenetre);
+  DefinirClientWeb(nullptr);
+  EXPECT_TRUE(demandee);
+  EXPECT_TRUE(panneauVisible);
 }
 
 TEST_F(TFWebOrdreTest, TheDisplayShowsEachFirmsRowAndTicksTheFirmThatDiffers) {

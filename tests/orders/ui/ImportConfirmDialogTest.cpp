@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "files/Persistence.h"
-#include "files/ui/ImportConfirmDialog.h"
 #include "model/GameData.h"
+#include "orders/ui/ImportConfirmDialog.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"

@@ -1,4 +1,4 @@
-#include "files/ui/ImportConfirmDialog.h"
+#include "orders/ui/ImportConfirmDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
