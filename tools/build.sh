@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${TN_JOBS:-$(nproc)}"
-if [ ! -f build/CMakeCache.txt ]; then
+# A configured folder re-runs CMake by itself when a CMakeLists.txt changes; configuring again at
+# every start would only cost seconds. A configuration that failed left no build system: retry it.
+if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/build.ninja ]; }; then
   # A compiler cache gives back the objects of a build folder made anew from the same sources (a
   # fresh clone, a deleted build/); a build folder kept is brought up to date by the build itself.
   lanceur=()
