@@ -133,15 +133,19 @@ std::string EncoderQuotedPrintable(const std::string& octets) {
   return sortie;
 }
 
+bool AdresseHttpValide(const std::string& adresse) {
+  const QUrl url(QString::fromUtf8(adresse.data(), qsizetype(adresse.size())), QUrl::StrictMode);
+  const QString schema = url.scheme().toLower();
+  return url.isValid() && (schema == "http" || schema == "https") && !url.host().isEmpty();
+}
+
 ClientHttpQt::ClientHttpQt(ReglagesHttp reglages) : reglages(reglages) {}
 
 ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   if (requeteEnCours) return Echec(EchecHttp::Autre, "a web request is already running");
 
+  if (!AdresseHttpValide(requete.url)) return Echec(EchecHttp::HoteRequis, "host required");
   const QUrl url(QString::fromUtf8(requete.url.data(), qsizetype(requete.url.size())), QUrl::StrictMode);
-  const QString schema = url.scheme().toLower();
-  if (!url.isValid() || (schema != "http" && schema != "https") || url.host().isEmpty())
-    return Echec(EchecHttp::HoteRequis, "host required");
 
   GardeRequete garde;
   QNetworkAccessManager gestionnaire;

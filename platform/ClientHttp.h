@@ -74,6 +74,10 @@ class ClientHttpQt final : public ClientHttp {
   ReglagesHttp reglages;
 };
 
+// True when `adresse` (UTF-8) is one the client sends to: a valid http:// or https:// address
+// with a host. Any other fails a request with EchecHttp::HoteRequis before anything is sent.
+bool AdresseHttpValide(const std::string& adresse);
+
 // A value in the quoted-printable transfer encoding of MIME: printable ASCII stays (but "="),
 // blanks stay unless they end a line, every other byte is "=XX", and lines are cut by soft breaks
 // so that none exceeds 76 characters.

@@ -1,6 +1,20 @@
 #!/usr/bin/env bash
-# Configures and builds into build/.
+# Configures build/ the first time and builds there: every target, or only the targets named
+# (tools/build.sh tarnelio). TN_JOBS bounds the compiler jobs (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+jobs="${TN_JOBS:-$(nproc)}"
+# A configured folder re-runs CMake by itself when a CMakeLists.txt changes; configuring again at
+# every start would only cost seconds. A configuration that failed left no build system: retry it.
+if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/build.ninja ]; }; then
+  # A compiler cache gives back the objects of a build folder made anew from the same sources (a
+  # fresh clone, a deleted build/); a build folder kept is brought up to date by the build itself.
+  lanceur=()
+  if command -v ccache >/dev/null; then
+    lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lanceur[@]}"
+fi
+cibles=()
+for cible in "$@"; do cibles+=(--target "$cible"); done
+cmake --build build -j"$jobs" "${cibles[@]}"

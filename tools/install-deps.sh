@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs everything the program needs to build, run and test on Debian 12.
+# Installs everything the program needs to build, run and test on Debian 12. Meant to run as root;
+# run by another user, it asks sudo for the packages.
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # Real package names only: dpkg-query never reports a virtual name (libqt6charts6-dev) as installed,
 # so naming one would run apt at every start. Installed without recommended packages, so every
 # package a CMake configuration needs is named: Qt Charts' configuration needs Qt OpenGL's.
+# The program opens its documents through the desktop's opener (xdg-open), which needs `file` to
+# tell a PDF and a PDF viewer registered for it; the web page opens in the desktop's browser.
 packages=(
   cmake g++ make pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev
@@ -13,11 +16,18 @@ packages=(
   libgl-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils locales
-  desktop-file-utils
+  desktop-file-utils ccache
+  xdg-utils file xpdf
 )
+# One query for every package: each dpkg-query reads the whole package database, which a start of
+# the program on a built clone would otherwise pay once a package.
+declare -A installed=()
+while read -r p status; do
+  [ "$status" = "install ok installed" ] && installed["$p"]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if [ "${#missing[@]}" -gt 0 ]; then
   $SUDO apt-get update -qq

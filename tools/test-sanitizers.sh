@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Builds the test suite with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, a build
 # folder of its own, and runs it once: a read outside a table, a use after free or an undefined
-# behaviour fails the run at its first finding instead of passing unseen.
+# behaviour fails the run at its first finding instead of passing unseen. Each stage prints its
+# time; TN_JOBS bounds the parallel jobs (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/etapes.sh
 jobs="${TN_JOBS:-$(nproc)}"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-# The benchmarks measure speed: they have nothing to find here and only lengthen the build.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+# The benchmarks measure speed: they have nothing to find here and only lengthen the build. No
+# compiler cache: these flags are compiled by this build alone, which keeps its folder. Line
+# tables (-g1) are all a finding's stack trace needs: the full debug information of -g made the
+# objects more than twice as large and their compiling a fifth slower.
+etape "sanitizer configuration" cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
-cmake --build build-asan -j"$jobs"
-cd build-asan
+etape "sanitizer build" cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "$@"
+etape "sanitizer tests" env QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$jobs" "$@"

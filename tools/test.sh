@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds and runs every test, then runs them again under a French
-# locale: no number text may depend on the user's locale.
+# Installs the dependencies, checks the format, builds everything and runs every test, then runs
+# them again under a French locale: no number text may depend on the user's locale. Each stage
+# prints its time. TN_JOBS bounds the parallel jobs (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
-tools/check-format.sh
-tools/build.sh
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"
-LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"
+source tools/etapes.sh
+jobs="${TN_JOBS:-$(nproc)}"
+etape "set-up" tools/install-deps.sh
+etape "format check" tools/check-format.sh
+etape "build" tools/build.sh
+etape "tests" env QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs" "$@"
+etape "tests under a French locale" env LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen \
+  ctest --test-dir build --output-on-failure -j"$jobs" "$@"

@@ -164,16 +164,15 @@ void WebModule::resetHttp() {
 }
 
 std::string WebModule::getUrlSite() {
-  bool trouve = false;
   // The working folder first, then the program's folder; an empty documents folder would
-  // name the current folder, which the program never reads from.
-  const std::string travail = DossierDocuments();
-  if (!travail.empty()) {
-    std::string adresse = LirePremiereLigne(travail + NOM_FICHIER_SITE, trouve);
-    if (trouve) return adresse;
+  // name the current folder, which the program never reads from. A file whose first line is no
+  // address the client can send to is passed over, as if it were not there.
+  for (const std::string& dossier : {DossierDocuments(), DossierProgramme()}) {
+    if (dossier.empty()) continue;
+    bool trouve = false;
+    std::string adresse = LirePremiereLigne(dossier + NOM_FICHIER_SITE, trouve);
+    if (trouve && AdresseHttpValide(adresse)) return adresse;
   }
-  std::string adresse = LirePremiereLigne(DossierProgramme() + NOM_FICHIER_SITE, trouve);
-  if (trouve) return adresse;
   return ADRESSE_SERVICE_INTEGREE;
 }
 

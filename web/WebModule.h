@@ -86,7 +86,8 @@ class WebModule {
   void resetHttp();
 
   // The base address: the first line of "site.web" in the working folder, else beside the
-  // program, else the built-in address. Never looked up in the current folder.
+  // program, else the built-in address; a first line that is no http:// or https:// address with
+  // a host is passed over. Never looked up in the current folder.
   static std::string getUrlSite();
 
   // `urlSite` + page + "?" + the query, its values percent-encoded (Windows-1252 bytes).

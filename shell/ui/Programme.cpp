@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -22,6 +23,9 @@ namespace tn {
 
 int ExecuterProgramme(const OptionsProgramme& options) {
   QApplication::setApplicationName(QStringLiteral("Tarnelio"));
+  // Every window carries the program's icon itself: panels that do not look the window up in the
+  // menu entries would show a generic one.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icones/tarnelio.svg")));
   try {
     InitialiserDemarrage();
     InstallerPagesParametres();

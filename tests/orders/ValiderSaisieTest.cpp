@@ -279,7 +279,9 @@ TEST_F(Validation, ANegativeValueIsRefusedInEveryFieldThatCannotHoldOne) {
       const bool negatif = std::string(valeur) == "-1" && !champ.negatifPermis;
       const bool accepte = Valider();
       // A wage below the legal minimum has a question of its own.
-      if (nom != "EditSAL") EXPECT_EQ(accepte, !negatif);
+      if (nom != "EditSAL") {
+        EXPECT_EQ(accepte, !negatif);
+      }
       const bool refuse =
           !dialogues.demandes.empty() && dialogues.demandes[0].texte == Msg("Ordre_ValeurNegative");
       EXPECT_EQ(refuse, negatif);

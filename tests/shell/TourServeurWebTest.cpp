@@ -113,7 +113,9 @@ TEST_P(ConversionTourTest, PutsTheServerOnTheCurrentYearAndOpensTheTeamsFirstYea
   EXPECT_EQ(TourWebVerrouille, c.verrou ? 1 : 0);
   // Saved only on the server's turn, which this is; an open turn waits for the save that locks it.
   EXPECT_EQ(menu.actions.sauvegarde, c.verrou);
-  if (!c.verrou) EXPECT_FALSE(menu.actions.anneeSuivante);
+  if (!c.verrou) {
+    EXPECT_FALSE(menu.actions.anneeSuivante);
+  }
   EXPECT_TRUE(Boites().empty());
 
   // The teams' first open turn is the first year without stored decisions, reached without a gap.

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix, as `cmake --install` does on a classroom machine, and
-# checks what a desktop finds there: every data file the build folder has beside the program, a
-# valid desktop entry with its icon, and a program that starts from the prefix and writes nothing
-# into it.
+# Installs the build into a temporary prefix with a space in its name, as the README's stripped
+# `cmake --install` does on a classroom machine, and checks what a desktop finds there: every data
+# file the build folder has beside the program, a valid desktop entry whose Exec names the installed
+# program, its icon, and a stripped program that starts from the entry and writes nothing into the
+# prefix. Then the uninstall removes everything again, prefix included. The install keeps its list
+# of files apart (its component's list), so that the build folder's install_manifest.txt, which
+# the uninstall of the user's own install reads, is left as it was.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 build_dir="$(cd "$1" && pwd)"
 travail="$(mktemp -d)"
 programme=""
-trap '[ -n "$programme" ] && kill "$programme" 2>/dev/null; rm -rf "$travail"' EXIT
-prefixe="$travail/prefixe"
+manifeste="$build_dir/install_manifest_tarnelio.txt"
+trap '[ -n "$programme" ] && kill "$programme" 2>/dev/null; rm -rf "$travail" "$manifeste"' EXIT
+prefixe="$travail/prefixe avec espace"
 
-cmake --install "$build_dir" --prefix "$prefixe" >/dev/null
+etat_manifeste() {
+  local fichier="$build_dir/install_manifest.txt"
+  if [ -e "$fichier" ]; then stat -c '%Y' "$fichier" && cksum <"$fichier"; else echo absent; fi
+}
+manifeste_avant="$(etat_manifeste)"
+cmake --install "$build_dir" --prefix "$prefixe" --strip --component tarnelio >/dev/null
+if [ "$(etat_manifeste)" != "$manifeste_avant" ]; then
+  echo "the install changed the build folder's install_manifest.txt"
+  exit 1
+fi
 donnees="$prefixe/share/tarnelio"
 
 # The data beside the program in the build folder: the folders and files of data/install (and what
@@ -34,25 +47,42 @@ if ! diff -u "$attendus" "$travail/installes"; then
 fi
 [ -s "$attendus" ] || { echo "no data file found in the build folder"; exit 1; }
 
-desktop-file-validate "$prefixe/share/applications/tarnelio.desktop"
-grep -qx 'Icon=tarnelio' "$prefixe/share/applications/tarnelio.desktop"
+entree="$prefixe/share/applications/tarnelio.desktop"
+desktop-file-validate "$entree"
+grep -qx 'Icon=tarnelio' "$entree"
 test -s "$prefixe/share/icons/hicolor/scalable/apps/tarnelio.svg"
 test -x "$prefixe/bin/tarnelio"
+# The menu starts the program by the entry's Exec, whatever the PATH: the full path, quoted for the
+# space (the prefix holds no character that needs more escaping).
+exec_entree="$(sed -n 's/^Exec=//p' "$entree")"
+if [ "$exec_entree" != "\"$prefixe/bin/tarnelio\"" ]; then
+  echo "the installed entry's Exec is not the installed program's full path: $exec_entree"
+  exit 1
+fi
+exec_entree="${exec_entree#\"}"
+exec_entree="${exec_entree%\"}"
+if readelf -S "$prefixe/bin/tarnelio" | grep -q '\.debug_info'; then
+  echo "the installed program carries its debug information"
+  exit 1
+fi
 
-# The program started from the prefix reads its languages there (a missing list of languages stops
-# it before the log is opened), writes its log into the documents folder, and nothing into the
-# prefix.
+# The program started from the entry reads its languages in the prefix (a missing list of
+# languages stops it before the log is opened), writes its log into the documents folder that the
+# user's user-dirs.dirs names, and nothing into the prefix.
 (cd "$prefixe" && find . | LC_ALL=C sort) >"$travail/avant"
-mkdir -p "$travail/maison"
+maison="$travail/maison"
+documents="$maison/Mes documents"
+mkdir -p "$maison/.config" "$documents"
+echo 'XDG_DOCUMENTS_DIR="$HOME/Mes documents"' >"$maison/.config/user-dirs.dirs"
 (
   cd "$travail"
-  HOME="$travail/maison" XDG_DOCUMENTS_DIR="$travail/maison/Documents" XDG_CONFIG_HOME="$travail/maison/.config" \
-    QT_QPA_PLATFORM=offscreen exec "$prefixe/bin/tarnelio" >"$travail/sortie" 2>&1
+  HOME="$maison" XDG_CONFIG_HOME="$maison/.config" QT_QPA_PLATFORM=offscreen exec "$exec_entree" \
+    >"$travail/sortie" 2>&1
 ) &
 programme=$!
 journal=""
 for _ in $(seq 1 300); do
-  journal="$(find "$travail/maison" -name TNLog.log 2>/dev/null | head -n 1)"
+  journal="$(find "$documents" -name TNLog.log 2>/dev/null | head -n 1)"
   [ -n "$journal" ] && break
   kill -0 "$programme" 2>/dev/null || break
   sleep 0.1
@@ -70,4 +100,15 @@ if ! diff -u "$travail/avant" "$travail/apres"; then
   echo "the program wrote into its install folders"
   exit 1
 fi
-echo "installed into a prefix: $(wc -l <"$attendus") data files, a valid desktop entry, the program starts"
+
+cmake -DTN_MANIFESTE="$manifeste" -P "$source_dir/cmake/Desinstallation.cmake" >/dev/null
+if [ -e "$prefixe" ]; then
+  echo "the uninstall left behind:"
+  (cd "$prefixe" && find .)
+  exit 1
+fi
+if [ "$(etat_manifeste)" != "$manifeste_avant" ]; then
+  echo "the test changed the build folder's install_manifest.txt"
+  exit 1
+fi
+echo "installed into a prefix: $(wc -l <"$attendus") data files, a valid desktop entry, the program starts from it; uninstalled"

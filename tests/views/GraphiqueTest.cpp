@@ -198,7 +198,9 @@ TEST_F(GraphiqueTest, AnAmountIsChartedInTheDisplayCurrencyAsTheReportPrintsIt) 
       const std::vector<std::string> t = Textes(canvas);
       EXPECT_TRUE(Contient(t, c.valeur)) << type;
       EXPECT_EQ(g.Unite(), c.unite);
-      if (*c.unite != 0) EXPECT_TRUE(Contient(t, c.unite)) << type;
+      if (*c.unite != 0) {
+        EXPECT_TRUE(Contient(t, c.unite)) << type;
+      }
     }
   }
 }

@@ -51,7 +51,7 @@ TEST_F(UrlSiteTest, WithoutAFileTheBuiltInHttpsAddressEndingWithTheServiceFolder
   EXPECT_TRUE(module->derniereReponse.empty());
 }
 
-TEST_F(UrlSiteTest, TheFirstLineOfTheFileExactlyAsWrittenUpTo499Characters) {
+TEST_F(UrlSiteTest, TheFirstLineOfTheFileExactlyAsWrittenUpTo499CharactersWhenItIsAnAddress) {
   struct Cas {
     const char* nom;
     std::string contenu;
@@ -60,12 +60,16 @@ TEST_F(UrlSiteTest, TheFirstLineOfTheFileExactlyAsWrittenUpTo499Characters) {
   const std::string tres_long = "https://h/" + std::string(590, 'x');
   const Cas cas[] = {
       {"several lines", "https://a.test/tn-web/\nhttps://b.test/\n", "https://a.test/tn-web/"},
-      {"blanks kept", "  https://a.test/tn-web/ \n", "  https://a.test/tn-web/ "},
       {"CR LF", "https://a.test/tn-web/\r\nautre\r\n", "https://a.test/tn-web/"},
-      {"no line end", "https://a.test/tn-web/", "https://a.test/tn-web/"},
+      {"no line end", "http://a.test:8080/tn-web/", "http://a.test:8080/tn-web/"},
       {"600 characters", tres_long, tres_long.substr(0, 499)},
-      {"empty file", "", ""},
-      {"empty first line", "\r\nhttps://a.test/", ""},
+      // No address the client could send to: the file is passed over.
+      {"blanks around", "  https://a.test/tn-web/ \n", ADRESSE_SERVICE_INTEGREE},
+      {"empty file", "", ADRESSE_SERVICE_INTEGREE},
+      {"empty first line", "\r\nhttps://a.test/", ADRESSE_SERVICE_INTEGREE},
+      {"no scheme", "a.test/tn-web/", ADRESSE_SERVICE_INTEGREE},
+      {"another scheme", "ftp://a.test/tn-web/", ADRESSE_SERVICE_INTEGREE},
+      {"no host", "https:///tn-web/", ADRESSE_SERVICE_INTEGREE},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -86,6 +90,10 @@ TEST_F(UrlSiteTest, TheWorkingFolderFirstThenTheProgramsFolderNeverTheCurrentFol
   Ecrire(DossierDocuments() + NOM_FICHIER_SITE, "https://travail.test/\n");
   EXPECT_EQ(WebModule::getUrlSite(), "https://travail.test/");
 
+  // The working folder's file gives no address: the program's folder's does.
+  Ecrire(DossierDocuments() + NOM_FICHIER_SITE, "travail.test\n");
+  EXPECT_EQ(WebModule::getUrlSite(), "https://programme.test/");
+
   // No documents folder: only the program's folder, not the current one.
   DefinirDossierDocumentsUtilisateur(std::string());
   EXPECT_EQ(WebModule::getUrlSite(), "https://programme.test/");
@@ -93,11 +101,10 @@ TEST_F(UrlSiteTest, TheWorkingFolderFirstThenTheProgramsFolderNeverTheCurrentFol
 }
 
 TEST_F(UrlSiteTest, AnEmptyAddressFailsTheFirstRequestAsOneWithoutHost) {
-  Ecrire(DossierDocuments() + NOM_FICHIER_SITE, "\n");
   CollaborateursWeb reel = Collaborateurs();
   reel.fabriqueClient = nullptr;  // the Qt client, which refuses before sending anything
   WebModule vide(&fenetre, reel);
-  EXPECT_EQ(vide.urlSite, "");
+  vide.urlSite = "";  // as the web settings window may leave it
 
   EXPECT_FALSE(vide.post(&fenetre, "app-info-tour.php5").has_value());
   ASSERT_EQ(Boites().size(), 1u);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <fstream>
 #include <iterator>
@@ -62,10 +63,12 @@ TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
   DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
 
   bool montree = false;
+  bool icone = false;
   std::string titre;
   OptionsProgramme options;
   options.apresAffichage = [&](TFMenuPrinc& fenetre) {
     montree = fenetre.isVisible();
+    icone = !fenetre.windowIcon().pixmap(QSize(48, 48)).isNull();
     titre = fenetre.LabelTitre->text().toStdString();
     EXPECT_EQ(Monnaies().NombreMonnaies(), 1);
     QCoreApplication::exit(0);  // quit() would ask the window, which asks the animator
@@ -73,6 +76,7 @@ TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
   EXPECT_EQ(ExecuterProgramme(options), 0);
 
   EXPECT_TRUE(montree);
+  EXPECT_TRUE(icone) << "the windows show no icon of their own";
   EXPECT_EQ(titre, "Business management simulation game");
   EXPECT_EQ(sons.size(), 1u);
   EXPECT_TRUE(dialogues.demandes.empty());

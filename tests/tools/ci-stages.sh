@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# .ci/run as CI starts it, with the build, test, format and apt tools replaced by stubs that record
+# their calls: every stage prints its time and the run its total, the jobs count of TN_JOBS reaches
+# every build and test command, and a failed stage still prints its time and fails the run.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/../.." && pwd)"
+faux="$(mktemp -d)"
+trap 'rm -rf "$faux"' EXIT
+for outil in apt-get apt sudo locale-gen cmake ctest clang-format; do
+  cat >"$faux/$outil" <<FIN
+#!/bin/sh
+echo "$outil \$*" >>"$faux/appels"
+[ "\${TN_FAUX_ECHEC:-}" = "$outil" ] && exit 3
+exit 0
+FIN
+  chmod +x "$faux/$outil"
+done
+
+statut=0
+TN_JOBS=2 PATH="$faux:$PATH" "$racine/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
+if [ "$statut" -ne 0 ]; then
+  echo ".ci/run failed with the tools stubbed:"
+  cat "$faux/sortie"
+  exit 1
+fi
+for etape in "set-up" "format check" "build" "tests" "tests under a French locale" \
+  "sanitizer configuration" "sanitizer build" "sanitizer tests"; do
+  if ! grep -qx "==> $etape: [0-9]* s" "$faux/sortie"; then
+    echo "no time printed for the stage \"$etape\":"
+    cat "$faux/sortie"
+    exit 1
+  fi
+done
+grep -qx "==> CI run: [0-9]* s in all" "$faux/sortie" || { echo "no total time printed"; exit 1; }
+sans_jobs="$(grep -E '^(cmake --build|ctest) ' "$faux/appels" | grep -v -- ' -j2\b' || true)"
+if [ -n "$sans_jobs" ] || ! grep -q '^cmake --build' "$faux/appels"; then
+  echo "build or test commands that ignore TN_JOBS=2:"
+  cat "$faux/appels"
+  exit 1
+fi
+
+: >"$faux/appels"
+statut=0
+TN_FAUX_ECHEC=ctest PATH="$faux:$PATH" "$racine/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
+if [ "$statut" -eq 0 ] || ! grep -qx "==> tests: failed (status 3) after [0-9]* s" "$faux/sortie" ||
+  ! grep -qx "==> CI run: [0-9]* s in all" "$faux/sortie"; then
+  echo "a failed test stage did not fail the run with its time printed (status $statut):"
+  cat "$faux/sortie"
+  exit 1
+fi
+echo ".ci/run: every stage timed, TN_JOBS honoured, a failed stage fails the run"
