@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -127,10 +129,34 @@ void CadreGraphique::paintEvent(QPaintEvent* evenement) {
     canvas.police.taille = 8;
     // The circles are filled on the screen, hollow on paper.
     canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+    etiquettes.clear();
     DessinerGraphique(canvas, classements, 1, 1, MARGE_GRAPHIQUE, MARGE_GRAPHIQUE,
-                      width() - RETRAIT_LARGEUR_GRAPHIQUE, height() - RETRAIT_HAUTEUR_GRAPHIQUE);
+                      width() - RETRAIT_LARGEUR_GRAPHIQUE, height() - RETRAIT_HAUTEUR_GRAPHIQUE, &etiquettes);
   }
   QFrame::paintEvent(evenement);
+}
+
+std::string CadreGraphique::NomSous(int x, int y) const {
+  // The chart is drawn inside the frame's border.
+  const int cx = x - frameWidth();
+  const int cy = y - frameWidth();
+  for (const EtiquetteGraphique& e : etiquettes)
+    if (e.coupee && cx >= e.zone.gauche && cx < e.zone.droite && cy >= e.zone.haut && cy < e.zone.bas)
+      return e.nom;
+  return {};
+}
+
+bool CadreGraphique::event(QEvent* evenement) {
+  if (evenement->type() == QEvent::ToolTip) {
+    const auto* aide = static_cast<QHelpEvent*>(evenement);
+    const std::string nom = NomSous(aide->pos().x(), aide->pos().y());
+    if (nom.empty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(aide->globalPos(), Qt8(nom), this);
+    return true;
+  }
+  return QFrame::event(evenement);
 }
 
 BoiteCritere::BoiteCritere(QWidget* parent) : QLineEdit(parent) {

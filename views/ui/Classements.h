@@ -94,11 +94,17 @@ class CadreGraphique : public QFrame {
  public:
   CadreGraphique(QWidget* parent, const Classements& classements);
 
+  // The full name of a firm whose name the chart cut, under the point (x, y) of the frame; empty
+  // elsewhere. What the frame's tool tip shows.
+  std::string NomSous(int x, int y) const;
+
  protected:
   void paintEvent(QPaintEvent* evenement) override;
+  bool event(QEvent* evenement) override;
 
  private:
   const Classements& classements;
+  std::vector<EtiquetteGraphique> etiquettes;  // as the last paint wrote them, in the frame's pixels
 };
 
 // Chooses a ranking-profile file: `sauver` for the save dialog, `dossier` where it opens. Answers

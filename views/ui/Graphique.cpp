@@ -102,12 +102,6 @@ QToolButton* BoutonRapide(QWidget* parent, const char* nom, int gauche, Glyphe g
   return bouton;
 }
 
-void CouleurLegende(QPushButton* bouton, Couleur couleur) {
-  QPalette palette = bouton->palette();
-  palette.setColor(QPalette::ButtonText, CouleurQt(couleur));
-  bouton->setPalette(palette);
-}
-
 // The select-all and select-none buttons are only 16 and 17 pixels high: a font a little smaller
 // than the window's fits them, where the design's 8-pixel height is too small to read in the
 // fonts available here.
@@ -325,7 +319,7 @@ void TFGraphique::FormShow() {
   BoxSelection->show();
   for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) boutonEntreprise[I(k)]->setVisible(k <= NombreEntreprises);
   for (int k = 1; k <= NombreEntreprises; ++k)
-    CouleurLegende(boutonEntreprise[I(k)], CouleurEntreprise[k - 1]);
+    CouleurTexteBouton(boutonEntreprise[I(k)], CouleurEntreprise[k - 1]);
   ButtonGraph->setChecked(true);
   {
     const QSignalBlocker bloque(BoxSelection);
@@ -362,8 +356,8 @@ void TFGraphique::RafraichirGraphique() {
 
 void TFGraphique::BasculerEntreprise(int k) {
   graphique.BasculerEntreprise(k);
-  CouleurLegende(boutonEntreprise[I(k)],
-                 graphique.entrepriseSelectionnee[I(k)] ? CouleurEntreprise[k - 1] : 0);
+  CouleurTexteBouton(boutonEntreprise[I(k)],
+                     graphique.entrepriseSelectionnee[I(k)] ? CouleurEntreprise[k - 1] : COULEUR_NOIR);
   RafraichirGraphique();
 }
 

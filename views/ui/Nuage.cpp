@@ -224,11 +224,8 @@ void TFNuage::FormShow() {
 
 void TFNuage::ColorerBoutonsEntreprises() {
   for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
-    QPushButton* b = boutonEntreprise[I(i)];
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText,
-               nuage.EntrepriseAffichee(i) ? CouleurQt(CouleurEntreprise[i]) : Qt::black);
-    b->setPalette(p);
+    CouleurTexteBouton(boutonEntreprise[I(i)],
+                       nuage.EntrepriseAffichee(i) ? CouleurEntreprise[i] : COULEUR_NOIR);
   }
 }
 

@@ -27,6 +27,7 @@
 #include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "shell/ui/MenuPrinc.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
@@ -268,6 +269,28 @@ TEST_F(FenetreClassementsTest, ComputedGameDroppedCriterionListsTheFirmsInRankin
   EXPECT_EQ(f->Etat().grille[1][3], "  100");
   EXPECT_EQ(f->Etat().grille[attendu.size()][3], "  0");
   EXPECT_NE(CA[attendu.front()][3], CA[attendu.back()][3]);
+}
+
+// A long name at the end of a firm's line is cut with "…" in the chart frame, and the frame shows
+// it whole under the pointer; a name written whole has no tip.
+TEST_F(FenetreClassementsTest, ACutNameEndsWithASignAndShowsWholeUnderThePointer) {
+  NomEntreprise[1] = "Foxtrot & Sons Stationery and Office Supplies";
+  for (int i = 0; i < 3; ++i) CA[i][1] = 10.0f * (i + 1);
+  auto f = Ouvrir();
+  Choisir(*f, 0, 0);  // the turnover
+  f->ECDragDrop(0);
+  ASSERT_TRUE(f->G->isVisible());
+  f->G->grab();
+  const std::string long_ = Composer(Msg("Classements_EtiquetteEntreprise"), {2, NomEntreprise[1]});
+  int coupes = 0;
+  for (int y = 0; y < f->G->height(); y += 2)
+    for (int x = f->G->width() / 2; x < f->G->width(); x += 2) {
+      const std::string nom = f->G->NomSous(x, y);
+      if (nom.empty()) continue;
+      EXPECT_EQ(nom, long_);
+      ++coupes;
+    }
+  EXPECT_GT(coupes, 0) << "the cut name shows whole somewhere";
 }
 
 TEST_F(FenetreClassementsTest, ALanguageChangeRetitlesTheOpenWindow) {
