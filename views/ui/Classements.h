@@ -14,6 +14,7 @@
 #include "services/ChangementLangue.h"
 #include "views/Classements.h"
 #include "views/PageClassements.h"
+#include "views/ui/MenuVue.h"
 
 class QAction;
 class QComboBox;
@@ -176,11 +177,7 @@ class TFClassements : public QDialog {
 
   Classements& Etat() { return classements; }
 
-  QMenuBar* MainMenu1;
-  QMenu* menuFichier;
-  QAction* menuConfigurerImpression;
-  QAction* menuImprimer;
-  QAction* menuRetourMenuPrincipal;
+  MenuVue menus;  // File with the print items, as every view has them
   QMenu* menuProfils;
   QAction* menuCharger;
   QAction* menuSauve;

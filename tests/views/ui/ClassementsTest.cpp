@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <numeric>
 
@@ -35,6 +38,8 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "views/TailleVue.h"
+#include "views/ui/Graphique.h"
+#include "views/ui/Nuage.h"
 
 namespace tn {
 namespace {
@@ -291,6 +296,38 @@ TEST_F(FenetreClassementsTest, ACutNameEndsWithASignAndShowsWholeUnderThePointer
       ++coupes;
     }
   EXPECT_GT(coupes, 0) << "the cut name shows whole somewhere";
+}
+
+// The three views' menus have one shape: the way back, the printer set-up and the print command
+// under the same shortcuts, the way back closing the window.
+TEST_F(FenetreClassementsTest, TheViewsShareOneMenuShape) {
+  services.AjouterMonnaieDemarrage();
+  const struct {
+    std::function<std::unique_ptr<QDialog>()> ouvrir;
+    const char* cleRetour;
+  } vues[] = {
+      {[] { return std::make_unique<TFGraphique>(nullptr); }, "Graphique_menuQuitter"},
+      {[] { return std::make_unique<TFNuage>(nullptr); }, "Nuage_menuQuitter"},
+      {[] { return std::make_unique<TFClassements>(nullptr); }, "Classements_MenuRetourMenuPrincipal"},
+  };
+  for (const auto& v : vues) {
+    SCOPED_TRACE(v.cleRetour);
+    const std::unique_ptr<QDialog> f = v.ouvrir();
+    f->show();
+    QAction* quitter = nullptr;
+    int raccourcis = 0;
+    for (QAction* a : f->findChildren<QAction*>()) {
+      if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_R)) quitter = a;
+      for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                    QKeySequence(Qt::CTRL | Qt::Key_I)})
+        raccourcis += a->shortcut() == k ? 1 : 0;
+    }
+    EXPECT_EQ(raccourcis, 3);
+    ASSERT_NE(quitter, nullptr);
+    EXPECT_EQ(quitter->text().toStdString(), Msg(v.cleRetour));
+    quitter->trigger();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+  }
 }
 
 TEST_F(FenetreClassementsTest, ALanguageChangeRetitlesTheOpenWindow) {
