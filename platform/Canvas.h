@@ -54,7 +54,7 @@ inline Couleur CouleurTexteSur(Couleur fond) {
 
 // A firm's colour for a text written in it on the light ground `fond`: the colour itself when it
 // reads well enough there, otherwise the same hue darkened, its three channels scaled down
-// together, until it does. Yellow or cyan names stay yellow and cyan, only deep enough to read.
+// together, until it does. A yellow or cyan name keeps its hue, only deep enough to read.
 inline Couleur CouleurTexteLisible(Couleur couleur, Couleur fond = COULEUR_BLANC) {
   if (Contraste(couleur, fond) >= CONTRASTE_TEXTE) return couleur;
   // On a dark ground darkening would not help: there the colour stands as it is.
