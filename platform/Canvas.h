@@ -11,6 +11,7 @@
 // directions apart. The drawing state (font, pen, brush) is held by the canvas, as the page
 // routines set it up once and draw several primitives with it.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -25,18 +26,44 @@ constexpr int POINTS_ECRAN_PAR_POUCE = 96;
 constexpr Couleur COULEUR_NOIR = RVB(0, 0, 0);
 constexpr Couleur COULEUR_BLANC = RVB(255, 255, 255);
 
-// Black or white, whichever contrasts more with `fond` by the colour's relative luminance (its
-// sRGB channels made linear): text on a firm's colour stays readable on dark red or blue as on
-// yellow.
-inline Couleur CouleurTexteSur(Couleur fond) {
+// A colour's relative luminance, its sRGB channels made linear: 0 for black, 1 for white.
+inline double LuminanceRelative(Couleur c) {
   const auto lineaire = [](int canal) {
-    const double c = canal / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    const double v = canal / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
   };
-  const double luminance =
-      0.2126 * lineaire(RougeDe(fond)) + 0.7152 * lineaire(VertDe(fond)) + 0.0722 * lineaire(BleuDe(fond));
+  return 0.2126 * lineaire(RougeDe(c)) + 0.7152 * lineaire(VertDe(c)) + 0.0722 * lineaire(BleuDe(c));
+}
+
+// The contrast of two colours, from 1 (the same) to 21 (black on white).
+inline double Contraste(Couleur a, Couleur b) {
+  const double la = LuminanceRelative(a);
+  const double lb = LuminanceRelative(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast a small text needs to be read comfortably.
+constexpr double CONTRASTE_TEXTE = 4.5;
+
+// Black or white, whichever contrasts more with `fond`: text on a firm's colour stays readable on
+// dark red or blue as on yellow. Every text on a firm's colour takes this one rule.
+inline Couleur CouleurTexteSur(Couleur fond) {
   // Equal contrast with black and with white: (L + 0.05) / 0.05 = 1.05 / (L + 0.05).
-  return luminance >= 0.179 ? COULEUR_NOIR : COULEUR_BLANC;
+  return LuminanceRelative(fond) >= 0.179 ? COULEUR_NOIR : COULEUR_BLANC;
+}
+
+// A firm's colour for a text written in it on the light ground `fond`: the colour itself when it
+// reads well enough there, otherwise the same hue darkened, its three channels scaled down
+// together, until it does. A yellow or cyan name keeps its hue, only deep enough to read.
+inline Couleur CouleurTexteLisible(Couleur couleur, Couleur fond = COULEUR_BLANC) {
+  if (Contraste(couleur, fond) >= CONTRASTE_TEXTE) return couleur;
+  // On a dark ground darkening would not help: there the colour stands as it is.
+  if (CouleurTexteSur(fond) == COULEUR_BLANC) return couleur;
+  Couleur sombre = couleur;
+  for (int pourcent = 98; pourcent >= 0 && Contraste(sombre, fond) < CONTRASTE_TEXTE; pourcent -= 2)
+    sombre = RVB(RougeDe(couleur) * pourcent / 100, VertDe(couleur) * pourcent / 100,
+                 BleuDe(couleur) * pourcent / 100);
+  return sombre;
 }
 
 // Font style, a set of flags.

@@ -85,6 +85,14 @@ void CouleurTexte(QLabel* label, const char* couleur) {
   label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(couleur)));
 }
 
+void CouleurTexteBouton(QWidget* bouton, Couleur couleur) {
+  QPalette palette = bouton->palette();
+  const QColor face = palette.color(QPalette::Button);
+  palette.setColor(QPalette::ButtonText,
+                   CouleurQt(CouleurTexteLisible(couleur, RVB(face.red(), face.green(), face.blue()))));
+  bouton->setPalette(palette);
+}
+
 namespace {
 
 template <typename Conteneur>

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <string>
 
+#include "model/GameTypes.h"
+
 class QFileDialog;
 class QFrame;
 class QLabel;
@@ -20,6 +22,13 @@ namespace tn {
 // Texts are UTF-8 in memory.
 inline QString Qt8(const std::string& texte) {
   return QString::fromStdString(texte);
+}
+
+// A text the animator typed (a firm's or a product's name), for a control that reads "&" as the
+// mark of a keyboard shortcut (a button, a check box, a tab): every "&" doubled, so that the name
+// shows as it was typed.
+inline QString Qt8Litteral(const std::string& texte) {
+  return Qt8(texte).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 // Creates a control of type T on `parent` with its object name, at (gauche, haut), with the given
@@ -60,6 +69,10 @@ void AlignerAvant(QLabel* label, const QWidget* champ, int ecart = 6);
 // The text colour of a label, by colour name ("blue", "red"): a web link that lights up under the
 // mouse.
 void CouleurTexte(QLabel* label, const char* couleur);
+
+// A button's caption in a firm's colour (a firm's number), darkened where the colour is too light
+// to read on the button's face.
+void CouleurTexteBouton(QWidget* bouton, Couleur couleur);
 
 // A menu of a window's menu bar and an item of a menu, named as the window's design names them,
 // their captions set with the window's texts; an item gets `raccourci` unless it is empty.

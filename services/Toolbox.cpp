@@ -228,6 +228,14 @@ std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur)
   return resultat;
 }
 
+std::string TronquerTexteSigne(Canvas& canvas, const std::string& texte, int largeur) {
+  if (canvas.LargeurTexte(texte) <= largeur) return texte;
+  static const std::string kPoints = "\xE2\x80\xA6";  // "…"
+  std::string coupe = TronquerTexte(canvas, texte, std::max(0, largeur - canvas.LargeurTexte(kPoints)));
+  while (coupe.size() > 1 && coupe.back() == ' ') coupe.pop_back();
+  return coupe + kPoints;
+}
+
 std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texte, int largeur) {
   std::vector<std::string> lignes(1);
   std::size_t debut = 0;

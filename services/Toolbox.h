@@ -40,6 +40,9 @@ void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte
 
 // The text cut at its end, character by character, until it fits the width (one character at least).
 std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur);
+// The same, ended with "…" when something is cut, the sign included in the width: the reader sees
+// that the text goes on.
+std::string TronquerTexteSigne(Canvas& canvas, const std::string& texte, int largeur);
 
 // The text broken between its words into lines that each fit the width as the canvas measures them;
 // a word wider than the width stands alone on its line. One line at least.

@@ -233,7 +233,8 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       texte(x + 4, y + 4, t);
       valeursEcrites.push_back(r);
     }
-    canvas.police.couleur = couleur;
+    // The name in its firm's colour, deep enough to read on the white page.
+    canvas.police.couleur = CouleurTexteLisible(couleur);
     if (afficherTextes) {
       // Curves that end at the same height would write their names over each other: a name
       // goes down under the names already written until it stands clear of them.

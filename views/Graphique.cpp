@@ -479,6 +479,13 @@ void Graphique::DessineAxeX(Canvas& canvas) {
   canvas.LigneVers((x0 + largeurGraphe + 5) * facteurX, (y0 + 3) * facteurY);
 }
 
+int Graphique::HauteurAuDessus(Canvas& canvas) const {
+  // The arrow's head 8 above the top, the unit's text centred on its height.
+  const std::string unite = Unite();
+  const int texte = unite.empty() ? 0 : (canvas.HauteurTexte(unite) + 1) / 2 / std::max(1, facteurY) + 1;
+  return 8 + texte;
+}
+
 void Graphique::DessineAxeY(Canvas& canvas) {
   const int x0 = gaucheGraphe + decalageX;
   canvas.stylo.couleur = COULEUR_NOIR;
@@ -550,88 +557,176 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   const double x0 = X0();
   const double y0 = Y0();
   const auto xa = [&](int a) { return x0 + (a - d - k) * static_cast<double>(echelleX); };
+  const double hautAnnees = HautEtiquettesAnnees(8);
   for (int a = d + 1; a <= AC; ++a) {
     canvas.Ligne({DX(xa(a)), DY(y0 - 4)}, {DX(xa(a)), DY(y0 + 5)});
-    canvas.SortieTexte(DX(xa(a) - 10), DY(y0 + 8),
+    canvas.SortieTexte(DX(xa(a) - 10), DY(hautAnnees),
                        Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a)));
   }
 
   // A value stands under its point, or over it where it would cover the years' labels.
   const double hauteurValeur = static_cast<double>(canvas.HauteurTexte("0")) / facteurY;
-  const auto etiquetteValeur = [&](double x, double yv, float v) {
+  const auto etiquetteValeur = [&](double x, int yPoint, float v) {
+    const double yv = static_cast<double>(yPoint) / facteurY;
     double haut = yv + 4;
-    if (haut < y0 + 8 + hauteurValeur && haut + hauteurValeur > y0 + 8) haut = yv - 4 - hauteurValeur;
+    if (haut < hautAnnees + hauteurValeur && haut + hauteurValeur > hautAnnees) haut = yv - 4 - hauteurValeur;
     canvas.brosse = {COULEUR_FOND_VALEUR, BROSSE_PLEINE};
     canvas.SortieTexte(DX(x + 4), DY(haut), TexteValeurGraphique(v));
     canvas.brosse.style = BROSSE_VIDE;
   };
-  // Series that end at the same height would write their names over each other: a name goes
-  // down under the names already written until it stands clear of them.
-  std::vector<double> hautsNoms;
-  const auto etiquetteSerie = [&](double x, double yv, const std::string& texte) {
-    double haut = yv - 8;
-    for (bool deplace = true; deplace;) {
-      deplace = false;
-      for (double h : hautsNoms)
-        if (haut < h + hauteurValeur && h < haut + hauteurValeur) {
-          haut = h + hauteurValeur;
-          deplace = true;
-        }
-    }
-    hautsNoms.push_back(haut);
-    canvas.brosse = {COULEUR_FOND_SERIE, BROSSE_PLEINE};
-    canvas.SortieTexte(DX(x), DY(haut), texte);
-    canvas.brosse.style = BROSSE_VIDE;
+  // The names written at the ends of the series, placed once every series is drawn.
+  std::vector<NomSerie> noms;
+  // The widest value written at the last year: the names on the series start after it.
+  int largeurValeurs = 0;
+  const auto derniereValeur = [&](float v) {
+    largeurValeurs = std::max(largeurValeurs, canvas.LargeurTexte(TexteValeurGraphique(v)) / facteurX);
   };
 
   for (int f = 0; f < N; ++f) {
     if (!entrepriseSelectionnee[I(f + 1)]) continue;
     const Couleur couleur = CouleurEntreprise[f];
-    // Each firm's line is raised by its index, so that equal values stay apart.
-    canvas.DeplacerVers(DX(x0), DY(y0 - f));
+    // Firms of equal values would hide one another: each firm's line is raised by its index, one
+    // screen dot a firm on every surface, and its circles with it, so that the line passes through
+    // its own points.
+    const int leve = canvas.Points(f);
+    canvas.DeplacerVers(DX(x0), DY(y0) - leve);
     for (int a = d + 1; a <= AC; ++a) {
       const float v = Valeur(f, a);
-      const double yv = YV(v);
+      const int y = DY(YV(v)) - leve;
       canvas.stylo = {couleur, 2, StyleTrait::Continu};
-      if (AnneeCourante == 1 || a > d + 1) canvas.LigneVers(DX(xa(a)), DY(yv - f));
+      if (AnneeCourante == 1 || a > d + 1) canvas.LigneVers(DX(xa(a)), y);
       canvas.stylo.epaisseur = 1;
       canvas.brosse.style = BROSSE_VIDE;
-      canvas.Cercle({DX(xa(a)), DY(yv)}, 4);
-      etiquetteValeur(xa(a), yv, v);
+      canvas.Cercle({DX(xa(a)), y}, 4);
+      etiquetteValeur(xa(a), y, v);
       if (a == AC) {
-        if (PositionLegende == LEGENDE_SERIE)
-          etiquetteSerie(xa(a) + 54, yv, EtiquetteSerie(f));
-        else
-          etiquetteSerie(xa(a) - 16, yv, "(" + std::to_string(f + 1) + ")");
+        derniereValeur(v);
+        noms.push_back(
+            {PositionLegende == LEGENDE_SERIE ? EtiquetteSerie(f) : "(" + std::to_string(f + 1) + ")",
+             static_cast<double>(y) / facteurY, couleur});
       }
-      canvas.DeplacerVers(DX(xa(a)), DY(yv - f));
+      canvas.DeplacerVers(DX(xa(a)), y);
     }
   }
 
+  // The sum and the average are drawn at their values: nothing stands in their way.
   const auto serie = [&](const std::array<float, NB_ANNEES_SLOTS>& valeurs, Couleur trait, bool estSomme) {
-    canvas.DeplacerVers(DX(x0), DY(y0 - N));
+    canvas.DeplacerVers(DX(x0), DY(y0));
     for (int a = d + 1; a <= AC; ++a) {
       const float v = valeurs[I(a)];
-      const double yv = YV(v);
+      const int y = DY(YV(v));
       canvas.stylo = {trait, 2, StyleTrait::Continu};
-      canvas.LigneVers(DX(xa(a)), DY(yv - N));
+      canvas.LigneVers(DX(xa(a)), y);
       canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
       canvas.brosse.style = BROSSE_VIDE;
-      // The sum's circle stands a dot higher, off the firms' circles at the same value.
-      canvas.Cercle({DX(xa(a)), DY(estSomme ? yv - 1 : yv)}, 4);
-      etiquetteValeur(xa(a), yv, v);
-      if (a == AC && PositionLegende == LEGENDE_SERIE)
-        etiquetteSerie(xa(a) + 58, yv, Msg(estSomme ? "Graphique_Somme" : "Graphique_Moyenne"));
-      canvas.DeplacerVers(DX(xa(a)), DY(yv - N));
+      canvas.Cercle({DX(xa(a)), y}, 4);
+      etiquetteValeur(xa(a), y, v);
+      if (a == AC) {
+        derniereValeur(v);
+        if (PositionLegende == LEGENDE_SERIE)
+          noms.push_back({Msg(estSomme ? "Graphique_Somme" : "Graphique_Moyenne"), YV(v), trait});
+      }
+      canvas.DeplacerVers(DX(xa(a)), y);
     }
   };
   if (somme) serie(SerieSomme(), COULEUR_NOIR, true);
   if (moyenne) serie(SerieMoyenne(), COULEUR_MOYENNE, false);
 
+  if (AC >= d + 1) EcrireNomsSeries(canvas, noms, xa(AC), largeurValeurs);
+
   if (PositionLegende != LEGENDE_SERIE) DessineLegende(canvas);
   canvas.stylo.style = StyleTrait::Continu;
   canvas.stylo.epaisseur = 1;
   canvas.brosse.style = BROSSE_VIDE;
+}
+
+double Graphique::HautEtiquettesAnnees(double ecart) const {
+  // Under the zero line, unless values below zero put the zero line inside the plot: the years
+  // then go under the plot, where no curve and no value runs over them.
+  const double bas = graduation.bas < 0 ? hautGraphe + hauteurGraphe : Y0();
+  return bas + ecart;
+}
+
+namespace {
+
+// The tops of labels `hauteur` high that want to stand at the tops `voulus`, apart from one another
+// and within haut .. bas, each as near its wish as the others let it, in the order of their wishes.
+std::vector<double> PlacerEtiquettes(const std::vector<double>& voulus, double hauteur, double haut,
+                                     double bas) {
+  const std::size_t n = voulus.size();
+  std::vector<std::size_t> ordre(n);
+  for (std::size_t i = 0; i < n; ++i) ordre[i] = i;
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&](std::size_t a, std::size_t b) { return voulus[a] < voulus[b]; });
+  // Where the room is short for every label, they close up to share it.
+  const double pas =
+      n > 0 ? std::max(1.0, std::min(hauteur, (bas - haut) / static_cast<double>(n))) : hauteur;
+  // Labels that would touch form a block, centred on the places its labels want and kept within
+  // the room; a block that then touches the one above joins it.
+  struct Bloc {
+    std::size_t premier;
+    std::size_t nombre;
+    double somme;  // of the tops wanted, each counted from the block's first
+    double haut;
+  };
+  std::vector<Bloc> blocs;
+  const auto placer = [&](Bloc& b) {
+    const double longueur = pas * static_cast<double>(b.nombre);
+    b.haut = std::clamp(b.somme / static_cast<double>(b.nombre), haut, std::max(haut, bas - longueur));
+  };
+  for (std::size_t k = 0; k < n; ++k) {
+    Bloc b{k, 1, voulus[ordre[k]], 0};
+    placer(b);
+    while (!blocs.empty() && blocs.back().haut + pas * static_cast<double>(blocs.back().nombre) > b.haut) {
+      Bloc a = blocs.back();
+      blocs.pop_back();
+      // Each label of b wants its top `pas` times its rank in the joined block below the block's top.
+      double somme = a.somme;
+      for (std::size_t j = 0; j < b.nombre; ++j)
+        somme += voulus[ordre[b.premier + j]] - pas * static_cast<double>(a.nombre + j);
+      b = Bloc{a.premier, a.nombre + b.nombre, somme, 0};
+      placer(b);
+    }
+    blocs.push_back(b);
+  }
+  std::vector<double> places(n);
+  for (const Bloc& b : blocs)
+    for (std::size_t j = 0; j < b.nombre; ++j)
+      places[ordre[b.premier + j]] = b.haut + pas * static_cast<double>(j);
+  return places;
+}
+
+}  // namespace
+
+void Graphique::EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& noms, double xPoint,
+                                 int largeurValeurs) {
+  // A unit between two names.
+  const double texte = static_cast<double>(canvas.HauteurTexte("(0)")) / facteurY;
+  const double hauteur = texte + 1;
+  std::vector<double> voulus;
+  for (const NomSerie& n : noms) voulus.push_back(n.y - texte / 2);
+  // The names stay within the plot, clear of the axis and of the years' labels under it.
+  const double haut = hautGraphe;
+  const double bas = std::min(static_cast<double>(hautGraphe + hauteurGraphe), HautEtiquettesAnnees(0) - 1);
+  const std::vector<double> places = PlacerEtiquettes(voulus, hauteur, haut, bas);
+  const bool aDroite = PositionLegende == LEGENDE_SERIE;
+  for (std::size_t i = 0; i < noms.size(); ++i) {
+    const int largeur = canvas.LargeurTexte(noms[i].texte) / facteurX;
+    // On the series the names follow the last values; as numbers they stand just left of the
+    // last points, which the values leave free.
+    const double x = aDroite ? xPoint + 4 + largeurValeurs + 8 : xPoint - 6 - largeur;
+    const double milieu = places[i] + texte / 2;
+    // A name moved off its point's height is tied to it by a thin line in its series' colour.
+    if (std::abs(milieu - noms[i].y) > texte / 2) {
+      canvas.stylo = {noms[i].couleur, 1, StyleTrait::Continu};
+      const double depart = aDroite ? xPoint + 4 : xPoint - 4;
+      canvas.Ligne({DX(depart), DY(noms[i].y)}, {DX(aDroite ? x : x + largeur), DY(milieu)});
+    }
+    canvas.brosse = {COULEUR_FOND_SERIE, BROSSE_PLEINE};
+    canvas.SortieTexte(DX(x), DY(places[i]), noms[i].texte);
+    canvas.brosse.style = BROSSE_VIDE;
+  }
+  canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
 }
 
 void Graphique::DessineLegende(Canvas& canvas) {
@@ -772,7 +867,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   for (int a = d + 1; a <= AC; ++a) {
     const double x = x0 + (a - d) * static_cast<double>(echelleX);
     canvas.Ligne({DX(x), DY(y0 - 4)}, {DX(x), DY(y0 + 4)});
-    canvas.SortieTexte(DX(sa(a) + 10), DY(y0 + 2),
+    canvas.SortieTexte(DX(sa(a) + 10), DY(HautEtiquettesAnnees(2)),
                        Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a)));
   }
   DessineAxeX(canvas);

@@ -168,11 +168,27 @@ class Graphique {
 
   // The label a firm carries on its series.
   std::string EtiquetteSerie(int f) const;
+  // What the drawing takes above the plot's top, in logical units: the vertical axis's arrow and the
+  // unit named beside it.
+  int HauteurAuDessus(Canvas& canvas) const;
 
   // The read-out of the value under the pointer at (x, y); empty when nothing can be read.
   std::string LectureSouris(int x, int y) const;
 
  private:
+  // A name written at the end of a series: its text, the height of its series' last point in
+  // logical units, and the series' colour.
+  struct NomSerie {
+    std::string texte;
+    double y = 0;
+    Couleur couleur = COULEUR_NOIR;
+  };
+  // The names at the ends of the series, beside their last points at x = xPoint, apart from one
+  // another and within the plot: right of the last values (`largeurValeurs` wide at most) on the
+  // series, left of the last points otherwise.
+  void EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& noms, double xPoint, int largeurValeurs);
+  // The top of the years' labels, `ecart` under the line they stand on.
+  double HautEtiquettesAnnees(double ecart) const;
   // Steps 1 to 5 shared by the curves and the bars: range, graduation, left margin, legend.
   void PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur, bool avecMoyenne);
   void DessineGraduations(Canvas& canvas);

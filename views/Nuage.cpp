@@ -145,6 +145,21 @@ std::string Nuage::LegendeX() const {
   return Msg(CriteresNuage()[I(critere)].legende);
 }
 
+bool Nuage::EnMonnaie() const {
+  // The price and the two budgets; the quality rating is a mark.
+  return tableX != nullptr && critere >= 0 && critere <= 2;
+}
+
+std::string Nuage::UniteX() const {
+  if (!EnMonnaie()) return {};
+  return Composer(Msg("Nuage_UniteMontant"), {monnaies->LibelleUniteCourante() + monnaies->SymboleCourant()});
+}
+
+float Nuage::ValeurX(int e, int a) const {
+  const float v = (*tableX)[e][a];
+  return EnMonnaie() ? monnaies->VersMonnaieCourante(v) : v;
+}
+
 std::string Nuage::LegendeY() {
   return Msg("Nuage_LegendeYventes");
 }
@@ -241,7 +256,9 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
     for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) {
       if (!entrepriseSelectionnee[I(e)]) continue;
       float mini = 0.0f, maxi = 0.0f;
-      MinMaxSerie((*tableX)[e], 0, a, hauteurGraphe, 0, &mini, &maxi);
+      std::array<float, NB_ANNEES_SLOTS> ligneX{};
+      for (int b = 0; b <= a; ++b) ligneX[I(b)] = ValeurX(e, b);
+      MinMaxSerie(ligneX.data(), 0, a, hauteurGraphe, 0, &mini, &maxi);
       etendre(mini, maxi, xMin, xMax, premierX);
       MinMaxSerie((*tableY)[e], 0, a, hauteurGraphe, 0, &mini, &maxi);
       etendre(mini, maxi, yMin, yMax, premierY);
@@ -299,8 +316,9 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
     for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) {
       if (!anneeTracee[I(a)]) continue;
       canvas.stylo.couleur = CouleurEntreprise[e];
-      canvas.police.couleur = CouleurEntreprise[e];
-      const double px = PositionX((*tableX)[e][a]);
+      // The year in the firm's colour, deep enough to read on the white plot.
+      canvas.police.couleur = CouleurTexteLisible(CouleurEntreprise[e]);
+      const double px = PositionX(ValeurX(e, a));
       const double py = PositionY((*tableY)[e][a]);
       // The label's white cell starts on the circle's right edge: the circle goes over it, whole.
       Texte(canvas, px + RAYON_POINT_NUAGE, py - 6, std::to_string(AnneeCalendaire(a)));
@@ -309,9 +327,15 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
     }
   }
   canvas.stylo = trait;
-  // The legends last, so that no point's label hides them.
+  // The legends last, so that no point's label hides them. An amount's unit takes the line the
+  // horizontal legend has above the axis, the legend going up a line.
   Texte(canvas, 2, hautGraphe - 19, legendeY);
-  Texte(canvas, gaucheGraphe + largeurGraphe + 5, bas - decalageY - HAUT_LEGENDE_X_NUAGE, legendeX);
+  const int hautLegendeX = bas - decalageY - HAUT_LEGENDE_X_NUAGE;
+  const std::string unite = UniteX();
+  const int ligne = (canvas.HauteurTexte(legendeX) + facteurY - 1) / facteurY;
+  Texte(canvas, gaucheGraphe + largeurGraphe + 5, unite.empty() ? hautLegendeX : hautLegendeX - ligne,
+        legendeX);
+  if (!unite.empty()) Texte(canvas, gaucheGraphe + largeurGraphe + 5, hautLegendeX, unite);
 }
 
 void Nuage::DessinerAxeY(Canvas& canvas) {

@@ -17,6 +17,7 @@
 #include "model/GameTypes.h"
 #include "platform/Canvas.h"
 #include "services/Document.h"
+#include "services/GestionnaireMonnaie.h"
 #include "views/TailleVue.h"
 
 namespace tn {
@@ -84,6 +85,13 @@ class Nuage {
   static std::vector<std::string> Criteres();
   // The legends of the axes for the criterion chosen.
   std::string LegendeX() const;
+  // True when the horizontal values are amounts (a price or a budget): they are shown in the
+  // display currency, as the synthesis and the reports show them, and their unit is named.
+  bool EnMonnaie() const;
+  // The unit of the horizontal values ("in thousands GBP"); empty for values that are no amounts.
+  std::string UniteX() const;
+  // Firm e's horizontal value of year index a, as the plot shows it.
+  float ValeurX(int e, int a) const;
   static std::string LegendeY();
   // The line under the printed page's header, the criterion box's text after its caption.
   std::string LigneCritere() const;
@@ -121,6 +129,8 @@ class Nuage {
   // The read-out box with its text at the window position (x, y).
   static void DessinerLecture(Canvas& canvas, int x, int y, const std::string& texte);
 
+  // Amounts are shown in its display currency.
+  const GestionnaireMonnaie* monnaies = &Monnaies();
   // Device units per logical unit: 1 except while a page is printed.
   int facteurX = 1;
   int facteurY = 1;

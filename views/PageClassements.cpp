@@ -62,7 +62,7 @@ void DessinerAxeHorizontal(Canvas& canvas, int mx, int my, int dx, int dy, int g
 }
 
 void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, int my, int L, int T, int W,
-                       int H) {
+                       int H, std::vector<EtiquetteGraphique>* etiquettes) {
   if (!classements.ImpressionEnCours && !classements.SlotRempli()) return;
   const int N = std::clamp(NombreEntreprises, 1, NB_ENTREPRISES_MAX);
   const int A = std::clamp(AnneeCourante, 0, NB_ANNEES_MAX);
@@ -122,8 +122,10 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
   }
 
   for (int i = 0; i < N; ++i) {
-    // Each firm's line is raised by its index, so that firms sharing a height run side by side.
-    canvas.DeplacerVers(L * mx, (T + H - i) * my);
+    // Each firm's line is raised by its index, so that firms sharing a height run side by side: one
+    // screen dot a firm on every surface, its circles with it, so that it passes through them.
+    const int leve = canvas.Points(i);
+    canvas.DeplacerVers(L * mx, (T + H) * my - leve);
     for (int y = 1; y <= A; ++y) {
       const int p = position[I(i)][I(y)];
       // Firms with equal scores share the height of the best position of their group.
@@ -132,18 +134,28 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
       const int h = N - p + t;
       const float x = static_cast<float>(L) + static_cast<float>(y) * sx;
       const float yc = static_cast<float>(T + H) - static_cast<float>(h) * sy;
+      const Point point{Device(x, mx), Device(yc, my) - leve};
       canvas.stylo.couleur = CouleurEntreprise[I(i)];
       canvas.stylo.epaisseur = 2;
-      canvas.LigneVers(Device(x, mx), Device(yc - static_cast<float>(i), my));
+      canvas.LigneVers(point.x, point.y);
       canvas.stylo.epaisseur = 1;
-      canvas.Cercle({Device(x, mx), Device(yc, my)}, 4);
-      if (y == A)
-        canvas.SortieTexte(
-            Device(x + 4.0f, mx), Device(yc - 8.0f, my),
-            TronquerTexte(canvas,
-                          Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[I(i)]}),
-                          largeurEtiquettes));
-      canvas.DeplacerVers(Device(x, mx), Device(yc - static_cast<float>(i), my));
+      canvas.Cercle(point, 4);
+      if (y == A) {
+        // A name longer than the room is cut with a sign that it is; the window shows it whole
+        // under the pointer.
+        const std::string nom =
+            Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[I(i)]});
+        const std::string ecrit = TronquerTexteSigne(canvas, nom, largeurEtiquettes);
+        const int gauche = Device(x + 4.0f, mx);
+        const int haut = Device(yc - 8.0f, my);
+        canvas.SortieTexte(gauche, haut, ecrit);
+        if (etiquettes != nullptr)
+          etiquettes->push_back(
+              {{gauche, haut, gauche + canvas.LargeurTexte(ecrit), haut + canvas.HauteurTexte(ecrit)},
+               nom,
+               ecrit != nom});
+      }
+      canvas.DeplacerVers(point.x, point.y);
     }
   }
   canvas.stylo.epaisseur = 1;

@@ -4,6 +4,7 @@
 // (heading, profile, criteria with their weights, the ranking table and the chart).
 
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "services/Document.h"
@@ -24,12 +25,20 @@ constexpr int MARGE_GRAPHIQUE = 20;
 constexpr int RETRAIT_LARGEUR_GRAPHIQUE = 70;  // the firms' labels after the last year
 constexpr int RETRAIT_HAUTEUR_GRAPHIQUE = 50;  // the years' labels under the axis
 
+// A firm's name written at the end of its line: where, the name in full, and whether it was cut.
+struct EtiquetteGraphique {
+  Rect zone;
+  std::string nom;
+  bool coupee = false;
+};
+
 // The rank of every firm year by year, from year 1 to AnneeCourante, under the ranking's current
 // settings. Logical positions are multiplied by mx across and my down. On the screen (the ranking
 // not being printed) nothing is drawn while every slot is empty; on paper the chart is always
-// drawn. Sets only the pen: texts, font and brush are the canvas's.
+// drawn. Sets only the pen: texts, font and brush are the canvas's. The firms' names written are
+// added to `etiquettes` when one is given.
 void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, int my, int gauche, int haut,
-                       int largeur, int hauteur);
+                       int largeur, int hauteur, std::vector<EtiquetteGraphique>* etiquettes = nullptr);
 // The two axes with their arrow heads, in black, from the origin (gauche + dx, haut + hauteur - dy).
 void DessinerAxeVertical(Canvas& canvas, int mx, int my, int dx, int dy, int gauche, int haut, int largeur,
                          int hauteur);

@@ -78,7 +78,7 @@ void TFDuplicationOrdre::FormShow() {
       c->setObjectName(QStringLiteral("CaseEntreprise%1").arg(i + 1));
       CasesEntreprise[i] = c;
     }
-    c->setText(Qt8(std::to_string(i + 1) + " - " + NomEntreprise[i]));
+    c->setText(Qt8Litteral(std::to_string(i + 1) + " - " + NomEntreprise[i]));
     c->setChecked(false);
     c->setVisible(placement.hautCase[i] >= 0);
     c->setGeometry(20, placement.hautCase[i] >= 0 ? placement.hautCase[i] : 0, 560, 17);

@@ -448,15 +448,14 @@ void TFFOrdre::DefinirTextes() {
   for (const ControleOrdre& c : ControlesOrdre()) {
     if (c.legende == Legende::Aucune) continue;
     QWidget* w = Controle(c.nom);
-    const QString texte = Qt8(feuille->Texte(c.nom));
+    const std::string texte = feuille->Texte(c.nom);
     if (auto* label = qobject_cast<QLabel*>(w)) {
       // "&" is a character of the captions, not a shortcut mark.
       label->setTextFormat(Qt::PlainText);
-      label->setText(texte);
+      label->setText(Qt8(texte));
       if (c.largeur == 0) label->adjustSize();
     } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
-      QString echappe = texte;
-      bouton->setText(echappe.replace(QLatin1Char('&'), QLatin1String("&&")));
+      bouton->setText(Qt8Litteral(texte));
     }
   }
   rafraichissement = false;
@@ -464,9 +463,10 @@ void TFFOrdre::DefinirTextes() {
   PageControl->setTabText(0, Qt8(feuille->Texte("Tab1")));
   PageControl->setTabText(1, Qt8(feuille->Texte("TabVariablesAnimateur")));
   PageControl->setTabText(2, Qt8(feuille->Texte("TabST")));
-  PageControlST->setTabText(0, Qt8(feuille->Texte("TabSTProduitA")));
-  PageControlST->setTabText(1, Qt8(feuille->Texte("TabSTProduitB")));
-  PageControlST->setTabText(2, Qt8(feuille->Texte("TabSTProduitC")));
+  // The products' names as the animator typed them.
+  PageControlST->setTabText(0, Qt8Litteral(feuille->Texte("TabSTProduitA")));
+  PageControlST->setTabText(1, Qt8Litteral(feuille->Texte("TabSTProduitB")));
+  PageControlST->setTabText(2, Qt8Litteral(feuille->Texte("TabSTProduitC")));
   for (const auto& liste : rangees)
     for (RangeeSousTraitance* rangee : liste) rangee->DefinirTextes();
 
@@ -629,10 +629,8 @@ void TFFOrdre::Rafraichir() {
     PEntreprise->setPalette(palette);
   }
   for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {
-    QWidget* bouton = Controle("ButtonE" + std::to_string(k));
-    QPalette palette = bouton->palette();
-    palette.setColor(QPalette::ButtonText, k - 1 == e ? CouleurQt(CouleurEntreprise[e]) : QColor(Qt::black));
-    bouton->setPalette(palette);
+    CouleurTexteBouton(Controle("ButtonE" + std::to_string(k)),
+                       k - 1 == e ? CouleurEntreprise[e] : COULEUR_NOIR);
   }
   rafraichissement = false;
 }

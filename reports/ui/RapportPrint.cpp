@@ -71,7 +71,7 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   for (int i = 0; i < n; ++i) {
     CBEntreprise[i] = Placer<QCheckBox>(PanelEntreprise, "", 20, d.cases[i], 300, 17);
     CBEntreprise[i]->setObjectName(QStringLiteral("CBEntreprise%1").arg(i + 1));
-    CBEntreprise[i]->setText(Qt8(NomEntreprise[i]));
+    CBEntreprise[i]->setText(Qt8Litteral(NomEntreprise[i]));
     CBEntreprise[i]->setChecked(true);
   }
   PanelEntreprise->setEnabled(false);
@@ -157,7 +157,7 @@ void TFRapportPrint::FormShow() {
 
 void TFRapportPrint::DefinirEntrepriseCourante(int e) {
   RadioBoutonEntrepriseCourante->setText(
-      Qt8(Msg("RapportPrint_EntrepriseCourante") + " (" + NomEntreprise[e] + ")"));
+      Qt8Litteral(Msg("RapportPrint_EntrepriseCourante") + " (" + NomEntreprise[e] + ")"));
 }
 
 std::string TFRapportPrint::LireCaractereSeparation() const {

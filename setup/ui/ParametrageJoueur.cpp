@@ -56,10 +56,8 @@ void TPanelCouleur::paintEvent(QPaintEvent*) {
     canvas.RemplirRectangle(r);
   }
   if (legende.empty()) return;
-  // The label in black or white, whichever reads better on the swatch.
-  const QColor fond = CouleurQt(couleur);
-  const int luminance = (299 * fond.red() + 587 * fond.green() + 114 * fond.blue()) / 1000;
-  peintre.setPen(luminance >= 128 ? Qt::black : Qt::white);
+  // The label in black or white by the rule of every text on a firm's colour.
+  peintre.setPen(CouleurQt(CouleurTexteSur(couleur)));
   QFont police = font();
   police.setBold(gras);
   peintre.setFont(police);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -19,6 +22,41 @@ QImage Page(int dpi) {
   image.setDotsPerMeterX(pointsParMetre);
   image.setDotsPerMeterY(pointsParMetre);
   return image;
+}
+
+// A firm's colour written on a light ground: a light colour is darkened, its hue kept (its channels
+// scaled together), until it reads; a colour that reads already, or a dark ground, keeps it as it is.
+TEST(CouleurTexteLisible, DarkensALightColourUntilItReadsAndKeepsItsHue) {
+  const Couleur gris = RVB(240, 240, 240);
+  const struct {
+    Couleur couleur;
+    Couleur fond;
+    bool change;
+  } cas[] = {
+      {RVB(255, 255, 0), COULEUR_BLANC, true},
+      {RVB(0, 255, 255), COULEUR_BLANC, true},
+      {RVB(0, 255, 0), gris, true},
+      {RVB(255, 200, 120), gris, true},
+      {RVB(255, 0, 0), COULEUR_BLANC, true},
+      {RVB(0, 0, 255), COULEUR_BLANC, false},
+      {RVB(128, 0, 0), gris, false},
+      {RVB(255, 255, 0), RVB(0, 0, 64), false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(RougeDe(c.couleur)) + "," + std::to_string(VertDe(c.couleur)) + "," +
+                 std::to_string(BleuDe(c.couleur)));
+    const Couleur t = CouleurTexteLisible(c.couleur, c.fond);
+    EXPECT_EQ(t != c.couleur, c.change);
+    if (!c.change) continue;
+    EXPECT_GE(Contraste(t, c.fond), CONTRASTE_TEXTE);
+    EXPECT_LT(Contraste(t, c.fond), CONTRASTE_TEXTE + 1.0) << "no darker than it needs";
+    // The same hue: each channel is the same share of the colour's.
+    const double part = static_cast<double>(std::max({RougeDe(t), VertDe(t), BleuDe(t)})) /
+                        std::max({RougeDe(c.couleur), VertDe(c.couleur), BleuDe(c.couleur)});
+    EXPECT_NEAR(RougeDe(t), RougeDe(c.couleur) * part, 1.0);
+    EXPECT_NEAR(VertDe(t), VertDe(c.couleur) * part, 1.0);
+    EXPECT_NEAR(BleuDe(t), BleuDe(c.couleur) * part, 1.0);
+  }
 }
 
 TEST(CanvasQt, PageFontsAreServedByLiberationSans) {

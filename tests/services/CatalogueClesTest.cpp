@@ -176,6 +176,38 @@ TEST(CatalogueCles, EveryKeyInEveryLanguageWithTheSamePlaceholders) {
   }
 }
 
+// A command that several windows offer reads the same in all of them, in each language: only
+// the shortcut mark "&" may differ, since it depends on the other items of its menu.
+TEST(CatalogueCles, ACommandOfSeveralWindowsHasOneWording) {
+  const std::vector<std::vector<const char*>> commandes = {
+      {"Graphique_menuConfigurationImpression", "Nuage_menuConfigurationImpression",
+       "Ordre_MenuConfigurerImpression", "TableauCritere_MenuConfigurer", "Rapports_MenuConfigurerImpression",
+       "EcranPrincipal_ParametrageImprimante", "Synthese_ConfigurerImpression",
+       "Classements_MenuConfigurerImpression"},
+      {"Graphique_menuQuitter", "Nuage_menuQuitter", "Ordre_MenuRetourMenuPrincipal",
+       "Rapports_MenuRetourAuMenuPrincipal", "Synthese_RetourMenuPrincipal",
+       "Classements_MenuRetourMenuPrincipal"},
+  };
+  const auto sansMarque = [](std::string t) {
+    t.erase(std::remove(t.begin(), t.end(), '&'), t.end());
+    return t;
+  };
+  for (const auto& [code, suffixe] : kLanguesProgramme) {
+    std::vector<std::string> fautes;
+    const auto langue = LireLangue(suffixe, fautes);
+    for (const auto& cles : commandes) {
+      const auto premier = langue.find(cles.front());
+      ASSERT_NE(premier, langue.end()) << cles.front();
+      for (const char* cle : cles) {
+        const auto it = langue.find(cle);
+        ASSERT_NE(it, langue.end()) << cle;
+        EXPECT_EQ(sansMarque(it->second.texte), sansMarque(premier->second.texte))
+            << it->second.origine << " against " << premier->second.origine;
+      }
+    }
+  }
+}
+
 // The files the build writes beside the program read back without a single report, and give
 // every key the code asks for.
 TEST(CatalogueCles, ProgramLanguageFilesGiveEveryKey) {

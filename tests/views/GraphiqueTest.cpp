@@ -618,6 +618,206 @@ TEST_F(ImpressionGraphiqueTest, ThePageScalesTheChartAndKeepsTheTextLineUnscaled
   EXPECT_EQ(dialogues.demandes[0].texte, Msg("Graphique_EnvoieImprimante"));
 }
 
+// --- Ten firms of close values: the names at the ends of the series, on the screen and on paper ---
+
+class DixEntreprisesTest : public ImpressionGraphiqueTest {
+ protected:
+  void SetUp() override {
+    ImpressionGraphiqueTest::SetUp();
+    NombreEntreprises = 10;
+    const char* noms[] = {"Alpha", "Bravo", "Charlie", "Delta",  "Echo", "Foxtrot & Sons Stationery",
+                          "Golf",  "Hotel", "India",   "Juliett"};
+    for (int f = 0; f < 10; ++f) {
+      NomEntreprise[f] = noms[f];
+      CouleurEntreprise[f] = RVB(20 * f, 100 + 10 * f, 250 - 20 * f);
+      for (int a = 1; a <= 3; ++a) CA[f][a] = 1500.0f + 7.0f * f + 40.0f * a;
+    }
+    g.SelectionnerToutes(true);
+    g.somme = true;
+    g.moyenne = true;
+  }
+
+  // Where a series ends, in canvas units: the centre of its last circle.
+  static Point Centre(const Rect& r) { return {(r.gauche + r.droite) / 2, (r.haut + r.bas) / 2}; }
+
+  // The names written at the series' ends and the points they belong to, on the canvas drawn with
+  // factors fx and fy, for the legend position in force.
+  struct Nom {
+    std::string texte;
+    Point point;
+    Couleur couleur;
+  };
+  std::vector<Nom> Noms(const CanvasEnregistreur& c, int fx, int fy) const {
+    std::vector<Nom> noms;
+    // The plot's circles, not the legend's.
+    const auto dansLeGraphe = [&](Point p) {
+      return p.x <= (g.gaucheGraphe + g.largeurGraphe) * fx + fx &&
+             p.y <= (g.hautGraphe + g.hauteurGraphe) * fy;
+    };
+    for (int f = 0; f < 10; ++f) {
+      Point dernier{-1, 0};
+      for (const Trace& t : c.DeType(Trace::Type::Ellipse))
+        if (t.stylo.couleur == CouleurEntreprise[f] && dansLeGraphe(Centre(t.rect)) &&
+            Centre(t.rect).x > dernier.x)
+          dernier = Centre(t.rect);
+      noms.push_back(
+          {PositionLegende == LEGENDE_SERIE ? g.EtiquetteSerie(f) : "(" + std::to_string(f + 1) + ")",
+           dernier, CouleurEntreprise[f]});
+    }
+    if (PositionLegende != LEGENDE_SERIE) return noms;
+    const int xFin = noms.front().point.x;
+    const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
+    const auto point = [&](float v) { return Point{xFin, static_cast<int>((y0 - v * g.echelleY) * fy)}; };
+    noms.push_back({"Somme", point(g.SerieSomme()[3]), COULEUR_NOIR});
+    noms.push_back({"Moyenne", point(g.SerieMoyenne()[3]), COULEUR_MOYENNE});
+    return noms;
+  }
+
+  // Every name inside the plot and the window, apart from the others, in the order of its points,
+  // beside its own point or tied to it by a line of its series' colour.
+  void VerifierNoms(const CanvasEnregistreur& c, int fx, int fy) const {
+    const std::vector<Nom> noms = Noms(c, fx, fy);
+    const int haut = g.hautGraphe * fy;
+    const int bas = (g.hautGraphe + g.hauteurGraphe) * fy;
+    std::vector<Rect> boites;
+    for (const Nom& n : noms) {
+      SCOPED_TRACE(n.texte);
+      const Trace* t = c.Texte(n.texte);
+      ASSERT_NE(t, nullptr);
+      const Rect r{t->points[0].x, t->points[0].y,
+                   t->points[0].x + c.largeurCaractere * static_cast<int>(n.texte.size()),
+                   t->points[0].y + c.hauteurTexte};
+      EXPECT_GE(r.haut, haut);
+      EXPECT_LE(r.bas, bas);
+      EXPECT_GE(r.gauche, g.gaucheGraphe * fx);
+      EXPECT_LE(r.droite, g.largeurFenetre * fx);
+      // Beside its point: just left of it for a number, right of the last values for a name.
+      if (PositionLegende == LEGENDE_SERIE) {
+        EXPECT_GT(r.gauche, n.point.x);
+        EXPECT_LT(r.gauche, n.point.x + 60 * fx);
+      } else {
+        EXPECT_LE(r.droite, n.point.x);
+        EXPECT_GT(r.droite, n.point.x - 12 * fx);
+      }
+      for (const Rect& autre : boites)
+        EXPECT_FALSE(r.haut < autre.bas && autre.haut < r.bas) << "over another name";
+      boites.push_back(r);
+      const int milieu = (r.haut + r.bas) / 2;
+      if (std::abs(milieu - n.point.y) > c.hauteurTexte / 2 + 2) {
+        bool lien = false;
+        for (const Trace& l : c.DeType(Trace::Type::Ligne))
+          lien =
+              lien || (l.stylo.couleur == n.couleur && l.stylo.epaisseur == 1 &&
+                       std::abs(l.points[0].y - n.point.y) <= fy && std::abs(l.points[1].y - milieu) <= fy);
+        EXPECT_TRUE(lien) << "a name away from its point is tied to it";
+      }
+    }
+    // The names go down as their points do.
+    for (std::size_t i = 0; i < noms.size(); ++i)
+      for (std::size_t j = 0; j < noms.size(); ++j)
+        if (noms[i].point.y < noms[j].point.y) {
+          EXPECT_LT(boites[i].haut, boites[j].haut) << noms[i].texte << " / " << noms[j].texte;
+        }
+  }
+};
+
+TEST_F(DixEntreprisesTest, EveryNameStandsInsideThePlotBesideItsOwnSeriesOnScreenAndOnPaper) {
+  for (const int position : {LEGENDE_BAS, LEGENDE_SERIE, LEGENDE_DROITE}) {
+    SCOPED_TRACE(position);
+    PositionLegende = position;
+    {
+      SCOPED_TRACE("screen");
+      CanvasEnregistreur c;
+      g.Peindre(c);
+      VerifierNoms(c, 1, 1);
+    }
+    {
+      SCOPED_TRACE("paper");
+      ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+      ASSERT_EQ(imprimante.pages.size(), 1u);
+      // The page's factors, as the drawing took them.
+      g.facteurX = FacteurImpression(imprimante.LargeurPage(), g.largeurFenetre);
+      g.facteurY = FacteurImpression(imprimante.HauteurPage(), g.hauteurFenetre);
+      const int fx = g.facteurX;
+      const int fy = g.facteurY;
+      g.facteurX = g.facteurY = 1;
+      VerifierNoms(imprimante.pages[0], fx, fy);
+    }
+  }
+}
+
+// The lines that keep equal firms apart are raised one screen dot a firm, their circles with them;
+// the sum and the average are drawn at their values: on paper as on the screen, every line ends on
+// the centre of a circle of its own.
+TEST_F(DixEntreprisesTest, EveryLineEndsOnItsOwnCircleOnPaper) {
+  PositionLegende = LEGENDE_SERIE;  // no legend: its swatches are lines without circles at their ends
+  ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+  const CanvasEnregistreur& page = imprimante.pages[0];
+  std::vector<Couleur> couleurs(CouleurEntreprise, CouleurEntreprise + 10);
+  couleurs.push_back(COULEUR_NOIR);
+  couleurs.push_back(COULEUR_MOYENNE);
+  for (std::size_t k = 0; k < couleurs.size(); ++k) {
+    SCOPED_TRACE(k);
+    int segments = 0;
+    for (const Trace& l : page.DeType(Trace::Type::Ligne)) {
+      if (l.stylo.couleur != couleurs[k] || l.stylo.epaisseur != 2 || l.points[0].x == l.points[1].x)
+        continue;
+      ++segments;
+      bool surCercle = false;
+      for (const Trace& e : page.DeType(Trace::Type::Ellipse)) {
+        const Point c = Centre(e.rect);
+        surCercle = surCercle || (std::abs(c.x - l.points[1].x) <= 1 && std::abs(c.y - l.points[1].y) <= 1);
+      }
+      EXPECT_TRUE(surCercle) << l.points[1].x << ", " << l.points[1].y;
+    }
+    EXPECT_GE(segments, 2);
+  }
+  // The raise: one screen dot a firm, counted in the page's units, over the height of the value.
+  const int fy = FacteurImpression(imprimante.HauteurPage(), g.hauteurFenetre);
+  const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
+  for (int f = 0; f < 10; ++f) {
+    Point dernier{-1, 0};
+    for (const Trace& e : page.DeType(Trace::Type::Ellipse))
+      if (e.stylo.couleur == CouleurEntreprise[f] && Centre(e.rect).x > dernier.x) dernier = Centre(e.rect);
+    const int attendu =
+        static_cast<int>((y0 - CA[f][3] * static_cast<double>(g.echelleY)) * fy) - page.Points(f);
+    EXPECT_NEAR(dernier.y, attendu, 1) << f;
+  }
+}
+
+// With values below zero the zero line runs through the plot: the years' labels go under the plot,
+// where no curve, no circle and no value crosses them.
+TEST_F(DixEntreprisesTest, BelowZeroTheYearsStandUnderThePlotClearOfCurvesAndValues) {
+  for (int f = 0; f < 10; ++f)
+    for (int a = 1; a <= 3; ++a) CA[f][a] = (f % 2 == 0 ? -1.0f : 1.0f) * (300.0f + 50.0f * a + 10.0f * f);
+  for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES}) {
+    SCOPED_TRACE(type);
+    g.typeGraphique = type;
+    CanvasEnregistreur c;
+    g.Peindre(c);
+    ASSERT_LT(g.graduation.bas, 0);
+    int annees = 0;
+    for (const Trace& t : c.traces) {
+      if (t.type != Trace::Type::Texte || t.texte.rfind("dec ", 0) != 0) continue;
+      ++annees;
+      SCOPED_TRACE(t.texte);
+      EXPECT_GE(t.points[0].y, g.hautGraphe + g.hauteurGraphe);
+      EXPECT_FALSE(c.Recouvert(t)) << "a line or a shape over the year";
+      const Rect annee{t.points[0].x, t.points[0].y, t.points[0].x + c.LargeurTexte(t.texte),
+                       t.points[0].y + c.hauteurTexte};
+      for (const Trace& v : c.traces) {
+        if (v.type != Trace::Type::Texte || v.texte.rfind("dec ", 0) == 0) continue;
+        const Rect r{v.points[0].x, v.points[0].y, v.points[0].x + c.LargeurTexte(v.texte),
+                     v.points[0].y + c.hauteurTexte};
+        EXPECT_FALSE(r.gauche < annee.droite && annee.gauche < r.droite && r.haut < annee.bas &&
+                     annee.haut < r.bas)
+            << "\"" << v.texte << "\" over it";
+      }
+    }
+    EXPECT_EQ(annees, 3);
+  }
+}
+
 TEST_F(ImpressionGraphiqueTest, APieTakesTheSmallerFactorBothWays) {
   g.typeGraphique = GRAPHIQUE_CAMEMBERT;
   g.anneeListe = 2;

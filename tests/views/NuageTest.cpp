@@ -92,6 +92,7 @@ class NuageTest : public test::GameFixture {
     AnneeCourante = 3;
     AnneeInitiale = 2000;
     for (int e = 0; e < NB_ENTREPRISES_MAX; ++e) CouleurEntreprise[e] = RVB(10 * e + 5, 0, 200);
+    services.AjouterMonnaieDemarrage();
   }
   void TearDown() override {
     DefinirSeparateurDecimal(std::nullopt);
@@ -278,6 +279,48 @@ TEST_F(NuageTest, EachPointIsACircleInItsFirmsColourLabelledWithTheCalendarYear)
   const Trace& dernier = points.back();
   EXPECT_NEAR(dernier.rect.gauche + 4, n.gaucheGraphe + n.largeurGraphe, 1);
   EXPECT_NEAR(dernier.rect.haut + 4, HAUT_GRAPHE_NUAGE, 1);
+}
+
+// A display currency worth two of the reference: a price or a budget is plotted and graduated as
+// the synthesis shows it, its unit named under the horizontal legend; a quality rating is no
+// amount and stays as held.
+TEST_F(NuageTest, AnAmountIsPlottedInTheDisplayCurrencyWithItsUnitNamed) {
+  GestionnaireMonnaie& m = services.monnaies;
+  ASSERT_TRUE(m.AjouteMonnaie("Credit", "CR", 1));
+  m.SetTaux("Credit", m.GetNom(m.GetMonnaieReference()), 2);
+  m.SetMonnaieCourante(m.ChercheMonnaie("Credit"));
+  Partout(0, 0);
+  for (int a = 1; a <= 3; ++a) {
+    PVA[0][a] = PBA[0][a] = NoteQualiteA[0][a] = 10.0f * a;
+    VentesReellesA[0][a] = 100.0f * a;
+  }
+  const struct {
+    int critere;
+    const char* haut;  // the highest horizontal graduation
+    const char* unite;
+  } cas[] = {{0, "60", "en CR"}, {1, "60", "en CR"}, {3, "30", ""}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.critere);
+    Nuage n;
+    n.BasculerEntreprise(2);
+    n.BasculerEntreprise(3);
+    n.ChoisirCritere(k.critere);
+    CanvasEnregistreur c;
+    n.DessinerNuage(c, kFenetre);
+    const std::vector<std::string> x = EtiquettesX(c);
+    ASSERT_FALSE(x.empty());
+    EXPECT_EQ(x.front(), k.haut);
+    EXPECT_EQ(n.UniteX(), k.unite);
+    const Trace* legende = c.Texte(n.LegendeX());
+    ASSERT_NE(legende, nullptr);
+    if (*k.unite == 0) continue;
+    // The unit stands under the legend, both above the axis.
+    const Trace* unite = c.Texte(k.unite);
+    ASSERT_NE(unite, nullptr);
+    EXPECT_EQ(unite->points[0].x, legende->points[0].x);
+    EXPECT_GE(unite->points[0].y, legende->points[0].y + c.hauteurTexte);
+    EXPECT_LE(unite->points[0].y + c.hauteurTexte, kBas);
+  }
 }
 
 TEST_F(NuageTest, OnPaperWithFactorsSixAndTwelveAPointStaysACircleOfItsScreenSize) {

@@ -108,7 +108,8 @@ TEST_F(PageClassementsTest, ChartOfTwoFirmsOverThreeYearsWorkedByHand) {
   EXPECT_TRUE(ALigne(canvas, {156, 100}, {224, 100}));
   const std::vector<Trace> cercles = canvas.DeType(Trace::Type::Ellipse);
   ASSERT_EQ(cercles.size(), 6u);
-  EXPECT_EQ(cercles[3].rect, (Rect{84, 97, 92, 105}));
+  // Firm 1's circle rises with its line, which passes through it.
+  EXPECT_EQ(cercles[3].rect, (Rect{84, 96, 92, 104}));
   EXPECT_EQ(cercles[3].stylo.couleur, CouleurEntreprise[1]);
   EXPECT_EQ(cercles[3].stylo.epaisseur, 1);
   // The firms' labels after the last year.
@@ -128,8 +129,8 @@ TEST_F(PageClassementsTest, LongFirmNamesBringTheYearsCloserAndEndInsideTheFrame
   int etiquettes = 0;
   for (int i = 0; i < 3; ++i) {
     const std::string texte = Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[i]});
-    // The years keep half the plot: the long name is cut to 120 pixels.
-    const std::string ecrit = i == 1 ? texte.substr(0, 120 / 6) : texte;
+    // The years keep half the plot: the long name is cut to 120 pixels, "…" included.
+    const std::string ecrit = i == 1 ? texte.substr(0, 120 / 6 - 1) + "\xE2\x80\xA6" : texte;
     const Trace* label = canvas.Texte(ecrit);
     ASSERT_NE(label, nullptr) << ecrit;
     ++etiquettes;
@@ -166,7 +167,9 @@ TEST_F(PageClassementsTest, TiedFirmsShareTheHeightOfTheBestPosition) {
   DessinerDansCadre(canvas, c);
   const std::vector<Trace> cercles = canvas.DeType(Trace::Type::Ellipse);
   ASSERT_EQ(cercles.size(), 3u);
-  EXPECT_EQ(cercles[0].rect, cercles[1].rect) << "the circles on the same spot";
+  // The circles on the same spot, the second firm's raised a unit with its line.
+  EXPECT_EQ(cercles[1].rect, (Rect{cercles[0].rect.gauche, cercles[0].rect.haut - 1, cercles[0].rect.droite,
+                                   cercles[0].rect.bas - 1}));
   EXPECT_NE(cercles[0].rect, cercles[2].rect);
   // The lines one unit apart.
   EXPECT_TRUE(ALigne(canvas, {20, 182}, {225, 20}));
@@ -218,10 +221,11 @@ TEST_F(PageClassementsTest, NoSlotHidesTheChartOnScreenButNotOnPaper) {
   c.ImpressionEnCours = true;
   CanvasEnregistreur papier;
   DessinerDansCadre(papier, c);
-  // Every firm scores the same: all at rank 1.
+  // Every firm scores the same: all at rank 1, the second firm's circles raised a unit with its line.
   const std::vector<Trace> cercles = papier.DeType(Trace::Type::Ellipse);
   ASSERT_EQ(cercles.size(), 4u);
-  for (const Trace& t : cercles) EXPECT_EQ(t.rect.haut, 20 - 4);
+  for (std::size_t k = 0; k < cercles.size(); ++k)
+    EXPECT_EQ(cercles[k].rect.haut, 20 - 4 - static_cast<int>(k / 2)) << k;
 }
 
 TEST_F(PageClassementsTest, PreviewPageWorkedByHand) {
@@ -340,6 +344,41 @@ TEST_F(PageClassementsTest, PrintedPageUsesPaperSpacingAndFitsTheChart) {
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].texte, Msg("Classements_EnvoyeImprimante"));
   EXPECT_EQ(imprimante.GetTitre(), TitreImpressionClassements(c));
+}
+
+// On paper the chart is scaled by the page: each firm's line is still raised one screen dot a firm
+// in the page's units, and passes through its own circles.
+TEST_F(PageClassementsTest, PrintedLinesPassThroughTheirOwnCircles) {
+  NombreEntreprises = 10;
+  AnneeCourante = 3;
+  Classements c;
+  ChiffresAffaires(c, {10, 20, 30, 40, 50, 60, 70, 80, 90, 95});
+  CA[3][2] = 15;
+  test::ImprimanteEnregistreuse imprimante;
+  imprimante.largeur = 4961;
+  imprimante.hauteur = 7016;
+  ASSERT_TRUE(ImprimerClassements(c, {311, 212}, imprimante, dialogues));
+  const CanvasEnregistreur& page = imprimante.pages[0];
+  ASSERT_GT(c.EchelleImpressionY, 1);
+  std::vector<int> departs;
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    int segments = 0;
+    for (const Trace& l : page.DeType(Trace::Type::Ligne)) {
+      if (l.stylo.couleur != CouleurEntreprise[i] || l.stylo.epaisseur != 2) continue;
+      if (segments++ == 0) departs.push_back(l.points[0].y);
+      bool surCercle = false;
+      for (const Trace& e : page.DeType(Trace::Type::Ellipse))
+        surCercle = surCercle || (e.stylo.couleur == CouleurEntreprise[i] &&
+                                  (e.rect.gauche + e.rect.droite) / 2 == l.points[1].x &&
+                                  (e.rect.haut + e.rect.bas) / 2 == l.points[1].y);
+      EXPECT_TRUE(surCercle) << l.points[1].x << ", " << l.points[1].y;
+    }
+    EXPECT_EQ(segments, 3);
+  }
+  // From the origin, each firm one screen dot above the one before, in the page's units.
+  ASSERT_EQ(departs.size(), 10u);
+  for (int i = 1; i < 10; ++i) EXPECT_EQ(departs[0] - departs[i], page.Points(i)) << i;
 }
 
 TEST_F(PageClassementsTest, PrinterFailureReportsAnErrorAndNoSentBox) {

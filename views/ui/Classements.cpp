@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -127,10 +129,34 @@ void CadreGraphique::paintEvent(QPaintEvent* evenement) {
     canvas.police.taille = 8;
     // The circles are filled on the screen, hollow on paper.
     canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+    etiquettes.clear();
     DessinerGraphique(canvas, classements, 1, 1, MARGE_GRAPHIQUE, MARGE_GRAPHIQUE,
-                      width() - RETRAIT_LARGEUR_GRAPHIQUE, height() - RETRAIT_HAUTEUR_GRAPHIQUE);
+                      width() - RETRAIT_LARGEUR_GRAPHIQUE, height() - RETRAIT_HAUTEUR_GRAPHIQUE, &etiquettes);
   }
   QFrame::paintEvent(evenement);
+}
+
+std::string CadreGraphique::NomSous(int x, int y) const {
+  // The chart is drawn inside the frame's border.
+  const int cx = x - frameWidth();
+  const int cy = y - frameWidth();
+  for (const EtiquetteGraphique& e : etiquettes)
+    if (e.coupee && cx >= e.zone.gauche && cx < e.zone.droite && cy >= e.zone.haut && cy < e.zone.bas)
+      return e.nom;
+  return {};
+}
+
+bool CadreGraphique::event(QEvent* evenement) {
+  if (evenement->type() == QEvent::ToolTip) {
+    const auto* aide = static_cast<QHelpEvent*>(evenement);
+    const std::string nom = NomSous(aide->pos().x(), aide->pos().y());
+    if (nom.empty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(aide->globalPos(), Qt8(nom), this);
+    return true;
+  }
+  return QFrame::event(evenement);
 }
 
 BoiteCritere::BoiteCritere(QWidget* parent) : QLineEdit(parent) {
@@ -247,20 +273,26 @@ void GrilleClassement::paintEvent(QPaintEvent*) {
 
 TFClassements::TFClassements(QWidget* proprietaire) : TFClassements(proprietaire, Printer()) {}
 
+// The design keeps the print items in File, before the way back.
+const NomsMenuVue kMenusClassements = {"menuFichier",
+                                       "Classements_MenuFichier",
+                                       "menuRetourMenuPrincipal",
+                                       "Classements_MenuRetourMenuPrincipal",
+                                       nullptr,
+                                       nullptr,
+                                       "menuConfigurerImpression",
+                                       "Classements_MenuConfigurerImpression",
+                                       "menuImprimer",
+                                       "Classements_MenuImprimer"};
+
 TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante_)
-    : QDialog(proprietaire), imprimante(imprimante_) {
+    : QDialog(proprietaire),
+      menus(this, kMenusClassements, [this] { ImprimerClick(); }),
+      imprimante(imprimante_) {
   setObjectName(QStringLiteral("FClassements"));
   PoliceDialogue(this);
 
-  MainMenu1 = new QMenuBar(this);
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  menuFichier = MenuNomme(MainMenu1, "menuFichier");
-  menuConfigurerImpression =
-      ActionNommee(menuFichier, "menuConfigurerImpression", QKeySequence(Qt::CTRL | Qt::Key_C));
-  menuImprimer = ActionNommee(menuFichier, "menuImprimer", QKeySequence(Qt::CTRL | Qt::Key_I));
-  menuRetourMenuPrincipal =
-      ActionNommee(menuFichier, "menuRetourMenuPrincipal", QKeySequence(Qt::CTRL | Qt::Key_R));
-  menuProfils = MenuNomme(MainMenu1, "menuProfils");
+  menuProfils = MenuNomme(menus.barre, "menuProfils");
   menuCharger = ActionNommee(menuProfils, "menuCharger");
   menuSauve = ActionNommee(menuProfils, "menuSauve");
 
@@ -375,9 +407,6 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
   LNomFichier->hide();
 
   connect(BRetour, &QPushButton::clicked, this, &QDialog::accept);
-  connect(menuRetourMenuPrincipal, &QAction::triggered, this, &TFClassements::menuRetourMenuPrincipalClick);
-  connect(menuConfigurerImpression, &QAction::triggered, this, &TFClassements::menuConfigurerImpressionClick);
-  connect(menuImprimer, &QAction::triggered, this, &TFClassements::ImprimerClick);
   connect(BImprimer, &QPushButton::clicked, this, &TFClassements::ImprimerClick);
   connect(Preview, &QPushButton::clicked, this, &TFClassements::PreviewClick);
   connect(ButtonAdd, &QPushButton::clicked, this, &TFClassements::ButtonAddClick);
@@ -397,7 +426,7 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
   NombreAnnees->view()->installEventFilter(this);
 
   DefinirTextes();
-  const int menu = MainMenu1->sizeHint().height();
+  const int menu = menus.Hauteur();
   const TailleVue minimum = TailleClientVue(LARGEUR_MIN, HAUTEUR_MIN);
   setMinimumSize(minimum.largeur, minimum.hauteur + menu);
   resize(LARGEUR_CLIENT, HAUTEUR_CLIENT + menu);
@@ -425,10 +454,7 @@ void TFClassements::DefinirTextes() {
     BoutonsEffacer[I(k)]->setToolTip(Qt8(Msg("Classements_EffacerAide")));
     BoutonsTableau[I(k)]->setToolTip(Qt8(Msg("Classements_TableauAide")));
   }
-  menuFichier->setTitle(Qt8(Msg("Classements_MenuFichier")));
-  menuImprimer->setText(Qt8(Msg("Classements_MenuImprimer")));
-  menuConfigurerImpression->setText(Qt8(Msg("Classements_MenuConfigurerImpression")));
-  menuRetourMenuPrincipal->setText(Qt8(Msg("Classements_MenuRetourMenuPrincipal")));
+  menus.DefinirTextes();
   Preview->setText(Qt8(Msg("Classements_Preview")));
   BImprimer->setText(Qt8(Msg("Classements_Imprimer")));
   BRetour->setText(Qt8(Msg("Classements_Retour")));
@@ -512,8 +538,8 @@ void TFClassements::resizeEvent(QResizeEvent* evenement) {
 }
 
 void TFClassements::FormResize() {
-  const int menu = MainMenu1->sizeHint().height();
-  MainMenu1->setGeometry(0, 0, width(), menu);
+  const int menu = menus.Hauteur();
+  menus.Disposer(width());
   Zone->setGeometry(0, menu, width(), height() - menu);
   DisposerControles();
 }
@@ -625,7 +651,7 @@ void TFClassements::menuRetourMenuPrincipalClick() {
 }
 
 void TFClassements::menuConfigurerImpressionClick() {
-  Printer().ParametrerImpression(this);
+  ConfigurerImpressionVue(this);
 }
 
 void TFClassements::ButtonAddClick() {

@@ -14,6 +14,7 @@
 #include "services/ChangementLangue.h"
 #include "views/Classements.h"
 #include "views/PageClassements.h"
+#include "views/ui/MenuVue.h"
 
 class QAction;
 class QComboBox;
@@ -94,11 +95,17 @@ class CadreGraphique : public QFrame {
  public:
   CadreGraphique(QWidget* parent, const Classements& classements);
 
+  // The full name of a firm whose name the chart cut, under the point (x, y) of the frame; empty
+  // elsewhere. What the frame's tool tip shows.
+  std::string NomSous(int x, int y) const;
+
  protected:
   void paintEvent(QPaintEvent* evenement) override;
+  bool event(QEvent* evenement) override;
 
  private:
   const Classements& classements;
+  std::vector<EtiquetteGraphique> etiquettes;  // as the last paint wrote them, in the frame's pixels
 };
 
 // Chooses a ranking-profile file: `sauver` for the save dialog, `dossier` where it opens. Answers
@@ -170,11 +177,7 @@ class TFClassements : public QDialog {
 
   Classements& Etat() { return classements; }
 
-  QMenuBar* MainMenu1;
-  QMenu* menuFichier;
-  QAction* menuConfigurerImpression;
-  QAction* menuImprimer;
-  QAction* menuRetourMenuPrincipal;
+  MenuVue menus;  // File with the print items, as every view has them
   QMenu* menuProfils;
   QAction* menuCharger;
   QAction* menuSauve;

@@ -102,12 +102,6 @@ QToolButton* BoutonRapide(QWidget* parent, const char* nom, int gauche, Glyphe g
   return bouton;
 }
 
-void CouleurLegende(QPushButton* bouton, Couleur couleur) {
-  QPalette palette = bouton->palette();
-  palette.setColor(QPalette::ButtonText, CouleurQt(couleur));
-  bouton->setPalette(palette);
-}
-
 // The select-all and select-none buttons are only 16 and 17 pixels high: a font a little smaller
 // than the window's fits them, where the design's 8-pixel height is too small to read in the
 // fonts available here.
@@ -138,20 +132,23 @@ void SurfaceGraphique::mouseReleaseEvent(QMouseEvent*) {
   if (relacher) relacher();
 }
 
-TFGraphique::TFGraphique(QWidget* proprietaire) : QDialog(proprietaire) {
+const NomsMenuVue kMenusGraphique = {"menuFichier",
+                                     "Graphique_menuFichier",
+                                     "menuQuitter",
+                                     "Graphique_menuQuitter",
+                                     "menuImpression",
+                                     "Graphique_menuImpression",
+                                     "menuConfigurationImpression",
+                                     "Graphique_menuConfigurationImpression",
+                                     "menuImprimerGraphiqueCourant",
+                                     "Graphique_menuImprimerGraphiqueCourant"};
+
+TFGraphique::TFGraphique(QWidget* proprietaire)
+    : QDialog(proprietaire), menus(this, kMenusGraphique, [this] { Imprimer1Click(); }) {
   setObjectName(QStringLiteral("FGraphique"));
   PoliceDialogue(this);
 
-  MainMenu1 = new QMenuBar(this);
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  menuFichier = MenuNomme(MainMenu1, "menuFichier");
-  menuQuitter = ActionNommee(menuFichier, "menuQuitter", QKeySequence(Qt::CTRL | Qt::Key_R));
-  menuImpression = MenuNomme(MainMenu1, "menuImpression");
-  menuConfigurationImpression =
-      ActionNommee(menuImpression, "menuConfigurationImpression", QKeySequence(Qt::CTRL | Qt::Key_C));
-  menuImprimerGraphiqueCourant =
-      ActionNommee(menuImpression, "menuImprimerGraphiqueCourant", QKeySequence(Qt::CTRL | Qt::Key_I));
-  MenuLegende = MenuNomme(MainMenu1, "MenuLegende");
+  MenuLegende = MenuNomme(menus.barre, "MenuLegende");
   menuAffichageMoyenneSeule = ActionNommee(MenuLegende, "menuAffichageMoyenneSeule");
   menuAffichageMoyenneSeule->setCheckable(true);
   N1 = MenuLegende->addSeparator();
@@ -228,9 +225,6 @@ TFGraphique::TFGraphique(QWidget* proprietaire) : QDialog(proprietaire) {
   BoutonRetour = Placer<QPushButton>(PanelBas, "BoutonRetour", 0, 4, 91, 26);
   BoutonRetour->setDefault(true);
 
-  connect(menuQuitter, &QAction::triggered, this, &TFGraphique::menuQuitterClick);
-  connect(menuConfigurationImpression, &QAction::triggered, this, &TFGraphique::Configurerimpression1Click);
-  connect(menuImprimerGraphiqueCourant, &QAction::triggered, this, &TFGraphique::Imprimer1Click);
   connect(menuAffichageMoyenneSeule, &QAction::triggered, this, &TFGraphique::menuAffichageMoyenneSeuleClick);
   for (QAction* a : {LegendeBas, LegendeDroite, LegendeSerie})
     connect(a, &QAction::triggered, this, &TFGraphique::LegendeClick);
@@ -252,7 +246,7 @@ TFGraphique::TFGraphique(QWidget* proprietaire) : QDialog(proprietaire) {
 
   graphique.FormCreate();
   DefinirTextes();
-  const int menu = MainMenu1->sizeHint().height();
+  const int menu = menus.Hauteur();
   const TailleVue minimum = TailleClientVue(TAILLE_MIN_GRAPHIQUE, TAILLE_MIN_GRAPHIQUE);
   setMinimumSize(minimum.largeur, minimum.hauteur + menu);
   resize(LARGEUR_CLIENT_GRAPHIQUE, HAUTEUR_CLIENT_GRAPHIQUE + menu);
@@ -270,11 +264,7 @@ void TFGraphique::DefinirTextes() {
   BImprimer->setText(Qt8(Msg("Graphique_BoutonImprimer")));
   BoutonPreview->setText(Qt8(Msg("Graphique_BoutonPreview")));
   BoutonRetour->setText(Qt8(Msg("Graphique_BoutonRetour")));
-  menuFichier->setTitle(Qt8(Msg("Graphique_menuFichier")));
-  menuQuitter->setText(Qt8(Msg("Graphique_menuQuitter")));
-  menuImpression->setTitle(Qt8(Msg("Graphique_menuImpression")));
-  menuConfigurationImpression->setText(Qt8(Msg("Graphique_menuConfigurationImpression")));
-  menuImprimerGraphiqueCourant->setText(Qt8(Msg("Graphique_menuImprimerGraphiqueCourant")));
+  menus.DefinirTextes();
   MenuLegende->setTitle(Qt8(Msg("Graphique_menuLegende")));
   menuAffichageMoyenneSeule->setText(Qt8(Msg("Graphique_menuAffichageMoyenneSeule")));
   LegendeBas->setText(Qt8(Msg("Graphique_menuLegendeBas")));
@@ -325,7 +315,7 @@ void TFGraphique::FormShow() {
   BoxSelection->show();
   for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) boutonEntreprise[I(k)]->setVisible(k <= NombreEntreprises);
   for (int k = 1; k <= NombreEntreprises; ++k)
-    CouleurLegende(boutonEntreprise[I(k)], CouleurEntreprise[k - 1]);
+    CouleurTexteBouton(boutonEntreprise[I(k)], CouleurEntreprise[k - 1]);
   ButtonGraph->setChecked(true);
   {
     const QSignalBlocker bloque(BoxSelection);
@@ -362,8 +352,8 @@ void TFGraphique::RafraichirGraphique() {
 
 void TFGraphique::BasculerEntreprise(int k) {
   graphique.BasculerEntreprise(k);
-  CouleurLegende(boutonEntreprise[I(k)],
-                 graphique.entrepriseSelectionnee[I(k)] ? CouleurEntreprise[k - 1] : 0);
+  CouleurTexteBouton(boutonEntreprise[I(k)],
+                     graphique.entrepriseSelectionnee[I(k)] ? CouleurEntreprise[k - 1] : COULEUR_NOIR);
   RafraichirGraphique();
 }
 
@@ -458,7 +448,7 @@ void TFGraphique::menuQuitterClick() {
 }
 
 void TFGraphique::Configurerimpression1Click() {
-  Printer().ParametrerImpression(this);
+  ConfigurerImpressionVue(this);
 }
 
 void TFGraphique::Imprimer1Click() {
@@ -558,8 +548,8 @@ void TFGraphique::resizeEvent(QResizeEvent* evenement) {
 }
 
 void TFGraphique::FormResize() {
-  const int menu = MainMenu1->sizeHint().height();
-  MainMenu1->setGeometry(0, 0, width(), menu);
+  const int menu = menus.Hauteur();
+  menus.Disposer(width());
   Zone->setGeometry(0, menu, width(), height() - menu);
   const int W = LargeurFenetre();
   const int H = HauteurFenetre();

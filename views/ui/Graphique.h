@@ -14,6 +14,7 @@
 
 #include "services/ChangementLangue.h"
 #include "views/Graphique.h"
+#include "views/ui/MenuVue.h"
 
 class QAction;
 class QActionGroup;
@@ -90,12 +91,7 @@ class TFGraphique : public QDialog {
   // The read-out shown, empty when none.
   const std::string& Lecture() const { return lecture; }
 
-  QMenuBar* MainMenu1;
-  QMenu* menuFichier;
-  QAction* menuQuitter;
-  QMenu* menuImpression;
-  QAction* menuConfigurationImpression;
-  QAction* menuImprimerGraphiqueCourant;
+  MenuVue menus;  // File and Print, as every view has them
   QMenu* MenuLegende;
   QAction* menuAffichageMoyenneSeule;
   QAction* N1;

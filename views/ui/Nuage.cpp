@@ -74,19 +74,21 @@ void ZoneNuage::mouseReleaseEvent(QMouseEvent*) {
   fenetre->FormMouseUp();
 }
 
-TFNuage::TFNuage(QWidget* proprietaire) : QDialog(proprietaire) {
+const NomsMenuVue kMenusNuage = {"menuFichier",
+                                 "Nuage_menuFichier",
+                                 "menuQuitter",
+                                 "Nuage_menuQuitter",
+                                 "menuImpression",
+                                 "Nuage_menuImpression",
+                                 "menuConfigurationImpression",
+                                 "Nuage_menuConfigurationImpression",
+                                 "menuImprimerGraphiqueCourant",
+                                 "Nuage_menuImprimerGraphiqueCourant"};
+
+TFNuage::TFNuage(QWidget* proprietaire)
+    : QDialog(proprietaire), menus(this, kMenusNuage, [this] { Imprimer1Click(); }) {
   setObjectName(QStringLiteral("FNuage"));
   PoliceDialogue(this);
-
-  MainMenu1 = new QMenuBar(this);
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  menuFichier = MenuNomme(MainMenu1, "menuFichier");
-  menuQuitter = ActionNommee(menuFichier, "menuQuitter", QKeySequence(Qt::CTRL | Qt::Key_R));
-  menuImpression = MenuNomme(MainMenu1, "menuImpression");
-  menuConfigurationImpression =
-      ActionNommee(menuImpression, "menuConfigurationImpression", QKeySequence(Qt::CTRL | Qt::Key_C));
-  menuImprimerGraphiqueCourant =
-      ActionNommee(menuImpression, "menuImprimerGraphiqueCourant", QKeySequence(Qt::CTRL | Qt::Key_I));
 
   Zone = new ZoneNuage(this, this);
   Zone->setObjectName(QStringLiteral("Zone"));
@@ -150,13 +152,10 @@ TFNuage::TFNuage(QWidget* proprietaire) : QDialog(proprietaire) {
   connect(GroupeProduits, &QButtonGroup::idClicked, this, [this] { SpeedButtonAClick(); });
   connect(BoxSelection, &QComboBox::currentIndexChanged, this, [this] { BoxSelectionChange(); });
   connect(BImprimer, &QPushButton::clicked, this, &TFNuage::Imprimer1Click);
-  connect(menuImprimerGraphiqueCourant, &QAction::triggered, this, &TFNuage::Imprimer1Click);
-  connect(menuConfigurationImpression, &QAction::triggered, this, &TFNuage::Configurerimpression1Click);
-  connect(menuQuitter, &QAction::triggered, this, &TFNuage::menuQuitterClick);
   connect(BoutonRetour, &QPushButton::clicked, this, &QDialog::accept);
 
   DefinirTextes();
-  const int menu = MainMenu1->sizeHint().height();
+  const int menu = menus.Hauteur();
   const TailleVue minimum = TailleClientVue(LARGEUR_MIN_NUAGE, HAUTEUR_MIN_NUAGE);
   setMinimumSize(minimum.largeur, minimum.hauteur + menu);
   resize(LARGEUR_CLIENT_NUAGE, HAUTEUR_CLIENT_NUAGE + menu);
@@ -172,11 +171,7 @@ void TFNuage::DefinirTextes() {
   LPasEntreprise->adjustSize();
   LabelVariable->setText(Qt8(Msg("Nuage_Variable")));
   LabelVariable->adjustSize();
-  menuFichier->setTitle(Qt8(Msg("Nuage_menuFichier")));
-  menuQuitter->setText(Qt8(Msg("Nuage_menuQuitter")));
-  menuImpression->setTitle(Qt8(Msg("Nuage_menuImpression")));
-  menuConfigurationImpression->setText(Qt8(Msg("Nuage_menuConfigurationImpression")));
-  menuImprimerGraphiqueCourant->setText(Qt8(Msg("Nuage_menuImprimerGraphiqueCourant")));
+  menus.DefinirTextes();
   BImprimer->setText(Qt8(Msg("Nuage_BoutonImprimer")));
   BoutonRetour->setText(Qt8(Msg("Nuage_BoutonRetour")));
   for (QPushButton* b : boutonEntreprise) b->setToolTip(Qt8(Msg("Nuage_AideEntreprise")));
@@ -224,11 +219,8 @@ void TFNuage::FormShow() {
 
 void TFNuage::ColorerBoutonsEntreprises() {
   for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
-    QPushButton* b = boutonEntreprise[I(i)];
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText,
-               nuage.EntrepriseAffichee(i) ? CouleurQt(CouleurEntreprise[i]) : Qt::black);
-    b->setPalette(p);
+    CouleurTexteBouton(boutonEntreprise[I(i)],
+                       nuage.EntrepriseAffichee(i) ? CouleurEntreprise[i] : COULEUR_NOIR);
   }
 }
 
@@ -242,8 +234,8 @@ void TFNuage::resizeEvent(QResizeEvent* evenement) {
 }
 
 void TFNuage::FormResize() {
-  const int menu = MainMenu1->sizeHint().height();
-  MainMenu1->setGeometry(0, 0, width(), menu);
+  const int menu = menus.Hauteur();
+  menus.Disposer(width());
   Zone->setGeometry(0, menu, width(), height() - menu);
   const DispositionNuage d = DisposerNuage(Taille(), NombreEntreprises);
   Panel->setGeometry(d.gauchePanel, 0, std::max(1, d.largeurPanel), Panel->height());
@@ -314,7 +306,7 @@ void TFNuage::Imprimer1Click() {
 }
 
 void TFNuage::Configurerimpression1Click() {
-  Printer().ParametrerImpression(this);
+  ConfigurerImpressionVue(this);
 }
 
 void TFNuage::menuQuitterClick() {

@@ -12,6 +12,7 @@
 
 #include "services/ChangementLangue.h"
 #include "views/Nuage.h"
+#include "views/ui/MenuVue.h"
 
 class QAction;
 class QButtonGroup;
@@ -73,12 +74,7 @@ class TFNuage : public QDialog {
   // The read-out shown, if any.
   const std::optional<std::string>& LectureAffichee() const { return lecture; }
 
-  QMenuBar* MainMenu1;
-  QMenu* menuFichier;
-  QAction* menuQuitter;
-  QMenu* menuImpression;
-  QAction* menuConfigurationImpression;
-  QAction* menuImprimerGraphiqueCourant;
+  MenuVue menus;  // File and Print, as every view has them
   ZoneNuage* Zone;
   std::array<QPushButton*, NB_ENTREPRISES_MAX> boutonEntreprise;  // ButtonE1 .. ButtonE10
   QFrame* Panel;

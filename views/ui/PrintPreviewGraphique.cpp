@@ -42,11 +42,14 @@ void TFPrintPreviewGraphique::FormResize() {
 void TFPrintPreviewGraphique::PreviewPaint(Canvas& canvas) {
   if (graphique == nullptr) return;
   Graphique& g = graphique->Etat();
-  // The pie keeps at its right the room its labels take in the window.
-  if (g.typeGraphique == GRAPHIQUE_CAMEMBERT)
+  // The pie keeps at its right the room its labels take in the window; the curves and the bars
+  // keep above their plot the room of the axis's arrow and of the unit named beside it.
+  if (g.typeGraphique == GRAPHIQUE_CAMEMBERT) {
     g.DessineType(canvas, 60, 10, Preview->width() - 270, Preview->height() - 40);
-  else
-    g.DessineType(canvas, 50, 10, Preview->width() - 60, Preview->height() - 40);
+  } else {
+    const int haut = 10 + g.HauteurAuDessus(canvas);
+    g.DessineType(canvas, 50, haut, Preview->width() - 60, Preview->height() - 30 - haut);
+  }
 }
 
 void TFPrintPreviewGraphique::BoutonImprimerClick() {

@@ -304,9 +304,9 @@ void TFSynthese::DefinirTextes() {
   std::vector<QLabel*> entetesNom;
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
-    const QString titre = Qt8(autres ? Msg("Synthese_AutresInformations") : *produits[t]);
-    Page->setTabText(t, titre);
-    Titres[I(t)]->setText(titre);
+    const std::string titre = autres ? Msg("Synthese_AutresInformations") : *produits[t];
+    Page->setTabText(t, Qt8Litteral(titre));
+    Titres[I(t)]->setText(Qt8(titre));
     Titres[I(t)]->adjustSize();
     LabelsEntreprises[I(t)]->setText(Qt8(Msg("Synthese_Entreprises")));
     LabelsEntreprises[I(t)]->adjustSize();

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -64,6 +65,18 @@ TEST_F(FenetreDuplication, TheBoxesOfTheOtherFirmsFollowOneAnother) {
   EXPECT_EQ(dialogue.CasesEntreprise[2]->text().toStdString(), "3 - Gamma");
   EXPECT_EQ(dialogue.PanelEntreprise->height(), 110);
   EXPECT_TRUE(dialogue.PanelEntreprise->isEnabled());
+}
+
+// A box shows the name as typed: an "&" in it is no keyboard shortcut.
+TEST_F(FenetreDuplication, AnAmpersandInAFirmsNameShowsAsTyped) {
+  NomEntreprise[2] = "Foxtrot & Sons";
+  TFDuplicationOrdre dialogue(nullptr);
+  dialogue.SetEntrepriseCourante(1);
+  dialogue.FormShow();
+  const QString texte = dialogue.CasesEntreprise[2]->text();
+  EXPECT_TRUE(QKeySequence::mnemonic(texte).isEmpty());
+  EXPECT_EQ(QString(texte).replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString(),
+            "3 - Foxtrot & Sons");
 }
 
 TEST_F(FenetreDuplication, CancelChangesNothingAndTickedFirmsReceiveTheSheet) {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +87,22 @@ TEST_F(RapportPrintTest, NoCaptionOfABoxIsCutInEitherLanguage) {
       SCOPED_TRACE(b->text().toStdString());
       EXPECT_GE(b->width(), b->sizeHint().width());
     }
+  }
+}
+
+// The firms' boxes and the current firm's button show a name as typed: an "&" in it is no
+// keyboard shortcut.
+TEST_F(RapportPrintTest, AnAmpersandInAFirmsNameShowsAsTyped) {
+  NomEntreprise[1] = "Foxtrot & Sons";
+  TFRapportPrint f(nullptr);
+  f.DefinirEntrepriseCourante(1);
+  for (const QAbstractButton* b : {static_cast<const QAbstractButton*>(f.CBEntreprise[1]),
+                                   static_cast<const QAbstractButton*>(f.RadioBoutonEntrepriseCourante)}) {
+    const QString texte = b->text();
+    SCOPED_TRACE(texte.toStdString());
+    EXPECT_TRUE(QKeySequence::mnemonic(texte).isEmpty());
+    EXPECT_TRUE(
+        QString(texte).replace(QStringLiteral("&&"), QStringLiteral("&")).contains(u"Foxtrot & Sons"));
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,6 +77,35 @@ TEST_F(DialoguePersonnalisation, OkWritesEveryTabsEditsAndTheTabsKeepThem) {
   EXPECT_EQ(CouleurEntreprise[0], PaletteCouleurs[12]);
   EXPECT_EQ(StyleEntreprise[2], BROSSE_VERTICALE);
   EXPECT_EQ(InfoEntreprise[2], "note");
+}
+
+// A swatch's number is written in black or white as every text on a firm's colour is: pure red
+// and magenta take black, as yellow does; navy takes white.
+TEST_F(DialoguePersonnalisation, ASwatchsLabelFollowsTheRuleOfEveryTextOnAFirmsColour) {
+  const struct {
+    Couleur couleur;
+    bool noir;
+  } cas[] = {
+      {RVB(255, 0, 0), true}, {RVB(255, 0, 255), true}, {RVB(255, 255, 0), true}, {RVB(0, 0, 128), false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.couleur);
+    ASSERT_EQ(CouleurTexteSur(c.couleur), c.noir ? COULEUR_NOIR : COULEUR_BLANC);
+    TPanelCouleur pastille(nullptr, c.couleur);
+    pastille.legende = "8";
+    pastille.gras = true;
+    pastille.resize(40, 40);
+    const QImage image = pastille.grab().toImage();
+    int sombres = 0;
+    int clairs = 0;
+    for (int y = 8; y < 32; ++y)
+      for (int x = 8; x < 32; ++x) {
+        const QColor p = image.pixelColor(x, y);
+        sombres += std::max({p.red(), p.green(), p.blue()}) < 60 ? 1 : 0;
+        clairs += std::min({p.red(), p.green(), p.blue()}) > 200 ? 1 : 0;
+      }
+    EXPECT_GT(c.noir ? sombres : clairs, 0);
+    EXPECT_EQ(c.noir ? clairs : sombres, 0);
+  }
 }
 
 TEST_F(DialoguePersonnalisation, ClickingAnotherFirmsSwatchDoesNothing) {

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <numeric>
 
@@ -27,6 +30,7 @@
 #include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "shell/ui/MenuPrinc.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
@@ -34,6 +38,8 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "views/TailleVue.h"
+#include "views/ui/Graphique.h"
+#include "views/ui/Nuage.h"
 
 namespace tn {
 namespace {
@@ -268,6 +274,60 @@ TEST_F(FenetreClassementsTest, ComputedGameDroppedCriterionListsTheFirmsInRankin
   EXPECT_EQ(f->Etat().grille[1][3], "  100");
   EXPECT_EQ(f->Etat().grille[attendu.size()][3], "  0");
   EXPECT_NE(CA[attendu.front()][3], CA[attendu.back()][3]);
+}
+
+// A long name at the end of a firm's line is cut with "…" in the chart frame, and the frame shows
+// it whole under the pointer; a name written whole has no tip.
+TEST_F(FenetreClassementsTest, ACutNameEndsWithASignAndShowsWholeUnderThePointer) {
+  NomEntreprise[1] = "Foxtrot & Sons Stationery and Office Supplies";
+  for (int i = 0; i < 3; ++i) CA[i][1] = 10.0f * (i + 1);
+  auto f = Ouvrir();
+  Choisir(*f, 0, 0);  // the turnover
+  f->ECDragDrop(0);
+  ASSERT_TRUE(f->G->isVisible());
+  f->G->grab();
+  const std::string long_ = Composer(Msg("Classements_EtiquetteEntreprise"), {2, NomEntreprise[1]});
+  int coupes = 0;
+  for (int y = 0; y < f->G->height(); y += 2)
+    for (int x = f->G->width() / 2; x < f->G->width(); x += 2) {
+      const std::string nom = f->G->NomSous(x, y);
+      if (nom.empty()) continue;
+      EXPECT_EQ(nom, long_);
+      ++coupes;
+    }
+  EXPECT_GT(coupes, 0) << "the cut name shows whole somewhere";
+}
+
+// The three views' menus have one shape: the way back, the printer set-up and the print command
+// under the same shortcuts, the way back closing the window.
+TEST_F(FenetreClassementsTest, TheViewsShareOneMenuShape) {
+  services.AjouterMonnaieDemarrage();
+  const struct {
+    std::function<std::unique_ptr<QDialog>()> ouvrir;
+    const char* cleRetour;
+  } vues[] = {
+      {[] { return std::make_unique<TFGraphique>(nullptr); }, "Graphique_menuQuitter"},
+      {[] { return std::make_unique<TFNuage>(nullptr); }, "Nuage_menuQuitter"},
+      {[] { return std::make_unique<TFClassements>(nullptr); }, "Classements_MenuRetourMenuPrincipal"},
+  };
+  for (const auto& v : vues) {
+    SCOPED_TRACE(v.cleRetour);
+    const std::unique_ptr<QDialog> f = v.ouvrir();
+    f->show();
+    QAction* quitter = nullptr;
+    int raccourcis = 0;
+    for (QAction* a : f->findChildren<QAction*>()) {
+      if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_R)) quitter = a;
+      for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                    QKeySequence(Qt::CTRL | Qt::Key_I)})
+        raccourcis += a->shortcut() == k ? 1 : 0;
+    }
+    EXPECT_EQ(raccourcis, 3);
+    ASSERT_NE(quitter, nullptr);
+    EXPECT_EQ(quitter->text().toStdString(), Msg(v.cleRetour));
+    quitter->trigger();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+  }
 }
 
 TEST_F(FenetreClassementsTest, ALanguageChangeRetitlesTheOpenWindow) {

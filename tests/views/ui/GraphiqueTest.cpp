@@ -178,7 +178,14 @@ TEST_F(GraphiquePartieTest, ThePreviewDrawsTheChartOfTheKindShownAndTheWindowCom
     EXPECT_EQ(apercu.Preview->height(), f->HauteurFenetre() + 80);
     test::CanvasEnregistreur c;
     apercu.PreviewPaint(c);
-    EXPECT_EQ(f->Etat().hautGraphe, 10);
+    // The plot starts under the room of the axis's arrow and of the unit beside it: nothing is cut
+    // at the preview's top.
+    ASSERT_FALSE(f->Etat().Unite().empty());
+    EXPECT_EQ(f->Etat().hautGraphe, 10 + f->Etat().HauteurAuDessus(c));
+    for (const test::Trace& t : c.traces) {
+      SCOPED_TRACE(t.texte);
+      for (const Point& p : t.points) EXPECT_GE(p.y, 0);
+    }
     EXPECT_FALSE(c.DeType(test::Trace::Type::Cadre).empty()) << "the bars";
   }
   f->FormPaint();

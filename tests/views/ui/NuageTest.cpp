@@ -41,6 +41,7 @@ class FenetreNuageTest : public test::GameFixture {
     CouleurEntreprise[0] = RVB(200, 0, 0);
     CouleurEntreprise[1] = RVB(0, 150, 0);
     CouleurEntreprise[2] = RVB(0, 0, 220);
+    services.AjouterMonnaieDemarrage();
     for (int e = 0; e < 3; ++e)
       for (int a = 0; a <= 4; ++a) {
         PVA[e][a] = 10.0f + e + a;
@@ -82,8 +83,32 @@ TEST_F(FenetreNuageTest, OpensWithAButtonPerFirmAndEveryYearPlayedDown) {
   EXPECT_EQ(f->BoxSelection->currentIndex(), 0);
   EXPECT_EQ(f->BoxSelection->count(), 4);
   EXPECT_FALSE(f->LPasEntreprise->isVisible());
-  EXPECT_EQ(Legende(f->boutonEntreprise[1]), QColor(0, 150, 0));
+  EXPECT_EQ(Legende(f->boutonEntreprise[2]), QColor(0, 0, 220));
   EXPECT_EQ(f->Taille(), TailleExterieureVue(LARGEUR_CLIENT_NUAGE, HAUTEUR_CLIENT_NUAGE));
+}
+
+// A firm's number in a colour too light for the button's face (green, yellow, cyan) is darkened
+// until it reads, its hue kept; a dark colour is written as it is.
+TEST_F(FenetreNuageTest, AFirmsNumberIsDarkenedUntilItReadsOnItsButton) {
+  CouleurEntreprise[0] = RVB(255, 255, 0);
+  CouleurEntreprise[1] = RVB(0, 255, 255);
+  auto f = Ouvrir();
+  for (int e = 0; e < 3; ++e) {
+    SCOPED_TRACE(e);
+    const QColor face = f->boutonEntreprise[e]->palette().color(QPalette::Button);
+    const QColor texte = Legende(f->boutonEntreprise[e]);
+    const Couleur c = CouleurEntreprise[e];
+    EXPECT_GE(
+        Contraste(RVB(texte.red(), texte.green(), texte.blue()), RVB(face.red(), face.green(), face.blue())),
+        CONTRASTE_TEXTE);
+    if (e == 2) {
+      EXPECT_EQ(texte, QColor(0, 0, 220));
+    }
+    // The hue kept: a channel at zero stays at zero, the others in the same proportion.
+    EXPECT_EQ(texte.red() == 0, RougeDe(c) == 0);
+    EXPECT_EQ(texte.green() == 0, VertDe(c) == 0);
+    EXPECT_EQ(texte.blue() == 0, BleuDe(c) == 0);
+  }
 }
 
 TEST_F(FenetreNuageTest, PanelsFollowTheWindowsSize) {
