@@ -646,14 +646,6 @@ void TFClassements::DeselectionnerProfil() {
   ComboBoxProfil->setCurrentIndex(0);
 }
 
-void TFClassements::menuRetourMenuPrincipalClick() {
-  accept();
-}
-
-void TFClassements::menuConfigurerImpressionClick() {
-  ConfigurerImpressionVue(this);
-}
-
 void TFClassements::ButtonAddClick() {
   const std::optional<std::string> titre = AfficherNomProfil(this, classements.NomProfilPropose());
   if (!titre) return;

@@ -148,8 +148,6 @@ class TFClassements : public QDialog {
   void NombreAnneesChange();
   void RemplirComboProfils();
   void DeselectionnerProfil();
-  void menuRetourMenuPrincipalClick();
-  void menuConfigurerImpressionClick();
 
   // Profiles.
   void ButtonAddClick();

@@ -443,14 +443,6 @@ void TFGraphique::MajPositionLegende() {
                                                  : LEGENDE_SERIE;
 }
 
-void TFGraphique::menuQuitterClick() {
-  accept();
-}
-
-void TFGraphique::Configurerimpression1Click() {
-  ConfigurerImpressionVue(this);
-}
-
 void TFGraphique::Imprimer1Click() {
   LireControles();
   ImprimerGraphique(graphique, BoxCritere->currentText().toStdString(),

@@ -72,8 +72,6 @@ class TFGraphique : public QDialog {
   void menuAffichageMoyenneSeuleClick();
   void LegendeClick();
   void MajPositionLegende();
-  void menuQuitterClick();
-  void Configurerimpression1Click();
   void Imprimer1Click();
   void BoutonPreviewClick();
   void FormMouseDown(int x, int y);

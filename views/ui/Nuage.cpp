@@ -305,14 +305,6 @@ void TFNuage::Imprimer1Click() {
   Zone->update();
 }
 
-void TFNuage::Configurerimpression1Click() {
-  ConfigurerImpressionVue(this);
-}
-
-void TFNuage::menuQuitterClick() {
-  accept();
-}
-
 bool TFNuage::eventFilter(QObject* objet, QEvent* evenement) {
   if ((objet == BoxSelection || objet == BoxSelection->view()) && evenement->type() == QEvent::KeyPress) {
     const auto* touche = static_cast<QKeyEvent*>(evenement);

@@ -62,8 +62,6 @@ class TFNuage : public QDialog {
   void SpeedButtonAClick();  // a year button, or a product button
   void BoxSelectionChange();
   void Imprimer1Click();
-  void Configurerimpression1Click();
-  void menuQuitterClick();
   // The choice of series from the controls, then the plot painted again.
   void ChoisirSeries();
 
