@@ -137,6 +137,7 @@ void TPaintBoxRapport::AjusterHauteur() {
 
 TFRapports::TFRapports(QWidget* proprietaire, SortieImpression& sortie) : TFRapports(proprietaire) {
   imprimante = &sortie;
+  etat.sortie = &sortie;
 }
 
 SortieImpression& TFRapports::Sortie() {

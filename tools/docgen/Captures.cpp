@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -18,7 +19,6 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/Services.h"
-#include "setup/ui/CourbeParametre.h"
 #include "setup/ui/NouvPartie.h"
 #include "setup/ui/Parametre.h"
 #include "shell/ui/MenuPrinc.h"
@@ -86,6 +86,8 @@ struct Capture {
   const char* fichier;
   int annee;  // the year the window shows
   std::function<std::unique_ptr<QWidget>(GestionnaireMonnaie&, SortieImpression&)> creer;
+  // What the animator does first once the window is open, when the window shows nothing before.
+  std::function<void(QWidget&)> apres = {};
 };
 
 }  // namespace
@@ -136,7 +138,13 @@ std::vector<std::string> CapturerFenetres(const std::string& dossier, const std:
       {"parametres.png", anneeExemple + 1,
        [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFParametre>(nullptr); }},
       {"courbes.png", anneeExemple + 1,
-       [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFCourbeParametre>(nullptr); }},
+       [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFParametre>(nullptr); },
+       [](QWidget& w) {
+         // The curves by year of the consumption tab: demand and theoretical prices.
+         auto* onglets = w.findChild<QTabWidget*>();
+         QWidget* page = w.findChild<QWidget*>(QStringLiteral("TabSheetConsommation"));
+         if (onglets != nullptr && page != nullptr) onglets->setCurrentWidget(page);
+       }},
       {"feuille-ordres.png", anneeExemple + 1,
        [](GestionnaireMonnaie& m, SortieImpression& s) { return std::make_unique<TFFOrdre>(nullptr, m, s); }},
       {"rapport-annuel.png", anneeExemple,
@@ -144,7 +152,13 @@ std::vector<std::string> CapturerFenetres(const std::string& dossier, const std:
       {"classements.png", anneeExemple,
        [](GestionnaireMonnaie&, SortieImpression& s) { return std::make_unique<TFClassements>(nullptr, s); }},
       {"graphiques.png", anneeExemple,
-       [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFGraphique>(nullptr); }},
+       [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFGraphique>(nullptr); },
+       [](QWidget& w) {
+         // Every firm, as bars: the sample's one year computed would draw a line as a point.
+         auto& graphique = static_cast<TFGraphique&>(w);
+         for (int k = 1; k <= NombreEntreprises; ++k) graphique.BasculerEntreprise(k);
+         graphique.ButtonBarClick();
+       }},
       {"ordres-web.png", anneeExemple + 1,
        [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFWebOrdre>(nullptr); }},
   };
@@ -162,6 +176,10 @@ std::vector<std::string> CapturerFenetres(const std::string& dossier, const std:
     std::unique_ptr<QWidget> fenetre = c.creer(monnaies, sortie);
     fenetre->show();
     QApplication::processEvents();
+    if (c.apres) {
+      c.apres(*fenetre);
+      QApplication::processEvents();
+    }
     const std::string chemin = dossier + "/" + c.fichier;
     if (!fenetre->grab().save(QString::fromStdString(chemin), "PNG")) echecs.push_back(chemin);
     fenetre->close();

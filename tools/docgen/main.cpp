@@ -214,10 +214,6 @@ bool PlacerImages(QTextDocument& document, const QString& dossierImages, const f
   return complet;
 }
 
-// Lays the document out on the PDF writer's pages, 2 cm inside its margins: the page breaks are
-// then known before printing, and chosen so that a page never ends on a heading or on the line
-// that introduces a list or a table, and neither a table that fits on one page nor a paragraph of
-// a few lines is cut.
 // The document is laid out at the screen's resolution, in which its formats' lengths are given, and
 // drawn scaled to the writer's.
 double Echelle(const QPdfWriter& pdf) {
@@ -225,6 +221,10 @@ double Echelle(const QPdfWriter& pdf) {
   return pdf.resolution() / (ecran != nullptr ? ecran->logicalDotsPerInchY() : 96.0);
 }
 
+// Lays the document out on the PDF writer's pages, 2 cm inside its margins: the page breaks are
+// then known before printing, and chosen so that a page never ends on a heading or on the line
+// that introduces a list or a table, neither a table that fits on one page nor a paragraph of a
+// few lines is cut, and the last page is not a leftover of a few lines.
 void Paginer(QTextDocument& document, const QPdfWriter& pdf) {
   const double echelle = Echelle(pdf);
   const double dpiEcran = pdf.resolution() / echelle;
@@ -292,6 +292,39 @@ void Paginer(QTextDocument& document, const QPdfWriter& pdf) {
       precedent = it.currentFrame() == nullptr ? it.currentBlock() : QTextBlock();
     }
     if (!deplace) break;
+  }
+  // A last page of a few lines reads as a leftover: the last section that began on the page before
+  // goes over with it.
+  const QTextBlock dernier = document.lastBlock();
+  const QRectF fin = mise->blockBoundingRect(dernier);
+  const int derniere = page(fin.bottom() - 1);
+  if (derniere == 0 || fin.bottom() - derniere * hauteurPage > 0.2 * hauteurPage) return;
+  for (QTextBlock bloc = dernier; bloc.isValid(); bloc = bloc.previous()) {
+    const int niveau = bloc.blockFormat().headingLevel();
+    if (niveau == 1 || page(mise->blockBoundingRect(bloc).top()) < derniere - 1) break;
+    const double haut = mise->blockBoundingRect(bloc).top();
+    if (niveau > 1 && page(haut) == derniere - 1 && fin.bottom() - haut < 0.9 * hauteurPage) {
+      QTextBlockFormat f = bloc.blockFormat();
+      f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      QTextCursor(bloc).setBlockFormat(f);
+      // The section now starts a page it fits on: the breaks chosen inside it have no more cause.
+      bool apres = false;
+      for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* cadre = it.currentFrame()) {
+          if (!apres) continue;
+          QTextFrameFormat g = cadre->frameFormat();
+          g.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+          cadre->setFrameFormat(g);
+        } else if (it.currentBlock() == bloc) {
+          apres = true;
+        } else if (apres) {
+          QTextBlockFormat g = it.currentBlock().blockFormat();
+          g.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+          QTextCursor(it.currentBlock()).setBlockFormat(g);
+        }
+      }
+      break;
+    }
   }
 }
 
