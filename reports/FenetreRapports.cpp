@@ -127,7 +127,9 @@ float FenetreRapports::Peindre(int onglet, Canvas& canvas, const UnitesRapport& 
   const OngletRapport& o = OngletsRapport()[onglet];
   if (o.remetPage) rapport.NumeroPage = 1;
   if (onglet == ONGLET_SIMPLIFIE)
-    return static_cast<float>(DessinerRapportSimplifie(rapport, canvas, numEntreprise, false, true));
+    return static_cast<float>(
+        sortie != nullptr ? DessinerRapportSimplifie(rapport, canvas, numEntreprise, false, true, *sortie)
+                          : DessinerRapportSimplifie(rapport, canvas, numEntreprise, false, true));
   float hautCadre = -1;
   return o.constructeur(rapport, canvas, unites.uniteX, unites.hauteurLigne, 1, false, numEntreprise,
                         &hautCadre, true);

@@ -103,6 +103,8 @@ class FenetreRapports {
 
   // The report whose builders the tabs call (its paging state, its currency).
   Rapport rapport;
+  // The output whose pages the tabs follow on screen; the run's printer when none is given.
+  SortieImpression* sortie = nullptr;
 
  private:
   int numEntreprise = 0;

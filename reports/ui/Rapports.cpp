@@ -135,6 +135,15 @@ void TPaintBoxRapport::AjusterHauteur() {
   if (QWidget* fond = parentWidget()) fond->resize(x() + width() + GAUCHE_BOITE, y() + hauteur + HAUT_BOITE);
 }
 
+TFRapports::TFRapports(QWidget* proprietaire, SortieImpression& sortie) : TFRapports(proprietaire) {
+  imprimante = &sortie;
+  etat.sortie = &sortie;
+}
+
+SortieImpression& TFRapports::Sortie() {
+  return imprimante != nullptr ? *imprimante : Printer();
+}
+
 TFRapports::TFRapports(QWidget* proprietaire)
     : QDialog(proprietaire), traduction([this] { DefinirTextes(); }) {
   setObjectName(QStringLiteral("FRapports"));
@@ -313,7 +322,7 @@ void TFRapports::showEvent(QShowEvent* evenement) {
 void TFRapports::FormShow() {
   for (QWidget* w : {static_cast<QWidget*>(this), PanelChoixEntreprise, PEntreprise, PanelBas})
     Colorer(w, CouleurInterface, COULEUR_NOIR);
-  FenetreRapports::PreparerImprimante(Printer());
+  FenetreRapports::PreparerImprimante(Sortie());
   BoutonExplicationClimatSocial->setVisible(ExplicationClimatOfferte(EditionCode));
   const DispositionOnglets disposition = Disposition(EditionCode);
   for (int i = 0; i < static_cast<int>(disposition.ordre.size()); ++i) {
@@ -437,7 +446,7 @@ void TFRapports::BoutonPreviewClick() {
   const int e = etat.Entreprise();
   const std::unique_ptr<Document> document = DocumentRapportEntreprise(etat.rapport, e, false);
   TFPrintPreview apercu(this);
-  PreparerApercuRapport(apercu, *document, etat.rapport, e, Printer());
+  PreparerApercuRapport(apercu, *document, etat.rapport, e, Sortie());
   apercu.exec();
 }
 
@@ -448,7 +457,7 @@ void TFRapports::ButtonImpressionClick() {
   if (dialogue.ExportDemande)
     Exporter(dialogue);
   else
-    ImprimerRapportsChoisis(dialogue.ChoixImpression(), etat.rapport, etat.Entreprise(), Printer());
+    ImprimerRapportsChoisis(dialogue.ChoixImpression(), etat.rapport, etat.Entreprise(), Sortie());
 }
 
 void TFRapports::Exporter(const TFRapportPrint& dialogue) {

@@ -57,6 +57,9 @@ class TFRapports : public QDialog {
 
  public:
   explicit TFRapports(QWidget* proprietaire);
+  // Prints to `imprimante` rather than the run's printer: a window drawn where nothing may reach
+  // the print system is given a stand-in.
+  TFRapports(QWidget* proprietaire, SortieImpression& imprimante);
 
   // Every caption from the translation catalogue, the edition's choices with them.
   void DefinirTextes();
@@ -128,8 +131,11 @@ class TFRapports : public QDialog {
   std::string ChoisirFichierExport();
   // After every change of firm: its buttons, then its band and every tab.
   void Naviguer();
+  // The output given at construction, or the run's printer.
+  SortieImpression& Sortie();
 
   FenetreRapports etat;
+  SortieImpression* imprimante = nullptr;
   AbonnementTraduction traduction;
 };
 

@@ -213,6 +213,25 @@ TEST_F(FenetreRapportsTest, SectionsThatCountPagesStartFromPageOne) {
   }
 }
 
+// The simplified tab breaks its pages as the window's output does: a window given an output of its
+// own (the pictures of the manual) never turns to the run's printer.
+TEST_F(FenetreRapportsTest, TheSimplifiedTabPagesFollowTheOutputTheWindowWasGiven) {
+  NombreEntreprises = 2;
+  test::ImprimanteEnregistreuse pleine;
+  test::ImprimanteEnregistreuse demi;
+  demi.hauteur = pleine.hauteur / 2;
+  int lignes[2] = {};
+  int k = 0;
+  for (test::ImprimanteEnregistreuse* sortie : {&pleine, &demi}) {
+    fenetre.sortie = sortie;
+    test::CanvasEnregistreur canvas;
+    fenetre.Peindre(ONGLET_SIMPLIFIE, canvas, UnitesOnglet(11));
+    lignes[k++] = fenetre.rapport.LignesParPage;
+  }
+  EXPECT_GT(lignes[1], 0);
+  EXPECT_LT(lignes[1], lignes[0]);
+}
+
 TEST_F(FenetreRapportsTest, ATabOnTheStateBeforeTheFirstYearReadsThatStateAsTheYearBefore) {
   NombreEntreprises = 2;
   AnneeCourante = 0;

@@ -14,6 +14,7 @@
 #include "model/GameData.h"
 #include "reports/EtatsFinanciers.h"
 #include "reports/SoldesIntermediaires.h"
+#include "services/Messages.h"
 #include "setup/NouvellePartie.h"
 #include "tests/setup/NouvellePartieFixture.h"
 #include "tests/support/qt/MotsPdf.h"
@@ -75,7 +76,18 @@ TEST_F(ValeursExemple, TheQuotedFiguresHoldTheStatementsIdentities) {
   EXPECT_NEAR(v("BILAN_CAPITAUX_PROPRES") + v("BILAN_DETTES"), v("BILAN_PASSIF"), 1.0);
   EXPECT_NEAR(v("CR_COUT_PRODUCTION_VENDUE") + v("CR_MARGE"), v("SIG_CA"), 0.01);
   // At the break-even turnover the margin pays the fixed charges exactly.
-  EXPECT_NEAR(v("SEUIL_RENTABILITE") * v("TAUX_MARGE"), v("CHARGES_FIXES"), 0.5);
+  EXPECT_NEAR(v("SEUIL_RENTABILITE") * v("TAUX_MARGE_COUTS_VARIABLES"), v("CHARGES_FIXES"), 0.5);
+  // The split into variable and fixed charges takes every operating line of the report once: the
+  // margin less the fixed charges is the report's operating result.
+  const TotauxCompteResultat cr = CalculerTotauxCompteResultat(0);
+  EXPECT_NEAR(v("RESULTAT_EXPLOITATION"),
+              static_cast<double>(cr.produitsExploitation) - cr.chargesExploitation, 0.5);
+  EXPECT_NEAR(v("MARGE_COUTS_VARIABLES") - v("CHARGES_FIXES"), v("RESULTAT_EXPLOITATION"), 0.01);
+  EXPECT_NEAR(v("SEUIL_RENTABILITE") - v("MANQUE_SEUIL"), v("SIG_CA"), 0.5);
+  // The course sheet's income statement has every line of the sample's: its sales and stored
+  // production less its charges give the result.
+  EXPECT_NEAR(v("VENTES_PRODUIT_A") + v("VARIATIONDESTOCKDEA") - v("CR_CHARGES_ANNEE"), v("RESULTAT"), 0.5);
+  EXPECT_EQ(v("RESULTAT_ABSOLU"), std::abs(v("RESULTAT")));
   EXPECT_EQ(v("QPA"), QPA[0][1]);
   EXPECT_EQ(v("NB_ENTREPRISES"), ENTREPRISES_EXEMPLE);
   EXPECT_FALSE(NombreNomme("PasUnNom"));
@@ -110,7 +122,43 @@ TEST_F(ValeursExemple, FillsNamesAndKeepsUnknownOnes) {
   EXPECT_EQ(texte, NomProduit(0) + " at " + TexteNombre(PVA[0][1], 2, LangueDocument::Anglais) + ", " +
                        TexteNombre(100.0 * TAUXDINTERET, 1, LangueDocument::Anglais) +
                        "%; {{Inconnu}} {{QPA:x}} {{");
-  EXPECT_EQ(inconnus, (std::vector<std::string>{"Inconnu", "QPA:x"}));
+  // A "{{" left open is reported with what follows it, braces first, so it cannot pass as text.
+  EXPECT_EQ(inconnus, (std::vector<std::string>{"Inconnu", "QPA:x", "{{"}));
+}
+
+// Indexed tables, checks and the program's own texts, each against the game or the catalogue.
+TEST_F(ValeursExemple, FillsIndexesChecksAndCatalogueTexts) {
+  std::string erreur;
+  ASSERT_TRUE(PreparerPartieExemple(SCENARIO_FR, erreur)) << erreur;
+  TNMessages catalogue;
+  catalogue.DefinirTexte("Menu_Essai", "&Param\u00e9trages...");
+  catalogue.DefinirTexte("Bouton_Essai", " Fin && suite ");
+  DefinirCatalogue(&catalogue);
+  const auto entier = [](double v) { return TexteNombre(v, 0, LangueDocument::Anglais); };
+  struct Cas {
+    std::string source, attendu;
+    bool connu;
+  };
+  for (const Cas& c : {
+           Cas{"{{RendementMachinesClassiquesParAge[0]}}", entier(RendementMachinesClassiquesParAge[0]),
+               true},
+           Cas{"{{RendementMachinesModernesParAge[3]}}", entier(RendementMachinesModernesParAge[3]), true},
+           Cas{"{{PrixMoyensTheoriquesA[2]}}", entier(PrixMoyensTheoriquesA[2]), true},
+           Cas{"{{QPA[1]}}", entier(QPA[0][1]), true},
+           Cas{"{{RendementMachinesClassiquesParAge[5]}}", "{{RendementMachinesClassiquesParAge[5]}}", false},
+           Cas{"{{TAUXDIMPOT[1]}}", "{{TAUXDIMPOT[1]}}", false},
+           Cas{"{{NB_ENTREPRISES=" + std::to_string(ENTREPRISES_EXEMPLE) + "}}", "", true},
+           Cas{"{{NB_ENTREPRISES=99}}", "{{NB_ENTREPRISES=99}}", false},
+           Cas{"{{@Menu_Essai}}", "Param\u00e9trages", true},
+           Cas{"{{@Bouton_Essai}}", "Fin & suite", true},
+           Cas{"{{@Pas_Une_Cle}}", "{{@Pas_Une_Cle}}", false},
+       }) {
+    SCOPED_TRACE(c.source);
+    std::vector<std::string> inconnus;
+    EXPECT_EQ(RemplirValeurs(c.source, LangueDocument::Anglais, inconnus), c.attendu);
+    EXPECT_EQ(inconnus.empty(), c.connu);
+  }
+  DefinirCatalogue(nullptr);
 }
 
 // Every figure that a document source names is one the tool knows, in the source's language.
@@ -122,11 +170,17 @@ TEST_F(ValeursExemple, EveryDocumentSourceNamesKnownFigures) {
     const bool anglais = nom.ends_with(".en.md");
     std::string erreur;
     ASSERT_TRUE(PreparerPartieExemple(anglais ? SCENARIO_EN : SCENARIO_FR, erreur)) << erreur;
+    // The program's own catalogue, as the build step reads it, for the names of the windows.
+    TNMessages catalogue(TN_PROGRAM_DIR);
+    catalogue.ChargerReferenceLangues();
+    catalogue.ChangerLangue(anglais ? "01" : "00");
+    DefinirCatalogue(&catalogue);
     std::ifstream fichier(f.path(), std::ios::binary);
     const std::string source(std::istreambuf_iterator<char>(fichier), {});
     std::vector<std::string> inconnus;
     const std::string complet = InclureParties(source, TN_SOURCE_DIR "/data/doc/parties", inconnus);
     RemplirValeurs(complet, anglais ? LangueDocument::Anglais : LangueDocument::Francais, inconnus);
+    DefinirCatalogue(nullptr);
     EXPECT_TRUE(inconnus.empty()) << f.path() << ": " << (inconnus.empty() ? "" : inconnus[0]);
     ++sources;
   }
@@ -155,10 +209,11 @@ TEST_F(ValeursExemple, TheInstalledDocumentsPrintTheEnginesFigures) {
     EXPECT_FALSE(texte.contains(QStringLiteral("{{")));
     const bool fiches = std::string(c.document).find("FichesDeCours") != std::string::npos;
     // Figures below a thousand, which no thousands separator splits into two words.
-    for (const char* nom : fiches ? std::vector<const char*>{"SIG_EBE", "TAUX_MARGE", "TresorerieAu3112"}
-                                  : std::vector<const char*>{"QPMAXOUVRIERS", "VentesReellesA", "SIG_EBE"}) {
+    for (const char* nom :
+         fiches ? std::vector<const char*>{"SIG_EBE", "TAUX_MARGE_COUTS_VARIABLES", "TresorerieAu3112"}
+                : std::vector<const char*>{"QPMAXOUVRIERS", "VentesReellesA", "SIG_EBE"}) {
       SCOPED_TRACE(nom);
-      const bool taux = std::string(nom) == "TAUX_MARGE";  // shown as a percentage, one decimal
+      const bool taux = std::string(nom) == "TAUX_MARGE_COUTS_VARIABLES";  // a percentage, one decimal
       const double valeur = NombreNomme(nom).value_or(-1) * (taux ? 100 : 1);
       ASSERT_LT(std::abs(valeur), 1000);
       const int decimales = taux ? 1 : 0;

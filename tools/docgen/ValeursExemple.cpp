@@ -1,5 +1,6 @@
 #include "tools/docgen/ValeursExemple.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "platform/Dialogues.h"
 #include "reports/EtatsFinanciers.h"
 #include "reports/SoldesIntermediaires.h"
+#include "services/Messages.h"
+#include "services/TextesNiveaux.h"
 #include "setup/NouvellePartie.h"
 
 namespace tn::docgen {
@@ -41,6 +44,31 @@ double Quotient(double a, double b) {
   return b == 0 ? 0 : a / b;
 }
 
+// The report's sales lines: products A, B and C, and the units sold to other firms.
+double VentesTotales() {
+  return static_cast<double>(VentesProduit(ENTREPRISE, 0)) + VentesProduit(ENTREPRISE, 1) +
+         VentesProduit(ENTREPRISE, 2) + ProduitSsTraitance[ENTREPRISE][ANNEE];
+}
+
+// The lines of the income statement that move with the quantity produced and sold: the raw
+// material of the units produced, the units bought from others, the storage and depreciation of
+// the units left in stock; the stored production, on the income side, takes the cost of the
+// unsold units back out.
+double ChargesVariables() {
+  const int e = ENTREPRISE, a = ANNEE;
+  return static_cast<double>(ACHATS[e][a]) + ChargeSsTraitance[e][a] + COUTDESTOCKAGE[e][a] +
+         DEPRECIATIONSTOC[e][a] - VARIATIONDESTOCKTOTALE[e][a];
+}
+
+// Every other operating charge: due whatever the quantity, the lines named fixed, wages and
+// depreciation included.
+double ChargesFixes() {
+  const int e = ENTREPRISE, a = ANNEE;
+  return static_cast<double>(COUTFIXEPROD[e][a]) + COUTADMINISTRATIFGENERAL[e][a] + COUTFIXEDISTRIB[e][a] +
+         PUBL[e][a] + COUTQL[e][a] + ChargeEtudes[e][a] + RD[e][a] + CHARGESSALARIALES[e][a] +
+         AMORTISSEMENT[e][a];
+}
+
 // The figures that the reports compute, under the names the documents use. Each is read from the
 // report's own routine, so a document and the report a team holds can never disagree.
 const std::map<std::string, std::function<double()>, std::less<>>& Calcules() {
@@ -62,6 +90,14 @@ const std::map<std::string, std::function<double()>, std::less<>>& Calcules() {
        [] { return CalculerTotauxCompteResultat(ENTREPRISE).chargesHorsExploitation; }},
       {"CR_PRODUITS_HORS_EXPLOITATION",
        [] { return CalculerTotauxCompteResultat(ENTREPRISE).produitsHorsExploitation; }},
+      // Every charge line of the year's income statement, tax included, the result line left out.
+      {"CR_CHARGES_ANNEE",
+       [] {
+         const TotauxCompteResultat t = CalculerTotauxCompteResultat(ENTREPRISE);
+         return static_cast<double>(t.chargesExploitation) + t.chargesHorsExploitation;
+       }},
+      // The result as the statement writes it, on the side that balances the columns.
+      {"RESULTAT_ABSOLU", [] { return std::abs(static_cast<double>(RESULTAT[ENTREPRISE][ANNEE])); }},
       {"CR_CHIFFRE_AFFAIRES", [] { return CalculerSoldesCompteResultat(ENTREPRISE).chiffreAffaires; }},
       {"CR_MARGE", [] { return CalculerSoldesCompteResultat(ENTREPRISE).marge; }},
       {"CR_RESULTAT_OPERATIONNEL",
@@ -107,36 +143,71 @@ const std::map<std::string, std::function<double()>, std::less<>>& Calcules() {
          return Quotient(CalculerTotauxBilan(ENTREPRISE).capitauxPropres,
                          CalculerTotauxBilan(ENTREPRISE).passif);
        }},
-      // Break-even, taking the cost of the production sold as the variable cost and every other
-      // operating charge as fixed: the charges between the margin and the operating result.
-      {"CHARGES_FIXES",
+      // Break-even, split as an accountant splits the report's own lines: variable, what moves with
+      // the quantity produced and sold (raw material, bought-in units and the stock lines, the units
+      // put in stock taken back out); fixed, every other operating charge.
+      {"CHARGES_VARIABLES", [] { return ChargesVariables(); }},
+      {"CHARGES_FIXES", [] { return ChargesFixes(); }},
+      // The stored production as the break-even table deducts it.
+      {"PRODUCTION_STOCKEE_DEDUITE",
+       [] { return -static_cast<double>(VARIATIONDESTOCKTOTALE[ENTREPRISE][ANNEE]); }},
+      {"FRAIS_FIXES_ADMIN_DISTRIB",
        [] {
-         const SoldesCompteResultat s = CalculerSoldesCompteResultat(ENTREPRISE);
-         return static_cast<double>(s.marge) - s.resultatOperationnel;
+         return static_cast<double>(COUTADMINISTRATIFGENERAL[ENTREPRISE][ANNEE]) +
+                COUTFIXEDISTRIB[ENTREPRISE][ANNEE];
        }},
+      {"MARGE_COUTS_VARIABLES", [] { return VentesTotales() - ChargesVariables(); }},
+      {"TAUX_MARGE_COUTS_VARIABLES",
+       [] { return Quotient(VentesTotales() - ChargesVariables(), VentesTotales()); }},
+      {"RESULTAT_EXPLOITATION", [] { return VentesTotales() - ChargesVariables() - ChargesFixes(); }},
       {"SEUIL_RENTABILITE",
        [] {
-         const SoldesCompteResultat s = CalculerSoldesCompteResultat(ENTREPRISE);
-         return Quotient(static_cast<double>(s.marge) - s.resultatOperationnel,
-                         Quotient(s.marge, s.chiffreAffaires));
+         return Quotient(ChargesFixes(), Quotient(VentesTotales() - ChargesVariables(), VentesTotales()));
+       }},
+      {"MANQUE_SEUIL",
+       [] {
+         return Quotient(ChargesFixes(), Quotient(VentesTotales() - ChargesVariables(), VentesTotales())) -
+                VentesTotales();
        }},
       {"NB_ENTREPRISES", [] { return NombreEntreprises; }},
+      // -1, 0 or 1: what a sentence says of the year's result ("a loss"), checked with "=".
+      {"SIGNE_RESULTAT",
+       [] {
+         return static_cast<double>((RESULTAT[ENTREPRISE][ANNEE] > 0) - (RESULTAT[ENTREPRISE][ANNEE] < 0));
+       }},
   };
   return calcules;
 }
 
-// A firm's or the game's stored item of the first year, by its name in the game data.
+// A firm's or the game's stored item, by its name in the game data: a firm's or a yearly series'
+// of the first year, or with an index, "PrixMoyensTheoriquesA[2]", of that year; a table by
+// machine age with the age as index, "RendementMachinesClassiquesParAge[0]".
 std::optional<double> ElementDuJeu(std::string_view nom) {
+  std::optional<int> indice;
+  if (nom.ends_with(']')) {
+    const std::size_t crochet = nom.find('[');
+    if (crochet == std::string_view::npos) return std::nullopt;
+    int k = 0;
+    const std::string_view chiffres = nom.substr(crochet + 1, nom.size() - crochet - 2);
+    const auto [fin, ec] = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), k);
+    if (ec != std::errc() || fin != chiffres.data() + chiffres.size() || k < 0) return std::nullopt;
+    indice = k;
+    nom = nom.substr(0, crochet);
+  }
+  const int annee = indice.value_or(ANNEE);
   std::optional<double> valeur;
   PourChaqueElement([&](Famille, std::string_view n, auto& element) {
     if (valeur || n != nom) return;
     using T = std::remove_cvref_t<decltype(element)>;
-    if constexpr (std::is_same_v<T, TableauEntrepriseAnnee>)
-      valeur = element[ENTREPRISE][ANNEE];
-    else if constexpr (std::is_same_v<T, SerieAnnuelle>)
-      valeur = element[ANNEE];
-    else if constexpr (std::is_arithmetic_v<T>)
-      valeur = static_cast<double>(element);
+    if constexpr (std::is_same_v<T, TableauEntrepriseAnnee>) {
+      if (annee < NB_ANNEES_SLOTS) valeur = element[ENTREPRISE][annee];
+    } else if constexpr (std::is_same_v<T, SerieAnnuelle>) {
+      if (annee < NB_ANNEES_SLOTS) valeur = element[annee];
+    } else if constexpr (std::is_same_v<T, ParAgeMachine>) {
+      if (indice && *indice < 5) valeur = element[*indice];
+    } else if constexpr (std::is_arithmetic_v<T>) {
+      if (!indice) valeur = static_cast<double>(element);
+    }
   });
   return valeur;
 }
@@ -146,7 +217,32 @@ std::optional<std::string> TexteNomme(std::string_view nom) {
   if (nom == "PRODUIT_B") return NomProduit(1);
   if (nom == "PRODUIT_C") return NomProduit(2);
   if (nom == "ENTREPRISE") return NomEntreprise[ENTREPRISE];
+  // The name the game gives research, after "Research –" on the income statement.
+  if (nom == "NOM_RD") return RapportNomInvestissementRD;
+  // The social climate in the words of the report's human-resources section.
+  if (nom == "CLIMAT") return TexteAmbiance(Ambiance[ENTREPRISE][ANNEE]);
+  if (nom == "CLIMAT_SECTEUR") return TexteAmbiance(AmbianceMOY[ANNEE]);
   return std::nullopt;
+}
+
+// A window's, menu's, button's or message's own text, "{{@EcranPrincipal_BoutonRapports}}", from
+// the catalogue in use: without the menus' keyboard marks and the dots of an entry that opens a
+// window. Nothing for a key the catalogue does not hold.
+std::optional<std::string> TexteCatalogue(std::string_view cle) {
+  // A key the catalogue lacks comes back as its missing-key form, which ends with the key itself.
+  const std::string brut = Catalogue().Chercher(std::string(cle));
+  if (brut.starts_with("!msg!!") && brut.ends_with(std::string(cle) + "!!!")) return std::nullopt;
+  std::string texte;
+  for (std::size_t i = 0; i < brut.size(); ++i) {
+    if (brut[i] == '&' && i + 1 < brut.size() && brut[i + 1] != '&') continue;
+    texte += brut[i];
+    if (brut[i] == '&') ++i;
+  }
+  for (const std::string_view fin : {"...", "\u2026"})
+    if (texte.ends_with(fin)) texte.erase(texte.size() - fin.size());
+  while (!texte.empty() && texte.back() == ' ') texte.pop_back();
+  while (!texte.empty() && texte.front() == ' ') texte.erase(0, 1);
+  return texte;
 }
 
 }  // namespace
@@ -177,6 +273,18 @@ std::optional<double> NombreNomme(std::string_view nom) {
 }
 
 std::optional<std::string> ValeurNommee(std::string_view nom, LangueDocument langue) {
+  if (nom.starts_with('@')) return TexteCatalogue(nom.substr(1));
+  // "name=value": a rule the sentence around it states, checked against the game; it prints nothing.
+  if (const std::size_t egal = nom.find('='); egal != std::string_view::npos) {
+    const std::optional<double> nombre = NombreNomme(nom.substr(0, egal));
+    const std::string_view attendu = nom.substr(egal + 1);
+    double valeur = 0;
+    const auto [fin, ec] = std::from_chars(attendu.data(), attendu.data() + attendu.size(), valeur);
+    if (!nombre || ec != std::errc() || fin != attendu.data() + attendu.size() ||
+        std::abs(*nombre - valeur) > 1e-6 * std::max(1.0, std::abs(valeur)))
+      return std::nullopt;
+    return std::string();
+  }
   int decimales = 0;
   bool pourcent = false;
   const std::size_t deuxPoints = nom.find(':');
@@ -207,8 +315,17 @@ std::string RemplirValeurs(std::string_view source, LangueDocument langue,
   std::size_t position = 0;
   while (true) {
     const std::size_t debut = source.find("{{", position);
-    const std::size_t fin = debut == std::string_view::npos ? debut : source.find("}}", debut + 2);
-    if (fin == std::string_view::npos) break;
+    if (debut == std::string_view::npos) break;
+    const std::size_t fin = source.find("}}", debut + 2);
+    const std::size_t finLigne = source.find('\n', debut);
+    if (fin == std::string_view::npos || fin > finLigne) {
+      // A name left open would print its braces and swallow the text after it.
+      inconnus.push_back(
+          std::string(source.substr(debut, std::min<std::size_t>(finLigne, debut + 40) - debut)));
+      resultat.append(source.substr(position, debut + 2 - position));
+      position = debut + 2;
+      continue;
+    }
     resultat.append(source.substr(position, debut - position));
     const std::string_view nom = source.substr(debut + 2, fin - debut - 2);
     if (std::optional<std::string> valeur = ValeurNommee(nom, langue)) {

@@ -5,6 +5,11 @@
 // engine and the reports compute for the first firm of a new game made from the sample scenario,
 // in its first year: the year whose reports the teams read before their first decisions. So a
 // changed rule or scenario changes the document at the next build, never a figure typed by hand.
+//
+// An index picks another year of a yearly table, "{{PrixMoyensTheoriquesA[2]}}", or a machine age,
+// "{{RendementMachinesClassiquesParAge[0]}}". "{{@key}}" is the program's own text of a catalogue
+// key (a window, menu, button or message, in the document's language), and "{{name=value}}" prints
+// nothing but fails the build when the game's value differs: a rule the sentence states, checked.
 
 #include <optional>
 #include <string>
@@ -32,8 +37,9 @@ std::optional<std::string> ValeurNommee(std::string_view nom, LangueDocument lan
 // The raw number behind a numeric name, for the tests; nothing for an unknown or text name.
 std::optional<double> NombreNomme(std::string_view nom);
 
-// `source` with every "{{name}}" or "{{name:decimals}}" replaced; each unknown name is added to
-// `inconnus` and left as it stands.
+// `source` with every "{{name}}" or "{{name:decimals}}" replaced; each unknown name, or failed
+// check, is added to `inconnus` and left as it stands. A "{{" left open on its line is added too,
+// with its braces and the text after them, so that the caller can tell it from a name.
 std::string RemplirValeurs(std::string_view source, LangueDocument langue,
                            std::vector<std::string>& inconnus);
 
