@@ -1,10 +1,43 @@
 #include "files/FichierTexte.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <ostream>
 #include <system_error>
+#include <utility>
 
 namespace tn {
+
+namespace {
+
+SynchroniserDisque& SynchronisationDeTest() {
+  static SynchroniserDisque synchroniser;
+  return synchroniser;
+}
+
+bool SynchroniserSysteme(const std::filesystem::path& chemin) {
+  const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descripteur < 0) return false;
+  int resultat = 0;
+  do {
+    resultat = ::fsync(descripteur);
+  } while (resultat != 0 && errno == EINTR);
+  const bool ferme = ::close(descripteur) == 0;
+  return resultat == 0 && ferme;
+}
+
+bool Synchroniser(const std::filesystem::path& chemin) {
+  return SynchronisationDeTest() ? SynchronisationDeTest()(chemin) : SynchroniserSysteme(chemin);
+}
+
+}  // namespace
+
+void DefinirSynchronisationDeTest(SynchroniserDisque synchroniser) {
+  SynchronisationDeTest() = std::move(synchroniser);
+}
 
 std::filesystem::path CheminUtf8(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -33,13 +66,17 @@ bool EcrireEnRemplacant(const std::filesystem::path& cible,
   ecrit = ecrit && !fichier.fail();
   std::error_code erreur;
   if (ecrit && existe) fs::permissions(temporaire, etat.permissions(), erreur);
+  // Renamed before its bytes reach the disk, the new file could be found empty or cut after a
+  // power cut, with the old one already gone.
+  if (ecrit && !erreur) ecrit = Synchroniser(temporaire);
   if (ecrit && !erreur) fs::rename(temporaire, cible, erreur);
   if (!ecrit || erreur) {
     std::error_code ignore;
     fs::remove(temporaire, ignore);
     return false;
   }
-  return true;
+  // The rename itself lives in the folder, which must reach the disk too.
+  return Synchroniser(cible.has_parent_path() ? cible.parent_path() : fs::path("."));
 }
 
 }  // namespace tn

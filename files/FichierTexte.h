@@ -15,9 +15,19 @@ inline constexpr std::string_view SUFFIXE_FICHIER_TEMPORAIRE = ".tmp";
 
 std::filesystem::path CheminUtf8(const std::string& utf8);
 
-// Writes the file through `ecrire` into a temporary file beside it, then renames it into place.
-// Returns false, and leaves an earlier file of that name untouched, when the folder is missing,
-// the file is marked read-only, or any byte could not be written.
+// Writes the file through `ecrire` into a temporary file beside it, has the system put that file
+// on the disk, renames it into place and has the system put the folder on the disk. Returns false,
+// and leaves an earlier file of that name untouched, when the folder is missing, the file is marked
+// read-only, any byte could not be written or the file could not be put on the disk; false too
+// when the folder could not be put on the disk after the rename.
 bool EcrireEnRemplacant(const std::filesystem::path& cible, const std::function<void(std::ostream&)>& ecrire);
+
+// Has the system write a file's or a folder's content to the disk: true once it says it did.
+using SynchroniserDisque = std::function<bool(const std::filesystem::path&)>;
+
+// Test seam: while set, every safe write calls `synchroniser` instead of the system, for the
+// temporary file before the rename and for the folder after it; an empty function restores the
+// system's.
+void DefinirSynchronisationDeTest(SynchroniserDisque synchroniser);
 
 }  // namespace tn

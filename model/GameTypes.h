@@ -17,6 +17,13 @@ constexpr int NB_AGES_MACHINE = 6;                      // ages 0..5
 constexpr int NB_ANCIENNETES = 11;                      // seniority classes 0..10
 constexpr int NB_EXCEPTIONNELS = 3;
 
+// The year index whose closing state opens year `a`. Index 0 holds the state before the first
+// year: a read on that state, or on the first year, takes it as the year before, so that a read
+// never leaves a table (the tables hold 0 where year 0 has no opening value).
+constexpr int AnneePrecedente(int a) {
+  return a >= 1 ? a - 1 : 0;
+}
+
 using Couleur = std::uint32_t;  // red in the lowest byte, then green, then blue
 using Drapeau = std::uint8_t;   // 1 = yes, 0 = no
 

@@ -14,6 +14,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/Toolbox.h"
+#include "web/WebModule.h"
 
 namespace tn {
 
@@ -371,7 +372,7 @@ void FeuilleOrdre::AppliquerEtatWeb() {
     Mut(nom).visible = web;
   if (!web) return;
   // Before the server's turn is read, nothing may name a turn.
-  const bool tourConnu = TourWeb >= 1 && TourWeb <= NombreAnnees;
+  const bool tourConnu = TourWebValide(TourWeb);
   Mut("BoutonLock").actif = tourConnu;
   Mut("BoutonWeb").actif = tourConnu;
   // The teams enter their own decisions on the web site.
@@ -463,7 +464,7 @@ void FeuilleOrdre::EditChange() {
 
 void FeuilleOrdre::Totaux() {
   const int e = entrepriseCourante;
-  const int p = AnneeCourante >= 1 ? AnneeCourante - 1 : 0;
+  const int p = AnneePrecedente(AnneeCourante);
   const GenreMachine genres[] = {{"EditSIM", "EditVENTECLASSIQUE", "EditRSIM", "EditINVSIM",
                                   &PARCMACHINECLASSIQUE, &MACHINESCLASSIQUESDAGENU, &PRIXSIM},
                                  {"EditSOP", "EditVENTEMODERNE", "EditRSOP", "EditINVSOP",
@@ -560,7 +561,7 @@ bool EstVenteMachine(const TableauEntrepriseAnnee* t) {
 void FeuilleOrdre::AfficherOrdres() {
   const int e = entrepriseCourante;
   const int a = AnneeCourante;
-  const int p = a >= 1 ? a - 1 : 0;
+  const int p = AnneePrecedente(a);
   chargement = true;
 
   // Availability: only the quantity of a product the firm cannot make yet is closed.

@@ -26,7 +26,7 @@ std::string DeuxDecimales(float valeur) {
 
 std::vector<LigneParc> LignesParcMachines(int f, const GestionnaireMonnaie& monnaie) {
   std::vector<LigneParc> lignes;
-  const int y = AnneeCourante > 0 ? AnneeCourante - 1 : 0;
+  const int y = AnneePrecedente(AnneeCourante);
   if (f < 0 || f >= NB_ENTREPRISES_MAX) return lignes;
   struct Type {
     bool moderne;

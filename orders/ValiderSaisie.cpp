@@ -43,11 +43,7 @@ std::string Plancher(float limite) {
 class Validation {
  public:
   Validation(FeuilleOrdre& f, const GestionnaireMonnaie& m, const InterlocuteurSaisie& a)
-      : feuille(f),
-        monnaie(m),
-        avec(a),
-        e(f.entrepriseCourante),
-        p(AnneeCourante >= 1 ? AnneeCourante - 1 : 0) {}
+      : feuille(f), monnaie(m), avec(a), e(f.entrepriseCourante), p(AnneePrecedente(AnneeCourante)) {}
 
   bool Executer() {
     if (!Negatifs()) return false;

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "model/Arithmetic.h"
+#include "model/GameTypes.h"
 #include "platform/Canvas.h"
 #include "platform/SortieImpression.h"
 
@@ -47,13 +48,6 @@ UnitesRapport UnitesImpression(const Canvas& canvas, int taillePoints = TAILLE_P
 // A position in columns or lines as a pixel of the canvas.
 inline int Pixel(float position, float unite) {
   return TronquerEntier(X(position) * X(unite));
-}
-
-// The year index whose closing state opens year `a`. Index 0 holds the state before the first
-// year: a report on that state, or on the first year, reads it as the year before, so that a read
-// never leaves a table (the tables hold 0 where year 0 has no opening value).
-inline int AnneePrecedente(int a) {
-  return a >= 1 ? a - 1 : 0;
 }
 
 class Rapport {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/Charger.h"
 #include "files/FichierTexte.h"
 #include "files/SavedGameFormat.h"
 #include "model/Defaults.h"
@@ -24,12 +25,6 @@ namespace tn {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Majuscules(std::string_view texte) {
-  std::string resultat(texte);
-  for (char& c : resultat) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return resultat;
-}
 
 // A whole number written alone, or nothing.
 std::optional<int> Entier(const std::string& texte) {
@@ -65,13 +60,13 @@ BoitesDialogue& DialoguesDe(const ServicesCreation& services) {
 // ---- Names and folders.
 
 bool ContientExtensionPartie(std::string_view nom) {
-  return Majuscules(nom).find(stn::EXTENSION) != std::string::npos;
+  return SeparerNomFichier(nom).has_value();
 }
 
 std::optional<std::string> NomPartieChoisi(std::string_view chemin) {
-  const std::size_t p = Majuscules(chemin).find(stn::EXTENSION);
-  if (chemin.empty() || p == std::string::npos) return std::nullopt;
-  return std::string(chemin.substr(0, p));
+  std::optional<NomFichierChoisi> choisi = SeparerNomFichier(chemin);
+  if (!choisi) return std::nullopt;
+  return std::move(choisi->nom);
 }
 
 DateJour DateDuJourSysteme() {

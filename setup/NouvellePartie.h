@@ -17,11 +17,13 @@ class BoitesDialogue;
 
 // ---- Names and folders.
 
-// True when the name holds ".STN" in any letter case.
+// True when the file's name holds ".STN" in any letter case (the game files' one rule,
+// SeparerNomFichier).
 bool ContientExtensionPartie(std::string_view nom);
 
-// The game's path without extension from the file the animator chose: everything before the first
-// ".STN" in any letter case; nothing for an empty name or one without ".STN".
+// The game's path without extension from the file the animator chose, by the game files' one rule
+// (SeparerNomFichier): everything before the last ".STN" of the file's name, in any letter case;
+// nothing for an empty name or one without ".STN".
 std::optional<std::string> NomPartieChoisi(std::string_view chemin);
 
 struct DateJour {

@@ -95,17 +95,6 @@ OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progressi
   return ouverture;
 }
 
-OuvertureWeb RelirePartieWebChargee(WebModule& module, QWidget* parent) {
-  OuvertureWeb ouverture;
-  int tour = TourWeb;
-  if (!LireTour(module, parent, tour, false)) return ouverture;
-  ouverture.tourLu = true;
-  TourWeb = tour;
-  ouverture.decisionsStockees = OrdresEnregistres[TourWeb] != 0;
-  ouverture.site = ComparerOrdresSite(module, parent, TourWeb);
-  return ouverture;
-}
-
 void ChangerTourWeb(WebModule& module, QWidget* parent) {
   VerrouillerAnneeWeb(module, parent);
   int tour = TourWeb;
@@ -126,7 +115,7 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
   // try once more.
   const auto reessayer = [&] {
     a.cadreOrdres = false;
-    a.cadreSauvegarde = true;
+    menu.MontrerCadreSauvegarde();
     menu.DesactiverAnneeSuivante();
   };
   if (!TourWebValide(TourWeb)) {
@@ -173,7 +162,7 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
   if (!VerrouillerAnneeWeb(module, parent)) {
     // The teams could still change their orders: the next year waits for a lock that holds.
     verrou.Echouer();
-    a.cadreSauvegarde = true;
+    menu.MontrerCadreSauvegarde();
     menu.DesactiverAnneeSuivante();
     return;
   }
@@ -182,7 +171,7 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
   a.cadreOrdres = false;
   a.cadreSauvegarde = false;
   menu.ActiverAnneeSuivante();
-  a.cadreAnneeSuivante = true;
+  menu.MontrerCadreAnneeSuivante();
 }
 
 int PremiereAnneeSansDecisions() {
@@ -249,7 +238,7 @@ bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,
   if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS) AnneeSauvegardee[AnneeCourante] = 0;
   menu.PartieModifiee = true;
   menu.ActiverSauvegarde(true);
-  menu.actions.cadreSauvegarde = true;
+  menu.MontrerCadreSauvegarde();
   module.uploadResultats(parent, -1);
   return true;
 }

@@ -42,11 +42,6 @@ struct OuvertureWeb {
 };
 OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progression& progression = {});
 
-// After a load: the server's turn read again and the site's orders of that turn compared; the
-// year loaded stays current. `tourLu` false when the turn could not be read (the animator was
-// told; nothing is adjusted).
-OuvertureWeb RelirePartieWebChargee(WebModule& module, QWidget* parent);
-
 // Next year into a year the server has not opened yet: the old turn locked, the new year made the
 // server's turn. A failed move reads the turn and its lock back from the service.
 void ChangerTourWeb(WebModule& module, QWidget* parent);

@@ -10,6 +10,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "web/CommandesWeb.h"
 #include "web/WebModule.h"
 
 namespace tn {
@@ -58,8 +59,17 @@ void MenuPrinc::ActiverSauvegarde(bool actif) {
 }
 
 void MenuPrinc::ActiverAnneeSuivante() {
-  actions.anneeSuivante = !SansTourWeb();
+  // The last year can only refuse: it is never offered.
+  actions.anneeSuivante = !SansTourWeb() && AnneeCourante < NombreAnnees;
   if (!actions.anneeSuivante) actions.cadreAnneeSuivante = false;
+}
+
+void MenuPrinc::MontrerCadreSauvegarde() {
+  actions.cadreSauvegarde = actions.sauvegarde;
+}
+
+void MenuPrinc::MontrerCadreAnneeSuivante() {
+  actions.cadreAnneeSuivante = actions.anneeSuivante;
 }
 
 bool MenuPrinc::SansTourWeb() const {
@@ -86,9 +96,9 @@ void MenuPrinc::EtatSaisieOrdres() {
   actions.impressionOrdres = false;
   actions.impressionFeuillesVierges = true;
   ActiverAnneePrecedente(AnneeCourante != 1);
-  if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
   PartieModifiee = false;
   PersonnalisationModifiee = false;
+  DecisionsAcceptees = false;
 }
 
 void MenuPrinc::PreparerDocumentation(bool avecScenario) {
@@ -125,11 +135,12 @@ void MenuPrinc::ActiverImpressions(bool resultats) {
 void MenuPrinc::EtatAnneeCalculee() {
   actions.cadreSauvegarde = false;
   actions.cadreOrdres = false;
-  actions.cadreAnneeSuivante = true;
   ActiverVisualisations(true);
   ActiverSauvegarde(true);
   ActiverAnneeSuivante();
+  MontrerCadreAnneeSuivante();
   ActiverImpressions(true);
+  DecisionsAcceptees = true;
 }
 
 void MenuPrinc::ButtonOrdreClick() {
@@ -145,19 +156,20 @@ void MenuPrinc::EntreprisesPersonnalisees() {
   PersonnalisationModifiee = true;
   if (PartieWeb()) ParametresWebModifies = 1;
   if (actions.sauvegarde) {
-    actions.cadreSauvegarde = true;
+    MontrerCadreSauvegarde();
     actions.cadreAnneeSuivante = false;
   }
 }
 
 void MenuPrinc::OrdresSaisis() {
   PartieModifiee = true;
+  DecisionsAcceptees = true;
   if (services.CalculerAnnee) services.CalculerAnnee();
-  actions.cadreSauvegarde = true;
   actions.cadreOrdres = false;
   actions.cadreAnneeSuivante = false;
   ActiverVisualisations(true);
   ActiverSauvegarde(true);
+  MontrerCadreSauvegarde();
   // A web game passes to its next year only once a save has locked the turn.
   if (!PartieWeb()) ActiverAnneeSuivante();
   ActiverImpressions(true);
@@ -179,12 +191,16 @@ bool MenuPrinc::ButtonSuivanteClick() {
   if (services.CalculerAnnee) services.CalculerAnnee();
   AnneeSauvegardee[AnneeCourante] = OrdresEnregistres[AnneeCourante];
   const bool sansDecisions = OrdresEnregistres[AnneeCourante] == 0;
+  DecisionsAcceptees = !sansDecisions;
   if (sansDecisions) {
     actions.cadreOrdres = true;
     ActiverVisualisations(false);
     DesactiverAnneeSuivante();
     ActiverSauvegarde(false);
     ActiverImpressions(false);
+  } else if (actions.anneeSuivante) {
+    // Offered on the year left, it may not be on this one (the last year has none).
+    ActiverAnneeSuivante();
   }
   if (PartieWeb() && (sansDecisions || TourWeb < AnneeCourante) && services.ChangerTourWeb)
     services.ChangerTourWeb();
@@ -208,14 +224,15 @@ bool MenuPrinc::BoutonPrecedentClick() {
   if (services.CalculerAnnee) services.CalculerAnnee();
   actions.cadreSauvegarde = false;
   actions.cadreOrdres = false;
-  actions.cadreAnneeSuivante = true;
   ActiverAnneeSuivante();
+  MontrerCadreAnneeSuivante();
   ActiverVisualisations(true);
   ActiverSauvegarde(true);
   // A web game is saved only on the server's current turn.
   if (PartieWeb() && AnneeCourante != TourWeb) ActiverSauvegarde(false);
   ActiverImpressions(true);
   ActiverAnneePrecedente(AnneeCourante != 1);
+  DecisionsAcceptees = true;
   return true;
 }
 
@@ -225,6 +242,13 @@ bool MenuPrinc::ButtonSauvegardeClick() {
 
 bool MenuPrinc::MenuSauverSousClick() {
   return Sauvegarder(true);
+}
+
+const char* MenuPrinc::RaisonSauvegardeLocale() const {
+  if (!TourWebValide(TourWeb)) return "EcranPrincipal_SauvegardeLocale_TourInconnu";
+  if (AnneeCourante != TourWeb) return "EcranPrincipal_SauvegardeLocale_AutreAnnee";
+  if (!DecisionsAcceptees) return "EcranPrincipal_SauvegardeLocale_SaisieEnCours";
+  return nullptr;
 }
 
 bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
@@ -243,53 +267,73 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
     PartieModifiee = false;
   }
 
-  // Every year up to this one is now in the file; later stored years stay in it too.
-  for (int a = 0; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) OrdresEnregistres[a] = 1;
+  // Every year before this one is now in the file; later stored years stay in it too. The current
+  // year counts as played only once its decisions were accepted: saved before, it would reopen
+  // computed from whatever the sheets held.
+  const int derniere = DecisionsAcceptees ? AnneeCourante : AnneeCourante - 1;
+  for (int a = 0; a <= derniere && a < NB_ANNEES_SLOTS; ++a) OrdresEnregistres[a] = 1;
   if (!services.SauvegarderPartie || services.SauvegarderPartie() == 0) {
     // Left marked, the unsaved year would count as saved and every later warning would be silent.
     std::copy(std::begin(ordresAvant), std::end(ordresAvant), std::begin(OrdresEnregistres));
-    const std::string fichier = NomFichierPartie + ".STN";
+    SignalerSauvegardeImpossible();
     NomFichierPartie = nomAvant;
     PartieModifiee = modifieeAvant;
     PersonnalisationModifiee = personnaliseeAvant;
-    LogErreur("Sauvegarde impossible : " + fichier);
-    Erreur(Composer(Msg("Persistence_SauvegardeImpossible"), {fichier}),
-           Msg("Persistence_SauvegardeImpossible_Title"));
     return false;
   }
 
-  AnneeSauvegardee[AnneeCourante] = 1;
   PersonnalisationModifiee = false;
-  const std::string message =
-      Composer(Msg("EcranPrincipal_Sauvegardee"), {NomPartieAffiche(NomFichierPartie)});
+  const std::string nom = NomPartieAffiche(NomFichierPartie);
+  const std::string message = Composer(Msg("EcranPrincipal_Sauvegardee"), {nom});
+  const char* raisonLocale = PartieWeb() ? RaisonSauvegardeLocale() : nullptr;
+  const auto annoncer = [&] {
+    if (raisonLocale == nullptr)
+      Dialogues().Message(message, Msg("EcranPrincipal_Sauvegarde"), Icone::Aucune);
+    else
+      Dialogues().Message(Composer(Msg("EcranPrincipal_SauvegardeLocale"), {nom}) + "\n" + Msg(raisonLocale),
+                          Msg("EcranPrincipal_Sauvegarde"), Icone::Aucune);
+  };
+
+  if (!DecisionsAcceptees) {
+    // Still waiting for the year's orders: they stay the one expected action.
+    actions.cadreSauvegarde = false;
+    ActiverSauvegarde(false);
+    PartieModifiee = false;
+    annoncer();
+    return true;
+  }
+
+  AnneeSauvegardee[AnneeCourante] = 1;
   const bool boutonSauvegarde = actions.sauvegarde;
   if (!sousAutreNom) {
     actions.cadreSauvegarde = false;
     PartieModifiee = false;
   }
-  if (PartieWeb() && services.EchangeWebSauvegarde) {
+  if (PartieWeb() && raisonLocale == nullptr && services.EchangeWebSauvegarde) {
     services.EchangeWebSauvegarde(message, sousAutreNom);
     return true;
   }
   if (!sousAutreNom) {
-    actions.cadreAnneeSuivante = true;
+    MontrerCadreAnneeSuivante();
   } else if (boutonSauvegarde) {
     actions.cadreSauvegarde = false;
-    actions.cadreAnneeSuivante = true;
+    MontrerCadreAnneeSuivante();
   }
-  Dialogues().Message(message, Msg("EcranPrincipal_Sauvegarde"), Icone::Aucune);
+  annoncer();
   return true;
 }
 
 void MenuPrinc::ApresParametres(bool parametresWebAppliques) {
   if (parametresWebAppliques) {
     ActiverSauvegarde(true);
-    actions.cadreSauvegarde = true;
+    MontrerCadreSauvegarde();
     DesactiverAnneeSuivante();
   }
   if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[AnneeCourante] == 0) {
+    // The save keeps the new parameters; a year still waiting for its orders keeps waiting after
+    // it (the save marks it as played only once they are accepted).
     ActiverSauvegarde(true);
-    actions.cadreSauvegarde = true;
+    MontrerCadreSauvegarde();
     actions.cadreAnneeSuivante = false;
   }
 }
@@ -309,8 +353,15 @@ bool MenuPrinc::ConfirmerNouvellePartie() const {
 }
 
 bool MenuPrinc::ConfirmerQuitter() const {
-  const std::string cle =
-      TravailNonSauve() ? "EcranPrincipal_QuitterSansSauverConfirmation" : "EcranPrincipal_Confirme_Quitter";
+  // The question names what would be lost: the year's orders, the firms' names or colours, or both.
+  const bool ordres = AnneeNonSauvee() && PartieModifiee;
+  std::string cle = "EcranPrincipal_Confirme_Quitter";
+  if (ordres && PersonnalisationModifiee)
+    cle = "EcranPrincipal_QuitterSansSauverOrdresEtEntreprises";
+  else if (ordres)
+    cle = "EcranPrincipal_QuitterSansSauverConfirmation";
+  else if (PersonnalisationModifiee)
+    cle = "EcranPrincipal_QuitterSansSauverEntreprises";
   return Dialogues().Question(Msg(cle), Msg(cle + "_Title"), Boutons::OuiNonAnnuler, Reponse::Non,
                               Icone::Avertissement) == Reponse::Oui;
 }
@@ -349,7 +400,6 @@ void MenuPrinc::EtatPartieInitialisee() {
       CalculerAnnee();
       EtatAnneeCalculee();
       ActiverAnneePrecedente(AnneeCourante != 1);
-      if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
       PartieModifiee = false;
     }
   }
@@ -377,7 +427,6 @@ void MenuPrinc::EtatPartieWebInitialisee() {
     actions.cadreOrdres = true;
   }
   ActiverAnneePrecedente(AnneeCourante != 1);
-  if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
   PartieModifiee = false;
 }
 
@@ -387,34 +436,6 @@ void MenuPrinc::ApresConversionWeb() {
   // locked it.
   if (AnneeCourante != TourWeb) ActiverSauvegarde(false);
   if (TourWebVerrouille == 0) DesactiverAnneeSuivante();
-}
-
-void MenuPrinc::EtatApresChargement(const OuvertureWeb* web) {
-  for (int a = 0; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
-  EtatAnneeCalculee();
-  if (web != nullptr && web->tourLu) {
-    ActiverVisualisations(web->decisionsStockees);
-    ActiverSauvegarde(web->decisionsStockees);
-    // A web game is saved only on the server's current turn.
-    if (AnneeCourante != TourWeb) ActiverSauvegarde(false);
-    if (web->site.ordresModifies || web->site.saisieIncomplete) DesactiverAnneeSuivante();
-  }
-  if (OrdresEnregistres[1] == 0) {
-    // The game has not started: its first orders are expected.
-    AnneeSauvegardee[AnneeCourante] = 0;
-    DesactiverAnneeSuivante();
-    actions.cadreOrdres = true;
-    ActiverVisualisations(false);
-    ActiverSauvegarde(false);
-    NouvellePartieCreee = 0;
-    actions.impressionOrdres = false;
-    actions.impressionRapports = false;
-    actions.impressionSynthese = false;
-  }
-  ActiverAnneePrecedente(AnneeCourante != 1);
-  if (AnneeCourante == NombreAnnees) DesactiverAnneeSuivante();
-  PartieModifiee = false;
-  PersonnalisationModifiee = false;
 }
 
 void MenuPrinc::ComposerDocumentation() {

@@ -100,12 +100,17 @@ class MenuPrinc {
  public:
   // Enabling a command never shows its frame (the caller that wants the frame shows it after);
   // disabling the save or the next year always hides that command's frame. A web game whose
-  // server turn was not read keeps both off.
+  // server turn was not read keeps both off; the last year of a game has no next year.
   void ActiverVisualisations(bool actif);
   void ActiverSauvegarde(bool actif);
   void ActiverAnneeSuivante();
   void DesactiverAnneeSuivante();
   void ActiverAnneePrecedente(bool actif);
+
+  // The red frames of the save and of the next year: drawn only round a button that is enabled,
+  // since a frame invites a click.
+  void MontrerCadreSauvegarde();
+  void MontrerCadreAnneeSuivante();
 
   // The state of a game that waits for the current year's orders: only the orders are expected,
   // nothing computed can be viewed, saved or printed; the previous year unless this is the
@@ -127,8 +132,12 @@ class MenuPrinc {
 
   // Saving. Save asks for another name only when the orders of a year followed by stored years
   // were changed (the later years' results may change) or when the game has no file yet; save
-  // under another name always asks. Every year up to the current one is then marked as stored.
-  // A write that fails puts the bookkeeping back as it was and says so. True when written.
+  // under another name always asks. Every year before the current one is then marked as stored,
+  // and the current one too once its decisions were accepted: a year still waiting for its orders
+  // stays so in the file, with the sheets typed so far. A web game goes on with the exchange of
+  // its turn only when that turn was read, is the year shown and its decisions were accepted;
+  // otherwise one message says that the game was saved on this computer only, and why. A write
+  // that fails puts the bookkeeping back as it was and says so. True when written.
   bool ButtonSauvegardeClick();
   bool MenuSauverSousClick();
 
@@ -150,34 +159,30 @@ class MenuPrinc {
   // accepted on a year not saved, or a firm's name or colour changed.
   bool TravailNonSauve() const;
 
-  // Quitting: the question that protects unsaved work when orders were accepted and the current
-  // year is not saved, the plain question otherwise. True when the animator answered Yes.
+  // Quitting: the question that protects unsaved work names what is unsaved (the year's orders,
+  // the firms' names or colours, or both); the plain question otherwise. True when the animator
+  // answered Yes.
   bool ConfirmerQuitter() const;
 
   // The load command asks first when the current year's decisions are not stored. True to go on.
   bool ConfirmerChargement() const;
 
-  // The game the title screen has just put in memory, every stored year counted as saved: a local
-  // game (or a new one without history) waits for the orders of its current year unless that
-  // year's decisions are stored, then it opens computed; a web game opens on the server's turn.
-  // Then the documentation menu of the game.
+  // The game the title screen or the load command has just put in memory, every stored year
+  // counted as saved: a local game (or a new one without history) waits for the orders of its
+  // current year unless that year's decisions are stored, then it opens computed; a web game opens
+  // on the server's turn. Then the documentation menu of the game.
   void EtatPartieInitialisee();
 
   // A web game the title screen has just put in memory, unless it is a new one without history:
   // the server's turn read and made the current year, waiting for its orders while they are not
   // stored, computed otherwise (the next year waiting while the site's orders differ or some team
-  // has not entered them). A turn that could not be read leaves the year the title screen set, with
-  // the save and the next year off.
+  // has not entered them). A turn that could not be read leaves the file's current year, as a
+  // local game opens, with the save button and the next year off.
   void EtatPartieWebInitialisee();
 
   // After a local game became a web game: the save only on the server's turn, and the next year
   // only once the turn is locked.
   void ApresConversionWeb();
-
-  // After a game was loaded by the load command: the loaded year computed and shown, or the order
-  // entry when the game has not started. For a web game, `web` is what the service said of its
-  // turn and of the site's orders (null when nothing was asked).
-  void EtatApresChargement(const OuvertureWeb* web = nullptr);
 
   // The documentation menu of the game in memory: the fixed entries the edition and the scenario
   // leave, and `documents`, the items added for the scenario's folder and the edition's list.
@@ -205,6 +210,10 @@ class MenuPrinc {
   bool PartieModifiee = false;
   // A firm's name or colour changed since the last save, load or opening.
   bool PersonnalisationModifiee = false;
+  // The current year's decisions were accepted: stored in the file it was opened from, or taken by
+  // the order form ("Fin de saisie", or orders changed there). Until then the year waits for its
+  // orders, and no save marks it as played.
+  bool DecisionsAcceptees = false;
 
  private:
   bool Sauvegarder(bool sousAutreNom);
@@ -215,6 +224,9 @@ class MenuPrinc {
   bool AnneeNonSauvee() const;
   // A web game whose server turn is not known: nothing it does may name a turn.
   bool SansTourWeb() const;
+  // Why a save of a web game stays on this computer: the key of the reason's text, or null when
+  // the exchange of the turn may follow.
+  const char* RaisonSauvegardeLocale() const;
 };
 
 // The game's name as the window shows it: the file's last component (after its last backslash

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/Charger.h"
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
+#include "files/SavedGameFormat.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
@@ -12,17 +14,13 @@
 namespace tn {
 
 std::optional<NomSauvegarde> NormaliserNomSauvegarde(const std::string& nom) {
-  const auto majuscule = nom.find(".STN");
-  const auto minuscule = nom.find(".stn");
-  if (nom.empty() || majuscule == 0 || minuscule == 0) return std::nullopt;
-  std::string base = nom;
-  if (majuscule != std::string::npos)
-    base = nom.substr(0, majuscule);
-  else if (minuscule != std::string::npos)
-    base = nom.substr(0, minuscule);
-  // A folder's name alone ("parties/.STN") leaves the file itself without a name.
-  if (base.back() == '/' || base.back() == '\\') return std::nullopt;
-  return NomSauvegarde{base + ".STN", base};
+  // The load dialog's rule: the extension in any letter case, in the file's own name.
+  const std::optional<NomFichierChoisi> choisi = SeparerNomFichier(nom);
+  const std::string base = choisi ? choisi->nom : nom;
+  // Nothing before the extension, or a folder's name alone ("parties/.STN"), leaves the file
+  // itself without a name.
+  if (base.empty() || base.back() == '/' || base.back() == '\\') return std::nullopt;
+  return NomSauvegarde{base + std::string(stn::EXTENSION), base};
 }
 
 bool SauveNomDifferent::Accepter(const std::string& saisie, const std::string& dossier) {

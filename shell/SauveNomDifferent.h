@@ -8,16 +8,17 @@
 
 namespace tn {
 
-// What a typed name gives: the file that is checked, asked about and written (always ending in
-// ".STN"), and the game's new NomFichierPartie (that file without its extension).
+// What a typed name gives: the game's file with its extension written ".STN", and the game's new
+// NomFichierPartie (that file without its extension). The save writes into an existing file of
+// that name whatever the case of its extension (CibleSauvegarde).
 struct NomSauvegarde {
   std::string fichier;
   std::string nomFichierPartie;
 };
 
-// The rule of the game files: the name up to its first ".STN", else up to its first ".stn", else
-// the whole name, followed by ".STN". Empty, or nothing before the extension: refused. Any other
-// case of the extension (".Stn") is not one: "game.Stn" gives "game.Stn.STN".
+// The game files' one rule (SeparerNomFichier): the name up to the last ".STN" of its file name, in
+// any letter case ("game.Stn" and "game.STN.bak" give "game"), else the whole name, followed by
+// ".STN". Empty, or nothing before the extension: refused.
 std::optional<NomSauvegarde> NormaliserNomSauvegarde(const std::string& nom);
 
 class SauveNomDifferent {

@@ -177,8 +177,8 @@ bool ReprendrePartie(QWidget* proprietaire, const Chargement::Services& services
   TFCharger dialogue(proprietaire, services);
   dialogue.OuvrirPartie();
   if (dialogue.annulee() != 0) return false;
-  const int annee = dialogue.webIdFichier() == -1 ? dialogue.derniereAnneeProposee() : 1;
-  if (!dialogue.ChargerAnnee(annee)) {
+  // A web game opens on this year too when its server's turn cannot be read.
+  if (!dialogue.ChargerAnnee(dialogue.derniereAnneeProposee())) {
     dialogue.Controleur().Abandonner();
     return false;
   }

@@ -66,9 +66,9 @@ class TFCharger : public QDialog {
 };
 
 // The title screen's resume: a dialog of its own, the file chosen, then the game loaded without the
-// list (the last year offered for a local game, year 1 for a web game, which the opening then
-// moves to the server's turn). True once the game stands in memory; false when the animator gave
-// up or the load failed, with the game in memory unchanged.
+// list, on the last year offered (a web game's opening then moves it to the server's turn when it
+// can read it). True once the game stands in memory; false when the animator gave up or the load
+// failed, with the game in memory unchanged.
 bool ReprendrePartie(QWidget* proprietaire, const Chargement::Services& services = {});
 
 }  // namespace tn

@@ -849,12 +849,8 @@ void TFMenuPrinc::MenuNouvellepartieClick() {
 void TFMenuPrinc::ButtonChargerClick() {
   if (!etat.ConfirmerChargement()) return;
   if (Charger == nullptr || !Charger->Executer()) return;
-  OuvertureWeb web;
-  WebModule* module = ClientWeb();
-  const bool partieWeb = etat.PartieWeb() && module != nullptr;
-  if (partieWeb) web = RelirePartieWebChargee(*module, this);
-  etat.EtatApresChargement(partieWeb ? &web : nullptr);
-  etat.ComposerDocumentation();
+  // A loaded game opens by the title screen's rule.
+  etat.EtatPartieInitialisee();
   ConstruireDocuments();
   Rafraichir();
   Dialogues().Message(

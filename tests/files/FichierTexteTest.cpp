@@ -7,6 +7,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace tn {
 namespace {
@@ -47,6 +48,46 @@ TEST_F(FichierTexteTest, SafeWriteKeepsTheBytesAsTheyStandAndReplacesTheFileWhol
 TEST_F(FichierTexteTest, SafeWriteFailsWithoutAFolder) {
   EXPECT_FALSE(EcrireEnRemplacant(dossier_ / "absent" / "f.txt", [](std::ostream& flux) { flux << "x"; }));
   EXPECT_FALSE(fs::exists(dossier_ / "absent"));
+}
+
+TEST_F(FichierTexteTest, TheNewFileReachesTheDiskBeforeItReplacesTheOldOneAndAFailedSyncFails) {
+  const fs::path cible = dossier_ / "partie.STN";
+  fs::path temporaire = cible;
+  temporaire += std::string(SUFFIXE_FICHIER_TEMPORAIRE);
+  struct Cas {
+    const char* nom;
+    bool fichierSynchronise, dossierSynchronise;
+    bool ecrit;
+    const char* contenuFinal;
+  };
+  const Cas cas[] = {
+      {"both synced", true, true, true, "nouveau"},
+      {"the file's sync fails: the old file stays", false, true, false, "ancien"},
+      {"the folder's sync fails after the rename", true, false, false, "nouveau"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::ofstream(cible, std::ios::binary) << "ancien";
+    std::vector<std::string> vus;
+    DefinirSynchronisationDeTest([&](const fs::path& chemin) {
+      // What stands on disk when each sync is asked for.
+      if (chemin == temporaire) {
+        vus.push_back("fichier:" + Lire(temporaire) + "/" + Lire(cible));
+        return c.fichierSynchronise;
+      }
+      EXPECT_EQ(chemin, dossier_);
+      vus.push_back("dossier:" + Lire(cible));
+      return c.dossierSynchronise;
+    });
+    const bool ecrit = EcrireEnRemplacant(cible, [](std::ostream& flux) { flux << "nouveau"; });
+    DefinirSynchronisationDeTest({});
+    EXPECT_EQ(ecrit, c.ecrit);
+    EXPECT_EQ(Lire(cible), c.contenuFinal);
+    EXPECT_FALSE(fs::exists(temporaire));
+    std::vector<std::string> attendus = {"fichier:nouveau/ancien"};
+    if (c.fichierSynchronise) attendus.push_back("dossier:nouveau");
+    EXPECT_EQ(vus, attendus);
+  }
 }
 
 TEST_F(FichierTexteTest, Utf8PathNamesTheFileItSpells) {

@@ -312,6 +312,14 @@ TEST_F(SauvegardePartieTest, FailedSaveReturnsZeroAndLeavesThePreviousFileUntouc
     fs::permissions(Cible(), fs::perms::owner_read | fs::perms::owner_write);
   }
   {
+    SCOPED_TRACE("the system cannot put the new file on the disk");
+    DefinirSynchronisationDeTest([](const fs::path&) { return false; });
+    EXPECT_EQ(persistence.SauvegarderPartie(), 0);
+    DefinirSynchronisationDeTest({});
+    EXPECT_EQ(LireOctets(Cible()), precedent);
+    EXPECT_FALSE(fs::exists(temporaire));
+  }
+  {
     SCOPED_TRACE("a full disk: every write to the temporary file fails");
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     fs::create_symlink("/dev/full", temporaire);

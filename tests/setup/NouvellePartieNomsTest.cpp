@@ -14,14 +14,15 @@
 namespace tn {
 namespace {
 
-TEST(NomPartieChoisi, KeepsWhatComesBeforeTheFirstGameExtensionInAnyCase) {
+TEST(NomPartieChoisi, KeepsWhatComesBeforeTheFileNamesLastGameExtensionInAnyCase) {
   const struct {
     const char* choisi;
     std::optional<std::string> partie;
   } cas[] = {
       {"x.stn", "x"},
       {"/parties/Jeu.Stn", "/parties/Jeu"},
-      {"a.STN.b.STN", "a"},
+      {"a.STN.b.STN", "a.STN.b"},
+      {"/p/old.stn/notes.txt", std::nullopt},
       {"/d/Classe 2.STN", "/d/Classe 2"},
       {"", std::nullopt},
       {"partie", std::nullopt},

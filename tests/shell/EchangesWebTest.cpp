@@ -309,24 +309,24 @@ TEST_F(EchangesWebTest, AnOpenedWebGameWhoseTurnHoldsNoOrdersWaitsForThem) {
   EXPECT_FALSE(menu.actions.cadreAnneeSuivante);
 }
 
-TEST_F(EchangesWebTest, AGameLoadedOffTheServersTurnCannotBeSavedThere) {
+TEST_F(EchangesWebTest, AGameLoadedOnAnEarlierYearOpensOnTheServersTurnAndSavesOnlyThere) {
   DevenirPartieWeb(2);
   PartieJoueeSurSite(2);
   AnneeCourante = 1;  // the year chosen in the load dialog
-  const OuvertureWeb web = RelirePartieWebChargee(*module, &fenetre);
-  ASSERT_TRUE(web.tourLu);
-  menu.EtatApresChargement(&web);
-  EXPECT_EQ(AnneeCourante, 1);
+  menu.EtatPartieInitialisee();
+  EXPECT_EQ(AnneeCourante, 2);
   EXPECT_EQ(TourWeb, 2);
+  EXPECT_TRUE(menu.actions.sauvegarde);
+  EXPECT_TRUE(menu.actions.visualisations);
+  // Shown on the year before the server's turn: no save button there.
+  ASSERT_TRUE(menu.BoutonPrecedentClick());
   EXPECT_FALSE(menu.actions.sauvegarde);
   EXPECT_TRUE(menu.actions.anneeSuivante);
-  EXPECT_TRUE(menu.actions.visualisations);
 
   // On the server's turn, with a sheet the site holds differently: saved, but not passed.
   Feuille(2, 2).ordres[1].second = "1";
-  AnneeCourante = 2;
-  const OuvertureWeb autre = RelirePartieWebChargee(*module, &fenetre);
-  menu.EtatApresChargement(&autre);
+  AnneeCourante = 1;
+  menu.EtatPartieInitialisee();
   EXPECT_TRUE(menu.actions.sauvegarde);
   EXPECT_FALSE(menu.actions.anneeSuivante);
 }

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -162,7 +164,7 @@ TEST_F(CycleAnnee, ARenamedOrRecolouredFirmIsUnsavedWorkUntilTheSave) {
   EXPECT_FALSE(m.ConfirmerNouvellePartie());
   EXPECT_FALSE(m.ConfirmerChargement());
   ASSERT_EQ(boites.demandes.size(), 3u);
-  EXPECT_EQ(boites.demandes[0].texte, Msg("EcranPrincipal_QuitterSansSauverConfirmation"));
+  EXPECT_EQ(boites.demandes[0].texte, Msg("EcranPrincipal_QuitterSansSauverEntreprises"));
   EXPECT_EQ(boites.demandes[1].titre, Msg("EcranPrincipal_NouvellePartiePartieNonSauve_Title"));
   EXPECT_EQ(boites.demandes[2].titre, Msg("EcranPrincipal_ChargeNonSauve_Title"));
   EXPECT_EQ(ParametresWebModifies, 0) << "a local game has no site to tell";
@@ -180,6 +182,7 @@ TEST_F(CycleAnnee, ARenamedOrRecolouredFirmIsUnsavedWorkUntilTheSave) {
 TEST_F(CycleAnnee, SavingMarksEveryYearUpToTheCurrentOneStoredAndKeepsLaterOnes) {
   AnneeCourante = 3;
   OrdresEnregistres[4] = 1;
+  m.DecisionsAcceptees = true;  // year 3's orders were accepted before
   ASSERT_TRUE(m.ButtonSauvegardeClick());
   for (int a = 0; a <= 3; ++a) EXPECT_EQ(OrdresEnregistres[a], 1) << a;
   EXPECT_EQ(OrdresEnregistres[4], 1);
@@ -188,6 +191,81 @@ TEST_F(CycleAnnee, SavingMarksEveryYearUpToTheCurrentOneStoredAndKeepsLaterOnes)
   // From the file menu while the save button is off, too.
   EXPECT_FALSE(m.actions.sauvegarde);
   EXPECT_EQ(ecritures, 1);
+}
+
+// A save while the year waits for its orders (the save offered after the parameter editor, or the
+// file menu's save as) keeps it waiting: it is written with the years before it as played, and only
+// "Fin de saisie" makes it one, computed once.
+TEST_F(CycleAnnee, ASaveBeforeTheYearsOrdersKeepsTheYearWaitingForThem) {
+  for (const bool sousAutreNom : {false, true}) {
+    SCOPED_TRACE(sousAutreNom ? "save as" : "save after the parameter editor");
+    std::fill(std::begin(OrdresEnregistres), std::end(OrdresEnregistres), 0);
+    OrdresEnregistres[0] = OrdresEnregistres[1] = 1;
+    AnneeCourante = 2;
+    calculees.clear();
+    boites.demandes.clear();
+    m.EtatSaisieOrdres();
+    m.ApresParametres(false);
+    EXPECT_EQ(m.actions, Etat("OS", false, true, false, true));
+    nomChoisi = NomFichierPartie;
+    ASSERT_TRUE(sousAutreNom ? m.MenuSauverSousClick() : m.ButtonSauvegardeClick());
+    EXPECT_EQ(OrdresEnregistres[1], 1);
+    EXPECT_EQ(OrdresEnregistres[2], 0) << "the year waiting for its orders is not written as played";
+    EXPECT_EQ(AnneeSauvegardee[2], 0);
+    EXPECT_EQ(m.actions, Etat("O", false, false, false, true));
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_EQ(boites.demandes[0].texte, "La partie « partie » est enregistrée.");
+    EXPECT_FALSE(m.TravailNonSauve());
+
+    m.ButtonOrdreClick();  // "Fin de saisie"
+    EXPECT_EQ(calculees, std::vector<int>{2});
+    ASSERT_TRUE(m.ButtonSauvegardeClick());
+    EXPECT_EQ(OrdresEnregistres[2], 1);
+    EXPECT_EQ(m.actions, Etat("N", true, true, true, true));
+  }
+}
+
+TEST_F(CycleAnnee, TheLastYearNeverOffersTheNextYearNorFramesIt) {
+  AnneeCourante = NombreAnnees;
+  m.EtatSaisieOrdres();
+  m.ButtonOrdreClick();
+  EXPECT_EQ(m.actions, Etat("S", true, true, false, true));
+  ASSERT_TRUE(m.ButtonSauvegardeClick());
+  EXPECT_EQ(m.actions, Etat("", true, true, false, true));
+  nomChoisi = NomFichierPartie + "-copie";
+  ASSERT_TRUE(m.MenuSauverSousClick());
+  EXPECT_EQ(m.actions, Etat("", true, true, false, true));
+  // Back to the year before, which offers it, and forward again into the stored last year.
+  ASSERT_TRUE(m.BoutonPrecedentClick());
+  EXPECT_TRUE(m.actions.anneeSuivante);
+  EXPECT_TRUE(m.actions.cadreAnneeSuivante);
+  ASSERT_TRUE(m.ButtonSuivanteClick());
+  EXPECT_EQ(AnneeCourante, NombreAnnees);
+  EXPECT_FALSE(m.actions.anneeSuivante);
+  EXPECT_FALSE(m.actions.cadreAnneeSuivante);
+}
+
+TEST_F(CycleAnnee, QuittingNamesWhatIsUnsaved) {
+  struct Cas {
+    bool ordres, entreprises;
+    const char* cle;
+  };
+  const Cas cas[] = {
+      {false, false, "EcranPrincipal_Confirme_Quitter"},
+      {true, false, "EcranPrincipal_QuitterSansSauverConfirmation"},
+      {false, true, "EcranPrincipal_QuitterSansSauverEntreprises"},
+      {true, true, "EcranPrincipal_QuitterSansSauverOrdresEtEntreprises"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.cle);
+    m.EtatSaisieOrdres();
+    if (c.ordres) m.ButtonOrdreClick();
+    if (c.entreprises) m.EntreprisesPersonnalisees();
+    boites.Repondre({Reponse::Non});
+    EXPECT_FALSE(m.ConfirmerQuitter());
+    EXPECT_EQ(boites.demandes.back().texte, Msg(c.cle));
+    EXPECT_EQ(boites.demandes.back().titre, Msg(std::string(c.cle) + "_Title"));
+  }
 }
 
 TEST_F(CycleAnnee, TheLaterYearsDialogAppearsOnlyWhenLaterYearsHoldStoredOrders) {

@@ -20,7 +20,10 @@ namespace {
 
 using test::GameFixture;
 
-TEST(MenuPrincActions, DisablingSaveOrNextYearHidesItsFrameEnablingNeverShowsOne) {
+TEST_F(GameFixture, DisablingSaveOrNextYearHidesItsFrameEnablingNeverShowsOne) {
+  NombreAnnees = 4;
+  AnneeCourante = 1;
+  webIdPartie = -1;
   MenuPrinc m;
   m.actions.cadreSauvegarde = true;
   m.actions.cadreAnneeSuivante = true;
@@ -38,6 +41,19 @@ TEST(MenuPrincActions, DisablingSaveOrNextYearHidesItsFrameEnablingNeverShowsOne
   m.ActiverAnneeSuivante();
   EXPECT_TRUE(m.actions.anneeSuivante);
   EXPECT_FALSE(m.actions.cadreAnneeSuivante);
+  // A frame only round an enabled command; the last year has no next year.
+  m.MontrerCadreAnneeSuivante();
+  EXPECT_TRUE(m.actions.cadreAnneeSuivante);
+  AnneeCourante = NombreAnnees;
+  m.ActiverAnneeSuivante();
+  EXPECT_FALSE(m.actions.anneeSuivante);
+  EXPECT_FALSE(m.actions.cadreAnneeSuivante);
+  m.MontrerCadreAnneeSuivante();
+  EXPECT_FALSE(m.actions.cadreAnneeSuivante);
+  m.ActiverSauvegarde(false);
+  m.MontrerCadreSauvegarde();
+  EXPECT_FALSE(m.actions.cadreSauvegarde);
+  m.ActiverSauvegarde(true);
 
   // The order frame belongs to the callers alone.
   m.ActiverVisualisations(true);

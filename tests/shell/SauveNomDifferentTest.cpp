@@ -33,12 +33,13 @@ TEST(NormaliserNomSauvegarde, GivesTheFileTheSaveWritesOrRefusesTheName) {
       {"game.stnold",   "game.STN",          "game"},
       {"game.STN",      "game.STN",          "game"},
       {"game.STN.bak",  "game.STN",          "game"},
-      {"game.Stn",      "game.Stn.STN",      "game.Stn"},
+      {"game.Stn",      "game.STN",          "game"},
+      {"copie.stn.STN", "copie.stn.STN",     "copie.stn"},
       {"/d/game.stn",   "/d/game.STN",       "/d/game"},
       {".STN",          nullptr,             nullptr},
       {".stn",          nullptr,             nullptr},
       {"",              nullptr,             nullptr},
-      {".stnx.STN",     nullptr,             nullptr},
+      {".stnx.STN",     ".stnx.STN",         ".stnx"},
       {"/d/.STN",       nullptr,             nullptr},
   };
   // clang-format on

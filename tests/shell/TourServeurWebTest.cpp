@@ -4,10 +4,14 @@
 // In every case the service only ever receives turns of the game's years, and the first turn it
 // opens to the teams is the first year without stored decisions.
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "model/Engine.h"
 #include "platform/Dossiers.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "setup/NouvellePartie.h"
 #include "tests/shell/PartieWebDeTest.h"
 #include "web/CommandesWeb.h"
@@ -258,6 +262,117 @@ INSTANTIATE_TEST_SUITE_P(
                                     test::Statut(302, "Found", {{"Location", "http://ailleurs/"}}));
                        }}),
     [](const ::testing::TestParamInfo<PanneResultats>& info) { return std::string(info.param.nom); });
+
+// The file menu's saves of a web game that may not take the turn's web steps: the file is written
+// with the year shown and the years decided, one message says it stays on this computer and why,
+// and nothing goes to the service. A year still waiting for its orders then goes the whole way:
+// "Fin de saisie" computes it once and the next save sends it.
+enum class Situation { AnneeAvantLeTour, TourIllisible, TourEnAttenteDesOrdres };
+
+struct CasSauvegardeLocale {
+  const char* nom;
+  Situation situation;
+  int annee;          // the year shown and written
+  bool anneeDecidee;  // written as played
+  const char* raison;
+};
+
+class SauvegardeLocaleWebTest : public TourServeurWebTest,
+                                public ::testing::WithParamInterface<CasSauvegardeLocale> {
+ protected:
+  // The game opened as the title screen opens it, then shown as the case wants.
+  void Ouvrir(Situation situation) {
+    AnneeCourante = 2;
+    switch (situation) {
+      case Situation::AnneeAvantLeTour:
+        DevenirPartieWeb(2);
+        PartieJoueeSurSite(2);
+        menu.EtatPartieInitialisee();
+        ASSERT_TRUE(menu.BoutonPrecedentClick());
+        break;
+      case Situation::TourIllisible:
+        DevenirPartieWeb(2);
+        serveur.partieWeb.tour = 9;  // a turn outside the game
+        TourWeb = -1;
+        menu.EtatPartieInitialisee();
+        break;
+      case Situation::TourEnAttenteDesOrdres:
+        DevenirPartieWeb(3);
+        PartieJoueeSurSite(2);
+        menu.EtatPartieInitialisee();
+        break;
+    }
+  }
+
+  // The current year and the played flag of `annee` in the file's header.
+  std::pair<int, int> EnteteFichier(int annee) const {
+    int annees = 0, courante = 0, initiale = 0, id = -1;
+    SerieAnnuelleEntier sauvegardees{};
+    EXPECT_TRUE(Persistence::Instance().LireEntetePartie(NomFichierPartie + ".STN", annees, courante,
+                                                         initiale, sauvegardees, id, false));
+    return {courante, sauvegardees[annee]};
+  }
+};
+
+TEST_P(SauvegardeLocaleWebTest, WritesTheYearShownAndSendsNothing) {
+  const CasSauvegardeLocale& c = GetParam();
+  const std::string dossierPartie = dossier.path().toStdString();
+  menu.services.ChoisirNom = [&](bool) {
+    NomFichierPartie = dossierPartie + "/copie";
+    return true;
+  };
+  for (const bool sousAutreNom : {false, true}) {
+    SCOPED_TRACE(sousAutreNom ? "save as" : "Ctrl+S");
+    NomFichierPartie = dossierPartie + "/partie";
+    Ouvrir(c.situation);
+    // The parameter editor's invitation to save is never a frame round a disabled button.
+    menu.ApresParametres(true);
+    EXPECT_TRUE(!menu.actions.cadreSauvegarde || menu.actions.sauvegarde);
+    EXPECT_TRUE(!menu.actions.cadreAnneeSuivante || menu.actions.anneeSuivante);
+    Boites().clear();
+    const std::size_t requetes = serveur.requetes.size();
+
+    ASSERT_TRUE(sousAutreNom ? menu.MenuSauverSousClick() : menu.ButtonSauvegardeClick());
+    EXPECT_EQ(AnneeCourante, c.annee);
+    EXPECT_EQ(EnteteFichier(c.annee), std::make_pair(c.annee, c.anneeDecidee ? 1 : 0));
+    EXPECT_EQ(serveur.requetes.size(), requetes) << "nothing goes to the service";
+    EXPECT_FALSE(serveur.partieWeb.verrou);
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0].texte,
+              Composer(Msg("EcranPrincipal_SauvegardeLocale"), {NomPartieAffiche(NomFichierPartie)}) + "\n" +
+                  Msg(c.raison));
+    EXPECT_FALSE(menu.actions.cadreSauvegarde);
+    EXPECT_TRUE(!menu.actions.cadreAnneeSuivante || menu.actions.anneeSuivante);
+  }
+  if (c.anneeDecidee) return;
+
+  // The year waiting for its orders, on the server's turn: "Fin de saisie" computes it once, and the
+  // save that follows takes the turn's web steps.
+  int calculs = 0;
+  menu.services.CalculerAnnee = [&] {
+    ++calculs;
+    CalculerAnnee();
+  };
+  menu.services.SaisirOrdres = [] { return IssueSaisie{true, true, false}; };
+  menu.ButtonOrdreClick();
+  EXPECT_EQ(calculs, 1);
+  NomFichierPartie = dossierPartie + "/partie";
+  Boites().clear();
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  EXPECT_EQ(EnteteFichier(c.annee), std::make_pair(c.annee, 1));
+  const std::vector<std::string> pages = Pages();
+  EXPECT_NE(std::find(pages.begin(), pages.end(), "app-update-resultats.php5"), pages.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SauvegardeLocaleWebTest,
+    ::testing::Values(CasSauvegardeLocale{"AnneeAvantLeTourDuServeur", Situation::AnneeAvantLeTour, 1, true,
+                                          "EcranPrincipal_SauvegardeLocale_AutreAnnee"},
+                      CasSauvegardeLocale{"TourIllisible", Situation::TourIllisible, 2, true,
+                                          "EcranPrincipal_SauvegardeLocale_TourInconnu"},
+                      CasSauvegardeLocale{"TourEnAttenteDesOrdres", Situation::TourEnAttenteDesOrdres, 3,
+                                          false, "EcranPrincipal_SauvegardeLocale_SaisieEnCours"}),
+    [](const ::testing::TestParamInfo<CasSauvegardeLocale>& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace tn

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
+#include <utility>
 
 #include "files/Persistence.h"
 #include "model/CopiePartie.h"
@@ -21,11 +26,16 @@
 #include "model/GameData.h"
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/Ordre.h"
+#include "platform/Dossiers.h"
 #include "services/Messages.h"
+#include "setup/NouvellePartie.h"
 #include "setup/ui/NouvPartie.h"
 #include "setup/ui/ParametrageJoueur.h"
+#include "setup/ui/Parametre.h"
 #include "shell/Chargement.h"
+#include "shell/ui/Charger.h"
 #include "shell/ui/MenuPrinc.h"
+#include "shell/ui/SauveNomDifferent.h"
 #include "shell/ui/Titre.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
@@ -212,7 +222,11 @@ TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWork
   EXPECT_TRUE(fenetre.PanelSauvegarde->isVisible());
   dialogues.Repondre({Reponse::Non});
   fenetre.QuitterClick();
-  EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_QuitterSansSauverConfirmation"));
+  // The question names the firms (the name is a field of the sheet, whose typing may count too).
+  const std::string question = dialogues.demandes.back().texte;
+  EXPECT_TRUE(question == Msg("EcranPrincipal_QuitterSansSauverEntreprises") ||
+              question == Msg("EcranPrincipal_QuitterSansSauverOrdresEtEntreprises"))
+      << question;
   ASSERT_TRUE(fenetre.Controleur().ButtonSauvegardeClick());
 
   // The same from the personalisation window, for a colour.
@@ -229,8 +243,170 @@ TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWork
   EXPECT_TRUE(fenetre.Controleur().TravailNonSauve());
   dialogues.Repondre({Reponse::Non});
   fenetre.QuitterClick();
-  EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_QuitterSansSauverConfirmation"));
+  EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_QuitterSansSauverEntreprises"));
   DefinirRepondeurAlerteSaisie({});
+}
+
+// The current year and the played flag of `annee` in a game file's header.
+std::pair<int, int> EnteteFichier(const std::string& fichier, int annee) {
+  int annees = 0, courante = 0, initiale = 0, id = -1;
+  SerieAnnuelleEntier sauvegardees{};
+  EXPECT_TRUE(
+      Persistence::Instance().LireEntetePartie(fichier, annees, courante, initiale, sauvegardees, id, false));
+  return {courante, sauvegardees[annee]};
+}
+
+// A new game from the shipped sample, saved before its first orders (the save the parameter editor
+// frames, or the file menu's save as), quit and resumed: it opens on the same year waiting for its
+// orders, and "Fin de saisie" computes that year once.
+TEST_F(CycleFenetre, ANewGameSavedBeforeItsFirstOrdersIsResumedWaitingForThem) {
+  DefinirDossierProgramme(std::string(TN_SOURCE_DIR) + "/data/install");
+  const std::vector<EntreeScenario> scenarios = ListerScenarios(DossierScenarios());
+  ASSERT_FALSE(scenarios.empty());
+  DefinirRepondeurAlerteSaisie([](const std::string&, const std::string&) {
+    return ReponseAlerte{Reponse::Oui, false};
+  });
+  for (const bool sousAutreNom : {false, true}) {
+    SCOPED_TRACE(sousAutreNom ? "save as" : "save after the parameter editor");
+    InitialiserParametresPartie();
+    NomFichierPartie = dossier.path().toStdString() + "/nouvelle";
+    ChoixNouvellePartie choix;
+    choix.nombreEntreprises = 4;
+    choix.scenario = DossierScenarios() + scenarios.front().fichier;
+    ASSERT_TRUE(CreerNouvellePartie(choix, ServicesCreation{}));
+    const int annee = AnneeCourante;
+
+    TFMenuPrinc fenetre;
+    fenetre.Controleur().EtatPartieInitialisee();
+    fenetre.show();
+    ASSERT_TRUE(fenetre.PanelOrdres->isVisible());
+    SurLaFenetreModale<TFParametre>([](TFParametre& p) { p.BOK->click(); });
+    fenetre.ButtonParametresClick();
+    EXPECT_TRUE(fenetre.PanelSauvegarde->isVisible());
+    ASSERT_TRUE(fenetre.BoutonSauvegarde->isEnabled());
+    if (sousAutreNom) {
+      const QString nom = dossier.path() + QStringLiteral("/copie");
+      SurLaFenetreModale<TFSauveDifferentNom>([nom](TFSauveDifferentNom& d) {
+        d.Edit->setText(nom);
+        d.boutonSauver->click();
+      });
+      fenetre.MenuSauverSous->trigger();
+    } else {
+      fenetre.BoutonSauvegarde->click();
+    }
+    const std::string fichier = NomFichierPartie + ".STN";
+    EXPECT_EQ(EnteteFichier(fichier, annee), std::make_pair(annee, 0));
+    EXPECT_TRUE(fenetre.PanelOrdres->isVisible());
+    EXPECT_FALSE(fenetre.PanelSauvegarde->isVisible());
+    EXPECT_FALSE(fenetre.PanelRougeAnneeSuivante->isVisible());
+    dialogues.Repondre({Reponse::Oui});
+    EXPECT_TRUE(fenetre.close());
+    EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_Confirme_Quitter"));
+
+    InitialiserParametresPartie();
+    DefinirChoixFichierChargement(
+        [fichier](const std::string&) { return std::optional<std::string>(fichier); });
+    DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
+    TFMenuPrinc reouverte;
+    const bool ouverte = reouverte.initialise();
+    DefinirChoixFichierChargement({});
+    DefinirAnimateurTitre({});
+    ASSERT_TRUE(ouverte);
+    EXPECT_EQ(AnneeCourante, annee);
+    reouverte.show();
+    EXPECT_TRUE(reouverte.PanelOrdres->isVisible());
+    EXPECT_FALSE(reouverte.BoutonRapports->isEnabled());
+    EXPECT_FALSE(reouverte.BoutonAnneeSuivante->isEnabled());
+
+    int calculs = 0;
+    const auto calculer = reouverte.Controleur().services.CalculerAnnee;
+    reouverte.Controleur().services.CalculerAnnee = [&] {
+      ++calculs;
+      calculer();
+    };
+    SurLaFenetreModale<TFFOrdre>([](TFFOrdre& f) { f.BouttonFinClick(); });
+    reouverte.ButtonOrdreClick();
+    EXPECT_EQ(calculs, 1);
+    EXPECT_EQ(AnneeCourante, annee);
+    EXPECT_TRUE(reouverte.PanelSauvegarde->isVisible());
+    EXPECT_TRUE(reouverte.BoutonRapports->isEnabled());
+    reouverte.BoutonSauvegarde->click();
+    EXPECT_EQ(EnteteFichier(fichier, annee), std::make_pair(annee, 1));
+    reouverte.Controleur().EtatSaisieOrdres();  // nothing left to ask on the way out
+  }
+  DefinirRepondeurAlerteSaisie({});
+  DefinirDossierProgramme("");
+}
+
+// The load command opens a game by the title screen's rule: a year whose orders are not stored
+// waits for them, even when year 1's are.
+TEST_F(CycleFenetre, TheLoadCommandOpensAYearWithoutStoredOrdersWaitingForThem) {
+  test::PoserDecisionsPartieVariee(11, 1);
+  CalculerAnnee();
+  OrdresEnregistres[0] = OrdresEnregistres[1] = 1;
+  AnneeCourante = 2;
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  const std::string fichier = NomFichierPartie + ".STN";
+  DefinirChoixFichierChargement(
+      [fichier](const std::string&) { return std::optional<std::string>(fichier); });
+  TFMenuPrinc fenetre;
+  DefinirChoixFichierChargement({});
+  fenetre.Controleur().EtatSaisieOrdres();
+  fenetre.show();
+  SurLaFenetreModale<TFCharger>([](TFCharger& c) {
+    ASSERT_EQ(c.ListeAnnee->count(), 2);
+    c.ListeAnnee->setCurrentRow(1);
+    c.BoutonOK->click();
+  });
+  dialogues.Repondre({Reponse::Oui});
+  fenetre.ButtonChargerClick();
+  EXPECT_EQ(AnneeCourante, 2);
+  EXPECT_TRUE(fenetre.PanelOrdres->isVisible());
+  EXPECT_FALSE(fenetre.PanelRougeAnneeSuivante->isVisible());
+  EXPECT_FALSE(fenetre.BoutonRapports->isEnabled());
+  EXPECT_FALSE(fenetre.BoutonAnneeSuivante->isEnabled());
+}
+
+// Save as over a game file whose extension is written in another case, its name typed or picked in
+// the file dialog: the question about that file, then the game written into it, and no other file.
+TEST_F(CycleFenetre, SaveAsOverAnExistingFileWhateverTheCaseOfItsExtension) {
+  test::PoserDecisionsPartieVariee(11, 1);
+  for (const bool parcourir : {false, true}) {
+    SCOPED_TRACE(parcourir ? "picked in the file dialog" : "typed");
+    const QString alpha = dossier.path() + QStringLiteral("/Alpha.Stn");
+    {
+      QFile ancien(alpha);
+      ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+      ancien.write("TN9\nune ancienne partie\n");
+    }
+    TFMenuPrinc fenetre;
+    fenetre.Controleur().EtatSaisieOrdres();
+    fenetre.show();
+    SurLaFenetreModale<TFSauveDifferentNom>([alpha, parcourir](TFSauveDifferentNom& d) {
+      if (parcourir) {
+        SurLaFenetreModale<QFileDialog>([alpha](QFileDialog& f) {
+          f.selectFile(alpha);
+          static_cast<QDialog&>(f).accept();  // its own accept, as the Save button runs it
+        });
+        d.boutonParcourir->click();
+      } else {
+        d.Edit->setText(alpha);
+      }
+      d.boutonSauver->click();
+    });
+    dialogues.demandes.clear();
+    dialogues.Repondre({Reponse::Oui});
+    fenetre.MenuSauverSous->trigger();
+    ASSERT_EQ(dialogues.demandes.size(), 2u);
+    EXPECT_EQ(dialogues.demandes[0].titre, Msg("SauveNonDifferent_NomPartieExistante_Title"));
+    EXPECT_EQ(dialogues.demandes[1].texte, "La partie « Alpha » est enregistrée.");
+    EXPECT_EQ(NomFichierPartie, dossier.path().toStdString() + "/Alpha");
+    const QStringList fichiers = QDir(dossier.path()).entryList(QDir::Files);
+    EXPECT_EQ(fichiers, QStringList{QStringLiteral("Alpha.Stn")});
+    QFile ecrit(alpha);
+    ASSERT_TRUE(ecrit.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ecrit.readAll().contains("Tarnelio")) << "the new game, not the old file";
+  }
 }
 
 }  // namespace

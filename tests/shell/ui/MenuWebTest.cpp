@@ -5,8 +5,14 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
+#include <optional>
 
+#include "files/Persistence.h"
+#include "services/Messages.h"
+#include "shell/Chargement.h"
 #include "shell/ui/MenuPrinc.h"
+#include "shell/ui/Titre.h"
 #include "tests/shell/PartieWebDeTest.h"
 
 namespace tn {
@@ -45,6 +51,46 @@ TEST_F(MenuWebTest, TheDeveloperMenuStaysHiddenAndItsResynchronisationMarksTheGa
   EXPECT_FALSE(module->attenteDansDialogue);
   EXPECT_TRUE(panneaux.ouverts.empty());
   EXPECT_TRUE(Boites().empty());
+}
+
+// A web game resumed on the title screen while the service answers no turn of the game: it opens on
+// its file's current year, as a local game does, and Ctrl+S writes it there, on this computer only.
+TEST_F(MenuWebTest, AGameWhoseTurnCannotBeReadOpensOnItsFilesYearAndCtrlSKeepsIt) {
+  DevenirPartieWeb(2);
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  const std::string fichier = NomFichierPartie + ".STN";
+  serveur.partieWeb.tour = 9;
+  TourWeb = -1;
+  AnneeCourante = 0;
+  DefinirChoixFichierChargement(
+      [fichier](const std::string&) { return std::optional<std::string>(fichier); });
+  DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
+  TFMenuPrinc fenetre;
+  const bool ouverte = fenetre.initialise();
+  DefinirChoixFichierChargement({});
+  DefinirAnimateurTitre({});
+  ASSERT_TRUE(ouverte);
+  EXPECT_EQ(AnneeCourante, 2);
+  EXPECT_EQ(TourWeb, -1);
+  fenetre.show();
+  EXPECT_TRUE(fenetre.MenuSauver->isEnabled());
+  EXPECT_FALSE(fenetre.BoutonSauvegarde->isEnabled());
+  EXPECT_FALSE(fenetre.PanelSauvegarde->isVisible());
+
+  Boites().clear();
+  const std::size_t requetes = serveur.requetes.size();
+  fenetre.MenuSauver->trigger();
+  int annees = 0, courante = 0, initiale = 0, id = -1;
+  SerieAnnuelleEntier sauvegardees{};
+  ASSERT_TRUE(
+      Persistence::Instance().LireEntetePartie(fichier, annees, courante, initiale, sauvegardees, id, false));
+  EXPECT_EQ(courante, 2);
+  EXPECT_EQ(id, 12);
+  EXPECT_EQ(serveur.requetes.size(), requetes);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_NE(Boites()[0].texte.find(Msg("EcranPrincipal_SauvegardeLocale_TourInconnu")), std::string::npos);
+  EXPECT_FALSE(fenetre.PanelSauvegarde->isVisible());
+  fenetre.Controleur().EtatSaisieOrdres();  // nothing left to ask on the way out
 }
 
 }  // namespace
