@@ -8,6 +8,8 @@ namespace tn {
 
 void TraduireImprimante() {
   Printer().DefinirTitreChoixPdf(Msg("Imprimante_ChoixPdf"));
+  Printer().DefinirTextesSansReponse(Msg("Imprimante_SansReponse"), Msg("Imprimante_SansReponseReglage"),
+                                     Msg("Imprimante_SansReponse_Title"));
 }
 
 std::string TexteImprime(const SortieImpression& sortie, const std::string& cle) {
