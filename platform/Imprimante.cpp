@@ -53,11 +53,16 @@ struct Interrogation {
 std::shared_ptr<Interrogation> Interroger() {
   auto interrogation = std::make_shared<Interrogation>();
   std::thread([interrogation] {
+    // An answer that comes after the end of the run is left as it is, and asks nothing more: what
+    // a printer needs may be gone with the application.
+    const auto abandonnee = [&interrogation] {
+      const std::lock_guard<std::mutex> garde(interrogation->verrou);
+      return interrogation->abandonnee;
+    };
     auto* imprimante = new QPrinter(QPrinter::HighResolution);
+    if (abandonnee()) return;
     const bool aucune = QPrinterInfo::availablePrinterNames().isEmpty();
     const std::lock_guard<std::mutex> garde(interrogation->verrou);
-    // An answer that comes after the end of the run is left as it is: what a printer needs to go
-    // may be gone with the application.
     if (interrogation->abandonnee) return;
     interrogation->imprimante = imprimante;
     interrogation->aucune = aucune;

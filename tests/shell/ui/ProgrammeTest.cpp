@@ -166,7 +166,9 @@ TEST(Programme, EndsWithoutItsWindowWhenTheTitleScreenIsClosedWithoutAGame) {
 // screen, opens a game, the order form and a view, and quits without asking it anything; printing
 // from there says in one question that no printer answers and offers the PDF file.
 TEST(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
-  test::ServeurMuet serveur;
+  // Left open to the end of the process: the print system's thread still waits on it then, and
+  // must not wake while the program's objects go.
+  test::ServeurMuet& serveur = *new test::ServeurMuet;
   ASSERT_NE(serveur.Port(), 0);
   // Until the print command, a question to the print system is closed at once and counted.
   serveur.fermer = true;
