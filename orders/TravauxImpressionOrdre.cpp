@@ -19,10 +19,8 @@ namespace {
 // A job that could not go out: written to the log, and shown unless the user himself declined
 // the PDF file that stands for a missing printer.
 IssueImpression Echec(SortieImpression& sortie, const std::string& titre) {
-  LogErreur("Impression de « " + titre + " » impossible");
-  if (!sortie.FichierDecline())
-    Dialogues().Message(Msg("ImpressionOrdre_EchecImpression"), Msg("ImpressionOrdre_EchecImpression_Title"),
-                        Icone::Erreur);
+  SignalerEchecImpression(sortie, "Impression de « " + titre + " » impossible",
+                          "ImpressionOrdre_EchecImpression", "ImpressionOrdre_EchecImpression_Title");
   return IssueImpression::Echec;
 }
 
@@ -106,7 +104,7 @@ bool ImprimerOrdres(ReglagesImpressionOrdre& reglages, const ChoisirImpression& 
     const std::string cle = reglages.imprimeEntrepriseDebut == reglages.imprimeEntrepriseFin
                                 ? "Ordre_FeuilleEnvoyeeImprimante"
                                 : "Ordre_FeuillesEnvoyeesImprimante";
-    Dialogues().Message(TexteImprime(sortie, cle), Msg(cle + "_Title"), Icone::Avertissement);
+    AnnoncerImpression(sortie, cle, cle + "_Title");
   }
   return true;
 }
@@ -143,8 +141,7 @@ bool ImprimerFeuillesOrdresVierges(const DemanderNombre& demanderNombre, SortieI
   reglages.imprimeVertical = false;
   reglages.imprimeNombre = n;
   if (ImprimerFeuillesOrdre(reglages, sortie, monnaie) != IssueImpression::Imprime) return false;
-  Dialogues().Message(TexteImprime(sortie, "EcranPrincipal_EnvoiFeuilleViergeImprimante"), Msg("Impression"),
-                      Icone::Avertissement);
+  AnnoncerImpression(sortie, "EcranPrincipal_EnvoiFeuilleViergeImprimante", "Impression");
   return true;
 }
 
@@ -154,8 +151,7 @@ bool ImprimerSousTraitanceVierges(const DemanderNombre& demanderNombre, SortieIm
   if (n == 0) return false;
   if (ImprimerFeuillesSousTraitanceVierges(n, OrientationPage::Paysage, sortie) != IssueImpression::Imprime)
     return false;
-  Dialogues().Message(TexteImprime(sortie, "EcranPrincipal_EnvoiFeuilleSousTraitanceImprimante"),
-                      Msg("Impression"), Icone::Avertissement);
+  AnnoncerImpression(sortie, "EcranPrincipal_EnvoiFeuilleSousTraitanceImprimante", "Impression");
   return true;
 }
 

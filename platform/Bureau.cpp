@@ -1,6 +1,7 @@
 #include "platform/Bureau.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QString>
 #include <QUrl>
 #include <utility>
@@ -24,6 +25,13 @@ bool OuvrirDocument(const std::string& chemin) {
 bool OuvrirAdresseWeb(const std::string& adresse) {
   if (Ouvreur()) return Ouvreur()(adresse, true);
   return QDesktopServices::openUrl(QUrl(QString::fromStdString(adresse)));
+}
+
+void PreparerBusSession() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) return;
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 void DefinirOuvreurBureau(std::function<bool(const std::string& cible, bool adresse)> ouvreur) {

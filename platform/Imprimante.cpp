@@ -1,6 +1,7 @@
 #include "platform/Imprimante.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,14 +9,19 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "platform/CanvasQt.h"
 #include "platform/CanvasRelais.h"
 #include "platform/Controles.h"
+#include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
 
 namespace tn {
@@ -32,16 +38,67 @@ std::string ChoixParDialogue(const std::string& titre, const std::string& propos
   return dialogue.selectedFiles().constFirst().toStdString();
 }
 
+// The print system's answer, made in a thread of its own: building a printer asks the print
+// system for its default printer, and a server that accepts and never answers holds that call
+// for as long as it keeps the connection.
+struct Interrogation {
+  std::mutex verrou;
+  std::condition_variable fin;
+  bool repondu = false;
+  bool abandonnee = false;  // the run's printer went first: nobody takes the answer any more
+  QPrinter* imprimante = nullptr;
+  bool aucune = true;  // the system has no printer
+};
+
+std::shared_ptr<Interrogation> Interroger() {
+  auto interrogation = std::make_shared<Interrogation>();
+  std::thread([interrogation] {
+    // An answer that comes after the end of the run is left as it is, and asks nothing more: what
+    // a printer needs may be gone with the application.
+    const auto abandonnee = [&interrogation] {
+      const std::lock_guard<std::mutex> garde(interrogation->verrou);
+      return interrogation->abandonnee;
+    };
+    auto* imprimante = new QPrinter(QPrinter::HighResolution);
+    if (abandonnee()) return;
+    const bool aucune = QPrinterInfo::availablePrinterNames().isEmpty();
+    const std::lock_guard<std::mutex> garde(interrogation->verrou);
+    if (interrogation->abandonnee) return;
+    interrogation->imprimante = imprimante;
+    interrogation->aucune = aucune;
+    interrogation->repondu = true;
+    interrogation->fin.notify_all();
+  }).detach();
+  return interrogation;
+}
+
+// Where a document goes.
+enum class Route { Imprimante, FichierImprimante, Pdf, Refus };
+
 }  // namespace
 
 struct Imprimante::Etat {
-  QPrinter printer{QPrinter::HighResolution};
-  bool sortiePdf = false;
+  // The system's printer, once the print system has answered; none before.
+  std::unique_ptr<QPrinter> systeme;
+  bool aucuneImprimante = false;
+  std::shared_ptr<Interrogation> interrogation;
+  bool attenteFaite = false;
+  std::chrono::milliseconds delai{4000};
+  std::function<void(bool)> attente;
+  std::string questionSansReponse, messageSansReponse, titreSansReponse;
+
+  // The PDF file of a document that goes to no printer: an A4 page with the margins a desk printer
+  // cannot print in, so that a PDF page holds what a paper page holds.
+  bool forcePdf = false;
+  int resolutionPdf = 1200;
+  std::unique_ptr<QPdfWriter> pdf;
+  OrientationPage orientation = OrientationPage::Portrait;
+
   ChoixFichier choix;
   std::string titreChoix;
   std::string fichierPdf;
 
-  // The surface drawn on: the printer during a document, a picture that nobody keeps otherwise.
+  // The surface drawn on: the device during a document, a picture that nobody keeps otherwise.
   QPicture rebut;
   std::unique_ptr<QPainter> peintre;
   std::unique_ptr<CanvasQt> surface;
@@ -49,11 +106,12 @@ struct Imprimante::Etat {
   bool imprime = false;
   bool accepte = false;
   bool decline = false;
+  bool versFichier = false;  // the current or last document went to a file
   int page = 0;
   std::string nomPropose;
   std::string titre;
 
-  // The print command under way (depth of nesting) and its one PDF file: open while the painter
+  // The print command under way (depth of nesting) and its one file: open while the painter
   // stays on it from job to job; lost when it was declined, refused or abandoned, so that the
   // command's later jobs go nowhere without asking again.
   int commandes = 0;
@@ -61,6 +119,85 @@ struct Imprimante::Etat {
   bool fichierCommande = false;
   bool commandePerdue = false;
   bool commandeDeclinee = false;
+
+  ~Etat() {
+    if (interrogation == nullptr) return;
+    const std::lock_guard<std::mutex> garde(interrogation->verrou);
+    interrogation->abandonnee = true;
+    delete interrogation->imprimante;  // answered but never taken
+    interrogation->imprimante = nullptr;
+  }
+
+  bool UtiliseSysteme() const { return !forcePdf && systeme != nullptr && !aucuneImprimante; }
+
+  QPageLayout MiseEnPagePdf() const {
+    return QPageLayout(
+        QPageSize(QPageSize::A4),
+        orientation == OrientationPage::Paysage ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+  }
+
+  QPageLayout MiseEnPage() const { return UtiliseSysteme() ? systeme->pageLayout() : MiseEnPagePdf(); }
+
+  QPagedPaintDevice* Peripherique() const {
+    if (pdf != nullptr) return pdf.get();
+    return systeme.get();
+  }
+
+  bool EnErreur() const {
+    return pdf == nullptr && systeme != nullptr && systeme->printerState() == QPrinter::Error;
+  }
+
+  // Takes the print system's answer when it has come.
+  bool Recevoir() {
+    if (systeme != nullptr || aucuneImprimante) return true;
+    if (interrogation == nullptr) return false;
+    const std::lock_guard<std::mutex> garde(interrogation->verrou);
+    if (!interrogation->repondu) return false;
+    systeme.reset(interrogation->imprimante);
+    interrogation->imprimante = nullptr;
+    aucuneImprimante = interrogation->aucune;
+    if (aucuneImprimante) {
+      systeme->setOutputFormat(QPrinter::PdfFormat);
+      systeme->setPageLayout(MiseEnPagePdf());
+    } else {
+      // The orientation asked before the system answered; a printer that refuses keeps its own,
+      // which the next print command's orientation then reports.
+      systeme->setPageOrientation(orientation == OrientationPage::Paysage ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+    }
+    return true;
+  }
+
+  // Asks the print system and waits for it, a few seconds at most and only once in the run, the
+  // wait panel shown and the window painted meanwhile. False when it has not answered.
+  bool Attendre() {
+    if (interrogation == nullptr) interrogation = Interroger();
+    if (Recevoir()) return true;
+    if (attenteFaite) return false;
+    attenteFaite = true;
+    if (attente) attente(true);
+    const auto limite = std::chrono::steady_clock::now() + delai;
+    while (!Recevoir() && std::chrono::steady_clock::now() < limite) {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+      std::unique_lock<std::mutex> verrou(interrogation->verrou);
+      interrogation->fin.wait_for(verrou, std::chrono::milliseconds(20),
+                                  [this] { return interrogation->repondu; });
+    }
+    if (attente) attente(false);
+    return Recevoir();
+  }
+
+  Route ChoisirRoute() {
+    if (forcePdf) return Route::Pdf;
+    if (!Attendre()) {
+      const Reponse reponse = Dialogues().Question(questionSansReponse, titreSansReponse, Boutons::OuiNon,
+                                                   Reponse::Oui, Icone::Question);
+      return reponse == Reponse::Oui ? Route::Pdf : Route::Refus;
+    }
+    if (aucuneImprimante) return Route::Pdf;
+    return systeme->outputFormat() == QPrinter::PdfFormat ? Route::FichierImprimante : Route::Imprimante;
+  }
 
   void Surface(QPaintDevice* device) {
     surface.reset();
@@ -79,60 +216,92 @@ struct Imprimante::Etat {
     relais.cible = surface.get();
   }
 
-  // False when the painter could not hand its last page to the device.
+  // False when the painter could not hand its last page to the device. A PDF file is complete
+  // and closed once this has run.
   bool FermerSurface() {
     surface.reset();
     bool termine = true;
     if (peintre && peintre->isActive()) termine = peintre->end();
     peintre.reset();
+    pdf.reset();
     return termine;
   }
 
-  bool VersPdf() const { return sortiePdf || printer.outputFormat() == QPrinter::PdfFormat; }
-  bool Groupe() const { return commandes > 0 && VersPdf(); }
+  bool Groupe() const { return commandes > 0 && versFichier; }
 
-  // Asks the file of a PDF output (unless the print set-up named one) and gives it to the printer;
-  // false when the user declined it.
-  bool ChoisirFichier() {
-    if (!sortiePdf && !printer.outputFileName().isEmpty()) {
-      fichierPdf = printer.outputFileName().toStdString();
-      return true;
-    }
-    QString proposition = printer.outputFileName();
-    if (proposition.isEmpty()) {
-      QString nom = QString::fromStdString(commandes > 0 && !nomCommande.empty() ? nomCommande : nomPropose);
-      if (nom.isEmpty()) nom = QString::fromStdString(titre);
-      for (QChar& c : nom)
-        if (QStringLiteral("\\/:*?\"<>|").contains(c)) c = QLatin1Char('_');
-      if (nom.isEmpty()) nom = QStringLiteral("Tarnelio");
-      const QString dossier = QString::fromStdString(DossierDocumentsUtilisateur());
-      proposition =
-          (dossier.isEmpty() ? QString() : dossier + QLatin1Char('/')) + nom + QStringLiteral(".pdf");
-    }
+  // The file of a document that goes to a file: the one the print set-up named, or the one the
+  // user chooses. Empty when he declined it.
+  std::string ChoisirFichier(Route route) {
+    if (route == Route::FichierImprimante && !systeme->outputFileName().isEmpty())
+      return systeme->outputFileName().toStdString();
+    QString nom = QString::fromStdString(commandes > 0 && !nomCommande.empty() ? nomCommande : nomPropose);
+    if (nom.isEmpty()) nom = QString::fromStdString(titre);
+    for (QChar& c : nom)
+      if (QStringLiteral("\\/:*?\"<>|").contains(c)) c = QLatin1Char('_');
+    if (nom.isEmpty()) nom = QStringLiteral("Tarnelio");
+    const QString dossier = QString::fromStdString(DossierDocumentsUtilisateur());
+    const QString proposition =
+        (dossier.isEmpty() ? QString() : dossier + QLatin1Char('/')) + nom + QStringLiteral(".pdf");
     const std::string fichier =
         choix ? choix(proposition.toStdString()) : ChoixParDialogue(titreChoix, proposition.toStdString());
-    if (fichier.empty()) {
-      decline = true;
-      return false;
-    }
+    if (fichier.empty()) return {};
     QString chemin = QString::fromStdString(fichier);
     if (QFileInfo(chemin).suffix().isEmpty()) chemin += QStringLiteral(".pdf");
-    printer.setOutputFileName(chemin);
-    fichierPdf = chemin.toStdString();
-    return true;
+    return chemin.toStdString();
   }
 
-  void PreparerPdf() {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    // The margins a desk printer cannot print in, so that a PDF page holds what a paper page holds.
-    printer.setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+  // Begins a document on its device; false when it was declined or refused.
+  bool Ouvrir() {
+    const Route route = ChoisirRoute();
+    versFichier = route == Route::Pdf || route == Route::FichierImprimante;
+    fichierPdf.clear();
+    FermerSurface();
+    if (route == Route::Refus) {
+      decline = true;
+      Surface(nullptr);
+      return false;
+    }
+    if (versFichier) {
+      fichierPdf = ChoisirFichier(route);
+      if (fichierPdf.empty()) {
+        decline = true;
+        Surface(nullptr);
+        return false;
+      }
+    }
+    QPagedPaintDevice* device = nullptr;
+    if (route == Route::Pdf) {
+      pdf = std::make_unique<QPdfWriter>(QString::fromStdString(fichierPdf));
+      pdf->setResolution(resolutionPdf);
+      pdf->setPageLayout(MiseEnPagePdf());
+      pdf->setTitle(QString::fromStdString(titre));
+      pdf->setCreator(QCoreApplication::applicationName());
+      device = pdf.get();
+    } else {
+      if (route == Route::FichierImprimante) systeme->setOutputFileName(QString::fromStdString(fichierPdf));
+      systeme->setDocName(QString::fromStdString(titre));
+      device = systeme.get();
+    }
+    Surface(device);
+    // A device that refuses the job leaves the painter on the discarded picture.
+    const bool accepte = peintre->device() == device;
+    if (!accepte) pdf.reset();
+    return accepte;
+  }
+
+  // The next document of a command whose file stays open: a new page in the orientation just given.
+  void PageSuivanteDuFichier() {
+    if (pdf != nullptr) {
+      pdf->setPageLayout(MiseEnPagePdf());
+      pdf->newPage();
+    } else if (systeme != nullptr) {
+      systeme->newPage();
+    }
+    NouvelleSurface();
   }
 };
 
 Imprimante::Imprimante() : etat(std::make_unique<Etat>()) {
-  etat->sortiePdf = QPrinterInfo::availablePrinterNames().isEmpty();
-  if (etat->sortiePdf) etat->PreparerPdf();
   etat->Surface(nullptr);
 }
 
@@ -141,20 +310,25 @@ Imprimante::~Imprimante() {
 }
 
 bool Imprimante::SetOrientation(OrientationPage orientation) {
-  return etat->printer.setPageOrientation(orientation == OrientationPage::Paysage ? QPageLayout::Landscape
-                                                                                  : QPageLayout::Portrait);
+  if (!etat->UtiliseSysteme()) {
+    // The PDF file's next page takes it; the page being drawn keeps its own.
+    etat->orientation = orientation;
+    return true;
+  }
+  const bool pris = etat->systeme->setPageOrientation(
+      orientation == OrientationPage::Paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
+  etat->orientation = GetOrientation();
+  return pris;
 }
 
 OrientationPage Imprimante::GetOrientation() const {
-  return etat->printer.pageLayout().orientation() == QPageLayout::Landscape ? OrientationPage::Paysage
-                                                                            : OrientationPage::Portrait;
+  if (!etat->UtiliseSysteme()) return etat->orientation;
+  return etat->systeme->pageLayout().orientation() == QPageLayout::Landscape ? OrientationPage::Paysage
+                                                                             : OrientationPage::Portrait;
 }
 
 void Imprimante::SetTitre(const std::string& titre) {
   etat->titre = titre;
-  // A command's PDF file already open keeps the name it was begun with.
-  if (etat->printer.printerState() != QPrinter::Active)
-    etat->printer.setDocName(QString::fromStdString(titre));
 }
 
 void Imprimante::ProposerNomFichier(const std::string& nom) {
@@ -169,28 +343,15 @@ bool Imprimante::DebutDocument() {
   etat->decline = false;
   bool accepte = true;
   if (etat->Groupe() && etat->fichierCommande) {
-    // The command's file stays open: the document starts on a new page of it, in the orientation
-    // just given.
-    etat->printer.newPage();
-    etat->NouvelleSurface();
+    // The command's file stays open: the document starts on a new page of it.
+    etat->PageSuivanteDuFichier();
   } else if (etat->Groupe() && etat->commandePerdue) {
     accepte = false;
     etat->decline = etat->commandeDeclinee;
     etat->FermerSurface();
     etat->Surface(nullptr);
   } else {
-    if (etat->VersPdf())
-      accepte = etat->ChoisirFichier();
-    else
-      etat->fichierPdf.clear();
-    etat->FermerSurface();
-    if (accepte) {
-      etat->Surface(&etat->printer);
-      // A printer that refuses the job leaves the painter on the discarded picture.
-      accepte = etat->peintre->device() == &etat->printer;
-    } else {
-      etat->Surface(nullptr);
-    }
+    accepte = etat->Ouvrir();
     if (etat->Groupe()) {
       etat->fichierCommande = accepte;
       etat->commandePerdue = !accepte;
@@ -205,7 +366,7 @@ bool Imprimante::DebutDocument() {
 
 void Imprimante::NouvellePage() {
   if (!etat->imprime) return;
-  if (etat->accepte) etat->printer.newPage();
+  if (etat->accepte) etat->Peripherique()->newPage();
   ++etat->page;
 }
 
@@ -216,24 +377,22 @@ bool Imprimante::FinDocument() {
     etat->imprime = false;
     etat->accepte = false;
     etat->page = 0;
-    return etat->printer.printerState() != QPrinter::Error;
+    return !etat->EnErreur();
   }
-  const bool termine =
-      etat->FermerSurface() && etat->accepte && etat->printer.printerState() != QPrinter::Error;
+  const bool enErreur = etat->EnErreur();
+  const bool termine = etat->FermerSurface() && etat->accepte && !enErreur;
   etat->Surface(nullptr);
   etat->imprime = false;
   etat->accepte = false;
   etat->page = 0;
-  // The next document asks for its file again.
-  if (etat->sortiePdf && etat->commandes == 0) etat->printer.setOutputFileName(QString());
   return termine;
 }
 
 void Imprimante::AbandonnerDocument() {
   if (!etat->imprime) return;
   const bool accepte = etat->accepte;
-  const bool pdf = etat->printer.outputFormat() == QPrinter::PdfFormat;
-  const std::string fichier = etat->fichierPdf;
+  const bool fichier = etat->versFichier;
+  const std::string chemin = etat->fichierPdf;
   if (etat->Groupe() && etat->fichierCommande) {
     // A command's file is one printout: a failed part of it takes the whole file away.
     etat->fichierCommande = false;
@@ -245,11 +404,11 @@ void Imprimante::AbandonnerDocument() {
     etat->accepte = false;
     etat->page = 0;
   } else {
-    if (accepte && !pdf) etat->printer.abort();
+    if (accepte && !fichier && etat->systeme != nullptr) etat->systeme->abort();
     FinDocument();
   }
   // A half-written file is no printout: it goes with the job.
-  if (accepte && pdf && !fichier.empty()) QFile::remove(QString::fromStdString(fichier));
+  if (accepte && fichier && !chemin.empty()) QFile::remove(QString::fromStdString(chemin));
 }
 
 bool Imprimante::Imprime() const {
@@ -264,7 +423,7 @@ bool Imprimante::FichierDecline() const {
 }
 
 std::string Imprimante::FichierSortie() const {
-  return etat->VersPdf() ? etat->fichierPdf : std::string();
+  return etat->versFichier ? etat->fichierPdf : std::string();
 }
 
 void Imprimante::DebutCommande(const std::string& nomFichier) {
@@ -281,24 +440,22 @@ bool Imprimante::FinCommande() {
   if (etat->imprime) FinDocument();
   bool termine = true;
   if (etat->fichierCommande) {
-    termine = etat->FermerSurface() && etat->printer.printerState() != QPrinter::Error;
+    const bool enErreur = etat->EnErreur();
+    termine = etat->FermerSurface() && !enErreur;
     etat->Surface(nullptr);
   }
   etat->fichierCommande = false;
   etat->commandePerdue = false;
   etat->nomCommande.clear();
-  if (etat->sortiePdf) etat->printer.setOutputFileName(QString());
   return termine;
 }
 
 int Imprimante::LargeurPage() const {
-  return static_cast<int>(etat->printer.pageLayout().paintRect(QPageLayout::Inch).width() *
-                          UNITES_PAGE_PAR_POUCE);
+  return static_cast<int>(etat->MiseEnPage().paintRect(QPageLayout::Inch).width() * UNITES_PAGE_PAR_POUCE);
 }
 
 int Imprimante::HauteurPage() const {
-  return static_cast<int>(etat->printer.pageLayout().paintRect(QPageLayout::Inch).height() *
-                          UNITES_PAGE_PAR_POUCE);
+  return static_cast<int>(etat->MiseEnPage().paintRect(QPageLayout::Inch).height() * UNITES_PAGE_PAR_POUCE);
 }
 
 Canvas& Imprimante::CanvasImprimante() {
@@ -306,32 +463,40 @@ Canvas& Imprimante::CanvasImprimante() {
 }
 
 bool Imprimante::ParametrerImpression(QWidget* parent) {
-  QPrintDialog dialogue(&etat->printer, parent);
+  if (!etat->Attendre()) {
+    Dialogues().Message(etat->messageSansReponse, etat->titreSansReponse, Icone::Information);
+    return false;
+  }
+  QPrintDialog dialogue(etat->systeme.get(), parent);
   return dialogue.exec() == QDialog::Accepted;
 }
 
-bool Imprimante::SortiePdf() const {
-  return etat->sortiePdf;
-}
 void Imprimante::DefinirChoixFichierPdf(ChoixFichier choix) {
   etat->choix = std::move(choix);
 }
 void Imprimante::DefinirTitreChoixPdf(const std::string& titre) {
   etat->titreChoix = titre;
 }
-std::string Imprimante::FichierPdf() const {
-  return etat->fichierPdf;
+
+void Imprimante::DefinirTextesSansReponse(const std::string& question, const std::string& message,
+                                          const std::string& titre) {
+  etat->questionSansReponse = question;
+  etat->messageSansReponse = message;
+  etat->titreSansReponse = titre;
+}
+
+void Imprimante::DefinirAttente(std::function<void(bool montrer)> attente) {
+  etat->attente = std::move(attente);
+}
+
+void Imprimante::DefinirDelaiReponse(std::chrono::milliseconds delai) {
+  etat->delai = delai;
 }
 
 void Imprimante::ForcerSortiePdf(int resolutionPeripherique) {
   if (etat->imprime) FinDocument();
-  etat->sortiePdf = true;
-  etat->PreparerPdf();
-  etat->printer.setResolution(resolutionPeripherique);
-}
-
-QPrinter& Imprimante::Peripherique() {
-  return etat->printer;
+  etat->forcePdf = true;
+  etat->resolutionPdf = resolutionPeripherique;
 }
 
 Imprimante& Printer() {

@@ -3,7 +3,14 @@
 // beginning and the end of a document; the print set-up dialog chooses the printer of every later
 // job. When the system has no printer the document goes to a PDF file that the user chooses, so
 // that printing always works. Printouts reach it through the interface of platform/SortieImpression.h.
+//
+// The print system is asked for its printers only when a document begins or the print set-up
+// opens, in a thread of its own, and waited for a few seconds at most: a print server that
+// accepts and never answers must hold neither a window nor the end of the run. Until it has
+// answered, the pages are laid out on the A4 page of a PDF file; when it does not answer, the
+// user is offered the PDF file in one question.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,20 +58,23 @@ class Imprimante : public SortieImpression {
   // The same object for the whole run: its font, pen and brush live on from document to document.
   Canvas& CanvasImprimante() override;
 
-  // The print set-up dialog on this printer; true when the user accepted it.
+  // The print set-up dialog on this printer; true when the user accepted it. A print system that
+  // does not answer is told in a message instead.
   bool ParametrerImpression(QWidget* parent);
 
-  // True when the documents go to a PDF file (no printer installed).
-  bool SortiePdf() const;
   void DefinirChoixFichierPdf(ChoixFichier choix);
   void DefinirTitreChoixPdf(const std::string& titre);
-  // The path of the last PDF file written or being written; empty after a job sent to a printer.
-  std::string FichierPdf() const;
+  // The texts that tell that no printer answers: the question offering the PDF file to a print
+  // command, the message of the print set-up, and their title.
+  void DefinirTextesSansReponse(const std::string& question, const std::string& message,
+                                const std::string& titre);
+  // Shows (true) and hides (false) the wait panel while the print system is waited for.
+  void DefinirAttente(std::function<void(bool montrer)> attente);
+  // How long a print command waits for the print system before it offers the PDF file.
+  void DefinirDelaiReponse(std::chrono::milliseconds delai);
 
   // For tests: send every document to a PDF file, at a given device resolution (dots per inch).
   void ForcerSortiePdf(int resolutionPeripherique);
-
-  QPrinter& Peripherique();
 
  private:
   struct Etat;

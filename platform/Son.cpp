@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPointer>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 namespace tn {
@@ -15,16 +15,42 @@ std::function<void(const std::string&)>& Lecteur() {
   return lecteur;
 }
 
+// One sound played in a thread of its own, which ends with it: the audio back-end can take long
+// to set up and to go (a sound server that answers slowly or not at all), and neither may hold a
+// window or the end of the run.
+class FilSon final : public QThread {
+ public:
+  explicit FilSon(QUrl source_) : source(std::move(source_)) {}
+
+ protected:
+  void run() override {
+    QSoundEffect effet;
+    // The play asked before the file is loaded starts once it is: the thread ends when the sound
+    // stops, or when it cannot be played.
+    QObject::connect(&effet, &QSoundEffect::statusChanged, &effet, [this, &effet] {
+      if (effet.status() == QSoundEffect::Error) quit();
+    });
+    QObject::connect(&effet, &QSoundEffect::playingChanged, &effet, [this, &effet] {
+      if (!effet.isPlaying()) quit();
+    });
+    effet.setSource(source);
+    effet.play();
+    exec();
+  }
+
+ private:
+  QUrl source;
+};
+
 void JouerSurLePeripherique(const std::string& chemin) {
   const QString fichier = QString::fromStdString(chemin);
   if (QCoreApplication::instance() == nullptr || !QFileInfo(fichier).isFile()) return;
-  // One effect for the run, owned by the application object so that it goes before the audio
-  // back-end does; playing again restarts the sound.
-  static QPointer<QSoundEffect> effet;
-  if (effet.isNull()) effet = new QSoundEffect(QCoreApplication::instance());
-  const QUrl source = QUrl::fromLocalFile(fichier);
-  if (effet->source() != source) effet->setSource(source);
-  effet->play();
+  auto* fil = new FilSon(QUrl::fromLocalFile(fichier));
+  QObject::connect(fil, &QThread::finished, fil, &QObject::deleteLater);
+  // The end of the run stops a sound still playing and does not wait for it: a thread still
+  // running then is left to the end of the process.
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, fil, [fil] { fil->quit(); });
+  fil->start(QThread::LowPriority);
 }
 
 }  // namespace

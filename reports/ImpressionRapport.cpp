@@ -140,47 +140,10 @@ std::unique_ptr<Document> DocumentRapportEntreprise(Rapport& rapport, int entrep
 
 bool ImprimerRapport(Rapport& rapport, int entreprise, bool simplifie, SortieImpression& sortie) {
   if (ImprimerDocument(*DocumentRapportEntreprise(rapport, entreprise, simplifie), sortie)) return true;
-  LogErreur("Rapport de l'entreprise " + std::to_string(entreprise + 1) + " non imprimé");
-  if (sortie.FichierDecline()) return false;
-  Dialogues().Message(Msg("Rapports_EchecImpression"), Msg("Rapports_EchecImpression_Title"), Icone::Erreur);
+  SignalerEchecImpression(sortie,
+                          "Rapport de l'entreprise " + std::to_string(entreprise + 1) + " non imprimé",
+                          "Rapports_EchecImpression", "Rapports_EchecImpression_Title");
   return false;
-}
-
-namespace {
-
-bool ImprimerChaqueEntreprise(Rapport& rapport, bool simplifie, SortieImpression& sortie) {
-  for (int e = 0; e < NombreEntreprises; ++e)
-    if (!ImprimerRapport(rapport, e, simplifie, sortie)) return false;
-  return true;
-}
-
-// A command's PDF file that could not be closed whole: its reports are lost.
-bool TerminerCommande(CommandeImpression& commande) {
-  if (commande.Terminer()) return true;
-  LogErreur("Fichier des rapports non écrit");
-  Dialogues().Message(Msg("Rapports_EchecImpression"), Msg("Rapports_EchecImpression_Title"), Icone::Erreur);
-  return false;
-}
-
-}  // namespace
-
-bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie) {
-  CommandeImpression commande(sortie, NomFichierRapports());
-  if (!ImprimerChaqueEntreprise(rapport, simplifie, sortie)) return false;
-  if (!TerminerCommande(commande)) return false;
-  Dialogues().Message(TexteImprime(sortie, "Rapports_EnvoyeImprimante"),
-                      Msg("Rapports_EnvoyeImprimante_Title"), Icone::Aucune);
-  return true;
-}
-
-bool ImprimerRapportsDuMenu(Rapport& rapport, SortieImpression& sortie) {
-  OrienterImprimante(sortie, OrientationPage::Portrait);
-  CommandeImpression commande(sortie, NomFichierRapports());
-  if (!ImprimerChaqueEntreprise(rapport, false, sortie)) return false;
-  if (!TerminerCommande(commande)) return false;
-  Dialogues().Message(TexteImprime(sortie, "EcranPrincipal_EnvoiImprimante"),
-                      Msg("EcranPrincipal_EnvoiImprimante_Title"), Icone::Aucune);
-  return true;
 }
 
 namespace {
@@ -189,7 +152,44 @@ void Portrait(SortieImpression& sortie) {
   OrienterImprimante(sortie, OrientationPage::Portrait);
 }
 
+bool ImprimerChaqueEntreprise(Rapport& rapport, bool simplifie, SortieImpression& sortie) {
+  for (int e = 0; e < NombreEntreprises; ++e)
+    if (!ImprimerRapport(rapport, e, simplifie, sortie)) return false;
+  return true;
+}
+
+// Ends a command. Its file is complete and closed once this is true; one that could not be
+// written whole loses its reports.
+bool TerminerCommande(CommandeImpression& commande, SortieImpression& sortie) {
+  if (commande.Terminer()) return true;
+  SignalerEchecImpression(sortie, "Fichier des rapports non écrit", "Rapports_EchecImpression",
+                          "Rapports_EchecImpression_Title");
+  return false;
+}
+
+// Every firm's report, then next year's sheets of every firm when `feuilles` is given, one
+// command; its message once the command's file is closed.
+bool ImprimerToutes(Rapport& rapport, bool simplifie, const ChoixImpressionRapports* feuilles,
+                    SortieImpression& sortie, const std::string& cleMessage) {
+  Portrait(sortie);
+  CommandeImpression commande(sortie, NomFichierRapports());
+  if (!ImprimerChaqueEntreprise(rapport, simplifie, sortie)) return false;
+  if (feuilles != nullptr) {
+    std::vector<int> toutes;
+    for (int e = 0; e < NombreEntreprises; ++e) toutes.push_back(e);
+    if (!ImprimerFeuillesAnneeProchaine(toutes, *feuilles, OrientationPage::Paysage, sortie)) return false;
+  }
+  if (!TerminerCommande(commande, sortie)) return false;
+  AnnoncerImpression(sortie, cleMessage, cleMessage + "_Title");
+  return true;
+}
+
 }  // namespace
+
+bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie,
+                               const std::string& cleMessage) {
+  return ImprimerToutes(rapport, simplifie, nullptr, sortie, cleMessage);
+}
 
 bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const ChoixImpressionRapports& choix,
                                     OrientationPage orientation, SortieImpression& sortie) {
@@ -205,51 +205,42 @@ bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const C
       NomPartie() + " - " + Msg("RapportPrint_FeuillesOrdre") + " " + std::to_string(AnneeCalendaire(annee));
   DocumentFeuillesOrdre document(std::move(feuilles), zones, titre, Monnaies(), orientation);
   if (ImprimerDocument(document, sortie)) return true;
-  LogErreur("Feuilles d'ordres de l'année suivante non imprimées");
-  if (!sortie.FichierDecline())
-    Dialogues().Message(Msg("Rapports_EchecImpression"), Msg("Rapports_EchecImpression_Title"),
-                        Icone::Erreur);
+  SignalerEchecImpression(sortie, "Feuilles d'ordres de l'année suivante non imprimées",
+                          "Rapports_EchecImpression", "Rapports_EchecImpression_Title");
   return false;
 }
 
 void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapport, int courante,
                              SortieImpression& sortie) {
   const bool feuilles = choix.feuillesOrdre && AnneeCourante < NombreAnnees;
+  if (choix.entreprises == ChoixEntreprises::Toutes) {
+    ImprimerToutes(rapport, choix.simplifie, feuilles ? &choix : nullptr, sortie,
+                   "Rapports_EnvoyeImprimante");
+    return;
+  }
   CommandeImpression commande(sortie, choix.entreprises == ChoixEntreprises::Courante
                                           ? NomFichierRapport(courante)
                                           : NomFichierRapports());
-  switch (choix.entreprises) {
-    case ChoixEntreprises::Toutes: {
-      Portrait(sortie);
-      if (!ImprimerToutesEntreprises(rapport, choix.simplifie, sortie) || !feuilles) return;
-      std::vector<int> toutes;
-      for (int e = 0; e < NombreEntreprises; ++e) toutes.push_back(e);
-      ImprimerFeuillesAnneeProchaine(toutes, choix, OrientationPage::Paysage, sortie);
+  if (choix.entreprises == ChoixEntreprises::Courante) {
+    Portrait(sortie);
+    if (!ImprimerRapport(rapport, courante, choix.simplifie, sortie)) return;
+    if (feuilles && !ImprimerFeuillesAnneeProchaine({courante}, choix, OrientationPage::Portrait, sortie))
       return;
-    }
-    case ChoixEntreprises::Courante:
-      Portrait(sortie);
-      if (!ImprimerRapport(rapport, courante, choix.simplifie, sortie)) return;
-      Dialogues().Message(TexteImprime(sortie, "Rapports_RapportEnvoyeImprimante"),
-                          Msg("Rapports_RapportEnvoyeImprimante_Title"), Icone::Aucune);
-      if (feuilles) ImprimerFeuillesAnneeProchaine({courante}, choix, OrientationPage::Portrait, sortie);
-      return;
-    case ChoixEntreprises::Certaines: {
-      bool envoye = false;
-      for (int e = 0; e < NombreEntreprises && e < static_cast<int>(choix.cochees.size()); ++e) {
-        if (!choix.cochees[e]) continue;
-        Portrait(sortie);
-        if (!ImprimerRapport(rapport, e, choix.simplifie, sortie)) return;
-        envoye = true;
-        if (feuilles && !ImprimerFeuillesAnneeProchaine({e}, choix, OrientationPage::Portrait, sortie))
-          return;
-      }
-      if (envoye && TerminerCommande(commande))
-        Dialogues().Message(TexteImprime(sortie, "Rapports_EnvoyeImprimante"),
-                            Msg("Rapports_EnvoyeImprimante_Title"), Icone::Aucune);
-      return;
-    }
+    if (TerminerCommande(commande, sortie))
+      AnnoncerImpression(sortie, "Rapports_RapportEnvoyeImprimante",
+                         "Rapports_RapportEnvoyeImprimante_Title");
+    return;
   }
+  bool envoye = false;
+  for (int e = 0; e < NombreEntreprises && e < static_cast<int>(choix.cochees.size()); ++e) {
+    if (!choix.cochees[e]) continue;
+    Portrait(sortie);
+    if (!ImprimerRapport(rapport, e, choix.simplifie, sortie)) return;
+    envoye = true;
+    if (feuilles && !ImprimerFeuillesAnneeProchaine({e}, choix, OrientationPage::Portrait, sortie)) return;
+  }
+  if (envoye && TerminerCommande(commande, sortie))
+    AnnoncerImpression(sortie, "Rapports_EnvoyeImprimante", "Rapports_EnvoyeImprimante_Title");
 }
 
 }  // namespace tn

@@ -61,14 +61,12 @@ std::unique_ptr<Document> DocumentRapportEntreprise(Rapport& rapport, int entrep
 // refusing printer is logged and shown; a declined PDF file says nothing more.
 bool ImprimerRapport(Rapport& rapport, int entreprise, bool simplifie, SortieImpression& sortie);
 
-// Every firm's report, one job each (all in one PDF file), then "the reports were sent". A job that
-// fails stops there: no later firm, no message. True when every report went out.
-bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie);
-
-// The main window's print menu item: the printer set upright (a refusal is logged and printing
-// goes on), every firm's report as the edition prints it, one job each, then "the reports were
-// sent" in the main window's words. A job that fails stops there, as above.
-bool ImprimerRapportsDuMenu(Rapport& rapport, SortieImpression& sortie);
+// Every firm's report, the printer set upright first (a refusal is logged and printing goes on),
+// one job each, all in one PDF file, then "the reports were sent" in the words of the window that
+// asked (`cleMessage`, its title under the same key and "_Title"), once the file is closed. A job
+// that fails stops there: no later firm, no message. True when every report went out.
+bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpression& sortie,
+                               const std::string& cleMessage = "Rapports_EnvoyeImprimante");
 
 // What the print-options dialog asked for: which firms, which report, and whether next year's order
 // sheets follow the reports.
@@ -88,9 +86,9 @@ bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const C
                                     OrientationPage orientation, SortieImpression& sortie);
 
 // Prints as chosen, each report a job of its own, each set of sheets after it, all in one PDF file: every
-// firm (then the message, then every sheet), the firm shown (its report, the message, its sheet) or the
-// ticked firms (report and sheet of each, the message last when a report went out). The printer
-// is set upright before each report; one that refuses is logged and printing goes on. A job that
+// firm (then every sheet), the firm shown (its report, then its sheet) or the ticked firms (report and
+// sheet of each); the message comes last, once the file is complete and closed, when a report went out. The
+// printer is set upright before each report; one that refuses is logged and printing goes on. A job that
 // fails stops the printing: no later job, no message. The sheets are offered while the game has
 // a next year.
 void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapport, int entrepriseCourante,

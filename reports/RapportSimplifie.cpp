@@ -18,6 +18,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TextesImprimante.h"
 #include "services/TextesNiveaux.h"
 #include "services/Toolbox.h"
 
@@ -538,10 +539,9 @@ int DessinerRapportSimplifie(Rapport& rapport, Canvas& canvas, int entreprise, b
   if (imprimante) {
     DocumentRapportSimplifie document(rapport, entreprise, canvas.police);
     if (!ImprimerDocument(document, sortie)) {
-      LogErreur("Rapport simplifié de l'entreprise " + std::to_string(entreprise + 1) + " non imprimé");
-      if (!sortie.FichierDecline())
-        Dialogues().Message(Msg("RapportSimplifie_EchecImpression"),
-                            Msg("RapportSimplifie_EchecImpression_Title"), Icone::Erreur);
+      SignalerEchecImpression(
+          sortie, "Rapport simplifié de l'entreprise " + std::to_string(entreprise + 1) + " non imprimé",
+          "RapportSimplifie_EchecImpression", "RapportSimplifie_EchecImpression_Title");
     }
     return -1;
   }

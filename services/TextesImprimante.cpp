@@ -1,6 +1,7 @@
 #include "services/TextesImprimante.h"
 
 #include "platform/Imprimante.h"
+#include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 
@@ -8,12 +9,26 @@ namespace tn {
 
 void TraduireImprimante() {
   Printer().DefinirTitreChoixPdf(Msg("Imprimante_ChoixPdf"));
+  Printer().DefinirTextesSansReponse(Msg("Imprimante_SansReponse"), Msg("Imprimante_SansReponseReglage"),
+                                     Msg("Imprimante_SansReponse_Title"));
 }
 
 std::string TexteImprime(const SortieImpression& sortie, const std::string& cle) {
   const std::string fichier = sortie.FichierSortie();
   if (fichier.empty()) return Msg(cle);
   return Composer(Msg("Imprimante_EnregistreeDansFichier"), {fichier});
+}
+
+void AnnoncerImpression(const SortieImpression& sortie, const std::string& cle, const std::string& cleTitre,
+                        BoitesDialogue& dialogues) {
+  dialogues.Message(TexteImprime(sortie, cle), Msg(cleTitre), Icone::Information);
+}
+
+void SignalerEchecImpression(const SortieImpression& sortie, const std::string& ligneJournal,
+                             const std::string& cle, const std::string& cleTitre, BoitesDialogue& dialogues) {
+  if (sortie.FichierDecline()) return;
+  LogErreur(ligneJournal);
+  dialogues.Message(Msg(cle), Msg(cleTitre), Icone::Erreur);
 }
 
 }  // namespace tn

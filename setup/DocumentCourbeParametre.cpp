@@ -67,15 +67,14 @@ bool ImprimerCourbe(EditionCourbe& edition, int largeurFenetre, int hauteurFenet
   const OrientationPage avant = sortie.GetOrientation();
   DocumentCourbeParametre document(edition, largeurFenetre, hauteurFenetre);
   if (ImprimerDocument(document, sortie)) {
-    dialogues.Message(TexteImprime(sortie, "CourbeParametre_EnvoyeImprimante"),
-                      Msg("CourbeParametre_EnvoyeImprimante_Title"), Icone::Avertissement);
+    AnnoncerImpression(sortie, "CourbeParametre_EnvoyeImprimante", "CourbeParametre_EnvoyeImprimante_Title",
+                       dialogues);
     return true;
   }
   sortie.SetOrientation(avant);
-  LogErreur("Courbe « " + edition.legende + " » non imprimée");
-  if (!sortie.FichierDecline())
-    dialogues.Message(Msg("CourbeParametre_EchecImpression"), Msg("CourbeParametre_EchecImpression_Title"),
-                      Icone::Erreur);
+  SignalerEchecImpression(sortie, "Courbe « " + edition.legende + " » non imprimée",
+                          "CourbeParametre_EchecImpression", "CourbeParametre_EchecImpression_Title",
+                          dialogues);
   return false;
 }
 

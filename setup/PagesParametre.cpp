@@ -667,15 +667,12 @@ bool ImprimerPageParametres(PageParametre page, const Parametre& controles, Aper
   OrienterImprimante(sortie, OrientationPage::Portrait);
   DocumentParametres document(page, controles, courbes, hauteurFenetre);
   if (ImprimerDocument(document, sortie)) {
-    dialogues.Message(TexteImprime(sortie, "Parametre_EnvoieImpression"),
-                      Msg("Parametre_EnvoieImpression_Title"), Icone::Aucune);
+    AnnoncerImpression(sortie, "Parametre_EnvoieImpression", "Parametre_EnvoieImpression_Title", dialogues);
     return true;
   }
   sortie.SetOrientation(avant);
-  LogErreur("Page des paramètres « " + std::string(NomPage(page)) + " » non imprimée");
-  if (!sortie.FichierDecline())
-    dialogues.Message(Msg("Parametre_EchecImpression"), Msg("Parametre_EchecImpression_Title"),
-                      Icone::Erreur);
+  SignalerEchecImpression(sortie, "Page des paramètres « " + std::string(NomPage(page)) + " » non imprimée",
+                          "Parametre_EchecImpression", "Parametre_EchecImpression_Title", dialogues);
   return false;
 }
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
+#include "platform/Bureau.h"
 #include "shell/ui/Programme.h"
 
 int main(int argc, char** argv) {
+  tn::PreparerBusSession();
   QApplication application(argc, argv);
   // Ties the windows to the installed desktop entry, and so to its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("tarnelio"));

@@ -1060,14 +1060,11 @@ bool ImprimerGraphique(Graphique& graphique, const std::string& critere, const s
   graphique.facteurX = 1;
   graphique.facteurY = 1;
   if (imprime) {
-    Dialogues().Message(TexteImprime(sortie, "Graphique_EnvoieImprimante"),
-                        Msg("Graphique_EnvoieImprimante_Title"), Icone::Aucune);
+    AnnoncerImpression(sortie, "Graphique_EnvoieImprimante", "Graphique_EnvoieImprimante_Title");
     return true;
   }
-  LogErreur("Graphique « " + variable + " » non imprimé");
-  if (sortie.FichierDecline()) return false;
-  Dialogues().Message(Msg("Graphique_EchecImpression"), Msg("Graphique_EchecImpression_Title"),
-                      Icone::Erreur);
+  SignalerEchecImpression(sortie, "Graphique « " + variable + " » non imprimé", "Graphique_EchecImpression",
+                          "Graphique_EchecImpression_Title");
   return false;
 }
 

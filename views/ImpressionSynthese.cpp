@@ -303,14 +303,12 @@ namespace {
 // After a job that did not go out: a declined PDF file is the user's choice; anything else is
 // shown.
 void SignalerEchec(SortieImpression& sortie) {
-  LogErreur("Synthèse non imprimée");
-  if (sortie.FichierDecline()) return;
-  Dialogues().Message(Msg("Synthese_EchecImpression"), Msg("Synthese_EchecImpression_Title"), Icone::Erreur);
+  SignalerEchecImpression(sortie, "Synthèse non imprimée", "Synthese_EchecImpression",
+                          "Synthese_EchecImpression_Title");
 }
 
 void MessageEnvoye(SortieImpression& sortie) {
-  Dialogues().Message(TexteImprime(sortie, "Synthese_Imprimer"), Msg("Synthese_Imprimer_Title"),
-                      Icone::Aucune);
+  AnnoncerImpression(sortie, "Synthese_Imprimer", "Synthese_Imprimer_Title");
 }
 
 }  // namespace

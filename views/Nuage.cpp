@@ -426,13 +426,11 @@ bool ImprimerNuage(Nuage& nuage, TailleVue fenetre, SortieImpression& sortie, Bo
   const bool imprime = ImprimerDocument(document, sortie);
   nuage.facteurX = nuage.facteurY = 1;
   if (imprime) {
-    dialogues.Message(TexteImprime(sortie, "Nuage_EnvoieImprimante"), Msg("Nuage_EnvoieImprimante_Title"),
-                      Icone::Aucune);
+    AnnoncerImpression(sortie, "Nuage_EnvoieImprimante", "Nuage_EnvoieImprimante_Title", dialogues);
     return true;
   }
-  LogErreur("Nuage de points non imprimé");
-  if (sortie.FichierDecline()) return false;
-  dialogues.Message(Msg("Nuage_EchecImpression"), Msg("Nuage_EchecImpression_Title"), Icone::Erreur);
+  SignalerEchecImpression(sortie, "Nuage de points non imprimé", "Nuage_EchecImpression",
+                          "Nuage_EchecImpression_Title", dialogues);
   return false;
 }
 

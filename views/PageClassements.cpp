@@ -268,14 +268,11 @@ bool ImprimerClassements(Classements& classements, TailleCadre cadre, SortieImpr
   DocumentClassements document(classements, cadre);
   if (!ImprimerDocument(document, sortie)) {
     classements.ImpressionEnCours = false;
-    LogErreur("Classements non imprimés : " + document.Titre());
-    if (!sortie.FichierDecline())
-      dialogues.Message(Msg("Classements_EchecImpression"), Msg("Classements_EchecImpression_Title"),
-                        Icone::Erreur);
+    SignalerEchecImpression(sortie, "Classements non imprimés : " + document.Titre(),
+                            "Classements_EchecImpression", "Classements_EchecImpression_Title", dialogues);
     return false;
   }
-  dialogues.Message(TexteImprime(sortie, "Classements_EnvoyeImprimante"),
-                    Msg("Classements_EnvoyeImprimante_Title"), Icone::Aucune);
+  AnnoncerImpression(sortie, "Classements_EnvoyeImprimante", "Classements_EnvoyeImprimante_Title", dialogues);
   return true;
 }
 

@@ -150,14 +150,12 @@ bool ImprimerTableauCritere(const TableauCritere& tableau, int largeurFenetre, i
                             BoitesDialogue& dialogues) {
   DocumentTableauCritere document(tableau, largeurFenetre, hauteurFenetre, dessinerGraphe);
   if (!ImprimerDocument(document, sortie)) {
-    LogErreur("Tableau du critère non imprimé : " + tableau.titre);
-    if (!sortie.FichierDecline())
-      dialogues.Message(Msg("TableauCritere_EchecImpression"), Msg("TableauCritere_EchecImpression_Title"),
-                        Icone::Erreur);
+    SignalerEchecImpression(sortie, "Tableau du critère non imprimé : " + tableau.titre,
+                            "TableauCritere_EchecImpression", "TableauCritere_EchecImpression_Title",
+                            dialogues);
     return false;
   }
-  dialogues.Message(TexteImprime(sortie, "TableauCritere_Imprimer"), Msg("TableauCritere_Imprimer_Title"),
-                    Icone::Aucune);
+  AnnoncerImpression(sortie, "TableauCritere_Imprimer", "TableauCritere_Imprimer_Title", dialogues);
   return true;
 }
 

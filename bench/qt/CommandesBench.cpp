@@ -1,9 +1,11 @@
 // The speed of the commands the animator clicks in front of a class, on a game of ten firms played
-// over ten years, through the real windows and their controllers: each figure runs from the
-// command to the window it opens painted (or, for a command that opens nothing, to the main
-// window painted in its new state). A message box the command ends with counts up to its paint;
-// the animator's reading time does not. The goal is under 0.1 s for each, and under 0.3 s from
-// the main window closed to the end of the process.
+// over ten years, through the real windows and their controllers: each figure is the wait of one
+// command, from the click to the window it opens painted (or, for a command that opens nothing, to
+// the main window painted in its new state). A message box the command ends with counts up to its
+// paint; the animator's reading time does not. The goal is under 0.05 s for each, the first time
+// in a freshly started program included, and under 0.3 s from the start of the process to the
+// title screen and from the main window closed to the end of the process, also when the print
+// server accepts and never answers.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +33,7 @@
 #include "orders/ui/Ordre.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
+#include "platform/Imprimante.h"
 #include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
 #include "services/TnRegistry.h"
@@ -36,6 +41,7 @@
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Programme.h"
 #include "shell/ui/Titre.h"
+#include "tests/support/ServeurMuet.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -52,8 +58,13 @@ using Horloge = std::chrono::steady_clock;
 class Attente {
  public:
   void Demarrer() {
-    total = {};
+    Remettre();
     Reprendre();
+  }
+  // Nothing counted, the clock stopped: the next command's wait starts from zero.
+  void Remettre() {
+    total = {};
+    enCours = false;
   }
   void Reprendre() {
     debut = Horloge::now();
@@ -154,6 +165,7 @@ void BM_FinDeSaisieJusquALAnneeCalculee(benchmark::State& state) {
   Attente attente;
   int k = 0;
   for (auto _ : state) {
+    attente.Remettre();
     Modales modales(attente, {[&](QWidget& fenetre) {
                       auto& ordre = static_cast<tn::TFFOrdre&>(fenetre);
                       auto* quantite = qobject_cast<QLineEdit*>(ordre.Controle("EditQPA"));
@@ -192,17 +204,23 @@ void BM_Sauvegarder(benchmark::State& state) {
 }
 BENCHMARK(BM_Sauvegarder)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Each window the main window's buttons open, to its first paint.
-void BM_OuvrirFenetre(benchmark::State& state) {
-  Lecon lecon;
-  const std::vector<std::pair<const char*, void (tn::TFMenuPrinc::*)()>> commandes = {
+// The windows the main window's buttons open.
+const std::vector<std::pair<const char*, void (tn::TFMenuPrinc::*)()>>& CommandesFenetres() {
+  static const std::vector<std::pair<const char*, void (tn::TFMenuPrinc::*)()>> commandes = {
       {"rapports", &tn::TFMenuPrinc::ButtonRapportsClick},
       {"synthese", &tn::TFMenuPrinc::BoutonSyntheseClick},
       {"courbes", &tn::TFMenuPrinc::BoutonCourbesClick},
       {"nuage", &tn::TFMenuPrinc::BoutonNuageClick},
       {"classements", &tn::TFMenuPrinc::ButtonClassementsClick},
-      {"etudes", &tn::TFMenuPrinc::BoutonEtudesClick}};
-  const auto& commande = commandes[static_cast<std::size_t>(state.range(0))];
+      {"etudes", &tn::TFMenuPrinc::BoutonEtudesClick},
+      {"ordres", &tn::TFMenuPrinc::ButtonOrdreClick}};
+  return commandes;
+}
+
+// Each window the main window's buttons open, to its first paint, once it has been open before.
+void BM_OuvrirFenetre(benchmark::State& state) {
+  Lecon lecon;
+  const auto& commande = CommandesFenetres()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(commande.first);
   Attente attente;
   for (auto _ : state) {
@@ -212,7 +230,7 @@ void BM_OuvrirFenetre(benchmark::State& state) {
     state.SetIterationTime(attente.Secondes());
   }
 }
-BENCHMARK(BM_OuvrirFenetre)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_OuvrirFenetre)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The rankings with a criterion in each of their ten slots, shown.
 class ClassementsRemplis {
@@ -284,12 +302,21 @@ void BM_ChangerLangue(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 
-// The whole program in a process of its own, which resumes the saved game from the title screen,
-// shows the main window and closes it as the animator quits; it says when the window is closed,
-// and the figure runs from there to the end of the process.
-constexpr const char* kOptionQuitter = "--programme-qui-quitte";
+// The whole program in a process of its own, on the saved game `partie` resumed from the title
+// screen. It says "titre" as soon as its title screen shows; then, by `mode`:
+//   "titre": the animator closes the title screen, which ends the program;
+//   "fenetre N": the Nth window of CommandesFenetres opened once, its wait said as "attente <s>";
+//   "reglage": the print set-up opened once, its wait said as "attente <s>";
+//   "quitter": the animator quits, and the program says "fermee" once its window is closed;
+//   "reglage-quitter": the print set-up, then as "quitter".
+constexpr const char* kOptionProgramme = "--programme";
 
-int ProgrammeQuiQuitte(const std::string& partie) {
+void DireAttente(const Attente& attente) {
+  std::printf("attente %.9f\n", attente.Secondes());
+  std::fflush(stdout);
+}
+
+int Programme(const std::string& mode, int numero, const std::string& partie) {
   tn::test::DocumentsTemporaires documents;
   tn::test::FauxDialogues dialogues;
   dialogues.Repondre({tn::Reponse::Oui});
@@ -303,9 +330,34 @@ int ProgrammeQuiQuitte(const std::string& partie) {
   }
   tn::DefinirChoixFichierChargement(
       [partie](const std::string&) { return std::optional<std::string>(partie); });
-  tn::DefinirAnimateurTitre([](tn::TFTitre& titre) { titre.BoutonReprisePartieClick(); });
+  tn::DefinirAnimateurTitre([mode](tn::TFTitre& titre) {
+    std::fputs("titre\n", stdout);
+    std::fflush(stdout);
+    if (mode == "titre")
+      titre.reject();
+    else
+      titre.BoutonReprisePartieClick();
+  });
   tn::OptionsProgramme options;
-  options.apresAffichage = [](tn::TFMenuPrinc& fenetre) {
+  options.apresAffichage = [mode, numero](tn::TFMenuPrinc& fenetre) {
+    Lecon::Peindre();
+    Attente attente;
+    if (mode == "fenetre" || mode == "reglage") {
+      Modales modales(attente, {Fermer});
+      attente.Demarrer();
+      if (mode == "fenetre")
+        (fenetre.*CommandesFenetres()[static_cast<std::size_t>(numero)].second)();
+      else
+        fenetre.MenuImpressionParametrageImprimanteClick();
+      attente.Arreter();
+      DireAttente(attente);
+      QCoreApplication::exit(0);
+      return;
+    }
+    if (mode == "reglage-quitter") {
+      Modales modales(attente, {Fermer});
+      fenetre.MenuImpressionParametrageImprimanteClick();
+    }
     fenetre.QuitterClick();
     std::fputs("fermee\n", stdout);
     std::fflush(stdout);
@@ -313,35 +365,140 @@ int ProgrammeQuiQuitte(const std::string& partie) {
   return tn::ExecuterProgramme(options);
 }
 
-void BM_QuitterJusquALaFinDuProcessus(benchmark::State& state) {
-  QTemporaryDir dossier;
-  {
-    const tn::test::ServicesDeTest services{"00"};
-    tn::InitialiserDemarrage();
-    tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
-    tn::test::JouerPartieVariee(1, tn::test::kAnneesPartieVariee);
-    tn::NomFichierPartie = dossier.filePath(QStringLiteral("lecon")).toStdString();
-    if (tn::Persistence::Instance().SauvegarderPartie() == 0) state.SkipWithError("the game was not written");
-  }
-  const QString partie = dossier.filePath(QStringLiteral("lecon.STN"));
-  for (auto _ : state) {
-    QProcess programme;
-    programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    programme.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kOptionQuitter), partie});
-    QElapsedTimer depuisFermeture;
-    while (programme.state() != QProcess::NotRunning && !depuisFermeture.isValid()) {
-      programme.waitForReadyRead(10000);
-      if (programme.readAll().contains("fermee")) depuisFermeture.start();
+// The ten firms' game of ten years written to a file in `dossier`; its path.
+QString PartieEnregistree(const QTemporaryDir& dossier, benchmark::State& state) {
+  const tn::test::ServicesDeTest services{"00"};
+  tn::InitialiserDemarrage();
+  tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
+  tn::test::JouerPartieVariee(1, tn::test::kAnneesPartieVariee);
+  tn::NomFichierPartie = dossier.filePath(QStringLiteral("lecon")).toStdString();
+  if (tn::Persistence::Instance().SauvegarderPartie() == 0) state.SkipWithError("the game was not written");
+  return dossier.filePath(QStringLiteral("lecon.STN"));
+}
+
+// What a run of the program in a process of its own took: from its start to the line `signal`,
+// from that line to its end, and the wait it said itself; negative when it never came.
+struct Deroulement {
+  double jusquAuSignal = -1;
+  double apresSignal = -1;
+  double attente = -1;
+};
+
+Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
+                     const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment()) {
+  Deroulement d;
+  QProcess programme;
+  programme.setProcessEnvironment(environnement);
+  programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QElapsedTimer depuisDebut;
+  QElapsedTimer depuisSignal;
+  depuisDebut.start();
+  programme.start(QCoreApplication::applicationFilePath(),
+                  QStringList{QString::fromLatin1(kOptionProgramme)} + arguments);
+  QByteArray lu;
+  while (programme.state() != QProcess::NotRunning || programme.bytesAvailable() > 0) {
+    if (programme.bytesAvailable() == 0) programme.waitForReadyRead(100);
+    lu += programme.readAll();
+    for (qsizetype fin = lu.indexOf('\n'); fin >= 0; fin = lu.indexOf('\n')) {
+      const QByteArray ligne = lu.left(fin);
+      lu.remove(0, fin + 1);
+      if (ligne == signal && !depuisSignal.isValid()) {
+        d.jusquAuSignal = static_cast<double>(depuisDebut.nsecsElapsed()) / 1e9;
+        depuisSignal.start();
+      } else if (ligne.startsWith("attente ")) {
+        d.attente = ligne.mid(8).toDouble();
+      }
     }
-    programme.waitForFinished(30000);
-    if (!depuisFermeture.isValid()) {
-      state.SkipWithError("the program never showed its main window");
+    if (depuisDebut.elapsed() > 60000) {
+      programme.kill();
+      programme.waitForFinished();
+      return d;
+    }
+  }
+  if (depuisSignal.isValid()) d.apresSignal = static_cast<double>(depuisSignal.nsecsElapsed()) / 1e9;
+  return d;
+}
+
+// From the start of the process to the title screen shown.
+void BM_DemarrageJusquAuTitre(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  for (auto _ : state) {
+    const Deroulement d = Executer({QStringLiteral("titre"), QStringLiteral("0"), partie}, "titre");
+    if (d.jusquAuSignal < 0) {
+      state.SkipWithError("the program never showed its title screen");
       break;
     }
-    state.SetIterationTime(static_cast<double>(depuisFermeture.nsecsElapsed()) / 1e9);
+    state.SetIterationTime(d.jusquAuSignal);
   }
 }
-BENCHMARK(BM_QuitterJusquALaFinDuProcessus)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_DemarrageJusquAuTitre)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Each window of the main window's buttons opened for the first time in a freshly started program.
+void BM_PremiereOuvertureFenetre(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  state.SetLabel(CommandesFenetres()[static_cast<std::size_t>(state.range(0))].first);
+  for (auto _ : state) {
+    const Deroulement d =
+        Executer({QStringLiteral("fenetre"), QString::number(state.range(0)), partie}, "titre");
+    if (d.attente < 0) {
+      state.SkipWithError("the program never opened the window");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+  }
+}
+BENCHMARK(BM_PremiereOuvertureFenetre)
+    ->DenseRange(0, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+// The print set-up opened for the first time in a freshly started program: the print system is
+// asked then, and its dialog shown.
+void BM_PremierReglageImpression(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  for (auto _ : state) {
+    const Deroulement d = Executer({QStringLiteral("reglage"), QStringLiteral("0"), partie}, "titre");
+    if (d.attente < 0) {
+      state.SkipWithError("the program never opened the print set-up");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+  }
+}
+BENCHMARK(BM_PremierReglageImpression)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// From the main window closed as the animator quits to the end of the process; with argument 1,
+// the print server accepts and never answers, and the print set-up has asked it before the quit.
+void BM_QuitterJusquALaFinDuProcessus(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  const bool serveurMuet = state.range(0) == 1;
+  tn::test::ServeurMuet serveur;
+  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+  if (serveurMuet) {
+    state.SetLabel("print server that never answers");
+    environnement.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString(serveur.Adresse()));
+  }
+  const QString mode = serveurMuet ? QStringLiteral("reglage-quitter") : QStringLiteral("quitter");
+  for (auto _ : state) {
+    const Deroulement d = Executer({mode, QStringLiteral("0"), partie}, "fermee", environnement);
+    if (d.apresSignal < 0) {
+      state.SkipWithError("the program never closed its main window");
+      break;
+    }
+    state.SetIterationTime(d.apresSignal);
+  }
+}
+BENCHMARK(BM_QuitterJusquALaFinDuProcessus)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 }  // namespace
 
@@ -349,7 +506,8 @@ BENCHMARK(BM_QuitterJusquALaFinDuProcessus)->Unit(benchmark::kMillisecond)->UseM
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  if (argc == 3 && std::string(argv[1]) == kOptionQuitter) return ProgrammeQuiQuitte(argv[2]);
+  if (argc == 5 && std::string(argv[1]) == kOptionProgramme)
+    return Programme(argv[2], std::atoi(argv[3]), argv[4]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -433,13 +433,12 @@ void PreparerApercuRapport(TFPrintPreview& apercu, Document& document, Rapport& 
   apercu.FormResize();
   // The report's own print: one job, its message, then back to the report window.
   QObject::disconnect(apercu.BoutonImprimer, &QPushButton::clicked, &apercu, nullptr);
-  QObject::connect(apercu.BoutonImprimer, &QPushButton::clicked, &apercu,
-                   [&apercu, &rapport, &imprimante, entreprise] {
-                     if (!ImprimerRapport(rapport, entreprise, false, imprimante)) return;
-                     Dialogues().Message(TexteImprime(imprimante, "PrintPreviewRapport_Imprimer"),
-                                         Msg("PrintPreviewRapport_Imprimer_Title"), Icone::Aucune);
-                     apercu.accept();
-                   });
+  QObject::connect(
+      apercu.BoutonImprimer, &QPushButton::clicked, &apercu, [&apercu, &rapport, &imprimante, entreprise] {
+        if (!ImprimerRapport(rapport, entreprise, false, imprimante)) return;
+        AnnoncerImpression(imprimante, "PrintPreviewRapport_Imprimer", "PrintPreviewRapport_Imprimer_Title");
+        apercu.accept();
+      });
 }
 
 void TFRapports::BoutonPreviewClick() {

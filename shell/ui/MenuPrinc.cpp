@@ -416,7 +416,7 @@ void TFMenuPrinc::ConstruireMenus() {
   connect(MenuRapports, &QAction::triggered, this, &TFMenuPrinc::ButtonRapportsClick);
   connect(MenuImpressionRapports, &QAction::triggered, this, [] {
     Rapport rapport;
-    ImprimerRapportsDuMenu(rapport, Printer());
+    ImprimerToutesEntreprises(rapport, false, Printer(), "EcranPrincipal_EnvoiImprimante");
   });
   // The synthesis printed without showing its window.
   connect(MenuImpressionSynthese, &QAction::triggered, this,

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
 #include <exception>
@@ -12,14 +13,33 @@
 #include "model/Edition.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
+#include "platform/Imprimante.h"
 #include "services/Messages.h"
 #include "services/ui/Langue.h"
 #include "setup/ui/PrintPreviewParametre.h"
 #include "shell/Demarrage.h"
 #include "shell/ui/CreationWebModule.h"
 #include "shell/ui/MenuPrinc.h"
+#include "shell/ui/WaitDialog.h"
 
 namespace tn {
+
+namespace {
+
+// The print system is waited for under the program's wait panel, over the window that prints.
+void PanneauAttenteImpression(bool montrer) {
+  static QPointer<TFWaitDialog> panneau;
+  delete panneau.data();
+  if (!montrer) return;
+  QWidget* proprietaire = QApplication::activeModalWidget();
+  if (proprietaire == nullptr) proprietaire = QApplication::activeWindow();
+  panneau = new TFWaitDialog(proprietaire);
+  panneau->ProgressBar->setRange(0, 0);  // no steps to count: the bar only shows the wait goes on
+  panneau->show();
+  panneau->repaint();
+}
+
+}  // namespace
 
 int ExecuterProgramme(const OptionsProgramme& options) {
   QApplication::setApplicationName(QStringLiteral("Tarnelio"));
@@ -29,6 +49,7 @@ int ExecuterProgramme(const OptionsProgramme& options) {
   try {
     InitialiserDemarrage();
     InstallerPagesParametres();
+    Printer().DefinirAttente(PanneauAttenteImpression);
     // The window is built first, hidden, so that the web client can have it as its owner; it
     // shows nothing until a game is open.
     QPointer<TFMenuPrinc> fenetre = new TFMenuPrinc();
@@ -66,6 +87,7 @@ int ExecuterProgramme(const OptionsProgramme& options) {
   } catch (const std::exception& erreur) {
     Erreur(erreur.what(), "Tarnelio");
   }
+  Printer().DefinirAttente({});
   Arreter();
   DetruireGlobales();
   return 0;

@@ -1,6 +1,6 @@
-// The windows that print a page of their own, without a printer: the user declining the PDF file
-// that stands for the printer is his choice. The window asks once, under a name that says what is
-// printed, then shows no box and leaves no file.
+// The windows and menus that print, without a printer: the user declining the PDF file that stands
+// for the printer is his choice. The window asks once, under a name that says what is printed,
+// then shows no box, leaves no file and writes no error to the log.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "orders/TravauxImpressionOrdre.h"
 #include "platform/Imprimante.h"
+#include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "setup/BoutonsCourbes.h"
@@ -25,8 +27,10 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "views/Classements.h"
+#include "views/ImpressionSynthese.h"
 #include "views/TableauCritere.h"
 #include "views/ui/Classements.h"
+#include "views/ui/Synthese.h"
 #include "views/ui/TableauCritere.h"
 
 namespace tn {
@@ -74,6 +78,18 @@ const std::vector<FenetreQuiImprime>& FenetresQuiImpriment() {
          ImprimerPageEditeur(f);
          return Msg("Parametre_NomFichier");
        }},
+      {"TFSynthese",
+       [](GestionnaireMonnaie&) {
+         TFSynthese f(nullptr);
+         f.ImprimerSynthese();
+         return NomFichierSynthese();
+       }},
+      {"MenuFeuillesVierges",
+       [](GestionnaireMonnaie& monnaies) {
+         ImprimerFeuillesOrdresVierges([](const std::string&) { return std::optional<std::string>("2"); },
+                                       Printer(), monnaies);
+         return Msg("ImpressionOrdre_TitreFeuillesVierges");
+       }},
       {"TFCourbeParametre",
        [](GestionnaireMonnaie& monnaies) {
          TFCourbeParametre f(nullptr, [] {});
@@ -94,6 +110,8 @@ class FichierPdfDecline : public test::GameFixture, public ::testing::WithParamI
     NombreProduits = 3;
     AnneeInitiale = 2025;
     AnneeCourante = 3;
+    CreerDossierTravail();
+    services.OuvrirJournal();
     Printer().ForcerSortiePdf(300);
     Printer().DefinirChoixFichierPdf([this](const std::string& proposition) {
       propositions.push_back(proposition);
@@ -121,6 +139,8 @@ TEST_P(FichierPdfDecline, ShowsNoBoxAndWritesNoFile) {
   for (const auto& d : dialogues.demandes) ADD_FAILURE() << "box shown: " << d.texte;
   EXPECT_FALSE(QFile::exists(QString::fromStdString(propositions[0])));
   EXPECT_TRUE(QDir(QString::fromStdString(documents.Chemin())).entryList(QDir::Files).isEmpty());
+  services.FermerJournal();
+  EXPECT_EQ(test::ServicesDeTest::LignesDuJournal("-ERR-"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, FichierPdfDecline, ::testing::ValuesIn(FenetresQuiImpriment()),

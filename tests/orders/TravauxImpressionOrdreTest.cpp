@@ -123,7 +123,7 @@ TEST_F(TravauxImpression, TheMessageSaysSheetOrSheetsByTheFirmsOnly) {
     ASSERT_EQ(dialogues.demandes.size(), 1u);
     EXPECT_EQ(dialogues.demandes[0].texte, Msg(cas.cle));
     EXPECT_EQ(dialogues.demandes[0].titre, Msg(std::string(cas.cle) + "_Title"));
-    EXPECT_EQ(dialogues.demandes[0].icone, Icone::Avertissement);
+    EXPECT_EQ(dialogues.demandes[0].icone, Icone::Information);
   }
   // The reports window prints its sheets silently.
   dialogues.demandes.clear();

@@ -58,7 +58,7 @@ TEST_F(ImprimantePdf, DocumentGoesToTheChosenFileWithItsPages) {
 
   // The chosen name is given its extension.
   const QString fichier = dossier.filePath(QStringLiteral("rapport.pdf"));
-  ASSERT_EQ(Printer().FichierPdf(), fichier.toStdString());
+  ASSERT_EQ(Printer().FichierSortie(), fichier.toStdString());
   const QString texte = TexteDuPdf(fichier);
   EXPECT_TRUE(texte.contains(QStringLiteral("Premiere page")));
   EXPECT_TRUE(texte.contains(QStringLiteral("Seconde page")));

@@ -209,14 +209,14 @@ TEST_F(ImpressionRapport, ThePrintMenuSetsThePrinterUpPrintsEveryFirmAndSaysItIn
     if (!refuse) sortie.SetOrientation(OrientationPage::Paysage);
     sortie.refuserOrientation = refuse;
     const int avant = test::ServicesDeTest::LignesDuJournal(refus);
-    EXPECT_TRUE(ImprimerRapportsDuMenu(rapport, sortie));
+    EXPECT_TRUE(ImprimerToutesEntreprises(rapport, false, sortie, "EcranPrincipal_EnvoiImprimante"));
     EXPECT_EQ(sortie.GetOrientation(), OrientationPage::Portrait);
     EXPECT_EQ(test::ServicesDeTest::LignesDuJournal(refus) - avant, refuse ? 1 : 0);
     EXPECT_EQ(sortie.fins, 2);
     ASSERT_EQ(dialogues.demandes.size(), 1u);
     EXPECT_EQ(dialogues.demandes[0].texte, Msg("EcranPrincipal_EnvoiImprimante"));
     EXPECT_EQ(dialogues.demandes[0].titre, Msg("EcranPrincipal_EnvoiImprimante_Title"));
-    EXPECT_EQ(dialogues.demandes[0].icone, Icone::Aucune);
+    EXPECT_EQ(dialogues.demandes[0].icone, Icone::Information);
   }
 }
 
@@ -309,13 +309,40 @@ TEST_F(ImpressionRapport, WithoutAPrinterEveryFirmGoesIntoOneFileAskedOnce) {
             Composer(Msg("Imprimante_EnregistreeDansFichier"), {fichier.toStdString()}));
 }
 
-// The jobs begun, in order: their titles and orientations.
+// The jobs begun, in order: their titles and orientations; and the print commands still open.
 struct Journal : test::ImprimanteEnregistreuse {
   std::vector<std::pair<std::string, OrientationPage>> jobs;
+  int commandes = 0;
   bool DebutDocument() override {
     jobs.push_back({GetTitre(), GetOrientation()});
     return ImprimanteEnregistreuse::DebutDocument();
   }
+  void DebutCommande(const std::string&) override { ++commandes; }
+  bool FinCommande() override {
+    --commandes;
+    return true;
+  }
+};
+
+// The messages shown, each with its icon and the print commands of `journal` still open when it
+// came: a message that names a file must wait until the file is closed.
+struct MessagesDuJournal final : BoitesDialogue {
+  explicit MessagesDuJournal(const Journal& journal_) : journal(journal_) { DefinirDialogues(this); }
+  ~MessagesDuJournal() override { DefinirDialogues(nullptr); }
+  MessagesDuJournal(const MessagesDuJournal&) = delete;
+  MessagesDuJournal& operator=(const MessagesDuJournal&) = delete;
+  void Message(const std::string& texte, const std::string&, Icone icone) override {
+    textes.push_back(texte);
+    icones.push_back(icone);
+    ouvertes.push_back(journal.commandes);
+  }
+  Reponse Question(const std::string&, const std::string&, Boutons, Reponse parDefaut, Icone) override {
+    return parDefaut;
+  }
+  const Journal& journal;
+  std::vector<std::string> textes;
+  std::vector<Icone> icones;
+  std::vector<int> ouvertes;
 };
 
 TEST_F(ImpressionRapport, EachChoiceOfFirmsPrintsItsReportsSheetsAndMessageInOrder) {
@@ -345,17 +372,19 @@ TEST_F(ImpressionRapport, EachChoiceOfFirmsPrintsItsReportsSheetsAndMessageInOrd
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(static_cast<int>(c.choix));
-    test::FauxDialogues dialogues;
     Journal journal;
+    MessagesDuJournal messages(journal);
     ChoixImpressionRapports choix;
     choix.entreprises = c.choix;
     choix.cochees = c.cochees;
     choix.feuillesOrdre = true;
     ImprimerRapportsChoisis(choix, rapport, 1, journal);
     EXPECT_EQ(journal.jobs, c.jobs);
-    std::vector<std::string> messages;
-    for (const auto& d : dialogues.demandes) messages.push_back(d.texte);
-    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(messages.textes, c.messages);
+    EXPECT_EQ(messages.ouvertes, std::vector<int>(c.messages.size(), 0))
+        << "the message came with the file open";
+    EXPECT_EQ(messages.icones, std::vector<Icone>(c.messages.size(), Icone::Information));
+    EXPECT_EQ(journal.commandes, 0);
     EXPECT_EQ(AnneeCourante, 3);
   }
 }

@@ -46,6 +46,29 @@ std::size_t I(int i) {
   return static_cast<std::size_t>(i);
 }
 
+// A cell: flat and white, a thin grey line round it, its text three pixels in. Drawn here rather
+// than by a style sheet: a sheet on each of the hundreds of cells made every opening parse and
+// polish it hundreds of times, and the first opening start the whole style-sheet machinery.
+class CelluleSynthese final : public QLineEdit {
+ public:
+  explicit CelluleSynthese(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setTextMargins(3, 1, 3, 1);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* evenement) override {
+    {
+      QPainter fond(this);
+      fond.fillRect(rect(), Qt::white);
+    }
+    QLineEdit::paintEvent(evenement);
+    QPainter cadre(this);
+    cadre.setPen(QColor(0x80, 0x80, 0x80));
+    cadre.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
 // A header label of the design: its name and its top.
 struct LabelEntete {
   const char* nom;  // null: no label on that line
@@ -239,14 +262,10 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
 TFSynthese::~TFSynthese() = default;
 
 void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte) {
-  auto* cellule = new QLineEdit(P[I(page)]);
+  auto* cellule = new CelluleSynthese(P[I(page)]);
   cellules.push_back(cellule);
   cellule->setGeometry(gauche, haut, largeur, HAUTEUR_CELLULE);
   cellule->setReadOnly(true);
-  // Flat cells: a thin line, no sunken edge.
-  cellule->setFrame(false);
-  cellule->setStyleSheet(
-      QStringLiteral("QLineEdit { border: 1px solid #808080; background: white; padding: 0 2px; }"));
   cellule->setText(Qt8(texte));
   cellule->setCursorPosition(0);
   cellule->setVisible(true);

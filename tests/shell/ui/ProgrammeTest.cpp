@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QTimer>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
+#include "platform/Imprimante.h"
 #include "platform/Son.h"
 #include "services/DossierTravail.h"
 #include "services/GestionnaireMonnaie.h"
@@ -24,7 +28,9 @@
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Titre.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ServeurMuet.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "views/ui/Synthese.h"
 
 namespace tn {
 namespace {
@@ -154,6 +160,80 @@ TEST(Programme, EndsWithoutItsWindowWhenTheTitleScreenIsClosedWithoutAGame) {
   EXPECT_TRUE(dialogues.demandes.empty());
   EXPECT_EQ(NombreEntreprises, 0);
 
+  DefinirAnimateurTitre({});
+  DefinirLecteurSon({});
+  DefinirDossierProgramme("");
+  test::RemettreEtatDemarrage();
+}
+
+// A school's print server that accepts connections and never answers: the program shows its title
+// screen, opens a game, the order form and a view, and quits without asking it anything; printing
+// from there says in one question that no printer answers and offers the PDF file.
+TEST(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
+  // Left open to the end of the process: the print system's thread still waits on it then, and
+  // must not wake while the program's objects go.
+  test::ServeurMuet& serveur = *new test::ServeurMuet;
+  ASSERT_NE(serveur.Port(), 0);
+  // Until the print command, a question to the print system is closed at once and counted.
+  serveur.fermer = true;
+  qputenv("CUPS_SERVER", QByteArray::fromStdString(serveur.Adresse()));
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+  DefinirDossierProgramme(TN_PROGRAM_DIR);
+  DefinirLecteurSon([](const std::string&) {});
+  test::RemettreEtatDemarrage();
+  CreerDossierTravail();
+  {
+    TNRegistry registre;
+    registre.ajouter("Langue", "00");
+  }
+  const std::string partieLocale = PartieLocale(documents);
+  DefinirChoixFichierChargement(
+      [partieLocale](const std::string&) { return std::optional<std::string>(partieLocale); });
+  bool titreMontre = false;
+  DefinirAnimateurTitre([&](TFTitre& titre) {
+    titreMontre = titre.isVisible();
+    titre.BoutonReprisePartieClick();
+  });
+  // Each window the test opens is closed as soon as it shows.
+  QTimer fermeture;
+  std::vector<std::string> ouvertes;
+  QObject::connect(&fermeture, &QTimer::timeout, [&ouvertes] {
+    QWidget* fenetre = QApplication::activeModalWidget();
+    if (fenetre == nullptr || !fenetre->isVisible()) return;
+    ouvertes.push_back(fenetre->objectName().toStdString());
+    fenetre->close();
+  });
+  fermeture.start(0);
+
+  int avantImpression = -1;
+  OptionsProgramme options;
+  options.apresAffichage = [&](TFMenuPrinc& fenetre) {
+    fenetre.ButtonOrdreClick();
+    fenetre.BoutonSyntheseClick();
+    avantImpression = serveur.connexions;
+    serveur.fermer = false;
+    Printer().DefinirDelaiReponse(std::chrono::milliseconds(200));
+    dialogues.Repondre({Reponse::Non});
+    ImprimerSyntheseSansFenetre(&fenetre);
+    QCoreApplication::exit(0);
+  };
+  EXPECT_EQ(ExecuterProgramme(options), 0);
+  fermeture.stop();
+
+  EXPECT_TRUE(titreMontre);
+  EXPECT_EQ(ouvertes, (std::vector<std::string>{"FFOrdre", "FSynthese"}));
+  EXPECT_EQ(avantImpression, 0) << "the print system was asked before anything was printed";
+  EXPECT_GE(serveur.connexions, 1);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_TRUE(dialogues.demandes[0].question);
+  EXPECT_EQ(dialogues.demandes[0].boutons, Boutons::OuiNon);
+  EXPECT_EQ(dialogues.demandes[0].texte.rfind("Aucune imprimante ne répond.", 0), 0u)
+      << dialogues.demandes[0].texte;
+  EXPECT_FALSE(Printer().Imprime());
+
+  qunsetenv("CUPS_SERVER");
+  DefinirChoixFichierChargement({});
   DefinirAnimateurTitre({});
   DefinirLecteurSon({});
   DefinirDossierProgramme("");

@@ -1,0 +1,61 @@
+#include "tests/support/ServeurMuet.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tn::test {
+
+ServeurMuet::ServeurMuet() {
+  ecoute = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (ecoute < 0) return;
+  sockaddr_in adresse{};
+  adresse.sin_family = AF_INET;
+  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  adresse.sin_port = 0;
+  socklen_t taille = sizeof adresse;
+  if (::bind(ecoute, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 ||
+      ::listen(ecoute, 16) != 0 ||
+      ::getsockname(ecoute, reinterpret_cast<sockaddr*>(&adresse), &taille) != 0) {
+    ::close(ecoute);
+    ecoute = -1;
+    return;
+  }
+  port = ntohs(adresse.sin_port);
+  fil = std::thread([this] { Servir(); });
+}
+
+ServeurMuet::~ServeurMuet() {
+  arret = true;
+  if (fil.joinable()) fil.join();
+  for (const Gardee& g : gardees) ::close(g.socket);
+  if (ecoute >= 0) ::close(ecoute);
+}
+
+std::string ServeurMuet::Adresse() const {
+  return "127.0.0.1:" + std::to_string(port);
+}
+
+void ServeurMuet::Servir() {
+  while (!arret) {
+    const auto maintenant = std::chrono::steady_clock::now();
+    std::erase_if(gardees, [&](const Gardee& g) {
+      if (maintenant - g.depuis < garde) return false;
+      ::close(g.socket);
+      return true;
+    });
+    pollfd attente{ecoute, POLLIN, 0};
+    if (::poll(&attente, 1, 20) <= 0) continue;
+    const int client = ::accept(ecoute, nullptr, nullptr);
+    if (client < 0) continue;
+    ++connexions;
+    if (fermer)
+      ::close(client);
+    else
+      gardees.push_back({client, std::chrono::steady_clock::now()});
+  }
+}
+
+}  // namespace tn::test
