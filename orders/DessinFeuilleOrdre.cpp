@@ -81,6 +81,11 @@ class Feuille {
 
   float Monnaie(float montant) const { return monnaie.VersMonnaieCourante(montant); }
   static std::string Entier(Etendu valeur) { return FormaterValeur(valeur, 0); }
+  // A price in the display currency: whole in the reference currency, two decimals in another one.
+  std::string Prix(float prix) const {
+    const float converti = Monnaie(prix);
+    return monnaie.AutreMonnaieAffichee() ? FormaterPrixConverti(converti) : Entier(converti);
+  }
   std::string Unite() const { return "(" + monnaie.LibelleUniteCourante() + monnaie.SymboleCourant() + ")"; }
 
   // ---------------------------------------------------------------- placing things on the sheet
@@ -146,7 +151,7 @@ class Feuille {
   std::string LigneEntreprise() const {
     const bool entreprise = f >= 0 && f < NB_ENTREPRISES_MAX;
     const bool annee = a >= 1 && a < NB_ANNEES_SLOTS;
-    std::string texte = Msg("Ordre_Entreprise") + " n°";
+    std::string texte = Msg("Ordre_Entreprise") + Msg("Ordre_NumeroEntreprise");
     texte += z.imprimeNumero && entreprise ? std::to_string(f + 1) : "....";
     texte += "/";
     texte += z.imprimeNEN ? std::to_string(NombreEntreprises) : "....";
@@ -253,7 +258,7 @@ class Feuille {
           continue;
         }
         Centre(c0, c1, P(ligne), Entier(Decision(*kQuantites[k])));
-        Centre(c1, c2, P(ligne), Entier(Monnaie(Decision(*kPrix[k]))));
+        Centre(c1, c2, P(ligne), Prix(Decision(*kPrix[k])));
         Centre(c2, c3, P(ligne), Entier(Monnaie(Decision(*kQualite[k]))));
         Centre(c3, c4, P(ligne), Entier(Monnaie(Decision(*kCommunication[k]))));
       }
@@ -402,9 +407,9 @@ class Feuille {
 
     const auto donnees = [&](Etendu haut, const char* cleValeur, float prix, float rendement,
                              float capacite) {
-      Gauche(xs + 1, xs + 11, Milieu(haut), Msg(cleValeur) + Unite() + ":" + Entier(Monnaie(prix)));
+      Gauche(xs + 1, xs + 11, Milieu(haut), Msg(cleValeur) + Unite() + SeparateurLibelle() + Prix(prix));
       Gauche(xs + 1, xs + 11, Milieu(haut + 1),
-             Msg("Ordre_Rend/Ouvr") + NomSalarie + ": " + Entier(rendement));
+             Msg("Ordre_Rend/Ouvr") + NomSalarie + SeparateurLibelle() + Entier(rendement));
       Gauche(xs + 1, xs + 11, Milieu(haut + 2), Msg("Ordre_Capacité:") + Entier(capacite));
     };
     donnees(M + 1, "Ordre_ValeurMachineClassique", PRIXSIM, RENDSIM, QMAXSIM);
@@ -570,7 +575,7 @@ class Feuille {
   }
 
   // A rate in percent, with at most two decimals.
-  static std::string Pourcentage(Etendu taux) { return FormaterValeur(taux * 100, 2) + "%"; }
+  static std::string Pourcent(Etendu taux) { return Pourcentage(FormaterValeur(taux * 100, 2)); }
 
   void Financement() {
     y += 0.5L;
@@ -601,7 +606,7 @@ class Feuille {
       rangee("Ordre_EmpruntAnnuel", maximum == 0 ? 0.0f : Decision(EmpruntAnnuel));
       std::string ligne = Msg("Ordre_EmpruntAnnuel_modalite1") + " ";
       if (resultats) ligne += Entier(Monnaie(maximum)) + " ";
-      ligne += Msg("Ordre_EmpruntAnnuel_modalite2") + " " + Pourcentage(X(TAUXDINTERET)) + " " +
+      ligne += Msg("Ordre_EmpruntAnnuel_modalite2") + " " + Pourcent(X(TAUXDINTERET)) + " " +
                Msg("Ordre_EmpruntAnnuel_modalite3");
       A(col + 3, y, ligne);
       y += 1;
@@ -612,7 +617,7 @@ class Feuille {
       std::string ligne = Msg("Ordre_Placement_maximum_autorisé");
       if (resultats) ligne += Entier(Monnaie(banque));
       // Placements earn half the rate of debt.
-      ligne += " " + Msg("Ordre_maximum_autorisé_a_taux") + " " + Pourcentage(X(TAUXDINTERET) * 0.5L);
+      ligne += " " + Msg("Ordre_maximum_autorisé_a_taux") + " " + Pourcent(X(TAUXDINTERET) * 0.5L);
       A(col + 3, y, ligne);
       y += 1;
     }
@@ -637,7 +642,7 @@ class Feuille {
     if (ModuleEtudesMarche && etudes_motivation) rangee("Ordre_Etude_Motivation", ETUDE_MOTIVATION);
     if (etudes_vente) {
       rangee("Ordre_Etude_PrevisionVente", ETUDE_VENTE);
-      A(col + 3, y, Msg("Ordre_RappelPrixEtude") + SeparateurLibelle() + Entier(Monnaie(PrixEtude)));
+      A(col + 3, y, Msg("Ordre_RappelPrixEtude") + SeparateurLibelle() + Prix(PrixEtude));
     }
     ChangerColonne();
   }

@@ -12,9 +12,16 @@ std::string& LangueDates() {
   return langue;
 }
 
+std::string& FormeDates() {
+  static std::string forme;
+  return forme;
+}
+
 std::string Formater(const QDate& date) {
   const QLocale locale =
       LangueDates().empty() ? QLocale::system() : QLocale(QString::fromStdString(LangueDates()));
+  if (!LangueDates().empty() && !FormeDates().empty())
+    return locale.toString(date, QString::fromStdString(FormeDates())).toStdString();
   return locale.toString(date, QLocale::ShortFormat).toStdString();
 }
 
@@ -28,8 +35,9 @@ std::string DateCourte(int annee, int mois, int jour) {
   return Formater(QDate(annee, mois, jour));
 }
 
-void DefinirLangueDates(const std::string& codeQt) {
+void DefinirLangueDates(const std::string& codeQt, const std::string& forme) {
   LangueDates() = codeQt;
+  FormeDates() = forme;
 }
 
 }  // namespace tn

@@ -3,23 +3,58 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace tn {
 
-bool InstallerTraductionQt(const std::string& codeQt) {
-  static std::unique_ptr<QTranslator> traduction;
-  if (traduction) {
-    QCoreApplication::removeTranslator(traduction.get());
-    traduction.reset();
+namespace {
+
+// The program's own texts for Qt's windows, consulted before Qt's translation.
+class TraductionPropre : public QTranslator {
+ public:
+  explicit TraductionPropre(const std::vector<TexteQt>& textes) {
+    for (const TexteQt& t : textes) textes_[{t.contexte, t.source}] = QString::fromStdString(t.texte);
   }
-  if (codeQt.empty() || !QCoreApplication::instance()) return false;
-  auto nouvelle = std::make_unique<QTranslator>();
-  const QString nom = QStringLiteral("qtbase_") + QString::fromStdString(codeQt);
-  if (!nouvelle->load(nom, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
-  QCoreApplication::installTranslator(nouvelle.get());
-  traduction = std::move(nouvelle);
-  return true;
+  bool isEmpty() const override { return textes_.empty(); }
+  QString translate(const char* contexte, const char* source, const char* /*desambiguation*/,
+                    int /*n*/) const override {
+    if (contexte == nullptr || source == nullptr) return {};
+    const auto it = textes_.find({contexte, source});
+    return it != textes_.end() ? it->second : QString();
+  }
+
+ private:
+  std::map<std::pair<std::string, std::string>, QString> textes_;
+};
+
+}  // namespace
+
+bool InstallerTraductionQt(const std::string& codeQt, const std::vector<TexteQt>& propres) {
+  static std::unique_ptr<QTranslator> traduction;
+  static std::unique_ptr<QTranslator> propre;
+  for (std::unique_ptr<QTranslator>* t : {&propre, &traduction}) {
+    if (*t) QCoreApplication::removeTranslator(t->get());
+    t->reset();
+  }
+  if (!QCoreApplication::instance()) return false;
+  bool installee = false;
+  if (!codeQt.empty()) {
+    auto nouvelle = std::make_unique<QTranslator>();
+    const QString nom = QStringLiteral("qtbase_") + QString::fromStdString(codeQt);
+    if (nouvelle->load(nom, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(nouvelle.get());
+      traduction = std::move(nouvelle);
+      installee = true;
+    }
+  }
+  // Installed last, so asked first.
+  if (!propres.empty()) {
+    propre = std::make_unique<TraductionPropre>(propres);
+    QCoreApplication::installTranslator(propre.get());
+  }
+  return installee;
 }
 
 }  // namespace tn

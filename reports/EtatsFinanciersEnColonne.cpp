@@ -52,11 +52,11 @@ float DessinerBilan(GrilleEtats& g, float y, int e) {
   // One cursor a half: an item not drawn leaves its cursor where it is.
   float L = H + 1;
   float R = H + 1;
-  g.Libelle(kLibelleGauche, L++, Msg("Rapports_FinancierImmobilisations") + ":");
+  g.Libelle(kLibelleGauche, L++, LibelleDeuxPoints(Msg("Rapports_FinancierImmobilisations")));
   LigneGauche(g, L++, "      " + Msg("Rapports_Machines"), IMMO[e][a]);
   if (STA[e][a] > 0 || STB[e][a] > 0 || STC[e][a] > 0) {
     L += 1;  // a blank line before the stocks
-    g.Libelle(kLibelleGauche, L++, Msg("Rapports_STOCKS") + ":");
+    g.Libelle(kLibelleGauche, L++, LibelleDeuxPoints(Msg("Rapports_STOCKS")));
     const float stocks[] = {STA[e][a], STB[e][a], STC[e][a]};
     for (int p = 0; p < 3; ++p)
       if (stocks[p] > 0) LigneGauche(g, L++, " " + NomProduit(p), ValeurStockProduit(e, p));
@@ -131,7 +131,7 @@ float DessinerCompteResultat(GrilleEtats& g, float y, int e) {
   };
   const std::string produitStocke = Msg("Rapports_ProductionStockeeDeProduit") + " ";
   LigneGauche(g, y, Msg("Rapports_FinancierAchatMatieres"), ACHATS[e][a]);
-  g.Libelle(kLibelleDroite, y, Msg("Rapports_VENTES") + ":");
+  g.Libelle(kLibelleDroite, y, LibelleDeuxPoints(Msg("Rapports_VENTES")));
   y += 1;
   if (ChargeSsTraitance[e][a] > 0) {
     LigneGauche(g, y, Msg("Rapport_Chargesdesoustraitance"), ChargeSsTraitance[e][a]);

@@ -90,7 +90,7 @@ struct Page {
           t.document1 + " " + Entier(static_cast<float>(AnneeEtudiee() - 1)) + " " + t.document2);
     Texte(y + 3, 1, 66, t.document3 + ".");
     if (entreprise == -1) return y + 4;
-    const std::string prix = TexteGeneral(static_cast<double>(rapport.VersMonnaie(PrixEtude)));
+    const std::string prix = rapport.TextePrixGeneral(PrixEtude);
     Texte(y + 4, 1, 66, t.facture + " " + NomEntreprise[entreprise] + " " + t.montant + " " + prix);
     return y + 5;
   }
@@ -114,10 +114,10 @@ std::string PhraseEtudeVentes(int p) {
       Msg("Rapport_EtudeMarche_et") + " " + Entier(static_cast<float>(AnneeEtudiee())) + ".";
   // Within 3 % either way the demand is said to hold.
   const Etendu r = X(demande) / X(vendues);
-  const std::string bornes = " " + Entier(produit.borneBasse[a]) + " % " + Msg("Rapport_EtudeMarche_a") +
-                             " " + Entier(produit.borneHaute[a]);
-  if (r > 1.03L) return debut + Msg("Rapport_EtudeMarche_devrait_augmenter_de") + bornes + " %  " + periode;
-  if (r < 0.97L) return debut + Msg("Rapport_EtudeMarche_devrait_diminuer_de") + bornes + " % " + periode;
+  const std::string bornes = " " + Pourcentage(Entier(produit.borneBasse[a])) + " " +
+                             Msg("Rapport_EtudeMarche_a") + " " + Pourcentage(Entier(produit.borneHaute[a]));
+  if (r > 1.03L) return debut + Msg("Rapport_EtudeMarche_devrait_augmenter_de") + bornes + "  " + periode;
+  if (r < 0.97L) return debut + Msg("Rapport_EtudeMarche_devrait_diminuer_de") + bornes + " " + periode;
   return debut + Msg("Rapport_EtudeMarche_ne_devrait_pas_beaucoup_evoluer_entre") + " " +
          Entier(static_cast<float>(AnneeEtudiee() - 1)) + " " + Msg("Rapport_EtudeMarche_et") + " " +
          Entier(static_cast<float>(AnneeEtudiee())) + ".";

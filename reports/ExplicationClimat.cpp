@@ -11,7 +11,7 @@ std::vector<LigneExplication> LignesExplicationClimat(int entreprise) {
   const int f = entreprise;
   const int a = AnneeCourante;
   std::vector<LigneExplication> lignes;
-  lignes.push_back({"Variable", "Valeur"});
+  lignes.push_back({Msg("Explication_Climat_Variable"), Msg("Explication_Climat_Valeur")});
   // A float of the game is widened exactly: 0.9f reads 0.899999976158142, as the engine holds it.
   const auto nombre = [&](const char* cle, double valeur) {
     lignes.push_back({Msg(cle), TexteGeneral(valeur)});

@@ -2,6 +2,7 @@
 
 #include "model/GameData.h"
 #include "reports/Rapport.h"
+#include "services/Messages.h"
 
 namespace tn {
 
@@ -11,7 +12,9 @@ TextesTresorerie LireTresorerie(int entreprise, const Rapport& rapport) {
   const auto montant = [&](const TableauEntrepriseAnnee& t) {
     return Rapport::TexteEntier(rapport.VersMonnaie(t[f][a]));
   };
-  const auto score = [&](const TableauEntrepriseAnnee& t) { return Rapport::TexteEntier(t[f][a]) + " %"; };
+  const auto score = [&](const TableauEntrepriseAnnee& t) {
+    return Pourcentage(Rapport::TexteEntier(t[f][a]));
+  };
   TextesTresorerie t;
   t.treso11 = montant(TresorerieAu0101);
   t.treso3112 = montant(TresorerieAu3112);

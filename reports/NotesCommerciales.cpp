@@ -133,7 +133,7 @@ std::vector<NoteAnalyse> NotesAnalyseCommerciale(int f) {
     notes.push_back({2,
                      {"- " + Msg("Rapport_Element_Analyse_RedressementJudiciaire1"),
                       "  " + Msg("Rapport_Element_Analyse_RedressementJudiciaire2") + " " +
-                          TexteEntier(Stocker(X(PARTDEPUBTHEORIQUEDANSLEPV) * 100)) + "%"}});
+                          Pourcentage(TexteEntier(Stocker(X(PARTDEPUBTHEORIQUEDANSLEPV) * 100)))}});
   }
   return notes;
 }

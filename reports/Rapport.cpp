@@ -71,6 +71,19 @@ float Rapport::VersMonnaie(float montant) const {
   return monnaie != nullptr ? monnaie->VersMonnaieCourante(montant) : montant;
 }
 
+std::string Rapport::TextePrix(float prix, int decimales) const {
+  const float converti = VersMonnaie(prix);
+  if (monnaie != nullptr && monnaie->AutreMonnaieAffichee()) return FormaterPrixConverti(converti);
+  return FormaterValeur(converti, decimales);
+}
+
+std::string Rapport::TextePrixGeneral(float prix) const {
+  const float converti = VersMonnaie(prix);
+  if (monnaie != nullptr && monnaie->AutreMonnaieAffichee())
+    return FormaterPrixConverti(converti, SeparateurDecimal(), false);
+  return TexteGeneral(static_cast<double>(converti));
+}
+
 std::string Rapport::UniteMontants() const {
   const std::string unite =
       monnaie != nullptr ? monnaie->LibelleUniteCourante() + monnaie->SymboleCourant() : "";

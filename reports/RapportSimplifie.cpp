@@ -209,11 +209,8 @@ void Dessin::Marche() {
     }
   };
   colonne(
-      2,
-      [&](const ProduitSimplifie& pr, int) {
-        return TexteGeneral(static_cast<double>(rapport.VersMonnaie(pr.prix[e][a])));
-      },
-      [&](const ProduitSimplifie& pr) { return moy + Montant(pr.prixMoyen[a], 1); });
+      2, [&](const ProduitSimplifie& pr, int) { return rapport.TextePrixGeneral(pr.prix[e][a]); },
+      [&](const ProduitSimplifie& pr) { return moy + rapport.TextePrix(pr.prixMoyen[a], 1); });
   colonne(
       3, [&](const ProduitSimplifie& pr, int) { return FormaterValeur(pr.ventes[e][a], 0); },
       [&](const ProduitSimplifie& pr) { return tot + FormaterValeur(pr.ventesTotales[a], 0); });
@@ -496,15 +493,15 @@ std::string SousTitreRapportSimplifie(const Rapport& rapport, int e) {
   const std::string unite = rapport.monnaie != nullptr
                                 ? rapport.monnaie->LibelleUniteCourante() + rapport.monnaie->SymboleCourant()
                                 : "";
-  return Msg("Rapports_ENTREPRISE_Print") + " N°:" + std::to_string(e + 1) + "/" +
+  return Msg("Rapports_ENTREPRISE_Print") + Msg("Rapports_NumeroEntete") + std::to_string(e + 1) + "/" +
          std::to_string(NombreEntreprises) + " - " + NomEntreprise[e] + "     " + Msg("Rapports_Unite") +
          SeparateurLibelle() + unite;
 }
 
 std::string TitreDocumentSimplifie(int e) {
-  return NomPartie() + " - " + Msg("Rapports_Simple_Titre") + " - " + Msg("Rapports_entreprise") + " n°" +
-         std::to_string(e + 1) + SeparateurLibelle() + NomEntreprise[e] + " - " +
-         Msg("Rapports_Rapport_dec") + " " + std::to_string(AnneeCalendaire(AnneeCourante));
+  return NomPartie() + " - " + Msg("Rapports_Simple_Titre") + " - " + Msg("Rapports_entreprise") +
+         Msg("Rapports_NumeroTitre") + std::to_string(e + 1) + SeparateurLibelle() + NomEntreprise[e] +
+         " - " + Msg("Rapports_Rapport_dec") + " " + std::to_string(AnneeCalendaire(AnneeCourante));
 }
 
 DocumentRapportSimplifie::DocumentRapportSimplifie(Rapport& rapport, int entreprise, Police police)

@@ -141,14 +141,10 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
       const TablesProduit& t = Produit(p);
       const float ligne = y + 2 + static_cast<float>(p);
       const std::string valeurs[] = {
-          montant(t.prix[e][a], 0),
-          montant(t.prixMoyen[a], 1),
-          montant(t.publicite[e][a], 0),
-          montant(t.publiciteMoyenne[a], 1),
-          montant(t.budgetQualite[e][a], 0),
-          FormaterValeur(t.noteQualite[e][a], 1),
-          FormaterValeur(t.qualiteMoyenne[a], 1),
-          FormaterValeur(t.ventes[e][a], 0),
+          rapport.TextePrix(t.prix[e][a], 0),     rapport.TextePrix(t.prixMoyen[a], 1),
+          montant(t.publicite[e][a], 0),          montant(t.publiciteMoyenne[a], 1),
+          montant(t.budgetQualite[e][a], 0),      FormaterValeur(t.noteQualite[e][a], 1),
+          FormaterValeur(t.qualiteMoyenne[a], 1), FormaterValeur(t.ventes[e][a], 0),
       };
       cellule(0, ligne, t.nom, ALIGNEMENT_GAUCHE);
       for (int k = 0; k < 8; ++k) cellule(k + 1, ligne, valeurs[k], ALIGNEMENT_DROITE);
@@ -190,12 +186,12 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
       // headers name the display unit, so they go back into it. Quantities are counts.
       if (echange.achat != 0) {
         cellule(2, TexteGeneral(echange.achat), ALIGNEMENT_CENTRE);
-        cellule(3, TexteGeneral(rapport.VersMonnaie(t.prixSousTraitance[e][echange.partenaire][a])),
+        cellule(3, rapport.TextePrixGeneral(t.prixSousTraitance[e][echange.partenaire][a]),
                 ALIGNEMENT_CENTRE);
       }
       if (echange.vente != 0) {
         cellule(4, TexteGeneral(echange.vente), ALIGNEMENT_CENTRE);
-        cellule(5, TexteGeneral(rapport.VersMonnaie(t.prixSousTraitance[echange.partenaire][e][a])),
+        cellule(5, rapport.TextePrixGeneral(t.prixSousTraitance[echange.partenaire][e][a]),
                 ALIGNEMENT_CENTRE);
       }
       DessinerCadre(canvas, px(kSousTraitance[0]), py(y), px(kSousTraitance[6]), py(y + 1));
@@ -265,7 +261,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
         for (int p = 0; p < produits; ++p) {
           const TablesProduit& t = Produit(p);
           const float part = volume ? t.partVolume[e][a] : t.partValeur[e][a];
-          texte(kColonneProduit[p] + 2, py(y), FormaterValeur(part, 1) + "%");
+          texte(kColonneProduit[p] + 2, py(y), Pourcentage(FormaterValeur(part, 1)));
         }
       };
       rangeeParts("Rapports_PartDeMarcheEnVolume", true);

@@ -105,7 +105,7 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
     if (SatisfActionnairesDividende[e][a] == 0) phrase(2, Msg("Rapports_satisfaction_perf_dividendes"));
     if (SatisfActionnairesDividEspere[e][a] == 0)
       phrase(2, Msg("Rapports_satisfaction_rentabilite") + " " +
-                    Rapport::TexteReel(Stocker(X(TAUXDINTERET) * 100), 1) + "%");
+                    Pourcentage(Rapport::TexteReel(Stocker(X(TAUXDINTERET) * 100), 1)));
     if (SatisfActionnairesVariationDivid[e][a] == 0)
       phrase(2, Msg("Rapports_satisfaction_perf_progression_dividendes"));
   }

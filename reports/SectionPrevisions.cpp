@@ -67,7 +67,7 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
     cellule(colonne++, montant(X(realise)), ALIGNEMENT_DROITE);
     if (scores) cellule(colonne++, montant(X(maximum)), ALIGNEMENT_DROITE);
     cellule(colonne++, montant(X(realise) - X(prevu)), ALIGNEMENT_DROITE);
-    if (scores) cellule(colonne++, FormaterValeur(score, 0) + " %", ALIGNEMENT_DROITE);
+    if (scores) cellule(colonne++, Pourcentage(FormaterValeur(score, 0)), ALIGNEMENT_DROITE);
     y += 1;
   };
   rangee("Rapports_Previsions_CA", CAPREV[e][a], CA[e][a], CA_MAX[a], ValiditeCAPrevisionnel[e][a]);

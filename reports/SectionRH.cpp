@@ -164,7 +164,7 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
     // Quantities are never negative: a capacity above the production is above 0.
     if (X(QPMAX[f][a]) - produit > 0)
       note(2, Msg("Rapports_VousEtesEnSousActivite") + " " +
-                  FormaterValeur(100 * produit / X(QPMAX[f][a]), 0) + "%");
+                  Pourcentage(FormaterValeur(100 * produit / X(QPMAX[f][a]), 0)));
   }
   const auto noteAvecSaut = [&](float colonne, const std::string& texte) {
     besoin(kBesoinNote);
@@ -194,7 +194,8 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
     if (a + 1 < NB_ANNEES_SLOTS)
       noteAvecSaut(2, Msg("Rapports_PhraseInflation1") + " " + salarie + "s " +
                           Msg("Rapports_PhraseInflation1b") + " " + Msg("Rapports_PhraseInflation2") +
-                          Rapport::TexteReel(Stocker(100 * X(HausseSalaireEsperee[a + 1])), 1) + " %.");
+                          Pourcentage(Rapport::TexteReel(Stocker(100 * X(HausseSalaireEsperee[a + 1])), 1)) +
+                          ".");
     if (NombreJoursGreve[f][a] > 0) {
       besoin(kBesoinNote);
       note(2, Msg("Rapports_Greve1") + " " + salarie + "s " + Msg("Rapports_Greve1b"));

@@ -41,7 +41,7 @@ float DessinerSynthese(Rapport& rapport, Canvas& canvas, float uniteX, float hau
     if (imprimerScorePrevision) {
       Rapport::EcrireTexte(canvas, px(36), px(46), py(y), Msg("Rapports_Previsions_ScoreDePrevision"),
                            ALIGNEMENT_DROITE);
-      Rapport::EcrireTexte(canvas, px(56), px(66), py(y), Rapport::TexteEntier(score) + " %",
+      Rapport::EcrireTexte(canvas, px(56), px(66), py(y), Pourcentage(Rapport::TexteEntier(score)),
                            ALIGNEMENT_DROITE);
     }
   };

@@ -87,7 +87,8 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
     y += 1;
     DessinerRectangle(canvas, px(1), py(y), px(66), py(y + 2), 2, BROSSE_VIDE, COULEUR_BLANC);
     const float cumul = BUDGETRECHERCHECUMULE[f][a];
-    canvas.SortieTexte(px(2), py(y), Msg("Rapports_SocialEffortCumuleDeRetD") + ": " + montant(cumul));
+    canvas.SortieTexte(px(2), py(y),
+                       Msg("Rapports_SocialEffortCumuleDeRetD") + SeparateurLibelle() + montant(cumul));
     const std::string etat = PhraseRecherche(BUDGETRECHERCHECUMULE[f][AnneePrecedente(a)], cumul);
     if (!etat.empty()) canvas.SortieTexte(px(28), py(y), etat);
     y += 1;

@@ -20,6 +20,14 @@ std::vector<AbonnementTraduction*>& Abonnes() {
   return abonnes;
 }
 
+// Qt's own texts that its translations lack or get wrong, from the catalogue: the type the file
+// dialogs give a folder, and their question before a file is replaced.
+std::vector<TexteQt> TextesQtPropres() {
+  return {{"QAbstractFileIconProvider", "Folder", Msg("Qt_Dossier")},
+          {"QFileDialog", "%1 already exists.\nDo you want to replace it?",
+           Msg("Qt_FichierExiste") + "\n" + Msg("Qt_RemplacerFichier")}};
+}
+
 // The catalogue's language and everything that follows it, the settings store aside.
 void SuivreLangue(const std::string& code) {
   Catalogue().ChangerLangue(code);
@@ -28,8 +36,11 @@ void SuivreLangue(const std::string& code) {
   TraduireDialogues();
   // Each language file names the language of Qt's own windows (file dialogs and the like).
   const std::string codeQt = Catalogue().Chercher("Langue_CodeQt");
-  InstallerTraductionQt(codeQt.size() == 2 ? codeQt : std::string());
-  DefinirLangueDates(codeQt.size() == 2 ? codeQt : std::string());
+  InstallerTraductionQt(codeQt.size() == 2 ? codeQt : std::string(), TextesQtPropres());
+  // Each language file also names its one date form (a missing key gives its marker, no form).
+  const std::string formeDate = Catalogue().Chercher("Langue_FormatDate");
+  const bool formeConnue = formeDate.find("yyyy") != std::string::npos;
+  DefinirLangueDates(codeQt.size() == 2 ? codeQt : std::string(), formeConnue ? formeDate : std::string());
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ class GestionnaireMonnaie {
   int GetMonnaieReference() const { return monnaieReference; }
   void SetMonnaieCourante(int index);
   void SetMonnaieReference(int index);
+  // Amounts are shown in another currency than the one they are held in: prices then keep two
+  // decimals wherever they are written.
+  bool AutreMonnaieAffichee() const { return monnaieCourante != monnaieReference; }
 
   // Reference → display, for every amount shown or printed; display → reference, for every amount
   // typed. Both read the cached factors only.

@@ -195,6 +195,13 @@ std::string SeparateurLibelle() {
   return connu ? texte : " : ";
 }
 
+std::string Pourcentage(const std::string& nombre) {
+  const std::string signe = Catalogue().Chercher("Langue_Pourcent");
+  // A missing key gives its marker, which is no percent sign of any language.
+  const bool connu = !signe.empty() && signe.size() <= 2 && signe.back() == '%';
+  return nombre + (connu ? signe : " %");
+}
+
 std::string LibelleDeuxPoints(const std::string& libelle) {
   std::string deuxPoints = SeparateurLibelle();
   while (!deuxPoints.empty() && deuxPoints.back() == ' ') deuxPoints.pop_back();

@@ -96,6 +96,9 @@ std::string Msg(const std::string& cle);
 // on both sides (" : "), English after it only (": "). French, the base language, before any
 // language is loaded.
 std::string SeparateurLibelle();
+// A number followed by the percent sign as the language in use writes it: French puts a blank
+// before it ("12 %"), English none ("12%"). French before any language is loaded.
+std::string Pourcentage(const std::string& nombre);
 // A label that ends with its colon, its value standing elsewhere: "Unité :", "Unit:".
 std::string LibelleDeuxPoints(const std::string& libelle);
 

@@ -434,6 +434,20 @@ std::string FormaterValeur(long double valeur, int decimales, bool avecSigne) {
   return texte;
 }
 
+std::string FormaterPrixConverti(long double valeur, char separateur, bool milliers) {
+  if (!std::isfinite(valeur)) return FormaterValeur(valeur, 2);
+  std::string entiers;
+  std::string fraction;
+  ArrondirDecimal(valeur, 2, entiers, fraction);
+  fraction.resize(2, '0');
+  const std::size_t premierChiffre = std::min(entiers.find_first_not_of('0'), entiers.size() - 1);
+  const bool nul = fraction == "00" && entiers.find_first_not_of('0') == std::string::npos;
+  // A price that rounds to zero has no sign of its own.
+  const std::string signe = valeur < 0 && !nul ? "-" : "";
+  const std::string unites = entiers.substr(premierChiffre);
+  return signe + (milliers ? GrouperMilliers(unites) : unites) + separateur + fraction;
+}
+
 std::string TexteEntier(float valeur) {
   if (std::isnan(valeur)) return "NAN";
   if (std::isinf(valeur)) return valeur > 0 ? "INF" : "-INF";

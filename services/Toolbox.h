@@ -83,6 +83,12 @@ void DessinerCadreColonnes(Canvas& canvas, float haut, std::span<const float> po
 // when asked. Independent of the system's settings.
 std::string FormaterValeur(long double valeur, int decimales, bool avecSigne = false);
 
+// A price converted into a display currency other than the one it is held in: always two decimals
+// (halves away from zero), `separateur` before them, thousands grouped as FormaterValeur groups
+// them unless the page writes none. A price of 15 at a rate of 0.5 reads "7.50": rounded to a
+// whole number it would read 8.
+std::string FormaterPrixConverti(long double valeur, char separateur = '.', bool milliers = true);
+
 // The value rounded to a whole number, without separators.
 std::string TexteEntier(float valeur);
 

@@ -270,8 +270,13 @@ NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& deman
 
 void NouvellePartie::RemplirListe() {
   entrees_ = ListerScenarios(DossierScenarios());
-  // The shipped sample comes in each language: the one of the interface's language leads the list,
-  // so that it is the entry selected first.
+  // A scenario shipped in several languages is listed once, in the interface's language: each
+  // language file names the other languages' versions ("|" between names), which are left out.
+  const std::string autres = "|" + Msg("NouvellePartie_ScenariosAutresLangues") + "|";
+  std::erase_if(entrees_,
+                [&](const EntreeScenario& e) { return autres.find("|" + e.nom + "|") != std::string::npos; });
+  // The shipped sample in the interface's language leads the list, so that it is the entry
+  // selected first.
   const std::string propose = Msg("NouvellePartie_ScenarioPropose");
   std::stable_partition(entrees_.begin(), entrees_.end(),
                         [&](const EntreeScenario& e) { return e.nom == propose; });

@@ -114,7 +114,7 @@ std::string Chargement::TexteLigne(const LigneAnnee& ligne) const {
     case LigneAnnee::Genre::Janvier:
       return Msg("Charger_janvier") + " " + annee + SeparateurLibelle() + Msg("Charger_saisiedesordres");
     case LigneAnnee::Genre::DecembreCourante:
-      return Msg("Charger_d\u00e9cembre") + " " + annee + ": " + Msg("Charger_anneecourante");
+      return Msg("Charger_d\u00e9cembre") + " " + annee + SeparateurLibelle() + Msg("Charger_anneecourante");
     case LigneAnnee::Genre::Decembre:
       break;
   }

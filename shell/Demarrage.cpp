@@ -32,6 +32,8 @@ struct ServicesDuRun {
   std::unique_ptr<TNMessages> catalogue;
   std::unique_ptr<Logger> journal;
   std::unique_ptr<GestionnaireMonnaie> monnaies;
+  // The name the run's own currency was given in the language of its time.
+  std::string nomMonnaieDuRun;
 };
 
 ServicesDuRun& Run() {
@@ -62,7 +64,30 @@ void InitialiserGestionnaireMonnaie() {
   DefinirMonnaies(nullptr);
   monnaies = std::make_unique<GestionnaireMonnaie>();
   AjouterMonnaieDemarrage(*monnaies);
+  Run().nomMonnaieDuRun = monnaies->GetNom(0);
   DefinirMonnaies(monnaies.get());
+}
+
+void TraduireGestionnaireMonnaie() {
+  ServicesDuRun& run = Run();
+  if (!run.monnaies) {
+    InitialiserGestionnaireMonnaie();
+    return;
+  }
+  GestionnaireMonnaie& monnaies = *run.monnaies;
+  const std::string nom = Msg("GestionnaireMonnaie_UnitéMonnetaire");
+  int k = monnaies.ChercheMonnaie(run.nomMonnaieDuRun);
+  if (k == -1) {
+    // The animator deleted or renamed it: the run's currency comes back in front of theirs.
+    monnaies.AjouteMonnaie(nom, Msg("GestionnaireMonnaie_UnitéMonnetaireInitials"), 0);
+    k = monnaies.ChercheMonnaie(nom);
+  } else {
+    monnaies.SetNom(run.nomMonnaieDuRun, nom);
+    monnaies.SetSymbole(nom, Msg("GestionnaireMonnaie_UnitéMonnetaireInitials"));
+  }
+  run.nomMonnaieDuRun = nom;
+  monnaies.SetMonnaieReference(k);
+  monnaies.SetMonnaieCourante(k);
 }
 
 std::string CheminSonDemarrage() {

@@ -32,8 +32,13 @@ std::string Demarrer(const ActionsDemarrage& actions);
 void ChoisirLangueDemarrage(const std::function<bool()>& choisirLangue);
 
 // A new currency manager with the one currency of the run, in the interface language, as both
-// reference and display currency. Also run after a change of language.
+// reference and display currency.
 void InitialiserGestionnaireMonnaie();
+
+// After a change of language: the run's own currency takes its name and symbol in the new language
+// and becomes the reference and display currency again; the currencies the animator made stay,
+// with their symbols, units and rates.
+void TraduireGestionnaireMonnaie();
 
 // The start-up sound, beside the program.
 std::string CheminSonDemarrage();

@@ -327,7 +327,7 @@ std::array<float, NB_ANNEES_SLOTS> Graphique::SerieEntreprise(int f) const {
 }
 
 std::string Graphique::EtiquetteSerie(int f) const {
-  return Msg("Graphique_entr") + ":" + std::to_string(f + 1) + " " + NomEntreprise[f];
+  return Composer(Msg("Graphique_EtiquetteEntreprise"), {f + 1, NomEntreprise[f]});
 }
 
 std::array<float, NB_ANNEES_SLOTS> Graphique::SerieSomme() const {
@@ -993,7 +993,7 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
     const int pourcent = TronquerEntier((b - a) / T * 100);
     canvas.SortieTexte((labelX - 30) * facteurX, labelY * facteurY,
                        Msg("Graphique_entreprise") + " " + std::to_string(f + 1) + SeparateurLibelle() +
-                           std::to_string(pourcent) + " %");
+                           Pourcentage(std::to_string(pourcent)));
   }
   listeVisible = true;
 }

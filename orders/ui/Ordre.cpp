@@ -654,7 +654,7 @@ bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
   const bool chiffre = car >= u'0' && car <= u'9';
   const bool signe = car == u'-' && c->filtre == Filtre::Entier;
   if (chiffre || signe) return false;
-  RefuserToucheChampEntier(qobject_cast<QWidget*>(objet));
+  RefuserToucheChampEntier(qobject_cast<QWidget*>(objet), c->filtre == Filtre::Entier);
   return true;
 }
 

@@ -16,12 +16,12 @@ constexpr const char* kAvisDonne = "tnAvisEntierDonne";
 
 }  // namespace
 
-void RefuserToucheChampEntier(QWidget* champ) {
+void RefuserToucheChampEntier(QWidget* champ, bool negatifsAdmis) {
   QApplication::beep();
   if (champ == nullptr || champ->property(kAvisDonne).toBool()) return;
   champ->setProperty(kAvisDonne, true);
-  QToolTip::showText(champ->mapToGlobal(QPoint(0, champ->height())), Qt8(Msg("ChampEntier_EntiersSeulement")),
-                     champ);
+  const char* cle = negatifsAdmis ? "ChampEntier_EntiersSeulement" : "ChampEntier_EntiersPositifs";
+  QToolTip::showText(champ->mapToGlobal(QPoint(0, champ->height())), Qt8(Msg(cle)), champ);
 }
 
 void SignalerRefusChampEntier(QLineEdit* champ) {

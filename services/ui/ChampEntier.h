@@ -8,10 +8,12 @@ class QWidget;
 
 namespace tn {
 
-// Called by a field's own key filter for each key it refuses.
-void RefuserToucheChampEntier(QWidget* champ);
+// Called by a field's own key filter for each key it refuses. A field that takes no minus sign says
+// that it takes whole numbers of zero or more: -5 is a whole number too.
+void RefuserToucheChampEntier(QWidget* champ, bool negatifsAdmis = false);
 
-// For a field whose validator refuses the keys: every refused input is answered as above.
+// For a field whose validator refuses what is typed or pasted, minus signs included: every refused
+// input is answered as above.
 void SignalerRefusChampEntier(QLineEdit* champ);
 
 }  // namespace tn

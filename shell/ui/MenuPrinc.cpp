@@ -796,8 +796,8 @@ void TFMenuPrinc::MenuLangueClick() {
 
 void TFMenuPrinc::AppliquerChangementLangue() {
   setWindowTitle(Qt8(TitreEdition));
+  TraduireGestionnaireMonnaie();
   Rafraichir();
-  InitialiserGestionnaireMonnaie();
 }
 
 bool TFMenuPrinc::initialise() {

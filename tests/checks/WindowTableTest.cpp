@@ -1,18 +1,31 @@
 // Every window of the program, built and shown offscreen in each language of the catalogue: no Qt
-// warning, every object the design names is there, no caption left empty. A new window adds one
-// entry to Fenetres() below.
+// warning, every object the design names is there, no caption left empty; in English, no French
+// text and English typography. A new window adds one entry to Fenetres() below.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +47,7 @@
 #include "reports/ui/Rapports.h"
 #include "services/DossierTravail.h"
 #include "services/GestionnaireMonnaie.h"
+#include "services/LigneCatalogue.h"
 #include "services/Messages.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/Langue.h"
@@ -296,6 +310,82 @@ std::vector<std::string> LabelsQuiDebordent(const QWidget* fenetre) {
   return debordements;
 }
 
+// The texts of the language sources of one language, by key.
+std::map<std::string, std::string> TextesSources(const char* suffixe) {
+  std::map<std::string, std::string> textes;
+  const std::filesystem::path dossier = std::filesystem::path(TN_SOURCE_DIR) / "data" / "lang";
+  for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
+    const std::string nom = entree.path().filename().string();
+    if (!nom.ends_with(std::string(".") + suffixe + ".txt")) continue;
+    std::ifstream fichier(entree.path(), std::ios::binary);
+    std::string ligne;
+    while (std::getline(fichier, ligne)) {
+      const LigneAnalysee l = AnalyserLigne(ligne, true);
+      if (!l.commentaire && l.guillemets == 4) textes[l.cle] = l.texte;
+    }
+  }
+  return textes;
+}
+
+// The French texts that English writes otherwise: none of them may show in an English window.
+const std::set<QString>& TextesFrancaisSeulement() {
+  static const std::set<QString> textes = [] {
+    const auto francais = TextesSources("fr");
+    const auto anglais = TextesSources("en");
+    std::set<QString> anglaisTous;
+    for (const auto& [cle, texte] : anglais) anglaisTous.insert(QString::fromStdString(Rogner(texte)));
+    std::set<QString> seulement;
+    for (const auto& [cle, texte] : francais) {
+      const QString t = QString::fromStdString(Rogner(texte));
+      if (t.size() >= 3 && !anglaisTous.contains(t)) seulement.insert(t);
+    }
+    return seulement;
+  }();
+  return textes;
+}
+
+// Every text a window shows: its title, captions, tabs, menu entries, list, table and tree items
+// and headers.
+std::vector<QString> TextesMontres(const QWidget* fenetre) {
+  std::vector<QString> textes = {fenetre->windowTitle()};
+  for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
+    if (const std::optional<QString> legende = Legende(w)) textes.push_back(*legende);
+    for (const QAction* action : w->actions()) textes.push_back(action->text());
+    if (const auto* onglets = qobject_cast<const QTabWidget*>(w))
+      for (int i = 0; i < onglets->count(); ++i) textes.push_back(onglets->tabText(i));
+    if (const auto* liste = qobject_cast<const QComboBox*>(w))
+      for (int i = 0; i < liste->count(); ++i) textes.push_back(liste->itemText(i));
+    if (const auto* liste = qobject_cast<const QListWidget*>(w))
+      for (int i = 0; i < liste->count(); ++i) textes.push_back(liste->item(i)->text());
+    if (const auto* grille = qobject_cast<const QTableWidget*>(w)) {
+      for (int c = 0; c < grille->columnCount(); ++c)
+        if (const QTableWidgetItem* e = grille->horizontalHeaderItem(c)) textes.push_back(e->text());
+      for (int r = 0; r < grille->rowCount(); ++r)
+        for (int c = 0; c < grille->columnCount(); ++c)
+          if (const QTableWidgetItem* e = grille->item(r, c)) textes.push_back(e->text());
+    }
+    if (const auto* arbre = qobject_cast<const QTreeWidget*>(w)) {
+      for (int c = 0; c < arbre->columnCount(); ++c) textes.push_back(arbre->headerItem()->text(c));
+      for (int i = 0; i < arbre->topLevelItemCount(); ++i)
+        for (int c = 0; c < arbre->columnCount(); ++c) textes.push_back(arbre->topLevelItem(i)->text(c));
+    }
+  }
+  return textes;
+}
+
+// What an English text must not hold: a French text, a blank before a colon or after a number
+// before "%", the French "N°".
+std::optional<std::string> FauteAnglaise(const QString& texte) {
+  static const QRegularExpression blancDeuxPoints(QStringLiteral("\\s:"));
+  static const QRegularExpression blancPourcent(QStringLiteral("\\d\\s%"));
+  const QString t = texte.trimmed();
+  if (TextesFrancaisSeulement().contains(t)) return "a French text";
+  if (blancDeuxPoints.match(t).hasMatch()) return "a blank before a colon";
+  if (blancPourcent.match(t).hasMatch()) return "a blank before a percent sign";
+  if (t.contains(QStringLiteral("N\u00B0"), Qt::CaseInsensitive)) return "the French number sign";
+  return std::nullopt;
+}
+
 class EveryWindow : public test::GameFixture, public ::testing::WithParamInterface<Fenetre> {
  protected:
   void SetUp() override {
@@ -303,6 +393,10 @@ class EveryWindow : public test::GameFixture, public ::testing::WithParamInterfa
     CreerDossierTravail();
     contexte.gestionnaire.AjouteMonnaie("Euro", "\xE2\x82\xAC", 1);
     contexte.gestionnaire.AjouteMonnaie("Dollar", "$", 2);
+    // Named products, as in every game: a caption that quotes one reads as it will.
+    NomProduitA = "Alpha";
+    NomProduitB = "Beta";
+    NomProduitC = "Gamma";
   }
   void TearDown() override { GameFixture::TearDown(); }
 
@@ -338,6 +432,11 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
     }
     for (const std::string& debordement : LabelsQuiDebordent(fenetre.get()))
       ADD_FAILURE() << "a label runs out of the window: " << debordement;
+    if (std::string(langue) == "01") {
+      for (const QString& texte : TextesMontres(fenetre.get()))
+        if (const std::optional<std::string> faute = FauteAnglaise(texte))
+          ADD_FAILURE() << *faute << " in English: \"" << texte.toStdString() << "\"";
+    }
     fenetre->hide();
   }
 }

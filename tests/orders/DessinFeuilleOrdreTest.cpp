@@ -178,7 +178,7 @@ TEST_F(DessinFeuille, QuantitiesAsHeldAndAmountsInTheDisplayCurrency) {
   monnaies.SetMonnaieCourante(1);
   Dessiner();
   EXPECT_EQ(Position("12 500").y, Y_TABLE + 150);
-  EXPECT_TRUE(Contient("25 000"));  // the price in francs
+  EXPECT_TRUE(Contient("25 000.00"));  // the price in francs, converted: two decimals
   EXPECT_TRUE(Contient("601"));
   EXPECT_TRUE(Contient("3 999"));
   EXPECT_TRUE(Contient("12345"));  // the opening stock, without separator
@@ -227,13 +227,14 @@ TEST_F(DessinFeuille, WorkforceHeadingsKeepAMarginInsideTheirBoxesInEveryLanguag
 TEST_F(DessinFeuille, FirmLineWithAndWithoutItsZones) {
   NomEntreprise[1] = "Atelier";
   Dessiner(1, 2);
-  const std::string vide = Msg("Ordre_Entreprise") + " n°..../.... : " + std::string(50, '.') +
-                           Msg("Ordre_OrdresPourLAnnee") + " : ........";
+  const std::string vide = Msg("Ordre_Entreprise") + Msg("Ordre_NumeroEntreprise") +
+                           "..../.... : " + std::string(50, '.') + Msg("Ordre_OrdresPourLAnnee") +
+                           " : ........";
   EXPECT_TRUE(Contient(vide));
   zones.imprimeNumero = zones.imprimeNEN = zones.imprimeNom = zones.imprimeAnneeCourante = true;
   Dessiner(1, 2);
-  EXPECT_TRUE(
-      Contient(Msg("Ordre_Entreprise") + " n°2/4 : Atelier - " + Msg("Ordre_OrdresPourLAnnee") + " : 2021"));
+  EXPECT_TRUE(Contient(Msg("Ordre_Entreprise") + Msg("Ordre_NumeroEntreprise") + "2/4 : Atelier - " +
+                       Msg("Ordre_OrdresPourLAnnee") + " : 2021"));
 }
 
 TEST_F(DessinFeuille, EditionsSixToEightDropTheMarketAbandon) {
@@ -343,7 +344,8 @@ TEST_F(DessinFeuille, BonusAndMachineModulesSizeTheirFrames) {
     EXPECT_EQ(Contient(Msg("Ordre_PrimeAnnuelle")), c.prime);
     EXPECT_EQ(Contient(Msg("Ordre_VentesMachines")), c.vente);
     // The machine data start one unit right of the frame, a margin further.
-    EXPECT_EQ(Position(Msg("Ordre_ValeurMachineClassique") + "(E):1 000").x, c.machines.droite + 100 + 6);
+    EXPECT_EQ(Position(Msg("Ordre_ValeurMachineClassique") + "(E)" + SeparateurLibelle() + "1 000").x,
+              c.machines.droite + 100 + 6);
     // Sales only with their module; a modern sale only with modern machines.
     EXPECT_EQ(Contient("4"), c.vente);
     EXPECT_EQ(Contient("6"), c.vente && c.modernes);
@@ -459,10 +461,10 @@ TEST_F(DessinFeuille, FinancingTermsQuoteTheYearBeforeAndTheRates) {
   Dessiner();
   const std::string dividende = Msg("Ordre_Dividende_maximum_autorisé") + "201";
   const std::string emprunt = Msg("Ordre_EmpruntAnnuel_modalite1") + " 1 000 " +
-                              Msg("Ordre_EmpruntAnnuel_modalite2") + " 5% " +
+                              Msg("Ordre_EmpruntAnnuel_modalite2") + " " + Pourcentage("5") + " " +
                               Msg("Ordre_EmpruntAnnuel_modalite3");
-  const std::string placement =
-      Msg("Ordre_Placement_maximum_autorisé") + "500 " + Msg("Ordre_maximum_autorisé_a_taux") + " 2.5%";
+  const std::string placement = Msg("Ordre_Placement_maximum_autorisé") + "500 " +
+                                Msg("Ordre_maximum_autorisé_a_taux") + " " + Pourcentage("2.5");
   EXPECT_TRUE(Contient(dividende));
   EXPECT_TRUE(Contient(emprunt));
   EXPECT_TRUE(Contient(placement));
@@ -483,9 +485,9 @@ TEST_F(DessinFeuille, FinancingTermsQuoteTheYearBeforeAndTheRates) {
   Dessiner(ENTREPRISE_AUCUNE, ANNEE_AUCUNE);
   EXPECT_TRUE(Contient(Msg("Ordre_Dividende_maximum_autorisé")));
   EXPECT_TRUE(Contient(Msg("Ordre_EmpruntAnnuel_modalite1") + " " + Msg("Ordre_EmpruntAnnuel_modalite2") +
-                       " 5% " + Msg("Ordre_EmpruntAnnuel_modalite3")));
+                       " " + Pourcentage("5") + " " + Msg("Ordre_EmpruntAnnuel_modalite3")));
   EXPECT_TRUE(Contient(Msg("Ordre_Placement_maximum_autorisé") + " " + Msg("Ordre_maximum_autorisé_a_taux") +
-                       " 2.5%"));
+                       " " + Pourcentage("2.5")));
 }
 
 TEST_F(DessinFeuille, StudyAnswersYesOnlyForOne) {
@@ -532,8 +534,8 @@ TEST_F(DessinFeuille, BlankFormReadsNoFirmsTable) {
     EXPECT_EQ(t.find("8 642"), std::string::npos) << t;
   }
   EXPECT_TRUE(Contient(Msg("Ordre_Stocks")));  // no calendar year before the first
-  EXPECT_TRUE(Contient(Msg("Ordre_Entreprise") + " n°..../4 : " + std::string(50, '.') +
-                       Msg("Ordre_OrdresPourLAnnee") + " : ........"));
+  EXPECT_TRUE(Contient(Msg("Ordre_Entreprise") + Msg("Ordre_NumeroEntreprise") +
+                       "..../4 : " + std::string(50, '.') + Msg("Ordre_OrdresPourLAnnee") + " : ........"));
 
   // A firm's sheet reads them.
   Dessiner(0, 2);

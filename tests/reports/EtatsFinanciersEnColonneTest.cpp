@@ -46,7 +46,8 @@ TEST_F(EtatsFinanciersEnColonne, BalanceSheetLinesWithEveryOptionalLineAndWithNo
          {Msg("Rapports_FinancierTotalActif"), "13 200", Msg("Rapports_FinancierTotalPassif"), "13 870"}}}},
       {"none",
        false,
-       {{H + 1, {Msg("Rapports_FinancierImmobilisations") + ":", Msg("Rapports_CAPITAUX_PROPRES")}},
+       {{H + 1,
+         {LibelleDeuxPoints(Msg("Rapports_FinancierImmobilisations")), Msg("Rapports_CAPITAUX_PROPRES")}},
         {H + 3, {Msg("Rapports_FinancierReport"), "0"}},
         {H + 4, {Msg("Rapports_FinancierResultatApresIS"), "0"}},
         {H + 5, {Msg("Rapports_DETTES")}},
@@ -69,13 +70,13 @@ TEST_F(EtatsFinanciersEnColonne, BalanceSheetLinesWithEveryOptionalLineAndWithNo
 TEST_F(EtatsFinanciersEnColonne, EveryOptionalLineFillsTheUpperBandInOrder) {
   test::RemplirBilanComplet(E, AnneeCourante);
   Dessiner();
-  EXPECT_EQ(Rangee(H + 1),
-            (Ligne{Msg("Rapports_FinancierImmobilisations") + ":", Msg("Rapports_CAPITAUX_PROPRES")}));
+  EXPECT_EQ(Rangee(H + 1), (Ligne{LibelleDeuxPoints(Msg("Rapports_FinancierImmobilisations")),
+                                  Msg("Rapports_CAPITAUX_PROPRES")}));
   EXPECT_EQ(Rangee(H + 2), (Ligne{"      " + Msg("Rapports_Machines"), "12 000",
                                   Msg("Rapports_FinancierCapital"), "10 000"}));
   EXPECT_EQ(Rangee(H + 3), (Ligne{Msg("Rapports_FinancierReport"), "-300"}));
-  EXPECT_EQ(Rangee(H + 4),
-            (Ligne{Msg("Rapports_STOCKS") + ":", Msg("Rapports_FinancierResultatApresIS"), "700"}));
+  EXPECT_EQ(Rangee(H + 4), (Ligne{LibelleDeuxPoints(Msg("Rapports_STOCKS")),
+                                  Msg("Rapports_FinancierResultatApresIS"), "700"}));
   EXPECT_EQ(Rangee(H + 5), (Ligne{" Alpha", "50", "Subvention", "400"}));
   EXPECT_EQ(Rangee(H + 6), (Ligne{" Beta", "80"}));
   EXPECT_EQ(Rangee(H + 7), (Ligne{" Gamma", "90"}));
@@ -102,15 +103,15 @@ TEST_F(EtatsFinanciersEnColonne, StockLinesOnlyForProductsInStock) {
   VALSTOCKAGEA = 10;
   Dessiner();
   EXPECT_EQ(Rangee(H + 3), (Ligne{Msg("Rapports_FinancierReport"), "0"}));  // the blank line
-  EXPECT_EQ(Rangee(H + 4),
-            (Ligne{Msg("Rapports_STOCKS") + ":", Msg("Rapports_FinancierResultatApresIS"), "0"}));
+  EXPECT_EQ(Rangee(H + 4), (Ligne{LibelleDeuxPoints(Msg("Rapports_STOCKS")),
+                                  Msg("Rapports_FinancierResultatApresIS"), "0"}));
   EXPECT_EQ(Rangee(H + 5), (Ligne{" Alpha", "30"}));
   EXPECT_FALSE(ADessine(" Beta"));
   EXPECT_FALSE(ADessine(" Gamma"));
 
   STA[E][a] = 0;
   Dessiner();
-  EXPECT_FALSE(ADessine(Msg("Rapports_STOCKS") + ":"));
+  EXPECT_FALSE(ADessine(LibelleDeuxPoints(Msg("Rapports_STOCKS"))));
 }
 
 TEST_F(EtatsFinanciersEnColonne, TitleNamesTheCalendarYear) {
@@ -173,7 +174,8 @@ TEST_F(CompteResultatEnColonne, ProductSalesBesideTheFixedCostsAndAnEmptyHalfFor
   ProduitSsTraitance[E][a] = 70;
   VARIATIONDESTOCKDEB[E][a] = -40;
   Dessiner();
-  EXPECT_EQ(Rangee(R), (Ligne{Msg("Rapports_FinancierAchatMatieres"), "0", Msg("Rapports_VENTES") + ":"}));
+  EXPECT_EQ(Rangee(R),
+            (Ligne{Msg("Rapports_FinancierAchatMatieres"), "0", LibelleDeuxPoints(Msg("Rapports_VENTES"))}));
   EXPECT_EQ(Rangee(R + 1), (Ligne{Msg("Rapports_FraisFixesDeProduction"), "0", " Alpha", "500"}));
   EXPECT_EQ(Rangee(R + 2), (Ligne{Msg("Rapports_FraisFixesAdminEtDist"), "0"}));
   EXPECT_EQ(Rangee(R + 3), (Ligne{Msg("Rapports_FinancierBudgetCom"), "0", " Gamma", "100"}));

@@ -133,14 +133,17 @@ TEST_F(EtudesMarche, SalesStudyIsTwentyFiveLinesWithAFirmAndTwentyFourWithout) {
     EXPECT_EQ(t.texte.find("Vélos du Nord"), std::string::npos) << t.texte;
 }
 
+// Converted, the price keeps two decimals, in the general form's separator and without a thousands
+// blank.
 TEST_F(EtudesMarche, TheStudyPriceShowsInTheDisplayCurrency) {
   AfficherEnMonnaieDouble();
+  const std::string prix = std::string(" 5000") + SeparateurDecimal() + "00";
   Ventes(1);
   EXPECT_EQ(Rangee(5).front(), Msg("Rapport_EtudeMarche_etude_facture_entreprise") + " Vélos du Nord " +
-                                   Msg("Rapport_EtudeMarche_etude_pour_un_montant_de") + " 5000");
+                                   Msg("Rapport_EtudeMarche_etude_pour_un_montant_de") + prix);
   Motivation(1);
   EXPECT_EQ(Rangee(5).front(), Msg("Rapport_EtudeMarche_motivation_etude_facture") + " Vélos du Nord " +
-                                   Msg("Rapport_EtudeMarche_motivation_pour_un_montant_de") + " 5000");
+                                   Msg("Rapport_EtudeMarche_motivation_pour_un_montant_de") + prix);
 }
 
 TEST_F(EtudesMarche, MotivationStudyTakesNineLinesForEachProductSomeFirmSells) {

@@ -32,14 +32,18 @@ class ExplicationsTest : public test::GameFixture {
   }
 };
 
-TEST_F(ExplicationsTest, ClimateHasTwentyRowsTitledAlikeInEveryLanguage) {
-  for (const char* langue : {"00", "01"}) {
+TEST_F(ExplicationsTest, ClimateHasTwentyRowsTitledInEachLanguage) {
+  const struct {
+    const char* langue;
+    const char* valeur;
+  } cas[] = {{"00", "Valeur"}, {"01", "Value"}};
+  for (const auto& [langue, valeur] : cas) {
     SCOPED_TRACE(langue);
     const test::ServicesDeTest services{langue};
     const std::vector<LigneExplication> lignes = LignesExplicationClimat(1);
     ASSERT_EQ(lignes.size(), static_cast<std::size_t>(NB_LIGNES_EXPLICATION_CLIMAT));
     EXPECT_EQ(lignes[0].nom, "Variable");
-    EXPECT_EQ(lignes[0].valeur, "Valeur");
+    EXPECT_EQ(lignes[0].valeur, valeur);
     EXPECT_EQ(lignes[1].nom, Msg("Explication_Climat_Effetanciennete"));
     EXPECT_EQ(lignes[19].nom, Msg("Explication_Climat_Effetclimatsocialenjours"));
     for (const LigneExplication& l : lignes) EXPECT_FALSE(l.nom.empty());

@@ -228,9 +228,10 @@ TEST_F(NotesCommerciales, ReceivershipAboveThreeTimesTheEquity) {
     ASSERT_EQ(notes.size(), c.note ? 1u : 0u);
     if (!c.note) continue;
     EXPECT_EQ(notes[0].besoin, 2);
-    EXPECT_EQ(notes[0].lignes, (std::vector<std::string>{
-                                   "- " + Msg("Rapport_Element_Analyse_RedressementJudiciaire1"),
-                                   "  " + Msg("Rapport_Element_Analyse_RedressementJudiciaire2") + " 5%"}));
+    EXPECT_EQ(notes[0].lignes,
+              (std::vector<std::string>{
+                  "- " + Msg("Rapport_Element_Analyse_RedressementJudiciaire1"),
+                  "  " + Msg("Rapport_Element_Analyse_RedressementJudiciaire2") + " " + Pourcentage("5")}));
   }
 }
 

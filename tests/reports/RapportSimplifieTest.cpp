@@ -182,11 +182,13 @@ TEST_F(RapportSimplifie, AnotherCurrencyChangesTheMarketAmountsAndTheForecastsAl
   Onglet();
   EXPECT_EQ(Rangee(10), (std::vector<std::string>{Msg("Rapports_Previsions_CA"), "20 000", "18 000"}));
   EXPECT_EQ(Rangee(11)[1], "-1 000");
-  EXPECT_EQ(Rangee(15.5f), (std::vector<std::string>{"Alpha", Msg("Rapports_Simplifie_Entreprise"), "50",
-                                                     "100", "5 000", "2 000", "800", "3.5"}));
+  // Converted, the prices keep two decimals: the firm's in the general form's separator.
+  EXPECT_EQ(Rangee(15.5f), (std::vector<std::string>{"Alpha", Msg("Rapports_Simplifie_Entreprise"),
+                                                     std::string("50") + SeparateurDecimal() + "00", "100",
+                                                     "5 000", "2 000", "800", "3.5"}));
   EXPECT_EQ(Rangee(16.5f),
             (std::vector<std::string>{
-                Msg("Rapports_Simplifie_EnsembleMarche"), Msg("Rapports_Simplifie_Moy") + " 0",
+                Msg("Rapports_Simplifie_EnsembleMarche"), Msg("Rapports_Simplifie_Moy") + " 0.00",
                 Msg("Rapports_Simplifie_Tot") + " 300", Msg("Rapports_Simplifie_Tot") + " 14 000",
                 Msg("Rapports_Simplifie_Moy") + " 1 600", Msg("Rapports_Simplifie_Moy") + " 2.3"}));
 }

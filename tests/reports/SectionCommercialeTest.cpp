@@ -104,7 +104,7 @@ TEST_F(SectionCommerciale, SubContractingRows) {
   AfficherEnMonnaieDouble();
   // Sud bought 2.5 Alpha from Nord at 12 and sold Beta and Gamma to it; it sold Alpha to the animator.
   // The prices are stored in the reference currency and shown, like every amount, in the display
-  // unit (twice as many); the quantities are counts and stay as they are.
+  // unit (twice as many), with two decimals; the quantities are counts and stay as they are.
   AchatSsTraitACalcule[1][0][a] = 2.5f;
   PrixSsTraitA[1][0][a] = 12;
   AchatSsTraitBCalcule[0][1][a] = 40;
@@ -115,10 +115,10 @@ TEST_F(SectionCommerciale, SubContractingRows) {
   PrixSsTraitA[2][1][a] = 9;
   Dessiner();
   EXPECT_EQ(Ligne(Msg("Rapports_SousTraitance_avec_entreprise")), 11);
-  EXPECT_EQ(Rangee(12), (std::vector<std::string>{"Nord", "Alpha", "2,5", "24"}));
-  EXPECT_EQ(Rangee(13), (std::vector<std::string>{"Nord", "Beta", "40", "60"}));
-  EXPECT_EQ(Rangee(14), (std::vector<std::string>{"Nord", "Gamma", "7", "30"}));
-  EXPECT_EQ(Rangee(15), (std::vector<std::string>{"animateur", "Alpha", "10", "18"}));
+  EXPECT_EQ(Rangee(12), (std::vector<std::string>{"Nord", "Alpha", "2,5", "24,00"}));
+  EXPECT_EQ(Rangee(13), (std::vector<std::string>{"Nord", "Beta", "40", "60,00"}));
+  EXPECT_EQ(Rangee(14), (std::vector<std::string>{"Nord", "Gamma", "7", "30,00"}));
+  EXPECT_EQ(Rangee(15), (std::vector<std::string>{"animateur", "Alpha", "10", "18,00"}));
   // The sales stand in the two right-hand columns.
   EXPECT_GT(XDe("40"), 41 * 11);
   EXPECT_LT(XDe("2,5"), 41 * 11);
@@ -132,7 +132,8 @@ TEST_F(SectionCommerciale, ASubContractingPriceTypedOnTheSheetReadsBackAsTyped) 
   AchatSsTraitACalcule[1][0][a] = ligne.QuantiteAEcrire();
   PrixSsTraitA[1][0][a] = ligne.PrixAEcrire(double_);
   Dessiner();
-  EXPECT_EQ(Rangee(12), (std::vector<std::string>{"Nord", "Alpha", "4", "30"}));
+  EXPECT_EQ(Rangee(12),
+            (std::vector<std::string>{"Nord", "Alpha", "4", std::string("30") + SeparateurDecimal() + "00"}));
 }
 
 TEST_F(SectionCommerciale, SubContractingWithoutAnyFlowKeepsItsHeader) {
@@ -204,10 +205,12 @@ TEST_F(SectionCommerciale, CompetitionTable) {
   // The totals are cut to whole units after each firm: 10.6 + 10.6 gives 10, then 20.
   EXPECT_EQ(Rangee(t + 4),
             (std::vector<std::string>{Msg("Rapports_ConcurrenceTotal"), "20", "210", "5", "0", "0", "0"}));
-  EXPECT_EQ(Rangee(t + 5), (std::vector<std::string>{Msg("Rapports_PartDeMarcheEnVolume"), "50%", "0%", "0%",
+  EXPECT_EQ(Rangee(t + 5), (std::vector<std::string>{Msg("Rapports_PartDeMarcheEnVolume"), Pourcentage("50"),
+                                                     Pourcentage("0"), Pourcentage("0"),
                                                      Msg("Rapport_ConcurrenceResultatMoyen")}));
   EXPECT_EQ(Rangee(t + 6),
-            (std::vector<std::string>{Msg("Rapports_PartDeMarcheEnValeur"), "51.3%", "0%", "0%", "20"}));
+            (std::vector<std::string>{Msg("Rapports_PartDeMarcheEnValeur"), Pourcentage("51.3"),
+                                      Pourcentage("0"), Pourcentage("0"), "20"}));
   EXPECT_EQ(Rangee(t + 7), (std::vector<std::string>{Msg("Rapports_VOTREIMAGE"), TexteImage(5), TexteImage(0),
                                                      TexteImage(0)}));
   // The first product's sales one margin right of column 16; the others start at their column.

@@ -100,7 +100,7 @@ class SectionFinanciere : public test::RapportFixture {
   const std::vector<std::string> kExplications = {
       Msg("Rapports_satisfaction_perf_insuffisantes"), Msg("Rapports_satisfaction_perf_progression_resultat"),
       Msg("Rapports_satisfaction_perf_dividendes"),
-      Msg("Rapports_satisfaction_rentabilite") + " " + Rapport::TexteReel(5, 1) + "%",
+      Msg("Rapports_satisfaction_rentabilite") + " " + Pourcentage(Rapport::TexteReel(5, 1)),
       Msg("Rapports_satisfaction_perf_progression_dividendes")};
 };
 

@@ -329,7 +329,8 @@ TEST_F(SectionRH, NoteTextsJoinTheWorkersNameAndTheFigures) {
   DefinirSeparateurDecimal(',');
   Dessiner();
   const float titre = LigneDe(Msg("Rapports_Element_analyse"));
-  EXPECT_EQ(Rangee(titre + 1), std::vector<std::string>{Msg("Rapports_VousEtesEnSousActivite") + " 50%"});
+  EXPECT_EQ(Rangee(titre + 1),
+            std::vector<std::string>{Msg("Rapports_VousEtesEnSousActivite") + " " + Pourcentage("50")});
   EXPECT_EQ(Rangee(titre + 2),
             std::vector<std::string>{Msg("Rapports_RH_EffetClimatJoursNegatif1") + " ouvriers " +
                                      Msg("Rapports_RH_EffetClimatJoursNegatif1b") + "4" +

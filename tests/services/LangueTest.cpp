@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -125,14 +126,16 @@ TEST_F(LanguageDialog, AChoiceIsStoredLoadedAndSelectsItsHelpFile) {
     const char* code;
     const char* aide;
     const char* titreCatalogue;
-    const char* date;  // 13 December 2026 as the page headers print it
+    const char* date;  // 13 December 2026 as the page headers and the pages' texts print it
     const char* deuxPoints;
     const char* libelle;
+    const char* dossierQt;    // the type Qt's file dialogs give a folder
+    const char* remplacerQt;  // Qt's question before a file is replaced
   };
-  const Cas cas[] = {
-      {1, "01", "/opt/tarnelio/Aide/TARNELIO01.hlp", "Currency settings", "12/13/26", ": ", "Unit:"},
-      {0, "00", "/opt/tarnelio/Aide/TARNELIO.hlp", "Paramétrage des monnaies", "13/12/2026", " : ",
-       "Unit :"}};
+  const Cas cas[] = {{1, "01", "/opt/tarnelio/Aide/TARNELIO01.hlp", "Currency settings", "13/12/2026", ": ",
+                      "Unit:", "Folder", "%1 already exists.\nDo you want to replace it?"},
+                     {0, "00", "/opt/tarnelio/Aide/TARNELIO.hlp", "Paramétrage des monnaies", "13/12/2026",
+                      " : ", "Unit :", "Dossier", "%1 existe d\u00e9j\u00e0.\nVoulez-vous le remplacer ?"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);
     TFLangue dialogue(nullptr);
@@ -149,6 +152,10 @@ TEST_F(LanguageDialog, AChoiceIsStoredLoadedAndSelectsItsHelpFile) {
     EXPECT_EQ(DateCourte(2026, 12, 13), c.date);
     EXPECT_EQ(SeparateurLibelle(), c.deuxPoints);
     EXPECT_EQ(LibelleDeuxPoints("Unit"), c.libelle);
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder").toStdString(), c.dossierQt);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                  .toStdString(),
+              c.remplacerQt);
   }
   EXPECT_EQ(CheminFichierAide("12"), "/opt/tarnelio/Aide/TARNELIO12.hlp");
 }

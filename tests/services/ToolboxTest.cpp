@@ -55,6 +55,24 @@ TEST(FormaterValeur, WritesPageNumbersWhateverTheLocale) {
   }
 }
 
+TEST(FormaterPrixConverti, AlwaysTwoDecimalsRoundedInThePagesSeparator) {
+  const struct {
+    long double valeur;
+    char separateur;
+    const char* attendu;
+  } cas[] = {
+      {7.5L, '.', "7.50"},
+      {11.6999998092651L, ',', "11,70"},  // 9 at a rate of 1.3 as a float holds it
+      {10.3999996185303L, '.', "10.40"},
+      {0.125L, '.', "0.13"},  // a half, away from zero
+      {-0.004L, '.', "0.00"},
+      {-2.5L, ',', "-2,50"},
+      {1234567.891L, '.', "1 234 567.89"},
+      {18, '.', "18.00"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(FormaterPrixConverti(c.valeur, c.separateur), c.attendu) << c.attendu;
+}
+
 TEST(TexteEntier, RoundsHalvesAwayFromZeroWithoutSeparators) {
   EXPECT_EQ(TexteEntier(2.5f), "3");
   EXPECT_EQ(TexteEntier(-2.5f), "-3");

@@ -67,7 +67,17 @@ TEST_F(ScenariosLivres, EachMakesANewGameGoingOnFromItsSecondYear) {
   }
 }
 
-TEST_F(ScenariosLivres, TheSampleInTheInterfacesLanguageIsListedAndSelectedFirst) {
+// The sample is shipped in both languages and listed once, in the interface's language; a
+// scenario of the animator's own is listed in every language.
+TEST_F(ScenariosLivres, EachLanguageListsTheSampleInItsOwnLanguageFirst) {
+  // The shipped scenarios and one of the animator's, in a scenarios' folder of the test's own.
+  DefinirDossierProgramme(programme.path().toStdString());
+  for (const char* livre : {"Tarnelio#Premiers_pas.STNScenario", "Tarnelio#First_steps.STNScenario"})
+    fs::copy_file(fs::path(TN_SOURCE_DIR) / "data" / "install" / "scenario" / livre,
+                  DossierScenarios() + livre);
+  fs::copy_file(
+      fs::path(TN_SOURCE_DIR) / "data" / "install" / "scenario" / "Tarnelio#Premiers_pas.STNScenario",
+      DossierScenarios() + "Classe#Aube.STNScenario");
   for (const auto& [langue, premier] : {std::pair{"00", "Premiers pas"}, std::pair{"01", "First steps"}}) {
     SCOPED_TRACE(langue);
     test::ServicesDeTest services{langue};
@@ -76,11 +86,13 @@ TEST_F(ScenariosLivres, TheSampleInTheInterfacesLanguageIsListedAndSelectedFirst
       return std::optional<std::string>(DossierParties() + "essai.STN");
     };
     ASSERT_EQ(np.Executer(demande, {2026, 3, 5}), NouvellePartie::Preparation::Prete);
-    ASSERT_EQ(np.Entrees().size(), 3u);
-    EXPECT_EQ(np.Entrees()[0].nom, premier);
+    std::vector<std::string> noms;
+    for (const EntreeScenario& e : np.Entrees()) noms.push_back(e.nom);
+    EXPECT_EQ(noms, (std::vector<std::string>{premier, "Aube",
+                                              Msg("NouvellePartie_RepriseParametresPartieTitre")}));
     EXPECT_EQ(np.EntreeChoisie(), 0);
     // The other game's parameters stay last.
-    EXPECT_EQ(np.Entrees()[2].fichier, "-");
+    EXPECT_EQ(np.Entrees().back().fichier, "-");
   }
 }
 

@@ -102,12 +102,33 @@ TEST_F(DemarrageTest, ExactlyOneCurrencyInTheInterfaceLanguage) {
   EXPECT_EQ(Monnaies().GetNom(0), Msg("GestionnaireMonnaie_UnitéMonnetaire"));
   EXPECT_EQ(Monnaies().GetNom(0).find("!msg!!"), std::string::npos);
 
-  // A change of language rebuilds it with one currency again.
-  Monnaies().AjouteMonnaie("Autre", "A", 1);
+  // A change of language renames the run's currency and shows amounts in it again, but keeps the
+  // currency the animator made, with its symbol, unit and rate.
+  const std::string anglais = Monnaies().GetNom(0);
+  Monnaies().AjouteMonnaie("Pound sterling", "GBP", 1);
+  Monnaies().SetUnite("Pound sterling", 3);
+  Monnaies().SetTaux("Pound sterling", anglais, 1.25f);
+  Monnaies().SetMonnaieCourante(1);
   Catalogue().ChangerLangue("00");
-  InitialiserGestionnaireMonnaie();
-  EXPECT_EQ(Monnaies().NombreMonnaies(), 1);
+  TraduireGestionnaireMonnaie();
+  ASSERT_EQ(Monnaies().NombreMonnaies(), 2);
+  EXPECT_NE(Monnaies().GetNom(0), anglais);
   EXPECT_EQ(Monnaies().GetNom(0), Msg("GestionnaireMonnaie_UnitéMonnetaire"));
+  EXPECT_EQ(Monnaies().GetSymbole(0), Msg("GestionnaireMonnaie_UnitéMonnetaireInitials"));
+  EXPECT_EQ(Monnaies().GetMonnaieReference(), 0);
+  EXPECT_EQ(Monnaies().GetMonnaieCourante(), 0);
+  EXPECT_EQ(Monnaies().GetSymbole(1), "GBP");
+  EXPECT_EQ(Monnaies().GetUnite(1), 3);
+  EXPECT_EQ(Monnaies().GetTaux("Pound sterling", Monnaies().GetNom(0)), 1.25f);
+
+  // Deleted meanwhile, the run's currency comes back in front.
+  Monnaies().SupprimeMonnaie(Monnaies().GetNom(0));
+  Catalogue().ChangerLangue("01");
+  TraduireGestionnaireMonnaie();
+  ASSERT_EQ(Monnaies().NombreMonnaies(), 2);
+  EXPECT_EQ(Monnaies().GetNom(0), anglais);
+  EXPECT_EQ(Monnaies().GetMonnaieCourante(), 0);
+  EXPECT_EQ(Monnaies().GetNom(1), "Pound sterling");
 }
 
 TEST_F(DemarrageTest, WebModuleOnlyWhenTheEditionOffersWebGames) {

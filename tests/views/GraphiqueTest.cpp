@@ -38,6 +38,7 @@ class GraphiqueTest : public test::GameFixture {
          {"Graphique_Somme", "Graphique_Moyenne", "Graphique_entr", "Graphique_dec", "Graphique_entreprise",
           "Graphique_PasEntreprise", "Graphique_Pasdecamembertaffichable"})
       services.catalogue.DefinirTexte(cle, std::string(cle).substr(10));
+    services.catalogue.DefinirTexte("Graphique_EtiquetteEntreprise", "entr:%d %s");
     NombreEntreprises = 3;
     AnneeCourante = 3;
     AnneeInitiale = 2000;

@@ -96,7 +96,7 @@ TEST_F(FenetreImpressionOrdre, TheCopiesTakeDigitsOnlyAndEmptyMeansOne) {
   QToolTip::hideText();
   QTest::keyClicks(d.imprimeNombre, "a-2,b");
   EXPECT_EQ(d.imprimeNombre->text(), "12");
-  EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_EntiersSeulement")) << "a refusal is told";
+  EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_EntiersPositifs")) << "a refusal is told";
   QToolTip::hideText();
   emit d.UpDown1->Pas(+1);
   EXPECT_EQ(d.imprimeNombre->text(), "13");

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -121,11 +123,51 @@ TEST_F(FenetreOrdre, AWholeNumberFieldSaysOnceThatItTakesNoDecimals) {
   prix->clear();
   QTest::keyClicks(prix, "11.5");
   EXPECT_EQ(prix->text(), "115");
-  EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_EntiersSeulement"));
-  EXPECT_EQ(Msg("ChampEntier_EntiersSeulement"), "Ce champ ne prend que des nombres entiers.");
+  EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_EntiersPositifs"));
   QToolTip::showText(QPoint(0, 0), QStringLiteral("autre"));
   QTest::keyClicks(prix, ",");
   EXPECT_EQ(QToolTip::text(), QStringLiteral("autre")) << "once per field";
+  QToolTip::hideText();
+}
+
+// -5 is a whole number: a field that refuses a minus, typed or pasted, says that it takes whole
+// numbers of zero or more; the one field that takes a minus says only that it takes whole numbers.
+TEST_F(FenetreOrdre, ARefusedMinusOrSeparatorIsToldWhatTheFieldTakes) {
+  EXPECT_EQ(Msg("ChampEntier_EntiersPositifs"),
+            "Ce champ ne prend que des nombres entiers positifs ou nuls.");
+  QPushButton* ajouter = Champ<QPushButton>("BoutonPlusSousTraitanceA");
+  QTest::mouseClick(ajouter, Qt::LeftButton);
+  QLineEdit* quantite = fenetre->Rangees(0).back()->EditQuantite;
+  struct Cas {
+    const char* nom;
+    QLineEdit* champ;
+    const char* frappe;  // typed, or pasted when collerPlutot
+    bool collerPlutot;
+    const char* cle;
+  };
+  const Cas cas[] = {
+      {"a minus typed into a quantity", Champ<QLineEdit>("EditQPA"), "-", false,
+       "ChampEntier_EntiersPositifs"},
+      {"a negative pasted into a sub-contracting quantity", quantite, "-5", true,
+       "ChampEntier_EntiersPositifs"},
+      {"a separator typed into the result forecast", Champ<QLineEdit>("EditResultatPrevisionnel"), ".", false,
+       "ChampEntier_EntiersSeulement"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_NE(c.champ, nullptr);
+    QToolTip::hideText();
+    c.champ->clear();
+    c.champ->setFocus();
+    if (c.collerPlutot) {
+      QApplication::clipboard()->setText(QString::fromLatin1(c.frappe));
+      QTest::keyClick(c.champ, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(c.champ, c.frappe);
+    }
+    EXPECT_FALSE(c.champ->text().contains(QLatin1Char('-')));
+    EXPECT_EQ(QToolTip::text().toStdString(), Msg(c.cle));
+  }
   QToolTip::hideText();
 }
 

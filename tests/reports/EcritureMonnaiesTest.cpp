@@ -1,0 +1,189 @@
+// How each page kind writes a price and an amount of the reference currency in every display
+// currency and language: a price converted into another currency keeps two decimals, rounded, in
+// the page's decimal form; an amount stays whole; in the reference currency both stay as they were.
+// The CSV header joins its labels as the language does, and an English page writes English
+// typography.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "orders/DessinFeuilleOrdre.h"
+#include "reports/EtudesMarche.h"
+#include "reports/ExportCsv.h"
+#include "reports/RapportSimplifie.h"
+#include "reports/SectionCommerciale.h"
+#include "services/Messages.h"
+#include "tests/reports/RapportFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+// A price of 37 and an amount of 4321 held in the reference currency, shown in a display currency
+// worth `taux` of it in the unit `unite` (1 units, 3 thousands); no rate: the reference itself.
+// The texts use "." and are written with the page's separator where it differs.
+struct Affichage {
+  const char* nom;
+  float taux;
+  int unite;
+  const char* prix;
+  const char* montant;
+};
+
+// clang-format off
+const Affichage kAffichages[] = {
+    {"reference",           0,     1, "37",    "4 321"},
+    {"rate 1",              1,     1, "37.00", "4 321"},
+    {"rate 1.25",           1.25f, 1, "46.25", "5 401"},
+    {"rate 1.3",            1.3f,  1, "48.10", "5 617"},
+    {"rate 2",              2,     1, "74.00", "8 642"},
+    {"rate 1.3 thousands",  1.3f,  3, "0.05",  "6"},
+    {"rate 2 thousands",    2,     3, "0.07",  "9"},
+};
+// clang-format on
+
+constexpr float PRIX = 37;
+constexpr float MONTANT = 4321;
+
+std::string AvecSeparateur(std::string texte, char separateur) {
+  for (char& c : texte)
+    if (c == '.') c = separateur;
+  return texte;
+}
+
+class EcritureMonnaies : public test::RapportFixture {
+ protected:
+  void SetUp() override {
+    RapportFixture::SetUp();
+    NombreProduits = 1;
+    NombreAnnees = 10;
+    NomProduitA = "Alpha";
+    NomEntreprise[0] = "Nord";
+    NomEntreprise[1] = "Sud";
+    NomSalarie = "worker";
+    ModuleSousTraitance = 1;
+    autoriseSousTraitance = 1;
+    CAPITAL[1][a] = 1000;
+    for (int t = 0; t < NB_ANNEES_SLOTS; ++t) Demande[0][t] = 1000;
+  }
+
+  void Afficher(const Affichage& affichage) {
+    monnaies = GestionnaireMonnaie{};
+    monnaies.AjouteMonnaie("Reference", "R", 0);
+    monnaies.SetMonnaieReference(0);
+    if (affichage.taux > 0) {
+      monnaies.AjouteMonnaie("Affichee", "A", 1);
+      monnaies.SetUnite("Affichee", affichage.unite);
+      monnaies.SetTaux("Affichee", "Reference", affichage.taux);
+      monnaies.SetMonnaieCourante(1);
+    } else {
+      monnaies.SetMonnaieCourante(0);
+    }
+    rapport.monnaie = &monnaies;
+  }
+
+  const int a = 3;
+  GestionnaireMonnaie monnaies;
+};
+
+TEST_F(EcritureMonnaies, PricesAndAmountsOnEveryPageKindInEveryCurrencyAndLanguage) {
+  for (const char* langue : {"00", "01"}) {
+    const test::ServicesDeTest services{langue};
+    const char separateur = SeparateurDecimal();
+    for (const Affichage& affichage : kAffichages) {
+      SCOPED_TRACE(std::string("language ") + langue + ", " + affichage.nom);
+      Afficher(affichage);
+      // Sud sells Alpha at 37 and advertises for 4321; it bought 4 Alpha from Nord at 37.
+      PVA[1][a] = PRIX;
+      PBA[1][a] = MONTANT;
+      AchatSsTraitACalcule[1][0][a] = 4;
+      PrixSsTraitA[1][0][a] = PRIX;
+      PrixEtude = PRIX;
+
+      // The commercial report: its market table writes "." as every figure of the page does; the
+      // sub-contracting table writes the interface's separator.
+      canvas.traces.clear();
+      DessinerCommercial(rapport, canvas, UX, HL, 1, false, 1, &haut, true);
+      EXPECT_TRUE(ADessine(affichage.prix)) << "market price";
+      EXPECT_TRUE(ADessine(affichage.montant)) << "advertising";
+      EXPECT_TRUE(ADessine(AvecSeparateur(affichage.prix, separateur))) << "sub-contracting price";
+
+      // The simplified report's price column, in the interface's separator.
+      canvas.traces.clear();
+      DessinerRapportSimplifie(rapport, canvas, 1, false, true);
+      EXPECT_TRUE(ADessine(AvecSeparateur(affichage.prix, separateur))) << "simplified report";
+
+      // The market study's invoice line ends with its price.
+      canvas.traces.clear();
+      DessinerEtudeVentes(rapport, canvas, 1, 11, 16, 1, false, 1);
+      bool facture = false;
+      for (const std::string& t : Textes())
+        facture = facture || t.ends_with(" " + AvecSeparateur(affichage.prix, separateur));
+      EXPECT_TRUE(facture) << "market study";
+
+      // The order sheet of Sud for year 3: its price as typed, converted, in the page's ".".
+      ZonesFeuilleOrdre zones;
+      zones.imprimeSaisie = true;
+      canvas.traces.clear();
+      DessinerFeuilleOrdre(canvas, 100, 0, zones, 1, a, monnaies);
+      EXPECT_TRUE(ADessine(affichage.prix)) << "order sheet";
+    }
+  }
+}
+
+// Every label of the CSV header that names a machine age joins it as the language writes a colon.
+TEST_F(EcritureMonnaies, CsvHeaderJoinsItsLabelsAsTheLanguageDoes) {
+  const struct {
+    const char* langue;
+    const char* age1;
+  } cas[] = {{"00", " 1 : "}, {"01", " 1: "}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.langue);
+    const test::ServicesDeTest services{c.langue};
+    int jointes = 0;
+    for (const ColonneExport& colonne : ColonnesExport(a)) {
+      EXPECT_EQ(colonne.libelle.find(c.langue == std::string("01") ? " : " : " 1: "), std::string::npos)
+          << colonne.libelle;
+      if (colonne.libelle.find(Msg("Rapports_Age") + c.age1) != std::string::npos) ++jointes;
+    }
+    EXPECT_EQ(jointes, 8) << "four labels of age 1 for each kind of machine";
+  }
+}
+
+// An English page writes no blank before a colon or a percent sign and numbers a firm "No. 2".
+TEST_F(EcritureMonnaies, EnglishPagesWriteEnglishTypography) {
+  const test::ServicesDeTest services{"01"};
+  Afficher(kAffichages[3]);
+  RapportPartsMarche = 1;
+  PartDeMarcheEnVolumeProduitA[1][a] = 56;
+  PVA[1][a] = PRIX;
+  std::vector<std::string> textes;
+  canvas.traces.clear();
+  DessinerCommercial(rapport, canvas, UX, HL, 1, false, 1, &haut, true);
+  textes = Textes();
+  canvas.traces.clear();
+  DessinerRapportSimplifie(rapport, canvas, 1, false, true);
+  for (const std::string& t : Textes()) textes.push_back(t);
+  ZonesFeuilleOrdre zones;
+  zones.imprimeSaisie = true;
+  zones.imprimeNumero = true;
+  zones.imprimeNEN = true;
+  canvas.traces.clear();
+  DessinerFeuilleOrdre(canvas, 100, 0, zones, 1, a, monnaies);
+  for (const std::string& t : Textes()) textes.push_back(t);
+  textes.push_back(SousTitreRapportSimplifie(rapport, 1));
+  textes.push_back(TitreDocumentSimplifie(1));
+  for (const std::string& t : textes) {
+    EXPECT_EQ(t.find(" :"), std::string::npos) << t;
+    EXPECT_EQ(t.find(" %"), std::string::npos) << t;
+    EXPECT_EQ(t.find("\xC2\xB0"), std::string::npos) << t;  // "N°"
+  }
+  EXPECT_NE(SousTitreRapportSimplifie(rapport, 1).find("Firm No. 2/2"), std::string::npos);
+  EXPECT_NE(TitreDocumentSimplifie(1).find("firm No. 2: Sud"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tn
