@@ -18,6 +18,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "setup/BoutonsCourbes.h"
+#include "setup/PagesParametre.h"
 #include "setup/ui/CourbeParametre.h"
 #include "setup/ui/Parametre.h"
 #include "setup/ui/PrintPreviewParametre.h"
@@ -72,7 +73,7 @@ const std::vector<FenetreQuiImprime>& FenetresQuiImpriment() {
          TFParametre f(nullptr);
          f.show();
          ImprimerPageEditeur(f);
-         return Msg("Parametre_NomFichier");
+         return NomFichierParametres(PageParametre::Parametres);
        }},
       {"TFCourbeParametre",
        [](GestionnaireMonnaie& monnaies) {
