@@ -220,12 +220,15 @@ void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte
 
 std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur) {
   std::vector<std::string> caracteres = Caracteres(texte);
+  if (caracteres.size() <= 1 || canvas.LargeurTexte(texte) <= largeur) return texte;
+  // A cut name must say it was cut, or the reader takes "Foxtrot & So" for the whole name.
+  static const std::string points = "\u2026";
   std::string resultat = texte;
-  while (caracteres.size() > 1 && canvas.LargeurTexte(resultat) > largeur) {
+  while (caracteres.size() > 1 && canvas.LargeurTexte(resultat + points) > largeur) {
     resultat.resize(resultat.size() - caracteres.back().size());
     caracteres.pop_back();
   }
-  return resultat;
+  return resultat + points;
 }
 
 std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texte, int largeur) {

@@ -128,8 +128,8 @@ TEST_F(PageClassementsTest, LongFirmNamesBringTheYearsCloserAndEndInsideTheFrame
   int etiquettes = 0;
   for (int i = 0; i < 3; ++i) {
     const std::string texte = Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[i]});
-    // The years keep half the plot: the long name is cut to 120 pixels.
-    const std::string ecrit = i == 1 ? texte.substr(0, 120 / 6) : texte;
+    // The years keep half the plot: the long name is cut to 120 pixels, "…" the last of them.
+    const std::string ecrit = i == 1 ? texte.substr(0, 120 / 6 - 1) + "\u2026" : texte;
     const Trace* label = canvas.Texte(ecrit);
     ASSERT_NE(label, nullptr) << ecrit;
     ++etiquettes;
