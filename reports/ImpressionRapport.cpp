@@ -192,7 +192,7 @@ void Portrait(SortieImpression& sortie) {
 }  // namespace
 
 bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const ChoixImpressionRapports& choix,
-                                    OrientationPage orientation, SortieImpression& sortie) {
+                                    SortieImpression& sortie) {
   ZonesFeuilleOrdre zones;
   zones.imprimeAnneeCourante = zones.imprimeNom = zones.imprimeNumero = true;
   zones.imprimeRappel = zones.imprimeNEN = true;
@@ -203,7 +203,8 @@ bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const C
   for (const int e : entreprises) feuilles.push_back({e, annee});
   const std::string titre =
       NomPartie() + " - " + Msg("RapportPrint_FeuillesOrdre") + " " + std::to_string(AnneeCalendaire(annee));
-  DocumentFeuillesOrdre document(std::move(feuilles), zones, titre, Monnaies(), orientation);
+  // A sheet is taller than wide: upright, whether it follows one report or all of them.
+  DocumentFeuillesOrdre document(std::move(feuilles), zones, titre, Monnaies(), OrientationPage::Portrait);
   if (ImprimerDocument(document, sortie)) return true;
   LogErreur("Feuilles d'ordres de l'année suivante non imprimées");
   if (!sortie.FichierDecline())
@@ -224,7 +225,7 @@ void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapp
       if (!ImprimerToutesEntreprises(rapport, choix.simplifie, sortie) || !feuilles) return;
       std::vector<int> toutes;
       for (int e = 0; e < NombreEntreprises; ++e) toutes.push_back(e);
-      ImprimerFeuillesAnneeProchaine(toutes, choix, OrientationPage::Paysage, sortie);
+      ImprimerFeuillesAnneeProchaine(toutes, choix, sortie);
       return;
     }
     case ChoixEntreprises::Courante:
@@ -232,7 +233,7 @@ void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapp
       if (!ImprimerRapport(rapport, courante, choix.simplifie, sortie)) return;
       Dialogues().Message(TexteImprime(sortie, "Rapports_RapportEnvoyeImprimante"),
                           Msg("Rapports_RapportEnvoyeImprimante_Title"), Icone::Aucune);
-      if (feuilles) ImprimerFeuillesAnneeProchaine({courante}, choix, OrientationPage::Portrait, sortie);
+      if (feuilles) ImprimerFeuillesAnneeProchaine({courante}, choix, sortie);
       return;
     case ChoixEntreprises::Certaines: {
       bool envoye = false;
@@ -241,8 +242,7 @@ void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapp
         Portrait(sortie);
         if (!ImprimerRapport(rapport, e, choix.simplifie, sortie)) return;
         envoye = true;
-        if (feuilles && !ImprimerFeuillesAnneeProchaine({e}, choix, OrientationPage::Portrait, sortie))
-          return;
+        if (feuilles && !ImprimerFeuillesAnneeProchaine({e}, choix, sortie)) return;
       }
       if (envoye && TerminerCommande(commande))
         Dialogues().Message(TexteImprime(sortie, "Rapports_EnvoyeImprimante"),
