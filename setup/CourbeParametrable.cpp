@@ -243,7 +243,8 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     const Couleur couleur = CouleurEntreprise[c];
     canvas.stylo.couleur = couleur;
     // On a narrow chart a value that would cover one already written, of this curve or another, or
-    // a point's circle is left out; the last one, which stands left of its point, is always written.
+    // a point's circle is left out; the last one, which stands left of its point, is written unless
+    // another curve's last value already stands there.
     const auto libre = [&](const Rect& r) {
       for (const std::vector<Rect>* occupes : {&valeursEcrites, &cercles})
         for (const Rect& e : *occupes)
@@ -254,6 +255,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       return Rect{x, y, x + canvas.LargeurTexte(t), y + canvas.HauteurTexte(t)};
     };
     Rect derniere;
+    bool derniereEcrite = false;
     if (afficherTextes && nombreAnnees >= premiereAnnee) {
       const int a = nombreAnnees;
       const float v = valeurs[c][a];
@@ -263,7 +265,12 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       const int y = ordonnee(v);
       const int yTexte = monte ? (y - 4) * uy - canvas.HauteurTexte(t) : (y + 4) * uy;
       derniere = cadreTexte((abscisse(a) - 4) * ux - canvas.LargeurTexte(t), yTexte, t);
-      valeursEcrites.push_back(derniere);
+      // A curve that ends where another one does would write the same value over it.
+      derniereEcrite = std::none_of(valeursEcrites.begin(), valeursEcrites.end(), [&](const Rect& e) {
+        return derniere.gauche < e.droite && e.gauche < derniere.droite && derniere.haut < e.bas &&
+               e.haut < derniere.bas;
+      });
+      if (derniereEcrite) valeursEcrites.push_back(derniere);
     }
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
       const float v = valeurs[c][a];
@@ -275,7 +282,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       if (!afficherTextes) continue;
       const std::string t = TextePoint(v);
       if (a == nombreAnnees) {
-        canvas.SortieTexte(derniere.gauche, derniere.haut, t);
+        if (derniereEcrite) canvas.SortieTexte(derniere.gauche, derniere.haut, t);
         continue;
       }
       const Rect r = cadreTexte((x + 4) * ux, (y + 4) * uy, t);
