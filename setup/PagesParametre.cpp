@@ -690,8 +690,13 @@ void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& c, Ape
   DessinerEnteteParametres(canvas, ux, uy);
   Page p(canvas, ux, uy);
   p.Titre(250, HAUT_TITRE, Msg("Parametre_TabFinanceTitre"));
-  // The charts' titles stand under the page's title, which is taller than a line.
-  const int yTitres = 150 * p.DemiUniteY();
+  // The charts' titles stand under the page's title, which is taller than a line, and on paper
+  // may be taller than the room kept for it.
+  const int yTitres =
+      std::max(150, p.EnDemiY(HAUT_TITRE * p.uy + p.HauteurTexte(Msg("Parametre_TabFinanceTitre"),
+                                                                 STYLE_GRAS | STYLE_SOULIGNE, 4)) +
+                        2) *
+      p.DemiUniteY();
   CourbeParametrable& clients = courbes[int(Apercu::DelaiPaiementClients)];
   CourbeParametrable& fournisseurs = courbes[int(Apercu::DelaiPaiementFournisseurs)];
   const std::string titreClients = Msg("Parametre_CourbeDelaiPaiementClients");

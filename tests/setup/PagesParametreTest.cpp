@@ -415,6 +415,17 @@ TEST_F(PagesParametreTest, AnOddYUnitKeepsTextsInWholeUnitsAndChartsInHalfUnits)
   EXPECT_EQ(canvas.Texte("Social")->points[0].y, 63 * 3);
 }
 
+TEST_F(PagesParametreTest, OnPaperTheFinanceChartsTitlesStandUnderThePagesTallerTitle) {
+  // Paper's type: taller for the page's units than the screen's.
+  canvas.hauteurTexte = 100;
+  DessinerPage(PageParametre::Finance, canvas, 6, 8, Controles(), courbes);
+  const Trace* titre = canvas.Texte("Finance");
+  const Trace* graphique = canvas.Texte("Délai de paiement des clients");
+  ASSERT_NE(titre, nullptr);
+  ASSERT_NE(graphique, nullptr);
+  EXPECT_GE(graphique->points[0].y, titre->points[0].y + 100);
+}
+
 TEST_F(PagesParametreTest, ThePrintJobPrintsOnePortraitPageAndSaysSo) {
   test::ImprimanteEnregistreuse imprimante;
   imprimante.SetOrientation(OrientationPage::Paysage);
