@@ -472,10 +472,11 @@ class Feuille {
       Saisie(18, R, 24, R + 2);
     Libelle(9, R, 18, R + 2);
 
-    Centre(2, 9, P(R), Msg("Ordre_RechEtDevCumules_Print"));
+    // Each in the middle of its line, clear of the cell's rules.
+    Centre(2, 9, Milieu(R), Msg("Ordre_RechEtDevCumules_Print"));
     y = R + 1;
     if (z.imprimeRappel && AvecEntreprise())
-      Centre(2, 9, P(R + 1), Entier(Monnaie(Rappel(BUDGETRECHERCHECUMULE))));
+      Centre(2, 9, Milieu(R + 1), Entier(Monnaie(Rappel(BUDGETRECHERCHECUMULE))));
     A(10, R + 0.5L, Msg("Ordre_RechercheEtDev"));
     // Edition 8 prints the budget on every sheet of a firm; a blank form leaves the box empty.
     if ((z.imprimeSaisie || edition8) && AvecEntreprise())
@@ -495,10 +496,12 @@ class Feuille {
     y = R + 2;
   }
 
+  // Under the boxes above it, a quarter of a line clear of their rules.
   void CapaciteFinancement() {
     if (z.imprimeRappel && AvecEntreprise())
-      A(3, y, Msg("Ordre_CapactieDeFin") + SeparateurLibelle() + Entier(Monnaie(Rappel(CAPFIRAISONNABLE))));
-    y += 1;
+      A(3, y + 0.25L,
+        Msg("Ordre_CapactieDeFin") + SeparateurLibelle() + Entier(Monnaie(Rappel(CAPFIRAISONNABLE))));
+    y += 1.25L;
   }
 
   // ---------------------------------------------------------------- forecasts and the two columns
@@ -552,10 +555,13 @@ class Feuille {
   }
 
   void AutresPrevisions() {
+    // The title in its larger type takes its line; the products' names stand on the next, each in
+    // the middle of its line over its column of boxes.
     TitreColonne("Ordre_AutresPrevisions");
-    y += 0.2L;
+    y += 1;
     for (int k = 0; k < NB_PRODUITS_MAX; ++k)
-      Centre(col + 12 + 4 * k, col + 16 + 4 * k, P(y + 0.1L), NomProduit(k));
+      Centre(col + 12 + 4 * k, col + 16 + 4 * k, Milieu(y),
+             TronquerTexte(c, NomProduit(k), P(4) - 2 * c.LargeurTexte("_")));
     y += 1;
     const std::pair<const char*, bool> lignes[] = {{"Ordre_QuantitesVenduesPrevues", true},
                                                    {"Ordre_CoutDeRevientPrevu", true},
@@ -576,6 +582,9 @@ class Feuille {
 
   // A rate in percent, with at most two decimals.
   static std::string Pourcent(Etendu taux) { return Pourcentage(FormaterValeur(taux * 100, 2)); }
+
+  // A line of terms under an answer row stands this far (in lines) under the row's thick frame.
+  static constexpr Etendu ECART_REGLE = 0.3L;
 
   void Financement() {
     y += 0.5L;
@@ -598,8 +607,8 @@ class Feuille {
       // A payout ratio of 0 sets no maximum the sheet could print.
       if (resultats && RATIODIVIDENDES > 0)
         ligne += Entier(Monnaie(Stocker(std::floor(X(Rappel(DividendeEspere)) / X(RATIODIVIDENDES)))));
-      A(col + 3, y, ligne);
-      y += 1;
+      A(col + 3, y + ECART_REGLE, ligne);
+      y += 1 + ECART_REGLE;
     }
     if (autoriseEmpruntAnnuel) {
       const float maximum = Rappel(EmpruntMax);
@@ -608,8 +617,8 @@ class Feuille {
       if (resultats) ligne += Entier(Monnaie(maximum)) + " ";
       ligne += Msg("Ordre_EmpruntAnnuel_modalite2") + " " + Pourcent(X(TAUXDINTERET)) + " " +
                Msg("Ordre_EmpruntAnnuel_modalite3");
-      A(col + 3, y, ligne);
-      y += 1;
+      A(col + 3, y + ECART_REGLE, ligne);
+      y += 1 + ECART_REGLE;
     }
     if (autorisePlacementTresorerie) {
       const float banque = Rappel(BANQUE);
@@ -618,8 +627,8 @@ class Feuille {
       if (resultats) ligne += Entier(Monnaie(banque));
       // Placements earn half the rate of debt.
       ligne += " " + Msg("Ordre_maximum_autorisé_a_taux") + " " + Pourcent(X(TAUXDINTERET) * 0.5L);
-      A(col + 3, y, ligne);
-      y += 1;
+      A(col + 3, y + ECART_REGLE, ligne);
+      y += 1 + ECART_REGLE;
     }
     ChangerColonne();
   }

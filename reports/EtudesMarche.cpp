@@ -47,6 +47,9 @@ const ProduitEtude& Produit(int p) {
   return produits[p];
 }
 
+// How far a box's border stands from the lines of text it holds, in lines.
+constexpr float MARGE_CADRE = 0.3f;
+
 // The calendar year that follows the year shown: the year the studies forecast.
 int AnneeEtudiee() {
   return AnneeInitiale + AnneeCourante;
@@ -77,14 +80,15 @@ struct Page {
   void Texte(float ligne, float c1, float c2, const std::string& texte, int alignement = ALIGNEMENT_GAUCHE) {
     Rapport::EcrireTexte(canvas, Px(c1), Px(c2), Py(ligne), texte, alignement);
   }
-  // A black border from column 1 to 66, not filled: the texts inside stay visible.
+  // A black border from column 1 to 66, not filled: the texts inside stay visible. The texts fill
+  // their lines, so a border runs a few tenths of a line away from the texts it holds.
   void Cadre(float l1, float l2) {
     DessinerRectangle(canvas, Px(1), Py(l1), Px(66), Py(l2), 2, BROSSE_VIDE, COULEUR_BLANC);
   }
   // The framed title naming the year forecast, where the study comes from and, for a firm, its
   // invoice. Returns the line under it.
   float Entete(const Rapport& rapport, float y, int entreprise, const TextesEntete& t) {
-    Cadre(y, y + 1);
+    Cadre(y - MARGE_CADRE, y + 1 + MARGE_CADRE);
     Texte(y, 1, 66, t.titre + " " + Entier(static_cast<float>(AnneeEtudiee())), ALIGNEMENT_CENTRE);
     Texte(y + 2, 1, 66,
           t.document1 + " " + Entier(static_cast<float>(AnneeEtudiee() - 1)) + " " + t.document2);
@@ -134,9 +138,11 @@ float DessinerEtudeVentes(Rapport& rapport, Canvas& canvas, float y, int uniteX,
        Msg("Rapport_EtudeMarche_etude_facture_entreprise"),
        Msg("Rapport_EtudeMarche_etude_pour_un_montant_de")});
 
-  // Every product gets its block, in play or not: one nobody sells is hard to estimate.
+  // Every product gets its block, in play or not: one nobody sells is hard to estimate. The first
+  // box keeps its distance from the heading's last line as the others do from each other.
+  l += 0.4f;
   for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
-    page.Cadre(l, l + 4);
+    page.Cadre(l - MARGE_CADRE, l + 3 + MARGE_CADRE);
     page.Texte(l, 1, 40,
                Msg("Rapport_EtudeMarche_prefision_demande_de") + LibelleDeuxPoints(" " + Produit(p).nom));
     page.Texte(l + 2, 1, 66, PhraseEtudeVentes(p));
@@ -181,8 +187,9 @@ float DessinerEtudeMotivation(Rapport& rapport, Canvas& canvas, float y, int uni
     const ProduitEtude& produit = Produit(p);
     if (!(static_cast<float>(produit.vendeurs[a]) > 0.1f)) continue;
     page.Texte(l, 1, 42, Msg("Rapport_EtudeMarche_motivation_acheteurs_de") + " " + produit.nom);
-    page.Cadre(l + 1, l + 7);
-    page.Texte(l + 1, 1, 66, Msg("Rapport_EtudeMarche_motivation_question_criteres"));
+    // The question, the answers and their total inside the box, under the product's line.
+    page.Cadre(l + 1.6f - MARGE_CADRE, l + 8 + MARGE_CADRE);
+    page.Texte(l + 1.6f, 1, 66, Msg("Rapport_EtudeMarche_motivation_question_criteres"));
     for (int k = 0; k < 4; ++k) {
       const float reponses = 1000.0f * (*produit.poids[k])[a];
       page.Texte(l + 3 + k, 1, 30, LibelleDeuxPoints(criteres[k]));

@@ -177,7 +177,7 @@ bool ImprimerToutes(Rapport& rapport, bool simplifie, const ChoixImpressionRappo
   if (feuilles != nullptr) {
     std::vector<int> toutes;
     for (int e = 0; e < NombreEntreprises; ++e) toutes.push_back(e);
-    if (!ImprimerFeuillesAnneeProchaine(toutes, *feuilles, OrientationPage::Paysage, sortie)) return false;
+    if (!ImprimerFeuillesAnneeProchaine(toutes, *feuilles, sortie)) return false;
   }
   if (!TerminerCommande(commande, sortie)) return false;
   AnnoncerImpression(sortie, cleMessage, cleMessage + "_Title");
@@ -192,7 +192,7 @@ bool ImprimerToutesEntreprises(Rapport& rapport, bool simplifie, SortieImpressio
 }
 
 bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const ChoixImpressionRapports& choix,
-                                    OrientationPage orientation, SortieImpression& sortie) {
+                                    SortieImpression& sortie) {
   ZonesFeuilleOrdre zones;
   zones.imprimeAnneeCourante = zones.imprimeNom = zones.imprimeNumero = true;
   zones.imprimeRappel = zones.imprimeNEN = true;
@@ -203,7 +203,8 @@ bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const C
   for (const int e : entreprises) feuilles.push_back({e, annee});
   const std::string titre =
       NomPartie() + " - " + Msg("RapportPrint_FeuillesOrdre") + " " + std::to_string(AnneeCalendaire(annee));
-  DocumentFeuillesOrdre document(std::move(feuilles), zones, titre, Monnaies(), orientation);
+  // A sheet is taller than wide: upright, whether it follows one report or all of them.
+  DocumentFeuillesOrdre document(std::move(feuilles), zones, titre, Monnaies(), OrientationPage::Portrait);
   if (ImprimerDocument(document, sortie)) return true;
   SignalerEchecImpression(sortie, "Feuilles d'ordres de l'année suivante non imprimées",
                           "Rapports_EchecImpression", "Rapports_EchecImpression_Title");
@@ -224,8 +225,7 @@ void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapp
   if (choix.entreprises == ChoixEntreprises::Courante) {
     Portrait(sortie);
     if (!ImprimerRapport(rapport, courante, choix.simplifie, sortie)) return;
-    if (feuilles && !ImprimerFeuillesAnneeProchaine({courante}, choix, OrientationPage::Portrait, sortie))
-      return;
+    if (feuilles && !ImprimerFeuillesAnneeProchaine({courante}, choix, sortie)) return;
     if (TerminerCommande(commande, sortie))
       AnnoncerImpression(sortie, "Rapports_RapportEnvoyeImprimante",
                          "Rapports_RapportEnvoyeImprimante_Title");
@@ -237,7 +237,7 @@ void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapp
     Portrait(sortie);
     if (!ImprimerRapport(rapport, e, choix.simplifie, sortie)) return;
     envoye = true;
-    if (feuilles && !ImprimerFeuillesAnneeProchaine({e}, choix, OrientationPage::Portrait, sortie)) return;
+    if (feuilles && !ImprimerFeuillesAnneeProchaine({e}, choix, sortie)) return;
   }
   if (envoye && TerminerCommande(commande, sortie))
     AnnoncerImpression(sortie, "Rapports_EnvoyeImprimante", "Rapports_EnvoyeImprimante_Title");

@@ -80,10 +80,10 @@ struct ChoixImpressionRapports {
   bool previsionsChiffrees = true;
 };
 
-// Next year's order sheets of the firms, one job: the firm line complete, the reminders, no
-// decisions; landscape for every firm at once, upright otherwise. False when the job failed.
+// Next year's order sheets of the firms, one job of upright pages, one sheet a page: the firm line
+// complete, the reminders, no decisions. False when the job failed.
 bool ImprimerFeuillesAnneeProchaine(const std::vector<int>& entreprises, const ChoixImpressionRapports& choix,
-                                    OrientationPage orientation, SortieImpression& sortie);
+                                    SortieImpression& sortie);
 
 // Prints as chosen, each report a job of its own, each set of sheets after it, all in one PDF file: every
 // firm (then every sheet), the firm shown (its report, then its sheet) or the ticked firms (report and

@@ -1,6 +1,8 @@
 #include "reports/SectionCommerciale.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "model/GameData.h"
 #include "model/Utf8.h"
@@ -158,8 +160,9 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     y += 6;
   }
 
-  if (sousTraitance) {
-    const std::vector<Echange> echanges = Echanges(e, a);
+  // A firm without a contract this year has nothing to show under the heading: no empty table.
+  const std::vector<Echange> echanges = sousTraitance ? Echanges(e, a) : std::vector<Echange>{};
+  if (!echanges.empty()) {
     saut(static_cast<int>(echanges.size()) + 3);
     intitule("Rapports_SousTraitance", 2);
     const float haut = y;
@@ -304,8 +307,20 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
   saut(5);
   intitule("Rapports_Element_analyse", 0);
   for (const NoteAnalyse& note : NotesAnalyseCommerciale(e)) {
-    saut(note.besoin);
+    // A line that long product names make wider than the section goes on under itself, indented
+    // as the note's own second lines are, rather than across the section's right rule.
+    std::vector<std::string> lignes;
     for (const std::string& ligne : note.lignes) {
+      if (canvas.LargeurTexte(ligne) <= px(65) - px(1)) {
+        lignes.push_back(ligne);
+        continue;
+      }
+      const std::vector<std::string> coupees = CouperEnLignes(canvas, ligne, px(65) - px(2));
+      for (std::size_t k = 0; k < coupees.size(); ++k)
+        lignes.push_back(k == 0 ? coupees[k] : "  " + coupees[k]);
+    }
+    saut(std::max(note.besoin, static_cast<int>(lignes.size())));
+    for (const std::string& ligne : lignes) {
       texte(1, py(y), ligne);
       y += 1;
     }

@@ -140,16 +140,17 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
     y += 1;
   }
 
+  // The dividends to come stand with the dividends paid and the shareholders' judgement above them.
   besoin(kBesoinPhrase);
   if (determinationDividendesParDirigeants)
-    phrase(1, Msg("Rapports_Lesdividendesesperes") + SeparateurLibelle() + montant(DividendeAttendu(e)));
+    phrase(2, Msg("Rapports_Lesdividendesesperes") + SeparateurLibelle() + montant(DividendeAttendu(e)));
   else
-    phrase(1, Msg("Rapports_Lesdividendesquiserontversesen") + SeparateurLibelle() +
+    phrase(2, Msg("Rapports_Lesdividendesquiserontversesen") + SeparateurLibelle() +
                   montant(DividendeEspere[e][a]));
 
   besoin(kBesoinPhrase);
   if (determinationDividendesParDirigeants)
-    if (const auto dividendes = rapport.TexteDividendesReels(e)) phrase(1, *dividendes);
+    if (const auto dividendes = rapport.TexteDividendesReels(e)) phrase(2, *dividendes);
 
   {
     std::string diagnostic;

@@ -42,20 +42,27 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
   titre("Rapports_Previsions");
   const bool scores = imprimerScorePrevision != 0;
   const int colonneDroite = scores ? 6 : 4;
-  const auto cellule = [&](int colonne, const std::string& texte, int alignement) {
-    Rapport::EcrireTexte(canvas, px(kColonnes[colonne]), px(kColonnes[colonne + 1]), py(y), texte,
+  // The header's texts fill their line: their frame gives them a few tenths of a line of room, so
+  // that no accent (the "É" of "Écart") sits on its rule.
+  constexpr float kHautEntete = 0.15f;
+  constexpr float kHauteurEntete = 1.4f;
+  const auto cellule = [&](int colonne, const std::string& texte, int alignement, float decalage = 0) {
+    Rapport::EcrireTexte(canvas, px(kColonnes[colonne]), px(kColonnes[colonne + 1]), py(y + decalage), texte,
                          alignement);
   };
+  const float haut = y;
   {
     int colonne = 1;
-    cellule(colonne++, Msg("Rapports_Previsions_Prevu"), ALIGNEMENT_DROITE);
-    cellule(colonne++, Msg("Rapports_Previsions_Réalisé"), ALIGNEMENT_DROITE);
-    if (scores) cellule(colonne++, Msg("Rapports_Previsions_Max"), ALIGNEMENT_DROITE);
-    cellule(colonne++, Msg("Rapports_Previsions_Ecart"), ALIGNEMENT_DROITE);
-    if (scores) cellule(colonne++, Msg("Rapports_Previsions_ScoreDePrevision"), ALIGNEMENT_DROITE);
+    cellule(colonne++, Msg("Rapports_Previsions_Prevu"), ALIGNEMENT_DROITE, kHautEntete);
+    cellule(colonne++, Msg("Rapports_Previsions_Réalisé"), ALIGNEMENT_DROITE, kHautEntete);
+    if (scores) cellule(colonne++, Msg("Rapports_Previsions_Max"), ALIGNEMENT_DROITE, kHautEntete);
+    cellule(colonne++, Msg("Rapports_Previsions_Ecart"), ALIGNEMENT_DROITE, kHautEntete);
+    if (scores)
+      cellule(colonne++, Msg("Rapports_Previsions_ScoreDePrevision"), ALIGNEMENT_DROITE, kHautEntete);
   }
-  DessinerCadre(canvas, px(kColonnes[0]), py(y) - 2, px(kColonnes[colonneDroite]), py(y + 1));
-  y += 1;
+  DessinerCadre(canvas, px(kColonnes[0]), py(y) - 2, px(kColonnes[colonneDroite]),
+                py(y + kHauteurEntete - 0.1f));
+  y += kHauteurEntete;
 
   const auto rangee = [&](const char* cle, float prevu, float realise, float maximum, float score) {
     const auto montant = [&](Etendu valeur) {
@@ -73,8 +80,9 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
   rangee("Rapports_Previsions_CA", CAPREV[e][a], CA[e][a], CA_MAX[a], ValiditeCAPrevisionnel[e][a]);
   rangee("Rapports_Previsions_Resultat", RESPREV[e][a], RESULTAT[e][a], RES_ABS_MAX[a],
          ValiditeResultatPrevisionnel[e][a]);
-  // The rows left y on the line under the result row; the section closes 2.5 lines under that row.
-  rectangle(px(kColonnes[0]), py(y - 3) - 2, px(kColonnes[colonneDroite]), py(y));
+  // The rows left y on the line under the result row; the box closes a tenth of a line lower, the
+  // section 2.5 lines under that row.
+  rectangle(px(kColonnes[0]), py(haut) - 2, px(kColonnes[colonneDroite]), py(y + 0.1f));
   y += 1.5f;
   fermer();
 
@@ -84,15 +92,19 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
   if (!commentaire.empty() || !situation.empty()) {
     saut(5);
     titre("Rapports_RAPPORTCOMMENTAIRES");
+    // A heading, a free line, then the text in its box, the box's border kept a few tenths of a
+    // line from the heading and from the text, which fills its lines.
     const auto bloc = [&](const char* cle, const std::string& texte, int marge) {
-      saut(CompterLignes(canvas, kCaracteresParLigne, texte) + marge);
+      saut(CompterLignes(canvas, kCaracteresParLigne, texte) + marge + 1);
       canvas.police.style |= STYLE_GRAS;
-      canvas.SortieTexte(px(28), py(y) - 2, Msg(cle));
+      canvas.SortieTexte(px(28), py(y), Msg(cle));
       canvas.police.style = STYLE_AUCUN;
-      y += 1;
+      y += 2;
       const float debut = y;
-      y = static_cast<float>(EcrireTexteMultiligne(canvas, ux, hl, 4, y, 1, kCaracteresParLigne, texte));
-      rectangle(px(1), py(debut), px(66), py(y + 1));
+      EcrireTexteMultiligne(canvas, ux, hl, 4, y, 1, kCaracteresParLigne, texte);
+      y = debut + static_cast<float>(CompterLignes(canvas, kCaracteresParLigne, texte));
+      rectangle(px(1), py(debut - 0.4f), px(66), py(y + 0.4f));
+      y += 1;
     };
     if (!commentaire.empty()) bloc("Rapports_Observations", commentaire, 3);
     if (!situation.empty()) {

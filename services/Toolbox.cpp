@@ -220,20 +220,17 @@ void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte
 
 std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur) {
   std::vector<std::string> caracteres = Caracteres(texte);
+  if (caracteres.size() <= 1 || canvas.LargeurTexte(texte) <= largeur) return texte;
+  // A cut name must say it was cut, or the reader takes "Foxtrot & So" for the whole name.
+  static const std::string points = "\u2026";
   std::string resultat = texte;
-  while (caracteres.size() > 1 && canvas.LargeurTexte(resultat) > largeur) {
+  while (caracteres.size() > 1 && canvas.LargeurTexte(resultat + points) > largeur) {
     resultat.resize(resultat.size() - caracteres.back().size());
     caracteres.pop_back();
   }
-  return resultat;
-}
-
-std::string TronquerTexteSigne(Canvas& canvas, const std::string& texte, int largeur) {
-  if (canvas.LargeurTexte(texte) <= largeur) return texte;
-  static const std::string kPoints = "\xE2\x80\xA6";  // "…"
-  std::string coupe = TronquerTexte(canvas, texte, std::max(0, largeur - canvas.LargeurTexte(kPoints)));
-  while (coupe.size() > 1 && coupe.back() == ' ') coupe.pop_back();
-  return coupe + kPoints;
+  // "Foxtrot …" reads as a word that ended: the sign goes against the last letter kept.
+  while (resultat.size() > 1 && resultat.back() == ' ') resultat.pop_back();
+  return resultat + points;
 }
 
 std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texte, int largeur) {

@@ -38,11 +38,10 @@ void ImprimerPiedPage(Canvas& canvas, int basY, int uniteX, int numeroPage);
 // than the box starts at x1.
 void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement);
 
-// The text cut at its end, character by character, until it fits the width (one character at least).
+// The text as it stands when it fits the width; else cut at its end, character by character, and
+// ended with "…" until the whole fits (one character and the "…" at least; a single character
+// stays as it is).
 std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur);
-// The same, ended with "…" when something is cut, the sign included in the width: the reader sees
-// that the text goes on.
-std::string TronquerTexteSigne(Canvas& canvas, const std::string& texte, int largeur);
 
 // The text broken between its words into lines that each fit the width as the canvas measures them;
 // a word wider than the width stands alone on its line. One line at least.

@@ -4,12 +4,30 @@
 
 #include "model/GameData.h"
 #include "services/Messages.h"
+#include "setup/BoutonsCourbes.h"
+#include "setup/EditionCourbe.h"
 
 namespace tn {
 
 namespace {
 
 constexpr int ONZE = NB_ANNEES_SLOTS;
+
+// The button that opens each preview's curves in the curve editor, in the order of Apercu.
+constexpr std::array<BoutonCourbe, NB_APERCUS> BOUTONS_APERCUS = {
+    BoutonCourbe::Prix,
+    BoutonCourbe::Demande,
+    BoutonCourbe::Vieillissement,
+    BoutonCourbe::ECPA,
+    BoutonCourbe::ECPB,
+    BoutonCourbe::ECPC,
+    BoutonCourbe::ExperienceOuvrier,
+    BoutonCourbe::HausseSalaireEsperee,
+    BoutonCourbe::SemainesTravailAnnuel,
+    BoutonCourbe::DelaiPaiementClients,
+    BoutonCourbe::DelaiPaiementFournisseurs,
+    BoutonCourbe::ClimatSocial,
+};
 
 // Every index 0 to 10 is drawn, whatever the game's length.
 void TouteLaSerie(CourbeParametrable& c) {
@@ -72,11 +90,17 @@ void RafraichirCourbes(ApercusParametre& apercus, Couleur fond) {
   climat.AjouterCourbe(PONDCLIMATSOUSACT, ONZE, Msg("Parametre_PONDCLIMATSOUSACT"));
   climat.AjouterCourbe(PONDCLIMATPARTAGEVA, ONZE, Msg("Parametre_PONDCLIMATPARTAGEVA"));
 
-  // The expected wage rise is read against an axis of at least 10 %.
-  a[int(Apercu::HausseSalaireEsperee)].SetValeurMax(0.1f);
-  a[int(Apercu::HausseSalaireEsperee)].valeurMaxFixe = true;
-
-  for (CourbeParametrable& c : apercus) {
+  // A preview reads its values as the curve editor of its button does: in percent, whole or with
+  // two decimals, against the same least top of the axis.
+  for (int k = 0; k < NB_APERCUS; ++k) {
+    EditionCourbe edition;
+    ConfigurerCourbe(BOUTONS_APERCUS[k], edition, ContexteBoutonCourbe{});
+    CourbeParametrable& c = apercus[k];
+    c.pourcentage = edition.courbe.pourcentage;
+    c.entier = edition.courbe.entier;
+    c.deuxDecimales = edition.courbe.deuxDecimales;
+    c.valeurMaxFixe = edition.courbe.valeurMaxFixe;
+    c.SetValeurMax(edition.courbe.valeurMax);
     c.couleurFond = fond;
     c.afficherTextes = false;
   }

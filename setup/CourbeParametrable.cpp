@@ -31,6 +31,46 @@ float CentiemesTronques(float v) {
   return static_cast<float>(TronquerEntier(centiemes) * 0.01);
 }
 
+// A step of 1, 2, 2.5 or 5 times a power of ten, the least at or above `pas`.
+double PasRond(double pas) {
+  const double puissance = std::pow(10.0, std::floor(std::log10(pas)));
+  for (double m : {1.0, 2.0, 2.5, 5.0})
+    if (m * puissance >= pas * (1 - 1e-6)) return m * puissance;
+  return 10.0 * puissance;
+}
+
+// The value axis's graduations: `nombrePas` round steps from `bas` to `haut`, in the chart's units.
+struct Graduations {
+  double basAffiche = 0.0;  // the lowest graduation as shown (a percentage times 100)
+  double pas = 1.0;         // as shown
+  double facteur = 1.0;     // shown ÷ stored
+  int nombrePas = 0;
+  float bas = 0.0f;
+  float haut = 0.0f;
+  float Valeur(int k) const { return static_cast<float>((basAffiche + k * pas) / facteur); }
+};
+
+// One step for every 50 pixels of height or so, each a round value as shown (`facteur` times the
+// stored value), whole when the values are; the highest graduation at or above `hi`, the lowest at
+// or below `lo`. A range without width (a curve of zeros) reads over one shown unit.
+Graduations GraduationsRondes(float lo, float hi, int hauteur, double facteur, bool entiers) {
+  Graduations g;
+  g.facteur = facteur;
+  const double bas = static_cast<double>(lo) * facteur;
+  double haut = static_cast<double>(hi) * facteur;
+  if (!(haut - bas > 1e-9)) haut = bas + 1.0;
+  g.pas = PasRond((haut - bas) / std::max(1, hauteur / 50));
+  if (entiers) g.pas = std::max(g.pas, 1.0);
+  // The stored values are floats: a millionth of a step absorbs their rounding (0.1f × 100).
+  const double nBas = std::floor(bas / g.pas + 1e-6);
+  const double nHaut = std::ceil(haut / g.pas - 1e-6);
+  g.nombrePas = hauteur > 0 ? std::max(1, static_cast<int>(nHaut - nBas)) : 0;
+  g.basAffiche = nBas * g.pas;
+  g.bas = g.Valeur(0);
+  g.haut = static_cast<float>((g.basAffiche + std::max(1, g.nombrePas) * g.pas) / facteur);
+  return g;
+}
+
 }  // namespace
 
 CourbeParametrable::CourbeParametrable() = default;
@@ -110,9 +150,12 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     lo = std::min(lo, mini);
     hi = std::max(hi, maxi);
   }
+  // The axis runs from graduation to graduation on a round step, so that every label reads a round
+  // value and the top one stands at or above the highest value.
+  const Graduations graduations = GraduationsRondes(lo, hi, H, pourcentage ? 100.0 : 1.0, entier);
   float echelleInutile = 0.0f;
   int decalageX = 0;
-  CalculerEchelle(lo, hi, H, W, &echelleInutile, &echelleY, &decalageX, &zeroY);
+  CalculerEchelle(graduations.bas, graduations.haut, H, W, &echelleInutile, &echelleY, &decalageX, &zeroY);
   echelleX = static_cast<float>((W - reserve) / std::max(nombreAnnees, 1));
 
   // Value axis and its arrow head.
@@ -125,10 +168,6 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   for (Point q : {Point{xAxe, y0 + T - 8}, Point{xAxe + 3, y0 + T - 4}, Point{xAxe + 3, y0 + T - 5}})
     canvas.LigneVers(q.x * ux, q.y * uy);
 
-  // Graduations: the height halved until a step is at most 50 pixels.
-  int pas = H;
-  while (pas > 50) pas /= 2;
-  if (pas == 0) pas = 1;
   // A label that rounds its graduation's value misstates it (2.5 shown as 2), and a narrow range
   // would give two graduations the same label: the labels get one decimal more, up to two more,
   // until each reads its value and differs from the one below it.
@@ -136,16 +175,17 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   for (int decimales = 0; decimales <= 2; ++decimales) {
     etiquettes.clear();
     bool exactes = true;
-    for (int i = 0; i <= H; i += pas) {
-      const float valeur = H > 0 ? lo + (static_cast<float>(i) / static_cast<float>(H)) * (hi - lo) : 0.0f;
+    for (int k = 0; k <= graduations.nombrePas; ++k) {
+      const float valeur = graduations.Valeur(k);
       etiquettes.push_back(TexteGraduation(valeur, decimales));
       exactes = exactes && GraduationExacte(valeur, decimales);
     }
-    if (!(hi > lo) ||
-        (exactes && std::adjacent_find(etiquettes.begin(), etiquettes.end()) == etiquettes.end()))
-      break;
+    if (exactes && std::adjacent_find(etiquettes.begin(), etiquettes.end()) == etiquettes.end()) break;
   }
-  for (int i = 0, k = 0; i <= H; i += pas, ++k) {
+  for (int k = 0; k <= graduations.nombrePas; ++k) {
+    const int i = graduations.nombrePas > 0
+                      ? static_cast<int>(std::lround(static_cast<double>(k) * H / graduations.nombrePas))
+                      : 0;
     const int y = y0 + T + H - i;
     trait(xAxe - 2, y, xAxe + 3, y);
     if (afficherTextes) {
@@ -190,20 +230,32 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   }
   std::vector<int> hautsNoms;
   std::vector<Rect> valeursEcrites;
+  // Every point's circle, on the canvas, which no value may cover.
+  std::vector<Rect> cercles;
+  for (int c = 0; c < nombreCourbes; ++c)
+    for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
+      const int x = abscisse(a);
+      const int y = ordonnee(valeurs[c][a]);
+      cercles.push_back(
+          {(x - RAYON_POINT) * ux, (y - RAYON_POINT) * uy, (x + RAYON_POINT) * ux, (y + RAYON_POINT) * uy});
+    }
   for (int c = 0; c < nombreCourbes; ++c) {
     const Couleur couleur = CouleurEntreprise[c];
     canvas.stylo.couleur = couleur;
-    // On a narrow chart a value that would cover one already written, of this curve or another, is
-    // left out; the last one, which stands left of its point, is always written.
+    // On a narrow chart a value that would cover one already written, of this curve or another, or
+    // a point's circle is left out; the last one, which stands left of its point, is written unless
+    // another curve's last value already stands there.
     const auto libre = [&](const Rect& r) {
-      for (const Rect& e : valeursEcrites)
-        if (r.gauche < e.droite && e.gauche < r.droite && r.haut < e.bas && e.haut < r.bas) return false;
+      for (const std::vector<Rect>* occupes : {&valeursEcrites, &cercles})
+        for (const Rect& e : *occupes)
+          if (r.gauche < e.droite && e.gauche < r.droite && r.haut < e.bas && e.haut < r.bas) return false;
       return true;
     };
     const auto cadreTexte = [&](int x, int y, const std::string& t) {
       return Rect{x, y, x + canvas.LargeurTexte(t), y + canvas.HauteurTexte(t)};
     };
     Rect derniere;
+    bool derniereEcrite = false;
     if (afficherTextes && nombreAnnees >= premiereAnnee) {
       const int a = nombreAnnees;
       const float v = valeurs[c][a];
@@ -213,7 +265,12 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       const int y = ordonnee(v);
       const int yTexte = monte ? (y - 4) * uy - canvas.HauteurTexte(t) : (y + 4) * uy;
       derniere = cadreTexte((abscisse(a) - 4) * ux - canvas.LargeurTexte(t), yTexte, t);
-      valeursEcrites.push_back(derniere);
+      // A curve that ends where another one does would write the same value over it.
+      derniereEcrite = std::none_of(valeursEcrites.begin(), valeursEcrites.end(), [&](const Rect& e) {
+        return derniere.gauche < e.droite && e.gauche < derniere.droite && derniere.haut < e.bas &&
+               e.haut < derniere.bas;
+      });
+      if (derniereEcrite) valeursEcrites.push_back(derniere);
     }
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
       const float v = valeurs[c][a];
@@ -225,7 +282,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
       if (!afficherTextes) continue;
       const std::string t = TextePoint(v);
       if (a == nombreAnnees) {
-        canvas.SortieTexte(derniere.gauche, derniere.haut, t);
+        if (derniereEcrite) canvas.SortieTexte(derniere.gauche, derniere.haut, t);
         continue;
       }
       const Rect r = cadreTexte((x + 4) * ux, (y + 4) * uy, t);

@@ -31,6 +31,8 @@ constexpr int HAUT_TITRE = 63;
 // half units of y high.
 constexpr int LARGEUR_COURBE = 200;
 constexpr int HAUTEUR_COURBE = 200;
+// How far under its year axis a chart writes the years, in its own units.
+constexpr int ECART_ETIQUETTES_ANNEES = 20;
 
 // The page being drawn: its canvas and units, and the font size it was given, which every text
 // goes back to.
@@ -53,12 +55,49 @@ class Page {
 
   // A chart's title, bold and underlined, kept within its column: the words that do not fit go to
   // the next line, 10 units lower. `yPixels` is the first line's canvas ordinate.
-  void TitreColonne(int x, int yPixels, int largeur, const std::string& texte) {
+  // Answers the number of lines.
+  int TitreColonne(int x, int yPixels, int largeur, const std::string& texte) {
     const unsigned style = STYLE_GRAS | STYLE_SOULIGNE;
     canvas.police.style = style;
     const std::vector<std::string> lignes = CouperEnLignes(canvas, texte, largeur * ux);
     for (std::size_t k = 0; k < lignes.size(); ++k)
       TexteEnPixels(x, yPixels + static_cast<int>(k) * PAS_LIGNE * uy, lignes[k], style, 0);
+    return static_cast<int>(lignes.size());
+  }
+
+  // The height in canvas units of a text in `style` and `plus` points larger.
+  int HauteurTexte(const std::string& texte, unsigned style, int plus = 0) {
+    canvas.police.style = style;
+    canvas.police.taille = taille + plus;
+    const int h = canvas.HauteurTexte(texte);
+    canvas.police.style = STYLE_AUCUN;
+    canvas.police.taille = taille;
+    return h;
+  }
+  // The canvas ordinate under the year labels of a chart whose origin is at T half units of y.
+  int BasEtiquettesAnnees(const CourbeParametrable& courbe, int T) {
+    const int haut = (T + courbe.margeHaut + HAUTEUR_COURBE + ECART_ETIQUETTES_ANNEES) * DemiUniteY();
+    canvas.police.taille = TaillePetite();
+    const int h = canvas.HauteurTexte("2000");
+    canvas.police.taille = taille;
+    return haut + h;
+  }
+  // The first whole half unit of y, or unit of y, at or under the canvas ordinate.
+  int EnDemiY(int pixels) const { return (pixels + DemiUniteY() - 1) / DemiUniteY(); }
+  int EnY(int pixels) const { return (pixels + uy - 1) / uy; }
+  // The canvas ordinate under a chart's title of `lignes` lines whose first stands at yPixels.
+  int BasTitreColonne(int yPixels, int lignes, const std::string& texte) {
+    return yPixels + (lignes - 1) * PAS_LIGNE * uy + HauteurTexte(texte, STYLE_GRAS | STYLE_SOULIGNE);
+  }
+  // The origin, in half units of y, of a chart whose highest drawing (its arrow, 8 half units over
+  // its plot, or a value written above its top point) stands clear under the canvas ordinate
+  // `basPixels`; never above `minimum`. Paper's type is taller than the screen's for the same
+  // units, so a title that leaves room on screen may need more on paper.
+  int OrigineSous(int basPixels, const CourbeParametrable& courbe, int minimum) {
+    canvas.police.taille = TaillePetite();
+    const int valeur = EnDemiY(canvas.HauteurTexte("0"));
+    canvas.police.taille = taille;
+    return std::max(minimum, EnDemiY(basPixels) + 2 + std::max(8, 4 + valeur) - courbe.margeHaut);
   }
 
   // A one-pixel frame along the rectangle's edges, drawn with a black brush; white afterwards.
@@ -76,7 +115,7 @@ class Page {
     const int marge = courbe.margeGauche;
     courbe.afficherTextes = true;
     canvas.police.style = STYLE_AUCUN;
-    canvas.police.taille = std::max(5, taille - 2);
+    canvas.police.taille = TaillePetite();
     const int graduations = (canvas.LargeurTexte("000.00") + ux - 1) / ux;
     courbe.margeGauche = marge + graduations;
     courbe.DessinerCourbes(canvas, ux, DemiUniteY(), L, T, LARGEUR_COURBE + 20 - graduations, HAUTEUR_COURBE);
@@ -88,6 +127,8 @@ class Page {
   }
 
   int DemiUniteY() const { return std::max(1, uy / 2); }
+  // The charts' type, smaller than the page's.
+  int TaillePetite() const { return std::max(5, taille - 2); }
 
   Canvas& canvas;
   const int ux;
@@ -126,6 +167,12 @@ std::string Ligne(const char* cle, const std::string& valeur) {
 // A rate: its label, the value and the percent sign, as the language writes them.
 std::string Taux(const char* cle, const std::string& valeur) {
   return Composer(Msg("Parametre_TauxPourcent"), {Libelle(cle), valeur});
+}
+
+// A chart's title, followed by "(in %)" when the chart reads its values in percent, as its curve
+// editor says.
+std::string TitreCourbe(const char* cle, const CourbeParametrable& courbe) {
+  return courbe.pourcentage ? Msg(cle) + " " + Msg("CourbeParametre_Pourcent") : Msg(cle);
 }
 
 std::string CaseCochee(bool coche) {
@@ -175,7 +222,8 @@ std::string_view NomPage(PageParametre page) {
 void DessinerEnteteParametres(Canvas& canvas, int ux, int uy) {
   Page p(canvas, ux, uy);
   p.Texte(100, 15, TitreEdition, STYLE_GRAS, 3);
-  p.Texte(100, 25,
+  // Under the edition's title, which paper's type makes taller than ten units.
+  p.Texte(100, std::max(25, p.EnY(15 * p.uy + p.HauteurTexte(TitreEdition, STYLE_GRAS, 3))),
           Msg("Parametre_NomDeLaPartie") + ": " + NomPartie() + " " + Msg("Parametre_du") + " " +
               DateCourteDuJour(),
           STYLE_GRAS, 2);
@@ -535,8 +583,11 @@ void DessinerPageCourbesProduction(Canvas& canvas, int ux, int uy, const Paramet
   p.Texte(40, 80, Ligne("Parametre_nomInvestissementRD_print", c.Texte("EditRechercheEtDev")));
   p.Texte(40, 100, Ligne("Parametre_LabelNomChercheurs", c.Texte("EditNomDesChercheurs")));
   p.Texte(40, 120, Ligne("Parametre_LabelNomSalarie", c.Texte("EditNomSalarie")));
-  p.TitreColonne(250, 140 * p.uy, 465, Msg("Parametre_VieillissementDesMachines"));
-  p.Courbe(courbes[int(Apercu::Vieillissement)], 250, 320);
+  CourbeParametrable& vieillissement = courbes[int(Apercu::Vieillissement)];
+  const std::string titre = TitreCourbe("Parametre_VieillissementDesMachines", vieillissement);
+  const int lignes = p.TitreColonne(250, 140 * p.uy, 465, titre);
+  p.Courbe(vieillissement, 250,
+           p.OrigineSous(p.BasTitreColonne(140 * p.uy, lignes, titre), vieillissement, 320));
 }
 
 void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Parametre& c,
@@ -545,22 +596,46 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
   Page p(canvas, ux, uy);
   const int n = std::clamp(NombreProduits, 1, NB_PRODUITS_MAX);
   p.Titre(250, HAUT_TITRE, Msg("Parametre_Tab3Titre"));
-  p.TitreColonne(30, 90 * p.uy, 440, Msg("Parametre_DemandeDuMarchéEnProduits"));
-  p.Texte(30, 100, Ligne("Parametre_CoefficientMultiplicateur", Entier(c, "EditMULTIPLICATEURDEMANDE", 100)));
-  p.Courbe(courbes[int(Apercu::Demande)], 20, 240);
-  p.TitreColonne(480, 90 * p.uy, 235, Msg("Parametre_PrixMoyensThéoriques"));
-  p.Courbe(courbes[int(Apercu::Prix)], 480, 240);
-  p.TitreColonne(30, 280 * p.uy, 685, Msg("Parametre_PonderationDesVentes"));
-  p.Courbe(courbes[int(Apercu::ProduitA)], 20, 640);
-  if (n >= 2) p.Courbe(courbes[int(Apercu::ProduitB)], 250, 640);
-  if (n == 3) p.Courbe(courbes[int(Apercu::ProduitC)], 480, 640);
-  if (n >= 2) {
-    p.Rubrique(25, 450, Msg("Parametre_Titre_substitutable"));
-    p.Texte(45, 460, Ligne("Parametre_PONDSUBSTITUTAB", Entier(c, "EditPONDSUBSTITUTAB", 50)));
+  CourbeParametrable& demande = courbes[int(Apercu::Demande)];
+  CourbeParametrable& prix = courbes[int(Apercu::Prix)];
+  const std::string titreDemande = Msg("Parametre_DemandeDuMarchéEnProduits");
+  const std::string titrePrix = Msg("Parametre_PrixMoyensThéoriques");
+  const int lignesDemande = p.TitreColonne(30, 90 * p.uy, 440, titreDemande);
+  const std::string multiplicateur =
+      Ligne("Parametre_CoefficientMultiplicateur", Entier(c, "EditMULTIPLICATEURDEMANDE", 100));
+  const int yMultiplicateur = std::max(100, p.EnY(p.BasTitreColonne(90 * p.uy, lignesDemande, titreDemande)));
+  p.Texte(30, yMultiplicateur, multiplicateur);
+  const int lignesPrix = p.TitreColonne(480, 90 * p.uy, 235, titrePrix);
+  const int basHaut = std::max({yMultiplicateur * p.uy + p.HauteurTexte(multiplicateur, STYLE_AUCUN),
+                                p.BasTitreColonne(90 * p.uy, lignesPrix, titrePrix)});
+  const int origineHaut = std::max(p.OrigineSous(basHaut, demande, 240), p.OrigineSous(basHaut, prix, 240));
+  p.Courbe(demande, 20, origineHaut);
+  p.Courbe(prix, 480, origineHaut);
+
+  const std::string titrePonderations = Msg("Parametre_PonderationDesVentes");
+  const int yPonderations =
+      std::max(280 * p.uy, p.BasEtiquettesAnnees(demande, origineHaut) + PAS_LIGNE * p.uy);
+  const int lignesTitre = p.TitreColonne(30, yPonderations, 685, titrePonderations);
+  // Each weights chart names its product, as its curve editor's title does.
+  const int yProduits =
+      p.EnY(p.BasTitreColonne(yPonderations, lignesTitre, titrePonderations)) + PAS_LIGNE / 2;
+  const Apercu ponderations[] = {Apercu::ProduitA, Apercu::ProduitB, Apercu::ProduitC};
+  const std::string* nomsProduits[] = {&NomProduitA, &NomProduitB, &NomProduitC};
+  const int origineBas = p.OrigineSous(yProduits * p.uy + p.HauteurTexte(NomProduitA, STYLE_GRAS),
+                                       courbes[int(Apercu::ProduitA)], 640);
+  for (int k = 0; k < n; ++k) {
+    const int x = 20 + 230 * k;
+    p.Texte(x + 10, yProduits, *nomsProduits[k], STYLE_GRAS);
+    p.Courbe(courbes[int(ponderations[k])], x, origineBas);
   }
-  if (n == 3) {
-    p.Texte(175, 460, Ligne("Parametre_PONDSUBSTITUTBC", Entier(c, "EditPONDSUBSTITUTBC", 50)));
-    p.Texte(305, 460, Ligne("Parametre_PONDSUBSTITUTAC", Entier(c, "EditPONDSUBSTITUTAC", 50)));
+  if (n >= 2) {
+    const int y = std::max(450, p.EnY(p.BasEtiquettesAnnees(courbes[int(Apercu::ProduitA)], origineBas)) + 5);
+    p.Rubrique(25, y, Msg("Parametre_Titre_substitutable"));
+    p.Texte(45, y + PAS_LIGNE, Ligne("Parametre_PONDSUBSTITUTAB", Entier(c, "EditPONDSUBSTITUTAB", 50)));
+    if (n == 3) {
+      p.Texte(175, y + PAS_LIGNE, Ligne("Parametre_PONDSUBSTITUTBC", Entier(c, "EditPONDSUBSTITUTBC", 50)));
+      p.Texte(305, y + PAS_LIGNE, Ligne("Parametre_PONDSUBSTITUTAC", Entier(c, "EditPONDSUBSTITUTAC", 50)));
+    }
   }
   p.Cadre(20, 60, 720, 540);
 }
@@ -571,17 +646,42 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
   Page p(canvas, ux, uy);
   p.Titre(250, HAUT_TITRE, Msg("Parametre_Tab4Titre"));
   // Each title keeps to its chart's column, on a second line when it needs one.
-  p.TitreColonne(25, 100 * p.uy, 220, Msg("Parametre_CourbeSemainesTravailAnnuel"));
-  p.TitreColonne(250, 100 * p.uy, 225, Msg("Parametre_CourbeHausseSalaireEsperee"));
-  p.TitreColonne(480, 100 * p.uy, 235, Msg("Parametre_CourbeExperienceOuvrier"));
-  p.Courbe(courbes[int(Apercu::SemainesTravailAnnuel)], 20, 240);
-  p.Courbe(courbes[int(Apercu::HausseSalaireEsperee)], 250, 240);
-  p.Courbe(courbes[int(Apercu::ExperienceOuvrier)], 480, 240);
-  // Under the first row of charts the lines stand in half units of y, as the charts do.
-  p.TexteDemiY(25, 480, Msg("Parametre_PonderationClimatSocial"), STYLE_GRAS | STYLE_SOULIGNE);
-  p.Courbe(courbes[int(Apercu::ClimatSocial)], 20, 500);
-  p.TexteDemiY(25, 750,
-               MajusculeInitiale(Ligne("Parametre_DureeTravailHebdo", Entier(c, "EditDureeTravailHebdo", 5))),
+  struct Colonne {
+    int x;
+    int xCourbe;
+    int largeur;
+    const char* cle;
+    Apercu apercu;
+  };
+  const Colonne colonnes[] = {
+      {25, 20, 220, "Parametre_CourbeSemainesTravailAnnuel", Apercu::SemainesTravailAnnuel},
+      {250, 250, 225, "Parametre_CourbeHausseSalaireEsperee", Apercu::HausseSalaireEsperee},
+      {480, 480, 235, "Parametre_CourbeExperienceOuvrier", Apercu::ExperienceOuvrier}};
+  int origineHaut = 240;
+  for (const Colonne& k : colonnes) {
+    const std::string titre = TitreCourbe(k.cle, courbes[int(k.apercu)]);
+    const int lignes = p.TitreColonne(k.x, 100 * p.uy, k.largeur, titre);
+    origineHaut =
+        p.OrigineSous(p.BasTitreColonne(100 * p.uy, lignes, titre), courbes[int(k.apercu)], origineHaut);
+  }
+  for (const Colonne& k : colonnes) p.Courbe(courbes[int(k.apercu)], k.xCourbe, origineHaut);
+  // Under the first row of charts the lines stand in half units of y, as the charts do, each clear
+  // of what stands above it in the page's type, which paper makes taller than the screen does.
+  CourbeParametrable& climat = courbes[int(Apercu::ClimatSocial)];
+  const std::string titreClimat = TitreCourbe("Parametre_PonderationClimatSocial", climat);
+  const unsigned styleTitre = STYLE_GRAS | STYLE_SOULIGNE;
+  const int demiY = p.DemiUniteY();
+  const int yTitre = std::max(
+      480, p.EnDemiY(p.BasEtiquettesAnnees(courbes[int(Apercu::ClimatSocial)], origineHaut) + 4 * demiY));
+  p.TexteDemiY(25, yTitre, titreClimat, styleTitre);
+  // The chart's arrow rises 8 half units above its plot, whose top is margeHaut under its origin.
+  const int yClimat =
+      std::max(500, p.EnDemiY(yTitre * demiY + p.HauteurTexte(titreClimat, styleTitre) + 4 * demiY) -
+                        climat.margeHaut + 8);
+  p.Courbe(climat, 20, yClimat);
+  const std::string duree =
+      MajusculeInitiale(Ligne("Parametre_DureeTravailHebdo", Entier(c, "EditDureeTravailHebdo", 5)));
+  p.TexteDemiY(25, std::max(750, p.EnDemiY(p.BasEtiquettesAnnees(climat, yClimat) + 4 * demiY)), duree,
                STYLE_GRAS);
   p.Cadre(20, 60, 720, 540);
 }
@@ -590,11 +690,24 @@ void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& c, Ape
   DessinerEnteteParametres(canvas, ux, uy);
   Page p(canvas, ux, uy);
   p.Titre(250, HAUT_TITRE, Msg("Parametre_TabFinanceTitre"));
-  // The charts' titles stand under the page's title, which is taller than a line.
-  p.TitreColonne(120, 150 * p.DemiUniteY(), 210, Msg("Parametre_CourbeDelaiPaiementClients"));
-  p.Courbe(courbes[int(Apercu::DelaiPaiementClients)], 100, 160);
-  p.TitreColonne(340, 150 * p.DemiUniteY(), 375, Msg("Parametre_CourbeDelaiPaiementFournisseurs"));
-  p.Courbe(courbes[int(Apercu::DelaiPaiementFournisseurs)], 320, 160);
+  // The charts' titles stand under the page's title, which is taller than a line, and on paper
+  // may be taller than the room kept for it.
+  const int yTitres =
+      std::max(150, p.EnDemiY(HAUT_TITRE * p.uy + p.HauteurTexte(Msg("Parametre_TabFinanceTitre"),
+                                                                 STYLE_GRAS | STYLE_SOULIGNE, 4)) +
+                        2) *
+      p.DemiUniteY();
+  CourbeParametrable& clients = courbes[int(Apercu::DelaiPaiementClients)];
+  CourbeParametrable& fournisseurs = courbes[int(Apercu::DelaiPaiementFournisseurs)];
+  const std::string titreClients = Msg("Parametre_CourbeDelaiPaiementClients");
+  const std::string titreFournisseurs = Msg("Parametre_CourbeDelaiPaiementFournisseurs");
+  const int basTitres = std::max(
+      p.BasTitreColonne(yTitres, p.TitreColonne(120, yTitres, 210, titreClients), titreClients),
+      p.BasTitreColonne(yTitres, p.TitreColonne(340, yTitres, 375, titreFournisseurs), titreFournisseurs));
+  const int origine =
+      std::max(p.OrigineSous(basTitres, clients, 160), p.OrigineSous(basTitres, fournisseurs, 160));
+  p.Courbe(clients, 100, origine);
+  p.Courbe(fournisseurs, 320, origine);
   p.Rubrique(40, 260, Msg("Parametre_EmpruntsEtPlacements"));
   p.Texte(40, 270, Coche(c, "CBAutoriserPlacementsTreso", "Parametre_AutoriserPlacementsTreso"));
   p.Texte(40, 280, Coche(c, "CBAutoriserEmpruntAnnuel", "Parametre_AutoriserEmprunt"));
@@ -635,8 +748,18 @@ std::string DocumentParametres::Titre() const {
   return TitreEdition + " - " + Msg("Parametre_titre_impression");
 }
 
+std::string NomFichierParametres(PageParametre page) {
+  const char* legende = PAGES_PARAMETRE[0].legende;
+  for (const DescriptionPageParametre& d : PAGES_PARAMETRE)
+    if (d.page == page) legende = d.legende;
+  std::string partie = NomPartie();
+  if (const std::size_t point = partie.find_last_of('.'); point != std::string::npos) partie.erase(point);
+  if (partie.empty()) return Composer(Msg("Parametre_NomFichier"), {Msg(legende)});
+  return Composer(Msg("Parametre_NomFichierPartie"), {Msg(legende), partie});
+}
+
 std::string DocumentParametres::NomFichier() const {
-  return Msg("Parametre_NomFichier");
+  return NomFichierParametres(page);
 }
 
 int DocumentParametres::UniteX(int largeurPage) {
@@ -644,7 +767,10 @@ int DocumentParametres::UniteX(int largeurPage) {
 }
 
 int DocumentParametres::UniteY(int hauteurPage, int hauteurFenetre) {
-  return std::max(2, hauteurPage / std::max(1, hauteurFenetre));
+  // Even, so that a chart's half unit is exactly half of it and the charts stand where the page's
+  // texts expect them.
+  const int uy = std::max(2, hauteurPage / std::max(1, hauteurFenetre));
+  return uy - uy % 2;
 }
 
 void DocumentParametres::DessinerPages(SortieImpression& sortie) {

@@ -36,27 +36,33 @@ enum class PageParametre {
   Finance,
 };
 
-// A page: the editor's tab that prints it and the name the preview knows it by.
+// A page: the editor's tab that prints it, the name the preview knows it by and the key of the
+// tab's caption, which names the page's file.
 struct DescriptionPageParametre {
   PageParametre page;
   std::string_view onglet;
   std::string_view nom;
+  const char* legende;
 };
 
 inline constexpr std::array<DescriptionPageParametre, 8> PAGES_PARAMETRE = {{
-    {PageParametre::Parametres, "TabSheet1", "paramètres"},
-    {PageParametre::CourbesProduction, "TabSheetProduction", "courbesProduction"},
-    {PageParametre::CourbesConsommation, "TabSheetConsommation", "courbesConsommation"},
-    {PageParametre::CourbesSocial, "TabSheetSocial", "courbesSocial"},
-    {PageParametre::Conjoncture, "TabSheetConjoncture", "conjoncture"},
-    {PageParametre::Logiciel, "TabSheetLogiciel", "logiciel"},
-    {PageParametre::Rapports, "TabSheetOptionsRapports", "rapports"},
-    {PageParametre::Finance, "TabSheetFinance", "finance"},
+    {PageParametre::Parametres, "TabSheet1", "paramètres", "Parametre_Tab1Titre"},
+    {PageParametre::CourbesProduction, "TabSheetProduction", "courbesProduction", "Parametre_Tab2Titre"},
+    {PageParametre::CourbesConsommation, "TabSheetConsommation", "courbesConsommation",
+     "Parametre_Tab3Titre"},
+    {PageParametre::CourbesSocial, "TabSheetSocial", "courbesSocial", "Parametre_Tab4Titre"},
+    {PageParametre::Conjoncture, "TabSheetConjoncture", "conjoncture", "Rapports_RAPPORTCONJONCTURE"},
+    {PageParametre::Logiciel, "TabSheetLogiciel", "logiciel", "Parametre_TabLogicielTitre"},
+    {PageParametre::Rapports, "TabSheetOptionsRapports", "rapports", "Parametre_TabSheetOptionsRapports"},
+    {PageParametre::Finance, "TabSheetFinance", "finance", "Parametre_TabFinanceTitre"},
 }};
 
 // The page of the editor's tab of that design name; nothing for a tab without a page.
 std::optional<PageParametre> PageDeLOnglet(std::string_view onglet);
 std::string_view NomPage(PageParametre page);
+// The name proposed for the page's PDF file: the page's tab and the game's name without its folder
+// and extension, so that the pages of several games or tabs never propose the same file.
+std::string NomFichierParametres(PageParametre page);
 
 // The common header: the edition's title, the game's name and today's date, the logo and a frame
 // from (20, 10) to (720, 60). Leaves the font's size as on entry, a plain style and a white brush.
@@ -98,8 +104,8 @@ class DocumentParametres : public Document {
   void DessinerPages(SortieImpression& sortie) override;
 
   // The x unit keeps the 720 units of the page and a margin on the page's width; the y unit
-  // gives the editor window's height to the page's; both at least 1, the y unit at least 2 so
-  // that a chart's half unit is never 0.
+  // gives the editor window's height to the page's, even so that a chart's half unit is exact;
+  // the x unit at least 1, the y unit at least 2 so that a chart's half unit is never 0.
   static int UniteX(int largeurPage);
   static int UniteY(int hauteurPage, int hauteurFenetre);
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "model/GameData.h"
-#include "platform/DateCourte.h"
 #include "platform/Dialogues.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
@@ -28,8 +27,6 @@ constexpr int LARGEUR_TABLES = 70;
 // The lines a table needs below the current line before it is started on the page.
 constexpr int RESERVE_PRODUIT = 12;
 constexpr int RESERVE_AUTRES = 14;
-// The line the tables start at under the synthesis' own header.
-constexpr int LIGNE_SOUS_ENTETE = 7;
 
 std::size_t I(int i) {
   return static_cast<std::size_t>(i);
@@ -40,19 +37,31 @@ int MulDiv(int a, int b, int c) {
   return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
 }
 
-void EcrireBoite(Canvas& canvas, int gauche, int droite, int y, const std::string& texte, int alignement) {
-  const int t = canvas.LargeurTexte(texte);
+// The top of a text standing in the middle of a row of height `hauteur` from `haut`, clear of the
+// rules above and under it.
+int Milieu(Canvas& canvas, int haut, int hauteur, const std::string& texte) {
+  return haut + (hauteur - canvas.HauteurTexte(texte)) / 2;
+}
+
+// The text in the cell from `gauche` to `droite` of the row from `haut`, `hauteur` high, its margin
+// kept from the cell's rules: a text too wide for the cell is written smaller until it fits rather
+// than across a rule.
+void EcrireBoite(Canvas& canvas, int gauche, int droite, int haut, int hauteur, const std::string& texte,
+                 int alignement) {
+  const int taille = canvas.police.taille;
   const int a = droite - gauche;
-  int x = gauche;
-  if (a >= t) {
-    if (alignement == ALIGNEMENT_DROITE)
-      x = droite - t - MARGE_TEXTE;
-    else if (alignement == ALIGNEMENT_CENTRE)
-      x = gauche + a / 2 - t / 2;
-    else
-      x = gauche + MARGE_TEXTE;
-  }
-  canvas.SortieTexte(x, y, texte);
+  while (canvas.police.taille > 4 && canvas.LargeurTexte(texte) + 2 * MARGE_TEXTE > a) --canvas.police.taille;
+  const int t = canvas.LargeurTexte(texte);
+  int x = gauche + MARGE_TEXTE;
+  // Too wide even in the smallest type: it starts at the cell's left rule.
+  if (t + 2 * MARGE_TEXTE > a)
+    x = gauche;
+  else if (alignement == ALIGNEMENT_DROITE)
+    x = droite - t - MARGE_TEXTE;
+  else if (alignement == ALIGNEMENT_CENTRE)
+    x = gauche + a / 2 - t / 2;
+  canvas.SortieTexte(x, Milieu(canvas, haut, hauteur, texte), texte);
+  canvas.police.taille = taille;
 }
 
 // A one-unit frame in black, the brush left white and clear for the texts.
@@ -96,16 +105,11 @@ class Impression {
   TableImprimee TableAutres(int premiere, int derniere, bool titre) const;
   void DessinerTable(const TableImprimee& table, const std::array<int, 20>& positions);
   void EntetePage() { ligne = ImprimerEntetePage(canvas, g.uniteX, g.hauteurLigne, titre, "", 0) + 2; }
-  void EnteteSynthese();
-  void SiPlusDePlace(int reserve, bool enteteSynthese) {
+  // Every page opens under the same header, whichever table starts it.
+  void SiPlusDePlace(int reserve) {
     if (ligne + reserve <= g.lignesMax) return;
     sortie.NouvellePage();
-    if (enteteSynthese) {
-      EnteteSynthese();
-      ligne = LIGNE_SOUS_ENTETE;
-    } else {
-      EntetePage();
-    }
+    EntetePage();
   }
 
   SortieImpression& sortie;
@@ -179,12 +183,14 @@ void Impression::DessinerTable(const TableImprimee& table, const std::array<int,
     canvas.police.style = STYLE_AUCUN;
     ++ligne;
   }
-  canvas.SortieTexte(p[0] * w, ligne * L, Msg("Synthese_Entreprises"));
+  canvas.SortieTexte(p[0] * w, Milieu(canvas, ligne * L, L, Msg("Synthese_Entreprises")),
+                     Msg("Synthese_Entreprises"));
   for (int k = 1; k <= c; ++k) {
     const ColonneImprimee& colonne = table.colonnes[I(k - 1)];
-    EcrireBoite(canvas, p[I(k)] * w, p[I(k + 1)] * w, ligne * L, colonne.ligne1, ALIGNEMENT_CENTRE);
+    EcrireBoite(canvas, p[I(k)] * w, p[I(k + 1)] * w, ligne * L, L, colonne.ligne1, ALIGNEMENT_CENTRE);
     if (!colonne.ligne2.empty())
-      EcrireBoite(canvas, p[I(k)] * w, p[I(k + 1)] * w, (ligne + 1) * L, colonne.ligne2, ALIGNEMENT_CENTRE);
+      EcrireBoite(canvas, p[I(k)] * w, p[I(k + 1)] * w, (ligne + 1) * L, L, colonne.ligne2,
+                  ALIGNEMENT_CENTRE);
   }
   const int gauche = (p[0] - 1) * w;
   const int droite = p[I(c + 1)] * w;
@@ -195,12 +201,12 @@ void Impression::DessinerTable(const TableImprimee& table, const std::array<int,
   for (int i = 1; i <= n + 1; ++i) {
     const int y = (ligne + i) * L;
     const bool moyenne = i == n + 1;
-    canvas.SortieTexte(
-        p[0] * w, y,
-        moyenne ? Msg("Synthese_Moyenne") : TronquerTexte(canvas, NomEntreprise[i - 1], largeurNom));
+    const std::string nom =
+        moyenne ? Msg("Synthese_Moyenne") : TronquerTexte(canvas, NomEntreprise[i - 1], largeurNom);
+    canvas.SortieTexte(p[0] * w, Milieu(canvas, y, L, nom), nom);
     for (int k = 1; k <= c; ++k) {
       const ColonneImprimee& colonne = table.colonnes[I(k - 1)];
-      EcrireBoite(canvas, p[I(k)] * w, p[I(k + 1)] * w, y,
+      EcrireBoite(canvas, p[I(k)] * w, p[I(k + 1)] * w, y, L,
                   moyenne ? colonne.moyenne : colonne.cellules[I(i - 1)], ALIGNEMENT_DROITE);
     }
     Encadrer(canvas, {gauche, y, droite, y + L});
@@ -216,26 +222,9 @@ void Impression::DessinerTable(const TableImprimee& table, const std::array<int,
   ligne += n + 3;
 }
 
-void Impression::EnteteSynthese() {
-  const int L = g.hauteurLigne;
-  // A header without its logo is still a header.
-  canvas.DessinerImage({L, 1, 5 * L, 4 * L + 1}, LogoEntete);
-  canvas.police.style = STYLE_AUCUN;
-  canvas.police.taille = g.taille + 3;
-  canvas.police.style = STYLE_GRAS;
-  canvas.SortieTexte(6 * L, L, TitreEdition);
-  canvas.police.taille = g.taille + 2;
-  canvas.police.style = STYLE_GRAS | STYLE_SOULIGNE;
-  canvas.SortieTexte(6 * L, static_cast<int>(3.5 * L), titre);
-  canvas.police.taille = g.taille;
-  canvas.police.style = STYLE_AUCUN;
-  // Spaced as the standard header spaces the same texts.
-  canvas.SortieTexte(
-      6 * L, static_cast<int>(4.5 * L),
-      Msg("Synthese_NomDeLaPartie") + NomPartie() + " " + Msg("Synthese_du") + " " + DateCourteDuJour());
-}
-
 void Impression::Dessiner() {
+  // The run's printer keeps the pen of the last job: the rules are black whatever drew before.
+  canvas.stylo = Stylo{};
   n = NombreEntreprises;
   a = AnneeCourante;
   separateur = SeparateurDecimal();
@@ -251,15 +240,15 @@ void Impression::Dessiner() {
   canvas.brosse.style = BROSSE_VIDE;
   DessinerTable(TableProduit(0), positions);
   // With a large font even the second product table may not fit under the first.
-  SiPlusDePlace(RESERVE_PRODUIT, false);
+  SiPlusDePlace(RESERVE_PRODUIT);
   DessinerTable(TableProduit(1), positions);
-  SiPlusDePlace(RESERVE_PRODUIT, false);
+  SiPlusDePlace(RESERVE_PRODUIT);
   DessinerTable(TableProduit(2), positions);
 
-  SiPlusDePlace(RESERVE_AUTRES, false);
+  SiPlusDePlace(RESERVE_AUTRES);
   for (int k = 1; k < 20; ++k) positions[I(k)] = 7 * k + 14;
   DessinerTable(TableAutres(1, 7, true), positions);
-  SiPlusDePlace(RESERVE_AUTRES, true);
+  SiPlusDePlace(RESERVE_AUTRES);
   DessinerTable(TableAutres(8, 10, false), positions);
   canvas.police.taille = g.taille;
   canvas.police.style = STYLE_AUCUN;

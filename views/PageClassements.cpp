@@ -145,7 +145,7 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
         // under the pointer.
         const std::string nom =
             Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[I(i)]});
-        const std::string ecrit = TronquerTexteSigne(canvas, nom, largeurEtiquettes);
+        const std::string ecrit = TronquerTexte(canvas, nom, largeurEtiquettes);
         const int gauche = Device(x + 4.0f, mx);
         const int haut = Device(yc - 8.0f, my);
         canvas.SortieTexte(gauche, haut, ecrit);

@@ -20,6 +20,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "setup/BoutonsCourbes.h"
+#include "setup/PagesParametre.h"
 #include "setup/ui/CourbeParametre.h"
 #include "setup/ui/Parametre.h"
 #include "setup/ui/PrintPreviewParametre.h"
@@ -76,7 +77,7 @@ const std::vector<FenetreQuiImprime>& FenetresQuiImpriment() {
          TFParametre f(nullptr);
          f.show();
          ImprimerPageEditeur(f);
-         return Msg("Parametre_NomFichier");
+         return NomFichierParametres(PageParametre::Parametres);
        }},
       {"TFSynthese",
        [](GestionnaireMonnaie&) {

@@ -412,20 +412,20 @@ TEST_F(DessinFeuille, BlocksAlternateBetweenTheColumns) {
        true,
        {{"Ordre_AutresPrevisions", 2900, true, 0},
         {"Ordre_FINANCEMENT_Print", 300, false, 600},
-        {"Ordre_Etude", 2900, true, 1160},
-        {"Ordre_SOUS_TRAITANCE", 300, false, 1650}}},
+        {"Ordre_Etude", 2900, true, 1240},
+        {"Ordre_SOUS_TRAITANCE", 300, false, 1740}}},
       {"without other forecasts",
        false,
        true,
        {{"Ordre_FINANCEMENT_Print", 2900, true, 50},
         {"Ordre_Etude", 300, false, 590},
-        {"Ordre_SOUS_TRAITANCE", 2900, true, 1100}}},
+        {"Ordre_SOUS_TRAITANCE", 2900, true, 1190}}},
       {"without financing",
        true,
        false,
        {{"Ordre_AutresPrevisions", 2900, true, 0},
         {"Ordre_Etude", 300, false, 590},
-        {"Ordre_SOUS_TRAITANCE", 2900, true, 1120}}},
+        {"Ordre_SOUS_TRAITANCE", 2900, true, 1200}}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -469,10 +469,10 @@ TEST_F(DessinFeuille, FinancingTermsQuoteTheYearBeforeAndTheRates) {
   EXPECT_TRUE(Contient(emprunt));
   EXPECT_TRUE(Contient(placement));
   // Without the other forecasts financing takes the right column: its answers stand from column
-  // 26 + 22, the terms a line under their row.
+  // 26 + 22, the terms a line under their row and 0.3 of a line clear of its thick frame.
   EXPECT_EQ(Position("700").x, 4800);
   EXPECT_EQ(Position("250").x, 4800);
-  EXPECT_EQ(Position(emprunt).y, Position("700").y - 50 + 200);
+  EXPECT_EQ(Position(emprunt).y, Position("700").y - 50 + 200 + 30);
 
   // No loan allowed last year, no cash at the bank: the answers print 0 whatever was entered.
   EmpruntMax[0][1] = 0.0f;

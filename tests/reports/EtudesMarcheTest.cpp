@@ -109,26 +109,28 @@ TEST_F(EtudesMarche, TheLastYearGivesItsOwnTextToEveryProductWhateverTheFigures)
 TEST_F(EtudesMarche, SalesStudyIsTwentyFiveLinesWithAFirmAndTwentyFourWithout) {
   DefinirSeparateurDecimal(',');
   PrixEtude = 2500.5f;
-  EXPECT_EQ(Ventes(1), 26);
+  EXPECT_FLOAT_EQ(Ventes(1), 26.4f);
   EXPECT_EQ(Rangee(1),
             (std::vector<std::string>{Msg("Rapport_EtudeMarche_prevision_ventes_pour") + " 2028"}));
   EXPECT_EQ(Rangee(3).front(), Msg("Rapport_EtudeMarche_doc_resultat_etude_1") + " 2027 " +
                                    Msg("Rapport_EtudeMarche_doc_resultat_etude_2"));
   EXPECT_EQ(Rangee(5).front(), Msg("Rapport_EtudeMarche_etude_facture_entreprise") + " Vélos du Nord " +
                                    Msg("Rapport_EtudeMarche_etude_pour_un_montant_de") + " 2500,5");
-  EXPECT_EQ(Rangee(6).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Alpha :");
-  EXPECT_EQ(Rangee(16).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Gamma :");
-  EXPECT_EQ(Rangee(21).front(), Msg("Rapport_EtudeMarche_resutats_estimes_constants"));
-  EXPECT_EQ(Rangee(25).front(), Msg("Etude_MiseEnGarde3"));
-  // Four frames: the title's and one a product, from column 1 to 66.
+  // The products' blocks 0.4 lines lower, their boxes clear of the invoice's line.
+  EXPECT_EQ(Rangee(6.4f).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Alpha :");
+  EXPECT_EQ(Rangee(16.4f).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Gamma :");
+  EXPECT_EQ(Rangee(21.4f).front(), Msg("Rapport_EtudeMarche_resutats_estimes_constants"));
+  EXPECT_EQ(Rangee(25.4f).front(), Msg("Etude_MiseEnGarde3"));
+  // Four frames: the title's and one a product, from column 1 to 66, each 0.3 lines clear of the
+  // lines of text it holds.
   const auto cadres = canvas.DeType(test::Trace::Type::Polygone);
   ASSERT_EQ(cadres.size(), 4u);
-  EXPECT_EQ(cadres[0].points, (std::vector<Point>{{11, 16}, {726, 16}, {726, 32}, {11, 32}}));
-  EXPECT_EQ(cadres[3].points[2], (Point{726, 16 * 20}));
+  EXPECT_EQ(cadres[0].points, (std::vector<Point>{{11, 11}, {726, 11}, {726, 36}, {11, 36}}));
+  EXPECT_EQ(cadres[3].points[2], (Point{726, Pixel(19.7f, 16)}));
 
   // No firm: no invoice line, the first block right under the documentary lines.
-  EXPECT_EQ(Ventes(-1), 25);
-  EXPECT_EQ(Rangee(5).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Alpha :");
+  EXPECT_FLOAT_EQ(Ventes(-1), 25.4f);
+  EXPECT_EQ(Rangee(5.4f).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Alpha :");
   for (const test::Trace& t : canvas.DeType(test::Trace::Type::Texte))
     EXPECT_EQ(t.texte.find("Vélos du Nord"), std::string::npos) << t.texte;
 }
@@ -185,7 +187,9 @@ TEST_F(EtudesMarche, MotivationShowsAThousandTimesEachWeightOfTheYearShown) {
   }
   Motivation(-1);
   EXPECT_EQ(Rangee(5).front(), Msg("Rapport_EtudeMarche_motivation_acheteurs_de") + " Alpha");
-  EXPECT_EQ(Rangee(6).front(), Msg("Rapport_EtudeMarche_motivation_question_criteres"));
+  // The question 0.6 lines lower, inside the box that starts 0.3 lines over it.
+  ASSERT_FALSE(Rangee(6.6f).empty());
+  EXPECT_EQ(Rangee(6.6f).front(), Msg("Rapport_EtudeMarche_motivation_question_criteres"));
   const char* criteres[4] = {"Rapport_EtudeMarche_motivation_le_prix_attractif",
                              "Rapport_EtudeMarche_motivation_les_informations_qui_circulent",
                              "Rapport_EtudeMarche_motivation_la_qualite_produit_services",

@@ -88,7 +88,7 @@ TEST(RapportTextes, WholeNumbersAndCutTexts) {
   test::CanvasEnregistreur canvas;  // 6 units a character
   EXPECT_EQ(Rapport::TronquerTexte(canvas, "", 10), "");
   EXPECT_EQ(Rapport::TronquerTexte(canvas, "abc", 18), "abc");
-  EXPECT_EQ(Rapport::TronquerTexte(canvas, "abcdef", 20), "abc");
+  EXPECT_EQ(Rapport::TronquerTexte(canvas, "abcdef", 20), "ab\u2026");
   EXPECT_EQ(Rapport::TronquerTexte(canvas, "W", 2), "W");
 }
 

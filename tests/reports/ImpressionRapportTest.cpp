@@ -358,7 +358,7 @@ TEST_F(ImpressionRapport, EachChoiceOfFirmsPrintsItsReportsSheetsAndMessageInOrd
   const std::vector<Cas> cas = {
       {ChoixEntreprises::Toutes,
        {},
-       {{TitreDocumentStandard(0), P}, {TitreDocumentStandard(1), P}, {feuilles, OrientationPage::Paysage}},
+       {{TitreDocumentStandard(0), P}, {TitreDocumentStandard(1), P}, {feuilles, P}},
        {Msg("Rapports_EnvoyeImprimante")}},
       {ChoixEntreprises::Courante,
        {},

@@ -84,18 +84,26 @@ TEST_F(SectionCommerciale, OneProductGivesOneMarketRowAndTheNextBlockSixLinesBel
   EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), 9);
 }
 
-TEST_F(SectionCommerciale, EitherSubContractingSwitchOffLeavesItsBlockOut) {
-  AchatSsTraitACalcule[1][0][a] = 5;
-  for (auto [module, option] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
-    SCOPED_TRACE(::testing::Message() << module << option);
-    ModuleSousTraitance = module;
-    autoriseSousTraitance = option;
+TEST_F(SectionCommerciale, EitherSubContractingSwitchOffOrNoContractLeavesItsBlockOut) {
+  struct Cas {
+    int module;
+    int option;
+    float achat;
+    float concurrence;  // the competition heading's line
+  };
+  // The heading on line 3; the sub-contracting heading on 10, its header on 11, one row: 12 + 1 + 2.
+  // Without a contract the competition takes the sub-contracting heading's line.
+  for (const Cas& c : {Cas{1, 0, 5, 9}, Cas{0, 1, 5, 9}, Cas{1, 1, 5, 15}, Cas{1, 1, 0, 10}}) {
+    SCOPED_TRACE(::testing::Message() << c.module << c.option << " " << c.achat);
+    ModuleSousTraitance = c.module;
+    autoriseSousTraitance = c.option;
+    AchatSsTraitACalcule[1][0][a] = c.achat;
     Dessiner();
-    const bool actif = module && option;
+    const bool actif = c.module && c.option;
     EXPECT_EQ(ADessine(Msg("Rapports_Commercial_Marche_Grand_Public")), actif);
-    EXPECT_EQ(ADessine(Msg("Rapports_SousTraitance")), actif);
-    // The heading on line 3; the sub-contracting heading on 10, its header on 11, one row: 12 + 1 + 2.
-    EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), actif ? 15 : 9);
+    EXPECT_EQ(ADessine(Msg("Rapports_SousTraitance")), actif && c.achat > 0);
+    EXPECT_EQ(ADessine(Msg("Rapports_SousTraitance_avec_entreprise")), actif && c.achat > 0);
+    EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), c.concurrence);
   }
 }
 
@@ -136,20 +144,20 @@ TEST_F(SectionCommerciale, ASubContractingPriceTypedOnTheSheetReadsBackAsTyped) 
             (std::vector<std::string>{"Nord", "Alpha", "4", std::string("30") + SeparateurDecimal() + "00"}));
 }
 
-TEST_F(SectionCommerciale, SubContractingWithoutAnyFlowKeepsItsHeader) {
+TEST_F(SectionCommerciale, SubContractingWithoutAnyFlowDrawsNeitherHeadingNorEmptyTable) {
   Dessiner();
-  // The heading two pixels above its line.
-  EXPECT_EQ(Ligne(Msg("Rapports_SousTraitance")), 10 - 2.f / 16);
-  EXPECT_EQ(Ligne(Msg("Rapports_SousTraitance_Achat")), 11);
-  EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), 14);
+  EXPECT_FALSE(ADessine(Msg("Rapports_SousTraitance")));
+  EXPECT_FALSE(ADessine(Msg("Rapports_SousTraitance_Achat")));
+  // The competition comes up to where the sub-contracting heading would stand.
+  EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), 10);
 }
 
 TEST_F(SectionCommerciale, LongPartnerNamesAreCutToTwelveColumns) {
   NomEntreprise[0] = std::string(40, 'N');
   AchatSsTraitACalcule[1][0][a] = 1;
   Dessiner();
-  // 12 columns of 11 pixels hold 22 characters of 6 pixels.
-  EXPECT_EQ(Rangee(12).front(), std::string(22, 'N'));
+  // 12 columns of 11 pixels hold 22 characters of 6 pixels, the last the sign of the cut.
+  EXPECT_EQ(Rangee(12).front(), std::string(21, 'N') + "\u2026");
 }
 
 TEST_F(SectionCommerciale, CompetitionTableTextsStayInsideItsBordersInEveryLanguage) {

@@ -193,6 +193,9 @@ TEST_F(SectionFinanciere, FromTheSecondYearEachCriterionMissedIsExplained) {
   Dessiner();
   for (const std::string& explication : kExplications) EXPECT_FALSE(ADessine(explication));
   EXPECT_EQ(LigneDe(Msg("Rapports_Lesdividendesquiserontversesen") + " : 0"), 5.5f);
+  // The dividends to come stand indented with the dividends paid above them.
+  EXPECT_EQ(canvas.Texte(Msg("Rapports_Lesdividendesquiserontversesen") + " : 0")->points[0].x,
+            canvas.Texte(attendues[1])->points[0].x);
 }
 
 TEST_F(SectionFinanciere, CriteriaTableShowsThePointsEarnedAndTheScore) {
@@ -247,6 +250,8 @@ TEST_F(SectionFinanciere, DividendLinesWhenTheManagersDecide) {
     EXPECT_EQ(LigneDe(Msg("Rapports_Lesdividendesesperes") + " : " + c.montant), 3.5f);
     EXPECT_EQ(LigneDe(*rapport.TexteDividendesReels(E)), 4.5f);
     EXPECT_FALSE(ADessine(Msg("Rapports_Lesdividendesquiserontversesen") + " : " + c.montant));
+    // Both indented as the shareholders' sentences are.
+    EXPECT_EQ(canvas.Texte(*rapport.TexteDividendesReels(E))->points[0].x, 2 * 11);
   }
 }
 

@@ -48,15 +48,17 @@ class SectionPrevisions : public test::RapportFixture {
 };
 
 TEST_F(SectionPrevisions, WithoutScoresFourColumnsEndingAt46) {
-  // The title band from line 1, the header on 3, the rows on 4 and 5; the section closes 2.5 lines
-  // under the result row.
-  EXPECT_EQ(Dessiner(), 5 + 2.5f);
-  EXPECT_EQ(Rangee(3),
+  // The title band from line 1, the header 0.15 into line 3 in its frame 1.4 lines high, the rows
+  // on 4.4 and 5.4; the section closes 2.5 lines under the result row.
+  EXPECT_FLOAT_EQ(Dessiner(), 5.4f + 2.5f);
+  EXPECT_EQ(Rangee(3.15f),
             (std::vector<std::string>{Msg("Rapports_Previsions_Prevu"), Msg("Rapports_Previsions_Réalisé"),
                                       Msg("Rapports_Previsions_Ecart")}));
   // A turnover below its forecast gives a negative gap; a positive gap has no sign.
-  EXPECT_EQ(Rangee(4), (std::vector<std::string>{Msg("Rapports_Previsions_CA"), "1 200", "1 000", "-200"}));
-  EXPECT_EQ(Rangee(5), (std::vector<std::string>{Msg("Rapports_Previsions_Resultat"), "-100", "50", "150"}));
+  EXPECT_EQ(Rangee(4.4f),
+            (std::vector<std::string>{Msg("Rapports_Previsions_CA"), "1 200", "1 000", "-200"}));
+  EXPECT_EQ(Rangee(5.4f),
+            (std::vector<std::string>{Msg("Rapports_Previsions_Resultat"), "-100", "50", "150"}));
   const auto [entete, tableau] = BordsDroits();
   EXPECT_GE(entete, 46 * 11 - 1);
   EXPECT_LE(entete, 46 * 11);
@@ -67,11 +69,11 @@ TEST_F(SectionPrevisions, WithoutScoresFourColumnsEndingAt46) {
 TEST_F(SectionPrevisions, WithScoresSixColumnsEndingAt66) {
   imprimerScorePrevision = 1;
   Dessiner();
-  EXPECT_EQ(Rangee(3).size(), 5u);
-  EXPECT_EQ(Rangee(4), (std::vector<std::string>{Msg("Rapports_Previsions_CA"), "1 200", "1 000", "5 000",
-                                                 "-200", "96 %"}));
-  EXPECT_EQ(Rangee(5), (std::vector<std::string>{Msg("Rapports_Previsions_Resultat"), "-100", "50", "900",
-                                                 "150", "83 %"}));
+  EXPECT_EQ(Rangee(3.15f).size(), 5u);
+  EXPECT_EQ(Rangee(4.4f), (std::vector<std::string>{Msg("Rapports_Previsions_CA"), "1 200", "1 000", "5 000",
+                                                    "-200", "96 %"}));
+  EXPECT_EQ(Rangee(5.4f), (std::vector<std::string>{Msg("Rapports_Previsions_Resultat"), "-100", "50", "900",
+                                                    "150", "83 %"}));
   EXPECT_EQ(BordsDroits().second, 66 * 11);
 }
 
@@ -79,9 +81,9 @@ TEST_F(SectionPrevisions, DisplayCurrencyChangesTheAmountsNotTheScores) {
   imprimerScorePrevision = 1;
   AfficherEnMonnaieDouble();
   Dessiner();
-  EXPECT_EQ(Rangee(4), (std::vector<std::string>{Msg("Rapports_Previsions_CA"), "2 400", "2 000", "10 000",
-                                                 "-400", "96 %"}));
-  EXPECT_EQ(Rangee(5).back(), "83 %");
+  EXPECT_EQ(Rangee(4.4f), (std::vector<std::string>{Msg("Rapports_Previsions_CA"), "2 400", "2 000", "10 000",
+                                                    "-400", "96 %"}));
+  EXPECT_EQ(Rangee(5.4f).back(), "83 %");
 }
 
 TEST_F(SectionPrevisions, ACommentIsCutEvery120Characters) {
@@ -89,22 +91,23 @@ TEST_F(SectionPrevisions, ACommentIsCutEvery120Characters) {
   for (int i = 0; i < 250; ++i) commentaire += static_cast<char>('a' + i % 26);
   COMMENTAIRE_PONCTUEL[1][a] = commentaire;
   const float fin = Dessiner();
-  // Comments from 7.5: title, the heading on 9.5, the text from 10.5.
-  EXPECT_EQ(Rangee(10.5f), (std::vector<std::string>{commentaire.substr(0, 120)}));
-  EXPECT_EQ(Rangee(11.5f), (std::vector<std::string>{commentaire.substr(120, 120)}));
-  EXPECT_EQ(Rangee(12.5f), (std::vector<std::string>{commentaire.substr(240)}));
-  // The text ends on the whole line 13; one more, then the section's end and two lines.
-  EXPECT_EQ(fin, 13 + 1 + 2);
+  // Comments from 7.9: title, the heading on 9.9, a free line, the text from 11.9.
+  EXPECT_EQ(Rangee(11.9f), (std::vector<std::string>{commentaire.substr(0, 120)}));
+  EXPECT_EQ(Rangee(12.9f), (std::vector<std::string>{commentaire.substr(120, 120)}));
+  EXPECT_EQ(Rangee(13.9f), (std::vector<std::string>{commentaire.substr(240)}));
+  // The text ends at 14.9, its box 0.4 lower; a line after the box, one more, then the section's
+  // end and two lines.
+  EXPECT_FLOAT_EQ(fin, 14.9f + 1 + 1 + 2);
   EXPECT_FALSE(ADessine(Msg("Rapports_RAPPORTCONJONCTURE")));
   EXPECT_TRUE(ADessine(Msg("Rapports_Observations")));
 
-  // Its block, 8.5 lines under the start, needs 3 + 3 lines: from 54 on a page of 60 it goes to
-  // the next page, from 53 it stays.
+  // Its block, 8.9 lines under the start, needs 3 + 3 + 1 lines: from 53 on a page of 60 it goes
+  // to the next page, from 52 it stays.
   rapport.PreparerPagination(62 * 16, 16);
-  Dessiner(53 - 8.5f, false);
+  Dessiner(52 - 8.5f, false);
   EXPECT_EQ(rapport.NumeroPage, 1);
   rapport.PreparerPagination(62 * 16, 16);
-  Dessiner(54 - 8.5f, false);
+  Dessiner(53 - 8.5f, false);
   EXPECT_EQ(rapport.NumeroPage, 2);
 }
 
@@ -114,10 +117,10 @@ TEST_F(SectionPrevisions, ASituationTextAloneHasTheTitleAndItsBlock) {
   EXPECT_TRUE(ADessine(Msg("Rapports_RAPPORTCOMMENTAIRES")));
   EXPECT_FALSE(ADessine(Msg("Rapports_Observations")));
   EXPECT_TRUE(ADessine(Msg("Rapports_RAPPORTCONJONCTURE")));
-  EXPECT_EQ(Rangee(11.5f), (std::vector<std::string>{"Le marché ralentit."}));
+  EXPECT_EQ(Rangee(12.9f), (std::vector<std::string>{"Le marché ralentit."}));
 
   conjoncture[a].clear();
-  EXPECT_EQ(Dessiner(), 7.5f);
+  EXPECT_FLOAT_EQ(Dessiner(), 7.9f);
   EXPECT_FALSE(ADessine(Msg("Rapports_RAPPORTCOMMENTAIRES")));
 }
 
@@ -135,11 +138,11 @@ TEST_F(SectionPrevisions, StudiesAskForTheirRoomBeforeTheTitleAndEachStudy) {
   ETUDE_VENTE[1][a] = 1;
   ETUDE_MOTIVATION[1][a] = 1;
   struct Cas {
-    float debut;  // the studies start 6.5 lines below
+    float debut;  // the studies start 6.9 lines below
     bool titreEnPage2;
     int pages;
   };
-  // 28 before the title: from 32 it breaks, from 31 it stays; then 26 from 34 breaks again.
+  // 28 before the title: from 32.4 it breaks, from 31.4 it stays; then 26 from 34 breaks again.
   const Cas cas[] = {{25.5f, true, 2}, {24.5f, false, 2}, {10, false, 1}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.debut);
@@ -155,8 +158,8 @@ TEST_F(SectionPrevisions, TheMotivationStudyAloneNeedsRoomForTheProductsSold) {
   NA[a] = 2;
   NB[a] = 1;
   NC[a] = 0;
-  // m = 5 + 10 + 10 = 25 before the title, the studies starting 6.5 lines below: from 34 it
-  // stays (34 + 25 = 59), from 35 it breaks.
+  // m = 5 + 10 + 10 = 25 before the title, the studies starting 6.9 lines below: from 34.4 it
+  // stays (34.4 + 25 = 59.4), from 35.4 it breaks.
   for (const auto& [debut, page] : {std::pair{26.f, 1}, std::pair{27.5f, 1}, std::pair{28.5f, 2}}) {
     SCOPED_TRACE(debut);
     rapport.PreparerPagination(62 * 16, 16);

@@ -247,10 +247,12 @@ TEST_F(ToolboxDessin, TextsAlignOneMarginInsideTheirBox) {
 }
 
 TEST_F(ToolboxDessin, TruncationKeepsAtLeastOneCharacter) {
-  EXPECT_EQ(TronquerTexte(canvas, "abcdef", 20), "abc");
-  EXPECT_EQ(TronquerTexte(canvas, "abcdef", 0), "a");
+  EXPECT_EQ(TronquerTexte(canvas, "abcdef", 20), "ab\u2026");
+  EXPECT_EQ(TronquerTexte(canvas, "abcdef", 36), "abcdef");
+  EXPECT_EQ(TronquerTexte(canvas, "ab cdef", 24), "ab\u2026");  // no blank before the sign
+  EXPECT_EQ(TronquerTexte(canvas, "abcdef", 0), "a\u2026");
   EXPECT_EQ(TronquerTexte(canvas, "", 0), "");
-  EXPECT_EQ(TronquerTexte(canvas, "\xC3\xA9t\xC3\xA9", 12), "\xC3\xA9t");  // été: whole characters
+  EXPECT_EQ(TronquerTexte(canvas, "\xC3\xA9t\xC3\xA9", 12), "\xC3\xA9\u2026");  // été: whole characters
 }
 
 TEST_F(ToolboxDessin, MultiLineTextCutsEveryHundredAndTwentyCharacters) {

@@ -164,9 +164,9 @@ TEST_F(BoutonsCourbesTest, TheAgeingWindowShowsAgesZeroToFourInPercentAndRefuses
     const Trace* t = canvas.Texte(age);
     ASSERT_NE(t, nullptr) << age;
   }
-  bool douze = false;
-  for (const Trace& t : canvas.DeType(Trace::Type::Texte)) douze = douze || t.texte.rfind("12.", 0) == 0;
-  EXPECT_TRUE(douze) << "the graduation at an eighth of 100 % is in percent and keeps its decimals";
+  // Graduations in percent, on round steps, the top one at the highest value (100 %).
+  for (const char* graduation : {"20", "40", "60", "80", "100"})
+    EXPECT_NE(canvas.Texte(graduation), nullptr) << graduation;
   EXPECT_NE(canvas.Texte("90.00"), nullptr);
   EXPECT_FALSE(Glisser(0, 0, 2.05f)) << "above 200 %";
   EXPECT_TRUE(Glisser(0, 0, 1.5f));

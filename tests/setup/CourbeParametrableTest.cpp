@@ -202,8 +202,8 @@ TEST_F(CourbeParametrableTest, AFixedMaximumIsTheLeastTopOfTheValueAxis) {
     float sommet;
     const char* etiquette;
   };
-  // Quarters of 1.4 and of 1 need hundredths: 0.35, 0.25.
-  for (const Cas& cas : {Cas{1.4f, 1.4f, "1.40"}, Cas{0.6f, 1.0f, "1.00"}}) {
+  // 1.4 over four steps needs steps of 0.5, up to 1.5; quarters of 1 need hundredths: 0.25.
+  for (const Cas& cas : {Cas{1.4f, 1.5f, "1.5"}, Cas{0.6f, 1.0f, "1.00"}}) {
     SCOPED_TRACE(cas.donnee);
     float serie[11] = {};
     serie[3] = cas.donnee;
@@ -229,15 +229,21 @@ TEST_F(CourbeParametrableTest, GraduationsTakeMoreDecimalsWhenTwoWouldReadAlike)
   EXPECT_EQ(Graduations(), (std::vector<std::string>{"0.0", "5.0", "10.0", "15.0", "20.0"}));
 }
 
-TEST_F(CourbeParametrableTest, EachGraduationReadsTheValueAtItsHeight) {
+TEST_F(CourbeParametrableTest, EachGraduationReadsTheValueAtItsHeightOnARoundStepUpToTheTop) {
   struct Cas {
     float sommet;
     bool pourcentage;
     int hauteur;
+    double pas;  // as shown
+    const char* haut;
   };
-  // Quarter and eighth steps of a range: 2.5 % must not read 2, nor 0.125 read 0.1.
-  for (const Cas& cas : {Cas{0.1f, true, 200}, Cas{0.2f, true, 400}, Cas{1.0f, false, 400},
-                         Cas{20.0f, false, 200}, Cas{0.5f, true, 200}}) {
+  // The odd graduations of a plain division (2.48, 4.95 … 19.82; 0.495 … 3.964) fall on steps of
+  // 1, 2, 2.5 or 5 times a power of ten, the top one at or above the highest value; 2.5 % must
+  // not read 2, nor 0.125 read 0.1.
+  for (const Cas& cas : {Cas{19.82f, false, 200, 5, "20.0"}, Cas{3.964f, false, 200, 1, "4.0"},
+                         Cas{0.1f, true, 200, 2.5, "10.0"}, Cas{0.2f, true, 400, 2.5, "20.0"},
+                         Cas{1.0f, false, 400, 0.2, "1.0"}, Cas{0.5f, true, 200, 20, "60"},
+                         Cas{0.125f, false, 200, 0.05, "0.15"}}) {
     SCOPED_TRACE(testing::Message() << cas.sommet << (cas.pourcentage ? " %" : "") << " over "
                                     << cas.hauteur);
     float serie[11] = {};
@@ -248,23 +254,38 @@ TEST_F(CourbeParametrableTest, EachGraduationReadsTheValueAtItsHeight) {
     Dessiner(300, cas.hauteur);
     const std::vector<std::string> etiquettes = Graduations();
     ASSERT_GT(etiquettes.size(), 2u);
+    EXPECT_EQ(etiquettes.back(), cas.haut);
+    // The ticks, from the foot of the axis up, in the order of the labels.
+    std::vector<int> ticks;
+    for (const Trace& t : canvas.DeType(Trace::Type::Ligne))
+      if (t.points[0].x == 48 && t.points[1].x == 53) ticks.push_back(t.points[0].y);
+    ASSERT_EQ(ticks.size(), etiquettes.size());
+    const double facteur = cas.pourcentage ? 100.0 : 1.0;
     for (std::size_t k = 0; k < etiquettes.size(); ++k) {
-      const float fraction = static_cast<float>(k) / static_cast<float>(etiquettes.size() - 1);
-      const double valeur = fraction * cas.sommet * (cas.pourcentage ? 100.0 : 1.0);
       double lue = -1;
       std::from_chars(etiquettes[k].data(), etiquettes[k].data() + etiquettes[k].size(), lue);
-      EXPECT_NEAR(lue, valeur, 1e-6 + std::abs(valeur) * 1e-6) << etiquettes[k];
+      EXPECT_NEAR(lue, static_cast<double>(k) * cas.pas, 1e-9) << etiquettes[k];
+      const double aSaHauteur =
+          (courbe.margeHaut + courbe.hauteur - courbe.zeroY - ticks[k]) / courbe.echelleY;
+      EXPECT_NEAR(lue, aSaHauteur * facteur, 0.51 * facteur / courbe.echelleY) << etiquettes[k];
     }
+    EXPECT_GE(std::stod(etiquettes.back()), cas.sommet * facteur - 1e-4);
   }
 }
 
-TEST_F(CourbeParametrableTest, AllZerosGiveOneUnitOverTheHeightAndZeroGraduations) {
+TEST_F(CourbeParametrableTest, AllZerosGiveOneUnitOverTheHeightAndDistinctGraduations) {
   float serie[11] = {};
   courbe.AjouterCourbe(serie, 11, "s");
   Dessiner(300, 200);
   EXPECT_EQ(courbe.echelleY, 200.0f);
   EXPECT_EQ(courbe.zeroY, 0);
-  EXPECT_EQ(Graduations(), std::vector<std::string>(5, "0.0"));
+  EXPECT_EQ(Graduations(), (std::vector<std::string>{"0.00", "0.25", "0.50", "0.75", "1.00"}));
+  // Whole values read whole steps.
+  courbe.entier = true;
+  Dessiner(300, 200);
+  EXPECT_EQ(Graduations(), (std::vector<std::string>{"0.0", "1.0"}));
+  courbe.entier = false;
+  Dessiner(300, 200);
   const int axeAnnees = courbe.margeHaut + 200;
   for (const Trace& t : canvas.DeType(Trace::Type::Ellipse))
     EXPECT_EQ((t.rect.haut + t.rect.bas) / 2, axeAnnees) << "every point on the year axis";
@@ -291,13 +312,13 @@ TEST_F(CourbeParametrableTest, NegativeValuesAreDrawnWithTheYearAxisRaised) {
   EXPECT_FALSE(courbe.SourisDeplacee(0, YPour(-10.0f)));
 }
 
-TEST_F(CourbeParametrableTest, GraduationStepHalvesTheHeightUntilAtMostFifty) {
+TEST_F(CourbeParametrableTest, GraduationsStandAtLeastFiftyPixelsApart) {
   struct Cas {
     int hauteur;
     std::vector<int> ordonnees;  // from the bottom of the plot
   };
   for (const Cas& cas :
-       {Cas{200, {0, 50, 100, 150, 200}}, Cas{42, {0, 42}}, Cas{101, {0, 50, 100}}, Cas{0, {0}}}) {
+       {Cas{200, {0, 50, 100, 150, 200}}, Cas{42, {0, 42}}, Cas{101, {0, 51, 101}}, Cas{0, {0}}}) {
     SCOPED_TRACE(cas.hauteur);
     float serie[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     courbe.Vider();

@@ -344,7 +344,7 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
        {{250, 320}},
        {{"Production", 250, 126},
         {"Nom des ouvriers dans les rapports : " + Controles().Texte("EditNomSalarie"), 40, 240},
-        {"Vieillissement des machines (rendement selon l'âge)", 250, 280}}},
+        {"Vieillissement des machines (rendement selon l'âge) (en %)", 250, 280}}},
       {PageParametre::CourbesConsommation,
        {{20, 240}, {480, 240}, {20, 640}, {250, 640}, {480, 640}},
        {{"Demande du marché", 30, 180},
@@ -353,11 +353,13 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
          920}}},
       {PageParametre::CourbesSocial,
        {{20, 240}, {250, 240}, {480, 240}, {20, 500}},
-       {{"Poids des facteurs du climat social", 25, 480},
+       // The heading stands 4 half units under the upper charts' years (12 units high from 470).
+       {{"Poids des facteurs du climat social (en %)", 25, 486},
         {"Jours de travail par semaine (de 1 à 5) : " + Controles().Texte("EditDureeTravailHebdo"), 25,
          750}}},
+      // The titles' 12 units from 150 end under the arrows of charts at 160: the charts go lower.
       {PageParametre::Finance,
-       {{100, 160}, {320, 160}},
+       {{100, 170}, {320, 170}},
        {{"Délai de paiement des clients", 120, 150}, {"Emprunts et placements", 40, 520}}},
   };
   for (const Cas& c : cas) {
@@ -404,9 +406,24 @@ TEST_F(PagesParametreTest, FinanceOptionsPrintTheirMarksAndTheThreeExplanationLi
 
 TEST_F(PagesParametreTest, AnOddYUnitKeepsTextsInWholeUnitsAndChartsInHalfUnits) {
   DessinerPage(PageParametre::CourbesSocial, canvas, 1, 3, Controles(), courbes);
-  // Half of 3 is 1: the chart's title and chart stand higher than at an even unit.
-  EXPECT_EQ(canvas.Texte("Poids des facteurs du climat social")->points[0].y, 480);
+  // Half of 3 is 1: the titles of two lines end at 300 + 30 + 12, so the charts start lower, at
+  // 350 (8 + 2 half units over their top's value, 10 over their plot), their years end at
+  // 350 + 230 + 12 and the next heading stands 4 half units under them.
+  const Trace* titre = canvas.Texte("Poids des facteurs du climat social (en %)");
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->points[0].y, 596);
   EXPECT_EQ(canvas.Texte("Social")->points[0].y, 63 * 3);
+}
+
+TEST_F(PagesParametreTest, OnPaperTheFinanceChartsTitlesStandUnderThePagesTallerTitle) {
+  // Paper's type: taller for the page's units than the screen's.
+  canvas.hauteurTexte = 100;
+  DessinerPage(PageParametre::Finance, canvas, 6, 8, Controles(), courbes);
+  const Trace* titre = canvas.Texte("Finance");
+  const Trace* graphique = canvas.Texte("Délai de paiement des clients");
+  ASSERT_NE(titre, nullptr);
+  ASSERT_NE(graphique, nullptr);
+  EXPECT_GE(graphique->points[0].y, titre->points[0].y + 100);
 }
 
 TEST_F(PagesParametreTest, ThePrintJobPrintsOnePortraitPageAndSaysSo) {
@@ -465,6 +482,7 @@ TEST_F(PagesParametreTest, TheUnitsKeepAMarginAndNeverReachZero) {
   EXPECT_EQ(DocumentParametres::UniteX(4800), 6);
   EXPECT_EQ(DocumentParametres::UniteX(500), 1);
   EXPECT_EQ(DocumentParametres::UniteY(6700, 668), 10);
+  EXPECT_EQ(DocumentParametres::UniteY(6716, 700), 8) << "even: a chart's half unit is exact";
   EXPECT_EQ(DocumentParametres::UniteY(600, 668), 2) << "a chart's half unit is at least 1";
 }
 

@@ -28,13 +28,22 @@ void CanvasEnregistreur::SortieTexte(int x, int y, const std::string& texte) {
   Trace t = Nouvelle(Trace::Type::Texte);
   t.points = {{x, y}};
   t.texte = texte;
+  t.rect = {x, y, x + LargeurTexte(texte), y + HauteurTexte(texte)};
   traces.push_back(t);
 }
 
 int CanvasEnregistreur::LargeurTexte(const std::string& texte) {
+  if (mesure != nullptr) {
+    mesure->police = police;
+    return mesure->LargeurTexte(texte);
+  }
   return largeurCaractere * NombreCaracteres(texte);
 }
-int CanvasEnregistreur::HauteurTexte(const std::string&) {
+int CanvasEnregistreur::HauteurTexte(const std::string& texte) {
+  if (mesure != nullptr) {
+    mesure->police = police;
+    return mesure->HauteurTexte(texte);
+  }
   return hauteurTexte;
 }
 
@@ -105,9 +114,7 @@ const Trace* CanvasEnregistreur::Texte(const std::string& texte) const {
 }
 
 bool CanvasEnregistreur::Recouvert(const Trace& texte) const {
-  const Rect boite{texte.points[0].x, texte.points[0].y,
-                   texte.points[0].x + largeurCaractere * NombreCaracteres(texte.texte),
-                   texte.points[0].y + hauteurTexte};
+  const Rect boite = texte.rect;
   const auto touche = [&](Rect r) {
     return r.gauche < boite.droite && boite.gauche < r.droite && r.haut < boite.bas && boite.haut < r.bas;
   };
@@ -156,6 +163,102 @@ bool CanvasEnregistreur::Recouvert(const Trace& texte) const {
     }
   }
   return false;
+}
+
+namespace {
+
+bool Chevauchent(const Rect& a, const Rect& b) {
+  return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
+}
+
+std::string Decrire(const Rect& r) {
+  return "(" + std::to_string(r.gauche) + ", " + std::to_string(r.haut) + ", " + std::to_string(r.droite) +
+         ", " + std::to_string(r.bas) + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> CanvasEnregistreur::TextesSurTraits(bool avecTraits) const {
+  // The rules as the strips of the page they ink: a line spreads its pen's width about its axis, a
+  // frame's border and an outline lie along the rectangle's edges.
+  struct Trait {
+    Rect bande;
+    std::string nature;
+  };
+  std::vector<Trait> traits;
+  const auto ajouterSegment = [&](Point de, Point a, int epaisseur, const std::string& nature) {
+    if (de.x != a.x && de.y != a.y) return;
+    const int moins = epaisseur / 2;
+    const int plus = epaisseur - moins;
+    traits.push_back({{std::min(de.x, a.x) - moins, std::min(de.y, a.y) - moins, std::max(de.x, a.x) + plus,
+                       std::max(de.y, a.y) + plus},
+                      nature + " " + Decrire({de.x, de.y, a.x, a.y})});
+  };
+  const auto ajouterBords = [&](const Rect& r, int epaisseur, const std::string& nature) {
+    const Point hg{r.gauche, r.haut};
+    const Point hd{r.droite, r.haut};
+    const Point bg{r.gauche, r.bas};
+    const Point bd{r.droite, r.bas};
+    for (const auto& [de, a] : {std::pair{hg, hd}, std::pair{hd, bd}, std::pair{bd, bg}, std::pair{bg, hg}})
+      ajouterSegment(de, a, epaisseur, nature + " " + Decrire(r));
+  };
+  std::vector<const Trace*> textes;
+  std::vector<const Trace*> cercles;
+  for (const Trace& t : traces) {
+    const int pinceau = std::max(1, Points(std::max(1, t.stylo.epaisseur)));
+    switch (t.type) {
+      case Trace::Type::Texte:
+        // A watermark written across the page lies under everything by design.
+        if (!t.texte.empty() && t.police.orientation == 0) textes.push_back(&t);
+        break;
+      case Trace::Type::Ligne:
+        // A rule is drawn in black or a dark grey: a line in a firm's colour is a chart's curve and a
+        // light one a stripe of a shaded ground.
+        if (t.stylo.style != StyleTrait::Aucun && RougeDe(t.stylo.couleur) == VertDe(t.stylo.couleur) &&
+            VertDe(t.stylo.couleur) == BleuDe(t.stylo.couleur) && RougeDe(t.stylo.couleur) < 160)
+          ajouterSegment(t.points[0], t.points[1], pinceau, "line");
+        break;
+      case Trace::Type::Cadre:
+        ajouterBords(t.rect, std::max(1, Points(1)), "frame");
+        break;
+      case Trace::Type::Rectangle:
+      case Trace::Type::RectangleArrondi:
+        if (t.stylo.style != StyleTrait::Aucun) ajouterBords(t.rect, pinceau, "outline");
+        break;
+      case Trace::Type::Polygone:
+        if (t.stylo.style == StyleTrait::Aucun) break;
+        for (std::size_t k = 0; k < t.points.size(); ++k)
+          ajouterSegment(t.points[k], t.points[(k + 1) % t.points.size()], pinceau, "outline");
+        break;
+      case Trace::Type::Ellipse:
+        cercles.push_back(&t);
+        break;
+      default:
+        break;
+    }
+  }
+  // A text's ink: its cell less the room over the accents (a tenth of its height) and the
+  // descenders' part of the room under the baseline (a sixth), a unit less on either side.
+  const auto encre = [](const Rect& r) {
+    const int h = r.bas - r.haut;
+    return Rect{r.gauche + 1, r.haut + h / 10, r.droite - 1, r.bas - h / 6};
+  };
+  std::vector<std::string> fautes;
+  for (std::size_t i = 0; i < textes.size(); ++i) {
+    const Trace& t = *textes[i];
+    const Rect boite = encre(t.rect);
+    const std::string nom = "\"" + t.texte + "\" " + Decrire(t.rect);
+    for (const Trait& trait : traits)
+      if (avecTraits && Chevauchent(boite, trait.bande))
+        fautes.push_back(nom + " crosses the " + trait.nature);
+    for (const Trace* c : cercles)
+      if (avecTraits && Chevauchent(boite, c->rect))
+        fautes.push_back(nom + " covers the circle " + Decrire(c->rect));
+    for (std::size_t j = i + 1; j < textes.size(); ++j)
+      if (Chevauchent(boite, encre(textes[j]->rect)))
+        fautes.push_back(nom + " overlaps \"" + textes[j]->texte + "\" " + Decrire(textes[j]->rect));
+  }
+  return fautes;
 }
 
 }  // namespace tn::test

@@ -14,7 +14,7 @@ struct Trace {
   enum class Type { Texte, Ligne, Cadre, Rectangle, RectangleArrondi, Ellipse, Polygone, Remplissage, Image };
   Type type = Type::Texte;
   std::vector<Point> points;  // a text's corner, a line's two ends, a polygon's vertices
-  Rect rect;                  // the rectangle of the rectangle kinds and of a picture
+  Rect rect;                  // the rectangle of the rectangle kinds and of a picture; a text's box
   int coinX = 0;
   int coinY = 0;
   std::string texte;  // a text, or a picture's name
@@ -27,6 +27,9 @@ class CanvasEnregistreur : public Canvas {
  public:
   int largeurCaractere = 6;
   int hauteurTexte = 12;
+  // When set, texts are measured on it in the recorded font (a real font's metrics) in place of
+  // the fixed ones.
+  Canvas* mesure = nullptr;
   int resolution = 96;
   bool imagesDisponibles = true;
   std::vector<Trace> traces;
@@ -52,6 +55,14 @@ class CanvasEnregistreur : public Canvas {
   // Whether something drawn after that text paints inside its box (its measured width and height):
   // a line, a filled shape, a fill or a picture. A text that is painted over is not seen.
   bool Recouvert(const Trace& texte) const;
+  // The texts whose ink a rule crosses (a line, a frame's or an outline's edge, at its pen's width),
+  // or that stand over a circle or over another text: each described with what it meets, in drawing
+  // order. A text's ink is its box less the room over its accents and under its baseline. A rule is
+  // black or dark grey and runs level or upright: a coloured or slanting line is a chart's curve, a
+  // light one a stripe of a shaded ground, a filled cell the text's ground, and a text turned across
+  // the page a watermark.
+  // With `traits` false, only the texts over other texts.
+  std::vector<std::string> TextesSurTraits(bool traits = true) const;
 
  private:
   Trace Nouvelle(Trace::Type type) const;

@@ -18,6 +18,7 @@ bool ImprimanteEnregistreuse::DebutDocument() {
   if (accepter) {
     pages.emplace_back();
     pages.back().resolution = UNITES_PAGE_PAR_POUCE;
+    pages.back().mesure = mesure;
     relais.cible = &pages.back();
   } else {
     relais.cible = &rebut;
@@ -31,6 +32,7 @@ void ImprimanteEnregistreuse::NouvellePage() {
   if (!accepter) return;
   pages.emplace_back();
   pages.back().resolution = UNITES_PAGE_PAR_POUCE;
+  pages.back().mesure = mesure;
   relais.cible = &pages.back();
 }
 

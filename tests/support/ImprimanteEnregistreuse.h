@@ -22,6 +22,7 @@ class ImprimanteEnregistreuse : public SortieImpression {
   bool accepter = true;             // false: the job is declined at its beginning
   bool echecFin = false;            // true: the device fails to take the pages at the end
   bool refuserOrientation = false;  // true: the device keeps its orientation
+  Canvas* mesure = nullptr;         // set: the pages measure their texts on it (CanvasEnregistreur)
 
   // The pages of the last document, each with what was drawn on it.
   std::vector<CanvasEnregistreur> pages;

@@ -54,12 +54,13 @@ class ImpressionSyntheseTest : public test::GameFixture {
     imprimante.hauteur = 63 * kL;
   }
 
-  // The texts drawn on page `page` (from 1) with their top at line `ligne`, in drawing order; the
-  // edition's title written across the page is left out.
+  // The texts drawn on page `page` (from 1) with their top within line `ligne`, in drawing order;
+  // the edition's title written across the page is left out.
   std::vector<std::string> TextesLigne(int page, int ligne) const {
     std::vector<std::string> textes;
     for (const Trace& t : imprimante.pages[static_cast<std::size_t>(page - 1)].DeType(Trace::Type::Texte))
-      if (t.points[0].y == ligne * kL && t.police.orientation == 0) textes.push_back(t.texte);
+      if (t.points[0].y >= 0 && t.points[0].y / kL == ligne && t.police.orientation == 0)
+        textes.push_back(t.texte);
     return textes;
   }
 
@@ -112,27 +113,25 @@ TEST_F(ImpressionSyntheseTest, TwoFirmsFitOnOnePageThenTheEndMessage) {
   EXPECT_EQ(dialogues.demandes[0].titre, Msg("Synthese_Imprimer_Title"));
 }
 
-TEST_F(ImpressionSyntheseTest, SixFirmsPutTheLastTableUnderTheOwnHeaderOfPageTwo) {
+TEST_F(ImpressionSyntheseTest, SixFirmsPutTheLastTableUnderTheFirstPagesHeaderOnPageTwo) {
   NombreEntreprises = 6;
   NomFichierPartie = "C:\\Parties\\Partie1";
   ASSERT_TRUE(Imprimer());
   ASSERT_EQ(imprimante.pages.size(), 2u);
   // Page 1: A at 7, B at 18, C at 29, the first table of other information at 40.
   EXPECT_EQ(TextesLigne(1, 40).front(), Msg("Synthese_AutresInformations"));
-  // Page 2: the synthesis' own header, then the untitled table at line 7.
+  // Page 2: the header of page 1 again, text for text at the same places, then the untitled table
+  // at line 7.
+  const auto entete = [&](int page) {
+    std::vector<std::pair<std::string, Point>> textes;
+    for (const Trace& t : imprimante.pages[static_cast<std::size_t>(page - 1)].DeType(Trace::Type::Texte))
+      if (t.points[0].y < 7 * kL) textes.push_back({t.texte, t.points[0]});
+    return textes;
+  };
+  ASSERT_FALSE(entete(1).empty());
+  EXPECT_EQ(entete(2), entete(1));
   const auto& page2 = imprimante.pages[1];
-  const Trace* titre = page2.Texte(TitreImpressionSynthese());
-  ASSERT_NE(titre, nullptr);
-  EXPECT_EQ(titre->points[0], (Point{6 * kL, static_cast<int>(3.5 * kL)}));
-  EXPECT_EQ(titre->police.style, STYLE_GRAS | STYLE_SOULIGNE);
-  EXPECT_EQ(titre->police.taille, 10);
-  ASSERT_NE(page2.Texte("Tarnelio"), nullptr);
-  EXPECT_EQ(page2.Texte("Tarnelio")->police.taille, 11);
-  bool partie = false;
-  const std::vector<Trace> textes = page2.DeType(Trace::Type::Texte);
-  for (const Trace& t : textes)
-    partie = partie || t.texte.rfind(Msg("Synthese_NomDeLaPartie") + "Partie1 ", 0) == 0;
-  EXPECT_TRUE(partie) << "the game's name after its last folder";
+  ASSERT_NE(page2.Texte(TitreImpressionSynthese()), nullptr);
   EXPECT_EQ(TextesLigne(2, 7).front(), Msg("Synthese_Entreprises"));
   EXPECT_EQ(page2.Texte(Msg("Synthese_AutresInformations")), nullptr) << "the second table has no title";
 }
@@ -154,6 +153,8 @@ TEST_F(ImpressionSyntheseTest, TenFirmsPutBothTablesOfOtherInformationOnPageTwo)
 
 TEST_F(ImpressionSyntheseTest, ProductTableFramesRulesAndCellsStandAtTheirPositions) {
   NombreEntreprises = 2;
+  // The run's printer keeps the pen a chart's firm colours left it.
+  imprimante.CanvasImprimante().stylo.couleur = RVB(255, 0, 0);
   ASSERT_TRUE(Imprimer());
   const auto& page = imprimante.pages[0];
   // Table A: title at 7, band at 8 and 9, firms at 10 and 11, average at 12.
@@ -167,14 +168,17 @@ TEST_F(ImpressionSyntheseTest, ProductTableFramesRulesAndCellsStandAtTheirPositi
   ASSERT_GE(regles.size(), 8u);
   EXPECT_EQ(regles[0].points, (std::vector<Point>{{20 * kW, 8 * kL}, {20 * kW, 13 * kL}}));
   EXPECT_EQ(regles[7].points[0].x, 62 * kW);
-  // The price 10 right-aligned 30 units inside its column (44 to 50): 2 characters of 6 units.
+  for (const Trace& regle : regles) EXPECT_EQ(regle.stylo.couleur, COULEUR_NOIR);
+  // The price 10 right-aligned 30 units inside its column (44 to 50): 2 characters of 6 units, in
+  // the middle of its row, clear of the rules above and under it.
+  const int milieu = (kL - 12) / 2;
   const std::vector<std::string> ligne = TextesLigne(1, 10);
   ASSERT_EQ(ligne.size(), 9u);
   EXPECT_EQ(ligne[0], "Firme1");
   const Trace* prix = nullptr;
   const std::vector<Trace> textes = page.DeType(Trace::Type::Texte);
   for (const Trace& t : textes)
-    if (t.points[0].y == 10 * kL && t.texte == "10") prix = &t;
+    if (t.points[0].y == 10 * kL + milieu && t.texte == "10") prix = &t;
   ASSERT_NE(prix, nullptr);
   EXPECT_EQ(prix->points[0].x, 50 * kW - 12 - 30);
   // A header of one key on the band's first line, centred in its column (26 to 32).
@@ -182,7 +186,7 @@ TEST_F(ImpressionSyntheseTest, ProductTableFramesRulesAndCellsStandAtTheirPositi
   const Trace* entete = page.Texte(production);
   ASSERT_NE(entete, nullptr);
   EXPECT_EQ(entete->points[0],
-            (Point{26 * kW + 3 * kW - static_cast<int>(production.size()) * 6 / 2, 8 * kL}));
+            (Point{26 * kW + 3 * kW - static_cast<int>(production.size()) * 6 / 2, 8 * kL + milieu}));
 }
 
 TEST_F(ImpressionSyntheseTest, PrintedAveragesAreWholeButTheQualityNote) {
@@ -219,11 +223,12 @@ TEST_F(ImpressionSyntheseTest, ALongNameIsCutToItsColumnAndTheWorkersHeaderCapit
   NomEntreprise[0] = std::string(200, 'W');
   NomEntreprise[1] = "";
   ASSERT_TRUE(Imprimer());
-  // The name column of a product table: (20 - 6 - 1) × 67 = 871 units, 145 characters of 6.
-  EXPECT_EQ(TextesLigne(1, 10).front(), std::string(145, 'W'));
+  // The name column of a product table: (20 - 6 - 1) × 67 = 871 units, 145 characters of 6, the
+  // last of them the sign of the cut.
+  EXPECT_EQ(TextesLigne(1, 10).front(), std::string(144, 'W') + "\u2026");
   EXPECT_EQ(TextesLigne(1, 11).front(), "") << "an empty name leaves its cell blank";
   // The tables of other information: (21 - 6 - 1) × 67 = 938 units, 156 characters.
-  EXPECT_EQ(TextesLigne(1, 31).front(), std::string((21 - 6 - 1) * kW / 6, 'W'));
+  EXPECT_EQ(TextesLigne(1, 31).front(), std::string((21 - 6 - 1) * kW / 6 - 1, 'W') + "\u2026");
   EXPECT_NE(imprimante.pages[0].Texte("Ouvriers"), nullptr);
 }
 
@@ -245,9 +250,9 @@ TEST_F(ImpressionSyntheseTest, TooWideTextsKeepOneCharacterOrStartAtTheirColumn)
   const std::vector<Trace> textes = large.pages[0].DeType(Trace::Type::Texte);
   std::vector<Trace> ligne;
   for (const Trace& t : textes)
-    if (t.points[0].y == 10 * kL && t.police.orientation == 0) ligne.push_back(t);
+    if (t.points[0].y == 10 * kL + (kL - 12) / 2 && t.police.orientation == 0) ligne.push_back(t);
   ASSERT_EQ(ligne.size(), 9u);
-  EXPECT_EQ(ligne[0].texte, "F") << "the name cut down to its first character";
+  EXPECT_EQ(ligne[0].texte, "F\u2026") << "the name cut down to its first character";
   EXPECT_EQ(ligne[5].texte, "10");
   EXPECT_EQ(ligne[5].points[0].x, 44 * kW) << "the price wider than its column starts at its left border";
 }
