@@ -269,7 +269,9 @@ TEST_F(CourbeParametrableTest, EachGraduationReadsTheValueAtItsHeightOnARoundSte
           (courbe.margeHaut + courbe.hauteur - courbe.zeroY - ticks[k]) / courbe.echelleY;
       EXPECT_NEAR(lue, aSaHauteur * facteur, 0.51 * facteur / courbe.echelleY) << etiquettes[k];
     }
-    EXPECT_GE(std::stod(etiquettes.back()), cas.sommet * facteur - 1e-4);
+    double haut = -1;  // read as written, whatever the test's locale
+    std::from_chars(etiquettes.back().data(), etiquettes.back().data() + etiquettes.back().size(), haut);
+    EXPECT_GE(haut, cas.sommet * facteur - 1e-4);
   }
 }
 
