@@ -7,11 +7,11 @@
 
 namespace tn {
 
-void CreerWebModule(QWidget* fenetrePrincipale) {
+void CreerWebModule() {
   static AttenteWeb panneaux;
   CollaborateursWeb collaborateurs;
   collaborateurs.panneaux = &panneaux;
-  auto* module = new WebModule(fenetrePrincipale, std::move(collaborateurs));
+  auto* module = new WebModule(nullptr, std::move(collaborateurs));
   module->demanderIdentifiants = [module](QWidget* parent) { return AfficherParametrageWeb(parent, module); };
   DefinirClientWeb(module);
   TourWeb = -1;

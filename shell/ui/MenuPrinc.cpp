@@ -800,7 +800,7 @@ void TFMenuPrinc::AppliquerChangementLangue() {
   Rafraichir();
 }
 
-bool TFMenuPrinc::initialise() {
+bool OuvrirPartieParTitre(QWidget* proprietaire) {
   Monnaies().SetMonnaieCourante(0);
   Monnaies().SetMonnaieReference(0);
   NombreEntreprises = 0;
@@ -809,27 +809,36 @@ bool TFMenuPrinc::initialise() {
   NouvellePartieCreee = 0;
   ServicesCreation creation;
   if (ClientWeb() != nullptr) {
-    creation.creationWeb = [this] {
+    creation.creationWeb = [proprietaire] {
       WebModule* module = ClientWeb();
       if (module == nullptr) return false;
       // The wait dialog belongs to the new-game dialog, which is the window waiting for it.
-      QWidget* proprietaire = QApplication::activeModalWidget();
-      AttenteDialogue attente(proprietaire != nullptr ? proprietaire : this);
+      QWidget* modale = QApplication::activeModalWidget();
+      AttenteDialogue attente(modale != nullptr ? modale : proprietaire);
       return CreerPartieWeb(
           *module, attente.Fenetre(), [] { return Persistence::Instance().SauvegarderPartie(); },
           [&attente](int position) { attente.Avancer(position); });
     };
   }
-  if (!AfficherTitre(this, creation)) {
+  if (!AfficherTitre(proprietaire, creation)) {
     NombreEntreprises = 0;
     return false;
   }
+  return true;
+}
+
+bool TFMenuPrinc::initialise() {
+  if (!OuvrirPartieParTitre(this)) return false;
+  PartieOuverte();
+  return true;
+}
+
+void TFMenuPrinc::PartieOuverte() {
   etat.EtatPartieInitialisee();
   ConstruireDocuments();
   // A game just created on the web site: what is left to do there, once.
   if (NouvellePartieCreee != 0 && etat.PartieWeb() && ClientWeb() != nullptr)
     AfficherWebNouvellePartieInfo(this, *ClientWeb());
-  return true;
 }
 
 void TFMenuPrinc::MenuNouvellepartieClick() {

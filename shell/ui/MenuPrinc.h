@@ -46,6 +46,9 @@ class TFMenuPrinc : public QMainWindow {
   // for it. False when the title screen was closed without a game: the program then ends.
   bool initialise();
 
+  // Sets the action state and the documentation menu for the game the title screen just opened.
+  void PartieOuverte();
+
   // After a change of language (the window subscribes to it): the caption, every text of the
   // window and the currency's name in the new language.
   void AppliquerChangementLangue();
@@ -253,6 +256,11 @@ class TFMenuPrinc : public QMainWindow {
   std::vector<Libelle> libelles;
   QWidget* face = nullptr;
 };
+
+// Opens a game through the title screen over `proprietaire` (none at start-up, where the main
+// window is built only once a game is open); the run's currencies and the game's counters start
+// afresh. False when the title screen was closed without a game.
+bool OuvrirPartieParTitre(QWidget* proprietaire);
 
 // Shows the main window, centred on the screen; it is destroyed when it closes.
 void AfficherMenuPrinc(TFMenuPrinc* fenetre);

@@ -50,25 +50,29 @@ int ExecuterProgramme(const OptionsProgramme& options) {
     InitialiserDemarrage();
     InstallerPagesParametres();
     Printer().DefinirAttente(PanneauAttenteImpression);
-    // The window is built first, hidden, so that the web client can have it as its owner; it
-    // shows nothing until a game is open.
-    QPointer<TFMenuPrinc> fenetre = new TFMenuPrinc();
     ActionsDemarrage actions;
     actions.choisirLangue = [] { return AfficherLangue(nullptr, false); };
-    actions.creerModuleWeb = [&fenetre] { CreerWebModule(fenetre); };
+    actions.creerModuleWeb = [] { CreerWebModule(); };
     actions.tailleEcran = [](int& largeur, int& hauteur) {
       const QScreen* ecran = QGuiApplication::primaryScreen();
       largeur = ecran != nullptr ? ecran->size().width() : 0;
       hauteur = ecran != nullptr ? ecran->size().height() : 0;
     };
     const std::string optionMonnaie = Demarrer(actions);
-    fenetre->setWindowTitle(QString::fromStdString(TitreEdition));
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents();
-    fenetre->Controleur().LireOptionMonnaie(optionMonnaie);
-    QApplication::restoreOverrideCursor();
-    if (fenetre->initialise()) {
+    // The title screen comes first, over no window: the main window, with its menus, pictures and
+    // loading dialog, is built only once a game stands in memory, so that the start is not held by
+    // a window nobody sees yet.
+    QPointer<TFMenuPrinc> fenetre;
+    if (OuvrirPartieParTitre(nullptr)) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      QApplication::processEvents();
+      fenetre = new TFMenuPrinc();
+      fenetre->Controleur().LireOptionMonnaie(optionMonnaie);
+      fenetre->PartieOuverte();
+      QApplication::restoreOverrideCursor();
+    }
+    if (fenetre) {
       // The run ends with its main window, not with the last window shown: a view hides the main
       // window, and a message box or a file dialog closed over the view would end it otherwise.
       QApplication::setQuitOnLastWindowClosed(false);

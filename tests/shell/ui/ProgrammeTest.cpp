@@ -144,8 +144,12 @@ TEST(Programme, EndsWithoutItsWindowWhenTheTitleScreenIsClosedWithoutAGame) {
     registre.ajouter("Langue", "00");
   }
   bool titreMontre = false;
-  DefinirAnimateurTitre([&titreMontre](TFTitre& titre) {
+  bool fenetreConstruite = false;
+  DefinirAnimateurTitre([&titreMontre, &fenetreConstruite](TFTitre& titre) {
     titreMontre = titre.isVisible();
+    // The title screen shows before the main window is built: the start waits for nothing else.
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+      if (qobject_cast<TFMenuPrinc*>(fenetre) != nullptr) fenetreConstruite = true;
     titre.reject();  // the close box
   });
   bool fenetreMontree = false;
@@ -156,6 +160,7 @@ TEST(Programme, EndsWithoutItsWindowWhenTheTitleScreenIsClosedWithoutAGame) {
   };
   EXPECT_EQ(ExecuterProgramme(options), 0);
   EXPECT_TRUE(titreMontre);
+  EXPECT_FALSE(fenetreConstruite);
   EXPECT_FALSE(fenetreMontree);
   EXPECT_TRUE(dialogues.demandes.empty());
   EXPECT_EQ(NombreEntreprises, 0);

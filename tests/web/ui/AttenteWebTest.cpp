@@ -121,7 +121,7 @@ TEST(CreationWebModule, MakesTheRunsModuleAndResetsTheServersTurn) {
   test::DocumentsTemporaires documents;
   TourWeb = 5;
   QWidget fenetrePrincipale;
-  CreerWebModule(&fenetrePrincipale);
+  CreerWebModule();
   WebModule* module = ClientWeb();
   ASSERT_NE(module, nullptr);
   EXPECT_EQ(TourWeb, -1);
