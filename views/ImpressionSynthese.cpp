@@ -134,9 +134,9 @@ TableImprimee Impression::TableProduit(int p) const {
     const int annee = colonne.anneePrecedente ? a - 1 : a;
     // On paper every figure is whole but the quality level.
     const bool decimale = colonne.ecran == FormatSynthese::UneDecimale;
-    const auto texte = [&](float v) {
-      return decimale ? TexteUneDecimaleSynthese(v, separateur) : FormatMontantSynthese(v, separateur);
-    };
+    using Forme = std::string (*)(float, char);
+    const Forme forme = decimale ? Forme{TexteUneDecimaleSynthese} : Forme{FormatMontantSynthese};
+    const auto texte = [&](float v) { return TexteFigureSynthese(colonne, monnaies, v, separateur, forme); };
     ColonneImprimee c;
     Entetes(c, colonne);
     for (int e = 0; e < n; ++e)
