@@ -132,7 +132,7 @@ TableImprimee Impression::TableProduit(int p) const {
     const ColonneSynthese& colonne = ColonnesProduit()[I(k - 1)];
     const TableauEntrepriseAnnee& table = TableColonne(p, k);
     const int annee = colonne.anneePrecedente ? a - 1 : a;
-    // On paper every figure is whole but the quality level.
+    // On paper every figure is whole but the quality level and a converted price.
     const bool decimale = colonne.ecran == FormatSynthese::UneDecimale;
     using Forme = std::string (*)(float, char);
     const Forme forme = decimale ? Forme{TexteUneDecimaleSynthese} : Forme{FormatMontantSynthese};
