@@ -132,11 +132,11 @@ TableImprimee Impression::TableProduit(int p) const {
     const ColonneSynthese& colonne = ColonnesProduit()[I(k - 1)];
     const TableauEntrepriseAnnee& table = TableColonne(p, k);
     const int annee = colonne.anneePrecedente ? a - 1 : a;
-    // On paper every figure is whole but the quality level.
+    // On paper every figure is whole but the quality level and a converted price.
     const bool decimale = colonne.ecran == FormatSynthese::UneDecimale;
-    const auto texte = [&](float v) {
-      return decimale ? TexteUneDecimaleSynthese(v, separateur) : FormatMontantSynthese(v, separateur);
-    };
+    using Forme = std::string (*)(float, char);
+    const Forme forme = decimale ? Forme{TexteUneDecimaleSynthese} : Forme{FormatMontantSynthese};
+    const auto texte = [&](float v) { return TexteFigureSynthese(colonne, monnaies, v, separateur, forme); };
     ColonneImprimee c;
     Entetes(c, colonne);
     for (int e = 0; e < n; ++e)

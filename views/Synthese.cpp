@@ -4,6 +4,7 @@
 #include "reports/FormatNombres.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
+#include "services/Toolbox.h"
 
 namespace tn {
 
@@ -20,16 +21,18 @@ std::string TexteMoyenne(float moyenne, char separateur) {
   return TexteUneDecimaleSynthese(moyenne, separateur);
 }
 
-std::string TexteCellule(float valeur, FormatSynthese format, char separateur) {
+// The screen form of a column's cells.
+std::string (*FormeEcran(FormatSynthese format))(float, char) {
   switch (format) {
     case F::General:
-      return TexteGeneralSynthese(valeur, separateur);
+      return TexteGeneralSynthese;
     case F::UneDecimale:
-      return TexteUneDecimaleSynthese(valeur, separateur);
+      return TexteUneDecimaleSynthese;
     case F::Entier:
-      return FormatMontantSynthese(valeur, separateur);
+    case F::Prix:
+      break;
   }
-  return {};
+  return FormatMontantSynthese;
 }
 
 }  // namespace
@@ -41,7 +44,7 @@ const std::array<ColonneSynthese, NB_COLONNES_PRODUIT>& ColonnesProduit() {
       {"Production",    "",                             "Synthese_Production",          false, F::General,     false},
       {"Ventes",        "",                             "Synthese_Ventes",              false, F::General,     false},
       {"StockFinal",    "Synthese_StockFinalLigne1",    "Synthese_StockFinalLigne2",    false, F::General,     false},
-      {"Prix",          "",                             "Synthese_Prix",                true,  F::Entier,      false},
+      {"Prix",          "",                             "Synthese_Prix",                true,  F::Prix,        false},
       {"Publicite",     "Synthese_PublicitéLigne1",     "Synthese_PublicitéLigne2",     true,  F::Entier,      false},
       {"BudgetQualite", "Synthese_BudgetQualiteLigne1", "Synthese_BudgetQualiteLigne2", true,  F::Entier,      false},
       {"NoteQualite",   "Synthese_NoteQualiteLigne1",   "Synthese_NoteQualiteLigne2",   false, F::UneDecimale, false},
@@ -108,6 +111,13 @@ std::string FormatMontantSynthese(float valeur) {
   return FormatMontantSynthese(valeur, SeparateurDecimal());
 }
 
+std::string TexteFigureSynthese(const ColonneSynthese& colonne, const GestionnaireMonnaie& monnaies,
+                                float valeur, char separateur, std::string (*forme)(float, char)) {
+  if (colonne.ecran == F::Prix && monnaies.AutreMonnaieAffichee())
+    return FormaterPrixConverti(valeur, separateur, false);
+  return forme(valeur, separateur);
+}
+
 float MoyenneProduit(const TableauEntrepriseAnnee& valeurs, const TableauEntrepriseAnnee& prix, int a,
                      int nombreEntreprises, bool anneePrecedente) {
   float somme = 0.0f;
@@ -138,16 +148,17 @@ Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombre
       const int annee = c.anneePrecedente ? a - 1 : a;
       for (int e = 0; e < n; ++e) {
         const float v = c.monnaie ? monnaies.VersMonnaieCourante(table[e][annee]) : table[e][annee];
-        page.lignes[I(e)].push_back(TexteCellule(v, c.ecran, separateur));
+        page.lignes[I(e)].push_back(TexteFigureSynthese(c, monnaies, v, separateur, FormeEcran(c.ecran)));
       }
       if (!vendu) {
-        page.moyennes.push_back("0");
+        page.moyennes.push_back(
+            TexteFigureSynthese(c, monnaies, 0.0f, separateur, [](float, char) { return std::string("0"); }));
         continue;
       }
       // The mean of the stored amounts is converted once.
       float moyenne = MoyenneProduit(table, prix, a, n, c.anneePrecedente);
       if (c.monnaie) moyenne = monnaies.VersMonnaieCourante(moyenne);
-      page.moyennes.push_back(TexteMoyenne(moyenne, separateur));
+      page.moyennes.push_back(TexteFigureSynthese(c, monnaies, moyenne, separateur, TexteMoyenne));
     }
   }
 
@@ -161,7 +172,7 @@ Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombre
     float somme = 0.0f;
     for (int e = 0; e < n; ++e) {
       const float v = c.monnaie ? monnaies.VersMonnaieCourante(table[e][a]) : table[e][a];
-      autres.lignes[I(e)].push_back(TexteCellule(v, c.ecran, separateur));
+      autres.lignes[I(e)].push_back(TexteFigureSynthese(c, monnaies, v, separateur, FormeEcran(c.ecran)));
       somme += v;
     }
     autres.moyennes.push_back(n > 0 ? TexteMoyenne(somme / static_cast<float>(n), separateur) : "0");

@@ -20,8 +20,9 @@ constexpr int PAGE_AUTRES_INFORMATIONS = 3;
 constexpr int NB_COLONNES_PRODUIT = 8;
 constexpr int NB_COLONNES_AUTRES = 10;
 
-// How a figure is written: the general form (15 significant digits), one decimal, or whole.
-enum class FormatSynthese { General, UneDecimale, Entier };
+// How a figure is written: the general form (15 significant digits), one decimal, or whole. A
+// price is whole in the reference currency and keeps two decimals in any other (TexteFigureSynthese).
+enum class FormatSynthese { General, UneDecimale, Entier, Prix };
 
 struct ColonneSynthese {
   const char* nom;     // the column's name, as the design calls it
@@ -50,6 +51,13 @@ std::string TexteUneDecimaleSynthese(float valeur, char separateur);
 std::string FormatMontantSynthese(float valeur, char separateur);
 // The same with the interface language's separator.
 std::string FormatMontantSynthese(float valeur);
+
+// A figure of `colonne`, already in the display currency, as the window and the printout write it:
+// `forme` gives its text, but a price converted into a display currency other than the reference
+// one keeps two decimals, rounded, before the page's separator (FormaterPrixConverti), in its
+// cells and its average alike: rounded to a whole number it would lose its meaning.
+std::string TexteFigureSynthese(const ColonneSynthese& colonne, const GestionnaireMonnaie& monnaies,
+                                float valeur, char separateur, std::string (*forme)(float, char));
 
 // The mean of a product page's column (its values at year a, or a - 1 for `anneePrecedente`) over
 // the firms whose price of the product is not 0 at year a, summed in a float in firm order; 0 when

@@ -218,6 +218,46 @@ TEST_F(ImpressionSyntheseTest, PrintedAveragesAreWholeButTheQualityNote) {
   EXPECT_EQ(TextesLigne(1, 44)[1], "2,3");
 }
 
+TEST_F(ImpressionSyntheseTest, PricesInAnotherDisplayCurrencyKeepTwoDecimalsInTheLanguagesSeparator) {
+  NombreEntreprises = 2;
+  PVA[0][1] = 12.34f;
+  PBA[0][1] = 45.5f;  // advertising is an amount: whole in every currency
+  struct Cas {
+    const char* langue;
+    float taux;  // 0: the reference currency itself
+    const char* prix;
+    const char* moyenne;
+    const char* publicite;
+    const char* prixNul;
+  };
+  // Prices 12.34 and 10, their mean 11.17; nobody sells B.
+  const Cas cas[] = {
+      {"00", 0, "12", "11", "46", "0"},
+      {"01", 0, "12", "11", "46", "0"},
+      {"00", 1.3f, "16,04", "14,52", "59", "0,00"},
+      {"01", 1.3f, "16.04", "14.52", "59", "0.00"},
+      {"00", 2, "24,68", "22,34", "91", "0,00"},
+      {"01", 2, "24.68", "22.34", "91", "0.00"},
+  };
+  GestionnaireMonnaie& monnaies = services.monnaies;
+  const std::string reference = monnaies.GetNom(monnaies.GetMonnaieReference());
+  ASSERT_TRUE(monnaies.AjouteMonnaie("Livre", "L", 1));
+  for (const Cas& c : cas) {
+    const std::string nom = std::string(c.langue) + " " + std::to_string(c.taux);
+    services.catalogue.ChangerLangue(c.langue);
+    if (c.taux > 0) monnaies.SetTaux("Livre", reference, c.taux);
+    monnaies.SetMonnaieCourante(c.taux > 0 ? monnaies.ChercheMonnaie("Livre")
+                                           : monnaies.GetMonnaieReference());
+    imprimante.pages.clear();
+    ASSERT_TRUE(Imprimer()) << nom;
+    // Table A: firms on lines 10 and 11, its average on 12; table B's average on 19.
+    EXPECT_EQ(TextesLigne(1, 10)[5], c.prix) << nom;
+    EXPECT_EQ(TextesLigne(1, 10)[6], c.publicite) << nom;
+    EXPECT_EQ(TextesLigne(1, 12)[5], c.moyenne) << nom;
+    EXPECT_EQ(TextesLigne(1, 19)[5], c.prixNul) << nom;
+  }
+}
+
 TEST_F(ImpressionSyntheseTest, ALongNameIsCutToItsColumnAndTheWorkersHeaderCapitalised) {
   NombreEntreprises = 2;
   NomEntreprise[0] = std::string(200, 'W');

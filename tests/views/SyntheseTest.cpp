@@ -189,15 +189,53 @@ TEST_F(SyntheseTest, DisplayCurrencyInThousandsDividesEveryAmount) {
   monnaies.SetMonnaieCourante(1);
   ASSERT_FLOAT_EQ(monnaies.VersMonnaieCourante(1000), 2) << "1000 in units is 2 thousands at a rate of 2";
   const Synthese s = Calculer();
-  // Prices 1234.56 × 2 / 1000 = 2.47; the mean of the stored prices converted once.
-  EXPECT_EQ(s.pages[0].lignes[0][5], "2");
-  EXPECT_EQ(s.pages[0].moyennes[4], "2,5");
+  // Prices 1234.56 × 2 / 1000 = 2.47, with their two decimals; the mean of the stored prices
+  // converted once.
+  EXPECT_EQ(s.pages[0].lignes[0][5], "2,47");
+  EXPECT_EQ(s.pages[0].moyennes[4], "2,47");
   EXPECT_EQ(s.pages[0].lignes[0][1], "100") << "quantities are not money";
   // Salaries 2, 4 and 3.001: averaged after conversion.
   const PageSynthese& p = s.pages[PAGE_AUTRES_INFORMATIONS];
   EXPECT_EQ(p.lignes[1][1], "4");
   EXPECT_EQ(p.moyennes[0], "3,0");
   EXPECT_EQ(p.lignes[0][9], "-0,2") << "result -100.05 × 2 / 1000";
+}
+
+TEST_F(SyntheseTest, PricesInAnotherDisplayCurrencyKeepTwoDecimalsInThePagesSeparator) {
+  // Prices 1234.56 for Alpha and Beta, 0 for Gamma; Alpha's advertising 45.5 and salary 1000 are
+  // amounts, not prices: they stay whole.
+  struct Cas {
+    float taux;  // 0: the reference currency itself
+    char separateur;
+    const char* prix;
+    const char* prixNul;
+    const char* moyenne;
+    const char* publicite;
+    const char* salaire;
+  };
+  const Cas cas[] = {
+      {0, ',', "1235", "0", "1234,6", "46", "1000"},
+      {0, '.', "1235", "0", "1234.6", "46", "1000"},
+      {1.3f, ',', "1604,93", "0,00", "1604,93", "59", "1300"},
+      {1.3f, '.', "1604.93", "0.00", "1604.93", "59", "1300"},
+      {2, ',', "2469,12", "0,00", "2469,12", "91", "2000"},
+      {2, '.', "2469.12", "0.00", "2469.12", "91", "2000"},
+  };
+  monnaies.AjouteMonnaie("Livre", "L", 1);
+  for (const Cas& c : cas) {
+    if (c.taux > 0) monnaies.SetTaux("Livre", "Euro", c.taux);
+    monnaies.SetMonnaieCourante(c.taux > 0 ? 1 : 0);
+    const Synthese s = CalculerSynthese(monnaies, AnneeCourante, NombreEntreprises, c.separateur);
+    const PageSynthese& a = s.pages[0];
+    const std::string cas_ = std::to_string(c.taux) + " " + c.separateur;
+    EXPECT_EQ(a.lignes[0][5], c.prix) << cas_;
+    EXPECT_EQ(a.lignes[2][5], c.prixNul) << cas_;
+    EXPECT_EQ(a.moyennes[4], c.moyenne) << cas_;
+    EXPECT_EQ(a.lignes[0][6], c.publicite) << cas_;
+    EXPECT_EQ(s.pages[PAGE_AUTRES_INFORMATIONS].lignes[0][1], c.salaire) << cas_;
+    // Nobody sells B: its average price is a converted zero.
+    EXPECT_EQ(s.pages[1].moyennes[4], c.prixNul) << cas_;
+  }
 }
 
 TEST_F(SyntheseTest, ProductMeanSumsAFloatInFirmOrder) {
