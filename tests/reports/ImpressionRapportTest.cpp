@@ -165,6 +165,22 @@ TEST_F(ImpressionRapport, EveryPrintedPageOpensWithTheHeaderAndNoneHasAFooter) {
   EXPECT_EQ(rapport.sortie, nullptr);
 }
 
+// The watermark is written first on every page; the sections' shaded bands that follow must
+// darken the page, not paint it white, or the watermark shows only between sections.
+TEST_F(ImpressionRapport, TheSectionBandsDarkenThePageSoTheWatermarkShowsThrough) {
+  DocumentRapportStandard document(rapport, 1);
+  ASSERT_TRUE(ImprimerDocument(document, imprimante));
+  int rayures = 0;
+  for (const test::CanvasEnregistreur& page : imprimante.pages)
+    for (const Trace& t : page.DeType(Trace::Type::Ligne)) {
+      const Couleur c = t.stylo.couleur;
+      if (RougeDe(c) != VertDe(c) || VertDe(c) != BleuDe(c) || RougeDe(c) < 240) continue;
+      ++rayures;
+      ASSERT_TRUE(t.stylo.assombrit) << "a light stripe at " << t.points[0].y << " covers the page";
+    }
+  EXPECT_GT(rayures, 0);
+}
+
 TEST_F(ImpressionRapport, TheJobIsNamedAfterTheGameWhateverItsFolderSeparator) {
   for (const char* chemin : {"parties/Terminale", "C:\\parties\\Terminale", "Terminale"}) {
     SCOPED_TRACE(chemin);
