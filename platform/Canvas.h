@@ -90,6 +90,9 @@ struct Stylo {
   Couleur couleur = COULEUR_NOIR;
   int epaisseur = 1;  // screen dots (POINTS_ECRAN_PAR_POUCE)
   StyleTrait style = StyleTrait::Continu;
+  // A grey pen that darkens what it crosses as a grey filter would, in place of covering it: white
+  // turns the pen's grey, black stays black, and a light watermark under a shaded band stays seen.
+  bool assombrit = false;
   bool operator==(const Stylo&) const = default;
 };
 

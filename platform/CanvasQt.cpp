@@ -144,7 +144,9 @@ QFont CanvasQt::PoliceMesure() const {
 }
 
 void CanvasQt::AppliquerStylo() {
-  QPen pen(CouleurQt(stylo.couleur));
+  // Black laid at the opacity that turns white into the pen's grey darkens any ground as that grey
+  // multiplies it, on paper and on screen alike.
+  QPen pen(stylo.assombrit ? QColor(0, 0, 0, 255 - RougeDe(stylo.couleur)) : CouleurQt(stylo.couleur));
   const double point = static_cast<double>(resolution) / POINTS_ECRAN_PAR_POUCE;
   pen.setWidthF((stylo.epaisseur > 0 ? stylo.epaisseur : 1) * point);
   pen.setStyle(StyleTraitQt(stylo.style));

@@ -42,13 +42,19 @@ float Rapport::SautDePage(int besoin, Canvas& canvas, float y, bool imprimante, 
   const Etendu p = imprimante ? X(y) : X(y) - X((NumeroPage - 1) * LignesParPage);
   if (p + besoin < X(LignesParPage)) return y;
 
+  // A section broken over two pages is closed at the foot of the first and opened again under the
+  // next header: the lines carried over (an analysis) stand in a frame of their own, not between
+  // two sides hanging from the header.
   const bool cadreOuvert = hautCadre != nullptr && *hautCadre != -1;
+  const int droite = LARGEUR_CADRE * uniteX;
   if (cadreOuvert) {
+    canvas.stylo.couleur = COULEUR_NOIR;
     canvas.stylo.epaisseur = 2;
     const int haut = TronquerEntier(X(*hautCadre));
     const int bas = TronquerEntier(X(hauteurLigne) * X(y));
     canvas.Ligne({1, haut}, {1, bas});
-    canvas.Ligne({LARGEUR_CADRE * uniteX, haut}, {LARGEUR_CADRE * uniteX, bas});
+    canvas.Ligne({1, bas}, {droite, bas});
+    canvas.Ligne({droite, haut}, {droite, bas});
     canvas.stylo.epaisseur = 1;
   }
 
@@ -62,7 +68,15 @@ float Rapport::SautDePage(int besoin, Canvas& canvas, float y, bool imprimante, 
                                 LignesParPage * NumeroPage);
   }
   const float suite = static_cast<float>(entete + 2);
-  if (cadreOuvert) *hautCadre = Stocker(X(hauteurLigne) * X(suite));
+  if (cadreOuvert) {
+    // Half a line above the first line carried over, clear of the header and of that line's accents.
+    *hautCadre = Stocker(X(hauteurLigne) * (X(suite) - 0.5L));
+    const int haut = TronquerEntier(X(*hautCadre));
+    canvas.stylo.couleur = COULEUR_NOIR;
+    canvas.stylo.epaisseur = 2;
+    canvas.Ligne({1, haut}, {droite, haut});
+    canvas.stylo.epaisseur = 1;
+  }
   ++NumeroPage;
   return suite;
 }

@@ -101,5 +101,31 @@ TEST(CanvasQt, DrawsTheProgramsPicturesByName) {
   EXPECT_FALSE(canvas.DessinerImage({0, 0, 65, 40}, ""));
 }
 
+// A darkening grey pen filters the ground as that grey would: white takes the grey, a light grey
+// (a watermark) stays seen a little darker, black stays black. A plain pen covers them all.
+TEST(CanvasQt, ADarkeningPenFiltersTheGroundAPlainPenCoversIt) {
+  struct Cas {
+    int fond;
+    bool assombrit;
+    int attendu;
+  };
+  const Cas cas[] = {
+      {255, true, 200}, {220, true, 173}, {0, true, 0}, {255, false, 200}, {220, false, 200}, {0, false, 200},
+  };
+  for (const Cas& c : cas) {
+    QImage image = Page(96);
+    image.fill(QColor(c.fond, c.fond, c.fond));
+    {
+      QPainter peintre(&image);
+      CanvasQt canvas(peintre);
+      canvas.stylo.couleur = RVB(200, 200, 200);
+      canvas.stylo.assombrit = c.assombrit;
+      canvas.stylo.epaisseur = 4;
+      canvas.Ligne({0, 100}, {200, 100});
+    }
+    EXPECT_NEAR(qRed(image.pixel(100, 100)), c.attendu, 2) << c.fond << " " << c.assombrit;
+  }
+}
+
 }  // namespace
 }  // namespace tn

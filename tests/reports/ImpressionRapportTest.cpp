@@ -165,6 +165,50 @@ TEST_F(ImpressionRapport, EveryPrintedPageOpensWithTheHeaderAndNoneHasAFooter) {
   EXPECT_EQ(rapport.sortie, nullptr);
 }
 
+// The watermark is written first on every page; the sections' shaded bands that follow must
+// darken the page, not paint it white, or the watermark shows only between sections.
+TEST_F(ImpressionRapport, TheSectionBandsDarkenThePageSoTheWatermarkShowsThrough) {
+  DocumentRapportStandard document(rapport, 1);
+  ASSERT_TRUE(ImprimerDocument(document, imprimante));
+  int rayures = 0;
+  for (const test::CanvasEnregistreur& page : imprimante.pages)
+    for (const Trace& t : page.DeType(Trace::Type::Ligne)) {
+      const Couleur c = t.stylo.couleur;
+      if (RougeDe(c) != VertDe(c) || VertDe(c) != BleuDe(c) || RougeDe(c) < 240) continue;
+      ++rayures;
+      ASSERT_TRUE(t.stylo.assombrit) << "a light stripe at " << t.points[0].y << " covers the page";
+    }
+  EXPECT_GT(rayures, 0);
+}
+
+// On short pages the sections break; every piece of a section's frame on a page is closed: its
+// left side meets a rule at its top and one at its bottom, so no line carried over hangs outside a frame.
+TEST_F(ImpressionRapport, EveryPieceOfABrokenSectionIsFramedOnItsPage) {
+  PageDe(45);
+  DocumentRapportStandard document(rapport, 1);
+  ASSERT_TRUE(ImprimerDocument(document, imprimante));
+  ASSERT_GE(imprimante.pages.size(), 4u);
+  int cotes = 0;
+  for (std::size_t p = 0; p < imprimante.pages.size(); ++p) {
+    const auto lignes = imprimante.pages[p].DeType(Trace::Type::Ligne);
+    const auto regle = [&](int y) {
+      return std::any_of(lignes.begin(), lignes.end(), [&](const Trace& t) {
+        return t.stylo.epaisseur == 2 && t.points[0].y == t.points[1].y && std::abs(t.points[0].y - y) <= 1 &&
+               std::min(t.points[0].x, t.points[1].x) <= 1;
+      });
+    };
+    for (const Trace& t : lignes) {
+      if (t.stylo.epaisseur != 2 || t.points[0].x != t.points[1].x || t.points[0].x > 1) continue;
+      ++cotes;
+      const int haut = std::min(t.points[0].y, t.points[1].y);
+      const int bas = std::max(t.points[0].y, t.points[1].y);
+      EXPECT_TRUE(regle(haut)) << "page " << p + 1 << ": side from " << haut << " open at its top";
+      EXPECT_TRUE(regle(bas)) << "page " << p + 1 << ": side down to " << bas << " open at its foot";
+    }
+  }
+  EXPECT_GT(cotes, 0);
+}
+
 TEST_F(ImpressionRapport, TheJobIsNamedAfterTheGameWhateverItsFolderSeparator) {
   for (const char* chemin : {"parties/Terminale", "C:\\parties\\Terminale", "Terminale"}) {
     SCOPED_TRACE(chemin);

@@ -124,14 +124,17 @@ TEST_F(SautDePage, OpenFrameIsClosedAtTheFootAndGoesOnUnderTheNextHeader) {
   canvas.traces.clear();
   haut = 100.7f;
   const float y = Saut(5, 57.5f, true);
+  // The frame closed at the foot (left side, bottom, right side), then opened half a line above
+  // the first line of the next page.
   const std::vector<Trace> cotes = Cotes();
-  ASSERT_EQ(cotes.size(), 2u);
-  EXPECT_EQ(cotes[0].points[0], (Point{1, 100}));
-  EXPECT_EQ(cotes[0].points[1], (Point{1, 920}));  // 57.5 lines of 16
-  EXPECT_EQ(cotes[1].points[0], (Point{68 * X, 100}));
-  EXPECT_EQ(cotes[1].points[1], (Point{68 * X, 920}));
+  ASSERT_EQ(cotes.size(), 4u);
+  EXPECT_EQ(cotes[0].points, (std::vector<Point>{{1, 100}, {1, 920}}));  // 57.5 lines of 16
+  EXPECT_EQ(cotes[1].points, (std::vector<Point>{{1, 920}, {68 * X, 920}}));
+  EXPECT_EQ(cotes[2].points, (std::vector<Point>{{68 * X, 100}, {68 * X, 920}}));
+  EXPECT_EQ(cotes[3].points, (std::vector<Point>{{1, H * 5 + H / 2}, {68 * X, H * 5 + H / 2}}));
   EXPECT_EQ(canvas.stylo.epaisseur, 1);
-  EXPECT_EQ(haut, H * y);
+  EXPECT_EQ(y, 6);
+  EXPECT_EQ(haut, H * (y - 0.5f));
 }
 
 TEST(UnitesImpression, EightPointsOnAPageOf600UnitsAnInch) {

@@ -285,6 +285,9 @@ TEST_F(ToolboxDessin, VerticalShadeRunsFromLightGreyToWhite) {
   ASSERT_EQ(Lignes().size(), 1u);
   EXPECT_EQ(Lignes()[0].stylo.couleur, RVB(247, 247, 247));
   EXPECT_EQ(Lignes()[0].points, (std::vector<Point>{{5, 100}, {55, 100}}));
+  // The stripes darken what lies under them (a watermark stays seen); the pen is plain again after.
+  EXPECT_TRUE(Lignes()[0].stylo.assombrit);
+  EXPECT_FALSE(canvas.stylo.assombrit);
 
   CanvasEnregistreur haut;
   DegradeVertical(haut, 0, 100, 50, -10);

@@ -127,6 +127,8 @@ bool CanvasEnregistreur::Recouvert(const Trace& texte) const {
     if (!apres) continue;
     switch (t.type) {
       case Trace::Type::Ligne: {
+        // A darkening pen lets what lies under it be seen.
+        if (t.stylo.assombrit) break;
         // The pen's width spreads around the line; a line of width 1 covers one pixel row or column.
         const int demi = std::max(1, t.stylo.epaisseur) / 2;
         const Point& de = t.points[0];
