@@ -49,6 +49,16 @@ std::string PartieLocale(const test::DocumentsTemporaires& documents) {
   return chemin;
 }
 
+// A start in French from the program's own folder, with no sound, on a fresh working folder.
+void PreparerDemarrageSilencieux() {
+  DefinirDossierProgramme(TN_PROGRAM_DIR);
+  DefinirLecteurSon([](const std::string&) {});
+  test::RemettreEtatDemarrage();
+  CreerDossierTravail();
+  TNRegistry registre;
+  registre.ajouter("Langue", "00");
+}
+
 TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
@@ -102,14 +112,7 @@ TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
 TEST(Programme, EndsWithItsMainWindowNotWithTheLastWindowShown) {
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
-  DefinirDossierProgramme(TN_PROGRAM_DIR);
-  DefinirLecteurSon([](const std::string&) {});
-  test::RemettreEtatDemarrage();
-  CreerDossierTravail();
-  {
-    TNRegistry registre;
-    registre.ajouter("Langue", "00");
-  }
+  PreparerDemarrageSilencieux();
   const std::string partieLocale = PartieLocale(documents);
   DefinirChoixFichierChargement(
       [partieLocale](const std::string&) { return std::optional<std::string>(partieLocale); });
@@ -135,14 +138,7 @@ TEST(Programme, EndsWithItsMainWindowNotWithTheLastWindowShown) {
 TEST(Programme, EndsWithoutItsWindowWhenTheTitleScreenIsClosedWithoutAGame) {
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
-  DefinirDossierProgramme(TN_PROGRAM_DIR);
-  DefinirLecteurSon([](const std::string&) {});
-  test::RemettreEtatDemarrage();
-  CreerDossierTravail();
-  {
-    TNRegistry registre;
-    registre.ajouter("Langue", "00");
-  }
+  PreparerDemarrageSilencieux();
   bool titreMontre = false;
   bool fenetreConstruite = false;
   DefinirAnimateurTitre([&titreMontre, &fenetreConstruite](TFTitre& titre) {
@@ -184,14 +180,7 @@ TEST(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
   qputenv("CUPS_SERVER", QByteArray::fromStdString(serveur.Adresse()));
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
-  DefinirDossierProgramme(TN_PROGRAM_DIR);
-  DefinirLecteurSon([](const std::string&) {});
-  test::RemettreEtatDemarrage();
-  CreerDossierTravail();
-  {
-    TNRegistry registre;
-    registre.ajouter("Langue", "00");
-  }
+  PreparerDemarrageSilencieux();
   const std::string partieLocale = PartieLocale(documents);
   DefinirChoixFichierChargement(
       [partieLocale](const std::string&) { return std::optional<std::string>(partieLocale); });
