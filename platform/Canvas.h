@@ -166,6 +166,23 @@ class Canvas {
   // Filled with the brush, no outline.
   virtual void RemplirRectangle(const Rect& r) = 0;
 
+  // A shaded band `largeur` wide, one row a unit high for each grey of `gris`, from row `y` down
+  // (`sens` 1) or up (-1). Each row darkens what lies under it as its grey would darken white: a
+  // watermark or a rule under the band stays seen. Here each row is a line of the darkening pen; a
+  // surface whose pen is wider than a unit lays the band at once, since overlapping rows would
+  // darken it twice. The pen keeps its state.
+  virtual void BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) {
+    const Stylo avant = stylo;
+    stylo.assombrit = true;
+    stylo.epaisseur = 1;
+    for (std::size_t i = 0; i < gris.size(); ++i) {
+      stylo.couleur = gris[i];
+      const int yi = y + sens * static_cast<int>(i);
+      Ligne({x, yi}, {x + largeur, yi});
+    }
+    stylo = avant;
+  }
+
   // The program's picture of that name stretched into the rectangle; false when the picture cannot
   // be found or read, nothing being drawn then.
   virtual bool DessinerImage(const Rect& cible, const std::string& nomImage) = 0;

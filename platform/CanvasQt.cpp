@@ -201,6 +201,21 @@ void CanvasQt::Ligne(Point de, Point a) {
   peintre.drawLine(QPoint(de.x, de.y), QPoint(a.x, a.y));
 }
 
+void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) {
+  const int n = static_cast<int>(gris.size());
+  if (n == 0 || largeur <= 0) return;
+  // One picture a pixel wide, a row per unit, each row black at the opacity that turns white into
+  // its grey, stretched across the band: laid once, it darkens the ground exactly once on the
+  // screen, in a PDF file whatever the viewer's zoom, and on a printer.
+  QImage bande(1, n, QImage::Format_ARGB32);
+  for (int i = 0; i < n; ++i) {
+    const int ligne = sens >= 0 ? i : n - 1 - i;
+    bande.setPixel(0, ligne, qRgba(0, 0, 0, 255 - RougeDe(gris[static_cast<std::size_t>(i)])));
+  }
+  const int haut = sens >= 0 ? y : y - (n - 1);
+  peintre.drawImage(QRect(x, haut, largeur, n), bande);
+}
+
 void CanvasQt::Cadre(const Rect& r) {
   if (brosse.style == BROSSE_VIDE || r.droite <= r.gauche || r.bas <= r.haut) return;
   const QBrush b = BrosseQt();

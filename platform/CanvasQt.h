@@ -33,6 +33,7 @@ class CanvasQt : public Canvas {
   void Ellipse(const Rect& r) override;
   void Polygone(const std::vector<Point>& sommets) override;
   void RemplirRectangle(const Rect& r) override;
+  void BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) override;
   bool DessinerImage(const Rect& cible, const std::string& nomImage) override;
   int PixelsParPouceX() const override { return resolution; }
   int PixelsParPouceY() const override { return resolution; }

@@ -47,6 +47,9 @@ class CanvasRelais : public Canvas {
   void RemplirRectangle(const Rect& r) override {
     if (dessiner) Cible().RemplirRectangle(Decale(r));
   }
+  void BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) override {
+    if (dessiner) Cible().BandeAssombrissante(x + decalageX, y + decalageY, largeur, sens, gris);
+  }
   // Drawing nothing, the picture is taken as found: a block measures as it will draw.
   bool DessinerImage(const Rect& r, const std::string& nom) override {
     return !dessiner || Cible().DessinerImage(Decale(r), nom);

@@ -334,16 +334,17 @@ double FermerSection(Canvas& canvas, int x0, int basY, int uniteX, int uniteY, d
 void DegradeVertical(Canvas& canvas, int x, int y, int largeur, int hauteur) {
   const long long k = std::llabs(static_cast<long long>(hauteur));
   const int sens = hauteur >= 0 ? 1 : -1;
+  if (k == 0) return;
   // The stripes darken the ground rather than paint it: the page's watermark, drawn first, stays
   // seen through the band instead of being cut off at every section.
-  canvas.stylo.assombrit = true;
+  std::vector<Couleur> rangees;
+  rangees.reserve(static_cast<std::size_t>(k));
   for (long long i = 0; i < k; ++i) {
     const int gris = static_cast<int>(i * 255 / k + (k - i) * GRIS_DEGRADE / k);
-    canvas.stylo.couleur = ComposerCouleur(gris, gris, gris);
-    const int yi = static_cast<int>(y + sens * i);
-    Trait(canvas, x, yi, x + largeur, yi);
+    rangees.push_back(ComposerCouleur(gris, gris, gris));
   }
-  canvas.stylo.assombrit = false;
+  canvas.BandeAssombrissante(x, y, largeur, sens, rangees);
+  canvas.stylo.couleur = rangees.back();
 }
 
 void DessinerCadre(Canvas& canvas, int gauche, int haut, int droite, int bas) {

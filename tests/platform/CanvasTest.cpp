@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "platform/CanvasQt.h"
+#include "platform/CanvasRelais.h"
 
 namespace tn {
 namespace {
@@ -124,6 +125,50 @@ TEST(CanvasQt, ADarkeningPenFiltersTheGroundAPlainPenCoversIt) {
       canvas.Ligne({0, 100}, {200, 100});
     }
     EXPECT_NEAR(qRed(image.pixel(100, 100)), c.attendu, 2) << c.fond << " " << c.assombrit;
+  }
+}
+
+// A shaded band on a page of 600 units an inch darkens the ground once, whether the page lies on a
+// 600-dot surface or is shrunk onto a screen: each dot takes the mean grey of the band's rows it
+// covers, and black stays black. Rows drawn as lines a screen dot wide, a unit apart, would lie
+// over each other and take the top rows to about 200. Through a relay the band moves with it.
+TEST(CanvasQt, AShadedBandDarkensTheGroundOnceOnEverySurface) {
+  std::vector<Couleur> gris;
+  for (int i = 0; i < 80; ++i) {
+    const int g = i * 255 / 80 + (80 - i) * 247 / 80;
+    gris.push_back(RVB(g, g, g));
+  }
+  for (const int dpi : {600, 96}) {
+    for (const int sens : {1, -1}) {
+      SCOPED_TRACE(std::to_string(dpi) + " dpi, direction " + std::to_string(sens));
+      QImage image(200, 500 * dpi / 600, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      image.setDotsPerMeterX(qRound(dpi / 0.0254));
+      image.setDotsPerMeterY(qRound(dpi / 0.0254));
+      {
+        QPainter peintre(&image);
+        CanvasQt canvas(peintre, 600);
+        peintre.fillRect(QRectF(0, 0, 40, 3000), Qt::black);
+        CanvasRelais relais(&canvas);
+        relais.decalageY = 20;
+        relais.BandeAssombrissante(0, sens > 0 ? 380 : 459, 1200, sens, gris);
+      }
+      // The band covers page rows 400 to 479, its first grey at the row it starts from. A dot across
+      // the band's edge may take either side's grey.
+      for (int point = 380 * dpi / 600; point < 490 * dpi / 600; ++point) {
+        double somme = 0;
+        int rangees = 0;
+        int dedans = 0;
+        for (int r = point * 600 / dpi; r * dpi < (point + 1) * 600; ++r, ++rangees) {
+          const int i = sens > 0 ? r - 400 : 479 - r;
+          dedans += i >= 0 && i < 80;
+          somme += i >= 0 && i < 80 ? RougeDe(gris[static_cast<std::size_t>(i)]) : 255;
+        }
+        if (dedans == 0 || dedans == rangees)
+          EXPECT_NEAR(qRed(image.pixel(150, point)), somme / rangees, 1) << "dot " << point;
+      }
+      EXPECT_EQ(qRed(image.pixel(2, 440 * dpi / 600)), 0);
+    }
   }
 }
 
