@@ -307,15 +307,23 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
   saut(5);
   intitule("Rapports_Element_analyse", 0);
   for (const NoteAnalyse& note : NotesAnalyseCommerciale(e)) {
-    // A line that long product names make wider than the section goes on under itself, indented
-    // as the note's own second lines are, rather than across the section's right rule.
-    std::vector<std::string> lignes;
-    for (const std::string& ligne : note.lignes) {
-      if (canvas.LargeurTexte(ligne) <= px(65) - px(1)) {
-        lignes.push_back(ligne);
-        continue;
+    // A note that long product names make wider than the section flows as one paragraph, its
+    // lines after the first indented as the note's own second lines are, rather than across the
+    // section's right rule or leaving a few words alone on a line before the note's next line.
+    std::vector<std::string> lignes = note.lignes;
+    const bool deborde = std::any_of(lignes.begin(), lignes.end(), [&](const std::string& ligne) {
+      return canvas.LargeurTexte(ligne) > px(65) - px(1);
+    });
+    if (deborde) {
+      std::string paragraphe;
+      for (const std::string& ligne : note.lignes) {
+        const std::size_t debut = ligne.find_first_not_of(' ');
+        if (debut == std::string::npos) continue;
+        if (!paragraphe.empty() && paragraphe.back() != ' ') paragraphe += ' ';
+        paragraphe += ligne.substr(debut);
       }
-      const std::vector<std::string> coupees = CouperEnLignes(canvas, ligne, px(65) - px(2));
+      const std::vector<std::string> coupees = CouperEnLignes(canvas, paragraphe, px(65) - px(2));
+      lignes.clear();
       for (std::size_t k = 0; k < coupees.size(); ++k)
         lignes.push_back(k == 0 ? coupees[k] : "  " + coupees[k]);
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "orders/LigneSousTraitance.h"
 #include "reports/NotesCommerciales.h"
 #include "reports/SectionCommerciale.h"
@@ -292,6 +294,50 @@ TEST_F(SectionCommerciale, OnPaperAFirmThatSoldNothingGoesOnOneLineLower) {
   const auto traits = canvas.DeType(Trace::Type::Ligne);
   ASSERT_FALSE(traits.empty());
   EXPECT_EQ(std::max(traits.back().points[0].y, traits.back().points[1].y), 20 * 16);
+}
+
+// A note that a long product name makes wider than the section flows as one paragraph: every line
+// inside the section and full (the next line's first word would not fit on it), the words those
+// of the note's own lines; no few words left alone before the note's second line.
+TEST_F(SectionCommerciale, ANoteWiderThanTheSectionFlowsAsOneFullParagraph) {
+  test::ServicesDeTest services("00");
+  ModuleSousTraitance = 0;
+  RapportPartsMarche = 0;
+  RapportPopulariteParMot = 0;
+  NomProduitA = "Stylos plume en argent";
+  VentesReellesA[1][a] = 7;
+  VAavantRealoc[1][a] = 2;
+  // Characters wide enough that the note's first line runs past the section.
+  canvas.largeurCaractere = 10;
+  const std::vector<NoteAnalyse> notes = NotesAnalyseCommerciale(1);
+  ASSERT_EQ(notes.size(), 1u);
+  ASSERT_GT(canvas.LargeurTexte(notes[0].lignes[0]), Pixel(65, UX) - Pixel(1, UX));
+  Dessiner();
+
+  const float titre = Ligne(Msg("Rapports_Element_analyse"));
+  std::vector<std::string> lignes;
+  for (const Trace& t : canvas.DeType(Trace::Type::Texte))
+    if (t.points[0].y > Pixel(titre, HL)) lignes.push_back(t.texte);
+  ASSERT_GE(lignes.size(), 2u);
+  const auto mots = [](const std::string& texte) {
+    std::vector<std::string> liste;
+    std::istringstream flux(texte);
+    for (std::string mot; flux >> mot;) liste.push_back(mot);
+    return liste;
+  };
+  std::vector<std::string> attendus;
+  for (const std::string& ligne : notes[0].lignes)
+    for (const std::string& mot : mots(ligne)) attendus.push_back(mot);
+  std::vector<std::string> dessines;
+  for (std::size_t k = 0; k < lignes.size(); ++k) {
+    SCOPED_TRACE(lignes[k]);
+    EXPECT_LE(canvas.LargeurTexte(lignes[k]), Pixel(65, UX) - Pixel(1, UX));
+    if (k + 1 < lignes.size())
+      EXPECT_GT(canvas.LargeurTexte(lignes[k] + " " + mots(lignes[k + 1]).front()),
+                Pixel(65, UX) - Pixel(2, UX));
+    for (const std::string& mot : mots(lignes[k])) dessines.push_back(mot);
+  }
+  EXPECT_EQ(dessines, attendus);
 }
 
 }  // namespace
