@@ -222,11 +222,8 @@ TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWork
   EXPECT_TRUE(fenetre.PanelSauvegarde->isVisible());
   dialogues.Repondre({Reponse::Non});
   fenetre.QuitterClick();
-  // The question names the firms (the name is a field of the sheet, whose typing may count too).
-  const std::string question = dialogues.demandes.back().texte;
-  EXPECT_TRUE(question == Msg("EcranPrincipal_QuitterSansSauverEntreprises") ||
-              question == Msg("EcranPrincipal_QuitterSansSauverOrdresEtEntreprises"))
-      << question;
+  // The question names the firms only: a rename changes no order of the year.
+  EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_QuitterSansSauverEntreprises"));
   ASSERT_TRUE(fenetre.Controleur().ButtonSauvegardeClick());
 
   // The same from the personalisation window, for a colour.
