@@ -102,5 +102,27 @@ TEST_F(Captures, TheRankingsWindowRanksOnSeveralCriteriaWithItsChart) {
   EXPECT_TRUE(vue);
 }
 
+// The windows carry what the program's start gives them: the parameter editor its printed pages,
+// the new-game window the choice of a web game.
+TEST_F(Captures, TheWindowsShowTheCommandsTheProgramGivesThem) {
+  struct Cas {
+    const char* image;
+    const char* controle;
+  };
+  for (const Cas& c :
+       {Cas{"parametres.png", "BoutonImpressionDesParametres"}, Cas{"parametres.png", "BoutonPrintPreview"},
+        Cas{"nouvelle-partie.png", "ComboBoxWeb"}}) {
+    SCOPED_TRACE(std::string(c.image) + " " + c.controle);
+    bool vu = false;
+    EXPECT_TRUE(DessinerFenetre(c.image, &Preparer, [&](QWidget& w) {
+      const QWidget* controle = w.findChild<QWidget*>(QString::fromLatin1(c.controle));
+      ASSERT_NE(controle, nullptr);
+      EXPECT_TRUE(controle->isVisible());
+      vu = true;
+    }));
+    EXPECT_TRUE(vu);
+  }
+}
+
 }  // namespace
 }  // namespace tn::docgen

@@ -26,6 +26,7 @@
 #include "services/Services.h"
 #include "setup/ui/NouvPartie.h"
 #include "setup/ui/Parametre.h"
+#include "setup/ui/PrintPreviewParametre.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Titre.h"
 #include "tests/support/qt/ServeurWebTest.h"
@@ -170,6 +171,8 @@ namespace {
 class Atelier {
  public:
   Atelier() {
+    // As the program's start wires it: the parameter editor offers its printed pages.
+    InstallerPagesParametres();
     AjouterMonnaieDemarrage(monnaies);
     DefinirMonnaies(&monnaies);
     DefinirDialogues(&dialogues);
@@ -216,7 +219,13 @@ class Atelier {
            return f;
          }},
         {"nouvelle-partie.png", anneeExemple + 1,
-         [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFNouvPartie>(nullptr); }},
+         [](GestionnaireMonnaie&, SortieImpression&) {
+           // As the program opens it, with a web service to create web games on: the window
+           // offers the choice of a web game. Nothing is created here.
+           ServicesCreation services;
+           services.creationWeb = [] { return false; };
+           return std::make_unique<TFNouvPartie>(nullptr, services);
+         }},
         {"parametres.png", anneeExemple + 1,
          [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFParametre>(nullptr); }},
         {"courbes.png", anneeExemple + 1,
