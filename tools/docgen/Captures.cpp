@@ -250,8 +250,8 @@ class Atelier {
            return std::make_unique<TFClassements>(nullptr, s);
          },
          [](QWidget& w) {
-           // Criteria of the four kinds, each taken from the tree with its "<<" button, the
-           // results weighing most: the grid ranks the firms and the chart of ranks appears.
+           // Four criteria from four of the tree's headings, each taken with its slot's "<<"
+           // button, the results weighing most: the grid ranks the firms and the chart appears.
            auto& fenetre = static_cast<TFClassements&>(w);
            const std::pair<const char*, int> criteres[] = {{"Classements_critereCA", 3},
                                                            {"Classements_critere13", 2},
@@ -290,7 +290,7 @@ class Atelier {
            return std::make_unique<TFWebOrdre>(nullptr, module.get());
          },
          [](QWidget& w) {
-           // As the menu opens it: the window reads the site as soon as it is shown.
+           // As the order sheet's button opens it: the window reads the site once it is shown.
            auto& fenetre = static_cast<TFWebOrdre&>(w);
            fenetre.FormShow();
            return fenetre.ScrollBox != nullptr && !fenetre.LabelEchec->isVisible();
