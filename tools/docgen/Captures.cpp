@@ -2,17 +2,22 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 
+#include "model/Engine.h"
 #include "model/GameData.h"
 #include "orders/ui/Ordre.h"
 #include "platform/CanvasQt.h"
+#include "platform/ClientHttp.h"
 #include "platform/Dialogues.h"
 #include "platform/SortieImpression.h"
 #include "reports/ui/Rapports.h"
@@ -21,10 +26,15 @@
 #include "services/Services.h"
 #include "setup/ui/NouvPartie.h"
 #include "setup/ui/Parametre.h"
+#include "setup/ui/PrintPreviewParametre.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Titre.h"
+#include "tests/support/qt/ServeurWebTest.h"
 #include "views/ui/Classements.h"
 #include "views/ui/Graphique.h"
+#include "web/NombreWeb.h"
+#include "web/VariablesOrdreWeb.h"
+#include "web/WebModule.h"
 #include "web/ui/WebOrdre.h"
 
 namespace tn::docgen {
@@ -86,9 +96,53 @@ struct Capture {
   const char* fichier;
   int annee;  // the year the window shows
   std::function<std::unique_ptr<QWidget>(GestionnaireMonnaie&, SortieImpression&)> creer;
-  // What the animator does first once the window is open, when the window shows nothing before.
-  std::function<void(QWidget&)> apres = {};
+  // What the animator does first once the window is open, when the window shows nothing before;
+  // false when the window does not show what the picture is for.
+  std::function<bool(QWidget&)> apres = {};
 };
+
+// The decisions of firm `e` for the year after the sample's first one, in the pictures that show
+// teams deciding apart: the first year's decisions again, with a few changes that differ from
+// team to team (quantity and price of the first product, communication, hiring, machines).
+double DecisionSuivante(int e, const VariableOrdreWeb& v) {
+  const int a = AnneeCourante;
+  const double avant = (*v.table)[e][a - 1];
+  const std::string_view nom = v.nom;
+  if (nom == "QPA") return avant * (1.0 + 0.1 * (e % 4));
+  if (nom == "PVA") return avant + 0.5 * (e % 3);
+  if (nom == "PBA" && e == 2) return avant * 1.5;
+  if (nom == "EMB" && e % 2 == 1) return 0;
+  if (nom == "ACHAT_CLA" && e == 2) return 2;
+  return avant;
+}
+
+// The teams' sheets of the year shown as the game's site holds them during a session: each team
+// entered its decisions but the fourth, which has not yet, and nothing is imported so far, so
+// that the window shows every case it can (values that differ from the program's sheet, values
+// that do not, a team still missing).
+void RemplirSite(test::ServeurWebTest& site) {
+  site.feuillesEquipes.clear();
+  for (int e = 0; e < NombreEntreprises; ++e) {
+    test::FeuilleEquipeWeb feuille;
+    feuille.annee = AnneeCourante;
+    feuille.equipe = e + 1;
+    if (e == 3) feuille.saisie = "no";
+    for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB)
+      feuille.ordres.emplace_back(std::string(v.nom), NombreWeb(DecisionSuivante(e, v)));
+    site.feuillesEquipes.push_back(std::move(feuille));
+  }
+  site.ServirOrdresEquipes(AnneeCourante);
+}
+
+// The sample game with its second year played on those decisions, by every team: firms that
+// decided apart, so that a ranking has something to rank.
+void JouerAnneeSuivante() {
+  const int a = AnneeCourante;
+  for (int e = 0; e < NombreEntreprises; ++e)
+    for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB)
+      (*v.table)[e][a] = static_cast<float>(DecisionSuivante(e, v));
+  CalculerAnnee();
+}
 
 }  // namespace
 
@@ -110,85 +164,199 @@ std::unique_ptr<TNMessages> ChargerCatalogue(const std::string& programme, const
   return catalogue;
 }
 
-std::vector<std::string> CapturerFenetres(const std::string& dossier, const std::function<bool()>& preparer) {
-  GestionnaireMonnaie monnaies;
-  AjouterMonnaieDemarrage(monnaies);
-  DefinirMonnaies(&monnaies);
-  DialoguesSansEcran dialogues;
-  DefinirDialogues(&dialogues);
-  SortieSansImpression sortie;
+namespace {
 
-  if (!preparer()) return {dossier};
-  const int anneeExemple = AnneeCourante;
-  // The reports are those of the year played; the order sheet is the next year's, the one the
-  // teams fill in first.
-  const Capture captures[] = {
-      {"ecran-titre.png", anneeExemple,
-       [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFTitre>(nullptr); }},
-      {"ecran-principal.png", anneeExemple + 1,
-       [](GestionnaireMonnaie&, SortieImpression&) {
-         // As the title screen leaves it: the game opened on the year whose orders are expected.
-         auto f = std::make_unique<TFMenuPrinc>();
-         f->Controleur().EtatPartieInitialisee();
-         f->Rafraichir();
-         return f;
-       }},
-      {"nouvelle-partie.png", anneeExemple + 1,
-       [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFNouvPartie>(nullptr); }},
-      {"parametres.png", anneeExemple + 1,
-       [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFParametre>(nullptr); }},
-      {"courbes.png", anneeExemple + 1,
-       [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFParametre>(nullptr); },
-       [](QWidget& w) {
-         // The curves by year of the consumption tab: demand and theoretical prices.
-         auto* onglets = w.findChild<QTabWidget*>();
-         QWidget* page = w.findChild<QWidget*>(QStringLiteral("TabSheetConsommation"));
-         if (onglets != nullptr && page != nullptr) onglets->setCurrentWidget(page);
-       }},
-      {"feuille-ordres.png", anneeExemple + 1,
-       [](GestionnaireMonnaie& m, SortieImpression& s) { return std::make_unique<TFFOrdre>(nullptr, m, s); }},
-      {"rapport-annuel.png", anneeExemple,
-       [](GestionnaireMonnaie&, SortieImpression& s) { return std::make_unique<TFRapports>(nullptr, s); }},
-      {"classements.png", anneeExemple,
-       [](GestionnaireMonnaie&, SortieImpression& s) { return std::make_unique<TFClassements>(nullptr, s); }},
-      {"graphiques.png", anneeExemple,
-       [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFGraphique>(nullptr); },
-       [](QWidget& w) {
-         // Every firm, as bars: the sample's one year computed would draw a line as a point.
-         auto& graphique = static_cast<TFGraphique&>(w);
-         for (int k = 1; k <= NombreEntreprises; ++k) graphique.BasculerEntreprise(k);
-         graphique.ButtonBarClick();
-       }},
-      {"ordres-web.png", anneeExemple + 1,
-       [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFWebOrdre>(nullptr); }},
-  };
+// What every window drawn for the pictures shares: the currencies, the boxes that answer
+// themselves, the print output that prints nothing, and the site the web orders window reads.
+class Atelier {
+ public:
+  Atelier() {
+    // As the program's start wires it: the parameter editor offers its printed pages.
+    InstallerPagesParametres();
+    AjouterMonnaieDemarrage(monnaies);
+    DefinirMonnaies(&monnaies);
+    DefinirDialogues(&dialogues);
+    // The web orders window reads a stand-in for the game's site on this machine, on 127.0.0.1:
+    // a build reaches no network and waits on nothing for long, and the picture shows the window
+    // as the animator sees it once the site is read.
+    siteOuvert = site.Demarrer();
+    site.Repondre("app-connexion.php5", test::Corps("<OK>", {"PHPSESSID=tarnelio; path=/"}));
+    CollaborateursWeb collaborateurs;
+    collaborateurs.fabriqueClient = [] {
+      ReglagesHttp reglages;
+      reglages.inactiviteMs = 5'000;
+      reglages.totalMs = 10'000;
+      return std::make_unique<ClientHttpQt>(reglages);
+    };
+    collaborateurs.pause = [](int) {};
+    module = std::make_unique<WebModule>(nullptr, collaborateurs);
+    module->urlSite = site.Adresse();
+  }
+  ~Atelier() {
+    module.reset();
+    DefinirDialogues(nullptr);
+    DefinirMonnaies(nullptr);
+  }
+  Atelier(const Atelier&) = delete;
+  Atelier& operator=(const Atelier&) = delete;
+
+  bool Pret() const { return siteOuvert; }
+
+  // The pictures, for the sample game whose played year is `anneeExemple`.
+  std::vector<Capture> Captures(int anneeExemple) {
+    // The reports are those of the year played; the order sheet is the next year's, the one the
+    // teams fill in first, and so are the orders the site holds; the rankings come after that
+    // next year, played.
+    return {
+        {"ecran-titre.png", anneeExemple,
+         [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFTitre>(nullptr); }},
+        {"ecran-principal.png", anneeExemple + 1,
+         [](GestionnaireMonnaie&, SortieImpression&) {
+           // As the title screen leaves it: the game opened on the year whose orders are expected.
+           auto f = std::make_unique<TFMenuPrinc>();
+           f->Controleur().EtatPartieInitialisee();
+           f->Rafraichir();
+           return f;
+         }},
+        {"nouvelle-partie.png", anneeExemple + 1,
+         [](GestionnaireMonnaie&, SortieImpression&) {
+           // As the program opens it, with a web service to create web games on: the window
+           // offers the choice of a web game. Nothing is created here.
+           ServicesCreation services;
+           services.creationWeb = [] { return false; };
+           return std::make_unique<TFNouvPartie>(nullptr, services);
+         }},
+        {"parametres.png", anneeExemple + 1,
+         [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFParametre>(nullptr); }},
+        {"courbes.png", anneeExemple + 1,
+         [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFParametre>(nullptr); },
+         [](QWidget& w) {
+           // The curves by year of the consumption tab: demand and theoretical prices.
+           auto* onglets = w.findChild<QTabWidget*>();
+           QWidget* page = w.findChild<QWidget*>(QStringLiteral("TabSheetConsommation"));
+           if (onglets == nullptr || page == nullptr) return false;
+           onglets->setCurrentWidget(page);
+           return true;
+         }},
+        {"feuille-ordres.png", anneeExemple + 1,
+         [](GestionnaireMonnaie& m, SortieImpression& s) {
+           return std::make_unique<TFFOrdre>(nullptr, m, s);
+         }},
+        {"rapport-annuel.png", anneeExemple,
+         [](GestionnaireMonnaie&, SortieImpression& s) { return std::make_unique<TFRapports>(nullptr, s); }},
+        {"classements.png", anneeExemple + 1,
+         [](GestionnaireMonnaie&, SortieImpression& s) {
+           JouerAnneeSuivante();
+           return std::make_unique<TFClassements>(nullptr, s);
+         },
+         [](QWidget& w) {
+           // Four criteria from four of the tree's headings, each taken with its slot's "<<"
+           // button, the results weighing most: the grid ranks the firms and the chart appears.
+           auto& fenetre = static_cast<TFClassements&>(w);
+           const std::pair<const char*, int> criteres[] = {{"Classements_critereCA", 3},
+                                                           {"Classements_critere13", 2},
+                                                           {"Classements_critere27", 1},
+                                                           {"Classements_critere25", 1}};
+           int k = 0;
+           for (const auto& [cle, poids] : criteres) {
+             const QList<QTreeWidgetItem*> noeuds = fenetre.Arbre->findItems(
+                 QString::fromStdString(Msg(cle)), Qt::MatchExactly | Qt::MatchRecursive);
+             if (noeuds.isEmpty()) return false;
+             fenetre.Arbre->setCurrentItem(noeuds.front());
+             if (!fenetre.SelectionEstUnCritere()) return false;
+             fenetre.BSClick(k);
+             for (int p = 1; p < poids; ++p) fenetre.UpDownClick(k, true);
+             ++k;
+           }
+           return fenetre.G->isVisible();
+         }},
+        {"graphiques.png", anneeExemple,
+         [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFGraphique>(nullptr); },
+         [](QWidget& w) {
+           // Every firm, as bars: the sample's one year computed would draw a line as a point.
+           auto& graphique = static_cast<TFGraphique&>(w);
+           for (int k = 1; k <= NombreEntreprises; ++k) graphique.BasculerEntreprise(k);
+           graphique.ButtonBarClick();
+           return true;
+         }},
+        {"ordres-web.png", anneeExemple + 1,
+         [this](GestionnaireMonnaie&, SortieImpression&) {
+           WebIdentifiant = "animateur";
+           WebPassword = "tarnelio";
+           WebClient = "lycee";
+           webIdPartie = 1;
+           module->connecte = true;
+           RemplirSite(site);
+           return std::make_unique<TFWebOrdre>(nullptr, module.get());
+         },
+         [](QWidget& w) {
+           // As the order sheet's button opens it: the window reads the site once it is shown.
+           auto& fenetre = static_cast<TFWebOrdre&>(w);
+           fenetre.FormShow();
+           return fenetre.ScrollBox != nullptr && !fenetre.LabelEchec->isVisible();
+         }},
+    };
+  }
+
+  // Draws the window of `c` on the game `preparer` puts in memory and hands it, on screen, to
+  // `suite`; false when the game cannot be prepared or the window does not show what its
+  // picture is for.
+  bool Dessiner(const Capture& c, const std::function<bool()>& preparer,
+                const std::function<bool(QWidget&)>& suite) {
+    if (!preparer()) return false;
+    AnneeCourante = c.annee;
+    std::unique_ptr<QWidget> fenetre = c.creer(monnaies, sortie);
+    fenetre->show();
+    QApplication::processEvents();
+    const bool montre = !c.apres || c.apres(*fenetre);
+    QApplication::processEvents();
+    const bool fait = montre && suite(*fenetre);
+    fenetre->close();
+    fenetre.reset();
+    QApplication::processEvents();
+    return fait;
+  }
+
+ private:
+  GestionnaireMonnaie monnaies;
+  DialoguesSansEcran dialogues;
+  SortieSansImpression sortie;
+  test::ServeurWebTest site;
+  bool siteOuvert = false;
+  std::unique_ptr<WebModule> module;
+};
+
+}  // namespace
+
+std::vector<std::string> CapturerFenetres(const std::string& dossier, const std::function<bool()>& preparer) {
+  Atelier atelier;
+  if (!atelier.Pret() || !preparer()) return {dossier};
   std::vector<std::string> echecs;
   // A picture left by an earlier run must never stand in for one this run could not draw.
   std::error_code erreur;
   std::filesystem::remove_all(std::filesystem::u8path(dossier), erreur);
   std::filesystem::create_directories(std::filesystem::u8path(dossier), erreur);
-  for (const Capture& c : captures) {
-    if (!preparer()) {
-      echecs.push_back(dossier + "/" + c.fichier);
-      continue;
-    }
-    AnneeCourante = c.annee;
-    std::unique_ptr<QWidget> fenetre = c.creer(monnaies, sortie);
-    fenetre->show();
-    QApplication::processEvents();
-    if (c.apres) {
-      c.apres(*fenetre);
-      QApplication::processEvents();
-    }
+  for (const Capture& c : atelier.Captures(AnneeCourante)) {
     const std::string chemin = dossier + "/" + c.fichier;
-    if (!fenetre->grab().save(QString::fromStdString(chemin), "PNG")) echecs.push_back(chemin);
-    fenetre->close();
-    fenetre.reset();
-    QApplication::processEvents();
+    const bool ecrite = atelier.Dessiner(c, preparer, [&](QWidget& fenetre) {
+      return fenetre.grab().save(QString::fromStdString(chemin), "PNG");
+    });
+    if (!ecrite) echecs.push_back(chemin);
   }
-  DefinirDialogues(nullptr);
-  DefinirMonnaies(nullptr);
   return echecs;
+}
+
+bool DessinerFenetre(const std::string& fichier, const std::function<bool()>& preparer,
+                     const std::function<void(QWidget&)>& voir) {
+  Atelier atelier;
+  if (!atelier.Pret() || !preparer()) return false;
+  for (const Capture& c : atelier.Captures(AnneeCourante))
+    if (fichier == c.fichier)
+      return atelier.Dessiner(c, preparer, [&](QWidget& fenetre) {
+        voir(fenetre);
+        return true;
+      });
+  return false;
 }
 
 }  // namespace tn::docgen

@@ -194,6 +194,8 @@ bool PlacerImages(QTextDocument& document, const QString& dossierImages, const f
         images.push_back({fragment.position(), fragment.length(), fragment.charFormat().toImageFormat()});
     }
   bool complet = true;
+  // From the last picture back, so that a caption put in leaves the earlier positions as they are.
+  std::reverse(images.begin(), images.end());
   for (Image& i : images) {
     const QImage image(dossierImages + i.format.name());
     if (image.isNull()) {
@@ -210,6 +212,15 @@ bool PlacerImages(QTextDocument& document, const QString& dossierImages, const f
     curseur.setPosition(i.position);
     curseur.setPosition(i.position + i.longueur, QTextCursor::KeepAnchor);
     curseur.setCharFormat(i.format);
+    // The words in brackets are the picture's caption, which a reader of the page would otherwise
+    // never see: they go under it, in the picture's paragraph, so that no page break parts them.
+    const QString legende = i.format.property(QTextFormat::ImageAltText).toString().trimmed();
+    if (legende.isEmpty()) continue;
+    QTextCharFormat italique;
+    italique.setFontItalic(true);
+    curseur.setPosition(i.position + i.longueur);
+    curseur.insertText(QString(QChar::LineSeparator), italique);
+    curseur.insertText(legende, italique);
   }
   return complet;
 }
