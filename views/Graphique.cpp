@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
@@ -140,6 +142,102 @@ void Elargir(const float* serie, int premier, int dernier, float& bas, float& ha
 
 std::size_t I(int i) {
   return static_cast<std::size_t>(i);
+}
+
+// A rectangle in the chart's logical units.
+struct Boite {
+  double gauche = 0;
+  double haut = 0;
+  double droite = 0;
+  double bas = 0;
+};
+
+bool Chevauchent(const Boite& a, const Boite& b) {
+  return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
+}
+
+bool Dans(const Boite& b, const Boite& cadre) {
+  return b.gauche >= cadre.gauche && b.droite <= cadre.droite && b.haut >= cadre.haut && b.bas <= cadre.bas;
+}
+
+// Whether the segment from (x1, y1) to (x2, y2) passes through the box: the segment clipped to it
+// keeps a part.
+bool Traverse(double x1, double y1, double x2, double y2, const Boite& b) {
+  double t0 = 0;
+  double t1 = 1;
+  const double p[] = {x1 - x2, x2 - x1, y1 - y2, y2 - y1};
+  const double q[] = {x1 - b.gauche, b.droite - x1, y1 - b.haut, b.bas - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
+    if (t0 >= t1) return false;
+  }
+  return true;
+}
+
+// What a label must keep clear of: areas (texts, circles, the bars' fronts) and rules (axes,
+// ticks, the outlines of the bars' faces, the sum's and the average's lines).
+class Encombrement {
+ public:
+  void Zone(const Boite& b) { zones.push_back(b); }
+  void Trait(double x1, double y1, double x2, double y2) { traits.push_back({x1, y1, x2, y2}); }
+  // A bar from its end yBout to its foot yPied between x1 and x2, with the faces of its relief,
+  // `profondeur` deep to the right and upwards: the front, and the outlines of the faces.
+  void Barre(double x1, double x2, double yBout, double yPied, double profondeur) {
+    const double haut = std::min(yBout, yPied);
+    const double bas = std::max(yBout, yPied);
+    const double p = profondeur;
+    Zone({x1, haut, x2, bas});
+    // The top face stands on the bar's upper edge, its end or, below zero, its foot.
+    Trait(x1, haut, x1 + p, haut - p);
+    Trait(x1 + p, haut - p, x2 + p, haut - p);
+    Trait(x2 + p, haut - p, x2 + p, bas - p);
+    Trait(x2 + p, bas - p, x2, bas);
+  }
+  bool Libre(const Boite& b) const {
+    for (const Boite& z : zones)
+      if (Chevauchent(b, z)) return false;
+    for (const Segment& s : traits)
+      if (Traverse(s.x1, s.y1, s.x2, s.y2, b)) return false;
+    return true;
+  }
+  // What lies within the columns gauche .. droite: a label moving up or down within them meets
+  // nothing else.
+  Encombrement Colonnes(double gauche, double droite) const {
+    Encombrement e;
+    for (const Boite& z : zones)
+      if (z.gauche < droite && gauche < z.droite) e.zones.push_back(z);
+    for (const Segment& s : traits)
+      if (std::min(s.x1, s.x2) <= droite && gauche <= std::max(s.x1, s.x2)) e.traits.push_back(s);
+    return e;
+  }
+
+ private:
+  struct Segment {
+    double x1;
+    double y1;
+    double x2;
+    double y2;
+  };
+  std::vector<Boite> zones;
+  std::vector<Segment> traits;
+};
+
+// The depth of a bar's relief, to the right and upwards.
+constexpr double kRelief = 20;
+
+// Room kept between a label and what it stands beside.
+constexpr double kEcartEtiquette = 2;
+
+Boite Agrandie(const Boite& b, double marge) {
+  return {b.gauche - marge, b.haut - marge, b.droite + marge, b.bas + marge};
 }
 
 }  // namespace
@@ -820,6 +918,16 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   const auto sa = [&](int a) { return x0 + (a - 1 - d) * static_cast<double>(echelleX); };
   const auto sommes = SerieSomme();
 
+  // A bar's value is written beyond its end, centred on it; what the labels must keep clear of is
+  // gathered as the bars are drawn, and the labels are placed once every bar stands.
+  struct ValeurBarre {
+    double centre;
+    double bout;
+    float v;
+  };
+  std::vector<ValeurBarre> valeursSomme;
+  std::vector<ValeurBarre> valeursFirmes;
+  Encombrement barres;
   for (int a = d + 1; a <= AC; ++a) {
     for (int f = 0; f < N; ++f) {
       if (!entrepriseSelectionnee[I(f + 1)]) continue;
@@ -827,64 +935,178 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
       if (v == 0) continue;
       const Rect r{DX(sa(a) + bw * (f + 0.5)), DY(YV(v)), DX(sa(a) + bw * (f + 1.5) - 1), DY(y0)};
       DessineBarre(canvas, r, v, StyleEntreprise[f], CouleurEntreprise[f]);
+      barres.Barre(sa(a) + bw * (f + 0.5), sa(a) + bw * (f + 1.5) - 1, YV(v), y0, kRelief);
+      valeursFirmes.push_back({sa(a) + (f + 1) * bw, YV(v), v});
     }
     if (somme && sommes[I(a)] != 0) {
       const float v = sommes[I(a)];
       const Rect r{DX(sa(a) + bw * (N + 0.5)), DY(YV(v)), DX(sa(a) + bw * (N + 1.5)), DY(y0)};
       DessineBarre(canvas, r, v, BROSSE_DIAGONALE_DESCENDANTE, COULEUR_NOIR);
-      EcrireValeurBarre(canvas, sa(a) + (N + 1) * bw, YV(v), v, true);
-      if (PositionLegende == LEGENDE_SERIE) {
-        const std::string texte = Msg("Graphique_Somme");
-        const int m = (r.gauche + r.droite) / 2;
-        canvas.SortieTexte(m - canvas.LargeurTexte(texte) / 4, (r.haut + r.bas) / 2 - 15 * facteurY, texte);
+      barres.Barre(sa(a) + bw * (N + 0.5), sa(a) + bw * (N + 1.5), YV(v), y0, kRelief);
+      valeursSomme.push_back({sa(a) + (N + 1) * bw, YV(v), v});
+      if (PositionLegende == LEGENDE_SERIE)
+        EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), COULEUR_NOIR, 15);
+    }
+  }
+
+  // On the series the names stand inside the bars.
+  if (PositionLegende == LEGENDE_SERIE) {
+    for (int f = 0; f < N; ++f) {
+      if (!entrepriseSelectionnee[I(f + 1)]) continue;
+      // On a plain bar the name stands on the firm's colour; a hatched bar leaves it on white.
+      const Couleur couleur =
+          StyleEntreprise[f] == BROSSE_PLEINE ? CouleurTexteSur(CouleurEntreprise[f]) : COULEUR_NOIR;
+      for (int a = d + 1; a <= AC; ++a) {
+        const float v = Valeur(f, a);
+        if (v == 0) continue;
+        const Rect r{DX(sa(a) + bw * (f + 0.5)), DY(YV(v)), DX(sa(a) + bw * (f + 1.5)), DY(y0)};
+        EcrireDansBarre(canvas, r, NomEntreprise[f], couleur, 0);
       }
     }
   }
 
-  for (int f = 0; f < N; ++f) {
-    if (!entrepriseSelectionnee[I(f + 1)]) continue;
-    for (int a = d + 1; a <= AC; ++a) {
-      const float v = Valeur(f, a);
-      if (v == 0) continue;
-      EcrireValeurBarre(canvas, sa(a) + (f + 1) * bw, YV(v), v, false);
-      if (PositionLegende == LEGENDE_SERIE) {
-        const int gaucheBarre = DX(sa(a) + bw * (f + 0.5));
-        const int droiteBarre = DX(sa(a) + bw * (f + 1.5));
-        const int haut_ = DY(YV(v));
-        const int bas = DY(y0);
-        canvas.brosse.style = BROSSE_VIDE;
-        // On a plain bar the name stands on the firm's colour; a hatched bar leaves it on white.
-        if (StyleEntreprise[f] == BROSSE_PLEINE)
-          canvas.police.couleur = CouleurTexteSur(CouleurEntreprise[f]);
-        canvas.SortieTexte((gaucheBarre + droiteBarre) / 2 - canvas.LargeurTexte(NomEntreprise[f]) / 2,
-                           (haut_ + bas) / 2, NomEntreprise[f]);
-        canvas.police.couleur = COULEUR_NOIR;
+  // The years' labels and ticks, the axes and the unit: the values keep clear of them.
+  Encombrement autres;
+  const double hautAnnees = HautEtiquettesAnnees(2);
+  const auto texteAnnee = [&](int a) {
+    return Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a));
+  };
+  for (int a = d + 1; a <= AC; ++a) {
+    const double x = x0 + (a - d) * static_cast<double>(echelleX);
+    autres.Trait(x, y0 - 4, x, y0 + 4);
+    const std::string texte = texteAnnee(a);
+    autres.Zone({sa(a) + 10, hautAnnees,
+                 sa(a) + 10 + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
+                 hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
+  }
+  autres.Trait(x0, hautGraphe - 8, x0, hautGraphe + hauteurGraphe);
+  autres.Trait(x0, y0, x0 + largeurGraphe + 10, y0);
+  autres.Trait(x0 + largeurGraphe + 6, y0 - 3, x0 + largeurGraphe + 10, y0);
+  autres.Trait(x0 + largeurGraphe + 10, y0, x0 + largeurGraphe + 5, y0 + 3);
+  const std::string unite = Unite();
+  if (!unite.empty()) {
+    const double hu = static_cast<double>(canvas.HauteurTexte(unite)) / facteurY;
+    autres.Zone({x0 + 8, hautGraphe - 8 - hu / 2,
+                 x0 + 8 + static_cast<double>(canvas.LargeurTexte(unite)) / facteurX,
+                 hautGraphe - 8 + hu / 2});
+  }
+  // The labels stay right of the vertical axis, within the room the chart is given above the plot,
+  // and above the years or the plot's foot.
+  const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
+                    x0 + largeurGraphe + kRelief, static_cast<double>(hautGraphe + hauteurGraphe)};
+
+  // A label's box, halo included, across and down, written level or upright.
+  const auto mesure = [&](const std::string& texte, bool debout) {
+    const double l = static_cast<double>(canvas.LargeurTexte(texte));
+    const double h = static_cast<double>(canvas.HauteurTexte(texte));
+    return debout ? std::pair{h / facteurX + 1, l / facteurY + 1}
+                  : std::pair{l / facteurX + 1, h / facteurY + 1};
+  };
+  // Beyond the bar's end (or, `auPied`, beyond its foot on the other side of the zero line), moved
+  // further out past the bars in its way but not far, and clear of every other text and rule;
+  // nothing when there is no such place.
+  const auto auBout = [&](const ValeurBarre& e, bool debout, bool auPied) -> std::optional<Boite> {
+    const auto [l, h] = mesure(TexteValeurGraphique(e.v), debout);
+    Boite b{e.centre - l / 2, 0, e.centre + l / 2, 0};
+    const Encombrement colonnes = barres.Colonnes(b.gauche - kEcartEtiquette, b.droite + kEcartEtiquette);
+    const bool dessus = (e.v > 0) != auPied;
+    const double depart = auPied ? y0 : e.bout;
+    for (double ecart = kEcartEtiquette; ecart <= kRelief + 2 * kEcartEtiquette + h; ecart += 1) {
+      b.haut = dessus ? depart - ecart - h : depart + ecart;
+      b.bas = b.haut + h;
+      if (!Dans(b, cadre)) return std::nullopt;
+      if (colonnes.Libre(Agrandie(b, 1))) {
+        if (!autres.Libre(Agrandie(b, 1))) return std::nullopt;
+        return b;
       }
     }
-  }
+    return std::nullopt;
+  };
+  // Level beside the bar's end, left of the bar.
+  const auto aGauche = [&](const ValeurBarre& e) -> std::optional<Boite> {
+    const auto [l, h] = mesure(TexteValeurGraphique(e.v), false);
+    const double droite = e.centre - bw / 2.0 - kEcartEtiquette;
+    const double haut = e.v > 0 ? e.bout : e.bout - h;
+    const Boite b{droite - l, haut, droite, haut + h};
+    if (Dans(b, cadre) && barres.Libre(Agrandie(b, 1)) && autres.Libre(Agrandie(b, 1))) return b;
+    return std::nullopt;
+  };
+  const auto ecrire = [&](const ValeurBarre& e, const std::optional<Boite>& b, bool debout) {
+    if (!b) return false;
+    autres.Zone(*b);
+    EcrireValeurBarre(canvas, b->gauche, b->haut, b->bas, e.v, debout);
+    return true;
+  };
+  // The sum's values first: level at the bar's end where they fit, else upright, else level beside
+  // the end, else level beyond the foot. The firms' values all the one way: level when each fits
+  // over its own bar, upright when the bars are too narrow for that, at the end or else beyond the
+  // foot. Bars too narrow for an upright value carry none, since a value wider than its bar could
+  // not be told from its neighbours': the read-out, the curves and a later first year give them.
+  for (const ValeurBarre& e : valeursSomme)
+    ecrire(e, auBout(e, false, false), false) || ecrire(e, auBout(e, true, false), true) ||
+        ecrire(e, aGauche(e), false) || ecrire(e, auBout(e, false, true), false);
+  double largeurValeur = 0;
+  for (const ValeurBarre& e : valeursFirmes)
+    largeurValeur = std::max(largeurValeur, mesure(TexteValeurGraphique(e.v), false).first);
+  const bool debout = largeurValeur + 2 > bw;
+  if (!debout || mesure("0", true).first + 2 <= bw)
+    for (const ValeurBarre& e : valeursFirmes)
+      ecrire(e, auBout(e, debout, false), debout) || ecrire(e, auBout(e, debout, true), debout);
 
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
   for (int a = d + 1; a <= AC; ++a) {
     const double x = x0 + (a - d) * static_cast<double>(echelleX);
     canvas.Ligne({DX(x), DY(y0 - 4)}, {DX(x), DY(y0 + 4)});
-    canvas.SortieTexte(DX(sa(a) + 10), DY(HautEtiquettesAnnees(2)),
-                       Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a)));
+    canvas.SortieTexte(DX(sa(a) + 10), DY(hautAnnees), texteAnnee(a));
   }
   DessineAxeX(canvas);
   if (PositionLegende != LEGENDE_SERIE) DessineLegende(canvas);
   canvas.brosse.style = BROSSE_VIDE;
 }
 
-void Graphique::EcrireValeurBarre(Canvas& canvas, double c, double yv, float v, bool estSomme) {
-  const std::string texte = TexteValeurGraphique(v);
-  // A negative sum's label stands right of the middle, away from the firms' labels.
-  const double dx = estSomme && v < 0 ? 10 : 0;
-  const double dyBlanc = v > 0 ? -15 : 7;
+void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, Couleur couleur,
+                                int leve) {
+  const int gauche = std::min(r.gauche, r.droite);
+  const int droite = std::max(r.gauche, r.droite);
+  const int haut = std::min(r.haut, r.bas);
+  const int bas = std::max(r.haut, r.bas);
+  const int mx = 2 * facteurX;
+  const int my = 2 * facteurY;
+  const int l = canvas.LargeurTexte(texte);
+  const int h = canvas.HauteurTexte(texte);
+  const int milieuX = (gauche + droite) / 2;
+  const int milieuY = (haut + bas) / 2;
   canvas.brosse.style = BROSSE_VIDE;
-  canvas.police.couleur = COULEUR_BLANC;
-  canvas.SortieTexte(DX(c - 11 + dx), DY(yv + dyBlanc), texte);
+  canvas.police.couleur = couleur;
+  if (l + 2 * mx <= droite - gauche && h + 2 * my <= bas - haut) {
+    // Level, hanging from the middle of the bar (raised by `leve`), within it.
+    const int y = std::clamp(milieuY - leve * facteurY, haut + my, bas - my - h);
+    canvas.SortieTexte(milieuX - l / 2, y, texte);
+  } else if (h + 2 * facteurX <= droite - gauche && canvas.LargeurTexte("…") + 2 * my <= bas - haut) {
+    // A bar too narrow for the name carries it upright, cut with "…" where the bar is too short;
+    // the room a line keeps over its letters is margin enough across.
+    const std::string coupe = TronquerTexte(canvas, texte, bas - haut - 2 * my);
+    const int lc = canvas.LargeurTexte(coupe);
+    canvas.police.orientation = 900;
+    canvas.SortieTexte(milieuX - h / 2, std::clamp(milieuY + lc / 2, haut + my + lc, bas - my), coupe);
+    canvas.police.orientation = 0;
+  }
   canvas.police.couleur = COULEUR_NOIR;
-  canvas.SortieTexte(DX(c - 10 + dx), DY(yv + dyBlanc + 1), texte);
+}
+
+void Graphique::EcrireValeurBarre(Canvas& canvas, double gauche, double haut, double bas, float v,
+                                  bool debout) {
+  const std::string texte = TexteValeurGraphique(v);
+  // Written twice on a clear brush, in white and then in black one unit right and lower, which
+  // outlines it.
+  canvas.brosse.style = BROSSE_VIDE;
+  canvas.police.orientation = debout ? 900 : 0;
+  const double y = debout ? bas - 1 : haut;
+  canvas.police.couleur = COULEUR_BLANC;
+  canvas.SortieTexte(DX(gauche), DY(y), texte);
+  canvas.police.couleur = COULEUR_NOIR;
+  canvas.SortieTexte(DX(gauche + 1), DY(y + 1), texte);
+  canvas.police.orientation = 0;
 }
 
 void Graphique::DessineBarre(Canvas& canvas, Rect r, float v, std::uint8_t style, Couleur couleur) {
