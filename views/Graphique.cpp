@@ -610,7 +610,9 @@ void Graphique::DessineGraduations(Canvas& canvas) {
     const int p = TronquerEntier(X(v - g.bas) * hauteurGraphe / X(g.haut - g.bas));
     const int y = hautGraphe + hauteurGraphe - p;
     const std::string texte = TexteDecimal(v, g.decimales);
-    int x = x0 - 4 - canvas.LargeurTexte(texte) / facteurX;
+    // Clear of the circles of the points on the axis, which keep their screen size on paper.
+    const int ecart = std::max(4, (canvas.Points(4) + facteurX - 1) / facteurX + 1);
+    int x = x0 - ecart - canvas.LargeurTexte(texte) / facteurX;
     if (x <= 0) x = 1;
     canvas.SortieTexte(x * facteurX, (y - 8) * facteurY, texte);
     canvas.Ligne({(x0 - 2) * facteurX, y * facteurY}, {(x0 + 3) * facteurX, y * facteurY});
@@ -662,15 +664,24 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
                        Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a)));
   }
 
-  // A value stands under its point, or over it where it would cover the years' labels.
-  const double hauteurValeur = static_cast<double>(canvas.HauteurTexte("0")) / facteurY;
-  const auto etiquetteValeur = [&](double x, int yPoint, float v) {
-    const double yv = static_cast<double>(yPoint) / facteurY;
-    double haut = yv + 4;
-    if (haut < hautAnnees + hauteurValeur && haut + hauteurValeur > hautAnnees) haut = yv - 4 - hauteurValeur;
-    canvas.brosse = {COULEUR_FOND_VALEUR, BROSSE_PLEINE};
-    canvas.SortieTexte(DX(x + 4), DY(haut), TexteValeurGraphique(v));
-    canvas.brosse.style = BROSSE_VIDE;
+  // A value stands right of its point, under it or else over it, clear of the circles, the axes,
+  // the years, the sum's and the average's lines and the other values. With many firms of close
+  // values not every value finds such a place: those are left out, read with the read-out. The
+  // values are placed once every series is drawn, the sum's and the average's first.
+  struct ValeurPoint {
+    double x;
+    double y;
+    float v;
+  };
+  std::vector<ValeurPoint> valeursSeries;
+  std::vector<ValeurPoint> valeursFirmes;
+  Encombrement autres;
+  const double rayonX = static_cast<double>(canvas.Points(4)) / facteurX;
+  const double rayonY = static_cast<double>(canvas.Points(4)) / facteurY;
+  const auto etiquetteValeur = [&](double x, int yPoint, float v, bool serie) {
+    const double y = static_cast<double>(yPoint) / facteurY;
+    autres.Zone({x - rayonX, y - rayonY, x + rayonX, y + rayonY});
+    (serie ? valeursSeries : valeursFirmes).push_back({x, y, v});
   };
   // The names written at the ends of the series, placed once every series is drawn.
   std::vector<NomSerie> noms;
@@ -696,7 +707,7 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
       canvas.stylo.epaisseur = 1;
       canvas.brosse.style = BROSSE_VIDE;
       canvas.Cercle({DX(xa(a)), y}, 4);
-      etiquetteValeur(xa(a), y, v);
+      etiquetteValeur(xa(a), y, v, false);
       if (a == AC) {
         derniereValeur(v);
         noms.push_back(
@@ -710,6 +721,8 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   // The sum and the average are drawn at their values: nothing stands in their way.
   const auto serie = [&](const std::array<float, NB_ANNEES_SLOTS>& valeurs, Couleur trait, bool estSomme) {
     canvas.DeplacerVers(DX(x0), DY(y0));
+    double xPrecedent = x0;
+    double yPrecedent = y0;
     for (int a = d + 1; a <= AC; ++a) {
       const float v = valeurs[I(a)];
       const int y = DY(YV(v));
@@ -718,7 +731,11 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
       canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
       canvas.brosse.style = BROSSE_VIDE;
       canvas.Cercle({DX(xa(a)), y}, 4);
-      etiquetteValeur(xa(a), y, v);
+      etiquetteValeur(xa(a), y, v, true);
+      // The sum's and the average's lines are rules a value must not cross.
+      if (AnneeCourante == 1 || a > d + 1) autres.Trait(xPrecedent, yPrecedent, xa(a), YV(v));
+      xPrecedent = xa(a);
+      yPrecedent = YV(v);
       if (a == AC) {
         derniereValeur(v);
         if (PositionLegende == LEGENDE_SERIE)
@@ -729,6 +746,42 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   };
   if (somme) serie(SerieSomme(), COULEUR_NOIR, true);
   if (moyenne) serie(SerieMoyenne(), COULEUR_MOYENNE, false);
+
+  for (int a = d + 1; a <= AC; ++a) {
+    const std::string texte = Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a));
+    autres.Trait(xa(a), y0 - 4, xa(a), y0 + 5);
+    autres.Zone({xa(a) - 10, hautAnnees,
+                 xa(a) - 10 + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
+                 hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
+  }
+  autres.Trait(x0, hautGraphe - 8, x0, hautGraphe + hauteurGraphe);
+  autres.Trait(x0, y0, x0 + largeurGraphe + 10, y0);
+  const std::string unite = Unite();
+  if (!unite.empty()) {
+    const double hu = static_cast<double>(canvas.HauteurTexte(unite)) / facteurY;
+    autres.Zone({x0 + 8, hautGraphe - 8 - hu / 2,
+                 x0 + 8 + static_cast<double>(canvas.LargeurTexte(unite)) / facteurX,
+                 hautGraphe - 8 + hu / 2});
+  }
+  const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
+                    static_cast<double>(largeurFenetre), static_cast<double>(hautGraphe + hauteurGraphe)};
+  const auto ecrireValeur = [&](const ValeurPoint& p) {
+    const std::string texte = TexteValeurGraphique(p.v);
+    const double l = static_cast<double>(canvas.LargeurTexte(texte)) / facteurX;
+    const double h = static_cast<double>(canvas.HauteurTexte(texte)) / facteurY;
+    const double gauche = p.x + std::max(4.0, rayonX + 1);
+    for (const double haut : {p.y + std::max(4.0, rayonY + 1), p.y - std::max(4.0, rayonY + 1) - h}) {
+      const Boite b{gauche, haut, gauche + l, haut + h};
+      if (!Dans(b, cadre) || !autres.Libre(Agrandie(b, 1))) continue;
+      autres.Zone(b);
+      canvas.brosse = {COULEUR_FOND_VALEUR, BROSSE_PLEINE};
+      canvas.SortieTexte(DX(b.gauche), DY(b.haut), texte);
+      canvas.brosse.style = BROSSE_VIDE;
+      return;
+    }
+  };
+  for (const ValeurPoint& p : valeursSeries) ecrireValeur(p);
+  for (const ValeurPoint& p : valeursFirmes) ecrireValeur(p);
 
   if (AC >= d + 1) EcrireNomsSeries(canvas, noms, xa(AC), largeurValeurs);
 

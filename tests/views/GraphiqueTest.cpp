@@ -860,8 +860,9 @@ class EtiquettesTest : public DixEntreprisesTest, public ::testing::WithParamInt
     peintre.reset();
     DixEntreprisesTest::TearDown();
   }
-  // What the canvas drew less the white copies that outline a bar's value: the value is read on its
-  // black copy one unit off.
+  // What the canvas drew less the white copies that outline a bar's value, since the value is read
+  // on its black copy one unit off, and less the sum's and the average's lines, which are series
+  // and not rules: the names at the series' ends cover them with their ground.
   static CanvasEnregistreur SansContours(const CanvasEnregistreur& c) {
     CanvasEnregistreur sans = c;
     sans.traces.clear();
@@ -870,7 +871,8 @@ class EtiquettesTest : public DixEntreprisesTest, public ::testing::WithParamInt
       const bool contour = t.type == Trace::Type::Texte && t.police.couleur == COULEUR_BLANC &&
                            i + 1 < c.traces.size() && c.traces[i + 1].texte == t.texte &&
                            c.traces[i + 1].police.couleur == COULEUR_NOIR;
-      if (!contour) sans.traces.push_back(t);
+      const bool serie = t.type == Trace::Type::Ligne && t.stylo.epaisseur == 2;
+      if (!contour && !serie) sans.traces.push_back(t);
     }
     return sans;
   }
@@ -930,7 +932,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasEtiquettes{"BarsNamedOnTheSeries", GRAPHIQUE_BARRES, LEGENDE_SERIE, 3, false, true, true},
         // Below zero the sum is a sliver standing against the firms' bars: no room may be left for its value.
         CasEtiquettes{"BarsBelowZeroLegendRight", GRAPHIQUE_BARRES, LEGENDE_DROITE, 3, true, true, false},
-        CasEtiquettes{"BarsOfTenYears", GRAPHIQUE_BARRES, LEGENDE_BAS, 10, false, false, true}),
+        CasEtiquettes{"BarsOfTenYears", GRAPHIQUE_BARRES, LEGENDE_BAS, 10, false, false, true},
+        CasEtiquettes{"CurvesLegendBelow", GRAPHIQUE_COURBES, LEGENDE_BAS, 3, false, false, true},
+        CasEtiquettes{"CurvesBelowZeroOnTheSeries", GRAPHIQUE_COURBES, LEGENDE_SERIE, 3, true, false, true},
+        CasEtiquettes{"CurvesOfTenYearsLegendRight", GRAPHIQUE_COURBES, LEGENDE_DROITE, 10, false, false,
+                      true}),
     [](const ::testing::TestParamInfo<CasEtiquettes>& info) { return std::string(info.param.nom); });
 
 TEST_F(ImpressionGraphiqueTest, APieTakesTheSmallerFactorBothWays) {
