@@ -144,101 +144,11 @@ std::size_t I(int i) {
   return static_cast<std::size_t>(i);
 }
 
-// A rectangle in the chart's logical units.
-struct Boite {
-  double gauche = 0;
-  double haut = 0;
-  double droite = 0;
-  double bas = 0;
-};
-
-bool Chevauchent(const Boite& a, const Boite& b) {
-  return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
-}
-
-bool Dans(const Boite& b, const Boite& cadre) {
-  return b.gauche >= cadre.gauche && b.droite <= cadre.droite && b.haut >= cadre.haut && b.bas <= cadre.bas;
-}
-
-// Whether the segment from (x1, y1) to (x2, y2) passes through the box: the segment clipped to it
-// keeps a part.
-bool Traverse(double x1, double y1, double x2, double y2, const Boite& b) {
-  double t0 = 0;
-  double t1 = 1;
-  const double p[] = {x1 - x2, x2 - x1, y1 - y2, y2 - y1};
-  const double q[] = {x1 - b.gauche, b.droite - x1, y1 - b.haut, b.bas - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] <= 0) return false;
-      continue;
-    }
-    const double r = q[i] / p[i];
-    if (p[i] < 0)
-      t0 = std::max(t0, r);
-    else
-      t1 = std::min(t1, r);
-    if (t0 >= t1) return false;
-  }
-  return true;
-}
-
-// What a label must keep clear of: areas (texts, circles, the bars' fronts) and rules (axes,
-// ticks, the outlines of the bars' faces, the sum's and the average's lines).
-class Encombrement {
- public:
-  void Zone(const Boite& b) { zones.push_back(b); }
-  void Trait(double x1, double y1, double x2, double y2) { traits.push_back({x1, y1, x2, y2}); }
-  // A bar from its end yBout to its foot yPied between x1 and x2, with the faces of its relief,
-  // `profondeur` deep to the right and upwards: the front, and the outlines of the faces.
-  void Barre(double x1, double x2, double yBout, double yPied, double profondeur) {
-    const double haut = std::min(yBout, yPied);
-    const double bas = std::max(yBout, yPied);
-    const double p = profondeur;
-    Zone({x1, haut, x2, bas});
-    // The top face stands on the bar's upper edge, its end or, below zero, its foot.
-    Trait(x1, haut, x1 + p, haut - p);
-    Trait(x1 + p, haut - p, x2 + p, haut - p);
-    Trait(x2 + p, haut - p, x2 + p, bas - p);
-    Trait(x2 + p, bas - p, x2, bas);
-  }
-  bool Libre(const Boite& b) const {
-    for (const Boite& z : zones)
-      if (Chevauchent(b, z)) return false;
-    for (const Segment& s : traits)
-      if (Traverse(s.x1, s.y1, s.x2, s.y2, b)) return false;
-    return true;
-  }
-  // What lies within the columns gauche .. droite: a label moving up or down within them meets
-  // nothing else.
-  Encombrement Colonnes(double gauche, double droite) const {
-    Encombrement e;
-    for (const Boite& z : zones)
-      if (z.gauche < droite && gauche < z.droite) e.zones.push_back(z);
-    for (const Segment& s : traits)
-      if (std::min(s.x1, s.x2) <= droite && gauche <= std::max(s.x1, s.x2)) e.traits.push_back(s);
-    return e;
-  }
-
- private:
-  struct Segment {
-    double x1;
-    double y1;
-    double x2;
-    double y2;
-  };
-  std::vector<Boite> zones;
-  std::vector<Segment> traits;
-};
-
 // The depth of a bar's relief, to the right and upwards.
 constexpr double kRelief = 20;
 
 // Room kept between a label and what it stands beside.
 constexpr double kEcartEtiquette = 2;
-
-Boite Agrandie(const Boite& b, double marge) {
-  return {b.gauche - marge, b.haut - marge, b.droite + marge, b.bas + marge};
-}
 
 }  // namespace
 
