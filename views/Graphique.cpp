@@ -887,7 +887,9 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
     double centre;
     double bout;
     float v;
+    Boite face;  // the bar's front
   };
+  std::vector<Boite> faces;
   std::vector<ValeurBarre> valeursSomme;
   std::vector<ValeurBarre> valeursFirmes;
   Encombrement barres;
@@ -899,14 +901,20 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
       const Rect r{DX(sa(a) + bw * (f + 0.5)), DY(YV(v)), DX(sa(a) + bw * (f + 1.5) - 1), DY(y0)};
       DessineBarre(canvas, r, v, StyleEntreprise[f], CouleurEntreprise[f]);
       barres.Barre(sa(a) + bw * (f + 0.5), sa(a) + bw * (f + 1.5) - 1, YV(v), y0, kRelief);
-      valeursFirmes.push_back({sa(a) + (f + 1) * bw, YV(v), v});
+      const Boite face{sa(a) + bw * (f + 0.5), std::min(YV(v), y0), sa(a) + bw * (f + 1.5) - 1,
+                       std::max(YV(v), y0)};
+      faces.push_back(face);
+      valeursFirmes.push_back({sa(a) + (f + 1) * bw, YV(v), v, face});
     }
     if (somme && sommes[I(a)] != 0) {
       const float v = sommes[I(a)];
       const Rect r{DX(sa(a) + bw * (N + 0.5)), DY(YV(v)), DX(sa(a) + bw * (N + 1.5)), DY(y0)};
       DessineBarre(canvas, r, v, BROSSE_DIAGONALE_DESCENDANTE, COULEUR_NOIR);
       barres.Barre(sa(a) + bw * (N + 0.5), sa(a) + bw * (N + 1.5), YV(v), y0, kRelief);
-      valeursSomme.push_back({sa(a) + (N + 1) * bw, YV(v), v});
+      const Boite face{sa(a) + bw * (N + 0.5), std::min(YV(v), y0), sa(a) + bw * (N + 1.5),
+                       std::max(YV(v), y0)};
+      faces.push_back(face);
+      valeursSomme.push_back({sa(a) + (N + 1) * bw, YV(v), v, face});
       if (PositionLegende == LEGENDE_SERIE)
         EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), COULEUR_NOIR, 15);
     }
@@ -1000,21 +1008,35 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
     EcrireValeurBarre(canvas, b->gauche, b->haut, b->bas, e.v, debout);
     return true;
   };
+  // A value wider than its bar that stands over, or under, a neighbouring bar's place would be read
+  // as that bar's: between it and the zero line no other bar may stand.
+  const auto seule = [&](const ValeurBarre& e, const std::optional<Boite>& b) -> std::optional<Boite> {
+    if (!b) return b;
+    const Boite jusquAZero{b->gauche, std::min(b->haut, y0), b->droite, std::max(b->bas, y0)};
+    for (const Boite& face : faces)
+      if (face.gauche != e.face.gauche && Chevauchent(jusquAZero, face)) return std::nullopt;
+    return b;
+  };
   // The sum's values first: level at the bar's end where they fit, else upright, else level beside
   // the end, else level beyond the foot. The firms' values all the one way: level when each fits
   // over its own bar, upright when the bars are too narrow for that, at the end or else beyond the
-  // foot. Bars too narrow for an upright value carry none, since a value wider than its bar could
-  // not be told from its neighbours': the read-out, the curves and a later first year give them.
+  // foot. Bars too narrow even for an upright value carry theirs level only where no other bar
+  // stands under it; the read-out, the curves and a later first year give the others.
   for (const ValeurBarre& e : valeursSomme)
     ecrire(e, auBout(e, false, false), false) || ecrire(e, auBout(e, true, false), true) ||
         ecrire(e, aGauche(e), false) || ecrire(e, auBout(e, false, true), false);
   double largeurValeur = 0;
   for (const ValeurBarre& e : valeursFirmes)
     largeurValeur = std::max(largeurValeur, mesure(TexteValeurGraphique(e.v), false).first);
-  const bool debout = largeurValeur + 2 > bw;
-  if (!debout || mesure("0", true).first + 2 <= bw)
-    for (const ValeurBarre& e : valeursFirmes)
+  const bool large = largeurValeur + 2 <= bw;
+  const bool debout = !large && mesure("0", true).first + 2 <= bw;
+  for (const ValeurBarre& e : valeursFirmes) {
+    if (large || debout)
       ecrire(e, auBout(e, debout, false), debout) || ecrire(e, auBout(e, debout, true), debout);
+    else
+      ecrire(e, seule(e, auBout(e, false, false)), false) ||
+          ecrire(e, seule(e, auBout(e, false, true)), false);
+  }
 
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
   for (int a = d + 1; a <= AC; ++a) {

@@ -836,6 +836,7 @@ struct CasEtiquettes {
   // them), and the sum's and the average's every year on both surfaces.
   bool firmesEcran;
   bool sommes;
+  int seule = -1;  // the one firm chosen; -1, every firm
 };
 
 void PrintTo(const CasEtiquettes& cas, std::ostream* os) {
@@ -891,7 +892,8 @@ class EtiquettesTest : public DixEntreprisesTest, public ::testing::WithParamInt
         }
       }
       for (int f = 0; f < 10 && ecran && cas.firmesEcran; ++f)
-        EXPECT_TRUE(ecrit(g.SerieEntreprise(f)[I(a)])) << "firm " << f << ", year " << a;
+        if (cas.seule < 0 || f == cas.seule)
+          EXPECT_TRUE(ecrit(g.SerieEntreprise(f)[I(a)])) << "firm " << f << ", year " << a;
     }
   }
   static std::size_t I(int i) { return static_cast<std::size_t>(i); }
@@ -907,6 +909,8 @@ TEST_P(EtiquettesTest, EveryLabelClearOfTheOthersAndOfTheRulesOnScreenAndOnPaper
   g.typeGraphique = cas.type;
   PositionLegende = cas.legende;
   AnneeCourante = cas.annees;
+  for (int f = 0; f < 10; ++f)
+    g.entrepriseSelectionnee[static_cast<std::size_t>(f + 1)] = cas.seule < 0 || f == cas.seule;
   for (int f = 0; f < 10; ++f)
     for (int a = 1; a <= cas.annees; ++a)
       CA[f][a] = (cas.negatives && f % 2 == 0 ? -1.0f : 1.0f) * (1500.0f + 7.0f * f + 40.0f * a);
@@ -933,6 +937,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Below zero the sum is a sliver standing against the firms' bars: no room may be left for its value.
         CasEtiquettes{"BarsBelowZeroLegendRight", GRAPHIQUE_BARRES, LEGENDE_DROITE, 3, true, true, false},
         CasEtiquettes{"BarsOfTenYears", GRAPHIQUE_BARRES, LEGENDE_BAS, 10, false, false, true},
+        // Bars too narrow for their values, but no other bar beside them: every value is written.
+        CasEtiquettes{"BarsOfOneFirmOverTenYears", GRAPHIQUE_BARRES, LEGENDE_BAS, 10, false, true, true, 4},
         CasEtiquettes{"CurvesLegendBelow", GRAPHIQUE_COURBES, LEGENDE_BAS, 3, false, false, true},
         CasEtiquettes{"CurvesBelowZeroOnTheSeries", GRAPHIQUE_COURBES, LEGENDE_SERIE, 3, true, false, true},
         CasEtiquettes{"CurvesOfTenYearsLegendRight", GRAPHIQUE_COURBES, LEGENDE_DROITE, 10, false, false,
