@@ -1067,14 +1067,17 @@ void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string
     // Level, hanging from the middle of the bar (raised by `leve`), within it.
     const int y = std::clamp(milieuY - leve * facteurY, haut + my, bas - my - h);
     canvas.SortieTexte(milieuX - l / 2, y, texte);
-  } else if (h + 2 * facteurX <= droite - gauche && canvas.LargeurTexte("…") + 2 * my <= bas - haut) {
-    // A bar too narrow for the name carries it upright, cut with "…" where the bar is too short;
-    // the room a line keeps over its letters is margin enough across.
+  } else if (h + 2 * facteurX <= droite - gauche) {
+    // A bar too narrow for the name carries it upright, cut with a sign where the bar is too short,
+    // and none where not even the cut name fits; the room a line keeps over its letters is margin
+    // enough across.
     const std::string coupe = TronquerTexte(canvas, texte, bas - haut - 2 * my);
     const int lc = canvas.LargeurTexte(coupe);
-    canvas.police.orientation = 900;
-    canvas.SortieTexte(milieuX - h / 2, std::clamp(milieuY + lc / 2, haut + my + lc, bas - my), coupe);
-    canvas.police.orientation = 0;
+    if (lc <= bas - haut - 2 * my) {
+      canvas.police.orientation = 900;
+      canvas.SortieTexte(milieuX - h / 2, std::clamp(milieuY + lc / 2, haut + my + lc, bas - my), coupe);
+      canvas.police.orientation = 0;
+    }
   }
   canvas.police.couleur = COULEUR_NOIR;
 }
