@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
@@ -141,6 +143,12 @@ void Elargir(const float* serie, int premier, int dernier, float& bas, float& ha
 std::size_t I(int i) {
   return static_cast<std::size_t>(i);
 }
+
+// The depth of a bar's relief, to the right and upwards.
+constexpr double kRelief = 20;
+
+// Room kept between a label and what it stands beside.
+constexpr double kEcartEtiquette = 2;
 
 }  // namespace
 
@@ -512,7 +520,9 @@ void Graphique::DessineGraduations(Canvas& canvas) {
     const int p = TronquerEntier(X(v - g.bas) * hauteurGraphe / X(g.haut - g.bas));
     const int y = hautGraphe + hauteurGraphe - p;
     const std::string texte = TexteDecimal(v, g.decimales);
-    int x = x0 - 4 - canvas.LargeurTexte(texte) / facteurX;
+    // Clear of the circles of the points on the axis, which keep their screen size on paper.
+    const int ecart = std::max(4, (canvas.Points(4) + facteurX - 1) / facteurX + 1);
+    int x = x0 - ecart - canvas.LargeurTexte(texte) / facteurX;
     if (x <= 0) x = 1;
     canvas.SortieTexte(x * facteurX, (y - 8) * facteurY, texte);
     canvas.Ligne({(x0 - 2) * facteurX, y * facteurY}, {(x0 + 3) * facteurX, y * facteurY});
@@ -564,15 +574,24 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
                        Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a)));
   }
 
-  // A value stands under its point, or over it where it would cover the years' labels.
-  const double hauteurValeur = static_cast<double>(canvas.HauteurTexte("0")) / facteurY;
-  const auto etiquetteValeur = [&](double x, int yPoint, float v) {
-    const double yv = static_cast<double>(yPoint) / facteurY;
-    double haut = yv + 4;
-    if (haut < hautAnnees + hauteurValeur && haut + hauteurValeur > hautAnnees) haut = yv - 4 - hauteurValeur;
-    canvas.brosse = {COULEUR_FOND_VALEUR, BROSSE_PLEINE};
-    canvas.SortieTexte(DX(x + 4), DY(haut), TexteValeurGraphique(v));
-    canvas.brosse.style = BROSSE_VIDE;
+  // A value stands right of its point, under it or else over it, clear of the circles, the axes,
+  // the years, the sum's and the average's lines and the other values. With many firms of close
+  // values not every value finds such a place: those are left out, read with the read-out. The
+  // values are placed once every series is drawn, the sum's and the average's first.
+  struct ValeurPoint {
+    double x;
+    double y;
+    float v;
+  };
+  std::vector<ValeurPoint> valeursSeries;
+  std::vector<ValeurPoint> valeursFirmes;
+  Encombrement autres;
+  const double rayonX = static_cast<double>(canvas.Points(4)) / facteurX;
+  const double rayonY = static_cast<double>(canvas.Points(4)) / facteurY;
+  const auto etiquetteValeur = [&](double x, int yPoint, float v, bool serie) {
+    const double y = static_cast<double>(yPoint) / facteurY;
+    autres.Zone({x - rayonX, y - rayonY, x + rayonX, y + rayonY});
+    (serie ? valeursSeries : valeursFirmes).push_back({x, y, v});
   };
   // The names written at the ends of the series, placed once every series is drawn.
   std::vector<NomSerie> noms;
@@ -598,7 +617,7 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
       canvas.stylo.epaisseur = 1;
       canvas.brosse.style = BROSSE_VIDE;
       canvas.Cercle({DX(xa(a)), y}, 4);
-      etiquetteValeur(xa(a), y, v);
+      etiquetteValeur(xa(a), y, v, false);
       if (a == AC) {
         derniereValeur(v);
         noms.push_back(
@@ -612,6 +631,8 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   // The sum and the average are drawn at their values: nothing stands in their way.
   const auto serie = [&](const std::array<float, NB_ANNEES_SLOTS>& valeurs, Couleur trait, bool estSomme) {
     canvas.DeplacerVers(DX(x0), DY(y0));
+    double xPrecedent = x0;
+    double yPrecedent = y0;
     for (int a = d + 1; a <= AC; ++a) {
       const float v = valeurs[I(a)];
       const int y = DY(YV(v));
@@ -620,7 +641,11 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
       canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
       canvas.brosse.style = BROSSE_VIDE;
       canvas.Cercle({DX(xa(a)), y}, 4);
-      etiquetteValeur(xa(a), y, v);
+      etiquetteValeur(xa(a), y, v, true);
+      // The sum's and the average's lines are rules a value must not cross.
+      if (AnneeCourante == 1 || a > d + 1) autres.Trait(xPrecedent, yPrecedent, xa(a), YV(v));
+      xPrecedent = xa(a);
+      yPrecedent = YV(v);
       if (a == AC) {
         derniereValeur(v);
         if (PositionLegende == LEGENDE_SERIE)
@@ -631,6 +656,42 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   };
   if (somme) serie(SerieSomme(), COULEUR_NOIR, true);
   if (moyenne) serie(SerieMoyenne(), COULEUR_MOYENNE, false);
+
+  for (int a = d + 1; a <= AC; ++a) {
+    const std::string texte = Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a));
+    autres.Trait(xa(a), y0 - 4, xa(a), y0 + 5);
+    autres.Zone({xa(a) - 10, hautAnnees,
+                 xa(a) - 10 + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
+                 hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
+  }
+  autres.Trait(x0, hautGraphe - 8, x0, hautGraphe + hauteurGraphe);
+  autres.Trait(x0, y0, x0 + largeurGraphe + 10, y0);
+  const std::string unite = Unite();
+  if (!unite.empty()) {
+    const double hu = static_cast<double>(canvas.HauteurTexte(unite)) / facteurY;
+    autres.Zone({x0 + 8, hautGraphe - 8 - hu / 2,
+                 x0 + 8 + static_cast<double>(canvas.LargeurTexte(unite)) / facteurX,
+                 hautGraphe - 8 + hu / 2});
+  }
+  const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
+                    static_cast<double>(largeurFenetre), static_cast<double>(hautGraphe + hauteurGraphe)};
+  const auto ecrireValeur = [&](const ValeurPoint& p) {
+    const std::string texte = TexteValeurGraphique(p.v);
+    const double l = static_cast<double>(canvas.LargeurTexte(texte)) / facteurX;
+    const double h = static_cast<double>(canvas.HauteurTexte(texte)) / facteurY;
+    const double gauche = p.x + std::max(4.0, rayonX + 1);
+    for (const double haut : {p.y + std::max(4.0, rayonY + 1), p.y - std::max(4.0, rayonY + 1) - h}) {
+      const Boite b{gauche, haut, gauche + l, haut + h};
+      if (!Dans(b, cadre) || !autres.Libre(Agrandie(b, 1))) continue;
+      autres.Zone(b);
+      canvas.brosse = {COULEUR_FOND_VALEUR, BROSSE_PLEINE};
+      canvas.SortieTexte(DX(b.gauche), DY(b.haut), texte);
+      canvas.brosse.style = BROSSE_VIDE;
+      return;
+    }
+  };
+  for (const ValeurPoint& p : valeursSeries) ecrireValeur(p);
+  for (const ValeurPoint& p : valeursFirmes) ecrireValeur(p);
 
   if (AC >= d + 1) EcrireNomsSeries(canvas, noms, xa(AC), largeurValeurs);
 
@@ -820,6 +881,18 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   const auto sa = [&](int a) { return x0 + (a - 1 - d) * static_cast<double>(echelleX); };
   const auto sommes = SerieSomme();
 
+  // A bar's value is written beyond its end, centred on it; what the labels must keep clear of is
+  // gathered as the bars are drawn, and the labels are placed once every bar stands.
+  struct ValeurBarre {
+    double centre;
+    double bout;
+    float v;
+    Boite face;  // the bar's front
+  };
+  std::vector<Boite> faces;
+  std::vector<ValeurBarre> valeursSomme;
+  std::vector<ValeurBarre> valeursFirmes;
+  Encombrement barres;
   for (int a = d + 1; a <= AC; ++a) {
     for (int f = 0; f < N; ++f) {
       if (!entrepriseSelectionnee[I(f + 1)]) continue;
@@ -827,64 +900,201 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
       if (v == 0) continue;
       const Rect r{DX(sa(a) + bw * (f + 0.5)), DY(YV(v)), DX(sa(a) + bw * (f + 1.5) - 1), DY(y0)};
       DessineBarre(canvas, r, v, StyleEntreprise[f], CouleurEntreprise[f]);
+      barres.Barre(sa(a) + bw * (f + 0.5), sa(a) + bw * (f + 1.5) - 1, YV(v), y0, kRelief);
+      const Boite face{sa(a) + bw * (f + 0.5), std::min(YV(v), y0), sa(a) + bw * (f + 1.5) - 1,
+                       std::max(YV(v), y0)};
+      faces.push_back(face);
+      valeursFirmes.push_back({sa(a) + (f + 1) * bw, YV(v), v, face});
     }
     if (somme && sommes[I(a)] != 0) {
       const float v = sommes[I(a)];
       const Rect r{DX(sa(a) + bw * (N + 0.5)), DY(YV(v)), DX(sa(a) + bw * (N + 1.5)), DY(y0)};
       DessineBarre(canvas, r, v, BROSSE_DIAGONALE_DESCENDANTE, COULEUR_NOIR);
-      EcrireValeurBarre(canvas, sa(a) + (N + 1) * bw, YV(v), v, true);
-      if (PositionLegende == LEGENDE_SERIE) {
-        const std::string texte = Msg("Graphique_Somme");
-        const int m = (r.gauche + r.droite) / 2;
-        canvas.SortieTexte(m - canvas.LargeurTexte(texte) / 4, (r.haut + r.bas) / 2 - 15 * facteurY, texte);
+      barres.Barre(sa(a) + bw * (N + 0.5), sa(a) + bw * (N + 1.5), YV(v), y0, kRelief);
+      const Boite face{sa(a) + bw * (N + 0.5), std::min(YV(v), y0), sa(a) + bw * (N + 1.5),
+                       std::max(YV(v), y0)};
+      faces.push_back(face);
+      valeursSomme.push_back({sa(a) + (N + 1) * bw, YV(v), v, face});
+      if (PositionLegende == LEGENDE_SERIE)
+        EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), COULEUR_NOIR, 15);
+    }
+  }
+
+  // On the series the names stand inside the bars.
+  if (PositionLegende == LEGENDE_SERIE) {
+    for (int f = 0; f < N; ++f) {
+      if (!entrepriseSelectionnee[I(f + 1)]) continue;
+      // On a plain bar the name stands on the firm's colour; a hatched bar leaves it on white.
+      const Couleur couleur =
+          StyleEntreprise[f] == BROSSE_PLEINE ? CouleurTexteSur(CouleurEntreprise[f]) : COULEUR_NOIR;
+      for (int a = d + 1; a <= AC; ++a) {
+        const float v = Valeur(f, a);
+        if (v == 0) continue;
+        const Rect r{DX(sa(a) + bw * (f + 0.5)), DY(YV(v)), DX(sa(a) + bw * (f + 1.5)), DY(y0)};
+        EcrireDansBarre(canvas, r, NomEntreprise[f], couleur, 0);
       }
     }
   }
 
-  for (int f = 0; f < N; ++f) {
-    if (!entrepriseSelectionnee[I(f + 1)]) continue;
-    for (int a = d + 1; a <= AC; ++a) {
-      const float v = Valeur(f, a);
-      if (v == 0) continue;
-      EcrireValeurBarre(canvas, sa(a) + (f + 1) * bw, YV(v), v, false);
-      if (PositionLegende == LEGENDE_SERIE) {
-        const int gaucheBarre = DX(sa(a) + bw * (f + 0.5));
-        const int droiteBarre = DX(sa(a) + bw * (f + 1.5));
-        const int haut_ = DY(YV(v));
-        const int bas = DY(y0);
-        canvas.brosse.style = BROSSE_VIDE;
-        // On a plain bar the name stands on the firm's colour; a hatched bar leaves it on white.
-        if (StyleEntreprise[f] == BROSSE_PLEINE)
-          canvas.police.couleur = CouleurTexteSur(CouleurEntreprise[f]);
-        canvas.SortieTexte((gaucheBarre + droiteBarre) / 2 - canvas.LargeurTexte(NomEntreprise[f]) / 2,
-                           (haut_ + bas) / 2, NomEntreprise[f]);
-        canvas.police.couleur = COULEUR_NOIR;
+  // The years' labels and ticks, the axes and the unit: the values keep clear of them.
+  Encombrement autres;
+  const double hautAnnees = HautEtiquettesAnnees(2);
+  const auto texteAnnee = [&](int a) {
+    return Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a));
+  };
+  for (int a = d + 1; a <= AC; ++a) {
+    const double x = x0 + (a - d) * static_cast<double>(echelleX);
+    autres.Trait(x, y0 - 4, x, y0 + 4);
+    const std::string texte = texteAnnee(a);
+    autres.Zone({sa(a) + 10, hautAnnees,
+                 sa(a) + 10 + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
+                 hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
+  }
+  autres.Trait(x0, hautGraphe - 8, x0, hautGraphe + hauteurGraphe);
+  autres.Trait(x0, y0, x0 + largeurGraphe + 10, y0);
+  autres.Trait(x0 + largeurGraphe + 6, y0 - 3, x0 + largeurGraphe + 10, y0);
+  autres.Trait(x0 + largeurGraphe + 10, y0, x0 + largeurGraphe + 5, y0 + 3);
+  const std::string unite = Unite();
+  if (!unite.empty()) {
+    const double hu = static_cast<double>(canvas.HauteurTexte(unite)) / facteurY;
+    autres.Zone({x0 + 8, hautGraphe - 8 - hu / 2,
+                 x0 + 8 + static_cast<double>(canvas.LargeurTexte(unite)) / facteurX,
+                 hautGraphe - 8 + hu / 2});
+  }
+  // The labels stay right of the vertical axis, within the room the chart is given above the plot,
+  // and above the years or the plot's foot.
+  const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
+                    x0 + largeurGraphe + kRelief, static_cast<double>(hautGraphe + hauteurGraphe)};
+
+  // A label's box, halo included, across and down, written level or upright.
+  const auto mesure = [&](const std::string& texte, bool debout) {
+    const double l = static_cast<double>(canvas.LargeurTexte(texte));
+    const double h = static_cast<double>(canvas.HauteurTexte(texte));
+    return debout ? std::pair{h / facteurX + 1, l / facteurY + 1}
+                  : std::pair{l / facteurX + 1, h / facteurY + 1};
+  };
+  // Beyond the bar's end (or, `auPied`, beyond its foot on the other side of the zero line), moved
+  // further out past the bars in its way but not far, and clear of every other text and rule;
+  // nothing when there is no such place.
+  const auto auBout = [&](const ValeurBarre& e, bool debout, bool auPied) -> std::optional<Boite> {
+    const auto [l, h] = mesure(TexteValeurGraphique(e.v), debout);
+    Boite b{e.centre - l / 2, 0, e.centre + l / 2, 0};
+    const Encombrement colonnes = barres.Colonnes(b.gauche - kEcartEtiquette, b.droite + kEcartEtiquette);
+    const bool dessus = (e.v > 0) != auPied;
+    const double depart = auPied ? y0 : e.bout;
+    for (double ecart = kEcartEtiquette; ecart <= kRelief + 2 * kEcartEtiquette + h; ecart += 1) {
+      b.haut = dessus ? depart - ecart - h : depart + ecart;
+      b.bas = b.haut + h;
+      if (!Dans(b, cadre)) return std::nullopt;
+      if (colonnes.Libre(Agrandie(b, 1))) {
+        if (!autres.Libre(Agrandie(b, 1))) return std::nullopt;
+        return b;
       }
     }
+    return std::nullopt;
+  };
+  // Level beside the bar's end, left of the bar.
+  const auto aGauche = [&](const ValeurBarre& e) -> std::optional<Boite> {
+    const auto [l, h] = mesure(TexteValeurGraphique(e.v), false);
+    const double droite = e.centre - bw / 2.0 - kEcartEtiquette;
+    const double haut = e.v > 0 ? e.bout : e.bout - h;
+    const Boite b{droite - l, haut, droite, haut + h};
+    if (Dans(b, cadre) && barres.Libre(Agrandie(b, 1)) && autres.Libre(Agrandie(b, 1))) return b;
+    return std::nullopt;
+  };
+  const auto ecrire = [&](const ValeurBarre& e, const std::optional<Boite>& b, bool debout) {
+    if (!b) return false;
+    autres.Zone(*b);
+    EcrireValeurBarre(canvas, b->gauche, b->haut, b->bas, e.v, debout);
+    return true;
+  };
+  // A value wider than its bar that stands over, or under, a neighbouring bar's place would be read
+  // as that bar's: between it and the zero line no other bar may stand.
+  const auto seule = [&](const ValeurBarre& e, const std::optional<Boite>& b) -> std::optional<Boite> {
+    if (!b) return b;
+    const Boite jusquAZero{b->gauche, std::min(b->haut, y0), b->droite, std::max(b->bas, y0)};
+    for (const Boite& face : faces)
+      if (face.gauche != e.face.gauche && Chevauchent(jusquAZero, face)) return std::nullopt;
+    return b;
+  };
+  // The sum's values first: level at the bar's end where they fit, else upright, else level beside
+  // the end, else level beyond the foot. The firms' values all the one way: level when each fits
+  // over its own bar, upright when the bars are too narrow for that, at the end or else beyond the
+  // foot. Bars too narrow even for an upright value carry theirs level only where no other bar
+  // stands under it; the read-out, the curves and a later first year give the others.
+  for (const ValeurBarre& e : valeursSomme)
+    ecrire(e, auBout(e, false, false), false) || ecrire(e, auBout(e, true, false), true) ||
+        ecrire(e, aGauche(e), false) || ecrire(e, auBout(e, false, true), false);
+  double largeurValeur = 0;
+  for (const ValeurBarre& e : valeursFirmes)
+    largeurValeur = std::max(largeurValeur, mesure(TexteValeurGraphique(e.v), false).first);
+  const bool large = largeurValeur + 2 <= bw;
+  const bool debout = !large && mesure("0", true).first + 2 <= bw;
+  for (const ValeurBarre& e : valeursFirmes) {
+    if (large || debout)
+      ecrire(e, auBout(e, debout, false), debout) || ecrire(e, auBout(e, debout, true), debout);
+    else
+      ecrire(e, seule(e, auBout(e, false, false)), false) ||
+          ecrire(e, seule(e, auBout(e, false, true)), false);
   }
 
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
   for (int a = d + 1; a <= AC; ++a) {
     const double x = x0 + (a - d) * static_cast<double>(echelleX);
     canvas.Ligne({DX(x), DY(y0 - 4)}, {DX(x), DY(y0 + 4)});
-    canvas.SortieTexte(DX(sa(a) + 10), DY(HautEtiquettesAnnees(2)),
-                       Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a)));
+    canvas.SortieTexte(DX(sa(a) + 10), DY(hautAnnees), texteAnnee(a));
   }
   DessineAxeX(canvas);
   if (PositionLegende != LEGENDE_SERIE) DessineLegende(canvas);
   canvas.brosse.style = BROSSE_VIDE;
 }
 
-void Graphique::EcrireValeurBarre(Canvas& canvas, double c, double yv, float v, bool estSomme) {
-  const std::string texte = TexteValeurGraphique(v);
-  // A negative sum's label stands right of the middle, away from the firms' labels.
-  const double dx = estSomme && v < 0 ? 10 : 0;
-  const double dyBlanc = v > 0 ? -15 : 7;
+void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, Couleur couleur,
+                                int leve) {
+  const int gauche = std::min(r.gauche, r.droite);
+  const int droite = std::max(r.gauche, r.droite);
+  const int haut = std::min(r.haut, r.bas);
+  const int bas = std::max(r.haut, r.bas);
+  const int mx = 2 * facteurX;
+  const int my = 2 * facteurY;
+  const int l = canvas.LargeurTexte(texte);
+  const int h = canvas.HauteurTexte(texte);
+  const int milieuX = (gauche + droite) / 2;
+  const int milieuY = (haut + bas) / 2;
   canvas.brosse.style = BROSSE_VIDE;
-  canvas.police.couleur = COULEUR_BLANC;
-  canvas.SortieTexte(DX(c - 11 + dx), DY(yv + dyBlanc), texte);
+  canvas.police.couleur = couleur;
+  if (l + 2 * mx <= droite - gauche && h + 2 * my <= bas - haut) {
+    // Level, hanging from the middle of the bar (raised by `leve`), within it.
+    const int y = std::clamp(milieuY - leve * facteurY, haut + my, bas - my - h);
+    canvas.SortieTexte(milieuX - l / 2, y, texte);
+  } else if (h + 2 * facteurX <= droite - gauche) {
+    // A bar too narrow for the name carries it upright, cut with a sign where the bar is too short,
+    // and none where not even the cut name fits; the room a line keeps over its letters is margin
+    // enough across.
+    const std::string coupe = TronquerTexte(canvas, texte, bas - haut - 2 * my);
+    const int lc = canvas.LargeurTexte(coupe);
+    if (lc <= bas - haut - 2 * my) {
+      canvas.police.orientation = 900;
+      canvas.SortieTexte(milieuX - h / 2, std::clamp(milieuY + lc / 2, haut + my + lc, bas - my), coupe);
+      canvas.police.orientation = 0;
+    }
+  }
   canvas.police.couleur = COULEUR_NOIR;
-  canvas.SortieTexte(DX(c - 10 + dx), DY(yv + dyBlanc + 1), texte);
+}
+
+void Graphique::EcrireValeurBarre(Canvas& canvas, double gauche, double haut, double bas, float v,
+                                  bool debout) {
+  const std::string texte = TexteValeurGraphique(v);
+  // Written twice on a clear brush, in white and then in black one unit right and lower, which
+  // outlines it.
+  canvas.brosse.style = BROSSE_VIDE;
+  canvas.police.orientation = debout ? 900 : 0;
+  const double y = debout ? bas - 1 : haut;
+  canvas.police.couleur = COULEUR_BLANC;
+  canvas.SortieTexte(DX(gauche), DY(y), texte);
+  canvas.police.couleur = COULEUR_NOIR;
+  canvas.SortieTexte(DX(gauche + 1), DY(y + 1), texte);
+  canvas.police.orientation = 0;
 }
 
 void Graphique::DessineBarre(Canvas& canvas, Rect r, float v, std::uint8_t style, Couleur couleur) {

@@ -192,7 +192,13 @@ class Graphique {
   // Steps 1 to 5 shared by the curves and the bars: range, graduation, left margin, legend.
   void PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur, bool avecMoyenne);
   void DessineGraduations(Canvas& canvas);
-  void EcrireValeurBarre(Canvas& canvas, double c, double yv, float v, bool estSomme);
+  // A bar's value in the box gauche, haut .. bas (logical units, its white outline included),
+  // level or upright.
+  void EcrireValeurBarre(Canvas& canvas, double gauche, double haut, double bas, float v, bool debout);
+  // A name inside the bar r (device units) in `couleur`: level from the bar's middle raised by
+  // `leve` units where it fits, upright where the bar is too narrow for it, cut where it is too
+  // short; nothing where the bar cannot hold it.
+  void EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, Couleur couleur, int leve);
   // What the plot leaves free under it besides the bottom legend.
   int MargeBas() const;
   int DX(double v) const;

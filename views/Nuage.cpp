@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
@@ -13,6 +15,7 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
+#include "views/OutilsDessin.h"
 
 namespace tn {
 
@@ -309,33 +312,86 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   DessinerAxeY(canvas);
   DessinerAxeX(canvas);
 
-  // Firms in increasing number and years in increasing order: later points cover earlier ones.
-  const Couleur noir = canvas.police.couleur;
+  // The legends, written last so that no point's label hides them. An amount's unit takes the line
+  // the horizontal legend has above the axis, the legend going up a line.
+  const int hautLegendeX = bas - decalageY - HAUT_LEGENDE_X_NUAGE;
+  const std::string unite = UniteX();
+  const int ligne = (canvas.HauteurTexte(legendeX) + facteurY - 1) / facteurY;
+  struct TextePlace {
+    double x;
+    double y;
+    std::string texte;
+  };
+  std::vector<TextePlace> legendes{
+      {2, static_cast<double>(hautGraphe - 19), legendeY},
+      {static_cast<double>(gaucheGraphe + largeurGraphe + 5),
+       static_cast<double>(unite.empty() ? hautLegendeX : hautLegendeX - ligne), legendeX}};
+  if (!unite.empty())
+    legendes.push_back(
+        {static_cast<double>(gaucheGraphe + largeurGraphe + 5), static_cast<double>(hautLegendeX), unite});
+
+  // A year stands right of its point, or else left of it, over it or under it, clear of every circle,
+  // the axes, the legends and the other years; where ten firms of close values leave it no such
+  // place it is left out, the read-out giving the point's values.
+  const auto boite = [&](double x, double y, const std::string& texte) {
+    return Boite{x, y, x + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
+                 y + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY};
+  };
+  struct PointNuage {
+    int e;
+    int a;
+    double x;
+    double y;
+  };
+  std::vector<PointNuage> points;
+  Encombrement encombrement;
+  const double rayonX =
+      std::max<double>(RAYON_POINT_NUAGE, static_cast<double>(canvas.Points(RAYON_POINT_NUAGE)) / facteurX);
+  const double rayonY =
+      std::max<double>(RAYON_POINT_NUAGE, static_cast<double>(canvas.Points(RAYON_POINT_NUAGE)) / facteurY);
   for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) {
     if (!entrepriseSelectionnee[I(e)]) continue;
     for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) {
       if (!anneeTracee[I(a)]) continue;
-      canvas.stylo.couleur = CouleurEntreprise[e];
-      // The year in the firm's colour, deep enough to read on the white plot.
-      canvas.police.couleur = CouleurTexteLisible(CouleurEntreprise[e]);
       const double px = PositionX(ValeurX(e, a));
       const double py = PositionY((*tableY)[e][a]);
-      // The label's white cell starts on the circle's right edge: the circle goes over it, whole.
-      Texte(canvas, px + RAYON_POINT_NUAGE, py - 6, std::to_string(AnneeCalendaire(a)));
-      canvas.Cercle({DX(px), DY(py)}, RAYON_POINT_NUAGE);
-      canvas.police.couleur = noir;
+      points.push_back({e, a, px, py});
+      encombrement.Zone({px - rayonX, py - rayonY, px + rayonX, py + rayonY});
     }
   }
+  for (const TextePlace& t : legendes) encombrement.Zone(boite(t.x, t.y, t.texte));
+  const double y0 = hautGraphe + hauteurGraphe - decalageY;
+  encombrement.Trait(gaucheGraphe, hautGraphe - 8, gaucheGraphe, bas);
+  encombrement.Trait(gaucheGraphe, y0, gaucheGraphe + largeurGraphe + 10, y0);
+  const Boite cadre{static_cast<double>(gaucheGraphe + 1), static_cast<double>(hautGraphe - 19),
+                    static_cast<double>(fenetre.largeur), static_cast<double>(bas)};
+
+  // Firms in increasing number and years in increasing order.
+  const Couleur noir = canvas.police.couleur;
+  for (const PointNuage& p : points) {
+    canvas.stylo.couleur = CouleurEntreprise[p.e];
+    // The year in the firm's colour, deep enough to read on the white plot.
+    canvas.police.couleur = CouleurTexteLisible(CouleurEntreprise[p.e]);
+    const std::string annee = std::to_string(AnneeCalendaire(p.a));
+    const double l = static_cast<double>(canvas.LargeurTexte(annee)) / facteurX;
+    const double h = static_cast<double>(canvas.HauteurTexte(annee)) / facteurY;
+    // Its white cell starts on the circle's right edge, at the height it has always had.
+    const std::pair<double, double> places[] = {{p.x + rayonX, p.y - 6},
+                                                {p.x - rayonX - l, p.y - 6},
+                                                {p.x - l / 2, p.y - rayonY - h},
+                                                {p.x - l / 2, p.y + rayonY}};
+    for (const auto& [x, y] : places) {
+      const Boite b = boite(x, y, annee);
+      if (!Dans(b, cadre) || !encombrement.Libre(b)) continue;
+      encombrement.Zone(b);
+      Texte(canvas, x, y, annee);
+      break;
+    }
+    canvas.Cercle({DX(p.x), DY(p.y)}, RAYON_POINT_NUAGE);
+    canvas.police.couleur = noir;
+  }
   canvas.stylo = trait;
-  // The legends last, so that no point's label hides them. An amount's unit takes the line the
-  // horizontal legend has above the axis, the legend going up a line.
-  Texte(canvas, 2, hautGraphe - 19, legendeY);
-  const int hautLegendeX = bas - decalageY - HAUT_LEGENDE_X_NUAGE;
-  const std::string unite = UniteX();
-  const int ligne = (canvas.HauteurTexte(legendeX) + facteurY - 1) / facteurY;
-  Texte(canvas, gaucheGraphe + largeurGraphe + 5, unite.empty() ? hautLegendeX : hautLegendeX - ligne,
-        legendeX);
-  if (!unite.empty()) Texte(canvas, gaucheGraphe + largeurGraphe + 5, hautLegendeX, unite);
+  for (const TextePlace& t : legendes) Texte(canvas, t.x, t.y, t.texte);
 }
 
 void Nuage::DessinerAxeY(Canvas& canvas) {

@@ -171,4 +171,66 @@ void RemplitParallelogramme(Point p1, Point p2, Point p3, Point, Canvas& canvas,
   canvas.brosse.style = style;
 }
 
+bool Chevauchent(const Boite& a, const Boite& b) {
+  return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
+}
+
+bool Dans(const Boite& b, const Boite& cadre) {
+  return b.gauche >= cadre.gauche && b.droite <= cadre.droite && b.haut >= cadre.haut && b.bas <= cadre.bas;
+}
+
+Boite Agrandie(const Boite& b, double marge) {
+  return {b.gauche - marge, b.haut - marge, b.droite + marge, b.bas + marge};
+}
+
+bool Traverse(double x1, double y1, double x2, double y2, const Boite& b) {
+  // The segment clipped to the box keeps a part.
+  double t0 = 0;
+  double t1 = 1;
+  const double p[] = {x1 - x2, x2 - x1, y1 - y2, y2 - y1};
+  const double q[] = {x1 - b.gauche, b.droite - x1, y1 - b.haut, b.bas - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
+    if (t0 >= t1) return false;
+  }
+  return true;
+}
+
+void Encombrement::Barre(double x1, double x2, double yBout, double yPied, double profondeur) {
+  const double haut = std::min(yBout, yPied);
+  const double bas = std::max(yBout, yPied);
+  const double p = profondeur;
+  Zone({x1, haut, x2, bas});
+  // The top face stands on the bar's upper edge, its end or, below zero, its foot.
+  Trait(x1, haut, x1 + p, haut - p);
+  Trait(x1 + p, haut - p, x2 + p, haut - p);
+  Trait(x2 + p, haut - p, x2 + p, bas - p);
+  Trait(x2 + p, bas - p, x2, bas);
+}
+
+bool Encombrement::Libre(const Boite& b) const {
+  for (const Boite& z : zones)
+    if (Chevauchent(b, z)) return false;
+  for (const Segment& s : traits)
+    if (Traverse(s.x1, s.y1, s.x2, s.y2, b)) return false;
+  return true;
+}
+
+Encombrement Encombrement::Colonnes(double gauche, double droite) const {
+  Encombrement e;
+  for (const Boite& z : zones)
+    if (z.gauche < droite && gauche < z.droite) e.zones.push_back(z);
+  for (const Segment& s : traits)
+    if (std::min(s.x1, s.x2) <= droite && gauche <= std::max(s.x1, s.x2)) e.traits.push_back(s);
+  return e;
+}
+
 }  // namespace tn

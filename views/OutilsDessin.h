@@ -2,7 +2,10 @@
 // Colour tools of the charts, drawn on any canvas: the light shade that gives a firm's bars their
 // relief, the diagonal gradient between white and a colour (the chart window's background and the
 // front of the solid bars), and the slanted faces of the bars' relief. They keep no state and work
-// in the canvas's own units.
+// in the canvas's own units. Then what the charts' labels are placed against: boxes and what a
+// label must keep clear of, in the charts' logical units.
+
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -32,5 +35,46 @@ struct BandesDegrade {
   int nombre = 0;
 };
 BandesDegrade CalculerBandes(int largeur, int hauteur, Couleur a, Couleur b);
+
+// A rectangle in a chart's logical units.
+struct Boite {
+  double gauche = 0;
+  double haut = 0;
+  double droite = 0;
+  double bas = 0;
+};
+
+bool Chevauchent(const Boite& a, const Boite& b);
+// Whether b lies wholly within cadre.
+bool Dans(const Boite& b, const Boite& cadre);
+// The box grown by `marge` on every side.
+Boite Agrandie(const Boite& b, double marge);
+// Whether the segment from (x1, y1) to (x2, y2) passes through the box.
+bool Traverse(double x1, double y1, double x2, double y2, const Boite& b);
+
+// What a chart's label must keep clear of: areas (texts, circles, the bars' fronts) and rules (axes,
+// ticks, the outlines of the bars' faces, lines that are not to be crossed), in logical units.
+class Encombrement {
+ public:
+  void Zone(const Boite& b) { zones.push_back(b); }
+  void Trait(double x1, double y1, double x2, double y2) { traits.push_back({x1, y1, x2, y2}); }
+  // A bar from its end yBout to its foot yPied between x1 and x2, with the faces of its relief,
+  // `profondeur` deep to the right and upwards: the front, and the outlines of the faces.
+  void Barre(double x1, double x2, double yBout, double yPied, double profondeur);
+  bool Libre(const Boite& b) const;
+  // What lies within the columns gauche .. droite: a label moving up or down within them meets
+  // nothing else.
+  Encombrement Colonnes(double gauche, double droite) const;
+
+ private:
+  struct Segment {
+    double x1;
+    double y1;
+    double x2;
+    double y2;
+  };
+  std::vector<Boite> zones;
+  std::vector<Segment> traits;
+};
 
 }  // namespace tn

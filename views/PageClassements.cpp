@@ -101,10 +101,13 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
   canvas.stylo.epaisseur = 1;
   canvas.stylo.style = StyleTrait::Continu;
   DessinerAxeVertical(canvas, mx, my, dx, dy, L, T, W, H);
-  // Rank 1 at the top of the plot; the labels stand at the canvas's left edge.
+  // Rank 1 at the top of the plot; each rank's number stands left of its tick, centred on it and
+  // clear of it and of the axis, within the canvas.
   for (int k = N; k >= 1; --k) {
     const int Y = Device(static_cast<float>(T + H) - static_cast<float>(k) * sy, my);
-    canvas.SortieTexte(0, Y, std::to_string(N - k + 1));
+    const std::string rang = std::to_string(N - k + 1);
+    canvas.SortieTexte(std::max(0, (L - 4) * mx - canvas.LargeurTexte(rang)),
+                       Y - canvas.HauteurTexte(rang) / 2, rang);
     canvas.Ligne({(L - 2) * mx, Y}, {(L + 3) * mx, Y});
   }
   DessinerAxeHorizontal(canvas, mx, my, dx, dy, L, T, W, H);
@@ -229,8 +232,13 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
   c.EchelleImpressionX = std::max(Q / std::max(cadre.largeur, 1), 1);
   const int parCadre = P / std::max(cadre.hauteur, 1);
   c.EchelleImpressionY = std::max(PL > 0 ? TronquerEntier(X(parCadre) * X(ligne) / X(PL)) : 0, 1);
-  DessinerGraphique(canvas, c, c.EchelleImpressionX, c.EchelleImpressionY, 3,
-                    ligne * uy / c.EchelleImpressionY, 270, 5 * (PL - ligne) - 25);
+  // The ranks' numbers keep their size on paper while the chart is multiplied: the plot starts far
+  // enough right for the widest of them to stand left of the axis, and ends where it did.
+  const int mx = c.EchelleImpressionX;
+  const int gauche =
+      std::max(3, 4 + (canvas.LargeurTexte(std::to_string(std::max(NombreEntreprises, 1))) + mx) / mx);
+  DessinerGraphique(canvas, c, mx, c.EchelleImpressionY, gauche, ligne * uy / c.EchelleImpressionY,
+                    270 - (gauche - 3), 5 * (PL - ligne) - 25);
 }
 
 std::string TitreImpressionClassements(const Classements& c) {

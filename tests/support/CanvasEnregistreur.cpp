@@ -28,7 +28,11 @@ void CanvasEnregistreur::SortieTexte(int x, int y, const std::string& texte) {
   Trace t = Nouvelle(Trace::Type::Texte);
   t.points = {{x, y}};
   t.texte = texte;
-  t.rect = {x, y, x + LargeurTexte(texte), y + HauteurTexte(texte)};
+  // A text turned upright reads upwards from its corner: its cell stands above and right of it.
+  if (police.orientation == 900)
+    t.rect = {x, y - LargeurTexte(texte), x + HauteurTexte(texte), y};
+  else
+    t.rect = {x, y, x + LargeurTexte(texte), y + HauteurTexte(texte)};
   traces.push_back(t);
 }
 
@@ -210,8 +214,10 @@ std::vector<std::string> CanvasEnregistreur::TextesSurTraits(bool avecTraits) co
     const int pinceau = std::max(1, Points(std::max(1, t.stylo.epaisseur)));
     switch (t.type) {
       case Trace::Type::Texte:
-        // A watermark written across the page lies under everything by design.
-        if (!t.texte.empty() && t.police.orientation == 0) textes.push_back(&t);
+        // A watermark written across the page lies under everything by design; a text turned
+        // upright is read as a level one.
+        if (!t.texte.empty() && (t.police.orientation == 0 || t.police.orientation == 900))
+          textes.push_back(&t);
         break;
       case Trace::Type::Ligne:
         // A rule is drawn in black or a dark grey: a line in a firm's colour is a chart's curve and a
@@ -241,14 +247,19 @@ std::vector<std::string> CanvasEnregistreur::TextesSurTraits(bool avecTraits) co
   }
   // A text's ink: its cell less the room over the accents (a tenth of its height) and the
   // descenders' part of the room under the baseline (a sixth), a unit less on either side.
-  const auto encre = [](const Rect& r) {
+  const auto encre = [](const Trace& t) {
+    const Rect& r = t.rect;
+    if (t.police.orientation == 900) {
+      const int h = r.droite - r.gauche;
+      return Rect{r.gauche + h / 10, r.haut + 1, r.droite - h / 6, r.bas - 1};
+    }
     const int h = r.bas - r.haut;
     return Rect{r.gauche + 1, r.haut + h / 10, r.droite - 1, r.bas - h / 6};
   };
   std::vector<std::string> fautes;
   for (std::size_t i = 0; i < textes.size(); ++i) {
     const Trace& t = *textes[i];
-    const Rect boite = encre(t.rect);
+    const Rect boite = encre(t);
     const std::string nom = "\"" + t.texte + "\" " + Decrire(t.rect);
     for (const Trait& trait : traits)
       if (avecTraits && Chevauchent(boite, trait.bande))
@@ -257,7 +268,7 @@ std::vector<std::string> CanvasEnregistreur::TextesSurTraits(bool avecTraits) co
       if (avecTraits && Chevauchent(boite, c->rect))
         fautes.push_back(nom + " covers the circle " + Decrire(c->rect));
     for (std::size_t j = i + 1; j < textes.size(); ++j)
-      if (Chevauchent(boite, encre(textes[j]->rect)))
+      if (Chevauchent(boite, encre(*textes[j])))
         fautes.push_back(nom + " overlaps \"" + textes[j]->texte + "\" " + Decrire(textes[j]->rect));
   }
   return fautes;

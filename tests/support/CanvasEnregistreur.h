@@ -14,7 +14,8 @@ struct Trace {
   enum class Type { Texte, Ligne, Cadre, Rectangle, RectangleArrondi, Ellipse, Polygone, Remplissage, Image };
   Type type = Type::Texte;
   std::vector<Point> points;  // a text's corner, a line's two ends, a polygon's vertices
-  Rect rect;                  // the rectangle of the rectangle kinds and of a picture; a text's box
+  Rect rect;                  // the rectangle of the rectangle kinds and of a picture; a text's box,
+                              // above and right of its corner for a text turned upright
   int coinX = 0;
   int coinY = 0;
   std::string texte;  // a text, or a picture's name
@@ -60,7 +61,7 @@ class CanvasEnregistreur : public Canvas {
   // order. A text's ink is its box less the room over its accents and under its baseline. A rule is
   // black or dark grey and runs level or upright: a coloured or slanting line is a chart's curve, a
   // light one a stripe of a shaded ground, a filled cell the text's ground, and a text turned across
-  // the page a watermark.
+  // the page a watermark. A text turned upright (orientation 900) is checked as a level one.
   // With `traits` false, only the texts over other texts.
   std::vector<std::string> TextesSurTraits(bool traits = true) const;
 

@@ -10,7 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
+#include <optional>
+
 #include "model/GameData.h"
+#include "platform/CanvasQt.h"
 #include "platform/Dialogues.h"
 #include "reports/ExplicationTresorerie.h"
 #include "reports/Rapport.h"
@@ -818,6 +823,127 @@ TEST_F(DixEntreprisesTest, BelowZeroTheYearsStandUnderThePlotClearOfCurvesAndVal
     EXPECT_EQ(annees, 3);
   }
 }
+
+// --- Ten firms of close values: every value and name readable, on the screen and on paper ---
+
+struct CasEtiquettes {
+  const char* nom;
+  int type;
+  int legende;
+  int annees;
+  bool negatives;  // every other firm below zero
+  // Which values must be written: every firm's on the screen (where the bars are wide enough for
+  // them), and the sum's and the average's every year on both surfaces.
+  bool firmesEcran;
+  bool sommes;
+  int seule = -1;  // the one firm chosen; -1, every firm
+};
+
+void PrintTo(const CasEtiquettes& cas, std::ostream* os) {
+  *os << cas.nom;
+}
+
+class EtiquettesTest : public DixEntreprisesTest, public ::testing::WithParamInterface<CasEtiquettes> {
+ protected:
+  void SetUp() override {
+    DixEntreprisesTest::SetUp();
+    // Texts measured in the font they are drawn with, on the screen and on the page.
+    image = QImage(8, 8, QImage::Format_RGB32);
+    peintre.emplace(&image);
+    ecran = std::make_unique<CanvasQt>(*peintre, POINTS_ECRAN_PAR_POUCE);
+    page = std::make_unique<CanvasQt>(*peintre, UNITES_PAGE_PAR_POUCE);
+    imprimante.mesure = page.get();
+  }
+  void TearDown() override {
+    imprimante.mesure = nullptr;
+    page.reset();
+    ecran.reset();
+    peintre.reset();
+    DixEntreprisesTest::TearDown();
+  }
+  // What the canvas drew less the white copies that outline a bar's value, since the value is read
+  // on its black copy one unit off, and less the sum's and the average's lines, which are series
+  // and not rules: the names at the series' ends cover them with their ground.
+  static CanvasEnregistreur SansContours(const CanvasEnregistreur& c) {
+    CanvasEnregistreur sans = c;
+    sans.traces.clear();
+    for (std::size_t i = 0; i < c.traces.size(); ++i) {
+      const Trace& t = c.traces[i];
+      const bool contour = t.type == Trace::Type::Texte && t.police.couleur == COULEUR_BLANC &&
+                           i + 1 < c.traces.size() && c.traces[i + 1].texte == t.texte &&
+                           c.traces[i + 1].police.couleur == COULEUR_NOIR;
+      const bool serie = t.type == Trace::Type::Ligne && t.stylo.epaisseur == 2;
+      if (!contour && !serie) sans.traces.push_back(t);
+    }
+    return sans;
+  }
+  void Verifier(const CanvasEnregistreur& c, bool ecran) {
+    const std::vector<std::string> fautes = SansContours(c).TextesSurTraits();
+    for (const std::string& f : fautes) ADD_FAILURE() << f;
+    const CasEtiquettes& cas = GetParam();
+    std::vector<std::string> textes;
+    for (const Trace& t : c.DeType(Trace::Type::Texte)) textes.push_back(t.texte);
+    const auto ecrit = [&](float v) { return Contient(textes, TexteValeurGraphique(v)); };
+    for (int a = 1; a <= cas.annees; ++a) {
+      if (cas.sommes) {
+        EXPECT_TRUE(ecrit(g.SerieSomme()[I(a)])) << "the sum of year " << a;
+        if (cas.type == GRAPHIQUE_COURBES) {
+          EXPECT_TRUE(ecrit(g.SerieMoyenne()[I(a)])) << "the average of year " << a;
+        }
+      }
+      for (int f = 0; f < 10 && ecran && cas.firmesEcran; ++f)
+        if (cas.seule < 0 || f == cas.seule)
+          EXPECT_TRUE(ecrit(g.SerieEntreprise(f)[I(a)])) << "firm " << f << ", year " << a;
+    }
+  }
+  static std::size_t I(int i) { return static_cast<std::size_t>(i); }
+
+  QImage image;
+  std::optional<QPainter> peintre;
+  std::unique_ptr<CanvasQt> ecran;
+  std::unique_ptr<CanvasQt> page;
+};
+
+TEST_P(EtiquettesTest, EveryLabelClearOfTheOthersAndOfTheRulesOnScreenAndOnPaper) {
+  const CasEtiquettes& cas = GetParam();
+  g.typeGraphique = cas.type;
+  PositionLegende = cas.legende;
+  AnneeCourante = cas.annees;
+  for (int f = 0; f < 10; ++f)
+    g.entrepriseSelectionnee[static_cast<std::size_t>(f + 1)] = cas.seule < 0 || f == cas.seule;
+  for (int f = 0; f < 10; ++f)
+    for (int a = 1; a <= cas.annees; ++a)
+      CA[f][a] = (cas.negatives && f % 2 == 0 ? -1.0f : 1.0f) * (1500.0f + 7.0f * f + 40.0f * a);
+  {
+    SCOPED_TRACE("screen");
+    CanvasEnregistreur c;
+    c.mesure = ecran.get();
+    g.Peindre(c);
+    Verifier(c, true);
+  }
+  {
+    SCOPED_TRACE("paper");
+    ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+    ASSERT_EQ(imprimante.pages.size(), 1u);
+    Verifier(imprimante.pages[0], false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphiques, EtiquettesTest,
+    ::testing::Values(
+        CasEtiquettes{"BarsLegendBelow", GRAPHIQUE_BARRES, LEGENDE_BAS, 3, false, true, true},
+        CasEtiquettes{"BarsNamedOnTheSeries", GRAPHIQUE_BARRES, LEGENDE_SERIE, 3, false, true, true},
+        // Below zero the sum is a sliver standing against the firms' bars: no room may be left for its value.
+        CasEtiquettes{"BarsBelowZeroLegendRight", GRAPHIQUE_BARRES, LEGENDE_DROITE, 3, true, true, false},
+        CasEtiquettes{"BarsOfTenYears", GRAPHIQUE_BARRES, LEGENDE_BAS, 10, false, false, true},
+        // Bars too narrow for their values, but no other bar beside them: every value is written.
+        CasEtiquettes{"BarsOfOneFirmOverTenYears", GRAPHIQUE_BARRES, LEGENDE_BAS, 10, false, true, true, 4},
+        CasEtiquettes{"CurvesLegendBelow", GRAPHIQUE_COURBES, LEGENDE_BAS, 3, false, false, true},
+        CasEtiquettes{"CurvesBelowZeroOnTheSeries", GRAPHIQUE_COURBES, LEGENDE_SERIE, 3, true, false, true},
+        CasEtiquettes{"CurvesOfTenYearsLegendRight", GRAPHIQUE_COURBES, LEGENDE_DROITE, 10, false, false,
+                      true}),
+    [](const ::testing::TestParamInfo<CasEtiquettes>& info) { return std::string(info.param.nom); });
 
 TEST_F(ImpressionGraphiqueTest, APieTakesTheSmallerFactorBothWays) {
   g.typeGraphique = GRAPHIQUE_CAMEMBERT;

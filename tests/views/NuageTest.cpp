@@ -12,7 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <optional>
+
 #include "model/GameData.h"
+#include "platform/CanvasQt.h"
 #include "services/ChampNombre.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
@@ -443,6 +449,34 @@ TEST_F(ImpressionNuageTest, PrintsOnePageScaledFromTheWindowThenConfirms) {
   EXPECT_EQ(n.facteurY, 1);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].texte, Msg("Nuage_EnvoieImprimante"));
+}
+
+// Ten firms of close values over four years: each year written beside its point where there is
+// room, clear of every circle, rule and other text, on the screen and on paper (texts measured in
+// the font they are drawn with).
+TEST_F(ImpressionNuageTest, TenFirmsOfCloseValuesKeepTheirYearsClearOfEachOtherOnScreenAndOnPaper) {
+  NombreEntreprises = 10;
+  for (int e = 0; e < 10; ++e)
+    for (int a = 1; a <= 4; ++a) {
+      PVA[e][a] = 20.0f + 0.1f * static_cast<float>(e) + 4.0f * static_cast<float>(a);
+      VentesReellesA[e][a] = 300.0f + 2.0f * static_cast<float>(e) + 10.0f * static_cast<float>(a);
+    }
+  QImage image(8, 8, QImage::Format_RGB32);
+  QPainter peintre(&image);
+  CanvasQt ecran(peintre, POINTS_ECRAN_PAR_POUCE);
+  CanvasQt page(peintre, UNITES_PAGE_PAR_POUCE);
+  imprimante.mesure = &page;
+  Nuage n;
+  CanvasEnregistreur c;
+  c.mesure = &ecran;
+  n.DessinerNuage(c, kFenetre);
+  ASSERT_TRUE(ImprimerNuage(n, kFenetre, imprimante, dialogues));
+  for (const CanvasEnregistreur* surface : {&c, &imprimante.pages[0]}) {
+    SCOPED_TRACE(surface == &c ? "screen" : "paper");
+    for (const std::string& faute : surface->TextesSurTraits()) ADD_FAILURE() << faute;
+    for (int a = 1; a <= 4; ++a) EXPECT_NE(surface->Texte(std::to_string(1999 + a)), nullptr) << a;
+  }
+  imprimante.mesure = nullptr;
 }
 
 TEST_F(ImpressionNuageTest, WithNoSeriesThePageCarriesTheHeaderAndTheCriterionLineOnly) {

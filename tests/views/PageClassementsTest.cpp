@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "model/GameData.h"
 #include "model/Profil.h"
+#include "platform/CanvasQt.h"
 #include "platform/Imprimante.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -80,11 +83,12 @@ TEST_F(PageClassementsTest, ChartOfTwoFirmsOverThreeYearsWorkedByHand) {
   CanvasEnregistreur canvas;
   DessinerDansCadre(canvas, c);
 
-  // Ranks 81 pixels apart, their labels at the canvas's left edge.
+  // Ranks 81 pixels apart, their labels 6 wide and 12 high ending 4 pixels left of the axis,
+  // 2 left of their ticks, centred on them.
   ASSERT_NE(canvas.Texte("1"), nullptr);
-  EXPECT_EQ(canvas.Texte("1")->points[0], (Point{0, 20}));
+  EXPECT_EQ(canvas.Texte("1")->points[0], (Point{10, 14}));
   ASSERT_NE(canvas.Texte("2"), nullptr);
-  EXPECT_EQ(canvas.Texte("2")->points[0], (Point{0, 101}));
+  EXPECT_EQ(canvas.Texte("2")->points[0], (Point{10, 95}));
   EXPECT_TRUE(ALigne(canvas, {18, 20}, {23, 20}));
   EXPECT_TRUE(ALigne(canvas, {18, 101}, {23, 101}));
   // The firms' labels, 78 pixels wide, 4 pixels after the last year, end 4 pixels before the
@@ -379,6 +383,26 @@ TEST_F(PageClassementsTest, PrintedLinesPassThroughTheirOwnCircles) {
   // From the origin, each firm one screen dot above the one before, in the page's units.
   ASSERT_EQ(departs.size(), 10u);
   for (int i = 1; i < 10; ++i) EXPECT_EQ(departs[0] - departs[i], page.Points(i)) << i;
+}
+
+// Ten firms with long names on paper, texts measured in the font they are printed with: every text
+// of the page clear of the others, of the rules and of the circles; the ranks' numbers left of the
+// axis, which the multiplied chart would otherwise run into.
+TEST_F(PageClassementsTest, TenFirmsPrintedKeepEveryTextClearOfTheRules) {
+  NombreEntreprises = 10;
+  AnneeCourante = 4;
+  NomEntreprise[5] = "Foxtrot & Sons Stationery";
+  NomEntreprise[9] = "Juliett Worldwide Papeteries";
+  Classements c;
+  ChiffresAffaires(c, {10, 20, 30, 40, 50, 60, 70, 80, 90, 95});
+  QImage image(8, 8, QImage::Format_RGB32);
+  QPainter peintre(&image);
+  CanvasQt mesure(peintre, UNITES_PAGE_PAR_POUCE);
+  test::ImprimanteEnregistreuse imprimante;
+  imprimante.mesure = &mesure;
+  ASSERT_TRUE(ImprimerClassements(c, {311, 212}, imprimante, dialogues));
+  ASSERT_EQ(imprimante.pages.size(), 1u);
+  for (const std::string& faute : imprimante.pages[0].TextesSurTraits()) ADD_FAILURE() << faute;
 }
 
 TEST_F(PageClassementsTest, PrinterFailureReportsAnErrorAndNoSentBox) {
