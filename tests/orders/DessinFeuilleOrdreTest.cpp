@@ -119,7 +119,8 @@ TEST_F(DessinFeuille, NameColumnFollowsTheWidestNameBetween15And18) {
     int caracteres;
     int c0;
   };
-  const Cas cas[] = {{3, 15}, {14, 15}, {16, 16}, {17, 17}, {19, 18}};
+  // Each name keeps the width of an underscore clear of its cell's rules on either side.
+  const Cas cas[] = {{3, 15}, {13, 15}, {14, 16}, {15, 17}, {19, 18}};
   NombreProduits = 1;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.caracteres);
@@ -133,7 +134,7 @@ TEST_F(DessinFeuille, NameColumnFollowsTheWidestNameBetween15And18) {
     EXPECT_EQ(saisies[1].gauche, c.c0 * U);
     EXPECT_EQ(saisies[1].droite, (c.c0 + 28) * U);
     // The market-abandon names take the unclamped width, and the tick box stands left of them.
-    const int w = std::max(5 * U, 100 * c.caracteres) + 6;
+    const int w = std::max(5 * U, 100 * c.caracteres + 2 * 100);
     EXPECT_EQ(saisies[2].gauche, 5000 - w - 300);
   }
 }
@@ -468,10 +469,11 @@ TEST_F(DessinFeuille, FinancingTermsQuoteTheYearBeforeAndTheRates) {
   EXPECT_TRUE(Contient(dividende));
   EXPECT_TRUE(Contient(emprunt));
   EXPECT_TRUE(Contient(placement));
-  // Without the other forecasts financing takes the right column: its answers stand from column
-  // 26 + 22, the terms a line under their row and 0.3 of a line clear of its thick frame.
-  EXPECT_EQ(Position("700").x, 4800);
-  EXPECT_EQ(Position("250").x, 4800);
+  // Without the other forecasts financing takes the right column: its answers stand in the middle
+  // of their boxes, columns 26 + 20 to 26 + 26, the terms a line under their row and 0.3 of a line
+  // clear of its thick frame.
+  EXPECT_EQ(Position("700").x, 4900 - canvas.LargeurTexte("700") / 2);
+  EXPECT_EQ(Position("250").x, 4900 - canvas.LargeurTexte("250") / 2);
   EXPECT_EQ(Position(emprunt).y, Position("700").y - 50 + 200 + 30);
 
   // No loan allowed last year, no cash at the bank: the answers print 0 whatever was entered.
@@ -577,7 +579,9 @@ TEST(HauteurLigneFeuille, OnePointFourTimesTheFontRoundedToTheUnit) {
   EXPECT_EQ(HauteurLigneFeuille(9, 72), 12);
   EXPECT_EQ(TaillePolicePourLigne(93, 600), 8);
   EXPECT_EQ(TaillePolicePourLigne(92, 600), 7);
-  EXPECT_EQ(TaillePolicePourLigne(10, 600), 6);
+  // An upright sheet on a landscape A4 page: the font keeps inside the line however small it is.
+  EXPECT_EQ(TaillePolicePourLigne(66, 600), 5);
+  EXPECT_EQ(TaillePolicePourLigne(10, 600), 1);
 }
 
 }  // namespace
