@@ -315,6 +315,43 @@ TEST_F(DessinFeuille, WorkforceRemindersSetTheirColonBetweenTwoBlanks) {
   for (const std::string& t : Textes()) EXPECT_EQ(t.find("  :"), std::string::npos) << t;
 }
 
+TEST_F(DessinFeuille, LargeWorkforceRemindersWidenTheirColumnClearOfTheEntryFrame) {
+  zones.imprimeRappel = true;
+  services.catalogue.DefinirTexte("Ordre_NbreSalaries", "Effectif");
+  services.catalogue.DefinirTexte("Ordre_SalaireRappel", "salaire ");
+  struct Cas {
+    float effectif;
+    float salaire;
+    bool elargie;
+  };
+  // The reminders' column keeps its 7 lines for usual values and widens for 9-digit wages.
+  const Cas cas[] = {{12, 900, false}, {1234567, 987654321.0f, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.salaire);
+    NOMBREDOUVRIER[0][1] = c.effectif;
+    SAL[0][1] = c.salaire;
+    // The type in proportion to the line as on paper.
+    canvas = CanvasEnregistreur{};
+    canvas.largeurCaractere = 36;
+    canvas.hauteurTexte = 71;
+    canvas.police.taille = 8;
+    DessinerFeuilleOrdre(canvas, U, 0, zones, 0, 2, monnaies);
+    const Trace* rappel = nullptr;
+    for (const Trace& t : canvas.traces)
+      if (t.type == Trace::Type::Texte && t.texte.rfind("salaire" + SeparateurLibelle(), 0) == 0) rappel = &t;
+    ASSERT_NE(rappel, nullptr);
+    // The entry frame whose top is the reminder's line.
+    std::optional<Rect> saisie;
+    for (const Rect& r : CadresSaisie())
+      if (r.haut == rappel->points[0].y - U / 2) saisie = r;
+    ASSERT_TRUE(saisie.has_value());
+    EXPECT_EQ(saisie->gauche > 900, c.elargie);
+    // Clear of the frame's thick rule and of the cell's left rule by an underscore's width.
+    EXPECT_LE(rappel->rect.droite + canvas.LargeurTexte("_") + canvas.Points(5) / 2, saisie->gauche);
+    EXPECT_GE(rappel->rect.gauche, 200 + canvas.LargeurTexte("_"));
+  }
+}
+
 TEST_F(DessinFeuille, BonusAndMachineModulesSizeTheirFrames) {
   // The workforce's head row at 21.9 lines, the machines block from 26.4.
   struct Cas {
@@ -503,6 +540,13 @@ TEST_F(DessinFeuille, StudyAnswersYesOnlyForOne) {
   zones.imprimeSaisie = true;
   Dessiner();
   EXPECT_EQ(Position(oui).y + 200, Position(non).y);
+  // The study's price stands under the last row as the financing terms under theirs, 0.3 of a
+  // line clear of its thick frame.
+  const Trace* prix = nullptr;
+  for (const Trace& t : canvas.traces)
+    if (t.type == Trace::Type::Texte && t.texte.rfind(Msg("Ordre_RappelPrixEtude"), 0) == 0) prix = &t;
+  ASSERT_NE(prix, nullptr);
+  EXPECT_EQ(prix->points[0].y, Position(non).y - 50 + 200 + 30);
   zones.imprimeSaisie = false;
   Dessiner();
   const std::vector<std::string> t = Textes();
