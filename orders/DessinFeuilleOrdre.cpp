@@ -272,7 +272,22 @@ class Feuille {
     Simple(2, Y, c4, Y + 1);
     const float colonnes[] = {static_cast<float>(c0), static_cast<float>(c1), static_cast<float>(c1),
                               static_cast<float>(c2), static_cast<float>(c3), static_cast<float>(c4)};
-    DessinerSeparateursColonnes(c, P(Y), P(fond), colonnes, 0, 5, lh);
+    // A product whose market is obsolete shows one text across its entry cells in place of its
+    // four figures: its row keeps no column rule for the text to cross.
+    bool obsolete[NB_PRODUITS_MAX] = {};
+    if (z.imprimeSaisie && AvecEntreprise())
+      for (int k = 0; k < produits; ++k) obsolete[k] = MarcheObsolete(k);
+    DessinerSeparateursColonnes(c, P(Y), P(Y + 1), colonnes, 0, 5, lh);
+    for (int k = 0; k < produits; ++k) {
+      const int haut = P(Y + 1 + 2 * k);
+      const int bas = P(Y + 3 + 2 * k);
+      if (!obsolete[k]) {
+        DessinerSeparateursColonnes(c, haut, bas, colonnes, 0, 5, lh);
+        continue;
+      }
+      DessinerSeparateursColonnes(c, haut, bas, colonnes, 0, 0, lh);
+      DessinerSeparateursColonnes(c, haut, bas, colonnes, 5, 5, lh);
+    }
     Trait(2, Y + 3, 50, Y + 3);
     if (produits == 3) Trait(2, Y + 5, 50, Y + 5);
     c.brosse.style = BROSSE_VIDE;
@@ -287,8 +302,8 @@ class Feuille {
     if (z.imprimeSaisie && AvecEntreprise()) {
       for (int k = 0; k < produits; ++k) {
         const Etendu ligne = Y + 1.5L + 2 * k;
-        if (MarcheObsolete(k)) {
-          A(30, ligne, Msg("Ordre_MarcheObsolete"));
+        if (obsolete[k]) {
+          Centre(c0, c4, P(ligne), Msg("Ordre_MarcheObsolete"));
           continue;
         }
         Centre(c0, c1, P(ligne), Entier(Decision(*kQuantites[k])));

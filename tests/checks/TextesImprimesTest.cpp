@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,7 +164,7 @@ void PoserGrandesValeurs() {
 // The order sheets and the contract sheets, printed by the program's own commands in a display
 // currency other than the reference: the blank forms, the print options' every type upright and
 // across, next year's sheets of the reports and the contracts, for each edition's sheet, with
-// every option on and with none, in a local game and a web one.
+// every option on and with none, in a local game and a web one, and with a market gone obsolete.
 TEST_P(TextesImprimes, OrderSheets) {
   test::FauxDialogues dialogues;
   GestionnaireMonnaie& monnaies = services->monnaies;
@@ -200,11 +202,16 @@ TEST_P(TextesImprimes, OrderSheets) {
     int edition;
     bool options;
     bool web;
+    bool obsolete;  // no demand for the third product from this year on
   };
   const Variante variantes[] = {
-      {"every option", 3, true, false}, {"web game", 3, true, true},   {"no option", 3, false, false},
-      {"edition 1", 1, true, false},    {"edition 5", 5, true, false}, {"edition 6", 6, true, false},
-      {"edition 7", 7, true, false},    {"edition 8", 8, true, false}, {"edition 9", 9, true, false}};
+      {"every option", 3, true, false, false}, {"web game", 3, true, true, false},
+      {"no option", 3, false, false, false},   {"obsolete market", 3, true, false, true},
+      {"edition 1", 1, true, false, false},    {"edition 5", 5, true, false, false},
+      {"edition 6", 6, true, false, false},    {"edition 7", 7, true, false, false},
+      {"edition 8", 8, true, false, false},    {"edition 9", 9, true, false, false}};
+  float demande[NB_ANNEES_SLOTS];
+  std::copy(std::begin(Demande[2]), std::end(Demande[2]), demande);
   for (const Variante& v : variantes) {
     SCOPED_TRACE(v.nom);
     EditionCode = v.edition;
@@ -215,6 +222,8 @@ TEST_P(TextesImprimes, OrderSheets) {
     if (!v.options) moduleVenteDeMachine = moduleAchatMachinesModernes = ModuleRecherche = 0;
     ModuleWeb = v.web ? 1 : 0;
     webIdPartie = v.web ? 4071 : -1;
+    for (int t = 0; t < NB_ANNEES_SLOTS; ++t)
+      Demande[2][t] = v.obsolete && t >= AnneeCourante ? 0.0f : demande[t];
 
     verifier("every firm's sheet", ImprimerLesOrdresDeLaPartie(options(TypeImpressionOrdre::AvecOrdre, true),
                                                                imprimante, monnaies));

@@ -163,7 +163,15 @@ TEST_F(DessinFeuille, ObsoleteMarketOnlyWithoutDemandToTheLastYear) {
     EXPECT_EQ(Contient(Msg("Ordre_MarcheObsolete")), c.obsolete);
     EXPECT_EQ(Contient("12 500"), !c.obsolete);
     if (c.obsolete) {
-      EXPECT_EQ(Position(Msg("Ordre_MarcheObsolete")), (Point{3000, Y_TABLE + 150}));
+      // Across the entry cells, whose column rules stop at its row.
+      EXPECT_EQ(Position(Msg("Ordre_MarcheObsolete")),
+                (Point{2900 - canvas.LargeurTexte(Msg("Ordre_MarcheObsolete")) / 2, Y_TABLE + 150}));
+      for (const Trace& t : canvas.DeType(Trace::Type::Ligne)) {
+        const bool verticale = t.points[0].x == t.points[1].x && t.points[0].x > 1500 && t.points[0].x < 4300;
+        const bool dansLaRangee = std::min(t.points[0].y, t.points[1].y) < Y_TABLE + 300 &&
+                                  std::max(t.points[0].y, t.points[1].y) > Y_TABLE + 100;
+        EXPECT_FALSE(verticale && dansLaRangee) << t.points[0].x;
+      }
     }
   }
 }
