@@ -171,6 +171,21 @@ class Feuille {
   // under the baseline for the descenders (a sixth), which capitals leave blank.
   static int Encre(int hauteurTexte) { return hauteurTexte - hauteurTexte / 10 - hauteurTexte / 6; }
 
+  // Centred across [x1, x2] (pixels) in the middle of the room a box from `haut` to `bas` leaves
+  // inside its thick rules; on a sheet made small to fit a short page the size comes down, to
+  // `taillePlusPetite` points at most, rather than the letters run over the rules.
+  void CentreEntreRegles(int x1, int x2, int haut, int bas, const std::string& texte, int taillePlusPetite) {
+    const int taille = c.police.taille;
+    const int demiRegle = (c.Points(EPAISSEUR_SAISIE) + 1) / 2;
+    const int place = bas - haut - 2 * demiRegle;
+    while (c.police.taille > taillePlusPetite && Encre(c.HauteurTexte(texte)) > place) --c.police.taille;
+    const int hauteur = c.HauteurTexte(texte);
+    const int dessus = haut + demiRegle + (place - Encre(hauteur)) / 2 - hauteur / 10;
+    EcrireTexte(c, x1, x2, dessus, texte, ALIGNEMENT_CENTRE);
+    Bas(dessus + lh);
+    c.police.taille = taille;
+  }
+
   std::string LigneEntreprise() const {
     const bool entreprise = f >= 0 && f < NB_ENTREPRISES_MAX;
     const bool annee = a >= 1 && a < NB_ANNEES_SLOTS;
@@ -193,14 +208,7 @@ class Feuille {
     c.police.style |= STYLE_GRAS;
     const int taille = c.police.taille;
     c.police.taille += 4;
-    // The title stands in the middle of the room inside its frame's thick rules; on a sheet made
-    // small to fit a short page it takes a smaller size rather than run over them.
-    const std::string titre = Msg("Ordre_TITRE_Print");
-    const int demiRegle = (c.Points(EPAISSEUR_SAISIE) + 1) / 2;
-    const int place = P(y + 1.2L) - P(y - 0.1L) - 2 * demiRegle;
-    while (c.police.taille > taille && Encre(c.HauteurTexte(titre)) > place) --c.police.taille;
-    const int hauteur = c.HauteurTexte(titre);
-    Centre(2, 50, P(y - 0.1L) + demiRegle + (place - Encre(hauteur)) / 2 - hauteur / 10, titre);
+    CentreEntreRegles(P(2), P(50), P(y - 0.1L), P(y + 1.2L), Msg("Ordre_TITRE_Print"), taille);
     c.police.taille = taille;
     c.police.style &= ~STYLE_GRAS;
     c.brosse.style = BROSSE_VIDE;
@@ -330,7 +338,7 @@ class Feuille {
 
     if (z.imprimeSaisie && AvecEntreprise())
       for (int k = 0; k < produits; ++k)
-        if (Decision(*kLiquider[k]) > 0) EcrireTexte(c, xb, xb + 3 * lh, P(Z + k), "X", ALIGNEMENT_CENTRE);
+        if (Decision(*kLiquider[k]) > 0) CentreEntreRegles(xb, xb + 3 * lh, P(Z + k), P(Z + k + 1), "X", 1);
 
     for (int k = 0; k < produits; ++k) {
       Cellule(droite - largeurNoms, P(Z + k), droite, P(Z + k + 1), 1, BROSSE_PLEINE, GRIS_LIBELLE);

@@ -152,6 +152,8 @@ void PoserGrandesValeurs() {
       for (TableauEntrepriseAnnee* t : nombres) (*t)[e][a] = 1234567;
       for (TableauEntrepriseAnnee* t : {&PVA, &PVB, &PVC}) (*t)[e][a] = 98765;
       RESPREV[e][a] = -98765432;
+      // Every market given up: the ticks in the market-abandon boxes.
+      for (TableauEntrepriseAnnee* t : {&LIQUIDER_A, &LIQUIDER_B, &LIQUIDER_C}) (*t)[e][a] = 1;
       // Machines of every age, for the machine park's rows.
       for (int age = 0; age < 4; ++age)
         MACHINESCLASSIQUESDAGENU[e][a][age] = MACHINESMODERNESDAGENU[e][a][age] = 1234;
