@@ -172,8 +172,8 @@ class Feuille {
   static int Encre(int hauteurTexte) { return hauteurTexte - hauteurTexte / 10 - hauteurTexte / 6; }
 
   // Centred across [x1, x2] (pixels) in the middle of the room a box from `haut` to `bas` leaves
-  // inside its thick rules; on a sheet made small to fit a short page the size comes down, to
-  // `taillePlusPetite` points at most, rather than the letters run over the rules.
+  // inside its thick rules. On a sheet made small to fit a short page the size comes down, to no
+  // less than `taillePlusPetite` points, rather than the letters run over the rules.
   void CentreEntreRegles(int x1, int x2, int haut, int bas, const std::string& texte, int taillePlusPetite) {
     const int taille = c.police.taille;
     const int demiRegle = (c.Points(EPAISSEUR_SAISIE) + 1) / 2;
