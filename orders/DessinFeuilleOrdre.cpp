@@ -23,7 +23,9 @@ int HauteurLigneFeuille(int taillePoints, int pixelsParPouce) {
 }
 
 int TaillePolicePourLigne(int hauteurLigne, int pixelsParPouce) {
-  int taille = 6;
+  // The font fits the line however small the line is: a font taller than its line puts the
+  // sheet's texts over its rules, as on an upright sheet made small to fit a landscape page.
+  int taille = 1;
   while (taille < 72 && HauteurLigneFeuille(taille + 1, pixelsParPouce) <= hauteurLigne) ++taille;
   return taille;
 }
@@ -31,6 +33,8 @@ int TaillePolicePourLigne(int hauteurLigne, int pixelsParPouce) {
 namespace {
 
 constexpr Couleur GRIS_LIBELLE = RVB(240, 240, 240);
+// The pen of the thick frames round what the teams fill in, in screen dots.
+constexpr int EPAISSEUR_SAISIE = 5;
 // The positions of the sheet have at most a few decimals: a tiny nudge keeps a position such as
 // 4.2 lines from landing one unit short because of its binary form.
 constexpr Etendu AJUSTEMENT = 1e-7L;
@@ -124,8 +128,11 @@ class Feuille {
   }
   // The thick frame around the boxes the players fill in.
   void Saisie(Etendu x1, Etendu y1, Etendu x2, Etendu y2) {
-    Cellule(P(x1), P(y1), P(x2), P(y2), 5, BROSSE_VIDE, COULEUR_BLANC);
+    Cellule(P(x1), P(y1), P(x2), P(y2), EPAISSEUR_SAISIE, BROSSE_VIDE, COULEUR_BLANC);
   }
+  // The top of a text standing just under a thick rule whose axis is at the pixel `regle`: clear
+  // of the half of the pen below the axis, with a gap as wide as a thin rule.
+  int SousSaisie(int regle) const { return regle + (c.Points(EPAISSEUR_SAISIE) + 1) / 2 + c.Points(1); }
   void Simple(Etendu x1, Etendu y1, Etendu x2, Etendu y2) {
     Cellule(P(x1), P(y1), P(x2), P(y2), 1, BROSSE_VIDE, COULEUR_BLANC);
   }
@@ -138,15 +145,46 @@ class Feuille {
   }
 
   // A section title: bold italic, four points larger; what follows stays italic.
-  void Titre(Etendu x, Etendu ligne, const std::string& texte) {
+  void Titre(Etendu x, Etendu ligne, const std::string& texte) { TitreA(x, P(ligne), texte); }
+  // The same with its top at the pixel `haut`.
+  void TitreA(Etendu x, int haut, const std::string& texte) {
     c.police.style |= STYLE_GRAS | STYLE_ITALIQUE;
     c.police.taille += 4;
-    A(x, ligne, texte);
+    c.SortieTexte(P(x), haut, texte);
+    Bas(haut + lh);
     c.police.taille -= 4;
     c.police.style &= ~STYLE_GRAS;
   }
+  // The height of a section title's text.
+  int HauteurTitre(const std::string& texte) {
+    const Police police = c.police;
+    c.police.style |= STYLE_GRAS | STYLE_ITALIQUE;
+    c.police.taille += 4;
+    const int hauteur = c.HauteurTexte(texte);
+    c.police = police;
+    return hauteur;
+  }
 
   // ---------------------------------------------------------------- header and title block
+
+  // The height a line of text inks: its cell less the room kept over the accents (a tenth) and
+  // under the baseline for the descenders (a sixth), which capitals leave blank.
+  static int Encre(int hauteurTexte) { return hauteurTexte - hauteurTexte / 10 - hauteurTexte / 6; }
+
+  // Centred across [x1, x2] (pixels) in the middle of the room a box from `haut` to `bas` leaves
+  // inside its thick rules. On a sheet made small to fit a short page the size comes down, to no
+  // less than `taillePlusPetite` points, rather than the letters run over the rules.
+  void CentreEntreRegles(int x1, int x2, int haut, int bas, const std::string& texte, int taillePlusPetite) {
+    const int taille = c.police.taille;
+    const int demiRegle = (c.Points(EPAISSEUR_SAISIE) + 1) / 2;
+    const int place = bas - haut - 2 * demiRegle;
+    while (c.police.taille > taillePlusPetite && Encre(c.HauteurTexte(texte)) > place) --c.police.taille;
+    const int hauteur = c.HauteurTexte(texte);
+    const int dessus = haut + demiRegle + (place - Encre(hauteur)) / 2 - hauteur / 10;
+    EcrireTexte(c, x1, x2, dessus, texte, ALIGNEMENT_CENTRE);
+    Bas(dessus + lh);
+    c.police.taille = taille;
+  }
 
   std::string LigneEntreprise() const {
     const bool entreprise = f >= 0 && f < NB_ENTREPRISES_MAX;
@@ -168,15 +206,17 @@ class Feuille {
 
     Saisie(2, y - 0.1L, 50, y + 1.2L);
     c.police.style |= STYLE_GRAS;
+    const int taille = c.police.taille;
     c.police.taille += 4;
-    Centre(2, 50, P(y), Msg("Ordre_TITRE_Print"));
-    c.police.taille -= 4;
+    CentreEntreRegles(P(2), P(50), P(y - 0.1L), P(y + 1.2L), Msg("Ordre_TITRE_Print"), taille);
+    c.police.taille = taille;
     c.police.style &= ~STYLE_GRAS;
     c.brosse.style = BROSSE_VIDE;
 
     y += 1.2L;
     c.police.style |= STYLE_GRAS | STYLE_ITALIQUE;
-    Centre(2, 50, Pd(y, 4), Msg("Ordre_Ne_jamais_inscrire_de_nombre_virgule"));
+    // Under the frame's thick rule, which spreads half its width below the frame's edge.
+    Centre(2, 50, SousSaisie(P(y)), Msg("Ordre_Ne_jamais_inscrire_de_nombre_virgule"));
     c.police.style &= ~STYLE_GRAS;
     c.brosse.style = BROSSE_VIDE;
 
@@ -200,8 +240,10 @@ class Feuille {
   void Production() {
     const int produits = std::clamp<int>(NombreProduits, 1, NB_PRODUITS_MAX);
     int plusLarge = 5 * lh;
-    for (int k = 0; k < produits; ++k) plusLarge = std::max(plusLarge, c.LargeurTexte(NomProduit(k)));
-    largeurNoms = plusLarge + 6;
+    // The widest name with the margin a text keeps from its cell's rules on each side.
+    for (int k = 0; k < produits; ++k)
+      plusLarge = std::max(plusLarge, c.LargeurTexte(NomProduit(k)) + 2 * c.LargeurTexte("_"));
+    largeurNoms = plusLarge;
     const int c0 = std::clamp(largeurNoms / lh, 15, 18);
     const int c1 = c0 + 7, c2 = c0 + 14, c3 = c0 + 21, c4 = c0 + 28;
 
@@ -238,7 +280,22 @@ class Feuille {
     Simple(2, Y, c4, Y + 1);
     const float colonnes[] = {static_cast<float>(c0), static_cast<float>(c1), static_cast<float>(c1),
                               static_cast<float>(c2), static_cast<float>(c3), static_cast<float>(c4)};
-    DessinerSeparateursColonnes(c, P(Y), P(fond), colonnes, 0, 5, lh);
+    // A product whose market is obsolete shows one text across its entry cells in place of its
+    // four figures: its row keeps no column rule for the text to cross.
+    bool obsolete[NB_PRODUITS_MAX] = {};
+    if (z.imprimeSaisie && AvecEntreprise())
+      for (int k = 0; k < produits; ++k) obsolete[k] = MarcheObsolete(k);
+    DessinerSeparateursColonnes(c, P(Y), P(Y + 1), colonnes, 0, 5, lh);
+    for (int k = 0; k < produits; ++k) {
+      const int haut = P(Y + 1 + 2 * k);
+      const int bas = P(Y + 3 + 2 * k);
+      if (!obsolete[k]) {
+        DessinerSeparateursColonnes(c, haut, bas, colonnes, 0, 5, lh);
+        continue;
+      }
+      DessinerSeparateursColonnes(c, haut, bas, colonnes, 0, 0, lh);
+      DessinerSeparateursColonnes(c, haut, bas, colonnes, 5, 5, lh);
+    }
     Trait(2, Y + 3, 50, Y + 3);
     if (produits == 3) Trait(2, Y + 5, 50, Y + 5);
     c.brosse.style = BROSSE_VIDE;
@@ -253,8 +310,8 @@ class Feuille {
     if (z.imprimeSaisie && AvecEntreprise()) {
       for (int k = 0; k < produits; ++k) {
         const Etendu ligne = Y + 1.5L + 2 * k;
-        if (MarcheObsolete(k)) {
-          A(30, ligne, Msg("Ordre_MarcheObsolete"));
+        if (obsolete[k]) {
+          Centre(c0, c4, P(ligne), Msg("Ordre_MarcheObsolete"));
           continue;
         }
         Centre(c0, c1, P(ligne), Entier(Decision(*kQuantites[k])));
@@ -281,14 +338,14 @@ class Feuille {
 
     if (z.imprimeSaisie && AvecEntreprise())
       for (int k = 0; k < produits; ++k)
-        if (Decision(*kLiquider[k]) > 0) EcrireTexte(c, xb, xb + 3 * lh, P(Z + k), "X", ALIGNEMENT_CENTRE);
+        if (Decision(*kLiquider[k]) > 0) CentreEntreRegles(xb, xb + 3 * lh, P(Z + k), P(Z + k + 1), "X", 1);
 
     for (int k = 0; k < produits; ++k) {
       Cellule(droite - largeurNoms, P(Z + k), droite, P(Z + k + 1), 1, BROSSE_PLEINE, GRIS_LIBELLE);
       EcrireTexte(c, droite - largeurNoms, droite, P(Z + k), NomProduit(k), ALIGNEMENT_CENTRE);
       Cellule(xb, P(Z + k), droite, P(Z + k + 1), 1, BROSSE_VIDE, COULEUR_BLANC);
     }
-    Cellule(xb, P(Z), xb + 3 * lh, P(Z + produits), 5, BROSSE_VIDE, COULEUR_BLANC);
+    Cellule(xb, P(Z), xb + 3 * lh, P(Z + produits), EPAISSEUR_SAISIE, BROSSE_VIDE, COULEUR_BLANC);
     y = Z + 2;
   }
 
@@ -313,45 +370,55 @@ class Feuille {
     const std::string licenciements = Msg("Ordre_Licenciements");
     const std::string salaire = Msg("Ordre_Salaire") + Unite();
     const std::string primeAnnuelle = Msg("Ordre_PrimeAnnuelle");
-    // Each heading keeps inside its box: a long one widens its column.
-    const int x1 = 9 + LargeurColonne(embauches);
+    const bool rappels = z.imprimeRappel && AvecEntreprise();
+    const std::string effectif =
+        rappels ? Msg("Ordre_NbreSalaries") + SeparateurLibelle() + Entier(Rappel(NOMBREDOUVRIER)) : "";
+    // The key's text ends with the blank the form's label needs before its currency; here the
+    // colon stands between a blank on each side, as on the workforce line above.
+    const std::string salaireRappel =
+        rappels ? Rogner(Msg("Ordre_SalaireRappel")) + SeparateurLibelle() + Entier(Monnaie(Rappel(SAL)))
+                : "";
+    // Each heading keeps inside its box: a long one widens its column. The reminders' column
+    // widens for a large workforce or wage, clear of the thick rule on its right.
+    const auto largeurRappel = [&](const std::string& texte) {
+      const int besoin = c.LargeurTexte(texte) + 2 * c.LargeurTexte("_") + c.Points(EPAISSEUR_SAISIE);
+      return (besoin + lh - 1) / lh;
+    };
+    const int x0 = 2 + std::max({7, largeurRappel(effectif), largeurRappel(salaireRappel)});
+    const int x1 = x0 + LargeurColonne(embauches);
     const int x2 = x1 + LargeurColonne(licenciements);
     const int x3 = x2 + LargeurColonne(salaire);
     const int x4 = prime ? x3 + LargeurColonne(primeAnnuelle) : x3;
 
-    Libelle(2, W, 9, W + 3);
-    Simple(9, W, x1, W + 3);
-    Libelle(9, W, x1, W + 1);
+    Libelle(2, W, x0, W + 3);
+    Simple(x0, W, x1, W + 3);
+    Libelle(x0, W, x1, W + 1);
     Libelle(x1, W, x2, W + 1);
     Libelle(x2, W, x3, W + 1);
     if (prime) Libelle(x3, W, x4, W + 1);
 
-    Centre(9, x1, Milieu(W), embauches);
+    Centre(x0, x1, Milieu(W), embauches);
     Centre(x1, x2, Milieu(W), licenciements);
     Centre(x2, x3, Milieu(W), salaire);
     if (prime) Centre(x3, x4, Milieu(W), primeAnnuelle);
 
-    if (z.imprimeRappel && AvecEntreprise()) {
-      Centre(1, 10, P(W + 0.5L),
-             Msg("Ordre_NbreSalaries") + SeparateurLibelle() + Entier(Rappel(NOMBREDOUVRIER)));
-      // The key's text ends with the blank the form's label needs before its currency; here the
-      // colon stands between a blank on each side, as on the workforce line above.
-      Centre(1, 10, P(W + 1.5L),
-             Rogner(Msg("Ordre_SalaireRappel")) + SeparateurLibelle() + Entier(Monnaie(Rappel(SAL))));
+    if (rappels) {
+      Centre(2, x0, P(W + 0.5L), effectif);
+      Centre(2, x0, P(W + 1.5L), salaireRappel);
     }
     if (z.imprimeSaisie && AvecEntreprise()) {
       const int ligne = P(W + 1.5L);
-      Centre(9, x1, ligne, Entier(Decision(EMB)));
+      Centre(x0, x1, ligne, Entier(Decision(EMB)));
       Centre(x1, x2, ligne, Entier(Decision(LIC)));
       Centre(x2, x3, ligne, Entier(Monnaie(Decision(SAL))));
       if (prime) Centre(x3, x4, ligne, Entier(Monnaie(Decision(PrimeAnnuelleSaisie))));
     }
 
     Trait(x1, W, x3, W);
-    Trait(9, W + 1, x3, W + 1);
+    Trait(x0, W + 1, x3, W + 1);
     Trait(x2, W, x2, W + 3);
     Trait(x3, W, x3, W + 3);
-    Saisie(9, W + 1, x4, W + 3);
+    Saisie(x0, W + 1, x4, W + 3);
     y = W + 4.5L;
   }
 
@@ -467,7 +534,7 @@ class Feuille {
     const Etendu R = y;
     Libelle(2, R, 18, R + 2);
     if (edition8)
-      Cellule(P(18), P(R), P(24), P(R + 2), 5, BROSSE_PLEINE, GRIS_LIBELLE);
+      Cellule(P(18), P(R), P(24), P(R + 2), EPAISSEUR_SAISIE, BROSSE_PLEINE, GRIS_LIBELLE);
     else
       Saisie(18, R, 24, R + 2);
     Libelle(9, R, 18, R + 2);
@@ -555,12 +622,19 @@ class Feuille {
   }
 
   void AutresPrevisions() {
-    // The title in its larger type takes its line; the products' names stand on the next, each in
-    // the middle of its line over its column of boxes.
-    TitreColonne("Ordre_AutresPrevisions");
+    // The products' names stand on the line under the title, each over its column of boxes,
+    // raised where needed so that their descenders keep above the boxes' thick rule.
+    const int hauteurNoms = c.HauteurTexte("X");
+    const int haut = std::min(Milieu(y + 1), P(y + 2) - (c.Points(EPAISSEUR_SAISIE) + 1) / 2 - hauteurNoms);
+    // The title in its larger type takes the line above them, raised where its letters would
+    // come within a fifth of a line of theirs on a sheet made small.
+    const std::string titre = Msg("Ordre_AutresPrevisions");
+    const int hauteurTitre = HauteurTitre(titre);
+    TitreA(col + 3, std::min(P(y), haut + hauteurNoms / 10 - lh / 5 - (hauteurTitre - hauteurTitre / 6)),
+           titre);
     y += 1;
     for (int k = 0; k < NB_PRODUITS_MAX; ++k)
-      Centre(col + 12 + 4 * k, col + 16 + 4 * k, Milieu(y),
+      Centre(col + 12 + 4 * k, col + 16 + 4 * k, haut,
              TronquerTexte(c, NomProduit(k), P(4) - 2 * c.LargeurTexte("_")));
     y += 1;
     const std::pair<const char*, bool> lignes[] = {{"Ordre_QuantitesVenduesPrevues", true},
@@ -593,9 +667,11 @@ class Feuille {
     // The financing rows stand two units higher than the other rows.
     const auto rangee = [&](const char* cle, float reponse) {
       Cellule(P(col + 2), Pd(y, -2), P(col + 20), P(y + 2), 1, BROSSE_PLEINE, GRIS_LIBELLE);
-      Cellule(P(col + 20), Pd(y, -2), P(col + 26), P(y + 2), 5, BROSSE_VIDE, COULEUR_BLANC);
+      Cellule(P(col + 20), Pd(y, -2), P(col + 26), P(y + 2), EPAISSEUR_SAISIE, BROSSE_VIDE, COULEUR_BLANC);
       A(col + 3, y + 0.5L, Msg(cle));
-      if (z.imprimeSaisie && AvecEntreprise()) A(col + 22, y + 0.5L, Entier(Monnaie(reponse)));
+      // Centred in the box as every other answer, so that nine digits keep inside it.
+      if (z.imprimeSaisie && AvecEntreprise())
+        Centre(col + 20, col + 26, P(y + 0.5L), Entier(Monnaie(reponse)));
       y += 2;
     };
     // The terms lines quote the firm's results of the year before; a blank form has none.
@@ -651,7 +727,7 @@ class Feuille {
     if (ModuleEtudesMarche && etudes_motivation) rangee("Ordre_Etude_Motivation", ETUDE_MOTIVATION);
     if (etudes_vente) {
       rangee("Ordre_Etude_PrevisionVente", ETUDE_VENTE);
-      A(col + 3, y, Msg("Ordre_RappelPrixEtude") + SeparateurLibelle() + Prix(PrixEtude));
+      A(col + 3, y + ECART_REGLE, Msg("Ordre_RappelPrixEtude") + SeparateurLibelle() + Prix(PrixEtude));
     }
     ChangerColonne();
   }
@@ -666,9 +742,12 @@ class Feuille {
       y += 2;
     }
     c.police.style |= STYLE_GRAS;
-    A(col + 2, y, Msg("Ordre_SOUS_TRAITANCE_VendezVousAccompagnez"));
+    // Under the last box's thick rule, a line each.
+    const int haut = SousSaisie(P(y));
+    c.SortieTexte(P(col + 2), haut, Msg("Ordre_SOUS_TRAITANCE_VendezVousAccompagnez"));
+    c.SortieTexte(P(col + 2), haut + lh, Msg("Ordre_SOUS_TRAITANCE_VendezVousAccompagnez2"));
+    Bas(haut + 2 * lh);
     y += 1;
-    A(col + 2, y, Msg("Ordre_SOUS_TRAITANCE_VendezVousAccompagnez2"));
     c.police.style &= ~STYLE_GRAS;
     ChangerColonne();
   }

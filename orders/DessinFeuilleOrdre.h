@@ -41,7 +41,7 @@ int DessinerFeuilleOrdre(Canvas& canvas, int hauteurLigne, int haut, const Zones
 // points converted at the canvas's resolution and rounded to a whole unit.
 int HauteurLigneFeuille(int taillePoints, int pixelsParPouce);
 
-// The largest font size (6 points at least) whose line height is at most `hauteurLigne`.
+// The largest font size (1 point at least) whose line height is at most `hauteurLigne`.
 int TaillePolicePourLigne(int hauteurLigne, int pixelsParPouce);
 
 }  // namespace tn

@@ -7,14 +7,20 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/Edition.h"
 #include "model/GameData.h"
+#include "orders/ImpressionOrdre.h"
+#include "orders/TravauxImpressionOrdre.h"
 #include "platform/CanvasQt.h"
 #include "reports/DocumentRapport.h"
+#include "reports/ImpressionRapport.h"
 #include "reports/Rapport.h"
 #include "reports/SectionPrevisions.h"
 #include "services/Services.h"
@@ -24,6 +30,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/VariedGame.h"
+#include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "views/ImpressionSynthese.h"
 
@@ -115,6 +122,131 @@ TEST_P(TextesImprimes, ForecastsCommentsAndStudiesOfTheReport) {
     DocumentRapport document(rapport, e, {DessinerPrevisions}, "Rapport");
     Verifier(document);
   }
+}
+
+// Every amount and count the sheets print, for every firm and the years around the current one,
+// at 7 to 9 digits: the widest values their boxes and lines of terms must hold.
+void PoserGrandesValeurs() {
+  TableauEntrepriseAnnee* const montants[] = {&QLA,
+                                              &QLB,
+                                              &QLC,
+                                              &PBA,
+                                              &PBB,
+                                              &PBC,
+                                              &SAL,
+                                              &PrimeAnnuelleSaisie,
+                                              &RD,
+                                              &CAPREV,
+                                              &DividendeSaisi,
+                                              &EmpruntAnnuel,
+                                              &PlacementTresorerie,
+                                              &BUDGETRECHERCHECUMULE,
+                                              &CAPFIRAISONNABLE,
+                                              &DividendeEspere,
+                                              &EmpruntMax,
+                                              &BANQUE};
+  TableauEntrepriseAnnee* const nombres[] = {&QPA, &QPB, &QPC, &STA, &STB, &STC, &NOMBREDOUVRIER, &EMB, &LIC};
+  for (int e = 0; e < test::kFirmesPartieVariee; ++e)
+    for (int a = 1; a <= AnneeCourante + 1; ++a) {
+      for (TableauEntrepriseAnnee* t : montants) (*t)[e][a] = 987654321;
+      for (TableauEntrepriseAnnee* t : nombres) (*t)[e][a] = 1234567;
+      for (TableauEntrepriseAnnee* t : {&PVA, &PVB, &PVC}) (*t)[e][a] = 98765;
+      RESPREV[e][a] = -98765432;
+      // Every market given up: the ticks in the market-abandon boxes.
+      for (TableauEntrepriseAnnee* t : {&LIQUIDER_A, &LIQUIDER_B, &LIQUIDER_C}) (*t)[e][a] = 1;
+      // Machines of every age, for the machine park's rows.
+      for (int age = 0; age < 4; ++age)
+        MACHINESCLASSIQUESDAGENU[e][a][age] = MACHINESMODERNESDAGENU[e][a][age] = 1234;
+    }
+  PRIXSIM = PRIXSOP = 1234567;
+  PrixEtude = 1234567;
+  RECHPRODB = RECHPRODC = 98765432;
+}
+
+// The order sheets and the contract sheets, printed by the program's own commands in a display
+// currency other than the reference: the blank forms, the print options' every type upright and
+// across, next year's sheets of the reports and the contracts, for each edition's sheet, with
+// every option on and with none, in a local game and a web one, and with a market gone obsolete.
+TEST_P(TextesImprimes, OrderSheets) {
+  test::FauxDialogues dialogues;
+  GestionnaireMonnaie& monnaies = services->monnaies;
+  const std::string reference = monnaies.GetNom(monnaies.GetMonnaieReference());
+  monnaies.AjouteMonnaie("Livre", "GBP", 1);
+  monnaies.SetTaux("Livre", reference, 1.25f);
+  monnaies.SetMonnaieCourante(monnaies.ChercheMonnaie("Livre"));
+  PoserGrandesValeurs();
+
+  const auto verifier = [&](const std::string& route, bool imprime) {
+    SCOPED_TRACE(route);
+    ASSERT_TRUE(imprime);
+    ASSERT_FALSE(imprimante.pages.empty());
+    for (std::size_t p = 0; p < imprimante.pages.size(); ++p) {
+      const std::vector<std::string> fautes = imprimante.pages[p].TextesSurTraits();
+      EXPECT_TRUE(fautes.empty()) << "page " << p + 1 << ": " << fautes.size()
+                                  << " texts touch something, the first: " << fautes.front();
+    }
+  };
+  const auto options = [](TypeImpressionOrdre type, bool vertical) {
+    return [type, vertical](ReglagesImpressionOrdre& reglages) {
+      ImpressionOrdre choix(1);
+      choix.ChoisirType(type);
+      if (type == TypeImpressionOrdre::Personnalise)
+        for (int k = 0; k < NB_ZONES_IMPRESSION; ++k) choix.CocherZone(static_cast<ZoneImpression>(k), true);
+      choix.vertical = vertical;
+      choix.Copier(reglages);
+      return true;
+    };
+  };
+  const auto deux = [](const std::string&) { return std::optional<std::string>("2"); };
+
+  struct Variante {
+    const char* nom;
+    int edition;
+    bool options;
+    bool web;
+    bool obsolete;  // no demand for the third product from this year on
+  };
+  const Variante variantes[] = {
+      {"every option", 3, true, false, false}, {"web game", 3, true, true, false},
+      {"no option", 3, false, false, false},   {"obsolete market", 3, true, false, true},
+      {"edition 1", 1, true, false, false},    {"edition 5", 5, true, false, false},
+      {"edition 6", 6, true, false, false},    {"edition 7", 7, true, false, false},
+      {"edition 8", 8, true, false, false},    {"edition 9", 9, true, false, false}};
+  float demande[NB_ANNEES_SLOTS];
+  std::copy(std::begin(Demande[2]), std::end(Demande[2]), demande);
+  for (const Variante& v : variantes) {
+    SCOPED_TRACE(v.nom);
+    EditionCode = v.edition;
+    AppliquerEdition(v.edition, 0);
+    const Drapeau o = v.options ? 1 : 0;
+    determinationDividendesParDirigeants = autoriseEmpruntAnnuel = autorisePlacementTresorerie = o;
+    autorisePrimeAnnuelle = autoriseSousTraitance = etudes_vente = etudes_motivation = o;
+    if (!v.options) moduleVenteDeMachine = moduleAchatMachinesModernes = ModuleRecherche = 0;
+    ModuleWeb = v.web ? 1 : 0;
+    webIdPartie = v.web ? 4071 : -1;
+    for (int t = 0; t < NB_ANNEES_SLOTS; ++t)
+      Demande[2][t] = v.obsolete && t >= AnneeCourante ? 0.0f : demande[t];
+
+    verifier("every firm's sheet", ImprimerLesOrdresDeLaPartie(options(TypeImpressionOrdre::AvecOrdre, true),
+                                                               imprimante, monnaies));
+    verifier("blank forms", ImprimerFeuillesOrdresVierges(deux, imprimante, monnaies));
+    ChoixImpressionRapports choix;
+    verifier("next year's sheets", ImprimerFeuillesAnneeProchaine({0, 1, 3}, choix, imprimante));
+  }
+
+  EditionCode = 3;
+  AppliquerEdition(3, 0);
+  const std::pair<TypeImpressionOrdre, const char*> types[] = {
+      {TypeImpressionOrdre::Vierge, "blank"},
+      {TypeImpressionOrdre::AvecOrdre, "with the orders"},
+      {TypeImpressionOrdre::ViergeAvecAnnee, "blank with the year"},
+      {TypeImpressionOrdre::ViergeAnneeRappels, "blank with the year and reminders"},
+      {TypeImpressionOrdre::Personnalise, "every zone"}};
+  for (const auto& [type, nom] : types)
+    for (const bool vertical : {true, false})
+      verifier(std::string(nom) + (vertical ? ", upright" : ", across"),
+               ImprimerLesOrdresDeLaPartie(options(type, vertical), imprimante, monnaies));
+  verifier("contract sheets", ImprimerSousTraitanceVierges(deux, imprimante));
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, TextesImprimes, ::testing::Values("00", "01"));

@@ -119,7 +119,8 @@ TEST_F(DessinFeuille, NameColumnFollowsTheWidestNameBetween15And18) {
     int caracteres;
     int c0;
   };
-  const Cas cas[] = {{3, 15}, {14, 15}, {16, 16}, {17, 17}, {19, 18}};
+  // Each name keeps the width of an underscore clear of its cell's rules on either side.
+  const Cas cas[] = {{3, 15}, {13, 15}, {14, 16}, {15, 17}, {19, 18}};
   NombreProduits = 1;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.caracteres);
@@ -133,7 +134,7 @@ TEST_F(DessinFeuille, NameColumnFollowsTheWidestNameBetween15And18) {
     EXPECT_EQ(saisies[1].gauche, c.c0 * U);
     EXPECT_EQ(saisies[1].droite, (c.c0 + 28) * U);
     // The market-abandon names take the unclamped width, and the tick box stands left of them.
-    const int w = std::max(5 * U, 100 * c.caracteres) + 6;
+    const int w = std::max(5 * U, 100 * c.caracteres + 2 * 100);
     EXPECT_EQ(saisies[2].gauche, 5000 - w - 300);
   }
 }
@@ -162,7 +163,15 @@ TEST_F(DessinFeuille, ObsoleteMarketOnlyWithoutDemandToTheLastYear) {
     EXPECT_EQ(Contient(Msg("Ordre_MarcheObsolete")), c.obsolete);
     EXPECT_EQ(Contient("12 500"), !c.obsolete);
     if (c.obsolete) {
-      EXPECT_EQ(Position(Msg("Ordre_MarcheObsolete")), (Point{3000, Y_TABLE + 150}));
+      // Across the entry cells, whose column rules stop at its row.
+      EXPECT_EQ(Position(Msg("Ordre_MarcheObsolete")),
+                (Point{2900 - canvas.LargeurTexte(Msg("Ordre_MarcheObsolete")) / 2, Y_TABLE + 150}));
+      for (const Trace& t : canvas.DeType(Trace::Type::Ligne)) {
+        const bool verticale = t.points[0].x == t.points[1].x && t.points[0].x > 1500 && t.points[0].x < 4300;
+        const bool dansLaRangee = std::min(t.points[0].y, t.points[1].y) < Y_TABLE + 300 &&
+                                  std::max(t.points[0].y, t.points[1].y) > Y_TABLE + 100;
+        EXPECT_FALSE(verticale && dansLaRangee) << t.points[0].x;
+      }
     }
   }
 }
@@ -312,6 +321,43 @@ TEST_F(DessinFeuille, WorkforceRemindersSetTheirColonBetweenTwoBlanks) {
   while (!salaire.empty() && salaire.back() == ' ') salaire.pop_back();
   EXPECT_TRUE(Contient(salaire + " : 18")) << "the wage in francs";
   for (const std::string& t : Textes()) EXPECT_EQ(t.find("  :"), std::string::npos) << t;
+}
+
+TEST_F(DessinFeuille, LargeWorkforceRemindersWidenTheirColumnClearOfTheEntryFrame) {
+  zones.imprimeRappel = true;
+  services.catalogue.DefinirTexte("Ordre_NbreSalaries", "Effectif");
+  services.catalogue.DefinirTexte("Ordre_SalaireRappel", "salaire ");
+  struct Cas {
+    float effectif;
+    float salaire;
+    bool elargie;
+  };
+  // The reminders' column keeps its 7 lines for usual values and widens for 9-digit wages.
+  const Cas cas[] = {{12, 900, false}, {1234567, 987654321.0f, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.salaire);
+    NOMBREDOUVRIER[0][1] = c.effectif;
+    SAL[0][1] = c.salaire;
+    // The type in proportion to the line as on paper.
+    canvas = CanvasEnregistreur{};
+    canvas.largeurCaractere = 36;
+    canvas.hauteurTexte = 71;
+    canvas.police.taille = 8;
+    DessinerFeuilleOrdre(canvas, U, 0, zones, 0, 2, monnaies);
+    const Trace* rappel = nullptr;
+    for (const Trace& t : canvas.traces)
+      if (t.type == Trace::Type::Texte && t.texte.rfind("salaire" + SeparateurLibelle(), 0) == 0) rappel = &t;
+    ASSERT_NE(rappel, nullptr);
+    // The entry frame whose top is the reminder's line.
+    std::optional<Rect> saisie;
+    for (const Rect& r : CadresSaisie())
+      if (r.haut == rappel->points[0].y - U / 2) saisie = r;
+    ASSERT_TRUE(saisie.has_value());
+    EXPECT_EQ(saisie->gauche > 900, c.elargie);
+    // Clear of the frame's thick rule and of the cell's left rule by an underscore's width.
+    EXPECT_LE(rappel->rect.droite + canvas.LargeurTexte("_") + canvas.Points(5) / 2, saisie->gauche);
+    EXPECT_GE(rappel->rect.gauche, 200 + canvas.LargeurTexte("_"));
+  }
 }
 
 TEST_F(DessinFeuille, BonusAndMachineModulesSizeTheirFrames) {
@@ -468,10 +514,11 @@ TEST_F(DessinFeuille, FinancingTermsQuoteTheYearBeforeAndTheRates) {
   EXPECT_TRUE(Contient(dividende));
   EXPECT_TRUE(Contient(emprunt));
   EXPECT_TRUE(Contient(placement));
-  // Without the other forecasts financing takes the right column: its answers stand from column
-  // 26 + 22, the terms a line under their row and 0.3 of a line clear of its thick frame.
-  EXPECT_EQ(Position("700").x, 4800);
-  EXPECT_EQ(Position("250").x, 4800);
+  // Without the other forecasts financing takes the right column: its answers stand in the middle
+  // of their boxes, columns 26 + 20 to 26 + 26, the terms a line under their row and 0.3 of a line
+  // clear of its thick frame.
+  EXPECT_EQ(Position("700").x, 4900 - canvas.LargeurTexte("700") / 2);
+  EXPECT_EQ(Position("250").x, 4900 - canvas.LargeurTexte("250") / 2);
   EXPECT_EQ(Position(emprunt).y, Position("700").y - 50 + 200 + 30);
 
   // No loan allowed last year, no cash at the bank: the answers print 0 whatever was entered.
@@ -501,6 +548,13 @@ TEST_F(DessinFeuille, StudyAnswersYesOnlyForOne) {
   zones.imprimeSaisie = true;
   Dessiner();
   EXPECT_EQ(Position(oui).y + 200, Position(non).y);
+  // The study's price stands under the last row as the financing terms under theirs, 0.3 of a
+  // line clear of its thick frame.
+  const Trace* prix = nullptr;
+  for (const Trace& t : canvas.traces)
+    if (t.type == Trace::Type::Texte && t.texte.rfind(Msg("Ordre_RappelPrixEtude"), 0) == 0) prix = &t;
+  ASSERT_NE(prix, nullptr);
+  EXPECT_EQ(prix->points[0].y, Position(non).y - 50 + 200 + 30);
   zones.imprimeSaisie = false;
   Dessiner();
   const std::vector<std::string> t = Textes();
@@ -577,7 +631,9 @@ TEST(HauteurLigneFeuille, OnePointFourTimesTheFontRoundedToTheUnit) {
   EXPECT_EQ(HauteurLigneFeuille(9, 72), 12);
   EXPECT_EQ(TaillePolicePourLigne(93, 600), 8);
   EXPECT_EQ(TaillePolicePourLigne(92, 600), 7);
-  EXPECT_EQ(TaillePolicePourLigne(10, 600), 6);
+  // An upright sheet on a landscape A4 page: the font keeps inside the line however small it is.
+  EXPECT_EQ(TaillePolicePourLigne(66, 600), 5);
+  EXPECT_EQ(TaillePolicePourLigne(10, 600), 1);
 }
 
 }  // namespace
