@@ -265,8 +265,7 @@ class Feuille {
     Centre(c4, 50, Pd(Y, 4), stocks);
     Libelle(c4, Y + 1, 50, fond);
     if (z.imprimeRappel && AvecEntreprise())
-      for (int k = 0; k < produits; ++k)
-        Centre(c4, 50, P(Y + 1.5L + 2 * k), FormaterMontant(Rappel(*kStocks[k])));
+      for (int k = 0; k < produits; ++k) Centre(c4, 50, P(Y + 1.5L + 2 * k), Entier(Rappel(*kStocks[k])));
 
     const std::pair<int, const char*> entetes[] = {{c0, "Ordre_QuantiteAProduire"},
                                                    {c1, "Ordre_PrixDeVente"},
@@ -517,9 +516,11 @@ class Feuille {
         const float nombre = RappelAge(MACHINESMODERNESDAGENU, k - 1);
         if (!(nombre > 0)) continue;
         const float valeur = Tronquer(X(CoefValeurMachinesParAge[k - 1]) * X(PRIXSOP));
-        const auto plain = [](float v) { return std::to_string(TronquerEntier(v)); };
-        rangee({Msg("Ordre_DescriptionMachineModerne"), plain(nombre), std::to_string(k),
-                plain(RendementMachinesModernesParAge[k]), plain(QMAXSOP), plain(Monnaie(valeur))});
+        // Written as the classical rows above them, thousands apart, so that the two kinds read
+        // alike in one table.
+        rangee({Msg("Ordre_DescriptionMachineModerne"), Entier(Tronquer(nombre)), std::to_string(k),
+                Entier(Tronquer(RendementMachinesModernesParAge[k])), Entier(Tronquer(QMAXSOP)),
+                Entier(Monnaie(valeur))});
       }
     }
     DessinerCadre(c, P(2), P(H + 1), P(40), lh * r);

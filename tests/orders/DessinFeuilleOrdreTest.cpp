@@ -190,7 +190,7 @@ TEST_F(DessinFeuille, QuantitiesAsHeldAndAmountsInTheDisplayCurrency) {
   EXPECT_TRUE(Contient("25 000.00"));  // the price in francs, converted: two decimals
   EXPECT_TRUE(Contient("601"));
   EXPECT_TRUE(Contient("3 999"));
-  EXPECT_TRUE(Contient("12345"));  // the opening stock, without separator
+  EXPECT_TRUE(Contient("12 345"));  // the opening stock, thousands apart as the quantities beside it
   EXPECT_TRUE(Contient(Msg("Ordre_Stocks") + " 2020"));
   // A price of 12500 in the reference currency: the head of its column says nothing of it, the
   // salary's head names the display currency.
@@ -288,7 +288,8 @@ TEST_F(DessinFeuille, ParkListsTheMachinesByAgeWithTheirValue) {
   const std::string moderne = Msg("Ordre_DescriptionMachineModerne");
   EXPECT_EQ(rangee(r), (std::vector<std::string>{classique, "3", "1", "12", "1 500", "8 000"}));
   EXPECT_EQ(rangee(r + 1), (std::vector<std::string>{classique, "2", "3", "9", "1 500", "4 000"}));
-  EXPECT_EQ(rangee(r + 2), (std::vector<std::string>{moderne, "1", "2", "20", "2500", "15000"}));
+  // Modern machines read as the classical ones, thousands apart.
+  EXPECT_EQ(rangee(r + 2), (std::vector<std::string>{moderne, "1", "2", "20", "2 500", "15 000"}));
   EXPECT_TRUE(rangee(r + 3).empty());
   const std::vector<Trace> cadres = canvas.DeType(Trace::Type::Cadre);
   ASSERT_EQ(cadres.size(), 1u);
