@@ -43,6 +43,7 @@
 #include "orders/ui/PCExceptionnels.h"
 #include "orders/ui/ParcMachines.h"
 #include "orders/ui/PrintPreviewOrdre.h"
+#include "platform/CanvasQt.h"
 #include "reports/Rapport.h"
 #include "reports/ui/Etudes.h"
 #include "reports/ui/RapportExplicationClimat.h"
@@ -484,6 +485,9 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
     for (const std::string& debordement : LabelsQuiDebordent(fenetre.get()))
       ADD_FAILURE() << "a label runs out of the window: " << debordement;
     for (const std::string& coupe : TextesCoupes(fenetre.get())) ADD_FAILURE() << "a text is cut: " << coupe;
+    EXPECT_EQ(fenetre->font().family().toStdString() + " " + std::to_string(fenetre->font().pointSize()),
+              FamillePolice("MS Sans Serif").toStdString() + " 8")
+        << "the window's font is not the program's";
     if (std::string(langue) == "01") {
       for (const QString& texte : TextesMontres(fenetre.get()))
         if (const std::optional<std::string> faute = FauteAnglaise(texte))
