@@ -1,6 +1,7 @@
 // Every window of the program, built and shown offscreen in each language of the catalogue: no Qt
-// warning, every object the design names is there, no caption left empty; in English, no French
-// text and English typography. A new window adds one entry to Fenetres() below.
+// warning, every object the design names is there, no caption left empty, none cut by its own
+// widget or running out of the window, the program's font; in English, no French text and English
+// typography. A new window adds one entry to Fenetres() below.
 
 #include <gtest/gtest.h>
 

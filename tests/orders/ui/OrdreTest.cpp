@@ -2,9 +2,9 @@
 // the firm buttons move between sheets, and the end of entry stores the sheet shown.
 
 #include "orders/ui/Ordre.h"
-#include "orders/ui/RangeeSousTraitance.h"
 
 #include "orders/ui/AlerteSaisie.h"
+#include "orders/ui/RangeeSousTraitance.h"
 
 #include <gtest/gtest.h>
 
