@@ -18,6 +18,14 @@ namespace tn {
 
 namespace {
 
+// A catalogue text whose "%s" receives `valeur`.
+std::string AvecValeur(const std::string& texte, const std::string& valeur) {
+  std::string resultat = texte;
+  const std::size_t position = resultat.find("%s");
+  if (position != std::string::npos) resultat.replace(position, 2, valeur);
+  return resultat;
+}
+
 // The end line may carry blanks and control characters around it, but not another case.
 std::string_view Rogner(std::string_view ligne) {
   while (!ligne.empty() && static_cast<unsigned char>(ligne.front()) <= 32) ligne.remove_prefix(1);
@@ -72,8 +80,7 @@ int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
     while (!ImporterDonneesEntreprise(flux, ouiPourTous, confirmation, entrepriseCourante, importes)) {
     }
   } catch (const std::exception& erreur) {
-    const std::string texte = "L'importation du fichier " + chemin +
-                              " a \u00e9chou\u00e9e.\nCe fichier n'est pas un fichier d'importation valide.";
+    const std::string texte = AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin);
     if (services.Erreur) services.Erreur(texte + " (" + erreur.what() + ")");
     confirmation.SignalerEchec(texte);
   }
@@ -108,9 +115,9 @@ bool Persistence::ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTou
 
   ReponseImport reponse = ReponseImport::Oui;
   if (!ouiPourTous) {
-    std::string question = TexteDuCatalogue("Persistence_Importer_donnees_entrprise") + " " +
-                           NomEntreprise[e] + ", pour l'ann\u00e9e " + std::to_string(AnneeCalendaire(a)) +
-                           " ?";
+    std::string question =
+        TexteDuCatalogue("Persistence_Importer_donnees_entrprise") + " " + NomEntreprise[e] +
+        AvecValeur(TexteDuCatalogue("Persistence_Importer_pour_annee"), std::to_string(AnneeCalendaire(a)));
     if (sansAnnee) question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_annee_precisee");
     if (sansEntreprise)
       question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_entreprise_precisee");

@@ -298,7 +298,7 @@ std::string FeuilleOrdre::LegendeDe(const ControleOrdre& c) const {
     case Legende::CleMonnaie:
       return Msg(cle) + "(" + unite + ")";
     case Legende::CleValeurMonnaie:
-      return Msg(cle) + "(" + unite + "):";
+      return LibelleDeuxPoints(Msg(cle) + "(" + unite + ")");
     case Legende::CleNomSalarie:
       return Msg(cle) + NomSalarie;
     case Legende::CleBlancNomSalarie:

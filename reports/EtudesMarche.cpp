@@ -120,7 +120,7 @@ std::string PhraseEtudeVentes(int p) {
   const Etendu r = X(demande) / X(vendues);
   const std::string bornes = " " + Pourcentage(Entier(produit.borneBasse[a])) + " " +
                              Msg("Rapport_EtudeMarche_a") + " " + Pourcentage(Entier(produit.borneHaute[a]));
-  if (r > 1.03L) return debut + Msg("Rapport_EtudeMarche_devrait_augmenter_de") + bornes + "  " + periode;
+  if (r > 1.03L) return debut + Msg("Rapport_EtudeMarche_devrait_augmenter_de") + bornes + " " + periode;
   if (r < 0.97L) return debut + Msg("Rapport_EtudeMarche_devrait_diminuer_de") + bornes + " " + periode;
   return debut + Msg("Rapport_EtudeMarche_ne_devrait_pas_beaucoup_evoluer_entre") + " " +
          Entier(static_cast<float>(AnneeEtudiee() - 1)) + " " + Msg("Rapport_EtudeMarche_et") + " " +

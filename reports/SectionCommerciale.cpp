@@ -241,7 +241,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
           Rapport::EcrireTexte(canvas, px(16), px(21), py(y), FormaterValeur(ventes, 0), ALIGNEMENT_GAUCHE);
         else
           texte(kColonneProduit[p], py(y), FormaterValeur(ventes, 0));
-        texte(kColonneProduit[p] + 5, py(y), montant(t.prix[i][a], 0));
+        texte(kColonneProduit[p] + 5, py(y), rapport.TextePrix(t.prix[i][a], 0));
         // The total stays a whole number after each firm.
         totaux[p] = TronquerEntier(X(totaux[p]) + X(ventes));
       }
@@ -253,7 +253,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     texte(2, py(y), Msg("Rapports_ConcurrenceTotal"));
     for (int p = 0; p < produits; ++p) {
       texte(kColonneProduit[p], py(y), FormaterValeur(totaux[p], 0));
-      texte(kColonneProduit[p] + 5, py(y), montant(Produit(p).prixMoyen[a], 1));
+      texte(kColonneProduit[p] + 5, py(y), rapport.TextePrix(Produit(p).prixMoyen[a], 1));
     }
     cadreRangee(2, 2);
     y += 1;

@@ -205,7 +205,10 @@ std::string Pourcentage(const std::string& nombre) {
 std::string LibelleDeuxPoints(const std::string& libelle) {
   std::string deuxPoints = SeparateurLibelle();
   while (!deuxPoints.empty() && deuxPoints.back() == ' ') deuxPoints.pop_back();
-  return libelle + deuxPoints;
+  // A label that keeps a blank at its end for other uses would stand two blanks off its colon.
+  std::string texte = libelle;
+  while (!texte.empty() && texte.back() == ' ') texte.pop_back();
+  return texte + deuxPoints;
 }
 
 }  // namespace tn

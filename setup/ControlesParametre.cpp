@@ -63,7 +63,9 @@ constexpr ControleParametre Champ(std::string_view nom, O onglet, int x, int y, 
 
 constexpr ControleParametre Case(std::string_view nom, O onglet, std::string_view parent, int x, int y, int l,
                                  std::string_view cle, std::string_view parametre) {
-  return Controle(nom, G::Case, onglet, x, y, l, 20, L::Cle, cle, parametre, parent);
+  // A box whose caption is a label beside it has no key: it carries no text of its own.
+  return Controle(nom, G::Case, onglet, x, y, l, 20, cle.empty() ? L::Aucune : L::Cle, cle, parametre,
+                  parent);
 }
 
 constexpr ControleParametre Radio(std::string_view nom, O onglet, std::string_view parent, int x, int y,

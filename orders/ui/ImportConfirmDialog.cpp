@@ -40,6 +40,7 @@ TFImportConfirmDialog::TFImportConfirmDialog(QWidget* owner)
       BoutonYesAll(
           Placer<QPushButton>(this, "BoutonYesAll", 573, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)) {
   setObjectName("TFImportConfirmDialog");
+  PoliceDialogue(this);
   setModal(true);
   setFixedSize(LARGEUR, HAUTEUR);
   Msg->setTextFormat(Qt::PlainText);

@@ -16,20 +16,46 @@
 
 namespace tn {
 
+namespace {
+
+// The table's rows stand one under the other, each as high as its fields, under the two lines of
+// headers, all inside the group's frame and below its title.
+constexpr int HAUT_ENTETES = 20;
+constexpr int HAUTEUR_ENTETE = 13;
+constexpr int HAUT_LIGNES = HAUT_ENTETES + 2 * HAUTEUR_ENTETE + 4;
+constexpr int HAUTEUR_RANGEE = 19;
+constexpr int NB_LIGNES = 10;
+constexpr int HAUTEUR_GROUPE = HAUT_LIGNES + NB_LIGNES * HAUTEUR_RANGEE + 8;
+
+struct Colonne {
+  const char* prefixe;
+  const char* suffixe;
+  int x, largeur;
+  bool nombre;  // figures stand right-aligned
+};
+constexpr Colonne kColonnes[6] = {{"Edit", "Nombre", 42, 33, true}, {"EditType", "", 90, 65, false},
+                                  {"EditAge", "", 170, 33, true},   {"EditRend", "", 222, 41, true},
+                                  {"EditCAP", "", 278, 41, true},   {"EditValeur", "", 338, 41, true}};
+// The column each header stands over (L4 and L5 are the two lines of the yield's header), and
+// the header's line.
+constexpr int kColonneEntete[7] = {0, 1, 2, 3, 3, 4, 5};
+constexpr int kLigneEntete[7] = {0, 0, 0, 0, 1, 0, 0};
+
+}  // namespace
+
 TFParcMachines::TFParcMachines(QWidget* proprietaire, const GestionnaireMonnaie& monnaie_)
     : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint),
-      GroupBox(Placer<QGroupBox>(this, "GroupBox", 12, 8, 421, 211)),
+      GroupBox(Placer<QGroupBox>(this, "GroupBox", 12, 8, 421, HAUTEUR_GROUPE)),
       LPas(Placer<QLabel>(GroupBox, "LPas", 20, 88, 383, 19)),
-      BoutonOK(Placer<QPushButton>(this, "BoutonOK", 176, 224, 81, 25)),
+      BoutonOK(Placer<QPushButton>(this, "BoutonOK", 176, 8 + HAUTEUR_GROUPE + 8, 81, 25)),
       monnaie(monnaie_) {
   setObjectName("TFParcMachines");
   PoliceDialogue(this);
-  setFixedSize(449, 257);
-  const int xs[7] = {42, 106, 178, 218, 226, 282, 342};
+  setFixedSize(449, 8 + HAUTEUR_GROUPE + 8 + 25 + 8);
   for (int i = 0; i < 7; ++i) {
     const std::string nom = "L" + std::to_string(i + 1);
-    L[i] = Placer<QLabel>(GroupBox, nom.c_str(), xs[i], i == 4 ? 24 : 13);
+    L[i] = Placer<QLabel>(GroupBox, nom.c_str(), 0, HAUT_ENTETES + kLigneEntete[i] * HAUTEUR_ENTETE);
   }
   QFont gras(QStringLiteral("Arial"));
   gras.setPixelSize(16);
@@ -37,23 +63,19 @@ TFParcMachines::TFParcMachines(QWidget* proprietaire, const GestionnaireMonnaie&
   LPas->setFont(gras);
   LPas->setAlignment(Qt::AlignCenter);
   LPas->hide();
-  struct Colonne {
-    const char* prefixe;
-    const char* suffixe;
-    int x, largeur;
-    std::array<QLineEdit*, 10>* edits;
-  };
-  const Colonne colonnes[6] = {
-      {"Edit", "Nombre", 42, 33, &EditNombre}, {"EditType", "", 90, 65, &EditType},
-      {"EditAge", "", 170, 33, &EditAge},      {"EditRend", "", 222, 41, &EditRend},
-      {"EditCAP", "", 278, 41, &EditCAP},      {"EditValeur", "", 338, 41, &EditValeur}};
-  for (const Colonne& c : colonnes)
-    for (int r = 0; r < 10; ++r) {
+  std::array<QLineEdit*, 10>* const edits[6] = {&EditNombre, &EditType, &EditAge,
+                                                &EditRend,   &EditCAP,  &EditValeur};
+  for (int k = 0; k < 6; ++k) {
+    const Colonne& c = kColonnes[k];
+    for (int r = 0; r < NB_LIGNES; ++r) {
       const std::string nom = c.prefixe + std::to_string(r + 1) + c.suffixe;
-      QLineEdit* e = Placer<QLineEdit>(GroupBox, nom.c_str(), c.x, 36 + 16 * r, c.largeur, 21);
+      QLineEdit* e = Placer<QLineEdit>(GroupBox, nom.c_str(), c.x, HAUT_LIGNES + HAUTEUR_RANGEE * r,
+                                       c.largeur, HAUTEUR_RANGEE);
       e->setReadOnly(true);
-      (*c.edits)[r] = e;
+      if (c.nombre) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      (*edits[k])[r] = e;
     }
+  }
   BoutonOK->setDefault(true);
   connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
   DefinirTextes();
@@ -69,6 +91,8 @@ void TFParcMachines::DefinirTextes() {
   for (int i = 0; i < 7; ++i) {
     L[i]->setText(Qt8(Msg(cles[i])));
     L[i]->adjustSize();
+    const Colonne& c = kColonnes[kColonneEntete[i]];
+    L[i]->move(c.x + (c.largeur - L[i]->width()) / 2, L[i]->y());
   }
   BoutonOK->setText(Qt8(Msg("ParcMachine_BoutonOK")));
 }

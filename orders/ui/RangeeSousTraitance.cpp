@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include "orders/LigneSousTraitance.h"
 #include "platform/Controles.h"
@@ -14,14 +16,53 @@
 
 namespace tn {
 
+namespace {
+
+QRect ChampListe(const QComboBox& liste, QStyleOptionComboBox& option) {
+  return liste.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &liste);
+}
+
+// A list of the parties whose field ends a firm's long name with "…" instead of cutting it where the
+// field ends, and names it whole in its tooltip.
+class ListeParties final : public QComboBox {
+ public:
+  explicit ListeParties(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& texte) {
+      setToolTip(TexteMontreListe(*this) != texte ? texte : QString());
+    });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter peintre(this);
+    peintre.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    peintre.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = TexteMontreListe(*this);
+    peintre.drawControl(QStyle::CE_ComboBoxLabel, option);
+  }
+};
+
+}  // namespace
+
+QString TexteMontreListe(const QComboBox& liste) {
+  QStyleOptionComboBox option;
+  option.initFrom(&liste);
+  option.editable = liste.isEditable();
+  option.frame = liste.hasFrame();
+  const int place = ChampListe(liste, option).width();
+  return liste.fontMetrics().elidedText(liste.currentText(), Qt::ElideRight, place);
+}
+
 RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne_,
                                          const std::vector<std::string>& parties)
     : QObject(page), ligne(ligne_) {
   const int haut = ligne.Haut();
   const QString rang = QString::number(ligne.Rang());
   const QString produit = QString(QChar(u'A' + ligne.Produit()));
-  CBAcheteur = Placer<QComboBox>(page, "CBAcheteur", 100, haut, 180, HAUTEUR_LIGNE);
-  CBVendeur = Placer<QComboBox>(page, "CBVendeur", 300, haut, 180, HAUTEUR_LIGNE);
+  CBAcheteur = Placer<ListeParties>(page, "CBAcheteur", 100, haut, 180, HAUTEUR_LIGNE);
+  CBVendeur = Placer<ListeParties>(page, "CBVendeur", 300, haut, 180, HAUTEUR_LIGNE);
   EditQuantite = Placer<QLineEdit>(page, "EditQuantite", 500, haut, 50, HAUTEUR_LIGNE);
   EditPrix = Placer<QLineEdit>(page, "EditPrix", 600, haut, 50, HAUTEUR_LIGNE);
   BoutonSupprimer = Placer<QPushButton>(page, "BoutonSupprimer", 660, haut, 60, HAUTEUR_LIGNE);

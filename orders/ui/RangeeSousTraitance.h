@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ class QPushButton;
 namespace tn {
 
 class LigneSousTraitance;
+
+// The text a party list shows in its field: the party's name as typed, ending with "…" where the
+// field cuts it (the whole name is then the list's tooltip).
+QString TexteMontreListe(const QComboBox& liste);
 
 class RangeeSousTraitance : public QObject {
   Q_OBJECT

@@ -343,9 +343,7 @@ void TFRapports::MAJNumEntreprise() {
     QFont police = font();
     police.setBold(b.gras);
     bouton->setFont(police);
-    QPalette p = bouton->palette();
-    p.setColor(QPalette::ButtonText, EnQt(b.couleur));
-    bouton->setPalette(p);
+    CouleurTexteBouton(bouton, b.couleur);
   }
   BoutonSuivant->setVisible(etat.SuivantVisible());
   BoutonPrecedent->setVisible(etat.PrecedentVisible());

@@ -1,21 +1,26 @@
 // Every window of the program, built and shown offscreen in each language of the catalogue: no Qt
-// warning, every object the design names is there, no caption left empty; in English, no French
-// text and English typography. A new window adds one entry to Fenetres() below.
+// warning, every object the design names is there, no caption left empty, none cut by its own
+// widget or running out of the window, the program's font; in English, no French text and English
+// typography. A new window adds one entry to Fenetres() below.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QWidget>
 #include <filesystem>
@@ -39,6 +44,7 @@
 #include "orders/ui/PCExceptionnels.h"
 #include "orders/ui/ParcMachines.h"
 #include "orders/ui/PrintPreviewOrdre.h"
+#include "platform/CanvasQt.h"
 #include "reports/Rapport.h"
 #include "reports/ui/Etudes.h"
 #include "reports/ui/RapportExplicationClimat.h"
@@ -310,6 +316,53 @@ std::vector<std::string> LabelsQuiDebordent(const QWidget* fenetre) {
   return debordements;
 }
 
+// A caption as it reads, without the "&" that marks a keyboard shortcut.
+QString SansRaccourci(QString texte) {
+  texte.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  texte.remove(QLatin1Char('&'));
+  texte.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  return texte;
+}
+
+// The shown labels and buttons whose caption is wider than the widget: the end of the text is cut
+// off with nothing to say so. A word-wrapped label may not need more lines than its height holds.
+std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
+  std::vector<std::string> coupes;
+  const auto signaler = [&coupes](const QWidget* w, int besoin, int place) {
+    coupes.push_back(w->objectName().toStdString() + " needs " + std::to_string(besoin) + " where it has " +
+                     std::to_string(place));
+  };
+  for (const QLabel* label : fenetre->findChildren<QLabel*>()) {
+    if (!label->pixmap().isNull() || label->text().trimmed().isEmpty() || !LabelMontre(label, fenetre))
+      continue;
+    if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) continue;
+    const int place = label->contentsRect().width() - 2 * std::max(0, label->margin());
+    if (label->wordWrap()) {
+      const int besoin = label->heightForWidth(label->width());
+      if (besoin > label->height()) signaler(label, besoin, label->height());
+      continue;
+    }
+    int besoin = 0;
+    for (const QString& ligne : label->text().split(QLatin1Char('\n')))
+      besoin = std::max(besoin, label->fontMetrics().horizontalAdvance(ligne));
+    if (besoin > place) signaler(label, besoin, place);
+  }
+  for (const QAbstractButton* bouton : fenetre->findChildren<QAbstractButton*>()) {
+    if (bouton->text().trimmed().isEmpty() || !LabelMontre(bouton, fenetre)) continue;
+    if (qobject_cast<const QCheckBox*>(bouton) != nullptr ||
+        qobject_cast<const QRadioButton*>(bouton) != nullptr) {
+      if (bouton->sizeHint().width() > bouton->width())
+        signaler(bouton, bouton->sizeHint().width(), bouton->width());
+      continue;
+    }
+    if (qobject_cast<const QPushButton*>(bouton) == nullptr) continue;
+    const int icone = bouton->icon().isNull() ? 0 : bouton->iconSize().width() + 4;
+    const int besoin = bouton->fontMetrics().horizontalAdvance(SansRaccourci(bouton->text())) + icone + 4;
+    if (besoin > bouton->width()) signaler(bouton, besoin, bouton->width());
+  }
+  return coupes;
+}
+
 // The texts of the language sources of one language, by key.
 std::map<std::string, std::string> TextesSources(const char* suffixe) {
   std::map<std::string, std::string> textes;
@@ -432,6 +485,10 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
     }
     for (const std::string& debordement : LabelsQuiDebordent(fenetre.get()))
       ADD_FAILURE() << "a label runs out of the window: " << debordement;
+    for (const std::string& coupe : TextesCoupes(fenetre.get())) ADD_FAILURE() << "a text is cut: " << coupe;
+    EXPECT_EQ(fenetre->font().family().toStdString() + " " + std::to_string(fenetre->font().pointSize()),
+              FamillePolice("MS Sans Serif").toStdString() + " 8")
+        << "the window's font is not the program's";
     if (std::string(langue) == "01") {
       for (const QString& texte : TextesMontres(fenetre.get()))
         if (const std::optional<std::string> faute = FauteAnglaise(texte))

@@ -56,7 +56,12 @@ class ImportOrdresTest : public test::PersistenceFixture {
  protected:
   void SetUp() override {
     PersistenceFixture::SetUp();
-    DefinirSourceTextes([](const std::string& cle) { return "<" + cle + ">"; });
+    // The texts of the catalogue that carry a value, the others as their markers.
+    DefinirSourceTextes([](const std::string& cle) -> std::string {
+      if (cle == "Persistence_Importer_pour_annee") return ", pour l'ann\u00e9e %s ?";
+      if (cle == "Persistence_ImportEchoue") return "L'importation du fichier %s a \u00e9chou\u00e9.";
+      return "<" + cle + ">";
+    });
     NombreEntreprises = 3;
     NombreAnnees = 5;
     AnneeCourante = 3;
@@ -89,10 +94,7 @@ TEST_F(ImportOrdresTest, EndLineEndsTheFileOnlyInItsOwnCase) {
   // In capitals it is a block's first line, and what follows is no block.
   EXPECT_EQ(Importer(Fichier({Bloc(0, 1, 10)}, "[FIN FICHIER]")), 1);
   ASSERT_EQ(confirmation.echecs.size(), 1u);
-  EXPECT_EQ(confirmation.echecs[0],
-            "L'importation du fichier equipe.itn a \u00e9chou\u00e9e.\nCe fichier n'est pas un fichier "
-            "d'importation "
-            "valide.");
+  EXPECT_EQ(confirmation.echecs[0], "L'importation du fichier equipe.itn a \u00e9chou\u00e9.");
   EXPECT_EQ(QPA[0][1], 10.0f);
 }
 

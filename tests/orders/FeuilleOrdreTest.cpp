@@ -17,6 +17,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -305,6 +306,22 @@ TEST_F(Feuille, TheMoneySuffixFollowsTheDisplayCurrency) {
   EXPECT_EQ(f.Texte("Unite9"), LibelleUniteTraduit(3) + "F");
   const std::string rappels = f.Texte("LabelRappels");
   EXPECT_EQ(rappels.substr(rappels.size() - 5), " 2021");
+}
+
+// The machines' value captions end with the language's colon, as the capacity beside them does:
+// French puts a blank before it, English none.
+TEST_F(Feuille, TheMachineValueCaptionsEndWithTheLanguagesColon) {
+  test::ServicesDeTest services;
+  services.catalogue.DefinirTexte("Ordre_ValeurMachineClassique", "valeur ");
+  services.catalogue.DefinirTexte("Ordre_ValeurMachineModerne", "valeur ");
+  for (const auto& [deuxPoints, attendu] :
+       {std::pair{" : ", "valeur (E) :"}, std::pair{": ", "valeur (E):"}}) {
+    SCOPED_TRACE(deuxPoints);
+    services.catalogue.DefinirTexte("Langue_DeuxPoints", deuxPoints);
+    FeuilleOrdre& f = Montrer();
+    EXPECT_EQ(f.Texte("LabelValeurMachineClassique"), attendu);
+    EXPECT_EQ(f.Texte("LabelValeurMachineModerne"), attendu);
+  }
 }
 
 TEST_F(Feuille, TheResearchLimitIsShownInTheDisplayCurrency) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,14 @@ TEST_F(EcritureMonnaies, PricesAndAmountsOnEveryPageKindInEveryCurrencyAndLangua
       canvas.traces.clear();
       DessinerCommercial(rapport, canvas, UX, HL, 1, false, 1, &haut, true);
       EXPECT_TRUE(ADessine(affichage.prix)) << "market price";
+      // The competition table writes Sud's price as the market table does: with the
+      // sub-contracting price, three prices in all.
+      const std::vector<std::string> textes = Textes();
+      const std::string prixPage = AvecSeparateur(affichage.prix, separateur);
+      EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
+                              [&](const std::string& t) { return t == affichage.prix || t == prixPage; }),
+                3)
+          << "market, competition and sub-contracting prices";
       EXPECT_TRUE(ADessine(affichage.montant)) << "advertising";
       EXPECT_TRUE(ADessine(AvecSeparateur(affichage.prix, separateur))) << "sub-contracting price";
 

@@ -71,9 +71,9 @@ const CasPhrase kCasPhrases[] = {
        return Msg("Rapport_EtudeMarche_la_demande_de") + " Alpha " + Msg("Rapport_EtudeMarche_devrait_diminuer_de") +
               " -9 % " + Msg("Rapport_EtudeMarche_a") + " -11 % " + Msg("Rapport_EtudeMarche_entre") + " 2027 " +
               Msg("Rapport_EtudeMarche_et") + " 2028."; }},
-    {"rise, two blanks, bound 9.6 written 10", 2, 1000, 1120, 9.6f, 13.2f, [] {
+    {"rise, one blank as for a fall, bound 9.6 written 10", 2, 1000, 1120, 9.6f, 13.2f, [] {
        return Msg("Rapport_EtudeMarche_la_demande_de") + " Alpha " + Msg("Rapport_EtudeMarche_devrait_augmenter_de") +
-              " 10 % " + Msg("Rapport_EtudeMarche_a") + " 13 %  " + Msg("Rapport_EtudeMarche_entre") + " 2027 " +
+              " 10 % " + Msg("Rapport_EtudeMarche_a") + " 13 % " + Msg("Rapport_EtudeMarche_entre") + " 2027 " +
               Msg("Rapport_EtudeMarche_et") + " 2028."; }},
 };
 // clang-format on

@@ -210,11 +210,14 @@ TEST_F(SectionCommerciale, CompetitionTable) {
   EXPECT_EQ(Ligne(Msg("Rapports_RAPPORTDELACONCURRENCE")), t - 1);
   EXPECT_EQ(Rangee(t), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
   EXPECT_EQ(Rangee(t + 1).back(), Msg("Rapports_ResAnnuel"));
-  EXPECT_EQ(Rangee(t + 2), (std::vector<std::string>{"Nord", "11", "200", "0", "0", "0", "0", "-100"}));
-  EXPECT_EQ(Rangee(t + 3), (std::vector<std::string>{"Sud", "11", "220", "5", "0", "0", "0", "140"}));
+  EXPECT_EQ(Rangee(t + 2),
+            (std::vector<std::string>{"Nord", "11", "200.00", "0", "0.00", "0", "0.00", "-100"}));
+  EXPECT_EQ(Rangee(t + 3),
+            (std::vector<std::string>{"Sud", "11", "220.00", "5", "0.00", "0", "0.00", "140"}));
+  // Prices converted into the display unit keep two decimals, as in the market table.
   // The totals are cut to whole units after each firm: 10.6 + 10.6 gives 10, then 20.
-  EXPECT_EQ(Rangee(t + 4),
-            (std::vector<std::string>{Msg("Rapports_ConcurrenceTotal"), "20", "210", "5", "0", "0", "0"}));
+  EXPECT_EQ(Rangee(t + 4), (std::vector<std::string>{Msg("Rapports_ConcurrenceTotal"), "20", "210.00", "5",
+                                                     "0.00", "0", "0.00"}));
   EXPECT_EQ(Rangee(t + 5), (std::vector<std::string>{Msg("Rapports_PartDeMarcheEnVolume"), Pourcentage("50"),
                                                      Pourcentage("0"), Pourcentage("0"),
                                                      Msg("Rapport_ConcurrenceResultatMoyen")}));

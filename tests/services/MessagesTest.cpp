@@ -11,6 +11,7 @@
 #include "services/LigneCatalogue.h"
 #include "services/Messages.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -333,6 +334,25 @@ TEST_F(CatalogueTest, FolderInPlaceOfAFileIsAMissingFile) {
   EXPECT_THROW(catalogue.ChangerLangue("00"), ArretCatalogue);
   EXPECT_EQ(fatal, (std::vector<Boite>{{"Le fichier de référence des langues est introuvable", "Fatal Error"},
                                        {"Le fichier de langue m00.bin est introuvable", "Fatal Error"}}));
+}
+
+// A label whose text ends with a blank (some French labels keep one for other uses) takes the
+// language's colon with one blank before it, never two; English puts none.
+TEST(LibelleDeuxPoints, JoinsTheColonWithoutDoublingAKeptBlank) {
+  test::ServicesDeTest services;
+  const struct {
+    const char* deuxPoints;
+    const char* libelle;
+    const char* attendu;
+  } cas[] = {{" : ", "Immobilisations ", "Immobilisations :"},
+             {" : ", "Stocks", "Stocks :"},
+             {": ", "Stocks ", "Stocks:"},
+             {": ", "Fixed assets", "Fixed assets:"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.libelle);
+    services.catalogue.DefinirTexte("Langue_DeuxPoints", c.deuxPoints);
+    EXPECT_EQ(LibelleDeuxPoints(c.libelle), c.attendu);
+  }
 }
 
 }  // namespace

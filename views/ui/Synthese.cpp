@@ -46,6 +46,9 @@ std::size_t I(int i) {
   return static_cast<std::size_t>(i);
 }
 
+// The blank a line edit keeps inside its contents on each side, besides its text margins.
+constexpr int MARGE_LIGNE_QT = 2;
+
 // A cell: flat and white, a thin grey line round it, its text three pixels in. Drawn here rather
 // than by a style sheet: a sheet on each of the hundreds of cells made every opening parse and
 // polish it hundreds of times, and the first opening start the whole style-sheet machinery.
@@ -266,7 +269,14 @@ void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const
   cellules.push_back(cellule);
   cellule->setGeometry(gauche, haut, largeur, HAUTEUR_CELLULE);
   cellule->setReadOnly(true);
-  cellule->setText(Qt8(texte));
+  // A firm's long name would be cut at the cell's edge with nothing to say so: it ends with "…"
+  // where it is cut, and the whole name shows as the cell's tooltip.
+  const QString complet = Qt8(texte);
+  const QMargins marges = cellule->textMargins();
+  const int place = cellule->contentsRect().width() - marges.left() - marges.right() - 2 * MARGE_LIGNE_QT;
+  const QString montre = cellule->fontMetrics().elidedText(complet, Qt::ElideRight, place);
+  cellule->setText(montre);
+  if (montre != complet) cellule->setToolTip(complet);
   cellule->setCursorPosition(0);
   cellule->setVisible(true);
 }

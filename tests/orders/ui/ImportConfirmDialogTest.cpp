@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "files/Persistence.h"
+#include "model/Defaults.h"
 #include "model/GameData.h"
 #include "orders/ui/ImportConfirmDialog.h"
+#include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -137,6 +140,9 @@ TEST_F(ImportParLaFenetre, AnswersReachTheImportAndFailuresShowUnderTheProgramsT
     return questions.size() == 1 ? ReponseImport::Passer : ReponseImport::Oui;
   });
   test::FauxDialogues boites;
+  // The program's French texts, as the model asks for them.
+  test::ServicesDeTest services{std::string("00")};
+  DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
   ConfirmationImportFenetre confirmation(nullptr);
   const std::string bloc =
       "A\r\nB\r\n1\r\nC\r\n2\r\nQuantite de produit A\r\n9\r\n[fin variable fo eleve]\r\n[fin variable "
@@ -147,7 +153,12 @@ TEST_F(ImportParLaFenetre, AnswersReachTheImportAndFailuresShowUnderTheProgramsT
   EXPECT_EQ(QPA[1][2], 9.0f);
   ASSERT_EQ(boites.demandes.size(), 1u);
   EXPECT_EQ(boites.demandes[0].titre, TitreEdition);
-  EXPECT_NE(boites.demandes[0].texte.find("equipe.itn a \u00e9chou\u00e9e."), std::string::npos);
+  EXPECT_NE(boites.demandes[0].texte.find("equipe.itn a \u00e9chou\u00e9 :"), std::string::npos)
+      << boites.demandes[0].texte;
+  EXPECT_NE(questions[0].find(", pour l'ann\u00e9e " + std::to_string(AnneeCalendaire(2)) + " ?"),
+            std::string::npos)
+      << questions[0];
+  DefinirSourceTextes({});
 }
 
 }  // namespace

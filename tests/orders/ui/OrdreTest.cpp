@@ -4,6 +4,7 @@
 #include "orders/ui/Ordre.h"
 
 #include "orders/ui/AlerteSaisie.h"
+#include "orders/ui/RangeeSousTraitance.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,24 @@ TEST_F(FenetreOrdre, ARefusedSheetKeepsTheFormOpenOnTheFieldToCorrect) {
   EXPECT_EQ(fenetre->PageControl->currentWidget(), fenetre->Tab1);
   EXPECT_NE(fenetre->result(), QDialog::Accepted);
   EXPECT_EQ(LIC[0][2], 0.0f);
+}
+
+// A firm's long name in a party list ends with "…" where the list's field cuts it, and shows whole
+// as the list's tooltip; a short one stands whole, with no tooltip.
+TEST_F(FenetreOrdre, APartysLongNameEndsWithAnEllipsisInItsListAndShowsWholeAsATooltip) {
+  NomEntreprise[2] =
+      "Gamma \xC3\x89"
+      "critures et Papeteries R\xC3\xA9unies";
+  QTest::mouseClick(Champ<QPushButton>("BoutonPlusSousTraitanceB"), Qt::LeftButton);
+  RangeeSousTraitance* rangee = fenetre->Rangees(1).back();
+  rangee->CBAcheteur->activated(2);
+  rangee->CBVendeur->activated(0);
+  const QString longue = TexteMontreListe(*rangee->CBAcheteur);
+  EXPECT_TRUE(longue.startsWith(QStringLiteral("3 - Gamma"))) << longue.toStdString();
+  EXPECT_TRUE(longue.endsWith(QChar(0x2026))) << longue.toStdString();
+  EXPECT_EQ(rangee->CBAcheteur->toolTip(), rangee->CBAcheteur->currentText());
+  EXPECT_EQ(TexteMontreListe(*rangee->CBVendeur), rangee->CBVendeur->currentText());
+  EXPECT_TRUE(rangee->CBVendeur->toolTip().isEmpty());
 }
 
 TEST_F(FenetreOrdre, AContractTypedOnTheTabIsWrittenAtTheEndOfEntry) {

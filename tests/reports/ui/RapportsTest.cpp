@@ -31,6 +31,7 @@
 #include "model/Defaults.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "platform/Canvas.h"
 #include "reports/DocumentRapport.h"
 #include "reports/ExplicationClimat.h"
 #include "reports/ExplicationTresorerie.h"
@@ -126,8 +127,25 @@ TEST_F(FenetreRapportsReelle, AFirmChangeRepaintsAllEightBoxesShownOrNot) {
     EXPECT_GT(f.PaintBoxes[k]->Peintures(), avant[k]) << OngletsRapport()[k].tabSheet;
 
   EXPECT_TRUE(f.BoutonsEntreprise[2]->font().bold());
-  EXPECT_EQ(f.BoutonsEntreprise[2]->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
   EXPECT_FALSE(f.BoutonsEntreprise[0]->font().bold());
+
+  // The firm's number in its colour, darkened until it reads on the button's face, its hue kept:
+  // green only just, yellow much.
+  const auto lisible = [&f](int k) {
+    const QColor face = f.BoutonsEntreprise[k]->palette().color(QPalette::Button);
+    const QColor texte = f.BoutonsEntreprise[k]->palette().color(QPalette::ButtonText);
+    EXPECT_GE(
+        Contraste(RVB(texte.red(), texte.green(), texte.blue()), RVB(face.red(), face.green(), face.blue())),
+        CONTRASTE_TEXTE);
+    return texte;
+  };
+  const QColor vert = lisible(2);
+  EXPECT_TRUE(vert.red() == 0 && vert.blue() == 0 && vert.green() >= 100) << vert.name().toStdString();
+  CouleurEntreprise[0] = RVB(255, 255, 0);
+  QTest::mouseClick(f.BoutonsEntreprise[0], Qt::LeftButton);
+  const QColor jaune = lisible(0);
+  EXPECT_TRUE(jaune.red() == jaune.green() && jaune.blue() == 0) << jaune.name().toStdString();
+  QTest::mouseClick(f.BoutonsEntreprise[2], Qt::LeftButton);
   EXPECT_EQ(f.PEntreprise->palette().color(QPalette::Window), QColor(0, 128, 0));
   EXPECT_EQ(f.LabelEntreprise->text().toStdString(),
             Msg("Rapports_Entreprise_maj") + " 3 : " + NomEntreprise[2]);

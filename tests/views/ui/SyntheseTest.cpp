@@ -144,6 +144,27 @@ TEST_F(FenetreSyntheseTest, TenFirmsMake418CellsAtTheirPlacesFreedOnClosing) {
   EXPECT_EQ(restantes, 0);
 }
 
+// A name longer than its cell ends with "…" where the cell cuts it, the whole name in the
+// cell's tooltip; a short name stands whole, with no tooltip.
+TEST_F(FenetreSyntheseTest, ALongFirmNameEndsWithAnEllipsisAndShowsWholeAsATooltip) {
+  NomEntreprise[0] =
+      "Gamma \xC3\x89"
+      "critures et Papeteries R\xC3\xA9unies";
+  auto f = Ouvrir();
+  const auto* longue = qobject_cast<QLineEdit*>(f->Cellules()[0]);
+  const auto* courte = qobject_cast<QLineEdit*>(f->Cellules()[9]);
+  ASSERT_NE(longue, nullptr);
+  ASSERT_NE(courte, nullptr);
+  EXPECT_TRUE(longue->text().endsWith(QChar(0x2026))) << longue->text().toStdString();
+  EXPECT_TRUE(longue->text().startsWith(QStringLiteral("Gamma")));
+  const QMargins marges = longue->textMargins();
+  EXPECT_LE(longue->fontMetrics().horizontalAdvance(longue->text()),
+            longue->width() - marges.left() - marges.right() - 4);
+  EXPECT_EQ(longue->toolTip().toStdString(), NomEntreprise[0]);
+  EXPECT_EQ(courte->text(), QStringLiteral("Firme2"));
+  EXPECT_TRUE(courte->toolTip().isEmpty());
+}
+
 TEST_F(FenetreSyntheseTest, TwoFirmsPutTheAverageRowAt132) {
   NombreEntreprises = 2;
   auto f = Ouvrir();

@@ -1,0 +1,73 @@
+// The machine-park window with a full park, in both languages: its rows stand one under the other
+// without covering each other, and its headers stand inside the group's frame, over their column
+// and above the first row.
+
+#include "orders/ui/ParcMachines.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "services/Messages.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+TEST(FenetreParcMachines, AFullParkStandsInRowsUnderHeadersInsideTheFrameInBothLanguages) {
+  test::RemettreEtatDemarrage();
+  NombreEntreprises = 2;
+  AnneeCourante = 2;
+  for (int age = 0; age < 4; ++age) {
+    MACHINESCLASSIQUESDAGENU[0][1][age] = 1.0f + static_cast<float>(age);
+    MACHINESMODERNESDAGENU[0][1][age] = 2.0f + static_cast<float>(age);
+  }
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    test::ServicesDeTest services{std::string(langue)};
+    services.AjouterMonnaieDemarrage();
+    TFParcMachines f(nullptr, services.monnaies);
+    f.FormShow();
+    f.show();
+    QApplication::processEvents();
+
+    std::vector<QLineEdit*> champs;
+    for (QLineEdit* e : f.GroupBox->findChildren<QLineEdit*>())
+      if (e->isVisible()) champs.push_back(e);
+    ASSERT_EQ(champs.size(), 6u * 8u);
+    for (std::size_t i = 0; i < champs.size(); ++i)
+      for (std::size_t j = i + 1; j < champs.size(); ++j)
+        EXPECT_FALSE(champs[i]->geometry().intersects(champs[j]->geometry()))
+            << champs[i]->objectName().toStdString() << " covers " << champs[j]->objectName().toStdString();
+
+    const QRect dedans = f.GroupBox->contentsRect();
+    EXPECT_LE(f.EditValeur[7]->geometry().bottom(), dedans.bottom());
+    EXPECT_LE(f.GroupBox->geometry().bottom(), f.BoutonOK->y());
+    EXPECT_LE(f.BoutonOK->geometry().bottom(), f.height());
+    const std::vector<QLineEdit*> colonnes = {f.EditNombre[0], f.EditType[0], f.EditAge[0],   f.EditRend[0],
+                                              f.EditRend[0],   f.EditCAP[0],  f.EditValeur[0]};
+    for (int i = 0; i < 7; ++i) {
+      const QLabel* entete = f.L[static_cast<std::size_t>(i)];
+      SCOPED_TRACE(entete->objectName().toStdString());
+      EXPECT_GE(entete->y(), dedans.top()) << "on the frame's title or rule";
+      EXPECT_LE(entete->geometry().bottom(), f.EditNombre[0]->y() - 1) << "on the first row";
+      const QRect colonne = colonnes[static_cast<std::size_t>(i)]->geometry();
+      EXPECT_LE(std::abs(entete->geometry().center().x() - colonne.center().x()), 1);
+    }
+    EXPECT_TRUE(f.EditValeur[0]->alignment() & Qt::AlignRight);
+    EXPECT_FALSE(f.EditType[0]->alignment() & Qt::AlignRight);
+  }
+  test::RemettreEtatDemarrage();
+}
+
+}  // namespace
+}  // namespace tn
