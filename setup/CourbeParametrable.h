@@ -11,6 +11,7 @@
 // events in any order, AppliquerValeurs when the owner accepts the edit.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/Canvas.h"
@@ -69,6 +70,10 @@ class CourbeParametrable {
   bool deuxDecimales = false;
   bool valeurMaxFixe = false;        // the value axis reaches at least valeurMax
   std::string libellePremiereAnnee;  // written under premiereAnnee in place of its number
+  // The canvas ordinate above which no value or name is written, where its owner has drawn
+  // something over the chart; none: they may use the room over the plot that a value above a
+  // point at the top needs.
+  std::optional<int> hautTextes;
 
   std::array<float*, NB_COURBES_MAX> cibles{};
   float valeurs[NB_COURBES_MAX][NB_POINTS_MAX] = {};

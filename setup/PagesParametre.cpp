@@ -674,10 +674,9 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
   const int yTitre = std::max(
       480, p.EnDemiY(p.BasEtiquettesAnnees(courbes[int(Apercu::ClimatSocial)], origineHaut) + 4 * demiY));
   p.TexteDemiY(25, yTitre, titreClimat, styleTitre);
-  // The chart's arrow rises 8 half units above its plot, whose top is margeHaut under its origin.
+  // The chart's arrow, or a value written over its top point, stands 4 half units under the title.
   const int yClimat =
-      std::max(500, p.EnDemiY(yTitre * demiY + p.HauteurTexte(titreClimat, styleTitre) + 4 * demiY) -
-                        climat.margeHaut + 8);
+      p.OrigineSous(yTitre * demiY + p.HauteurTexte(titreClimat, styleTitre) + 2 * demiY, climat, 500);
   p.Courbe(climat, 20, yClimat);
   const std::string duree =
       MajusculeInitiale(Ligne("Parametre_DureeTravailHebdo", Entier(c, "EditDureeTravailHebdo", 5)));

@@ -352,11 +352,12 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
         {"Produits B et C : " + std::to_string(EntierOu(Controles().Texte("EditPONDSUBSTITUTBC"), 50)), 175,
          920}}},
       {PageParametre::CourbesSocial,
-       {{20, 240}, {250, 240}, {480, 240}, {20, 500}},
-       // The heading stands 4 half units under the upper charts' years (12 units high from 470).
+       // The heading stands 4 half units under the upper charts' years (12 units high from 470); its
+       // chart leaves room over its plot for a value of 12 units written above its top point.
+       {{20, 240}, {250, 240}, {480, 240}, {20, 508}},
        {{"Poids des facteurs du climat social (en %)", 25, 486},
         {"Jours de travail par semaine (de 1 à 5) : " + Controles().Texte("EditDureeTravailHebdo"), 25,
-         750}}},
+         754}}},
       // The titles' 12 units from 150 end under the arrows of charts at 160: the charts go lower.
       {PageParametre::Finance,
        {{100, 170}, {320, 170}},
