@@ -188,6 +188,51 @@ std::string CourbeParametrable::TextePoint(float valeur) const {
   return Texte(pourcentage ? valeur * 100.0f : valeur, 2);
 }
 
+std::vector<std::string> CourbeParametrable::EtiquettesGraduations(int H, int W, float& bas, float& haut,
+                                                                   int& nombrePas) const {
+  // Value range: from 0 (or below) to the highest value, index 0 always counted.
+  float lo = 0.0f;
+  float hi = valeurMaxFixe ? valeurMax : 0.0f;
+  for (int c = 0; c < nombreCourbes; ++c) {
+    float mini = 0.0f;
+    float maxi = 0.0f;
+    MinMaxSerie(valeurs[c], 0, nombreAnnees, H, W, &mini, &maxi);
+    lo = std::min(lo, mini);
+    hi = std::max(hi, maxi);
+  }
+  // The axis runs from graduation to graduation on a round step, so that every label reads a round
+  // value and the top one stands at or above the highest value.
+  const Graduations graduations = GraduationsRondes(lo, hi, H, pourcentage ? 100.0 : 1.0, entier);
+  bas = graduations.bas;
+  haut = graduations.haut;
+  nombrePas = graduations.nombrePas;
+  // A label that rounds its graduation's value misstates it (2.5 shown as 2), and a narrow range
+  // would give two graduations the same label: the labels get one decimal more, up to two more,
+  // until each reads its value and differs from the one below it.
+  std::vector<std::string> etiquettes;
+  for (int decimales = 0; decimales <= 2; ++decimales) {
+    etiquettes.clear();
+    bool exactes = true;
+    for (int k = 0; k <= graduations.nombrePas; ++k) {
+      const float valeur = graduations.Valeur(k);
+      etiquettes.push_back(TexteGraduation(valeur, decimales));
+      exactes = exactes && GraduationExacte(valeur, decimales);
+    }
+    if (exactes && std::adjacent_find(etiquettes.begin(), etiquettes.end()) == etiquettes.end()) break;
+  }
+  return etiquettes;
+}
+
+int CourbeParametrable::LargeurGraduations(Canvas& canvas, int hauteurTrace, int largeurTrace) const {
+  float bas = 0.0f;
+  float haut = 0.0f;
+  int nombrePas = 0;
+  int largeurMax = 0;
+  for (const std::string& t : EtiquettesGraduations(hauteurTrace, largeurTrace, bas, haut, nombrePas))
+    largeurMax = std::max(largeurMax, canvas.LargeurTexte(t));
+  return largeurMax;
+}
+
 void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0, int y0, int largeurTrace,
                                          int hauteurTrace) {
   const int L = margeGauche;
@@ -211,22 +256,13 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   auto P = [ux, uy](int x, int y) { return Point{x * ux, y * uy}; };
   auto texte = [&](int x, int y, const std::string& t) { canvas.SortieTexte(x * ux, y * uy, t); };
 
-  // Value range: from 0 (or below) to the highest value, index 0 always counted.
-  float lo = 0.0f;
-  float hi = valeurMaxFixe ? valeurMax : 0.0f;
-  for (int c = 0; c < nombreCourbes; ++c) {
-    float mini = 0.0f;
-    float maxi = 0.0f;
-    MinMaxSerie(valeurs[c], 0, nombreAnnees, H, W, &mini, &maxi);
-    lo = std::min(lo, mini);
-    hi = std::max(hi, maxi);
-  }
-  // The axis runs from graduation to graduation on a round step, so that every label reads a round
-  // value and the top one stands at or above the highest value.
-  const Graduations graduations = GraduationsRondes(lo, hi, H, pourcentage ? 100.0 : 1.0, entier);
+  float bas = 0.0f;
+  float haut = 0.0f;
+  int nombrePas = 0;
+  const std::vector<std::string> etiquettes = EtiquettesGraduations(H, W, bas, haut, nombrePas);
   float echelleInutile = 0.0f;
   int decalageX = 0;
-  CalculerEchelle(graduations.bas, graduations.haut, H, W, &echelleInutile, &echelleY, &decalageX, &zeroY);
+  CalculerEchelle(bas, haut, H, W, &echelleInutile, &echelleY, &decalageX, &zeroY);
   echelleX = static_cast<float>((W - reserve) / std::max(nombreAnnees, 1));
 
   // Value axis and its arrow head. Every stroke is kept, so that no text is placed across it.
@@ -247,24 +283,8 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     pointe = P(q.x, q.y);
   }
 
-  // A label that rounds its graduation's value misstates it (2.5 shown as 2), and a narrow range
-  // would give two graduations the same label: the labels get one decimal more, up to two more,
-  // until each reads its value and differs from the one below it.
-  std::vector<std::string> etiquettes;
-  for (int decimales = 0; decimales <= 2; ++decimales) {
-    etiquettes.clear();
-    bool exactes = true;
-    for (int k = 0; k <= graduations.nombrePas; ++k) {
-      const float valeur = graduations.Valeur(k);
-      etiquettes.push_back(TexteGraduation(valeur, decimales));
-      exactes = exactes && GraduationExacte(valeur, decimales);
-    }
-    if (exactes && std::adjacent_find(etiquettes.begin(), etiquettes.end()) == etiquettes.end()) break;
-  }
-  for (int k = 0; k <= graduations.nombrePas; ++k) {
-    const int i = graduations.nombrePas > 0
-                      ? static_cast<int>(std::lround(static_cast<double>(k) * H / graduations.nombrePas))
-                      : 0;
+  for (int k = 0; k <= nombrePas; ++k) {
+    const int i = nombrePas > 0 ? static_cast<int>(std::lround(static_cast<double>(k) * H / nombrePas)) : 0;
     const int y = y0 + T + H - i;
     trait(xAxe - 2, y, xAxe + 3, y);
     if (afficherTextes) {

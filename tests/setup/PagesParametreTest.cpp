@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -380,6 +381,15 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
   }
 }
 
+// Graduations wider than the room a chart usually keeps for them ("20000.0") push its plot right
+// instead of running over the page's frame at its left.
+TEST_F(PagesParametreTest, WideGraduationsKeepInsideTheFrame) {
+  for (int a = 0; a < 11; ++a) Demande[0][a] = 20000.0f;
+  Dessiner(PageParametre::CourbesConsommation);
+  ASSERT_NE(canvas.Texte("20000.0"), nullptr);
+  for (const Trace& t : canvas.DeType(Trace::Type::Texte)) EXPECT_GT(t.points[0].x, 20) << t.texte;
+}
+
 TEST_F(PagesParametreTest, ConsumptionPageWithOneProductDrawsOneWeightingChartAndNoSubstitution) {
   NombreProduits = 1;
   Dessiner(PageParametre::CourbesConsommation);
@@ -534,12 +544,18 @@ TEST_F(PagesParametreTest, EightPagesInOnePdfShowTheirTitlesAtTheSamePlacesAt96A
                             "Options", "Rapports", "Finance", "Une année de reprise."}) {
     EXPECT_TRUE(texte.contains(QString::fromUtf8(titre))) << titre;
   }
+  // Each word at one resolution stands at the other within a point. The words are matched by text
+  // and place, not by their order: the reader orders the charts' close values by their lines, which
+  // a fraction of a point can change.
   ASSERT_EQ(mots96.size(), mots600.size());
-  for (std::size_t k = 0; k < mots600.size(); ++k) {
-    SCOPED_TRACE(mots600[k].texte.toStdString());
-    EXPECT_EQ(mots96[k].texte, mots600[k].texte);
-    EXPECT_NEAR(mots96[k].x, mots600[k].x, 1.0);
-    EXPECT_NEAR(mots96[k].y, mots600[k].y, 1.0);
+  std::vector<bool> pris(mots96.size(), false);
+  for (const test::MotPdf& mot : mots600) {
+    const auto pareil = std::find_if(mots96.begin(), mots96.end(), [&](const test::MotPdf& autre) {
+      return !pris[&autre - mots96.data()] && autre.texte == mot.texte && std::abs(autre.x - mot.x) <= 1.0 &&
+             std::abs(autre.y - mot.y) <= 1.0;
+    });
+    EXPECT_NE(pareil, mots96.end()) << mot.texte.toStdString() << " at " << mot.x << ", " << mot.y;
+    if (pareil != mots96.end()) pris[pareil - mots96.begin()] = true;
   }
 }
 
