@@ -676,8 +676,10 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
   const std::string titreClimat = TitreCourbe("Parametre_PonderationClimatSocial", climat);
   const unsigned styleTitre = STYLE_GRAS | STYLE_SOULIGNE;
   const int demiY = p.DemiUniteY();
+  // A line under a row of charts keeps a gap under their years that reads as one on paper too.
+  const int ecartAnnees = 8 * demiY;
   const int yTitre = std::max(
-      480, p.EnDemiY(p.BasEtiquettesAnnees(courbes[int(Apercu::ClimatSocial)], origineHaut) + 4 * demiY));
+      480, p.EnDemiY(p.BasEtiquettesAnnees(courbes[int(Apercu::ClimatSocial)], origineHaut) + ecartAnnees));
   p.TexteDemiY(25, yTitre, titreClimat, styleTitre);
   // The chart's arrow, or a value written over its top point, stands 4 half units under the title.
   const int yClimat =
@@ -685,7 +687,7 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
   p.Courbe(climat, 20, yClimat);
   const std::string duree =
       MajusculeInitiale(Ligne("Parametre_DureeTravailHebdo", Entier(c, "EditDureeTravailHebdo", 5)));
-  p.TexteDemiY(25, std::max(750, p.EnDemiY(p.BasEtiquettesAnnees(climat, yClimat) + 4 * demiY)), duree,
+  p.TexteDemiY(25, std::max(750, p.EnDemiY(p.BasEtiquettesAnnees(climat, yClimat) + ecartAnnees)), duree,
                STYLE_GRAS);
   p.Cadre(20, 60, 720, 540);
 }

@@ -353,12 +353,12 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
         {"Produits B et C : " + std::to_string(EntierOu(Controles().Texte("EditPONDSUBSTITUTBC"), 50)), 175,
          920}}},
       {PageParametre::CourbesSocial,
-       // The heading stands 4 half units under the upper charts' years (12 units high from 470); its
+       // The heading stands 8 half units under the upper charts' years (12 units high from 470); its
        // chart leaves room over its plot for a value of 12 units written above its top point.
-       {{20, 240}, {250, 240}, {480, 240}, {20, 508}},
-       {{"Poids des facteurs du climat social (en %)", 25, 486},
+       {{20, 240}, {250, 240}, {480, 240}, {20, 512}},
+       {{"Poids des facteurs du climat social (en %)", 25, 490},
         {"Jours de travail par semaine (de 1 à 5) : " + Controles().Texte("EditDureeTravailHebdo"), 25,
-         754}}},
+         762}}},
       // The titles' 12 units from 150 end under the arrows of charts at 160: the charts go lower.
       {PageParametre::Finance,
        {{100, 170}, {320, 170}},
@@ -419,10 +419,10 @@ TEST_F(PagesParametreTest, AnOddYUnitKeepsTextsInWholeUnitsAndChartsInHalfUnits)
   DessinerPage(PageParametre::CourbesSocial, canvas, 1, 3, Controles(), courbes);
   // Half of 3 is 1: the titles of two lines end at 300 + 30 + 12, so the charts start lower, at
   // 350 (8 + 2 half units over their top's value, 10 over their plot), their years end at
-  // 350 + 230 + 12 and the next heading stands 4 half units under them.
+  // 350 + 230 + 12 and the next heading stands 8 half units under them.
   const Trace* titre = canvas.Texte("Poids des facteurs du climat social (en %)");
   ASSERT_NE(titre, nullptr);
-  EXPECT_EQ(titre->points[0].y, 596);
+  EXPECT_EQ(titre->points[0].y, 600);
   EXPECT_EQ(canvas.Texte("Social")->points[0].y, 63 * 3);
 }
 
