@@ -1,8 +1,11 @@
 #include "setup/CourbeParametrable.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/Arithmetic.h"
@@ -71,6 +74,75 @@ Graduations GraduationsRondes(float lo, float hi, int hauteur, double facteur, b
   return g;
 }
 
+// What a chart has drawn, or will draw, where a text may not go: its strokes (axes, ticks, arrow
+// and curves) at their pen's width, the boxes of its circles and texts, within the bounds of the
+// chart. Canvas units.
+class Encombrement {
+ public:
+  Encombrement(Rect bornes_, int epaisseurTrait) : bornes(bornes_), demiTrait((epaisseurTrait + 1) / 2) {}
+
+  // Where a text may stand.
+  Rect bornes;
+
+  void Trait(Point de, Point a) { traits.push_back({de, a}); }
+  void Boite(const Rect& r) { boites.push_back(r); }
+
+  // Whether the box stands within the bounds, clear of every box and stroke; a box may touch a
+  // circle's or another text's box, not overlap it.
+  bool Libre(const Rect& r) const {
+    if (r.gauche < bornes.gauche || r.droite > bornes.droite || r.haut < bornes.haut || r.bas > bornes.bas)
+      return false;
+    for (const Rect& b : boites)
+      if (r.gauche < b.droite && b.gauche < r.droite && r.haut < b.bas && b.haut < r.bas) return false;
+    const Rect large{r.gauche - demiTrait, r.haut - demiTrait, r.droite + demiTrait, r.bas + demiTrait};
+    return std::none_of(traits.begin(), traits.end(),
+                        [&](const std::pair<Point, Point>& t) { return Traverse(t.first, t.second, large); });
+  }
+
+  // The obstacles' tops and feet that a box of height h could stand against, on the columns the
+  // box spans from `gauche` to `droite`: where a box pushed up or down from its place stops.
+  std::vector<int> Arrets(int gauche, int droite, int h) const {
+    std::vector<int> arrets{bornes.haut, bornes.bas - h};
+    for (const Rect& b : boites)
+      if (b.gauche < droite && gauche < b.droite) {
+        arrets.push_back(b.bas);
+        arrets.push_back(b.haut - h);
+      }
+    // A box may touch another, never a stroke.
+    for (const auto& [de, a] : traits)
+      if (std::min(de.x, a.x) - demiTrait <= droite && gauche <= std::max(de.x, a.x) + demiTrait) {
+        arrets.push_back(std::max(de.y, a.y) + demiTrait + 1);
+        arrets.push_back(std::min(de.y, a.y) - demiTrait - 1 - h);
+      }
+    return arrets;
+  }
+
+ private:
+  // Whether the segment passes through the box: the part of it within the box, clipped side by
+  // side, is not empty.
+  static bool Traverse(Point a, Point b, const Rect& r) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const auto couper = [&](double p, double q) {
+      if (p == 0.0) return q >= 0.0;
+      const double t = q / p;
+      if (p < 0.0)
+        t0 = std::max(t0, t);
+      else
+        t1 = std::min(t1, t);
+      return t0 <= t1;
+    };
+    return couper(-dx, a.x - r.gauche) && couper(dx, r.droite - a.x) && couper(-dy, a.y - r.haut) &&
+           couper(dy, r.bas - a.y);
+  }
+
+  int demiTrait;
+  std::vector<std::pair<Point, Point>> traits;
+  std::vector<Rect> boites;
+};
+
 }  // namespace
 
 CourbeParametrable::CourbeParametrable() = default;
@@ -116,6 +188,51 @@ std::string CourbeParametrable::TextePoint(float valeur) const {
   return Texte(pourcentage ? valeur * 100.0f : valeur, 2);
 }
 
+std::vector<std::string> CourbeParametrable::EtiquettesGraduations(int H, int W, float& bas, float& haut,
+                                                                   int& nombrePas) const {
+  // Value range: from 0 (or below) to the highest value, index 0 always counted.
+  float lo = 0.0f;
+  float hi = valeurMaxFixe ? valeurMax : 0.0f;
+  for (int c = 0; c < nombreCourbes; ++c) {
+    float mini = 0.0f;
+    float maxi = 0.0f;
+    MinMaxSerie(valeurs[c], 0, nombreAnnees, H, W, &mini, &maxi);
+    lo = std::min(lo, mini);
+    hi = std::max(hi, maxi);
+  }
+  // The axis runs from graduation to graduation on a round step, so that every label reads a round
+  // value and the top one stands at or above the highest value.
+  const Graduations graduations = GraduationsRondes(lo, hi, H, pourcentage ? 100.0 : 1.0, entier);
+  bas = graduations.bas;
+  haut = graduations.haut;
+  nombrePas = graduations.nombrePas;
+  // A label that rounds its graduation's value misstates it (2.5 shown as 2), and a narrow range
+  // would give two graduations the same label: the labels get one decimal more, up to two more,
+  // until each reads its value and differs from the one below it.
+  std::vector<std::string> etiquettes;
+  for (int decimales = 0; decimales <= 2; ++decimales) {
+    etiquettes.clear();
+    bool exactes = true;
+    for (int k = 0; k <= graduations.nombrePas; ++k) {
+      const float valeur = graduations.Valeur(k);
+      etiquettes.push_back(TexteGraduation(valeur, decimales));
+      exactes = exactes && GraduationExacte(valeur, decimales);
+    }
+    if (exactes && std::adjacent_find(etiquettes.begin(), etiquettes.end()) == etiquettes.end()) break;
+  }
+  return etiquettes;
+}
+
+int CourbeParametrable::LargeurGraduations(Canvas& canvas, int hauteurTrace, int largeurTrace) const {
+  float bas = 0.0f;
+  float haut = 0.0f;
+  int nombrePas = 0;
+  int largeurMax = 0;
+  for (const std::string& t : EtiquettesGraduations(hauteurTrace, largeurTrace, bas, haut, nombrePas))
+    largeurMax = std::max(largeurMax, canvas.LargeurTexte(t));
+  return largeurMax;
+}
+
 void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0, int y0, int largeurTrace,
                                          int hauteurTrace) {
   const int L = margeGauche;
@@ -137,55 +254,37 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
 
   // Device position of a logical point.
   auto P = [ux, uy](int x, int y) { return Point{x * ux, y * uy}; };
-  auto trait = [&](int xa, int ya, int xb, int yb) { canvas.Ligne(P(xa, ya), P(xb, yb)); };
   auto texte = [&](int x, int y, const std::string& t) { canvas.SortieTexte(x * ux, y * uy, t); };
 
-  // Value range: from 0 (or below) to the highest value, index 0 always counted.
-  float lo = 0.0f;
-  float hi = valeurMaxFixe ? valeurMax : 0.0f;
-  for (int c = 0; c < nombreCourbes; ++c) {
-    float mini = 0.0f;
-    float maxi = 0.0f;
-    MinMaxSerie(valeurs[c], 0, nombreAnnees, H, W, &mini, &maxi);
-    lo = std::min(lo, mini);
-    hi = std::max(hi, maxi);
-  }
-  // The axis runs from graduation to graduation on a round step, so that every label reads a round
-  // value and the top one stands at or above the highest value.
-  const Graduations graduations = GraduationsRondes(lo, hi, H, pourcentage ? 100.0 : 1.0, entier);
+  float bas = 0.0f;
+  float haut = 0.0f;
+  int nombrePas = 0;
+  const std::vector<std::string> etiquettes = EtiquettesGraduations(H, W, bas, haut, nombrePas);
   float echelleInutile = 0.0f;
   int decalageX = 0;
-  CalculerEchelle(graduations.bas, graduations.haut, H, W, &echelleInutile, &echelleY, &decalageX, &zeroY);
+  CalculerEchelle(bas, haut, H, W, &echelleInutile, &echelleY, &decalageX, &zeroY);
   echelleX = static_cast<float>((W - reserve) / std::max(nombreAnnees, 1));
 
-  // Value axis and its arrow head.
+  // Value axis and its arrow head. Every stroke is kept, so that no text is placed across it.
   // A logical pixel's line stays visible on a scaled page: half a logical pixel thick.
   canvas.stylo = Stylo{COULEUR_NOIR, std::max(1, std::min(ux, uy) / 2), StyleTrait::Continu};
   canvas.police.couleur = COULEUR_NOIR;
+  std::vector<std::pair<Point, Point>> traits;
+  auto ligne = [&](Point de, Point a) {
+    canvas.Ligne(de, a);
+    traits.push_back({de, a});
+  };
+  auto trait = [&](int xa, int ya, int xb, int yb) { ligne(P(xa, ya), P(xb, yb)); };
   const int xAxe = x0 + L;
   trait(xAxe, y0 + T + H, xAxe, y0 + T - 8);
-  canvas.DeplacerVers(P(xAxe - 3, y0 + T - 4).x, P(xAxe - 3, y0 + T - 4).y);
-  for (Point q : {Point{xAxe, y0 + T - 8}, Point{xAxe + 3, y0 + T - 4}, Point{xAxe + 3, y0 + T - 5}})
-    canvas.LigneVers(q.x * ux, q.y * uy);
-
-  // A label that rounds its graduation's value misstates it (2.5 shown as 2), and a narrow range
-  // would give two graduations the same label: the labels get one decimal more, up to two more,
-  // until each reads its value and differs from the one below it.
-  std::vector<std::string> etiquettes;
-  for (int decimales = 0; decimales <= 2; ++decimales) {
-    etiquettes.clear();
-    bool exactes = true;
-    for (int k = 0; k <= graduations.nombrePas; ++k) {
-      const float valeur = graduations.Valeur(k);
-      etiquettes.push_back(TexteGraduation(valeur, decimales));
-      exactes = exactes && GraduationExacte(valeur, decimales);
-    }
-    if (exactes && std::adjacent_find(etiquettes.begin(), etiquettes.end()) == etiquettes.end()) break;
+  Point pointe = P(xAxe - 3, y0 + T - 4);
+  for (Point q : {Point{xAxe, y0 + T - 8}, Point{xAxe + 3, y0 + T - 4}, Point{xAxe + 3, y0 + T - 5}}) {
+    ligne(pointe, P(q.x, q.y));
+    pointe = P(q.x, q.y);
   }
-  for (int k = 0; k <= graduations.nombrePas; ++k) {
-    const int i = graduations.nombrePas > 0
-                      ? static_cast<int>(std::lround(static_cast<double>(k) * H / graduations.nombrePas))
-                      : 0;
+
+  for (int k = 0; k <= nombrePas; ++k) {
+    const int i = nombrePas > 0 ? static_cast<int>(std::lround(static_cast<double>(k) * H / nombrePas)) : 0;
     const int y = y0 + T + H - i;
     trait(xAxe - 2, y, xAxe + 3, y);
     if (afficherTextes) {
@@ -196,8 +295,10 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     }
   }
 
-  // Year axis, on the line of the value 0.
+  // Year axis, on the line of the value 0. The years are written under the plot, where no curve
+  // runs even when values below 0 bring the year axis up into it.
   const int Y0 = y0 + T + H - zeroY;
+  const int yAnnees = y0 + T + H + 20;
   trait(xAxe, Y0, xAxe + W, Y0);
   auto abscisse = [&](int a) { return TronquerEntier(X(xAxe) + X(a) * X(echelleX)); };
   // On a narrow chart a year's label that would run into the one before it is left out.
@@ -210,7 +311,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
                                 ? libellePremiereAnnee
                                 : std::to_string(anneeInitiale + a - premiereAnnee);
       if ((x - 2) * ux <= finEtiquette) continue;
-      texte(x - 2, Y0 + 20, t);
+      texte(x - 2, yAnnees, t);
       finEtiquette = (x - 2) * ux + canvas.LargeurTexte(t);
     }
   }
@@ -221,95 +322,119 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   auto ordonnee = [&](float v) { return TronquerEntier(X(Y0) - X(v) * X(echelleY)); };
   for (int c = 0; c < nombreCourbes; ++c) {
     canvas.stylo.couleur = CouleurEntreprise[c];
-    const Point depart = P(xAxe, ordonnee(valeurs[c][0]) + c);
-    canvas.DeplacerVers(depart.x, depart.y);
+    Point depart = P(xAxe, ordonnee(valeurs[c][0]) + c);
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
       const Point bout = P(abscisse(a), ordonnee(valeurs[c][a]) + c);
-      canvas.LigneVers(bout.x, bout.y);
+      ligne(depart, bout);
+      depart = bout;
     }
+    canvas.DeplacerVers(depart.x, depart.y);
   }
-  std::vector<int> hautsNoms;
-  std::vector<Rect> valeursEcrites;
-  // Every point's circle, on the canvas, which no value may cover.
-  std::vector<Rect> cercles;
-  for (int c = 0; c < nombreCourbes; ++c)
+  for (int c = 0; c < nombreCourbes; ++c) {
+    canvas.stylo.couleur = CouleurEntreprise[c];
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
       const int x = abscisse(a);
       const int y = ordonnee(valeurs[c][a]);
-      cercles.push_back(
-          {(x - RAYON_POINT) * ux, (y - RAYON_POINT) * uy, (x + RAYON_POINT) * ux, (y + RAYON_POINT) * uy});
-    }
-  for (int c = 0; c < nombreCourbes; ++c) {
-    const Couleur couleur = CouleurEntreprise[c];
-    canvas.stylo.couleur = couleur;
-    // On a narrow chart a value that would cover one already written, of this curve or another, or
-    // a point's circle is left out; the last one, which stands left of its point, is written unless
-    // another curve's last value already stands there.
-    const auto libre = [&](const Rect& r) {
-      for (const std::vector<Rect>* occupes : {&valeursEcrites, &cercles})
-        for (const Rect& e : *occupes)
-          if (r.gauche < e.droite && e.gauche < r.droite && r.haut < e.bas && e.haut < r.bas) return false;
-      return true;
-    };
-    const auto cadreTexte = [&](int x, int y, const std::string& t) {
-      return Rect{x, y, x + canvas.LargeurTexte(t), y + canvas.HauteurTexte(t)};
-    };
-    Rect derniere;
-    bool derniereEcrite = false;
-    if (afficherTextes && nombreAnnees >= premiereAnnee) {
-      const int a = nombreAnnees;
-      const float v = valeurs[c][a];
-      const std::string t = TextePoint(v);
-      // Above the line that rises to the point, under the one that falls or stays level.
-      const bool monte = a > 0 && valeurs[c][a - 1] < v;
-      const int y = ordonnee(v);
-      const int yTexte = monte ? (y - 4) * uy - canvas.HauteurTexte(t) : (y + 4) * uy;
-      derniere = cadreTexte((abscisse(a) - 4) * ux - canvas.LargeurTexte(t), yTexte, t);
-      // A curve that ends where another one does would write the same value over it.
-      derniereEcrite = std::none_of(valeursEcrites.begin(), valeursEcrites.end(), [&](const Rect& e) {
-        return derniere.gauche < e.droite && e.gauche < derniere.droite && derniere.haut < e.bas &&
-               e.haut < derniere.bas;
-      });
-      if (derniereEcrite) valeursEcrites.push_back(derniere);
-    }
-    for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
-      const float v = valeurs[c][a];
-      const int x = abscisse(a);
-      const int y = ordonnee(v);
       const Rect zone{x - RAYON_POINT, y - RAYON_POINT, x + RAYON_POINT, y + RAYON_POINT};
       canvas.Ellipse({zone.gauche * ux, zone.haut * uy, zone.droite * ux, zone.bas * uy});
       zonesPoints[c][a] = zone;
-      if (!afficherTextes) continue;
+    }
+  }
+  if (!afficherTextes) return;
+
+  // The values and names keep within the chart: right of the value axis, a little above the years, no
+  // higher over the plot than a value written above a point at its top (the room that a page
+  // keeps over a chart), clear of every stroke, circle and text of the chart.
+  const int hauteurValeur = canvas.HauteurTexte("0");
+  const int dessus = std::max(8, 4 + (hauteurValeur + uy - 1) / uy);
+  Encombrement encombrement({xAxe * ux, std::max((y0 + T - dessus) * uy, hautTextes.value_or(INT_MIN)),
+                             (xAxe + W) * ux, (yAnnees - 2) * uy},
+                            canvas.Points(canvas.stylo.epaisseur));
+  for (const auto& [de, a] : traits) encombrement.Trait(de, a);
+  for (int c = 0; c < nombreCourbes; ++c)
+    for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
+      const Rect& z = zonesPoints[c][a];
+      encombrement.Boite({z.gauche * ux, z.haut * uy, z.droite * ux, z.bas * uy});
+    }
+
+  // Texts side by side keep at least a space between them.
+  const int espace = canvas.LargeurTexte(" ");
+  const int ecartTrait = (canvas.Points(canvas.stylo.epaisseur) + 1) / 2 + 1;
+  // The names right of the last points, in their curves' colours, deep enough to read on the
+  // page. Each stands by its curve's end, or as near to it as it finds free room: curves that end
+  // at the same height would write their names over each other.
+  for (int c = 0; c < nombreCourbes; ++c) {
+    const std::string& nom = libelles[c];
+    const int w = canvas.LargeurTexte(nom);
+    const int h = canvas.HauteurTexte(nom);
+    const int x = (abscisse(nombreAnnees) + 8) * ux;
+    const int voulu = (ordonnee(valeurs[c][nombreAnnees]) + c - 10) * uy;
+    // A long name may run past the chart's right end, where nothing of the chart stands; it stays
+    // within the plot's height.
+    encombrement.bornes.droite = std::max((xAxe + W) * ux, x + w);
+    encombrement.bornes.bas = (y0 + T + H) * uy;
+    std::optional<int> y;
+    for (int essai : encombrement.Arrets(x, x + w, h)) {
+      if (y && std::abs(essai - voulu) > std::abs(*y - voulu)) continue;
+      if (y && std::abs(essai - voulu) == std::abs(*y - voulu) && essai < *y) continue;
+      if (encombrement.Libre({x, essai, x + w, essai + h})) y = essai;
+    }
+    if (encombrement.Libre({x, voulu, x + w, voulu + h})) y = voulu;
+    encombrement.bornes.droite = (xAxe + W) * ux;
+    encombrement.bornes.bas = (yAnnees - 2) * uy;
+    if (!y) continue;
+    encombrement.Boite({x - espace, *y, x + w + espace, *y + h});
+    canvas.police.couleur = CouleurTexteLisible(CouleurEntreprise[c]);
+    canvas.SortieTexte(x, *y, nom);
+  }
+  canvas.police.couleur = COULEUR_NOIR;
+
+  // The values beside their points, each where it stands clear of everything else: first at the
+  // point's lower right, then above it, then at its left; the last one at the left of its point or
+  // over or under it, away from the names, first above the line that rises to it, under one that
+  // falls or stays level. A value with no room is left out; a curve's last value is placed before
+  // its others.
+  for (int c = 0; c < nombreCourbes; ++c) {
+    for (int k = 0; k <= nombreAnnees - premiereAnnee; ++k) {
+      const int a = k == 0 ? nombreAnnees : premiereAnnee + k - 1;
+      const float v = valeurs[c][a];
       const std::string t = TextePoint(v);
+      const int w = canvas.LargeurTexte(t);
+      const int h = canvas.HauteurTexte(t);
+      const int x = abscisse(a) * ux;
+      const int y = ordonnee(v) * uy;
+      // The columns a value may stand in: at the point's right, over or under its middle, at its
+      // left, then a radius further aside, past a tick or a line that runs close to the point.
+      const int rayon = RAYON_POINT * ux;
+      const int colonnes[] = {x + rayon, x - w / 2, x - rayon - w, x + 2 * rayon, x - 2 * rayon - w};
+      struct Place {
+        int colonne;
+        bool dessus;
+      };
+      std::vector<Place> places;
       if (a == nombreAnnees) {
-        if (derniereEcrite) canvas.SortieTexte(derniere.gauche, derniere.haut, t);
-        continue;
+        const bool monte = a > 0 && valeurs[c][a - 1] < v;
+        places = {{2, monte}, {2, !monte}, {1, true}, {1, false}, {4, monte}, {4, !monte}};
+      } else {
+        places = {{0, false}, {0, true},  {1, true}, {1, false}, {2, true},
+                  {2, false}, {3, false}, {3, true}, {4, true},  {4, false}};
       }
-      const Rect r = cadreTexte((x + 4) * ux, (y + 4) * uy, t);
-      if (!libre(r)) continue;
-      texte(x + 4, y + 4, t);
-      valeursEcrites.push_back(r);
-    }
-    // The name in its firm's colour, deep enough to read on the white page.
-    canvas.police.couleur = CouleurTexteLisible(couleur);
-    if (afficherTextes) {
-      // Curves that end at the same height would write their names over each other: a name
-      // goes down under the names already written until it stands clear of them.
-      const int hauteurNom = std::max(1, (canvas.HauteurTexte(libelles[c]) + uy - 1) / uy);
-      int y = ordonnee(valeurs[c][nombreAnnees]) + c - 10;
-      for (bool deplace = true; deplace;) {
-        deplace = false;
-        for (int haut : hautsNoms) {
-          if (y < haut + hauteurNom && haut < y + hauteurNom) {
-            y = haut + hauteurNom;
-            deplace = true;
-          }
+      // Last, a pen's width further over or under the point, clear of the ticks of the year axis
+      // that a point at 0 stands on.
+      bool ecrite = false;
+      for (const int ecart : {0, ecartTrait}) {
+        for (const Place& place : places) {
+          const int yTexte = place.dessus ? y - RAYON_POINT * uy - h - ecart : y + RAYON_POINT * uy + ecart;
+          const Rect r{colonnes[place.colonne], yTexte, colonnes[place.colonne] + w, yTexte + h};
+          if (!encombrement.Libre(r)) continue;
+          encombrement.Boite({r.gauche - espace, r.haut, r.droite + espace, r.bas});
+          canvas.SortieTexte(r.gauche, r.haut, t);
+          ecrite = true;
+          break;
         }
+        if (ecrite) break;
       }
-      hautsNoms.push_back(y);
-      texte(abscisse(nombreAnnees) + 8, y, libelles[c]);
     }
-    canvas.police.couleur = COULEUR_NOIR;
   }
 }
 

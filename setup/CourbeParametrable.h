@@ -11,7 +11,9 @@
 // events in any order, AppliquerValeurs when the owner accepts the edit.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -43,6 +45,9 @@ class CourbeParametrable {
   // Draws the chart whose plot area is largeurTrace × hauteurTrace logical pixels, shifted by
   // (x0, y0); keeps the plot size, the scales and the hit areas for the mouse.
   void DessinerCourbes(Canvas& canvas, int ux, int uy, int x0, int y0, int largeurTrace, int hauteurTrace);
+  // The canvas width, in its present type, of the widest graduation label that a drawing of that
+  // plot size writes left of the value axis.
+  int LargeurGraduations(Canvas& canvas, int hauteurTrace, int largeurTrace) const;
 
   // The pointer in the coordinates of the last drawing. True when a point was picked.
   bool SourisEnfoncee(int x, int y);
@@ -69,6 +74,10 @@ class CourbeParametrable {
   bool deuxDecimales = false;
   bool valeurMaxFixe = false;        // the value axis reaches at least valeurMax
   std::string libellePremiereAnnee;  // written under premiereAnnee in place of its number
+  // The canvas ordinate above which no value or name is written, where its owner has drawn
+  // something over the chart; none: they may use the room over the plot that a value above a
+  // point at the top needs.
+  std::optional<int> hautTextes;
 
   std::array<float*, NB_COURBES_MAX> cibles{};
   float valeurs[NB_COURBES_MAX][NB_POINTS_MAX] = {};
@@ -91,6 +100,10 @@ class CourbeParametrable {
  private:
   // The first point, in curve order, whose hit area holds (x, y) strictly inside.
   bool ChercherPoint(int x, int y, int& courbe, int& annee) const;
+  // The value axis for a plot of that size: the labels of its graduations from its foot up, the
+  // values at its foot and top and the number of steps between them.
+  std::vector<std::string> EtiquettesGraduations(int hauteurTrace, int largeurTrace, float& bas, float& haut,
+                                                 int& nombrePas) const;
   std::string TexteGraduation(float valeur, int decimalesEnPlus) const;
   // True when the graduation's label with that many decimals more reads its value, not a rounding.
   bool GraduationExacte(float valeur, int decimalesEnPlus) const;

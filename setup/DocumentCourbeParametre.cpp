@@ -57,9 +57,13 @@ void DocumentCourbeParametre::DessinerPages(SortieImpression& sortie) {
   canvas.police.style = STYLE_GRAS;
   canvas.SortieTexte(150 * ux, 50 * uy, edition.legende);
   canvas.police = base;
-  canvas.SortieTexte(60 * ux, 70 * uy, edition.TitreAffiche());
+  const std::string titre = edition.TitreAffiche();
+  canvas.SortieTexte(60 * ux, 70 * uy, titre);
 
-  edition.DessinerCourbe(canvas, ux, uy, largeurFenetre, hauteurFenetre);
+  // The title line takes, on paper, the room that the window keeps over the chart for a value
+  // written above a point at its top: the values keep under it.
+  edition.DessinerCourbe(canvas, ux, uy, largeurFenetre, hauteurFenetre,
+                         70 * uy + canvas.HauteurTexte(titre));
 }
 
 bool ImprimerCourbe(EditionCourbe& edition, int largeurFenetre, int hauteurFenetre, SortieImpression& sortie,

@@ -81,9 +81,10 @@ void EditionCourbe::AppliquerEtRecalculer() {
 }
 
 void EditionCourbe::DessinerCourbe(Canvas& canvas, int uniteX, int uniteY, int largeurFenetre,
-                                   int hauteurFenetre) {
+                                   int hauteurFenetre, std::optional<int> hautTextes) {
   courbe.margeHaut = MARGE_HAUT_COURBE;
   courbe.margeGauche = MARGE_GAUCHE_COURBE;
+  courbe.hautTextes = hautTextes;
   courbe.Dessiner(canvas, uniteX, uniteY, largeurFenetre - 120, hauteurFenetre - 208);
 }
 

@@ -76,8 +76,10 @@ class EditionCourbe {
   // length, and the current year restored. Nothing is marked as unsaved.
   void AppliquerEtRecalculer();
 
-  // Draws the chart in a window of outer size largeurFenetre × hauteurFenetre, scaled by the units.
-  void DessinerCourbe(Canvas& canvas, int uniteX, int uniteY, int largeurFenetre, int hauteurFenetre);
+  // Draws the chart in a window of outer size largeurFenetre × hauteurFenetre, scaled by the units;
+  // its values and names stand under `hautTextes`, a canvas ordinate, when given.
+  void DessinerCourbe(Canvas& canvas, int uniteX, int uniteY, int largeurFenetre, int hauteurFenetre,
+                      std::optional<int> hautTextes = std::nullopt);
 
   CourbeParametrable courbe;
   std::string titre;

@@ -33,6 +33,8 @@ constexpr int LARGEUR_COURBE = 200;
 constexpr int HAUTEUR_COURBE = 200;
 // How far under its year axis a chart writes the years, in its own units.
 constexpr int ECART_ETIQUETTES_ANNEES = 20;
+// The room left of a chart's graduations, in x units.
+constexpr int ECART_GRADUATIONS = 4;
 
 // The page being drawn: its canvas and units, and the font size it was given, which every text
 // goes back to.
@@ -109,14 +111,17 @@ class Page {
 
   // The chart whose origin is at (L, T) in x units and half units of y, within a column 230 wide
   // and 200 half units of y high. On the page it carries its values, graduations and curve names,
-  // in a smaller type, with room at its left for the graduations.
+  // in a smaller type, with room at its left for its widest graduation, at least "000.00", and a
+  // little more, so that the graduations keep off the frame or the chart at the column's left.
   void Courbe(CourbeParametrable& courbe, int L, int T) {
     const bool textes = courbe.afficherTextes;
     const int marge = courbe.margeGauche;
     courbe.afficherTextes = true;
     canvas.police.style = STYLE_AUCUN;
     canvas.police.taille = TaillePetite();
-    const int graduations = (canvas.LargeurTexte("000.00") + ux - 1) / ux;
+    const int etiquettes = std::max(canvas.LargeurTexte("000.00"),
+                                    courbe.LargeurGraduations(canvas, HAUTEUR_COURBE, LARGEUR_COURBE));
+    const int graduations = (etiquettes + ux - 1) / ux + ECART_GRADUATIONS;
     courbe.margeGauche = marge + graduations;
     courbe.DessinerCourbes(canvas, ux, DemiUniteY(), L, T, LARGEUR_COURBE + 20 - graduations, HAUTEUR_COURBE);
     courbe.afficherTextes = textes;
@@ -671,17 +676,18 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
   const std::string titreClimat = TitreCourbe("Parametre_PonderationClimatSocial", climat);
   const unsigned styleTitre = STYLE_GRAS | STYLE_SOULIGNE;
   const int demiY = p.DemiUniteY();
+  // A line under a row of charts keeps a gap under their years that reads as one on paper too.
+  const int ecartAnnees = 8 * demiY;
   const int yTitre = std::max(
-      480, p.EnDemiY(p.BasEtiquettesAnnees(courbes[int(Apercu::ClimatSocial)], origineHaut) + 4 * demiY));
+      480, p.EnDemiY(p.BasEtiquettesAnnees(courbes[int(Apercu::ClimatSocial)], origineHaut) + ecartAnnees));
   p.TexteDemiY(25, yTitre, titreClimat, styleTitre);
-  // The chart's arrow rises 8 half units above its plot, whose top is margeHaut under its origin.
+  // The chart's arrow, or a value written over its top point, stands 4 half units under the title.
   const int yClimat =
-      std::max(500, p.EnDemiY(yTitre * demiY + p.HauteurTexte(titreClimat, styleTitre) + 4 * demiY) -
-                        climat.margeHaut + 8);
+      p.OrigineSous(yTitre * demiY + p.HauteurTexte(titreClimat, styleTitre) + 2 * demiY, climat, 500);
   p.Courbe(climat, 20, yClimat);
   const std::string duree =
       MajusculeInitiale(Ligne("Parametre_DureeTravailHebdo", Entier(c, "EditDureeTravailHebdo", 5)));
-  p.TexteDemiY(25, std::max(750, p.EnDemiY(p.BasEtiquettesAnnees(climat, yClimat) + 4 * demiY)), duree,
+  p.TexteDemiY(25, std::max(750, p.EnDemiY(p.BasEtiquettesAnnees(climat, yClimat) + ecartAnnees)), duree,
                STYLE_GRAS);
   p.Cadre(20, 60, 720, 540);
 }

@@ -1,19 +1,22 @@
 // The printouts of a game of ten firms with long names, in French and in English, drawn on the
 // recording printer with the real font's metrics: no text may cross a rule (a line, a frame or a
 // box's edge), cover a point's circle or stand over another text: the synthesis and the report's
-// forecasts, comments and studies. On the parameter pages no text may stand over another.
+// forecasts, comments and studies. On the parameter pages, on paper and in the preview, no text may
+// cross a chart's curve either.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/GameData.h"
 #include "orders/ImpressionOrdre.h"
@@ -25,6 +28,7 @@
 #include "reports/SectionPrevisions.h"
 #include "services/Services.h"
 #include "setup/ApercusParametre.h"
+#include "setup/NouvellePartie.h"
 #include "setup/PagesParametre.h"
 #include "setup/Parametre.h"
 #include "tests/support/GameFixture.h"
@@ -71,12 +75,12 @@ class TextesImprimes : public test::GameFixture, public ::testing::WithParamInte
   }
 
   // Every text of every page of the printout clear of the other texts and, with `traits`, of the
-  // rules and circles.
-  void Verifier(Document& document, bool traits = true) {
+  // rules and circles; with `courbes`, of the charts' curves too.
+  void Verifier(Document& document, bool traits = true, bool courbes = false) {
     ASSERT_TRUE(ImprimerDocument(document, imprimante));
     for (std::size_t p = 0; p < imprimante.pages.size(); ++p) {
       SCOPED_TRACE("page " + std::to_string(p + 1));
-      const std::vector<std::string> fautes = imprimante.pages[p].TextesSurTraits(traits);
+      const std::vector<std::string> fautes = imprimante.pages[p].TextesSurTraits(traits, courbes);
       EXPECT_TRUE(fautes.empty()) << fautes.size() << " texts touch something, the first: " << fautes.front();
     }
   }
@@ -89,16 +93,62 @@ class TextesImprimes : public test::GameFixture, public ::testing::WithParamInte
 };
 
 TEST_P(TextesImprimes, ParameterPages) {
-  AnneeCourante = 0;
-  Parametre controles([] {});
-  controles.Afficher();
-  ApercusParametre courbes;
-  RafraichirCourbes(courbes, COULEUR_BLANC);
-  for (const DescriptionPageParametre& d : PAGES_PARAMETRE) {
-    SCOPED_TRACE(std::string(d.nom));
-    DocumentParametres document(d.page, controles, courbes, 700);
-    // The charts' own values keep clear of each other; their curves and axes may cross them.
-    Verifier(document, false);
+  // The curves as a game's parameters set them, or each of them all zeros, at the largest value its
+  // curve editor gives, or every other point negative.
+  enum class Valeurs { Telles, Zeros, Grandes, Negatives };
+  struct Cas {
+    const char* nom;
+    const char* scenario;  // a shipped scenario's file; none: a new game's parameters
+    Valeurs valeurs;
+  };
+  const Cas cas[] = {
+      {"new game", nullptr, Valeurs::Telles},
+      {"Premiers pas", "Tarnelio#Premiers_pas.STNScenario", Valeurs::Telles},
+      {"First steps", "Tarnelio#First_steps.STNScenario", Valeurs::Telles},
+      {"all zeros", nullptr, Valeurs::Zeros},
+      {"largest", nullptr, Valeurs::Grandes},
+      {"negative", nullptr, Valeurs::Negatives},
+  };
+  // The preview's paint box measures its texts at the screen's resolution in its own type.
+  QImage ecran(8, 8, QImage::Format_RGB32);
+  QPainter peintreEcran(&ecran);
+  CanvasQt mesureEcran(peintreEcran);
+  test::FauxDialogues dialogues;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    InitialiserParametresPartie();
+    if (k.scenario != nullptr) {
+      ASSERT_TRUE(ChargerScenario(std::string(TN_SOURCE_DIR) + "/data/install/scenario/" + k.scenario,
+                                  NB_ENTREPRISES_MAX, dialogues));
+    }
+    AnneeCourante = 0;
+    ApercusParametre courbes;
+    RafraichirCourbes(courbes, COULEUR_BLANC);
+    for (CourbeParametrable& apercu : courbes)
+      for (int c = 0; c < apercu.nombreCourbes; ++c)
+        for (int i = 0; i < apercu.nombrePoints[c]; ++i) {
+          float& v = apercu.cibles[c][i];
+          const float borne = apercu.valeurMax * (1.0f - 0.05f * static_cast<float>(i % 3));
+          if (k.valeurs == Valeurs::Zeros) v = 0.0f;
+          if (k.valeurs == Valeurs::Grandes) v = borne;
+          if (k.valeurs == Valeurs::Negatives)
+            v = (i % 2 == 1 ? -1.0f : 1.0f) * (v != 0.0f ? std::abs(v) : borne / 2);
+        }
+    RafraichirCourbes(courbes, COULEUR_BLANC);
+    Parametre controles([] {});
+    controles.Afficher();
+    for (const DescriptionPageParametre& d : PAGES_PARAMETRE) {
+      SCOPED_TRACE(std::string(d.nom));
+      DocumentParametres document(d.page, controles, courbes, 700);
+      Verifier(document, true, true);
+      test::CanvasEnregistreur apercu;
+      apercu.mesure = &mesureEcran;
+      apercu.police.nom = "MS Sans Serif";
+      DessinerPage(d.page, apercu, 1, 2, controles, courbes);
+      const std::vector<std::string> fautes = apercu.TextesSurTraits(true, true);
+      EXPECT_TRUE(fautes.empty()) << "preview: " << fautes.size()
+                                  << " texts touch something, the first: " << fautes.front();
+    }
   }
 }
 

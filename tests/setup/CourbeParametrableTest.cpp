@@ -293,7 +293,7 @@ TEST_F(CourbeParametrableTest, AllZerosGiveOneUnitOverTheHeightAndDistinctGradua
     EXPECT_EQ((t.rect.haut + t.rect.bas) / 2, axeAnnees) << "every point on the year axis";
 }
 
-TEST_F(CourbeParametrableTest, NegativeValuesAreDrawnWithTheYearAxisRaised) {
+TEST_F(CourbeParametrableTest, NegativeValuesAreDrawnWithTheYearAxisRaisedAndTheYearsUnderThePlot) {
   float serie[11] = {0, -50, 0, 150, 0, 0, 0, 0, 0, 0, 0};
   courbe.AjouterCourbe(serie, 11, "s");
   courbe.SetValeurMax(1000.0f);
@@ -306,7 +306,8 @@ TEST_F(CourbeParametrableTest, NegativeValuesAreDrawnWithTheYearAxisRaised) {
   for (const Trace& t : canvas.DeType(Trace::Type::Ligne))
     if (t.points[0] == Point{50, axeAnnees} && t.points[1] == Point{350, axeAnnees}) axeTrouve = true;
   EXPECT_TRUE(axeTrouve);
-  EXPECT_EQ(canvas.Texte("2020")->points[0].y, axeAnnees + 20);
+  // The years are written under the plot, clear of the curves that run below the axis.
+  EXPECT_EQ(canvas.Texte("2020")->points[0].y, courbe.margeHaut + 200 + 20);
   EXPECT_EQ(courbe.zonesPoints[0][1].haut, axeAnnees + 50 - 4) << "the point at -50 lies under the axis";
   EXPECT_EQ(Graduations().front(), "-50.0");
   // A drag below 0 is refused although -50 is drawn.

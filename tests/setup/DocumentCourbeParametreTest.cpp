@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/GameData.h"
+#include "platform/CanvasQt.h"
 #include "platform/DateCourte.h"
 #include "platform/Imprimante.h"
 #include "services/Messages.h"
@@ -116,6 +122,37 @@ TEST_F(DocumentCourbeParametreTest, ALandscapePdfPageHoldsTheTitleAndTheCurveNam
     EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << " in " << texte.toStdString();
   }
   Printer().SetOrientation(OrientationPage::Portrait);
+}
+
+// Every set of curves as its page prints it and as the window shows it, in the program's real type:
+// each value and name clear of the curves, the axes and their ticks, the circles, the other texts
+// and the title line over the chart.
+TEST_F(DocumentCourbeParametreTest, ValuesAndNamesStandClearOfEverythingElseOnPaperAndOnScreen) {
+  QImage page(8, 8, QImage::Format_RGB32);
+  QPainter peintrePage(&page);
+  CanvasQt mesurePage(peintrePage, UNITES_PAGE_PAR_POUCE);
+  QImage ecran(8, 8, QImage::Format_RGB32);
+  QPainter peintreEcran(&ecran);
+  CanvasQt mesureEcran(peintreEcran);
+  for (BoutonCourbe bouton : BOUTONS_COURBES) {
+    SCOPED_TRACE(static_cast<int>(bouton));
+    EditionCourbe courbes{[] {}};
+    ConfigurerCourbe(bouton, courbes, {"1000", nullptr});
+    courbes.Afficher();
+    test::ImprimanteEnregistreuse imprimante;
+    imprimante.mesure = &mesurePage;
+    ASSERT_TRUE(ImprimerCourbe(courbes, kLargeur, kHauteur, imprimante, dialogues));
+    ASSERT_EQ(imprimante.pages.size(), 1u);
+    test::CanvasEnregistreur fenetre;
+    fenetre.mesure = &mesureEcran;
+    courbes.DessinerCourbe(fenetre, 1, 1, kLargeur, kHauteur);
+    for (const auto& [surface, canvas] :
+         {std::pair{"paper", &imprimante.pages[0]}, std::pair{"screen", &fenetre}}) {
+      const std::vector<std::string> fautes = canvas->TextesSurTraits(true, true);
+      EXPECT_TRUE(fautes.empty()) << surface << ": " << fautes.size()
+                                  << " texts touch something, the first: " << fautes.front();
+    }
+  }
 }
 
 }  // namespace

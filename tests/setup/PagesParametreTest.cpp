@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -352,11 +353,12 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
         {"Produits B et C : " + std::to_string(EntierOu(Controles().Texte("EditPONDSUBSTITUTBC"), 50)), 175,
          920}}},
       {PageParametre::CourbesSocial,
-       {{20, 240}, {250, 240}, {480, 240}, {20, 500}},
-       // The heading stands 4 half units under the upper charts' years (12 units high from 470).
-       {{"Poids des facteurs du climat social (en %)", 25, 486},
+       // The heading stands 8 half units under the upper charts' years (12 units high from 470); its
+       // chart leaves room over its plot for a value of 12 units written above its top point.
+       {{20, 240}, {250, 240}, {480, 240}, {20, 512}},
+       {{"Poids des facteurs du climat social (en %)", 25, 490},
         {"Jours de travail par semaine (de 1 à 5) : " + Controles().Texte("EditDureeTravailHebdo"), 25,
-         750}}},
+         762}}},
       // The titles' 12 units from 150 end under the arrows of charts at 160: the charts go lower.
       {PageParametre::Finance,
        {{100, 170}, {320, 170}},
@@ -377,6 +379,15 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
     else
       EXPECT_EQ(cadres.back(), (Rect{20, 120, 720, 1080}));
   }
+}
+
+// Graduations wider than the room a chart usually keeps for them ("20000.0") push its plot right
+// instead of running over the page's frame at its left.
+TEST_F(PagesParametreTest, WideGraduationsKeepInsideTheFrame) {
+  for (int a = 0; a < 11; ++a) Demande[0][a] = 20000.0f;
+  Dessiner(PageParametre::CourbesConsommation);
+  ASSERT_NE(canvas.Texte("20000.0"), nullptr);
+  for (const Trace& t : canvas.DeType(Trace::Type::Texte)) EXPECT_GT(t.points[0].x, 20) << t.texte;
 }
 
 TEST_F(PagesParametreTest, ConsumptionPageWithOneProductDrawsOneWeightingChartAndNoSubstitution) {
@@ -408,10 +419,10 @@ TEST_F(PagesParametreTest, AnOddYUnitKeepsTextsInWholeUnitsAndChartsInHalfUnits)
   DessinerPage(PageParametre::CourbesSocial, canvas, 1, 3, Controles(), courbes);
   // Half of 3 is 1: the titles of two lines end at 300 + 30 + 12, so the charts start lower, at
   // 350 (8 + 2 half units over their top's value, 10 over their plot), their years end at
-  // 350 + 230 + 12 and the next heading stands 4 half units under them.
+  // 350 + 230 + 12 and the next heading stands 8 half units under them.
   const Trace* titre = canvas.Texte("Poids des facteurs du climat social (en %)");
   ASSERT_NE(titre, nullptr);
-  EXPECT_EQ(titre->points[0].y, 596);
+  EXPECT_EQ(titre->points[0].y, 600);
   EXPECT_EQ(canvas.Texte("Social")->points[0].y, 63 * 3);
 }
 
@@ -533,12 +544,18 @@ TEST_F(PagesParametreTest, EightPagesInOnePdfShowTheirTitlesAtTheSamePlacesAt96A
                             "Options", "Rapports", "Finance", "Une année de reprise."}) {
     EXPECT_TRUE(texte.contains(QString::fromUtf8(titre))) << titre;
   }
+  // Each word at one resolution stands at the other within a point. The words are matched by text
+  // and place, not by their order: the reader orders the charts' close values by their lines, which
+  // a fraction of a point can change.
   ASSERT_EQ(mots96.size(), mots600.size());
-  for (std::size_t k = 0; k < mots600.size(); ++k) {
-    SCOPED_TRACE(mots600[k].texte.toStdString());
-    EXPECT_EQ(mots96[k].texte, mots600[k].texte);
-    EXPECT_NEAR(mots96[k].x, mots600[k].x, 1.0);
-    EXPECT_NEAR(mots96[k].y, mots600[k].y, 1.0);
+  std::vector<bool> pris(mots96.size(), false);
+  for (const test::MotPdf& mot : mots600) {
+    const auto pareil = std::find_if(mots96.begin(), mots96.end(), [&](const test::MotPdf& autre) {
+      return !pris[&autre - mots96.data()] && autre.texte == mot.texte && std::abs(autre.x - mot.x) <= 1.0 &&
+             std::abs(autre.y - mot.y) <= 1.0;
+    });
+    EXPECT_NE(pareil, mots96.end()) << mot.texte.toStdString() << " at " << mot.x << ", " << mot.y;
+    if (pareil != mots96.end()) pris[pareil - mots96.begin()] = true;
   }
 }
 

@@ -182,9 +182,35 @@ std::string Decrire(const Rect& r) {
          ", " + std::to_string(r.bas) + ")";
 }
 
+// Whether the segment from a to b passes through the inside of r (its edges excluded): the part of
+// the segment within the closed rectangle, clipped on each side in turn, has a length and its
+// middle lies strictly inside.
+bool SegmentDans(Point a, Point b, const Rect& r) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  double t0 = 0.0;
+  double t1 = 1.0;
+  const auto couper = [&](double p, double q) {
+    if (p == 0.0) return q >= 0.0;
+    const double t = q / p;
+    if (p < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    return t0 <= t1;
+  };
+  if (!couper(-dx, a.x - r.gauche) || !couper(dx, r.droite - a.x) || !couper(-dy, a.y - r.haut) ||
+      !couper(dy, r.bas - a.y))
+    return false;
+  const double t = (t0 + t1) / 2;
+  const double x = a.x + t * dx;
+  const double y = a.y + t * dy;
+  return (t0 < t1 || (dx == 0.0 && dy == 0.0)) && r.gauche < x && x < r.droite && r.haut < y && y < r.bas;
+}
+
 }  // namespace
 
-std::vector<std::string> CanvasEnregistreur::TextesSurTraits(bool avecTraits) const {
+std::vector<std::string> CanvasEnregistreur::TextesSurTraits(bool avecTraits, bool avecCourbes) const {
   // The rules as the strips of the page they ink: a line spreads its pen's width about its axis, a
   // frame's border and an outline lie along the rectangle's edges.
   struct Trait {
@@ -208,6 +234,13 @@ std::vector<std::string> CanvasEnregistreur::TextesSurTraits(bool avecTraits) co
     for (const auto& [de, a] : {std::pair{hg, hd}, std::pair{hd, bd}, std::pair{bd, bg}, std::pair{bg, hg}})
       ajouterSegment(de, a, epaisseur, nature + " " + Decrire(r));
   };
+  // The strokes of the curves: each segment with its pen's width.
+  struct Segment {
+    Point de;
+    Point a;
+    int epaisseur;
+  };
+  std::vector<Segment> courbes;
   std::vector<const Trace*> textes;
   std::vector<const Trace*> cercles;
   for (const Trace& t : traces) {
@@ -219,13 +252,18 @@ std::vector<std::string> CanvasEnregistreur::TextesSurTraits(bool avecTraits) co
         if (!t.texte.empty() && (t.police.orientation == 0 || t.police.orientation == 900))
           textes.push_back(&t);
         break;
-      case Trace::Type::Ligne:
+      case Trace::Type::Ligne: {
         // A rule is drawn in black or a dark grey: a line in a firm's colour is a chart's curve and a
         // light one a stripe of a shaded ground.
-        if (t.stylo.style != StyleTrait::Aucun && RougeDe(t.stylo.couleur) == VertDe(t.stylo.couleur) &&
-            VertDe(t.stylo.couleur) == BleuDe(t.stylo.couleur) && RougeDe(t.stylo.couleur) < 160)
-          ajouterSegment(t.points[0], t.points[1], pinceau, "line");
+        if (t.stylo.style == StyleTrait::Aucun) break;
+        const bool gris = RougeDe(t.stylo.couleur) == VertDe(t.stylo.couleur) &&
+                          VertDe(t.stylo.couleur) == BleuDe(t.stylo.couleur);
+        const bool droit = t.points[0].x == t.points[1].x || t.points[0].y == t.points[1].y;
+        if (gris && RougeDe(t.stylo.couleur) < 160) ajouterSegment(t.points[0], t.points[1], pinceau, "line");
+        if (avecCourbes && !(gris && (droit || RougeDe(t.stylo.couleur) >= 160)) && !t.stylo.assombrit)
+          courbes.push_back({t.points[0], t.points[1], pinceau});
         break;
+      }
       case Trace::Type::Cadre:
         ajouterBords(t.rect, std::max(1, Points(1)), "frame");
         break;
@@ -264,6 +302,13 @@ std::vector<std::string> CanvasEnregistreur::TextesSurTraits(bool avecTraits) co
     for (const Trait& trait : traits)
       if (avecTraits && Chevauchent(boite, trait.bande))
         fautes.push_back(nom + " crosses the " + trait.nature);
+    for (const Segment& c : courbes) {
+      const int moins = c.epaisseur / 2;
+      const int plus = c.epaisseur - moins;
+      if (SegmentDans(c.de, c.a,
+                      {boite.gauche - plus, boite.haut - plus, boite.droite + moins, boite.bas + moins}))
+        fautes.push_back(nom + " crosses the curve " + Decrire({c.de.x, c.de.y, c.a.x, c.a.y}));
+    }
     for (const Trace* c : cercles)
       if (avecTraits && Chevauchent(boite, c->rect))
         fautes.push_back(nom + " covers the circle " + Decrire(c->rect));

@@ -62,8 +62,10 @@ class CanvasEnregistreur : public Canvas {
   // black or dark grey and runs level or upright: a coloured or slanting line is a chart's curve, a
   // light one a stripe of a shaded ground, a filled cell the text's ground, and a text turned across
   // the page a watermark. A text turned upright (orientation 900) is checked as a level one.
-  // With `traits` false, only the texts over other texts.
-  std::vector<std::string> TextesSurTraits(bool traits = true) const;
+  // With `traits` false, only the texts over other texts. With `courbes`, a chart's curves count
+  // too: every other line (coloured, or slanting as a curve's segments and an arrow's head are) is
+  // a stroke of a polyline that no text's ink may touch, at its pen's width.
+  std::vector<std::string> TextesSurTraits(bool traits = true, bool courbes = false) const;
 
  private:
   Trace Nouvelle(Trace::Type type) const;
