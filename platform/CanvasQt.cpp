@@ -4,10 +4,12 @@
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPen>
 #include <QPolygon>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -196,8 +198,31 @@ int CanvasQt::HauteurTexte(const std::string&) {
   return qRound(mesure.height());
 }
 
+bool CanvasQt::LigneEnBande(Point de, Point a) const {
+  if ((de.x == a.x) == (de.y == a.y) || stylo.style != StyleTrait::Continu) return false;
+  const QPaintEngine* moteur = peintre.paintEngine();
+  if (moteur == nullptr || moteur->type() != QPaintEngine::Raster) return false;
+  if (peintre.testRenderHint(QPainter::Antialiasing) || peintre.opacity() != 1.0 ||
+      peintre.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  const QTransform transformation = peintre.deviceTransform();
+  return transformation.type() <= QTransform::TxTranslate &&
+         transformation.dx() == std::floor(transformation.dx()) &&
+         transformation.dy() == std::floor(transformation.dy()) && peintre.pen().widthF() <= 1.0;
+}
+
 void CanvasQt::Ligne(Point de, Point a) {
   AppliquerStylo();
+  if (LigneEnBande(de, a)) {
+    // The rasterizer draws such a line pixel by pixel and hands long runs of single pixels to
+    // worker threads: a page of rules then costs thousands of thread wake-ups. The same pixels,
+    // from the first end up to the last one left out, filled as a rectangle are one run a row.
+    const QPoint debut(std::min(de.x, a.x), std::min(de.y, a.y));
+    const QPoint fin(std::max(de.x, a.x), std::max(de.y, a.y));
+    const QSize taille(de.x == a.x ? 1 : fin.x() - debut.x(), de.y == a.y ? 1 : fin.y() - debut.y());
+    peintre.fillRect(QRect(debut, taille), peintre.pen().color());
+    return;
+  }
   peintre.drawLine(QPoint(de.x, de.y), QPoint(a.x, a.y));
 }
 

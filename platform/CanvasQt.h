@@ -45,6 +45,10 @@ class CanvasQt : public Canvas {
   // The canvas's brush; its hatches drawn in screen dots.
   QBrush BrosseQt() const;
   QFont PoliceMesure() const;
+  // A level or upright solid line one device pixel wide or less, on a picture or a window's
+  // surface drawn without scaling: the rasterizer covers exactly the rectangle between its ends,
+  // the last point left out.
+  bool LigneEnBande(Point de, Point a) const;
 
   QPainter& peintre;
   int resolution;

@@ -14,7 +14,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -50,24 +53,34 @@ struct Interrogation {
   bool aucune = true;  // the system has no printer
 };
 
+// The questions whose thread has not yet let go of everything it holds.
+std::atomic<int> interrogationsEnCours{0};
+
 std::shared_ptr<Interrogation> Interroger() {
   auto interrogation = std::make_shared<Interrogation>();
-  std::thread([interrogation] {
-    // An answer that comes after the end of the run is left as it is, and asks nothing more: what
-    // a printer needs may be gone with the application.
-    const auto abandonnee = [&interrogation] {
-      const std::lock_guard<std::mutex> garde(interrogation->verrou);
-      return interrogation->abandonnee;
-    };
-    auto* imprimante = new QPrinter(QPrinter::HighResolution);
-    if (abandonnee()) return;
-    const bool aucune = QPrinterInfo::availablePrinterNames().isEmpty();
-    const std::lock_guard<std::mutex> garde(interrogation->verrou);
-    if (interrogation->abandonnee) return;
-    interrogation->imprimante = imprimante;
-    interrogation->aucune = aucune;
-    interrogation->repondu = true;
-    interrogation->fin.notify_all();
+  ++interrogationsEnCours;
+  std::thread([partagee = interrogation]() mutable {
+    {
+      const std::shared_ptr<Interrogation> interrogation = std::move(partagee);
+      // The printer stays the thread's until its answer is taken: given up meanwhile, it is freed
+      // here, once the call that held it returns. An answer given up asks nothing more.
+      const auto abandonnee = [&interrogation] {
+        const std::lock_guard<std::mutex> garde(interrogation->verrou);
+        return interrogation->abandonnee;
+      };
+      auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      if (!abandonnee()) {
+        const bool aucune = QPrinterInfo::availablePrinterNames().isEmpty();
+        const std::lock_guard<std::mutex> garde(interrogation->verrou);
+        if (!interrogation->abandonnee) {
+          interrogation->imprimante = imprimante.release();
+          interrogation->aucune = aucune;
+          interrogation->repondu = true;
+          interrogation->fin.notify_all();
+        }
+      }
+    }
+    --interrogationsEnCours;
   }).detach();
   return interrogation;
 }
@@ -497,6 +510,16 @@ void Imprimante::ForcerSortiePdf(int resolutionPeripherique) {
   if (etat->imprime) FinDocument();
   etat->forcePdf = true;
   etat->resolutionPdf = resolutionPeripherique;
+}
+
+int InterrogationsImpressionEnCours() {
+  return interrogationsEnCours;
+}
+
+int TerminerProcessus(int code) {
+  if (interrogationsEnCours == 0) return code;
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
 
 Imprimante& Printer() {

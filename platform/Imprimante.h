@@ -85,4 +85,15 @@ class Imprimante : public SortieImpression {
 // the application object.
 Imprimante& Printer();
 
+// The questions to the print system whose thread is still under way: waiting for the system, or
+// freeing what it made for a printer that gave the question up.
+int InterrogationsImpressionEnCours();
+
+// The end of the process, once the program is done and before its application object goes. A
+// question to the print system still under way cannot be stopped in its call, and what that call
+// uses goes with the application object: the process then ends at once with `code`, its memory
+// given back whole, so that the exit neither waits for the print system nor destroys anything under
+// the question. With no question under way, returns `code` for the usual end.
+int TerminerProcessus(int code);
+
 }  // namespace tn

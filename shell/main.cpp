@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/Bureau.h"
+#include "platform/Imprimante.h"
 #include "shell/ui/Programme.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,5 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // Ties the windows to the installed desktop entry, and so to its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("tarnelio"));
-  return tn::ExecuterProgramme();
+  return tn::TerminerProcessus(tn::ExecuterProgramme());
 }

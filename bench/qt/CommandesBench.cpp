@@ -507,7 +507,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   if (argc == 5 && std::string(argv[1]) == kOptionProgramme)
-    return Programme(argv[2], std::atoi(argv[3]), argv[4]);
+    return tn::TerminerProcessus(Programme(argv[2], std::atoi(argv[3]), argv[4]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

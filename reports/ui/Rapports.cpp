@@ -24,6 +24,7 @@
 
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
+#include "platform/CanvasRelais.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
@@ -79,16 +80,21 @@ TPaintBoxRapport::TPaintBoxRapport(QWidget* parent,
   setGeometry(GAUCHE_BOITE, HAUT_BOITE, LARGEUR_BOITE, HAUTEUR_BOITE_INITIALE);
 }
 
-float TPaintBoxRapport::Dessiner(QPainter& peintre, const QRect& zone) {
-  CanvasQt canvas(peintre);
-  canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
-  canvas.RemplirRectangle({zone.left(), zone.top(), zone.right() + 1, zone.bottom() + 1});
+float TPaintBoxRapport::Executer(Canvas& canvas) {
   canvas.police = PoliceRapport();
   canvas.stylo = Stylo{};
   canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
   const UnitesRapport unites =
       UnitesOnglet(HauteurPolicePixels(canvas.police.taille, canvas.PixelsParPouceY()));
   ligneAtteinte = peindre(canvas, unites);
+  return ligneAtteinte;
+}
+
+float TPaintBoxRapport::Dessiner(QPainter& peintre, const QRect& zone) {
+  CanvasQt canvas(peintre);
+  canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
+  canvas.RemplirRectangle({zone.left(), zone.top(), zone.right() + 1, zone.bottom() + 1});
+  Executer(canvas);
   ++peintures;
   return ligneAtteinte;
 }
@@ -110,20 +116,24 @@ void TPaintBoxRapport::paintEvent(QPaintEvent* evenement) {
 }
 
 void TPaintBoxRapport::Repeindre() {
-  const int avant = peintures;
-  if (isVisible() && height() > 0) repaint();
-  if (peintures != avant) {
-    AjusterHauteur();
-    return;
-  }
-  // A box out of sight is drawn on a strip of its width at the screen's resolution, only to learn
-  // the height its section takes.
-  QImage bande(qMax(width(), 1), 1, QImage::Format_RGB32);
-  bande.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-  bande.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+  if (!isVisible()) return;
+  Mesurer();
+  // Painted with the window's next paint: a tab just chosen is painted once, not once for being
+  // shown and once more for this.
+  update();
+}
+
+void TPaintBoxRapport::Mesurer() {
+  // Texts are measured as the screen's paint measures them, on a picture of its resolution.
+  QImage point(1, 1, QImage::Format_RGB32);
+  point.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+  point.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
   {
-    QPainter peintre(&bande);
-    Dessiner(peintre, bande.rect());
+    QPainter peintre(&point);
+    CanvasQt canvas(peintre);
+    CanvasRelais mesure(&canvas);
+    mesure.dessiner = false;
+    Executer(mesure);
   }
   AjusterHauteur();
 }

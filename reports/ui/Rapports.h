@@ -26,16 +26,21 @@ namespace tn {
 
 class TFRapportPrint;
 
-// A tab's paint box: draws its section at every paint and then takes the height of the line the
-// section reached, outside the paint, so that the new size cannot start the paint over and over.
+// A tab's paint box: draws its section at every paint. Its height comes from the line the section
+// reaches, taken by running the section without drawing before the box is painted; should a paint
+// reach another line, the box takes it outside the paint, so that the new size cannot start the
+// paint over and over.
 class TPaintBoxRapport : public QWidget {
  public:
   TPaintBoxRapport(QWidget* parent, std::function<float(Canvas&, const UnitesRapport&)> peindre);
 
-  // Draws the section again now: on screen when the box is shown, else only to size it.
+  // The section sized now and drawn with the next paint when the box is on screen. A box out of
+  // sight is left as it is: its tab, once chosen, has the window call this again, and nothing is
+  // drawn for a page nobody looks at.
   void Repeindre();
 
-  // The number of times the section was drawn, and the line it reached the last time.
+  // The number of times the section was drawn, and the line it reached the last time it was drawn
+  // or sized.
   int Peintures() const { return peintures; }
   float LigneAtteinte() const { return ligneAtteinte; }
 
@@ -43,7 +48,11 @@ class TPaintBoxRapport : public QWidget {
   void paintEvent(QPaintEvent* evenement) override;
 
  private:
+  // The section run on `canvas` in the tab's font and units; the line it reached.
+  float Executer(Canvas& canvas);
   float Dessiner(QPainter& peintre, const QRect& zone);
+  // The line the section reaches, found by running it without drawing, and the box sized to it.
+  void Mesurer();
   void AjusterHauteur();
 
   std::function<float(Canvas&, const UnitesRapport&)> peindre;
@@ -70,7 +79,8 @@ class TFRapports : public QDialog {
   void MAJNumEntreprise();
   // The firm band and the year, then every tab drawn again for the firm shown.
   void MAJAffichageEntreprise();
-  // Every tab's paint box drawn again, the hidden ones as well.
+  // Every tab's paint box drawn again for the firm shown: the one on screen with the next paint,
+  // each other one when its tab is chosen, which comes back here.
   void PageChange();
 
   void BoutonPrecedentClick();

@@ -172,5 +172,45 @@ TEST(CanvasQt, AShadedBandDarkensTheGroundOnceOnEverySurface) {
   }
 }
 
+// A level or upright line one screen dot wide lights on a window the very pixels Qt's own line
+// does, whichever way it runs, plain or darkening, on a surface shifted or not.
+TEST(CanvasQt, LevelAndUprightLinesLightTheSamePixelsAsQtsOwnLine) {
+  struct Cas {
+    Point de;
+    Point a;
+  };
+  const Cas cas[] = {
+      {{2, 5}, {30, 5}}, {{30, 5}, {2, 5}}, {{4, 1}, {4, 25}}, {{4, 25}, {4, 1}}, {{-3, 0}, {1, 0}}};
+  for (const Cas& c : cas)
+    for (bool assombrit : {false, true})
+      for (int decalage : {0, 3}) {
+        SCOPED_TRACE(testing::Message() << c.de.x << "," << c.de.y << " " << c.a.x << "," << c.a.y << " "
+                                        << assombrit << " " << decalage);
+        QImage attendue(40, 30, QImage::Format_ARGB32_Premultiplied);
+        attendue.fill(Qt::white);
+        QImage image = attendue;
+        const QColor couleur = assombrit ? QColor(0, 0, 0, 255 - 120) : QColor(120, 120, 120);
+        {
+          QPainter peintre(&attendue);
+          peintre.translate(decalage, decalage);
+          QPen stylo(couleur);
+          stylo.setWidthF(1.0);
+          stylo.setCapStyle(Qt::FlatCap);
+          stylo.setJoinStyle(Qt::MiterJoin);
+          peintre.setPen(stylo);
+          peintre.drawLine(QPoint(c.de.x, c.de.y), QPoint(c.a.x, c.a.y));
+        }
+        {
+          QPainter peintre(&image);
+          peintre.translate(decalage, decalage);
+          CanvasQt canvas(peintre);
+          canvas.stylo.couleur = RVB(120, 120, 120);
+          canvas.stylo.assombrit = assombrit;
+          canvas.Ligne(c.de, c.a);
+        }
+        EXPECT_EQ(image, attendue);
+      }
+}
+
 }  // namespace
 }  // namespace tn

@@ -1,4 +1,5 @@
-// The run's printer without a printer installed: documents go to the PDF file the user chooses.
+// The run's printer without a printer installed: documents go to the PDF file the user chooses;
+// and a printer whose print server never answers, given up.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
+#include <optional>
+#include <thread>
 
+#include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "tests/support/ServeurMuet.h"
+#include "tests/support/qt/FakePlatform.h"
 
 namespace tn {
 namespace {
@@ -98,6 +105,32 @@ TEST_F(ImprimantePdf, PageSizeIsInPageUnitsAndFollowsTheOrientation) {
   EXPECT_EQ(Printer().HauteurPage(), largeur);
   Printer().ForcerSortiePdf(1200);
   EXPECT_EQ(Printer().HauteurPage(), largeur);
+}
+
+// A print command whose print server never answers, then the printer destroyed while the question
+// still waits in its thread: when the server lets go at last, the thread frees the printer it had
+// made for nobody and ends (the sanitizer build reports a leak otherwise).
+TEST(ImprimanteSansReponse, AQuestionGivenUpFreesWhatItMadeOnceTheServerLetsGo) {
+  std::optional<test::ServeurMuet> serveur(std::in_place);
+  ASSERT_NE(serveur->Port(), 0);
+  qputenv("CUPS_SERVER", QByteArray::fromStdString(serveur->Adresse()));
+  test::FauxDialogues dialogues;
+  dialogues.Repondre({Reponse::Non});
+  {
+    Imprimante imprimante;
+    imprimante.DefinirDelaiReponse(std::chrono::milliseconds(100));
+    EXPECT_FALSE(imprimante.DebutDocument());
+    EXPECT_EQ(dialogues.demandes.size(), 1u);
+    EXPECT_EQ(InterrogationsImpressionEnCours(), 1);
+  }
+  EXPECT_EQ(InterrogationsImpressionEnCours(), 1) << "the printer's going cannot stop the call";
+
+  serveur.reset();
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (InterrogationsImpressionEnCours() > 0 && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(InterrogationsImpressionEnCours(), 0);
+  qunsetenv("CUPS_SERVER");
 }
 
 }  // namespace

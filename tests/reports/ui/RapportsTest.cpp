@@ -113,18 +113,31 @@ TEST_F(FenetreRapportsReelle, EveryTabPaintsItsSectionAndTakesTwentyPixelsPerLin
   EXPECT_EQ(f.PaintBoxes[ONGLET_SYNTHESE]->height(), HauteurBoite(ligne));
 }
 
-TEST_F(FenetreRapportsReelle, AFirmChangeRepaintsAllEightBoxesShownOrNot) {
+// Only the tab on screen is drawn: the window opens with its section drawn once, a firm change
+// draws it again with the next paint, and every other tab is drawn for the new firm, once and at
+// its own height, when it is chosen.
+TEST_F(FenetreRapportsReelle, AFirmChangeRepaintsTheShownBoxAndEachOtherWhenItsTabShows) {
   CouleurEntreprise[2] = RVB(0, 128, 0);
   TFRapports f(nullptr);
   f.show();
   QApplication::processEvents();
-  int avant[NB_ONGLETS_RAPPORT];
-  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k) avant[k] = f.PaintBoxes[k]->Peintures();
+  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k)
+    EXPECT_EQ(f.PaintBoxes[k]->Peintures(), k == ONGLET_SYNTHESE ? 1 : 0) << OngletsRapport()[k].tabSheet;
 
   QTest::mouseClick(f.BoutonsEntreprise[2], Qt::LeftButton);
   EXPECT_EQ(f.Etat().Entreprise(), 2);
-  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k)
-    EXPECT_GT(f.PaintBoxes[k]->Peintures(), avant[k]) << OngletsRapport()[k].tabSheet;
+  QApplication::processEvents();
+  EXPECT_EQ(f.PaintBoxes[ONGLET_SYNTHESE]->Peintures(), 2);
+  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k) {
+    if (k == ONGLET_SYNTHESE) continue;
+    SCOPED_TRACE(OngletsRapport()[k].tabSheet);
+    TPaintBoxRapport* boite = f.PaintBoxes[k];
+    EXPECT_EQ(boite->Peintures(), 0);
+    f.Page->setCurrentWidget(f.TabSheets[k]);
+    QApplication::processEvents();
+    EXPECT_EQ(boite->Peintures(), 1);
+    EXPECT_EQ(boite->height(), HauteurBoite(boite->LigneAtteinte()));
+  }
 
   EXPECT_TRUE(f.BoutonsEntreprise[2]->font().bold());
   EXPECT_FALSE(f.BoutonsEntreprise[0]->font().bold());
