@@ -14,6 +14,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
@@ -218,6 +219,10 @@ TEST(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
   EXPECT_TRUE(titreMontre);
   EXPECT_EQ(ouvertes, (std::vector<std::string>{"FFOrdre", "FSynthese"}));
   EXPECT_EQ(avantImpression, 0) << "the print system was asked before anything was printed";
+  // The print command asked the print system, in its own thread: on a busy machine its question
+  // may reach the server after the 200 ms the command waited.
+  for (int k = 0; k < 500 && serveur.connexions < 1; ++k)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_GE(serveur.connexions, 1);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_TRUE(dialogues.demandes[0].question);
