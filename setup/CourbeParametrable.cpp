@@ -10,6 +10,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
+#include "platform/Segment.h"
 #include "services/ChampNombre.h"
 #include "services/Echelles.h"
 
@@ -95,8 +96,9 @@ class Encombrement {
     for (const Rect& b : boites)
       if (r.gauche < b.droite && b.gauche < r.droite && r.haut < b.bas && b.haut < r.bas) return false;
     const Rect large{r.gauche - demiTrait, r.haut - demiTrait, r.droite + demiTrait, r.bas + demiTrait};
-    return std::none_of(traits.begin(), traits.end(),
-                        [&](const std::pair<Point, Point>& t) { return Traverse(t.first, t.second, large); });
+    return std::none_of(traits.begin(), traits.end(), [&](const std::pair<Point, Point>& t) {
+      return PartieDansRectangle(t.first, t.second, large);
+    });
   }
 
   // The obstacles' tops and feet that a box of height h could stand against, on the columns the
@@ -118,26 +120,6 @@ class Encombrement {
   }
 
  private:
-  // Whether the segment passes through the box: the part of it within the box, clipped side by
-  // side, is not empty.
-  static bool Traverse(Point a, Point b, const Rect& r) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const auto couper = [&](double p, double q) {
-      if (p == 0.0) return q >= 0.0;
-      const double t = q / p;
-      if (p < 0.0)
-        t0 = std::max(t0, t);
-      else
-        t1 = std::min(t1, t);
-      return t0 <= t1;
-    };
-    return couper(-dx, a.x - r.gauche) && couper(dx, r.droite - a.x) && couper(-dy, a.y - r.haut) &&
-           couper(dy, r.bas - a.y);
-  }
-
   int demiTrait;
   std::vector<std::pair<Point, Point>> traits;
   std::vector<Rect> boites;

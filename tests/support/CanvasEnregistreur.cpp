@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Segment.h"
+
 namespace tn::test {
 
 namespace {
@@ -186,26 +188,13 @@ std::string Decrire(const Rect& r) {
 // the segment within the closed rectangle, clipped on each side in turn, has a length and its
 // middle lies strictly inside.
 bool SegmentDans(Point a, Point b, const Rect& r) {
-  const double dx = b.x - a.x;
-  const double dy = b.y - a.y;
-  double t0 = 0.0;
-  double t1 = 1.0;
-  const auto couper = [&](double p, double q) {
-    if (p == 0.0) return q >= 0.0;
-    const double t = q / p;
-    if (p < 0.0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    return t0 <= t1;
-  };
-  if (!couper(-dx, a.x - r.gauche) || !couper(dx, r.droite - a.x) || !couper(-dy, a.y - r.haut) ||
-      !couper(dy, r.bas - a.y))
-    return false;
+  const auto partie = PartieDansRectangle(a, b, r);
+  if (!partie) return false;
+  const auto [t0, t1] = *partie;
   const double t = (t0 + t1) / 2;
-  const double x = a.x + t * dx;
-  const double y = a.y + t * dy;
-  return (t0 < t1 || (dx == 0.0 && dy == 0.0)) && r.gauche < x && x < r.droite && r.haut < y && y < r.bas;
+  const double x = a.x + t * (b.x - a.x);
+  const double y = a.y + t * (b.y - a.y);
+  return (t0 < t1 || (a.x == b.x && a.y == b.y)) && r.gauche < x && x < r.droite && r.haut < y && y < r.bas;
 }
 
 }  // namespace
