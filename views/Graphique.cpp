@@ -664,15 +664,7 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
                  xa(a) - 10 + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
                  hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
   }
-  autres.Trait(x0, hautGraphe - 8, x0, hautGraphe + hauteurGraphe);
-  autres.Trait(x0, y0, x0 + largeurGraphe + 10, y0);
-  const std::string unite = Unite();
-  if (!unite.empty()) {
-    const double hu = static_cast<double>(canvas.HauteurTexte(unite)) / facteurY;
-    autres.Zone({x0 + 8, hautGraphe - 8 - hu / 2,
-                 x0 + 8 + static_cast<double>(canvas.LargeurTexte(unite)) / facteurX,
-                 hautGraphe - 8 + hu / 2});
-  }
+  AxesEtUnite(canvas, autres);
   const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
                     static_cast<double>(largeurFenetre), static_cast<double>(hautGraphe + hauteurGraphe)};
   const auto ecrireValeur = [&](const ValeurPoint& p) {
@@ -699,6 +691,18 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   canvas.stylo.style = StyleTrait::Continu;
   canvas.stylo.epaisseur = 1;
   canvas.brosse.style = BROSSE_VIDE;
+}
+
+void Graphique::AxesEtUnite(Canvas& canvas, Encombrement& autres) const {
+  const double x0 = X0();
+  const double y0 = Y0();
+  autres.Trait(x0, hautGraphe - 8, x0, hautGraphe + hauteurGraphe);
+  autres.Trait(x0, y0, x0 + largeurGraphe + 10, y0);
+  const std::string unite = Unite();
+  if (unite.empty()) return;
+  const double hu = static_cast<double>(canvas.HauteurTexte(unite)) / facteurY;
+  autres.Zone({x0 + 8, hautGraphe - 8 - hu / 2,
+               x0 + 8 + static_cast<double>(canvas.LargeurTexte(unite)) / facteurX, hautGraphe - 8 + hu / 2});
 }
 
 double Graphique::HautEtiquettesAnnees(double ecart) const {
@@ -950,17 +954,9 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
                  sa(a) + 10 + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
                  hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
   }
-  autres.Trait(x0, hautGraphe - 8, x0, hautGraphe + hauteurGraphe);
-  autres.Trait(x0, y0, x0 + largeurGraphe + 10, y0);
+  AxesEtUnite(canvas, autres);
   autres.Trait(x0 + largeurGraphe + 6, y0 - 3, x0 + largeurGraphe + 10, y0);
   autres.Trait(x0 + largeurGraphe + 10, y0, x0 + largeurGraphe + 5, y0 + 3);
-  const std::string unite = Unite();
-  if (!unite.empty()) {
-    const double hu = static_cast<double>(canvas.HauteurTexte(unite)) / facteurY;
-    autres.Zone({x0 + 8, hautGraphe - 8 - hu / 2,
-                 x0 + 8 + static_cast<double>(canvas.LargeurTexte(unite)) / facteurX,
-                 hautGraphe - 8 + hu / 2});
-  }
   // The labels stay right of the vertical axis, within the room the chart is given above the plot,
   // and above the years or the plot's foot.
   const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),

@@ -18,6 +18,8 @@
 
 namespace tn {
 
+class Encombrement;
+
 constexpr int NB_VARIABLES_GRAPHIQUE_MAX = 100;
 constexpr int NB_CRITERES_GRAPHIQUE_MAX = 10;
 
@@ -187,6 +189,9 @@ class Graphique {
   // another and within the plot: right of the last values (`largeurValeurs` wide at most) on the
   // series, left of the last points otherwise.
   void EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& noms, double xPoint, int largeurValeurs);
+  // The two axes and the unit named over the value axis, as what the values written on the chart
+  // keep clear of.
+  void AxesEtUnite(Canvas& canvas, Encombrement& autres) const;
   // The top of the years' labels, `ecart` under the line they stand on.
   double HautEtiquettesAnnees(double ecart) const;
   // Steps 1 to 5 shared by the curves and the bars: range, graduation, left margin, legend.
