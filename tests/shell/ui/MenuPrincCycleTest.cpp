@@ -54,6 +54,17 @@ class CycleFenetre : public test::GameFixture {
     NomFichierPartie = dossier.path().toStdString() + "/lecon";
   }
 
+  // The game `fichier` resumed on the title screen into `fenetre`, as the animator does.
+  static bool ReprendreDuTitre(TFMenuPrinc& fenetre, const std::string& fichier) {
+    DefinirChoixFichierChargement(
+        [fichier](const std::string&) { return std::optional<std::string>(fichier); });
+    DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
+    const bool ouverte = fenetre.initialise();
+    DefinirChoixFichierChargement({});
+    DefinirAnimateurTitre({});
+    return ouverte;
+  }
+
   test::ServicesDeTest services{"00"};
   test::FauxDialogues dialogues;
   QTemporaryDir dossier;
@@ -112,14 +123,8 @@ TEST_F(CycleFenetre, TwoYearsEnteredComputedAndSavedReloadToTheSameTables) {
   // Resumed on the title screen, the game opens in the state it was left in, every year's saved
   // state taken from its stored decisions.
   const std::string fichier = NomFichierPartie + ".STN";
-  DefinirChoixFichierChargement(
-      [fichier](const std::string&) { return std::optional<std::string>(fichier); });
-  DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
   TFMenuPrinc reouverte;
-  const bool ouverte = reouverte.initialise();
-  DefinirChoixFichierChargement({});
-  DefinirAnimateurTitre({});
-  ASSERT_TRUE(ouverte);
+  ASSERT_TRUE(ReprendreDuTitre(reouverte, fichier));
   EXPECT_EQ(AnneeCourante, 2);
   EXPECT_EQ(reouverte.Controleur().actions, fenetre.Controleur().actions);
   for (int a = 1; a <= NombreAnnees; ++a) EXPECT_EQ(AnneeSauvegardee[a], sauvegardees[a]) << a;
@@ -301,14 +306,8 @@ TEST_F(CycleFenetre, ANewGameSavedBeforeItsFirstOrdersIsResumedWaitingForThem) {
     EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_Confirme_Quitter"));
 
     InitialiserParametresPartie();
-    DefinirChoixFichierChargement(
-        [fichier](const std::string&) { return std::optional<std::string>(fichier); });
-    DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
     TFMenuPrinc reouverte;
-    const bool ouverte = reouverte.initialise();
-    DefinirChoixFichierChargement({});
-    DefinirAnimateurTitre({});
-    ASSERT_TRUE(ouverte);
+    ASSERT_TRUE(ReprendreDuTitre(reouverte, fichier));
     EXPECT_EQ(AnneeCourante, annee);
     reouverte.show();
     EXPECT_TRUE(reouverte.PanelOrdres->isVisible());
