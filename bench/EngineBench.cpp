@@ -28,4 +28,30 @@ void BM_CalculerDixAnneesDixEntreprises(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculerDixAnneesDixEntreprises)->Unit(benchmark::kMicrosecond);
 
+// The same game where every firm buys, in its first year, the machines of each kind that the
+// argument counts (2e9, or a damaged file's 3.4e38) and hires workers enough to staff them all:
+// the staffing of the machines costs what a small park costs.
+void BM_CalculerDixAnneesParcImmense(benchmark::State& state) {
+  tn::InitialiserDemarrage();
+  tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
+  tn::test::PoserParametresPartieVariee();
+  for (int a = 1; a <= tn::test::kAnneesPartieVariee; ++a) tn::test::PoserDecisionsPartieVariee(1, a);
+  const float machines = state.range(0) == 0 ? 2.0e9f : 3.4e38f;
+  for (int i = 0; i < tn::test::kFirmesPartieVariee; ++i) {
+    tn::ACHAT_CLA[i][1] = machines;
+    tn::ACHAT_MOD[i][1] = machines;
+    tn::EMB[i][1] = 1.0e30f;
+  }
+
+  for (auto _ : state) {
+    for (int a = 1; a <= tn::test::kAnneesPartieVariee; ++a) {
+      tn::AnneeCourante = a;
+      tn::CalculerAnnee();
+    }
+    benchmark::DoNotOptimize(tn::QPMAXOUVRIERS);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CalculerDixAnneesParcImmense)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
@@ -10,8 +14,7 @@ namespace tn::moteur {
 namespace {
 
 // Machines of one kind and one age: every one of them has the same yield and capacity, so the
-// machine list is kept as runs of identical entries. Staffing still takes them one machine at a
-// time, so a firm may own any number of machines without a fixed-size list.
+// machine list is kept as runs of identical entries, whatever the number of machines.
 struct GroupeMachines {
   std::int32_t rendement = 0;  // output of one worker on one machine, before the workers' yield
   std::int32_t capacite = 0;   // output of one machine at full staffing
@@ -51,6 +54,121 @@ void TrierParRendement(std::array<GroupeMachines, 10>& groupes, int nombre) {
   }
 }
 
+// A float total that takes the same term at every machine and is rounded to float at each:
+// t, Stocker(X(t) + terme), ...
+float Ajouter(float total, Etendu terme) {
+  return Stocker(X(total) + terme);
+}
+
+// The floats around v that lie on one evenly spaced grid (one binade, or every float below
+// 2^-125), kept one step away from its edges. Inside it, adding a term and rounding to the nearest
+// float moves a total by the term rounded to a whole number of steps, the same for every total;
+// only a term exactly halfway between two numbers of steps rounds to an even step, and so may move
+// a total on an odd step differently from one on an even step.
+struct Bande {
+  Etendu bas, haut;
+  bool Contient(Etendu v) const { return bas <= v && v <= haut; }
+};
+
+Bande BandeReguliere(float v) {
+  // Below 2^-125 the floats (subnormals and the first binade) are all multiples of 2^-149.
+  constexpr int EXPOSANT_MIN = std::numeric_limits<float>::min_exponent - 2;  // -127 + 2 = -125
+  const Etendu grandeur = std::fabs(X(v));
+  if (grandeur < std::ldexp(Etendu{1}, EXPOSANT_MIN)) {
+    const Etendu borne = std::ldexp(Etendu{1}, EXPOSANT_MIN) - std::ldexp(Etendu{1}, -149);
+    return {-borne, borne};
+  }
+  const int e = std::ilogb(grandeur);
+  const Etendu pas = std::ldexp(Etendu{1}, e - (std::numeric_limits<float>::digits - 1));
+  const Etendu bas = std::ldexp(Etendu{1}, e) + pas;
+  const Etendu haut = std::ldexp(Etendu{1}, e + 1) - pas;
+  return v > 0 ? Bande{bas, haut} : Bande{-haut, -bas};
+}
+
+// How many of the next `limite` additions of `terme` to `total` each add the same `increment`,
+// found without making them. A total that the addition leaves unchanged stays so for ever.
+// Otherwise two additions that move it by the same amount inside one grid show the amount every
+// later addition inside that grid moves it by: with a term halfway between two numbers of steps,
+// a move from an odd step lands on an even one, from which the next move differs. 0 when neither
+// holds (near a power of two, where the next additions are made one by one).
+struct Regime {
+  std::int64_t pas = 0;
+  Etendu increment = 0;
+};
+
+Regime RegimeRegulier(float total, Etendu terme, std::int64_t limite) {
+  const float suivant = Ajouter(total, terme);
+  if (std::bit_cast<std::uint32_t>(suivant) == std::bit_cast<std::uint32_t>(total)) return {limite, 0};
+  if (!std::isfinite(total) || !std::isfinite(suivant)) return {};
+  const float apres = Ajouter(suivant, terme);
+  const Etendu increment = X(suivant) - X(total);
+  const Bande bande = BandeReguliere(total);
+  if (X(apres) - X(suivant) != increment || !bande.Contient(X(total)) || !bande.Contient(X(suivant)) ||
+      !bande.Contient(X(apres)))
+    return {};
+  // The last multiple of the increment that stays inside the grid's band.
+  const Etendu borne = increment > 0 ? bande.haut : bande.bas;
+  const Etendu approche = std::floor((borne - X(total)) / increment);
+  std::int64_t pas = approche >= static_cast<Etendu>(limite) ? limite : static_cast<std::int64_t>(approche);
+  while (pas > 0 && !bande.Contient(X(total) + static_cast<Etendu>(pas) * increment)) --pas;
+  while (pas < limite && bande.Contient(X(total) + static_cast<Etendu>(pas + 1) * increment)) ++pas;
+  return {pas, increment};
+}
+
+// The totals of the staffing after the fully staffed machines before the one on which the workers
+// run out.
+struct Affectation {
+  float production;  // QPMAXOUVRIERS
+  float affectes;    // OuvriersAffectes
+};
+
+// A total after k more additions of a regular run.
+float Avancer(float total, const Regime& regime, std::int64_t k) {
+  if (regime.increment == 0) return total;  // a total the addition leaves as it is, sign of zero included
+  return Stocker(X(total) + static_cast<Etendu>(k) * regime.increment);
+}
+
+// Staffs `nombre` equal machines one after the other, each needing w workers and giving its
+// capacity: true once the workers have run out on one of them (the machines after it stand still).
+// The totals come out as adding machine by machine gives them, bit for bit, at a cost that does
+// not grow with the number of machines: runs of machines that add the same amounts are added at
+// once.
+bool AffecterGroupe(Affectation& t, std::int64_t nombre, std::int32_t capacite, float w, Etendu p,
+                    float ouvriers) {
+  const auto assez = [&](float affectes) { return X(affectes) + X(w) < X(ouvriers); };
+  while (nombre > 0) {
+    if (!assez(t.affectes)) {
+      t.production = Stocker(X(t.production) + p * (X(ouvriers) - X(t.affectes)));
+      return true;
+    }
+    t.production = Ajouter(t.production, X(capacite));
+    t.affectes = Ajouter(t.affectes, X(w));
+    --nombre;
+
+    const Regime production = RegimeRegulier(t.production, X(capacite), nombre);
+    const Regime affectes = RegimeRegulier(t.affectes, X(w), nombre);
+    std::int64_t pas = std::min(production.pas, affectes.pas);
+    if (pas == 0) continue;
+    // The run stops before the first machine the workers left cannot staff in full. The test turns
+    // false at most once, and only while the workers assigned grow: halving finds where.
+    const auto assezApres = [&](std::int64_t k) { return assez(Avancer(t.affectes, affectes, k)); };
+    if (!assezApres(0)) {
+      pas = 0;
+    } else if (affectes.increment > 0 && !assezApres(pas - 1)) {
+      std::int64_t oui = 0, non = pas - 1;
+      while (non - oui > 1) {
+        const std::int64_t milieu = oui + (non - oui) / 2;
+        (assezApres(milieu) ? oui : non) = milieu;
+      }
+      pas = non;
+    }
+    t.production = Avancer(t.production, production, pas);
+    t.affectes = Avancer(t.affectes, affectes, pas);
+    nombre -= pas;
+  }
+  return false;
+}
+
 // The output that the workforce reaches when it staffs the best machines first; the machine on
 // which the workers run out is run partly and the machines after it stand still.
 void AffecterOuvriers(int i, int a) {
@@ -58,23 +176,15 @@ void AffecterOuvriers(int i, int a) {
   const int nombre = ConstruireListe(i, a, groupes);
   TrierParRendement(groupes, nombre);
 
-  QPMAXOUVRIERS[i][a] = 0.0f;
-  OuvriersAffectes[i][a] = 0.0f;
+  Affectation t{0.0f, 0.0f};
   for (int g = 0; g < nombre; ++g) {
     const Etendu p = X(groupes[g].rendement) * X(RendementDesOuvriers[i][a]);
     // A machine on which a worker produces almost nothing is taken to need no workers.
     const float w = p < 0.01 ? 0.0f : Stocker(X(groupes[g].capacite) / p);
-    for (std::int64_t e = 0; e < groupes[g].nombre; ++e) {
-      if (X(OuvriersAffectes[i][a]) + X(w) < X(NOMBREDOUVRIER[i][a])) {
-        QPMAXOUVRIERS[i][a] = Stocker(X(QPMAXOUVRIERS[i][a]) + X(groupes[g].capacite));
-        OuvriersAffectes[i][a] = Stocker(X(OuvriersAffectes[i][a]) + X(w));
-      } else {
-        QPMAXOUVRIERS[i][a] =
-            Stocker(X(QPMAXOUVRIERS[i][a]) + p * (X(NOMBREDOUVRIER[i][a]) - X(OuvriersAffectes[i][a])));
-        return;
-      }
-    }
+    if (AffecterGroupe(t, groupes[g].nombre, groupes[g].capacite, w, p, NOMBREDOUVRIER[i][a])) break;
   }
+  QPMAXOUVRIERS[i][a] = t.production;
+  OuvriersAffectes[i][a] = t.affectes;
 }
 
 // The capacity goes to the most advanced product first: C, then B, then A.

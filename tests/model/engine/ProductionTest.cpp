@@ -1,5 +1,12 @@
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
 #include <vector>
 
+#include "model/Arithmetic.h"
 #include "model/Availability.h"
 #include "model/engine/Etapes.h"
 #include "tests/support/GameFixture.h"
@@ -96,6 +103,128 @@ TEST_F(Production, StaffsTheMachinesWithTheHighestYieldFirstUntilTheWorkersRunOu
 
     EXPECT_FLOAT_EQ(QPMAXOUVRIERS[0][a], c.qpmaxOuvriers);
     EXPECT_FLOAT_EQ(OuvriersAffectes[0][a], c.affectes);
+  }
+}
+
+// The staffing rule taken literally: one entry per whole machine, stably sorted by yield, staffed
+// one after the other with both totals stored as floats at every machine.
+struct Totaux {
+  float production, affectes;
+};
+
+Totaux StaffingMachineParMachine(int i, int a) {
+  struct Entree {
+    std::int32_t rendement, capacite;
+  };
+  std::vector<Entree> liste;
+  const std::int64_t n = TronquerEntier(X(PARCMACHINEMODERNE[i][a]) + X(PARCMACHINECLASSIQUE[i][a]));
+  const auto lister = [&](const MachinesParAge& parAge, const ParAgeMachine& rendements, float qmax) {
+    for (int k = 0; k < 5; ++k)
+      for (std::int64_t e = 1; e <= TronquerEntier(X(parAge[i][a][k])) && std::ssize(liste) < n; ++e)
+        liste.push_back({TronquerEntier(X(rendements[k])), TronquerEntier(X(qmax))});
+  };
+  lister(MACHINESMODERNESDAGENU, RendementMachinesModernesParAge, QMAXSOP);
+  lister(MACHINESCLASSIQUESDAGENU, RendementMachinesClassiquesParAge, QMAXSIM);
+  std::stable_sort(liste.begin(), liste.end(),
+                   [](const Entree& x, const Entree& y) { return x.rendement > y.rendement; });
+
+  Totaux t{0.0f, 0.0f};
+  for (const Entree& m : liste) {
+    const Etendu p = X(m.rendement) * X(RendementDesOuvriers[i][a]);
+    const float w = p < 0.01 ? 0.0f : Stocker(X(m.capacite) / p);
+    if (X(t.affectes) + X(w) < X(NOMBREDOUVRIER[i][a])) {
+      t.production = Stocker(X(t.production) + X(m.capacite));
+      t.affectes = Stocker(X(t.affectes) + X(w));
+    } else {
+      t.production = Stocker(X(t.production) + p * (X(NOMBREDOUVRIER[i][a]) - X(t.affectes)));
+      break;
+    }
+  }
+  return t;
+}
+
+TEST_F(Production, EqualMachinesAreStaffedAsMachineByMachineWhateverTheirNumber) {
+  struct Cas {
+    std::string nom;
+    float moderne[5], classique[5];                    // machines by age
+    float rendementModerne[5], rendementClassique[5];  // a worker's yield on them
+    float qmaxsop, qmaxsim, ouvriers, rendementOuvriers;
+  };
+  constexpr float beaucoup = 1.0e30f;
+  // clang-format off
+  std::vector<Cas> cas = {
+      // One machine brings both totals to 2^24 - 1; above 2^24 a float steps by 2, so that a term of 3
+      // falls halfway between two steps at every machine (rounded to the even step, it adds 2 once,
+      // then 4), and a term of 1 leaves the totals as they are.
+      {"terms halfway between two steps", {1}, {1000, 999, 7, 0, 2500}, {1}, {1, 1, 1, 1, 1}, 16777215, 3,
+       beaucoup, 1},
+      {"terms that leave the totals as they are", {1}, {1000, 999, 7, 0, 2500}, {1}, {1, 1, 1, 1, 1}, 16777216, 1,
+       beaucoup, 1},
+      {"fractional workers across powers of two", {2500, 3}, {1700, 0, 40}, {7, 5}, {3, 0, 2}, 1000, 600,
+       beaucoup, 0.3f},
+      {"workers running out inside a run", {2500, 3}, {1700, 0, 40}, {7, 5}, {3, 0, 2}, 1000, 600, 1234.5f, 0.3f},
+      // 10 workers per machine: the total reaches 1000 exactly before the 101st, which needs 1010.
+      {"workers exactly enough for 100 machines", {3000}, {}, {10}, {}, 100, 0, 1000, 1},
+      {"workers exactly enough for 100 machines and one worker more", {3000}, {}, {10}, {}, 100, 0, 1001, 1},
+      // 30 machines bring the workers assigned to 3000; each machine after them takes 1.4 back, down
+      // through every power of two to below zero.
+      {"workers assigned falling through powers of two", {30}, {3000}, {10}, {5}, 1000, -7, beaucoup, 1},
+      {"capacities below zero", {2000, 5}, {900}, {3, 3}, {2}, -700, 45, beaucoup, 0.7f},
+      {"workers needed far below one", {3000}, {3000}, {7}, {1}, 1000, 600, beaucoup, 1.0e30f},
+      {"workers needed below the smallest normal float", {3000}, {3000}, {1000}, {20}, 1000, 600, beaucoup,
+       3.0e38f},
+      {"largest capacity", {3000}, {3000}, {1}, {1}, 2147483648.0f, 16777218, beaucoup, 1},
+      {"no workers needed", {3000, 2000}, {}, {1, 0}, {}, 1000, 0, 5, 0.001f},
+  };
+  // clang-format on
+  // And a run of drawn parks, yields, capacities and workforces, with the values where floats turn.
+  std::mt19937 hasard(75);
+  const auto parmi = [&](std::initializer_list<float> valeurs) {
+    return valeurs.begin()[std::uniform_int_distribution<std::size_t>(0, valeurs.size() - 1)(hasard)];
+  };
+  const auto entre = [&](float bas, float haut) {
+    return std::uniform_real_distribution<float>(bas, haut)(hasard);
+  };
+  for (int k = 0; k < 300; ++k) {
+    Cas c{"drawn case " + std::to_string(k), {}, {}, {}, {}, 0, 0, 0, 0};
+    for (int age = 0; age < 5; ++age) {
+      c.moderne[age] = parmi({0, 1, 2, std::floor(entre(0, 40)), std::floor(entre(0, 3000)), entre(0, 3000)});
+      c.classique[age] =
+          parmi({0, 1, 2, std::floor(entre(0, 40)), std::floor(entre(0, 3000)), entre(0, 3000)});
+      c.rendementModerne[age] = parmi({0, 1, 2, 3, 7, 30, entre(0, 60)});
+      c.rendementClassique[age] = parmi({0, 1, 2, 3, 7, 30, entre(0, 60)});
+    }
+    for (float* qmax : {&c.qmaxsop, &c.qmaxsim})
+      *qmax = parmi(
+          {0, 1, 3, 1000, 16777216, 16777218, 33554430, 2147483648.0f, -5, std::floor(entre(0, 1.0e6f))});
+    c.rendementOuvriers = parmi({1, 0.3f, 0.5f, 1.0f / 3, 0, 0.001f, 7.1f, 1.0e30f, 3.0e38f, entre(0, 2)});
+    c.ouvriers =
+        parmi({0, beaucoup, entre(0, 1.0e4f), entre(0, 1.0e7f), entre(0, 1.0e9f), entre(0, 1.0e11f)});
+    cas.push_back(c);
+  }
+
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    SetUp();
+    for (int k = 0; k < 5; ++k) {
+      Installer({{true, k, c.moderne[k]}, {false, k, c.classique[k]}});
+      RendementMachinesModernesParAge[k] = c.rendementModerne[k];
+      RendementMachinesClassiquesParAge[k] = c.rendementClassique[k];
+    }
+    QMAXSOP = c.qmaxsop;
+    QMAXSIM = c.qmaxsim;
+    NOMBREDOUVRIER[0][a] = c.ouvriers;
+    RendementDesOuvriers[0][a] = c.rendementOuvriers;
+    const Totaux attendus = StaffingMachineParMachine(0, a);
+
+    moteur::Production();
+
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(QPMAXOUVRIERS[0][a]),
+              std::bit_cast<std::uint32_t>(attendus.production))
+        << QPMAXOUVRIERS[0][a] << " instead of " << attendus.production;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(OuvriersAffectes[0][a]),
+              std::bit_cast<std::uint32_t>(attendus.affectes))
+        << OuvriersAffectes[0][a] << " instead of " << attendus.affectes;
   }
 }
 
