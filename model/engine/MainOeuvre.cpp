@@ -27,13 +27,15 @@ void Anciennetes(int i, int a) {
   std::int32_t* classes = OuvriersAnciennete[i][a];
   for (int k = 1; k <= a; ++k) classes[k] = OuvriersAnciennete[i][a - 1][k - 1];
   if (LIC[i][a] > 0) {
-    std::int32_t restants = TronquerEntier(X(LIC[i][a]));
+    // Counted wider than a class: a class may hold a saturated count below zero (hires of -2^31 or
+    // less), and taking it away from the lay-offs left goes above the 32-bit range.
+    std::int64_t restants = TronquerEntier(X(LIC[i][a]));
     for (int k = 1; k <= a; ++k) {
       if (classes[k] <= restants) {
         restants -= classes[k];
         classes[k] = 0;
       } else {
-        classes[k] -= restants;
+        classes[k] = static_cast<std::int32_t>(classes[k] - restants);  // between 0 and the class
         restants = 0;
       }
     }

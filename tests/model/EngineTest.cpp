@@ -5,6 +5,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/CopiePartie.h"
@@ -24,6 +26,33 @@ class Moteur : public test::GameFixture {
     CalculerAnnee();
   }
 };
+
+// ---- Decisions no class would type -----------------------------------------------------------
+
+// A damaged or hostile game file may hold any number in any decision: every year still computes,
+// the machines of a huge park are staffed without one step per machine, and no integer of the
+// engine overflows (the sanitizer build runs this test too).
+TEST_F(Moteur, DecisionsAtTheEdgesOfTheFloatRangeStillCompute) {
+  const float extremes[] = {3.4e38f, -3.4e38f, 3.0e9f, -3.0e9f, 2.0e9f, -2.1474836e9f};
+  for (int decalage = 0; decalage < std::ssize(extremes); ++decalage) {
+    SCOPED_TRACE(::testing::Message() << "first value " << extremes[decalage]);
+    SetUp();
+    test::PoserParametresPartieVariee();
+    for (int a = 1; a <= test::kAnneesPartieVariee; ++a) {
+      test::PoserDecisionsPartieVariee(1, a);
+      int k = decalage;
+      PourChaqueElement([&](Famille famille, std::string_view, auto& element) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(element)>, TableauEntrepriseAnnee>)
+          if (famille == Famille::Decision)
+            for (int i = 0; i < test::kFirmesPartieVariee; ++i)
+              element[i][a] = extremes[k++ % std::ssize(extremes)];
+      });
+      Calculer(a);
+      for (int i = 0; i < test::kFirmesPartieVariee; ++i)
+        EXPECT_EQ(QPMAX[i][a], std::trunc(QPMAX[i][a])) << "firm " << i << ", year " << a;
+    }
+  }
+}
 
 // ---- A small game computed by hand -------------------------------------------------------------
 

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "tests/model/engine/PremieresEtapesFixture.h"
 
 namespace tn {
@@ -51,6 +54,34 @@ TEST_F(MainOeuvre, LayOffsBeyondTheWorkersAreCutInTheDecision) {
   EXPECT_EQ(OuvriersAnciennete[0][2][1], 0);
   EXPECT_EQ(AncienneteMoyenne[0][2], 0.0f);
   EXPECT_EQ(EffetAnciennete[0][2], 0.0);
+}
+
+// Hires below -2^31 leave a class at the lowest 32-bit count; a later lay-off takes that class away
+// from the lay-offs left, which then go above the 32-bit range.
+TEST_F(MainOeuvre, LayOffsAfterClassesSaturatedBelowZeroEmptyThem) {
+  struct Cas {
+    const char* nom;
+    float embauches[3], licenciements[3];
+    std::int32_t classes[4];  // year 3's classes 0 to 3
+  };
+  constexpr std::int32_t plafond = std::numeric_limits<std::int32_t>::max();
+  // clang-format off
+  const Cas cas[] = {
+      {"one saturated class", {-3.0e9f, 1.0e10f, 0}, {0, 5, 0}, {0, plafond, 0, 0}},
+      {"two saturated classes", {-3.0e9f, -3.0e9f, 1.0e11f}, {0, 0, 1.0e9f}, {plafond, 0, 0, 0}},
+      {"the largest lay-off after them", {-3.0e9f, -3.0e9f, 1.0e11f}, {0, 0, 1.0e30f}, {plafond, 0, 0, 0}},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    SetUp();
+    for (int a = 1; a <= 3; ++a) {
+      EMB[0][a] = c.embauches[a - 1];
+      LIC[0][a] = c.licenciements[a - 1];
+    }
+    CalculerAnnees(3);
+    for (int k = 0; k <= 3; ++k) EXPECT_EQ(OuvriersAnciennete[0][3][k], c.classes[k]) << "class " << k;
+  }
 }
 
 TEST_F(MainOeuvre, ExperienceOfTheClassesGivesTheYieldEffects) {
