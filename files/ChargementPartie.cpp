@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <istream>
 #include <optional>
 #include <stdexcept>
@@ -514,9 +513,9 @@ void ChargerSeries(std::istream& flux) {
 // ---- The whole game.
 
 int Persistence::ChargerPartie(const std::string& chemin, bool partiel) {
-  std::ifstream fichier(CheminUtf8(chemin), std::ios::binary);
+  FichierLu fichier(CheminUtf8(chemin));
   if (!fichier) return 0;
-  return ChargerPartie(fichier, partiel);
+  return ChargerPartie(fichier.Flux(), partiel);
 }
 
 int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
@@ -576,8 +575,9 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
                                    [[maybe_unused]] bool bavard) {
   const Entete avant = EnteteCourante();
   scenarioAvecToutesLesEntreprises = false;
-  std::ifstream flux(CheminUtf8(chemin), std::ios::binary);
-  if (!flux) return false;
+  FichierLu fichier(CheminUtf8(chemin));
+  if (!fichier) return false;
+  std::istream& flux = fichier.Flux();
 
   // A path that opens but cannot be read (a folder, a disk error) is refused as a whole.
   const auto illisible = [&] {

@@ -1,10 +1,13 @@
 #include "files/FichierTexte.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <ext/stdio_filebuf.h>
 
 #include <cerrno>
 #include <fstream>
+#include <istream>
 #include <ostream>
 #include <system_error>
 #include <utility>
@@ -33,7 +36,32 @@ bool Synchroniser(const std::filesystem::path& chemin) {
   return SynchronisationDeTest() ? SynchronisationDeTest()(chemin) : SynchroniserSysteme(chemin);
 }
 
+using TamponDescripteur = __gnu_cxx::stdio_filebuf<char>;
+
 }  // namespace
+
+FichierLu::FichierLu(const std::filesystem::path& chemin) {
+  struct stat etat {};
+  if (::stat(chemin.c_str(), &etat) != 0) return;
+  trouve_ = true;
+  if (S_ISREG(etat.st_mode)) {
+    // Without waiting, should a pipe have taken the file's place since: it is refused below.
+    const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descripteur < 0) {
+      trouve_ = false;
+      return;
+    }
+    if (::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode)) {
+      ::fcntl(descripteur, F_SETFL, ::fcntl(descripteur, F_GETFL) & ~O_NONBLOCK);
+      tampon_ = std::make_unique<TamponDescripteur>(descripteur, std::ios::in | std::ios::binary);
+      flux_.rdbuf(tampon_.get());
+    } else {
+      ::close(descripteur);
+    }
+  }
+}
+
+FichierLu::~FichierLu() = default;
 
 void DefinirSynchronisationDeTest(SynchroniserDisque synchroniser) {
   SynchronisationDeTest() = std::move(synchroniser);

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <iosfwd>
+#include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,26 @@ namespace tn {
 inline constexpr std::string_view SUFFIXE_FICHIER_TEMPORAIRE = ".tmp";
 
 std::filesystem::path CheminUtf8(const std::string& utf8);
+
+// A file opened for reading, only when it is a regular file. Anything else at the path (a folder,
+// a named pipe, a device) is never opened, since opening a pipe waits for a writer: its stream
+// fails as a file the system cannot read does (bad()), so that the readers refuse it as such.
+class FichierLu {
+ public:
+  explicit FichierLu(const std::filesystem::path& chemin);
+  ~FichierLu();
+  FichierLu(const FichierLu&) = delete;
+  FichierLu& operator=(const FichierLu&) = delete;
+
+  // False when nothing stands at the path or the system refuses to open it.
+  explicit operator bool() const { return trouve_; }
+  std::istream& Flux() { return flux_; }
+
+ private:
+  bool trouve_ = false;
+  std::unique_ptr<std::streambuf> tampon_;
+  std::istream flux_{nullptr};  // without a buffer, bad() from the start
+};
 
 // Writes the file through `ecrire` into a temporary file beside it, has the system put that file
 // on the disk, renames it into place and has the system put the folder on the disk. Returns false,

@@ -1,7 +1,6 @@
 // The import of a team order file: block after block, each into one firm's decisions for one
 // year once the animator has said yes.
 
-#include <fstream>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -66,9 +65,9 @@ void RefuserNegatifs(const BlocEntrepriseAnnee& bloc, const TableVariablesFeuill
 
 int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation,
                                  int entrepriseCourante) {
-  std::ifstream fichier(CheminUtf8(chemin), std::ios::binary);
+  FichierLu fichier(CheminUtf8(chemin));
   if (!fichier) return 0;
-  return ImporterFichier(fichier, chemin, confirmation, entrepriseCourante);
+  return ImporterFichier(fichier.Flux(), chemin, confirmation, entrepriseCourante);
 }
 
 int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,

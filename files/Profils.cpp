@@ -1,6 +1,5 @@
 // The ranking-profile files: the whole list of profiles, written and read back.
 
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -42,9 +41,9 @@ int Persistence::SauvegarderProfils() {
 }
 
 int Persistence::ChargerProfils(bool vider) {
-  std::ifstream fichier(CheminUtf8(FichierProfils), std::ios::binary);
+  FichierLu fichier(CheminUtf8(FichierProfils));
   if (!fichier) return 0;
-  return ChargerProfils(fichier, vider);
+  return ChargerProfils(fichier.Flux(), vider);
 }
 
 int Persistence::ChargerProfils(std::istream& flux, bool vider) {

@@ -381,13 +381,19 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
   EXPECT_EQ(P().ChargerPartie("/dossier/absent/partie.STN"), 0);
   EXPECT_TRUE(messages.empty());  // a file that does not open shows nothing
 
-  // A path that opens but cannot be read: the unreadable-file message, nothing changed.
-  const EtatAvant avant(changementsMonnaie);
-  EXPECT_EQ(P().ChargerPartie(DonneesTest("").string()), 0);
-  avant.VerifierInchange();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].titre, fichier);
-  EXPECT_NE(messages[0].texte.find("illisible"), std::string::npos) << messages[0].texte;
+  // A path that opens but cannot be read, or that is no file (a named pipe is never opened, since
+  // that waits for a writer): the unreadable-file message, nothing changed.
+  const test::TubeNomme tube("x.STN");
+  for (const std::string& chemin : {DonneesTest("").string(), tube.Chemin()}) {
+    SCOPED_TRACE(chemin);
+    messages.clear();
+    const EtatAvant avant(changementsMonnaie);
+    EXPECT_EQ(P().ChargerPartie(chemin), 0);
+    avant.VerifierInchange();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].titre, fichier);
+    EXPECT_NE(messages[0].texte.find("illisible"), std::string::npos) << messages[0].texte;
+  }
 }
 
 TEST_F(ChargementPartieTest, HeaderPairsAndTheWebIdentifier) {

@@ -99,20 +99,26 @@ TEST_F(EntetePartieTest, DeliversTheDimensionsAndTheHeaderTexts) {
   EXPECT_EQ(P().description[2], "\u00c9t\u00e9 2024");
 }
 
-// A path that opens but cannot be read (a folder, an I/O error) is refused with the reader's
-// message, and the header texts, the flag and the caller's values stay as they were.
+// A path that opens but cannot be read (a folder, an I/O error), or a named pipe (never opened,
+// since that waits for a writer), is refused with the reader's message, and the header texts, the
+// flag and the caller's values stay as they were.
 TEST_F(EntetePartieTest, FolderGivenAsAGameFileIsRefusedAndChangesNothing) {
-  P().description[0] = "gard\u00e9e";
-  P().scenarioAvecToutesLesEntreprises = true;
-  EXPECT_FALSE(LireChemin(dossier_.string()));
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].titre, "Erreur fichier de sauvegarde");
-  EXPECT_NE(messages[0].texte.find("illisible"), std::string::npos) << messages[0].texte;
-  EXPECT_EQ(P().description[0], "gard\u00e9e");
-  EXPECT_TRUE(P().scenarioAvecToutesLesEntreprises);
-  EXPECT_EQ(annees, 0);
-  EXPECT_EQ(webId, -1);
-  EXPECT_EQ(sauvegardees[0], -5);
+  const test::TubeNomme tube("x.STN");
+  for (const std::string& chemin : {dossier_.string(), tube.Chemin()}) {
+    SCOPED_TRACE(chemin);
+    messages.clear();
+    P().description[0] = "gard\u00e9e";
+    P().scenarioAvecToutesLesEntreprises = true;
+    EXPECT_FALSE(LireChemin(chemin));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].titre, "Erreur fichier de sauvegarde");
+    EXPECT_NE(messages[0].texte.find("illisible"), std::string::npos) << messages[0].texte;
+    EXPECT_EQ(P().description[0], "gard\u00e9e");
+    EXPECT_TRUE(P().scenarioAvecToutesLesEntreprises);
+    EXPECT_EQ(annees, 0);
+    EXPECT_EQ(webId, -1);
+    EXPECT_EQ(sauvegardees[0], -5);
+  }
 }
 
 TEST_F(EntetePartieTest, UnknownFieldsAndFilesThatBreakOff) {

@@ -175,13 +175,18 @@ TEST_F(ImportOrdresTest, FailuresKeepTheBlocksAlreadyImported) {
   EXPECT_EQ(P().ImporterFichier("/dossier/absent/equipe.itn", confirmation, 0), 0);
   EXPECT_EQ(confirmation.echecs.size(), 1u);
 
-  // A path that opens but cannot be read: the failure message, nothing imported.
-  confirmation = {};
-  const CopiePartie avant;
-  EXPECT_EQ(P().ImporterFichier(TN_TEST_DATA, confirmation, 0), 0);
-  EXPECT_TRUE(avant.Differences().empty());
-  EXPECT_TRUE(confirmation.questions.empty());
-  EXPECT_EQ(confirmation.echecs.size(), 1u);
+  // A path that opens but cannot be read, or a named pipe (never opened, since that waits for a
+  // writer): the failure message, nothing imported.
+  const test::TubeNomme tube("x.itn");
+  for (const std::string& chemin : {std::string(TN_TEST_DATA), tube.Chemin()}) {
+    SCOPED_TRACE(chemin);
+    confirmation = {};
+    const CopiePartie avant;
+    EXPECT_EQ(P().ImporterFichier(chemin, confirmation, 0), 0);
+    EXPECT_TRUE(avant.Differences().empty());
+    EXPECT_TRUE(confirmation.questions.empty());
+    ASSERT_EQ(confirmation.echecs.size(), 1u);
+  }
 }
 
 TEST_F(ImportOrdresTest, BlocksFollowTheFormOfTheGameLoadedLast) {

@@ -3,10 +3,12 @@
 // currencies, and every message box the readers ask for is kept instead of shown.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +32,32 @@ inline std::string LireFichierTest(const std::filesystem::path& chemin) {
 inline std::filesystem::path DonneesTest(const std::string& nom) {
   return std::filesystem::path(TN_TEST_DATA) / nom;
 }
+
+// A named pipe in a folder of its own, named like a file the readers take: opening it to read
+// would wait for a writer that never comes.
+class TubeNomme {
+ public:
+  explicit TubeNomme(const std::string& nom)
+      : dossier_(std::filesystem::temp_directory_path() /
+                 ("tn-tube-" + std::to_string(std::random_device{}()))) {
+    std::filesystem::create_directories(dossier_);
+    EXPECT_EQ(::mkfifo(Chemin(nom).c_str(), 0600), 0) << Chemin(nom);
+    nom_ = nom;
+  }
+  ~TubeNomme() {
+    std::error_code ignore;
+    std::filesystem::remove_all(dossier_, ignore);
+  }
+  TubeNomme(const TubeNomme&) = delete;
+  TubeNomme& operator=(const TubeNomme&) = delete;
+
+  std::string Chemin() const { return Chemin(nom_).string(); }
+
+ private:
+  std::filesystem::path Chemin(const std::string& nom) const { return dossier_ / nom; }
+  std::filesystem::path dossier_;
+  std::string nom_;
+};
 
 class PersistenceFixture : public GameFixture {
  protected:

@@ -158,12 +158,19 @@ TEST_F(ProfilsTest, BadFilesLeaveTheListUntouched) {
   EXPECT_EQ(Profils(), liste);
   EXPECT_TRUE(messages.empty());
 
-  // A path that opens but cannot be read: the unreadable-file message, the list untouched.
-  FichierProfils = dossier_.string();
-  EXPECT_EQ(P().ChargerProfils(true), 0);
-  EXPECT_EQ(Profils(), liste);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].titre, "Erreur fichier de profils");
+  // A path that opens but cannot be read, or a named pipe (never opened, since that waits for a
+  // writer): the unreadable-file message, the list untouched.
+  const test::TubeNomme tube("x.PTN");
+  for (const std::string& chemin : {dossier_.string(), tube.Chemin()}) {
+    SCOPED_TRACE(chemin);
+    messages.clear();
+    FichierProfils = chemin;
+    EXPECT_EQ(P().ChargerProfils(true), 0);
+    EXPECT_EQ(Profils(), liste);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].titre, "Erreur fichier de profils");
+    EXPECT_NE(messages[0].texte.find("illisible"), std::string::npos) << messages[0].texte;
+  }
   FichierProfils = (dossier_ / "absent" / "profils.PTN").string();
   EXPECT_EQ(P().SauvegarderProfils(), 0);
 }
