@@ -6,9 +6,9 @@
 #include <ext/stdio_filebuf.h>
 
 #include <cerrno>
-#include <fstream>
 #include <istream>
 #include <ostream>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -37,6 +37,29 @@ bool Synchroniser(const std::filesystem::path& chemin) {
 }
 
 using TamponDescripteur = __gnu_cxx::stdio_filebuf<char>;
+
+// Creates a new file of a short name of its own in `dossier`, never one that stands there already
+// (nor through a symbolic link): the descriptor, or -1 with the path left empty.
+int CreerTemporaire(const std::filesystem::path& dossier, std::filesystem::path& temporaire) {
+  static constexpr char CARACTERES[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static std::mt19937_64 hasard{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> tirage(0, sizeof CARACTERES - 2);
+  for (int essai = 0; essai < 100; ++essai) {
+    std::string nom(PREFIXE_FICHIER_TEMPORAIRE);
+    for (int k = 0; k < 8; ++k) nom += CARACTERES[tirage(hasard)];
+    const std::filesystem::path chemin = dossier / nom;
+    // The mode a plain creation gives, as the user's umask cuts it.
+    const int descripteur =
+        ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+    if (descripteur >= 0) {
+      temporaire = chemin;
+      return descripteur;
+    }
+    if (errno != EEXIST && errno != EINTR) break;
+  }
+  temporaire.clear();
+  return -1;
+}
 
 }  // namespace
 
@@ -74,8 +97,7 @@ std::filesystem::path CheminUtf8(const std::string& utf8) {
 bool EcrireEnRemplacant(const std::filesystem::path& cible,
                         const std::function<void(std::ostream&)>& ecrire) {
   namespace fs = std::filesystem;
-  fs::path temporaire = cible;
-  temporaire += std::string(SUFFIXE_FICHIER_TEMPORAIRE);
+  const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
 
   // A file marked read-only keeps its content: the new file never takes its place.
   std::error_code sansCible;
@@ -85,13 +107,19 @@ bool EcrireEnRemplacant(const std::filesystem::path& cible,
 
   // The previous file is replaced only once the new one is whole on disk: a full disk or a crash
   // in the middle leaves it as it was.
-  std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
-  if (!fichier) return false;
-  ecrire(fichier);
-  fichier.flush();
-  bool ecrit = fichier.good();
-  fichier.close();
-  ecrit = ecrit && !fichier.fail();
+  fs::path temporaire;
+  const int descripteur = CreerTemporaire(dossier, temporaire);
+  if (descripteur < 0) return false;
+  bool ecrit = false;
+  {
+    TamponDescripteur tampon(descripteur, std::ios::out | std::ios::binary);
+    std::ostream fichier(&tampon);
+    ecrire(fichier);
+    fichier.flush();
+    ecrit = fichier.good();
+    // Closing writes what the buffer still holds and says whether the system took it.
+    ecrit = tampon.close() != nullptr && ecrit;
+  }
   std::error_code erreur;
   if (ecrit && existe) fs::permissions(temporaire, etat.permissions(), erreur);
   // Renamed before its bytes reach the disk, the new file could be found empty or cut after a
@@ -104,7 +132,7 @@ bool EcrireEnRemplacant(const std::filesystem::path& cible,
     return false;
   }
   // The rename itself lives in the folder, which must reach the disk too.
-  return Synchroniser(cible.has_parent_path() ? cible.parent_path() : fs::path("."));
+  return Synchroniser(dossier);
 }
 
 }  // namespace tn

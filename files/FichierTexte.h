@@ -11,8 +11,10 @@
 
 namespace tn {
 
-// The temporary file a safe write fills beside its target before renaming it into place.
-inline constexpr std::string_view SUFFIXE_FICHIER_TEMPORAIRE = ".tmp";
+// The temporary file a safe write fills beside its target before renaming it into place: this
+// prefix and a few drawn characters, a short name of its own whatever the target's length (a name
+// of 255 bytes, the system's limit, has no room for a suffix).
+inline constexpr std::string_view PREFIXE_FICHIER_TEMPORAIRE = ".tn-";
 
 std::filesystem::path CheminUtf8(const std::string& utf8);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,6 +31,15 @@ class FichierTexteTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(fichier), {});
   }
 
+  // The names in the folder, in order.
+  std::vector<std::string> Contenu() const {
+    std::vector<std::string> noms;
+    for (const auto& entree : fs::directory_iterator(dossier_))
+      noms.push_back(entree.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+  }
+
   fs::path dossier_;
 };
 
@@ -40,9 +50,7 @@ TEST_F(FichierTexteTest, SafeWriteKeepsTheBytesAsTheyStandAndReplacesTheFileWhol
   ASSERT_TRUE(EcrireEnRemplacant(cible, ecrire));
   ASSERT_TRUE(EcrireEnRemplacant(cible, ecrire));  // replaces, never appends
   EXPECT_EQ(Lire(cible), contenu);
-  fs::path temporaire = cible;
-  temporaire += std::string(SUFFIXE_FICHIER_TEMPORAIRE);
-  EXPECT_FALSE(fs::exists(temporaire));
+  EXPECT_EQ(Contenu(), std::vector<std::string>{"f.txt"});  // no temporary file left
 }
 
 TEST_F(FichierTexteTest, SafeWriteFailsWithoutAFolder) {
@@ -52,8 +60,6 @@ TEST_F(FichierTexteTest, SafeWriteFailsWithoutAFolder) {
 
 TEST_F(FichierTexteTest, TheNewFileReachesTheDiskBeforeItReplacesTheOldOneAndAFailedSyncFails) {
   const fs::path cible = dossier_ / "partie.STN";
-  fs::path temporaire = cible;
-  temporaire += std::string(SUFFIXE_FICHIER_TEMPORAIRE);
   struct Cas {
     const char* nom;
     bool fichierSynchronise, dossierSynchronise;
@@ -70,9 +76,12 @@ TEST_F(FichierTexteTest, TheNewFileReachesTheDiskBeforeItReplacesTheOldOneAndAFa
     std::ofstream(cible, std::ios::binary) << "ancien";
     std::vector<std::string> vus;
     DefinirSynchronisationDeTest([&](const fs::path& chemin) {
-      // What stands on disk when each sync is asked for.
-      if (chemin == temporaire) {
-        vus.push_back("fichier:" + Lire(temporaire) + "/" + Lire(cible));
+      // What stands on disk when each sync is asked for; the temporary file is the folder's other
+      // file.
+      if (chemin != dossier_) {
+        EXPECT_EQ(chemin.parent_path(), dossier_);
+        EXPECT_EQ(chemin.filename().string().rfind(PREFIXE_FICHIER_TEMPORAIRE, 0), 0u) << chemin;
+        vus.push_back("fichier:" + Lire(chemin) + "/" + Lire(cible));
         return c.fichierSynchronise;
       }
       EXPECT_EQ(chemin, dossier_);
@@ -83,7 +92,7 @@ TEST_F(FichierTexteTest, TheNewFileReachesTheDiskBeforeItReplacesTheOldOneAndAFa
     DefinirSynchronisationDeTest({});
     EXPECT_EQ(ecrit, c.ecrit);
     EXPECT_EQ(Lire(cible), c.contenuFinal);
-    EXPECT_FALSE(fs::exists(temporaire));
+    EXPECT_EQ(Contenu(), std::vector<std::string>{"partie.STN"});
     std::vector<std::string> attendus = {"fichier:nouveau/ancien"};
     if (c.fichierSynchronise) attendus.push_back("dossier:nouveau");
     EXPECT_EQ(vus, attendus);

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,6 +36,15 @@ void EcrireOctets(const fs::path& chemin, const std::string& octets) {
 }
 
 // The file's lines, each without its CR LF.
+// The names in a folder, in order.
+std::vector<std::string> NomsDansDossier(const fs::path& dossier) {
+  std::vector<std::string> noms;
+  for (const auto& entree : fs::directory_iterator(dossier))
+    noms.push_back(entree.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
 std::vector<std::string> Lignes(const std::string& octets) {
   std::vector<std::string> lignes;
   std::size_t debut = 0;
@@ -214,7 +227,7 @@ TEST_F(SauvegardePartieTest, SmallGameMatchesTheHandCheckedFileByteForByte) {
   // Saving again without a change gives the same file.
   ASSERT_EQ(persistence.SauvegarderPartie(), 1);
   EXPECT_EQ(LireOctets(Cible()), ecrit);
-  EXPECT_FALSE(fs::exists(fs::path(Cible()) += std::string(SUFFIXE_FICHIER_TEMPORAIRE)));
+  EXPECT_EQ(NomsDansDossier(dossier_), std::vector<std::string>{"Partie.STN"});  // no temporary file left
 }
 
 // Lines a game of these dimensions takes, counted from the layout of the file.
@@ -293,7 +306,6 @@ TEST_F(SauvegardePartieTest, FailedSaveReturnsZeroAndLeavesThePreviousFileUntouc
   NombreEntreprises = 2;
   NombreAnnees = 1;
   const std::string precedent = "TN9\r\nune sauvegarde plus ancienne\r\n";
-  const fs::path temporaire = fs::path(Cible()) += std::string(SUFFIXE_FICHIER_TEMPORAIRE);
   Persistence& persistence = Persistence::Instance();
 
   {
@@ -317,15 +329,23 @@ TEST_F(SauvegardePartieTest, FailedSaveReturnsZeroAndLeavesThePreviousFileUntouc
     EXPECT_EQ(persistence.SauvegarderPartie(), 0);
     DefinirSynchronisationDeTest({});
     EXPECT_EQ(LireOctets(Cible()), precedent);
-    EXPECT_FALSE(fs::exists(temporaire));
+    EXPECT_EQ(NomsDansDossier(dossier_), std::vector<std::string>{"Partie.STN"});
   }
   {
     SCOPED_TRACE("a full disk: every write to the temporary file fails");
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    fs::create_symlink("/dev/full", temporaire);
-    EXPECT_EQ(persistence.SauvegarderPartie(), 0);
+    // The system refuses every byte of a file beyond its size limit, as a full disk does.
+    rlimit limite{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit aucunOctet = limite;
+    aucunOctet.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &aucunOctet), 0);
+    const int sauve = persistence.SauvegarderPartie();
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, signalAvant);
+    EXPECT_EQ(sauve, 0);
     EXPECT_EQ(LireOctets(Cible()), precedent);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temporaire)));
+    EXPECT_EQ(NomsDansDossier(dossier_), std::vector<std::string>{"Partie.STN"});
   }
 }
 
@@ -343,6 +363,30 @@ TEST_F(SauvegardePartieTest, AGameOpenedUnderALowerCaseExtensionIsSavedBackIntoI
   // Another game whose name merely starts the same is not taken for it.
   NomFichierPartie = (dossier_ / "Part").string();
   EXPECT_EQ(CibleSauvegarde(NomFichierPartie), dossier_ / "Part.STN");
+}
+
+// A file name may be as long as the system allows (255 bytes): no name is derived from it for the
+// temporary file, so such a game saves back and opens again.
+TEST_F(SauvegardePartieTest, AGameWithTheLongestFileNameSavesBackAndOpensAgain) {
+  Persistence& persistence = Persistence::Instance();
+  ConstruirePartieDeReference(persistence);
+  std::ostringstream attendu;
+  persistence.EcrirePartie(attendu);
+  for (const std::size_t longueur : {252u, 255u}) {
+    SCOPED_TRACE(longueur);
+    const std::string nom(longueur - 4, 'n');  // with ".STN"
+    NomFichierPartie = (dossier_ / nom).string();
+    const fs::path cible = dossier_ / (nom + ".STN");
+    ASSERT_EQ(persistence.SauvegarderPartie(), 1);
+    ASSERT_EQ(persistence.SauvegarderPartie(), 1);  // over the file it wrote
+    EXPECT_EQ(LireOctets(cible), attendu.str());
+    ASSERT_EQ(persistence.ChargerPartie(cible.string()), 1);
+    std::ostringstream relu;
+    persistence.EcrirePartie(relu);
+    EXPECT_EQ(relu.str(), attendu.str());
+    fs::remove(cible);
+    EXPECT_TRUE(fs::is_empty(dossier_));
+  }
 }
 
 TEST_F(SauvegardePartieTest, SaveIntoAReadOnlyFolderReturnsZero) {
