@@ -357,7 +357,7 @@ std::optional<std::int32_t> ChargerEntete(std::istream& flux, Persistence& p) {
   if (champs.premiereLigne != stn::PREMIERE_LIGNE && !p.FichierB2B)
     throw FichierRefuse(
         "Cette sauvegarde n'est pas compatible avec cette version de Tarnelio  ! (version = " +
-            champs.premiereLigne + " )",
+            Citation(champs.premiereLigne) + " )",
         TITRE_ERREUR_VERSION);
   if (champs.echec) Verifier(flux, *champs.echec);
   if (champs.inconnu) throw FichierRefuse("Champs " + *champs.inconnu + " inconnu");

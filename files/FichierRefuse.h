@@ -4,6 +4,7 @@
 // Persistence::Signaler (its message box and the same text in the log), and nothing it held is
 // kept. Internal to the game-file code.
 
+#include <cstddef>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,11 @@ class FichierRefuse : public std::runtime_error {
 // Refuses the file when the stream has failed: it broke off, could not be read, or a line did
 // not hold what its place needs. `ou` names the place in the message.
 void Verifier(const std::istream& flux, const std::string& ou);
+
+// A line of the file as a message quotes it: its first CITATION_MAX characters, and an ellipsis
+// when it holds more (the first line of another program's file may be a whole file long).
+inline constexpr std::size_t CITATION_MAX = 40;
+std::string Citation(const std::string& ligne);
 
 // Refuses the file when `valeur`, named `quoi` in the message, lies outside min..max.
 void Borner(int valeur, int min, int max, const std::string& quoi);

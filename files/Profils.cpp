@@ -59,7 +59,8 @@ int Persistence::ChargerProfils(std::istream& flux, bool vider) {
   if (flux.bad()) return illisible();
   if (premiere != stn::PREMIERE_LIGNE && premiere != stn::PREMIERE_LIGNE_B2B) {
     Signaler(FichierRefuse("Cette sauvegarde n'est pas compatible Tarnelio " +
-                               std::string(stn::PREMIERE_LIGNE) + " ! (version = " + premiere + " )",
+                               std::string(stn::PREMIERE_LIGNE) + " ! (version = " + Citation(premiere) +
+                               " )",
                            TITRE_ERREUR_VERSION));
     return 0;
   }

@@ -326,8 +326,14 @@ struct CasRefus {
   const char* nom;
   std::function<void(std::vector<std::string>&)> modifier;
   const char* titre;
-  const char* texte;  // a part of the message
+  std::string texte;  // a part of the message
 };
+
+std::string Repeter(const std::string& texte, int fois) {
+  std::string resultat;
+  for (int k = 0; k < fois; ++k) resultat += texte;
+  return resultat;
+}
 
 std::size_t Ligne(const std::vector<std::string>& lignes, const std::string& texte, std::size_t depuis = 0) {
   for (std::size_t i = depuis; i < lignes.size(); ++i)
@@ -343,6 +349,11 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
       {"first line with a trailing blank", [](auto& l) { l[0] = "TN9 "; }, "Erreur de version",
        "Cette sauvegarde n'est pas compatible avec cette version de Tarnelio  ! (version = TN9  )"},
       {"another program's file", [](auto& l) { l[0] = "PK"; }, "Erreur de version", "(version = PK )"},
+      // A long first line is quoted short, cut between two characters ("\xE9" is one in the file).
+      {"a long first line", [](auto& l) { l[0] = std::string(999, '\xE9'); }, "Erreur de version",
+       "(version = " + Repeter("\u00e9", 40) + "\u2026 )"},
+      {"a first line just short enough", [](auto& l) { l[0] = std::string(40, 'x'); }, "Erreur de version",
+       "(version = " + std::string(40, 'x') + " )"},
       {"header tag in another case", [](auto& l) { l[3] = "[WebIdPartie]"; }, fichier,
        "Champs [WebIdPartie] inconnu"},
       {"one firm", [](auto& l) { l[15] = "1"; }, fichier, "nombre d'entreprises 1"},

@@ -133,6 +133,14 @@ TEST_F(ProfilsTest, BadFilesLeaveTheListUntouched) {
   EXPECT_EQ(messages[0].titre, "Erreur de version");
   EXPECT_EQ(messages[0].texte, "Cette sauvegarde n'est pas compatible Tarnelio TN9 ! (version = TN8 )");
   EXPECT_EQ(Profils(), liste);
+  // A long first line is quoted short.
+  messages.clear();
+  autre[0] = std::string(999, 'x');
+  ASSERT_EQ(Charger(JoindreCRLF(autre), true), 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].texte, "Cette sauvegarde n'est pas compatible Tarnelio TN9 ! (version = " +
+                                   std::string(40, 'x') + "\u2026 )");
+  EXPECT_EQ(Profils(), liste);
 
   // Every cut of the file, and counts it does not hold.
   for (std::size_t n = 0; n < lignes.size(); ++n) {
