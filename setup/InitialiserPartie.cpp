@@ -1,7 +1,6 @@
 #include "setup/InitialiserPartie.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
@@ -22,7 +21,7 @@ bool InitialiserPartie(const std::string& chemin, int anneesHistorique, BoitesDi
                       Icone::Avertissement);
     return false;
   }
-  if (!std::ifstream(CheminUtf8(chemin), std::ios::binary)) {
+  if (!FichierLu(CheminUtf8(chemin))) {
     const std::string texte = Msg("NouvellePartie_NomImporterInvalide_Title");
     dialogues.Message(texte, texte, Icone::Avertissement);
     return false;

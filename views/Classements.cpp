@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
@@ -280,14 +279,15 @@ ChargementProfils Classements::ChargerProfils(const std::string& fichier, Persis
     }
   }
   bool charge = false;
-  std::ifstream flux(CheminUtf8(FichierProfils), std::ios::binary);
+  // Only a regular file is opened: a pipe named like a profile file would hold the open for ever.
+  FichierLu flux(CheminUtf8(FichierProfils));
   if (!flux) {
     LogErreur("Fichier de profils illisible : " + FichierProfils);
     dialogues.Message(Composer(Msg("Classements_ErreurLectureProfils"), {FichierProfils}),
                       Msg("Classements_ErreurLectureProfils_Title"), Icone::Erreur);
   } else {
     // A file that is no profile file is reported by the file code itself.
-    charge = persistence.ChargerProfils(flux, vider) == 1;
+    charge = persistence.ChargerProfils(flux.Flux(), vider) == 1;
   }
   RemplirComboProfils();
   return charge ? ChargementProfils::Charge : ChargementProfils::Echec;

@@ -1,7 +1,6 @@
 #include "web/WebModule.h"
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "files/Cp1252.h"
@@ -87,9 +86,10 @@ std::string EncoderValeurRequete(const std::string& utf8) {
 }
 
 std::string LirePremiereLigne(const std::string& chemin, bool& trouve) {
-  std::ifstream fichier(CheminUtf8(chemin), std::ios::binary);
-  trouve = fichier.is_open();
+  FichierLu lu(CheminUtf8(chemin));
+  trouve = static_cast<bool>(lu);
   if (!trouve) return {};
+  std::istream& fichier = lu.Flux();
   std::string ligne;
   for (char c; ligne.size() < LONGUEUR_MAX_SITE && fichier.get(c);) {
     if (c == '\r' || c == '\n') break;

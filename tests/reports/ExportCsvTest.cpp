@@ -406,7 +406,9 @@ TEST_F(ExportFichiersTest, FileThatCannotBeWrittenIsReportedAndTheOthersAreWritt
   EXPECT_TRUE(fs::exists(dossier / "x.csv3" / "garde"));
   EXPECT_TRUE(fs::is_regular_file(dossier / "x.csv10"));
   EXPECT_TRUE(fs::is_regular_file(dossier / "x.csv2"));
-  EXPECT_FALSE(fs::exists(dossier / "x.csv3.tmp"));
+  // The failed write leaves no temporary file behind.
+  for (const fs::directory_entry& entree : fs::directory_iterator(dossier))
+    EXPECT_EQ(entree.path().filename().string().rfind("x.csv", 0), 0u) << entree.path();
 }
 
 TEST_F(ExportFichiersTest, MissingFolderFailsTheSingleFileAndNoSuccessIsAnnounced) {

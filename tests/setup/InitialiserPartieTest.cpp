@@ -2,6 +2,7 @@
 // firms it gives the first firm's decisions, and the files it refuses.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -164,6 +165,16 @@ TEST_F(InitialiserPartieTest, RefusesAFileThatIsNoGameOrDoesNotOpenAfterAMessage
     EXPECT_EQ(dialogues.demandes[0].icone, Icone::Avertissement);
     EXPECT_EQ(NombreEntreprises, 4);
   }
+}
+
+// Opening a pipe to read would wait for ever for a writer: the loader refuses it as it does a
+// file it cannot read, and the new game is left as it was.
+TEST_F(InitialiserPartieTest, RefusesANamedPipeWithoutWaitingForAWriter) {
+  const std::string tube = DossierParties() + "tube.STN";
+  ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+  NombreEntreprises = 4;
+  EXPECT_FALSE(InitialiserPartie(tube, 2, dialogues));
+  EXPECT_EQ(NombreEntreprises, 4);
 }
 
 TEST_F(InitialiserPartieTest, AFailedLoadLeavesTheNewGameDefaultsAndARetryStartsFromThem) {
