@@ -369,6 +369,25 @@ std::string InclureParties(std::string_view source, const std::string& parties,
   return resultat;
 }
 
+std::vector<AccoladeOuverte> AccoladesOuvertes(std::string_view texte) {
+  std::vector<AccoladeOuverte> ouvertes;
+  int numero = 1;
+  for (std::size_t position = 0; position < texte.size(); ++numero) {
+    const std::size_t fin = std::min(texte.find('\n', position), texte.size());
+    const std::string_view ligne = texte.substr(position, fin - position);
+    for (std::size_t debut = ligne.find("{{"); debut != std::string_view::npos;) {
+      const std::size_t ferme = ligne.find("}}", debut + 2);
+      if (ferme == std::string_view::npos) {
+        ouvertes.push_back({numero, std::string(ligne.substr(debut, 40))});
+        break;
+      }
+      debut = ligne.find("{{", ferme + 2);
+    }
+    position = fin + 1;
+  }
+  return ouvertes;
+}
+
 std::string TexteNombre(double valeur, int decimales, LangueDocument langue) {
   const double echelle = std::pow(10.0, decimales);
   double arrondi = std::round(std::abs(valeur) * echelle) / echelle;

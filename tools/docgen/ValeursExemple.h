@@ -72,6 +72,15 @@ struct SeuilRentabilite {
 
 SeuilRentabilite CalculerSeuilRentabilite(int entreprise);
 
+// A "{{" left open on its line of a source or a shared part: the line, from 1, and the text from
+// the braces on (40 bytes at most).
+struct AccoladeOuverte {
+  int ligne = 0;
+  std::string debut;
+};
+
+std::vector<AccoladeOuverte> AccoladesOuvertes(std::string_view texte);
+
 // A number with `decimales` decimals (halves away from zero) and the language's separators:
 // "12 345,6" in French (narrow no-break space), "12,345.6" in English.
 std::string TexteNombre(double valeur, int decimales, LangueDocument langue);
