@@ -93,6 +93,13 @@ TEST_F(ValeursExemple, TheQuotedFiguresHoldTheStatementsIdentities) {
   EXPECT_EQ(v("QPA"), QPA[0][1]);
   EXPECT_EQ(v("NB_ENTREPRISES"), ENTREPRISES_EXEMPLE);
   EXPECT_FALSE(NombreNomme("PasUnNom"));
+  // The climate's neutral bands as the engine draws them: a wage within 3 % of the sector's mean,
+  // a rise up to 10 % above the expected one; with 5 % expected, a rise of 15.5 % improves it.
+  EXPECT_NEAR(v("CLIMAT_SALAIRE_AU_DESSUS"), 0.03, 5e-4);
+  EXPECT_NEAR(v("CLIMAT_SALAIRE_EN_DESSOUS"), 0.03, 5e-4);
+  EXPECT_NEAR(v("CLIMAT_HAUSSE_AU_DELA"), 0.10, 5e-4);
+  EXPECT_NEAR(v("HAUSSE_AMELIORANT_CLIMAT"),
+              (1 + v("CLIMAT_HAUSSE_AU_DELA")) * (1 + v("HausseSalaireEsperee[2]")) - 1, 1e-9);
 }
 
 // The sample played into year 2 on the first year's decisions, but the first firm hires workers

@@ -13,6 +13,7 @@
 #include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/GameData.h"
+#include "model/engine/BaremesClimat.h"
 #include "platform/Dialogues.h"
 #include "reports/EtatsFinanciers.h"
 #include "reports/SoldesIntermediaires.h"
@@ -42,6 +43,17 @@ constexpr int ANNEE = 1;
 
 double Quotient(double a, double b) {
   return b == 0 ? 0 : a / b;
+}
+
+// Where the engine's band of a climate term, read from the ratio 1 up (or down), first gives a
+// climate gain (or loss): the distance from 1 of the first ratio, in steps of 1/10,000, whose term
+// has the sign asked. So an advice on wages quotes the rules the engine applies.
+double SeuilClimat(double (*terme)(float), int sens) {
+  for (int k = 0; k <= 10'000; ++k) {
+    const float x = static_cast<float>(1.0 + sens * k / 10'000.0);
+    if (terme(x) * sens > 0) return k / 10'000.0;
+  }
+  return 0;
 }
 
 // The figures that the reports compute, under the names the documents use. Each is read from the
@@ -150,6 +162,20 @@ const std::map<std::string, std::function<double()>, std::less<>>& Calcules() {
                 static_cast<double>(MATIEREPREMIERECONSOMMEEPARLOTDEA) * PRIXMATIEREPREMIERE;
        }},
       {"NB_ENTREPRISES", [] { return NombreEntreprises; }},
+      // The social climate's neutral bands, as fractions: a wage this far above (below) the
+      // sector's mean improves (spoils) it; a rise this far above the expected one, as a ratio of
+      // the wage's growth to the expected growth, improves it.
+      {"CLIMAT_SALAIRE_AU_DESSUS", [] { return SeuilClimat(&moteur::climat::TermeSalaire, 1); }},
+      {"CLIMAT_SALAIRE_EN_DESSOUS", [] { return SeuilClimat(&moteur::climat::TermeSalaire, -1); }},
+      {"CLIMAT_HAUSSE_AU_DELA", [] { return SeuilClimat(&moteur::climat::TermePouvoirAchat, 1); }},
+      // The wage rise that improves the climate in the year after the sample's: the expected rise
+      // of that year, grown by the band above.
+      {"HAUSSE_AMELIORANT_CLIMAT",
+       [] {
+         return (1 + SeuilClimat(&moteur::climat::TermePouvoirAchat, 1)) *
+                    (1 + static_cast<double>(HausseSalaireEsperee[ANNEE + 1])) -
+                1;
+       }},
       // -1, 0 or 1: what a sentence says of the year's result ("a loss"), checked with "=".
       {"SIGNE_RESULTAT",
        [] {
