@@ -19,6 +19,7 @@
 #include "platform/CanvasQt.h"
 #include "platform/Dialogues.h"
 #include "platform/SortieImpression.h"
+#include "reports/FenetreRapports.h"
 #include "reports/ui/Rapports.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -233,7 +234,16 @@ class Atelier {
            return std::make_unique<TFFOrdre>(nullptr, m, s);
          }},
         {"rapport-annuel.png", anneeExemple,
-         [](GestionnaireMonnaie&, SortieImpression& s) { return std::make_unique<TFRapports>(nullptr, s); }},
+         [](GestionnaireMonnaie&, SortieImpression& s) { return std::make_unique<TFRapports>(nullptr, s); },
+         [](QWidget& w) {
+           // The accounts tab, whose statements fill the window; the synthesis it opens on holds
+           // a few lines only.
+           auto& fenetre = static_cast<TFRapports&>(w);
+           QWidget* comptable = fenetre.TabSheets[ONGLET_COMPTABLE];
+           if (comptable == nullptr) return false;
+           fenetre.Page->setCurrentWidget(comptable);
+           return fenetre.Page->currentWidget() == comptable;
+         }},
         {"classements.png", anneeExemple + 1,
          [](GestionnaireMonnaie&, SortieImpression& s) {
            JouerAnneeSuivante();

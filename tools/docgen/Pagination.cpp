@@ -15,8 +15,9 @@
 
 namespace tn::docgen {
 
-// The title page holds what comes before the second level-1 heading, centred; every later
-// level-1 heading starts a page, and headings stand apart from what comes before them.
+// The title page holds what comes before the second level-1 heading, centred; the text starts on
+// the next page, and the later chapters follow on, each set well apart from what comes before it
+// (Paginer moves one that would start low on a page to the next); every heading stands apart.
 void MettreEnPage(QTextDocument& document) {
   int titres = 0;
   for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
@@ -27,8 +28,11 @@ void MettreEnPage(QTextDocument& document) {
     if (titres == 1) {
       format.setAlignment(Qt::AlignHCenter);
       format.setTopMargin(niveau == 1 ? 220 : 12);
-    } else if (niveau == 1) {
+    } else if (niveau == 1 && titres == 2) {
       format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    } else if (niveau == 1) {
+      format.setTopMargin(30);
+      format.setBottomMargin(6);
     } else if (niveau > 1) {
       format.setTopMargin(14);
       format.setBottomMargin(4);
@@ -64,6 +68,13 @@ double Echelle(const QPdfWriter& pdf) {
   return pdf.resolution() / (ecran != nullptr ? ecran->logicalDotsPerInchY() : 96.0);
 }
 
+// Lays the whole document out again. A change of a block's format lays the document out again
+// from that block on, lazily, and the positions and the drawing that follow may take blocks left
+// behind for empty: after every change of the breaks the layout starts afresh.
+void Relayer(QTextDocument& document) {
+  document.markContentsDirty(0, document.characterCount());
+}
+
 // Lays the document out on the PDF writer's pages, 2 cm inside its margins: the page breaks are
 // then known before printing, and chosen so that a page never ends on a heading or on the line
 // that introduces a list or a table, neither a table that fits on one page nor a paragraph of a
@@ -82,6 +93,7 @@ void Paginer(QTextDocument& document, const QPdfWriter& pdf) {
   // Each pass moves the first element left alone at the foot of a page to the next one; the
   // layout follows, and the next pass looks again.
   for (int passe = 0; passe < 200; ++passe) {
+    Relayer(document);
     bool deplace = false;
     QTextBlock precedent;  // the last block met, when nothing came between it and the element
     for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd() && !deplace; ++it) {
@@ -99,12 +111,14 @@ void Paginer(QTextDocument& document, const QPdfWriter& pdf) {
           deplace = true;
         }
       } else {
-        // A paragraph of a few lines is not cut either.
+        // A paragraph of a few lines is not cut either, and a chapter does not start in the last
+        // quarter of a page.
         const QTextBlock bloc = it.currentBlock();
         const QRectF r = mise->blockBoundingRect(bloc);
         debut = page(r.top());
         QTextBlockFormat f = bloc.blockFormat();
-        if (page(r.bottom() - 1) != debut && bloc.lineCount() <= 4 &&
+        const bool chapitreBas = f.headingLevel() == 1 && r.top() - debut * hauteurPage > 0.75 * hauteurPage;
+        if (((page(r.bottom() - 1) != debut && bloc.lineCount() <= 4) || chapitreBas) &&
             f.pageBreakPolicy() != QTextFormat::PageBreak_AlwaysBefore) {
           f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
           QTextCursor(bloc).setBlockFormat(f);
@@ -136,6 +150,7 @@ void Paginer(QTextDocument& document, const QPdfWriter& pdf) {
     }
     if (!deplace) break;
   }
+  Relayer(document);
   // A last page of a few lines reads as a leftover: the last section that began on the page before
   // goes over with it.
   const QTextBlock dernier = document.lastBlock();
@@ -169,6 +184,7 @@ void Paginer(QTextDocument& document, const QPdfWriter& pdf) {
       break;
     }
   }
+  Relayer(document);
 }
 
 }  // namespace

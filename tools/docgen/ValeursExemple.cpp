@@ -20,6 +20,7 @@
 #include "services/Messages.h"
 #include "services/TextesNiveaux.h"
 #include "setup/NouvellePartie.h"
+#include "tools/docgen/Typographie.h"
 
 namespace tn::docgen {
 
@@ -223,6 +224,9 @@ std::optional<std::string> TexteNomme(std::string_view nom) {
   if (nom == "PRODUIT_B") return NomProduit(1);
   if (nom == "PRODUIT_C") return NomProduit(2);
   if (nom == "ENTREPRISE") return NomEntreprise[ENTREPRISE];
+  // "de" and the name, elided in French before a vowel: "d'Alpha".
+  if (nom == "DE_ENTREPRISE") return De(NomEntreprise[ENTREPRISE]);
+  if (nom == "DE_PRODUIT_A") return De(NomProduit(0));
   // The name the game gives research, after "Research –" on the income statement.
   if (nom == "NOM_RD") return RapportNomInvestissementRD;
   // The social climate in the words of the report's human-resources section.

@@ -35,6 +35,7 @@
 #include "tools/docgen/Captures.h"
 #include "tools/docgen/DatePdf.h"
 #include "tools/docgen/Documents.h"
+#include "tools/docgen/Typographie.h"
 #include "tools/docgen/ValeursExemple.h"
 
 namespace fs = std::filesystem;
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
         const bool fermee = AccoladesFermees(s.chemin);
         std::vector<std::string> inconnus;
         const std::string source = tn::docgen::InclureParties(Lire(s.chemin), parties, inconnus);
-        const std::string texte = tn::docgen::RemplirValeurs(source, langue, inconnus);
+        std::string texte = tn::docgen::RemplirValeurs(source, langue, inconnus);
+        if (francais) texte = tn::docgen::TypographieFrancaise(texte);
         for (const std::string& nom : inconnus)
           if (nom.starts_with("{{")) {
             // Told above against the line it stands on, in the source or its shared part.
