@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 
 #include "model/Engine.h"
 #include "model/GameData.h"
@@ -291,6 +292,42 @@ TEST_F(ValeursExemple, TheInstalledDocumentsPrintTheEnginesFigures) {
     }
     EXPECT_TRUE(fiches || texte.contains(QString::fromStdString(NomProduit(0))));
   }
+}
+
+// The documents as the build wrote them hold every heading of their sources, the shared parts'
+// included, in the order of the source: no chapter lost to the layout of the pages.
+TEST(DocumentsInstalles, HoldEveryHeadingOfTheirSourcesInOrder) {
+  const fs::path sources = TN_SOURCE_DIR "/data/doc";
+  int lus = 0;
+  for (const fs::directory_entry& f : fs::recursive_directory_iterator(sources)) {
+    const fs::path relatif = fs::relative(f.path(), sources);
+    if (!f.is_regular_file() || f.path().extension() != ".md" || *relatif.begin() == "parties") continue;
+    std::string nom = f.path().filename().string();
+    nom = nom.substr(0, nom.size() - 3);
+    if (nom.ends_with(".fr")) nom = nom.substr(0, nom.size() - 3);
+    if (nom.ends_with(".en")) nom = nom.substr(0, nom.size() - 3) + "_EN";
+    const fs::path pdf = fs::path(TN_PROGRAM_DIR) /
+                         (relatif.has_parent_path() ? relatif.parent_path() : fs::path("doc")) /
+                         (nom + ".pdf");
+    SCOPED_TRACE(pdf.string());
+    const QString texte = test::TexteDuPdf(QString::fromStdString(pdf.string()));
+    ASSERT_FALSE(texte.isEmpty());
+    std::ifstream fichier(f.path(), std::ios::binary);
+    std::vector<std::string> manquantes;
+    const std::string source = InclureParties(std::string(std::istreambuf_iterator<char>(fichier), {}),
+                                              sources.string() + "/parties", manquantes);
+    std::istringstream lignes(source);
+    qsizetype position = 0;
+    for (std::string ligne; std::getline(lignes, ligne);) {
+      if (!ligne.starts_with('#') || ligne.find_first_of("{:;?!") != std::string::npos) continue;
+      const QString titre = QString::fromStdString(ligne.substr(ligne.find(' ') + 1)).simplified();
+      const qsizetype trouve = texte.indexOf(titre, position);
+      EXPECT_NE(trouve, -1) << ligne;
+      if (trouve != -1) position = trouve + titre.size();
+    }
+    ++lus;
+  }
+  EXPECT_GE(lus, 14);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@ class QTextDocument;
 
 namespace tn::docgen {
 
-// The title page holds what comes before the second level-1 heading, centred; every later one
-// starts a page; tables are ruled as the reports draw them.
+// The title page holds what comes before the second level-1 heading, centred; the text starts on
+// the next page and the later chapters follow on; tables are ruled as the reports draw them.
 void MettreEnPage(QTextDocument& document);
 
 // Lays `document` out on the writer's pages, chooses the page breaks and prints every page.

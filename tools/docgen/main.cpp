@@ -2,7 +2,9 @@
 // scenario presentations) as PDF from their text sources (tools/docgen/Documents.h).
 //
 // A source is Markdown (GitHub's tables included). Its first level-1 heading is the title page;
-// every later one starts a page. A line "{{>name}}" takes in the shared part <sources>/parties/name.
+// the text starts on the next page and the later chapters follow on (tools/docgen/Pagination.h);
+// a French one gets its typography (tools/docgen/Typographie.h). A line "{{>name}}" takes in the shared part
+// <sources>/parties/name.
 // "{{name}}" puts in a figure of the sample game computed by the engine (tools/docgen/ValeursExemple.h):
 // French sources take it from the French sample scenario, English ones from the English one;
 // "{{@key}}" puts in the program's own text of a catalogue key. An unknown name, a failed check or
