@@ -151,12 +151,12 @@ void Paginer(QTextDocument& document, const QPdfWriter& pdf) {
     if (!deplace) break;
   }
   Relayer(document);
-  // A last page of a few lines reads as a leftover: the last section that began on the page before
-  // goes over with it.
+  // A last page filled to a third at most reads as a leftover: the last section that began on the
+  // page before goes over with it.
   const QTextBlock dernier = document.lastBlock();
   const QRectF fin = mise->blockBoundingRect(dernier);
   const int derniere = page(fin.bottom() - 1);
-  if (derniere == 0 || fin.bottom() - derniere * hauteurPage > 0.2 * hauteurPage) return;
+  if (derniere == 0 || fin.bottom() - derniere * hauteurPage > 0.35 * hauteurPage) return;
   for (QTextBlock bloc = dernier; bloc.isValid(); bloc = bloc.previous()) {
     const int niveau = bloc.blockFormat().headingLevel();
     if (niveau == 1 || page(mise->blockBoundingRect(bloc).top()) < derniere - 1) break;
