@@ -2,7 +2,8 @@
 // standard library only, the plain logic of the window areas includes no widget, only windows (and
 // the entry point) include a window's header, and every include runs down the layers: a window
 // area reaches its own files and the areas under it, the shared layers reach no window area, and
-// among the shared layers services stand over files, files over platform, platform over model.
+// among the shared layers services stand over files, files over platform, platform over model. The
+// build's tools include nothing of the tests, the benchmarks only the tests' support.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,14 @@ std::string RegleEnfreinte(const std::string& fichier, const std::string& entete
   if (qt && (zone == "model" || zone == "files")) return "Qt in the model or the file-format code";
   const bool zoneFenetres =
       std::find(kZonesFenetres.begin(), kZonesFenetres.end(), zone) != kZonesFenetres.end();
+  // The build's tools make the program's files, its documents among them: they rest on nothing of
+  // the tests. A benchmark times the program's code on the games and stand-in services of the
+  // tests' support, and nothing else of the tests. Both stand over the program, its windows included.
+  if (!systeme && entete.starts_with("tests/")) {
+    if (zone == "tools") return "a build tool that includes a test's file";
+    if (zone == "bench" && !entete.starts_with("tests/support/")) return "a benchmark that includes a test";
+  }
+  if (zone == "tools" || zone == "bench") return "";
   const bool pointEntree = fichier == "shell/main.cpp";
   if (widget && zoneFenetres && !dansUi && !pointEntree) return "a widget in a window area's plain logic";
   if (!systeme && entete.find("/ui/") != std::string::npos && !dansUi && !pointEntree)
@@ -122,6 +131,12 @@ TEST(IncludeLayers, RulesOnExamples) {
       {"services/Toolbox.cpp", "files/Persistence.h", false, false},
       {"services/Toolbox.cpp", "platform/Canvas.h", false, false},
       {"platform/Imprimante.cpp", "services/Logger.h", false, true},
+      {"tools/docgen/Captures.cpp", "tests/support/qt/ServeurWebTest.h", false, true},
+      {"tools/docgen/Captures.cpp", "orders/ui/Ordre.h", false, false},
+      {"tools/langc/main.cpp", "services/LigneCatalogue.h", false, false},
+      {"bench/EngineBench.cpp", "tests/support/VariedGame.h", false, false},
+      {"bench/qt/RapportsBench.cpp", "tests/reports/RapportFixture.h", false, true},
+      {"bench/qt/RapportsBench.cpp", "reports/ui/Rapports.h", false, false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.fichier) + " " + c.entete);
@@ -133,6 +148,7 @@ TEST(IncludeLayers, HoldInEverySource) {
   const fs::path racine = TN_SOURCE_DIR;
   std::vector<std::string> dossiers = kCouchesCommunes;
   dossiers.insert(dossiers.end(), kZonesFenetres.begin(), kZonesFenetres.end());
+  dossiers.insert(dossiers.end(), {"tools", "bench"});
   const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   int lus = 0;
   for (const std::string& d : dossiers) {

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 
+#include "model/Engine.h"
 #include "model/GameData.h"
 #include "reports/EtatsFinanciers.h"
 #include "reports/SoldesIntermediaires.h"
@@ -18,6 +20,7 @@
 #include "setup/NouvellePartie.h"
 #include "tests/setup/NouvellePartieFixture.h"
 #include "tests/support/qt/MotsPdf.h"
+#include "web/VariablesOrdreWeb.h"
 
 namespace tn::docgen {
 namespace {
@@ -91,6 +94,74 @@ TEST_F(ValeursExemple, TheQuotedFiguresHoldTheStatementsIdentities) {
   EXPECT_EQ(v("QPA"), QPA[0][1]);
   EXPECT_EQ(v("NB_ENTREPRISES"), ENTREPRISES_EXEMPLE);
   EXPECT_FALSE(NombreNomme("PasUnNom"));
+  // The climate's neutral bands as the engine draws them: a wage within 3 % of the sector's mean,
+  // a rise up to 10 % above the expected one; with 5 % expected, a rise of 15.5 % improves it.
+  EXPECT_NEAR(v("CLIMAT_SALAIRE_AU_DESSUS"), 0.03, 5e-4);
+  EXPECT_NEAR(v("CLIMAT_SALAIRE_EN_DESSOUS"), 0.03, 5e-4);
+  EXPECT_NEAR(v("CLIMAT_HAUSSE_AU_DELA"), 0.10, 5e-4);
+  EXPECT_NEAR(v("HAUSSE_AMELIORANT_CLIMAT"),
+              (1 + v("CLIMAT_HAUSSE_AU_DELA")) * (1 + v("HausseSalaireEsperee[2]")) - 1, 1e-9);
+}
+
+// The sample played into year 2 on the first year's decisions, but the first firm hires workers
+// and asks a price its customers will not pay: it produces far more than it sells.
+void JouerAnneeDeuxAvecStock() {
+  AnneeCourante = 2;
+  for (int e = 0; e < NombreEntreprises; ++e)
+    for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB) (*v.table)[e][2] = (*v.table)[e][1];
+  QPA[0][2] = 2 * QPA[0][1];
+  PVA[0][2] = 1.6f * PVA[0][1];
+  EMB[0][2] = EMB[0][1] + 3;
+  CalculerAnnee();
+}
+
+// The break-even split holds in a year that builds up stock as in one that does not: the variable
+// costs are those of the units sold, the margin rate stays within the sales, and the break-even is
+// the one worked out by hand from the year's own lines. The stock change at the stock's value, less
+// the same units at their variable cost, is what the statement's result holds above the
+// variable-costing one.
+TEST_F(ValeursExemple, TheBreakEvenHoldsInAYearThatBuildsUpStock) {
+  for (const int annee : {1, 2}) {
+    SCOPED_TRACE(annee);
+    std::string erreur;
+    ASSERT_TRUE(PreparerPartieExemple(SCENARIO_FR, erreur)) << erreur;
+    if (annee == 2) JouerAnneeDeuxAvecStock();
+    const int e = 0, a = annee;
+    ASSERT_EQ(AnneeCourante, a);
+    // Year 1 leaves nothing in stock; year 2 stores most of what the first firm made.
+    const double stockees = VariationStockA[e][a];
+    if (annee == 1) {
+      EXPECT_EQ(stockees, 0);
+    } else {
+      ASSERT_GT(stockees, VentesReellesA[e][a]);
+    }
+
+    const double matiere = static_cast<double>(MATIEREPREMIERECONSOMMEEPARLOTDEA) * PRIXMATIEREPREMIERE;
+    const double ventes = static_cast<double>(VentesReellesA[e][a]) * PVA[e][a];
+    const double variables = static_cast<double>(ACHATS[e][a]) + COUTDESTOCKAGE[e][a] +
+                             DEPRECIATIONSTOC[e][a] - stockees * matiere;
+    const double fixes = static_cast<double>(COUTFIXEPROD[e][a]) + COUTADMINISTRATIFGENERAL[e][a] +
+                         COUTFIXEDISTRIB[e][a] + PUBL[e][a] + COUTQL[e][a] + RD[e][a] +
+                         CHARGESSALARIALES[e][a] + AMORTISSEMENT[e][a];
+    const SeuilRentabilite s = CalculerSeuilRentabilite(e);
+    EXPECT_NEAR(s.ventes, ventes, 0.01);
+    EXPECT_GE(s.chargesVariables, 0);
+    EXPECT_LE(s.taux, 1);
+    EXPECT_GT(s.taux, 0);
+    EXPECT_NEAR(s.chargesVariables, variables, 0.01);
+    EXPECT_NEAR(s.chargesFixes, fixes, 0.01);
+    EXPECT_NEAR(s.seuil, fixes * ventes / (ventes - variables), 0.5);
+    // The raw material of the units produced less that of the units stored: that of the units sold.
+    EXPECT_NEAR(s.chargesVariables - COUTDESTOCKAGE[e][a] - DEPRECIATIONSTOC[e][a],
+                (static_cast<double>(QuantiteProduiteA[e][a]) - stockees) * matiere, 0.01);
+    EXPECT_NEAR(s.fixesEnStock, stockees * (static_cast<double>(VALSTOCKAGEA) - matiere), 0.01);
+    EXPECT_EQ(s.fixesEnStock > 0, annee == 2);
+    // The variable-costing result and the fixed costs carried in stock make the statement's own.
+    const TotauxCompteResultat cr = CalculerTotauxCompteResultat(e);
+    EXPECT_NEAR(s.resultatCoutsVariables + s.fixesEnStock,
+                static_cast<double>(cr.produitsExploitation) - cr.chargesExploitation, 0.5);
+    EXPECT_NEAR(s.resultatCoutsVariables, s.ventes * s.taux - s.chargesFixes, 0.01);
+  }
 }
 
 TEST(TexteNombre, FollowsTheLanguagesSeparators) {
@@ -221,6 +292,42 @@ TEST_F(ValeursExemple, TheInstalledDocumentsPrintTheEnginesFigures) {
     }
     EXPECT_TRUE(fiches || texte.contains(QString::fromStdString(NomProduit(0))));
   }
+}
+
+// The documents as the build wrote them hold every heading of their sources, the shared parts'
+// included, in the order of the source: no chapter lost to the layout of the pages.
+TEST(DocumentsInstalles, HoldEveryHeadingOfTheirSourcesInOrder) {
+  const fs::path sources = TN_SOURCE_DIR "/data/doc";
+  int lus = 0;
+  for (const fs::directory_entry& f : fs::recursive_directory_iterator(sources)) {
+    const fs::path relatif = fs::relative(f.path(), sources);
+    if (!f.is_regular_file() || f.path().extension() != ".md" || *relatif.begin() == "parties") continue;
+    std::string nom = f.path().filename().string();
+    nom = nom.substr(0, nom.size() - 3);
+    if (nom.ends_with(".fr")) nom = nom.substr(0, nom.size() - 3);
+    if (nom.ends_with(".en")) nom = nom.substr(0, nom.size() - 3) + "_EN";
+    const fs::path pdf = fs::path(TN_PROGRAM_DIR) /
+                         (relatif.has_parent_path() ? relatif.parent_path() : fs::path("doc")) /
+                         (nom + ".pdf");
+    SCOPED_TRACE(pdf.string());
+    const QString texte = test::TexteDuPdf(QString::fromStdString(pdf.string()));
+    ASSERT_FALSE(texte.isEmpty());
+    std::ifstream fichier(f.path(), std::ios::binary);
+    std::vector<std::string> manquantes;
+    const std::string source = InclureParties(std::string(std::istreambuf_iterator<char>(fichier), {}),
+                                              sources.string() + "/parties", manquantes);
+    std::istringstream lignes(source);
+    qsizetype position = 0;
+    for (std::string ligne; std::getline(lignes, ligne);) {
+      if (!ligne.starts_with('#') || ligne.find_first_of("{:;?!") != std::string::npos) continue;
+      const QString titre = QString::fromStdString(ligne.substr(ligne.find(' ') + 1)).simplified();
+      const qsizetype trouve = texte.indexOf(titre, position);
+      EXPECT_NE(trouve, -1) << ligne;
+      if (trouve != -1) position = trouve + titre.size();
+    }
+    ++lus;
+  }
+  EXPECT_GE(lus, 14);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@
 #include "model/GameData.h"
 #include "orders/ui/Ordre.h"
 #include "platform/CanvasQt.h"
-#include "platform/ClientHttp.h"
 #include "platform/Dialogues.h"
 #include "platform/SortieImpression.h"
+#include "reports/FenetreRapports.h"
 #include "reports/ui/Rapports.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -29,7 +29,7 @@
 #include "setup/ui/PrintPreviewParametre.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Titre.h"
-#include "tests/support/qt/ServeurWebTest.h"
+#include "tools/docgen/SiteEnMemoire.h"
 #include "views/ui/Classements.h"
 #include "views/ui/Graphique.h"
 #include "web/NombreWeb.h"
@@ -120,18 +120,18 @@ double DecisionSuivante(int e, const VariableOrdreWeb& v) {
 // entered its decisions but the fourth, which has not yet, and nothing is imported so far, so
 // that the window shows every case it can (values that differ from the program's sheet, values
 // that do not, a team still missing).
-void RemplirSite(test::ServeurWebTest& site) {
-  site.feuillesEquipes.clear();
+std::string DocumentSite() {
+  std::vector<FeuilleSite> feuilles;
   for (int e = 0; e < NombreEntreprises; ++e) {
-    test::FeuilleEquipeWeb feuille;
+    FeuilleSite feuille;
     feuille.annee = AnneeCourante;
     feuille.equipe = e + 1;
-    if (e == 3) feuille.saisie = "no";
+    feuille.saisie = e != 3;
     for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB)
       feuille.ordres.emplace_back(std::string(v.nom), NombreWeb(DecisionSuivante(e, v)));
-    site.feuillesEquipes.push_back(std::move(feuille));
+    feuilles.push_back(std::move(feuille));
   }
-  site.ServirOrdresEquipes(AnneeCourante);
+  return DocumentOrdres(feuilles, AnneeCourante);
 }
 
 // The sample game with its second year played on those decisions, by every team: firms that
@@ -176,21 +176,14 @@ class Atelier {
     AjouterMonnaieDemarrage(monnaies);
     DefinirMonnaies(&monnaies);
     DefinirDialogues(&dialogues);
-    // The web orders window reads a stand-in for the game's site on this machine, on 127.0.0.1:
-    // a build reaches no network and waits on nothing for long, and the picture shows the window
-    // as the animator sees it once the site is read.
-    siteOuvert = site.Demarrer();
-    site.Repondre("app-connexion.php5", test::Corps("<OK>", {"PHPSESSID=tarnelio; path=/"}));
+    // The web orders window reads the game's site from memory: a build reaches no network and
+    // waits on nothing, and the picture shows the window as the animator sees it once the site is
+    // read. The document is made when the window asks, on the game then in memory.
     CollaborateursWeb collaborateurs;
-    collaborateurs.fabriqueClient = [] {
-      ReglagesHttp reglages;
-      reglages.inactiviteMs = 5'000;
-      reglages.totalMs = 10'000;
-      return std::make_unique<ClientHttpQt>(reglages);
-    };
+    collaborateurs.fabriqueClient = [] { return std::make_unique<SiteEnMemoire>(DocumentSite()); };
     collaborateurs.pause = [](int) {};
     module = std::make_unique<WebModule>(nullptr, collaborateurs);
-    module->urlSite = site.Adresse();
+    module->urlSite = "http://tarnelio.invalid/";
   }
   ~Atelier() {
     module.reset();
@@ -199,8 +192,6 @@ class Atelier {
   }
   Atelier(const Atelier&) = delete;
   Atelier& operator=(const Atelier&) = delete;
-
-  bool Pret() const { return siteOuvert; }
 
   // The pictures, for the sample game whose played year is `anneeExemple`.
   std::vector<Capture> Captures(int anneeExemple) {
@@ -243,7 +234,16 @@ class Atelier {
            return std::make_unique<TFFOrdre>(nullptr, m, s);
          }},
         {"rapport-annuel.png", anneeExemple,
-         [](GestionnaireMonnaie&, SortieImpression& s) { return std::make_unique<TFRapports>(nullptr, s); }},
+         [](GestionnaireMonnaie&, SortieImpression& s) { return std::make_unique<TFRapports>(nullptr, s); },
+         [](QWidget& w) {
+           // The accounts tab, whose statements fill the window; the synthesis it opens on holds
+           // a few lines only.
+           auto& fenetre = static_cast<TFRapports&>(w);
+           QWidget* comptable = fenetre.TabSheets[ONGLET_COMPTABLE];
+           if (comptable == nullptr) return false;
+           fenetre.Page->setCurrentWidget(comptable);
+           return fenetre.Page->currentWidget() == comptable;
+         }},
         {"classements.png", anneeExemple + 1,
          [](GestionnaireMonnaie&, SortieImpression& s) {
            JouerAnneeSuivante();
@@ -286,7 +286,6 @@ class Atelier {
            WebClient = "lycee";
            webIdPartie = 1;
            module->connecte = true;
-           RemplirSite(site);
            return std::make_unique<TFWebOrdre>(nullptr, module.get());
          },
          [](QWidget& w) {
@@ -321,8 +320,6 @@ class Atelier {
   GestionnaireMonnaie monnaies;
   DialoguesSansEcran dialogues;
   SortieSansImpression sortie;
-  test::ServeurWebTest site;
-  bool siteOuvert = false;
   std::unique_ptr<WebModule> module;
 };
 
@@ -330,7 +327,7 @@ class Atelier {
 
 std::vector<std::string> CapturerFenetres(const std::string& dossier, const std::function<bool()>& preparer) {
   Atelier atelier;
-  if (!atelier.Pret() || !preparer()) return {dossier};
+  if (!preparer()) return {dossier};
   std::vector<std::string> echecs;
   // A picture left by an earlier run must never stand in for one this run could not draw.
   std::error_code erreur;
@@ -349,7 +346,7 @@ std::vector<std::string> CapturerFenetres(const std::string& dossier, const std:
 bool DessinerFenetre(const std::string& fichier, const std::function<bool()>& preparer,
                      const std::function<void(QWidget&)>& voir) {
   Atelier atelier;
-  if (!atelier.Pret() || !preparer()) return false;
+  if (!preparer()) return false;
   for (const Capture& c : atelier.Captures(AnneeCourante))
     if (fichier == c.fichier)
       return atelier.Dessiner(c, preparer, [&](QWidget& fenetre) {

@@ -28,7 +28,7 @@ std::unique_ptr<TNMessages> ChargerCatalogue(const std::string& programme, const
 // puts in memory (the sample game on its first year; false when it cannot), so that no window
 // sees what another one changed. The rankings are drawn after a second year played by teams that
 // decided apart, with criteria in four slots; the web orders window once it has read those
-// teams' sheets from a stand-in for the site on 127.0.0.1. The windows print to a stand-in that
+// teams' sheets from a site held in memory (no network). The windows print to a stand-in that
 // reaches no print system. Returns the files it could not write, a window that does not show what
 // its picture is for included.
 std::vector<std::string> CapturerFenetres(const std::string& dossier, const std::function<bool()>& preparer);

@@ -13,12 +13,14 @@
 #include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/GameData.h"
+#include "model/engine/BaremesClimat.h"
 #include "platform/Dialogues.h"
 #include "reports/EtatsFinanciers.h"
 #include "reports/SoldesIntermediaires.h"
 #include "services/Messages.h"
 #include "services/TextesNiveaux.h"
 #include "setup/NouvellePartie.h"
+#include "tools/docgen/Typographie.h"
 
 namespace tn::docgen {
 
@@ -44,29 +46,15 @@ double Quotient(double a, double b) {
   return b == 0 ? 0 : a / b;
 }
 
-// The report's sales lines: products A, B and C, and the units sold to other firms.
-double VentesTotales() {
-  return static_cast<double>(VentesProduit(ENTREPRISE, 0)) + VentesProduit(ENTREPRISE, 1) +
-         VentesProduit(ENTREPRISE, 2) + ProduitSsTraitance[ENTREPRISE][ANNEE];
-}
-
-// The lines of the income statement that move with the quantity produced and sold: the raw
-// material of the units produced, the units bought from others, the storage and depreciation of
-// the units left in stock; the stored production, on the income side, takes the cost of the
-// unsold units back out.
-double ChargesVariables() {
-  const int e = ENTREPRISE, a = ANNEE;
-  return static_cast<double>(ACHATS[e][a]) + ChargeSsTraitance[e][a] + COUTDESTOCKAGE[e][a] +
-         DEPRECIATIONSTOC[e][a] - VARIATIONDESTOCKTOTALE[e][a];
-}
-
-// Every other operating charge: due whatever the quantity, the lines named fixed, wages and
-// depreciation included.
-double ChargesFixes() {
-  const int e = ENTREPRISE, a = ANNEE;
-  return static_cast<double>(COUTFIXEPROD[e][a]) + COUTADMINISTRATIFGENERAL[e][a] + COUTFIXEDISTRIB[e][a] +
-         PUBL[e][a] + COUTQL[e][a] + ChargeEtudes[e][a] + RD[e][a] + CHARGESSALARIALES[e][a] +
-         AMORTISSEMENT[e][a];
+// Where the engine's band of a climate term, read from the ratio 1 up (or down), first gives a
+// climate gain (or loss): the distance from 1 of the first ratio, in steps of 1/10,000, whose term
+// has the sign asked. So an advice on wages quotes the rules the engine applies.
+double SeuilClimat(double (*terme)(float), int sens) {
+  for (int k = 0; k <= 10'000; ++k) {
+    const float x = static_cast<float>(1.0 + sens * k / 10'000.0);
+    if (terme(x) * sens > 0) return k / 10'000.0;
+  }
+  return 0;
 }
 
 // The figures that the reports compute, under the names the documents use. Each is read from the
@@ -143,33 +131,52 @@ const std::map<std::string, std::function<double()>, std::less<>>& Calcules() {
          return Quotient(CalculerTotauxBilan(ENTREPRISE).capitauxPropres,
                          CalculerTotauxBilan(ENTREPRISE).passif);
        }},
-      // Break-even, split as an accountant splits the report's own lines: variable, what moves with
-      // the quantity produced and sold (raw material, bought-in units and the stock lines, the units
-      // put in stock taken back out); fixed, every other operating charge.
-      {"CHARGES_VARIABLES", [] { return ChargesVariables(); }},
-      {"CHARGES_FIXES", [] { return ChargesFixes(); }},
-      // The stored production as the break-even table deducts it.
-      {"PRODUCTION_STOCKEE_DEDUITE",
-       [] { return -static_cast<double>(VARIATIONDESTOCKTOTALE[ENTREPRISE][ANNEE]); }},
+      // The break-even of course sheet 6, by variable costing (see CalculerSeuilRentabilite).
+      {"CHARGES_VARIABLES", [] { return CalculerSeuilRentabilite(ENTREPRISE).chargesVariables; }},
+      {"CHARGES_FIXES", [] { return CalculerSeuilRentabilite(ENTREPRISE).chargesFixes; }},
+      // The stored production at its variable cost, as the table deducts it.
+      {"STOCK_COUT_VARIABLE_DEDUIT", [] { return -CalculerSeuilRentabilite(ENTREPRISE).stockCoutVariable; }},
+      {"CHARGES_FIXES_EN_STOCK", [] { return CalculerSeuilRentabilite(ENTREPRISE).fixesEnStock; }},
       {"FRAIS_FIXES_ADMIN_DISTRIB",
        [] {
          return static_cast<double>(COUTADMINISTRATIFGENERAL[ENTREPRISE][ANNEE]) +
                 COUTFIXEDISTRIB[ENTREPRISE][ANNEE];
        }},
-      {"MARGE_COUTS_VARIABLES", [] { return VentesTotales() - ChargesVariables(); }},
-      {"TAUX_MARGE_COUTS_VARIABLES",
-       [] { return Quotient(VentesTotales() - ChargesVariables(), VentesTotales()); }},
-      {"RESULTAT_EXPLOITATION", [] { return VentesTotales() - ChargesVariables() - ChargesFixes(); }},
-      {"SEUIL_RENTABILITE",
-       [] {
-         return Quotient(ChargesFixes(), Quotient(VentesTotales() - ChargesVariables(), VentesTotales()));
-       }},
+      {"MARGE_COUTS_VARIABLES", [] { return CalculerSeuilRentabilite(ENTREPRISE).marge; }},
+      {"TAUX_MARGE_COUTS_VARIABLES", [] { return CalculerSeuilRentabilite(ENTREPRISE).taux; }},
+      {"RESULTAT_COUTS_VARIABLES",
+       [] { return CalculerSeuilRentabilite(ENTREPRISE).resultatCoutsVariables; }},
+      {"RESULTAT_EXPLOITATION", [] { return CalculerSeuilRentabilite(ENTREPRISE).resultatExploitation; }},
+      {"SEUIL_RENTABILITE", [] { return CalculerSeuilRentabilite(ENTREPRISE).seuil; }},
       {"MANQUE_SEUIL",
        [] {
-         return Quotient(ChargesFixes(), Quotient(VentesTotales() - ChargesVariables(), VentesTotales())) -
-                VentesTotales();
+         const SeuilRentabilite s = CalculerSeuilRentabilite(ENTREPRISE);
+         return s.seuil - s.ventes;
+       }},
+      // A unit of the first product: its variable cost, the material it uses at the material's
+      // price, and the part of its stock value above it, the fixed costs a stored unit carries.
+      {"COUT_VARIABLE_UNITE_A",
+       [] { return static_cast<double>(MATIEREPREMIERECONSOMMEEPARLOTDEA) * PRIXMATIEREPREMIERE; }},
+      {"FIXES_PAR_UNITE_STOCKEE_A",
+       [] {
+         return static_cast<double>(VALSTOCKAGEA) -
+                static_cast<double>(MATIEREPREMIERECONSOMMEEPARLOTDEA) * PRIXMATIEREPREMIERE;
        }},
       {"NB_ENTREPRISES", [] { return NombreEntreprises; }},
+      // The social climate's neutral bands, as fractions: a wage this far above (below) the
+      // sector's mean improves (spoils) it; a rise this far above the expected one, as a ratio of
+      // the wage's growth to the expected growth, improves it.
+      {"CLIMAT_SALAIRE_AU_DESSUS", [] { return SeuilClimat(&moteur::climat::TermeSalaire, 1); }},
+      {"CLIMAT_SALAIRE_EN_DESSOUS", [] { return SeuilClimat(&moteur::climat::TermeSalaire, -1); }},
+      {"CLIMAT_HAUSSE_AU_DELA", [] { return SeuilClimat(&moteur::climat::TermePouvoirAchat, 1); }},
+      // The wage rise that improves the climate in the year after the sample's: the expected rise
+      // of that year, grown by the band above.
+      {"HAUSSE_AMELIORANT_CLIMAT",
+       [] {
+         return (1 + SeuilClimat(&moteur::climat::TermePouvoirAchat, 1)) *
+                    (1 + static_cast<double>(HausseSalaireEsperee[ANNEE + 1])) -
+                1;
+       }},
       // -1, 0 or 1: what a sentence says of the year's result ("a loss"), checked with "=".
       {"SIGNE_RESULTAT",
        [] {
@@ -217,6 +224,9 @@ std::optional<std::string> TexteNomme(std::string_view nom) {
   if (nom == "PRODUIT_B") return NomProduit(1);
   if (nom == "PRODUIT_C") return NomProduit(2);
   if (nom == "ENTREPRISE") return NomEntreprise[ENTREPRISE];
+  // "de" and the name, elided in French before a vowel: "d'Alpha".
+  if (nom == "DE_ENTREPRISE") return De(NomEntreprise[ENTREPRISE]);
+  if (nom == "DE_PRODUIT_A") return De(NomProduit(0));
   // The name the game gives research, after "Research –" on the income statement.
   if (nom == "NOM_RD") return RapportNomInvestissementRD;
   // The social climate in the words of the report's human-resources section.
@@ -246,6 +256,31 @@ std::optional<std::string> TexteCatalogue(std::string_view cle) {
 }
 
 }  // namespace
+
+SeuilRentabilite CalculerSeuilRentabilite(int e) {
+  const int a = AnneeCourante;
+  const auto d = [](float v) { return static_cast<double>(v); };
+  SeuilRentabilite s;
+  s.ventes = d(VentesProduit(e, 0)) + VentesProduit(e, 1) + VentesProduit(e, 2) + ProduitSsTraitance[e][a];
+  s.productionStockee = d(VARIATIONDESTOCKTOTALE[e][a]);
+  s.stockCoutVariable = (d(VariationStockA[e][a]) * MATIEREPREMIERECONSOMMEEPARLOTDEA +
+                         d(VariationStockB[e][a]) * MATIEREPREMIERECONSOMMEEPARLOTDEB +
+                         d(VariationStockC[e][a]) * MATIEREPREMIERECONSOMMEEPARLOTDEC) *
+                        PRIXMATIEREPREMIERE;
+  s.chargesVariables = d(ACHATS[e][a]) + ChargeSsTraitance[e][a] + COUTDESTOCKAGE[e][a] +
+                       DEPRECIATIONSTOC[e][a] - s.stockCoutVariable;
+  // Due whatever the quantity: the lines named fixed, wages and depreciation included.
+  s.chargesFixes = d(COUTFIXEPROD[e][a]) + COUTADMINISTRATIFGENERAL[e][a] + COUTFIXEDISTRIB[e][a] +
+                   PUBL[e][a] + COUTQL[e][a] + ChargeEtudes[e][a] + RD[e][a] + CHARGESSALARIALES[e][a] +
+                   AMORTISSEMENT[e][a];
+  s.fixesEnStock = s.productionStockee - s.stockCoutVariable;
+  s.marge = s.ventes - s.chargesVariables;
+  s.taux = Quotient(s.marge, s.ventes);
+  s.resultatCoutsVariables = s.marge - s.chargesFixes;
+  s.resultatExploitation = s.resultatCoutsVariables + s.fixesEnStock;
+  s.seuil = Quotient(s.chargesFixes, s.taux);
+  return s;
+}
 
 bool PreparerPartieExemple(const std::string& scenario, std::string& erreur) {
   InitialiserDemarrage();
@@ -362,6 +397,25 @@ std::string InclureParties(std::string_view source, const std::string& parties,
     position = fin + 1;
   }
   return resultat;
+}
+
+std::vector<AccoladeOuverte> AccoladesOuvertes(std::string_view texte) {
+  std::vector<AccoladeOuverte> ouvertes;
+  int numero = 1;
+  for (std::size_t position = 0; position < texte.size(); ++numero) {
+    const std::size_t fin = std::min(texte.find('\n', position), texte.size());
+    const std::string_view ligne = texte.substr(position, fin - position);
+    for (std::size_t debut = ligne.find("{{"); debut != std::string_view::npos;) {
+      const std::size_t ferme = ligne.find("}}", debut + 2);
+      if (ferme == std::string_view::npos) {
+        ouvertes.push_back({numero, std::string(ligne.substr(debut, 40))});
+        break;
+      }
+      debut = ligne.find("{{", ferme + 2);
+    }
+    position = fin + 1;
+  }
+  return ouvertes;
 }
 
 std::string TexteNombre(double valeur, int decimales, LangueDocument langue) {

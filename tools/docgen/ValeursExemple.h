@@ -48,6 +48,39 @@ std::string RemplirValeurs(std::string_view source, LangueDocument langue,
 std::string InclureParties(std::string_view source, const std::string& parties,
                            std::vector<std::string>& manquantes);
 
+// The break-even of a firm's year AnneeCourante, split as an accountant splits the lines of its
+// income statement, by variable costing. Variable: what moves with the quantity produced and sold
+// (the raw material and the bought-in units, the storage and write-down of the stock), less the
+// year's change in stock valued at its variable cost (its units times the material a unit uses at
+// the material's price), so that only the units sold bear it. Fixed: every other operating charge.
+// A stored unit enters the stock at the game's unit value, above its material: that difference is
+// the year's fixed costs carried in stock, which the statement's result counts and the
+// variable-costing result does not.
+struct SeuilRentabilite {
+  double ventes = 0;             // sales of the products and of the units sold to other firms
+  double productionStockee = 0;  // the year's change in stock at the stock's value (statement)
+  double stockCoutVariable = 0;  // the same units at their variable cost
+  double chargesVariables = 0;   // of the units sold: never below zero
+  double chargesFixes = 0;
+  double fixesEnStock = 0;            // productionStockee - stockCoutVariable
+  double marge = 0;                   // ventes - chargesVariables
+  double taux = 0;                    // marge / ventes
+  double resultatCoutsVariables = 0;  // marge - chargesFixes
+  double resultatExploitation = 0;    // the statement's: resultatCoutsVariables + fixesEnStock
+  double seuil = 0;                   // chargesFixes / taux: the sales at which resultatCoutsVariables is 0
+};
+
+SeuilRentabilite CalculerSeuilRentabilite(int entreprise);
+
+// A "{{" left open on its line of a source or a shared part: the line, from 1, and the text from
+// the braces on (40 bytes at most).
+struct AccoladeOuverte {
+  int ligne = 0;
+  std::string debut;
+};
+
+std::vector<AccoladeOuverte> AccoladesOuvertes(std::string_view texte);
+
 // A number with `decimales` decimals (halves away from zero) and the language's separators:
 // "12 345,6" in French (narrow no-break space), "12,345.6" in English.
 std::string TexteNombre(double valeur, int decimales, LangueDocument langue);

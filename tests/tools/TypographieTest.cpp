@@ -1,0 +1,37 @@
+// The French documents' typography: no line starts with high punctuation nor ends with an opening
+// quotation mark, and "de" elides before a vowel.
+
+#include "tools/docgen/Typographie.h"
+
+#include <gtest/gtest.h>
+
+namespace tn::docgen {
+namespace {
+
+TEST(Typographie, BindsPunctuationAndQuotesToTheirWords) {
+  struct Cas {
+    const char* source;
+    const char* attendu;
+  };
+  for (const Cas& c : {
+           Cas{"Le prix : 14 ; la marge ? Oui !", "Le prix\u00a0: 14\u202f; la marge\u202f? Oui\u202f!"},
+           Cas{"le bouton « Imprimer » ouvre", "le bouton \u00ab\u00a0Imprimer\u00a0\u00bb ouvre"},
+           // Markdown stays Markdown: a table's alignment row, a picture, a word glued to its sign.
+           Cas{"|---|--:|", "|---|--:|"},
+           Cas{"Voir ci-dessous ![La fenêtre](x.png)", "Voir ci-dessous ![La fenêtre](x.png)"},
+           Cas{"http://exemple et 3:2", "http://exemple et 3:2"},
+       }) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(TypographieFrancaise(c.source), c.attendu);
+  }
+}
+
+TEST(Typographie, ElidesDeBeforeAVowel) {
+  EXPECT_EQ(De("Alpha"), "d'Alpha");
+  EXPECT_EQ(De("\u00c9toile"), "d'\u00c9toile");
+  EXPECT_EQ(De("Cahiers"), "de Cahiers");
+  EXPECT_EQ(De("Hachette"), "de Hachette");
+}
+
+}  // namespace
+}  // namespace tn::docgen
