@@ -82,7 +82,8 @@ TEST_F(EchangesWebTest, SaveWhenTheSitesOrdersDifferPointsAtTheOrdersAndLocksNot
   menu.OrdresSaisis();
   ASSERT_TRUE(menu.ButtonSauvegardeClick());
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_NouveauxOrdresSurSite"));
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_NouveauxOrdresSurSite") + "\n" +
+                                   Composer(Msg("WebOrdre_EquipesOrdresDifferents"), {"4"}));
   EXPECT_EQ(Boites()[0].titre, Composer(Msg("EcranPrincipal_Sauvegardee"), {"partie"}));
   EXPECT_TRUE(menu.actions.cadreOrdres);
   EXPECT_FALSE(menu.actions.cadreSauvegarde);
@@ -289,7 +290,8 @@ TEST_F(EchangesWebTest, AnOpenedWebGameWhoseSiteOrdersDifferWaitsForThem) {
   menu.EtatPartieInitialisee();
   EXPECT_EQ(AnneeCourante, 2);
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_NouveauxOrdresSurSite"));
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_NouveauxOrdresSurSite") + "\n" +
+                                   Composer(Msg("WebOrdre_EquipesOrdresDifferents"), {"1"}));
   EXPECT_EQ(Boites()[0].titre, Msg("EcranPrincipal_OrdreRecuperesWeb"));
   EXPECT_FALSE(menu.actions.anneeSuivante);
   EXPECT_TRUE(menu.actions.cadreOrdres);
