@@ -40,8 +40,9 @@ TEST_F(EchangesWebTest, ConversionRefusedAtTheLogInKeepsTheGameLocalAndStillWrit
   EXPECT_EQ(webIdPartie, -1);
   EXPECT_EQ(Pages(), std::vector<std::string>{});
   EXPECT_EQ(serveur.partieWeb.creations, 0);
-  ASSERT_FALSE(Boites().empty());
-  EXPECT_EQ(Boites().back().texte, Msg("EchecAuthentification"));
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte.rfind("Identifiants refusés", 0), 0u) << Boites()[0].texte;
+  EXPECT_TRUE(Boites()[0].texte.ends_with("\n\n" + Msg("EchecAuthentification"))) << Boites()[0].texte;
   EXPECT_EQ(WebIdFichier(), -1);
 }
 
