@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/Engine.h"
 #include "orders/FeuilleOrdre.h"
@@ -24,6 +25,7 @@ struct CasFeuilleSite {
   // The site's sheets of year 2 as the teams left them, and the game as it stands.
   std::function<void(FeuillesSiteWebTest&)> preparer;
   const char* nomme;  // what the save's message names; null: the save locks the turn at once
+  std::vector<int> modifiees, refusees;  // the teams the comparison finds differing, refused
   // What the animator does then: the team corrects its sheet, or the sheets are imported.
   std::function<void(FeuillesSiteWebTest&)> corriger;
 };
@@ -65,6 +67,10 @@ TEST_P(FeuillesSiteWebTest, TheSaveNamesTheTeamAndLocksOnceItsSheetAgrees) {
   PartieJoueeSurSite(2);
   c.preparer(*this);
   menu.OrdresSaisis();
+  const ComparaisonSite site = ComparerOrdresSite(*module, &fenetre, 2);
+  EXPECT_EQ(site.equipesModifiees, c.modifiees);
+  EXPECT_EQ(site.equipesRefusees, c.refusees);
+  EXPECT_EQ(site.ordresModifies, c.nomme != nullptr);
 
   ASSERT_TRUE(menu.ButtonSauvegardeClick());
   ASSERT_EQ(Boites().size(), 1u);
@@ -91,9 +97,12 @@ TEST_P(FeuillesSiteWebTest, TheSaveNamesTheTeamAndLocksOnceItsSheetAgrees) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, FeuillesSiteWebTest,
-    ::testing::Values(CasFeuilleSite{
-                          "FeuilleRefusee", [](FeuillesSiteWebTest& t) { t.Saisir(3, "QPA", "-50"); },
-                          "team 3 refused: ", [](FeuillesSiteWebTest& t) { t.SaisirCommeLeJeu(3, "QPA"); }},
+    ::testing::Values(CasFeuilleSite{"FeuilleRefusee",
+                                     [](FeuillesSiteWebTest& t) { t.Saisir(3, "QPA", "-50"); },
+                                     "team 3 refused: ",
+                                     {},
+                                     {3},
+                                     [](FeuillesSiteWebTest& t) { t.SaisirCommeLeJeu(3, "QPA"); }},
                       // Team 2 asks for a loan it cannot have; the game holds another one.
                       CasFeuilleSite{"EmpruntSansCapacite",
                                      [](FeuillesSiteWebTest& t) {
@@ -101,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                                        EmpruntAnnuel[1][2] = 500.0f;
                                        t.Saisir(2, "EmpruntAnnuel", "1900");
                                      },
-                                     "differ: 2", [](FeuillesSiteWebTest& t) { t.ImporterLesFeuilles(); }},
+                                     "differ: 2",
+                                     {2},
+                                     {},
+                                     [](FeuillesSiteWebTest& t) { t.ImporterLesFeuilles(); }},
                       // The game holds that loan as the order form keeps it: no import is asked for.
                       CasFeuilleSite{"EmpruntDejaRameneParLaFeuille",
                                      [](FeuillesSiteWebTest& t) {
@@ -110,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        t.Saisir(2, "EmpruntAnnuel", "1900");
                                      },
                                      nullptr,
+                                     {},
+                                     {},
                                      {}}),
     [](const ::testing::TestParamInfo<CasFeuilleSite>& info) { return std::string(info.param.nom); });
 
