@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "model/GameData.h"
+#include "services/ChampNombre.h"
 #include "tests/support/qt/GardeModale.h"
 #include "tests/support/qt/ServeurWebTest.h"
 #include "tests/web/WebModuleServeurFixture.h"
@@ -339,7 +340,8 @@ TEST_F(TFWebOrdreTest, ARefusedSheetIsMarkedUntickedAndNamedByTheImportsBox) {
   ASSERT_EQ(refusee.size(), 31u);
   EXPECT_EQ(refusee[0]->text(), "-50");
   EXPECT_EQ(refusee[0]->toolTip().toStdString(), WebOrdre::TexteRefus(refus));
-  EXPECT_EQ(refusee[2]->text(), "14.9") << "as the site holds it";
+  EXPECT_EQ(refusee[2]->text().toStdString(), std::string("14") + SeparateurDecimal() + "9")
+      << "as the site holds it";
   const std::vector<QLineEdit*> plafonnee = Cellules(0);
   const PlafondOrdreWeb plafond{0, IndexVariableOrdreWeb("EmpruntAnnuel"), 1900.0f, 0.0f,
                                 MotifPlafond::SansCapaciteEmprunt};
