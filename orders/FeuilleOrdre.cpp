@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
+#include "model/PlafondsFinancement.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -636,17 +638,18 @@ void FeuilleOrdre::AfficherOrdres() {
        {"EditPlacementTresorerie", "LabelPlacementTresorerie", "EditPlacementTresorerieMax"})
     Mut(nom).visible = placement;
   // A ratio of 0 would make the maximum infinite: none is shown.
-  const Etendu dividendeMax =
-      RATIODIVIDENDES != 0.0f
-          ? std::floor(X(VersAffichage(Stocker(X(DividendeEspere[e][p]) / X(RATIODIVIDENDES)))))
-          : Etendu{0};
-  ChargerTexte("EditDividendeMax", FormaterMontant(Stocker(dividendeMax)));
-  ChargerChamp("EditEmpruntAnnuelMax", EmpruntMax[e][p], Format::Montant, true);
-  const bool empruntPossible = EmpruntMax[e][p] != 0.0f;
+  const std::optional<float> dividendeMax = DividendeMaximum(e, a);
+  ChargerTexte(
+      "EditDividendeMax",
+      FormaterMontant(Stocker(dividendeMax ? std::floor(X(VersAffichage(*dividendeMax))) : Etendu{0})));
+  ChargerChamp("EditEmpruntAnnuelMax", EmpruntMaximum(e, a), Format::Montant, true);
+  // The same rule brings a sheet entered on the web site to these limits (model/PlafondsFinancement).
+  const bool empruntPossible = !EmpruntFerme(e, a);
   Mut("EditEmpruntAnnuel").actif = empruntPossible;
   if (!empruntPossible) Changer("EditEmpruntAnnuel", "0", true);
-  const bool tresorerie = BANQUE[e][p] > 0.0f;
-  ChargerChamp("EditPlacementTresorerieMax", tresorerie ? BANQUE[e][p] : 0.0f, Format::Montant, true);
+  const bool tresorerie = !PlacementFerme(e, a);
+  ChargerChamp("EditPlacementTresorerieMax", tresorerie ? PlacementMaximum(e, a) : 0.0f, Format::Montant,
+               true);
   Mut("EditPlacementTresorerie").actif = tresorerie;
   if (!tresorerie) Changer("EditPlacementTresorerie", "0", true);
 

@@ -139,7 +139,9 @@ void SousTraitanceOrdre::Construire() {
         const float prix = (*kPrix[produit])[b][s][a];
         LigneSousTraitance* ligne = Ajouter(produit, b, s, FormaterGeneral(quantite),
                                             FormaterMontant(monnaie.VersMonnaieCourante(prix)));
-        if (ligne != nullptr) ligne->DefinirValeursChargees(quantite, prix);
+        if (ligne == nullptr) continue;
+        ligne->DefinirValeursChargees(quantite, prix);
+        montree[produit][b][s] = true;
       }
   for (int produit = 0; produit < 3; ++produit)
     if (EnJeu(produit)) Ajouter(produit, -1, -1, {}, {});
@@ -150,6 +152,7 @@ void SousTraitanceOrdre::Vider() {
     lignes[produit].clear();
     existe[produit] = false;
   }
+  std::memset(montree, 0, sizeof montree);
 }
 
 namespace {
@@ -182,7 +185,14 @@ std::vector<float> SousTraitanceOrdre::Tables() {
 
 std::vector<float> SousTraitanceOrdre::TablesEcrites() const {
   const int n = NombreEntreprises;
-  std::vector<float> cellules(Cellule(6, 0, 0), 0.0f);
+  // Only the cells the lines showed or name are the form's: a price stored without a quantity,
+  // or the contracts of a product not in play, stay as they are.
+  std::vector<float> cellules = Tables();
+  for (int produit = 0; produit < 3; ++produit)
+    for (int b = 0; b <= n; ++b)
+      for (int s = 0; s <= n; ++s)
+        if (montree[produit][b][s])
+          cellules[Cellule(produit, b, s)] = cellules[Cellule(3 + produit, b, s)] = 0.0f;
   for (int produit = 0; produit < 3; ++produit) {
     if (!existe[produit]) continue;
     for (const auto& ligne : lignes[produit]) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/GameData.h"
 #include "platform/Dialogues.h"
 
 namespace tn {
@@ -92,15 +93,17 @@ class SousTraitanceOrdre {
   LigneSousTraitance* BoutonPlusSousTraitanceClick(int produit);
 
   // Show time: the stored contracts of the year with a quantity above 0, buyer by buyer and seller
-  // by seller, for the products in play; then one blank line per product in play.
+  // by seller, for the products in play; then one blank line per product in play. A stored price
+  // without a quantity buys nothing: it gets no line, and stays as it is stored.
   void Construire();
   // Every line gone, as before the form was shown: an import of order files brings contracts
   // that the lines must show again before the end of entry writes them back.
   void Vider();
 
-  // End of entry: the year's six tables cleared for every pair of parties, then each complete
-  // line written, a later line of the same pair replacing an earlier one. True when a cell of the
-  // tables changed: the year must be computed again.
+  // End of entry: the contracts the lines were built from cleared, then each complete line
+  // written, a later line of the same pair replacing an earlier one. A pair of parties that no
+  // line showed nor names keeps what the tables hold. True when a cell of the tables changed: the
+  // year must be computed again.
   bool Ecrire() const;
   // What was typed on the tab and not written yet: writing the lines would change the tables.
   bool NonEcrites() const;
@@ -123,6 +126,8 @@ class SousTraitanceOrdre {
   const GestionnaireMonnaie& monnaie;
   std::vector<std::unique_ptr<LigneSousTraitance>> lignes[3];
   bool existe[3] = {false, false, false};
+  // Per product, buyer and seller: a line was built from the stored contract of that pair.
+  bool montree[3][NB_PARTIES_MAX][NB_PARTIES_MAX] = {};
 };
 
 }  // namespace tn

@@ -1,9 +1,11 @@
 #include "orders/ValiderSaisie.h"
 
 #include <cmath>
+#include <optional>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
+#include "model/PlafondsFinancement.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/FeuilleOrdre.h"
 #include "services/GestionnaireMonnaie.h"
@@ -211,9 +213,12 @@ class Validation {
     return false;
   }
 
+  // The limits are those a sheet entered on the web site is brought to (model/PlafondsFinancement);
+  // a closed field holds 0, which passes.
   bool Dividende() {
-    if (!determinationDividendesParDirigeants) return true;
-    const Etendu limite = Affiche(Stocker(X(DividendeEspere[e][p]) / X(RATIODIVIDENDES)));
+    const std::optional<float> maximum = DividendeMaximum(e, AnneeCourante);
+    if (!maximum) return true;
+    const Etendu limite = Affiche(*maximum);
     return Plafond(
         "EditDividendeSaisi", limite,
         Composer(Msg("Ordre_DividendesTropImportant"), {Plancher(Stocker(limite)), Unite(), Symbole()}),
@@ -221,7 +226,8 @@ class Validation {
   }
 
   bool Emprunt() {
-    const Etendu limite = Affiche(EmpruntMax[e][p]);
+    const Etendu limite =
+        EmpruntFerme(e, AnneeCourante) ? Etendu{0} : Affiche(EmpruntMaximum(e, AnneeCourante));
     return Plafond(
         "EditEmpruntAnnuel", limite,
         Composer(Msg("Ordre_MontantEmpruntNePeutDepasser"), {Plancher(Stocker(limite)), Unite(), Symbole()}),
@@ -229,7 +235,8 @@ class Validation {
   }
 
   bool Placement() {
-    const Etendu limite = Affiche(BANQUE[e][p]);
+    const Etendu limite =
+        PlacementFerme(e, AnneeCourante) ? Etendu{0} : Affiche(PlacementMaximum(e, AnneeCourante));
     return Plafond("EditPlacementTresorerie", limite,
                    Composer(Msg("Ordre_MontantPlacementNePeutDepasser"),
                             {Plancher(Stocker(limite)), Unite(), Symbole()}),

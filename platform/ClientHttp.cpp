@@ -204,8 +204,11 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
     inactivite.start(reglages.inactiviteMs);
     if (std::size_t(corps.size()) > reglages.tailleMax) couper(tropGrande);
   });
-  QObject::connect(reponse, &QNetworkReply::uploadProgress, &boucle,
-                   [&] { inactivite.start(reglages.inactiviteMs); });
+  bool envoyee = false;  // every byte of the request went out
+  QObject::connect(reponse, &QNetworkReply::uploadProgress, &boucle, [&](qint64 envoyes, qint64 total) {
+    if (total > 0 && envoyes == total) envoyee = true;
+    inactivite.start(reglages.inactiviteMs);
+  });
   QObject::connect(&inactivite, &QTimer::timeout, &boucle,
                    [&] { couper("time-out: no data for " + std::to_string(reglages.inactiviteMs) + " ms"); });
   QObject::connect(&total, &QTimer::timeout, &boucle, [&] {
@@ -220,7 +223,12 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   total.stop();
 
   std::unique_ptr<QNetworkReply> proprietaire(reponse);
-  if (!arret.empty()) return Echec(EchecHttp::Transport, arret);
+  const auto perdue = [&](std::string erreur) {
+    ResultatHttp resultat = Echec(EchecHttp::Transport, std::move(erreur));
+    resultat.reponsePerdue = envoyee;
+    return resultat;
+  };
+  if (!arret.empty()) return perdue(arret);
   corps += reponse->readAll();
   if (std::size_t(corps.size()) > reglages.tailleMax) return Echec(EchecHttp::Transport, tropGrande);
 
@@ -232,7 +240,7 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   if (code >= 300) return Echec(EchecHttp::Transport, ligne);
   if (reponse->error() != QNetworkReply::NoError || code == 0) {
     const std::string texte = reponse->errorString().toStdString();
-    return Echec(EchecHttp::Transport, texte.empty() ? "no reply" : texte);
+    return perdue(texte.empty() ? "no reply" : texte);
   }
 
   ResultatHttp resultat;

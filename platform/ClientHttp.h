@@ -44,6 +44,9 @@ struct ResultatHttp {
   std::string ligneStatut;          // "HTTP/1.1 200 OK"
   std::string corps;                // the body's bytes
   std::vector<CookieHttp> cookies;  // those the reply set, in their order
+  // The whole request reached the service, whose reply then never came whole (the connection
+  // closed, a time-out): the service may have acted on it.
+  bool reponsePerdue = false;
 };
 
 class ClientHttp {

@@ -48,9 +48,8 @@ bool LireTour(WebModule& module, QWidget* parent, int& tour, bool connecter) {
   return true;
 }
 
-void SignalerNouveauxOrdres() {
-  Dialogues().Message(Msg("EcranPrincipal_NouveauxOrdresSurSite"), Msg("EcranPrincipal_OrdreRecuperesWeb"),
-                      Icone::Aucune);
+void SignalerNouveauxOrdres(const ComparaisonSite& site) {
+  Dialogues().Message(site.ecarts, Msg("EcranPrincipal_OrdreRecuperesWeb"), Icone::Aucune);
 }
 
 }  // namespace
@@ -67,8 +66,12 @@ ComparaisonSite ComparerOrdresSite(WebModule& module, QWidget* parent, int annee
   }
   resultat.lue = true;
   ordres.ImporterOrdres(annee, true, true);
-  resultat.ordresModifies = ordres.OrdresModifies;
+  // A sheet left out would leave that firm's orders empty in the year computed and published.
+  resultat.ordresModifies = ordres.OrdresModifies || !ordres.Refus.empty();
   resultat.saisieIncomplete = ordres.OrdresManquants;
+  for (const int e : ordres.EntreprisesModifiees) resultat.equipesModifiees.push_back(e + 1);
+  for (const RefusOrdreWeb& refus : ordres.Refus) resultat.equipesRefusees.push_back(refus.entreprise + 1);
+  resultat.ecarts = ordres.TexteEcarts(Msg("EcranPrincipal_NouveauxOrdresSurSite"));
   return resultat;
 }
 
@@ -90,7 +93,7 @@ OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progressi
   Avancer(progression, 60);
   ouverture.site = ComparerOrdresSite(module, parent, TourWeb);
   Avancer(progression, 100);
-  if (ouverture.site.ordresModifies) SignalerNouveauxOrdres();
+  if (ouverture.site.ordresModifies) SignalerNouveauxOrdres(ouverture.site);
   ouverture.decisionsStockees = OrdresEnregistres[TourWeb] != 0;
   return ouverture;
 }
@@ -144,7 +147,7 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
     return;
   }
   if (site.ordresModifies) {
-    Dialogues().Message(Msg("EcranPrincipal_NouveauxOrdresSurSite"), message, Icone::Aucune);
+    Dialogues().Message(site.ecarts, message, Icone::Aucune);
     a.cadreOrdres = true;
     a.cadreSauvegarde = false;
     menu.DesactiverAnneeSuivante();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -22,11 +23,18 @@ class WebModule;
 // How far a multi-step exchange has gone, for the wait dialog's progress bar.
 using Progression = std::function<void(int position)>;
 
-// The teams' orders of year `annee` on the site compared with the game's, nothing copied.
+// The teams' orders of year `annee` on the site compared with the game's, nothing copied. The
+// site's values are taken as the order sheet keeps them (a loan without borrowing capacity is 0),
+// so that a comparison after an import never asks for an import that changes nothing.
 struct ComparaisonSite {
-  bool lue = false;               // the site's orders were read
-  bool ordresModifies = false;    // a team that entered has a value other than the game's
-  bool saisieIncomplete = false;  // a team has not entered its orders of the year
+  bool lue = false;  // the site's orders were read
+  // A team that entered has a value other than the game's, or a sheet the import leaves out (a
+  // negative value): either way the turn must stay open.
+  bool ordresModifies = false;
+  bool saisieIncomplete = false;      // a team has not entered its orders of the year
+  std::vector<int> equipesModifiees;  // from 1
+  std::vector<int> equipesRefusees;   // from 1
+  std::string ecarts;                 // the message that names them
 };
 ComparaisonSite ComparerOrdresSite(WebModule& module, QWidget* parent, int annee);
 

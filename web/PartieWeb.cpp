@@ -212,15 +212,13 @@ FormulaireWeb WebModule::formulairePartie() {
 
 bool WebModule::creationPartie(QWidget* parent) {
   // Only an open session creates the game: without one, the service would create it all the same
-  // and the animator be asked for the password again, leaving a game no file names. A refusal is
-  // told here; a connection that failed after its retries has told its own message, and a
-  // cancelled log-in wants none.
-  const int connexion = authentification(parent);
-  if (connexion != Connecte) {
-    if (connexion == ConnexionRefusee)
-      Avertissement(Msg("EchecAuthentification"), Msg("EchecAuthentification_Title"));
-    return false;
-  }
+  // and the animator be asked for the password again, leaving a game no file names. A refusal says
+  // in its one box that nothing was created; a connection that failed after its retries has told
+  // its own message, and a cancelled log-in wants none. A reply lost on the way back says that
+  // the game may exist on the site.
+  const ConsequencesEchec consequences(*this, Msg("EchecAuthentification"),
+                                       "WebModule_ReponsePerdueCreation");
+  if (authentification(parent) != Connecte) return false;
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_CreationPartie"));
   const std::optional<std::string> reponse = post(parent, AdresseWeb(PAGE_PARTIE), formulairePartie());
   if (!reponse) return false;  // already shown by the request layer
@@ -230,10 +228,8 @@ bool WebModule::creationPartie(QWidget* parent) {
 }
 
 bool WebModule::updatePartie(QWidget* parent) {
-  if (authentification(parent) == ConnexionRefusee) {
-    Avertissement(Msg("EchecAuthentification"), Msg("EchecAuthentification_Title"));
-    return false;
-  }
+  const ConsequencesEchec consequences(*this, Msg("EchecAuthentification"), cleReponsePerdue);
+  if (authentification(parent) == ConnexionRefusee) return false;
   FormulaireWeb formulaire = formulairePartie();
   formulaire.push_back({"idPartie", EntierWeb(webIdPartie)});
   const std::optional<std::string> reponse = post(parent, AdresseWeb(PAGE_PARTIE), formulaire);

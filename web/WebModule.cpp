@@ -11,6 +11,7 @@
 #include "services/DossierTravail.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
@@ -222,7 +223,11 @@ void WebModule::signalerEchec(const ResultatHttp& resultat) {
       break;
     case EchecHttp::Transport:
       LogErreur("erreur connexion web pour créer partie : " + erreur);
-      MessageEchec(Msg("WebModuleEchecAcces") + SeparateurLibelle() + erreur);
+      // The service got the request: "cannot be reached" would say it did nothing.
+      if (resultat.reponsePerdue)
+        MessageEchec(Msg(cleReponsePerdue) + SeparateurLibelle() + erreur);
+      else
+        MessageEchec(Msg("WebModuleEchecAcces") + SeparateurLibelle() + erreur);
       break;
     case EchecHttp::Autre:
     case EchecHttp::Aucun:
@@ -329,7 +334,8 @@ int WebModule::connecter(QWidget* parent) {
   if (CommencePar(reponse, KO)) {
     // The service's answer to the animator's credentials, shown even inside a step: the
     // credentials dialog that follows asks for them again.
-    Erreur(Explication(reponse), Msg("WebModuleEchecAcces_Title"));
+    Erreur(Explication(reponse) + (suiteRefus.empty() ? "" : "\n\n" + suiteRefus),
+           Msg("WebModuleEchecAcces_Title"));
     return ConnexionRefusee;
   }
   for (const CookieHttp& cookie : resultat.cookies) {

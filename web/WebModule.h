@@ -171,6 +171,11 @@ class WebModule {
   std::string derniereReponse;      // the text of the last reply post received
   std::string derniereLigneStatut;  // its status line
   bool attenteDansDialogue = false;
+  // Set for the length of one operation (RAII, see ConsequencesEchec): what a refused log-in
+  // leaves undone, told in the one box of the service's refusal, and the catalogue key of what a
+  // request whose reply was lost may have done on the service.
+  std::string suiteRefus;
+  std::string cleReponsePerdue = "WebModule_ReponsePerdue";
   // Shows the web settings dialog over `parent`: true when closed with OK (credentials set),
   // false when cancelled. Empty until that dialog exists: a log-in that needs it is cancelled.
   std::function<bool(QWidget* parent)> demanderIdentifiants;
@@ -189,6 +194,27 @@ class WebModule {
   // timer's handler) and its reset cannot destroy the client under the running one.
   std::shared_ptr<ClientHttp> IdHTTP;
   int requetesEnCours = 0;
+};
+
+// What the failures of one operation mean for it, told in the failure's own box; the module's
+// former texts come back when the operation ends.
+class ConsequencesEchec {
+ public:
+  ConsequencesEchec(WebModule& module, std::string suiteRefus, std::string cleReponsePerdue)
+      : module(module),
+        suiteAvant(std::exchange(module.suiteRefus, std::move(suiteRefus))),
+        cleAvant(std::exchange(module.cleReponsePerdue, std::move(cleReponsePerdue))) {}
+  ~ConsequencesEchec() {
+    module.suiteRefus = std::move(suiteAvant);
+    module.cleReponsePerdue = std::move(cleAvant);
+  }
+  ConsequencesEchec(const ConsequencesEchec&) = delete;
+  ConsequencesEchec& operator=(const ConsequencesEchec&) = delete;
+
+ private:
+  WebModule& module;
+  std::string suiteAvant;
+  std::string cleAvant;
 };
 
 // Keeps a wait panel over a window for the length of an operation, whatever way it ends.

@@ -87,9 +87,9 @@ bool WebOrdre::Recuperer(WebModule& module, QWidget* parent) {
   }
   Ecrire(std::string("call get ") + PAGE_INFO_PARTIE + "?idPartie=" + id);
   Ecrire("return from get");
-  Ecrire("IdHTTP->Response->ResponseText");
+  Ecrire(LIGNE_STATUT_HTTP);
   Ecrire(module.derniereLigneStatut);
-  Ecrire("Response2->DataString");
+  Ecrire(LIGNE_TEXTE_REPONSE);
   if (!reponse) return false;
   ReponseWeb = *reponse;
   Ecrire(ReponseWeb);
@@ -173,25 +173,33 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
   if (annee < 1 || annee > NombreAnnees || annee > NB_ANNEES_MAX) return false;
   Ecrire("-----IMPORT tour : " + EntierWeb(annee));
   OrdresManquants = false;
+  Refus.clear();
+  Plafonds.clear();
+  EntreprisesModifiees.clear();
   const int entreprises = std::clamp<int>(NombreEntreprises, 0, NB_ENTREPRISES_MAX);
   for (int e = 0; e < entreprises; ++e) {
     const bool choisie = toutesEquipes || (cochee && cochee(e));
     if (choisie && webFeuilleSaisie[e][annee] == 1.0f) {
       // A negative quantity, price, budget or count entered on the site would give accounts that do
       // not add up: the team's sheet is refused whole, as a team order file holding one is.
-      if (const VariableOrdreWeb* negative = ValeurNegative(e, annee)) {
-        const std::string echec =
-            "L'importation des ordres web de l'\u00e9quipe " + EntierWeb(e + 1) +
-            " a \u00e9chou\u00e9 (valeur n\u00e9gative : " + std::string(negative->nom) + ")";
-        Ecrire(echec);
-        LogErreur(echec);
+      if (const int negative = ValeurNegative(e, annee); negative >= 0) {
+        const RefusOrdreWeb refus{e, negative, (this->*VARIABLES_ORDRE_WEB[negative].tableWeb)[e][annee]};
+        Refus.push_back(refus);
+        Ecrire(TexteRefus(refus));
+        LogErreur(TexteRefus(refus));
         continue;
       }
       Ecrire("-----IMPORT entreprise  : " + EntierWeb(e));
+      bool modifiee = false;
       for (const int i : ORDRE_IMPORT_WEB) {
         const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
         float& jeu = (*variable.table)[e][annee];
-        const float web = (this->*variable.tableWeb)[e][annee];
+        const float saisie = (this->*variable.tableWeb)[e][annee];
+        // The order form would bring the value to its limits: the game keeps what the form keeps.
+        const ValeurRetenue retenue = PlafonnerFinancement(*variable.table, e, annee, saisie);
+        if (retenue.motif != MotifPlafond::Aucun)
+          Plafonds.push_back({e, i, saisie, retenue.valeur, retenue.motif});
+        const float web = retenue.valeur;
         if (jeu == web) continue;
         // A check compares the sheet with the orders as the engine kept them: a product offered
         // at no price loses its communication and quality budgets there, which is no new order.
@@ -201,20 +209,63 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
             jeu == LicenciementsRetenus(web, NOMBREDOUVRIER[e][annee - 1], webEMB[e][annee]))
           continue;
         OrdresModifies = true;
+        modifiee = true;
         if (!verifierSeulement) jeu = web;
       }
+      if (modifiee) EntreprisesModifiees.push_back(e);
     }
     if (webFeuilleSaisie[e][annee] == 0.0f) OrdresManquants = true;
   }
   return OrdresModifies;
 }
 
-const VariableOrdreWeb* WebOrdre::ValeurNegative(int e, int annee) const {
+int WebOrdre::ValeurNegative(int e, int annee) const {
   for (const int i : ORDRE_IMPORT_WEB) {
     const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
-    if ((this->*variable.tableWeb)[e][annee] < 0.0f && !NegatifPermis(variable)) return &variable;
+    if ((this->*variable.tableWeb)[e][annee] < 0.0f && !NegatifPermis(variable)) return i;
   }
-  return nullptr;
+  return -1;
+}
+
+std::string WebOrdre::LibelleVariable(int variable) {
+  for (const ColonneOrdreWeb& colonne : COLONNES_ORDRE_WEB) {
+    if (colonne.variable != variable) continue;
+    const std::string entete = Msg(std::string(colonne.cleEntete));
+    const std::string groupe = LegendeGroupe(colonne.groupe);
+    return groupe.empty() ? entete : groupe + " - " + entete;
+  }
+  return {};
+}
+
+std::string WebOrdre::TexteRefus(const RefusOrdreWeb& refus) {
+  return Composer(Msg("WebOrdre_FeuilleRefusee"),
+                  {refus.entreprise + 1, LibelleVariable(refus.variable), TexteValeur(refus.valeur)});
+}
+
+std::string WebOrdre::TextePlafond(const PlafondOrdreWeb& plafond) {
+  const char* motif = "";
+  switch (plafond.motif) {
+    case MotifPlafond::Aucun:
+      break;
+    case MotifPlafond::DividendeMaximum:
+      motif = "WebOrdre_Plafond_DividendeMaximum";
+      break;
+    case MotifPlafond::SansCapaciteEmprunt:
+      motif = "WebOrdre_Plafond_SansCapaciteEmprunt";
+      break;
+    case MotifPlafond::EmpruntMaximum:
+      motif = "WebOrdre_Plafond_EmpruntMaximum";
+      break;
+    case MotifPlafond::SansTresorerie:
+      motif = "WebOrdre_Plafond_SansTresorerie";
+      break;
+    case MotifPlafond::TresorerieDisponible:
+      motif = "WebOrdre_Plafond_TresorerieDisponible";
+      break;
+  }
+  return Composer(Msg("WebOrdre_ValeurPlafonnee"),
+                  {plafond.entreprise + 1, LibelleVariable(plafond.variable), TexteValeur(plafond.saisie),
+                   TexteValeur(plafond.retenue), *motif ? Msg(motif) : std::string()});
 }
 
 void WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, bool lock) {
@@ -235,9 +286,9 @@ void WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, bool lock) {
   Ecrire(std::string("call get ") + PAGE_LOCK_TOUR + "?action=" + action + "&idPartie=" + id +
          "&tour=" + tour);
   Ecrire("return from get");
-  Ecrire("IdHTTP->Response->ResponseText");
+  Ecrire(LIGNE_STATUT_HTTP);
   Ecrire(module.derniereLigneStatut);
-  Ecrire("Response2->DataString");
+  Ecrire(LIGNE_TEXTE_REPONSE);
   // Without a reply the request layer has told the user why; a confirmation would contradict it.
   if (!reponse) return;
   ReponseWeb = *reponse;
@@ -247,9 +298,36 @@ void WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, bool lock) {
                 Msg("WebOrdre_ImportOrdres_Titre"));
 }
 
+std::string WebOrdre::TexteImport() const {
+  std::string texte = Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " " + EntierWeb(AnneeCalendaire());
+  if (!Refus.empty()) {
+    texte += "\n\n" + Msg("WebOrdre_FeuillesRefusees");
+    for (const RefusOrdreWeb& refus : Refus) texte += "\n" + TexteRefus(refus);
+  }
+  if (!Plafonds.empty()) {
+    texte += "\n\n" + Msg("WebOrdre_ValeursPlafonnees");
+    for (const PlafondOrdreWeb& plafond : Plafonds) texte += "\n" + TextePlafond(plafond);
+  }
+  return texte;
+}
+
+std::string WebOrdre::TexteEcarts(const std::string& differences) const {
+  std::string texte;
+  if (!EntreprisesModifiees.empty()) {
+    std::string equipes;
+    for (const int e : EntreprisesModifiees) equipes += (equipes.empty() ? "" : ", ") + EntierWeb(e + 1);
+    texte = differences + "\n" + Composer(Msg("WebOrdre_EquipesOrdresDifferents"), {equipes});
+  }
+  if (!Refus.empty()) {
+    if (!texte.empty()) texte += "\n\n";
+    for (const RefusOrdreWeb& refus : Refus) texte += TexteRefus(refus) + "\n";
+    texte += Msg("WebOrdre_FeuillesACorrigerSurSite");
+  }
+  return texte;
+}
+
 void WebOrdre::MessageImport() const {
-  Avertissement(Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " " + EntierWeb(AnneeCalendaire()),
-                Msg("WebOrdre_ImportOrdres_Titre"));
+  Avertissement(TexteImport(), Msg("WebOrdre_ImportOrdres_Titre"));
 }
 
 void WebOrdre::Importer(const std::function<bool(int entreprise)>& cochee) {
@@ -309,18 +387,36 @@ LigneOrdreWeb WebOrdre::Ligne(int e, int a, bool primeAnnuelle) const {
   ligneAffichee.verrouillee = webFeuilleVerrouillee[e][a] == 1.0f;
   ligneAffichee.saisie = webFeuilleSaisie[e][a] == 1.0f;
   if (!ligneAffichee.saisie) return ligneAffichee;
+  // A sheet the import would leave out is never ticked: its refused value is marked instead.
+  const int negative = ValeurNegative(e, a);
+  if (negative >= 0) {
+    ligneAffichee.refusee = true;
+    ligneAffichee.motifRefus =
+        TexteRefus({e, negative, (this->*VARIABLES_ORDRE_WEB[negative].tableWeb)[e][a]});
+  }
   for (const BlocEntete& bloc : Entetes(primeAnnuelle)) {
     for (const ColonneAffichee& colonne : bloc.colonnes) {
-      const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[colonne.colonne->variable];
-      const float web = (this->*variable.tableWeb)[e][a];
+      const int v = colonne.colonne->variable;
+      const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[v];
+      const float saisie = (this->*variable.tableWeb)[e][a];
+      const ValeurRetenue retenue = PlafonnerFinancement(*variable.table, e, a, saisie);
       const float jeu = (*variable.table)[e][a];
       CelluleOrdreWeb cellule;
       cellule.gauche = colonne.gauche;
-      cellule.texte = TexteValeur(web);
-      if (web != jeu) {
+      cellule.texte = TexteValeur(saisie);
+      if (v == negative) {
+        cellule.refusee = true;
+        cellule.bulle = ligneAffichee.motifRefus;
+      } else if (retenue.valeur != jeu) {
         cellule.differente = true;
         cellule.bulle = Msg("WebOrdre_ValeurActuelle") + SeparateurLibelle() + TexteValeur(jeu);
-        ligneAffichee.aImporter = true;
+        if (!ligneAffichee.refusee) ligneAffichee.aImporter = true;
+      }
+      if (retenue.motif != MotifPlafond::Aucun && !cellule.refusee) {
+        // The value the game keeps is what the firm's sheet shows once imported.
+        cellule.plafonnee = true;
+        const std::string plafond = TextePlafond({e, v, saisie, retenue.valeur, retenue.motif});
+        cellule.bulle = cellule.bulle.empty() ? plafond : cellule.bulle + "\n" + plafond;
       }
       ligneAffichee.cellules.push_back(std::move(cellule));
     }
@@ -329,8 +425,12 @@ LigneOrdreWeb WebOrdre::Ligne(int e, int a, bool primeAnnuelle) const {
 }
 
 std::string WebOrdre::TexteValeur(float valeur) {
-  if (!std::isfinite(valeur)) return "0";
-  std::string texte = NombreWeb(static_cast<double>(valeur));
+  if (!std::isfinite(valeur) || valeur == 0.0f) return "0";
+  // Widened to 64 bits, 14.9 would read 14.8999996185303: the value as the site sent it is the
+  // shortest text that the 32-bit value reads back from.
+  char tampon[64];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+  std::string texte(tampon, fin.ptr);
   std::replace(texte.begin(), texte.end(), '.', SeparateurDecimal());
   return texte;
 }

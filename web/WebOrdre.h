@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "model/PlafondsFinancement.h"
 #include "web/VariablesOrdreWeb.h"
 
 class QWidget;
@@ -24,13 +25,34 @@ class WebModule;
 // The opening and closing line of every fetch in the window's log.
 inline constexpr const char* LIGNE_SEPARATION_WEB_ORDRE =
     "===========================================================";
+// The lines of the window's log that come before the reply's status line and before its text.
+inline constexpr const char* LIGNE_STATUT_HTTP = "statut de la réponse HTTP :";
+inline constexpr const char* LIGNE_TEXTE_REPONSE = "texte de la réponse :";
+
+// A team's sheet left out of the import whole: the first value it holds that it may not hold.
+struct RefusOrdreWeb {
+  int entreprise = 0;  // from 0
+  int variable = 0;    // index into VARIABLES_ORDRE_WEB
+  float valeur = 0.0f;
+};
+
+// A value of a team's sheet that the order sheet's limits bring down on its way into the game.
+struct PlafondOrdreWeb {
+  int entreprise = 0;  // from 0
+  int variable = 0;    // index into VARIABLES_ORDRE_WEB
+  float saisie = 0.0f;
+  float retenue = 0.0f;
+  MotifPlafond motif = MotifPlafond::Aucun;
+};
 
 // What the window shows of one value: the fetched value, and whether it differs from the game's.
 struct CelluleOrdreWeb {
   int gauche = 0;
   std::string texte;  // the fetched value
   bool differente = false;
-  std::string bulle;  // the game's value, shown when the mouse rests on a differing cell
+  bool plafonnee = false;  // the game keeps a smaller value (see the hint)
+  bool refusee = false;    // the value that keeps the team's sheet out of the game
+  std::string bulle;       // shown when the mouse rests on a cell that is not plain
 };
 
 struct LigneOrdreWeb {
@@ -40,6 +62,8 @@ struct LigneOrdreWeb {
   bool saisie = false;       // the team's sheet is entered on the site; no cells otherwise
   std::vector<CelluleOrdreWeb> cellules;
   bool aImporter = false;  // some value differs: the firm is ticked for the import
+  bool refusee = false;    // the sheet holds a value it may not hold: never imported
+  std::string motifRefus;  // why, for the firm's label
 };
 
 // A column of the window: its left edge on the scrolled area, its decision and heading.
@@ -74,6 +98,11 @@ class WebOrdre : public TablesOrdresWeb {
   bool OrdresManquants = false;
   // The text of the last reply received.
   std::string ReponseWeb;
+  // Of the last import or check: the sheets left out, the values brought down (as they are, or
+  // would be, copied) and the firms whose sheet differs from the game's orders, in firm order.
+  std::vector<RefusOrdreWeb> Refus;
+  std::vector<PlafondOrdreWeb> Plafonds;
+  std::vector<int> EntreprisesModifiees;
 
   std::function<void(const std::string&)> ligne;
   std::function<void(int position, int maximum)> progression;
@@ -93,13 +122,22 @@ class WebOrdre : public TablesOrdresWeb {
 
   // Compares year `annee`'s fetched sheets with the game's orders, firm by firm, and copies every
   // value that differs unless `verifierSeulement`. A sheet holding a negative value other than the
-  // result forecast is left out whole, with a failure line in the log. With `toutesEquipes` every firm whose
-  // sheet is entered is taken; otherwise only those `cochee` says (the display ticks the firms with a
-  // difference). Returns OrdresModifies; false and nothing done for a year outside the game. A
-  // check counts the decisions that the engine corrected as equal: the budgets it cleared on a
-  // product offered at no price, the lay-offs it cut to the workers the firm has.
+  // result forecast is left out whole (Refus), with a failure line in the log. A financing value
+  // beyond the order sheet's limits is brought to them first (Plafonds), in a check as in an
+  // import, so that a check after an import finds nothing left to import. With `toutesEquipes`
+  // every firm whose sheet is entered is taken; otherwise only those `cochee` says (the display
+  // ticks the firms with a difference). Returns OrdresModifies; false and nothing done for a year
+  // outside the game. A check counts the decisions that the engine corrected as equal: the
+  // budgets it cleared on a product offered at no price, the lay-offs it cut to the workers the
+  // firm has.
   bool ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulement,
                       const std::function<bool(int entreprise)>& cochee = {});
+
+  // What the import box says of a sheet left out and of a value brought down.
+  static std::string TexteRefus(const RefusOrdreWeb& refus);
+  static std::string TextePlafond(const PlafondOrdreWeb& plafond);
+  // A decision as the window's headings name it: its group's caption, then its column's heading.
+  static std::string LibelleVariable(int variable);
 
   // Locks (or unlocks) the current turn on the service; the message follows when the service
   // answered. The caller fetches again afterwards.
@@ -115,15 +153,23 @@ class WebOrdre : public TablesOrdresWeb {
   static std::string LegendeGroupe(GroupeColonneWeb groupe);
   LigneOrdreWeb Ligne(int entreprise, int annee, bool primeAnnuelle) const;
 
-  // A value as the window writes it: 15 significant digits, the interface's decimal separator.
+  // A value as the window writes it: the shortest text that reads back as the same 32-bit value
+  // (a price entered as 14.9 on the site reads 14.9), the interface's decimal separator.
   static std::string TexteValeur(float valeur);
+
+  // The import's message: the year, then the sheets left out and the values brought down.
+  std::string TexteImport() const;
+  // What the last check found that keeps the turn open: the teams whose orders differ, after
+  // `differences` (the text that asks for their import), and the sheets left out. Empty when
+  // nothing differs.
+  std::string TexteEcarts(const std::string& differences) const;
 
  private:
   void Ecrire(const std::string& texte) const;
   void LireAnnees(const ElementXml& racine, int nombreAnnees);
-  // The first decision of firm `e`'s fetched sheet of year `annee` that holds a negative value it
-  // may not hold; null when none does.
-  const VariableOrdreWeb* ValeurNegative(int e, int annee) const;
+  // The first decision (index into VARIABLES_ORDRE_WEB) of firm `e`'s fetched sheet of year `annee`
+  // that holds a negative value it may not hold; -1 when none does.
+  int ValeurNegative(int e, int annee) const;
   void MessageImport() const;
   // `variable` is a communication or quality budget of a product the firm's sheet offers at no
   // price.

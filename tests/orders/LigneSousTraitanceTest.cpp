@@ -193,7 +193,7 @@ TEST_F(SousTraitance, IncompleteLinesWriteNothing) {
 
 TEST_F(SousTraitance, AClearedContractIsGoneAndTheYearIsComputedAgain) {
   Contrat(0, 1, 2, 50, 9);
-  Contrat(0, 3, 4, 0, 12);     // not shown, gone as well
+  Contrat(0, 3, 4, 0, 12);     // a price without a quantity: not shown, and kept
   AchatSsTraitA[1][2][3] = 8;  // another year stays
   SousTraitanceOrdre st(services.monnaies);
   st.Construire();
@@ -202,7 +202,7 @@ TEST_F(SousTraitance, AClearedContractIsGoneAndTheYearIsComputedAgain) {
   EXPECT_TRUE(Fin(st));
   EXPECT_EQ(AchatSsTraitA[1][2][2], 0.0f);
   EXPECT_EQ(PrixSsTraitA[1][2][2], 0.0f);
-  EXPECT_EQ(PrixSsTraitA[3][4][2], 0.0f);
+  EXPECT_EQ(PrixSsTraitA[3][4][2], 12.0f);
   EXPECT_EQ(AchatSsTraitA[1][2][3], 8.0f);
   EXPECT_TRUE(feuille->OrdresModifies);
 }

@@ -129,6 +129,9 @@ const Cas kCas[] = {
     {"ALoanAbove1234Point6IsCutTo1234", [](FeuilleOrdre& f) { Champ(f, "EditEmpruntAnnuel", "1235"); }, {}, false, 1, "Tab1/EditEmpruntAnnuel", "EditEmpruntAnnuel", "1234"},
     {"ALoanOf1234Passes", [](FeuilleOrdre& f) { Champ(f, "EditEmpruntAnnuel", "1234"); }, {}, true, 0, ""},
     {"APlacementAboveTheCashIsCut", [](FeuilleOrdre& f) { Champ(f, "EditPlacementTresorerie", "5001"); }, {}, false, 1, "Tab1/EditPlacementTresorerie", "EditPlacementTresorerie", "5000"},
+    // Without cash or borrowing capacity the field is closed at 0, which passes: no negative limit is written into it.
+    {"AnOverdraftLeavesThePlacementAt0", [](FeuilleOrdre& f) { BANQUE[0][1] = -200.0f; Champ(f, "EditPlacementTresorerie", "0"); }, {}, true, 0, "", "EditPlacementTresorerie", "0"},
+    {"ANegativeCapacityLeavesTheLoanAt0", [](FeuilleOrdre& f) { EmpruntMax[0][1] = -50.0f; Champ(f, "EditEmpruntAnnuel", "0"); }, {}, true, 0, "", "EditEmpruntAnnuel", "0"},
     {"TheFirstRefusalStopsTheSequence", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "11"); Champ(f, "EditEmpruntAnnuel", "9999"); }, {}, false, 1, "Tab1/EditLIC before", "EditEmpruntAnnuel", "9999"},
     {"AWebGameSkipsTheFirstSevenChecks", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "11"); Champ(f, "EditSAL", "1"); Champ(f, "EditRECH", "9999"); ModuleWeb = 1; webIdPartie = 7; }, {}, true, 0, ""},
     {"AWebGameStillChecksTheLoan", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "11"); Champ(f, "EditEmpruntAnnuel", "9999"); ModuleWeb = 1; webIdPartie = 7; }, {}, false, 1, "Tab1/EditEmpruntAnnuel"},

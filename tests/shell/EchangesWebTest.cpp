@@ -40,8 +40,9 @@ TEST_F(EchangesWebTest, ConversionRefusedAtTheLogInKeepsTheGameLocalAndStillWrit
   EXPECT_EQ(webIdPartie, -1);
   EXPECT_EQ(Pages(), std::vector<std::string>{});
   EXPECT_EQ(serveur.partieWeb.creations, 0);
-  ASSERT_FALSE(Boites().empty());
-  EXPECT_EQ(Boites().back().texte, Msg("EchecAuthentification"));
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte.rfind("Identifiants refusés", 0), 0u) << Boites()[0].texte;
+  EXPECT_TRUE(Boites()[0].texte.ends_with("\n\n" + Msg("EchecAuthentification"))) << Boites()[0].texte;
   EXPECT_EQ(WebIdFichier(), -1);
 }
 
@@ -82,7 +83,8 @@ TEST_F(EchangesWebTest, SaveWhenTheSitesOrdersDifferPointsAtTheOrdersAndLocksNot
   menu.OrdresSaisis();
   ASSERT_TRUE(menu.ButtonSauvegardeClick());
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_NouveauxOrdresSurSite"));
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_NouveauxOrdresSurSite") + "\n" +
+                                   Composer(Msg("WebOrdre_EquipesOrdresDifferents"), {"4"}));
   EXPECT_EQ(Boites()[0].titre, Composer(Msg("EcranPrincipal_Sauvegardee"), {"partie"}));
   EXPECT_TRUE(menu.actions.cadreOrdres);
   EXPECT_FALSE(menu.actions.cadreSauvegarde);
@@ -289,7 +291,8 @@ TEST_F(EchangesWebTest, AnOpenedWebGameWhoseSiteOrdersDifferWaitsForThem) {
   menu.EtatPartieInitialisee();
   EXPECT_EQ(AnneeCourante, 2);
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_NouveauxOrdresSurSite"));
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_NouveauxOrdresSurSite") + "\n" +
+                                   Composer(Msg("WebOrdre_EquipesOrdresDifferents"), {"1"}));
   EXPECT_EQ(Boites()[0].titre, Msg("EcranPrincipal_OrdreRecuperesWeb"));
   EXPECT_FALSE(menu.actions.anneeSuivante);
   EXPECT_TRUE(menu.actions.cadreOrdres);

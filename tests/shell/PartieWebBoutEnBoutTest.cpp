@@ -22,6 +22,7 @@ class PartieWebBoutEnBoutTest : public test::PartieWebDeTest {
   // the game itself has none yet.
   void EquipesSaisissent(int annee) {
     test::PoserDecisionsPartieVariee(7, annee);
+    CommeLaFeuilleLesGarde(annee);
     const int courante = AnneeCourante;
     AnneeCourante = annee;
     CalculerAnnee();

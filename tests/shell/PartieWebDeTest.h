@@ -11,6 +11,7 @@
 
 #include "files/Persistence.h"
 #include "model/Engine.h"
+#include "model/PlafondsFinancement.h"
 #include "platform/ClientHttp.h"
 #include "shell/EchangesWeb.h"
 #include "shell/MenuPrinc.h"
@@ -36,6 +37,7 @@ class PartieWebDeTest : public WebModuleServeurFixture {
     AnneeInitiale = 2020;
     for (int a = 1; a <= 2; ++a) {
       PoserDecisionsPartieVariee(7, a);
+      CommeLaFeuilleLesGarde(a);
       AnneeCourante = a;
       CalculerAnnee();
     }
@@ -61,6 +63,15 @@ class PartieWebDeTest : public WebModuleServeurFixture {
     DefinirClientWeb(nullptr);
     serveur.Arreter();
     WebModuleFixture::TearDown();
+  }
+
+  // The financing decisions of year `a` as the order sheet keeps them (a loan without borrowing
+  // capacity is 0): the orders of a year played through the form, which the site's sheets are
+  // compared with.
+  static void CommeLaFeuilleLesGarde(int a) {
+    for (int e = 0; e < NombreEntreprises; ++e)
+      for (TableauEntrepriseAnnee* t : {&DividendeSaisi, &EmpruntAnnuel, &PlacementTresorerie})
+        (*t)[e][a] = PlafonnerFinancement(*t, e, a, (*t)[e][a]).valeur;
   }
 
   static std::function<int()> Ecrire() {

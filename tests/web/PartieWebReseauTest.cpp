@@ -127,7 +127,10 @@ TEST_F(PartieWebReseauTest, FailuresOnTheGamesPagesThroughTheRealClient) {
     // the state query, a step of the opening, its own in place of the request layer's.
     EXPECT_EQ(Boites().size(), 3u);
     if (c.boiteDeLaRequete) {
-      EXPECT_EQ(Boites()[0].texte.rfind(echec, 0), 0u) << Boites()[0].texte;
+      // A creation whose request reached the service says that the game may exist there.
+      EXPECT_TRUE(Boites()[0].texte.rfind(echec, 0) == 0 ||
+                  Boites()[0].texte.rfind(Msg("WebModule_ReponsePerdueCreation"), 0) == 0)
+          << Boites()[0].texte;
     }
     EXPECT_TRUE(panneaux.ouverts.empty());
   }

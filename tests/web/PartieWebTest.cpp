@@ -287,9 +287,11 @@ TEST_F(PartieWebTest, RefusalsAndARefusedLogIn) {
     const std::size_t panneauxAvant = panneaux.affiches.size();
     EXPECT_FALSE(creation ? module->creationPartie(&fenetre) : module->updatePartie(&fenetre));
     EXPECT_EQ(script.requetes.size(), 1u);  // the log-in only
-    ASSERT_EQ(Boites().size(), 2u);         // the log-in's refusal, then the operation's warning
-    EXPECT_EQ(Boites()[1].texte, Msg("EchecAuthentification"));
-    EXPECT_EQ(Boites()[1].icone, Icone::Avertissement);
+    // One box: the service's refusal, then what it leaves undone.
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0].texte.rfind("Compte inconnu", 0), 0u) << Boites()[0].texte;
+    EXPECT_TRUE(Boites()[0].texte.ends_with("\n\n" + Msg("EchecAuthentification"))) << Boites()[0].texte;
+    EXPECT_TRUE(module->suiteRefus.empty()) << "the next operation's refusal says only its own";
     EXPECT_EQ(panneaux.affiches.size(), panneauxAvant + 1);  // the log-in's own panel
     EXPECT_TRUE(panneaux.ouverts.empty());
   }

@@ -184,7 +184,15 @@ TEST_F(WebModuleReseauTest, ARequestWhoseConnectionClosesBeforeTheReplyReachesTh
     const auto envois = std::count_if(serveur.requetes.begin(), serveur.requetes.end(),
                                       [&](const test::RequeteRecue& r) { return r.page == c.page; });
     EXPECT_EQ(envois, 1);
-    EXPECT_FALSE(Boites().empty()) << "the failure is shown";
+    ASSERT_FALSE(Boites().empty()) << "the failure is shown";
+    // The request reached the service: no box says that the service could not be reached, and a
+    // creation says that the game may exist on the site.
+    for (const auto& boite : Boites())
+      EXPECT_NE(boite.texte.rfind(Msg("WebModuleEchecAcces"), 0), 0u) << boite.texte;
+    if (c.nom == std::string("creation")) {
+      EXPECT_EQ(Boites().back().texte.rfind(Msg("WebModule_ReponsePerdueCreation"), 0), 0u);
+    }
+    Boites().clear();
   }
   EXPECT_TRUE(pauses.empty());
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -250,10 +251,12 @@ TEST_F(WebOrdreTest, AnIndentedReplyReadsAsACompactOne) {
 
 class ImportWebOrdreTest : public WebOrdreTest {
  protected:
-  // Both firms' sheets of year 1 entered, equal to the game's orders.
+  // Both firms' sheets of year 1 entered, equal to the game's orders; each firm may borrow and
+  // place cash well beyond them.
   void SetUp() override {
     WebOrdreTest::SetUp();
     for (int e = 0; e < 2; ++e) {
+      for (int a = 0; a < NB_ANNEES_MAX; ++a) EmpruntMax[e][a] = BANQUE[e][a] = 1000.0f;
       modele.webFeuilleSaisie[e][1] = 1;
       for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB) {
         (*v.table)[e][1] = 10.0f * e + 1;
@@ -398,11 +401,23 @@ TEST_F(ImportWebOrdreTest, ASheetHoldingANegativeValueIsLeftOutWhole) {
       lignes.clear();
 
       EXPECT_EQ(modele.ImporterOrdres(1, true, verifier), !c.refuse);
-      const std::string echec =
-          "L'importation des ordres web de l'\u00e9quipe 2 a \u00e9chou\u00e9 "
-          "(valeur n\u00e9gative : " +
-          std::string(c.nom) + ")";
+      const std::string echec = WebOrdre::TexteRefus({1, v, -50.0f});
       EXPECT_EQ(std::count(lignes.begin(), lignes.end(), echec), c.refuse ? 1 : 0);
+      ASSERT_EQ(modele.Refus.size(), c.refuse ? 1u : 0u);
+      if (c.refuse) {
+        EXPECT_EQ(modele.Refus[0].entreprise, 1);
+        EXPECT_EQ(modele.Refus[0].variable, v);
+        EXPECT_EQ(modele.Refus[0].valeur, -50.0f);
+        // Neither ticked nor counted as imported: the row names the value it refuses.
+        const LigneOrdreWeb ligne = modele.Ligne(1, 1, true);
+        EXPECT_TRUE(ligne.refusee);
+        EXPECT_FALSE(ligne.aImporter);
+        EXPECT_EQ(ligne.motifRefus, echec);
+        EXPECT_EQ(std::count_if(ligne.cellules.begin(), ligne.cellules.end(),
+                                [](const CelluleOrdreWeb& cellule) { return cellule.refusee; }),
+                  1);
+      }
+      EXPECT_EQ(modele.EntreprisesModifiees, c.refuse ? std::vector<int>{} : std::vector<int>{1});
       EXPECT_FALSE(modele.OrdresManquants);
       if (!verifier) {
         EXPECT_EQ((*negative.table)[1][1], c.refuse ? 11.0f : -50.0f);
@@ -412,6 +427,114 @@ TEST_F(ImportWebOrdreTest, ASheetHoldingANegativeValueIsLeftOutWhole) {
       (*negative.table)[1][1] = (*autre.table)[1][1] = 11.0f;
     }
   }
+}
+
+// A financing value the order form would bring to its limits is brought there on its way into the
+// game, in a check as in an import: once imported, a check finds nothing left to import, and the
+// row shows the value entered with the one kept in its hint, unticked.
+TEST_F(ImportWebOrdreTest, AFinancingValueBeyondTheSheetsLimitsIsKeptAsTheFormKeepsIt) {
+  struct Cas {
+    const char* nom;
+    const char* variable;
+    std::function<void()> limites;
+    float saisie, retenue;
+    MotifPlafond motif;
+  };
+  const Cas cas[] = {
+      {"LoanWithoutCapacity", "EmpruntAnnuel", [] { EmpruntMax[1][0] = 0.0f; }, 1900.0f, 0.0f,
+       MotifPlafond::SansCapaciteEmprunt},
+      {"LoanAboveCapacity", "EmpruntAnnuel", [] { EmpruntMax[1][0] = 1000.6f; }, 1900.0f, 1000.0f,
+       MotifPlafond::EmpruntMaximum},
+      {"LoanWithinCapacity", "EmpruntAnnuel", [] {}, 900.0f, 900.0f, MotifPlafond::Aucun},
+      {"PlacementWithoutCash", "PlacementTresorerie", [] { BANQUE[1][0] = -200.0f; }, 500.0f, 0.0f,
+       MotifPlafond::SansTresorerie},
+      {"PlacementAboveCash", "PlacementTresorerie", [] { BANQUE[1][0] = 700.0f; }, 900.0f, 700.0f,
+       MotifPlafond::TresorerieDisponible},
+      {"DividendAboveItsMaximum", "DividendeSaisi",
+       [] {
+         determinationDividendesParDirigeants = 1;
+         DividendeEspere[0][0] = DividendeEspere[1][0] = 300.0f;
+         RATIODIVIDENDES = 0.5f;
+       },
+       750.0f, 600.0f, MotifPlafond::DividendeMaximum},
+      {"DividendNotDecidedByTheManagers", "DividendeSaisi", [] { determinationDividendesParDirigeants = 0; },
+       750.0f, 750.0f, MotifPlafond::Aucun},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const int v = IndexVariableOrdreWeb(c.variable);
+    const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[static_cast<std::size_t>(v)];
+    EmpruntMax[1][0] = BANQUE[1][0] = 1000.0f;
+    c.limites();
+    (modele.*variable.tableWeb)[1][1] = c.saisie;
+    (*variable.table)[1][1] = 11.0f;
+
+    modele.OrdresModifies = false;
+    EXPECT_TRUE(modele.ImporterOrdres(1, true, true));
+    EXPECT_EQ((*variable.table)[1][1], 11.0f);
+    const bool plafonnee = c.motif != MotifPlafond::Aucun;
+    ASSERT_EQ(modele.Plafonds.size(), plafonnee ? 1u : 0u);
+    if (plafonnee) {
+      EXPECT_EQ(modele.Plafonds[0].entreprise, 1);
+      EXPECT_EQ(modele.Plafonds[0].variable, v);
+      EXPECT_EQ(modele.Plafonds[0].saisie, c.saisie);
+      EXPECT_EQ(modele.Plafonds[0].retenue, c.retenue);
+      EXPECT_EQ(modele.Plafonds[0].motif, c.motif);
+    }
+    // The same rule as the order form's.
+    const ValeurRetenue forme = PlafonnerFinancement(*variable.table, 1, 1, c.saisie);
+    EXPECT_EQ(forme.valeur, c.retenue);
+    EXPECT_EQ(forme.motif, c.motif);
+
+    modele.ImporterOrdres(1, true, false);
+    EXPECT_EQ((*variable.table)[1][1], c.retenue);
+    modele.OrdresModifies = false;
+    EXPECT_FALSE(modele.ImporterOrdres(1, true, true)) << "nothing left to import";
+    EXPECT_TRUE(modele.EntreprisesModifiees.empty());
+    const LigneOrdreWeb ligne = modele.Ligne(1, 1, true);
+    EXPECT_FALSE(ligne.aImporter);
+    for (const CelluleOrdreWeb& cellule : ligne.cellules) {
+      if (cellule.texte != WebOrdre::TexteValeur(c.saisie)) continue;
+      EXPECT_EQ(cellule.plafonnee, plafonnee);
+      EXPECT_FALSE(cellule.differente);
+      if (plafonnee) {
+        EXPECT_EQ(cellule.bulle, WebOrdre::TextePlafond(modele.Plafonds[0]));
+      }
+    }
+    (modele.*variable.tableWeb)[1][1] = (*variable.table)[1][1] = 11.0f;
+    determinationDividendesParDirigeants = 0;
+  }
+}
+
+// The import's box names each sheet left out and each value brought down, in the interface's
+// language.
+TEST_F(ImportWebOrdreTest, TheImportsMessageNamesTheRefusedSheetsAndTheValuesKept) {
+  AffecterTexte(NomProduitA, "Scooter", CAPACITE_NOM_PRODUIT);
+  modele.webQPA[0][1] = -50.0f;
+  modele.webPVA[0][1] = 14.9f;
+  EmpruntMax[1][0] = 0.0f;
+  modele.webEmpruntAnnuel[1][1] = 1900.0f;
+  modele.ImporterOrdres(1, true, false);
+  EXPECT_EQ(
+      modele.TexteImport(),
+      "Import des ordres réalisé pour l'année 2019\n\n"
+      "Feuilles refusées :\n"
+      "Équipe 1 : feuille non importée, valeur négative (Scooter - Quantité : -50) ; l'équipe doit la "
+      "corriger sur le site.\n\n"
+      "Valeurs ramenées aux limites de la feuille d'ordres :\n"
+      "Équipe 2, Financement - Emprunt : 1900 saisi sur le site, 0 retenu (aucune capacité d'emprunt).");
+  EXPECT_EQ(QPA[0][1], 1.0f) << "the refused sheet stays out";
+  EXPECT_EQ(EmpruntAnnuel[1][1], 0.0f);
+  Catalogue().ChangerLangue("01");
+  EXPECT_EQ(
+      modele.TexteImport(),
+      "Orders imported for the year 2019\n\n"
+      "Sheets refused:\n"
+      "Team 1: sheet not imported, negative value (Scooter - Quantity: -50); the team must correct it on "
+      "the site.\n\n"
+      "Values brought to the order sheet's limits:\n"
+      "Team 2, Financing - Loan: 1900 entered on the site, 0 kept (no borrowing capacity).");
+  Catalogue().ChangerLangue("00");
 }
 
 TEST_F(ImportWebOrdreTest, AYearOutsideTheGameDoesNothing) {
@@ -485,7 +608,7 @@ TEST_F(WebOrdreTest, ARowHasACellPerColumnAndMarksItsOneDifference) {
     ASSERT_EQ(ligne.cellules.size(), prime ? 31u : 30u);
     EXPECT_EQ(ligne.cellules[prime ? 19 : 18].gauche, prime ? 1480 : 1410);
     EXPECT_EQ(ligne.cellules[prime ? 19 : 18].texte, "2");
-    EXPECT_EQ(ligne.cellules[2].texte, "12,3000001907349");
+    EXPECT_EQ(ligne.cellules[2].texte, "12,3");
     int differentes = 0;
     for (const CelluleOrdreWeb& c : ligne.cellules) differentes += c.differente;
     EXPECT_EQ(differentes, 1);
@@ -507,15 +630,23 @@ TEST_F(WebOrdreTest, ARowWithoutSheetHasNoCellsAndShowsItsLock) {
   EXPECT_EQ(modele.Ligne(9, 1, true).haut, 270);
 }
 
-TEST_F(WebOrdreTest, ValuesAreShownWithFifteenDigitsAndTheInterfaceSeparator) {
+// A value reads as the site sent it: the shortest text that gives back the same 32-bit value.
+TEST_F(WebOrdreTest, ValuesAreShownAsTheSiteHoldsThemWithTheInterfaceSeparator) {
   DefinirSeparateurDecimal('.');
   EXPECT_EQ(WebOrdre::TexteValeur(1500), "1500");
   EXPECT_EQ(WebOrdre::TexteValeur(0.5f), "0.5");
-  EXPECT_EQ(WebOrdre::TexteValeur(12.3f), "12.3000001907349");
+  EXPECT_EQ(WebOrdre::TexteValeur(12.3f), "12.3");
   EXPECT_EQ(WebOrdre::TexteValeur(-0.0f), "0");
   DefinirSeparateurDecimal(',');
   EXPECT_EQ(WebOrdre::TexteValeur(0.5f), "0,5");
-  EXPECT_EQ(WebOrdre::TexteValeur(1e20f), "1,00000002004088E20");
+  EXPECT_EQ(WebOrdre::TexteValeur(1e20f), "1e+20");
+  for (const char* texte : {"14.9", "0.1", "1234567.9", "-3.75"}) {
+    SCOPED_TRACE(texte);
+    modele.LireReponse(Reponse("1", Item("PVA", texte)));
+    std::string attendu = texte;
+    std::replace(attendu.begin(), attendu.end(), '.', ',');
+    EXPECT_EQ(WebOrdre::TexteValeur(modele.webPVA[0][1]), attendu);
+  }
 }
 
 TEST_F(WebOrdreTest, TheThreeOrdersNameEveryDecisionOnce) {

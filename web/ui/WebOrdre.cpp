@@ -30,6 +30,10 @@ constexpr int HAUTEUR_PANEL_ORDRE = 400;
 constexpr int HAUT_PANEL1 = HAUT_PANEL_ORDRE + HAUTEUR_PANEL_ORDRE;
 constexpr int HAUTEUR_PANEL1 = 41;
 constexpr int HAUTEUR_BAR = 19;
+// A refused value and its firm's label; a value the game keeps smaller.
+const QColor COULEUR_REFUS(255, 150, 150);
+const QColor COULEUR_REFUS_TEXTE(190, 0, 0);
+const QColor COULEUR_PLAFOND(255, 205, 130);
 
 // Ends a fetch whatever way it leaves: the read button back, the progress bar hidden.
 class FinRecuperation {
@@ -225,6 +229,15 @@ void TFWebOrdre::ConstruireAffichage() {
     auto* libelle = new QLabel(Qt8(ligne.libelle), zone);
     libelle->setGeometry(50, ligne.haut, 64, 20);
     libelle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (ligne.refusee) {
+      // A sheet the import leaves out: the firm's label says so in red, with the reason.
+      libelle->setObjectName(QStringLiteral("Refus%1").arg(e + 1));
+      libelle->setFont(gras);
+      QPalette rouge = libelle->palette();
+      rouge.setColor(QPalette::WindowText, COULEUR_REFUS_TEXTE);
+      libelle->setPalette(rouge);
+      libelle->setToolTip(Qt8(ligne.motifRefus));
+    }
     if (ligne.verrouillee) {
       auto* verrou = new QPushButton(zone);
       verrou->setObjectName(QStringLiteral("Verrou%1").arg(e + 1));
@@ -251,12 +264,16 @@ void TFWebOrdre::ConstruireAffichage() {
       champ->setReadOnly(true);
       champ->setGeometry(cellule.gauche, ligne.haut, 69, 20);
       champ->setCursorPosition(0);
-      if (cellule.differente) {
-        QPalette jaune = champ->palette();
-        jaune.setColor(QPalette::Base, QColor(255, 255, 0));
-        champ->setPalette(jaune);
-        champ->setToolTip(Qt8(cellule.bulle));
+      const QColor fond = cellule.refusee      ? COULEUR_REFUS
+                          : cellule.differente ? QColor(255, 255, 0)
+                          : cellule.plafonnee  ? COULEUR_PLAFOND
+                                               : QColor();
+      if (fond.isValid()) {
+        QPalette palette = champ->palette();
+        palette.setColor(QPalette::Base, fond);
+        champ->setPalette(palette);
       }
+      if (!cellule.bulle.empty()) champ->setToolTip(Qt8(cellule.bulle));
     }
     coche->setChecked(ligne.aImporter);
   }

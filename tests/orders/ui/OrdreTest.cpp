@@ -381,6 +381,32 @@ TEST_F(FenetreOrdre, EscapeWithNothingTypedClosesWithoutAQuestion) {
   EXPECT_FALSE(fenetre->isVisible());
 }
 
+// A stored contract holding a price and no quantity buys nothing and gets no line: an untouched
+// form has nothing to ask about on closing, and neither closing nor the end of entry changes the
+// year, the contracts the lines show and that price included.
+TEST_F(FenetreOrdre, AStoredPriceWithoutAQuantityAsksNothingAndStaysAsItIs) {
+  AchatSsTraitB[1][2][2] = 40.0f;
+  PrixSsTraitB[1][2][2] = 25.0f;
+  PrixSsTraitA[0][3][2] = 12.0f;  // the animator's pair included
+  for (const bool echap : {true, false}) {
+    SCOPED_TRACE(echap ? "escape" : "end of entry");
+    dialogues.demandes.clear();
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+    if (echap)
+      QTest::keyClick(Champ<QLineEdit>("EditQPA"), Qt::Key_Escape);
+    else
+      QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+    EXPECT_TRUE(dialogues.demandes.empty());
+    EXPECT_FALSE(fenetre->isVisible());
+    EXPECT_FALSE(fenetre->OrdresModifies());
+    EXPECT_EQ(AchatSsTraitB[1][2][2], 40.0f);
+    EXPECT_EQ(PrixSsTraitB[1][2][2], 25.0f);
+    EXPECT_EQ(AchatSsTraitA[0][3][2], 0.0f);
+    EXPECT_EQ(PrixSsTraitA[0][3][2], 12.0f);
+  }
+}
+
 // Printing reads the tables: the sheet shown is stored first, through the checks, and a refused
 // sheet prints nothing.
 TEST_F(FenetreOrdre, PrintingStoresTheSheetShownFirst) {

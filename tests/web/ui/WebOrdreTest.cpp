@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "model/GameData.h"
+#include "services/ChampNombre.h"
 #include "tests/support/qt/GardeModale.h"
 #include "tests/support/qt/ServeurWebTest.h"
 #include "tests/web/WebModuleServeurFixture.h"
@@ -105,8 +106,8 @@ TEST_F(TFWebOrdreTest, TheFetchLogsEachStepAndFillsTheTables) {
   const std::string xml = test::XmlOrdresEquipes(serveur.feuillesEquipes, 1);
   const std::string separation = LIGNE_SEPARATION_WEB_ORDRE;
   const std::string attendu = separation + "\ncall get app-info-partie.php5?idPartie=12\nreturn from get\n" +
-                              "IdHTTP->Response->ResponseText\nHTTP/1.1 200 OK\nResponse2->DataString\n" +
-                              xml + "\nnb années: 1\n" + separation;
+                              LIGNE_STATUT_HTTP + "\nHTTP/1.1 200 OK\n" + LIGNE_TEXTE_REPONSE + "\n" + xml +
+                              "\nnb années: 1\n" + separation;
   EXPECT_EQ(fenetreOrdres->REdit->toPlainText().toStdString(), attendu);
   EXPECT_EQ(fenetreOrdres->Modele().ReponseWeb, xml);
   EXPECT_EQ(fenetreOrdres->Modele().webQPA[0][1], 1200.0f);
@@ -167,7 +168,7 @@ TEST_F(TFWebOrdreTest, WithoutAReplyTheFailureTakesThePlaceOfTheTeams) {
     std::vector<std::string> lignes = LignesLog();
     ASSERT_GE(lignes.size(), 7u);
     EXPECT_EQ(lignes[1], "call get app-info-partie.php5?idPartie=12");
-    EXPECT_EQ(lignes[5], "Response2->DataString");
+    EXPECT_EQ(lignes[5], LIGNE_TEXTE_REPONSE);
     EXPECT_EQ(lignes[6], LIGNE_SEPARATION_WEB_ORDRE);
     EXPECT_EQ(lignes.size(), 7u);
     EXPECT_TRUE(fenetreOrdres->Modele().ReponseWeb.empty());
@@ -316,6 +317,54 @@ TEST_F(TFWebOrdreTest, TheImportButtonImportsTheTickedFirmsThenFetchesAgain) {
   EXPECT_EQ(fenetreOrdres->result(), QDialog::Accepted);
 }
 
+// A sheet holding a negative value is never ticked: its firm's label and the value are marked, and
+// the import's box names it. A loan the order sheet would bring to 0 shows what the game keeps.
+TEST_F(TFWebOrdreTest, ARefusedSheetIsMarkedUntickedAndNamedByTheImportsBox) {
+  QPA[0][1] = QPA[1][1] = 1000;
+  EmpruntMax[0][0] = 0.0f;
+  serveur.feuillesEquipes = {Feuille(1, 1, {{"QPA", "1200"}, {"EmpruntAnnuel", "1900"}}),
+                             Feuille(1, 2, {{"QPA", "-50"}, {"PVA", "14.9"}})};
+  serveur.ServirOrdresEquipes(1);
+  fenetreOrdres->BoutonConnexionClick();
+
+  ASSERT_NE(fenetreOrdres->CBImport[1][1], nullptr);
+  EXPECT_FALSE(fenetreOrdres->CBImport[1][1]->isChecked());
+  EXPECT_TRUE(fenetreOrdres->CBImport[0][1]->isChecked());
+  const RefusOrdreWeb refus{1, IndexVariableOrdreWeb("QPA"), -50.0f};
+  QLabel* libelle = fenetreOrdres->ScrollBox->widget()->findChild<QLabel*>("Refus2");
+  ASSERT_NE(libelle, nullptr);
+  EXPECT_TRUE(libelle->font().bold());
+  EXPECT_EQ(libelle->toolTip().toStdString(), WebOrdre::TexteRefus(refus));
+  EXPECT_EQ(fenetreOrdres->ScrollBox->widget()->findChild<QLabel*>("Refus1"), nullptr);
+  const std::vector<QLineEdit*> refusee = Cellules(1);
+  ASSERT_EQ(refusee.size(), 31u);
+  EXPECT_EQ(refusee[0]->text(), "-50");
+  EXPECT_EQ(refusee[0]->toolTip().toStdString(), WebOrdre::TexteRefus(refus));
+  EXPECT_EQ(refusee[2]->text().toStdString(), std::string("14") + SeparateurDecimal() + "9")
+      << "as the site holds it";
+  const std::vector<QLineEdit*> plafonnee = Cellules(0);
+  const PlafondOrdreWeb plafond{0, IndexVariableOrdreWeb("EmpruntAnnuel"), 1900.0f, 0.0f,
+                                MotifPlafond::SansCapaciteEmprunt};
+  EXPECT_EQ(plafonnee[25]->text(), "1900");
+  EXPECT_EQ(plafonnee[25]->toolTip().toStdString(), WebOrdre::TextePlafond(plafond));
+  EXPECT_NE(plafonnee[25]->palette().color(QPalette::Base), plafonnee[24]->palette().color(QPalette::Base));
+
+  fenetreOrdres->BoutonImporter->click();
+  EXPECT_EQ(QPA[0][1], 1200.0f);
+  EXPECT_EQ(EmpruntAnnuel[0][1], 0.0f);
+  EXPECT_EQ(QPA[1][1], 1000.0f);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " 2019\n\n" +
+                                   Msg("WebOrdre_ValeursPlafonnees") + "\n" +
+                                   WebOrdre::TextePlafond(plafond));
+  // The refused sheet was not ticked, so not taken: the lock's import of every sheet names it.
+  Boites().clear();
+  fenetreOrdres->Modele().ImporterToutes();
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_NE(Boites()[0].texte.find(WebOrdre::TexteRefus(refus)), std::string::npos);
+  EXPECT_EQ(QPA[1][1], 1000.0f);
+}
+
 TEST_F(TFWebOrdreTest, TheLockLogsItsRequestWithTheCalendarYear) {
   AnneeCourante = 3;
   serveur.ServirOrdresEquipes(3);
@@ -326,9 +375,9 @@ TEST_F(TFWebOrdreTest, TheLockLogsItsRequestWithTheCalendarYear) {
   const std::vector<std::string> attendues = {"-----lock - tour : 2021",
                                               "call get app-tn-lock-tour.php5?action=lock&idPartie=12&tour=3",
                                               "return from get",
-                                              "IdHTTP->Response->ResponseText",
+                                              LIGNE_STATUT_HTTP,
                                               "HTTP/1.1 200 OK",
-                                              "Response2->DataString",
+                                              LIGNE_TEXTE_REPONSE,
                                               "<OK>"};
   EXPECT_EQ(lignes, attendues);
   EXPECT_EQ(modele.ReponseWeb, "<OK>");

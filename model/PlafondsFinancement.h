@@ -1,0 +1,44 @@
+#pragma once
+// What a firm's financing decisions of a year may hold: a dividend up to what its shareholders
+// expect over the game's ratio, a loan up to its borrowing capacity, a cash placement up to the
+// cash it had at the end of the year before; no loan at all without a capacity, no placement
+// without cash. The order form shows and checks these limits, and a sheet entered on the web site
+// goes through the same rule before it reaches the game, so both keep the same value. Amounts in
+// the reference currency.
+
+#include <optional>
+
+#include "model/GameData.h"
+
+namespace tn {
+
+// Why a value was brought down, or Aucun when it stands.
+enum class MotifPlafond {
+  Aucun,
+  DividendeMaximum,      // above the dividend the shareholders expect over the ratio
+  SansCapaciteEmprunt,   // no borrowing capacity: no loan
+  EmpruntMaximum,        // above the borrowing capacity
+  SansTresorerie,        // no cash at the end of the year before: no placement
+  TresorerieDisponible,  // above that cash
+};
+
+struct ValeurRetenue {
+  float valeur = 0.0f;
+  MotifPlafond motif = MotifPlafond::Aucun;
+};
+
+// The limits of firm `e` (from 0) for year `a`, read from the end of the year before. No dividend
+// limit when the managers do not decide the dividend, or when the ratio is 0.
+std::optional<float> DividendeMaximum(int e, int a);
+float EmpruntMaximum(int e, int a);
+float PlacementMaximum(int e, int a);
+// No capacity, no cash: the field holds 0 and takes nothing else.
+bool EmpruntFerme(int e, int a);
+bool PlacementFerme(int e, int a);
+
+// What `valeur` entered for `table` becomes on the sheet of firm `e`, year `a`: 0 where the
+// field is closed, the limit cut to a whole amount where it is passed, the value itself
+// otherwise and for every table but DividendeSaisi, EmpruntAnnuel and PlacementTresorerie.
+ValeurRetenue PlafonnerFinancement(const TableauEntrepriseAnnee& table, int e, int a, float valeur);
+
+}  // namespace tn
