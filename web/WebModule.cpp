@@ -56,10 +56,13 @@ int etapesEnCours = 0;
 bool messageEtape = false;  // the outermost step has shown its message
 
 // The explanation of a refusal: what follows "<KO>" (and "<LOGIN-FAIL/>"), less the closing tag.
+// A plain refusal loses its last four characters ("</K>"); one closed by the whole "</KO>" loses
+// its five, so that no "<" is left at the end of the text shown.
 std::string Explication(const std::string& reponse) {
   const int n = NombreCaracteres(reponse);
   if (Milieu(reponse, 5, 13) == LOGIN_FAIL) return Milieu(reponse, 18, n - 22);
-  return Milieu(reponse, 5, n - 8);
+  const bool balisePleine = reponse.size() >= 5 && reponse.compare(reponse.size() - 5, 5, "</KO>") == 0;
+  return Milieu(reponse, 5, n - (balisePleine ? 9 : 8));
 }
 
 // A cookie's server form with its value hidden: a session cookie is a credential of its own.

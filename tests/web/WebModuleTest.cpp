@@ -159,6 +159,7 @@ TEST_F(PostTest, ARefusalShowsTheExplanationAloneAndIsNotLogged) {
       {"<KO>ab", ""},
       {"<KO>Partie inconnue</K>", "Partie inconnue"},
       {"<KO>é accentué</K>", "é accentué"},
+      {"<KO>Compte inconnu</KO>", "Compte inconnu"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.reponse);
