@@ -160,8 +160,9 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   etat.services.ChoisirNom = [this](bool avertissement) {
     return AfficherSauveNomDifferent(this, avertissement);
   };
-  etat.services.ChangerTourWeb = [this] {
-    if (WebModule* module = ClientWeb()) ChangerTourWeb(*module, this);
+  etat.services.ChangerTourWeb = [this](int annee) {
+    WebModule* module = ClientWeb();
+    return module != nullptr && ChangerTourWeb(*module, this, annee);
   };
   etat.services.EchangeWebSauvegarde = [this](const std::string& message, bool sousAutreNom) {
     if (WebModule* module = ClientWeb()) EchangeWebSauvegarde(etat, *module, this, message, sousAutreNom);
@@ -632,7 +633,10 @@ void TFMenuPrinc::BoutonParametrageWebClick() {
 }
 
 void TFMenuPrinc::MenuWebTransfoNormaleClick() {
-  if (TransformerEnPartieLocale(etat.services.SauvegarderPartie)) Rafraichir();
+  if (TransformerEnPartieLocale(etat.services.SauvegarderPartie)) {
+    etat.ApresChangementTourWeb();
+    Rafraichir();
+  }
 }
 
 void TFMenuPrinc::MenuWebOrdresClick() {
@@ -649,16 +653,21 @@ void TFMenuPrinc::LabelLienWebClick() {
 
 void TFMenuPrinc::MenuWebRevenirSaisieWebPrecedentClick() {
   WebModule* module = ClientWeb();
-  if (module != nullptr && RevenirTourWebPrecedent(*module, this)) Rafraichir();
+  if (module != nullptr && RevenirTourWebPrecedent(*module, this)) {
+    etat.ApresChangementTourWeb();
+    Rafraichir();
+  }
 }
 
 void TFMenuPrinc::ImageLockClick() {
   if (WebModule* module = ClientWeb()) DeverrouillerAnneeWeb(*module, this);
+  etat.ApresChangementTourWeb();
   Rafraichir();
 }
 
 void TFMenuPrinc::ImageUnlockClick() {
   if (WebModule* module = ClientWeb()) VerrouillerAnneeWeb(*module, this);
+  etat.ApresChangementTourWeb();
   Rafraichir();
 }
 
@@ -672,7 +681,10 @@ void TFMenuPrinc::ConvertirEnPartieWebClick() {
 
 void TFMenuPrinc::BoutonImportInternetClick() {
   if (ClientWeb() == nullptr) return;
-  if (AfficherWebOrdre(this)) etat.PartieModifiee = true;
+  if (AfficherWebOrdre(this)) {
+    etat.PartieModifiee = true;
+    etat.DeriverActions();
+  }
   Rafraichir();
 }
 
@@ -769,8 +781,8 @@ void TFMenuPrinc::ButtonParametresClick() {
   Lancer(
       [this] {
         bool parametresWebAppliques = false;
-        AfficherParametres(this, &parametresWebAppliques);
-        etat.ApresParametres(parametresWebAppliques);
+        const bool appliques = AfficherParametres(this, &parametresWebAppliques);
+        etat.ApresParametres(appliques || parametresWebAppliques);
       },
       false);
 }

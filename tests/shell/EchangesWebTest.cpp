@@ -170,15 +170,16 @@ TEST_F(EchangesWebTest, NextYearIntoAnUnstoredYearLocksTheOldTurnAndOpensTheNewO
                                       "app-info-tour.php5?idPartie=12"}));
 }
 
-TEST_F(EchangesWebTest, NextYearRefusedByTheServiceShowsTheServicesTurn) {
+TEST_F(EchangesWebTest, NextYearRefusedByTheServiceStaysOnTheYearAndShowsTheServicesTurn) {
   DevenirPartieWeb(2);
   AnneeSauvegardee[2] = 1;
   serveur.Repondre("app-change-tour.php5", test::Corps("<KO>Tour ferme</KO>"));
-  ASSERT_TRUE(menu.ButtonSuivanteClick());
-  EXPECT_EQ(AnneeCourante, 3);
+  EXPECT_FALSE(menu.ButtonSuivanteClick());
+  EXPECT_EQ(AnneeCourante, 2);
   EXPECT_EQ(TourWeb, 2);
   EXPECT_EQ(TourWebVerrouille, 1);  // the lock of turn 2 was taken
-  EXPECT_FALSE(Boites().empty());
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_ChangementTourEchec"));
 }
 
 TEST_F(EchangesWebTest, OpeningMovesToTheServersTurnAndComparesItsOrders) {

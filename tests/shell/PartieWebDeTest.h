@@ -51,7 +51,7 @@ class PartieWebDeTest : public WebModuleServeurFixture {
 
     menu.services.CalculerAnnee = [] { CalculerAnnee(); };
     menu.services.SauvegarderPartie = Ecrire();
-    menu.services.ChangerTourWeb = [this] { ChangerTourWeb(*module, &fenetre); };
+    menu.services.ChangerTourWeb = [this](int annee) { return ChangerTourWeb(*module, &fenetre, annee); };
     menu.services.EchangeWebSauvegarde = [this](const std::string& message, bool sousAutreNom) {
       EchangeWebSauvegarde(menu, *module, &fenetre, message, sousAutreNom);
     };

@@ -228,7 +228,8 @@ TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWork
   dialogues.Repondre({Reponse::Non});
   fenetre.QuitterClick();
   // The question names the firms only: a rename changes no order of the year.
-  EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_QuitterSansSauverEntreprises"));
+  EXPECT_EQ(dialogues.demandes.back().texte,
+            Msg("EcranPrincipal_NonSauve_Entreprises") + "\n" + Msg("EcranPrincipal_QuitterSansSauver"));
   ASSERT_TRUE(fenetre.Controleur().ButtonSauvegardeClick());
 
   // The same from the personalisation window, for a colour.
@@ -245,7 +246,8 @@ TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWork
   EXPECT_TRUE(fenetre.Controleur().TravailNonSauve());
   dialogues.Repondre({Reponse::Non});
   fenetre.QuitterClick();
-  EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_QuitterSansSauverEntreprises"));
+  EXPECT_EQ(dialogues.demandes.back().texte,
+            Msg("EcranPrincipal_NonSauve_Entreprises") + "\n" + Msg("EcranPrincipal_QuitterSansSauver"));
   DefinirRepondeurAlerteSaisie({});
 }
 

@@ -108,7 +108,7 @@ TEST_F(MainWindow, MirrorsTheControllersState) {
   EXPECT_EQ(fenetre.ProgressPanel->geometry(), QRect(10, 244, 782, 80));
   EXPECT_EQ(fenetre.Image->pos(), QPoint(20, 2));
 
-  fenetre.Controleur().ActiverVisualisations(true);
+  fenetre.Controleur().actions.visualisations = true;
   fenetre.Controleur().actions.cadreAnneeSuivante = true;
   fenetre.Rafraichir();
   EXPECT_TRUE(fenetre.BoutonRapports->isEnabled());
@@ -260,7 +260,8 @@ TEST_F(MainWindow, QuittingAsksAndNoKeepsTheWindow) {
   dialogues.Repondre({Reponse::Oui});
   fenetre.QuitterClick();
   EXPECT_FALSE(fenetre.isVisible());
-  EXPECT_EQ(dialogues.demandes[1].texte, Msg("EcranPrincipal_QuitterSansSauverConfirmation"));
+  EXPECT_EQ(dialogues.demandes[1].texte,
+            Msg("EcranPrincipal_NonSauve_Ordres") + "\n" + Msg("EcranPrincipal_QuitterSansSauver"));
 }
 
 }  // namespace

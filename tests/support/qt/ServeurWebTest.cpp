@@ -430,7 +430,7 @@ std::optional<ReponseWeb> ServeurWebTest::ReponsePartieWeb(const RequeteRecue& r
                  "</tour><lock>" + (p.verrou ? "1" : "0") + "</lock></partie>");
   if (page == "app-change-tour.php5") {
     p.tour = std::atoi(ParametresRequete(requete.requete)["tour"].c_str());
-    p.verrou = false;
+    p.verrou = ParametresRequete(requete.requete)["lock"] == "true";
     ++p.changementsTour;
     return Corps("<OK>");
   }
