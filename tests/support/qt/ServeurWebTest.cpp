@@ -230,6 +230,10 @@ void ServeurWebTest::Repondre(const std::string& page, ReponseWeb reponse) {
   scripts[page].push_back(std::move(reponse));
 }
 
+void ServeurWebTest::Retablir(const std::string& page) {
+  scripts.erase(page);
+}
+
 void ServeurWebTest::ExigerIdentifiants(std::string identifiant_, std::string password_, std::string client_,
                                         std::string refus_) {
   exigerIdentifiants = true;
