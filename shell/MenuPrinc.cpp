@@ -7,6 +7,7 @@
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
+#include "platform/VerrouFichier.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -258,6 +259,16 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
     PartieModifiee = false;
   }
 
+  // The file written is the run's own from now on: one another running copy has open would be
+  // written back over by whichever saves last.
+  if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN")) {
+    Dialogues().Message(Composer(Msg("Partie_OuverteAilleurs"), {NomFichierPartie + ".STN"}),
+                        Msg("Partie_OuverteAilleurs_Title"), Icone::Avertissement);
+    NomFichierPartie = nomAvant;
+    PartieModifiee = modifieeAvant;
+    return false;
+  }
+
   // Every year before this one is now in the file; later stored years stay in it too. The current
   // year counts as played only once its decisions were accepted: saved before, it would reopen
   // computed from whatever the sheets held.
@@ -357,6 +368,10 @@ void MenuPrinc::EtatPartieInitialisee() {
   PersonnalisationModifiee = false;
   ParametresModifies = false;
   OublierEchangeTour();
+  // The game's file is this run's until another game is opened or the program ends; the opening
+  // refused a file another running copy holds, so only a copy started meanwhile can have taken it.
+  if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN"))
+    LogErreur("Partie ouverte aussi par un autre programme : " + NomFichierPartie + ".STN");
   if (PartieWeb() && !nouvelleSansHistorique) {
     // A web game moves to the server's turn.
     EtatPartieWebInitialisee();

@@ -9,7 +9,9 @@
 #include "files/SavedGameFormat.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
+#include "platform/VerrouFichier.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
@@ -34,6 +36,11 @@ bool SauveNomDifferent::Accepter(const std::string& saisie, const std::string& d
     const std::string separe = dossier.back() == '/' ? dossier : dossier + "/";
     nom->fichier = separe + nom->fichier;
     nom->nomFichierPartie = separe + nom->nomFichierPartie;
+  }
+  if (FichierPartieOuvertAilleurs(nom->nomFichierPartie + ".STN")) {
+    Dialogues().Message(Composer(Msg("Partie_OuverteAilleurs"), {nom->nomFichierPartie + ".STN"}),
+                        Msg("Partie_OuverteAilleurs_Title"), Icone::Avertissement);
+    return false;
   }
   if (FichierPartieExistant(nom->nomFichierPartie) &&
       Dialogues().Question(

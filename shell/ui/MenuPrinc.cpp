@@ -28,6 +28,7 @@
 #include "platform/Dialogues.h"
 #include "platform/ImageJpeg.h"
 #include "platform/Imprimante.h"
+#include "platform/VerrouFichier.h"
 #include "reports/ImpressionRapport.h"
 #include "reports/ui/Etudes.h"
 #include "reports/ui/Rapports.h"
@@ -603,10 +604,13 @@ void TFMenuPrinc::changeEvent(QEvent* evenement) {
 }
 
 void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
-  if (fermetureSansQuestion || etat.ConfirmerQuitter())
+  if (fermetureSansQuestion || etat.ConfirmerQuitter()) {
+    // The game is closed: another copy of the program may open its file.
+    GarderFichierPartie("");
     evenement->accept();
-  else
+  } else {
     evenement->ignore();
+  }
 }
 
 bool TFMenuPrinc::eventFilter(QObject* objet, QEvent* evenement) {

@@ -399,8 +399,9 @@ TEST_F(CycleFenetre, SaveAsOverAnExistingFileWhateverTheCaseOfItsExtension) {
     EXPECT_EQ(dialogues.demandes[0].titre, Msg("SauveNonDifferent_NomPartieExistante_Title"));
     EXPECT_EQ(dialogues.demandes[1].texte, "La partie « Alpha » est enregistrée.");
     EXPECT_EQ(NomFichierPartie, dossier.path().toStdString() + "/Alpha");
-    const QStringList fichiers = QDir(dossier.path()).entryList(QDir::Files);
-    EXPECT_EQ(fichiers, QStringList{QStringLiteral("Alpha.Stn")});
+    // Beside the game, only the mark that this run has it open.
+    const QStringList fichiers = QDir(dossier.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(fichiers, (QStringList{QStringLiteral("Alpha.STN.lock"), QStringLiteral("Alpha.Stn")}));
     QFile ecrit(alpha);
     ASSERT_TRUE(ecrit.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ecrit.readAll().contains("Tarnelio")) << "the new game, not the old file";

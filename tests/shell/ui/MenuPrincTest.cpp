@@ -184,9 +184,11 @@ TEST_F(MainWindow, OpensNoGameWhenTheTitleScreenIsClosed) {
 }
 
 TEST_F(MainWindow, OpensTheGameResumedOnTheTitleScreenWithItsYearComputed) {
-  DefinirChoixFichierChargement([](const std::string&) {
-    return std::optional<std::string>(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN");
-  });
+  // A copy: the opening marks the file it opens, and other test programs read the same data.
+  const QString copie = dossier.path() + QStringLiteral("/partie.STN");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN"), copie));
+  DefinirChoixFichierChargement(
+      [copie](const std::string&) { return std::optional<std::string>(copie.toStdString()); });
   DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
   TFMenuPrinc fenetre;
   ASSERT_TRUE(fenetre.initialise());
