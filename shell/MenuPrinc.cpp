@@ -368,10 +368,6 @@ void MenuPrinc::EtatPartieInitialisee() {
   PersonnalisationModifiee = false;
   ParametresModifies = false;
   OublierEchangeTour();
-  // The game's file is this run's until another game is opened or the program ends; the opening
-  // refused a file another running copy holds, so only a copy started meanwhile can have taken it.
-  if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN"))
-    LogErreur("Partie ouverte aussi par un autre programme : " + NomFichierPartie + ".STN");
   if (PartieWeb() && !nouvelleSansHistorique) {
     // A web game moves to the server's turn.
     EtatPartieWebInitialisee();

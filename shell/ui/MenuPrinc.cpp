@@ -849,7 +849,15 @@ bool TFMenuPrinc::initialise() {
   return true;
 }
 
+void TFMenuPrinc::GarderPartieOuverte() {
+  // The opening refused a file another running copy holds: only a copy started meanwhile can have
+  // taken it.
+  if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN"))
+    LogErreur("Partie ouverte aussi par un autre programme : " + NomFichierPartie + ".STN");
+}
+
 void TFMenuPrinc::PartieOuverte() {
+  GarderPartieOuverte();
   etat.EtatPartieInitialisee();
   ConstruireDocuments();
   // A game just created on the web site: what is left to do there, once.
@@ -875,6 +883,7 @@ void TFMenuPrinc::ButtonChargerClick() {
   if (!etat.ConfirmerChargement()) return;
   if (Charger == nullptr || !Charger->Executer()) return;
   // A loaded game opens by the title screen's rule.
+  GarderPartieOuverte();
   etat.EtatPartieInitialisee();
   ConstruireDocuments();
   Rafraichir();

@@ -15,6 +15,7 @@
 #include "files/Persistence.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "platform/VerrouFichier.h"
 #include "services/Messages.h"
 #include "setup/NouvellePartie.h"
 #include "shell/MenuPrinc.h"
@@ -47,6 +48,11 @@ class CycleAnnee : public test::GameFixture {
       NomFichierPartie = nomChoisi;
       return true;
     };
+  }
+
+  void TearDown() override {
+    GarderFichierPartie("");  // before the folder goes
+    GameFixture::TearDown();
   }
 
   // The expected state: frames (O orders, S save, N next year) and commands.
@@ -564,6 +570,11 @@ TEST_F(CycleAnnee, AFailedRealWriteLeavesThePreviousFileIntact) {
 // played for them and decide the next one.
 class ScenarioLivre : public test::GameFixture, public ::testing::WithParamInterface<const char*> {
  protected:
+  void TearDown() override {
+    GarderFichierPartie("");  // before the folder goes
+    GameFixture::TearDown();
+  }
+
   test::ServicesDeTest services{"00"};
   test::FauxDialogues boites;
   QTemporaryDir dossier;

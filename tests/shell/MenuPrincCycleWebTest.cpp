@@ -268,5 +268,30 @@ TEST_F(MenuPrincCycleWebTest, ResultsNotSentAreNotForgottenAtTheReopening) {
   EXPECT_FALSE(reouvert.TravailNonSauve());
 }
 
+// The last year's save locks the turn with no next turn to announce.
+TEST_F(MenuPrincCycleWebTest, TheLastYearsLockAnnouncesNoNextTurn) {
+  for (int a = 3; a <= 4; ++a) {
+    test::PoserDecisionsPartieVariee(7, a);
+    AnneeCourante = a;
+    CalculerAnnee();
+  }
+  OrdresEnregistres[3] = 1;
+  DevenirPartieWeb(4);
+  PartieJoueeSurSite(4);
+  TourWeb = -1;
+  AnneeCourante = 2;
+  menu.EtatPartieInitialisee();
+  ASSERT_EQ(AnneeCourante, 4);
+  menu.OrdresSaisis();
+  Boites().clear();
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  EXPECT_TRUE(serveur.partieWeb.verrou);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_OrdresValides"));
+  EXPECT_EQ(Boites()[0].titre, Composer(Msg("EcranPrincipal_Sauvegardee"), {"partie"}));
+  EXPECT_FALSE(menu.actions.anneeSuivante);
+  EXPECT_FALSE(menu.actions.cadreAnneeSuivante);
+}
+
 }  // namespace
 }  // namespace tn

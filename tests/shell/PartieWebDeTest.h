@@ -12,6 +12,7 @@
 #include "files/Persistence.h"
 #include "model/Engine.h"
 #include "platform/ClientHttp.h"
+#include "platform/VerrouFichier.h"
 #include "shell/EchangesWeb.h"
 #include "shell/MenuPrinc.h"
 #include "tests/support/VariedGame.h"
@@ -58,6 +59,7 @@ class PartieWebDeTest : public WebModuleServeurFixture {
     menu.services.OuvrirPartieWeb = [this] { return OuvrirPartieWeb(*module, &fenetre); };
   }
   void TearDown() override {
+    GarderFichierPartie("");  // before the folder goes
     DefinirClientWeb(nullptr);
     serveur.Arreter();
     WebModuleFixture::TearDown();

@@ -27,6 +27,7 @@
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/Ordre.h"
 #include "platform/Dossiers.h"
+#include "platform/VerrouFichier.h"
 #include "services/Messages.h"
 #include "setup/NouvellePartie.h"
 #include "setup/ui/NouvPartie.h"
@@ -52,6 +53,11 @@ class CycleFenetre : public test::GameFixture {
     test::PoserParametresPartieVariee();
     AnneeCourante = 1;
     NomFichierPartie = dossier.path().toStdString() + "/lecon";
+  }
+
+  void TearDown() override {
+    GarderFichierPartie("");  // before the folder goes
+    GameFixture::TearDown();
   }
 
   // The game `fichier` resumed on the title screen into `fenetre`, as the animator does.

@@ -21,6 +21,7 @@
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
+#include "platform/VerrouFichier.h"
 #include "services/ChangementLangue.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -43,6 +44,7 @@ class MainWindow : public test::GameFixture {
     DefinirDossierProgramme(dossier.path().toStdString());
   }
   void TearDown() override {
+    GarderFichierPartie("");  // before the folder goes
     DefinirDossierProgramme("");
     GameFixture::TearDown();
   }
