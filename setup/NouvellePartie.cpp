@@ -18,6 +18,7 @@
 #include "platform/VerrouFichier.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
+#include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
 #include "setup/FeuilleOrdre.h"
 #include "setup/InitialiserPartie.h"
@@ -243,8 +244,7 @@ NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& deman
   remplace_ = false;
   if (FichierPartieOuvertAilleurs(nomPartie_ + ".STN")) {
     // Its copy would write it back over the new game, or the new game over its year.
-    dialogues_.Message(Composer(Msg("Partie_OuverteAilleurs"), {nomPartie_ + ".STN"}),
-                       Msg("Partie_OuverteAilleurs_Title"), Icone::Avertissement);
+    SignalerPartieOuverteAilleurs(nomPartie_ + ".STN", dialogues_);
     NombreEntreprises = 0;
     return Preparation::Refusee;
   }

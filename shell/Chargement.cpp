@@ -7,6 +7,7 @@
 #include "platform/VerrouFichier.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
+#include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
 
 namespace tn {
@@ -60,8 +61,7 @@ void Chargement::OuvrirPartie() {
 
   // A game another running copy has open would be overwritten by whichever saves last.
   if (FichierPartieOuvertAilleurs(choisi->nom + ".STN")) {
-    Boites().Message(Composer(Msg("Partie_OuverteAilleurs"), {choisi->nom + choisi->suffixe}),
-                     Msg("Partie_OuverteAilleurs_Title"), Icone::Avertissement);
+    SignalerPartieOuverteAilleurs(choisi->nom + choisi->suffixe, Boites());
     Abandonner();
     return;
   }

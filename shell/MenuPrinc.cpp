@@ -10,6 +10,7 @@
 #include "platform/VerrouFichier.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
 #include "web/CommandesWeb.h"
 #include "web/WebModule.h"
@@ -262,8 +263,7 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
   // The file written is the run's own from now on: one another running copy has open would be
   // written back over by whichever saves last.
   if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN")) {
-    Dialogues().Message(Composer(Msg("Partie_OuverteAilleurs"), {NomFichierPartie + ".STN"}),
-                        Msg("Partie_OuverteAilleurs_Title"), Icone::Avertissement);
+    SignalerPartieOuverteAilleurs(NomFichierPartie + ".STN");
     NomFichierPartie = nomAvant;
     PartieModifiee = modifieeAvant;
     return false;
@@ -330,6 +330,8 @@ bool MenuPrinc::TravailNonSauve() const {
 bool MenuPrinc::Demander(const std::string& question, const std::string& titre) const {
   std::string texte;
   for (const std::string& ligne : TravailNonSauveNomme()) texte += ligne + "\n";
+  // The question stands apart from the list of what would be lost.
+  texte += "\n";
   return Dialogues().Question(texte + question, titre, Boutons::OuiNonAnnuler, Reponse::Non,
                               Icone::Avertissement) == Reponse::Oui;
 }

@@ -11,6 +11,7 @@
 #include "platform/Dialogues.h"
 #include "platform/VerrouFichier.h"
 #include "services/Messages.h"
+#include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
 
 namespace tn {
@@ -38,8 +39,7 @@ bool SauveNomDifferent::Accepter(const std::string& saisie, const std::string& d
     nom->nomFichierPartie = separe + nom->nomFichierPartie;
   }
   if (FichierPartieOuvertAilleurs(nom->nomFichierPartie + ".STN")) {
-    Dialogues().Message(Composer(Msg("Partie_OuverteAilleurs"), {nom->nomFichierPartie + ".STN"}),
-                        Msg("Partie_OuverteAilleurs_Title"), Icone::Avertissement);
+    SignalerPartieOuverteAilleurs(nom->nomFichierPartie + ".STN");
     return false;
   }
   if (FichierPartieExistant(nom->nomFichierPartie) &&

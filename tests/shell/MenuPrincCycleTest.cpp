@@ -171,7 +171,7 @@ TEST_F(CycleAnnee, ARenamedOrRecolouredFirmIsUnsavedWorkUntilTheSave) {
   EXPECT_FALSE(m.ConfirmerChargement());
   ASSERT_EQ(boites.demandes.size(), 3u);
   EXPECT_EQ(boites.demandes[0].texte,
-            Msg("EcranPrincipal_NonSauve_Entreprises") + "\n" + Msg("EcranPrincipal_QuitterSansSauver"));
+            Msg("EcranPrincipal_NonSauve_Entreprises") + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
   EXPECT_EQ(boites.demandes[1].titre, Msg("EcranPrincipal_NouvellePartiePartieNonSauve_Title"));
   EXPECT_EQ(boites.demandes[2].titre, Msg("EcranPrincipal_ChargeNonSauve_Title"));
   EXPECT_EQ(ParametresWebModifies, 0) << "a local game has no site to tell";
@@ -290,10 +290,10 @@ TEST_F(CycleAnnee, QuittingNewGameAndLoadNameWhatIsUnsaved) {
     boites.Repondre({Reponse::Non});
     EXPECT_FALSE(m.ConfirmerChargement());
     ASSERT_GE(d.size(), 3u);
-    EXPECT_EQ(d[d.size() - 3].texte, lignes + Msg("EcranPrincipal_QuitterSansSauver"));
+    EXPECT_EQ(d[d.size() - 3].texte, lignes + "\n" + Msg("EcranPrincipal_QuitterSansSauver"));
     EXPECT_EQ(d[d.size() - 3].titre, Msg("EcranPrincipal_QuitterSansSauver_Title"));
-    EXPECT_EQ(d[d.size() - 2].texte, lignes + Msg("EcranPrincipal_NouvellePartiePartieNonSauve2"));
-    EXPECT_EQ(d[d.size() - 1].texte, lignes + Msg("EcranPrincipal_ChargerSansSauver"));
+    EXPECT_EQ(d[d.size() - 2].texte, lignes + "\n" + Msg("EcranPrincipal_NouvellePartiePartieNonSauve2"));
+    EXPECT_EQ(d[d.size() - 1].texte, lignes + "\n" + Msg("EcranPrincipal_ChargerSansSauver"));
   }
 }
 

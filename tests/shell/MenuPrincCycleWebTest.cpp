@@ -243,7 +243,7 @@ TEST_F(MenuPrincCycleWebTest, ResultsNotSentAreNotForgottenAtTheReopening) {
   const std::string resultats = Composer(Msg("EcranPrincipal_NonSauve_ResultatsWeb"), {2021});
   dialogues.Repondre({Reponse::Oui});
   EXPECT_TRUE(menu.ConfirmerQuitter());
-  EXPECT_EQ(Boites().back().texte, resultats + "\n" + Msg("EcranPrincipal_QuitterSansSauver"));
+  EXPECT_EQ(Boites().back().texte, resultats + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
 
   serveur.Retablir("app-update-resultats.php5");
   // Opened again from its file, on a new run.
@@ -257,7 +257,7 @@ TEST_F(MenuPrincCycleWebTest, ResultsNotSentAreNotForgottenAtTheReopening) {
   EXPECT_FALSE(reouvert.actions.anneeSuivante);
   dialogues.Repondre({Reponse::Non});
   EXPECT_FALSE(reouvert.ConfirmerNouvellePartie());
-  EXPECT_EQ(Boites().back().texte, resultats + "\n" + Msg("EcranPrincipal_NouvellePartiePartieNonSauve2"));
+  EXPECT_EQ(Boites().back().texte, resultats + "\n\n" + Msg("EcranPrincipal_NouvellePartiePartieNonSauve2"));
 
   Boites().clear();
   ASSERT_TRUE(reouvert.ButtonSauvegardeClick());

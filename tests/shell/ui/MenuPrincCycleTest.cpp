@@ -235,7 +235,7 @@ TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWork
   fenetre.QuitterClick();
   // The question names the firms only: a rename changes no order of the year.
   EXPECT_EQ(dialogues.demandes.back().texte,
-            Msg("EcranPrincipal_NonSauve_Entreprises") + "\n" + Msg("EcranPrincipal_QuitterSansSauver"));
+            Msg("EcranPrincipal_NonSauve_Entreprises") + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
   ASSERT_TRUE(fenetre.Controleur().ButtonSauvegardeClick());
 
   // The same from the personalisation window, for a colour.
@@ -253,7 +253,7 @@ TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWork
   dialogues.Repondre({Reponse::Non});
   fenetre.QuitterClick();
   EXPECT_EQ(dialogues.demandes.back().texte,
-            Msg("EcranPrincipal_NonSauve_Entreprises") + "\n" + Msg("EcranPrincipal_QuitterSansSauver"));
+            Msg("EcranPrincipal_NonSauve_Entreprises") + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
   DefinirRepondeurAlerteSaisie({});
 }
 

@@ -265,7 +265,7 @@ TEST_F(MainWindow, QuittingAsksAndNoKeepsTheWindow) {
   fenetre.QuitterClick();
   EXPECT_FALSE(fenetre.isVisible());
   EXPECT_EQ(dialogues.demandes[1].texte,
-            Msg("EcranPrincipal_NonSauve_Ordres") + "\n" + Msg("EcranPrincipal_QuitterSansSauver"));
+            Msg("EcranPrincipal_NonSauve_Ordres") + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
 }
 
 }  // namespace
