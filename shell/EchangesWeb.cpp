@@ -122,8 +122,7 @@ bool ChangerTourWeb(WebModule& module, QWidget* parent, int annee) {
 void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, const std::string& message,
                           bool /*sousAutreNom*/) {
   // Whatever stops the steps below leaves the turn open with its save still to do.
-  menu.ResultatsWebEnvoyes = false;
-  menu.ordresSite = OrdresSite::Inconnus;
+  menu.OublierEchangeTour();
   if (!TourWebValide(TourWeb)) {
     // Without the server's turn nothing may be sent for a turn; the save is off until it is read.
     LogErreur("EchangeWebSauvegarde : tour du serveur inconnu, rien n'est envoyé");
@@ -191,7 +190,8 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
     // The teams start on the first year the history leaves to them; a history of every year
     // leaves none, and its last turn is closed to them.
     const int tour = PremiereAnneeSansDecisions();
-    if (tour != TourWeb && module.changementTourCourant(parent, tour)) TourWeb = tour;
+    if (tour != TourWeb && module.changementTourCourant(parent, tour, OrdresEnregistres[tour] != 0))
+      TourWeb = tour;
     if (tour == TourWeb && OrdresEnregistres[tour] != 0) VerrouillerAnneeWeb(module, parent);
     Avancer(progression, 80);
   }

@@ -68,11 +68,13 @@ EtatCycle MenuPrinc::Etat() const {
   if (web && AnneeCourante != TourWeb && !ordresNonSauves) return EtatCycle::HorsTourWeb;
   if (AnneeNonSauvee() || ParametresModifies) return EtatCycle::AnneeASauvegarder;
   if (!web) return EtatCycle::AnneeSauvegardee;
-  if (ordresSite == OrdresSite::Differents || ordresSite == OrdresSite::Incomplets)
+  // What the last save sent and read tells of this turn only.
+  const bool echangesDuTour = tourDesEchanges == TourWeb;
+  if (echangesDuTour && (ordresSite == OrdresSite::Differents || ordresSite == OrdresSite::Incomplets))
     return EtatCycle::OrdresSiteEnAttente;
   // The teams may pass to the next turn only once they can read this one's results and can no
   // longer change its orders.
-  if (ResultatsWebEnvoyes && TourWebVerrouille != 0) return EtatCycle::AnneeSauvegardee;
+  if (echangesDuTour && ResultatsWebEnvoyes && TourWebVerrouille != 0) return EtatCycle::AnneeSauvegardee;
   return EtatCycle::EchangeWebEnAttente;
 }
 
@@ -132,6 +134,7 @@ void MenuPrinc::DeriverActions() {
 void MenuPrinc::OublierEchangeTour() {
   ResultatsWebEnvoyes = false;
   ordresSite = OrdresSite::Inconnus;
+  tourDesEchanges = TourWeb;
 }
 
 void MenuPrinc::EtatSaisieOrdres() {
@@ -402,6 +405,7 @@ void MenuPrinc::EtatPartieWebInitialisee() {
   }
   CalculerAnnee();
   PartieModifiee = false;
+  OublierEchangeTour();
   if (web.tourLu) {
     if (web.site.ordresModifies)
       ordresSite = OrdresSite::Differents;
@@ -418,6 +422,7 @@ void MenuPrinc::EtatPartieWebInitialisee() {
 
 void MenuPrinc::ApresConversionWeb() {
   // The conversion sent every stored year's results and locked a decided turn.
+  OublierEchangeTour();
   if (PartieWeb()) ResultatsWebEnvoyes = TourWebVerrouille != 0;
   DeriverActions();
 }

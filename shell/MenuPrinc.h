@@ -200,7 +200,7 @@ class MenuPrinc {
   void ApresConversionWeb();
 
   // After the server's turn or its lock changed outside the cycle (the padlocks, the return to the
-  // previous turn): what the last save sent belongs to the turn it locked.
+  // previous turn, the conversion into a local game).
   void ApresChangementTourWeb();
 
   // The documentation menu of the game in memory: the fixed entries the edition and the scenario
@@ -239,16 +239,19 @@ class MenuPrinc {
   // orders, and no save marks it as played.
   bool DecisionsAcceptees = false;
   // A web game: the results of the server's turn went to the site with the save that compared its
-  // orders, and what that comparison told. Both belong to the turn and are forgotten when orders
-  // or parameters change its results, or the turn moves.
+  // orders, and what that comparison told. Both belong to the turn `tourDesEchanges`: they count
+  // only while it is the server's turn, and are forgotten when orders or parameters change its
+  // results.
   bool ResultatsWebEnvoyes = false;
   OrdresSite ordresSite = OrdresSite::Inconnus;
+  int tourDesEchanges = -1;
+  // The server's turn is to be saved again: its results, its comparison and its lock. What is
+  // recorded afterwards belongs to the server's turn as it stands.
+  void OublierEchangeTour();
 
  private:
   bool Sauvegarder(bool sousAutreNom);
   bool AnneeNonSauvee() const;
-  // The server's turn is to be saved again: its results, its comparison and its lock.
-  void OublierEchangeTour();
   // Why a save of a web game stays on this computer: the key of the reason's text, or null when
   // the exchange of the turn may follow.
   const char* RaisonSauvegardeLocale() const;

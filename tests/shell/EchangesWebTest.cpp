@@ -26,7 +26,7 @@ TEST_F(EchangesWebTest, ConversionCreatesTheGameThenSendsItAndWritesItsIdentifie
                 "app-create-update-partie-action.php5?", "app-update-ordres.php5?idPartie=12",
                 "app-create-update-partie-action.php5?", "app-update-resultats.php5?idPartie=12&tour=-1",
                 "app-update-date-synchro-partie.php5?idPartie=12",
-                "app-change-tour.php5?idPartie=12&tour=2&lock=false",
+                "app-change-tour.php5?idPartie=12&tour=2&lock=true",
                 "app-tn-lock-tour.php5?action=lock&idPartie=12&tour=2"}));
   EXPECT_EQ(serveur.partieWeb.ordresRecus, 2);     // the last year sent
   EXPECT_EQ(serveur.partieWeb.resultatsRecus, 3);  // the game's last year less one, whatever went

@@ -494,6 +494,7 @@ TEST_F(CycleAnnee, AfterTheParameterEditorTheGameIsInvitedToSave) {
       webIdPartie = 12;
       TourWeb = 1;
       TourWebVerrouille = 1;
+      m.OublierEchangeTour();
       m.ResultatsWebEnvoyes = true;
     }
     m.ApresParametres(c.appliques);

@@ -11,6 +11,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "tests/shell/PartieWebDeTest.h"
+#include "web/CommandesWeb.h"
 
 namespace tn {
 namespace {
@@ -266,6 +267,47 @@ TEST_F(MenuPrincCycleWebTest, ResultsNotSentAreNotForgottenAtTheReopening) {
   EXPECT_TRUE(reouvert.actions.anneeSuivante);
   EXPECT_TRUE(reouvert.actions.cadreAnneeSuivante);
   EXPECT_FALSE(reouvert.TravailNonSauve());
+}
+
+// The teams sent back to the previous turn: that turn is saved again before the game passes on,
+// and the decided year after it is reached locked, never opened.
+TEST_F(MenuPrincCycleWebTest, AfterTheReturnToThePreviousTurnTheDecidedYearIsReachedLocked) {
+  test::PoserDecisionsPartieVariee(7, 3);
+  AnneeCourante = 3;
+  CalculerAnnee();
+  OrdresEnregistres[3] = 1;
+  DevenirPartieWeb(3);
+  serveur.partieWeb.verrou = true;
+  PartieJoueeSurSite(3);
+  TourWeb = -1;
+  menu.EtatPartieInitialisee();
+  ASSERT_EQ(AnneeCourante, 3);
+  ASSERT_TRUE(menu.actions.anneeSuivante);
+
+  dialogues.Repondre({Reponse::Oui});
+  ASSERT_TRUE(RevenirTourWebPrecedent(*module, &fenetre));
+  menu.ApresChangementTourWeb();
+  EXPECT_EQ(serveur.partieWeb.tour, 2);
+  EXPECT_FALSE(serveur.partieWeb.verrou);
+  EXPECT_FALSE(menu.actions.sauvegarde) << "year 3 is no longer the server's turn";
+
+  serveur.requetes.clear();
+  ASSERT_TRUE(menu.BoutonPrecedentClick());
+  EXPECT_TRUE(Pages().empty());
+  EXPECT_TRUE(menu.actions.cadreSauvegarde);
+  EXPECT_FALSE(menu.actions.anneeSuivante);
+
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  EXPECT_TRUE(serveur.partieWeb.verrou);
+  ASSERT_TRUE(menu.actions.anneeSuivante);
+  serveur.requetes.clear();
+  ASSERT_TRUE(menu.ButtonSuivanteClick());
+  EXPECT_EQ(AnneeCourante, 3);
+  EXPECT_EQ(
+      PagesAvecRequete(),
+      (std::vector<std::string>{kVerrou2, "app-change-tour.php5?idPartie=12&tour=3&lock=true", kInfoTour}));
+  EXPECT_EQ(serveur.partieWeb.tour, 3);
+  EXPECT_TRUE(serveur.partieWeb.verrou);
 }
 
 // The last year's save locks the turn with no next turn to announce.

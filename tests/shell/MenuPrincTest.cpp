@@ -42,6 +42,7 @@ TEST_F(GameFixture, EveryStateFramesOnlyACommandThatIsOnAndTheLastYearHasNoNextY
           m.PersonnalisationModifiee = (drapeaux & 8) != 0;
           TourWebVerrouille = (drapeaux & 16) != 0 ? 1 : 0;
           m.ResultatsWebEnvoyes = (drapeaux & 32) != 0;
+          m.tourDesEchanges = tour;
           m.DeriverActions();
           vus.insert(m.Etat());
           SCOPED_TRACE(::testing::Message() << id << " " << tour << " " << annee << " " << drapeaux);
