@@ -103,8 +103,10 @@ void MenuPrinc::DeriverActions() {
       a.anneeSuivante = a.cadreAnneeSuivante = true;
       break;
     case EtatCycle::HorsTourWeb:
-      // A web game is saved only on the server's turn.
-      a.anneeSuivante = a.cadreAnneeSuivante = true;
+      // A web game is saved only on the server's turn. A year replayed before it leads back to it;
+      // one past it (the teams sent back to an earlier turn) waits for that turn's save, which the
+      // previous year reaches: passing on from here would skip a turn on the server.
+      a.anneeSuivante = a.cadreAnneeSuivante = AnneeCourante < TourWeb;
       break;
     case EtatCycle::TourWebInconnu:
       // Nothing may name a turn nobody knows.

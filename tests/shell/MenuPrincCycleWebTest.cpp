@@ -290,6 +290,7 @@ TEST_F(MenuPrincCycleWebTest, AfterTheReturnToThePreviousTurnTheDecidedYearIsRea
   EXPECT_EQ(serveur.partieWeb.tour, 2);
   EXPECT_FALSE(serveur.partieWeb.verrou);
   EXPECT_FALSE(menu.actions.sauvegarde) << "year 3 is no longer the server's turn";
+  EXPECT_FALSE(menu.actions.anneeSuivante) << "year 4 would skip turn 3 on the server";
 
   serveur.requetes.clear();
   ASSERT_TRUE(menu.BoutonPrecedentClick());
