@@ -284,6 +284,8 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
     std::copy(std::begin(ordresAvant), std::end(ordresAvant), std::begin(OrdresEnregistres));
     SignalerSauvegardeImpossible();
     NomFichierPartie = nomAvant;
+    // The game stays the file it was: that file stays the run's.
+    if (!nomAvant.empty()) GarderFichierPartie(nomAvant + ".STN");
     PartieModifiee = modifieeAvant;
     return false;
   }
