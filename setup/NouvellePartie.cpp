@@ -15,8 +15,11 @@
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
+#include "platform/VerrouFichier.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
+#include "services/PartieOuverteAilleurs.h"
+#include "services/TexteCompose.h"
 #include "setup/FeuilleOrdre.h"
 #include "setup/InitialiserPartie.h"
 
@@ -239,6 +242,12 @@ NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& deman
   nomPartie_ = *nom;
 
   remplace_ = false;
+  if (FichierPartieOuvertAilleurs(nomPartie_ + ".STN")) {
+    // Its copy would write it back over the new game, or the new game over its year.
+    SignalerPartieOuverteAilleurs(nomPartie_ + ".STN", dialogues_);
+    NombreEntreprises = 0;
+    return Preparation::Refusee;
+  }
   if (const std::optional<fs::path> existant = FichierPartieExistant(nomPartie_)) {
     const std::u8string chemin = existant->u8string();
     const std::string fichier(chemin.begin(), chemin.end());

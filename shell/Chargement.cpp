@@ -4,8 +4,11 @@
 
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
+#include "platform/VerrouFichier.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
+#include "services/PartieOuverteAilleurs.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
@@ -54,6 +57,13 @@ void Chargement::OuvrirPartie() {
     if (!choisi)
       Boites().Message(Msg("Charger_Lenomdelapartieestinvalide"),
                        Msg("Charger_Lenomdelapartieestinvalide_Title"), Icone::Avertissement);
+  }
+
+  // A game another running copy has open would be overwritten by whichever saves last.
+  if (FichierPartieOuvertAilleurs(choisi->nom + ".STN")) {
+    SignalerPartieOuverteAilleurs(choisi->nom + choisi->suffixe, Boites());
+    Abandonner();
+    return;
   }
 
   // A second opening without a load in between keeps what the first one found in memory.

@@ -98,33 +98,37 @@ OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progressi
   return ouverture;
 }
 
-void ChangerTourWeb(WebModule& module, QWidget* parent) {
-  VerrouillerAnneeWeb(module, parent);
-  int tour = TourWeb;
-  if (!module.changementTourCourant(parent, AnneeCourante)) {
-    // The service kept its turn: show the one it has.
-    if (module.lireTourCourant(parent, tour)) TourWeb = tour;
-    return;
+bool ChangerTourWeb(WebModule& module, QWidget* parent, int annee) {
+  EtapeWeb etape("EcranPrincipal_ChangementTourEchec", "EcranPrincipal_ChangementTourEchec_Title");
+  if (!TourWebValide(TourWeb) || !TourWebValide(annee)) {
+    LogErreur("ChangerTourWeb : tour " + std::to_string(TourWeb) + " vers " + std::to_string(annee) +
+              " hors de la partie");
+    etape.Echouer();
+    return false;
   }
-  TourWeb = AnneeCourante;
+  // A year already decided is never opened to the teams: its orders could change after its results.
+  const bool decidee = OrdresEnregistres[annee] != 0;
+  int tour = TourWeb;
+  if (!VerrouillerAnneeWeb(module, parent) || !module.changementTourCourant(parent, annee, decidee)) {
+    // The service kept its turn, or moved without saying so: show the one it has.
+    if (module.lireTourCourant(parent, tour)) TourWeb = tour;
+    etape.Echouer();
+    return false;
+  }
+  TourWeb = annee;
   // Only the lock is taken from the reply: the turn is the one just made current.
   module.lireTourCourant(parent, tour);
+  if (decidee && TourWebVerrouille == 0) VerrouillerAnneeWeb(module, parent);
+  return true;
 }
 
 void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, const std::string& message,
-                          bool sousAutreNom) {
-  EtatActions& a = menu.actions;
-  // Saved, but the web steps stop here: the turn stays open and the save is offered again to
-  // try once more.
-  const auto reessayer = [&] {
-    a.cadreOrdres = false;
-    menu.MontrerCadreSauvegarde();
-    menu.DesactiverAnneeSuivante();
-  };
+                          bool /*sousAutreNom*/) {
+  // Whatever stops the steps below leaves the turn open with its save still to do.
+  menu.OublierEchangeTour();
   if (!TourWebValide(TourWeb)) {
     // Without the server's turn nothing may be sent for a turn; the save is off until it is read.
     LogErreur("EchangeWebSauvegarde : tour du serveur inconnu, rien n'est envoyé");
-    reessayer();
     return;
   }
   if (ParametresWebModifies != 0 && module.updatePartie(parent)) ParametresWebModifies = 0;
@@ -134,47 +138,40 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
     EtapeWeb etape("EtapeWeb_Resultats");
     if (!module.uploadResultats(parent, -1)) {
       etape.Echouer();
-      reessayer();
       return;
     }
   }
+  menu.ResultatsWebEnvoyes = true;
   module.updateDateSynchro(parent);
 
   const ComparaisonSite site = ComparerOrdresSite(module, parent, AnneeCourante);
   if (!site.lue) {
     // Nothing is known of the teams' orders.
-    reessayer();
     return;
   }
   if (site.ordresModifies) {
     Dialogues().Message(site.ecarts, message, Icone::Aucune);
-    a.cadreOrdres = true;
-    a.cadreSauvegarde = false;
-    menu.DesactiverAnneeSuivante();
+    menu.ordresSite = OrdresSite::Differents;
     return;
   }
   if (site.saisieIncomplete &&
       Dialogues().Question(Msg("EcranPrincipal_SaisieEntreprisesIncomplete"),
                            message + " - " + Msg("EcranPrincipal_ConfirmationFinTour"), Boutons::OuiNon,
                            Reponse::Oui, Icone::Aucune) == Reponse::Oui) {
-    a.cadreOrdres = true;
-    if (!sousAutreNom) a.cadreSauvegarde = false;
+    menu.ordresSite = OrdresSite::Incomplets;
     return;
   }
+  menu.ordresSite = OrdresSite::Egaux;
   EtapeWeb verrou("EtapeWeb_Verrou");
   if (!VerrouillerAnneeWeb(module, parent)) {
     // The teams could still change their orders: the next year waits for a lock that holds.
     verrou.Echouer();
-    menu.MontrerCadreSauvegarde();
-    menu.DesactiverAnneeSuivante();
     return;
   }
-  Dialogues().Message(Msg("EcranPrincipal_OrdresValides"),
-                      message + " - " + Msg("EcranPrincipal_AccesProchainTour"), Icone::Aucune);
-  a.cadreOrdres = false;
-  a.cadreSauvegarde = false;
-  menu.ActiverAnneeSuivante();
-  menu.MontrerCadreAnneeSuivante();
+  // On the last year there is no next turn to announce.
+  const std::string titre =
+      AnneeCourante < NombreAnnees ? message + " - " + Msg("EcranPrincipal_AccesProchainTour") : message;
+  Dialogues().Message(Msg("EcranPrincipal_OrdresValides"), titre, Icone::Aucune);
 }
 
 int PremiereAnneeSansDecisions() {
@@ -196,7 +193,8 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
     // The teams start on the first year the history leaves to them; a history of every year
     // leaves none, and its last turn is closed to them.
     const int tour = PremiereAnneeSansDecisions();
-    if (tour != TourWeb && module.changementTourCourant(parent, tour)) TourWeb = tour;
+    if (tour != TourWeb && module.changementTourCourant(parent, tour, OrdresEnregistres[tour] != 0))
+      TourWeb = tour;
     if (tour == TourWeb && OrdresEnregistres[tour] != 0) VerrouillerAnneeWeb(module, parent);
     Avancer(progression, 80);
   }
@@ -240,8 +238,8 @@ bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,
   AnneeCourante = courante;
   if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS) AnneeSauvegardee[AnneeCourante] = 0;
   menu.PartieModifiee = true;
-  menu.ActiverSauvegarde(true);
-  menu.MontrerCadreSauvegarde();
+  menu.DecisionsAcceptees = true;
+  menu.DeriverActions();
   module.uploadResultats(parent, -1);
   return true;
 }

@@ -50,15 +50,18 @@ struct OuvertureWeb {
 };
 OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progression& progression = {});
 
-// Next year into a year the server has not opened yet: the old turn locked, the new year made the
-// server's turn. A failed move reads the turn and its lock back from the service.
-void ChangerTourWeb(WebModule& module, QWidget* parent);
+// Next year into year `annee`, which the server has not reached: the old turn locked, then
+// `annee` made the server's turn, open to the teams while its decisions are not stored and locked
+// once they are. True once the server's turn is `annee`. A failure is told once and reads the turn
+// and its lock back from the service; the game then stays on its year.
+bool ChangerTourWeb(WebModule& module, QWidget* parent, int annee);
 
 // What follows the write of a web game (save or save under another name): the parameters when
 // they changed, the results of every stored year, the synchronisation date, then the comparison
 // with the site's orders. Equal and complete (or incomplete and confirmed) locks the turn and
-// opens the next year; otherwise the orders frame points at what is left to do. `message` is the
-// saved message, the title of what is shown here.
+// opens the next year; otherwise the orders frame points at what is left to do. What was sent and
+// what the comparison told are recorded in `menu`, whose state follows. `message` is the saved
+// message, the title of what is shown here.
 void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, const std::string& message,
                           bool sousAutreNom);
 

@@ -7,8 +7,10 @@
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
+#include "platform/VerrouFichier.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
 #include "web/CommandesWeb.h"
 #include "web/WebModule.h"
@@ -48,59 +50,103 @@ void Appliquer(Choix choix, bool& visible) {
 
 }  // namespace
 
-void MenuPrinc::ActiverVisualisations(bool actif) {
-  actions.visualisations = actif;
+bool MenuPrinc::PartieWeb() const {
+  return ModuleWeb != 0 && webIdPartie != -1;
 }
 
-void MenuPrinc::ActiverSauvegarde(bool actif) {
-  // A web game saves onto a turn of the server: none before one was read.
-  actions.sauvegarde = actif && !SansTourWeb();
-  if (!actions.sauvegarde) actions.cadreSauvegarde = false;
+bool MenuPrinc::AnneeNonSauvee() const {
+  return AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && AnneeSauvegardee[AnneeCourante] == 0;
 }
 
-void MenuPrinc::ActiverAnneeSuivante() {
+EtatCycle MenuPrinc::Etat() const {
+  const bool web = PartieWeb();
+  if (web && !TourWebValide(TourWeb)) return EtatCycle::TourWebInconnu;
+  if (!DecisionsAcceptees) return EtatCycle::SaisieOrdres;
+  const bool ordresNonSauves = AnneeNonSauvee() && PartieModifiee;
+  // A web game's year other than the server's turn is replayed: only orders accepted on it make
+  // something to save, on this computer.
+  if (web && AnneeCourante != TourWeb && !ordresNonSauves) return EtatCycle::HorsTourWeb;
+  if (AnneeNonSauvee() || ParametresModifies) return EtatCycle::AnneeASauvegarder;
+  if (!web) return EtatCycle::AnneeSauvegardee;
+  // What the last save sent and read tells of this turn only.
+  const bool echangesDuTour = tourDesEchanges == TourWeb;
+  if (echangesDuTour && (ordresSite == OrdresSite::Differents || ordresSite == OrdresSite::Incomplets))
+    return EtatCycle::OrdresSiteEnAttente;
+  // The teams may pass to the next turn only once they can read this one's results and can no
+  // longer change its orders.
+  if (echangesDuTour && ResultatsWebEnvoyes && TourWebVerrouille != 0) return EtatCycle::AnneeSauvegardee;
+  return EtatCycle::EchangeWebEnAttente;
+}
+
+void MenuPrinc::DeriverActions() {
+  EtatActions a;
+  const bool decidee = DecisionsAcceptees;
+  const bool suivantePossible = AnneeCourante < NombreAnnees;
+  a.visualisations = decidee;
+  a.impressionRapports = a.impressionSynthese = a.impressionOrdres = decidee;
+  a.impressionFeuillesVierges = true;
+  a.anneePrecedente = AnneeCourante > 1;
+  switch (Etat()) {
+    case EtatCycle::SaisieOrdres:
+      // Parameters applied meanwhile are the only thing a save may keep before the orders.
+      a.cadreOrdres = true;
+      a.sauvegarde = a.cadreSauvegarde = ParametresModifies;
+      break;
+    case EtatCycle::AnneeASauvegarder:
+      a.sauvegarde = a.cadreSauvegarde = true;
+      // A web game passes to its next year only once a save has locked the turn; a year before
+      // the turn is replayed.
+      a.anneeSuivante = !PartieWeb() || AnneeCourante < TourWeb;
+      break;
+    case EtatCycle::AnneeSauvegardee:
+      a.sauvegarde = true;
+      a.anneeSuivante = a.cadreAnneeSuivante = true;
+      break;
+    case EtatCycle::HorsTourWeb:
+      // A web game is saved only on the server's turn. A year replayed before it leads back to it;
+      // one past it (the teams sent back to an earlier turn) waits for that turn's save, which the
+      // previous year reaches: passing on from here would skip a turn on the server.
+      a.anneeSuivante = a.cadreAnneeSuivante = AnneeCourante < TourWeb;
+      break;
+    case EtatCycle::TourWebInconnu:
+      // Nothing may name a turn nobody knows.
+      a.cadreOrdres = !decidee;
+      break;
+    case EtatCycle::EchangeWebEnAttente:
+      a.sauvegarde = a.cadreSauvegarde = true;
+      break;
+    case EtatCycle::OrdresSiteEnAttente:
+      a.sauvegarde = true;
+      a.cadreOrdres = true;
+      break;
+  }
+  // A firm renamed or recoloured is written by the save, which the frame then points at.
+  if (PersonnalisationModifiee && a.sauvegarde) {
+    a.cadreSauvegarde = true;
+    a.cadreAnneeSuivante = false;
+  }
   // The last year can only refuse: it is never offered.
-  actions.anneeSuivante = !SansTourWeb() && AnneeCourante < NombreAnnees;
-  if (!actions.anneeSuivante) actions.cadreAnneeSuivante = false;
+  if (!suivantePossible) a.anneeSuivante = false;
+  // A frame invites a click: never round a command that is off.
+  a.cadreSauvegarde = a.cadreSauvegarde && a.sauvegarde;
+  a.cadreAnneeSuivante = a.cadreAnneeSuivante && a.anneeSuivante;
+  actions = a;
 }
 
-void MenuPrinc::MontrerCadreSauvegarde() {
-  actions.cadreSauvegarde = actions.sauvegarde;
-}
-
-void MenuPrinc::MontrerCadreAnneeSuivante() {
-  actions.cadreAnneeSuivante = actions.anneeSuivante;
-}
-
-bool MenuPrinc::SansTourWeb() const {
-  return PartieWeb() && !TourWebValide(TourWeb);
-}
-
-void MenuPrinc::DesactiverAnneeSuivante() {
-  actions.anneeSuivante = false;
-  actions.cadreAnneeSuivante = false;
-}
-
-void MenuPrinc::ActiverAnneePrecedente(bool actif) {
-  actions.anneePrecedente = actif;
+void MenuPrinc::OublierEchangeTour() {
+  ResultatsWebEnvoyes = false;
+  ordresSite = OrdresSite::Inconnus;
+  tourDesEchanges = TourWeb;
 }
 
 void MenuPrinc::EtatSaisieOrdres() {
   if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS) AnneeSauvegardee[AnneeCourante] = 0;
-  actions.cadreOrdres = true;
-  ActiverVisualisations(false);
-  ActiverSauvegarde(false);
-  DesactiverAnneeSuivante();
-  actions.impressionRapports = false;
-  actions.impressionSynthese = false;
-  actions.impressionOrdres = false;
-  actions.impressionFeuillesVierges = true;
-  ActiverAnneePrecedente(AnneeCourante != 1);
   PartieModifiee = false;
   PersonnalisationModifiee = false;
+  ParametresModifies = false;
   DecisionsAcceptees = false;
+  DeriverActions();
 }
-
 void MenuPrinc::PreparerDocumentation(bool avecScenario) {
   Visibilites& v = visibilites;
   v.menuAnimation = false;
@@ -113,36 +159,6 @@ void MenuPrinc::PreparerDocumentation(bool avecScenario) {
   }
 }
 
-bool MenuPrinc::AnneeNonSauvee() const {
-  return AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && AnneeSauvegardee[AnneeCourante] == 0;
-}
-
-bool MenuPrinc::TravailNonSauve() const {
-  return (AnneeNonSauvee() && PartieModifiee) || PersonnalisationModifiee;
-}
-
-bool MenuPrinc::PartieWeb() const {
-  return ModuleWeb != 0 && webIdPartie != -1;
-}
-
-void MenuPrinc::ActiverImpressions(bool resultats) {
-  actions.impressionRapports = resultats;
-  actions.impressionSynthese = resultats;
-  actions.impressionOrdres = resultats;
-  actions.impressionFeuillesVierges = true;
-}
-
-void MenuPrinc::EtatAnneeCalculee() {
-  actions.cadreSauvegarde = false;
-  actions.cadreOrdres = false;
-  ActiverVisualisations(true);
-  ActiverSauvegarde(true);
-  ActiverAnneeSuivante();
-  MontrerCadreAnneeSuivante();
-  ActiverImpressions(true);
-  DecisionsAcceptees = true;
-}
-
 void MenuPrinc::ButtonOrdreClick() {
   if (!services.SaisirOrdres) return;
   const IssueSaisie issue = services.SaisirOrdres();
@@ -150,30 +166,24 @@ void MenuPrinc::ButtonOrdreClick() {
   // "Fin de saisie" accepts the orders shown as the year's, retyped or not: a year not saved yet
   // is computed from them.
   if (issue.ordresModifies || (issue.finDeSaisie && AnneeNonSauvee())) OrdresSaisis();
+  // The form's padlock may have locked or opened the turn.
+  DeriverActions();
 }
 
 void MenuPrinc::EntreprisesPersonnalisees() {
   PersonnalisationModifiee = true;
   if (PartieWeb()) ParametresWebModifies = 1;
-  if (actions.sauvegarde) {
-    MontrerCadreSauvegarde();
-    actions.cadreAnneeSuivante = false;
-  }
+  DeriverActions();
 }
 
 void MenuPrinc::OrdresSaisis() {
   PartieModifiee = true;
   DecisionsAcceptees = true;
   if (services.CalculerAnnee) services.CalculerAnnee();
-  actions.cadreOrdres = false;
-  actions.cadreAnneeSuivante = false;
-  ActiverVisualisations(true);
-  ActiverSauvegarde(true);
-  MontrerCadreSauvegarde();
-  // A web game passes to its next year only once a save has locked the turn.
-  if (!PartieWeb()) ActiverAnneeSuivante();
-  ActiverImpressions(true);
   AnneeSauvegardee[AnneeCourante] = 0;
+  // The turn's results change: the site must have them again.
+  if (PartieWeb() && AnneeCourante == TourWeb) OublierEchangeTour();
+  DeriverActions();
 }
 
 bool MenuPrinc::ButtonSuivanteClick() {
@@ -187,24 +197,22 @@ bool MenuPrinc::ButtonSuivanteClick() {
                            Msg("EcranPrincipal_AnneeSuivanteNonsauvegarde_Title"), Boutons::OuiNonAnnuler,
                            Reponse::Non, Icone::Avertissement) != Reponse::Oui)
     return false;
-  ++AnneeCourante;
+  const int suivante = AnneeCourante + 1;
+  // The game reaches a year the server has not reached only once the server's turn is there: a
+  // failed move leaves the game on its year, the command still offered. The year that already is
+  // the server's turn is reached without a word to the service.
+  if (PartieWeb() && (!TourWebValide(TourWeb) || TourWeb < suivante)) {
+    if (!services.ChangerTourWeb || !services.ChangerTourWeb(suivante)) {
+      DeriverActions();
+      return false;
+    }
+    OublierEchangeTour();
+  }
+  AnneeCourante = suivante;
   if (services.CalculerAnnee) services.CalculerAnnee();
   AnneeSauvegardee[AnneeCourante] = OrdresEnregistres[AnneeCourante];
-  const bool sansDecisions = OrdresEnregistres[AnneeCourante] == 0;
-  DecisionsAcceptees = !sansDecisions;
-  if (sansDecisions) {
-    actions.cadreOrdres = true;
-    ActiverVisualisations(false);
-    DesactiverAnneeSuivante();
-    ActiverSauvegarde(false);
-    ActiverImpressions(false);
-  } else if (actions.anneeSuivante) {
-    // Offered on the year left, it may not be on this one (the last year has none).
-    ActiverAnneeSuivante();
-  }
-  if (PartieWeb() && (sansDecisions || TourWeb < AnneeCourante) && services.ChangerTourWeb)
-    services.ChangerTourWeb();
-  ActiverAnneePrecedente(true);
+  DecisionsAcceptees = OrdresEnregistres[AnneeCourante] != 0;
+  DeriverActions();
   return true;
 }
 
@@ -222,17 +230,8 @@ bool MenuPrinc::BoutonPrecedentClick() {
   --AnneeCourante;
   AnneeSauvegardee[AnneeCourante] = OrdresEnregistres[AnneeCourante];
   if (services.CalculerAnnee) services.CalculerAnnee();
-  actions.cadreSauvegarde = false;
-  actions.cadreOrdres = false;
-  ActiverAnneeSuivante();
-  MontrerCadreAnneeSuivante();
-  ActiverVisualisations(true);
-  ActiverSauvegarde(true);
-  // A web game is saved only on the server's current turn.
-  if (PartieWeb() && AnneeCourante != TourWeb) ActiverSauvegarde(false);
-  ActiverImpressions(true);
-  ActiverAnneePrecedente(AnneeCourante != 1);
   DecisionsAcceptees = true;
+  DeriverActions();
   return true;
 }
 
@@ -256,7 +255,6 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
   std::copy(std::begin(OrdresEnregistres), std::end(OrdresEnregistres), std::begin(ordresAvant));
   const std::string nomAvant = NomFichierPartie;
   const bool modifieeAvant = PartieModifiee;
-  const bool personnaliseeAvant = PersonnalisationModifiee;
 
   const bool anneesSuivantesStockees = AnneeCourante < NombreAnnees && AnneeCourante + 1 < NB_ANNEES_SLOTS &&
                                        OrdresEnregistres[AnneeCourante + 1] == 1 && PartieModifiee;
@@ -265,6 +263,15 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
   } else if (anneesSuivantesStockees) {
     if (!services.ChoisirNom || !services.ChoisirNom(true)) return false;
     PartieModifiee = false;
+  }
+
+  // The file written is the run's own from now on: one another running copy has open would be
+  // written back over by whichever saves last.
+  if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN")) {
+    SignalerPartieOuverteAilleurs(NomFichierPartie + ".STN");
+    NomFichierPartie = nomAvant;
+    PartieModifiee = modifieeAvant;
+    return false;
   }
 
   // Every year before this one is now in the file; later stored years stay in it too. The current
@@ -277,113 +284,99 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
     std::copy(std::begin(ordresAvant), std::end(ordresAvant), std::begin(OrdresEnregistres));
     SignalerSauvegardeImpossible();
     NomFichierPartie = nomAvant;
+    // The game stays the file it was: that file stays the run's.
+    if (!nomAvant.empty()) GarderFichierPartie(nomAvant + ".STN");
     PartieModifiee = modifieeAvant;
-    PersonnalisationModifiee = personnaliseeAvant;
     return false;
   }
 
   PersonnalisationModifiee = false;
+  ParametresModifies = false;
   const std::string nom = NomPartieAffiche(NomFichierPartie);
   const std::string message = Composer(Msg("EcranPrincipal_Sauvegardee"), {nom});
   const char* raisonLocale = PartieWeb() ? RaisonSauvegardeLocale() : nullptr;
-  const auto annoncer = [&] {
-    if (raisonLocale == nullptr)
-      Dialogues().Message(message, Msg("EcranPrincipal_Sauvegarde"), Icone::Aucune);
-    else
-      Dialogues().Message(Composer(Msg("EcranPrincipal_SauvegardeLocale"), {nom}) + "\n" + Msg(raisonLocale),
-                          Msg("EcranPrincipal_Sauvegarde"), Icone::Aucune);
-  };
+  if (DecisionsAcceptees) AnneeSauvegardee[AnneeCourante] = 1;
+  if (!sousAutreNom || !DecisionsAcceptees) PartieModifiee = false;
 
-  if (!DecisionsAcceptees) {
-    // Still waiting for the year's orders: they stay the one expected action.
-    actions.cadreSauvegarde = false;
-    ActiverSauvegarde(false);
-    PartieModifiee = false;
-    annoncer();
-    return true;
-  }
-
-  AnneeSauvegardee[AnneeCourante] = 1;
-  const bool boutonSauvegarde = actions.sauvegarde;
-  if (!sousAutreNom) {
-    actions.cadreSauvegarde = false;
-    PartieModifiee = false;
-  }
   if (PartieWeb() && raisonLocale == nullptr && services.EchangeWebSauvegarde) {
     services.EchangeWebSauvegarde(message, sousAutreNom);
-    return true;
+  } else if (raisonLocale == nullptr) {
+    Dialogues().Message(message, Msg("EcranPrincipal_Sauvegarde"), Icone::Aucune);
+  } else {
+    Dialogues().Message(Composer(Msg("EcranPrincipal_SauvegardeLocale"), {nom}) + "\n" + Msg(raisonLocale),
+                        Msg("EcranPrincipal_Sauvegarde"), Icone::Aucune);
   }
-  if (!sousAutreNom) {
-    MontrerCadreAnneeSuivante();
-  } else if (boutonSauvegarde) {
-    actions.cadreSauvegarde = false;
-    MontrerCadreAnneeSuivante();
-  }
-  annoncer();
+  DeriverActions();
   return true;
 }
 
-void MenuPrinc::ApresParametres(bool parametresWebAppliques) {
-  if (parametresWebAppliques) {
-    ActiverSauvegarde(true);
-    MontrerCadreSauvegarde();
-    DesactiverAnneeSuivante();
+void MenuPrinc::ApresParametres(bool appliques) {
+  if (appliques) {
+    ParametresModifies = true;
+    // Every year was computed again: the site's results are no longer the game's.
+    if (PartieWeb()) OublierEchangeTour();
   }
-  if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[AnneeCourante] == 0) {
-    // The save keeps the new parameters; a year still waiting for its orders keeps waiting after
-    // it (the save marks it as played only once they are accepted).
-    ActiverSauvegarde(true);
-    MontrerCadreSauvegarde();
-    actions.cadreAnneeSuivante = false;
-  }
+  DeriverActions();
 }
 
-bool MenuPrinc::ConfirmerNouvellePartie() const {
-  std::string texte, titre;
-  if (TravailNonSauve()) {
-    texte = Msg("EcranPrincipal_NouvellePartiePartieNonSauve1") + "\n" +
-            Msg("EcranPrincipal_NouvellePartiePartieNonSauve2");
-    titre = Msg("EcranPrincipal_NouvellePartiePartieNonSauve_Title");
-  } else {
-    texte = Msg("EcranPrincipal_NouvellePartieConfirmation");
-    titre = Msg("EcranPrincipal_NouvellePartieConfirmation_Title");
-  }
-  return Dialogues().Question(texte, titre, Boutons::OuiNonAnnuler, Reponse::Non, Icone::Avertissement) ==
-         Reponse::Oui;
+std::vector<std::string> MenuPrinc::TravailNonSauveNomme() const {
+  std::vector<std::string> lignes;
+  if (AnneeNonSauvee() && PartieModifiee) lignes.push_back(Msg("EcranPrincipal_NonSauve_Ordres"));
+  if (PersonnalisationModifiee) lignes.push_back(Msg("EcranPrincipal_NonSauve_Entreprises"));
+  if (ParametresModifies) lignes.push_back(Msg("EcranPrincipal_NonSauve_Parametres"));
+  if (Etat() == EtatCycle::EchangeWebEnAttente)
+    lignes.push_back(
+        Composer(Msg("EcranPrincipal_NonSauve_ResultatsWeb"), {AnneeInitiale + AnneeCourante - 1}));
+  return lignes;
 }
 
-bool MenuPrinc::ConfirmerQuitter() const {
-  // The question names what would be lost: the year's orders, the firms' names or colours, or both.
-  const bool ordres = AnneeNonSauvee() && PartieModifiee;
-  std::string cle = "EcranPrincipal_Confirme_Quitter";
-  if (ordres && PersonnalisationModifiee)
-    cle = "EcranPrincipal_QuitterSansSauverOrdresEtEntreprises";
-  else if (ordres)
-    cle = "EcranPrincipal_QuitterSansSauverConfirmation";
-  else if (PersonnalisationModifiee)
-    cle = "EcranPrincipal_QuitterSansSauverEntreprises";
-  return Dialogues().Question(Msg(cle), Msg(cle + "_Title"), Boutons::OuiNonAnnuler, Reponse::Non,
+bool MenuPrinc::TravailNonSauve() const {
+  return !TravailNonSauveNomme().empty();
+}
+
+bool MenuPrinc::Demander(const std::string& question, const std::string& titre) const {
+  std::string texte;
+  for (const std::string& ligne : TravailNonSauveNomme()) texte += ligne + "\n";
+  // The question stands apart from the list of what would be lost.
+  texte += "\n";
+  return Dialogues().Question(texte + question, titre, Boutons::OuiNonAnnuler, Reponse::Non,
                               Icone::Avertissement) == Reponse::Oui;
 }
 
-namespace {
-
-bool Oui(const std::string& texte, const std::string& titre) {
-  return Dialogues().Question(texte, titre, Boutons::OuiNonAnnuler, Reponse::Non, Icone::Avertissement) ==
-         Reponse::Oui;
+bool MenuPrinc::ConfirmerNouvellePartie() const {
+  if (TravailNonSauve())
+    return Demander(Msg("EcranPrincipal_NouvellePartiePartieNonSauve2"),
+                    Msg("EcranPrincipal_NouvellePartiePartieNonSauve_Title"));
+  return Dialogues().Question(Msg("EcranPrincipal_NouvellePartieConfirmation"),
+                              Msg("EcranPrincipal_NouvellePartieConfirmation_Title"), Boutons::OuiNonAnnuler,
+                              Reponse::Non, Icone::Avertissement) == Reponse::Oui;
 }
 
-}  // namespace
+bool MenuPrinc::ConfirmerQuitter() const {
+  // The question names what would be lost.
+  if (TravailNonSauve())
+    return Demander(Msg("EcranPrincipal_QuitterSansSauver"), Msg("EcranPrincipal_QuitterSansSauver_Title"));
+  return Dialogues().Question(Msg("EcranPrincipal_Confirme_Quitter"),
+                              Msg("EcranPrincipal_Confirme_Quitter_Title"), Boutons::OuiNonAnnuler,
+                              Reponse::Non, Icone::Avertissement) == Reponse::Oui;
+}
 
 bool MenuPrinc::ConfirmerChargement() const {
+  if (TravailNonSauve())
+    return Demander(Msg("EcranPrincipal_ChargerSansSauver"), Msg("EcranPrincipal_ChargeNonSauve_Title"));
   const bool stockees =
       AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[AnneeCourante] != 0;
-  return (stockees && !PersonnalisationModifiee) ||
-         Oui(Msg("EcranPrincipal_ChargeNonSauve"), Msg("EcranPrincipal_ChargeNonSauve_Title"));
+  return stockees || Dialogues().Question(Msg("EcranPrincipal_ChargeNonSauve"),
+                                          Msg("EcranPrincipal_ChargeNonSauve_Title"), Boutons::OuiNonAnnuler,
+                                          Reponse::Non, Icone::Avertissement) == Reponse::Oui;
 }
 
 void MenuPrinc::EtatPartieInitialisee() {
   const bool nouvelleSansHistorique = NouvellePartieCreee != 0 && NouvellePartieAvecHistorique == 0;
+  PartieModifiee = false;
+  PersonnalisationModifiee = false;
+  ParametresModifies = false;
+  OublierEchangeTour();
   if (PartieWeb() && !nouvelleSansHistorique) {
     // A web game moves to the server's turn.
     EtatPartieWebInitialisee();
@@ -393,17 +386,13 @@ void MenuPrinc::EtatPartieInitialisee() {
     for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
     const bool stockee = AnneeCourante >= 1 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[1] != 0 &&
                          OrdresEnregistres[AnneeCourante] != 0;
-    if (nouvelleSansHistorique || !stockee) {
-      if (!nouvelleSansHistorique) CalculerAnnee();
+    if (!nouvelleSansHistorique) CalculerAnnee();
+    if (nouvelleSansHistorique || !stockee)
       EtatSaisieOrdres();
-    } else {
-      CalculerAnnee();
-      EtatAnneeCalculee();
-      ActiverAnneePrecedente(AnneeCourante != 1);
-      PartieModifiee = false;
-    }
+    else
+      DecisionsAcceptees = true;
+    DeriverActions();
   }
-  PersonnalisationModifiee = false;
   ComposerDocumentation();
 }
 
@@ -411,31 +400,39 @@ void MenuPrinc::EtatPartieWebInitialisee() {
   OuvertureWeb web;
   if (services.OuvrirPartieWeb) web = services.OuvrirPartieWeb();
   for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
-  const bool stockees =
+  DecisionsAcceptees =
       AnneeCourante >= 1 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[AnneeCourante] != 0;
-  // The server's turn is the year the teams decide: its orders are expected until they are stored,
-  // and an unread turn leaves the game on its year with nothing that acts on a turn.
-  if (!stockees) {
+  // The server's turn is the year the teams decide: its orders are expected until they are stored.
+  if (!DecisionsAcceptees) {
     EtatSaisieOrdres();
     return;
   }
   CalculerAnnee();
-  EtatAnneeCalculee();
-  if (web.tourLu && (web.site.ordresModifies || web.site.saisieIncomplete)) {
-    // The site's orders differ from the game's, or some team has not entered them.
-    DesactiverAnneeSuivante();
-    actions.cadreOrdres = true;
-  }
-  ActiverAnneePrecedente(AnneeCourante != 1);
   PartieModifiee = false;
+  OublierEchangeTour();
+  if (web.tourLu) {
+    if (web.site.ordresModifies)
+      ordresSite = OrdresSite::Differents;
+    else if (web.site.saisieIncomplete)
+      ordresSite = OrdresSite::Incomplets;
+    else if (web.site.lue)
+      ordresSite = OrdresSite::Egaux;
+    // A turn the file holds as decided but the teams may still change: the save that sends its
+    // results and locks it did not end, and is the one thing left to do.
+    ResultatsWebEnvoyes = TourWebVerrouille != 0;
+  }
+  DeriverActions();
 }
 
 void MenuPrinc::ApresConversionWeb() {
-  if (!PartieWeb()) return;
-  // Saved only on the server's turn; an open turn passes to the next year only once a save has
-  // locked it.
-  if (AnneeCourante != TourWeb) ActiverSauvegarde(false);
-  if (TourWebVerrouille == 0) DesactiverAnneeSuivante();
+  // The conversion sent every stored year's results and locked a decided turn.
+  OublierEchangeTour();
+  if (PartieWeb()) ResultatsWebEnvoyes = TourWebVerrouille != 0;
+  DeriverActions();
+}
+
+void MenuPrinc::ApresChangementTourWeb() {
+  DeriverActions();
 }
 
 void MenuPrinc::ComposerDocumentation() {

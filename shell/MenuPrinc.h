@@ -75,6 +75,23 @@ struct MarquesWeb {
   bool operator==(const MarquesWeb&) const = default;
 };
 
+// Where the year on show stands in the yearly cycle: the one state from which the commands, the
+// red frames, the save's marking and the questions about unsaved work are all derived. It is
+// computed from the game (the year's decisions accepted, its saved flag, parameters applied since
+// the last save) and, for a web game, from the server's turn, its lock and what the last save sent.
+enum class EtatCycle {
+  SaisieOrdres,         // the year waits for its orders
+  AnneeASauvegarder,    // orders or parameters accepted since the last save: the save is expected
+  AnneeSauvegardee,     // saved (a web game: its results sent and its turn locked): next year
+  HorsTourWeb,          // a web game's year other than the server's turn: replayed, never saved
+  TourWebInconnu,       // a web game whose server turn could not be read
+  EchangeWebEnAttente,  // saved on the server's turn, but its results not sent or the turn open
+  OrdresSiteEnAttente,  // the site's orders differ from the game's, or a team has not entered
+};
+
+// What the last comparison told of the teams' orders of the server's turn.
+enum class OrdresSite { Inconnus, Egaux, Differents, Incomplets };
+
 // What the yearly cycle needs beyond the game data: the window binds the order form, the engine,
 // the writer and the save-under-another-name dialog; tests bind their own.
 struct ServicesCycle {
@@ -87,9 +104,10 @@ struct ServicesCycle {
   // The save-under-another-name dialog, with its warning about later years or with its plain
   // invitation. True when the animator accepted a name: NomFichierPartie then holds it.
   std::function<bool(bool avertissement)> ChoisirNom;
-  // The exchanges of a web game: moving the server's turn to the new year, and what follows a
-  // save (upload, comparison with the site's orders, lock). Unbound, a web game talks to nobody.
-  std::function<void()> ChangerTourWeb;
+  // The exchanges of a web game: moving the server's turn to `annee` (true once it moved), and
+  // what follows a save (upload, comparison with the site's orders, lock). Unbound, a web game
+  // talks to nobody.
+  std::function<bool(int annee)> ChangerTourWeb;
   std::function<void(const std::string& messageSauvegarde, bool sousAutreNom)> EchangeWebSauvegarde;
   // The web step of opening a saved web game: the server's turn made current and the site's
   // orders compared. Unbound, the game opens on the year the title screen set.
@@ -98,19 +116,10 @@ struct ServicesCycle {
 
 class MenuPrinc {
  public:
-  // Enabling a command never shows its frame (the caller that wants the frame shows it after);
-  // disabling the save or the next year always hides that command's frame. A web game whose
-  // server turn was not read keeps both off; the last year of a game has no next year.
-  void ActiverVisualisations(bool actif);
-  void ActiverSauvegarde(bool actif);
-  void ActiverAnneeSuivante();
-  void DesactiverAnneeSuivante();
-  void ActiverAnneePrecedente(bool actif);
-
-  // The red frames of the save and of the next year: drawn only round a button that is enabled,
-  // since a frame invites a click.
-  void MontrerCadreSauvegarde();
-  void MontrerCadreAnneeSuivante();
+  // The state of the year on show, and the commands and frames it gives. Every command below
+  // ends by deriving `actions` from it; nothing else sets them.
+  EtatCycle Etat() const;
+  void DeriverActions();
 
   // The state of a game that waits for the current year's orders: only the orders are expected,
   // nothing computed can be viewed, saved or printed; the previous year unless this is the
@@ -126,7 +135,8 @@ class MenuPrinc {
   void ButtonOrdreClick();
   void OrdresSaisis();
   // Next and previous year, each after its question when the year being left is unsaved. True
-  // when the year changed.
+  // when the year changed. A web game passes to a year the server has not reached only once the
+  // server's turn has moved there; reaching the server's turn itself sends nothing.
   bool ButtonSuivanteClick();
   bool BoutonPrecedentClick();
 
@@ -145,9 +155,10 @@ class MenuPrinc {
   // the save writes it, so the game counts as changed; a web game's site must hear of it too.
   void EntreprisesPersonnalisees();
 
-  // After the parameter editor closed: a web game whose parameters were applied must be saved
-  // before its next year; any game whose current year is not stored is invited to save.
-  void ApresParametres(bool parametresWebAppliques);
+  // After the parameter editor closed, `appliques` when it applied parameters (every year is then
+  // computed again): unsaved work until the next save, which a web game needs before its next
+  // year (the results change).
+  void ApresParametres(bool appliques);
 
   // A new game replaces the one in memory: true when the animator confirmed, after the question
   // that protects unsaved work when there is some.
@@ -156,15 +167,18 @@ class MenuPrinc {
   bool PartieWeb() const;
 
   // Unsaved work, which the questions before quitting, a new game or a load protect: orders
-  // accepted on a year not saved, or a firm's name or colour changed.
+  // accepted on a year not saved, a firm's name or colour changed, parameters applied, or a web
+  // turn whose save has not sent its results and locked it.
   bool TravailNonSauve() const;
+  // The lines that name it, one per kind, from the catalogue; empty when there is none.
+  std::vector<std::string> TravailNonSauveNomme() const;
 
-  // Quitting: the question that protects unsaved work names what is unsaved (the year's orders,
-  // the firms' names or colours, or both); the plain question otherwise. True when the animator
-  // answered Yes.
+  // Quitting: the question that protects unsaved work names what is unsaved; the plain question
+  // otherwise. True when the animator answered Yes.
   bool ConfirmerQuitter() const;
 
-  // The load command asks first when the current year's decisions are not stored. True to go on.
+  // The load command asks first when there is unsaved work or the current year's decisions are
+  // not stored. True to go on.
   bool ConfirmerChargement() const;
 
   // The game the title screen or the load command has just put in memory, every stored year
@@ -175,14 +189,19 @@ class MenuPrinc {
 
   // A web game the title screen has just put in memory, unless it is a new one without history:
   // the server's turn read and made the current year, waiting for its orders while they are not
-  // stored, computed otherwise (the next year waiting while the site's orders differ or some team
-  // has not entered them). A turn that could not be read leaves the file's current year, as a
-  // local game opens, with the save button and the next year off.
+  // stored, computed otherwise (the next year waiting while the site's orders differ, some team
+  // has not entered them, or the turn is still open to the teams: its save's web steps are then
+  // pending). A turn that could not be read leaves the file's current year, as a local game opens,
+  // with the save button and the next year off.
   void EtatPartieWebInitialisee();
 
   // After a local game became a web game: the save only on the server's turn, and the next year
   // only once the turn is locked.
   void ApresConversionWeb();
+
+  // After the server's turn or its lock changed outside the cycle (the padlocks, the return to the
+  // previous turn, the conversion into a local game).
+  void ApresChangementTourWeb();
 
   // The documentation menu of the game in memory: the fixed entries the edition and the scenario
   // leave, and `documents`, the items added for the scenario's folder and the edition's list.
@@ -205,28 +224,39 @@ class MenuPrinc {
   Visibilites visibilites;
   ServicesCycle services;
 
+  // What the state is computed from besides the game data. Each is recorded where it happens and
+  // read only by Etat() and the questions.
+  //
   // Orders were accepted since the last save, load or opening of a game. Only those three clear
   // it: a look at a view in between must not silence the question about unsaved work.
   bool PartieModifiee = false;
   // A firm's name or colour changed since the last save, load or opening.
   bool PersonnalisationModifiee = false;
+  // Parameters were applied since the last save, load or opening.
+  bool ParametresModifies = false;
   // The current year's decisions were accepted: stored in the file it was opened from, or taken by
   // the order form ("Fin de saisie", or orders changed there). Until then the year waits for its
   // orders, and no save marks it as played.
   bool DecisionsAcceptees = false;
+  // A web game: the results of the server's turn went to the site with the save that compared its
+  // orders, and what that comparison told. Both belong to the turn `tourDesEchanges`: they count
+  // only while it is the server's turn, and are forgotten when orders or parameters change its
+  // results.
+  bool ResultatsWebEnvoyes = false;
+  OrdresSite ordresSite = OrdresSite::Inconnus;
+  int tourDesEchanges = -1;
+  // The server's turn is to be saved again: its results, its comparison and its lock. What is
+  // recorded afterwards belongs to the server's turn as it stands.
+  void OublierEchangeTour();
 
  private:
   bool Sauvegarder(bool sousAutreNom);
-  void ActiverImpressions(bool resultats);
-  // The year on show is computed: everything may be viewed, saved and printed, and the next year
-  // is the expected action.
-  void EtatAnneeCalculee();
   bool AnneeNonSauvee() const;
-  // A web game whose server turn is not known: nothing it does may name a turn.
-  bool SansTourWeb() const;
   // Why a save of a web game stays on this computer: the key of the reason's text, or null when
   // the exchange of the turn may follow.
   const char* RaisonSauvegardeLocale() const;
+  // The unsaved-work question of a command: the lines that name the work, then `question`.
+  bool Demander(const std::string& question, const std::string& titre) const;
 };
 
 // The game's name as the window shows it: the file's last component (after its last backslash

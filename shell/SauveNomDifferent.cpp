@@ -9,7 +9,10 @@
 #include "files/SavedGameFormat.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
+#include "platform/VerrouFichier.h"
 #include "services/Messages.h"
+#include "services/PartieOuverteAilleurs.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
@@ -34,6 +37,10 @@ bool SauveNomDifferent::Accepter(const std::string& saisie, const std::string& d
     const std::string separe = dossier.back() == '/' ? dossier : dossier + "/";
     nom->fichier = separe + nom->fichier;
     nom->nomFichierPartie = separe + nom->nomFichierPartie;
+  }
+  if (FichierPartieOuvertAilleurs(nom->nomFichierPartie + ".STN")) {
+    SignalerPartieOuverteAilleurs(nom->nomFichierPartie + ".STN");
+    return false;
   }
   if (FichierPartieExistant(nom->nomFichierPartie) &&
       Dialogues().Question(

@@ -40,15 +40,17 @@ void PlacerTourConversion(WebModule& module, QWidget* parent) {
     LogErreur("ConvertirEnPartieWeb : année courante " + std::to_string(annee) + " hors de la partie");
     return;
   }
+  const bool decidee = OrdresEnregistres[annee] != 0;
   if (annee != TourWeb) {
-    if (!module.changementTourCourant(parent, annee)) {
+    // A decided year is made the server's turn closed: the teams never find it open.
+    if (!module.changementTourCourant(parent, annee, decidee)) {
       RelireTourWeb(module, parent);
       return;
     }
     TourWeb = annee;
     TourWebVerrouille = 0;
   }
-  if (OrdresEnregistres[annee] != 0) VerrouillerAnneeWeb(module, parent);
+  if (decidee) VerrouillerAnneeWeb(module, parent);
 }
 
 }  // namespace

@@ -108,10 +108,10 @@ class WebModule {
   bool lireTourCourant(QWidget* parent, int& tour);
   // The same, 1 when no turn was read.
   int getTourCourant(QWidget* parent);
-  // Moves the server to turn `tour`, left unlocked. True when the service answered "<OK>"; a
-  // refusal is shown with the service's text. A turn outside 1..NombreAnnees sends nothing
-  // (error line, false).
-  bool changementTourCourant(QWidget* parent, int tour);
+  // Moves the server to turn `tour`, left unlocked unless `verrouille`. True when the service
+  // answered "<OK>"; a refusal is shown with the service's text. A turn outside 1..NombreAnnees
+  // sends nothing (error line, false).
+  bool changementTourCourant(QWidget* parent, int tour, bool verrouille = false);
   // Locks (or unlocks) the teams' orders of turn `tour`. True when a reply came back; the
   // request layer has shown any failure. A turn outside 1..NombreAnnees sends nothing (error
   // line, false).

@@ -89,13 +89,14 @@ int WebModule::getTourCourant(QWidget* parent) {
   return lireTourCourant(parent, tour) ? tour : 1;
 }
 
-bool WebModule::changementTourCourant(QWidget* parent, int tour) {
+bool WebModule::changementTourCourant(QWidget* parent, int tour, bool verrouille) {
   if (RefuserTour("changementTourCourant", tour)) return false;
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_changementTourCourant"));
   if (authentification(parent) == ConnexionRefusee) return false;
   const std::optional<std::string> reponse = post(
       parent,
-      AdresseWeb("app-change-tour.php5", {{"idPartie", Id()}, {"tour", EntierWeb(tour)}, {"lock", "false"}}));
+      AdresseWeb("app-change-tour.php5",
+                 {{"idPartie", Id()}, {"tour", EntierWeb(tour)}, {"lock", verrouille ? "true" : "false"}}));
   if (!reponse) return false;  // already shown by the request layer
   if (reponse->rfind(OK, 0) == 0) return true;
   MessageEchecAcces(Msg("WebModule_problemeChangementTour") + SeparateurLibelle() + *reponse);

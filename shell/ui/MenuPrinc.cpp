@@ -28,6 +28,7 @@
 #include "platform/Dialogues.h"
 #include "platform/ImageJpeg.h"
 #include "platform/Imprimante.h"
+#include "platform/VerrouFichier.h"
 #include "reports/ImpressionRapport.h"
 #include "reports/ui/Etudes.h"
 #include "reports/ui/Rapports.h"
@@ -160,8 +161,9 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   etat.services.ChoisirNom = [this](bool avertissement) {
     return AfficherSauveNomDifferent(this, avertissement);
   };
-  etat.services.ChangerTourWeb = [this] {
-    if (WebModule* module = ClientWeb()) ChangerTourWeb(*module, this);
+  etat.services.ChangerTourWeb = [this](int annee) {
+    WebModule* module = ClientWeb();
+    return module != nullptr && ChangerTourWeb(*module, this, annee);
   };
   etat.services.EchangeWebSauvegarde = [this](const std::string& message, bool sousAutreNom) {
     if (WebModule* module = ClientWeb()) EchangeWebSauvegarde(etat, *module, this, message, sousAutreNom);
@@ -602,10 +604,13 @@ void TFMenuPrinc::changeEvent(QEvent* evenement) {
 }
 
 void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
-  if (fermetureSansQuestion || etat.ConfirmerQuitter())
+  if (fermetureSansQuestion || etat.ConfirmerQuitter()) {
+    // The game is closed: another copy of the program may open its file.
+    GarderFichierPartie("");
     evenement->accept();
-  else
+  } else {
     evenement->ignore();
+  }
 }
 
 bool TFMenuPrinc::eventFilter(QObject* objet, QEvent* evenement) {
@@ -632,7 +637,10 @@ void TFMenuPrinc::BoutonParametrageWebClick() {
 }
 
 void TFMenuPrinc::MenuWebTransfoNormaleClick() {
-  if (TransformerEnPartieLocale(etat.services.SauvegarderPartie)) Rafraichir();
+  if (TransformerEnPartieLocale(etat.services.SauvegarderPartie)) {
+    etat.ApresChangementTourWeb();
+    Rafraichir();
+  }
 }
 
 void TFMenuPrinc::MenuWebOrdresClick() {
@@ -649,16 +657,21 @@ void TFMenuPrinc::LabelLienWebClick() {
 
 void TFMenuPrinc::MenuWebRevenirSaisieWebPrecedentClick() {
   WebModule* module = ClientWeb();
-  if (module != nullptr && RevenirTourWebPrecedent(*module, this)) Rafraichir();
+  if (module != nullptr && RevenirTourWebPrecedent(*module, this)) {
+    etat.ApresChangementTourWeb();
+    Rafraichir();
+  }
 }
 
 void TFMenuPrinc::ImageLockClick() {
   if (WebModule* module = ClientWeb()) DeverrouillerAnneeWeb(*module, this);
+  etat.ApresChangementTourWeb();
   Rafraichir();
 }
 
 void TFMenuPrinc::ImageUnlockClick() {
   if (WebModule* module = ClientWeb()) VerrouillerAnneeWeb(*module, this);
+  etat.ApresChangementTourWeb();
   Rafraichir();
 }
 
@@ -672,7 +685,10 @@ void TFMenuPrinc::ConvertirEnPartieWebClick() {
 
 void TFMenuPrinc::BoutonImportInternetClick() {
   if (ClientWeb() == nullptr) return;
-  if (AfficherWebOrdre(this)) etat.PartieModifiee = true;
+  if (AfficherWebOrdre(this)) {
+    etat.PartieModifiee = true;
+    etat.DeriverActions();
+  }
   Rafraichir();
 }
 
@@ -769,8 +785,8 @@ void TFMenuPrinc::ButtonParametresClick() {
   Lancer(
       [this] {
         bool parametresWebAppliques = false;
-        AfficherParametres(this, &parametresWebAppliques);
-        etat.ApresParametres(parametresWebAppliques);
+        const bool appliques = AfficherParametres(this, &parametresWebAppliques);
+        etat.ApresParametres(appliques || parametresWebAppliques);
       },
       false);
 }
@@ -833,7 +849,15 @@ bool TFMenuPrinc::initialise() {
   return true;
 }
 
+void TFMenuPrinc::GarderPartieOuverte() {
+  // The opening refused a file another running copy holds: only a copy started meanwhile can have
+  // taken it.
+  if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN"))
+    LogErreur("Partie ouverte aussi par un autre programme : " + NomFichierPartie + ".STN");
+}
+
 void TFMenuPrinc::PartieOuverte() {
+  GarderPartieOuverte();
   etat.EtatPartieInitialisee();
   ConstruireDocuments();
   // A game just created on the web site: what is left to do there, once.
@@ -859,6 +883,7 @@ void TFMenuPrinc::ButtonChargerClick() {
   if (!etat.ConfirmerChargement()) return;
   if (Charger == nullptr || !Charger->Executer()) return;
   // A loaded game opens by the title screen's rule.
+  GarderPartieOuverte();
   etat.EtatPartieInitialisee();
   ConstruireDocuments();
   Rafraichir();

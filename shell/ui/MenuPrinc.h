@@ -48,6 +48,9 @@ class TFMenuPrinc : public QMainWindow {
 
   // Sets the action state and the documentation menu for the game the title screen just opened.
   void PartieOuverte();
+  // The game just opened is this run's: its file is marked until another game is opened or the
+  // program quits.
+  void GarderPartieOuverte();
 
   // After a change of language (the window subscribes to it): the caption, every text of the
   // window and the currency's name in the new language.

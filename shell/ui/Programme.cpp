@@ -14,6 +14,7 @@
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "platform/VerrouFichier.h"
 #include "services/Messages.h"
 #include "services/ui/Langue.h"
 #include "setup/ui/PrintPreviewParametre.h"
@@ -91,6 +92,8 @@ int ExecuterProgramme(const OptionsProgramme& options) {
   } catch (const std::exception& erreur) {
     Erreur(erreur.what(), "Tarnelio");
   }
+  // However the run ends, its game file is free for another copy.
+  GarderFichierPartie("");
   Printer().DefinirAttente({});
   Arreter();
   DetruireGlobales();

@@ -26,7 +26,7 @@ TEST_F(EchangesWebTest, ConversionCreatesTheGameThenSendsItAndWritesItsIdentifie
                 "app-create-update-partie-action.php5?", "app-update-ordres.php5?idPartie=12",
                 "app-create-update-partie-action.php5?", "app-update-resultats.php5?idPartie=12&tour=-1",
                 "app-update-date-synchro-partie.php5?idPartie=12",
-                "app-change-tour.php5?idPartie=12&tour=2&lock=false",
+                "app-change-tour.php5?idPartie=12&tour=2&lock=true",
                 "app-tn-lock-tour.php5?action=lock&idPartie=12&tour=2"}));
   EXPECT_EQ(serveur.partieWeb.ordresRecus, 2);     // the last year sent
   EXPECT_EQ(serveur.partieWeb.resultatsRecus, 3);  // the game's last year less one, whatever went
@@ -172,15 +172,16 @@ TEST_F(EchangesWebTest, NextYearIntoAnUnstoredYearLocksTheOldTurnAndOpensTheNewO
                                       "app-info-tour.php5?idPartie=12"}));
 }
 
-TEST_F(EchangesWebTest, NextYearRefusedByTheServiceShowsTheServicesTurn) {
+TEST_F(EchangesWebTest, NextYearRefusedByTheServiceStaysOnTheYearAndShowsTheServicesTurn) {
   DevenirPartieWeb(2);
   AnneeSauvegardee[2] = 1;
   serveur.Repondre("app-change-tour.php5", test::Corps("<KO>Tour ferme</KO>"));
-  ASSERT_TRUE(menu.ButtonSuivanteClick());
-  EXPECT_EQ(AnneeCourante, 3);
+  EXPECT_FALSE(menu.ButtonSuivanteClick());
+  EXPECT_EQ(AnneeCourante, 2);
   EXPECT_EQ(TourWeb, 2);
   EXPECT_EQ(TourWebVerrouille, 1);  // the lock of turn 2 was taken
-  EXPECT_FALSE(Boites().empty());
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_ChangementTourEchec"));
 }
 
 TEST_F(EchangesWebTest, OpeningMovesToTheServersTurnAndComparesItsOrders) {

@@ -15,6 +15,7 @@
 #include "files/Persistence.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "platform/VerrouFichier.h"
 #include "services/Messages.h"
 #include "setup/NouvellePartie.h"
 #include "shell/MenuPrinc.h"
@@ -47,6 +48,11 @@ class CycleAnnee : public test::GameFixture {
       NomFichierPartie = nomChoisi;
       return true;
     };
+  }
+
+  void TearDown() override {
+    GarderFichierPartie("");  // before the folder goes
+    GameFixture::TearDown();
   }
 
   // The expected state: frames (O orders, S save, N next year) and commands.
@@ -164,7 +170,8 @@ TEST_F(CycleAnnee, ARenamedOrRecolouredFirmIsUnsavedWorkUntilTheSave) {
   EXPECT_FALSE(m.ConfirmerNouvellePartie());
   EXPECT_FALSE(m.ConfirmerChargement());
   ASSERT_EQ(boites.demandes.size(), 3u);
-  EXPECT_EQ(boites.demandes[0].texte, Msg("EcranPrincipal_QuitterSansSauverEntreprises"));
+  EXPECT_EQ(boites.demandes[0].texte,
+            Msg("EcranPrincipal_NonSauve_Entreprises") + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
   EXPECT_EQ(boites.demandes[1].titre, Msg("EcranPrincipal_NouvellePartiePartieNonSauve_Title"));
   EXPECT_EQ(boites.demandes[2].titre, Msg("EcranPrincipal_ChargeNonSauve_Title"));
   EXPECT_EQ(ParametresWebModifies, 0) << "a local game has no site to tell";
@@ -183,13 +190,13 @@ TEST_F(CycleAnnee, SavingMarksEveryYearUpToTheCurrentOneStoredAndKeepsLaterOnes)
   AnneeCourante = 3;
   OrdresEnregistres[4] = 1;
   m.DecisionsAcceptees = true;  // year 3's orders were accepted before
+  // From the file menu while the save button is off, too.
+  EXPECT_FALSE(m.actions.sauvegarde);
   ASSERT_TRUE(m.ButtonSauvegardeClick());
   for (int a = 0; a <= 3; ++a) EXPECT_EQ(OrdresEnregistres[a], 1) << a;
   EXPECT_EQ(OrdresEnregistres[4], 1);
   EXPECT_EQ(OrdresEnregistres[5], 0);
   EXPECT_TRUE(dialogues.empty()) << "no orders accepted: written at once";
-  // From the file menu while the save button is off, too.
-  EXPECT_FALSE(m.actions.sauvegarde);
   EXPECT_EQ(ecritures, 1);
 }
 
@@ -205,7 +212,7 @@ TEST_F(CycleAnnee, ASaveBeforeTheYearsOrdersKeepsTheYearWaitingForThem) {
     calculees.clear();
     boites.demandes.clear();
     m.EtatSaisieOrdres();
-    m.ApresParametres(false);
+    m.ApresParametres(true);
     EXPECT_EQ(m.actions, Etat("OS", false, true, false, true));
     nomChoisi = NomFichierPartie;
     ASSERT_TRUE(sousAutreNom ? m.MenuSauverSousClick() : m.ButtonSauvegardeClick());
@@ -245,26 +252,48 @@ TEST_F(CycleAnnee, TheLastYearNeverOffersTheNextYearNorFramesIt) {
   EXPECT_FALSE(m.actions.cadreAnneeSuivante);
 }
 
-TEST_F(CycleAnnee, QuittingNamesWhatIsUnsaved) {
+TEST_F(CycleAnnee, QuittingNewGameAndLoadNameWhatIsUnsaved) {
   struct Cas {
-    bool ordres, entreprises;
-    const char* cle;
+    bool ordres, entreprises, parametres;
+    std::vector<const char*> lignes;
   };
   const Cas cas[] = {
-      {false, false, "EcranPrincipal_Confirme_Quitter"},
-      {true, false, "EcranPrincipal_QuitterSansSauverConfirmation"},
-      {false, true, "EcranPrincipal_QuitterSansSauverEntreprises"},
-      {true, true, "EcranPrincipal_QuitterSansSauverOrdresEtEntreprises"},
+      {false, false, false, {}},
+      {true, false, false, {"EcranPrincipal_NonSauve_Ordres"}},
+      {false, true, false, {"EcranPrincipal_NonSauve_Entreprises"}},
+      {false, false, true, {"EcranPrincipal_NonSauve_Parametres"}},
+      {true,
+       true,
+       true,
+       {"EcranPrincipal_NonSauve_Ordres", "EcranPrincipal_NonSauve_Entreprises",
+        "EcranPrincipal_NonSauve_Parametres"}},
   };
   for (const Cas& c : cas) {
-    SCOPED_TRACE(c.cle);
-    m.EtatSaisieOrdres();
+    SCOPED_TRACE(::testing::Message() << c.ordres << c.entreprises << c.parametres);
+    OrdresEnregistres[1] = 1;
+    m.EtatPartieInitialisee();
     if (c.ordres) m.ButtonOrdreClick();
     if (c.entreprises) m.EntreprisesPersonnalisees();
-    boites.Repondre({Reponse::Non});
+    if (c.parametres) m.ApresParametres(true);
+    std::string lignes;
+    for (const char* cle : c.lignes) lignes += Msg(cle) + "\n";
+    boites.Repondre({Reponse::Non, Reponse::Non});
     EXPECT_FALSE(m.ConfirmerQuitter());
-    EXPECT_EQ(boites.demandes.back().texte, Msg(c.cle));
-    EXPECT_EQ(boites.demandes.back().titre, Msg(std::string(c.cle) + "_Title"));
+    EXPECT_FALSE(m.ConfirmerNouvellePartie());
+    const auto& d = boites.demandes;
+    if (c.lignes.empty()) {
+      EXPECT_TRUE(m.ConfirmerChargement()) << "a stored year and nothing to lose: no question";
+      EXPECT_EQ(d[d.size() - 1].texte, Msg("EcranPrincipal_NouvellePartieConfirmation"));
+      EXPECT_EQ(d[d.size() - 2].texte, Msg("EcranPrincipal_Confirme_Quitter"));
+      continue;
+    }
+    boites.Repondre({Reponse::Non});
+    EXPECT_FALSE(m.ConfirmerChargement());
+    ASSERT_GE(d.size(), 3u);
+    EXPECT_EQ(d[d.size() - 3].texte, lignes + "\n" + Msg("EcranPrincipal_QuitterSansSauver"));
+    EXPECT_EQ(d[d.size() - 3].titre, Msg("EcranPrincipal_QuitterSansSauver_Title"));
+    EXPECT_EQ(d[d.size() - 2].texte, lignes + "\n" + Msg("EcranPrincipal_NouvellePartiePartieNonSauve2"));
+    EXPECT_EQ(d[d.size() - 1].texte, lignes + "\n" + Msg("EcranPrincipal_ChargerSansSauver"));
   }
 }
 
@@ -421,17 +450,22 @@ TEST_F(CycleAnnee, AWebGameMovesTheServerTurnOnlyIntoANewTurn) {
   ModuleWeb = 1;
   webIdPartie = 12;
   int changements = 0;
-  m.services.ChangerTourWeb = [&] { ++changements; };
+  m.services.ChangerTourWeb = [&](int annee) {
+    ++changements;
+    TourWeb = annee;
+    return true;
+  };
   // Accepted orders leave the next year to the save that locks the turn.
   m.ButtonOrdreClick();
   EXPECT_FALSE(m.actions.anneeSuivante);
 
-  AnneeSauvegardee[1] = 1;
+  AnneeSauvegardee[1] = 1;  // as a save leaves it
+  m.PartieModifiee = false;
   TourWeb = 1;
   ASSERT_TRUE(m.ButtonSuivanteClick());
   EXPECT_EQ(changements, 1);
   // Into a stored year that the server's turn already covers: nothing is sent.
-  OrdresEnregistres[3] = 1;
+  OrdresEnregistres[2] = OrdresEnregistres[3] = 1;
   AnneeSauvegardee[2] = 1;
   TourWeb = 3;
   ASSERT_TRUE(m.ButtonSuivanteClick());
@@ -441,20 +475,57 @@ TEST_F(CycleAnnee, AWebGameMovesTheServerTurnOnlyIntoANewTurn) {
   EXPECT_FALSE(m.actions.sauvegarde);
 }
 
-TEST_F(CycleAnnee, AfterTheParameterEditorAnUnstoredYearIsInvitedToSave) {
+TEST_F(CycleAnnee, AfterTheParameterEditorTheGameIsInvitedToSave) {
   struct Cas {
     bool web;
-    int stockee;
+    bool appliques;
     const char* cadres;
     bool suivante;
   };
-  for (const Cas& c : {Cas{false, 1, "N", true}, Cas{false, 0, "S", true}, Cas{true, 0, "S", false}}) {
-    SCOPED_TRACE(::testing::Message() << c.web << c.stockee);
-    m.actions = Etat("N", true, true, true, false);
-    OrdresEnregistres[1] = c.stockee;
-    m.ApresParametres(c.web);
+  for (const Cas& c : {Cas{false, false, "N", true}, Cas{false, true, "S", true}, Cas{true, true, "S", false},
+                       Cas{true, false, "N", true}}) {
+    SCOPED_TRACE(::testing::Message() << c.web << c.appliques);
+    ModuleWeb = 1;
+    webIdPartie = -1;
+    OrdresEnregistres[1] = 1;
+    m.EtatPartieInitialisee();
+    if (c.web) {
+      // A web game on its turn, saved, its results sent and its turn locked.
+      webIdPartie = 12;
+      TourWeb = 1;
+      TourWebVerrouille = 1;
+      m.OublierEchangeTour();
+      m.ResultatsWebEnvoyes = true;
+    }
+    m.ApresParametres(c.appliques);
     EXPECT_EQ(m.actions, Etat(c.cadres, true, true, c.suivante, false));
+    EXPECT_EQ(m.TravailNonSauve(), c.appliques);
   }
+}
+
+// The number of years changed by the parameter editor: a game lengthened on its last year offers the
+// next year once saved; one shortened to its current year offers it no more.
+TEST_F(CycleAnnee, TheNextYearFollowsTheNumberOfYearsTheParametersGive) {
+  AnneeCourante = NombreAnnees;
+  OrdresEnregistres[1] = OrdresEnregistres[NombreAnnees] = 1;
+  m.EtatPartieInitialisee();
+  ASSERT_FALSE(m.actions.anneeSuivante);
+  NombreAnnees = 6;
+  m.ApresParametres(true);
+  EXPECT_EQ(m.actions, Etat("S", true, true, true, true));
+  ASSERT_TRUE(m.ButtonSauvegardeClick());
+  EXPECT_EQ(m.actions, Etat("N", true, true, true, true));
+
+  // Shortened to the year on show.
+  AnneeCourante = 3;
+  ASSERT_TRUE(m.BoutonPrecedentClick());
+  ASSERT_EQ(AnneeCourante, 2);
+  ASSERT_TRUE(m.ButtonSuivanteClick());
+  EXPECT_TRUE(m.actions.cadreAnneeSuivante);
+  NombreAnnees = 3;
+  m.ApresParametres(true);
+  ASSERT_TRUE(m.ButtonSauvegardeClick());
+  EXPECT_EQ(m.actions, Etat("", true, true, false, true));
 }
 
 // The real writer on a folder it may not write into, and on a name a folder holds: the earlier
@@ -500,6 +571,11 @@ TEST_F(CycleAnnee, AFailedRealWriteLeavesThePreviousFileIntact) {
 // played for them and decide the next one.
 class ScenarioLivre : public test::GameFixture, public ::testing::WithParamInterface<const char*> {
  protected:
+  void TearDown() override {
+    GarderFichierPartie("");  // before the folder goes
+    GameFixture::TearDown();
+  }
+
   test::ServicesDeTest services{"00"};
   test::FauxDialogues boites;
   QTemporaryDir dossier;

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <set>
 
 #include "model/Defaults.h"
 #include "model/Edition.h"
@@ -20,51 +21,43 @@ namespace {
 
 using test::GameFixture;
 
-TEST_F(GameFixture, DisablingSaveOrNextYearHidesItsFrameEnablingNeverShowsOne) {
+// Every state of the cycle, local and web, on every year: a frame only round a command that is on,
+// the last year never offers the next, nothing computed is viewed or printed before the year's
+// decisions, the first year has no previous one.
+TEST_F(GameFixture, EveryStateFramesOnlyACommandThatIsOnAndTheLastYearHasNoNextYear) {
   NombreAnnees = 4;
-  AnneeCourante = 1;
-  webIdPartie = -1;
+  ModuleWeb = 1;
   MenuPrinc m;
-  m.actions.cadreSauvegarde = true;
-  m.actions.cadreAnneeSuivante = true;
-  m.actions.cadreOrdres = true;
-  m.ActiverSauvegarde(false);
-  m.ActiverSauvegarde(true);
-  EXPECT_TRUE(m.actions.sauvegarde);
-  EXPECT_FALSE(m.actions.cadreSauvegarde);
-
-  // Hidden even when the command was already off.
-  m.DesactiverAnneeSuivante();
-  m.actions.cadreAnneeSuivante = true;
-  m.DesactiverAnneeSuivante();
-  EXPECT_FALSE(m.actions.cadreAnneeSuivante);
-  m.ActiverAnneeSuivante();
-  EXPECT_TRUE(m.actions.anneeSuivante);
-  EXPECT_FALSE(m.actions.cadreAnneeSuivante);
-  // A frame only round an enabled command; the last year has no next year.
-  m.MontrerCadreAnneeSuivante();
-  EXPECT_TRUE(m.actions.cadreAnneeSuivante);
-  AnneeCourante = NombreAnnees;
-  m.ActiverAnneeSuivante();
-  EXPECT_FALSE(m.actions.anneeSuivante);
-  EXPECT_FALSE(m.actions.cadreAnneeSuivante);
-  m.MontrerCadreAnneeSuivante();
-  EXPECT_FALSE(m.actions.cadreAnneeSuivante);
-  m.ActiverSauvegarde(false);
-  m.MontrerCadreSauvegarde();
-  EXPECT_FALSE(m.actions.cadreSauvegarde);
-  m.ActiverSauvegarde(true);
-
-  // The order frame belongs to the callers alone.
-  m.ActiverVisualisations(true);
-  m.ActiverAnneePrecedente(true);
-  EXPECT_TRUE(m.actions.cadreOrdres);
-  EXPECT_TRUE(m.actions.visualisations);
-  EXPECT_TRUE(m.actions.anneePrecedente);
-  m.ActiverVisualisations(false);
-  m.ActiverAnneePrecedente(false);
-  EXPECT_FALSE(m.actions.visualisations);
-  EXPECT_FALSE(m.actions.anneePrecedente);
+  std::set<EtatCycle> vus;
+  for (const int id : {-1, 12})
+    for (const int tour : {-1, 2, 3})
+      for (int annee = 1; annee <= NombreAnnees; ++annee)
+        for (int drapeaux = 0; drapeaux < 64; ++drapeaux) {
+          webIdPartie = id;
+          TourWeb = tour;
+          AnneeCourante = annee;
+          m.DecisionsAcceptees = (drapeaux & 1) != 0;
+          AnneeSauvegardee[annee] = (drapeaux & 2) != 0 ? 1 : 0;
+          m.ParametresModifies = (drapeaux & 4) != 0;
+          m.PersonnalisationModifiee = (drapeaux & 8) != 0;
+          TourWebVerrouille = (drapeaux & 16) != 0 ? 1 : 0;
+          m.ResultatsWebEnvoyes = (drapeaux & 32) != 0;
+          m.tourDesEchanges = tour;
+          m.DeriverActions();
+          vus.insert(m.Etat());
+          SCOPED_TRACE(::testing::Message() << id << " " << tour << " " << annee << " " << drapeaux);
+          const EtatActions& a = m.actions;
+          EXPECT_TRUE(!a.cadreSauvegarde || a.sauvegarde);
+          EXPECT_TRUE(!a.cadreAnneeSuivante || a.anneeSuivante);
+          if (annee == NombreAnnees) EXPECT_FALSE(a.anneeSuivante);
+          EXPECT_EQ(a.anneePrecedente, annee > 1);
+          EXPECT_EQ(a.visualisations, m.DecisionsAcceptees);
+          EXPECT_EQ(a.impressionRapports, m.DecisionsAcceptees);
+          EXPECT_TRUE(a.impressionFeuillesVierges);
+          // A web game saves and passes only on a turn it knows.
+          if (id != -1 && tour == -1) EXPECT_FALSE(a.sauvegarde || a.anneeSuivante);
+        }
+  EXPECT_EQ(vus.size(), 6u) << "every state but the site's orders, which only a comparison gives";
 }
 
 // The game in memory when the window refreshes.

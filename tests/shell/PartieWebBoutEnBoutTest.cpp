@@ -112,9 +112,15 @@ TEST_F(PartieWebBoutEnBoutTest, AWebGameFromConversionToReload) {
   EXPECT_EQ(AnneeCourante, 3);
   EXPECT_EQ(TourWeb, 3);
   EXPECT_EQ(RESULTAT[2][3], resultatAnnee3);
-  EXPECT_TRUE(menu.actions.anneeSuivante);  // the site's orders of turn 3 are the game's
   EXPECT_EQ(Pages().back(), "app-info-partie.php5");
   EXPECT_NE(std::find(Pages().begin(), Pages().end(), "app-info-etat-partie.php5"), Pages().end());
+  // Turn 3 is decided in the file but open to the teams again: its save is what is left to do.
+  EXPECT_FALSE(menu.actions.anneeSuivante);
+  EXPECT_TRUE(menu.actions.cadreSauvegarde);
+  Boites().clear();
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  EXPECT_TRUE(serveur.partieWeb.verrou);
+  EXPECT_TRUE(menu.actions.anneeSuivante);  // the site's orders of turn 3 are the game's
 }
 
 // A failure of the service while a web game is saved: told to the animator, the game saved, the

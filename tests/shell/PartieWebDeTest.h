@@ -13,6 +13,7 @@
 #include "model/Engine.h"
 #include "model/PlafondsFinancement.h"
 #include "platform/ClientHttp.h"
+#include "platform/VerrouFichier.h"
 #include "shell/EchangesWeb.h"
 #include "shell/MenuPrinc.h"
 #include "tests/support/VariedGame.h"
@@ -53,13 +54,14 @@ class PartieWebDeTest : public WebModuleServeurFixture {
 
     menu.services.CalculerAnnee = [] { CalculerAnnee(); };
     menu.services.SauvegarderPartie = Ecrire();
-    menu.services.ChangerTourWeb = [this] { ChangerTourWeb(*module, &fenetre); };
+    menu.services.ChangerTourWeb = [this](int annee) { return ChangerTourWeb(*module, &fenetre, annee); };
     menu.services.EchangeWebSauvegarde = [this](const std::string& message, bool sousAutreNom) {
       EchangeWebSauvegarde(menu, *module, &fenetre, message, sousAutreNom);
     };
     menu.services.OuvrirPartieWeb = [this] { return OuvrirPartieWeb(*module, &fenetre); };
   }
   void TearDown() override {
+    GarderFichierPartie("");  // before the folder goes
     DefinirClientWeb(nullptr);
     serveur.Arreter();
     WebModuleFixture::TearDown();

@@ -27,6 +27,7 @@
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/Ordre.h"
 #include "platform/Dossiers.h"
+#include "platform/VerrouFichier.h"
 #include "services/Messages.h"
 #include "setup/NouvellePartie.h"
 #include "setup/ui/NouvPartie.h"
@@ -52,6 +53,11 @@ class CycleFenetre : public test::GameFixture {
     test::PoserParametresPartieVariee();
     AnneeCourante = 1;
     NomFichierPartie = dossier.path().toStdString() + "/lecon";
+  }
+
+  void TearDown() override {
+    GarderFichierPartie("");  // before the folder goes
+    GameFixture::TearDown();
   }
 
   // The game `fichier` resumed on the title screen into `fenetre`, as the animator does.
@@ -228,7 +234,8 @@ TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWork
   dialogues.Repondre({Reponse::Non});
   fenetre.QuitterClick();
   // The question names the firms only: a rename changes no order of the year.
-  EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_QuitterSansSauverEntreprises"));
+  EXPECT_EQ(dialogues.demandes.back().texte,
+            Msg("EcranPrincipal_NonSauve_Entreprises") + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
   ASSERT_TRUE(fenetre.Controleur().ButtonSauvegardeClick());
 
   // The same from the personalisation window, for a colour.
@@ -245,7 +252,8 @@ TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWork
   EXPECT_TRUE(fenetre.Controleur().TravailNonSauve());
   dialogues.Repondre({Reponse::Non});
   fenetre.QuitterClick();
-  EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_QuitterSansSauverEntreprises"));
+  EXPECT_EQ(dialogues.demandes.back().texte,
+            Msg("EcranPrincipal_NonSauve_Entreprises") + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
   DefinirRepondeurAlerteSaisie({});
 }
 
@@ -334,6 +342,57 @@ TEST_F(CycleFenetre, ANewGameSavedBeforeItsFirstOrdersIsResumedWaitingForThem) {
   DefinirDossierProgramme("");
 }
 
+// The parameter editor changes the game's length on its last year: lengthened, the next year is
+// offered once the save has kept the parameters; shortened to the year on show, it is neither
+// offered nor framed. Until the save, quitting names the parameters.
+TEST_F(CycleFenetre, TheGamesLengthSetInTheParameterEditorDecidesTheNextYear) {
+  NombreAnnees = 3;
+  for (int a = 1; a <= 3; ++a) {
+    test::PoserDecisionsPartieVariee(11, a);
+    AnneeCourante = a;
+    CalculerAnnee();
+    OrdresEnregistres[a] = 1;
+  }
+  OrdresEnregistres[0] = 1;
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().EtatPartieInitialisee();
+  fenetre.show();
+  ASSERT_FALSE(fenetre.BoutonAnneeSuivante->isEnabled());
+
+  const auto changerDuree = [&](const char* annees) {
+    SurLaFenetreModale<TFParametre>([annees](TFParametre& p) {
+      p.BoutonModifier->click();
+      auto* champ = qobject_cast<QLineEdit*>(p.Controle("EditNA"));
+      champ->selectAll();
+      QTest::keyClicks(champ, QString::fromLatin1(annees));
+      p.BOK->click();
+    });
+    dialogues.Repondre({Reponse::Oui});  // the warning before the values may change
+    fenetre.ButtonParametresClick();
+  };
+  changerDuree("5");
+  ASSERT_EQ(NombreAnnees, 5);
+  EXPECT_TRUE(fenetre.PanelSauvegarde->isVisible());
+  dialogues.Repondre({Reponse::Non});
+  fenetre.QuitterClick();
+  EXPECT_EQ(dialogues.demandes.back().texte,
+            Msg("EcranPrincipal_NonSauve_Parametres") + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
+  fenetre.BoutonSauvegarde->click();
+  EXPECT_TRUE(fenetre.BoutonAnneeSuivante->isEnabled());
+  EXPECT_TRUE(fenetre.PanelRougeAnneeSuivante->isVisible());
+  EXPECT_FALSE(fenetre.Controleur().TravailNonSauve());
+
+  changerDuree("3");
+  ASSERT_EQ(NombreAnnees, 3);
+  EXPECT_FALSE(fenetre.BoutonAnneeSuivante->isEnabled());
+  EXPECT_FALSE(fenetre.PanelRougeAnneeSuivante->isVisible());
+  fenetre.BoutonSauvegarde->click();
+  EXPECT_FALSE(fenetre.BoutonAnneeSuivante->isEnabled());
+  EXPECT_FALSE(fenetre.PanelRougeAnneeSuivante->isVisible());
+  EXPECT_FALSE(fenetre.Controleur().TravailNonSauve());
+}
+
 // The load command opens a game by the title screen's rule: a year whose orders are not stored
 // waits for them, even when year 1's are.
 TEST_F(CycleFenetre, TheLoadCommandOpensAYearWithoutStoredOrdersWaitingForThem) {
@@ -397,8 +456,9 @@ TEST_F(CycleFenetre, SaveAsOverAnExistingFileWhateverTheCaseOfItsExtension) {
     EXPECT_EQ(dialogues.demandes[0].titre, Msg("SauveNonDifferent_NomPartieExistante_Title"));
     EXPECT_EQ(dialogues.demandes[1].texte, "La partie « Alpha » est enregistrée.");
     EXPECT_EQ(NomFichierPartie, dossier.path().toStdString() + "/Alpha");
-    const QStringList fichiers = QDir(dossier.path()).entryList(QDir::Files);
-    EXPECT_EQ(fichiers, QStringList{QStringLiteral("Alpha.Stn")});
+    // Beside the game, only the mark that this run has it open.
+    const QStringList fichiers = QDir(dossier.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(fichiers, (QStringList{QStringLiteral("Alpha.STN.lock"), QStringLiteral("Alpha.Stn")}));
     QFile ecrit(alpha);
     ASSERT_TRUE(ecrit.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ecrit.readAll().contains("Tarnelio")) << "the new game, not the old file";

@@ -21,6 +21,7 @@
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
+#include "platform/VerrouFichier.h"
 #include "services/ChangementLangue.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -43,6 +44,7 @@ class MainWindow : public test::GameFixture {
     DefinirDossierProgramme(dossier.path().toStdString());
   }
   void TearDown() override {
+    GarderFichierPartie("");  // before the folder goes
     DefinirDossierProgramme("");
     GameFixture::TearDown();
   }
@@ -108,7 +110,7 @@ TEST_F(MainWindow, MirrorsTheControllersState) {
   EXPECT_EQ(fenetre.ProgressPanel->geometry(), QRect(10, 244, 782, 80));
   EXPECT_EQ(fenetre.Image->pos(), QPoint(20, 2));
 
-  fenetre.Controleur().ActiverVisualisations(true);
+  fenetre.Controleur().actions.visualisations = true;
   fenetre.Controleur().actions.cadreAnneeSuivante = true;
   fenetre.Rafraichir();
   EXPECT_TRUE(fenetre.BoutonRapports->isEnabled());
@@ -184,9 +186,11 @@ TEST_F(MainWindow, OpensNoGameWhenTheTitleScreenIsClosed) {
 }
 
 TEST_F(MainWindow, OpensTheGameResumedOnTheTitleScreenWithItsYearComputed) {
-  DefinirChoixFichierChargement([](const std::string&) {
-    return std::optional<std::string>(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN");
-  });
+  // A copy: the opening marks the file it opens, and other test programs read the same data.
+  const QString copie = dossier.path() + QStringLiteral("/partie.STN");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN"), copie));
+  DefinirChoixFichierChargement(
+      [copie](const std::string&) { return std::optional<std::string>(copie.toStdString()); });
   DefinirAnimateurTitre([](TFTitre& titre) { titre.BoutonReprisePartieClick(); });
   TFMenuPrinc fenetre;
   ASSERT_TRUE(fenetre.initialise());
@@ -260,7 +264,8 @@ TEST_F(MainWindow, QuittingAsksAndNoKeepsTheWindow) {
   dialogues.Repondre({Reponse::Oui});
   fenetre.QuitterClick();
   EXPECT_FALSE(fenetre.isVisible());
-  EXPECT_EQ(dialogues.demandes[1].texte, Msg("EcranPrincipal_QuitterSansSauverConfirmation"));
+  EXPECT_EQ(dialogues.demandes[1].texte,
+            Msg("EcranPrincipal_NonSauve_Ordres") + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
 }
 
 }  // namespace

@@ -230,6 +230,10 @@ void ServeurWebTest::Repondre(const std::string& page, ReponseWeb reponse) {
   scripts[page].push_back(std::move(reponse));
 }
 
+void ServeurWebTest::Retablir(const std::string& page) {
+  scripts.erase(page);
+}
+
 void ServeurWebTest::ExigerIdentifiants(std::string identifiant_, std::string password_, std::string client_,
                                         std::string refus_) {
   exigerIdentifiants = true;
@@ -430,7 +434,7 @@ std::optional<ReponseWeb> ServeurWebTest::ReponsePartieWeb(const RequeteRecue& r
                  "</tour><lock>" + (p.verrou ? "1" : "0") + "</lock></partie>");
   if (page == "app-change-tour.php5") {
     p.tour = std::atoi(ParametresRequete(requete.requete)["tour"].c_str());
-    p.verrou = false;
+    p.verrou = ParametresRequete(requete.requete)["lock"] == "true";
     ++p.changementsTour;
     return Corps("<OK>");
   }

@@ -124,6 +124,8 @@ class ServeurWebTest : public QObject {
   // Queues a reply for `page` (without query). The last reply queued for a page answers every
   // further request to it; a page without a script answers 404.
   void Repondre(const std::string& page, ReponseWeb reponse);
+  // Forgets the replies queued for `page`, which is then answered as it was before them.
+  void Retablir(const std::string& page);
 
   // From now on every page compares the fields "identifiant", "password" and "client" with these
   // and answers `refus` on a mismatch, as the service does when a log-in expired.

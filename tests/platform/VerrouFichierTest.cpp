@@ -1,0 +1,96 @@
+// The mark of a file open in a running program: a second holder is refused while the first keeps
+// it, gets it once the first lets it go, and takes over a mark left by a program that ended
+// without removing it.
+
+#include "platform/VerrouFichier.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace tn {
+namespace {
+
+class VerrouFichierTest : public ::testing::Test {
+ protected:
+  void TearDown() override { GarderFichierPartie(""); }
+
+  QTemporaryDir dossier;
+  std::string Fichier(const char* nom) const { return dossier.path().toStdString() + "/" + nom; }
+};
+
+TEST_F(VerrouFichierTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+  const std::string fichier = Fichier("partie.STN");
+  VerrouFichier premier(fichier), second(fichier);
+  ASSERT_TRUE(premier.Prendre());
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(fichier + ".lock")));
+  EXPECT_FALSE(second.Prendre());
+  EXPECT_FALSE(second.Pris());
+  premier.Liberer();
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(fichier + ".lock")));
+  EXPECT_TRUE(second.Prendre());
+  EXPECT_FALSE(premier.Prendre());
+}
+
+TEST_F(VerrouFichierTest, AMarkLeftByAProgramNoLongerRunningIsTakenOver) {
+  const std::string fichier = Fichier("partie.STN");
+  const QString marque = QString::fromStdString(fichier + ".lock");
+  // A program that ran and ended: its process number names no running program any more.
+  QProcess termine;
+  termine.start(QStringLiteral("true"), {});
+  ASSERT_TRUE(termine.waitForStarted());
+  const qint64 pid = termine.processId();
+  ASSERT_TRUE(termine.waitForFinished());
+  // Its mark, as the lock files of this run are written, with its process number.
+  QByteArray contenu;
+  {
+    QLockFile modele(marque);
+    ASSERT_TRUE(modele.tryLock(0));
+    QFile f(marque);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    contenu = f.readAll();
+  }
+  contenu.replace(0, contenu.indexOf('\n'), QByteArray::number(pid));
+  {
+    QFile f(marque);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+  }
+  VerrouFichier repris(fichier);
+  EXPECT_TRUE(repris.Prendre());
+}
+
+TEST_F(VerrouFichierTest, TheRunsGameFileIsItsOwnAndReleasedForTheNext) {
+  const std::string a = Fichier("a.STN"), b = Fichier("b.STN");
+  VerrouFichier autreCopie(b);
+  ASSERT_TRUE(autreCopie.Prendre());
+
+  ASSERT_TRUE(GarderFichierPartie(a));
+  EXPECT_FALSE(FichierPartieOuvertAilleurs(a)) << "the run's own file";
+  EXPECT_TRUE(FichierPartieOuvertAilleurs(b));
+  EXPECT_FALSE(GarderFichierPartie(b));
+  EXPECT_FALSE(VerrouFichier(a).Prendre()) << "the run kept its file";
+
+  autreCopie.Liberer();
+  ASSERT_TRUE(GarderFichierPartie(b));
+  EXPECT_TRUE(VerrouFichier(a).Prendre()) << "released when another game is opened";
+  GarderFichierPartie("");
+  EXPECT_TRUE(VerrouFichier(b).Prendre()) << "released when the game is closed";
+}
+
+TEST_F(VerrouFichierTest, AFolderWhereNoMarkCanBeWrittenRefusesNoOne) {
+  ASSERT_TRUE(QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::ExeOwner));
+  VerrouFichier lecture(Fichier("partie.STN"));
+  const bool protege = !QFile(dossier.path() + QStringLiteral("/essai")).open(QIODevice::WriteOnly);
+  if (protege) {
+    EXPECT_TRUE(lecture.Prendre());
+    EXPECT_FALSE(lecture.Pris());
+  }
+  QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+}  // namespace tn
