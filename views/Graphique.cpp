@@ -878,8 +878,10 @@ void Graphique::DessineLegende(Canvas& canvas) {
     const int ey = Y0 + cy;
     if (barres) {
       if (firme) {
-        canvas.stylo.couleur = CouleurEntreprise[n];
-        canvas.brosse = {CouleurEntreprise[n], StyleEntreprise[n]};
+        canvas.stylo.couleur = CouleurTraitEntreprise(n);
+        canvas.brosse = {
+            StyleEntreprise[n] == BROSSE_PLEINE ? CouleurEntreprise[n] : CouleurTraitEntreprise(n),
+            StyleEntreprise[n]};
       } else {
         canvas.stylo.couleur = COULEUR_NOIR;
         canvas.brosse = {COULEUR_NOIR, BROSSE_DIAGONALE_DESCENDANTE};
@@ -888,7 +890,7 @@ void Graphique::DessineLegende(Canvas& canvas) {
           {(ex + 2) * facteurX, (ey + 6) * facteurY, (ex + 14) * facteurX, (ey + 18) * facteurY});
       canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
     } else {
-      canvas.stylo.couleur = firme ? CouleurEntreprise[n] : estSomme ? COULEUR_NOIR : COULEUR_MOYENNE;
+      canvas.stylo.couleur = firme ? CouleurTraitEntreprise(n) : estSomme ? COULEUR_NOIR : COULEUR_MOYENNE;
       canvas.stylo.epaisseur = 2;
       canvas.Ligne({(ex + 2) * facteurX, (ey + 10) * facteurY}, {(ex + 6) * facteurX, (ey + 10) * facteurY});
       canvas.stylo.epaisseur = 1;
@@ -1150,17 +1152,19 @@ void Graphique::EcrireValeurBarre(Canvas& canvas, double gauche, double haut, do
 void Graphique::DessineBarre(Canvas& canvas, Rect r, float v, std::uint8_t style, Couleur couleur) {
   const Rect normal{std::min(r.gauche, r.droite), std::min(r.haut, r.bas), std::max(r.gauche, r.droite),
                     std::max(r.haut, r.bas)};
+  // A colour too light for the ground keeps its fill and is outlined, and hatched, deeper.
+  const Couleur trait = CouleurTraitLisible(couleur, COULEUR_FOND_GRAPHIQUE);
   if (style != BROSSE_PLEINE) {
     canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
     canvas.stylo = {COULEUR_BLANC, 1, StyleTrait::Continu};
     canvas.Rectangle(normal);
-    canvas.brosse = {couleur, style};
-    canvas.stylo.couleur = couleur;
+    canvas.brosse = {trait, style};
+    canvas.stylo.couleur = trait;
     canvas.Rectangle(normal);
   } else {
     canvas.brosse = {couleur, BROSSE_PLEINE};
     canvas.stylo = {couleur, 1, StyleTrait::Continu};
-    RemplitDegrade(canvas, r.gauche, r.haut, r.droite, r.bas, r.haut > r.bas ? -1 : 1);
+    RemplitDegrade(canvas, r.gauche, r.haut, r.droite, r.bas, r.haut > r.bas ? -1 : 1, trait);
   }
   canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
   DessineRelief(canvas, r.gauche, r.haut, r.droite, r.bas, v, couleur);
@@ -1171,9 +1175,10 @@ void Graphique::DessineRelief(Canvas& canvas, int x1, int y1, int x2, int y2, fl
   const int dx = 20 * facteurX;
   const int dy = 20 * facteurY;
   const Couleur l = CouleurClaire(couleur);
+  const Couleur trait = CouleurTraitLisible(couleur, COULEUR_FOND_GRAPHIQUE);
   const bool remplir = std::abs(y1 - y2) > facteurY;
   const auto contour = [&](std::initializer_list<Point> points) {
-    canvas.stylo = {couleur, 1, StyleTrait::Continu};
+    canvas.stylo = {trait, 1, StyleTrait::Continu};
     canvas.brosse.style = BROSSE_PLEINE;
     const Point* p = points.begin();
     canvas.DeplacerVers(p->x, p->y);
@@ -1224,8 +1229,10 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
     if (!entrepriseSelectionnee[I(f + 1)] || !(cumul[I(f + 1)] != cumul[I(f)])) continue;
     const double a = cumul[I(f)];
     const double b = cumul[I(f + 1)];
-    canvas.brosse = {CouleurEntreprise[f], StyleEntreprise[f]};
-    canvas.stylo = {CouleurEntreprise[f], 1, StyleTrait::Continu};
+    // A slice too light for the ground keeps its fill, outlined (and hatched) deeper.
+    canvas.brosse = {StyleEntreprise[f] == BROSSE_PLEINE ? CouleurEntreprise[f] : CouleurTraitEntreprise(f),
+                     StyleEntreprise[f]};
+    canvas.stylo = {CouleurTraitEntreprise(f), 1, StyleTrait::Continu};
     if (b == T && a == 0) {
       canvas.Ellipse({DX(150), DY(haut), DX(2 * r + 150), DY(haut + 2 * r)});
     } else {

@@ -96,7 +96,8 @@ BandesDegrade CalculerBandes(int largeur, int hauteur, Couleur a, Couleur b) {
   return bandes;
 }
 
-void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, int direction) {
+void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, int direction,
+                    std::optional<Couleur> contour) {
   const Couleur entree = canvas.brosse.couleur;
   const Couleur a = direction == -1 ? entree : COULEUR_BLANC;
   const Couleur b = direction == -1 ? COULEUR_BLANC : entree;
@@ -138,8 +139,9 @@ void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, i
     bl += dB * bandes.largeurBande;
   }
   canvas.stylo = stylo;
-  canvas.brosse.couleur = entree;
+  canvas.brosse.couleur = contour.value_or(entree);
   canvas.Cadre({gauche, haut, droite, bas});
+  canvas.brosse.couleur = entree;
   canvas.brosse.style = style;
 }
 

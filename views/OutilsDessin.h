@@ -17,10 +17,11 @@ Couleur CouleurClaire(Couleur couleur);
 
 // Fills the rectangle (corners in any order) with a gradient at 45 degrees from its upper left
 // corner, from white to the canvas's brush colour (the other way round when `direction` is -1),
-// then frames it in that colour. The gradient runs in bands, each moving the fastest-changing
-// component by two steps, over 1.2 times the rectangle's extent, so that the far corner stays
-// short of the colour. The canvas's brush colour is left as found.
-void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, int direction);
+// then frames it in that colour, or in `contour` where one is given. The gradient runs in bands,
+// each moving the fastest-changing component by two steps, over 1.2 times the rectangle's extent,
+// so that the far corner stays short of the colour. The canvas's brush colour is left as found.
+void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, int direction,
+                    std::optional<Couleur> contour = std::nullopt);
 
 // The parallelogram p1, p2, p3 filled with `couleur` and no outline: sides p1-p3 and p2-p4
 // vertical (the columns p1.x .. p2.x - 1), or sides p1-p2 and p3-p4 horizontal (the rows p1.y ..

@@ -138,7 +138,8 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
       const float x = static_cast<float>(L) + static_cast<float>(y) * sx;
       const float yc = static_cast<float>(T + H) - static_cast<float>(h) * sy;
       const Point point{Device(x, mx), Device(yc, my) - leve};
-      canvas.stylo.couleur = CouleurEntreprise[I(i)];
+      // Deep enough to be seen on the page whatever colour the firm was given.
+      canvas.stylo.couleur = CouleurTraitLisible(CouleurEntreprise[I(i)]);
       canvas.stylo.epaisseur = 2;
       canvas.LigneVers(point.x, point.y);
       canvas.stylo.epaisseur = 1;

@@ -1158,6 +1158,61 @@ std::vector<CasValeurs> TousLesCasValeurs() {
 
 INSTANTIATE_TEST_SUITE_P(Courbes, ValeursTest, ::testing::ValuesIn(TousLesCasValeurs()), NomCasValeurs);
 
+// --- Firm colours the teacher picks: every mark seen on the chart's ground ---
+
+// Whatever colour a firm is given, every line, circle, outline and hatch drawn for it stands out
+// from the chart's ground (the lighter paper's white included); the fills keep the colour.
+TEST_F(ImpressionGraphiqueTest, EveryFirmMarkContrastsWithTheGroundWhateverItsColour) {
+  const Couleur couleurs[] = {RVB(252, 252, 252), RVB(255, 255, 200), RVB(200, 255, 255), RVB(255, 255, 0),
+                              RVB(0, 255, 255),   RVB(0, 0, 0),       RVB(255, 0, 0)};
+  g.somme = true;
+  g.moyenne = true;
+  g.anneeListe = 2;
+  for (int f = 0; f < 3; ++f)
+    for (int a = 1; a <= 3; ++a) CA[f][a] = 100.0f + 30.0f * f + 10.0f * a;
+  for (const Couleur couleur : couleurs)
+    for (const std::uint8_t style : {BROSSE_PLEINE, BROSSE_CROIX_DIAGONALE})
+      for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES, GRAPHIQUE_CAMEMBERT}) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << couleur << std::dec << " style " << int(style) << " type " << type);
+        for (int f = 0; f < 3; ++f) {
+          CouleurEntreprise[f] = couleur;
+          StyleEntreprise[f] = style;
+        }
+        g.typeGraphique = type;
+        CanvasEnregistreur ecran;
+        g.Peindre(ecran);
+        ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+        for (const CanvasEnregistreur* c : {&ecran, &imprimante.pages[0]}) {
+          for (const Trace& t : c->traces) {
+            std::vector<Couleur> marques;
+            switch (t.type) {
+              case Trace::Type::Cadre:
+                marques.push_back(t.brosse.couleur);
+                break;
+              case Trace::Type::Ligne:
+              case Trace::Type::Ellipse:
+              case Trace::Type::Rectangle:
+              case Trace::Type::Polygone:
+                // The grid runs in light grey dots by design, under everything.
+                if (t.stylo.style != StyleTrait::Aucun && t.stylo.style != StyleTrait::TiretPointPoint)
+                  marques.push_back(t.stylo.couleur);
+                if (t.brosse.style != BROSSE_PLEINE && t.brosse.style != BROSSE_VIDE)
+                  marques.push_back(t.brosse.couleur);
+                break;
+              default:
+                break;
+            }
+            // White draws the halos and the grounds that marks stand on, the ground its own frame.
+            for (const Couleur m : marques)
+              if (m != COULEUR_BLANC && m != COULEUR_FOND_GRAPHIQUE) {
+                EXPECT_GE(Contraste(m, COULEUR_FOND_GRAPHIQUE), CONTRASTE_TRAIT) << std::hex << m;
+              }
+          }
+        }
+      }
+}
+
 TEST_F(ImpressionGraphiqueTest, APieTakesTheSmallerFactorBothWays) {
   g.typeGraphique = GRAPHIQUE_CAMEMBERT;
   g.anneeListe = 2;

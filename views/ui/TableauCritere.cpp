@@ -110,7 +110,7 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
     auto* serie = new QScatterSeries;
     serie->setName(Qt8(s.titre));
     serie->setColor(CouleurQt(s.couleur));
-    serie->setBorderColor(CouleurQt(s.couleur).darker(130));
+    serie->setBorderColor(CouleurQt(CouleurTraitLisible(s.couleur)));
     serie->setMarkerSize(TAILLE_POINT_TABLEAU);
     for (const PointCritere& p : s.points) serie->append(p.x, p.y);
     graphe->addSeries(serie);
@@ -136,7 +136,7 @@ void DessinerLegendeCritere(QPainter& peintre, const TableauCritere& t, const QR
   qreal y =
       zone.top() + std::max<qreal>(0.0, (zone.height() - pas * static_cast<qreal>(t.series.size())) / 2);
   for (const SerieCritere& s : t.series) {
-    peintre.setPen(CouleurQt(s.couleur).darker(130));
+    peintre.setPen(CouleurQt(CouleurTraitLisible(s.couleur)));
     peintre.setBrush(CouleurQt(s.couleur));
     peintre.drawEllipse(QRectF(zone.left(), y + pas / 2 - 4, 8, 8));
     peintre.setPen(Qt::black);
