@@ -993,7 +993,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
       DessineBarre(canvas, r, v, BROSSE_DIAGONALE_DESCENDANTE, COULEUR_NOIR);
       valeursSomme.push_back(
           {sa(a) + (N + 1) * bw, YV(v), v, barre(sa(a) + bw * (N + 0.5), sa(a) + bw * (N + 1.5), v)});
-      if (legende == LEGENDE_SERIE) EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), COULEUR_NOIR, 15);
+      if (legende == LEGENDE_SERIE) EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), 15);
     }
   }
 
@@ -1001,14 +1001,11 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   if (legende == LEGENDE_SERIE) {
     for (int f = 0; f < N; ++f) {
       if (!entrepriseSelectionnee[I(f + 1)]) continue;
-      // On a plain bar the name stands on the firm's colour; a hatched bar leaves it on white.
-      const Couleur couleur =
-          StyleEntreprise[f] == BROSSE_PLEINE ? CouleurTexteSur(CouleurEntreprise[f]) : COULEUR_NOIR;
       for (int a = d + 1; a <= AC; ++a) {
         const float v = Valeur(f, a);
         if (v == 0) continue;
         const Rect r{DX(sa(a) + bw * (f + 0.5)), DY(YV(v)), DX(sa(a) + bw * (f + 1.5)), DY(y0)};
-        EcrireDansBarre(canvas, r, NomEntreprise[f], couleur, 0);
+        EcrireDansBarre(canvas, r, NomEntreprise[f], 0);
       }
     }
   }
@@ -1101,8 +1098,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   canvas.brosse.style = BROSSE_VIDE;
 }
 
-void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, Couleur couleur,
-                                int leve) {
+void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, int leve) {
   const int gauche = std::min(r.gauche, r.droite);
   const int droite = std::max(r.gauche, r.droite);
   const int haut = std::min(r.haut, r.bas);
@@ -1113,8 +1109,10 @@ void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string
   const int h = canvas.HauteurTexte(texte);
   const int milieuX = (gauche + droite) / 2;
   const int milieuY = (haut + bas) / 2;
-  canvas.brosse.style = BROSSE_VIDE;
-  canvas.police.couleur = couleur;
+  // A bar's ground runs from white to its colour, or is hatched: the name stands on a ground of its
+  // own, as the names at the ends of the curves do, to be read on any bar.
+  canvas.brosse = {COULEUR_FOND_SERIE, BROSSE_PLEINE};
+  canvas.police.couleur = COULEUR_NOIR;
   if (l + 2 * mx <= droite - gauche && h + 2 * my <= bas - haut) {
     // Level, hanging from the middle of the bar (raised by `leve`), within it.
     const int y = std::clamp(milieuY - leve * facteurY, haut + my, bas - my - h);
@@ -1131,7 +1129,7 @@ void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string
       canvas.police.orientation = 0;
     }
   }
-  canvas.police.couleur = COULEUR_NOIR;
+  canvas.brosse.style = BROSSE_VIDE;
 }
 
 void Graphique::EcrireValeurBarre(Canvas& canvas, double gauche, double haut, double bas, float v,

@@ -220,10 +220,10 @@ class Graphique {
   // A bar's value in the box gauche, haut .. bas (logical units, its white outline included),
   // level or upright.
   void EcrireValeurBarre(Canvas& canvas, double gauche, double haut, double bas, float v, bool debout);
-  // A name inside the bar r (device units) in `couleur`: level from the bar's middle raised by
-  // `leve` units where it fits, upright where the bar is too narrow for it, cut where it is too
-  // short; nothing where the bar cannot hold it.
-  void EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, Couleur couleur, int leve);
+  // A name inside the bar r (device units), black on a ground of its own: level from the bar's middle
+  // raised by `leve` units where it fits, upright where the bar is too narrow for it, cut with a
+  // sign where it is too short; nothing where the bar cannot hold it.
+  void EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, int leve);
   // What the plot leaves free under it besides the bottom legend.
   int MargeBas() const;
   int DX(double v) const;
