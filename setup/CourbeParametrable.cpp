@@ -282,9 +282,9 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     trait(xAxe - 2, y, xAxe + 3, y);
     if (afficherTextes) {
       // The label ends 10 logical pixels left of the axis whatever the scale, so that it stays
-      // beside the axis on a printed page too.
+      // beside the axis on a printed page too, centred on its tick's height.
       const std::string& t = etiquettes[k];
-      canvas.SortieTexte((xAxe - 10) * ux - canvas.LargeurTexte(t), y * uy, t);
+      canvas.SortieTexte((xAxe - 10) * ux - canvas.LargeurTexte(t), y * uy - canvas.HauteurTexte(t) / 2, t);
     }
   }
 

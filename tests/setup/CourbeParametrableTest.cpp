@@ -478,7 +478,7 @@ TEST_F(CourbeParametrableTest, OnAScaledCanvasTheValueLabelsEndTenLogicalPixelsL
   const Trace* sommet = canvas.Texte("100.0");
   ASSERT_NE(sommet, nullptr);
   EXPECT_EQ(sommet->points[0].x + canvas.LargeurTexte("100.0"), (50 - 10) * 8);
-  EXPECT_EQ(sommet->points[0].y, 85 * 6);
+  EXPECT_EQ(sommet->points[0].y, 85 * 6 - canvas.hauteurTexte / 2) << "centred on its tick";
   // Hit areas stay in logical pixels.
   EXPECT_EQ(courbe.zonesPoints[0][1].gauche, 50 + 27 - 4);
   EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse)[0].rect.gauche, (50 + 27 - 4) * 8);

@@ -97,8 +97,12 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
   axeX->append(QStringLiteral(" "), 10);
   for (int col = 1; col <= annees; ++col) axeX->append(Qt8(t.Cellule(col, 0)), 10.0 * (col + 1));
   auto* axeY = new QValueAxis;
-  axeY->setRange(0, 100);
-  axeY->setTickCount(5);
+  // The scores run from 0 to 100 graduated every 25; the axis reaches a little beyond, so that the
+  // circles of the scores at either end are not cut by the plot's edge.
+  axeY->setRange(-MARGE_SCORES_TABLEAU, 100 + MARGE_SCORES_TABLEAU);
+  axeY->setTickType(QValueAxis::TicksDynamic);
+  axeY->setTickAnchor(0);
+  axeY->setTickInterval(25);
   axeY->setMinorGridLineVisible(false);
   axeY->setLabelFormat(QStringLiteral("%d"));
   axeY->setGridLineVisible(false);
