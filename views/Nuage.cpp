@@ -449,7 +449,7 @@ DocumentNuage::DocumentNuage(Nuage& nuage_, TailleVue fenetre_, OrientationPage 
     : nuage(nuage_), fenetre(fenetre_), orientation(orientation_) {}
 
 std::string DocumentNuage::Titre() const {
-  return TitreEdition;
+  return NomPartie() + " - " + Nuage::TitreImpression();
 }
 
 std::string DocumentNuage::NomFichier() const {

@@ -20,6 +20,7 @@
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
 #include "services/ChampNombre.h"
+#include "services/Toolbox.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
@@ -431,7 +432,7 @@ class ImpressionNuageTest : public NuageTest {
 TEST_F(ImpressionNuageTest, PrintsOnePageScaledFromTheWindowThenConfirms) {
   Nuage n;
   ASSERT_TRUE(ImprimerNuage(n, kFenetre, imprimante, dialogues));
-  EXPECT_EQ(imprimante.GetTitre(), "Tarnelio");
+  EXPECT_EQ(imprimante.GetTitre(), NomPartie() + " - " + Nuage::TitreImpression());
   ASSERT_EQ(imprimante.pages.size(), 1u);
   const CanvasEnregistreur& page = imprimante.pages[0];
   const std::string titre = Nuage::TitreImpression();
