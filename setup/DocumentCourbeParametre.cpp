@@ -39,10 +39,10 @@ void DocumentCourbeParametre::DessinerPages(SortieImpression& sortie) {
   const Police base{"Arial", TAILLE_POLICE, STYLE_AUCUN, COULEUR_NOIR, 0};
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
 
-  // The header every printout has, over the window's 600 pixels in sixty columns and in lines of
-  // ten, the curve's name as its title.
+  // The header every printout has, in sixty columns of a 64th of the page and in lines of ten
+  // window pixels, the curve's name as its title.
   canvas.police = base;
-  ImprimerEntetePage(canvas, 10 * ux, 10 * uy, edition.legende, "", 0);
+  ImprimerEntetePage(canvas, std::max(1, sortie.LargeurPage() / 64), 10 * uy, edition.legende, "", 0);
   canvas.police = base;
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
   const std::string titre = edition.TitreAffiche();

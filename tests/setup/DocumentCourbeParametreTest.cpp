@@ -18,6 +18,7 @@
 #include "platform/DateCourte.h"
 #include "platform/Imprimante.h"
 #include "services/Messages.h"
+#include "services/Toolbox.h"
 #include "setup/BoutonsCourbes.h"
 #include "setup/EditionCourbe.h"
 #include "tests/setup/JeuEnFrancais.h"
@@ -64,11 +65,12 @@ TEST_F(DocumentCourbeParametreTest, PrintsOneLandscapePageScaledFromTheWindow) {
   const int ux = imprimante.LargeurPage() / kLargeur;
   const int uy = imprimante.HauteurPage() / kHauteur;
   ASSERT_GT(ux, 1);
-  // The header every printout has, in columns and lines of ten window pixels: the edition, the game
-  // and the day, the curve's name as the title on line 5.
+  // The header every printout has, in columns of a 64th of the page and lines of ten window pixels:
+  // the edition, the game and the day, the curve's name as the title on line 5.
+  const int colonne = imprimante.LargeurPage() / 64;
   const test::Trace* titre = page.Texte(TitreEdition);
   ASSERT_NE(titre, nullptr);
-  EXPECT_EQ(titre->points[0], (Point{70 * ux, 0}));
+  EXPECT_EQ(titre->points[0], (Point{7 * colonne, 0}));
   EXPECT_NE(page.Texte(Msg("Synthese_NomDeLaPartie") + "Terminale B.STN " + Msg("Synthese_du") + " " +
                        DateCourteDuJour()),
             nullptr);
@@ -77,7 +79,7 @@ TEST_F(DocumentCourbeParametreTest, PrintsOneLandscapePageScaledFromTheWindow) {
   EXPECT_NE(page.Texte("Roller"), nullptr);
   const std::vector<test::Trace> images = page.DeType(test::Trace::Type::Image);
   ASSERT_EQ(images.size(), 1u);
-  EXPECT_EQ(images[0].rect, (Rect{0, 0, 65 * ux, 40 * uy}));
+  EXPECT_EQ(images[0].rect, (Rect{0, 0, 13 * colonne / 2, 40 * uy}));
   // The chart with the window's margins, scaled.
   EXPECT_EQ(edition.courbe.largeur, kLargeur - 120);
   EXPECT_EQ(edition.courbe.hauteur, kHauteur - 208);
