@@ -415,7 +415,8 @@ void Nuage::DessinerCadresEntreprises(Canvas& canvas) const {
   const Stylo avant = canvas.stylo;
   for (int f = 0; f < NombreEntreprises && f < NB_ENTREPRISES_MAX; ++f) {
     if (!entrepriseSelectionnee[I(f)]) continue;
-    canvas.stylo = Stylo{CouleurEntreprise[f], 1, StyleTrait::Continu};
+    // Deep enough to be seen whatever colour the firm was given, as its points are.
+    canvas.stylo = Stylo{CouleurTraitLisible(CouleurEntreprise[f]), 1, StyleTrait::Continu};
     canvas.DeplacerVers(30 * f + 13, 3);
     canvas.LigneVers(30 * f + 41, 3);
     canvas.LigneVers(30 * f + 41, 31);

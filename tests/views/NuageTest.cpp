@@ -169,6 +169,24 @@ TEST_F(NuageTest, OpensWithEveryYearPlayedAndEveryFirmInPlayShown) {
   EXPECT_TRUE(n.EntrepriseAffichee(2));
 }
 
+// Whatever colour a firm is given, its circles are seen on the white plot and its years read.
+TEST_F(NuageTest, EveryPointIsSeenWhateverTheFirmsColour) {
+  Partout(40, 700);
+  for (const Couleur couleur :
+       {RVB(252, 252, 252), RVB(255, 255, 200), RVB(200, 255, 255), RVB(255, 255, 0)}) {
+    SCOPED_TRACE(couleur);
+    for (int e = 0; e < NB_ENTREPRISES_MAX; ++e) CouleurEntreprise[e] = couleur;
+    Nuage n;
+    CanvasEnregistreur c;
+    n.DessinerNuage(c, kFenetre);
+    const std::vector<Trace> cercles = c.DeType(Trace::Type::Ellipse);
+    ASSERT_FALSE(cercles.empty());
+    for (const Trace& t : cercles) EXPECT_GE(Contraste(t.stylo.couleur, COULEUR_BLANC), CONTRASTE_TRAIT);
+    for (const Trace& t : c.DeType(Trace::Type::Texte))
+      EXPECT_GE(Contraste(t.police.couleur, COULEUR_BLANC), CONTRASTE_TEXTE) << t.texte;
+  }
+}
+
 TEST_F(NuageTest, NoYearPlottedGivesBothAxesFromZeroToOneAndNoPoint) {
   Partout(40, 700);
   Nuage n;
