@@ -501,7 +501,7 @@ int Graphique::HauteurAuDessus(Canvas& canvas) const {
   return 8 + texte;
 }
 
-void Graphique::DessineAxeY(Canvas& canvas) {
+void Graphique::DessineAxeY(Canvas& canvas, bool avecUnite) {
   const int x0 = gaucheGraphe + decalageX;
   canvas.stylo.couleur = COULEUR_NOIR;
   canvas.Ligne({x0 * facteurX, (hautGraphe + hauteurGraphe) * facteurY},
@@ -509,13 +509,17 @@ void Graphique::DessineAxeY(Canvas& canvas) {
   canvas.DeplacerVers((x0 - 3) * facteurX, (hautGraphe - 4) * facteurY);
   canvas.LigneVers(x0 * facteurX, (hautGraphe - 8) * facteurY);
   canvas.LigneVers((x0 + 3) * facteurX, (hautGraphe - 3) * facteurY);
+  if (avecUnite) DessineUnite(canvas, BROSSE_VIDE);
+}
+
+void Graphique::DessineUnite(Canvas& canvas, std::uint8_t fond) {
   // An amount names its currency beside the arrow's head, as a report heads its columns.
   const std::string unite = Unite();
   if (unite.empty()) return;
   const Brosse brosse = canvas.brosse;
-  canvas.brosse.style = BROSSE_VIDE;
-  canvas.SortieTexte((x0 + 8) * facteurX, (hautGraphe - 8) * facteurY - canvas.HauteurTexte(unite) / 2,
-                     unite);
+  canvas.brosse = {COULEUR_BLANC, fond};
+  canvas.SortieTexte((gaucheGraphe + decalageX + 8) * facteurX,
+                     (hautGraphe - 8) * facteurY - canvas.HauteurTexte(unite) / 2, unite);
   canvas.brosse = brosse;
 }
 
@@ -935,7 +939,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
                   &decalageX, &decalageY);
   echelleX = AnneeCourante == 0 ? 1.0f : static_cast<float>(largeurGraphe / std::max(1, AnneeCourante - d));
 
-  DessineAxeY(canvas);
+  DessineAxeY(canvas, false);
   canvas.brosse.style = BROSSE_VIDE;
   DessineGraduations(canvas);
 
@@ -1094,6 +1098,9 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
     canvas.SortieTexte(DX(sa(a) + 10), DY(hautAnnees), texteAnnee(a));
   }
   DessineAxeX(canvas);
+  // The reliefs of the tallest bars rise past the plot's top: the unit is written over them, on a
+  // ground of its own.
+  DessineUnite(canvas, BROSSE_PLEINE);
   if (legende != LEGENDE_SERIE) DessineLegende(canvas);
   canvas.brosse.style = BROSSE_VIDE;
 }

@@ -155,7 +155,10 @@ class Graphique {
   void DessineBarres(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
   void DessineCamembert(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
   void DessineAxeX(Canvas& canvas);
-  void DessineAxeY(Canvas& canvas);
+  // The value axis with its arrow head, and the unit beside it unless `avecUnite` is false.
+  void DessineAxeY(Canvas& canvas, bool avecUnite = true);
+  // The unit of an amount beside the value axis's arrow head, on the brush style `fond` (white).
+  void DessineUnite(Canvas& canvas, std::uint8_t fond);
   void DessineLegende(Canvas& canvas);
   void DessineBarre(Canvas& canvas, Rect r, float v, std::uint8_t style, Couleur couleur);
   void DessineRelief(Canvas& canvas, int x1, int y1, int x2, int y2, float v, Couleur couleur);
