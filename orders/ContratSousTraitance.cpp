@@ -1,6 +1,7 @@
 #include "orders/ContratSousTraitance.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "model/Arithmetic.h"
@@ -64,12 +65,15 @@ int DessinerContratSousTraitance(Canvas& cible, int unite, int haut) {
   canvas.police.taille += 2;
   int bas = Y(L);
   for (const Rangee& rangee : kRangees) {
-    // Each box framed before its label; a box without one is left to write in.
+    // Each box framed before its label, which stands in the middle of its height, clear of both
+    // rules; a box without one is left to write in.
     for (int i = 0; i < rangee.nombre; ++i) {
       const Case& c = rangee.cases[i];
       DessinerCadre(canvas, c.gauche * unite, Y(L), c.droite * unite, Y(L + 1.5L));
-      if (*c.cle != '\0')
-        EcrireTexte(canvas, c.gauche * unite, c.droite * unite, Y(L) + 4, Msg(c.cle), ALIGNEMENT_DROITE);
+      if (*c.cle == '\0') continue;
+      const std::string libelle = Msg(c.cle);
+      const int y = Y(L) + (Y(L + 1.5L) - Y(L) - canvas.HauteurTexte(libelle)) / 2;
+      EcrireTexte(canvas, c.gauche * unite, c.droite * unite, y, libelle, ALIGNEMENT_DROITE);
     }
     bas = Y(L + 1.5L);
     L += 2;

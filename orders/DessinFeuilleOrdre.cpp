@@ -550,14 +550,18 @@ class Feuille {
     if ((z.imprimeSaisie || edition8) && AvecEntreprise())
       Centre(18, 24, P(R + 0.5L), Entier(Monnaie(Decision(RD))));
 
+    // The four lines beside the box, evenly set from the first, which keeps clear of the machines'
+    // rows above.
+    constexpr Etendu pas = 0.9L;
     if (!edition8)
       A(25, R - 1.3L,
         Msg("Ordre_InvestissementRDMaximumAutorise") + " = " +
             Entier(Monnaie(InvestissementRDMaximumAutorise())));
-    A(25, R - 0.5L, Msg("Ordre_RDB_Print") + " " + NomProduitB + " = " + Entier(Monnaie(RECHPRODB)));
+    A(25, R - 1.3L + pas, Msg("Ordre_RDB_Print") + " " + NomProduitB + " = " + Entier(Monnaie(RECHPRODB)));
     if (NombreProduits == 3) {
-      A(25, R + 0.5L, Msg("Ordre_RDC_Print") + " " + NomProduitC + " = " + Entier(Monnaie(RECHPRODC)));
-      A(25, R + 1.5L,
+      A(25, R - 1.3L + 2 * pas,
+        Msg("Ordre_RDC_Print") + " " + NomProduitC + " = " + Entier(Monnaie(RECHPRODC)));
+      A(25, R - 1.3L + 3 * pas,
         Msg("Ordre_RDC_Cumule_Print") + " " + NomProduitC + " = " +
             Entier(Monnaie(Stocker(X(RECHPRODB) + X(RECHPRODC)))));
     }
@@ -702,6 +706,8 @@ class Feuille {
       rangee("Ordre_PlacementTresorerie", banque == 0 ? 0.0f : Decision(PlacementTresorerie));
       std::string ligne = Msg("Ordre_Placement_maximum_autorisé");
       if (resultats) ligne += Entier(Monnaie(banque));
+      // A blank form leaves the amount out, and one blank, not two, before the rate.
+      while (!ligne.empty() && ligne.back() == ' ') ligne.pop_back();
       // Placements earn half the rate of debt.
       ligne += " " + Msg("Ordre_maximum_autorisé_a_taux") + " " + Pourcent(X(TAUXDINTERET) * 0.5L);
       A(col + 3, y + ECART_REGLE, ligne);

@@ -77,7 +77,9 @@ IssueImpression ImprimerFeuillesOrdre(const ReglagesImpressionOrdre& reglages, S
 IssueImpression ImprimerFeuillesSousTraitanceVierges(int nombre, OrientationPage orientation,
                                                      SortieImpression& sortie) {
   if (nombre <= 0) return IssueImpression::Rien;
-  DocumentContratsSousTraitance document(nombre, TitreEdition, orientation);
+  // Named by what it holds, as the order sheets are.
+  DocumentContratsSousTraitance document(
+      nombre, NomPartie() + " - " + Msg("ImpressionOrdre_NomFichierContrats"), orientation);
   return Imprimer(document, Msg("ImpressionOrdre_NomFichierContrats"), sortie);
 }
 

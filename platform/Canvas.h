@@ -52,18 +52,32 @@ inline Couleur CouleurTexteSur(Couleur fond) {
   return LuminanceRelative(fond) >= 0.179 ? COULEUR_NOIR : COULEUR_BLANC;
 }
 
-// A firm's colour for a text written in it on the light ground `fond`: the colour itself when it
-// reads well enough there, otherwise the same hue darkened, its three channels scaled down
-// together, until it does. A yellow or cyan name keeps its hue, only deep enough to read.
-inline Couleur CouleurTexteLisible(Couleur couleur, Couleur fond = COULEUR_BLANC) {
-  if (Contraste(couleur, fond) >= CONTRASTE_TEXTE) return couleur;
-  // On a dark ground darkening would not help: there the colour stands as it is.
+// `couleur` on the light ground `fond` with at least the contrast `seuil`: the colour itself when
+// it has it, otherwise the same hue darkened, its three channels scaled down together, until it
+// does. On a dark ground darkening would not help: there the colour stands as it is.
+inline Couleur CouleurAssombrie(Couleur couleur, Couleur fond, double seuil) {
+  if (Contraste(couleur, fond) >= seuil) return couleur;
   if (CouleurTexteSur(fond) == COULEUR_BLANC) return couleur;
   Couleur sombre = couleur;
-  for (int pourcent = 98; pourcent >= 0 && Contraste(sombre, fond) < CONTRASTE_TEXTE; pourcent -= 2)
+  for (int pourcent = 98; pourcent >= 0 && Contraste(sombre, fond) < seuil; pourcent -= 2)
     sombre = RVB(RougeDe(couleur) * pourcent / 100, VertDe(couleur) * pourcent / 100,
                  BleuDe(couleur) * pourcent / 100);
   return sombre;
+}
+
+// A firm's colour for a text written in it on the light ground `fond`: a yellow or cyan name keeps
+// its hue, only deep enough to read.
+inline Couleur CouleurTexteLisible(Couleur couleur, Couleur fond = COULEUR_BLANC) {
+  return CouleurAssombrie(couleur, fond, CONTRASTE_TEXTE);
+}
+
+// The contrast a line, a circle or an outline needs to be seen against its ground.
+constexpr double CONTRASTE_TRAIT = 3.0;
+
+// A firm's colour for a line, a circle or an outline drawn in it on the light ground `fond`, by the
+// rule of the texts to the floor of the marks: a near-white firm keeps a visible line, its hue kept.
+inline Couleur CouleurTraitLisible(Couleur couleur, Couleur fond = COULEUR_BLANC) {
+  return CouleurAssombrie(couleur, fond, CONTRASTE_TRAIT);
 }
 
 // Font style, a set of flags.

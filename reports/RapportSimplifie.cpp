@@ -119,7 +119,10 @@ class Dessin {
   }
 
   void Cellule(const float* stops, int i, int j, float ligne, const std::string& texte, int alignement) {
-    Rapport::EcrireTexte(canvas, Px(stops[i]), Px(stops[j]), Py(ligne), texte, alignement);
+    // A number keeps its margin from the ink of the rule at its right, which the table's frame
+    // draws two dots thick.
+    const int droite = Px(stops[j]) - (alignement == ALIGNEMENT_DROITE ? (canvas.Points(2) + 1) / 2 : 0);
+    Rapport::EcrireTexte(canvas, Px(stops[i]), droite, Py(ligne), texte, alignement);
   }
 
   std::string Montant(float valeur, int decimales = 0) const {

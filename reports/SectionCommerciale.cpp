@@ -131,8 +131,12 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
         {"Rapports_CommercialNoteQualiteMoy1", "Rapports_CommercialNoteQualiteMoy2"},
         {"Rapports_CommercialVolumeVentes1", "Rapports_CommercialVolumeVentes2"},
     };
+    // A number keeps its margin from the ink of the rule at its right, which the table's frame
+    // draws two dots thick.
     const auto cellule = [&](int colonne, float ligne, const std::string& t, int alignement) {
-      Rapport::EcrireTexte(canvas, px(kMarche[colonne]), px(kMarche[colonne + 1]), py(ligne), t, alignement);
+      const int droite =
+          px(kMarche[colonne + 1]) - (alignement == ALIGNEMENT_DROITE ? (canvas.Points(2) + 1) / 2 : 0);
+      Rapport::EcrireTexte(canvas, px(kMarche[colonne]), droite, py(ligne), t, alignement);
     };
     cellule(0, y, Msg("Rapports_Produit"), ALIGNEMENT_GAUCHE);
     for (int k = 0; k < 8; ++k) {

@@ -238,9 +238,11 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
       cellules.push_back(nombre(produit.sorties[f][a]));
       cellules.push_back(nombre(produit.stock[f][a]));
       Rapport::EcrireTexte(canvas, b(0), b(1), py(ligne), produit.nom, ALIGNEMENT_GAUCHE);
+      // A number keeps its margin from the ink of the rule at its right, which the table's frame
+      // draws two dots thick.
       for (int c = 1; c < n; ++c)
-        Rapport::EcrireTexte(canvas, b(c), b(c + 1), py(ligne), cellules[static_cast<std::size_t>(c - 1)],
-                             ALIGNEMENT_DROITE);
+        Rapport::EcrireTexte(canvas, b(c), b(c + 1) - (canvas.Points(2) + 1) / 2, py(ligne),
+                             cellules[static_cast<std::size_t>(c - 1)], ALIGNEMENT_DROITE);
       // A row's frame starts one pixel up, on the bottom edge of the row above.
       DessinerCadre(canvas, b(0), p == 0 ? py(ligne) : py(ligne, -1), b(n), py(ligne + 1));
     }

@@ -23,6 +23,13 @@ constexpr int RESERVE_NOMS = 25;
 // Half the side of a point's circle and of its hit area.
 constexpr int RAYON_POINT = 4;
 
+// The curves' colours, in the order of the firms' first colours where those read on white.
+// clang-format off
+constexpr Couleur kCouleursCourbes[CourbeParametrable::NB_COURBES_MAX] = {
+    RVB(255, 0, 0), RVB(0, 128, 0),   RVB(0, 0, 255),   RVB(128, 0, 0),   RVB(128, 128, 0),
+    RVB(128, 0, 128), RVB(0, 128, 128), RVB(214, 0, 214), RVB(192, 96, 0), RVB(96, 96, 96)};
+// clang-format on
+
 // Values on the chart read the same in every language, "." before the decimals.
 std::string Texte(float valeur, int decimales) {
   return TexteNombre(static_cast<double>(valeur), decimales, '.');
@@ -126,6 +133,10 @@ class Encombrement {
 };
 
 }  // namespace
+
+Couleur CourbeParametrable::CouleurCourbe(int c) {
+  return CouleurTraitLisible(kCouleursCourbes[std::clamp(c, 0, NB_COURBES_MAX - 1)]);
+}
 
 CourbeParametrable::CourbeParametrable() = default;
 
@@ -271,9 +282,9 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     trait(xAxe - 2, y, xAxe + 3, y);
     if (afficherTextes) {
       // The label ends 10 logical pixels left of the axis whatever the scale, so that it stays
-      // beside the axis on a printed page too.
+      // beside the axis on a printed page too, centred on its tick's height.
       const std::string& t = etiquettes[k];
-      canvas.SortieTexte((xAxe - 10) * ux - canvas.LargeurTexte(t), y * uy, t);
+      canvas.SortieTexte((xAxe - 10) * ux - canvas.LargeurTexte(t), y * uy - canvas.HauteurTexte(t) / 2, t);
     }
   }
 
@@ -298,12 +309,12 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     }
   }
 
-  // The curves, each in its firm's colour. Their lines are shifted down by the curve's number so
+  // The curves, each in its colour. Their lines are shifted down by the curve's number so
   // that equal curves stay visible side by side; circles, hit areas and values sit at the value.
   // Every line is drawn before any circle or text, so that no line crosses a value.
   auto ordonnee = [&](float v) { return TronquerEntier(X(Y0) - X(v) * X(echelleY)); };
   for (int c = 0; c < nombreCourbes; ++c) {
-    canvas.stylo.couleur = CouleurEntreprise[c];
+    canvas.stylo.couleur = CouleurCourbe(c);
     Point depart = P(xAxe, ordonnee(valeurs[c][0]) + c);
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
       const Point bout = P(abscisse(a), ordonnee(valeurs[c][a]) + c);
@@ -313,7 +324,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     canvas.DeplacerVers(depart.x, depart.y);
   }
   for (int c = 0; c < nombreCourbes; ++c) {
-    canvas.stylo.couleur = CouleurEntreprise[c];
+    canvas.stylo.couleur = CouleurCourbe(c);
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {
       const int x = abscisse(a);
       const int y = ordonnee(valeurs[c][a]);
@@ -366,7 +377,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     encombrement.bornes.bas = (yAnnees - 2) * uy;
     if (!y) continue;
     encombrement.Boite({x - espace, *y, x + w + espace, *y + h});
-    canvas.police.couleur = CouleurTexteLisible(CouleurEntreprise[c]);
+    canvas.police.couleur = CouleurTexteLisible(CouleurCourbe(c));
     canvas.SortieTexte(x, *y, nom);
   }
   canvas.police.couleur = COULEUR_NOIR;

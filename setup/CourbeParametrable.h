@@ -24,6 +24,10 @@ class CourbeParametrable {
   static constexpr int NB_COURBES_MAX = 10;
   static constexpr int NB_POINTS_MAX = 11;
 
+  // Curve c's colour. A parameter's curves are no firms: each takes a colour of its own, apart from
+  // the others' and deep enough on a white page, whatever colours the firms were given.
+  static Couleur CouleurCourbe(int c);
+
   CourbeParametrable();
 
   // No curve, no point picked, balancing off, no drag allowed until SetValeurMax, the game's

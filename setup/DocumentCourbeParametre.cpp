@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/GameData.h"
-#include "platform/DateCourte.h"
 #include "platform/Dialogues.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
@@ -25,7 +24,7 @@ DocumentCourbeParametre::DocumentCourbeParametre(EditionCourbe& edition_, int la
     : edition(edition_), largeurFenetre(largeurFenetre_), hauteurFenetre(hauteurFenetre_) {}
 
 std::string DocumentCourbeParametre::Titre() const {
-  return TitreEdition;
+  return NomPartie() + " - " + edition.legende;
 }
 
 std::string DocumentCourbeParametre::NomFichier() const {
@@ -40,23 +39,12 @@ void DocumentCourbeParametre::DessinerPages(SortieImpression& sortie) {
   const Police base{"Arial", TAILLE_POLICE, STYLE_AUCUN, COULEUR_NOIR, 0};
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
 
+  // The header every printout has, in sixty columns of a 64th of the page and in lines of ten
+  // window pixels, the curve's name as its title.
   canvas.police = base;
-  canvas.police.taille = TAILLE_POLICE + 3;
-  canvas.police.style = STYLE_GRAS;
-  canvas.SortieTexte(100 * ux, 15 * uy, TitreEdition);
+  ImprimerEntetePage(canvas, std::max(1, sortie.LargeurPage() / 64), 10 * uy, edition.legende, "", 0);
   canvas.police = base;
-  canvas.SortieTexte(100 * ux, 30 * uy,
-                     Composer(Msg("CourbeParametre_NomDeLaPartie"), {NomPartie(), DateCourteDuJour()}));
-  // A page without its logo is still a good page.
-  canvas.DessinerImage({500 * ux, 12 * uy, 560 * ux, 39 * uy}, LogoEntete);
-  canvas.brosse.couleur = COULEUR_NOIR;
-  canvas.Cadre({20 * ux, 10 * uy, 580 * ux, 40 * uy});
-  canvas.brosse.couleur = COULEUR_BLANC;
-
-  canvas.police.taille = TAILLE_POLICE + 4;
-  canvas.police.style = STYLE_GRAS;
-  canvas.SortieTexte(150 * ux, 50 * uy, edition.legende);
-  canvas.police = base;
+  canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
   const std::string titre = edition.TitreAffiche();
   canvas.SortieTexte(60 * ux, 70 * uy, titre);
 

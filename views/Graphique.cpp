@@ -150,7 +150,14 @@ constexpr double kRelief = 20;
 // Room kept between a label and what it stands beside.
 constexpr double kEcartEtiquette = 2;
 
+// How far, in lines, a series' name may stand from its last point's height.
+constexpr double kLignesNomMax = 1.5;
+
 }  // namespace
+
+Couleur CouleurTraitEntreprise(int f) {
+  return CouleurTraitLisible(CouleurEntreprise[f], COULEUR_FOND_GRAPHIQUE);
+}
 
 std::string TexteDecimal(double v, int decimales) {
   if (!std::isfinite(v)) return TexteNombre(v, decimales, SeparateurDecimal());
@@ -375,7 +382,7 @@ int Graphique::MargeBas() const {
   // The window's bottom panel covers the last pixels of the height the window gives: a bottom
   // legend keeps its frame clear of it, and without one the year labels under the axis keep
   // their line.
-  return PositionLegende == LEGENDE_BAS ? 4 : hauteurTexte + 10;
+  return legende == LEGENDE_BAS ? 4 : hauteurTexte + 10;
 }
 
 int Graphique::DX(double v) const {
@@ -463,9 +470,9 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
     largeurEntreeLegende =
         std::max(largeurEntreeLegende, canvas.LargeurTexte(Msg("Graphique_Moyenne")) / facteurX);
   }
-  largeurLegende = PositionLegende == LEGENDE_DROITE ? largeurEntreeLegende + 20
-                   : PositionLegende == LEGENDE_BAS  ? largeur
-                                                     : largeurEntreeLegende;
+  largeurLegende = legende == LEGENDE_DROITE ? largeurEntreeLegende + 20
+                   : legende == LEGENDE_BAS  ? largeur
+                                             : largeurEntreeLegende;
   colonnesLegende = 0;
   lignesLegende = 0;
   if (c > 0) {
@@ -494,7 +501,7 @@ int Graphique::HauteurAuDessus(Canvas& canvas) const {
   return 8 + texte;
 }
 
-void Graphique::DessineAxeY(Canvas& canvas) {
+void Graphique::DessineAxeY(Canvas& canvas, bool avecUnite) {
   const int x0 = gaucheGraphe + decalageX;
   canvas.stylo.couleur = COULEUR_NOIR;
   canvas.Ligne({x0 * facteurX, (hautGraphe + hauteurGraphe) * facteurY},
@@ -502,23 +509,36 @@ void Graphique::DessineAxeY(Canvas& canvas) {
   canvas.DeplacerVers((x0 - 3) * facteurX, (hautGraphe - 4) * facteurY);
   canvas.LigneVers(x0 * facteurX, (hautGraphe - 8) * facteurY);
   canvas.LigneVers((x0 + 3) * facteurX, (hautGraphe - 3) * facteurY);
+  if (avecUnite) DessineUnite(canvas, BROSSE_VIDE);
+}
+
+void Graphique::DessineUnite(Canvas& canvas, std::uint8_t fond) {
   // An amount names its currency beside the arrow's head, as a report heads its columns.
   const std::string unite = Unite();
   if (unite.empty()) return;
   const Brosse brosse = canvas.brosse;
-  canvas.brosse.style = BROSSE_VIDE;
-  canvas.SortieTexte((x0 + 8) * facteurX, (hautGraphe - 8) * facteurY - canvas.HauteurTexte(unite) / 2,
-                     unite);
+  canvas.brosse = {COULEUR_BLANC, fond};
+  canvas.SortieTexte((gaucheGraphe + decalageX + 8) * facteurX,
+                     (hautGraphe - 8) * facteurY - canvas.HauteurTexte(unite) / 2, unite);
   canvas.brosse = brosse;
+}
+
+std::vector<std::pair<float, int>> Graphique::Graduations() const {
+  const Graduation& g = graduation;
+  std::vector<std::pair<float, int>> graduations;
+  float v = g.haut;
+  for (int n = 0; v >= g.bas && n < kPasMax; ++n) {
+    const int p = TronquerEntier(X(v - g.bas) * hauteurGraphe / X(g.haut - g.bas));
+    graduations.push_back({v, hautGraphe + hauteurGraphe - p});
+    v = v - g.pas;
+  }
+  return graduations;
 }
 
 void Graphique::DessineGraduations(Canvas& canvas) {
   const Graduation& g = graduation;
   const int x0 = gaucheGraphe + decalageX;
-  float v = g.haut;
-  for (int n = 0; v >= g.bas && n < kPasMax; ++n) {
-    const int p = TronquerEntier(X(v - g.bas) * hauteurGraphe / X(g.haut - g.bas));
-    const int y = hautGraphe + hauteurGraphe - p;
+  for (const auto& [v, y] : Graduations()) {
     const std::string texte = TexteDecimal(v, g.decimales);
     // Clear of the circles of the points on the axis, which keep their screen size on paper.
     const int ecart = std::max(4, (canvas.Points(4) + facteurX - 1) / facteurX + 1);
@@ -529,35 +549,48 @@ void Graphique::DessineGraduations(Canvas& canvas) {
     canvas.stylo = {COULEUR_GRILLE, 1, StyleTrait::TiretPointPoint};
     canvas.Ligne({(x0 + 5) * facteurX, y * facteurY}, {(x0 + largeurGraphe) * facteurX, y * facteurY});
     canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
-    v = v - g.pas;
   }
 }
 
 void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
   if (tableCourante == nullptr) return;
-  PreparerAxes(canvas, gauche, haut, largeur, hauteur, true);
+  legende = PositionLegende;
   const int d = Depuis();
   const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
   const int k = AnneeCourante == 1 ? 0 : 1;
   const int N = NombreEntreprises;
 
-  margeDroite = 80;
-  largeurGraphe = largeurFenetre - gaucheGraphe - margeDroite;
-  if (PositionLegende == LEGENDE_SERIE) largeurGraphe -= largeurEntreeLegende + 20;
-  if (PositionLegende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
-  if (PositionLegende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
-  hauteurGraphe -= MargeBas();
-  largeurGraphe = std::max(1, largeurGraphe);
-  hauteurGraphe = std::max(1, hauteurGraphe);
-  float inutile = 0;
-  CalculerEchelle(graduation.bas, graduation.haut, hauteurGraphe, largeurGraphe, &inutile, &echelleY,
-                  &decalageX, &decalageY);
-  if (AnneeCourante == 0)
-    echelleX = 1;
-  else if (AnneeCourante == 1)
-    echelleX = static_cast<float>(largeurGraphe);
-  else
-    echelleX = static_cast<float>(largeurGraphe / std::max(1, AnneeCourante - d - 1));
+  const auto geometrie = [&] {
+    PreparerAxes(canvas, gauche, haut, largeur, hauteur, true);
+    margeDroite = 80;
+    largeurGraphe = largeurFenetre - gaucheGraphe - margeDroite;
+    if (legende == LEGENDE_SERIE) largeurGraphe -= largeurEntreeLegende + 20;
+    if (legende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
+    if (legende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
+    hauteurGraphe -= MargeBas();
+    largeurGraphe = std::max(1, largeurGraphe);
+    hauteurGraphe = std::max(1, hauteurGraphe);
+    float inutile = 0;
+    CalculerEchelle(graduation.bas, graduation.haut, hauteurGraphe, largeurGraphe, &inutile, &echelleY,
+                    &decalageX, &decalageY);
+    if (AnneeCourante == 0)
+      echelleX = 1;
+    else if (AnneeCourante == 1)
+      echelleX = static_cast<float>(largeurGraphe);
+    else
+      echelleX = static_cast<float>(largeurGraphe / std::max(1, AnneeCourante - d - 1));
+  };
+  geometrie();
+  // Names that cannot all stand near their points would be tied to them by long lines over the
+  // other series: the chart then keeps its legend box.
+  std::vector<NomSerie> noms = NomsSeries(canvas);
+  std::vector<double> places = PlacerNoms(canvas, noms);
+  if (legende == LEGENDE_SERIE && !NomsPres(canvas, noms, places)) {
+    legende = LEGENDE_BAS;
+    geometrie();
+    noms = NomsSeries(canvas);
+    places = PlacerNoms(canvas, noms);
+  }
 
   DessineAxeY(canvas);
   canvas.brosse.style = BROSSE_VIDE;
@@ -574,120 +607,96 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
                        Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a)));
   }
 
-  // A value stands right of its point, under it or else over it, clear of the circles, the axes,
-  // the years, the sum's and the average's lines and the other values. With many firms of close
-  // values not every value finds such a place: those are left out, read with the read-out. The
-  // values are placed once every series is drawn, the sum's and the average's first.
+  // A value is written beside its point once every series is drawn, clear of the circles, the
+  // lines, the axes, the years, the names and the other values, and nearer its own point than any
+  // other; the sum's and the average's first. With many firms of close values not every value finds
+  // such a place: those are left out, read with the read-out.
+  const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
+                    static_cast<double>(largeurFenetre), static_cast<double>(hautGraphe + hauteurGraphe)};
+  PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY);
+  Encombrement& obstacles = placeur.Obstacles();
   struct ValeurPoint {
     double x;
     double y;
     float v;
+    int marque;
   };
   std::vector<ValeurPoint> valeursSeries;
   std::vector<ValeurPoint> valeursFirmes;
-  Encombrement autres;
   const double rayonX = static_cast<double>(canvas.Points(4)) / facteurX;
   const double rayonY = static_cast<double>(canvas.Points(4)) / facteurY;
-  const auto etiquetteValeur = [&](double x, int yPoint, float v, bool serie) {
+  const auto point = [&](double x, int yPoint, float v, bool serie) {
     const double y = static_cast<double>(yPoint) / facteurY;
-    autres.Zone({x - rayonX, y - rayonY, x + rayonX, y + rayonY});
-    (serie ? valeursSeries : valeursFirmes).push_back({x, y, v});
+    obstacles.Zone({x - rayonX, y - rayonY, x + rayonX, y + rayonY});
+    (serie ? valeursSeries : valeursFirmes).push_back({x, y, v, placeur.Marque({{x, y, x, y}})});
   };
-  // The names written at the ends of the series, placed once every series is drawn.
-  std::vector<NomSerie> noms;
-  // The widest value written at the last year: the names on the series start after it.
-  int largeurValeurs = 0;
-  const auto derniereValeur = [&](float v) {
-    largeurValeurs = std::max(largeurValeurs, canvas.LargeurTexte(TexteValeurGraphique(v)) / facteurX);
-  };
-
-  for (int f = 0; f < N; ++f) {
-    if (!entrepriseSelectionnee[I(f + 1)]) continue;
-    const Couleur couleur = CouleurEntreprise[f];
-    // Firms of equal values would hide one another: each firm's line is raised by its index, one
-    // screen dot a firm on every surface, and its circles with it, so that the line passes through
-    // its own points.
-    const int leve = canvas.Points(f);
+  // One series: its line from the origin through its points, and their circles; the line's
+  // segments are rules the values keep clear of.
+  const auto serie = [&](const std::array<float, NB_ANNEES_SLOTS>& valeurs, Couleur trait, Couleur cercle,
+                         int leve, bool estSerie) {
+    double xPrecedent = x0;
+    double yPrecedent = static_cast<double>(DY(y0) - leve) / facteurY;
     canvas.DeplacerVers(DX(x0), DY(y0) - leve);
     for (int a = d + 1; a <= AC; ++a) {
-      const float v = Valeur(f, a);
-      const int y = DY(YV(v)) - leve;
-      canvas.stylo = {couleur, 2, StyleTrait::Continu};
-      if (AnneeCourante == 1 || a > d + 1) canvas.LigneVers(DX(xa(a)), y);
-      canvas.stylo.epaisseur = 1;
-      canvas.brosse.style = BROSSE_VIDE;
-      canvas.Cercle({DX(xa(a)), y}, 4);
-      etiquetteValeur(xa(a), y, v, false);
-      if (a == AC) {
-        derniereValeur(v);
-        noms.push_back(
-            {PositionLegende == LEGENDE_SERIE ? EtiquetteSerie(f) : "(" + std::to_string(f + 1) + ")",
-             static_cast<double>(y) / facteurY, couleur});
-      }
-      canvas.DeplacerVers(DX(xa(a)), y);
-    }
-  }
-
-  // The sum and the average are drawn at their values: nothing stands in their way.
-  const auto serie = [&](const std::array<float, NB_ANNEES_SLOTS>& valeurs, Couleur trait, bool estSomme) {
-    canvas.DeplacerVers(DX(x0), DY(y0));
-    double xPrecedent = x0;
-    double yPrecedent = y0;
-    for (int a = d + 1; a <= AC; ++a) {
       const float v = valeurs[I(a)];
-      const int y = DY(YV(v));
+      const int y = DY(YV(v)) - leve;
       canvas.stylo = {trait, 2, StyleTrait::Continu};
-      canvas.LigneVers(DX(xa(a)), y);
-      canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
+      if (AnneeCourante == 1 || a > d + 1) {
+        canvas.LigneVers(DX(xa(a)), y);
+        obstacles.Trait(xPrecedent, yPrecedent, xa(a), static_cast<double>(y) / facteurY);
+      }
+      canvas.stylo = {cercle, 1, StyleTrait::Continu};
       canvas.brosse.style = BROSSE_VIDE;
       canvas.Cercle({DX(xa(a)), y}, 4);
-      etiquetteValeur(xa(a), y, v, true);
-      // The sum's and the average's lines are rules a value must not cross.
-      if (AnneeCourante == 1 || a > d + 1) autres.Trait(xPrecedent, yPrecedent, xa(a), YV(v));
+      point(xa(a), y, v, estSerie);
       xPrecedent = xa(a);
-      yPrecedent = YV(v);
-      if (a == AC) {
-        derniereValeur(v);
-        if (PositionLegende == LEGENDE_SERIE)
-          noms.push_back({Msg(estSomme ? "Graphique_Somme" : "Graphique_Moyenne"), YV(v), trait});
-      }
+      yPrecedent = static_cast<double>(y) / facteurY;
       canvas.DeplacerVers(DX(xa(a)), y);
     }
   };
-  if (somme) serie(SerieSomme(), COULEUR_NOIR, true);
-  if (moyenne) serie(SerieMoyenne(), COULEUR_MOYENNE, false);
+  for (int f = 0; f < N; ++f) {
+    if (!entrepriseSelectionnee[I(f + 1)]) continue;
+    // Firms of equal values would hide one another: each firm's line is raised by its index, one
+    // screen dot a firm on every surface, and its circles with it, so that the line passes through
+    // its own points. A colour too light for the ground is deepened, its hue kept.
+    const Couleur couleur = CouleurTraitEntreprise(f);
+    serie(SerieEntreprise(f), couleur, couleur, canvas.Points(f), false);
+  }
+  // The sum and the average are drawn at their values: nothing stands in their way.
+  if (somme) serie(SerieSomme(), COULEUR_NOIR, COULEUR_NOIR, 0, true);
+  if (moyenne) serie(SerieMoyenne(), COULEUR_MOYENNE, COULEUR_NOIR, 0, true);
 
   for (int a = d + 1; a <= AC; ++a) {
     const std::string texte = Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a));
-    autres.Trait(xa(a), y0 - 4, xa(a), y0 + 5);
-    autres.Zone({xa(a) - 10, hautAnnees,
-                 xa(a) - 10 + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
-                 hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
+    obstacles.Trait(xa(a), y0 - 4, xa(a), y0 + 5);
+    obstacles.Zone({xa(a) - 10, hautAnnees,
+                    xa(a) - 10 + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
+                    hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
   }
-  AxesEtUnite(canvas, autres);
-  const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
-                    static_cast<double>(largeurFenetre), static_cast<double>(hautGraphe + hauteurGraphe)};
+  AxesEtUnite(canvas, obstacles);
+  if (AC >= d + 1) EcrireNomsSeries(canvas, noms, places, xa(AC), obstacles);
+
+  // Right of the point under it or over it, else left of it under it or over it.
+  const double ecartX = std::max(4.0, rayonX + 1);
+  const double ecartY = std::max(4.0, rayonY + 1);
   const auto ecrireValeur = [&](const ValeurPoint& p) {
     const std::string texte = TexteValeurGraphique(p.v);
     const double l = static_cast<double>(canvas.LargeurTexte(texte)) / facteurX;
     const double h = static_cast<double>(canvas.HauteurTexte(texte)) / facteurY;
-    const double gauche = p.x + std::max(4.0, rayonX + 1);
-    for (const double haut : {p.y + std::max(4.0, rayonY + 1), p.y - std::max(4.0, rayonY + 1) - h}) {
-      const Boite b{gauche, haut, gauche + l, haut + h};
-      if (!Dans(b, cadre) || !autres.Libre(Agrandie(b, 1))) continue;
-      autres.Zone(b);
-      canvas.brosse = {COULEUR_FOND_VALEUR, BROSSE_PLEINE};
-      canvas.SortieTexte(DX(b.gauche), DY(b.haut), texte);
-      canvas.brosse.style = BROSSE_VIDE;
-      return;
-    }
+    std::vector<Boite> candidats;
+    for (const double gauche : {p.x + ecartX, p.x - ecartX - l})
+      for (const double haut : {p.y + ecartY, p.y - ecartY - h})
+        candidats.push_back({gauche, haut, gauche + l, haut + h});
+    const std::optional<Boite> b = placeur.Placer(candidats, p.marque);
+    if (!b) return;
+    canvas.brosse = {COULEUR_FOND_VALEUR, BROSSE_PLEINE};
+    canvas.SortieTexte(DX(b->gauche), DY(b->haut), texte);
+    canvas.brosse.style = BROSSE_VIDE;
   };
   for (const ValeurPoint& p : valeursSeries) ecrireValeur(p);
   for (const ValeurPoint& p : valeursFirmes) ecrireValeur(p);
 
-  if (AC >= d + 1) EcrireNomsSeries(canvas, noms, xa(AC), largeurValeurs);
-
-  if (PositionLegende != LEGENDE_SERIE) DessineLegende(canvas);
+  if (legende != LEGENDE_SERIE) DessineLegende(canvas);
   canvas.stylo.style = StyleTrait::Continu;
   canvas.stylo.epaisseur = 1;
   canvas.brosse.style = BROSSE_VIDE;
@@ -698,6 +707,7 @@ void Graphique::AxesEtUnite(Canvas& canvas, Encombrement& autres) const {
   const double y0 = Y0();
   autres.Trait(x0, hautGraphe - 8, x0, hautGraphe + hauteurGraphe);
   autres.Trait(x0, y0, x0 + largeurGraphe + 10, y0);
+  for (const auto& [v, y] : Graduations()) autres.Trait(x0 - 2, y, x0 + 3, y);
   const std::string unite = Unite();
   if (unite.empty()) return;
   const double hu = static_cast<double>(canvas.HauteurTexte(unite)) / facteurY;
@@ -763,19 +773,67 @@ std::vector<double> PlacerEtiquettes(const std::vector<double>& voulus, double h
 
 }  // namespace
 
-void Graphique::EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& noms, double xPoint,
-                                 int largeurValeurs) {
+std::vector<Graphique::NomSerie> Graphique::NomsSeries(Canvas& canvas) const {
+  std::vector<NomSerie> noms;
+  const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
+  if (AC < Depuis() + 1) return noms;
+  const bool surSerie = legende == LEGENDE_SERIE;
+  for (int f = 0; f < NombreEntreprises; ++f) {
+    if (!entrepriseSelectionnee[I(f + 1)]) continue;
+    // The height of the last circle, raised as the firm's line is.
+    const double y = static_cast<double>(DY(YV(Valeur(f, AC))) - canvas.Points(f)) / facteurY;
+    noms.push_back(
+        {surSerie ? EtiquetteSerie(f) : "(" + std::to_string(f + 1) + ")", y, CouleurTraitEntreprise(f)});
+  }
+  if (surSerie && somme) noms.push_back({Msg("Graphique_Somme"), YV(SerieSomme()[I(AC)]), COULEUR_NOIR});
+  if (surSerie && moyenne)
+    noms.push_back({Msg("Graphique_Moyenne"), YV(SerieMoyenne()[I(AC)]), COULEUR_MOYENNE});
+  return noms;
+}
+
+std::vector<double> Graphique::PlacerNoms(Canvas& canvas, const std::vector<NomSerie>& noms) const {
   // A unit between two names.
-  const double texte = static_cast<double>(canvas.HauteurTexte("(0)")) / facteurY;
-  const double hauteur = texte + 1;
+  const double hauteur = static_cast<double>(canvas.HauteurTexte("(0)")) / facteurY + 1;
   std::vector<double> voulus;
-  for (const NomSerie& n : noms) voulus.push_back(n.y - texte / 2);
+  for (const NomSerie& n : noms) voulus.push_back(n.y - (hauteur - 1) / 2);
   // The names stay within the plot, clear of the axis and of the years' labels under it.
-  const double haut = hautGraphe;
   const double bas = std::min(static_cast<double>(hautGraphe + hauteurGraphe), HautEtiquettesAnnees(0) - 1);
-  const std::vector<double> places = PlacerEtiquettes(voulus, hauteur, haut, bas);
-  const bool aDroite = PositionLegende == LEGENDE_SERIE;
+  return PlacerEtiquettes(voulus, hauteur, hautGraphe, bas);
+}
+
+bool Graphique::NomPres(Canvas& canvas, const NomSerie& nom, double place) const {
+  const double texte = static_cast<double>(canvas.HauteurTexte("(0)")) / facteurY;
+  return std::abs(place + texte / 2 - nom.y) <= kLignesNomMax * (texte + 1);
+}
+
+bool Graphique::NomsPres(Canvas& canvas, const std::vector<NomSerie>& noms,
+                         const std::vector<double>& places) const {
+  for (std::size_t i = 0; i < noms.size(); ++i)
+    if (!NomPres(canvas, noms[i], places[i])) return false;
+  return true;
+}
+
+int Graphique::LargeurDernieresValeurs(Canvas& canvas) const {
+  const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
+  int largeur = 0;
+  const auto mesurer = [&](float v) {
+    largeur = std::max(largeur, canvas.LargeurTexte(TexteValeurGraphique(v)) / facteurX);
+  };
+  for (int f = 0; f < NombreEntreprises; ++f)
+    if (entrepriseSelectionnee[I(f + 1)]) mesurer(Valeur(f, AC));
+  if (somme) mesurer(SerieSomme()[I(AC)]);
+  if (moyenne) mesurer(SerieMoyenne()[I(AC)]);
+  return largeur;
+}
+
+void Graphique::EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& noms,
+                                 const std::vector<double>& places, double xPoint, Encombrement& obstacles) {
+  const double texte = static_cast<double>(canvas.HauteurTexte("(0)")) / facteurY;
+  const bool aDroite = legende == LEGENDE_SERIE;
+  const int largeurValeurs = aDroite ? LargeurDernieresValeurs(canvas) : 0;
   for (std::size_t i = 0; i < noms.size(); ++i) {
+    // A number that cannot stand near its point is left out: the legend box names the series.
+    if (!NomPres(canvas, noms[i], places[i])) continue;
     const int largeur = canvas.LargeurTexte(noms[i].texte) / facteurX;
     // On the series the names follow the last values; as numbers they stand just left of the
     // last points, which the values leave free.
@@ -785,11 +843,14 @@ void Graphique::EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& no
     if (std::abs(milieu - noms[i].y) > texte / 2) {
       canvas.stylo = {noms[i].couleur, 1, StyleTrait::Continu};
       const double depart = aDroite ? xPoint + 4 : xPoint - 4;
-      canvas.Ligne({DX(depart), DY(noms[i].y)}, {DX(aDroite ? x : x + largeur), DY(milieu)});
+      const double arrivee = aDroite ? x : x + largeur;
+      canvas.Ligne({DX(depart), DY(noms[i].y)}, {DX(arrivee), DY(milieu)});
+      obstacles.Trait(depart, noms[i].y, arrivee, milieu);
     }
     canvas.brosse = {COULEUR_FOND_SERIE, BROSSE_PLEINE};
     canvas.SortieTexte(DX(x), DY(places[i]), noms[i].texte);
     canvas.brosse.style = BROSSE_VIDE;
+    obstacles.Zone({x, places[i], x + largeur, places[i] + texte});
   }
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
 }
@@ -798,7 +859,7 @@ void Graphique::DessineLegende(Canvas& canvas) {
   const int N = NombreEntreprises;
   int X0 = gaucheGraphe;
   int Y0 = hautGraphe + hauteurGraphe + 22;
-  if (PositionLegende == LEGENDE_DROITE) {
+  if (legende == LEGENDE_DROITE) {
     X0 = gaucheGraphe + largeurGraphe + margeDroite;
     Y0 = hautGraphe + 50;
   }
@@ -821,8 +882,10 @@ void Graphique::DessineLegende(Canvas& canvas) {
     const int ey = Y0 + cy;
     if (barres) {
       if (firme) {
-        canvas.stylo.couleur = CouleurEntreprise[n];
-        canvas.brosse = {CouleurEntreprise[n], StyleEntreprise[n]};
+        canvas.stylo.couleur = CouleurTraitEntreprise(n);
+        canvas.brosse = {
+            StyleEntreprise[n] == BROSSE_PLEINE ? CouleurEntreprise[n] : CouleurTraitEntreprise(n),
+            StyleEntreprise[n]};
       } else {
         canvas.stylo.couleur = COULEUR_NOIR;
         canvas.brosse = {COULEUR_NOIR, BROSSE_DIAGONALE_DESCENDANTE};
@@ -831,7 +894,7 @@ void Graphique::DessineLegende(Canvas& canvas) {
           {(ex + 2) * facteurX, (ey + 6) * facteurY, (ex + 14) * facteurX, (ey + 18) * facteurY});
       canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
     } else {
-      canvas.stylo.couleur = firme ? CouleurEntreprise[n] : estSomme ? COULEUR_NOIR : COULEUR_MOYENNE;
+      canvas.stylo.couleur = firme ? CouleurTraitEntreprise(n) : estSomme ? COULEUR_NOIR : COULEUR_MOYENNE;
       canvas.stylo.epaisseur = 2;
       canvas.Ligne({(ex + 2) * facteurX, (ey + 10) * facteurY}, {(ex + 6) * facteurX, (ey + 10) * facteurY});
       canvas.stylo.epaisseur = 1;
@@ -843,7 +906,7 @@ void Graphique::DessineLegende(Canvas& canvas) {
     canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
     canvas.SortieTexte((ex + 17) * facteurX, (ey + 5) * facteurY, texte);
     canvas.brosse.style = BROSSE_VIDE;
-    if (PositionLegende == LEGENDE_DROITE) {
+    if (legende == LEGENDE_DROITE) {
       cy += hauteurTexte + 4;
     } else {
       cx += largeurEntreeLegende + 4;
@@ -858,6 +921,7 @@ void Graphique::DessineLegende(Canvas& canvas) {
 
 void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
   if (tableCourante == nullptr) return;
+  legende = PositionLegende;
   PreparerAxes(canvas, gauche, haut, largeur, hauteur, false);
   const int d = Depuis();
   const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
@@ -865,8 +929,8 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
 
   margeDroite = 100;
   largeurGraphe = largeurFenetre - gaucheGraphe - 100;
-  if (PositionLegende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
-  if (PositionLegende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
+  if (legende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
+  if (legende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
   hauteurGraphe -= MargeBas();
   largeurGraphe = std::max(1, largeurGraphe);
   hauteurGraphe = std::max(1, hauteurGraphe);
@@ -875,7 +939,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
                   &decalageX, &decalageY);
   echelleX = AnneeCourante == 0 ? 1.0f : static_cast<float>(largeurGraphe / std::max(1, AnneeCourante - d));
 
-  DessineAxeY(canvas);
+  DessineAxeY(canvas, false);
   canvas.brosse.style = BROSSE_VIDE;
   DessineGraduations(canvas);
 
@@ -887,16 +951,36 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
 
   // A bar's value is written beyond its end, centred on it; what the labels must keep clear of is
   // gathered as the bars are drawn, and the labels are placed once every bar stands.
+  // The labels stay right of the vertical axis, within the room the chart is given above the plot,
+  // and above the years or the plot's foot.
+  const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
+                    x0 + largeurGraphe + kRelief, static_cast<double>(hautGraphe + hauteurGraphe)};
+  PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY);
+  Encombrement& obstacles = placeur.Obstacles();
   struct ValeurBarre {
     double centre;
     double bout;
     float v;
-    Boite face;  // the bar's front
+    int marque;
   };
-  std::vector<Boite> faces;
   std::vector<ValeurBarre> valeursSomme;
   std::vector<ValeurBarre> valeursFirmes;
-  Encombrement barres;
+  // A bar, as what the labels keep clear of and as the mark its value is read against: its front,
+  // the faces of its relief, and its column on the other side of the zero line as far as a value
+  // written beyond its foot reaches, which is read as the bar's.
+  const double pied = kRelief + 2 * kEcartEtiquette +
+                      static_cast<double>(canvas.LargeurTexte(TexteValeurGraphique(-graduation.haut - 1))) /
+                          std::min(facteurX, facteurY);
+  const auto barre = [&](double x1, double x2, float v) {
+    obstacles.Barre(x1, x2, YV(v), y0, kRelief);
+    const double haut = std::min(YV(v), y0);
+    const double bas = std::max(YV(v), y0);
+    const Boite auDela = v > 0 ? Boite{x1, y0, x2, y0 + pied} : Boite{x1, y0 - pied, x2, y0};
+    return placeur.Marque({{x1, haut, x2, bas},
+                           {x1, haut - kRelief, x2 + kRelief, haut},
+                           {x2, haut - kRelief, x2 + kRelief, bas - kRelief},
+                           auDela});
+  };
   for (int a = d + 1; a <= AC; ++a) {
     for (int f = 0; f < N; ++f) {
       if (!entrepriseSelectionnee[I(f + 1)]) continue;
@@ -904,63 +988,48 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
       if (v == 0) continue;
       const Rect r{DX(sa(a) + bw * (f + 0.5)), DY(YV(v)), DX(sa(a) + bw * (f + 1.5) - 1), DY(y0)};
       DessineBarre(canvas, r, v, StyleEntreprise[f], CouleurEntreprise[f]);
-      barres.Barre(sa(a) + bw * (f + 0.5), sa(a) + bw * (f + 1.5) - 1, YV(v), y0, kRelief);
-      const Boite face{sa(a) + bw * (f + 0.5), std::min(YV(v), y0), sa(a) + bw * (f + 1.5) - 1,
-                       std::max(YV(v), y0)};
-      faces.push_back(face);
-      valeursFirmes.push_back({sa(a) + (f + 1) * bw, YV(v), v, face});
+      valeursFirmes.push_back(
+          {sa(a) + (f + 1) * bw, YV(v), v, barre(sa(a) + bw * (f + 0.5), sa(a) + bw * (f + 1.5) - 1, v)});
     }
     if (somme && sommes[I(a)] != 0) {
       const float v = sommes[I(a)];
       const Rect r{DX(sa(a) + bw * (N + 0.5)), DY(YV(v)), DX(sa(a) + bw * (N + 1.5)), DY(y0)};
       DessineBarre(canvas, r, v, BROSSE_DIAGONALE_DESCENDANTE, COULEUR_NOIR);
-      barres.Barre(sa(a) + bw * (N + 0.5), sa(a) + bw * (N + 1.5), YV(v), y0, kRelief);
-      const Boite face{sa(a) + bw * (N + 0.5), std::min(YV(v), y0), sa(a) + bw * (N + 1.5),
-                       std::max(YV(v), y0)};
-      faces.push_back(face);
-      valeursSomme.push_back({sa(a) + (N + 1) * bw, YV(v), v, face});
-      if (PositionLegende == LEGENDE_SERIE)
-        EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), COULEUR_NOIR, 15);
+      valeursSomme.push_back(
+          {sa(a) + (N + 1) * bw, YV(v), v, barre(sa(a) + bw * (N + 0.5), sa(a) + bw * (N + 1.5), v)});
+      if (legende == LEGENDE_SERIE) EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), 15);
     }
   }
 
   // On the series the names stand inside the bars.
-  if (PositionLegende == LEGENDE_SERIE) {
+  if (legende == LEGENDE_SERIE) {
     for (int f = 0; f < N; ++f) {
       if (!entrepriseSelectionnee[I(f + 1)]) continue;
-      // On a plain bar the name stands on the firm's colour; a hatched bar leaves it on white.
-      const Couleur couleur =
-          StyleEntreprise[f] == BROSSE_PLEINE ? CouleurTexteSur(CouleurEntreprise[f]) : COULEUR_NOIR;
       for (int a = d + 1; a <= AC; ++a) {
         const float v = Valeur(f, a);
         if (v == 0) continue;
         const Rect r{DX(sa(a) + bw * (f + 0.5)), DY(YV(v)), DX(sa(a) + bw * (f + 1.5)), DY(y0)};
-        EcrireDansBarre(canvas, r, NomEntreprise[f], couleur, 0);
+        EcrireDansBarre(canvas, r, NomEntreprise[f], 0);
       }
     }
   }
 
   // The years' labels and ticks, the axes and the unit: the values keep clear of them.
-  Encombrement autres;
   const double hautAnnees = HautEtiquettesAnnees(2);
   const auto texteAnnee = [&](int a) {
     return Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a));
   };
   for (int a = d + 1; a <= AC; ++a) {
     const double x = x0 + (a - d) * static_cast<double>(echelleX);
-    autres.Trait(x, y0 - 4, x, y0 + 4);
+    obstacles.Trait(x, y0 - 4, x, y0 + 4);
     const std::string texte = texteAnnee(a);
-    autres.Zone({sa(a) + 10, hautAnnees,
-                 sa(a) + 10 + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
-                 hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
+    obstacles.Zone({sa(a) + 10, hautAnnees,
+                    sa(a) + 10 + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
+                    hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
   }
-  AxesEtUnite(canvas, autres);
-  autres.Trait(x0 + largeurGraphe + 6, y0 - 3, x0 + largeurGraphe + 10, y0);
-  autres.Trait(x0 + largeurGraphe + 10, y0, x0 + largeurGraphe + 5, y0 + 3);
-  // The labels stay right of the vertical axis, within the room the chart is given above the plot,
-  // and above the years or the plot's foot.
-  const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
-                    x0 + largeurGraphe + kRelief, static_cast<double>(hautGraphe + hauteurGraphe)};
+  AxesEtUnite(canvas, obstacles);
+  obstacles.Trait(x0 + largeurGraphe + 6, y0 - 3, x0 + largeurGraphe + 10, y0);
+  obstacles.Trait(x0 + largeurGraphe + 10, y0, x0 + largeurGraphe + 5, y0 + 3);
 
   // A label's box, halo included, across and down, written level or upright.
   const auto mesure = [&](const std::string& texte, bool debout) {
@@ -970,68 +1039,56 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
                   : std::pair{l / facteurX + 1, h / facteurY + 1};
   };
   // Beyond the bar's end (or, `auPied`, beyond its foot on the other side of the zero line), moved
-  // further out past the bars in its way but not far, and clear of every other text and rule;
-  // nothing when there is no such place.
-  const auto auBout = [&](const ValeurBarre& e, bool debout, bool auPied) -> std::optional<Boite> {
+  // further out past the bars in its way but not far.
+  const auto auBout = [&](std::vector<Boite>& candidats, const ValeurBarre& e, bool debout, bool auPied) {
     const auto [l, h] = mesure(TexteValeurGraphique(e.v), debout);
-    Boite b{e.centre - l / 2, 0, e.centre + l / 2, 0};
-    const Encombrement colonnes = barres.Colonnes(b.gauche - kEcartEtiquette, b.droite + kEcartEtiquette);
     const bool dessus = (e.v > 0) != auPied;
     const double depart = auPied ? y0 : e.bout;
     for (double ecart = kEcartEtiquette; ecart <= kRelief + 2 * kEcartEtiquette + h; ecart += 1) {
-      b.haut = dessus ? depart - ecart - h : depart + ecart;
-      b.bas = b.haut + h;
-      if (!Dans(b, cadre)) return std::nullopt;
-      if (colonnes.Libre(Agrandie(b, 1))) {
-        if (!autres.Libre(Agrandie(b, 1))) return std::nullopt;
-        return b;
-      }
+      const double haut = dessus ? depart - ecart - h : depart + ecart;
+      candidats.push_back({e.centre - l / 2, haut, e.centre + l / 2, haut + h});
     }
-    return std::nullopt;
   };
   // Level beside the bar's end, left of the bar.
-  const auto aGauche = [&](const ValeurBarre& e) -> std::optional<Boite> {
+  const auto aGauche = [&](std::vector<Boite>& candidats, const ValeurBarre& e) {
     const auto [l, h] = mesure(TexteValeurGraphique(e.v), false);
     const double droite = e.centre - bw / 2.0 - kEcartEtiquette;
     const double haut = e.v > 0 ? e.bout : e.bout - h;
-    const Boite b{droite - l, haut, droite, haut + h};
-    if (Dans(b, cadre) && barres.Libre(Agrandie(b, 1)) && autres.Libre(Agrandie(b, 1))) return b;
-    return std::nullopt;
+    candidats.push_back({droite - l, haut, droite, haut + h});
   };
-  const auto ecrire = [&](const ValeurBarre& e, const std::optional<Boite>& b, bool debout) {
-    if (!b) return false;
-    autres.Zone(*b);
-    EcrireValeurBarre(canvas, b->gauche, b->haut, b->bas, e.v, debout);
-    return true;
-  };
-  // A value wider than its bar that stands over, or under, a neighbouring bar's place would be read
-  // as that bar's: between it and the zero line no other bar may stand.
-  const auto seule = [&](const ValeurBarre& e, const std::optional<Boite>& b) -> std::optional<Boite> {
-    if (!b) return b;
-    const Boite jusquAZero{b->gauche, std::min(b->haut, y0), b->droite, std::max(b->bas, y0)};
-    for (const Boite& face : faces)
-      if (face.gauche != e.face.gauche && Chevauchent(jusquAZero, face)) return std::nullopt;
-    return b;
+  // The candidates of one way of writing, then of the next.
+  const auto ecrire = [&](const ValeurBarre& e,
+                          const std::vector<std::pair<std::vector<Boite>, bool>>& facons) {
+    for (const auto& [candidats, debout] : facons) {
+      if (const std::optional<Boite> b = placeur.Placer(candidats, e.marque)) {
+        EcrireValeurBarre(canvas, b->gauche, b->haut, b->bas, e.v, debout);
+        return;
+      }
+    }
   };
   // The sum's values first: level at the bar's end where they fit, else upright, else level beside
   // the end, else level beyond the foot. The firms' values all the one way: level when each fits
-  // over its own bar, upright when the bars are too narrow for that, at the end or else beyond the
-  // foot. Bars too narrow even for an upright value carry theirs level only where no other bar
-  // stands under it; the read-out, the curves and a later first year give the others.
-  for (const ValeurBarre& e : valeursSomme)
-    ecrire(e, auBout(e, false, false), false) || ecrire(e, auBout(e, true, false), true) ||
-        ecrire(e, aGauche(e), false) || ecrire(e, auBout(e, false, true), false);
+  // over its own bar, upright when the bars are too narrow for that (level otherwise), at the end or
+  // else beyond the foot. A value read as another bar's, nearer to it than to its own, is left out;
+  // the read-out, the curves and a later first year give it.
+  for (const ValeurBarre& e : valeursSomme) {
+    std::vector<Boite> niveau, debout, gauche, pied;
+    auBout(niveau, e, false, false);
+    auBout(debout, e, true, false);
+    aGauche(gauche, e);
+    auBout(pied, e, false, true);
+    ecrire(e, {{niveau, false}, {debout, true}, {gauche, false}, {pied, false}});
+  }
   double largeurValeur = 0;
   for (const ValeurBarre& e : valeursFirmes)
     largeurValeur = std::max(largeurValeur, mesure(TexteValeurGraphique(e.v), false).first);
   const bool large = largeurValeur + 2 <= bw;
-  const bool debout = !large && mesure("0", true).first + 2 <= bw;
+  const bool droites = !large && mesure("0", true).first + 2 <= bw;
   for (const ValeurBarre& e : valeursFirmes) {
-    if (large || debout)
-      ecrire(e, auBout(e, debout, false), debout) || ecrire(e, auBout(e, debout, true), debout);
-    else
-      ecrire(e, seule(e, auBout(e, false, false)), false) ||
-          ecrire(e, seule(e, auBout(e, false, true)), false);
+    std::vector<Boite> bout, pied;
+    auBout(bout, e, droites, false);
+    auBout(pied, e, droites, true);
+    ecrire(e, {{bout, droites}, {pied, droites}});
   }
 
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
@@ -1041,12 +1098,14 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
     canvas.SortieTexte(DX(sa(a) + 10), DY(hautAnnees), texteAnnee(a));
   }
   DessineAxeX(canvas);
-  if (PositionLegende != LEGENDE_SERIE) DessineLegende(canvas);
+  // The reliefs of the tallest bars rise past the plot's top: the unit is written over them, on a
+  // ground of its own.
+  DessineUnite(canvas, BROSSE_PLEINE);
+  if (legende != LEGENDE_SERIE) DessineLegende(canvas);
   canvas.brosse.style = BROSSE_VIDE;
 }
 
-void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, Couleur couleur,
-                                int leve) {
+void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, int leve) {
   const int gauche = std::min(r.gauche, r.droite);
   const int droite = std::max(r.gauche, r.droite);
   const int haut = std::min(r.haut, r.bas);
@@ -1057,8 +1116,10 @@ void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string
   const int h = canvas.HauteurTexte(texte);
   const int milieuX = (gauche + droite) / 2;
   const int milieuY = (haut + bas) / 2;
-  canvas.brosse.style = BROSSE_VIDE;
-  canvas.police.couleur = couleur;
+  // A bar's ground runs from white to its colour, or is hatched: the name stands on a ground of its
+  // own, as the names at the ends of the curves do, to be read on any bar.
+  canvas.brosse = {COULEUR_FOND_SERIE, BROSSE_PLEINE};
+  canvas.police.couleur = COULEUR_NOIR;
   if (l + 2 * mx <= droite - gauche && h + 2 * my <= bas - haut) {
     // Level, hanging from the middle of the bar (raised by `leve`), within it.
     const int y = std::clamp(milieuY - leve * facteurY, haut + my, bas - my - h);
@@ -1075,7 +1136,7 @@ void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string
       canvas.police.orientation = 0;
     }
   }
-  canvas.police.couleur = COULEUR_NOIR;
+  canvas.brosse.style = BROSSE_VIDE;
 }
 
 void Graphique::EcrireValeurBarre(Canvas& canvas, double gauche, double haut, double bas, float v,
@@ -1096,17 +1157,19 @@ void Graphique::EcrireValeurBarre(Canvas& canvas, double gauche, double haut, do
 void Graphique::DessineBarre(Canvas& canvas, Rect r, float v, std::uint8_t style, Couleur couleur) {
   const Rect normal{std::min(r.gauche, r.droite), std::min(r.haut, r.bas), std::max(r.gauche, r.droite),
                     std::max(r.haut, r.bas)};
+  // A colour too light for the ground keeps its fill and is outlined, and hatched, deeper.
+  const Couleur trait = CouleurTraitLisible(couleur, COULEUR_FOND_GRAPHIQUE);
   if (style != BROSSE_PLEINE) {
     canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
     canvas.stylo = {COULEUR_BLANC, 1, StyleTrait::Continu};
     canvas.Rectangle(normal);
-    canvas.brosse = {couleur, style};
-    canvas.stylo.couleur = couleur;
+    canvas.brosse = {trait, style};
+    canvas.stylo.couleur = trait;
     canvas.Rectangle(normal);
   } else {
     canvas.brosse = {couleur, BROSSE_PLEINE};
     canvas.stylo = {couleur, 1, StyleTrait::Continu};
-    RemplitDegrade(canvas, r.gauche, r.haut, r.droite, r.bas, r.haut > r.bas ? -1 : 1);
+    RemplitDegrade(canvas, r.gauche, r.haut, r.droite, r.bas, r.haut > r.bas ? -1 : 1, trait);
   }
   canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
   DessineRelief(canvas, r.gauche, r.haut, r.droite, r.bas, v, couleur);
@@ -1117,9 +1180,10 @@ void Graphique::DessineRelief(Canvas& canvas, int x1, int y1, int x2, int y2, fl
   const int dx = 20 * facteurX;
   const int dy = 20 * facteurY;
   const Couleur l = CouleurClaire(couleur);
+  const Couleur trait = CouleurTraitLisible(couleur, COULEUR_FOND_GRAPHIQUE);
   const bool remplir = std::abs(y1 - y2) > facteurY;
   const auto contour = [&](std::initializer_list<Point> points) {
-    canvas.stylo = {couleur, 1, StyleTrait::Continu};
+    canvas.stylo = {trait, 1, StyleTrait::Continu};
     canvas.brosse.style = BROSSE_PLEINE;
     const Point* p = points.begin();
     canvas.DeplacerVers(p->x, p->y);
@@ -1170,8 +1234,10 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
     if (!entrepriseSelectionnee[I(f + 1)] || !(cumul[I(f + 1)] != cumul[I(f)])) continue;
     const double a = cumul[I(f)];
     const double b = cumul[I(f + 1)];
-    canvas.brosse = {CouleurEntreprise[f], StyleEntreprise[f]};
-    canvas.stylo = {CouleurEntreprise[f], 1, StyleTrait::Continu};
+    // A slice too light for the ground keeps its fill, outlined (and hatched) deeper.
+    canvas.brosse = {StyleEntreprise[f] == BROSSE_PLEINE ? CouleurEntreprise[f] : CouleurTraitEntreprise(f),
+                     StyleEntreprise[f]};
+    canvas.stylo = {CouleurTraitEntreprise(f), 1, StyleTrait::Continu};
     if (b == T && a == 0) {
       canvas.Ellipse({DX(150), DY(haut), DX(2 * r + 150), DY(haut + 2 * r)});
     } else {

@@ -47,6 +47,10 @@ constexpr Couleur COULEUR_MOYENNE = RVB(128, 128, 128);
 constexpr Couleur COULEUR_FOND_VALEUR = RVB(255, 255, 224);
 constexpr Couleur COULEUR_FOND_SERIE = RVB(255, 255, 144);
 
+// A firm's colour as the charts draw its lines, circles and outlines: deep enough to be seen on
+// the chart's ground whatever colour the firm was given, its hue kept.
+Couleur CouleurTraitEntreprise(int f);
+
 // A value as the charts label it: two decimals between -10 and 10, none beyond, the interface's
 // decimal separator, halves away from zero.
 std::string TexteValeurGraphique(float v);
@@ -140,6 +144,9 @@ class Graphique {
   int hauteurLegende = 0;
   int margeDroite = 0;
   Graduation graduation;
+  // The legend's place in the last drawing: the one chosen, except that the curves keep the legend
+  // box where the names on the series could not all stand near their points.
+  int legende = LEGENDE_BAS;
 
   // --- Drawings ---
   // The whole off-screen image of the window: background, then the chart or the no-firm text.
@@ -148,7 +155,10 @@ class Graphique {
   void DessineBarres(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
   void DessineCamembert(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
   void DessineAxeX(Canvas& canvas);
-  void DessineAxeY(Canvas& canvas);
+  // The value axis with its arrow head, and the unit beside it unless `avecUnite` is false.
+  void DessineAxeY(Canvas& canvas, bool avecUnite = true);
+  // The unit of an amount beside the value axis's arrow head, on the brush style `fond` (white).
+  void DessineUnite(Canvas& canvas, std::uint8_t fond);
   void DessineLegende(Canvas& canvas);
   void DessineBarre(Canvas& canvas, Rect r, float v, std::uint8_t style, Couleur couleur);
   void DessineRelief(Canvas& canvas, int x1, int y1, int x2, int y2, float v, Couleur couleur);
@@ -185,10 +195,21 @@ class Graphique {
     double y = 0;
     Couleur couleur = COULEUR_NOIR;
   };
-  // The names at the ends of the series, beside their last points at x = xPoint, apart from one
-  // another and within the plot: right of the last values (`largeurValeurs` wide at most) on the
-  // series, left of the last points otherwise.
-  void EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& noms, double xPoint, int largeurValeurs);
+  // The names at the ends of the series and the heights of their last points: the firms' numbers,
+  // or on the series the firms', the sum's and the average's names.
+  std::vector<NomSerie> NomsSeries(Canvas& canvas) const;
+  // The names' tops, apart from one another and within the plot, each as near its point as the
+  // others let it.
+  std::vector<double> PlacerNoms(Canvas& canvas, const std::vector<NomSerie>& noms) const;
+  bool NomPres(Canvas& canvas, const NomSerie& nom, double place) const;
+  bool NomsPres(Canvas& canvas, const std::vector<NomSerie>& noms, const std::vector<double>& places) const;
+  // The widest value written at the last year: the names on the series start after it.
+  int LargeurDernieresValeurs(Canvas& canvas) const;
+  // The names near their points at x = xPoint, at their places: right of the last values on the
+  // series, left of the last points otherwise; the values then keep clear of them and of the lines
+  // that tie them to their points.
+  void EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& noms, const std::vector<double>& places,
+                        double xPoint, Encombrement& obstacles);
   // The two axes and the unit named over the value axis, as what the values written on the chart
   // keep clear of.
   void AxesEtUnite(Canvas& canvas, Encombrement& autres) const;
@@ -197,13 +218,15 @@ class Graphique {
   // Steps 1 to 5 shared by the curves and the bars: range, graduation, left margin, legend.
   void PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur, bool avecMoyenne);
   void DessineGraduations(Canvas& canvas);
+  // The graduations' values and heights, from the top.
+  std::vector<std::pair<float, int>> Graduations() const;
   // A bar's value in the box gauche, haut .. bas (logical units, its white outline included),
   // level or upright.
   void EcrireValeurBarre(Canvas& canvas, double gauche, double haut, double bas, float v, bool debout);
-  // A name inside the bar r (device units) in `couleur`: level from the bar's middle raised by
-  // `leve` units where it fits, upright where the bar is too narrow for it, cut where it is too
-  // short; nothing where the bar cannot hold it.
-  void EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, Couleur couleur, int leve);
+  // A name inside the bar r (device units), black on a ground of its own: level from the bar's middle
+  // raised by `leve` units where it fits, upright where the bar is too narrow for it, cut with a
+  // sign where it is too short; nothing where the bar cannot hold it.
+  void EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, int leve);
   // What the plot leaves free under it besides the bottom legend.
   int MargeBas() const;
   int DX(double v) const;

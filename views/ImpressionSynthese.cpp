@@ -280,7 +280,7 @@ std::string TitreImpressionSynthese() {
 }
 
 std::string DocumentSynthese::Titre() const {
-  return TitreEdition;
+  return NomPartie() + " - " + TitreImpressionSynthese();
 }
 
 void DocumentSynthese::DessinerPages(SortieImpression& sortie) {
@@ -325,7 +325,7 @@ std::string DocumentCopieEcran::NomFichier() const {
 }
 
 std::string DocumentCopieEcran::Titre() const {
-  return TitreEdition;
+  return NomPartie() + " - " + TitreImpressionSynthese();
 }
 
 void DocumentCopieEcran::DessinerPages(SortieImpression& sortie) {

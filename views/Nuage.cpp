@@ -331,8 +331,9 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
         {static_cast<double>(gaucheGraphe + largeurGraphe + 5), static_cast<double>(hautLegendeX), unite});
 
   // A year stands right of its point, or else left of it, over it or under it, clear of every circle,
-  // the axes, the legends and the other years; where ten firms of close values leave it no such
-  // place it is left out, the read-out giving the point's values.
+  // the axes, the legends and the other years, and nearer its own point than any other; where ten
+  // firms of close values leave it no such place it is left out, the read-out giving the point's
+  // values.
   const auto boite = [&](double x, double y, const std::string& texte) {
     return Boite{x, y, x + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
                  y + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY};
@@ -342,9 +343,13 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
     int a;
     double x;
     double y;
+    int marque;
   };
+  const Boite cadre{static_cast<double>(gaucheGraphe + 1), static_cast<double>(hautGraphe - 19),
+                    static_cast<double>(fenetre.largeur), static_cast<double>(bas)};
+  PlaceurEtiquettes placeur(cadre, 0, facteurX, facteurY);
+  Encombrement& encombrement = placeur.Obstacles();
   std::vector<PointNuage> points;
-  Encombrement encombrement;
   const double rayonX =
       std::max<double>(RAYON_POINT_NUAGE, static_cast<double>(canvas.Points(RAYON_POINT_NUAGE)) / facteurX);
   const double rayonY =
@@ -355,7 +360,7 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
       if (!anneeTracee[I(a)]) continue;
       const double px = PositionX(ValeurX(e, a));
       const double py = PositionY((*tableY)[e][a]);
-      points.push_back({e, a, px, py});
+      points.push_back({e, a, px, py, placeur.Marque({{px, py, px, py}})});
       encombrement.Zone({px - rayonX, py - rayonY, px + rayonX, py + rayonY});
     }
   }
@@ -363,30 +368,25 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   const double y0 = hautGraphe + hauteurGraphe - decalageY;
   encombrement.Trait(gaucheGraphe, hautGraphe - 8, gaucheGraphe, bas);
   encombrement.Trait(gaucheGraphe, y0, gaucheGraphe + largeurGraphe + 10, y0);
-  const Boite cadre{static_cast<double>(gaucheGraphe + 1), static_cast<double>(hautGraphe - 19),
-                    static_cast<double>(fenetre.largeur), static_cast<double>(bas)};
 
   // Firms in increasing number and years in increasing order.
   const Couleur noir = canvas.police.couleur;
   for (const PointNuage& p : points) {
-    canvas.stylo.couleur = CouleurEntreprise[p.e];
-    // The year in the firm's colour, deep enough to read on the white plot.
+    // The circle in the firm's colour, deep enough to be seen on the white plot; the year in it,
+    // deep enough to read.
+    canvas.stylo.couleur = CouleurTraitLisible(CouleurEntreprise[p.e]);
     canvas.police.couleur = CouleurTexteLisible(CouleurEntreprise[p.e]);
     const std::string annee = std::to_string(AnneeCalendaire(p.a));
     const double l = static_cast<double>(canvas.LargeurTexte(annee)) / facteurX;
     const double h = static_cast<double>(canvas.HauteurTexte(annee)) / facteurY;
     // Its white cell starts on the circle's right edge, at the height it has always had.
-    const std::pair<double, double> places[] = {{p.x + rayonX, p.y - 6},
-                                                {p.x - rayonX - l, p.y - 6},
-                                                {p.x - l / 2, p.y - rayonY - h},
-                                                {p.x - l / 2, p.y + rayonY}};
-    for (const auto& [x, y] : places) {
-      const Boite b = boite(x, y, annee);
-      if (!Dans(b, cadre) || !encombrement.Libre(b)) continue;
-      encombrement.Zone(b);
-      Texte(canvas, x, y, annee);
-      break;
-    }
+    std::vector<Boite> candidats;
+    for (const auto& [x, y] :
+         {std::pair{p.x + rayonX, p.y - 6}, std::pair{p.x - rayonX - l, p.y - 6},
+          std::pair{p.x - l / 2, p.y - rayonY - h}, std::pair{p.x - l / 2, p.y + rayonY}})
+      candidats.push_back(boite(x, y, annee));
+    if (const std::optional<Boite> b = placeur.Placer(candidats, p.marque))
+      Texte(canvas, b->gauche, b->haut, annee);
     canvas.Cercle({DX(p.x), DY(p.y)}, RAYON_POINT_NUAGE);
     canvas.police.couleur = noir;
   }
@@ -415,7 +415,8 @@ void Nuage::DessinerCadresEntreprises(Canvas& canvas) const {
   const Stylo avant = canvas.stylo;
   for (int f = 0; f < NombreEntreprises && f < NB_ENTREPRISES_MAX; ++f) {
     if (!entrepriseSelectionnee[I(f)]) continue;
-    canvas.stylo = Stylo{CouleurEntreprise[f], 1, StyleTrait::Continu};
+    // Deep enough to be seen whatever colour the firm was given, as its points are.
+    canvas.stylo = Stylo{CouleurTraitLisible(CouleurEntreprise[f]), 1, StyleTrait::Continu};
     canvas.DeplacerVers(30 * f + 13, 3);
     canvas.LigneVers(30 * f + 41, 3);
     canvas.LigneVers(30 * f + 41, 31);
@@ -449,7 +450,7 @@ DocumentNuage::DocumentNuage(Nuage& nuage_, TailleVue fenetre_, OrientationPage 
     : nuage(nuage_), fenetre(fenetre_), orientation(orientation_) {}
 
 std::string DocumentNuage::Titre() const {
-  return TitreEdition;
+  return NomPartie() + " - " + Nuage::TitreImpression();
 }
 
 std::string DocumentNuage::NomFichier() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -95,7 +96,8 @@ BandesDegrade CalculerBandes(int largeur, int hauteur, Couleur a, Couleur b) {
   return bandes;
 }
 
-void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, int direction) {
+void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, int direction,
+                    std::optional<Couleur> contour) {
   const Couleur entree = canvas.brosse.couleur;
   const Couleur a = direction == -1 ? entree : COULEUR_BLANC;
   const Couleur b = direction == -1 ? COULEUR_BLANC : entree;
@@ -137,8 +139,9 @@ void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, i
     bl += dB * bandes.largeurBande;
   }
   canvas.stylo = stylo;
-  canvas.brosse.couleur = entree;
+  canvas.brosse.couleur = contour.value_or(entree);
   canvas.Cadre({gauche, haut, droite, bas});
+  canvas.brosse.couleur = entree;
   canvas.brosse.style = style;
 }
 
@@ -231,6 +234,40 @@ Encombrement Encombrement::Colonnes(double gauche, double droite) const {
   for (const Segment& s : traits)
     if (std::min(s.x1, s.x2) <= droite && gauche <= std::max(s.x1, s.x2)) e.traits.push_back(s);
   return e;
+}
+
+double Distance(const Boite& a, const Boite& b, double ex, double ey) {
+  const double dx = std::max({0.0, a.gauche - b.droite, b.gauche - a.droite});
+  const double dy = std::max({0.0, a.haut - b.bas, b.haut - a.bas});
+  return std::hypot(dx * ex, dy * ey);
+}
+
+int PlaceurEtiquettes::Marque(std::vector<Boite> boites) {
+  marques.push_back(std::move(boites));
+  return static_cast<int>(marques.size()) - 1;
+}
+
+double PlaceurEtiquettes::DistanceMarque(const Boite& b, std::size_t marque) const {
+  double d = std::numeric_limits<double>::infinity();
+  for (const Boite& m : marques[marque]) d = std::min(d, Distance(b, m, ex, ey));
+  return d;
+}
+
+bool PlaceurEtiquettes::PlusPres(const Boite& b, int marque) const {
+  if (marque < 0 || marque >= static_cast<int>(marques.size())) return true;
+  const double propre = DistanceMarque(b, static_cast<std::size_t>(marque));
+  for (std::size_t i = 0; i < marques.size(); ++i)
+    if (static_cast<int>(i) != marque && DistanceMarque(b, i) <= propre) return false;
+  return true;
+}
+
+std::optional<Boite> PlaceurEtiquettes::Placer(const std::vector<Boite>& candidats, int marque) {
+  for (const Boite& b : candidats) {
+    if (!Dans(b, cadre) || !obstacles.Libre(Agrandie(b, marge)) || !PlusPres(b, marque)) continue;
+    obstacles.Zone(b);
+    return b;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tn

@@ -5,6 +5,7 @@
 // in the canvas's own units. Then what the charts' labels are placed against: boxes and what a
 // label must keep clear of, in the charts' logical units.
 
+#include <optional>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -16,10 +17,11 @@ Couleur CouleurClaire(Couleur couleur);
 
 // Fills the rectangle (corners in any order) with a gradient at 45 degrees from its upper left
 // corner, from white to the canvas's brush colour (the other way round when `direction` is -1),
-// then frames it in that colour. The gradient runs in bands, each moving the fastest-changing
-// component by two steps, over 1.2 times the rectangle's extent, so that the far corner stays
-// short of the colour. The canvas's brush colour is left as found.
-void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, int direction);
+// then frames it in that colour, or in `contour` where one is given. The gradient runs in bands,
+// each moving the fastest-changing component by two steps, over 1.2 times the rectangle's extent,
+// so that the far corner stays short of the colour. The canvas's brush colour is left as found.
+void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, int direction,
+                    std::optional<Couleur> contour = std::nullopt);
 
 // The parallelogram p1, p2, p3 filled with `couleur` and no outline: sides p1-p3 and p2-p4
 // vertical (the columns p1.x .. p2.x - 1), or sides p1-p2 and p3-p4 horizontal (the rows p1.y ..
@@ -75,6 +77,41 @@ class Encombrement {
   };
   std::vector<Boite> zones;
   std::vector<Segment> traits;
+};
+
+// The distance between two boxes, across counted `ex` times and down `ey` times: nought where they
+// meet.
+double Distance(const Boite& a, const Boite& b, double ex = 1, double ey = 1);
+
+// The one rule by which every chart places its labels. A label is read as belonging to the mark
+// nearest to it, so it goes in the first of its candidate boxes, in the order the chart prefers
+// them, that lies within the frame, keeps `marge` clear of everything in the way and of the labels
+// placed before it, and stands nearer its own mark than any other mark; with no such box it is left
+// out, the chart's read-out giving its value. Distances are measured as drawn, the units across
+// `ex` and down `ey` long, since a page scales its two directions apart.
+class PlaceurEtiquettes {
+ public:
+  PlaceurEtiquettes(const Boite& cadre, double marge, double ex = 1, double ey = 1)
+      : cadre(cadre), marge(marge), ex(ex), ey(ey) {}
+  // What the labels keep clear of: circles, bars, texts, axes, lines.
+  Encombrement& Obstacles() { return obstacles; }
+  // A mark labels are read against, as the boxes it covers (a point as a box of no size; a bar's
+  // front and the faces of its relief); its number.
+  int Marque(std::vector<Boite> boites);
+  // Whether b stands nearer mark `marque` than any other mark.
+  bool PlusPres(const Boite& b, int marque) const;
+  // The first free candidate for a label of mark `marque` (-1: a text that belongs to no mark and
+  // only keeps clear), then in the way of the labels placed after it.
+  std::optional<Boite> Placer(const std::vector<Boite>& candidats, int marque);
+
+ private:
+  Boite cadre;
+  double marge;
+  double ex;
+  double ey;
+  Encombrement obstacles;
+  std::vector<std::vector<Boite>> marques;
+  double DistanceMarque(const Boite& b, std::size_t marque) const;
 };
 
 }  // namespace tn

@@ -138,7 +138,8 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
       const float x = static_cast<float>(L) + static_cast<float>(y) * sx;
       const float yc = static_cast<float>(T + H) - static_cast<float>(h) * sy;
       const Point point{Device(x, mx), Device(yc, my) - leve};
-      canvas.stylo.couleur = CouleurEntreprise[I(i)];
+      // Deep enough to be seen on the page whatever colour the firm was given.
+      canvas.stylo.couleur = CouleurTraitLisible(CouleurEntreprise[I(i)]);
       canvas.stylo.epaisseur = 2;
       canvas.LigneVers(point.x, point.y);
       canvas.stylo.epaisseur = 1;
@@ -205,10 +206,15 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
   ligne += 2;
   const int t = ligne * uy;
   const int N = c.NombreLignesGrille() - 1;
+  // A long firm name is cut, with a sign that it is, a blank short of the next column: it must not
+  // run into the score nor past the frame.
+  const int place = 15 * ux - canvas.LargeurTexte(" ");
   for (int r = 0; r <= N; ++r)
-    for (int col = 0; col < COLONNES_CLASSEMENT; ++col)
+    for (int col = 0; col < COLONNES_CLASSEMENT; ++col) {
+      const std::string& cellule = c.grille[I(r)][I(col)];
       canvas.SortieTexte((10 + 15 * col) * ux, TronquerEntier(X(t) + 1.5L * X(r) * X(uy)),
-                         c.grille[I(r)][I(col)]);
+                         col + 1 < COLONNES_CLASSEMENT ? TronquerTexte(canvas, cellule, place) : cellule);
+    }
   canvas.brosse = Brosse{COULEUR_NOIR, BROSSE_PLEINE};
   canvas.Cadre({3 * ux, t - 2, 60 * ux, TronquerEntier(X(t) + (1.5L * X(N) + 2.0L) * X(uy))});
   canvas.brosse.couleur = COULEUR_BLANC;
@@ -229,7 +235,10 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
   const int P = hauteurPage;
   const int Q = largeurPage;
   const int PL = P / std::max(uy, 1) - 2;
-  c.EchelleImpressionX = std::max(Q / std::max(cadre.largeur, 1), 1);
+  // The chart, the firms' names after its last year included, keeps within the page the margin it
+  // keeps at the left, however small the window's frame.
+  const int etendue = 3 + 270 + (RETRAIT_LARGEUR_GRAPHIQUE - MARGE_GRAPHIQUE) + 3;
+  c.EchelleImpressionX = std::max(std::min(Q / std::max(cadre.largeur, 1), Q / etendue), 1);
   const int parCadre = P / std::max(cadre.hauteur, 1);
   c.EchelleImpressionY = std::max(PL > 0 ? TronquerEntier(X(parCadre) * X(ligne) / X(PL)) : 0, 1);
   // The ranks' numbers keep their size on paper while the chart is multiplied: the plot starts far

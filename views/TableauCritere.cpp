@@ -99,11 +99,11 @@ void DessinerTableauCritere(Canvas& canvas, const TableauCritere& t, int largeur
   const int sx = std::max(largeurPage / std::max(largeurFenetre, 1), 1);
   const int sy = std::max(hauteurPage / std::max(hauteurFenetre, 1), 1);
   canvas.brosse.style = BROSSE_VIDE;
-  canvas.SortieTexte(50 * sx, 20 * sy, Msg("TableauCritere_Partie") + NomPartie());
-  canvas.SortieTexte(500 * sx, 20 * sy, TitreEdition);
-  canvas.police.taille += 4;
-  canvas.SortieTexte(300 * sx, 40 * sy, t.TitreAffiche());
-  canvas.police.taille -= 4;
+  // The header every printout has, the detail's title in it, over sixty columns of the page; the
+  // table starts under it.
+  const int uy = canvas.HauteurTexte("0") * 3 / 2;
+  const int entete = ImprimerEntetePage(canvas, std::max(largeurPage / 64, 1), uy, t.TitreAffiche(), "", 0);
+  const int haut = std::max(0, (entete + 1) * uy - 80 * sy);
   const int largeurColonne = LARGEUR_GRILLE_TABLEAU / std::max(t.colonnes, 1);
   // A heading wider than its column goes on as many lines as it needs; the rows under the headings
   // and the chart move down by what the headings take beyond their row.
@@ -113,16 +113,18 @@ void DessinerTableauCritere(Canvas& canvas, const TableauCritere& t, int largeur
     const std::vector<std::string> lignes =
         CouperEnLignes(canvas, t.Cellule(col, 0), (largeurColonne - 4) * sx);
     for (std::size_t k = 0; k < lignes.size(); ++k)
-      canvas.SortieTexte((20 + col * largeurColonne) * sx, 80 * sy + static_cast<int>(k) * hauteurTexte,
-                         lignes[k]);
+      canvas.SortieTexte((20 + col * largeurColonne) * sx,
+                         80 * sy + haut + static_cast<int>(k) * hauteurTexte, lignes[k]);
     sousEntetes = std::max(sousEntetes, static_cast<int>(lignes.size()) * hauteurTexte);
   }
-  const int decalage = std::max(0, sousEntetes + hauteurTexte / 2 - 20 * sy);
+  const int decalage = haut + std::max(0, sousEntetes + hauteurTexte / 2 - 20 * sy);
   for (int col = 0; col < t.colonnes; ++col)
     for (int r = 1; r < t.lignes; ++r)
       canvas.SortieTexte((20 + col * largeurColonne) * sx, (80 + 20 * r) * sy + decalage, t.Cellule(col, r));
+  // The chart keeps within the page the margin it has at the left.
   if (dessinerGraphe)
-    dessinerGraphe(canvas, {30 * sx, (100 + 20 * t.lignes) * sy + decalage, 780 * sx,
+    dessinerGraphe(canvas, {30 * sx, (100 + 20 * t.lignes) * sy + decalage,
+                            std::max(31 * sx, std::min(780 * sx, largeurPage - 30 * sx)),
                             (330 + 20 * t.lignes) * sy + decalage});
 }
 

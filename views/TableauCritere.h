@@ -24,10 +24,12 @@ constexpr int GAUCHE_GRILLE_TABLEAU = 16;
 constexpr int HAUT_GRILLE_TABLEAU = 24;
 constexpr int LARGEUR_GRILLE_TABLEAU = 737;
 constexpr int HAUTEUR_LIGNE_TABLEAU = 24;  // the string grid's standard row
-// Below the axis: the first and last points of every series, never seen, that stretch the
+// Far below the axis: the first and last points of every series, never seen, that stretch the
 // horizontal axis over the groups of years.
-constexpr float Y_POINT_CACHE = -10.0f;
+constexpr float Y_POINT_CACHE = -100.0f;
 constexpr int TAILLE_POINT_TABLEAU = 16;
+// What the score axis reaches beyond 0 and 100, for the circles at either end.
+constexpr float MARGE_SCORES_TABLEAU = 10.0f;
 
 struct PointCritere {
   float x = 0.0f;

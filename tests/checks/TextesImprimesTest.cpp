@@ -1,7 +1,8 @@
 // The printouts of a game of ten firms with long names, in French and in English, drawn on the
 // recording printer with the real font's metrics: no text may cross a rule (a line, a frame or a
-// box's edge), cover a point's circle or stand over another text: the synthesis and the report's
-// forecasts, comments and studies. On the parameter pages, on paper and in the preview, no text may
+// box's edge), cover a point's circle or stand over another text: the synthesis, the report's
+// forecasts, comments and studies, its commercial section and the simplified report, and the
+// rankings with their rank chart. On the parameter pages, on paper and in the preview, no text may
 // cross a chart's curve either.
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/GameData.h"
+#include "model/Profil.h"
 #include "orders/ImpressionOrdre.h"
 #include "orders/TravauxImpressionOrdre.h"
 #include "platform/CanvasQt.h"
@@ -37,6 +39,7 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "views/ImpressionSynthese.h"
+#include "views/PageClassements.h"
 
 namespace tn {
 namespace {
@@ -172,6 +175,41 @@ TEST_P(TextesImprimes, ForecastsCommentsAndStudiesOfTheReport) {
     DocumentRapport document(rapport, e, {DessinerPrevisions}, "Rapport");
     Verifier(document);
   }
+}
+
+// The standard report, its commercial section among the others, and the simplified report, as the
+// report window prints them.
+TEST_P(TextesImprimes, StandardReportWithItsCommercialSectionAndSimplifiedReport) {
+  Rapport rapport;
+  for (int e : {0, 5, 9})
+    for (const bool simplifie : {false, true}) {
+      SCOPED_TRACE(testing::Message() << e << (simplifie ? " simplified" : " standard"));
+      const std::unique_ptr<Document> document = DocumentRapportEntreprise(rapport, e, simplifie);
+      Verifier(*document);
+    }
+}
+
+// The rankings page with the rank chart, a name as long as a saved game holds among the others; the
+// chart's texts keep clear of the other texts (its lines are the firms' curves, which a name ends).
+TEST_P(TextesImprimes, RankingsAndRankChart) {
+  std::vector<Profil> profils;
+  DefinirProfils(&profils);
+  NomEntreprise[3] = std::string(40, 'W');
+  Classements classements;
+  classements.CritereSlot[0] = classements.catalogue.EntreeVariable[27];
+  classements.AfficherClassement();
+  for (const int largeur : {311, 250}) {
+    SCOPED_TRACE(largeur);
+    DocumentClassements document(classements, {largeur, 212});
+    Verifier(document);
+    for (const test::Trace& t : imprimante.pages[0].DeType(test::Trace::Type::Texte)) {
+      EXPECT_LE(t.points[0].x + imprimante.pages[0].LargeurTexte(t.texte), imprimante.LargeurPage())
+          << t.texte;
+      EXPECT_EQ(t.texte.find("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), std::string::npos)
+          << "cut with a sign";
+    }
+  }
+  DefinirProfils(nullptr);
 }
 
 // Every amount and count the sheets print, for every firm and the years around the current one,

@@ -69,13 +69,13 @@ TEST_F(Contrat, TitleRowsAndBoxesStandWhereTheUnitPutsThem) {
   EXPECT_EQ(cadres[8 + 4].rect.gauche, 4000);  // the price's box from column 40 to 45
   EXPECT_EQ(cadres[8 + 4].rect.droite, 4500);
 
-  // Labels at the right of their box, 4 units under its top, two points larger.
+  // Labels at the right of their box, in the middle of its 150 units' height, two points larger.
   const Trace* acheteur = canvas.Texte("Acheteur");
   ASSERT_NE(acheteur, nullptr);
-  EXPECT_EQ(acheteur->points[0], (Point{1700 - 8 * 6 - 6, 904}));
+  EXPECT_EQ(acheteur->points[0], (Point{1700 - 8 * 6 - 6, 900 + (150 - 12) / 2}));
   EXPECT_EQ(acheteur->police.taille, 12);
   ASSERT_NE(canvas.Texte("Signature"), nullptr);
-  EXPECT_EQ(canvas.Texte("Signature")->points[0].y, 2104);
+  EXPECT_EQ(canvas.Texte("Signature")->points[0].y, 2100 + (150 - 12) / 2);
   EXPECT_EQ(hauteur, 2250);
 }
 

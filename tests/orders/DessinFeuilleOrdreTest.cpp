@@ -415,7 +415,15 @@ TEST_F(DessinFeuille, ResearchThresholdsByProductCountAndTheConvertedMaximum) {
     EXPECT_EQ(Contient(bc), produits == 3);
     // Half of the threshold of B, or of the larger one with three products, in francs.
     const std::string maximum = produits == 3 ? "3 000" : "1 000";
-    EXPECT_TRUE(Contient(Msg("Ordre_InvestissementRDMaximumAutorise") + " = " + maximum));
+    const std::string premiere = Msg("Ordre_InvestissementRDMaximumAutorise") + " = " + maximum;
+    EXPECT_TRUE(Contient(premiere));
+    // The lines beside the box stand one under the other at one step.
+    if (produits == 3) {
+      const int pas = Position(b).y - Position(premiere).y;
+      EXPECT_GT(pas, 0);
+      EXPECT_NEAR(Position(c).y - Position(b).y, pas, 1);
+      EXPECT_NEAR(Position(bc).y - Position(c).y, pas, 1);
+    }
   }
 }
 
@@ -536,6 +544,11 @@ TEST_F(DessinFeuille, FinancingTermsQuoteTheYearBeforeAndTheRates) {
                        " " + Pourcentage("5") + " " + Msg("Ordre_EmpruntAnnuel_modalite3")));
   EXPECT_TRUE(Contient(Msg("Ordre_Placement_maximum_autorisé") + " " + Msg("Ordre_maximum_autorisé_a_taux") +
                        " " + Pourcentage("2.5")));
+  // The terms' text ends with the blank before its amount: with the amount left out, one blank
+  // stands before the rate, not two.
+  services.catalogue.DefinirTexte("Ordre_Placement_maximum_autorisé", "Placement max : ");
+  Dessiner(ENTREPRISE_AUCUNE, ANNEE_AUCUNE);
+  EXPECT_TRUE(Contient("Placement max : " + Msg("Ordre_maximum_autorisé_a_taux") + " " + Pourcentage("2.5")));
 }
 
 TEST_F(DessinFeuille, StudyAnswersYesOnlyForOne) {

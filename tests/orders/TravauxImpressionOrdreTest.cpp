@@ -256,7 +256,7 @@ TEST_F(TravauxImpression, BlankContractsProposeOneAndCarryTheEditionsTitle) {
       imprimante));
   EXPECT_EQ(preset, "1");
   EXPECT_EQ(imprimante.pages.size(), 1u);
-  EXPECT_EQ(imprimante.GetTitre(), TitreEdition);
+  EXPECT_EQ(imprimante.GetTitre(), "Terminale - " + Msg("ImpressionOrdre_NomFichierContrats"));
   EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Paysage);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].texte, Msg("EcranPrincipal_EnvoiFeuilleSousTraitanceImprimante"));

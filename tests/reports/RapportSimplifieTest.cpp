@@ -239,10 +239,12 @@ TEST_F(RapportSimplifie, MachineRowsListClassesUpToTheObsoleteOne) {
   const std::string obsolete = "5 - " + Msg("Rapports_Obsolete");
   EXPECT_EQ(Rangee(T + 2), (std::vector<std::string>{"1", Msg("Rapports_Moderne"), obsolete, "2 500"}));
   EXPECT_TRUE(Rangee(T + 3).empty());
-  // Right-aligned: it ends one margin inside column 40.
+  // Right-aligned: it ends one margin inside column 40, less the half of the frame's two-dot rule
+  // that reaches into the cell.
   const Trace* t = canvas.Texte(obsolete);
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->points[0].x + canvas.LargeurTexte(obsolete), 40 * 11 - canvas.largeurCaractere);
+  EXPECT_EQ(t->points[0].x + canvas.LargeurTexte(obsolete),
+            40 * 11 - canvas.largeurCaractere - (canvas.Points(2) + 1) / 2);
 }
 
 TEST_F(RapportSimplifie, StockTableFollowsTheProductsAndTheSubContractingSwitches) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -412,6 +413,29 @@ TEST_F(CourbeParametrableTest, YearLabelsFollowTheFirstYearAndItsOwnLabel) {
   EXPECT_NE(canvas.Texte("2029"), nullptr);
 }
 
+// A parameter's curves are no firms: whatever colours the firms were given, near white or all
+// alike, each curve keeps a colour of its own that is seen on the page.
+TEST_F(CourbeParametrableTest, EveryCurveStaysSeenAndApartWhateverTheFirmsColours) {
+  for (const Couleur firmes : {RVB(252, 252, 252), RVB(255, 255, 200), RVB(200, 255, 255)}) {
+    SCOPED_TRACE(firmes);
+    for (int f = 0; f < NB_ENTREPRISES_MAX; ++f) CouleurEntreprise[f] = firmes;
+    float series[CourbeParametrable::NB_COURBES_MAX][11] = {};
+    courbe.Vider();
+    for (int c = 0; c < CourbeParametrable::NB_COURBES_MAX; ++c) {
+      for (int a = 0; a < 11; ++a) series[c][a] = static_cast<float>(10 * c + a);
+      courbe.AjouterCourbe(series[c], 11, "c" + std::to_string(c));
+    }
+    Dessiner(300, 200);
+    std::vector<Couleur> couleurs;
+    for (const Trace& t : canvas.DeType(Trace::Type::Ellipse)) {
+      EXPECT_GE(Contraste(t.stylo.couleur, COULEUR_BLANC), CONTRASTE_TRAIT);
+      if (std::find(couleurs.begin(), couleurs.end(), t.stylo.couleur) == couleurs.end())
+        couleurs.push_back(t.stylo.couleur);
+    }
+    EXPECT_EQ(couleurs.size(), static_cast<std::size_t>(CourbeParametrable::NB_COURBES_MAX));
+  }
+}
+
 TEST_F(CourbeParametrableTest, PlacesEveryElementAsTheLayoutSays) {
   float serie[11] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
   courbe.AjouterCourbe(serie, 11, "Demande");
@@ -430,14 +454,14 @@ TEST_F(CourbeParametrableTest, PlacesEveryElementAsTheLayoutSays) {
   ASSERT_NE(nom, nullptr);
   EXPECT_EQ(nom->points[0], (Point{50 + 240 + 8, 85 + 200 - 200 - 10}));
   EXPECT_LE(nom->points[0].x + canvas.LargeurTexte("Demande"), 50 + 300) << "within the chart's width";
-  EXPECT_EQ(nom->police.couleur, CouleurEntreprise[0]);
+  EXPECT_EQ(nom->police.couleur, CouleurTexteLisible(CourbeParametrable::CouleurCourbe(0)));
   // The last value stands left of its point, clear of the name, above the line rising to it.
   const Trace* dernier = canvas.Texte("100.00");
   ASSERT_NE(dernier, nullptr);
   EXPECT_EQ(dernier->points[0], (Point{50 + 240 - 4 - canvas.LargeurTexte("100.00"), 85 - 4 - 12}));
   EXPECT_EQ(canvas.Texte("2022")->points[0], (Point{x3 - 2, 85 + 200 + 20}));
   EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse)[2].brosse.couleur, COULEUR_BLANC);
-  EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse)[2].stylo.couleur, CouleurEntreprise[0]);
+  EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse)[2].stylo.couleur, CourbeParametrable::CouleurCourbe(0));
 
   courbe.afficherTextes = false;
   Dessiner(300, 200);
@@ -454,7 +478,7 @@ TEST_F(CourbeParametrableTest, OnAScaledCanvasTheValueLabelsEndTenLogicalPixelsL
   const Trace* sommet = canvas.Texte("100.0");
   ASSERT_NE(sommet, nullptr);
   EXPECT_EQ(sommet->points[0].x + canvas.LargeurTexte("100.0"), (50 - 10) * 8);
-  EXPECT_EQ(sommet->points[0].y, 85 * 6);
+  EXPECT_EQ(sommet->points[0].y, 85 * 6 - canvas.hauteurTexte / 2) << "centred on its tick";
   // Hit areas stay in logical pixels.
   EXPECT_EQ(courbe.zonesPoints[0][1].gauche, 50 + 27 - 4);
   EXPECT_EQ(canvas.DeType(Trace::Type::Ellipse)[0].rect.gauche, (50 + 27 - 4) * 8);

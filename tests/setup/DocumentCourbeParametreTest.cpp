@@ -18,6 +18,7 @@
 #include "platform/DateCourte.h"
 #include "platform/Imprimante.h"
 #include "services/Messages.h"
+#include "services/Toolbox.h"
 #include "setup/BoutonsCourbes.h"
 #include "setup/EditionCourbe.h"
 #include "tests/setup/JeuEnFrancais.h"
@@ -57,24 +58,28 @@ TEST_F(DocumentCourbeParametreTest, PrintsOneLandscapePageScaledFromTheWindow) {
   edition.Afficher();  // locked: the title carries its mark on paper too
   ASSERT_TRUE(ImprimerCourbe(edition, kLargeur, kHauteur, imprimante, dialogues));
   EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Paysage) << "the printer stays in landscape";
-  EXPECT_EQ(imprimante.GetTitre(), TitreEdition);
+  EXPECT_EQ(imprimante.GetTitre(), NomPartie() + " - " + edition.legende);
   ASSERT_EQ(imprimante.pages.size(), 1u);
   EXPECT_EQ(imprimante.fins, 1);
   const test::CanvasEnregistreur& page = imprimante.pages[0];
   const int ux = imprimante.LargeurPage() / kLargeur;
   const int uy = imprimante.HauteurPage() / kHauteur;
   ASSERT_GT(ux, 1);
+  // The header every printout has, in columns of a 64th of the page and lines of ten window pixels:
+  // the edition, the game and the day, the curve's name as the title on line 5.
+  const int colonne = imprimante.LargeurPage() / 64;
   const test::Trace* titre = page.Texte(TitreEdition);
   ASSERT_NE(titre, nullptr);
-  EXPECT_EQ(titre->points[0], (Point{100 * ux, 15 * uy}));
-  EXPECT_EQ(titre->police.style, STYLE_GRAS);
-  EXPECT_NE(page.Texte("Nom de la partie : Terminale B.STN du " + DateCourteDuJour()), nullptr);
-  EXPECT_EQ(page.Texte(edition.legende)->points[0], (Point{150 * ux, 50 * uy}));
+  EXPECT_EQ(titre->points[0], (Point{7 * colonne, 0}));
+  EXPECT_NE(page.Texte(Msg("Synthese_NomDeLaPartie") + "Terminale B.STN " + Msg("Synthese_du") + " " +
+                       DateCourteDuJour()),
+            nullptr);
+  EXPECT_EQ(page.Texte(edition.legende)->points[0].y, 50 * uy);
   EXPECT_NE(page.Texte("(* 1000 * nombre d'entreprises) (non modifiable)"), nullptr);
   EXPECT_NE(page.Texte("Roller"), nullptr);
   const std::vector<test::Trace> images = page.DeType(test::Trace::Type::Image);
   ASSERT_EQ(images.size(), 1u);
-  EXPECT_EQ(images[0].rect, (Rect{500 * ux, 12 * uy, 560 * ux, 39 * uy}));
+  EXPECT_EQ(images[0].rect, (Rect{0, 0, 13 * colonne / 2, 40 * uy}));
   // The chart with the window's margins, scaled.
   EXPECT_EQ(edition.courbe.largeur, kLargeur - 120);
   EXPECT_EQ(edition.courbe.hauteur, kHauteur - 208);

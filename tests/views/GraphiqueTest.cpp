@@ -663,24 +663,25 @@ class DixEntreprisesTest : public ImpressionGraphiqueTest {
     for (int f = 0; f < 10; ++f) {
       Point dernier{-1, 0};
       for (const Trace& t : c.DeType(Trace::Type::Ellipse))
-        if (t.stylo.couleur == CouleurEntreprise[f] && dansLeGraphe(Centre(t.rect)) &&
+        if (t.stylo.couleur == CouleurTraitEntreprise(f) && dansLeGraphe(Centre(t.rect)) &&
             Centre(t.rect).x > dernier.x)
           dernier = Centre(t.rect);
-      noms.push_back(
-          {PositionLegende == LEGENDE_SERIE ? g.EtiquetteSerie(f) : "(" + std::to_string(f + 1) + ")",
-           dernier, CouleurEntreprise[f]});
+      noms.push_back({g.legende == LEGENDE_SERIE ? g.EtiquetteSerie(f) : "(" + std::to_string(f + 1) + ")",
+                      dernier, CouleurTraitEntreprise(f)});
     }
-    if (PositionLegende != LEGENDE_SERIE) return noms;
+    if (g.legende != LEGENDE_SERIE) return noms;
     const int xFin = noms.front().point.x;
     const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
     const auto point = [&](float v) { return Point{xFin, static_cast<int>((y0 - v * g.echelleY) * fy)}; };
-    noms.push_back({"Somme", point(g.SerieSomme()[3]), COULEUR_NOIR});
-    noms.push_back({"Moyenne", point(g.SerieMoyenne()[3]), COULEUR_MOYENNE});
+    if (g.somme) noms.push_back({"Somme", point(g.SerieSomme()[3]), COULEUR_NOIR});
+    if (g.moyenne) noms.push_back({"Moyenne", point(g.SerieMoyenne()[3]), COULEUR_MOYENNE});
     return noms;
   }
 
   // Every name inside the plot and the window, apart from the others, in the order of its points,
-  // beside its own point or tied to it by a line of its series' colour.
+  // within a line and a half of its point's height, beside it or tied to it by a line of its
+  // series' colour. On the series every name is written; a number that cannot stand near its point
+  // is left out, the legend box naming the series.
   void VerifierNoms(const CanvasEnregistreur& c, int fx, int fy) const {
     const std::vector<Nom> noms = Noms(c, fx, fy);
     const int haut = g.hautGraphe * fy;
@@ -689,6 +690,10 @@ class DixEntreprisesTest : public ImpressionGraphiqueTest {
     for (const Nom& n : noms) {
       SCOPED_TRACE(n.texte);
       const Trace* t = c.Texte(n.texte);
+      if (t == nullptr && g.legende != LEGENDE_SERIE) {
+        boites.push_back({0, -1, 0, -1});
+        continue;
+      }
       ASSERT_NE(t, nullptr);
       const Rect r{t->points[0].x, t->points[0].y,
                    t->points[0].x + c.largeurCaractere * static_cast<int>(n.texte.size()),
@@ -698,7 +703,7 @@ class DixEntreprisesTest : public ImpressionGraphiqueTest {
       EXPECT_GE(r.gauche, g.gaucheGraphe * fx);
       EXPECT_LE(r.droite, g.largeurFenetre * fx);
       // Beside its point: just left of it for a number, right of the last values for a name.
-      if (PositionLegende == LEGENDE_SERIE) {
+      if (g.legende == LEGENDE_SERIE) {
         EXPECT_GT(r.gauche, n.point.x);
         EXPECT_LT(r.gauche, n.point.x + 60 * fx);
       } else {
@@ -709,6 +714,7 @@ class DixEntreprisesTest : public ImpressionGraphiqueTest {
         EXPECT_FALSE(r.haut < autre.bas && autre.haut < r.bas) << "over another name";
       boites.push_back(r);
       const int milieu = (r.haut + r.bas) / 2;
+      EXPECT_LE(std::abs(milieu - n.point.y), 1.5 * (c.hauteurTexte + fy) + fy) << "far from its point";
       if (std::abs(milieu - n.point.y) > c.hauteurTexte / 2 + 2) {
         bool lien = false;
         for (const Trace& l : c.DeType(Trace::Type::Ligne))
@@ -721,20 +727,35 @@ class DixEntreprisesTest : public ImpressionGraphiqueTest {
     // The names go down as their points do.
     for (std::size_t i = 0; i < noms.size(); ++i)
       for (std::size_t j = 0; j < noms.size(); ++j)
-        if (noms[i].point.y < noms[j].point.y) {
+        if (noms[i].point.y < noms[j].point.y && boites[i].haut >= 0 && boites[j].haut >= 0) {
           EXPECT_LT(boites[i].haut, boites[j].haut) << noms[i].texte << " / " << noms[j].texte;
         }
   }
 };
 
+// Names on the series that cannot all stand near their points give way to the legend box: ten firms
+// of close values with their sum keep it, ten firms far apart are named on their series.
 TEST_F(DixEntreprisesTest, EveryNameStandsInsideThePlotBesideItsOwnSeriesOnScreenAndOnPaper) {
-  for (const int position : {LEGENDE_BAS, LEGENDE_SERIE, LEGENDE_DROITE}) {
-    SCOPED_TRACE(position);
-    PositionLegende = position;
+  struct Cas {
+    int position;
+    bool ecartees;
+    int attendue;
+  };
+  for (const Cas& cas : {Cas{LEGENDE_BAS, false, LEGENDE_BAS}, Cas{LEGENDE_SERIE, false, LEGENDE_BAS},
+                         Cas{LEGENDE_DROITE, false, LEGENDE_DROITE}, Cas{LEGENDE_SERIE, true, LEGENDE_SERIE},
+                         Cas{LEGENDE_BAS, true, LEGENDE_BAS}}) {
+    SCOPED_TRACE(testing::Message() << cas.position << (cas.ecartees ? " apart" : " close"));
+    PositionLegende = cas.position;
+    if (cas.ecartees) {
+      g.somme = g.moyenne = false;
+      for (int f = 0; f < 10; ++f)
+        for (int a = 1; a <= 3; ++a) CA[f][a] = 1000.0f * (f + 1) + 40.0f * a;
+    }
     {
       SCOPED_TRACE("screen");
       CanvasEnregistreur c;
       g.Peindre(c);
+      EXPECT_EQ(g.legende, cas.attendue);
       VerifierNoms(c, 1, 1);
     }
     {
@@ -747,6 +768,7 @@ TEST_F(DixEntreprisesTest, EveryNameStandsInsideThePlotBesideItsOwnSeriesOnScree
       const int fx = g.facteurX;
       const int fy = g.facteurY;
       g.facteurX = g.facteurY = 1;
+      EXPECT_EQ(g.legende, cas.attendue);
       VerifierNoms(imprimante.pages[0], fx, fy);
     }
   }
@@ -756,17 +778,20 @@ TEST_F(DixEntreprisesTest, EveryNameStandsInsideThePlotBesideItsOwnSeriesOnScree
 // the sum and the average are drawn at their values: on paper as on the screen, every line ends on
 // the centre of a circle of its own.
 TEST_F(DixEntreprisesTest, EveryLineEndsOnItsOwnCircleOnPaper) {
-  PositionLegende = LEGENDE_SERIE;  // no legend: its swatches are lines without circles at their ends
   ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
   const CanvasEnregistreur& page = imprimante.pages[0];
-  std::vector<Couleur> couleurs(CouleurEntreprise, CouleurEntreprise + 10);
+  const int fy = FacteurImpression(imprimante.HauteurPage(), g.hauteurFenetre);
+  std::vector<Couleur> couleurs;
+  for (int f = 0; f < 10; ++f) couleurs.push_back(CouleurTraitEntreprise(f));
   couleurs.push_back(COULEUR_NOIR);
   couleurs.push_back(COULEUR_MOYENNE);
   for (std::size_t k = 0; k < couleurs.size(); ++k) {
     SCOPED_TRACE(k);
     int segments = 0;
     for (const Trace& l : page.DeType(Trace::Type::Ligne)) {
-      if (l.stylo.couleur != couleurs[k] || l.stylo.epaisseur != 2 || l.points[0].x == l.points[1].x)
+      // The legend's swatches, under the plot, are lines without circles at their ends.
+      if (l.stylo.couleur != couleurs[k] || l.stylo.epaisseur != 2 || l.points[0].x == l.points[1].x ||
+          l.points[1].y > (g.hautGraphe + g.hauteurGraphe) * fy)
         continue;
       ++segments;
       bool surCercle = false;
@@ -779,12 +804,13 @@ TEST_F(DixEntreprisesTest, EveryLineEndsOnItsOwnCircleOnPaper) {
     EXPECT_GE(segments, 2);
   }
   // The raise: one screen dot a firm, counted in the page's units, over the height of the value.
-  const int fy = FacteurImpression(imprimante.HauteurPage(), g.hauteurFenetre);
   const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
   for (int f = 0; f < 10; ++f) {
     Point dernier{-1, 0};
     for (const Trace& e : page.DeType(Trace::Type::Ellipse))
-      if (e.stylo.couleur == CouleurEntreprise[f] && Centre(e.rect).x > dernier.x) dernier = Centre(e.rect);
+      if (e.stylo.couleur == CouleurTraitEntreprise(f) && Centre(e.rect).x > dernier.x &&
+          Centre(e.rect).y <= (g.hautGraphe + g.hauteurGraphe) * fy)
+        dernier = Centre(e.rect);
     const int attendu =
         static_cast<int>((y0 - CA[f][3] * static_cast<double>(g.echelleY)) * fy) - page.Points(f);
     EXPECT_NEAR(dernier.y, attendu, 1) << f;
@@ -833,7 +859,7 @@ struct CasEtiquettes {
   int annees;
   bool negatives;  // every other firm below zero
   // Which values must be written: every firm's on the screen (where the bars are wide enough for
-  // them), and the sum's and the average's every year on both surfaces.
+  // them and nothing else stands nearer), and the sum's every year on both surfaces.
   bool firmesEcran;
   bool sommes;
   int seule = -1;  // the one firm chosen; -1, every firm
@@ -885,11 +911,10 @@ class EtiquettesTest : public DixEntreprisesTest, public ::testing::WithParamInt
     for (const Trace& t : c.DeType(Trace::Type::Texte)) textes.push_back(t.texte);
     const auto ecrit = [&](float v) { return Contient(textes, TexteValeurGraphique(v)); };
     for (int a = 1; a <= cas.annees; ++a) {
+      // The average runs among the firms' points: its value is written only where it stands nearer
+      // its own point than theirs.
       if (cas.sommes) {
         EXPECT_TRUE(ecrit(g.SerieSomme()[I(a)])) << "the sum of year " << a;
-        if (cas.type == GRAPHIQUE_COURBES) {
-          EXPECT_TRUE(ecrit(g.SerieMoyenne()[I(a)])) << "the average of year " << a;
-        }
       }
       for (int f = 0; f < 10 && ecran && cas.firmesEcran; ++f)
         if (cas.seule < 0 || f == cas.seule)
@@ -934,8 +959,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasEtiquettes{"BarsLegendBelow", GRAPHIQUE_BARRES, LEGENDE_BAS, 3, false, true, true},
         CasEtiquettes{"BarsNamedOnTheSeries", GRAPHIQUE_BARRES, LEGENDE_SERIE, 3, false, true, true},
-        // Below zero the sum is a sliver standing against the firms' bars: no room may be left for its value.
-        CasEtiquettes{"BarsBelowZeroLegendRight", GRAPHIQUE_BARRES, LEGENDE_DROITE, 3, true, true, false},
+        // Below zero the sum is a sliver standing against the firms' bars: no room may be left for its
+        // value; a value with no room at its end would stand on a neighbour's relief beyond its foot.
+        CasEtiquettes{"BarsBelowZeroLegendRight", GRAPHIQUE_BARRES, LEGENDE_DROITE, 3, true, false, false},
         CasEtiquettes{"BarsOfTenYears", GRAPHIQUE_BARRES, LEGENDE_BAS, 10, false, false, true},
         // Bars too narrow for their values, but no other bar beside them: every value is written.
         CasEtiquettes{"BarsOfOneFirmOverTenYears", GRAPHIQUE_BARRES, LEGENDE_BAS, 10, false, true, true, 4},
@@ -944,6 +970,248 @@ INSTANTIATE_TEST_SUITE_P(
         CasEtiquettes{"CurvesOfTenYearsLegendRight", GRAPHIQUE_COURBES, LEGENDE_DROITE, 10, false, false,
                       true}),
     [](const ::testing::TestParamInfo<CasEtiquettes>& info) { return std::string(info.param.nom); });
+
+// --- Every value beside its own point: generated charts, on the screen and on paper ---
+
+// How the firms' series run: all on the same values, crossing one another, a few units apart, or
+// spread as a game leaves them.
+enum class Forme { Confondues, Croisees, Proches, Dispersees };
+
+struct CasValeurs {
+  int entreprises;
+  Forme forme;
+  bool sommeEtMoyenne;
+  int legende;
+};
+
+std::string NomCasValeurs(const ::testing::TestParamInfo<CasValeurs>& info) {
+  const CasValeurs& c = info.param;
+  const char* formes[] = {"Coinciding", "Crossing", "NearEqual", "Spread"};
+  return std::to_string(c.entreprises) + "Firms" + formes[static_cast<int>(c.forme)] +
+         (c.sommeEtMoyenne ? "WithSumAndAverage" : "") +
+         (c.legende == LEGENDE_SERIE ? "OnTheSeries" : "LegendBox");
+}
+
+void PrintTo(const CasValeurs& cas, std::ostream* os) {
+  *os << NomCasValeurs(::testing::TestParamInfo<CasValeurs>(cas, 0));
+}
+
+class ValeursTest : public DixEntreprisesTest, public ::testing::WithParamInterface<CasValeurs> {
+ protected:
+  void SetUp() override {
+    DixEntreprisesTest::SetUp();
+    image = QImage(8, 8, QImage::Format_RGB32);
+    peintre.emplace(&image);
+    ecran = std::make_unique<CanvasQt>(*peintre, POINTS_ECRAN_PAR_POUCE);
+    page = std::make_unique<CanvasQt>(*peintre, UNITES_PAGE_PAR_POUCE);
+    imprimante.mesure = page.get();
+  }
+  void TearDown() override {
+    imprimante.mesure = nullptr;
+    page.reset();
+    ecran.reset();
+    peintre.reset();
+    DixEntreprisesTest::TearDown();
+  }
+
+  struct Cercle {
+    double x;
+    double y;
+    Rect rect;
+    std::string valeur;
+  };
+  static Boite BoiteTexte(CanvasEnregistreur& c, const Trace& t) {
+    return {static_cast<double>(t.points[0].x), static_cast<double>(t.points[0].y),
+            static_cast<double>(t.points[0].x + c.LargeurTexte(t.texte)),
+            static_cast<double>(t.points[0].y + c.HauteurTexte(t.texte))};
+  }
+
+  // Every value written is nearer a point of its own value than any point of another, and clear of
+  // the circles, the lines and the other texts, measured as drawn.
+  void Verifier(CanvasEnregistreur& c, int fx, int fy) {
+    const int N = NombreEntreprises;
+    const int AC = AnneeCourante;
+    // The plot's circles in the order they are drawn: each firm's years, then the sum's and the
+    // average's; the legend's swatches stand outside the plot.
+    std::vector<std::string> valeurs;
+    for (int f = 0; f < N; ++f)
+      for (int a = 1; a <= AC; ++a) valeurs.push_back(TexteValeurGraphique(g.SerieEntreprise(f)[I(a)]));
+    for (int a = 1; a <= AC && g.somme; ++a) valeurs.push_back(TexteValeurGraphique(g.SerieSomme()[I(a)]));
+    for (int a = 1; a <= AC && g.moyenne; ++a)
+      valeurs.push_back(TexteValeurGraphique(g.SerieMoyenne()[I(a)]));
+    std::vector<Cercle> cercles;
+    for (const Trace& t : c.DeType(Trace::Type::Ellipse)) {
+      const Point centre = Centre(t.rect);
+      if (centre.y > (g.hautGraphe + g.hauteurGraphe) * fy ||
+          centre.x > (g.gaucheGraphe + g.largeurGraphe) * fx + fx)
+        continue;
+      ASSERT_LT(cercles.size(), valeurs.size());
+      cercles.push_back(
+          {static_cast<double>(centre.x), static_cast<double>(centre.y), t.rect, valeurs[cercles.size()]});
+    }
+    ASSERT_EQ(cercles.size(), valeurs.size());
+    std::vector<const Trace*> textes;
+    for (const Trace& t : c.traces)
+      if (t.type == Trace::Type::Texte) textes.push_back(&t);
+    int ecrites = 0;
+    for (const Trace* t : textes) {
+      if (t->brosse.couleur != COULEUR_FOND_VALEUR || t->brosse.style != BROSSE_PLEINE) continue;
+      ++ecrites;
+      SCOPED_TRACE(t->texte);
+      const Boite b = BoiteTexte(c, *t);
+      double propre = 1e9;
+      double autre = 1e9;
+      for (const Cercle& k : cercles) {
+        const double d = Distance(b, {k.x, k.y, k.x, k.y});
+        (k.valeur == t->texte ? propre : autre) = std::min(k.valeur == t->texte ? propre : autre, d);
+      }
+      EXPECT_LT(propre, autre) << "nearer another point";
+      // Inside by a unit of the page: the ends of lines that stop at its edge do not cross it.
+      const Boite dedans{b.gauche + 1, b.haut + 1, b.droite - 1, b.bas - 1};
+      for (const Cercle& k : cercles)
+        EXPECT_FALSE(
+            Chevauchent(dedans, {static_cast<double>(k.rect.gauche), static_cast<double>(k.rect.haut),
+                                 static_cast<double>(k.rect.droite), static_cast<double>(k.rect.bas)}))
+            << "over a circle";
+      for (const Trace& l : c.DeType(Trace::Type::Ligne)) {
+        if (l.stylo.style == StyleTrait::TiretPointPoint) continue;  // the grid runs under the values
+        EXPECT_FALSE(Traverse(l.points[0].x, l.points[0].y, l.points[1].x, l.points[1].y, dedans))
+            << "a line through it: " << l.points[0].x << "," << l.points[0].y << " " << l.points[1].x << ","
+            << l.points[1].y;
+      }
+      for (const Trace* u : textes) {
+        if (u != t) {
+          EXPECT_FALSE(Chevauchent(dedans, BoiteTexte(c, *u))) << "over \"" << u->texte << "\"";
+        }
+      }
+    }
+    // Two firms far from one another leave room for values.
+    if (GetParam().forme == Forme::Dispersees) {
+      EXPECT_GT(ecrites, 0);
+    }
+  }
+
+  static std::size_t I(int i) { return static_cast<std::size_t>(i); }
+
+  QImage image;
+  std::optional<QPainter> peintre;
+  std::unique_ptr<CanvasQt> ecran;
+  std::unique_ptr<CanvasQt> page;
+};
+
+TEST_P(ValeursTest, EveryValueStandsNearerItsOwnPointClearOfLinesCirclesAndTexts) {
+  const CasValeurs& cas = GetParam();
+  NombreEntreprises = cas.entreprises;
+  AnneeCourante = 4;
+  PositionLegende = cas.legende;
+  g.SelectionnerToutes(true);
+  g.somme = g.moyenne = cas.sommeEtMoyenne;
+  for (int f = 0; f < cas.entreprises; ++f)
+    for (int a = 1; a <= 4; ++a) {
+      float v = 0;
+      switch (cas.forme) {
+        case Forme::Confondues:
+          v = 1500.0f + 40.0f * a;
+          break;
+        case Forme::Croisees:
+          v = (f % 2 == 0 ? 1500.0f + 60.0f * a : 1800.0f - 60.0f * a) + f;
+          break;
+        case Forme::Proches:
+          v = 1500.0f + 7.0f * f + 40.0f * a;
+          break;
+        // Values as a game spreads them, two firms at the last year 3,997 and 3,468.
+        case Forme::Dispersees:
+          v = 3000.0f + static_cast<float>((f * 379 + a * 157) % 1000);
+          break;
+      }
+      CA[f][a] = v;
+    }
+  if (cas.forme == Forme::Dispersees && cas.entreprises == 10) {
+    CA[4][4] = 3997;
+    CA[9][4] = 3468;
+  }
+  {
+    SCOPED_TRACE("screen");
+    CanvasEnregistreur c;
+    c.mesure = ecran.get();
+    g.Peindre(c);
+    Verifier(c, 1, 1);
+  }
+  {
+    SCOPED_TRACE("paper");
+    ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+    ASSERT_EQ(imprimante.pages.size(), 1u);
+    Verifier(imprimante.pages[0], FacteurImpression(imprimante.LargeurPage(), g.largeurFenetre),
+             FacteurImpression(imprimante.HauteurPage(), g.hauteurFenetre));
+  }
+}
+
+std::vector<CasValeurs> TousLesCasValeurs() {
+  std::vector<CasValeurs> cas;
+  for (const int entreprises : {2, 10})
+    for (const Forme forme : {Forme::Confondues, Forme::Croisees, Forme::Proches, Forme::Dispersees})
+      for (const bool series : {false, true})
+        for (const int legende : {LEGENDE_SERIE, LEGENDE_BAS})
+          cas.push_back({entreprises, forme, series, legende});
+  return cas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Courbes, ValeursTest, ::testing::ValuesIn(TousLesCasValeurs()), NomCasValeurs);
+
+// --- Firm colours the teacher picks: every mark seen on the chart's ground ---
+
+// Whatever colour a firm is given, every line, circle, outline and hatch drawn for it stands out
+// from the chart's ground (the lighter paper's white included); the fills keep the colour.
+TEST_F(ImpressionGraphiqueTest, EveryFirmMarkContrastsWithTheGroundWhateverItsColour) {
+  const Couleur couleurs[] = {RVB(252, 252, 252), RVB(255, 255, 200), RVB(200, 255, 255), RVB(255, 255, 0),
+                              RVB(0, 255, 255),   RVB(0, 0, 0),       RVB(255, 0, 0)};
+  g.somme = true;
+  g.moyenne = true;
+  g.anneeListe = 2;
+  for (int f = 0; f < 3; ++f)
+    for (int a = 1; a <= 3; ++a) CA[f][a] = 100.0f + 30.0f * f + 10.0f * a;
+  for (const Couleur couleur : couleurs)
+    for (const std::uint8_t style : {BROSSE_PLEINE, BROSSE_CROIX_DIAGONALE})
+      for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES, GRAPHIQUE_CAMEMBERT}) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << couleur << std::dec << " style " << int(style) << " type " << type);
+        for (int f = 0; f < 3; ++f) {
+          CouleurEntreprise[f] = couleur;
+          StyleEntreprise[f] = style;
+        }
+        g.typeGraphique = type;
+        CanvasEnregistreur ecran;
+        g.Peindre(ecran);
+        ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+        for (const CanvasEnregistreur* c : {&ecran, &imprimante.pages[0]}) {
+          for (const Trace& t : c->traces) {
+            std::vector<Couleur> marques;
+            switch (t.type) {
+              case Trace::Type::Cadre:
+                marques.push_back(t.brosse.couleur);
+                break;
+              case Trace::Type::Ligne:
+              case Trace::Type::Ellipse:
+              case Trace::Type::Rectangle:
+              case Trace::Type::Polygone:
+                // The grid runs in light grey dots by design, under everything.
+                if (t.stylo.style != StyleTrait::Aucun && t.stylo.style != StyleTrait::TiretPointPoint)
+                  marques.push_back(t.stylo.couleur);
+                if (t.brosse.style != BROSSE_PLEINE && t.brosse.style != BROSSE_VIDE)
+                  marques.push_back(t.brosse.couleur);
+                break;
+              default:
+                break;
+            }
+            // White draws the halos and the grounds that marks stand on, the ground its own frame.
+            for (const Couleur m : marques)
+              if (m != COULEUR_BLANC && m != COULEUR_FOND_GRAPHIQUE) {
+                EXPECT_GE(Contraste(m, COULEUR_FOND_GRAPHIQUE), CONTRASTE_TRAIT) << std::hex << m;
+              }
+          }
+        }
+      }
+}
 
 TEST_F(ImpressionGraphiqueTest, APieTakesTheSmallerFactorBothWays) {
   g.typeGraphique = GRAPHIQUE_CAMEMBERT;

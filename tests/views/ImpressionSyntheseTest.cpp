@@ -16,6 +16,7 @@
 #include "platform/Imprimante.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/Toolbox.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/VariedGame.h"
@@ -92,7 +93,7 @@ TEST_F(ImpressionSyntheseTest, TitleEndsWithTheCalendarYear) {
   EXPECT_EQ(TitreImpressionSynthese(), Msg("Synthese_ImpressionTitre") + "2018");
   NombreEntreprises = 2;
   ASSERT_TRUE(Imprimer());
-  EXPECT_EQ(imprimante.GetTitre(), "Tarnelio");
+  EXPECT_EQ(imprimante.GetTitre(), NomPartie() + " - " + Msg("Synthese_ImpressionTitre") + "2018");
   EXPECT_EQ(imprimante.pages[0].Texte(Msg("Synthese_ImpressionTitre") + "2018")->points[0].y, 5 * kL);
 }
 

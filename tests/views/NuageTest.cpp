@@ -20,6 +20,7 @@
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
 #include "services/ChampNombre.h"
+#include "services/Toolbox.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
@@ -166,6 +167,24 @@ TEST_F(NuageTest, OpensWithEveryYearPlayedAndEveryFirmInPlayShown) {
   EXPECT_TRUE(n.AucuneEntrepriseAffichee());
   n.BasculerEntreprise(3);
   EXPECT_TRUE(n.EntrepriseAffichee(2));
+}
+
+// Whatever colour a firm is given, its circles are seen on the white plot and its years read.
+TEST_F(NuageTest, EveryPointIsSeenWhateverTheFirmsColour) {
+  Partout(40, 700);
+  for (const Couleur couleur :
+       {RVB(252, 252, 252), RVB(255, 255, 200), RVB(200, 255, 255), RVB(255, 255, 0)}) {
+    SCOPED_TRACE(couleur);
+    for (int e = 0; e < NB_ENTREPRISES_MAX; ++e) CouleurEntreprise[e] = couleur;
+    Nuage n;
+    CanvasEnregistreur c;
+    n.DessinerNuage(c, kFenetre);
+    const std::vector<Trace> cercles = c.DeType(Trace::Type::Ellipse);
+    ASSERT_FALSE(cercles.empty());
+    for (const Trace& t : cercles) EXPECT_GE(Contraste(t.stylo.couleur, COULEUR_BLANC), CONTRASTE_TRAIT);
+    for (const Trace& t : c.DeType(Trace::Type::Texte))
+      EXPECT_GE(Contraste(t.police.couleur, COULEUR_BLANC), CONTRASTE_TEXTE) << t.texte;
+  }
 }
 
 TEST_F(NuageTest, NoYearPlottedGivesBothAxesFromZeroToOneAndNoPoint) {
@@ -431,7 +450,7 @@ class ImpressionNuageTest : public NuageTest {
 TEST_F(ImpressionNuageTest, PrintsOnePageScaledFromTheWindowThenConfirms) {
   Nuage n;
   ASSERT_TRUE(ImprimerNuage(n, kFenetre, imprimante, dialogues));
-  EXPECT_EQ(imprimante.GetTitre(), "Tarnelio");
+  EXPECT_EQ(imprimante.GetTitre(), NomPartie() + " - " + Nuage::TitreImpression());
   ASSERT_EQ(imprimante.pages.size(), 1u);
   const CanvasEnregistreur& page = imprimante.pages[0];
   const std::string titre = Nuage::TitreImpression();

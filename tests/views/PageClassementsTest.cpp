@@ -385,6 +385,29 @@ TEST_F(PageClassementsTest, PrintedLinesPassThroughTheirOwnCircles) {
   for (int i = 1; i < 10; ++i) EXPECT_EQ(departs[0] - departs[i], page.Points(i)) << i;
 }
 
+// Whatever colour a firm is given, its rank line and circles are seen on the white page.
+TEST_F(PageClassementsTest, EveryRankLineIsSeenWhateverTheFirmsColour) {
+  NombreEntreprises = 4;
+  AnneeCourante = 3;
+  Classements c;
+  ChiffresAffaires(c, {10, 20, 30, 40});
+  for (const Couleur couleur :
+       {RVB(252, 252, 252), RVB(255, 255, 200), RVB(200, 255, 255), RVB(255, 255, 0)}) {
+    SCOPED_TRACE(couleur);
+    for (int i = 0; i < 4; ++i) CouleurEntreprise[i] = couleur;
+    test::ImprimanteEnregistreuse imprimante;
+    ASSERT_TRUE(ImprimerClassements(c, {311, 212}, imprimante, dialogues));
+    int marques = 0;
+    for (const Trace& t : imprimante.pages[0].traces) {
+      const bool ligne = t.type == Trace::Type::Ligne && t.stylo.epaisseur == 2;
+      if (!ligne && t.type != Trace::Type::Ellipse) continue;
+      ++marques;
+      EXPECT_GE(Contraste(t.stylo.couleur, COULEUR_BLANC), CONTRASTE_TRAIT);
+    }
+    EXPECT_EQ(marques, 4 * 3 * 2);
+  }
+}
+
 // Ten firms with long names on paper, texts measured in the font they are printed with: every text
 // of the page clear of the others, of the rules and of the circles; the ranks' numbers left of the
 // axis, which the multiplied chart would otherwise run into.

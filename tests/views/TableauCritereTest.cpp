@@ -176,15 +176,15 @@ TEST_F(TableauCritereTest, PageIsTheWindowScaledToThePaper) {
   Rect graphe;
   DessinerTableauCritere(canvas, t, 4961, 7016, fenetre.largeur, fenetre.hauteur,
                          [&](Canvas&, const Rect& cible) { graphe = cible; });
-  // sx 6, sy 12.
-  const test::Trace* partie = canvas.Texte(Msg("TableauCritere_Partie") + "partie1");
-  ASSERT_NE(partie, nullptr);
-  EXPECT_EQ(partie->points[0], (Point{300, 240}));
-  EXPECT_EQ(canvas.Texte(TitreEdition)->points[0], (Point{3000, 240}));
+  // sx 6, sy 12. The header of every printout, over sixty columns of a 64th of the page, in lines
+  // of one and a half the text's height: the edition at the top, the title centred on line 5.
+  const int ux = 4961 / 64;
+  const int uy = canvas.hauteurTexte * 3 / 2;
+  EXPECT_EQ(canvas.Texte(TitreEdition)->points[0], (Point{7 * ux, 0}));
   const test::Trace* titre = canvas.Texte(t.TitreAffiche());
   ASSERT_NE(titre, nullptr);
-  EXPECT_EQ(titre->points[0], (Point{1800, 480}));
-  EXPECT_EQ(titre->police.taille, canvas.police.taille + 4);
+  EXPECT_EQ(titre->points[0].y, 5 * uy);
+  EXPECT_NEAR(titre->points[0].x + canvas.LargeurTexte(t.TitreAffiche()) / 2, (ux + 60 * ux) / 2, ux);
   const int colonne = 737 / 5;
   EXPECT_EQ(canvas.Texte(t.Cellule(0, 0))->points[0], (Point{120, 960}));
   EXPECT_EQ(canvas.Texte(t.Cellule(4, 2))->points[0], (Point{(20 + 4 * colonne) * 6, (80 + 40) * 12}));
@@ -209,6 +209,8 @@ TEST_F(TableauCritereTest, EightYearsHeadingsStayInTheirColumnsAndAboveTheRowsIn
     const int premiereRangee = canvas.Texte(t.Cellule(0, 1))->points[0].y;
     int entetes = 0;
     for (const test::Trace& trace : canvas.DeType(test::Trace::Type::Texte)) {
+      // The header's watermark runs across the page under everything.
+      if (trace.police.orientation != 0) continue;
       if (trace.points[0].y < 80 * 12 || trace.points[0].y >= premiereRangee) continue;
       ++entetes;
       const int debut = (trace.points[0].x - 20 * 6) / colonne;
@@ -226,7 +228,10 @@ TEST_F(TableauCritereTest, SmallPageKeepsTheWindowSize) {
   const TableauCritere t = RemplirTableauCritere(Avec(0, kCA, 1, {{10}, {20}}), 0, kHauteurFenetre);
   test::CanvasEnregistreur canvas;
   DessinerTableauCritere(canvas, t, 300, 200, 776, 571, {});
-  EXPECT_EQ(canvas.Texte(t.Cellule(0, 0))->points[0], (Point{20, 80}));
+  // The table under the page's header, the line after its title's, below the 80 units it starts at
+  // on a page the window's size.
+  const int entete = 6 * (canvas.hauteurTexte * 3 / 2);
+  EXPECT_EQ(canvas.Texte(t.Cellule(0, 0))->points[0], (Point{20, entete}));
 }
 
 TEST_F(TableauCritereTest, PrintingTellsWhetherThePageWasSent) {

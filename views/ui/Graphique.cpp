@@ -516,7 +516,7 @@ void TFGraphique::Peindre(QPainter& peintre) {
   // The chosen firms' buttons are framed in their colours.
   for (int f = 0; f < NombreEntreprises; ++f) {
     if (!graphique.entrepriseSelectionnee[I(f + 1)]) continue;
-    peintre.setPen(CouleurQt(CouleurEntreprise[f]));
+    peintre.setPen(CouleurQt(CouleurTraitLisible(CouleurEntreprise[f])));
     peintre.setBrush(Qt::NoBrush);
     peintre.drawPolyline(QPolygon({QPoint(113 + 30 * f, 3), QPoint(141 + 30 * f, 3), QPoint(141 + 30 * f, 31),
                                    QPoint(113 + 30 * f, 31), QPoint(113 + 30 * f, 3)}));

@@ -97,8 +97,12 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
   axeX->append(QStringLiteral(" "), 10);
   for (int col = 1; col <= annees; ++col) axeX->append(Qt8(t.Cellule(col, 0)), 10.0 * (col + 1));
   auto* axeY = new QValueAxis;
-  axeY->setRange(0, 100);
-  axeY->setTickCount(5);
+  // The scores run from 0 to 100 graduated every 25; the axis reaches a little beyond, so that the
+  // circles of the scores at either end are not cut by the plot's edge.
+  axeY->setRange(-MARGE_SCORES_TABLEAU, 100 + MARGE_SCORES_TABLEAU);
+  axeY->setTickType(QValueAxis::TicksDynamic);
+  axeY->setTickAnchor(0);
+  axeY->setTickInterval(25);
   axeY->setMinorGridLineVisible(false);
   axeY->setLabelFormat(QStringLiteral("%d"));
   axeY->setGridLineVisible(false);
@@ -110,7 +114,7 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
     auto* serie = new QScatterSeries;
     serie->setName(Qt8(s.titre));
     serie->setColor(CouleurQt(s.couleur));
-    serie->setBorderColor(CouleurQt(s.couleur).darker(130));
+    serie->setBorderColor(CouleurQt(CouleurTraitLisible(s.couleur)));
     serie->setMarkerSize(TAILLE_POINT_TABLEAU);
     for (const PointCritere& p : s.points) serie->append(p.x, p.y);
     graphe->addSeries(serie);
@@ -136,7 +140,7 @@ void DessinerLegendeCritere(QPainter& peintre, const TableauCritere& t, const QR
   qreal y =
       zone.top() + std::max<qreal>(0.0, (zone.height() - pas * static_cast<qreal>(t.series.size())) / 2);
   for (const SerieCritere& s : t.series) {
-    peintre.setPen(CouleurQt(s.couleur).darker(130));
+    peintre.setPen(CouleurQt(CouleurTraitLisible(s.couleur)));
     peintre.setBrush(CouleurQt(s.couleur));
     peintre.drawEllipse(QRectF(zone.left(), y + pas / 2 - 4, 8, 8));
     peintre.setPen(Qt::black);
