@@ -237,7 +237,12 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   const std::string ligne =
       "HTTP/1.1 " + std::to_string(code) + " " +
       reponse->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
-  if (code >= 300) return Echec(EchecHttp::Transport, ligne);
+  if (code >= 300) {
+    // The service was reached and answered with an error: the status tells the caller so.
+    ResultatHttp resultat = Echec(EchecHttp::Transport, ligne);
+    resultat.code = code;
+    return resultat;
+  }
   if (reponse->error() != QNetworkReply::NoError || code == 0) {
     const std::string texte = reponse->errorString().toStdString();
     return perdue(texte.empty() ? "no reply" : texte);

@@ -229,6 +229,8 @@ void WebModule::signalerEchec(const ResultatHttp& resultat) {
       // The service got the request: "cannot be reached" would say it did nothing.
       if (resultat.reponsePerdue)
         MessageEchec(Msg(cleReponsePerdue) + SeparateurLibelle() + erreur);
+      else if (resultat.code >= 300)
+        MessageEchec(Msg("WebModuleReponseErreur") + SeparateurLibelle() + erreur);
       else
         MessageEchec(Msg("WebModuleEchecAcces") + SeparateurLibelle() + erreur);
       break;

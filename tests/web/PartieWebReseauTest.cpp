@@ -127,9 +127,12 @@ TEST_F(PartieWebReseauTest, FailuresOnTheGamesPagesThroughTheRealClient) {
     // the state query, a step of the opening, its own in place of the request layer's.
     EXPECT_EQ(Boites().size(), 3u);
     if (c.boiteDeLaRequete) {
-      // A creation whose request reached the service says that the game may exist there.
+      // A creation whose request reached the service says that the game may exist there; an
+      // error status says that the service answered, with its status line.
       EXPECT_TRUE(Boites()[0].texte.rfind(echec, 0) == 0 ||
-                  Boites()[0].texte.rfind(Msg("WebModule_ReponsePerdueCreation"), 0) == 0)
+                  Boites()[0].texte.rfind(Msg("WebModule_ReponsePerdueCreation"), 0) == 0 ||
+                  Boites()[0].texte ==
+                      Msg("WebModuleReponseErreur") + " : HTTP/1.1 500 Internal Server Error")
           << Boites()[0].texte;
     }
     EXPECT_TRUE(panneaux.ouverts.empty());
