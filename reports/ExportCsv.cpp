@@ -15,6 +15,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/Toolbox.h"
 
 namespace tn {
 
@@ -122,7 +123,7 @@ std::vector<ColonneExport> ColonnesExport(int a) {
     const Produit pr = ProduitNumero(p);
     const std::string N = pr.nom;
     auto deux = [](const char* cle1, const char* cle2) { return Msg(cle1) + " " + Msg(cle2); };
-    nombre(deux("Rapports_CommercialPrixDeVente1", "Rapports_CommercialPrixDeVente2") + " " + N, G::General,
+    nombre(deux("Rapports_CommercialPrixDeVente1", "Rapports_CommercialPrixDeVente2") + " " + N, G::Prix,
            true, [&t = pr.pv, a](int e) { return t[e][a]; });
     montant(
         deux("Rapports_CommercialBudgetPublicitaire1", "Rapports_CommercialBudgetPublicitaire2") + " " + N,
@@ -268,6 +269,12 @@ std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise)
       return TexteReel(valeur, 2, SeparateurDecimalRegional());
     case GenreTexte::General:
       return TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional());
+    case GenreTexte::Prix:
+      return TextePrixPage(valeur,
+                           colonne.conversion && monnaie != nullptr && monnaie->AutreMonnaieAffichee(),
+                           SeparateurDecimalRegional(), false, [&](long double) {
+                             return TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional());
+                           });
     default:
       return Rapport::TexteEntier(valeur);
   }

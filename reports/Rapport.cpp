@@ -86,16 +86,15 @@ float Rapport::VersMonnaie(float montant) const {
 }
 
 std::string Rapport::TextePrix(float prix, int decimales) const {
-  const float converti = VersMonnaie(prix);
-  if (monnaie != nullptr && monnaie->AutreMonnaieAffichee()) return FormaterPrixConverti(converti);
-  return FormaterValeur(converti, decimales);
+  const char separateur = SeparateurDecimal();
+  return TextePrixPage(VersMonnaie(prix), monnaie != nullptr && monnaie->AutreMonnaieAffichee(), separateur,
+                       true, [&](long double v) { return FormaterValeur(v, decimales, false, separateur); });
 }
 
 std::string Rapport::TextePrixGeneral(float prix) const {
   const float converti = VersMonnaie(prix);
-  if (monnaie != nullptr && monnaie->AutreMonnaieAffichee())
-    return FormaterPrixConverti(converti, SeparateurDecimal(), false);
-  return TexteGeneral(static_cast<double>(converti));
+  return TextePrixPage(converti, monnaie != nullptr && monnaie->AutreMonnaieAffichee(), SeparateurDecimal(),
+                       false, [&](long double) { return TexteGeneral(static_cast<double>(converti)); });
 }
 
 std::string Rapport::UniteMontants() const {
