@@ -95,8 +95,8 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
     const auto avancement = [&](float pourcentage, const std::string& produit) {
       canvas.SortieTexte(px(2), py(y),
                          RapportNomDesChercheurs + " " + Msg("Rapports_VosChercheursOntAtteint") + " " +
-                             nombre(pourcentage) + " " + Msg("Rapports_%deDeveloppement") + " " + produit +
-                             ".");
+                             Pourcentage(nombre(pourcentage)) + " " + Msg("Rapports_DuDeveloppement") + " " +
+                             produit + ".");
     };
     // Product C is only worked on once B is developed: at most one of the two is written.
     if (AvancementRechercheB[f] < 100) avancement(AvancementRechercheB[f], NomProduitB);

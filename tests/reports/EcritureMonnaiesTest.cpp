@@ -246,10 +246,22 @@ TEST_F(EcritureMonnaies, EnglishPagesWriteEnglishTypography) {
   RapportPartsMarche = 1;
   PartDeMarcheEnVolumeProduitA[1][a] = 56;
   PVA[1][a] = PRIX;
+  ProduitSsTraitance[1][a] = 70;
+  AvancementRechercheB[1] = 44;
+  RapportAfficherScientifique = 1;
   std::vector<std::string> textes;
-  canvas.traces.clear();
-  DessinerCommercial(rapport, canvas, UX, HL, 1, false, 1, &haut, true);
-  textes = Textes();
+  // The income statements in a column and in a row, the technical report, the commercial one.
+  for (const ConstructeurSection dessiner :
+       {DessinerComptableEnColonne, DessinerComptableEnLigne, DessinerTechnique, DessinerCommercial}) {
+    canvas.traces.clear();
+    haut = -1;
+    dessiner(rapport, canvas, UX, HL, 1, false, 1, &haut, true);
+    for (const std::string& t : Textes()) textes.push_back(t);
+  }
+  EXPECT_NE(std::find(textes.begin(), textes.end(), Msg("Rapport_Produitsdesoustraitance")), textes.end());
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const std::string& t) {
+    return t.find(" 44% of the development") != std::string::npos;
+  }));
   canvas.traces.clear();
   DessinerRapportSimplifie(rapport, canvas, 1, false, true);
   for (const std::string& t : Textes()) textes.push_back(t);
@@ -266,6 +278,7 @@ TEST_F(EcritureMonnaies, EnglishPagesWriteEnglishTypography) {
     EXPECT_EQ(t.find(" :"), std::string::npos) << t;
     EXPECT_EQ(t.find(" %"), std::string::npos) << t;
     EXPECT_EQ(t.find("\xC2\xB0"), std::string::npos) << t;  // "N°"
+    EXPECT_EQ(t.find("sous traitance"), std::string::npos) << t;
   }
   EXPECT_NE(SousTitreRapportSimplifie(rapport, 1).find("Firm No. 2/2"), std::string::npos);
   EXPECT_NE(TitreDocumentSimplifie(1).find("firm No. 2: Sud"), std::string::npos);
