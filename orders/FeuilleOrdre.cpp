@@ -391,12 +391,14 @@ std::string FeuilleOrdre::LegendeDe(const ControleOrdre& c) const {
       return unite;
     case Legende::RDMax:
       // In the display currency, as the research check and the printed sheet quote it.
-      return Msg(cle) + SeparateurLibelle() +
+      return LibelleDeuxPoints(Msg(cle)) + " " +
              FormaterMontant(VersAffichage(InvestissementRDMaximumAutorise()));
     case Legende::RDB:
-      return Msg(cle) + " " + NomProduitB + SeparateurLibelle() + FormaterMontant(VersAffichage(RECHPRODB));
+      return LibelleDeuxPoints(Msg(cle) + " " + NomProduitB) + " " +
+             FormaterMontant(VersAffichage(RECHPRODB));
     case Legende::RDC:
-      return Msg(cle) + " " + NomProduitC + SeparateurLibelle() + FormaterMontant(VersAffichage(RECHPRODC));
+      return LibelleDeuxPoints(Msg(cle) + " " + NomProduitC) + " " +
+             FormaterMontant(VersAffichage(RECHPRODC));
     case Legende::CleImprimer:
       // Editions 1 and 3 open the print options; the others print at once.
       if (EditionCode == 1 || EditionCode == 3) return Msg(cle) + "...";

@@ -153,7 +153,7 @@ std::vector<ColonneExport> ColonnesExport(int a) {
     const float& prix = classique ? PRIXSIM : PRIXSOP;
     for (int k = 0; k < 5; ++k) {
       const std::string debut =
-          T + " " + Msg("Rapports_Age") + " " + std::to_string(k + 1) + SeparateurLibelle();
+          LibelleDeuxPoints(T + " " + Msg("Rapports_Age") + " " + std::to_string(k + 1)) + " ";
       nombre(debut + Msg("Rapports_NbreMachines"), G::Entier, false,
              [&machines, a, k](int e) { return machines[e][a][k]; });
       nombre(debut + Msg("Rapports_RendementTheorique"), G::DeuxDecimales, false,

@@ -155,8 +155,9 @@ std::optional<std::string> Rapport::TexteDividendesReels(int entreprise) const {
   const float distribuable =
       Stocker(std::floor(X(DividendeEspere[entreprise][AnneeCourante]) / X(RATIODIVIDENDES)));
   if (!std::isfinite(distribuable)) return std::nullopt;
-  return Msg("Rapports_Comptable_DividendesReels1") + " " + Msg("Rapports_Comptable_DividendesReels2") +
-         SeparateurLibelle() + FormaterValeur(VersMonnaie(distribuable), 0);
+  return LibelleDeuxPoints(Msg("Rapports_Comptable_DividendesReels1") + " " +
+                           Msg("Rapports_Comptable_DividendesReels2")) +
+         " " + FormaterValeur(VersMonnaie(distribuable), 0);
 }
 
 std::string Rapport::TexteInvestissementMaximum(int entreprise) const {

@@ -500,13 +500,13 @@ std::string SousTitreRapportSimplifie(const Rapport& rapport, int e) {
                                 ? rapport.monnaie->LibelleUniteCourante() + rapport.monnaie->SymboleCourant()
                                 : "";
   return Msg("Rapports_ENTREPRISE_Print") + Msg("Rapports_NumeroEntete") + std::to_string(e + 1) + "/" +
-         std::to_string(NombreEntreprises) + " - " + NomEntreprise[e] + "     " + Msg("Rapports_Unite") +
-         SeparateurLibelle() + unite;
+         std::to_string(NombreEntreprises) + " - " + NomEntreprise[e] + "     " +
+         LibelleDeuxPoints(Msg("Rapports_Unite")) + " " + unite;
 }
 
 std::string TitreDocumentSimplifie(int e) {
   return NomPartie() + " - " + Msg("Rapports_Simple_Titre") + " - " + Msg("Rapports_entreprise") +
-         Msg("Rapports_NumeroTitre") + std::to_string(e + 1) + SeparateurLibelle() + NomEntreprise[e] +
+         LibelleDeuxPoints(Msg("Rapports_NumeroTitre") + std::to_string(e + 1)) + " " + NomEntreprise[e] +
          " - " + Msg("Rapports_Rapport_dec") + " " + std::to_string(AnneeCalendaire(AnneeCourante));
 }
 

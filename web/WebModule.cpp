@@ -218,11 +218,11 @@ void WebModule::signalerEchec(const ResultatHttp& resultat) {
   switch (resultat.echec) {
     case EchecHttp::HoteRequis:
       LogErreur("erreur EIdHostRequired connexion web pour créer partie : " + erreur);
-      MessageEchec(Msg("WebModuleEchecAcces") + SeparateurLibelle() + erreur);
+      MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + erreur);
       break;
     case EchecHttp::Transport:
       LogErreur("erreur connexion web pour créer partie : " + erreur);
-      MessageEchec(Msg("WebModuleEchecAcces") + SeparateurLibelle() + erreur);
+      MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + erreur);
       break;
     case EchecHttp::Autre:
     case EchecHttp::Aucun:
@@ -315,7 +315,7 @@ int WebModule::connecter(QWidget* parent) {
       }
     }
     if (resultat.echec == EchecHttp::Transport) {
-      MessageEchec(Msg("WebModuleEchecAcces") + SeparateurLibelle() + derniere);
+      MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + derniere);
       LogErreur("Login - Erreur fatale connexion après 3 tentatives de connexion.");
       return NonConnecte;
     }

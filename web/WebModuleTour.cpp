@@ -98,7 +98,7 @@ bool WebModule::changementTourCourant(QWidget* parent, int tour) {
       AdresseWeb("app-change-tour.php5", {{"idPartie", Id()}, {"tour", EntierWeb(tour)}, {"lock", "false"}}));
   if (!reponse) return false;  // already shown by the request layer
   if (reponse->rfind(OK, 0) == 0) return true;
-  MessageEchecAcces(Msg("WebModule_problemeChangementTour") + SeparateurLibelle() + *reponse);
+  MessageEchecAcces(LibelleDeuxPoints(Msg("WebModule_problemeChangementTour")) + " " + *reponse);
   return false;
 }
 

@@ -319,7 +319,7 @@ LigneOrdreWeb WebOrdre::Ligne(int e, int a, bool primeAnnuelle) const {
       cellule.texte = TexteValeur(web);
       if (web != jeu) {
         cellule.differente = true;
-        cellule.bulle = Msg("WebOrdre_ValeurActuelle") + SeparateurLibelle() + TexteValeur(jeu);
+        cellule.bulle = LibelleDeuxPoints(Msg("WebOrdre_ValeurActuelle")) + " " + TexteValeur(jeu);
         ligneAffichee.aImporter = true;
       }
       ligneAffichee.cellules.push_back(std::move(cellule));
