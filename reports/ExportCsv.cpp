@@ -11,6 +11,7 @@
 #include "reports/FormatNombres.h"
 #include "reports/Rapport.h"
 #include "services/ChampNombre.h"
+#include "services/EchecEcriture.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
@@ -393,9 +394,14 @@ std::vector<std::string> ExporterResultats(const std::string& cheminUtf8, const 
 }
 
 MessageFinExport MessageExportTermine(const std::vector<std::string>& echecs) {
-  if (echecs.empty()) return {"Données exportées", "Exportation terminée"};
+  if (echecs.empty()) return {Msg("Rapports_ExportTermine"), Msg("Rapports_ExportTermine_Title")};
+  // Each file with the cause the system gives for it now; none is claimed where it gives none.
   std::string liste;
-  for (const std::string& chemin : echecs) liste += (liste.empty() ? "" : ", ") + chemin;
+  for (const std::string& chemin : echecs) {
+    liste += (liste.empty() ? "" : ", ") + chemin;
+    const CauseEchecEcriture cause = SonderEcriture(CheminUtf8(chemin));
+    if (cause != CauseEchecEcriture::Aucune) liste += " (" + TexteCauseEcriture(cause) + ")";
+  }
   return {Composer(Msg("Rapports_ExportEchec"), {liste}), Msg("Rapports_ExportEchec_Title")};
 }
 
