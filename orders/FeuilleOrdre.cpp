@@ -738,12 +738,13 @@ void FeuilleOrdre::AfficherOrdres() {
 float FeuilleOrdre::ValeurStockee(std::string_view nom, float actuelle, bool conversion) const {
   const Etat& etat = Controle(nom);
   if (etat.texte == etat.texteCharge) return actuelle;
-  if (conversion && PrixConverti(nom)) {
-    const std::optional<long double> prix = LireChampBorne(etat.texte, Plage(nom));
-    return PrixVersReference(prix.value_or(0.0L), monnaie);
-  }
-  const float tape = static_cast<float>(LireEntierChamp(etat.texte));
-  return conversion ? VersReference(tape) : tape;
+  // A text that does not read is refused by the checks; stored without them (before an import),
+  // it leaves the table's value rather than a number no one typed.
+  const std::optional<long double> tape = LireChampBorne(etat.texte, Plage(nom));
+  if (!tape) return actuelle;
+  if (conversion && PrixConverti(nom)) return PrixVersReference(*tape, monnaie);
+  const float valeur = static_cast<float>(*tape);
+  return conversion ? VersReference(valeur) : valeur;
 }
 
 bool FeuilleOrdre::PrixConverti(std::string_view nom) const {

@@ -213,7 +213,8 @@ class FeuilleOrdre {
   std::string LegendeDe(const ControleOrdre& c) const;
   float VersAffichage(float montant) const;
   float VersReference(float montant) const;
-  // The value a numeric field stores: the table's own when its text is unchanged since loading.
+  // The value a numeric field stores: the table's own when its text is unchanged since loading or
+  // does not read as a number of its range.
   float ValeurStockee(std::string_view nom, float actuelle, bool monnaie) const;
   void ChargerChamp(std::string_view nom, float valeur, Format format, bool monnaie);
   void ChargerTexte(std::string_view nom, const std::string& texte);

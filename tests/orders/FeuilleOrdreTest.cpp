@@ -213,14 +213,17 @@ TEST_F(Feuille, AConvertedPriceReadsWithTwoDecimalsAndComesBackAsTheReferencePri
   EXPECT_EQ(f.ChampIllisible(), "EditPVA");
 }
 
-TEST_F(Feuille, UnreadableTypedTextsStoreZero) {
+// Stored without the checks (before an import of order files), a text that does not read leaves
+// the table's value: it used to store 0, a number no one typed.
+TEST_F(Feuille, UnreadableTypedTextsLeaveTheTableValue) {
   for (const char* texte : {"", "12,5", "1 000", "12 "}) {
     SCOPED_TRACE(texte);
     QPA[0][3] = 9.0f;
     FeuilleOrdre& f = Montrer();
     f.Saisir("EditQPA", texte);
+    EXPECT_EQ(f.ChampIllisible(), "EditQPA");
     f.EnregistrerOrdres();
-    EXPECT_EQ(QPA[0][3], 0.0f);
+    EXPECT_EQ(QPA[0][3], 9.0f);
   }
 }
 
