@@ -207,7 +207,7 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
   std::string tag;
   for (;;) {
     tag = LireLigne(flux);
-    Verifier(flux, "param\u00e8tres de la partie");
+    Verifier(flux, TexteFichier("Fichier_Lieu_Parametres"));
     if (tag == stn::TAG_FIN_VARIABLES || tag == stn::COURBES_FICHIER[0].tag) break;
     const auto p = std::find_if(stn::PARAMETRES_FICHIER.begin(), stn::PARAMETRES_FICHIER.end(),
                                 [&](const stn::ParametreFichier& q) { return q.tag == tag; });
@@ -285,7 +285,10 @@ struct ChampsEntete {
   std::optional<std::string> echec;    // where the stream failed first: "en-tête" or the tag read
 };
 
-const std::string EN_TETE = "en-t\u00eate";
+// The header, as a refusal names the place.
+std::string EnTete() {
+  return TexteFichier("Fichier_Lieu_EnTete");
+}
 
 ChampsEntete LireChampsEntete(std::istream& flux) {
   ChampsEntete champs;
@@ -296,7 +299,7 @@ ChampsEntete LireChampsEntete(std::istream& flux) {
   LireLigne(flux);
   std::string ligne = LireLigne(flux);
   if (ligne != stn::FIN_ENTETE) ligne = LireLigne(flux);
-  noter(EN_TETE);
+  noter(EnTete());
   while (ligne != stn::FIN_ENTETE) {
     const auto numero = std::find(stn::TAGS_DESCRIPTION.begin(), stn::TAGS_DESCRIPTION.end(), ligne);
     if (ligne == stn::TAG_WEB_ID_PARTIE) {
@@ -316,7 +319,7 @@ ChampsEntete LireChampsEntete(std::istream& flux) {
     }
     noter(ligne);
     ligne = LireLigne(flux);
-    noter(EN_TETE);
+    noter(EnTete());
   }
   return champs;
 }
@@ -353,14 +356,12 @@ std::optional<std::int32_t> ChargerEntete(std::istream& flux, Persistence& p) {
   const ChampsEntete champs = LireChampsEntete(flux);
   p.FichierB2B = champs.premiereLigne == stn::PREMIERE_LIGNE_B2B;
   // A file the system cannot read is no file of another version.
-  if (flux.bad()) Verifier(flux, EN_TETE);
+  if (flux.bad()) Verifier(flux, EnTete());
   if (champs.premiereLigne != stn::PREMIERE_LIGNE && !p.FichierB2B)
-    throw FichierRefuse(
-        "Cette sauvegarde n'est pas compatible avec cette version de Tarnelio  ! (version = " +
-            Citation(champs.premiereLigne) + " )",
-        TITRE_ERREUR_VERSION);
+    throw FichierRefuse(TexteFichier("Fichier_VersionIncompatible", {Citation(champs.premiereLigne)}),
+                        TexteFichier("Fichier_TitreErreurVersion"));
   if (champs.echec) Verifier(flux, *champs.echec);
-  if (champs.inconnu) throw FichierRefuse("Champs " + *champs.inconnu + " inconnu");
+  if (champs.inconnu) throw FichierRefuse(TexteFichier("Fichier_ChampInconnu", {*champs.inconnu}));
   for (std::size_t k = 0; k < champs.description.size(); ++k)
     if (champs.description[k]) p.description[k] = *champs.description[k];
   if (champs.scenario) scenario = *champs.scenario;
@@ -371,21 +372,22 @@ std::optional<std::int32_t> ChargerEntete(std::istream& flux, Persistence& p) {
 // The dimensions and the saved years, checked before anything is read by them.
 Dimensions ChargerDimensions(std::istream& flux, std::array<std::int32_t, NB_ANNEES_SLOTS>& sauvegardees) {
   const Dimensions d = LireDimensions(flux);
-  Verifier(flux, "dimensions");
-  Borner(d.entreprises, 2, NB_ENTREPRISES_MAX, "nombre d'entreprises");
-  Borner(d.annees, 0, NB_ANNEES_MAX, "nombre d'ann\u00e9es");
-  Borner(d.courante, 0, NB_ANNEES_MAX, "ann\u00e9e courante");
-  Borner(d.initiale, ANNEE_INITIALE_MIN, ANNEE_INITIALE_MAX, "ann\u00e9e initiale");
+  Verifier(flux, TexteFichier("Fichier_Lieu_Dimensions"));
+  Borner(d.entreprises, 2, NB_ENTREPRISES_MAX, TexteFichier("Fichier_Lieu_NombreEntreprises"));
+  Borner(d.annees, 0, NB_ANNEES_MAX, TexteFichier("Fichier_Lieu_NombreAnnees"));
+  Borner(d.courante, 0, NB_ANNEES_MAX, TexteFichier("Fichier_Lieu_AnneeCourante"));
+  Borner(d.initiale, ANNEE_INITIALE_MIN, ANNEE_INITIALE_MAX, TexteFichier("Fichier_Lieu_AnneeInitiale"));
   sauvegardees = LireAnneesSauvegardees(flux, d.annees);
-  Verifier(flux, "liste des ann\u00e9es sauvegard\u00e9es");
-  for (int a = 0; a <= d.annees; ++a) Borner(sauvegardees[a], 0, 1, "marque d'ann\u00e9e sauvegard\u00e9e");
+  Verifier(flux, TexteFichier("Fichier_Lieu_AnneesSauvegardees"));
+  for (int a = 0; a <= d.annees; ++a)
+    Borner(sauvegardees[a], 0, 1, TexteFichier("Fichier_Lieu_MarqueAnneeSauvegardee"));
   return d;
 }
 
 void ChargerNoms(std::istream& flux, const Dimensions& d) {
   for (int e = 0; e < d.entreprises; ++e)
     AffecterTexte(NomEntreprise[e], LireLigne(flux), CAPACITE_NOM_ENTREPRISE);
-  Verifier(flux, "noms des entreprises");
+  Verifier(flux, TexteFichier("Fichier_Lieu_NomsEntreprises"));
 }
 
 void ChargerBlocs(std::istream& flux, Persistence& p, const Dimensions& d) {
@@ -394,8 +396,8 @@ void ChargerBlocs(std::istream& flux, Persistence& p, const Dimensions& d) {
     for (int a = 0; a <= d.annees; ++a) {
       LireLigne(flux);
       p.LireDonneesEntrepriseAnnee(flux, e, a, false);
-      Verifier(flux, "ordres de l'entreprise " + std::to_string(e + 1) + ", ann\u00e9e " +
-                         std::to_string(d.initiale + a - 1));
+      Verifier(flux, TexteFichier("Fichier_Lieu_Ordres",
+                                  {std::to_string(e + 1), std::to_string(d.initiale + a - 1)}));
     }
   }
 }
@@ -403,11 +405,11 @@ void ChargerBlocs(std::istream& flux, Persistence& p, const Dimensions& d) {
 // The animator's sub-contracting lines; older files have none and go straight on.
 void ChargerAnimateur(std::istream& flux, Persistence& p, const Dimensions& d) {
   const std::string ligne = LireLigne(flux);
-  Verifier(flux, "animateur");
+  Verifier(flux, TexteFichier("Fichier_Lieu_Animateur"));
   if (ligne != stn::TAG_ANIMATEUR) return;
   for (int a = 0; a <= d.annees; ++a) p.LireSousTraitance(flux, d.entreprises, a, false);
   LireLigne(flux);
-  Verifier(flux, "animateur");
+  Verifier(flux, TexteFichier("Fichier_Lieu_Animateur"));
 }
 
 // The curves' file copies; `finSurDemande`: the parameters ended at the first curve's tag.
@@ -444,7 +446,7 @@ IndicesMonnaies ChargerPersonnalisation(std::istream& flux, const Dimensions& d)
   monnaies.courante = LireEntier(flux);
   LireLigne(flux);
   monnaies.reference = LireEntier(flux);
-  Verifier(flux, "personnalisation");
+  Verifier(flux, TexteFichier("Fichier_Lieu_Personnalisation"));
   return monnaies;
 }
 
@@ -473,7 +475,7 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
 
 // The closing series, in the form of the file's age.
 void ChargerSeries(std::istream& flux) {
-  const std::string ou = "s\u00e9ries annuelles";
+  const std::string ou = TexteFichier("Fichier_Lieu_SeriesAnnuelles");
   std::string ligne = LireLigne(flux);
   Verifier(flux, ou);
   if (ligne == stn::FIN_TN2000) return;
@@ -498,7 +500,7 @@ void ChargerSeries(std::istream& flux) {
       } else if (serie != stn::SERIES_FICHIER.end()) {
         ChargerSerie(flux, *serie);
       } else {
-        throw FichierRefuse("Fichier invalide : impossible de reconnaitre la variable [" + ligne + "]");
+        throw FichierRefuse(TexteFichier("Fichier_VariableInconnue", {ligne}));
       }
       ligne = LireLigne(flux);
       Verifier(flux, ou);
@@ -562,8 +564,7 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
     RestaurerEntete(enteteAvant);
     FichierB2B = b2bAvant;
     const auto* refus = dynamic_cast<const FichierRefuse*>(&erreur);
-    Signaler(refus != nullptr ? *refus
-                              : FichierRefuse("Fichier invalide : " + std::string(erreur.what()) + "."));
+    Signaler(refus != nullptr ? *refus : FichierRefuse(TexteFichier("Fichier_Invalide", {erreur.what()})));
     return 0;
   }
 }
@@ -582,8 +583,7 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   // A path that opens but cannot be read (a folder, a disk error) is refused as a whole.
   const auto illisible = [&] {
     RestaurerEntete(avant);
-    Signaler(FichierRefuse("Fichier invalide : la sauvegarde est incompl\u00e8te ou illisible (" + EN_TETE +
-                           ")."));
+    Signaler(FichierRefuse(TexteFichier("Fichier_Illisible", {EnTete()})));
     return false;
   };
 
@@ -596,7 +596,7 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   scenarioAvecToutesLesEntreprises = champs.scenarioAvecToutesLesEntreprises;
   if (champs.webId) webId = *champs.webId;
   if (champs.inconnu) {
-    Signaler(FichierRefuse("Champs " + *champs.inconnu + "+ inconnu"));
+    Signaler(FichierRefuse(TexteFichier("Fichier_ChampInconnuEntete", {*champs.inconnu})));
     return false;
   }
 

@@ -2,13 +2,25 @@
 
 #include <istream>
 
+#include "model/Defaults.h"
 #include "model/Utf8.h"
 
 namespace tn {
 
+std::string TexteFichier(const std::string& cle, std::initializer_list<std::string> valeurs) {
+  std::string texte = TexteDuCatalogue(cle);
+  std::size_t depuis = 0;
+  for (const std::string& valeur : valeurs) {
+    const std::size_t position = texte.find("%s", depuis);
+    if (position == std::string::npos) break;
+    texte.replace(position, 2, valeur);
+    depuis = position + valeur.size();
+  }
+  return texte;
+}
+
 void Verifier(const std::istream& flux, const std::string& ou) {
-  if (flux.fail())
-    throw FichierRefuse("Fichier invalide : la sauvegarde est incompl\u00e8te ou illisible (" + ou + ").");
+  if (flux.fail()) throw FichierRefuse(TexteFichier("Fichier_Illisible", {ou}));
 }
 
 std::string Citation(const std::string& ligne) {
@@ -18,8 +30,8 @@ std::string Citation(const std::string& ligne) {
 
 void Borner(int valeur, int min, int max, const std::string& quoi) {
   if (valeur < min || valeur > max)
-    throw FichierRefuse("Fichier invalide : " + quoi + " " + std::to_string(valeur) + " hors des limites (" +
-                        std::to_string(min) + " \u00e0 " + std::to_string(max) + ").");
+    throw FichierRefuse(TexteFichier(
+        "Fichier_HorsLimites", {quoi, std::to_string(valeur), std::to_string(min), std::to_string(max)}));
 }
 
 }  // namespace tn

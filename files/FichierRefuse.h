@@ -5,19 +5,22 @@
 // kept. Internal to the game-file code.
 
 #include <cstddef>
+#include <initializer_list>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
 
 namespace tn {
 
-// Message-box titles of the refused saved games.
-inline const char* const TITRE_ERREUR_FICHIER = "Erreur fichier de sauvegarde";
-inline const char* const TITRE_ERREUR_VERSION = "Erreur de version";
+// A text of the catalogue, in the interface's language, with `valeurs` in place of its "%s" in
+// order. The file code reaches the catalogue through the model's text source (TexteDuCatalogue),
+// which the start-up binds to it: a refusal reads in the language of the session.
+std::string TexteFichier(const std::string& cle, std::initializer_list<std::string> valeurs = {});
 
 class FichierRefuse : public std::runtime_error {
  public:
-  explicit FichierRefuse(const std::string& texte, std::string titre = TITRE_ERREUR_FICHIER)
+  // `titre`: the message box's, a saved-game error unless the reader names another.
+  explicit FichierRefuse(const std::string& texte, std::string titre = TexteFichier("Fichier_TitreErreur"))
       : std::runtime_error(texte), titre_(std::move(titre)) {}
 
   std::string Texte() const { return what(); }
@@ -28,7 +31,8 @@ class FichierRefuse : public std::runtime_error {
 };
 
 // Refuses the file when the stream has failed: it broke off, could not be read, or a line did
-// not hold what its place needs. `ou` names the place in the message.
+// not hold what its place needs. `ou` names the place in the message, in the session's language
+// (TexteFichier) or as the file writes it (a tag).
 void Verifier(const std::istream& flux, const std::string& ou);
 
 // A line of the file as a message quotes it: its first CITATION_MAX characters, and an ellipsis
@@ -36,7 +40,7 @@ void Verifier(const std::istream& flux, const std::string& ou);
 inline constexpr std::size_t CITATION_MAX = 40;
 std::string Citation(const std::string& ligne);
 
-// Refuses the file when `valeur`, named `quoi` in the message, lies outside min..max.
+// Refuses the file when `valeur`, named `quoi` in the message (TexteFichier), lies outside min..max.
 void Borner(int valeur, int min, int max, const std::string& quoi);
 
 }  // namespace tn

@@ -6,6 +6,7 @@
 #include <ext/stdio_filebuf.h>
 
 #include <cerrno>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <random>
@@ -94,26 +95,70 @@ std::filesystem::path CheminUtf8(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-bool EcrireEnRemplacant(const std::filesystem::path& cible,
-                        const std::function<void(std::ostream&)>& ecrire) {
+CauseEchecEcriture CauseDeLErreur(std::error_code erreur) {
+  const std::error_condition condition = erreur.default_error_condition();
+  if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted ||
+      condition == std::errc::read_only_file_system)
+    return CauseEchecEcriture::DossierProtege;
+  if (condition == std::errc::no_space_on_device || erreur.value() == EDQUOT)
+    return CauseEchecEcriture::DisquePlein;
+  if (condition == std::errc::no_such_file_or_directory || condition == std::errc::not_a_directory)
+    return CauseEchecEcriture::DossierAbsent;
+  return CauseEchecEcriture::Autre;
+}
+
+CauseEchecEcriture SonderEcriture(const std::filesystem::path& fichier) {
   namespace fs = std::filesystem;
+  std::error_code sansFichier;
+  const fs::file_status etat = fs::status(fichier, sansFichier);
+  const bool existe = fs::exists(etat);
+  if (existe && (etat.permissions() & fs::perms::owner_write) == fs::perms::none)
+    return CauseEchecEcriture::FichierProtege;
+  errno = 0;
+  std::ofstream sonde(fichier, std::ios::binary | std::ios::app);
+  if (!sonde) {
+    const CauseEchecEcriture cause = CauseDeLErreur(std::error_code(errno, std::generic_category()));
+    // Refused rights on a file that is there are the file's own.
+    return existe && cause == CauseEchecEcriture::DossierProtege ? CauseEchecEcriture::FichierProtege : cause;
+  }
+  sonde.close();
+  if (!existe) fs::remove(fichier, sansFichier);
+  return CauseEchecEcriture::Aucune;
+}
+
+bool EcrireEnRemplacant(const std::filesystem::path& cible, const std::function<void(std::ostream&)>& ecrire,
+                        CauseEchecEcriture* cause) {
+  namespace fs = std::filesystem;
+  const auto echec = [cause](CauseEchecEcriture c) {
+    if (cause != nullptr) *cause = c;
+    return false;
+  };
+  const auto echecSysteme = [&echec](std::error_code erreur) {
+    return echec(erreur ? CauseDeLErreur(erreur) : CauseEchecEcriture::Autre);
+  };
+  const auto errnoCourant = [] { return std::error_code(errno, std::generic_category()); };
+  if (cause != nullptr) *cause = CauseEchecEcriture::Aucune;
   const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
 
   // A file marked read-only keeps its content: the new file never takes its place.
   std::error_code sansCible;
   const fs::file_status etat = fs::status(cible, sansCible);
   const bool existe = fs::exists(etat);
-  if (existe && (etat.permissions() & fs::perms::owner_write) == fs::perms::none) return false;
+  if (existe && (etat.permissions() & fs::perms::owner_write) == fs::perms::none)
+    return echec(CauseEchecEcriture::FichierProtege);
 
   // The previous file is replaced only once the new one is whole on disk: a full disk or a crash
   // in the middle leaves it as it was.
   fs::path temporaire;
+  errno = 0;
   const int descripteur = CreerTemporaire(dossier, temporaire);
-  if (descripteur < 0) return false;
+  if (descripteur < 0) return echecSysteme(errnoCourant());
   bool ecrit = false;
   {
     TamponDescripteur tampon(descripteur, std::ios::out | std::ios::binary);
     std::ostream fichier(&tampon);
+    // What the system says of the first failed write or of the close names the cause.
+    errno = 0;
     ecrire(fichier);
     fichier.flush();
     ecrit = fichier.good();
@@ -121,18 +166,25 @@ bool EcrireEnRemplacant(const std::filesystem::path& cible,
     ecrit = tampon.close() != nullptr && ecrit;
   }
   std::error_code erreur;
+  if (!ecrit) erreur = errnoCourant();
   if (ecrit && existe) fs::permissions(temporaire, etat.permissions(), erreur);
   // Renamed before its bytes reach the disk, the new file could be found empty or cut after a
   // power cut, with the old one already gone.
-  if (ecrit && !erreur) ecrit = Synchroniser(temporaire);
+  if (ecrit && !erreur) {
+    errno = 0;
+    ecrit = Synchroniser(temporaire);
+    if (!ecrit) erreur = errnoCourant();
+  }
   if (ecrit && !erreur) fs::rename(temporaire, cible, erreur);
   if (!ecrit || erreur) {
     std::error_code ignore;
     fs::remove(temporaire, ignore);
-    return false;
+    return echecSysteme(erreur);
   }
   // The rename itself lives in the folder, which must reach the disk too.
-  return Synchroniser(dossier);
+  errno = 0;
+  if (!Synchroniser(dossier)) return echecSysteme(errnoCourant());
+  return true;
 }
 
 }  // namespace tn

@@ -108,8 +108,10 @@ class Persistence {
 
   // Writes the game in memory to NomFichierPartie + ".STN" (or to the existing file whose name
   // differs from it only in the case of the extension, see CibleSauvegarde). Returns 1 once every byte is on
-  // disk under that name, else 0; on 0 an earlier file of that name is left untouched.
+  // disk under that name, else 0; on 0 an earlier file of that name is left untouched and
+  // `echecSauvegarde` holds the cause the system reported.
   int SauvegarderPartie();
+  CauseEchecEcriture echecSauvegarde = CauseEchecEcriture::Aucune;
 
   // The whole saved game onto a stream.
   void EcrirePartie(std::ostream& flux);

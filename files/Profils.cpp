@@ -49,19 +49,16 @@ int Persistence::ChargerProfils(bool vider) {
 int Persistence::ChargerProfils(std::istream& flux, bool vider) {
   const auto illisible = [this] {
     Signaler(
-        FichierRefuse("Le fichier de profils est incomplet ou illisible : aucun profil n'a \u00e9t\u00e9 "
-                      "charg\u00e9.",
-                      "Erreur fichier de profils"));
+        FichierRefuse(TexteFichier("Fichier_ProfilsIllisibles"), TexteFichier("Fichier_TitreErreurProfils")));
     return 0;
   };
   const std::string premiere = LireLigne(flux);
   // A file the system cannot read is no file of another version.
   if (flux.bad()) return illisible();
   if (premiere != stn::PREMIERE_LIGNE && premiere != stn::PREMIERE_LIGNE_B2B) {
-    Signaler(FichierRefuse("Cette sauvegarde n'est pas compatible Tarnelio " +
-                               std::string(stn::PREMIERE_LIGNE) + " ! (version = " + Citation(premiere) +
-                               " )",
-                           TITRE_ERREUR_VERSION));
+    Signaler(FichierRefuse(TexteFichier("Fichier_ProfilsVersionIncompatible",
+                                        {std::string(stn::PREMIERE_LIGNE), Citation(premiere)}),
+                           TexteFichier("Fichier_TitreErreurVersion")));
     return 0;
   }
   LireLigne(flux);

@@ -94,11 +94,16 @@ int Persistence::SauvegarderPartie() {
 
   // Dimensions outside the tables would make the writer read past them.
   if (NombreEntreprises < 0 || NombreEntreprises > NB_ENTREPRISES_MAX || NombreAnnees < 0 ||
-      NombreAnnees > NB_ANNEES_MAX)
+      NombreAnnees > NB_ANNEES_MAX) {
+    echecSauvegarde = CauseEchecEcriture::Autre;
     return 0;
+  }
 
   const fs::path cible = CibleSauvegarde(NomFichierPartie);
-  return EcrireEnRemplacant(cible, [this](std::ostream& flux) { EcrirePartie(flux); }) ? 1 : 0;
+  return EcrireEnRemplacant(
+             cible, [this](std::ostream& flux) { EcrirePartie(flux); }, &echecSauvegarde)
+             ? 1
+             : 0;
 }
 
 void Persistence::EcrirePartie(std::ostream& flux) {

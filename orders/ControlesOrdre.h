@@ -48,8 +48,9 @@ enum class Legende {
   CleImprimer,  // the print button: "..." after the key where printing opens the options
 };
 
-// How a bound field shows its value.
-enum class Format { Aucun, General, Montant };
+// How a bound field shows its value. A selling price reads as an amount in the reference currency
+// and with two decimals in another display currency, as the printed sheet writes it.
+enum class Format { Aucun, General, Montant, Prix };
 
 // The key filter of a field, and what it may hold: an amount, a count or a number of days is never
 // negative; only the result forecast (Entier) may be.

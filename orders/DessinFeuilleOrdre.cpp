@@ -9,6 +9,7 @@
 #include "model/GameData.h"
 #include "orders/FeuilleOrdre.h"
 #include "platform/CanvasRelais.h"
+#include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/LigneCatalogue.h"
 #include "services/Messages.h"
@@ -85,10 +86,11 @@ class Feuille {
 
   float Monnaie(float montant) const { return monnaie.VersMonnaieCourante(montant); }
   static std::string Entier(Etendu valeur) { return FormaterValeur(valeur, 0); }
-  // A price in the display currency: whole in the reference currency, two decimals in another one.
+  // A price in the display currency: whole in the reference currency, two decimals in another one,
+  // with the sheet's separator, the interface's.
   std::string Prix(float prix) const {
-    const float converti = Monnaie(prix);
-    return monnaie.AutreMonnaieAffichee() ? FormaterPrixConverti(converti) : Entier(converti);
+    return TextePrixPage(Monnaie(prix), monnaie.AutreMonnaieAffichee(), SeparateurDecimal(), true,
+                         [](long double v) { return Entier(v); });
   }
   std::string Unite() const { return "(" + monnaie.LibelleUniteCourante() + monnaie.SymboleCourant() + ")"; }
 
@@ -660,7 +662,9 @@ class Feuille {
   }
 
   // A rate in percent, with at most two decimals.
-  static std::string Pourcent(Etendu taux) { return Pourcentage(FormaterValeur(taux * 100, 2)); }
+  static std::string Pourcent(Etendu taux) {
+    return Pourcentage(FormaterValeur(taux * 100, 2, false, SeparateurDecimal()));
+  }
 
   // A line of terms under an answer row stands this far (in lines) under the row's thick frame.
   static constexpr Etendu ECART_REGLE = 0.3L;

@@ -1,5 +1,6 @@
 #include "orders/FeuilleOrdre.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 #include "web/WebModule.h"
 
@@ -44,6 +46,77 @@ std::int32_t LireEntierChamp(std::string_view texte) {
   if (valeur > std::numeric_limits<std::int32_t>::max() || valeur < std::numeric_limits<std::int32_t>::min())
     return 0;
   return static_cast<std::int32_t>(valeur);
+}
+
+PlageChamp PlageChampNombre(bool signe, int decimales) {
+  return {signe ? std::int64_t{std::numeric_limits<std::int32_t>::min()} : 0,
+          std::int64_t{std::numeric_limits<std::int32_t>::max()}, decimales};
+}
+
+int LongueurMaxChamp(const PlageChamp& plage) {
+  const auto chiffres = [](std::int64_t v) { return static_cast<int>(std::to_string(v).size()); };
+  const int longueur = std::max(chiffres(plage.minimum), chiffres(plage.maximum));
+  return longueur + (plage.decimales > 0 ? 1 + plage.decimales : 0);
+}
+
+std::optional<long double> LireChampBorne(std::string_view texte, const PlageChamp& plage) {
+  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+  bool negatif = false;
+  if (!texte.empty() && (texte.front() == '-' || texte.front() == '+')) {
+    negatif = texte.front() == '-';
+    texte.remove_prefix(1);
+  }
+  std::int64_t entier = 0;
+  std::int64_t fraction = 0;
+  int decimales = -1;  // none before a separator
+  bool chiffre = false;
+  for (const char c : texte) {
+    if (c >= '0' && c <= '9') {
+      chiffre = true;
+      if (decimales < 0) {
+        entier = entier * 10 + (c - '0');
+        if (entier > plage.maximum + 1 - plage.minimum) return std::nullopt;
+      } else {
+        if (++decimales > plage.decimales) return std::nullopt;
+        fraction = fraction * 10 + (c - '0');
+      }
+    } else if ((c == '.' || c == ',') && decimales < 0 && plage.decimales > 0) {
+      decimales = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!chiffre) return std::nullopt;
+  long double valeur = static_cast<long double>(entier);
+  if (decimales > 0) valeur += static_cast<long double>(fraction) / std::pow(10.0L, decimales);
+  if (negatif) valeur = -valeur;
+  if (valeur < static_cast<long double>(plage.minimum) || valeur > static_cast<long double>(plage.maximum))
+    return std::nullopt;
+  return valeur;
+}
+
+std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,
+                                  const PlageChamp& plage) {
+  const std::string minimum = std::to_string(plage.minimum);
+  const std::string maximum = std::to_string(plage.maximum);
+  std::string_view vide = texte;
+  while (!vide.empty() && vide.front() == ' ') vide.remove_prefix(1);
+  if (vide.empty())
+    return Composer(Msg(plage.decimales > 0 ? "Ordre_ChampPrixVide" : "Ordre_ChampNombreVide"),
+                    {nomChamp, minimum, maximum});
+  return Composer(Msg(plage.decimales > 0 ? "Ordre_ChampPrixIllisible" : "Ordre_ChampNombreIllisible"),
+                  {nomChamp, texte, minimum, maximum});
+}
+
+float PrixVersReference(long double tape, const GestionnaireMonnaie& monnaie) {
+  const long double unite = X(monnaie.VersMonnaieReference(1.0f));
+  const long double exact = tape * unite;
+  const std::string voulu = FormaterPrixConverti(tape);
+  for (const long double echelle : {1.0L, 10.0L, 100.0L}) {
+    const float candidat = Stocker(std::round(exact * echelle) / echelle);
+    if (FormaterPrixConverti(monnaie.VersMonnaieCourante(candidat)) == voulu) return candidat;
+  }
+  return Stocker(exact);
 }
 
 namespace {
@@ -320,12 +393,14 @@ std::string FeuilleOrdre::LegendeDe(const ControleOrdre& c) const {
       return unite;
     case Legende::RDMax:
       // In the display currency, as the research check and the printed sheet quote it.
-      return Msg(cle) + SeparateurLibelle() +
+      return LibelleDeuxPoints(Msg(cle)) + " " +
              FormaterMontant(VersAffichage(InvestissementRDMaximumAutorise()));
     case Legende::RDB:
-      return Msg(cle) + " " + NomProduitB + SeparateurLibelle() + FormaterMontant(VersAffichage(RECHPRODB));
+      return LibelleDeuxPoints(Msg(cle) + " " + NomProduitB) + " " +
+             FormaterMontant(VersAffichage(RECHPRODB));
     case Legende::RDC:
-      return Msg(cle) + " " + NomProduitC + SeparateurLibelle() + FormaterMontant(VersAffichage(RECHPRODC));
+      return LibelleDeuxPoints(Msg(cle) + " " + NomProduitC) + " " +
+             FormaterMontant(VersAffichage(RECHPRODC));
     case Legende::CleImprimer:
       // Editions 1 and 3 open the print options; the others print at once.
       if (EditionCode == 1 || EditionCode == 3) return Msg(cle) + "...";
@@ -515,7 +590,10 @@ void FeuilleOrdre::ChargerTexte(std::string_view nom, const std::string& texte) 
 
 void FeuilleOrdre::ChargerChamp(std::string_view nom, float valeur, Format format, bool conversion) {
   const float montre = conversion ? VersAffichage(valeur) : valeur;
-  ChargerTexte(nom, format == Format::General ? FormaterGeneral(montre) : FormaterMontant(montre));
+  if (format == Format::Prix && conversion && monnaie.AutreMonnaieAffichee())
+    ChargerTexte(nom, FormaterPrixConverti(montre, SeparateurDecimal(), false));
+  else
+    ChargerTexte(nom, format == Format::General ? FormaterGeneral(montre) : FormaterMontant(montre));
 }
 
 namespace {
@@ -663,8 +741,59 @@ void FeuilleOrdre::AfficherOrdres() {
 float FeuilleOrdre::ValeurStockee(std::string_view nom, float actuelle, bool conversion) const {
   const Etat& etat = Controle(nom);
   if (etat.texte == etat.texteCharge) return actuelle;
-  const float tape = static_cast<float>(LireEntierChamp(etat.texte));
-  return conversion ? VersReference(tape) : tape;
+  // A text that does not read is refused by the checks; stored without them (before an import),
+  // it leaves the table's value rather than a number no one typed.
+  const std::optional<long double> tape = LireChampBorne(etat.texte, Plage(nom));
+  if (!tape) return actuelle;
+  if (conversion && PrixConverti(nom)) return PrixVersReference(*tape, monnaie);
+  const float valeur = static_cast<float>(*tape);
+  return conversion ? VersReference(valeur) : valeur;
+}
+
+bool FeuilleOrdre::PrixConverti(std::string_view nom) const {
+  const ControleOrdre* c = ControleNomme(nom);
+  return c != nullptr && c->format == Format::Prix && c->monnaie && monnaie.AutreMonnaieAffichee();
+}
+
+PlageChamp FeuilleOrdre::Plage(std::string_view nom) const {
+  const ControleOrdre* c = ControleNomme(nom);
+  return PlageChampNombre(c != nullptr && c->filtre == Filtre::Entier, PrixConverti(nom) ? 2 : 0);
+}
+
+std::string_view FeuilleOrdre::ChampIllisible() const {
+  for (const ControleOrdre& c : ControlesOrdre()) {
+    if (c.genre != GenreControle::Saisie) continue;
+    if (c.filtre != Filtre::EntierPositif && c.filtre != Filtre::Entier) continue;
+    const Etat& etat = Controle(c.nom);
+    if (!etat.visible || !etat.actif || etat.lectureSeule) continue;
+    // An unchanged field keeps its table's value, whatever its text (a fraction from an order file).
+    if (etat.texte == etat.texteCharge) continue;
+    if (!LireChampBorne(etat.texte, Plage(c.nom))) return c.nom;
+  }
+  return {};
+}
+
+namespace {
+
+// The fields of the products' rows, whose names in messages take the product's.
+// clang-format off
+const TableauEntrepriseAnnee* const kLignesProduits[3][4] = {
+    {&QPA, &PVA, &QLA, &PBA},
+    {&QPB, &PVB, &QLB, &PBB},
+    {&QPC, &PVC, &QLC, &PBC},
+};
+// clang-format on
+
+}  // namespace
+
+std::string FeuilleOrdre::NomChamp(std::string_view nom) {
+  const std::string texte = Msg("Ordre_NomChamp_" + std::string(nom));
+  const ControleOrdre* c = ControleNomme(nom);
+  const std::string* produits[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
+  for (int p = 0; p < 3 && c != nullptr; ++p)
+    for (const TableauEntrepriseAnnee* t : kLignesProduits[p])
+      if (c->table == t) return Composer(texte, {*produits[p]});
+  return texte;
 }
 
 void FeuilleOrdre::EnregistrerOrdres() {

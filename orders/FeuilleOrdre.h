@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,39 @@ class GestionnaireMonnaie;
 // text, a decimal separator, a blank inside or after, any other character or a value beyond the
 // signed 32-bit range reads as 0.
 std::int32_t LireEntierChamp(std::string_view texte);
+
+// What a number field of the form takes: a whole number between its bounds, or, for a price typed
+// in a display currency other than the reference one, a number with at most two decimals.
+struct PlageChamp {
+  std::int64_t minimum = 0;
+  std::int64_t maximum = 0;
+  int decimales = 0;
+};
+
+// The range of the engine's whole numbers, the signed 32-bit one; a field that takes no minus
+// takes its upper half.
+PlageChamp PlageChampNombre(bool signe, int decimales = 0);
+
+// The characters a field of that range takes at most: its bounds' digits, the sign, the decimal
+// separator and the decimals.
+int LongueurMaxChamp(const PlageChamp& plage);
+
+// The number a field's text stands for when it reads as one number of the range: blanks before it
+// are allowed, as LireEntierChamp allows them, "." and "," alike before the decimals. Nothing for an empty
+// text, a lone sign, a blank or any other character inside, more decimals than the range takes, or a value
+// out of the range: a pasted "1 500" or "12abc" is not read as another number.
+std::optional<long double> LireChampBorne(std::string_view texte, const PlageChamp& plage);
+
+// The refusal of a field's text that does not read as a number of its range, naming the field
+// (`nomChamp`, as the interface names it) and the text.
+std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,
+                                  const PlageChamp& plage);
+
+// A price typed in a display currency, brought back to the reference currency: the reference
+// amount with the fewest decimals (none, one, then two) that the display shows again as typed
+// (two decimals, rounded), so that 7.20 GBP at 1.25 is 9, not 8.99999; failing that, the exact
+// quotient rounded once to a float.
+float PrixVersReference(long double tape, const GestionnaireMonnaie& monnaie);
 
 // A whole amount: rounded to the nearest whole number (halves away from zero), no thousands
 // separator; from 10^10 on, scientific notation with at most ten significant digits.
@@ -103,6 +137,18 @@ class FeuilleOrdre {
   // A web game: the firms' own decisions are entered on the web site.
   static bool PartieWeb();
 
+  // A selling price while the display currency is not the reference one: it shows two decimals,
+  // as on the printed sheet, and is typed with up to two.
+  bool PrixConverti(std::string_view nom) const;
+  // What a number field takes.
+  PlageChamp Plage(std::string_view nom) const;
+  // The first number field that storing the sheet would read (shown, enabled, editable, its text
+  // changed since it was loaded) whose text does not read as a number of its range; empty when
+  // every one reads.
+  std::string_view ChampIllisible() const;
+  // A number field as a message names it, in the interface's language.
+  static std::string NomChamp(std::string_view nom);
+
   // --- What the animator does ---
   // Text typed (or pasted) into a field; runs the field's change reaction.
   void Saisir(std::string_view nom, const std::string& texte);
@@ -167,7 +213,8 @@ class FeuilleOrdre {
   std::string LegendeDe(const ControleOrdre& c) const;
   float VersAffichage(float montant) const;
   float VersReference(float montant) const;
-  // The value a numeric field stores: the table's own when its text is unchanged since loading.
+  // The value a numeric field stores: the table's own when its text is unchanged since loading or
+  // does not read as a number of its range.
   float ValeurStockee(std::string_view nom, float actuelle, bool monnaie) const;
   void ChargerChamp(std::string_view nom, float valeur, Format format, bool monnaie);
   void ChargerTexte(std::string_view nom, const std::string& texte);

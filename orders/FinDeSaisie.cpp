@@ -30,6 +30,8 @@ bool SaisiesCompletesConfirmees(const DemandeAlerte& alerte) {
 }  // namespace
 
 bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes) {
+  // A contract line that does not read is refused before the sheet is stored: nothing is.
+  if (!lignes.ChampsLisibles()) return false;
   if (!feuille.EnregistrerFeuilleControlee()) return false;
   if (lignes.Ecrire()) feuille.OrdresModifies = true;
   return true;

@@ -19,8 +19,8 @@ struct IssueSaisie {
   bool nomsModifies = false;
 };
 
-// The sheet shown through its checks, then the lines of the sub-contracting tab: stored as the
-// year's orders. False when a check refused the sheet (nothing is stored).
+// The lines of the sub-contracting tab must read, the sheet shown goes through its checks, then
+// both are stored as the year's orders. False when a line or a check refused (nothing is stored).
 bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes);
 
 // True when the order form closes. A refused sheet keeps it open with nothing stored; so does a

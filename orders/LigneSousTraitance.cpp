@@ -5,8 +5,11 @@
 #include "model/GameData.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/FeuilleOrdre.h"
+#include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/Toolbox.h"
 
 namespace tn {
 
@@ -96,6 +99,8 @@ float LigneSousTraitance::QuantiteAEcrire() const {
 
 float LigneSousTraitance::PrixAEcrire(const GestionnaireMonnaie& monnaie) const {
   if (chargee && prix == prixCharge) return prixTable;
+  if (monnaie.AutreMonnaieAffichee())
+    return PrixVersReference(LireChampBorne(prix, PlageChampNombre(false, 2)).value_or(0.0L), monnaie);
   return monnaie.VersMonnaieReference(static_cast<float>(getPrix()));
 }
 
@@ -137,8 +142,11 @@ void SousTraitanceOrdre::Construire() {
         const float quantite = (*kQuantites[produit])[b][s][a];
         if (!(quantite > 0.0f)) continue;
         const float prix = (*kPrix[produit])[b][s][a];
-        LigneSousTraitance* ligne = Ajouter(produit, b, s, FormaterGeneral(quantite),
-                                            FormaterMontant(monnaie.VersMonnaieCourante(prix)));
+        const float montre = monnaie.VersMonnaieCourante(prix);
+        LigneSousTraitance* ligne =
+            Ajouter(produit, b, s, FormaterGeneral(quantite),
+                    monnaie.AutreMonnaieAffichee() ? FormaterPrixConverti(montre, SeparateurDecimal(), false)
+                                                   : FormaterMontant(montre));
         if (ligne == nullptr) continue;
         ligne->DefinirValeursChargees(quantite, prix);
         montree[produit][b][s] = true;
@@ -204,6 +212,35 @@ std::vector<float> SousTraitanceOrdre::TablesEcrites() const {
     }
   }
   return cellules;
+}
+
+PlageChamp SousTraitanceOrdre::PlageQuantite() {
+  return PlageChampNombre(false);
+}
+
+PlageChamp SousTraitanceOrdre::PlagePrix() const {
+  return PlageChampNombre(false, monnaie.AutreMonnaieAffichee() ? 2 : 0);
+}
+
+bool SousTraitanceOrdre::ChampsLisibles() const {
+  const std::string* produits[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
+  for (int produit = 0; produit < 3; ++produit) {
+    if (!existe[produit]) continue;
+    for (const auto& ligne : lignes[produit]) {
+      if (!ligne->Complete()) continue;
+      for (const bool prix : {false, true}) {
+        if (!(prix ? ligne->PrixTape() : ligne->QuantiteTapee())) continue;
+        const std::string& texte = prix ? ligne->TextePrix() : ligne->TexteQuantite();
+        const PlageChamp plage = prix ? PlagePrix() : PlageQuantite();
+        if (LireChampBorne(texte, plage)) continue;
+        const std::string nom = Composer(Msg(prix ? "Ordre_NomChamp_STPrix" : "Ordre_NomChamp_STQuantite"),
+                                         {*produits[produit], ligne->Rang()});
+        if (refuserChamp) refuserChamp(*ligne, prix, MessageChampIllisible(nom, texte, plage));
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 bool SousTraitanceOrdre::NonEcrites() const {

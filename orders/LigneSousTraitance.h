@@ -5,11 +5,13 @@
 // only at the end of entry. The window shows each line as a row of controls and hands it what the
 // animator does.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/GameData.h"
+#include "orders/FeuilleOrdre.h"
 #include "platform/Dialogues.h"
 
 namespace tn {
@@ -38,7 +40,8 @@ class LigneSousTraitance {
   // The choices of the two lists, -1 when nothing is chosen.
   int getAcheteur() const { return indiceAcheteur; }
   int getVendeur() const { return indiceVendeur; }
-  // The fields as whole numbers; 0 for an empty or unreadable text.
+  // The fields as whole numbers; 0 for an empty or unreadable text (the end of entry refuses such
+  // a text first: SousTraitanceOrdre::ChampsLisibles).
   int getQuantite() const;
   int getPrix() const;
   const std::string& TexteQuantite() const { return quantite; }
@@ -57,11 +60,18 @@ class LigneSousTraitance {
 
   // What the end of entry writes for this line: the values the tables held when the line was
   // built while its field is untouched (a fraction from an order file survives), else the typed
-  // whole number. The price is typed in the display currency and held in the reference currency.
+  // number. The price is typed in the display currency and held in the reference currency; in a
+  // currency other than the reference one it is typed with up to two decimals and brought back
+  // as PrixVersReference does.
   float QuantiteAEcrire() const;
   float PrixAEcrire(const GestionnaireMonnaie& monnaie) const;
   // The values the tables held for this line when it was built.
   void DefinirValeursChargees(float quantiteTable, float prixTable);
+  // Whether the end of entry writes this line (both parties chosen), and whether it reads the
+  // typed quantity or price rather than the value the line was built from.
+  bool Complete() const { return indiceAcheteur >= 0 && indiceVendeur >= 0; }
+  bool QuantiteTapee() const { return !chargee || quantite != quantiteChargee; }
+  bool PrixTape() const { return !chargee || prix != prixCharge; }
 
  private:
   int rang;
@@ -107,6 +117,16 @@ class SousTraitanceOrdre {
   bool Ecrire() const;
   // What was typed on the tab and not written yet: writing the lines would change the tables.
   bool NonEcrites() const;
+
+  // What the quantity and the price fields take: whole numbers of zero or more; a price in a
+  // display currency other than the reference one, up to two decimals.
+  static PlageChamp PlageQuantite();
+  PlageChamp PlagePrix() const;
+  // Before anything is stored: the first quantity or price that the end of entry would read from
+  // its text and that does not read as a number of its range is refused through `refuserChamp`
+  // (its line, whether it is the price, the message naming it). False when one was refused.
+  bool ChampsLisibles() const;
+  std::function<void(const LigneSousTraitance& ligne, bool prix, const std::string& message)> refuserChamp;
 
   const std::vector<std::unique_ptr<LigneSousTraitance>>& Lignes(int produit) const {
     return lignes[produit];

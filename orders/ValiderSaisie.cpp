@@ -48,7 +48,7 @@ class Validation {
       : feuille(f), monnaie(m), avec(a), e(f.entrepriseCourante), p(AnneePrecedente(AnneeCourante)) {}
 
   bool Executer() {
-    if (!Negatifs()) return false;
+    if (!Negatifs() || !Lisibles()) return false;
     if (!FeuilleOrdre::PartieWeb()) {
       if (!Licenciements() || !EffectifNul() || !VentesMachines() || !SalaireMinimum() || !Recherche() ||
           !CapaciteFinancement())
@@ -87,6 +87,19 @@ class Validation {
       return false;
     }
     return true;
+  }
+
+  // A text that does not read as one number of its field's range ("1 500" pasted from a
+  // spreadsheet, "12abc", ten nines, an empty field, a lone sign) would store another number than
+  // the one shown: the field is refused, named with its text, whatever check follows.
+  bool Lisibles() {
+    const std::string_view champ = feuille.ChampIllisible();
+    if (champ.empty()) return true;
+    Refuser(MessageChampIllisible(FeuilleOrdre::NomChamp(champ), feuille.Texte(champ), feuille.Plage(champ)),
+            "Ordre_SaisieInvalide_Title");
+    const ControleOrdre* c = ControleNomme(champ);
+    Montrer(c != nullptr && c->zone == Zone::Animateur ? kAnimateur : kTab1, champ);
+    return false;
   }
 
   // 1. No more lay-offs than the workers at the start of the year.

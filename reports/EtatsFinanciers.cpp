@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "model/GameData.h"
+#include "services/ChampNombre.h"
 #include "services/Toolbox.h"
 
 namespace tn {
@@ -125,8 +126,10 @@ void GrilleEtats::Libelle(float colonne, float ligne, const std::string& texte) 
 }
 
 void GrilleEtats::Montant(float colonne1, float colonne2, float ligne, float montant, int decimales) {
-  Rapport::EcrireTexte(canvas, Px(colonne1), Px(colonne2), Py(ligne),
-                       FormaterValeur(rapport.VersMonnaie(montant), decimales, avecSigne), ALIGNEMENT_DROITE);
+  Rapport::EcrireTexte(
+      canvas, Px(colonne1), Px(colonne2), Py(ligne),
+      FormaterValeur(rapport.VersMonnaie(montant), decimales, avecSigne, SeparateurDecimal()),
+      ALIGNEMENT_DROITE);
 }
 
 void GrilleEtats::Cadre(float c1, float l1, float c2, float l2, int releve) {

@@ -156,7 +156,7 @@ float DessinerCompteResultat(GrilleEtats& g, float y, int e) {
   LigneGauche(g, y, Msg("Rapports_FinancierBudgetRechercheDeveloppement") + " " + RapportNomInvestissementRD,
               RD[e][a]);
   // A fixed text: the game's sub-contracting income keeps one name in every language.
-  droite(ProduitSsTraitance[e][a] > 0, "Produit sous traitance", ProduitSsTraitance[e][a]);
+  droite(ProduitSsTraitance[e][a] > 0, Msg("Rapport_Produitsdesoustraitance"), ProduitSsTraitance[e][a]);
   y += 1;
   LigneGauche(g, y, Msg("Rapports_FinancierCoutDeStockage"), COUTDESTOCKAGE[e][a]);
   droite(VARIATIONDESTOCKDEA[e][a] != 0, produitStocke + NomProduitA, VARIATIONDESTOCKDEA[e][a]);

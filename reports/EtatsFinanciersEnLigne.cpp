@@ -160,7 +160,8 @@ float DessinerCompteResultat(GrilleEtats& g, float y, int e) {
   for (int p = 0; p < 3; ++p)
     if (VentesProduit(e, p) > 0) l.SousArticle(" " + NomProduit(p), VentesProduit(e, p));
   // A fixed text: the game's sub-contracting income keeps one name in every language.
-  if (ProduitSsTraitance[e][a] > 0) l.SousArticle("Produit sous traitance", ProduitSsTraitance[e][a]);
+  if (ProduitSsTraitance[e][a] > 0)
+    l.SousArticle(Msg("Rapport_Produitsdesoustraitance"), ProduitSsTraitance[e][a]);
   l.Total(Msg("Rapports_TOTAL_CHIFFRE_D_AFFAIRES"), s.chiffreAffaires);
 
   l.Groupe(Msg("Rapports_COUT_DE_LA_PRODUCTION_VENDUE"));

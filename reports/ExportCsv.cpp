@@ -11,10 +11,12 @@
 #include "reports/FormatNombres.h"
 #include "reports/Rapport.h"
 #include "services/ChampNombre.h"
+#include "services/EchecEcriture.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/Toolbox.h"
 
 namespace tn {
 
@@ -122,7 +124,7 @@ std::vector<ColonneExport> ColonnesExport(int a) {
     const Produit pr = ProduitNumero(p);
     const std::string N = pr.nom;
     auto deux = [](const char* cle1, const char* cle2) { return Msg(cle1) + " " + Msg(cle2); };
-    nombre(deux("Rapports_CommercialPrixDeVente1", "Rapports_CommercialPrixDeVente2") + " " + N, G::General,
+    nombre(deux("Rapports_CommercialPrixDeVente1", "Rapports_CommercialPrixDeVente2") + " " + N, G::Prix,
            true, [&t = pr.pv, a](int e) { return t[e][a]; });
     montant(
         deux("Rapports_CommercialBudgetPublicitaire1", "Rapports_CommercialBudgetPublicitaire2") + " " + N,
@@ -152,7 +154,7 @@ std::vector<ColonneExport> ColonnesExport(int a) {
     const float& prix = classique ? PRIXSIM : PRIXSOP;
     for (int k = 0; k < 5; ++k) {
       const std::string debut =
-          T + " " + Msg("Rapports_Age") + " " + std::to_string(k + 1) + SeparateurLibelle();
+          LibelleDeuxPoints(T + " " + Msg("Rapports_Age") + " " + std::to_string(k + 1)) + " ";
       nombre(debut + Msg("Rapports_NbreMachines"), G::Entier, false,
              [&machines, a, k](int e) { return machines[e][a][k]; });
       nombre(debut + Msg("Rapports_RendementTheorique"), G::DeuxDecimales, false,
@@ -268,6 +270,12 @@ std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise)
       return TexteReel(valeur, 2, SeparateurDecimalRegional());
     case GenreTexte::General:
       return TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional());
+    case GenreTexte::Prix:
+      return TextePrixPage(valeur,
+                           colonne.conversion && monnaie != nullptr && monnaie->AutreMonnaieAffichee(),
+                           SeparateurDecimalRegional(), false, [&](long double) {
+                             return TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional());
+                           });
     default:
       return Rapport::TexteEntier(valeur);
   }
@@ -386,9 +394,14 @@ std::vector<std::string> ExporterResultats(const std::string& cheminUtf8, const 
 }
 
 MessageFinExport MessageExportTermine(const std::vector<std::string>& echecs) {
-  if (echecs.empty()) return {"Données exportées", "Exportation terminée"};
+  if (echecs.empty()) return {Msg("Rapports_ExportTermine"), Msg("Rapports_ExportTermine_Title")};
+  // Each file with the cause the system gives for it now; none is claimed where it gives none.
   std::string liste;
-  for (const std::string& chemin : echecs) liste += (liste.empty() ? "" : ", ") + chemin;
+  for (const std::string& chemin : echecs) {
+    liste += (liste.empty() ? "" : ", ") + chemin;
+    const CauseEchecEcriture cause = SonderEcriture(CheminUtf8(chemin));
+    if (cause != CauseEchecEcriture::Aucune) liste += " (" + TexteCauseEcriture(cause) + ")";
+  }
   return {Composer(Msg("Rapports_ExportEchec"), {liste}), Msg("Rapports_ExportEchec_Title")};
 }
 

@@ -28,7 +28,9 @@ constexpr int NB_CHAMPS_VARIABLES_INTERNES = 15;
 constexpr int ENTETE_EXPORT = -1;  // the firm number that asks for the labels instead of the values
 
 // How a column's value becomes text.
-enum class GenreTexte { Entier, UneDecimale, DeuxDecimales, General, Numero, Texte };
+// Prix: a price, in the general form in the reference currency and with two decimals once
+// converted into another display currency, as the pages write it.
+enum class GenreTexte { Entier, UneDecimale, DeuxDecimales, General, Prix, Numero, Texte };
 
 // One column of a firm's row: its label (built for the year shown) and how its value is formed.
 // A numeric column gives its amount in the reference currency; `conversion` says whether it is

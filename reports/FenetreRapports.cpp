@@ -109,7 +109,7 @@ Couleur FenetreRapports::CouleurTexteBandeau() const {
 }
 
 std::string FenetreRapports::TexteEntreprise() const {
-  return Msg("Rapports_Entreprise_maj") + " " + std::to_string(numEntreprise + 1) + SeparateurLibelle() +
+  return LibelleDeuxPoints(Msg("Rapports_Entreprise_maj") + " " + std::to_string(numEntreprise + 1)) + " " +
          NomEntreprise[numEntreprise];
 }
 

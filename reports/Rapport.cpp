@@ -86,16 +86,15 @@ float Rapport::VersMonnaie(float montant) const {
 }
 
 std::string Rapport::TextePrix(float prix, int decimales) const {
-  const float converti = VersMonnaie(prix);
-  if (monnaie != nullptr && monnaie->AutreMonnaieAffichee()) return FormaterPrixConverti(converti);
-  return FormaterValeur(converti, decimales);
+  const char separateur = SeparateurDecimal();
+  return TextePrixPage(VersMonnaie(prix), monnaie != nullptr && monnaie->AutreMonnaieAffichee(), separateur,
+                       true, [&](long double v) { return FormaterValeur(v, decimales, false, separateur); });
 }
 
 std::string Rapport::TextePrixGeneral(float prix) const {
   const float converti = VersMonnaie(prix);
-  if (monnaie != nullptr && monnaie->AutreMonnaieAffichee())
-    return FormaterPrixConverti(converti, SeparateurDecimal(), false);
-  return TexteGeneral(static_cast<double>(converti));
+  return TextePrixPage(converti, monnaie != nullptr && monnaie->AutreMonnaieAffichee(), SeparateurDecimal(),
+                       false, [&](long double) { return TexteGeneral(static_cast<double>(converti)); });
 }
 
 std::string Rapport::UniteMontants() const {
@@ -156,8 +155,9 @@ std::optional<std::string> Rapport::TexteDividendesReels(int entreprise) const {
   const float distribuable =
       Stocker(std::floor(X(DividendeEspere[entreprise][AnneeCourante]) / X(RATIODIVIDENDES)));
   if (!std::isfinite(distribuable)) return std::nullopt;
-  return Msg("Rapports_Comptable_DividendesReels1") + " " + Msg("Rapports_Comptable_DividendesReels2") +
-         SeparateurLibelle() + FormaterValeur(VersMonnaie(distribuable), 0);
+  return LibelleDeuxPoints(Msg("Rapports_Comptable_DividendesReels1") + " " +
+                           Msg("Rapports_Comptable_DividendesReels2")) +
+         " " + FormaterValeur(VersMonnaie(distribuable), 0);
 }
 
 std::string Rapport::TexteInvestissementMaximum(int entreprise) const {

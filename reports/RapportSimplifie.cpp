@@ -15,6 +15,7 @@
 #include "reports/EtatsFinanciers.h"
 #include "reports/FormatNombres.h"
 #include "reports/ImpressionRapport.h"
+#include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
@@ -126,7 +127,7 @@ class Dessin {
   }
 
   std::string Montant(float valeur, int decimales = 0) const {
-    return FormaterValeur(rapport.VersMonnaie(valeur), decimales);
+    return FormaterValeur(rapport.VersMonnaie(valeur), decimales, false, SeparateurDecimal());
   }
 
   void Previsions();
@@ -230,8 +231,13 @@ void Dessin::Marche() {
                       GRIS_CELLULE_VIDE);
   }
   colonne(
-      7, [&](const ProduitSimplifie& pr, int) { return FormaterValeur(pr.noteQualite[e][a], 1); },
-      [&](const ProduitSimplifie& pr) { return moy + FormaterValeur(pr.qualiteMoyenne[a], 1); });
+      7,
+      [&](const ProduitSimplifie& pr, int) {
+        return FormaterValeur(pr.noteQualite[e][a], 1, false, SeparateurDecimal());
+      },
+      [&](const ProduitSimplifie& pr) {
+        return moy + FormaterValeur(pr.qualiteMoyenne[a], 1, false, SeparateurDecimal());
+      });
 
   DessinerCadre(canvas, Px(c[0]), Py(T + 2), Px(c[8]), Py(T + 3));
   for (float ligne = T + 3; ligne < T + 2 + 2 * static_cast<float>(n); ligne += 1)
@@ -497,13 +503,13 @@ std::string SousTitreRapportSimplifie(const Rapport& rapport, int e) {
                                 ? rapport.monnaie->LibelleUniteCourante() + rapport.monnaie->SymboleCourant()
                                 : "";
   return Msg("Rapports_ENTREPRISE_Print") + Msg("Rapports_NumeroEntete") + std::to_string(e + 1) + "/" +
-         std::to_string(NombreEntreprises) + " - " + NomEntreprise[e] + "     " + Msg("Rapports_Unite") +
-         SeparateurLibelle() + unite;
+         std::to_string(NombreEntreprises) + " - " + NomEntreprise[e] + "     " +
+         LibelleDeuxPoints(Msg("Rapports_Unite")) + " " + unite;
 }
 
 std::string TitreDocumentSimplifie(int e) {
   return NomPartie() + " - " + Msg("Rapports_Simple_Titre") + " - " + Msg("Rapports_entreprise") +
-         Msg("Rapports_NumeroTitre") + std::to_string(e + 1) + SeparateurLibelle() + NomEntreprise[e] +
+         LibelleDeuxPoints(Msg("Rapports_NumeroTitre") + std::to_string(e + 1)) + " " + NomEntreprise[e] +
          " - " + Msg("Rapports_Rapport_dec") + " " + std::to_string(AnneeCalendaire(AnneeCourante));
 }
 

@@ -9,6 +9,7 @@
 #include "reports/FormatNombres.h"
 #include "reports/NotesCommerciales.h"
 #include "reports/SectionFidelite.h"
+#include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "services/TextesNiveaux.h"
 #include "services/Toolbox.h"
@@ -108,7 +109,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     y = rapport.SautDePage(besoin, canvas, y, imprimante, hautCadre, hl, ux, continu);
   };
   const auto montant = [&](float valeur, int decimales) {
-    return FormaterValeur(rapport.VersMonnaie(valeur), decimales);
+    return FormaterValeur(rapport.VersMonnaie(valeur), decimales, false, SeparateurDecimal());
   };
   const auto rectangle = [&](float x1, float y1, float x2, float y2, int epaisseur) {
     DessinerRectangle(canvas, px(x1), py(y1), px(x2), py(y2), epaisseur, BROSSE_VIDE, COULEUR_BLANC);
@@ -147,10 +148,14 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
       const TablesProduit& t = Produit(p);
       const float ligne = y + 2 + static_cast<float>(p);
       const std::string valeurs[] = {
-          rapport.TextePrix(t.prix[e][a], 0),     rapport.TextePrix(t.prixMoyen[a], 1),
-          montant(t.publicite[e][a], 0),          montant(t.publiciteMoyenne[a], 1),
-          montant(t.budgetQualite[e][a], 0),      FormaterValeur(t.noteQualite[e][a], 1),
-          FormaterValeur(t.qualiteMoyenne[a], 1), FormaterValeur(t.ventes[e][a], 0),
+          rapport.TextePrix(t.prix[e][a], 0),
+          rapport.TextePrix(t.prixMoyen[a], 1),
+          montant(t.publicite[e][a], 0),
+          montant(t.publiciteMoyenne[a], 1),
+          montant(t.budgetQualite[e][a], 0),
+          FormaterValeur(t.noteQualite[e][a], 1, false, SeparateurDecimal()),
+          FormaterValeur(t.qualiteMoyenne[a], 1, false, SeparateurDecimal()),
+          FormaterValeur(t.ventes[e][a], 0),
       };
       cellule(0, ligne, t.nom, ALIGNEMENT_GAUCHE);
       for (int k = 0; k < 8; ++k) cellule(k + 1, ligne, valeurs[k], ALIGNEMENT_DROITE);
@@ -268,7 +273,8 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
         for (int p = 0; p < produits; ++p) {
           const TablesProduit& t = Produit(p);
           const float part = volume ? t.partVolume[e][a] : t.partValeur[e][a];
-          texte(kColonneProduit[p] + 2, py(y), Pourcentage(FormaterValeur(part, 1)));
+          texte(kColonneProduit[p] + 2, py(y),
+                Pourcentage(FormaterValeur(part, 1, false, SeparateurDecimal())));
         }
       };
       rangeeParts("Rapports_PartDeMarcheEnVolume", true);

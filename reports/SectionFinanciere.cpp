@@ -98,7 +98,7 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
   // The shareholders judge a year against the one before: nothing to explain in the first year.
   if (afficherSatisfactionDetailleeActionnaires && a > 1) {
     phrase(2, rapport.TexteSatisfactionActionnaires(e));
-    phrase(2, Msg("Dividendesverséscetteannée") + SeparateurLibelle() + montant(DividendeVerse[e][a]));
+    phrase(2, LibelleDeuxPoints(Msg("Dividendesverséscetteannée")) + " " + montant(DividendeVerse[e][a]));
     if (SatisfActionnairesResMoyen[e][a] == 0) phrase(2, Msg("Rapports_satisfaction_perf_insuffisantes"));
     if (SatisfActionnairesVariationResultat[e][a] == 0)
       phrase(2, Msg("Rapports_satisfaction_perf_progression_resultat"));
@@ -143,9 +143,9 @@ float DessinerFinancier(Rapport& rapport, Canvas& canvas, float uniteX, float ha
   // The dividends to come stand with the dividends paid and the shareholders' judgement above them.
   besoin(kBesoinPhrase);
   if (determinationDividendesParDirigeants)
-    phrase(2, Msg("Rapports_Lesdividendesesperes") + SeparateurLibelle() + montant(DividendeAttendu(e)));
+    phrase(2, LibelleDeuxPoints(Msg("Rapports_Lesdividendesesperes")) + " " + montant(DividendeAttendu(e)));
   else
-    phrase(2, Msg("Rapports_Lesdividendesquiserontversesen") + SeparateurLibelle() +
+    phrase(2, LibelleDeuxPoints(Msg("Rapports_Lesdividendesquiserontversesen")) + " " +
                   montant(DividendeEspere[e][a]));
 
   besoin(kBesoinPhrase);

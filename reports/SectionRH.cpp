@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/GameData.h"
+#include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "services/TextesNiveaux.h"
 #include "services/Toolbox.h"
@@ -57,7 +58,7 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
                          ALIGNEMENT_CENTRE);
   };
   const auto montant = [&](float valeur, int decimales) {
-    return FormaterValeur(rapport.VersMonnaie(valeur), decimales);
+    return FormaterValeur(rapport.VersMonnaie(valeur), decimales, false, SeparateurDecimal());
   };
   const std::string& salarie = NomSalarie;
 

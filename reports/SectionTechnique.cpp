@@ -37,19 +37,20 @@ std::string PhraseRecherche(float precedent, float cumul) {
   const std::string debut = "- " + RapportNomDesChercheurs + " ";
   if (X(precedent) < seuilB) {
     if (X(cumul) < seuilB)
-      return debut + Msg("Rapports_VosChercheursTravaillentSurProjet") + SeparateurLibelle() + NomProduitB +
-             ".";
+      return LibelleDeuxPoints(debut + Msg("Rapports_VosChercheursTravaillentSurProjet")) + " " +
+             NomProduitB + ".";
     if (X(cumul) < seuilBC)
-      return debut + Msg("Rapports_VosChercheursOntDeveloppeProduit") + SeparateurLibelle() + NomProduitB +
+      return LibelleDeuxPoints(debut + Msg("Rapports_VosChercheursOntDeveloppeProduit")) + " " + NomProduitB +
              ".";
-    return debut + Msg("Rapports_VosChercheursOntDeveloppeLesProduits") + SeparateurLibelle() + NomProduitB +
-           " " + Msg("Rapports_et") + " " + NomProduitC + ".";
+    return LibelleDeuxPoints(debut + Msg("Rapports_VosChercheursOntDeveloppeLesProduits")) + " " +
+           NomProduitB + " " + Msg("Rapports_et") + " " + NomProduitC + ".";
   }
   if (X(precedent) < seuilBC) {
     if (X(cumul) < seuilBC)
-      return debut + Msg("Rapports_VosChercheursOntTravailleSurProjet") + SeparateurLibelle() + NomProduitC +
-             ".";
-    return debut + Msg("Rapports_VosChercheursOntDeveloppeProduit") + SeparateurLibelle() + NomProduitC + ".";
+      return LibelleDeuxPoints(debut + Msg("Rapports_VosChercheursOntTravailleSurProjet")) + " " +
+             NomProduitC + ".";
+    return LibelleDeuxPoints(debut + Msg("Rapports_VosChercheursOntDeveloppeProduit")) + " " + NomProduitC +
+           ".";
   }
   if (X(cumul) >= seuilBC) return "- " + Msg("Rapports_TousLesProjetsDeveloppes");
   return std::string();
@@ -88,15 +89,15 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
     DessinerRectangle(canvas, px(1), py(y), px(66), py(y + 2), 2, BROSSE_VIDE, COULEUR_BLANC);
     const float cumul = BUDGETRECHERCHECUMULE[f][a];
     canvas.SortieTexte(px(2), py(y),
-                       Msg("Rapports_SocialEffortCumuleDeRetD") + SeparateurLibelle() + montant(cumul));
+                       LibelleDeuxPoints(Msg("Rapports_SocialEffortCumuleDeRetD")) + " " + montant(cumul));
     const std::string etat = PhraseRecherche(BUDGETRECHERCHECUMULE[f][AnneePrecedente(a)], cumul);
     if (!etat.empty()) canvas.SortieTexte(px(28), py(y), etat);
     y += 1;
     const auto avancement = [&](float pourcentage, const std::string& produit) {
       canvas.SortieTexte(px(2), py(y),
                          RapportNomDesChercheurs + " " + Msg("Rapports_VosChercheursOntAtteint") + " " +
-                             nombre(pourcentage) + " " + Msg("Rapports_%deDeveloppement") + " " + produit +
-                             ".");
+                             Pourcentage(nombre(pourcentage)) + " " + Msg("Rapports_DuDeveloppement") + " " +
+                             produit + ".");
     };
     // Product C is only worked on once B is developed: at most one of the two is written.
     if (AvancementRechercheB[f] < 100) avancement(AvancementRechercheB[f], NomProduitB);
@@ -107,7 +108,7 @@ float DessinerTechnique(Rapport& rapport, Canvas& canvas, float uniteX, float ha
     const float plafond = static_cast<float>(MontantRDMaxAnnuel);
     if (plafond >= 0)
       canvas.SortieTexte(px(2), py(y),
-                         Msg("Rapport_Budget_annuel_maximum_RD") + SeparateurLibelle() + montant(plafond));
+                         LibelleDeuxPoints(Msg("Rapport_Budget_annuel_maximum_RD")) + " " + montant(plafond));
     y += 2;
   }
 

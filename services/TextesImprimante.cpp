@@ -1,6 +1,7 @@
 #include "services/TextesImprimante.h"
 
 #include "platform/Imprimante.h"
+#include "services/EchecEcriture.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -27,6 +28,16 @@ void AnnoncerImpression(const SortieImpression& sortie, const std::string& cle, 
 void SignalerEchecImpression(const SortieImpression& sortie, const std::string& ligneJournal,
                              const std::string& cle, const std::string& cleTitre, BoitesDialogue& dialogues) {
   if (sortie.FichierDecline()) return;
+  // A printout into a PDF file involves no printer: the file is named, with what the system says
+  // of writing it.
+  const std::string fichier = sortie.FichierSortie();
+  if (!fichier.empty()) {
+    const std::filesystem::path chemin = CheminUtf8(fichier);
+    const std::string message = MessageEchecEcriture(chemin, SonderEcriture(chemin));
+    LogErreur(ligneJournal + " : " + message);
+    dialogues.Message(message, Msg(cleTitre), Icone::Erreur);
+    return;
+  }
   LogErreur(ligneJournal);
   dialogues.Message(Msg(cle), Msg(cleTitre), Icone::Erreur);
 }

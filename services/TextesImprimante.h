@@ -23,7 +23,7 @@ void AnnoncerImpression(const SortieImpression& sortie, const std::string& cle, 
 
 // A print command that did not go out: the line `ligneJournal` in the log and the window's failure
 // message under `cle`, unless the user declined the file himself, which is his choice and no
-// failure.
+// failure. A printout into a PDF file names the file and the cause the system gives for it instead.
 void SignalerEchecImpression(const SortieImpression& sortie, const std::string& ligneJournal,
                              const std::string& cle, const std::string& cleTitre,
                              BoitesDialogue& dialogues = Dialogues());

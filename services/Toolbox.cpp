@@ -413,7 +413,7 @@ void DessinerCadreColonnes(Canvas& canvas, float haut, std::span<const float> po
                     BROSSE_VIDE, COULEUR_BLANC);
 }
 
-std::string FormaterValeur(long double valeur, int decimales, bool avecSigne) {
+std::string FormaterValeur(long double valeur, int decimales, bool avecSigne, char separateur) {
   if (std::isnan(valeur)) return "NAN";
   if (std::isinf(valeur)) return valeur > 0 ? (avecSigne ? "+INF" : "INF") : "-INF";
   const int d = std::max(decimales, 0);
@@ -429,7 +429,7 @@ std::string FormaterValeur(long double valeur, int decimales, bool avecSigne) {
   } else {
     const std::size_t premierChiffre = std::min(entiers.find_first_not_of('0'), entiers.size() - 1);
     texte = GrouperMilliers(entiers.substr(premierChiffre));
-    if (!fraction.empty()) texte += "." + fraction;
+    if (!fraction.empty()) texte += separateur + fraction;
     if (valeur < 0) texte = "-" + texte;
   }
   if (avecSigne && valeur > 0) texte = "+" + texte;
@@ -448,6 +448,12 @@ std::string FormaterPrixConverti(long double valeur, char separateur, bool milli
   const std::string signe = valeur < 0 && !nul ? "-" : "";
   const std::string unites = entiers.substr(premierChiffre);
   return signe + (milliers ? GrouperMilliers(unites) : unites) + separateur + fraction;
+}
+
+std::string TextePrixPage(long double prix, bool converti, char separateur, bool milliers,
+                          const std::function<std::string(long double)>& formeReference) {
+  if (converti) return FormaterPrixConverti(prix, separateur, milliers);
+  return formeReference(prix);
 }
 
 std::string TexteEntier(float valeur) {

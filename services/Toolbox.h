@@ -8,6 +8,7 @@
 // page routines rely on.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -77,16 +78,24 @@ void DessinerTableau(Canvas& canvas, float haut, std::span<const float> position
 void DessinerCadreColonnes(Canvas& canvas, float haut, std::span<const float> positions, int premier,
                            int dernier, int lignes, int echelleX, int echelleY, int epaisseurStylo);
 
-// A number as the pages print it: a blank between thousands, "." before at most `decimales`
-// decimals (trailing zeros dropped), halves rounded away from zero; "+" before a positive value
-// when asked. Independent of the system's settings.
-std::string FormaterValeur(long double valeur, int decimales, bool avecSigne = false);
+// A number as the pages print it: a blank between thousands, `separateur` (the page's) before at
+// most `decimales` decimals (trailing zeros dropped), halves rounded away from zero; "+" before a
+// positive value when asked. Independent of the system's settings.
+std::string FormaterValeur(long double valeur, int decimales, bool avecSigne = false, char separateur = '.');
 
 // A price converted into a display currency other than the one it is held in: always two decimals
 // (halves away from zero), `separateur` before them, thousands grouped as FormaterValeur groups
 // them unless the page writes none. A price of 15 at a rate of 0.5 reads "7.50": rounded to a
 // whole number it would read 8.
 std::string FormaterPrixConverti(long double valeur, char separateur = '.', bool milliers = true);
+
+// A price already in the display currency as a page writes it, `separateur` (the page's) before
+// its decimals. Converted into a display currency other than the reference one (`converti`), it
+// keeps two decimals (FormaterPrixConverti), thousands grouped unless the page groups none; in
+// the reference currency the page's own form writes it (`formeReference`). Every page, window and
+// export that shows a price decides here, so that a price reads alike wherever it is written.
+std::string TextePrixPage(long double prix, bool converti, char separateur, bool milliers,
+                          const std::function<std::string(long double)>& formeReference);
 
 // The value rounded to a whole number, without separators.
 std::string TexteEntier(float valeur);

@@ -48,7 +48,7 @@ enum class GenreChamp {
 enum class LegendeChamp {
   Aucune,      // none, or a value the editor writes
   Cle,         // the text of the key
-  DeuxPoints,  // the text of the key, then " :"
+  DeuxPoints,  // the text of the key, then the colon as the language writes it (LibelleDeuxPoints)
   ProduitA,    // "Parametre_Produit", then " A :"
   ProduitB,
   ProduitC,

@@ -160,13 +160,8 @@ std::string Libelle(const char* cle) {
   return texte;
 }
 
-// The colon after a label, as the language writes it (" :" in French, ":" in English).
-std::string DeuxPoints() {
-  return Msg("Parametre_DeuxPoints");
-}
-
 std::string Ligne(const char* cle, const std::string& valeur) {
-  return Libelle(cle) + DeuxPoints() + " " + valeur;
+  return LibelleDeuxPoints(Libelle(cle)) + " " + valeur;
 }
 
 // A rate: its label, the value and the percent sign, as the language writes them.
@@ -243,7 +238,7 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   p.Titre(200, HAUT_TITRE, Msg("Parametre_ParametragesDeLaPartie"));
 
   int y = 80;
-  p.Rubrique(40, y, Msg("Parametre_Ouvriers") + DeuxPoints());
+  p.Rubrique(40, y, LibelleDeuxPoints(Msg("Parametre_Ouvriers")));
   y += PAS_LIGNE;
   p.Texte(40, y, Ligne("Parametre_SalaireMinimum", Entier(c, "EditSalaireMin", 7)));
   y += PAS_LIGNE;
@@ -306,7 +301,7 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   const int n = std::clamp(NombreProduits, 1, NB_PRODUITS_MAX);
   for (int k = 0; k < n; ++k) {
     const Produit& pr = produits[k];
-    p.Texte(40, y, Msg("Parametre_Produit") + " " + pr.lettre + DeuxPoints());
+    p.Texte(40, y, LibelleDeuxPoints(Msg("Parametre_Produit") + " " + pr.lettre));
     p.Texte(130, y, pr.nom);
     p.Texte(250, y, Entier(c, pr.cfProd, pr.defauts[0]));
     p.Texte(350, y, Entier(c, pr.cfDistrib, pr.defauts[1]));
@@ -330,21 +325,21 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   y += 2 * PAS_LIGNE;
 
   // The machines' table: one row of column headings, the classical machines and the modern ones.
-  p.Rubrique(40, y, Msg("Parametre_UnitésDeProduction") + DeuxPoints());
+  p.Rubrique(40, y, LibelleDeuxPoints(Msg("Parametre_UnitésDeProduction")));
   y += PAS_LIGNE;
   p.Texte(130, y, Msg("Parametre_Prix"));
   p.Texte(180, y, Msg("Parametre_RendementPrint"));
   p.Texte(280, y, Msg("Parametre_CapacitéDeProduction"));
   y += PAS_LIGNE;
   int machines = 1;
-  p.Texte(40, y, Msg("Parametre_ClassiquesPrint") + DeuxPoints());
+  p.Texte(40, y, LibelleDeuxPoints(Msg("Parametre_ClassiquesPrint")));
   p.Texte(130, y, Entier(c, "EditPrixClassique", 1000));
   p.Texte(200, y, Entier(c, "EditRendClassique", 30));
   p.Texte(300, y, Entier(c, "EditCapClassique", 300));
   y += PAS_LIGNE;
   if (moduleAchatMachinesModernes != 0) {
     machines = 2;
-    p.Texte(40, y, Msg("Parametre_ModernesPrint") + DeuxPoints());
+    p.Texte(40, y, LibelleDeuxPoints(Msg("Parametre_ModernesPrint")));
     p.Texte(130, y, Entier(c, "EditPrixModerne", 3000));
     p.Texte(200, y, Entier(c, "EditRendModerne", 50));
     p.Texte(300, y, Entier(c, "EditCapModerne", 1000));
@@ -355,9 +350,9 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   if (moduleVenteDeMachine != 0) {
     y += PAS_LIGNE / 2;
     p.Texte(40, y,
-            Msg("Parametre_ValeurDeReventeDesMachines1") + " (" +
-                Libelle("Parametre_ValeurDeReventeDesMachines2") + ")" + DeuxPoints() + " " +
-                Entier(c, "EditRatioRevente", 75));
+            LibelleDeuxPoints(Msg("Parametre_ValeurDeReventeDesMachines1") + " (" +
+                              Libelle("Parametre_ValeurDeReventeDesMachines2") + ")") +
+                " " + Entier(c, "EditRatioRevente", 75));
     y += PAS_LIGNE;
   }
   y += PAS_LIGNE;
@@ -440,7 +435,7 @@ void DessinerPageLogiciel(Canvas& canvas, int ux, int uy, const Parametre& c) {
         Poids{"Rapports_satisfaction_ProgressionDividendesVerses",
               "EditPondSatisfActionnairesVariationDivid"}}) {
     y += PAS_LIGNE;
-    p.Texte(40, y, Libelle(poids.cle) + DeuxPoints() + " ");
+    p.Texte(40, y, LibelleDeuxPoints(Libelle(poids.cle)) + " ");
     p.Texte(340, y, c.Texte(poids.controle));
   }
   if (ModuleEtudes != 0) {
@@ -567,8 +562,9 @@ void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& c,
     note = true;
     notePage = true;
     p.Texte(40, y,
-            Msg("Parametre_Conjoncture_tour") + " " + std::to_string(a) + " (" +
-                std::to_string(AnneeInitiale + a - 1) + ")" + DeuxPoints() + " ",
+            LibelleDeuxPoints(Msg("Parametre_Conjoncture_tour") + " " + std::to_string(a) + " (" +
+                              std::to_string(AnneeInitiale + a - 1) + ")") +
+                " ",
             STYLE_GRAS);
     y += PAS_LIGNE;
     canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};

@@ -279,7 +279,7 @@ std::string Parametre::LibellePlacements() const {
 }
 
 std::string Parametre::LibelleBudgetRD() const {
-  return Msg("Parametre_BudgetAnnuelMaximum") + Msg("Parametre_DeuxPoints");
+  return LibelleDeuxPoints(Msg("Parametre_BudgetAnnuelMaximum"));
 }
 
 std::string Parametre::LibelleUnite() const {

@@ -122,9 +122,10 @@ std::string Chargement::TexteLigne(const LigneAnnee& ligne) const {
   const std::string annee = std::to_string(ligne.anneeCalendaire);
   switch (ligne.genre) {
     case LigneAnnee::Genre::Janvier:
-      return Msg("Charger_janvier") + " " + annee + SeparateurLibelle() + Msg("Charger_saisiedesordres");
+      return LibelleDeuxPoints(Msg("Charger_janvier") + " " + annee) + " " + Msg("Charger_saisiedesordres");
     case LigneAnnee::Genre::DecembreCourante:
-      return Msg("Charger_d\u00e9cembre") + " " + annee + SeparateurLibelle() + Msg("Charger_anneecourante");
+      return LibelleDeuxPoints(Msg("Charger_d\u00e9cembre") + " " + annee) + " " +
+             Msg("Charger_anneecourante");
     case LigneAnnee::Genre::Decembre:
       break;
   }

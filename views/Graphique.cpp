@@ -1264,7 +1264,7 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
     canvas.LigneVers(labelX * facteurX, labelY * facteurY);
     const int pourcent = TronquerEntier((b - a) / T * 100);
     canvas.SortieTexte((labelX - 30) * facteurX, labelY * facteurY,
-                       Msg("Graphique_entreprise") + " " + std::to_string(f + 1) + SeparateurLibelle() +
+                       LibelleDeuxPoints(Msg("Graphique_entreprise") + " " + std::to_string(f + 1)) + " " +
                            Pourcentage(std::to_string(pourcent)));
   }
   listeVisible = true;
@@ -1311,9 +1311,9 @@ void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
       canvas, 80, 80,
       Msg("Graphique_GraphiquePourDecembre") + " " + std::to_string(AnneeCalendaire(AnneeCourante)), "", 0);
   canvas.SortieTexte(70 * g.facteurX, 80 * (l0 + 2),
-                     Msg("Graphique_NatureDeLaVariable") + SeparateurLibelle() + critere);
+                     LibelleDeuxPoints(Msg("Graphique_NatureDeLaVariable")) + " " + critere);
   canvas.SortieTexte(400 * g.facteurX, 80 * (l0 + 2),
-                     Msg("Graphique_Variable") + SeparateurLibelle() + variable);
+                     LibelleDeuxPoints(Msg("Graphique_Variable")) + " " + variable);
   const int l = l0 + 6;
   int haut = 10 * l;
   if (g.typeGraphique == GRAPHIQUE_CAMEMBERT) {

@@ -176,7 +176,7 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
 
   if (c.profilSelectionne > 0) {
     canvas.SortieTexte(5 * ux, ligne * uy,
-                       Msg("NomProfil_Caption") + SeparateurLibelle() + c.TitreProfilSelectionne());
+                       LibelleDeuxPoints(Msg("NomProfil_Caption")) + " " + c.TitreProfilSelectionne());
     ++ligne;
   }
   canvas.SortieTexte(20 * ux, ligne * uy, Msg("Classements_Critere"));

@@ -113,9 +113,9 @@ std::string FormatMontantSynthese(float valeur) {
 
 std::string TexteFigureSynthese(const ColonneSynthese& colonne, const GestionnaireMonnaie& monnaies,
                                 float valeur, char separateur, std::string (*forme)(float, char)) {
-  if (colonne.ecran == F::Prix && monnaies.AutreMonnaieAffichee())
-    return FormaterPrixConverti(valeur, separateur, false);
-  return forme(valeur, separateur);
+  if (colonne.ecran != F::Prix) return forme(valeur, separateur);
+  return TextePrixPage(valeur, monnaies.AutreMonnaieAffichee(), separateur, false,
+                       [&](long double) { return forme(valeur, separateur); });
 }
 
 float MoyenneProduit(const TableauEntrepriseAnnee& valeurs, const TableauEntrepriseAnnee& prix, int a,

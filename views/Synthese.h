@@ -54,7 +54,7 @@ std::string FormatMontantSynthese(float valeur);
 
 // A figure of `colonne`, already in the display currency, as the window and the printout write it:
 // `forme` gives its text, but a price converted into a display currency other than the reference
-// one keeps two decimals, rounded, before the page's separator (FormaterPrixConverti), in its
+// one keeps two decimals, rounded, before the page's separator (TextePrixPage), in its
 // cells and its average alike: rounded to a whole number it would lose its meaning.
 std::string TexteFigureSynthese(const ColonneSynthese& colonne, const GestionnaireMonnaie& monnaies,
                                 float valeur, char separateur, std::string (*forme)(float, char));

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "files/Persistence.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
+#include "services/EchecEcriture.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -56,9 +58,11 @@ void PlacerTourConversion(WebModule& module, QWidget* parent) {
 }  // namespace
 
 void SignalerSauvegardeImpossible() {
-  const std::string fichier = NomFichierPartie + ".STN";
-  LogErreur("Sauvegarde impossible : " + fichier);
-  Erreur(Composer(Msg("Persistence_SauvegardeImpossible"), {fichier}),
+  // The file as it is on disk ("Alpha.Stn" stays so) and the cause the system gave.
+  const std::string fichier = TexteChemin(CibleSauvegarde(NomFichierPartie));
+  const std::string cause = TexteCauseEcriture(Persistence::Instance().echecSauvegarde);
+  LogErreur("Sauvegarde impossible : " + fichier + " (" + cause + ")");
+  Erreur(Composer(Msg("Persistence_SauvegardeImpossible"), {fichier, cause}),
          Msg("Persistence_SauvegardeImpossible_Title"));
 }
 

@@ -172,7 +172,7 @@ bool LireIdentifiant(const std::string& reponse, const char* operation) {
   if (!id || *id <= 0) {
     LogErreur(std::string(operation) +
               " : identifiant de partie illisible dans la réponse du service web : " + reponse);
-    Erreur(Msg("WebModuleEchecAcces") + SeparateurLibelle() + reponse, Msg("WebModuleEchecAcces_Title"));
+    Erreur(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + reponse, Msg("WebModuleEchecAcces_Title"));
     return false;
   }
   webIdPartie = *id;

@@ -222,17 +222,17 @@ void WebModule::signalerEchec(const ResultatHttp& resultat) {
   switch (resultat.echec) {
     case EchecHttp::HoteRequis:
       LogErreur("erreur EIdHostRequired connexion web pour créer partie : " + erreur);
-      MessageEchec(Msg("WebModuleEchecAcces") + SeparateurLibelle() + erreur);
+      MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + erreur);
       break;
     case EchecHttp::Transport:
       LogErreur("erreur connexion web pour créer partie : " + erreur);
       // The service got the request: "cannot be reached" would say it did nothing.
       if (resultat.reponsePerdue)
-        MessageEchec(Msg(cleReponsePerdue) + SeparateurLibelle() + erreur);
+        MessageEchec(LibelleDeuxPoints(Msg(cleReponsePerdue)) + " " + erreur);
       else if (resultat.code >= 300)
-        MessageEchec(Msg("WebModuleReponseErreur") + SeparateurLibelle() + erreur);
+        MessageEchec(LibelleDeuxPoints(Msg("WebModuleReponseErreur")) + " " + erreur);
       else
-        MessageEchec(Msg("WebModuleEchecAcces") + SeparateurLibelle() + erreur);
+        MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + erreur);
       break;
     case EchecHttp::Autre:
     case EchecHttp::Aucun:
@@ -325,7 +325,7 @@ int WebModule::connecter(QWidget* parent) {
       }
     }
     if (resultat.echec == EchecHttp::Transport) {
-      MessageEchec(Msg("WebModuleEchecAcces") + SeparateurLibelle() + derniere);
+      MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + derniere);
       LogErreur("Login - Erreur fatale connexion après 3 tentatives de connexion.");
       return NonConnecte;
     }

@@ -99,7 +99,7 @@ bool WebModule::changementTourCourant(QWidget* parent, int tour, bool verrouille
                  {{"idPartie", Id()}, {"tour", EntierWeb(tour)}, {"lock", verrouille ? "true" : "false"}}));
   if (!reponse) return false;  // already shown by the request layer
   if (reponse->rfind(OK, 0) == 0) return true;
-  MessageEchecAcces(Msg("WebModule_problemeChangementTour") + SeparateurLibelle() + *reponse);
+  MessageEchecAcces(LibelleDeuxPoints(Msg("WebModule_problemeChangementTour")) + " " + *reponse);
   return false;
 }
 

@@ -409,7 +409,7 @@ LigneOrdreWeb WebOrdre::Ligne(int e, int a, bool primeAnnuelle) const {
         cellule.bulle = ligneAffichee.motifRefus;
       } else if (retenue.valeur != jeu) {
         cellule.differente = true;
-        cellule.bulle = Msg("WebOrdre_ValeurActuelle") + SeparateurLibelle() + TexteValeur(jeu);
+        cellule.bulle = LibelleDeuxPoints(Msg("WebOrdre_ValeurActuelle")) + " " + TexteValeur(jeu);
         if (!ligneAffichee.refusee) ligneAffichee.aImporter = true;
       }
       if (retenue.motif != MotifPlafond::Aucun && !cellule.refusee) {

@@ -128,6 +128,20 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
         [this](std::string_view onglet, std::string_view champ) { MontrerChamp(onglet, champ); }};
     return ValiderSaisie(*feuille, monnaie, avec);
   };
+  // A contract line that does not read: its product's page, the message, the focus in its field.
+  sousTraitance->refuserChamp = [this](const LigneSousTraitance& ligne, bool prix,
+                                       const std::string& message) {
+    const int p = ligne.Produit();
+    PageControl->setCurrentWidget(TabST);
+    PageControlST->setCurrentWidget(p == 0 ? TabSTProduitA : p == 1 ? TabSTProduitB : TabSTProduitC);
+    Dialogues().Message(message, Msg("Ordre_SaisieInvalide_Title"), Icone::Avertissement);
+    for (RangeeSousTraitance* rangee : rangees[p])
+      if (&rangee->Ligne() == &ligne) {
+        QLineEdit* champ = prix ? rangee->EditPrix : rangee->EditQuantite;
+        ScrollST[p]->ensureWidgetVisible(champ);
+        champ->setFocus();
+      }
+  };
   DupliquerOdresMenuClick = &tn::DupliquerOdresMenuClick;
   BoutonImporterClick = &tn::BoutonImporterClick;
   ButtonMachinesClick = &tn::ButtonMachinesClick;
@@ -251,6 +265,8 @@ void TFFOrdre::Construire() {
           edit->setFocusPolicy(Qt::ClickFocus);
         } else if (c.zone == Zone::Animateur && c.filtre == Filtre::Aucun) {
           edit->setMaxLength(static_cast<int>(CAPACITE_TEXTE_LIBRE));
+        } else if (c.filtre == Filtre::EntierPositif || c.filtre == Filtre::Entier) {
+          LimiterChampNombre(edit, LongueurMaxChamp(feuille->Plage(c.nom)));
         }
         if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
         edit->installEventFilter(this);
@@ -527,7 +543,8 @@ void TFFOrdre::ReconstruireSousTraitance() {
 
 void TFFOrdre::AjouterRangee(LigneSousTraitance* ligne) {
   const int p = ligne->Produit();
-  auto* rangee = new RangeeSousTraitance(ContenuST[p], *ligne, PartiesSousTraitance());
+  auto* rangee =
+      new RangeeSousTraitance(ContenuST[p], *ligne, PartiesSousTraitance(), monnaie.AutreMonnaieAffichee());
   // A web game's past turn shows its contracts without letting them change.
   const char* const boutons[3] = {"BoutonPlusSousTraitanceA", "BoutonPlusSousTraitanceB",
                                   "BoutonPlusSousTraitanceC"};
@@ -653,7 +670,9 @@ bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
   const char16_t car = texte.front().unicode();
   const bool chiffre = car >= u'0' && car <= u'9';
   const bool signe = car == u'-' && c->filtre == Filtre::Entier;
-  if (chiffre || signe) return false;
+  // A price in another display currency is typed with its decimals, "." and "," alike.
+  const bool separateur = (car == u'.' || car == u',') && feuille->PrixConverti(c->nom);
+  if (chiffre || signe || separateur) return false;
   RefuserToucheChampEntier(qobject_cast<QWidget*>(objet), c->filtre == Filtre::Entier);
   return true;
 }

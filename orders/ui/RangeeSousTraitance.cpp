@@ -1,13 +1,14 @@
 #include "orders/ui/RangeeSousTraitance.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "orders/FeuilleOrdre.h"
 #include "orders/LigneSousTraitance.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
@@ -56,8 +57,8 @@ QString TexteMontreListe(const QComboBox& liste) {
 }
 
 RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne_,
-                                         const std::vector<std::string>& parties)
-    : QObject(page), ligne(ligne_) {
+                                         const std::vector<std::string>& parties, bool decimalesPrix_)
+    : QObject(page), ligne(ligne_), decimalesPrix(decimalesPrix_) {
   const int haut = ligne.Haut();
   const QString rang = QString::number(ligne.Rang());
   const QString produit = QString(QChar(u'A' + ligne.Produit()));
@@ -73,10 +74,11 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
     CBAcheteur->addItem(Qt8(partie));
     CBVendeur->addItem(Qt8(partie));
   }
-  // Whole numbers only, typed or pasted.
+  // Digits only, typed; a paste goes in as it is and the end of entry refuses what does not read.
+  LimiterChampNombre(EditQuantite, LongueurMaxChamp(SousTraitanceOrdre::PlageQuantite()));
+  LimiterChampNombre(EditPrix, LongueurMaxChamp(PlageChampNombre(false, decimalesPrix ? 2 : 0)));
   for (QLineEdit* edit : {EditQuantite, EditPrix}) {
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    SignalerRefusChampEntier(edit);
+    edit->installEventFilter(this);
     edit->setAlignment(Qt::AlignRight);
   }
   BoutonSupprimer->setAutoDefault(false);
@@ -104,6 +106,19 @@ RangeeSousTraitance::~RangeeSousTraitance() {
   // When the page itself goes, Qt deletes its children one by one: the controls may be gone
   // already, and only those still there are deleted here.
   for (QPointer<QWidget>& w : controles) delete w.data();
+}
+
+bool RangeeSousTraitance::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() != QEvent::KeyPress) return QObject::eventFilter(objet, evenement);
+  auto* touche = static_cast<QKeyEvent*>(evenement);
+  if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString texte = touche->text();
+  if (texte.isEmpty() || texte.front().unicode() < 0x20 || texte.front().unicode() == 0x7F) return false;
+  const char16_t car = texte.front().unicode();
+  if (car >= u'0' && car <= u'9') return false;
+  if ((car == u'.' || car == u',') && objet == EditPrix && decimalesPrix) return false;
+  RefuserToucheChampEntier(qobject_cast<QWidget*>(objet));
+  return true;
 }
 
 void RangeeSousTraitance::Rafraichir() {

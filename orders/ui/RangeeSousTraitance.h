@@ -27,7 +27,10 @@ class RangeeSousTraitance : public QObject {
 
  public:
   // The controls are created on `page` (which owns them and this row) with the parties given.
-  RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne, const std::vector<std::string>& parties);
+  // `decimalesPrix`: the price is typed with up to two decimals (a display currency other than
+  // the reference one).
+  RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne, const std::vector<std::string>& parties,
+                      bool decimalesPrix = false);
   // Deleting a row takes its controls off the page.
   ~RangeeSousTraitance() override;
 
@@ -35,6 +38,7 @@ class RangeeSousTraitance : public QObject {
   void Rafraichir();
   void DefinirTextes();
   void Activer(bool actif);
+  const LigneSousTraitance& Ligne() const { return ligne; }
 
   QComboBox* CBAcheteur;
   QComboBox* CBVendeur;
@@ -42,9 +46,15 @@ class RangeeSousTraitance : public QObject {
   QLineEdit* EditPrix;
   QPushButton* BoutonSupprimer;
 
+ protected:
+  // The quantity and price fields' key filter: digits; "." and "," too for a price typed with
+  // decimals.
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
  private:
   LigneSousTraitance& ligne;
   std::vector<QPointer<QWidget>> controles;
+  bool decimalesPrix;
 };
 
 }  // namespace tn

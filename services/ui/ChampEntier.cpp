@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QToolTip>
 
 #include "platform/Controles.h"
@@ -26,6 +27,13 @@ void RefuserToucheChampEntier(QWidget* champ, bool negatifsAdmis) {
 
 void SignalerRefusChampEntier(QLineEdit* champ) {
   QObject::connect(champ, &QLineEdit::inputRejected, champ, [champ] { RefuserToucheChampEntier(champ); });
+}
+
+void LimiterChampNombre(QLineEdit* champ, int longueur) {
+  // The validator, not the maximum length: QLineEdit cuts a paste to its maximum length silently.
+  champ->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[^\\n]{0,%1}").arg(longueur)), champ));
+  SignalerRefusChampEntier(champ);
 }
 
 }  // namespace tn

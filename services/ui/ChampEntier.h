@@ -16,4 +16,9 @@ void RefuserToucheChampEntier(QWidget* champ, bool negatifsAdmis = false);
 // input is answered as above.
 void SignalerRefusChampEntier(QLineEdit* champ);
 
+// A number field takes at most `longueur` characters, typed or pasted. A longer paste is refused
+// whole and answered as above: cut to the field's length it would keep another number than the
+// one pasted.
+void LimiterChampNombre(QLineEdit* champ, int longueur);
+
 }  // namespace tn

@@ -105,13 +105,13 @@ std::string Texte(const ControleParametre& c) {
     case LegendeChamp::Cle:
       return Msg(std::string(c.cle));
     case LegendeChamp::DeuxPoints:
-      return Msg(std::string(c.cle)) + Msg("Parametre_DeuxPoints");
+      return LibelleDeuxPoints(Msg(std::string(c.cle)));
     case LegendeChamp::ProduitA:
-      return Msg("Parametre_Produit") + " A" + Msg("Parametre_DeuxPoints");
+      return LibelleDeuxPoints(Msg("Parametre_Produit") + " A");
     case LegendeChamp::ProduitB:
-      return Msg("Parametre_Produit") + " B" + Msg("Parametre_DeuxPoints");
+      return LibelleDeuxPoints(Msg("Parametre_Produit") + " B");
     case LegendeChamp::ProduitC:
-      return Msg("Parametre_Produit") + " C" + Msg("Parametre_DeuxPoints");
+      return LibelleDeuxPoints(Msg("Parametre_Produit") + " C");
     case LegendeChamp::NoteInterets:
       return Msg("Parametre_ModeCalculInteretsMemo") + Msg("Parametre_ModeCalculInteretsMemo2") +
              Msg("Parametre_ModeCalculInteretsMemo3") + Msg("Parametre_ModeCalculInteretsMemo4");

@@ -342,6 +342,32 @@ std::size_t Ligne(const std::vector<std::string>& lignes, const std::string& tex
   return 0;
 }
 
+// An English session reads a refusal in English, with its title and the place it names: the file
+// code takes its texts from the catalogue through the model's text source.
+TEST_F(ChargementPartieTest, ARefusalReadsInTheSessionsLanguage) {
+  DefinirSourceTextes(test::TextesFichiers("en"));
+  const std::vector<std::string> reference = LignesCRLF(LireFichierTest(DonneesTest(kReference)));
+  const CasRefus cas[] = {
+      {"another program's file", [](auto& l) { l[0] = "PK"; }, "Version error",
+       "This saved game is not compatible with this version of Tarnelio! (version = PK)"},
+      {"one firm", [](auto& l) { l[15] = "1"; }, "Saved game error",
+       "Invalid file: number of firms 1 out of bounds (2 to 10)."},
+      {"twelve sellers", [](auto& l) { l[Ligne(l, "nombre de sous-traitants") + 1] = "12"; },
+       "Saved game error",
+       "Invalid file: the saved game is incomplete or unreadable (orders of firm 1, year 2023)."},
+  };
+  for (const CasRefus& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<std::string> lignes = reference;
+    c.modifier(lignes);
+    messages.clear();
+    EXPECT_EQ(ChargerTexte(JoindreCRLF(lignes)), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].titre, c.titre);
+    EXPECT_EQ(messages[0].texte, c.texte);
+  }
+}
+
 TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
   const std::vector<std::string> reference = LignesCRLF(LireFichierTest(DonneesTest(kReference)));
   const char* const fichier = "Erreur fichier de sauvegarde";

@@ -58,6 +58,51 @@ TEST_F(FichierTexteTest, SafeWriteFailsWithoutAFolder) {
   EXPECT_FALSE(fs::exists(dossier_ / "absent"));
 }
 
+// A failed write tells why, as the system reported it: a message then names the real cause.
+TEST_F(FichierTexteTest, AFailedWriteTellsTheCauseTheSystemGave) {
+  const auto ecrire = [](std::ostream& flux) { flux << "x"; };
+  CauseEchecEcriture cause = CauseEchecEcriture::Aucune;
+  EXPECT_FALSE(EcrireEnRemplacant(dossier_ / "absent" / "f.txt", ecrire, &cause));
+  EXPECT_EQ(cause, CauseEchecEcriture::DossierAbsent);
+  EXPECT_EQ(SonderEcriture(dossier_ / "absent" / "f.txt"), CauseEchecEcriture::DossierAbsent);
+
+  // A read-only file is the file's protection, not the folder's; it keeps its bytes.
+  const fs::path protege = dossier_ / "Alpha.Stn";
+  std::ofstream(protege) << "ancienne";
+  fs::permissions(protege, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(EcrireEnRemplacant(protege, ecrire, &cause));
+  EXPECT_EQ(cause, CauseEchecEcriture::FichierProtege);
+  EXPECT_EQ(SonderEcriture(protege), CauseEchecEcriture::FichierProtege);
+  EXPECT_EQ(Lire(protege), "ancienne");
+  fs::permissions(protege, fs::perms::owner_all);
+
+  // A file that can be written: no cause, and the probe leaves nothing behind.
+  EXPECT_TRUE(EcrireEnRemplacant(dossier_ / "f.txt", ecrire, &cause));
+  EXPECT_EQ(cause, CauseEchecEcriture::Aucune);
+  EXPECT_EQ(SonderEcriture(dossier_ / "neuf.pdf"), CauseEchecEcriture::Aucune);
+  EXPECT_FALSE(fs::exists(dossier_ / "neuf.pdf"));
+  EXPECT_EQ(SonderEcriture(dossier_ / "f.txt"), CauseEchecEcriture::Aucune);
+  EXPECT_EQ(Lire(dossier_ / "f.txt"), "x");
+
+  // The system's errors as the causes they stand for (a read-only folder cannot be made for a
+  // user who writes everywhere).
+  const struct {
+    std::errc erreur;
+    CauseEchecEcriture cause;
+  } erreurs[] = {
+      {std::errc::permission_denied, CauseEchecEcriture::DossierProtege},
+      {std::errc::operation_not_permitted, CauseEchecEcriture::DossierProtege},
+      {std::errc::read_only_file_system, CauseEchecEcriture::DossierProtege},
+      {std::errc::no_space_on_device, CauseEchecEcriture::DisquePlein},
+      {std::errc::no_such_file_or_directory, CauseEchecEcriture::DossierAbsent},
+      {std::errc::io_error, CauseEchecEcriture::Autre},
+  };
+  for (const auto& e : erreurs) {
+    SCOPED_TRACE(std::make_error_code(e.erreur).message());
+    EXPECT_EQ(CauseDeLErreur(std::make_error_code(e.erreur)), e.cause);
+  }
+}
+
 TEST_F(FichierTexteTest, TheNewFileReachesTheDiskBeforeItReplacesTheOldOneAndAFailedSyncFails) {
   const fs::path cible = dossier_ / "partie.STN";
   struct Cas {

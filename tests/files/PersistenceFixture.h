@@ -1,6 +1,7 @@
 #pragma once
 // A game-file object whose outside services are recorded: the currency manager holds three
-// currencies, and every message box the readers ask for is kept instead of shown.
+// currencies, and every message box the readers ask for is kept instead of shown. The file code's
+// own texts come from the program's French sources, as a French session reads them.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -58,11 +60,30 @@ class TubeNomme {
   std::filesystem::path dossier_;
   std::string nom_;
 };
+// The texts of the file code in `langue` ("fr", "en"), read from data/lang/files.<langue>.txt;
+// any other key reads as itself, as without a catalogue.
+inline SourceTextes TextesFichiers(const std::string& langue) {
+  std::map<std::string, std::string> textes;
+  std::ifstream source(std::filesystem::path(TN_SOURCE_DIR) / "data" / "lang" / ("files." + langue + ".txt"));
+  for (std::string ligne; std::getline(source, ligne);) {
+    if (ligne.empty() || ligne[0] != '"') continue;
+    const std::size_t finCle = ligne.find('"', 1);
+    const std::size_t debut = ligne.find('"', finCle + 1);
+    const std::size_t fin = ligne.rfind('"');
+    if (finCle == std::string::npos || debut == std::string::npos || fin <= debut) continue;
+    textes[ligne.substr(1, finCle - 1)] = ligne.substr(debut + 1, fin - debut - 1);
+  }
+  return [textes](const std::string& cle) {
+    const auto it = textes.find(cle);
+    return it != textes.end() ? it->second : cle;
+  };
+}
 
 class PersistenceFixture : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
+    DefinirSourceTextes(TextesFichiers("fr"));
     Persistence::Liberer();
     InitialiserParametresPartie();
     SiteVersion = "1.0.0";
@@ -85,6 +106,7 @@ class PersistenceFixture : public GameFixture {
 
   void TearDown() override {
     Persistence::Liberer();
+    DefinirSourceTextes({});
     GameFixture::TearDown();
   }
 

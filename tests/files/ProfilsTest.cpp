@@ -133,6 +133,15 @@ TEST_F(ProfilsTest, BadFilesLeaveTheListUntouched) {
   EXPECT_EQ(messages[0].titre, "Erreur de version");
   EXPECT_EQ(messages[0].texte, "Cette sauvegarde n'est pas compatible Tarnelio TN9 ! (version = TN8 )");
   EXPECT_EQ(Profils(), liste);
+  // An English session reads it in English.
+  DefinirSourceTextes(test::TextesFichiers("en"));
+  messages.clear();
+  ASSERT_EQ(Charger(JoindreCRLF(autre), true), 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].titre, "Version error");
+  EXPECT_EQ(messages[0].texte, "This file is not compatible with Tarnelio TN9! (version = TN8)");
+  DefinirSourceTextes(test::TextesFichiers("fr"));
+  messages.clear();
   // A long first line is quoted short.
   messages.clear();
   autre[0] = std::string(999, 'x');

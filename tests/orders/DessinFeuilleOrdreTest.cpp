@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "tests/support/CanvasEnregistreur.h"
@@ -53,6 +54,12 @@ class DessinFeuille : public test::GameFixture {
     NomSalarie = "ouvrier";
     for (int k = 0; k < 3; ++k)
       for (int t = 0; t < NB_ANNEES_SLOTS; ++t) Demande[k][t] = 1000.0f;
+    // Without a language loaded the sheet's separator would be the locale's: "." stands for it.
+    DefinirSeparateurDecimal('.');
+  }
+  void TearDown() override {
+    DefinirSeparateurDecimal(std::nullopt);
+    GameFixture::TearDown();
   }
 
   CanvasEnregistreur& Dessiner(int f = 0, int a = 2) {

@@ -151,7 +151,8 @@ TEST_F(Feuille, AmountsAreShownInTheDisplayCurrencyAndTypedAmountsStoredInTheRef
   PrimeAnnuelleSaisie[0][3] = 50.0f;
   autorisePrimeAnnuelle = 1;
   FeuilleOrdre& f = Montrer();
-  EXPECT_EQ(f.Texte("EditPVA"), "200");
+  // A price keeps two decimals in another display currency, as on the printed sheet.
+  EXPECT_EQ(f.Texte("EditPVA"), std::string("200") + SeparateurDecimal() + "00");
   EXPECT_EQ(f.Texte("EditCAPrevisionnel"), "2000");
   EXPECT_EQ(f.Texte("EditPrimeAnnuelle"), "100");
   f.Saisir("EditPVA", "300");
@@ -164,14 +165,65 @@ TEST_F(Feuille, AmountsAreShownInTheDisplayCurrencyAndTypedAmountsStoredInTheRef
   EXPECT_EQ(PrimeAnnuelleSaisie[0][3], 50.0f);  // not typed: kept
 }
 
-TEST_F(Feuille, UnreadableTypedTextsStoreZero) {
+// A price in another display currency used to read as a whole number on the form (7.68 showed 8)
+// and retyping what was shown stored another price. It reads as on the printed sheet, a price
+// shown and not retyped is kept exactly, and a typed one is brought back to the reference amount
+// with the fewest decimals that shows again as typed.
+TEST_F(Feuille, AConvertedPriceReadsWithTwoDecimalsAndComesBackAsTheReferencePriceMeant) {
+  struct Cas {
+    const char* nom;
+    float reference;   // how many reference units one display unit is worth
+    float prix;        // stored, in the reference currency
+    const char* vu;    // the form's text, "." as separator here
+    const char* tape;  // retyped
+    float stocke;      // stored from what was typed
+  };
+  const Cas cas[] = {
+      {"pounds at 1.25: 9.6 shows 7.68", 1.25f, 9.6f, "7.68", "7.20", 9.0f},
+      {"pounds at 1.25: a retyped shown price keeps its whole value", 1.25f, 9.0f, "7.20", "7,20", 9.0f},
+      {"rate 1.3: no whole amount shows 7.00, one decimal does", 1.3f, 10.0f, "7.69", "7", 9.1f},
+      {"rate 2: 15 shows 7.50", 2.0f, 15.0f, "7.50", "8.25", 16.5f},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    gestionnaire.SetTaux("Euro", "Franc", c.reference);
+    EnFrancs();
+    ASSERT_TRUE(gestionnaire.AutreMonnaieAffichee());
+    PVA[0][3] = c.prix;
+    PVB[0][3] = 9.6f;
+    FeuilleOrdre& f = Montrer();
+    EXPECT_EQ(f.Texte("EditPVA"), c.vu);
+    EXPECT_EQ(f.ChampIllisible(), "");
+    f.Saisir("EditPVA", c.tape);
+    EXPECT_EQ(f.ChampIllisible(), "");
+    f.EnregistrerOrdres();
+    EXPECT_EQ(PVA[0][3], c.stocke);
+    EXPECT_EQ(PVB[0][3], 9.6f) << "shown, not retyped: kept exactly";
+    for (const char* illisible : {"7.205", "7..2", "7 20", ".", ""}) {
+      f.Saisir("EditPVA", illisible);
+      EXPECT_EQ(f.ChampIllisible(), "EditPVA") << illisible;
+    }
+  }
+  // In the reference currency a price stays whole.
+  gestionnaire.SetMonnaieCourante(0);
+  PVA[0][3] = 9.0f;
+  FeuilleOrdre& f = Montrer();
+  EXPECT_EQ(f.Texte("EditPVA"), "9");
+  f.Saisir("EditPVA", "7.5");
+  EXPECT_EQ(f.ChampIllisible(), "EditPVA");
+}
+
+// Stored without the checks (before an import of order files), a text that does not read leaves
+// the table's value: it used to store 0, a number no one typed.
+TEST_F(Feuille, UnreadableTypedTextsLeaveTheTableValue) {
   for (const char* texte : {"", "12,5", "1 000", "12 "}) {
     SCOPED_TRACE(texte);
     QPA[0][3] = 9.0f;
     FeuilleOrdre& f = Montrer();
     f.Saisir("EditQPA", texte);
+    EXPECT_EQ(f.ChampIllisible(), "EditQPA");
     f.EnregistrerOrdres();
-    EXPECT_EQ(QPA[0][3], 0.0f);
+    EXPECT_EQ(QPA[0][3], 9.0f);
   }
 }
 

@@ -12,6 +12,8 @@
 #include "model/GameData.h"
 #include "orders/FeuilleOrdre.h"
 #include "orders/FinDeSaisie.h"
+#include "services/ChampNombre.h"
+#include "services/Toolbox.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -226,7 +228,7 @@ TEST_F(SousTraitance, APriceIsTypedInTheDisplayCurrencyAndHeldInTheReference) {
   Contrat(0, 0, 1, 10, 100);
   SousTraitanceOrdre st(services.monnaies);
   st.Construire();
-  EXPECT_EQ(st.Lignes(0)[0]->TextePrix(), FormaterMontant(100 * une));
+  EXPECT_EQ(st.Lignes(0)[0]->TextePrix(), FormaterPrixConverti(100 * une, SeparateurDecimal(), false));
   st.Lignes(0)[0]->SaisirPrix("300");
   Fin(st);
   EXPECT_FLOAT_EQ(PrixSsTraitA[0][1][2], 300 / une);

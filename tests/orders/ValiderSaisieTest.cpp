@@ -100,7 +100,7 @@ void Champ(FeuilleOrdre& f, const char* nom, const char* texte) {
 const Cas kCas[] = {
     {"LayOffsEqualToTheWorkforcePass", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "10"); Champ(f, "EditEMB", "1"); }, {}, true, 0, ""},
     {"OneLayOffMoreIsRefusedBeforeItsMessage", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "11"); }, {}, false, 1, "Tab1/EditLIC before"},
-    {"NoWorkersLeftAndAnEmptyWageAsksAndYesWritesTheMinimum", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "10"); Champ(f, "EditSAL", ""); }, {Reponse::Oui}, true, 1, "Tab1/EditSAL before", "EditSAL", "1000"},
+    {"NoWorkersLeftAndANoughtWageAsksAndYesWritesTheMinimum", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "10"); Champ(f, "EditSAL", "0"); }, {Reponse::Oui}, true, 1, "Tab1/EditSAL before", "EditSAL", "1000"},
     {"NoWorkersLeftAndTheMinimumWagePass", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "10"); }, {}, true, 0, ""},
     {"NoWorkersLeftAndNoRefuses", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "10"); Champ(f, "EditSAL", "1500"); }, {Reponse::Non}, false, 1, "Tab1/EditSAL before", "EditSAL", "1500"},
     {"SellingTheMachinesThatStayPasses", [](FeuilleOrdre& f) { Champ(f, "EditVENTECLASSIQUE", "6"); Champ(f, "EditVENTEMODERNE", "2"); }, {}, true, 0, ""},

@@ -197,7 +197,8 @@ TEST_F(DocumentRapportTest, CommercialAndForecastsOfTenFirmsWithLongNamesPrinted
         std::pair{&VentesReellesC, &PVMOYC}}) {
     std::int32_t total = 0;
     for (int i = 0; i < NombreEntreprises; ++i) total = TronquerEntier(X(total) + X((*ventes)[i][5]));
-    totaux += " " + FormaterValeur(total, 0) + " " + FormaterValeur((*prixMoyen)[5], 1);
+    totaux +=
+        " " + FormaterValeur(total, 0) + " " + FormaterValeur((*prixMoyen)[5], 1, false, SeparateurDecimal());
   }
   EXPECT_TRUE(MotsDansLOrdre(RangeePdf(mots, "Total", "CONCURRENCE"), totaux));
 

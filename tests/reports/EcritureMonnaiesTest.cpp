@@ -1,21 +1,37 @@
 // How each page kind writes a price and an amount of the reference currency in every display
 // currency and language: a price converted into another currency keeps two decimals, rounded, in
-// the page's decimal form; an amount stays whole; in the reference currency both stay as they were.
+// the page's decimal form, the interface's, which every figure of the page shares; an amount stays
+// whole; in the reference currency both stay as they were. The CSV writes the price as the pages do.
 // The CSV header joins its labels as the language does, and an English page writes English
 // typography.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "model/GameData.h"
 #include "orders/DessinFeuilleOrdre.h"
+#include "reports/EtatsFinanciersEnColonne.h"
+#include "reports/EtatsFinanciersEnLigne.h"
 #include "reports/EtudesMarche.h"
 #include "reports/ExportCsv.h"
 #include "reports/RapportSimplifie.h"
 #include "reports/SectionCommerciale.h"
+#include "reports/SectionComptable.h"
+#include "reports/SectionFidelite.h"
+#include "reports/SectionFinanciere.h"
+#include "reports/SectionPrevisions.h"
+#include "reports/SectionRH.h"
+#include "reports/SectionSynthese.h"
+#include "reports/SectionTechnique.h"
+#include "reports/SectionTresorerie.h"
+#include "reports/SoldesIntermediaires.h"
+#include "reports/TableauEmprunts.h"
+#include "reports/VariationTresorerie.h"
+#include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "tests/reports/RapportFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -55,10 +71,25 @@ std::string AvecSeparateur(std::string texte, char separateur) {
   return texte;
 }
 
+// A page writes its decimals in one form: no figure of it has the other separator between digits.
+// The program's name and version in the footer ("Tarnelio Melisk 17.2") is no figure.
+::testing::AssertionResult UneFormeDecimale(const std::vector<std::string>& textes, char separateur) {
+  const char autre = separateur == ',' ? '.' : ',';
+  for (const std::string& t : textes)
+    if (t.find("Tarnelio") == std::string::npos)
+      for (std::size_t i = 1; i + 1 < t.size(); ++i)
+        if (t[i] == autre && std::isdigit(static_cast<unsigned char>(t[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(t[i + 1])))
+          return ::testing::AssertionFailure() << "\"" << t << "\"";
+  return ::testing::AssertionSuccess();
+}
+
 class EcritureMonnaies : public test::RapportFixture {
  protected:
   void SetUp() override {
     RapportFixture::SetUp();
+    // Each language loaded gives its own separator.
+    DefinirSeparateurDecimal(std::nullopt);
     NombreProduits = 1;
     NombreAnnees = 10;
     NomProduitA = "Alpha";
@@ -104,41 +135,87 @@ TEST_F(EcritureMonnaies, PricesAndAmountsOnEveryPageKindInEveryCurrencyAndLangua
       PrixSsTraitA[1][0][a] = PRIX;
       PrixEtude = PRIX;
 
-      // The commercial report: its market table writes "." as every figure of the page does; the
-      // sub-contracting table writes the interface's separator.
+      // The commercial report: the market table, the competition table and the sub-contracting
+      // table write Sud's price alike, in the page's separator.
+      const std::string prixPage = AvecSeparateur(affichage.prix, separateur);
       canvas.traces.clear();
       DessinerCommercial(rapport, canvas, UX, HL, 1, false, 1, &haut, true);
-      EXPECT_TRUE(ADessine(affichage.prix)) << "market price";
-      // The competition table writes Sud's price as the market table does: with the
-      // sub-contracting price, three prices in all.
       const std::vector<std::string> textes = Textes();
-      const std::string prixPage = AvecSeparateur(affichage.prix, separateur);
-      EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
-                              [&](const std::string& t) { return t == affichage.prix || t == prixPage; }),
-                3)
+      EXPECT_EQ(std::count(textes.begin(), textes.end(), prixPage), 3)
           << "market, competition and sub-contracting prices";
       EXPECT_TRUE(ADessine(affichage.montant)) << "advertising";
-      EXPECT_TRUE(ADessine(AvecSeparateur(affichage.prix, separateur))) << "sub-contracting price";
+      EXPECT_TRUE(UneFormeDecimale(textes, separateur)) << "commercial report";
 
       // The simplified report's price column, in the interface's separator.
       canvas.traces.clear();
       DessinerRapportSimplifie(rapport, canvas, 1, false, true);
-      EXPECT_TRUE(ADessine(AvecSeparateur(affichage.prix, separateur))) << "simplified report";
+      EXPECT_TRUE(ADessine(prixPage)) << "simplified report";
+      EXPECT_TRUE(UneFormeDecimale(Textes(), separateur)) << "simplified report";
 
       // The market study's invoice line ends with its price.
       canvas.traces.clear();
       DessinerEtudeVentes(rapport, canvas, 1, 11, 16, 1, false, 1);
       bool facture = false;
-      for (const std::string& t : Textes())
-        facture = facture || t.ends_with(" " + AvecSeparateur(affichage.prix, separateur));
+      for (const std::string& t : Textes()) facture = facture || t.ends_with(" " + prixPage);
       EXPECT_TRUE(facture) << "market study";
+      EXPECT_TRUE(UneFormeDecimale(Textes(), separateur)) << "market study";
 
-      // The order sheet of Sud for year 3: its price as typed, converted, in the page's ".".
+      // The CSV: the price as the pages write it, in the separator a spreadsheet of this machine
+      // reads; a converted one no longer keeps the fifteen digits of a widened float.
+      ExportCsv csv;
+      csv.monnaie = &monnaies;
+      for (const ColonneExport& colonne : ColonnesExport(a))
+        if (colonne.libelle.find(Msg("Rapports_CommercialPrixDeVente2")) != std::string::npos &&
+            colonne.libelle.ends_with(NomProduitA))
+          EXPECT_EQ(csv.TexteValeur(colonne, 1),
+                    affichage.taux > 0 ? AvecSeparateur(affichage.prix, SeparateurDecimalRegional()) : "37")
+              << "CSV";
+
+      // The order sheet of Sud for year 3: its price as typed, converted, in the page's separator.
       ZonesFeuilleOrdre zones;
       zones.imprimeSaisie = true;
       canvas.traces.clear();
       DessinerFeuilleOrdre(canvas, 100, 0, zones, 1, a, monnaies);
-      EXPECT_TRUE(ADessine(affichage.prix)) << "order sheet";
+      EXPECT_TRUE(ADessine(prixPage)) << "order sheet";
+      EXPECT_TRUE(UneFormeDecimale(Textes(), separateur)) << "order sheet";
+    }
+  }
+}
+
+// Every section of the year-end report writes its figures in one decimal form, the interface's,
+// in every display currency: prices, quality notes, rates and averages alike.
+TEST_F(EcritureMonnaies, EveryReportSectionWritesOneDecimalForm) {
+  const std::pair<const char*, ConstructeurSection> sections[] = {
+      {"synthesis", DessinerSynthese},
+      {"accounts", DessinerComptable},
+      {"accounts in a column", DessinerComptableEnColonne},
+      {"accounts in a row", DessinerComptableEnLigne},
+      {"intermediate balances", DessinerSIG},
+      {"financial", DessinerFinancier},
+      {"loans", DessinerTableauEmprunts},
+      {"treasury", DessinerTresorerie},
+      {"treasury variation", DessinerVariationTresorerie},
+      {"human resources", DessinerRH},
+      {"technical", DessinerTechnique},
+      {"commercial", DessinerCommercial},
+      {"loyalty", DessinerFidelite},
+      {"forecasts", DessinerPrevisions},
+  };
+  for (const char* langue : {"00", "01"}) {
+    const test::ServicesDeTest services{langue};
+    for (const Affichage& affichage : kAffichages) {
+      Afficher(affichage);
+      PVA[1][a] = 7.76f;
+      QLA[1][a] = 2.7f;
+      NOMBREDOUVRIER[1][a] = 10;
+      ClimatSocial[1][a] = 7.7f;
+      for (const auto& [nom, dessiner] : sections) {
+        SCOPED_TRACE(std::string("language ") + langue + ", " + affichage.nom + ", " + nom);
+        canvas.traces.clear();
+        haut = -1;
+        dessiner(rapport, canvas, UX, HL, 1, false, 1, &haut, true);
+        EXPECT_TRUE(UneFormeDecimale(Textes(), SeparateurDecimal()));
+      }
     }
   }
 }
@@ -169,10 +246,22 @@ TEST_F(EcritureMonnaies, EnglishPagesWriteEnglishTypography) {
   RapportPartsMarche = 1;
   PartDeMarcheEnVolumeProduitA[1][a] = 56;
   PVA[1][a] = PRIX;
+  ProduitSsTraitance[1][a] = 70;
+  AvancementRechercheB[1] = 44;
+  RapportAfficherScientifique = 1;
   std::vector<std::string> textes;
-  canvas.traces.clear();
-  DessinerCommercial(rapport, canvas, UX, HL, 1, false, 1, &haut, true);
-  textes = Textes();
+  // The income statements in a column and in a row, the technical report, the commercial one.
+  for (const ConstructeurSection dessiner :
+       {DessinerComptableEnColonne, DessinerComptableEnLigne, DessinerTechnique, DessinerCommercial}) {
+    canvas.traces.clear();
+    haut = -1;
+    dessiner(rapport, canvas, UX, HL, 1, false, 1, &haut, true);
+    for (const std::string& t : Textes()) textes.push_back(t);
+  }
+  EXPECT_NE(std::find(textes.begin(), textes.end(), Msg("Rapport_Produitsdesoustraitance")), textes.end());
+  EXPECT_TRUE(std::any_of(textes.begin(), textes.end(), [](const std::string& t) {
+    return t.find(" 44% of the development") != std::string::npos;
+  }));
   canvas.traces.clear();
   DessinerRapportSimplifie(rapport, canvas, 1, false, true);
   for (const std::string& t : Textes()) textes.push_back(t);
@@ -189,6 +278,7 @@ TEST_F(EcritureMonnaies, EnglishPagesWriteEnglishTypography) {
     EXPECT_EQ(t.find(" :"), std::string::npos) << t;
     EXPECT_EQ(t.find(" %"), std::string::npos) << t;
     EXPECT_EQ(t.find("\xC2\xB0"), std::string::npos) << t;  // "N°"
+    EXPECT_EQ(t.find("sous traitance"), std::string::npos) << t;
   }
   EXPECT_NE(SousTitreRapportSimplifie(rapport, 1).find("Firm No. 2/2"), std::string::npos);
   EXPECT_NE(TitreDocumentSimplifie(1).find("firm No. 2: Sud"), std::string::npos);

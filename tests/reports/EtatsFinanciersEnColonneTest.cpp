@@ -181,7 +181,7 @@ TEST_F(CompteResultatEnColonne, ProductSalesBesideTheFixedCostsAndAnEmptyHalfFor
   EXPECT_EQ(Rangee(R + 3), (Ligne{Msg("Rapports_FinancierBudgetCom"), "0", " Gamma", "100"}));
   EXPECT_EQ(Rangee(R + 5),
             (Ligne{Msg("Rapports_FinancierBudgetRechercheDeveloppement") + " " + RapportNomInvestissementRD,
-                   "0", "Produit sous traitance", "70"}));
+                   "0", Msg("Rapport_Produitsdesoustraitance"), "70"}));
   // A stock that fell: its production stored is drawn, negative, on the income side.
   EXPECT_EQ(Rangee(R + 7), (Ligne{Msg("Rapports_FinancierDepreciationStock"), "0",
                                   Msg("Rapports_ProductionStockeeDeProduit") + " Beta", "-40"}));

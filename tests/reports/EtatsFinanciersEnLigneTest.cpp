@@ -101,7 +101,7 @@ TEST_F(EtatsFinanciersEnLigne, IncomeStatementCascade) {
   EXPECT_EQ(Cote(T, false), Ligne{Msg("Rapports_COMPTEDERESULTAT_Print") + " " + std::to_string(2027)});
   EXPECT_EQ(Cote(T + 1, false), Ligne{Msg("Rapports_CHIFFRE_D_AFFAIRES")});
   EXPECT_EQ(Cote(T + 2, false), (Ligne{" Alpha", "+1 000"}));
-  EXPECT_EQ(Cote(T + 3, false), (Ligne{"Produit sous traitance", "+200"}));
+  EXPECT_EQ(Cote(T + 3, false), (Ligne{Msg("Rapport_Produitsdesoustraitance"), "+200"}));
   EXPECT_EQ(Cote(T + 4, false), (Ligne{Msg("Rapports_TOTAL_CHIFFRE_D_AFFAIRES"), "+1 200"}));
   EXPECT_EQ(Cote(T + 6.2f, false), (Ligne{Msg("Rapports_FinancierAchatMatieres"), "-400"}));
   EXPECT_EQ(Cote(T + 12.2f, false), (Ligne{Msg("Rapports_TOTAL_DU_COUT_DE_LA_PRODUCTION_VENDUE"), "-400"}));

@@ -28,7 +28,8 @@ class RapportFixture : public GameFixture {
     NombreEntreprises = 2;
     AnneeInitiale = 2025;
     AnneeCourante = 3;
-    DefinirSeparateurDecimal(std::nullopt);
+    // Without a language loaded the pages' separator would be the locale's: "." stands for it.
+    DefinirSeparateurDecimal('.');
     rapport.monnaie = nullptr;
   }
   void TearDown() override {

@@ -127,7 +127,7 @@ TEST_F(RapportSimplifie, MarketTableHasTwoLinesForEachProductInPlay) {
 
 TEST_F(RapportSimplifie, MarketPricesAndMeansAreWrittenShort) {
   const int a = AnneeCourante;
-  // The firm's price in the general form takes the interface's separator; the means always ".".
+  // The firm's price in the general form and the means take the page's separator, the interface's.
   DefinirSeparateurDecimal('.');
   struct Cas {
     float prix;
@@ -148,7 +148,7 @@ TEST_F(RapportSimplifie, MarketPricesAndMeansAreWrittenShort) {
   DefinirSeparateurDecimal(',');
   Onglet();
   EXPECT_EQ(Rangee(13.5f + 2)[2], "19,5");
-  EXPECT_EQ(Rangee(13.5f + 3)[1], Msg("Rapports_Simplifie_Moy") + " 19.5");
+  EXPECT_EQ(Rangee(13.5f + 3)[1], Msg("Rapports_Simplifie_Moy") + " 19,5");
 }
 
 TEST_F(RapportSimplifie, AnotherCurrencyChangesTheMarketAmountsAndTheForecastsAlike) {
@@ -165,12 +165,16 @@ TEST_F(RapportSimplifie, AnotherCurrencyChangesTheMarketAmountsAndTheForecastsAl
   QLA[1][a] = 400;
   NoteQualiteA[1][a] = 3.5f;
   QLMOYA[a] = 2.25f;
+  const auto decimal = [](const char* entier, const char* decimales) {
+    return std::string(entier) + SeparateurDecimal() + decimales;
+  };
   const std::vector<std::string> avant[3] = {
       {Msg("Rapports_Previsions_CA"), "10 000", "9 000"},
-      {"Alpha", Msg("Rapports_Simplifie_Entreprise"), "25", "100", "2 500", "1 000", "400", "3.5"},
+      {"Alpha", Msg("Rapports_Simplifie_Entreprise"), "25", "100", "2 500", "1 000", "400",
+       decimal("3", "5")},
       {Msg("Rapports_Simplifie_EnsembleMarche"), Msg("Rapports_Simplifie_Moy") + " 0",
        Msg("Rapports_Simplifie_Tot") + " 300", Msg("Rapports_Simplifie_Tot") + " 7 000",
-       Msg("Rapports_Simplifie_Moy") + " 800", Msg("Rapports_Simplifie_Moy") + " 2.3"}};
+       Msg("Rapports_Simplifie_Moy") + " 800", Msg("Rapports_Simplifie_Moy") + " " + decimal("2", "3")}};
   Onglet();
   EXPECT_EQ(Rangee(10), avant[0]);
   EXPECT_EQ(Rangee(15.5f), avant[1]);
@@ -182,15 +186,17 @@ TEST_F(RapportSimplifie, AnotherCurrencyChangesTheMarketAmountsAndTheForecastsAl
   Onglet();
   EXPECT_EQ(Rangee(10), (std::vector<std::string>{Msg("Rapports_Previsions_CA"), "20 000", "18 000"}));
   EXPECT_EQ(Rangee(11)[1], "-1 000");
-  // Converted, the prices keep two decimals: the firm's in the general form's separator.
+  // Converted, the prices keep two decimals, in the page's separator as every figure of it.
   EXPECT_EQ(Rangee(15.5f), (std::vector<std::string>{"Alpha", Msg("Rapports_Simplifie_Entreprise"),
                                                      std::string("50") + SeparateurDecimal() + "00", "100",
-                                                     "5 000", "2 000", "800", "3.5"}));
-  EXPECT_EQ(Rangee(16.5f),
-            (std::vector<std::string>{
-                Msg("Rapports_Simplifie_EnsembleMarche"), Msg("Rapports_Simplifie_Moy") + " 0.00",
-                Msg("Rapports_Simplifie_Tot") + " 300", Msg("Rapports_Simplifie_Tot") + " 14 000",
-                Msg("Rapports_Simplifie_Moy") + " 1 600", Msg("Rapports_Simplifie_Moy") + " 2.3"}));
+                                                     "5 000", "2 000", "800", decimal("3", "5")}));
+  EXPECT_EQ(
+      Rangee(16.5f),
+      (std::vector<std::string>{
+          Msg("Rapports_Simplifie_EnsembleMarche"), Msg("Rapports_Simplifie_Moy") + " " + decimal("0", "00"),
+          Msg("Rapports_Simplifie_Tot") + " 300", Msg("Rapports_Simplifie_Tot") + " 14 000",
+          Msg("Rapports_Simplifie_Moy") + " 1 600",
+          Msg("Rapports_Simplifie_Moy") + " " + decimal("2", "3")}));
 }
 
 TEST_F(RapportSimplifie, OnPaperTheMarketTableMovesToTheNextPageWhenSevenLinesDoNotFit) {

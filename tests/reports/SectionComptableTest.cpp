@@ -98,7 +98,7 @@ TEST_F(SectionComptable, EveryAmountOfBothFormsInTheDisplayCurrency) {
     rapport.monnaie = nullptr;
     Dessiner(DessinerComptable);
     const auto reference = test::MontantsParPlace(canvas);
-    const auto* sousTraitance = canvas.Texte("Produit sous traitance");
+    const auto* sousTraitance = canvas.Texte(Msg("Rapport_Produitsdesoustraitance"));
     ASSERT_NE(sousTraitance, nullptr);
     AfficherEnMonnaieDouble();
     Dessiner(DessinerComptable);

@@ -97,11 +97,14 @@ class SectionFinanciere : public test::RapportFixture {
           &SatisfActionnairesDividende, &SatisfActionnairesDividEspere, &SatisfActionnairesVariationDivid})
       (*critere)[E][a] = 0;
   }
-  const std::vector<std::string> kExplications = {
-      Msg("Rapports_satisfaction_perf_insuffisantes"), Msg("Rapports_satisfaction_perf_progression_resultat"),
-      Msg("Rapports_satisfaction_perf_dividendes"),
-      Msg("Rapports_satisfaction_rentabilite") + " " + Pourcentage(Rapport::TexteReel(5, 1)),
-      Msg("Rapports_satisfaction_perf_progression_dividendes")};
+  // Built once the fixture has set the pages' separator.
+  std::vector<std::string> Explications() const {
+    return {Msg("Rapports_satisfaction_perf_insuffisantes"),
+            Msg("Rapports_satisfaction_perf_progression_resultat"),
+            Msg("Rapports_satisfaction_perf_dividendes"),
+            Msg("Rapports_satisfaction_rentabilite") + " " + Pourcentage(Rapport::TexteReel(5, 1)),
+            Msg("Rapports_satisfaction_perf_progression_dividendes")};
+  }
 };
 
 TEST_F(SectionFinanciere, WithEveryOptionOffOnlyTheAnalysisHeadingAndTheDividendLine) {
@@ -164,7 +167,7 @@ TEST_F(SectionFinanciere, FirstYearHasNoDetailsButTheCriteriaTable) {
   ToutManquer();
   Dessiner();
   EXPECT_FALSE(ADessine(rapport.TexteSatisfactionActionnaires(E)));
-  for (const std::string& explication : kExplications) EXPECT_FALSE(ADessine(explication));
+  for (const std::string& explication : Explications()) EXPECT_FALSE(ADessine(explication));
   // Heading 2.5, a blank line, the table's title on 4.5 and its seven rows from 5.5.
   EXPECT_EQ(LigneDe(Msg("Rapports_satisfaction_titre")), 4.5f);
   EXPECT_EQ(LigneDe(Msg("Rapports_satisfaction_CapaciteGenererBenefices")), 5.5f);
@@ -181,7 +184,8 @@ TEST_F(SectionFinanciere, FromTheSecondYearEachCriterionMissedIsExplained) {
   for (float ligne = 3.5f; ligne < 3.5f + 7; ligne += 1) phrases.push_back(Rangee(ligne).front());
   std::vector<std::string> attendues = {rapport.TexteSatisfactionActionnaires(E),
                                         Msg("Dividendesverséscetteannée") + " : 750"};
-  attendues.insert(attendues.end(), kExplications.begin(), kExplications.end());
+  const std::vector<std::string> explications = Explications();
+  attendues.insert(attendues.end(), explications.begin(), explications.end());
   EXPECT_EQ(phrases, attendues);
   EXPECT_EQ(canvas.Texte(attendues[0])->points[0].x, 2 * 11);
 
@@ -191,7 +195,7 @@ TEST_F(SectionFinanciere, FromTheSecondYearEachCriterionMissedIsExplained) {
         &SatisfActionnairesDividende, &SatisfActionnairesDividEspere, &SatisfActionnairesVariationDivid})
     (*critere)[E][a] = 1;
   Dessiner();
-  for (const std::string& explication : kExplications) EXPECT_FALSE(ADessine(explication));
+  for (const std::string& explication : Explications()) EXPECT_FALSE(ADessine(explication));
   EXPECT_EQ(LigneDe(Msg("Rapports_Lesdividendesquiserontversesen") + " : 0"), 5.5f);
   // The dividends to come stand indented with the dividends paid above them.
   EXPECT_EQ(canvas.Texte(Msg("Rapports_Lesdividendesquiserontversesen") + " : 0")->points[0].x,

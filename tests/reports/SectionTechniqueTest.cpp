@@ -117,8 +117,8 @@ TEST_F(SectionTechnique, ProgressOfBFromZeroAndOfCStrictlyBetween) {
     }
     const float valeur = c.produit == "Beta" ? c.b : c.c;
     EXPECT_EQ(rangee, std::vector<std::string>{"Nos chercheurs " + Msg("Rapports_VosChercheursOntAtteint") +
-                                               " " + FormaterValeur(valeur, 0) + " " +
-                                               Msg("Rapports_%deDeveloppement") + " " + c.produit + "."});
+                                               " " + Pourcentage(FormaterValeur(valeur, 0)) + " " +
+                                               Msg("Rapports_DuDeveloppement") + " " + c.produit + "."});
   }
 }
 

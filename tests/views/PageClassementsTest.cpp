@@ -38,6 +38,9 @@ class PageClassementsTest : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
+    // The charts below were worked by hand with firm labels of this form: "entr:2 Firme2" is 13
+    // characters, 78 pixels. The language's own form is checked where the label is named.
+    services.catalogue.DefinirTexte("Classements_EtiquetteEntreprise", "entr:%d %s");
     DefinirProfils(&profils);
     AnneeInitiale = 2017;
     for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
@@ -73,6 +76,27 @@ class PageClassementsTest : public test::GameFixture {
 void DessinerDansCadre(CanvasEnregistreur& canvas, const Classements& c) {
   DessinerGraphique(canvas, c, 1, 1, MARGE_GRAPHIQUE, MARGE_GRAPHIQUE, 311 - RETRAIT_LARGEUR_GRAPHIQUE,
                     212 - RETRAIT_HAUTEUR_GRAPHIQUE);
+}
+
+// The charts and the rank chart name a firm and a month alike, in the typography of the language:
+// they read "Entr.:3 Charlie" and "entr:4 Delta", "Déc. 2027" and "déc. 2027" in one French session.
+TEST(EtiquettesGraphiques, TheChartsAndTheRankChartNameFirmsAndMonthsAlikeInEachLanguage) {
+  const struct {
+    const char* langue;
+    const char* entreprise;
+    const char* mois;
+  } cas[] = {{"00", "Entr. : 3 Charlie",
+              "d\xC3\xA9"
+              "c."},
+             {"01", "Firm 3: Charlie", "Dec."}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.langue);
+    const test::ServicesDeTest services{std::string(c.langue)};
+    EXPECT_EQ(Composer(Msg("Graphique_EtiquetteEntreprise"), {3, "Charlie"}), c.entreprise);
+    EXPECT_EQ(Composer(Msg("Classements_EtiquetteEntreprise"), {3, "Charlie"}), c.entreprise);
+    EXPECT_EQ(Msg("Graphique_dec"), c.mois);
+    EXPECT_EQ(Msg("Classements_dec"), c.mois);
+  }
 }
 
 TEST_F(PageClassementsTest, ChartOfTwoFirmsOverThreeYearsWorkedByHand) {

@@ -3,7 +3,13 @@
 
 #include "web/CommandesWeb.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "files/Persistence.h"
 #include "platform/Bureau.h"
+#include "services/EchecEcriture.h"
 #include "services/TexteCompose.h"
 #include "tests/web/WebModuleFixture.h"
 #include "web/PagesSite.h"
@@ -161,7 +167,9 @@ TEST_F(CommandesWebTest, ConversionIntoALocalGameWritesTheFileOrPutsTheIdBack) {
   dialogues.Repondre({Reponse::Oui});
   EXPECT_FALSE(TransformerEnPartieLocale(ecrire));
   EXPECT_EQ(webIdPartie, 12) << "the file still holds the game's web identifier";
-  EXPECT_EQ(Boites().back().texte, Composer(Msg("Persistence_SauvegardeImpossible"), {"/tmp/classe.STN"}));
+  EXPECT_EQ(Boites().back().texte,
+            Composer(Msg("Persistence_SauvegardeImpossible"),
+                     {"/tmp/classe.STN", TexteCauseEcriture(Persistence::Instance().echecSauvegarde)}));
   EXPECT_FALSE(LignesErreur().empty());
 
   resultat = 1;
@@ -170,6 +178,34 @@ TEST_F(CommandesWebTest, ConversionIntoALocalGameWritesTheFileOrPutsTheIdBack) {
   EXPECT_EQ(webIdPartie, -1);
   EXPECT_EQ(ecritures, 2);
   EXPECT_TRUE(script.requetes.empty()) << "the game stays on the site";
+}
+
+// Saving over a read-only "Alpha.Stn" names that file as it is on disk and blames the file, not
+// the folder; the file keeps its bytes.
+TEST_F(CommandesWebTest, ASaveThatFailsNamesTheFileOnDiskAndTheCauseTheSystemGave) {
+  namespace fs = std::filesystem;
+  const fs::path dossier = fs::temp_directory_path() / "tn-sauvegarde-protegee" / "STN";
+  fs::remove_all(dossier.parent_path());
+  fs::create_directories(dossier);
+  const fs::path fichier = dossier / "Alpha.Stn";
+  std::ofstream(fichier) << "TN9\r\n";
+  fs::permissions(fichier, fs::perms::owner_read | fs::perms::group_read);
+  NombreEntreprises = 2;
+  NombreAnnees = 1;
+  NomFichierPartie = (dossier / "Alpha").string();
+  services.catalogue.DefinirTexte("Persistence_SauvegardeImpossible", "%s: %s");
+  services.catalogue.DefinirTexte("Ecriture_FichierProtege", "protected file");
+  services.catalogue.DefinirTexte("Ecriture_DossierProtege", "protected folder");
+  EXPECT_EQ(Persistence::Instance().SauvegarderPartie(), 0);
+  SignalerSauvegardeImpossible();
+  const std::string& texte = Boites().back().texte;
+  EXPECT_NE(texte.find(fichier.string()), std::string::npos) << texte;
+  EXPECT_NE(texte.find(Msg("Ecriture_FichierProtege")), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(Msg("Ecriture_DossierProtege")), std::string::npos) << texte;
+  fs::permissions(fichier, fs::perms::owner_all);
+  std::ifstream lu(fichier);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "TN9\r\n");
+  fs::remove_all(dossier.parent_path());
 }
 
 }  // namespace

@@ -149,8 +149,7 @@ TEST_F(FenetreOrdre, ARefusedMinusOrSeparatorIsToldWhatTheFieldTakes) {
   const Cas cas[] = {
       {"a minus typed into a quantity", Champ<QLineEdit>("EditQPA"), "-", false,
        "ChampEntier_EntiersPositifs"},
-      {"a negative pasted into a sub-contracting quantity", quantite, "-5", true,
-       "ChampEntier_EntiersPositifs"},
+      {"a minus typed into a sub-contracting quantity", quantite, "-5", false, "ChampEntier_EntiersPositifs"},
       {"a separator typed into the result forecast", Champ<QLineEdit>("EditResultatPrevisionnel"), ".", false,
        "ChampEntier_EntiersSeulement"},
   };
@@ -216,6 +215,118 @@ TEST_F(FenetreOrdre, ARefusedSheetKeepsTheFormOpenOnTheFieldToCorrect) {
   EXPECT_EQ(fenetre->PageControl->currentWidget(), fenetre->Tab1);
   EXPECT_NE(fenetre->result(), QDialog::Accepted);
   EXPECT_EQ(LIC[0][2], 0.0f);
+}
+
+// A number that does not read as one whole number of its field ("1 500" pasted from a French
+// spreadsheet, letters, ten nines, an empty field, a lone sign) used to be stored as 0 without a
+// word. Storing refuses it: one message naming the field and the text, the focus on it, nothing
+// stored, on the sheet, the animator's tab and the contract lines alike.
+TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothingIsStored) {
+  NomProduitA = "Alpha";
+  NomProduitB = "Bravo";
+  ModuleSousTraitance = 1;
+  autoriseSousTraitance = 1;
+  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+  fenetre->show();
+  PVA[0][2] = 9.0f;
+  CHARGEEXCEPTIONNELLEMONTANT[0][2][0] = 4.0f;
+  fenetre->Feuille().AfficherOrdres();
+  fenetre->Rafraichir();
+  RangeeSousTraitance* ligne = fenetre->Rangees(1).front();
+  ligne->CBAcheteur->activated(0);
+  ligne->CBVendeur->activated(1);
+  struct Champ_ {
+    const char* nom;
+    QLineEdit* champ;
+    std::string nomMontre;
+  };
+  const Champ_ champs[] = {
+      {"a price of the sheet", Champ<QLineEdit>("EditPVA"), "Prix de vente de " + NomProduitA},
+      {"an amount of the animator's tab", Champ<QLineEdit>("EditCEMontant1"),
+       "Charge exceptionnelle 1 — montant"},
+      {"a contract's quantity", ligne->EditQuantite,
+       "Sous-traitance de " + NomProduitB + ", ligne 1 — quantité achetée"},
+      {"a contract's price", ligne->EditPrix,
+       "Sous-traitance de " + NomProduitB + ", ligne 1 — prix unitaire"},
+  };
+  const char* const textes[] = {"1 500",
+                                "15 ",
+                                "1\xC2\xA0"
+                                "500",
+                                "12abc",
+                                "9999999999",
+                                "",
+                                "-",
+                                "+",
+                                "1,5"};
+  for (const Champ_& c : champs) {
+    for (const char* texte : textes) {
+      SCOPED_TRACE(std::string(c.nom) + " <- \"" + texte + "\"");
+      for (QLineEdit* champ : {ligne->EditQuantite, ligne->EditPrix}) {
+        champ->setText(QStringLiteral("3"));
+        champ->textEdited(champ->text());
+      }
+      fenetre->Feuille().AfficherOrdres();
+      fenetre->Rafraichir();
+      QTest::keyClicks(Champ<QLineEdit>("EditSAL"), "7");  // typed beside it: not stored either
+      c.champ->clear();
+      c.champ->setFocus();
+      QApplication::clipboard()->setText(QString::fromUtf8(texte));
+      if (*texte != '\0') QTest::keyClick(c.champ, Qt::Key_V, Qt::ControlModifier);
+      c.champ->textEdited(c.champ->text());
+      ASSERT_EQ(c.champ->text().toStdString(), texte) << "a paste goes in as it is";
+      dialogues.demandes.clear();
+      QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+      ASSERT_EQ(dialogues.demandes.size(), 1u);
+      const std::string& message = dialogues.demandes[0].texte;
+      EXPECT_NE(message.find("« " + c.nomMontre + " »"), std::string::npos) << message;
+      if (*texte != '\0') {
+        EXPECT_NE(message.find(std::string("« ") + texte + " »"), std::string::npos) << message;
+      }
+      EXPECT_EQ(fenetre->focusWidget(), c.champ);
+      EXPECT_NE(fenetre->result(), QDialog::Accepted);
+      EXPECT_EQ(PVA[0][2], 9.0f);
+      EXPECT_EQ(CHARGEEXCEPTIONNELLEMONTANT[0][2][0], 4.0f);
+      EXPECT_NE(SAL[0][2], 7.0f);
+      EXPECT_EQ(AchatSsTraitB[0][1][2], 0.0f);
+    }
+  }
+  // Once corrected, blanks before a number aside, the sheet and the contract are stored.
+  for (QLineEdit* champ : {ligne->EditQuantite, ligne->EditPrix}) {
+    champ->setText(QStringLiteral(" 3"));
+    champ->textEdited(champ->text());
+  }
+  fenetre->Feuille().AfficherOrdres();
+  fenetre->Rafraichir();
+  dialogues.demandes.clear();
+  Champ<QLineEdit>("EditPVA")->setText(QStringLiteral(" 1500"));
+  Champ<QLineEdit>("EditPVA")->textEdited(QStringLiteral(" 1500"));
+  QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+  EXPECT_TRUE(dialogues.demandes.empty()) << dialogues.demandes[0].texte;
+  EXPECT_EQ(PVA[0][2], 1500.0f);
+  EXPECT_EQ(AchatSsTraitB[0][1][2], 3.0f);
+  EXPECT_EQ(PrixSsTraitB[0][1][2], 3.0f);
+}
+
+// A field takes no more characters than its range needs: ten digits, eleven with a minus; a paste
+// longer than that is refused whole rather than cut into another number.
+TEST_F(FenetreOrdre, ANumberFieldTakesNoMoreCharactersThanItsRangeNeeds) {
+  struct Cas {
+    const char* nom;
+    int longueur;
+  };
+  for (const Cas& c : {Cas{"EditPVA", 10}, Cas{"EditCEMontant1", 10}, Cas{"EditResultatPrevisionnel", 11}}) {
+    SCOPED_TRACE(c.nom);
+    QLineEdit* champ = Champ<QLineEdit>(c.nom);
+    champ->clear();
+    QTest::keyClicks(champ, "999999999999");
+    EXPECT_EQ(champ->text().size(), c.longueur);
+    champ->clear();
+    champ->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("123456789012"));
+    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(champ->text(), QString()) << "the paste is refused, not cut";
+  }
 }
 
 // A firm's long name in a party list ends with "…" where the list's field cuts it, and shows whole

@@ -410,8 +410,8 @@ TEST_F(ExportDepuisLesRapports, AChosenPathGetsTheFileAndTheClosingBox) {
   EXPECT_EQ(contenu.substr(contenu.size() - 4), "\",\r\n");
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_FALSE(dialogues.demandes[0].question);
-  EXPECT_EQ(dialogues.demandes[0].texte, "Donn\u00e9es export\u00e9es");
-  EXPECT_EQ(dialogues.demandes[0].titre, "Exportation termin\u00e9e");
+  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Rapports_ExportTermine"));
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Rapports_ExportTermine_Title"));
 }
 
 TEST_F(ExportDepuisLesRapports, AFolderThatCannotBeWrittenGetsTheFailureBoxInstead) {
@@ -421,6 +421,9 @@ TEST_F(ExportDepuisLesRapports, AFolderThatCannotBeWrittenGetsTheFailureBoxInste
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].titre, Msg("Rapports_ExportEchec_Title"));
   EXPECT_NE(dialogues.demandes[0].texte.find(chemin), std::string::npos);
+  // The cause the system gives, not a guess at a protected folder or a full disk.
+  EXPECT_NE(dialogues.demandes[0].texte.find(Msg("Ecriture_DossierAbsent")), std::string::npos)
+      << dialogues.demandes[0].texte;
 }
 
 // The export command on a small computed game (two firms, one year of the varied game's rules), as

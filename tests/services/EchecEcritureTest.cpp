@@ -1,0 +1,90 @@
+// A file that could not be written is named as it is on disk, with the cause the system gave: a
+// printout into a PDF file involves no printer, and a protected file is no protected folder.
+
+#include "services/EchecEcriture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/Imprimante.h"
+#include "services/Document.h"
+#include "services/Messages.h"
+#include "services/TextesImprimante.h"
+#include "tests/support/DocumentBlocs.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A PDF file that cannot be written: the message names the file and the cause, in each language,
+// never the printer.
+TEST(EchecEcriture, APdfThatCannotBeWrittenNamesItsFileAndTheCause) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const fs::path protege = fs::path(dossier.path().toStdString()) / "synthese.pdf";
+  { std::ofstream(protege) << "ancienne"; }
+  fs::permissions(protege, fs::perms::owner_read | fs::perms::group_read);
+  const fs::path sansDossier = fs::path(dossier.path().toStdString()) / "absent" / "synthese.pdf";
+  struct Cas {
+    const char* langue;
+    fs::path fichier;
+    const char* cause;
+  };
+  const Cas cas[] = {{"00", protege, "Ecriture_FichierProtege"},
+                     {"01", protege, "Ecriture_FichierProtege"},
+                     {"00", sansDossier, "Ecriture_DossierAbsent"},
+                     {"01", sansDossier, "Ecriture_DossierAbsent"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.langue) + " " + c.fichier.string());
+    const test::ServicesDeTest services{std::string(c.langue)};
+    test::FauxDialogues dialogues;
+    Printer().ForcerSortiePdf(300);
+    Printer().DefinirChoixFichierPdf([&](const std::string&) { return c.fichier.string(); });
+    test::DocumentBlocs document("Synthèse", {10});
+    const bool imprime = ImprimerDocument(document, Printer());
+    Printer().DefinirChoixFichierPdf({});
+    // Where the system lets this user write anyway, no failure is there to report.
+    if (imprime) continue;
+    SignalerEchecImpression(Printer(), "Synthèse non imprimée", "Synthese_EchecImpression",
+                            "Synthese_EchecImpression_Title", dialogues);
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    const std::string& texte = dialogues.demandes[0].texte;
+    EXPECT_EQ(texte, MessageEchecEcriture(c.fichier, SonderEcriture(c.fichier)));
+    EXPECT_NE(texte.find(c.fichier.string()), std::string::npos) << texte;
+    EXPECT_NE(texte.find(Msg(c.cause)), std::string::npos) << texte;
+    EXPECT_EQ(texte.find(Msg("Synthese_EchecImpression")), std::string::npos) << "no printer is blamed";
+  }
+  fs::permissions(protege, fs::perms::owner_all);
+}
+
+// Each cause the system can give reads as its own words, in both languages.
+TEST(EchecEcriture, EachCauseHasItsOwnWords) {
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    const test::ServicesDeTest services{std::string(langue)};
+    std::set<std::string> textes;
+    for (const CauseEchecEcriture cause :
+         {CauseEchecEcriture::FichierProtege, CauseEchecEcriture::DossierProtege,
+          CauseEchecEcriture::DossierAbsent, CauseEchecEcriture::DisquePlein, CauseEchecEcriture::Autre}) {
+      const std::string texte = MessageEchecEcriture("/tmp/Alpha.Stn", cause);
+      EXPECT_NE(texte.find("/tmp/Alpha.Stn"), std::string::npos) << texte;
+      textes.insert(texte);
+    }
+    EXPECT_EQ(textes.size(), 5u);
+    // Nothing refused it: no cause is claimed.
+    EXPECT_EQ(MessageEchecEcriture("/tmp/Alpha.Stn", CauseEchecEcriture::Aucune)
+                  .find(TexteCauseEcriture(CauseEchecEcriture::Autre)),
+              std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace tn
