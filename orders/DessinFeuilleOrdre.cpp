@@ -195,9 +195,9 @@ class Feuille {
     texte += z.imprimeNumero && entreprise ? std::to_string(f + 1) : "....";
     texte += "/";
     texte += z.imprimeNEN ? std::to_string(NombreEntreprises) : "....";
-    texte += SeparateurLibelle();
+    texte = LibelleDeuxPoints(texte) + " ";
     texte += z.imprimeNom && entreprise ? NomEntreprise[f] + " - " : std::string(50, '.');
-    texte += Msg("Ordre_OrdresPourLAnnee") + SeparateurLibelle();
+    texte += LibelleDeuxPoints(Msg("Ordre_OrdresPourLAnnee")) + " ";
     texte += z.imprimeAnneeCourante && annee ? std::to_string(AnneeCalendaire(a)) : std::string(8, '.');
     return texte;
   }
@@ -373,12 +373,11 @@ class Feuille {
     const std::string primeAnnuelle = Msg("Ordre_PrimeAnnuelle");
     const bool rappels = z.imprimeRappel && AvecEntreprise();
     const std::string effectif =
-        rappels ? Msg("Ordre_NbreSalaries") + SeparateurLibelle() + Entier(Rappel(NOMBREDOUVRIER)) : "";
-    // The key's text ends with the blank the form's label needs before its currency; here the
-    // colon stands between a blank on each side, as on the workforce line above.
+        rappels ? LibelleDeuxPoints(Msg("Ordre_NbreSalaries")) + " " + Entier(Rappel(NOMBREDOUVRIER)) : "";
+    // The key's text ends with the blank the form's label needs before its currency: the colon
+    // drops it, as on the workforce line above.
     const std::string salaireRappel =
-        rappels ? Rogner(Msg("Ordre_SalaireRappel")) + SeparateurLibelle() + Entier(Monnaie(Rappel(SAL)))
-                : "";
+        rappels ? LibelleDeuxPoints(Msg("Ordre_SalaireRappel")) + " " + Entier(Monnaie(Rappel(SAL))) : "";
     // Each heading keeps inside its box: a long one widens its column. The reminders' column
     // widens for a large workforce or wage, clear of the thick rule on its right.
     const auto largeurRappel = [&](const std::string& texte) {
@@ -475,9 +474,9 @@ class Feuille {
 
     const auto donnees = [&](Etendu haut, const char* cleValeur, float prix, float rendement,
                              float capacite) {
-      Gauche(xs + 1, xs + 11, Milieu(haut), Msg(cleValeur) + Unite() + SeparateurLibelle() + Prix(prix));
+      Gauche(xs + 1, xs + 11, Milieu(haut), LibelleDeuxPoints(Msg(cleValeur) + Unite()) + " " + Prix(prix));
       Gauche(xs + 1, xs + 11, Milieu(haut + 1),
-             Msg("Ordre_Rend/Ouvr") + NomSalarie + SeparateurLibelle() + Entier(rendement));
+             LibelleDeuxPoints(Msg("Ordre_Rend/Ouvr") + NomSalarie) + " " + Entier(rendement));
       Gauche(xs + 1, xs + 11, Milieu(haut + 2), Msg("Ordre_Capacité:") + Entier(capacite));
     };
     donnees(M + 1, "Ordre_ValeurMachineClassique", PRIXSIM, RENDSIM, QMAXSIM);
@@ -574,7 +573,7 @@ class Feuille {
   void CapaciteFinancement() {
     if (z.imprimeRappel && AvecEntreprise())
       A(3, y + 0.25L,
-        Msg("Ordre_CapactieDeFin") + SeparateurLibelle() + Entier(Monnaie(Rappel(CAPFIRAISONNABLE))));
+        LibelleDeuxPoints(Msg("Ordre_CapactieDeFin")) + " " + Entier(Monnaie(Rappel(CAPFIRAISONNABLE))));
     y += 1.25L;
   }
 
@@ -738,7 +737,7 @@ class Feuille {
     if (ModuleEtudesMarche && etudes_motivation) rangee("Ordre_Etude_Motivation", ETUDE_MOTIVATION);
     if (etudes_vente) {
       rangee("Ordre_Etude_PrevisionVente", ETUDE_VENTE);
-      A(col + 3, y + ECART_REGLE, Msg("Ordre_RappelPrixEtude") + SeparateurLibelle() + Prix(PrixEtude));
+      A(col + 3, y + ECART_REGLE, LibelleDeuxPoints(Msg("Ordre_RappelPrixEtude")) + " " + Prix(PrixEtude));
     }
     ChangerColonne();
   }

@@ -188,13 +188,6 @@ std::string Msg(const std::string& cle) {
   return Catalogue().Message(cle);
 }
 
-std::string SeparateurLibelle() {
-  const std::string texte = Catalogue().Chercher("Langue_DeuxPoints");
-  // A missing key gives its marker, which is no colon of any language.
-  const bool connu = !texte.empty() && texte.size() <= 3 && texte.find(':') != std::string::npos;
-  return connu ? texte : " : ";
-}
-
 std::string Pourcentage(const std::string& nombre) {
   const std::string signe = Catalogue().Chercher("Langue_Pourcent");
   // A missing key gives its marker, which is no percent sign of any language.
@@ -203,7 +196,11 @@ std::string Pourcentage(const std::string& nombre) {
 }
 
 std::string LibelleDeuxPoints(const std::string& libelle) {
-  std::string deuxPoints = SeparateurLibelle();
+  std::string deuxPoints = Catalogue().Chercher("Langue_DeuxPoints");
+  // A missing key gives its marker, which is no colon of any language.
+  const bool connu =
+      !deuxPoints.empty() && deuxPoints.size() <= 3 && deuxPoints.find(':') != std::string::npos;
+  if (!connu) deuxPoints = " :";
   while (!deuxPoints.empty() && deuxPoints.back() == ' ') deuxPoints.pop_back();
   // A label that keeps a blank at its end for other uses would stand two blanks off its colon.
   std::string texte = libelle;

@@ -92,17 +92,13 @@ void DefinirCatalogue(TNMessages* catalogue);
 // The text of a key from the catalogue in use.
 std::string Msg(const std::string& cle);
 
-// The colon that joins a label to its value, as the language in use writes it: French puts a blank
-// on both sides (" : "), English after it only (": "). French, the base language, before any
-// language is loaded. Only the printed order sheet joins its labels with it still; every other
-// text ends its label with LibelleDeuxPoints.
-std::string SeparateurLibelle();
 // A number followed by the percent sign as the language in use writes it: French puts a blank
 // before it ("12 %"), English none ("12%"). French before any language is loaded.
 std::string Pourcentage(const std::string& nombre);
 // A label that ends with its colon, as the language in use writes it ("Unité :", "Unit:"), blanks
 // at the label's end dropped; a value follows after one blank. The one place that decides the
-// colon of a label, from the one key "Langue_DeuxPoints".
+// colon of a label, from the one key "Langue_DeuxPoints" (French, the base language, before any
+// language is loaded).
 std::string LibelleDeuxPoints(const std::string& libelle);
 
 }  // namespace tn

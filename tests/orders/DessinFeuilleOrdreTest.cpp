@@ -354,7 +354,8 @@ TEST_F(DessinFeuille, LargeWorkforceRemindersWidenTheirColumnClearOfTheEntryFram
     DessinerFeuilleOrdre(canvas, U, 0, zones, 0, 2, monnaies);
     const Trace* rappel = nullptr;
     for (const Trace& t : canvas.traces)
-      if (t.type == Trace::Type::Texte && t.texte.rfind("salaire" + SeparateurLibelle(), 0) == 0) rappel = &t;
+      if (t.type == Trace::Type::Texte && t.texte.rfind(LibelleDeuxPoints("salaire") + " ", 0) == 0)
+        rappel = &t;
     ASSERT_NE(rappel, nullptr);
     // The entry frame whose top is the reminder's line.
     std::optional<Rect> saisie;
@@ -398,7 +399,7 @@ TEST_F(DessinFeuille, BonusAndMachineModulesSizeTheirFrames) {
     EXPECT_EQ(Contient(Msg("Ordre_PrimeAnnuelle")), c.prime);
     EXPECT_EQ(Contient(Msg("Ordre_VentesMachines")), c.vente);
     // The machine data start one unit right of the frame, a margin further.
-    EXPECT_EQ(Position(Msg("Ordre_ValeurMachineClassique") + "(E)" + SeparateurLibelle() + "1 000").x,
+    EXPECT_EQ(Position(LibelleDeuxPoints(Msg("Ordre_ValeurMachineClassique") + "(E)") + " 1 000").x,
               c.machines.droite + 100 + 6);
     // Sales only with their module; a modern sale only with modern machines.
     EXPECT_EQ(Contient("4"), c.vente);

@@ -90,7 +90,7 @@ TEST_F(SectionTechnique, ResearchSentenceFollowsTheThresholdsCrossed) {
     BUDGETRECHERCHECUMULE[E][a - 1] = c.precedent;
     BUDGETRECHERCHECUMULE[E][a] = c.cumul;
     Dessiner();
-    std::vector<std::string> attendu = {Msg("Rapports_SocialEffortCumuleDeRetD") + SeparateurLibelle() +
+    std::vector<std::string> attendu = {LibelleDeuxPoints(Msg("Rapports_SocialEffortCumuleDeRetD")) + " " +
                                         FormaterValeur(c.cumul, 0)};
     if (!c.phrase.empty()) attendu.push_back(c.phrase);
     EXPECT_EQ(Rangee(kLigneEffort), attendu);

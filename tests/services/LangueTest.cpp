@@ -150,7 +150,7 @@ TEST_F(LanguageDialog, AChoiceIsStoredLoadedAndSelectsItsHelpFile) {
     EXPECT_EQ(FichierAide(), c.aide);
     // Dates and colons follow the interface, not the system's settings.
     EXPECT_EQ(DateCourte(2026, 12, 13), c.date);
-    EXPECT_EQ(SeparateurLibelle(), c.deuxPoints);
+    EXPECT_EQ(LibelleDeuxPoints("") + " ", c.deuxPoints);
     EXPECT_EQ(LibelleDeuxPoints("Unit"), c.libelle);
     EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder").toStdString(), c.dossierQt);
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
