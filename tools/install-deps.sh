@@ -29,13 +29,16 @@ missing=()
 for p in "${packages[@]}"; do
   [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
+# Said before sudo asks for a password, so that the user knows what the password is for.
 if [ "${#missing[@]}" -gt 0 ]; then
+  echo "Installing the Debian packages Tarnelio needs: ${missing[*]}${SUDO:+ (through sudo)}"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # Number formatting is checked under a French locale too.
 if ! locale -a 2>/dev/null | grep -qi '^fr_FR.utf8$'; then
+  echo "Enabling the French locale fr_FR.UTF-8${SUDO:+ (through sudo)}"
   $SUDO sed -i 's/^# *fr_FR.UTF-8 UTF-8/fr_FR.UTF-8 UTF-8/' /etc/locale.gen
   $SUDO locale-gen >/dev/null
 fi

@@ -11,7 +11,8 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 # The benchmarks measure speed: they have nothing to find here and only lengthen the build. No
 # compiler cache: these flags are compiled by this build alone, which keeps its folder. Line
 # tables (-g1) are all a finding's stack trace needs: the full debug information of -g made the
-# objects more than twice as large and their compiling a fifth slower.
+# objects more than twice as large and their compiling a fifth slower. A warning stops this build
+# as it stops build/ (the optimiser with the sanitizers finds more to warn of).
 etape "sanitizer configuration" cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"

@@ -2,10 +2,11 @@
 // over ten years, through the real windows and their controllers: each figure is the wait of one
 // command, from the click to the window it opens painted (or, for a command that opens nothing, to
 // the main window painted in its new state). A message box the command ends with counts up to its
-// paint; the animator's reading time does not. The goal is under 0.05 s for each, the first time
-// in a freshly started program included, and under 0.3 s from the start of the process to the
-// title screen and from the main window closed to the end of the process, also when the print
-// server accepts and never answers.
+// paint; the animator's reading time does not. The goal is two frames (0.033 s) for each, the
+// report preview and the order form included, the first time in a freshly started program on a
+// quiet machine included, and under 0.3 s from the start of the process to the title screen and
+// from the main window closed to the end of the process, also when the print server accepts and
+// never answers.
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +35,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
 #include "platform/Imprimante.h"
+#include "reports/ui/Rapports.h"
 #include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
 #include "services/TnRegistry.h"
@@ -41,6 +43,7 @@
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Programme.h"
 #include "shell/ui/Titre.h"
+#include "tests/support/ServeurImpressionLocal.h"
 #include "tests/support/ServeurMuet.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -232,6 +235,32 @@ void BM_OuvrirFenetre(benchmark::State& state) {
 }
 BENCHMARK(BM_OuvrirFenetre)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The report window's preview of the shown firm's report, the slowest command: from the click to
+// the preview's first paint, the report window opened beforehand and not counted.
+Modales::Reponse ApercuRapport(Attente& attente) {
+  // Clicked from the report window's own loop: the preview's loop then runs outside the look for
+  // modal windows, which answers it in turn.
+  return [&attente](QWidget& rapports) {
+    QTimer::singleShot(0, &rapports, [&attente, &rapports] {
+      attente.Reprendre();
+      static_cast<tn::TFRapports&>(rapports).BoutonPreviewClick();
+      rapports.close();
+    });
+  };
+}
+
+void BM_OuvrirApercuRapport(benchmark::State& state) {
+  Lecon lecon;
+  Attente attente;
+  for (auto _ : state) {
+    attente.Remettre();
+    Modales modales(attente, {ApercuRapport(attente), Fermer});
+    lecon.fenetre.ButtonRapportsClick();
+    state.SetIterationTime(attente.Secondes());
+  }
+}
+BENCHMARK(BM_OuvrirApercuRapport)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 // The rankings with a criterion in each of their ten slots, shown.
 class ClassementsRemplis {
  public:
@@ -307,6 +336,7 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 //   "titre": the animator closes the title screen, which ends the program;
 //   "fenetre N": the Nth window of CommandesFenetres opened once, its wait said as "attente <s>";
 //   "reglage": the print set-up opened once, its wait said as "attente <s>";
+//   "apercu": the report window's preview opened once, its wait said as "attente <s>";
 //   "quitter": the animator quits, and the program says "fermee" once its window is closed;
 //   "reglage-quitter": the print set-up, then as "quitter".
 constexpr const char* kOptionProgramme = "--programme";
@@ -342,6 +372,13 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
   options.apresAffichage = [mode, numero](tn::TFMenuPrinc& fenetre) {
     Lecon::Peindre();
     Attente attente;
+    if (mode == "apercu") {
+      Modales modales(attente, {ApercuRapport(attente), Fermer});
+      fenetre.ButtonRapportsClick();
+      DireAttente(attente);
+      QCoreApplication::exit(0);
+      return;
+    }
     if (mode == "fenetre" || mode == "reglage") {
       Modales modales(attente, {Fermer});
       attente.Demarrer();
@@ -455,21 +492,56 @@ BENCHMARK(BM_PremiereOuvertureFenetre)
     ->UseManualTime()
     ->Iterations(3);
 
-// The print set-up opened for the first time in a freshly started program: the print system is
-// asked then, and its dialog shown.
-void BM_PremierReglageImpression(benchmark::State& state) {
+// The report window's preview opened for the first time in a freshly started program.
+void BM_PremierApercuRapport(benchmark::State& state) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
   for (auto _ : state) {
-    const Deroulement d = Executer({QStringLiteral("reglage"), QStringLiteral("0"), partie}, "titre");
+    const Deroulement d = Executer({QStringLiteral("apercu"), QStringLiteral("0"), partie}, "titre");
     if (d.attente < 0) {
-      state.SkipWithError("the program never opened the print set-up");
+      state.SkipWithError("the program never opened the report preview");
       break;
     }
     state.SetIterationTime(d.attente);
   }
 }
-BENCHMARK(BM_PremierReglageImpression)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_PremierApercuRapport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The print set-up opened for the first time in a freshly started program: the print system is
+// asked then, and its dialog shown. With argument 0 the machine's own print system is asked (none
+// at all on a machine without one); with argument 1 a local print server, which answers at once
+// that it has no printer.
+void BM_PremierReglageImpression(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  const bool serveurLocal = state.range(0) == 1;
+  tn::test::ServeurImpressionLocal serveur;
+  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+  if (serveurLocal) {
+    state.SetLabel("local print server");
+    environnement.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString(serveur.Adresse()));
+  }
+  for (auto _ : state) {
+    const int avant = serveur.requetes;
+    const Deroulement d =
+        Executer({QStringLiteral("reglage"), QStringLiteral("0"), partie}, "titre", environnement);
+    if (d.attente < 0) {
+      state.SkipWithError("the program never opened the print set-up");
+      break;
+    }
+    if (serveurLocal && serveur.requetes == avant) {
+      state.SkipWithError("the local print server was never asked: the figure is not its");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+  }
+}
+BENCHMARK(BM_PremierReglageImpression)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // From the main window closed as the animator quits to the end of the process; with argument 1,
 // the print server accepts and never answers, and the print set-up has asked it before the quit.
@@ -485,9 +557,16 @@ void BM_QuitterJusquALaFinDuProcessus(benchmark::State& state) {
   }
   const QString mode = serveurMuet ? QStringLiteral("reglage-quitter") : QStringLiteral("quitter");
   for (auto _ : state) {
+    const int avant = serveur.connexions;
     const Deroulement d = Executer({mode, QStringLiteral("0"), partie}, "fermee", environnement);
     if (d.apresSignal < 0) {
       state.SkipWithError("the program never closed its main window");
+      break;
+    }
+    // Unasked, the server would leave the quit nothing to wait for: the case would measure the
+    // plain quit.
+    if (serveurMuet && serveur.connexions == avant) {
+      state.SkipWithError("the print server was never asked before the quit");
       break;
     }
     state.SetIterationTime(d.apresSignal);

@@ -164,8 +164,9 @@ TEST(CanvasQt, AShadedBandDarkensTheGroundOnceOnEverySurface) {
           dedans += i >= 0 && i < 80;
           somme += i >= 0 && i < 80 ? RougeDe(gris[static_cast<std::size_t>(i)]) : 255;
         }
-        if (dedans == 0 || dedans == rangees)
+        if (dedans == 0 || dedans == rangees) {
           EXPECT_NEAR(qRed(image.pixel(150, point)), somme / rangees, 1) << "dot " << point;
+        }
       }
       EXPECT_EQ(qRed(image.pixel(2, 440 * dpi / 600)), 0);
     }

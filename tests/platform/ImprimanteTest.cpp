@@ -133,5 +133,36 @@ TEST(ImprimanteSansReponse, AQuestionGivenUpFreesWhatItMadeOnceTheServerLetsGo) 
   qunsetenv("CUPS_SERVER");
 }
 
+// The wait for the print system is bounded by the printer itself: a fresh printer, given no bound
+// of its own, gives up on a silent print server within seconds, asks whether to make a PDF file
+// instead, and prints nothing. The watchdog is the server: after 15 s it lets go of every question,
+// and closes at once those that follow, so that a printer without its bound (or with one of
+// minutes) is answered "no printer" instead of hanging the test, and fails it.
+TEST(ImprimanteSansReponse, AFreshPrinterGivesUpOnASilentServerWithinSeconds) {
+  std::optional<test::ServeurMuet> serveur(std::in_place);
+  ASSERT_NE(serveur->Port(), 0);
+  serveur->garde = std::chrono::seconds(15);
+  qputenv("CUPS_SERVER", QByteArray::fromStdString(serveur->Adresse()));
+  test::FauxDialogues dialogues;
+  dialogues.Repondre({Reponse::Non});
+  {
+    Imprimante imprimante;
+    // Answered "no printer" by the watchdog, the printer would offer a PDF file: declined.
+    imprimante.DefinirChoixFichierPdf([](const std::string&) { return std::string(); });
+    EXPECT_FALSE(imprimante.DebutDocument());
+    EXPECT_GE(serveur->connexions, 1) << "the print system never asked the server";
+    EXPECT_EQ(dialogues.demandes.size(), 1u)
+        << "a fresh printer waited on a silent print server until the server let go after 15 s: "
+           "the printer's default bound on the wait for the print system is missing or too long";
+    imprimante.FinDocument();
+  }
+  serveur.reset();
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (InterrogationsImpressionEnCours() > 0 && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(InterrogationsImpressionEnCours(), 0);
+  qunsetenv("CUPS_SERVER");
+}
+
 }  // namespace
 }  // namespace tn

@@ -164,12 +164,14 @@ TEST_F(EcritureMonnaies, PricesAndAmountsOnEveryPageKindInEveryCurrencyAndLangua
       // reads; a converted one no longer keeps the fifteen digits of a widened float.
       ExportCsv csv;
       csv.monnaie = &monnaies;
-      for (const ColonneExport& colonne : ColonnesExport(a))
+      for (const ColonneExport& colonne : ColonnesExport(a)) {
         if (colonne.libelle.find(Msg("Rapports_CommercialPrixDeVente2")) != std::string::npos &&
-            colonne.libelle.ends_with(NomProduitA))
+            colonne.libelle.ends_with(NomProduitA)) {
           EXPECT_EQ(csv.TexteValeur(colonne, 1),
                     affichage.taux > 0 ? AvecSeparateur(affichage.prix, SeparateurDecimalRegional()) : "37")
               << "CSV";
+        }
+      }
 
       // The order sheet of Sud for year 3: its price as typed, converted, in the page's separator.
       ZonesFeuilleOrdre zones;

@@ -335,9 +335,10 @@ TEST_F(SectionCommerciale, ANoteWiderThanTheSectionFlowsAsOneFullParagraph) {
   for (std::size_t k = 0; k < lignes.size(); ++k) {
     SCOPED_TRACE(lignes[k]);
     EXPECT_LE(canvas.LargeurTexte(lignes[k]), Pixel(65, UX) - Pixel(1, UX));
-    if (k + 1 < lignes.size())
+    if (k + 1 < lignes.size()) {
       EXPECT_GT(canvas.LargeurTexte(lignes[k] + " " + mots(lignes[k + 1]).front()),
                 Pixel(65, UX) - Pixel(2, UX));
+    }
     for (const std::string& mot : mots(lignes[k])) dessines.push_back(mot);
   }
   EXPECT_EQ(dessines, attendus);

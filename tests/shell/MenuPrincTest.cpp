@@ -49,13 +49,17 @@ TEST_F(GameFixture, EveryStateFramesOnlyACommandThatIsOnAndTheLastYearHasNoNextY
           const EtatActions& a = m.actions;
           EXPECT_TRUE(!a.cadreSauvegarde || a.sauvegarde);
           EXPECT_TRUE(!a.cadreAnneeSuivante || a.anneeSuivante);
-          if (annee == NombreAnnees) EXPECT_FALSE(a.anneeSuivante);
+          if (annee == NombreAnnees) {
+            EXPECT_FALSE(a.anneeSuivante);
+          }
           EXPECT_EQ(a.anneePrecedente, annee > 1);
           EXPECT_EQ(a.visualisations, m.DecisionsAcceptees);
           EXPECT_EQ(a.impressionRapports, m.DecisionsAcceptees);
           EXPECT_TRUE(a.impressionFeuillesVierges);
           // A web game saves and passes only on a turn it knows.
-          if (id != -1 && tour == -1) EXPECT_FALSE(a.sauvegarde || a.anneeSuivante);
+          if (id != -1 && tour == -1) {
+            EXPECT_FALSE(a.sauvegarde || a.anneeSuivante);
+          }
         }
   EXPECT_EQ(vus.size(), 6u) << "every state but the site's orders, which only a comparison gives";
 }

@@ -44,6 +44,7 @@ void ServeurMuet::Servir() {
     std::erase_if(gardees, [&](const Gardee& g) {
       if (maintenant - g.depuis < garde) return false;
       ::close(g.socket);
+      fermer = true;
       return true;
     });
     pollfd attente{ecoute, POLLIN, 0};

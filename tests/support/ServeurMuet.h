@@ -3,8 +3,8 @@
 // configured but down does. It runs in a thread of its own, so that it keeps accepting while the
 // program under test waits. While `fermer` is set it closes each connection at once instead, so
 // that a program that asks it where it should not goes on at once, and the test can tell. A
-// connection held longer than `garde` is closed, so that a program stuck on it fails its test
-// instead of hanging it.
+// connection held longer than `garde` is closed, and `fermer` set, so that a program stuck on it
+// fails its test instead of hanging it, even when its client asks again.
 
 #include <atomic>
 #include <chrono>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix with a space in its name, as the README's stripped
-# `cmake --install` does on a classroom machine, and checks what a desktop finds there: every data
+# Installs the build into a temporary prefix with a space in its name and every character the menu
+# entry must escape, as the README's stripped `cmake --install` does on a classroom machine, and checks what a desktop finds there: every data
 # file the build folder has beside the program, a valid desktop entry whose Exec names the installed
 # program, its icon, and a stripped program that starts from the entry and writes nothing into the
 # prefix. Then the uninstall removes everything again, prefix included. The install keeps its list
@@ -13,7 +13,7 @@ travail="$(mktemp -d)"
 programme=""
 manifeste="$build_dir/install_manifest_tarnelio.txt"
 trap '[ -n "$programme" ] && kill "$programme" 2>/dev/null; rm -rf "$travail" "$manifeste"' EXIT
-prefixe="$travail/prefixe avec espace"
+prefixe="$travail/prefixe avec espace \$HOME \"guillemets\" \`apostrophes\` 100%"
 
 etat_manifeste() {
   local fichier="$build_dir/install_manifest.txt"
@@ -40,7 +40,10 @@ attendus="$travail/attendus"
   find doc -type f
   ls m*.bin
 ) | LC_ALL=C sort >"$attendus"
-(cd "$donnees" && find . -type f | sed 's|^\./||') | LC_ALL=C sort >"$travail/installes"
+# The install's record (its list of files, for the next install) is the one file of its own there.
+test -s "$donnees/installation.txt"
+(cd "$donnees" && find . -type f ! -path ./installation.txt | sed 's|^\./||') | LC_ALL=C sort \
+  >"$travail/installes"
 if ! diff -u "$attendus" "$travail/installes"; then
   echo "the installed data differ from the build folder's (- build, + installed)"
   exit 1
@@ -52,15 +55,49 @@ desktop-file-validate "$entree"
 grep -qx 'Icon=tarnelio' "$entree"
 test -s "$prefixe/share/icons/hicolor/scalable/apps/tarnelio.svg"
 test -x "$prefixe/bin/tarnelio"
-# The menu starts the program by the entry's Exec, whatever the PATH: the full path, quoted for the
-# space (the prefix holds no character that needs more escaping).
-exec_entree="$(sed -n 's/^Exec=//p' "$entree")"
-if [ "$exec_entree" != "\"$prefixe/bin/tarnelio\"" ]; then
-  echo "the installed entry's Exec is not the installed program's full path: $exec_entree"
+# The menu starts the program by the entry's Exec, whatever the PATH: the full path, read back as
+# a desktop reads it (the value's escapes, then the quoted argument's, then the field codes).
+lire_exec() {
+  local valeur="$1" chaine="" argument="" i c
+  for ((i = 0; i < ${#valeur}; i++)); do
+    c="${valeur:i:1}"
+    if [ "$c" = '\' ]; then
+      i=$((i + 1))
+      case "${valeur:i:1}" in
+      s) c=' ' ;;
+      n) c=$'\n' ;;
+      t) c=$'\t' ;;
+      r) c=$'\r' ;;
+      '\') c='\' ;;
+      *) return 1 ;;
+      esac
+    fi
+    chaine+="$c"
+  done
+  [ "${chaine:0:1}" = '"' ] && [ "${chaine: -1}" = '"' ] || return 1
+  chaine="${chaine:1:${#chaine}-2}"
+  for ((i = 0; i < ${#chaine}; i++)); do
+    c="${chaine:i:1}"
+    case "$c" in
+    '\')
+      i=$((i + 1))
+      case "${chaine:i:1}" in '"' | '`' | '$' | '\') c="${chaine:i:1}" ;; *) return 1 ;; esac
+      ;;
+    '"' | '`' | '$') return 1 ;;
+    '%')
+      i=$((i + 1))
+      [ "${chaine:i:1}" = '%' ] || return 1
+      ;;
+    esac
+    argument+="$c"
+  done
+  printf '%s' "$argument"
+}
+exec_brut="$(sed -n 's/^Exec=//p' "$entree")"
+if ! exec_entree="$(lire_exec "$exec_brut")" || [ "$exec_entree" != "$prefixe/bin/tarnelio" ]; then
+  echo "the installed entry's Exec does not read as the installed program's full path: $exec_brut"
   exit 1
 fi
-exec_entree="${exec_entree#\"}"
-exec_entree="${exec_entree%\"}"
 if readelf -S "$prefixe/bin/tarnelio" | grep -q '\.debug_info'; then
   echo "the installed program carries its debug information"
   exit 1

@@ -917,8 +917,9 @@ class EtiquettesTest : public DixEntreprisesTest, public ::testing::WithParamInt
         EXPECT_TRUE(ecrit(g.SerieSomme()[I(a)])) << "the sum of year " << a;
       }
       for (int f = 0; f < 10 && ecran && cas.firmesEcran; ++f)
-        if (cas.seule < 0 || f == cas.seule)
+        if (cas.seule < 0 || f == cas.seule) {
           EXPECT_TRUE(ecrit(g.SerieEntreprise(f)[I(a)])) << "firm " << f << ", year " << a;
+        }
     }
   }
   static std::size_t I(int i) { return static_cast<std::size_t>(i); }

@@ -60,7 +60,22 @@ void PreparerDemarrageSilencieux() {
   registre.ajouter("Langue", "00");
 }
 
-TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
+// Every test starts the whole program: the tear-down gives back what a start takes (the print
+// server setting, the program folder, the start-up's stand-ins and the start state), also when an
+// assertion ended the test early, so that no test leaves its print server or folder to the next.
+class Programme : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    qunsetenv("CUPS_SERVER");
+    DefinirChoixFichierChargement({});
+    DefinirAnimateurTitre({});
+    DefinirLecteurSon({});
+    DefinirDossierProgramme("");
+    test::RemettreEtatDemarrage();
+  }
+};
+
+TEST_F(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
   DefinirDossierProgramme(TN_PROGRAM_DIR);
@@ -102,15 +117,9 @@ TEST(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
   EXPECT_EQ(Monnaies().GetNom(0), "");
 
   EXPECT_EQ(NombreEntreprises, 2);
-
-  DefinirChoixFichierChargement({});
-  DefinirAnimateurTitre({});
-  DefinirLecteurSon({});
-  DefinirDossierProgramme("");
-  test::RemettreEtatDemarrage();
 }
 
-TEST(Programme, EndsWithItsMainWindowNotWithTheLastWindowShown) {
+TEST_F(Programme, EndsWithItsMainWindowNotWithTheLastWindowShown) {
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
   PreparerDemarrageSilencieux();
@@ -128,15 +137,9 @@ TEST(Programme, EndsWithItsMainWindowNotWithTheLastWindowShown) {
   };
   EXPECT_EQ(ExecuterProgramme(options), 0);
   EXPECT_FALSE(finAuDernierFerme);
-
-  DefinirChoixFichierChargement({});
-  DefinirAnimateurTitre({});
-  DefinirLecteurSon({});
-  DefinirDossierProgramme("");
-  test::RemettreEtatDemarrage();
 }
 
-TEST(Programme, EndsWithoutItsWindowWhenTheTitleScreenIsClosedWithoutAGame) {
+TEST_F(Programme, EndsWithoutItsWindowWhenTheTitleScreenIsClosedWithoutAGame) {
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
   PreparerDemarrageSilencieux();
@@ -161,17 +164,12 @@ TEST(Programme, EndsWithoutItsWindowWhenTheTitleScreenIsClosedWithoutAGame) {
   EXPECT_FALSE(fenetreMontree);
   EXPECT_TRUE(dialogues.demandes.empty());
   EXPECT_EQ(NombreEntreprises, 0);
-
-  DefinirAnimateurTitre({});
-  DefinirLecteurSon({});
-  DefinirDossierProgramme("");
-  test::RemettreEtatDemarrage();
 }
 
 // A school's print server that accepts connections and never answers: the program shows its title
 // screen, opens a game, the order form and a view, and quits without asking it anything; printing
 // from there says in one question that no printer answers and offers the PDF file.
-TEST(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
+TEST_F(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
   // Left open to the end of the process: the print system's thread still waits on it then, and
   // must not wake while the program's objects go.
   test::ServeurMuet& serveur = *new test::ServeurMuet;
@@ -230,13 +228,6 @@ TEST(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
   EXPECT_EQ(dialogues.demandes[0].texte.rfind("Aucune imprimante ne répond.", 0), 0u)
       << dialogues.demandes[0].texte;
   EXPECT_FALSE(Printer().Imprime());
-
-  qunsetenv("CUPS_SERVER");
-  DefinirChoixFichierChargement({});
-  DefinirAnimateurTitre({});
-  DefinirLecteurSon({});
-  DefinirDossierProgramme("");
-  test::RemettreEtatDemarrage();
 }
 
 }  // namespace
