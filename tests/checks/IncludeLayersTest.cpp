@@ -10,16 +10,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-// GCC 12 at -O2 with the sanitizers takes members of std::regex's states for "maybe uninitialized"
-// as they are moved: a false positive of the compiler (GCC bug 105616), silenced for this header.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/support/Regex.h"
 
 namespace tn {
 namespace {

@@ -2,12 +2,6 @@
 
 #include <QFile>
 #include <filesystem>
-// GCC 12 at -O2 with the sanitizers takes members of std::regex's states for "maybe uninitialized"
-// as they are moved: a false positive of the compiler (GCC bug 105616), silenced for this header.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
 
 #include "model/GameData.h"
 #include "platform/DateHeure.h"
@@ -15,6 +9,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/Regex.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 

@@ -1,30 +1,16 @@
 #include "tests/support/ServeurMuet.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "tests/support/EcouteLocale.h"
+
 namespace tn::test {
 
 ServeurMuet::ServeurMuet() {
-  ecoute = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (ecoute < 0) return;
-  sockaddr_in adresse{};
-  adresse.sin_family = AF_INET;
-  adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  adresse.sin_port = 0;
-  socklen_t taille = sizeof adresse;
-  if (::bind(ecoute, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0 ||
-      ::listen(ecoute, 16) != 0 ||
-      ::getsockname(ecoute, reinterpret_cast<sockaddr*>(&adresse), &taille) != 0) {
-    ::close(ecoute);
-    ecoute = -1;
-    return;
-  }
-  port = ntohs(adresse.sin_port);
-  fil = std::thread([this] { Servir(); });
+  ecoute = EcouterEnLocal(port);
+  if (ecoute >= 0) fil = std::thread([this] { Servir(); });
 }
 
 ServeurMuet::~ServeurMuet() {

@@ -9,12 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-// GCC 12 at -O2 with the sanitizers takes members of std::regex's states for "maybe uninitialized"
-// as they are moved: a false positive of the compiler (GCC bug 105616), silenced for this header.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
 #include <sstream>
 
 #include "model/Engine.h"
@@ -24,6 +18,7 @@
 #include "services/Messages.h"
 #include "setup/NouvellePartie.h"
 #include "tests/setup/NouvellePartieFixture.h"
+#include "tests/support/Regex.h"
 #include "tests/support/qt/MotsPdf.h"
 #include "web/VariablesOrdreWeb.h"
 

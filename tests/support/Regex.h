@@ -1,0 +1,9 @@
+#pragma once
+// <regex> for the tests that read sources and logs with patterns. GCC 12 at -O2 with the
+// sanitizers takes members of std::regex's states for "maybe uninitialized" as they are moved: a
+// false positive of the compiler (GCC bug 105616), silenced here for this header alone.
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>  // IWYU pragma: export
+#pragma GCC diagnostic pop
