@@ -296,7 +296,14 @@ TEST_F(CatalogueTest, FatalFailureEndsTheProgramWithAFailureStatus) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   test::FauxDialogues dialogues;
   TNMessages parDefaut(dossier);  // no handler bound: the default one
-  EXPECT_EXIT(parDefaut.ChargerReferenceLangues(), ::testing::ExitedWithCode(1), "");
+  // The child process ends without running destructors: it removes its own folder first, which
+  // leaves the reference file as missing as the empty folder did.
+  EXPECT_EXIT(
+      {
+        dossierTemp.remove();
+        parDefaut.ChargerReferenceLangues();
+      },
+      ::testing::ExitedWithCode(1), "");
 }
 
 // Unbound, the catalogue shows its boxes as the program's message boxes: OK button, no icon.
