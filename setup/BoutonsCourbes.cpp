@@ -191,6 +191,22 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
   }
 }
 
+ReleveCourbes ReleverCourbes(BoutonCourbe bouton, const ContexteBoutonCourbe& contexte) {
+  // The editor the button configures names the arrays it writes: reading them through it keeps
+  // one list of what each button edits.
+  EditionCourbe edition([] {});
+  ConfigurerCourbe(bouton, edition, contexte);
+  ReleveCourbes releve;
+  const bool produit =
+      bouton == BoutonCourbe::ECPA || bouton == BoutonCourbe::ECPB || bouton == BoutonCourbe::ECPC;
+  releve.nom = produit ? Composer(Msg("Parametre_CourbeDuProduit"), {edition.legende, edition.titre})
+                       : edition.legende;
+  const CourbeParametrable& c = edition.courbe;
+  for (int k = 0; k < c.nombreCourbes; ++k)
+    releve.valeurs.insert(releve.valeurs.end(), c.cibles[k], c.cibles[k] + c.nombrePoints[k]);
+  return releve;
+}
+
 void TerminerCourbe(BoutonCourbe bouton) {
   switch (bouton) {
     case BoutonCourbe::ECPA:

@@ -4,6 +4,7 @@
 // The editor itself writes the curves into the game and recomputes the years on OK or Apply.
 
 #include <string>
+#include <vector>
 
 namespace tn {
 
@@ -55,6 +56,14 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& edition, const Context
 // After the editor has closed, whatever its answer: the curves kept twice get their file copy
 // from their working copy (the weights of the button's product, the three prices).
 void TerminerCourbe(BoutonCourbe bouton);
+
+// The values a button's curves hold in the game, and the name they go under: the curve editor's
+// caption, followed by the product for the weights of one product's sales.
+struct ReleveCourbes {
+  std::string nom;
+  std::vector<float> valeurs;
+};
+ReleveCourbes ReleverCourbes(BoutonCourbe bouton, const ContexteBoutonCourbe& contexte);
 
 // The demand window's title: the curves are per firm and per unit of the multiplier. A field that
 // is not a whole number counts as 100; the multiplier's upper bound caps it.

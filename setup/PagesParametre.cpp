@@ -632,10 +632,13 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
   if (n >= 2) {
     const int y = std::max(450, p.EnY(p.BasEtiquettesAnnees(courbes[int(Apercu::ProduitA)], origineBas)) + 5);
     p.Rubrique(25, y, Msg("Parametre_Titre_substitutable"));
-    p.Texte(45, y + PAS_LIGNE, Ligne("Parametre_PONDSUBSTITUTAB", Entier(c, "EditPONDSUBSTITUTAB", 50)));
+    p.Texte(45, y + PAS_LIGNE,
+            Ligne("Parametre_LibelleSubstitutionAB", Entier(c, "EditPONDSUBSTITUTAB", 50)));
     if (n == 3) {
-      p.Texte(175, y + PAS_LIGNE, Ligne("Parametre_PONDSUBSTITUTBC", Entier(c, "EditPONDSUBSTITUTBC", 50)));
-      p.Texte(305, y + PAS_LIGNE, Ligne("Parametre_PONDSUBSTITUTAC", Entier(c, "EditPONDSUBSTITUTAC", 50)));
+      p.Texte(175, y + PAS_LIGNE,
+              Ligne("Parametre_LibelleSubstitutionBC", Entier(c, "EditPONDSUBSTITUTBC", 50)));
+      p.Texte(305, y + PAS_LIGNE,
+              Ligne("Parametre_LibelleSubstitutionAC", Entier(c, "EditPONDSUBSTITUTAC", 50)));
     }
   }
   p.Cadre(20, 60, 720, 540);

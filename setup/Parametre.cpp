@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "model/Defaults.h"
 #include "model/Engine.h"
@@ -14,6 +16,8 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/Toolbox.h"
+#include "setup/BoutonsCourbes.h"
 #include "setup/ControlesParametre.h"
 #include "setup/ParametrageJoueur.h"
 
@@ -128,6 +132,12 @@ float MontantRDMaxParDefaut(std::string_view texteRechB, std::string_view texteR
   const int b = EntierOu(texteRechB, 1000) / 2;
   const int c = EntierOu(texteRechC, 3000) / 2;
   return static_cast<float>(c > b && nombreProduits == 3 ? c : b);
+}
+
+std::string NomParametre(const ParametreJeu& p) {
+  std::string nom = Msg(CleLibelle(p));
+  while (!nom.empty() && (nom.back() == ':' || Blanc(nom.back()))) nom.pop_back();
+  return MajusculeInitiale(nom);
 }
 
 Parametre::Parametre(CalculAnnee calculerAnnee_) : calculerAnnee(std::move(calculerAnnee_)) {
@@ -380,6 +390,17 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
     }
   }
 
+  // What every parameter held before, to name those the apply changes.
+  struct Avant {
+    const ParametreJeu* p;
+    double valeur;
+    std::string texte;
+  };
+  std::vector<Avant> avant;
+  for (const ParametreJeu& p : PARAMETRES_JEU)
+    if (p.saisie != Saisie::Aucune) avant.push_back({&p, LireValeur(p), p.texte != nullptr ? *p.texte : ""});
+  const std::vector<std::string> conjonctureAvant(std::begin(conjoncture), std::end(conjoncture));
+
   const char sep = SeparateurDecimal();
   for (const ControleParametre& c : ControlesParametre()) {
     if (!EstValeur(c) || !Lu(c)) continue;
@@ -441,6 +462,11 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
 
   ChoisirAnneeConjoncture(indexConjonctureAffichee, memo);
   for (int a = 1; a <= NB_ANNEES_MAX; ++a) conjoncture[a] = copieConjoncture[a];
+  for (const Avant& a : avant)
+    if (LireValeur(*a.p) != a.valeur || (a.p->texte != nullptr && *a.p->texte != a.texte))
+      NoterModifie(NomParametre(*a.p));
+  if (!std::equal(conjonctureAvant.begin(), conjonctureAvant.end(), std::begin(conjoncture)))
+    NoterModifie(Msg("Rapports_RAPPORTCONJONCTURE"));
 
   // Every year slot is computed again with the new parameters, whatever the game's length.
   const int anneeCourante = AnneeCourante;
@@ -457,6 +483,14 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
     dialogues.Message(Msg("Parametre_impactWeb"), Msg("Parametre_impactWeb_Titre"), Icone::Information);
   }
   return true;
+}
+
+void Parametre::NoterModifie(std::string nom) {
+  if (std::find(modifies.begin(), modifies.end(), nom) == modifies.end()) modifies.push_back(std::move(nom));
+}
+
+void Parametre::CourbesEditees(const ReleveCourbes& avant, const ReleveCourbes& apres) {
+  if (avant.valeurs != apres.valeurs) NoterModifie(apres.nom);
 }
 
 void Parametre::Reverrouiller() {

@@ -20,6 +20,8 @@ namespace tn {
 
 class BoitesDialogue;
 struct ControleParametre;
+struct ParametreJeu;
+struct ReleveCourbes;
 
 // `valeur` by a decimal pattern: "0" is a digit always written, "#" a decimal written only when it
 // is not a trailing zero, "." where the separator goes ("0" rounds to a whole number, "0.###"
@@ -44,6 +46,10 @@ int NombreAnneesSaisi(std::string_view texte, int anneeCourante, int editionCode
 // product C (3000 likewise) when it is greater and three products are in play; halves cut toward
 // zero.
 float MontantRDMaxParDefaut(std::string_view texteRechB, std::string_view texteRechC, int nombreProduits);
+
+// A game parameter by its name in the catalogue ("Parametre_" and its item's name), as a list
+// of changes names it: without a label's closing colon, with a capital initial.
+std::string NomParametre(const ParametreJeu& p);
 
 class Parametre {
  public:
@@ -107,6 +113,15 @@ class Parametre {
   bool AppliquerActif() const { return appliquerActif; }
   void ActiverAppliquer() { appliquerActif = true; }
 
+  // What the applies and the curve editor changed since the editor was made, each named once, in
+  // the order it first changed: a parameter by NomParametre, the economic situation by its
+  // caption, a set of curves by ReleverCourbes's name. An apply that rewrote every value as it
+  // was names nothing.
+  const std::vector<std::string>& Modifies() const { return modifies; }
+  // A button's curves as the game held them before the curve editor opened and after it closed:
+  // named when they differ.
+  void CourbesEditees(const ReleveCourbes& avant, const ReleveCourbes& apres);
+
   // The parameters of a web game were applied: its next save updates the game on the service.
   bool ImpactWeb() const { return impactWeb; }
 
@@ -118,6 +133,7 @@ class Parametre {
   double ValeurNombre(const ControleParametre& c, double defaut) const;
   bool Inchange(std::string_view controle) const;
   int Entier(std::string_view controle, int defaut) const;
+  void NoterModifie(std::string nom);
 
   CalculAnnee calculerAnnee;
   std::map<std::string, std::string, std::less<>> textes;
@@ -132,6 +148,7 @@ class Parametre {
   bool modifierActif = false;
   bool appliquerActif = false;
   bool impactWeb = false;
+  std::vector<std::string> modifies;
 };
 
 }  // namespace tn

@@ -144,6 +144,7 @@ void MenuPrinc::EtatSaisieOrdres() {
   PartieModifiee = false;
   PersonnalisationModifiee = false;
   ParametresModifies = false;
+  ParametresNommes.clear();
   DecisionsAcceptees = false;
   DeriverActions();
 }
@@ -292,6 +293,7 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
 
   PersonnalisationModifiee = false;
   ParametresModifies = false;
+  ParametresNommes.clear();
   const std::string nom = NomPartieAffiche(NomFichierPartie);
   const std::string message = Composer(Msg("EcranPrincipal_Sauvegardee"), {nom});
   const char* raisonLocale = PartieWeb() ? RaisonSauvegardeLocale() : nullptr;
@@ -310,8 +312,11 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
   return true;
 }
 
-void MenuPrinc::ApresParametres(bool appliques) {
-  if (appliques) {
+void MenuPrinc::ApresParametres(bool appliques, const std::vector<std::string>& noms) {
+  for (const std::string& nom : noms)
+    if (std::find(ParametresNommes.begin(), ParametresNommes.end(), nom) == ParametresNommes.end())
+      ParametresNommes.push_back(nom);
+  if (appliques || !noms.empty()) {
     ParametresModifies = true;
     // Every year was computed again: the site's results are no longer the game's.
     if (PartieWeb()) OublierEchangeTour();
@@ -319,11 +324,25 @@ void MenuPrinc::ApresParametres(bool appliques) {
   DeriverActions();
 }
 
+std::string MenuPrinc::ListeParametresNommes() const {
+  // Beyond a few names a line no longer reads at a glance, and the box would grow past the screen.
+  constexpr std::size_t kNomsMontres = 8;
+  std::string liste;
+  for (std::size_t i = 0; i < ParametresNommes.size() && i < kNomsMontres; ++i)
+    liste += (i == 0 ? "" : ", ") + ParametresNommes[i];
+  if (ParametresNommes.size() > kNomsMontres)
+    liste = Composer(Msg("EcranPrincipal_NonSauve_ListeCoupee"), {liste});
+  return liste;
+}
+
 std::vector<std::string> MenuPrinc::TravailNonSauveNomme() const {
   std::vector<std::string> lignes;
   if (AnneeNonSauvee() && PartieModifiee) lignes.push_back(Msg("EcranPrincipal_NonSauve_Ordres"));
   if (PersonnalisationModifiee) lignes.push_back(Msg("EcranPrincipal_NonSauve_Entreprises"));
-  if (ParametresModifies) lignes.push_back(Msg("EcranPrincipal_NonSauve_Parametres"));
+  if (ParametresModifies)
+    lignes.push_back(ParametresNommes.empty() ? Msg("EcranPrincipal_NonSauve_Parametres")
+                                              : Composer(Msg("EcranPrincipal_NonSauve_ParametresNommes"),
+                                                         {ListeParametresNommes()}));
   if (Etat() == EtatCycle::EchangeWebEnAttente)
     lignes.push_back(
         Composer(Msg("EcranPrincipal_NonSauve_ResultatsWeb"), {AnneeInitiale + AnneeCourante - 1}));
@@ -376,6 +395,7 @@ void MenuPrinc::EtatPartieInitialisee() {
   PartieModifiee = false;
   PersonnalisationModifiee = false;
   ParametresModifies = false;
+  ParametresNommes.clear();
   OublierEchangeTour();
   if (PartieWeb() && !nouvelleSansHistorique) {
     // A web game moves to the server's turn.

@@ -155,10 +155,12 @@ class MenuPrinc {
   // the save writes it, so the game counts as changed; a web game's site must hear of it too.
   void EntreprisesPersonnalisees();
 
-  // After the parameter editor closed, `appliques` when it applied parameters (every year is then
-  // computed again): unsaved work until the next save, which a web game needs before its next
-  // year (the results change).
-  void ApresParametres(bool appliques);
+  // After the parameter editor closed, `appliques` when it applied parameters or changed curves
+  // (every year is then computed again): unsaved work until the next save, which a web game needs
+  // before its next year (the results change). `noms`: what the editor reports it changed, added
+  // to those the questions about unsaved work name; an apply that names nothing still counts, and
+  // is then told by the general line.
+  void ApresParametres(bool appliques, const std::vector<std::string>& noms = {});
 
   // A new game replaces the one in memory: true when the animator confirmed, after the question
   // that protects unsaved work when there is some.
@@ -232,8 +234,10 @@ class MenuPrinc {
   bool PartieModifiee = false;
   // A firm's name or colour changed since the last save, load or opening.
   bool PersonnalisationModifiee = false;
-  // Parameters were applied since the last save, load or opening.
+  // Parameters were applied since the last save, load or opening, and the names of those the
+  // editor reported changed, each once, in the order they first changed.
   bool ParametresModifies = false;
+  std::vector<std::string> ParametresNommes;
   // The current year's decisions were accepted: stored in the file it was opened from, or taken by
   // the order form ("Fin de saisie", or orders changed there). Until then the year waits for its
   // orders, and no save marks it as played.
@@ -255,6 +259,8 @@ class MenuPrinc {
   // Why a save of a web game stays on this computer: the key of the reason's text, or null when
   // the exchange of the turn may follow.
   const char* RaisonSauvegardeLocale() const;
+  // The parameters named as changed, joined; the first few only, the cut marked.
+  std::string ListeParametresNommes() const;
   // The unsaved-work question of a command: the lines that name the work, then `question`.
   bool Demander(const std::string& question, const std::string& titre) const;
 };

@@ -18,6 +18,7 @@
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
+#include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/ui/ChampEntier.h"
 #include "setup/ControlesParametre.h"
@@ -552,7 +553,11 @@ void TFParametre::BoutonModifierClick() {
 }
 
 void TFParametre::OuvrirCourbe(BoutonCourbe bouton) {
-  tn::OuvrirCourbe(this, bouton, modele.Texte("EditMULTIPLICATEURDEMANDE"));
+  // The curve editor writes the game's curves and computes every year itself, OK or Apply.
+  const ContexteBoutonCourbe contexte{modele.Texte("EditMULTIPLICATEURDEMANDE"), &Monnaies()};
+  const ReleveCourbes avant = ReleverCourbes(bouton, contexte);
+  tn::OuvrirCourbe(this, bouton, contexte);
+  modele.CourbesEditees(avant, ReleverCourbes(bouton, contexte));
   RafraichirCourbes();
 }
 
@@ -565,10 +570,11 @@ void DefinirPagesParametres(TFParametre::PageParametres imprimer, TFParametre::P
   ApercuParDefaut() = std::move(previsualiser);
 }
 
-bool AfficherParametres(QWidget* parent, bool* impactWeb) {
+bool AfficherParametres(QWidget* parent, bool* impactWeb, std::vector<std::string>* modifies) {
   TFParametre editeur(parent);
   editeur.exec();
   if (impactWeb != nullptr) *impactWeb = editeur.ImpactWeb();
+  if (modifies != nullptr) *modifies = editeur.Modele().Modifies();
   return editeur.Modifie();
 }
 

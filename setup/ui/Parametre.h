@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/ChangementLangue.h"
 #include "setup/ApercusParametre.h"
@@ -54,8 +55,9 @@ class TFParametre : public QDialog {
   // Prints the page of the tab shown (the print button, and the preview's print button).
   void BoutonImpressionDesParametresClick();
 
-  // An apply succeeded while the editor was open: the game's parameters changed.
-  bool Modifie() const { return modifie; }
+  // An apply succeeded or the curve editor changed curves while the editor was open: the game's
+  // parameters changed.
+  bool Modifie() const { return modifie || !modele.Modifies().empty(); }
   bool ImpactWeb() const { return modele.ImpactWeb(); }
   Parametre& Modele() { return modele; }
   ApercusParametre& Apercus() { return apercus; }
@@ -101,9 +103,11 @@ class TFParametre : public QDialog {
 void DefinirPagesParametres(TFParametre::PageParametres imprimer, TFParametre::PageParametres previsualiser);
 
 // Shows the game-parameter editor modally over `parent`. Returns true when the animator applied
-// parameters (OK or Apply): the parameters changed, every year slot was computed again and the
+// parameters (OK or Apply) or changed curves: every year slot was computed again and the
 // current year counts as not stored. `impactWeb`, when given, tells whether the parameters of a
-// web game were applied (ParametresWebModifies is then set for the next save).
-bool AfficherParametres(QWidget* parent, bool* impactWeb = nullptr);
+// web game were applied (ParametresWebModifies is then set for the next save); `modifies`, when
+// given, receives the names of what changed (Parametre::Modifies), curves changed included.
+bool AfficherParametres(QWidget* parent, bool* impactWeb = nullptr,
+                        std::vector<std::string>* modifies = nullptr);
 
 }  // namespace tn

@@ -785,8 +785,9 @@ void TFMenuPrinc::ButtonParametresClick() {
   Lancer(
       [this] {
         bool parametresWebAppliques = false;
-        const bool appliques = AfficherParametres(this, &parametresWebAppliques);
-        etat.ApresParametres(appliques || parametresWebAppliques);
+        std::vector<std::string> modifies;
+        const bool appliques = AfficherParametres(this, &parametresWebAppliques, &modifies);
+        etat.ApresParametres(appliques || parametresWebAppliques, modifies);
       },
       false);
 }

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "model/Curves.h"
 #include "model/Defaults.h"
 #include "model/GameData.h"
+#include "model/ParametresJeu.h"
 #include "services/ChampNombre.h"
+#include "services/Messages.h"
+#include "setup/BoutonsCourbes.h"
 #include "setup/ControlesParametre.h"
 #include "tests/setup/JeuEnFrancais.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -445,6 +450,85 @@ TEST_F(AppliquerTest, AWebGameIsFlaggedForItsNextUpdate) {
     EXPECT_EQ(ParametresWebModifies, id != -1 ? 1 : 0);
     EXPECT_EQ(dialogues.demandes.size(), id != -1 ? 1u : 0u);
   }
+}
+
+// The questions about unsaved work name what the editor changed, as its captions say it: the
+// parameters an apply changed, the curves the curve editor changed, each once.
+TEST_F(AppliquerTest, NamesTheParametersAndCurvesThatChanged) {
+  MontantRDMaxAnnuel = 800;
+  const ContexteBoutonCourbe contexte{"100", nullptr};
+  Parametre p = Editeur();
+  const ReleveCourbes demande = ReleverCourbes(BoutonCourbe::Demande, contexte);
+  Demande[1][3] += 50.0f;
+  p.CourbesEditees(demande, ReleverCourbes(BoutonCourbe::Demande, contexte));
+  const ReleveCourbes prix = ReleverCourbes(BoutonCourbe::Prix, contexte);
+  p.CourbesEditees(prix, ReleverCourbes(BoutonCourbe::Prix, contexte));
+  EXPECT_EQ(p.Modifies(), std::vector<std::string>{"Demande théorique du marché par produit"})
+      << "a curve editor closed without a change names nothing";
+
+  ASSERT_TRUE(Appliquer(p, {{"EditCapital", "2500"}, {"EditTauxDette", "12"}}));
+  const std::vector<std::string> attendus = {"Demande théorique du marché par produit",
+                                             "Taux d'intérêt de la dette", "Capital de départ"};
+  EXPECT_EQ(p.Modifies(), attendus);
+  // Applied again as it stands, and again with the same values: nothing more to name.
+  ASSERT_TRUE(Appliquer(p, {}));
+  ASSERT_TRUE(Appliquer(p, {{"EditCapital", "2500"}}));
+  EXPECT_EQ(p.Modifies(), attendus);
+}
+
+// An apply of the values as the editor showed them changes nothing, save a research budget without
+// a cap: the editor offers the default budget, which the apply sets.
+TEST_F(AppliquerTest, AnApplyOfTheValuesShownNamesOnlyAnUncappedResearchBudget) {
+  struct Cas {
+    double budget;
+    std::vector<std::string> noms;
+  };
+  for (const Cas& c : {Cas{800, {}}, Cas{-1, {"Budget annuel de recherche permis"}}}) {
+    SCOPED_TRACE(c.budget);
+    NouvellePartie();
+    MontantRDMaxAnnuel = c.budget;
+    Parametre p = Editeur();
+    ASSERT_TRUE(Appliquer(p, {}));
+    EXPECT_EQ(p.Modifies(), c.noms);
+  }
+}
+
+TEST_F(AppliquerTest, NamesOptionsTextsTheEconomicSituationAndOneProductsSalesWeights) {
+  NomProduitB = "Trottinette";
+  MontantRDMaxAnnuel = 800;
+  ModuleSousTraitance = 1;
+  autoriseSousTraitance = 0;
+  const ContexteBoutonCourbe contexte{"100", nullptr};
+  Parametre p = Editeur();
+  const ReleveCourbes poids = ReleverCourbes(BoutonCourbe::ECPB, contexte);
+  (*PairesCourbes()[1].travail[1])[2] += 0.01f;
+  p.CourbesEditees(poids, ReleverCourbes(BoutonCourbe::ECPB, contexte));
+  p.Cocher("CBAutoriseSousTraitance", true);
+  ASSERT_TRUE(Appliquer(p, {{"EditNomProduitA", "Vélo électrique"}}));
+  ASSERT_TRUE(p.Appliquer(dialogues, "Récession"));
+  EXPECT_EQ(p.Modifies(),
+            (std::vector<std::string>{
+                "Influence relative du prix, de la publicité, de la qualité et de la fidélité "
+                "(Trottinette)",
+                "Nom du produit A", "Sous-traitance entre entreprises permise", "Conjoncture économique"}));
+}
+
+// Every parameter the editor shows has a name of its own, in each language, that reads as a name.
+TEST_F(ParametreTest, EveryParameterTheEditorShowsHasANameOfItsOwn) {
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    Catalogue().ChangerLangue(langue);
+    std::set<std::string> noms;
+    for (const ParametreJeu& p : PARAMETRES_JEU) {
+      if (p.saisie == Saisie::Aucune) continue;
+      const std::string nom = NomParametre(p);
+      SCOPED_TRACE(std::string(p.nom));
+      EXPECT_NE(nom, CleLibelle(p)) << "no text in the catalogue";
+      EXPECT_TRUE(noms.insert(nom).second) << nom << " names two parameters";
+      EXPECT_NE(nom.back(), ':');
+    }
+  }
+  Catalogue().ChangerLangue("00");
 }
 
 TEST(FormaterNombreTest, Patterns) {

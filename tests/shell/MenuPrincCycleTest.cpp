@@ -15,9 +15,11 @@
 #include "files/Persistence.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "model/ParametresJeu.h"
 #include "platform/VerrouFichier.h"
 #include "services/Messages.h"
 #include "setup/NouvellePartie.h"
+#include "setup/Parametre.h"
 #include "shell/MenuPrinc.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -295,6 +297,71 @@ TEST_F(CycleAnnee, QuittingNewGameAndLoadNameWhatIsUnsaved) {
     EXPECT_EQ(d[d.size() - 2].texte, lignes + "\n" + Msg("EcranPrincipal_NouvellePartiePartieNonSauve2"));
     EXPECT_EQ(d[d.size() - 1].texte, lignes + "\n" + Msg("EcranPrincipal_ChargerSansSauver"));
   }
+}
+
+// After the parameter editor, the line of the parameters names those it reported changed, in the
+// session's language; beyond eight names the list is cut. The save forgets them.
+TEST_F(CycleAnnee, QuittingNewGameAndLoadNameTheChangedParametersUntilTheSave) {
+  const std::vector<std::string> dix = {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10"};
+  struct Cas {
+    const char* langue;
+    std::vector<const char*> parametres;  // the items the editor changed
+    const char* courbe;                   // a curve the editor changed, by the editor's name
+    bool dixNoms;
+    std::string ligne;
+  };
+  const Cas cas[] = {
+      {"00",
+       {"CAPITAL_INITIAL", "TAUXDINTERET"},
+       "Demande théorique du marché par produit",
+       false,
+       "Paramètres modifiés et non enregistrés : Capital de départ, Taux d'intérêt de la dette, "
+       "Demande théorique du marché par produit"},
+      {"01",
+       {"CAPITAL_INITIAL", "TAUXDINTERET"},
+       "Theoretical market demand per product",
+       false,
+       "Parameters changed and not saved: Starting capital, Interest rate of debt, "
+       "Theoretical market demand per product"},
+      {"00", {}, nullptr, true, "Paramètres modifiés et non enregistrés : P1, P2, P3, P4, P5, P6, P7, P8, …"},
+      {"01", {}, nullptr, true, "Parameters changed and not saved: P1, P2, P3, P4, P5, P6, P7, P8, …"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    Catalogue().ChangerLangue(c.langue);
+    OrdresEnregistres[1] = 1;
+    m.EtatPartieInitialisee();
+    std::vector<std::string> noms;
+    for (const char* item : c.parametres) noms.push_back(NomParametre(*TrouverParametre(item)));
+    if (c.courbe != nullptr) noms.push_back(c.courbe);
+    if (c.dixNoms) noms = dix;
+    // Named in two closings of the editor, one name again in the second: each is named once.
+    m.ApresParametres(true, {noms.begin(), noms.begin() + 1});
+    m.ApresParametres(true, noms);
+    EXPECT_TRUE(m.actions.cadreSauvegarde);
+    boites.demandes.clear();
+    boites.Repondre({Reponse::Non, Reponse::Non, Reponse::Non});
+    EXPECT_FALSE(m.ConfirmerQuitter());
+    EXPECT_FALSE(m.ConfirmerNouvellePartie());
+    EXPECT_FALSE(m.ConfirmerChargement());
+    const auto& d = boites.demandes;
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0].texte, c.ligne + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
+    EXPECT_EQ(d[1].texte, c.ligne + "\n\n" + Msg("EcranPrincipal_NouvellePartiePartieNonSauve2"));
+    EXPECT_EQ(d[2].texte, c.ligne + "\n\n" + Msg("EcranPrincipal_ChargerSansSauver"));
+
+    ASSERT_TRUE(m.ButtonSauvegardeClick());
+    EXPECT_FALSE(m.TravailNonSauve());
+    EXPECT_TRUE(m.ParametresNommes.empty());
+    // An apply that names nothing afterwards is told by the general line, not by the old names.
+    m.ApresParametres(true);
+    EXPECT_EQ(m.TravailNonSauveNomme(), std::vector<std::string>{Msg("EcranPrincipal_NonSauve_Parametres")});
+    // The editor closed without an apply changes nothing.
+    ASSERT_TRUE(m.ButtonSauvegardeClick());
+    m.ApresParametres(false);
+    EXPECT_FALSE(m.TravailNonSauve());
+  }
+  Catalogue().ChangerLangue("00");
 }
 
 TEST_F(CycleAnnee, TheLaterYearsDialogAppearsOnlyWhenLaterYearsHoldStoredOrders) {

@@ -344,7 +344,7 @@ TEST_F(CycleFenetre, ANewGameSavedBeforeItsFirstOrdersIsResumedWaitingForThem) {
 
 // The parameter editor changes the game's length on its last year: lengthened, the next year is
 // offered once the save has kept the parameters; shortened to the year on show, it is neither
-// offered nor framed. Until the save, quitting names the parameters.
+// offered nor framed. Until the save, quitting names the parameters changed.
 TEST_F(CycleFenetre, TheGamesLengthSetInTheParameterEditorDecidesTheNextYear) {
   NombreAnnees = 3;
   for (int a = 1; a <= 3; ++a) {
@@ -376,8 +376,11 @@ TEST_F(CycleFenetre, TheGamesLengthSetInTheParameterEditorDecidesTheNextYear) {
   EXPECT_TRUE(fenetre.PanelSauvegarde->isVisible());
   dialogues.Repondre({Reponse::Non});
   fenetre.QuitterClick();
+  // The game had no research budget: the editor offered the default one, which the apply set.
   EXPECT_EQ(dialogues.demandes.back().texte,
-            Msg("EcranPrincipal_NonSauve_Parametres") + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
+            "Paramètres modifiés et non enregistrés : Budget annuel de recherche permis, Nombre d'années de "
+            "jeu\n\n" +
+                Msg("EcranPrincipal_QuitterSansSauver"));
   fenetre.BoutonSauvegarde->click();
   EXPECT_TRUE(fenetre.BoutonAnneeSuivante->isEnabled());
   EXPECT_TRUE(fenetre.PanelRougeAnneeSuivante->isVisible());
