@@ -220,20 +220,19 @@ bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,
   if (module.updatePartie(parent)) ParametresWebModifies = 0;
   WebOrdre ordres;
   if (!ordres.Recuperer(module, parent)) return false;
+  // The results sent must be those of the orders just imported. Year by year: a sheet's financing
+  // limits are read from the end of the year before, computed again first from its own orders.
+  const int courante = AnneeCourante;
   {
     AttenteWebEnCours attente(module, parent, "0");
     avancer(1);
     for (int a = 1; a <= annees; ++a) {
       ordres.ImporterOrdres(a, true, false);
+      AnneeCourante = a;
+      if (calculerAnnee) calculerAnnee();
       avancer(a);
     }
     avancer(annees);
-  }
-  // The results sent must be those of the orders just imported.
-  const int courante = AnneeCourante;
-  for (int a = 1; a <= annees; ++a) {
-    AnneeCourante = a;
-    if (calculerAnnee) calculerAnnee();
   }
   AnneeCourante = courante;
   if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS) AnneeSauvegardee[AnneeCourante] = 0;

@@ -77,7 +77,7 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
                     const Progression& progression = {});
 
 // Resynchronisation of every year with the site (developer menu): the parameters sent again, the
-// teams' orders of every year fetched and imported, every year recomputed from the first and the
+// teams' orders of every year fetched, then each year imported and recomputed from the first and the
 // game marked changed (its file no longer holds what is in memory, so quitting asks), then the
 // results of the recomputed years sent. A game whose server turn was never read is first opened
 // again on the service's turn (MenuPrinc::EtatPartieWebInitialisee). `progression` gets

@@ -259,6 +259,32 @@ TEST_F(EchangesWebTest, ResynchronisationImportsEveryYearRecomputesThemThenSends
   EXPECT_EQ(serveur.partieWeb.uploadsResultats, 1);
 }
 
+// A loan is capped by the borrowing capacity at the end of the year before: each year is imported
+// once the year before it was computed again from the site's orders, never against the capacity
+// the game held before the resynchronisation.
+TEST_F(EchangesWebTest, ResynchronisationCapsEachYearsLoanByTheYearBeforeAsRecomputed) {
+  DevenirPartieWeb(2);
+  for (int a = 3; a <= 4; ++a) {
+    test::PoserDecisionsPartieVariee(7, a);
+    OrdresEnregistres[a] = 1;
+  }
+  PartieJoueeSurSite(4);
+  for (test::FeuilleEquipeWeb& f : serveur.feuillesEquipes) {
+    for (auto& [nom, valeur] : f.ordres) {
+      // Other production on the site changes every year's results, and so the capacities.
+      if (nom == "QPA") valeur = std::to_string(150 + 40 * f.equipe + 25 * f.annee);
+      if (nom == "EmpruntAnnuel") valeur = "1000000";
+    }
+  }
+  ASSERT_TRUE(ResynchroniserAnnees(menu, *module, &fenetre, {}, [] { CalculerAnnee(); }));
+  for (int a = 1; a <= 4; ++a) {
+    for (int e = 0; e < NombreEntreprises; ++e) {
+      SCOPED_TRACE(::testing::Message() << "year " << a << " firm " << e + 1);
+      EXPECT_EQ(EmpruntAnnuel[e][a], PlafonnerFinancement(EmpruntAnnuel, e, a, 1000000.0f).valeur);
+    }
+  }
+}
+
 TEST_F(EchangesWebTest, ANewWebGameWithHistoryIsCreatedSentAndOpenedOnTheTurnAfterIt) {
   NouvellePartieAvecHistorique = 1;
   std::vector<int> etapes;
