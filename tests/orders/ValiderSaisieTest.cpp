@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "model/PlafondsFinancement.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/FeuilleOrdre.h"
 #include "services/Messages.h"
@@ -185,6 +186,31 @@ TEST_F(Validation, TheMessagesCarryTheAmountsOfTheirLimits) {
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].parDefaut, Reponse::Non);
   EXPECT_NE(dialogues.demandes[0].texte.find("500"), std::string::npos) << dialogues.demandes[0].texte;
+}
+
+// A loan brought down to its whole limit by the web import (1002 of 1002.01) passes as it is in
+// another display currency, where the form shows its exact conversion: a save that compares the
+// site's sheets by the same rule then finds nothing to import again. Retyped above the limit, the
+// form writes the whole limit shown.
+TEST_F(Validation, AnImportedLoanAtItsLimitPassesAsItIsInAnotherDisplayCurrency) {
+  const std::string reference = services.monnaies.GetNom(0);
+  ASSERT_TRUE(services.monnaies.AjouteMonnaie("Livre", "L", 1));
+  services.monnaies.SetTaux(reference, "Livre", 1.3f);
+  services.monnaies.SetMonnaieCourante(1);
+  EmpruntMax[0][1] = 1002.01f;
+  EmpruntAnnuel[0][2] = PlafonnerFinancement(EmpruntAnnuel, 0, 2, 1900.0f).valeur;
+  ASSERT_EQ(EmpruntAnnuel[0][2], 1002.0f);
+  feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
+  feuille->FormShow();
+  feuille->Saisir("EditSAL", "1000");
+  EXPECT_TRUE(Valider());
+  EXPECT_TRUE(dialogues.demandes.empty());
+  feuille->EnregistrerOrdres();
+  EXPECT_EQ(EmpruntAnnuel[0][2], 1002.0f);
+
+  feuille->Saisir("EditEmpruntAnnuel", "771");
+  EXPECT_FALSE(Valider());
+  EXPECT_EQ(feuille->Texte("EditEmpruntAnnuel"), "770");
 }
 
 TEST_F(Validation, TheExceptionalWarningCanBeSilencedUntilTheNextGame) {
