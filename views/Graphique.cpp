@@ -385,6 +385,20 @@ int Graphique::MargeBas() const {
   return legende == LEGENDE_BAS ? 4 : hauteurTexte + 10;
 }
 
+void Graphique::PoserZoneGraphe(int marge, int reserveSerie) {
+  margeDroite = marge;
+  largeurGraphe = largeurFenetre - gaucheGraphe - marge;
+  if (legende == LEGENDE_SERIE) largeurGraphe -= reserveSerie;
+  if (legende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
+  if (legende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
+  hauteurGraphe -= MargeBas();
+  largeurGraphe = std::max(1, largeurGraphe);
+  hauteurGraphe = std::max(1, hauteurGraphe);
+  float inutile = 0;
+  CalculerEchelle(graduation.bas, graduation.haut, hauteurGraphe, largeurGraphe, &inutile, &echelleY,
+                  &decalageX, &decalageY);
+}
+
 int Graphique::DX(double v) const {
   return TronquerEntier(v * facteurX);
 }
@@ -562,17 +576,7 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
 
   const auto geometrie = [&] {
     PreparerAxes(canvas, gauche, haut, largeur, hauteur, true);
-    margeDroite = 80;
-    largeurGraphe = largeurFenetre - gaucheGraphe - margeDroite;
-    if (legende == LEGENDE_SERIE) largeurGraphe -= largeurEntreeLegende + 20;
-    if (legende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
-    if (legende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
-    hauteurGraphe -= MargeBas();
-    largeurGraphe = std::max(1, largeurGraphe);
-    hauteurGraphe = std::max(1, hauteurGraphe);
-    float inutile = 0;
-    CalculerEchelle(graduation.bas, graduation.haut, hauteurGraphe, largeurGraphe, &inutile, &echelleY,
-                    &decalageX, &decalageY);
+    PoserZoneGraphe(80, largeurEntreeLegende + 20);
     if (AnneeCourante == 0)
       echelleX = 1;
     else if (AnneeCourante == 1)
@@ -927,16 +931,8 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
   const int N = NombreEntreprises;
 
-  margeDroite = 100;
-  largeurGraphe = largeurFenetre - gaucheGraphe - 100;
-  if (legende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
-  if (legende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
-  hauteurGraphe -= MargeBas();
-  largeurGraphe = std::max(1, largeurGraphe);
-  hauteurGraphe = std::max(1, hauteurGraphe);
-  float inutile = 0;
-  CalculerEchelle(graduation.bas, graduation.haut, hauteurGraphe, largeurGraphe, &inutile, &echelleY,
-                  &decalageX, &decalageY);
+  // Names on the series stand inside the bars: no room is kept for them.
+  PoserZoneGraphe(100, 0);
   echelleX = AnneeCourante == 0 ? 1.0f : static_cast<float>(largeurGraphe / std::max(1, AnneeCourante - d));
 
   DessineAxeY(canvas, false);

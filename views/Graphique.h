@@ -229,6 +229,9 @@ class Graphique {
   void EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, int leve);
   // What the plot leaves free under it besides the bottom legend.
   int MargeBas() const;
+  // The plot's size once the legend and the margins (`marge` on the right, `reserveSerie` more for
+  // names on the series) are taken, and its vertical scale; the axes were prepared before.
+  void PoserZoneGraphe(int marge, int reserveSerie);
   int DX(double v) const;
   int DY(double v) const;
   double X0() const { return gaucheGraphe + decalageX; }
