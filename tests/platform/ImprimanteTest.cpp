@@ -107,6 +107,16 @@ TEST_F(ImprimantePdf, PageSizeIsInPageUnitsAndFollowsTheOrientation) {
   EXPECT_EQ(Printer().HauteurPage(), largeur);
 }
 
+// Once the silent server is gone, every question it held ends, freeing what it made; the print
+// system's address goes back to the machine's.
+void AttendreFinInterrogations() {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (InterrogationsImpressionEnCours() > 0 && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(InterrogationsImpressionEnCours(), 0);
+  qunsetenv("CUPS_SERVER");
+}
+
 // A print command whose print server never answers, then the printer destroyed while the question
 // still waits in its thread: when the server lets go at last, the thread frees the printer it had
 // made for nobody and ends (the sanitizer build reports a leak otherwise).
@@ -126,11 +136,7 @@ TEST(ImprimanteSansReponse, AQuestionGivenUpFreesWhatItMadeOnceTheServerLetsGo) 
   EXPECT_EQ(InterrogationsImpressionEnCours(), 1) << "the printer's going cannot stop the call";
 
   serveur.reset();
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (InterrogationsImpressionEnCours() > 0 && std::chrono::steady_clock::now() < limite)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(InterrogationsImpressionEnCours(), 0);
-  qunsetenv("CUPS_SERVER");
+  AttendreFinInterrogations();
 }
 
 // The wait for the print system is bounded by the printer itself: a fresh printer, given no bound
@@ -157,11 +163,7 @@ TEST(ImprimanteSansReponse, AFreshPrinterGivesUpOnASilentServerWithinSeconds) {
     imprimante.FinDocument();
   }
   serveur.reset();
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (InterrogationsImpressionEnCours() > 0 && std::chrono::steady_clock::now() < limite)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(InterrogationsImpressionEnCours(), 0);
-  qunsetenv("CUPS_SERVER");
+  AttendreFinInterrogations();
 }
 
 }  // namespace

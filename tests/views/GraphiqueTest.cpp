@@ -869,11 +869,11 @@ void PrintTo(const CasEtiquettes& cas, std::ostream* os) {
   *os << cas.nom;
 }
 
-class EtiquettesTest : public DixEntreprisesTest, public ::testing::WithParamInterface<CasEtiquettes> {
+// Ten firms whose texts are measured in the font they are drawn with, on the screen and on the page.
+class DixEntreprisesMesureesTest : public DixEntreprisesTest {
  protected:
   void SetUp() override {
     DixEntreprisesTest::SetUp();
-    // Texts measured in the font they are drawn with, on the screen and on the page.
     image = QImage(8, 8, QImage::Format_RGB32);
     peintre.emplace(&image);
     ecran = std::make_unique<CanvasQt>(*peintre, POINTS_ECRAN_PAR_POUCE);
@@ -887,6 +887,18 @@ class EtiquettesTest : public DixEntreprisesTest, public ::testing::WithParamInt
     peintre.reset();
     DixEntreprisesTest::TearDown();
   }
+
+  static std::size_t I(int i) { return static_cast<std::size_t>(i); }
+
+  QImage image;
+  std::optional<QPainter> peintre;
+  std::unique_ptr<CanvasQt> ecran;
+  std::unique_ptr<CanvasQt> page;
+};
+
+class EtiquettesTest : public DixEntreprisesMesureesTest,
+                       public ::testing::WithParamInterface<CasEtiquettes> {
+ protected:
   // What the canvas drew less the white copies that outline a bar's value, since the value is read
   // on its black copy one unit off, and less the sum's and the average's lines, which are series
   // and not rules: the names at the series' ends cover them with their ground.
@@ -922,12 +934,6 @@ class EtiquettesTest : public DixEntreprisesTest, public ::testing::WithParamInt
         }
     }
   }
-  static std::size_t I(int i) { return static_cast<std::size_t>(i); }
-
-  QImage image;
-  std::optional<QPainter> peintre;
-  std::unique_ptr<CanvasQt> ecran;
-  std::unique_ptr<CanvasQt> page;
 };
 
 TEST_P(EtiquettesTest, EveryLabelClearOfTheOthersAndOfTheRulesOnScreenAndOnPaper) {
@@ -997,24 +1003,8 @@ void PrintTo(const CasValeurs& cas, std::ostream* os) {
   *os << NomCasValeurs(::testing::TestParamInfo<CasValeurs>(cas, 0));
 }
 
-class ValeursTest : public DixEntreprisesTest, public ::testing::WithParamInterface<CasValeurs> {
+class ValeursTest : public DixEntreprisesMesureesTest, public ::testing::WithParamInterface<CasValeurs> {
  protected:
-  void SetUp() override {
-    DixEntreprisesTest::SetUp();
-    image = QImage(8, 8, QImage::Format_RGB32);
-    peintre.emplace(&image);
-    ecran = std::make_unique<CanvasQt>(*peintre, POINTS_ECRAN_PAR_POUCE);
-    page = std::make_unique<CanvasQt>(*peintre, UNITES_PAGE_PAR_POUCE);
-    imprimante.mesure = page.get();
-  }
-  void TearDown() override {
-    imprimante.mesure = nullptr;
-    page.reset();
-    ecran.reset();
-    peintre.reset();
-    DixEntreprisesTest::TearDown();
-  }
-
   struct Cercle {
     double x;
     double y;
@@ -1091,13 +1081,6 @@ class ValeursTest : public DixEntreprisesTest, public ::testing::WithParamInterf
       EXPECT_GT(ecrites, 0);
     }
   }
-
-  static std::size_t I(int i) { return static_cast<std::size_t>(i); }
-
-  QImage image;
-  std::optional<QPainter> peintre;
-  std::unique_ptr<CanvasQt> ecran;
-  std::unique_ptr<CanvasQt> page;
 };
 
 TEST_P(ValeursTest, EveryValueStandsNearerItsOwnPointClearOfLinesCirclesAndTexts) {
