@@ -197,6 +197,7 @@ ReleveCourbes ReleverCourbes(BoutonCourbe bouton, const ContexteBoutonCourbe& co
   EditionCourbe edition([] {});
   ConfigurerCourbe(bouton, edition, contexte);
   ReleveCourbes releve;
+  releve.bouton = bouton;
   const bool produit =
       bouton == BoutonCourbe::ECPA || bouton == BoutonCourbe::ECPB || bouton == BoutonCourbe::ECPC;
   releve.nom = produit ? Composer(Msg("Parametre_CourbeDuProduit"), {edition.legende, edition.titre})

@@ -60,6 +60,7 @@ void TerminerCourbe(BoutonCourbe bouton);
 // The values a button's curves hold in the game, and the name they go under: the curve editor's
 // caption, followed by the product for the weights of one product's sales.
 struct ReleveCourbes {
+  BoutonCourbe bouton = BoutonCourbe::ECPA;
   std::string nom;
   std::vector<float> valeurs;
 };

@@ -140,6 +140,19 @@ std::string NomParametre(const ParametreJeu& p) {
   return MajusculeInitiale(nom);
 }
 
+std::string NomChangement(const ChangementParametre& changement) {
+  switch (changement.genre) {
+    case ChangementParametre::Genre::Parametre:
+      return NomParametre(PARAMETRES_JEU[static_cast<std::size_t>(changement.index)]);
+    case ChangementParametre::Genre::Conjoncture:
+      return Msg("Rapports_RAPPORTCONJONCTURE");
+    case ChangementParametre::Genre::Courbes:
+      // The name is the editor's caption (and a product's name), which reads nothing of the context.
+      return ReleverCourbes(static_cast<BoutonCourbe>(changement.index), {}).nom;
+  }
+  return {};
+}
+
 Parametre::Parametre(CalculAnnee calculerAnnee_) : calculerAnnee(std::move(calculerAnnee_)) {
   if (!calculerAnnee) calculerAnnee = [] { CalculerAnnee(); };
   for (const ControleParametre& c : ControlesParametre())
@@ -464,9 +477,9 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
   for (int a = 1; a <= NB_ANNEES_MAX; ++a) conjoncture[a] = copieConjoncture[a];
   for (const Avant& a : avant)
     if (LireValeur(*a.p) != a.valeur || (a.p->texte != nullptr && *a.p->texte != a.texte))
-      NoterModifie(NomParametre(*a.p));
+      NoterModifie({ChangementParametre::Genre::Parametre, static_cast<int>(a.p - PARAMETRES_JEU.data())});
   if (!std::equal(conjonctureAvant.begin(), conjonctureAvant.end(), std::begin(conjoncture)))
-    NoterModifie(Msg("Rapports_RAPPORTCONJONCTURE"));
+    NoterModifie({ChangementParametre::Genre::Conjoncture, 0});
 
   // Every year slot is computed again with the new parameters, whatever the game's length.
   const int anneeCourante = AnneeCourante;
@@ -485,12 +498,20 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
   return true;
 }
 
-void Parametre::NoterModifie(std::string nom) {
-  if (std::find(modifies.begin(), modifies.end(), nom) == modifies.end()) modifies.push_back(std::move(nom));
+void Parametre::NoterModifie(ChangementParametre changement) {
+  if (std::find(modifies.begin(), modifies.end(), changement) == modifies.end())
+    modifies.push_back(changement);
+}
+
+std::vector<std::string> Parametre::NomsModifies() const {
+  std::vector<std::string> noms;
+  for (const ChangementParametre& c : modifies) noms.push_back(NomChangement(c));
+  return noms;
 }
 
 void Parametre::CourbesEditees(const ReleveCourbes& avant, const ReleveCourbes& apres) {
-  if (avant.valeurs != apres.valeurs) NoterModifie(apres.nom);
+  if (avant.valeurs != apres.valeurs)
+    NoterModifie({ChangementParametre::Genre::Courbes, static_cast<int>(apres.bouton)});
 }
 
 void Parametre::Reverrouiller() {

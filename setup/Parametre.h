@@ -51,6 +51,19 @@ float MontantRDMaxParDefaut(std::string_view texteRechB, std::string_view texteR
 // of changes names it: without a label's closing colon, with a capital initial.
 std::string NomParametre(const ParametreJeu& p);
 
+// One thing the editor changed: a parameter (its place in PARAMETRES_JEU), the economic
+// situation, or the curves of a curve button (the button). It is named only when shown, so that
+// the name reads in the language of that moment.
+struct ChangementParametre {
+  enum class Genre { Parametre, Conjoncture, Courbes };
+  Genre genre = Genre::Parametre;
+  int index = 0;
+  bool operator==(const ChangementParametre&) const = default;
+};
+// A parameter by NomParametre, the economic situation by its caption, a set of curves by
+// ReleverCourbes's name.
+std::string NomChangement(const ChangementParametre& changement);
+
 class Parametre {
  public:
   using CalculAnnee = std::function<void()>;
@@ -113,11 +126,11 @@ class Parametre {
   bool AppliquerActif() const { return appliquerActif; }
   void ActiverAppliquer() { appliquerActif = true; }
 
-  // What the applies and the curve editor changed since the editor was made, each named once, in
-  // the order it first changed: a parameter by NomParametre, the economic situation by its
-  // caption, a set of curves by ReleverCourbes's name. An apply that rewrote every value as it
-  // was names nothing.
-  const std::vector<std::string>& Modifies() const { return modifies; }
+  // What the applies and the curve editor changed since the editor was made, each once, in the
+  // order it first changed. An apply that rewrote every value as it was changes nothing.
+  const std::vector<ChangementParametre>& Modifies() const { return modifies; }
+  // The same, named now (NomChangement).
+  std::vector<std::string> NomsModifies() const;
   // A button's curves as the game held them before the curve editor opened and after it closed:
   // named when they differ.
   void CourbesEditees(const ReleveCourbes& avant, const ReleveCourbes& apres);
@@ -133,7 +146,7 @@ class Parametre {
   double ValeurNombre(const ControleParametre& c, double defaut) const;
   bool Inchange(std::string_view controle) const;
   int Entier(std::string_view controle, int defaut) const;
-  void NoterModifie(std::string nom);
+  void NoterModifie(ChangementParametre changement);
 
   CalculAnnee calculerAnnee;
   std::map<std::string, std::string, std::less<>> textes;
@@ -148,7 +161,7 @@ class Parametre {
   bool modifierActif = false;
   bool appliquerActif = false;
   bool impactWeb = false;
-  std::vector<std::string> modifies;
+  std::vector<ChangementParametre> modifies;
 };
 
 }  // namespace tn

@@ -312,11 +312,11 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
   return true;
 }
 
-void MenuPrinc::ApresParametres(bool appliques, const std::vector<std::string>& noms) {
-  for (const std::string& nom : noms)
-    if (std::find(ParametresNommes.begin(), ParametresNommes.end(), nom) == ParametresNommes.end())
-      ParametresNommes.push_back(nom);
-  if (appliques || !noms.empty()) {
+void MenuPrinc::ApresParametres(bool appliques, const std::vector<ChangementParametre>& changements) {
+  for (const ChangementParametre& c : changements)
+    if (std::find(ParametresNommes.begin(), ParametresNommes.end(), c) == ParametresNommes.end())
+      ParametresNommes.push_back(c);
+  if (appliques || !changements.empty()) {
     ParametresModifies = true;
     // Every year was computed again: the site's results are no longer the game's.
     if (PartieWeb()) OublierEchangeTour();
@@ -329,7 +329,7 @@ std::string MenuPrinc::ListeParametresNommes() const {
   constexpr std::size_t kNomsMontres = 8;
   std::string liste;
   for (std::size_t i = 0; i < ParametresNommes.size() && i < kNomsMontres; ++i)
-    liste += (i == 0 ? "" : ", ") + ParametresNommes[i];
+    liste += (i == 0 ? "" : ", ") + NomChangement(ParametresNommes[i]);
   if (ParametresNommes.size() > kNomsMontres)
     liste = Composer(Msg("EcranPrincipal_NonSauve_ListeCoupee"), {liste});
   return liste;

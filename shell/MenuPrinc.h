@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "orders/FinDeSaisie.h"
+#include "setup/Parametre.h"
 #include "shell/Documentation.h"
 #include "shell/EchangesWeb.h"
 
@@ -160,7 +161,7 @@ class MenuPrinc {
   // before its next year (the results change). `noms`: what the editor reports it changed, added
   // to those the questions about unsaved work name; an apply that names nothing still counts, and
   // is then told by the general line.
-  void ApresParametres(bool appliques, const std::vector<std::string>& noms = {});
+  void ApresParametres(bool appliques, const std::vector<ChangementParametre>& changements = {});
 
   // A new game replaces the one in memory: true when the animator confirmed, after the question
   // that protects unsaved work when there is some.
@@ -234,10 +235,10 @@ class MenuPrinc {
   bool PartieModifiee = false;
   // A firm's name or colour changed since the last save, load or opening.
   bool PersonnalisationModifiee = false;
-  // Parameters were applied since the last save, load or opening, and the names of those the
-  // editor reported changed, each once, in the order they first changed.
+  // Parameters were applied since the last save, load or opening, and what the editor reported
+  // changed, each once, in the order it first changed; named in the language of the question.
   bool ParametresModifies = false;
-  std::vector<std::string> ParametresNommes;
+  std::vector<ChangementParametre> ParametresNommes;
   // The current year's decisions were accepted: stored in the file it was opened from, or taken by
   // the order form ("Fin de saisie", or orders changed there). Until then the year waits for its
   // orders, and no save marks it as played.

@@ -570,7 +570,7 @@ void DefinirPagesParametres(TFParametre::PageParametres imprimer, TFParametre::P
   ApercuParDefaut() = std::move(previsualiser);
 }
 
-bool AfficherParametres(QWidget* parent, bool* impactWeb, std::vector<std::string>* modifies) {
+bool AfficherParametres(QWidget* parent, bool* impactWeb, std::vector<ChangementParametre>* modifies) {
   TFParametre editeur(parent);
   editeur.exec();
   if (impactWeb != nullptr) *impactWeb = editeur.ImpactWeb();

@@ -106,8 +106,8 @@ void DefinirPagesParametres(TFParametre::PageParametres imprimer, TFParametre::P
 // parameters (OK or Apply) or changed curves: every year slot was computed again and the
 // current year counts as not stored. `impactWeb`, when given, tells whether the parameters of a
 // web game were applied (ParametresWebModifies is then set for the next save); `modifies`, when
-// given, receives the names of what changed (Parametre::Modifies), curves changed included.
+// given, receives what changed (Parametre::Modifies), curves changed included.
 bool AfficherParametres(QWidget* parent, bool* impactWeb = nullptr,
-                        std::vector<std::string>* modifies = nullptr);
+                        std::vector<ChangementParametre>* modifies = nullptr);
 
 }  // namespace tn

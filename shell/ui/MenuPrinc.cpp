@@ -785,7 +785,7 @@ void TFMenuPrinc::ButtonParametresClick() {
   Lancer(
       [this] {
         bool parametresWebAppliques = false;
-        std::vector<std::string> modifies;
+        std::vector<ChangementParametre> modifies;
         const bool appliques = AfficherParametres(this, &parametresWebAppliques, &modifies);
         etat.ApresParametres(appliques || parametresWebAppliques, modifies);
       },

@@ -463,17 +463,17 @@ TEST_F(AppliquerTest, NamesTheParametersAndCurvesThatChanged) {
   p.CourbesEditees(demande, ReleverCourbes(BoutonCourbe::Demande, contexte));
   const ReleveCourbes prix = ReleverCourbes(BoutonCourbe::Prix, contexte);
   p.CourbesEditees(prix, ReleverCourbes(BoutonCourbe::Prix, contexte));
-  EXPECT_EQ(p.Modifies(), std::vector<std::string>{"Demande théorique du marché par produit"})
+  EXPECT_EQ(p.NomsModifies(), std::vector<std::string>{"Demande théorique du marché par produit"})
       << "a curve editor closed without a change names nothing";
 
   ASSERT_TRUE(Appliquer(p, {{"EditCapital", "2500"}, {"EditTauxDette", "12"}}));
   const std::vector<std::string> attendus = {"Demande théorique du marché par produit",
                                              "Taux d'intérêt de la dette", "Capital de départ"};
-  EXPECT_EQ(p.Modifies(), attendus);
+  EXPECT_EQ(p.NomsModifies(), attendus);
   // Applied again as it stands, and again with the same values: nothing more to name.
   ASSERT_TRUE(Appliquer(p, {}));
   ASSERT_TRUE(Appliquer(p, {{"EditCapital", "2500"}}));
-  EXPECT_EQ(p.Modifies(), attendus);
+  EXPECT_EQ(p.NomsModifies(), attendus);
 }
 
 // An apply of the values as the editor showed them changes nothing, save a research budget without
@@ -489,7 +489,7 @@ TEST_F(AppliquerTest, AnApplyOfTheValuesShownNamesOnlyAnUncappedResearchBudget) 
     MontantRDMaxAnnuel = c.budget;
     Parametre p = Editeur();
     ASSERT_TRUE(Appliquer(p, {}));
-    EXPECT_EQ(p.Modifies(), c.noms);
+    EXPECT_EQ(p.NomsModifies(), c.noms);
   }
 }
 
@@ -506,7 +506,7 @@ TEST_F(AppliquerTest, NamesOptionsTextsTheEconomicSituationAndOneProductsSalesWe
   p.Cocher("CBAutoriseSousTraitance", true);
   ASSERT_TRUE(Appliquer(p, {{"EditNomProduitA", "Vélo électrique"}}));
   ASSERT_TRUE(p.Appliquer(dialogues, "Récession"));
-  EXPECT_EQ(p.Modifies(),
+  EXPECT_EQ(p.NomsModifies(),
             (std::vector<std::string>{
                 "Influence relative du prix, de la publicité, de la qualité et de la fidélité "
                 "(Trottinette)",

@@ -18,6 +18,7 @@
 #include "model/ParametresJeu.h"
 #include "platform/VerrouFichier.h"
 #include "services/Messages.h"
+#include "setup/BoutonsCourbes.h"
 #include "setup/NouvellePartie.h"
 #include "setup/Parametre.h"
 #include "shell/MenuPrinc.h"
@@ -302,39 +303,50 @@ TEST_F(CycleAnnee, QuittingNewGameAndLoadNameWhatIsUnsaved) {
 // After the parameter editor, the line of the parameters names those it reported changed, in the
 // session's language; beyond eight names the list is cut. The save forgets them.
 TEST_F(CycleAnnee, QuittingNewGameAndLoadNameTheChangedParametersUntilTheSave) {
-  const std::vector<std::string> dix = {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10"};
+  using Genre = ChangementParametre::Genre;
+  std::vector<ChangementParametre> dix;
+  for (int i = 0; i < 10; ++i) dix.push_back({Genre::Parametre, i});
+  // The first eight of ten, in the language of the moment.
+  const auto huitDeDix = [&] {
+    std::string liste;
+    for (int i = 0; i < 8; ++i)
+      liste += (i == 0 ? "" : ", ") + NomChangement(dix[static_cast<std::size_t>(i)]);
+    return liste + ", \u2026";
+  };
   struct Cas {
     const char* langue;
     std::vector<const char*> parametres;  // the items the editor changed
-    const char* courbe;                   // a curve the editor changed, by the editor's name
+    bool courbe;                          // the demand curves changed too
     bool dixNoms;
-    std::string ligne;
+    std::string ligne;  // the ten names' line: this, then the first eight
   };
   const Cas cas[] = {
       {"00",
        {"CAPITAL_INITIAL", "TAUXDINTERET"},
-       "Demande théorique du marché par produit",
+       true,
        false,
        "Paramètres modifiés et non enregistrés : Capital de départ, Taux d'intérêt de la dette, "
        "Demande théorique du marché par produit"},
       {"01",
        {"CAPITAL_INITIAL", "TAUXDINTERET"},
-       "Theoretical market demand per product",
+       true,
        false,
        "Parameters changed and not saved: Starting capital, Interest rate of debt, "
        "Theoretical market demand per product"},
-      {"00", {}, nullptr, true, "Paramètres modifiés et non enregistrés : P1, P2, P3, P4, P5, P6, P7, P8, …"},
-      {"01", {}, nullptr, true, "Parameters changed and not saved: P1, P2, P3, P4, P5, P6, P7, P8, …"},
+      {"00", {}, false, true, "Paramètres modifiés et non enregistrés : "},
+      {"01", {}, false, true, "Parameters changed and not saved: "},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.ligne);
     Catalogue().ChangerLangue(c.langue);
     OrdresEnregistres[1] = 1;
     m.EtatPartieInitialisee();
-    std::vector<std::string> noms;
-    for (const char* item : c.parametres) noms.push_back(NomParametre(*TrouverParametre(item)));
-    if (c.courbe != nullptr) noms.push_back(c.courbe);
+    std::vector<ChangementParametre> noms;
+    for (const char* item : c.parametres)
+      noms.push_back({Genre::Parametre, static_cast<int>(TrouverParametre(item) - PARAMETRES_JEU.data())});
+    if (c.courbe) noms.push_back({Genre::Courbes, static_cast<int>(BoutonCourbe::Demande)});
     if (c.dixNoms) noms = dix;
+    const std::string ligne = c.dixNoms ? c.ligne + huitDeDix() : c.ligne;
     // Named in two closings of the editor, one name again in the second: each is named once.
     m.ApresParametres(true, {noms.begin(), noms.begin() + 1});
     m.ApresParametres(true, noms);
@@ -346,9 +358,9 @@ TEST_F(CycleAnnee, QuittingNewGameAndLoadNameTheChangedParametersUntilTheSave) {
     EXPECT_FALSE(m.ConfirmerChargement());
     const auto& d = boites.demandes;
     ASSERT_EQ(d.size(), 3u);
-    EXPECT_EQ(d[0].texte, c.ligne + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
-    EXPECT_EQ(d[1].texte, c.ligne + "\n\n" + Msg("EcranPrincipal_NouvellePartiePartieNonSauve2"));
-    EXPECT_EQ(d[2].texte, c.ligne + "\n\n" + Msg("EcranPrincipal_ChargerSansSauver"));
+    EXPECT_EQ(d[0].texte, ligne + "\n\n" + Msg("EcranPrincipal_QuitterSansSauver"));
+    EXPECT_EQ(d[1].texte, ligne + "\n\n" + Msg("EcranPrincipal_NouvellePartiePartieNonSauve2"));
+    EXPECT_EQ(d[2].texte, ligne + "\n\n" + Msg("EcranPrincipal_ChargerSansSauver"));
 
     ASSERT_TRUE(m.ButtonSauvegardeClick());
     EXPECT_FALSE(m.TravailNonSauve());
@@ -361,6 +373,22 @@ TEST_F(CycleAnnee, QuittingNewGameAndLoadNameTheChangedParametersUntilTheSave) {
     m.ApresParametres(false);
     EXPECT_FALSE(m.TravailNonSauve());
   }
+  Catalogue().ChangerLangue("00");
+}
+
+// Names reported in one language read in the other after the animator changed it before quitting.
+TEST_F(CycleAnnee, TheChangedParametersAreNamedInTheLanguageOfTheQuestion) {
+  Catalogue().ChangerLangue("00");
+  OrdresEnregistres[1] = 1;
+  m.EtatPartieInitialisee();
+  m.ApresParametres(true, {{ChangementParametre::Genre::Parametre,
+                            static_cast<int>(TrouverParametre("TAUXDINTERET") - PARAMETRES_JEU.data())},
+                           {ChangementParametre::Genre::Courbes, static_cast<int>(BoutonCourbe::Demande)}});
+  Catalogue().ChangerLangue("01");
+  EXPECT_EQ(
+      m.TravailNonSauveNomme(),
+      std::vector<std::string>{
+          "Parameters changed and not saved: Interest rate of debt, Theoretical market demand per product"});
   Catalogue().ChangerLangue("00");
 }
 
