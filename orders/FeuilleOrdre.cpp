@@ -18,6 +18,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
+#include "services/Typographie.h"
 #include "web/WebModule.h"
 
 namespace tn {
@@ -95,10 +96,50 @@ std::optional<long double> LireChampBorne(std::string_view texte, const PlageCha
   return valeur;
 }
 
+bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage) {
+  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
+  bool negatif = false;
+  if (!texte.empty() && (texte.front() == '-' || texte.front() == '+')) {
+    negatif = texte.front() == '-';
+    if (negatif && plage.minimum >= 0) return false;
+    texte.remove_prefix(1);
+  }
+  const std::int64_t borne = negatif ? -plage.minimum : plage.maximum;
+  std::int64_t entier = 0;
+  int decimales = -1;  // none before a separator
+  for (const char c : texte) {
+    if (c >= '0' && c <= '9') {
+      if (decimales >= 0) {
+        if (++decimales > plage.decimales) return false;
+        // Decimals above a whole part already at the bound would take the value past it.
+        if (entier == borne && c != '0') return false;
+      } else if ((entier = entier * 10 + (c - '0')) > borne) {
+        return false;
+      }
+    } else if ((c == '.' || c == ',') && decimales < 0 && plage.decimales > 0) {
+      decimales = 0;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,
                                   const PlageChamp& plage) {
-  const std::string minimum = std::to_string(plage.minimum);
-  const std::string maximum = std::to_string(plage.maximum);
+  // A teacher reads "2 147 483 647", not ten digits in a row; the groups never part on a line break.
+  const auto borne = [](std::int64_t v) {
+    std::string texte;
+    for (const char c : FormaterValeur(static_cast<long double>(v), 0)) {
+      if (c == ' ')
+        texte += ESPACE_FINE_INSECABLE;
+      else
+        texte += c;
+    }
+    return texte;
+  };
+  const std::string minimum = borne(plage.minimum);
+  const std::string maximum = borne(plage.maximum);
   std::string_view vide = texte;
   while (!vide.empty() && vide.front() == ' ') vide.remove_prefix(1);
   if (vide.empty())
@@ -403,7 +444,7 @@ std::string FeuilleOrdre::LegendeDe(const ControleOrdre& c) const {
              FormaterMontant(VersAffichage(RECHPRODC));
     case Legende::CleImprimer:
       // Editions 1 and 3 open the print options; the others print at once.
-      if (EditionCode == 1 || EditionCode == 3) return Msg(cle) + "...";
+      if (EditionCode == 1 || EditionCode == 3) return Msg(cle) + std::string(POINTS_DE_SUSPENSION);
       return Msg("Ordre_Imprimer_Simple");
   }
   return {};

@@ -48,6 +48,12 @@ int LongueurMaxChamp(const PlageChamp& plage);
 // out of the range: a pasted "1 500" or "12abc" is not read as another number.
 std::optional<long double> LireChampBorne(std::string_view texte, const PlageChamp& plage);
 
+// True while `texte` can still become a text LireChampBorne reads, by typing more at its end: what
+// a field's validator lets be typed or pasted. An empty text, blanks before the number, a sign the
+// range takes, whole digits up to the range's bound, one separator and the decimals the range
+// takes; not an eleventh digit, a third decimal or a letter.
+bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage);
+
 // The refusal of a field's text that does not read as a number of its range, naming the field
 // (`nomChamp`, as the interface names it) and the text.
 std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,

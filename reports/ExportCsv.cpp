@@ -17,6 +17,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
+#include "services/Typographie.h"
 
 namespace tn {
 
@@ -106,11 +107,14 @@ std::vector<ColonneExport> ColonnesExport(int a) {
   using G = GenreTexte;
   std::vector<ColonneExport> c;
   c.reserve(NB_COLONNES_EXPORT);
-  auto nombre = [&c](std::string libelle, G genre, bool conversion, std::function<double(int)> valeur) {
-    c.push_back({std::move(libelle), genre, conversion, std::move(valeur), {}});
+  // The headers are a file format that spreadsheets and their formulas read by name: they keep the
+  // plain blanks and points of the language files, not the no-break spaces of the screen.
+  auto nombre = [&c](const std::string& libelle, G genre, bool conversion,
+                     std::function<double(int)> valeur) {
+    c.push_back({SansTypographie(libelle), genre, conversion, std::move(valeur), {}});
   };
-  auto texte = [&c](std::string libelle, std::function<std::string(int)> valeur) {
-    c.push_back({std::move(libelle), G::Texte, false, {}, std::move(valeur)});
+  auto texte = [&c](const std::string& libelle, std::function<std::string(int)> valeur) {
+    c.push_back({SansTypographie(libelle), G::Texte, false, {}, std::move(valeur)});
   };
   auto montant = [&](std::string libelle, TableauEntrepriseAnnee& tableau) {
     nombre(std::move(libelle), G::Entier, true, [&tableau, a](int e) { return tableau[e][a]; });

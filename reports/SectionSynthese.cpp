@@ -34,21 +34,24 @@ float DessinerSynthese(Rapport& rapport, Canvas& canvas, float uniteX, float hau
   y += 1.5f;
   *hautCadre = static_cast<float>(DessinerTitreSection(canvas, 1, py(y), ux, hl, Msg("Rapports_SYNTHESE")));
 
-  const auto ligneMontant = [&](const std::string& libelle, float montant, float score) {
+  // Two scores stand one above the other: each says which forecast it scores.
+  const auto ligneMontant = [&](const std::string& libelle, float montant, const char* cleScore,
+                                float score) {
     Rapport::EcrireTexte(canvas, px(1), px(15), py(y), libelle, ALIGNEMENT_GAUCHE);
     Rapport::EcrireTexte(canvas, px(26), px(36), py(y), FormaterValeur(rapport.VersMonnaie(montant), 0),
                          ALIGNEMENT_DROITE);
     if (imprimerScorePrevision) {
-      Rapport::EcrireTexte(canvas, px(36), px(46), py(y), Msg("Rapports_Previsions_ScoreDePrevision"),
-                           ALIGNEMENT_DROITE);
+      Rapport::EcrireTexte(canvas, px(36), px(55), py(y), Msg(cleScore), ALIGNEMENT_DROITE);
       Rapport::EcrireTexte(canvas, px(56), px(66), py(y), Pourcentage(Rapport::TexteEntier(score)),
                            ALIGNEMENT_DROITE);
     }
   };
   y += 2;
-  ligneMontant(Msg("Rapports_Previsions_CA"), CA[e][a], ValiditeCAPrevisionnel[e][a]);
+  ligneMontant(Msg("Rapports_Previsions_CA"), CA[e][a], "Rapports_Synthese_ScoreCA",
+               ValiditeCAPrevisionnel[e][a]);
   y += 1;
-  ligneMontant(Msg("Rapports_Previsions_Resultat"), RESULTAT[e][a], ValiditeResultatPrevisionnel[e][a]);
+  ligneMontant(Msg("Rapports_Previsions_Resultat"), RESULTAT[e][a], "Rapports_Synthese_ScoreResultat",
+               ValiditeResultatPrevisionnel[e][a]);
   y += 1.5f;
 
   const auto phrase = [&](const std::string& texte) {

@@ -7,6 +7,7 @@
 
 #include "platform/Dialogues.h"
 #include "services/LigneCatalogue.h"
+#include "services/Typographie.h"
 
 namespace tn {
 
@@ -51,6 +52,12 @@ bool LireLignes(const std::filesystem::path& chemin, std::vector<std::string>& l
     debut = fin + 1;
   }
   return true;
+}
+
+// The blank a language sets between a number or a word and its sign: none, a space, or one of
+// the no-break spaces of French printing.
+bool EspaceOuRien(std::string_view texte) {
+  return texte.empty() || texte == " " || texte == ESPACE_INSECABLE || texte == ESPACE_FINE_INSECABLE;
 }
 
 std::string DetailChamps(const LigneAnalysee& l) {
@@ -154,6 +161,10 @@ void TNMessages::ChargerFichierLangue(const std::string& code) {
   }
 
   if (Chercher("v") != code) Fatal(kFichierInvalide, kTitreInvalide);
+
+  // The sources are typed with plain spaces; French printing binds its signs to their words.
+  if (Chercher("Langue_CodeQt") == "fr")
+    for (auto& [cle, texte] : textes) texte = TypographieFrancaise(texte);
 }
 
 void TNMessages::DecoderLigne(std::string& ligne) {
@@ -191,16 +202,18 @@ std::string Msg(const std::string& cle) {
 std::string Pourcentage(const std::string& nombre) {
   const std::string signe = Catalogue().Chercher("Langue_Pourcent");
   // A missing key gives its marker, which is no percent sign of any language.
-  const bool connu = !signe.empty() && signe.size() <= 2 && signe.back() == '%';
-  return nombre + (connu ? signe : " %");
+  const bool connu = !signe.empty() && signe.back() == '%' && EspaceOuRien(signe.substr(0, signe.size() - 1));
+  return nombre + (connu ? signe : TypographieFrancaise(" %"));
 }
 
 std::string LibelleDeuxPoints(const std::string& libelle) {
   std::string deuxPoints = Catalogue().Chercher("Langue_DeuxPoints");
   // A missing key gives its marker, which is no colon of any language.
-  const bool connu =
-      !deuxPoints.empty() && deuxPoints.size() <= 3 && deuxPoints.find(':') != std::string::npos;
-  if (!connu) deuxPoints = " :";
+  const auto colon = deuxPoints.find(':');
+  const bool connu = colon != std::string::npos &&
+                     EspaceOuRien(std::string_view(deuxPoints).substr(0, colon)) &&
+                     EspaceOuRien(std::string_view(deuxPoints).substr(colon + 1));
+  if (!connu) deuxPoints = TypographieFrancaise(" :");
   while (!deuxPoints.empty() && deuxPoints.back() == ' ') deuxPoints.pop_back();
   // A label that keeps a blank at its end for other uses would stand two blanks off its colon.
   std::string texte = libelle;

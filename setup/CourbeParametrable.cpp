@@ -30,9 +30,9 @@ constexpr Couleur kCouleursCourbes[CourbeParametrable::NB_COURBES_MAX] = {
     RVB(128, 0, 128), RVB(0, 128, 128), RVB(214, 0, 214), RVB(192, 96, 0), RVB(96, 96, 96)};
 // clang-format on
 
-// Values on the chart read the same in every language, "." before the decimals.
+// Values on the chart are written with the separator of the interface's language.
 std::string Texte(float valeur, int decimales) {
-  return TexteNombre(static_cast<double>(valeur), decimales, '.');
+  return TexteNombre(static_cast<double>(valeur), decimales, SeparateurDecimal());
 }
 
 // A value dragged to what reads as 0.35 must stay 0.35: the product is rounded to a float before

@@ -224,8 +224,8 @@ void DessinerEnteteParametres(Canvas& canvas, int ux, int uy) {
   p.Texte(100, 15, TitreEdition, STYLE_GRAS, 3);
   // Under the edition's title, which paper's type makes taller than ten units.
   p.Texte(100, std::max(25, p.EnY(15 * p.uy + p.HauteurTexte(TitreEdition, STYLE_GRAS, 3))),
-          Msg("Parametre_NomDeLaPartie") + ": " + NomPartie() + " " + Msg("Parametre_du") + " " +
-              DateCourteDuJour(),
+          LibelleDeuxPoints(Msg("Parametre_NomDeLaPartie")) + " " + NomPartie() + " " + Msg("Parametre_du") +
+              " " + DateCourteDuJour(),
           STYLE_GRAS, 2);
   // A header without its logo is still a good header.
   canvas.DessinerImage({25 * p.ux, 12 * p.uy, 85 * p.ux, 39 * p.uy}, LogoEntete);

@@ -169,7 +169,17 @@ bool NomScenarioUtilisable(std::string_view scenario) {
          scenario.find_first_of("/\\") == std::string_view::npos;
 }
 
-std::vector<DocumentMenu> DocumentsScenario(const std::string& dossier) {
+namespace {
+
+constexpr std::string_view SUFFIXE_ANGLAIS = "_EN.pdf";
+
+bool VersionAnglaise(std::string_view nom) {
+  return nom.size() > SUFFIXE_ANGLAIS.size() && nom.ends_with(SUFFIXE_ANGLAIS);
+}
+
+}  // namespace
+
+std::vector<DocumentMenu> DocumentsScenario(const std::string& dossier, const std::string& codeLangue) {
   std::vector<std::string> noms;
   std::error_code erreur;
   for (fs::directory_iterator it(CheminUtf8(dossier), erreur), fin; !erreur && it != fin;
@@ -180,9 +190,16 @@ std::vector<DocumentMenu> DocumentsScenario(const std::string& dossier) {
     }
   // The file system gives no order of its own on every platform: the names give one.
   std::sort(noms.begin(), noms.end());
+  const bool anglais =
+      !codeLangue.empty() && codeLangue != CODE_LANGUE_BASE &&
+      std::any_of(noms.begin(), noms.end(), [](const std::string& n) { return VersionAnglaise(n); });
   std::vector<DocumentMenu> documents;
-  for (const std::string& nom : noms)
-    documents.push_back({LegendeDocumentScenario(nom), nom, nom.find("[P]") != std::string::npos, true});
+  for (const std::string& nom : noms) {
+    if (VersionAnglaise(nom) != anglais) continue;
+    // The caption is the document's title: the "_EN" only tells its language.
+    const std::string titre = anglais ? nom.substr(0, nom.size() - SUFFIXE_ANGLAIS.size()) + ".pdf" : nom;
+    documents.push_back({LegendeDocumentScenario(titre), nom, nom.find("[P]") != std::string::npos, true});
+  }
   return documents;
 }
 

@@ -55,8 +55,11 @@ std::string LegendeDocumentScenario(std::string_view nomFichier);
 bool NomScenarioUtilisable(std::string_view scenario);
 
 // The documents of the scenario folder `dossier`, in the order of their names: "[P]" in a name puts
-// the document in the participants' group. None for a missing folder.
-std::vector<DocumentMenu> DocumentsScenario(const std::string& dossier);
+// the document in the participants' group. None for a missing folder. A PDF whose name ends with
+// "_EN" is the English version of the folder's documents, titled in English: a session in another
+// language than the base one lists those of them that the folder holds, without the "_EN" in their
+// captions, and the others only when it holds none; a session in the base language never lists them.
+std::vector<DocumentMenu> DocumentsScenario(const std::string& dossier, const std::string& codeLangue = {});
 
 // The folders beside the program, ending with "/": the documentation, and a scenario's documents.
 std::string DossierDocumentation();

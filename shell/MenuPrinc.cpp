@@ -455,10 +455,16 @@ void MenuPrinc::ApresChangementTourWeb() {
   DeriverActions();
 }
 
+void MenuPrinc::TraduireDocumentation() {
+  if (documentationComposee) ComposerDocumentation();
+}
+
 void MenuPrinc::ComposerDocumentation() {
+  documentationComposee = true;
   PreparerDocumentation(!scenario.empty());
   documents.clear();
-  if (NomScenarioUtilisable(scenario)) documents = DocumentsScenario(DossierDocumentsScenario(scenario));
+  if (NomScenarioUtilisable(scenario))
+    documents = DocumentsScenario(DossierDocumentsScenario(scenario), Catalogue().LangueCourante());
   for (DocumentMenu& d : DocumentsAjoutesEdition(EditionCode, VarianteScenario))
     documents.push_back(std::move(d));
   // An edition with a list of its own always shows the menu; the others only for documents.

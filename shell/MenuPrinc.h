@@ -210,6 +210,8 @@ class MenuPrinc {
   // leave, and `documents`, the items added for the scenario's folder and the edition's list.
   void ComposerDocumentation();
   std::vector<DocumentMenu> documents;
+  // After a change of language: a scenario folder lists the documents of the new language.
+  void TraduireDocumentation();
 
   // The display refresh: what is shown, from the edition, its module switches and the game in
   // memory (web game or not, sub-contracting allowed); `plusieursLangues` says whether the
@@ -255,6 +257,7 @@ class MenuPrinc {
   void OublierEchangeTour();
 
  private:
+  bool documentationComposee = false;  // a game's documentation menu has been composed
   bool Sauvegarder(bool sousAutreNom);
   bool AnneeNonSauvee() const;
   // Why a save of a web game stays on this computer: the key of the reason's text, or null when

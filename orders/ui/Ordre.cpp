@@ -266,7 +266,10 @@ void TFFOrdre::Construire() {
         } else if (c.zone == Zone::Animateur && c.filtre == Filtre::Aucun) {
           edit->setMaxLength(static_cast<int>(CAPACITE_TEXTE_LIBRE));
         } else if (c.filtre == Filtre::EntierPositif || c.filtre == Filtre::Entier) {
-          LimiterChampNombre(edit, LongueurMaxChamp(feuille->Plage(c.nom)));
+          // The range asked at each input: a change of display currency changes a price's decimals.
+          LimiterChampNombre(edit, [this, nom = std::string(c.nom)](std::string_view texte) {
+            return SaisieChampPossible(texte, feuille->Plage(nom));
+          });
         }
         if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
         edit->installEventFilter(this);

@@ -74,9 +74,13 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
     CBAcheteur->addItem(Qt8(partie));
     CBVendeur->addItem(Qt8(partie));
   }
-  // Digits only, typed; a paste goes in as it is and the end of entry refuses what does not read.
-  LimiterChampNombre(EditQuantite, LongueurMaxChamp(SousTraitanceOrdre::PlageQuantite()));
-  LimiterChampNombre(EditPrix, LongueurMaxChamp(PlageChampNombre(false, decimalesPrix ? 2 : 0)));
+  // What is typed or pasted is what the end of entry can accept: no digit past the range's bound,
+  // no decimal past the price's two.
+  LimiterChampNombre(EditQuantite, [](std::string_view texte) {
+    return SaisieChampPossible(texte, SousTraitanceOrdre::PlageQuantite());
+  });
+  LimiterChampNombre(EditPrix, [plage = PlageChampNombre(false, decimalesPrix ? 2 : 0)](
+                                   std::string_view texte) { return SaisieChampPossible(texte, plage); });
   for (QLineEdit* edit : {EditQuantite, EditPrix}) {
     edit->installEventFilter(this);
     edit->setAlignment(Qt::AlignRight);

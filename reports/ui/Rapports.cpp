@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -319,7 +320,12 @@ void TFRapports::DefinirTextes() {
   BoutonTresorerie->setText(Qt8(Msg("Rapports_BoutonTresorerie")));
   LabelDecembre->adjustSize();
   LabelDecembre->setFixedHeight(23);
-  LAnnee->move(LabelDecembre->x() + LabelDecembre->width() + 6, 0);
+  // The year follows its date as a word follows a word: one blank of the label's font apart.
+  const QFontMetrics mesure(LabelDecembre->font());
+  LAnnee->move(LabelDecembre->x() + LabelDecembre->contentsMargins().left() +
+                   mesure.horizontalAdvance(LabelDecembre->text()) +
+                   mesure.horizontalAdvance(QLatin1Char(' ')),
+               0);
   // The firm's label reads in the new language, and so do the sections drawn.
   if (isVisible()) MAJAffichageEntreprise();
 }

@@ -12,6 +12,23 @@ namespace tn {
 
 namespace {
 
+// Takes a text while the field's own rule says it can still be completed into an accepted one.
+class ValidateurSaisie : public QValidator {
+ public:
+  ValidateurSaisie(std::function<bool(std::string_view)> saisiePossible, QObject* parent)
+      : QValidator(parent), saisiePossible_(std::move(saisiePossible)) {}
+
+  State validate(QString& texte, int&) const override {
+    const std::string utf8 = texte.toStdString();
+    // Acceptable, not Intermediate: the field's end-of-entry signals must still fire; the check
+    // that follows them refuses what is unfinished.
+    return saisiePossible_(utf8) ? Acceptable : Invalid;
+  }
+
+ private:
+  std::function<bool(std::string_view)> saisiePossible_;
+};
+
 // Set on a field once it has shown its hint, so that it does not come back at every key.
 constexpr const char* kAvisDonne = "tnAvisEntierDonne";
 
@@ -33,6 +50,11 @@ void LimiterChampNombre(QLineEdit* champ, int longueur) {
   // The validator, not the maximum length: QLineEdit cuts a paste to its maximum length silently.
   champ->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("[^\\n]{0,%1}").arg(longueur)), champ));
+  SignalerRefusChampEntier(champ);
+}
+
+void LimiterChampNombre(QLineEdit* champ, std::function<bool(std::string_view)> saisiePossible) {
+  champ->setValidator(new ValidateurSaisie(std::move(saisiePossible), champ));
   SignalerRefusChampEntier(champ);
 }
 

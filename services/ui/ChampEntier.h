@@ -3,6 +3,9 @@
 // under the field, in the interface's language, that it takes whole numbers only. Without it a
 // price typed "11.5" silently became 115.
 
+#include <functional>
+#include <string_view>
+
 class QLineEdit;
 class QWidget;
 
@@ -20,5 +23,10 @@ void SignalerRefusChampEntier(QLineEdit* champ);
 // whole and answered as above: cut to the field's length it would keep another number than the
 // one pasted.
 void LimiterChampNombre(QLineEdit* champ, int longueur);
+
+// A number field takes, typed or pasted, only a text for which `saisiePossible` holds: the text
+// its end-of-entry check could still accept, so that a field never holds what that check refuses
+// for its length or its decimals. Every refused input is answered as above.
+void LimiterChampNombre(QLineEdit* champ, std::function<bool(std::string_view)> saisiePossible);
 
 }  // namespace tn

@@ -105,16 +105,16 @@ void TFLangue::BitBtn1Click() {
   accept();
 }
 
-void TFLangue::ViderTextes() {
-  setWindowTitle(QString());
-  Texte->clear();
+void TFLangue::TextesLangueEnCours() {
+  setWindowTitle(Qt8(Msg("Langue_Titre")));
+  Texte->setPlainText(Qt8(Msg("Langue_Explication")));
   BitBtn1->setText(Qt8(Msg("Langue_OK")));
   BitBtn2->setText(Qt8(Msg("Langue_Annuler")));
 }
 
-bool AfficherLangue(QWidget* proprietaire, bool viderTextes) {
+bool AfficherLangue(QWidget* proprietaire, bool langueEnCours) {
   TFLangue dialogue(proprietaire);
-  if (viderTextes) dialogue.ViderTextes();
+  if (langueEnCours) dialogue.TextesLangueEnCours();
   dialogue.exec();
   return dialogue.langueChoisie;
 }

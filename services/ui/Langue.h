@@ -32,9 +32,9 @@ class TFLangue : public QDialog {
   void FormShow();
   // Applies the selected line's language and closes the dialog; nothing without a selected line.
   void BitBtn1Click();
-  // The form the language menu shows: no caption and no explanation, and, a language being loaded
-  // by then, the buttons in that language.
-  void ViderTextes();
+  // The form the language menu shows: a language being loaded by then, its caption, its sentence
+  // and its buttons in that language.
+  void TextesLangueEnCours();
 
   QPlainTextEdit* Texte;
   QFrame* Bevel1;
@@ -51,8 +51,8 @@ class TFLangue : public QDialog {
   void showEvent(QShowEvent* evenement) override;
 };
 
-// Shows the language choice modally and destroys it; `viderTextes` empties its caption and
-// explanation, as the language menu does. True when a language was applied.
-bool AfficherLangue(QWidget* proprietaire, bool viderTextes);
+// Shows the language choice modally and destroys it; `langueEnCours` writes its texts in the
+// language in use, as the language menu does. True when a language was applied.
+bool AfficherLangue(QWidget* proprietaire, bool langueEnCours);
 
 }  // namespace tn

@@ -814,6 +814,8 @@ void TFMenuPrinc::MenuLangueClick() {
 void TFMenuPrinc::AppliquerChangementLangue() {
   setWindowTitle(Qt8(TitreEdition));
   TraduireGestionnaireMonnaie();
+  Controleur().TraduireDocumentation();
+  ConstruireDocuments();
   Rafraichir();
 }
 

@@ -244,13 +244,13 @@ TEST_F(DessinFeuille, FirmLineWithAndWithoutItsZones) {
   NomEntreprise[1] = "Atelier";
   Dessiner(1, 2);
   const std::string vide = Msg("Ordre_Entreprise") + Msg("Ordre_NumeroEntreprise") +
-                           "..../.... : " + std::string(50, '.') + Msg("Ordre_OrdresPourLAnnee") +
-                           " : ........";
+                           "..../....\u00a0: " + std::string(50, '.') + Msg("Ordre_OrdresPourLAnnee") +
+                           "\u00a0: ........";
   EXPECT_TRUE(Contient(vide));
   zones.imprimeNumero = zones.imprimeNEN = zones.imprimeNom = zones.imprimeAnneeCourante = true;
   Dessiner(1, 2);
-  EXPECT_TRUE(Contient(Msg("Ordre_Entreprise") + Msg("Ordre_NumeroEntreprise") + "2/4 : Atelier - " +
-                       Msg("Ordre_OrdresPourLAnnee") + " : 2021"));
+  EXPECT_TRUE(Contient(Msg("Ordre_Entreprise") + Msg("Ordre_NumeroEntreprise") + "2/4\u00a0: Atelier - " +
+                       Msg("Ordre_OrdresPourLAnnee") + "\u00a0: 2021"));
 }
 
 TEST_F(DessinFeuille, EditionsSixToEightDropTheMarketAbandon) {
@@ -323,11 +323,11 @@ TEST_F(DessinFeuille, WorkforceRemindersSetTheirColonBetweenTwoBlanks) {
   SAL[0][1] = 9.0f;
   monnaies.SetMonnaieCourante(1);
   Dessiner();
-  EXPECT_TRUE(Contient(Msg("Ordre_NbreSalaries") + " : 12"));
+  EXPECT_TRUE(Contient(Msg("Ordre_NbreSalaries") + "\u00a0: 12"));
   // The wage's key ends with a blank for the form's currency suffix: the sheet drops it.
   std::string salaire = Msg("Ordre_SalaireRappel");
   while (!salaire.empty() && salaire.back() == ' ') salaire.pop_back();
-  EXPECT_TRUE(Contient(salaire + " : 18")) << "the wage in francs";
+  EXPECT_TRUE(Contient(salaire + "\u00a0: 18")) << "the wage in francs";
   for (const std::string& t : Textes()) EXPECT_EQ(t.find("  :"), std::string::npos) << t;
 }
 
@@ -610,8 +610,8 @@ TEST_F(DessinFeuille, BlankFormReadsNoFirmsTable) {
     EXPECT_EQ(t.find("8 642"), std::string::npos) << t;
   }
   EXPECT_TRUE(Contient(Msg("Ordre_Stocks")));  // no calendar year before the first
-  EXPECT_TRUE(Contient(Msg("Ordre_Entreprise") + Msg("Ordre_NumeroEntreprise") +
-                       "..../4 : " + std::string(50, '.') + Msg("Ordre_OrdresPourLAnnee") + " : ........"));
+  EXPECT_TRUE(Contient(Msg("Ordre_Entreprise") + Msg("Ordre_NumeroEntreprise") + "..../4\u00a0: " +
+                       std::string(50, '.') + Msg("Ordre_OrdresPourLAnnee") + "\u00a0: ........"));
 
   // A firm's sheet reads them.
   Dessiner(0, 2);

@@ -54,6 +54,65 @@ TEST(LireEntierChamp, ReadsOnlyAWholeSignedInteger) {
   }
 }
 
+// What a field lets be typed is what its end-of-entry check can still accept: a price field that
+// took a thirteenth digit or a third decimal would refuse it only when the animator leaves it.
+TEST(SaisieChampPossible, TakesWhatTheCheckCanAcceptAndNothingMore) {
+  const PlageChamp prix = PlageChampNombre(false, 2);
+  const PlageChamp entier = PlageChampNombre(false);
+  const PlageChamp signe = PlageChampNombre(true);
+  struct Cas {
+    const PlageChamp* plage;
+    const char* texte;
+    bool possible;
+  };
+  const Cas cas[] = {
+      {&prix, "", true},
+      {&prix, "12", true},
+      {&prix, "12,", true},
+      {&prix, "12.5", true},
+      {&prix, "12,50", true},
+      {&prix, "12,505", false},
+      {&prix, "12,5,", false},
+      {&prix, "2147483647", true},
+      {&prix, "2147483647,00", true},
+      {&prix, "2147483647,01", false},
+      {&prix, "21474836470", false},
+      {&prix, "1234567890123", false},
+      {&prix, "-1", false},
+      {&prix, "12a", false},
+      {&prix, "1 500", false},
+      {&prix, "  12", true},
+      {&entier, "12,", false},
+      {&entier, "2147483648", false},
+      {&signe, "-", true},
+      {&signe, "-2147483648", true},
+      {&signe, "-2147483649", false},
+      {&signe, "+2147483647", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    EXPECT_EQ(SaisieChampPossible(c.texte, *c.plage), c.possible);
+    // Whatever the field holds once the animator stops typing, the check reads it or it was
+    // a start: never a text the entry took that the check must refuse for its length or decimals.
+    if (LireChampBorne(c.texte, *c.plage)) {
+      EXPECT_TRUE(c.possible);
+    }
+  }
+}
+
+// A bound reads as a teacher reads a number, its groups bound together, in both languages.
+TEST(MessageChampIllisible, GivesTheBoundsInGroupsOfThreeDigits) {
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    test::ServicesDeTest services{langue};
+    const std::string message = MessageChampIllisible("Prix", "12,505", PlageChampNombre(false, 2));
+    EXPECT_NE(message.find("2\u202f147\u202f483\u202f647"), std::string::npos) << message;
+    EXPECT_EQ(message.find("2147483647"), std::string::npos) << message;
+    const std::string signe = MessageChampIllisible("Ouvriers", "", PlageChampNombre(true));
+    EXPECT_NE(signe.find("-2\u202f147\u202f483\u202f648"), std::string::npos) << signe;
+  }
+}
+
 TEST(FormaterMontant, RoundsHalvesAwayFromZeroAndGoesScientificFromTenDigitsOn) {
   struct Cas {
     float montant;
@@ -381,7 +440,8 @@ TEST_F(Feuille, TheResearchLimitIsShownInTheDisplayCurrency) {
   RECHPRODB = 3000.0f;
   EnFrancs();
   // Half the threshold of B, 1500 euros, worth 3000 francs.
-  EXPECT_EQ(Montrer().Texte("LabelRDMax"), Msg("Ordre_InvestissementRDMaximumAutoriseEcran") + " : 3000");
+  EXPECT_EQ(Montrer().Texte("LabelRDMax"),
+            LibelleDeuxPoints(Msg("Ordre_InvestissementRDMaximumAutoriseEcran")) + " 3000");
 }
 
 TEST_F(Feuille, AnUpDownStepsItsEditWithinItsRange) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -67,6 +68,29 @@ TEST(CanvasQt, PageFontsAreServedByLiberationSans) {
     EXPECT_EQ(QFontInfo(QFont(FamillePolice(nom), 10)).family(), "Liberation Sans");
   }
   EXPECT_EQ(FamillePolice("Courier New"), "Courier New");
+}
+
+// French texts bind their signs with no-break spaces and write "…": the face of the pages and of
+// the windows has a glyph of its own for each, in every style the pages use, so none falls back to
+// another face or to a missing-glyph box.
+TEST(CanvasQt, TheFaceDrawsTheSpacesAndSignsOfFrenchTypography) {
+  for (const bool gras : {false, true})
+    for (const bool italique : {false, true}) {
+      QFont police(FamillePolice("Arial"), 10);
+      police.setBold(gras);
+      police.setItalic(italique);
+      const QFontMetrics mesure(police);
+      for (const char32_t c : {U'\u00a0', U'\u202f', U'\u2026', U'\u00ab', U'\u00bb', U'\u00b0'}) {
+        SCOPED_TRACE(static_cast<unsigned>(c));
+        EXPECT_TRUE(mesure.inFontUcs4(c));
+      }
+      // A narrow space is narrower than a word space and wider than nothing.
+      const int espace = mesure.horizontalAdvance(QStringLiteral(" "));
+      const int fine = mesure.horizontalAdvance(QString::fromUcs4(U"\u202f", 1));
+      EXPECT_GT(fine, 0);
+      EXPECT_LE(fine, espace);
+      EXPECT_EQ(mesure.horizontalAdvance(QString::fromUcs4(U"\u00a0", 1)), espace);
+    }
 }
 
 TEST(CanvasQt, TextMetricsFollowTheCanvasResolutionNotTheDevice) {

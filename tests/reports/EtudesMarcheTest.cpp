@@ -69,11 +69,11 @@ const CasPhrase kCasPhrases[] = {
               Msg("Rapport_EtudeMarche_et") + " 2028."; }},
     {"fall of 10 %: -9 then -11, one blank", 2, 1000, 900, -9, -11, [] {
        return Msg("Rapport_EtudeMarche_la_demande_de") + " Alpha " + Msg("Rapport_EtudeMarche_devrait_diminuer_de") +
-              " -9 % " + Msg("Rapport_EtudeMarche_a") + " -11 % " + Msg("Rapport_EtudeMarche_entre") + " 2027 " +
+              " -9\u202f% " + Msg("Rapport_EtudeMarche_a") + " -11\u202f% " + Msg("Rapport_EtudeMarche_entre") + " 2027 " +
               Msg("Rapport_EtudeMarche_et") + " 2028."; }},
     {"rise, one blank as for a fall, bound 9.6 written 10", 2, 1000, 1120, 9.6f, 13.2f, [] {
        return Msg("Rapport_EtudeMarche_la_demande_de") + " Alpha " + Msg("Rapport_EtudeMarche_devrait_augmenter_de") +
-              " 10 % " + Msg("Rapport_EtudeMarche_a") + " 13 % " + Msg("Rapport_EtudeMarche_entre") + " 2027 " +
+              " 10\u202f% " + Msg("Rapport_EtudeMarche_a") + " 13\u202f% " + Msg("Rapport_EtudeMarche_entre") + " 2027 " +
               Msg("Rapport_EtudeMarche_et") + " 2028."; }},
 };
 // clang-format on
@@ -117,8 +117,8 @@ TEST_F(EtudesMarche, SalesStudyIsTwentyFiveLinesWithAFirmAndTwentyFourWithout) {
   EXPECT_EQ(Rangee(5).front(), Msg("Rapport_EtudeMarche_etude_facture_entreprise") + " Vélos du Nord " +
                                    Msg("Rapport_EtudeMarche_etude_pour_un_montant_de") + " 2500,5");
   // The products' blocks 0.4 lines lower, their boxes clear of the invoice's line.
-  EXPECT_EQ(Rangee(6.4f).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Alpha :");
-  EXPECT_EQ(Rangee(16.4f).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Gamma :");
+  EXPECT_EQ(Rangee(6.4f).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Alpha\u00a0:");
+  EXPECT_EQ(Rangee(16.4f).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Gamma\u00a0:");
   EXPECT_EQ(Rangee(21.4f).front(), Msg("Rapport_EtudeMarche_resutats_estimes_constants"));
   EXPECT_EQ(Rangee(25.4f).front(), Msg("Etude_MiseEnGarde3"));
   // Four frames: the title's and one a product, from column 1 to 66, each 0.3 lines clear of the
@@ -130,7 +130,7 @@ TEST_F(EtudesMarche, SalesStudyIsTwentyFiveLinesWithAFirmAndTwentyFourWithout) {
 
   // No firm: no invoice line, the first block right under the documentary lines.
   EXPECT_FLOAT_EQ(Ventes(-1), 25.4f);
-  EXPECT_EQ(Rangee(5.4f).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Alpha :");
+  EXPECT_EQ(Rangee(5.4f).front(), Msg("Rapport_EtudeMarche_prefision_demande_de") + " Alpha\u00a0:");
   for (const test::Trace& t : canvas.DeType(test::Trace::Type::Texte))
     EXPECT_EQ(t.texte.find("Vélos du Nord"), std::string::npos) << t.texte;
 }
@@ -198,7 +198,7 @@ TEST_F(EtudesMarche, MotivationShowsAThousandTimesEachWeightOfTheYearShown) {
     SCOPED_TRACE(criteres[k]);
     EXPECT_EQ(Rangee(8.0f + k),
               (std::vector<std::string>{
-                  Msg(criteres[k]) + " :",
+                  Msg(criteres[k]) + "\u00a0:",
                   std::string(cas[k].figure) + " " + Msg("Rapport_EtudeMarche_motivation_reponses")}));
   }
   EXPECT_EQ(Rangee(12).front(), Msg("Rapport_EtudeMarche_motivation_total_des_reponses_superieur_500") + ".");

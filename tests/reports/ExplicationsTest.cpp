@@ -128,10 +128,10 @@ TEST_F(ExplicationsTest, TreasuryAmountsAreWholeNumbersScoresEndInPercent) {
   EXPECT_EQ(t.interetsBancaires, "64");
   EXPECT_EQ(t.caPrevu, "0");
   EXPECT_EQ(t.caRealise, "10000") << "the turnover the score measured, sub-contracting included";
-  EXPECT_EQ(t.caScore, "0 %");
+  EXPECT_EQ(t.caScore, "0\u202f%");
   EXPECT_EQ(t.resultatPrevu, "-300");
   EXPECT_EQ(t.resultatRealise, "-350");
-  EXPECT_EQ(t.resultatScore, "100 %");
+  EXPECT_EQ(t.resultatScore, "100\u202f%");
 }
 
 TEST_F(ExplicationsTest, TreasuryAmountsFollowTheDisplayCurrencyScoresDoNot) {
@@ -150,7 +150,7 @@ TEST_F(ExplicationsTest, TreasuryAmountsFollowTheDisplayCurrencyScoresDoNot) {
   const TextesTresorerie t = LireTresorerie(0, rapport);
   EXPECT_EQ(t.treso3112, "2000");
   EXPECT_EQ(t.resultatRealise, "-20");
-  EXPECT_EQ(t.caScore, "80 %");
+  EXPECT_EQ(t.caScore, "80\u202f%");
 }
 
 }  // namespace

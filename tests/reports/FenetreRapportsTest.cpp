@@ -106,7 +106,7 @@ TEST_F(FenetreRapportsTest, BandTextIsWhiteOnDarkColoursBlackOnLightOnesAndNames
     EXPECT_EQ(fenetre.CouleurBandeau(), c.couleur);
     EXPECT_EQ(fenetre.CouleurTexteBandeau(), c.texte) << std::hex << c.couleur;
   }
-  EXPECT_EQ(fenetre.TexteEntreprise(), Msg("Rapports_Entreprise_maj") + " 3 : Vélos du Nord");
+  EXPECT_EQ(fenetre.TexteEntreprise(), Msg("Rapports_Entreprise_maj") + " 3\u00a0: Vélos du Nord");
 }
 
 TEST_F(FenetreRapportsTest, YearLabelIsTheCalendarYearOfTheReports) {

@@ -153,7 +153,7 @@ TEST_F(ImpressionRapport, EveryPrintedPageOpensWithTheHeaderAndNoneHasAFooter) {
   ASSERT_TRUE(ImprimerDocument(document, imprimante));
   ASSERT_GE(imprimante.pages.size(), 2u);
   EXPECT_EQ(rapport.SousTitreEntete, SousTitreRapportSimplifie(rapport, 1));
-  EXPECT_NE(rapport.SousTitreEntete.find("N°:2/2 - Beta"), std::string::npos);
+  EXPECT_NE(rapport.SousTitreEntete.find("n°\u00a02/2 - Beta"), std::string::npos);
   for (std::size_t p = 1; p <= imprimante.pages.size(); ++p) {
     SCOPED_TRACE(p);
     const auto textes = imprimante.Textes(static_cast<int>(p));
@@ -292,7 +292,7 @@ TEST_F(ImpressionRapport, PrintedToPdfTheHeaderComesBackOnEveryPage) {
   Printer().DefinirChoixFichierPdf({});
   ASSERT_TRUE(imprime);
   const QString tout = test::TexteDuPdf(fichier);
-  EXPECT_EQ(tout.count(QStringLiteral("N°:1/2")), pages) << tout.toStdString();
+  EXPECT_EQ(tout.count(QStringLiteral("1/2 - Alpha")), pages) << tout.toStdString();
 }
 
 // The pages' texts of a PDF file, one text a page.
@@ -341,7 +341,7 @@ TEST_F(ImpressionRapport, WithoutAPrinterEveryFirmGoesIntoOneFileAskedOnce) {
   for (const QString& page : pages) {
     int entreprise = 0;
     for (int e = 1; e <= NombreEntreprises; ++e)
-      if (page.contains(QStringLiteral("N°:%1/%2").arg(e).arg(NombreEntreprises))) entreprise = e;
+      if (page.contains(QStringLiteral("%1/%2 - ").arg(e).arg(NombreEntreprises))) entreprise = e;
     lues.push_back(entreprise);
   }
   std::vector<int> attendues;

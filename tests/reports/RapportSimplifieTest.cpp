@@ -88,15 +88,17 @@ TEST_F(RapportSimplifie, HeaderNamesTheYearTheFirmAmongAllAndTheMoneyUnit) {
   Onglet(0);
   EXPECT_EQ(rapport.TitreEntete, Msg("Rapports_RAPPORTS_DEC") + "2027");
   NomEntreprise[0] = "Alpes";
-  EXPECT_EQ(SousTitreRapportSimplifie(rapport, 0),
-            Msg("Rapports_ENTREPRISE_Print") + " N°:1/4 - Alpes     " + Msg("Rapports_Unite") + " : ");
+  EXPECT_EQ(
+      SousTitreRapportSimplifie(rapport, 0),
+      Msg("Rapports_ENTREPRISE_Print") + " n°\u00a01/4 - Alpes     " + Msg("Rapports_Unite") + "\u00a0: ");
   // A currency counted in plain units has no unit label: the symbol follows the colon at once.
   double_.AjouteMonnaie("Euro", "€", 0);
   double_.SetMonnaieReference(0);
   double_.SetMonnaieCourante(0);
   rapport.monnaie = &double_;
-  EXPECT_EQ(SousTitreRapportSimplifie(rapport, 0),
-            Msg("Rapports_ENTREPRISE_Print") + " N°:1/4 - Alpes     " + Msg("Rapports_Unite") + " : €");
+  EXPECT_EQ(
+      SousTitreRapportSimplifie(rapport, 0),
+      Msg("Rapports_ENTREPRISE_Print") + " n°\u00a01/4 - Alpes     " + Msg("Rapports_Unite") + "\u00a0: €");
 }
 
 TEST_F(RapportSimplifie, TheDocumentIsNamedAfterTheGameWhateverItsFolderSeparator) {
@@ -105,7 +107,7 @@ TEST_F(RapportSimplifie, TheDocumentIsNamedAfterTheGameWhateverItsFolderSeparato
     SCOPED_TRACE(fichier);
     NomFichierPartie = fichier;
     EXPECT_EQ(TitreDocumentSimplifie(0), "partie1 - " + Msg("Rapports_Simple_Titre") + " - " +
-                                             Msg("Rapports_entreprise") + " n°1 : Alpes - " +
+                                             Msg("Rapports_entreprise") + " n°1\u00a0: Alpes - " +
                                              Msg("Rapports_Rapport_dec") + " 2027");
   }
 }
@@ -431,7 +433,7 @@ TEST_F(RapportSimplifie, PrintedToPdfTheHeaderComesBackOnEveryPage) {
   EXPECT_EQ(rapport.NumeroPage, 2);
 
   const QString tout = test::TexteDuPdf(fichier);
-  EXPECT_EQ(tout.count(QStringLiteral("N°:1/4")), 2) << tout.toStdString();
+  EXPECT_EQ(tout.count(QStringLiteral("1/4 - ")), 2) << tout.toStdString();
   EXPECT_TRUE(tout.contains(QString::fromStdString(Msg("Rapports_Simplifie_BILAN")))) << tout.toStdString();
   EXPECT_TRUE(tout.contains(QString::fromStdString(Msg("Rapports_RAPPORTCONJONCTURE"))));
 }

@@ -247,8 +247,8 @@ TEST_F(SectionCommerciale, WithoutSharesTheMeanResultStandsAloneAndUnframed) {
   Dessiner();
   const float t = 10;
   EXPECT_EQ(Rangee(t + 5),
-            (std::vector<std::string>{Msg("Rapport_ConcurrenceResultatMoyen") + " :", "12.3"}));
-  EXPECT_EQ(XDe(Msg("Rapport_ConcurrenceResultatMoyen") + " :"), 50 * 11);
+            (std::vector<std::string>{Msg("Rapport_ConcurrenceResultatMoyen") + "\u00a0:", "12.3"}));
+  EXPECT_EQ(XDe(Msg("Rapport_ConcurrenceResultatMoyen") + "\u00a0:"), 50 * 11);
   EXPECT_EQ(XDe("12.3"), 60 * 11);
   EXPECT_FALSE(ADessine(Msg("Rapports_PartDeMarcheEnVolume")));
   EXPECT_FALSE(ADessine(Msg("Rapports_VOTREIMAGE")));

@@ -251,9 +251,9 @@ TEST_F(SectionFinanciere, DividendLinesWhenTheManagersDecide) {
     DividendeEspere[E][a] = c.espere;
     CAPITPRO[E][a] = c.capitauxPropres;
     Dessiner();
-    EXPECT_EQ(LigneDe(Msg("Rapports_Lesdividendesesperes") + " : " + c.montant), 3.5f);
+    EXPECT_EQ(LigneDe(Msg("Rapports_Lesdividendesesperes") + "\u00a0: " + c.montant), 3.5f);
     EXPECT_EQ(LigneDe(*rapport.TexteDividendesReels(E)), 4.5f);
-    EXPECT_FALSE(ADessine(Msg("Rapports_Lesdividendesquiserontversesen") + " : " + c.montant));
+    EXPECT_FALSE(ADessine(Msg("Rapports_Lesdividendesquiserontversesen") + "\u00a0: " + c.montant));
     // Both indented as the shareholders' sentences are.
     EXPECT_EQ(canvas.Texte(*rapport.TexteDividendesReels(E))->points[0].x, 2 * 11);
   }

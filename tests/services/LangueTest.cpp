@@ -82,18 +82,23 @@ TEST_F(LanguageDialog, TheLanguageInUseStartsSelected) {
   }
 }
 
-TEST_F(LanguageDialog, FromTheMenuItHasNoCaptionAndButtonsInTheLanguageInUse) {
+TEST_F(LanguageDialog, FromTheMenuItSpeaksTheLanguageInUse) {
   const struct {
     const char* langue;
+    const char* titre;
+    const char* explication;
     const char* annuler;
-  } cas[] = {{"00", "Annuler"}, {"01", "Cancel"}};
+  } cas[] = {{"00", "Langue de l'interface",
+              "Choisissez la langue des menus, des fen\u00eatres et des documents imprim\u00e9s.", "Annuler"},
+             {"01", "Interface language", "Choose the language of the menus, windows and printed documents.",
+              "Cancel"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.langue);
     catalogue.ChangerLangue(c.langue);
     TFLangue dialogue(nullptr);
-    dialogue.ViderTextes();
-    EXPECT_TRUE(dialogue.windowTitle().isEmpty());
-    EXPECT_TRUE(dialogue.Texte->toPlainText().isEmpty());
+    dialogue.TextesLangueEnCours();
+    EXPECT_EQ(dialogue.windowTitle().toStdString(), c.titre);
+    EXPECT_EQ(dialogue.Texte->toPlainText().toStdString(), c.explication);
     EXPECT_EQ(dialogue.BitBtn2->text().toStdString(), c.annuler);
     EXPECT_EQ(dialogue.BitBtn1->text().toStdString(), "OK");
   }
@@ -132,10 +137,11 @@ TEST_F(LanguageDialog, AChoiceIsStoredLoadedAndSelectsItsHelpFile) {
     const char* dossierQt;    // the type Qt's file dialogs give a folder
     const char* remplacerQt;  // Qt's question before a file is replaced
   };
-  const Cas cas[] = {{1, "01", "/opt/tarnelio/Aide/TARNELIO01.hlp", "Currency settings", "13/12/2026", ": ",
-                      "Unit:", "Folder", "%1 already exists.\nDo you want to replace it?"},
-                     {0, "00", "/opt/tarnelio/Aide/TARNELIO.hlp", "Paramétrage des monnaies", "13/12/2026",
-                      " : ", "Unit :", "Dossier", "%1 existe d\u00e9j\u00e0.\nVoulez-vous le remplacer ?"}};
+  const Cas cas[] = {
+      {1, "01", "/opt/tarnelio/Aide/TARNELIO01.hlp", "Currency settings", "13/12/2026", ": ",
+       "Unit:", "Folder", "%1 already exists.\nDo you want to replace it?"},
+      {0, "00", "/opt/tarnelio/Aide/TARNELIO.hlp", "Paramétrage des monnaies", "13/12/2026",
+       "\u00a0: ", "Unit\u00a0:", "Dossier", "%1 existe d\u00e9j\u00e0.\nVoulez-vous le remplacer\u202f?"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);
     TFLangue dialogue(nullptr);

@@ -51,7 +51,7 @@ TEST_F(TextesNiveauxTest, MissingKeyGivesTheMissingForm) {
 TEST(TextesNiveauxLangues, FollowTheLanguageChange) {
   test::ServicesDeTest services{"00"};
   TNMessages& catalogue = services.catalogue;
-  EXPECT_EQ(TexteAmbiance(8.0f), "Excellente");
+  EXPECT_EQ(TexteAmbiance(8.0f), "Excellent");
   EXPECT_EQ(TexteImage(-3), "Ternie (stock détruit)");
   catalogue.ChangerLangue("01");
   EXPECT_EQ(TexteAmbiance(8.0f), "Excellent");

@@ -50,6 +50,34 @@ TEST(Documentation, ScenarioDocumentsGoToTheirGroupInNameOrder) {
   EXPECT_TRUE(DocumentsScenario(dossier.path().toStdString() + "/absent/").empty());
 }
 
+// A scenario folder may hold its documents in English beside the French ones: an English session
+// lists those, under their English titles, and a French session never does; a folder with none in
+// English shows its documents to every session.
+TEST(Documentation, AnEnglishSessionListsTheScenariosEnglishDocumentsByTheirTitles) {
+  QTemporaryDir avecAnglais;
+  for (const char* nom : {"Pr\u00e9sentation_du_sc\u00e9nario.pdf", "Scenario_overview_EN.pdf",
+                          "Notice[P]#Fiche_eleve.pdf", "Notice[P]#Student_sheet_EN.pdf"}) {
+    QFile f(QDir(avecAnglais.path()).filePath(QString::fromUtf8(nom)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const std::string dossier = avecAnglais.path().toStdString() + "/";
+  const std::vector<DocumentMenu> francais = {
+      {"    Fiche eleve", "Notice[P]#Fiche_eleve.pdf", true, true},
+      {"    Pr\u00e9sentation du sc\u00e9nario", "Pr\u00e9sentation_du_sc\u00e9nario.pdf", false, true}};
+  const std::vector<DocumentMenu> anglais = {
+      {"    Student sheet", "Notice[P]#Student_sheet_EN.pdf", true, true},
+      {"    Scenario overview", "Scenario_overview_EN.pdf", false, true}};
+  EXPECT_EQ(DocumentsScenario(dossier), francais);
+  EXPECT_EQ(DocumentsScenario(dossier, "00"), francais);
+  EXPECT_EQ(DocumentsScenario(dossier, "01"), anglais);
+
+  QTemporaryDir sansAnglais;
+  QFile f(QDir(sansAnglais.path()).filePath(QStringLiteral("Guide.pdf")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  const std::vector<DocumentMenu> seul = {{"    Guide", "Guide.pdf", false, true}};
+  EXPECT_EQ(DocumentsScenario(sansAnglais.path().toStdString() + "/", "01"), seul);
+}
+
 TEST(Documentation, EachEditionColumnOpensItsOwnFiles) {
   EXPECT_EQ(FichierDocumentFixe(DocumentFixe::ManuelUtilisation, 3, 0), "TNMelisk17_ManuelDUtilisation.pdf");
   EXPECT_EQ(FichierDocumentFixe(DocumentFixe::NoticeParticipants, 3, 0), "");
@@ -98,9 +126,18 @@ TEST(Documentation, EverySampleScenarioHasItsPresentation) {
   DefinirDossierProgramme(TN_PROGRAM_DIR);
   for (const char* scenario : {"Premiers_pas", "First_steps"}) {
     SCOPED_TRACE(scenario);
-    const std::vector<DocumentMenu> documents = DocumentsScenario(DossierDocumentsScenario(scenario));
-    ASSERT_EQ(documents.size(), 1u);
-    EXPECT_GT(PagesPdf(QString::fromStdString(DossierDocumentsScenario(scenario) + documents[0].fichier)), 1);
+    for (const char* langue : {"00", "01"}) {
+      SCOPED_TRACE(langue);
+      const std::vector<DocumentMenu> documents =
+          DocumentsScenario(DossierDocumentsScenario(scenario), langue);
+      ASSERT_EQ(documents.size(), 1u);
+      EXPECT_GT(PagesPdf(QString::fromStdString(DossierDocumentsScenario(scenario) + documents[0].fichier)),
+                1);
+      // An English session reads an English title whatever the scenario's language.
+      if (std::string(langue) == "01") {
+        EXPECT_EQ(documents[0].legende, "    Scenario overview");
+      }
+    }
   }
   DefinirDossierProgramme("");
 }

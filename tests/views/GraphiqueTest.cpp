@@ -509,7 +509,7 @@ TEST_F(CamembertTest, OneFirmWithTheWholeTotalIsAFullDiscLabelledAtTheLeft) {
   const auto disques = c.DeType(Trace::Type::Ellipse);
   ASSERT_EQ(disques.size(), 1u);
   EXPECT_EQ(disques[0].rect, (Rect{150, 110, 150 + 2 * 188, 110 + 2 * 188}));
-  const Trace* etiquette = c.Texte("entreprise 2 : 100 %");
+  const Trace* etiquette = c.Texte("entreprise 2\u00a0: 100\u202f%");
   ASSERT_NE(etiquette, nullptr);
   EXPECT_EQ(etiquette->points[0].x, 20);
   EXPECT_TRUE(g.listeVisible);
@@ -522,7 +522,8 @@ TEST_F(CamembertTest, PartsAreTruncatedAndGoClockwiseInFirmOrder) {
   g.DessineCamembert(c, 60, 110, 628, 376);
   const auto parts = c.DeType(Trace::Type::Polygone);
   ASSERT_EQ(parts.size(), 3u);
-  for (int f = 1; f <= 3; ++f) EXPECT_NE(c.Texte("entreprise " + std::to_string(f) + " : 33 %"), nullptr);
+  for (int f = 1; f <= 3; ++f)
+    EXPECT_NE(c.Texte("entreprise " + std::to_string(f) + "\u00a0: 33\u202f%"), nullptr);
   // The first slice starts at 3 o'clock and turns downwards (clockwise on the screen).
   const Point centre = parts[0].points[0];
   EXPECT_EQ(parts[0].points[1], (Point{centre.x + 188, centre.y}));
@@ -543,7 +544,7 @@ TEST_F(CamembertTest, NoSliceForANegativeValueNorForAnUnselectedFirm) {
   const Point centre = parts[0].points[0];
   EXPECT_EQ(parts[0].points[1].x, centre.x - 188);
   EXPECT_NEAR(parts[0].points[1].y, centre.y, 1);
-  EXPECT_NE(c.Texte("entreprise 3 : 50 %"), nullptr);
+  EXPECT_NE(c.Texte("entreprise 3\u00a0: 50\u202f%"), nullptr);
 }
 
 TEST_F(CamembertTest, AZeroTotalWritesTheNoPieTextUnscaled) {
@@ -610,7 +611,7 @@ TEST_F(ImpressionGraphiqueTest, ThePageScalesTheChartAndKeepsTheTextLineUnscaled
   EXPECT_EQ(g.facteurY, 1);
   ASSERT_EQ(imprimante.pages.size(), 1u);
   const CanvasEnregistreur& page = imprimante.pages[0];
-  const Trace* ligne = page.Texte("Nature : Ventes");
+  const Trace* ligne = page.Texte("Nature\u00a0: Ventes");
   ASSERT_NE(ligne, nullptr);
   const int l0 = ligne->points[0].y / 80 - 2;
   EXPECT_EQ(ligne->points[0], (Point{70 * 5, 80 * (l0 + 2)}));

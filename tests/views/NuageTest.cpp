@@ -406,7 +406,7 @@ TEST_F(NuageTest, ReadOutGivesTheValuesUnderThePointerHorizontalFirst) {
   // In French the decimal comma would make ", " ambiguous.
   services.catalogue.ChangerLangue("00");
   DefinirSeparateurDecimal(',');
-  EXPECT_EQ(n.Lecture(n.gaucheGraphe + n.largeurGraphe, HAUT_GRAPHE_NUAGE), "100,0 ; 200,0");
+  EXPECT_EQ(n.Lecture(n.gaucheGraphe + n.largeurGraphe, HAUT_GRAPHE_NUAGE), "100,0\u202f; 200,0");
   for (int f = 1; f <= 3; ++f) n.BasculerEntreprise(f);
   EXPECT_FALSE(n.Lecture(n.gaucheGraphe, kBas)) << "no firm shown";
 }

@@ -85,7 +85,7 @@ TEST(EtiquettesGraphiques, TheChartsAndTheRankChartNameFirmsAndMonthsAlikeInEach
     const char* langue;
     const char* entreprise;
     const char* mois;
-  } cas[] = {{"00", "Entr. : 3 Charlie",
+  } cas[] = {{"00", "Entr.\u00a0: 3 Charlie",
               "d\xC3\xA9"
               "c."},
              {"01", "Firm 3: Charlie", "Dec."}};
@@ -312,7 +312,7 @@ TEST_F(PageClassementsTest, ChosenProfileTakesALineAndSlotsFollowEachOther) {
   c.AjouterProfil("mon profil");
   CanvasEnregistreur canvas;
   DessinerImpression(canvas, c, 11, 16, {311, 212});
-  const Trace* profil = canvas.Texte(Msg("NomProfil_Caption") + " : mon profil");
+  const Trace* profil = canvas.Texte(LibelleDeuxPoints(Msg("NomProfil_Caption")) + " mon profil");
   ASSERT_NE(profil, nullptr);
   EXPECT_EQ(profil->points[0], (Point{55, 128}));
   EXPECT_EQ(canvas.Texte(Msg("Classements_Ponderations"))->points[0].y, 144);

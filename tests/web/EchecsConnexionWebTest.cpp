@@ -69,7 +69,7 @@ TEST_F(EchecsConnexionWebTest, ARefusedConnectionOrATimeOutOnEachPage) {
       EXPECT_FALSE(o.lancer(*module, &fenetre));
       EXPECT_EQ(script.requetes.size(), o.connexion ? 2u : 1u);
       ASSERT_EQ(Boites().size(), 1 + o.boitesPropres.size());
-      EXPECT_EQ(Boites()[0].texte, Msg("WebModuleEchecAcces") + " : " + echec);
+      EXPECT_EQ(Boites()[0].texte, LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + echec);
       for (std::size_t i = 0; i < o.boitesPropres.size(); ++i)
         EXPECT_EQ(Boites()[i + 1].texte, o.boitesPropres[i]);
       ASSERT_GT(LignesErreur().size(), lignesAvant);

@@ -101,7 +101,7 @@ TEST_F(PartieWebReseauTest, TheStateAndTheQuietLogIn) {
 
 TEST_F(PartieWebReseauTest, FailuresOnTheGamesPagesThroughTheRealClient) {
   webIdPartie = 12;
-  const std::string echec = Msg("WebModuleEchecAcces") + " : ";
+  const std::string echec = LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " ";
   struct Cas {
     const char* nom;
     test::ReponseWeb reponse;

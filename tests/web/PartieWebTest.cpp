@@ -252,7 +252,7 @@ TEST_F(PartieWebTest, AnIdentifierThatDoesNotReadFailsAndStoresNothing) {
       EXPECT_EQ(webIdPartie, 12);
       EXPECT_EQ(TourWeb, 3);
       ASSERT_EQ(Boites().size(), 1u);
-      EXPECT_EQ(Boites()[0].texte, Msg("WebModuleEchecAcces") + " : " + reponse);
+      EXPECT_EQ(Boites()[0].texte, LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + reponse);
     }
   }
   EXPECT_TRUE(panneaux.ouverts.empty());

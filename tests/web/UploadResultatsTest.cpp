@@ -231,7 +231,7 @@ TEST_F(UploadResultatsTest, ConnectionFailuresGiveOneBoxAndFalse) {
     EXPECT_FALSE(module->uploadResultats(&fenetre, -1));
     EXPECT_EQ(script.requetes.size(), 2u);
     ASSERT_EQ(Boites().size(), 1u);
-    EXPECT_EQ(Boites()[0].texte, Msg("WebModuleEchecAcces") + " : " + c.erreur);
+    EXPECT_EQ(Boites()[0].texte, LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + c.erreur);
     EXPECT_TRUE(panneaux.ouverts.empty());
   }
 }

@@ -50,7 +50,7 @@ TEST_F(WebModuleReseauTest, ARequestToAClosedPortShowsOneBoxAndWritesOneErrorLin
   module->urlSite = PortFerme();
   EXPECT_FALSE(module->post(&fenetre, "app-info-tour.php5?idPartie=1").has_value());
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].texte.rfind(Msg("WebModuleEchecAcces") + " : ", 0), 0u);
+  EXPECT_EQ(Boites()[0].texte.rfind(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " ", 0), 0u);
   ASSERT_EQ(LignesErreur().size(), 1u);
   EXPECT_EQ(LignesErreur()[0].rfind("erreur connexion web pour créer partie : ", 0), 0u);
 }

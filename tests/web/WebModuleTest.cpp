@@ -108,7 +108,7 @@ TEST_F(UrlSiteTest, AnEmptyAddressFailsTheFirstRequestAsOneWithoutHost) {
 
   EXPECT_FALSE(vide.post(&fenetre, "app-info-tour.php5").has_value());
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].texte, Msg("WebModuleEchecAcces") + " : host required");
+  EXPECT_EQ(Boites()[0].texte, LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " host required");
   EXPECT_EQ(Boites()[0].titre, Msg("WebModuleEchecAcces_Title"));
   EXPECT_EQ(Boites()[0].icone, Icone::Erreur);
   EXPECT_EQ(LignesErreur(), std::vector<std::string>{
@@ -291,9 +291,11 @@ TEST_F(PostTest, AFailedRequestIsShownAndLoggedByItsKind) {
     std::string ligne;
   };
   const Cas cas[] = {
-      {EchecHttp::Transport, "Connection refused", Msg("WebModuleEchecAcces") + " : Connection refused",
+      {EchecHttp::Transport, "Connection refused",
+       LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " Connection refused",
        "erreur connexion web pour créer partie : Connection refused"},
-      {EchecHttp::HoteRequis, "host required", Msg("WebModuleEchecAcces") + " : host required",
+      {EchecHttp::HoteRequis, "host required",
+       LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " host required",
        "erreur EIdHostRequired connexion web pour créer partie : host required"},
       {EchecHttp::Autre, "a web request is already running", Msg("WebModuleEchecAcces"),
        "erreur inconnue connexion web"},
@@ -421,7 +423,7 @@ TEST_F(AuthentificationTest, AnUnreachableServiceIsTriedFourTimesASecondApart) {
       "Login - Erreur fatale connexion après 3 tentatives de connexion."};
   EXPECT_EQ(LignesErreur(), attendues);
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].texte, Msg("WebModuleEchecAcces") + " : Connection refused 4");
+  EXPECT_EQ(Boites()[0].texte, LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " Connection refused 4");
   EXPECT_FALSE(module->connecte);
 }
 

@@ -121,7 +121,7 @@ TEST_F(TourWebTest, MovingTheTurnSucceedsOnlyOnAReplyBeginningWithOk) {
     script.Repondre(reponse);
     EXPECT_FALSE(module->changementTourCourant(&fenetre, 5));
     ASSERT_EQ(Boites().size(), 1u);
-    EXPECT_EQ(Boites()[0].texte, Msg("WebModule_problemeChangementTour") + " : " + reponse);
+    EXPECT_EQ(Boites()[0].texte, LibelleDeuxPoints(Msg("WebModule_problemeChangementTour")) + " " + reponse);
   }
   AucunPanneauOuvert();
 }

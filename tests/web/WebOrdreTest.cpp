@@ -14,6 +14,7 @@
 
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
+#include "services/Typographie.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -517,12 +518,13 @@ TEST_F(ImportWebOrdreTest, TheImportsMessageNamesTheRefusedSheetsAndTheValuesKep
   modele.ImporterOrdres(1, true, false);
   EXPECT_EQ(
       modele.TexteImport(),
-      "Import des ordres réalisé pour l'année 2019\n\n"
-      "Feuilles refusées :\n"
-      "Équipe 1 : feuille non importée, valeur négative (Scooter - Quantité : -50) ; l'équipe doit la "
-      "corriger sur le site.\n\n"
-      "Valeurs ramenées aux limites de la feuille d'ordres :\n"
-      "Équipe 2, Financement - Emprunt : 1900 saisi sur le site, 0 retenu (aucune capacité d'emprunt).");
+      TypographieFrancaise(
+          "Import des ordres réalisé pour l'année 2019\n\n"
+          "Feuilles refusées :\n"
+          "Équipe 1 : feuille non importée, valeur négative (Scooter - Quantité : -50) ; l'équipe doit la "
+          "corriger sur le site.\n\n"
+          "Valeurs ramenées aux limites de la feuille d'ordres :\n"
+          "Équipe 2, Financement - Emprunt : 1900 saisi sur le site, 0 retenu (aucune capacité d'emprunt)."));
   EXPECT_EQ(QPA[0][1], 1.0f) << "the refused sheet stays out";
   EXPECT_EQ(EmpruntAnnuel[1][1], 0.0f);
   Catalogue().ChangerLangue("01");
@@ -614,7 +616,7 @@ TEST_F(WebOrdreTest, ARowHasACellPerColumnAndMarksItsOneDifference) {
     EXPECT_EQ(differentes, 1);
     EXPECT_TRUE(ligne.cellules[0].differente);
     EXPECT_EQ(ligne.cellules[0].texte, "1500");
-    EXPECT_EQ(ligne.cellules[0].bulle, "Valeur actuelle : 1400");
+    EXPECT_EQ(ligne.cellules[0].bulle, TypographieFrancaise("Valeur actuelle : 1400"));
     EXPECT_TRUE(ligne.aImporter);
   }
 }

@@ -15,6 +15,7 @@
 #include "model/GameData.h"
 #include "orders/ui/ImportConfirmDialog.h"
 #include "services/Messages.h"
+#include "services/Typographie.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -153,9 +154,11 @@ TEST_F(ImportParLaFenetre, AnswersReachTheImportAndFailuresShowUnderTheProgramsT
   EXPECT_EQ(QPA[1][2], 9.0f);
   ASSERT_EQ(boites.demandes.size(), 1u);
   EXPECT_EQ(boites.demandes[0].titre, TitreEdition);
-  EXPECT_NE(boites.demandes[0].texte.find("equipe.itn a \u00e9chou\u00e9 :"), std::string::npos)
+  EXPECT_NE(boites.demandes[0].texte.find(TypographieFrancaise("equipe.itn a \u00e9chou\u00e9 :")),
+            std::string::npos)
       << boites.demandes[0].texte;
-  EXPECT_NE(questions[0].find(", pour l'ann\u00e9e " + std::to_string(AnneeCalendaire(2)) + " ?"),
+  EXPECT_NE(questions[0].find(
+                TypographieFrancaise(", pour l'ann\u00e9e " + std::to_string(AnneeCalendaire(2)) + " ?")),
             std::string::npos)
       << questions[0];
   DefinirSourceTextes({});

@@ -1,6 +1,7 @@
 // The order form's window over its sheet: what is typed reaches the sheet through the key filters,
 // the firm buttons move between sheets, and the end of entry stores the sheet shown.
 
+#include "orders/FeuilleOrdre.h"
 #include "orders/ui/Ordre.h"
 
 #include "orders/ui/AlerteSaisie.h"
@@ -25,6 +26,7 @@
 #include "model/GameData.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
+#include "services/Typographie.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -274,14 +276,17 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
       QApplication::clipboard()->setText(QString::fromUtf8(texte));
       if (*texte != '\0') QTest::keyClick(c.champ, Qt::Key_V, Qt::ControlModifier);
       c.champ->textEdited(c.champ->text());
-      ASSERT_EQ(c.champ->text().toStdString(), texte) << "a paste goes in as it is";
+      // A paste the check could still accept goes in as it is; one it must refuse does not.
+      const bool pris = SaisieChampPossible(texte, PlageChampNombre(false));
+      ASSERT_EQ(c.champ->text().toStdString(), pris ? std::string(texte) : std::string()) << pris;
       dialogues.demandes.clear();
       QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
       ASSERT_EQ(dialogues.demandes.size(), 1u);
       const std::string& message = dialogues.demandes[0].texte;
-      EXPECT_NE(message.find("« " + c.nomMontre + " »"), std::string::npos) << message;
-      if (*texte != '\0') {
-        EXPECT_NE(message.find(std::string("« ") + texte + " »"), std::string::npos) << message;
+      EXPECT_NE(message.find(TypographieFrancaise("« " + c.nomMontre + " »")), std::string::npos) << message;
+      if (pris && *texte != '\0') {
+        EXPECT_NE(message.find(TypographieFrancaise(std::string("« ") + texte + " »")), std::string::npos)
+            << message;
       }
       EXPECT_EQ(fenetre->focusWidget(), c.champ);
       EXPECT_NE(fenetre->result(), QDialog::Accepted);
@@ -308,19 +313,23 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
   EXPECT_EQ(PrixSsTraitB[0][1][2], 3.0f);
 }
 
-// A field takes no more characters than its range needs: ten digits, eleven with a minus; a paste
-// longer than that is refused whole rather than cut into another number.
+// A field takes no digit past its range's bound, typed or pasted: 2147483647, -2147483648 with a
+// minus; a paste longer than that is refused whole rather than cut into another number.
 TEST_F(FenetreOrdre, ANumberFieldTakesNoMoreCharactersThanItsRangeNeeds) {
   struct Cas {
     const char* nom;
-    int longueur;
+    const char* tape;
+    const char* garde;
   };
-  for (const Cas& c : {Cas{"EditPVA", 10}, Cas{"EditCEMontant1", 10}, Cas{"EditResultatPrevisionnel", 11}}) {
+  for (const Cas& c :
+       {Cas{"EditPVA", "2147483647999", "2147483647"}, Cas{"EditPVA", "2147483648", "214748364"},
+        Cas{"EditCEMontant1", "999999999999", "999999999"},
+        Cas{"EditResultatPrevisionnel", "-2147483648999", "-2147483648"}}) {
     SCOPED_TRACE(c.nom);
     QLineEdit* champ = Champ<QLineEdit>(c.nom);
     champ->clear();
-    QTest::keyClicks(champ, "999999999999");
-    EXPECT_EQ(champ->text().size(), c.longueur);
+    QTest::keyClicks(champ, c.tape);
+    EXPECT_EQ(champ->text().toStdString(), c.garde);
     champ->clear();
     champ->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("123456789012"));

@@ -29,6 +29,7 @@
 #include "platform/Dossiers.h"
 #include "platform/VerrouFichier.h"
 #include "services/Messages.h"
+#include "services/Typographie.h"
 #include "setup/NouvellePartie.h"
 #include "setup/ui/NouvPartie.h"
 #include "setup/ui/ParametrageJoueur.h"
@@ -98,7 +99,7 @@ TEST_F(CycleFenetre, TwoYearsEnteredComputedAndSavedReloadToTheSameTables) {
     fenetre.ButtonSauvegardeClick();
     EXPECT_FALSE(fenetre.PanelSauvegarde->isVisible());
     EXPECT_TRUE(fenetre.PanelRougeAnneeSuivante->isVisible());
-    EXPECT_EQ(dialogues.demandes.back().texte, "La partie « lecon » est enregistrée.");
+    EXPECT_EQ(dialogues.demandes.back().texte, TypographieFrancaise("La partie « lecon » est enregistrée."));
     if (annee == 1) {
       fenetre.ButtonSuivanteClick();
       EXPECT_EQ(AnneeCourante, 2);
@@ -378,8 +379,9 @@ TEST_F(CycleFenetre, TheGamesLengthSetInTheParameterEditorDecidesTheNextYear) {
   fenetre.QuitterClick();
   // The game had no research budget: the editor offered the default one, which the apply set.
   EXPECT_EQ(dialogues.demandes.back().texte,
-            "Paramètres modifiés et non enregistrés : Budget annuel de recherche permis, Nombre d'années de "
-            "jeu\n\n" +
+            TypographieFrancaise("Paramètres modifiés et non enregistrés : ") +
+                "Budget annuel de recherche permis, Nombre d'années de "
+                "jeu\n\n" +
                 Msg("EcranPrincipal_QuitterSansSauver"));
   fenetre.BoutonSauvegarde->click();
   EXPECT_TRUE(fenetre.BoutonAnneeSuivante->isEnabled());
@@ -457,7 +459,7 @@ TEST_F(CycleFenetre, SaveAsOverAnExistingFileWhateverTheCaseOfItsExtension) {
     fenetre.MenuSauverSous->trigger();
     ASSERT_EQ(dialogues.demandes.size(), 2u);
     EXPECT_EQ(dialogues.demandes[0].titre, Msg("SauveNonDifferent_NomPartieExistante_Title"));
-    EXPECT_EQ(dialogues.demandes[1].texte, "La partie « Alpha » est enregistrée.");
+    EXPECT_EQ(dialogues.demandes[1].texte, TypographieFrancaise("La partie « Alpha » est enregistrée."));
     EXPECT_EQ(NomFichierPartie, dossier.path().toStdString() + "/Alpha");
     // Beside the game, only the mark that this run has it open.
     const QStringList fichiers = QDir(dossier.path()).entryList(QDir::Files, QDir::Name);
