@@ -116,7 +116,7 @@ TEST_F(SectionFinanciere, WithEveryOptionOffOnlyTheAnalysisHeadingAndTheDividend
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->points[0], (Point{28 * 11, Pixel(2.5f, HL)}));
   EXPECT_EQ(titre->police.style, STYLE_GRAS);
-  EXPECT_EQ(LigneDe(Msg("Rapports_Lesdividendesquiserontversesen") + " : 1 200"), 3.5f);
+  EXPECT_EQ(LigneDe(Msg("Rapports_Lesdividendesquiserontversesen") + "\u00a0: 1 200"), 3.5f);
   for (const char* absent : {"Rapports_Tresorie", "Rapports_Finance_VarTresorerie_TableauDesVariations",
                              "Rapports_Emprunts_Tableau_recapitulatif", "Rapports_RAPPORT_SIG",
                              "Rapports_satisfaction_titre", "Rapports_DeficitDiffereAnneeProchaine"})
@@ -196,9 +196,9 @@ TEST_F(SectionFinanciere, FromTheSecondYearEachCriterionMissedIsExplained) {
     (*critere)[E][a] = 1;
   Dessiner();
   for (const std::string& explication : Explications()) EXPECT_FALSE(ADessine(explication));
-  EXPECT_EQ(LigneDe(Msg("Rapports_Lesdividendesquiserontversesen") + " : 0"), 5.5f);
+  EXPECT_EQ(LigneDe(Msg("Rapports_Lesdividendesquiserontversesen") + "\u00a0: 0"), 5.5f);
   // The dividends to come stand indented with the dividends paid above them.
-  EXPECT_EQ(canvas.Texte(Msg("Rapports_Lesdividendesquiserontversesen") + " : 0")->points[0].x,
+  EXPECT_EQ(canvas.Texte(Msg("Rapports_Lesdividendesquiserontversesen") + "\u00a0: 0")->points[0].x,
             canvas.Texte(attendues[1])->points[0].x);
 }
 

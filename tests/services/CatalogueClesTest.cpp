@@ -17,6 +17,7 @@
 #include "services/LigneCatalogue.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/Typographie.h"
 
 namespace tn {
 namespace {
@@ -228,7 +229,9 @@ TEST(CatalogueCles, ProgramLanguageFilesGiveEveryKey) {
     ASSERT_EQ(catalogue.LangueCourante(), code);
     std::vector<std::string> fautes;
     for (const auto& [cle, texte] : LireLangue(suffixe, fautes))
-      EXPECT_EQ(catalogue.Message(cle), texte.texte);
+      // French is set by the rules of French printing as it loads; other languages as typed.
+      EXPECT_EQ(catalogue.Message(cle),
+                std::string(suffixe) == "fr" ? TypographieFrancaise(texte.texte) : texte.texte);
     for (const auto& [cle, origine] : cles)
       EXPECT_EQ(catalogue.Message(cle).find("!msg!!"), std::string::npos) << cle << " (" << origine << ")";
   }

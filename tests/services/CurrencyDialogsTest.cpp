@@ -15,6 +15,7 @@
 #include "services/DossierTravail.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/Typographie.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/ParametreMonnaie.h"
 #include "services/ui/SaisieMonnaie.h"
@@ -302,7 +303,7 @@ TEST_F(CurrencyDialogs, DeletionAsksFirstAndSelectsTheEntryThatTookItsPlace) {
   ASSERT_EQ(dialogues.demandes.size(), 3u);
   const auto& question = dialogues.demandes[1];
   EXPECT_TRUE(question.question);
-  EXPECT_EQ(question.texte, "Voulez-vous vraiment supprimer la monnaie Taux %s%d%n ?");
+  EXPECT_EQ(question.texte, TypographieFrancaise("Voulez-vous vraiment supprimer la monnaie Taux %s%d%n ?"));
   EXPECT_EQ(question.titre, Msg("GestionMonnaie_SupprimeDevise_Title"));
   EXPECT_EQ(question.boutons, Boutons::OuiNon);
   EXPECT_EQ(question.parDefaut, Reponse::Non);

@@ -107,7 +107,7 @@ TEST(Typographie, EveryFrenchTextOfTheCatalogueIsSetByTheBook) {
     const std::string texte = Msg(cle);
     EXPECT_EQ(FauteTypographique(texte), "") << texte;
     // Only blanks and points change: what parses a text reads the source's.
-    EXPECT_EQ(SansTypographie(texte), source);
+    EXPECT_EQ(SansTypographie(texte), SansTypographie(source));
     EXPECT_EQ(Emplacements(texte), Emplacements(source));
     EXPECT_EQ(std::count(texte.begin(), texte.end(), '&'), std::count(source.begin(), source.end(), '&'));
     if (texte != source) ++changes;

@@ -12,6 +12,7 @@
 
 #include "model/Curves.h"
 #include "model/GameData.h"
+#include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "setup/EditionCourbe.h"
@@ -167,7 +168,7 @@ TEST_F(BoutonsCourbesTest, TheAgeingWindowShowsAgesZeroToFourInPercentAndRefuses
   // Graduations in percent, on round steps, the top one at the highest value (100 %).
   for (const char* graduation : {"20", "40", "60", "80", "100"})
     EXPECT_NE(canvas.Texte(graduation), nullptr) << graduation;
-  EXPECT_NE(canvas.Texte("90.00"), nullptr);
+  EXPECT_NE(canvas.Texte(std::string("90") + SeparateurDecimal() + "00"), nullptr);
   EXPECT_FALSE(Glisser(0, 0, 2.05f)) << "above 200 %";
   EXPECT_TRUE(Glisser(0, 0, 1.5f));
   EXPECT_NEAR(edition->courbe.valeurs[0][0], 1.5f, 1e-6f);

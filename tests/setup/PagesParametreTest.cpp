@@ -18,6 +18,7 @@
 #include "platform/Imprimante.h"
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
+#include "services/Typographie.h"
 #include "setup/Parametre.h"
 #include "tests/setup/JeuEnFrancais.h"
 #include "tests/support/CanvasEnregistreur.h"
@@ -41,7 +42,7 @@ struct Attendu {
 void VerifierTextes(const CanvasEnregistreur& canvas, const std::vector<Attendu>& attendus) {
   for (const Attendu& a : attendus) {
     SCOPED_TRACE(a.texte);
-    const Trace* t = canvas.Texte(a.texte);
+    const Trace* t = canvas.Texte(TypographieFrancaise(a.texte));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->points[0], (Point{a.x, a.y}));
   }
@@ -107,7 +108,8 @@ TEST_F(PagesParametreTest, TheHeaderNamesTheEditionTheGameAndTheDateInItsFrame) 
   EXPECT_EQ(titre->points[0], (Point{100, 30}));
   EXPECT_EQ(titre->police.taille, 12);
   EXPECT_EQ(titre->police.style, STYLE_GRAS);
-  const Trace* partie = canvas.Texte("Nom de la partie : Terminale B.STN du " + DateCourteDuJour());
+  const Trace* partie =
+      canvas.Texte(TypographieFrancaise("Nom de la partie : Terminale B.STN du ") + DateCourteDuJour());
   ASSERT_NE(partie, nullptr);
   EXPECT_EQ(partie->points[0], (Point{100, 50}));
   EXPECT_EQ(partie->police.taille, 11);
@@ -125,7 +127,7 @@ TEST_F(PagesParametreTest, TheHeaderNamesTheEditionTheGameAndTheDateInItsFrame) 
 TEST_F(PagesParametreTest, AGameWithoutAFileNameGivesAnEmptyName) {
   NomFichierPartie.clear();
   DessinerEnteteParametres(canvas, 1, 2);
-  EXPECT_NE(canvas.Texte("Nom de la partie :  du " + DateCourteDuJour()), nullptr);
+  EXPECT_NE(canvas.Texte(TypographieFrancaise("Nom de la partie :  du ") + DateCourteDuJour()), nullptr);
 }
 
 TEST_F(PagesParametreTest, ProgramOptionsPrintTheFieldsAndCheckMarksAsTheyStand) {

@@ -18,6 +18,7 @@
 #include "model/ParametresJeu.h"
 #include "platform/VerrouFichier.h"
 #include "services/Messages.h"
+#include "services/Typographie.h"
 #include "setup/BoutonsCourbes.h"
 #include "setup/NouvellePartie.h"
 #include "setup/Parametre.h"
@@ -100,7 +101,7 @@ TEST_F(CycleAnnee, OrdersComputeSaveNextYearPreviousYearFollowTheActionTable) {
   EXPECT_FALSE(m.PartieModifiee);
   EXPECT_EQ(AnneeSauvegardee[1], 1);
   ASSERT_EQ(boites.demandes.size(), 1u);
-  EXPECT_EQ(boites.demandes[0].texte, "La partie « partie » est enregistrée.");
+  EXPECT_EQ(boites.demandes[0].texte, TypographieFrancaise("La partie « partie » est enregistrée."));
 
   ASSERT_TRUE(m.ButtonSuivanteClick());
   EXPECT_EQ(AnneeCourante, 2);
@@ -224,7 +225,7 @@ TEST_F(CycleAnnee, ASaveBeforeTheYearsOrdersKeepsTheYearWaitingForThem) {
     EXPECT_EQ(AnneeSauvegardee[2], 0);
     EXPECT_EQ(m.actions, Etat("O", false, false, false, true));
     ASSERT_EQ(boites.demandes.size(), 1u);
-    EXPECT_EQ(boites.demandes[0].texte, "La partie « partie » est enregistrée.");
+    EXPECT_EQ(boites.demandes[0].texte, TypographieFrancaise("La partie « partie » est enregistrée."));
     EXPECT_FALSE(m.TravailNonSauve());
 
     m.ButtonOrdreClick();  // "Fin de saisie"
@@ -346,7 +347,7 @@ TEST_F(CycleAnnee, QuittingNewGameAndLoadNameTheChangedParametersUntilTheSave) {
       noms.push_back({Genre::Parametre, static_cast<int>(TrouverParametre(item) - PARAMETRES_JEU.data())});
     if (c.courbe) noms.push_back({Genre::Courbes, static_cast<int>(BoutonCourbe::Demande)});
     if (c.dixNoms) noms = dix;
-    const std::string ligne = c.dixNoms ? c.ligne + huitDeDix() : c.ligne;
+    const std::string ligne = TypographieFrancaise(c.dixNoms ? c.ligne + huitDeDix() : c.ligne);
     // Named in two closings of the editor, one name again in the second: each is named once.
     m.ApresParametres(true, {noms.begin(), noms.begin() + 1});
     m.ApresParametres(true, noms);

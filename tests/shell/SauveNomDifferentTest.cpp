@@ -12,6 +12,7 @@
 
 #include "model/GameData.h"
 #include "services/Messages.h"
+#include "services/Typographie.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -96,7 +97,8 @@ TEST_F(DialogueSauveNom, AnExistingFileIsReplacedOnlyOnYesAndTheQuestionIsAboutT
     EXPECT_EQ(d.nomNonAccepte, 1);
   }
   ASSERT_EQ(boites.demandes.size(), 2u);
-  EXPECT_EQ(boites.demandes[0].texte, "Une partie porte déjà ce nom.\nVoulez-vous la remplacer ?");
+  EXPECT_EQ(boites.demandes[0].texte,
+            TypographieFrancaise("Une partie porte déjà ce nom.\nVoulez-vous la remplacer ?"));
   EXPECT_EQ(boites.demandes[0].parDefaut, Reponse::Non);
   boites.Repondre({Reponse::Oui});
   ASSERT_TRUE(d.Accepter("game.STN.bak", Dossier()));

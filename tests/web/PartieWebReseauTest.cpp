@@ -131,8 +131,8 @@ TEST_F(PartieWebReseauTest, FailuresOnTheGamesPagesThroughTheRealClient) {
       // error status says that the service answered, with its status line.
       EXPECT_TRUE(Boites()[0].texte.rfind(echec, 0) == 0 ||
                   Boites()[0].texte.rfind(Msg("WebModule_ReponsePerdueCreation"), 0) == 0 ||
-                  Boites()[0].texte ==
-                      Msg("WebModuleReponseErreur") + " : HTTP/1.1 500 Internal Server Error")
+                  Boites()[0].texte == LibelleDeuxPoints(Msg("WebModuleReponseErreur")) +
+                                           " HTTP/1.1 500 Internal Server Error")
           << Boites()[0].texte;
     }
     EXPECT_TRUE(panneaux.ouverts.empty());

@@ -161,7 +161,7 @@ TEST_F(FenetreRapportsReelle, AFirmChangeRepaintsTheShownBoxAndEachOtherWhenItsT
   QTest::mouseClick(f.BoutonsEntreprise[2], Qt::LeftButton);
   EXPECT_EQ(f.PEntreprise->palette().color(QPalette::Window), QColor(0, 128, 0));
   EXPECT_EQ(f.LabelEntreprise->text().toStdString(),
-            Msg("Rapports_Entreprise_maj") + " 3 : " + NomEntreprise[2]);
+            Msg("Rapports_Entreprise_maj") + " 3\u00a0: " + NomEntreprise[2]);
   EXPECT_EQ(f.LAnnee->text().toStdString(), std::to_string(AnneeInitiale + AnneeCourante - 1));
 }
 
@@ -230,7 +230,7 @@ TEST_F(FenetreRapportsReelle, TreasuryButtonOpensTheDialogOnTheFirmShown) {
   const TextesTresorerie attendus = LireTresorerie(6, f.Etat().rapport);
   EXPECT_EQ(montre, attendus.resultatRealise);
   EXPECT_EQ(score, attendus.resultatScore);
-  EXPECT_TRUE(score.ends_with(" %"));
+  EXPECT_TRUE(score.ends_with("\u202f%"));
 }
 
 TEST_F(FenetreRapportsReelle, ClimateButtonOpensTheExplanationOfTheFirmShown) {

@@ -259,7 +259,8 @@ TEST_F(TFWebOrdreTest, TheDisplayShowsEachFirmsRowAndTicksTheFirmThatDiffers) {
   ASSERT_EQ(cellules.size(), 31u);
   EXPECT_EQ(cellules[0]->x(), 150);
   EXPECT_EQ(cellules[0]->text(), "1200");
-  EXPECT_EQ(cellules[0]->toolTip().toStdString(), Msg("WebOrdre_ValeurActuelle") + " : 1000");
+  EXPECT_EQ(cellules[0]->toolTip().toStdString(),
+            LibelleDeuxPoints(Msg("WebOrdre_ValeurActuelle")) + " 1000");
   EXPECT_EQ(cellules[0]->palette().color(QPalette::Base), QColor(255, 255, 0));
   EXPECT_TRUE(cellules[0]->isReadOnly());
   EXPECT_EQ(cellules[19]->x(), 1480);
