@@ -156,7 +156,8 @@ TEST_F(PagesParametreTest, ProgramOptionsPrintTheFieldsAndCheckMarksAsTheyStand)
                          });
   EXPECT_EQ(canvas.Texte("Options")->police.style, STYLE_GRAS | STYLE_SOULIGNE);
   EXPECT_EQ(canvas.Texte("Options")->police.taille, 12);
-  EXPECT_EQ(canvas.Texte("Montants exprimés en : " + c.LibelleUnite())->police.style, STYLE_GRAS);
+  EXPECT_EQ(canvas.Texte(TypographieFrancaise("Montants exprimés en : ") + c.LibelleUnite())->police.style,
+            STYLE_GRAS);
   EXPECT_EQ(canvas.DeType(Trace::Type::Texte).back().points[0].y, 560) << "the last line's top";
   EXPECT_EQ(canvas.police.taille, 8);
   EXPECT_EQ(canvas.police.style, STYLE_AUCUN);
@@ -166,7 +167,7 @@ TEST_F(PagesParametreTest, ProgramOptionsWithoutAReferenceCurrencyPrintAnEmptyUn
   services.monnaies.SupprimeMonnaie(services.monnaies.GetNom(0));
   ASSERT_EQ(services.monnaies.GetMonnaieReference(), -1);
   EXPECT_NO_THROW(Dessiner(PageParametre::Logiciel));
-  EXPECT_NE(canvas.Texte("Montants exprimés en : "), nullptr);
+  EXPECT_NE(canvas.Texte(TypographieFrancaise("Montants exprimés en : ")), nullptr);
 }
 
 TEST_F(PagesParametreTest, ReportOptionsShowOneMarkPerRadioPairEvenWhenDisabled) {
