@@ -221,4 +221,21 @@ std::string LibelleDeuxPoints(const std::string& libelle) {
   return texte + deuxPoints;
 }
 
+std::string LibelleSansDeuxPoints(std::string_view libelle) {
+  for (bool coupe = true; coupe;) {
+    coupe = false;
+    if (!libelle.empty() && (libelle.back() == ':' || static_cast<unsigned char>(libelle.back()) <= ' ')) {
+      libelle.remove_suffix(1);
+      coupe = true;
+    }
+    for (const std::string_view espace : {ESPACE_INSECABLE, ESPACE_FINE_INSECABLE}) {
+      if (libelle.ends_with(espace)) {
+        libelle.remove_suffix(espace.size());
+        coupe = true;
+      }
+    }
+  }
+  return std::string(libelle);
+}
+
 }  // namespace tn

@@ -12,6 +12,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tn {
 
@@ -100,5 +101,9 @@ std::string Pourcentage(const std::string& nombre);
 // colon of a label, from the one key "Langue_DeuxPoints" (French, the base language, before any
 // language is loaded).
 std::string LibelleDeuxPoints(const std::string& libelle);
+// A caption that may end with its own colon ("Unité :", "Unité\u00a0:", "Unit:") as a bare label
+// ("Unité"): the colon and the blanks around it dropped, the no-break spaces of French printing
+// counted as blanks, so that neither a colon nor a lone no-break space is left at its end.
+std::string LibelleSansDeuxPoints(std::string_view libelle);
 
 }  // namespace tn

@@ -16,7 +16,6 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
-#include "services/Typographie.h"
 #include "setup/Parametre.h"
 
 namespace tn {
@@ -156,18 +155,7 @@ class Page {
 // A label followed on the page by a colon and its value. The editor's own captions that end with a
 // colon give it up here, so that the page never prints two of them.
 std::string Libelle(const char* cle) {
-  std::string texte = Msg(cle);
-  // The French colon stands after a no-break space, which goes with it.
-  for (bool coupe = true; coupe;) {
-    coupe = false;
-    for (const std::string_view fin : {std::string_view(" "), std::string_view(":"), ESPACE_INSECABLE}) {
-      if (texte.ends_with(fin)) {
-        texte.erase(texte.size() - fin.size());
-        coupe = true;
-      }
-    }
-  }
-  return texte;
+  return LibelleSansDeuxPoints(Msg(cle));
 }
 
 std::string Ligne(const char* cle, const std::string& valeur) {

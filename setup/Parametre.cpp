@@ -135,9 +135,7 @@ float MontantRDMaxParDefaut(std::string_view texteRechB, std::string_view texteR
 }
 
 std::string NomParametre(const ParametreJeu& p) {
-  std::string nom = Msg(CleLibelle(p));
-  while (!nom.empty() && (nom.back() == ':' || Blanc(nom.back()))) nom.pop_back();
-  return MajusculeInitiale(nom);
+  return MajusculeInitiale(LibelleSansDeuxPoints(Msg(CleLibelle(p))));
 }
 
 std::string NomChangement(const ChangementParametre& changement) {

@@ -362,5 +362,27 @@ TEST(LibelleDeuxPoints, JoinsTheColonWithoutDoublingAKeptBlank) {
   }
 }
 
+// A caption that carries its own colon gives it up, with the blanks around it, whether French
+// printing bound it with a no-break space or not: no colon and no lone no-break space is left.
+TEST(LibelleSansDeuxPoints, DropsTheCaptionsOwnColonAndItsBlanks) {
+  const struct {
+    const char* libelle;
+    const char* attendu;
+  } cas[] = {{"Montants exprimés en\u00a0:", "Montants exprimés en"},
+             {"Montants exprimés en :", "Montants exprimés en"},
+             {"Partie n°\u00a0:\u00a0", "Partie n°"},
+             {"Taux\u202f: ", "Taux"},
+             {"Amounts in:", "Amounts in"},
+             {"Unité\u00a0", "Unité"},
+             {"Capital de départ", "Capital de départ"},
+             {"Jours de travail (de 1\u00a0à 5)", "Jours de travail (de 1\u00a0à 5)"},
+             {" :\u00a0", ""},
+             {"", ""}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.libelle);
+    EXPECT_EQ(LibelleSansDeuxPoints(c.libelle), c.attendu);
+  }
+}
+
 }  // namespace
 }  // namespace tn

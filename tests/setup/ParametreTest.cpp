@@ -526,6 +526,7 @@ TEST_F(ParametreTest, EveryParameterTheEditorShowsHasANameOfItsOwn) {
       EXPECT_NE(nom, CleLibelle(p)) << "no text in the catalogue";
       EXPECT_TRUE(noms.insert(nom).second) << nom << " names two parameters";
       EXPECT_NE(nom.back(), ':');
+      EXPECT_FALSE(nom.ends_with("\u00a0") || nom.ends_with("\u202f") || nom.ends_with(" ")) << nom;
     }
   }
   Catalogue().ChangerLangue("00");
