@@ -240,7 +240,8 @@ TEST_F(PagesParametreTest, GameParametersWithOneProductMoveUpWhatFollowsTheMissi
   ASSERT_GE(cadres.size(), 3u);
   EXPECT_EQ(cadres[1], (Rect{30, 310, 700, 330}));
   EXPECT_EQ(cadres[2], (Rect{120, 250, 700, 330}));
-  EXPECT_TRUE(ContientTexteCommencantPar(canvas, "Coûts fixes d'administration générale : "));
+  EXPECT_TRUE(
+      ContientTexteCommencantPar(canvas, TypographieFrancaise("Coûts fixes d'administration générale : ")));
   for (const Trace& t : canvas.DeType(Trace::Type::Texte)) {
     SCOPED_TRACE(t.texte);
     if (t.texte.rfind("Coûts fixes d'administration", 0) == 0) {
@@ -251,8 +252,8 @@ TEST_F(PagesParametreTest, GameParametersWithOneProductMoveUpWhatFollowsTheMissi
     EXPECT_NE(t.texte.rfind("Taux d'intérêt de la dette", 0), 0u);
     EXPECT_NE(t.texte.rfind("Taux des placements", 0), 0u);
   }
-  EXPECT_TRUE(ContientTexteCommencantPar(canvas, "Capital de départ : "));
-  EXPECT_NE(canvas.Texte("Taux des découverts bancaires : 0 %"), nullptr);
+  EXPECT_TRUE(ContientTexteCommencantPar(canvas, TypographieFrancaise("Capital de départ : ")));
+  EXPECT_NE(canvas.Texte(TypographieFrancaise("Taux des découverts bancaires : 0 %")), nullptr);
 }
 
 TEST_F(PagesParametreTest, InEnglishColonsAndRatesFollowTheLanguage) {
@@ -294,7 +295,9 @@ TEST_F(PagesParametreTest, EconomicSituationPrintsEachYearWithTextCutEvery120Cha
                              {"Année 5 (2025) : ", 40, 280},  // 95 + 10 + 2 lines × 10 + 15
                              {"Reprise.", 40, 300},
                          });
-  EXPECT_EQ(canvas.Texte("Année 5 (2025) : ")->police.style, STYLE_GRAS);
+  const Trace* annee = canvas.Texte(TypographieFrancaise("Année 5 (2025) : "));
+  ASSERT_NE(annee, nullptr);
+  EXPECT_EQ(annee->police.style, STYLE_GRAS);
   EXPECT_EQ(Cadres(canvas).back(), (Rect{20, 120, 720, 2 * (175 + 20)}));
 }
 
