@@ -183,7 +183,7 @@ TEST_F(SectionFinanciere, FromTheSecondYearEachCriterionMissedIsExplained) {
   std::vector<std::string> phrases;
   for (float ligne = 3.5f; ligne < 3.5f + 7; ligne += 1) phrases.push_back(Rangee(ligne).front());
   std::vector<std::string> attendues = {rapport.TexteSatisfactionActionnaires(E),
-                                        Msg("Dividendesverséscetteannée") + " : 750"};
+                                        Msg("Dividendesverséscetteannée") + "\u00a0: 750"};
   const std::vector<std::string> explications = Explications();
   attendues.insert(attendues.end(), explications.begin(), explications.end());
   EXPECT_EQ(phrases, attendues);

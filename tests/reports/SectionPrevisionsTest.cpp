@@ -71,9 +71,9 @@ TEST_F(SectionPrevisions, WithScoresSixColumnsEndingAt66) {
   Dessiner();
   EXPECT_EQ(Rangee(3.15f).size(), 5u);
   EXPECT_EQ(Rangee(4.4f), (std::vector<std::string>{Msg("Rapports_Previsions_CA"), "1 200", "1 000", "5 000",
-                                                    "-200", "96 %"}));
+                                                    "-200", "96\u202f%"}));
   EXPECT_EQ(Rangee(5.4f), (std::vector<std::string>{Msg("Rapports_Previsions_Resultat"), "-100", "50", "900",
-                                                    "150", "83 %"}));
+                                                    "150", "83\u202f%"}));
   EXPECT_EQ(BordsDroits().second, 66 * 11);
 }
 
@@ -82,8 +82,8 @@ TEST_F(SectionPrevisions, DisplayCurrencyChangesTheAmountsNotTheScores) {
   AfficherEnMonnaieDouble();
   Dessiner();
   EXPECT_EQ(Rangee(4.4f), (std::vector<std::string>{Msg("Rapports_Previsions_CA"), "2 400", "2 000", "10 000",
-                                                    "-400", "96 %"}));
-  EXPECT_EQ(Rangee(5.4f).back(), "83 %");
+                                                    "-400", "96\u202f%"}));
+  EXPECT_EQ(Rangee(5.4f).back(), "83\u202f%");
 }
 
 TEST_F(SectionPrevisions, ACommentIsCutEvery120Characters) {

@@ -337,7 +337,7 @@ TEST_F(SectionRH, NoteTextsJoinTheWorkersNameAndTheFigures) {
                                      Msg("Rapports_RH_EffetClimatJoursNegatif2") + " ouvrier."});
   EXPECT_EQ(Rangee(titre + 3), std::vector<std::string>{Msg("Rapports_PhraseInflation1") + " ouvriers " +
                                                         Msg("Rapports_PhraseInflation1b") + " " +
-                                                        Msg("Rapports_PhraseInflation2") + "3,0 %."});
+                                                        Msg("Rapports_PhraseInflation2") + "3,0\u202f%."});
   EXPECT_EQ(canvas.Texte(Rangee(titre + 1)[0])->points[0].x, 2 * 11);
 }
 

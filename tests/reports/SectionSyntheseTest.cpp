@@ -64,10 +64,10 @@ TEST_F(SectionSynthese, ScoresStandAtTheRightOfTheAmounts) {
   ValiditeCAPrevisionnel[1][AnneeCourante] = 84.6f;
   Dessiner();
   EXPECT_EQ(Rangee(4.5f), (std::vector<std::string>{Msg("Rapports_Previsions_CA"), "0",
-                                                    Msg("Rapports_Previsions_ScoreDePrevision"), "85 %"}));
-  EXPECT_EQ(Rangee(5.5f).back(), "0 %");
+                                                    Msg("Rapports_Synthese_ScoreCA"), "85\u202f%"}));
+  EXPECT_EQ(Rangee(5.5f).back(), "0\u202f%");
   // Right-aligned one margin (one character) inside the box from 56 to 66 columns.
-  EXPECT_EQ(canvas.Texte("85 %")->points[0].x, 66 * 11 - 4 * 6 - 6);
+  EXPECT_EQ(canvas.Texte("85\u202f%")->points[0].x, 66 * 11 - 4 * 6 - 6);
 }
 
 TEST_F(SectionSynthese, EverySentenceTakesOneLine) {
@@ -145,9 +145,9 @@ TEST_F(SectionSynthese, DisplayCurrencyChangesTheAmountsNotTheScores) {
   AfficherEnMonnaieDouble();
   Dessiner();
   EXPECT_EQ(Rangee(4.5f)[1], "2 000");
-  EXPECT_EQ(Rangee(4.5f)[3], "40 %");
+  EXPECT_EQ(Rangee(4.5f)[3], "40\u202f%");
   EXPECT_EQ(Rangee(5.5f)[1], "-600");
-  EXPECT_EQ(Rangee(5.5f)[3], "70 %");
+  EXPECT_EQ(Rangee(5.5f)[3], "70\u202f%");
   EXPECT_NE(Phrases()[1].find(" 100 "), std::string::npos);
 }
 

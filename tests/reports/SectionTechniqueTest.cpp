@@ -62,7 +62,7 @@ class SectionTechnique : public test::RapportFixture {
     return std::find(contours.begin(), contours.end(), r) != contours.end();
   }
   std::string Phrase(const char* cle, const std::string& produit) const {
-    return "- Nos chercheurs " + Msg(cle) + " : " + produit + ".";
+    return "- Nos chercheurs " + Msg(cle) + "\u00a0: " + produit + ".";
   }
 };
 
@@ -74,7 +74,7 @@ TEST_F(SectionTechnique, ResearchSentenceFollowsTheThresholdsCrossed) {
     std::string phrase;
   };
   const std::string lesDeux = "- Nos chercheurs " + Msg("Rapports_VosChercheursOntDeveloppeLesProduits") +
-                              " : Beta " + Msg("Rapports_et") + " Gamma.";
+                              "\u00a0: Beta " + Msg("Rapports_et") + " Gamma.";
   const Cas cas[] = {
       {500, 999, Phrase("Rapports_VosChercheursTravaillentSurProjet", "Beta")},
       {500, 1000, Phrase("Rapports_VosChercheursOntDeveloppeProduit", "Beta")},
@@ -126,7 +126,7 @@ TEST_F(SectionTechnique, CeilingWithoutAValueLeavesItsLineEmpty) {
   AfficherEnMonnaieDouble();
   Dessiner();
   EXPECT_EQ(Rangee(kLigneEffort + 2), std::vector<std::string>{Msg("Rapport_Budget_annuel_maximum_RD") +
-                                                               " : " + FormaterValeur(1000, 0)});
+                                                               "\u00a0: " + FormaterValeur(1000, 0)});
   const float machines = LigneDe(Msg("Rapports_AppareilProductif"));
   EXPECT_EQ(machines, kLigneEffort + 4);
 

@@ -48,8 +48,8 @@ TEST_F(TextesActionnaires, DistributableResultIsTheFloorOfTheQuotient) {
       {617.45f, 0.5f, "1 234"},
       {0, 0.4f, "0"},
   };
-  const std::string debut =
-      Msg("Rapports_Comptable_DividendesReels1") + " " + Msg("Rapports_Comptable_DividendesReels2") + " : ";
+  const std::string debut = Msg("Rapports_Comptable_DividendesReels1") + " " +
+                            Msg("Rapports_Comptable_DividendesReels2") + "\u00a0: ";
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.montant);
     DividendeEspere[0][AnneeCourante] = c.espere;
@@ -83,7 +83,7 @@ TEST_F(TextesActionnaires, AmountsFollowTheDisplayCurrency) {
   DividendeEspere[1][AnneeCourante] = 1234.9f;
   RATIODIVIDENDES = 1;
   EXPECT_NE(rapport.TexteInvestissementMaximum(1).find(" 250 000 "), std::string::npos);
-  EXPECT_TRUE(rapport.TexteDividendesReels(1)->ends_with(" : 2 468"));
+  EXPECT_TRUE(rapport.TexteDividendesReels(1)->ends_with("\u00a0: 2 468"));
 }
 
 TEST_F(TextesActionnaires, ExceptionalItemsAddUpWhateverTheirSigns) {

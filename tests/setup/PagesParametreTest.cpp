@@ -387,12 +387,12 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
   }
 }
 
-// Graduations wider than the room a chart usually keeps for them ("20000.0") push its plot right
+// Graduations wider than the room a chart usually keeps for them ("20000,0") push its plot right
 // instead of running over the page's frame at its left.
 TEST_F(PagesParametreTest, WideGraduationsKeepInsideTheFrame) {
   for (int a = 0; a < 11; ++a) Demande[0][a] = 20000.0f;
   Dessiner(PageParametre::CourbesConsommation);
-  ASSERT_NE(canvas.Texte("20000.0"), nullptr);
+  ASSERT_NE(canvas.Texte("20000,0"), nullptr);
   for (const Trace& t : canvas.DeType(Trace::Type::Texte)) EXPECT_GT(t.points[0].x, 20) << t.texte;
 }
 
@@ -426,7 +426,7 @@ TEST_F(PagesParametreTest, AnOddYUnitKeepsTextsInWholeUnitsAndChartsInHalfUnits)
   // Half of 3 is 1: the titles of two lines end at 300 + 30 + 12, so the charts start lower, at
   // 350 (8 + 2 half units over their top's value, 10 over their plot), their years end at
   // 350 + 230 + 12 and the next heading stands 8 half units under them.
-  const Trace* titre = canvas.Texte("Poids des facteurs du climat social (en %)");
+  const Trace* titre = canvas.Texte(TypographieFrancaise("Poids des facteurs du climat social (en %)"));
   ASSERT_NE(titre, nullptr);
   EXPECT_EQ(titre->points[0].y, 600);
   EXPECT_EQ(canvas.Texte("Social")->points[0].y, 63 * 3);

@@ -213,10 +213,10 @@ TEST_F(ParametreTest, SmallEditionsFixTheGameLength) {
 TEST_F(ParametreTest, DebtRateLabelsShowTheOverdraftAndPlacementRates) {
   Parametre p = Editeur();
   p.DefinirTexte("EditTauxDette", "5");
-  EXPECT_EQ(p.LibelleDecouverts(), "Taux des découverts bancaires : 10 %");
-  EXPECT_EQ(p.LibellePlacements(), "Taux des placements de trésorerie : 2,5 %");
+  EXPECT_EQ(p.LibelleDecouverts(), "Taux des découverts bancaires\u00a0: 10\u202f%");
+  EXPECT_EQ(p.LibellePlacements(), "Taux des placements de trésorerie\u00a0: 2,5\u202f%");
   p.DefinirTexte("EditTauxDette", "");
-  EXPECT_EQ(p.LibelleDecouverts(), "Taux des découverts bancaires : 0 %");
+  EXPECT_EQ(p.LibelleDecouverts(), "Taux des découverts bancaires\u00a0: 0\u202f%");
 }
 
 TEST_F(ParametreTest, SixthWeightFollowsTheFiveOthers) {
