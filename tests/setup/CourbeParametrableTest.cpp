@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "services/ChampNombre.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 
@@ -32,6 +33,13 @@ class CourbeParametrableTest : public test::GameFixture {
     courbe.margeHaut = 85;
     courbe.margeGauche = 50;
     courbe.Vider();
+    // No language is loaded here: the graduations follow the separator of the interface, which
+    // would otherwise come from the machine's locale.
+    DefinirSeparateurDecimal('.');
+  }
+  void TearDown() override {
+    DefinirSeparateurDecimal(std::nullopt);
+    GameFixture::TearDown();
   }
 
   // Draws the chart at scale 1 on a fresh recording canvas.
