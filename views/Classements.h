@@ -68,6 +68,9 @@ class Classements {
   // --- Editing by hand: each change ranks again and clears the choice of profile ---
   // Puts the criterion at `entree` into slot k; false, nothing changed, when it is no criterion.
   bool DeposerCritere(int k, int entree);
+  // The criterion put into the first empty slot, as Enter in the criteria list does; false when
+  // every slot is taken or the entry is no criterion.
+  bool AjouterCritere(int entree);
   // The ">>" button.
   void EffacerCritere(int k);
   // A key typed in slot k's box: Backspace empties the slot and leaves its buttons as they are.

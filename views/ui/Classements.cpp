@@ -375,6 +375,7 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
   LabelListeDesCriteres = Placer<QLabel>(Zone, "LabelListeDesCriteres", 548, 0);
   Arbre = Placer<QTreeWidget>(Zone, "Arbre", 448, 16, 329, 241);
   Arbre->setHeaderHidden(true);
+  Arbre->installEventFilter(this);
   Arbre->setIndentation(19);
   Arbre->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Arbre->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -711,6 +712,22 @@ void TFClassements::PreviewClick() {
 }
 
 bool TFClassements::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == Arbre && evenement->type() == QEvent::KeyPress) {
+    // Enter in the list adds the criterion chosen, never closes the window; on a heading it opens
+    // or closes the heading.
+    const int touche = static_cast<QKeyEvent*>(evenement)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      if (SelectionEstUnCritere()) {
+        if (classements.AjouterCritere(EntreeSelectionnee()))
+          Rafraichir();
+        else
+          QApplication::beep();
+      } else if (QTreeWidgetItem* rubrique = Arbre->currentItem()) {
+        rubrique->setExpanded(!rubrique->isExpanded());
+      }
+      return true;
+    }
+  }
   if (objet == ComboBoxProfil && evenement->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Backspace) {
     ComboBoxProfilKeyPress(TOUCHE_EFFACEMENT);
