@@ -77,6 +77,7 @@ QToolButton:hover {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f7fbff, stop:1 #d6e6fa);
 }
 QToolButton:pressed { background: #c3d8f3; }
+QToolButton:focus { border: 2px solid #1f5fbf; padding: 1px; }
 QToolButton:disabled { color: #a0a6ad; border-color: #d3d8de; background: #f4f6f8; }
 QFrame#CadreBoutons {
   border: 1px solid #b9c6d4; border-radius: 6px;
