@@ -492,7 +492,11 @@ void TFGraphique::FormPaint() {
   if (reste > 0) Panel->setGeometry(30 * N + 130, 0, reste, 34);
   Panel2->resize(W - 8, Panel2->height());
 
-  image = QImage(W, H, QImage::Format_RGB32);
+  // Drawn at the screen's pixel density: at 200 % a chart drawn at 1x and stretched had jagged lines
+  // and fuzzy digits.
+  const qreal densite = std::max<qreal>(1.0, Zone->devicePixelRatioF());
+  image = QImage(qRound(W * densite), qRound(H * densite), QImage::Format_RGB32);
+  image.setDevicePixelRatio(densite);
   {
     QPainter peintre(&image);
     CanvasQt canvas(peintre);
