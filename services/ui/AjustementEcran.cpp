@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStatusBar>
+#include <QStyle>
 #include <algorithm>
 
 namespace tn {
@@ -75,7 +75,12 @@ void AjusterALaZone(QWidget* fenetre, const QRect& zone) {
     const QSize place = PlaceDansZone(zone);
     const QSize actuelle = fenetre->size();
     if (actuelle.width() > place.width() || actuelle.height() > place.height()) {
-      const QSize taille = actuelle.boundedTo(place);
+      // Room for the scroll bar that crosses the other way, where the screen has it.
+      const int barre = fenetre->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fenetre);
+      QSize taille = actuelle;
+      if (actuelle.height() > place.height()) taille.rwidth() += barre;
+      if (actuelle.width() > place.width()) taille.rheight() += barre;
+      taille = taille.boundedTo(place);
       bool defilee = false;
       if (auto* principale = qobject_cast<QMainWindow*>(fenetre)) {
         // The menu bar and the status line stay; the face between them scrolls.
