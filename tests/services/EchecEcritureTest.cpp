@@ -76,6 +76,8 @@ TEST(EchecEcriture, APdfTheSystemDoesNotTakeWholeIsRemovedAndNamed) {
   const fs::path plein = racine / "plein.pdf";
   std::error_code sansLien;
   fs::create_symlink("/dev/full", plein, sansLien);
+  const bool lien = !sansLien && fs::exists("/dev/full");
+  fs::remove(plein, sansLien);
   const fs::path protege = racine / "protege";
   fs::create_directories(protege);
   fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec);
@@ -84,7 +86,7 @@ TEST(EchecEcriture, APdfTheSystemDoesNotTakeWholeIsRemovedAndNamed) {
     const char* cause;
     bool possible;
   };
-  const Cas cas[] = {{plein, "Ecriture_DisquePlein", !sansLien && fs::exists("/dev/full")},
+  const Cas cas[] = {{plein, "Ecriture_DisquePlein", lien},
                      // Root writes in a protected folder all the same: nothing to report then.
                      {protege / "synthese.pdf", "Ecriture_DossierProtege",
                       SonderEcriture(protege / "synthese.pdf") != CauseEchecEcriture::Aucune}};
@@ -92,6 +94,8 @@ TEST(EchecEcriture, APdfTheSystemDoesNotTakeWholeIsRemovedAndNamed) {
     for (const Cas& c : cas) {
       SCOPED_TRACE(std::string(langue) + " " + c.fichier.string());
       if (!c.possible) continue;
+      // The failed print took the link away with what it wrote: it is laid again for each language.
+      if (c.fichier == plein) fs::create_symlink("/dev/full", plein);
       const test::ServicesDeTest services{std::string(langue)};
       test::FauxDialogues dialogues;
       Printer().ForcerSortiePdf(300);
