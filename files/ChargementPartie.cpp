@@ -173,10 +173,33 @@ void Persistence::StockerBloc(const BlocEntrepriseAnnee& bloc, int e, int a) {
   if (bloc.sousTraitanceLue) StockerSousTraitance(e, a, bloc.vendeurs, bloc.achats, bloc.prix);
 }
 
+namespace {
+
+// A saved game holds no decision the engine cannot compute from (DecisionCalculable): the file is
+// refused, naming the firm, the field and the value.
+void BornerDecision(int e, float valeur, std::string_view champ) {
+  if (!DecisionCalculable(valeur))
+    throw FichierRefuse(TexteDecisionHorsBornes(e, std::string(champ), valeur, true));
+}
+
+void BornerSousTraitance(int e, const std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& achats,
+                         const std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& prix) {
+  for (const auto& ligne : achats)
+    for (float q : ligne) BornerDecision(e, q, "quantit\u00e9 sous-trait\u00e9e");
+  for (const auto& ligne : prix)
+    for (float p : ligne) BornerDecision(e, p, "prix de sous-traitance");
+}
+
+}  // namespace
+
 bool Persistence::LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, bool partiel) {
   BlocEntrepriseAnnee bloc;
   if (!LireBloc(flux, bloc)) return false;
-  if (!partiel) StockerBloc(bloc, e, a);
+  if (partiel) return true;
+  for (int i = 0; i < VariablesFeuilleOrdre.Nombre(); ++i)
+    BornerDecision(e, bloc.ordres[static_cast<std::size_t>(i)], VariablesFeuilleOrdre[i].libelle);
+  if (bloc.sousTraitanceLue) BornerSousTraitance(e, bloc.achats, bloc.prix);
+  StockerBloc(bloc, e, a);
   return true;
 }
 
@@ -184,7 +207,9 @@ bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool parti
   int vendeurs = 0;
   std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX> achats{}, prix{};
   if (!LirePartieSousTraitance(flux, vendeurs, achats, prix)) return false;
-  if (!partiel) StockerSousTraitance(i, a, vendeurs, achats, prix);
+  if (partiel) return true;
+  BornerSousTraitance(i, achats, prix);
+  StockerSousTraitance(i, a, vendeurs, achats, prix);
   return true;
 }
 
@@ -193,6 +218,7 @@ bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool parti
 void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
   constexpr std::size_t N = stn::PARAMETRES_FICHIER.size();
   std::array<ValeurParametre, N> valeurs;
+  std::array<bool, N> lus{};
   for (std::size_t k = 0; k < N; ++k) {
     const stn::ParametreFichier& p = stn::PARAMETRES_FICHIER[k];
     valeurs[k].reel = static_cast<float>(p.defaut);
@@ -238,8 +264,42 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
         break;
     }
     Verifier(flux, std::string(tag));
+    lus[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())] = true;
   }
   finSurDemande = tag != stn::TAG_FIN_VARIABLES;
+
+  // A value the parameter editor could not give is refused with its tag: the engine would compute
+  // every year from it.
+  if (ModuleParametrage != 0)
+    for (std::size_t k = 0; k < N; ++k) {
+      const stn::ParametreFichier& p = stn::PARAMETRES_FICHIER[k];
+      if (!lus[k] || p.saisie == Saisie::Aucune || p.saisie == Saisie::Texte) continue;
+      const ValeurParametre& v = valeurs[k];
+      double valeur = 0.0;
+      switch (p.forme) {
+        case stn::Forme::Reel:
+        case stn::Forme::ReelEntier:
+          valeur = v.reel;
+          break;
+        case stn::Forme::Double:
+          valeur = v.reelDouble;
+          break;
+        case stn::Forme::Entier:
+          valeur = v.entier;
+          break;
+        case stn::Forme::OuiNon:
+        case stn::Forme::Texte:
+          continue;
+      }
+      const auto borne = [](double b) {
+        return std::isinf(b) ? std::string(b < 0 ? "-INF" : "INF") : FormaterReel(b);
+      };
+      if (!(valeur >= p.min && valeur <= p.max))
+        throw FichierRefuse(
+            TexteFichier("Fichier_HorsLimites",
+                         {std::string(p.tag), std::isfinite(valeur) ? FormaterReel(valeur) : borne(valeur),
+                          borne(p.min), borne(p.max)}));
+    }
 
   if (ModuleParametrage != 0) {
     for (std::size_t k = 0; k < N; ++k) {
@@ -420,6 +480,10 @@ void ChargerCourbes(std::istream& flux, bool finSurDemande) {
     if (c > 0) LireLigne(flux);
     for (int i = 0; i < courbe.nombre; ++i) {
       const float valeur = LireReel(flux);
+      // The curve editor drags no point below 0; the engine computes every year from these.
+      if (ModuleParametrage != 0 && !flux.fail() && !(valeur >= 0.0f && std::isfinite(valeur)))
+        throw FichierRefuse(
+            TexteFichier("Fichier_HorsLimites", {std::string(courbe.tag), FormaterReel(valeur), "0", "INF"}));
       if (ModuleParametrage != 0) courbe.valeur(i) = valeur;
     }
     Verifier(flux, std::string(courbe.tag));

@@ -49,8 +49,11 @@ std::int32_t LireEntierChamp(std::string_view texte) {
 }
 
 PlageChamp PlageChampNombre(bool signe, int decimales) {
-  return {signe ? std::int64_t{std::numeric_limits<std::int32_t>::min()} : 0,
-          std::int64_t{std::numeric_limits<std::int32_t>::max()}, decimales};
+  // The bounds every road into the game holds a decision to, a file's or the site's as the form's.
+  static_assert(DECISION_MINIMUM_SIGNE == std::numeric_limits<std::int32_t>::min() &&
+                DECISION_MAXIMUM == std::numeric_limits<std::int32_t>::max());
+  return {signe ? static_cast<std::int64_t>(DECISION_MINIMUM_SIGNE) : 0,
+          static_cast<std::int64_t>(DECISION_MAXIMUM), decimales};
 }
 
 int LongueurMaxChamp(const PlageChamp& plage) {

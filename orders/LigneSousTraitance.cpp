@@ -244,6 +244,16 @@ bool SousTraitanceOrdre::ChampsLisibles() const {
 }
 
 bool SousTraitanceOrdre::NonEcrites() const {
+  // A typed text that does not read as a number would be written as 0 and then seen as nothing new:
+  // it still differs from what the tables hold, and Escape must not drop it in silence.
+  for (int produit = 0; produit < 3; ++produit) {
+    if (!existe[produit]) continue;
+    for (const auto& ligne : lignes[produit]) {
+      if (!ligne->Complete()) continue;
+      if (ligne->QuantiteTapee() && !LireChampBorne(ligne->TexteQuantite(), PlageQuantite())) return true;
+      if (ligne->PrixTape() && !LireChampBorne(ligne->TextePrix(), PlagePrix())) return true;
+    }
+  }
   return Differentes(TablesEcrites(), Tables());
 }
 

@@ -49,6 +49,7 @@ class Imprimante : public SortieImpression {
   int NumeroPage() const override;
   bool FichierDecline() const override;
   std::string FichierSortie() const override;
+  std::error_code ErreurFichier() const override;
   void DebutCommande(const std::string& nomFichier) override;
   bool FinCommande() override;
 

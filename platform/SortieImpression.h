@@ -7,6 +7,7 @@
 // device's resolution: a page breaks at the same line on every printer.
 
 #include <string>
+#include <system_error>
 
 #include "platform/Canvas.h"
 
@@ -49,6 +50,9 @@ class SortieImpression {
   virtual bool FichierDecline() const { return false; }
   // The PDF file the last document went to; empty when it went to a printer.
   virtual std::string FichierSortie() const { return {}; }
+  // What the system answered when that file could not be created, written, put on the disk or
+  // closed (the file is then gone); no error when it refused nothing.
+  virtual std::error_code ErreurFichier() const { return {}; }
 
   // The documents of one print command, between these two calls, go into one PDF file, asked once
   // under the name given, page after page; a printer takes each as a job of its own. A command

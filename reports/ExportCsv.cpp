@@ -352,18 +352,22 @@ std::string AvecExtensionCsv(const std::string& cheminUtf8) {
   return cheminUtf8 + ".csv";
 }
 
-std::vector<std::string> ExporterResultats(const std::string& cheminUtf8, const OptionsExport& options,
-                                           const GestionnaireMonnaie* monnaie) {
+ResultatExport ExporterResultats(const std::string& cheminUtf8, const OptionsExport& options,
+                                 const GestionnaireMonnaie* monnaie) {
   ExportCsv export_;
   export_.separateur = options.separateur;
   export_.monnaie = monnaie;
   const int a = AnneeCourante;
   const std::string P = AvecExtensionCsv(cheminUtf8);
-  std::vector<std::string> echecs;
+  ResultatExport resultat;
   auto ecrire = [&](const std::string& chemin, const std::function<void(std::ostream&)>& contenu) {
-    if (EcrireEnRemplacant(CheminUtf8(chemin), contenu)) return;
-    LogErreur("CSV export: cannot write " + chemin);
-    echecs.push_back(chemin);
+    ++resultat.fichiers;
+    CauseEchecEcriture cause = CauseEchecEcriture::Aucune;
+    if (EcrireEnRemplacant(CheminUtf8(chemin), contenu, &cause)) return;
+    if (cause == CauseEchecEcriture::Aucune) cause = CauseEchecEcriture::Autre;
+    const std::string message = MessageEchecEcriture(CheminUtf8(chemin), cause);
+    LogErreur("CSV export: " + message);
+    resultat.echecs.push_back({chemin, cause});
   };
 
   // The firms exported, in firm order. With all firms the boxes are not consulted.
@@ -390,19 +394,26 @@ std::vector<std::string> ExporterResultats(const std::string& cheminUtf8, const 
       if (options.variablesInternes) export_.ExporterVariablesInternes(flux, a);
     });
   }
-  return echecs;
+  return resultat;
 }
 
-MessageFinExport MessageExportTermine(const std::vector<std::string>& echecs) {
+MessageFinExport MessageExportTermine(const ResultatExport& resultat) {
+  const std::vector<EchecExport>& echecs = resultat.echecs;
   if (echecs.empty()) return {Msg("Rapports_ExportTermine"), Msg("Rapports_ExportTermine_Title")};
-  // Each file with the cause the system gives for it now; none is claimed where it gives none.
-  std::string liste;
-  for (const std::string& chemin : echecs) {
-    liste += (liste.empty() ? "" : ", ") + chemin;
-    const CauseEchecEcriture cause = SonderEcriture(CheminUtf8(chemin));
-    if (cause != CauseEchecEcriture::Aucune) liste += " (" + TexteCauseEcriture(cause) + ")";
+  // Each file with the cause the system gave when it was written, not one it would give now: a
+  // full disk may well take an empty file.
+  std::string texte;
+  if (echecs.size() == 1) {
+    texte = MessageEchecEcriture(CheminUtf8(echecs[0].chemin), echecs[0].cause);
+  } else {
+    std::string liste;
+    for (const EchecExport& echec : echecs)
+      liste += (liste.empty() ? "" : ", ") + echec.chemin + " (" + TexteCauseEcriture(echec.cause) + ")";
+    texte = Composer(Msg("Rapports_ExportEchec"), {liste});
   }
-  return {Composer(Msg("Rapports_ExportEchec"), {liste}), Msg("Rapports_ExportEchec_Title")};
+  if (resultat.fichiers > static_cast<int>(echecs.size()))
+    texte += " " + Msg("Rapports_ExportAutresFichiers");
+  return {texte, Msg("Rapports_ExportEchec_Title")};
 }
 
 }  // namespace tn

@@ -168,8 +168,8 @@ class WebOrdre : public TablesOrdresWeb {
   void Ecrire(const std::string& texte) const;
   void LireAnnees(const ElementXml& racine, int nombreAnnees);
   // The first decision (index into VARIABLES_ORDRE_WEB) of firm `e`'s fetched sheet of year `annee`
-  // that holds a negative value it may not hold; -1 when none does.
-  int ValeurNegative(int e, int annee) const;
+  // that holds a value outside the order form's bounds (DecisionDansBornes); -1 when none does.
+  int ValeurHorsBornes(int e, int annee) const;
   void MessageImport() const;
   // `variable` is a communication or quality budget of a product the firm's sheet offers at no
   // price.
