@@ -19,6 +19,7 @@
 namespace tn {
 
 class Encombrement;
+class PlaceurEtiquettes;
 
 constexpr int NB_VARIABLES_GRAPHIQUE_MAX = 100;
 constexpr int NB_CRITERES_GRAPHIQUE_MAX = 10;
@@ -238,6 +239,40 @@ class Graphique {
   double Y0() const { return hautGraphe + hauteurGraphe - decalageY; }
   double YV(float v) const { return Y0() - static_cast<double>(v) * echelleY; }
   float Valeur(int f, int a) const;
+  // The label of a year under the horizontal axis.
+  static std::string TexteAnnee(int a);
+
+  // The curves: the geometry of the plot, the x of a year, one series drawn with its circles
+  // (each a mark its value is read against) and a value written beside its point.
+  struct ValeurPoint {
+    double x = 0;
+    double y = 0;
+    float v = 0;
+    int marque = -1;
+  };
+  void GeometrieCourbes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
+  double XAnneeCourbes(int a) const;
+  void TracerSerie(Canvas& canvas, PlaceurEtiquettes& placeur,
+                   const std::array<float, NB_ANNEES_SLOTS>& valeurs, Couleur trait, Couleur cercle, int leve,
+                   std::vector<ValeurPoint>& points);
+  void EcrireValeurPoint(Canvas& canvas, PlaceurEtiquettes& placeur, const ValeurPoint& p);
+
+  // The bars: the left of a year's group, the bars drawn (each a mark its value is read against)
+  // and their values written beyond them.
+  struct ValeurBarre {
+    double centre = 0;
+    double bout = 0;
+    float v = 0;
+    int marque = -1;
+  };
+  struct ValeursBarres {
+    std::vector<ValeurBarre> somme;
+    std::vector<ValeurBarre> firmes;
+    int largeurBarre = 0;
+  };
+  double GaucheAnneeBarres(int a) const;
+  ValeursBarres PoserBarres(Canvas& canvas, PlaceurEtiquettes& placeur);
+  void EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, const ValeursBarres& valeurs);
 };
 
 // Print factors: the page's size over the window's, at least 1 each.

@@ -151,6 +151,28 @@ class Nuage {
   void Texte(Canvas& canvas, double x, double y, const std::string& texte) const;
   double PositionX(float valeur) const;
   double PositionY(float valeur) const;
+  // The ranges of the two axes, widened to their graduations' steps.
+  struct Bornes {
+    float xMin = 0.0f;
+    float xMax = 0.0f;
+    float yMin = 0.0f;
+    float yMax = 0.0f;
+    float pasX = 0.0f;
+    float pasY = 0.0f;
+    int decimalesX = 0;
+    int decimalesY = 0;
+  };
+  Bornes CalculerBornes() const;
+  // The grid, the graduations' values and their ticks.
+  void DessinerGraduations(Canvas& canvas, const Bornes& bornes);
+  // A legend written at its place, in logical units.
+  struct TextePlace {
+    double x;
+    double y;
+    std::string texte;
+  };
+  // The points and their years, which keep clear of the legends.
+  void DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<TextePlace>& legendes);
 
   const TableauEntrepriseAnnee* tableX = nullptr;
   const TableauEntrepriseAnnee* tableY = nullptr;
