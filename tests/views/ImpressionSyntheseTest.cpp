@@ -231,14 +231,12 @@ TEST_F(ImpressionSyntheseTest, PricesInAnotherDisplayCurrencyKeepTwoDecimalsInTh
     const char* publicite;
     const char* prixNul;
   };
-  // Prices 12.34 and 10, their mean 11.17; nobody sells B.
+  // Prices 12.34 and 10, their mean 11.17, printed with one decimal as the window shows it; nobody
+  // sells B.
   const Cas cas[] = {
-      {"00", 0, "12", "11", "46", "0"},
-      {"01", 0, "12", "11", "46", "0"},
-      {"00", 1.3f, "16,04", "14,52", "59", "0,00"},
-      {"01", 1.3f, "16.04", "14.52", "59", "0.00"},
-      {"00", 2, "24,68", "22,34", "91", "0,00"},
-      {"01", 2, "24.68", "22.34", "91", "0.00"},
+      {"00", 0, "12", "11,2", "46", "0"},           {"01", 0, "12", "11.2", "46", "0"},
+      {"00", 1.3f, "16,04", "14,52", "59", "0,00"}, {"01", 1.3f, "16.04", "14.52", "59", "0.00"},
+      {"00", 2, "24,68", "22,34", "91", "0,00"},    {"01", 2, "24.68", "22.34", "91", "0.00"},
   };
   GestionnaireMonnaie& monnaies = services.monnaies;
   const std::string reference = monnaies.GetNom(monnaies.GetMonnaieReference());
