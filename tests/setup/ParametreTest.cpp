@@ -389,12 +389,20 @@ TEST_F(AppliquerTest, UnchangedFieldsKeepFractionalValues) {
   EXPECT_EQ(CAPITAL_INITIAL, 1234.5f) << "a second apply too";
 }
 
-TEST_F(AppliquerTest, AnUncappedResearchBudgetBecomesTheDefaultBudget) {
+// The editor offers the default budget for a game without a cap: applied as offered, the game keeps
+// no cap and nothing is named as changed; edited, the budget typed is the cap.
+TEST_F(AppliquerTest, AnUncappedResearchBudgetIsCappedOnlyWhenTheOfferedBudgetIsEdited) {
   MontantRDMaxAnnuel = -1;
   NombreProduits = 3;
   Parametre p = Editeur();
+  EXPECT_EQ(p.Texte("EditMontantRDMaxAnnuel"), "1500");
   ASSERT_TRUE(Appliquer(p, {}));
-  EXPECT_EQ(MontantRDMaxAnnuel, 1500);
+  EXPECT_EQ(MontantRDMaxAnnuel, -1);
+  EXPECT_TRUE(p.NomsModifies().empty());
+
+  p.DefinirTexte("EditMontantRDMaxAnnuel", "1200");
+  ASSERT_TRUE(Appliquer(p, {}));
+  EXPECT_EQ(MontantRDMaxAnnuel, 1200);
 }
 
 TEST_F(AppliquerTest, TextsLoseControlCharactersAndAreCutAtTheirCapacity) {
