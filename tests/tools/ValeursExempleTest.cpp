@@ -369,9 +369,10 @@ TEST(DocumentsInstalles, HoldEveryHeadingOfTheirSourcesInOrder) {
     const QString premiere = PremierePage(QString::fromStdString(pdf.string()));
     int niveauxUn = 0;
     for (std::string ligne; std::getline(lignes, ligne);) {
-      if (ligne.starts_with("# ") && ++niveauxUn <= 2 && ligne.find_first_of("{:;?!") == std::string::npos)
+      if (ligne.starts_with("# ") && ++niveauxUn <= 2 && ligne.find_first_of("{:;?!") == std::string::npos) {
         EXPECT_TRUE(premiere.contains(QString::fromStdString(ligne.substr(2)).simplified()))
             << ligne << " not on the first page: " << premiere.toStdString();
+      }
       if (!ligne.starts_with('#') || ligne.find_first_of("{:;?!") != std::string::npos) continue;
       const QString titre = QString::fromStdString(ligne.substr(ligne.find(' ') + 1)).simplified();
       const qsizetype trouve = texte.indexOf(titre, position);
