@@ -484,20 +484,17 @@ TEST_F(AppliquerTest, NamesTheParametersAndCurvesThatChanged) {
   EXPECT_EQ(p.NomsModifies(), attendus);
 }
 
-// An apply of the values as the editor showed them changes nothing, save a research budget without
-// a cap: the editor offers the default budget, which the apply sets.
-TEST_F(AppliquerTest, AnApplyOfTheValuesShownNamesOnlyAnUncappedResearchBudget) {
-  struct Cas {
-    double budget;
-    std::vector<std::string> noms;
-  };
-  for (const Cas& c : {Cas{800, {}}, Cas{-1, {"Budget annuel de recherche permis"}}}) {
-    SCOPED_TRACE(c.budget);
+// An apply of the values as the editor showed them changes and names nothing, a research budget
+// without a cap included: the default budget the editor offers it is only set when edited.
+TEST_F(AppliquerTest, AnApplyOfTheValuesShownNamesNothing) {
+  for (const double budget : {800.0, -1.0}) {
+    SCOPED_TRACE(budget);
     NouvellePartie();
-    MontantRDMaxAnnuel = c.budget;
+    MontantRDMaxAnnuel = budget;
     Parametre p = Editeur();
     ASSERT_TRUE(Appliquer(p, {}));
-    EXPECT_EQ(p.NomsModifies(), c.noms);
+    EXPECT_TRUE(p.NomsModifies().empty());
+    EXPECT_EQ(MontantRDMaxAnnuel, budget);
   }
 }
 
