@@ -142,11 +142,10 @@ void SousTraitanceOrdre::Construire() {
         const float quantite = (*kQuantites[produit])[b][s][a];
         if (!(quantite > 0.0f)) continue;
         const float prix = (*kPrix[produit])[b][s][a];
-        const float montre = monnaie.VersMonnaieCourante(prix);
         LigneSousTraitance* ligne =
             Ajouter(produit, b, s, FormaterGeneral(quantite),
-                    monnaie.AutreMonnaieAffichee() ? FormaterPrixConverti(montre, SeparateurDecimal(), false)
-                                                   : FormaterMontant(montre));
+                    monnaie.TextePrix(prix, SeparateurDecimal(), false,
+                                      [](long double v) { return FormaterMontant(static_cast<float>(v)); }));
         if (ligne == nullptr) continue;
         ligne->DefinirValeursChargees(quantite, prix);
         montree[produit][b][s] = true;

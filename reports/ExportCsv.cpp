@@ -100,6 +100,16 @@ std::string TexteDeChamp(const std::string& texte) {
   return cp1252::DepuisUtf8(sortie);
 }
 
+// A heading made of several texts: a text of the catalogue that ends with a blank ("Stocks ")
+// would leave two between it and the next.
+std::string UnSeulBlanc(const std::string& libelle) {
+  std::string sortie;
+  sortie.reserve(libelle.size());
+  for (char ch : libelle)
+    if (ch != ' ' || sortie.empty() || sortie.back() != ' ') sortie += ch;
+  return sortie;
+}
+
 }  // namespace
 
 std::vector<ColonneExport> ColonnesExport(int a) {
@@ -107,10 +117,10 @@ std::vector<ColonneExport> ColonnesExport(int a) {
   std::vector<ColonneExport> c;
   c.reserve(NB_COLONNES_EXPORT);
   auto nombre = [&c](std::string libelle, G genre, bool conversion, std::function<double(int)> valeur) {
-    c.push_back({std::move(libelle), genre, conversion, std::move(valeur), {}});
+    c.push_back({UnSeulBlanc(libelle), genre, conversion, std::move(valeur), {}});
   };
   auto texte = [&c](std::string libelle, std::function<std::string(int)> valeur) {
-    c.push_back({std::move(libelle), G::Texte, false, {}, std::move(valeur)});
+    c.push_back({UnSeulBlanc(libelle), G::Texte, false, {}, std::move(valeur)});
   };
   auto montant = [&](std::string libelle, TableauEntrepriseAnnee& tableau) {
     nombre(std::move(libelle), G::Entier, true, [&tableau, a](int e) { return tableau[e][a]; });
@@ -261,21 +271,25 @@ std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise)
   if (colonne.genre == GenreTexte::Texte) return colonne.texte(entreprise);
   const double brut = colonne.nombre(entreprise);
   if (colonne.genre == GenreTexte::Numero) return std::to_string(static_cast<long long>(brut));
-  float valeur = static_cast<float>(brut);
-  if (colonne.conversion && monnaie != nullptr) valeur = monnaie->VersMonnaieCourante(valeur);
+  const float stocke = static_cast<float>(brut);
+  const auto general = [](long double v) {
+    return TexteGeneral(static_cast<double>(static_cast<float>(v)), SeparateurDecimalRegional());
+  };
+  // A price, or an amount the general form would write with every digit of its float, converted
+  // into another display currency reads as a converted price: two decimals, as the pages round it.
+  if (colonne.conversion && monnaie != nullptr &&
+      (colonne.genre == GenreTexte::Prix || colonne.genre == GenreTexte::General))
+    return monnaie->TextePrix(stocke, SeparateurDecimalRegional(), false, general);
+  const float valeur =
+      colonne.conversion && monnaie != nullptr ? monnaie->VersMonnaieCourante(stocke) : stocke;
   switch (colonne.genre) {
     case GenreTexte::UneDecimale:
       return TexteReel(valeur, 1, SeparateurDecimalRegional());
     case GenreTexte::DeuxDecimales:
       return TexteReel(valeur, 2, SeparateurDecimalRegional());
     case GenreTexte::General:
-      return TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional());
     case GenreTexte::Prix:
-      return TextePrixPage(valeur,
-                           colonne.conversion && monnaie != nullptr && monnaie->AutreMonnaieAffichee(),
-                           SeparateurDecimalRegional(), false, [&](long double) {
-                             return TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional());
-                           });
+      return general(valeur);
     default:
       return Rapport::TexteEntier(valeur);
   }

@@ -146,6 +146,8 @@ std::string TexteDecimal(double v, int decimales) {
 }
 
 std::string TexteValeurGraphique(float v) {
+  // A nought reads "0": among the whole amounts of a money chart "0.00" would look like a ratio.
+  if (v == 0.0f) return "0";
   return TexteDecimal(v, v > -10 && v < 10 ? 2 : 0);
 }
 

@@ -87,7 +87,8 @@ TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFen
     float v = entree == -1 ? 0.0f : c.DonneesCritere(entree)[i][A];
     if (complement) v = Stocker(100.0L - X(v));
     if (montant) v = monnaies.VersMonnaieCourante(v);
-    t.cellules[I(i + 1)][I(n + 1)] = " " + TexteReel(v, 3);
+    // An amount reads whole, as the reports write it; a ratio keeps three decimals.
+    t.cellules[I(i + 1)][I(n + 1)] = " " + TexteReel(v, montant ? 0 : 3);
     t.cellules[I(i + 1)][I(n + 3)] = "  " + std::to_string(rang);
   }
   return t;

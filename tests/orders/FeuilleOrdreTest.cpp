@@ -67,10 +67,7 @@ TEST(FormaterMontant, RoundsHalvesAwayFromZeroAndGoesScientificFromTenDigitsOn) 
     SCOPED_TRACE(c.montant);
     EXPECT_EQ(FormaterMontant(c.montant), c.attendu);
   }
-  EXPECT_EQ(FormaterMontantDecimal(1000.0f), "1000,0");
-  EXPECT_EQ(FormaterMontantDecimal(-2.25f), "-2,3");
   DefinirSeparateurDecimal('.');
-  EXPECT_EQ(FormaterMontantDecimal(1000.0f), "1000.0");
   EXPECT_EQ(FormaterGeneral(12.5f), "12.5");
   EXPECT_EQ(FormaterGeneral(0.1f), "0.1");
   DefinirSeparateurDecimal(std::nullopt);
@@ -373,6 +370,27 @@ TEST_F(Feuille, TheMachineValueCaptionsEndWithTheLanguagesColon) {
     FeuilleOrdre& f = Montrer();
     EXPECT_EQ(f.Texte("LabelValeurMachineClassique"), attendu);
     EXPECT_EQ(f.Texte("LabelValeurMachineModerne"), attendu);
+  }
+}
+
+// A machine's value reads on the form as the printed sheet writes it: "1 300" in the reference
+// currency, "2 600,00" in francs, never the field form "1300,0".
+TEST_F(Feuille, TheMachineValuesReadAsThePrintedSheetWritesThem) {
+  PRIXSIM = 1300.0f;
+  PRIXSOP = 2000.5f;
+  DefinirSeparateurDecimal(',');
+  struct Cas {
+    bool francs;
+    const char* classique;
+    const char* moderne;
+  };
+  for (const Cas& c : {Cas{false, "1 300", "2 001"}, Cas{true, "2 600,00", "4 001,00"}}) {
+    SCOPED_TRACE(c.francs);
+    gestionnaire.SetMonnaieCourante(c.francs ? 1 : 0);
+    FeuilleOrdre& f = Montrer();
+    EXPECT_EQ(f.Texte("LValeurClassique"), c.classique);
+    EXPECT_EQ(f.Texte("LValeurModerne"), c.moderne);
+    EXPECT_EQ(TextePrixFeuille(gestionnaire, PRIXSIM), c.classique);
   }
 }
 

@@ -274,6 +274,31 @@ TEST_F(ExportCsvTest, DisplayCurrencyChangesExactlyTheConvertedColumns) {
   EXPECT_GT(changees, 30);
 }
 
+// Converted into another display currency, an amount the general form writes and a price read as
+// the pages write converted prices, with two decimals: 422.3 at two for one is 844.6 in a float,
+// which the general form would write "844.599975585938".
+TEST_F(ExportCsvTest, ConvertedGeneralAmountsAndPricesReadWithTwoDecimals) {
+  const std::vector<ColonneExport> colonnes = ColonnesExport(AnneeCourante);
+  int recherche = -1;
+  for (std::size_t n = 0; n < colonnes.size(); ++n)
+    if (colonnes[n].libelle.starts_with("Effort cumul")) recherche = static_cast<int>(n) + 1;
+  ASSERT_NE(recherche, -1);
+  BUDGETRECHERCHECUMULE[0][3] = 422.3f;
+  PVA[0][3] = 12.3f;
+  EXPECT_EQ(Valeur(recherche), "422.299987792969") << "the reference currency keeps the general form";
+  AfficherEnMonnaieDouble();
+  export_.monnaie = &double_;
+  EXPECT_EQ(Valeur(recherche), "844.60");
+  EXPECT_EQ(Valeur(3), "24.60");
+}
+
+// A heading joins texts of the catalogue, some ending with a blank ("Stocks "): never two blanks.
+TEST_F(ExportCsvTest, NoHeadingHoldsTwoBlanksInARow) {
+  const Lignes entete = LireCsv(Ligne(ENTETE_EXPORT));
+  ASSERT_EQ(entete.size(), 1u);
+  for (const std::string& champ : entete[0]) EXPECT_EQ(champ.find("  "), std::string::npos) << champ;
+}
+
 TEST_F(ExportCsvTest, FirmNameWithQuoteAccentAndLineBreakComesBackWhole) {
   NomEntreprise[0] = "Les \"Rapides\" é\r\nfin";
   CHARGEEXCEPTIONNELLEDESCRIPTION[0][3][0] = "a,b";

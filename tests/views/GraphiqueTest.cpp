@@ -165,6 +165,8 @@ TEST_F(GraphiqueTest, ValueLabelsTakeTwoDecimalsBelowTenOnly) {
   EXPECT_EQ(TexteValeurGraphique(10.0f), "10");
   EXPECT_EQ(TexteValeurGraphique(-10.0f), "-10");
   EXPECT_EQ(TexteValeurGraphique(-9.5f), "-9.50");
+  EXPECT_EQ(TexteValeurGraphique(0.0f), "0") << "a nought among whole amounts";
+  EXPECT_EQ(TexteValeurGraphique(0.004f), "0.00");
   EXPECT_EQ(TexteDecimal(0.125, 2), "0.13") << "halves away from zero";
   DefinirSeparateurDecimal(',');
   EXPECT_EQ(TexteValeurGraphique(2.5f), "2,50");

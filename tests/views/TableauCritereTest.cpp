@@ -125,7 +125,7 @@ TEST_F(TableauCritereTest, ComplementedCriteriaShowTheirUncomplementedValue) {
     const char* attendu;
   };
   for (const Cas& cas : {Cas{kStocks, &StocksSurVentesComplement, " 70,000"},
-                         Cas{kAutonomie, &AutonomieFinanciere, " 70,000"}, Cas{kCA, &CA, " 30,000"}}) {
+                         Cas{kAutonomie, &AutonomieFinanciere, " 70,000"}, Cas{kCA, &CA, " 30"}}) {
     SCOPED_TRACE(cas.numero);
     (*cas.table)[0][2] = 30.0f;
     const TableauCritere t = RemplirTableauCritere(Avec(0, cas.numero, 1, {{0}, {0}}), 0, kHauteurFenetre);
@@ -153,7 +153,7 @@ TEST_F(TableauCritereTest, AnAmountShowsItsValueInTheDisplayCurrencyAndNamesIt) 
     const char* valeur;
     bool unite;
   };
-  for (const Cas& c : {Cas{kCA, " 11562,000", true}, Cas{1, " 12,000", false}}) {
+  for (const Cas& c : {Cas{kCA, " 11562", true}, Cas{1, " 12,000", false}}) {
     SCOPED_TRACE(c.numero);
     const TableauCritere t = RemplirTableauCritere(Avec(0, c.numero, 1, {{0}, {0}}), 0, kHauteurFenetre);
     EXPECT_EQ(t.Cellule(2, 1), c.valeur);
