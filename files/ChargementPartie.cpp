@@ -338,6 +338,7 @@ namespace {
 struct ChampsEntete {
   std::string premiereLigne;
   std::optional<std::int32_t> webId;
+  std::optional<std::int32_t> tourResultatsWeb;
   std::array<std::optional<std::string>, 9> description;
   std::optional<std::string> scenario;
   bool scenarioAvecToutesLesEntreprises = false;
@@ -365,6 +366,9 @@ ChampsEntete LireChampsEntete(std::istream& flux) {
     if (ligne == stn::TAG_WEB_ID_PARTIE) {
       const std::int32_t valeur = LireEntier(flux);
       if (!flux.fail()) champs.webId = valeur;
+    } else if (ligne == stn::TAG_TOUR_RESULTATS_WEB) {
+      const std::int32_t valeur = LireEntier(flux);
+      if (!flux.fail()) champs.tourResultatsWeb = valeur;
     } else if (ligne == stn::TAG_DESCRIPTION) {
       champs.description[0] = LireLigne(flux);
     } else if (numero != stn::TAGS_DESCRIPTION.end()) {
@@ -412,7 +416,13 @@ constexpr int ANNEE_INITIALE_MAX = 9999;
 
 // The header of a game being loaded, into the game-file object and the scenario name; the web
 // identifier it names is returned, taken only once the whole file is read.
-std::optional<std::int32_t> ChargerEntete(std::istream& flux, Persistence& p) {
+// What the header says of the game's web identity: its identifier and the turn whose results it sent.
+struct IdentiteWebEntete {
+  std::optional<std::int32_t> webId;
+  std::optional<std::int32_t> tourResultatsWeb;
+};
+
+IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
   const ChampsEntete champs = LireChampsEntete(flux);
   p.FichierB2B = champs.premiereLigne == stn::PREMIERE_LIGNE_B2B;
   // A file the system cannot read is no file of another version.
@@ -426,7 +436,7 @@ std::optional<std::int32_t> ChargerEntete(std::istream& flux, Persistence& p) {
     if (champs.description[k]) p.description[k] = *champs.description[k];
   if (champs.scenario) scenario = *champs.scenario;
   p.scenarioAvecToutesLesEntreprises = champs.scenarioAvecToutesLesEntreprises;
-  return champs.webId;
+  return {champs.webId, champs.tourResultatsWeb};
 }
 
 // The dimensions and the saved years, checked before anything is read by them.
@@ -591,7 +601,8 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
 
   try {
     scenarioAvecToutesLesEntreprises = false;
-    const std::optional<std::int32_t> webIdEntete = ChargerEntete(flux, *this);
+    const IdentiteWebEntete identiteWeb = ChargerEntete(flux, *this);
+    const std::optional<std::int32_t>& webIdEntete = identiteWeb.webId;
     std::array<std::int32_t, NB_ANNEES_SLOTS> sauvegardees{};
     const Dimensions d = ChargerDimensions(flux, sauvegardees);
     ChargerNoms(flux, d);
@@ -608,6 +619,8 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
     NombreAnnees = d.annees;
     AnneeCourante = d.courante;
     if (webIdEntete && *webIdEntete != -1) webIdPartie = *webIdEntete;
+    // Only the game's own file says what this game sent; another game's parts say nothing of it.
+    if (!partiel) TourResultatsWeb = identiteWeb.tourResultatsWeb.value_or(-1);
     AnneeInitiale = d.initiale;
     for (int a = 0; a <= d.annees; ++a) OrdresEnregistres[a] = sauvegardees[a];
     CopierCourbesFichierVersTravail();

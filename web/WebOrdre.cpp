@@ -179,10 +179,11 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
   const int entreprises = std::clamp<int>(NombreEntreprises, 0, NB_ENTREPRISES_MAX);
   for (int e = 0; e < entreprises; ++e) {
     const bool choisie = toutesEquipes || (cochee && cochee(e));
-    if (choisie && webFeuilleSaisie[e][annee] == 1.0f) {
+    if (webFeuilleSaisie[e][annee] == 1.0f) {
       // A value the order form could not hold (a negative quantity, price, budget or count, or a
       // size the engine cannot compute from) is refused with the team's whole sheet, as a team
-      // order file holding one is.
+      // order file holding one is. Every refused sheet of the year is named, ticked or not (the
+      // display never ticks one).
       if (const int negative = ValeurHorsBornes(e, annee); negative >= 0) {
         const RefusOrdreWeb refus{e, negative, (this->*VARIABLES_ORDRE_WEB[negative].tableWeb)[e][annee]};
         Refus.push_back(refus);
@@ -190,12 +191,17 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
         LogErreur(TexteRefus(refus));
         continue;
       }
+      if (!choisie) continue;
       Ecrire("-----IMPORT entreprise  : " + EntierWeb(e));
       bool modifiee = false;
       for (const int i : ORDRE_IMPORT_WEB) {
         const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
         float& jeu = (*variable.table)[e][annee];
         const float saisie = (this->*variable.tableWeb)[e][annee];
+        // A value the site holds as the game stores it is no new order, whatever the limits allow
+        // today (the year before computed again, an older file): a decided year is compared as it
+        // was decided, and the limits apply only to what enters the game.
+        if (jeu == saisie) continue;
         // The order form would bring the value to its limits: the game keeps what the form keeps.
         const ValeurRetenue retenue = PlafonnerFinancement(*variable.table, e, annee, saisie);
         if (retenue.motif != MotifPlafond::Aucun)

@@ -156,12 +156,9 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
     fenetre.Rafraichir();
   };
   feuille->verrouillerTour = [this](bool verrouiller, int) {
-    WebModule* module = ClientWeb();
-    if (module == nullptr) return;
-    if (verrouiller)
-      VerrouillerAnneeWeb(*module, this);
-    else
-      DeverrouillerAnneeWeb(*module, this);
+    // A service found elsewhere gets nothing; the main window reopens the game on its turn once
+    // the form is closed.
+    if (WebModule* module = ClientWeb()) BasculerVerrouTourWeb(*module, this, verrouiller);
   };
   Construire();
   Peindre(this, CouleurInterface);

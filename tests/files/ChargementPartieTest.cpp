@@ -179,9 +179,15 @@ TEST_F(ChargementPartieTest, EveryAcceptedFormLoadsAndRoundTripsThroughTheWriter
          EXPECT_EQ(DelaiPaiementClients[1], kAvant);
          EXPECT_EQ(conjoncture[1], kTexteAvant);
        }},
+      {"partie-web-resultats-envoyes.STN",
+       [] {
+         EXPECT_EQ(webIdPartie, 42);
+         EXPECT_EQ(TourResultatsWeb, 1);
+       }},
       {"partie-webid-en-fin.STN",
        [] {
          EXPECT_EQ(webIdPartie, 15);
+         EXPECT_EQ(TourResultatsWeb, -1);  // a web game's file that does not say its results went out
          EXPECT_EQ(DelaiPaiementClients[1], 60.0f);
          EXPECT_EQ(DelaiPaiementFournisseurs[1], 90.0f);
          EXPECT_EQ(conjoncture[1], "Reprise lente");
@@ -193,6 +199,7 @@ TEST_F(ChargementPartieTest, EveryAcceptedFormLoadsAndRoundTripsThroughTheWriter
     P().description[0] = kTexteAvant;
     scenario = kTexteAvant;
     webIdPartie = 7;
+    TourResultatsWeb = 3;
     for (int e = 0; e < 2; ++e)
       for (int a = 0; a < 2; ++a) {
         for (int k = 0; k < NB_EXCEPTIONNELS; ++k)

@@ -41,7 +41,7 @@ TEST_F(GameFixture, EveryStateFramesOnlyACommandThatIsOnAndTheLastYearHasNoNextY
           m.ParametresModifies = (drapeaux & 4) != 0;
           m.PersonnalisationModifiee = (drapeaux & 8) != 0;
           TourWebVerrouille = (drapeaux & 16) != 0 ? 1 : 0;
-          m.ResultatsWebEnvoyes = (drapeaux & 32) != 0;
+          TourResultatsWeb = (drapeaux & 32) != 0 ? tour : -1;
           m.tourDesEchanges = tour;
           m.DeriverActions();
           vus.insert(m.Etat());

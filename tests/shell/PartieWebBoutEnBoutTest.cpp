@@ -90,7 +90,7 @@ TEST_F(PartieWebBoutEnBoutTest, AWebGameFromConversionToReload) {
 
   // Back to the previous turn on the service: turn 3 is open to the teams again.
   dialogues.Repondre({Reponse::Oui});
-  ASSERT_TRUE(RevenirTourWebPrecedent(*module, &fenetre));
+  ASSERT_EQ(RevenirTourWebPrecedent(*module, &fenetre), IssueCommandeWeb::Faite);
   EXPECT_EQ(serveur.partieWeb.tour, 3);
   EXPECT_FALSE(serveur.partieWeb.verrou);
   EXPECT_EQ(TourWeb, 3);
