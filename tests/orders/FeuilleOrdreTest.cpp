@@ -162,10 +162,10 @@ TEST_F(Feuille, AmountsAreShownInTheDisplayCurrencyAndTypedAmountsStoredInTheRef
   EXPECT_EQ(PrimeAnnuelleSaisie[0][3], 50.0f);  // not typed: kept
 }
 
-// A price in another display currency used to read as a whole number on the form (7.68 showed 8)
-// and retyping what was shown stored another price. It reads as on the printed sheet, a price
-// shown and not retyped is kept exactly, and a typed one is brought back to the reference amount
-// with the fewest decimals that shows again as typed.
+// A price in another display currency reads on the form as on the printed sheet, with its decimals
+// (7.68, not 8), so that retyping what is shown stores the same price: a price shown and not retyped
+// is kept exactly, and a typed one is brought back to the reference amount with the fewest decimals
+// that shows again as typed.
 TEST_F(Feuille, AConvertedPriceReadsWithTwoDecimalsAndComesBackAsTheReferencePriceMeant) {
   struct Cas {
     const char* nom;
@@ -211,7 +211,7 @@ TEST_F(Feuille, AConvertedPriceReadsWithTwoDecimalsAndComesBackAsTheReferencePri
 }
 
 // Stored without the checks (before an import of order files), a text that does not read leaves
-// the table's value: it used to store 0, a number no one typed.
+// the table's value: it never stores 0, a number no one typed.
 TEST_F(Feuille, UnreadableTypedTextsLeaveTheTableValue) {
   for (const char* texte : {"", "12,5", "1 000", "12 "}) {
     SCOPED_TRACE(texte);

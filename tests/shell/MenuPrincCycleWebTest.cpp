@@ -5,6 +5,7 @@
 // through the real HTTP client to the in-process test service.
 
 #include <filesystem>
+#include <ostream>
 #include <utility>
 
 #include "model/Engine.h"
@@ -45,6 +46,16 @@ struct CasCycleWeb {
   int anneeReprise = 0;
   bool suivanteReprise = false;
 };
+
+// A failing case prints its name and where it starts, not the bytes of the structure.
+void PrintTo(const CasCycleWeb& c, std::ostream* os) {
+  static const char* const departs[] = {"TourVerrouille", "TourOuvertDecide", "TourEnSaisie",
+                                        "TourSuivantOuvert", "Annee3Decidee"};
+  static const char* const commandes[] = {"AnneeSuivante", "Enregistrer", "PrecedentePuisSuivante"};
+  *os << c.nom << " (" << departs[static_cast<int>(c.depart)] << ", "
+      << commandes[static_cast<int>(c.commande)] << ", failing page: " << (*c.panne ? c.panne : "none")
+      << ")";
+}
 
 class MenuPrincCycleWebTest : public test::PartieWebDeTest,
                               public ::testing::WithParamInterface<CasCycleWeb> {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <ostream>
 #include <set>
 
 #include "model/Defaults.h"
@@ -74,6 +75,13 @@ struct CasVisibilite {
   // Expected, in the order of the columns below.
   const char* attendu;
 };
+
+// A failing case prints its values, not the bytes of the structure.
+void PrintTo(const CasVisibilite& c, std::ostream* os) {
+  static const char* const parties[] = {"no game", "local game", "web game"};
+  *os << "edition " << c.edition << ", variant " << c.variante << ", " << parties[static_cast<int>(c.partie)]
+      << ", expected " << c.attendu;
+}
 
 // Columns: language menu, studies, web settings, web mark, web sub-menu, convert to web, convert
 // to local, web site menu, sub-contracting sheets, scenario title, documentation menu, notice,

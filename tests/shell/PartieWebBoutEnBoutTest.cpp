@@ -5,6 +5,7 @@
 // each is reported and loses nothing.
 
 #include <filesystem>
+#include <ostream>
 
 #include "shell/Chargement.h"
 #include "tests/shell/PartieWebDeTest.h"
@@ -129,6 +130,11 @@ struct PanneService {
   const char* nom;
   std::function<void(test::ServeurWebTest&, test::PartieWebServie&, ReglagesHttp&)> preparer;
 };
+
+// A failing case prints its name, not the bytes of the structure.
+void PrintTo(const PanneService& p, std::ostream* os) {
+  *os << p.nom;
+}
 
 class PannesSauvegardeTest : public PartieWebBoutEnBoutTest,
                              public ::testing::WithParamInterface<PanneService> {};

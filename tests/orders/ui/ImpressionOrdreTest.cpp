@@ -75,8 +75,8 @@ TEST_F(FenetreImpressionOrdre, OpensOnTheProposedFirmsWhenBothEndsAreGiven) {
   }
 }
 
-// The ranges were read-only with dead arrow keys: they take typed digits, kept within the game's
-// firms and years with the first never past the last, and Up and Down step them.
+// The ranges take the keyboard: typed digits, kept within the game's firms and years with the
+// first never past the last, and Up and Down step them.
 TEST_F(FenetreImpressionOrdre, TheRangesTakeTheKeyboard) {
   TFImpressionOrdre d(nullptr, 1, 1, 0, services.monnaies);
   d.show();

@@ -117,8 +117,8 @@ TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
   }
 }
 
-// "11.5" typed into a price used to become 115 without a word: the field still refuses the
-// separator, and the first refusal tells, under the field, that it takes whole numbers; later ones
+// A whole-number field refuses the decimal separator, so "11.5" typed into a price never becomes
+// 115 in silence: the first refusal tells, under the field, that it takes whole numbers; later ones
 // beep only.
 TEST_F(FenetreOrdre, AWholeNumberFieldSaysOnceThatItTakesNoDecimals) {
   QToolTip::hideText();
@@ -197,7 +197,7 @@ TEST_F(FenetreOrdre, AFirmButtonStoresTheSheetAndShowsTheOther) {
 
 // The sheet is typed by the keyboard alone: the first quantity has the focus at the opening and
 // after every change of firm, by its button, by the firm arrows or by their keys, whether or not the
-// edition offers web games (it used to have none whenever it did).
+// edition offers web games.
 TEST_F(FenetreOrdre, TheFirstQuantityHasTheFocusAtTheOpeningAndAfterEveryChangeOfFirm) {
   for (const int edition : {0, 1}) {
     SCOPED_TRACE(edition ? "an edition with web games" : "an edition without");
@@ -243,8 +243,8 @@ TEST_F(FenetreOrdre, AWebGameFocusesTheFirstFieldTheAnimatorCanType) {
   ModuleWeb = 0;
 }
 
-// Enter confirms a number and moves on in the sheet's order, as Tab does: it used to press
-// "Fin de saisie", which computed the year. The end of entry keeps its button and its own keys,
+// Enter confirms a number and moves on in the sheet's order, as Tab does; it never presses
+// "Fin de saisie", which computes the year. The end of entry keeps its button and its own keys,
 // shown on the button.
 TEST_F(FenetreOrdre, EnterMovesToTheNextFieldAndNeverEndsTheEntry) {
   fenetre->activateWindow();
@@ -303,7 +303,7 @@ TEST_F(FenetreOrdre, TheNextAndPreviousFirmKeysStoreTheSheet) {
   EXPECT_EQ(fenetre->EntreprisePrecedente->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
 }
 
-// Alt and a letter belong to the menus: "250" became "250f" when no menu took the letter.
+// Alt and a letter belong to the menus: "250" stays "250" when no menu takes the letter.
 TEST_F(FenetreOrdre, AltAndALetterNeverTypeIntoANumberField) {
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
@@ -349,8 +349,8 @@ TEST_F(FenetreOrdre, ARefusedSheetKeepsTheFormOpenOnTheFieldToCorrect) {
   EXPECT_EQ(LIC[0][2], 0.0f);
 }
 
-// "Oui, corriger" put the caret after the old value, so "11" typed gave "011": the field's text is
-// selected, as Tab leaves it.
+// "Oui, corriger" selects the field's text, as Tab leaves it, so what is typed next replaces the
+// refused value instead of joining it.
 TEST_F(FenetreOrdre, CorrectingSelectsTheFieldsText) {
   salaireMin = 1000.0f;
   for (int a = 0; a < NombreAnnees; ++a) NOMBREDOUVRIER[0][a] = 10.0f;  // the firm has workers
@@ -371,9 +371,9 @@ TEST_F(FenetreOrdre, CorrectingSelectsTheFieldsText) {
 }
 
 // A number that does not read as one whole number of its field ("1 500" pasted from a French
-// spreadsheet, letters, ten nines, an empty field, a lone sign) used to be stored as 0 without a
-// word. Storing refuses it: one message naming the field and the text, the focus on it, nothing
-// stored, on the sheet, the animator's tab and the contract lines alike.
+// spreadsheet, letters, ten nines, an empty field, a lone sign) is never stored as 0 in silence.
+// Storing refuses it: one message naming the field and the text, the focus on it, nothing stored,
+// on the sheet, the animator's tab and the contract lines alike.
 TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothingIsStored) {
   NomProduitA = "Alpha";
   NomProduitB = "Bravo";
