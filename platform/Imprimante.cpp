@@ -129,6 +129,7 @@ struct Imprimante::Etat {
   // command's later jobs go nowhere without asking again.
   int commandes = 0;
   std::string nomCommande;
+  std::string titreCommande;
   bool fichierCommande = false;
   bool commandePerdue = false;
   bool commandeDeclinee = false;
@@ -242,6 +243,9 @@ struct Imprimante::Etat {
 
   bool Groupe() const { return commandes > 0 && versFichier; }
 
+  // A command's file is named by the command, a document of its own by the document.
+  std::string TitreFichier() const { return commandes > 0 && !titreCommande.empty() ? titreCommande : titre; }
+
   // The file of a document that goes to a file: the one the print set-up named, or the one the
   // user chooses. Empty when he declined it.
   std::string ChoisirFichier(Route route) {
@@ -287,12 +291,12 @@ struct Imprimante::Etat {
       pdf = std::make_unique<QPdfWriter>(QString::fromStdString(fichierPdf));
       pdf->setResolution(resolutionPdf);
       pdf->setPageLayout(MiseEnPagePdf());
-      pdf->setTitle(QString::fromStdString(titre));
+      pdf->setTitle(QString::fromStdString(TitreFichier()));
       pdf->setCreator(QCoreApplication::applicationName());
       device = pdf.get();
     } else {
       if (route == Route::FichierImprimante) systeme->setOutputFileName(QString::fromStdString(fichierPdf));
-      systeme->setDocName(QString::fromStdString(titre));
+      systeme->setDocName(QString::fromStdString(TitreFichier()));
       device = systeme.get();
     }
     Surface(device);
@@ -439,9 +443,10 @@ std::string Imprimante::FichierSortie() const {
   return etat->versFichier ? etat->fichierPdf : std::string();
 }
 
-void Imprimante::DebutCommande(const std::string& nomFichier) {
+void Imprimante::DebutCommande(const std::string& nomFichier, const std::string& titre) {
   if (etat->commandes++ > 0) return;
   etat->nomCommande = nomFichier;
+  etat->titreCommande = titre;
   etat->fichierCommande = false;
   etat->commandePerdue = false;
   etat->commandeDeclinee = false;
@@ -460,6 +465,7 @@ bool Imprimante::FinCommande() {
   etat->fichierCommande = false;
   etat->commandePerdue = false;
   etat->nomCommande.clear();
+  etat->titreCommande.clear();
   return termine;
 }
 
