@@ -231,9 +231,10 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
       candidats.push_back({e.centre - l / 2, haut, e.centre + l / 2, haut + h});
     }
   };
-  // Level beside the bar's end, left of the bar.
-  const auto aGauche = [&](std::vector<Boite>& candidats, const ValeurBarre& e) {
-    const auto [l, h] = mesure(TexteValeurGraphique(e.v), false);
+  // Beside the bar's end, left of the bar, level or upright: the tallest bar's relief can leave no
+  // room above it within the chart, and an upright value fits in the gap before the bar on its left.
+  const auto aGauche = [&](std::vector<Boite>& candidats, const ValeurBarre& e, bool debout) {
+    const auto [l, h] = mesure(TexteValeurGraphique(e.v), debout);
     const double droite = e.centre - bw / 2.0 - kEcartEtiquette;
     const double haut = e.v > 0 ? e.bout : e.bout - h;
     candidats.push_back({droite - l, haut, droite, haut + h});
@@ -249,17 +250,18 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
     }
   };
   // The sum's values first: level at the bar's end where they fit, else upright, else level beside
-  // the end, else level beyond the foot. The firms' values all the one way: level when each fits
-  // over its own bar, upright when the bars are too narrow for that (level otherwise), at the end or
-  // else beyond the foot. A value read as another bar's, nearer to it than to its own, is left out;
+  // the end, else upright beside it, else level beyond the foot. The firms' values all the one way: level
+  // when each fits over its own bar, upright when the bars are too narrow for that (level otherwise), at the
+  // end or else beyond the foot. A value read as another bar's, nearer to it than to its own, is left out;
   // the read-out, the curves and a later first year give it.
   for (const ValeurBarre& e : valeurs.somme) {
-    std::vector<Boite> niveau, debout, gauche, pied;
+    std::vector<Boite> niveau, debout, gauche, gaucheDebout, pied;
     auBout(niveau, e, false, false);
     auBout(debout, e, true, false);
-    aGauche(gauche, e);
+    aGauche(gauche, e, false);
+    aGauche(gaucheDebout, e, true);
     auBout(pied, e, false, true);
-    ecrire(e, {{niveau, false}, {debout, true}, {gauche, false}, {pied, false}});
+    ecrire(e, {{niveau, false}, {debout, true}, {gauche, false}, {gaucheDebout, true}, {pied, false}});
   }
   double largeurValeur = 0;
   for (const ValeurBarre& e : valeurs.firmes)
