@@ -44,6 +44,8 @@ extern int PositionLegende;
 constexpr int LARGEUR_CLIENT_GRAPHIQUE = 892;
 constexpr int HAUTEUR_CLIENT_GRAPHIQUE = 586;
 constexpr int TAILLE_MIN_GRAPHIQUE = 300;
+// The left of the pie's list of years, which stands over the chart right of the pie.
+constexpr int GAUCHE_LISTE_ANNEES = LARGEUR_CLIENT_GRAPHIQUE + 6 - 110;
 
 // Colours of the charts.
 constexpr Couleur COULEUR_FOND_GRAPHIQUE = RVB(230, 230, 255);
@@ -308,8 +310,20 @@ class Graphique {
     double fin = 0;
     int pourcent = 0;
   };
-  void DessineTranche(Canvas& canvas, const PartCamembert& tranche, double rayon);
-  void EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches, double rayon);
+  // The pie's left and top, and its radius.
+  struct DisqueCamembert {
+    double gauche = 0;
+    double haut = 0;
+    double rayon = 0;
+  };
+  // A slice's label: its firm's number and name, then its percentage.
+  std::string NomTranche(const PartCamembert& tranche) const;
+  static std::string PourcentTranche(const PartCamembert& tranche);
+  DisqueCamembert PlacerCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches,
+                                  double rayon) const;
+  void DessineTranche(Canvas& canvas, const PartCamembert& tranche, const DisqueCamembert& disque);
+  void EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches,
+                                 const DisqueCamembert& disque);
   void GeometrieBarres(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
   // A bar's width: a year's room shared by the firms shown and the sum, with a bar's gap.
   int LargeurBarre() const;

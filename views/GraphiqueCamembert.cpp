@@ -22,6 +22,17 @@ std::size_t I(int i) {
   return static_cast<std::size_t>(i);
 }
 
+// 2π as the pie has always taken it.
+constexpr double kDeuxPiCamembert = 6.2831854;
+// Between the pie and its labels: the leader line's bend and the room past its end.
+constexpr double kEcartCamembert = 20;
+constexpr double kBordCamembert = 4;
+
+// Whether a slice's label stands right of the pie: its slice's middle on the right half.
+bool EtiquetteADroite(double debut, double fin) {
+  return std::cos(kDeuxPiCamembert * (debut + (fin - debut) * 0.5)) > 0;
+}
+
 }  // namespace
 
 std::vector<int> PourcentagesEntiers(const std::vector<double>& parts) {
@@ -77,27 +88,27 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
     if (!entrepriseSelectionnee[I(f + 1)] || !(cumul[I(f + 1)] != cumul[I(f)])) continue;
     tranches.push_back({f, cumul[I(f)] / T, cumul[I(f + 1)] / T, pourcents[I(f)]});
   }
-  for (const PartCamembert& t : tranches) DessineTranche(canvas, t, r);
-  EcrireEtiquettesCamembert(canvas, tranches, r);
+  const DisqueCamembert disque = PlacerCamembert(canvas, tranches, r);
+  for (const PartCamembert& t : tranches) DessineTranche(canvas, t, disque);
+  EcrireEtiquettesCamembert(canvas, tranches, disque);
   listeVisible = true;
 }
 
-void Graphique::DessineTranche(Canvas& canvas, const PartCamembert& t, double r) {
-  // 2π as the pie has always taken it.
-  constexpr double kDeuxPi = 6.2831854;
-  const double cx = 150 + r;
-  const double cy = hautGraphe + r;
+void Graphique::DessineTranche(Canvas& canvas, const PartCamembert& t, const DisqueCamembert& disque) {
+  const double r = disque.rayon;
+  const double cx = disque.gauche + r;
+  const double cy = disque.haut + r;
   // Each firm's slice in its colour apart from the others, or hatched with its own mark.
   const TraceFirme trace = Trace(t.f);
   canvas.brosse = {trace.couleur, StyleRempli(StyleEntreprise[t.f], trace.marque)};
   canvas.stylo = {trace.couleur, 1, StyleTrait::Continu};
   if (t.debut == 0 && t.fin == 1) {
-    canvas.Ellipse({DX(150), DY(hautGraphe), DX(2 * r + 150), DY(hautGraphe + 2 * r)});
+    canvas.Ellipse({DX(disque.gauche), DY(disque.haut), DX(disque.gauche + 2 * r), DY(disque.haut + 2 * r)});
   } else {
     // The wedge from angle 2πa/T to 2πb/T, clockwise on the screen from 3 o'clock: y grows
     // downwards, so a growing angle turns clockwise.
-    const double debut = kDeuxPi * t.debut;
-    const double fin = kDeuxPi * t.fin;
+    const double debut = kDeuxPiCamembert * t.debut;
+    const double fin = kDeuxPiCamembert * t.fin;
     const double rayonEcran = r * std::max(facteurX, facteurY);
     const int pas = std::max(2, static_cast<int>(std::ceil((fin - debut) * rayonEcran / 3)));
     std::vector<Point> sommets;
@@ -112,33 +123,65 @@ void Graphique::DessineTranche(Canvas& canvas, const PartCamembert& t, double r)
   canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
 }
 
-void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches,
-                                          double r) {
-  constexpr double kDeuxPi = 6.2831854;
-  // The pie stands from 150 to 150 + 2r: a slice on the right is named right of it, one on the left
-  // left of it, each label at its slice's height or as near it as the labels before it leave, tied
-  // to its slice by a line, its name cut with a sign where the room is short.
-  constexpr double kEcart = 20;
-  const double cx = 150 + r;
-  const double cy = hautGraphe + r;
-  const double droiteGauche = 150 - kEcart - 4;
-  const double gaucheDroite = 150 + 2 * r + kEcart + 4;
-  const double hauteurTexte = static_cast<double>(canvas.HauteurTexte("0")) / facteurY;
-  const Boite cadre{0, hautGraphe - 2 * hauteurTexte, static_cast<double>(largeurFenetre),
-                    hautGraphe + 2 * r + 2 * hauteurTexte};
-  PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY);
-  placeur.Obstacles().Zone({150, static_cast<double>(hautGraphe), 150 + 2 * r, hautGraphe + 2 * r});
+std::string Graphique::NomTranche(const PartCamembert& t) const {
+  return std::to_string(t.f + 1) + " - " + NomEntreprise[t.f];
+}
+
+std::string Graphique::PourcentTranche(const PartCamembert& t) {
+  return LibelleDeuxPoints("") + " " + Pourcentage(std::to_string(t.pourcent));
+}
+
+Graphique::DisqueCamembert Graphique::PlacerCamembert(Canvas& canvas,
+                                                      const std::vector<PartCamembert>& tranches,
+                                                      double rayon) const {
+  // The pie stands 150 from the left, as large as its room allows; labels whose firms' names need
+  // more room beside it move it right and, where the room is still short, make it smaller, down to
+  // half its size, so that a label names its firm whole. The names still too long are cut.
+  const double bord = kEcartCamembert + kBordCamembert;
+  const double droite = std::min(largeurFenetre, GAUCHE_LISTE_ANNEES) - kBordCamembert;
+  double gauche = 0;
+  double aDroite = 0;
   for (const PartCamembert& t : tranches) {
-    const double m = kDeuxPi * (t.debut + (t.fin - t.debut) * 0.5);
-    const bool aDroite = std::cos(m) > 0;
+    const double l = static_cast<double>(canvas.LargeurTexte(NomTranche(t) + PourcentTranche(t))) / facteurX;
+    double& cote = EtiquetteADroite(t.debut, t.fin) ? aDroite : gauche;
+    cote = std::max(cote, l);
+  }
+  DisqueCamembert d{std::max(150.0, kBordCamembert + gauche + bord), static_cast<double>(hautGraphe), rayon};
+  const double place = droite - aDroite - bord - d.gauche;
+  if (place < 2 * rayon) {
+    d.rayon = std::max(rayon / 2, place / 2);
+    // Centred on the same height as a pie of full size.
+    d.haut = hautGraphe + rayon - d.rayon;
+  }
+  return d;
+}
+
+void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches,
+                                          const DisqueCamembert& disque) {
+  // A slice on the right is named right of the pie, one on the left left of it, each label at its
+  // slice's height or as near it as the labels before it leave, tied to its slice by a line, its
+  // name cut with a sign where the room is short.
+  const double r = disque.rayon;
+  const double cx = disque.gauche + r;
+  const double cy = disque.haut + r;
+  const double droiteGauche = disque.gauche - kEcartCamembert - kBordCamembert;
+  const double gaucheDroite = disque.gauche + 2 * r + kEcartCamembert + kBordCamembert;
+  const double droite = std::min(largeurFenetre, GAUCHE_LISTE_ANNEES) - kBordCamembert;
+  const double hauteurTexte = static_cast<double>(canvas.HauteurTexte("0")) / facteurY;
+  const Boite cadre{0, disque.haut - 2 * hauteurTexte, static_cast<double>(largeurFenetre),
+                    disque.haut + 2 * r + 2 * hauteurTexte};
+  PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY);
+  placeur.Obstacles().Zone({disque.gauche, disque.haut, disque.gauche + 2 * r, disque.haut + 2 * r});
+  for (const PartCamembert& t : tranches) {
+    const double m = kDeuxPiCamembert * (t.debut + (t.fin - t.debut) * 0.5);
+    const bool aDroite = EtiquetteADroite(t.debut, t.fin);
     const double xBord = cx + r * std::cos(m);
     const double yBord = cy + r * std::sin(m);
     // The colour and the percentage always written; the name cut where the room is short.
-    const std::string pourcent = LibelleDeuxPoints("") + " " + Pourcentage(std::to_string(t.pourcent));
-    const double room = (aDroite ? largeurFenetre - 4 - gaucheDroite : droiteGauche - 4) * facteurX -
+    const std::string pourcent = PourcentTranche(t);
+    const double room = (aDroite ? droite - gaucheDroite : droiteGauche - kBordCamembert) * facteurX -
                         canvas.LargeurTexte(pourcent);
-    const std::string nom =
-        TronquerTexte(canvas, std::to_string(t.f + 1) + " - " + NomEntreprise[t.f], TronquerEntier(room));
+    const std::string nom = TronquerTexte(canvas, NomTranche(t), TronquerEntier(room));
     const std::string texte = nom + pourcent;
     const double l = static_cast<double>(canvas.LargeurTexte(texte)) / facteurX;
     const double x = aDroite ? gaucheDroite : droiteGauche - l;
@@ -154,8 +197,9 @@ void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<Part
     const double milieu = (b->haut + b->bas) / 2;
     const double xFin = aDroite ? gaucheDroite - 4 : droiteGauche + 4;
     canvas.stylo = {Trace(t.f).couleur, 1, StyleTrait::Continu};
-    canvas.Ligne({DX(xBord), DY(yBord)}, {DX(aDroite ? xFin - kEcart / 2 : xFin + kEcart / 2), DY(milieu)});
-    canvas.Ligne({DX(aDroite ? xFin - kEcart / 2 : xFin + kEcart / 2), DY(milieu)}, {DX(xFin), DY(milieu)});
+    const double xCoude = aDroite ? xFin - kEcartCamembert / 2 : xFin + kEcartCamembert / 2;
+    canvas.Ligne({DX(xBord), DY(yBord)}, {DX(xCoude), DY(milieu)});
+    canvas.Ligne({DX(xCoude), DY(milieu)}, {DX(xFin), DY(milieu)});
     canvas.brosse.style = BROSSE_VIDE;
     canvas.SortieTexte(DX(b->gauche), DY(b->haut), texte);
   }

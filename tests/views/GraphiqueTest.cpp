@@ -537,7 +537,8 @@ TEST_F(CamembertTest, PartsAddUpToAHundredAndGoClockwiseInFirmOrder) {
 }
 
 // Ten slices whose shares cut down made 95 % add up to 100, each within a point of its exact share
-// and the extra points to the largest remainders; every slice names its firm, no label over another.
+// and the extra points to the largest remainders; every slice names its firm whole, no label over
+// another: the pie gives up size for the names.
 TEST_F(CamembertTest, TenSlicesAddUpToAHundredAndEachNamesItsFirm) {
   NombreEntreprises = 10;
   for (int f = 0; f < 10; ++f) {
@@ -555,7 +556,9 @@ TEST_F(CamembertTest, TenSlicesAddUpToAHundredAndEachNamesItsFirm) {
     const std::size_t tiret = t.texte.find(" - ");
     ASSERT_NE(tiret, std::string::npos) << t.texte;
     const int f = std::stoi(t.texte.substr(0, tiret)) - 1;
-    EXPECT_NE(t.texte.find("Entrep"), std::string::npos) << "names its firm: " << t.texte;
+    EXPECT_EQ(t.texte.substr(0, tiret + 3 + NomEntreprise[f].size()),
+              std::to_string(f + 1) + " - " + NomEntreprise[f])
+        << "names its firm whole: " << t.texte;
     const std::size_t deuxPoints = t.texte.rfind(" : ");
     const int pourcent = std::stoi(t.texte.substr(deuxPoints + 3));
     EXPECT_LT(std::abs(pourcent - CA[f][3] * 100 / total), 1.0) << t.texte;
@@ -573,6 +576,22 @@ TEST_F(CamembertTest, TenSlicesAddUpToAHundredAndEachNamesItsFirm) {
   }
   EXPECT_EQ(boites.size(), 10u);
   EXPECT_EQ(somme, 100);
+  // The pie made room for the names: smaller than its full 376, clear of the labels and of the
+  // list of years.
+  const auto parts = c.DeType(Trace::Type::Polygone);
+  ASSERT_EQ(parts.size(), 10u);
+  int gauche = g.largeurFenetre;
+  int droite = 0;
+  for (const Trace& p : parts)
+    for (const Point& q : p.points) {
+      gauche = std::min(gauche, q.x);
+      droite = std::max(droite, q.x);
+    }
+  EXPECT_LT(droite - gauche, 376);
+  for (const Rect& r : boites) {
+    EXPECT_TRUE(r.droite < gauche || r.gauche > droite) << r.gauche;
+    EXPECT_LE(r.droite, GAUCHE_LISTE_ANNEES);
+  }
 }
 
 TEST(PourcentagesEntiers, LargestRemaindersMakeAHundred) {
