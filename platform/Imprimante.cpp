@@ -210,6 +210,7 @@ struct Imprimante::Etat {
   // command's later jobs go nowhere without asking again.
   int commandes = 0;
   std::string nomCommande;
+  std::string titreCommande;
   bool fichierCommande = false;
   bool commandePerdue = false;
   bool commandeDeclinee = false;
@@ -339,6 +340,9 @@ struct Imprimante::Etat {
 
   bool Groupe() const { return commandes > 0 && versFichier; }
 
+  // A command's file is named by the command, a document of its own by the document.
+  std::string TitreFichier() const { return commandes > 0 && !titreCommande.empty() ? titreCommande : titre; }
+
   // The file of a document that goes to a file: the one the print set-up named, or the one the
   // user chooses. Empty when he declined it.
   std::string ChoisirFichier(Route route) {
@@ -392,7 +396,7 @@ struct Imprimante::Etat {
       pdf = std::make_unique<QPdfWriter>(fichier.get());
       pdf->setResolution(resolutionPdf);
       pdf->setPageLayout(MiseEnPagePdf());
-      pdf->setTitle(QString::fromStdString(titre));
+      pdf->setTitle(QString::fromStdString(TitreFichier()));
       pdf->setCreator(QCoreApplication::applicationName());
       device = pdf.get();
     } else {
@@ -400,7 +404,7 @@ struct Imprimante::Etat {
         systeme->setOutputFileName(QString::fromStdString(fichierPdf));
         fichierSysteme = QString::fromStdString(fichierPdf);
       }
-      systeme->setDocName(QString::fromStdString(titre));
+      systeme->setDocName(QString::fromStdString(TitreFichier()));
       device = systeme.get();
     }
     Surface(device);
@@ -560,9 +564,10 @@ std::error_code Imprimante::ErreurFichier() const {
   return {etat->erreurFichier, std::generic_category()};
 }
 
-void Imprimante::DebutCommande(const std::string& nomFichier) {
+void Imprimante::DebutCommande(const std::string& nomFichier, const std::string& titre) {
   if (etat->commandes++ > 0) return;
   etat->nomCommande = nomFichier;
+  etat->titreCommande = titre;
   etat->fichierCommande = false;
   etat->commandePerdue = false;
   etat->commandeDeclinee = false;
@@ -581,6 +586,7 @@ bool Imprimante::FinCommande() {
   etat->fichierCommande = false;
   etat->commandePerdue = false;
   etat->nomCommande.clear();
+  etat->titreCommande.clear();
   return termine;
 }
 

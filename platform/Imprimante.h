@@ -50,7 +50,7 @@ class Imprimante : public SortieImpression {
   bool FichierDecline() const override;
   std::string FichierSortie() const override;
   std::error_code ErreurFichier() const override;
-  void DebutCommande(const std::string& nomFichier) override;
+  void DebutCommande(const std::string& nomFichier, const std::string& titre) override;
   bool FinCommande() override;
 
   int LargeurPage() const override;

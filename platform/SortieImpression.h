@@ -57,7 +57,12 @@ class SortieImpression {
   // The documents of one print command, between these two calls, go into one PDF file, asked once
   // under the name given, page after page; a printer takes each as a job of its own. A command
   // begun within another one joins it. FinCommande is false when the file could not be written.
-  virtual void DebutCommande(const std::string& nomFichier) { (void)nomFichier; }
+  // `titre` names the whole file (every firm's reports, not the first one's); empty, the file
+  // takes its first document's title.
+  virtual void DebutCommande(const std::string& nomFichier, const std::string& titre) {
+    (void)nomFichier;
+    (void)titre;
+  }
   virtual bool FinCommande() { return true; }
 
   // The canvas of the current page, in page units. The same object for the whole document: its
@@ -68,8 +73,9 @@ class SortieImpression {
 // One print command on an output, from its construction to Terminer() or its destruction.
 class CommandeImpression {
  public:
-  CommandeImpression(SortieImpression& sortie_, const std::string& nomFichier) : sortie(sortie_) {
-    sortie.DebutCommande(nomFichier);
+  CommandeImpression(SortieImpression& sortie_, const std::string& nomFichier, const std::string& titre = {})
+      : sortie(sortie_) {
+    sortie.DebutCommande(nomFichier, titre);
   }
   ~CommandeImpression() { Terminer(); }
   CommandeImpression(const CommandeImpression&) = delete;

@@ -222,7 +222,8 @@ void Graphique::DessineGraduations(Canvas& canvas) {
     const int ecart = std::max(4, (canvas.Points(4) + facteurX - 1) / facteurX + 1);
     int x = x0 - ecart - canvas.LargeurTexte(texte) / facteurX;
     if (x <= 0) x = 1;
-    canvas.SortieTexte(x * facteurX, (y - 8) * facteurY, texte);
+    // Centred on its tick at any scale: the text's height is the canvas's own, not a window's.
+    canvas.SortieTexte(x * facteurX, y * facteurY - canvas.HauteurTexte(texte) / 2, texte);
     canvas.Ligne({(x0 - 2) * facteurX, y * facteurY}, {(x0 + 3) * facteurX, y * facteurY});
     canvas.stylo = {COULEUR_GRILLE, 1, StyleTrait::TiretPointPoint};
     canvas.Ligne({(x0 + 5) * facteurX, y * facteurY}, {(x0 + largeurGraphe) * facteurX, y * facteurY});
@@ -276,10 +277,9 @@ void Graphique::DessineLegende(Canvas& canvas) {
     const int ey = Y0 + cy;
     if (barres) {
       if (firme) {
-        canvas.stylo.couleur = CouleurTraitEntreprise(n);
-        canvas.brosse = {
-            StyleEntreprise[n] == BROSSE_PLEINE ? CouleurEntreprise[n] : CouleurTraitEntreprise(n),
-            StyleEntreprise[n]};
+        const TraceFirme t = Trace(n);
+        canvas.stylo.couleur = t.couleur;
+        canvas.brosse = {t.couleur, StyleRempli(StyleEntreprise[n], t.marque)};
       } else {
         canvas.stylo.couleur = COULEUR_NOIR;
         canvas.brosse = {COULEUR_NOIR, BROSSE_DIAGONALE_DESCENDANTE};
@@ -288,11 +288,17 @@ void Graphique::DessineLegende(Canvas& canvas) {
           {(ex + 2) * facteurX, (ey + 6) * facteurY, (ex + 14) * facteurX, (ey + 18) * facteurY});
       canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
     } else {
-      canvas.stylo.couleur = firme ? CouleurTraitEntreprise(n) : estSomme ? COULEUR_NOIR : COULEUR_MOYENNE;
-      canvas.stylo.epaisseur = 2;
-      canvas.Ligne({(ex + 2) * facteurX, (ey + 10) * facteurY}, {(ex + 6) * facteurX, (ey + 10) * facteurY});
-      canvas.stylo.epaisseur = 1;
-      canvas.Cercle({(ex + 10) * facteurX, (ey + 10) * facteurY}, 4);
+      // The series' line across the swatch, dashed for the sum and the average, and its mark.
+      canvas.stylo = {firme      ? Trace(n).couleur
+                      : estSomme ? COULEUR_NOIR
+                                 : COULEUR_MOYENNE,
+                      2,
+                      firme      ? StyleTrait::Continu
+                      : estSomme ? TRAIT_SOMME
+                                 : TRAIT_MOYENNE};
+      canvas.Ligne({(ex + 1) * facteurX, (ey + 10) * facteurY}, {(ex + 15) * facteurX, (ey + 10) * facteurY});
+      canvas.stylo = {firme ? Trace(n).couleur : COULEUR_NOIR, 1, StyleTrait::Continu};
+      DessinerMarque(canvas, {(ex + 8) * facteurX, (ey + 10) * facteurY}, 4, firme ? Trace(n).marque : 0);
     }
     const std::string texte = firme      ? std::to_string(n + 1) + " - " + NomEntreprise[n]
                               : estSomme ? Msg("Graphique_Somme")

@@ -132,8 +132,20 @@ std::size_t I(int i) {
 
 }  // namespace
 
+std::vector<TraceFirme> TracesGraphique(int marques) {
+  return TracesEntreprises(COULEUR_FOND_GRAPHIQUE, COULEUR_MOYENNE, marques);
+}
+
 Couleur CouleurTraitEntreprise(int f) {
-  return CouleurTraitLisible(CouleurEntreprise[f], COULEUR_FOND_GRAPHIQUE);
+  const std::vector<TraceFirme> traces = TracesGraphique(MARQUES_POINTS);
+  return f >= 0 && f < static_cast<int>(traces.size())
+             ? traces[I(f)].couleur
+             : CouleurTraitLisible(CouleurEntreprise[f], COULEUR_FOND_GRAPHIQUE);
+}
+
+TraceFirme Graphique::Trace(int f) const {
+  if (f >= 0 && f < static_cast<int>(traces.size())) return traces[I(f)];
+  return {CouleurTraitLisible(CouleurEntreprise[f], COULEUR_FOND_GRAPHIQUE), 0};
 }
 
 std::string TexteDecimal(double v, int decimales) {

@@ -47,16 +47,58 @@ std::string Graphique::TexteAnnee(int a) {
   return Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(a));
 }
 
+void Graphique::GeometrieBarres(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
+  PreparerAxes(canvas, gauche, haut, largeur, hauteur, false);
+  // Names on the series stand inside the bars: no room is kept for them.
+  PoserZoneGraphe(100, 0);
+  echelleX =
+      AnneeCourante == 0 ? 1.0f : static_cast<float>(largeurGraphe / std::max(1, AnneeCourante - Depuis()));
+}
+
+int Graphique::LargeurBarre() const {
+  // The bars of the firms shown and the sum's share a year's room with a bar's gap.
+  const int barres = NombreChoisies() + (somme ? 2 : 1);
+  return TronquerEntier(static_cast<double>(echelleX) / barres);
+}
+
+Rect Graphique::RectBarre(int rang, int a, float v) const {
+  const double bw = LargeurBarre();
+  const double sa = GaucheAnneeBarres(a);
+  return {DX(sa + bw * (rang + 0.5)), DY(YV(v)), DX(sa + bw * (rang + 1.5)), DY(Y0())};
+}
+
+bool Graphique::NomsDansBarres(Canvas& canvas) const {
+  // Every firm shown is named inside one of its bars at least, the sum inside one of its own.
+  const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
+  const auto nomme = [&](int rang, const std::string& nom, const std::function<float(int)>& valeur) {
+    for (int a = Depuis() + 1; a <= AC; ++a) {
+      const float v = valeur(a);
+      if (v != 0 && PlaceDansBarre(canvas, RectBarre(rang, a, v), nom) != 0) return true;
+    }
+    return false;
+  };
+  int rang = 0;
+  for (int f = 0; f < NombreEntreprises; ++f) {
+    if (!entrepriseSelectionnee[I(f + 1)]) continue;
+    if (!nomme(rang++, NomEntreprise[f], [&](int a) { return Valeur(f, a); })) return false;
+  }
+  const auto sommes = SerieSomme();
+  return !somme || nomme(rang, Msg("Graphique_Somme"), [&](int a) { return sommes[I(a)]; });
+}
+
 void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
   if (tableCourante == nullptr) return;
   legende = PositionLegende;
-  PreparerAxes(canvas, gauche, haut, largeur, hauteur, false);
+  traces = TracesGraphique(MARQUES_REMPLIS);
   const int d = Depuis();
   const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
-
-  // Names on the series stand inside the bars: no room is kept for them.
-  PoserZoneGraphe(100, 0);
-  echelleX = AnneeCourante == 0 ? 1.0f : static_cast<float>(largeurGraphe / std::max(1, AnneeCourante - d));
+  GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
+  // Names that no bar can hold whole leave their firms unnamed: the chart keeps its legend box, as
+  // the curves do.
+  if (legende == LEGENDE_SERIE && !NomsDansBarres(canvas)) {
+    legende = LEGENDE_BAS;
+    GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
+  }
 
   DessineAxeY(canvas, false);
   canvas.brosse.style = BROSSE_VIDE;
@@ -70,7 +112,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   // and above the years or the plot's foot.
   const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
                     x0 + largeurGraphe + kRelief, static_cast<double>(hautGraphe + hauteurGraphe)};
-  PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY);
+  PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY, 1);
   Encombrement& obstacles = placeur.Obstacles();
   const ValeursBarres valeurs = PoserBarres(canvas, placeur);
 
@@ -110,8 +152,13 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
   const int N = NombreEntreprises;
   const double y0 = Y0();
   ValeursBarres valeurs;
-  const int bw = TronquerEntier(static_cast<double>(echelleX) / (somme ? N + 2 : N + 1));
+  const int bw = LargeurBarre();
   valeurs.largeurBarre = bw;
+  // Each firm shown takes the next place of a year's group, the sum the last.
+  std::array<int, NB_ENTREPRISES_MAX> rangs{};
+  int n = 0;
+  for (int f = 0; f < N; ++f)
+    if (entrepriseSelectionnee[I(f + 1)]) rangs[I(f)] = n++;
   const auto sa = [&](int a) { return GaucheAnneeBarres(a); };
   const auto sommes = SerieSomme();
   // A bar, as what the labels keep clear of and as the mark its value is read against: its front,
@@ -135,17 +182,19 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
       if (!entrepriseSelectionnee[I(f + 1)]) continue;
       const float v = Valeur(f, a);
       if (v == 0) continue;
-      const Rect r{DX(sa(a) + bw * (f + 0.5)), DY(YV(v)), DX(sa(a) + bw * (f + 1.5) - 1), DY(y0)};
-      DessineBarre(canvas, r, v, StyleEntreprise[f], CouleurEntreprise[f]);
+      const int k = rangs[I(f)];
+      const Rect r{DX(sa(a) + bw * (k + 0.5)), DY(YV(v)), DX(sa(a) + bw * (k + 1.5) - 1), DY(y0)};
+      const TraceFirme t = Trace(f);
+      DessineBarre(canvas, r, v, StyleRempli(StyleEntreprise[f], t.marque), t.couleur);
       valeurs.firmes.push_back(
-          {sa(a) + (f + 1) * bw, YV(v), v, barre(sa(a) + bw * (f + 0.5), sa(a) + bw * (f + 1.5) - 1, v)});
+          {sa(a) + (k + 1) * bw, YV(v), v, barre(sa(a) + bw * (k + 0.5), sa(a) + bw * (k + 1.5) - 1, v)});
     }
     if (somme && sommes[I(a)] != 0) {
       const float v = sommes[I(a)];
-      const Rect r{DX(sa(a) + bw * (N + 0.5)), DY(YV(v)), DX(sa(a) + bw * (N + 1.5)), DY(y0)};
+      const Rect r = RectBarre(n, a, v);
       DessineBarre(canvas, r, v, BROSSE_DIAGONALE_DESCENDANTE, COULEUR_NOIR);
       valeurs.somme.push_back(
-          {sa(a) + (N + 1) * bw, YV(v), v, barre(sa(a) + bw * (N + 0.5), sa(a) + bw * (N + 1.5), v)});
+          {sa(a) + (n + 1) * bw, YV(v), v, barre(sa(a) + bw * (n + 0.5), sa(a) + bw * (n + 1.5), v)});
       if (legende == LEGENDE_SERIE) EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), 15);
     }
   }
@@ -157,8 +206,7 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
       for (int a = d + 1; a <= AC; ++a) {
         const float v = Valeur(f, a);
         if (v == 0) continue;
-        const Rect r{DX(sa(a) + bw * (f + 0.5)), DY(YV(v)), DX(sa(a) + bw * (f + 1.5)), DY(y0)};
-        EcrireDansBarre(canvas, r, NomEntreprise[f], 0);
+        EcrireDansBarre(canvas, RectBarre(rangs[I(f)], a, v), NomEntreprise[f], 0);
       }
     }
   }
@@ -183,9 +231,10 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
       candidats.push_back({e.centre - l / 2, haut, e.centre + l / 2, haut + h});
     }
   };
-  // Level beside the bar's end, left of the bar.
-  const auto aGauche = [&](std::vector<Boite>& candidats, const ValeurBarre& e) {
-    const auto [l, h] = mesure(TexteValeurGraphique(e.v), false);
+  // Beside the bar's end, left of the bar, level or upright: the tallest bar's relief can leave no
+  // room above it within the chart, and an upright value fits in the gap before the bar on its left.
+  const auto aGauche = [&](std::vector<Boite>& candidats, const ValeurBarre& e, bool debout) {
+    const auto [l, h] = mesure(TexteValeurGraphique(e.v), debout);
     const double droite = e.centre - bw / 2.0 - kEcartEtiquette;
     const double haut = e.v > 0 ? e.bout : e.bout - h;
     candidats.push_back({droite - l, haut, droite, haut + h});
@@ -201,17 +250,18 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
     }
   };
   // The sum's values first: level at the bar's end where they fit, else upright, else level beside
-  // the end, else level beyond the foot. The firms' values all the one way: level when each fits
-  // over its own bar, upright when the bars are too narrow for that (level otherwise), at the end or
-  // else beyond the foot. A value read as another bar's, nearer to it than to its own, is left out;
+  // the end, else upright beside it, else level beyond the foot. The firms' values all the one way: level
+  // when each fits over its own bar, upright when the bars are too narrow for that (level otherwise), at the
+  // end or else beyond the foot. A value read as another bar's, nearer to it than to its own, is left out;
   // the read-out, the curves and a later first year give it.
   for (const ValeurBarre& e : valeurs.somme) {
-    std::vector<Boite> niveau, debout, gauche, pied;
+    std::vector<Boite> niveau, debout, gauche, gaucheDebout, pied;
     auBout(niveau, e, false, false);
     auBout(debout, e, true, false);
-    aGauche(gauche, e);
+    aGauche(gauche, e, false);
+    aGauche(gaucheDebout, e, true);
     auBout(pied, e, false, true);
-    ecrire(e, {{niveau, false}, {debout, true}, {gauche, false}, {pied, false}});
+    ecrire(e, {{niveau, false}, {debout, true}, {gauche, false}, {gaucheDebout, true}, {pied, false}});
   }
   double largeurValeur = 0;
   for (const ValeurBarre& e : valeurs.firmes)
@@ -224,6 +274,16 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
     auBout(pied, e, droites, true);
     ecrire(e, {{bout, droites}, {pied, droites}});
   }
+}
+
+int Graphique::PlaceDansBarre(Canvas& canvas, const Rect& r, const std::string& texte) const {
+  const int largeur = std::abs(r.droite - r.gauche);
+  const int hauteur = std::abs(r.bas - r.haut);
+  const int l = canvas.LargeurTexte(texte);
+  const int h = canvas.HauteurTexte(texte);
+  if (l + 4 * facteurX <= largeur && h + 4 * facteurY <= hauteur) return 1;
+  if (h + 2 * facteurX <= largeur && l <= hauteur - 4 * facteurY) return 2;
+  return 0;
 }
 
 void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, int leve) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -47,6 +48,7 @@ void Graphique::GeometrieCourbes(Canvas& canvas, int gauche, int haut, int large
 void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
   if (tableCourante == nullptr) return;
   legende = PositionLegende;
+  traces = TracesGraphique(MARQUES_POINTS);
   const int d = Depuis();
   const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
   const int N = NombreEntreprises;
@@ -86,17 +88,26 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   Encombrement& obstacles = placeur.Obstacles();
   std::vector<ValeurPoint> valeursSeries;
   std::vector<ValeurPoint> valeursFirmes;
+  std::array<int, NB_ENTREPRISES_MAX> dernieres{};
+  dernieres.fill(-1);
   for (int f = 0; f < N; ++f) {
     if (!entrepriseSelectionnee[I(f + 1)]) continue;
     // Firms of equal values would hide one another: each firm's line is raised by its index, one
     // screen dot a firm on every surface, and its circles with it, so that the line passes through
-    // its own points. A colour too light for the ground is deepened, its hue kept.
-    const Couleur couleur = CouleurTraitEntreprise(f);
-    TracerSerie(canvas, placeur, SerieEntreprise(f), couleur, couleur, canvas.Points(f), valeursFirmes);
+    // its own points. Each firm is drawn in its colour apart from the others, or with its own mark.
+    const TraceFirme t = Trace(f);
+    TracerSerie(canvas, placeur, SerieEntreprise(f), {t.couleur, StyleTrait::Continu, t.couleur, t.marque},
+                canvas.Points(f), valeursFirmes);
+    if (!valeursFirmes.empty()) dernieres[I(f)] = valeursFirmes.back().marque;
   }
-  // The sum and the average are drawn at their values: nothing stands in their way.
-  if (somme) TracerSerie(canvas, placeur, SerieSomme(), COULEUR_NOIR, COULEUR_NOIR, 0, valeursSeries);
-  if (moyenne) TracerSerie(canvas, placeur, SerieMoyenne(), COULEUR_MOYENNE, COULEUR_NOIR, 0, valeursSeries);
+  // The sum and the average are drawn at their values: nothing stands in their way. Their dashes
+  // tell them from every firm.
+  if (somme)
+    TracerSerie(canvas, placeur, SerieSomme(), {COULEUR_NOIR, TRAIT_SOMME, COULEUR_NOIR, 0}, 0,
+                valeursSeries);
+  if (moyenne)
+    TracerSerie(canvas, placeur, SerieMoyenne(), {COULEUR_MOYENNE, TRAIT_MOYENNE, COULEUR_NOIR, 0}, 0,
+                valeursSeries);
 
   for (int a = d + 1; a <= AC; ++a) {
     const std::string texte = TexteAnnee(a);
@@ -106,7 +117,10 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
                     hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
   }
   AxesEtUnite(canvas, obstacles);
-  if (AC >= d + 1) EcrireNomsSeries(canvas, noms, places, xa(AC), obstacles);
+  // The last point of each firm is the mark its number is read against.
+  for (NomSerie& n : noms)
+    if (n.f >= 0) n.marque = dernieres[I(n.f)];
+  if (AC >= d + 1) EcrireNomsSeries(canvas, noms, places, xa(AC), placeur);
 
   for (const ValeurPoint& p : valeursSeries) EcrireValeurPoint(canvas, placeur, p);
   for (const ValeurPoint& p : valeursFirmes) EcrireValeurPoint(canvas, placeur, p);
@@ -118,7 +132,7 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
 }
 
 void Graphique::TracerSerie(Canvas& canvas, PlaceurEtiquettes& placeur,
-                            const std::array<float, NB_ANNEES_SLOTS>& valeurs, Couleur trait, Couleur cercle,
+                            const std::array<float, NB_ANNEES_SLOTS>& valeurs, const LookSerie& look,
                             int leve, std::vector<ValeurPoint>& points) {
   // The series' line from the origin through its points, and their circles; the line's segments
   // are rules the values keep clear of, the circles areas.
@@ -137,14 +151,14 @@ void Graphique::TracerSerie(Canvas& canvas, PlaceurEtiquettes& placeur,
     const double x = XAnneeCourbes(a);
     const int y = DY(YV(v)) - leve;
     const double yl = static_cast<double>(y) / facteurY;
-    canvas.stylo = {trait, 2, StyleTrait::Continu};
+    canvas.stylo = {look.trait, 2, look.style};
     if (AnneeCourante == 1 || a > d + 1) {
       canvas.LigneVers(DX(x), y);
       obstacles.Trait(xPrecedent, yPrecedent, x, yl);
     }
-    canvas.stylo = {cercle, 1, StyleTrait::Continu};
+    canvas.stylo = {look.cercle, 1, StyleTrait::Continu};
     canvas.brosse.style = BROSSE_VIDE;
-    canvas.Cercle({DX(x), y}, 4);
+    DessinerMarque(canvas, {DX(x), y}, 4, look.marque);
     obstacles.Zone({x - rayonX, yl - rayonY, x + rayonX, yl + rayonY});
     points.push_back({x, yl, v, placeur.Marque({{x, yl, x, yl}})});
     xPrecedent = x;
@@ -173,57 +187,6 @@ void Graphique::EcrireValeurPoint(Canvas& canvas, PlaceurEtiquettes& placeur, co
   canvas.brosse.style = BROSSE_VIDE;
 }
 
-namespace {
-
-// The tops of labels `hauteur` high that want to stand at the tops `voulus`, apart from one another
-// and within haut .. bas, each as near its wish as the others let it, in the order of their wishes.
-std::vector<double> PlacerEtiquettes(const std::vector<double>& voulus, double hauteur, double haut,
-                                     double bas) {
-  const std::size_t n = voulus.size();
-  std::vector<std::size_t> ordre(n);
-  for (std::size_t i = 0; i < n; ++i) ordre[i] = i;
-  std::stable_sort(ordre.begin(), ordre.end(),
-                   [&](std::size_t a, std::size_t b) { return voulus[a] < voulus[b]; });
-  // Where the room is short for every label, they close up to share it.
-  const double pas =
-      n > 0 ? std::max(1.0, std::min(hauteur, (bas - haut) / static_cast<double>(n))) : hauteur;
-  // Labels that would touch form a block, centred on the places its labels want and kept within
-  // the room; a block that then touches the one above joins it.
-  struct Bloc {
-    std::size_t premier;
-    std::size_t nombre;
-    double somme;  // of the tops wanted, each counted from the block's first
-    double haut;
-  };
-  std::vector<Bloc> blocs;
-  const auto placer = [&](Bloc& b) {
-    const double longueur = pas * static_cast<double>(b.nombre);
-    b.haut = std::clamp(b.somme / static_cast<double>(b.nombre), haut, std::max(haut, bas - longueur));
-  };
-  for (std::size_t k = 0; k < n; ++k) {
-    Bloc b{k, 1, voulus[ordre[k]], 0};
-    placer(b);
-    while (!blocs.empty() && blocs.back().haut + pas * static_cast<double>(blocs.back().nombre) > b.haut) {
-      Bloc a = blocs.back();
-      blocs.pop_back();
-      // Each label of b wants its top `pas` times its rank in the joined block below the block's top.
-      double somme = a.somme;
-      for (std::size_t j = 0; j < b.nombre; ++j)
-        somme += voulus[ordre[b.premier + j]] - pas * static_cast<double>(a.nombre + j);
-      b = Bloc{a.premier, a.nombre + b.nombre, somme, 0};
-      placer(b);
-    }
-    blocs.push_back(b);
-  }
-  std::vector<double> places(n);
-  for (const Bloc& b : blocs)
-    for (std::size_t j = 0; j < b.nombre; ++j)
-      places[ordre[b.premier + j]] = b.haut + pas * static_cast<double>(j);
-  return places;
-}
-
-}  // namespace
-
 std::vector<Graphique::NomSerie> Graphique::NomsSeries(Canvas& canvas) const {
   std::vector<NomSerie> noms;
   const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
@@ -234,7 +197,7 @@ std::vector<Graphique::NomSerie> Graphique::NomsSeries(Canvas& canvas) const {
     // The height of the last circle, raised as the firm's line is.
     const double y = static_cast<double>(DY(YV(Valeur(f, AC))) - canvas.Points(f)) / facteurY;
     noms.push_back(
-        {surSerie ? EtiquetteSerie(f) : "(" + std::to_string(f + 1) + ")", y, CouleurTraitEntreprise(f)});
+        {surSerie ? EtiquetteSerie(f) : "(" + std::to_string(f + 1) + ")", y, Trace(f).couleur, f});
   }
   if (surSerie && somme) noms.push_back({Msg("Graphique_Somme"), YV(SerieSomme()[I(AC)]), COULEUR_NOIR});
   if (surSerie && moyenne)
@@ -242,19 +205,56 @@ std::vector<Graphique::NomSerie> Graphique::NomsSeries(Canvas& canvas) const {
   return noms;
 }
 
+std::vector<std::size_t> Graphique::OrdreNoms(const std::vector<NomSerie>& noms) {
+  std::vector<std::size_t> ordre(noms.size());
+  for (std::size_t i = 0; i < noms.size(); ++i) ordre[i] = i;
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&](std::size_t a, std::size_t b) { return noms[a].y < noms[b].y; });
+  return ordre;
+}
+
+std::vector<Boite> Graphique::CandidatsNom(Canvas& canvas, const NomSerie& nom, double x,
+                                           double plancher) const {
+  // At its point's height, then a unit lower or higher at a time, no further than kLignesNomMax
+  // lines, and never above the name before it: the names go down as their points do.
+  const double texte = static_cast<double>(canvas.HauteurTexte("(0)")) / facteurY;
+  const double largeur = static_cast<double>(canvas.LargeurTexte(nom.texte)) / facteurX;
+  const double voulu = nom.y - texte / 2;
+  const double ecartMax = kLignesNomMax * (texte + 1);
+  std::vector<Boite> candidats;
+  for (int ecart = 0; ecart <= ecartMax; ++ecart)
+    for (const int sens : {1, -1}) {
+      if (ecart == 0 && sens == -1) continue;
+      const double haut = voulu + sens * ecart;
+      // A unit between two names.
+      if (haut >= plancher) candidats.push_back({x, haut, x + largeur, haut + texte + 1});
+    }
+  return candidats;
+}
+
 std::vector<double> Graphique::PlacerNoms(Canvas& canvas, const std::vector<NomSerie>& noms) const {
-  // A unit between two names.
-  const double hauteur = static_cast<double>(canvas.HauteurTexte("(0)")) / facteurY + 1;
-  std::vector<double> voulus;
-  for (const NomSerie& n : noms) voulus.push_back(n.y - (hauteur - 1) / 2);
-  // The names stay within the plot, clear of the axis and of the years' labels under it.
+  std::vector<double> places(noms.size(), std::nan(""));
+  if (legende != LEGENDE_SERIE || noms.empty()) return places;
+  // Right of the last values, within the plot's height, clear of the axis and of the years' labels
+  // under it; each name by the one label placer, apart from the names before it.
+  const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
+  const double x = XAnneeCourbes(AC) + 4 + LargeurDernieresValeurs(canvas) + 8;
   const double bas = std::min(static_cast<double>(hautGraphe + hauteurGraphe), HautEtiquettesAnnees(0) - 1);
-  return PlacerEtiquettes(voulus, hauteur, hautGraphe, bas);
+  PlaceurEtiquettes placeur({x, static_cast<double>(hautGraphe), static_cast<double>(largeurFenetre), bas}, 0,
+                            facteurX, facteurY);
+  double plancher = -std::numeric_limits<double>::infinity();
+  for (const std::size_t i : OrdreNoms(noms)) {
+    if (const std::optional<Boite> b = placeur.Placer(CandidatsNom(canvas, noms[i], x, plancher), -1)) {
+      places[i] = b->haut;
+      plancher = b->bas;
+    }
+  }
+  return places;
 }
 
 bool Graphique::NomPres(Canvas& canvas, const NomSerie& nom, double place) const {
   const double texte = static_cast<double>(canvas.HauteurTexte("(0)")) / facteurY;
-  return std::abs(place + texte / 2 - nom.y) <= kLignesNomMax * (texte + 1);
+  return std::isfinite(place) && std::abs(place + texte / 2 - nom.y) <= kLignesNomMax * (texte + 1);
 }
 
 bool Graphique::NomsPres(Canvas& canvas, const std::vector<NomSerie>& noms,
@@ -278,17 +278,29 @@ int Graphique::LargeurDernieresValeurs(Canvas& canvas) const {
 }
 
 void Graphique::EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& noms,
-                                 const std::vector<double>& places, double xPoint, Encombrement& obstacles) {
+                                 std::vector<double> places, double xPoint, PlaceurEtiquettes& placeur) {
   const double texte = static_cast<double>(canvas.HauteurTexte("(0)")) / facteurY;
   const bool aDroite = legende == LEGENDE_SERIE;
-  const int largeurValeurs = aDroite ? LargeurDernieresValeurs(canvas) : 0;
+  // The numbers stand just left of the last points, placed now that every line is drawn: clear of
+  // the lines, the circles and one another, and read as their own points'; a number with no such
+  // place is left out, the legend box naming the series.
+  if (!aDroite) {
+    double plancher = -std::numeric_limits<double>::infinity();
+    for (const std::size_t i : OrdreNoms(noms)) {
+      const double largeur = static_cast<double>(canvas.LargeurTexte(noms[i].texte)) / facteurX;
+      const std::optional<Boite> b =
+          placeur.Placer(CandidatsNom(canvas, noms[i], xPoint - 6 - largeur, plancher), noms[i].marque);
+      places[i] = b ? b->haut : std::nan("");
+      if (b) plancher = b->bas;
+    }
+  }
+  Encombrement& obstacles = placeur.Obstacles();
   for (std::size_t i = 0; i < noms.size(); ++i) {
-    // A number that cannot stand near its point is left out: the legend box names the series.
     if (!NomPres(canvas, noms[i], places[i])) continue;
     const int largeur = canvas.LargeurTexte(noms[i].texte) / facteurX;
     // On the series the names follow the last values; as numbers they stand just left of the
     // last points, which the values leave free.
-    const double x = aDroite ? xPoint + 4 + largeurValeurs + 8 : xPoint - 6 - largeur;
+    const double x = aDroite ? xPoint + 4 + LargeurDernieresValeurs(canvas) + 8 : xPoint - 6 - largeur;
     const double milieu = places[i] + texte / 2;
     // A name moved off its point's height is tied to it by a thin line in its series' colour.
     if (std::abs(milieu - noms[i].y) > texte / 2) {
@@ -301,7 +313,7 @@ void Graphique::EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& no
     canvas.brosse = {COULEUR_FOND_SERIE, BROSSE_PLEINE};
     canvas.SortieTexte(DX(x), DY(places[i]), noms[i].texte);
     canvas.brosse.style = BROSSE_VIDE;
-    obstacles.Zone({x, places[i], x + largeur, places[i] + texte});
+    if (aDroite) obstacles.Zone({x, places[i], x + largeur, places[i] + texte});
   }
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
 }

@@ -15,6 +15,7 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
+#include "views/CouleursDistinctes.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
@@ -280,7 +281,8 @@ void Nuage::DessinerGraduations(Canvas& canvas, const Bornes& b) {
     // Clear of the arrow head, whose barbs reach 3 pixels left of the axis.
     int xl = gaucheGraphe - ECART_ETIQUETTE_Y_NUAGE - canvas.LargeurTexte(etiquette) / facteurX;
     if (xl <= 0) xl = 1;
-    Texte(canvas, xl, yv - 8, etiquette);
+    // Centred on its tick at any scale: the text's height is the canvas's own, not a window's.
+    canvas.SortieTexte(DX(xl), DY(yv) - canvas.HauteurTexte(etiquette) / 2, etiquette);
     Ligne(canvas, gaucheGraphe - 2, yv, gaucheGraphe + 3, yv);
     v = static_cast<float>(v - b.pasY);
   }
@@ -378,11 +380,13 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
 
   // Firms in increasing number and years in increasing order.
   const Couleur noir = canvas.police.couleur;
+  const std::vector<TraceFirme> traces = Traces();
   for (const PointNuage& p : points) {
-    // The circle in the firm's colour, deep enough to be seen on the white plot; the year in it,
-    // deep enough to read.
-    canvas.stylo.couleur = CouleurTraitLisible(CouleurEntreprise[p.e]);
-    canvas.police.couleur = CouleurTexteLisible(CouleurEntreprise[p.e]);
+    // The point in the firm's colour, deep enough to be seen on the white plot and apart from the
+    // other firms' (or with a mark of its own); the year in it, deep enough to read.
+    const TraceFirme& trace = traces[I(p.e)];
+    canvas.stylo.couleur = trace.couleur;
+    canvas.police.couleur = CouleurTexteLisible(trace.couleur);
     const std::string annee = std::to_string(AnneeCalendaire(p.a));
     const double l = static_cast<double>(canvas.LargeurTexte(annee)) / facteurX;
     const double h = static_cast<double>(canvas.HauteurTexte(annee)) / facteurY;
@@ -394,7 +398,7 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
       candidats.push_back(boite(x, y, annee));
     if (const std::optional<Boite> b = placeur.Placer(candidats, p.marque))
       Texte(canvas, b->gauche, b->haut, annee);
-    canvas.Cercle({DX(p.x), DY(p.y)}, RAYON_POINT_NUAGE);
+    DessinerMarque(canvas, {DX(p.x), DY(p.y)}, RAYON_POINT_NUAGE, trace.marque);
     canvas.police.couleur = noir;
   }
 }
@@ -416,12 +420,51 @@ void Nuage::DessinerAxeX(Canvas& canvas) {
   Ligne(canvas, xe, y0, xe - 5, y0 + 3);
 }
 
+std::vector<TraceFirme> Nuage::Traces() {
+  std::vector<Couleur> choisies;
+  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
+    choisies.push_back(CouleurEntreprise[e]);
+  return TracesDistinctes(choisies, COULEUR_BLANC, {}, MARQUES_POINTS);
+}
+
+void Nuage::DessinerCle(Canvas& canvas, TailleVue fenetre) const {
+  // Under the plot and its graduations, in as many columns as the shown firms need to fit in the
+  // room left above the page's foot, a name cut with a sign where a column is short.
+  const std::vector<TraceFirme> traces = Traces();
+  std::vector<int> firmes;
+  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
+    if (entrepriseSelectionnee[I(e)]) firmes.push_back(e);
+  if (firmes.empty()) return;
+  const int hautCle = hautGraphe + hauteurGraphe + ECART_ETIQUETTE_X_NUAGE +
+                      (canvas.HauteurTexte("0") + facteurY - 1) / facteurY + 8;
+  const int ligne = std::max(14, (canvas.HauteurTexte("0") + facteurY - 1) / facteurY + 2);
+  const int lignes = std::max(1, (fenetre.hauteur - 4 - hautCle) / ligne);
+  const int colonnes = (static_cast<int>(firmes.size()) + lignes - 1) / lignes;
+  const int largeur = std::max(1, (fenetre.largeur - gaucheGraphe - 10) / colonnes);
+  const Stylo avant = canvas.stylo;
+  const Brosse brosse = canvas.brosse;
+  canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_VIDE};
+  for (std::size_t k = 0; k < firmes.size(); ++k) {
+    const int e = firmes[k];
+    const int x = gaucheGraphe + static_cast<int>(k) / lignes * largeur;
+    const int y = hautCle + static_cast<int>(k) % lignes * ligne;
+    canvas.stylo = Stylo{traces[I(e)].couleur, 1, StyleTrait::Continu};
+    DessinerMarque(canvas, {DX(x + 6), DY(y + ligne / 2.0)}, RAYON_POINT_NUAGE, traces[I(e)].marque);
+    const std::string nom =
+        TronquerTexte(canvas, std::to_string(e + 1) + " - " + NomEntreprise[I(e)], (largeur - 20) * facteurX);
+    canvas.SortieTexte(DX(x + 14), DY(y + ligne / 2.0) - canvas.HauteurTexte(nom) / 2, nom);
+  }
+  canvas.stylo = avant;
+  canvas.brosse = brosse;
+}
+
 void Nuage::DessinerCadresEntreprises(Canvas& canvas) const {
   const Stylo avant = canvas.stylo;
+  const std::vector<TraceFirme> traces = Traces();
   for (int f = 0; f < NombreEntreprises && f < NB_ENTREPRISES_MAX; ++f) {
     if (!entrepriseSelectionnee[I(f)]) continue;
-    // Deep enough to be seen whatever colour the firm was given, as its points are.
-    canvas.stylo = Stylo{CouleurTraitLisible(CouleurEntreprise[f]), 1, StyleTrait::Continu};
+    // In the colour its points are drawn in, the key to them on the screen.
+    canvas.stylo = Stylo{traces[I(f)].couleur, 1, StyleTrait::Continu};
     canvas.DeplacerVers(30 * f + 13, 3);
     canvas.LigneVers(30 * f + 41, 3);
     canvas.LigneVers(30 * f + 41, 31);
@@ -480,7 +523,10 @@ void DocumentNuage::DessinerPages(SortieImpression& sortie) {
   ImprimerEntetePage(canvas, 80, 80, Nuage::TitreImpression(), "", 0);
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
   canvas.SortieTexte(200 * nuage.facteurX, 560, nuage.LigneCritere());
-  if (nuage.SerieChoisie()) nuage.DessinerNuage(canvas, fenetre);
+  if (!nuage.SerieChoisie()) return;
+  nuage.DessinerNuage(canvas, fenetre);
+  // On paper no firm button frames the firms' colours: a key under the plot names them.
+  nuage.DessinerCle(canvas, fenetre);
 }
 
 bool ImprimerNuage(Nuage& nuage, TailleVue fenetre, SortieImpression& sortie, BoitesDialogue& dialogues) {

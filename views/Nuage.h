@@ -18,6 +18,7 @@
 #include "platform/Canvas.h"
 #include "services/Document.h"
 #include "services/GestionnaireMonnaie.h"
+#include "views/CouleursDistinctes.h"
 #include "views/TailleVue.h"
 
 namespace tn {
@@ -120,6 +121,11 @@ class Nuage {
   void DessinerNuage(Canvas& canvas, TailleVue fenetre);
   void DessinerAxeY(Canvas& canvas);
   void DessinerAxeX(Canvas& canvas);
+  // On paper: the key to the shown firms' points, under the plot.
+  void DessinerCle(Canvas& canvas, TailleVue fenetre) const;
+  // How each firm of the game is drawn: its colour apart from the others' on the white plot, or
+  // its own marker.
+  static std::vector<TraceFirme> Traces();
   // On the screen only: a frame in its colour around each shown firm's button.
   void DessinerCadresEntreprises(Canvas& canvas) const;
 

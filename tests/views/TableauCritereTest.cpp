@@ -67,7 +67,8 @@ TEST_F(TableauCritereTest, OneYearGivesFiveColumnsAndThreePointsPerFirm) {
   ASSERT_EQ(t.series.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(t.Cellule(0, i + 1), Msg("Classements_Entreprise") + " " + std::to_string(i + 1));
+    // Each firm by its number and its name, as the charts name it.
+    EXPECT_EQ(t.Cellule(0, i + 1), std::to_string(i + 1) + " - " + NomEntreprise[i]);
     EXPECT_EQ(t.series[i].titre, t.Cellule(0, i + 1));
     EXPECT_EQ(t.Cellule(1, i + 1), t.Cellule(3, i + 1)) << "the mean is the one score";
     const std::vector<PointCritere>& p = t.series[i].points;

@@ -210,7 +210,7 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
   Lannee = Placer<QLabel>(Zone, "Lannee", LARGEUR_CLIENT_GRAPHIQUE + 6 - 100, 136);
   Lannee->setAttribute(Qt::WA_TranslucentBackground);
   Lannee->hide();
-  Liste = Placer<QListWidget>(Zone, "Liste", LARGEUR_CLIENT_GRAPHIQUE + 6 - 110, 160, 81, 153);
+  Liste = Placer<QListWidget>(Zone, "Liste", GAUCHE_LISTE_ANNEES, 160, 81, 153);
   Liste->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste->hide();
 
