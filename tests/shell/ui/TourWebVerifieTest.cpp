@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 
 #include "files/Persistence.h"
 #include "model/PlafondsFinancement.h"
@@ -78,6 +79,10 @@ struct RouteEnRetard {
   const char* nom;
   std::function<void(TFMenuPrinc&, test::FauxDialogues&)> agir;
 };
+
+void PrintTo(const RouteEnRetard& r, std::ostream* os) {
+  *os << r.nom;
+}
 
 class CopieEnRetardTest : public TourWebVerifieTest, public ::testing::WithParamInterface<RouteEnRetard> {};
 
@@ -215,6 +220,10 @@ struct ReponsePerdue {
   const char* nom;
   ReponseWeb::Mode mode;
 };
+
+void PrintTo(const ReponsePerdue& r, std::ostream* os) {
+  *os << r.nom;
+}
 
 class VerrouReponsePerdueTest : public TourWebVerifieTest,
                                 public ::testing::WithParamInterface<ReponsePerdue> {};
