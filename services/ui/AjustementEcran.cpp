@@ -27,10 +27,14 @@ QScrollArea* Defilement(QWidget* parent, QWidget* face) {
   defilement->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   defilement->setWidget(face);
   // The field reached by the keyboard comes into view.
-  QPointer<QScrollArea> garde(defilement);
+  // A window being destroyed moves the focus while its scroll area is already half gone: the area
+  // is found again by its type at every change, which a half-destroyed one no longer has.
+  QPointer<QWidget> garde(defilement);
   QObject::connect(qApp, &QApplication::focusChanged, defilement, [garde](QWidget*, QWidget* nouveau) {
-    if (garde && nouveau != nullptr && garde->widget() != nullptr && garde->widget()->isAncestorOf(nouveau))
-      garde->ensureWidgetVisible(nouveau, 8, 8);
+    if (nouveau == nullptr) return;
+    auto* zone = qobject_cast<QScrollArea*>(garde.data());
+    if (zone != nullptr && zone->widget() != nullptr && zone->widget()->isAncestorOf(nouveau))
+      zone->ensureWidgetVisible(nouveau, 8, 8);
   });
   return defilement;
 }
