@@ -6,6 +6,7 @@
 #include "model/Edition.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "model/engine/Etapes.h"
 #include "tests/support/VariedGame.h"
 
 namespace {
@@ -53,5 +54,30 @@ void BM_CalculerDixAnneesParcImmense(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculerDixAnneesParcImmense)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The production stage of one firm whose park is one run of as many equal machines as the argument
+// says, with workers enough for all: the staffing's cost by the length of a run, on both sides of
+// the length from which it looks for stretches of machines it can add at once.
+void BM_ProductionUneSerieDeMachines(benchmark::State& state) {
+  tn::InitialiserDemarrage();
+  tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
+  constexpr int a = 2;
+  tn::NombreEntreprises = 1;
+  tn::AnneeCourante = a;
+  tn::QMAXSOP = 1000.0f;
+  tn::RendementMachinesModernesParAge[0] = 7.0f;  // 1000 / 7 workers on each machine
+  tn::RendementDesOuvriers[0][a] = 1.0f;
+  tn::QPMAXUP[0][a] = 1.0e30f;
+  tn::NOMBREDOUVRIER[0][a] = 1.0e30f;
+  tn::MACHINESMODERNESDAGENU[0][a][0] = static_cast<float>(state.range(0));
+  tn::PARCMACHINEMODERNE[0][a] = static_cast<float>(state.range(0));
+
+  for (auto _ : state) {
+    tn::moteur::Production();
+    benchmark::DoNotOptimize(tn::QPMAXOUVRIERS);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ProductionUneSerieDeMachines)->RangeMultiplier(2)->Range(1, 1 << 12)->Arg(2000000000);
 
 }  // namespace

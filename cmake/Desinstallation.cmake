@@ -1,11 +1,13 @@
 # Removes what an install put in place: cmake -DTN_MANIFESTE=<its list of files> -P this file.
 # The list names the installed files and the folders that are the install's own (see
 # Installation.cmake): every file goes, then every own folder left empty, deepest first, with the
-# emptied folders between it and the files it held. Anything else is left.
+# folders between it and the files the list names, left empty. Anything else is left.
 #
 # Only what was removed is reported as removed. A file that could not be removed is named with the
 # reason, and the uninstall fails once every file was tried, before any folder: run again with the
-# rights it lacked, it finds the same list and finishes the work.
+# rights it lacked, it finds the same list and finishes the work, the folders of the files an
+# earlier run removed included. A list none of whose files and folders is still in place (already
+# uninstalled, or the list of an install elsewhere) is said so, and the uninstall fails.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT TN_MANIFESTE OR NOT EXISTS "${TN_MANIFESTE}")
@@ -39,15 +41,20 @@ set(tn_dossiers)
 set(tn_dossiers_fichiers)
 set(tn_echecs)
 set(tn_raison_echec)
+set(tn_retires 0)
 foreach(tn_entree IN LISTS tn_entrees)
   if(IS_DIRECTORY "${tn_entree}" AND NOT IS_SYMLINK "${tn_entree}")
     list(APPEND tn_dossiers "${tn_entree}")
-  elseif(EXISTS "${tn_entree}" OR IS_SYMLINK "${tn_entree}")
+    continue()
+  endif()
+  # The folder of a file listed, whether this run removes the file or an earlier one did.
+  get_filename_component(tn_dossier "${tn_entree}" DIRECTORY)
+  list(APPEND tn_dossiers_fichiers "${tn_dossier}")
+  if(EXISTS "${tn_entree}" OR IS_SYMLINK "${tn_entree}")
     tn_retirer("rm;-f" "${tn_entree}" tn_raison)
     if(tn_raison STREQUAL "")
       message(STATUS "Removed: ${tn_entree}")
-      get_filename_component(tn_dossier "${tn_entree}" DIRECTORY)
-      list(APPEND tn_dossiers_fichiers "${tn_dossier}")
+      math(EXPR tn_retires "${tn_retires} + 1")
     else()
       message(STATUS "Not removed: ${tn_entree}: ${tn_raison}")
       list(APPEND tn_echecs "${tn_entree}")
@@ -72,8 +79,9 @@ if(tn_echecs)
                       "removed, the first \"${tn_premier}\" (${tn_raison_echec})." ${tn_conseil})
 endif()
 
-# The folders that held a file, and their parents, that lie inside a listed folder (the data
+# The folders of the files listed, and their parents, that lie inside a listed folder (the data
 # folder's sub-folders were created by copying whole folders and are not listed one by one).
+list(REMOVE_DUPLICATES tn_dossiers_fichiers)
 set(tn_candidats ${tn_dossiers})
 foreach(tn_dossier IN LISTS tn_dossiers_fichiers)
   while(TRUE)
@@ -103,6 +111,7 @@ foreach(tn_dossier IN LISTS tn_candidats)
   tn_retirer(rmdir "${tn_dossier}" tn_raison)
   if(tn_raison STREQUAL "")
     message(STATUS "Removed: ${tn_dossier}/")
+    math(EXPR tn_retires "${tn_retires} + 1")
   elseif(tn_raison MATCHES "not empty")
     message(STATUS "Kept, as it holds other files: ${tn_dossier}/")
   else()
@@ -114,4 +123,9 @@ if(tn_echecs)
   string(REPLACE ";" ", " tn_echecs "${tn_echecs}")
   message(FATAL_ERROR "The uninstall removed every file but could not remove the folders "
                       "${tn_echecs}.")
+endif()
+if(tn_retires EQUAL 0)
+  list(LENGTH tn_entrees tn_nombre)
+  message(FATAL_ERROR "Nothing was uninstalled: none of the ${tn_nombre} files and folders that "
+                      "\"${TN_MANIFESTE}\" lists is still installed (already uninstalled).")
 endif()

@@ -8,8 +8,10 @@
 # the record that every install leaves in the data folder (RegistreInstallation.cmake), which lives
 # as long as the install itself, whatever became of the build folder.
 #
-# Every folder is checked writable before anything is created or copied: an install without the
-# rights fails at once, naming the folder and why, and leaves the prefix as it was.
+# Every folder is checked writable before anything is created or copied, and so is the build
+# folder's list of files, which CMake writes last (an earlier install with sudo leaves it to root):
+# an install without the rights fails at once, naming the folder or the list and why, and leaves
+# the prefix as it was. So does a prefix holding ";", which CMake's list of files would cut in two.
 #
 # The menu entry: its Exec line names the installed program by its full path, so that the entry
 # starts it even when the prefix's bin/ is not on the PATH (an install with --prefix DIR). DESTDIR,
@@ -17,8 +19,25 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/EntreeBureau.cmake")
 
+# CMake keeps its list of installed files as one of its lists, whose items ";" separates: a path
+# holding one would be listed as two, and neither removed by the uninstall.
+string(FIND "${CMAKE_INSTALL_PREFIX}" ";" tn_position_prefixe)
+string(FIND "$ENV{DESTDIR}" ";" tn_position_racine)
+if(NOT tn_position_prefixe EQUAL -1 OR NOT tn_position_racine EQUAL -1)
+  message(FATAL_ERROR "Cannot install into \"$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}\": a folder whose "
+                      "path holds \";\" cannot be listed for the uninstall. Nothing was installed: "
+                      "choose a folder without \";\".")
+endif()
+
 get_filename_component(tn_prefixe "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 set(tn_racine "$ENV{DESTDIR}")
+
+execute_process(COMMAND id -un OUTPUT_VARIABLE tn_utilisateur OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(tn_conseil "")
+if(NOT tn_utilisateur STREQUAL "root")
+  set(tn_conseil " Install with sudo (sudo cmake --install build --strip), or into a folder of your "
+                 "own with --prefix DIR.")
+endif()
 
 # Whether `chemin` is `dossier` or lies inside it (the trailing slash keeps /opt/ab out of /opt/a).
 function(tn_dans dossier chemin resultat)
@@ -31,13 +50,18 @@ function(tn_dans dossier chemin resultat)
 endfunction()
 
 # Like the files, the folders are listed by their final path, without DESTDIR. The walk up stops at
-# the root, whose parent is itself: a staging root that does not exist yet lists every folder of
-# the prefix's path but the root.
+# the prefix: a folder above it that is missing (all of them in a staging folder that does not
+# exist yet: /opt for --prefix /opt/tn) is created but never counted as the install's own, as the
+# tree the staged files are put into has it already.
 set(tn_dossiers)
 set(tn_a_ecrire)
 foreach(tn_destination IN LISTS TN_DOSSIERS_DESTINATION)
   set(tn_dossier "${tn_prefixe}/${tn_destination}")
-  while(NOT EXISTS "${tn_racine}${tn_dossier}" AND NOT tn_dossier STREQUAL "/")
+  while(NOT EXISTS "${tn_racine}${tn_dossier}")
+    tn_dans("${tn_prefixe}" "${tn_dossier}" tn_dedans)
+    if(NOT tn_dedans)
+      break()
+    endif()
     list(APPEND tn_dossiers "${tn_dossier}")
     get_filename_component(tn_dossier "${tn_dossier}" DIRECTORY)
   endwhile()
@@ -55,17 +79,16 @@ foreach(tn_destination IN LISTS TN_DOSSIERS_DESTINATION)
 endforeach()
 list(APPEND tn_dossiers "${tn_prefixe}/${TN_DOSSIER_DONNEES}")
 
-# The earlier install's record. Only what lies inside the prefix, or a folder on the prefix's path,
-# is taken: nothing else can be an install's own.
+# The earlier install's record. Only what lies inside the prefix is taken: nothing else can be an
+# install's own (a record written before the walk up stopped at the prefix may list folders above).
 set(tn_fichiers_anciens)
 set(tn_registre "${tn_racine}${tn_prefixe}/${TN_REGISTRE_INSTALLATION}")
 if(EXISTS "${tn_registre}")
   file(STRINGS "${tn_registre}" tn_entrees_anciennes ENCODING UTF-8)
   foreach(tn_entree IN LISTS tn_entrees_anciennes)
     tn_dans("${tn_prefixe}" "${tn_entree}" tn_dedans)
-    tn_dans("${tn_entree}" "${tn_prefixe}" tn_au_dessus)
     if(IS_DIRECTORY "${tn_racine}${tn_entree}" AND NOT IS_SYMLINK "${tn_racine}${tn_entree}")
-      if(tn_dedans OR tn_au_dessus)
+      if(tn_dedans)
         list(APPEND tn_dossiers "${tn_entree}")
       endif()
     elseif(tn_dedans AND (EXISTS "${tn_racine}${tn_entree}" OR IS_SYMLINK "${tn_racine}${tn_entree}"))
@@ -79,17 +102,37 @@ list(REMOVE_DUPLICATES tn_a_ecrire)
 foreach(tn_dossier IN LISTS tn_a_ecrire)
   execute_process(COMMAND test -w "${tn_dossier}" RESULT_VARIABLE tn_statut)
   if(NOT tn_statut EQUAL 0)
-    execute_process(COMMAND id -un OUTPUT_VARIABLE tn_utilisateur OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(tn_conseil "")
-    if(NOT tn_utilisateur STREQUAL "root")
-      set(tn_conseil " Install with sudo (sudo cmake --install build --strip), or into a folder of "
-                     "your own with --prefix DIR.")
-    endif()
     message(FATAL_ERROR "Cannot install into ${tn_prefixe}: the folder \"${tn_dossier}\" is not "
                         "writable by the user ${tn_utilisateur}. Nothing was installed."
                         ${tn_conseil})
   endif()
 endforeach()
+
+# The list of files CMake writes once every file is copied, named as cmake_install.cmake names it.
+if(CMAKE_INSTALL_COMPONENT)
+  set(tn_liste "${TN_DOSSIER_LISTE}/install_manifest_${CMAKE_INSTALL_COMPONENT}.txt")
+else()
+  set(tn_liste "${TN_DOSSIER_LISTE}/install_manifest.txt")
+endif()
+if(EXISTS "${tn_liste}")
+  execute_process(COMMAND test -f "${tn_liste}" -a -w "${tn_liste}" RESULT_VARIABLE tn_statut)
+else()
+  execute_process(COMMAND test -w "${TN_DOSSIER_LISTE}" RESULT_VARIABLE tn_statut)
+endif()
+if(NOT tn_statut EQUAL 0)
+  set(tn_proprietaire "")
+  if(EXISTS "${tn_liste}")
+    execute_process(COMMAND stat -c %U "${tn_liste}" OUTPUT_VARIABLE tn_proprietaire
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(tn_proprietaire " (it belongs to ${tn_proprietaire})")
+  endif()
+  message(FATAL_ERROR "Cannot install: the list of installed files \"${tn_liste}\", which the "
+                      "uninstall reads, cannot be written by the user ${tn_utilisateur}"
+                      "${tn_proprietaire}. Nothing was installed. An install with sudo leaves it to "
+                      "root: uninstall that one first (sudo cmake --build build --target uninstall) "
+                      "and remove the list (sudo rm), or install from another build folder.")
+endif()
+
 foreach(tn_destination IN LISTS TN_DOSSIERS_DESTINATION)
   set(tn_dossier "${tn_racine}${tn_prefixe}/${tn_destination}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C mkdir -p -- "${tn_dossier}"

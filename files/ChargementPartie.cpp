@@ -173,10 +173,33 @@ void Persistence::StockerBloc(const BlocEntrepriseAnnee& bloc, int e, int a) {
   if (bloc.sousTraitanceLue) StockerSousTraitance(e, a, bloc.vendeurs, bloc.achats, bloc.prix);
 }
 
+namespace {
+
+// A saved game holds no decision the engine cannot compute from (DecisionCalculable): the file is
+// refused, naming the firm, the field and the value.
+void BornerDecision(int e, float valeur, std::string_view champ) {
+  if (!DecisionCalculable(valeur))
+    throw FichierRefuse(TexteDecisionHorsBornes(e, std::string(champ), valeur, true));
+}
+
+void BornerSousTraitance(int e, const std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& achats,
+                         const std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& prix) {
+  for (const auto& ligne : achats)
+    for (float q : ligne) BornerDecision(e, q, "quantit\u00e9 sous-trait\u00e9e");
+  for (const auto& ligne : prix)
+    for (float p : ligne) BornerDecision(e, p, "prix de sous-traitance");
+}
+
+}  // namespace
+
 bool Persistence::LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, bool partiel) {
   BlocEntrepriseAnnee bloc;
   if (!LireBloc(flux, bloc)) return false;
-  if (!partiel) StockerBloc(bloc, e, a);
+  if (partiel) return true;
+  for (int i = 0; i < VariablesFeuilleOrdre.Nombre(); ++i)
+    BornerDecision(e, bloc.ordres[static_cast<std::size_t>(i)], VariablesFeuilleOrdre[i].libelle);
+  if (bloc.sousTraitanceLue) BornerSousTraitance(e, bloc.achats, bloc.prix);
+  StockerBloc(bloc, e, a);
   return true;
 }
 
@@ -184,7 +207,9 @@ bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool parti
   int vendeurs = 0;
   std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX> achats{}, prix{};
   if (!LirePartieSousTraitance(flux, vendeurs, achats, prix)) return false;
-  if (!partiel) StockerSousTraitance(i, a, vendeurs, achats, prix);
+  if (partiel) return true;
+  BornerSousTraitance(i, achats, prix);
+  StockerSousTraitance(i, a, vendeurs, achats, prix);
   return true;
 }
 
@@ -193,6 +218,7 @@ bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool parti
 void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
   constexpr std::size_t N = stn::PARAMETRES_FICHIER.size();
   std::array<ValeurParametre, N> valeurs;
+  std::array<bool, N> lus{};
   for (std::size_t k = 0; k < N; ++k) {
     const stn::ParametreFichier& p = stn::PARAMETRES_FICHIER[k];
     valeurs[k].reel = static_cast<float>(p.defaut);
@@ -238,8 +264,42 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
         break;
     }
     Verifier(flux, std::string(tag));
+    lus[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())] = true;
   }
   finSurDemande = tag != stn::TAG_FIN_VARIABLES;
+
+  // A value the parameter editor could not give is refused with its tag: the engine would compute
+  // every year from it.
+  if (ModuleParametrage != 0)
+    for (std::size_t k = 0; k < N; ++k) {
+      const stn::ParametreFichier& p = stn::PARAMETRES_FICHIER[k];
+      if (!lus[k] || p.saisie == Saisie::Aucune || p.saisie == Saisie::Texte) continue;
+      const ValeurParametre& v = valeurs[k];
+      double valeur = 0.0;
+      switch (p.forme) {
+        case stn::Forme::Reel:
+        case stn::Forme::ReelEntier:
+          valeur = v.reel;
+          break;
+        case stn::Forme::Double:
+          valeur = v.reelDouble;
+          break;
+        case stn::Forme::Entier:
+          valeur = v.entier;
+          break;
+        case stn::Forme::OuiNon:
+        case stn::Forme::Texte:
+          continue;
+      }
+      const auto borne = [](double b) {
+        return std::isinf(b) ? std::string(b < 0 ? "-INF" : "INF") : FormaterReel(b);
+      };
+      if (!(valeur >= p.min && valeur <= p.max))
+        throw FichierRefuse(
+            TexteFichier("Fichier_HorsLimites",
+                         {std::string(p.tag), std::isfinite(valeur) ? FormaterReel(valeur) : borne(valeur),
+                          borne(p.min), borne(p.max)}));
+    }
 
   if (ModuleParametrage != 0) {
     for (std::size_t k = 0; k < N; ++k) {
@@ -278,6 +338,7 @@ namespace {
 struct ChampsEntete {
   std::string premiereLigne;
   std::optional<std::int32_t> webId;
+  std::optional<std::int32_t> tourResultatsWeb;
   std::array<std::optional<std::string>, 9> description;
   std::optional<std::string> scenario;
   bool scenarioAvecToutesLesEntreprises = false;
@@ -305,6 +366,9 @@ ChampsEntete LireChampsEntete(std::istream& flux) {
     if (ligne == stn::TAG_WEB_ID_PARTIE) {
       const std::int32_t valeur = LireEntier(flux);
       if (!flux.fail()) champs.webId = valeur;
+    } else if (ligne == stn::TAG_TOUR_RESULTATS_WEB) {
+      const std::int32_t valeur = LireEntier(flux);
+      if (!flux.fail()) champs.tourResultatsWeb = valeur;
     } else if (ligne == stn::TAG_DESCRIPTION) {
       champs.description[0] = LireLigne(flux);
     } else if (numero != stn::TAGS_DESCRIPTION.end()) {
@@ -352,7 +416,13 @@ constexpr int ANNEE_INITIALE_MAX = 9999;
 
 // The header of a game being loaded, into the game-file object and the scenario name; the web
 // identifier it names is returned, taken only once the whole file is read.
-std::optional<std::int32_t> ChargerEntete(std::istream& flux, Persistence& p) {
+// What the header says of the game's web identity: its identifier and the turn whose results it sent.
+struct IdentiteWebEntete {
+  std::optional<std::int32_t> webId;
+  std::optional<std::int32_t> tourResultatsWeb;
+};
+
+IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
   const ChampsEntete champs = LireChampsEntete(flux);
   p.FichierB2B = champs.premiereLigne == stn::PREMIERE_LIGNE_B2B;
   // A file the system cannot read is no file of another version.
@@ -366,7 +436,7 @@ std::optional<std::int32_t> ChargerEntete(std::istream& flux, Persistence& p) {
     if (champs.description[k]) p.description[k] = *champs.description[k];
   if (champs.scenario) scenario = *champs.scenario;
   p.scenarioAvecToutesLesEntreprises = champs.scenarioAvecToutesLesEntreprises;
-  return champs.webId;
+  return {champs.webId, champs.tourResultatsWeb};
 }
 
 // The dimensions and the saved years, checked before anything is read by them.
@@ -420,6 +490,10 @@ void ChargerCourbes(std::istream& flux, bool finSurDemande) {
     if (c > 0) LireLigne(flux);
     for (int i = 0; i < courbe.nombre; ++i) {
       const float valeur = LireReel(flux);
+      // The curve editor drags no point below 0; the engine computes every year from these.
+      if (ModuleParametrage != 0 && !flux.fail() && !(valeur >= 0.0f && std::isfinite(valeur)))
+        throw FichierRefuse(
+            TexteFichier("Fichier_HorsLimites", {std::string(courbe.tag), FormaterReel(valeur), "0", "INF"}));
       if (ModuleParametrage != 0) courbe.valeur(i) = valeur;
     }
     Verifier(flux, std::string(courbe.tag));
@@ -527,7 +601,8 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
 
   try {
     scenarioAvecToutesLesEntreprises = false;
-    const std::optional<std::int32_t> webIdEntete = ChargerEntete(flux, *this);
+    const IdentiteWebEntete identiteWeb = ChargerEntete(flux, *this);
+    const std::optional<std::int32_t>& webIdEntete = identiteWeb.webId;
     std::array<std::int32_t, NB_ANNEES_SLOTS> sauvegardees{};
     const Dimensions d = ChargerDimensions(flux, sauvegardees);
     ChargerNoms(flux, d);
@@ -544,6 +619,8 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
     NombreAnnees = d.annees;
     AnneeCourante = d.courante;
     if (webIdEntete && *webIdEntete != -1) webIdPartie = *webIdEntete;
+    // Only the game's own file says what this game sent; another game's parts say nothing of it.
+    if (!partiel) TourResultatsWeb = identiteWeb.tourResultatsWeb.value_or(-1);
     AnneeInitiale = d.initiale;
     for (int a = 0; a <= d.annees; ++a) OrdresEnregistres[a] = sauvegardees[a];
     CopierCourbesFichierVersTravail();

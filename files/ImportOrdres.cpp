@@ -36,29 +36,37 @@ void Lisible(const std::istream& flux) {
   if (flux.fail()) throw FichierRefuse("fichier incomplet ou illisible");
 }
 
-void Positif(float valeur, std::string_view libelle) {
-  if (valeur < 0.0f) throw FichierRefuse("valeur n\u00e9gative : " + std::string(libelle));
-}
+// A decision the order form could not hold: the team, the field and the value, as the animator
+// is told them.
+class DecisionRefusee : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
-// A team's orders never hold a negative amount, count or price (the order form refuses them): such
-// a block is refused whole, before anything of it is stored.
-void RefuserNegatifs(const BlocEntrepriseAnnee& bloc, const TableVariablesFeuilleOrdre& variables) {
+// A team's orders hold only what the order form can: such a block is refused whole, before anything
+// of it is stored, naming the team, the field and the value.
+void RefuserHorsBornes(const BlocEntrepriseAnnee& bloc, const TableVariablesFeuilleOrdre& variables, int e) {
+  const auto borner = [e](float valeur, const std::string& champ, bool negatifPermis = false) {
+    if (!DecisionDansBornes(valeur, negatifPermis))
+      throw DecisionRefusee(TexteDecisionHorsBornes(e, champ, valeur, negatifPermis));
+  };
   for (int i = 0; i < variables.Nombre(); ++i)
-    if (!variables[i].negatifPermis) Positif(bloc.ordres[static_cast<std::size_t>(i)], variables[i].libelle);
+    borner(bloc.ordres[static_cast<std::size_t>(i)], std::string(variables[i].libelle),
+           variables[i].negatifPermis);
   for (int k = 0; k < bloc.exceptionnelsLus; ++k) {
-    Positif(bloc.montantCharge[k], "charge exceptionnelle");
-    Positif(bloc.montantProduit[k], "produit exceptionnel");
+    borner(bloc.montantCharge[k], "charge exceptionnelle");
+    borner(bloc.montantProduit[k], "produit exceptionnel");
   }
   if (bloc.ressourcesLues) {
-    Positif(bloc.montantPropre, "ressource propre exceptionnelle");
-    Positif(bloc.montantDette, "dette exceptionnelle");
+    borner(bloc.montantPropre, "ressource propre exceptionnelle");
+    borner(bloc.montantDette, "dette exceptionnelle");
   }
   if (bloc.sousTraitanceLue)
     for (const auto& ligne : bloc.achats)
-      for (float q : ligne) Positif(q, "quantit\u00e9 sous-trait\u00e9e");
+      for (float q : ligne) borner(q, "quantit\u00e9 sous-trait\u00e9e");
   if (bloc.sousTraitanceLue)
     for (const auto& ligne : bloc.prix)
-      for (float prix : ligne) Positif(prix, "prix de sous-traitance");
+      for (float prix : ligne) borner(prix, "prix de sous-traitance");
 }
 
 }  // namespace
@@ -78,6 +86,12 @@ int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
     bool ouiPourTous = false;
     while (!ImporterDonneesEntreprise(flux, ouiPourTous, confirmation, entrepriseCourante, importes)) {
     }
+  } catch (const DecisionRefusee& refus) {
+    // The animator is told which team's value the form could not hold, for the team to mend.
+    const std::string texte =
+        AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin) + "\n\n" + refus.what();
+    if (services.Erreur) services.Erreur(texte);
+    confirmation.SignalerEchec(texte);
   } catch (const std::exception& erreur) {
     const std::string texte = AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin);
     if (services.Erreur) services.Erreur(texte + " (" + erreur.what() + ")");
@@ -110,7 +124,7 @@ bool Persistence::ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTou
   // The block is read before the question, so that no one is asked about a block that breaks off.
   BlocEntrepriseAnnee bloc;
   if (!LireBloc(flux, bloc)) Lisible(flux);
-  RefuserNegatifs(bloc, VariablesFeuilleOrdre);
+  RefuserHorsBornes(bloc, VariablesFeuilleOrdre, e);
 
   ReponseImport reponse = ReponseImport::Oui;
   if (!ouiPourTous) {

@@ -82,6 +82,17 @@ int Persistence::ChargerProfils(std::istream& flux, bool vider) {
       profil.criteres[j] = CritereConnu(critere) ? critere : CRITERE_VIDE;
       LireLigne(flux);
       profil.ponderations[j] = LireEntier(flux);
+      // A weight the window cannot set would overflow the weights' sum of the ranking.
+      const int w = profil.ponderations[j];
+      if (!flux.fail() && (w < PONDERATION_MIN || w > PONDERATION_MAX)) {
+        const int ligne = 14 + k * (5 + 4 * NB_CRITERES_PROFIL) + 4 * j;
+        Signaler(
+            FichierRefuse(TexteFichier("Fichier_ProfilsPonderationHorsPlage",
+                                       {std::to_string(ligne), std::to_string(w),
+                                        std::to_string(PONDERATION_MIN), std::to_string(PONDERATION_MAX)}),
+                          TexteFichier("Fichier_TitreErreurProfils")));
+        return 0;
+      }
     }
     if (!flux.fail()) lus.push_back(std::move(profil));
   }

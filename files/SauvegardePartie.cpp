@@ -115,6 +115,10 @@ void Persistence::EcrirePartie(std::ostream& flux) {
   if (webIdPartie != -1) {
     Libelle(flux, stn::TAG_WEB_ID_PARTIE);
     EcrireEntier(flux, webIdPartie);
+    if (TourResultatsWeb > 0) {
+      Libelle(flux, stn::TAG_TOUR_RESULTATS_WEB);
+      EcrireEntier(flux, TourResultatsWeb);
+    }
   }
   if (!scenario.empty()) {
     Libelle(flux, stn::TAG_SCENARIO);

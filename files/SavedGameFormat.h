@@ -29,6 +29,9 @@ inline constexpr std::string_view PROGRAMME = "Tarnelio";
 
 // Optional header pairs, then the line that closes the header.
 inline constexpr std::string_view TAG_WEB_ID_PARTIE = "[webIdPartie]";
+// A web game's turn whose results this game sent to the service; a file without it (older files,
+// or results not sent) tells nothing, and the save sends them again.
+inline constexpr std::string_view TAG_TOUR_RESULTATS_WEB = "[tourResultatsWeb]";
 inline constexpr std::string_view TAG_SCENARIO = "[scenario]";
 inline constexpr std::array<std::string_view, 9> TAGS_DESCRIPTION = {
     "[description1]", "[description2]", "[description3]", "[description4]", "[description5]",

@@ -1,6 +1,10 @@
 #include "files/VariablesFeuilleOrdre.h"
 
 #include "files/Cp1252.h"
+#include "files/FichierRefuse.h"
+#include "files/LignesFichier.h"
+
+#include <cmath>
 
 namespace tn {
 
@@ -17,6 +21,40 @@ std::string NormaliserLibelle(std::string_view nom) {
   octets = octets.substr(debut, fin - debut);
   cp1252::MettreEnMajuscules(octets);
   return octets;
+}
+
+bool DecisionDansBornes(float valeur, bool negatifPermis) {
+  const double v = valeur;
+  if (v == 0.0) return true;
+  if (v < 0.0 && !negatifPermis) return false;
+  // The largest sizes as a float holds them, which is what the form stores from its largest number.
+  const double plusGrande = v < 0.0 ? -static_cast<double>(static_cast<float>(DECISION_MINIMUM_SIGNE))
+                                    : static_cast<double>(static_cast<float>(DECISION_MAXIMUM));
+  const double grandeur = std::fabs(v);
+  return grandeur >= static_cast<double>(static_cast<float>(DECISION_PLUS_PETITE)) && grandeur <= plusGrande;
+}
+
+bool DecisionCalculable(float valeur) {
+  return valeur == 0.0f ||
+         (std::isnormal(valeur) && std::fabs(static_cast<double>(valeur)) <=
+                                       static_cast<double>(static_cast<float>(DECISION_MAXIMUM)));
+}
+
+std::string TexteDecisionHorsBornes(int entreprise, const std::string& champ, float valeur,
+                                    bool negatifPermis) {
+  const auto entier = [](double x) { return std::to_string(static_cast<long long>(x)); };
+  const std::string bornes =
+      TexteFichier("Fichier_LimitesDecision",
+                   {negatifPermis ? entier(DECISION_MINIMUM_SIGNE) : FormaterReel(DECISION_PLUS_PETITE),
+                    entier(DECISION_MAXIMUM)});
+  const std::string nom =
+      entreprise >= 0 && entreprise < NB_ENTREPRISES_MAX ? NomEntreprise[entreprise] : std::string();
+  // What a file or the site brought, infinities and NaN included, as it came.
+  const std::string texteValeur = std::isnan(valeur)   ? std::string("NaN")
+                                  : std::isinf(valeur) ? std::string(valeur < 0 ? "-INF" : "INF")
+                                                       : FormaterReel(valeur);
+  return TexteFichier("Fichier_DecisionHorsLimites",
+                      {std::to_string(entreprise + 1), nom, champ, texteValeur, bornes});
 }
 
 bool VariablePresente(const VariableFeuilleOrdre& variable) {

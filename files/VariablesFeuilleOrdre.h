@@ -21,6 +21,15 @@ enum class ConditionModule {
   EtudesMarche,      // ModuleEtudes and ModuleEtudesMarche
 };
 
+// The bounds of the order form's number fields, which every decision is held to whatever road
+// brings it (the form, a team order file, a web sheet, a saved game): a whole number of the signed
+// 32-bit range where a minus is allowed, of its upper half otherwise. A file or the site may bring
+// a fraction the form keeps, but no size the form cannot reach: a decision is 0 or at least a
+// price's cent (0.01) in size, so that the engine never computes from a value it cannot carry.
+inline constexpr double DECISION_MAXIMUM = 2147483647.0;
+inline constexpr double DECISION_MINIMUM_SIGNE = -2147483648.0;
+inline constexpr double DECISION_PLUS_PETITE = 0.01;
+
 struct VariableFeuilleOrdre {
   std::string_view libelle;  // the label in the files, exactly
   TableauEntrepriseAnnee* table;
@@ -29,6 +38,23 @@ struct VariableFeuilleOrdre {
   // an amount or a choice.
   bool negatifPermis = false;
 };
+
+// Whether `valeur` lies within the bounds of a decision (a row's, or a field of the form outside
+// the rows, which takes no minus). NaN never does. A check box's row takes the same bounds: the
+// engine reads any value but 0 as ticked.
+bool DecisionDansBornes(float valeur, bool negatifPermis = false);
+inline bool DecisionDansBornes(const VariableFeuilleOrdre& variable, float valeur) {
+  return DecisionDansBornes(valeur, variable.negatifPermis);
+}
+// What a saved game's decision is held to: the size of the form's largest number, and no value too
+// small for a float to carry whole (a subnormal one), of either sign. Games of earlier programs
+// keep lay-offs below 0 and budgets of 0.00001, which the engine computes as it always did.
+bool DecisionCalculable(float valeur);
+
+// The refusal of a decision out of its bounds, in the session's language: the firm `entreprise`
+// (0-based) by its number and name, the field as the caller names it, the value and the bounds.
+std::string TexteDecisionHorsBornes(int entreprise, const std::string& champ, float valeur,
+                                    bool negatifPermis = false);
 
 // Every row, in the order of the order sheet, with every module on. The two forecasts are bound
 // crosswise: "CA Previsionnel" carries the forecast of the result, "Resultat Previsionnel" that

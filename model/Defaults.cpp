@@ -274,6 +274,7 @@ void InitialiserParametresPartie() {
 
   webIdPartie = -1;
   TourWebVerrouille = 1;
+  TourResultatsWeb = -1;
   ParametresWebModifies = 0;
   scenario.clear();
 }

@@ -15,10 +15,14 @@ bool Dans(int e, int a) {
 // A limit passed gives the largest whole amount within it, as the form writes it into the field.
 ValeurRetenue Plafonner(float valeur, float limite, MotifPlafond motif) {
   if (!(X(valeur) > X(limite))) return {valeur, MotifPlafond::Aucun};
-  return {Stocker(std::floor(X(limite))), motif};
+  return {CoupeEntiere(X(limite)), motif};
 }
 
 }  // namespace
+
+float CoupeEntiere(long double limite) {
+  return Stocker(std::floor(limite));
+}
 
 std::optional<float> DividendeMaximum(int e, int a) {
   if (!Dans(e, a) || !determinationDividendesParDirigeants || RATIODIVIDENDES == 0.0f) return std::nullopt;

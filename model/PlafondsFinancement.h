@@ -3,8 +3,10 @@
 // expect over the game's ratio, a loan up to its borrowing capacity, a cash placement up to the
 // cash it had at the end of the year before; no loan at all without a capacity, no placement
 // without cash. The order form shows and checks these limits, and a sheet entered on the web site
-// goes through the same rule before it reaches the game, so both keep the same value. Amounts in
-// the reference currency.
+// goes through the same rule before it reaches the game. Both cut a passed limit to a whole amount
+// by CoupeEntiere, in the currency the value is entered in: in the reference currency both keep
+// the same value; in another display currency the form keeps the largest whole amount of that
+// currency within the limit. Amounts in the reference currency.
 
 #include <optional>
 
@@ -35,6 +37,10 @@ float PlacementMaximum(int e, int a);
 // No capacity, no cash: the field holds 0 and takes nothing else.
 bool EmpruntFerme(int e, int a);
 bool PlacementFerme(int e, int a);
+
+// A passed limit as a field takes it: the largest whole amount not above `limite`, given in the
+// currency the field is entered in.
+float CoupeEntiere(long double limite);
 
 // What `valeur` entered for `table` becomes on the sheet of firm `e`, year `a`: 0 where the
 // field is closed, the limit cut to a whole amount where it is passed, the value itself

@@ -13,6 +13,9 @@ constexpr int NB_CRITERES_PROFIL = 10;
 // Criterion numbers of the rankings' catalogue, kept in profile files: 0 to 33.
 constexpr int NB_CRITERES_CLASSEMENT = 34;
 constexpr int CRITERE_VIDE = -1;  // a slot left empty
+// The weights the rankings' up and down buttons allow; a profile file holds no other.
+constexpr int PONDERATION_MIN = 1;
+constexpr int PONDERATION_MAX = 5;
 
 struct Profil {
   std::array<int, NB_CRITERES_PROFIL> criteres{};      // criterion numbers, CRITERE_VIDE for none

@@ -88,10 +88,7 @@ class Feuille {
   static std::string Entier(Etendu valeur) { return FormaterValeur(valeur, 0); }
   // A price in the display currency: whole in the reference currency, two decimals in another one,
   // with the sheet's separator, the interface's.
-  std::string Prix(float prix) const {
-    return TextePrixPage(Monnaie(prix), monnaie.AutreMonnaieAffichee(), SeparateurDecimal(), true,
-                         [](long double v) { return Entier(v); });
-  }
+  std::string Prix(float prix) const { return TextePrixFeuille(monnaie, prix); }
   std::string Unite() const { return "(" + monnaie.LibelleUniteCourante() + monnaie.SymboleCourant() + ")"; }
 
   // ---------------------------------------------------------------- placing things on the sheet
@@ -218,7 +215,10 @@ class Feuille {
     y += 1.2L;
     c.police.style |= STYLE_GRAS | STYLE_ITALIQUE;
     // Under the frame's thick rule, which spreads half its width below the frame's edge.
-    Centre(2, 50, SousSaisie(P(y)), Msg("Ordre_Ne_jamais_inscrire_de_nombre_virgule"));
+    // In another display currency the prices are printed, and typed, with two decimals.
+    Centre(2, 50, SousSaisie(P(y)),
+           Msg(monnaie.AutreMonnaieAffichee() ? "Ordre_NombresEntiersPrixDeuxDecimales"
+                                              : "Ordre_Ne_jamais_inscrire_de_nombre_virgule"));
     c.police.style &= ~STYLE_GRAS;
     c.brosse.style = BROSSE_VIDE;
 

@@ -50,8 +50,11 @@ std::int32_t LireEntierChamp(std::string_view texte) {
 }
 
 PlageChamp PlageChampNombre(bool signe, int decimales) {
-  return {signe ? std::int64_t{std::numeric_limits<std::int32_t>::min()} : 0,
-          std::int64_t{std::numeric_limits<std::int32_t>::max()}, decimales};
+  // The bounds every road into the game holds a decision to, a file's or the site's as the form's.
+  static_assert(DECISION_MINIMUM_SIGNE == std::numeric_limits<std::int32_t>::min() &&
+                DECISION_MAXIMUM == std::numeric_limits<std::int32_t>::max());
+  return {signe ? static_cast<std::int64_t>(DECISION_MINIMUM_SIGNE) : 0,
+          static_cast<std::int64_t>(DECISION_MAXIMUM), decimales};
 }
 
 int LongueurMaxChamp(const PlageChamp& plage) {
@@ -196,8 +199,9 @@ std::string FormaterMontant(float montant) {
   return Fixe(static_cast<double>(montant), 0);
 }
 
-std::string FormaterMontantDecimal(float montant) {
-  return Fixe(static_cast<double>(montant), 1);
+std::string TextePrixFeuille(const GestionnaireMonnaie& monnaie, float prix) {
+  return monnaie.TextePrix(prix, SeparateurDecimal(), true,
+                           [](long double v) { return FormaterValeur(v, 0); });
 }
 
 std::string FormaterGeneral(float valeur) {
@@ -516,10 +520,10 @@ void FeuilleOrdre::InitialiserFeuille() {
   entrepriseCourante = 0;
   AfficherOrdres();
   Mut("BouttonPrecedent").visible = false;
-  Mut("LValeurClassique").texte = FormaterMontantDecimal(VersAffichage(PRIXSIM));
+  Mut("LValeurClassique").texte = TextePrixFeuille(monnaie, PRIXSIM);
   Mut("LRendementClassique").texte = FormaterGeneral(RENDSIM);
   Mut("LCapaciteClassique").texte = FormaterGeneral(QMAXSIM);
-  Mut("LValeurModerne").texte = FormaterMontantDecimal(VersAffichage(PRIXSOP));
+  Mut("LValeurModerne").texte = TextePrixFeuille(monnaie, PRIXSOP);
   Mut("LRendementModerne").texte = FormaterGeneral(RENDSOP);
   Mut("LCapaciteModerne").texte = FormaterGeneral(QMAXSOP);
 }
@@ -630,11 +634,14 @@ void FeuilleOrdre::ChargerTexte(std::string_view nom, const std::string& texte) 
 }
 
 void FeuilleOrdre::ChargerChamp(std::string_view nom, float valeur, Format format, bool conversion) {
+  if (format == Format::Prix && conversion) {
+    ChargerTexte(nom, monnaie.TextePrix(valeur, SeparateurDecimal(), false, [](long double v) {
+      return FormaterMontant(static_cast<float>(v));
+    }));
+    return;
+  }
   const float montre = conversion ? VersAffichage(valeur) : valeur;
-  if (format == Format::Prix && conversion && monnaie.AutreMonnaieAffichee())
-    ChargerTexte(nom, FormaterPrixConverti(montre, SeparateurDecimal(), false));
-  else
-    ChargerTexte(nom, format == Format::General ? FormaterGeneral(montre) : FormaterMontant(montre));
+  ChargerTexte(nom, format == Format::General ? FormaterGeneral(montre) : FormaterMontant(montre));
 }
 
 namespace {
@@ -758,9 +765,8 @@ void FeuilleOrdre::AfficherOrdres() {
     Mut(nom).visible = placement;
   // A ratio of 0 would make the maximum infinite: none is shown.
   const std::optional<float> dividendeMax = DividendeMaximum(e, a);
-  ChargerTexte(
-      "EditDividendeMax",
-      FormaterMontant(Stocker(dividendeMax ? std::floor(X(VersAffichage(*dividendeMax))) : Etendu{0})));
+  ChargerTexte("EditDividendeMax",
+               FormaterMontant(dividendeMax ? CoupeEntiere(X(VersAffichage(*dividendeMax))) : 0.0f));
   ChargerChamp("EditEmpruntAnnuelMax", EmpruntMaximum(e, a), Format::Montant, true);
   // The same rule brings a sheet entered on the web site to these limits (model/PlafondsFinancement).
   const bool empruntPossible = !EmpruntFerme(e, a);

@@ -50,9 +50,11 @@ bool ZoneDe(const ZonesFeuilleOrdre& z, ZoneImpression zone) {
   return ZoneDe(const_cast<ZonesFeuilleOrdre&>(z), zone);
 }
 
-ImpressionOrdre::ImpressionOrdre(int entrepriseDebutProposee) {
+ImpressionOrdre::ImpressionOrdre(int entrepriseDebutProposee, int entrepriseFinProposee) {
   entrepriseFin = std::max(1, NombreEntreprises);
   entrepriseDebut = std::clamp(entrepriseDebutProposee, 1, entrepriseFin);
+  if (entrepriseFinProposee > 0)
+    entrepriseFin = std::clamp(entrepriseFinProposee, entrepriseDebut, entrepriseFin);
   anneeDebut = anneeFin = std::clamp(AnneeCalendaire(AnneeCourante), AnneeMin(), AnneeMax());
   ChoisirType(type);
 }
@@ -96,6 +98,26 @@ void ImpressionOrdre::PasAnneeDebut(int pas) {
 void ImpressionOrdre::PasAnneeFin(int pas) {
   anneeFin = std::clamp(anneeFin + pas, AnneeMin(), AnneeMax());
   anneeFin = std::max(anneeFin, anneeDebut);
+}
+
+void ImpressionOrdre::SaisirEntrepriseDebut(int n) {
+  entrepriseDebut = std::clamp(n, 1, std::max(1, NombreEntreprises));
+  entrepriseFin = std::max(entrepriseFin, entrepriseDebut);
+}
+
+void ImpressionOrdre::SaisirEntrepriseFin(int n) {
+  entrepriseFin = std::clamp(n, 1, std::max(1, NombreEntreprises));
+  entrepriseDebut = std::min(entrepriseDebut, entrepriseFin);
+}
+
+void ImpressionOrdre::SaisirAnneeDebut(int annee) {
+  anneeDebut = std::clamp(annee, AnneeMin(), AnneeMax());
+  anneeFin = std::max(anneeFin, anneeDebut);
+}
+
+void ImpressionOrdre::SaisirAnneeFin(int annee) {
+  anneeFin = std::clamp(annee, AnneeMin(), AnneeMax());
+  anneeDebut = std::min(anneeDebut, anneeFin);
 }
 
 void ImpressionOrdre::Copier(ReglagesImpressionOrdre& r) const {

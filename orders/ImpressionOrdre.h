@@ -33,9 +33,9 @@ bool ZoneDe(const ZonesFeuilleOrdre& zones, ZoneImpression zone);
 
 class ImpressionOrdre {
  public:
-  // The opening state: blank with the year and reminders, upright, one copy, the proposed first
-  // firm to the game's last firm, the current year at both ends.
-  explicit ImpressionOrdre(int entrepriseDebutProposee);
+  // The opening state: blank with the year and reminders, upright, one copy, the proposed firms
+  // (the last one the game's last when none is proposed), the current year at both ends.
+  explicit ImpressionOrdre(int entrepriseDebutProposee, int entrepriseFinProposee = 0);
 
   // A print type chosen: its zones ticked (the custom type changes none).
   void ChoisirType(TypeImpressionOrdre type);
@@ -48,6 +48,11 @@ class ImpressionOrdre {
   void PasEntrepriseFin(int pas);
   void PasAnneeDebut(int pas);
   void PasAnneeFin(int pas);
+  // A bound typed: kept within the same limits as the up-downs give, the other end following.
+  void SaisirEntrepriseDebut(int n);
+  void SaisirEntrepriseFin(int n);
+  void SaisirAnneeDebut(int annee);
+  void SaisirAnneeFin(int annee);
 
   // The copies as typed (digits only reach it).
   void SaisirNombre(const std::string& texte) { nombre = texte; }

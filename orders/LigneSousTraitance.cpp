@@ -142,11 +142,10 @@ void SousTraitanceOrdre::Construire() {
         const float quantite = (*kQuantites[produit])[b][s][a];
         if (!(quantite > 0.0f)) continue;
         const float prix = (*kPrix[produit])[b][s][a];
-        const float montre = monnaie.VersMonnaieCourante(prix);
         LigneSousTraitance* ligne =
             Ajouter(produit, b, s, FormaterGeneral(quantite),
-                    monnaie.AutreMonnaieAffichee() ? FormaterPrixConverti(montre, SeparateurDecimal(), false)
-                                                   : FormaterMontant(montre));
+                    monnaie.TextePrix(prix, SeparateurDecimal(), false,
+                                      [](long double v) { return FormaterMontant(static_cast<float>(v)); }));
         if (ligne == nullptr) continue;
         ligne->DefinirValeursChargees(quantite, prix);
         montree[produit][b][s] = true;
@@ -244,6 +243,16 @@ bool SousTraitanceOrdre::ChampsLisibles() const {
 }
 
 bool SousTraitanceOrdre::NonEcrites() const {
+  // A typed text that does not read as a number would be written as 0 and then seen as nothing new:
+  // it still differs from what the tables hold, and Escape must not drop it in silence.
+  for (int produit = 0; produit < 3; ++produit) {
+    if (!existe[produit]) continue;
+    for (const auto& ligne : lignes[produit]) {
+      if (!ligne->Complete()) continue;
+      if (ligne->QuantiteTapee() && !LireChampBorne(ligne->TexteQuantite(), PlageQuantite())) return true;
+      if (ligne->PrixTape() && !LireChampBorne(ligne->TextePrix(), PlagePrix())) return true;
+    }
+  }
   return Differentes(TablesEcrites(), Tables());
 }
 

@@ -1,5 +1,6 @@
 #include "orders/ValiderSaisie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -37,9 +38,10 @@ std::string SansValeur(const char* cle) {
   return Composer(Msg(cle), std::initializer_list<ValeurTexte>{});
 }
 
-// A limit as the field that it bounds shows it: cut down to a whole number.
+// A limit as the field that it bounds shows it: cut down to a whole number by the rule a sheet
+// entered on the web site follows.
 std::string Plancher(float limite) {
-  return FormaterMontant(Stocker(std::floor(X(limite))));
+  return FormaterMontant(CoupeEntiere(X(limite)));
 }
 
 class Validation {
@@ -62,7 +64,8 @@ class Validation {
   Etendu Affiche(float montant) const { return X(monnaie.VersMonnaieCourante(montant)); }
   std::string Unite() const { return monnaie.LibelleUniteCourante(); }
   std::string Symbole() const { return monnaie.SymboleCourant(); }
-  double SalaireMin() const { return static_cast<double>(monnaie.VersMonnaieCourante(salaireMin)); }
+  // The minimum as the messages name it: the amount offered, never one that would store less.
+  double SalaireMin() const { return SalaireMinimumAffiche(monnaie); }
 
   void Montrer(std::string_view onglet, std::string_view champ) const {
     if (avec.montrer) avec.montrer(onglet, champ);
@@ -142,11 +145,15 @@ class Validation {
     return true;
   }
 
-  // 5. A wage below the legal minimum: go back to it, or keep it, or raise it to the minimum.
+  // 5. A wage below the legal minimum: go back to it, or keep it, or raise it to the minimum. In
+  // another display currency the wage is compared as it will be stored, in the reference currency.
   bool SalaireMinimum() {
     const int minimum = SalaireMinimumAffiche(monnaie);
     const std::int32_t salaire = Entier("EditSAL");
-    if (!(salaire < minimum)) return true;
+    const bool enDessous = monnaie.AutreMonnaieAffichee()
+                               ? X(monnaie.VersMonnaieReference(static_cast<float>(salaire))) < X(salaireMin)
+                               : salaire < minimum;
+    if (!enDessous) return true;
     const std::string premiere =
         Composer(Msg("Ordre_SalaireInferieurSalaireLegal1"), {SalaireMin(), Unite(), Symbole()}) + "\n\n" +
         Msg("Ordre_SalaireInferieurSalaireLegal2");
@@ -266,7 +273,15 @@ class Validation {
 }  // namespace
 
 int SalaireMinimumAffiche(const GestionnaireMonnaie& monnaie) {
-  return LireEntierChamp(FormaterMontant(monnaie.VersMonnaieCourante(salaireMin)));
+  const int arrondi = LireEntierChamp(FormaterMontant(monnaie.VersMonnaieCourante(salaireMin)));
+  if (!monnaie.AutreMonnaieAffichee()) return arrondi;
+  // The least whole amount that is stored at the legal minimum or above: rounded to the nearest, a
+  // minimum of 9 at 1.25 would offer 7, stored as 8.75, and the firm would pay below the law.
+  int minimum = std::max(arrondi - 1, 0);
+  for (int pas = 0; pas < 4 && X(monnaie.VersMonnaieReference(static_cast<float>(minimum))) < X(salaireMin);
+       ++pas)
+    ++minimum;
+  return minimum;
 }
 
 bool ValiderSaisie(FeuilleOrdre& feuille, const GestionnaireMonnaie& monnaie,

@@ -35,8 +35,9 @@ struct InterlocuteurSaisie {
 bool ValiderSaisie(FeuilleOrdre& feuille, const GestionnaireMonnaie& monnaie,
                    const InterlocuteurSaisie& avec);
 
-// The legal minimum monthly wage as the salary field holds it: converted into the display
-// currency and rounded to a whole number.
+// The legal minimum monthly wage as the salary field holds it and the checks offer it: rounded to a
+// whole number in the reference currency; in another display currency, the least whole amount
+// whose stored value is not below the legal minimum (9 at a rate of 1.25 gives 8, not 7).
 int SalaireMinimumAffiche(const GestionnaireMonnaie& monnaie);
 
 }  // namespace tn

@@ -14,12 +14,17 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/CanvasQt.h"
 #include "platform/CanvasRelais.h"
@@ -88,6 +93,77 @@ std::shared_ptr<Interrogation> Interroger() {
 // Where a document goes.
 enum class Route { Imprimante, FichierImprimante, Pdf, Refus };
 
+// The PDF file of a document as the system takes it: every write goes straight to the system and
+// the first one it refuses is kept with its cause, so that a full disk is known, named, and never
+// taken for a finished file.
+class FichierPdf final : public QIODevice {
+ public:
+  explicit FichierPdf(std::string chemin_) : chemin(std::move(chemin_)) {}
+  ~FichierPdf() override { Fermer(); }
+  FichierPdf(const FichierPdf&) = delete;
+  FichierPdf& operator=(const FichierPdf&) = delete;
+
+  // False, with the cause, when the system refuses to create the file.
+  bool Ouvrir() {
+    const QByteArray nom = QFile::encodeName(QString::fromStdString(chemin));
+    descripteur = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descripteur < 0) {
+      erreur = errno;
+      return false;
+    }
+    return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
+
+  // Puts every byte on the disk and closes the file: false, with the cause, when the system refused
+  // any write, the sync or the close.
+  bool Fermer() {
+    if (descripteur < 0) return erreur == 0;
+    // A device that keeps nothing to sync (a special file) has nothing more to put on the disk.
+    if (erreur == 0 && ::fsync(descripteur) != 0 && errno != EINVAL && errno != EROFS) erreur = errno;
+    if (::close(descripteur) != 0 && erreur == 0 && errno != EINTR) erreur = errno;
+    descripteur = -1;
+    QIODevice::close();
+    return erreur == 0;
+  }
+
+  // Takes away what was written of a file that is not whole.
+  void Retirer() const { ::unlink(QFile::encodeName(QString::fromStdString(chemin)).constData()); }
+
+  int Erreur() const { return erreur; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* donnees, qint64 taille) override {
+    if (erreur != 0 || descripteur < 0) return -1;
+    qint64 ecrit = 0;
+    while (ecrit < taille) {
+      const ssize_t n = ::write(descripteur, donnees + ecrit, static_cast<std::size_t>(taille - ecrit));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        erreur = n < 0 ? errno : EIO;
+        return -1;
+      }
+      ecrit += n;
+    }
+    return taille;
+  }
+
+ private:
+  std::string chemin;
+  int descripteur = -1;
+  int erreur = 0;
+};
+
+// Whether the print system's own PDF file ends as a finished PDF file does; it reports no write
+// it could not make.
+bool PdfTermine(const QString& chemin) {
+  QFile fichier(chemin);
+  if (!fichier.open(QIODevice::ReadOnly) || fichier.size() <= 0) return false;
+  const qint64 queue = std::min<qint64>(fichier.size(), 1024);
+  if (!fichier.seek(fichier.size() - queue)) return false;
+  return fichier.read(queue).contains("%%EOF");
+}
+
 }  // namespace
 
 struct Imprimante::Etat {
@@ -105,6 +181,11 @@ struct Imprimante::Etat {
   bool forcePdf = false;
   int resolutionPdf = 1200;
   std::unique_ptr<QPdfWriter> pdf;
+  // The file under the PDF writer; the print system's own file when the print set-up chose one.
+  std::unique_ptr<FichierPdf> fichier;
+  QString fichierSysteme;
+  // What the system said of the last document's file; 0 when it said nothing against it.
+  int erreurFichier = 0;
   OrientationPage orientation = OrientationPage::Portrait;
 
   ChoixFichier choix;
@@ -129,6 +210,7 @@ struct Imprimante::Etat {
   // command's later jobs go nowhere without asking again.
   int commandes = 0;
   std::string nomCommande;
+  std::string titreCommande;
   bool fichierCommande = false;
   bool commandePerdue = false;
   bool commandeDeclinee = false;
@@ -229,18 +311,37 @@ struct Imprimante::Etat {
     relais.cible = surface.get();
   }
 
-  // False when the painter could not hand its last page to the device. A PDF file is complete
-  // and closed once this has run.
+  // False when the painter could not hand its last page to the device. A PDF file is done only
+  // once the writer, every write, the sync and the close went through; otherwise what was written
+  // of it is taken away. Either way it is closed once this has run.
   bool FermerSurface() {
     surface.reset();
     bool termine = true;
     if (peintre && peintre->isActive()) termine = peintre->end();
     peintre.reset();
     pdf.reset();
+    if (fichier != nullptr) {
+      if (!fichier->Fermer()) {
+        termine = false;
+        erreurFichier = fichier->Erreur();
+      }
+      if (!termine) fichier->Retirer();
+      fichier.reset();
+    }
+    if (!fichierSysteme.isEmpty()) {
+      if (termine && (systeme == nullptr || systeme->printerState() != QPrinter::Error) &&
+          !PdfTermine(fichierSysteme))
+        termine = false;
+      if (!termine) QFile::remove(fichierSysteme);
+      fichierSysteme.clear();
+    }
     return termine;
   }
 
   bool Groupe() const { return commandes > 0 && versFichier; }
+
+  // A command's file is named by the command, a document of its own by the document.
+  std::string TitreFichier() const { return commandes > 0 && !titreCommande.empty() ? titreCommande : titre; }
 
   // The file of a document that goes to a file: the one the print set-up named, or the one the
   // user chooses. Empty when he declined it.
@@ -269,6 +370,7 @@ struct Imprimante::Etat {
     versFichier = route == Route::Pdf || route == Route::FichierImprimante;
     fichierPdf.clear();
     FermerSurface();
+    erreurFichier = 0;
     if (route == Route::Refus) {
       decline = true;
       Surface(nullptr);
@@ -284,21 +386,39 @@ struct Imprimante::Etat {
     }
     QPagedPaintDevice* device = nullptr;
     if (route == Route::Pdf) {
-      pdf = std::make_unique<QPdfWriter>(QString::fromStdString(fichierPdf));
+      fichier = std::make_unique<FichierPdf>(fichierPdf);
+      if (!fichier->Ouvrir()) {
+        erreurFichier = fichier->Erreur();
+        fichier.reset();
+        Surface(nullptr);
+        return false;
+      }
+      pdf = std::make_unique<QPdfWriter>(fichier.get());
       pdf->setResolution(resolutionPdf);
       pdf->setPageLayout(MiseEnPagePdf());
-      pdf->setTitle(QString::fromStdString(titre));
+      pdf->setTitle(QString::fromStdString(TitreFichier()));
       pdf->setCreator(QCoreApplication::applicationName());
       device = pdf.get();
     } else {
-      if (route == Route::FichierImprimante) systeme->setOutputFileName(QString::fromStdString(fichierPdf));
-      systeme->setDocName(QString::fromStdString(titre));
+      if (route == Route::FichierImprimante) {
+        systeme->setOutputFileName(QString::fromStdString(fichierPdf));
+        fichierSysteme = QString::fromStdString(fichierPdf);
+      }
+      systeme->setDocName(QString::fromStdString(TitreFichier()));
       device = systeme.get();
     }
     Surface(device);
     // A device that refuses the job leaves the painter on the discarded picture.
     const bool accepte = peintre->device() == device;
-    if (!accepte) pdf.reset();
+    if (!accepte) {
+      pdf.reset();
+      if (fichier != nullptr) {
+        fichier->Fermer();
+        fichier->Retirer();
+        fichier.reset();
+      }
+      fichierSysteme.clear();
+    }
     return accepte;
   }
 
@@ -439,9 +559,15 @@ std::string Imprimante::FichierSortie() const {
   return etat->versFichier ? etat->fichierPdf : std::string();
 }
 
-void Imprimante::DebutCommande(const std::string& nomFichier) {
+std::error_code Imprimante::ErreurFichier() const {
+  if (!etat->versFichier || etat->erreurFichier == 0) return {};
+  return {etat->erreurFichier, std::generic_category()};
+}
+
+void Imprimante::DebutCommande(const std::string& nomFichier, const std::string& titre) {
   if (etat->commandes++ > 0) return;
   etat->nomCommande = nomFichier;
+  etat->titreCommande = titre;
   etat->fichierCommande = false;
   etat->commandePerdue = false;
   etat->commandeDeclinee = false;
@@ -460,6 +586,7 @@ bool Imprimante::FinCommande() {
   etat->fichierCommande = false;
   etat->commandePerdue = false;
   etat->nomCommande.clear();
+  etat->titreCommande.clear();
   return termine;
 }
 

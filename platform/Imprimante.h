@@ -49,7 +49,8 @@ class Imprimante : public SortieImpression {
   int NumeroPage() const override;
   bool FichierDecline() const override;
   std::string FichierSortie() const override;
-  void DebutCommande(const std::string& nomFichier) override;
+  std::error_code ErreurFichier() const override;
+  void DebutCommande(const std::string& nomFichier, const std::string& titre) override;
   bool FinCommande() override;
 
   int LargeurPage() const override;

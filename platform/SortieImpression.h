@@ -7,6 +7,7 @@
 // device's resolution: a page breaks at the same line on every printer.
 
 #include <string>
+#include <system_error>
 
 #include "platform/Canvas.h"
 
@@ -49,11 +50,19 @@ class SortieImpression {
   virtual bool FichierDecline() const { return false; }
   // The PDF file the last document went to; empty when it went to a printer.
   virtual std::string FichierSortie() const { return {}; }
+  // What the system answered when that file could not be created, written, put on the disk or
+  // closed (the file is then gone); no error when it refused nothing.
+  virtual std::error_code ErreurFichier() const { return {}; }
 
   // The documents of one print command, between these two calls, go into one PDF file, asked once
   // under the name given, page after page; a printer takes each as a job of its own. A command
   // begun within another one joins it. FinCommande is false when the file could not be written.
-  virtual void DebutCommande(const std::string& nomFichier) { (void)nomFichier; }
+  // `titre` names the whole file (every firm's reports, not the first one's); empty, the file
+  // takes its first document's title.
+  virtual void DebutCommande(const std::string& nomFichier, const std::string& titre) {
+    (void)nomFichier;
+    (void)titre;
+  }
   virtual bool FinCommande() { return true; }
 
   // The canvas of the current page, in page units. The same object for the whole document: its
@@ -64,8 +73,9 @@ class SortieImpression {
 // One print command on an output, from its construction to Terminer() or its destruction.
 class CommandeImpression {
  public:
-  CommandeImpression(SortieImpression& sortie_, const std::string& nomFichier) : sortie(sortie_) {
-    sortie.DebutCommande(nomFichier);
+  CommandeImpression(SortieImpression& sortie_, const std::string& nomFichier, const std::string& titre = {})
+      : sortie(sortie_) {
+    sortie.DebutCommande(nomFichier, titre);
   }
   ~CommandeImpression() { Terminer(); }
   CommandeImpression(const CommandeImpression&) = delete;

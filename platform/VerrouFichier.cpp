@@ -1,10 +1,29 @@
 #include "platform/VerrouFichier.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QString>
+#include <QSysInfo>
 #include <utility>
 
 namespace tn {
+
+namespace {
+
+constexpr const char* SUFFIXE = ".lock";
+
+std::string DernierComposant(const std::string& chemin) {
+  const auto separateur = chemin.find_last_of('/');
+  return separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
+}
+
+}  // namespace
+
+bool NomVerrouPossible(const std::string& fichier) {
+  return DernierComposant(fichier).size() + std::char_traits<char>::length(SUFFIXE) <=
+         LONGUEUR_MAX_NOM_FICHIER;
+}
 
 VerrouFichier::VerrouFichier(std::string fichier_) : fichier(std::move(fichier_)) {}
 
@@ -12,14 +31,47 @@ VerrouFichier::~VerrouFichier() = default;
 
 bool VerrouFichier::Prendre() {
   if (Pris()) return true;
-  verrou = std::make_unique<QLockFile>(QString::fromStdString(fichier + ".lock"));
+  detenteur = {};
+  sansVerrou = CauseSansVerrou::Aucune;
+  if (!NomVerrouPossible(fichier)) {
+    sansVerrou = CauseSansVerrou::NomTropLong;
+    return true;
+  }
+  verrou = std::make_unique<QLockFile>(QString::fromStdString(fichier + SUFFIXE));
   // A mark is stale only when its process is gone: a lesson keeps a game open for hours, so the
   // age of the mark says nothing.
   verrou->setStaleLockTime(0);
   if (verrou->tryLock(0)) return true;
-  const bool tenu = verrou->error() == QLockFile::LockFailedError;
+  const QLockFile::LockError erreur = verrou->error();
+  if (erreur == QLockFile::LockFailedError) {
+    LireDetenteur();
+    verrou.reset();
+    return false;
+  }
+  sansVerrou =
+      erreur == QLockFile::PermissionError ? CauseSansVerrou::DossierSansEcriture : CauseSansVerrou::Autre;
   verrou.reset();
-  return !tenu;
+  return true;
+}
+
+void VerrouFichier::LireDetenteur() {
+  qint64 pid = 0;
+  QString ordinateur, application;
+  if (verrou->getLockInfo(&pid, &ordinateur, &application)) {
+    detenteur.ordinateur = ordinateur.toStdString();
+    detenteur.autreOrdinateur = !ordinateur.isEmpty() && ordinateur != QSysInfo::machineHostName();
+  }
+  const QFileInfo marque(QString::fromStdString(fichier + SUFFIXE));
+  if (marque.exists()) detenteur.depuis = marque.lastModified().toSecsSinceEpoch();
+}
+
+bool VerrouFichier::Reprendre() {
+  if (Pris()) return true;
+  if (Prendre()) return Pris();
+  if (!detenteur.autreOrdinateur) return false;
+  QLockFile marque(QString::fromStdString(fichier + SUFFIXE));
+  if (!marque.removeStaleLockFile()) return false;
+  return Prendre() && Pris();
 }
 
 void VerrouFichier::Liberer() {
@@ -45,18 +97,30 @@ bool GarderFichierPartie(const std::string& fichier) {
     garde.reset();
     return true;
   }
-  if (garde != nullptr && garde->Fichier() == fichier) return true;
+  if (garde != nullptr && garde->Fichier() == fichier && garde->Pris()) return true;
   auto nouveau = std::make_unique<VerrouFichier>(fichier);
   if (!nouveau->Prendre()) return false;
   garde = std::move(nouveau);
   return true;
 }
 
-bool FichierPartieOuvertAilleurs(const std::string& fichier) {
+CauseSansVerrou SansVerrouFichierPartie() {
+  const std::unique_ptr<VerrouFichier>& garde = FichierGarde();
+  return garde != nullptr ? garde->SansVerrou() : CauseSansVerrou::Aucune;
+}
+
+bool FichierPartieOuvertAilleurs(const std::string& fichier, DetenteurVerrou* detenteur) {
   const std::unique_ptr<VerrouFichier>& garde = FichierGarde();
   if (garde != nullptr && garde->Fichier() == fichier) return false;
   VerrouFichier essai(fichier);
-  return !essai.Prendre();
+  const bool tenu = !essai.Prendre();
+  if (detenteur != nullptr) *detenteur = essai.Detenteur();
+  return tenu;
+}
+
+bool ReprendreFichierPartie(const std::string& fichier) {
+  VerrouFichier reprise(fichier);
+  return reprise.Reprendre();
 }
 
 }  // namespace tn

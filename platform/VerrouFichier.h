@@ -1,14 +1,38 @@
 #pragma once
 // The mark that a running copy of the program has a file open: a lock file beside it (the file's
-// name followed by ".lock") naming the copy's process. Another copy finds the mark and leaves the
-// file alone; a mark whose copy is no longer running (ended without removing it) is taken over.
+// name followed by ".lock") naming the copy's process and computer. Another copy finds the mark and
+// leaves the file alone; a mark whose copy is no longer running on this computer (ended without
+// removing it) is taken over. A mark of another computer (a game in a shared folder) cannot be
+// checked from here: it holds until the user takes it over.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 class QLockFile;
 
 namespace tn {
+
+// What a file's mark says of the copy that holds it, from the mark's own record.
+struct DetenteurVerrou {
+  bool autreOrdinateur = false;
+  std::string ordinateur;   // the computer's name as the mark records it; empty when unknown
+  std::int64_t depuis = 0;  // when the mark was written, in seconds since 1970 (UTC); 0 unknown
+};
+
+// Why no mark can be written beside a file: the file is then open without one.
+enum class CauseSansVerrou {
+  Aucune,
+  NomTropLong,          // the mark's name would exceed what a folder accepts for one name
+  DossierSansEcriture,  // the folder refuses a new file
+  Autre,
+};
+
+// The longest name in bytes that one component of a path may have.
+inline constexpr std::size_t LONGUEUR_MAX_NOM_FICHIER = 255;
+
+// True when `fichier`'s last component, followed by ".lock", fits in one name of a folder.
+bool NomVerrouPossible(const std::string& fichier);
 
 class VerrouFichier {
  public:
@@ -18,25 +42,44 @@ class VerrouFichier {
   VerrouFichier(const VerrouFichier&) = delete;
   VerrouFichier& operator=(const VerrouFichier&) = delete;
 
-  // Takes the mark without waiting. False only when another running program holds it: where no
-  // mark can be written (a folder the user may only read), no copy can mark the file and none is
-  // refused it.
+  // Takes the mark without waiting. False only when another program holds it (running on this
+  // computer, or on another one: Detenteur says which). Where no mark can be written, no copy can
+  // mark the file and none is refused it: true, with Pris() false and SansVerrou() saying why.
   bool Prendre();
+  // Removes the mark of a copy on another computer, then takes it. False when the mark is not
+  // another computer's, or cannot be removed or taken.
+  bool Reprendre();
   void Liberer();
   bool Pris() const;
   const std::string& Fichier() const { return fichier; }
+  // After a refused Prendre: who holds the mark.
+  const DetenteurVerrou& Detenteur() const { return detenteur; }
+  // After Prendre: why the file is open without a mark (Aucune when it has one or is refused).
+  CauseSansVerrou SansVerrou() const { return sansVerrou; }
 
  private:
+  void LireDetenteur();
+
   std::string fichier;
   std::unique_ptr<QLockFile> verrou;
+  DetenteurVerrou detenteur;
+  CauseSansVerrou sansVerrou = CauseSansVerrou::Aucune;
 };
 
 // The run's game file: `fichier` marked for this run and the previous one released; true. False
-// when another running program holds `fichier`: the run keeps the file it had. An empty name
-// releases the run's file.
+// when another program holds `fichier`: the run keeps the file it had. An empty name releases the
+// run's file.
 bool GarderFichierPartie(const std::string& fichier);
 
-// True when another running program holds `fichier`; the run's own game file is not.
-bool FichierPartieOuvertAilleurs(const std::string& fichier);
+// Why the run's game file has no mark (Aucune when it has one, or when the run has none).
+CauseSansVerrou SansVerrouFichierPartie();
+
+// True when another program holds `fichier`; the run's own game file is not. `detenteur`, when
+// given, receives who holds it.
+bool FichierPartieOuvertAilleurs(const std::string& fichier, DetenteurVerrou* detenteur = nullptr);
+
+// Removes the mark that a copy on another computer left on `fichier`, so that this run may take
+// it. False when the mark is not another computer's or cannot be removed.
+bool ReprendreFichierPartie(const std::string& fichier);
 
 }  // namespace tn

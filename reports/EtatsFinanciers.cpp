@@ -1,5 +1,6 @@
 #include "reports/EtatsFinanciers.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "model/GameData.h"
@@ -35,6 +36,17 @@ TotauxBilan CalculerTotauxBilan(int e) {
   t.dettes = Stocker(dettes);
   t.passif = Stocker(propres + dettes);
   return t;
+}
+
+BilanAffiche EquilibrerBilan(const Rapport& rapport, float actif, float capitauxPropres, float dettes) {
+  // Halves away from zero, as FormaterValeur writes a whole amount.
+  const auto entier = [&](float montant) { return std::llround(X(rapport.VersMonnaie(montant))); };
+  BilanAffiche b;
+  b.actif = entier(actif);
+  b.dettes = entier(dettes);
+  b.capitauxPropres = entier(capitauxPropres);
+  b.ecart = b.actif - b.dettes - b.capitauxPropres;
+  return b;
 }
 
 float ValeurStockProduit(int e, int produit) {
@@ -130,6 +142,12 @@ void GrilleEtats::Montant(float colonne1, float colonne2, float ligne, float mon
       canvas, Px(colonne1), Px(colonne2), Py(ligne),
       FormaterValeur(rapport.VersMonnaie(montant), decimales, avecSigne, SeparateurDecimal()),
       ALIGNEMENT_DROITE);
+}
+
+void GrilleEtats::MontantAffiche(float colonne1, float colonne2, float ligne, long long montant) {
+  Rapport::EcrireTexte(canvas, Px(colonne1), Px(colonne2), Py(ligne),
+                       FormaterValeur(static_cast<long double>(montant), 0, avecSigne, SeparateurDecimal()),
+                       ALIGNEMENT_DROITE);
 }
 
 void GrilleEtats::Cadre(float c1, float l1, float c2, float l2, int releve) {

@@ -4,8 +4,10 @@
 //
 // Every amount here is in the reference currency; the statements convert each one, a total once
 // its sum is made, only when they draw it. The statements read the engine's year-end results and
-// never its own totals (TotalActif, TotalDettes): whether the two sides agree is the engine's
-// accounts' business, not something the statements adjust.
+// never its own totals (TotalActif, TotalDettes). The engine keeps the year-end cash as a whole
+// amount while the income statement keeps the decimals of the storage cost, so the two sides of
+// its balance sheet part by a few units over the years: the statements show that gap on a line of
+// its own in the equity block, so that the sheet a class reads balances, and change no figure.
 
 #include <string>
 
@@ -21,6 +23,19 @@ struct TotauxBilan {
 };
 
 TotauxBilan CalculerTotauxBilan(int entreprise);
+
+// A balance sheet's totals as its page shows them: converted into the display currency and
+// rounded to whole numbers, and the rounding difference between its two sides, which the equity
+// block shows on a line of its own when it is not 0 and its total takes in. Both sides then show
+// the same total: capitauxPropres + ecart + dettes = actif.
+struct BilanAffiche {
+  long long actif = 0;
+  long long dettes = 0;
+  long long capitauxPropres = 0;  // before the rounding difference
+  long long ecart = 0;
+};
+
+BilanAffiche EquilibrerBilan(const Rapport& rapport, float actif, float capitauxPropres, float dettes);
 
 // The name of product 0, 1 or 2 (A, B, C).
 const std::string& NomProduit(int produit);
@@ -72,6 +87,8 @@ class GrilleEtats {
 
   void Libelle(float colonne, float ligne, const std::string& texte);
   void Montant(float colonne1, float colonne2, float ligne, float montant, int decimales = 0);
+  // A whole amount already in the display currency (a total of the balance sheet as shown).
+  void MontantAffiche(float colonne1, float colonne2, float ligne, long long montant);
   // A one-pixel frame, or a two-pixel border, from column c1 to c2 and from line l1 down to line
   // l2, raised by `releve` pixels.
   void Cadre(float c1, float l1, float c2, float l2, int releve = 0);

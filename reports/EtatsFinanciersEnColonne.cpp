@@ -69,6 +69,13 @@ float DessinerBilan(GrilleEtats& g, float y, int e) {
   if (RessourceExceptionnellePropreMontant[e][a] != 0)
     LigneDroite(g, R++, RessourceExceptionnellePropreDescription[e][a],
                 RessourceExceptionnellePropreMontant[e][a]);
+  const TotauxBilan totaux = CalculerTotauxBilan(e);
+  const BilanAffiche affiche =
+      EquilibrerBilan(g.rapport, totaux.actif, totaux.capitauxPropres, totaux.dettes);
+  if (affiche.ecart != 0) {
+    g.Libelle(kLibelleDroite, R, Msg("Rapports_EcartArrondi"));
+    g.MontantAffiche(kMontantDroite1, kMontantDroite2, R++, affiche.ecart);
+  }
 
   // The receivables and the debts start below the longer half.
   if (CreanceClients[e][a] != 0) {
@@ -93,10 +100,10 @@ float DessinerBilan(GrilleEtats& g, float y, int e) {
   LigneGauche(g, R - 1, Msg("Rapports_FinancierBanque"), BANQUE[e][a]);
 
   const float T = R;
-  const TotauxBilan totaux = CalculerTotauxBilan(e);
   g.Gras();
   LigneGauche(g, T, Msg("Rapports_FinancierTotalActif"), totaux.actif);
-  LigneDroite(g, T, Msg("Rapports_FinancierTotalPassif"), totaux.passif);
+  g.Libelle(kLibelleDroite, T, Msg("Rapports_FinancierTotalPassif"));
+  g.MontantAffiche(kMontantDroite1, kMontantDroite2, T, affiche.actif);
   g.Normal();
 
   g.Cadre(kBordGauche, T, kBordDroit, T + 1);

@@ -63,6 +63,12 @@ class Liste {
     g.Montant(c.montant1, c.montant2, y.Ligne(), montant, decimales);
     y.Avancer(kLigne);
   }
+  // The same with a whole amount already in the display currency.
+  void ArticleAffiche(const std::string& libelle, long long montant) {
+    g.Libelle(c.article, y.Ligne(), libelle);
+    g.MontantAffiche(c.montant1, c.montant2, y.Ligne(), montant);
+    y.Avancer(kLigne);
+  }
   // A line in the empty style at the group column, with its gap.
   void Simple(const std::string& libelle, float montant) {
     g.Libelle(c.groupe, y.Ligne(), libelle);
@@ -81,6 +87,14 @@ class Liste {
       g.canvas.LigneVers(g.Px(c.montant2), bas);
     }
     y.Avancer(avance);
+  }
+  // A bold total already in the display currency, with its gap.
+  void TotalAffiche(const std::string& libelle, long long montant) {
+    g.Gras();
+    g.Libelle(c.groupe, y.Ligne(), libelle);
+    g.MontantAffiche(c.montant1, c.montant2, y.Ligne(), montant);
+    g.Normal();
+    y.Avancer(kTotal);
   }
 
  private:
@@ -137,7 +151,10 @@ void DessinerBilan(GrilleEtats& g, float y, int e) {
   l.Article(Msg("Rapports_FinancierResultatApresIS"), RESULTAT[e][a]);
   if (RessourceExceptionnellePropreMontant[e][a] != 0)
     l.Article(RessourceExceptionnellePropreDescription[e][a], RessourceExceptionnellePropreMontant[e][a]);
-  l.Total(Msg("Rapports_TOTAL_CAPITAUX_PROPRES"), totaux.capitauxPropres);
+  const BilanAffiche affiche =
+      EquilibrerBilan(g.rapport, totaux.actif, totaux.capitauxPropres, totaux.dettes);
+  if (affiche.ecart != 0) l.ArticleAffiche(Msg("Rapports_EcartArrondi"), affiche.ecart);
+  l.TotalAffiche(Msg("Rapports_TOTAL_CAPITAUX_PROPRES"), affiche.capitauxPropres + affiche.ecart);
 
   g.Bordure(1.5f, T0, 27, l.Ligne());
 }

@@ -101,6 +101,16 @@ std::string TexteDeChamp(const std::string& texte) {
   return cp1252::DepuisUtf8(sortie);
 }
 
+// A heading made of several texts: a text of the catalogue that ends with a blank ("Stocks ")
+// would leave two between it and the next.
+std::string UnSeulBlanc(const std::string& libelle) {
+  std::string sortie;
+  sortie.reserve(libelle.size());
+  for (char ch : libelle)
+    if (ch != ' ' || sortie.empty() || sortie.back() != ' ') sortie += ch;
+  return sortie;
+}
+
 }  // namespace
 
 std::vector<ColonneExport> ColonnesExport(int a) {
@@ -111,10 +121,10 @@ std::vector<ColonneExport> ColonnesExport(int a) {
   // plain blanks and points of the language files, not the no-break spaces of the screen.
   auto nombre = [&c](const std::string& libelle, G genre, bool conversion,
                      std::function<double(int)> valeur) {
-    c.push_back({SansTypographie(libelle), genre, conversion, std::move(valeur), {}});
+    c.push_back({UnSeulBlanc(SansTypographie(libelle)), genre, conversion, std::move(valeur), {}});
   };
   auto texte = [&c](const std::string& libelle, std::function<std::string(int)> valeur) {
-    c.push_back({SansTypographie(libelle), G::Texte, false, {}, std::move(valeur)});
+    c.push_back({UnSeulBlanc(SansTypographie(libelle)), G::Texte, false, {}, std::move(valeur)});
   };
   auto montant = [&](std::string libelle, TableauEntrepriseAnnee& tableau) {
     nombre(std::move(libelle), G::Entier, true, [&tableau, a](int e) { return tableau[e][a]; });
@@ -265,21 +275,25 @@ std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise)
   if (colonne.genre == GenreTexte::Texte) return colonne.texte(entreprise);
   const double brut = colonne.nombre(entreprise);
   if (colonne.genre == GenreTexte::Numero) return std::to_string(static_cast<long long>(brut));
-  float valeur = static_cast<float>(brut);
-  if (colonne.conversion && monnaie != nullptr) valeur = monnaie->VersMonnaieCourante(valeur);
+  const float stocke = static_cast<float>(brut);
+  const auto general = [](long double v) {
+    return TexteGeneral(static_cast<double>(static_cast<float>(v)), SeparateurDecimalRegional());
+  };
+  // A price, or an amount the general form would write with every digit of its float, converted
+  // into another display currency reads as a converted price: two decimals, as the pages round it.
+  if (colonne.conversion && monnaie != nullptr &&
+      (colonne.genre == GenreTexte::Prix || colonne.genre == GenreTexte::General))
+    return monnaie->TextePrix(stocke, SeparateurDecimalRegional(), false, general);
+  const float valeur =
+      colonne.conversion && monnaie != nullptr ? monnaie->VersMonnaieCourante(stocke) : stocke;
   switch (colonne.genre) {
     case GenreTexte::UneDecimale:
       return TexteReel(valeur, 1, SeparateurDecimalRegional());
     case GenreTexte::DeuxDecimales:
       return TexteReel(valeur, 2, SeparateurDecimalRegional());
     case GenreTexte::General:
-      return TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional());
     case GenreTexte::Prix:
-      return TextePrixPage(valeur,
-                           colonne.conversion && monnaie != nullptr && monnaie->AutreMonnaieAffichee(),
-                           SeparateurDecimalRegional(), false, [&](long double) {
-                             return TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional());
-                           });
+      return general(valeur);
     default:
       return Rapport::TexteEntier(valeur);
   }
@@ -356,18 +370,22 @@ std::string AvecExtensionCsv(const std::string& cheminUtf8) {
   return cheminUtf8 + ".csv";
 }
 
-std::vector<std::string> ExporterResultats(const std::string& cheminUtf8, const OptionsExport& options,
-                                           const GestionnaireMonnaie* monnaie) {
+ResultatExport ExporterResultats(const std::string& cheminUtf8, const OptionsExport& options,
+                                 const GestionnaireMonnaie* monnaie) {
   ExportCsv export_;
   export_.separateur = options.separateur;
   export_.monnaie = monnaie;
   const int a = AnneeCourante;
   const std::string P = AvecExtensionCsv(cheminUtf8);
-  std::vector<std::string> echecs;
+  ResultatExport resultat;
   auto ecrire = [&](const std::string& chemin, const std::function<void(std::ostream&)>& contenu) {
-    if (EcrireEnRemplacant(CheminUtf8(chemin), contenu)) return;
-    LogErreur("CSV export: cannot write " + chemin);
-    echecs.push_back(chemin);
+    ++resultat.fichiers;
+    CauseEchecEcriture cause = CauseEchecEcriture::Aucune;
+    if (EcrireEnRemplacant(CheminUtf8(chemin), contenu, &cause)) return;
+    if (cause == CauseEchecEcriture::Aucune) cause = CauseEchecEcriture::Autre;
+    const std::string message = MessageEchecEcriture(CheminUtf8(chemin), cause);
+    LogErreur("CSV export: " + message);
+    resultat.echecs.push_back({chemin, cause});
   };
 
   // The firms exported, in firm order. With all firms the boxes are not consulted.
@@ -394,19 +412,26 @@ std::vector<std::string> ExporterResultats(const std::string& cheminUtf8, const 
       if (options.variablesInternes) export_.ExporterVariablesInternes(flux, a);
     });
   }
-  return echecs;
+  return resultat;
 }
 
-MessageFinExport MessageExportTermine(const std::vector<std::string>& echecs) {
+MessageFinExport MessageExportTermine(const ResultatExport& resultat) {
+  const std::vector<EchecExport>& echecs = resultat.echecs;
   if (echecs.empty()) return {Msg("Rapports_ExportTermine"), Msg("Rapports_ExportTermine_Title")};
-  // Each file with the cause the system gives for it now; none is claimed where it gives none.
-  std::string liste;
-  for (const std::string& chemin : echecs) {
-    liste += (liste.empty() ? "" : ", ") + chemin;
-    const CauseEchecEcriture cause = SonderEcriture(CheminUtf8(chemin));
-    if (cause != CauseEchecEcriture::Aucune) liste += " (" + TexteCauseEcriture(cause) + ")";
+  // Each file with the cause the system gave when it was written, not one it would give now: a
+  // full disk may well take an empty file.
+  std::string texte;
+  if (echecs.size() == 1) {
+    texte = MessageEchecEcriture(CheminUtf8(echecs[0].chemin), echecs[0].cause);
+  } else {
+    std::string liste;
+    for (const EchecExport& echec : echecs)
+      liste += (liste.empty() ? "" : ", ") + echec.chemin + " (" + TexteCauseEcriture(echec.cause) + ")";
+    texte = Composer(Msg("Rapports_ExportEchec"), {liste});
   }
-  return {Composer(Msg("Rapports_ExportEchec"), {liste}), Msg("Rapports_ExportEchec_Title")};
+  if (resultat.fichiers > static_cast<int>(echecs.size()))
+    texte += " " + Msg("Rapports_ExportAutresFichiers");
+  return {texte, Msg("Rapports_ExportEchec_Title")};
 }
 
 }  // namespace tn

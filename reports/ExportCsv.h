@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "files/FichierTexte.h"         // CauseEchecEcriture
 #include "reports/ImpressionRapport.h"  // ChoixEntreprises, shared with the printing
 
 namespace tn {
@@ -85,19 +86,32 @@ std::string NomExportPropose();
 // The chosen name with ".csv" added when it has no extension, before any number or suffix.
 std::string AvecExtensionCsv(const std::string& cheminUtf8);
 
+// A file of an export that could not be written, with the cause the system gave when it was.
+struct EchecExport {
+  std::string chemin;  // UTF-8
+  CauseEchecEcriture cause = CauseEchecEcriture::Autre;
+  bool operator==(const EchecExport&) const = default;
+};
+
+// What an export wrote: how many files it tried, and those that could not be written.
+struct ResultatExport {
+  int fichiers = 0;
+  std::vector<EchecExport> echecs;
+};
+
 // Writes the files of an export of the year AnneeCourante to the chosen path (UTF-8): one file, or
 // one per firm (the path followed by the firm's number) and "_var_internes". Every file is written
-// beside its target and renamed into place. Returns the paths that could not be written, each
-// also logged; the other files are written all the same.
-std::vector<std::string> ExporterResultats(const std::string& cheminUtf8, const OptionsExport& options,
-                                           const GestionnaireMonnaie* monnaie);
+// beside its target and renamed into place. The files that could not be written are each also
+// logged; the other files are written all the same.
+ResultatExport ExporterResultats(const std::string& cheminUtf8, const OptionsExport& options,
+                                 const GestionnaireMonnaie* monnaie);
 
-// The box that ends an export: "Données exportées" when every file was written, else the
-// translated list of the files that could not be written (the others were).
+// The box that ends an export: "Données exportées" when every file was written, else the file or
+// the files that could not be written, each with its cause, and whether the others were.
 struct MessageFinExport {
   std::string texte;
   std::string titre;
 };
-MessageFinExport MessageExportTermine(const std::vector<std::string>& echecs);
+MessageFinExport MessageExportTermine(const ResultatExport& resultat);
 
 }  // namespace tn

@@ -37,6 +37,11 @@ std::string NomFichierRapports() {
   return Composer(Msg("Rapports_NomFichier"), {AnneeCalendaire(AnneeCourante)});
 }
 
+std::string TitreDocumentRapports() {
+  return NomPartie() + " - " + Msg("Rapports_Titre") + " - " + Msg("Rapports_Rapport_dec") + " " +
+         std::to_string(AnneeCalendaire(AnneeCourante));
+}
+
 int LignesParPageRapport(SortieImpression& sortie) {
   const int hauteurLigne = static_cast<int>(UnitesImpression(sortie.CanvasImprimante()).hauteurLigne);
   return hauteurLigne > 0 ? sortie.HauteurPage() / hauteurLigne - 2 : 0;
@@ -172,7 +177,7 @@ bool TerminerCommande(CommandeImpression& commande, SortieImpression& sortie) {
 bool ImprimerToutes(Rapport& rapport, bool simplifie, const ChoixImpressionRapports* feuilles,
                     SortieImpression& sortie, const std::string& cleMessage) {
   Portrait(sortie);
-  CommandeImpression commande(sortie, NomFichierRapports());
+  CommandeImpression commande(sortie, NomFichierRapports(), TitreDocumentRapports());
   if (!ImprimerChaqueEntreprise(rapport, simplifie, sortie)) return false;
   if (feuilles != nullptr) {
     std::vector<int> toutes;
@@ -219,9 +224,9 @@ void ImprimerRapportsChoisis(const ChoixImpressionRapports& choix, Rapport& rapp
                    "Rapports_EnvoyeImprimante");
     return;
   }
-  CommandeImpression commande(sortie, choix.entreprises == ChoixEntreprises::Courante
-                                          ? NomFichierRapport(courante)
-                                          : NomFichierRapports());
+  const bool une = choix.entreprises == ChoixEntreprises::Courante;
+  CommandeImpression commande(sortie, une ? NomFichierRapport(courante) : NomFichierRapports(),
+                              une ? TitreDocumentStandard(courante) : TitreDocumentRapports());
   if (choix.entreprises == ChoixEntreprises::Courante) {
     Portrait(sortie);
     if (!ImprimerRapport(rapport, courante, choix.simplifie, sortie)) return;

@@ -21,6 +21,8 @@ std::string TitreDocumentStandard(int entreprise);
 // The names proposed for the PDF file of one firm's report and of several firms' reports.
 std::string NomFichierRapport(int entreprise);
 std::string NomFichierRapports();
+// The title of the file that holds several firms' reports: the game, the reports, the year.
+std::string TitreDocumentRapports();
 
 // The lines a printed page of the report holds: the page height over the line height of the
 // report's font on that printer, less two.

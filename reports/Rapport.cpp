@@ -87,14 +87,13 @@ float Rapport::VersMonnaie(float montant) const {
 
 std::string Rapport::TextePrix(float prix, int decimales) const {
   const char separateur = SeparateurDecimal();
-  return TextePrixPage(VersMonnaie(prix), monnaie != nullptr && monnaie->AutreMonnaieAffichee(), separateur,
-                       true, [&](long double v) { return FormaterValeur(v, decimales, false, separateur); });
+  const auto forme = [&](long double v) { return FormaterValeur(v, decimales, false, separateur); };
+  return monnaie != nullptr ? monnaie->TextePrix(prix, separateur, true, forme) : forme(prix);
 }
 
 std::string Rapport::TextePrixGeneral(float prix) const {
-  const float converti = VersMonnaie(prix);
-  return TextePrixPage(converti, monnaie != nullptr && monnaie->AutreMonnaieAffichee(), SeparateurDecimal(),
-                       false, [&](long double) { return TexteGeneral(static_cast<double>(converti)); });
+  const auto forme = [&](long double v) { return TexteGeneral(static_cast<double>(static_cast<float>(v))); };
+  return monnaie != nullptr ? monnaie->TextePrix(prix, SeparateurDecimal(), false, forme) : forme(prix);
 }
 
 std::string Rapport::UniteMontants() const {

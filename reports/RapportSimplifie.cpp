@@ -361,7 +361,7 @@ void Dessin::EtatsFinanciers() {
     const char* cle;
     bool gras;
     bool retrait;
-    std::optional<float> montant;  // in the reference currency
+    std::optional<std::string> montant;  // as it is written, in the display currency
   };
   const auto rangees = [&](const float* c, const Rangee* r, int nombre) {
     for (int k = 1; k <= nombre; ++k) {
@@ -369,47 +369,57 @@ void Dessin::EtatsFinanciers() {
       if (rg.gras) canvas.police.style |= STYLE_GRAS;
       Rapport::EcrireTexte(canvas, Px(rg.retrait ? c[0] + 2 : c[0]), Px(c[1]), Py(S + static_cast<float>(k)),
                            Msg(rg.cle), ALIGNEMENT_GAUCHE);
-      if (rg.montant) Cellule(c, 1, 2, S + static_cast<float>(k), Montant(*rg.montant), ALIGNEMENT_DROITE);
+      if (rg.montant) Cellule(c, 1, 2, S + static_cast<float>(k), *rg.montant, ALIGNEMENT_DROITE);
       canvas.police.style = STYLE_AUCUN;
     }
   };
 
   // The balance sheet: the stock row holds the three products' stocks and the receivables, the bank
-  // debt row the suppliers, the loans and the overdraft.
+  // debt row the suppliers, the loans, the overdraft and the exceptional debt resource, which the
+  // debts total counts as the engine's does; the equity total is the engine's. The rounding
+  // difference between the two sides takes a row of its own above the equity total, which takes it
+  // in, only when it is not 0: both totals then agree.
   float stocks = 0;
   for (int p = 0; p < NB_PRODUITS_MAX; ++p) stocks = Stocker(X(stocks) + X(ValeurStockProduit(e, p)));
   const float stocksCreances = Stocker(X(stocks) + X(CreanceClients[e][a]));
-  const float detteBancaire =
-      Stocker(X(DetteFournisseurs[e][a]) + X(EmpruntTotal[e][a]) + X(Decouvert[e][a]));
+  const float detteBancaire = Stocker(X(DetteFournisseurs[e][a]) + X(EmpruntTotal[e][a]) +
+                                      X(Decouvert[e][a]) + X(RessourceExceptionnelleDetteMontant[e][a]));
   const float interets = Stocker(X(InteretsSurDecouvert[e][a]) + X(InteretsSurEmprunt[e][a]));
   const float actif = Stocker(X(IMMO[e][a]) + X(stocksCreances) + X(BANQUE[e][a]));
   const float dettes = Stocker(X(DETTEFISCALE[e][a]) + X(detteBancaire) + X(interets));
+  const BilanAffiche affiche = EquilibrerBilan(rapport, actif, CAPITPRO[e][a], dettes);
+  const auto entier = [](long long montant) {
+    return FormaterValeur(static_cast<long double>(montant), 0, false, SeparateurDecimal());
+  };
   // clang-format off
-  const Rangee bilan[15] = {
+  std::vector<Rangee> bilan = {
       {"Rapports_ACTIF",                        true,  false, std::nullopt},
-      {"Rapports_Machines",                     false, true,  IMMO[e][a]},
-      {"Rapports_FinancierStocks",              false, true,  stocksCreances},
-      {"Rapports_FinancierBanque",              false, true,  BANQUE[e][a]},
-      {"Rapports_Simplifie_Total_Actif",        true,  false, actif},
+      {"Rapports_Machines",                     false, true,  Montant(IMMO[e][a])},
+      {"Rapports_FinancierStocks",              false, true,  Montant(stocksCreances)},
+      {"Rapports_FinancierBanque",              false, true,  Montant(BANQUE[e][a])},
+      {"Rapports_Simplifie_Total_Actif",        true,  false, Montant(actif)},
       {"Rapports_DETTES",                       true,  false, std::nullopt},
-      {"Rapports_FinancierDetteFiscal",         false, true,  DETTEFISCALE[e][a]},
-      {"Rapports_Simplifie_DetteBancaire",      false, true,  detteBancaire},
-      {"Rapports_Simplifie_InteretApresImport", false, true,  interets},
-      {"Rapports_Simplifie_Total_DETTES",       true,  false, dettes},
+      {"Rapports_FinancierDetteFiscal",         false, true,  Montant(DETTEFISCALE[e][a])},
+      {"Rapports_Simplifie_DetteBancaire",      false, true,  Montant(detteBancaire)},
+      {"Rapports_Simplifie_InteretApresImport", false, true,  Montant(interets)},
+      {"Rapports_Simplifie_Total_DETTES",       true,  false, Montant(dettes)},
       {"Rapports_CAPITAUX_PROPRES",             true,  false, std::nullopt},
-      {"Rapports_FinancierCapital",             false, true,  CAPITAL[e][a]},
-      {"Rapports_FinancierReport",              false, true,  REPORT[e][a]},
-      {"Rapports_FinancierResultatApresIS",     false, true,  RESULTAT[e][a]},
-      {"Rapports_TOTAL_CAPITAUX_PROPRES",       true,  false, CAPITPRO[e][a]},
+      {"Rapports_FinancierCapital",             false, true,  Montant(CAPITAL[e][a])},
+      {"Rapports_FinancierReport",              false, true,  Montant(REPORT[e][a])},
+      {"Rapports_FinancierResultatApresIS",     false, true,  Montant(RESULTAT[e][a])},
   };
   // clang-format on
+  if (affiche.ecart != 0) bilan.push_back({"Rapports_EcartArrondi", false, true, entier(affiche.ecart)});
+  bilan.push_back(
+      {"Rapports_TOTAL_CAPITAUX_PROPRES", true, false, entier(affiche.capitauxPropres + affiche.ecart)});
+  const int n = static_cast<int>(bilan.size());
   static const float b[] = {1, 19, 27};
   canvas.police.style |= STYLE_GRAS;
   canvas.SortieTexte(U, Py(S), Msg("Rapports_Simplifie_BILAN"));
   canvas.police.style = STYLE_AUCUN;
-  DessinerTableau(canvas, S + 1, b, 0, 2, 0, 15, U, H, 2);
-  rangees(b, bilan, 15);
-  const float E = S + 16;
+  DessinerTableau(canvas, S + 1, b, 0, 2, 0, n, U, H, 2);
+  rangees(b, bilan.data(), n);
+  const float E = S + static_cast<float>(n) + 1;
 
   // The income statement: production cost, margin, other charges; the results below are the
   // engine's as it keeps them.
@@ -427,15 +437,15 @@ void Dessin::EtatsFinanciers() {
       Stocker(X(InteretsSurDecouvert[e][a]) + X(InteretsSurEmprunt[e][a]) - X(InteretsSurPlacement[e][a]));
   // clang-format off
   const Rangee compte[9] = {
-      {"Rapports_Simplifie_CHIFFRE_AFFAIRES",              true,  false, CA[e][a]},
-      {"Rapports_Simplifie_CoutProductionProduitsVendus",  false, false, production},
-      {"Rapports_Simplifie_MargeSurCoutDeProduction",      true,  false, marge},
-      {"Rapports_Simplifie_AutresCharges",                 false, false, autres},
-      {"Rapports_Simplifie_ResultatOperationnel",          true,  false, operationnel},
-      {"Rapports_FinancierFF",                             false, false, financier},
-      {"Rapports_Simplifie_ResultatAvantImport",           true,  false, RESULTATAVANTIS[e][a]},
-      {"Rapports_Simplifie_ImpotSocietes",                 false, false, IMPO[e][a]},
-      {"Rapports_Simplifie_ResultatApresImpot",            true,  false, RESULTAT[e][a]},
+      {"Rapports_Simplifie_CHIFFRE_AFFAIRES",              true,  false, Montant(CA[e][a])},
+      {"Rapports_Simplifie_CoutProductionProduitsVendus",  false, false, Montant(production)},
+      {"Rapports_Simplifie_MargeSurCoutDeProduction",      true,  false, Montant(marge)},
+      {"Rapports_Simplifie_AutresCharges",                 false, false, Montant(autres)},
+      {"Rapports_Simplifie_ResultatOperationnel",          true,  false, Montant(operationnel)},
+      {"Rapports_FinancierFF",                             false, false, Montant(financier)},
+      {"Rapports_Simplifie_ResultatAvantImport",           true,  false, Montant(RESULTATAVANTIS[e][a])},
+      {"Rapports_Simplifie_ImpotSocietes",                 false, false, Montant(IMPO[e][a])},
+      {"Rapports_Simplifie_ResultatApresImpot",            true,  false, Montant(RESULTAT[e][a])},
   };
   // clang-format on
   static const float r[] = {28, 58, 66};

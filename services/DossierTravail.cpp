@@ -14,9 +14,38 @@ std::string DossierDocuments() {
   return documents + "/TN-" + TagEdition + "/";
 }
 
-void CreerDossierTravail() {
-  std::error_code ignoree;
-  std::filesystem::create_directories(CheminUtf8(DossierDocuments() + "STN"), ignoree);
+namespace {
+
+bool& Inutilisable() {
+  static bool inutilisable = false;
+  return inutilisable;
+}
+
+}  // namespace
+
+CauseEchecEcriture CreerDossierTravail() {
+  const std::string dossier = DossierDocuments();
+  std::error_code erreur;
+  std::filesystem::create_directories(CheminUtf8(dossier + "STN"), erreur);
+  if (erreur) return CauseDeLErreur(erreur);
+  // A folder that is there but refuses a new file keeps nothing either.
+  return SonderEcriture(CheminUtf8(dossier + ".tn-essai-ecriture"));
+}
+
+std::string TexteDossierTravail() {
+  const std::string dossier = DossierDocuments();
+  if (!dossier.empty()) return dossier;
+  std::error_code erreur;
+  const std::u8string courant = std::filesystem::current_path(erreur).u8string();
+  return std::string(courant.begin(), courant.end());
+}
+
+bool DossierTravailInutilisable() {
+  return Inutilisable();
+}
+
+void DefinirDossierTravailInutilisable(bool inutilisable) {
+  Inutilisable() = inutilisable;
 }
 
 }  // namespace tn

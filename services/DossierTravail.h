@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "files/FichierTexte.h"  // CauseEchecEcriture
+
 namespace tn {
 
 // The documents folder + "/TN-" + TagEdition + "/", ending with its separator so that a file name
@@ -13,8 +15,19 @@ namespace tn {
 // created or looked at.
 std::string DossierDocuments();
 
-// Start-up: creates the working folder and its "STN" sub-folder when missing. A failure is
-// ignored: the files named from the folder then fail one by one, each with its own message.
-void CreerDossierTravail();
+// Start-up: creates the working folder and its "STN" sub-folder when missing, then checks that a
+// file can be written in it. Returns the cause the system gave when the folder could not be
+// created or written (Aucune when it can): the start-up then says once that settings and games
+// will not be kept.
+CauseEchecEcriture CreerDossierTravail();
+
+// The folder as a message names it: the working folder, or the current folder when there is no
+// documents folder.
+std::string TexteDossierTravail();
+
+// Whether the start-up found the working folder unusable and said so: the files kept there
+// (settings) then fail without a box of their own.
+bool DossierTravailInutilisable();
+void DefinirDossierTravailInutilisable(bool inutilisable);
 
 }  // namespace tn

@@ -7,6 +7,7 @@
 #include "files/LignesFichier.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
+#include "services/Toolbox.h"
 
 namespace tn {
 
@@ -263,6 +264,14 @@ float GestionnaireMonnaie::VersMonnaieReference(float montant) const {
   if (echelleReference == 0) return 0.0f;
   const double rapport = static_cast<double>(echelleCourante) / echelleReference;
   return static_cast<float>(static_cast<double>(montant) * tauxVersReference * rapport);
+}
+
+std::string GestionnaireMonnaie::TextePrix(
+    float prix, char separateur, bool milliers,
+    const std::function<std::string(long double)>& formeReference) const {
+  const float montre = VersMonnaieCourante(prix);
+  if (AutreMonnaieAffichee()) return FormaterPrixConverti(montre, separateur, milliers);
+  return formeReference(montre);
 }
 
 std::string GestionnaireMonnaie::LibelleUnite(int index) const {

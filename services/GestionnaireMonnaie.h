@@ -9,6 +9,7 @@
 // which nothing reads back.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -100,6 +101,15 @@ class GestionnaireMonnaie {
   // typed. Both read the cached factors only.
   float VersMonnaieCourante(float montant) const;
   float VersMonnaieReference(float montant) const;
+
+  // A price held in the reference currency as a page, an export or a field writes it, converted
+  // into the display currency. In another currency than the reference one it always keeps two
+  // decimals (FormaterPrixConverti), `separateur` before them, thousands grouped when `milliers`;
+  // in the reference currency the page or field writes the converted value in its own form
+  // (`formeReference`). Every page, window, export and field that shows a price asks here, so
+  // that a price reads alike wherever it is written.
+  std::string TextePrix(float prix, char separateur, bool milliers,
+                        const std::function<std::string(long double)>& formeReference) const;
 
   std::string SymboleCourant() const { return GetSymbole(monnaieCourante); }
   std::string LibelleUniteCourante() const { return LibelleUnite(monnaieCourante); }

@@ -20,10 +20,11 @@ const std::string& DateConstruction() {
   return date;
 }
 
-Logger::Logger() {
+Logger::Logger(bool signalerEchec) {
   flux.open(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG),
             std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!flux) Dialogues().Message(Msg("Fichier_de_log"), Msg("Echeccreationfichierlog"), Icone::Aucune);
+  if (!flux && signalerEchec)
+    Dialogues().Message(Msg("Fichier_de_log"), Msg("Echeccreationfichierlog"), Icone::Aucune);
   Log(">>" + std::string(67, '-') + "<<");
   Log(TitreEdition);
   Log(DateConstruction());

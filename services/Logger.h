@@ -10,8 +10,10 @@ namespace tn {
 class Logger {
  public:
   // Creates or empties the file and writes the header block. When the file cannot be opened the
-  // user is told once and the run goes on with a log that drops every line.
-  Logger();
+  // user is told once (unless `signalerEchec` is false: the caller tells it) and the run goes on
+  // with a log that drops every line.
+  explicit Logger(bool signalerEchec = true);
+  bool Ouvert() const { return flux.is_open(); }
   // A log that drops every line: the log in use before start-up and after the end of the run.
   struct SansFichier {};
   explicit Logger(SansFichier) { flux.setstate(std::ios::failbit); }

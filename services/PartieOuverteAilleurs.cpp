@@ -1,16 +1,78 @@
 #include "services/PartieOuverteAilleurs.h"
 
+#include <QDateTime>
+
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
-void SignalerPartieOuverteAilleurs(const std::string& fichier, BoitesDialogue& dialogues) {
-  LogErreur("Partie ouverte dans un autre programme : " + fichier);
+namespace {
+
+// Where and since when: "on this computer" or the other computer's name, then the mark's time.
+std::string Ou(const DetenteurVerrou& detenteur) {
+  std::string texte = detenteur.autreOrdinateur
+                          ? Composer(Msg("Partie_OuverteAutreOrdinateur"), {detenteur.ordinateur})
+                          : Msg("Partie_OuverteAilleurs");
+  return texte;
+}
+
+std::string Depuis(const DetenteurVerrou& detenteur) {
+  if (detenteur.depuis <= 0) return {};
+  const QDateTime moment = QDateTime::fromSecsSinceEpoch(detenteur.depuis);
+  return "\n" +
+         Composer(Msg("Partie_OuverteDepuis"), {moment.toString(QStringLiteral("dd/MM/yyyy")).toStdString(),
+                                                moment.toString(QStringLiteral("HH:mm")).toStdString()});
+}
+
+}  // namespace
+
+void SignalerPartieOuverteAilleurs(const std::string& fichier, const DetenteurVerrou& detenteur,
+                                   BoitesDialogue& dialogues) {
+  LogErreur("Partie ouverte dans un autre programme" +
+            (detenteur.autreOrdinateur ? " sur l'ordinateur " + detenteur.ordinateur : std::string()) +
+            " : " + fichier);
   // The path on a line of its own: it is what the animator looks for among the open windows.
   dialogues.Message(
-      Msg("Partie_OuverteAilleurs") + "\n" + fichier + "\n\n" + Msg("Partie_OuverteAilleurs_Conseil"),
+      Ou(detenteur) + "\n" + fichier + Depuis(detenteur) + "\n\n" + Msg("Partie_OuverteAilleurs_Conseil"),
       Msg("Partie_OuverteAilleurs_Title"), Icone::Avertissement);
+}
+
+bool OuvrirMalgreAutreOrdinateur(const std::string& fichier, const DetenteurVerrou& detenteur,
+                                 BoitesDialogue& dialogues) {
+  if (dialogues.Question(Ou(detenteur) + "\n" + fichier + Depuis(detenteur) + "\n\n" +
+                             Msg("Partie_OuvrirQuandMeme_Risque") + "\n\n" + Msg("Partie_OuvrirQuandMeme"),
+                         Msg("Partie_OuverteAilleurs_Title"), Boutons::OuiNon, Reponse::Non,
+                         Icone::Avertissement) != Reponse::Oui)
+    return false;
+  // The other computer's copy is taken to be gone: its mark is now this run's to take.
+  if (!ReprendreFichierPartie(fichier)) {
+    SignalerPartieOuverteAilleurs(fichier, detenteur, dialogues);
+    return false;
+  }
+  LogErreur("Partie reprise de l'ordinateur " + detenteur.ordinateur + " : " + fichier);
+  return true;
+}
+
+void SignalerPartieSansVerrou(CauseSansVerrou cause, BoitesDialogue& dialogues) {
+  const char* raison = nullptr;
+  switch (cause) {
+    case CauseSansVerrou::Aucune:
+      return;
+    case CauseSansVerrou::NomTropLong:
+      raison = "Partie_SansVerrou_NomTropLong";
+      break;
+    case CauseSansVerrou::DossierSansEcriture:
+      raison = "Partie_SansVerrou_DossierSansEcriture";
+      break;
+    case CauseSansVerrou::Autre:
+      raison = "Partie_SansVerrou_Autre";
+      break;
+  }
+  LogErreur("Partie sans fichier de verrou : " + Msg(raison));
+  dialogues.Message(Composer(Msg("Partie_SansVerrou"), {Msg(raison)}), Msg("Partie_SansVerrou_Title"),
+                    Icone::Information);
 }
 
 }  // namespace tn

@@ -33,7 +33,13 @@ void SignalerEchecImpression(const SortieImpression& sortie, const std::string& 
   const std::string fichier = sortie.FichierSortie();
   if (!fichier.empty()) {
     const std::filesystem::path chemin = CheminUtf8(fichier);
-    const std::string message = MessageEchecEcriture(chemin, SonderEcriture(chemin));
+    // The cause the system gave while the file was written; asked again only when it gave none.
+    const std::error_code erreur = sortie.ErreurFichier();
+    CauseEchecEcriture cause = erreur ? CauseDeLErreur(erreur) : SonderEcriture(chemin);
+    std::error_code sansFichier;
+    if (erreur && cause == CauseEchecEcriture::DossierProtege && std::filesystem::exists(chemin, sansFichier))
+      cause = CauseEchecEcriture::FichierProtege;
+    const std::string message = MessageEchecEcriture(chemin, cause);
     LogErreur(ligneJournal + " : " + message);
     dialogues.Message(message, Msg(cleTitre), Icone::Erreur);
     return;

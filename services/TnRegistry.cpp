@@ -69,7 +69,9 @@ TNRegistry::~TNRegistry() {
   }
   if (!EcrireEnRemplacant(CheminUtf8(chemin), [&contenu](std::ostream& flux) { flux << contenu; })) {
     // Ending the program here would lose the animator's unsaved game: only the settings are lost.
-    Dialogues().Message("Fichier Registry inaccessible.", "Erreur écriture registry", Icone::Aucune);
+    // A working folder the start-up found unusable was told once, settings included.
+    if (!DossierTravailInutilisable())
+      Dialogues().Message("Fichier Registry inaccessible.", "Erreur écriture registry", Icone::Aucune);
     LogErreur("Fichier Registry inaccessible en écriture : " + chemin);
   }
 }

@@ -450,12 +450,6 @@ std::string FormaterPrixConverti(long double valeur, char separateur, bool milli
   return signe + (milliers ? GrouperMilliers(unites) : unites) + separateur + fraction;
 }
 
-std::string TextePrixPage(long double prix, bool converti, char separateur, bool milliers,
-                          const std::function<std::string(long double)>& formeReference) {
-  if (converti) return FormaterPrixConverti(prix, separateur, milliers);
-  return formeReference(prix);
-}
-
 std::string TexteEntier(float valeur) {
   if (std::isnan(valeur)) return "NAN";
   if (std::isinf(valeur)) return valeur > 0 ? "INF" : "-INF";

@@ -89,14 +89,6 @@ std::string FormaterValeur(long double valeur, int decimales, bool avecSigne = f
 // whole number it would read 8.
 std::string FormaterPrixConverti(long double valeur, char separateur = '.', bool milliers = true);
 
-// A price already in the display currency as a page writes it, `separateur` (the page's) before
-// its decimals. Converted into a display currency other than the reference one (`converti`), it
-// keeps two decimals (FormaterPrixConverti), thousands grouped unless the page groups none; in
-// the reference currency the page's own form writes it (`formeReference`). Every page, window and
-// export that shows a price decides here, so that a price reads alike wherever it is written.
-std::string TextePrixPage(long double prix, bool converti, char separateur, bool milliers,
-                          const std::function<std::string(long double)>& formeReference);
-
 // The value rounded to a whole number, without separators.
 std::string TexteEntier(float valeur);
 

@@ -242,9 +242,10 @@ NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& deman
   nomPartie_ = *nom;
 
   remplace_ = false;
-  if (FichierPartieOuvertAilleurs(nomPartie_ + ".STN")) {
+  DetenteurVerrou detenteur;
+  if (FichierPartieOuvertAilleurs(nomPartie_ + ".STN", &detenteur)) {
     // Its copy would write it back over the new game, or the new game over its year.
-    SignalerPartieOuverteAilleurs(nomPartie_ + ".STN", dialogues_);
+    SignalerPartieOuverteAilleurs(nomPartie_ + ".STN", detenteur, dialogues_);
     NombreEntreprises = 0;
     return Preparation::Refusee;
   }

@@ -748,7 +748,12 @@ DocumentParametres::DocumentParametres(PageParametre page_, const Parametre& con
     : page(page_), controles(controles_), courbes(courbes_), hauteurFenetre(hauteurFenetre_) {}
 
 std::string DocumentParametres::Titre() const {
-  return TitreEdition + " - " + Msg("Parametre_titre_impression");
+  // The game, then which of its parameter pages.
+  const char* legende = PAGES_PARAMETRE[0].legende;
+  for (const DescriptionPageParametre& d : PAGES_PARAMETRE)
+    if (d.page == page) legende = d.legende;
+  const std::string titre = Msg("Parametre_titre_impression") + " - " + Msg(legende);
+  return NomPartie().empty() ? TitreEdition + " - " + titre : NomPartie() + " - " + titre;
 }
 
 std::string NomFichierParametres(PageParametre page) {

@@ -182,8 +182,10 @@ void Parametre::Remplir(const ControleParametre& c) {
       break;
     case AffichageChamp::General:
       if (c.parametre == "MontantRDMaxAnnuel" && MontantRDMaxAnnuel < 0) {
-        // No cap set: the editor offers the default budget, which an apply then sets.
+        // No cap set: the editor offers the default budget, which only an edit of the field sets;
+        // left as offered, the game keeps no cap.
         textes[nom] = TexteValeur(MontantRDMaxParDefaut(), true, sep);
+        if (Lu(c)) textesRemplis[nom] = textes[nom];
         return;
       }
       textes[nom] = TexteValeur(LireValeur(*p), p->forme != FormeParametre::Double, sep);

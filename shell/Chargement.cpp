@@ -59,11 +59,19 @@ void Chargement::OuvrirPartie() {
                        Msg("Charger_Lenomdelapartieestinvalide_Title"), Icone::Avertissement);
   }
 
-  // A game another running copy has open would be overwritten by whichever saves last.
-  if (FichierPartieOuvertAilleurs(choisi->nom + ".STN")) {
-    SignalerPartieOuverteAilleurs(choisi->nom + choisi->suffixe, Boites());
-    Abandonner();
-    return;
+  // A game another running copy has open would be overwritten by whichever saves last. A copy on
+  // another computer cannot be checked from here: the animator may know it is gone (switched off,
+  // crashed) and take the game over.
+  DetenteurVerrou detenteur;
+  if (FichierPartieOuvertAilleurs(choisi->nom + ".STN", &detenteur)) {
+    const bool reprise = detenteur.autreOrdinateur &&
+                         OuvrirMalgreAutreOrdinateur(choisi->nom + choisi->suffixe, detenteur, Boites());
+    if (!reprise) {
+      if (!detenteur.autreOrdinateur)
+        SignalerPartieOuverteAilleurs(choisi->nom + choisi->suffixe, detenteur, Boites());
+      Abandonner();
+      return;
+    }
   }
 
   // A second opening without a load in between keeps what the first one found in memory.

@@ -1,5 +1,6 @@
 #include "shell/Demarrage.h"
 
+#include <QLocale>
 #include <memory>
 
 #include "files/Persistence.h"
@@ -14,11 +15,14 @@
 #include "services/ChangementLangue.h"
 #include "services/Document.h"
 #include "services/DossierTravail.h"
+#include "services/EchecEcriture.h"
 #include "services/FichierAide.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/Services.h"
+#include "services/TexteCompose.h"
+#include "services/TextesDialogues.h"
 #include "services/TnRegistry.h"
 #include "shell/MenuPrinc.h"
 
@@ -90,6 +94,25 @@ void TraduireGestionnaireMonnaie() {
   monnaies.SetMonnaieCourante(k);
 }
 
+void SignalerDossierTravailInutilisable(CauseEchecEcriture cause) {
+  // The language is not chosen yet: the box speaks the system's, its buttons included, and the
+  // catalogue is left without a language as it was.
+  TNMessages& catalogue = Catalogue();
+  const std::string avant = catalogue.LangueCourante();
+  catalogue.ChangerLangue(LangueSysteme());
+  TraduireDialogues();
+  const std::string texte = Composer(Msg("Demarrage_DossierTravailInutilisable"),
+                                     {TexteDossierTravail(), TexteCauseEcriture(cause)});
+  LogErreur(texte);
+  Dialogues().Message(texte, Msg("Demarrage_DossierTravailInutilisable_Title"), Icone::Avertissement);
+  DefinirTextesBoutons({});
+  catalogue.ChangerLangue(avant);
+}
+
+std::string LangueSysteme() {
+  return QLocale::system().language() == QLocale::French ? "00" : "01";
+}
+
 std::string CheminSonDemarrage() {
   return DossierProgramme() + "MediaData/jeuentr.wav";
 }
@@ -99,7 +122,7 @@ std::string Demarrer(const ActionsDemarrage& actions) {
 
   // The program's files are found from its folder: the working folder of the process is left
   // as it was.
-  CreerDossierTravail();
+  CauseEchecEcriture causeDossier = CreerDossierTravail();
 
   ServicesDuRun& run = Run();
   Profils().clear();
@@ -109,8 +132,13 @@ std::string Demarrer(const ActionsDemarrage& actions) {
   // The default names of a new game (firms, products) come in the interface language.
   DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
 
-  run.journal = std::make_unique<Logger>();
+  // The log lives in the working folder: a folder that cannot take it is told once, below.
+  run.journal = std::make_unique<Logger>(false);
   DefinirJournal(run.journal.get());
+  if (causeDossier == CauseEchecEcriture::Aucune && !run.journal->Ouvert())
+    causeDossier = CauseEchecEcriture::Autre;
+  DefinirDossierTravailInutilisable(causeDossier != CauseEchecEcriture::Aucune);
+  if (causeDossier != CauseEchecEcriture::Aucune) SignalerDossierTravailInutilisable(causeDossier);
 
   if (ModuleWeb != 0) {
     TourWeb = -1;
@@ -146,6 +174,7 @@ void FermerLog() {
 
 void Arreter() {
   FermerLog();
+  DefinirDossierTravailInutilisable(false);
   DefinirTextesBoutons({});
   DefinirMonnaies(nullptr);
   Run().monnaies.reset();

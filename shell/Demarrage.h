@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "files/FichierTexte.h"  // CauseEchecEcriture
+
 namespace tn {
 
 class SortieImpression;
@@ -42,6 +44,14 @@ void TraduireGestionnaireMonnaie();
 
 // The start-up sound, beside the program.
 std::string CheminSonDemarrage();
+
+// The catalogue's code of the system's language, by its locale: "00" for French, "01" otherwise.
+std::string LangueSysteme();
+
+// The one box of a start-up whose working folder cannot be created or written, before any language
+// is chosen: in the system's language, naming the folder and the cause, and saying that settings and
+// games will not be kept.
+void SignalerDossierTravailInutilisable(CauseEchecEcriture cause);
 
 // Closes the log; nothing may write to it afterwards.
 void FermerLog();

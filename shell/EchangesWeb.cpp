@@ -48,6 +48,15 @@ bool LireTour(WebModule& module, QWidget* parent, int& tour, bool connecter) {
   return true;
 }
 
+// A step of a save that failed because the service refused the log-in is done again once the
+// animator logged in anew through the credentials dialog; cancelled, it stays undone and its step
+// says so.
+bool AvecReconnexion(WebModule& module, QWidget* parent, const std::function<bool()>& etape) {
+  if (etape()) return true;
+  if (module.derniereConnexion != ConnexionRefusee || !SeConnecter(module, parent)) return false;
+  return etape();
+}
+
 void SignalerNouveauxOrdres(const ComparaisonSite& site) {
   Dialogues().Message(site.ecarts, Msg("EcranPrincipal_OrdreRecuperesWeb"), Icone::Aucune);
 }
@@ -98,7 +107,7 @@ OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progressi
   return ouverture;
 }
 
-bool ChangerTourWeb(WebModule& module, QWidget* parent, int annee) {
+bool ChangerTourWeb(MenuPrinc& menu, WebModule& module, QWidget* parent, int annee) {
   EtapeWeb etape("EcranPrincipal_ChangementTourEchec", "EcranPrincipal_ChangementTourEchec_Title");
   if (!TourWebValide(TourWeb) || !TourWebValide(annee)) {
     LogErreur("ChangerTourWeb : tour " + std::to_string(TourWeb) + " vers " + std::to_string(annee) +
@@ -106,14 +115,34 @@ bool ChangerTourWeb(WebModule& module, QWidget* parent, int annee) {
     etape.Echouer();
     return false;
   }
+  // The turn is moved only from where the service really is: a copy of the game left behind would
+  // otherwise open to the teams a turn another copy has decided and locked.
+  switch (VerifierTourWeb(module, parent)) {
+    case PositionTourWeb::Attendue:
+      break;
+    case PositionTourWeb::Ailleurs:
+      menu.RouvrirSurTourService();
+      return false;
+    case PositionTourWeb::Illisible:
+      etape.Echouer();
+      return false;
+  }
   // A year already decided is never opened to the teams: its orders could change after its results.
   const bool decidee = OrdresEnregistres[annee] != 0;
-  int tour = TourWeb;
-  if (!VerrouillerAnneeWeb(module, parent) || !module.changementTourCourant(parent, annee, decidee)) {
-    // The service kept its turn, or moved without saying so: show the one it has.
-    if (module.lireTourCourant(parent, tour)) TourWeb = tour;
+  if (!VerrouillerAnneeWeb(module, parent)) {
     etape.Echouer();
     return false;
+  }
+  int tour = TourWeb;
+  if (!module.changementTourCourant(parent, annee, decidee)) {
+    // The service kept its turn, or moved and lost its reply: what it holds decides.
+    if (!module.lireTourCourant(parent, tour) || tour != annee) {
+      if (TourWebValide(tour)) TourWeb = tour;
+      etape.Echouer();
+      return false;
+    }
+    LogErreur("ChangerTourWeb : le service est passé au tour " + std::to_string(annee) +
+              " malgré l'échec de la demande");
   }
   TourWeb = annee;
   // Only the lock is taken from the reply: the turn is the one just made current.
@@ -131,23 +160,56 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
     LogErreur("EchangeWebSauvegarde : tour du serveur inconnu, rien n'est envoyé");
     return;
   }
+  // A log-in refused in the middle of the save: the box of the refusal says what follows.
+  const ConsequencesEchec consequences(module, Msg("EcranPrincipal_SauvegardeConnexionRefusee"),
+                                       module.cleReponsePerdue);
+  {
+    // Nothing goes out for a turn the service has left: a late copy would send old results and
+    // lock a turn again.
+    EtapeWeb lecture("EtapeWeb_LectureTour");
+    PositionTourWeb position = PositionTourWeb::Illisible;
+    AvecReconnexion(module, parent, [&] {
+      position = VerifierTourWeb(module, parent);
+      return position != PositionTourWeb::Illisible;
+    });
+    if (position == PositionTourWeb::Ailleurs) {
+      menu.RouvrirSurTourService();
+      return;
+    }
+    if (position == PositionTourWeb::Illisible) {
+      lecture.Echouer();
+      return;
+    }
+  }
   if (ParametresWebModifies != 0 && module.updatePartie(parent)) ParametresWebModifies = 0;
   {
     // The teams would find the turn closed with no results to read: nothing after this step
     // goes out without them.
     EtapeWeb etape("EtapeWeb_Resultats");
-    if (!module.uploadResultats(parent, -1)) {
+    if (!AvecReconnexion(module, parent, [&] { return module.uploadResultats(parent, -1); })) {
       etape.Echouer();
       return;
     }
   }
-  menu.ResultatsWebEnvoyes = true;
+  // The file records that this turn's results went out, so that a reopened game knows it without
+  // taking a lock for it.
+  TourResultatsWeb = TourWeb;
+  if (!menu.services.SauvegarderPartie || menu.services.SauvegarderPartie() == 0)
+    LogErreur("EchangeWebSauvegarde : l'envoi des résultats n'a pas pu être noté dans le fichier");
   module.updateDateSynchro(parent);
 
-  const ComparaisonSite site = ComparerOrdresSite(module, parent, AnneeCourante);
-  if (!site.lue) {
-    // Nothing is known of the teams' orders.
-    return;
+  ComparaisonSite site;
+  {
+    EtapeWeb ordres("EtapeWeb_Ordres");
+    AvecReconnexion(module, parent, [&] {
+      site = ComparerOrdresSite(module, parent, AnneeCourante);
+      return site.lue;
+    });
+    if (!site.lue) {
+      // Nothing is known of the teams' orders.
+      ordres.Echouer();
+      return;
+    }
   }
   if (site.ordresModifies) {
     Dialogues().Message(site.ecarts, message, Icone::Aucune);
@@ -163,7 +225,7 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
   }
   menu.ordresSite = OrdresSite::Egaux;
   EtapeWeb verrou("EtapeWeb_Verrou");
-  if (!VerrouillerAnneeWeb(module, parent)) {
+  if (!AvecReconnexion(module, parent, [&] { return VerrouillerAnneeWeb(module, parent); })) {
     // The teams could still change their orders: the next year waits for a lock that holds.
     verrou.Echouer();
     return;
@@ -189,13 +251,15 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
   if (NouvellePartieAvecHistorique != 0) {
     module.uploadOrdres(parent);
     Avancer(progression, 60);
-    module.uploadResultats(parent, -1);
+    const bool resultats = module.uploadResultats(parent, -1);
     // The teams start on the first year the history leaves to them; a history of every year
     // leaves none, and its last turn is closed to them.
     const int tour = PremiereAnneeSansDecisions();
     if (tour != TourWeb && module.changementTourCourant(parent, tour, OrdresEnregistres[tour] != 0))
       TourWeb = tour;
     if (tour == TourWeb && OrdresEnregistres[tour] != 0) VerrouillerAnneeWeb(module, parent);
+    // The file written below says whether the turn's results went out.
+    TourResultatsWeb = resultats && TourWebValide(TourWeb) && OrdresEnregistres[TourWeb] != 0 ? TourWeb : -1;
     Avancer(progression, 80);
   }
   // The game exists on the service now: a file without its identifier would lose the link.
@@ -238,6 +302,8 @@ bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,
   if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS) AnneeSauvegardee[AnneeCourante] = 0;
   menu.PartieModifiee = true;
   menu.DecisionsAcceptees = true;
+  // The file no longer holds what went out: the save sends it again.
+  TourResultatsWeb = -1;
   menu.DeriverActions();
   module.uploadResultats(parent, -1);
   return true;

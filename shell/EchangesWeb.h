@@ -50,17 +50,22 @@ struct OuvertureWeb {
 };
 OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progression& progression = {});
 
-// Next year into year `annee`, which the server has not reached: the old turn locked, then
-// `annee` made the server's turn, open to the teams while its decisions are not stored and locked
-// once they are. True once the server's turn is `annee`. A failure is told once and reads the turn
-// and its lock back from the service; the game then stays on its year.
-bool ChangerTourWeb(WebModule& module, QWidget* parent, int annee);
+// Next year into year `annee`, which the server has not reached: the service's turn and lock read
+// first, then the old turn locked and `annee` made the server's turn, open to the teams while its
+// decisions are not stored and locked once they are. True once the server's turn is `annee`. A
+// service found elsewhere than the game thought gets nothing: `menu` reopens on its turn. A
+// failure is told once and reads the turn and its lock back from the service (a move the service
+// made without its reply counts as made); the game then stays on its year.
+bool ChangerTourWeb(MenuPrinc& menu, WebModule& module, QWidget* parent, int annee);
 
-// What follows the write of a web game (save or save under another name): the parameters when
+// What follows the write of a web game (save or save under another name): the service's turn and
+// lock read (a service elsewhere gets nothing, and `menu` reopens on its turn), the parameters when
 // they changed, the results of every stored year, the synchronisation date, then the comparison
 // with the site's orders. Equal and complete (or incomplete and confirmed) locks the turn and
 // opens the next year; otherwise the orders frame points at what is left to do. What was sent and
-// what the comparison told are recorded in `menu`, whose state follows. `message` is the saved
+// what the comparison told are recorded in `menu`, whose state follows; once the results went out,
+// the file is written again to say so (TourResultatsWeb). A step refused for the log-in is done
+// again once the animator logged in anew. `message` is the saved
 // message, the title of what is shown here.
 void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, const std::string& message,
                           bool sousAutreNom);

@@ -74,7 +74,7 @@ EtatCycle MenuPrinc::Etat() const {
     return EtatCycle::OrdresSiteEnAttente;
   // The teams may pass to the next turn only once they can read this one's results and can no
   // longer change its orders.
-  if (echangesDuTour && ResultatsWebEnvoyes && TourWebVerrouille != 0) return EtatCycle::AnneeSauvegardee;
+  if (ResultatsWebDuTour() && TourWebVerrouille != 0) return EtatCycle::AnneeSauvegardee;
   return EtatCycle::EchangeWebEnAttente;
 }
 
@@ -134,9 +134,31 @@ void MenuPrinc::DeriverActions() {
 }
 
 void MenuPrinc::OublierEchangeTour() {
-  ResultatsWebEnvoyes = false;
   ordresSite = OrdresSite::Inconnus;
   tourDesEchanges = TourWeb;
+}
+
+void MenuPrinc::ResultatsWebPerimes() {
+  TourResultatsWeb = -1;
+  OublierEchangeTour();
+}
+
+bool MenuPrinc::ResultatsWebDuTour() const {
+  return TourWebValide(TourWeb) && TourResultatsWeb == TourWeb;
+}
+
+void MenuPrinc::RouvrirSurTourService() {
+  // The work not saved stays so: the reopening moves the year, never what is to save.
+  const bool partieModifiee = PartieModifiee;
+  const bool personnalisation = PersonnalisationModifiee;
+  const bool parametres = ParametresModifies;
+  const std::vector<ChangementParametre> noms = ParametresNommes;
+  EtatPartieWebInitialisee();
+  PartieModifiee = PartieModifiee || partieModifiee;
+  PersonnalisationModifiee = PersonnalisationModifiee || personnalisation;
+  ParametresModifies = ParametresModifies || parametres;
+  if (ParametresNommes.empty()) ParametresNommes = noms;
+  DeriverActions();
 }
 
 void MenuPrinc::EtatSaisieOrdres() {
@@ -162,12 +184,18 @@ void MenuPrinc::PreparerDocumentation(bool avecScenario) {
 
 void MenuPrinc::ButtonOrdreClick() {
   if (!services.SaisirOrdres) return;
+  const int tourAvant = TourWeb;
   const IssueSaisie issue = services.SaisirOrdres();
   if (issue.nomsModifies) EntreprisesPersonnalisees();
   // "Fin de saisie" accepts the orders shown as the year's, retyped or not: a year not saved yet
   // is computed from them.
   if (issue.ordresModifies || (issue.finDeSaisie && AnneeNonSauvee())) OrdresSaisis();
-  // The form's padlock may have locked or opened the turn.
+  // The form's padlock may have locked or opened the turn, or found the service on another turn:
+  // the game then goes on from there.
+  if (PartieWeb() && TourWeb != tourAvant && TourWebValide(TourWeb)) {
+    RouvrirSurTourService();
+    return;
+  }
   DeriverActions();
 }
 
@@ -182,8 +210,10 @@ void MenuPrinc::OrdresSaisis() {
   DecisionsAcceptees = true;
   if (services.CalculerAnnee) services.CalculerAnnee();
   AnneeSauvegardee[AnneeCourante] = 0;
-  // The turn's results change: the site must have them again.
+  // The turn's results change with its own orders and with those of any year before it: the site
+  // must have them again.
   if (PartieWeb() && AnneeCourante == TourWeb) OublierEchangeTour();
+  if (PartieWeb() && TourWebValide(TourWeb) && AnneeCourante <= TourWeb) TourResultatsWeb = -1;
   DeriverActions();
 }
 
@@ -203,6 +233,7 @@ bool MenuPrinc::ButtonSuivanteClick() {
   // failed move leaves the game on its year, the command still offered. The year that already is
   // the server's turn is reached without a word to the service.
   if (PartieWeb() && (!TourWebValide(TourWeb) || TourWeb < suivante)) {
+    // A service found on another turn reopens the game there (ServicesCycle::ChangerTourWeb).
     if (!services.ChangerTourWeb || !services.ChangerTourWeb(suivante)) {
       DeriverActions();
       return false;
@@ -269,7 +300,9 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
   // The file written is the run's own from now on: one another running copy has open would be
   // written back over by whichever saves last.
   if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN")) {
-    SignalerPartieOuverteAilleurs(NomFichierPartie + ".STN");
+    DetenteurVerrou detenteur;
+    FichierPartieOuvertAilleurs(NomFichierPartie + ".STN", &detenteur);
+    SignalerPartieOuverteAilleurs(NomFichierPartie + ".STN", detenteur);
     NomFichierPartie = nomAvant;
     PartieModifiee = modifieeAvant;
     return false;
@@ -319,7 +352,7 @@ void MenuPrinc::ApresParametres(bool appliques, const std::vector<ChangementPara
   if (appliques || !changements.empty()) {
     ParametresModifies = true;
     // Every year was computed again: the site's results are no longer the game's.
-    if (PartieWeb()) OublierEchangeTour();
+    if (PartieWeb()) ResultatsWebPerimes();
   }
   DeriverActions();
 }
@@ -343,9 +376,14 @@ std::vector<std::string> MenuPrinc::TravailNonSauveNomme() const {
     lignes.push_back(ParametresNommes.empty() ? Msg("EcranPrincipal_NonSauve_Parametres")
                                               : Composer(Msg("EcranPrincipal_NonSauve_ParametresNommes"),
                                                          {ListeParametresNommes()}));
-  if (Etat() == EtatCycle::EchangeWebEnAttente)
-    lignes.push_back(
-        Composer(Msg("EcranPrincipal_NonSauve_ResultatsWeb"), {AnneeInitiale + AnneeCourante - 1}));
+  if (Etat() == EtatCycle::EchangeWebEnAttente) {
+    // What is missing, said as it is: the results, the lock, or both.
+    const char* cle = !ResultatsWebDuTour()
+                          ? (TourWebVerrouille != 0 ? "EcranPrincipal_NonSauve_ResultatsWebTourVerrouille"
+                                                    : "EcranPrincipal_NonSauve_ResultatsWeb")
+                          : "EcranPrincipal_NonSauve_TourOuvert";
+    lignes.push_back(Composer(Msg(cle), {AnneeInitiale + AnneeCourante - 1}));
+  }
   return lignes;
 }
 
@@ -437,17 +475,15 @@ void MenuPrinc::EtatPartieWebInitialisee() {
       ordresSite = OrdresSite::Incomplets;
     else if (web.site.lue)
       ordresSite = OrdresSite::Egaux;
-    // A turn the file holds as decided but the teams may still change: the save that sends its
-    // results and locks it did not end, and is the one thing left to do.
-    ResultatsWebEnvoyes = TourWebVerrouille != 0;
+    // Whether the turn's results went out is the file's record (TourResultatsWeb), never the lock:
+    // a turn locked with the padlock after a failed upload still waits for the save that sends them.
   }
   DeriverActions();
 }
 
 void MenuPrinc::ApresConversionWeb() {
-  // The conversion sent every stored year's results and locked a decided turn.
+  // The conversion recorded whether the turn's results went out, and locked a decided turn.
   OublierEchangeTour();
-  if (PartieWeb()) ResultatsWebEnvoyes = TourWebVerrouille != 0;
   DeriverActions();
 }
 

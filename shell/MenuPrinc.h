@@ -193,9 +193,9 @@ class MenuPrinc {
   // A web game the title screen has just put in memory, unless it is a new one without history:
   // the server's turn read and made the current year, waiting for its orders while they are not
   // stored, computed otherwise (the next year waiting while the site's orders differ, some team
-  // has not entered them, or the turn is still open to the teams: its save's web steps are then
-  // pending). A turn that could not be read leaves the file's current year, as a local game opens,
-  // with the save button and the next year off.
+  // has not entered them, the turn is still open to the teams, or its file does not record that its
+  // results went out: its save's web steps are then pending). A turn that could not be read leaves the file's
+  // current year, as a local game opens, with the save button and the next year off.
   void EtatPartieWebInitialisee();
 
   // After a local game became a web game: the save only on the server's turn, and the next year
@@ -245,16 +245,23 @@ class MenuPrinc {
   // the order form ("Fin de saisie", or orders changed there). Until then the year waits for its
   // orders, and no save marks it as played.
   bool DecisionsAcceptees = false;
-  // A web game: the results of the server's turn went to the site with the save that compared its
-  // orders, and what that comparison told. Both belong to the turn `tourDesEchanges`: they count
-  // only while it is the server's turn, and are forgotten when orders or parameters change its
-  // results.
-  bool ResultatsWebEnvoyes = false;
+  // A web game: what the last comparison of the server's turn told. It belongs to the turn
+  // `tourDesEchanges`: it counts only while that is the server's turn, and is forgotten when
+  // orders or parameters change its results. Whether the turn's results went out is a fact of the
+  // game data (TourResultatsWeb), recorded in the file.
   OrdresSite ordresSite = OrdresSite::Inconnus;
   int tourDesEchanges = -1;
-  // The server's turn is to be saved again: its results, its comparison and its lock. What is
-  // recorded afterwards belongs to the server's turn as it stands.
+  // The server's turn is to be compared again. What is recorded afterwards belongs to the server's
+  // turn as it stands.
   void OublierEchangeTour();
+  // The game's results changed: those on the site are no longer its own, and the turn's comparison
+  // is forgotten too.
+  void ResultatsWebPerimes();
+  // The results of the server's turn are on the site as the game holds them.
+  bool ResultatsWebDuTour() const;
+  // The service was found on another turn or lock than the game thought: the game reopens on the
+  // service's turn by the opening rule (EtatPartieWebInitialisee), its unsaved work still unsaved.
+  void RouvrirSurTourService();
 
  private:
   bool documentationComposee = false;  // a game's documentation menu has been composed

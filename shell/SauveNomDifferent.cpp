@@ -38,8 +38,16 @@ bool SauveNomDifferent::Accepter(const std::string& saisie, const std::string& d
     nom->fichier = separe + nom->fichier;
     nom->nomFichierPartie = separe + nom->nomFichierPartie;
   }
-  if (FichierPartieOuvertAilleurs(nom->nomFichierPartie + ".STN")) {
-    SignalerPartieOuverteAilleurs(nom->nomFichierPartie + ".STN");
+  // The game's file and its lock beside it must both be possible names, or the save would fail
+  // after the question, or the game stay open without its lock.
+  if (!NomVerrouPossible(nom->nomFichierPartie + ".STN")) {
+    Dialogues().Message(Msg("SauveNomDifferent_NomTropLong"), Msg("SauveNomDifferent_NomInvalide_Title"),
+                        Icone::Avertissement);
+    return false;
+  }
+  DetenteurVerrou detenteur;
+  if (FichierPartieOuvertAilleurs(nom->nomFichierPartie + ".STN", &detenteur)) {
+    SignalerPartieOuverteAilleurs(nom->nomFichierPartie + ".STN", detenteur);
     return false;
   }
   if (FichierPartieExistant(nom->nomFichierPartie) &&

@@ -6,14 +6,17 @@ cd "$(dirname "$0")/.."
 jobs="${TN_JOBS:-$(nproc)}"
 # A configured folder re-runs CMake by itself when a CMakeLists.txt changes; configuring again at
 # every start would only cost seconds. A configuration that failed left no build system: retry it.
-if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/build.ninja ]; }; then
+# Here a compiler warning stops the build (TN_AVERTISSEMENTS_ERREURS, off in a plain configure): a
+# folder configured without it is configured again.
+if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/build.ninja ]; } ||
+  ! grep -qx 'TN_AVERTISSEMENTS_ERREURS:BOOL=ON' build/CMakeCache.txt; then
   # A compiler cache gives back the objects of a build folder made anew from the same sources (a
   # fresh clone, a deleted build/); a build folder kept is brought up to date by the build itself.
   lanceur=()
   if command -v ccache >/dev/null; then
     lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   fi
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lanceur[@]}"
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}"
 fi
 cibles=()
 for cible in "$@"; do cibles+=(--target "$cible"); done

@@ -13,7 +13,7 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 # tables (-g1) are all a finding's stack trace needs: the full debug information of -g made the
 # objects more than twice as large and their compiling a fifth slower. A warning stops this build
 # as it stops build/ (the optimiser with the sanitizers finds more to warn of).
-etape "sanitizer configuration" cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+etape "sanitizer configuration" cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 etape "sanitizer build" cmake --build build-asan -j"$jobs"

@@ -140,6 +140,12 @@ bool Classements::DeposerCritere(int k, int entree) {
   return true;
 }
 
+bool Classements::AjouterCritere(int entree) {
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k)
+    if (CritereSlot[I(k)] == -1) return DeposerCritere(k, entree);
+  return false;
+}
+
 void Classements::EffacerCritere(int k) {
   DeselectionnerProfil();
   CritereSlot[I(k)] = -1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/GameTypes.h"
+#include "model/Profil.h"  // PONDERATION_MIN, PONDERATION_MAX
 #include "views/CatalogueCriteres.h"
 
 namespace tn {
@@ -18,8 +19,6 @@ class BoitesDialogue;
 class Persistence;
 
 constexpr int NB_SLOTS_CLASSEMENT = 10;
-constexpr int PONDERATION_MIN = 1;  // the up and down buttons keep a weight within these bounds
-constexpr int PONDERATION_MAX = 5;
 constexpr int COLONNES_CLASSEMENT = 4;
 constexpr int HAUTEUR_LIGNE_CLASSEMENT = 20;  // a grid row with its lines
 constexpr int TOUCHE_EFFACEMENT = 8;          // Backspace
@@ -68,6 +67,9 @@ class Classements {
   // --- Editing by hand: each change ranks again and clears the choice of profile ---
   // Puts the criterion at `entree` into slot k; false, nothing changed, when it is no criterion.
   bool DeposerCritere(int k, int entree);
+  // The criterion put into the first empty slot, as Enter in the criteria list does; false when
+  // every slot is taken or the entry is no criterion.
+  bool AjouterCritere(int entree);
   // The ">>" button.
   void EffacerCritere(int k);
   // A key typed in slot k's box: Backspace empties the slot and leaves its buttons as they are.

@@ -7,6 +7,8 @@
 // the screen, the page's size over the window's when printed.
 
 #include <array>
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -15,10 +17,13 @@
 #include "platform/SortieImpression.h"
 #include "services/Document.h"
 #include "services/GestionnaireMonnaie.h"
+#include "views/CouleursDistinctes.h"
+#include "views/OutilsDessin.h"
 
 namespace tn {
 
 class Encombrement;
+class PlaceurEtiquettes;
 
 constexpr int NB_VARIABLES_GRAPHIQUE_MAX = 100;
 constexpr int NB_CRITERES_GRAPHIQUE_MAX = 10;
@@ -39,6 +44,8 @@ extern int PositionLegende;
 constexpr int LARGEUR_CLIENT_GRAPHIQUE = 892;
 constexpr int HAUTEUR_CLIENT_GRAPHIQUE = 586;
 constexpr int TAILLE_MIN_GRAPHIQUE = 300;
+// The left of the pie's list of years, which stands over the chart right of the pie.
+constexpr int GAUCHE_LISTE_ANNEES = LARGEUR_CLIENT_GRAPHIQUE + 6 - 110;
 
 // Colours of the charts.
 constexpr Couleur COULEUR_FOND_GRAPHIQUE = RVB(230, 230, 255);
@@ -48,8 +55,15 @@ constexpr Couleur COULEUR_FOND_VALEUR = RVB(255, 255, 224);
 constexpr Couleur COULEUR_FOND_SERIE = RVB(255, 255, 144);
 
 // A firm's colour as the charts draw its lines, circles and outlines: deep enough to be seen on
-// the chart's ground whatever colour the firm was given, its hue kept.
+// the chart's ground whatever colour the firm was given, its hue kept, and apart from every other
+// firm's of the game and from the sum's and the average's (views/CouleursDistinctes.h).
 Couleur CouleurTraitEntreprise(int f);
+// The look of every firm of the game on the chart's ground: for lines and points (`marques`
+// MARQUES_POINTS) or for bars and slices (MARQUES_REMPLIS).
+std::vector<TraceFirme> TracesGraphique(int marques);
+// The sum's and the average's lines: dashes no firm's line takes (a firm's line is solid).
+constexpr StyleTrait TRAIT_SOMME = StyleTrait::Tirets;
+constexpr StyleTrait TRAIT_MOYENNE = StyleTrait::TiretPoint;
 
 // A value as the charts label it: two decimals between -10 and 10, none beyond, the interface's
 // decimal separator, halves away from zero.
@@ -184,6 +198,10 @@ class Graphique {
   // unit named beside it.
   int HauteurAuDessus(Canvas& canvas) const;
 
+  // How each firm of the game is drawn in the last drawing, by firm index.
+  std::vector<TraceFirme> traces;
+  TraceFirme Trace(int f) const;
+
   // The read-out of the value under the pointer at (x, y); empty when nothing can be read.
   std::string LectureSouris(int x, int y) const;
 
@@ -194,13 +212,20 @@ class Graphique {
     std::string texte;
     double y = 0;
     Couleur couleur = COULEUR_NOIR;
+    int f = -1;       // the firm's index; -1 for the sum and the average
+    int marque = -1;  // the mark of its last point, once drawn
   };
   // The names at the ends of the series and the heights of their last points: the firms' numbers,
   // or on the series the firms', the sum's and the average's names.
   std::vector<NomSerie> NomsSeries(Canvas& canvas) const;
-  // The names' tops, apart from one another and within the plot, each as near its point as the
-  // others let it.
+  // The names on the series' tops, apart from one another and within the plot, each as near its
+  // point as the names before it let it (not a number where none is placed); none for numbers,
+  // which are placed once the lines are drawn.
   std::vector<double> PlacerNoms(Canvas& canvas, const std::vector<NomSerie>& noms) const;
+  // The names in the order of their points' heights, from the top.
+  static std::vector<std::size_t> OrdreNoms(const std::vector<NomSerie>& noms);
+  // Where a name at x may stand: near its point's height, below `plancher`.
+  std::vector<Boite> CandidatsNom(Canvas& canvas, const NomSerie& nom, double x, double plancher) const;
   bool NomPres(Canvas& canvas, const NomSerie& nom, double place) const;
   bool NomsPres(Canvas& canvas, const std::vector<NomSerie>& noms, const std::vector<double>& places) const;
   // The widest value written at the last year: the names on the series start after it.
@@ -208,8 +233,8 @@ class Graphique {
   // The names near their points at x = xPoint, at their places: right of the last values on the
   // series, left of the last points otherwise; the values then keep clear of them and of the lines
   // that tie them to their points.
-  void EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& noms, const std::vector<double>& places,
-                        double xPoint, Encombrement& obstacles);
+  void EcrireNomsSeries(Canvas& canvas, const std::vector<NomSerie>& noms, std::vector<double> places,
+                        double xPoint, PlaceurEtiquettes& placeur);
   // The two axes and the unit named over the value axis, as what the values written on the chart
   // keep clear of.
   void AxesEtUnite(Canvas& canvas, Encombrement& autres) const;
@@ -238,7 +263,84 @@ class Graphique {
   double Y0() const { return hautGraphe + hauteurGraphe - decalageY; }
   double YV(float v) const { return Y0() - static_cast<double>(v) * echelleY; }
   float Valeur(int f, int a) const;
+  // The label of a year under the horizontal axis.
+  static std::string TexteAnnee(int a);
+
+  // The curves: the geometry of the plot, the x of a year, one series drawn with its circles
+  // (each a mark its value is read against) and a value written beside its point.
+  struct ValeurPoint {
+    double x = 0;
+    double y = 0;
+    float v = 0;
+    int marque = -1;
+  };
+  void GeometrieCourbes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
+  double XAnneeCourbes(int a) const;
+  // A series' look: its line's colour and dashes, its circles' colour and its marks' shape.
+  struct LookSerie {
+    Couleur trait = COULEUR_NOIR;
+    StyleTrait style = StyleTrait::Continu;
+    Couleur cercle = COULEUR_NOIR;
+    int marque = 0;
+  };
+  void TracerSerie(Canvas& canvas, PlaceurEtiquettes& placeur,
+                   const std::array<float, NB_ANNEES_SLOTS>& valeurs, const LookSerie& look, int leve,
+                   std::vector<ValeurPoint>& points);
+  void EcrireValeurPoint(Canvas& canvas, PlaceurEtiquettes& placeur, const ValeurPoint& p);
+
+  // The bars: the left of a year's group, the bars drawn (each a mark its value is read against)
+  // and their values written beyond them.
+  struct ValeurBarre {
+    double centre = 0;
+    double bout = 0;
+    float v = 0;
+    int marque = -1;
+  };
+  struct ValeursBarres {
+    std::vector<ValeurBarre> somme;
+    std::vector<ValeurBarre> firmes;
+    int largeurBarre = 0;
+  };
+  double GaucheAnneeBarres(int a) const;
+
+  // The pie: a firm's slice between the fractions debut and fin of the turn, its whole percentage.
+  struct PartCamembert {
+    int f = 0;
+    double debut = 0;
+    double fin = 0;
+    int pourcent = 0;
+  };
+  // The pie's left and top, and its radius.
+  struct DisqueCamembert {
+    double gauche = 0;
+    double haut = 0;
+    double rayon = 0;
+  };
+  // A slice's label: its firm's number and name, then its percentage.
+  std::string NomTranche(const PartCamembert& tranche) const;
+  static std::string PourcentTranche(const PartCamembert& tranche);
+  DisqueCamembert PlacerCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches,
+                                  double rayon) const;
+  void DessineTranche(Canvas& canvas, const PartCamembert& tranche, const DisqueCamembert& disque);
+  void EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches,
+                                 const DisqueCamembert& disque);
+  void GeometrieBarres(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
+  // A bar's width: a year's room shared by the firms shown and the sum, with a bar's gap.
+  int LargeurBarre() const;
+  // The bar of value v at place `rang` of year a's group, in device units.
+  Rect RectBarre(int rang, int a, float v) const;
+  // How a name stands whole inside the bar r: 1 level, 2 upright, 0 not at all.
+  int PlaceDansBarre(Canvas& canvas, const Rect& r, const std::string& texte) const;
+  // Whether every firm shown, and the sum, can be named whole inside one of its bars.
+  bool NomsDansBarres(Canvas& canvas) const;
+  ValeursBarres PoserBarres(Canvas& canvas, PlaceurEtiquettes& placeur);
+  void EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, const ValeursBarres& valeurs);
 };
+
+// Whole percentages of the parts that add up to 100: each share cut down, then a point more to the
+// parts of the largest remainders (the first on a tie) until they make 100. A part that is not
+// positive has none; all are nought when no part is.
+std::vector<int> PourcentagesEntiers(const std::vector<double>& parts);
 
 // Print factors: the page's size over the window's, at least 1 each.
 int FacteurImpression(int page, int fenetre);

@@ -128,6 +128,8 @@ TableImprimee Impression::TableProduit(int p) const {
   const std::string* noms[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
   t.titre = *noms[p];
   const TableauEntrepriseAnnee& prix = PrixProduit(p);
+  bool vendu = false;
+  for (int e = 0; e < n; ++e) vendu = vendu || prix[e][a] != 0.0f;
   for (int k = 1; k <= NB_COLONNES_PRODUIT; ++k) {
     const ColonneSynthese& colonne = ColonnesProduit()[I(k - 1)];
     const TableauEntrepriseAnnee& table = TableColonne(p, k);
@@ -139,12 +141,13 @@ TableImprimee Impression::TableProduit(int p) const {
     const auto texte = [&](float v) { return TexteFigureSynthese(colonne, monnaies, v, separateur, forme); };
     ColonneImprimee c;
     Entetes(c, colonne);
-    for (int e = 0; e < n; ++e)
-      c.cellules.push_back(
-          texte(colonne.monnaie ? monnaies.VersMonnaieCourante(table[e][annee]) : table[e][annee]));
-    float moyenne = MoyenneProduit(table, prix, a, n, colonne.anneePrecedente);
-    if (colonne.monnaie) moyenne = monnaies.VersMonnaieCourante(moyenne);
-    c.moyenne = texte(moyenne);
+    for (int e = 0; e < n; ++e) c.cellules.push_back(texte(table[e][annee]));
+    // The average as the window shows it: one decimal, a converted price with two, and "0" for a
+    // product no firm sells.
+    const float moyenne = MoyenneProduit(table, prix, a, n, colonne.anneePrecedente);
+    c.moyenne = vendu ? TexteFigureSynthese(colonne, monnaies, moyenne, separateur, TexteUneDecimaleSynthese)
+                      : TexteFigureSynthese(colonne, monnaies, 0.0f, separateur,
+                                            [](float, char) { return std::string("0"); });
     t.colonnes.push_back(std::move(c));
   }
   return t;

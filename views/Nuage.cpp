@@ -15,6 +15,7 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
+#include "views/CouleursDistinctes.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
@@ -237,17 +238,10 @@ double Nuage::PositionY(float valeur) const {
   return hautGraphe + hauteurGraphe - (decalageY + static_cast<double>(valeur) * echelleY);
 }
 
-void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
-  if (tableX == nullptr || tableY == nullptr) return;
-  const std::string legendeY = LegendeY();
-  const std::string legendeX = LegendeX();
-  hautGraphe = HAUT_GRAPHE_NUAGE;
-  hauteurGraphe = fenetre.hauteur - MARGE_VERTICALE_NUAGE;
-  canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
-
+Nuage::Bornes Nuage::CalculerBornes() const {
   // Each axis covers the shown firms' values from year index 0 to the latest year plotted; the
   // first minimum found stands, and a maximum never goes below 0.
-  float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;
+  Bornes b;
   bool premierX = true, premierY = true;
   const auto etendre = [](float mini, float maxi, float& axeMin, float& axeMax, bool& premier) {
     if (premier || mini < axeMin) axeMin = mini;
@@ -260,68 +254,77 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
       if (!entrepriseSelectionnee[I(e)]) continue;
       float mini = 0.0f, maxi = 0.0f;
       std::array<float, NB_ANNEES_SLOTS> ligneX{};
-      for (int b = 0; b <= a; ++b) ligneX[I(b)] = ValeurX(e, b);
+      for (int c = 0; c <= a; ++c) ligneX[I(c)] = ValeurX(e, c);
       MinMaxSerie(ligneX.data(), 0, a, hauteurGraphe, 0, &mini, &maxi);
-      etendre(mini, maxi, xMin, xMax, premierX);
+      etendre(mini, maxi, b.xMin, b.xMax, premierX);
       MinMaxSerie((*tableY)[e], 0, a, hauteurGraphe, 0, &mini, &maxi);
-      etendre(mini, maxi, yMin, yMax, premierY);
+      etendre(mini, maxi, b.yMin, b.yMax, premierY);
     }
   }
-  int decimalesY = 0, decimalesX = 0;
-  const float pasY = ArrondirBornes(yMin, yMax, decimalesY);
-  const float pasX = ArrondirBornes(xMin, xMax, decimalesX);
+  b.pasY = ArrondirBornes(b.yMin, b.yMax, b.decimalesY);
+  b.pasX = ArrondirBornes(b.xMin, b.xMax, b.decimalesX);
+  return b;
+}
 
-  // The left margin holds the wider of the extreme vertical labels.
-  const int largeurMax = canvas.LargeurTexte(Nombre(yMax, decimalesY)) / facteurX;
-  const int largeurMin = canvas.LargeurTexte(Nombre(yMin, decimalesY)) / facteurX;
-  gaucheGraphe = std::max(largeurMax, largeurMin) + 10;
-  largeurGraphe = fenetre.largeur - gaucheGraphe - MARGE_DROITE_NUAGE;
-  CalculerEchelles(xMin, xMax, yMin, yMax, hauteurGraphe, largeurGraphe, &echelleX, &echelleY, &decalageX,
-                   &decalageY);
-
+void Nuage::DessinerGraduations(Canvas& canvas, const Bornes& b) {
   const Stylo trait;
   const Stylo grille{COULEUR_GRILLE_NUAGE, 1, StyleTrait::TiretPointPoint};
   canvas.stylo = trait;
   const int bas = hautGraphe + hauteurGraphe;
-  float v = yMax;
-  for (int n = 0; v >= yMin && n < GRADUATIONS_MAX; ++n) {
+  float v = b.yMax;
+  for (int n = 0; v >= b.yMin && n < GRADUATIONS_MAX; ++n) {
     const double yv = PositionY(v);
     canvas.stylo = grille;
     Ligne(canvas, gaucheGraphe + 5, yv, gaucheGraphe + largeurGraphe, yv);
     canvas.stylo = trait;
-    const std::string etiquette = Nombre(v, decimalesY);
+    const std::string etiquette = Nombre(v, b.decimalesY);
     // Clear of the arrow head, whose barbs reach 3 pixels left of the axis.
     int xl = gaucheGraphe - ECART_ETIQUETTE_Y_NUAGE - canvas.LargeurTexte(etiquette) / facteurX;
     if (xl <= 0) xl = 1;
-    Texte(canvas, xl, yv - 8, etiquette);
+    // Centred on its tick at any scale: the text's height is the canvas's own, not a window's.
+    canvas.SortieTexte(DX(xl), DY(yv) - canvas.HauteurTexte(etiquette) / 2, etiquette);
     Ligne(canvas, gaucheGraphe - 2, yv, gaucheGraphe + 3, yv);
-    v = static_cast<float>(v - pasY);
+    v = static_cast<float>(v - b.pasY);
   }
-  v = xMax;
-  for (int n = 0; v >= xMin && n < GRADUATIONS_MAX; ++n) {
+  v = b.xMax;
+  for (int n = 0; v >= b.xMin && n < GRADUATIONS_MAX; ++n) {
     const double xv = PositionX(v);
     canvas.stylo = grille;
     Ligne(canvas, xv, hautGraphe, xv, bas);
     canvas.stylo = trait;
     // Below the tick and the arrow head's lower barb, so the last value does not run into it.
-    Texte(canvas, xv, bas + ECART_ETIQUETTE_X_NUAGE, Nombre(v, decimalesX));
+    Texte(canvas, xv, bas + ECART_ETIQUETTE_X_NUAGE, Nombre(v, b.decimalesX));
     Ligne(canvas, xv, bas - 2, xv, bas + 2);
-    v = static_cast<float>(v - pasX);
+    v = static_cast<float>(v - b.pasX);
   }
+}
 
+void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
+  if (tableX == nullptr || tableY == nullptr) return;
+  const std::string legendeY = LegendeY();
+  const std::string legendeX = LegendeX();
+  hautGraphe = HAUT_GRAPHE_NUAGE;
+  hauteurGraphe = fenetre.hauteur - MARGE_VERTICALE_NUAGE;
+  canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+  const Bornes b = CalculerBornes();
+
+  // The left margin holds the wider of the extreme vertical labels.
+  const int largeurMax = canvas.LargeurTexte(Nombre(b.yMax, b.decimalesY)) / facteurX;
+  const int largeurMin = canvas.LargeurTexte(Nombre(b.yMin, b.decimalesY)) / facteurX;
+  gaucheGraphe = std::max(largeurMax, largeurMin) + 10;
+  largeurGraphe = fenetre.largeur - gaucheGraphe - MARGE_DROITE_NUAGE;
+  CalculerEchelles(b.xMin, b.xMax, b.yMin, b.yMax, hauteurGraphe, largeurGraphe, &echelleX, &echelleY,
+                   &decalageX, &decalageY);
+  DessinerGraduations(canvas, b);
   DessinerAxeY(canvas);
   DessinerAxeX(canvas);
 
   // The legends, written last so that no point's label hides them. An amount's unit takes the line
   // the horizontal legend has above the axis, the legend going up a line.
+  const int bas = hautGraphe + hauteurGraphe;
   const int hautLegendeX = bas - decalageY - HAUT_LEGENDE_X_NUAGE;
   const std::string unite = UniteX();
   const int ligne = (canvas.HauteurTexte(legendeX) + facteurY - 1) / facteurY;
-  struct TextePlace {
-    double x;
-    double y;
-    std::string texte;
-  };
   std::vector<TextePlace> legendes{
       {2, static_cast<double>(hautGraphe - 19), legendeY},
       {static_cast<double>(gaucheGraphe + largeurGraphe + 5),
@@ -329,11 +332,17 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   if (!unite.empty())
     legendes.push_back(
         {static_cast<double>(gaucheGraphe + largeurGraphe + 5), static_cast<double>(hautLegendeX), unite});
+  DessinerPoints(canvas, fenetre, legendes);
+  canvas.stylo = Stylo{};
+  for (const TextePlace& t : legendes) Texte(canvas, t.x, t.y, t.texte);
+}
 
+void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<TextePlace>& legendes) {
   // A year stands right of its point, or else left of it, over it or under it, clear of every circle,
   // the axes, the legends and the other years, and nearer its own point than any other; where ten
   // firms of close values leave it no such place it is left out, the read-out giving the point's
   // values.
+  const int bas = hautGraphe + hauteurGraphe;
   const auto boite = [&](double x, double y, const std::string& texte) {
     return Boite{x, y, x + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
                  y + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY};
@@ -371,11 +380,13 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
 
   // Firms in increasing number and years in increasing order.
   const Couleur noir = canvas.police.couleur;
+  const std::vector<TraceFirme> traces = Traces();
   for (const PointNuage& p : points) {
-    // The circle in the firm's colour, deep enough to be seen on the white plot; the year in it,
-    // deep enough to read.
-    canvas.stylo.couleur = CouleurTraitLisible(CouleurEntreprise[p.e]);
-    canvas.police.couleur = CouleurTexteLisible(CouleurEntreprise[p.e]);
+    // The point in the firm's colour, deep enough to be seen on the white plot and apart from the
+    // other firms' (or with a mark of its own); the year in it, deep enough to read.
+    const TraceFirme& trace = traces[I(p.e)];
+    canvas.stylo.couleur = trace.couleur;
+    canvas.police.couleur = CouleurTexteLisible(trace.couleur);
     const std::string annee = std::to_string(AnneeCalendaire(p.a));
     const double l = static_cast<double>(canvas.LargeurTexte(annee)) / facteurX;
     const double h = static_cast<double>(canvas.HauteurTexte(annee)) / facteurY;
@@ -387,11 +398,9 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
       candidats.push_back(boite(x, y, annee));
     if (const std::optional<Boite> b = placeur.Placer(candidats, p.marque))
       Texte(canvas, b->gauche, b->haut, annee);
-    canvas.Cercle({DX(p.x), DY(p.y)}, RAYON_POINT_NUAGE);
+    DessinerMarque(canvas, {DX(p.x), DY(p.y)}, RAYON_POINT_NUAGE, trace.marque);
     canvas.police.couleur = noir;
   }
-  canvas.stylo = trait;
-  for (const TextePlace& t : legendes) Texte(canvas, t.x, t.y, t.texte);
 }
 
 void Nuage::DessinerAxeY(Canvas& canvas) {
@@ -411,12 +420,51 @@ void Nuage::DessinerAxeX(Canvas& canvas) {
   Ligne(canvas, xe, y0, xe - 5, y0 + 3);
 }
 
+std::vector<TraceFirme> Nuage::Traces() {
+  std::vector<Couleur> choisies;
+  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
+    choisies.push_back(CouleurEntreprise[e]);
+  return TracesDistinctes(choisies, COULEUR_BLANC, {}, MARQUES_POINTS);
+}
+
+void Nuage::DessinerCle(Canvas& canvas, TailleVue fenetre) const {
+  // Under the plot and its graduations, in as many columns as the shown firms need to fit in the
+  // room left above the page's foot, a name cut with a sign where a column is short.
+  const std::vector<TraceFirme> traces = Traces();
+  std::vector<int> firmes;
+  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
+    if (entrepriseSelectionnee[I(e)]) firmes.push_back(e);
+  if (firmes.empty()) return;
+  const int hautCle = hautGraphe + hauteurGraphe + ECART_ETIQUETTE_X_NUAGE +
+                      (canvas.HauteurTexte("0") + facteurY - 1) / facteurY + 8;
+  const int ligne = std::max(14, (canvas.HauteurTexte("0") + facteurY - 1) / facteurY + 2);
+  const int lignes = std::max(1, (fenetre.hauteur - 4 - hautCle) / ligne);
+  const int colonnes = (static_cast<int>(firmes.size()) + lignes - 1) / lignes;
+  const int largeur = std::max(1, (fenetre.largeur - gaucheGraphe - 10) / colonnes);
+  const Stylo avant = canvas.stylo;
+  const Brosse brosse = canvas.brosse;
+  canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_VIDE};
+  for (std::size_t k = 0; k < firmes.size(); ++k) {
+    const int e = firmes[k];
+    const int x = gaucheGraphe + static_cast<int>(k) / lignes * largeur;
+    const int y = hautCle + static_cast<int>(k) % lignes * ligne;
+    canvas.stylo = Stylo{traces[I(e)].couleur, 1, StyleTrait::Continu};
+    DessinerMarque(canvas, {DX(x + 6), DY(y + ligne / 2.0)}, RAYON_POINT_NUAGE, traces[I(e)].marque);
+    const std::string nom =
+        TronquerTexte(canvas, std::to_string(e + 1) + " - " + NomEntreprise[I(e)], (largeur - 20) * facteurX);
+    canvas.SortieTexte(DX(x + 14), DY(y + ligne / 2.0) - canvas.HauteurTexte(nom) / 2, nom);
+  }
+  canvas.stylo = avant;
+  canvas.brosse = brosse;
+}
+
 void Nuage::DessinerCadresEntreprises(Canvas& canvas) const {
   const Stylo avant = canvas.stylo;
+  const std::vector<TraceFirme> traces = Traces();
   for (int f = 0; f < NombreEntreprises && f < NB_ENTREPRISES_MAX; ++f) {
     if (!entrepriseSelectionnee[I(f)]) continue;
-    // Deep enough to be seen whatever colour the firm was given, as its points are.
-    canvas.stylo = Stylo{CouleurTraitLisible(CouleurEntreprise[f]), 1, StyleTrait::Continu};
+    // In the colour its points are drawn in, the key to them on the screen.
+    canvas.stylo = Stylo{traces[I(f)].couleur, 1, StyleTrait::Continu};
     canvas.DeplacerVers(30 * f + 13, 3);
     canvas.LigneVers(30 * f + 41, 3);
     canvas.LigneVers(30 * f + 41, 31);
@@ -475,7 +523,10 @@ void DocumentNuage::DessinerPages(SortieImpression& sortie) {
   ImprimerEntetePage(canvas, 80, 80, Nuage::TitreImpression(), "", 0);
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
   canvas.SortieTexte(200 * nuage.facteurX, 560, nuage.LigneCritere());
-  if (nuage.SerieChoisie()) nuage.DessinerNuage(canvas, fenetre);
+  if (!nuage.SerieChoisie()) return;
+  nuage.DessinerNuage(canvas, fenetre);
+  // On paper no firm button frames the firms' colours: a key under the plot names them.
+  nuage.DessinerCle(canvas, fenetre);
 }
 
 bool ImprimerNuage(Nuage& nuage, TailleVue fenetre, SortieImpression& sortie, BoitesDialogue& dialogues) {

@@ -18,6 +18,7 @@
 #include "platform/Canvas.h"
 #include "services/Document.h"
 #include "services/GestionnaireMonnaie.h"
+#include "views/CouleursDistinctes.h"
 #include "views/TailleVue.h"
 
 namespace tn {
@@ -120,6 +121,11 @@ class Nuage {
   void DessinerNuage(Canvas& canvas, TailleVue fenetre);
   void DessinerAxeY(Canvas& canvas);
   void DessinerAxeX(Canvas& canvas);
+  // On paper: the key to the shown firms' points, under the plot.
+  void DessinerCle(Canvas& canvas, TailleVue fenetre) const;
+  // How each firm of the game is drawn: its colour apart from the others' on the white plot, or
+  // its own marker.
+  static std::vector<TraceFirme> Traces();
   // On the screen only: a frame in its colour around each shown firm's button.
   void DessinerCadresEntreprises(Canvas& canvas) const;
 
@@ -151,6 +157,28 @@ class Nuage {
   void Texte(Canvas& canvas, double x, double y, const std::string& texte) const;
   double PositionX(float valeur) const;
   double PositionY(float valeur) const;
+  // The ranges of the two axes, widened to their graduations' steps.
+  struct Bornes {
+    float xMin = 0.0f;
+    float xMax = 0.0f;
+    float yMin = 0.0f;
+    float yMax = 0.0f;
+    float pasX = 0.0f;
+    float pasY = 0.0f;
+    int decimalesX = 0;
+    int decimalesY = 0;
+  };
+  Bornes CalculerBornes() const;
+  // The grid, the graduations' values and their ticks.
+  void DessinerGraduations(Canvas& canvas, const Bornes& bornes);
+  // A legend written at its place, in logical units.
+  struct TextePlace {
+    double x;
+    double y;
+    std::string texte;
+  };
+  // The points and their years, which keep clear of the legends.
+  void DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<TextePlace>& legendes);
 
   const TableauEntrepriseAnnee* tableX = nullptr;
   const TableauEntrepriseAnnee* tableY = nullptr;

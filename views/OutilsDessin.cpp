@@ -257,7 +257,10 @@ bool PlaceurEtiquettes::PlusPres(const Boite& b, int marque) const {
   if (marque < 0 || marque >= static_cast<int>(marques.size())) return true;
   const double propre = DistanceMarque(b, static_cast<std::size_t>(marque));
   for (std::size_t i = 0; i < marques.size(); ++i)
-    if (static_cast<int>(i) != marque && DistanceMarque(b, i) <= propre) return false;
+    if (static_cast<int>(i) != marque) {
+      const double autre = DistanceMarque(b, i);
+      if (autre <= propre || autre < lecture * propre) return false;
+    }
   return true;
 }
 

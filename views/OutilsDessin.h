@@ -83,22 +83,30 @@ class Encombrement {
 // meet.
 double Distance(const Boite& a, const Boite& b, double ex = 1, double ey = 1);
 
+// How much further than its own mark every other mark stands from a label, at least: nearer by a
+// hair, a label is still read as the other's.
+constexpr double MARGE_LECTURE = 1.4;
+
 // The one rule by which every chart places its labels. A label is read as belonging to the mark
 // nearest to it, so it goes in the first of its candidate boxes, in the order the chart prefers
 // them, that lies within the frame, keeps `marge` clear of everything in the way and of the labels
-// placed before it, and stands nearer its own mark than any other mark; with no such box it is left
+// placed before it, and stands clearly nearer its own mark than any other mark (every other at
+// least MARGE_LECTURE times as far); with no such box it is left
 // out, the chart's read-out giving its value. Distances are measured as drawn, the units across
 // `ex` and down `ey` long, since a page scales its two directions apart.
 class PlaceurEtiquettes {
  public:
-  PlaceurEtiquettes(const Boite& cadre, double marge, double ex = 1, double ey = 1)
-      : cadre(cadre), marge(marge), ex(ex), ey(ey) {}
+  // `lecture`: how much further every other mark stands, MARGE_LECTURE for points; a bar's value,
+  // centred over its own bar, is read as that bar's when merely nearer it (1).
+  PlaceurEtiquettes(const Boite& cadre, double marge, double ex = 1, double ey = 1,
+                    double lecture = MARGE_LECTURE)
+      : cadre(cadre), marge(marge), ex(ex), ey(ey), lecture(lecture) {}
   // What the labels keep clear of: circles, bars, texts, axes, lines.
   Encombrement& Obstacles() { return obstacles; }
   // A mark labels are read against, as the boxes it covers (a point as a box of no size; a bar's
   // front and the faces of its relief); its number.
   int Marque(std::vector<Boite> boites);
-  // Whether b stands nearer mark `marque` than any other mark.
+  // Whether b stands clearly nearer mark `marque` than any other mark, by MARGE_LECTURE.
   bool PlusPres(const Boite& b, int marque) const;
   // The first free candidate for a label of mark `marque` (-1: a text that belongs to no mark and
   // only keeps clear), then in the way of the labels placed after it.
@@ -109,6 +117,7 @@ class PlaceurEtiquettes {
   double marge;
   double ex;
   double ey;
+  double lecture;
   Encombrement obstacles;
   std::vector<std::vector<Boite>> marques;
   double DistanceMarque(const Boite& b, std::size_t marque) const;

@@ -13,6 +13,7 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
+#include "views/CouleursDistinctes.h"
 
 namespace tn {
 
@@ -124,6 +125,9 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
     gaucheEtiquette = gauche;
   }
 
+  std::vector<Couleur> choisies;
+  for (int i = 0; i < N; ++i) choisies.push_back(CouleurEntreprise[I(i)]);
+  const std::vector<TraceFirme> traces = TracesDistinctes(choisies, COULEUR_BLANC, {}, MARQUES_POINTS);
   for (int i = 0; i < N; ++i) {
     // Each firm's line is raised by its index, so that firms sharing a height run side by side: one
     // screen dot a firm on every surface, its circles with it, so that it passes through them.
@@ -138,12 +142,13 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
       const float x = static_cast<float>(L) + static_cast<float>(y) * sx;
       const float yc = static_cast<float>(T + H) - static_cast<float>(h) * sy;
       const Point point{Device(x, mx), Device(yc, my) - leve};
-      // Deep enough to be seen on the page whatever colour the firm was given.
-      canvas.stylo.couleur = CouleurTraitLisible(CouleurEntreprise[I(i)]);
+      // Deep enough to be seen on the page whatever colour the firm was given, and apart from the
+      // other firms' colours, or with a mark of its own.
+      canvas.stylo.couleur = traces[I(i)].couleur;
       canvas.stylo.epaisseur = 2;
       canvas.LigneVers(point.x, point.y);
       canvas.stylo.epaisseur = 1;
-      canvas.Cercle(point, 4);
+      DessinerMarque(canvas, point, 4, traces[I(i)].marque);
       if (y == A) {
         // A name longer than the room is cut with a sign that it is; the window shows it whole
         // under the pointer.

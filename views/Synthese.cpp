@@ -113,9 +113,10 @@ std::string FormatMontantSynthese(float valeur) {
 
 std::string TexteFigureSynthese(const ColonneSynthese& colonne, const GestionnaireMonnaie& monnaies,
                                 float valeur, char separateur, std::string (*forme)(float, char)) {
-  if (colonne.ecran != F::Prix) return forme(valeur, separateur);
-  return TextePrixPage(valeur, monnaies.AutreMonnaieAffichee(), separateur, false,
-                       [&](long double) { return forme(valeur, separateur); });
+  const float montre = colonne.monnaie ? monnaies.VersMonnaieCourante(valeur) : valeur;
+  if (colonne.ecran != F::Prix) return forme(montre, separateur);
+  return monnaies.TextePrix(valeur, separateur, false,
+                            [&](long double) { return forme(montre, separateur); });
 }
 
 float MoyenneProduit(const TableauEntrepriseAnnee& valeurs, const TableauEntrepriseAnnee& prix, int a,
@@ -146,18 +147,16 @@ Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombre
       const ColonneSynthese& c = ColonnesProduit()[I(k - 1)];
       const TableauEntrepriseAnnee& table = TableColonne(p, k);
       const int annee = c.anneePrecedente ? a - 1 : a;
-      for (int e = 0; e < n; ++e) {
-        const float v = c.monnaie ? monnaies.VersMonnaieCourante(table[e][annee]) : table[e][annee];
-        page.lignes[I(e)].push_back(TexteFigureSynthese(c, monnaies, v, separateur, FormeEcran(c.ecran)));
-      }
+      for (int e = 0; e < n; ++e)
+        page.lignes[I(e)].push_back(
+            TexteFigureSynthese(c, monnaies, table[e][annee], separateur, FormeEcran(c.ecran)));
       if (!vendu) {
         page.moyennes.push_back(
             TexteFigureSynthese(c, monnaies, 0.0f, separateur, [](float, char) { return std::string("0"); }));
         continue;
       }
       // The mean of the stored amounts is converted once.
-      float moyenne = MoyenneProduit(table, prix, a, n, c.anneePrecedente);
-      if (c.monnaie) moyenne = monnaies.VersMonnaieCourante(moyenne);
+      const float moyenne = MoyenneProduit(table, prix, a, n, c.anneePrecedente);
       page.moyennes.push_back(TexteFigureSynthese(c, monnaies, moyenne, separateur, TexteMoyenne));
     }
   }
@@ -172,7 +171,8 @@ Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombre
     float somme = 0.0f;
     for (int e = 0; e < n; ++e) {
       const float v = c.monnaie ? monnaies.VersMonnaieCourante(table[e][a]) : table[e][a];
-      autres.lignes[I(e)].push_back(TexteFigureSynthese(c, monnaies, v, separateur, FormeEcran(c.ecran)));
+      autres.lignes[I(e)].push_back(
+          TexteFigureSynthese(c, monnaies, table[e][a], separateur, FormeEcran(c.ecran)));
       somme += v;
     }
     autres.moyennes.push_back(n > 0 ? TexteMoyenne(somme / static_cast<float>(n), separateur) : "0");

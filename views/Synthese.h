@@ -52,10 +52,11 @@ std::string FormatMontantSynthese(float valeur, char separateur);
 // The same with the interface language's separator.
 std::string FormatMontantSynthese(float valeur);
 
-// A figure of `colonne`, already in the display currency, as the window and the printout write it:
-// `forme` gives its text, but a price converted into a display currency other than the reference
-// one keeps two decimals, rounded, before the page's separator (TextePrixPage), in its
-// cells and its average alike: rounded to a whole number it would lose its meaning.
+// A figure of `colonne`, held in the reference currency, as the window and the printout write it:
+// converted when the column is an amount, `forme` gives its text, but a price converted into a
+// display currency other than the reference one keeps two decimals, rounded, before the page's
+// separator (GestionnaireMonnaie::TextePrix), in its cells and its average alike: rounded to a
+// whole number it would lose its meaning.
 std::string TexteFigureSynthese(const ColonneSynthese& colonne, const GestionnaireMonnaie& monnaies,
                                 float valeur, char separateur, std::string (*forme)(float, char));
 

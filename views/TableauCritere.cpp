@@ -11,6 +11,7 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
+#include "views/CouleursDistinctes.h"
 
 namespace tn {
 
@@ -56,11 +57,15 @@ TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFen
   t.cellules[0][I(n + 2)] = Msg("Classements_ScoreMoyen");
   t.cellules[0][I(n + 3)] = Msg("Classements_Classement");
 
+  std::vector<Couleur> choisies;
+  for (int i = 0; i < N; ++i) choisies.push_back(CouleurEntreprise[I(i)]);
+  const std::vector<TraceFirme> traces = TracesDistinctes(choisies, COULEUR_BLANC, {}, MARQUES_CRITERE);
   for (int i = 0; i < N; ++i) {
-    const std::string firme = Msg("Classements_Entreprise") + " " + std::to_string(i + 1);
+    // Each firm by its number and its name, as the charts' legends name it.
+    const std::string firme = std::to_string(i + 1) + " - " + NomEntreprise[I(i)];
     std::vector<std::string>& ligne = t.cellules[I(i + 1)];
     ligne[0] = firme;
-    SerieCritere serie{firme, CouleurEntreprise[I(i)], {}};
+    SerieCritere serie{firme, traces[I(i)].couleur, traces[I(i)].marque, {}};
     serie.points.push_back({0.0f, Y_POINT_CACHE, " "});
     float somme = 0.0f;
     for (int col = 1; col <= n; ++col) {
@@ -87,7 +92,8 @@ TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFen
     float v = entree == -1 ? 0.0f : c.DonneesCritere(entree)[i][A];
     if (complement) v = Stocker(100.0L - X(v));
     if (montant) v = monnaies.VersMonnaieCourante(v);
-    t.cellules[I(i + 1)][I(n + 1)] = " " + TexteReel(v, 3);
+    // An amount reads whole, as the reports write it; a ratio keeps three decimals.
+    t.cellules[I(i + 1)][I(n + 1)] = " " + TexteReel(v, montant ? 0 : 3);
     t.cellules[I(i + 1)][I(n + 3)] = "  " + std::to_string(rang);
   }
   return t;
@@ -118,9 +124,12 @@ void DessinerTableauCritere(Canvas& canvas, const TableauCritere& t, int largeur
     sousEntetes = std::max(sousEntetes, static_cast<int>(lignes.size()) * hauteurTexte);
   }
   const int decalage = haut + std::max(0, sousEntetes + hauteurTexte / 2 - 20 * sy);
+  // A firm's name longer than its column is cut with a sign that it is.
   for (int col = 0; col < t.colonnes; ++col)
     for (int r = 1; r < t.lignes; ++r)
-      canvas.SortieTexte((20 + col * largeurColonne) * sx, (80 + 20 * r) * sy + decalage, t.Cellule(col, r));
+      canvas.SortieTexte(
+          (20 + col * largeurColonne) * sx, (80 + 20 * r) * sy + decalage,
+          col == 0 ? TronquerTexte(canvas, t.Cellule(col, r), (largeurColonne - 4) * sx) : t.Cellule(col, r));
   // The chart keeps within the page the margin it has at the left.
   if (dessinerGraphe)
     dessinerGraphe(canvas, {30 * sx, (100 + 20 * t.lignes) * sy + decalage,
@@ -129,7 +138,8 @@ void DessinerTableauCritere(Canvas& canvas, const TableauCritere& t, int largeur
 }
 
 std::string DocumentTableauCritere::Titre() const {
-  return Msg("TableauCritere_Titre") + " - " + tableau.titre;
+  return NomPartie() + " - " + Msg("TableauCritere_Titre") + " - " + tableau.titre + " - " +
+         std::to_string(AnneeCalendaire(AnneeCourante));
 }
 
 std::string DocumentTableauCritere::NomFichier() const {

@@ -38,9 +38,13 @@ struct PointCritere {
 };
 
 // A firm's yearly scores: its title, its colour and its points in drawing order.
+// The marker shapes the criterion's chart can give a firm.
+constexpr int MARQUES_CRITERE = 6;
+
 struct SerieCritere {
   std::string titre;
-  Couleur couleur = 0;
+  Couleur couleur = 0;  // as drawn: apart from the other firms' (views/CouleursDistinctes.h)
+  int marque = 0;       // the firm's own marker where its colour cannot tell it apart
   std::vector<PointCritere> points;
 };
 

@@ -25,12 +25,29 @@ void RelireTourWeb(WebModule& module, QWidget* parent) {
 bool Verrou(WebModule& module, QWidget* parent, bool verrouiller) {
   // A turn never read stays unread: the module refuses it, and nothing is asked of the service.
   if (!TourWebValide(TourWeb)) return module.lockTour(parent, verrouiller, TourWeb);
-  if (!module.lockTour(parent, verrouiller, TourWeb)) {
-    RelireTourWeb(module, parent);
-    return false;
+  if (module.lockTour(parent, verrouiller, TourWeb)) {
+    TourWebVerrouille = verrouiller ? 1 : 0;
+    return true;
   }
-  TourWebVerrouille = verrouiller ? 1 : 0;
-  return true;
+  // The service may have done it and lost its reply: what it holds now is what the game shows.
+  const int tourDemande = TourWeb;
+  int tour = TourWeb;
+  if (!module.lireTourCourant(parent, tour)) return false;
+  TourWeb = tour;
+  if (tour == tourDemande && (TourWebVerrouille != 0) == verrouiller) {
+    LogErreur(std::string(verrouiller ? "Verrouillage" : "Déverrouillage") + " du tour " +
+              std::to_string(tour) + " fait sur le service malgré l'échec de la demande");
+    return true;
+  }
+  return false;
+}
+
+std::string AnneeDuTour(int tour) {
+  return std::to_string(AnneeInitiale + tour - 1);
+}
+
+std::string EtatVerrou(bool verrouille) {
+  return Msg(verrouille ? "TourWeb_EtatVerrouille" : "TourWeb_EtatOuvert");
 }
 
 // The server's turn of a game just converted is the game's current year: open while that year's
@@ -66,6 +83,27 @@ void SignalerSauvegardeImpossible() {
          Msg("Persistence_SauvegardeImpossible_Title"));
 }
 
+PositionTourWeb VerifierTourWeb(WebModule& module, QWidget* parent) {
+  if (!TourWebValide(TourWeb)) return PositionTourWeb::Illisible;
+  const int tourCru = TourWeb;
+  const bool verrouCru = TourWebVerrouille != 0;
+  int tour = TourWeb;
+  if (!module.lireTourCourant(parent, tour)) {
+    TourWebVerrouille = verrouCru ? 1 : 0;
+    return PositionTourWeb::Illisible;
+  }
+  const bool verrou = TourWebVerrouille != 0;
+  if (tour == tourCru && verrou == verrouCru) return PositionTourWeb::Attendue;
+  TourWeb = tour;
+  LogErreur("Le service est sur le tour " + std::to_string(tour) + (verrou ? " verrouillé" : " ouvert") +
+            ", la partie le croyait sur le tour " + std::to_string(tourCru) +
+            (verrouCru ? " verrouillé" : " ouvert") + " : rien n'est envoyé");
+  Avertissement(Composer(Msg("TourWeb_ServiceAilleurs"), {AnneeDuTour(tour), EtatVerrou(verrou),
+                                                          AnneeDuTour(tourCru), EtatVerrou(verrouCru)}),
+                Msg("TourWeb_ServiceAilleurs_Title"));
+  return PositionTourWeb::Ailleurs;
+}
+
 bool VerrouillerAnneeWeb(WebModule& module, QWidget* parent) {
   return Verrou(module, parent, true);
 }
@@ -74,28 +112,57 @@ bool DeverrouillerAnneeWeb(WebModule& module, QWidget* parent) {
   return Verrou(module, parent, false);
 }
 
+IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller) {
+  // The module's own boxes would speak before the turn is read back: one message says it all.
+  EtapeWeb etape("TourWeb_LectureEchec");
+  switch (VerifierTourWeb(module, parent)) {
+    case PositionTourWeb::Attendue:
+      break;
+    case PositionTourWeb::Ailleurs:
+      return IssueCommandeWeb::ServiceAilleurs;
+    case PositionTourWeb::Illisible:
+      etape.Echouer();
+      return IssueCommandeWeb::Abandonnee;
+  }
+  if (!Verrou(module, parent, verrouiller))
+    Erreur(Composer(Msg(verrouiller ? "TourWeb_VerrouillageEchec" : "TourWeb_DeverrouillageEchec"),
+                    {AnneeDuTour(TourWeb), EtatVerrou(TourWebVerrouille != 0)}),
+           Msg("WebModuleEchecAcces_Title"));
+  return IssueCommandeWeb::Faite;
+}
+
 bool PeutRevenirTourWebPrecedent() {
   return TourWebValide(TourWeb) && TourWeb > 1;
 }
 
-bool RevenirTourWebPrecedent(WebModule& module, QWidget* parent) {
-  if (!PeutRevenirTourWebPrecedent()) return false;
+IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent) {
+  if (!PeutRevenirTourWebPrecedent()) return IssueCommandeWeb::Abandonnee;
   const std::string texte = Msg("EcranPrincipal_WebRetourTourPrecedentAlerte") + " " +
                             std::to_string(AnneeInitiale + TourWeb - 2) + " ?";
   if (Dialogues().Question(texte, Msg("EcranPrincipal_WebRetourTourPrecedentAlerte_Titre"),
                            Boutons::OuiNonAnnuler, Reponse::Non, Icone::Avertissement) != Reponse::Oui)
-    return false;
-  VerrouillerAnneeWeb(module, parent);
-  TourWeb = TourWeb - 1;
-  if (!module.changementTourCourant(parent, TourWeb)) {
-    // The service kept its turn: show the one it has.
-    RelireTourWeb(module, parent);
-    return true;
+    return IssueCommandeWeb::Abandonnee;
+  // The turn sent back to the teams is the one before the service's, not before the game's belief.
+  switch (VerifierTourWeb(module, parent)) {
+    case PositionTourWeb::Attendue:
+      break;
+    case PositionTourWeb::Ailleurs:
+      return IssueCommandeWeb::ServiceAilleurs;
+    case PositionTourWeb::Illisible:
+      return IssueCommandeWeb::Abandonnee;
   }
+  VerrouillerAnneeWeb(module, parent);
+  const int cible = TourWeb - 1;
+  if (!module.changementTourCourant(parent, cible)) {
+    // The service kept its turn, or moved and lost its reply: show the one it has.
+    RelireTourWeb(module, parent);
+    return IssueCommandeWeb::Faite;
+  }
+  TourWeb = cible;
   // Only the lock is taken from the reply: the turn is the one just asked for.
   int tour = TourWeb;
   module.lireTourCourant(parent, tour);
-  return true;
+  return IssueCommandeWeb::Faite;
 }
 
 bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder) {
@@ -120,9 +187,11 @@ bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::functio
     TourWebVerrouille = 0;
     module.uploadOrdres(parent);
     if (module.updatePartie(parent)) ParametresWebModifies = 0;
-    module.uploadResultats(parent, -1);
+    const bool resultats = module.uploadResultats(parent, -1);
     module.updateDateSynchro(parent);
     PlacerTourConversion(module, parent);
+    // The file written below says whether the turn's results went out.
+    TourResultatsWeb = resultats && TourWebValide(TourWeb) && OrdresEnregistres[TourWeb] != 0 ? TourWeb : -1;
   }
   if (!sauvegarder || sauvegarder() == 0) SignalerSauvegardeImpossible();
   return creee;

@@ -16,9 +16,34 @@ namespace tn {
 
 class WebModule;
 
-// Locks (or unlocks) the teams' orders of turn TourWeb. True when the service took it.
+// Where the service stands against what the game believes of it (TourWeb, TourWebVerrouille).
+enum class PositionTourWeb {
+  Attendue,   // the service is on the game's turn, locked as the game thinks
+  Ailleurs,   // another turn, or a lock the game did not set: TourWeb and its lock are the service's
+  Illisible,  // nothing was read: the web module told why
+};
+
+// Reads the service's turn and lock before a step that would change them. When the service is not
+// where the game thinks (another copy of the game moved it, or the site), one message names both
+// turns and says that nothing was sent; the game then holds the service's turn and lock, and the
+// caller reopens it there. A step goes on only on Attendue.
+PositionTourWeb VerifierTourWeb(WebModule& module, QWidget* parent);
+
+// What a command that changes the service's turn or lock came to.
+enum class IssueCommandeWeb {
+  Abandonnee,      // nothing asked of the service (the animator said no, or no turn is known)
+  Faite,           // sent; the game holds what the service answered or what it reads back
+  ServiceAilleurs  // the service was not where the game thought: nothing sent (see VerifierTourWeb)
+};
+
+// Locks (or unlocks) the teams' orders of turn TourWeb. True when the service took it. A reply
+// that did not come back is read back from the service: a lock it now holds is taken.
 bool VerrouillerAnneeWeb(WebModule& module, QWidget* parent);
 bool DeverrouillerAnneeWeb(WebModule& module, QWidget* parent);
+
+// The padlocks of the main window and of the order form: the service's turn and lock read first,
+// then the lock or unlock; a failure is told once, with what the service holds after it.
+IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller);
 
 // The game file could not be written: the error line and the save-failure message.
 void SignalerSauvegardeImpossible();
@@ -26,10 +51,10 @@ void SignalerSauvegardeImpossible();
 // The previous turn is offered only from turn 2 on.
 bool PeutRevenirTourWebPrecedent();
 
-// After its question (Yes, No, Cancel), locks the turn that was open and makes the previous one
-// current on the service, open to the teams again. True when the animator answered Yes. The
-// year shown and the game in memory do not change.
-bool RevenirTourWebPrecedent(WebModule& module, QWidget* parent);
+// After its question (Yes, No, Cancel) and a read of the service's turn, locks the turn that was
+// open and makes the previous one current on the service, open to the teams again. Abandonnee when
+// the animator did not answer Yes. The year shown and the game in memory do not change.
+IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent);
 
 // After its question, the game forgets its web identifier and its file is rewritten by
 // `sauvegarder` (1 when written); nothing is sent, the game stays on the site. A file that cannot

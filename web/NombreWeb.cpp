@@ -25,12 +25,7 @@ std::string NombreWeb(double valeur) {
   std::string exposant = texte.substr(e + 1);
   std::string signe;
   if (!exposant.empty() && (exposant[0] == '+' || exposant[0] == '-')) {
-    // GCC 12 at -O2 with the sanitizers takes this one-character assignment for an overlapping
-    // copy (-Wrestrict): a false positive of the compiler in std::string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (exposant[0] == '-') signe = "-";
-#pragma GCC diagnostic pop
     exposant.erase(0, 1);
   }
   exposant.erase(0, std::min(exposant.find_first_not_of('0'), exposant.size() - 1));

@@ -290,6 +290,7 @@ int WebModule::authentification(QWidget* parent) {
     resultat = NonConnecte;
   }
   if (resultat != Connecte) connecte = false;
+  derniereConnexion = resultat;
   return resultat;
 }
 

@@ -168,6 +168,9 @@ class WebModule {
 
   std::string urlSite;
   bool connecte = false;
+  // What the last log-in gave (a ResultatConnexion): a step that failed on a refused log-in may be
+  // done again once the animator has logged in anew.
+  int derniereConnexion = Connecte;
   std::string derniereReponse;      // the text of the last reply post received
   std::string derniereLigneStatut;  // its status line
   bool attenteDansDialogue = false;

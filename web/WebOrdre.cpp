@@ -60,12 +60,12 @@ int AnneeCalendaire() {
   return AnneeInitiale + AnneeCourante - 1;
 }
 
-// Only the result forecast may be below 0, as in a team order file: the rule of the order-sheet
-// variable bound to the same table.
-bool NegatifPermis(const VariableOrdreWeb& variable) {
+// The bounds of a team order file's value: those of the order-sheet variable bound to the same
+// table (only the result forecast may be below 0), an amount's otherwise.
+bool DansBornes(const VariableOrdreWeb& variable, float valeur) {
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
-    if (v.table == variable.table) return v.negatifPermis;
-  return false;
+    if (v.table == variable.table) return DecisionDansBornes(v, valeur);
+  return DecisionDansBornes(valeur);
 }
 
 }  // namespace
@@ -179,22 +179,29 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
   const int entreprises = std::clamp<int>(NombreEntreprises, 0, NB_ENTREPRISES_MAX);
   for (int e = 0; e < entreprises; ++e) {
     const bool choisie = toutesEquipes || (cochee && cochee(e));
-    if (choisie && webFeuilleSaisie[e][annee] == 1.0f) {
-      // A negative quantity, price, budget or count entered on the site would give accounts that do
-      // not add up: the team's sheet is refused whole, as a team order file holding one is.
-      if (const int negative = ValeurNegative(e, annee); negative >= 0) {
+    if (webFeuilleSaisie[e][annee] == 1.0f) {
+      // A value the order form could not hold (a negative quantity, price, budget or count, or a
+      // size the engine cannot compute from) is refused with the team's whole sheet, as a team
+      // order file holding one is. Every refused sheet of the year is named, ticked or not (the
+      // display never ticks one).
+      if (const int negative = ValeurHorsBornes(e, annee); negative >= 0) {
         const RefusOrdreWeb refus{e, negative, (this->*VARIABLES_ORDRE_WEB[negative].tableWeb)[e][annee]};
         Refus.push_back(refus);
         Ecrire(TexteRefus(refus));
         LogErreur(TexteRefus(refus));
         continue;
       }
+      if (!choisie) continue;
       Ecrire("-----IMPORT entreprise  : " + EntierWeb(e));
       bool modifiee = false;
       for (const int i : ORDRE_IMPORT_WEB) {
         const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
         float& jeu = (*variable.table)[e][annee];
         const float saisie = (this->*variable.tableWeb)[e][annee];
+        // A value the site holds as the game stores it is no new order, whatever the limits allow
+        // today (the year before computed again, an older file): a decided year is compared as it
+        // was decided, and the limits apply only to what enters the game.
+        if (jeu == saisie) continue;
         // The order form would bring the value to its limits: the game keeps what the form keeps.
         const ValeurRetenue retenue = PlafonnerFinancement(*variable.table, e, annee, saisie);
         if (retenue.motif != MotifPlafond::Aucun)
@@ -219,10 +226,10 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
   return OrdresModifies;
 }
 
-int WebOrdre::ValeurNegative(int e, int annee) const {
+int WebOrdre::ValeurHorsBornes(int e, int annee) const {
   for (const int i : ORDRE_IMPORT_WEB) {
     const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
-    if ((this->*variable.tableWeb)[e][annee] < 0.0f && !NegatifPermis(variable)) return i;
+    if (!DansBornes(variable, (this->*variable.tableWeb)[e][annee])) return i;
   }
   return -1;
 }
@@ -388,7 +395,7 @@ LigneOrdreWeb WebOrdre::Ligne(int e, int a, bool primeAnnuelle) const {
   ligneAffichee.saisie = webFeuilleSaisie[e][a] == 1.0f;
   if (!ligneAffichee.saisie) return ligneAffichee;
   // A sheet the import would leave out is never ticked: its refused value is marked instead.
-  const int negative = ValeurNegative(e, a);
+  const int negative = ValeurHorsBornes(e, a);
   if (negative >= 0) {
     ligneAffichee.refusee = true;
     ligneAffichee.motifRefus =

@@ -122,9 +122,10 @@ class WebOrdre : public TablesOrdresWeb {
 
   // Compares year `annee`'s fetched sheets with the game's orders, firm by firm, and copies every
   // value that differs unless `verifierSeulement`. A sheet holding a negative value other than the
-  // result forecast is left out whole (Refus), with a failure line in the log. A financing value
-  // beyond the order sheet's limits is brought to them first (Plafonds), in a check as in an
-  // import, so that a check after an import finds nothing left to import. With `toutesEquipes`
+  // result forecast is left out whole (Refus), with a failure line in the log. A value equal to the
+  // game's is never a difference. Any other financing value beyond the order sheet's limits is
+  // brought to them first (Plafonds), in a check as in an import, so that a check after an import
+  // finds nothing left to import. With `toutesEquipes`
   // every firm whose sheet is entered is taken; otherwise only those `cochee` says (the display
   // ticks the firms with a difference). Returns OrdresModifies; false and nothing done for a year
   // outside the game. A check counts the decisions that the engine corrected as equal: the
@@ -168,8 +169,8 @@ class WebOrdre : public TablesOrdresWeb {
   void Ecrire(const std::string& texte) const;
   void LireAnnees(const ElementXml& racine, int nombreAnnees);
   // The first decision (index into VARIABLES_ORDRE_WEB) of firm `e`'s fetched sheet of year `annee`
-  // that holds a negative value it may not hold; -1 when none does.
-  int ValeurNegative(int e, int annee) const;
+  // that holds a value outside the order form's bounds (DecisionDansBornes); -1 when none does.
+  int ValeurHorsBornes(int e, int annee) const;
   void MessageImport() const;
   // `variable` is a communication or quality budget of a product the firm's sheet offers at no
   // price.

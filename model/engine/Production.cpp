@@ -16,9 +16,9 @@ namespace {
 // Machines of one kind and one age: every one of them has the same yield and capacity, so the
 // machine list is kept as runs of identical entries, whatever the number of machines.
 struct GroupeMachines {
-  std::int32_t rendement = 0;  // output of one worker on one machine, before the workers' yield
-  std::int32_t capacite = 0;   // output of one machine at full staffing
-  std::int64_t nombre = 0;     // whole machines in the run
+  std::int32_t rendement;  // output of one worker on one machine, before the workers' yield
+  std::int32_t capacite;   // output of one machine at full staffing
+  std::int64_t nombre;     // whole machines in the run
 };
 
 // Modern machines of ages 0..4, then classical machines of ages 0..4; machines of age 5 are out of
@@ -71,17 +71,18 @@ struct Bande {
 };
 
 Bande BandeReguliere(float v) {
-  // Below 2^-125 the floats (subnormals and the first binade) are all multiples of 2^-149.
-  constexpr int EXPOSANT_MIN = std::numeric_limits<float>::min_exponent - 2;  // -127 + 2 = -125
-  const Etendu grandeur = std::fabs(X(v));
-  if (grandeur < std::ldexp(Etendu{1}, EXPOSANT_MIN)) {
-    const Etendu borne = std::ldexp(Etendu{1}, EXPOSANT_MIN) - std::ldexp(Etendu{1}, -149);
+  // The grid is read from the float's exponent field: its first float after the power of two
+  // (fraction 1) and its last (fraction all ones). Below 2^-125 (exponent fields 0 and 1) the floats,
+  // subnormals and the first binade, are all multiples of 2^-149, up to 2^-125 - 2^-149.
+  constexpr std::uint32_t FRACTION = (std::uint32_t{1} << (std::numeric_limits<float>::digits - 1)) - 1;
+  constexpr int DECALAGE = std::numeric_limits<float>::digits - 1;
+  const std::uint32_t exposant = (std::bit_cast<std::uint32_t>(v) >> DECALAGE) & 0xFFu;
+  if (exposant < 2) {
+    const Etendu borne = X(std::bit_cast<float>((std::uint32_t{1} << DECALAGE) | FRACTION));
     return {-borne, borne};
   }
-  const int e = std::ilogb(grandeur);
-  const Etendu pas = std::ldexp(Etendu{1}, e - (std::numeric_limits<float>::digits - 1));
-  const Etendu bas = std::ldexp(Etendu{1}, e) + pas;
-  const Etendu haut = std::ldexp(Etendu{1}, e + 1) - pas;
+  const Etendu bas = X(std::bit_cast<float>((exposant << DECALAGE) | 1u));
+  const Etendu haut = X(std::bit_cast<float>((exposant << DECALAGE) | FRACTION));
   return v > 0 ? Bande{bas, haut} : Bande{-haut, -bas};
 }
 
@@ -106,9 +107,10 @@ Regime RegimeRegulier(float total, Etendu terme, std::int64_t limite) {
   if (X(apres) - X(suivant) != increment || !bande.Contient(X(total)) || !bande.Contient(X(suivant)) ||
       !bande.Contient(X(apres)))
     return {};
-  // The last multiple of the increment that stays inside the grid's band.
+  // The last multiple of the increment that stays inside the grid's band. The total lies in the
+  // band, so the quotient is not negative and its truncation is its floor.
   const Etendu borne = increment > 0 ? bande.haut : bande.bas;
-  const Etendu approche = std::floor((borne - X(total)) / increment);
+  const Etendu approche = (borne - X(total)) / increment;
   std::int64_t pas = approche >= static_cast<Etendu>(limite) ? limite : static_cast<std::int64_t>(approche);
   while (pas > 0 && !bande.Contient(X(total) + static_cast<Etendu>(pas) * increment)) --pas;
   while (pas < limite && bande.Contient(X(total) + static_cast<Etendu>(pas + 1) * increment)) ++pas;
@@ -128,15 +130,17 @@ float Avancer(float total, const Regime& regime, std::int64_t k) {
   return Stocker(X(total) + static_cast<Etendu>(k) * regime.increment);
 }
 
+static_assert(MACHINES_UNE_A_UNE >= 1, "the stretches would be looked for in a run of no machine");
+
 // Staffs `nombre` equal machines one after the other, each needing w workers and giving its
 // capacity: true once the workers have run out on one of them (the machines after it stand still).
 // The totals come out as adding machine by machine gives them, bit for bit, at a cost that does
-// not grow with the number of machines: runs of machines that add the same amounts are added at
-// once.
+// not grow with the number of machines: in a run of MACHINES_UNE_A_UNE machines or more,
+// stretches of machines that add the same amounts are added at once.
 bool AffecterGroupe(Affectation& t, std::int64_t nombre, std::int32_t capacite, float w, Etendu p,
                     float ouvriers) {
   const auto assez = [&](float affectes) { return X(affectes) + X(w) < X(ouvriers); };
-  while (nombre > 0) {
+  while (nombre >= MACHINES_UNE_A_UNE) {
     if (!assez(t.affectes)) {
       t.production = Stocker(X(t.production) + p * (X(ouvriers) - X(t.affectes)));
       return true;
@@ -149,8 +153,8 @@ bool AffecterGroupe(Affectation& t, std::int64_t nombre, std::int32_t capacite, 
     const Regime affectes = RegimeRegulier(t.affectes, X(w), nombre);
     std::int64_t pas = std::min(production.pas, affectes.pas);
     if (pas == 0) continue;
-    // The run stops before the first machine the workers left cannot staff in full. The test turns
-    // false at most once, and only while the workers assigned grow: halving finds where.
+    // The stretch stops before the first machine the workers left cannot staff in full. The test
+    // turns false at most once, and only while the workers assigned grow: halving finds where.
     const auto assezApres = [&](std::int64_t k) { return assez(Avancer(t.affectes, affectes, k)); };
     if (!assezApres(0)) {
       pas = 0;
@@ -166,13 +170,26 @@ bool AffecterGroupe(Affectation& t, std::int64_t nombre, std::int32_t capacite, 
     t.affectes = Avancer(t.affectes, affectes, pas);
     nombre -= pas;
   }
-  return false;
+  // The rule itself, on totals kept out of the game tables.
+  float production = t.production, affectes = t.affectes;
+  bool epuises = false;
+  for (; nombre > 0; --nombre) {
+    if (!assez(affectes)) {
+      production = Stocker(X(production) + p * (X(ouvriers) - X(affectes)));
+      epuises = true;
+      break;
+    }
+    production = Ajouter(production, X(capacite));
+    affectes = Ajouter(affectes, X(w));
+  }
+  t = {production, affectes};
+  return epuises;
 }
 
 // The output that the workforce reaches when it staffs the best machines first; the machine on
 // which the workers run out is run partly and the machines after it stand still.
 void AffecterOuvriers(int i, int a) {
-  std::array<GroupeMachines, 10> groupes{};
+  std::array<GroupeMachines, 10> groupes;  // the list fills the first `nombre`, the only ones read
   const int nombre = ConstruireListe(i, a, groupes);
   TrierParRendement(groupes, nombre);
 

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -138,9 +139,12 @@ FlechesHautBas* Fleches(QWidget* parent, const char* nom, const QLineEdit* edit)
 
 }  // namespace
 
-TFImpressionOrdre::TFImpressionOrdre(QWidget* proprietaire, int entrepriseDebut, int entrepriseApercu_,
-                                     const GestionnaireMonnaie& monnaie_)
-    : QDialog(proprietaire), choix(entrepriseDebut), entrepriseApercu(entrepriseApercu_), monnaie(monnaie_) {
+TFImpressionOrdre::TFImpressionOrdre(QWidget* proprietaire, int entrepriseDebut, int entrepriseFin,
+                                     int entrepriseApercu_, const GestionnaireMonnaie& monnaie_)
+    : QDialog(proprietaire),
+      choix(entrepriseDebut, entrepriseFin),
+      entrepriseApercu(entrepriseApercu_),
+      monnaie(monnaie_) {
   setObjectName(QStringLiteral("FImpressionOrdre"));
   PoliceDialogue(this);
   FondBlanc(this);
@@ -182,18 +186,18 @@ void TFImpressionOrdre::Construire() {
 
   LabelEntreprise = Placer<QLabel>(this, "LabelEntreprise", 12, 304, 225, 15);
   LabelDe1 = Placer<QLabel>(this, "LabelDe1", 24, 327, 30, 15);
-  imprimeEntrepriseDebut = Edit(this, "imprimeEntrepriseDebut", 56, 324, 45, true);
+  imprimeEntrepriseDebut = Edit(this, "imprimeEntrepriseDebut", 56, 324, 45, false);
   UpDownEntrepriseDebut = Fleches(this, "UpDownEntrepriseDebut", imprimeEntrepriseDebut);
   LabelA1 = Placer<QLabel>(this, "LabelA1", 128, 327, 28, 15);
-  imprimeEntrepriseFin = Edit(this, "imprimeEntrepriseFin", 158, 324, 45, true);
+  imprimeEntrepriseFin = Edit(this, "imprimeEntrepriseFin", 158, 324, 45, false);
   UpDownEntrepriseFin = Fleches(this, "UpDownEntrepriseFin", imprimeEntrepriseFin);
 
   LabelAnnee = Placer<QLabel>(this, "LabelAnnee", 12, 358, 225, 15);
   LabelDe2 = Placer<QLabel>(this, "LabelDe2", 24, 381, 30, 15);
-  imprimeAnneeDebut = Edit(this, "imprimeAnneeDebut", 56, 378, 45, true);
+  imprimeAnneeDebut = Edit(this, "imprimeAnneeDebut", 56, 378, 45, false);
   UpDownAnneeDebut = Fleches(this, "UpDownAnneeDebut", imprimeAnneeDebut);
   LabelA2 = Placer<QLabel>(this, "LabelA2", 128, 381, 28, 15);
-  imprimeAnneeFin = Edit(this, "imprimeAnneeFin", 158, 378, 45, true);
+  imprimeAnneeFin = Edit(this, "imprimeAnneeFin", 158, 378, 45, false);
   UpDownAnneeFin = Fleches(this, "UpDownAnneeFin", imprimeAnneeFin);
 
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", 12, 440, 100, 27);
@@ -253,7 +257,19 @@ void TFImpressionOrdre::Construire() {
       (choix.*pas)(p);
       Rafraichir();
     });
-  connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
+  // The bounds are typed as well as stepped: digits only, Up and Down step as the arrows do.
+  for (QLineEdit* borne :
+       {imprimeEntrepriseDebut, imprimeEntrepriseFin, imprimeAnneeDebut, imprimeAnneeFin}) {
+    SelectionnerAuFocus(borne);
+    borne->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), borne));
+    SignalerRefusChampEntier(borne);
+    borne->installEventFilter(this);
+    connect(borne, &QLineEdit::editingFinished, this, &TFImpressionOrdre::AppliquerBornes);
+  }
+  connect(BoutonOK, &QPushButton::clicked, this, [this] {
+    AppliquerBornes();
+    accept();
+  });
   connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
   connect(BoutonPreview, &QPushButton::clicked, this, &TFImpressionOrdre::BoutonPreviewClick);
 }
@@ -328,6 +344,41 @@ void TFImpressionOrdre::Rafraichir() {
   rafraichissement = false;
 }
 
+void TFImpressionOrdre::AppliquerBornes() {
+  if (rafraichissement) return;
+  const std::pair<QLineEdit*, void (ImpressionOrdre::*)(int)> bornes[] = {
+      {imprimeEntrepriseDebut, &ImpressionOrdre::SaisirEntrepriseDebut},
+      {imprimeEntrepriseFin, &ImpressionOrdre::SaisirEntrepriseFin},
+      {imprimeAnneeDebut, &ImpressionOrdre::SaisirAnneeDebut},
+      {imprimeAnneeFin, &ImpressionOrdre::SaisirAnneeFin}};
+  for (auto [edit, saisir] : bornes) {
+    bool lu = false;
+    const int valeur = edit->text().toInt(&lu);
+    if (lu) (choix.*saisir)(valeur);
+  }
+  Rafraichir();
+}
+
+bool TFImpressionOrdre::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() != QEvent::KeyPress) return QDialog::eventFilter(objet, evenement);
+  const int touche = static_cast<QKeyEvent*>(evenement)->key();
+  if (touche != Qt::Key_Up && touche != Qt::Key_Down) return QDialog::eventFilter(objet, evenement);
+  const std::pair<QObject*, void (ImpressionOrdre::*)(int)> pas[] = {
+      {imprimeEntrepriseDebut, &ImpressionOrdre::PasEntrepriseDebut},
+      {imprimeEntrepriseFin, &ImpressionOrdre::PasEntrepriseFin},
+      {imprimeAnneeDebut, &ImpressionOrdre::PasAnneeDebut},
+      {imprimeAnneeFin, &ImpressionOrdre::PasAnneeFin}};
+  for (auto [edit, avancer] : pas)
+    if (edit == objet) {
+      AppliquerBornes();
+      (choix.*avancer)(touche == Qt::Key_Up ? 1 : -1);
+      Rafraichir();
+      static_cast<QLineEdit*>(objet)->selectAll();
+      return true;
+    }
+  return QDialog::eventFilter(objet, evenement);
+}
+
 void TFImpressionOrdre::FormShow() {
   DefinirTextes();
   Rafraichir();
@@ -348,7 +399,8 @@ void TFImpressionOrdre::BoutonPreviewClick() {
 
 bool AfficherImpressionOrdre(QWidget* parent, ReglagesImpressionOrdre& reglages, int entrepriseApercu,
                              const GestionnaireMonnaie& monnaie) {
-  TFImpressionOrdre dialogue(parent, reglages.entrepriseDebutDefaut, entrepriseApercu, monnaie);
+  TFImpressionOrdre dialogue(parent, reglages.entrepriseDebutDefaut, reglages.entrepriseFinDefaut,
+                             entrepriseApercu, monnaie);
   if (dialogue.exec() != QDialog::Accepted) return false;
   dialogue.Choix().Copier(reglages);
   return true;

@@ -30,7 +30,7 @@ class TFImpressionOrdre : public QDialog {
  public:
   // `entrepriseDebut`: the first firm proposed (from 1); `entrepriseApercu`: the firm (from 0)
   // whose sheet the preview shows.
-  TFImpressionOrdre(QWidget* proprietaire, int entrepriseDebut, int entrepriseApercu,
+  TFImpressionOrdre(QWidget* proprietaire, int entrepriseDebut, int entrepriseFin, int entrepriseApercu,
                     const GestionnaireMonnaie& monnaie);
 
   ImpressionOrdre& Choix() { return choix; }
@@ -79,8 +79,13 @@ class TFImpressionOrdre : public QDialog {
   std::array<QCheckBox*, NB_ZONES_IMPRESSION> Zones{};
   QPushButton* BoutonPreview;
 
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
  private:
   void Construire();
+  // The firm and year bounds as typed, read into the choice and shown again within its limits.
+  void AppliquerBornes();
   void DefinirTextes();
   QRadioButton* Type(TypeImpressionOrdre type) const;
 

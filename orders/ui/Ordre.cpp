@@ -35,6 +35,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/ui/ChampEntier.h"
 #include "web/CommandesWeb.h"
 #include "web/WebModule.h"
@@ -155,12 +156,9 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
     fenetre.Rafraichir();
   };
   feuille->verrouillerTour = [this](bool verrouiller, int) {
-    WebModule* module = ClientWeb();
-    if (module == nullptr) return;
-    if (verrouiller)
-      VerrouillerAnneeWeb(*module, this);
-    else
-      DeverrouillerAnneeWeb(*module, this);
+    // A service found elsewhere gets nothing; the main window reopens the game on its turn once
+    // the form is closed.
+    if (WebModule* module = ClientWeb()) BasculerVerrouTourWeb(*module, this, verrouiller);
   };
   Construire();
   Peindre(this, CouleurInterface);
@@ -312,11 +310,10 @@ void TFFOrdre::Construire() {
     controles.emplace(nom, w);
     Connecter(c, w);
   }
-  qobject_cast<QPushButton*>(Controle("BoutonFin"))->setDefault(true);
-  qobject_cast<QPushButton*>(Controle("BoutonFin"))->setAutoDefault(true);
+  // Enter confirms a number and moves on (keyPressEvent): no button is the default, since a
+  // default end of entry computed the year on a confirmed field.
   for (const ControleOrdre& c : ControlesOrdre())
-    if (c.genre == GenreControle::Bouton && c.nom != "BoutonFin")
-      qobject_cast<QPushButton*>(Controle(c.nom))->setAutoDefault(false);
+    if (c.genre == GenreControle::Bouton) qobject_cast<QPushButton*>(Controle(c.nom))->setAutoDefault(false);
   for (const char* nom : {"BoutonParcDesMachines", "BoutonOrdi"}) Controle(nom)->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -349,6 +346,23 @@ void TFFOrdre::ConstruireMenu() {
   });
   // The entry is never shown, and a hidden entry's shortcut does not fire: the form keeps Ctrl+T.
   connect(new QShortcut(tous->shortcut(), this), &QShortcut::activated, tous, &QAction::trigger);
+
+  // The next and previous firm by the keyboard, stored as a click on their buttons stores them.
+  EntrepriseSuivante = new QAction(fichier);
+  EntrepriseSuivante->setObjectName(QStringLiteral("MenuEntrepriseSuivante"));
+  EntrepriseSuivante->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+  EntreprisePrecedente = new QAction(fichier);
+  EntreprisePrecedente->setObjectName(QStringLiteral("MenuEntreprisePrecedente"));
+  EntreprisePrecedente->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+  fichier->insertActions(fichier->actions().value(1), {EntrepriseSuivante, EntreprisePrecedente});
+  fichier->insertSeparator(fichier->actions().value(3));
+  connect(EntrepriseSuivante, &QAction::triggered, this, &TFFOrdre::BouttonSuiteClick);
+  connect(EntreprisePrecedente, &QAction::triggered, this, &TFFOrdre::BouttonPrecedentClick);
+  // The end of entry has its own keys, Enter only confirming a field.
+  FinDeSaisie = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
+  connect(FinDeSaisie, &QShortcut::activated, this, &TFFOrdre::BouttonFinClick);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this), &QShortcut::activated, this,
+          &TFFOrdre::BouttonFinClick);
 }
 
 void TFFOrdre::Connecter(const ControleOrdre& c, QWidget* w) {
@@ -479,6 +493,21 @@ void TFFOrdre::DefinirTextes() {
   }
   rafraichissement = false;
   for (const auto& [nom, action] : actions) action->setText(Qt8(feuille->Texte(nom)));
+  // The keys of the end of entry and of the firms, where the animator sees them.
+  const auto raccourci = [](const QKeySequence& touches) {
+    return touches.toString(QKeySequence::NativeText).toStdString();
+  };
+  auto* fin = qobject_cast<QPushButton*>(Controle("BoutonFin"));
+  fin->setText(Qt8Litteral(
+      Composer(Msg("Ordre_AvecRaccourci"), {feuille->Texte("BoutonFin"), raccourci(FinDeSaisie->key())})));
+  EntrepriseSuivante->setText(Qt8(Msg("Ordre_EntrepriseSuivante")));
+  EntreprisePrecedente->setText(Qt8(Msg("Ordre_EntreprisePrecedente")));
+  Controle("BouttonSuite")
+      ->setToolTip(Qt8(Composer(Msg("Ordre_AvecRaccourci"), {Msg("Ordre_EntrepriseSuivante_Bulle"),
+                                                             raccourci(EntrepriseSuivante->shortcut())})));
+  Controle("BouttonPrecedent")
+      ->setToolTip(Qt8(Composer(Msg("Ordre_AvecRaccourci"), {Msg("Ordre_EntreprisePrecedente_Bulle"),
+                                                             raccourci(EntreprisePrecedente->shortcut())})));
   PageControl->setTabText(0, Qt8(feuille->Texte("Tab1")));
   PageControl->setTabText(1, Qt8(feuille->Texte("TabVariablesAnimateur")));
   PageControl->setTabText(2, Qt8(feuille->Texte("TabST")));
@@ -589,18 +618,40 @@ void TFFOrdre::MontrerChamp(std::string_view onglet, std::string_view champ) {
     PageControl->setCurrentWidget(TabVariablesAnimateur);
   else
     PageControl->setCurrentWidget(Tab1);
-  if (QWidget* w = Controle(champ)) w->setFocus();
+  QWidget* w = Controle(champ);
+  if (w == nullptr) return;
+  w->setFocus();
+  // Typed over, as a field reached by Tab: the old value is never prefixed to the correction.
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
 }
 
+namespace {
+
+// A field the animator can type into: shown, enabled and not read-only.
+bool Saisissable(const QWidget* w) {
+  if (w == nullptr || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) return false;
+  if (const auto* edit = qobject_cast<const QLineEdit*>(w)) return !edit->isReadOnly();
+  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) return !memo->isReadOnly();
+  return false;
+}
+
+}  // namespace
+
 void TFFOrdre::PremierChampProduit() {
-  if (ModuleWeb) return;
-  for (const char* nom : {"EditQPA", "EditQPB", "EditQPC"}) {
-    QWidget* w = Controle(nom);
-    if (feuille->Visible(nom) && feuille->Actif(nom)) {
-      w->setFocus();
-      return;
+  // The production quantities open the sheet; where a web game leaves them to the teams, the
+  // first field the animator can type, in the sheet's order.
+  QWidget* premier = nullptr;
+  for (const char* nom : {"EditQPA", "EditQPB", "EditQPC"})
+    if (Saisissable(Controle(nom))) {
+      premier = Controle(nom);
+      break;
     }
-  }
+  for (QWidget* w = nextInFocusChain(); premier == nullptr && w != nullptr && w != this;
+       w = w->nextInFocusChain())
+    if (Saisissable(w)) premier = w;
+  if (premier == nullptr) return;
+  premier->setFocus(Qt::TabFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(premier)) edit->selectAll();
 }
 
 void TFFOrdre::Rafraichir() {
@@ -662,13 +713,19 @@ bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
   const ControleOrdre* c = ControleNomme(objet->objectName().toStdString());
   if (c == nullptr) return QDialog::eventFilter(objet, evenement);
   if (c->filtre == Filtre::Memo) {
-    // The comment stays one paragraph.
-    return touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+    // The comment stays one paragraph: Enter moves on, as in every field of the sheet.
+    if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter) return false;
+    if (!(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+      focusNextPrevChild(!(touche->modifiers() & Qt::ShiftModifier));
+    return true;
   }
   if (c->filtre != Filtre::EntierPositif && c->filtre != Filtre::Entier)
     return QDialog::eventFilter(objet, evenement);
-  if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QString texte = touche->text();
+  // Alt and Meta combinations belong to the menus and buttons: one that none takes types nothing.
+  if (touche->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+    return !texte.isEmpty() && texte.front().isPrint();
+  if (touche->modifiers() & Qt::ControlModifier) return false;
   if (texte.isEmpty() || texte.front().unicode() < 0x20 || texte.front().unicode() == 0x7F) return false;
   const char16_t car = texte.front().unicode();
   const bool chiffre = car >= u'0' && car <= u'9';
@@ -678,6 +735,18 @@ bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
   if (chiffre || signe || separateur) return false;
   RefuserToucheChampEntier(qobject_cast<QWidget*>(objet), c->filtre == Filtre::Entier);
   return true;
+}
+
+void TFFOrdre::keyPressEvent(QKeyEvent* evenement) {
+  // Enter confirms a field and moves to the next one in the sheet's order, as Tab does; the end
+  // of entry takes its own button or keys.
+  const bool entree = evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter;
+  if (entree && !(evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    focusNextPrevChild(!(evenement->modifiers() & Qt::ShiftModifier));
+    evenement->accept();
+    return;
+  }
+  QDialog::keyPressEvent(evenement);
 }
 
 void TFFOrdre::ApresDeplacement(bool deplace) {

@@ -24,6 +24,7 @@ class QAction;
 class QFrame;
 class QMenuBar;
 class QScrollArea;
+class QShortcut;
 class QTabWidget;
 
 namespace tn {
@@ -118,10 +119,15 @@ class TFFOrdre : public QDialog {
   QScrollArea* ScrollST[3];
   QWidget* ContenuST[3];
   QFrame* PanelBoutonsBas;
+  // The keys of the next and previous firm (File menu) and of the end of entry.
+  QAction* EntrepriseSuivante = nullptr;
+  QAction* EntreprisePrecedente = nullptr;
+  QShortcut* FinDeSaisie = nullptr;
 
  protected:
   void showEvent(QShowEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
+  void keyPressEvent(QKeyEvent* evenement) override;
 
  private:
   void Construire();

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
@@ -181,7 +182,10 @@ void TFCourbeParametre::FormResize() {
 }
 
 void TFCourbeParametre::FormPaint() {
-  QImage tampon(Zone->size(), QImage::Format_RGB32);
+  // Drawn at the screen's pixel density, sharp at 200 % as the printed curve is.
+  const qreal densite = std::max<qreal>(1.0, Zone->devicePixelRatioF());
+  QImage tampon(Zone->size() * densite, QImage::Format_RGB32);
+  tampon.setDevicePixelRatio(densite);
   tampon.fill(Qt::white);
   {
     QPainter peintre(&tampon);

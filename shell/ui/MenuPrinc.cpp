@@ -1,5 +1,7 @@
 #include "shell/ui/MenuPrinc.h"
 
+#include "services/PartieOuverteAilleurs.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,6 +37,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
 #include "services/ui/Langue.h"
 #include "services/ui/ParametreMonnaie.h"
@@ -77,6 +80,7 @@ QToolButton:hover {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f7fbff, stop:1 #d6e6fa);
 }
 QToolButton:pressed { background: #c3d8f3; }
+QToolButton:focus { border: 2px solid #1f5fbf; padding: 1px; }
 QToolButton:disabled { color: #a0a6ad; border-color: #d3d8de; background: #f4f6f8; }
 QFrame#CadreBoutons {
   border: 1px solid #b9c6d4; border-radius: 6px;
@@ -163,7 +167,7 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   };
   etat.services.ChangerTourWeb = [this](int annee) {
     WebModule* module = ClientWeb();
-    return module != nullptr && ChangerTourWeb(*module, this, annee);
+    return module != nullptr && ChangerTourWeb(etat, *module, this, annee);
   };
   etat.services.EchangeWebSauvegarde = [this](const std::string& message, bool sousAutreNom) {
     if (WebModule* module = ClientWeb()) EchangeWebSauvegarde(etat, *module, this, message, sousAutreNom);
@@ -657,21 +661,29 @@ void TFMenuPrinc::LabelLienWebClick() {
 
 void TFMenuPrinc::MenuWebRevenirSaisieWebPrecedentClick() {
   WebModule* module = ClientWeb();
-  if (module != nullptr && RevenirTourWebPrecedent(*module, this)) {
-    etat.ApresChangementTourWeb();
-    Rafraichir();
-  }
+  if (module == nullptr) return;
+  SuivreCommandeWeb(RevenirTourWebPrecedent(*module, this));
 }
 
 void TFMenuPrinc::ImageLockClick() {
-  if (WebModule* module = ClientWeb()) DeverrouillerAnneeWeb(*module, this);
-  etat.ApresChangementTourWeb();
-  Rafraichir();
+  if (WebModule* module = ClientWeb()) SuivreCommandeWeb(BasculerVerrouTourWeb(*module, this, false));
 }
 
 void TFMenuPrinc::ImageUnlockClick() {
-  if (WebModule* module = ClientWeb()) VerrouillerAnneeWeb(*module, this);
-  etat.ApresChangementTourWeb();
+  if (WebModule* module = ClientWeb()) SuivreCommandeWeb(BasculerVerrouTourWeb(*module, this, true));
+}
+
+void TFMenuPrinc::SuivreCommandeWeb(IssueCommandeWeb issue) {
+  switch (issue) {
+    case IssueCommandeWeb::Abandonnee:
+      return;
+    case IssueCommandeWeb::Faite:
+      etat.ApresChangementTourWeb();
+      break;
+    case IssueCommandeWeb::ServiceAilleurs:
+      etat.RouvrirSurTourService();
+      break;
+  }
   Rafraichir();
 }
 
@@ -857,6 +869,9 @@ void TFMenuPrinc::GarderPartieOuverte() {
   // taken it.
   if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN"))
     LogErreur("Partie ouverte aussi par un autre programme : " + NomFichierPartie + ".STN");
+  // A game without its lock can be opened by a second copy: the animator is told once, and why.
+  else if (!NomFichierPartie.empty())
+    SignalerPartieSansVerrou(SansVerrouFichierPartie());
 }
 
 void TFMenuPrinc::PartieOuverte() {

@@ -15,6 +15,7 @@
 
 #include "services/ChangementLangue.h"
 #include "shell/MenuPrinc.h"
+#include "web/CommandesWeb.h"
 
 class QAction;
 class QFrame;
@@ -93,6 +94,8 @@ class TFMenuPrinc : public QMainWindow {
   void MenuWebRevenirSaisieWebPrecedentClick();
   void ImageLockClick();
   void ImageUnlockClick();
+  // What follows a command that changed or meant to change the service's turn or lock.
+  void SuivreCommandeWeb(IssueCommandeWeb issue);
   void MenuImprimerLesOrdresClick();
   void MenuImpressionFeuillesOrdresViergesClick();
   void MenuImprimerSousTraitanceClick();

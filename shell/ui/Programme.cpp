@@ -16,6 +16,7 @@
 #include "platform/Imprimante.h"
 #include "platform/VerrouFichier.h"
 #include "services/Messages.h"
+#include "services/ui/AjustementEcran.h"
 #include "services/ui/Langue.h"
 #include "setup/ui/PrintPreviewParametre.h"
 #include "shell/Demarrage.h"
@@ -50,6 +51,7 @@ int ExecuterProgramme(const OptionsProgramme& options) {
   try {
     InitialiserDemarrage();
     InstallerPagesParametres();
+    InstallerAjustementEcran();
     Printer().DefinirAttente(PanneauAttenteImpression);
     ActionsDemarrage actions;
     actions.choisirLangue = [] { return AfficherLangue(nullptr, false); };

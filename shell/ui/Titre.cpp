@@ -1,5 +1,7 @@
 #include "shell/ui/Titre.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -96,9 +98,14 @@ TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::S
   Image = Placer<QLabel>(this, "Image", 17, 51, 578, 665);
   Image->setAlignment(Qt::AlignCenter);
   const QImage image = ImageJpegProgramme("MenuPrinc_Image");
-  if (!image.isNull())
-    Image->setPixmap(
-        QPixmap::fromImage(image.scaled(578, 665, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  if (!image.isNull()) {
+    // Scaled once from the source to the screen's pixels: at 200 % a picture scaled to its box at 1x
+    // and stretched again came out blurred.
+    const qreal densite = std::max<qreal>(1.0, Image->devicePixelRatioF());
+    QImage montree = image.scaled(QSize(578, 665) * densite, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    montree.setDevicePixelRatio(densite);
+    Image->setPixmap(QPixmap::fromImage(montree));
+  }
   Image->setMouseTracking(true);
 
   LabelTitrePrincipal = Titre(this, "LabelTitrePrincipal", 22, 0, 841, 45, PolicePixels(32, true));

@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -55,6 +57,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/LigneCatalogue.h"
 #include "services/Messages.h"
+#include "services/ui/AjustementEcran.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/Langue.h"
 #include "services/ui/ParametreMonnaie.h"
@@ -240,7 +243,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFCharger", [](Contexte&) { return Creer<TFCharger>(); }, {"Image2", "LabelQuelleAnneeReprendre1", "LabelQuelleAnneeReprendre2", "LabelQuelleAnneeReprendre3", "ListeAnnee", "LabelPartieSelectionnee", "EditNomFichier", "LabelRemarque1", "LabelRemarque2", "LabelRemarque3", "BoutonOK", "BoutonAnnuler"}},
     {"TFImportConfirmDialog", [](Contexte&) { auto f = std::make_unique<TFImportConfirmDialog>(nullptr); f->DefinirMessage(Msg("Persistence_Importer_donnees_entrprise") + " Entreprise 1 ?\n\n" + Msg("Persistence_attention_pas_annee_precisee") + "\n\n" + Msg("Persistence_attention_pas_entreprise_precisee")); return std::unique_ptr<QWidget>(std::move(f)); }, {"Msg", "BoutonYes", "BoutonSkip", "boutonCancel", "BoutonYesAll"}, {"Msg"}},
     {"TFWebOrdre", [](Contexte&) { return Creer<TFWebOrdre>(); }, {"Status", "Panel3", "Label1", "EditIdentifiantPartie", "PB", "BoutonConnexion", "PanelOrdre", "PC", "TabSheet1", "TabSheet15", "Panel1", "REdit", "BoutonImporter", "BoutonRetour", "Bar"}, {"Status", "Label1", "qt_tabwidget_tabbar", "ScrollLeftButton", "ScrollRightButton"}},
-    {"TFImpressionOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 2; return Creer<TFImpressionOrdre>(1, 0, c.gestionnaire); }, {"GroupBox", "BoutonVierge", "BoutonAvecOrdre", "BoutonViergeAvecAnnee", "BoutonViergeAnneeRappels", "LabelB42", "BoutonPersonnalise", "LabelB52", "GroupBox2", "RHorizontale", "RVerticale", "LabelNbImpression", "imprimeNombre", "UpDown1", "LabelEntreprise", "LabelDe1", "imprimeEntrepriseDebut", "UpDownEntrepriseDebut", "LabelA1", "imprimeEntrepriseFin", "UpDownEntrepriseFin", "LabelAnnee", "LabelDe2", "imprimeAnneeDebut", "UpDownAnneeDebut", "LabelA2", "imprimeAnneeFin", "UpDownAnneeFin", "BoutonOK", "BoutonAnnuler", "ImageOrdre", "imprimeNom", "imprimeNumero", "imprimeNEN", "imprimeAnneeCourante", "imprimeSaisie", "imprimeRappel", "imprimeParcMachine", "imprimePrevisionsChiffrees", "LabelNomEntreprise", "LabelNumeroDeLEntreprise", "LabelNbTotalEntreprise", "LabelAnneeCourante", "LabelDonnees", "LabelSaisies", "LabelDonneesRap", "LabelDeRappel", "LabelParcDesMachines", "LabelZonePrevisions", "BoutonPreview"}, {"imprimeNom", "imprimeNumero", "imprimeNEN", "imprimeAnneeCourante", "imprimeSaisie", "imprimeRappel", "imprimeParcMachine", "imprimePrevisionsChiffrees"}},
+    {"TFImpressionOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 2; return Creer<TFImpressionOrdre>(1, 0, 0, c.gestionnaire); }, {"GroupBox", "BoutonVierge", "BoutonAvecOrdre", "BoutonViergeAvecAnnee", "BoutonViergeAnneeRappels", "LabelB42", "BoutonPersonnalise", "LabelB52", "GroupBox2", "RHorizontale", "RVerticale", "LabelNbImpression", "imprimeNombre", "UpDown1", "LabelEntreprise", "LabelDe1", "imprimeEntrepriseDebut", "UpDownEntrepriseDebut", "LabelA1", "imprimeEntrepriseFin", "UpDownEntrepriseFin", "LabelAnnee", "LabelDe2", "imprimeAnneeDebut", "UpDownAnneeDebut", "LabelA2", "imprimeAnneeFin", "UpDownAnneeFin", "BoutonOK", "BoutonAnnuler", "ImageOrdre", "imprimeNom", "imprimeNumero", "imprimeNEN", "imprimeAnneeCourante", "imprimeSaisie", "imprimeRappel", "imprimeParcMachine", "imprimePrevisionsChiffrees", "LabelNomEntreprise", "LabelNumeroDeLEntreprise", "LabelNbTotalEntreprise", "LabelAnneeCourante", "LabelDonnees", "LabelSaisies", "LabelDonneesRap", "LabelDeRappel", "LabelParcDesMachines", "LabelZonePrevisions", "BoutonPreview"}, {"imprimeNom", "imprimeNumero", "imprimeNEN", "imprimeAnneeCourante", "imprimeSaisie", "imprimeRappel", "imprimeParcMachine", "imprimePrevisionsChiffrees"}},
     {"TFChoixNombreFeuilleOrdreDlg", [](Contexte&) { return Creer<TFChoixNombreFeuilleOrdreDlg>(); }, {"GroupBox", "EditNombreFeuilleVierge", "BoutonOK", "BoutonAnnuler"}},
     {"TFPrintPreviewOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 0; ReglagesImpressionOrdre r; r.zones.imprimePrevisionsChiffrees = true; return Creer<TFPrintPreviewOrdre>(r, 0, c.gestionnaire); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},
     {"TFGraphique", [](Contexte&) { NombreEntreprises = 4; AnneeCourante = 3; return Creer<TFGraphique>(); }, {"MainMenu1", "menuFichier", "menuQuitter", "menuImpression", "menuConfigurationImpression", "menuImprimerGraphiqueCourant", "MenuLegende", "menuAffichageMoyenneSeule", "LegendeBas", "LegendeDroite", "LegendeSerie", "BoutonUp", "BoutonDown", "ButtonE1", "ButtonE2", "ButtonE3", "ButtonE4", "ButtonE5", "ButtonE6", "ButtonE7", "ButtonE8", "ButtonE9", "ButtonE10", "Panel", "Panel2", "Label1", "BoxCritere", "Label2", "BoxSelection", "ButtonGraph", "ButtonBar", "ButtonCamembert", "BouttonSomme", "BouttonMoyenne", "LabelDepuis", "CBDepuis", "Lannee", "Liste", "PanelBas", "BImprimer", "BoutonPreview", "BoutonRetour"}, {"ButtonGraph", "ButtonBar", "ButtonCamembert", "BouttonSomme", "BouttonMoyenne", "qt_menubar_ext_button"}},
@@ -439,6 +442,104 @@ std::optional<std::string> FauteAnglaise(const QString& texte) {
   return std::nullopt;
 }
 
+// The letter Alt presses for a caption ("&Fichier" gives f), none when it has no mark.
+std::optional<QChar> Mnemonique(const QString& texte) {
+  for (qsizetype i = 0; i + 1 < texte.size(); ++i) {
+    if (texte[i] != QLatin1Char('&')) continue;
+    if (texte[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return texte[i + 1].toLower();
+  }
+  return std::nullopt;
+}
+
+// Where a widget shows: the page it stands on in every stack of pages above it. Two widgets on
+// different pages of one stack never show together, so their letters may be the same.
+std::map<const QObject*, int> Pages(const QWidget* w, const QWidget* fenetre) {
+  std::map<const QObject*, int> pages;
+  for (const QWidget* p = w; p != fenetre && p != nullptr; p = p->parentWidget())
+    if (const auto* pile = qobject_cast<const QStackedWidget*>(p->parentWidget()))
+      pages[pile] = pile->indexOf(const_cast<QWidget*>(p));
+  return pages;
+}
+
+bool EnsembleALEcran(const std::map<const QObject*, int>& a, const std::map<const QObject*, int>& b) {
+  for (const auto& [pile, page] : a) {
+    const auto it = b.find(pile);
+    if (it != b.end() && it->second != page) return false;
+  }
+  return true;
+}
+
+bool Cache(const QWidget* w, const QWidget* fenetre) {
+  for (const QWidget* p = w; p != fenetre && p != nullptr; p = p->parentWidget())
+    if (p->isHidden() && qobject_cast<const QStackedWidget*>(p->parentWidget()) == nullptr) return true;
+  return false;
+}
+
+// Two captions of one window, or of one menu, that Alt and the same letter both press; and a menu
+// entry with no letter, which the keyboard cannot reach by Alt.
+std::vector<std::string> FautesDeMnemoniques(const QWidget* fenetre) {
+  std::vector<std::string> fautes;
+  struct Porteur {
+    QString texte;
+    std::map<const QObject*, int> pages;
+  };
+  std::map<QChar, std::vector<Porteur>> fenetreEntiere;
+  const auto ajouter = [&](const QString& texte, const std::map<const QObject*, int>& pages) {
+    const std::optional<QChar> lettre = Mnemonique(texte);
+    if (!lettre) return;
+    for (const Porteur& autre : fenetreEntiere[*lettre])
+      if (EnsembleALEcran(autre.pages, pages))
+        fautes.push_back("Alt+" + QString(*lettre).toStdString() + " is both \"" + autre.texte.toStdString() +
+                         "\" and \"" + texte.toStdString() + "\"");
+    fenetreEntiere[*lettre].push_back({texte, pages});
+  };
+  for (const QMenuBar* barre : fenetre->findChildren<QMenuBar*>()) {
+    if (Cache(barre, fenetre)) continue;
+    for (const QAction* action : barre->actions()) {
+      if (!action->isVisible() || action->isSeparator()) continue;
+      if (!Mnemonique(action->text()))
+        fautes.push_back("the menu \"" + action->text().toStdString() + "\" has no letter");
+      ajouter(action->text(), {});
+    }
+  }
+  for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
+    if (Cache(w, fenetre) || qobject_cast<const QMenu*>(w) != nullptr) continue;
+    if (const auto* bouton = qobject_cast<const QAbstractButton*>(w))
+      ajouter(bouton->text(), Pages(w, fenetre));
+    if (const auto* label = qobject_cast<const QLabel*>(w); label != nullptr && label->buddy() != nullptr)
+      ajouter(label->text(), Pages(w, fenetre));
+    if (const auto* groupe = qobject_cast<const QGroupBox*>(w)) ajouter(groupe->title(), Pages(w, fenetre));
+    if (const auto* onglets = qobject_cast<const QTabWidget*>(w))
+      for (int i = 0; i < onglets->count(); ++i)
+        if (onglets->isTabVisible(i)) ajouter(onglets->tabText(i), Pages(w, fenetre));
+  }
+  for (const QMenu* menu : fenetre->findChildren<QMenu*>()) {
+    // The menu bar's overflow menu repeats the bar's own entries.
+    if (!menu->menuAction()->isVisible() || menu->title().isEmpty()) continue;
+    std::map<QChar, QString> lettres;
+    for (const QAction* action : menu->actions()) {
+      if (!action->isVisible() || action->isSeparator() || action->text().isEmpty()) continue;
+      const std::optional<QChar> lettre = Mnemonique(action->text());
+      if (!lettre) {
+        fautes.push_back("the entry \"" + action->text().toStdString() + "\" of \"" +
+                         menu->title().toStdString() + "\" has no letter");
+        continue;
+      }
+      if (const auto it = lettres.find(*lettre); it != lettres.end())
+        fautes.push_back("in \"" + menu->title().toStdString() + "\", Alt+" + QString(*lettre).toStdString() +
+                         " is both \"" + it->second.toStdString() + "\" and \"" +
+                         action->text().toStdString() + "\"");
+      else
+        lettres[*lettre] = action->text();
+    }
+  }
+  return fautes;
+}
+
 class EveryWindow : public test::GameFixture, public ::testing::WithParamInterface<Fenetre> {
  protected:
   void SetUp() override {
@@ -493,6 +594,59 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
       for (const QString& texte : TextesMontres(fenetre.get()))
         if (const std::optional<std::string> faute = FauteAnglaise(texte))
           ADD_FAILURE() << *faute << " in English: \"" << texte.toStdString() << "\"";
+    }
+    fenetre->hide();
+  }
+}
+
+// Alt and a letter press one caption of a window, or one entry of an open menu: two on one letter
+// left the second out of reach (Alt+P of the main window opened the About box every second time),
+// and a menu entry without a letter could not be reached by it at all.
+TEST_P(EveryWindow, NoTwoCaptionsShareTheirAltLetterInEveryLanguage) {
+  const Fenetre& f = GetParam();
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(std::string("language ") + langue);
+    catalogue.ChangerLangue(langue);
+    std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+    fenetre->show();
+    for (const std::string& faute : FautesDeMnemoniques(fenetre.get())) ADD_FAILURE() << faute;
+    fenetre->hide();
+  }
+}
+
+// A school laptop or a projector at 1280 x 720 with a 40-pixel taskbar: every window, with its
+// title bar, fits the work area left (its face scrolls where it cannot be smaller) and opens inside
+// it. On a larger screen a window that fitted keeps its size and face.
+TEST_P(EveryWindow, FitsA1280x720WorkAreaWithATaskbarAndChangesNothingOnALargerOne) {
+  const Fenetre& f = GetParam();
+  const QRect petite(0, 0, 1280, 720 - 40);
+  const QRect grande(0, 0, 1920, 1080 - 40);
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(std::string("language ") + langue);
+    catalogue.ChangerLangue(langue);
+    {
+      std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+      fenetre->show();
+      fenetre->move(900, 500);
+      AjusterALaZone(fenetre.get(), petite);
+      const QSize place = PlaceDansZone(petite);
+      EXPECT_LE(fenetre->width(), place.width());
+      EXPECT_LE(fenetre->height(), place.height());
+      EXPECT_GE(fenetre->x(), 0);
+      EXPECT_GE(fenetre->y(), 0);
+      EXPECT_LE(fenetre->x() + fenetre->width() + 2 * BORD_FENETRE, petite.right() + 1);
+      EXPECT_LE(fenetre->y() + fenetre->height() + HAUTEUR_TITRE_FENETRE + BORD_FENETRE, petite.bottom() + 1);
+      for (const char* nom : f.objets)
+        EXPECT_NE(fenetre->findChild<QObject*>(QString::fromLatin1(nom)), nullptr) << "no object " << nom;
+      fenetre->hide();
+    }
+    std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+    fenetre->show();
+    const QSize avant = fenetre->size();
+    AjusterALaZone(fenetre.get(), grande);
+    if (avant.width() <= PlaceDansZone(grande).width() && avant.height() <= PlaceDansZone(grande).height()) {
+      EXPECT_EQ(fenetre->size(), avant);
+      EXPECT_EQ(fenetre->findChild<QWidget*>(QStringLiteral("DefilementEcran")), nullptr);
     }
     fenetre->hide();
   }

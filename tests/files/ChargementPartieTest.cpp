@@ -33,7 +33,8 @@ TEST_F(ChargementPartieTest, ReferenceGameLoadsAndWritesBackTheSameBytes) {
   // The file has no reference currency (-1), an index the manager's list does not hold: it is
   // ignored, and a manager without a reference currency writes the same -1 back.
   monnaieReference = -1;
-  ASSERT_EQ(P().ChargerPartie(DonneesTest(kReference).string()), 1);
+  ASSERT_EQ(P().ChargerPartie(DonneesTest(kReference).string()), 1)
+      << (messages.empty() ? "" : messages[0].texte);
   EXPECT_TRUE(messages.empty());
 
   EXPECT_EQ(NombreEntreprises, 2);
@@ -178,9 +179,15 @@ TEST_F(ChargementPartieTest, EveryAcceptedFormLoadsAndRoundTripsThroughTheWriter
          EXPECT_EQ(DelaiPaiementClients[1], kAvant);
          EXPECT_EQ(conjoncture[1], kTexteAvant);
        }},
+      {"partie-web-resultats-envoyes.STN",
+       [] {
+         EXPECT_EQ(webIdPartie, 42);
+         EXPECT_EQ(TourResultatsWeb, 1);
+       }},
       {"partie-webid-en-fin.STN",
        [] {
          EXPECT_EQ(webIdPartie, 15);
+         EXPECT_EQ(TourResultatsWeb, -1);  // a web game's file that does not say its results went out
          EXPECT_EQ(DelaiPaiementClients[1], 60.0f);
          EXPECT_EQ(DelaiPaiementFournisseurs[1], 90.0f);
          EXPECT_EQ(conjoncture[1], "Reprise lente");
@@ -192,6 +199,7 @@ TEST_F(ChargementPartieTest, EveryAcceptedFormLoadsAndRoundTripsThroughTheWriter
     P().description[0] = kTexteAvant;
     scenario = kTexteAvant;
     webIdPartie = 7;
+    TourResultatsWeb = 3;
     for (int e = 0; e < 2; ++e)
       for (int a = 0; a < 2; ++a) {
         for (int k = 0; k < NB_EXCEPTIONNELS; ++k)
@@ -401,6 +409,20 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
        fichier, "([PONDSUBSTITUTAB])"},
       {"no parameter end", [](auto& l) { l.resize(Ligne(l, "[fin variables]")); }, fichier,
        "param\u00e8tres de la partie"},
+      // Decisions of a size the order form could not hold: the firm, the field and the value are named.
+      {"a price beyond the form's bounds", [](auto& l) { l[Ligne(l, "Prix de vente de A") + 1] = "3.4e38"; },
+       fichier, "), Prix de vente de A : la valeur 3.4e+38 est hors des limites du bon de commande"},
+      {"hires too small to be typed", [](auto& l) { l[Ligne(l, "Embauches") + 1] = "1e-45"; }, fichier,
+       "), Embauches : la valeur 1.4013e-45"},
+      {"a forecast beyond the form's bounds", [](auto& l) { l[Ligne(l, "CA Previsionnel") + 1] = "-3e9"; },
+       fichier, "CA Previsionnel : la valeur -3e+09 est hors des limites du bon de commande"},
+      // A parameter or a curve the editors could not give.
+      {"a rate beyond the editor's bounds", [](auto& l) { l[Ligne(l, "[TAUXDINTERET]") + 1] = "2"; }, fichier,
+       "Fichier invalide : [TAUXDINTERET] 2 hors des limites (0 \u00e0 1)."},
+      {"a weight beyond the editor's bounds", [](auto& l) { l[Ligne(l, "[PONDSUBSTITUTAB]") + 1] = "101"; },
+       fichier, "Fichier invalide : [PONDSUBSTITUTAB] 101 hors des limites (0 \u00e0 100)."},
+      {"a curve below 0", [](auto& l) { l[Ligne(l, "[demande]") + 1] = "-5"; }, fichier,
+       "Fichier invalide : [demande] -5 hors des limites"},
   };
   for (const CasRefus& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -493,7 +515,7 @@ TEST_F(ChargementPartieTest, ParameterValuesAreReadInTheLoadersForms) {
                      "[PrimeDeLicenciement]",
                      "3.9",
                      "[PONDSUBSTITUTAB]",
-                     "-2.5",
+                     "2.7",  // within the editor's 0 to 100, cut toward zero
                      "[PondSatisfActionnairesResMoyen]",
                      "4",
                      "[tauxdimpot]",
@@ -516,7 +538,7 @@ TEST_F(ChargementPartieTest, ParameterValuesAreReadInTheLoadersForms) {
   EXPECT_EQ(etudes_motivation, 0);
   EXPECT_EQ(autoriseSousTraitance, 1);
   EXPECT_EQ(PrimeDeLicenciement, 3);
-  EXPECT_EQ(PONDSUBSTITUTAB, -2);
+  EXPECT_EQ(PONDSUBSTITUTAB, 2);
   EXPECT_EQ(PondSatisfActionnairesResMoyen, 4.0f);
   EXPECT_EQ(TAUXDIMPOT, 0.1f);  // the tag in lower case, or with a blank, is unknown
   EXPECT_EQ(NomProduitA, "Un nom de produit b");

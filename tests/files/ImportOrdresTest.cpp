@@ -223,5 +223,54 @@ TEST_F(ImportOrdresTest, ANegativeOrderIsRefusedWithTheImportsMessageButAForecas
   }
 }
 
+// What the order form cannot hold is refused whatever the field, naming the team, the field and
+// the value; the form's extremes are imported as they stand.
+TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAndValue) {
+  DefinirSourceTextes([](const std::string& cle) -> std::string {
+    if (cle == "Persistence_ImportEchoue") return "L'importation du fichier %s a \u00e9chou\u00e9.";
+    if (cle == "Fichier_DecisionHorsLimites") return "%s|%s|%s|%s|%s";
+    if (cle == "Fichier_LimitesDecision") return "%s..%s";
+    return "<" + cle + ">";
+  });
+  for (const VariableFeuilleOrdre& v : P().VariablesFeuilleOrdre) {
+    struct Cas {
+      std::string texte;
+      bool accepte;
+      std::string lu;  // as the message quotes it
+    };
+    std::vector<Cas> cas = {{"3.4e38", false, "3.4e+38"},
+                            {"-3.4e38", false, "-3.4e+38"},
+                            {"1e-45", false, "1.4013e-45"},
+                            {"0", true, ""}};
+    cas.push_back({"2147483647", true, ""});
+    cas.push_back({"0.01", true, ""});
+    cas.push_back({"2147483904", false, "2.14748e+09"});
+    cas.push_back({"0.009", false, "0.009"});
+    if (v.negatifPermis) cas.push_back({"-2147483648", true, ""});
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(v.libelle) + " " + c.texte);
+      confirmation = {};
+      const CopiePartie avant;
+      const std::string fichier =
+          Fichier({{"[-- ordres --]", "entreprise", "1", "annee", "2", std::string(v.libelle), c.texte,
+                    "[fin variable fo eleve]", "[fin variable fo]"}});
+      if (c.accepte) {
+        EXPECT_EQ(Importer(fichier), 1);
+        EXPECT_TRUE(confirmation.echecs.empty());
+        continue;
+      }
+      EXPECT_EQ(Importer(fichier), 0);
+      EXPECT_TRUE(avant.Differences().empty());
+      EXPECT_TRUE(confirmation.questions.empty());
+      ASSERT_EQ(confirmation.echecs.size(), 1u);
+      const std::string bornes = v.negatifPermis ? "-2147483648..2147483647" : "0.01..2147483647";
+      EXPECT_NE(
+          confirmation.echecs[0].find("2|B\u00eata|" + std::string(v.libelle) + "|" + c.lu + "|" + bornes),
+          std::string::npos)
+          << confirmation.echecs[0];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tn

@@ -3,16 +3,22 @@
 // currencies, and every message box the readers ask for is kept instead of shown. The file code's
 // own texts come from the program's French sources, as a French session reads them.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "files/Persistence.h"
@@ -36,7 +42,10 @@ inline std::filesystem::path DonneesTest(const std::string& nom) {
 }
 
 // A named pipe in a folder of its own, named like a file the readers take: opening it to read
-// would wait for a writer that never comes.
+// would wait for a writer that never comes. Its watchdog stands for that writer: the moment a
+// reader opens the pipe (a blocked open lets a writer in), the test fails, naming the pipe, and
+// the pipe is closed at once, so that the reader reads an empty file and the test goes on instead
+// of hanging until CTest kills it without a word.
 class TubeNomme {
  public:
   explicit TubeNomme(const std::string& nom)
@@ -45,8 +54,15 @@ class TubeNomme {
     std::filesystem::create_directories(dossier_);
     EXPECT_EQ(::mkfifo(Chemin(nom).c_str(), 0600), 0) << Chemin(nom);
     nom_ = nom;
+    garde_ = std::thread([this] { Garder(); });
   }
   ~TubeNomme() {
+    {
+      const std::lock_guard<std::mutex> verrou(mutex_);
+      fin_ = true;
+    }
+    reveil_.notify_all();
+    garde_.join();
     std::error_code ignore;
     std::filesystem::remove_all(dossier_, ignore);
   }
@@ -56,9 +72,31 @@ class TubeNomme {
   std::string Chemin() const { return Chemin(nom_).string(); }
 
  private:
+  void Garder() {
+    const std::string chemin = Chemin();
+    bool signale = false;
+    std::unique_lock<std::mutex> verrou(mutex_);
+    while (!reveil_.wait_for(verrou, std::chrono::milliseconds(20), [this] { return fin_; })) {
+      // Without a reader, a writer that will not wait is refused (ENXIO): nothing to see.
+      const int ecrivain = ::open(chemin.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (ecrivain < 0) continue;
+      ::close(ecrivain);
+      // Told once: the reader keeps the pipe open a while after its wait has been ended.
+      if (!signale)
+        ADD_FAILURE() << "a reader opened the named pipe " << chemin
+                      << " and waited for a writer: a loader must never open a pipe (the wait was ended "
+                         "by the test's watchdog)";
+      signale = true;
+    }
+  }
+
   std::filesystem::path Chemin(const std::string& nom) const { return dossier_ / nom; }
   std::filesystem::path dossier_;
   std::string nom_;
+  std::mutex mutex_;
+  std::condition_variable reveil_;
+  bool fin_ = false;
+  std::thread garde_;
 };
 // The texts of the file code in `langue` ("fr", "en"), read from data/lang/files.<langue>.txt;
 // any other key reads as itself, as without a catalogue.

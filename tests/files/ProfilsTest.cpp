@@ -120,6 +120,43 @@ TEST_F(ProfilsTest, UnknownCriterionBecomesAnEmptySlot) {
   EXPECT_EQ(Profils()[0].criteres[3], 33);
 }
 
+// A weight the window cannot set (its up and down buttons hold it to 1 to 5) is refused with its
+// line, whichever profile and slot it stands in; the weights at the bounds load.
+TEST_F(ProfilsTest, AWeightOutsideTheWindowsRangeIsRefusedWithItsLine) {
+  Profils() = {Exemple("un", 0), Exemple("deux", 1)};
+  ASSERT_EQ(P().SauvegarderProfils(), 1);
+  const std::vector<std::string> lignes = LignesCRLF(LireFichierTest(FichierProfils));
+  const std::vector<Profil> liste = Profils();
+  struct Cas {
+    int profil, slot;
+    const char* poids;
+  };
+  for (const Cas c : {Cas{0, 0, "0"}, Cas{0, 9, "6"}, Cas{1, 4, "2147483647"}, Cas{1, 9, "-2147483648"}}) {
+    SCOPED_TRACE(c.poids);
+    // Line numbers from 1: five header lines, then per profile five lines and four per slot.
+    const int ligne = 5 + c.profil * (5 + 4 * NB_CRITERES_PROFIL) + 5 + 4 * c.slot + 4;
+    std::vector<std::string> autre = lignes;
+    ASSERT_EQ(autre[static_cast<std::size_t>(ligne - 2)], "ponderation du critere " + std::to_string(c.slot));
+    autre[static_cast<std::size_t>(ligne - 1)] = c.poids;
+    messages.clear();
+    EXPECT_EQ(Charger(JoindreCRLF(autre), true), 0);
+    EXPECT_EQ(Profils(), liste);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].titre, "Erreur fichier de profils");
+    EXPECT_EQ(messages[0].texte, "Le fichier de profils est refusé : la pondération de la ligne " +
+                                     std::to_string(ligne) + " vaut " + c.poids +
+                                     ", hors des limites (1 à 5). Aucun profil n'a été chargé.");
+  }
+  std::vector<std::string> bornes = lignes;
+  bornes[13] = "1";
+  bornes[17] = "5";
+  messages.clear();
+  ASSERT_EQ(Charger(JoindreCRLF(bornes), true), 1);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Profils()[0].ponderations[0], 1);
+  EXPECT_EQ(Profils()[0].ponderations[1], 5);
+}
+
 TEST_F(ProfilsTest, BadFilesLeaveTheListUntouched) {
   Profils() = {Exemple("un", 0), Exemple("deux", 1)};
   ASSERT_EQ(P().SauvegarderProfils(), 1);

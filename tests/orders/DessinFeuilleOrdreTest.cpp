@@ -204,6 +204,18 @@ TEST_F(DessinFeuille, QuantitiesAsHeldAndAmountsInTheDisplayCurrency) {
   EXPECT_TRUE(Contient(Msg("Ordre_Salaire") + "(F)"));
 }
 
+// The note under the firm's frame says what may be written: whole numbers, and in another display
+// currency, whose prices it prints with two decimals, prices with up to two decimals.
+TEST_F(DessinFeuille, TheNoteOnDecimalsFollowsTheDisplayCurrency) {
+  for (const int courante : {0, 1}) {
+    SCOPED_TRACE(courante);
+    monnaies.SetMonnaieCourante(courante);
+    Dessiner();
+    EXPECT_EQ(Contient(Msg("Ordre_Ne_jamais_inscrire_de_nombre_virgule")), courante == 0);
+    EXPECT_EQ(Contient(Msg("Ordre_NombresEntiersPrixDeuxDecimales")), courante == 1);
+  }
+}
+
 TEST_F(DessinFeuille, WorkforceHeadingsKeepAMarginInsideTheirBoxesInEveryLanguage) {
   autorisePrimeAnnuelle = 1;
   monnaies.SetSymbole("Euro", "UM");

@@ -126,10 +126,7 @@ TEST(FormaterMontant, RoundsHalvesAwayFromZeroAndGoesScientificFromTenDigitsOn) 
     SCOPED_TRACE(c.montant);
     EXPECT_EQ(FormaterMontant(c.montant), c.attendu);
   }
-  EXPECT_EQ(FormaterMontantDecimal(1000.0f), "1000,0");
-  EXPECT_EQ(FormaterMontantDecimal(-2.25f), "-2,3");
   DefinirSeparateurDecimal('.');
-  EXPECT_EQ(FormaterMontantDecimal(1000.0f), "1000.0");
   EXPECT_EQ(FormaterGeneral(12.5f), "12.5");
   EXPECT_EQ(FormaterGeneral(0.1f), "0.1");
   DefinirSeparateurDecimal(std::nullopt);
@@ -224,10 +221,10 @@ TEST_F(Feuille, AmountsAreShownInTheDisplayCurrencyAndTypedAmountsStoredInTheRef
   EXPECT_EQ(PrimeAnnuelleSaisie[0][3], 50.0f);  // not typed: kept
 }
 
-// A price in another display currency used to read as a whole number on the form (7.68 showed 8)
-// and retyping what was shown stored another price. It reads as on the printed sheet, a price
-// shown and not retyped is kept exactly, and a typed one is brought back to the reference amount
-// with the fewest decimals that shows again as typed.
+// A price in another display currency reads on the form as on the printed sheet, with its decimals
+// (7.68, not 8), so that retyping what is shown stores the same price: a price shown and not retyped
+// is kept exactly, and a typed one is brought back to the reference amount with the fewest decimals
+// that shows again as typed.
 TEST_F(Feuille, AConvertedPriceReadsWithTwoDecimalsAndComesBackAsTheReferencePriceMeant) {
   struct Cas {
     const char* nom;
@@ -273,7 +270,7 @@ TEST_F(Feuille, AConvertedPriceReadsWithTwoDecimalsAndComesBackAsTheReferencePri
 }
 
 // Stored without the checks (before an import of order files), a text that does not read leaves
-// the table's value: it used to store 0, a number no one typed.
+// the table's value: it never stores 0, a number no one typed.
 TEST_F(Feuille, UnreadableTypedTextsLeaveTheTableValue) {
   for (const char* texte : {"", "12,5", "1 000", "12 "}) {
     SCOPED_TRACE(texte);
@@ -432,6 +429,27 @@ TEST_F(Feuille, TheMachineValueCaptionsEndWithTheLanguagesColon) {
     FeuilleOrdre& f = Montrer();
     EXPECT_EQ(f.Texte("LabelValeurMachineClassique"), attendu);
     EXPECT_EQ(f.Texte("LabelValeurMachineModerne"), attendu);
+  }
+}
+
+// A machine's value reads on the form as the printed sheet writes it: "1 300" in the reference
+// currency, "2 600,00" in francs, never the field form "1300,0".
+TEST_F(Feuille, TheMachineValuesReadAsThePrintedSheetWritesThem) {
+  PRIXSIM = 1300.0f;
+  PRIXSOP = 2000.5f;
+  DefinirSeparateurDecimal(',');
+  struct Cas {
+    bool francs;
+    const char* classique;
+    const char* moderne;
+  };
+  for (const Cas& c : {Cas{false, "1 300", "2 001"}, Cas{true, "2 600,00", "4 001,00"}}) {
+    SCOPED_TRACE(c.francs);
+    gestionnaire.SetMonnaieCourante(c.francs ? 1 : 0);
+    FeuilleOrdre& f = Montrer();
+    EXPECT_EQ(f.Texte("LValeurClassique"), c.classique);
+    EXPECT_EQ(f.Texte("LValeurModerne"), c.moderne);
+    EXPECT_EQ(TextePrixFeuille(gestionnaire, PRIXSIM), c.classique);
   }
 }
 

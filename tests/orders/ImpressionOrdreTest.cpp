@@ -38,6 +38,30 @@ TEST_F(ChoixImpression, OpensBlankWithYearAndRemindersUprightOneCopyCurrentYearT
   EXPECT_EQ(c.anneeFin, 2017);
 }
 
+// Typed bounds keep the limits the arrows keep, the other end following (the game has 6 firms,
+// years 2015 to 2019).
+TEST_F(ChoixImpression, TypedBoundsStayWithinTheGameAndInOrder) {
+  ImpressionOrdre c(2, 3);
+  EXPECT_EQ(c.entrepriseFin, 3) << "a proposed last firm stands";
+  c.SaisirEntrepriseDebut(5);
+  EXPECT_EQ(c.entrepriseDebut, 5);
+  EXPECT_EQ(c.entrepriseFin, 5);
+  c.SaisirEntrepriseFin(40);
+  EXPECT_EQ(c.entrepriseFin, 6);
+  c.SaisirEntrepriseFin(0);
+  EXPECT_EQ(c.entrepriseFin, 1);
+  EXPECT_EQ(c.entrepriseDebut, 1);
+  c.SaisirAnneeFin(2030);
+  EXPECT_EQ(c.anneeFin, 2019);
+  c.SaisirAnneeDebut(1999);
+  EXPECT_EQ(c.anneeDebut, 2015);
+  c.SaisirAnneeDebut(2018);
+  EXPECT_EQ(c.anneeFin, 2019);
+  c.SaisirAnneeFin(2016);
+  EXPECT_EQ(c.anneeDebut, 2016);
+  EXPECT_EQ(ImpressionOrdre(4, 2).entrepriseFin, 4) << "never before the first";
+}
+
 TEST_F(ChoixImpression, EachTypeTicksItsZonesAndTheCustomOneChangesNone) {
   ImpressionOrdre c(1);
   c.ChoisirType(TypeImpressionOrdre::Vierge);

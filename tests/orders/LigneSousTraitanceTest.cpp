@@ -287,5 +287,34 @@ TEST_F(SousTraitance, NothingWrittenAndNothingChangedLeavesTheYearAlone) {
   EXPECT_FALSE(feuille->OrdresModifies);
 }
 
+// Escape with a contract field that does not read: the text is unsaved work all the same, so the
+// question comes, and Yes refuses the line as the end of entry does instead of writing 0.
+TEST_F(SousTraitance, EscapeAsksAboutAFieldThatDoesNotRead) {
+  for (const char* texte : {"1 500", "99999999999999999999", "12a"}) {
+    SCOPED_TRACE(texte);
+    // A new line: read as 0, the text would write what the tables already hold.
+    SousTraitanceOrdre st(services.monnaies);
+    st.Construire();
+    LigneSousTraitance& ligne = *st.Lignes(0)[0];
+    ligne.CBAcheteurChange(1);
+    ligne.CBVendeurChange(2);
+    ligne.SaisirQuantite(texte);
+    EXPECT_TRUE(st.NonEcrites());
+    std::string refus;
+    st.refuserChamp = [&](const LigneSousTraitance&, bool, const std::string& message) { refus = message; };
+    FeuilleOrdre f(services.monnaies);
+    f.FormShow();
+    test::FauxDialogues questions;
+    questions.Repondre({Reponse::Oui});
+    EXPECT_FALSE(FermerSaisie(f, st, questions, [](const std::string&, const std::string&) {
+      return ReponseAlerte{Reponse::Oui, false};
+    }));
+    ASSERT_EQ(questions.demandes.size(), 1u);
+    EXPECT_EQ(questions.demandes[0].texte, Msg("Ordre_FermerSaisieNonEnregistree"));
+    EXPECT_NE(refus.find(texte), std::string::npos) << refus;
+    EXPECT_EQ(AchatSsTraitA[1][2][2], 0.0f);
+  }
+}
+
 }  // namespace
 }  // namespace tn

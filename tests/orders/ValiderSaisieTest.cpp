@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "model/PlafondsFinancement.h"
 #include "orders/ControlesOrdre.h"
@@ -211,6 +212,88 @@ TEST_F(Validation, AnImportedLoanAtItsLimitPassesAsItIsInAnotherDisplayCurrency)
   feuille->Saisir("EditEmpruntAnnuel", "771");
   EXPECT_FALSE(Valider());
   EXPECT_EQ(feuille->Texte("EditEmpruntAnnuel"), "770");
+}
+
+// In another display currency the minimum wage offered is the least whole amount stored at the
+// legal minimum or above: 9 is 7.2 at 1.25 and 6.92 at 1.3, so 8 and 7 are offered (stored 10 and
+// 9.1) and a wage of 7 at 1.25 (stored 8.75) or of 6 at 1.3 (7.8) is refused.
+TEST_F(Validation, TheMinimumWageInAnotherCurrencyNeverStoresLessThanTheLegalMinimum) {
+  const std::string reference = services.monnaies.GetNom(0);
+  ASSERT_TRUE(services.monnaies.AjouteMonnaie("Livre", "L", 1));
+  services.monnaies.SetMonnaieCourante(1);
+  salaireMin = 9.0f;
+  struct Taux {
+    float taux;
+    int offert;
+  };
+  for (const Taux t : {Taux{1.25f, 8}, Taux{1.3f, 7}}) {
+    SCOPED_TRACE(t.taux);
+    services.monnaies.SetTaux(reference, "Livre", t.taux);
+    EXPECT_EQ(SalaireMinimumAffiche(services.monnaies), t.offert);
+    feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
+    feuille->FormShow();
+
+    // One below the amount offered: refused, named with the amount offered.
+    dialogues.demandes.clear();
+    montre.clear();
+    feuille->Saisir("EditSAL", std::to_string(t.offert - 1));
+    dialogues.Repondre({Reponse::Oui});
+    EXPECT_FALSE(Valider());
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    EXPECT_NE(dialogues.demandes[0].texte.find("(" + std::to_string(t.offert) + " "), std::string::npos)
+        << dialogues.demandes[0].texte;
+
+    // Raised to the minimum offered: the wage stored is the legal minimum or above.
+    dialogues.demandes.clear();
+    dialogues.Repondre({Reponse::Non, Reponse::Oui});
+    EXPECT_TRUE(Valider());
+    EXPECT_EQ(feuille->Texte("EditSAL"), std::to_string(t.offert));
+    feuille->EnregistrerOrdres();
+    EXPECT_GE(SAL[0][AnneeCourante], salaireMin);
+
+    // The amount offered itself passes without a question.
+    dialogues.demandes.clear();
+    EXPECT_TRUE(Valider());
+    EXPECT_TRUE(dialogues.demandes.empty());
+  }
+}
+
+// A loan, a dividend and a placement typed above their limits are cut by one rule, in the
+// currency of the field: the largest whole amount within the limit. At rate 1 the form keeps what
+// the web import keeps; at 1.25 and 1.3 the amount kept, once stored, stays within the limit and
+// one more would pass it.
+TEST_F(Validation, ALimitPassedIsCutToTheLargestWholeAmountWithinItAtEveryRate) {
+  const std::string reference = services.monnaies.GetNom(0);
+  ASSERT_TRUE(services.monnaies.AjouteMonnaie("Livre", "L", 1));
+  services.monnaies.SetMonnaieCourante(1);
+  EmpruntMax[0][1] = 1002.01f;
+  BANQUE[0][1] = 999.9f;
+  struct Champ {
+    const char* nom;
+    const TableauEntrepriseAnnee* table;
+    float limite;
+  };
+  const Champ champs[] = {{"EditEmpruntAnnuel", &EmpruntAnnuel, 1002.01f},
+                          {"EditDividendeSaisi", &DividendeSaisi, 200.0f},
+                          {"EditPlacementTresorerie", &PlacementTresorerie, 999.9f}};
+  for (const float taux : {1.0f, 1.25f, 1.3f}) {
+    services.monnaies.SetTaux(reference, "Livre", taux);
+    for (const Champ& c : champs) {
+      SCOPED_TRACE(::testing::Message() << taux << " " << c.nom);
+      feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
+      feuille->FormShow();
+      feuille->Saisir("EditSAL", "1000");
+      feuille->Saisir(c.nom, "5000");
+      EXPECT_FALSE(Valider());
+      const int garde = std::stoi(feuille->Texte(c.nom));
+      EXPECT_EQ(static_cast<float>(garde), CoupeEntiere(X(services.monnaies.VersMonnaieCourante(c.limite))));
+      EXPECT_LE(services.monnaies.VersMonnaieReference(static_cast<float>(garde)), c.limite);
+      EXPECT_GT(services.monnaies.VersMonnaieReference(static_cast<float>(garde + 1)), c.limite);
+      if (taux == 1.0f) {
+        EXPECT_EQ(static_cast<float>(garde), PlafonnerFinancement(*c.table, 0, 2, 5000.0f).valeur);
+      }
+    }
+  }
 }
 
 TEST_F(Validation, TheExceptionalWarningCanBeSilencedUntilTheNextGame) {

@@ -13,6 +13,7 @@
 
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "tests/support/ChienDeGarde.h"
 #include "tests/support/ServeurMuet.h"
 #include "tests/support/qt/FakePlatform.h"
 
@@ -145,6 +146,7 @@ TEST(ImprimanteSansReponse, AQuestionGivenUpFreesWhatItMadeOnceTheServerLetsGo) 
 // and closes at once those that follow, so that a printer without its bound (or with one of
 // minutes) is answered "no printer" instead of hanging the test, and fails it.
 TEST(ImprimanteSansReponse, AFreshPrinterGivesUpOnASilentServerWithinSeconds) {
+  const test::ChienDeGarde garde("a print command on a silent print server", std::chrono::seconds(40));
   std::optional<test::ServeurMuet> serveur(std::in_place);
   ASSERT_NE(serveur->Port(), 0);
   serveur->garde = std::chrono::seconds(15);

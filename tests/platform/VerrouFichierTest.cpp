@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/support/ChienDeGarde.h"
+
 namespace tn {
 namespace {
 
@@ -23,6 +25,7 @@ class VerrouFichierTest : public ::testing::Test {
 };
 
 TEST_F(VerrouFichierTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+  const test::ChienDeGarde garde("a second holder of the game file's lock");
   const std::string fichier = Fichier("partie.STN");
   VerrouFichier premier(fichier), second(fichier);
   ASSERT_TRUE(premier.Prendre());
@@ -68,6 +71,7 @@ TEST_F(VerrouFichierTest, TheRunsGameFileIsItsOwnAndReleasedForTheNext) {
   VerrouFichier autreCopie(b);
   ASSERT_TRUE(autreCopie.Prendre());
 
+  const test::ChienDeGarde garde("a game file kept by another copy of the program");
   ASSERT_TRUE(GarderFichierPartie(a));
   EXPECT_FALSE(FichierPartieOuvertAilleurs(a)) << "the run's own file";
   EXPECT_TRUE(FichierPartieOuvertAilleurs(b));

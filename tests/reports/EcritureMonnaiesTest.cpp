@@ -161,7 +161,7 @@ TEST_F(EcritureMonnaies, PricesAndAmountsOnEveryPageKindInEveryCurrencyAndLangua
       EXPECT_TRUE(UneFormeDecimale(Textes(), separateur)) << "market study";
 
       // The CSV: the price as the pages write it, in the separator a spreadsheet of this machine
-      // reads; a converted one no longer keeps the fifteen digits of a widened float.
+      // reads; a converted one never carries the fifteen digits of a widened float.
       ExportCsv csv;
       csv.monnaie = &monnaies;
       for (const ColonneExport& colonne : ColonnesExport(a)) {

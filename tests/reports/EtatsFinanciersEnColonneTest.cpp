@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 
 namespace tn {
 namespace {
+
+using test::Trace;
 
 class EtatsFinanciersEnColonne : public test::EtatsFinanciersFixture {
  protected:
@@ -41,9 +44,9 @@ TEST_F(EtatsFinanciersEnColonne, BalanceSheetLinesWithEveryOptionalLineAndWithNo
         {H + 8, {Msg("Rapports_CreancesClients"), "1 000"}},
         {H + 9, {Msg("Rapports_DETTES")}},
         {H + 10, {"Avance", "250"}},
-        {H + 16, {Msg("Rapports_FinancierBanque"), "0", Msg("Rapports_DettesInteretsSurDecouvert"), "30"}},
+        {H + 16, {Msg("Rapports_FinancierBanque"), "670", Msg("Rapports_DettesInteretsSurDecouvert"), "30"}},
         {H + 17,
-         {Msg("Rapports_FinancierTotalActif"), "13 200", Msg("Rapports_FinancierTotalPassif"), "13 870"}}}},
+         {Msg("Rapports_FinancierTotalActif"), "13 870", Msg("Rapports_FinancierTotalPassif"), "13 870"}}}},
       {"none",
        false,
        {{H + 1,
@@ -83,16 +86,42 @@ TEST_F(EtatsFinanciersEnColonne, EveryOptionalLineFillsTheUpperBandInOrder) {
   EXPECT_EQ(Rangee(H + 11), (Ligne{Msg("Rapports_DettesEmprunts"), "2 000"}));
   EXPECT_EQ(Rangee(H + 14), (Ligne{Msg("Rapports_DettesDecouvert"), "500"}));
   // The stock lines at gross value (220) while the total assets counts STOCKS (200).
-  EXPECT_EQ(CalculerTotauxBilan(E).actif, 13200);
+  EXPECT_EQ(CalculerTotauxBilan(E).actif, 13870);
 
   // Labels at column 2 and 35, headings at 34, amounts right-aligned one margin inside 32 and 65.
   EXPECT_EQ(canvas.Texte(" Alpha")->points[0].x, 2 * 11);
   EXPECT_EQ(canvas.Texte("Subvention")->points[0].x, 35 * 11);
   EXPECT_EQ(canvas.Texte(Msg("Rapports_DETTES"))->points[0].x, 34 * 11);
   EXPECT_EQ(canvas.Texte("12 000")->points[0].x, 32 * 11 - 6 * 6 - 6);
-  EXPECT_EQ(canvas.Texte("13 870")->points[0].x, 65 * 11 - 6 * 6 - 6);
-  EXPECT_EQ(canvas.Texte("13 870")->police.style, STYLE_GRAS);
+  const auto totaux = canvas.DeType(Trace::Type::Texte);
+  const auto passif =
+      std::find_if(totaux.rbegin(), totaux.rend(), [](const Trace& t) { return t.texte == "13 870"; });
+  ASSERT_NE(passif, totaux.rend());
+  EXPECT_EQ(passif->points[0].x, 65 * 11 - 6 * 6 - 6);
+  EXPECT_EQ(passif->police.style, STYLE_GRAS);
   EXPECT_EQ(canvas.police.style, STYLE_AUCUN);
+}
+
+// The year-end cash the engine keeps whole leaves the two sides apart: 13 872.6 of assets against
+// 13 870 of liabilities. The equity block shows the difference as the page rounds it, 3, on a line
+// of its own after its last item, and both totals read 13 873; in a display currency worth two,
+// 27 745 - 27 740 = 5.
+TEST_F(EtatsFinanciersEnColonne, ARoundingDifferenceLineMakesBothTotalsEqual) {
+  test::RemplirBilanComplet(E, AnneeCourante);
+  BANQUE[E][AnneeCourante] = 672.6f;
+  Dessiner();
+  EXPECT_EQ(Rangee(H + 6), (Ligne{" Beta", "80", Msg("Rapports_EcartArrondi"), "3"}));
+  EXPECT_EQ(Rangee(H + 17), (Ligne{Msg("Rapports_FinancierTotalActif"), "13 873",
+                                   Msg("Rapports_FinancierTotalPassif"), "13 873"}));
+  AfficherEnMonnaieDouble();
+  Dessiner();
+  EXPECT_EQ(Rangee(H + 6), (Ligne{" Beta", "160", Msg("Rapports_EcartArrondi"), "5"}));
+  EXPECT_EQ(Rangee(H + 17), (Ligne{Msg("Rapports_FinancierTotalActif"), "27 745",
+                                   Msg("Rapports_FinancierTotalPassif"), "27 745"}));
+  // Balanced, no line.
+  BANQUE[E][AnneeCourante] = 670;
+  Dessiner();
+  EXPECT_FALSE(ADessine(Msg("Rapports_EcartArrondi")));
 }
 
 TEST_F(EtatsFinanciersEnColonne, StockLinesOnlyForProductsInStock) {
@@ -129,13 +158,15 @@ TEST_F(EtatsFinanciersEnColonne, TitleNamesTheCalendarYear) {
 // purchases and the sales heading, then product A, B, C beside the fixed costs, communication...
 class CompteResultatEnColonne : public EtatsFinanciersEnColonne {
  protected:
-  // A year that sold 10 units of A at 50 and bought 1 000 of raw material.
+  // A year that sold 10 units of A at 50 and bought 1 000 of raw material; a capital of 500 keeps
+  // the balance sheet above balanced, with no rounding line.
   void Perte() {
     const int a = AnneeCourante;
     ACHATS[E][a] = 1000;
     VentesReellesA[E][a] = 10;
     PVA[E][a] = 50;
     RESULTAT[E][a] = -500;
+    CAPITAL[E][a] = 500;
   }
   static constexpr float R = kPremiereRangee;  // purchases
   // The rows after the twelve fixed ones (no sub-contracting nor studies): depreciation on R + 9.
@@ -157,7 +188,7 @@ TEST_F(CompteResultatEnColonne, NetResultGoesToTheSideThatBalancesTheTotals) {
   EXPECT_EQ(canvas.Texte(Msg("Rapports_RP"))->points[0].x, 35 * 11);
   EXPECT_EQ(Totaux(), (std::pair<std::string, std::string>{"1 000", "1 000"}));
 
-  RESULTAT[E][AnneeCourante] = 0;
+  RESULTAT[E][AnneeCourante] = CAPITAL[E][AnneeCourante] = 0;
   ACHATS[E][AnneeCourante] = 500;
   Dessiner();
   EXPECT_EQ(Rangee(kApresAmortissements + 1), (Ligne{Msg("Rapports_RC"), "0"}));
@@ -214,7 +245,7 @@ TEST_F(CompteResultatEnColonne, OperatingResultOnTheSideOfItsSign) {
   EXPECT_EQ(Rangee(O + 3), (Ligne{Msg("Rapports_FinancierImpots"), "0"}));
 
   ACHATS[E][AnneeCourante] = 500;
-  RESULTAT[E][AnneeCourante] = 0;
+  RESULTAT[E][AnneeCourante] = CAPITAL[E][AnneeCourante] = 0;
   Dessiner();
   EXPECT_EQ(Rangee(O + 1), (Ligne{Msg("Rapports_ResultatExploitation_benefice"), "0"}));
   EXPECT_EQ(canvas.Texte(Msg("Rapports_ResultatExploitation_benefice"))->points[0].x, 2 * 11);

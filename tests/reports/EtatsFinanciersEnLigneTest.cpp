@@ -56,7 +56,9 @@ TEST_F(EtatsFinanciersEnLigne, BalanceSheetBetweenItsShortestAndLongestAndTheInc
 TEST_F(EtatsFinanciersEnLigne, BalanceSheetShowsDebtsNegativeAndEverythingElseWithItsSign) {
   test::RemplirBilanComplet(E, AnneeCourante);
   IMMO[E][AnneeCourante] = 1234.5f;
-  STOCKS[E][AnneeCourante] = 165.5f;  // the total assets: 1 234.5 + 165.5 + 0 + 1 000
+  STOCKS[E][AnneeCourante] = 165.5f;
+  BANQUE[E][AnneeCourante] = 0;       // the total assets: 1 234.5 + 165.5 + 0 + 1 000
+  CAPITAL[E][AnneeCourante] = -1470;  // and the liabilities: 3 070 of debts and -670 of equity
   Dessiner();
   const float L = T + 1;
   EXPECT_EQ(Cote(L, true), Ligne{Msg("Rapports_ACTIF")});
@@ -69,7 +71,7 @@ TEST_F(EtatsFinanciersEnLigne, BalanceSheetShowsDebtsNegativeAndEverythingElseWi
   EXPECT_EQ(Cote(L + 12.2f, true), (Ligne{Msg("Rapports_DettesEmprunts"), "-2 000"}));
   EXPECT_EQ(Cote(L + 18.2f, true), (Ligne{Msg("Rapports_TOTAL_DETTES"), "-3 070"}));
   EXPECT_EQ(Cote(L + 21.4f, true), (Ligne{Msg("Rapports_FinancierReport"), "-300"}));
-  EXPECT_EQ(Cote(L + 24.4f, true), (Ligne{Msg("Rapports_TOTAL_CAPITAUX_PROPRES"), "+10 800"}));
+  EXPECT_EQ(Cote(L + 24.4f, true), (Ligne{Msg("Rapports_TOTAL_CAPITAUX_PROPRES"), "-670"}));
   // Labels: headings and totals at 2, items at 4, sub-items at 6; amounts inside 26.
   EXPECT_EQ(canvas.Texte(Msg("Rapports_DETTES"))->points[0].x, 2 * 11);
   EXPECT_EQ(canvas.Texte(Msg("Rapports_DETTES"))->police.style, STYLE_GRAS);

@@ -15,7 +15,8 @@
 namespace tn::test {
 
 // Every line the balance sheet may draw, for firm e in year a, in whole amounts: three products in
-// stock, receivables, both exceptional resources and every kind of debt.
+// stock, receivables, both exceptional resources and every kind of debt. Both sides total 13 870:
+// no rounding difference.
 inline void RemplirBilanComplet(int e, int a) {
   IMMO[e][a] = 12000;
   STA[e][a] = 10;
@@ -27,7 +28,7 @@ inline void RemplirBilanComplet(int e, int a) {
   STOCKS[e][a] = 200;  // the gross 220 less a depreciation of 20
   DEPRECIATIONSTOC[e][a] = 20;
   CreanceClients[e][a] = 1000;
-  BANQUE[e][a] = 0;
+  BANQUE[e][a] = 670;
   CAPITAL[e][a] = 10000;
   REPORT[e][a] = -300;
   RESULTAT[e][a] = 700;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,10 +13,12 @@
 #include <vector>
 
 #include "files/Cp1252.h"
+#include "files/FichierTexte.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "reports/EtatsFinanciers.h"
 #include "reports/FormatNombres.h"
+#include "services/EchecEcriture.h"
 #include "services/GestionnaireMonnaie.h"
 #include "tests/reports/RapportFixture.h"
 #include "tests/support/VariedGame.h"
@@ -271,6 +274,31 @@ TEST_F(ExportCsvTest, DisplayCurrencyChangesExactlyTheConvertedColumns) {
   EXPECT_GT(changees, 30);
 }
 
+// Converted into another display currency, an amount the general form writes and a price read as
+// the pages write converted prices, with two decimals: 422.3 at two for one is 844.6 in a float,
+// which the general form would write "844.599975585938".
+TEST_F(ExportCsvTest, ConvertedGeneralAmountsAndPricesReadWithTwoDecimals) {
+  const std::vector<ColonneExport> colonnes = ColonnesExport(AnneeCourante);
+  int recherche = -1;
+  for (std::size_t n = 0; n < colonnes.size(); ++n)
+    if (colonnes[n].libelle.starts_with("Effort cumul")) recherche = static_cast<int>(n) + 1;
+  ASSERT_NE(recherche, -1);
+  BUDGETRECHERCHECUMULE[0][3] = 422.3f;
+  PVA[0][3] = 12.3f;
+  EXPECT_EQ(Valeur(recherche), "422.299987792969") << "the reference currency keeps the general form";
+  AfficherEnMonnaieDouble();
+  export_.monnaie = &double_;
+  EXPECT_EQ(Valeur(recherche), "844.60");
+  EXPECT_EQ(Valeur(3), "24.60");
+}
+
+// A heading joins texts of the catalogue, some ending with a blank ("Stocks "): never two blanks.
+TEST_F(ExportCsvTest, NoHeadingHoldsTwoBlanksInARow) {
+  const Lignes entete = LireCsv(Ligne(ENTETE_EXPORT));
+  ASSERT_EQ(entete.size(), 1u);
+  for (const std::string& champ : entete[0]) EXPECT_EQ(champ.find("  "), std::string::npos) << champ;
+}
+
 TEST_F(ExportCsvTest, FirmNameWithQuoteAccentAndLineBreakComesBackWhole) {
   NomEntreprise[0] = "Les \"Rapides\" é\r\nfin";
   CHARGEEXCEPTIONNELLEDESCRIPTION[0][3][0] = "a,b";
@@ -369,7 +397,7 @@ TEST_F(ExportFichiersTest, FilesOfEachChoice) {
     SCOPED_TRACE(c.nom);
     fs::remove_all(dossier);
     fs::create_directories(dossier);
-    EXPECT_TRUE(ExporterResultats(Chemin("x.csv"), c.options, nullptr).empty());
+    EXPECT_TRUE(ExporterResultats(Chemin("x.csv"), c.options, nullptr).echecs.empty());
     ASSERT_EQ(Fichiers(), c.fichiers);
     for (std::size_t i = 0; i < c.fichiers.size(); ++i) {
       const Lignes l = LireCsv(LireOctets(dossier / c.fichiers[i]));
@@ -382,7 +410,7 @@ TEST_F(ExportFichiersTest, NameWithoutExtensionGetsCsvBeforeTheNumber) {
   OptionsExport o;
   o.fichierParEntreprise = true;
   o.variablesInternes = true;
-  ASSERT_TRUE(ExporterResultats(Chemin("resultats"), o, nullptr).empty());
+  ASSERT_TRUE(ExporterResultats(Chemin("resultats"), o, nullptr).echecs.empty());
   EXPECT_TRUE(fs::exists(dossier / "resultats.csv10"));
   EXPECT_TRUE(fs::exists(dossier / "resultats.csv_var_internes"));
   EXPECT_EQ(AvecExtensionCsv("a/b.txt"), "a/b.txt");
@@ -390,7 +418,7 @@ TEST_F(ExportFichiersTest, NameWithoutExtensionGetsCsvBeforeTheNumber) {
 
 TEST_F(ExportFichiersTest, ExistingFileIsReplaced) {
   std::ofstream(dossier / "x.csv") << std::string(100000, 'z');
-  ASSERT_TRUE(ExporterResultats(Chemin("x.csv"), OptionsExport{}, nullptr).empty());
+  ASSERT_TRUE(ExporterResultats(Chemin("x.csv"), OptionsExport{}, nullptr).echecs.empty());
   const std::string octets = LireOctets(dossier / "x.csv");
   EXPECT_EQ(octets.find('z' + std::string(50, 'z')), std::string::npos);
   EXPECT_EQ(LireCsv(octets).size(), 11u);
@@ -401,26 +429,69 @@ TEST_F(ExportFichiersTest, FileThatCannotBeWrittenIsReportedAndTheOthersAreWritt
   fs::create_directories(dossier / "x.csv3" / "garde");
   OptionsExport o;
   o.fichierParEntreprise = true;
-  const std::vector<std::string> echecs = ExporterResultats(Chemin("x.csv"), o, nullptr);
-  EXPECT_EQ(echecs, std::vector<std::string>{Chemin("x.csv3")});
+  const ResultatExport resultat = ExporterResultats(Chemin("x.csv"), o, nullptr);
+  ASSERT_EQ(resultat.echecs.size(), 1u);
+  EXPECT_EQ(resultat.echecs[0].chemin, Chemin("x.csv3"));
+  EXPECT_EQ(resultat.fichiers, 10);
   EXPECT_TRUE(fs::exists(dossier / "x.csv3" / "garde"));
   EXPECT_TRUE(fs::is_regular_file(dossier / "x.csv10"));
   EXPECT_TRUE(fs::is_regular_file(dossier / "x.csv2"));
   // The failed write leaves no temporary file behind.
   for (const fs::directory_entry& entree : fs::directory_iterator(dossier))
     EXPECT_EQ(entree.path().filename().string().rfind("x.csv", 0), 0u) << entree.path();
+  // One file: one sentence in the singular, then the others.
+  EXPECT_EQ(MessageExportTermine(resultat).texte,
+            "Le fichier " + Chemin("x.csv3") + " n'a pas pu être écrit : " +
+                TexteCauseEcriture(resultat.echecs[0].cause) + ". Les autres fichiers ont été exportés.");
 }
 
 TEST_F(ExportFichiersTest, MissingFolderFailsTheSingleFileAndNoSuccessIsAnnounced) {
   const std::string chemin = Chemin("absent/x.csv");
-  const std::vector<std::string> echecs = ExporterResultats(chemin, OptionsExport{}, nullptr);
-  EXPECT_EQ(echecs, std::vector<std::string>{chemin});
-  const MessageFinExport message = MessageExportTermine(echecs);
-  EXPECT_NE(message.texte, "Données exportées");
-  EXPECT_NE(message.texte.find(chemin), std::string::npos);
+  const ResultatExport resultat = ExporterResultats(chemin, OptionsExport{}, nullptr);
+  EXPECT_EQ(resultat.echecs, (std::vector<EchecExport>{{chemin, CauseEchecEcriture::DossierAbsent}}));
+  const MessageFinExport message = MessageExportTermine(resultat);
+  EXPECT_EQ(message.texte, "Le fichier " + chemin + " n'a pas pu être écrit : le dossier n'existe pas.");
   EXPECT_EQ(message.titre, "Exportation incomplète");
   EXPECT_EQ(MessageExportTermine({}).texte, "Données exportées");
   EXPECT_EQ(MessageExportTermine({}).titre, "Exportation terminée");
+}
+
+// A disk that fills up takes the files' first bytes and refuses the rest: the cause is the one the
+// system gave while writing, not what an empty file would say afterwards.
+TEST_F(ExportFichiersTest, AFullDiskIsNamedAsTheCauseOfEveryFileItStopped) {
+  DefinirSynchronisationDeTest([](const fs::path&) {
+    errno = ENOSPC;
+    return false;
+  });
+  OptionsExport o;
+  o.fichierParEntreprise = true;
+  o.choix = ChoixEntreprises::Certaines;
+  o.cochees = {true, true, false, false, false, false, false, false, false, false};
+  const ResultatExport resultat = ExporterResultats(Chemin("x.csv"), o, nullptr);
+  DefinirSynchronisationDeTest({});
+  EXPECT_EQ(resultat.fichiers, 2);
+  EXPECT_EQ(resultat.echecs, (std::vector<EchecExport>{{Chemin("x.csv1"), CauseEchecEcriture::DisquePlein},
+                                                       {Chemin("x.csv2"), CauseEchecEcriture::DisquePlein}}));
+  EXPECT_FALSE(fs::exists(dossier / "x.csv1"));
+  EXPECT_EQ(MessageExportTermine(resultat).texte,
+            "Ces fichiers n'ont pas pu être écrits : " + Chemin("x.csv1") + " (le disque est plein), " +
+                Chemin("x.csv2") + " (le disque est plein).");
+}
+
+// A read-only folder, whoever runs the test: as root the rights do not stop the write, so the
+// test asks the system what it answers and checks the message against it.
+TEST_F(ExportFichiersTest, AReadOnlyFolderIsNamedAsTheCause) {
+  const fs::path protege = dossier / "protege";
+  fs::create_directories(protege);
+  fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string chemin = (protege / "x.csv").string();
+  const bool refuse = SonderEcriture(protege / "x.csv") != CauseEchecEcriture::Aucune;
+  const ResultatExport resultat = ExporterResultats(chemin, OptionsExport{}, nullptr);
+  fs::permissions(protege, fs::perms::owner_all);
+  if (!refuse) GTEST_SKIP() << "the rights do not stop this user";
+  EXPECT_EQ(resultat.echecs, (std::vector<EchecExport>{{chemin, CauseEchecEcriture::DossierProtege}}));
+  EXPECT_EQ(MessageExportTermine(resultat).texte,
+            "Le fichier " + chemin + " n'a pas pu être écrit : le dossier est protégé en écriture.");
 }
 
 TEST_F(ExportFichiersTest, ComputedGameReadBack) {
@@ -434,7 +505,7 @@ TEST_F(ExportFichiersTest, ComputedGameReadBack) {
   OptionsExport o;
   o.separateur = ";";
   o.variablesInternes = true;
-  ASSERT_TRUE(ExporterResultats(Chemin("x.csv"), o, nullptr).empty());
+  ASSERT_TRUE(ExporterResultats(Chemin("x.csv"), o, nullptr).echecs.empty());
   const std::string octets = LireOctets(dossier / "x.csv");
   EXPECT_NE(octets.substr(0, 3), "\xEF\xBB\xBF");
   const Lignes l = LireCsv(octets, ';');

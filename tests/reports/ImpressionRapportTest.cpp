@@ -357,11 +357,15 @@ TEST_F(ImpressionRapport, WithoutAPrinterEveryFirmGoesIntoOneFileAskedOnce) {
 struct Journal : test::ImprimanteEnregistreuse {
   std::vector<std::pair<std::string, OrientationPage>> jobs;
   int commandes = 0;
+  std::vector<std::string> titresCommande;
   bool DebutDocument() override {
     jobs.push_back({GetTitre(), GetOrientation()});
     return ImprimanteEnregistreuse::DebutDocument();
   }
-  void DebutCommande(const std::string&) override { ++commandes; }
+  void DebutCommande(const std::string&, const std::string& titre) override {
+    ++commandes;
+    titresCommande.push_back(titre);
+  }
   bool FinCommande() override {
     --commandes;
     return true;
@@ -424,6 +428,16 @@ TEST_F(ImpressionRapport, EachChoiceOfFirmsPrintsItsReportsSheetsAndMessageInOrd
     choix.feuillesOrdre = true;
     ImprimerRapportsChoisis(choix, rapport, 1, journal);
     EXPECT_EQ(journal.jobs, c.jobs);
+    // The file of one firm's report bears that firm's title; the file of several firms' reports
+    // names them all by the reports and the year, not by the first firm it holds.
+    if (!c.jobs.empty()) {
+      ASSERT_FALSE(journal.titresCommande.empty());
+      EXPECT_EQ(journal.titresCommande.front(), c.choix == ChoixEntreprises::Courante
+                                                    ? TitreDocumentStandard(1)
+                                                    : "Terminale - " + Msg("Rapports_Titre") + " - " +
+                                                          Msg("Rapports_Rapport_dec") + " " +
+                                                          std::to_string(AnneeCalendaire(3)));
+    }
     EXPECT_EQ(messages.textes, c.messages);
     EXPECT_EQ(messages.ouvertes, std::vector<int>(c.messages.size(), 0))
         << "the message came with the file open";

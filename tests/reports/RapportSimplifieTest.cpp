@@ -329,6 +329,7 @@ TEST_F(RapportSimplifie, FinancialStatementsEndTheReportWithoutCommentOrOutlook)
   VALSTOCKAGEC = 3;
   CreanceClients[1][a] = 1000;
   RESULTAT[1][a] = -1234.5f;
+  CAPITPRO[1][a] = 1140;  // the assets: the balance sheet has no rounding row
   const int fin = Onglet();
   const float S = LigneDe(Msg("Rapports_Simplifie_BILAN"));
   EXPECT_EQ(fin, S + 16);

@@ -376,15 +376,18 @@ TEST_F(SectionFinanciere, ComputedFirmsStatementsAndFinancialReportPrintedToPdfI
     // The statements alone, on one page: each total on its label's line.
     const auto mots =
         test::MotsDuPdf(imprimer(enLigne ? "etats-liste.pdf" : "etats.pdf", {DessinerComptable}));
+    // The liabilities' total is the assets', the equity's takes the rounding difference in.
+    const BilanAffiche affiche = EquilibrerBilan(rapport, bilan.actif, bilan.capitauxPropres, bilan.dettes);
     std::vector<std::pair<QString, std::string>> totaux;
     if (enLigne) {
       totaux = {{"TOTAL DE L'ACTIF", FormaterValeur(bilan.actif, 0, true)},
                 {"TOTAL DES DETTES", FormaterValeur(-bilan.dettes, 0, true)},
-                {"TOTAL DES CAPITAUX PROPRES", FormaterValeur(bilan.capitauxPropres, 0, true)},
+                {"TOTAL DES CAPITAUX PROPRES",
+                 FormaterValeur(static_cast<long double>(affiche.capitauxPropres + affiche.ecart), 0, true)},
                 {QString::fromUtf8("RÉSULTAT APRÈS IMPÔT"), FormaterValeur(RESULTAT[2][4], 0, true)}};
     } else {
       totaux = {{"TOTAL ACTIF", FormaterValeur(bilan.actif, 0)},
-                {"TOTAL PASSIF", FormaterValeur(bilan.passif, 0)},
+                {"TOTAL PASSIF", FormaterValeur(bilan.actif, 0)},
                 {"TOTAL CHARGES", FormaterValeur(compte.charges, 0)},
                 {"TOTAL PRODUITS", FormaterValeur(compte.produits, 0)}};
     }

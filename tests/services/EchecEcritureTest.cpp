@@ -14,6 +14,7 @@
 #include "platform/Imprimante.h"
 #include "services/Document.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "tests/support/DocumentBlocs.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -62,6 +63,54 @@ TEST(EchecEcriture, APdfThatCannotBeWrittenNamesItsFileAndTheCause) {
     EXPECT_NE(texte.find(Msg(c.cause)), std::string::npos) << texte;
     EXPECT_EQ(texte.find(Msg("Synthese_EchecImpression")), std::string::npos) << "no printer is blamed";
   }
+  fs::permissions(protege, fs::perms::owner_all);
+}
+
+// A PDF file the disk cannot take whole (a path that leads to /dev/full, which refuses every write
+// as a full disk does) or that a protected folder refuses: the print is not done, nothing is left
+// at the path, and the one message names the file and the cause the system gave while writing.
+TEST(EchecEcriture, APdfTheSystemDoesNotTakeWholeIsRemovedAndNamed) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const fs::path racine = dossier.path().toStdString();
+  const fs::path plein = racine / "plein.pdf";
+  std::error_code sansLien;
+  fs::create_symlink("/dev/full", plein, sansLien);
+  const bool lien = !sansLien && fs::exists("/dev/full");
+  fs::remove(plein, sansLien);
+  const fs::path protege = racine / "protege";
+  fs::create_directories(protege);
+  fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec);
+  struct Cas {
+    fs::path fichier;
+    const char* cause;
+    bool possible;
+  };
+  const Cas cas[] = {{plein, "Ecriture_DisquePlein", lien},
+                     // Root writes in a protected folder all the same: nothing to report then.
+                     {protege / "synthese.pdf", "Ecriture_DossierProtege",
+                      SonderEcriture(protege / "synthese.pdf") != CauseEchecEcriture::Aucune}};
+  for (const char* langue : {"00", "01"})
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(langue) + " " + c.fichier.string());
+      if (!c.possible) continue;
+      // The failed print took the link away with what it wrote: it is laid again for each language.
+      if (c.fichier == plein) fs::create_symlink("/dev/full", plein);
+      const test::ServicesDeTest services{std::string(langue)};
+      test::FauxDialogues dialogues;
+      Printer().ForcerSortiePdf(300);
+      Printer().DefinirChoixFichierPdf([&](const std::string&) { return c.fichier.string(); });
+      test::DocumentBlocs document("Synthèse", {10, 20, 30});
+      EXPECT_FALSE(ImprimerDocument(document, Printer()));
+      Printer().DefinirChoixFichierPdf({});
+      EXPECT_FALSE(fs::exists(fs::symlink_status(c.fichier)));
+      SignalerEchecImpression(Printer(), "Synthèse non imprimée", "Synthese_EchecImpression",
+                              "Synthese_EchecImpression_Title", dialogues);
+      ASSERT_EQ(dialogues.demandes.size(), 1u);
+      EXPECT_EQ(dialogues.demandes[0].texte,
+                Composer(Msg("Ecriture_EchecFichier"), {c.fichier.string(), Msg(c.cause)}));
+      EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
+    }
   fs::permissions(protege, fs::perms::owner_all);
 }
 

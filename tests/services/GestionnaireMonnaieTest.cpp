@@ -90,6 +90,20 @@ TEST_F(CurrencyManager, RateTwoWithADisplayInThousands) {
   EXPECT_EQ(gm.SymboleCourant(), "Euro");
 }
 
+// A stored price as every page, export and field writes it: in the reference currency the page's
+// own form gets the converted value; in another one, two decimals, the page's separator, thousands
+// grouped or not. 1 300 at 1.3 reference units a pound is 1 000 pounds.
+TEST_F(CurrencyManager, APriceReadsInThePagesFormOrWithTwoDecimalsInAnotherCurrency) {
+  const auto forme = [](long double v) { return "ref " + std::to_string(static_cast<long long>(v)); };
+  EXPECT_EQ(gm.TextePrix(1300.0f, ',', true, forme), "ref 1300");
+  Ajouter({"Livre"});
+  gm.SetTaux("Unité monétaire", "Livre", 1.3f);
+  gm.SetMonnaieCourante(1);
+  EXPECT_EQ(gm.TextePrix(1300.0f, ',', true, forme), "1 000,00");
+  EXPECT_EQ(gm.TextePrix(1300.0f, '.', false, forme), "1000.00");
+  EXPECT_EQ(gm.TextePrix(14.04f * 1.3f, '.', false, forme), "14.04");
+}
+
 TEST_F(CurrencyManager, ARateSetsItsReciprocalAndARateToItselfStaysOne) {
   struct Cas {
     float v;

@@ -450,7 +450,8 @@ TEST_F(PagesParametreTest, ThePrintJobPrintsOnePortraitPageAndSaysSo) {
   ASSERT_TRUE(
       ImprimerPageParametres(PageParametre::Rapports, Controles(), courbes, 668, imprimante, dialogues));
   EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Portrait);
-  EXPECT_EQ(imprimante.GetTitre(), TitreEdition + " - Paramètres de la partie");
+  // The job is titled after the game and the page it holds.
+  EXPECT_EQ(imprimante.GetTitre(), "Terminale B.STN - Paramètres de la partie - Rapports");
   ASSERT_EQ(imprimante.pages.size(), 1u) << "no sheet holding only a header after the page";
   const int ux = imprimante.LargeurPage() / 740;
   const int uy = imprimante.HauteurPage() / 668;

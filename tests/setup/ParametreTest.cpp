@@ -389,12 +389,20 @@ TEST_F(AppliquerTest, UnchangedFieldsKeepFractionalValues) {
   EXPECT_EQ(CAPITAL_INITIAL, 1234.5f) << "a second apply too";
 }
 
-TEST_F(AppliquerTest, AnUncappedResearchBudgetBecomesTheDefaultBudget) {
+// The editor offers the default budget for a game without a cap: applied as offered, the game keeps
+// no cap and nothing is named as changed; edited, the budget typed is the cap.
+TEST_F(AppliquerTest, AnUncappedResearchBudgetIsCappedOnlyWhenTheOfferedBudgetIsEdited) {
   MontantRDMaxAnnuel = -1;
   NombreProduits = 3;
   Parametre p = Editeur();
+  EXPECT_EQ(p.Texte("EditMontantRDMaxAnnuel"), "1500");
   ASSERT_TRUE(Appliquer(p, {}));
-  EXPECT_EQ(MontantRDMaxAnnuel, 1500);
+  EXPECT_EQ(MontantRDMaxAnnuel, -1);
+  EXPECT_TRUE(p.NomsModifies().empty());
+
+  p.DefinirTexte("EditMontantRDMaxAnnuel", "1200");
+  ASSERT_TRUE(Appliquer(p, {}));
+  EXPECT_EQ(MontantRDMaxAnnuel, 1200);
 }
 
 TEST_F(AppliquerTest, TextsLoseControlCharactersAndAreCutAtTheirCapacity) {
@@ -476,20 +484,17 @@ TEST_F(AppliquerTest, NamesTheParametersAndCurvesThatChanged) {
   EXPECT_EQ(p.NomsModifies(), attendus);
 }
 
-// An apply of the values as the editor showed them changes nothing, save a research budget without
-// a cap: the editor offers the default budget, which the apply sets.
-TEST_F(AppliquerTest, AnApplyOfTheValuesShownNamesOnlyAnUncappedResearchBudget) {
-  struct Cas {
-    double budget;
-    std::vector<std::string> noms;
-  };
-  for (const Cas& c : {Cas{800, {}}, Cas{-1, {"Budget annuel de recherche permis"}}}) {
-    SCOPED_TRACE(c.budget);
+// An apply of the values as the editor showed them changes and names nothing, a research budget
+// without a cap included: the default budget the editor offers it is only set when edited.
+TEST_F(AppliquerTest, AnApplyOfTheValuesShownNamesNothing) {
+  for (const double budget : {800.0, -1.0}) {
+    SCOPED_TRACE(budget);
     NouvellePartie();
-    MontantRDMaxAnnuel = c.budget;
+    MontantRDMaxAnnuel = budget;
     Parametre p = Editeur();
     ASSERT_TRUE(Appliquer(p, {}));
-    EXPECT_EQ(p.NomsModifies(), c.noms);
+    EXPECT_TRUE(p.NomsModifies().empty());
+    EXPECT_EQ(MontantRDMaxAnnuel, budget);
   }
 }
 

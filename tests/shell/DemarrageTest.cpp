@@ -80,6 +80,31 @@ TEST_F(DemarrageTest, StoredLanguageNeedsNoDialogAndGivesItsHelpFile) {
   EXPECT_EQ(sons, (std::vector<std::string>{std::string(TN_PROGRAM_DIR) + "/MediaData/jeuentr.wav"}));
 }
 
+// A working folder that cannot be created (its parent is a file, which stops root too): one box
+// before the language is chosen, in the system's language, naming the folder and the cause and
+// saying what is not kept; no box shows a key of the catalogue; the program goes on.
+TEST_F(DemarrageTest, AnUnusableWorkingFolderIsToldOnceInTheSystemsLanguage) {
+  const std::string fichier = documents.Chemin() + "/pas-un-dossier";
+  { std::ofstream(fichier) << "x"; }
+  DefinirDossierDocumentsUtilisateur(fichier + "/home");
+  Demarrer(actions);
+  Arreter();
+  DefinirDossierDocumentsUtilisateur(documents.Chemin());
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  for (const auto& demande : dialogues.demandes) {
+    EXPECT_EQ(demande.texte.find("!msg!!"), std::string::npos) << demande.texte;
+    EXPECT_EQ(demande.titre.find("!msg!!"), std::string::npos) << demande.titre;
+  }
+  const std::string& texte = dialogues.demandes[0].texte;
+  EXPECT_NE(texte.find(fichier + "/home/TN-"), std::string::npos) << texte;
+  const bool francais = LangueSysteme() == "00";
+  EXPECT_NE(texte.find(francais ? "le dossier n'existe pas" : "the folder does not exist"), std::string::npos)
+      << texte;
+  EXPECT_NE(texte.find(francais ? "ne seront pas conservés" : "will not be kept"), std::string::npos)
+      << texte;
+  EXPECT_EQ(choix, 2) << "the language is chosen afterwards as usual";
+}
+
 TEST_F(DemarrageTest, WithoutAKnownLanguageTheDialogIsShownUntilOneIsChosen) {
   for (const char* stocke : {"", "57"}) {
     SCOPED_TRACE(stocke);

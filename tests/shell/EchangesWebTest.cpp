@@ -167,9 +167,9 @@ TEST_F(EchangesWebTest, NextYearIntoAnUnstoredYearLocksTheOldTurnAndOpensTheNewO
   EXPECT_FALSE(serveur.partieWeb.verrou);
   EXPECT_EQ(TourWebVerrouille, 0);
   EXPECT_EQ(PagesAvecRequete(),
-            (std::vector<std::string>{"app-tn-lock-tour.php5?action=lock&idPartie=12&tour=2",
-                                      "app-change-tour.php5?idPartie=12&tour=3&lock=false",
-                                      "app-info-tour.php5?idPartie=12"}));
+            (std::vector<std::string>{
+                "app-info-tour.php5?idPartie=12", "app-tn-lock-tour.php5?action=lock&idPartie=12&tour=2",
+                "app-change-tour.php5?idPartie=12&tour=3&lock=false", "app-info-tour.php5?idPartie=12"}));
 }
 
 TEST_F(EchangesWebTest, NextYearRefusedByTheServiceStaysOnTheYearAndShowsTheServicesTurn) {

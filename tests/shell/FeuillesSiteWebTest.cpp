@@ -4,6 +4,7 @@
 // site's sheet is corrected or the sheets imported; the next save then locks the turn.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct CasFeuilleSite {
   // What the animator does then: the team corrects its sheet, or the sheets are imported.
   std::function<void(FeuillesSiteWebTest&)> corriger;
 };
+
+// A failing case prints its name, not the bytes of the structure.
+void PrintTo(const CasFeuilleSite& c, std::ostream* os) {
+  *os << c.nom;
+}
 
 class FeuillesSiteWebTest : public test::PartieWebDeTest,
                             public ::testing::WithParamInterface<CasFeuilleSite> {

@@ -591,7 +591,7 @@ TEST_F(CycleAnnee, AfterTheParameterEditorTheGameIsInvitedToSave) {
       TourWeb = 1;
       TourWebVerrouille = 1;
       m.OublierEchangeTour();
-      m.ResultatsWebEnvoyes = true;
+      TourResultatsWeb = 1;
     }
     m.ApresParametres(c.appliques);
     EXPECT_EQ(m.actions, Etat(c.cadres, true, true, c.suivante, false));

@@ -5,6 +5,7 @@
 // through the real HTTP client to the in-process test service.
 
 #include <filesystem>
+#include <ostream>
 #include <utility>
 
 #include "model/Engine.h"
@@ -46,6 +47,16 @@ struct CasCycleWeb {
   bool suivanteReprise = false;
 };
 
+// A failing case prints its name and where it starts, not the bytes of the structure.
+void PrintTo(const CasCycleWeb& c, std::ostream* os) {
+  static const char* const departs[] = {"TourVerrouille", "TourOuvertDecide", "TourEnSaisie",
+                                        "TourSuivantOuvert", "Annee3Decidee"};
+  static const char* const commandes[] = {"AnneeSuivante", "Enregistrer", "PrecedentePuisSuivante"};
+  *os << c.nom << " (" << departs[static_cast<int>(c.depart)] << ", "
+      << commandes[static_cast<int>(c.commande)] << ", failing page: " << (*c.panne ? c.panne : "none")
+      << ")";
+}
+
 class MenuPrincCycleWebTest : public test::PartieWebDeTest,
                               public ::testing::WithParamInterface<CasCycleWeb> {
  protected:
@@ -54,6 +65,7 @@ class MenuPrincCycleWebTest : public test::PartieWebDeTest,
       case Depart::TourVerrouille:
         DevenirPartieWeb(2);
         serveur.partieWeb.verrou = true;
+        TourResultatsWeb = 2;  // as the save that sent them recorded it in the file
         break;
       case Depart::TourOuvertDecide:
       case Depart::TourEnSaisie:
@@ -65,6 +77,7 @@ class MenuPrincCycleWebTest : public test::PartieWebDeTest,
       case Depart::Annee3Decidee:
         DevenirPartieWeb(2);
         serveur.partieWeb.verrou = true;
+        TourResultatsWeb = 2;
         test::PoserDecisionsPartieVariee(7, 3);
         CommeLaFeuilleLesGarde(3);
         AnneeCourante = 3;
@@ -156,84 +169,85 @@ const std::string kOrdresSite = "app-info-partie.php5?idPartie=12";
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, MenuPrincCycleWebTest,
-    ::testing::Values(CasCycleWeb{"AnneeSuivanteDontLeTourNeChangePas",
-                                  Depart::TourVerrouille,
-                                  Commande::AnneeSuivante,
-                                  "app-change-tour.php5",
-                                  2,
-                                  "1100",
-                                  {kVerrou2, "app-change-tour.php5?idPartie=12&tour=3&lock=false", kInfoTour},
-                                  {"EcranPrincipal_ChangementTourEchec"},
-                                  "N",
-                                  true,
-                                  2,
-                                  true,
-                                  3,
-                                  false},
-                      CasCycleWeb{"AnneeSuivanteVersUneAnneeDecidee",
-                                  Depart::Annee3Decidee,
-                                  Commande::AnneeSuivante,
-                                  "",
-                                  3,
-                                  "1110",
-                                  {kVerrou2, "app-change-tour.php5?idPartie=12&tour=3&lock=true", kInfoTour},
-                                  {},
-                                  "S",
-                                  false,
-                                  3,
-                                  true},
-                      CasCycleWeb{"EnregistrementDontLesResultatsNePartentPas",
-                                  Depart::TourEnSaisie,
-                                  Commande::Enregistrer,
-                                  "app-update-resultats.php5",
-                                  2,
-                                  "1100",
-                                  {kResultats},
-                                  {"EtapeWeb_Resultats"},
-                                  "S",
-                                  false,
-                                  2,
-                                  false,
-                                  2,
-                                  true},
-                      CasCycleWeb{"EnregistrementDontLeVerrouEchoue",
-                                  Depart::TourEnSaisie,
-                                  Commande::Enregistrer,
-                                  "app-tn-lock-tour.php5",
-                                  2,
-                                  "1100",
-                                  {kResultats, kSynchro, kOrdresSite, kVerrou2, kInfoTour},
-                                  {"EtapeWeb_Verrou"},
-                                  "S",
-                                  false,
-                                  2,
-                                  false,
-                                  2,
-                                  true},
-                      CasCycleWeb{"EnregistrementDUnTourDecideResteOuvert",
-                                  Depart::TourOuvertDecide,
-                                  Commande::Enregistrer,
-                                  "",
-                                  2,
-                                  "1100",
-                                  {kResultats, kSynchro, kOrdresSite, kVerrou2},
-                                  {"EcranPrincipal_OrdresValides"},
-                                  "N",
-                                  true,
-                                  2,
-                                  true},
-                      CasCycleWeb{"PrecedentePuisSuivanteVersLeTourOuvert",
-                                  Depart::TourSuivantOuvert,
-                                  Commande::PrecedentePuisSuivante,
-                                  "",
-                                  3,
-                                  "1100",
-                                  {},
-                                  {},
-                                  "O",
-                                  false,
-                                  3,
-                                  false}),
+    ::testing::Values(
+        CasCycleWeb{"AnneeSuivanteDontLeTourNeChangePas",
+                    Depart::TourVerrouille,
+                    Commande::AnneeSuivante,
+                    "app-change-tour.php5",
+                    2,
+                    "1100",
+                    {kInfoTour, kVerrou2, "app-change-tour.php5?idPartie=12&tour=3&lock=false", kInfoTour},
+                    {"EcranPrincipal_ChangementTourEchec"},
+                    "N",
+                    true,
+                    2,
+                    true,
+                    3,
+                    false},
+        CasCycleWeb{"AnneeSuivanteVersUneAnneeDecidee",
+                    Depart::Annee3Decidee,
+                    Commande::AnneeSuivante,
+                    "",
+                    3,
+                    "1110",
+                    {kInfoTour, kVerrou2, "app-change-tour.php5?idPartie=12&tour=3&lock=true", kInfoTour},
+                    {},
+                    "S",
+                    false,
+                    3,
+                    true},
+        CasCycleWeb{"EnregistrementDontLesResultatsNePartentPas",
+                    Depart::TourEnSaisie,
+                    Commande::Enregistrer,
+                    "app-update-resultats.php5",
+                    2,
+                    "1100",
+                    {kInfoTour, kResultats},
+                    {"EtapeWeb_Resultats"},
+                    "S",
+                    false,
+                    2,
+                    false,
+                    2,
+                    true},
+        CasCycleWeb{"EnregistrementDontLeVerrouEchoue",
+                    Depart::TourEnSaisie,
+                    Commande::Enregistrer,
+                    "app-tn-lock-tour.php5",
+                    2,
+                    "1100",
+                    {kInfoTour, kResultats, kSynchro, kOrdresSite, kVerrou2, kInfoTour},
+                    {"EtapeWeb_Verrou"},
+                    "S",
+                    false,
+                    2,
+                    false,
+                    2,
+                    true},
+        CasCycleWeb{"EnregistrementDUnTourDecideResteOuvert",
+                    Depart::TourOuvertDecide,
+                    Commande::Enregistrer,
+                    "",
+                    2,
+                    "1100",
+                    {kInfoTour, kResultats, kSynchro, kOrdresSite, kVerrou2},
+                    {"EcranPrincipal_OrdresValides"},
+                    "N",
+                    true,
+                    2,
+                    true},
+        CasCycleWeb{"PrecedentePuisSuivanteVersLeTourOuvert",
+                    Depart::TourSuivantOuvert,
+                    Commande::PrecedentePuisSuivante,
+                    "",
+                    3,
+                    "1100",
+                    {},
+                    {},
+                    "O",
+                    false,
+                    3,
+                    false}),
     [](const ::testing::TestParamInfo<CasCycleWeb>& info) { return std::string(info.param.nom); });
 
 // A save whose results did not reach the service, then the program quit and the game opened again:
@@ -281,13 +295,15 @@ TEST_F(MenuPrincCycleWebTest, AfterTheReturnToThePreviousTurnTheDecidedYearIsRea
   DevenirPartieWeb(3);
   serveur.partieWeb.verrou = true;
   PartieJoueeSurSite(3);
+  TourWebVerrouille = 1;
+  TourResultatsWeb = 3;  // the save that locked turn 3 recorded that its results went out
   TourWeb = -1;
   menu.EtatPartieInitialisee();
   ASSERT_EQ(AnneeCourante, 3);
   ASSERT_TRUE(menu.actions.anneeSuivante);
 
   dialogues.Repondre({Reponse::Oui});
-  ASSERT_TRUE(RevenirTourWebPrecedent(*module, &fenetre));
+  ASSERT_EQ(RevenirTourWebPrecedent(*module, &fenetre), IssueCommandeWeb::Faite);
   menu.ApresChangementTourWeb();
   EXPECT_EQ(serveur.partieWeb.tour, 2);
   EXPECT_FALSE(serveur.partieWeb.verrou);
@@ -306,9 +322,9 @@ TEST_F(MenuPrincCycleWebTest, AfterTheReturnToThePreviousTurnTheDecidedYearIsRea
   serveur.requetes.clear();
   ASSERT_TRUE(menu.ButtonSuivanteClick());
   EXPECT_EQ(AnneeCourante, 3);
-  EXPECT_EQ(
-      PagesAvecRequete(),
-      (std::vector<std::string>{kVerrou2, "app-change-tour.php5?idPartie=12&tour=3&lock=true", kInfoTour}));
+  EXPECT_EQ(PagesAvecRequete(),
+            (std::vector<std::string>{kInfoTour, kVerrou2,
+                                      "app-change-tour.php5?idPartie=12&tour=3&lock=true", kInfoTour}));
   EXPECT_EQ(serveur.partieWeb.tour, 3);
   EXPECT_TRUE(serveur.partieWeb.verrou);
 }

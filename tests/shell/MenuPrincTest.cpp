@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <ostream>
 #include <set>
 
 #include "model/Defaults.h"
@@ -41,7 +42,7 @@ TEST_F(GameFixture, EveryStateFramesOnlyACommandThatIsOnAndTheLastYearHasNoNextY
           m.ParametresModifies = (drapeaux & 4) != 0;
           m.PersonnalisationModifiee = (drapeaux & 8) != 0;
           TourWebVerrouille = (drapeaux & 16) != 0 ? 1 : 0;
-          m.ResultatsWebEnvoyes = (drapeaux & 32) != 0;
+          TourResultatsWeb = (drapeaux & 32) != 0 ? tour : -1;
           m.tourDesEchanges = tour;
           m.DeriverActions();
           vus.insert(m.Etat());
@@ -74,6 +75,13 @@ struct CasVisibilite {
   // Expected, in the order of the columns below.
   const char* attendu;
 };
+
+// A failing case prints its values, not the bytes of the structure.
+void PrintTo(const CasVisibilite& c, std::ostream* os) {
+  static const char* const parties[] = {"no game", "local game", "web game"};
+  *os << "edition " << c.edition << ", variant " << c.variante << ", " << parties[static_cast<int>(c.partie)]
+      << ", expected " << c.attendu;
+}
 
 // Columns: language menu, studies, web settings, web mark, web sub-menu, convert to web, convert
 // to local, web site menu, sub-contracting sheets, scenario title, documentation menu, notice,

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -12,6 +15,8 @@
 #include "model/GameData.h"
 #include "platform/VerrouFichier.h"
 #include "services/Messages.h"
+#include "services/PartieOuverteAilleurs.h"
+#include "services/TexteCompose.h"
 #include "setup/NouvellePartie.h"
 #include "shell/Chargement.h"
 #include "shell/MenuPrinc.h"
@@ -111,6 +116,92 @@ TEST_F(PartieOuverteAilleurs, AnOpenedGameIsTheRunsUntilItIsClosed) {
   EXPECT_FALSE(autreCopie.Prendre());
   GarderFichierPartie("");
   EXPECT_TRUE(autreCopie.Prendre());
+}
+
+// A lock left by a copy on another computer (a game in a shared folder, the computer switched off
+// with the game open): the box names that computer and the time, and the game may be opened here
+// anyway, the lock then being this run's.
+TEST_F(PartieOuverteAilleurs, ALockOfAnotherComputerIsNamedAndTheGameMayBeOpenedAnyway) {
+  const std::string fichier = Chemin("commune") + ".STN";
+  const QString marque = QString::fromStdString(fichier + ".lock");
+  // The lock as a copy on the computer "poste-salle-12" writes it: its process, the program, its
+  // computer's name.
+  QByteArray contenu;
+  {
+    QLockFile modele(marque);
+    ASSERT_TRUE(modele.tryLock(0));
+    QFile f(marque);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    contenu = f.readAll();
+  }
+  QList<QByteArray> lignes = contenu.split('\n');
+  ASSERT_GE(lignes.size(), 3);
+  ASSERT_EQ(lignes[2], QSysInfo::machineHostName().toUtf8());
+  lignes[2] = "poste-salle-12";
+  {
+    QFile f(marque);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(lignes.join('\n'));
+  }
+  DetenteurVerrou detenteur;
+  ASSERT_TRUE(FichierPartieOuvertAilleurs(fichier, &detenteur));
+  EXPECT_TRUE(detenteur.autreOrdinateur);
+  EXPECT_EQ(detenteur.ordinateur, "poste-salle-12");
+  EXPECT_GT(detenteur.depuis, 0);
+
+  const auto ouvrir = [fichier] {
+    Chargement chargement(
+        {[fichier](const std::string&) { return std::optional<std::string>(fichier); }, nullptr, {}});
+    chargement.OuvrirPartie();
+    return chargement.annulee == 0 && chargement.ChargerAnnee(1);
+  };
+  // Declined: nothing opened, the lock stays the other computer's.
+  boites.Repondre({Reponse::Non});
+  EXPECT_FALSE(ouvrir());
+  ASSERT_EQ(boites.demandes.size(), 1u);
+  const std::string question = boites.demandes[0].texte;
+  EXPECT_NE(question.find(Composer(Msg("Partie_OuverteAutreOrdinateur"), {"poste-salle-12"})),
+            std::string::npos);
+  EXPECT_NE(question.find(fichier), std::string::npos);
+  EXPECT_NE(question.find(Msg("Partie_OuvrirQuandMeme_Risque")), std::string::npos);
+  EXPECT_EQ(question.find(Msg("Partie_OuverteAilleurs")), std::string::npos) << "not \"on this computer\"";
+  EXPECT_EQ(NomFichierPartie, Chemin("la-mienne"));
+  EXPECT_TRUE(FichierPartieOuvertAilleurs(fichier));
+
+  // Opened anyway: the game is loaded, and its lock is this run's once the game is opened.
+  boites.demandes.clear();
+  boites.Repondre({Reponse::Oui});
+  EXPECT_TRUE(ouvrir());
+  EXPECT_EQ(NomFichierPartie, Chemin("commune"));
+  ASSERT_TRUE(GarderFichierPartie(fichier));
+  VerrouFichier autreCopie(fichier);
+  EXPECT_FALSE(autreCopie.Prendre());
+  EXPECT_FALSE(autreCopie.Detenteur().autreOrdinateur);
+}
+
+// A name so long that the lock beside the game cannot exist: save under another name refuses it
+// up front, saying so; a game of such a name opens without its lock, and says it once.
+TEST_F(PartieOuverteAilleurs, ANameTooLongForTheLockIsRefusedBySaveAsAndAGameWithoutItsLockSaysSo) {
+  const std::string longue(LONGUEUR_MAX_NOM_FICHIER - 6, 'n');  // ".STN" fits, ".STN.lock" does not
+  EXPECT_FALSE(SauveNomDifferent().Accepter(Chemin(longue.c_str()) + ".STN", ""));
+  ASSERT_EQ(boites.demandes.size(), 1u);
+  EXPECT_EQ(boites.demandes[0].texte, Msg("SauveNomDifferent_NomTropLong"));
+  EXPECT_EQ(NomFichierPartie, Chemin("la-mienne"));
+  const std::string courte(LONGUEUR_MAX_NOM_FICHIER - 9, 'n');  // ".STN.lock" just fits
+  EXPECT_TRUE(NomVerrouPossible(Chemin(courte.c_str()) + ".STN"));
+
+  VerrouFichier sansMarque(Chemin(longue.c_str()) + ".STN");
+  EXPECT_TRUE(sansMarque.Prendre());
+  EXPECT_FALSE(sansMarque.Pris());
+  EXPECT_EQ(sansMarque.SansVerrou(), CauseSansVerrou::NomTropLong);
+  ASSERT_TRUE(GarderFichierPartie(Chemin(longue.c_str()) + ".STN"));
+  EXPECT_EQ(SansVerrouFichierPartie(), CauseSansVerrou::NomTropLong);
+  boites.demandes.clear();
+  SignalerPartieSansVerrou(SansVerrouFichierPartie(), boites);
+  ASSERT_EQ(boites.demandes.size(), 1u);
+  EXPECT_EQ(boites.demandes[0].texte,
+            Composer(Msg("Partie_SansVerrou"), {Msg("Partie_SansVerrou_NomTropLong")}));
+  EXPECT_EQ(boites.demandes[0].texte.find('\n'), std::string::npos) << "one line";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // each is reported and loses nothing.
 
 #include <filesystem>
+#include <ostream>
 
 #include "shell/Chargement.h"
 #include "tests/shell/PartieWebDeTest.h"
@@ -90,7 +91,7 @@ TEST_F(PartieWebBoutEnBoutTest, AWebGameFromConversionToReload) {
 
   // Back to the previous turn on the service: turn 3 is open to the teams again.
   dialogues.Repondre({Reponse::Oui});
-  ASSERT_TRUE(RevenirTourWebPrecedent(*module, &fenetre));
+  ASSERT_EQ(RevenirTourWebPrecedent(*module, &fenetre), IssueCommandeWeb::Faite);
   EXPECT_EQ(serveur.partieWeb.tour, 3);
   EXPECT_FALSE(serveur.partieWeb.verrou);
   EXPECT_EQ(TourWeb, 3);
@@ -129,6 +130,11 @@ struct PanneService {
   const char* nom;
   std::function<void(test::ServeurWebTest&, test::PartieWebServie&, ReglagesHttp&)> preparer;
 };
+
+// A failing case prints its name, not the bytes of the structure.
+void PrintTo(const PanneService& p, std::ostream* os) {
+  *os << p.nom;
+}
 
 class PannesSauvegardeTest : public PartieWebBoutEnBoutTest,
                              public ::testing::WithParamInterface<PanneService> {};

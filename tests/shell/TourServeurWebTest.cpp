@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <utility>
 
 #include "model/Engine.h"
@@ -96,6 +97,12 @@ struct CasConversion {
   bool verrou;
 };
 
+// A failing case prints its name and its values, not the bytes of the structure.
+void PrintTo(const CasConversion& c, std::ostream* os) {
+  *os << c.nom << " (year " << c.annee << ", " << c.stockees << " years stored, "
+      << (c.verrou ? "turn locked" : "turn open") << ")";
+}
+
 class ConversionTourTest : public TourServeurWebTest, public ::testing::WithParamInterface<CasConversion> {};
 
 TEST_P(ConversionTourTest, PutsTheServerOnTheCurrentYearAndOpensTheTeamsFirstYear) {
@@ -152,6 +159,10 @@ struct PanneTour {
   const char* nom;
   std::function<void(TourServeurWebTest&, test::ServeurWebTest&, ReglagesHttp&)> preparer;
 };
+
+void PrintTo(const PanneTour& p, std::ostream* os) {
+  *os << p.nom;
+}
 
 class OuvertureSansTourTest : public TourServeurWebTest, public ::testing::WithParamInterface<PanneTour> {};
 
@@ -211,6 +222,10 @@ struct PanneResultats {
   const char* nom;
   std::function<void(test::ServeurWebTest&, ReglagesHttp&)> preparer;
 };
+
+void PrintTo(const PanneResultats& p, std::ostream* os) {
+  *os << p.nom;
+}
 
 class ResultatsNonEnvoyesTest : public TourServeurWebTest,
                                 public ::testing::WithParamInterface<PanneResultats> {};
@@ -276,6 +291,11 @@ struct CasSauvegardeLocale {
   bool anneeDecidee;  // written as played
   const char* raison;
 };
+
+void PrintTo(const CasSauvegardeLocale& c, std::ostream* os) {
+  *os << c.nom << " (year " << c.annee << (c.anneeDecidee ? " written as played" : " written as open")
+      << ", reason " << c.raison << ")";
+}
 
 class SauvegardeLocaleWebTest : public TourServeurWebTest,
                                 public ::testing::WithParamInterface<CasSauvegardeLocale> {

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <QProcess>
+
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "reports/EtatsFinanciers.h"
@@ -164,6 +166,41 @@ TEST_F(ValeursExemple, TheBreakEvenHoldsInAYearThatBuildsUpStock) {
   }
 }
 
+// A year whose stock is destroyed, worked by hand. 150 units made (material 1 a unit, stock value 4),
+// 100 sold at 30 from an opening stock of 20: 70 left, all destroyed. Variable costs: the material
+// bought, 150, less the 50 stored at 1, plus the 70 destroyed at 1: 170. Margin 3 000 - 170 = 2 830,
+// a rate of 94.33 %; fixed costs 1 000 give a break-even of 1 000 / (2 830 / 3 000) = 1 060.07. The
+// write-down of 280 is 70 of material and 210 of earlier fixed costs, so the fixed costs carried in
+// stock are 200 - 50 - 210 = -60, and the statement's 3 000 + 200 - 150 - 280 - 1 000 = 1 770 is
+// the variable-costing result 1 830 less 60.
+TEST_F(ValeursExemple, TheBreakEvenOfAYearWithDestroyedStockTakesTheWriteDownAtItsMaterial) {
+  const int e = 2, a = 3;
+  AnneeCourante = a;
+  VALSTOCKAGEA = 4;
+  MATIEREPREMIERECONSOMMEEPARLOTDEA = 1;
+  PRIXMATIEREPREMIERE = 1;
+  VentesReellesA[e][a] = 100;
+  PVA[e][a] = 30;
+  ACHATS[e][a] = 150;
+  VariationStockA[e][a] = 50;
+  VARIATIONDESTOCKDEA[e][a] = 200;
+  VARIATIONDESTOCKTOTALE[e][a] = 200;
+  DEPRECIATIONSTOCKA[e][a] = 280;
+  DEPRECIATIONSTOC[e][a] = 280;
+  COUTFIXEPROD[e][a] = 1000;
+  const SeuilRentabilite s = CalculerSeuilRentabilite(e);
+  EXPECT_DOUBLE_EQ(s.ventes, 3000);
+  EXPECT_DOUBLE_EQ(s.depreciationCoutVariable, 70);
+  EXPECT_DOUBLE_EQ(s.depreciationFixes, 210);
+  EXPECT_DOUBLE_EQ(s.chargesVariables, 170);
+  EXPECT_DOUBLE_EQ(s.chargesFixes, 1000);
+  EXPECT_NEAR(s.taux, 0.94333, 1e-5);
+  EXPECT_NEAR(s.seuil, 1060.07, 0.01);
+  EXPECT_DOUBLE_EQ(s.fixesEnStock, -60);
+  EXPECT_DOUBLE_EQ(s.resultatCoutsVariables, 1830);
+  EXPECT_DOUBLE_EQ(s.resultatExploitation, 1770);
+}
+
 TEST(TexteNombre, FollowsTheLanguagesSeparators) {
   struct Cas {
     double valeur;
@@ -294,6 +331,16 @@ TEST_F(ValeursExemple, TheInstalledDocumentsPrintTheEnginesFigures) {
   }
 }
 
+// The words of a PDF file's first page, joined by blanks.
+QString PremierePage(const QString& fichier) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                   fichier, QStringLiteral("-")});
+  pdftotext.waitForFinished();
+  return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
 // The documents as the build wrote them hold every heading of their sources, the shared parts'
 // included, in the order of the source: no chapter lost to the layout of the pages.
 TEST(DocumentsInstalles, HoldEveryHeadingOfTheirSourcesInOrder) {
@@ -318,7 +365,14 @@ TEST(DocumentsInstalles, HoldEveryHeadingOfTheirSourcesInOrder) {
                                               sources.string() + "/parties", manquantes);
     std::istringstream lignes(source);
     qsizetype position = 0;
+    // The title and its summary head the first page, and the first chapter follows them there.
+    const QString premiere = PremierePage(QString::fromStdString(pdf.string()));
+    int niveauxUn = 0;
     for (std::string ligne; std::getline(lignes, ligne);) {
+      if (ligne.starts_with("# ") && ++niveauxUn <= 2 && ligne.find_first_of("{:;?!") == std::string::npos) {
+        EXPECT_TRUE(premiere.contains(QString::fromStdString(ligne.substr(2)).simplified()))
+            << ligne << " not on the first page: " << premiere.toStdString();
+      }
       if (!ligne.starts_with('#') || ligne.find_first_of("{:;?!") != std::string::npos) continue;
       const QString titre = QString::fromStdString(ligne.substr(ligne.find(' ') + 1)).simplified();
       const qsizetype trouve = texte.indexOf(titre, position);

@@ -2,7 +2,9 @@
 # documents it writes, no more (a declared file it never writes would make every build run it
 # again) and no fewer (a deleted document would not come back). Then, asked of make without running
 # anything (-n), a build with nothing changed would not write the documents, and one where an input
-# is taken as just changed (-W) would. Run with -DMAKE=<make> -DBINAIRE=<build folder>
+# is taken as just changed (-W) would. Ninja has no such option: an input is taken as just changed
+# by giving it the present time, and its own time back once Ninja has told (-n) what it would run.
+# Run with -DMAKE=<make or ninja> -DGENERATEUR=<the CMake generator> -DBINAIRE=<build folder>
 # -DSORTIES=<declared outputs> -DENTREES=<inputs>, lists separated by "|", in a build folder the
 # build has brought up to date.
 
@@ -21,13 +23,37 @@ foreach(ecrit IN LISTS ecrits)
   endif()
 endforeach()
 
-function(ecrirait resultat)
-  execute_process(COMMAND ${MAKE} -n ${ARGN} -f CMakeFiles/tn_documents.dir/build.make
-                          CMakeFiles/tn_documents.dir/build
-                  WORKING_DIRECTORY ${BINAIRE} OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs
-                  RESULT_VARIABLE code)
+# Whether the documents step would run, with `entree` (if given) taken as just changed.
+function(ecrirait resultat entree)
+  if(GENERATEUR STREQUAL "Ninja")
+    if(entree)
+      execute_process(COMMAND stat -c %y ${entree} OUTPUT_VARIABLE heure OUTPUT_STRIP_TRAILING_WHITESPACE
+                      RESULT_VARIABLE code)
+      if(NOT code EQUAL 0)
+        message(FATAL_ERROR "cannot read the time of ${entree}")
+      endif()
+      file(TOUCH_NOCREATE ${entree})
+    endif()
+    execute_process(COMMAND ${MAKE} -n -v tn_documents WORKING_DIRECTORY ${BINAIRE}
+                    OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs RESULT_VARIABLE code)
+    if(entree)
+      execute_process(COMMAND touch -d "${heure}" ${entree} RESULT_VARIABLE remis)
+      if(NOT remis EQUAL 0)
+        message(FATAL_ERROR "cannot give ${entree} its time back (${heure})")
+      endif()
+    endif()
+  else()
+    set(options)
+    if(entree)
+      set(options -W ${entree})
+    endif()
+    execute_process(COMMAND ${MAKE} -n ${options} -f CMakeFiles/tn_documents.dir/build.make
+                            CMakeFiles/tn_documents.dir/build
+                    WORKING_DIRECTORY ${BINAIRE} OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs
+                    RESULT_VARIABLE code)
+  endif()
   if(NOT code EQUAL 0)
-    message(FATAL_ERROR "make cannot tell what the documents step would do: ${erreurs}")
+    message(FATAL_ERROR "${MAKE} cannot tell what the documents step would do: ${erreurs}")
   endif()
   string(FIND "${sortie}" "tn_docgen" position)
   if(position EQUAL -1)
@@ -37,13 +63,13 @@ function(ecrirait resultat)
   endif()
 endfunction()
 
-ecrirait(ecrit)
+ecrirait(ecrit "")
 if(ecrit)
   message(FATAL_ERROR "with nothing changed the build would write the documents again")
 endif()
 string(REPLACE "|" ";" entrees "${ENTREES}")
 foreach(entree IN LISTS entrees)
-  ecrirait(ecrit -W ${entree})
+  ecrirait(ecrit ${entree})
   if(NOT ecrit)
     message(FATAL_ERROR "a change of ${entree} would leave the documents as they are")
   endif()

@@ -7,7 +7,22 @@
 #   no-rights  an uninstall by a user who may not change the prefix fails, names a file and says
 #              to use sudo, and removes nothing; an install by that user fails naming the folder;
 #   destdir    a staged install into a folder that does not exist yet finishes, and an uninstall
-#              with the same DESTDIR leaves the staging folder empty.
+#              with the same DESTDIR leaves in the staging folder only the empty folders above the
+#              prefix, which are not the install's own;
+#   root-then-user
+#              after an install and its uninstall by root, whose list of files the user may not
+#              write, the user's install into a folder of their own fails before copying anything,
+#              naming the list, and the uninstall of that list says that nothing of it is installed
+#              and fails;
+#   resumed    an uninstall that failed on a read-only folder, run again once it is writable,
+#              leaves the prefix's folder as it was before the install;
+#   staged-then-over
+#              a staged install, put in place in a tree that already holds the prefix's parent,
+#              then installed over and uninstalled, leaves that tree as it was;
+#   semicolon  an install into a folder whose path holds ";" (as prefix or as DESTDIR) fails before
+#              creating anything.
+# The user who may not change what root installed is nobody when the test runs as root, and the
+# user running it otherwise (who then meets read-only files and folders).
 # The installs keep their list of files apart (their component's list), so that the build folder's
 # install_manifest.txt, which the uninstall of the user's own install reads, is left as it was.
 set -euo pipefail
@@ -24,7 +39,28 @@ installer() { cmake --install "$build_dir" --component tarnelio "$@" >"$travail/
 desinstaller() {
   cmake -DTN_MANIFESTE="$1" -P "$source_dir/cmake/Desinstallation.cmake" >"$travail/sortie" 2>&1
 }
-etat() { (cd "$1" && find . -printf '%p %M %s\n' | LC_ALL=C sort); }
+etat() { (cd "$1" 2>/dev/null && find . -printf '%p %M %s\n' | LC_ALL=C sort) || echo "no folder $1"; }
+sans_droits=()
+if [ "$(id -u)" -eq 0 ]; then
+  sans_droits=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+# Gives a folder to the user without root's rights.
+donner() { if [ "$(id -u)" -eq 0 ]; then chown -R nobody:nogroup "$@"; fi; }
+# The uninstall as the user without root's rights runs it, from copies that user can read.
+desinstaller_sans_droits() {
+  mkdir -p "$travail/copie"
+  cp "$source_dir/cmake/Desinstallation.cmake" "$1" "$travail/copie/"
+  chmod -R a+rX "$travail/copie"
+  "${sans_droits[@]}" cmake -DTN_MANIFESTE="$travail/copie/$(basename "$1")" \
+    -P "$travail/copie/Desinstallation.cmake" >"$travail/sortie" 2>&1
+}
+comparer() {
+  etat "$1" >"$travail/apres"
+  if ! diff -u "$travail/avant" "$travail/apres"; then
+    echo "$2 (- before, + after)"
+    exit 1
+  fi
+}
 # CMake wraps its error messages: they are read as one line.
 dit() { tr '\n' ' ' <"$travail/sortie" | tr -s ' ' | grep -qF "$1"; }
 echouer() {
@@ -56,10 +92,6 @@ twice)
 no-rights)
   # Root may change anything: the user without rights is then nobody. Another user is refused by
   # folders without write permission, which nobody meets as well.
-  sans_droits=()
-  if [ "$(id -u)" -eq 0 ]; then
-    sans_droits=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-  fi
   prefixe="$travail/prefixe"
   installer --prefix "$prefixe" || echouer "the install into $prefixe failed:"
   # The uninstall as the program runs it, from copies that the user without rights can read.
@@ -109,12 +141,108 @@ destdir)
   grep -qxF "Exec=\"$prefixe/bin/tarnelio\"" "$etape$prefixe/share/applications/tarnelio.desktop" ||
     echouer "the staged menu entry does not name the program by its final path:"
   DESTDIR="$etape" desinstaller "$manifeste" || echouer "the staged uninstall failed:"
-  if [ -n "$(ls -A "$etape")" ]; then
-    echo "the staged uninstall left behind:"
-    (cd "$etape" && find .)
+  # The folders above the prefix, created in the staging folder, are not the install's own.
+  dossier="$(dirname "$prefixe")"
+  while [ "$dossier" != / ]; do
+    echo ".$dossier"
+    dossier="$(dirname "$dossier")"
+  done | LC_ALL=C sort >"$travail/attendus"
+  (cd "$etape" && find . -mindepth 1 | LC_ALL=C sort) >"$travail/restes"
+  if ! diff -u "$travail/attendus" "$travail/restes" || [ -n "$(find "$etape" ! -type d)" ]; then
+    echo "the staged uninstall left more than the empty folders above the prefix (- expected, + left)"
     exit 1
   fi
-  echo "a staged install into a new folder finished; its uninstall emptied the folder"
+  echo "a staged install into a new folder finished; its uninstall left the folders above the prefix"
+  ;;
+root-then-user)
+  premier="$travail/premier"
+  mkdir "$premier"
+  etat "$premier" >"$travail/avant"
+  installer --prefix "$premier/prefixe" || echouer "the first install failed:"
+  desinstaller "$manifeste" || echouer "the uninstall of the first install failed:"
+  comparer "$premier" "the first install and its uninstall changed $premier"
+  # Root's list stays root's; the user running the test meets a list they may not write.
+  if [ "$(id -u)" -ne 0 ]; then chmod a-w "$manifeste"; fi
+  liste_avant="$(cksum <"$manifeste")"
+  propre="$travail/propre"
+  mkdir "$propre"
+  donner "$propre"
+  etat "$propre" >"$travail/avant"
+  if "${sans_droits[@]}" test -r "$build_dir/cmake_install.cmake"; then
+    if "${sans_droits[@]}" cmake --install "$build_dir" --component tarnelio \
+      --prefix "$propre/prefixe" >"$travail/sortie" 2>&1; then
+      echouer "the install with a list of files the user may not write did not fail:"
+    fi
+    dit "the list of installed files \"$manifeste\", which the uninstall reads, cannot be written" ||
+      echouer "the install does not name the list of files it could not write:"
+    dit "Nothing was installed" || echouer "the install does not say that nothing was installed:"
+    comparer "$propre" "the install that could not write its list changed the user's folder"
+  else
+    echo "the install by the user is not tried: $build_dir cannot be read by that user"
+  fi
+  [ "$(cksum <"$manifeste")" = "$liste_avant" ] || echouer "the refused install changed the list:"
+  # The list names only what root's uninstall removed.
+  if desinstaller_sans_droits "$manifeste"; then
+    echouer "the uninstall of a list whose files are all gone did not fail:"
+  fi
+  dit "Nothing was uninstalled: none of the" ||
+    echouer "the uninstall of a list whose files are all gone does not say so:"
+  if dit "Removed:"; then echouer "the uninstall of a list whose files are all gone removed something:"; fi
+  comparer "$propre" "the uninstall of a list whose files are all gone changed the user's folder"
+  echo "after root's install: the user's install fails naming the list; its uninstall says none is installed"
+  ;;
+resumed)
+  parent="$travail/parent"
+  mkdir "$parent"
+  etat "$parent" >"$travail/avant"
+  installer --prefix "$parent/prefixe" || echouer "the install failed:"
+  donner "$parent"
+  # A read-only folder among the data folders keeps its files; the others' files go.
+  verrou="$parent/prefixe/share/tarnelio/MediaData"
+  [ -d "$verrou" ] || echouer "the install has no folder $verrou:"
+  chmod a-w "$verrou"
+  if desinstaller_sans_droits "$manifeste"; then
+    echouer "the uninstall with a read-only folder did not fail:"
+  fi
+  dit "Not removed: $verrou/" || echouer "the uninstall does not name a file it could not remove:"
+  chmod u+w "$verrou"
+  desinstaller_sans_droits "$manifeste" || echouer "the uninstall run again failed:"
+  if dit "Kept, as it holds other files"; then
+    echouer "the uninstall run again kept a folder of the install's:"
+  fi
+  comparer "$parent" "the uninstall resumed after a failure did not leave the folder as it was"
+  echo "an uninstall resumed after a failure removed every folder of the install's"
+  ;;
+staged-then-over)
+  racine="$travail/racine"
+  mkdir -p "$racine/opt"
+  prefixe="$racine/opt/tn"
+  etat "$racine" >"$travail/avant"
+  DESTDIR="$travail/etape" installer --prefix "$prefixe" || echouer "the staged install failed:"
+  # What a package made from the staging folder puts in place.
+  cp -a "$travail/etape$prefixe" "$racine/opt/"
+  rm -f "$manifeste"
+  installer --prefix "$prefixe" || echouer "the install over the staged one failed:"
+  desinstaller "$manifeste" || echouer "the uninstall failed:"
+  comparer "$racine" "a staged install put in place, installed over and uninstalled changed the tree"
+  echo "a staged install put in place, installed over and uninstalled: the tree as before"
+  ;;
+semicolon)
+  lieu="$travail/lieu"
+  mkdir "$lieu"
+  rm -f "$manifeste"
+  etat "$lieu" >"$travail/avant"
+  for racine_prefixe in "|$lieu/a;b" "$lieu/x;y|$lieu/p"; do
+    racine="${racine_prefixe%%|*}"
+    prefixe="${racine_prefixe#*|}"
+    if DESTDIR="$racine" installer --prefix "$prefixe"; then
+      echouer "the install into \"$racine$prefixe\" did not fail:"
+    fi
+    dit 'whose path holds ";" cannot be listed' || echouer "the install does not say why it failed:"
+    comparer "$lieu" "the refused install into \"$racine$prefixe\" changed the folder"
+    [ ! -e "$manifeste" ] || echouer "the refused install into \"$racine$prefixe\" wrote a list:"
+  done
+  echo "an install into a path holding \";\" fails before creating anything"
   ;;
 *)
   echo "unknown case: $cas"

@@ -15,12 +15,14 @@
 #include <optional>
 
 #include "model/GameData.h"
+#include "model/Utf8.h"
 #include "platform/CanvasQt.h"
 #include "platform/Dialogues.h"
 #include "reports/ExplicationTresorerie.h"
 #include "reports/Rapport.h"
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
+#include "services/Typographie.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
@@ -165,6 +167,8 @@ TEST_F(GraphiqueTest, ValueLabelsTakeTwoDecimalsBelowTenOnly) {
   EXPECT_EQ(TexteValeurGraphique(10.0f), "10");
   EXPECT_EQ(TexteValeurGraphique(-10.0f), "-10");
   EXPECT_EQ(TexteValeurGraphique(-9.5f), "-9.50");
+  EXPECT_EQ(TexteValeurGraphique(0.0f), "0") << "a nought among whole amounts";
+  EXPECT_EQ(TexteValeurGraphique(0.004f), "0.00");
   EXPECT_EQ(TexteDecimal(0.125, 2), "0.13") << "halves away from zero";
   DefinirSeparateurDecimal(',');
   EXPECT_EQ(TexteValeurGraphique(2.5f), "2,50");
@@ -416,15 +420,17 @@ class BarresTest : public GraphiqueTest {
   }
 };
 
-TEST_F(BarresTest, AChosenFirmKeepsItsPlaceInEachSlot) {
+// A year's room is shared by the firms shown, not by every firm of the game: one firm shown takes
+// the first place, half the room.
+TEST_F(BarresTest, ABarTakesItsPlaceAmongTheFirmsShown) {
   g.entrepriseSelectionnee[3] = true;
   CanvasEnregistreur c;
   g.DessineBarres(c, 50, 95, 788, 436);
   const auto barres = Barres(c, CouleurEntreprise[2]);
   ASSERT_EQ(barres.size(), 3u) << "one a year";
-  const int bw = static_cast<int>(g.echelleX / 4);
-  EXPECT_EQ(barres[0].gauche, static_cast<int>(Place(1, 2.5, bw)));
-  EXPECT_EQ(barres[0].droite, static_cast<int>(Place(1, 3.5, bw) - 1));
+  const int bw = static_cast<int>(g.echelleX / 2);
+  EXPECT_EQ(barres[0].gauche, static_cast<int>(Place(1, 0.5, bw)));
+  EXPECT_EQ(barres[0].droite, static_cast<int>(Place(1, 1.5, bw) - 1));
 }
 
 TEST_F(BarresTest, ZeroDrawsNoBarNorLabelAndTheSumTakesTheLastPlace) {
@@ -509,25 +515,105 @@ TEST_F(CamembertTest, OneFirmWithTheWholeTotalIsAFullDiscLabelledAtTheLeft) {
   const auto disques = c.DeType(Trace::Type::Ellipse);
   ASSERT_EQ(disques.size(), 1u);
   EXPECT_EQ(disques[0].rect, (Rect{150, 110, 150 + 2 * 188, 110 + 2 * 188}));
-  const Trace* etiquette = c.Texte("entreprise 2\u00a0: 100\u202f%");
+  // Named by its number and name, left of the pie and ending short of it.
+  const std::string texte = TypographieFrancaise("2 - F2 : 100 %");
+  const Trace* etiquette = c.Texte(texte);
   ASSERT_NE(etiquette, nullptr);
-  EXPECT_EQ(etiquette->points[0].x, 20);
+  EXPECT_EQ(etiquette->points[0].x + c.largeurCaractere * static_cast<int>(NombreCaracteres(texte)), 126);
   EXPECT_TRUE(g.listeVisible);
 }
 
-TEST_F(CamembertTest, PartsAreTruncatedAndGoClockwiseInFirmOrder) {
+// Three equal parts show 34, 33 and 33 %: the shown percentages add up to 100.
+TEST_F(CamembertTest, PartsAddUpToAHundredAndGoClockwiseInFirmOrder) {
   for (int f = 0; f < 3; ++f) CA[f][3] = 10;
   g.SelectionnerToutes(true);
   CanvasEnregistreur c;
   g.DessineCamembert(c, 60, 110, 628, 376);
   const auto parts = c.DeType(Trace::Type::Polygone);
   ASSERT_EQ(parts.size(), 3u);
-  for (int f = 1; f <= 3; ++f)
-    EXPECT_NE(c.Texte("entreprise " + std::to_string(f) + "\u00a0: 33\u202f%"), nullptr);
+  EXPECT_NE(c.Texte(TypographieFrancaise("1 - F1 : 34 %")), nullptr);
+  EXPECT_NE(c.Texte(TypographieFrancaise("2 - F2 : 33 %")), nullptr);
+  EXPECT_NE(c.Texte(TypographieFrancaise("3 - F3 : 33 %")), nullptr);
   // The first slice starts at 3 o'clock and turns downwards (clockwise on the screen).
   const Point centre = parts[0].points[0];
   EXPECT_EQ(parts[0].points[1], (Point{centre.x + 188, centre.y}));
   EXPECT_GT(parts[0].points[2].y, centre.y);
+}
+
+// Ten slices whose shares cut down made 95 % add up to 100, each within a point of its exact share
+// and the extra points to the largest remainders; every slice names its firm whole, no label over
+// another: the pie gives up size for the names.
+TEST_F(CamembertTest, TenSlicesAddUpToAHundredAndEachNamesItsFirm) {
+  NombreEntreprises = 10;
+  for (int f = 0; f < 10; ++f) {
+    NomEntreprise[f] = "Entreprise au nom long numero " + std::to_string(f + 1);
+    CA[f][3] = 5.0f + 1.7f * static_cast<float>(f);
+  }
+  g.SelectionnerToutes(true);
+  CanvasEnregistreur c;
+  g.DessineCamembert(c, 60, 110, 628, 376);
+  float total = 0;
+  for (int f = 0; f < 10; ++f) total += CA[f][3];
+  int somme = 0;
+  std::vector<Rect> boites;
+  for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+    const std::size_t tiret = t.texte.find(" - ");
+    ASSERT_NE(tiret, std::string::npos) << t.texte;
+    const int f = std::stoi(t.texte.substr(0, tiret)) - 1;
+    EXPECT_EQ(t.texte.substr(0, tiret + 3 + NomEntreprise[f].size()),
+              std::to_string(f + 1) + " - " + NomEntreprise[f])
+        << "names its firm whole: " << t.texte;
+    const std::string deuxPoints = TypographieFrancaise(" : ");
+    const int pourcent = std::stoi(t.texte.substr(t.texte.rfind(deuxPoints) + deuxPoints.size()));
+    EXPECT_LT(std::abs(pourcent - CA[f][3] * 100 / total), 1.0) << t.texte;
+    somme += pourcent;
+    const Rect r{t.points[0].x, t.points[0].y,
+                 t.points[0].x + c.largeurCaractere * static_cast<int>(NombreCaracteres(t.texte)),
+                 t.points[0].y + c.hauteurTexte};
+    EXPECT_GE(r.gauche, 0);
+    EXPECT_LE(r.droite, g.largeurFenetre);
+    for (const Rect& autre : boites)
+      EXPECT_FALSE(r.gauche < autre.droite && autre.gauche < r.droite && r.haut < autre.bas &&
+                   autre.haut < r.bas)
+          << t.texte;
+    boites.push_back(r);
+  }
+  EXPECT_EQ(boites.size(), 10u);
+  EXPECT_EQ(somme, 100);
+  // The pie made room for the names: smaller than its full 376, clear of the labels and of the
+  // list of years.
+  const auto parts = c.DeType(Trace::Type::Polygone);
+  ASSERT_EQ(parts.size(), 10u);
+  int gauche = g.largeurFenetre;
+  int droite = 0;
+  for (const Trace& p : parts)
+    for (const Point& q : p.points) {
+      gauche = std::min(gauche, q.x);
+      droite = std::max(droite, q.x);
+    }
+  EXPECT_LT(droite - gauche, 376);
+  for (const Rect& r : boites) {
+    EXPECT_TRUE(r.droite < gauche || r.gauche > droite) << r.gauche;
+    EXPECT_LE(r.droite, GAUCHE_LISTE_ANNEES);
+  }
+}
+
+TEST(PourcentagesEntiers, LargestRemaindersMakeAHundred) {
+  EXPECT_EQ(PourcentagesEntiers({1, 1, 1}), (std::vector<int>{34, 33, 33}));
+  EXPECT_EQ(PourcentagesEntiers({0, -5, 2}), (std::vector<int>{0, 0, 100}));
+  EXPECT_EQ(PourcentagesEntiers({0, 0}), (std::vector<int>{0, 0}));
+  // 9.17 % nine times and 17.43 %: cut down they make 98; the largest remainder (.43) and then
+  // the first of the equal ones take the two points left.
+  EXPECT_EQ(PourcentagesEntiers({1, 1, 1, 1, 1, 1, 1, 1, 1, 1.9}),
+            (std::vector<int>{10, 9, 9, 9, 9, 9, 9, 9, 9, 18}));
+  for (int n = 1; n <= 10; ++n) {
+    std::vector<double> parts;
+    for (int i = 0; i < n; ++i) parts.push_back(1 + (i * 37 % 11) * 0.73);
+    const std::vector<int> p = PourcentagesEntiers(parts);
+    int somme = 0;
+    for (const int v : p) somme += v;
+    EXPECT_EQ(somme, 100) << n;
+  }
 }
 
 TEST_F(CamembertTest, NoSliceForANegativeValueNorForAnUnselectedFirm) {
@@ -544,7 +630,7 @@ TEST_F(CamembertTest, NoSliceForANegativeValueNorForAnUnselectedFirm) {
   const Point centre = parts[0].points[0];
   EXPECT_EQ(parts[0].points[1].x, centre.x - 188);
   EXPECT_NEAR(parts[0].points[1].y, centre.y, 1);
-  EXPECT_NE(c.Texte("entreprise 3\u00a0: 50\u202f%"), nullptr);
+  EXPECT_NE(c.Texte(TypographieFrancaise("3 - F3 : 50 %")), nullptr);
 }
 
 TEST_F(CamembertTest, AZeroTotalWritesTheNoPieTextUnscaled) {
@@ -646,6 +732,25 @@ class DixEntreprisesTest : public ImpressionGraphiqueTest {
 
   // Where a series ends, in canvas units: the centre of its last circle.
   static Point Centre(const Rect& r) { return {(r.gauche + r.droite) / 2, (r.haut + r.bas) / 2}; }
+  // The marks of the points: circles, or the shapes of firms that take marks of their own, each
+  // with the centre of its box.
+  struct Marque {
+    Trace trace;
+    Point centre;
+  };
+  static std::vector<Marque> Marques(const CanvasEnregistreur& c) {
+    std::vector<Marque> marques;
+    for (const Trace& t : c.traces) {
+      if (t.type == Trace::Type::Ellipse) marques.push_back({t, Centre(t.rect)});
+      if (t.type != Trace::Type::Polygone || t.stylo.style == StyleTrait::Aucun || t.points.size() > 4)
+        continue;
+      Rect r{t.points[0].x, t.points[0].y, t.points[0].x, t.points[0].y};
+      for (const Point& p : t.points)
+        r = {std::min(r.gauche, p.x), std::min(r.haut, p.y), std::max(r.droite, p.x), std::max(r.bas, p.y)};
+      marques.push_back({t, Centre(r)});
+    }
+    return marques;
+  }
 
   // The names written at the series' ends and the points they belong to, on the canvas drawn with
   // factors fx and fy, for the legend position in force.
@@ -663,10 +768,10 @@ class DixEntreprisesTest : public ImpressionGraphiqueTest {
     };
     for (int f = 0; f < 10; ++f) {
       Point dernier{-1, 0};
-      for (const Trace& t : c.DeType(Trace::Type::Ellipse))
-        if (t.stylo.couleur == CouleurTraitEntreprise(f) && dansLeGraphe(Centre(t.rect)) &&
-            Centre(t.rect).x > dernier.x)
-          dernier = Centre(t.rect);
+      for (const Marque& m : Marques(c))
+        if (m.trace.stylo.couleur == CouleurTraitEntreprise(f) && dansLeGraphe(m.centre) &&
+            m.centre.x > dernier.x)
+          dernier = m.centre;
       noms.push_back({g.legende == LEGENDE_SERIE ? g.EtiquetteSerie(f) : "(" + std::to_string(f + 1) + ")",
                       dernier, CouleurTraitEntreprise(f)});
     }
@@ -796,8 +901,8 @@ TEST_F(DixEntreprisesTest, EveryLineEndsOnItsOwnCircleOnPaper) {
         continue;
       ++segments;
       bool surCercle = false;
-      for (const Trace& e : page.DeType(Trace::Type::Ellipse)) {
-        const Point c = Centre(e.rect);
+      for (const Marque& m : Marques(page)) {
+        const Point c = m.centre;
         surCercle = surCercle || (std::abs(c.x - l.points[1].x) <= 1 && std::abs(c.y - l.points[1].y) <= 1);
       }
       EXPECT_TRUE(surCercle) << l.points[1].x << ", " << l.points[1].y;
@@ -808,10 +913,10 @@ TEST_F(DixEntreprisesTest, EveryLineEndsOnItsOwnCircleOnPaper) {
   const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
   for (int f = 0; f < 10; ++f) {
     Point dernier{-1, 0};
-    for (const Trace& e : page.DeType(Trace::Type::Ellipse))
-      if (e.stylo.couleur == CouleurTraitEntreprise(f) && Centre(e.rect).x > dernier.x &&
-          Centre(e.rect).y <= (g.hautGraphe + g.hauteurGraphe) * fy)
-        dernier = Centre(e.rect);
+    for (const Marque& m : Marques(page))
+      if (m.trace.stylo.couleur == CouleurTraitEntreprise(f) && m.centre.x > dernier.x &&
+          m.centre.y <= (g.hautGraphe + g.hauteurGraphe) * fy)
+        dernier = m.centre;
     const int attendu =
         static_cast<int>((y0 - CA[f][3] * static_cast<double>(g.echelleY)) * fy) - page.Points(f);
     EXPECT_NEAR(dernier.y, attendu, 1) << f;
@@ -926,7 +1031,9 @@ class EtiquettesTest : public DixEntreprisesMesureesTest,
     for (int a = 1; a <= cas.annees; ++a) {
       // The average runs among the firms' points: its value is written only where it stands nearer
       // its own point than theirs.
-      if (cas.sommes) {
+      // On the curves a sum's value with another point nearly as near is left out: it would be
+      // read as that point's.
+      if (cas.sommes && cas.type == GRAPHIQUE_BARRES) {
         EXPECT_TRUE(ecrit(g.SerieSomme()[I(a)])) << "the sum of year " << a;
       }
       for (int f = 0; f < 10 && ecran && cas.firmesEcran; ++f)
@@ -1223,6 +1330,92 @@ TEST_F(ImpressionGraphiqueTest, APageSmallerThanTheWindowPrintsAtFactorOne) {
   EXPECT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
   EXPECT_EQ(g.gaucheGraphe > 0, true);
   EXPECT_EQ(g.facteurX, 1);
+}
+
+// With the legend on the series, bars too narrow for their firms' names give way to the legend box:
+// with three firms or ten, on the screen and on paper, every firm is named, whole on one of its
+// bars or in the legend box.
+TEST_F(DixEntreprisesTest, BarsWithTheLegendOnTheSeriesNameEveryFirm) {
+  g.typeGraphique = GRAPHIQUE_BARRES;
+  PositionLegende = LEGENDE_SERIE;
+  for (const int n : {3, 10}) {
+    SCOPED_TRACE(n);
+    NombreEntreprises = n;
+    g.SelectionnerToutes(true);
+    for (const bool papier : {false, true}) {
+      SCOPED_TRACE(papier ? "paper" : "screen");
+      CanvasEnregistreur ecran;
+      if (papier)
+        ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+      else
+        g.Peindre(ecran);
+      const CanvasEnregistreur& c = papier ? imprimante.pages[0] : ecran;
+      for (int f = 0; f < n; ++f)
+        EXPECT_TRUE(c.Texte(NomEntreprise[f]) != nullptr ||
+                    c.Texte(std::to_string(f + 1) + " - " + NomEntreprise[f]) != nullptr)
+            << NomEntreprise[f];
+    }
+  }
+}
+
+// The colours a chart draws its firms in, over sets a teacher may choose: every two firms on the
+// curves, the bars and the pie are at least the least CIEDE2000 distance apart or differ by a mark
+// of their own, every drawn pen is one of those looks, and the chosen colours stay as chosen.
+TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
+  struct Jeu {
+    const char* nom;
+    std::vector<Couleur> couleurs;
+  };
+  std::vector<Jeu> jeux = {
+      {"greys", {}},
+      {"near whites", {}},
+      {"close yellows", {}},
+      {"black", std::vector<Couleur>(10, COULEUR_NOIR)},
+      {"the class",
+       {RVB(255, 0, 0), COULEUR_NOIR, RVB(250, 250, 245), RVB(0, 0, 255), RVB(255, 255, 224),
+        RVB(255, 255, 0), RVB(0, 128, 0), RVB(128, 128, 128), RVB(211, 211, 211), RVB(255, 128, 0)}}};
+  for (int i = 0; i < 10; ++i) {
+    jeux[0].couleurs.push_back(RVB(110 + 14 * i, 110 + 14 * i, 110 + 14 * i));
+    jeux[1].couleurs.push_back(RVB(255 - i, 255 - 2 * i, 250 - i));
+    jeux[2].couleurs.push_back(RVB(255, 255 - 3 * i, 8 * i));
+  }
+  for (const Jeu& jeu : jeux) {
+    SCOPED_TRACE(jeu.nom);
+    for (int f = 0; f < 10; ++f) CouleurEntreprise[f] = jeu.couleurs[static_cast<std::size_t>(f)];
+    for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES, GRAPHIQUE_CAMEMBERT}) {
+      SCOPED_TRACE(type);
+      g.typeGraphique = type;
+      g.anneeListe = 2;
+      CanvasEnregistreur c;
+      g.Peindre(c);
+      ASSERT_EQ(g.traces.size(), 10u);
+      for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_GE(Contraste(g.traces[i].couleur, COULEUR_FOND_GRAPHIQUE), CONTRASTE_TRAIT);
+        for (std::size_t j = 0; j < i; ++j)
+          if (g.traces[i].marque == g.traces[j].marque) {
+            EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, g.traces[j].couleur), DISTANCE_COULEURS_MIN)
+                << j << " and " << i;
+          }
+
+        // Drawn in that colour.
+        bool dessine = false;
+        for (const Trace& t : c.traces) dessine = dessine || t.stylo.couleur == g.traces[i].couleur;
+        EXPECT_TRUE(dessine) << i;
+        if (type == GRAPHIQUE_COURBES && g.traces[i].marque == 0) {
+          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_NOIR), DISTANCE_COULEURS_MIN);
+          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_MOYENNE), DISTANCE_COULEURS_MIN);
+        }
+      }
+      // The sum and the average in dashes no firm's line takes.
+      if (type != GRAPHIQUE_COURBES) continue;
+      for (const Trace& t : c.DeType(Trace::Type::Ligne)) {
+        if (t.stylo.epaisseur == 2 && t.stylo.style != StyleTrait::Continu) {
+          EXPECT_TRUE(t.stylo.couleur == COULEUR_NOIR || t.stylo.couleur == COULEUR_MOYENNE);
+        }
+      }
+    }
+    EXPECT_EQ(CouleurEntreprise[2], jeu.couleurs[2]) << "the chosen colour stays";
+  }
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(ImpressionSyntheseTest, ProductTableFramesRulesAndCellsStandAtTheirPositi
             (Point{26 * kW + 3 * kW - static_cast<int>(production.size()) * 6 / 2, 8 * kL + milieu}));
 }
 
-TEST_F(ImpressionSyntheseTest, PrintedAveragesAreWholeButTheQualityNote) {
+TEST_F(ImpressionSyntheseTest, PrintedFiguresAreWholeAndAveragesCarryTheWindowsDecimal) {
   NombreEntreprises = 3;
   const float stockInitial[3] = {100, 51, 1000};
   const float note[3] = {3, 4.5f, 9};
@@ -203,14 +203,14 @@ TEST_F(ImpressionSyntheseTest, PrintedAveragesAreWholeButTheQualityNote) {
   }
   PVA[2][1] = 0;  // the third firm does not sell A: out of every average of A
   ASSERT_TRUE(Imprimer());
-  // Table A's average on line 7 + 3 + 3 = 13: stocks (100 + 51) / 2 = 75.5, production 10.5,
-  // note 3.75.
-  EXPECT_EQ(TextesLigne(1, 13),
-            (std::vector<std::string>{Msg("Synthese_Moyenne"), "76", "11", "0", "0", "10", "0", "0", "3,8"}));
+  // Table A's average on line 7 + 3 + 3 = 13, with the one decimal the window shows: stocks
+  // (100 + 51) / 2 = 75.5, production 10.5, note 3.75.
+  EXPECT_EQ(TextesLigne(1, 13), (std::vector<std::string>{Msg("Synthese_Moyenne"), "75,5", "10,5", "0,0",
+                                                          "0,0", "10,0", "0,0", "0,0", "3,8"}));
   EXPECT_EQ(TextesLigne(1, 10)[2], "11") << "quantities are whole on paper";
-  // Nobody sells B: 0 whole, and 0 with one decimal for the note (table B's average on line 21).
+  // Nobody sells B: "0" in every column, as the window shows it (table B's average on line 21).
   EXPECT_EQ(TextesLigne(1, 21),
-            (std::vector<std::string>{Msg("Synthese_Moyenne"), "0", "0", "0", "0", "0", "0", "0", "0,0"}));
+            (std::vector<std::string>{Msg("Synthese_Moyenne"), "0", "0", "0", "0", "0", "0", "0", "0"}));
   // Other information at 31: salaries whole, their mean with one decimal; the report's column
   // with one decimal (second table, band at 39 and 40, firms at 41 to 43, average at 44).
   EXPECT_EQ(TextesLigne(1, 34)[1], "1001");
@@ -231,14 +231,12 @@ TEST_F(ImpressionSyntheseTest, PricesInAnotherDisplayCurrencyKeepTwoDecimalsInTh
     const char* publicite;
     const char* prixNul;
   };
-  // Prices 12.34 and 10, their mean 11.17; nobody sells B.
+  // Prices 12.34 and 10, their mean 11.17, printed with one decimal as the window shows it; nobody
+  // sells B.
   const Cas cas[] = {
-      {"00", 0, "12", "11", "46", "0"},
-      {"01", 0, "12", "11", "46", "0"},
-      {"00", 1.3f, "16,04", "14,52", "59", "0,00"},
-      {"01", 1.3f, "16.04", "14.52", "59", "0.00"},
-      {"00", 2, "24,68", "22,34", "91", "0,00"},
-      {"01", 2, "24.68", "22.34", "91", "0.00"},
+      {"00", 0, "12", "11,2", "46", "0"},           {"01", 0, "12", "11.2", "46", "0"},
+      {"00", 1.3f, "16,04", "14,52", "59", "0,00"}, {"01", 1.3f, "16.04", "14.52", "59", "0.00"},
+      {"00", 2, "24,68", "22,34", "91", "0,00"},    {"01", 2, "24.68", "22.34", "91", "0.00"},
   };
   GestionnaireMonnaie& monnaies = services.monnaies;
   const std::string reference = monnaies.GetNom(monnaies.GetMonnaieReference());

@@ -26,6 +26,7 @@
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "tests/views/JeuxCouleursTest.h"
 
 namespace tn {
 namespace {
@@ -187,6 +188,34 @@ TEST_F(NuageTest, EveryPointIsSeenWhateverTheFirmsColour) {
   }
 }
 
+// Over sets of colours a teacher may choose, every two firms' points differ in colour by the least
+// CIEDE2000 distance or by their marks, as drawn.
+TEST_F(NuageTest, EveryPairOfFirmsIsToldApartWhateverTheirColours) {
+  NombreEntreprises = 10;
+  for (int e = 0; e < 10; ++e)
+    for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
+      PVA[e][a] = 40.0f + e;
+      VentesReellesA[e][a] = 700.0f + 30.0f * e + a;
+    }
+  for (const test::JeuCouleurs& jeu : test::JeuxCouleursEnseignant()) {
+    SCOPED_TRACE(jeu.nom);
+    for (int e = 0; e < 10; ++e) CouleurEntreprise[e] = jeu.couleurs[static_cast<std::size_t>(e)];
+    Nuage n;
+    CanvasEnregistreur c;
+    n.DessinerNuage(c, kFenetre);
+    // Each firm's points in turn, one a year.
+    std::vector<test::LookDessine> looks;
+    int k = 0;
+    for (const Trace& t : c.traces) {
+      if (t.type != Trace::Type::Ellipse && t.type != Trace::Type::Polygone) continue;
+      if (k++ % AnneeCourante == 0) looks.push_back(test::LookDe(t));
+      EXPECT_GE(Contraste(t.stylo.couleur, COULEUR_BLANC), CONTRASTE_TRAIT);
+    }
+    ASSERT_EQ(looks.size(), 10u);
+    EXPECT_EQ(test::PairesConfondues(looks), std::vector<std::string>{});
+  }
+}
+
 TEST_F(NuageTest, NoYearPlottedGivesBothAxesFromZeroToOneAndNoPoint) {
   Partout(40, 700);
   Nuage n;
@@ -209,10 +238,10 @@ TEST_F(NuageTest, EqualValuesGiveOneGraduationAtTheFarEndWhereThePointsStand) {
   n.DessinerNuage(c, kFenetre);
   EXPECT_EQ(EtiquettesY(c, n), std::vector<std::string>{"3"});
   EXPECT_EQ(EtiquettesX(c), std::vector<std::string>{"3"});
-  // The vertical graduation 3 stands at the top of the plot, its label 8 units above its line.
+  // The vertical graduation 3 stands at the top of the plot, its label centred on its line.
   const Trace* etiquette = c.Texte("3");
   ASSERT_NE(etiquette, nullptr);
-  EXPECT_EQ(etiquette->points[0].y, HAUT_GRAPHE_NUAGE - 8);
+  EXPECT_EQ(etiquette->points[0].y, HAUT_GRAPHE_NUAGE - c.hauteurTexte / 2);
   // The far-end labels keep clear of the arrow heads: "3" (6 units wide) ends left of the
   // vertical arrow's barbs, 3 units left of the axis, and the horizontal "3" starts under the
   // horizontal arrow's lower barb, 3 units under the axis; the legend ends above its upper barb.
@@ -245,7 +274,7 @@ TEST_F(NuageTest, SalesUpTo12345AreGraduatedByTenThousandWithTheMarginOfTheWider
   EXPECT_EQ(n.decalageY, 0);
   const Trace* dixMille = c.Texte("10000");
   ASSERT_NE(dixMille, nullptr);
-  EXPECT_EQ(dixMille->points[0].y, static_cast<int>(kBas - 339 / 2.0) - 8);
+  EXPECT_EQ(dixMille->points[0].y, static_cast<int>(kBas - 339 / 2.0) - c.hauteurTexte / 2);
 }
 
 TEST_F(NuageTest, AHiddenFirmCountsInNoRangeAndDrawsNoPoint) {
@@ -430,9 +459,10 @@ TEST_F(NuageTest, ShownFirmsButtonsAreFramedInTheirColours) {
   const std::vector<Trace> lignes = c.DeType(Trace::Type::Ligne);
   ASSERT_EQ(lignes.size(), 8u);
   EXPECT_EQ(lignes[0].points, (std::vector<Point>{{13, 3}, {41, 3}}));
-  EXPECT_EQ(lignes[0].stylo.couleur, CouleurEntreprise[0]);
+  // In the colours the points are drawn in.
+  EXPECT_EQ(lignes[0].stylo.couleur, Nuage::Traces()[0].couleur);
   EXPECT_EQ(lignes[4].points, (std::vector<Point>{{73, 3}, {101, 3}}));
-  EXPECT_EQ(lignes[4].stylo.couleur, CouleurEntreprise[2]);
+  EXPECT_EQ(lignes[4].stylo.couleur, Nuage::Traces()[2].couleur);
 }
 
 class ImpressionNuageTest : public NuageTest {
@@ -459,8 +489,11 @@ TEST_F(ImpressionNuageTest, PrintsOnePageScaledFromTheWindowThenConfirms) {
   const Trace* ligne = page.Texte(n.LigneCritere());
   ASSERT_NE(ligne, nullptr);
   EXPECT_EQ(ligne->points[0], (Point{200 * 6, 560}));
+  // Three firms over four years, then the key's three marks under the plot.
   const std::vector<Trace> points = page.DeType(Trace::Type::Ellipse);
-  ASSERT_EQ(points.size(), 12u);
+  ASSERT_EQ(points.size(), 12u + 3u);
+  for (int e = 0; e < 3; ++e)
+    EXPECT_NE(page.Texte(std::to_string(e + 1) + " - " + NomEntreprise[e]), nullptr);
   // A point keeps its screen size on paper: four dots of radius, 25 page units.
   EXPECT_EQ(points[0].rect.bas - points[0].rect.haut, 50);
   EXPECT_EQ(points[0].rect.droite - points[0].rect.gauche, 50);

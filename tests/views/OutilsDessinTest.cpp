@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         // its own point, and the value is left out.
         CasPlaceur{
             "PointsAllAroundLeaveItOut", {Point(103, 112), Point(103, 89), Point(80, 112)}, {}, 1, 1, -1},
+        // A point only a little further than its own (8 against 7.1) would still be read as the
+        // value's: the label keeps a margin or takes the next place.
+        CasPlaceur{"APointNotClearlyFurtherGivesTheNext", {Point(133, 110)}, {}, 1, 1, 1},
         // Equally near is not nearer.
         CasPlaceur{"ATieIsNotNearer", {Point(100, 100)}, {}, 1, 1, -1},
         // On a page whose vertical units are longer, the point at the same logical distance down is

@@ -25,6 +25,7 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/MotsPdf.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "tests/views/JeuxCouleursTest.h"
 
 namespace tn {
 namespace {
@@ -33,6 +34,10 @@ using test::CanvasEnregistreur;
 using test::Trace;
 
 constexpr int kCA = 27;  // criterion number of the turnover
+
+constexpr Couleur kCouleursApart[NB_ENTREPRISES_MAX] = {
+    RVB(255, 0, 0),   RVB(0, 0, 255), RVB(0, 128, 0), RVB(128, 0, 128), RVB(0, 128, 128),
+    RVB(128, 128, 0), RVB(128, 0, 0), RVB(0, 0, 128), RVB(255, 0, 255), RVB(0, 0, 0)};
 
 class PageClassementsTest : public test::GameFixture {
  protected:
@@ -45,7 +50,8 @@ class PageClassementsTest : public test::GameFixture {
     AnneeInitiale = 2017;
     for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
       NomEntreprise[i] = "Firme" + std::to_string(i + 1);
-      CouleurEntreprise[i] = RVB(10 * i, 0, 0);
+      // Colours apart from one another: each firm is drawn in the colour it was given.
+      CouleurEntreprise[i] = kCouleursApart[i];
     }
   }
   void TearDown() override {
@@ -424,11 +430,35 @@ TEST_F(PageClassementsTest, EveryRankLineIsSeenWhateverTheFirmsColour) {
     int marques = 0;
     for (const Trace& t : imprimante.pages[0].traces) {
       const bool ligne = t.type == Trace::Type::Ligne && t.stylo.epaisseur == 2;
-      if (!ligne && t.type != Trace::Type::Ellipse) continue;
+      if (!ligne && t.type != Trace::Type::Ellipse && t.type != Trace::Type::Polygone) continue;
       ++marques;
       EXPECT_GE(Contraste(t.stylo.couleur, COULEUR_BLANC), CONTRASTE_TRAIT);
     }
     EXPECT_EQ(marques, 4 * 3 * 2);
+  }
+}
+
+// Over sets of colours a teacher may choose, every two firms' lines on the rank chart differ in
+// colour by the least CIEDE2000 distance or by their marks, as drawn.
+TEST_F(PageClassementsTest, EveryPairOfFirmsIsToldApartWhateverTheirColours) {
+  NombreEntreprises = 10;
+  AnneeCourante = 3;
+  Classements c;
+  ChiffresAffaires(c, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+  for (const test::JeuCouleurs& jeu : test::JeuxCouleursEnseignant()) {
+    SCOPED_TRACE(jeu.nom);
+    for (int i = 0; i < 10; ++i) CouleurEntreprise[i] = jeu.couleurs[static_cast<std::size_t>(i)];
+    CanvasEnregistreur canvas;
+    DessinerDansCadre(canvas, c);
+    // Each firm's line and marks in turn, a segment and a mark a year.
+    std::vector<test::LookDessine> looks;
+    int k = 0;
+    for (const Trace& t : canvas.traces) {
+      if (t.type != Trace::Type::Ellipse && t.type != Trace::Type::Polygone) continue;
+      if (k++ % AnneeCourante == 0) looks.push_back(test::LookDe(t));
+    }
+    ASSERT_EQ(looks.size(), 10u);
+    EXPECT_EQ(test::PairesConfondues(looks), std::vector<std::string>{});
   }
 }
 

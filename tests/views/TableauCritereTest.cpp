@@ -67,7 +67,8 @@ TEST_F(TableauCritereTest, OneYearGivesFiveColumnsAndThreePointsPerFirm) {
   ASSERT_EQ(t.series.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(t.Cellule(0, i + 1), Msg("Classements_Entreprise") + " " + std::to_string(i + 1));
+    // Each firm by its number and its name, as the charts name it.
+    EXPECT_EQ(t.Cellule(0, i + 1), std::to_string(i + 1) + " - " + NomEntreprise[i]);
     EXPECT_EQ(t.series[i].titre, t.Cellule(0, i + 1));
     EXPECT_EQ(t.Cellule(1, i + 1), t.Cellule(3, i + 1)) << "the mean is the one score";
     const std::vector<PointCritere>& p = t.series[i].points;
@@ -125,7 +126,7 @@ TEST_F(TableauCritereTest, ComplementedCriteriaShowTheirUncomplementedValue) {
     const char* attendu;
   };
   for (const Cas& cas : {Cas{kStocks, &StocksSurVentesComplement, " 70,000"},
-                         Cas{kAutonomie, &AutonomieFinanciere, " 70,000"}, Cas{kCA, &CA, " 30,000"}}) {
+                         Cas{kAutonomie, &AutonomieFinanciere, " 70,000"}, Cas{kCA, &CA, " 30"}}) {
     SCOPED_TRACE(cas.numero);
     (*cas.table)[0][2] = 30.0f;
     const TableauCritere t = RemplirTableauCritere(Avec(0, cas.numero, 1, {{0}, {0}}), 0, kHauteurFenetre);
@@ -153,7 +154,7 @@ TEST_F(TableauCritereTest, AnAmountShowsItsValueInTheDisplayCurrencyAndNamesIt) 
     const char* valeur;
     bool unite;
   };
-  for (const Cas& c : {Cas{kCA, " 11562,000", true}, Cas{1, " 12,000", false}}) {
+  for (const Cas& c : {Cas{kCA, " 11562", true}, Cas{1, " 12,000", false}}) {
     SCOPED_TRACE(c.numero);
     const TableauCritere t = RemplirTableauCritere(Avec(0, c.numero, 1, {{0}, {0}}), 0, kHauteurFenetre);
     EXPECT_EQ(t.Cellule(2, 1), c.valeur);

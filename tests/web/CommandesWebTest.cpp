@@ -105,32 +105,35 @@ TEST_F(CommandesWebTest, PadlocksChangeOnlyWhenTheServiceTookTheLock) {
 
 TEST_F(CommandesWebTest, PreviousTurnAsksAboutItsYearThenLocksAndMovesTheService) {
   dialogues.Repondre({Reponse::Oui});
+  TourServeur(3, false);  // read first: the service is where the game thinks
   ConnexionAcceptee();
   script.Repondre("ok");  // the lock of turn 3
   ConnexionAcceptee();
   script.Repondre("<OK>");  // the move to turn 2
   TourServeur(2, false);
-  EXPECT_TRUE(RevenirTourWebPrecedent(*module, &fenetre));
+  EXPECT_EQ(RevenirTourWebPrecedent(*module, &fenetre), IssueCommandeWeb::Faite);
   ASSERT_FALSE(Boites().empty());
   EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_WebRetourTourPrecedentAlerte") + " 2021 ?");
   EXPECT_EQ(Boites()[0].boutons, Boutons::OuiNonAnnuler);
   EXPECT_EQ(Boites()[0].parDefaut, Reponse::Non);
   EXPECT_EQ(TourWeb, 2);
   EXPECT_EQ(TourWebVerrouille, 0);
-  EXPECT_EQ(Pages(), (std::vector<std::string>{"app-tn-lock-tour.php5?action=lock&idPartie=12&tour=3",
-                                               "app-change-tour.php5?idPartie=12&tour=2&lock=false",
-                                               "app-info-tour.php5?idPartie=12"}));
+  EXPECT_EQ(Pages(),
+            (std::vector<std::string>{
+                "app-info-tour.php5?idPartie=12", "app-tn-lock-tour.php5?action=lock&idPartie=12&tour=3",
+                "app-change-tour.php5?idPartie=12&tour=2&lock=false", "app-info-tour.php5?idPartie=12"}));
   EXPECT_EQ(Boites().size(), 1u);
 }
 
 TEST_F(CommandesWebTest, PreviousTurnRefusedByTheServiceShowsTheServicesTurn) {
   dialogues.Repondre({Reponse::Oui});
+  TourServeur(3, false);
   ConnexionAcceptee();
   script.Repondre("ok");
   ConnexionAcceptee();
   script.Repondre("<KO>Tour verrouille</KO>");
   TourServeur(3, true);
-  EXPECT_TRUE(RevenirTourWebPrecedent(*module, &fenetre));
+  EXPECT_EQ(RevenirTourWebPrecedent(*module, &fenetre), IssueCommandeWeb::Faite);
   EXPECT_EQ(TourWeb, 3);
   EXPECT_EQ(TourWebVerrouille, 1);
 }
@@ -138,12 +141,12 @@ TEST_F(CommandesWebTest, PreviousTurnRefusedByTheServiceShowsTheServicesTurn) {
 TEST_F(CommandesWebTest, PreviousTurnAnsweredNoOrFromTheFirstTurnSendsNothing) {
   for (Reponse reponse : {Reponse::Non, Reponse::Annuler}) {
     dialogues.Repondre({reponse});
-    EXPECT_FALSE(RevenirTourWebPrecedent(*module, &fenetre));
+    EXPECT_EQ(RevenirTourWebPrecedent(*module, &fenetre), IssueCommandeWeb::Abandonnee);
   }
   EXPECT_EQ(TourWeb, 3);
   TourWeb = 1;
   EXPECT_FALSE(PeutRevenirTourWebPrecedent());
-  EXPECT_FALSE(RevenirTourWebPrecedent(*module, &fenetre));
+  EXPECT_EQ(RevenirTourWebPrecedent(*module, &fenetre), IssueCommandeWeb::Abandonnee);
   EXPECT_EQ(Boites().size(), 2u);
   EXPECT_TRUE(script.requetes.empty());
 }

@@ -507,6 +507,31 @@ TEST_F(ImportWebOrdreTest, AFinancingValueBeyondTheSheetsLimitsIsKeptAsTheFormKe
   }
 }
 
+// A size the order form cannot reach, however the site's number reads, is refused with the team's
+// sheet as a negative one is; the form's extremes come in as they stand.
+TEST_F(ImportWebOrdreTest, ASheetHoldingAValueBeyondTheFormsBoundsIsLeftOutWhole) {
+  struct Cas {
+    float valeur;
+    bool refuse;
+  };
+  const Cas cas[] = {{3.4e38f, true},       {-3.4e38f, true},       {1e-45f, true}, {0.009f, true},
+                     {2147483904.0f, true}, {2147483647.0f, false}, {0.01f, false}};
+  for (std::size_t v = 0; v < VARIABLES_ORDRE_WEB.size(); ++v) {
+    const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[v];
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::to_string(v) + " " + std::to_string(c.valeur));
+      (modele.*variable.tableWeb)[1][1] = c.valeur;
+      modele.ImporterOrdres(1, true, true);
+      ASSERT_EQ(modele.Refus.size(), c.refuse ? 1u : 0u);
+      if (c.refuse) {
+        EXPECT_EQ(modele.Refus[0].entreprise, 1);
+        EXPECT_EQ(modele.Refus[0].variable, static_cast<int>(v));
+      }
+      (modele.*variable.tableWeb)[1][1] = 0.0f;
+    }
+  }
+}
+
 // The import's box names each sheet left out and each value brought down, in the interface's
 // language.
 TEST_F(ImportWebOrdreTest, TheImportsMessageNamesTheRefusedSheetsAndTheValuesKept) {
@@ -521,8 +546,8 @@ TEST_F(ImportWebOrdreTest, TheImportsMessageNamesTheRefusedSheetsAndTheValuesKep
       TypographieFrancaise(
           "Import des ordres réalisé pour l'année 2019\n\n"
           "Feuilles refusées :\n"
-          "Équipe 1 : feuille non importée, valeur négative (Scooter - Quantité : -50) ; l'équipe doit la "
-          "corriger sur le site.\n\n"
+          "Équipe 1 : feuille non importée, valeur hors des limites du bon de commande (Scooter - Quantité : "
+          "-50) ; l'équipe doit la corriger sur le site.\n\n"
           "Valeurs ramenées aux limites de la feuille d'ordres :\n"
           "Équipe 2, Financement - Emprunt : 1900 saisi sur le site, 0 retenu (aucune capacité d'emprunt)."));
   EXPECT_EQ(QPA[0][1], 1.0f) << "the refused sheet stays out";
@@ -532,8 +557,8 @@ TEST_F(ImportWebOrdreTest, TheImportsMessageNamesTheRefusedSheetsAndTheValuesKep
       modele.TexteImport(),
       "Orders imported for the year 2019\n\n"
       "Sheets refused:\n"
-      "Team 1: sheet not imported, negative value (Scooter - Quantity: -50); the team must correct it on "
-      "the site.\n\n"
+      "Team 1: sheet not imported, value outside the order form's bounds (Scooter - Quantity: -50); the "
+      "team must correct it on the site.\n\n"
       "Values brought to the order sheet's limits:\n"
       "Team 2, Financing - Loan: 1900 entered on the site, 0 kept (no borrowing capacity).");
   Catalogue().ChangerLangue("00");

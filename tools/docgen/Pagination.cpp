@@ -15,9 +15,10 @@
 
 namespace tn::docgen {
 
-// The title page holds what comes before the second level-1 heading, centred; the text starts on
-// the next page, and the later chapters follow on, each set well apart from what comes before it
-// (Paginer moves one that would start low on a page to the next); every heading stands apart.
+// What comes before the second level-1 heading, the title and its summary, stands centred at the
+// head of the first page, and the text follows it on that page: a page of its own would hold a
+// few lines. The chapters follow on, each set well apart from what comes before it (Paginer moves
+// one that would start low on a page to the next); every heading stands apart.
 void MettreEnPage(QTextDocument& document) {
   int titres = 0;
   for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
@@ -27,9 +28,10 @@ void MettreEnPage(QTextDocument& document) {
     QTextBlockFormat format = bloc.blockFormat();
     if (titres == 1) {
       format.setAlignment(Qt::AlignHCenter);
-      format.setTopMargin(niveau == 1 ? 220 : 12);
+      format.setTopMargin(niveau == 1 ? 0 : 8);
     } else if (niveau == 1 && titres == 2) {
-      format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+      format.setTopMargin(40);
+      format.setBottomMargin(6);
     } else if (niveau == 1) {
       format.setTopMargin(30);
       format.setBottomMargin(6);

@@ -137,6 +137,11 @@ const std::map<std::string, std::function<double()>, std::less<>>& Calcules() {
       // The stored production at its variable cost, as the table deducts it.
       {"STOCK_COUT_VARIABLE_DEDUIT", [] { return -CalculerSeuilRentabilite(ENTREPRISE).stockCoutVariable; }},
       {"CHARGES_FIXES_EN_STOCK", [] { return CalculerSeuilRentabilite(ENTREPRISE).fixesEnStock; }},
+      // A destroyed stock's write-down: its units' material, and the rest, deducted as the table
+      // shows it.
+      {"DEPRECIATION_COUT_VARIABLE",
+       [] { return CalculerSeuilRentabilite(ENTREPRISE).depreciationCoutVariable; }},
+      {"DEPRECIATION_FIXES_DEDUITE", [] { return -CalculerSeuilRentabilite(ENTREPRISE).depreciationFixes; }},
       {"FRAIS_FIXES_ADMIN_DISTRIB",
        [] {
          return static_cast<double>(COUTADMINISTRATIFGENERAL[ENTREPRISE][ANNEE]) +
@@ -267,13 +272,23 @@ SeuilRentabilite CalculerSeuilRentabilite(int e) {
                          d(VariationStockB[e][a]) * MATIEREPREMIERECONSOMMEEPARLOTDEB +
                          d(VariationStockC[e][a]) * MATIEREPREMIERECONSOMMEEPARLOTDEC) *
                         PRIXMATIEREPREMIERE;
+  // The units destroyed, from each product's write-down at its stock value.
+  const auto detruites = [&](const TableauEntrepriseAnnee& depreciation, float valeur) {
+    return valeur > 0 ? d(depreciation[e][a]) / valeur : 0.0;
+  };
+  s.depreciationCoutVariable =
+      (detruites(DEPRECIATIONSTOCKA, VALSTOCKAGEA) * MATIEREPREMIERECONSOMMEEPARLOTDEA +
+       detruites(DEPRECIATIONSTOCKB, VALSTOCKAGEB) * MATIEREPREMIERECONSOMMEEPARLOTDEB +
+       detruites(DEPRECIATIONSTOCKC, VALSTOCKAGEC) * MATIEREPREMIERECONSOMMEEPARLOTDEC) *
+      PRIXMATIEREPREMIERE;
+  s.depreciationFixes = d(DEPRECIATIONSTOC[e][a]) - s.depreciationCoutVariable;
   s.chargesVariables = d(ACHATS[e][a]) + ChargeSsTraitance[e][a] + COUTDESTOCKAGE[e][a] +
-                       DEPRECIATIONSTOC[e][a] - s.stockCoutVariable;
+                       s.depreciationCoutVariable - s.stockCoutVariable;
   // Due whatever the quantity: the lines named fixed, wages and depreciation included.
   s.chargesFixes = d(COUTFIXEPROD[e][a]) + COUTADMINISTRATIFGENERAL[e][a] + COUTFIXEDISTRIB[e][a] +
                    PUBL[e][a] + COUTQL[e][a] + ChargeEtudes[e][a] + RD[e][a] + CHARGESSALARIALES[e][a] +
                    AMORTISSEMENT[e][a];
-  s.fixesEnStock = s.productionStockee - s.stockCoutVariable;
+  s.fixesEnStock = s.productionStockee - s.stockCoutVariable - s.depreciationFixes;
   s.marge = s.ventes - s.chargesVariables;
   s.taux = Quotient(s.marge, s.ventes);
   s.resultatCoutsVariables = s.marge - s.chargesFixes;

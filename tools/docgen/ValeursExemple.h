@@ -55,14 +55,18 @@ std::string InclureParties(std::string_view source, const std::string& parties,
 // the material's price), so that only the units sold bear it. Fixed: every other operating charge.
 // A stored unit enters the stock at the game's unit value, above its material: that difference is
 // the year's fixed costs carried in stock, which the statement's result counts and the
-// variable-costing result does not.
+// variable-costing result does not. A destroyed stock is written down at its stock value: its
+// units' material is a variable cost of the year, the rest of the write-down the fixed costs of
+// earlier years that the stock brings back, taken off the fixed costs carried in stock.
 struct SeuilRentabilite {
-  double ventes = 0;             // sales of the products and of the units sold to other firms
-  double productionStockee = 0;  // the year's change in stock at the stock's value (statement)
-  double stockCoutVariable = 0;  // the same units at their variable cost
-  double chargesVariables = 0;   // of the units sold: never below zero
+  double ventes = 0;                    // sales of the products and of the units sold to other firms
+  double productionStockee = 0;         // the year's change in stock at the stock's value (statement)
+  double stockCoutVariable = 0;         // the same units at their variable cost
+  double depreciationCoutVariable = 0;  // the destroyed units at their variable cost
+  double depreciationFixes = 0;         // the rest of the write-down: DEPRECIATIONSTOC - the above
+  double chargesVariables = 0;          // of the units sold: never below zero
   double chargesFixes = 0;
-  double fixesEnStock = 0;            // productionStockee - stockCoutVariable
+  double fixesEnStock = 0;            // productionStockee - stockCoutVariable - depreciationFixes
   double marge = 0;                   // ventes - chargesVariables
   double taux = 0;                    // marge / ventes
   double resultatCoutsVariables = 0;  // marge - chargesFixes

@@ -1,8 +1,8 @@
 // Writes the program's documents (user manual, animator's memo, decision aids, course sheets,
 // scenario presentations) as PDF from their text sources (tools/docgen/Documents.h).
 //
-// A source is Markdown (GitHub's tables included). Its first level-1 heading is the title page;
-// the text starts on the next page and the later chapters follow on (tools/docgen/Pagination.h);
+// A source is Markdown (GitHub's tables included). Its first level-1 heading and its summary head
+// the first page, the text follows them and the later chapters follow on (tools/docgen/Pagination.h);
 // a French one gets its typography (tools/docgen/Typographie.h). A line "{{>name}}" takes in the shared part
 // <sources>/parties/name.
 // "{{name}}" puts in a figure of the sample game computed by the engine (tools/docgen/ValeursExemple.h):

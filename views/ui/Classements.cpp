@@ -304,6 +304,22 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
   Zone->setPalette(fond);
   Zone->setAutoFillBackground(true);
 
+  PlacerTitreEtProfils();
+  PlacerCriteres();
+  PlacerClassement();
+  Connecter();
+
+  DefinirTextes();
+  const int menu = menus.Hauteur();
+  const TailleVue minimum = TailleClientVue(LARGEUR_MIN, HAUTEUR_MIN);
+  setMinimumSize(minimum.largeur, minimum.hauteur + menu);
+  resize(LARGEUR_CLIENT, HAUTEUR_CLIENT + menu);
+  Rafraichir();
+  FormResize();
+}
+
+// The year, the number of years averaged and the profiles' controls.
+void TFClassements::PlacerTitreEtProfils() {
   LabelDecembre = Placer<QLabel>(Zone, "LabelDecembre", 16, 0);
   LabelDecembre->setFont(PoliceTitre(font()));
   Annee = Placer<QLabel>(Zone, "Annee", 112, 0);
@@ -324,7 +340,10 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
   BoutonSauvegarde = Placer<QToolButton>(Zone, "BoutonSauvegarde", 368, 17, 25, 25);
   BoutonSauvegarde->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   ComboBoxProfil = Placer<QComboBox>(Zone, "ComboBoxProfil", 200, 48, 241, 21);
+}
 
+// The slots of the criteria, each with its weight, its buttons and its drop box.
+void TFClassements::PlacerCriteres() {
   Bevel = Cadre(Zone, "Bevel", 12, 86, 433, 147);
   LabelCriteres = Placer<QLabel>(Zone, "LabelCriteres", 174, 89);
   LabelPonderations = Placer<QLabel>(Zone, "LabelPonderations", 334, 90);
@@ -371,10 +390,14 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
     connect(BoutonsEffacer[I(k)], &QToolButton::clicked, this, [this, k] { ClearClick(k); });
   }
   ScrollBox->setWidget(ContenuScrollBox);
+}
 
+// The criteria's tree, the ranking's grid, its chart and the buttons under them.
+void TFClassements::PlacerClassement() {
   LabelListeDesCriteres = Placer<QLabel>(Zone, "LabelListeDesCriteres", 548, 0);
   Arbre = Placer<QTreeWidget>(Zone, "Arbre", 448, 16, 329, 241);
   Arbre->setHeaderHidden(true);
+  Arbre->installEventFilter(this);
   Arbre->setIndentation(19);
   Arbre->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Arbre->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -405,7 +428,10 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
   LNomFichier = Placer<QLabel>(Zone, "LNomFichier", 129, 482);
   LA->hide();
   LNomFichier->hide();
+}
 
+// Every control to its handler.
+void TFClassements::Connecter() {
   connect(BRetour, &QPushButton::clicked, this, &QDialog::accept);
   connect(BImprimer, &QPushButton::clicked, this, &TFClassements::ImprimerClick);
   connect(Preview, &QPushButton::clicked, this, &TFClassements::PreviewClick);
@@ -424,14 +450,6 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
   // The number of years is chosen from the list: typed characters do nothing.
   NombreAnnees->installEventFilter(this);
   NombreAnnees->view()->installEventFilter(this);
-
-  DefinirTextes();
-  const int menu = menus.Hauteur();
-  const TailleVue minimum = TailleClientVue(LARGEUR_MIN, HAUTEUR_MIN);
-  setMinimumSize(minimum.largeur, minimum.hauteur + menu);
-  resize(LARGEUR_CLIENT, HAUTEUR_CLIENT + menu);
-  Rafraichir();
-  FormResize();
 }
 
 TFClassements::~TFClassements() = default;
@@ -711,6 +729,22 @@ void TFClassements::PreviewClick() {
 }
 
 bool TFClassements::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == Arbre && evenement->type() == QEvent::KeyPress) {
+    // Enter in the list adds the criterion chosen, never closes the window; on a heading it opens
+    // or closes the heading.
+    const int touche = static_cast<QKeyEvent*>(evenement)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      if (SelectionEstUnCritere()) {
+        if (classements.AjouterCritere(EntreeSelectionnee()))
+          Rafraichir();
+        else
+          QApplication::beep();
+      } else if (QTreeWidgetItem* rubrique = Arbre->currentItem()) {
+        rubrique->setExpanded(!rubrique->isExpanded());
+      }
+      return true;
+    }
+  }
   if (objet == ComboBoxProfil && evenement->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Backspace) {
     ComboBoxProfilKeyPress(TOUCHE_EFFACEMENT);

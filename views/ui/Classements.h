@@ -225,6 +225,11 @@ class TFClassements : public QDialog {
  private:
   // Moves the slot rows right of their labels when a language's labels are wider than the design's.
   void AlignerLignesSlots();
+  // The constructor's parts: the controls of each band of the design, then their connections.
+  void PlacerTitreEtProfils();
+  void PlacerCriteres();
+  void PlacerClassement();
+  void Connecter();
 
   Classements classements;
   SortieImpression& imprimante;

@@ -210,7 +210,7 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
   Lannee = Placer<QLabel>(Zone, "Lannee", LARGEUR_CLIENT_GRAPHIQUE + 6 - 100, 136);
   Lannee->setAttribute(Qt::WA_TranslucentBackground);
   Lannee->hide();
-  Liste = Placer<QListWidget>(Zone, "Liste", LARGEUR_CLIENT_GRAPHIQUE + 6 - 110, 160, 81, 153);
+  Liste = Placer<QListWidget>(Zone, "Liste", GAUCHE_LISTE_ANNEES, 160, 81, 153);
   Liste->setSelectionMode(QAbstractItemView::SingleSelection);
   Liste->hide();
 
@@ -492,7 +492,11 @@ void TFGraphique::FormPaint() {
   if (reste > 0) Panel->setGeometry(30 * N + 130, 0, reste, 34);
   Panel2->resize(W - 8, Panel2->height());
 
-  image = QImage(W, H, QImage::Format_RGB32);
+  // Drawn at the screen's pixel density: at 200 % a chart drawn at 1x and stretched had jagged lines
+  // and fuzzy digits.
+  const qreal densite = std::max<qreal>(1.0, Zone->devicePixelRatioF());
+  image = QImage(qRound(W * densite), qRound(H * densite), QImage::Format_RGB32);
+  image.setDevicePixelRatio(densite);
   {
     QPainter peintre(&image);
     CanvasQt canvas(peintre);

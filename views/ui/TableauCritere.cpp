@@ -4,6 +4,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
@@ -31,6 +33,58 @@
 namespace tn {
 
 namespace {
+
+// The chart's marker of a firm: a circle, or the firm's own shape where its colour cannot tell it
+// apart.
+QScatterSeries::MarkerShape FormeMarque(int marque) {
+  switch (marque) {
+    case 1:
+      return QScatterSeries::MarkerShapeRectangle;
+    case 2:
+      return QScatterSeries::MarkerShapeTriangle;
+    case 3:
+      return QScatterSeries::MarkerShapeRotatedRectangle;
+    case 4:
+      return QScatterSeries::MarkerShapeStar;
+    case 5:
+      return QScatterSeries::MarkerShapePentagon;
+    default:
+      return QScatterSeries::MarkerShapeCircle;
+  }
+}
+
+// The same shape in the legend, within r.
+void DessinerFormeMarque(QPainter& peintre, const QRectF& r, int marque) {
+  const QPointF c = r.center();
+  const qreal d = r.width() / 2;
+  switch (marque) {
+    case 1:
+      peintre.drawRect(r);
+      return;
+    case 2:
+      peintre.drawPolygon(QPolygonF({QPointF(c.x(), r.top()), r.bottomRight(), r.bottomLeft()}));
+      return;
+    case 3:
+      peintre.drawPolygon(QPolygonF({QPointF(c.x(), c.y() - d), QPointF(c.x() + d, c.y()),
+                                     QPointF(c.x(), c.y() + d), QPointF(c.x() - d, c.y())}));
+      return;
+    case 4:
+    case 5: {
+      // A star of five points, or a pentagon.
+      QPolygonF p;
+      const int sommets = marque == 4 ? 10 : 5;
+      for (int k = 0; k < sommets; ++k) {
+        const qreal a = -M_PI / 2 + 2 * M_PI * k / sommets;
+        const qreal rayon = marque == 4 && k % 2 == 1 ? d / 2 : d;
+        p << QPointF(c.x() + rayon * std::cos(a), c.y() + rayon * std::sin(a));
+      }
+      peintre.drawPolygon(p);
+      return;
+    }
+    default:
+      peintre.drawEllipse(r);
+  }
+}
 
 constexpr int HAUTEUR_CELLULE = HAUTEUR_LIGNE_TABLEAU - 1;  // the row less its line
 constexpr int LARGEUR_LEGENDE = 110;                        // right of the plot
@@ -114,7 +168,8 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
     auto* serie = new QScatterSeries;
     serie->setName(Qt8(s.titre));
     serie->setColor(CouleurQt(s.couleur));
-    serie->setBorderColor(CouleurQt(CouleurTraitLisible(s.couleur)));
+    serie->setBorderColor(CouleurQt(s.couleur));
+    serie->setMarkerShape(FormeMarque(s.marque));
     serie->setMarkerSize(TAILLE_POINT_TABLEAU);
     for (const PointCritere& p : s.points) serie->append(p.x, p.y);
     graphe->addSeries(serie);
@@ -140,12 +195,14 @@ void DessinerLegendeCritere(QPainter& peintre, const TableauCritere& t, const QR
   qreal y =
       zone.top() + std::max<qreal>(0.0, (zone.height() - pas * static_cast<qreal>(t.series.size())) / 2);
   for (const SerieCritere& s : t.series) {
-    peintre.setPen(CouleurQt(CouleurTraitLisible(s.couleur)));
+    peintre.setPen(CouleurQt(s.couleur));
     peintre.setBrush(CouleurQt(s.couleur));
-    peintre.drawEllipse(QRectF(zone.left(), y + pas / 2 - 4, 8, 8));
+    DessinerFormeMarque(peintre, QRectF(zone.left(), y + pas / 2 - 4, 8, 8), s.marque);
     peintre.setPen(Qt::black);
+    // A name longer than the legend is cut with a sign that it is.
+    const QString nom = QFontMetricsF(petite).elidedText(Qt8(s.titre), Qt::ElideRight, zone.width() - 12);
     peintre.drawText(QRectF(zone.left() + 12, y, zone.width() - 12, pas), Qt::AlignLeft | Qt::AlignVCenter,
-                     Qt8(s.titre));
+                     nom);
     y += pas;
   }
   peintre.restore();

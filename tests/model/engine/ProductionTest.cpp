@@ -177,6 +177,39 @@ TEST_F(Production, EqualMachinesAreStaffedAsMachineByMachineWhateverTheirNumber)
       {"no workers needed", {3000, 2000}, {}, {1, 0}, {}, 1000, 0, 5, 0.001f},
   };
   // clang-format on
+  // Runs just shorter and just longer than the length from which the staffing adds stretches of
+  // machines at once, with workers for all of them or running out on one of the last ones.
+  for (const std::int64_t n : {moteur::MACHINES_UNE_A_UNE - 1, moteur::MACHINES_UNE_A_UNE,
+                               moteur::MACHINES_UNE_A_UNE + 1, 3 * moteur::MACHINES_UNE_A_UNE}) {
+    const float machines = static_cast<float>(n);
+    cas.push_back({"run of " + std::to_string(n) + " machines, workers for all",
+                   {machines},
+                   {},
+                   {7},
+                   {},
+                   1000,
+                   0,
+                   beaucoup,
+                   1});
+    cas.push_back({"run of " + std::to_string(n) + " machines, workers running out",
+                   {machines},
+                   {},
+                   {7},
+                   {},
+                   1000,
+                   0,
+                   (machines - 1.5f) * 1000 / 7,
+                   1});
+    cas.push_back({"run of " + std::to_string(n) + " machines, fractional workers",
+                   {machines - 2, 2},
+                   {machines},
+                   {7, 5},
+                   {3},
+                   1000,
+                   600,
+                   (machines - 0.5f) * 1000 / 2.1f,
+                   0.3f});
+  }
   // And a run of drawn parks, yields, capacities and workforces, with the values where floats turn.
   std::mt19937 hasard(75);
   const auto parmi = [&](std::initializer_list<float> valeurs) {

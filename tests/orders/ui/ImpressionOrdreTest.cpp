@@ -46,7 +46,7 @@ class FenetreImpressionOrdre : public test::GameFixture {
 };
 
 TEST_F(FenetreImpressionOrdre, OpensOnTheCurrentYearFromTheProposedFirmToTheLast) {
-  TFImpressionOrdre d(nullptr, 3, 2, services.monnaies);
+  TFImpressionOrdre d(nullptr, 3, 0, 2, services.monnaies);
   d.FormShow();
   EXPECT_TRUE(d.BoutonViergeAnneeRappels->isChecked());
   for (int k = 0; k < NB_ZONES_IMPRESSION; ++k)
@@ -57,11 +57,62 @@ TEST_F(FenetreImpressionOrdre, OpensOnTheCurrentYearFromTheProposedFirmToTheLast
   EXPECT_EQ(d.imprimeEntrepriseFin->text(), "4");
   EXPECT_EQ(d.imprimeAnneeDebut->text(), "2016");
   EXPECT_EQ(d.imprimeAnneeFin->text(), "2016");
-  EXPECT_TRUE(d.imprimeEntrepriseDebut->isReadOnly());
+}
+
+// "Imprimer..." on one firm's sheet printed every firm from the shown one to the last: the proposed
+// last firm stands, within the game's firms.
+TEST_F(FenetreImpressionOrdre, OpensOnTheProposedFirmsWhenBothEndsAreGiven) {
+  struct Cas {
+    int debut, fin;
+    const char* montreDebut;
+    const char* montreFin;
+  };
+  for (const Cas& c : {Cas{1, 1, "1", "1"}, Cas{2, 3, "2", "3"}, Cas{3, 9, "3", "4"}, Cas{3, 0, "3", "4"}}) {
+    TFImpressionOrdre d(nullptr, c.debut, c.fin, 0, services.monnaies);
+    d.FormShow();
+    EXPECT_EQ(d.imprimeEntrepriseDebut->text(), c.montreDebut);
+    EXPECT_EQ(d.imprimeEntrepriseFin->text(), c.montreFin);
+  }
+}
+
+// The ranges take the keyboard: typed digits, kept within the game's firms and years with the
+// first never past the last, and Up and Down step them.
+TEST_F(FenetreImpressionOrdre, TheRangesTakeTheKeyboard) {
+  TFImpressionOrdre d(nullptr, 1, 1, 0, services.monnaies);
+  d.show();
+  for (QLineEdit* e :
+       {d.imprimeEntrepriseDebut, d.imprimeEntrepriseFin, d.imprimeAnneeDebut, d.imprimeAnneeFin})
+    EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+  d.imprimeEntrepriseFin->setFocus();
+  d.imprimeEntrepriseFin->selectAll();
+  QTest::keyClicks(d.imprimeEntrepriseFin, "3x");
+  QTest::keyClick(d.imprimeEntrepriseFin, Qt::Key_Tab);
+  d.imprimeEntrepriseFin->editingFinished();
+  EXPECT_EQ(d.Choix().entrepriseFin, 3);
+  QTest::keyClick(d.imprimeEntrepriseDebut, Qt::Key_Up);
+  QTest::keyClick(d.imprimeEntrepriseDebut, Qt::Key_Up);
+  EXPECT_EQ(d.imprimeEntrepriseDebut->text(), "3");
+  QTest::keyClick(d.imprimeEntrepriseDebut, Qt::Key_Up);
+  EXPECT_EQ(d.imprimeEntrepriseDebut->text(), "3") << "never past the last";
+  d.imprimeEntrepriseFin->setText(QStringLiteral("12"));
+  d.imprimeEntrepriseFin->editingFinished();
+  EXPECT_EQ(d.imprimeEntrepriseFin->text(), "4") << "the game has 4 firms";
+  d.imprimeAnneeFin->setText(QStringLiteral("2017"));
+  QTest::keyClick(d.imprimeAnneeDebut, Qt::Key_Down);
+  EXPECT_EQ(d.imprimeAnneeDebut->text(), "2015");
+  EXPECT_EQ(d.imprimeAnneeFin->text(), "2017") << "a typed bound is read before a step";
+  d.imprimeAnneeDebut->setText(QStringLiteral("2016"));
+  QTest::mouseClick(d.BoutonOK, Qt::LeftButton);
+  ReglagesImpressionOrdre r;
+  d.Choix().Copier(r);
+  EXPECT_EQ(r.imprimeEntrepriseDebut, 3);
+  EXPECT_EQ(r.imprimeEntrepriseFin, 4);
+  EXPECT_EQ(r.imprimeAnneeDebut, 2) << "typed and never left, read on OK";
+  EXPECT_EQ(r.imprimeAnneeFin, 3);
 }
 
 TEST_F(FenetreImpressionOrdre, AClickOnAZoneMakesTheTypeCustomAndTheArrowsKeepTheRanges) {
-  TFImpressionOrdre d(nullptr, 1, 0, services.monnaies);
+  TFImpressionOrdre d(nullptr, 1, 0, 0, services.monnaies);
   d.BoutonAvecOrdre->click();
   for (QCheckBox* c : d.Zones) EXPECT_TRUE(c->isChecked());
   d.Zones[static_cast<int>(ZoneImpression::Nom)]->click();
@@ -90,7 +141,7 @@ TEST_F(FenetreImpressionOrdre, AClickOnAZoneMakesTheTypeCustomAndTheArrowsKeepTh
 }
 
 TEST_F(FenetreImpressionOrdre, TheCopiesTakeDigitsOnlyAndEmptyMeansOne) {
-  TFImpressionOrdre d(nullptr, 1, 0, services.monnaies);
+  TFImpressionOrdre d(nullptr, 1, 0, 0, services.monnaies);
   d.imprimeNombre->setFocus();
   d.imprimeNombre->end(false);
   QToolTip::hideText();

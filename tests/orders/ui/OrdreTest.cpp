@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -117,8 +119,8 @@ TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
   }
 }
 
-// "11.5" typed into a price used to become 115 without a word: the field still refuses the
-// separator, and the first refusal tells, under the field, that it takes whole numbers; later ones
+// A whole-number field refuses the decimal separator, so "11.5" typed into a price never becomes
+// 115 in silence: the first refusal tells, under the field, that it takes whole numbers; later ones
 // beep only.
 TEST_F(FenetreOrdre, AWholeNumberFieldSaysOnceThatItTakesNoDecimals) {
   QToolTip::hideText();
@@ -195,6 +197,136 @@ TEST_F(FenetreOrdre, AFirmButtonStoresTheSheetAndShowsTheOther) {
   EXPECT_FALSE(Champ<QPushButton>("BouttonSuite")->isVisibleTo(fenetre.get()));
 }
 
+// The sheet is typed by the keyboard alone: the first quantity has the focus at the opening and
+// after every change of firm, by its button, by the firm arrows or by their keys, whether or not the
+// edition offers web games.
+TEST_F(FenetreOrdre, TheFirstQuantityHasTheFocusAtTheOpeningAndAfterEveryChangeOfFirm) {
+  for (const int edition : {0, 1}) {
+    SCOPED_TRACE(edition ? "an edition with web games" : "an edition without");
+    ModuleWeb = edition;
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+    EXPECT_EQ(QApplication::focusWidget(), quantite);
+    EXPECT_EQ(quantite->selectedText(), quantite->text()) << "typing replaces the value";
+    const std::function<void()> changements[] = {
+        [&] { QTest::mouseClick(Champ<QPushButton>("ButtonE3"), Qt::LeftButton); },
+        [&] { QTest::mouseClick(Champ<QPushButton>("BouttonPrecedent"), Qt::LeftButton); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier); }};
+    const int entreprises[] = {2, 1, 0, 1};
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(k);
+      Champ<QLineEdit>("EditSAL")->setFocus();
+      changements[k]();
+      EXPECT_EQ(fenetre->Feuille().entrepriseCourante, entreprises[k]);
+      EXPECT_EQ(QApplication::focusWidget(), quantite);
+      EXPECT_EQ(quantite->selectedText(), quantite->text());
+    }
+  }
+  ModuleWeb = 0;
+}
+
+// A web game leaves the teams' fields read-only: the focus goes to the first field the animator
+// can type.
+TEST_F(FenetreOrdre, AWebGameFocusesTheFirstFieldTheAnimatorCanType) {
+  ModuleWeb = 1;
+  webIdPartie = 5;
+  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+  fenetre->show();
+  auto* champ = qobject_cast<QLineEdit*>(fenetre->focusWidget());
+  ASSERT_NE(champ, nullptr);
+  EXPECT_FALSE(champ->isReadOnly()) << champ->objectName().toStdString();
+  EXPECT_TRUE(champ->isEnabled());
+  EXPECT_TRUE(Champ<QLineEdit>("EditQPA")->isReadOnly()) << "the teams type the quantities";
+  webIdPartie = -1;
+  ModuleWeb = 0;
+}
+
+// Enter confirms a number and moves on in the sheet's order, as Tab does; it never presses
+// "Fin de saisie", which computes the year. The end of entry keeps its button and its own keys,
+// shown on the button.
+TEST_F(FenetreOrdre, EnterMovesToTheNextFieldAndNeverEndsTheEntry) {
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+  ASSERT_EQ(QApplication::focusWidget(), quantite);
+  QTest::keyClicks(quantite, "42");
+  QWidget* suivant = quantite->nextInFocusChain();
+  while (!(suivant->focusPolicy() & Qt::TabFocus) || !suivant->isVisible() || !suivant->isEnabled())
+    suivant = suivant->nextInFocusChain();
+  QTest::keyClick(quantite, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), suivant);
+  if (auto* champ = qobject_cast<QLineEdit*>(suivant)) {
+    EXPECT_EQ(champ->selectedText(), champ->text()) << "selected, as Tab leaves it";
+  }
+  // Round the whole form, buttons and ticks included, with both Enter keys and Shift+Enter back.
+  for (int k = 0; k < 300; ++k)
+    QTest::keyClick(QApplication::focusWidget(), k % 3 == 2 ? Qt::Key_Enter : Qt::Key_Return,
+                    k % 7 == 6 ? Qt::ShiftModifier : Qt::NoModifier);
+  EXPECT_TRUE(fenetre->isVisible());
+  EXPECT_NE(fenetre->result(), QDialog::Accepted);
+  EXPECT_TRUE(dialogues.demandes.empty());
+  EXPECT_TRUE(alertes.empty());
+  EXPECT_EQ(QPA[0][2], 0.0f) << "nothing stored";
+  EXPECT_EQ(quantite->text(), "42");
+
+  auto* fin = Champ<QPushButton>("BoutonFin");
+  EXPECT_FALSE(fin->isDefault());
+  EXPECT_TRUE(
+      fin->text().contains(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText)))
+      << fin->text().toStdString();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(fenetre->result(), QDialog::Accepted);
+  EXPECT_EQ(QPA[0][2], 42.0f);
+}
+
+// The next firm's sheet in one key, stored as a click on its button stores it; the keys show on
+// the firm arrows and in the File menu.
+TEST_F(FenetreOrdre, TheNextAndPreviousFirmKeysStoreTheSheet) {
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QTest::keyClicks(QApplication::focusWidget(), "42");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(QPA[0][2], 42.0f);
+  EXPECT_EQ(fenetre->Feuille().entrepriseCourante, 1);
+  QTest::keyClicks(QApplication::focusWidget(), "7");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(QPA[1][2], 7.0f);
+  EXPECT_EQ(fenetre->Feuille().entrepriseCourante, 0);
+  EXPECT_EQ(Champ<QLineEdit>("EditQPA")->text(), "42");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(fenetre->Feuille().entrepriseCourante, 0) << "no firm before the first";
+  const QString touches = QKeySequence(Qt::CTRL | Qt::Key_PageDown).toString(QKeySequence::NativeText);
+  EXPECT_TRUE(Champ<QPushButton>("BouttonSuite")->toolTip().contains(touches));
+  EXPECT_EQ(fenetre->EntrepriseSuivante->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+  EXPECT_EQ(fenetre->EntreprisePrecedente->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+}
+
+// Alt and a letter belong to the menus: "250" stays "250" when no menu takes the letter.
+TEST_F(FenetreOrdre, AltAndALetterNeverTypeIntoANumberField) {
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  for (const char* nom : {"EditQPA", "EditResultatPrevisionnel"}) {
+    SCOPED_TRACE(nom);
+    QLineEdit* champ = Champ<QLineEdit>(nom);
+    champ->setFocus();
+    champ->setText(QStringLiteral("250"));
+    champ->end(false);
+    for (const Qt::Key touche : {Qt::Key_Z, Qt::Key_Q, Qt::Key_5, Qt::Key_Minus})
+      QTest::keyClick(champ, touche, Qt::AltModifier);
+    EXPECT_EQ(champ->text(), "250");
+  }
+  // The letter of a menu still opens it.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+  QWidget* menu = QApplication::activePopupWidget();
+  EXPECT_NE(menu, nullptr);
+  if (menu != nullptr) menu->close();
+  EXPECT_EQ(Champ<QLineEdit>("EditResultatPrevisionnel")->text(), "250");
+}
+
 TEST_F(FenetreOrdre, TheEndOfEntryStoresTheSheetShownAndCloses) {
   auto* prix = Champ<QLineEdit>("EditPVA");
   prix->clear();
@@ -219,10 +351,31 @@ TEST_F(FenetreOrdre, ARefusedSheetKeepsTheFormOpenOnTheFieldToCorrect) {
   EXPECT_EQ(LIC[0][2], 0.0f);
 }
 
+// "Oui, corriger" selects the field's text, as Tab leaves it, so what is typed next replaces the
+// refused value instead of joining it.
+TEST_F(FenetreOrdre, CorrectingSelectsTheFieldsText) {
+  salaireMin = 1000.0f;
+  for (int a = 0; a < NombreAnnees; ++a) NOMBREDOUVRIER[0][a] = 10.0f;  // the firm has workers
+  auto* salaire = Champ<QLineEdit>("EditSAL");
+  salaire->clear();
+  QTest::keyClicks(salaire, "1");
+  Champ<QLineEdit>("EditQPA")->setFocus();
+  dialogues.Repondre({Reponse::Oui});
+  QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_SalaireInacceptable"));
+  EXPECT_NE(fenetre->result(), QDialog::Accepted);
+  EXPECT_EQ(fenetre->focusWidget(), salaire);
+  EXPECT_EQ(salaire->selectedText(), "1");
+  QTest::keyClicks(salaire, "2000");
+  EXPECT_EQ(salaire->text(), "2000");
+  EXPECT_NE(fenetre->result(), QDialog::Accepted);
+}
+
 // A number that does not read as one whole number of its field ("1 500" pasted from a French
-// spreadsheet, letters, ten nines, an empty field, a lone sign) used to be stored as 0 without a
-// word. Storing refuses it: one message naming the field and the text, the focus on it, nothing
-// stored, on the sheet, the animator's tab and the contract lines alike.
+// spreadsheet, letters, ten nines, an empty field, a lone sign) is never stored as 0 in silence.
+// Storing refuses it: one message naming the field and the text, the focus on it, nothing stored,
+// on the sheet, the animator's tab and the contract lines alike.
 TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothingIsStored) {
   NomProduitA = "Alpha";
   NomProduitB = "Bravo";
@@ -540,13 +693,19 @@ TEST_F(FenetreOrdre, PrintingStoresTheSheetShownFirst) {
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
   // The print dialog is modal: its print button is pressed once it is up.
-  garde.Attendre([](QWidget* dialogue) {
+  // One firm's sheet proposes that firm alone: firm 1 of 3 printed three pages.
+  QString premiere, derniere;
+  garde.Attendre([&](QWidget* dialogue) {
+    premiere = dialogue->findChild<QLineEdit*>(QStringLiteral("imprimeEntrepriseDebut"))->text();
+    derniere = dialogue->findChild<QLineEdit*>(QStringLiteral("imprimeEntrepriseFin"))->text();
     QTest::mouseClick(dialogue->findChild<QRadioButton*>(QStringLiteral("BoutonAvecOrdre")), Qt::LeftButton);
     QTest::mouseClick(dialogue->findChild<QPushButton*>(QStringLiteral("BoutonOK")), Qt::LeftButton);
   });
   QTest::keyClick(fenetre.get(), Qt::Key_I, Qt::ControlModifier);
   EXPECT_EQ(QPA[0][2], 4321.0f);
-  ASSERT_FALSE(imprimante.pages.empty());
+  EXPECT_EQ(premiere, "1");
+  EXPECT_EQ(derniere, "1");
+  ASSERT_EQ(imprimante.pages.size(), 1u);
   const std::vector<std::string> textes = imprimante.Textes(1);
   EXPECT_NE(std::find(textes.begin(), textes.end(), "4 321"), textes.end());
 

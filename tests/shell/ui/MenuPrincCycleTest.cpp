@@ -377,11 +377,10 @@ TEST_F(CycleFenetre, TheGamesLengthSetInTheParameterEditorDecidesTheNextYear) {
   EXPECT_TRUE(fenetre.PanelSauvegarde->isVisible());
   dialogues.Repondre({Reponse::Non});
   fenetre.QuitterClick();
-  // The game had no research budget: the editor offered the default one, which the apply set.
+  // The game had no research budget: the editor offers the default one, but only the field the
+  // animator changed is applied and named.
   EXPECT_EQ(dialogues.demandes.back().texte,
-            TypographieFrancaise("Paramètres modifiés et non enregistrés : ") +
-                "Budget annuel de recherche permis, Nombre d'années de "
-                "jeu\n\n" +
+            TypographieFrancaise("Paramètres modifiés et non enregistrés : ") + "Nombre d'années de jeu\n\n" +
                 Msg("EcranPrincipal_QuitterSansSauver"));
   fenetre.BoutonSauvegarde->click();
   EXPECT_TRUE(fenetre.BoutonAnneeSuivante->isEnabled());

@@ -183,6 +183,31 @@ TEST_F(FenetreClassementsTest, AHeadingIsRefusedOnDropAndOnSelect) {
   EXPECT_FALSE(f->EC1DragOver(f->EditsCritere[1])) << "a drag from elsewhere than the tree";
 }
 
+// Enter in the criteria list closed the window through its default button: it puts the chosen
+// criterion into the first empty slot, opens or closes a heading, and the window stays open.
+TEST_F(FenetreClassementsTest, EnterInTheListAddsTheCriterionToTheFirstEmptySlot) {
+  auto f = Ouvrir();
+  const CatalogueCriteres& c = f->Etat().catalogue;
+  Choisir(*f, 1, 2);
+  f->ECDragDrop(0);
+  Choisir(*f, 0, 0);
+  f->Arbre->setFocus();
+  QTest::keyClick(f->Arbre, Qt::Key_Return);
+  EXPECT_EQ(f->Etat().CritereSlot[1], c.EntreeRubrique[0] + 1) << "the first criterion, in the second slot";
+  Choisir(*f, 1, 2);
+  QTest::keyClick(f->Arbre, Qt::Key_Enter);
+  EXPECT_EQ(f->Etat().CritereSlot[2], c.EntreeRubrique[1] + 3);
+  EXPECT_TRUE(f->isVisible()) << "the window stays open";
+  EXPECT_NE(f->result(), QDialog::Accepted);
+
+  Choisir(*f, 2, -1);
+  const bool ouverte = f->Arbre->currentItem()->isExpanded();
+  QTest::keyClick(f->Arbre, Qt::Key_Return);
+  EXPECT_NE(f->Arbre->currentItem()->isExpanded(), ouverte) << "a heading opens or closes";
+  EXPECT_EQ(f->Etat().CritereSlot[3], -1) << "a heading fills no slot";
+  EXPECT_TRUE(f->isVisible());
+}
+
 TEST_F(FenetreClassementsTest, ADroppedCriterionFillsItsSlotAndSwapsTheButtons) {
   auto f = Ouvrir();
   ProfilChoisi(*f);

@@ -354,11 +354,13 @@ TEST_F(TFWebOrdreTest, ARefusedSheetIsMarkedUntickedAndNamedByTheImportsBox) {
   EXPECT_EQ(QPA[0][1], 1200.0f);
   EXPECT_EQ(EmpruntAnnuel[0][1], 0.0f);
   EXPECT_EQ(QPA[1][1], 1000.0f);
+  // The refused sheet was not ticked, so not taken, and the box names it as the opening does.
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0].texte, Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " 2019\n\n" +
-                                   Msg("WebOrdre_ValeursPlafonnees") + "\n" +
+                                   Msg("WebOrdre_FeuillesRefusees") + "\n" + WebOrdre::TexteRefus(refus) +
+                                   "\n\n" + Msg("WebOrdre_ValeursPlafonnees") + "\n" +
                                    WebOrdre::TextePlafond(plafond));
-  // The refused sheet was not ticked, so not taken: the lock's import of every sheet names it.
+  // The lock's import of every sheet names it too.
   Boites().clear();
   fenetreOrdres->Modele().ImporterToutes();
   ASSERT_EQ(Boites().size(), 1u);

@@ -1,0 +1,152 @@
+#include "services/ui/AjustementEcran.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
+
+namespace tn {
+
+namespace {
+
+constexpr const char* kAjustee = "tn_ajustee_ecran";
+
+QScrollArea* Defilement(QWidget* parent, QWidget* face) {
+  auto* defilement = new QScrollArea(parent);
+  defilement->setObjectName(QStringLiteral("DefilementEcran"));
+  defilement->setFrameShape(QFrame::NoFrame);
+  defilement->setFocusPolicy(Qt::NoFocus);
+  defilement->setWidgetResizable(false);
+  defilement->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  defilement->setWidget(face);
+  // The field reached by the keyboard comes into view.
+  // A window being destroyed moves the focus while its scroll area is already half gone: the area
+  // is found again by its type at every change, which a half-destroyed one no longer has.
+  QPointer<QWidget> garde(defilement);
+  QObject::connect(qApp, &QApplication::focusChanged, defilement, [garde](QWidget*, QWidget* nouveau) {
+    if (nouveau == nullptr) return;
+    auto* zone = qobject_cast<QScrollArea*>(garde.data());
+    if (zone != nullptr && zone->widget() != nullptr && zone->widget()->isAncestorOf(nouveau))
+      zone->ensureWidgetVisible(nouveau, 8, 8);
+  });
+  return defilement;
+}
+
+// The face of a window laid out by coordinates: every child but the menu bar moves, at its place,
+// onto one widget of the window's size that scrolls under the menu bar.
+bool DefilerDialogue(QWidget* fenetre, QSize taille) {
+  QMenuBar* barre = fenetre->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  const int haut = barre != nullptr && !barre->isHidden() ? barre->geometry().bottom() + 1 : 0;
+  auto* face = new QWidget;
+  face->setObjectName(QStringLiteral("FaceDefilee"));
+  face->setFixedSize(fenetre->width(), fenetre->height() - haut);
+  face->setPalette(fenetre->palette());
+  face->setAutoFillBackground(fenetre->autoFillBackground());
+  for (QWidget* enfant : fenetre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (enfant == barre || enfant->isWindow()) continue;
+    const QRect place = enfant->geometry();
+    const bool cache = enfant->isHidden();
+    enfant->setParent(face);
+    enfant->setGeometry(place.translated(0, -haut));
+    enfant->setVisible(!cache);
+  }
+  QScrollArea* defilement = Defilement(fenetre, face);
+  defilement->setPalette(fenetre->palette());
+  defilement->viewport()->setPalette(fenetre->palette());
+  defilement->setGeometry(0, haut, taille.width(), taille.height() - haut);
+  defilement->show();
+  if (barre != nullptr) barre->resize(taille.width(), barre->height());
+  return true;
+}
+
+}  // namespace
+
+QSize PlaceDansZone(const QRect& zone) {
+  return {zone.width() - 2 * BORD_FENETRE, zone.height() - HAUTEUR_TITRE_FENETRE - BORD_FENETRE};
+}
+
+void AjusterALaZone(QWidget* fenetre, const QRect& zone) {
+  if (fenetre == nullptr || !fenetre->isWindow() || zone.isEmpty()) return;
+  if (!fenetre->property(kAjustee).toBool()) {
+    fenetre->setProperty(kAjustee, true);
+    const QSize place = PlaceDansZone(zone);
+    const QSize actuelle = fenetre->size();
+    if (actuelle.width() > place.width() || actuelle.height() > place.height()) {
+      // Room for the scroll bar that crosses the other way, where the screen has it.
+      const int barre = fenetre->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fenetre);
+      QSize taille = actuelle;
+      if (actuelle.height() > place.height()) taille.rwidth() += barre;
+      if (actuelle.width() > place.width()) taille.rheight() += barre;
+      taille = taille.boundedTo(place);
+      bool defilee = false;
+      if (auto* principale = qobject_cast<QMainWindow*>(fenetre)) {
+        // The menu bar and the status line stay; the face between them scrolls.
+        QWidget* face = principale->takeCentralWidget();
+        if (face != nullptr) {
+          face->setFixedSize(face->size());
+          principale->setCentralWidget(Defilement(principale, face));
+          defilee = true;
+        }
+      } else if (fenetre->layout() == nullptr) {
+        defilee = DefilerDialogue(fenetre, taille);
+      } else {
+        // A window laid out by a layout shrinks as far as its content allows.
+        fenetre->setMinimumSize(fenetre->minimumSizeHint().boundedTo(taille));
+        fenetre->setMaximumSize(fenetre->maximumSize().boundedTo(place));
+        fenetre->resize(taille);
+      }
+      if (defilee) {
+        fenetre->setMinimumSize(0, 0);
+        fenetre->setMaximumSize(taille);
+        fenetre->setFixedSize(taille);
+      }
+    }
+  }
+  // Within the work area, title bar and frame included (a window's position is its frame's).
+  const int largeurCadre = fenetre->width() + 2 * BORD_FENETRE;
+  const int hauteurCadre = fenetre->height() + HAUTEUR_TITRE_FENETRE + BORD_FENETRE;
+  QPoint coin = fenetre->pos();
+  coin.setX(
+      std::clamp(coin.x(), zone.left(), std::max(zone.left(), zone.left() + zone.width() - largeurCadre)));
+  coin.setY(
+      std::clamp(coin.y(), zone.top(), std::max(zone.top(), zone.top() + zone.height() - hauteurCadre)));
+  if (coin != fenetre->pos()) fenetre->move(coin);
+}
+
+namespace {
+
+class AjustementEcran : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (evenement->type() == QEvent::Show && objet->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(objet);
+      const Qt::WindowType genre = w->windowType();
+      if (w->isWindow() && (genre == Qt::Window || genre == Qt::Dialog) && !w->property(kAjustee).toBool()) {
+        const QScreen* ecran = w->screen() != nullptr ? w->screen() : QGuiApplication::primaryScreen();
+        if (ecran != nullptr) AjusterALaZone(w, ecran->availableGeometry());
+      }
+    }
+    return QObject::eventFilter(objet, evenement);
+  }
+};
+
+}  // namespace
+
+void InstallerAjustementEcran() {
+  static AjustementEcran* filtre = nullptr;
+  if (filtre != nullptr || qApp == nullptr) return;
+  filtre = new AjustementEcran(qApp);
+  qApp->installEventFilter(filtre);
+}
+
+}  // namespace tn

@@ -1,0 +1,27 @@
+#pragma once
+// Every window within the screen's work area. On a school laptop or a classroom projector
+// (1280 x 720 with a taskbar) a window taller or wider than the work area, with its title bar,
+// keeps its face at the designed size and scrolls it; on a larger screen nothing changes. A window
+// opens inside the work area.
+
+class QRect;
+class QSize;
+class QWidget;
+
+namespace tn {
+
+// What a window manager adds around a window: its title bar above, a thin frame on the other sides.
+constexpr int HAUTEUR_TITRE_FENETRE = 32;
+constexpr int BORD_FENETRE = 4;
+
+// The largest client size a window may take in `zone`, the screen's available geometry.
+QSize PlaceDansZone(const QRect& zone);
+
+// Fits the top-level window `fenetre` into `zone`: its face scrolls where the window would not fit
+// (the menu bar stays on top), then the window moves inside the zone. Done once per window.
+void AjusterALaZone(QWidget* fenetre, const QRect& zone);
+
+// Fits every top-level window of the run to its screen's work area as it is first shown.
+void InstallerAjustementEcran();
+
+}  // namespace tn

@@ -1,0 +1,149 @@
+// Every balance sheet a teacher shows or prints balances: over a ten-year game, in both forms of
+// the standard report and in the simplified one, in both languages, in the reference currency and
+// in another one, the totals shown agree, and the rounding difference line, shown only when it is
+// not 0, is the gap the engine's own totals leave, as the page rounds it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "model/Engine.h"
+#include "model/GameData.h"
+#include "reports/EtatsFinanciers.h"
+#include "reports/EtatsFinanciersEnColonne.h"
+#include "reports/EtatsFinanciersEnLigne.h"
+#include "reports/RapportSimplifie.h"
+#include "services/Messages.h"
+#include "tests/reports/EtatsFinanciersTestOutils.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/VariedGame.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+using test::Trace;
+
+class BilanEquilibre : public test::RapportFixture {
+ protected:
+  // The first amount written right of the label `libelle` on its row: the balance sheet's own,
+  // before anything the income statement beside it writes on the same row. Nothing when the label
+  // is not drawn.
+  std::optional<double> Montant(const std::string& libelle) const {
+    const Trace* l = canvas.Texte(libelle);
+    if (l == nullptr) return std::nullopt;
+    std::optional<double> montant;
+    int x = 0;
+    for (const Trace& t : canvas.DeType(Trace::Type::Texte)) {
+      if (t.points[0].y != l->points[0].y || t.points[0].x <= l->points[0].x) continue;
+      const auto m = test::LireMontant(t.texte);
+      if (m && (!montant || t.points[0].x < x)) {
+        montant = m;
+        x = t.points[0].x;
+      }
+    }
+    return montant;
+  }
+
+  // The gap the engine's totals leave, converted as the page converts it.
+  double EcartMoteur(int e) const {
+    const int a = AnneeCourante;
+    return static_cast<double>(rapport.VersMonnaie(TotalActif[e][a])) -
+           static_cast<double>(rapport.VersMonnaie(TotalPassif[e][a]));
+  }
+
+  // The rounding line, when drawn, is the engine's gap rounded on the page (each total rounded
+  // apart, so within one unit); 0 when it is not drawn.
+  void VerifierEcart(int e, int& lignes) {
+    const std::optional<double> ecart = Montant(Msg("Rapports_EcartArrondi"));
+    if (ecart) {
+      ++lignes;
+      EXPECT_NE(*ecart, 0);
+    }
+    EXPECT_NEAR(ecart.value_or(0), EcartMoteur(e), 1.5);
+  }
+
+  test::ServicesDeTest services{"00"};
+  test::ImprimanteEnregistreuse imprimante;
+};
+
+TEST_F(BilanEquilibre, EveryBalanceSheetOfATenYearGameBalancesInEveryFormLanguageAndCurrency) {
+  test::PoserParametresPartieVariee();
+  GestionnaireMonnaie livre;
+  livre.AjouteMonnaie("Euro", "EUR", 0);
+  livre.AjouteMonnaie("Livre", "GBP", 1);
+  livre.SetTaux("Euro", "Livre", 1.25f);
+  livre.SetMonnaieReference(0);
+  livre.SetMonnaieCourante(1);
+  int lignes = 0;
+  for (int a = 1; a <= test::kAnneesPartieVariee; ++a) {
+    test::PoserDecisionsPartieVariee(7, a);
+    AnneeCourante = a;
+    CalculerAnnee();
+    for (const char* langue : {"00", "01"}) {
+      services.catalogue.ChangerLangue(langue);
+      for (GestionnaireMonnaie* monnaie : {static_cast<GestionnaireMonnaie*>(nullptr), &livre}) {
+        rapport.monnaie = monnaie;
+        for (int e = 0; e < NombreEntreprises; ++e) {
+          SCOPED_TRACE(::testing::Message() << "year " << a << ", firm " << e << ", language " << langue
+                                            << (monnaie ? ", GBP" : ""));
+          {
+            SCOPED_TRACE("in two columns");
+            canvas.traces.clear();
+            DessinerComptableEnColonne(rapport, canvas, UX, HL, 0, false, e, &haut, true);
+            const auto actif = Montant(Msg("Rapports_FinancierTotalActif"));
+            ASSERT_TRUE(actif);
+            EXPECT_EQ(Montant(Msg("Rapports_FinancierTotalPassif")), actif);
+            VerifierEcart(e, lignes);
+          }
+          {
+            SCOPED_TRACE("as a list");
+            canvas.traces.clear();
+            DessinerComptableEnLigne(rapport, canvas, UX, HL, 0, false, e, &haut, true);
+            const auto actif = Montant(Msg("Rapports_TOTAL_ACTIFS"));
+            const auto dettes = Montant(Msg("Rapports_TOTAL_DETTES"));  // written negative
+            const auto propres = Montant(Msg("Rapports_TOTAL_CAPITAUX_PROPRES"));
+            ASSERT_TRUE(actif && dettes && propres);
+            EXPECT_EQ(*actif, *propres - *dettes);
+            VerifierEcart(e, lignes);
+          }
+          {
+            SCOPED_TRACE("simplified");
+            canvas.traces.clear();
+            DessinerRapportSimplifie(rapport, canvas, e, false, true, imprimante);
+            const auto actif = Montant(Msg("Rapports_Simplifie_Total_Actif"));
+            const auto dettes = Montant(Msg("Rapports_Simplifie_Total_DETTES"));
+            const auto propres = Montant(Msg("Rapports_TOTAL_CAPITAUX_PROPRES"));
+            ASSERT_TRUE(actif && dettes && propres);
+            EXPECT_EQ(*actif, *propres + *dettes);
+            VerifierEcart(e, lignes);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(lignes, 0) << "the game leaves no gap to show";
+}
+
+// The simplified report counts the exceptional debt resource among its debts, in the bank debt
+// row, as the engine's total of the debts does.
+TEST_F(BilanEquilibre, TheSimplifiedReportCountsTheExceptionalDebtResource) {
+  const int e = 1, a = AnneeCourante;
+  test::RemplirBilanComplet(e, a);
+  // The simplified report counts the stocks before their depreciation (220): with a bank of 650
+  // the assets reach the liabilities, 13 870.
+  BANQUE[e][a] = 650;
+  CAPITPRO[e][a] = 10800;
+  canvas.traces.clear();
+  DessinerRapportSimplifie(rapport, canvas, e, false, true, imprimante);
+  EXPECT_EQ(Montant(Msg("Rapports_Simplifie_DetteBancaire")), 2000 + 150 + 500 + 250);
+  EXPECT_EQ(Montant(Msg("Rapports_Simplifie_Total_DETTES")), 3070);
+  EXPECT_EQ(Montant(Msg("Rapports_Simplifie_Total_Actif")), 13870);
+  EXPECT_EQ(Montant(Msg("Rapports_TOTAL_CAPITAUX_PROPRES")), 10800);
+  EXPECT_FALSE(Montant(Msg("Rapports_EcartArrondi")));
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,169 @@
+// The colours the charts draw their firms in: the CIEDE2000 difference against published worked
+// pairs, and the rule that sets the drawn colours apart over sets of colours a teacher may choose.
+
+#include "views/CouleursDistinctes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace tn {
+namespace {
+
+// Worked pairs of the CIEDE2000 formula's published test data (Sharma, Wu and Dalal, 2005).
+struct PaireLab {
+  CouleurLab x;
+  CouleurLab y;
+  double attendue;
+};
+
+TEST(DistanceCIEDE2000, MatchesThePublishedWorkedPairs) {
+  const PaireLab paires[] = {
+      {{50.0, 2.6772, -79.7751}, {50.0, 0.0, -82.7485}, 2.0425},
+      {{50.0, 0.0, 0.0}, {50.0, -1.0, 2.0}, 2.3669},
+      {{50.0, 2.5, 0.0}, {73.0, 25.0, -18.0}, 27.1492},
+      {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+      {{22.7233, 20.0904, -46.6940}, {23.0331, 14.9730, -42.5619}, 2.0373},
+      {{90.9257, -0.5406, -0.9208}, {88.6381, -0.8985, -0.7239}, 1.5381},
+  };
+  for (const PaireLab& p : paires) {
+    EXPECT_NEAR(DistanceCIEDE2000(p.x, p.y), p.attendue, 0.0001);
+    EXPECT_NEAR(DistanceCIEDE2000(p.y, p.x), p.attendue, 0.0001);
+  }
+}
+
+TEST(CouleurLab, RoundTripsThroughSrgb) {
+  for (const Couleur c :
+       {RVB(0, 0, 0), RVB(255, 255, 255), RVB(255, 255, 0), RVB(12, 200, 99), RVB(211, 211, 211)})
+    EXPECT_EQ(DepuisLab(VersLab(c)), c);
+  EXPECT_NEAR(VersLab(COULEUR_BLANC).L, 100, 0.01);
+  EXPECT_NEAR(VersLab(RVB(119, 119, 119)).L, 50, 0.5);
+}
+
+struct JeuCouleurs {
+  const char* nom;
+  std::vector<Couleur> couleurs;
+};
+
+void PrintTo(const JeuCouleurs& jeu, std::ostream* os) {
+  *os << jeu.nom;
+}
+
+// Sets of colours a teacher may give ten firms: greys, near-whites, close yellows, black, and the
+// mixture met in class.
+std::vector<JeuCouleurs> JeuxCouleurs() {
+  std::vector<JeuCouleurs> jeux;
+  JeuCouleurs gris{"Greys", {}};
+  for (int i = 0; i < 10; ++i) gris.couleurs.push_back(RVB(100 + 15 * i, 100 + 15 * i, 100 + 15 * i));
+  jeux.push_back(gris);
+  JeuCouleurs blancs{"NearWhites", {}};
+  for (int i = 0; i < 10; ++i) blancs.couleurs.push_back(RVB(255 - i, 255 - 2 * i, 250 - i));
+  jeux.push_back(blancs);
+  JeuCouleurs jaunes{"CloseYellows", {}};
+  for (int i = 0; i < 10; ++i) jaunes.couleurs.push_back(RVB(255, 255 - 4 * i, 10 * i));
+  jeux.push_back(jaunes);
+  jeux.push_back({"AllBlack", std::vector<Couleur>(10, COULEUR_NOIR)});
+  jeux.push_back(
+      {"TheClass",
+       {RVB(255, 0, 0), COULEUR_NOIR, RVB(250, 250, 245), RVB(0, 0, 255), RVB(255, 255, 224),
+        RVB(255, 255, 0), RVB(0, 128, 0), RVB(128, 128, 128), RVB(211, 211, 211), RVB(255, 128, 0)}});
+  jeux.push_back({"SameRedTwice", {RVB(255, 0, 0), RVB(255, 0, 0)}});
+  return jeux;
+}
+
+class TracesDistinctesTest : public ::testing::TestWithParam<JeuCouleurs> {};
+
+// Every two firms differ by at least the least distance, or by a mark of their own; each reads on
+// the ground; the sum's black and the average's grey are kept from every firm without a mark.
+TEST_P(TracesDistinctesTest, EveryPairIsToldApartOnEveryGround) {
+  const Couleur moyenne = RVB(128, 128, 128);
+  for (const Couleur fond : {COULEUR_BLANC, RVB(230, 230, 255)}) {
+    for (const int marques : {MARQUES_POINTS, MARQUES_REMPLIS}) {
+      SCOPED_TRACE(testing::Message() << "ground " << fond << ", marks " << marques);
+      const std::vector<TraceFirme> traces =
+          TracesDistinctes(GetParam().couleurs, fond, {COULEUR_NOIR, moyenne}, marques);
+      ASSERT_EQ(traces.size(), GetParam().couleurs.size());
+      for (std::size_t i = 0; i < traces.size(); ++i) {
+        EXPECT_GE(Contraste(traces[i].couleur, fond), CONTRASTE_TRAIT) << i;
+        EXPECT_LT(traces[i].marque, marques);
+        if (traces[i].marque == 0) {
+          EXPECT_GE(DistanceCouleurs(traces[i].couleur, COULEUR_NOIR), DISTANCE_COULEURS_MIN) << i;
+          EXPECT_GE(DistanceCouleurs(traces[i].couleur, moyenne), DISTANCE_COULEURS_MIN) << i;
+        }
+        for (std::size_t j = 0; j < i; ++j)
+          if (traces[i].marque == traces[j].marque) {
+            EXPECT_GE(DistanceCouleurs(traces[i].couleur, traces[j].couleur), DISTANCE_COULEURS_MIN)
+                << j << " and " << i;
+          }
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jeux, TracesDistinctesTest, ::testing::ValuesIn(JeuxCouleurs()),
+                         [](const ::testing::TestParamInfo<JeuCouleurs>& info) {
+                           return std::string(info.param.nom);
+                         });
+
+// A colour that reads and stands apart is drawn as chosen, with no mark: the palette's own colours
+// keep their look.
+TEST(TracesDistinctes, DistinctReadableColoursStayAsChosen) {
+  const std::vector<Couleur> choisies = {RVB(255, 0, 0), RVB(0, 0, 255), RVB(128, 0, 128)};
+  const std::vector<TraceFirme> traces = TracesDistinctes(choisies, COULEUR_BLANC, {}, MARQUES_POINTS);
+  for (std::size_t i = 0; i < choisies.size(); ++i) EXPECT_EQ(traces[i], (TraceFirme{choisies[i], 0}));
+}
+
+// The rule that makes a firm's colour readable on the chart's ground, pinned by its own message:
+// a colour that reads stays, a light one is deepened only as far as it must be, its hue kept
+// (its channels in the same ratios), and no colour but black turns black.
+TEST(CouleurTraitLisible, DeepensALightColourOnlyAsFarAsItMustKeepingItsHue) {
+  const Couleur fond = RVB(230, 230, 255);
+  struct Cas {
+    Couleur choisie;
+    bool gardee;
+  };
+  const Cas cas[] = {{RVB(255, 0, 0), true},
+                     {RVB(0, 0, 0), true},
+                     {RVB(255, 255, 0), false},
+                     {RVB(250, 250, 245), false},
+                     {RVB(128, 160, 255), false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << RougeDe(c.choisie) << "," << VertDe(c.choisie) << ","
+                                    << BleuDe(c.choisie));
+    const Couleur lisible = CouleurTraitLisible(c.choisie, fond);
+    EXPECT_GE(Contraste(lisible, fond), CONTRASTE_TRAIT) << "reads on the ground";
+    if (c.gardee) {
+      EXPECT_EQ(lisible, c.choisie) << "a colour that reads stays as chosen";
+      continue;
+    }
+    EXPECT_NE(lisible, COULEUR_NOIR) << "deepened, not turned black";
+    // The same hue: each channel the chosen one scaled by one factor, to a unit's rounding.
+    const double k = static_cast<double>(std::max({RougeDe(lisible), VertDe(lisible), BleuDe(lisible)})) /
+                     std::max({RougeDe(c.choisie), VertDe(c.choisie), BleuDe(c.choisie)});
+    EXPECT_NEAR(RougeDe(lisible), RougeDe(c.choisie) * k, 1.5);
+    EXPECT_NEAR(VertDe(lisible), VertDe(c.choisie) * k, 1.5);
+    EXPECT_NEAR(BleuDe(lisible), BleuDe(c.choisie) * k, 1.5);
+    // Only as deep as it must: one step lighter would not read.
+    const Couleur plusClaire =
+        RVB(std::min(255, RougeDe(c.choisie) * (static_cast<int>(std::lround(k * 100)) + 2) / 100),
+            std::min(255, VertDe(c.choisie) * (static_cast<int>(std::lround(k * 100)) + 2) / 100),
+            std::min(255, BleuDe(c.choisie) * (static_cast<int>(std::lround(k * 100)) + 2) / 100));
+    EXPECT_LT(Contraste(plusClaire, fond), CONTRASTE_TRAIT);
+  }
+}
+
+// The sum's hatch is no firm's own mark.
+TEST(StyleRempli, AMarkGivesAHatchOtherThanTheSums) {
+  EXPECT_EQ(StyleRempli(BROSSE_DIAGONALE_DESCENDANTE, 0), BROSSE_DIAGONALE_DESCENDANTE);
+  for (int m = 1; m < MARQUES_REMPLIS; ++m) {
+    EXPECT_NE(StyleRempli(BROSSE_PLEINE, m), BROSSE_DIAGONALE_DESCENDANTE);
+    EXPECT_NE(StyleRempli(BROSSE_PLEINE, m), BROSSE_PLEINE);
+    for (int n = 1; n < m; ++n) EXPECT_NE(StyleRempli(BROSSE_PLEINE, m), StyleRempli(BROSSE_PLEINE, n));
+  }
+}
+
+}  // namespace
+}  // namespace tn

@@ -1,0 +1,322 @@
+// The frame the curves and the bars share: the value range and its graduation, the plot's
+// geometry, the two axes with the unit of amounts, the graduations and the legend box.
+#include "views/Graphique.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "model/Arithmetic.h"
+#include "model/GameData.h"
+#include "services/Echelles.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/Toolbox.h"
+#include "views/OutilsDessin.h"
+
+namespace tn {
+
+namespace {
+
+std::size_t I(int i) {
+  return static_cast<std::size_t>(i);
+}
+
+// Loops over a graduation stop after this many steps, whatever the values.
+constexpr int kPasMax = 1000;
+
+// Widens [bas, haut] by the finite values of serie[premier .. dernier]: a value that is not a
+// number or infinite cannot be put on an axis.
+void Elargir(const float* serie, int premier, int dernier, float& bas, float& haut) {
+  for (int a = std::max(0, premier); a <= std::min(dernier, NB_ANNEES_MAX); ++a) {
+    const float v = serie[a];
+    if (!std::isfinite(v)) continue;
+    bas = std::min(bas, v);
+    haut = std::max(haut, v);
+  }
+}
+
+}  // namespace
+
+Graduation Graduer(float bas, float haut) {
+  Graduation g;
+  const float e = std::max(std::abs(haut), std::abs(bas));
+  if (!(e >= 0.000001f) || !std::isfinite(e)) {
+    g.haut = 1;
+    g.bas = -1;
+    g.pas = 0.5f;
+    g.decimales = 1;
+    return g;
+  }
+  float pas = 1;
+  int decimales = 0;
+  float t = e;
+  if (e > 1) {
+    // The factor 0.1 in extended precision, each product stored as a float.
+    for (int n = 0; t > 1 && n < kPasMax; ++n) {
+      t = Stocker(X(t) * 0.1L);
+      pas = pas * 10;
+    }
+    pas = Stocker(X(pas) * 0.1L);
+  } else {
+    for (int n = 0; t <= 1 && n < kPasMax; ++n) {
+      ++decimales;
+      t = t * 10;
+      pas = Stocker(X(pas) * 0.1L);
+    }
+  }
+  float u = 0;
+  for (int n = 0; u < std::abs(haut) && n < kPasMax; ++n) u = u + pas;
+  g.haut = haut < 0 ? -u : u;
+  u = 0;
+  for (int n = 0; u < std::abs(bas) && n < kPasMax; ++n) u = u + pas;
+  g.bas = bas < 0 ? -u : u;
+  g.pas = pas;
+  g.decimales = decimales;
+  return g;
+}
+
+int Graphique::MargeBas() const {
+  // The window's bottom panel covers the last pixels of the height the window gives: a bottom
+  // legend keeps its frame clear of it, and without one the year labels under the axis keep
+  // their line.
+  return legende == LEGENDE_BAS ? 4 : hauteurTexte + 10;
+}
+
+void Graphique::PoserZoneGraphe(int marge, int reserveSerie) {
+  margeDroite = marge;
+  largeurGraphe = largeurFenetre - gaucheGraphe - marge;
+  if (legende == LEGENDE_SERIE) largeurGraphe -= reserveSerie;
+  if (legende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
+  if (legende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
+  hauteurGraphe -= MargeBas();
+  largeurGraphe = std::max(1, largeurGraphe);
+  hauteurGraphe = std::max(1, hauteurGraphe);
+  float inutile = 0;
+  CalculerEchelle(graduation.bas, graduation.haut, hauteurGraphe, largeurGraphe, &inutile, &echelleY,
+                  &decalageX, &decalageY);
+}
+
+int Graphique::DX(double v) const {
+  return TronquerEntier(v * facteurX);
+}
+
+int Graphique::DY(double v) const {
+  return TronquerEntier(v * facteurY);
+}
+void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur,
+                             bool avecMoyenne) {
+  hautGraphe = haut;
+  gaucheGraphe = gauche;
+  largeurGraphe = largeur;
+  hauteurGraphe = hauteur;
+  decalageX = 0;
+  const int d = Depuis();
+  const int N = NombreEntreprises;
+  const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
+
+  // The range always holds zero; the firms' values count from the year before the first shown.
+  float bas = 0;
+  float haut_ = 0;
+  for (int f = 0; f < N; ++f)
+    if (entrepriseSelectionnee[I(f + 1)]) Elargir(SerieEntreprise(f).data(), d, AC, bas, haut_);
+  if (somme) Elargir(SerieSomme().data(), d + 1, AC, bas, haut_);
+  if (avecMoyenne && moyenne) Elargir(SerieMoyenne().data(), d + 1, AC, bas, haut_);
+  graduation = Graduer(bas, haut_);
+
+  const int lh = canvas.LargeurTexte(TexteDecimal(graduation.haut, graduation.decimales));
+  const int lb = canvas.LargeurTexte(TexteDecimal(graduation.bas, graduation.decimales));
+  gaucheGraphe = std::max(lh, lb) / facteurX + 10;
+
+  largeurEntreeLegende = 0;
+  int c = 0;
+  for (int f = 0; f < N; ++f) {
+    if (!entrepriseSelectionnee[I(f + 1)]) continue;
+    ++c;
+    largeurEntreeLegende = std::max(largeurEntreeLegende, canvas.LargeurTexte(EtiquetteSerie(f)) / facteurX);
+  }
+  // The sum's and the average's names take an entry as the firms' do, on the series as in a legend.
+  if (somme) {
+    ++c;
+    largeurEntreeLegende =
+        std::max(largeurEntreeLegende, canvas.LargeurTexte(Msg("Graphique_Somme")) / facteurX);
+  }
+  // The bars draw no average: their legend lists none.
+  if (moyenne && typeGraphique != GRAPHIQUE_BARRES) {
+    ++c;
+    largeurEntreeLegende =
+        std::max(largeurEntreeLegende, canvas.LargeurTexte(Msg("Graphique_Moyenne")) / facteurX);
+  }
+  largeurLegende = legende == LEGENDE_DROITE ? largeurEntreeLegende + 20
+                   : legende == LEGENDE_BAS  ? largeur
+                                             : largeurEntreeLegende;
+  colonnesLegende = 0;
+  lignesLegende = 0;
+  if (c > 0) {
+    colonnesLegende = largeurLegende / (largeurEntreeLegende + 10);
+    lignesLegende = colonnesLegende > 0 ? (c + colonnesLegende - 1) / colonnesLegende : 1;
+  }
+  // A line of the legend keeps room for its swatch, 12 units high, however small the text
+  // measures on a page whose vertical factor is large.
+  hauteurTexte = std::max(canvas.HauteurTexte("test") / facteurY, 14);
+  hauteurLegende = (hauteurTexte + 4) * lignesLegende;
+}
+
+void Graphique::DessineAxeX(Canvas& canvas) {
+  const int x0 = gaucheGraphe + decalageX;
+  const int y0 = hautGraphe + hauteurGraphe - decalageY;
+  canvas.Ligne({x0 * facteurX, y0 * facteurY}, {(x0 + largeurGraphe + 10) * facteurX, y0 * facteurY});
+  canvas.DeplacerVers((x0 + largeurGraphe + 6) * facteurX, (y0 - 3) * facteurY);
+  canvas.LigneVers((x0 + largeurGraphe + 10) * facteurX, y0 * facteurY);
+  canvas.LigneVers((x0 + largeurGraphe + 5) * facteurX, (y0 + 3) * facteurY);
+}
+
+int Graphique::HauteurAuDessus(Canvas& canvas) const {
+  // The arrow's head 8 above the top, the unit's text centred on its height.
+  const std::string unite = Unite();
+  const int texte = unite.empty() ? 0 : (canvas.HauteurTexte(unite) + 1) / 2 / std::max(1, facteurY) + 1;
+  return 8 + texte;
+}
+
+void Graphique::DessineAxeY(Canvas& canvas, bool avecUnite) {
+  const int x0 = gaucheGraphe + decalageX;
+  canvas.stylo.couleur = COULEUR_NOIR;
+  canvas.Ligne({x0 * facteurX, (hautGraphe + hauteurGraphe) * facteurY},
+               {x0 * facteurX, (hautGraphe - 8) * facteurY});
+  canvas.DeplacerVers((x0 - 3) * facteurX, (hautGraphe - 4) * facteurY);
+  canvas.LigneVers(x0 * facteurX, (hautGraphe - 8) * facteurY);
+  canvas.LigneVers((x0 + 3) * facteurX, (hautGraphe - 3) * facteurY);
+  if (avecUnite) DessineUnite(canvas, BROSSE_VIDE);
+}
+
+void Graphique::DessineUnite(Canvas& canvas, std::uint8_t fond) {
+  // An amount names its currency beside the arrow's head, as a report heads its columns.
+  const std::string unite = Unite();
+  if (unite.empty()) return;
+  const Brosse brosse = canvas.brosse;
+  canvas.brosse = {COULEUR_BLANC, fond};
+  canvas.SortieTexte((gaucheGraphe + decalageX + 8) * facteurX,
+                     (hautGraphe - 8) * facteurY - canvas.HauteurTexte(unite) / 2, unite);
+  canvas.brosse = brosse;
+}
+
+std::vector<std::pair<float, int>> Graphique::Graduations() const {
+  const Graduation& g = graduation;
+  std::vector<std::pair<float, int>> graduations;
+  float v = g.haut;
+  for (int n = 0; v >= g.bas && n < kPasMax; ++n) {
+    const int p = TronquerEntier(X(v - g.bas) * hauteurGraphe / X(g.haut - g.bas));
+    graduations.push_back({v, hautGraphe + hauteurGraphe - p});
+    v = v - g.pas;
+  }
+  return graduations;
+}
+
+void Graphique::DessineGraduations(Canvas& canvas) {
+  const Graduation& g = graduation;
+  const int x0 = gaucheGraphe + decalageX;
+  for (const auto& [v, y] : Graduations()) {
+    const std::string texte = TexteDecimal(v, g.decimales);
+    // Clear of the circles of the points on the axis, which keep their screen size on paper.
+    const int ecart = std::max(4, (canvas.Points(4) + facteurX - 1) / facteurX + 1);
+    int x = x0 - ecart - canvas.LargeurTexte(texte) / facteurX;
+    if (x <= 0) x = 1;
+    // Centred on its tick at any scale: the text's height is the canvas's own, not a window's.
+    canvas.SortieTexte(x * facteurX, y * facteurY - canvas.HauteurTexte(texte) / 2, texte);
+    canvas.Ligne({(x0 - 2) * facteurX, y * facteurY}, {(x0 + 3) * facteurX, y * facteurY});
+    canvas.stylo = {COULEUR_GRILLE, 1, StyleTrait::TiretPointPoint};
+    canvas.Ligne({(x0 + 5) * facteurX, y * facteurY}, {(x0 + largeurGraphe) * facteurX, y * facteurY});
+    canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
+  }
+}
+void Graphique::AxesEtUnite(Canvas& canvas, Encombrement& autres) const {
+  const double x0 = X0();
+  const double y0 = Y0();
+  autres.Trait(x0, hautGraphe - 8, x0, hautGraphe + hauteurGraphe);
+  autres.Trait(x0, y0, x0 + largeurGraphe + 10, y0);
+  for (const auto& [v, y] : Graduations()) autres.Trait(x0 - 2, y, x0 + 3, y);
+  const std::string unite = Unite();
+  if (unite.empty()) return;
+  const double hu = static_cast<double>(canvas.HauteurTexte(unite)) / facteurY;
+  autres.Zone({x0 + 8, hautGraphe - 8 - hu / 2,
+               x0 + 8 + static_cast<double>(canvas.LargeurTexte(unite)) / facteurX, hautGraphe - 8 + hu / 2});
+}
+
+double Graphique::HautEtiquettesAnnees(double ecart) const {
+  // Under the zero line, unless values below zero put the zero line inside the plot: the years
+  // then go under the plot, where no curve and no value runs over them.
+  const double bas = graduation.bas < 0 ? hautGraphe + hauteurGraphe : Y0();
+  return bas + ecart;
+}
+
+void Graphique::DessineLegende(Canvas& canvas) {
+  const int N = NombreEntreprises;
+  int X0 = gaucheGraphe;
+  int Y0 = hautGraphe + hauteurGraphe + 22;
+  if (legende == LEGENDE_DROITE) {
+    X0 = gaucheGraphe + largeurGraphe + margeDroite;
+    Y0 = hautGraphe + 50;
+  }
+  canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
+  canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
+  canvas.Rectangle(
+      {X0 * facteurX, Y0 * facteurY, (X0 + largeurLegende) * facteurX, (Y0 + hauteurLegende + 4) * facteurY});
+  canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+
+  const bool barres = typeGraphique == GRAPHIQUE_BARRES;
+  int cx = 0;
+  int cy = 0;
+  int surLaLigne = 0;
+  for (int n = 0; n <= N + 1; ++n) {
+    const bool firme = n < N && entrepriseSelectionnee[I(n + 1)];
+    const bool estSomme = n == N && somme;
+    const bool estMoyenne = n == N + 1 && moyenne && !barres;
+    if (!firme && !estSomme && !estMoyenne) continue;
+    const int ex = X0 + cx;
+    const int ey = Y0 + cy;
+    if (barres) {
+      if (firme) {
+        const TraceFirme t = Trace(n);
+        canvas.stylo.couleur = t.couleur;
+        canvas.brosse = {t.couleur, StyleRempli(StyleEntreprise[n], t.marque)};
+      } else {
+        canvas.stylo.couleur = COULEUR_NOIR;
+        canvas.brosse = {COULEUR_NOIR, BROSSE_DIAGONALE_DESCENDANTE};
+      }
+      canvas.Rectangle(
+          {(ex + 2) * facteurX, (ey + 6) * facteurY, (ex + 14) * facteurX, (ey + 18) * facteurY});
+      canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+    } else {
+      // The series' line across the swatch, dashed for the sum and the average, and its mark.
+      canvas.stylo = {firme      ? Trace(n).couleur
+                      : estSomme ? COULEUR_NOIR
+                                 : COULEUR_MOYENNE,
+                      2,
+                      firme      ? StyleTrait::Continu
+                      : estSomme ? TRAIT_SOMME
+                                 : TRAIT_MOYENNE};
+      canvas.Ligne({(ex + 1) * facteurX, (ey + 10) * facteurY}, {(ex + 15) * facteurX, (ey + 10) * facteurY});
+      canvas.stylo = {firme ? Trace(n).couleur : COULEUR_NOIR, 1, StyleTrait::Continu};
+      DessinerMarque(canvas, {(ex + 8) * facteurX, (ey + 10) * facteurY}, 4, firme ? Trace(n).marque : 0);
+    }
+    const std::string texte = firme      ? std::to_string(n + 1) + " - " + NomEntreprise[n]
+                              : estSomme ? Msg("Graphique_Somme")
+                                         : Msg("Graphique_Moyenne");
+    canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
+    canvas.SortieTexte((ex + 17) * facteurX, (ey + 5) * facteurY, texte);
+    canvas.brosse.style = BROSSE_VIDE;
+    if (legende == LEGENDE_DROITE) {
+      cy += hauteurTexte + 4;
+    } else {
+      cx += largeurEntreeLegende + 4;
+      if (++surLaLigne >= colonnesLegende) {
+        surLaLigne = 0;
+        cx = 0;
+        cy += hauteurTexte + 4;
+      }
+    }
+  }
+}
+
+}  // namespace tn

@@ -1,0 +1,223 @@
+#include "views/CouleursDistinctes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "model/GameData.h"
+
+namespace tn {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The D65 white of sRGB.
+constexpr double kXn = 0.95047;
+constexpr double kYn = 1.0;
+constexpr double kZn = 1.08883;
+
+double Lineaire(int canal) {
+  const double v = canal / 255.0;
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+int Canal(double lineaire) {
+  const double v = lineaire <= 0.0031308 ? 12.92 * lineaire : 1.055 * std::pow(lineaire, 1 / 2.4) - 0.055;
+  return std::clamp(static_cast<int>(std::lround(v * 255)), 0, 255);
+}
+
+double F(double t) {
+  constexpr double d = 6.0 / 29.0;
+  return t > d * d * d ? std::cbrt(t) : t / (3 * d * d) + 4.0 / 29.0;
+}
+
+double FInverse(double t) {
+  constexpr double d = 6.0 / 29.0;
+  return t > d ? t * t * t : 3 * d * d * (t - 4.0 / 29.0);
+}
+
+double Degres(double radians) {
+  return radians * 180 / kPi;
+}
+
+double Radians(double degres) {
+  return degres * kPi / 180;
+}
+
+// The hue angle of (b, a) in degrees, 0 .. 360.
+double Teinte(double b, double a) {
+  if (a == 0 && b == 0) return 0;
+  const double h = Degres(std::atan2(b, a));
+  return h < 0 ? h + 360 : h;
+}
+
+// The steps of lightness tried for a firm too near another, nearest first.
+constexpr double kPasClarte = 2;
+constexpr int kPasMax = 50;
+
+bool Distincte(Couleur c, int marque, const std::vector<TraceFirme>& avant,
+               const std::vector<Couleur>& reservees) {
+  for (const TraceFirme& t : avant)
+    if (t.marque == marque && DistanceCouleurs(c, t.couleur) < DISTANCE_COULEURS_MIN) return false;
+  for (const Couleur r : reservees)
+    if (DistanceCouleurs(c, r) < DISTANCE_COULEURS_MIN) return false;
+  return true;
+}
+
+}  // namespace
+
+CouleurLab VersLab(Couleur c) {
+  const double r = Lineaire(RougeDe(c));
+  const double v = Lineaire(VertDe(c));
+  const double b = Lineaire(BleuDe(c));
+  const double x = 0.4124564 * r + 0.3575761 * v + 0.1804375 * b;
+  const double y = 0.2126729 * r + 0.7151522 * v + 0.0721750 * b;
+  const double z = 0.0193339 * r + 0.1191920 * v + 0.9503041 * b;
+  const double fx = F(x / kXn);
+  const double fy = F(y / kYn);
+  const double fz = F(z / kZn);
+  return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+Couleur DepuisLab(const CouleurLab& lab) {
+  const double fy = (lab.L + 16) / 116;
+  const double x = kXn * FInverse(fy + lab.a / 500);
+  const double y = kYn * FInverse(fy);
+  const double z = kZn * FInverse(fy - lab.b / 200);
+  const double r = 3.2404542 * x - 1.5371385 * y - 0.4985314 * z;
+  const double v = -0.9692660 * x + 1.8760108 * y + 0.0415560 * z;
+  const double b = 0.0556434 * x - 0.2040259 * y + 1.0572252 * z;
+  return RVB(Canal(std::max(0.0, r)), Canal(std::max(0.0, v)), Canal(std::max(0.0, b)));
+}
+
+double DistanceCIEDE2000(const CouleurLab& x, const CouleurLab& y) {
+  const double c1 = std::hypot(x.a, x.b);
+  const double c2 = std::hypot(y.a, y.b);
+  const double cMoy = (c1 + c2) / 2;
+  const double c7 = std::pow(cMoy, 7);
+  const double g = 0.5 * (1 - std::sqrt(c7 / (c7 + std::pow(25.0, 7))));
+  const double a1 = (1 + g) * x.a;
+  const double a2 = (1 + g) * y.a;
+  const double cp1 = std::hypot(a1, x.b);
+  const double cp2 = std::hypot(a2, y.b);
+  const double hp1 = Teinte(x.b, a1);
+  const double hp2 = Teinte(y.b, a2);
+
+  const double dL = y.L - x.L;
+  const double dC = cp2 - cp1;
+  double dh = 0;
+  if (cp1 * cp2 != 0) {
+    dh = hp2 - hp1;
+    if (dh > 180)
+      dh -= 360;
+    else if (dh < -180)
+      dh += 360;
+  }
+  const double dH = 2 * std::sqrt(cp1 * cp2) * std::sin(Radians(dh / 2));
+
+  const double lMoy = (x.L + y.L) / 2;
+  const double cpMoy = (cp1 + cp2) / 2;
+  double hMoy = hp1 + hp2;
+  if (cp1 * cp2 != 0) {
+    if (std::abs(hp1 - hp2) <= 180)
+      hMoy /= 2;
+    else
+      hMoy = hMoy < 360 ? (hMoy + 360) / 2 : (hMoy - 360) / 2;
+  }
+  const double t = 1 - 0.17 * std::cos(Radians(hMoy - 30)) + 0.24 * std::cos(Radians(2 * hMoy)) +
+                   0.32 * std::cos(Radians(3 * hMoy + 6)) - 0.20 * std::cos(Radians(4 * hMoy - 63));
+  const double dTheta = 30 * std::exp(-std::pow((hMoy - 275) / 25, 2));
+  const double cp7 = std::pow(cpMoy, 7);
+  const double rc = 2 * std::sqrt(cp7 / (cp7 + std::pow(25.0, 7)));
+  const double l50 = (lMoy - 50) * (lMoy - 50);
+  const double sl = 1 + 0.015 * l50 / std::sqrt(20 + l50);
+  const double sc = 1 + 0.045 * cpMoy;
+  const double sh = 1 + 0.015 * cpMoy * t;
+  const double rt = -std::sin(Radians(2 * dTheta)) * rc;
+  const double ql = dL / sl;
+  const double qc = dC / sc;
+  const double qh = dH / sh;
+  return std::sqrt(ql * ql + qc * qc + qh * qh + rt * qc * qh);
+}
+
+double DistanceCouleurs(Couleur x, Couleur y) {
+  return DistanceCIEDE2000(VersLab(x), VersLab(y));
+}
+
+std::vector<TraceFirme> TracesDistinctes(const std::vector<Couleur>& choisies, Couleur fond,
+                                         const std::vector<Couleur>& reservees, int marques,
+                                         double contraste) {
+  std::vector<TraceFirme> traces;
+  traces.reserve(choisies.size());
+  for (const Couleur choisie : choisies) {
+    const Couleur lisible = CouleurAssombrie(choisie, fond, contraste);
+    const CouleurLab lab = VersLab(lisible);
+    TraceFirme trace{lisible, 0};
+    bool trouve = false;
+    for (int m = 0; m < std::max(1, marques) && !trouve; ++m) {
+      // Its own lightness first, then lighter or darker by growing steps, as long as it reads.
+      for (int pas = 0; pas <= kPasMax && !trouve; ++pas) {
+        for (const int sens : {-1, 1}) {
+          if (pas == 0 && sens == 1) continue;
+          const double L = lab.L + sens * pas * kPasClarte;
+          if (L < 0 || L > 100) continue;
+          const Couleur c = pas == 0 ? lisible : DepuisLab({L, lab.a, lab.b});
+          if (Contraste(c, fond) < contraste) continue;
+          // The sum's and the average's colours are kept from the firms that take no mark.
+          if (!Distincte(c, m, traces, m == 0 ? reservees : std::vector<Couleur>{})) continue;
+          trace = {c, m};
+          trouve = true;
+          break;
+        }
+      }
+    }
+    traces.push_back(trace);
+  }
+  return traces;
+}
+
+std::vector<TraceFirme> TracesEntreprises(Couleur fond, Couleur moyenne, int marques) {
+  std::vector<Couleur> choisies;
+  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
+    choisies.push_back(CouleurEntreprise[e]);
+  return TracesDistinctes(choisies, fond, {COULEUR_NOIR, moyenne}, marques);
+}
+
+void DessinerMarque(Canvas& canvas, Point centre, int rayon, int marque) {
+  const int r = canvas.Points(rayon);
+  const int forme = marque % 5;
+  const Brosse brosse = canvas.brosse;
+  if (marque >= 5) canvas.brosse = {canvas.stylo.couleur, BROSSE_PLEINE};
+  const int x = centre.x;
+  const int y = centre.y;
+  switch (forme) {
+    case 0:
+      canvas.Ellipse({x - r, y - r, x + r, y + r});
+      break;
+    case 1:
+      canvas.Polygone({{x - r, y - r}, {x + r, y - r}, {x + r, y + r}, {x - r, y + r}});
+      break;
+    // Every shape's box is centred on the point, as the circle's is.
+    case 2:
+      canvas.Polygone({{x, y - r}, {x + r + r / 4, y + r}, {x - r - r / 4, y + r}});
+      break;
+    case 3:
+      canvas.Polygone({{x, y - r - r / 3}, {x + r + r / 3, y}, {x, y + r + r / 3}, {x - r - r / 3, y}});
+      break;
+    default:
+      canvas.Polygone({{x - r - r / 4, y - r}, {x + r + r / 4, y - r}, {x, y + r}});
+      break;
+  }
+  canvas.brosse = brosse;
+}
+
+std::uint8_t StyleRempli(std::uint8_t choisi, int marque) {
+  // Every hatch but the sum's, the firms' own marks.
+  static constexpr std::array<std::uint8_t, 5> kHachures = {
+      BROSSE_CROIX_DIAGONALE, BROSSE_DIAGONALE_MONTANTE, BROSSE_CROIX, BROSSE_HORIZONTALE, BROSSE_VERTICALE};
+  if (marque <= 0) return choisi;
+  return kHachures[static_cast<std::size_t>(marque - 1) % kHachures.size()];
+}
+
+}  // namespace tn

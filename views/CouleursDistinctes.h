@@ -1,0 +1,74 @@
+#pragma once
+// The colours a chart draws its firms in, told apart from one another. A firm's chosen colour is
+// deepened until it reads on the chart's ground, and two chosen colours can then become one (a
+// near-white and a light grey both turn the same grey, a pale and a plain yellow two olives). Every
+// chart therefore draws each firm in a colour at least DISTANCE_COULEURS_MIN apart from every other
+// firm's and from the sum's and the average's, by the CIEDE2000 colour difference: a firm too near
+// another is moved in lightness, keeping its hue, and where no lightness both reads on the ground
+// and stands apart, it keeps its colour and takes a mark of its own (a marker shape on a line or a
+// point, a hatch on a bar or a slice). The teachers' chosen colours stay as chosen in the game and
+// on the firm swatches: only what a chart draws moves.
+
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace tn {
+
+// A colour in the CIE L*a*b* space (D65 white).
+struct CouleurLab {
+  double L = 0;
+  double a = 0;
+  double b = 0;
+};
+CouleurLab VersLab(Couleur c);
+// The nearest sRGB colour, each channel clamped to 0 .. 255.
+Couleur DepuisLab(const CouleurLab& lab);
+
+// The CIEDE2000 colour difference (kL = kC = kH = 1): about 1 for two colours a trained eye just
+// tells apart side by side, 10 and more for two thin lines told apart at a glance.
+double DistanceCIEDE2000(const CouleurLab& x, const CouleurLab& y);
+double DistanceCouleurs(Couleur x, Couleur y);
+
+// The least CIEDE2000 difference between two colours one chart draws.
+constexpr double DISTANCE_COULEURS_MIN = 12.0;
+
+// How one firm is drawn: its colour and, where colour alone cannot tell it apart, its own mark
+// (0: none, the common circle or the firm's chosen brush; 1, 2, ...: each firm's own, different
+// from every other's).
+struct TraceFirme {
+  Couleur couleur = COULEUR_NOIR;
+  int marque = 0;
+  bool operator==(const TraceFirme&) const = default;
+};
+
+// The firms' drawn colours for chosen colours `choisies` on the ground `fond`, each with at least
+// the contrast `contraste` against it, apart from one another and from the colours `reservees`
+// (the sum's and the average's) by DISTANCE_COULEURS_MIN, or else with marks of their own. The
+// firms are taken in order: the later of two near colours moves. Depends only on the colours given,
+// so that a firm keeps its look whichever firms a chart shows.
+// `marques` is how many looks the chart has besides colour (a line chart's marker shapes, a bar
+// chart's hatches, 1 for none): a firm takes the first look, mark 0 first, in which a lightness
+// sets it apart from the firms before it of the same look.
+std::vector<TraceFirme> TracesDistinctes(const std::vector<Couleur>& choisies, Couleur fond,
+                                         const std::vector<Couleur>& reservees, int marques,
+                                         double contraste = CONTRASTE_TRAIT);
+
+// The marks a chart of lines or points can give (marker shapes) and a chart of areas (hatches).
+constexpr int MARQUES_POINTS = 10;
+constexpr int MARQUES_REMPLIS = 6;
+
+// The drawn look of the firms of the game in play, from their chosen colours, on `fond`, apart
+// from black (the sum's colour) and from `moyenne` (the average's).
+std::vector<TraceFirme> TracesEntreprises(Couleur fond, Couleur moyenne, int marques);
+
+// A firm's mark drawn at `centre` (its box centred on it), `rayon` screen dots out, outlined with
+// the pen and filled with the brush: a circle for mark 0, then a square, a triangle, a diamond and a triangle
+// pointing down, and those again filled with the pen's colour.
+void DessinerMarque(Canvas& canvas, Point centre, int rayon, int marque);
+
+// The brush style of a firm's bar or slice: its chosen one, or for a firm with its own mark a hatch
+// of its own, never the sum's.
+std::uint8_t StyleRempli(std::uint8_t choisi, int marque);
+
+}  // namespace tn
