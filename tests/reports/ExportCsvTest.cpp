@@ -20,6 +20,7 @@
 #include "reports/FormatNombres.h"
 #include "services/EchecEcriture.h"
 #include "services/GestionnaireMonnaie.h"
+#include "services/Typographie.h"
 #include "tests/reports/RapportFixture.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -441,7 +442,7 @@ TEST_F(ExportFichiersTest, FileThatCannotBeWrittenIsReportedAndTheOthersAreWritt
     EXPECT_EQ(entree.path().filename().string().rfind("x.csv", 0), 0u) << entree.path();
   // One file: one sentence in the singular, then the others.
   EXPECT_EQ(MessageExportTermine(resultat).texte,
-            "Le fichier " + Chemin("x.csv3") + " n'a pas pu être écrit : " +
+            "Le fichier " + Chemin("x.csv3") + TypographieFrancaise(" n'a pas pu être écrit : ") +
                 TexteCauseEcriture(resultat.echecs[0].cause) + ". Les autres fichiers ont été exportés.");
 }
 
@@ -450,7 +451,8 @@ TEST_F(ExportFichiersTest, MissingFolderFailsTheSingleFileAndNoSuccessIsAnnounce
   const ResultatExport resultat = ExporterResultats(chemin, OptionsExport{}, nullptr);
   EXPECT_EQ(resultat.echecs, (std::vector<EchecExport>{{chemin, CauseEchecEcriture::DossierAbsent}}));
   const MessageFinExport message = MessageExportTermine(resultat);
-  EXPECT_EQ(message.texte, "Le fichier " + chemin + " n'a pas pu être écrit : le dossier n'existe pas.");
+  EXPECT_EQ(message.texte, TypographieFrancaise("Le fichier " + chemin +
+                                                " n'a pas pu être écrit : le dossier n'existe pas."));
   EXPECT_EQ(message.titre, "Exportation incomplète");
   EXPECT_EQ(MessageExportTermine({}).texte, "Données exportées");
   EXPECT_EQ(MessageExportTermine({}).titre, "Exportation terminée");
@@ -474,8 +476,8 @@ TEST_F(ExportFichiersTest, AFullDiskIsNamedAsTheCauseOfEveryFileItStopped) {
                                                        {Chemin("x.csv2"), CauseEchecEcriture::DisquePlein}}));
   EXPECT_FALSE(fs::exists(dossier / "x.csv1"));
   EXPECT_EQ(MessageExportTermine(resultat).texte,
-            "Ces fichiers n'ont pas pu être écrits : " + Chemin("x.csv1") + " (le disque est plein), " +
-                Chemin("x.csv2") + " (le disque est plein).");
+            TypographieFrancaise("Ces fichiers n'ont pas pu être écrits : ") + Chemin("x.csv1") +
+                " (le disque est plein), " + Chemin("x.csv2") + " (le disque est plein).");
 }
 
 // A read-only folder, whoever runs the test: as root the rights do not stop the write, so the

@@ -519,7 +519,8 @@ TEST_F(CamembertTest, OneFirmWithTheWholeTotalIsAFullDiscLabelledAtTheLeft) {
   const std::string texte = TypographieFrancaise("2 - F2 : 100 %");
   const Trace* etiquette = c.Texte(texte);
   ASSERT_NE(etiquette, nullptr);
-  EXPECT_EQ(etiquette->points[0].x + c.largeurCaractere * static_cast<int>(NombreCaracteres(texte)), 126);
+  EXPECT_EQ(etiquette->points[0].x + c.largeurCaractere * static_cast<int>(utf8::NombreCaracteres(texte)),
+            126);
   EXPECT_TRUE(g.listeVisible);
 }
 
@@ -568,7 +569,7 @@ TEST_F(CamembertTest, TenSlicesAddUpToAHundredAndEachNamesItsFirm) {
     EXPECT_LT(std::abs(pourcent - CA[f][3] * 100 / total), 1.0) << t.texte;
     somme += pourcent;
     const Rect r{t.points[0].x, t.points[0].y,
-                 t.points[0].x + c.largeurCaractere * static_cast<int>(NombreCaracteres(t.texte)),
+                 t.points[0].x + c.largeurCaractere * static_cast<int>(utf8::NombreCaracteres(t.texte)),
                  t.points[0].y + c.hauteurTexte};
     EXPECT_GE(r.gauche, 0);
     EXPECT_LE(r.droite, g.largeurFenetre);
