@@ -112,18 +112,24 @@ bool DeverrouillerAnneeWeb(WebModule& module, QWidget* parent) {
   return Verrou(module, parent, false);
 }
 
-IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller) {
-  // The module's own boxes would speak before the turn is read back: one message says it all.
-  EtapeWeb etape("TourWeb_LectureEchec");
+std::optional<IssueCommandeWeb> ArretAvantCommandeWeb(WebModule& module, QWidget* parent, EtapeWeb* etape) {
   switch (VerifierTourWeb(module, parent)) {
     case PositionTourWeb::Attendue:
-      break;
+      return std::nullopt;
     case PositionTourWeb::Ailleurs:
       return IssueCommandeWeb::ServiceAilleurs;
     case PositionTourWeb::Illisible:
-      etape.Echouer();
-      return IssueCommandeWeb::Abandonnee;
+      break;
   }
+  if (etape != nullptr) etape->Echouer();
+  return IssueCommandeWeb::Abandonnee;
+}
+
+IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller) {
+  // The module's own boxes would speak before the turn is read back: one message says it all.
+  EtapeWeb etape("TourWeb_LectureEchec");
+  if (const std::optional<IssueCommandeWeb> arret = ArretAvantCommandeWeb(module, parent, &etape))
+    return *arret;
   if (!Verrou(module, parent, verrouiller))
     Erreur(Composer(Msg(verrouiller ? "TourWeb_VerrouillageEchec" : "TourWeb_DeverrouillageEchec"),
                     {AnneeDuTour(TourWeb), EtatVerrou(TourWebVerrouille != 0)}),
@@ -143,14 +149,7 @@ IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent) {
                            Boutons::OuiNonAnnuler, Reponse::Non, Icone::Avertissement) != Reponse::Oui)
     return IssueCommandeWeb::Abandonnee;
   // The turn sent back to the teams is the one before the service's, not before the game's belief.
-  switch (VerifierTourWeb(module, parent)) {
-    case PositionTourWeb::Attendue:
-      break;
-    case PositionTourWeb::Ailleurs:
-      return IssueCommandeWeb::ServiceAilleurs;
-    case PositionTourWeb::Illisible:
-      return IssueCommandeWeb::Abandonnee;
-  }
+  if (const std::optional<IssueCommandeWeb> arret = ArretAvantCommandeWeb(module, parent)) return *arret;
   VerrouillerAnneeWeb(module, parent);
   const int cible = TourWeb - 1;
   if (!module.changementTourCourant(parent, cible)) {

@@ -9,11 +9,13 @@
 // padlocks never show a state the teams do not see on the site.
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace tn {
 
+class EtapeWeb;
 class WebModule;
 
 // Where the service stands against what the game believes of it (TourWeb, TourWebVerrouille).
@@ -35,6 +37,12 @@ enum class IssueCommandeWeb {
   Faite,           // sent; the game holds what the service answered or what it reads back
   ServiceAilleurs  // the service was not where the game thought: nothing sent (see VerifierTourWeb)
 };
+
+// The first step of every command that changes the service's turn or lock: VerifierTourWeb. What
+// the command came to when it stops there (nothing was sent), nothing when it goes on. `etape`,
+// when given, tells a turn that could not be read.
+std::optional<IssueCommandeWeb> ArretAvantCommandeWeb(WebModule& module, QWidget* parent,
+                                                      EtapeWeb* etape = nullptr);
 
 // Locks (or unlocks) the teams' orders of turn TourWeb. True when the service took it. A reply
 // that did not come back is read back from the service: a lock it now holds is taken.
