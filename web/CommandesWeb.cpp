@@ -22,10 +22,9 @@ void RelireTourWeb(WebModule& module, QWidget* parent) {
   if (module.lireTourCourant(parent, tour)) TourWeb = tour;
 }
 
-bool Verrou(WebModule& module, QWidget* parent, bool verrouiller) {
-  // A turn never read stays unread: the module refuses it, and nothing is asked of the service.
-  if (!TourWebValide(TourWeb)) return module.lockTour(parent, verrouiller, TourWeb);
-  if (module.lockTour(parent, verrouiller, TourWeb)) {
+// The lock or unlock of turn TourWeb sent by `envoyer` (true when the service answered).
+bool Verrou(WebModule& module, QWidget* parent, bool verrouiller, const std::function<bool()>& envoyer) {
+  if (envoyer()) {
     TourWebVerrouille = verrouiller ? 1 : 0;
     return true;
   }
@@ -40,6 +39,13 @@ bool Verrou(WebModule& module, QWidget* parent, bool verrouiller) {
     return true;
   }
   return false;
+}
+
+bool Verrou(WebModule& module, QWidget* parent, bool verrouiller) {
+  // A turn never read stays unread: the module refuses it, and nothing is asked of the service.
+  if (!TourWebValide(TourWeb)) return module.lockTour(parent, verrouiller, TourWeb);
+  return Verrou(module, parent, verrouiller,
+                [&module, parent, verrouiller] { return module.lockTour(parent, verrouiller, TourWeb); });
 }
 
 std::string AnneeDuTour(int tour) {
@@ -125,12 +131,17 @@ std::optional<IssueCommandeWeb> ArretAvantCommandeWeb(WebModule& module, QWidget
   return IssueCommandeWeb::Abandonnee;
 }
 
-IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller) {
+IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller,
+                                       const std::function<bool()>& envoyer, bool* pris) {
+  if (pris != nullptr) *pris = false;
   // The module's own boxes would speak before the turn is read back: one message says it all.
   EtapeWeb etape("TourWeb_LectureEchec");
   if (const std::optional<IssueCommandeWeb> arret = ArretAvantCommandeWeb(module, parent, &etape))
     return *arret;
-  if (!Verrou(module, parent, verrouiller))
+  const bool fait =
+      envoyer ? Verrou(module, parent, verrouiller, envoyer) : Verrou(module, parent, verrouiller);
+  if (pris != nullptr) *pris = fait;
+  if (!fait)
     Erreur(Composer(Msg(verrouiller ? "TourWeb_VerrouillageEchec" : "TourWeb_DeverrouillageEchec"),
                     {AnneeDuTour(TourWeb), EtatVerrou(TourWebVerrouille != 0)}),
            Msg("WebModuleEchecAcces_Title"));

@@ -49,9 +49,13 @@ std::optional<IssueCommandeWeb> ArretAvantCommandeWeb(WebModule& module, QWidget
 bool VerrouillerAnneeWeb(WebModule& module, QWidget* parent);
 bool DeverrouillerAnneeWeb(WebModule& module, QWidget* parent);
 
-// The padlocks of the main window and of the order form: the service's turn and lock read first,
-// then the lock or unlock; a failure is told once, with what the service holds after it.
-IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller);
+// The padlocks of the main window and of the order form, and the lock of the web orders window:
+// the service's turn and lock read first, then the lock or unlock of turn TourWeb; a failure is
+// told once, with what the service holds after it. The request is the web module's, or
+// `envoyer`'s when given (true when the service answered); either way TourWebVerrouille follows
+// what the service took. `pris`, when given, says whether it took it.
+IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller,
+                                       const std::function<bool()>& envoyer = {}, bool* pris = nullptr);
 
 // The game file could not be written: the error line and the save-failure message.
 void SignalerSauvegardeImpossible();

@@ -14,6 +14,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "web/CommandesWeb.h"
 #include "web/NombreWeb.h"
 #include "web/WebModule.h"
 
@@ -275,34 +276,45 @@ std::string WebOrdre::TextePlafond(const PlafondOrdreWeb& plafond) {
                    TexteValeur(plafond.retenue), *motif ? Msg(motif) : std::string()});
 }
 
-void WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, bool lock) {
+IssueCommandeWeb WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, bool lock) {
   const std::string action = lock ? "lock" : "unlock";
-  const std::string annee = EntierWeb(AnneeCalendaire());
-  Ecrire("-----" + action + " - tour : " + annee);
-  // The lock is tried even when the log-in fails: the request layer logs in again if it must.
-  module.authentification(parent);
-  const std::string id = EntierWeb(webIdPartie);
-  const std::string tour = EntierWeb(AnneeCourante);
-  std::optional<std::string> reponse;
-  try {
-    reponse = module.post(parent,
-                          AdresseWeb(PAGE_LOCK_TOUR, {{"action", action}, {"idPartie", id}, {"tour", tour}}));
-  } catch (...) {
-    reponse.reset();
-  }
-  Ecrire(std::string("call get ") + PAGE_LOCK_TOUR + "?action=" + action + "&idPartie=" + id +
-         "&tour=" + tour);
-  Ecrire("return from get");
-  Ecrire(LIGNE_STATUT_HTTP);
-  Ecrire(module.derniereLigneStatut);
-  Ecrire(LIGNE_TEXTE_REPONSE);
-  // Without a reply the request layer has told the user why; a confirmation would contradict it.
-  if (!reponse) return;
-  ReponseWeb = *reponse;
-  Ecrire(ReponseWeb);
-  Avertissement(Msg(lock ? "WebOrdre_OrdresVerrouillesPourAnnee" : "WebOrdre_OrdresDeverrouillesPourAnnee") +
-                    " " + annee,
-                Msg("WebOrdre_ImportOrdres_Titre"));
+  // The turn sent is the service's current one, read with its lock before anything is sent: the
+  // same check as the padlocks', which a copy of the game left behind never gets past.
+  std::string annee;
+  const auto envoyer = [&] {
+    annee = EntierWeb(AnneeCalendaire(TourWeb));
+    Ecrire("-----" + action + " - tour : " + annee);
+    // The lock is tried even when the log-in fails: the request layer logs in again if it must.
+    module.authentification(parent);
+    const std::string id = EntierWeb(webIdPartie);
+    const std::string tour = EntierWeb(TourWeb);
+    std::optional<std::string> reponse;
+    try {
+      reponse = module.post(
+          parent, AdresseWeb(PAGE_LOCK_TOUR, {{"action", action}, {"idPartie", id}, {"tour", tour}}));
+    } catch (...) {
+      reponse.reset();
+    }
+    Ecrire(std::string("call get ") + PAGE_LOCK_TOUR + "?action=" + action + "&idPartie=" + id +
+           "&tour=" + tour);
+    Ecrire("return from get");
+    Ecrire(LIGNE_STATUT_HTTP);
+    Ecrire(module.derniereLigneStatut);
+    Ecrire(LIGNE_TEXTE_REPONSE);
+    if (!reponse) return false;
+    ReponseWeb = *reponse;
+    Ecrire(ReponseWeb);
+    return true;
+  };
+  bool pris = false;
+  const IssueCommandeWeb issue = BasculerVerrouTourWeb(module, parent, lock, envoyer, &pris);
+  // A lock the service did not take has been told as such: a confirmation would contradict it.
+  if (pris)
+    Avertissement(
+        Msg(lock ? "WebOrdre_OrdresVerrouillesPourAnnee" : "WebOrdre_OrdresDeverrouillesPourAnnee") + " " +
+            annee,
+        Msg("WebOrdre_ImportOrdres_Titre"));
+  return issue;
 }
 
 std::string WebOrdre::TexteImport() const {

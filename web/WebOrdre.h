@@ -13,6 +13,7 @@
 
 #include "model/GameData.h"
 #include "model/PlafondsFinancement.h"
+#include "web/CommandesWeb.h"
 #include "web/VariablesOrdreWeb.h"
 
 class QWidget;
@@ -140,9 +141,10 @@ class WebOrdre : public TablesOrdresWeb {
   // A decision as the window's headings name it: its group's caption, then its column's heading.
   static std::string LibelleVariable(int variable);
 
-  // Locks (or unlocks) the current turn on the service; the message follows when the service
-  // answered. The caller fetches again afterwards.
-  void VerrouillerTour(WebModule& module, QWidget* parent, bool lock);
+  // Locks (or unlocks) the service's current turn, TourWeb, once its turn and lock are read as the
+  // game holds them (BasculerVerrouTourWeb, which tells a failure and keeps TourWebVerrouille); the
+  // confirmation follows when the service took it. The caller fetches again afterwards.
+  IssueCommandeWeb VerrouillerTour(WebModule& module, QWidget* parent, bool lock);
 
   // The import button: the ticked firms' sheets of the current year, then its message.
   void Importer(const std::function<bool(int entreprise)>& cochee);

@@ -20,6 +20,7 @@
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Titre.h"
 #include "tests/shell/PartieWebDeTest.h"
+#include "web/ui/WebOrdre.h"
 
 namespace tn {
 namespace {
@@ -86,6 +87,17 @@ void PrintTo(const RouteEnRetard& r, std::ostream* os) {
 
 class CopieEnRetardTest : public TourWebVerifieTest, public ::testing::WithParamInterface<RouteEnRetard> {};
 
+// The web orders window of the main window's hidden menu, where the animator does `faire` once
+// the window has read the site, then closes it.
+void SurLaFenetreOrdresWeb(TFMenuPrinc& f, std::function<void(TFWebOrdre&)> faire) {
+  DefinirAnimateurWebOrdre([faire](TFWebOrdre& w) {
+    faire(w);
+    w.accept();
+  });
+  f.ImportWeb1->trigger();
+  DefinirAnimateurWebOrdre({});
+}
+
 TEST_P(CopieEnRetardTest, SendsNothingSaysBothYearsAndGoesOnFromTheServicesTurn) {
   PartieSurTour2(true, true);
   TFMenuPrinc fenetrePrincipale;
@@ -141,6 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
                       [](TFMenuPrinc& f, test::FauxDialogues& d) {
                         d.Repondre({Reponse::Oui});
                         f.MenuWebRevenirSaisieWebPrecedentClick();
+                      }},
+        RouteEnRetard{"VerrouFenetreOrdresWeb",
+                      [](TFMenuPrinc& f, test::FauxDialogues&) {
+                        SurLaFenetreOrdresWeb(f, [](TFWebOrdre& w) { w.LockClick(); });
+                      }},
+        RouteEnRetard{"DeverrouFenetreOrdresWeb",
+                      [](TFMenuPrinc& f, test::FauxDialogues&) {
+                        SurLaFenetreOrdresWeb(f, [](TFWebOrdre& w) { w.UnlockClick(); });
+                      }},
+        RouteEnRetard{"VerrouEtImportFenetreOrdresWeb",
+                      [](TFMenuPrinc& f, test::FauxDialogues&) {
+                        SurLaFenetreOrdresWeb(f, [](TFWebOrdre& w) { w.LockEtImporterClick(); });
                       }}),
     [](const ::testing::TestParamInfo<RouteEnRetard>& info) { return std::string(info.param.nom); });
 
