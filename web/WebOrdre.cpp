@@ -75,25 +75,35 @@ void WebOrdre::Ecrire(const std::string& texte) const {
   if (ligne) ligne(texte);
 }
 
-bool WebOrdre::Recuperer(WebModule& module, QWidget* parent) {
-  if (module.authentification(parent) == ConnexionRefusee) return false;
-  const std::string id = EntierWeb(webIdPartie);
+std::optional<std::string> WebOrdre::Envoyer(WebModule& module, QWidget* parent, const AdresseWeb& adresse,
+                                             bool attente) {
   std::optional<std::string> reponse;
   try {
-    // Every team's sheets of every year: a long reply, which may take the whole time-out.
-    AttenteWebEnCours attente(module, parent, "0");
-    reponse = module.post(parent, AdresseWeb(PAGE_INFO_PARTIE, {{"idPartie", id}}));
+    std::optional<AttenteWebEnCours> panneau;
+    if (attente) panneau.emplace(module, parent, "0");
+    reponse = module.post(parent, adresse);
   } catch (...) {
     reponse.reset();  // the request layer reports its own failures; nothing more to say here
   }
-  Ecrire(std::string("call get ") + PAGE_INFO_PARTIE + "?idPartie=" + id);
+  std::string chemin = adresse.page;
+  for (std::size_t i = 0; i < adresse.requete.size(); ++i)
+    chemin += (i == 0 ? "?" : "&") + adresse.requete[i].first + "=" + adresse.requete[i].second;
+  Ecrire("call get " + chemin);
   Ecrire("return from get");
   Ecrire(LIGNE_STATUT_HTTP);
   Ecrire(module.derniereLigneStatut);
   Ecrire(LIGNE_TEXTE_REPONSE);
-  if (!reponse) return false;
+  if (!reponse) return std::nullopt;
   ReponseWeb = *reponse;
   Ecrire(ReponseWeb);
+  return reponse;
+}
+
+bool WebOrdre::Recuperer(WebModule& module, QWidget* parent) {
+  if (module.authentification(parent) == ConnexionRefusee) return false;
+  // Every team's sheets of every year: a long reply, which may take the whole time-out.
+  if (!Envoyer(module, parent, AdresseWeb(PAGE_INFO_PARTIE, {{"idPartie", EntierWeb(webIdPartie)}}), true))
+    return false;
   if (LireReponse(ReponseWeb)) return true;
   // A page of the web server itself (maintenance, an error in the service's script, an empty body)
   // tells nothing about the teams: it must not pass for a site where nobody entered.
@@ -286,25 +296,12 @@ IssueCommandeWeb WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, b
     Ecrire("-----" + action + " - tour : " + annee);
     // The lock is tried even when the log-in fails: the request layer logs in again if it must.
     module.authentification(parent);
-    const std::string id = EntierWeb(webIdPartie);
-    const std::string tour = EntierWeb(TourWeb);
-    std::optional<std::string> reponse;
-    try {
-      reponse = module.post(
-          parent, AdresseWeb(PAGE_LOCK_TOUR, {{"action", action}, {"idPartie", id}, {"tour", tour}}));
-    } catch (...) {
-      reponse.reset();
-    }
-    Ecrire(std::string("call get ") + PAGE_LOCK_TOUR + "?action=" + action + "&idPartie=" + id +
-           "&tour=" + tour);
-    Ecrire("return from get");
-    Ecrire(LIGNE_STATUT_HTTP);
-    Ecrire(module.derniereLigneStatut);
-    Ecrire(LIGNE_TEXTE_REPONSE);
-    if (!reponse) return false;
-    ReponseWeb = *reponse;
-    Ecrire(ReponseWeb);
-    return true;
+    return Envoyer(module, parent,
+                   AdresseWeb(PAGE_LOCK_TOUR, {{"action", action},
+                                               {"idPartie", EntierWeb(webIdPartie)},
+                                               {"tour", EntierWeb(TourWeb)}}),
+                   false)
+        .has_value();
   };
   bool pris = false;
   const IssueCommandeWeb issue = BasculerVerrouTourWeb(module, parent, lock, envoyer, &pris);

@@ -8,6 +8,7 @@
 // bar follows the teams of each year through `progression`.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class QWidget;
 
 namespace tn {
 
+struct AdresseWeb;
 class ElementXml;
 class WebModule;
 
@@ -169,6 +171,11 @@ class WebOrdre : public TablesOrdresWeb {
 
  private:
   void Ecrire(const std::string& texte) const;
+  // Sends `adresse` with no field of the window's own, under the wait panel when `attente`, and
+  // logs the request and its reply, which becomes ReponseWeb. Nothing when no reply came: the
+  // request layer has told why, and an exception of the request is dropped.
+  std::optional<std::string> Envoyer(WebModule& module, QWidget* parent, const AdresseWeb& adresse,
+                                     bool attente);
   void LireAnnees(const ElementXml& racine, int nombreAnnees);
   // The first decision (index into VARIABLES_ORDRE_WEB) of firm `e`'s fetched sheet of year `annee`
   // that holds a value outside the order form's bounds (DecisionDansBornes); -1 when none does.
