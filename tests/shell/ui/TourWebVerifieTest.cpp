@@ -4,8 +4,10 @@
 // the file's record, never the lock; a decided, locked turn is compared with the site as stored; a
 // lock whose reply was lost is read back before anything is said.
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +16,7 @@
 
 #include "files/Persistence.h"
 #include "model/PlafondsFinancement.h"
+#include "orders/ui/Ordre.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "shell/Chargement.h"
@@ -165,6 +168,23 @@ INSTANTIATE_TEST_SUITE_P(
         RouteEnRetard{"VerrouEtImportFenetreOrdresWeb",
                       [](TFMenuPrinc& f, test::FauxDialogues&) {
                         SurLaFenetreOrdresWeb(f, [](TFWebOrdre& w) { w.LockEtImporterClick(); });
+                      }},
+        RouteEnRetard{"VerrouFenetreOrdresWebDeLaFeuille",
+                      [](TFMenuPrinc& f, test::FauxDialogues&) {
+                        // The order form's web button opens the same window; the main window
+                        // follows the service once the form is closed.
+                        DefinirAnimateurWebOrdre([](TFWebOrdre& w) {
+                          w.LockClick();
+                          w.accept();
+                        });
+                        QTimer::singleShot(0, [] {
+                          auto* feuille = qobject_cast<TFFOrdre*>(QApplication::activeModalWidget());
+                          ASSERT_NE(feuille, nullptr);
+                          feuille->BoutonWebClick(*feuille);
+                          feuille->reject();
+                        });
+                        f.BoutonFeuilleOrdres->click();
+                        DefinirAnimateurWebOrdre({});
                       }}),
     [](const ::testing::TestParamInfo<RouteEnRetard>& info) { return std::string(info.param.nom); });
 
