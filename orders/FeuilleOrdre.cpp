@@ -163,6 +163,52 @@ float PrixVersReference(long double tape, const GestionnaireMonnaie& monnaie) {
   return Stocker(exact);
 }
 
+std::optional<float> LirePrixConverti(std::string_view texte, const PlageChamp& plage,
+                                      const GestionnaireMonnaie& monnaie) {
+  const std::optional<long double> tape = LireChampBorne(texte, plage);
+  if (!tape) return std::nullopt;
+  const float prix = PrixVersReference(*tape, monnaie);
+  if (!DecisionDansBornes(prix)) return std::nullopt;
+  return prix;
+}
+
+namespace {
+
+// Whether a display price of `centimes` cents stores within a decision's bounds.
+bool PrixConvertiGarde(long double centimes, const PlageChamp& plage, const GestionnaireMonnaie& monnaie) {
+  if (centimes < 0 || centimes > static_cast<long double>(plage.maximum) * 100) return false;
+  const long double prix = centimes / 100;
+  return DecisionDansBornes(PrixVersReference(prix, monnaie));
+}
+
+// The smallest and the largest display prices above 0, in cents, whose stored price lies within
+// a decision's bounds: near the display value of the bounds, then a cent at a time.
+std::pair<long double, long double> BornesPrixConverti(const PlageChamp& plage,
+                                                       const GestionnaireMonnaie& monnaie) {
+  const auto centimes = [&monnaie](double borne) {
+    return X(monnaie.VersMonnaieCourante(static_cast<float>(borne))) * 100;
+  };
+  long double petit = std::max(1.0L, std::floor(centimes(DECISION_PLUS_PETITE)) - 1);
+  for (int i = 0; i < 4 && !PrixConvertiGarde(petit, plage, monnaie); ++i) petit += 1;
+  long double grand =
+      std::min(static_cast<long double>(plage.maximum) * 100, std::floor(centimes(DECISION_MAXIMUM)) + 1);
+  // A float holds whole cents only up to 2^24: above, the step is the float's.
+  const long double pas = std::max(1.0L, std::ldexp(grand, -23));
+  for (int i = 0; i < 64 && grand > petit && !PrixConvertiGarde(grand, plage, monnaie); ++i) grand -= pas;
+  return {petit, grand};
+}
+
+}  // namespace
+
+std::string MessagePrixConvertiIllisible(const std::string& nomChamp, const std::string& texte,
+                                         const PlageChamp& plage, const GestionnaireMonnaie& monnaie) {
+  if (!LireChampBorne(texte, plage)) return MessageChampIllisible(nomChamp, texte, plage);
+  const auto [petit, grand] = BornesPrixConverti(plage, monnaie);
+  return Composer(Msg("Ordre_ChampPrixHorsBornes"),
+                  {nomChamp, texte, FormaterPrixConverti(petit / 100, SeparateurDecimal(), false),
+                   FormaterPrixConverti(std::floor(grand) / 100, SeparateurDecimal(), false)});
+}
+
 namespace {
 
 // Ten significant digits at most, then an exponent: "2E10", "-1.234567891E12".
@@ -790,9 +836,10 @@ float FeuilleOrdre::ValeurStockee(std::string_view nom, float actuelle, bool con
   if (etat.texte == etat.texteCharge) return actuelle;
   // A text that does not read is refused by the checks; stored without them (before an import),
   // it leaves the table's value rather than a number no one typed.
+  if (conversion && PrixConverti(nom))
+    return LirePrixConverti(etat.texte, Plage(nom), monnaie).value_or(actuelle);
   const std::optional<long double> tape = LireChampBorne(etat.texte, Plage(nom));
   if (!tape) return actuelle;
-  if (conversion && PrixConverti(nom)) return PrixVersReference(*tape, monnaie);
   const float valeur = static_cast<float>(*tape);
   return conversion ? VersReference(valeur) : valeur;
 }
@@ -815,9 +862,17 @@ std::string_view FeuilleOrdre::ChampIllisible() const {
     if (!etat.visible || !etat.actif || etat.lectureSeule) continue;
     // An unchanged field keeps its table's value, whatever its text (a fraction from an order file).
     if (etat.texte == etat.texteCharge) continue;
-    if (!LireChampBorne(etat.texte, Plage(c.nom))) return c.nom;
+    const bool lu = PrixConverti(c.nom) ? LirePrixConverti(etat.texte, Plage(c.nom), monnaie).has_value()
+                                        : LireChampBorne(etat.texte, Plage(c.nom)).has_value();
+    if (!lu) return c.nom;
   }
   return {};
+}
+
+std::string FeuilleOrdre::MessageIllisible(std::string_view champ) const {
+  const std::string& texte = Controle(champ).texte;
+  if (PrixConverti(champ)) return MessagePrixConvertiIllisible(NomChamp(champ), texte, Plage(champ), monnaie);
+  return MessageChampIllisible(NomChamp(champ), texte, Plage(champ));
 }
 
 namespace {

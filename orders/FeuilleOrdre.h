@@ -65,6 +65,20 @@ std::string MessageChampIllisible(const std::string& nomChamp, const std::string
 // quotient rounded once to a float.
 float PrixVersReference(long double tape, const GestionnaireMonnaie& monnaie);
 
+// A price typed in a display currency as the game holds it: the text read within `plage`, then
+// brought back to the reference currency (PrixVersReference). Nothing when the text does not read,
+// or when the price it stores lies outside a decision's bounds (DecisionDansBornes), which a team
+// order file or the site is held to: a price above 0 stores at least a cent of the reference
+// currency, so that where one reference cent shows as two display cents, 0.01 is no price.
+std::optional<float> LirePrixConverti(std::string_view texte, const PlageChamp& plage,
+                                      const GestionnaireMonnaie& monnaie);
+
+// The refusal of a text that LirePrixConverti does not take: MessageChampIllisible for a text that
+// does not read, else the prices the display currency can hold, its smallest above 0 and its
+// largest.
+std::string MessagePrixConvertiIllisible(const std::string& nomChamp, const std::string& texte,
+                                         const PlageChamp& plage, const GestionnaireMonnaie& monnaie);
+
 // A whole amount: rounded to the nearest whole number (halves away from zero), no thousands
 // separator; from 10^10 on, scientific notation with at most ten significant digits.
 std::string FormaterMontant(float montant);
@@ -151,9 +165,12 @@ class FeuilleOrdre {
   // What a number field takes.
   PlageChamp Plage(std::string_view nom) const;
   // The first number field that storing the sheet would read (shown, enabled, editable, its text
-  // changed since it was loaded) whose text does not read as a number of its range; empty when
+  // changed since it was loaded) whose text does not read as a number of its range, or, for a
+  // converted price, stores a price out of a decision's bounds (LirePrixConverti); empty when
   // every one reads.
   std::string_view ChampIllisible() const;
+  // The refusal of that field's text, naming the field.
+  std::string MessageIllisible(std::string_view champ) const;
   // A number field as a message names it, in the interface's language.
   static std::string NomChamp(std::string_view nom);
 

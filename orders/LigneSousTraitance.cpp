@@ -100,7 +100,7 @@ float LigneSousTraitance::QuantiteAEcrire() const {
 float LigneSousTraitance::PrixAEcrire(const GestionnaireMonnaie& monnaie) const {
   if (chargee && prix == prixCharge) return prixTable;
   if (monnaie.AutreMonnaieAffichee())
-    return PrixVersReference(LireChampBorne(prix, PlageChampNombre(false, 2)).value_or(0.0L), monnaie);
+    return LirePrixConverti(prix, PlageChampNombre(false, 2), monnaie).value_or(0.0f);
   return monnaie.VersMonnaieReference(static_cast<float>(getPrix()));
 }
 
@@ -221,6 +221,11 @@ PlageChamp SousTraitanceOrdre::PlagePrix() const {
   return PlageChampNombre(false, monnaie.AutreMonnaieAffichee() ? 2 : 0);
 }
 
+bool SousTraitanceOrdre::PrixLisible(const std::string& texte) const {
+  if (monnaie.AutreMonnaieAffichee()) return LirePrixConverti(texte, PlagePrix(), monnaie).has_value();
+  return LireChampBorne(texte, PlagePrix()).has_value();
+}
+
 bool SousTraitanceOrdre::ChampsLisibles() const {
   const std::string* produits[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
   for (int produit = 0; produit < 3; ++produit) {
@@ -231,10 +236,14 @@ bool SousTraitanceOrdre::ChampsLisibles() const {
         if (!(prix ? ligne->PrixTape() : ligne->QuantiteTapee())) continue;
         const std::string& texte = prix ? ligne->TextePrix() : ligne->TexteQuantite();
         const PlageChamp plage = prix ? PlagePrix() : PlageQuantite();
-        if (LireChampBorne(texte, plage)) continue;
+        if (prix ? PrixLisible(texte) : LireChampBorne(texte, plage).has_value()) continue;
         const std::string nom = Composer(Msg(prix ? "Ordre_NomChamp_STPrix" : "Ordre_NomChamp_STQuantite"),
                                          {*produits[produit], ligne->Rang()});
-        if (refuserChamp) refuserChamp(*ligne, prix, MessageChampIllisible(nom, texte, plage));
+        if (refuserChamp)
+          refuserChamp(*ligne, prix,
+                       prix && monnaie.AutreMonnaieAffichee()
+                           ? MessagePrixConvertiIllisible(nom, texte, plage, monnaie)
+                           : MessageChampIllisible(nom, texte, plage));
         return false;
       }
     }
@@ -250,7 +259,7 @@ bool SousTraitanceOrdre::NonEcrites() const {
     for (const auto& ligne : lignes[produit]) {
       if (!ligne->Complete()) continue;
       if (ligne->QuantiteTapee() && !LireChampBorne(ligne->TexteQuantite(), PlageQuantite())) return true;
-      if (ligne->PrixTape() && !LireChampBorne(ligne->TextePrix(), PlagePrix())) return true;
+      if (ligne->PrixTape() && !PrixLisible(ligne->TextePrix())) return true;
     }
   }
   return Differentes(TablesEcrites(), Tables());

@@ -122,9 +122,13 @@ class SousTraitanceOrdre {
   // display currency other than the reference one, up to two decimals.
   static PlageChamp PlageQuantite();
   PlageChamp PlagePrix() const;
+  // Whether a price's text reads within PlagePrix, and, in another display currency, stores a
+  // price within a decision's bounds (LirePrixConverti).
+  bool PrixLisible(const std::string& texte) const;
   // Before anything is stored: the first quantity or price that the end of entry would read from
-  // its text and that does not read as a number of its range is refused through `refuserChamp`
-  // (its line, whether it is the price, the message naming it). False when one was refused.
+  // its text and that does not read as a number of its range (a price: PrixLisible) is refused
+  // through `refuserChamp` (its line, whether it is the price, the message naming it). False when
+  // one was refused.
   bool ChampsLisibles() const;
   std::function<void(const LigneSousTraitance& ligne, bool prix, const std::string& message)> refuserChamp;
 

@@ -98,8 +98,7 @@ class Validation {
   bool Lisibles() {
     const std::string_view champ = feuille.ChampIllisible();
     if (champ.empty()) return true;
-    Refuser(MessageChampIllisible(FeuilleOrdre::NomChamp(champ), feuille.Texte(champ), feuille.Plage(champ)),
-            "Ordre_SaisieInvalide_Title");
+    Refuser(feuille.MessageIllisible(champ), "Ordre_SaisieInvalide_Title");
     const ControleOrdre* c = ControleNomme(champ);
     Montrer(c != nullptr && c->zone == Zone::Animateur ? kAnimateur : kTab1, champ);
     return false;

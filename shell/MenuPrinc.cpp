@@ -190,13 +190,22 @@ void MenuPrinc::ButtonOrdreClick() {
   // "Fin de saisie" accepts the orders shown as the year's, retyped or not: a year not saved yet
   // is computed from them.
   if (issue.ordresModifies || (issue.finDeSaisie && AnneeNonSauvee())) OrdresSaisis();
-  // The form's padlock may have locked or opened the turn, or found the service on another turn:
-  // the game then goes on from there.
-  if (PartieWeb() && TourWeb != tourAvant && TourWebValide(TourWeb)) {
-    RouvrirSurTourService();
-    return;
-  }
+  // The form's padlock may have locked or opened the turn, or found the service on another turn.
+  if (SuivreTourService(tourAvant)) return;
   DeriverActions();
+}
+
+void MenuPrinc::ImporterOrdresWeb(const std::function<bool()>& afficher) {
+  const int tourAvant = TourWeb;
+  if (afficher()) PartieModifiee = true;
+  if (SuivreTourService(tourAvant)) return;
+  DeriverActions();
+}
+
+bool MenuPrinc::SuivreTourService(int tourAvant) {
+  if (!PartieWeb() || TourWeb == tourAvant || !TourWebValide(TourWeb)) return false;
+  RouvrirSurTourService();
+  return true;
 }
 
 void MenuPrinc::EntreprisesPersonnalisees() {

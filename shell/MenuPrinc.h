@@ -135,6 +135,10 @@ class MenuPrinc {
   // by "Fin de saisie" on a year not saved, computes the year and points at the save.
   void ButtonOrdreClick();
   void OrdresSaisis();
+  // The web orders window of the hidden menu, shown by `afficher` (true when its import changed
+  // the game's orders). Its lock may have found the service on another turn: the game then goes
+  // on from there, as after the order form.
+  void ImporterOrdresWeb(const std::function<bool()>& afficher);
   // Next and previous year, each after its question when the year being left is unsaved. True
   // when the year changed. A web game passes to a year the server has not reached only once the
   // server's turn has moved there; reaching the server's turn itself sends nothing.
@@ -265,6 +269,9 @@ class MenuPrinc {
 
  private:
   bool documentationComposee = false;  // a game's documentation menu has been composed
+  // A window's lock found the service on another turn than `tourAvant` (TourWeb is the service's
+  // now): the game reopens there. True when it did.
+  bool SuivreTourService(int tourAvant);
   bool Sauvegarder(bool sousAutreNom);
   bool AnneeNonSauvee() const;
   // Why a save of a web game stays on this computer: the key of the reason's text, or null when

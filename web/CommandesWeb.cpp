@@ -22,10 +22,9 @@ void RelireTourWeb(WebModule& module, QWidget* parent) {
   if (module.lireTourCourant(parent, tour)) TourWeb = tour;
 }
 
-bool Verrou(WebModule& module, QWidget* parent, bool verrouiller) {
-  // A turn never read stays unread: the module refuses it, and nothing is asked of the service.
-  if (!TourWebValide(TourWeb)) return module.lockTour(parent, verrouiller, TourWeb);
-  if (module.lockTour(parent, verrouiller, TourWeb)) {
+// The lock or unlock of turn TourWeb sent by `envoyer` (true when the service answered).
+bool Verrou(WebModule& module, QWidget* parent, bool verrouiller, const std::function<bool()>& envoyer) {
+  if (envoyer()) {
     TourWebVerrouille = verrouiller ? 1 : 0;
     return true;
   }
@@ -40,6 +39,13 @@ bool Verrou(WebModule& module, QWidget* parent, bool verrouiller) {
     return true;
   }
   return false;
+}
+
+bool Verrou(WebModule& module, QWidget* parent, bool verrouiller) {
+  // A turn never read stays unread: the module refuses it, and nothing is asked of the service.
+  if (!TourWebValide(TourWeb)) return module.lockTour(parent, verrouiller, TourWeb);
+  return Verrou(module, parent, verrouiller,
+                [&module, parent, verrouiller] { return module.lockTour(parent, verrouiller, TourWeb); });
 }
 
 std::string AnneeDuTour(int tour) {
@@ -112,19 +118,30 @@ bool DeverrouillerAnneeWeb(WebModule& module, QWidget* parent) {
   return Verrou(module, parent, false);
 }
 
-IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller) {
-  // The module's own boxes would speak before the turn is read back: one message says it all.
-  EtapeWeb etape("TourWeb_LectureEchec");
+std::optional<IssueCommandeWeb> ArretAvantCommandeWeb(WebModule& module, QWidget* parent, EtapeWeb* etape) {
   switch (VerifierTourWeb(module, parent)) {
     case PositionTourWeb::Attendue:
-      break;
+      return std::nullopt;
     case PositionTourWeb::Ailleurs:
       return IssueCommandeWeb::ServiceAilleurs;
     case PositionTourWeb::Illisible:
-      etape.Echouer();
-      return IssueCommandeWeb::Abandonnee;
+      break;
   }
-  if (!Verrou(module, parent, verrouiller))
+  if (etape != nullptr) etape->Echouer();
+  return IssueCommandeWeb::Abandonnee;
+}
+
+IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller,
+                                       const std::function<bool()>& envoyer, bool* pris) {
+  if (pris != nullptr) *pris = false;
+  // The module's own boxes would speak before the turn is read back: one message says it all.
+  EtapeWeb etape("TourWeb_LectureEchec");
+  if (const std::optional<IssueCommandeWeb> arret = ArretAvantCommandeWeb(module, parent, &etape))
+    return *arret;
+  const bool fait =
+      envoyer ? Verrou(module, parent, verrouiller, envoyer) : Verrou(module, parent, verrouiller);
+  if (pris != nullptr) *pris = fait;
+  if (!fait)
     Erreur(Composer(Msg(verrouiller ? "TourWeb_VerrouillageEchec" : "TourWeb_DeverrouillageEchec"),
                     {AnneeDuTour(TourWeb), EtatVerrou(TourWebVerrouille != 0)}),
            Msg("WebModuleEchecAcces_Title"));
@@ -143,14 +160,7 @@ IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent) {
                            Boutons::OuiNonAnnuler, Reponse::Non, Icone::Avertissement) != Reponse::Oui)
     return IssueCommandeWeb::Abandonnee;
   // The turn sent back to the teams is the one before the service's, not before the game's belief.
-  switch (VerifierTourWeb(module, parent)) {
-    case PositionTourWeb::Attendue:
-      break;
-    case PositionTourWeb::Ailleurs:
-      return IssueCommandeWeb::ServiceAilleurs;
-    case PositionTourWeb::Illisible:
-      return IssueCommandeWeb::Abandonnee;
-  }
+  if (const std::optional<IssueCommandeWeb> arret = ArretAvantCommandeWeb(module, parent)) return *arret;
   VerrouillerAnneeWeb(module, parent);
   const int cible = TourWeb - 1;
   if (!module.changementTourCourant(parent, cible)) {

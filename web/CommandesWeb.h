@@ -9,11 +9,13 @@
 // padlocks never show a state the teams do not see on the site.
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace tn {
 
+class EtapeWeb;
 class WebModule;
 
 // Where the service stands against what the game believes of it (TourWeb, TourWebVerrouille).
@@ -36,14 +38,24 @@ enum class IssueCommandeWeb {
   ServiceAilleurs  // the service was not where the game thought: nothing sent (see VerifierTourWeb)
 };
 
+// The first step of every command that changes the service's turn or lock: VerifierTourWeb. What
+// the command came to when it stops there (nothing was sent), nothing when it goes on. `etape`,
+// when given, tells a turn that could not be read.
+std::optional<IssueCommandeWeb> ArretAvantCommandeWeb(WebModule& module, QWidget* parent,
+                                                      EtapeWeb* etape = nullptr);
+
 // Locks (or unlocks) the teams' orders of turn TourWeb. True when the service took it. A reply
 // that did not come back is read back from the service: a lock it now holds is taken.
 bool VerrouillerAnneeWeb(WebModule& module, QWidget* parent);
 bool DeverrouillerAnneeWeb(WebModule& module, QWidget* parent);
 
-// The padlocks of the main window and of the order form: the service's turn and lock read first,
-// then the lock or unlock; a failure is told once, with what the service holds after it.
-IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller);
+// The padlocks of the main window and of the order form, and the lock of the web orders window:
+// the service's turn and lock read first, then the lock or unlock of turn TourWeb; a failure is
+// told once, with what the service holds after it. The request is the web module's, or
+// `envoyer`'s when given (true when the service answered); either way TourWebVerrouille follows
+// what the service took. `pris`, when given, says whether it took it.
+IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool verrouiller,
+                                       const std::function<bool()>& envoyer = {}, bool* pris = nullptr);
 
 // The game file could not be written: the error line and the save-failure message.
 void SignalerSauvegardeImpossible();

@@ -14,6 +14,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "web/CommandesWeb.h"
 #include "web/NombreWeb.h"
 #include "web/WebModule.h"
 
@@ -74,25 +75,35 @@ void WebOrdre::Ecrire(const std::string& texte) const {
   if (ligne) ligne(texte);
 }
 
-bool WebOrdre::Recuperer(WebModule& module, QWidget* parent) {
-  if (module.authentification(parent) == ConnexionRefusee) return false;
-  const std::string id = EntierWeb(webIdPartie);
+std::optional<std::string> WebOrdre::Envoyer(WebModule& module, QWidget* parent, const AdresseWeb& adresse,
+                                             bool attente) {
   std::optional<std::string> reponse;
   try {
-    // Every team's sheets of every year: a long reply, which may take the whole time-out.
-    AttenteWebEnCours attente(module, parent, "0");
-    reponse = module.post(parent, AdresseWeb(PAGE_INFO_PARTIE, {{"idPartie", id}}));
+    std::optional<AttenteWebEnCours> panneau;
+    if (attente) panneau.emplace(module, parent, "0");
+    reponse = module.post(parent, adresse);
   } catch (...) {
     reponse.reset();  // the request layer reports its own failures; nothing more to say here
   }
-  Ecrire(std::string("call get ") + PAGE_INFO_PARTIE + "?idPartie=" + id);
+  std::string chemin = adresse.page;
+  for (std::size_t i = 0; i < adresse.requete.size(); ++i)
+    chemin += (i == 0 ? "?" : "&") + adresse.requete[i].first + "=" + adresse.requete[i].second;
+  Ecrire("call get " + chemin);
   Ecrire("return from get");
   Ecrire(LIGNE_STATUT_HTTP);
   Ecrire(module.derniereLigneStatut);
   Ecrire(LIGNE_TEXTE_REPONSE);
-  if (!reponse) return false;
+  if (!reponse) return std::nullopt;
   ReponseWeb = *reponse;
   Ecrire(ReponseWeb);
+  return reponse;
+}
+
+bool WebOrdre::Recuperer(WebModule& module, QWidget* parent) {
+  if (module.authentification(parent) == ConnexionRefusee) return false;
+  // Every team's sheets of every year: a long reply, which may take the whole time-out.
+  if (!Envoyer(module, parent, AdresseWeb(PAGE_INFO_PARTIE, {{"idPartie", EntierWeb(webIdPartie)}}), true))
+    return false;
   if (LireReponse(ReponseWeb)) return true;
   // A page of the web server itself (maintenance, an error in the service's script, an empty body)
   // tells nothing about the teams: it must not pass for a site where nobody entered.
@@ -275,34 +286,32 @@ std::string WebOrdre::TextePlafond(const PlafondOrdreWeb& plafond) {
                    TexteValeur(plafond.retenue), *motif ? Msg(motif) : std::string()});
 }
 
-void WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, bool lock) {
+IssueCommandeWeb WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, bool lock) {
   const std::string action = lock ? "lock" : "unlock";
-  const std::string annee = EntierWeb(AnneeCalendaire());
-  Ecrire("-----" + action + " - tour : " + annee);
-  // The lock is tried even when the log-in fails: the request layer logs in again if it must.
-  module.authentification(parent);
-  const std::string id = EntierWeb(webIdPartie);
-  const std::string tour = EntierWeb(AnneeCourante);
-  std::optional<std::string> reponse;
-  try {
-    reponse = module.post(parent,
-                          AdresseWeb(PAGE_LOCK_TOUR, {{"action", action}, {"idPartie", id}, {"tour", tour}}));
-  } catch (...) {
-    reponse.reset();
-  }
-  Ecrire(std::string("call get ") + PAGE_LOCK_TOUR + "?action=" + action + "&idPartie=" + id +
-         "&tour=" + tour);
-  Ecrire("return from get");
-  Ecrire(LIGNE_STATUT_HTTP);
-  Ecrire(module.derniereLigneStatut);
-  Ecrire(LIGNE_TEXTE_REPONSE);
-  // Without a reply the request layer has told the user why; a confirmation would contradict it.
-  if (!reponse) return;
-  ReponseWeb = *reponse;
-  Ecrire(ReponseWeb);
-  Avertissement(Msg(lock ? "WebOrdre_OrdresVerrouillesPourAnnee" : "WebOrdre_OrdresDeverrouillesPourAnnee") +
-                    " " + annee,
-                Msg("WebOrdre_ImportOrdres_Titre"));
+  // The turn sent is the service's current one, read with its lock before anything is sent: the
+  // same check as the padlocks', which a copy of the game left behind never gets past.
+  std::string annee;
+  const auto envoyer = [&] {
+    annee = EntierWeb(AnneeCalendaire(TourWeb));
+    Ecrire("-----" + action + " - tour : " + annee);
+    // The lock is tried even when the log-in fails: the request layer logs in again if it must.
+    module.authentification(parent);
+    return Envoyer(module, parent,
+                   AdresseWeb(PAGE_LOCK_TOUR, {{"action", action},
+                                               {"idPartie", EntierWeb(webIdPartie)},
+                                               {"tour", EntierWeb(TourWeb)}}),
+                   false)
+        .has_value();
+  };
+  bool pris = false;
+  const IssueCommandeWeb issue = BasculerVerrouTourWeb(module, parent, lock, envoyer, &pris);
+  // A lock the service did not take has been told as such: a confirmation would contradict it.
+  if (pris)
+    Avertissement(
+        Msg(lock ? "WebOrdre_OrdresVerrouillesPourAnnee" : "WebOrdre_OrdresDeverrouillesPourAnnee") + " " +
+            annee,
+        Msg("WebOrdre_ImportOrdres_Titre"));
+  return issue;
 }
 
 std::string WebOrdre::TexteImport() const {

@@ -8,17 +8,20 @@
 // bar follows the teams of each year through `progression`.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/GameData.h"
 #include "model/PlafondsFinancement.h"
+#include "web/CommandesWeb.h"
 #include "web/VariablesOrdreWeb.h"
 
 class QWidget;
 
 namespace tn {
 
+struct AdresseWeb;
 class ElementXml;
 class WebModule;
 
@@ -140,9 +143,10 @@ class WebOrdre : public TablesOrdresWeb {
   // A decision as the window's headings name it: its group's caption, then its column's heading.
   static std::string LibelleVariable(int variable);
 
-  // Locks (or unlocks) the current turn on the service; the message follows when the service
-  // answered. The caller fetches again afterwards.
-  void VerrouillerTour(WebModule& module, QWidget* parent, bool lock);
+  // Locks (or unlocks) the service's current turn, TourWeb, once its turn and lock are read as the
+  // game holds them (BasculerVerrouTourWeb, which tells a failure and keeps TourWebVerrouille); the
+  // confirmation follows when the service took it. The caller fetches again afterwards.
+  IssueCommandeWeb VerrouillerTour(WebModule& module, QWidget* parent, bool lock);
 
   // The import button: the ticked firms' sheets of the current year, then its message.
   void Importer(const std::function<bool(int entreprise)>& cochee);
@@ -167,6 +171,11 @@ class WebOrdre : public TablesOrdresWeb {
 
  private:
   void Ecrire(const std::string& texte) const;
+  // Sends `adresse` with no field of the window's own, under the wait panel when `attente`, and
+  // logs the request and its reply, which becomes ReponseWeb. Nothing when no reply came: the
+  // request layer has told why, and an exception of the request is dropped.
+  std::optional<std::string> Envoyer(WebModule& module, QWidget* parent, const AdresseWeb& adresse,
+                                     bool attente);
   void LireAnnees(const ElementXml& racine, int nombreAnnees);
   // The first decision (index into VARIABLES_ORDRE_WEB) of firm `e`'s fetched sheet of year `annee`
   // that holds a value outside the order form's bounds (DecisionDansBornes); -1 when none does.

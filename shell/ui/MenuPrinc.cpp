@@ -697,10 +697,7 @@ void TFMenuPrinc::ConvertirEnPartieWebClick() {
 
 void TFMenuPrinc::BoutonImportInternetClick() {
   if (ClientWeb() == nullptr) return;
-  if (AfficherWebOrdre(this)) {
-    etat.PartieModifiee = true;
-    etat.DeriverActions();
-  }
+  etat.ImporterOrdresWeb([this] { return AfficherWebOrdre(this); });
   Rafraichir();
 }
 

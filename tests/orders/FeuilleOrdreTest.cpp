@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -267,6 +269,64 @@ TEST_F(Feuille, AConvertedPriceReadsWithTwoDecimalsAndComesBackAsTheReferencePri
   EXPECT_EQ(f.Texte("EditPVA"), "9");
   f.Saisir("EditPVA", "7.5");
   EXPECT_EQ(f.ChampIllisible(), "EditPVA");
+}
+
+// A price typed in another display currency stores 0 or at least the reference currency's cent,
+// the floor a team order file or the site is held to. Near parity the cent shows as the smallest
+// price typed, which is kept as that cent; where one reference cent shows as two display cents,
+// 0.01 stands for no price the game can keep: the field is refused, with the prices it takes.
+TEST_F(Feuille, AConvertedPriceStoresZeroOrAtLeastTheReferenceCent) {
+  struct Cas {
+    const char* nom;
+    const char* vaut;  // the currency worth `taux` of the other
+    float taux;
+    const char* tape;
+    std::optional<float> stocke;  // nothing: refused
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {"parity: the cent",                          "Franc", 1.0f,  "0.01", 0.01f},
+      {"franc at 1.25 euros: 0.0125 kept as 0.01",  "Franc", 1.25f, "0.01", 0.01f},
+      {"franc at 1.3 euros: 0.013 kept as 0.01",    "Franc", 1.3f,  "0.01", 0.01f},
+      {"euro at 1.25 francs: 0.008 kept as 0.01",   "Euro",  1.25f, "0.01", 0.01f},
+      {"euro at 1.3 francs: 0.0077 kept as 0.01",   "Euro",  1.3f,  "0.01", 0.01f},
+      {"euro at 1.3 francs: 0.00 is 0",             "Euro",  1.3f,  "0.00", 0.0f},
+      {"euro at 1.3 francs: 0 is 0",                "Euro",  1.3f,  "0",    0.0f},
+      {"euro at 2 francs: 0.01 would store 0.005",  "Euro",  2.0f,  "0.01", std::nullopt},
+      {"euro at 2 francs: 0.02 is the cent",        "Euro",  2.0f,  "0.02", 0.01f},
+      {"franc at 2 euros: above the largest price", "Franc", 2.0f,  "2000000000", std::nullopt},
+      {"franc at 2 euros: 10^9 is 2 x 10^9",        "Franc", 2.0f,  "1000000000", 2e9f},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const bool franc = std::string(c.vaut) == "Franc";
+    gestionnaire.SetTaux(franc ? "Euro" : "Franc", franc ? "Franc" : "Euro", c.taux);
+    EnFrancs();
+    ASSERT_TRUE(gestionnaire.AutreMonnaieAffichee());
+    PVA[0][3] = 5.0f;
+    FeuilleOrdre& f = Montrer();
+    f.Saisir("EditPVA", c.tape);
+    f.EnregistrerOrdres();
+    if (c.stocke) {
+      EXPECT_EQ(f.ChampIllisible(), "");
+      EXPECT_EQ(PVA[0][3], *c.stocke);
+      continue;
+    }
+    EXPECT_EQ(f.ChampIllisible(), "EditPVA");
+    EXPECT_EQ(PVA[0][3], 5.0f) << "refused: the table keeps its price";
+  }
+  // Without the floor, the first refused price would be stored as half a cent.
+  gestionnaire.SetTaux("Franc", "Euro", 2.0f);
+  EXPECT_EQ(PrixVersReference(0.01L, gestionnaire), 0.005f);
+  FeuilleOrdre& f = Montrer();
+  f.Saisir("EditPVA", "0,01");
+  EXPECT_EQ(f.MessageIllisible("EditPVA"),
+            Composer(Msg("Ordre_ChampPrixHorsBornes"),
+                     {FeuilleOrdre::NomChamp("EditPVA"), "0,01", "0.02", "2147483647.00"}));
+  f.Saisir("EditPVA", "0,0x");
+  EXPECT_EQ(f.MessageIllisible("EditPVA"),
+            MessageChampIllisible(FeuilleOrdre::NomChamp("EditPVA"), "0,0x", f.Plage("EditPVA")));
 }
 
 // Stored without the checks (before an import of order files), a text that does not read leaves

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "orders/FeuilleOrdre.h"
 #include "orders/FinDeSaisie.h"
 #include "services/ChampNombre.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -232,6 +235,46 @@ TEST_F(SousTraitance, APriceIsTypedInTheDisplayCurrencyAndHeldInTheReference) {
   st.Lignes(0)[0]->SaisirPrix("300");
   Fin(st);
   EXPECT_FLOAT_EQ(PrixSsTraitA[0][1][2], 300 / une);
+}
+
+// A contract's price in another display currency holds to the order form's floor: 0 or at least
+// the reference cent. Where one reference cent shows as two display cents, 0.01 is refused, named
+// with the prices the field takes, and nothing is written.
+TEST_F(SousTraitance, AConvertedContractPriceStoresZeroOrAtLeastTheReferenceCent) {
+  GestionnaireMonnaie& m = services.monnaies;
+  m.AjouteMonnaie("Franc", "F", 1);
+  m.SetMonnaieCourante(1);
+  struct Cas {
+    float francsParUnite;  // francs one reference unit is worth
+    const char* tape;
+    std::optional<float> stocke;  // nothing: refused
+  };
+  for (const Cas& c : {Cas{1.3f, "0.01", 0.01f}, Cas{1.3f, "0.00", 0.0f}, Cas{2.0f, "0.01", std::nullopt},
+                       Cas{2.0f, "0.02", 0.01f}}) {
+    SCOPED_TRACE(std::string(c.tape) + " at " + std::to_string(c.francsParUnite));
+    m.SetTaux("Franc", m.GetNom(0), c.francsParUnite);
+    Contrat(0, 0, 1, 10, 100);
+    SousTraitanceOrdre st(services.monnaies);
+    st.Construire();
+    std::vector<std::string> refus;
+    st.refuserChamp = [&](const LigneSousTraitance&, bool prix, const std::string& message) {
+      EXPECT_TRUE(prix);
+      refus.push_back(message);
+    };
+    st.Lignes(0)[0]->SaisirPrix(c.tape);
+    if (c.stocke) {
+      EXPECT_TRUE(st.ChampsLisibles());
+      st.Ecrire();
+      EXPECT_EQ(PrixSsTraitA[0][1][2], *c.stocke);
+      continue;
+    }
+    EXPECT_FALSE(st.ChampsLisibles());
+    EXPECT_TRUE(st.NonEcrites());
+    ASSERT_EQ(refus.size(), 1u);
+    EXPECT_EQ(refus[0], MessagePrixConvertiIllisible(Composer(Msg("Ordre_NomChamp_STPrix"), {NomProduitA, 1}),
+                                                     c.tape, st.PlagePrix(), m));
+    EXPECT_NE(refus[0].find(std::string("0") + SeparateurDecimal() + "02"), std::string::npos);
+  }
 }
 
 TEST_F(SousTraitance, ARefusedSheetStoresNothingAndKeepsTheFormOpen) {

@@ -300,13 +300,16 @@ void TFWebOrdre::ImporterClick() {
   BoutonConnexionClick();
 }
 
-void TFWebOrdre::VerrouillerTour(bool lock) {
-  if (WebModule* client = Module()) modele.VerrouillerTour(*client, this, lock);
+IssueCommandeWeb TFWebOrdre::VerrouillerTour(bool lock) {
+  IssueCommandeWeb issue = IssueCommandeWeb::Abandonnee;
+  if (WebModule* client = Module()) issue = modele.VerrouillerTour(*client, this, lock);
   BoutonConnexionClick();
+  return issue;
 }
 
 void TFWebOrdre::LockEtImporterClick() {
-  VerrouillerTour(true);
+  // Nothing was sent (the service is on another turn, or was not read): the sheets are not final.
+  if (VerrouillerTour(true) != IssueCommandeWeb::Faite) return;
   modele.ImporterToutes();
   BoutonConnexionClick();
 }
@@ -319,14 +322,33 @@ void TFWebOrdre::UnlockClick() {
   VerrouillerTour(false);
 }
 
+namespace {
+
+std::function<void(TFWebOrdre&)>& AnimateurDeTest() {
+  static std::function<void(TFWebOrdre&)> animateur;
+  return animateur;
+}
+
+}  // namespace
+
 bool AfficherWebOrdre(QWidget* parent) {
   TFWebOrdre fenetre(parent);
   // The fetch may take the whole time-out: it runs once the window is on screen, so that its wait
   // panel shows over it instead of over a window still hidden.
+  const std::function<void(TFWebOrdre&)> animateur = AnimateurDeTest();
   QMetaObject::invokeMethod(
-      &fenetre, [&fenetre] { fenetre.FormShow(); }, Qt::QueuedConnection);
+      &fenetre,
+      [&fenetre, animateur] {
+        fenetre.FormShow();
+        if (animateur) animateur(fenetre);
+      },
+      Qt::QueuedConnection);
   fenetre.exec();
   return fenetre.OrdresModifies();
+}
+
+void DefinirAnimateurWebOrdre(std::function<void(TFWebOrdre&)> animateur) {
+  AnimateurDeTest() = std::move(animateur);
 }
 
 }  // namespace tn

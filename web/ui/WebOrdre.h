@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "services/ChangementLangue.h"
@@ -45,12 +46,13 @@ class TFWebOrdre : public QDialog {
   bool ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulement);
   // The import button: the ticked firms, a message, a new fetch.
   void ImporterClick();
-  // Lock, import of every entered sheet, a message, a new fetch. Bound to no control.
+  // Lock, import of every entered sheet, a message, a new fetch; no import when the lock was not
+  // sent. Bound to no control.
   void LockEtImporterClick();
   void LockClick();
   void UnlockClick();
-  // Locks or unlocks the current turn on the service, then fetches again.
-  void VerrouillerTour(bool lock);
+  // Locks or unlocks the service's current turn (WebOrdre::VerrouillerTour), then fetches again.
+  IssueCommandeWeb VerrouillerTour(bool lock);
 
   bool OrdresModifies() const { return modele.OrdresModifies; }
   bool OrdresManquants() const { return modele.OrdresManquants; }
@@ -99,5 +101,10 @@ class TFWebOrdre : public QDialog {
 // Shows the window modally over `parent` and fetches under its wait panel; true when an import
 // changed the game's orders.
 bool AfficherWebOrdre(QWidget* parent);
+
+// Test seam: while set, `animateur` plays the animator on every window AfficherWebOrdre shows, once
+// its first fetch is done (it clicks, then closes the window); an empty function leaves the window
+// to the user.
+void DefinirAnimateurWebOrdre(std::function<void(TFWebOrdre&)> animateur);
 
 }  // namespace tn

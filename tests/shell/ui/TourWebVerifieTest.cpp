@@ -4,8 +4,10 @@
 // the file's record, never the lock; a decided, locked turn is compared with the site as stored; a
 // lock whose reply was lost is read back before anything is said.
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
@@ -14,12 +16,14 @@
 
 #include "files/Persistence.h"
 #include "model/PlafondsFinancement.h"
+#include "orders/ui/Ordre.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "shell/Chargement.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Titre.h"
 #include "tests/shell/PartieWebDeTest.h"
+#include "web/ui/WebOrdre.h"
 
 namespace tn {
 namespace {
@@ -86,6 +90,17 @@ void PrintTo(const RouteEnRetard& r, std::ostream* os) {
 
 class CopieEnRetardTest : public TourWebVerifieTest, public ::testing::WithParamInterface<RouteEnRetard> {};
 
+// The web orders window of the main window's hidden menu, where the animator does `faire` once
+// the window has read the site, then closes it.
+void SurLaFenetreOrdresWeb(TFMenuPrinc& f, std::function<void(TFWebOrdre&)> faire) {
+  DefinirAnimateurWebOrdre([faire](TFWebOrdre& w) {
+    faire(w);
+    w.accept();
+  });
+  f.ImportWeb1->trigger();
+  DefinirAnimateurWebOrdre({});
+}
+
 TEST_P(CopieEnRetardTest, SendsNothingSaysBothYearsAndGoesOnFromTheServicesTurn) {
   PartieSurTour2(true, true);
   TFMenuPrinc fenetrePrincipale;
@@ -141,6 +156,35 @@ INSTANTIATE_TEST_SUITE_P(
                       [](TFMenuPrinc& f, test::FauxDialogues& d) {
                         d.Repondre({Reponse::Oui});
                         f.MenuWebRevenirSaisieWebPrecedentClick();
+                      }},
+        RouteEnRetard{"VerrouFenetreOrdresWeb",
+                      [](TFMenuPrinc& f, test::FauxDialogues&) {
+                        SurLaFenetreOrdresWeb(f, [](TFWebOrdre& w) { w.LockClick(); });
+                      }},
+        RouteEnRetard{"DeverrouFenetreOrdresWeb",
+                      [](TFMenuPrinc& f, test::FauxDialogues&) {
+                        SurLaFenetreOrdresWeb(f, [](TFWebOrdre& w) { w.UnlockClick(); });
+                      }},
+        RouteEnRetard{"VerrouEtImportFenetreOrdresWeb",
+                      [](TFMenuPrinc& f, test::FauxDialogues&) {
+                        SurLaFenetreOrdresWeb(f, [](TFWebOrdre& w) { w.LockEtImporterClick(); });
+                      }},
+        RouteEnRetard{"VerrouFenetreOrdresWebDeLaFeuille",
+                      [](TFMenuPrinc& f, test::FauxDialogues&) {
+                        // The order form's web button opens the same window; the main window
+                        // follows the service once the form is closed.
+                        DefinirAnimateurWebOrdre([](TFWebOrdre& w) {
+                          w.LockClick();
+                          w.accept();
+                        });
+                        QTimer::singleShot(0, [] {
+                          auto* feuille = qobject_cast<TFFOrdre*>(QApplication::activeModalWidget());
+                          ASSERT_NE(feuille, nullptr);
+                          feuille->BoutonWebClick(*feuille);
+                          feuille->reject();
+                        });
+                        f.BoutonFeuilleOrdres->click();
+                        DefinirAnimateurWebOrdre({});
                       }}),
     [](const ::testing::TestParamInfo<RouteEnRetard>& info) { return std::string(info.param.nom); });
 

@@ -17,6 +17,7 @@
 
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
+#include "services/TexteCompose.h"
 #include "tests/support/qt/GardeModale.h"
 #include "tests/support/qt/ServeurWebTest.h"
 #include "tests/web/WebModuleServeurFixture.h"
@@ -92,6 +93,17 @@ class TFWebOrdreTest : public test::WebModuleServeurFixture {
       if (c->y() == WebOrdre::HAUT_PREMIERE_LIGNE + WebOrdre::HAUTEUR_LIGNE * e) cellules.push_back(c);
     std::sort(cellules.begin(), cellules.end(), [](QLineEdit* a, QLineEdit* b) { return a->x() < b->x(); });
     return cellules;
+  }
+
+  // The service keeps game 12 on turn `tour`, `verrou` as the game holds it, with the teams'
+  // sheets of `tour` years.
+  void ServirTour(int tour, bool verrou) {
+    serveur.partieWeb.id = 12;
+    serveur.partieWeb.tour = tour;
+    serveur.partieWeb.verrou = verrou;
+    serveur.ServirPartieWeb(tour);
+    TourWeb = tour;
+    TourWebVerrouille = verrou ? 1 : 0;
   }
 
   std::unique_ptr<TFWebOrdre> fenetreOrdres;
@@ -370,11 +382,11 @@ TEST_F(TFWebOrdreTest, ARefusedSheetIsMarkedUntickedAndNamedByTheImportsBox) {
 
 TEST_F(TFWebOrdreTest, TheLockLogsItsRequestWithTheCalendarYear) {
   AnneeCourante = 3;
-  serveur.ServirOrdresEquipes(3);
+  ServirTour(3, false);
   WebOrdre modele;
   std::vector<std::string> lignes;
   modele.ligne = [&](const std::string& texte) { lignes.push_back(texte); };
-  modele.VerrouillerTour(*module, &fenetre, true);
+  EXPECT_EQ(modele.VerrouillerTour(*module, &fenetre, true), IssueCommandeWeb::Faite);
   const std::vector<std::string> attendues = {"-----lock - tour : 2021",
                                               "call get app-tn-lock-tour.php5?action=lock&idPartie=12&tour=3",
                                               "return from get",
@@ -386,17 +398,21 @@ TEST_F(TFWebOrdreTest, TheLockLogsItsRequestWithTheCalendarYear) {
   EXPECT_EQ(modele.ReponseWeb, "<OK>");
 }
 
-TEST_F(TFWebOrdreTest, TheLockSendsTheTurnTellsTheCalendarYearAndFetchesAgain) {
+TEST_F(TFWebOrdreTest, TheLockReadsTheTurnSendsItTellsTheCalendarYearAndFetchesAgain) {
   AnneeCourante = 3;
+  ServirTour(3, false);
   serveur.feuillesEquipes = {Feuille(3, 1)};
-  serveur.ServirOrdresEquipes(3);
-  const auto verrouWeb = TourWebVerrouille;
   for (bool lock : {true, false}) {
     SCOPED_TRACE(lock);
     Boites().clear();
-    const int avant = Requetes(PAGE_ORDRES);
+    const std::size_t avant = serveur.requetes.size();
+    const int fetches = Requetes(PAGE_ORDRES);
     lock ? fenetreOrdres->LockClick() : fenetreOrdres->UnlockClick();
     const std::string action = lock ? "lock" : "unlock";
+    std::vector<std::string> pages;
+    for (std::size_t i = avant; i < serveur.requetes.size(); ++i)
+      if (serveur.requetes[i].page != "app-connexion.php5") pages.push_back(serveur.requetes[i].page);
+    EXPECT_EQ(pages, (std::vector<std::string>{"app-info-tour.php5", PAGE_LOCK, PAGE_ORDRES}));
     const auto requete = std::find_if(serveur.requetes.rbegin(), serveur.requetes.rend(),
                                       [](const test::RequeteRecue& r) { return r.page == PAGE_LOCK; });
     ASSERT_NE(requete, serveur.requetes.rend());
@@ -406,16 +422,33 @@ TEST_F(TFWebOrdreTest, TheLockSendsTheTurnTellsTheCalendarYearAndFetchesAgain) {
               Msg(lock ? "WebOrdre_OrdresVerrouillesPourAnnee" : "WebOrdre_OrdresDeverrouillesPourAnnee") +
                   " 2021");
     EXPECT_EQ(Boites()[0].titre, Msg("WebOrdre_ImportOrdres_Titre"));
-    EXPECT_EQ(Requetes(PAGE_ORDRES), avant + 1);
+    EXPECT_EQ(Requetes(PAGE_ORDRES), fetches + 1);
     EXPECT_EQ(fenetreOrdres->Modele().webFeuilleVerrouillee[0][3], lock ? 1.0f : 0.0f);
-    EXPECT_EQ(TourWebVerrouille, verrouWeb);
+    // The game's padlock shows what the service took.
+    EXPECT_EQ(serveur.partieWeb.verrou, lock);
+    EXPECT_EQ(TourWebVerrouille, lock ? 1 : 0);
     AttendreRepos();
   }
 }
 
+// The turn sent is the service's current one, whatever year the window shows: after "previous
+// year on the site" the game shows year 3 while the teams enter year 2.
+TEST_F(TFWebOrdreTest, TheLockSendsTheServicesTurnNotTheYearShown) {
+  AnneeCourante = 3;
+  ServirTour(2, false);
+  fenetreOrdres->LockClick();
+  const auto requete = std::find_if(serveur.requetes.rbegin(), serveur.requetes.rend(),
+                                    [](const test::RequeteRecue& r) { return r.page == PAGE_LOCK; });
+  ASSERT_NE(requete, serveur.requetes.rend());
+  EXPECT_EQ(requete->requete, "action=lock&idPartie=12&tour=2");
+  EXPECT_TRUE(serveur.partieWeb.verrou);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("WebOrdre_OrdresVerrouillesPourAnnee") + " 2020");
+}
+
 TEST_F(TFWebOrdreTest, LockAndImportTakesEveryEnteredSheetWhateverTheTicks) {
+  ServirTour(1, false);
   serveur.feuillesEquipes = {Feuille(1, 1, {{"PVA", "45.5"}}), Feuille(1, 2, {{"SAL", "1800"}})};
-  serveur.ServirOrdresEquipes(1);
   fenetreOrdres->LockEtImporterClick();
   EXPECT_EQ(PVA[0][1], 45.5f);
   EXPECT_EQ(SAL[1][1], 1800.0f);
@@ -427,12 +460,31 @@ TEST_F(TFWebOrdreTest, LockAndImportTakesEveryEnteredSheetWhateverTheTicks) {
   AttendreRepos();
 }
 
+// Without a reply, the lock is read back: the service did not take it, and one message says so
+// with what it holds; no confirmation, and the window still fetches.
 TEST_F(TFWebOrdreTest, ALockWithoutReplyConfirmsNothingButStillFetches) {
-  serveur.ServirOrdresEquipes(1);
+  ServirTour(1, false);
   serveur.Repondre(PAGE_LOCK, Statut(500, "Internal Server Error"));
   fenetreOrdres->LockClick();
-  ASSERT_EQ(Boites().size(), 1u);  // the request layer's, no confirmation
+  ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0].titre, Msg("WebModuleEchecAcces_Title"));
+  EXPECT_EQ(Boites()[0].texte,
+            Composer(Msg("TourWeb_VerrouillageEchec"), {"2019", Msg("TourWeb_EtatOuvert")}));
+  EXPECT_EQ(TourWebVerrouille, 0);
+  EXPECT_EQ(Requetes(PAGE_ORDRES), 1);
+}
+
+// A turn that cannot be read sends nothing, and the lock-and-import imports nothing.
+TEST_F(TFWebOrdreTest, ATurnThatCannotBeReadSendsNothingAndImportsNothing) {
+  ServirTour(1, false);
+  serveur.Repondre("app-info-tour.php5", Statut(500, "Internal Server Error"));
+  serveur.feuillesEquipes = {Feuille(1, 1, {{"PVA", "45.5"}})};
+  const float pva = PVA[0][1];
+  fenetreOrdres->LockEtImporterClick();
+  EXPECT_EQ(Requetes(PAGE_LOCK), 0);
+  EXPECT_EQ(PVA[0][1], pva);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("TourWeb_LectureEchec"));
   EXPECT_EQ(Requetes(PAGE_ORDRES), 1);
 }
 
