@@ -47,7 +47,7 @@ TEST_F(MenuWebTest, TheDeveloperMenuStaysHiddenAndItsResynchronisationMarksTheGa
   fenetre.ResynchroGlobaleClick();
   EXPECT_EQ(serveur.partieWeb.uploadsResultats, 1);
   EXPECT_EQ(serveur.partieWeb.miseAJour, 1);
-  EXPECT_TRUE(fenetre.Controleur().PartieModifiee);
+  EXPECT_TRUE(fenetre.Controleur().cycle.ordresNonSauves);
   EXPECT_FALSE(module->attenteDansDialogue);
   EXPECT_TRUE(panneaux.ouverts.empty());
   EXPECT_TRUE(Boites().empty());
@@ -90,7 +90,7 @@ TEST_F(MenuWebTest, AGameWhoseTurnCannotBeReadOpensOnItsFilesYearAndCtrlSKeepsIt
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_NE(Boites()[0].texte.find(Msg("EcranPrincipal_SauvegardeLocale_TourInconnu")), std::string::npos);
   EXPECT_FALSE(fenetre.PanelSauvegarde->isVisible());
-  fenetre.Controleur().EtatSaisieOrdres();  // nothing left to ask on the way out
+  fenetre.Controleur().AttendreOrdresAnnee();  // nothing left to ask on the way out
 }
 
 }  // namespace
