@@ -78,7 +78,7 @@ struct Cycle {
   // what the editor reported changed, each once, in the order it first changed.
   bool entreprisesModifiees = false;
   bool parametresModifies = false;
-  std::vector<ChangementParametre> parametresNommes;
+  std::vector<ChangementParametre> parametresNommes = {};
   // A web game: what the last comparison of the server's turn told. It belongs to the turn
   // `tourDesEchanges`: it counts only while that is the server's turn, and is forgotten when
   // orders or parameters change its results. Whether the turn's results went out is a fact of the
