@@ -117,7 +117,8 @@ class MenuPrinc {
   // stays so in the file, with the sheets typed so far. A web game goes on with the exchange of
   // its turn only when that turn was read, is the year shown and its decisions were accepted;
   // otherwise one message says that the game was saved on this computer only, and why. A write
-  // that fails puts the bookkeeping back as it was and says so. True when written.
+  // that fails keeps the cycle as it was, puts the stored years and the file's name back, and says
+  // so. True when written.
   bool ButtonSauvegardeClick();
   bool MenuSauverSousClick();
 
@@ -197,7 +198,8 @@ class MenuPrinc {
   ServicesCycle services;
 
   // The cycle of the year on show: with the game (VueDuJeu), all that the state is computed from.
-  // Each command replaces it by the next one; nothing else writes it.
+  // The commands of this class replace it by the next one; the window and the web exchanges only
+  // call them (tests set it to start from a given cycle).
   Cycle cycle;
 
   // The teams' orders of the year were imported from the site: unsaved.
