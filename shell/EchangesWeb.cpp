@@ -107,13 +107,13 @@ OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progressi
   return ouverture;
 }
 
-bool ChangerTourWeb(MenuPrinc& menu, WebModule& module, QWidget* parent, int annee) {
+IssueCommandeWeb ChangerTourWeb(WebModule& module, QWidget* parent, int annee) {
   EtapeWeb etape("EcranPrincipal_ChangementTourEchec", "EcranPrincipal_ChangementTourEchec_Title");
   if (!TourWebValide(TourWeb) || !TourWebValide(annee)) {
     LogErreur("ChangerTourWeb : tour " + std::to_string(TourWeb) + " vers " + std::to_string(annee) +
               " hors de la partie");
     etape.Echouer();
-    return false;
+    return IssueCommandeWeb::Abandonnee;
   }
   // The turn is moved only from where the service really is: a copy of the game left behind would
   // otherwise open to the teams a turn another copy has decided and locked.
@@ -121,17 +121,16 @@ bool ChangerTourWeb(MenuPrinc& menu, WebModule& module, QWidget* parent, int ann
     case PositionTourWeb::Attendue:
       break;
     case PositionTourWeb::Ailleurs:
-      menu.RouvrirSurTourService();
-      return false;
+      return IssueCommandeWeb::ServiceAilleurs;
     case PositionTourWeb::Illisible:
       etape.Echouer();
-      return false;
+      return IssueCommandeWeb::Abandonnee;
   }
   // A year already decided is never opened to the teams: its orders could change after its results.
   const bool decidee = OrdresEnregistres[annee] != 0;
   if (!VerrouillerAnneeWeb(module, parent)) {
     etape.Echouer();
-    return false;
+    return IssueCommandeWeb::Abandonnee;
   }
   int tour = TourWeb;
   if (!module.changementTourCourant(parent, annee, decidee)) {
@@ -139,7 +138,7 @@ bool ChangerTourWeb(MenuPrinc& menu, WebModule& module, QWidget* parent, int ann
     if (!module.lireTourCourant(parent, tour) || tour != annee) {
       if (TourWebValide(tour)) TourWeb = tour;
       etape.Echouer();
-      return false;
+      return IssueCommandeWeb::Abandonnee;
     }
     LogErreur("ChangerTourWeb : le service est passé au tour " + std::to_string(annee) +
               " malgré l'échec de la demande");
@@ -148,17 +147,18 @@ bool ChangerTourWeb(MenuPrinc& menu, WebModule& module, QWidget* parent, int ann
   // Only the lock is taken from the reply: the turn is the one just made current.
   module.lireTourCourant(parent, tour);
   if (decidee && TourWebVerrouille == 0) VerrouillerAnneeWeb(module, parent);
-  return true;
+  return IssueCommandeWeb::Faite;
 }
 
-void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, const std::string& message,
-                          bool /*sousAutreNom*/) {
+IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
+                                     const std::function<int()>& sauvegarder, const std::string& message,
+                                     bool /*sousAutreNom*/) {
   // Whatever stops the steps below leaves the turn open with its save still to do.
-  menu.OublierEchangeTour();
+  IssueEchangeWeb issue;
   if (!TourWebValide(TourWeb)) {
     // Without the server's turn nothing may be sent for a turn; the save is off until it is read.
     LogErreur("EchangeWebSauvegarde : tour du serveur inconnu, rien n'est envoyé");
-    return;
+    return issue;
   }
   // A log-in refused in the middle of the save: the box of the refusal says what follows.
   const ConsequencesEchec consequences(module, Msg("EcranPrincipal_SauvegardeConnexionRefusee"),
@@ -173,12 +173,12 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
       return position != PositionTourWeb::Illisible;
     });
     if (position == PositionTourWeb::Ailleurs) {
-      menu.RouvrirSurTourService();
-      return;
+      issue.serviceAilleurs = true;
+      return issue;
     }
     if (position == PositionTourWeb::Illisible) {
       lecture.Echouer();
-      return;
+      return issue;
     }
   }
   if (ParametresWebModifies != 0 && module.updatePartie(parent)) ParametresWebModifies = 0;
@@ -188,13 +188,13 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
     EtapeWeb etape("EtapeWeb_Resultats");
     if (!AvecReconnexion(module, parent, [&] { return module.uploadResultats(parent, -1); })) {
       etape.Echouer();
-      return;
+      return issue;
     }
   }
   // The file records that this turn's results went out, so that a reopened game knows it without
   // taking a lock for it.
   TourResultatsWeb = TourWeb;
-  if (!menu.services.SauvegarderPartie || menu.services.SauvegarderPartie() == 0)
+  if (!sauvegarder || sauvegarder() == 0)
     LogErreur("EchangeWebSauvegarde : l'envoi des résultats n'a pas pu être noté dans le fichier");
   module.updateDateSynchro(parent);
 
@@ -208,32 +208,33 @@ void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, c
     if (!site.lue) {
       // Nothing is known of the teams' orders.
       ordres.Echouer();
-      return;
+      return issue;
     }
   }
   if (site.ordresModifies) {
     Dialogues().Message(site.ecarts, message, Icone::Aucune);
-    menu.ordresSite = OrdresSite::Differents;
-    return;
+    issue.ordresSite = OrdresSite::Differents;
+    return issue;
   }
   if (site.saisieIncomplete &&
       Dialogues().Question(Msg("EcranPrincipal_SaisieEntreprisesIncomplete"),
                            message + " - " + Msg("EcranPrincipal_ConfirmationFinTour"), Boutons::OuiNon,
                            Reponse::Oui, Icone::Aucune) == Reponse::Oui) {
-    menu.ordresSite = OrdresSite::Incomplets;
-    return;
+    issue.ordresSite = OrdresSite::Incomplets;
+    return issue;
   }
-  menu.ordresSite = OrdresSite::Egaux;
+  issue.ordresSite = OrdresSite::Egaux;
   EtapeWeb verrou("EtapeWeb_Verrou");
   if (!AvecReconnexion(module, parent, [&] { return VerrouillerAnneeWeb(module, parent); })) {
     // The teams could still change their orders: the next year waits for a lock that holds.
     verrou.Echouer();
-    return;
+    return issue;
   }
   // On the last year there is no next turn to announce.
   const std::string titre =
       AnneeCourante < NombreAnnees ? message + " - " + Msg("EcranPrincipal_AccesProchainTour") : message;
   Dialogues().Message(Msg("EcranPrincipal_OrdresValides"), titre, Icone::Aucune);
+  return issue;
 }
 
 int PremiereAnneeSansDecisions() {
@@ -278,7 +279,7 @@ bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,
   if (!TourWebValide(TourWeb)) {
     // The opening could not read the server's turn: it is read again first, as a new opening
     // would, and nothing goes out for a game still without one.
-    menu.EtatPartieWebInitialisee();
+    menu.OuvrirSurTourWeb();
     if (!TourWebValide(TourWeb)) return false;
   }
   if (module.updatePartie(parent)) ParametresWebModifies = 0;
@@ -299,12 +300,8 @@ bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,
     avancer(annees);
   }
   AnneeCourante = courante;
-  if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS) AnneeSauvegardee[AnneeCourante] = 0;
-  menu.PartieModifiee = true;
-  menu.DecisionsAcceptees = true;
   // The file no longer holds what went out: the save sends it again.
-  TourResultatsWeb = -1;
-  menu.DeriverActions();
+  menu.AnneesResynchronisees();
   module.uploadResultats(parent, -1);
   return true;
 }

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/Cycle.h"
+#include "web/CommandesWeb.h"
+
 class QWidget;
 
 namespace tn {
@@ -52,23 +55,33 @@ OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progressi
 
 // Next year into year `annee`, which the server has not reached: the service's turn and lock read
 // first, then the old turn locked and `annee` made the server's turn, open to the teams while its
-// decisions are not stored and locked once they are. True once the server's turn is `annee`. A
-// service found elsewhere than the game thought gets nothing: `menu` reopens on its turn. A
-// failure is told once and reads the turn and its lock back from the service (a move the service
-// made without its reply counts as made); the game then stays on its year.
-bool ChangerTourWeb(MenuPrinc& menu, WebModule& module, QWidget* parent, int annee);
+// decisions are not stored and locked once they are. Faite once the server's turn is `annee`. A
+// service found elsewhere than the game thought gets nothing (ServiceAilleurs: the game is to
+// reopen on its turn). A failure is told once and reads the turn and its lock back from the
+// service (a move the service made without its reply counts as made); Abandonnee, the game then
+// stays on its year.
+IssueCommandeWeb ChangerTourWeb(WebModule& module, QWidget* parent, int annee);
+
+// What the exchange that follows a save found.
+struct IssueEchangeWeb {
+  // The service was on another turn or lock than the game thought: nothing was sent, and the game
+  // is to reopen on the service's turn.
+  bool serviceAilleurs = false;
+  // What the comparison of the site's orders with the game's told; Inconnus when it was not read
+  // (a step before it failed).
+  OrdresSite ordresSite = OrdresSite::Inconnus;
+};
 
 // What follows the write of a web game (save or save under another name): the service's turn and
-// lock read (a service elsewhere gets nothing, and `menu` reopens on its turn), the parameters when
-// they changed, the results of every stored year, the synchronisation date, then the comparison
-// with the site's orders. Equal and complete (or incomplete and confirmed) locks the turn and
-// opens the next year; otherwise the orders frame points at what is left to do. What was sent and
-// what the comparison told are recorded in `menu`, whose state follows; once the results went out,
-// the file is written again to say so (TourResultatsWeb). A step refused for the log-in is done
-// again once the animator logged in anew. `message` is the saved
-// message, the title of what is shown here.
-void EchangeWebSauvegarde(MenuPrinc& menu, WebModule& module, QWidget* parent, const std::string& message,
-                          bool sousAutreNom);
+// lock read (a service elsewhere gets nothing), the parameters when they changed, the results of
+// every stored year, the synchronisation date, then the comparison with the site's orders. Equal
+// and complete (or incomplete and confirmed) locks the turn and opens the next year; otherwise the
+// orders frame points at what is left to do. Once the results went out, the file is written again
+// by `sauvegarder` to say so (TourResultatsWeb). A step refused for the log-in is done again once
+// the animator logged in anew. `message` is the saved message, the title of what is shown here.
+IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
+                                     const std::function<int()>& sauvegarder, const std::string& message,
+                                     bool sousAutreNom);
 
 // The first year whose decisions are not stored, the last year when every year's are.
 int PremiereAnneeSansDecisions();
@@ -85,7 +98,7 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
 // teams' orders of every year fetched, then each year imported and recomputed from the first and the
 // game marked changed (its file no longer holds what is in memory, so quitting asks), then the
 // results of the recomputed years sent. A game whose server turn was never read is first opened
-// again on the service's turn (MenuPrinc::EtatPartieWebInitialisee). `progression` gets
+// again on the service's turn (MenuPrinc::OuvrirSurTourWeb). `progression` gets
 // (position, maximum). False when nothing could be fetched or no turn read: nothing was imported
 // nor sent.
 bool ResynchroniserAnnees(MenuPrinc& menu, WebModule& module, QWidget* parent,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "model/Engine.h"
 #include "model/GameData.h"
@@ -51,125 +52,63 @@ void Appliquer(Choix choix, bool& visible) {
 }  // namespace
 
 bool MenuPrinc::PartieWeb() const {
-  return ModuleWeb != 0 && webIdPartie != -1;
+  return VueDuJeu().partieWeb;
 }
 
 bool MenuPrinc::AnneeNonSauvee() const {
-  return AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && AnneeSauvegardee[AnneeCourante] == 0;
+  return !VueDuJeu().anneeSauvee;
 }
 
 EtatCycle MenuPrinc::Etat() const {
-  const bool web = PartieWeb();
-  if (web && !TourWebValide(TourWeb)) return EtatCycle::TourWebInconnu;
-  if (!DecisionsAcceptees) return EtatCycle::SaisieOrdres;
-  const bool ordresNonSauves = AnneeNonSauvee() && PartieModifiee;
-  // A web game's year other than the server's turn is replayed: only orders accepted on it make
-  // something to save, on this computer.
-  if (web && AnneeCourante != TourWeb && !ordresNonSauves) return EtatCycle::HorsTourWeb;
-  if (AnneeNonSauvee() || ParametresModifies) return EtatCycle::AnneeASauvegarder;
-  if (!web) return EtatCycle::AnneeSauvegardee;
-  // What the last save sent and read tells of this turn only.
-  const bool echangesDuTour = tourDesEchanges == TourWeb;
-  if (echangesDuTour && (ordresSite == OrdresSite::Differents || ordresSite == OrdresSite::Incomplets))
-    return EtatCycle::OrdresSiteEnAttente;
-  // The teams may pass to the next turn only once they can read this one's results and can no
-  // longer change its orders.
-  if (ResultatsWebDuTour() && TourWebVerrouille != 0) return EtatCycle::AnneeSauvegardee;
-  return EtatCycle::EchangeWebEnAttente;
+  return EtatDe(cycle, VueDuJeu());
 }
 
 void MenuPrinc::DeriverActions() {
-  EtatActions a;
-  const bool decidee = DecisionsAcceptees;
-  const bool suivantePossible = AnneeCourante < NombreAnnees;
-  a.visualisations = decidee;
-  a.impressionRapports = a.impressionSynthese = a.impressionOrdres = decidee;
-  a.impressionFeuillesVierges = true;
-  a.anneePrecedente = AnneeCourante > 1;
-  switch (Etat()) {
-    case EtatCycle::SaisieOrdres:
-      // Parameters applied meanwhile are the only thing a save may keep before the orders.
-      a.cadreOrdres = true;
-      a.sauvegarde = a.cadreSauvegarde = ParametresModifies;
-      break;
-    case EtatCycle::AnneeASauvegarder:
-      a.sauvegarde = a.cadreSauvegarde = true;
-      // A web game passes to its next year only once a save has locked the turn; a year before
-      // the turn is replayed.
-      a.anneeSuivante = !PartieWeb() || AnneeCourante < TourWeb;
-      break;
-    case EtatCycle::AnneeSauvegardee:
-      a.sauvegarde = true;
-      a.anneeSuivante = a.cadreAnneeSuivante = true;
-      break;
-    case EtatCycle::HorsTourWeb:
-      // A web game is saved only on the server's turn. A year replayed before it leads back to it;
-      // one past it (the teams sent back to an earlier turn) waits for that turn's save, which the
-      // previous year reaches: passing on from here would skip a turn on the server.
-      a.anneeSuivante = a.cadreAnneeSuivante = AnneeCourante < TourWeb;
-      break;
-    case EtatCycle::TourWebInconnu:
-      // Nothing may name a turn nobody knows.
-      a.cadreOrdres = !decidee;
-      break;
-    case EtatCycle::EchangeWebEnAttente:
-      a.sauvegarde = a.cadreSauvegarde = true;
-      break;
-    case EtatCycle::OrdresSiteEnAttente:
-      a.sauvegarde = true;
-      a.cadreOrdres = true;
-      break;
-  }
-  // A firm renamed or recoloured is written by the save, which the frame then points at.
-  if (PersonnalisationModifiee && a.sauvegarde) {
-    a.cadreSauvegarde = true;
-    a.cadreAnneeSuivante = false;
-  }
-  // The last year can only refuse: it is never offered.
-  if (!suivantePossible) a.anneeSuivante = false;
-  // A frame invites a click: never round a command that is off.
-  a.cadreSauvegarde = a.cadreSauvegarde && a.sauvegarde;
-  a.cadreAnneeSuivante = a.cadreAnneeSuivante && a.anneeSuivante;
-  actions = a;
+  actions = ActionsDe(cycle, VueDuJeu());
 }
 
-void MenuPrinc::OublierEchangeTour() {
-  ordresSite = OrdresSite::Inconnus;
-  tourDesEchanges = TourWeb;
+void MenuPrinc::Passer(Cycle suivant) {
+  cycle = std::move(suivant);
+  DeriverActions();
 }
 
-void MenuPrinc::ResultatsWebPerimes() {
-  TourResultatsWeb = -1;
-  OublierEchangeTour();
+namespace {
+
+// The year on show is in its file as memory holds it, or not: the game's record of it, which the
+// progress strip shows.
+void MarquerAnneeSauvee(bool sauvee) {
+  if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS) AnneeSauvegardee[AnneeCourante] = sauvee ? 1 : 0;
 }
 
-bool MenuPrinc::ResultatsWebDuTour() const {
-  return TourWebValide(TourWeb) && TourResultatsWeb == TourWeb;
+// An opened game counts every stored year as saved.
+void MarquerAnneesStockeesSauvees() {
+  for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
 }
+
+bool DecisionsStockees(int annee) {
+  return annee >= 1 && annee < NB_ANNEES_SLOTS && OrdresEnregistres[annee] != 0;
+}
+
+}  // namespace
 
 void MenuPrinc::RouvrirSurTourService() {
   // The work not saved stays so: the reopening moves the year, never what is to save.
-  const bool partieModifiee = PartieModifiee;
-  const bool personnalisation = PersonnalisationModifiee;
-  const bool parametres = ParametresModifies;
-  const std::vector<ChangementParametre> noms = ParametresNommes;
-  EtatPartieWebInitialisee();
-  PartieModifiee = PartieModifiee || partieModifiee;
-  PersonnalisationModifiee = PersonnalisationModifiee || personnalisation;
-  ParametresModifies = ParametresModifies || parametres;
-  if (ParametresNommes.empty()) ParametresNommes = noms;
-  DeriverActions();
+  const Cycle avant = cycle;
+  OuvrirSurTourWeb();
+  Passer(GarderTravailNonSauve(cycle, avant));
 }
 
-void MenuPrinc::EtatSaisieOrdres() {
-  if (AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS) AnneeSauvegardee[AnneeCourante] = 0;
-  PartieModifiee = false;
-  PersonnalisationModifiee = false;
-  ParametresModifies = false;
-  ParametresNommes.clear();
-  DecisionsAcceptees = false;
-  DeriverActions();
+void MenuPrinc::AttendreOrdresAnnee() {
+  MarquerAnneeSauvee(false);
+  Passer(AttendreOrdres(cycle));
 }
+
+void MenuPrinc::AnneesResynchronisees() {
+  MarquerAnneeSauvee(false);
+  TourResultatsWeb = -1;
+  Passer(ImporterOrdres(cycle));
+}
+
 void MenuPrinc::PreparerDocumentation(bool avecScenario) {
   Visibilites& v = visibilites;
   v.menuAnimation = false;
@@ -197,7 +136,7 @@ void MenuPrinc::ButtonOrdreClick() {
 
 void MenuPrinc::ImporterOrdresWeb(const std::function<bool()>& afficher) {
   const int tourAvant = TourWeb;
-  if (afficher()) PartieModifiee = true;
+  if (afficher()) cycle = ModifierOrdres(cycle);
   if (SuivreTourService(tourAvant)) return;
   DeriverActions();
 }
@@ -209,21 +148,17 @@ bool MenuPrinc::SuivreTourService(int tourAvant) {
 }
 
 void MenuPrinc::EntreprisesPersonnalisees() {
-  PersonnalisationModifiee = true;
   if (PartieWeb()) ParametresWebModifies = 1;
-  DeriverActions();
+  Passer(ModifierEntreprises(cycle));
 }
 
 void MenuPrinc::OrdresSaisis() {
-  PartieModifiee = true;
-  DecisionsAcceptees = true;
   if (services.CalculerAnnee) services.CalculerAnnee();
-  AnneeSauvegardee[AnneeCourante] = 0;
+  MarquerAnneeSauvee(false);
   // The turn's results change with its own orders and with those of any year before it: the site
   // must have them again.
-  if (PartieWeb() && AnneeCourante == TourWeb) OublierEchangeTour();
   if (PartieWeb() && TourWebValide(TourWeb) && AnneeCourante <= TourWeb) TourResultatsWeb = -1;
-  DeriverActions();
+  Passer(AccepterOrdres(cycle, VueDuJeu()));
 }
 
 bool MenuPrinc::ButtonSuivanteClick() {
@@ -232,7 +167,7 @@ bool MenuPrinc::ButtonSuivanteClick() {
                         Icone::Aucune);
     return false;
   }
-  if (AnneeSauvegardee[AnneeCourante] == 0 &&
+  if (AnneeNonSauvee() &&
       Dialogues().Question(Msg("EcranPrincipal_AnneeSuivanteNonsauvegarde"),
                            Msg("EcranPrincipal_AnneeSuivanteNonsauvegarde_Title"), Boutons::OuiNonAnnuler,
                            Reponse::Non, Icone::Avertissement) != Reponse::Oui)
@@ -242,18 +177,20 @@ bool MenuPrinc::ButtonSuivanteClick() {
   // failed move leaves the game on its year, the command still offered. The year that already is
   // the server's turn is reached without a word to the service.
   if (PartieWeb() && (!TourWebValide(TourWeb) || TourWeb < suivante)) {
-    // A service found on another turn reopens the game there (ServicesCycle::ChangerTourWeb).
-    if (!services.ChangerTourWeb || !services.ChangerTourWeb(suivante)) {
+    const IssueCommandeWeb issue =
+        services.ChangerTourWeb ? services.ChangerTourWeb(suivante) : IssueCommandeWeb::Abandonnee;
+    // A service found on another turn reopens the game there.
+    if (issue == IssueCommandeWeb::ServiceAilleurs) RouvrirSurTourService();
+    if (issue != IssueCommandeWeb::Faite) {
       DeriverActions();
       return false;
     }
-    OublierEchangeTour();
+    cycle = OublierEchanges(cycle, TourWeb);
   }
   AnneeCourante = suivante;
   if (services.CalculerAnnee) services.CalculerAnnee();
-  AnneeSauvegardee[AnneeCourante] = OrdresEnregistres[AnneeCourante];
-  DecisionsAcceptees = OrdresEnregistres[AnneeCourante] != 0;
-  DeriverActions();
+  MarquerAnneeSauvee(OrdresEnregistres[AnneeCourante] != 0);
+  Passer(ChangerAnnee(cycle, OrdresEnregistres[AnneeCourante] != 0));
   return true;
 }
 
@@ -263,16 +200,15 @@ bool MenuPrinc::BoutonPrecedentClick() {
                         Msg("EcranPrincipal_AnneePrecedenteDejaPremiere_Title"), Icone::Aucune);
     return false;
   }
-  if (AnneeSauvegardee[AnneeCourante] == 0 && PartieModifiee &&
+  if (OrdresAnneeNonSauves(cycle, VueDuJeu()) &&
       Dialogues().Question(Msg("EcranPrincipal_AnneePrecedenteNonsauvegarde"),
                            Msg("EcranPrincipal_AnneePrecedenteNonsauvegarde_Title"), Boutons::OuiNonAnnuler,
                            Reponse::Non, Icone::Avertissement) != Reponse::Oui)
     return false;
   --AnneeCourante;
-  AnneeSauvegardee[AnneeCourante] = OrdresEnregistres[AnneeCourante];
+  MarquerAnneeSauvee(OrdresEnregistres[AnneeCourante] != 0);
   if (services.CalculerAnnee) services.CalculerAnnee();
-  DecisionsAcceptees = true;
-  DeriverActions();
+  Passer(ChangerAnnee(cycle, true));
   return true;
 }
 
@@ -287,23 +223,40 @@ bool MenuPrinc::MenuSauverSousClick() {
 const char* MenuPrinc::RaisonSauvegardeLocale() const {
   if (!TourWebValide(TourWeb)) return "EcranPrincipal_SauvegardeLocale_TourInconnu";
   if (AnneeCourante != TourWeb) return "EcranPrincipal_SauvegardeLocale_AutreAnnee";
-  if (!DecisionsAcceptees) return "EcranPrincipal_SauvegardeLocale_SaisieEnCours";
+  if (!cycle.decisionsAcceptees) return "EcranPrincipal_SauvegardeLocale_SaisieEnCours";
   return nullptr;
 }
 
-bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
-  SerieAnnuelleEntier ordresAvant;
-  std::copy(std::begin(OrdresEnregistres), std::end(OrdresEnregistres), std::begin(ordresAvant));
-  const std::string nomAvant = NomFichierPartie;
-  const bool modifieeAvant = PartieModifiee;
+namespace {
 
+// The game's file and stored years as they were before a save: a save that does not write puts
+// them back, the game staying the file it was (that file stays the run's).
+class AvantSauvegarde {
+ public:
+  AvantSauvegarde() : nom_(NomFichierPartie) {
+    std::copy(std::begin(OrdresEnregistres), std::end(OrdresEnregistres), std::begin(ordres_));
+  }
+  void Retablir(bool garderFichier) const {
+    std::copy(std::begin(ordres_), std::end(ordres_), std::begin(OrdresEnregistres));
+    NomFichierPartie = nom_;
+    if (garderFichier && !nom_.empty()) GarderFichierPartie(nom_ + ".STN");
+  }
+
+ private:
+  std::string nom_;
+  SerieAnnuelleEntier ordres_;
+};
+
+}  // namespace
+
+bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
+  const AvantSauvegarde avant;
   const bool anneesSuivantesStockees = AnneeCourante < NombreAnnees && AnneeCourante + 1 < NB_ANNEES_SLOTS &&
-                                       OrdresEnregistres[AnneeCourante + 1] == 1 && PartieModifiee;
+                                       OrdresEnregistres[AnneeCourante + 1] == 1 && cycle.ordresNonSauves;
   if (sousAutreNom || NomFichierPartie.empty()) {
     if (!services.ChoisirNom || !services.ChoisirNom(false)) return false;
   } else if (anneesSuivantesStockees) {
     if (!services.ChoisirNom || !services.ChoisirNom(true)) return false;
-    PartieModifiee = false;
   }
 
   // The file written is the run's own from now on: one another running copy has open would be
@@ -312,38 +265,29 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
     DetenteurVerrou detenteur;
     FichierPartieOuvertAilleurs(NomFichierPartie + ".STN", &detenteur);
     SignalerPartieOuverteAilleurs(NomFichierPartie + ".STN", detenteur);
-    NomFichierPartie = nomAvant;
-    PartieModifiee = modifieeAvant;
+    avant.Retablir(false);
     return false;
   }
 
   // Every year before this one is now in the file; later stored years stay in it too. The current
   // year counts as played only once its decisions were accepted: saved before, it would reopen
   // computed from whatever the sheets held.
-  const int derniere = DecisionsAcceptees ? AnneeCourante : AnneeCourante - 1;
+  const int derniere = cycle.decisionsAcceptees ? AnneeCourante : AnneeCourante - 1;
   for (int a = 0; a <= derniere && a < NB_ANNEES_SLOTS; ++a) OrdresEnregistres[a] = 1;
   if (!services.SauvegarderPartie || services.SauvegarderPartie() == 0) {
     // Left marked, the unsaved year would count as saved and every later warning would be silent.
-    std::copy(std::begin(ordresAvant), std::end(ordresAvant), std::begin(OrdresEnregistres));
     SignalerSauvegardeImpossible();
-    NomFichierPartie = nomAvant;
-    // The game stays the file it was: that file stays the run's.
-    if (!nomAvant.empty()) GarderFichierPartie(nomAvant + ".STN");
-    PartieModifiee = modifieeAvant;
+    avant.Retablir(true);
     return false;
   }
 
-  PersonnalisationModifiee = false;
-  ParametresModifies = false;
-  ParametresNommes.clear();
+  cycle = Sauver(cycle, sousAutreNom);
+  if (cycle.decisionsAcceptees) MarquerAnneeSauvee(true);
   const std::string nom = NomPartieAffiche(NomFichierPartie);
   const std::string message = Composer(Msg("EcranPrincipal_Sauvegardee"), {nom});
   const char* raisonLocale = PartieWeb() ? RaisonSauvegardeLocale() : nullptr;
-  if (DecisionsAcceptees) AnneeSauvegardee[AnneeCourante] = 1;
-  if (!sousAutreNom || !DecisionsAcceptees) PartieModifiee = false;
-
   if (PartieWeb() && raisonLocale == nullptr && services.EchangeWebSauvegarde) {
-    services.EchangeWebSauvegarde(message, sousAutreNom);
+    EchangerTour(message, sousAutreNom);
   } else if (raisonLocale == nullptr) {
     Dialogues().Message(message, Msg("EcranPrincipal_Sauvegarde"), Icone::Aucune);
   } else {
@@ -354,42 +298,49 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
   return true;
 }
 
+void MenuPrinc::EchangerTour(const std::string& message, bool sousAutreNom) {
+  // Whatever stops the exchange leaves the turn open with its save still to do.
+  cycle = OublierEchanges(cycle, TourWeb);
+  const IssueEchangeWeb issue = services.EchangeWebSauvegarde(message, sousAutreNom);
+  if (issue.serviceAilleurs)
+    RouvrirSurTourService();
+  else
+    cycle = NoterOrdresSite(cycle, issue.ordresSite);
+}
+
 void MenuPrinc::ApresParametres(bool appliques, const std::vector<ChangementParametre>& changements) {
-  for (const ChangementParametre& c : changements)
-    if (std::find(ParametresNommes.begin(), ParametresNommes.end(), c) == ParametresNommes.end())
-      ParametresNommes.push_back(c);
-  if (appliques || !changements.empty()) {
-    ParametresModifies = true;
-    // Every year was computed again: the site's results are no longer the game's.
-    if (PartieWeb()) ResultatsWebPerimes();
-  }
-  DeriverActions();
+  // Every year was computed again: the site's results are no longer the game's.
+  if (PartieWeb() && (appliques || !changements.empty())) TourResultatsWeb = -1;
+  Passer(AppliquerParametres(cycle, VueDuJeu(), appliques, changements));
 }
 
 std::string MenuPrinc::ListeParametresNommes() const {
   // Beyond a few names a line no longer reads at a glance, and the box would grow past the screen.
   constexpr std::size_t kNomsMontres = 8;
   std::string liste;
-  for (std::size_t i = 0; i < ParametresNommes.size() && i < kNomsMontres; ++i)
-    liste += (i == 0 ? "" : ", ") + NomChangement(ParametresNommes[i]);
-  if (ParametresNommes.size() > kNomsMontres)
-    liste = Composer(Msg("EcranPrincipal_NonSauve_ListeCoupee"), {liste});
+  const std::vector<ChangementParametre>& noms = cycle.parametresNommes;
+  for (std::size_t i = 0; i < noms.size() && i < kNomsMontres; ++i)
+    liste += (i == 0 ? "" : ", ") + NomChangement(noms[i]);
+  if (noms.size() > kNomsMontres) liste = Composer(Msg("EcranPrincipal_NonSauve_ListeCoupee"), {liste});
   return liste;
 }
 
 std::vector<std::string> MenuPrinc::TravailNonSauveNomme() const {
+  const VueJeu vue = VueDuJeu();
+  const NonSauve travail = NonSauveDe(cycle, vue);
   std::vector<std::string> lignes;
-  if (AnneeNonSauvee() && PartieModifiee) lignes.push_back(Msg("EcranPrincipal_NonSauve_Ordres"));
-  if (PersonnalisationModifiee) lignes.push_back(Msg("EcranPrincipal_NonSauve_Entreprises"));
-  if (ParametresModifies)
-    lignes.push_back(ParametresNommes.empty() ? Msg("EcranPrincipal_NonSauve_Parametres")
-                                              : Composer(Msg("EcranPrincipal_NonSauve_ParametresNommes"),
-                                                         {ListeParametresNommes()}));
-  if (Etat() == EtatCycle::EchangeWebEnAttente) {
+  if (travail.ordres) lignes.push_back(Msg("EcranPrincipal_NonSauve_Ordres"));
+  if (travail.entreprises) lignes.push_back(Msg("EcranPrincipal_NonSauve_Entreprises"));
+  if (travail.parametres)
+    lignes.push_back(
+        cycle.parametresNommes.empty()
+            ? Msg("EcranPrincipal_NonSauve_Parametres")
+            : Composer(Msg("EcranPrincipal_NonSauve_ParametresNommes"), {ListeParametresNommes()}));
+  if (travail.echangeWeb) {
     // What is missing, said as it is: the results, the lock, or both.
-    const char* cle = !ResultatsWebDuTour()
-                          ? (TourWebVerrouille != 0 ? "EcranPrincipal_NonSauve_ResultatsWebTourVerrouille"
-                                                    : "EcranPrincipal_NonSauve_ResultatsWeb")
+    const char* cle = !ResultatsWebDuTour(vue)
+                          ? (vue.tourVerrouille ? "EcranPrincipal_NonSauve_ResultatsWebTourVerrouille"
+                                                : "EcranPrincipal_NonSauve_ResultatsWeb")
                           : "EcranPrincipal_NonSauve_TourOuvert";
     lignes.push_back(Composer(Msg(cle), {AnneeInitiale + AnneeCourante - 1}));
   }
@@ -437,63 +388,54 @@ bool MenuPrinc::ConfirmerChargement() const {
                                           Reponse::Non, Icone::Avertissement) == Reponse::Oui;
 }
 
-void MenuPrinc::EtatPartieInitialisee() {
+void MenuPrinc::OuvrirPartie() {
   const bool nouvelleSansHistorique = NouvellePartieCreee != 0 && NouvellePartieAvecHistorique == 0;
-  PartieModifiee = false;
-  PersonnalisationModifiee = false;
-  ParametresModifies = false;
-  ParametresNommes.clear();
-  OublierEchangeTour();
   if (PartieWeb() && !nouvelleSansHistorique) {
     // A web game moves to the server's turn.
-    EtatPartieWebInitialisee();
+    cycle = OuvrirCycle(false, TourWeb);
+    OuvrirSurTourWeb();
   } else {
     // A local game opens where its play stands: on a year whose decisions are stored, computed;
     // on any other, waiting for them, as the next year shows it when the animator gets there.
-    for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
-    const bool stockee = AnneeCourante >= 1 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[1] != 0 &&
-                         OrdresEnregistres[AnneeCourante] != 0;
+    MarquerAnneesStockeesSauvees();
+    const bool stockee = DecisionsStockees(1) && DecisionsStockees(AnneeCourante);
     if (!nouvelleSansHistorique) CalculerAnnee();
-    if (nouvelleSansHistorique || !stockee)
-      EtatSaisieOrdres();
-    else
-      DecisionsAcceptees = true;
-    DeriverActions();
+    const bool decidee = !nouvelleSansHistorique && stockee;
+    if (!decidee) MarquerAnneeSauvee(false);
+    Passer(OuvrirCycle(decidee, TourWeb));
   }
   ComposerDocumentation();
 }
 
-void MenuPrinc::EtatPartieWebInitialisee() {
+namespace {
+
+OrdresSite OrdresSiteLus(const OuvertureWeb& web) {
+  // Whether the turn's results went out is the file's record (TourResultatsWeb), never the lock:
+  // a turn locked with the padlock after a failed upload still waits for the save that sends them.
+  if (!web.tourLu) return OrdresSite::Inconnus;
+  if (web.site.ordresModifies) return OrdresSite::Differents;
+  if (web.site.saisieIncomplete) return OrdresSite::Incomplets;
+  if (web.site.lue) return OrdresSite::Egaux;
+  return OrdresSite::Inconnus;
+}
+
+}  // namespace
+
+void MenuPrinc::OuvrirSurTourWeb() {
   OuvertureWeb web;
   if (services.OuvrirPartieWeb) web = services.OuvrirPartieWeb();
-  for (int a = 0; a <= NombreAnnees && a < NB_ANNEES_SLOTS; ++a) AnneeSauvegardee[a] = OrdresEnregistres[a];
-  DecisionsAcceptees =
-      AnneeCourante >= 1 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[AnneeCourante] != 0;
-  // The server's turn is the year the teams decide: its orders are expected until they are stored.
-  if (!DecisionsAcceptees) {
-    EtatSaisieOrdres();
-    return;
-  }
-  CalculerAnnee();
-  PartieModifiee = false;
-  OublierEchangeTour();
-  if (web.tourLu) {
-    if (web.site.ordresModifies)
-      ordresSite = OrdresSite::Differents;
-    else if (web.site.saisieIncomplete)
-      ordresSite = OrdresSite::Incomplets;
-    else if (web.site.lue)
-      ordresSite = OrdresSite::Egaux;
-    // Whether the turn's results went out is the file's record (TourResultatsWeb), never the lock:
-    // a turn locked with the padlock after a failed upload still waits for the save that sends them.
-  }
-  DeriverActions();
+  MarquerAnneesStockeesSauvees();
+  const bool stockees = DecisionsStockees(AnneeCourante);
+  if (stockees)
+    CalculerAnnee();
+  else
+    MarquerAnneeSauvee(false);
+  Passer(OuvrirSurTour(cycle, stockees, TourWeb, OrdresSiteLus(web)));
 }
 
 void MenuPrinc::ApresConversionWeb() {
   // The conversion recorded whether the turn's results went out, and locked a decided turn.
-  OublierEchangeTour();
-  DeriverActions();
+  Passer(OublierEchanges(cycle, TourWeb));
 }
 
 void MenuPrinc::ApresChangementTourWeb() {

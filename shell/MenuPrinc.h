@@ -11,28 +11,12 @@
 
 #include "orders/FinDeSaisie.h"
 #include "setup/Parametre.h"
+#include "shell/Cycle.h"
 #include "shell/Documentation.h"
 #include "shell/EchangesWeb.h"
+#include "web/CommandesWeb.h"
 
 namespace tn {
-
-// The commands that the yearly cycle switches, each a button with its menu item, and the three
-// red frames, each behind the button of an action the animator is expected to take next.
-struct EtatActions {
-  bool visualisations = false;  // rankings, charts, scatter plot, reports, synthesis, studies
-  bool sauvegarde = false;
-  bool anneeSuivante = false;
-  bool anneePrecedente = false;
-  bool cadreOrdres = false;  // enter the current year's orders
-  bool cadreSauvegarde = false;
-  bool cadreAnneeSuivante = false;
-  // Print items that need results, and the blank order sheets, which never do.
-  bool impressionOrdres = false;
-  bool impressionRapports = false;
-  bool impressionSynthese = false;
-  bool impressionFeuillesVierges = true;
-  bool operator==(const EtatActions&) const = default;
-};
 
 // What the display refresh shows. The starting values are those of the window's layout: every
 // entry of the documentation menu visible, the currency settings hidden until the settings store
@@ -76,23 +60,6 @@ struct MarquesWeb {
   bool operator==(const MarquesWeb&) const = default;
 };
 
-// Where the year on show stands in the yearly cycle: the one state from which the commands, the
-// red frames, the save's marking and the questions about unsaved work are all derived. It is
-// computed from the game (the year's decisions accepted, its saved flag, parameters applied since
-// the last save) and, for a web game, from the server's turn, its lock and what the last save sent.
-enum class EtatCycle {
-  SaisieOrdres,         // the year waits for its orders
-  AnneeASauvegarder,    // orders or parameters accepted since the last save: the save is expected
-  AnneeSauvegardee,     // saved (a web game: its results sent and its turn locked): next year
-  HorsTourWeb,          // a web game's year other than the server's turn: replayed, never saved
-  TourWebInconnu,       // a web game whose server turn could not be read
-  EchangeWebEnAttente,  // saved on the server's turn, but its results not sent or the turn open
-  OrdresSiteEnAttente,  // the site's orders differ from the game's, or a team has not entered
-};
-
-// What the last comparison told of the teams' orders of the server's turn.
-enum class OrdresSite { Inconnus, Egaux, Differents, Incomplets };
-
 // What the yearly cycle needs beyond the game data: the window binds the order form, the engine,
 // the writer and the save-under-another-name dialog; tests bind their own.
 struct ServicesCycle {
@@ -105,11 +72,13 @@ struct ServicesCycle {
   // The save-under-another-name dialog, with its warning about later years or with its plain
   // invitation. True when the animator accepted a name: NomFichierPartie then holds it.
   std::function<bool(bool avertissement)> ChoisirNom;
-  // The exchanges of a web game: moving the server's turn to `annee` (true once it moved), and
-  // what follows a save (upload, comparison with the site's orders, lock). Unbound, a web game
-  // talks to nobody.
-  std::function<bool(int annee)> ChangerTourWeb;
-  std::function<void(const std::string& messageSauvegarde, bool sousAutreNom)> EchangeWebSauvegarde;
+  // The exchanges of a web game: moving the server's turn to `annee` (Faite once it moved,
+  // ServiceAilleurs when the service was found on another turn), and what follows a save (upload,
+  // comparison with the site's orders, lock), which tells what it found. Unbound, a web game talks
+  // to nobody.
+  std::function<IssueCommandeWeb(int annee)> ChangerTourWeb;
+  std::function<IssueEchangeWeb(const std::string& messageSauvegarde, bool sousAutreNom)>
+      EchangeWebSauvegarde;
   // The web step of opening a saved web game: the server's turn made current and the site's
   // orders compared. Unbound, the game opens on the year the title screen set.
   std::function<OuvertureWeb()> OuvrirPartieWeb;
@@ -122,10 +91,10 @@ class MenuPrinc {
   EtatCycle Etat() const;
   void DeriverActions();
 
-  // The state of a game that waits for the current year's orders: only the orders are expected,
-  // nothing computed can be viewed, saved or printed; the previous year unless this is the
-  // first, never the next year.
-  void EtatSaisieOrdres();
+  // The current year waits for its orders, nothing unsaved: only the orders are expected, nothing
+  // computed can be viewed, saved or printed; the previous year unless this is the first, never
+  // the next year.
+  void AttendreOrdresAnnee();
 
   // The documentation menu of a game being opened: hidden until a document is added to it; a
   // game made from a scenario hides the edition's fixed documents, which the scenario's replace.
@@ -152,7 +121,8 @@ class MenuPrinc {
   // stays so in the file, with the sheets typed so far. A web game goes on with the exchange of
   // its turn only when that turn was read, is the year shown and its decisions were accepted;
   // otherwise one message says that the game was saved on this computer only, and why. A write
-  // that fails puts the bookkeeping back as it was and says so. True when written.
+  // that fails keeps the cycle as it was, puts the stored years and the file's name back, and says
+  // so. True when written.
   bool ButtonSauvegardeClick();
   bool MenuSauverSousClick();
 
@@ -192,7 +162,7 @@ class MenuPrinc {
   // counted as saved: a local game (or a new one without history) waits for the orders of its
   // current year unless that year's decisions are stored, then it opens computed; a web game opens
   // on the server's turn. Then the documentation menu of the game.
-  void EtatPartieInitialisee();
+  void OuvrirPartie();
 
   // A web game the title screen has just put in memory, unless it is a new one without history:
   // the server's turn read and made the current year, waiting for its orders while they are not
@@ -200,7 +170,7 @@ class MenuPrinc {
   // has not entered them, the turn is still open to the teams, or its file does not record that its
   // results went out: its save's web steps are then pending). A turn that could not be read leaves the file's
   // current year, as a local game opens, with the save button and the next year off.
-  void EtatPartieWebInitialisee();
+  void OuvrirSurTourWeb();
 
   // After a local game became a web game: the save only on the server's turn, and the next year
   // only once the turn is locked.
@@ -233,38 +203,16 @@ class MenuPrinc {
   Visibilites visibilites;
   ServicesCycle services;
 
-  // What the state is computed from besides the game data. Each is recorded where it happens and
-  // read only by Etat() and the questions.
-  //
-  // Orders were accepted since the last save, load or opening of a game. Only those three clear
-  // it: a look at a view in between must not silence the question about unsaved work.
-  bool PartieModifiee = false;
-  // A firm's name or colour changed since the last save, load or opening.
-  bool PersonnalisationModifiee = false;
-  // Parameters were applied since the last save, load or opening, and what the editor reported
-  // changed, each once, in the order it first changed; named in the language of the question.
-  bool ParametresModifies = false;
-  std::vector<ChangementParametre> ParametresNommes;
-  // The current year's decisions were accepted: stored in the file it was opened from, or taken by
-  // the order form ("Fin de saisie", or orders changed there). Until then the year waits for its
-  // orders, and no save marks it as played.
-  bool DecisionsAcceptees = false;
-  // A web game: what the last comparison of the server's turn told. It belongs to the turn
-  // `tourDesEchanges`: it counts only while that is the server's turn, and is forgotten when
-  // orders or parameters change its results. Whether the turn's results went out is a fact of the
-  // game data (TourResultatsWeb), recorded in the file.
-  OrdresSite ordresSite = OrdresSite::Inconnus;
-  int tourDesEchanges = -1;
-  // The server's turn is to be compared again. What is recorded afterwards belongs to the server's
-  // turn as it stands.
-  void OublierEchangeTour();
-  // The game's results changed: those on the site are no longer its own, and the turn's comparison
-  // is forgotten too.
-  void ResultatsWebPerimes();
-  // The results of the server's turn are on the site as the game holds them.
-  bool ResultatsWebDuTour() const;
+  // The cycle of the year on show: with the game (VueDuJeu), all that the state is computed from.
+  // The commands of this class replace it by the next one; the window and the web exchanges only
+  // call them (tests set it to start from a given cycle).
+  Cycle cycle;
+
+  // The teams' orders of every year were imported from the site and computed: unsaved, and the
+  // site no longer holds the game's results.
+  void AnneesResynchronisees();
   // The service was found on another turn or lock than the game thought: the game reopens on the
-  // service's turn by the opening rule (EtatPartieWebInitialisee), its unsaved work still unsaved.
+  // service's turn by the opening rule (OuvrirSurTourWeb), its unsaved work still unsaved.
   void RouvrirSurTourService();
 
  private:
@@ -273,7 +221,11 @@ class MenuPrinc {
   // now): the game reopens there. True when it did.
   bool SuivreTourService(int tourAvant);
   bool Sauvegarder(bool sousAutreNom);
+  // After the write, for a web game: the exchange of its turn, and what it found.
+  void EchangerTour(const std::string& message, bool sousAutreNom);
   bool AnneeNonSauvee() const;
+  // A command's next cycle, then the commands and frames it gives.
+  void Passer(Cycle suivant);
   // Why a save of a web game stays on this computer: the key of the reason's text, or null when
   // the exchange of the turn may follow.
   const char* RaisonSauvegardeLocale() const;

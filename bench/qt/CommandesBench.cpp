@@ -136,7 +136,7 @@ class Lecon {
     tn::test::JouerPartieVariee(1, tn::test::kAnneesPartieVariee);
     tn::NomFichierPartie = dossier.filePath(QStringLiteral("lecon")).toStdString();
     tn::CreerDossierTravail();
-    fenetre.Controleur().EtatPartieInitialisee();
+    fenetre.Controleur().OuvrirPartie();
     fenetre.show();
     Peindre();
   }

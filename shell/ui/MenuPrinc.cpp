@@ -167,10 +167,13 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   };
   etat.services.ChangerTourWeb = [this](int annee) {
     WebModule* module = ClientWeb();
-    return module != nullptr && ChangerTourWeb(etat, *module, this, annee);
+    return module != nullptr ? ChangerTourWeb(*module, this, annee) : IssueCommandeWeb::Abandonnee;
   };
   etat.services.EchangeWebSauvegarde = [this](const std::string& message, bool sousAutreNom) {
-    if (WebModule* module = ClientWeb()) EchangeWebSauvegarde(etat, *module, this, message, sousAutreNom);
+    WebModule* module = ClientWeb();
+    return module != nullptr
+               ? EchangeWebSauvegarde(*module, this, etat.services.SauvegarderPartie, message, sousAutreNom)
+               : IssueEchangeWeb{};
   };
   etat.services.OuvrirPartieWeb = [this] {
     WebModule* module = ClientWeb();
@@ -566,8 +569,8 @@ void TFMenuPrinc::AppliquerEtat() {
   MenuImpressionRapports->setEnabled(e.impressionRapports);
   MenuImpressionSynthese->setEnabled(e.impressionSynthese);
   MenuImpressionFeuillesOrdresVierges->setEnabled(e.impressionFeuillesVierges);
-  MenuWebRevenirSaisieWebPrecedent->setEnabled(PeutRevenirTourWebPrecedent());
-  ImportWeb1->setEnabled(!etat.PartieWeb() || TourWebValide(TourWeb));
+  MenuWebRevenirSaisieWebPrecedent->setEnabled(e.revenirTourWebPrecedent);
+  ImportWeb1->setEnabled(e.importOrdresWeb);
 
   PlacerMarquesWeb();
 }
@@ -873,7 +876,7 @@ void TFMenuPrinc::GarderPartieOuverte() {
 
 void TFMenuPrinc::PartieOuverte() {
   GarderPartieOuverte();
-  etat.EtatPartieInitialisee();
+  etat.OuvrirPartie();
   ConstruireDocuments();
   // A game just created on the web site: what is left to do there, once.
   if (NouvellePartieCreee != 0 && etat.PartieWeb() && ClientWeb() != nullptr)
@@ -899,7 +902,7 @@ void TFMenuPrinc::ButtonChargerClick() {
   if (Charger == nullptr || !Charger->Executer()) return;
   // A loaded game opens by the title screen's rule.
   GarderPartieOuverte();
-  etat.EtatPartieInitialisee();
+  etat.OuvrirPartie();
   ConstruireDocuments();
   Rafraichir();
   Dialogues().Message(

@@ -254,7 +254,7 @@ TEST_F(EchangesWebTest, ResynchronisationImportsEveryYearRecomputesThemThenSends
   EXPECT_EQ(suite, (std::vector<std::string>{"annee 1 QPA 101", "annee 2 QPA 102", "annee 3 QPA 103",
                                              "annee 4 QPA 104", "resultats"}));
   EXPECT_EQ(AnneeCourante, 2);
-  EXPECT_TRUE(menu.PartieModifiee);
+  EXPECT_TRUE(menu.cycle.ordresNonSauves);
   EXPECT_EQ(AnneeSauvegardee[2], 0);
   EXPECT_EQ(serveur.partieWeb.uploadsResultats, 1);
 }
@@ -315,7 +315,7 @@ TEST_F(EchangesWebTest, AnOpenedWebGameWhoseSiteOrdersDifferWaitsForThem) {
   PartieJoueeSurSite(2);
   Feuille(2, 1).ordres[3].second = "12.5";  // firm 1's price of A on the site
   AnneeCourante = 1;
-  menu.EtatPartieInitialisee();
+  menu.OuvrirPartie();
   EXPECT_EQ(AnneeCourante, 2);
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_NouveauxOrdresSurSite") + "\n" +
@@ -330,7 +330,7 @@ TEST_F(EchangesWebTest, AnOpenedWebGameWhoseSiteOrdersDifferWaitsForThem) {
 TEST_F(EchangesWebTest, AnOpenedWebGameWhoseTurnHoldsNoOrdersWaitsForThem) {
   DevenirPartieWeb(3);
   AnneeCourante = 1;
-  menu.EtatPartieInitialisee();
+  menu.OuvrirPartie();
   EXPECT_EQ(AnneeCourante, 3);
   EXPECT_FALSE(menu.actions.anneeSuivante);
   EXPECT_FALSE(menu.actions.sauvegarde);
@@ -343,7 +343,7 @@ TEST_F(EchangesWebTest, AGameLoadedOnAnEarlierYearOpensOnTheServersTurnAndSavesO
   DevenirPartieWeb(2);
   PartieJoueeSurSite(2);
   AnneeCourante = 1;  // the year chosen in the load dialog
-  menu.EtatPartieInitialisee();
+  menu.OuvrirPartie();
   EXPECT_EQ(AnneeCourante, 2);
   EXPECT_EQ(TourWeb, 2);
   EXPECT_TRUE(menu.actions.sauvegarde);
@@ -356,7 +356,7 @@ TEST_F(EchangesWebTest, AGameLoadedOnAnEarlierYearOpensOnTheServersTurnAndSavesO
   // On the server's turn, with a sheet the site holds differently: saved, but not passed.
   Feuille(2, 2).ordres[1].second = "1";
   AnneeCourante = 1;
-  menu.EtatPartieInitialisee();
+  menu.OuvrirPartie();
   EXPECT_TRUE(menu.actions.sauvegarde);
   EXPECT_FALSE(menu.actions.anneeSuivante);
 }

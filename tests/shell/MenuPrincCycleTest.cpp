@@ -39,7 +39,7 @@ class CycleAnnee : public test::GameFixture {
     AnneeCourante = 1;
     webIdPartie = -1;
     NomFichierPartie = dossier.path().toStdString() + "/partie";
-    m.EtatSaisieOrdres();
+    m.AttendreOrdresAnnee();
     m.services.SaisirOrdres = [this] { return issue; };
     m.services.CalculerAnnee = [this] { calculees.push_back(AnneeCourante); };
     m.services.SauvegarderPartie = [this] {
@@ -93,12 +93,12 @@ TEST_F(CycleAnnee, OrdersComputeSaveNextYearPreviousYearFollowTheActionTable) {
   m.ButtonOrdreClick();
   EXPECT_EQ(calculees, std::vector<int>{1});
   EXPECT_EQ(m.actions, Etat("S", true, true, true, false));
-  EXPECT_TRUE(m.PartieModifiee);
+  EXPECT_TRUE(m.cycle.ordresNonSauves);
   EXPECT_EQ(AnneeSauvegardee[1], 0);
 
   ASSERT_TRUE(m.ButtonSauvegardeClick());
   EXPECT_EQ(m.actions, Etat("N", true, true, true, false));
-  EXPECT_FALSE(m.PartieModifiee);
+  EXPECT_FALSE(m.cycle.ordresNonSauves);
   EXPECT_EQ(AnneeSauvegardee[1], 1);
   ASSERT_EQ(boites.demandes.size(), 1u);
   EXPECT_EQ(boites.demandes[0].texte, TypographieFrancaise("La partie « partie » est enregistrée."));
@@ -129,7 +129,7 @@ TEST_F(CycleAnnee, AnOrderFormClosedWithoutChangeRunsNothing) {
   m.ButtonOrdreClick();
   EXPECT_TRUE(calculees.empty());
   EXPECT_EQ(m.actions, avant);
-  EXPECT_FALSE(m.PartieModifiee);
+  EXPECT_FALSE(m.cycle.ordresNonSauves);
 }
 
 TEST_F(CycleAnnee, EndOfEntryComputesAYearNotSavedWhateverWasRetyped) {
@@ -147,7 +147,7 @@ TEST_F(CycleAnnee, EndOfEntryComputesAYearNotSavedWhateverWasRetyped) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    m.EtatSaisieOrdres();
+    m.AttendreOrdresAnnee();
     AnneeSauvegardee[1] = c.sauvegardee;
     calculees.clear();
     issue = c.issue;
@@ -156,14 +156,14 @@ TEST_F(CycleAnnee, EndOfEntryComputesAYearNotSavedWhateverWasRetyped) {
     EXPECT_EQ(m.actions.visualisations, c.calculee);
     EXPECT_EQ(m.actions.sauvegarde, c.calculee);
     EXPECT_EQ(m.actions.anneeSuivante, c.calculee);
-    EXPECT_EQ(m.PartieModifiee, c.calculee);
+    EXPECT_EQ(m.cycle.ordresNonSauves, c.calculee);
   }
 }
 
 TEST_F(CycleAnnee, ARenamedOrRecolouredFirmIsUnsavedWorkUntilTheSave) {
   // A computed, saved year: nothing to lose, until a firm is renamed on the order form.
   OrdresEnregistres[1] = 1;
-  m.EtatPartieInitialisee();
+  m.OuvrirPartie();
   ASSERT_FALSE(m.TravailNonSauve());
   issue = {true, false, true};
   m.ButtonOrdreClick();
@@ -193,7 +193,7 @@ TEST_F(CycleAnnee, ARenamedOrRecolouredFirmIsUnsavedWorkUntilTheSave) {
 TEST_F(CycleAnnee, SavingMarksEveryYearUpToTheCurrentOneStoredAndKeepsLaterOnes) {
   AnneeCourante = 3;
   OrdresEnregistres[4] = 1;
-  m.DecisionsAcceptees = true;  // year 3's orders were accepted before
+  m.cycle.decisionsAcceptees = true;  // year 3's orders were accepted before
   // From the file menu while the save button is off, too.
   EXPECT_FALSE(m.actions.sauvegarde);
   ASSERT_TRUE(m.ButtonSauvegardeClick());
@@ -215,7 +215,7 @@ TEST_F(CycleAnnee, ASaveBeforeTheYearsOrdersKeepsTheYearWaitingForThem) {
     AnneeCourante = 2;
     calculees.clear();
     boites.demandes.clear();
-    m.EtatSaisieOrdres();
+    m.AttendreOrdresAnnee();
     m.ApresParametres(true);
     EXPECT_EQ(m.actions, Etat("OS", false, true, false, true));
     nomChoisi = NomFichierPartie;
@@ -238,7 +238,7 @@ TEST_F(CycleAnnee, ASaveBeforeTheYearsOrdersKeepsTheYearWaitingForThem) {
 
 TEST_F(CycleAnnee, TheLastYearNeverOffersTheNextYearNorFramesIt) {
   AnneeCourante = NombreAnnees;
-  m.EtatSaisieOrdres();
+  m.AttendreOrdresAnnee();
   m.ButtonOrdreClick();
   EXPECT_EQ(m.actions, Etat("S", true, true, false, true));
   ASSERT_TRUE(m.ButtonSauvegardeClick());
@@ -275,7 +275,7 @@ TEST_F(CycleAnnee, QuittingNewGameAndLoadNameWhatIsUnsaved) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(::testing::Message() << c.ordres << c.entreprises << c.parametres);
     OrdresEnregistres[1] = 1;
-    m.EtatPartieInitialisee();
+    m.OuvrirPartie();
     if (c.ordres) m.ButtonOrdreClick();
     if (c.entreprises) m.EntreprisesPersonnalisees();
     if (c.parametres) m.ApresParametres(true);
@@ -341,7 +341,7 @@ TEST_F(CycleAnnee, QuittingNewGameAndLoadNameTheChangedParametersUntilTheSave) {
     SCOPED_TRACE(c.ligne);
     Catalogue().ChangerLangue(c.langue);
     OrdresEnregistres[1] = 1;
-    m.EtatPartieInitialisee();
+    m.OuvrirPartie();
     std::vector<ChangementParametre> noms;
     for (const char* item : c.parametres)
       noms.push_back({Genre::Parametre, static_cast<int>(TrouverParametre(item) - PARAMETRES_JEU.data())});
@@ -365,7 +365,7 @@ TEST_F(CycleAnnee, QuittingNewGameAndLoadNameTheChangedParametersUntilTheSave) {
 
     ASSERT_TRUE(m.ButtonSauvegardeClick());
     EXPECT_FALSE(m.TravailNonSauve());
-    EXPECT_TRUE(m.ParametresNommes.empty());
+    EXPECT_TRUE(m.cycle.parametresNommes.empty());
     // An apply that names nothing afterwards is told by the general line, not by the old names.
     m.ApresParametres(true);
     EXPECT_EQ(m.TravailNonSauveNomme(), std::vector<std::string>{Msg("EcranPrincipal_NonSauve_Parametres")});
@@ -381,7 +381,7 @@ TEST_F(CycleAnnee, QuittingNewGameAndLoadNameTheChangedParametersUntilTheSave) {
 TEST_F(CycleAnnee, TheChangedParametersAreNamedInTheLanguageOfTheQuestion) {
   Catalogue().ChangerLangue("00");
   OrdresEnregistres[1] = 1;
-  m.EtatPartieInitialisee();
+  m.OuvrirPartie();
   m.ApresParametres(true, {{ChangementParametre::Genre::Parametre,
                             static_cast<int>(TrouverParametre("TAUXDINTERET") - PARAMETRES_JEU.data())},
                            {ChangementParametre::Genre::Courbes, static_cast<int>(BoutonCourbe::Demande)}});
@@ -407,7 +407,7 @@ TEST_F(CycleAnnee, TheLaterYearsDialogAppearsOnlyWhenLaterYearsHoldStoredOrders)
     AnneeCourante = c.annee;
     for (int a = 0; a < NB_ANNEES_SLOTS; ++a) OrdresEnregistres[a] = 0;
     OrdresEnregistres[c.annee + 1] = c.suivanteStockee ? 1 : 0;
-    m.PartieModifiee = c.ordresAcceptes;
+    m.cycle.ordresNonSauves = c.ordresAcceptes;
     nomChoisi = NomFichierPartie;
     ASSERT_TRUE(m.ButtonSauvegardeClick());
     EXPECT_EQ(dialogues, c.dialogue ? std::vector<bool>{true} : std::vector<bool>{});
@@ -424,7 +424,7 @@ TEST_F(CycleAnnee, CancellingTheLaterYearsDialogWritesAndChangesNothing) {
   EXPECT_EQ(ecritures, 0);
   EXPECT_EQ(OrdresEnregistres[1], 0);
   EXPECT_EQ(AnneeSauvegardee[2], 0);
-  EXPECT_TRUE(m.PartieModifiee);
+  EXPECT_TRUE(m.cycle.ordresNonSauves);
   EXPECT_EQ(m.actions, avant);
 
   // Accepting a name writes under it; the later years stay stored.
@@ -433,7 +433,7 @@ TEST_F(CycleAnnee, CancellingTheLaterYearsDialogWritesAndChangesNothing) {
   EXPECT_EQ(ecritures, 1);
   EXPECT_EQ(NomFichierPartie, nomChoisi);
   EXPECT_EQ(OrdresEnregistres[3], 1);
-  EXPECT_FALSE(m.PartieModifiee);
+  EXPECT_FALSE(m.cycle.ordresNonSauves);
 }
 
 TEST_F(CycleAnnee, SaveAsAlwaysAsksAndLeavesTheChangedFlagAndTheSaveFrame) {
@@ -441,13 +441,13 @@ TEST_F(CycleAnnee, SaveAsAlwaysAsksAndLeavesTheChangedFlagAndTheSaveFrame) {
   nomChoisi = NomFichierPartie + "-copie";
   ASSERT_TRUE(m.MenuSauverSousClick());
   EXPECT_EQ(dialogues, std::vector<bool>{false});
-  EXPECT_TRUE(m.PartieModifiee);
+  EXPECT_TRUE(m.cycle.ordresNonSauves);
   EXPECT_EQ(AnneeSauvegardee[1], 1);
   // The save button was on: the frame moves to the next year.
   EXPECT_EQ(m.actions, Etat("N", true, true, true, false));
 
   // Save button off (nothing computed yet this year): no frame changes.
-  m.EtatSaisieOrdres();
+  m.AttendreOrdresAnnee();
   ASSERT_TRUE(m.MenuSauverSousClick());
   EXPECT_EQ(m.actions, Etat("O", false, false, false, false));
 }
@@ -471,7 +471,7 @@ TEST_F(CycleAnnee, AFailedWriteRestoresTheBookkeepingAndSaysSo) {
   EXPECT_FALSE(m.ButtonSauvegardeClick());
   EXPECT_EQ(ecritures, 1);
   EXPECT_EQ(NomFichierPartie, nomAvant);
-  EXPECT_TRUE(m.PartieModifiee);
+  EXPECT_TRUE(m.cycle.ordresNonSauves);
   EXPECT_EQ(OrdresEnregistres[1], 0);
   EXPECT_EQ(OrdresEnregistres[2], 0);
   EXPECT_EQ(OrdresEnregistres[3], 1);
@@ -507,7 +507,7 @@ TEST_F(CycleAnnee, NextYearAsksOnAnUnsavedYearAndOnlyYesMovesOn) {
 TEST_F(CycleAnnee, NextYearIntoAStoredYearKeepsTheFramesAndCommands) {
   OrdresEnregistres[1] = OrdresEnregistres[2] = 1;
   AnneeSauvegardee[1] = 1;
-  m.EtatPartieInitialisee();
+  m.OuvrirPartie();
   const EtatActions avant = m.actions;
   ASSERT_TRUE(m.ButtonSuivanteClick());
   EXPECT_EQ(AnneeSauvegardee[2], 1);
@@ -530,12 +530,12 @@ TEST_F(CycleAnnee, TheFirstAndLastYearsRefuseToMoveFurther) {
 TEST_F(CycleAnnee, PreviousYearFromAnUnsavedYearAsksOnlyWhenOrdersWereAccepted) {
   AnneeCourante = 3;
   AnneeSauvegardee[3] = 0;
-  m.PartieModifiee = false;
+  m.cycle.ordresNonSauves = false;
   ASSERT_TRUE(m.BoutonPrecedentClick());
   EXPECT_TRUE(boites.demandes.empty());
 
   AnneeCourante = 3;
-  m.PartieModifiee = true;
+  m.cycle.ordresNonSauves = true;
   boites.Repondre({Reponse::Non});
   EXPECT_FALSE(m.BoutonPrecedentClick());
   EXPECT_EQ(boites.demandes.size(), 1u);
@@ -549,14 +549,14 @@ TEST_F(CycleAnnee, AWebGameMovesTheServerTurnOnlyIntoANewTurn) {
   m.services.ChangerTourWeb = [&](int annee) {
     ++changements;
     TourWeb = annee;
-    return true;
+    return IssueCommandeWeb::Faite;
   };
   // Accepted orders leave the next year to the save that locks the turn.
   m.ButtonOrdreClick();
   EXPECT_FALSE(m.actions.anneeSuivante);
 
   AnneeSauvegardee[1] = 1;  // as a save leaves it
-  m.PartieModifiee = false;
+  m.cycle.ordresNonSauves = false;
   TourWeb = 1;
   ASSERT_TRUE(m.ButtonSuivanteClick());
   EXPECT_EQ(changements, 1);
@@ -584,13 +584,13 @@ TEST_F(CycleAnnee, AfterTheParameterEditorTheGameIsInvitedToSave) {
     ModuleWeb = 1;
     webIdPartie = -1;
     OrdresEnregistres[1] = 1;
-    m.EtatPartieInitialisee();
+    m.OuvrirPartie();
     if (c.web) {
       // A web game on its turn, saved, its results sent and its turn locked.
       webIdPartie = 12;
       TourWeb = 1;
       TourWebVerrouille = 1;
-      m.OublierEchangeTour();
+      m.cycle = OublierEchanges(m.cycle, TourWeb);
       TourResultatsWeb = 1;
     }
     m.ApresParametres(c.appliques);
@@ -604,7 +604,7 @@ TEST_F(CycleAnnee, AfterTheParameterEditorTheGameIsInvitedToSave) {
 TEST_F(CycleAnnee, TheNextYearFollowsTheNumberOfYearsTheParametersGive) {
   AnneeCourante = NombreAnnees;
   OrdresEnregistres[1] = OrdresEnregistres[NombreAnnees] = 1;
-  m.EtatPartieInitialisee();
+  m.OuvrirPartie();
   ASSERT_FALSE(m.actions.anneeSuivante);
   NombreAnnees = 6;
   m.ApresParametres(true);
@@ -659,7 +659,7 @@ TEST_F(CycleAnnee, AFailedRealWriteLeavesThePreviousFileIntact) {
   EXPECT_EQ(NomFichierPartie, nomAvant + "-dossier");
   EXPECT_EQ(OrdresEnregistres[2], 0);
   EXPECT_EQ(AnneeSauvegardee[2], 0);
-  EXPECT_TRUE(m.PartieModifiee);
+  EXPECT_TRUE(m.cycle.ordresNonSauves);
   EXPECT_EQ(lire(), avant);
 }
 
@@ -701,7 +701,7 @@ TEST_P(ScenarioLivre, OpensWaitingForTheOrdersOfItsYearAndFollowingTheFramesPlay
     CalculerAnnee();
   };
   m.services.SauvegarderPartie = [] { return Persistence::Instance().SauvegarderPartie(); };
-  m.EtatPartieInitialisee();
+  m.OuvrirPartie();
   EXPECT_TRUE(m.actions.cadreOrdres);
   EXPECT_FALSE(m.actions.cadreAnneeSuivante);
   EXPECT_FALSE(m.actions.visualisations);

@@ -90,7 +90,7 @@ class MenuPrincCycleWebTest : public test::PartieWebDeTest,
     if (depart == Depart::TourEnSaisie) OrdresEnregistres[2] = 0;
     TourWeb = -1;  // as every run starts
     ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
-    menu.EtatPartieInitialisee();
+    menu.OuvrirPartie();
     if (depart == Depart::TourEnSaisie) menu.OrdresSaisis();
     serveur.requetes.clear();
     Boites().clear();
@@ -267,7 +267,7 @@ TEST_F(MenuPrincCycleWebTest, ResultsNotSentAreNotForgottenAtTheReopening) {
   ASSERT_EQ(Persistence::Instance().ChargerPartie(NomFichierPartie + ".STN"), 1);
   TourWeb = -1;
   AnneeCourante = 1;
-  reouvert.EtatPartieInitialisee();
+  reouvert.OuvrirPartie();
   EXPECT_EQ(AnneeCourante, 2);
   EXPECT_TRUE(reouvert.actions.cadreSauvegarde);
   EXPECT_FALSE(reouvert.actions.anneeSuivante);
@@ -298,7 +298,7 @@ TEST_F(MenuPrincCycleWebTest, AfterTheReturnToThePreviousTurnTheDecidedYearIsRea
   TourWebVerrouille = 1;
   TourResultatsWeb = 3;  // the save that locked turn 3 recorded that its results went out
   TourWeb = -1;
-  menu.EtatPartieInitialisee();
+  menu.OuvrirPartie();
   ASSERT_EQ(AnneeCourante, 3);
   ASSERT_TRUE(menu.actions.anneeSuivante);
 
@@ -342,7 +342,7 @@ TEST_F(MenuPrincCycleWebTest, TheLastYearsLockAnnouncesNoNextTurn) {
   PartieJoueeSurSite(4);
   TourWeb = -1;
   AnneeCourante = 2;
-  menu.EtatPartieInitialisee();
+  menu.OuvrirPartie();
   ASSERT_EQ(AnneeCourante, 4);
   menu.OrdresSaisis();
   Boites().clear();

@@ -37,13 +37,13 @@ TEST_F(GameFixture, EveryStateFramesOnlyACommandThatIsOnAndTheLastYearHasNoNextY
           webIdPartie = id;
           TourWeb = tour;
           AnneeCourante = annee;
-          m.DecisionsAcceptees = (drapeaux & 1) != 0;
+          m.cycle.decisionsAcceptees = (drapeaux & 1) != 0;
           AnneeSauvegardee[annee] = (drapeaux & 2) != 0 ? 1 : 0;
-          m.ParametresModifies = (drapeaux & 4) != 0;
-          m.PersonnalisationModifiee = (drapeaux & 8) != 0;
+          m.cycle.parametresModifies = (drapeaux & 4) != 0;
+          m.cycle.entreprisesModifiees = (drapeaux & 8) != 0;
           TourWebVerrouille = (drapeaux & 16) != 0 ? 1 : 0;
           TourResultatsWeb = (drapeaux & 32) != 0 ? tour : -1;
-          m.tourDesEchanges = tour;
+          m.cycle.tourDesEchanges = tour;
           m.DeriverActions();
           vus.insert(m.Etat());
           SCOPED_TRACE(::testing::Message() << id << " " << tour << " " << annee << " " << drapeaux);
@@ -54,8 +54,8 @@ TEST_F(GameFixture, EveryStateFramesOnlyACommandThatIsOnAndTheLastYearHasNoNextY
             EXPECT_FALSE(a.anneeSuivante);
           }
           EXPECT_EQ(a.anneePrecedente, annee > 1);
-          EXPECT_EQ(a.visualisations, m.DecisionsAcceptees);
-          EXPECT_EQ(a.impressionRapports, m.DecisionsAcceptees);
+          EXPECT_EQ(a.visualisations, m.cycle.decisionsAcceptees);
+          EXPECT_EQ(a.impressionRapports, m.cycle.decisionsAcceptees);
           EXPECT_TRUE(a.impressionFeuillesVierges);
           // A web game saves and passes only on a turn it knows.
           if (id != -1 && tour == -1) {

@@ -110,7 +110,7 @@ TEST_F(PartieOuverteAilleurs, AnOpenedGameIsTheRunsUntilItIsClosed) {
   MenuPrinc menu;
   menu.services.SauvegarderPartie = [] { return Persistence::Instance().SauvegarderPartie(); };
   NomFichierPartie = Chemin("commune");
-  menu.EtatPartieInitialisee();
+  menu.OuvrirPartie();
   ASSERT_TRUE(menu.ButtonSauvegardeClick());
   VerrouFichier autreCopie(Chemin("commune") + ".STN");
   EXPECT_FALSE(autreCopie.Prendre());

@@ -109,7 +109,7 @@ TEST_F(PartieWebBoutEnBoutTest, AWebGameFromConversionToReload) {
   EXPECT_EQ(chargement.webIdFichier, 12);
   ASSERT_TRUE(chargement.ChargerAnnee(1));
   EXPECT_EQ(webIdPartie, 12);
-  menu.EtatPartieInitialisee();
+  menu.OuvrirPartie();
   EXPECT_EQ(AnneeCourante, 3);
   EXPECT_EQ(TourWeb, 3);
   EXPECT_EQ(RESULTAT[2][3], resultatAnnee3);
@@ -183,7 +183,7 @@ TEST_F(PartieWebBoutEnBoutTest, AReloadOnAWrongTurnKeepsTheYearLoaded) {
   test::RemettreEtatDemarrage();
   ModuleWeb = 1;
   ASSERT_TRUE(ChargerEtRecalculer(chemin, nom, 1));
-  menu.EtatPartieInitialisee();
+  menu.OuvrirPartie();
   EXPECT_EQ(AnneeCourante, 1);
   ASSERT_FALSE(Boites().empty());
   EXPECT_EQ(Boites().back().texte, Msg("EcranPrincipal_ImportPartieWebEchec"));

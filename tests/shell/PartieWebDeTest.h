@@ -54,11 +54,9 @@ class PartieWebDeTest : public WebModuleServeurFixture {
 
     menu.services.CalculerAnnee = [] { CalculerAnnee(); };
     menu.services.SauvegarderPartie = Ecrire();
-    menu.services.ChangerTourWeb = [this](int annee) {
-      return ChangerTourWeb(menu, *module, &fenetre, annee);
-    };
+    menu.services.ChangerTourWeb = [this](int annee) { return ChangerTourWeb(*module, &fenetre, annee); };
     menu.services.EchangeWebSauvegarde = [this](const std::string& message, bool sousAutreNom) {
-      EchangeWebSauvegarde(menu, *module, &fenetre, message, sousAutreNom);
+      return EchangeWebSauvegarde(*module, &fenetre, menu.services.SauvegarderPartie, message, sousAutreNom);
     };
     menu.services.OuvrirPartieWeb = [this] { return OuvrirPartieWeb(*module, &fenetre); };
   }

@@ -73,7 +73,7 @@ TEST_F(TourServeurWebTest, ANewWebGameFromEachShippedScenarioOpensOnTheTeamsFirs
     const int premiere = PremiereAnneeNonStockee();
     ASSERT_LE(premiere, NombreAnnees);
 
-    menu.EtatPartieInitialisee();
+    menu.OuvrirPartie();
     EXPECT_EQ(serveur.partieWeb.tour, premiere);
     EXPECT_FALSE(serveur.partieWeb.verrou);
     EXPECT_EQ(TourWeb, premiere);
@@ -114,7 +114,7 @@ TEST_P(ConversionTourTest, PutsTheServerOnTheCurrentYearAndOpensTheTeamsFirstYea
   }
   for (int a = 1; a <= NombreAnnees; ++a) OrdresEnregistres[a] = a <= c.stockees ? 1 : 0;
   AnneeCourante = c.annee;
-  menu.EtatPartieInitialisee();
+  menu.OuvrirPartie();
 
   ASSERT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
   menu.ApresConversionWeb();
@@ -171,7 +171,7 @@ TEST_P(OuvertureSansTourTest, KeepsSaveNextYearAndTheTurnCommandsOff) {
   TourWeb = -1;  // as every run starts
   AnneeCourante = 2;
   GetParam().preparer(*this, serveur, reglages);
-  menu.EtatPartieInitialisee();
+  menu.OuvrirPartie();
 
   EXPECT_EQ(TourWeb, -1);
   EXPECT_FALSE(menu.actions.sauvegarde);
@@ -307,19 +307,19 @@ class SauvegardeLocaleWebTest : public TourServeurWebTest,
       case Situation::AnneeAvantLeTour:
         DevenirPartieWeb(2);
         PartieJoueeSurSite(2);
-        menu.EtatPartieInitialisee();
+        menu.OuvrirPartie();
         ASSERT_TRUE(menu.BoutonPrecedentClick());
         break;
       case Situation::TourIllisible:
         DevenirPartieWeb(2);
         serveur.partieWeb.tour = 9;  // a turn outside the game
         TourWeb = -1;
-        menu.EtatPartieInitialisee();
+        menu.OuvrirPartie();
         break;
       case Situation::TourEnAttenteDesOrdres:
         DevenirPartieWeb(3);
         PartieJoueeSurSite(2);
-        menu.EtatPartieInitialisee();
+        menu.OuvrirPartie();
         break;
     }
   }

@@ -205,7 +205,7 @@ class Atelier {
          [](GestionnaireMonnaie&, SortieImpression&) {
            // As the title screen leaves it: the game opened on the year whose orders are expected.
            auto f = std::make_unique<TFMenuPrinc>();
-           f->Controleur().EtatPartieInitialisee();
+           f->Controleur().OuvrirPartie();
            f->Rafraichir();
            return f;
          }},

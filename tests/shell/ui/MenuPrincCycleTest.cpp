@@ -79,7 +79,7 @@ class CycleFenetre : public test::GameFixture {
 
 TEST_F(CycleFenetre, TwoYearsEnteredComputedAndSavedReloadToTheSameTables) {
   TFMenuPrinc fenetre;
-  fenetre.Controleur().EtatSaisieOrdres();
+  fenetre.Controleur().AttendreOrdresAnnee();
   int formulaires = 0;
   fenetre.Controleur().services.SaisirOrdres = [&] {
     ++formulaires;
@@ -160,7 +160,7 @@ TEST_F(CycleFenetre, AViewThatFailsBringsTheMainWindowBackAndSaysSo) {
 
 TEST_F(CycleFenetre, ANewGameGoesBackToTheTitleScreenAndClosingItEndsTheProgram) {
   TFMenuPrinc fenetre;
-  fenetre.Controleur().EtatSaisieOrdres();
+  fenetre.Controleur().AttendreOrdresAnnee();
   fenetre.show();
   bool fenetreCachee = false;
   bool titreResteApresAnnulation = false;
@@ -184,7 +184,7 @@ TEST_F(CycleFenetre, ANewGameGoesBackToTheTitleScreenAndClosingItEndsTheProgram)
 
 TEST_F(CycleFenetre, ANewGameAnsweredNoChangesNothing) {
   TFMenuPrinc fenetre;
-  fenetre.Controleur().EtatSaisieOrdres();
+  fenetre.Controleur().AttendreOrdresAnnee();
   fenetre.show();
   const CopiePartie avant;
   dialogues.Repondre({Reponse::Non});
@@ -210,7 +210,7 @@ TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWork
     return ReponseAlerte{Reponse::Oui, false};
   });
   TFMenuPrinc fenetre;
-  fenetre.Controleur().EtatSaisieOrdres();
+  fenetre.Controleur().AttendreOrdresAnnee();
   fenetre.show();
 
   // The orders in memory accepted as they stand: the year is computed.
@@ -288,7 +288,7 @@ TEST_F(CycleFenetre, ANewGameSavedBeforeItsFirstOrdersIsResumedWaitingForThem) {
     const int annee = AnneeCourante;
 
     TFMenuPrinc fenetre;
-    fenetre.Controleur().EtatPartieInitialisee();
+    fenetre.Controleur().OuvrirPartie();
     fenetre.show();
     ASSERT_TRUE(fenetre.PanelOrdres->isVisible());
     SurLaFenetreModale<TFParametre>([](TFParametre& p) { p.BOK->click(); });
@@ -337,7 +337,7 @@ TEST_F(CycleFenetre, ANewGameSavedBeforeItsFirstOrdersIsResumedWaitingForThem) {
     EXPECT_TRUE(reouverte.BoutonRapports->isEnabled());
     reouverte.BoutonSauvegarde->click();
     EXPECT_EQ(EnteteFichier(fichier, annee), std::make_pair(annee, 1));
-    reouverte.Controleur().EtatSaisieOrdres();  // nothing left to ask on the way out
+    reouverte.Controleur().AttendreOrdresAnnee();  // nothing left to ask on the way out
   }
   DefinirRepondeurAlerteSaisie({});
   DefinirDossierProgramme("");
@@ -357,7 +357,7 @@ TEST_F(CycleFenetre, TheGamesLengthSetInTheParameterEditorDecidesTheNextYear) {
   OrdresEnregistres[0] = 1;
   ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
   TFMenuPrinc fenetre;
-  fenetre.Controleur().EtatPartieInitialisee();
+  fenetre.Controleur().OuvrirPartie();
   fenetre.show();
   ASSERT_FALSE(fenetre.BoutonAnneeSuivante->isEnabled());
 
@@ -410,7 +410,7 @@ TEST_F(CycleFenetre, TheLoadCommandOpensAYearWithoutStoredOrdersWaitingForThem) 
       [fichier](const std::string&) { return std::optional<std::string>(fichier); });
   TFMenuPrinc fenetre;
   DefinirChoixFichierChargement({});
-  fenetre.Controleur().EtatSaisieOrdres();
+  fenetre.Controleur().AttendreOrdresAnnee();
   fenetre.show();
   SurLaFenetreModale<TFCharger>([](TFCharger& c) {
     ASSERT_EQ(c.ListeAnnee->count(), 2);
@@ -439,7 +439,7 @@ TEST_F(CycleFenetre, SaveAsOverAnExistingFileWhateverTheCaseOfItsExtension) {
       ancien.write("TN9\nune ancienne partie\n");
     }
     TFMenuPrinc fenetre;
-    fenetre.Controleur().EtatSaisieOrdres();
+    fenetre.Controleur().AttendreOrdresAnnee();
     fenetre.show();
     SurLaFenetreModale<TFSauveDifferentNom>([alpha, parcourir](TFSauveDifferentNom& d) {
       if (parcourir) {

@@ -91,7 +91,7 @@ TEST_F(MainWindow, EveryCaptionComesFromTheCatalogueInBothLanguages) {
 
 TEST_F(MainWindow, MirrorsTheControllersState) {
   TFMenuPrinc fenetre;
-  fenetre.Controleur().EtatSaisieOrdres();
+  fenetre.Controleur().AttendreOrdresAnnee();
   fenetre.Rafraichir();
   EXPECT_FALSE(fenetre.PanelOrdres->isHidden());
   EXPECT_TRUE(fenetre.PanelSauvegarde->isHidden());
@@ -120,10 +120,10 @@ TEST_F(MainWindow, MirrorsTheControllersState) {
 
 TEST_F(MainWindow, RefreshLeavesTheUnsavedWorkFlagAlone) {
   TFMenuPrinc fenetre;
-  fenetre.Controleur().PartieModifiee = true;
+  fenetre.Controleur().cycle.ordresNonSauves = true;
   fenetre.show();
   fenetre.Rafraichir();
-  EXPECT_TRUE(fenetre.Controleur().PartieModifiee);
+  EXPECT_TRUE(fenetre.Controleur().cycle.ordresNonSauves);
 }
 
 TEST_F(MainWindow, GameNameAndScenarioTitle) {
@@ -201,7 +201,7 @@ TEST_F(MainWindow, OpensTheGameResumedOnTheTitleScreenWithItsYearComputed) {
   // saved onto a turn nobody knows.
   EXPECT_EQ(fenetre.Controleur().actions.sauvegarde, !fenetre.Controleur().PartieWeb());
   EXPECT_TRUE(fenetre.Controleur().actions.visualisations);
-  EXPECT_FALSE(fenetre.Controleur().PartieModifiee);
+  EXPECT_FALSE(fenetre.Controleur().cycle.ordresNonSauves);
   DefinirChoixFichierChargement({});
   DefinirAnimateurTitre({});
 }
@@ -260,7 +260,7 @@ TEST_F(MainWindow, QuittingAsksAndNoKeepsTheWindow) {
   EXPECT_EQ(dialogues.demandes[0].parDefaut, Reponse::Non);
 
   AnneeSauvegardee[AnneeCourante] = 0;
-  fenetre.Controleur().PartieModifiee = true;
+  fenetre.Controleur().cycle.ordresNonSauves = true;
   dialogues.Repondre({Reponse::Oui});
   fenetre.QuitterClick();
   EXPECT_FALSE(fenetre.isVisible());

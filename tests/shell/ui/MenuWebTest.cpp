@@ -47,7 +47,7 @@ TEST_F(MenuWebTest, TheDeveloperMenuStaysHiddenAndItsResynchronisationMarksTheGa
   fenetre.ResynchroGlobaleClick();
   EXPECT_EQ(serveur.partieWeb.uploadsResultats, 1);
   EXPECT_EQ(serveur.partieWeb.miseAJour, 1);
-  EXPECT_TRUE(fenetre.Controleur().PartieModifiee);
+  EXPECT_TRUE(fenetre.Controleur().cycle.ordresNonSauves);
   EXPECT_FALSE(module->attenteDansDialogue);
   EXPECT_TRUE(panneaux.ouverts.empty());
   EXPECT_TRUE(Boites().empty());
@@ -90,7 +90,34 @@ TEST_F(MenuWebTest, AGameWhoseTurnCannotBeReadOpensOnItsFilesYearAndCtrlSKeepsIt
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_NE(Boites()[0].texte.find(Msg("EcranPrincipal_SauvegardeLocale_TourInconnu")), std::string::npos);
   EXPECT_FALSE(fenetre.PanelSauvegarde->isVisible());
-  fenetre.Controleur().EtatSaisieOrdres();  // nothing left to ask on the way out
+  fenetre.Controleur().AttendreOrdresAnnee();  // nothing left to ask on the way out
+}
+
+// The two web commands that name a turn follow the cycle's actions, on the road that moves the
+// turn: the previous turn from turn 2 on, never once the teams are back on turn 1; the import of the
+// site's orders (developer menu) on any known turn, never on a turn nobody could read.
+TEST_F(MenuWebTest, TheWebCommandsThatNameATurnFollowTheTurnTheWindowKnows) {
+  DevenirPartieWeb(2);
+  AnneeCourante = 2;
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().ApresChangementTourWeb();
+  fenetre.Rafraichir();
+  EXPECT_TRUE(fenetre.MenuWebRevenirSaisieWebPrecedent->isEnabled());
+  EXPECT_TRUE(fenetre.ImportWeb1->isEnabled());
+
+  dialogues.Repondre({Reponse::Oui});
+  fenetre.MenuWebRevenirSaisieWebPrecedentClick();
+  ASSERT_EQ(serveur.partieWeb.tour, 1);
+  ASSERT_EQ(TourWeb, 1);
+  EXPECT_FALSE(fenetre.MenuWebRevenirSaisieWebPrecedent->isEnabled());
+  EXPECT_TRUE(fenetre.ImportWeb1->isEnabled());
+
+  TourWeb = -1;
+  fenetre.Controleur().ApresChangementTourWeb();
+  fenetre.Rafraichir();
+  EXPECT_FALSE(fenetre.MenuWebRevenirSaisieWebPrecedent->isEnabled());
+  EXPECT_FALSE(fenetre.ImportWeb1->isEnabled());
+  fenetre.Controleur().AttendreOrdresAnnee();  // nothing left to ask on the way out
 }
 
 }  // namespace

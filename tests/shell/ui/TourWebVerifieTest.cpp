@@ -138,7 +138,7 @@ TEST_P(CopieEnRetardTest, SendsNothingSaysBothYearsAndGoesOnFromTheServicesTurn)
   EXPECT_TRUE(fenetrePrincipale.PanelOrdres->isVisible());
   EXPECT_FALSE(fenetrePrincipale.BoutonAnneeSuivante->isEnabled());
   EXPECT_FALSE(fenetrePrincipale.ImageUnlock->isHidden());
-  fenetrePrincipale.Controleur().EtatSaisieOrdres();  // nothing left to ask on the way out
+  fenetrePrincipale.Controleur().AttendreOrdresAnnee();  // nothing left to ask on the way out
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,7 +213,7 @@ TEST_F(TourWebVerifieTest, ALockedTurnWithoutItsResultsOpensWaitingForTheSave) {
     EXPECT_EQ(fenetrePrincipale.Controleur().TravailNonSauveNomme(),
               std::vector<std::string>{
                   Composer(Msg("EcranPrincipal_NonSauve_ResultatsWebTourVerrouille"), {2021})});
-    fenetrePrincipale.Controleur().EtatSaisieOrdres();
+    fenetrePrincipale.Controleur().AttendreOrdresAnnee();
   }
 
   // Reopened: the padlock is closed, but Save is framed and Next year off.
@@ -313,7 +313,7 @@ TEST_F(TourWebVerifieTest, WhenOnlyTheLockFailedTheQuitQuestionSaysTheTurnIsOpen
   EXPECT_EQ(serveur.partieWeb.uploadsResultats, 1);
   EXPECT_EQ(fenetrePrincipale.Controleur().TravailNonSauveNomme(),
             std::vector<std::string>{Composer(Msg("EcranPrincipal_NonSauve_TourOuvert"), {2021})});
-  fenetrePrincipale.Controleur().EtatSaisieOrdres();
+  fenetrePrincipale.Controleur().AttendreOrdresAnnee();
 }
 
 // The service refuses the log-in in the middle of a save (a session expired, the password changed
@@ -350,7 +350,7 @@ TEST_F(TourWebVerifieTest, ALogInRefusedInTheMiddleOfASaveIsAskedAgainThenTheSte
       EXPECT_EQ(Boites().back().texte, Msg("EtapeWeb_Resultats"));
       EXPECT_FALSE(fenetrePrincipale.BoutonAnneeSuivante->isEnabled());
     }
-    fenetrePrincipale.Controleur().EtatSaisieOrdres();
+    fenetrePrincipale.Controleur().AttendreOrdresAnnee();
     module->connecte = true;
     DialogueIdentifiants(true);
   }
