@@ -174,12 +174,14 @@ bool TFCharger::Executer() {
 }
 
 bool ReprendrePartie(QWidget* proprietaire, const Chargement::Services& services) {
-  TFCharger dialogue(proprietaire, services);
-  dialogue.OuvrirPartie();
-  if (dialogue.annulee() != 0) return false;
+  // The list of years is never shown here: the controller alone, whose file dialog then opens
+  // without waiting for a window (its picture, its icons) that nobody would see.
+  Chargement chargement(AvecFenetre(proprietaire, services));
+  chargement.OuvrirPartie();
+  if (chargement.annulee != 0) return false;
   // A web game opens on this year too when its server's turn cannot be read.
-  if (!dialogue.ChargerAnnee(dialogue.derniereAnneeProposee())) {
-    dialogue.Controleur().Abandonner();
+  if (!chargement.ChargerAnnee(chargement.derniereAnneeProposee)) {
+    chargement.Abandonner();
     return false;
   }
   return true;
