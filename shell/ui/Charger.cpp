@@ -27,7 +27,8 @@ constexpr int HAUTEUR = 392;
 std::optional<std::string> DemanderFichier(QWidget* proprietaire, const std::string& dossier) {
   QFileDialog dialogue(proprietaire, Qt8(Msg("Charger_OpenDialogTitre")), Qt8(dossier),
                        Qt8(Msg("Charger_OpenDialogFilter")));
-  dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+  // The dialog opens a file from the start: setting that mode again would only build its buttons
+  // (and load their icons) a second time.
   dialogue.setFileMode(QFileDialog::ExistingFile);
   TaillerDialogueFichier(dialogue);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
