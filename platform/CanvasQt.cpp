@@ -12,6 +12,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/CanvasRelais.h"
 
@@ -141,8 +143,43 @@ CanvasQt::~CanvasQt() {
   peintre.restore();
 }
 
-QFont CanvasQt::PoliceMesure() const {
-  return PoliceQt(police, police.taille);
+CanvasQt::PolicesQt& CanvasQt::Polices() {
+  // Only the face, the size and the style make the font; the colour and the angle are the painter's.
+  if (dernieresPolices != nullptr && derniereCle.nom == police.nom && derniereCle.taille == police.taille &&
+      derniereCle.style == police.style)
+    return *dernieresPolices;
+  auto cle = std::make_tuple(police.nom, police.taille, police.style);
+  auto it = polices.find(cle);
+  if (it == polices.end()) {
+    // Never freed: fonts must not outlive the application object, which static objects would.
+    static auto& toutes = *new std::map<std::tuple<std::string, int, unsigned, int>, MesuresPolice>();
+    auto cleMesures = std::make_tuple(police.nom, police.taille, police.style, resolution);
+    auto mesures = toutes.find(cleMesures);
+    if (mesures == toutes.end())
+      mesures =
+          toutes
+              .emplace(
+                  std::move(cleMesures),
+                  MesuresPolice{QFontMetricsF(PoliceQt(police, police.taille), DeviceMesure(resolution)), {}})
+              .first;
+    PolicesQt nouvelles{
+        PoliceQt(police, police.taille * static_cast<double>(resolution) / resolutionPeripherique),
+        &mesures->second};
+    it = polices.emplace(std::move(cle), std::move(nouvelles)).first;
+  }
+  derniereCle = police;
+  dernieresPolices = &it->second;
+  return it->second;
+}
+
+qreal CanvasQt::Largeur(MesuresPolice& m, const std::string& texte) {
+  const auto trouvee = m.largeurs.find(texte);
+  if (trouvee != m.largeurs.end()) return trouvee->second;
+  const qreal largeur = m.mesure.horizontalAdvance(QString::fromStdString(texte));
+  // A long run meets ever new figures: what a page or two measure stays, not every text of the run.
+  if (m.largeurs.size() >= 20000) m.largeurs.clear();
+  m.largeurs.emplace(texte, largeur);
+  return largeur;
 }
 
 void CanvasQt::AppliquerStylo() {
@@ -171,31 +208,27 @@ void CanvasQt::AppliquerBrosse() {
 }
 
 void CanvasQt::SortieTexte(int x, int y, const std::string& texte) {
-  const QString t = QString::fromStdString(texte);
-  const QFontMetricsF mesure(PoliceMesure(), DeviceMesure(resolution));
-  // The painter resolves point sizes with the device's resolution and then applies its own
-  // scale: the font handed to it is sized so that both together give the asked size.
-  QFont font = PoliceQt(police, police.taille * static_cast<double>(resolution) / resolutionPeripherique);
+  PolicesQt& p = Polices();
   peintre.save();
   peintre.translate(x, y);
   if (police.orientation != 0) peintre.rotate(-police.orientation / 10.0);
   if (brosse.style != BROSSE_VIDE) {
-    peintre.fillRect(QRectF(0, 0, mesure.horizontalAdvance(t), mesure.height()), BrosseQt());
+    peintre.fillRect(QRectF(0, 0, Largeur(*p.mesures, texte), p.mesures->mesure.height()), BrosseQt());
   }
-  peintre.setFont(font);
+  // The painter resolves point sizes with the device's resolution and then applies its own
+  // scale: the font handed to it is sized so that both together give the asked size.
+  peintre.setFont(p.peinture);
   peintre.setPen(CouleurQt(police.couleur));
-  peintre.drawText(QPointF(0, mesure.ascent()), t);
+  peintre.drawText(QPointF(0, p.mesures->mesure.ascent()), QString::fromStdString(texte));
   peintre.restore();
 }
 
 int CanvasQt::LargeurTexte(const std::string& texte) {
-  const QFontMetricsF mesure(PoliceMesure(), DeviceMesure(resolution));
-  return qRound(mesure.horizontalAdvance(QString::fromStdString(texte)));
+  return qRound(Largeur(*Polices().mesures, texte));
 }
 
 int CanvasQt::HauteurTexte(const std::string&) {
-  const QFontMetricsF mesure(PoliceMesure(), DeviceMesure(resolution));
-  return qRound(mesure.height());
+  return qRound(Polices().mesures->mesure.height());
 }
 
 bool CanvasQt::LigneEnBande(Point de, Point a) const {
@@ -226,19 +259,35 @@ void CanvasQt::Ligne(Point de, Point a) {
   peintre.drawLine(QPoint(de.x, de.y), QPoint(a.x, a.y));
 }
 
-void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) {
+namespace {
+
+// One picture a pixel wide, a row per unit, each row black at the opacity that turns white into
+// its grey. The same band is the same picture object, which a PDF file then holds once however
+// many section titles lay it (a report lays the same few bands on every page).
+const QImage& ImageBande(int sens, const std::vector<Couleur>& gris) {
+  static std::map<std::pair<bool, std::vector<Couleur>>, QImage> bandes;
+  auto cle = std::make_pair(sens >= 0, gris);
+  auto it = bandes.find(cle);
+  if (it != bandes.end()) return it->second;
+  if (bandes.size() >= 64) bandes.clear();
   const int n = static_cast<int>(gris.size());
-  if (n == 0 || largeur <= 0) return;
-  // One picture a pixel wide, a row per unit, each row black at the opacity that turns white into
-  // its grey, stretched across the band: laid once, it darkens the ground exactly once on the
-  // screen, in a PDF file whatever the viewer's zoom, and on a printer.
   QImage bande(1, n, QImage::Format_ARGB32);
   for (int i = 0; i < n; ++i) {
     const int ligne = sens >= 0 ? i : n - 1 - i;
     bande.setPixel(0, ligne, qRgba(0, 0, 0, 255 - RougeDe(gris[static_cast<std::size_t>(i)])));
   }
+  return bandes.emplace(std::move(cle), std::move(bande)).first->second;
+}
+
+}  // namespace
+
+void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) {
+  const int n = static_cast<int>(gris.size());
+  if (n == 0 || largeur <= 0) return;
+  // The band's picture stretched across it: laid once, it darkens the ground exactly once on the
+  // screen, in a PDF file whatever the viewer's zoom, and on a printer.
   const int haut = sens >= 0 ? y : y - (n - 1);
-  peintre.drawImage(QRect(x, haut, largeur, n), bande);
+  peintre.drawImage(QRect(x, haut, largeur, n), ImageBande(sens, gris));
 }
 
 void CanvasQt::Cadre(const Rect& r) {

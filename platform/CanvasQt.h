@@ -11,7 +11,12 @@
 // writer puts every text at the same place and breaks at the same line.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 
 #include "platform/Canvas.h"
 
@@ -44,7 +49,22 @@ class CanvasQt : public Canvas {
   void AppliquerBrosse();
   // The canvas's brush; its hatches drawn in screen dots.
   QBrush BrosseQt() const;
-  QFont PoliceMesure() const;
+  // A font's measures at a resolution, shared by every canvas of the run: a width depends only on
+  // the font, the resolution and the text, and a preview measures the texts its pages count with
+  // again when it paints them.
+  struct MesuresPolice {
+    QFontMetricsF mesure;
+    std::unordered_map<std::string, qreal> largeurs;  // the texts already measured
+  };
+  // The Qt fonts of the canvas's font, made once per font in the canvas's life: a report draws
+  // thousands of texts in a few fonts, and making a font and finding its face each time cost more
+  // than drawing the texts.
+  struct PolicesQt {
+    QFont peinture;  // sized for the painter, which applies its own scale
+    MesuresPolice* mesures;
+  };
+  PolicesQt& Polices();
+  static qreal Largeur(MesuresPolice& mesures, const std::string& texte);
   // A level or upright solid line one device pixel wide or less, on a picture or a window's
   // surface drawn without scaling: the rasterizer covers exactly the rectangle between its ends,
   // the last point left out.
@@ -53,6 +73,9 @@ class CanvasQt : public Canvas {
   QPainter& peintre;
   int resolution;
   int resolutionPeripherique;
+  std::map<std::tuple<std::string, int, unsigned>, PolicesQt> polices;
+  PolicesQt* dernieresPolices = nullptr;
+  Police derniereCle;
 };
 
 // The painter under a canvas that draws on one, directly or through a relay that neither shifts

@@ -14,15 +14,19 @@ namespace {
 // and the gap between two pages.
 class SortieApercu : public SortieImpression {
  public:
-  SortieApercu(Canvas& cible, int largeur_, int hauteur_, int intervalle_, OrientationPage orientation_)
+  SortieApercu(Canvas& cible, int largeur_, int hauteur_, int intervalle_, OrientationPage orientation_,
+               int hautVisible_, int basVisible_)
       : relais(&cible),
         largeur(largeur_),
         hauteur(hauteur_),
         intervalle(intervalle_),
-        orientation(orientation_) {
+        orientation(orientation_),
+        hautVisible(hautVisible_),
+        basVisible(basVisible_) {
     relais.police = cible.police;
     relais.stylo = cible.stylo;
     relais.brosse = cible.brosse;
+    Montrer();
   }
 
   bool SetOrientation(OrientationPage o) override {
@@ -36,6 +40,7 @@ class SortieApercu : public SortieImpression {
   void NouvellePage() override {
     ++page;
     relais.decalageY = (page - 1) * (hauteur + intervalle);
+    Montrer();
   }
   bool FinDocument() override { return true; }
   void AbandonnerDocument() override {}
@@ -53,6 +58,14 @@ class SortieApercu : public SortieImpression {
   OrientationPage orientation;
   std::string titre;
   int page = 1;
+  int hautVisible;
+  int basVisible;
+
+  // A page out of sight is still laid out, on the target's text measures, as it would be drawn.
+  void Montrer() {
+    const long long haut = relais.decalageY;
+    relais.dessiner = haut <= basVisible && haut + hauteur >= hautVisible;
+  }
 };
 
 }  // namespace
@@ -143,8 +156,9 @@ void Paginateur::Terminer() {
 }
 
 int DessinerApercuDocument(Document& document, Canvas& canvas, int largeurPage, int hauteurPage,
-                           int intervalle) {
-  SortieApercu sortie(canvas, largeurPage, hauteurPage, intervalle, document.Orientation());
+                           int intervalle, int hautVisible, int basVisible) {
+  SortieApercu sortie(canvas, largeurPage, hauteurPage, intervalle, document.Orientation(), hautVisible,
+                      basVisible);
   sortie.SetTitre(document.Titre());
   document.DessinerPages(sortie);
   const int pages = sortie.NumeroPage();

@@ -8,6 +8,7 @@
 // previous one starts a new page.
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "platform/Canvas.h"
@@ -99,8 +100,11 @@ class Paginateur {
 
 // Draws every page of the document on one canvas, one page under the other with `intervalle`
 // units between two pages (filled grey), pages of the given size in the canvas's units. The
-// preview's drawing: the pages break as the printer's. Returns the number of pages.
+// preview's drawing: the pages break as the printer's. Returns the number of pages. A page that
+// lies wholly outside the band from `hautVisible` to `basVisible` is laid out without being drawn
+// (a screen shows a page or two of a long document at a time).
 int DessinerApercuDocument(Document& document, Canvas& canvas, int largeurPage, int hauteurPage,
-                           int intervalle);
+                           int intervalle, int hautVisible = std::numeric_limits<int>::min(),
+                           int basVisible = std::numeric_limits<int>::max());
 
 }  // namespace tn

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +42,7 @@
 #include "services/DossierTravail.h"
 #include "services/TnRegistry.h"
 #include "shell/Chargement.h"
+#include "shell/ui/Charger.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Programme.h"
 #include "shell/ui/Titre.h"
@@ -67,21 +70,37 @@ class Attente {
   // Nothing counted, the clock stopped: the next command's wait starts from zero.
   void Remettre() {
     total = {};
+    totalCpu = 0;
     enCours = false;
   }
   void Reprendre() {
     debut = Horloge::now();
+    debutCpu = SecondesCpu();
     enCours = true;
   }
   void Arreter() {
-    if (enCours) total += Horloge::now() - debut;
+    if (enCours) {
+      total += Horloge::now() - debut;
+      totalCpu += SecondesCpu() - debutCpu;
+    }
     enCours = false;
   }
   double Secondes() const { return std::chrono::duration<double>(total).count(); }
+  // The processor time the process (all its threads) spent meanwhile: the command's own work,
+  // which the machine's load does not lengthen.
+  double SecondesProcesseur() const { return totalCpu; }
 
  private:
+  static double SecondesCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+  }
+
   Horloge::time_point debut;
   Horloge::duration total{};
+  double debutCpu = 0;
+  double totalCpu = 0;
   bool enCours = false;
 };
 
@@ -261,6 +280,22 @@ void BM_OuvrirApercuRapport(benchmark::State& state) {
 }
 BENCHMARK(BM_OuvrirApercuRapport)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// "Reprendre une partie": from the click to the file dialog painted on the saved games' folder,
+// which holds the lesson's game; the dialog is then closed, which gives the resumption up.
+void BM_OuvrirDialogueFichierPartie(benchmark::State& state) {
+  Lecon lecon;
+  tn::NomFichierPartie = tn::Chargement::DossierInitial() + "/lecon";
+  if (tn::Persistence::Instance().SauvegarderPartie() == 0) state.SkipWithError("the game was not written");
+  Attente attente;
+  for (auto _ : state) {
+    Modales modales(attente, {Fermer});
+    attente.Demarrer();
+    if (tn::ReprendrePartie(&lecon.fenetre, {})) state.SkipWithError("a game was resumed");
+    state.SetIterationTime(attente.Secondes());
+  }
+}
+BENCHMARK(BM_OuvrirDialogueFichierPartie)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 // The rankings with a criterion in each of their ten slots, shown.
 class ClassementsRemplis {
  public:
@@ -337,11 +372,15 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 //   "fenetre N": the Nth window of CommandesFenetres opened once, its wait said as "attente <s>";
 //   "reglage": the print set-up opened once, its wait said as "attente <s>";
 //   "apercu": the report window's preview opened once, its wait said as "attente <s>";
+//   "fichier": "Reprendre une partie" clicked on the title screen, with `partie` in the saved games'
+//     folder, its wait up to the file dialog painted said as "attente <s>"; the dialog closed, the
+//     title screen is closed, which ends the program;
 //   "quitter": the animator quits, and the program says "fermee" once its window is closed;
 //   "reglage-quitter": the print set-up, then as "quitter".
 constexpr const char* kOptionProgramme = "--programme";
 
 void DireAttente(const Attente& attente) {
+  std::printf("processeur %.9f\n", attente.SecondesProcesseur());
   std::printf("attente %.9f\n", attente.Secondes());
   std::fflush(stdout);
 }
@@ -358,12 +397,34 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     tn::TNRegistry registre;
     registre.ajouter("Langue", "00");
   }
-  tn::DefinirChoixFichierChargement(
-      [partie](const std::string&) { return std::optional<std::string>(partie); });
+  if (mode == "fichier") {
+    const QString dossier = QString::fromStdString(tn::Chargement::DossierInitial());
+    QFile::copy(QString::fromStdString(partie), dossier + QStringLiteral("/lecon.STN"));
+  } else {
+    tn::DefinirChoixFichierChargement(
+        [partie](const std::string&) { return std::optional<std::string>(partie); });
+  }
   tn::DefinirAnimateurTitre([mode](tn::TFTitre& titre) {
+    // The processor time from the start of the process to the title screen shown.
+    if (mode == "titre") {
+      timespec t{};
+      clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+      std::printf("processeur %.9f\n", static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9);
+    }
     std::fputs("titre\n", stdout);
     std::fflush(stdout);
-    if (mode == "titre")
+    if (mode == "fichier") {
+      // The animator clicks on the title screen as shown: its paint is not part of the wait.
+      Lecon::Peindre();
+      benchmark::DoNotOptimize(titre.grab());
+      Attente attente;
+      Modales modales(attente, {Fermer});
+      attente.Demarrer();
+      titre.BoutonReprisePartieClick();
+      attente.Arreter();
+      DireAttente(attente);
+      titre.reject();
+    } else if (mode == "titre")
       titre.reject();
     else
       titre.BoutonReprisePartieClick();
@@ -419,6 +480,7 @@ struct Deroulement {
   double jusquAuSignal = -1;
   double apresSignal = -1;
   double attente = -1;
+  double processeur = -1;  // the processor time of the wait
 };
 
 Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
@@ -444,6 +506,8 @@ Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
         depuisSignal.start();
       } else if (ligne.startsWith("attente ")) {
         d.attente = ligne.mid(8).toDouble();
+      } else if (ligne.startsWith("processeur ")) {
+        d.processeur = ligne.mid(11).toDouble();
       }
     }
     if (depuisDebut.elapsed() > 60000) {
@@ -456,10 +520,31 @@ Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
   return d;
 }
 
+// The mean processor time of the runs, as the counter "processeur_ms": the work of the program, apart
+// from the machine's load.
+class MoyenneProcesseur {
+ public:
+  explicit MoyenneProcesseur(benchmark::State& state) : state(state) {}
+  ~MoyenneProcesseur() {
+    if (n > 0) state.counters["processeur_ms"] = total * 1e3 / n;
+  }
+  void Ajouter(double secondes) {
+    if (secondes < 0) return;
+    total += secondes;
+    ++n;
+  }
+
+ private:
+  benchmark::State& state;
+  double total = 0;
+  int n = 0;
+};
+
 // From the start of the process to the title screen shown.
 void BM_DemarrageJusquAuTitre(benchmark::State& state) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
+  MoyenneProcesseur processeur(state);
   for (auto _ : state) {
     const Deroulement d = Executer({QStringLiteral("titre"), QStringLiteral("0"), partie}, "titre");
     if (d.jusquAuSignal < 0) {
@@ -467,6 +552,7 @@ void BM_DemarrageJusquAuTitre(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(d.jusquAuSignal);
+    processeur.Ajouter(d.processeur);
   }
 }
 BENCHMARK(BM_DemarrageJusquAuTitre)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -476,6 +562,7 @@ void BM_PremiereOuvertureFenetre(benchmark::State& state) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
   state.SetLabel(CommandesFenetres()[static_cast<std::size_t>(state.range(0))].first);
+  MoyenneProcesseur processeur(state);
   for (auto _ : state) {
     const Deroulement d =
         Executer({QStringLiteral("fenetre"), QString::number(state.range(0)), partie}, "titre");
@@ -484,6 +571,7 @@ void BM_PremiereOuvertureFenetre(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(d.attente);
+    processeur.Ajouter(d.processeur);
   }
 }
 BENCHMARK(BM_PremiereOuvertureFenetre)
@@ -496,6 +584,7 @@ BENCHMARK(BM_PremiereOuvertureFenetre)
 void BM_PremierApercuRapport(benchmark::State& state) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
+  MoyenneProcesseur processeur(state);
   for (auto _ : state) {
     const Deroulement d = Executer({QStringLiteral("apercu"), QStringLiteral("0"), partie}, "titre");
     if (d.attente < 0) {
@@ -503,9 +592,28 @@ void BM_PremierApercuRapport(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(d.attente);
+    processeur.Ajouter(d.processeur);
   }
 }
 BENCHMARK(BM_PremierApercuRapport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// "Reprendre une partie" clicked for the first time in a freshly started program: up to the file
+// dialog painted on the saved games' folder.
+void BM_PremierDialogueFichierPartie(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  MoyenneProcesseur processeur(state);
+  for (auto _ : state) {
+    const Deroulement d = Executer({QStringLiteral("fichier"), QStringLiteral("0"), partie}, "titre");
+    if (d.attente < 0) {
+      state.SkipWithError("the program never opened the file dialog");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+    processeur.Ajouter(d.processeur);
+  }
+}
+BENCHMARK(BM_PremierDialogueFichierPartie)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // The print set-up opened for the first time in a freshly started program: the print system is
 // asked then, and its dialog shown. With argument 0 the machine's own print system is asked (none
@@ -521,6 +629,7 @@ void BM_PremierReglageImpression(benchmark::State& state) {
     state.SetLabel("local print server");
     environnement.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString(serveur.Adresse()));
   }
+  MoyenneProcesseur processeur(state);
   for (auto _ : state) {
     const int avant = serveur.requetes;
     const Deroulement d =
@@ -534,6 +643,7 @@ void BM_PremierReglageImpression(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(d.attente);
+    processeur.Ajouter(d.processeur);
   }
 }
 BENCHMARK(BM_PremierReglageImpression)

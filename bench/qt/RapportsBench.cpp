@@ -1,6 +1,8 @@
 // The speed of the printed report, on a game of ten firms played over ten years: the
 // human-resources and technical sections of every firm printed to PDF files (the goal is under one
-// second for the ten firms), and one firm's whole standard report built and printed to a PDF file.
+// second for the ten firms), one firm's whole standard report built and printed to a PDF file, and
+// every firm's standard report printed as the report window's print command does (the goal is under
+// 0.15 s for the ten firms).
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include "reports/SectionRH.h"
 #include "reports/SectionTechnique.h"
 #include "tests/support/VariedGame.h"
+#include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace {
@@ -68,5 +71,28 @@ void BM_RapportStandardUneEntrepriseEnPdf(benchmark::State& state) {
   tn::Printer().DefinirChoixFichierPdf({});
 }
 BENCHMARK(BM_RapportStandardUneEntrepriseEnPdf)->Unit(benchmark::kMillisecond);
+
+// The ten firms' standard reports, each a job of its own, into one PDF file, then the message that
+// says so (answered at once): the report window's print command with every firm chosen.
+void BM_RapportsDixEntreprisesEnPdf(benchmark::State& state) {
+  const tn::test::ServicesDeTest services{"00"};
+  tn::test::FauxDialogues dialogues;
+  JouerDixAnnees();
+  QTemporaryDir dossier;
+  const std::string fichier = dossier.filePath(QStringLiteral("rapports.pdf")).toStdString();
+  tn::Printer().ForcerSortiePdf(600);
+  tn::Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier; });
+  tn::ChoixImpressionRapports choix;
+  choix.entreprises = tn::ChoixEntreprises::Toutes;
+  for (auto _ : state) {
+    tn::Rapport rapport;
+    dialogues.demandes.clear();
+    tn::ImprimerRapportsChoisis(choix, rapport, 0, tn::Printer());
+    if (dialogues.demandes.size() != 1 || dialogues.demandes[0].icone != tn::Icone::Information)
+      state.SkipWithError("the reports were not printed");
+  }
+  tn::Printer().DefinirChoixFichierPdf({});
+}
+BENCHMARK(BM_RapportsDixEntreprisesEnPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFont>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QPushButton>
@@ -35,13 +36,19 @@ TPaintBox::TPaintBox(TFPrintPreview* fenetre_, QWidget* parent) : QWidget(parent
   setPalette(palette);
 }
 
-void TPaintBox::paintEvent(QPaintEvent*) {
+void TPaintBox::paintEvent(QPaintEvent* event) {
   QPainter peintre(this);
   // A document is laid out in page units, as on the printer, so that its texts measure alike.
   CanvasQt canvas(peintre, fenetre->DocumentAffiche() != nullptr ? UNITES_PAGE_PAR_POUCE : 0);
   canvas.police.nom = "MS Sans Serif";
   canvas.police.taille = 8;
+  // Only the pages in the part to paint are drawn: the scroll box shows a page or two at a time.
+  const double unites = static_cast<double>(UNITES_PAGE_PAR_POUCE) / std::max(1, logicalDpiY());
+  fenetre->hautVisible = qFloor((event->rect().top() - 1) * unites);
+  fenetre->basVisible = qCeil((event->rect().bottom() + 1) * unites);
   fenetre->PreviewPaint(canvas);
+  fenetre->hautVisible = std::numeric_limits<int>::min();
+  fenetre->basVisible = std::numeric_limits<int>::max();
 }
 
 TFPrintPreview::TFPrintPreview(QWidget* Owner) : QDialog(Owner) {
@@ -107,7 +114,7 @@ void TFPrintPreview::DefinirTextes() {
 void TFPrintPreview::FormShow() {
   DefinirTextes();
   // The document's texts follow the language, and its pages with them.
-  MettreEnPage();
+  if (langueMiseEnPage != Catalogue().LangueCourante()) MettreEnPage();
 }
 
 SortieImpression& TFPrintPreview::ImprimanteDocument() const {
@@ -136,6 +143,7 @@ QSize TaillePage(const Document& document, const SortieImpression& imprimante) {
 
 void TFPrintPreview::MettreEnPage() {
   if (document == nullptr) return;
+  langueMiseEnPage = Catalogue().LangueCourante();
   const QSize page = TaillePage(*document, ImprimanteDocument());
   {
     // Counted by drawing nothing on a page-unit canvas that measures as the paint box's.
@@ -155,7 +163,8 @@ void TFPrintPreview::MettreEnPage() {
 void TFPrintPreview::PreviewPaint(Canvas& canvas) {
   if (document == nullptr) return;
   const QSize page = TaillePage(*document, ImprimanteDocument());
-  DessinerApercuDocument(*document, canvas, page.width(), page.height(), INTERVALLE_PAGES);
+  DessinerApercuDocument(*document, canvas, page.width(), page.height(), INTERVALLE_PAGES, hautVisible,
+                         basVisible);
 }
 
 void TFPrintPreview::BoutonImprimerClick() {

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <limits>
+#include <string>
 
 #include "platform/Canvas.h"
 #include "platform/SortieImpression.h"
@@ -86,6 +88,14 @@ class TFPrintPreview : public QDialog {
   Document* document = nullptr;
   SortieImpression* imprimante = nullptr;
   int pages = 0;
+  // The language the pages were last laid out in: showing the window lays them out again only
+  // when it has changed since.
+  std::string langueMiseEnPage;
+  // The part of the paint box being painted, in page units; a call from elsewhere draws it all.
+  int hautVisible = std::numeric_limits<int>::min();
+  int basVisible = std::numeric_limits<int>::max();
+
+  friend class TPaintBox;
 };
 
 }  // namespace tn

@@ -27,7 +27,8 @@ constexpr int HAUTEUR = 392;
 std::optional<std::string> DemanderFichier(QWidget* proprietaire, const std::string& dossier) {
   QFileDialog dialogue(proprietaire, Qt8(Msg("Charger_OpenDialogTitre")), Qt8(dossier),
                        Qt8(Msg("Charger_OpenDialogFilter")));
-  dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+  // The dialog opens a file from the start: setting that mode again would only build its buttons
+  // (and load their icons) a second time.
   dialogue.setFileMode(QFileDialog::ExistingFile);
   TaillerDialogueFichier(dialogue);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
@@ -174,12 +175,14 @@ bool TFCharger::Executer() {
 }
 
 bool ReprendrePartie(QWidget* proprietaire, const Chargement::Services& services) {
-  TFCharger dialogue(proprietaire, services);
-  dialogue.OuvrirPartie();
-  if (dialogue.annulee() != 0) return false;
+  // The list of years is never shown here: the controller alone, whose file dialog then opens
+  // without waiting for a window (its picture, its icons) that nobody would see.
+  Chargement chargement(AvecFenetre(proprietaire, services));
+  chargement.OuvrirPartie();
+  if (chargement.annulee != 0) return false;
   // A web game opens on this year too when its server's turn cannot be read.
-  if (!dialogue.ChargerAnnee(dialogue.derniereAnneeProposee())) {
-    dialogue.Controleur().Abandonner();
+  if (!chargement.ChargerAnnee(chargement.derniereAnneeProposee)) {
+    chargement.Abandonner();
     return false;
   }
   return true;

@@ -12,6 +12,7 @@
 
 #include "platform/Imprimante.h"
 #include "services/Document.h"
+#include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/DocumentBlocs.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 
@@ -104,6 +105,51 @@ TEST(Paginateur, MeasuringLeavesTheCanvasAsItWasAndDrawsNothing) {
   EXPECT_EQ(paginateur.Placer(1), 100);
   EXPECT_EQ(paginateur.Page(), 2);
   EXPECT_EQ(imprimante.NumeroPage(), 2);
+}
+
+// The preview draws only the pages in sight, and lays the others out all the same: the same
+// pages, and on the page in sight the same texts where the whole drawing puts them.
+TEST(DessinerApercuDocument, DrawsOnlyThePagesInSightAndCountsThemAll) {
+  DocumentBlocs document("Bilan", {30, 30, 30, 30, 30});
+  constexpr int largeur = 4800, hauteur = 6600, intervalle = 150;
+  test::CanvasEnregistreur tout;
+  const int pages = DessinerApercuDocument(document, tout, largeur, hauteur, intervalle);
+  ASSERT_GE(pages, 3);
+  const auto textesDeLaPage = [&](const test::CanvasEnregistreur& canvas, int page) {
+    const int haut = (page - 1) * (hauteur + intervalle);
+    std::vector<test::Trace> textes;
+    for (const test::Trace& t : canvas.DeType(test::Trace::Type::Texte))
+      if (t.points[0].y >= haut && t.points[0].y < haut + hauteur) textes.push_back(t);
+    return textes;
+  };
+
+  // A band inside the second page, and one across the gap between the first two pages.
+  struct Cas {
+    int haut, bas;
+    std::vector<int> montrees;
+  };
+  const Cas cas[] = {{hauteur + intervalle + 100, 2 * hauteur, {2}},
+                     {hauteur - 10, hauteur + intervalle + 10, {1, 2}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.haut << " to " << c.bas);
+    test::CanvasEnregistreur vue;
+    EXPECT_EQ(DessinerApercuDocument(document, vue, largeur, hauteur, intervalle, c.haut, c.bas), pages);
+    for (int p = 1; p <= pages; ++p) {
+      SCOPED_TRACE(p);
+      const std::vector<test::Trace> vus = textesDeLaPage(vue, p);
+      if (std::find(c.montrees.begin(), c.montrees.end(), p) == c.montrees.end()) {
+        EXPECT_TRUE(vus.empty());
+        continue;
+      }
+      const std::vector<test::Trace> attendus = textesDeLaPage(tout, p);
+      ASSERT_EQ(vus.size(), attendus.size());
+      ASSERT_FALSE(vus.empty());
+      for (std::size_t i = 0; i < vus.size(); ++i) {
+        EXPECT_EQ(vus[i].texte, attendus[i].texte);
+        EXPECT_EQ(vus[i].points, attendus[i].points);
+      }
+    }
+  }
 }
 
 TEST(ImprimerDocument, GivesTheJobItsTitleAndOrientationAndEndsIt) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollArea>
 
 #include "services/Messages.h"
@@ -153,6 +155,47 @@ TEST_F(PrintPreviewTest, DocumentPagesAreShownOneUnderTheOtherAsTheyPrint) {
   fenetre.BoutonImprimer->click();
   EXPECT_EQ(imprimante.fins, 2);
   EXPECT_EQ(imprimante.pages.size(), 2u);
+}
+
+// Showing the window in the language the pages were laid out in does not lay them out again: a
+// long report is measured once before its first paint.
+TEST_F(PrintPreviewTest, ShowingInTheSameLanguageKeepsThePagesAsLaidOut) {
+  test::ImprimanteEnregistreuse imprimante;
+  test::DocumentBlocs document("Compte de résultat", {30, 30, 30});
+  TFPrintPreview fenetre;
+  fenetre.DefinirDocument(&document, &imprimante);
+  EXPECT_EQ(document.dessins, 1);
+  fenetre.show();
+  EXPECT_EQ(document.dessins, 1);
+  EXPECT_EQ(fenetre.NombrePages(), 2);
+  EXPECT_FALSE(fenetre.Preview->grab().isNull());
+  EXPECT_EQ(document.dessins, 2);  // the paint
+}
+
+// The paint box draws only the pages in the part it paints; that part shows what painting the whole
+// box shows there: in a page, across the gap between two pages, at the top and the bottom.
+TEST_F(PrintPreviewTest, APaintedPartShowsWhatTheWholePaintShowsThere) {
+  test::ImprimanteEnregistreuse imprimante;
+  test::DocumentBlocs document("Compte de résultat", {30, 30, 30});
+  TFPrintPreview fenetre;
+  fenetre.DefinirDocument(&document, &imprimante);
+  ASSERT_EQ(fenetre.NombrePages(), 2);
+  const auto peindre = [&](const QRegion& zone) {
+    QImage image(fenetre.Preview->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    fenetre.Preview->render(&image, zone.boundingRect().topLeft(), zone);
+    return image;
+  };
+  const QImage tout = peindre(QRegion(fenetre.Preview->rect()));
+  const int largeur = fenetre.Preview->width();
+  const int hauteur = fenetre.Preview->height();
+  const double echelle = static_cast<double>(fenetre.Preview->logicalDpiY()) / UNITES_PAGE_PAR_POUCE;
+  const int entrePages = static_cast<int>(imprimante.HauteurPage() * echelle);
+  for (const QRect& zone : {QRect(0, hauteur / 4, largeur, 60), QRect(0, entrePages - 20, largeur, 60),
+                            QRect(0, 0, largeur, 30), QRect(0, hauteur - 30, largeur, 30)}) {
+    SCOPED_TRACE(zone.y());
+    EXPECT_EQ(peindre(QRegion(zone)).copy(zone), tout.copy(zone));
+  }
 }
 
 TEST_F(PrintPreviewTest, LandscapeDocumentIsLaidOutOnTheWidePageWhateverThePrintersOrientation) {
