@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "services/TexteCompose.h"
 #include "tests/reports/RapportFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/Regex.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
