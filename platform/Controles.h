@@ -58,6 +58,9 @@ void FondBlanc(QWidget* fenetre);
 // Qt's own file dialog opened wide enough to read the names, sizes, types and dates of the files
 // in full: the list in detail, within the screen.
 void TaillerDialogueFichier(QFileDialog& dialogue);
+// Builds a file dialog once, unseen, with the icons it draws: the first dialog the animator opens
+// then finds Qt's settings read and its icons decoded. Once per program; call it when idle.
+void PreparerDialoguesFichier();
 
 // A sunken frame (the design's bevels) at its designed place.
 QFrame* Cadre(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur);

@@ -414,9 +414,11 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     std::fputs("titre\n", stdout);
     std::fflush(stdout);
     if (mode == "fichier") {
-      // The animator clicks on the title screen as shown: its paint is not part of the wait.
+      // The animator clicks on the title screen as shown, after reading it: its paint, and what the
+      // program prepares once it is painted, are not part of the wait.
       Lecon::Peindre();
       benchmark::DoNotOptimize(titre.grab());
+      Lecon::Peindre();
       Attente attente;
       Modales modales(attente, {Fermer});
       attente.Demarrer();
