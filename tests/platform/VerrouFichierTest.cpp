@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "tests/support/ChienDeGarde.h"
+#include "tests/support/qt/MarqueVerrou.h"
 
 namespace tn {
 namespace {
@@ -48,14 +48,8 @@ TEST_F(VerrouFichierTest, AMarkLeftByAProgramNoLongerRunningIsTakenOver) {
   const qint64 pid = termine.processId();
   ASSERT_TRUE(termine.waitForFinished());
   // Its mark, as the lock files of this run are written, with its process number.
-  QByteArray contenu;
-  {
-    QLockFile modele(marque);
-    ASSERT_TRUE(modele.tryLock(0));
-    QFile f(marque);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    contenu = f.readAll();
-  }
+  QByteArray contenu = test::MarqueVerrouDeCetteExecution(marque);
+  ASSERT_FALSE(contenu.isEmpty());
   contenu.replace(0, contenu.indexOf('\n'), QByteArray::number(pid));
   {
     QFile f(marque);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <functional>
@@ -24,6 +23,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/MarqueVerrou.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
@@ -126,14 +126,8 @@ TEST_F(PartieOuverteAilleurs, ALockOfAnotherComputerIsNamedAndTheGameMayBeOpened
   const QString marque = QString::fromStdString(fichier + ".lock");
   // The lock as a copy on the computer "poste-salle-12" writes it: its process, the program, its
   // computer's name.
-  QByteArray contenu;
-  {
-    QLockFile modele(marque);
-    ASSERT_TRUE(modele.tryLock(0));
-    QFile f(marque);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    contenu = f.readAll();
-  }
+  const QByteArray contenu = test::MarqueVerrouDeCetteExecution(marque);
+  ASSERT_FALSE(contenu.isEmpty());
   QList<QByteArray> lignes = contenu.split('\n');
   ASSERT_GE(lignes.size(), 3);
   ASSERT_EQ(lignes[2], QSysInfo::machineHostName().toUtf8());
