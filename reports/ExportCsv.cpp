@@ -101,13 +101,16 @@ std::string TexteDeChamp(const std::string& texte) {
   return cp1252::DepuisUtf8(sortie);
 }
 
-// A heading made of several texts: a text of the catalogue that ends with a blank ("Stocks ")
-// would leave two between it and the next.
-std::string UnSeulBlanc(const std::string& libelle) {
+// A heading made of several texts, with one blank between words and none at its ends: a text of
+// the catalogue that ends with a blank ("Stocks ") would leave two between it and the next, and a
+// name the animator left empty (the research's) one at the end, where a spreadsheet formula that
+// names the column would not find it.
+std::string LibelleColonne(const std::string& libelle) {
   std::string sortie;
   sortie.reserve(libelle.size());
   for (char ch : libelle)
-    if (ch != ' ' || sortie.empty() || sortie.back() != ' ') sortie += ch;
+    if (ch != ' ' || (!sortie.empty() && sortie.back() != ' ')) sortie += ch;
+  if (!sortie.empty() && sortie.back() == ' ') sortie.pop_back();
   return sortie;
 }
 
@@ -121,10 +124,10 @@ std::vector<ColonneExport> ColonnesExport(int a) {
   // plain blanks and points of the language files, not the no-break spaces of the screen.
   auto nombre = [&c](const std::string& libelle, G genre, bool conversion,
                      std::function<double(int)> valeur) {
-    c.push_back({UnSeulBlanc(SansTypographie(libelle)), genre, conversion, std::move(valeur), {}});
+    c.push_back({LibelleColonne(SansTypographie(libelle)), genre, conversion, std::move(valeur), {}});
   };
   auto texte = [&c](const std::string& libelle, std::function<std::string(int)> valeur) {
-    c.push_back({UnSeulBlanc(SansTypographie(libelle)), G::Texte, false, {}, std::move(valeur)});
+    c.push_back({LibelleColonne(SansTypographie(libelle)), G::Texte, false, {}, std::move(valeur)});
   };
   auto montant = [&](std::string libelle, TableauEntrepriseAnnee& tableau) {
     nombre(std::move(libelle), G::Entier, true, [&tableau, a](int e) { return tableau[e][a]; });

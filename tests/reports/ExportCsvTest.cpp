@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/Cp1252.h"
@@ -293,11 +295,30 @@ TEST_F(ExportCsvTest, ConvertedGeneralAmountsAndPricesReadWithTwoDecimals) {
   EXPECT_EQ(Valeur(3), "24.60");
 }
 
-// A heading joins texts of the catalogue, some ending with a blank ("Stocks "): never two blanks.
-TEST_F(ExportCsvTest, NoHeadingHoldsTwoBlanksInARow) {
-  const Lignes entete = LireCsv(Ligne(ENTETE_EXPORT));
-  ASSERT_EQ(entete.size(), 1u);
-  for (const std::string& champ : entete[0]) EXPECT_EQ(champ.find("  "), std::string::npos) << champ;
+// A heading joins texts of the catalogue, some ending with a blank ("Stocks "), and names of the
+// game: never two blanks, and none at either end, where a spreadsheet formula that names the
+// column would not find it. Both languages, each with its own texts, with the research's name
+// given and left empty by the animator (its heading then ends with the catalogue's text).
+TEST_F(ExportCsvTest, NoHeadingHoldsTwoBlanksInARowNorABlankAtAnEnd) {
+  for (const auto& [langue, nomRecherche] : {std::pair{"00", ""}, std::pair{"00", "Innovation"},
+                                             std::pair{"01", ""}, std::pair{"01", "Innovation"}}) {
+    SCOPED_TRACE(std::string("language ") + langue + ", research named \"" + nomRecherche + "\"");
+    services.catalogue.ChangerLangue(langue);
+    RapportNomInvestissementRD = nomRecherche;
+    const Lignes entete = LireCsv(Ligne(ENTETE_EXPORT));
+    ASSERT_EQ(entete.size(), 1u);
+    ASSERT_EQ(entete[0].size(), 121u);
+    for (std::size_t n = 0; n < entete[0].size(); ++n) {
+      const std::string& champ = entete[0][n];
+      SCOPED_TRACE(::testing::Message() << "column " << n + 1 << " \"" << champ << "\"");
+      ASSERT_FALSE(champ.empty());
+      EXPECT_EQ(champ.find("  "), std::string::npos);
+      for (const std::string_view blanc : {" ", "\t", "\u00a0"}) {
+        EXPECT_FALSE(champ.starts_with(blanc));
+        EXPECT_FALSE(champ.ends_with(blanc));
+      }
+    }
+  }
 }
 
 TEST_F(ExportCsvTest, FirmNameWithQuoteAccentAndLineBreakComesBackWhole) {
