@@ -191,11 +191,11 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
       return issue;
     }
   }
-  // The file records that this turn's results went out, so that a reopened game knows it without
-  // taking a lock for it.
+  // The record beside the file says that this turn's results went out, so that a reopened game
+  // knows it without taking a lock for it.
   TourResultatsWeb = TourWeb;
   if (!sauvegarder || sauvegarder() == 0)
-    LogErreur("EchangeWebSauvegarde : l'envoi des résultats n'a pas pu être noté dans le fichier");
+    LogErreur("EchangeWebSauvegarde : l'envoi des résultats n'a pas pu être noté à côté du fichier");
   module.updateDateSynchro(parent);
 
   ComparaisonSite site;
