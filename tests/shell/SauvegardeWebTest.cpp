@@ -1,5 +1,6 @@
 // A web game's save against the in-process test service: the record of the results it sent lives
-// beside the game's file, which stays one that every reader of the format reads.
+// beside the game's file, which stays one that every reader of the format reads, and a service that
+// another copy of the game moves while the save talks to it gets no lock.
 
 #include <algorithm>
 #include <filesystem>
@@ -83,6 +84,70 @@ TEST_F(SauvegardeWebTest, TheResultsSentAreRecordedBesideAFileEveryReaderReads) 
   EXPECT_EQ(LireEtatWeb(Fichier()), 2);
   EXPECT_TRUE(menu.actions.anneeSuivante);
 }
+
+// Another copy of the game moves the service while the save sends the results or reads the teams'
+// orders: the save reads the service again before its lock, sends none, says what differs in one
+// box, and the game goes on from the service's turn.
+struct MouvementPendantSauvegarde {
+  const char* nom;
+  const char* page;  // the request during which the other copy moves the service
+  int tour;
+  bool verrou;
+  const char* cleTitre;
+  const char* cleTexte;
+};
+
+void PrintTo(const MouvementPendantSauvegarde& m, std::ostream* os) {
+  *os << m.nom;
+}
+
+class MouvementPendantSauvegardeTest : public SauvegardeWebTest,
+                                       public ::testing::WithParamInterface<MouvementPendantSauvegarde> {};
+
+TEST_P(MouvementPendantSauvegardeTest, SendsNoLockAndGoesOnFromTheServicesTurn) {
+  const MouvementPendantSauvegarde& m = GetParam();
+  PartieSurTour2();
+  bool bouge = false;
+  serveur.surRequete = [&](const test::RequeteRecue& r) {
+    if (bouge || r.page != m.page) return;
+    serveur.partieWeb.tour = m.tour;
+    serveur.partieWeb.verrou = m.verrou;
+    bouge = true;
+  };
+  const std::size_t avant = serveur.requetes.size();
+  Boites().clear();
+
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  serveur.surRequete = {};
+  ASSERT_TRUE(bouge);
+  EXPECT_EQ(Verrous(avant), 0u);
+  EXPECT_EQ(serveur.partieWeb.tour, m.tour);
+  EXPECT_EQ(serveur.partieWeb.verrou, m.verrou);
+  const auto titree = [&m](const test::FauxDialogues::Demande& b) { return b.titre == Msg(m.cleTitre); };
+  EXPECT_EQ(std::count_if(Boites().begin(), Boites().end(), titree), 1);
+  const auto boite = std::find_if(Boites().begin(), Boites().end(), titree);
+  ASSERT_NE(boite, Boites().end());
+  EXPECT_EQ(boite->texte,
+            Composer(Msg(m.cleTexte), {std::to_string(2019 + m.tour),
+                                       Msg(m.verrou ? "TourWeb_EtatVerrouille" : "TourWeb_EtatOuvert"),
+                                       "2021", Msg("TourWeb_EtatOuvert")}));
+  EXPECT_EQ(TourWeb, m.tour);
+  EXPECT_EQ(AnneeCourante, m.tour);
+  EXPECT_EQ(TourWebVerrouille, m.verrou ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mouvements, MouvementPendantSauvegardeTest,
+    ::testing::Values(
+        MouvementPendantSauvegarde{"NextTurnDuringTheUpload", "app-update-resultats.php5", 3, false,
+                                   "TourWeb_ServiceAilleurs_Title", "TourWeb_ServiceAilleurs"},
+        MouvementPendantSauvegarde{"NextTurnDuringTheComparison", "app-info-partie.php5", 3, false,
+                                   "TourWeb_ServiceAilleurs_Title", "TourWeb_ServiceAilleurs"},
+        MouvementPendantSauvegarde{"LockedDuringTheUpload", "app-update-resultats.php5", 2, true,
+                                   "TourWeb_VerrouAilleurs_Title", "TourWeb_VerrouAilleurs"}),
+    [](const ::testing::TestParamInfo<MouvementPendantSauvegarde>& info) {
+      return std::string(info.param.nom);
+    });
 
 }  // namespace
 }  // namespace tn
