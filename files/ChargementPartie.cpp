@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "files/EtatWebPartie.h"
 #include "files/FichierRefuse.h"
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
@@ -591,7 +592,11 @@ void ChargerSeries(std::istream& flux) {
 int Persistence::ChargerPartie(const std::string& chemin, bool partiel) {
   FichierLu fichier(CheminUtf8(chemin));
   if (!fichier) return 0;
-  return ChargerPartie(fichier.Flux(), partiel);
+  if (ChargerPartie(fichier.Flux(), partiel) == 0) return 0;
+  // What this game sent is said beside its file, never in it; another game's parts say nothing of it.
+  if (!partiel && webIdPartie != -1)
+    if (const std::optional<int> tour = LireEtatWeb(CheminUtf8(chemin))) TourResultatsWeb = *tour;
+  return 1;
 }
 
 int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
@@ -620,6 +625,7 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
     AnneeCourante = d.courante;
     if (webIdEntete && *webIdEntete != -1) webIdPartie = *webIdEntete;
     // Only the game's own file says what this game sent; another game's parts say nothing of it.
+    // Older files of this program said it in their header.
     if (!partiel) TourResultatsWeb = identiteWeb.tourResultatsWeb.value_or(-1);
     AnneeInitiale = d.initiale;
     for (int a = 0; a <= d.annees; ++a) OrdresEnregistres[a] = sauvegardees[a];

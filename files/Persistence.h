@@ -109,7 +109,8 @@ class Persistence {
   // Writes the game in memory to NomFichierPartie + ".STN" (or to the existing file whose name
   // differs from it only in the case of the extension, see CibleSauvegarde). Returns 1 once every byte is on
   // disk under that name, else 0; on 0 an earlier file of that name is left untouched and
-  // `echecSauvegarde` holds the cause the system reported.
+  // `echecSauvegarde` holds the cause the system reported. Beside a web game's file, the record of
+  // the results it sent (files/EtatWebPartie.h) is written with it, or removed when none went out.
   int SauvegarderPartie();
   CauseEchecEcriture echecSauvegarde = CauseEchecEcriture::Aucune;
 
@@ -128,7 +129,9 @@ class Persistence {
   // its end. Returns 0 when it does not open (nothing shown), or when it is not a saved game, holds
   // a value outside the game's bounds or breaks off: its message is then shown and the game, this
   // object and the currencies are left exactly as they were. A partial load (another game's parts
-  // taken into a new one) sets the currencies only when ImporterMonnaies is set.
+  // taken into a new one) sets the currencies only when ImporterMonnaies is set. From a file on disk,
+  // a whole load of a web game takes the results sent from the record beside the file, when that
+  // record was written with the file's present bytes.
   int ChargerPartie(const std::string& chemin, bool partiel = false);
   int ChargerPartie(std::istream& flux, bool partiel = false);
 
@@ -202,6 +205,10 @@ class Persistence {
   void Double(std::ostream& flux, double valeur);
   // A float holding a whole number, truncated toward zero.
   void EntierTronque(std::ostream& flux, float valeur);
+
+  // Beside the file just written at `cible` with `contenu`: the record that the results of the
+  // web turn TourResultatsWeb went out, or none when no turn's results are known to have.
+  void NoterResultatsWeb(const std::filesystem::path& cible, std::string_view contenu);
 
   // The one way a refused file is reported: its message box, and the same text in the log.
   void Signaler(const FichierRefuse& refus);

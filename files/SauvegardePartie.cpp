@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "files/EtatWebPartie.h"
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
@@ -100,10 +102,34 @@ int Persistence::SauvegarderPartie() {
   }
 
   const fs::path cible = CibleSauvegarde(NomFichierPartie);
-  return EcrireEnRemplacant(
-             cible, [this](std::ostream& flux) { EcrirePartie(flux); }, &echecSauvegarde)
-             ? 1
-             : 0;
+  // The whole file first: the record of the results sent beside it names these very bytes.
+  std::ostringstream tampon;
+  EcrirePartie(tampon);
+  const std::string contenu = std::move(tampon).str();
+  if (!EcrireEnRemplacant(
+          cible,
+          [&contenu](std::ostream& flux) {
+            flux.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+          },
+          &echecSauvegarde))
+    return 0;
+  NoterResultatsWeb(cible, contenu);
+  return 1;
+}
+
+void Persistence::NoterResultatsWeb(const std::filesystem::path& cible, std::string_view contenu) {
+  // A record that could not be written or removed names other bytes than the file's: it is not
+  // believed, and the next save sends the results again.
+  if (webIdPartie != -1 && TourResultatsWeb > 0) {
+    if (!EcrireEtatWeb(cible, contenu, TourResultatsWeb))
+      services.Erreur("Sauvegarde de la partie : l'envoi des r\u00e9sultats du tour " +
+                      std::to_string(TourResultatsWeb) +
+                      " n'a pas pu \u00eatre not\u00e9 \u00e0 c\u00f4t\u00e9 du fichier (" +
+                      CheminEtatWeb(cible).string() + ")");
+  } else if (!EffacerEtatWeb(cible)) {
+    services.Erreur("Sauvegarde de la partie : " + CheminEtatWeb(cible).string() +
+                    " n'a pas pu \u00eatre effac\u00e9");
+  }
 }
 
 void Persistence::EcrirePartie(std::ostream& flux) {
@@ -115,10 +141,6 @@ void Persistence::EcrirePartie(std::ostream& flux) {
   if (webIdPartie != -1) {
     Libelle(flux, stn::TAG_WEB_ID_PARTIE);
     EcrireEntier(flux, webIdPartie);
-    if (TourResultatsWeb > 0) {
-      Libelle(flux, stn::TAG_TOUR_RESULTATS_WEB);
-      EcrireEntier(flux, TourResultatsWeb);
-    }
   }
   if (!scenario.empty()) {
     Libelle(flux, stn::TAG_SCENARIO);

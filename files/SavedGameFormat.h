@@ -29,8 +29,10 @@ inline constexpr std::string_view PROGRAMME = "Tarnelio";
 
 // Optional header pairs, then the line that closes the header.
 inline constexpr std::string_view TAG_WEB_ID_PARTIE = "[webIdPartie]";
-// A web game's turn whose results this game sent to the service; a file without it (older files,
-// or results not sent) tells nothing, and the save sends them again.
+// Older files of this program carry in their header the web turn whose results the game sent.
+// The loaders still take it from them; nothing writes it any more, since every other reader of the
+// format refuses a header pair it does not know: the record lives beside the file now
+// (files/EtatWebPartie.h).
 inline constexpr std::string_view TAG_TOUR_RESULTATS_WEB = "[tourResultatsWeb]";
 inline constexpr std::string_view TAG_SCENARIO = "[scenario]";
 inline constexpr std::array<std::string_view, 9> TAGS_DESCRIPTION = {

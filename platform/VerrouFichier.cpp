@@ -1,6 +1,7 @@
 #include "platform/VerrouFichier.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QString>
@@ -27,59 +28,108 @@ bool NomVerrouPossible(const std::string& fichier) {
 
 VerrouFichier::VerrouFichier(std::string fichier_) : fichier(std::move(fichier_)) {}
 
-VerrouFichier::~VerrouFichier() = default;
+VerrouFichier::~VerrouFichier() {
+  Liberer();
+}
+
+std::string VerrouFichier::CheminMarque() const {
+  return fichier + SUFFIXE;
+}
+
+namespace {
+
+// The lock file's whole record; empty when there is none or it cannot be read.
+std::string LireMarque(const QString& chemin) {
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().toStdString();
+}
+
+}  // namespace
 
 bool VerrouFichier::Prendre() {
   if (Pris()) return true;
+  marque.clear();
   detenteur = {};
   sansVerrou = CauseSansVerrou::Aucune;
   if (!NomVerrouPossible(fichier)) {
     sansVerrou = CauseSansVerrou::NomTropLong;
     return true;
   }
-  verrou = std::make_unique<QLockFile>(QString::fromStdString(fichier + SUFFIXE));
-  // A mark is stale only when its process is gone: a lesson keeps a game open for hours, so the
-  // age of the mark says nothing.
-  verrou->setStaleLockTime(0);
-  if (verrou->tryLock(0)) return true;
-  const QLockFile::LockError erreur = verrou->error();
-  if (erreur == QLockFile::LockFailedError) {
-    LireDetenteur();
-    verrou.reset();
-    return false;
+  const QString chemin = QString::fromStdString(CheminMarque());
+  std::string record;
+  {
+    // Qt's lock file tells a mark of a running copy from one left behind (its process gone from
+    // this computer), which it removes, and writes the record of this run. That record goes into a
+    // file of this copy's own below: Qt's would remove its file by name at the end, whatever copy
+    // had written it by then.
+    QLockFile sonde(chemin);
+    // A mark is stale only when its process is gone: a lesson keeps a game open for hours, so the
+    // age of the mark says nothing.
+    sonde.setStaleLockTime(0);
+    if (!sonde.tryLock(0)) {
+      const QLockFile::LockError erreur = sonde.error();
+      if (erreur == QLockFile::LockFailedError) {
+        LireDetenteur();
+        return false;
+      }
+      sansVerrou = erreur == QLockFile::PermissionError ? CauseSansVerrou::DossierSansEcriture
+                                                        : CauseSansVerrou::Autre;
+      return true;
+    }
+    record = LireMarque(chemin);
   }
-  sansVerrou =
-      erreur == QLockFile::PermissionError ? CauseSansVerrou::DossierSansEcriture : CauseSansVerrou::Autre;
-  verrou.reset();
+  QFile f(chemin);
+  if (record.empty() || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    // Another copy marked the file in between: it holds it.
+    if (QFile::exists(chemin)) {
+      LireDetenteur();
+      return false;
+    }
+    sansVerrou = CauseSansVerrou::Autre;
+    return true;
+  }
+  const auto taille = static_cast<qint64>(record.size());
+  const bool ecrit = f.write(record.data(), taille) == taille && f.flush();
+  f.close();
+  if (!ecrit) {
+    f.remove();
+    sansVerrou = CauseSansVerrou::Autre;
+    return true;
+  }
+  marque = std::move(record);
   return true;
 }
 
 void VerrouFichier::LireDetenteur() {
+  const QString chemin = QString::fromStdString(CheminMarque());
   qint64 pid = 0;
   QString ordinateur, application;
-  if (verrou->getLockInfo(&pid, &ordinateur, &application)) {
+  if (QLockFile(chemin).getLockInfo(&pid, &ordinateur, &application)) {
     detenteur.ordinateur = ordinateur.toStdString();
     detenteur.autreOrdinateur = !ordinateur.isEmpty() && ordinateur != QSysInfo::machineHostName();
   }
-  const QFileInfo marque(QString::fromStdString(fichier + SUFFIXE));
-  if (marque.exists()) detenteur.depuis = marque.lastModified().toSecsSinceEpoch();
+  const QFileInfo fichierMarque(chemin);
+  if (fichierMarque.exists()) detenteur.depuis = fichierMarque.lastModified().toSecsSinceEpoch();
 }
 
 bool VerrouFichier::Reprendre() {
   if (Pris()) return true;
   if (Prendre()) return Pris();
   if (!detenteur.autreOrdinateur) return false;
-  QLockFile marque(QString::fromStdString(fichier + SUFFIXE));
-  if (!marque.removeStaleLockFile()) return false;
+  QLockFile autre(QString::fromStdString(CheminMarque()));
+  if (!autre.removeStaleLockFile()) return false;
   return Prendre() && Pris();
 }
 
 void VerrouFichier::Liberer() {
-  verrou.reset();
+  // A copy on another computer that took the game over wrote its own record: that mark is its.
+  if (Pris()) QFile::remove(QString::fromStdString(CheminMarque()));
+  marque.clear();
 }
 
 bool VerrouFichier::Pris() const {
-  return verrou != nullptr && verrou->isLocked();
+  return !marque.empty() && LireMarque(QString::fromStdString(CheminMarque())) == marque;
 }
 
 namespace {
@@ -97,7 +147,12 @@ bool GarderFichierPartie(const std::string& fichier) {
     garde.reset();
     return true;
   }
-  if (garde != nullptr && garde->Fichier() == fichier && garde->Pris()) return true;
+  if (garde != nullptr && garde->Fichier() == fichier) {
+    if (garde->Pris()) return true;
+    // Its mark is gone or another copy's: this one holds nothing, and would take the record of a
+    // new mark of this run for its own.
+    garde.reset();
+  }
   auto nouveau = std::make_unique<VerrouFichier>(fichier);
   if (!nouveau->Prendre()) return false;
   garde = std::move(nouveau);
@@ -111,7 +166,7 @@ CauseSansVerrou SansVerrouFichierPartie() {
 
 bool FichierPartieOuvertAilleurs(const std::string& fichier, DetenteurVerrou* detenteur) {
   const std::unique_ptr<VerrouFichier>& garde = FichierGarde();
-  if (garde != nullptr && garde->Fichier() == fichier) return false;
+  if (garde != nullptr && garde->Fichier() == fichier && garde->Pris()) return false;
   VerrouFichier essai(fichier);
   const bool tenu = !essai.Prendre();
   if (detenteur != nullptr) *detenteur = essai.Detenteur();

@@ -3,13 +3,12 @@
 // name followed by ".lock") naming the copy's process and computer. Another copy finds the mark and
 // leaves the file alone; a mark whose copy is no longer running on this computer (ended without
 // removing it) is taken over. A mark of another computer (a game in a shared folder) cannot be
-// checked from here: it holds until the user takes it over.
+// checked from here: it holds until the user takes it over. A copy whose mark was taken over finds
+// the other copy's record in the lock file: it no longer holds the file, and never removes that
+// mark.
 
 #include <cstdint>
-#include <memory>
 #include <string>
-
-class QLockFile;
 
 namespace tn {
 
@@ -49,7 +48,9 @@ class VerrouFichier {
   // Removes the mark of a copy on another computer, then takes it. False when the mark is not
   // another computer's, or cannot be removed or taken.
   bool Reprendre();
+  // Removes the mark when it is still this copy's; one another copy has written since stays.
   void Liberer();
+  // This copy wrote the mark, and the lock file still holds its record.
   bool Pris() const;
   const std::string& Fichier() const { return fichier; }
   // After a refused Prendre: who holds the mark.
@@ -59,23 +60,25 @@ class VerrouFichier {
 
  private:
   void LireDetenteur();
+  std::string CheminMarque() const;
 
   std::string fichier;
-  std::unique_ptr<QLockFile> verrou;
+  // The record this copy wrote into the lock file; empty while it holds no mark.
+  std::string marque;
   DetenteurVerrou detenteur;
   CauseSansVerrou sansVerrou = CauseSansVerrou::Aucune;
 };
 
 // The run's game file: `fichier` marked for this run and the previous one released; true. False
-// when another program holds `fichier`: the run keeps the file it had. An empty name releases the
-// run's file.
+// when another program holds `fichier`: the run keeps the file it had, unless that was `fichier`
+// itself, whose mark another copy took over. An empty name releases the run's file.
 bool GarderFichierPartie(const std::string& fichier);
 
 // Why the run's game file has no mark (Aucune when it has one, or when the run has none).
 CauseSansVerrou SansVerrouFichierPartie();
 
-// True when another program holds `fichier`; the run's own game file is not. `detenteur`, when
-// given, receives who holds it.
+// True when another program holds `fichier`; the run's own game file is not, while its mark is
+// still the run's. `detenteur`, when given, receives who holds it.
 bool FichierPartieOuvertAilleurs(const std::string& fichier, DetenteurVerrou* detenteur = nullptr);
 
 // Removes the mark that a copy on another computer left on `fichier`, so that this run may take

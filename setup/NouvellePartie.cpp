@@ -138,9 +138,17 @@ std::vector<std::string> ListerSousDossiers(const std::string& dossier) {
 }
 
 std::vector<std::string> ListerParties(const std::string& dossier) {
+  // The list's mask is "*.STN": the lock and the record of the results sent that lie beside an
+  // open or a web game ("partie.STN.lock", "partie.STN.web") are no games.
   return Lister(dossier, [](const fs::directory_entry& e) {
     std::error_code erreur;
-    return e.is_regular_file(erreur) && ContientExtensionPartie(NomDe(e.path()));
+    const std::string nom = NomDe(e.path());
+    const std::size_t n = stn::EXTENSION.size();
+    return e.is_regular_file(erreur) && nom.size() > n &&
+           std::equal(nom.end() - static_cast<std::ptrdiff_t>(n), nom.end(), stn::EXTENSION.begin(),
+                      [](char a, char b) {
+                        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+                      });
   });
 }
 

@@ -59,7 +59,8 @@ struct EntreeScenario {
 // The scenario files of `dossier`, by name.
 std::vector<EntreeScenario> ListerScenarios(const std::string& dossier);
 
-// The sub-folders and the saved games (name holding ".STN") of a folder, each sorted by name.
+// The sub-folders and the saved games (name ending with ".STN", in any case) of a folder, each
+// sorted by name.
 std::vector<std::string> ListerSousDossiers(const std::string& dossier);
 std::vector<std::string> ListerParties(const std::string& dossier);
 

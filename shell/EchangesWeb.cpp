@@ -57,6 +57,27 @@ bool AvecReconnexion(WebModule& module, QWidget* parent, const std::function<boo
   return etape();
 }
 
+// The service's turn and lock read before a step of the save that would change them: false when
+// the save stops there, `issue` then saying whether the service was found elsewhere (the game is
+// to reopen on its turn) or could not be read (the step `cleEchec` says so).
+bool TourServiceAttendu(WebModule& module, QWidget* parent, IssueEchangeWeb& issue, const char* cleEchec) {
+  EtapeWeb lecture(cleEchec);
+  PositionTourWeb position = PositionTourWeb::Illisible;
+  AvecReconnexion(module, parent, [&] {
+    position = VerifierTourWeb(module, parent);
+    return position != PositionTourWeb::Illisible;
+  });
+  if (position == PositionTourWeb::Ailleurs) {
+    issue.serviceAilleurs = true;
+    return false;
+  }
+  if (position == PositionTourWeb::Illisible) {
+    lecture.Echouer();
+    return false;
+  }
+  return true;
+}
+
 void SignalerNouveauxOrdres(const ComparaisonSite& site) {
   Dialogues().Message(site.ecarts, Msg("EcranPrincipal_OrdreRecuperesWeb"), Icone::Aucune);
 }
@@ -163,24 +184,9 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
   // A log-in refused in the middle of the save: the box of the refusal says what follows.
   const ConsequencesEchec consequences(module, Msg("EcranPrincipal_SauvegardeConnexionRefusee"),
                                        module.cleReponsePerdue);
-  {
-    // Nothing goes out for a turn the service has left: a late copy would send old results and
-    // lock a turn again.
-    EtapeWeb lecture("EtapeWeb_LectureTour");
-    PositionTourWeb position = PositionTourWeb::Illisible;
-    AvecReconnexion(module, parent, [&] {
-      position = VerifierTourWeb(module, parent);
-      return position != PositionTourWeb::Illisible;
-    });
-    if (position == PositionTourWeb::Ailleurs) {
-      issue.serviceAilleurs = true;
-      return issue;
-    }
-    if (position == PositionTourWeb::Illisible) {
-      lecture.Echouer();
-      return issue;
-    }
-  }
+  // Nothing goes out for a turn the service has left: a late copy would send old results and
+  // lock a turn again.
+  if (!TourServiceAttendu(module, parent, issue, "EtapeWeb_LectureTour")) return issue;
   if (ParametresWebModifies != 0 && module.updatePartie(parent)) ParametresWebModifies = 0;
   {
     // The teams would find the turn closed with no results to read: nothing after this step
@@ -191,11 +197,11 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
       return issue;
     }
   }
-  // The file records that this turn's results went out, so that a reopened game knows it without
-  // taking a lock for it.
+  // The record beside the file says that this turn's results went out, so that a reopened game
+  // knows it without taking a lock for it.
   TourResultatsWeb = TourWeb;
   if (!sauvegarder || sauvegarder() == 0)
-    LogErreur("EchangeWebSauvegarde : l'envoi des résultats n'a pas pu être noté dans le fichier");
+    LogErreur("EchangeWebSauvegarde : l'envoi des résultats n'a pas pu être noté à côté du fichier");
   module.updateDateSynchro(parent);
 
   ComparaisonSite site;
@@ -224,6 +230,10 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
     return issue;
   }
   issue.ordresSite = OrdresSite::Egaux;
+  // The upload, the comparison and the animator's answer took time, in which another copy of the
+  // game may have moved the service: the lock goes only to the turn the service holds now. Unread,
+  // the turn stays unlocked, and its step says so.
+  if (!TourServiceAttendu(module, parent, issue, "EtapeWeb_Verrou")) return issue;
   EtapeWeb verrou("EtapeWeb_Verrou");
   if (!AvecReconnexion(module, parent, [&] { return VerrouillerAnneeWeb(module, parent); })) {
     // The teams could still change their orders: the next year waits for a lock that holds.

@@ -75,10 +75,13 @@ struct IssueEchangeWeb {
 // What follows the write of a web game (save or save under another name): the service's turn and
 // lock read (a service elsewhere gets nothing), the parameters when they changed, the results of
 // every stored year, the synchronisation date, then the comparison with the site's orders. Equal
-// and complete (or incomplete and confirmed) locks the turn and opens the next year; otherwise the
-// orders frame points at what is left to do. Once the results went out, the file is written again
-// by `sauvegarder` to say so (TourResultatsWeb). A step refused for the log-in is done again once
-// the animator logged in anew. `message` is the saved message, the title of what is shown here.
+// and complete (or incomplete and confirmed) locks the turn and opens the next year, once the
+// service's turn and lock, read again, are still those the save began on (otherwise nothing is
+// locked, and the game is to reopen on the service's turn); otherwise the orders frame points at
+// what is left to do. Once the results went out, the game is written again by `sauvegarder`, with
+// the record beside its file that says so (TourResultatsWeb). A step refused for the log-in is done
+// again once the animator logged in anew. `message` is the saved message, the title of what is
+// shown here.
 IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
                                      const std::function<int()>& sauvegarder, const std::string& message,
                                      bool sousAutreNom);

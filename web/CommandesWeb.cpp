@@ -104,9 +104,12 @@ PositionTourWeb VerifierTourWeb(WebModule& module, QWidget* parent) {
   LogErreur("Le service est sur le tour " + std::to_string(tour) + (verrou ? " verrouillé" : " ouvert") +
             ", la partie le croyait sur le tour " + std::to_string(tourCru) +
             (verrouCru ? " verrouillé" : " ouvert") + " : rien n'est envoyé");
-  Avertissement(Composer(Msg("TourWeb_ServiceAilleurs"), {AnneeDuTour(tour), EtatVerrou(verrou),
-                                                          AnneeDuTour(tourCru), EtatVerrou(verrouCru)}),
-                Msg("TourWeb_ServiceAilleurs_Title"));
+  // The title says what differs: the year, or only its lock.
+  const bool memeAnnee = tour == tourCru;
+  Avertissement(
+      Composer(Msg(memeAnnee ? "TourWeb_VerrouAilleurs" : "TourWeb_ServiceAilleurs"),
+               {AnneeDuTour(tour), EtatVerrou(verrou), AnneeDuTour(tourCru), EtatVerrou(verrouCru)}),
+      Msg(memeAnnee ? "TourWeb_VerrouAilleurs_Title" : "TourWeb_ServiceAilleurs_Title"));
   return PositionTourWeb::Ailleurs;
 }
 

@@ -27,8 +27,9 @@ enum class PositionTourWeb {
 
 // Reads the service's turn and lock before a step that would change them. When the service is not
 // where the game thinks (another copy of the game moved it, or the site), one message names both
-// turns and says that nothing was sent; the game then holds the service's turn and lock, and the
-// caller reopens it there. A step goes on only on Attendue.
+// turns and says that nothing was sent, under a title that says whether the year or only its lock
+// differs; the game then holds the service's turn and lock, and the caller reopens it there. A step
+// goes on only on Attendue.
 PositionTourWeb VerifierTourWeb(WebModule& module, QWidget* parent);
 
 // What a command that changes the service's turn or lock came to.

@@ -60,6 +60,53 @@ TEST_F(VerrouFichierTest, AMarkLeftByAProgramNoLongerRunningIsTakenOver) {
   EXPECT_TRUE(repris.Prendre());
 }
 
+// A copy on another computer took the game over: it removed this copy's mark and wrote its own. This
+// copy no longer holds the file, and its release, or its end, leaves the other copy's mark alone.
+TEST_F(VerrouFichierTest, AMarkTakenOverIsNeitherHeldNorRemovedByTheCopyItWasTakenFrom) {
+  const std::string fichier = Fichier("partie.STN");
+  const QString marque = QString::fromStdString(fichier + ".lock");
+  QByteArray autre = test::MarqueVerrouDeCetteExecution(QString::fromStdString(Fichier("modele.lock")));
+  ASSERT_FALSE(autre.isEmpty());
+  QList<QByteArray> lignes = autre.split('\n');
+  ASSERT_GE(lignes.size(), 3);
+  lignes[2] = "poste-salle-12";
+  autre = lignes.join('\n');
+  const auto reprendre = [&] {
+    QFile::remove(marque);
+    QFile f(marque);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    f.write(autre);
+  };
+  const auto contenu = [&] {
+    QFile f(marque);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+
+  {
+    VerrouFichier premier(fichier);
+    ASSERT_TRUE(premier.Prendre());
+    ASSERT_TRUE(premier.Pris());
+    reprendre();
+    EXPECT_FALSE(premier.Pris());
+    EXPECT_FALSE(premier.Prendre()) << "the other computer's copy holds it now";
+    EXPECT_TRUE(premier.Detenteur().autreOrdinateur);
+    premier.Liberer();
+    EXPECT_EQ(contenu(), autre);
+    ASSERT_TRUE(QFile::remove(marque));
+    ASSERT_TRUE(premier.Prendre());
+    reprendre();
+  }  // ended without a release
+  EXPECT_EQ(contenu(), autre);
+
+  ASSERT_TRUE(QFile::remove(marque));
+  ASSERT_TRUE(GarderFichierPartie(fichier));
+  reprendre();
+  EXPECT_TRUE(FichierPartieOuvertAilleurs(fichier)) << "no longer the run's own file";
+  EXPECT_FALSE(GarderFichierPartie(fichier));
+  GarderFichierPartie("");
+  EXPECT_EQ(contenu(), autre);
+}
+
 TEST_F(VerrouFichierTest, TheRunsGameFileIsItsOwnAndReleasedForTheNext) {
   const std::string a = Fichier("a.STN"), b = Fichier("b.STN");
   VerrouFichier autreCopie(b);

@@ -82,7 +82,9 @@ TEST_F(ListesDossiers, ListsOnlyTheScenarioFilesOfTheFolderByName) {
 
 TEST_F(ListesDossiers, ListsTheSavedGamesAndTheSubFoldersOfAFolder) {
   const std::filesystem::path dossier = DossierParties();
-  for (const char* nom : {"b.STN", "a.stn", "c.txt"}) std::ofstream(dossier / nom) << "TN9\n";
+  // Beside an open web game lie its lock and the record of its results sent: no games.
+  for (const char* nom : {"b.STN", "a.stn", "c.txt", "b.STN.lock", "b.STN.web", "d.STNScenario"})
+    std::ofstream(dossier / nom) << "TN9\n";
   std::filesystem::create_directories(dossier / "Classe");
   std::filesystem::create_directories(dossier / ".cache");
 

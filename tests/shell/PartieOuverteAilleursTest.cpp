@@ -173,6 +173,65 @@ TEST_F(PartieOuverteAilleurs, ALockOfAnotherComputerIsNamedAndTheGameMayBeOpened
   EXPECT_FALSE(autreCopie.Detenteur().autreOrdinateur);
 }
 
+// This run opened the game; a copy on another computer then took it over ("open anyway"): closing
+// the game here leaves the other copy's lock in place, and a save here under the game's name is
+// refused, naming that computer, while the work of this run can still go under another name.
+TEST_F(PartieOuverteAilleurs, ALockTakenOverStaysTheOtherCopysWhenThisOneClosesOrSaves) {
+  const std::string fichier = Chemin("commune") + ".STN";
+  const QString marque = QString::fromStdString(fichier + ".lock");
+  QList<QByteArray> lignes =
+      test::MarqueVerrouDeCetteExecution(QString::fromStdString(Chemin("modele.lock"))).split('\n');
+  ASSERT_GE(lignes.size(), 3);
+  lignes[2] = "poste-salle-12";
+  const QByteArray autre = lignes.join('\n');
+  // The other computer's copy removes this run's lock and writes its own.
+  const auto reprendreLa = [&] {
+    ASSERT_TRUE(QFile::remove(marque));
+    QFile f(marque);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    f.write(autre);
+  };
+  const auto contenu = [](const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  MenuPrinc menu;
+  menu.services.SauvegarderPartie = [] { return Persistence::Instance().SauvegarderPartie(); };
+  menu.services.ChoisirNom = [this](bool) {
+    NomFichierPartie = Chemin("sauvee-ici");
+    return true;
+  };
+
+  // Closed here, as the main window closes a game.
+  NomFichierPartie = Chemin("commune");
+  ASSERT_TRUE(GarderFichierPartie(fichier));
+  reprendreLa();
+  GarderFichierPartie("");
+  EXPECT_EQ(contenu(marque), autre);
+  EXPECT_TRUE(FichierPartieOuvertAilleurs(fichier));
+
+  // Saved here.
+  ASSERT_TRUE(QFile::remove(marque));
+  ASSERT_TRUE(GarderFichierPartie(fichier));
+  menu.OuvrirPartie();
+  reprendreLa();
+  const QByteArray partie = contenu(QString::fromStdString(fichier));
+  boites.demandes.clear();
+  EXPECT_FALSE(menu.ButtonSauvegardeClick());
+  ASSERT_EQ(boites.demandes.size(), 1u);
+  EXPECT_EQ(boites.demandes[0].titre, Msg("Partie_OuverteAilleurs_Title"));
+  EXPECT_NE(boites.demandes[0].texte.find(Composer(Msg("Partie_OuverteAutreOrdinateur"), {"poste-salle-12"})),
+            std::string::npos);
+  EXPECT_EQ(contenu(QString::fromStdString(fichier)), partie);
+  EXPECT_EQ(NomFichierPartie, Chemin("commune"));
+  EXPECT_EQ(contenu(marque), autre);
+
+  ASSERT_TRUE(menu.MenuSauverSousClick());
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("sauvee-ici") + ".STN")));
+  GarderFichierPartie("");
+  EXPECT_EQ(contenu(marque), autre);
+}
+
 // A name so long that the lock beside the game cannot exist: save under another name refuses it
 // up front, saying so; a game of such a name opens without its lock, and says it once.
 TEST_F(PartieOuverteAilleurs, ANameTooLongForTheLockIsRefusedBySaveAsAndAGameWithoutItsLockSaysSo) {

@@ -10,6 +10,7 @@
 #include "files/Persistence.h"
 #include "platform/Bureau.h"
 #include "services/EchecEcriture.h"
+#include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "tests/web/WebModuleFixture.h"
 #include "web/PagesSite.h"
@@ -101,6 +102,34 @@ TEST_F(CommandesWebTest, PadlocksChangeOnlyWhenTheServiceTookTheLock) {
   EXPECT_FALSE(DeverrouillerAnneeWeb(*module, &fenetre));
   EXPECT_EQ(TourWebVerrouille, 1);
   EXPECT_EQ(TourWeb, 4);
+}
+
+// The service found elsewhere than the game believed it (turn 3, open): one box names both years and
+// locks, under a title that says what differs, the year or only its lock.
+TEST_F(CommandesWebTest, AServiceFoundElsewhereIsToldUnderATitleSayingWhatDiffers) {
+  struct Cas {
+    int tour;
+    bool verrouille;
+    const char* cle;
+  };
+  for (const Cas& c : {Cas{4, false, "TourWeb_ServiceAilleurs"}, Cas{4, true, "TourWeb_ServiceAilleurs"},
+                       Cas{3, true, "TourWeb_VerrouAilleurs"}}) {
+    SCOPED_TRACE(std::to_string(c.tour) + (c.verrouille ? " locked" : " open"));
+    TourWeb = 3;
+    TourWebVerrouille = 0;
+    Boites().clear();
+    TourServeur(c.tour, c.verrouille);
+    EXPECT_EQ(VerifierTourWeb(*module, &fenetre), PositionTourWeb::Ailleurs);
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0].titre, Msg(std::string(c.cle) + "_Title"));
+    EXPECT_EQ(Boites()[0].texte,
+              Composer(Msg(c.cle), {std::to_string(2019 + c.tour),
+                                    Msg(c.verrouille ? "TourWeb_EtatVerrouille" : "TourWeb_EtatOuvert"),
+                                    "2022", Msg("TourWeb_EtatOuvert")}));
+    EXPECT_EQ(TourWeb, c.tour);
+    EXPECT_EQ(TourWebVerrouille, c.verrouille ? 1 : 0);
+  }
+  EXPECT_NE(Msg("TourWeb_ServiceAilleurs_Title"), Msg("TourWeb_VerrouAilleurs_Title"));
 }
 
 TEST_F(CommandesWebTest, PreviousTurnAsksAboutItsYearThenLocksAndMovesTheService) {
