@@ -38,42 +38,6 @@ const std::string& FinBloc() {
   return fin;
 }
 
-// The sellers of one sub-contracting part, into `vendeurs`, `achats` and `prix`.
-bool LirePartieSousTraitance(std::istream& flux, int& vendeurs,
-                             std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& achats,
-                             std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& prix) {
-  LireLigne(flux);
-  const int n = LireEntier(flux);
-  if (flux.fail()) return false;
-  if (n < 0 || n > NB_PARTIES_MAX) {
-    flux.setstate(std::ios::failbit);
-    return false;
-  }
-  for (auto* table : {&achats, &prix}) {
-    LireLigne(flux);
-    for (int j = 0; j < n; ++j)
-      for (int p = 0; p < NB_PRODUITS_MAX; ++p) (*table)[j][p] = LireReel(flux);
-  }
-  if (flux.fail()) return false;
-  vendeurs = n;
-  return true;
-}
-
-void StockerSousTraitance(int i, int a, int vendeurs,
-                          const std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& achats,
-                          const std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& prix) {
-  if (ModuleSousTraitance == 0) return;
-  if (i < 0 || i >= NB_PARTIES_MAX || a < 0 || a >= NB_ANNEES_SLOTS) return;
-  for (int j = 0; j < vendeurs; ++j) {
-    AchatSsTraitA[i][j][a] = achats[j][0];
-    AchatSsTraitB[i][j][a] = achats[j][1];
-    AchatSsTraitC[i][j][a] = achats[j][2];
-    PrixSsTraitA[i][j][a] = prix[j][0];
-    PrixSsTraitB[i][j][a] = prix[j][1];
-    PrixSsTraitC[i][j][a] = prix[j][2];
-  }
-}
-
 // A number of a firm-year block, after its label `champ`. When it cannot be read (a word, "nan",
 // a value no float holds), the label and the text that stood in its place are kept in the block
 // for the refusal to name them; the stream fails all the same.
@@ -95,6 +59,40 @@ float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::s
   }
   flux.setstate(std::ios::failbit);
   return valeur;
+}
+
+// The sellers of one sub-contracting part, into the block's `vendeurs`, `achats` and `prix`.
+bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc) {
+  LireLigne(flux);
+  const int n = LireEntier(flux);
+  if (flux.fail()) return false;
+  if (n < 0 || n > NB_PARTIES_MAX) {
+    flux.setstate(std::ios::failbit);
+    return false;
+  }
+  for (auto* table : {&bloc.achats, &bloc.prix}) {
+    const std::string libelle = LireLigne(flux);
+    for (int j = 0; j < n; ++j)
+      for (int p = 0; p < NB_PRODUITS_MAX; ++p) (*table)[j][p] = LireNombreBloc(flux, bloc, libelle);
+  }
+  if (flux.fail()) return false;
+  bloc.vendeurs = n;
+  return true;
+}
+
+void StockerSousTraitance(int i, int a, int vendeurs,
+                          const std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& achats,
+                          const std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& prix) {
+  if (ModuleSousTraitance == 0) return;
+  if (i < 0 || i >= NB_PARTIES_MAX || a < 0 || a >= NB_ANNEES_SLOTS) return;
+  for (int j = 0; j < vendeurs; ++j) {
+    AchatSsTraitA[i][j][a] = achats[j][0];
+    AchatSsTraitB[i][j][a] = achats[j][1];
+    AchatSsTraitC[i][j][a] = achats[j][2];
+    PrixSsTraitA[i][j][a] = prix[j][0];
+    PrixSsTraitB[i][j][a] = prix[j][1];
+    PrixSsTraitC[i][j][a] = prix[j][2];
+  }
 }
 
 // A parameter of the tagged section while it is read.
@@ -144,7 +142,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc) {
   if (flux.fail()) return false;
   bloc.commentaireLu = true;
 
-  if (!LirePartieSousTraitance(flux, bloc.vendeurs, bloc.achats, bloc.prix)) return false;
+  if (!LirePartieSousTraitance(flux, bloc)) return false;
   bloc.sousTraitanceLue = true;
 
   // Blocks of a TNB2B file end with their sub-contracting part.
@@ -209,7 +207,7 @@ bool Persistence::LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, b
 
 bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool partiel) {
   BlocEntrepriseAnnee bloc;
-  if (!LirePartieSousTraitance(flux, bloc.vendeurs, bloc.achats, bloc.prix)) return false;
+  if (!LirePartieSousTraitance(flux, bloc)) return false;
   if (partiel) return true;
   bloc.sousTraitanceLue = true;
   if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, i, OrigineBloc::PartieSauvegardee))

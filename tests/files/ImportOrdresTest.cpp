@@ -296,7 +296,8 @@ TEST_F(ImportOrdresTest, AnUnreadableNumberIsRefusedWithTeamFieldAndText) {
                      {"Embauches", "abc"},
                      {"Prix de vente de A", "douze euros"},
                      {"Montant charge exceptionnelle 1", "1e39"},
-                     {"Ressource Exceptionnelle Dette Montant", "x"}};
+                     {"Ressource Exceptionnelle Dette Montant", "x"},
+                     {"Achat SS Traitance ABC", "cinq"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.champ + " " + c.texte);
     confirmation = {};
@@ -306,16 +307,22 @@ TEST_F(ImportOrdresTest, AnUnreadableNumberIsRefusedWithTeamFieldAndText) {
     bloc.push_back("[fin variable fo eleve]");
     if (!decision) {
       const bool ressource = c.champ.rfind("Ressource", 0) == 0;
+      const bool sousTraitance = c.champ.rfind("Achat SS", 0) == 0;
       for (int k = 1; k <= 3; ++k) {
         const std::string n = std::to_string(k);
-        const bool ici = !ressource && k == 1;
+        const bool ici = !ressource && !sousTraitance && k == 1;
         bloc.insert(bloc.end(),
                     {"Description Charge Exceptionnelle " + n, "charge",
                      "Description Produit Exceptionnel " + n, "produit", "Montant charge exceptionnelle " + n,
                      ici ? c.texte : "0", "Montant produit exceptionnel " + n, "0"});
       }
-      bloc.insert(bloc.end(), {"Comentaire ponctuel", "", "nombre de sous-traitants", "0",
-                               "Achat SS Traitance ABC", "Prix SS Traitance ABC"});
+      if (sousTraitance)
+        bloc.insert(bloc.end(),
+                    {"Comentaire ponctuel", "", "nombre de sous-traitants", "1", "Achat SS Traitance ABC",
+                     "5", c.texte, "0", "Prix SS Traitance ABC", "1", "2", "3"});
+      else
+        bloc.insert(bloc.end(), {"Comentaire ponctuel", "", "nombre de sous-traitants", "0",
+                                 "Achat SS Traitance ABC", "Prix SS Traitance ABC"});
       if (ressource)
         bloc.insert(bloc.end(), {"Ressource Exceptionnelle Propre Description", "apport",
                                  "Ressource Exceptionnelle Propre Montant", "0",
