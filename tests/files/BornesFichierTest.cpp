@@ -18,10 +18,13 @@
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/CopiePartie.h"
 #include "model/Curves.h"
+#include "model/Defaults.h"
+#include "model/Edition.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "model/ParametresJeu.h"
 #include "tests/files/PersistenceFixture.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/NonFinis.h"
 #include "tests/support/VariedGame.h"
 
@@ -238,6 +241,41 @@ TEST_F(ChampsAuxBornes, WithinLoadsAndComputesFiniteFiguresJustOutsideIsRefusedB
       EXPECT_NE(messages[0].texte.find(champ.nom), std::string::npos) << messages[0].texte;
     }
   }
+}
+
+}  // namespace
+}  // namespace tn
+
+namespace tn {
+namespace {
+
+using NouvellesPartiesDansLesBornes = test::GameFixture;
+
+// A new game of every edition and scenario variant holds only values within their bounds: its saved
+// game always loads.
+TEST_F(NouvellesPartiesDansLesBornes, EveryEditionsNewGameLiesWithinEveryBound) {
+  for (int edition = 0; edition <= 10; ++edition)
+    for (int variante = 0; variante <= 4; ++variante) {
+      SCOPED_TRACE("edition " + std::to_string(edition) + ", variant " + std::to_string(variante));
+      EditionCode = edition;
+      VarianteScenario = variante;
+      AppliquerEdition(edition, variante);
+      InitialiserParametresPartie();
+      for (const ParametreJeu& p : PARAMETRES_JEU) {
+        if (p.forme == FormeParametre::Texte || p.forme == FormeParametre::OuiNon) continue;
+        EXPECT_TRUE(DansBornes(LireValeur(p), p.Limites())) << p.nom << " " << LireValeur(p);
+      }
+      for (const stn::SerieFichier& s : stn::SERIES_FICHIER) {
+        if (s.forme == stn::FormeSerie::Textes) continue;
+        const int n = s.forme == stn::FormeSerie::EntierRepete ? 1 : NB_ANNEES_SLOTS;
+        for (int a = 0; a < n; ++a)
+          EXPECT_TRUE(DansBornes(s.reels[a], s.bornes)) << s.tag << " " << s.reels[a];
+      }
+      for (const stn::CourbeFichier& c : stn::COURBES_FICHIER)
+        for (int i = 0; i < c.nombre; ++i) {
+          EXPECT_TRUE(DansBornes(c.valeur(i), c.bornes)) << c.tag << " " << i << " " << c.valeur(i);
+        }
+    }
 }
 
 }  // namespace
