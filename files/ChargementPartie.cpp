@@ -39,10 +39,31 @@ const std::string& FinBloc() {
   return fin;
 }
 
-// The sellers of one sub-contracting part, into `vendeurs`, `achats` and `prix`.
-bool LirePartieSousTraitance(std::istream& flux, int& vendeurs,
-                             std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& achats,
-                             std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& prix) {
+// A number of a firm-year block, after its label `champ`. When it cannot be read (a word, "nan",
+// a value no float holds), the label and the text that stood in its place are kept in the block
+// for the refusal to name them; the stream fails all the same.
+float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ) {
+  const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
+  const float valeur = LireReel(flux);
+  if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1) || !bloc.champIllisible.empty())
+    return valeur;
+  flux.clear();
+  flux.seekg(debut);
+  std::string texte;
+  do {
+    texte = LireLigne(flux);
+  } while (!flux.fail() && texte.find_first_not_of(" \t") == std::string::npos);
+  // A block that breaks off before its number has no text to name: it is only incomplete.
+  if (!flux.fail()) {
+    bloc.champIllisible = champ;
+    bloc.texteIllisible = Citation(texte);
+  }
+  flux.setstate(std::ios::failbit);
+  return valeur;
+}
+
+// The sellers of one sub-contracting part, into the block's `vendeurs`, `achats` and `prix`.
+bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc) {
   LireLigne(flux);
   const int n = LireEntier(flux);
   if (flux.fail()) return false;
@@ -50,13 +71,13 @@ bool LirePartieSousTraitance(std::istream& flux, int& vendeurs,
     flux.setstate(std::ios::failbit);
     return false;
   }
-  for (auto* table : {&achats, &prix}) {
-    LireLigne(flux);
+  for (auto* table : {&bloc.achats, &bloc.prix}) {
+    const std::string libelle = LireLigne(flux);
     for (int j = 0; j < n; ++j)
-      for (int p = 0; p < NB_PRODUITS_MAX; ++p) (*table)[j][p] = LireReel(flux);
+      for (int p = 0; p < NB_PRODUITS_MAX; ++p) (*table)[j][p] = LireNombreBloc(flux, bloc, libelle);
   }
   if (flux.fail()) return false;
-  vendeurs = n;
+  bloc.vendeurs = n;
   return true;
 }
 
@@ -97,7 +118,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc) {
     const std::string nom = LireLigne(flux);
     if (flux.fail()) return false;
     if (NormaliserLibelle(nom) == FinOrdres()) break;
-    const float valeur = LireReel(flux);
+    const float valeur = LireNombreBloc(flux, bloc, nom);
     if (flux.fail()) return false;
     const int i = IndexVariable(nom);
     if (i >= 0) bloc.ordres[static_cast<std::size_t>(i)] = valeur;
@@ -111,10 +132,8 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc) {
     bloc.descriptionCharge[k] = LireLigne(flux);
     LireLigne(flux);
     bloc.descriptionProduit[k] = LireLigne(flux);
-    LireLigne(flux);
-    bloc.montantCharge[k] = LireReel(flux);
-    LireLigne(flux);
-    bloc.montantProduit[k] = LireReel(flux);
+    bloc.montantCharge[k] = LireNombreBloc(flux, bloc, LireLigne(flux));
+    bloc.montantProduit[k] = LireNombreBloc(flux, bloc, LireLigne(flux));
     if (flux.fail()) return false;
     bloc.exceptionnelsLus = k + 1;
   }
@@ -124,7 +143,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc) {
   if (flux.fail()) return false;
   bloc.commentaireLu = true;
 
-  if (!LirePartieSousTraitance(flux, bloc.vendeurs, bloc.achats, bloc.prix)) return false;
+  if (!LirePartieSousTraitance(flux, bloc)) return false;
   bloc.sousTraitanceLue = true;
 
   // Blocks of a TNB2B file end with their sub-contracting part.
@@ -134,12 +153,10 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc) {
   if (flux.fail()) return false;
   if (NormaliserLibelle(libelle) == FinBloc()) return true;
   bloc.descriptionPropre = LireLigne(flux);
-  LireLigne(flux);
-  bloc.montantPropre = LireReel(flux);
+  bloc.montantPropre = LireNombreBloc(flux, bloc, LireLigne(flux));
   LireLigne(flux);
   bloc.descriptionDette = LireLigne(flux);
-  LireLigne(flux);
-  bloc.montantDette = LireReel(flux);
+  bloc.montantDette = LireNombreBloc(flux, bloc, LireLigne(flux));
   LireLigne(flux);  // the block's closing line, whatever it holds
   if (flux.fail()) return false;
   bloc.ressourcesLues = true;
@@ -174,43 +191,29 @@ void Persistence::StockerBloc(const BlocEntrepriseAnnee& bloc, int e, int a) {
   if (bloc.sousTraitanceLue) StockerSousTraitance(e, a, bloc.vendeurs, bloc.achats, bloc.prix);
 }
 
-namespace {
-
-// A saved game holds no decision the engine cannot compute from (DecisionCalculable): the file is
-// refused, naming the firm, the field and the value.
-void BornerDecision(int e, float valeur, std::string_view champ) {
-  if (!DecisionCalculable(valeur))
-    throw FichierRefuse(TexteDecisionHorsBornes(e, std::string(champ), valeur, true));
-}
-
-void BornerSousTraitance(int e, const std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& achats,
-                         const std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX>& prix) {
-  for (const auto& ligne : achats)
-    for (float q : ligne) BornerDecision(e, q, "quantit\u00e9 sous-trait\u00e9e");
-  for (const auto& ligne : prix)
-    for (float p : ligne) BornerDecision(e, p, "prix de sous-traitance");
-}
-
-}  // namespace
-
 bool Persistence::LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, bool partiel) {
   BlocEntrepriseAnnee bloc;
-  if (!LireBloc(flux, bloc)) return false;
+  if (!LireBloc(flux, bloc)) {
+    if (!partiel && !bloc.champIllisible.empty()) throw FichierRefuse(TexteBlocIllisible(bloc, e));
+    return false;
+  }
   if (partiel) return true;
-  for (int i = 0; i < VariablesFeuilleOrdre.Nombre(); ++i)
-    BornerDecision(e, bloc.ordres[static_cast<std::size_t>(i)], VariablesFeuilleOrdre[i].libelle);
-  if (bloc.sousTraitanceLue) BornerSousTraitance(e, bloc.achats, bloc.prix);
+  // A saved game holds no number the engine cannot compute from: the file is refused, naming the
+  // firm, the field, the value and the bounds.
+  if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, e, OrigineBloc::PartieSauvegardee))
+    throw FichierRefuse(*refus);
   StockerBloc(bloc, e, a);
   return true;
 }
 
 bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool partiel) {
-  int vendeurs = 0;
-  std::array<std::array<float, NB_PRODUITS_MAX>, NB_PARTIES_MAX> achats{}, prix{};
-  if (!LirePartieSousTraitance(flux, vendeurs, achats, prix)) return false;
+  BlocEntrepriseAnnee bloc;
+  if (!LirePartieSousTraitance(flux, bloc)) return false;
   if (partiel) return true;
-  BornerSousTraitance(i, achats, prix);
-  StockerSousTraitance(i, a, vendeurs, achats, prix);
+  bloc.sousTraitanceLue = true;
+  if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, i, OrigineBloc::PartieSauvegardee))
+    throw FichierRefuse(*refus);
+  StockerSousTraitance(i, a, bloc.vendeurs, bloc.achats, bloc.prix);
   return true;
 }
 
@@ -292,14 +295,7 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
         case stn::Forme::Texte:
           continue;
       }
-      const auto borne = [](double b) {
-        return std::isinf(b) ? std::string(b < 0 ? "-INF" : "INF") : FormaterReel(b);
-      };
-      if (!(valeur >= p.min && valeur <= p.max))
-        throw FichierRefuse(
-            TexteFichier("Fichier_HorsLimites",
-                         {std::string(p.tag), std::isfinite(valeur) ? FormaterReel(valeur) : borne(valeur),
-                          borne(p.min), borne(p.max)}));
+      BornerValeur(valeur, p.Limites(), std::string(p.tag));
     }
 
   if (ModuleParametrage != 0) {
@@ -411,10 +407,6 @@ std::array<std::int32_t, NB_ANNEES_SLOTS> LireAnneesSauvegardees(std::istream& f
   return liste;
 }
 
-// Calendar years of a saved game: four digits, so that no year of the game overflows.
-constexpr int ANNEE_INITIALE_MIN = 1;
-constexpr int ANNEE_INITIALE_MAX = 9999;
-
 // The header of a game being loaded, into the game-file object and the scenario name; the web
 // identifier it names is returned, taken only once the whole file is read.
 // What the header says of the game's web identity: its identifier and the turn whose results it sent.
@@ -491,10 +483,9 @@ void ChargerCourbes(std::istream& flux, bool finSurDemande) {
     if (c > 0) LireLigne(flux);
     for (int i = 0; i < courbe.nombre; ++i) {
       const float valeur = LireReel(flux);
-      // The curve editor drags no point below 0; the engine computes every year from these.
-      if (ModuleParametrage != 0 && !flux.fail() && !(valeur >= 0.0f && std::isfinite(valeur)))
-        throw FichierRefuse(
-            TexteFichier("Fichier_HorsLimites", {std::string(courbe.tag), FormaterReel(valeur), "0", "INF"}));
+      // The engine computes every year from these.
+      if (ModuleParametrage != 0 && !flux.fail())
+        BornerValeur(valeur, courbe.bornes, std::string(courbe.tag));
       if (ModuleParametrage != 0) courbe.valeur(i) = valeur;
     }
     Verifier(flux, std::string(courbe.tag));
@@ -528,13 +519,18 @@ IndicesMonnaies ChargerPersonnalisation(std::istream& flux, const Dimensions& d)
 void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
   for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
     switch (serie.forme) {
+      // The engine computes every year from these.
       case stn::FormeSerie::Reels: {
         const float valeur = LireReel(flux);
+        if (ModuleParametrage != 0 && !flux.fail())
+          BornerValeur(valeur, serie.bornes, std::string(serie.tag));
         if (ModuleParametrage != 0) serie.reels[a] = valeur;
         break;
       }
       case stn::FormeSerie::EntierRepete: {
         const std::int32_t valeur = LireEntier(flux);
+        if (ModuleParametrage != 0 && !flux.fail())
+          BornerValeur(valeur, serie.bornes, std::string(serie.tag));
         if (ModuleParametrage != 0) *serie.reels = static_cast<float>(valeur);
         break;
       }

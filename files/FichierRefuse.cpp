@@ -1,6 +1,9 @@
 #include "files/FichierRefuse.h"
 
+#include <cmath>
 #include <istream>
+
+#include "files/LignesFichier.h"
 
 #include "model/Defaults.h"
 #include "model/Utf8.h"
@@ -26,6 +29,29 @@ void Verifier(const std::istream& flux, const std::string& ou) {
 std::string Citation(const std::string& ligne) {
   if (utf8::NombreCaracteres(ligne) <= CITATION_MAX) return ligne;
   return std::string(utf8::Couper(ligne, CITATION_MAX)) + "\u2026";
+}
+
+std::string TexteValeurLue(double valeur) {
+  if (std::isnan(valeur)) return "NaN";
+  if (std::isinf(valeur)) return valeur < 0 ? "-INF" : "INF";
+  return FormaterReel(valeur);
+}
+
+std::string TexteBornes(const Bornes& bornes) {
+  // A whole bound reads whole, however large.
+  const auto texte = [](double b) {
+    return std::trunc(b) == b && std::fabs(b) < 1e15 ? std::to_string(static_cast<long long>(b))
+                                                     : FormaterReel(b);
+  };
+  if (bornes.plusPetite > 0.0 && bornes.min == 0.0)
+    return TexteFichier("Fichier_LimitesDecision", {texte(bornes.plusPetite), texte(bornes.max)});
+  return TexteFichier("Fichier_Bornes", {texte(bornes.min), texte(bornes.max)});
+}
+
+void BornerValeur(double valeur, const Bornes& bornes, const std::string& champ) {
+  if (!DansBornes(valeur, bornes))
+    throw FichierRefuse(
+        TexteFichier("Fichier_HorsBornes", {champ, TexteValeurLue(valeur), TexteBornes(bornes)}));
 }
 
 void Borner(int valeur, int min, int max, const std::string& quoi) {

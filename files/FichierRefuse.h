@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/Bornes.h"
+
 namespace tn {
 
 // A text of the catalogue, in the interface's language, with `valeurs` in place of its "%s" in
@@ -42,5 +44,17 @@ std::string Citation(const std::string& ligne);
 
 // Refuses the file when `valeur`, named `quoi` in the message (TexteFichier), lies outside min..max.
 void Borner(int valeur, int min, int max, const std::string& quoi);
+
+// Refuses the file when `valeur`, the field `champ` (its tag, or a place named by TexteFichier),
+// lies outside `bornes` (DansBornes): the message names the field, the value as the file gave it
+// and the bounds.
+void BornerValeur(double valeur, const Bornes& bornes, const std::string& champ);
+
+// The bounds as a message names them: "0 to 1", or "0 or 0.01 to 2147483647" for a value that is
+// 0 or at least its smallest size.
+std::string TexteBornes(const Bornes& bornes);
+
+// A value read from a file as a message quotes it, infinities and NaN included.
+std::string TexteValeurLue(double valeur);
 
 }  // namespace tn

@@ -43,32 +43,6 @@ class DecisionRefusee : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A team's orders hold only what the order form can: such a block is refused whole, before anything
-// of it is stored, naming the team, the field and the value.
-void RefuserHorsBornes(const BlocEntrepriseAnnee& bloc, const TableVariablesFeuilleOrdre& variables, int e) {
-  const auto borner = [e](float valeur, const std::string& champ, bool negatifPermis = false) {
-    if (!DecisionDansBornes(valeur, negatifPermis))
-      throw DecisionRefusee(TexteDecisionHorsBornes(e, champ, valeur, negatifPermis));
-  };
-  for (int i = 0; i < variables.Nombre(); ++i)
-    borner(bloc.ordres[static_cast<std::size_t>(i)], std::string(variables[i].libelle),
-           variables[i].negatifPermis);
-  for (int k = 0; k < bloc.exceptionnelsLus; ++k) {
-    borner(bloc.montantCharge[k], "charge exceptionnelle");
-    borner(bloc.montantProduit[k], "produit exceptionnel");
-  }
-  if (bloc.ressourcesLues) {
-    borner(bloc.montantPropre, "ressource propre exceptionnelle");
-    borner(bloc.montantDette, "dette exceptionnelle");
-  }
-  if (bloc.sousTraitanceLue)
-    for (const auto& ligne : bloc.achats)
-      for (float q : ligne) borner(q, "quantit\u00e9 sous-trait\u00e9e");
-  if (bloc.sousTraitanceLue)
-    for (const auto& ligne : bloc.prix)
-      for (float prix : ligne) borner(prix, "prix de sous-traitance");
-}
-
 }  // namespace
 
 int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation,
@@ -122,9 +96,16 @@ bool Persistence::ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTou
                         " hors de la partie");
 
   // The block is read before the question, so that no one is asked about a block that breaks off.
+  // A team's orders hold only what the order form can: a block with a number that cannot be read
+  // or lies outside its bounds is refused whole, before anything of it is stored, naming the team,
+  // the field and the value.
   BlocEntrepriseAnnee bloc;
-  if (!LireBloc(flux, bloc)) Lisible(flux);
-  RefuserHorsBornes(bloc, VariablesFeuilleOrdre, e);
+  if (!LireBloc(flux, bloc)) {
+    if (!bloc.champIllisible.empty()) throw DecisionRefusee(TexteBlocIllisible(bloc, e));
+    Lisible(flux);
+  }
+  if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, e, OrigineBloc::FichierOrdres))
+    throw DecisionRefusee(*refus);
 
   ReponseImport reponse = ReponseImport::Oui;
   if (!ouiPourTous) {

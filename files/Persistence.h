@@ -59,7 +59,31 @@ struct BlocEntrepriseAnnee {
   bool ressourcesLues = false;
   std::string descriptionPropre, descriptionDette;
   float montantPropre = 0.0f, montantDette = 0.0f;
+
+  // A block whose reading failed on a number: the field's label and the text that stood in place
+  // of the number, for the refusal to name them; empty otherwise.
+  std::string champIllisible, texteIllisible;
 };
+
+// Where a firm-year block comes from: the bounds its numbers are held to depend on it, since a
+// saved game of an earlier program may keep what the order form no longer gives.
+enum class OrigineBloc {
+  PartieSauvegardee,  // DecisionCalculable, whatever the field
+  FichierOrdres,      // DecisionDansBornes: the order form's bounds
+};
+
+// The first number of `bloc` (whose order-sheet values are by row of `variables`) that lies outside
+// its bounds, as the refusal names it for firm `e`
+// (the firm, the field, the value and the bounds); none when every number lies within them. The
+// decisions, the exceptional charges and products, the exceptional resources and the
+// sub-contracting lines are all held to the same rule, so that both loaders that take a block
+// refuse the same values.
+std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
+                                          const TableVariablesFeuilleOrdre& variables, int e,
+                                          OrigineBloc origine);
+
+// The refusal of a block whose reading failed on a number (champIllisible), for firm `e`.
+std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e);
 
 // The file a game named `nomPartie` (its path without the extension) is saved to: its ".STN"
 // file, or an existing file whose name differs from that only in the case of the extension

@@ -143,6 +143,7 @@ struct CourbeFichier {
   std::string_view tag;
   int nombre;               // values under the tag
   float& (*valeur)(int i);  // the i-th value, 0 <= i < nombre
+  Bornes bornes;            // of every value
 };
 
 namespace detail {
@@ -151,20 +152,30 @@ constexpr float& ValeurParLigne(int i) {
   return courbe[i / NB_ANNEES_SLOTS][i % NB_ANNEES_SLOTS];
 }
 template <auto& courbe>
-constexpr CourbeFichier Lignes(std::string_view tag) {
+constexpr CourbeFichier Lignes(std::string_view tag, Bornes bornes) {
   constexpr int lignes = static_cast<int>(std::extent_v<std::remove_reference_t<decltype(courbe)>, 0>);
-  return {tag, lignes * NB_ANNEES_SLOTS, &ValeurParLigne<courbe>};
+  return {tag, lignes * NB_ANNEES_SLOTS, &ValeurParLigne<courbe>, bornes};
 }
+
+// The bounds of the curves and series: what a game could use, within which the engine computes only
+// finite figures. The curve editor drags no point below 0.
+inline constexpr Bornes kDemande = {0.0, 10000000.0};
+// A theoretical price divides a firm's price: a price's cent at the least, as a decision.
+inline constexpr Bornes kPrixTheorique = {0.0, PLUS_GRAND_NOMBRE, 0.01};
+inline constexpr Bornes kPonderation = {0.0, 100.0};
+inline constexpr Bornes kRendement = {0.0, 10.0};
 }  // namespace detail
 
 inline constexpr std::array<CourbeFichier, 7> COURBES_FICHIER = {
-    detail::Lignes<Demande>("[demande]"),  // the rows of A, B, C and a fourth row kept with them
-    detail::Lignes<PrixMoyensTheoriques>("[prix moyens theoriques]"),
-    detail::Lignes<PonderationRigidite>("[pond. rigidit\u00e9]"),
-    detail::Lignes<PonderationPrix>("[pond\u00e9ration Prix]"),
-    detail::Lignes<PonderationCommunication>("[pond\u00e9ration communication]"),
-    detail::Lignes<PonderationQl>("[pond\u00e9ration ql]"),
-    CourbeFichier{"[rendement machines]", 5, [](int age) -> float& { return contrend[age]; }},
+    detail::Lignes<Demande>("[demande]",
+                            detail::kDemande),  // the rows of A, B, C and a fourth row kept with them
+    detail::Lignes<PrixMoyensTheoriques>("[prix moyens theoriques]", detail::kPrixTheorique),
+    detail::Lignes<PonderationRigidite>("[pond. rigidit\u00e9]", detail::kPonderation),
+    detail::Lignes<PonderationPrix>("[pond\u00e9ration Prix]", detail::kPonderation),
+    detail::Lignes<PonderationCommunication>("[pond\u00e9ration communication]", detail::kPonderation),
+    detail::Lignes<PonderationQl>("[pond\u00e9ration ql]", detail::kPonderation),
+    CourbeFichier{"[rendement machines]", 5, [](int age) -> float& { return contrend[age]; },
+                  detail::kRendement},
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -182,23 +193,39 @@ struct SerieFichier {
   FormeSerie forme;
   float* reels = nullptr;         // Reels: 11 values; EntierRepete: the single value
   std::string* textes = nullptr;  // Textes: 11 texts
+  Bornes bornes;                  // of every value of a number series
 };
 
+namespace detail {
+// A factor of the workers' productivity by seniority, shown as a percentage.
+inline constexpr Bornes kExperience = {0.0, 200.0};
+// The wage rise the workers expect, a rate shown as a percentage, which may be a cut.
+inline constexpr Bornes kHausseSalaire = {-1.0, 1.0};
+inline constexpr Bornes kSemaines = {0.0, 52.0};
+// The working time of a week, in hours.
+inline constexpr Bornes kDureeHebdo = {0.0, 168.0};
+// A payment delay, in months.
+inline constexpr Bornes kDelaiPaiement = {0.0, 120.0};
+// A weight of the social climate, a share shown as a percentage.
+inline constexpr Bornes kPondClimat = {0.0, 1.0};
+}  // namespace detail
+
 inline constexpr std::array<SerieFichier, 14> SERIES_FICHIER = {{
-    {"[experienceOuvrier]", FormeSerie::Reels, experienceOuvrier},
-    {"[HausseSalaireEsperee]", FormeSerie::Reels, HausseSalaireEsperee},
-    {"[SemainesTravailAnnuel]", FormeSerie::Reels, SemainesTravailAnnuel},
-    {"[DureeTravailHebdo]", FormeSerie::EntierRepete, &DureeTravailHebdo},
-    {"[DelaiPaiementClients]", FormeSerie::Reels, DelaiPaiementClients},
-    {"[DelaiPaiementFournisseurs]", FormeSerie::Reels, DelaiPaiementFournisseurs},
-    {"[conjoncture]", FormeSerie::Textes, nullptr, conjoncture},
-    {"[PONDCLIMATSAL]", FormeSerie::Reels, PONDCLIMATSAL},
-    {"[PONDCLIMATPOUVOIRDACHAT]", FormeSerie::Reels, PONDCLIMATPOUVOIRDACHAT},
-    {"[PONDCLIMATBAISSESAL]", FormeSerie::Reels, PONDCLIMATBAISSESAL},
-    {"[PONDCLIMATEMBAUCHE]", FormeSerie::Reels, PONDCLIMATEMBAUCHE},
-    {"[PONDCLIMATANCIEN]", FormeSerie::Reels, PONDCLIMATANCIEN},
-    {"[PONDCLIMATSOUSACT]", FormeSerie::Reels, PONDCLIMATSOUSACT},
-    {"[PONDCLIMATPARTAGEVA]", FormeSerie::Reels, PONDCLIMATPARTAGEVA},
+    {"[experienceOuvrier]", FormeSerie::Reels, experienceOuvrier, nullptr, detail::kExperience},
+    {"[HausseSalaireEsperee]", FormeSerie::Reels, HausseSalaireEsperee, nullptr, detail::kHausseSalaire},
+    {"[SemainesTravailAnnuel]", FormeSerie::Reels, SemainesTravailAnnuel, nullptr, detail::kSemaines},
+    {"[DureeTravailHebdo]", FormeSerie::EntierRepete, &DureeTravailHebdo, nullptr, detail::kDureeHebdo},
+    {"[DelaiPaiementClients]", FormeSerie::Reels, DelaiPaiementClients, nullptr, detail::kDelaiPaiement},
+    {"[DelaiPaiementFournisseurs]", FormeSerie::Reels, DelaiPaiementFournisseurs, nullptr,
+     detail::kDelaiPaiement},
+    {"[conjoncture]", FormeSerie::Textes, nullptr, conjoncture, {}},
+    {"[PONDCLIMATSAL]", FormeSerie::Reels, PONDCLIMATSAL, nullptr, detail::kPondClimat},
+    {"[PONDCLIMATPOUVOIRDACHAT]", FormeSerie::Reels, PONDCLIMATPOUVOIRDACHAT, nullptr, detail::kPondClimat},
+    {"[PONDCLIMATBAISSESAL]", FormeSerie::Reels, PONDCLIMATBAISSESAL, nullptr, detail::kPondClimat},
+    {"[PONDCLIMATEMBAUCHE]", FormeSerie::Reels, PONDCLIMATEMBAUCHE, nullptr, detail::kPondClimat},
+    {"[PONDCLIMATANCIEN]", FormeSerie::Reels, PONDCLIMATANCIEN, nullptr, detail::kPondClimat},
+    {"[PONDCLIMATSOUSACT]", FormeSerie::Reels, PONDCLIMATSOUSACT, nullptr, detail::kPondClimat},
+    {"[PONDCLIMATPARTAGEVA]", FormeSerie::Reels, PONDCLIMATPARTAGEVA, nullptr, detail::kPondClimat},
 }};
 static_assert(std::extent_v<decltype(experienceOuvrier)> == NB_ANNEES_SLOTS);
 

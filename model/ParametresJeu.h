@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Bornes.h"
 #include "model/GameData.h"
 
 namespace tn {
@@ -45,6 +46,10 @@ inline constexpr std::string_view CLE_NOM_SALARIE_DEFAUT = "Parametre_nom_salari
 
 inline constexpr double SANS_BORNE = std::numeric_limits<double>::infinity();
 
+// Calendar years of a game: four digits, so that no year of the game overflows.
+inline constexpr int ANNEE_INITIALE_MIN = 1;
+inline constexpr int ANNEE_INITIALE_MAX = 9999;
+
 struct ParametreJeu {
   std::string_view nom;  // the item's name in the game data
   std::string_view tag;  // its tag in the saved game's parameter section; empty: not in it
@@ -67,18 +72,23 @@ struct ParametreJeu {
   // keeps the value it holds (a translated text, or an item only some editions set).
   std::optional<double> defautPartie;
   Saisie saisie = Saisie::Nombre;
-  // What the editor accepts, in the item's own unit (a rate of 10 % is 0.1); for a text, `max`
-  // is the longest text typed.
+  // What the editor accepts and every loader holds the value to, in the item's own unit (a rate
+  // of 10 % is 0.1): from any value within them the engine computes only finite figures. For a
+  // text, `max` is the longest text typed.
   double min = 0.0;
   double max = SANS_BORNE;
+  double plusPetite = 0.0;  // the smallest size other than 0 (Bornes::plusPetite)
+
+  Bornes Limites() const { return {min, max, plusPetite}; }
 };
 
 namespace detail {
 
-struct Bornes {
-  double min = 0.0;
-  double max = SANS_BORNE;
-};
+// An amount or a quantity: what the form's largest number holds, 0 or at least a cent.
+inline constexpr Bornes kMontant = {0.0, PLUS_GRAND_NOMBRE, 0.01};
+// A ratio shown as a whole percentage, and one shown with three decimals.
+inline constexpr Bornes kPourcent = {0.0, 1.0, 0.01};
+inline constexpr Bornes kPourcentDecimal = {0.0, 1.0, 0.00001};
 
 // What every entry gives: its name, tag, form, the two defaults, presentation and bounds.
 constexpr ParametreJeu Entree(std::string_view nom, std::string_view tag, FormeParametre forme, double defaut,
@@ -92,11 +102,12 @@ constexpr ParametreJeu Entree(std::string_view nom, std::string_view tag, FormeP
   p.saisie = s;
   p.min = b.min;
   p.max = b.max;
+  p.plusPetite = b.plusPetite;
   return p;
 }
 
 constexpr ParametreJeu R(std::string_view nom, float& v, std::string_view tag, double defaut,
-                         std::optional<double> partie, Saisie s = Saisie::Nombre, Bornes b = {}) {
+                         std::optional<double> partie, Saisie s = Saisie::Nombre, Bornes b = kMontant) {
   ParametreJeu p = Entree(nom, tag, FormeParametre::Reel, defaut, partie, s, b);
   p.reel = &v;
   return p;
@@ -178,18 +189,18 @@ inline constexpr auto PARAMETRES_JEU = [] {
       T(TN_PARAMETRE(NomProduitB), "[Nom Produit B]", CAPACITE_NOM_PRODUIT, kNomProduit),
       T(TN_PARAMETRE(NomProduitC), "[Nom Produit C]", CAPACITE_NOM_PRODUIT, kNomProduit),
       R(TN_PARAMETRE(salaireMin), "[salaireMin]", 0, 8),
-      R(TN_PARAMETRE(RATIODEREVENTE), "[RATIODEREVENTE]", 0, 0.75f, S::Pourcent),
-      R(TN_PARAMETRE(RATIODIVIDENDES), "[RATIODIVIDENDES]", 0, 0.5f, S::Pourcent),
+      R(TN_PARAMETRE(RATIODEREVENTE), "[RATIODEREVENTE]", 0, 0.75f, S::Pourcent, kPourcent),
+      R(TN_PARAMETRE(RATIODIVIDENDES), "[RATIODIVIDENDES]", 0, 0.5f, S::Pourcent, kPourcent),
       R(TN_PARAMETRE(VALSTOCKAGEA), "[VALSTOCKAGEA]", 0, 4),
       R(TN_PARAMETRE(VALSTOCKAGEB), "[VALSTOCKAGEB]", 0, 5),
       R(TN_PARAMETRE(VALSTOCKAGEC), "[VALSTOCKAGEC]", 0, 6),
       R(TN_PARAMETRE(MATIEREPREMIERECONSOMMEEPARLOTDEA), "[MATIEREPREMIERECONSOMMEEPARLOTDEA]", 1, 1),
       R(TN_PARAMETRE(MATIEREPREMIERECONSOMMEEPARLOTDEB), "[MATIEREPREMIERECONSOMMEEPARLOTDEB]", 1, 1),
       R(TN_PARAMETRE(MATIEREPREMIERECONSOMMEEPARLOTDEC), "[MATIEREPREMIERECONSOMMEEPARLOTDEC]", 2, 2),
-      R(TN_PARAMETRE(COEFCOUTDESTOCKAGE), "[COUTSTOCKAGE]", 0.1, 0.1f, S::PourcentDecimal),
-      R(TN_PARAMETRE(TAUXDIMPOT), "[TAUXDIMPOT]", 0.1, 0.33334f, S::PourcentDecimal),
+      R(TN_PARAMETRE(COEFCOUTDESTOCKAGE), "[COUTSTOCKAGE]", 0.1, 0.1f, S::PourcentDecimal, kPourcentDecimal),
+      R(TN_PARAMETRE(TAUXDIMPOT), "[TAUXDIMPOT]", 0.1, 0.33334f, S::PourcentDecimal, kPourcentDecimal),
       R(TN_PARAMETRE(MULTIPLICATEURDEMANDE), "[MULTIPLICATEURDEMANDE]", 100, 100, S::Nombre, {0, 100000}),
-      R(TN_PARAMETRE(PARTDEPUBTHEORIQUEDANSLEPV), "[PARTDEPUBTHEORIQUEDANSLEPV]", 0.05, 0.05f, S::PourcentDecimal),
+      R(TN_PARAMETRE(PARTDEPUBTHEORIQUEDANSLEPV), "[PARTDEPUBTHEORIQUEDANSLEPV]", 0.05, 0.05f, S::PourcentDecimal, kPourcentDecimal),
       O(TN_PARAMETRE(RapportPopulariteParMot), "[RapportPopulariteParMot]", false, 1),
       O(TN_PARAMETRE(RapportPartsMarche), "[RapportPartsMarche]", false, GARDE),
       O(TN_PARAMETRE(RapportRemplacerIndicationClimatSocial), "[RapportRemplacerIndicationClimatSocial]", false, 0),
@@ -228,15 +239,23 @@ inline constexpr auto PARAMETRES_JEU = [] {
       O(TN_PARAMETRE(etatsFinanciersEnLigne), "[etatsFinanciersEnLigne]", false, 0),
       O(TN_PARAMETRE(afficherRapportVariationTresorerie), "[afficherRapportVariationTresorerie]", false, 0),
       // -1: no cap; the editor then offers half the dearer research cost.
-      D(TN_PARAMETRE(MontantRDMaxAnnuel), "[MontantRDMaxAnnuel]", -1, GARDE, {-1, SANS_BORNE}),
+      D(TN_PARAMETRE(MontantRDMaxAnnuel), "[MontantRDMaxAnnuel]", -1, GARDE, {-1, PLUS_GRAND_NOMBRE, 0.01}),
       R(TN_PARAMETRE(DureeTravailHebdo), "", 0, 5, S::Nombre, {1, 5}),
       R(TN_PARAMETRE(PRIXMATIEREPREMIERE), "", 0, 1, S::Aucune),
       // The game's length and first calendar year: the saved game's header carries them.
       E(TN_PARAMETRE(NombreAnnees), "", 0, 10, {1, 10}),
-      E(TN_PARAMETRE(AnneeInitiale), "", 0, GARDE, {}),
+      E(TN_PARAMETRE(AnneeInitiale), "", 0, GARDE, {ANNEE_INITIALE_MIN, ANNEE_INITIALE_MAX}),
   };
 }();
 // clang-format on
+
+// Every number has an upper bound: no value a file or the editor may give is out of the engine's
+// reach.
+static_assert([] {
+  for (const ParametreJeu& p : PARAMETRES_JEU)
+    if (p.max == SANS_BORNE) return false;
+  return true;
+}());
 
 #undef TN_PARAMETRE
 

@@ -55,6 +55,10 @@ void DefinirDossierProgramme(const std::string& dossier) {
 
 std::string DossierDocumentsUtilisateur() {
   if (dossierDocumentsImpose) return *dossierDocumentsImpose;
+  // Without a home of its own (HOME unset, empty or relative) Qt would answer a folder at the
+  // file system's root: the user's documents cannot be found.
+  const QString maison = qEnvironmentVariable("HOME");
+  if (maison.isEmpty() || QDir::isRelativePath(maison)) return {};
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
 

@@ -21,7 +21,7 @@ std::string DossierProgrammeDepuis(const std::string& dossierExecutable);
 void DefinirDossierProgramme(const std::string& dossier);
 
 // The current user's documents folder, without a trailing separator, or an empty text when the
-// platform cannot say where it is. UTF-8.
+// platform cannot say where it is (no home folder: HOME unset, empty or relative). UTF-8.
 std::string DossierDocumentsUtilisateur();
 
 // Test seam: a value replaces the platform's answer (an empty text plays a documents folder that

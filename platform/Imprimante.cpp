@@ -24,6 +24,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/CanvasQt.h"
@@ -93,24 +94,104 @@ std::shared_ptr<Interrogation> Interroger() {
 // Where a document goes.
 enum class Route { Imprimante, FichierImprimante, Pdf, Refus };
 
+// Where a printout's file is written before it is whole. A file that stands at the chosen path is
+// replaced only once the new one is complete, so that a failed print leaves the previous one as it
+// was: the printout goes into a new file of a name of its own beside it, renamed onto the path at
+// the end. A path that names something other than a plain file (a device, a pipe) is written
+// directly, and never taken away.
+class CibleFichier {
+ public:
+  explicit CibleFichier(const std::string& chemin)
+      : cible(QFile::encodeName(QString::fromStdString(chemin))) {}
+  ~CibleFichier() { Retirer(); }
+  CibleFichier(const CibleFichier&) = delete;
+  CibleFichier& operator=(const CibleFichier&) = delete;
+
+  // The descriptor of the file to write, or -1 with the system's cause in `erreur`.
+  int Creer(int& erreur) {
+    struct stat etat {};
+    existe = ::stat(cible.constData(), &etat) == 0;
+    if (existe && !S_ISREG(etat.st_mode)) {
+      const int descripteur = ::open(cible.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      if (descripteur < 0) erreur = errno;
+      return descripteur;
+    }
+    // A file the user may not write keeps its content, as the system would keep it.
+    if (existe && ::access(cible.constData(), W_OK) != 0) {
+      erreur = errno;
+      return -1;
+    }
+    mode = etat.st_mode & 07777;
+    const int barre = cible.lastIndexOf('/');
+    const QByteArray dossier = barre < 0 ? QByteArray(".") : cible.left(std::max(barre, 1));
+    static constexpr char CARACTERES[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int essai = 0; essai < 100; ++essai) {
+      QByteArray nom = dossier + "/.tn-pdf-";
+      for (int k = 0; k < 8; ++k) nom += CARACTERES[std::rand() % (sizeof CARACTERES - 1)];
+      const int descripteur =
+          ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+      if (descripteur >= 0) {
+        temporaire = nom;
+        return descripteur;
+      }
+      if (errno != EEXIST && errno != EINTR) break;
+    }
+    erreur = errno;
+    return -1;
+  }
+
+  // The path the printer writes: the new file beside the chosen one, or the chosen one itself.
+  QByteArray Ecrit() const { return temporaire.isEmpty() ? cible : temporaire; }
+
+  // Puts the whole new file in the place of the chosen path: false, with the cause, when the
+  // system refuses.
+  bool Remplacer(int& erreur) {
+    if (temporaire.isEmpty()) return true;
+    if (existe) ::chmod(temporaire.constData(), mode);
+    if (::rename(temporaire.constData(), cible.constData()) != 0) {
+      erreur = errno;
+      return false;
+    }
+    temporaire.clear();
+    // The rename lives in the folder, which reaches the disk too.
+    const int barre = cible.lastIndexOf('/');
+    const QByteArray dossier = barre < 0 ? QByteArray(".") : cible.left(std::max(barre, 1));
+    const int descripteur = ::open(dossier.constData(), O_RDONLY | O_CLOEXEC);
+    if (descripteur >= 0) {
+      ::fsync(descripteur);
+      ::close(descripteur);
+    }
+    return true;
+  }
+
+  // Takes away the new file that is not whole; the chosen path keeps what it held.
+  void Retirer() {
+    if (temporaire.isEmpty()) return;
+    ::unlink(temporaire.constData());
+    temporaire.clear();
+  }
+
+ private:
+  QByteArray cible;
+  QByteArray temporaire;
+  bool existe = false;
+  mode_t mode = 0;
+};
+
 // The PDF file of a document as the system takes it: every write goes straight to the system and
 // the first one it refuses is kept with its cause, so that a full disk is known, named, and never
 // taken for a finished file.
 class FichierPdf final : public QIODevice {
  public:
-  explicit FichierPdf(std::string chemin_) : chemin(std::move(chemin_)) {}
+  explicit FichierPdf(const std::string& chemin) : cible(chemin) {}
   ~FichierPdf() override { Fermer(); }
   FichierPdf(const FichierPdf&) = delete;
   FichierPdf& operator=(const FichierPdf&) = delete;
 
   // False, with the cause, when the system refuses to create the file.
   bool Ouvrir() {
-    const QByteArray nom = QFile::encodeName(QString::fromStdString(chemin));
-    descripteur = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descripteur < 0) {
-      erreur = errno;
-      return false;
-    }
+    descripteur = cible.Creer(erreur);
+    if (descripteur < 0) return false;
     return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
   }
 
@@ -126,8 +207,11 @@ class FichierPdf final : public QIODevice {
     return erreur == 0;
   }
 
+  // Puts the whole file at the chosen path; false, with the cause, when the system refuses.
+  bool Remplacer() { return cible.Remplacer(erreur); }
+
   // Takes away what was written of a file that is not whole.
-  void Retirer() const { ::unlink(QFile::encodeName(QString::fromStdString(chemin)).constData()); }
+  void Retirer() { cible.Retirer(); }
 
   int Erreur() const { return erreur; }
 
@@ -149,7 +233,7 @@ class FichierPdf final : public QIODevice {
   }
 
  private:
-  std::string chemin;
+  CibleFichier cible;
   int descripteur = -1;
   int erreur = 0;
 };
@@ -184,6 +268,9 @@ struct Imprimante::Etat {
   // The file under the PDF writer; the print system's own file when the print set-up chose one.
   std::unique_ptr<FichierPdf> fichier;
   QString fichierSysteme;
+  std::unique_ptr<CibleFichier> cibleSysteme;
+  // A document given up: its file is not kept.
+  bool abandon = false;
   // What the system said of the last document's file; 0 when it said nothing against it.
   int erreurFichier = 0;
   OrientationPage orientation = OrientationPage::Portrait;
@@ -312,9 +399,10 @@ struct Imprimante::Etat {
   }
 
   // False when the painter could not hand its last page to the device. A PDF file is done only
-  // once the writer, every write, the sync and the close went through; otherwise what was written
-  // of it is taken away. Either way it is closed once this has run.
-  bool FermerSurface() {
+  // once the writer, every write, the sync and the close went through; it then takes the place of
+  // the chosen path, and otherwise (or when `garder` is false) what was written of it is taken
+  // away, the file that stood there kept. Either way it is closed once this has run.
+  bool FermerSurface(bool garder) {
     surface.reset();
     bool termine = true;
     if (peintre && peintre->isActive()) termine = peintre->end();
@@ -325,16 +413,25 @@ struct Imprimante::Etat {
         termine = false;
         erreurFichier = fichier->Erreur();
       }
-      if (!termine) fichier->Retirer();
+      if (termine && garder && !fichier->Remplacer()) {
+        termine = false;
+        erreurFichier = fichier->Erreur();
+      }
+      if (!termine || !garder) fichier->Retirer();
       fichier.reset();
     }
     if (!fichierSysteme.isEmpty()) {
       if (termine && (systeme == nullptr || systeme->printerState() != QPrinter::Error) &&
           !PdfTermine(fichierSysteme))
         termine = false;
-      if (!termine) QFile::remove(fichierSysteme);
+      int erreur = 0;
+      if (termine && garder && cibleSysteme != nullptr && !cibleSysteme->Remplacer(erreur)) {
+        termine = false;
+        erreurFichier = erreur;
+      }
       fichierSysteme.clear();
     }
+    cibleSysteme.reset();
     return termine;
   }
 
@@ -369,7 +466,7 @@ struct Imprimante::Etat {
     const Route route = ChoisirRoute();
     versFichier = route == Route::Pdf || route == Route::FichierImprimante;
     fichierPdf.clear();
-    FermerSurface();
+    FermerSurface(false);
     erreurFichier = 0;
     if (route == Route::Refus) {
       decline = true;
@@ -401,8 +498,16 @@ struct Imprimante::Etat {
       device = pdf.get();
     } else {
       if (route == Route::FichierImprimante) {
-        systeme->setOutputFileName(QString::fromStdString(fichierPdf));
-        fichierSysteme = QString::fromStdString(fichierPdf);
+        cibleSysteme = std::make_unique<CibleFichier>(fichierPdf);
+        const int descripteur = cibleSysteme->Creer(erreurFichier);
+        if (descripteur < 0) {
+          cibleSysteme.reset();
+          Surface(nullptr);
+          return false;
+        }
+        ::close(descripteur);
+        fichierSysteme = QFile::decodeName(cibleSysteme->Ecrit());
+        systeme->setOutputFileName(fichierSysteme);
       }
       systeme->setDocName(QString::fromStdString(TitreFichier()));
       device = systeme.get();
@@ -418,6 +523,7 @@ struct Imprimante::Etat {
         fichier.reset();
       }
       fichierSysteme.clear();
+      cibleSysteme.reset();
     }
     return accepte;
   }
@@ -439,7 +545,7 @@ Imprimante::Imprimante() : etat(std::make_unique<Etat>()) {
 }
 
 Imprimante::~Imprimante() {
-  etat->FermerSurface();
+  etat->FermerSurface(false);
 }
 
 bool Imprimante::SetOrientation(OrientationPage orientation) {
@@ -481,7 +587,7 @@ bool Imprimante::DebutDocument() {
   } else if (etat->Groupe() && etat->commandePerdue) {
     accepte = false;
     etat->decline = etat->commandeDeclinee;
-    etat->FermerSurface();
+    etat->FermerSurface(false);
     etat->Surface(nullptr);
   } else {
     accepte = etat->Ouvrir();
@@ -513,7 +619,7 @@ bool Imprimante::FinDocument() {
     return !etat->EnErreur();
   }
   const bool enErreur = etat->EnErreur();
-  const bool termine = etat->FermerSurface() && etat->accepte && !enErreur;
+  const bool termine = etat->FermerSurface(!etat->abandon) && etat->accepte && !enErreur;
   etat->Surface(nullptr);
   etat->imprime = false;
   etat->accepte = false;
@@ -525,23 +631,23 @@ void Imprimante::AbandonnerDocument() {
   if (!etat->imprime) return;
   const bool accepte = etat->accepte;
   const bool fichier = etat->versFichier;
-  const std::string chemin = etat->fichierPdf;
   if (etat->Groupe() && etat->fichierCommande) {
     // A command's file is one printout: a failed part of it takes the whole file away.
     etat->fichierCommande = false;
     etat->commandePerdue = true;
     etat->commandeDeclinee = false;
-    etat->FermerSurface();
+    etat->FermerSurface(false);
     etat->Surface(nullptr);
     etat->imprime = false;
     etat->accepte = false;
     etat->page = 0;
   } else {
     if (accepte && !fichier && etat->systeme != nullptr) etat->systeme->abort();
+    // A half-written file is no printout: it goes with the job, the file that stood there kept.
+    etat->abandon = true;
     FinDocument();
+    etat->abandon = false;
   }
-  // A half-written file is no printout: it goes with the job.
-  if (accepte && fichier && !chemin.empty()) QFile::remove(QString::fromStdString(chemin));
 }
 
 bool Imprimante::Imprime() const {
@@ -580,7 +686,7 @@ bool Imprimante::FinCommande() {
   bool termine = true;
   if (etat->fichierCommande) {
     const bool enErreur = etat->EnErreur();
-    termine = etat->FermerSurface() && !enErreur;
+    termine = etat->FermerSurface(true) && !enErreur;
     etat->Surface(nullptr);
   }
   etat->fichierCommande = false;

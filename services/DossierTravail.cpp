@@ -25,6 +25,9 @@ bool& Inutilisable() {
 
 CauseEchecEcriture CreerDossierTravail() {
   const std::string dossier = DossierDocuments();
+  // Without a documents folder the working folder would be the current one, the file system's
+  // root for a program started without a home: nothing is created there.
+  if (dossier.empty()) return CauseEchecEcriture::DossierAbsent;
   std::error_code erreur;
   std::filesystem::create_directories(CheminUtf8(dossier + "STN"), erreur);
   if (erreur) return CauseDeLErreur(erreur);
@@ -35,9 +38,7 @@ CauseEchecEcriture CreerDossierTravail() {
 std::string TexteDossierTravail() {
   const std::string dossier = DossierDocuments();
   if (!dossier.empty()) return dossier;
-  std::error_code erreur;
-  const std::u8string courant = std::filesystem::current_path(erreur).u8string();
-  return std::string(courant.begin(), courant.end());
+  return "$HOME/Documents/TN-" + TagEdition + "/";
 }
 
 bool DossierTravailInutilisable() {

@@ -17,16 +17,17 @@ std::string DossierDocuments();
 
 // Start-up: creates the working folder and its "STN" sub-folder when missing, then checks that a
 // file can be written in it. Returns the cause the system gave when the folder could not be
-// created or written (Aucune when it can): the start-up then says once that settings and games
-// will not be kept.
+// created or written (Aucune when it can), DossierAbsent without a documents folder (nothing is
+// then created in the current folder): the start-up then says once that settings and games will
+// not be kept, and keeps neither the log nor the settings file.
 CauseEchecEcriture CreerDossierTravail();
 
-// The folder as a message names it: the working folder, or the current folder when there is no
-// documents folder.
+// The folder as a message names it: the working folder, or where the home's would be
+// ("$HOME/Documents/TN-...") when there is no documents folder.
 std::string TexteDossierTravail();
 
-// Whether the start-up found the working folder unusable and said so: the files kept there
-// (settings) then fail without a box of their own.
+// Whether the start-up found the working folder unusable and said so: the log and the settings
+// file are then not written, without a box of their own.
 bool DossierTravailInutilisable();
 void DefinirDossierTravailInutilisable(bool inutilisable);
 

@@ -289,6 +289,8 @@ void GestionnaireMonnaie::Sauvegarde(std::ostream& flux) const {
 }
 
 bool SauvegarderGestionnaireMonnaie(const GestionnaireMonnaie& gestionnaire) {
+  // The start-up said the working folder keeps no settings.
+  if (DossierTravailInutilisable()) return false;
   return EcrireEnRemplacant(CheminUtf8(DossierDocuments() + NOM_FICHIER_MONNAIES),
                             [&gestionnaire](std::ostream& flux) { gestionnaire.Sauvegarde(flux); });
 }

@@ -21,8 +21,11 @@ const std::string& DateConstruction() {
 }
 
 Logger::Logger(bool signalerEchec) {
-  flux.open(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG),
-            std::ios::out | std::ios::trunc | std::ios::binary);
+  // A working folder the start-up found unusable keeps no log (the current folder stands for a
+  // missing one, and may be the file system's root).
+  if (!DossierTravailInutilisable())
+    flux.open(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG),
+              std::ios::out | std::ios::trunc | std::ios::binary);
   if (!flux && signalerEchec)
     Dialogues().Message(Msg("Fichier_de_log"), Msg("Echeccreationfichierlog"), Icone::Aucune);
   Log(">>" + std::string(67, '-') + "<<");

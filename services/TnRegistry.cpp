@@ -67,11 +67,15 @@ TNRegistry::~TNRegistry() {
     LogDebug("file registry write: " + cle + ", " + valeur);
     contenu += cle + "\r\n" + valeur + "\r\n";
   }
+  // A working folder the start-up found unusable was told once, settings included: nothing is
+  // written (the current folder stands for a missing one, and may be the file system's root).
+  if (DossierTravailInutilisable()) {
+    LogErreur("Fichier Registry inaccessible en écriture : " + chemin);
+    return;
+  }
   if (!EcrireEnRemplacant(CheminUtf8(chemin), [&contenu](std::ostream& flux) { flux << contenu; })) {
     // Ending the program here would lose the animator's unsaved game: only the settings are lost.
-    // A working folder the start-up found unusable was told once, settings included.
-    if (!DossierTravailInutilisable())
-      Dialogues().Message("Fichier Registry inaccessible.", "Erreur écriture registry", Icone::Aucune);
+    Dialogues().Message("Fichier Registry inaccessible.", "Erreur écriture registry", Icone::Aucune);
     LogErreur("Fichier Registry inaccessible en écriture : " + chemin);
   }
 }

@@ -382,6 +382,18 @@ int Parametre::Entier(std::string_view controle, int defaut) const {
   return lu ? static_cast<int>(std::trunc(*lu)) : defaut;
 }
 
+namespace {
+
+// A value typed for `p`, brought within the bounds every loader holds it to: the nearest bound, or 0
+// for a size smaller than the smallest the parameter takes.
+double DansLesBornes(const ParametreJeu& p, double v) {
+  v = std::clamp(v, p.min, p.max);
+  if (v != 0.0 && std::fabs(v) < static_cast<double>(static_cast<float>(p.plusPetite))) v = 0.0;
+  return v;
+}
+
+}  // namespace
+
 bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
   // The satisfaction weights: the sixth, ten minus the five others, must stay within its bounds.
   const ParametreJeu* sixieme = TrouverParametre("PondSatisfActionnairesResMoyen");
@@ -440,7 +452,8 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
         }
         // The percentage applied is the one shown: rounded to three decimals.
         textes[nom] = FormaterNombre("0.###", *lu, sep);
-        EcrireValeur(p, *LireNombre(textes[nom]) * 0.01);
+        // Within the parameter's bounds, as every loader holds it.
+        EcrireValeur(p, DansLesBornes(p, *LireNombre(textes[nom]) * 0.01));
         break;
       }
       case AffichageChamp::Entier:
@@ -456,8 +469,8 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
           if (v > p.max || v < p.min) v = 0.0;
         } else if (p.nom == "DureeTravailHebdo") {
           if (v > p.max || v < p.min) v = *p.defautPartie;
-        } else if (p.forme != FormeParametre::Double && p.max != SANS_BORNE) {
-          v = std::clamp(v, p.min, p.max);
+        } else if (p.max != SANS_BORNE) {
+          v = DansLesBornes(p, v);
         }
         EcrireValeur(p, v);
         break;

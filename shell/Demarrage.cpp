@@ -132,7 +132,9 @@ std::string Demarrer(const ActionsDemarrage& actions) {
   // The default names of a new game (firms, products) come in the interface language.
   DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
 
-  // The log lives in the working folder: a folder that cannot take it is told once, below.
+  // The log lives in the working folder: a folder that cannot take it is told once, below, and
+  // keeps no log.
+  DefinirDossierTravailInutilisable(causeDossier != CauseEchecEcriture::Aucune);
   run.journal = std::make_unique<Logger>(false);
   DefinirJournal(run.journal.get());
   if (causeDossier == CauseEchecEcriture::Aucune && !run.journal->Ouvert())

@@ -119,6 +119,7 @@ bool WebOrdre::LireReponse(const std::string& reponse) {
   const std::optional<int> nombreAnnees = texteNombre ? Entier(*texteNombre) : std::nullopt;
   if (!nombreAnnees) return false;
   Ecrire("nb années: " + EntierWeb(*nombreAnnees));
+  Illisibles.clear();
   LireAnnees(racine, *nombreAnnees);
   return true;
 }
@@ -160,8 +161,10 @@ void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
         if (v < 0) continue;
         const std::optional<float> valeur = Valeur(*texte);
         if (!valeur) {
+          // Never read as 0: the team's sheet is refused, naming the value as it came.
           Ecrire("valeur \"" + *texte + "\" de " + *nom + " (équipe " + EntierWeb(*k) + ", année " +
-                 EntierWeb(a) + ") illisible : 0");
+                 EntierWeb(a) + ") illisible : feuille refusée");
+          Illisibles.try_emplace({e, a}, ValeurIllisibleWeb{v, *texte});
         }
         (this->*VARIABLES_ORDRE_WEB[v].tableWeb)[e][a] = valeur.value_or(0.0f);
       }
@@ -196,7 +199,7 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
       // order file holding one is. Every refused sheet of the year is named, ticked or not (the
       // display never ticks one).
       if (const int negative = ValeurHorsBornes(e, annee); negative >= 0) {
-        const RefusOrdreWeb refus{e, negative, (this->*VARIABLES_ORDRE_WEB[negative].tableWeb)[e][annee]};
+        const RefusOrdreWeb refus = RefusDe(e, annee, negative);
         Refus.push_back(refus);
         Ecrire(TexteRefus(refus));
         LogErreur(TexteRefus(refus));
@@ -238,11 +241,21 @@ bool WebOrdre::ImporterOrdres(int annee, bool toutesEquipes, bool verifierSeulem
 }
 
 int WebOrdre::ValeurHorsBornes(int e, int annee) const {
+  if (const auto illisible = Illisibles.find({e, annee}); illisible != Illisibles.end())
+    return illisible->second.variable;
   for (const int i : ORDRE_IMPORT_WEB) {
     const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
     if (!DansBornes(variable, (this->*variable.tableWeb)[e][annee])) return i;
   }
   return -1;
+}
+
+RefusOrdreWeb WebOrdre::RefusDe(int e, int annee, int variable) const {
+  RefusOrdreWeb refus{e, variable, (this->*VARIABLES_ORDRE_WEB[variable].tableWeb)[e][annee], {}};
+  if (const auto illisible = Illisibles.find({e, annee});
+      illisible != Illisibles.end() && illisible->second.variable == variable)
+    refus.texteIllisible = illisible->second.texte;
+  return refus;
 }
 
 std::string WebOrdre::LibelleVariable(int variable) {
@@ -256,6 +269,9 @@ std::string WebOrdre::LibelleVariable(int variable) {
 }
 
 std::string WebOrdre::TexteRefus(const RefusOrdreWeb& refus) {
+  if (!refus.texteIllisible.empty())
+    return Composer(Msg("WebOrdre_FeuilleRefuseeIllisible"),
+                    {refus.entreprise + 1, LibelleVariable(refus.variable), refus.texteIllisible});
   return Composer(Msg("WebOrdre_FeuilleRefusee"),
                   {refus.entreprise + 1, LibelleVariable(refus.variable), TexteValeur(refus.valeur)});
 }
@@ -407,8 +423,7 @@ LigneOrdreWeb WebOrdre::Ligne(int e, int a, bool primeAnnuelle) const {
   const int negative = ValeurHorsBornes(e, a);
   if (negative >= 0) {
     ligneAffichee.refusee = true;
-    ligneAffichee.motifRefus =
-        TexteRefus({e, negative, (this->*VARIABLES_ORDRE_WEB[negative].tableWeb)[e][a]});
+    ligneAffichee.motifRefus = TexteRefus(RefusDe(e, a, negative));
   }
   for (const BlocEntete& bloc : Entetes(primeAnnuelle)) {
     for (const ColonneAffichee& colonne : bloc.colonnes) {
@@ -422,6 +437,9 @@ LigneOrdreWeb WebOrdre::Ligne(int e, int a, bool primeAnnuelle) const {
       cellule.texte = TexteValeur(saisie);
       if (v == negative) {
         cellule.refusee = true;
+        // An unreadable value is shown as the site sent it.
+        if (const RefusOrdreWeb refus = RefusDe(e, a, v); !refus.texteIllisible.empty())
+          cellule.texte = refus.texteIllisible;
         cellule.bulle = ligneAffichee.motifRefus;
       } else if (retenue.valeur != jeu) {
         cellule.differente = true;

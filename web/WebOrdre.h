@@ -8,6 +8,7 @@
 // bar follows the teams of each year through `progression`.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,15 @@ struct RefusOrdreWeb {
   int entreprise = 0;  // from 0
   int variable = 0;    // index into VARIABLES_ORDRE_WEB
   float valeur = 0.0f;
+  // The text the site sent for a value that is no number the sheet can hold ("abc", "nan",
+  // "1e39", "12 000"); empty when the value was read.
+  std::string texteIllisible{};
+};
+
+// The first value of a team's sheet of one year that could not be read: which, and its text.
+struct ValeurIllisibleWeb {
+  int variable = 0;  // index into VARIABLES_ORDRE_WEB
+  std::string texte;
 };
 
 // A value of a team's sheet that the order sheet's limits bring down on its way into the game.
@@ -106,6 +116,9 @@ class WebOrdre : public TablesOrdresWeb {
   std::vector<RefusOrdreWeb> Refus;
   std::vector<PlafondOrdreWeb> Plafonds;
   std::vector<int> EntreprisesModifiees;
+  // Of the last reply read: the first unreadable value of each team's sheet, by (firm, year). Such
+  // a sheet is refused whole, as one holding a value outside the order form's bounds.
+  std::map<std::pair<int, int>, ValeurIllisibleWeb> Illisibles;
 
   std::function<void(const std::string&)> ligne;
   std::function<void(int position, int maximum)> progression;
@@ -178,8 +191,11 @@ class WebOrdre : public TablesOrdresWeb {
                                      bool attente);
   void LireAnnees(const ElementXml& racine, int nombreAnnees);
   // The first decision (index into VARIABLES_ORDRE_WEB) of firm `e`'s fetched sheet of year `annee`
-  // that holds a value outside the order form's bounds (DecisionDansBornes); -1 when none does.
+  // that could not be read (Illisibles) or holds a value outside the order form's bounds
+  // (DecisionDansBornes); -1 when none does.
   int ValeurHorsBornes(int e, int annee) const;
+  // The refusal of that sheet for that decision, with the text of an unreadable value.
+  RefusOrdreWeb RefusDe(int e, int annee, int variable) const;
   void MessageImport() const;
   // `variable` is a communication or quality budget of a product the firm's sheet offers at no
   // price.

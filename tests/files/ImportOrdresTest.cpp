@@ -274,3 +274,71 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
 
 }  // namespace
 }  // namespace tn
+
+namespace tn {
+namespace {
+
+// A number that cannot be read is refused as one out of bounds, never read as 0 nor taken for a
+// broken file: the message names the team, the field and the text, and nothing of the block is
+// imported.
+TEST_F(ImportOrdresTest, AnUnreadableNumberIsRefusedWithTeamFieldAndText) {
+  DefinirSourceTextes([](const std::string& cle) -> std::string {
+    if (cle == "Persistence_ImportEchoue") return "L'importation du fichier %s a \u00e9chou\u00e9.";
+    if (cle == "Fichier_ValeurIllisible") return "%s|%s|%s|%s";
+    return "<" + cle + ">";
+  });
+  struct Cas {
+    std::string champ, texte;
+  };
+  const Cas cas[] = {{"Embauches", "nan"},
+                     {"Embauches", "inf"},
+                     {"Embauches", "1e39"},
+                     {"Embauches", "abc"},
+                     {"Prix de vente de A", "douze euros"},
+                     {"Montant charge exceptionnelle 1", "1e39"},
+                     {"Ressource Exceptionnelle Dette Montant", "x"},
+                     {"Achat SS Traitance ABC", "cinq"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.champ + " " + c.texte);
+    confirmation = {};
+    std::vector<std::string> bloc = {"[-- ordres --]", "entreprise", "1", "annee", "2"};
+    const bool decision = P().VariablesFeuilleOrdre.Index(c.champ) >= 0;
+    if (decision) bloc.insert(bloc.end(), {c.champ, c.texte});
+    bloc.push_back("[fin variable fo eleve]");
+    if (!decision) {
+      const bool ressource = c.champ.rfind("Ressource", 0) == 0;
+      const bool sousTraitance = c.champ.rfind("Achat SS", 0) == 0;
+      for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        const bool ici = !ressource && !sousTraitance && k == 1;
+        bloc.insert(bloc.end(),
+                    {"Description Charge Exceptionnelle " + n, "charge",
+                     "Description Produit Exceptionnel " + n, "produit", "Montant charge exceptionnelle " + n,
+                     ici ? c.texte : "0", "Montant produit exceptionnel " + n, "0"});
+      }
+      if (sousTraitance)
+        bloc.insert(bloc.end(),
+                    {"Comentaire ponctuel", "", "nombre de sous-traitants", "1", "Achat SS Traitance ABC",
+                     "5", c.texte, "0", "Prix SS Traitance ABC", "1", "2", "3"});
+      else
+        bloc.insert(bloc.end(), {"Comentaire ponctuel", "", "nombre de sous-traitants", "0",
+                                 "Achat SS Traitance ABC", "Prix SS Traitance ABC"});
+      if (ressource)
+        bloc.insert(bloc.end(), {"Ressource Exceptionnelle Propre Description", "apport",
+                                 "Ressource Exceptionnelle Propre Montant", "0",
+                                 "Ressource Exceptionnelle Dette Description", "dette",
+                                 "Ressource Exceptionnelle Dette Montant", c.texte, "[fin]"});
+    }
+    bloc.push_back("[fin variable fo]");
+    const CopiePartie avant;
+    EXPECT_EQ(Importer(Fichier({bloc})), 0);
+    EXPECT_TRUE(avant.Differences().empty());
+    EXPECT_TRUE(confirmation.questions.empty());
+    ASSERT_EQ(confirmation.echecs.size(), 1u);
+    EXPECT_NE(confirmation.echecs[0].find("2|B\u00eata|" + c.champ + "|" + c.texte), std::string::npos)
+        << confirmation.echecs[0];
+  }
+}
+
+}  // namespace
+}  // namespace tn

@@ -61,6 +61,22 @@ TEST(Folders, DocumentsFolderIsThePlatformsUnlessATestSetsIt) {
   EXPECT_EQ(DossierDocumentsUtilisateur(), plateforme);
 }
 
+// A home that is not set, empty or relative names no documents folder (the platform would answer
+// one at the file system's root).
+TEST(Folders, WithoutAHomeThereIsNoDocumentsFolder) {
+  const QByteArray maison = qgetenv("HOME");
+  for (const char* valeur : {static_cast<const char*>(nullptr), "", "relatif/maison"}) {
+    SCOPED_TRACE(valeur == nullptr ? "unset" : valeur);
+    if (valeur == nullptr)
+      qunsetenv("HOME");
+    else
+      qputenv("HOME", valeur);
+    EXPECT_EQ(DossierDocumentsUtilisateur(), "");
+  }
+  qputenv("HOME", maison);
+  EXPECT_NE(DossierDocumentsUtilisateur(), "");
+}
+
 std::chrono::system_clock::time_point Moment(int h, int m, int s, int ms) {
   const QDateTime local(QDate(2026, 3, 1), QTime(h, m, s, ms));
   return std::chrono::system_clock::time_point(std::chrono::milliseconds(local.toMSecsSinceEpoch()));

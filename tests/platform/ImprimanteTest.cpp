@@ -8,8 +8,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <thread>
+
+#include <sys/resource.h>
 
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
@@ -92,6 +95,78 @@ TEST_F(ImprimantePdf, FileThatCannotBeWrittenIsARefusedJob) {
   Printer().CanvasImprimante().SortieTexte(10, 10, "perdu");
   EXPECT_FALSE(Printer().FinDocument());
   EXPECT_FALSE(QFile::exists(QString::fromStdString(reponse)));
+}
+
+// A print onto a file that stands there already replaces it only once the new one is whole: a disk
+// that takes no byte more (the process's file size limit, which the system enforces as a full
+// disk) or a document given up leaves the previous file as it was and no temporary file beside it;
+// a print that goes through replaces it, keeping its permissions.
+TEST_F(ImprimantePdf, AFailedPrintOverAnExistingFileKeepsItAndLeavesNoTemporaryFile) {
+  const QString fichier = dossier.filePath(QStringLiteral("rapport.pdf"));
+  reponse = fichier.toStdString();
+  const QByteArray ancien = "l'ancien rapport, qui doit rester";
+  const auto poser = [&] {
+    QFile f(fichier);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(ancien);
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+  };
+  const auto lire = [&] {
+    QFile f(fichier);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const auto dessiner = [] {
+    Canvas& canvas = Printer().CanvasImprimante();
+    canvas.SortieTexte(600, 600, "Nouveau rapport");
+    Printer().NouvellePage();
+    canvas.SortieTexte(600, 600, "Seconde page");
+  };
+  {
+    SCOPED_TRACE("a full disk");
+    poser();
+    rlimit limite{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit aucunOctet = limite;
+    aucunOctet.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &aucunOctet), 0);
+    const bool debut = Printer().DebutDocument();
+    dessiner();
+    const bool fin = Printer().FinDocument();
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, signalAvant);
+    EXPECT_TRUE(debut);
+    EXPECT_FALSE(fin);
+    EXPECT_EQ(Printer().ErreurFichier(), std::error_code(EFBIG, std::generic_category()));
+    EXPECT_EQ(lire(), ancien);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("rapport.pdf")});
+  }
+  {
+    SCOPED_TRACE("a document given up");
+    poser();
+    ASSERT_TRUE(Printer().DebutDocument());
+    dessiner();
+    Printer().AbandonnerDocument();
+    EXPECT_EQ(lire(), ancien);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("rapport.pdf")});
+  }
+  {
+    SCOPED_TRACE("a print that goes through");
+    poser();
+    ASSERT_TRUE(Printer().DebutDocument());
+    dessiner();
+    EXPECT_TRUE(Printer().FinDocument());
+    EXPECT_TRUE(TexteDuPdf(fichier).contains(QStringLiteral("Nouveau rapport")));
+    EXPECT_EQ(QFile(fichier).permissions() &
+                  (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                   QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("rapport.pdf")});
+  }
 }
 
 TEST_F(ImprimantePdf, PageSizeIsInPageUnitsAndFollowsTheOrientation) {

@@ -67,8 +67,9 @@ TEST(EchecEcriture, APdfThatCannotBeWrittenNamesItsFileAndTheCause) {
 }
 
 // A PDF file the disk cannot take whole (a path that leads to /dev/full, which refuses every write
-// as a full disk does) or that a protected folder refuses: the print is not done, nothing is left
-// at the path, and the one message names the file and the cause the system gave while writing.
+// as a full disk does) or that a protected folder refuses: the print is not done, the path keeps
+// what stood there (the link to the device, which is written directly and never taken away), and
+// the one message names the file and the cause the system gave while writing.
 TEST(EchecEcriture, APdfTheSystemDoesNotTakeWholeIsRemovedAndNamed) {
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
@@ -94,8 +95,8 @@ TEST(EchecEcriture, APdfTheSystemDoesNotTakeWholeIsRemovedAndNamed) {
     for (const Cas& c : cas) {
       SCOPED_TRACE(std::string(langue) + " " + c.fichier.string());
       if (!c.possible) continue;
-      // The failed print took the link away with what it wrote: it is laid again for each language.
-      if (c.fichier == plein) fs::create_symlink("/dev/full", plein);
+      if (c.fichier == plein && !fs::exists(fs::symlink_status(plein)))
+        fs::create_symlink("/dev/full", plein);
       const test::ServicesDeTest services{std::string(langue)};
       test::FauxDialogues dialogues;
       Printer().ForcerSortiePdf(300);
@@ -103,7 +104,10 @@ TEST(EchecEcriture, APdfTheSystemDoesNotTakeWholeIsRemovedAndNamed) {
       test::DocumentBlocs document("Synthèse", {10, 20, 30});
       EXPECT_FALSE(ImprimerDocument(document, Printer()));
       Printer().DefinirChoixFichierPdf({});
-      EXPECT_FALSE(fs::exists(fs::symlink_status(c.fichier)));
+      EXPECT_EQ(fs::exists(fs::symlink_status(c.fichier)), c.fichier == plein);
+      EXPECT_EQ(std::distance(fs::directory_iterator(c.fichier.parent_path()), fs::directory_iterator()),
+                c.fichier == plein ? 2 : 0)
+          << "no temporary file is left";
       SignalerEchecImpression(Printer(), "Synthèse non imprimée", "Synthese_EchecImpression",
                               "Synthese_EchecImpression_Title", dialogues);
       ASSERT_EQ(dialogues.demandes.size(), 1u);

@@ -2,7 +2,6 @@
 // firms it gives the first firm's decisions, and the files it refuses.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "model/GameData.h"
 #include "services/Messages.h"
 #include "setup/InitialiserPartie.h"
+#include "tests/files/PersistenceFixture.h"
 #include "tests/setup/NouvellePartieFixture.h"
 
 namespace tn {
@@ -170,10 +170,9 @@ TEST_F(InitialiserPartieTest, RefusesAFileThatIsNoGameOrDoesNotOpenAfterAMessage
 // Opening a pipe to read would wait for ever for a writer: the loader refuses it as it does a
 // file it cannot read, and the new game is left as it was.
 TEST_F(InitialiserPartieTest, RefusesANamedPipeWithoutWaitingForAWriter) {
-  const std::string tube = DossierParties() + "tube.STN";
-  ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+  const test::TubeNomme tube("tube.STN");
   NombreEntreprises = 4;
-  EXPECT_FALSE(InitialiserPartie(tube, 2, dialogues));
+  EXPECT_FALSE(InitialiserPartie(tube.Chemin(), 2, dialogues));
   EXPECT_EQ(NombreEntreprises, 4);
 }
 

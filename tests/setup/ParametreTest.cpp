@@ -329,6 +329,14 @@ TEST_F(AppliquerTest, NumbersAreReadThenBounded) {
       {"EditPrimeLicenciement", "20", 0, [] { return double(PrimeDeLicenciement); }, 12},
       {"EditMontantRDMaxAnnuel", "", 0, [] { return MontantRDMaxAnnuel; }, 0},
       {"EditAnneeInitiale", "2031", 0, [] { return double(AnneeInitiale); }, 2031},
+      // Every amount, quantity and ratio within the bounds a saved game holds it to.
+      {"EditCapital", "3000000000", 0, [] { return double(CAPITAL_INITIAL); }, double(2147483647.0f)},
+      {"EditCapital", "0,001", 0, [] { return double(CAPITAL_INITIAL); }, 0},
+      {"EditPrixClassique", "99999999999", 0, [] { return double(PRIXSIM); }, double(2147483647.0f)},
+      {"EditCFProdA", "5000000000", 0, [] { return double(CFixeProdA); }, double(2147483647.0f)},
+      {"EditRatioRevente", "150", 0, [] { return double(RATIODEREVENTE); }, 1},
+      {"EditIS", "150", 0, [] { return double(TAUXDIMPOT); }, 1},
+      {"EditMontantRDMaxAnnuel", "3000000000", 0, [] { return MontantRDMaxAnnuel; }, 2147483647},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.champ) + " \"" + c.texte + "\"");

@@ -105,6 +105,31 @@ TEST_F(DemarrageTest, AnUnusableWorkingFolderIsToldOnceInTheSystemsLanguage) {
   EXPECT_EQ(choix, 2) << "the language is chosen afterwards as usual";
 }
 
+// Without a home (HOME unset, as a service may start the program), there is no documents folder:
+// the same one box, and nothing is created in the current folder, which may be the file system's
+// root: no saved-games folder, no log, no settings file, whatever the run writes.
+TEST_F(DemarrageTest, WithoutAHomeTheBoxIsShownAndNothingIsCreatedInTheCurrentFolder) {
+  test::DocumentsTemporaires courant;
+  const std::filesystem::path avant = std::filesystem::current_path();
+  std::filesystem::current_path(courant.Chemin());
+  DefinirDossierDocumentsUtilisateur("");
+  Demarrer(actions);
+  EXPECT_TRUE(DossierTravailInutilisable());
+  {
+    TNRegistry registre;
+    registre.ajouter("Langue", "01");
+  }
+  LogErreur("une ligne du journal");
+  Arreter();
+  std::filesystem::current_path(avant);
+  DefinirDossierDocumentsUtilisateur(documents.Chemin());
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].titre.find("!msg!!"), std::string::npos) << dialogues.demandes[0].titre;
+  EXPECT_NE(dialogues.demandes[0].texte.find("$HOME/Documents/TN-"), std::string::npos)
+      << dialogues.demandes[0].texte;
+  EXPECT_TRUE(std::filesystem::is_empty(courant.Chemin()));
+}
+
 TEST_F(DemarrageTest, WithoutAKnownLanguageTheDialogIsShownUntilOneIsChosen) {
   for (const char* stocke : {"", "57"}) {
     SCOPED_TRACE(stocke);

@@ -160,14 +160,20 @@ TEST_F(WebOrdreTest, RepliesThatCannotBeReadChangeNothing) {
   }
 }
 
-TEST_F(WebOrdreTest, AValueThatDoesNotReadStoresZeroOverTheOldValue) {
+// A value that does not read is never taken for 0: the team's sheet is refused whole, naming the
+// field and the text as the site sent it.
+TEST_F(WebOrdreTest, AValueThatDoesNotReadRefusesTheSheetNamingItsText) {
   modele.LireReponse(Reponse("1", Item("QPA", "1200") + Item("PVA", "45")));
+  EXPECT_TRUE(modele.Illisibles.empty());
   lignes.clear();
-  modele.LireReponse(Reponse("1", Item("QPA", "abc") + Item("PVA", "46")));
+  modele.LireReponse(Reponse("1", Item("QPA", "abc") + Item("PVA", "12 000")));
   EXPECT_EQ(modele.webQPA[0][1], 0.0f);
-  EXPECT_EQ(modele.webPVA[0][1], 46.0f);
-  ASSERT_EQ(lignes.size(), 2u);
-  EXPECT_EQ(lignes[1], "valeur \"abc\" de QPA (équipe 1, année 1) illisible : 0");
+  EXPECT_EQ(modele.webPVA[0][1], 0.0f);
+  ASSERT_EQ(lignes.size(), 3u);
+  EXPECT_EQ(lignes[1], "valeur \"abc\" de QPA (équipe 1, année 1) illisible : feuille refusée");
+  EXPECT_EQ(lignes[2], "valeur \"12 000\" de PVA (équipe 1, année 1) illisible : feuille refusée");
+  ASSERT_EQ(modele.Illisibles.count({0, 1}), 1u);
+  EXPECT_EQ(modele.Illisibles.at({0, 1}).texte, "abc") << "the first of the sheet";
 }
 
 TEST_F(WebOrdreTest, ValuesReadTheSameUnderEveryLocale) {
@@ -189,7 +195,7 @@ TEST_F(WebOrdreTest, ValuesReadTheSameUnderEveryLocale) {
   std::setlocale(LC_ALL, ancienne.c_str());
 }
 
-TEST_F(WebOrdreTest, ANumberNoTableCanHoldStoresZeroWithALine) {
+TEST_F(WebOrdreTest, ANumberNoTableCanHoldIsUnreadableWithALine) {
   for (const char* texte : {"nan", "inf", "-infinity", "1e999", "1e39", "0x10", "1,2,3", "1,5.2", ""}) {
     SCOPED_TRACE(texte);
     modele.webQPA[0][1] = 7;
@@ -197,6 +203,8 @@ TEST_F(WebOrdreTest, ANumberNoTableCanHoldStoresZeroWithALine) {
     modele.LireReponse(Reponse("1", Item("QPA", texte)));
     EXPECT_EQ(modele.webQPA[0][1], 0.0f);
     EXPECT_EQ(lignes.size(), 2u);
+    ASSERT_EQ(modele.Illisibles.count({0, 1}), 1u);
+    EXPECT_EQ(modele.Illisibles.at({0, 1}).texte, texte);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "model/Arithmetic.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "tests/support/NonFinis.h"
 #include "tests/support/VariedGame.h"
 
 namespace tn {
@@ -55,29 +56,7 @@ TableauEntrepriseAnnee* const kDecisions[] = {
     &PrimeAnnuelleSaisie,
 };
 
-template <class T>
-void CompterNonFinis(const T& valeur, int& nonFinis) {
-  if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(valeur)) ++nonFinis;
-  } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string>) {
-    if constexpr (requires { std::begin(valeur); })
-      for (const auto& element : valeur) CompterNonFinis(element, nonFinis);
-  }
-}
-
-// The items of the game that hold a value that is not finite, by name.
-std::vector<std::string> NonFinis() {
-  std::vector<std::string> noms;
-#define TN_ITEM(groupe, type, nom)   \
-  {                                  \
-    int n = 0;                       \
-    CompterNonFinis(nom, n);         \
-    if (n > 0) noms.push_back(#nom); \
-  }
-#include "model/GameTables.def"
-#undef TN_ITEM
-  return noms;
-}
+using test::NonFinis;
 
 struct Extremes {
   const char* nom;

@@ -380,6 +380,48 @@ TEST_F(TFWebOrdreTest, ARefusedSheetIsMarkedUntickedAndNamedByTheImportsBox) {
   EXPECT_EQ(QPA[1][1], 1000.0f);
 }
 
+// A value the site sent that is no number ("12 000" for a price) is never imported as 0: the sheet
+// is refused as one holding a value outside the bounds, its cell shows the text as it came, and
+// the window and the import's box name the team, the field and the text.
+TEST_F(TFWebOrdreTest, AnUnreadableValueRefusesTheSheetNamingTheTeamTheFieldAndTheText) {
+  QPA[0][1] = QPA[1][1] = 1000;
+  PVA[1][1] = 30;
+  serveur.feuillesEquipes = {Feuille(1, 1, {{"QPA", "1200"}}),
+                             Feuille(1, 2, {{"QPA", "1300"}, {"PVA", "12 000"}})};
+  serveur.ServirOrdresEquipes(1);
+  fenetreOrdres->BoutonConnexionClick();
+
+  const int pva = IndexVariableOrdreWeb("PVA");
+  const RefusOrdreWeb refus{1, pva, 0.0f, "12 000"};
+  const std::string texte = WebOrdre::TexteRefus(refus);
+  EXPECT_EQ(texte,
+            Composer(Msg("WebOrdre_FeuilleRefuseeIllisible"), {2, WebOrdre::LibelleVariable(pva), "12 000"}));
+  ASSERT_NE(fenetreOrdres->CBImport[1][1], nullptr);
+  EXPECT_FALSE(fenetreOrdres->CBImport[1][1]->isChecked());
+  QLabel* libelle = fenetreOrdres->ScrollBox->widget()->findChild<QLabel*>("Refus2");
+  ASSERT_NE(libelle, nullptr);
+  EXPECT_EQ(libelle->toolTip().toStdString(), texte);
+  const std::vector<QLineEdit*> cellules = Cellules(1);
+  ASSERT_EQ(cellules.size(), 31u);
+  EXPECT_EQ(cellules[2]->text(), "12 000");
+  EXPECT_EQ(cellules[2]->toolTip().toStdString(), texte);
+
+  fenetreOrdres->BoutonImporter->click();
+  EXPECT_EQ(QPA[0][1], 1200.0f);
+  EXPECT_EQ(QPA[1][1], 1000.0f) << "nothing of the refused sheet is imported";
+  EXPECT_EQ(PVA[1][1], 30.0f);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " 2019\n\n" +
+                                   Msg("WebOrdre_FeuillesRefusees") + "\n" + texte);
+  // The lock's import of every sheet refuses it too.
+  Boites().clear();
+  fenetreOrdres->Modele().ImporterToutes();
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_NE(Boites()[0].texte.find(texte), std::string::npos);
+  EXPECT_EQ(QPA[1][1], 1000.0f);
+  EXPECT_EQ(PVA[1][1], 30.0f);
+}
+
 TEST_F(TFWebOrdreTest, TheLockLogsItsRequestWithTheCalendarYear) {
   AnneeCourante = 3;
   ServirTour(3, false);

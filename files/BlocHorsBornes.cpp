@@ -1,0 +1,56 @@
+// The bounds of a firm-year block's numbers, one rule for the saved game and the team order file.
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "files/FichierRefuse.h"
+#include "files/Persistence.h"
+#include "files/SavedGameFormat.h"
+#include "files/VariablesFeuilleOrdre.h"
+#include "model/GameData.h"
+
+namespace tn {
+
+std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
+                                          const TableVariablesFeuilleOrdre& variables, int e,
+                                          OrigineBloc origine) {
+  std::optional<std::string> refus;
+  const auto borner = [&](float valeur, const std::string& champ, bool negatifPermis = false) {
+    if (refus) return;
+    const bool dans = origine == OrigineBloc::PartieSauvegardee ? DecisionCalculable(valeur)
+                                                                : DecisionDansBornes(valeur, negatifPermis);
+    if (!dans)
+      refus = TexteDecisionHorsBornes(e, champ, valeur,
+                                      negatifPermis || origine == OrigineBloc::PartieSauvegardee);
+  };
+  for (int i = 0; i < variables.Nombre(); ++i)
+    borner(bloc.ordres[static_cast<std::size_t>(i)], std::string(variables[i].libelle),
+           variables[i].negatifPermis);
+  // The exceptional amounts and resources are amounts of the order form: the engine computes the
+  // firm's result, its financing ceilings and every firm's forecast scores from them.
+  for (int k = 0; k < bloc.exceptionnelsLus; ++k) {
+    const std::string n = std::to_string(k + 1);
+    borner(bloc.montantCharge[static_cast<std::size_t>(k)], std::string(stn::LIBELLE_MONTANT_CHARGE) + n);
+    borner(bloc.montantProduit[static_cast<std::size_t>(k)], std::string(stn::LIBELLE_MONTANT_PRODUIT) + n);
+  }
+  if (bloc.ressourcesLues) {
+    borner(bloc.montantPropre, std::string(stn::LIBELLE_RESSOURCE_PROPRE_MONTANT));
+    borner(bloc.montantDette, std::string(stn::LIBELLE_RESSOURCE_DETTE_MONTANT));
+  }
+  if (bloc.sousTraitanceLue) {
+    for (const auto& ligne : bloc.achats)
+      for (float q : ligne) borner(q, std::string(stn::LIBELLE_ACHAT_SOUS_TRAITANCE));
+    for (const auto& ligne : bloc.prix)
+      for (float p : ligne) borner(p, std::string(stn::LIBELLE_PRIX_SOUS_TRAITANCE));
+  }
+  return refus;
+}
+
+std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e) {
+  const std::string nom = e >= 0 && e < NB_ENTREPRISES_MAX ? NomEntreprise[e] : std::string();
+  return TexteFichier("Fichier_ValeurIllisible",
+                      {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
+}
+
+}  // namespace tn

@@ -1,0 +1,282 @@
+// The bounds of every number a saved game carries besides the decisions (parameters, closing
+// series, curves, exceptional amounts): a game whose one such number sits at a bound of its entry
+// computes only finite figures.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "files/Cp1252.h"
+#include "files/SavedGameFormat.h"
+#include "files/VariablesFeuilleOrdre.h"
+#include "model/CopiePartie.h"
+#include "model/Curves.h"
+#include "model/Defaults.h"
+#include "model/Edition.h"
+#include "model/Engine.h"
+#include "model/GameData.h"
+#include "model/ParametresJeu.h"
+#include "tests/files/PersistenceFixture.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/NonFinis.h"
+#include "tests/support/VariedGame.h"
+
+namespace tn {
+namespace {
+
+struct CasBorne {
+  std::string nom;
+  std::function<void()> parametres;      // after the game's parameters are set
+  std::function<void(int a)> decisions;  // after the decisions of year a are set
+};
+
+// Every bound of every entry: its least and greatest value, and its smallest size other than 0
+// (the smallest a float carries whole when the entry gives none), of either sign.
+std::vector<double> ValeursAuxBornes(const Bornes& b) {
+  std::vector<double> valeurs = {b.min, b.max};
+  const double plusPetite =
+      b.plusPetite > 0.0 ? static_cast<float>(b.plusPetite) : std::numeric_limits<float>::min();
+  for (const double v : {plusPetite, -plusPetite})
+    if (v > b.min && v < b.max) valeurs.push_back(v);
+  return valeurs;
+}
+
+std::string NomCas(std::string_view nom, double valeur) {
+  char nombre[32];
+  std::snprintf(nombre, sizeof nombre, "%g", valeur);
+  std::string texte = std::string(nom) + "_" + nombre;
+  for (char& c : texte)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return texte;
+}
+
+std::vector<CasBorne> Cas() {
+  std::vector<CasBorne> cas;
+  for (const ParametreJeu& p : PARAMETRES_JEU) {
+    if (p.forme == FormeParametre::Texte || p.forme == FormeParametre::OuiNon) continue;
+    // The game's length and first year shape the game rather than its figures.
+    if (p.nom == "NombreAnnees" || p.nom == "AnneeInitiale") continue;
+    for (const double v : ValeursAuxBornes(p.Limites()))
+      cas.push_back({NomCas(p.nom, v), [&p, v] { EcrireValeur(p, v); }, {}});
+  }
+  for (const stn::SerieFichier& s : stn::SERIES_FICHIER) {
+    if (s.forme == stn::FormeSerie::Textes) continue;
+    for (const double v : ValeursAuxBornes(s.bornes))
+      cas.push_back({NomCas(s.tag, v),
+                     [&s, v] {
+                       if (s.forme == stn::FormeSerie::EntierRepete)
+                         *s.reels = static_cast<float>(v);
+                       else
+                         for (int a = 0; a < NB_ANNEES_SLOTS; ++a) s.reels[a] = static_cast<float>(v);
+                     },
+                     {}});
+  }
+  for (const stn::CourbeFichier& c : stn::COURBES_FICHIER)
+    for (const double v : ValeursAuxBornes(c.bornes))
+      cas.push_back({NomCas(c.tag, v),
+                     [&c, v] {
+                       for (int i = 0; i < c.nombre; ++i) c.valeur(i) = static_cast<float>(v);
+                       CopierCourbesFichierVersTravail();
+                     },
+                     {}});
+  // The exceptional amounts and resources, at the bounds a saved game holds them to.
+  const float plusGrande = static_cast<float>(DECISION_MAXIMUM);
+  const float plusBasse = static_cast<float>(DECISION_MINIMUM_SIGNE);
+  struct Montant {
+    const char* nom;
+    std::function<float&(int a)> valeur;
+  };
+  const Montant montants[] = {
+      {"charge", [](int a) -> float& { return CHARGEEXCEPTIONNELLEMONTANT[0][a][0]; }},
+      {"produit", [](int a) -> float& { return PRODUITEXCEPTIONNELMONTANT[0][a][2]; }},
+      {"propre", [](int a) -> float& { return RessourceExceptionnellePropreMontant[0][a]; }},
+      {"dette", [](int a) -> float& { return RessourceExceptionnelleDetteMontant[0][a]; }},
+  };
+  for (const Montant& m : montants)
+    for (const float v : {plusGrande, plusBasse})
+      cas.push_back({NomCas(m.nom, v), {}, [valeur = m.valeur, v](int a) { valeur(a) = v; }});
+  return cas;
+}
+
+class NombresAuxBornes : public ::testing::TestWithParam<CasBorne> {};
+
+TEST_P(NombresAuxBornes, EveryFigureOfTheGameIsFinite) {
+  const CasBorne& c = GetParam();
+  test::PoserParametresPartieVariee();
+  if (c.parametres) c.parametres();
+  for (int a = 1; a <= test::kAnneesPartieVariee; ++a) {
+    test::PoserDecisionsPartieVariee(7, a);
+    if (c.decisions) c.decisions(a);
+    AnneeCourante = a;
+    CalculerAnnee();
+  }
+  EXPECT_EQ(test::NonFinis(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Entrees, NombresAuxBornes, ::testing::ValuesIn(Cas()),
+                         [](const ::testing::TestParamInfo<CasBorne>& info) { return info.param.nom; });
+
+}  // namespace
+}  // namespace tn
+
+namespace tn {
+namespace {
+
+using test::DonneesTest;
+using test::JoindreCRLF;
+using test::LignesCRLF;
+using test::LireFichierTest;
+
+// A number of the saved game: the line after which it stands (a label or tag, as the file writes
+// it), which value after that line, its bounds and whether the file writes it whole.
+struct ChampFichier {
+  std::string nom;  // as the refusal names it
+  std::string ligne;
+  std::size_t decalage = 0;
+  Bornes bornes;
+  bool entier = false;
+};
+
+std::vector<ChampFichier> ChampsFichier() {
+  std::vector<ChampFichier> champs;
+  // A saved game's decisions, exceptional amounts and resources: what DecisionCalculable takes.
+  const Bornes bloc = {DECISION_MINIMUM_SIGNE, DECISION_MAXIMUM};
+  for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
+    champs.push_back({std::string(v.libelle), std::string(v.libelle), 0, bloc});
+  for (int k = 1; k <= NB_EXCEPTIONNELS; ++k)
+    for (const std::string_view libelle : {stn::LIBELLE_MONTANT_CHARGE, stn::LIBELLE_MONTANT_PRODUIT}) {
+      const std::string nom = std::string(libelle) + std::to_string(k);
+      champs.push_back({nom, nom, 0, bloc});
+    }
+  for (const std::string_view libelle :
+       {stn::LIBELLE_RESSOURCE_PROPRE_MONTANT, stn::LIBELLE_RESSOURCE_DETTE_MONTANT})
+    champs.push_back({std::string(libelle), std::string(libelle), 0, bloc});
+  for (const stn::ParametreFichier& p : stn::PARAMETRES_FICHIER) {
+    if (p.forme == stn::Forme::Texte || p.forme == stn::Forme::OuiNon || p.saisie == Saisie::Aucune) continue;
+    champs.push_back({std::string(p.tag), std::string(p.tag), 0, p.Limites(), p.forme == stn::Forme::Entier});
+  }
+  // The values of year 1 (the first row's, for a curve of several rows).
+  for (const stn::CourbeFichier& c : stn::COURBES_FICHIER)
+    champs.push_back({std::string(c.tag), std::string(c.tag), 1, c.bornes});
+  for (const stn::SerieFichier& s : stn::SERIES_FICHIER)
+    if (s.forme != stn::FormeSerie::Textes)
+      champs.push_back(
+          {std::string(s.tag), std::string(s.tag), 1, s.bornes, s.forme == stn::FormeSerie::EntierRepete});
+  return champs;
+}
+
+std::string Texte(double valeur, bool entier) {
+  if (entier) return std::to_string(static_cast<long long>(valeur));
+  char tampon[64];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+  return std::string(tampon, fin.ptr);
+}
+
+// The smallest size other than 0 that the bounds take: their own, or the smallest a float carries
+// whole.
+double PlusPetite(const Bornes& b) {
+  return b.plusPetite > 0.0 ? static_cast<float>(b.plusPetite) : std::numeric_limits<float>::min();
+}
+
+class ChampsAuxBornes : public test::PersistenceFixture {};
+
+// Every number a saved game carries, at each of its bounds: the game loads and its replay gives only
+// finite figures. Just outside: the file is refused, the message names the field, and the game is
+// left as it was.
+TEST_F(ChampsAuxBornes, WithinLoadsAndComputesFiniteFiguresJustOutsideIsRefusedByName) {
+  const std::vector<std::string> reference =
+      LignesCRLF(LireFichierTest(DonneesTest("partie-2-entreprises-1-annee.STN")));
+  const auto avec = [&](const ChampFichier& champ, const std::string& valeur) {
+    std::vector<std::string> lignes = reference;
+    const auto ligne = std::find(lignes.begin(), lignes.end(), cp1252::DepuisUtf8(champ.ligne));
+    EXPECT_NE(ligne, lignes.end()) << champ.ligne;
+    if (ligne != lignes.end()) *(ligne + 1 + static_cast<std::ptrdiff_t>(champ.decalage)) = valeur;
+    return JoindreCRLF(lignes);
+  };
+  for (const ChampFichier& champ : ChampsFichier()) {
+    SCOPED_TRACE(champ.nom);
+    const Bornes& b = champ.bornes;
+    std::vector<double> dedans = {b.min, b.max};
+    std::vector<double> dehors;
+    if (champ.entier) {
+      dehors = {b.min - 1, b.max + 1};
+    } else {
+      const float min = static_cast<float>(b.min), max = static_cast<float>(b.max);
+      dehors = {std::nextafter(min, -std::numeric_limits<float>::infinity()),
+                std::nextafter(max, std::numeric_limits<float>::infinity())};
+      const double plusPetite = PlusPetite(b);
+      for (const double signe : {1.0, -1.0})
+        if (signe * plusPetite > b.min && signe * plusPetite < b.max) {
+          dedans.push_back(signe * plusPetite);
+          dehors.push_back(signe * std::nextafter(static_cast<float>(plusPetite), 0.0f));
+        }
+    }
+    for (const double v : dedans) {
+      SCOPED_TRACE("within: " + Texte(v, champ.entier));
+      InitialiserParametresPartie();
+      messages.clear();
+      ASSERT_EQ(ChargerTexte(avec(champ, Texte(v, champ.entier))), 1)
+          << (messages.empty() ? std::string() : messages[0].texte);
+      for (int a = 1; a <= AnneeCourante; ++a) {
+        AnneeCourante = a;
+        CalculerAnnee();
+      }
+      EXPECT_EQ(test::NonFinis(), std::vector<std::string>{});
+    }
+    for (const double v : dehors) {
+      SCOPED_TRACE("outside: " + Texte(v, champ.entier));
+      InitialiserParametresPartie();
+      messages.clear();
+      const CopiePartie avant;
+      EXPECT_EQ(ChargerTexte(avec(champ, Texte(v, champ.entier))), 0);
+      EXPECT_TRUE(avant.Identique());
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].texte.find(champ.nom), std::string::npos) << messages[0].texte;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tn
+
+namespace tn {
+namespace {
+
+using NouvellesPartiesDansLesBornes = test::GameFixture;
+
+// A new game of every edition and scenario variant holds only values within their bounds: its saved
+// game always loads.
+TEST_F(NouvellesPartiesDansLesBornes, EveryEditionsNewGameLiesWithinEveryBound) {
+  for (int edition = 0; edition <= 10; ++edition)
+    for (int variante = 0; variante <= 4; ++variante) {
+      SCOPED_TRACE("edition " + std::to_string(edition) + ", variant " + std::to_string(variante));
+      EditionCode = edition;
+      VarianteScenario = variante;
+      AppliquerEdition(edition, variante);
+      InitialiserParametresPartie();
+      for (const ParametreJeu& p : PARAMETRES_JEU) {
+        if (p.forme == FormeParametre::Texte || p.forme == FormeParametre::OuiNon) continue;
+        EXPECT_TRUE(DansBornes(LireValeur(p), p.Limites())) << p.nom << " " << LireValeur(p);
+      }
+      for (const stn::SerieFichier& s : stn::SERIES_FICHIER) {
+        if (s.forme == stn::FormeSerie::Textes) continue;
+        const int n = s.forme == stn::FormeSerie::EntierRepete ? 1 : NB_ANNEES_SLOTS;
+        for (int a = 0; a < n; ++a)
+          EXPECT_TRUE(DansBornes(s.reels[a], s.bornes)) << s.tag << " " << s.reels[a];
+      }
+      for (const stn::CourbeFichier& c : stn::COURBES_FICHIER)
+        for (int i = 0; i < c.nombre; ++i) {
+          EXPECT_TRUE(DansBornes(c.valeur(i), c.bornes)) << c.tag << " " << i << " " << c.valeur(i);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tn
