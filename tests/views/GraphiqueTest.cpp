@@ -884,7 +884,7 @@ TEST_F(DixEntreprisesTest, EveryNameStandsInsideThePlotBesideItsOwnSeriesOnScree
 // The lines that keep equal firms apart are raised one screen dot a firm, their circles with them;
 // the sum and the average are drawn at their values: on paper as on the screen, every line ends on
 // the centre of a circle of its own.
-TEST_F(DixEntreprisesTest, EveryLineEndsOnItsOwnCircleOnPaper) {
+TEST_F(DixEntreprisesTest, EveryLineEndsOnItsOwnCircleAtItsValueOnPaper) {
   ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
   const CanvasEnregistreur& page = imprimante.pages[0];
   const int fy = FacteurImpression(imprimante.HauteurPage(), g.hauteurFenetre);
@@ -910,17 +910,41 @@ TEST_F(DixEntreprisesTest, EveryLineEndsOnItsOwnCircleOnPaper) {
     }
     EXPECT_GE(segments, 2);
   }
-  // The raise: one screen dot a firm, counted in the page's units, over the height of the value.
+  // Every point of every firm at its value within half a point (a 600th of an inch a unit): the
+  // screen's raise of a dot a firm would set the tenth 6.75 points above its value.
   const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
+  const double demiPoint = imprimante.pages[0].PixelsParPouceY() / 144.0;
+  for (int f = 0; f < 10; ++f) {
+    SCOPED_TRACE(f);
+    std::vector<Point> centres;
+    for (const Marque& m : Marques(page))
+      if (m.trace.stylo.couleur == CouleurTraitEntreprise(f) &&
+          m.centre.y <= (g.hautGraphe + g.hauteurGraphe) * fy)
+        centres.push_back(m.centre);
+    std::sort(centres.begin(), centres.end(), [](Point a, Point b) { return a.x < b.x; });
+    ASSERT_EQ(centres.size(), 3u);
+    for (int a = 1; a <= 3; ++a)
+      EXPECT_NEAR(centres[static_cast<std::size_t>(a - 1)].y,
+                  (y0 - CA[f][a] * static_cast<double>(g.echelleY)) * fy, demiPoint)
+          << "year " << a;
+  }
+}
+
+// On the screen each firm's line and points are raised a dot a firm, so that equal values run
+// side by side.
+TEST_F(DixEntreprisesTest, OnTheScreenEachFirmIsRaisedADotAboveTheOneBefore) {
+  for (int f = 0; f < 10; ++f) CA[f][3] = 1600;
+  CanvasEnregistreur c;
+  g.Peindre(c);
+  const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
+  const int valeur = static_cast<int>(y0 - 1600 * static_cast<double>(g.echelleY));
   for (int f = 0; f < 10; ++f) {
     Point dernier{-1, 0};
-    for (const Marque& m : Marques(page))
+    for (const Marque& m : Marques(c))
       if (m.trace.stylo.couleur == CouleurTraitEntreprise(f) && m.centre.x > dernier.x &&
-          m.centre.y <= (g.hautGraphe + g.hauteurGraphe) * fy)
+          m.centre.y <= g.hautGraphe + g.hauteurGraphe)
         dernier = m.centre;
-    const int attendu =
-        static_cast<int>((y0 - CA[f][3] * static_cast<double>(g.echelleY)) * fy) - page.Points(f);
-    EXPECT_NEAR(dernier.y, attendu, 1) << f;
+    EXPECT_NEAR(dernier.y, valeur - f, 1) << f;
   }
 }
 
