@@ -77,8 +77,10 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
   const float T = cumul[I(N)];
   canvas.brosse.style = BROSSE_VIDE;
   if (T == 0) {
+    // In the pie's room, scaled as the pie would be: on paper under the page's header and the
+    // variable's line, where the screen's place unscaled would fall on them.
     canvas.police.taille += 4;
-    canvas.SortieTexte(150, 200, Msg("Graphique_Pasdecamembertaffichable"));
+    canvas.SortieTexte(DX(150), DY(std::max(200, haut)), Msg("Graphique_Pasdecamembertaffichable"));
     canvas.police.taille -= 4;
   }
   // The shares as whole percentages that add up to 100 over every firm in play.

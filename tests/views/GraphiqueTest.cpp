@@ -634,8 +634,9 @@ TEST_F(CamembertTest, NoSliceForANegativeValueNorForAnUnselectedFirm) {
   EXPECT_NE(c.Texte(TypographieFrancaise("3 - F3 : 50 %")), nullptr);
 }
 
-TEST_F(CamembertTest, AZeroTotalWritesTheNoPieTextUnscaled) {
-  g.facteurX = g.facteurY = 5;
+// The no-pie text stands where the window has always written it, and on paper at that place
+// scaled, under the page's header and the variable's line.
+TEST_F(CamembertTest, AZeroTotalWritesTheNoPieTextInThePiesRoom) {
   g.SelectionnerToutes(true);
   CanvasEnregistreur c;
   g.DessineCamembert(c, 60, 110, 628, 376);
@@ -644,6 +645,25 @@ TEST_F(CamembertTest, AZeroTotalWritesTheNoPieTextUnscaled) {
   EXPECT_EQ(texte->points[0], (Point{150, 200}));
   EXPECT_EQ(texte->police.taille, c.police.taille + 4);
   EXPECT_TRUE(c.DeType(Trace::Type::Polygone).empty());
+
+  test::FauxDialogues dialogues;
+  DefinirDialogues(&dialogues);
+  test::ImprimanteEnregistreuse imprimante;
+  const bool imprime = ImprimerGraphique(g, "Ventes", "CA", imprimante);
+  DefinirDialogues(nullptr);
+  ASSERT_TRUE(imprime);
+  ASSERT_EQ(imprimante.pages.size(), 1u);
+  const CanvasEnregistreur& page = imprimante.pages[0];
+  const Trace* message = page.Texte("Pasdecamembertaffichable");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->police.taille, page.police.taille + 4);
+  for (const Trace& t : page.DeType(Trace::Type::Texte)) {
+    if (t.texte == message->texte) continue;
+    // Every text above it (the header's, the variable's line) a line of the page (80) above it.
+    if (t.points[0].y <= message->points[0].y) {
+      EXPECT_LE(t.points[0].y + 80, message->points[0].y) << t.texte;
+    }
+  }
 }
 
 // --- The window's image ---
