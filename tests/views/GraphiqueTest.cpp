@@ -28,6 +28,7 @@
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "views/Nuage.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
@@ -1416,6 +1417,7 @@ TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
       {"near whites", {}},
       {"close yellows", {}},
       {"black", std::vector<Couleur>(10, COULEUR_NOIR)},
+      {"dark greys", {}},
       {"the class",
        {RVB(255, 0, 0), COULEUR_NOIR, RVB(250, 250, 245), RVB(0, 0, 255), RVB(255, 255, 224),
         RVB(255, 255, 0), RVB(0, 128, 0), RVB(128, 128, 128), RVB(211, 211, 211), RVB(255, 128, 0)}}};
@@ -1423,7 +1425,11 @@ TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
     jeux[0].couleurs.push_back(RVB(110 + 14 * i, 110 + 14 * i, 110 + 14 * i));
     jeux[1].couleurs.push_back(RVB(255 - i, 255 - 2 * i, 250 - i));
     jeux[2].couleurs.push_back(RVB(255, 255 - 3 * i, 8 * i));
+    jeux[4].couleurs.push_back(RVB(48 + 8 * i, 48 + 8 * i, 48 + 8 * i));
   }
+  // The brushes a new game gives the firms: two share the diagonal cross, two the solid brush.
+  const std::uint8_t brosses[10] = {0, 7, 2, 3, 4, 5, 6, 7, 0, 5};
+  for (int f = 0; f < 10; ++f) StyleEntreprise[f] = brosses[f];
   for (const Jeu& jeu : jeux) {
     SCOPED_TRACE(jeu.nom);
     for (int f = 0; f < 10; ++f) CouleurEntreprise[f] = jeu.couleurs[static_cast<std::size_t>(f)];
@@ -1434,22 +1440,31 @@ TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
       CanvasEnregistreur c;
       g.Peindre(c);
       ASSERT_EQ(g.traces.size(), 10u);
+      // A firm's form: its marker on the curves, the brush its bar or slice is filled with.
+      const auto forme = [&](std::size_t i) {
+        return type == GRAPHIQUE_COURBES
+                   ? g.traces[i].marque
+                   : static_cast<int>(StyleRempli(StyleEntreprise[i], g.traces[i].marque));
+      };
       for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_GE(Contraste(g.traces[i].couleur, COULEUR_FOND_GRAPHIQUE), CONTRASTE_TRAIT);
         for (std::size_t j = 0; j < i; ++j)
-          if (g.traces[i].marque == g.traces[j].marque) {
+          if (forme(i) == forme(j)) {
             EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, g.traces[j].couleur), DISTANCE_COULEURS_MIN)
                 << j << " and " << i;
           }
+        // The sum's look (black circles, a black hatch) and the average's grey are no firm's.
+        if (forme(i) == (type == GRAPHIQUE_COURBES ? 0 : BROSSE_SOMME)) {
+          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_NOIR), DISTANCE_COULEURS_MIN) << i;
+        }
+        if (type == GRAPHIQUE_COURBES) {
+          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_MOYENNE), DISTANCE_COULEURS_MIN) << i;
+        }
 
         // Drawn in that colour.
         bool dessine = false;
         for (const Trace& t : c.traces) dessine = dessine || t.stylo.couleur == g.traces[i].couleur;
         EXPECT_TRUE(dessine) << i;
-        if (type == GRAPHIQUE_COURBES && g.traces[i].marque == 0) {
-          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_NOIR), DISTANCE_COULEURS_MIN);
-          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_MOYENNE), DISTANCE_COULEURS_MIN);
-        }
       }
       // The sum and the average in dashes no firm's line takes.
       if (type != GRAPHIQUE_COURBES) continue;
@@ -1459,6 +1474,15 @@ TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
         }
       }
     }
+    // The scatter plot's points: a mark apart, or a colour.
+    const std::vector<TraceFirme> points = Nuage::Traces();
+    ASSERT_EQ(points.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (points[i].marque == points[j].marque) {
+          EXPECT_GE(DistanceCouleurs(points[i].couleur, points[j].couleur), DISTANCE_COULEURS_MIN)
+              << "scatter " << j << " and " << i;
+        }
     EXPECT_EQ(CouleurEntreprise[2], jeu.couleurs[2]) << "the chosen colour stays";
   }
 }
