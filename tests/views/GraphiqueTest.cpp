@@ -1048,6 +1048,31 @@ class DixEntreprisesMesureesTest : public DixEntreprisesTest {
   std::unique_ptr<CanvasQt> page;
 };
 
+// A printed pie gives its labels the page's room, to its right edge: ten firms of long names, each
+// label names its firm whole and ends within the page, where the room of the window's years' list
+// would cut them.
+TEST_F(DixEntreprisesMesureesTest, APrintedPieNamesEveryFirmWholeWithinThePage) {
+  for (int f = 0; f < 10; ++f)
+    NomEntreprise[f] = "Fournitures de bureau et papeterie " + std::to_string(f + 1);
+  g.typeGraphique = GRAPHIQUE_CAMEMBERT;
+  g.anneeListe = 2;
+  ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+  ASSERT_EQ(imprimante.pages.size(), 1u);
+  const CanvasEnregistreur& p = imprimante.pages[0];
+  int etiquettes = 0;
+  for (const Trace& t : p.DeType(Trace::Type::Texte)) {
+    const std::size_t tiret = t.texte.find(" - ");
+    if (tiret == std::string::npos || t.texte.find("Fournitures") == std::string::npos) continue;
+    ++etiquettes;
+    SCOPED_TRACE(t.texte);
+    const int f = std::stoi(t.texte.substr(0, tiret)) - 1;
+    EXPECT_EQ(t.texte.find(std::to_string(f + 1) + " - " + NomEntreprise[f]), 0u) << "cut";
+    EXPECT_GE(t.points[0].x, 0);
+    EXPECT_LE(t.points[0].x + page->LargeurTexte(t.texte), imprimante.largeur);
+  }
+  EXPECT_EQ(etiquettes, 10);
+}
+
 class EtiquettesTest : public DixEntreprisesMesureesTest,
                        public ::testing::WithParamInterface<CasEtiquettes> {
  protected:
