@@ -44,6 +44,10 @@ inline double Contraste(Couleur a, Couleur b) {
 
 // The contrast a small text needs to be read comfortably.
 constexpr double CONTRASTE_TEXTE = 4.5;
+// The contrast of a button's caption of a digit or two in a firm's colour: the thin strokes of
+// the window's small font, smoothed on the button's shaded face, read paler than their colour, so
+// they take the stricter contrast of small text.
+constexpr double CONTRASTE_LEGENDE_BOUTON = 7.0;
 
 // Black or white, whichever contrasts more with `fond`: text on a firm's colour stays readable on
 // dark red or blue as on yellow. Every text on a firm's colour takes this one rule.

@@ -109,7 +109,8 @@ void CouleurTexteBouton(QWidget* bouton, Couleur couleur) {
   QPalette palette = bouton->palette();
   const QColor face = palette.color(QPalette::Button);
   palette.setColor(QPalette::ButtonText,
-                   CouleurQt(CouleurTexteLisible(couleur, RVB(face.red(), face.green(), face.blue()))));
+                   CouleurQt(CouleurAssombrie(couleur, RVB(face.red(), face.green(), face.blue()),
+                                              CONTRASTE_LEGENDE_BOUTON)));
   bouton->setPalette(palette);
 }
 

@@ -73,8 +73,8 @@ void AlignerAvant(QLabel* label, const QWidget* champ, int ecart = 6);
 // mouse.
 void CouleurTexte(QLabel* label, const char* couleur);
 
-// A button's caption in a firm's colour (a firm's number), darkened where the colour is too light
-// to read on the button's face.
+// A button's caption in a firm's colour (a firm's number), darkened, its hue kept, where the colour
+// is too light to read on the button's face (CONTRASTE_LEGENDE_BOUTON).
 void CouleurTexteBouton(QWidget* bouton, Couleur couleur);
 
 // A menu of a window's menu bar and an item of a menu, named as the window's design names them,

@@ -358,7 +358,7 @@ void Dessin::EtatsFinanciers() {
   const float S = y;
 
   struct Rangee {
-    const char* cle;
+    std::string libelle;
     bool gras;
     bool retrait;
     std::optional<std::string> montant;  // as it is written, in the display currency
@@ -368,7 +368,7 @@ void Dessin::EtatsFinanciers() {
       const Rangee& rg = r[k - 1];
       if (rg.gras) canvas.police.style |= STYLE_GRAS;
       Rapport::EcrireTexte(canvas, Px(rg.retrait ? c[0] + 2 : c[0]), Px(c[1]), Py(S + static_cast<float>(k)),
-                           Msg(rg.cle), ALIGNEMENT_GAUCHE);
+                           rg.libelle, ALIGNEMENT_GAUCHE);
       if (rg.montant) Cellule(c, 1, 2, S + static_cast<float>(k), *rg.montant, ALIGNEMENT_DROITE);
       canvas.police.style = STYLE_AUCUN;
     }
@@ -376,9 +376,11 @@ void Dessin::EtatsFinanciers() {
 
   // The balance sheet: the stock row holds the three products' stocks and the receivables, the bank
   // debt row the suppliers, the loans, the overdraft and the exceptional debt resource, which the
-  // debts total counts as the engine's does; the equity total is the engine's. The rounding
-  // difference between the two sides takes a row of its own above the equity total, which takes it
-  // in, only when it is not 0: both totals then agree.
+  // debts total counts as the engine's does; the equity total is the engine's, which counts the
+  // exceptional equity resource: that resource takes a row of its own, under the animator's
+  // description as in the standard forms, when it is not 0, so that the equity rows add up to
+  // their total. The rounding difference between the two sides takes a row of its own above the
+  // equity total, which takes it in, only when it is not 0: both totals then agree.
   float stocks = 0;
   for (int p = 0; p < NB_PRODUITS_MAX; ++p) stocks = Stocker(X(stocks) + X(ValeurStockProduit(e, p)));
   const float stocksCreances = Stocker(X(stocks) + X(CreanceClients[e][a]));
@@ -393,25 +395,28 @@ void Dessin::EtatsFinanciers() {
   };
   // clang-format off
   std::vector<Rangee> bilan = {
-      {"Rapports_ACTIF",                        true,  false, std::nullopt},
-      {"Rapports_Machines",                     false, true,  Montant(IMMO[e][a])},
-      {"Rapports_FinancierStocks",              false, true,  Montant(stocksCreances)},
-      {"Rapports_FinancierBanque",              false, true,  Montant(BANQUE[e][a])},
-      {"Rapports_Simplifie_Total_Actif",        true,  false, Montant(actif)},
-      {"Rapports_DETTES",                       true,  false, std::nullopt},
-      {"Rapports_FinancierDetteFiscal",         false, true,  Montant(DETTEFISCALE[e][a])},
-      {"Rapports_Simplifie_DetteBancaire",      false, true,  Montant(detteBancaire)},
-      {"Rapports_Simplifie_InteretApresImport", false, true,  Montant(interets)},
-      {"Rapports_Simplifie_Total_DETTES",       true,  false, Montant(dettes)},
-      {"Rapports_CAPITAUX_PROPRES",             true,  false, std::nullopt},
-      {"Rapports_FinancierCapital",             false, true,  Montant(CAPITAL[e][a])},
-      {"Rapports_FinancierReport",              false, true,  Montant(REPORT[e][a])},
-      {"Rapports_FinancierResultatApresIS",     false, true,  Montant(RESULTAT[e][a])},
+      {Msg("Rapports_ACTIF"),                        true,  false, std::nullopt},
+      {Msg("Rapports_Machines"),                     false, true,  Montant(IMMO[e][a])},
+      {Msg("Rapports_FinancierStocks"),              false, true,  Montant(stocksCreances)},
+      {Msg("Rapports_FinancierBanque"),              false, true,  Montant(BANQUE[e][a])},
+      {Msg("Rapports_Simplifie_Total_Actif"),        true,  false, Montant(actif)},
+      {Msg("Rapports_DETTES"),                       true,  false, std::nullopt},
+      {Msg("Rapports_FinancierDetteFiscal"),         false, true,  Montant(DETTEFISCALE[e][a])},
+      {Msg("Rapports_Simplifie_DetteBancaire"),      false, true,  Montant(detteBancaire)},
+      {Msg("Rapports_Simplifie_InteretApresImport"), false, true,  Montant(interets)},
+      {Msg("Rapports_Simplifie_Total_DETTES"),       true,  false, Montant(dettes)},
+      {Msg("Rapports_CAPITAUX_PROPRES"),             true,  false, std::nullopt},
+      {Msg("Rapports_FinancierCapital"),             false, true,  Montant(CAPITAL[e][a])},
+      {Msg("Rapports_FinancierReport"),              false, true,  Montant(REPORT[e][a])},
+      {Msg("Rapports_FinancierResultatApresIS"),     false, true,  Montant(RESULTAT[e][a])},
   };
   // clang-format on
-  if (affiche.ecart != 0) bilan.push_back({"Rapports_EcartArrondi", false, true, entier(affiche.ecart)});
+  if (RessourceExceptionnellePropreMontant[e][a] != 0)
+    bilan.push_back({RessourceExceptionnellePropreDescription[e][a], false, true,
+                     Montant(RessourceExceptionnellePropreMontant[e][a])});
+  if (affiche.ecart != 0) bilan.push_back({Msg("Rapports_EcartArrondi"), false, true, entier(affiche.ecart)});
   bilan.push_back(
-      {"Rapports_TOTAL_CAPITAUX_PROPRES", true, false, entier(affiche.capitauxPropres + affiche.ecart)});
+      {Msg("Rapports_TOTAL_CAPITAUX_PROPRES"), true, false, entier(affiche.capitauxPropres + affiche.ecart)});
   const int n = static_cast<int>(bilan.size());
   static const float b[] = {1, 19, 27};
   canvas.police.style |= STYLE_GRAS;
@@ -437,15 +442,15 @@ void Dessin::EtatsFinanciers() {
       Stocker(X(InteretsSurDecouvert[e][a]) + X(InteretsSurEmprunt[e][a]) - X(InteretsSurPlacement[e][a]));
   // clang-format off
   const Rangee compte[9] = {
-      {"Rapports_Simplifie_CHIFFRE_AFFAIRES",              true,  false, Montant(CA[e][a])},
-      {"Rapports_Simplifie_CoutProductionProduitsVendus",  false, false, Montant(production)},
-      {"Rapports_Simplifie_MargeSurCoutDeProduction",      true,  false, Montant(marge)},
-      {"Rapports_Simplifie_AutresCharges",                 false, false, Montant(autres)},
-      {"Rapports_Simplifie_ResultatOperationnel",          true,  false, Montant(operationnel)},
-      {"Rapports_FinancierFF",                             false, false, Montant(financier)},
-      {"Rapports_Simplifie_ResultatAvantImport",           true,  false, Montant(RESULTATAVANTIS[e][a])},
-      {"Rapports_Simplifie_ImpotSocietes",                 false, false, Montant(IMPO[e][a])},
-      {"Rapports_Simplifie_ResultatApresImpot",            true,  false, Montant(RESULTAT[e][a])},
+      {Msg("Rapports_Simplifie_CHIFFRE_AFFAIRES"),              true,  false, Montant(CA[e][a])},
+      {Msg("Rapports_Simplifie_CoutProductionProduitsVendus"),  false, false, Montant(production)},
+      {Msg("Rapports_Simplifie_MargeSurCoutDeProduction"),      true,  false, Montant(marge)},
+      {Msg("Rapports_Simplifie_AutresCharges"),                 false, false, Montant(autres)},
+      {Msg("Rapports_Simplifie_ResultatOperationnel"),          true,  false, Montant(operationnel)},
+      {Msg("Rapports_FinancierFF"),                             false, false, Montant(financier)},
+      {Msg("Rapports_Simplifie_ResultatAvantImport"),           true,  false, Montant(RESULTATAVANTIS[e][a])},
+      {Msg("Rapports_Simplifie_ImpotSocietes"),                 false, false, Montant(IMPO[e][a])},
+      {Msg("Rapports_Simplifie_ResultatApresImpot"),            true,  false, Montant(RESULTAT[e][a])},
   };
   // clang-format on
   static const float r[] = {28, 58, 66};

@@ -282,7 +282,7 @@ void Graphique::DessineLegende(Canvas& canvas) {
         canvas.brosse = {t.couleur, StyleRempli(StyleEntreprise[n], t.marque)};
       } else {
         canvas.stylo.couleur = COULEUR_NOIR;
-        canvas.brosse = {COULEUR_NOIR, BROSSE_DIAGONALE_DESCENDANTE};
+        canvas.brosse = {COULEUR_NOIR, BROSSE_SOMME};
       }
       canvas.Rectangle(
           {(ex + 2) * facteurX, (ey + 6) * facteurY, (ex + 14) * facteurX, (ey + 18) * facteurY});

@@ -56,12 +56,17 @@ double Teinte(double b, double a) {
 constexpr double kPasClarte = 2;
 constexpr int kPasMax = 50;
 
-bool Distincte(Couleur c, int marque, const std::vector<TraceFirme>& avant,
-               const std::vector<Couleur>& reservees) {
-  for (const TraceFirme& t : avant)
-    if (t.marque == marque && DistanceCouleurs(c, t.couleur) < DISTANCE_COULEURS_MIN) return false;
-  for (const Couleur r : reservees)
-    if (DistanceCouleurs(c, r) < DISTANCE_COULEURS_MIN) return false;
+// Whether a firm of colour `c` drawn in the form `forme` is told apart from the firms before it
+// and from the reserved looks.
+bool Distincte(Couleur c, int forme, const std::vector<int>& formesAvant,
+               const std::vector<TraceFirme>& avant, const std::vector<LookReserve>& reservees) {
+  for (std::size_t j = 0; j < avant.size(); ++j)
+    if (formesAvant[j] == forme && DistanceCouleurs(c, avant[j].couleur) < DISTANCE_COULEURS_MIN)
+      return false;
+  for (const LookReserve& r : reservees)
+    if ((r.forme == FORME_TOUTES || r.forme == forme) &&
+        DistanceCouleurs(c, r.couleur) < DISTANCE_COULEURS_MIN)
+      return false;
   return true;
 }
 
@@ -146,16 +151,25 @@ double DistanceCouleurs(Couleur x, Couleur y) {
 }
 
 std::vector<TraceFirme> TracesDistinctes(const std::vector<Couleur>& choisies, Couleur fond,
-                                         const std::vector<Couleur>& reservees, int marques,
-                                         double contraste) {
+                                         const std::vector<LookReserve>& reservees, int marques,
+                                         double contraste, const std::vector<std::uint8_t>& brosses) {
+  // A firm's form with a mark: the mark itself, or on a chart of areas the brush it fills with.
+  const auto forme = [&](std::size_t i, int m) {
+    return i < brosses.size() ? static_cast<int>(StyleRempli(brosses[i], m)) : m;
+  };
   std::vector<TraceFirme> traces;
+  std::vector<int> formes;
   traces.reserve(choisies.size());
-  for (const Couleur choisie : choisies) {
-    const Couleur lisible = CouleurAssombrie(choisie, fond, contraste);
+  formes.reserve(choisies.size());
+  for (std::size_t i = 0; i < choisies.size(); ++i) {
+    const Couleur lisible = CouleurAssombrie(choisies[i], fond, contraste);
     const CouleurLab lab = VersLab(lisible);
     TraceFirme trace{lisible, 0};
     bool trouve = false;
     for (int m = 0; m < std::max(1, marques) && !trouve; ++m) {
+      const int f = forme(i, m);
+      // A mark whose brush is the firm's own chosen one is no new look.
+      if (m > 0 && f == forme(i, 0)) continue;
       // Its own lightness first, then lighter or darker by growing steps, as long as it reads.
       for (int pas = 0; pas <= kPasMax && !trouve; ++pas) {
         for (const int sens : {-1, 1}) {
@@ -164,8 +178,7 @@ std::vector<TraceFirme> TracesDistinctes(const std::vector<Couleur>& choisies, C
           if (L < 0 || L > 100) continue;
           const Couleur c = pas == 0 ? lisible : DepuisLab({L, lab.a, lab.b});
           if (Contraste(c, fond) < contraste) continue;
-          // The sum's and the average's colours are kept from the firms that take no mark.
-          if (!Distincte(c, m, traces, m == 0 ? reservees : std::vector<Couleur>{})) continue;
+          if (!Distincte(c, f, formes, traces, reservees)) continue;
           trace = {c, m};
           trouve = true;
           break;
@@ -173,15 +186,24 @@ std::vector<TraceFirme> TracesDistinctes(const std::vector<Couleur>& choisies, C
       }
     }
     traces.push_back(trace);
+    formes.push_back(forme(i, trace.marque));
   }
   return traces;
 }
 
 std::vector<TraceFirme> TracesEntreprises(Couleur fond, Couleur moyenne, int marques) {
   std::vector<Couleur> choisies;
-  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
+  std::vector<std::uint8_t> brosses;
+  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) {
     choisies.push_back(CouleurEntreprise[e]);
-  return TracesDistinctes(choisies, fond, {COULEUR_NOIR, moyenne}, marques);
+    brosses.push_back(StyleEntreprise[e]);
+  }
+  // Bars and slices: the sum's is a black hatch, and no average is drawn. Lines: the sum's black
+  // circles on its dashes, and the average's grey kept from every firm.
+  if (marques == MARQUES_REMPLIS)
+    return TracesDistinctes(choisies, fond, {{COULEUR_NOIR, BROSSE_SOMME}}, marques, CONTRASTE_TRAIT,
+                            brosses);
+  return TracesDistinctes(choisies, fond, {{COULEUR_NOIR, 0}, {moyenne, FORME_TOUTES}}, marques);
 }
 
 void DessinerMarque(Canvas& canvas, Point centre, int rayon, int marque) {

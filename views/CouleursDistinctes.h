@@ -9,6 +9,7 @@
 // point, a hatch on a bar or a slice). The teachers' chosen colours stay as chosen in the game and
 // on the firm swatches: only what a chart draws moves.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -42,25 +43,41 @@ struct TraceFirme {
   bool operator==(const TraceFirme&) const = default;
 };
 
-// The firms' drawn colours for chosen colours `choisies` on the ground `fond`, each with at least
-// the contrast `contraste` against it, apart from one another and from the colours `reservees`
-// (the sum's and the average's) by DISTANCE_COULEURS_MIN, or else with marks of their own. The
-// firms are taken in order: the later of two near colours moves. Depends only on the colours given,
-// so that a firm keeps its look whichever firms a chart shows.
+// A look a chart keeps for a series of its own (the sum, the average): its colour and the form it
+// is drawn in, or FORME_TOUTES for a colour kept apart from every firm whatever its form.
+constexpr int FORME_TOUTES = -1;
+struct LookReserve {
+  Couleur couleur = COULEUR_NOIR;
+  int forme = FORME_TOUTES;
+};
+
+// The firms' drawn looks for chosen colours `choisies` on the ground `fond`, each colour with at
+// least the contrast `contraste` against it. A firm's form is its mark on a chart of lines or
+// points; on a chart of areas, given the firms' chosen brushes `brosses`, the brush it is filled
+// with (StyleRempli), so that a firm's extra hatch is never another firm's chosen one. Two firms of
+// the same form, or a firm and a reserved look of its form, stand DISTANCE_COULEURS_MIN apart. The
+// firms are taken in order: the later of two near colours moves. Depends only on the colours and
+// brushes given, so that a firm keeps its look whichever firms a chart shows.
 // `marques` is how many looks the chart has besides colour (a line chart's marker shapes, a bar
-// chart's hatches, 1 for none): a firm takes the first look, mark 0 first, in which a lightness
-// sets it apart from the firms before it of the same look.
+// chart's hatches, 1 for none): a firm takes the first mark, mark 0 first, in which a lightness
+// sets it apart.
 std::vector<TraceFirme> TracesDistinctes(const std::vector<Couleur>& choisies, Couleur fond,
-                                         const std::vector<Couleur>& reservees, int marques,
-                                         double contraste = CONTRASTE_TRAIT);
+                                         const std::vector<LookReserve>& reservees, int marques,
+                                         double contraste = CONTRASTE_TRAIT,
+                                         const std::vector<std::uint8_t>& brosses = {});
 
 // The marks a chart of lines or points can give (marker shapes) and a chart of areas (hatches).
 constexpr int MARQUES_POINTS = 10;
 constexpr int MARQUES_REMPLIS = 6;
 
-// The drawn look of the firms of the game in play, from their chosen colours, on `fond`, apart
-// from black (the sum's colour) and from `moyenne` (the average's).
+// The drawn look of the firms of the game in play, from their chosen colours, on `fond`: on a
+// chart of lines (marques MARQUES_POINTS) apart from the sum's black circles and in colour from
+// `moyenne`, the average's; on a chart of areas (MARQUES_REMPLIS) by their chosen brushes, apart
+// from the sum's black hatch.
 std::vector<TraceFirme> TracesEntreprises(Couleur fond, Couleur moyenne, int marques);
+
+// The sum's bar and slice brush, which no firm's own mark takes.
+constexpr std::uint8_t BROSSE_SOMME = BROSSE_DIAGONALE_DESCENDANTE;
 
 // A firm's mark drawn at `centre` (its box centred on it), `rayon` screen dots out, outlined with
 // the pen and filled with the brush: a circle for mark 0, then a square, a triangle, a diamond and a triangle

@@ -391,6 +391,7 @@ void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
     ~RetourEcran() {
       g.facteurX = 1;
       g.facteurY = 1;
+      g.largeurPage = 0;
     }
   } retour{g};
   const int W = g.largeurFenetre;
@@ -416,6 +417,7 @@ void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
     g.facteurX = g.facteurY = std::min(g.facteurX, g.facteurY);
     haut = std::max(haut, (80 * (l0 + 4) + g.facteurY - 1) / g.facteurY);
   }
+  g.largeurPage = sortie.LargeurPage() / g.facteurX;
   g.DessineType(canvas, 50, haut, W - 60, H - haut - 30);
 }
 

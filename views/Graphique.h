@@ -140,6 +140,10 @@ class Graphique {
   int hauteurFenetre = HAUTEUR_CLIENT_GRAPHIQUE + 50;
   int facteurX = 1;
   int facteurY = 1;
+  // While a page is drawn, its width in logical units (the page's over facteurX): the pie's labels
+  // may use it to the page's edge, where on the screen they stop at the years' list. 0 on the
+  // screen.
+  int largeurPage = 0;
 
   // --- The plot's geometry, left by the last drawing ---
   int gaucheGraphe = 0;
@@ -319,6 +323,8 @@ class Graphique {
   // A slice's label: its firm's number and name, then its percentage.
   std::string NomTranche(const PartCamembert& tranche) const;
   static std::string PourcentTranche(const PartCamembert& tranche);
+  // Where the pie's labels must end: the years' list on the screen, the page's edge on paper.
+  double DroiteCamembert() const;
   DisqueCamembert PlacerCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches,
                                   double rayon) const;
   void DessineTranche(Canvas& canvas, const PartCamembert& tranche, const DisqueCamembert& disque);

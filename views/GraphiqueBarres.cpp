@@ -192,7 +192,7 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
     if (somme && sommes[I(a)] != 0) {
       const float v = sommes[I(a)];
       const Rect r = RectBarre(n, a, v);
-      DessineBarre(canvas, r, v, BROSSE_DIAGONALE_DESCENDANTE, COULEUR_NOIR);
+      DessineBarre(canvas, r, v, BROSSE_SOMME, COULEUR_NOIR);
       valeurs.somme.push_back(
           {sa(a) + (n + 1) * bw, YV(v), v, barre(sa(a) + bw * (n + 0.5), sa(a) + bw * (n + 1.5), v)});
       if (legende == LEGENDE_SERIE) EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), 15);

@@ -77,8 +77,10 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
   const float T = cumul[I(N)];
   canvas.brosse.style = BROSSE_VIDE;
   if (T == 0) {
+    // In the pie's room, scaled as the pie would be: on paper under the page's header and the
+    // variable's line, where the screen's place unscaled would fall on them.
     canvas.police.taille += 4;
-    canvas.SortieTexte(150, 200, Msg("Graphique_Pasdecamembertaffichable"));
+    canvas.SortieTexte(DX(150), DY(std::max(200, haut)), Msg("Graphique_Pasdecamembertaffichable"));
     canvas.police.taille -= 4;
   }
   // The shares as whole percentages that add up to 100 over every firm in play.
@@ -131,6 +133,11 @@ std::string Graphique::PourcentTranche(const PartCamembert& t) {
   return LibelleDeuxPoints("") + " " + Pourcentage(std::to_string(t.pourcent));
 }
 
+double Graphique::DroiteCamembert() const {
+  const int bord = largeurPage > 0 ? largeurPage : std::min(largeurFenetre, GAUCHE_LISTE_ANNEES);
+  return bord - kBordCamembert;
+}
+
 Graphique::DisqueCamembert Graphique::PlacerCamembert(Canvas& canvas,
                                                       const std::vector<PartCamembert>& tranches,
                                                       double rayon) const {
@@ -138,7 +145,7 @@ Graphique::DisqueCamembert Graphique::PlacerCamembert(Canvas& canvas,
   // more room beside it move it right and, where the room is still short, make it smaller, down to
   // half its size, so that a label names its firm whole. The names still too long are cut.
   const double bord = kEcartCamembert + kBordCamembert;
-  const double droite = std::min(largeurFenetre, GAUCHE_LISTE_ANNEES) - kBordCamembert;
+  const double droite = DroiteCamembert();
   double gauche = 0;
   double aDroite = 0;
   for (const PartCamembert& t : tranches) {
@@ -166,9 +173,9 @@ void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<Part
   const double cy = disque.haut + r;
   const double droiteGauche = disque.gauche - kEcartCamembert - kBordCamembert;
   const double gaucheDroite = disque.gauche + 2 * r + kEcartCamembert + kBordCamembert;
-  const double droite = std::min(largeurFenetre, GAUCHE_LISTE_ANNEES) - kBordCamembert;
+  const double droite = DroiteCamembert();
   const double hauteurTexte = static_cast<double>(canvas.HauteurTexte("0")) / facteurY;
-  const Boite cadre{0, disque.haut - 2 * hauteurTexte, static_cast<double>(largeurFenetre),
+  const Boite cadre{0, disque.haut - 2 * hauteurTexte, droite + kBordCamembert,
                     disque.haut + 2 * r + 2 * hauteurTexte};
   PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY);
   placeur.Obstacles().Zone({disque.gauche, disque.haut, disque.gauche + 2 * r, disque.haut + 2 * r});

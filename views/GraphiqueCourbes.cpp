@@ -92,12 +92,12 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   dernieres.fill(-1);
   for (int f = 0; f < N; ++f) {
     if (!entrepriseSelectionnee[I(f + 1)]) continue;
-    // Firms of equal values would hide one another: each firm's line is raised by its index, one
-    // screen dot a firm on every surface, and its circles with it, so that the line passes through
-    // its own points. Each firm is drawn in its colour apart from the others, or with its own mark.
+    // Firms of equal values would hide one another on the screen: each firm's line is raised by its
+    // index, and its circles with it, so that the line passes through its own points. Each firm is
+    // drawn in its colour apart from the others, or with its own mark.
     const TraceFirme t = Trace(f);
     TracerSerie(canvas, placeur, SerieEntreprise(f), {t.couleur, StyleTrait::Continu, t.couleur, t.marque},
-                canvas.Points(f), valeursFirmes);
+                LeveeEntreprise(canvas, f), valeursFirmes);
     if (!valeursFirmes.empty()) dernieres[I(f)] = valeursFirmes.back().marque;
   }
   // The sum and the average are drawn at their values: nothing stands in their way. Their dashes
@@ -195,7 +195,7 @@ std::vector<Graphique::NomSerie> Graphique::NomsSeries(Canvas& canvas) const {
   for (int f = 0; f < NombreEntreprises; ++f) {
     if (!entrepriseSelectionnee[I(f + 1)]) continue;
     // The height of the last circle, raised as the firm's line is.
-    const double y = static_cast<double>(DY(YV(Valeur(f, AC))) - canvas.Points(f)) / facteurY;
+    const double y = static_cast<double>(DY(YV(Valeur(f, AC))) - LeveeEntreprise(canvas, f)) / facteurY;
     noms.push_back(
         {surSerie ? EtiquetteSerie(f) : "(" + std::to_string(f + 1) + ")", y, Trace(f).couleur, f});
   }

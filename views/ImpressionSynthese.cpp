@@ -159,8 +159,9 @@ TableImprimee Impression::TableAutres(int premiere, int derniere, bool avecTitre
   for (int k = premiere; k <= derniere; ++k) {
     const ColonneSynthese& colonne = ColonnesAutres()[I(k - 1)];
     const TableauEntrepriseAnnee& table = TableColonne(-1, k);
-    // The first table prints its firms whole, the second (report, result, dividends) with a decimal.
-    const bool decimale = k >= 8;
+    // A firm's figure with one decimal where the window shows one (the output per worker, the
+    // report, the result, the dividends), else whole.
+    const bool decimale = colonne.ecran == FormatSynthese::UneDecimale;
     ColonneImprimee c;
     Entetes(c, colonne);
     float somme = 0.0f;

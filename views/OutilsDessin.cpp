@@ -145,6 +145,10 @@ void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, i
   canvas.brosse.style = style;
 }
 
+int LeveeEntreprise(const Canvas& canvas, int f) {
+  return canvas.PixelsParPouceY() > POINTS_ECRAN_PAR_POUCE ? 0 : canvas.Points(f);
+}
+
 void RemplitParallelogramme(Point p1, Point p2, Point p3, Point, Canvas& canvas, Couleur couleur) {
   canvas.brosse.couleur = couleur;
   std::vector<Point> sommets;

@@ -23,6 +23,13 @@ Couleur CouleurClaire(Couleur couleur);
 void RemplitDegrade(Canvas& canvas, int gauche, int haut, int droite, int bas, int direction,
                     std::optional<Couleur> contour = std::nullopt);
 
+// How far firm f's line and points are raised above their values, in the canvas's units. On the
+// screen one dot a firm, so that firms of equal values run side by side, each line through its
+// own points. On paper (a canvas finer than the screen) nothing: a printed line is wider than any
+// raise that keeps ten firms' points within a hairline of their values, so a raise could only
+// misplace them against the grid; there the firms' colours and marks tell them apart.
+int LeveeEntreprise(const Canvas& canvas, int f);
+
 // The parallelogram p1, p2, p3 filled with `couleur` and no outline: sides p1-p3 and p2-p4
 // vertical (the columns p1.x .. p2.x - 1), or sides p1-p2 and p3-p4 horizontal (the rows p1.y ..
 // p3.y - 1). The slope is the integer quotient of the sides' offsets; p4 is not read. Any other

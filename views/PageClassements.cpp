@@ -14,6 +14,7 @@
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 #include "views/CouleursDistinctes.h"
+#include "views/OutilsDessin.h"
 
 namespace tn {
 
@@ -129,9 +130,9 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
   for (int i = 0; i < N; ++i) choisies.push_back(CouleurEntreprise[I(i)]);
   const std::vector<TraceFirme> traces = TracesDistinctes(choisies, COULEUR_BLANC, {}, MARQUES_POINTS);
   for (int i = 0; i < N; ++i) {
-    // Each firm's line is raised by its index, so that firms sharing a height run side by side: one
-    // screen dot a firm on every surface, its circles with it, so that it passes through them.
-    const int leve = canvas.Points(i);
+    // Each firm's line is raised by its index, so that firms sharing a height run side by side on
+    // the screen, its circles with it, so that it passes through them.
+    const int leve = LeveeEntreprise(canvas, i);
     canvas.DeplacerVers(L * mx, (T + H) * my - leve);
     for (int y = 1; y <= A; ++y) {
       const int p = position[I(i)][I(y)];

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Engine.h"
 #include "model/GameData.h"
@@ -47,6 +49,26 @@ class BilanEquilibre : public test::RapportFixture {
     return montant;
   }
 
+  // The amounts of the balance sheet's rows from the row under the label `entete` to the row
+  // above the label `total`: on each row the leftmost amount right of the heading's left edge.
+  std::vector<double> MontantsEntre(const std::string& entete, const std::string& total) const {
+    const Trace* haut = canvas.Texte(entete);
+    const Trace* bas = canvas.Texte(total);
+    if (haut == nullptr || bas == nullptr) return {};
+    std::map<int, std::pair<int, double>> parRangee;  // row -> (x, amount)
+    for (const Trace& t : canvas.DeType(Trace::Type::Texte)) {
+      const int y = t.points[0].y;
+      if (y <= haut->points[0].y || y >= bas->points[0].y || t.points[0].x <= haut->points[0].x) continue;
+      const auto m = test::LireMontant(t.texte);
+      if (!m) continue;
+      const auto r = parRangee.find(y);
+      if (r == parRangee.end() || t.points[0].x < r->second.first) parRangee[y] = {t.points[0].x, *m};
+    }
+    std::vector<double> montants;
+    for (const auto& [y, m] : parRangee) montants.push_back(m.second);
+    return montants;
+  }
+
   // The gap the engine's totals leave, converted as the page converts it.
   double EcartMoteur(int e) const {
     const int a = AnneeCourante;
@@ -77,7 +99,7 @@ TEST_F(BilanEquilibre, EveryBalanceSheetOfATenYearGameBalancesInEveryFormLanguag
   livre.SetTaux("Euro", "Livre", 1.25f);
   livre.SetMonnaieReference(0);
   livre.SetMonnaieCourante(1);
-  int lignes = 0;
+  int lignes = 0, ressources = 0;
   for (int a = 1; a <= test::kAnneesPartieVariee; ++a) {
     test::PoserDecisionsPartieVariee(7, a);
     AnneeCourante = a;
@@ -119,16 +141,25 @@ TEST_F(BilanEquilibre, EveryBalanceSheetOfATenYearGameBalancesInEveryFormLanguag
             ASSERT_TRUE(actif && dettes && propres);
             EXPECT_EQ(*actif, *propres + *dettes);
             VerifierEcart(e, lignes);
+            // The equity rows add up to the total under them; each is rounded on its own.
+            const std::vector<double> rangees =
+                MontantsEntre(Msg("Rapports_CAPITAUX_PROPRES"), Msg("Rapports_TOTAL_CAPITAUX_PROPRES"));
+            double somme = 0;
+            for (double m : rangees) somme += m;
+            EXPECT_NEAR(somme, *propres, 2.0);
+            if (RessourceExceptionnellePropreMontant[e][a] != 0) ++ressources;
           }
         }
       }
     }
   }
   EXPECT_GT(lignes, 0) << "the game leaves no gap to show";
+  EXPECT_GT(ressources, 0) << "the game grants no exceptional equity resource";
 }
 
 // The simplified report counts the exceptional debt resource among its debts, in the bank debt
-// row, as the engine's total of the debts does.
+// row, as the engine's total of the debts does, and shows the exceptional equity resource on a row
+// of its own, under its description, so that the equity rows add up to the engine's total.
 TEST_F(BilanEquilibre, TheSimplifiedReportCountsTheExceptionalDebtResource) {
   const int e = 1, a = AnneeCourante;
   test::RemplirBilanComplet(e, a);
@@ -143,6 +174,18 @@ TEST_F(BilanEquilibre, TheSimplifiedReportCountsTheExceptionalDebtResource) {
   EXPECT_EQ(Montant(Msg("Rapports_Simplifie_Total_Actif")), 13870);
   EXPECT_EQ(Montant(Msg("Rapports_TOTAL_CAPITAUX_PROPRES")), 10800);
   EXPECT_FALSE(Montant(Msg("Rapports_EcartArrondi")));
+  EXPECT_EQ(MontantsEntre(Msg("Rapports_CAPITAUX_PROPRES"), Msg("Rapports_TOTAL_CAPITAUX_PROPRES")),
+            (std::vector<double>{10000, -300, 700, 400}));
+  EXPECT_EQ(Montant("Subvention"), 400);
+  // Without the resource its row goes: the three rows are the whole of the equity.
+  RessourceExceptionnellePropreMontant[e][a] = 0;
+  CAPITPRO[e][a] = 10400;
+  BANQUE[e][a] = 250;
+  canvas.traces.clear();
+  DessinerRapportSimplifie(rapport, canvas, e, false, true, imprimante);
+  EXPECT_EQ(canvas.Texte("Subvention"), nullptr);
+  EXPECT_EQ(MontantsEntre(Msg("Rapports_CAPITAUX_PROPRES"), Msg("Rapports_TOTAL_CAPITAUX_PROPRES")),
+            (std::vector<double>{10000, -300, 700}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -76,25 +77,44 @@ std::vector<JeuCouleurs> JeuxCouleurs() {
 
 class TracesDistinctesTest : public ::testing::TestWithParam<JeuCouleurs> {};
 
-// Every two firms differ by at least the least distance, or by a mark of their own; each reads on
-// the ground; the sum's black and the average's grey are kept from every firm without a mark.
+// A firm's form on a chart: its mark, or on a chart of areas the brush it fills with.
+int Forme(const std::vector<std::uint8_t>& brosses, std::size_t i, const TraceFirme& t) {
+  return brosses.empty() ? t.marque : StyleRempli(brosses[i], t.marque);
+}
+
+// Every two firms of the same form differ by at least the least distance; each reads on the
+// ground; the sum's black is kept from every firm of its form, and the average's grey from every
+// firm. On a chart of areas the firms keep the brushes a new game gives them, two firms sharing one.
 TEST_P(TracesDistinctesTest, EveryPairIsToldApartOnEveryGround) {
   const Couleur moyenne = RVB(128, 128, 128);
+  const std::vector<std::uint8_t> brossesDefaut = {0, 7, 2, 3, 4, 5, 6, 7, 0, 5};
   for (const Couleur fond : {COULEUR_BLANC, RVB(230, 230, 255)}) {
     for (const int marques : {MARQUES_POINTS, MARQUES_REMPLIS}) {
       SCOPED_TRACE(testing::Message() << "ground " << fond << ", marks " << marques);
+      const bool remplis = marques == MARQUES_REMPLIS;
+      const std::vector<std::uint8_t> brosses =
+          remplis ? std::vector<std::uint8_t>(
+                        brossesDefaut.begin(),
+                        brossesDefaut.begin() + static_cast<long>(GetParam().couleurs.size()))
+                  : std::vector<std::uint8_t>{};
+      const std::vector<LookReserve> reservees =
+          remplis ? std::vector<LookReserve>{{COULEUR_NOIR, BROSSE_SOMME}}
+                  : std::vector<LookReserve>{{COULEUR_NOIR, 0}, {moyenne, FORME_TOUTES}};
       const std::vector<TraceFirme> traces =
-          TracesDistinctes(GetParam().couleurs, fond, {COULEUR_NOIR, moyenne}, marques);
+          TracesDistinctes(GetParam().couleurs, fond, reservees, marques, CONTRASTE_TRAIT, brosses);
       ASSERT_EQ(traces.size(), GetParam().couleurs.size());
       for (std::size_t i = 0; i < traces.size(); ++i) {
         EXPECT_GE(Contraste(traces[i].couleur, fond), CONTRASTE_TRAIT) << i;
         EXPECT_LT(traces[i].marque, marques);
-        if (traces[i].marque == 0) {
+        const int forme = Forme(brosses, i, traces[i]);
+        if (forme == (remplis ? BROSSE_SOMME : 0)) {
           EXPECT_GE(DistanceCouleurs(traces[i].couleur, COULEUR_NOIR), DISTANCE_COULEURS_MIN) << i;
+        }
+        if (!remplis) {
           EXPECT_GE(DistanceCouleurs(traces[i].couleur, moyenne), DISTANCE_COULEURS_MIN) << i;
         }
         for (std::size_t j = 0; j < i; ++j)
-          if (traces[i].marque == traces[j].marque) {
+          if (forme == Forme(brosses, j, traces[j])) {
             EXPECT_GE(DistanceCouleurs(traces[i].couleur, traces[j].couleur), DISTANCE_COULEURS_MIN)
                 << j << " and " << i;
           }
@@ -114,6 +134,25 @@ TEST(TracesDistinctes, DistinctReadableColoursStayAsChosen) {
   const std::vector<Couleur> choisies = {RVB(255, 0, 0), RVB(0, 0, 255), RVB(128, 0, 128)};
   const std::vector<TraceFirme> traces = TracesDistinctes(choisies, COULEUR_BLANC, {}, MARQUES_POINTS);
   for (std::size_t i = 0; i < choisies.size(); ++i) EXPECT_EQ(traces[i], (TraceFirme{choisies[i], 0}));
+}
+
+// Two greys too near to share a brush: the later does not take, as its own hatch, the brush the
+// other chose, which would draw them alike; nor does a firm of the sum's brush stay black.
+TEST(TracesDistinctes, AFirmsExtraHatchIsNoOtherFirmsChosenBrush) {
+  const std::vector<Couleur> choisies = {RVB(48, 48, 48), RVB(48, 48, 48), COULEUR_NOIR};
+  const std::vector<std::uint8_t> brosses = {BROSSE_CROIX_DIAGONALE, BROSSE_PLEINE, BROSSE_SOMME};
+  const std::vector<TraceFirme> traces = TracesDistinctes(
+      choisies, COULEUR_BLANC, {{COULEUR_NOIR, BROSSE_SOMME}}, MARQUES_REMPLIS, CONTRASTE_TRAIT, brosses);
+  // The second keeps its solid brush, the first's diagonal cross being no new look beside it.
+  EXPECT_EQ(traces[0], (TraceFirme{RVB(48, 48, 48), 0}));
+  EXPECT_EQ(traces[1], (TraceFirme{RVB(48, 48, 48), 0}));
+  EXPECT_GE(DistanceCouleurs(traces[2].couleur, COULEUR_NOIR), DISTANCE_COULEURS_MIN);
+  // Both with the diagonal cross: the second moves in lightness, or takes a hatch other than it.
+  const std::vector<TraceFirme> croix =
+      TracesDistinctes({RVB(48, 48, 48), RVB(56, 56, 56)}, COULEUR_BLANC, {}, MARQUES_REMPLIS,
+                       CONTRASTE_TRAIT, {BROSSE_CROIX_DIAGONALE, BROSSE_CROIX_DIAGONALE});
+  EXPECT_TRUE(StyleRempli(BROSSE_CROIX_DIAGONALE, croix[1].marque) != BROSSE_CROIX_DIAGONALE ||
+              DistanceCouleurs(croix[0].couleur, croix[1].couleur) >= DISTANCE_COULEURS_MIN);
 }
 
 // The rule that makes a firm's colour readable on the chart's ground, pinned by its own message:

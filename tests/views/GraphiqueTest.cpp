@@ -28,6 +28,7 @@
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "views/Nuage.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
@@ -634,8 +635,9 @@ TEST_F(CamembertTest, NoSliceForANegativeValueNorForAnUnselectedFirm) {
   EXPECT_NE(c.Texte(TypographieFrancaise("3 - F3 : 50 %")), nullptr);
 }
 
-TEST_F(CamembertTest, AZeroTotalWritesTheNoPieTextUnscaled) {
-  g.facteurX = g.facteurY = 5;
+// The no-pie text stands where the window has always written it, and on paper at that place
+// scaled, under the page's header and the variable's line.
+TEST_F(CamembertTest, AZeroTotalWritesTheNoPieTextInThePiesRoom) {
   g.SelectionnerToutes(true);
   CanvasEnregistreur c;
   g.DessineCamembert(c, 60, 110, 628, 376);
@@ -644,6 +646,25 @@ TEST_F(CamembertTest, AZeroTotalWritesTheNoPieTextUnscaled) {
   EXPECT_EQ(texte->points[0], (Point{150, 200}));
   EXPECT_EQ(texte->police.taille, c.police.taille + 4);
   EXPECT_TRUE(c.DeType(Trace::Type::Polygone).empty());
+
+  test::FauxDialogues dialogues;
+  DefinirDialogues(&dialogues);
+  test::ImprimanteEnregistreuse imprimante;
+  const bool imprime = ImprimerGraphique(g, "Ventes", "CA", imprimante);
+  DefinirDialogues(nullptr);
+  ASSERT_TRUE(imprime);
+  ASSERT_EQ(imprimante.pages.size(), 1u);
+  const CanvasEnregistreur& page = imprimante.pages[0];
+  const Trace* message = page.Texte("Pasdecamembertaffichable");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->police.taille, page.police.taille + 4);
+  for (const Trace& t : page.DeType(Trace::Type::Texte)) {
+    if (t.texte == message->texte) continue;
+    // Every text above it (the header's, the variable's line) a line of the page (80) above it.
+    if (t.points[0].y <= message->points[0].y) {
+      EXPECT_LE(t.points[0].y + 80, message->points[0].y) << t.texte;
+    }
+  }
 }
 
 // --- The window's image ---
@@ -884,7 +905,7 @@ TEST_F(DixEntreprisesTest, EveryNameStandsInsideThePlotBesideItsOwnSeriesOnScree
 // The lines that keep equal firms apart are raised one screen dot a firm, their circles with them;
 // the sum and the average are drawn at their values: on paper as on the screen, every line ends on
 // the centre of a circle of its own.
-TEST_F(DixEntreprisesTest, EveryLineEndsOnItsOwnCircleOnPaper) {
+TEST_F(DixEntreprisesTest, EveryLineEndsOnItsOwnCircleAtItsValueOnPaper) {
   ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
   const CanvasEnregistreur& page = imprimante.pages[0];
   const int fy = FacteurImpression(imprimante.HauteurPage(), g.hauteurFenetre);
@@ -910,17 +931,41 @@ TEST_F(DixEntreprisesTest, EveryLineEndsOnItsOwnCircleOnPaper) {
     }
     EXPECT_GE(segments, 2);
   }
-  // The raise: one screen dot a firm, counted in the page's units, over the height of the value.
+  // Every point of every firm at its value within half a point (a 600th of an inch a unit): the
+  // screen's raise of a dot a firm would set the tenth 6.75 points above its value.
   const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
+  const double demiPoint = imprimante.pages[0].PixelsParPouceY() / 144.0;
+  for (int f = 0; f < 10; ++f) {
+    SCOPED_TRACE(f);
+    std::vector<Point> centres;
+    for (const Marque& m : Marques(page))
+      if (m.trace.stylo.couleur == CouleurTraitEntreprise(f) &&
+          m.centre.y <= (g.hautGraphe + g.hauteurGraphe) * fy)
+        centres.push_back(m.centre);
+    std::sort(centres.begin(), centres.end(), [](Point a, Point b) { return a.x < b.x; });
+    ASSERT_EQ(centres.size(), 3u);
+    for (int a = 1; a <= 3; ++a)
+      EXPECT_NEAR(centres[static_cast<std::size_t>(a - 1)].y,
+                  (y0 - CA[f][a] * static_cast<double>(g.echelleY)) * fy, demiPoint)
+          << "year " << a;
+  }
+}
+
+// On the screen each firm's line and points are raised a dot a firm, so that equal values run
+// side by side.
+TEST_F(DixEntreprisesTest, OnTheScreenEachFirmIsRaisedADotAboveTheOneBefore) {
+  for (int f = 0; f < 10; ++f) CA[f][3] = 1600;
+  CanvasEnregistreur c;
+  g.Peindre(c);
+  const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
+  const int valeur = static_cast<int>(y0 - 1600 * static_cast<double>(g.echelleY));
   for (int f = 0; f < 10; ++f) {
     Point dernier{-1, 0};
-    for (const Marque& m : Marques(page))
+    for (const Marque& m : Marques(c))
       if (m.trace.stylo.couleur == CouleurTraitEntreprise(f) && m.centre.x > dernier.x &&
-          m.centre.y <= (g.hautGraphe + g.hauteurGraphe) * fy)
+          m.centre.y <= g.hautGraphe + g.hauteurGraphe)
         dernier = m.centre;
-    const int attendu =
-        static_cast<int>((y0 - CA[f][3] * static_cast<double>(g.echelleY)) * fy) - page.Points(f);
-    EXPECT_NEAR(dernier.y, attendu, 1) << f;
+    EXPECT_NEAR(dernier.y, valeur - f, 1) << f;
   }
 }
 
@@ -1002,6 +1047,31 @@ class DixEntreprisesMesureesTest : public DixEntreprisesTest {
   std::unique_ptr<CanvasQt> ecran;
   std::unique_ptr<CanvasQt> page;
 };
+
+// A printed pie gives its labels the page's room, to its right edge: ten firms of long names, each
+// label names its firm whole and ends within the page, where the room of the window's years' list
+// would cut them.
+TEST_F(DixEntreprisesMesureesTest, APrintedPieNamesEveryFirmWholeWithinThePage) {
+  for (int f = 0; f < 10; ++f)
+    NomEntreprise[f] = "Fournitures de bureau et papeterie " + std::to_string(f + 1);
+  g.typeGraphique = GRAPHIQUE_CAMEMBERT;
+  g.anneeListe = 2;
+  ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+  ASSERT_EQ(imprimante.pages.size(), 1u);
+  const CanvasEnregistreur& p = imprimante.pages[0];
+  int etiquettes = 0;
+  for (const Trace& t : p.DeType(Trace::Type::Texte)) {
+    const std::size_t tiret = t.texte.find(" - ");
+    if (tiret == std::string::npos || t.texte.find("Fournitures") == std::string::npos) continue;
+    ++etiquettes;
+    SCOPED_TRACE(t.texte);
+    const int f = std::stoi(t.texte.substr(0, tiret)) - 1;
+    EXPECT_EQ(t.texte.find(std::to_string(f + 1) + " - " + NomEntreprise[f]), 0u) << "cut";
+    EXPECT_GE(t.points[0].x, 0);
+    EXPECT_LE(t.points[0].x + page->LargeurTexte(t.texte), imprimante.largeur);
+  }
+  EXPECT_EQ(etiquettes, 10);
+}
 
 class EtiquettesTest : public DixEntreprisesMesureesTest,
                        public ::testing::WithParamInterface<CasEtiquettes> {
@@ -1372,6 +1442,7 @@ TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
       {"near whites", {}},
       {"close yellows", {}},
       {"black", std::vector<Couleur>(10, COULEUR_NOIR)},
+      {"dark greys", {}},
       {"the class",
        {RVB(255, 0, 0), COULEUR_NOIR, RVB(250, 250, 245), RVB(0, 0, 255), RVB(255, 255, 224),
         RVB(255, 255, 0), RVB(0, 128, 0), RVB(128, 128, 128), RVB(211, 211, 211), RVB(255, 128, 0)}}};
@@ -1379,7 +1450,11 @@ TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
     jeux[0].couleurs.push_back(RVB(110 + 14 * i, 110 + 14 * i, 110 + 14 * i));
     jeux[1].couleurs.push_back(RVB(255 - i, 255 - 2 * i, 250 - i));
     jeux[2].couleurs.push_back(RVB(255, 255 - 3 * i, 8 * i));
+    jeux[4].couleurs.push_back(RVB(48 + 8 * i, 48 + 8 * i, 48 + 8 * i));
   }
+  // The brushes a new game gives the firms: two share the diagonal cross, two the solid brush.
+  const std::uint8_t brosses[10] = {0, 7, 2, 3, 4, 5, 6, 7, 0, 5};
+  for (int f = 0; f < 10; ++f) StyleEntreprise[f] = brosses[f];
   for (const Jeu& jeu : jeux) {
     SCOPED_TRACE(jeu.nom);
     for (int f = 0; f < 10; ++f) CouleurEntreprise[f] = jeu.couleurs[static_cast<std::size_t>(f)];
@@ -1390,22 +1465,31 @@ TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
       CanvasEnregistreur c;
       g.Peindre(c);
       ASSERT_EQ(g.traces.size(), 10u);
+      // A firm's form: its marker on the curves, the brush its bar or slice is filled with.
+      const auto forme = [&](std::size_t i) {
+        return type == GRAPHIQUE_COURBES
+                   ? g.traces[i].marque
+                   : static_cast<int>(StyleRempli(StyleEntreprise[i], g.traces[i].marque));
+      };
       for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_GE(Contraste(g.traces[i].couleur, COULEUR_FOND_GRAPHIQUE), CONTRASTE_TRAIT);
         for (std::size_t j = 0; j < i; ++j)
-          if (g.traces[i].marque == g.traces[j].marque) {
+          if (forme(i) == forme(j)) {
             EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, g.traces[j].couleur), DISTANCE_COULEURS_MIN)
                 << j << " and " << i;
           }
+        // The sum's look (black circles, a black hatch) and the average's grey are no firm's.
+        if (forme(i) == (type == GRAPHIQUE_COURBES ? 0 : BROSSE_SOMME)) {
+          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_NOIR), DISTANCE_COULEURS_MIN) << i;
+        }
+        if (type == GRAPHIQUE_COURBES) {
+          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_MOYENNE), DISTANCE_COULEURS_MIN) << i;
+        }
 
         // Drawn in that colour.
         bool dessine = false;
         for (const Trace& t : c.traces) dessine = dessine || t.stylo.couleur == g.traces[i].couleur;
         EXPECT_TRUE(dessine) << i;
-        if (type == GRAPHIQUE_COURBES && g.traces[i].marque == 0) {
-          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_NOIR), DISTANCE_COULEURS_MIN);
-          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_MOYENNE), DISTANCE_COULEURS_MIN);
-        }
       }
       // The sum and the average in dashes no firm's line takes.
       if (type != GRAPHIQUE_COURBES) continue;
@@ -1415,6 +1499,15 @@ TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
         }
       }
     }
+    // The scatter plot's points: a mark apart, or a colour.
+    const std::vector<TraceFirme> points = Nuage::Traces();
+    ASSERT_EQ(points.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (points[i].marque == points[j].marque) {
+          EXPECT_GE(DistanceCouleurs(points[i].couleur, points[j].couleur), DISTANCE_COULEURS_MIN)
+              << "scatter " << j << " and " << i;
+        }
     EXPECT_EQ(CouleurEntreprise[2], jeu.couleurs[2]) << "the chosen colour stays";
   }
 }

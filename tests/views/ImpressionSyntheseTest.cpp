@@ -200,6 +200,7 @@ TEST_F(ImpressionSyntheseTest, PrintedFiguresAreWholeAndAveragesCarryTheWindowsD
     NoteQualiteA[e][1] = note[e];
     SAL[e][1] = 1000.5f;
     REPORT[e][1] = 2.25f;
+    RendementReel[e][1] = 12.34f;
   }
   PVA[2][1] = 0;  // the third firm does not sell A: out of every average of A
   ASSERT_TRUE(Imprimer());
@@ -214,6 +215,7 @@ TEST_F(ImpressionSyntheseTest, PrintedFiguresAreWholeAndAveragesCarryTheWindowsD
   // Other information at 31: salaries whole, their mean with one decimal; the report's column
   // with one decimal (second table, band at 39 and 40, firms at 41 to 43, average at 44).
   EXPECT_EQ(TextesLigne(1, 34)[1], "1001");
+  EXPECT_EQ(TextesLigne(1, 34)[3], "12,3") << "the output per worker with the window's decimal";
   EXPECT_EQ(TextesLigne(1, 37)[1], "1000,5");
   EXPECT_EQ(TextesLigne(1, 41)[1], "2,3");
   EXPECT_EQ(TextesLigne(1, 44)[1], "2,3");

@@ -410,9 +410,9 @@ TEST_F(PageClassementsTest, PrintedLinesPassThroughTheirOwnCircles) {
     }
     EXPECT_EQ(segments, 3);
   }
-  // From the origin, each firm one screen dot above the one before, in the page's units.
+  // On paper no firm is raised: every line starts at the origin, every point at its rank.
   ASSERT_EQ(departs.size(), 10u);
-  for (int i = 1; i < 10; ++i) EXPECT_EQ(departs[0] - departs[i], page.Points(i)) << i;
+  for (int i = 1; i < 10; ++i) EXPECT_EQ(departs[0], departs[i]) << i;
 }
 
 // Whatever colour a firm is given, its rank line and circles are seen on the white page.

@@ -757,8 +757,18 @@ bool TFClassements::eventFilter(QObject* objet, QEvent* evenement) {
   return QDialog::eventFilter(objet, evenement);
 }
 
+QString NomCoupe(const QFont& police, const QString& texte, int largeur) {
+  QString coupe = QFontMetrics(police).elidedText(texte, Qt::ElideRight, largeur);
+  // The sign against the last letter kept: "Foxtrot …" would read as a word that ended.
+  if (coupe != texte && coupe.endsWith(QChar(0x2026))) {
+    coupe.chop(1);
+    coupe = coupe.trimmed() + QChar(0x2026);
+  }
+  return coupe;
+}
+
 void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFont& police, const QRect& rect,
-                           bool fixe, const QString& texte) {
+                           bool fixe, const QString& texte, bool nom) {
   QRect zone = rect;
   if (fixe) {
     peintre.fillRect(rect, palette.color(QPalette::Button));
@@ -776,6 +786,13 @@ void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFo
   // A heading wider than its cell goes on two lines, in a type small enough for the cell's height.
   QFont lettres(police);
   int options = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+  if (nom) {
+    // A firm's name, read at the grid's size: cut with a sign, as the printout cuts it.
+    peintre.setFont(lettres);
+    peintre.setPen(palette.color(QPalette::WindowText));
+    peintre.drawText(zone, options, NomCoupe(lettres, texte, zone.width()));
+    return;
+  }
   if (QFontMetrics(lettres).horizontalAdvance(texte) > zone.width() && texte.trimmed().contains(u' ')) {
     options = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     for (int taille = QFontInfo(lettres).pixelSize();

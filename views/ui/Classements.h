@@ -64,9 +64,14 @@ class BoutonsHautBas : public QWidget {
 };
 
 // A cell of the views' string grids: a fixed cell raised like a button, any other white, the text
-// at the cell's top-left corner and clipped to it. A selected cell looks like the others.
+// at the cell's top-left corner and clipped to it. A selected cell looks like the others. A heading
+// wider than its cell goes on two lines in a smaller type; a name (`nom`) keeps the grid's type on
+// one line, cut with a sign where it is longer than its cell.
 void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFont& police, const QRect& rect,
-                           bool fixe, const QString& texte);
+                           bool fixe, const QString& texte, bool nom = false);
+// `texte` in the type `police` within `largeur` pixels: whole where it fits, else cut with a sign
+// set against the last letter kept.
+QString NomCoupe(const QFont& police, const QString& texte, int largeur);
 
 // The ranking grid: four columns, a title row and one row per firm; every cell is drawn by the
 // window's ClassementDrawCell.

@@ -316,9 +316,9 @@ int TFTableauCritere::HauteurFenetre() const {
 }
 
 void TFTableauCritere::GrilleDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect) {
-  // The title row and the firm column are fixed cells.
+  // The title row and the firm column are fixed cells; the firm column holds the firms' names.
   DessinerCelluleGrille(peintre, palette(), Grille->font(), rect, ligne == 0 || colonne == 0,
-                        Qt8(tableau.Cellule(colonne, ligne)));
+                        Qt8(tableau.Cellule(colonne, ligne)), colonne == 0 && ligne > 0);
 }
 
 void TFTableauCritere::BImprimerClick() {

@@ -143,17 +143,17 @@ TEST_F(FenetreRapportsReelle, AFirmChangeRepaintsTheShownBoxAndEachOtherWhenItsT
   EXPECT_FALSE(f.BoutonsEntreprise[0]->font().bold());
 
   // The firm's number in its colour, darkened until it reads on the button's face, its hue kept:
-  // green only just, yellow much.
+  // green a little, yellow much.
   const auto lisible = [&f](int k) {
     const QColor face = f.BoutonsEntreprise[k]->palette().color(QPalette::Button);
     const QColor texte = f.BoutonsEntreprise[k]->palette().color(QPalette::ButtonText);
     EXPECT_GE(
         Contraste(RVB(texte.red(), texte.green(), texte.blue()), RVB(face.red(), face.green(), face.blue())),
-        CONTRASTE_TEXTE);
+        CONTRASTE_LEGENDE_BOUTON);
     return texte;
   };
   const QColor vert = lisible(2);
-  EXPECT_TRUE(vert.red() == 0 && vert.blue() == 0 && vert.green() >= 100) << vert.name().toStdString();
+  EXPECT_TRUE(vert.red() == 0 && vert.blue() == 0 && vert.green() >= 80) << vert.name().toStdString();
   CouleurEntreprise[0] = RVB(255, 255, 0);
   QTest::mouseClick(f.BoutonsEntreprise[0], Qt::LeftButton);
   const QColor jaune = lisible(0);

@@ -323,6 +323,25 @@ TEST_F(FenetreClassementsTest, ACutNameEndsWithASignAndShowsWholeUnderThePointer
   EXPECT_GT(coupes, 0) << "the cut name shows whole somewhere";
 }
 
+// A firm's name in a grid's cell (the criterion's detail) keeps the grid's type on one line: whole
+// where it fits, else cut to the cell with the sign set against the last letter kept.
+TEST(NomCoupe, KeepsTheTypeAndCutsToTheCellWithASign) {
+  QFont police(QStringLiteral("Liberation Sans"));
+  police.setPixelSize(11);
+  const QFontMetrics mesure(police);
+  const QString court = QStringLiteral("1 - Alpha");
+  EXPECT_EQ(NomCoupe(police, court, mesure.horizontalAdvance(court) + 2), court);
+  const QString long_ = QStringLiteral("2 - Fournitures de bureau et papeterie Martin");
+  for (int largeur : {60, 100, 140}) {
+    SCOPED_TRACE(largeur);
+    const QString coupe = NomCoupe(police, long_, largeur);
+    EXPECT_LE(mesure.horizontalAdvance(coupe), largeur);
+    ASSERT_TRUE(coupe.endsWith(QChar(0x2026))) << coupe.toStdString();
+    EXPECT_FALSE(coupe.chopped(1).endsWith(u' ')) << coupe.toStdString();
+    EXPECT_TRUE(long_.startsWith(coupe.chopped(1))) << coupe.toStdString();
+  }
+}
+
 // The three views' menus have one shape: the way back, the printer set-up and the print command
 // under the same shortcuts, the way back closing the window.
 TEST_F(FenetreClassementsTest, TheViewsShareOneMenuShape) {

@@ -76,6 +76,27 @@ TEST_F(FenetreGraphiqueTest, OpeningAsksForAFirmWithCurvesOfTheTurnover) {
   EXPECT_EQ(f->Lecture(), "") << "no chart drawn yet";
 }
 
+// Every firm's number reads on its button whatever colour the firm was given, near-white, grey or
+// yellow: darkened, its hue kept, to the contrast of a small caption; a selected firm's too.
+TEST_F(FenetreGraphiqueTest, EveryFirmsNumberReadsOnItsButtonWhateverItsColour) {
+  NombreEntreprises = 10;
+  const Couleur couleurs[10] = {
+      RVB(250, 250, 245), RVB(48, 48, 48),    RVB(255, 255, 224), RVB(128, 128, 128), RVB(255, 255, 0),
+      RVB(211, 211, 211), RVB(255, 255, 200), COULEUR_NOIR,       RVB(240, 240, 240), RVB(0, 255, 255)};
+  for (int e = 0; e < 10; ++e) CouleurEntreprise[e] = couleurs[e];
+  auto f = Ouvrir();
+  f->boutonEntreprise[3]->click();
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(k);
+    const QPalette p = f->boutonEntreprise[k]->palette();
+    const QColor face = p.color(QPalette::Button);
+    const QColor texte = p.color(QPalette::ButtonText);
+    EXPECT_GE(
+        Contraste(RVB(texte.red(), texte.green(), texte.blue()), RVB(face.red(), face.green(), face.blue())),
+        CONTRASTE_LEGENDE_BOUTON);
+  }
+}
+
 TEST_F(FenetreGraphiqueTest, AtTheFirstYearTheFirstYearBoxHoldsOneUnselectedYearHidden) {
   AnneeCourante = 1;
   auto f = Ouvrir();

@@ -100,7 +100,7 @@ TEST_F(FenetreNuageTest, AFirmsNumberIsDarkenedUntilItReadsOnItsButton) {
     const Couleur c = CouleurEntreprise[e];
     EXPECT_GE(
         Contraste(RVB(texte.red(), texte.green(), texte.blue()), RVB(face.red(), face.green(), face.blue())),
-        CONTRASTE_TEXTE);
+        CONTRASTE_LEGENDE_BOUTON);
     if (e == 2) {
       EXPECT_EQ(texte, QColor(0, 0, 220));
     }
