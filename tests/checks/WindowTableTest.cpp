@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QWidget>
@@ -610,6 +612,50 @@ TEST_P(EveryWindow, NoTwoCaptionsShareTheirAltLetterInEveryLanguage) {
     std::unique_ptr<QWidget> fenetre = f.construire(contexte);
     fenetre->show();
     for (const std::string& faute : FautesDeMnemoniques(fenetre.get())) ADD_FAILURE() << faute;
+    fenetre->hide();
+  }
+}
+
+// A menu opened by Alt and its letter, then closed by Escape, gives the keyboard back to the control
+// that had it: a menu bar never keeps it with nothing highlighted (the digits typed next were lost).
+TEST_P(EveryWindow, AMenuClosedByEscapeGivesTheKeyboardBack) {
+  const Fenetre& f = GetParam();
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(std::string("language ") + langue);
+    catalogue.ChangerLangue(langue);
+    std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+    fenetre->show();
+    const QMenuBar* barre = nullptr;
+    for (const QMenuBar* b : fenetre->findChildren<QMenuBar*>())
+      if (!Cache(b, fenetre.get())) barre = b;
+    if (barre == nullptr) return;  // nothing to hold the keyboard
+    std::optional<QChar> lettre;
+    for (const QAction* action : barre->actions())
+      if (action->isVisible() && action->menu() != nullptr && !lettre) lettre = Mnemonique(action->text());
+    ASSERT_TRUE(lettre.has_value());
+    QWidget* champ = nullptr;
+    for (QWidget* w : fenetre->findChildren<QWidget*>())
+      if (champ == nullptr && qobject_cast<QMenuBar*>(w) == nullptr && (w->focusPolicy() & Qt::TabFocus) &&
+          w->isEnabled() && w->isVisible())
+        champ = w;
+    ASSERT_NE(champ, nullptr);
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    // A tab page passes the focus on to its tab bar.
+    champ->setFocus();
+    champ = QApplication::focusWidget();
+    ASSERT_NE(champ, nullptr);
+    QTest::keyClick(champ, static_cast<Qt::Key>(lettre->toUpper().unicode()), Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "Alt+" << QString(*lettre).toStdString() << " opens no menu";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    const QWidget* clavier = QApplication::focusWidget();
+    EXPECT_EQ(clavier, champ) << "the keyboard is on "
+                              << (clavier != nullptr ? clavier->objectName().toStdString()
+                                                     : std::string("nothing"));
     fenetre->hide();
   }
 }

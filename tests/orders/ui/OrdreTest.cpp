@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -325,6 +326,68 @@ TEST_F(FenetreOrdre, AltAndALetterNeverTypeIntoANumberField) {
   EXPECT_NE(menu, nullptr);
   if (menu != nullptr) menu->close();
   EXPECT_EQ(Champ<QLineEdit>("EditResultatPrevisionnel")->text(), "250");
+}
+
+// Typed from a paper sheet, without a look at the screen: a menu opened by Alt and its letter or by
+// a click, then closed by Escape, left the keyboard in a menu bar that showed nothing, and the
+// digits typed next never reached the sheet. Each key goes where the keyboard is, as it does on
+// the screen.
+TEST_F(FenetreOrdre, AMenuClosedByEscapeGivesTheKeyboardBackToTheFieldItsTextSelected) {
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QMenuBar* barre = fenetre->MainMenu;
+  const auto taper = [](const char* chiffres) {
+    for (const char* c = chiffres; *c != '\0'; ++c)
+      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
+  };
+  struct Cas {
+    const char* nom;
+    std::function<void()> ouvrir;
+    bool attendre;  // the events that follow the close run before the digits come
+  };
+  const Cas cas[] = {
+      {"Alt+F", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); }, true},
+      {"a click on the menu bar",
+       [barre] {
+         QTest::mouseClick(barre, Qt::LeftButton, {},
+                           barre->actionGeometry(barre->actions().first()).center());
+       },
+       true},
+      {"Alt+F, the digits typed at once",
+       [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); }, false},
+  };
+  for (const char* nom : {"EditQPA", "EditPVB"}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(nom) + ", " + c.nom);
+      QLineEdit* champ = Champ<QLineEdit>(nom);
+      champ->setFocus();
+      champ->setText(QStringLiteral("250"));
+      c.ouvrir();
+      QCoreApplication::processEvents();
+      QWidget* menu = QApplication::activePopupWidget();
+      ASSERT_NE(menu, nullptr) << "the menu opens";
+      QTest::keyClick(menu, Qt::Key_Escape);
+      if (c.attendre) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), champ);
+        EXPECT_EQ(champ->selectedText(), "250");
+      }
+      taper("1234");
+      EXPECT_EQ(champ->text(), "1234");
+      EXPECT_EQ(fenetre->Feuille().Texte(nom), "1234");
+    }
+  }
+  // Alt pressed alone leaves the keyboard where it was, and a key typed then still reaches the field.
+  QLineEdit* champ = Champ<QLineEdit>("EditQPA");
+  champ->setFocus();
+  champ->setText(QStringLiteral("7"));
+  champ->end(false);
+  QTest::keyClick(champ, Qt::Key_Alt);
+  taper("5");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), champ);
+  taper("6");
+  EXPECT_EQ(champ->text(), "56");
 }
 
 TEST_F(FenetreOrdre, TheEndOfEntryStoresTheSheetShownAndCloses) {
