@@ -79,6 +79,7 @@
 #include "shell/ui/Titre.h"
 #include "shell/ui/WaitDialog.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/CadreFenetre.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "views/TableauCritere.h"
@@ -670,18 +671,19 @@ TEST_P(EveryWindow, FitsA1280x720WorkAreaWithATaskbarAndChangesNothingOnALargerO
   for (const char* langue : {"00", "01"}) {
     SCOPED_TRACE(std::string("language ") + langue);
     catalogue.ChangerLangue(langue);
-    {
+    // Put past the zone's bottom right, and above its top left as a centring on a smaller screen
+    // puts a tall window.
+    for (const QPoint ou : {QPoint(900, 500), QPoint(-50, -40)}) {
       std::unique_ptr<QWidget> fenetre = f.construire(contexte);
       fenetre->show();
-      fenetre->move(900, 500);
+      fenetre->move(ou);
       AjusterALaZone(fenetre.get(), petite);
       const QSize place = PlaceDansZone(petite);
       EXPECT_LE(fenetre->width(), place.width());
       EXPECT_LE(fenetre->height(), place.height());
-      EXPECT_GE(fenetre->x(), 0);
-      EXPECT_GE(fenetre->y(), 0);
-      EXPECT_LE(fenetre->x() + fenetre->width() + 2 * BORD_FENETRE, petite.right() + 1);
-      EXPECT_LE(fenetre->y() + fenetre->height() + HAUTEUR_TITRE_FENETRE + BORD_FENETRE, petite.bottom() + 1);
+      const QRect cadre = test::CadreFenetre(*fenetre);
+      EXPECT_TRUE(petite.contains(cadre)) << "the frame at " << cadre.x() << "," << cadre.y() << ", "
+                                          << cadre.width() << "x" << cadre.height();
       for (const char* nom : f.objets)
         EXPECT_NE(fenetre->findChild<QObject*>(QString::fromLatin1(nom)), nullptr) << "no object " << nom;
       fenetre->hide();
