@@ -176,6 +176,36 @@ TEST_F(FenetreOrdre, ARefusedMinusOrSeparatorIsToldWhatTheFieldTakes) {
   QToolTip::hideText();
 }
 
+// A price in another display currency takes two decimals: a third, typed or pasted, is refused
+// with what the field takes, not with the whole-number fields' message.
+TEST_F(FenetreOrdre, APriceInADisplayCurrencyTakesTwoDecimalsAndSaysSoOfAThird) {
+  const std::string reference = services.monnaies.GetNom(0);
+  ASSERT_TRUE(services.monnaies.AjouteMonnaie("Livre", "L", 1));
+  services.monnaies.SetTaux("Livre", reference, 1.25f);
+  services.monnaies.SetMonnaieCourante(1);
+  EXPECT_EQ(Msg("ChampEntier_DeuxDecimales"),
+            "Ce champ ne prend que des nombres positifs ou nuls, avec deux décimales au plus.");
+  for (const bool coller : {false, true}) {
+    SCOPED_TRACE(coller ? "pasted" : "typed");
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+    QToolTip::hideText();
+    QLineEdit* prix = Champ<QLineEdit>("EditPVA");
+    prix->setFocus();
+    prix->clear();
+    if (coller) {
+      QApplication::clipboard()->setText(QStringLiteral("12,345"));
+      QTest::keyClick(prix, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(prix->text(), "");
+    } else {
+      QTest::keyClicks(prix, "12,345");
+      EXPECT_EQ(prix->text(), "12,34");
+    }
+    EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_DeuxDecimales"));
+  }
+  QToolTip::hideText();
+}
+
 TEST_F(FenetreOrdre, TheCommentStaysOneParagraph) {
   auto* memo = Champ<QPlainTextEdit>("Memo");
   QTest::keyClicks(memo, "ab");
