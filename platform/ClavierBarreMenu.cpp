@@ -27,7 +27,7 @@ class GardeBarre : public QObject {
 
   // When `menu` closes, the bar is checked once the close is done.
   void Suivre(QMenu* menu) {
-    connect(menu, &QMenu::aboutToHide, this, &GardeBarre::VerifierPlusTard, Qt::UniqueConnection);
+    connect(menu, &QMenu::aboutToHide, this, &GardeBarre::ApresMenuPlusTard, Qt::UniqueConnection);
   }
 
   bool eventFilter(QObject* objet, QEvent* evenement) override {
@@ -56,6 +56,20 @@ class GardeBarre : public QObject {
 
   void Verifier() {
     if (BarreTientLeClavier()) Rendre();
+  }
+
+  // A menu closed by Escape, by Alt or by a click beside it: the field that has the keyboard back
+  // is typed over. A command of the menu that opened a window leaves the keyboard there.
+  void ApresMenuPlusTard() { QMetaObject::invokeMethod(this, &GardeBarre::ApresMenu, Qt::QueuedConnection); }
+
+  void ApresMenu() {
+    if (BarreTientLeClavier()) {
+      Rendre();
+      return;
+    }
+    QWidget* champ = QApplication::focusWidget();
+    if (!MenuOuvert() && champ != nullptr && barre_ != nullptr && champ->window() == barre_->window())
+      Selectionner(champ);
   }
 
   // The bar leaves its keyboard mode as Escape makes it leave: the field that had the keyboard gets

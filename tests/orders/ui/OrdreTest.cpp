@@ -360,9 +360,9 @@ TEST_F(FenetreOrdre, AltAndALetterNeverTypeIntoANumberField) {
 
 // Typed from a paper sheet, without a look at the screen: a menu opened by Alt and its letter or by
 // a click, then closed by Escape, left the keyboard in a menu bar that showed nothing, and the
-// digits typed next never reached the sheet. Each key goes where the keyboard is, as it does on
-// the screen.
-TEST_F(FenetreOrdre, AMenuClosedByEscapeGivesTheKeyboardBackToTheFieldItsTextSelected) {
+// digits typed next never reached the sheet. However the menu closes, the field that had the
+// keyboard has it back, its text selected. Each key goes where the keyboard is, as on the screen.
+TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldItsTextSelected) {
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
   QMenuBar* barre = fenetre->MainMenu;
@@ -370,21 +370,29 @@ TEST_F(FenetreOrdre, AMenuClosedByEscapeGivesTheKeyboardBackToTheFieldItsTextSel
     for (const char* c = chiffres; *c != '\0'; ++c)
       QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
   };
+  const auto altF = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); };
+  const auto clic = [barre] {
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(barre->actions().first()).center());
+  };
+  const auto echap = [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_Escape); };
   struct Cas {
     const char* nom;
     std::function<void()> ouvrir;
+    std::function<void(QWidget*)> fermer;
     bool attendre;  // the events that follow the close run before the digits come
   };
   const Cas cas[] = {
-      {"Alt+F", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); }, true},
-      {"a click on the menu bar",
-       [barre] {
-         QTest::mouseClick(barre, Qt::LeftButton, {},
-                           barre->actionGeometry(barre->actions().first()).center());
+      {"Alt+F, Escape", altF, echap, true},
+      {"a click on the menu bar, Escape", clic, echap, true},
+      {"Alt+F, Escape, the digits typed at once", altF, echap, false},
+      {"Alt+F, Alt", altF, [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_Alt); }, true},
+      // The menu takes every click while it is open: one outside it closes it.
+      {"Alt+F, a click beside the menu", altF,
+       [this](QWidget* menu) {
+         const QPoint ailleurs = fenetre->mapToGlobal(QPoint(5, fenetre->height() - 5));
+         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(ailleurs));
        },
        true},
-      {"Alt+F, the digits typed at once",
-       [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); }, false},
   };
   for (const char* nom : {"EditQPA", "EditPVB"}) {
     for (const Cas& c : cas) {
@@ -392,13 +400,15 @@ TEST_F(FenetreOrdre, AMenuClosedByEscapeGivesTheKeyboardBackToTheFieldItsTextSel
       QLineEdit* champ = Champ<QLineEdit>(nom);
       champ->setFocus();
       champ->setText(QStringLiteral("250"));
+      champ->end(false);
       c.ouvrir();
       QCoreApplication::processEvents();
       QWidget* menu = QApplication::activePopupWidget();
       ASSERT_NE(menu, nullptr) << "the menu opens";
-      QTest::keyClick(menu, Qt::Key_Escape);
+      c.fermer(menu);
       if (c.attendre) {
         QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), champ);
         EXPECT_EQ(champ->selectedText(), "250");
       }
