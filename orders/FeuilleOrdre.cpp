@@ -128,28 +128,51 @@ bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage) {
   return true;
 }
 
-std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,
-                                  const PlageChamp& plage) {
-  // A teacher reads "2 147 483 647", not ten digits in a row; the groups never part on a line break.
-  const auto borne = [](std::int64_t v) {
-    std::string texte;
-    for (const char c : FormaterValeur(static_cast<long double>(v), 0)) {
-      if (c == ' ')
-        texte += ESPACE_FINE_INSECABLE;
-      else
-        texte += c;
-    }
-    return texte;
-  };
-  const std::string minimum = borne(plage.minimum);
-  const std::string maximum = borne(plage.maximum);
+namespace {
+
+// A teacher reads "2 147 483 647", not ten digits in a row; the groups never part on a line break.
+std::string Groupe(const std::string& nombre) {
+  std::string texte;
+  for (const char c : nombre) {
+    if (c == ' ')
+      texte += ESPACE_FINE_INSECABLE;
+    else
+      texte += c;
+  }
+  return texte;
+}
+
+// The refusal of a text that does not read as a number from `minimum` to `maximum`, as shown.
+std::string MessageIllisible(const std::string& nomChamp, const std::string& texte, bool prix,
+                             const std::string& minimum, const std::string& maximum) {
   std::string_view vide = texte;
   while (!vide.empty() && vide.front() == ' ') vide.remove_prefix(1);
   if (vide.empty())
-    return Composer(Msg(plage.decimales > 0 ? "Ordre_ChampPrixVide" : "Ordre_ChampNombreVide"),
+    return Composer(Msg(prix ? "Ordre_ChampPrixVide" : "Ordre_ChampNombreVide"),
                     {nomChamp, minimum, maximum});
-  return Composer(Msg(plage.decimales > 0 ? "Ordre_ChampPrixIllisible" : "Ordre_ChampNombreIllisible"),
+  return Composer(Msg(prix ? "Ordre_ChampPrixIllisible" : "Ordre_ChampNombreIllisible"),
                   {nomChamp, texte, minimum, maximum});
+}
+
+}  // namespace
+
+std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,
+                                  const PlageChamp& plage) {
+  const auto borne = [](std::int64_t v) { return Groupe(FormaterValeur(static_cast<long double>(v), 0)); };
+  return MessageIllisible(nomChamp, texte, plage.decimales > 0, borne(plage.minimum), borne(plage.maximum));
+}
+
+long double PlafondCentimesConverti(const GestionnaireMonnaie& monnaie) {
+  const long double aller = X(monnaie.VersMonnaieReference(1.0f));
+  const long double retour = X(monnaie.VersMonnaieCourante(1.0f));
+  if (!(aller > 0) || !(retour > 0) || !std::isfinite(aller) || !std::isfinite(retour)) return 0;
+  // A price t typed is stored as the float nearest t x aller, then shown as the float nearest its
+  // product by the way back: each float errs by at most half a unit in its last place (2^-24 of
+  // the value), the rate back by as much, and the two rates by how far their product is from 1.
+  // Shown back as typed while the sum stays under half a cent.
+  const long double erreur =
+      std::fabs(aller * retour - 1) + 3 * std::ldexp(1.0L, -24) + std::ldexp(1.0L, -40);
+  return std::ceil(0.5L / erreur) - 1;
 }
 
 float PrixVersReference(long double tape, const GestionnaireMonnaie& monnaie) {
@@ -169,6 +192,9 @@ std::optional<float> LirePrixConverti(std::string_view texte, const PlageChamp& 
   if (!tape) return std::nullopt;
   const float prix = PrixVersReference(*tape, monnaie);
   if (!DecisionDansBornes(prix)) return std::nullopt;
+  // A price the reference currency's float cannot hold to the cent would show as another one.
+  if (FormaterPrixConverti(monnaie.VersMonnaieCourante(prix)) != FormaterPrixConverti(*tape))
+    return std::nullopt;
   return prix;
 }
 
@@ -178,7 +204,9 @@ namespace {
 bool PrixConvertiGarde(long double centimes, const PlageChamp& plage, const GestionnaireMonnaie& monnaie) {
   if (centimes < 0 || centimes > static_cast<long double>(plage.maximum) * 100) return false;
   const long double prix = centimes / 100;
-  return DecisionDansBornes(PrixVersReference(prix, monnaie));
+  const float stocke = PrixVersReference(prix, monnaie);
+  return DecisionDansBornes(stocke) &&
+         FormaterPrixConverti(monnaie.VersMonnaieCourante(stocke)) == FormaterPrixConverti(prix);
 }
 
 // The smallest and the largest display prices above 0, in cents, whose stored price lies within
@@ -191,7 +219,8 @@ std::pair<long double, long double> BornesPrixConverti(const PlageChamp& plage,
   long double petit = std::max(1.0L, std::floor(centimes(DECISION_PLUS_PETITE)) - 1);
   for (int i = 0; i < 4 && !PrixConvertiGarde(petit, plage, monnaie); ++i) petit += 1;
   long double grand =
-      std::min(static_cast<long double>(plage.maximum) * 100, std::floor(centimes(DECISION_MAXIMUM)) + 1);
+      std::min({static_cast<long double>(plage.maximum) * 100, std::floor(centimes(DECISION_MAXIMUM)) + 1,
+                PlafondCentimesConverti(monnaie)});
   // A float holds whole cents only up to 2^24: above, the step is the float's.
   const long double pas = std::max(1.0L, std::ldexp(grand, -23));
   for (int i = 0; i < 64 && grand > petit && !PrixConvertiGarde(grand, plage, monnaie); ++i) grand -= pas;
@@ -202,11 +231,15 @@ std::pair<long double, long double> BornesPrixConverti(const PlageChamp& plage,
 
 std::string MessagePrixConvertiIllisible(const std::string& nomChamp, const std::string& texte,
                                          const PlageChamp& plage, const GestionnaireMonnaie& monnaie) {
-  if (!LireChampBorne(texte, plage)) return MessageChampIllisible(nomChamp, texte, plage);
   const auto [petit, grand] = BornesPrixConverti(plage, monnaie);
+  const auto montrer = [](long double centimes) {
+    return Groupe(FormaterPrixConverti(centimes / 100, SeparateurDecimal(), true));
+  };
+  // The bounds the display currency holds, not those of the reference currency's whole numbers.
+  if (!LireChampBorne(texte, plage))
+    return MessageIllisible(nomChamp, texte, true, montrer(0), montrer(grand));
   return Composer(Msg("Ordre_ChampPrixHorsBornes"),
-                  {nomChamp, texte, FormaterPrixConverti(petit / 100, SeparateurDecimal(), false),
-                   FormaterPrixConverti(std::floor(grand) / 100, SeparateurDecimal(), false)});
+                  {nomChamp, texte, montrer(petit), montrer(std::floor(grand))});
 }
 
 namespace {

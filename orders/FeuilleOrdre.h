@@ -69,13 +69,19 @@ float PrixVersReference(long double tape, const GestionnaireMonnaie& monnaie);
 // brought back to the reference currency (PrixVersReference). Nothing when the text does not read,
 // or when the price it stores lies outside a decision's bounds (DecisionDansBornes), which a team
 // order file or the site is held to: a price above 0 stores at least a cent of the reference
-// currency, so that where one reference cent shows as two display cents, 0.01 is no price.
+// currency, so that where one reference cent shows as two display cents, 0.01 is no price. Nothing
+// either when the stored price would not show back as typed, to the cent.
 std::optional<float> LirePrixConverti(std::string_view texte, const PlageChamp& plage,
                                       const GestionnaireMonnaie& monnaie);
 
-// The refusal of a text that LirePrixConverti does not take: MessageChampIllisible for a text that
-// does not read, else the prices the display currency can hold, its smallest above 0 and its
-// largest.
+// The largest price, in cents of the display currency, up to which every price typed in it is
+// stored in the reference currency and shown back to the cent; above, some are not (a float holds
+// about seven digits), and LirePrixConverti refuses those.
+long double PlafondCentimesConverti(const GestionnaireMonnaie& monnaie);
+
+// The refusal of a text that LirePrixConverti does not take, with the prices the display currency
+// holds, digits grouped: from 0 to the largest for a text that does not read as a price; else its
+// smallest above 0 and its largest, every price between them kept to the cent.
 std::string MessagePrixConvertiIllisible(const std::string& nomChamp, const std::string& texte,
                                          const PlageChamp& plage, const GestionnaireMonnaie& monnaie);
 

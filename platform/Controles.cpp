@@ -18,6 +18,7 @@
 #include <QTreeView>
 
 #include "platform/CanvasQt.h"
+#include "platform/ClavierBarreMenu.h"
 
 namespace tn {
 
@@ -134,6 +135,7 @@ QAction* ActionDans(Conteneur* conteneur, const char* nom, const QKeySequence& r
 }  // namespace
 
 QMenu* MenuNomme(QMenuBar* barre, const char* nom) {
+  RendreClavierAuChamp(barre);
   return MenuDans(barre, nom);
 }
 
@@ -146,6 +148,7 @@ QAction* ActionNommee(QMenu* menu, const char* nom, const QKeySequence& raccourc
 }
 
 QAction* ActionNommee(QMenuBar* barre, const char* nom, const QKeySequence& raccourci) {
+  RendreClavierAuChamp(barre);
   return ActionDans(barre, nom, raccourci);
 }
 

@@ -79,6 +79,7 @@ void CouleurTexteBouton(QWidget* bouton, Couleur couleur);
 
 // A menu of a window's menu bar and an item of a menu, named as the window's design names them,
 // their captions set with the window's texts; an item gets `raccourci` unless it is empty.
+// A bar given a menu or an item this way never holds the keyboard unseen (RendreClavierAuChamp).
 QMenu* MenuNomme(QMenuBar* barre, const char* nom);
 QMenu* MenuNomme(QMenu* parent, const char* nom);
 QAction* ActionNommee(QMenu* menu, const char* nom, const QKeySequence& raccourci = {});

@@ -514,6 +514,12 @@ MarquesWeb MenuPrinc::PlacerMarquesWeb(int gauche, int haut, int largeur, int no
   return m;
 }
 
+CommandeAttendue CommandeAuFocus(const EtatActions& actions) {
+  if (actions.cadreAnneeSuivante && actions.anneeSuivante) return CommandeAttendue::AnneeSuivante;
+  if (actions.cadreSauvegarde && actions.sauvegarde) return CommandeAttendue::Sauvegarde;
+  return CommandeAttendue::FeuilleOrdres;
+}
+
 std::string NomPartieAffiche(const std::string& nomFichierPartie) {
   const auto separateur = nomFichierPartie.find_last_of("\\/");
   return separateur == std::string::npos ? nomFichierPartie : nomFichierPartie.substr(separateur + 1);

@@ -84,6 +84,14 @@ struct ServicesCycle {
   std::function<OuvertureWeb()> OuvrirPartieWeb;
 };
 
+// The commands of the yearly cycle that a red frame can point at.
+enum class CommandeAttendue { FeuilleOrdres, Sauvegarde, AnneeSuivante };
+
+// Where the keyboard starts in the main window: on the command the red frame points at; with no
+// frame, on the order sheets, which change nothing until the animator types. Never on the previous
+// year, which moves the game back.
+CommandeAttendue CommandeAuFocus(const EtatActions& actions);
+
 class MenuPrinc {
  public:
   // The state of the year on show, and the commands and frames it gives. Every command below

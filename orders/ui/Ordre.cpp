@@ -268,6 +268,7 @@ void TFFOrdre::Construire() {
           LimiterChampNombre(edit, [this, nom = std::string(c.nom)](std::string_view texte) {
             return SaisieChampPossible(texte, feuille->Plage(nom));
           });
+          ChampAvecDecimales(edit, feuille->PrixConverti(c.nom));
         }
         if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
         edit->installEventFilter(this);

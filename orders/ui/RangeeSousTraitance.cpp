@@ -81,6 +81,7 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
   });
   LimiterChampNombre(EditPrix, [plage = PlageChampNombre(false, decimalesPrix ? 2 : 0)](
                                    std::string_view texte) { return SaisieChampPossible(texte, plage); });
+  ChampAvecDecimales(EditPrix, decimalesPrix);
   for (QLineEdit* edit : {EditQuantite, EditPrix}) {
     edit->installEventFilter(this);
     edit->setAlignment(Qt::AlignRight);

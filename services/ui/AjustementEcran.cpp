@@ -109,15 +109,24 @@ void AjusterALaZone(QWidget* fenetre, const QRect& zone) {
       }
     }
   }
-  // Within the work area, title bar and frame included (a window's position is its frame's).
-  const int largeurCadre = fenetre->width() + 2 * BORD_FENETRE;
-  const int hauteurCadre = fenetre->height() + HAUTEUR_TITRE_FENETRE + BORD_FENETRE;
-  QPoint coin = fenetre->pos();
+  // Within the work area, title bar and frame included. Until the window manager has framed a
+  // window its frame is not known, and Qt puts the client area of a window already created at the
+  // point move() gets, not its frame: the usual frame is counted around it, or the title bar of a
+  // window placed at the top of the zone lay above the screen.
+  const bool cadreConnu = fenetre->frameGeometry().size() != fenetre->size();
+  const bool clientPlace = !cadreConnu && fenetre->testAttribute(Qt::WA_WState_Created);
+  const QPoint bord = clientPlace ? QPoint(BORD_FENETRE, HAUTEUR_TITRE_FENETRE) : QPoint();
+  const QSize cadre = cadreConnu ? fenetre->frameGeometry().size()
+                                 : QSize(fenetre->width() + 2 * BORD_FENETRE,
+                                         fenetre->height() + HAUTEUR_TITRE_FENETRE + BORD_FENETRE);
+  QPoint coin = fenetre->pos() - bord;
   coin.setX(
-      std::clamp(coin.x(), zone.left(), std::max(zone.left(), zone.left() + zone.width() - largeurCadre)));
+      std::clamp(coin.x(), zone.left(), std::max(zone.left(), zone.left() + zone.width() - cadre.width())));
   coin.setY(
-      std::clamp(coin.y(), zone.top(), std::max(zone.top(), zone.top() + zone.height() - hauteurCadre)));
-  if (coin != fenetre->pos()) fenetre->move(coin);
+      std::clamp(coin.y(), zone.top(), std::max(zone.top(), zone.top() + zone.height() - cadre.height())));
+  // A window that nobody placed is placed by the window manager, inside the work area.
+  if (clientPlace && !fenetre->testAttribute(Qt::WA_Moved)) return;
+  if (coin + bord != fenetre->pos()) fenetre->move(coin + bord);
 }
 
 namespace {

@@ -31,6 +31,8 @@ class ValidateurSaisie : public QValidator {
 
 // Set on a field once it has shown its hint, so that it does not come back at every key.
 constexpr const char* kAvisDonne = "tnAvisEntierDonne";
+// Set on a field that takes two decimals.
+constexpr const char* kDecimales = "tnChampDeuxDecimales";
 
 }  // namespace
 
@@ -38,8 +40,14 @@ void RefuserToucheChampEntier(QWidget* champ, bool negatifsAdmis) {
   QApplication::beep();
   if (champ == nullptr || champ->property(kAvisDonne).toBool()) return;
   champ->setProperty(kAvisDonne, true);
-  const char* cle = negatifsAdmis ? "ChampEntier_EntiersSeulement" : "ChampEntier_EntiersPositifs";
+  const char* cle = champ->property(kDecimales).toBool() ? "ChampEntier_DeuxDecimales"
+                    : negatifsAdmis                      ? "ChampEntier_EntiersSeulement"
+                                                         : "ChampEntier_EntiersPositifs";
   QToolTip::showText(champ->mapToGlobal(QPoint(0, champ->height())), Qt8(Msg(cle)), champ);
+}
+
+void ChampAvecDecimales(QWidget* champ, bool decimales) {
+  if (champ != nullptr) champ->setProperty(kDecimales, decimales);
 }
 
 void SignalerRefusChampEntier(QLineEdit* champ) {

@@ -15,6 +15,10 @@ namespace tn {
 // that it takes whole numbers of zero or more: -5 is a whole number too.
 void RefuserToucheChampEntier(QWidget* champ, bool negatifsAdmis = false);
 
+// A field that takes a price with up to two decimals (a price in a display currency) says so when
+// it refuses a key or a paste, instead of saying that it takes whole numbers.
+void ChampAvecDecimales(QWidget* champ, bool decimales);
+
 // For a field whose validator refuses what is typed or pasted, minus signs included: every refused
 // input is answered as above.
 void SignalerRefusChampEntier(QLineEdit* champ);

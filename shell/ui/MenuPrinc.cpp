@@ -224,26 +224,27 @@ void TFMenuPrinc::ConstruireFace() {
 
   CadreBoutons = Placer<QFrame>(face, "CadreBoutons", 10, 323, 782, 306);
 
-  // The red frames lie behind their buttons, so they are made first.
-  PanelOrdres = CadreRouge(face, "PanelOrdres", 153, 425);
-  PanelSauvegarde = CadreRouge(face, "PanelSauvegarde", 286, 425);
-  PanelRougeAnneeSuivante = CadreRouge(face, "PanelRougeAnneeSuivante", 650, 422);
+  // The red frames lie behind their buttons, so they are made first. The column's buttons and
+  // the reports' are wide enough for their longest labels ("Études de marché") in full.
+  PanelOrdres = CadreRouge(face, "PanelOrdres", 147, 425);
+  PanelSauvegarde = CadreRouge(face, "PanelSauvegarde", 280, 425);
+  PanelRougeAnneeSuivante = CadreRouge(face, "PanelRougeAnneeSuivante", 656, 422);
 
-  BoutonPrecedent = Bouton(face, "BoutonPrecedent", 24, 432, 125, 75, "Bouton_Precedent", 32);
-  BoutonFeuilleOrdres = Bouton(face, "BoutonFeuilleOrdres", 157, 432, 125, 75, "Bouton_Ordres", 32);
-  BoutonSauvegarde = Bouton(face, "BoutonSauvegarde", 290, 432, 125, 75, "Bouton_Sauvegarde", 32);
-  BoutonRapports = Bouton(face, "BoutonRapports", 422, 405, 110, 129, "Bouton_Rapports", 56);
-  BoutonNuage = Bouton(face, "BoutonNuage", 537, 332, 110, 50, "Bouton_Nuage", 22);
-  BoutonSynthese = Bouton(face, "BoutonSynthese", 537, 388, 110, 50, "Bouton_Synthese", 22);
-  BoutonCourbes = Bouton(face, "BoutonCourbes", 537, 444, 110, 50, "Bouton_Courbes", 22);
-  BoutonClassements = Bouton(face, "BoutonClassements", 537, 500, 110, 50, "Bouton_Classements", 22);
-  BoutonEtudes = Bouton(face, "BoutonEtudes", 537, 556, 110, 50, "Bouton_Etudes", 22);
-  BoutonAnneeSuivante = Bouton(face, "BoutonAnneeSuivante", 654, 432, 125, 75, "Bouton_Suivante", 32);
-  BoutonQuitter = Bouton(face, "BoutonQuitter", 658, 639, 125, 50, "Bouton_Quitter", 20);
+  BoutonPrecedent = Bouton(face, "BoutonPrecedent", 18, 432, 125, 75, "Bouton_Precedent", 32);
+  BoutonFeuilleOrdres = Bouton(face, "BoutonFeuilleOrdres", 151, 432, 125, 75, "Bouton_Ordres", 32);
+  BoutonSauvegarde = Bouton(face, "BoutonSauvegarde", 284, 432, 125, 75, "Bouton_Sauvegarde", 32);
+  BoutonRapports = Bouton(face, "BoutonRapports", 416, 405, 116, 129, "Bouton_Rapports", 56);
+  BoutonNuage = Bouton(face, "BoutonNuage", 537, 332, 118, 50, "Bouton_Nuage", 22);
+  BoutonSynthese = Bouton(face, "BoutonSynthese", 537, 388, 118, 50, "Bouton_Synthese", 22);
+  BoutonCourbes = Bouton(face, "BoutonCourbes", 537, 444, 118, 50, "Bouton_Courbes", 22);
+  BoutonClassements = Bouton(face, "BoutonClassements", 537, 500, 118, 50, "Bouton_Classements", 22);
+  BoutonEtudes = Bouton(face, "BoutonEtudes", 537, 556, 118, 50, "Bouton_Etudes", 22);
+  BoutonAnneeSuivante = Bouton(face, "BoutonAnneeSuivante", 660, 432, 125, 75, "Bouton_Suivante", 32);
+  BoutonQuitter = Bouton(face, "BoutonQuitter", 660, 639, 125, 50, "Bouton_Quitter", 20);
   BoutonQuitter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   BoutonQuitter->setFocusPolicy(Qt::NoFocus);
 
-  ImageWeb = ImageFixe(face, "ImageWeb", 190, 520, 70, 70, "ImageWeb");
+  ImageWeb = ImageFixe(face, "ImageWeb", 184, 520, 70, 70, "ImageWeb");
   ImageAnneeWeb = ImageFixe(face, "ImageAnneeWeb", 0, 0, 20, 20, "ImageAnneeWeb");
   ImageLock = ImageFixe(face, "ImageLock", 0, 0, 30, 30, "ImageLock");
   ImageUnlock = ImageFixe(face, "ImageUnlock", 0, 0, 40, 43, "ImageUnlock");
@@ -603,6 +604,20 @@ void TFMenuPrinc::ChargerImageTour() {
 void TFMenuPrinc::showEvent(QShowEvent* evenement) {
   QMainWindow::showEvent(evenement);
   Rafraichir();
+  if (!focusPlace) {
+    focusPlace = true;
+    switch (CommandeAuFocus(etat.actions)) {
+      case CommandeAttendue::FeuilleOrdres:
+        BoutonFeuilleOrdres->setFocus(Qt::OtherFocusReason);
+        break;
+      case CommandeAttendue::Sauvegarde:
+        BoutonSauvegarde->setFocus(Qt::OtherFocusReason);
+        break;
+      case CommandeAttendue::AnneeSuivante:
+        BoutonAnneeSuivante->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+  }
 }
 
 void TFMenuPrinc::changeEvent(QEvent* evenement) {

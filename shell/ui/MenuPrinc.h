@@ -258,6 +258,7 @@ class TFMenuPrinc : public QMainWindow {
   std::vector<QAction*> documentsAjoutes;
   int scenarioParticipants = 0;  // scenario items already in the participants' group
   bool fermetureSansQuestion = false;
+  bool focusPlace = false;  // the keyboard was put on the expected command at the first showing
   AbonnementTraduction traduction;
   std::vector<Libelle> libelles;
   QWidget* face = nullptr;

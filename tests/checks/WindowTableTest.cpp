@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QWidget>
@@ -77,6 +79,7 @@
 #include "shell/ui/Titre.h"
 #include "shell/ui/WaitDialog.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/CadreFenetre.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "views/TableauCritere.h"
@@ -614,6 +617,50 @@ TEST_P(EveryWindow, NoTwoCaptionsShareTheirAltLetterInEveryLanguage) {
   }
 }
 
+// A menu opened by Alt and its letter, then closed by Escape, gives the keyboard back to the control
+// that had it: a menu bar never keeps it with nothing highlighted (the digits typed next were lost).
+TEST_P(EveryWindow, AMenuClosedByEscapeGivesTheKeyboardBack) {
+  const Fenetre& f = GetParam();
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(std::string("language ") + langue);
+    catalogue.ChangerLangue(langue);
+    std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+    fenetre->show();
+    const QMenuBar* barre = nullptr;
+    for (const QMenuBar* b : fenetre->findChildren<QMenuBar*>())
+      if (!Cache(b, fenetre.get())) barre = b;
+    if (barre == nullptr) return;  // nothing to hold the keyboard
+    std::optional<QChar> lettre;
+    for (const QAction* action : barre->actions())
+      if (action->isVisible() && action->menu() != nullptr && !lettre) lettre = Mnemonique(action->text());
+    ASSERT_TRUE(lettre.has_value());
+    QWidget* champ = nullptr;
+    for (QWidget* w : fenetre->findChildren<QWidget*>())
+      if (champ == nullptr && qobject_cast<QMenuBar*>(w) == nullptr && (w->focusPolicy() & Qt::TabFocus) &&
+          w->isEnabled() && w->isVisible())
+        champ = w;
+    ASSERT_NE(champ, nullptr);
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    // A tab page passes the focus on to its tab bar.
+    champ->setFocus();
+    champ = QApplication::focusWidget();
+    ASSERT_NE(champ, nullptr);
+    QTest::keyClick(champ, static_cast<Qt::Key>(lettre->toUpper().unicode()), Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "Alt+" << QString(*lettre).toStdString() << " opens no menu";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    const QWidget* clavier = QApplication::focusWidget();
+    EXPECT_EQ(clavier, champ) << "the keyboard is on "
+                              << (clavier != nullptr ? clavier->objectName().toStdString()
+                                                     : std::string("nothing"));
+    fenetre->hide();
+  }
+}
+
 // A school laptop or a projector at 1280 x 720 with a 40-pixel taskbar: every window, with its
 // title bar, fits the work area left (its face scrolls where it cannot be smaller) and opens inside
 // it. On a larger screen a window that fitted keeps its size and face.
@@ -624,18 +671,19 @@ TEST_P(EveryWindow, FitsA1280x720WorkAreaWithATaskbarAndChangesNothingOnALargerO
   for (const char* langue : {"00", "01"}) {
     SCOPED_TRACE(std::string("language ") + langue);
     catalogue.ChangerLangue(langue);
-    {
+    // Put past the zone's bottom right, and above its top left as a centring on a smaller screen
+    // puts a tall window.
+    for (const QPoint ou : {QPoint(900, 500), QPoint(-50, -40)}) {
       std::unique_ptr<QWidget> fenetre = f.construire(contexte);
       fenetre->show();
-      fenetre->move(900, 500);
+      fenetre->move(ou);
       AjusterALaZone(fenetre.get(), petite);
       const QSize place = PlaceDansZone(petite);
       EXPECT_LE(fenetre->width(), place.width());
       EXPECT_LE(fenetre->height(), place.height());
-      EXPECT_GE(fenetre->x(), 0);
-      EXPECT_GE(fenetre->y(), 0);
-      EXPECT_LE(fenetre->x() + fenetre->width() + 2 * BORD_FENETRE, petite.right() + 1);
-      EXPECT_LE(fenetre->y() + fenetre->height() + HAUTEUR_TITRE_FENETRE + BORD_FENETRE, petite.bottom() + 1);
+      const QRect cadre = test::CadreFenetre(*fenetre);
+      EXPECT_TRUE(petite.contains(cadre)) << "the frame at " << cadre.x() << "," << cadre.y() << ", "
+                                          << cadre.width() << "x" << cadre.height();
       for (const char* nom : f.objets)
         EXPECT_NE(fenetre->findChild<QObject*>(QString::fromLatin1(nom)), nullptr) << "no object " << nom;
       fenetre->hide();

@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "files/VariablesFeuilleOrdre.h"
+#include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/Toolbox.h"
+#include "services/Typographie.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -323,10 +326,62 @@ TEST_F(Feuille, AConvertedPriceStoresZeroOrAtLeastTheReferenceCent) {
   f.Saisir("EditPVA", "0,01");
   EXPECT_EQ(f.MessageIllisible("EditPVA"),
             Composer(Msg("Ordre_ChampPrixHorsBornes"),
-                     {FeuilleOrdre::NomChamp("EditPVA"), "0,01", "0.02", "2147483647.00"}));
+                     {FeuilleOrdre::NomChamp("EditPVA"), "0,01", "0.02",
+                      FormaterPrixConverti(PlafondCentimesConverti(gestionnaire) / 100, '.', true)}));
   f.Saisir("EditPVA", "0,0x");
   EXPECT_EQ(f.MessageIllisible("EditPVA"),
             MessageChampIllisible(FeuilleOrdre::NomChamp("EditPVA"), "0,0x", f.Plage("EditPVA")));
+}
+
+// A float keeps about seven digits: 999 999 999 pounds at 1.25 euros were stored as 1 250 000 000
+// euros and shown back as 1 000 000 000.00 pounds. Every price from the smallest to the largest
+// the refusal names is kept and shown back to the cent; one that would not be is refused, and the
+// refusal names those bounds, digits grouped.
+TEST_F(Feuille, AConvertedPriceIsKeptToTheCentOrRefusedWithTheTrueBounds) {
+  test::ServicesDeTest services{std::string("00")};
+  DefinirSeparateurDecimal(',');
+  const std::string fine(ESPACE_FINE_INSECABLE);
+  for (const float taux : {1.25f, 1.3f, 0.8f, 6.55957f, 0.152449f}) {
+    SCOPED_TRACE(taux);
+    gestionnaire.SetTaux("Franc", "Euro", taux);
+    EnFrancs();
+    ASSERT_TRUE(gestionnaire.AutreMonnaieAffichee());
+    const PlageChamp plage = PlageChampNombre(false, 2);
+    const long double plafond = PlafondCentimesConverti(gestionnaire);
+    ASSERT_GT(plafond, 100000.0L) << "at least a thousand in any currency";
+    // Every cent near the largest price, and a spread of them below it.
+    for (long double centimes = plafond; centimes > 0; centimes -= centimes > plafond - 20000 ? 1 : 9973) {
+      const std::string texte = FormaterPrixConverti(centimes / 100, '.', false);
+      const std::optional<float> prix = LirePrixConverti(texte, plage, gestionnaire);
+      if (!prix) {
+        // Only a price that stores less than the reference currency's cent.
+        EXPECT_LT(X(gestionnaire.VersMonnaieReference(static_cast<float>(centimes / 100))), 0.0101L) << texte;
+        continue;
+      }
+      ASSERT_EQ(FormaterPrixConverti(gestionnaire.VersMonnaieCourante(*prix), '.', false), texte);
+    }
+    FeuilleOrdre& f = Montrer();
+    f.Saisir("EditPVA", "999999999");
+    EXPECT_EQ(f.ChampIllisible(), "EditPVA");
+    const std::string message = f.MessageIllisible("EditPVA");
+    std::string grand = FormaterPrixConverti(plafond / 100, ',', true);
+    for (std::size_t i = grand.find(' '); i != std::string::npos; i = grand.find(' ', i))
+      grand.replace(i, 1, fine);
+    EXPECT_NE(message.find(" " + grand + ","), std::string::npos) << message;
+  }
+  // The refusals of pounds at 1.25 euros: the bounds of a price out of them, and those of a text
+  // that is no price of the display currency.
+  gestionnaire.SetTaux("Franc", "Euro", 1.25f);
+  FeuilleOrdre& f = Montrer();
+  f.Saisir("EditPVA", "999999999");
+  const std::string nom = FeuilleOrdre::NomChamp("EditPVA");
+  EXPECT_EQ(f.MessageIllisible("EditPVA"),
+            Composer(Msg("Ordre_ChampPrixHorsBornes"), {nom, "999999999", "0,01", "25" + fine + "810,98"}));
+  f.Saisir("EditPVA", "12.345");
+  EXPECT_EQ(f.MessageIllisible("EditPVA"),
+            Composer(Msg("Ordre_ChampPrixIllisible"), {nom, "12.345", "0,00", "25" + fine + "810,98"}));
+  f.Saisir("EditPVA", "25810,98");
+  EXPECT_EQ(f.ChampIllisible(), "");
 }
 
 // Stored without the checks (before an import of order files), a text that does not read leaves

@@ -24,7 +24,7 @@ using test::GameFixture;
 
 // Every state of the cycle, local and web, on every year: a frame only round a command that is on,
 // the last year never offers the next, nothing computed is viewed or printed before the year's
-// decisions, the first year has no previous one.
+// decisions, the first year has no previous one, and the keyboard starts on the framed command.
 TEST_F(GameFixture, EveryStateFramesOnlyACommandThatIsOnAndTheLastYearHasNoNextYear) {
   NombreAnnees = 4;
   ModuleWeb = 1;
@@ -57,6 +57,10 @@ TEST_F(GameFixture, EveryStateFramesOnlyACommandThatIsOnAndTheLastYearHasNoNextY
           EXPECT_EQ(a.visualisations, m.cycle.decisionsAcceptees);
           EXPECT_EQ(a.impressionRapports, m.cycle.decisionsAcceptees);
           EXPECT_TRUE(a.impressionFeuillesVierges);
+          // The keyboard starts on the framed command, or on the order sheets, which are always on.
+          const CommandeAttendue focus = CommandeAuFocus(a);
+          EXPECT_EQ(focus == CommandeAttendue::AnneeSuivante, a.cadreAnneeSuivante);
+          EXPECT_EQ(focus == CommandeAttendue::Sauvegarde, a.cadreSauvegarde && !a.cadreAnneeSuivante);
           // A web game saves and passes only on a turn it knows.
           if (id != -1 && tour == -1) {
             EXPECT_FALSE(a.sauvegarde || a.anneeSuivante);

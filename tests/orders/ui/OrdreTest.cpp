@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -175,6 +176,36 @@ TEST_F(FenetreOrdre, ARefusedMinusOrSeparatorIsToldWhatTheFieldTakes) {
   QToolTip::hideText();
 }
 
+// A price in another display currency takes two decimals: a third, typed or pasted, is refused
+// with what the field takes, not with the whole-number fields' message.
+TEST_F(FenetreOrdre, APriceInADisplayCurrencyTakesTwoDecimalsAndSaysSoOfAThird) {
+  const std::string reference = services.monnaies.GetNom(0);
+  ASSERT_TRUE(services.monnaies.AjouteMonnaie("Livre", "L", 1));
+  services.monnaies.SetTaux("Livre", reference, 1.25f);
+  services.monnaies.SetMonnaieCourante(1);
+  EXPECT_EQ(Msg("ChampEntier_DeuxDecimales"),
+            "Ce champ ne prend que des nombres positifs ou nuls, avec deux décimales au plus.");
+  for (const bool coller : {false, true}) {
+    SCOPED_TRACE(coller ? "pasted" : "typed");
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+    QToolTip::hideText();
+    QLineEdit* prix = Champ<QLineEdit>("EditPVA");
+    prix->setFocus();
+    prix->clear();
+    if (coller) {
+      QApplication::clipboard()->setText(QStringLiteral("12,345"));
+      QTest::keyClick(prix, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(prix->text(), "");
+    } else {
+      QTest::keyClicks(prix, "12,345");
+      EXPECT_EQ(prix->text(), "12,34");
+    }
+    EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_DeuxDecimales"));
+  }
+  QToolTip::hideText();
+}
+
 TEST_F(FenetreOrdre, TheCommentStaysOneParagraph) {
   auto* memo = Champ<QPlainTextEdit>("Memo");
   QTest::keyClicks(memo, "ab");
@@ -325,6 +356,78 @@ TEST_F(FenetreOrdre, AltAndALetterNeverTypeIntoANumberField) {
   EXPECT_NE(menu, nullptr);
   if (menu != nullptr) menu->close();
   EXPECT_EQ(Champ<QLineEdit>("EditResultatPrevisionnel")->text(), "250");
+}
+
+// Typed from a paper sheet, without a look at the screen: a menu opened by Alt and its letter or by
+// a click, then closed by Escape, left the keyboard in a menu bar that showed nothing, and the
+// digits typed next never reached the sheet. However the menu closes, the field that had the
+// keyboard has it back, its text selected. Each key goes where the keyboard is, as on the screen.
+TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldItsTextSelected) {
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QMenuBar* barre = fenetre->MainMenu;
+  const auto taper = [](const char* chiffres) {
+    for (const char* c = chiffres; *c != '\0'; ++c)
+      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
+  };
+  const auto altF = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); };
+  const auto clic = [barre] {
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(barre->actions().first()).center());
+  };
+  const auto echap = [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_Escape); };
+  struct Cas {
+    const char* nom;
+    std::function<void()> ouvrir;
+    std::function<void(QWidget*)> fermer;
+    bool attendre;  // the events that follow the close run before the digits come
+  };
+  const Cas cas[] = {
+      {"Alt+F, Escape", altF, echap, true},
+      {"a click on the menu bar, Escape", clic, echap, true},
+      {"Alt+F, Escape, the digits typed at once", altF, echap, false},
+      {"Alt+F, Alt", altF, [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_Alt); }, true},
+      // The menu takes every click while it is open: one outside it closes it.
+      {"Alt+F, a click beside the menu", altF,
+       [this](QWidget* menu) {
+         const QPoint ailleurs = fenetre->mapToGlobal(QPoint(5, fenetre->height() - 5));
+         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(ailleurs));
+       },
+       true},
+  };
+  for (const char* nom : {"EditQPA", "EditPVB"}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(nom) + ", " + c.nom);
+      QLineEdit* champ = Champ<QLineEdit>(nom);
+      champ->setFocus();
+      champ->setText(QStringLiteral("250"));
+      champ->end(false);
+      c.ouvrir();
+      QCoreApplication::processEvents();
+      QWidget* menu = QApplication::activePopupWidget();
+      ASSERT_NE(menu, nullptr) << "the menu opens";
+      c.fermer(menu);
+      if (c.attendre) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), champ);
+        EXPECT_EQ(champ->selectedText(), "250");
+      }
+      taper("1234");
+      EXPECT_EQ(champ->text(), "1234");
+      EXPECT_EQ(fenetre->Feuille().Texte(nom), "1234");
+    }
+  }
+  // Alt pressed alone leaves the keyboard where it was, and a key typed then still reaches the field.
+  QLineEdit* champ = Champ<QLineEdit>("EditQPA");
+  champ->setFocus();
+  champ->setText(QStringLiteral("7"));
+  champ->end(false);
+  QTest::keyClick(champ, Qt::Key_Alt);
+  taper("5");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), champ);
+  taper("6");
+  EXPECT_EQ(champ->text(), "56");
 }
 
 TEST_F(FenetreOrdre, TheEndOfEntryStoresTheSheetShownAndCloses) {

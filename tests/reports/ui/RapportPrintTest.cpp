@@ -106,6 +106,20 @@ TEST_F(RapportPrintTest, AnAmpersandInAFirmsNameShowsAsTyped) {
   }
 }
 
+// Every button is reached by Alt and its letter, typed without a look at the screen; the window
+// table's test checks that no two captions share a letter.
+TEST_F(RapportPrintTest, EveryButtonHasItsAltLetterInEitherLanguage) {
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    services.catalogue.ChangerLangue(langue);
+    TFRapportPrint f(nullptr);
+    for (const QPushButton* b : {f.BoutonConfigurer, f.BoutonExporter, f.BoutonOK, f.BoutonAnnuler}) {
+      SCOPED_TRACE(b->objectName().toStdString());
+      EXPECT_FALSE(QKeySequence::mnemonic(b->text()).isEmpty()) << b->text().toStdString();
+    }
+  }
+}
+
 TEST_F(RapportPrintTest, TheLastYearHidesTheOrderBoxes) {
   AnneeCourante = 5;
   TFRapportPrint f(nullptr);

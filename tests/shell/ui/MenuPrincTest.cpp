@@ -14,6 +14,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -25,10 +28,12 @@
 #include "services/ChangementLangue.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/ui/AjustementEcran.h"
 #include "shell/Chargement.h"
 #include "shell/Demarrage.h"
 #include "shell/ui/Titre.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/CadreFenetre.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -116,6 +121,43 @@ TEST_F(MainWindow, MirrorsTheControllersState) {
   EXPECT_TRUE(fenetre.BoutonRapports->isEnabled());
   EXPECT_TRUE(fenetre.EtudesMenu->isEnabled());
   EXPECT_FALSE(fenetre.PanelRougeAnneeSuivante->isHidden());
+}
+
+// A school laptop: the main window opens with its title bar inside the screen's work area (it was
+// put above the screen, out of the mouse's reach), every command's label whole in both languages,
+// and the keyboard on the command the red frame points at, never on the previous year.
+TEST_F(MainWindow, OpensInsideTheWorkAreaWithWholeLabelsAndTheKeyboardOnTheFramedCommand) {
+  InstallerAjustementEcran();
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    catalogue.ChangerLangue(langue);
+    AnneeCourante = 2;
+    auto* fenetre = new TFMenuPrinc();
+    fenetre->Controleur().AttendreOrdresAnnee();
+    ASSERT_TRUE(fenetre->Controleur().actions.anneePrecedente);
+    AfficherMenuPrinc(fenetre);
+    const QRect zone = fenetre->screen()->availableGeometry();
+    const QRect cadre = test::CadreFenetre(*fenetre);
+    EXPECT_TRUE(zone.contains(cadre))
+        << "the frame at " << cadre.x() << "," << cadre.y() << ", " << cadre.width() << "x" << cadre.height();
+    EXPECT_EQ(fenetre->focusWidget(), fenetre->BoutonFeuilleOrdres);
+    for (const QToolButton* bouton : fenetre->centralWidget()->findChildren<QToolButton*>()) {
+      if (bouton->text().isEmpty()) continue;
+      SCOPED_TRACE(bouton->objectName().toStdString());
+      QStyleOptionToolButton option;
+      option.initFrom(bouton);
+      option.toolButtonStyle = bouton->toolButtonStyle();
+      option.text = bouton->text();
+      option.icon = bouton->icon();
+      option.iconSize = bouton->iconSize();
+      const int texte = bouton->fontMetrics().horizontalAdvance(bouton->text());
+      const QSize besoin =
+          bouton->style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(texte, 0), bouton);
+      EXPECT_LE(besoin.width(), bouton->width()) << "the label is cut: " << bouton->text().toStdString();
+    }
+    fenetre->setAttribute(Qt::WA_DeleteOnClose, false);
+    delete fenetre;
+  }
 }
 
 TEST_F(MainWindow, RefreshLeavesTheUnsavedWorkFlagAlone) {
