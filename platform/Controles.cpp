@@ -18,11 +18,13 @@
 #include <QTreeView>
 
 #include "platform/CanvasQt.h"
+#include "platform/IconesDialogues.h"
 
 namespace tn {
 
 void TaillerDialogueFichier(QFileDialog& dialogue) {
   dialogue.setOption(QFileDialog::DontUseNativeDialog);
+  IconesFixes(dialogue);
   dialogue.setViewMode(QFileDialog::Detail);
   const QFontMetrics mesure(dialogue.font());
   // Room for a long name, the size, the type and a whole date with its time, within the screen.

@@ -52,6 +52,7 @@
 #include "orders/ui/Ordre.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
+#include "platform/IconesDialogues.h"
 #include "platform/Imprimante.h"
 #include "reports/ui/Rapports.h"
 #include "services/ChangementLangue.h"
@@ -821,6 +822,8 @@ BENCHMARK(BM_QuitterJusquALaFinDuProcessus)
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The program's icons in its file dialogs, as the program installs them.
+  tn::InstallerIconesDialogues();
   if (argc == 5 && std::string(argv[1]) == kOptionProgramme)
     return tn::TerminerProcessus(Programme(argv[2], std::atoi(argv[3]), argv[4]));
   benchmark::Initialize(&argc, argv);
