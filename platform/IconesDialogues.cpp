@@ -93,11 +93,12 @@ class StyleIcones : public QProxyStyle {
 
 }  // namespace
 
-IconesFichiers::IconesFichiers()
-    : dossier(IconeProgramme("dossier")),
-      fichier(IconeProgramme("fichier")),
-      disque(IconeProgramme("disque")),
-      ordinateur(IconeProgramme("ordinateur")) {
+IconesFichiers::IconesFichiers(bool avecTypes_)
+    : avecTypes(avecTypes_),
+      dossier(IconesDuStyle().dossier),
+      fichier(IconesDuStyle().fichier),
+      disque(IconesDuStyle().disque),
+      ordinateur(IconesDuStyle().ordinateur) {
   setOptions(DontUseCustomDirectoryIcons);
 }
 
@@ -123,14 +124,24 @@ QIcon IconesFichiers::icon(const QFileInfo& info) const {
   return info.isDir() ? dossier : fichier;
 }
 
+QString IconesFichiers::type(const QFileInfo& info) const {
+  return avecTypes ? QAbstractFileIconProvider::type(info) : QString();
+}
+
 IconesFichiers& IconesFichiersProgramme() {
   static IconesFichiers icones;
+  return icones;
+}
+
+IconesFichiers& IconesFichiersSansTypes() {
+  static IconesFichiers icones(false);
   return icones;
 }
 
 void InstallerIconesDialogues() {
   (void)IconesDuStyle();
   (void)IconesFichiersProgramme();
+  (void)IconesFichiersSansTypes();
   if (dynamic_cast<const StyleIcones*>(QApplication::style()) != nullptr) return;
   // A style of the same name as the application's, which the proxy owns.
   QApplication::setStyle(new StyleIcones(QStyleFactory::create(QApplication::style()->name())));
@@ -141,10 +152,10 @@ void IconesFixes(QWidget& fenetre) {
     dialogue->setIconProvider(&IconesFichiersProgramme());
     dialogue->setOption(QFileDialog::DontUseCustomDirectoryIcons);
   }
-  // The file lists the dialog holds beside (the completion of a file name typed in a box).
+  // The file lists the dialog holds beside its own (the completion of a file name typed in a box).
   for (QFileSystemModel* liste : fenetre.findChildren<QFileSystemModel*>()) {
     if (liste->iconProvider() != &IconesFichiersProgramme())
-      liste->setIconProvider(&IconesFichiersProgramme());
+      liste->setIconProvider(&IconesFichiersSansTypes());
     liste->setOption(QFileSystemModel::DontUseCustomDirectoryIcons);
   }
 }

@@ -38,6 +38,7 @@ TEST(IconesDialogues, EachKindOfEntryHasOneFixedIconOfTheProgram) {
     EXPECT_TRUE(Dessinee(icones.icon(genre)));
     // The same icon at every call: nothing is looked up again.
     EXPECT_EQ(icones.icon(genre).cacheKey(), icones.icon(genre).cacheKey());
+    EXPECT_EQ(IconesFichiersSansTypes().icon(genre).cacheKey(), icones.icon(genre).cacheKey());
   }
   // A file, a folder, the root, whatever their names: the kind's icon.
   QTemporaryDir dossier;
@@ -55,7 +56,14 @@ TEST(IconesDialogues, EachKindOfEntryHasOneFixedIconOfTheProgram) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.chemin.toStdString());
     EXPECT_EQ(icones.icon(QFileInfo(c.chemin)).cacheKey(), icones.icon(c.genre).cacheKey());
+    EXPECT_EQ(IconesFichiersSansTypes().icon(QFileInfo(c.chemin)).cacheKey(),
+              icones.icon(c.genre).cacheKey());
   }
+  // The "Type" column keeps Qt's names; a list that shows no type reads none.
+  EXPECT_EQ(icones.type(QFileInfo(dossier.path())),
+            QAbstractFileIconProvider().type(QFileInfo(dossier.path())));
+  EXPECT_FALSE(icones.type(QFileInfo(fichier.fileName())).isEmpty());
+  EXPECT_TRUE(IconesFichiersSansTypes().type(QFileInfo(fichier.fileName())).isEmpty());
 }
 
 TEST(IconesDialogues, TheFileDialogsListAndButtonsShowTheProgramsIcons) {
@@ -65,6 +73,9 @@ TEST(IconesDialogues, TheFileDialogsListAndButtonsShowTheProgramsIcons) {
   QFileDialog dialogue;
   TaillerDialogueFichier(dialogue);
   EXPECT_EQ(dialogue.iconProvider(), &IconesFichiersProgramme());
+  // Its own list keeps the files' types for its "Type" column.
+  for (const QFileSystemModel* liste : dialogue.findChildren<QFileSystemModel*>())
+    EXPECT_EQ(liste->iconProvider(), &IconesFichiersProgramme()) << liste->objectName().toStdString();
   EXPECT_TRUE(dialogue.testOption(QFileDialog::DontUseCustomDirectoryIcons));
   const struct {
     const char* bouton;
@@ -83,9 +94,11 @@ TEST(IconesDialogues, TheFileDialogsListAndButtonsShowTheProgramsIcons) {
     // The program's icon, made once, and not one the style has just decoded.
     EXPECT_EQ(bouton->icon().cacheKey(), style->standardIcon(b.image).cacheKey());
   }
-  // The places and entries of the list: the provider's icons.
+  // The places and entries of the list: the provider's icons, one set with the style's.
   EXPECT_EQ(style->standardIcon(QStyle::SP_DirIcon).cacheKey(),
-            style->standardIcon(QStyle::SP_DirIcon).cacheKey());
+            IconesFichiersProgramme().icon(QAbstractFileIconProvider::Folder).cacheKey());
+  EXPECT_EQ(style->standardIcon(QStyle::SP_FileIcon).cacheKey(),
+            IconesFichiersProgramme().icon(QAbstractFileIconProvider::File).cacheKey());
   EXPECT_TRUE(Dessinee(style->standardIcon(QStyle::SP_DirOpenIcon)));
   // A picture the file dialogs do not use stays the style's own.
   EXPECT_TRUE(Dessinee(style->standardIcon(QStyle::SP_MessageBoxWarning)));
@@ -98,7 +111,7 @@ TEST(IconesDialogues, TheFileListsADialogHoldsBesideTakeTheProgramsIcons) {
   auto* liste = new QFileSystemModel(completion);
   completion->setModel(liste);
   IconesFixes(fenetre);
-  EXPECT_EQ(liste->iconProvider(), &IconesFichiersProgramme());
+  EXPECT_EQ(liste->iconProvider(), &IconesFichiersSansTypes());
   EXPECT_TRUE(liste->testOption(QFileSystemModel::DontUseCustomDirectoryIcons));
 
   QPrinter imprimante;
@@ -106,7 +119,7 @@ TEST(IconesDialogues, TheFileListsADialogHoldsBesideTakeTheProgramsIcons) {
   IconesFixes(impression);
   const QList<QFileSystemModel*> listes = impression.findChildren<QFileSystemModel*>();
   EXPECT_FALSE(listes.isEmpty());
-  for (const QFileSystemModel* modele : listes) EXPECT_EQ(modele->iconProvider(), &IconesFichiersProgramme());
+  for (const QFileSystemModel* modele : listes) EXPECT_EQ(modele->iconProvider(), &IconesFichiersSansTypes());
 }
 
 }  // namespace
