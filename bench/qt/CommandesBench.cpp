@@ -567,7 +567,13 @@ Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
                      const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment()) {
   Deroulement d;
   QProcess programme;
-  programme.setProcessEnvironment(environnement);
+  // Each run starts from a configuration of its own, as on a machine the program has never run
+  // on: Qt's file dialogs keep their history of folders there, which the first dialog reads (and
+  // lists) at its opening, and which the user's own must neither give nor take.
+  QTemporaryDir configuration;
+  QProcessEnvironment propre = environnement;
+  propre.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+  programme.setProcessEnvironment(propre);
   programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QElapsedTimer depuisDebut;
   QElapsedTimer depuisSignal;
