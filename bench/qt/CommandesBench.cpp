@@ -443,11 +443,9 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     std::fputs("titre\n", stdout);
     std::fflush(stdout);
     if (mode == "fichier") {
-      // The animator clicks on the title screen as shown, after reading it: its paint, and what the
-      // program prepares once it is painted, are not part of the wait.
+      // The animator clicks on the title screen as shown: its paint is not part of the wait.
       Lecon::Peindre();
       benchmark::DoNotOptimize(titre.grab());
-      Lecon::Peindre();
       Attente attente;
       Modales modales(attente, {Fermer});
       attente.Demarrer();
@@ -458,7 +456,6 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     } else if (mode == "ouverture") {
       Lecon::Peindre();
       benchmark::DoNotOptimize(titre.grab());
-      Lecon::Peindre();
       // The animator reads the dialog, then chooses the game and clicks "Ouvrir": the wait starts,
       // and goes on while the title screen, under the dialog, is left for the main window.
       titre.setProperty("repondue", true);
