@@ -38,6 +38,12 @@ std::string DepuisUtf8(std::string_view utf8) {
   sortie.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    // A run of ASCII is the same bytes in the code page: copied at once (a saved game's lines are
+    // nearly all ASCII, and a game's opening converts every one).
+    const std::size_t debut = pos;
+    while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
+    sortie.append(utf8, debut, pos - debut);
+    if (pos == utf8.size()) break;
     char32_t c = 0;
     const std::size_t longueur = utf8::Decoder(utf8, pos, c);
     if (longueur == 0) {
@@ -55,7 +61,13 @@ std::string DepuisUtf8(std::string_view utf8) {
 std::string VersUtf8(std::string_view octets) {
   std::string sortie;
   sortie.reserve(octets.size());
-  for (const char o : octets) utf8::Ajouter(sortie, CodePoint(static_cast<unsigned char>(o)));
+  for (const char o : octets) {
+    const auto octet = static_cast<unsigned char>(o);
+    if (octet < 0x80)
+      sortie += o;  // ASCII is the same byte in UTF-8
+    else
+      utf8::Ajouter(sortie, CodePoint(octet));
+  }
   return sortie;
 }
 

@@ -13,12 +13,12 @@ static_assert(TOUTES_VARIABLES_FEUILLE_ORDRE.size() <= TableVariablesFeuilleOrdr
 // Labels are compared on their Windows-1252 bytes, trimmed of every byte up to 32 at both ends
 // (a stray carriage return included) and raised to upper case.
 std::string NormaliserLibelle(std::string_view nom) {
-  std::string octets = cp1252::DepuisUtf8(nom);
+  // Trimmed before the conversion, which gives a byte up to 32 only for the same ASCII byte.
   std::size_t debut = 0;
-  std::size_t fin = octets.size();
-  while (debut < fin && static_cast<unsigned char>(octets[debut]) <= 32) ++debut;
-  while (fin > debut && static_cast<unsigned char>(octets[fin - 1]) <= 32) --fin;
-  octets = octets.substr(debut, fin - debut);
+  std::size_t fin = nom.size();
+  while (debut < fin && static_cast<unsigned char>(nom[debut]) <= 32) ++debut;
+  while (fin > debut && static_cast<unsigned char>(nom[fin - 1]) <= 32) --fin;
+  std::string octets = cp1252::DepuisUtf8(nom.substr(debut, fin - debut));
   cp1252::MettreEnMajuscules(octets);
   return octets;
 }

@@ -1,7 +1,5 @@
 #include "platform/Controles.h"
 
-#include <QAbstractButton>
-#include <QAbstractFileIconProvider>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
@@ -13,17 +11,18 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 
 #include "platform/CanvasQt.h"
 #include "platform/ClavierBarreMenu.h"
+#include "platform/IconesDialogues.h"
 
 namespace tn {
 
 void TaillerDialogueFichier(QFileDialog& dialogue) {
   dialogue.setOption(QFileDialog::DontUseNativeDialog);
+  IconesFixes(dialogue);
   dialogue.setViewMode(QFileDialog::Detail);
   const QFontMetrics mesure(dialogue.font());
   // Room for a long name, the size, the type and a whole date with its time, within the screen.
@@ -36,23 +35,6 @@ void TaillerDialogueFichier(QFileDialog& dialogue) {
     entetes->resizeSection(0, mesure.horizontalAdvance(QString(45, QLatin1Char('n'))));
     for (int colonne = 1; colonne < entetes->count(); ++colonne)
       entetes->setSectionResizeMode(colonne, QHeaderView::ResizeToContents);
-  }
-}
-
-void PreparerDialoguesFichier() {
-  static bool prepare = false;
-  if (prepare) return;
-  prepare = true;
-  QFileDialog dialogue;
-  dialogue.setFileMode(QFileDialog::ExistingFile);
-  TaillerDialogueFichier(dialogue);
-  for (const QAbstractButton* bouton : dialogue.findChildren<QAbstractButton*>())
-    if (!bouton->icon().isNull()) (void)bouton->icon().pixmap(bouton->iconSize());
-  if (const QAbstractFileIconProvider* icones = dialogue.iconProvider()) {
-    const int cote = dialogue.style()->pixelMetric(QStyle::PM_SmallIconSize);
-    for (const auto genre : {QAbstractFileIconProvider::Computer, QAbstractFileIconProvider::Drive,
-                             QAbstractFileIconProvider::Folder, QAbstractFileIconProvider::File})
-      (void)icones->icon(genre).pixmap(cote);
   }
 }
 

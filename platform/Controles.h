@@ -56,11 +56,8 @@ void SelectionnerAuFocus(QLineEdit* champ);
 void FondBlanc(QWidget* fenetre);
 
 // Qt's own file dialog opened wide enough to read the names, sizes, types and dates of the files
-// in full: the list in detail, within the screen.
+// in full: the list in detail, within the screen, with the program's fixed icons.
 void TaillerDialogueFichier(QFileDialog& dialogue);
-// Builds a file dialog once, unseen, with the icons it draws: the first dialog the animator opens
-// then finds Qt's settings read and its icons decoded. Once per program; call it when idle.
-void PreparerDialoguesFichier();
 
 // A sunken frame (the design's bevels) at its designed place.
 QFrame* Cadre(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur);

@@ -30,11 +30,17 @@ bool Decoder(jpeg_decompress_struct& info, Erreur& erreur, const unsigned char* 
   if (setjmp(erreur.retour)) return false;
   jpeg_mem_src(&info, donnees, static_cast<unsigned long>(taille));
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
-  info.out_color_space = JCS_RGB;
+    // Decoded straight into the screen's format (0xffRRGGBB in a 32-bit word, the unused byte set to
+    // 0xff): a picture then shows without another pass over its pixels to convert them.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+  info.out_color_space = JCS_EXT_BGRX;
+#else
+  info.out_color_space = JCS_EXT_XRGB;
+#endif
   jpeg_start_decompress(&info);
-  if (info.output_components != 3 || info.output_width == 0 || info.output_height == 0) return false;
-  image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                 QImage::Format_RGB888);
+  if (info.output_components != 4 || info.output_width == 0 || info.output_height == 0) return false;
+  image =
+      QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
   if (image.isNull()) return false;
   while (info.output_scanline < info.output_height) {
     JSAMPROW ligne = image.scanLine(static_cast<int>(info.output_scanline));

@@ -6,7 +6,8 @@
 
 namespace tn {
 
-// The picture in the file at `chemin` (UTF-8), in RGB; a null image when the file cannot be read
+// The picture in the file at `chemin` (UTF-8), in 32-bit RGB, the format a window shows without
+// converting it; a null image when the file cannot be read
 // or is not a whole JPEG picture. Never throws and never ends the program on a damaged file.
 QImage LireImageJpeg(const std::string& chemin);
 

@@ -32,6 +32,7 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
+#include "platform/IconesDialogues.h"
 
 namespace tn {
 
@@ -714,6 +715,9 @@ bool Imprimante::ParametrerImpression(QWidget* parent) {
     return false;
   }
   QPrintDialog dialogue(etat->systeme.get(), parent);
+  // Its box for a file name completes from the home folder's entries, which it never shows with
+  // their icons.
+  IconesFixes(dialogue);
   return dialogue.exec() == QDialog::Accepted;
 }
 

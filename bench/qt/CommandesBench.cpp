@@ -12,8 +12,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,8 +28,21 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+// Run under valgrind's callgrind (TN_INSTRUCTIONS=1), a program of its own counts the instructions
+// of its wait: each stretch of the wait is written to a profile of its own, which the benchmark
+// adds up. Outside valgrind the requests cost a few instructions.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TN_DEBUT_COMPTE() CALLGRIND_ZERO_STATS
+#define TN_FIN_COMPTE() CALLGRIND_DUMP_STATS_AT(kMarqueAttente)
+#else
+#define TN_DEBUT_COMPTE() ((void)0)
+#define TN_FIN_COMPTE() ((void)0)
+#endif
 
 #include "files/Persistence.h"
 #include "model/Defaults.h"
@@ -36,6 +52,7 @@
 #include "orders/ui/Ordre.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
+#include "platform/IconesDialogues.h"
 #include "platform/Imprimante.h"
 #include "reports/ui/Rapports.h"
 #include "services/ChangementLangue.h"
@@ -59,6 +76,9 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
+// The mark of the profiles that hold a stretch of a wait, among those callgrind writes.
+[[maybe_unused]] constexpr const char* kMarqueAttente = "attente";
+
 // The animator's waiting time: it runs while the program works and stops while a window waits
 // for the animator.
 class Attente {
@@ -74,6 +94,9 @@ class Attente {
     enCours = false;
   }
   void Reprendre() {
+    // Every thread's instructions count from here (the file dialog reads its folder in a thread
+    // of its own), as the processor time does.
+    TN_DEBUT_COMPTE();
     debut = Horloge::now();
     debutCpu = SecondesCpu();
     enCours = true;
@@ -82,6 +105,7 @@ class Attente {
     if (enCours) {
       total += Horloge::now() - debut;
       totalCpu += SecondesCpu() - debutCpu;
+      TN_FIN_COMPTE();
     }
     enCours = false;
   }
@@ -375,6 +399,8 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 //   "fichier": "Reprendre une partie" clicked on the title screen, with `partie` in the saved games'
 //     folder, its wait up to the file dialog painted said as "attente <s>"; the dialog closed, the
 //     title screen is closed, which ends the program;
+//   "ouverture": as "fichier", but the game chosen in the file dialog: the wait from its "Ouvrir"
+//     to the main window painted on the game said as "attente <s>";
 //   "quitter": the animator quits, and the program says "fermee" once its window is closed;
 //   "reglage-quitter": the print set-up, then as "quitter".
 constexpr const char* kOptionProgramme = "--programme";
@@ -397,16 +423,19 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     tn::TNRegistry registre;
     registre.ajouter("Langue", "00");
   }
-  if (mode == "fichier") {
+  if (mode == "fichier" || mode == "ouverture") {
     const QString dossier = QString::fromStdString(tn::Chargement::DossierInitial());
     QFile::copy(QString::fromStdString(partie), dossier + QStringLiteral("/lecon.STN"));
   } else {
     tn::DefinirChoixFichierChargement(
         [partie](const std::string&) { return std::optional<std::string>(partie); });
   }
-  tn::DefinirAnimateurTitre([mode](tn::TFTitre& titre) {
-    // The processor time from the start of the process to the title screen shown.
+  // The wait of "ouverture", from the title screen's file dialog to the main window.
+  auto ouverture = std::make_shared<Attente>();
+  tn::DefinirAnimateurTitre([mode, ouverture](tn::TFTitre& titre) {
+    // The processor time (and instructions) from the start of the process to the title screen shown.
     if (mode == "titre") {
+      TN_FIN_COMPTE();
       timespec t{};
       clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
       std::printf("processeur %.9f\n", static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9);
@@ -414,11 +443,9 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     std::fputs("titre\n", stdout);
     std::fflush(stdout);
     if (mode == "fichier") {
-      // The animator clicks on the title screen as shown, after reading it: its paint, and what the
-      // program prepares once it is painted, are not part of the wait.
+      // The animator clicks on the title screen as shown: its paint is not part of the wait.
       Lecon::Peindre();
       benchmark::DoNotOptimize(titre.grab());
-      Lecon::Peindre();
       Attente attente;
       Modales modales(attente, {Fermer});
       attente.Demarrer();
@@ -426,13 +453,35 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
       attente.Arreter();
       DireAttente(attente);
       titre.reject();
+    } else if (mode == "ouverture") {
+      Lecon::Peindre();
+      benchmark::DoNotOptimize(titre.grab());
+      // The animator reads the dialog, then chooses the game and clicks "Ouvrir": the wait starts,
+      // and goes on while the title screen, under the dialog, is left for the main window.
+      titre.setProperty("repondue", true);
+      Modales modales(*ouverture, {[ouverture](QWidget& fenetre) {
+        auto& dialogue = static_cast<QFileDialog&>(fenetre);
+        dialogue.selectFile(dialogue.directory().filePath(QStringLiteral("lecon.STN")));
+        ouverture->Demarrer();
+        static_cast<QDialog&>(dialogue).accept();  // "Ouvrir": the file dialog checks the choice
+      }});
+      titre.BoutonReprisePartieClick();
     } else if (mode == "titre")
       titre.reject();
     else
       titre.BoutonReprisePartieClick();
   });
   tn::OptionsProgramme options;
-  options.apresAffichage = [mode, numero](tn::TFMenuPrinc& fenetre) {
+  options.apresAffichage = [mode, numero, ouverture](tn::TFMenuPrinc& fenetre) {
+    if (mode == "ouverture") {
+      // The main window's first paint is part of the wait, drawn here in its place.
+      QCoreApplication::sendPostedEvents();
+      benchmark::DoNotOptimize(fenetre.grab());
+      ouverture->Arreter();
+      DireAttente(*ouverture);
+      QCoreApplication::exit(0);
+      return;
+    }
     Lecon::Peindre();
     Attente attente;
     if (mode == "apercu") {
@@ -482,20 +531,68 @@ struct Deroulement {
   double jusquAuSignal = -1;
   double apresSignal = -1;
   double attente = -1;
-  double processeur = -1;  // the processor time of the wait
+  double processeur = -1;    // the processor time of the wait
+  double instructions = -1;  // the instructions of the wait, when counted
 };
+
+// Set to 1, TN_INSTRUCTIONS runs each program under valgrind's callgrind, which counts the
+// instructions of its wait (every thread's): a figure the machine's load does not change, where a
+// time does. The times are then valgrind's, and mean nothing. TN_PROFILS names a folder that keeps
+// the profiles, one folder a run, for callgrind_annotate.
+bool CompterInstructions() {
+  return qEnvironmentVariable("TN_INSTRUCTIONS") == QLatin1String("1");
+}
+
+// The instructions of the profiles callgrind wrote in `dossier` for the stretches of a wait.
+double InstructionsAttente(const QString& dossier) {
+  double total = -1;
+  QDirIterator fichiers(dossier, QDir::Files);
+  while (fichiers.hasNext()) {
+    QFile profil(fichiers.next());
+    if (!profil.open(QIODevice::ReadOnly)) continue;
+    bool attente = false;
+    while (!profil.atEnd()) {
+      const QByteArray ligne = profil.readLine().trimmed();
+      if (ligne.startsWith("desc: Trigger: Client Request: ")) attente = ligne.endsWith(kMarqueAttente);
+      if (attente && ligne.startsWith("totals: ")) total = std::max(total, 0.0) + ligne.mid(8).toDouble();
+    }
+  }
+  return total;
+}
 
 Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
                      const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment()) {
   Deroulement d;
   QProcess programme;
-  programme.setProcessEnvironment(environnement);
+  // Each run starts from a configuration of its own, as on a machine the program has never run
+  // on: Qt's file dialogs keep their history of folders there, which the first dialog reads (and
+  // lists) at its opening, and which the user's own must neither give nor take.
+  QTemporaryDir configuration;
+  QProcessEnvironment propre = environnement;
+  propre.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+  programme.setProcessEnvironment(propre);
   programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QElapsedTimer depuisDebut;
   QElapsedTimer depuisSignal;
+  const bool compter = CompterInstructions();
+  QTemporaryDir temporaire;
+  QString profils = temporaire.path();
+  if (const QString garde = qEnvironmentVariable("TN_PROFILS"); compter && !garde.isEmpty()) {
+    static int run = 0;
+    profils = QDir(garde).absoluteFilePath(QString::number(++run));
+    QDir().mkpath(profils);
+  }
+  QStringList ligneCommande = QStringList{QString::fromLatin1(kOptionProgramme)} + arguments;
+  QString executable = QCoreApplication::applicationFilePath();
+  if (compter) {
+    ligneCommande.prepend(executable);
+    ligneCommande.prepend(QStringLiteral("--callgrind-out-file=") +
+                          QDir(profils).filePath(QStringLiteral("callgrind.out")));
+    ligneCommande.prepend(QStringLiteral("--tool=callgrind"));
+    executable = QStringLiteral("valgrind");
+  }
   depuisDebut.start();
-  programme.start(QCoreApplication::applicationFilePath(),
-                  QStringList{QString::fromLatin1(kOptionProgramme)} + arguments);
+  programme.start(executable, ligneCommande);
   QByteArray lu;
   while (programme.state() != QProcess::NotRunning || programme.bytesAvailable() > 0) {
     if (programme.bytesAvailable() == 0) programme.waitForReadyRead(100);
@@ -512,34 +609,44 @@ Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
         d.processeur = ligne.mid(11).toDouble();
       }
     }
-    if (depuisDebut.elapsed() > 60000) {
+    if (depuisDebut.elapsed() > (compter ? 900000 : 60000)) {
       programme.kill();
       programme.waitForFinished();
       return d;
     }
   }
   if (depuisSignal.isValid()) d.apresSignal = static_cast<double>(depuisSignal.nsecsElapsed()) / 1e9;
+  if (compter) d.instructions = InstructionsAttente(profils);
   return d;
 }
 
-// The mean processor time of the runs, as the counter "processeur_ms": the work of the program, apart
-// from the machine's load.
+// The mean processor time of the runs' waits, as the counter "processeur_ms", and under
+// TN_INSTRUCTIONS=1 their mean instructions, as "instructions": the work of the program, apart from
+// the machine's load.
 class MoyenneProcesseur {
  public:
   explicit MoyenneProcesseur(benchmark::State& state) : state(state) {}
   ~MoyenneProcesseur() {
     if (n > 0) state.counters["processeur_ms"] = total * 1e3 / n;
+    if (nInstructions > 0) state.counters["instructions"] = instructions / nInstructions;
   }
-  void Ajouter(double secondes) {
-    if (secondes < 0) return;
-    total += secondes;
-    ++n;
+  void Ajouter(const Deroulement& d) {
+    if (d.processeur >= 0) {
+      total += d.processeur;
+      ++n;
+    }
+    if (d.instructions >= 0) {
+      instructions += d.instructions;
+      ++nInstructions;
+    }
   }
 
  private:
   benchmark::State& state;
   double total = 0;
   int n = 0;
+  double instructions = 0;
+  int nInstructions = 0;
 };
 
 // From the start of the process to the title screen shown.
@@ -554,7 +661,7 @@ void BM_DemarrageJusquAuTitre(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(d.jusquAuSignal);
-    processeur.Ajouter(d.processeur);
+    processeur.Ajouter(d);
   }
 }
 BENCHMARK(BM_DemarrageJusquAuTitre)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -573,7 +680,7 @@ void BM_PremiereOuvertureFenetre(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(d.attente);
-    processeur.Ajouter(d.processeur);
+    processeur.Ajouter(d);
   }
 }
 BENCHMARK(BM_PremiereOuvertureFenetre)
@@ -594,7 +701,7 @@ void BM_PremierApercuRapport(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(d.attente);
-    processeur.Ajouter(d.processeur);
+    processeur.Ajouter(d);
   }
 }
 BENCHMARK(BM_PremierApercuRapport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -612,10 +719,31 @@ void BM_PremierDialogueFichierPartie(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(d.attente);
-    processeur.Ajouter(d.processeur);
+    processeur.Ajouter(d);
   }
 }
 BENCHMARK(BM_PremierDialogueFichierPartie)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The lesson's game chosen in that first file dialog: from its "Ouvrir" to the main window painted
+// on the game's last year.
+void BM_OuvrirPartieDepuisDialogueFichier(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  MoyenneProcesseur processeur(state);
+  for (auto _ : state) {
+    const Deroulement d = Executer({QStringLiteral("ouverture"), QStringLiteral("0"), partie}, "titre");
+    if (d.attente < 0) {
+      state.SkipWithError("the program never opened the game");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+    processeur.Ajouter(d);
+  }
+}
+BENCHMARK(BM_OuvrirPartieDepuisDialogueFichier)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // The print set-up opened for the first time in a freshly started program: the print system is
 // asked then, and its dialog shown. With argument 0 the machine's own print system is asked (none
@@ -645,7 +773,7 @@ void BM_PremierReglageImpression(benchmark::State& state) {
       break;
     }
     state.SetIterationTime(d.attente);
-    processeur.Ajouter(d.processeur);
+    processeur.Ajouter(d);
   }
 }
 BENCHMARK(BM_PremierReglageImpression)
@@ -697,6 +825,8 @@ BENCHMARK(BM_QuitterJusquALaFinDuProcessus)
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The program's icons in its file dialogs, as the program installs them.
+  tn::InstallerIconesDialogues();
   if (argc == 5 && std::string(argv[1]) == kOptionProgramme)
     return tn::TerminerProcessus(Programme(argv[2], std::atoi(argv[3]), argv[4]));
   benchmark::Initialize(&argc, argv);

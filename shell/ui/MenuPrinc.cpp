@@ -200,7 +200,7 @@ void TFMenuPrinc::ConstruireFace() {
 
   Image = Placer<QLabel>(face, "Image", 10, 20, 360, 240);
   Image->setScaledContents(true);
-  Image->setPixmap(QPixmap::fromImage(ImageJpegProgramme("MenuPrinc_Image")));
+  // Its picture is the year's, set before the window shows (ChargerImageTour).
   Image->setFrameShape(QFrame::NoFrame);
 
   LabelTitrePrincipal = Placer<QLabel>(face, "LabelTitrePrincipal", 370, 65, 440, 45);
@@ -598,7 +598,11 @@ void TFMenuPrinc::ChargerImageTour() {
   if (lue == imageTour) return;
   imageTour = lue;
   const QImage image = LireImageJpeg(chemin);
-  if (!image.isNull()) Image->setPixmap(QPixmap::fromImage(image));
+  if (!image.isNull())
+    Image->setPixmap(QPixmap::fromImage(image));
+  else if (Image->pixmap().isNull())
+    // No year's picture shown yet: the program's own, decoded only then.
+    Image->setPixmap(QPixmap::fromImage(ImageJpegProgramme("MenuPrinc_Image")));
 }
 
 void TFMenuPrinc::showEvent(QShowEvent* evenement) {

@@ -13,6 +13,7 @@
 #include "model/Edition.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
+#include "platform/IconesDialogues.h"
 #include "platform/Imprimante.h"
 #include "platform/VerrouFichier.h"
 #include "services/Messages.h"
@@ -48,6 +49,7 @@ int ExecuterProgramme(const OptionsProgramme& options) {
   // Every window carries the program's icon itself: panels that do not look the window up in the
   // menu entries would show a generic one.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icones/tarnelio.svg")));
+  InstallerIconesDialogues();
   try {
     InitialiserDemarrage();
     InstallerPagesParametres();

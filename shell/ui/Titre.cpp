@@ -196,15 +196,6 @@ void TFTitre::showEvent(QShowEvent* evenement) {
   QDialog::showEvent(evenement);
 }
 
-void TFTitre::paintEvent(QPaintEvent* evenement) {
-  QDialog::paintEvent(evenement);
-  // Once the title is on screen, the first file dialog is prepared while the animator reads it.
-  if (!dialoguesPrepares) {
-    dialoguesPrepares = true;
-    QTimer::singleShot(0, this, [] { PreparerDialoguesFichier(); });
-  }
-}
-
 bool TFTitre::eventFilter(QObject* objet, QEvent* evenement) {
   if (objet == LabelWeb2) {
     if (evenement->type() == QEvent::MouseMove || evenement->type() == QEvent::Enter) LabelWebMouseMove();

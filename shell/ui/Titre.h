@@ -46,7 +46,6 @@ class TFTitre : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evenement) override;
-  void paintEvent(QPaintEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
   void mouseMoveEvent(QMouseEvent* evenement) override;
 
@@ -56,7 +55,6 @@ class TFTitre : public QDialog {
   ServicesCreation creation_;
   Chargement::Services chargement_;
   AbonnementTraduction traduction_;
-  bool dialoguesPrepares = false;
 };
 
 // Shows the title screen modally. True when a game was opened there (created or loaded); false when

@@ -128,6 +128,11 @@ TEST(Cp1252, RoundTripsEveryByteAndReplacesWhatItCannotHold) {
 
   EXPECT_EQ(cp1252::VersUtf8("\x80\x9C\xE9\xFF"), "\u20ac\u0153\u00e9\u00ff");
   EXPECT_EQ(cp1252::DepuisUtf8("\u0160\u2122\u00a0"), "\x8A\x99\xA0");
+  // Runs of ASCII between other characters, a NUL among them, both ways.
+  const std::string_view melange("Prix\0 \u00e9t\u00e9 \u20ac A", 17);
+  const std::string_view octets("Prix\0 \xE9t\xE9 \x80 A", 13);
+  EXPECT_EQ(cp1252::DepuisUtf8(melange), octets);
+  EXPECT_EQ(cp1252::VersUtf8(octets), melange);
   // Malformed UTF-8: a lone continuation byte, a truncated sequence, an overlong "/", a surrogate.
   EXPECT_EQ(cp1252::DepuisUtf8("a\x80"
                                "b\xC3"),

@@ -103,6 +103,21 @@ TEST_F(VariablesFeuilleOrdreTest, IndexVariableIgnoresCaseBlanksAndBrackets) {
   for (const Cas& c : cas) EXPECT_EQ(persistence.IndexVariable(c.nom), c.index) << '"' << c.nom << '"';
 }
 
+TEST(NormaliserLibelle, TrimsBlanksAndRaisesTheCodePagesLettersWhateverStandsAtTheEdges) {
+  const struct {
+    const char* nom;
+    const char* attendu;  // Windows-1252
+  } cas[] = {
+      {" \t\u00e9l\u00e8ve \u00e0\r\n", "\xC9L\xC8VE \xC0"},
+      {"\u00a0prix\u00a0", "\xA0PRIX\xA0"},
+      {" \u0153uvre ", "\x8CUVRE"},
+      {"\x80 a ", "? A"},
+      {" \t ", ""},
+      {"", ""},
+  };
+  for (const auto& c : cas) EXPECT_EQ(NormaliserLibelle(c.nom), c.attendu) << '"' << c.nom << '"';
+}
+
 TEST_F(VariablesFeuilleOrdreTest, LiberateGivesAFreshObject) {
   Persistence& premier = Persistence::Instance();
   premier.AnneeMaxChargee = 4;

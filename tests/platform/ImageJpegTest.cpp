@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <tuple>
 
 namespace tn {
 namespace {
@@ -25,16 +26,25 @@ QImage Decoder(const QByteArray& octets) {
                           static_cast<std::size_t>(octets.size()));
 }
 
-TEST(ImageJpeg, DecodesSizeAndColours) {
+TEST(ImageJpeg, DecodesSizeAndColoursInTheScreensFormat) {
+  // A colour picture, and a grey one (one component in the file).
   QImage source(64, 48, QImage::Format_RGB32);
   source.fill(QColor(200, 30, 40));
-  const QImage image = Decoder(Jpeg(source));
-  ASSERT_FALSE(image.isNull());
-  EXPECT_EQ(image.size(), QSize(64, 48));
-  const QColor c = image.pixelColor(32, 24);
-  EXPECT_NEAR(c.red(), 200, 6);
-  EXPECT_NEAR(c.green(), 30, 6);
-  EXPECT_NEAR(c.blue(), 40, 6);
+  QImage gris(64, 48, QImage::Format_Grayscale8);
+  gris.fill(QColor(90, 90, 90));
+  for (const auto& [nom, octets, attendue] : {std::tuple{"colour", Jpeg(source), QColor(200, 30, 40)},
+                                              std::tuple{"grey", Jpeg(gris), QColor(90, 90, 90)}}) {
+    SCOPED_TRACE(nom);
+    const QImage image = Decoder(octets);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(64, 48));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    const QRgb pixel = image.pixel(32, 24);
+    EXPECT_EQ(qAlpha(pixel), 255);
+    EXPECT_NEAR(qRed(pixel), attendue.red(), 6);
+    EXPECT_NEAR(qGreen(pixel), attendue.green(), 6);
+    EXPECT_NEAR(qBlue(pixel), attendue.blue(), 6);
+  }
 }
 
 TEST(ImageJpeg, FaultyInputGivesANullPicture) {

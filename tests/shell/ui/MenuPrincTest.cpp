@@ -24,6 +24,7 @@
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
+#include "platform/ImageJpeg.h"
 #include "platform/VerrouFichier.h"
 #include "services/ChangementLangue.h"
 #include "services/GestionnaireMonnaie.h"
@@ -176,6 +177,14 @@ TEST_F(MainWindow, GameNameAndScenarioTitle) {
   EXPECT_EQ(fenetre.LNomFichier->text().toStdString(), Msg("EcranPrincipal_Partie") + "Lundi matin");
   EXPECT_TRUE(fenetre.LabelTitrePrincipal2->isHidden());
   EXPECT_EQ(fenetre.LabelTitre->y(), 110);
+}
+
+TEST_F(MainWindow, WithoutAYearPictureTheProgramsOwnShows) {
+  AnneeCourante = 3;  // no picture for any year
+  TFMenuPrinc fenetre;
+  fenetre.show();
+  ASSERT_FALSE(fenetre.Image->pixmap().isNull());
+  EXPECT_EQ(fenetre.Image->pixmap().size(), ImageJpegProgramme("MenuPrinc_Image").size());
 }
 
 TEST_F(MainWindow, AYearPictureThatCannotBeReadKeepsThePreviousOne) {

@@ -1,0 +1,48 @@
+#pragma once
+// The icons of the file dialogs and file lists: the program's own, fixed ones. Qt's own dialog would
+// otherwise ask the desktop's icon theme for each file it lists (through the file's type) and decode
+// each of its buttons' pictures at three sizes, every time it opens: most of its opening, which
+// grows with the icon themes a machine holds.
+
+#include <QAbstractFileIconProvider>
+#include <QIcon>
+
+class QFileDialog;
+class QWidget;
+
+namespace tn {
+
+// One icon per kind of entry (folder, file, drive, computer), never looked up for a file: no theme,
+// no folder's custom icon. The file's type, in the list's "Type" column, stays Qt's; a list that
+// shows no type (the names a box completes) gets none, which would cost reading each file.
+class IconesFichiers : public QAbstractFileIconProvider {
+ public:
+  explicit IconesFichiers(bool avecTypes = true);
+  QIcon icon(IconType genre) const override;
+  QIcon icon(const QFileInfo& info) const override;
+  QString type(const QFileInfo& info) const override;
+
+ private:
+  bool avecTypes;
+  // The style's own (one set for the whole program), taken in the thread that makes the provider:
+  // the file lists ask for them from the thread that reads their folder.
+  QIcon dossier, fichier, disque, ordinateur;
+};
+
+// The provider every file dialog and file list of the program shares; made with the first call.
+IconesFichiers& IconesFichiersProgramme();
+// The same icons without the files' types, for the lists a dialog holds beside its own.
+IconesFichiers& IconesFichiersSansTypes();
+
+// The application's style, its own kept, with the program's icons in place of the style's for the
+// file dialogs' buttons and places (back, forward, parent folder, new folder, list and detail
+// views, folder, file, drive, computer). Once, with the application object made.
+void InstallerIconesDialogues();
+
+// The program's providers for the file lists of `fenetre` (a file dialog, or a dialog that completes
+// file names), made just now: no icon of theirs is looked up in the desktop's theme, and the lists
+// beside a file dialog's own (the print dialog's completion of an output file, from the home
+// folder) read no file's type.
+void IconesFixes(QWidget& fenetre);
+
+}  // namespace tn

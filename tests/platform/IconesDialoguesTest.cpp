@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "platform/Controles.h"
+#include "platform/IconesDialogues.h"
+
+namespace tn {
+namespace {
+
+// Drawn at the size a list or a button asks for: a missing picture or icon engine shows here.
+bool Dessinee(const QIcon& icone) {
+  const QImage image = icone.pixmap(16, 16).toImage();
+  if (image.isNull()) return false;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0) return true;
+  return false;
+}
+
+TEST(IconesDialogues, EachKindOfEntryHasOneFixedIconOfTheProgram) {
+  const IconesFichiers& icones = IconesFichiersProgramme();
+  EXPECT_TRUE(icones.options() & QAbstractFileIconProvider::DontUseCustomDirectoryIcons);
+  using T = QAbstractFileIconProvider;
+  for (const T::IconType genre :
+       {T::Computer, T::Desktop, T::Trashcan, T::Network, T::Drive, T::Folder, T::File}) {
+    SCOPED_TRACE(static_cast<int>(genre));
+    EXPECT_TRUE(Dessinee(icones.icon(genre)));
+    // The same icon at every call: nothing is looked up again.
+    EXPECT_EQ(icones.icon(genre).cacheKey(), icones.icon(genre).cacheKey());
+    EXPECT_EQ(IconesFichiersSansTypes().icon(genre).cacheKey(), icones.icon(genre).cacheKey());
+  }
+  // A file, a folder, the root, whatever their names: the kind's icon.
+  QTemporaryDir dossier;
+  QFile fichier(dossier.filePath(QStringLiteral("partie.STN")));
+  ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+  fichier.close();
+  QDir(dossier.path()).mkdir(QStringLiteral("images.png"));
+  const struct {
+    QString chemin;
+    T::IconType genre;
+  } cas[] = {{fichier.fileName(), T::File},
+             {dossier.filePath(QStringLiteral("images.png")), T::Folder},
+             {dossier.path(), T::Folder},
+             {QDir::rootPath(), T::Drive}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.chemin.toStdString());
+    EXPECT_EQ(icones.icon(QFileInfo(c.chemin)).cacheKey(), icones.icon(c.genre).cacheKey());
+    EXPECT_EQ(IconesFichiersSansTypes().icon(QFileInfo(c.chemin)).cacheKey(),
+              icones.icon(c.genre).cacheKey());
+  }
+  // The "Type" column keeps Qt's names; a list that shows no type reads none.
+  EXPECT_EQ(icones.type(QFileInfo(dossier.path())),
+            QAbstractFileIconProvider().type(QFileInfo(dossier.path())));
+  EXPECT_FALSE(icones.type(QFileInfo(fichier.fileName())).isEmpty());
+  EXPECT_TRUE(IconesFichiersSansTypes().type(QFileInfo(fichier.fileName())).isEmpty());
+}
+
+TEST(IconesDialogues, TheFileDialogsListAndButtonsShowTheProgramsIcons) {
+  InstallerIconesDialogues();
+  InstallerIconesDialogues();  // once is enough: a second call changes nothing
+  QStyle* style = QApplication::style();
+  QFileDialog dialogue;
+  TaillerDialogueFichier(dialogue);
+  EXPECT_EQ(dialogue.iconProvider(), &IconesFichiersProgramme());
+  // Its own list keeps the files' types for its "Type" column.
+  for (const QFileSystemModel* liste : dialogue.findChildren<QFileSystemModel*>())
+    EXPECT_EQ(liste->iconProvider(), &IconesFichiersProgramme()) << liste->objectName().toStdString();
+  EXPECT_TRUE(dialogue.testOption(QFileDialog::DontUseCustomDirectoryIcons));
+  const struct {
+    const char* bouton;
+    QStyle::StandardPixmap image;
+  } boutons[] = {{"backButton", QStyle::SP_ArrowBack},
+                 {"forwardButton", QStyle::SP_ArrowForward},
+                 {"toParentButton", QStyle::SP_FileDialogToParent},
+                 {"newFolderButton", QStyle::SP_FileDialogNewFolder},
+                 {"listModeButton", QStyle::SP_FileDialogListView},
+                 {"detailModeButton", QStyle::SP_FileDialogDetailedView}};
+  for (const auto& b : boutons) {
+    SCOPED_TRACE(b.bouton);
+    const auto* bouton = dialogue.findChild<QToolButton*>(QString::fromLatin1(b.bouton));
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_TRUE(Dessinee(bouton->icon()));
+    // The program's icon, made once, and not one the style has just decoded.
+    EXPECT_EQ(bouton->icon().cacheKey(), style->standardIcon(b.image).cacheKey());
+  }
+  // The places and entries of the list: the provider's icons, one set with the style's.
+  EXPECT_EQ(style->standardIcon(QStyle::SP_DirIcon).cacheKey(),
+            IconesFichiersProgramme().icon(QAbstractFileIconProvider::Folder).cacheKey());
+  EXPECT_EQ(style->standardIcon(QStyle::SP_FileIcon).cacheKey(),
+            IconesFichiersProgramme().icon(QAbstractFileIconProvider::File).cacheKey());
+  EXPECT_TRUE(Dessinee(style->standardIcon(QStyle::SP_DirOpenIcon)));
+  // A picture the file dialogs do not use stays the style's own.
+  EXPECT_TRUE(Dessinee(style->standardIcon(QStyle::SP_MessageBoxWarning)));
+}
+
+TEST(IconesDialogues, TheFileListsADialogHoldsBesideTakeTheProgramsIcons) {
+  // A box that completes file names from a list of its own, as the print dialog's output file.
+  QWidget fenetre;
+  auto* completion = new QCompleter(&fenetre);
+  auto* liste = new QFileSystemModel(completion);
+  completion->setModel(liste);
+  IconesFixes(fenetre);
+  EXPECT_EQ(liste->iconProvider(), &IconesFichiersSansTypes());
+  EXPECT_TRUE(liste->testOption(QFileSystemModel::DontUseCustomDirectoryIcons));
+
+  QPrinter imprimante;
+  QPrintDialog impression(&imprimante);
+  IconesFixes(impression);
+  const QList<QFileSystemModel*> listes = impression.findChildren<QFileSystemModel*>();
+  EXPECT_FALSE(listes.isEmpty());
+  for (const QFileSystemModel* modele : listes) EXPECT_EQ(modele->iconProvider(), &IconesFichiersSansTypes());
+}
+
+}  // namespace
+}  // namespace tn
