@@ -19,15 +19,32 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/EntreeBureau.cmake")
 
-# CMake keeps its list of installed files as one of its lists, whose items ";" separates: a path
-# holding one would be listed as two, and neither removed by the uninstall.
-string(FIND "${CMAKE_INSTALL_PREFIX}" ";" tn_position_prefixe)
-string(FIND "$ENV{DESTDIR}" ";" tn_position_racine)
-if(NOT tn_position_prefixe EQUAL -1 OR NOT tn_position_racine EQUAL -1)
+# CMake keeps its list of installed files as one of its lists, whose items ";" separates and which
+# reads everything from a "[" to its "]" as one item: a path holding ";", or a "[" or "]" without its
+# pair, would be listed as other paths than the files', which neither an install over this one nor
+# the uninstall would then find. A backslash is a separator to some of CMake's path commands and a
+# plain character to others, so that the install would put its files under two different folders.
+# Such a prefix or staging folder is refused before anything is created.
+foreach(tn_chemin IN ITEMS "${CMAKE_INSTALL_PREFIX}" "$ENV{DESTDIR}")
+  string(REGEX REPLACE "[^[]" "" tn_ouvrants "${tn_chemin}")
+  string(REGEX REPLACE "[^]]" "" tn_fermants "${tn_chemin}")
+  string(LENGTH "${tn_ouvrants}" tn_ouvrants)
+  string(LENGTH "${tn_fermants}" tn_fermants)
+  string(FIND "${tn_chemin}" ";" tn_point_virgule)
+  string(FIND "${tn_chemin}" "\\" tn_barre_inverse)
+  if(NOT tn_point_virgule EQUAL -1)
+    set(tn_raison "holds \";\"")
+  elseif(NOT tn_ouvrants EQUAL tn_fermants)
+    set(tn_raison "holds a \"[\" or a \"]\" without its pair")
+  elseif(NOT tn_barre_inverse EQUAL -1)
+    set(tn_raison "holds a backslash (\"\\\")")
+  else()
+    continue()
+  endif()
   message(FATAL_ERROR "Cannot install into \"$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}\": a folder whose "
-                      "path holds \";\" cannot be listed for the uninstall. Nothing was installed: "
-                      "choose a folder without \";\".")
-endif()
+                      "path ${tn_raison} cannot be listed for the uninstall. Nothing was installed: "
+                      "choose a folder without it.")
+endforeach()
 
 get_filename_component(tn_prefixe "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 set(tn_racine "$ENV{DESTDIR}")
@@ -49,21 +66,31 @@ function(tn_dans dossier chemin resultat)
   endif()
 endfunction()
 
-# Like the files, the folders are listed by their final path, without DESTDIR. The walk up stops at
-# the prefix: a folder above it that is missing (all of them in a staging folder that does not
-# exist yet: /opt for --prefix /opt/tn) is created but never counted as the install's own, as the
-# tree the staged files are put into has it already.
+# Like the files, the folders are listed by their final path, without DESTDIR. An ordinary install
+# lists every folder it creates, up to the first that exists, the prefix's parents included. A
+# staged install (DESTDIR) cannot know the tree its files will be put into: the folders missing in
+# the staging folder (bin/, share/, the prefix itself) may be there already, or another package's,
+# in the target. It claims no folder but the program's own, the data folder and below.
+if(tn_racine STREQUAL "")
+  set(tn_limite "/")
+else()
+  set(tn_limite "${tn_prefixe}/${TN_DOSSIER_DONNEES}")
+endif()
 set(tn_dossiers)
 set(tn_a_ecrire)
 foreach(tn_destination IN LISTS TN_DOSSIERS_DESTINATION)
   set(tn_dossier "${tn_prefixe}/${tn_destination}")
   while(NOT EXISTS "${tn_racine}${tn_dossier}")
-    tn_dans("${tn_prefixe}" "${tn_dossier}" tn_dedans)
+    tn_dans("${tn_limite}" "${tn_dossier}" tn_dedans)
     if(NOT tn_dedans)
       break()
     endif()
     list(APPEND tn_dossiers "${tn_dossier}")
-    get_filename_component(tn_dossier "${tn_dossier}" DIRECTORY)
+    get_filename_component(tn_parent "${tn_dossier}" DIRECTORY)
+    if(tn_parent STREQUAL tn_dossier OR tn_parent STREQUAL "")
+      break()
+    endif()
+    set(tn_dossier "${tn_parent}")
   endwhile()
   # The folder the install writes into: the destination, or the nearest one above it that exists
   # (DESTDIR included), where its missing folders are created.
@@ -79,8 +106,9 @@ foreach(tn_destination IN LISTS TN_DOSSIERS_DESTINATION)
 endforeach()
 list(APPEND tn_dossiers "${tn_prefixe}/${TN_DOSSIER_DONNEES}")
 
-# The earlier install's record. Only what lies inside the prefix is taken: nothing else can be an
-# install's own (a record written before the walk up stopped at the prefix may list folders above).
+# The earlier install's record. Only files inside the prefix are taken, and folders an install of
+# this kind may claim: inside the prefix or above it for an ordinary install, the data folder and
+# below for a staged one (a record written before staged installs stopped there may list more).
 set(tn_fichiers_anciens)
 set(tn_registre "${tn_racine}${tn_prefixe}/${TN_REGISTRE_INSTALLATION}")
 if(EXISTS "${tn_registre}")
@@ -88,7 +116,9 @@ if(EXISTS "${tn_registre}")
   foreach(tn_entree IN LISTS tn_entrees_anciennes)
     tn_dans("${tn_prefixe}" "${tn_entree}" tn_dedans)
     if(IS_DIRECTORY "${tn_racine}${tn_entree}" AND NOT IS_SYMLINK "${tn_racine}${tn_entree}")
-      if(tn_dedans)
+      tn_dans("${tn_entree}" "${tn_prefixe}" tn_au_dessus)
+      tn_dans("${tn_limite}" "${tn_entree}" tn_permis)
+      if(tn_permis AND (tn_dedans OR tn_au_dessus))
         list(APPEND tn_dossiers "${tn_entree}")
       endif()
     elseif(tn_dedans AND (EXISTS "${tn_racine}${tn_entree}" OR IS_SYMLINK "${tn_racine}${tn_entree}"))

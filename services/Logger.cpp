@@ -16,7 +16,7 @@ Logger* journalInstalle = nullptr;
 }  // namespace
 
 const std::string& DateConstruction() {
-  static const std::string date = std::string(__DATE__) + " " + __TIME__;
+  static const std::string date = __DATE__ " " __TIME__;
   return date;
 }
 

@@ -12,8 +12,10 @@ if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/bu
   ! grep -qx 'TN_AVERTISSEMENTS_ERREURS:BOOL=ON' build/CMakeCache.txt; then
   # A compiler cache gives back the objects of a build folder made anew from the same sources (a
   # fresh clone, a deleted build/); a build folder kept is brought up to date by the build itself.
+  # TN_SANS_CCACHE=1 does without it (CI, whose machine starts with an empty cache, which would only
+  # add work): the common headers are then precompiled instead (see CMakeLists.txt).
   lanceur=()
-  if command -v ccache >/dev/null; then
+  if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then
     lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   fi
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}"

@@ -10,7 +10,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # The program opens its documents through the desktop's opener (xdg-open), which needs `file` to
 # tell a PDF and a PDF viewer registered for it; the web page opens in the desktop's browser.
 packages=(
-  cmake g++ make pkg-config clang-format
+  cmake g++ make ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev
   qt6-translations-l10n
   libgl-dev libjpeg-dev

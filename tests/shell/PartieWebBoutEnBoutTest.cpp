@@ -159,8 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PanneService{"ServiceArrete", [](auto& s, auto&, auto&) { s.Arreter(); }},
         PanneService{"DelaiDepasse",
-                     [](auto& s, auto&, ReglagesHttp& r) {
-                       r.inactiviteMs = 200;
+                     [](auto& s, auto&, ReglagesHttp&) {
                        s.Repondre("app-info-partie.php5", test::Mode(ReponseWeb::Mode::Bloquer));
                      }},
         PanneService{"ErreurHttp",

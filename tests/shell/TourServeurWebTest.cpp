@@ -200,8 +200,7 @@ TEST_P(OuvertureSansTourTest, KeepsSaveNextYearAndTheTurnCommandsOff) {
 INSTANTIATE_TEST_SUITE_P(
     Pannes, OuvertureSansTourTest,
     ::testing::Values(PanneTour{"DelaiDepasse",
-                                [](auto&, test::ServeurWebTest& s, ReglagesHttp& r) {
-                                  r.inactiviteMs = 200;
+                                [](auto&, test::ServeurWebTest& s, ReglagesHttp&) {
                                   s.Repondre("app-info-tour.php5", test::Mode(ReponseWeb::Mode::Bloquer));
                                 }},
                       PanneTour{"TourHorsPartie",
@@ -259,8 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pannes, ResultatsNonEnvoyesTest,
     ::testing::Values(
         PanneResultats{"DelaiDepasse",
-                       [](test::ServeurWebTest& s, ReglagesHttp& r) {
-                         r.inactiviteMs = 200;
+                       [](test::ServeurWebTest& s, ReglagesHttp&) {
                          s.Repondre("app-update-resultats.php5", test::Mode(ReponseWeb::Mode::Bloquer));
                        }},
         PanneResultats{"Refus",

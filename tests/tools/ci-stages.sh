@@ -24,7 +24,8 @@ if [ "$statut" -ne 0 ]; then
   exit 1
 fi
 for etape in "set-up" "format check" "build" "tests" "tests under a French locale" \
-  "release configuration" "release build" "sanitizer configuration" "sanitizer build" "sanitizer tests"; do
+  "release configuration" "release build" "debug configuration" "debug build" "minsizerel configuration" \
+  "minsizerel build" "sanitizer configuration" "sanitizer build" "sanitizer tests"; do
   if ! grep -qx "==> $etape: [0-9]* s" "$faux/sortie"; then
     echo "no time printed for the stage \"$etape\":"
     cat "$faux/sortie"

@@ -23,6 +23,11 @@ foreach(ecrit IN LISTS ecrits)
   endif()
 endforeach()
 
+include(${CMAKE_CURRENT_LIST_DIR}/manifeste-ninja.cmake)
+if(GENERATEUR STREQUAL "Ninja")
+  tn_manifeste_ninja(${BINAIRE} manifeste)
+endif()
+
 # Whether the documents step would run, with `entree` (if given) taken as just changed.
 function(ecrirait resultat entree)
   if(GENERATEUR STREQUAL "Ninja")
@@ -34,7 +39,7 @@ function(ecrirait resultat entree)
       endif()
       file(TOUCH_NOCREATE ${entree})
     endif()
-    execute_process(COMMAND ${MAKE} -n -v tn_documents WORKING_DIRECTORY ${BINAIRE}
+    execute_process(COMMAND ${MAKE} -f ${manifeste} -n -v tn_documents WORKING_DIRECTORY ${BINAIRE}
                     OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs RESULT_VARIABLE code)
     if(entree)
       execute_process(COMMAND touch -d "${heure}" ${entree} RESULT_VARIABLE remis)
@@ -74,3 +79,6 @@ foreach(entree IN LISTS entrees)
     message(FATAL_ERROR "a change of ${entree} would leave the documents as they are")
   endif()
 endforeach()
+if(manifeste)
+  file(REMOVE ${manifeste})
+endif()

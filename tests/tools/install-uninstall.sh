@@ -7,8 +7,8 @@
 #   no-rights  an uninstall by a user who may not change the prefix fails, names a file and says
 #              to use sudo, and removes nothing; an install by that user fails naming the folder;
 #   destdir    a staged install into a folder that does not exist yet finishes, and an uninstall
-#              with the same DESTDIR leaves in the staging folder only the empty folders above the
-#              prefix, which are not the install's own;
+#              with the same DESTDIR leaves in the staging folder only empty folders outside the
+#              data folder, which a staged install never claims (the target may hold them);
 #   root-then-user
 #              after an install and its uninstall by root, whose list of files the user may not
 #              write, the user's install into a folder of their own fails before copying anything,
@@ -17,10 +17,15 @@
 #   resumed    an uninstall that failed on a read-only folder, run again once it is writable,
 #              leaves the prefix's folder as it was before the install;
 #   staged-then-over
-#              a staged install, put in place in a tree that already holds the prefix's parent,
-#              then installed over and uninstalled, leaves that tree as it was;
-#   semicolon  an install into a folder whose path holds ";" (as prefix or as DESTDIR) fails before
-#              creating anything.
+#              a staged install, put in place in a tree that already holds the prefix and its empty
+#              bin/, then installed over and uninstalled, leaves every folder of that tree and no
+#              file, and removes no folder but the data folder;
+#   missing-parent
+#              an ordinary install into a prefix whose parent and grandparent are missing, then
+#              uninstalled, leaves the folder above them as it was;
+#   semicolon, brackets, backslash
+#              an install into a folder whose path holds ";", a "[" or a "]" without its pair, or a
+#              backslash (as prefix or as DESTDIR) fails before creating anything.
 # The user who may not change what root installed is nobody when the test runs as root, and the
 # user running it otherwise (who then meets read-only files and folders).
 # The installs keep their list of files apart (their component's list), so that the build folder's
@@ -141,18 +146,11 @@ destdir)
   grep -qxF "Exec=\"$prefixe/bin/tarnelio\"" "$etape$prefixe/share/applications/tarnelio.desktop" ||
     echouer "the staged menu entry does not name the program by its final path:"
   DESTDIR="$etape" desinstaller "$manifeste" || echouer "the staged uninstall failed:"
-  # The folders above the prefix, created in the staging folder, are not the install's own.
-  dossier="$(dirname "$prefixe")"
-  while [ "$dossier" != / ]; do
-    echo ".$dossier"
-    dossier="$(dirname "$dossier")"
-  done | LC_ALL=C sort >"$travail/attendus"
-  (cd "$etape" && find . -mindepth 1 | LC_ALL=C sort) >"$travail/restes"
-  if ! diff -u "$travail/attendus" "$travail/restes" || [ -n "$(find "$etape" ! -type d)" ]; then
-    echo "the staged uninstall left more than the empty folders above the prefix (- expected, + left)"
-    exit 1
-  fi
-  echo "a staged install into a new folder finished; its uninstall left the folders above the prefix"
+  # The folders outside the data folder, created in the staging folder, are not the install's own.
+  [ -z "$(find "$etape" ! -type d)" ] || echouer "the staged uninstall left files: $(find "$etape" ! -type d)"
+  [ ! -e "$etape$prefixe/share/tarnelio" ] || echouer "the staged uninstall left the data folder:"
+  [ -d "$etape$prefixe/bin" ] || echouer "the staged uninstall removed bin/, which it cannot know it created:"
+  echo "a staged install into a new folder finished; its uninstall left only folders outside its own"
   ;;
 root-then-user)
   premier="$travail/premier"
@@ -215,34 +213,67 @@ resumed)
   ;;
 staged-then-over)
   racine="$travail/racine"
-  mkdir -p "$racine/opt"
-  prefixe="$racine/opt/tn"
+  prefixe="$racine/usr/local"
+  mkdir -p "$prefixe/bin"
   etat "$racine" >"$travail/avant"
   DESTDIR="$travail/etape" installer --prefix "$prefixe" || echouer "the staged install failed:"
-  # What a package made from the staging folder puts in place.
-  cp -a "$travail/etape$prefixe" "$racine/opt/"
+  # What a package made from the staging folder puts in place, beside what the tree holds.
+  cp -a "$travail/etape$prefixe/." "$prefixe/"
   rm -f "$manifeste"
   installer --prefix "$prefixe" || echouer "the install over the staged one failed:"
   desinstaller "$manifeste" || echouer "the uninstall failed:"
-  comparer "$racine" "a staged install put in place, installed over and uninstalled changed the tree"
-  echo "a staged install put in place, installed over and uninstalled: the tree as before"
+  etat "$racine" >"$travail/apres"
+  # Every entry of the tree stays as it was; what remains beyond it are folders (those the package
+  # put in place, which its own removal takes), none of them the data folder.
+  if [ -n "$(LC_ALL=C comm -23 "$travail/avant" "$travail/apres")" ]; then
+    LC_ALL=C comm -23 "$travail/avant" "$travail/apres"
+    echo "a staged install put in place, installed over and uninstalled changed or removed the above"
+    exit 1
+  fi
+  ajouts="$(LC_ALL=C comm -13 "$travail/avant" "$travail/apres")"
+  if printf '%s\n' "$ajouts" | grep -v '^$' | grep -qv ' d[rwx-]* '; then
+    echo "the uninstall left files in the tree:"
+    printf '%s\n' "$ajouts"
+    exit 1
+  fi
+  [ ! -e "$prefixe/share/tarnelio" ] || echouer "the uninstall left the data folder:"
+  echo "a staged install put in place, installed over and uninstalled: the tree's folders kept, no file left"
   ;;
-semicolon)
+missing-parent)
+  lieu="$travail/lieu"
+  mkdir "$lieu"
+  etat "$lieu" >"$travail/avant"
+  installer --prefix "$lieu/pfx/Mes applis/tn" || echouer "the install failed:"
+  desinstaller "$manifeste" || echouer "the uninstall failed:"
+  comparer "$lieu" "an install whose prefix's parents it created, then uninstalled, left them"
+  echo "an install into a prefix with missing parents, uninstalled: the folder above as before"
+  ;;
+semicolon | brackets | backslash)
   lieu="$travail/lieu"
   mkdir "$lieu"
   rm -f "$manifeste"
   etat "$lieu" >"$travail/avant"
-  for racine_prefixe in "|$lieu/a;b" "$lieu/x;y|$lieu/p"; do
-    racine="${racine_prefixe%%|*}"
-    prefixe="${racine_prefixe#*|}"
+  # Each: the staging folder, "|", the prefix, "|", what the refusal says.
+  case "$cas" in
+  semicolon) essais=("|$lieu/a;b|holds \";\"" "$lieu/x;y|$lieu/p|holds \";\"") ;;
+  brackets)
+    essais=("|$lieu/a[b|without its pair" "|$lieu/a]b|without its pair" "$lieu/x[y|$lieu/p|without its pair")
+    ;;
+  backslash) essais=("|$lieu/a\\b|backslash" "$lieu/x\\y|$lieu/p|backslash") ;;
+  esac
+  for essai in "${essais[@]}"; do
+    racine="${essai%%|*}"
+    reste="${essai#*|}"
+    prefixe="${reste%%|*}"
+    raison="${reste#*|}"
     if DESTDIR="$racine" installer --prefix "$prefixe"; then
       echouer "the install into \"$racine$prefixe\" did not fail:"
     fi
-    dit 'whose path holds ";" cannot be listed' || echouer "the install does not say why it failed:"
+    dit "$raison" && dit "cannot be listed" || echouer "the install does not say why it failed:"
     comparer "$lieu" "the refused install into \"$racine$prefixe\" changed the folder"
     [ ! -e "$manifeste" ] || echouer "the refused install into \"$racine$prefixe\" wrote a list:"
   done
-  echo "an install into a path holding \";\" fails before creating anything"
+  echo "an install into a path that cannot be listed ($cas) fails before creating anything"
   ;;
 *)
   echo "unknown case: $cas"

@@ -53,7 +53,7 @@ struct CasGrille {
   int firmes;
   int annee;  // AnneeCourante
   int nombreAnnees;
-  std::vector<Slot> slots;
+  std::vector<Slot> emplacements;
   std::vector<float> finaux;  // by firm
   std::vector<Ligne> lignes;  // from the top of the grid
 };
@@ -69,8 +69,8 @@ TEST_P(GrilleCas, ScoresRanksAndTexts) {
   NombreEntreprises = cas.firmes;
   AnneeCourante = cas.annee;
   Classements c;
-  for (std::size_t k = 0; k < cas.slots.size(); ++k) {
-    const Slot& s = cas.slots[k];
+  for (std::size_t k = 0; k < cas.emplacements.size(); ++k) {
+    const Slot& s = cas.emplacements[k];
     Placer(c, static_cast<int>(k), s.numero, s.poids);
     TableauEntrepriseAnnee& t = *const_cast<TableauEntrepriseAnnee*>(c.catalogue.DonneesVariable[s.numero]);
     for (std::size_t i = 0; i < s.valeurs.size(); ++i)

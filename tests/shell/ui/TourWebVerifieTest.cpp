@@ -276,7 +276,6 @@ TEST_P(VerrouReponsePerdueTest, IsReadBackAndTheMessageIsTrue) {
   PartieSurTour2(false, false);
   TFMenuPrinc fenetrePrincipale;
   Reprendre(fenetrePrincipale);
-  reglages.inactiviteMs = 300;
   serveur.Repondre("app-tn-lock-tour.php5", test::Mode(GetParam().mode));
   serveur.surRequete = [this](const test::RequeteRecue& r) {
     if (r.page == "app-tn-lock-tour.php5") serveur.partieWeb.verrou = true;

@@ -230,6 +230,12 @@ void ServeurWebTest::Repondre(const std::string& page, ReponseWeb reponse) {
   scripts[page].push_back(std::move(reponse));
 }
 
+bool ServeurWebTest::Bloque(const std::string& page) const {
+  const auto trouve = scripts.find(page);
+  return trouve != scripts.end() && !trouve->second.empty() &&
+         trouve->second.front().mode == ReponseWeb::Mode::Bloquer;
+}
+
 void ServeurWebTest::Retablir(const std::string& page) {
   scripts.erase(page);
 }

@@ -124,6 +124,8 @@ class ServeurWebTest : public QObject {
   // Queues a reply for `page` (without query). The last reply queued for a page answers every
   // further request to it; a page without a script answers 404.
   void Repondre(const std::string& page, ReponseWeb reponse);
+  // True when the next request to `page` is scripted never to be answered (ReponseWeb::Mode::Bloquer).
+  bool Bloque(const std::string& page) const;
   // Forgets the replies queued for `page`, which is then answered as it was before them.
   void Retablir(const std::string& page);
 

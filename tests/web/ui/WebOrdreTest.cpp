@@ -172,7 +172,6 @@ TEST_F(TFWebOrdreTest, WithoutAReplyTheFailureTakesThePlaceOfTheTeams) {
     fenetreOrdres->Modele().webFeuilleSaisie[0][1] = 1;
     fenetreOrdres->Modele().webQPA[0][1] = 77;
     serveur.Repondre(PAGE_ORDRES, c.reponse);
-    reglages.inactiviteMs = c.reponse.mode == ReponseWeb::Mode::Bloquer ? 200 : 10'000;
     if (c.arreter) serveur.Arreter();
     Boites().clear();
     fenetreOrdres->BoutonConnexionClick();
@@ -227,7 +226,9 @@ TEST_F(TFWebOrdreTest, TheShownWindowFetchesUnderAVisibleWaitPanel) {
   AttenteWeb attente;
   CollaborateursWeb collaborateurs = Collaborateurs();
   collaborateurs.panneaux = &attente;
-  collaborateurs.fabriqueClient = [this] { return std::make_unique<ClientHttpQt>(reglages); };
+  collaborateurs.fabriqueClient = [this] {
+    return std::make_unique<test::ClientDuServeurDeTest>(serveur, reglages, delaiBloqueMs);
+  };
   module = std::make_unique<WebModule>(&fenetre, collaborateurs);
   module->urlSite = serveur.Adresse();
   module->connecte = true;
