@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +16,7 @@
 
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
+#include "tests/support/DisquePlein.h"
 #include "tests/support/GameFixture.h"
 
 namespace tn {
@@ -333,16 +331,12 @@ TEST_F(SauvegardePartieTest, FailedSaveReturnsZeroAndLeavesThePreviousFileUntouc
   }
   {
     SCOPED_TRACE("a full disk: every write to the temporary file fails");
-    // The system refuses every byte of a file beyond its size limit, as a full disk does.
-    rlimit limite{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit aucunOctet = limite;
-    aucunOctet.rlim_cur = 0;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &aucunOctet), 0);
-    const int sauve = persistence.SauvegarderPartie();
-    setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, signalAvant);
+    int sauve = -1;
+    {
+      test::DisquePlein plein;
+      ASSERT_TRUE(plein.Actif());
+      sauve = persistence.SauvegarderPartie();
+    }
     EXPECT_EQ(sauve, 0);
     EXPECT_EQ(LireOctets(Cible()), precedent);
     EXPECT_EQ(NomsDansDossier(dossier_), std::vector<std::string>{"Partie.STN"});

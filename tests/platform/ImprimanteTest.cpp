@@ -8,15 +8,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
-#include <csignal>
 #include <optional>
 #include <thread>
-
-#include <sys/resource.h>
 
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "tests/support/ChienDeGarde.h"
+#include "tests/support/DisquePlein.h"
 #include "tests/support/ServeurMuet.h"
 #include "tests/support/qt/FakePlatform.h"
 
@@ -125,17 +123,15 @@ TEST_F(ImprimantePdf, AFailedPrintOverAnExistingFileKeepsItAndLeavesNoTemporaryF
   {
     SCOPED_TRACE("a full disk");
     poser();
-    rlimit limite{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit aucunOctet = limite;
-    aucunOctet.rlim_cur = 0;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &aucunOctet), 0);
-    const bool debut = Printer().DebutDocument();
-    dessiner();
-    const bool fin = Printer().FinDocument();
-    setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, signalAvant);
+    bool debut = false;
+    bool fin = false;
+    {
+      test::DisquePlein plein;
+      ASSERT_TRUE(plein.Actif());
+      debut = Printer().DebutDocument();
+      dessiner();
+      fin = Printer().FinDocument();
+    }
     EXPECT_TRUE(debut);
     EXPECT_FALSE(fin);
     EXPECT_EQ(Printer().ErreurFichier(), std::error_code(EFBIG, std::generic_category()));
