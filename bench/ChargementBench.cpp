@@ -1,9 +1,13 @@
 // The speed of opening a saved game: the file of a ten-firm, ten-year game is read and every year
-// is computed again from the first, as the load dialog does.
+// is computed again from the first, as the load dialog does. Beside the time, the counters give
+// what a load asks of the system, which instruction counts never show: "lectures" and "ecritures"
+// (system calls a load), "noyau_ms" (processor time in the kernel) and "programme_ms" (in the
+// program), each per load.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -13,6 +17,7 @@
 #include "model/Edition.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "tests/support/AppelsSysteme.h"
 #include "tests/support/VariedGame.h"
 
 namespace {
@@ -37,6 +42,7 @@ void BM_ChargerEtRecalculerDixAnneesDixEntreprises(benchmark::State& state) {
   }
   const std::string chemin = tn::NomFichierPartie + ".STN";
 
+  const std::optional<tn::test::AppelsSysteme> avant = tn::test::MesurerAppelsSysteme();
   for (auto _ : state) {
     if (!tn::ChargerEtRecalculer(chemin, "Partie", tn::test::kAnneesPartieVariee)) {
       state.SkipWithError("the saved game did not load");
@@ -44,6 +50,15 @@ void BM_ChargerEtRecalculerDixAnneesDixEntreprises(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(tn::RESULTAT);
     benchmark::ClobberMemory();
+  }
+  const std::optional<tn::test::AppelsSysteme> apres = tn::test::MesurerAppelsSysteme();
+  if (avant && apres && state.iterations() > 0) {
+    const tn::test::AppelsSysteme cout = tn::test::Ecart(*avant, *apres);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["lectures"] = static_cast<double>(cout.lectures) / n;
+    state.counters["ecritures"] = static_cast<double>(cout.ecritures) / n;
+    state.counters["noyau_ms"] = cout.noyauS * 1e3 / n;
+    state.counters["programme_ms"] = cout.programmeS * 1e3 / n;
   }
   fs::remove_all(dossier);
 }

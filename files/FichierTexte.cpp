@@ -10,6 +10,7 @@
 #include <istream>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -68,21 +69,47 @@ FichierLu::FichierLu(const std::filesystem::path& chemin) {
   struct stat etat {};
   if (::stat(chemin.c_str(), &etat) != 0) return;
   trouve_ = true;
-  if (S_ISREG(etat.st_mode)) {
-    // Without waiting, should a pipe have taken the file's place since: it is refused below.
-    const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descripteur < 0) {
-      trouve_ = false;
-      return;
-    }
-    if (::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode)) {
-      ::fcntl(descripteur, F_SETFL, ::fcntl(descripteur, F_GETFL) & ~O_NONBLOCK);
-      tampon_ = std::make_unique<TamponDescripteur>(descripteur, std::ios::in | std::ios::binary);
-      flux_.rdbuf(tampon_.get());
-    } else {
-      ::close(descripteur);
-    }
+  if (!S_ISREG(etat.st_mode)) return;
+  // Without waiting, should a pipe have taken the file's place since: it is refused below.
+  const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descripteur < 0) {
+    trouve_ = false;
+    return;
   }
+  // The whole file is read at once: the readers then move about it (and back, to quote a value they
+  // refuse) without asking the system anything more, whatever the file's length.
+  std::string contenu;
+  bool lu = ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode) &&
+            static_cast<std::uintmax_t>(etat.st_size) <= TAILLE_MAX_FICHIER_LU;
+  if (lu) {
+    ::fcntl(descripteur, F_SETFL, ::fcntl(descripteur, F_GETFL) & ~O_NONBLOCK);
+    // One byte more than the file's size, so that the read that finds the end is the second.
+    contenu.resize(static_cast<std::size_t>(etat.st_size) + 1);
+    std::size_t rempli = 0;
+    for (;;) {
+      if (rempli == contenu.size()) {
+        if (rempli > TAILLE_MAX_FICHIER_LU) {  // grown past the bound since it was measured
+          lu = false;
+          break;
+        }
+        contenu.resize(contenu.size() * 2);
+      }
+      const ssize_t n = ::read(descripteur, contenu.data() + rempli, contenu.size() - rempli);
+      if (n > 0) {
+        rempli += static_cast<std::size_t>(n);
+      } else if (n == 0) {
+        break;
+      } else if (errno != EINTR) {
+        lu = false;  // a file the system cannot read whole is refused as one it cannot read
+        break;
+      }
+    }
+    contenu.resize(rempli);
+  }
+  ::close(descripteur);
+  if (!lu) return;
+  tampon_ = std::make_unique<std::stringbuf>(std::move(contenu), std::ios::in);
+  flux_.rdbuf(tampon_.get());
 }
 
 FichierLu::~FichierLu() = default;

@@ -2,6 +2,7 @@
 // Opening files on disk with the standard library alone: paths held as UTF-8 texts, and writing
 // that never destroys the previous file (the game files, and the language compiler's output).
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <istream>
@@ -19,9 +20,16 @@ inline constexpr std::string_view PREFIXE_FICHIER_TEMPORAIRE = ".tn-";
 
 std::filesystem::path CheminUtf8(const std::string& utf8);
 
-// A file opened for reading, only when it is a regular file. Anything else at the path (a folder,
-// a named pipe, a device) is never opened, since opening a pipe waits for a writer: its stream
-// fails as a file the system cannot read does (bad()), so that the readers refuse it as such.
+// The largest file FichierLu reads: far above any game, order or profile file, so that a wrong file
+// chosen by mistake is refused rather than held whole in memory.
+inline constexpr std::uintmax_t TAILLE_MAX_FICHIER_LU = 64u << 20;
+
+// A file opened for reading, only when it is a regular file, and read whole at once: its stream
+// works in memory, so that a reader moving back and forth in it costs no system call. Anything else
+// at the path (a folder, a named pipe, a device) is never opened, since opening a pipe waits for a
+// writer: its stream fails as a file the system cannot read does (bad()), so that the readers
+// refuse it as such; so does a file the system fails to read whole or one above
+// TAILLE_MAX_FICHIER_LU.
 class FichierLu {
  public:
   explicit FichierLu(const std::filesystem::path& chemin);

@@ -4,11 +4,14 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -132,6 +135,23 @@ QAction* ActionNommee(QMenu* menu, const char* nom, const QKeySequence& raccourc
 QAction* ActionNommee(QMenuBar* barre, const char* nom, const QKeySequence& raccourci) {
   RendreClavierAuChamp(barre);
   return ActionDans(barre, nom, raccourci);
+}
+
+QIcon IconeImprimante() {
+  QPixmap image(18, 18);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(5.5, 1.5, 7, 6));  // the sheet going in
+  p.setBrush(QColor(150, 150, 150));
+  p.drawRoundedRect(QRectF(1.5, 6.5, 15, 7), 1.5, 1.5);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(4.5, 11.5, 9, 5));  // the sheet coming out
+  p.setPen(QColor(40, 160, 40));
+  p.drawPoint(QPointF(14, 8.5));
+  return QIcon(image);
 }
 
 }  // namespace tn

@@ -17,6 +17,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
+class QIcon;
+
 namespace tn {
 
 // Texts are UTF-8 in memory.
@@ -47,6 +49,9 @@ T* Placer(QWidget* parent, const char* nom, int gauche, int haut, int largeur = 
 // The font every window of the design uses (8-point, in place of MS Sans Serif), given to `fenetre`
 // and so to every control on it.
 void PoliceDialogue(QWidget* fenetre);
+
+// The program's own printer picture, for the print buttons of its windows.
+QIcon IconeImprimante();
 
 // The box's text selected whenever the box gets the focus, by the keyboard or the mouse: a number
 // typed replaces the one proposed instead of running on after it.

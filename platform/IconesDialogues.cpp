@@ -139,6 +139,13 @@ IconesFichiers& IconesFichiersSansTypes() {
 }
 
 void InstallerIconesDialogues() {
+  // No icon is ever looked up in the desktop's theme: a theme of no picture, found in the program's
+  // own resources, so that a look-up reads no folder. The style then falls back on its built-in
+  // pictures, the same on every desktop; the program's own are drawn by the program.
+  QIcon::setThemeSearchPaths({QString::fromLatin1(THEME_VIDE)});
+  QIcon::setFallbackSearchPaths({QString::fromLatin1(THEME_VIDE)});
+  QIcon::setThemeName(QStringLiteral("tarnelio-sans-theme"));
+  QIcon::setFallbackThemeName(QStringLiteral("tarnelio-sans-theme"));
   (void)IconesDuStyle();
   (void)IconesFichiersProgramme();
   (void)IconesFichiersSansTypes();

@@ -739,6 +739,11 @@ void Imprimante::DefinirAttente(std::function<void(bool montrer)> attente) {
   etat->attente = std::move(attente);
 }
 
+void Imprimante::InterrogerSysteme() {
+  if (etat->forcePdf || etat->interrogation != nullptr || etat->systeme != nullptr) return;
+  etat->interrogation = Interroger();
+}
+
 void Imprimante::DefinirDelaiReponse(std::chrono::milliseconds delai) {
   etat->delai = delai;
 }

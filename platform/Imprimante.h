@@ -71,6 +71,9 @@ class Imprimante : public SortieImpression {
                                 const std::string& titre);
   // Shows (true) and hides (false) the wait panel while the print system is waited for.
   void DefinirAttente(std::function<void(bool montrer)> attente);
+  // Puts the question to the print system now, in its own thread, unless it was put already: the
+  // first print command or print set-up then finds its answer ready instead of waiting for it.
+  void InterrogerSysteme();
   // How long a print command waits for the print system before it offers the PDF file.
   void DefinirDelaiReponse(std::chrono::milliseconds delai);
 

@@ -83,6 +83,9 @@ int ExecuterProgramme(const OptionsProgramme& options) {
       QApplication::setQuitOnLastWindowClosed(false);
       QObject::connect(fenetre, &QObject::destroyed, qApp, &QCoreApplication::quit);
       AfficherMenuPrinc(fenetre);
+      // The print system takes a while to answer (its library loaded, its server asked): asked as
+      // soon as the window is up, in its own thread, it has answered before the first print.
+      QTimer::singleShot(0, qApp, [] { Printer().InterrogerSysteme(); });
       if (options.apresAffichage)
         QTimer::singleShot(0, qApp, [&options, fenetre] {
           if (fenetre) options.apresAffichage(*fenetre);

@@ -82,6 +82,7 @@
 #include "tests/support/qt/CadreFenetre.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "tests/support/qt/SondeThemeIcones.h"
 #include "views/TableauCritere.h"
 #include "views/ui/Classements.h"
 #include "views/ui/Graphique.h"
@@ -598,6 +599,23 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
         if (const std::optional<std::string> faute = FauteAnglaise(texte))
           ADD_FAILURE() << *faute << " in English: \"" << texte.toStdString() << "\"";
     }
+    fenetre->hide();
+  }
+}
+
+// No window looks anything up in the desktop's icon theme as it opens: on a machine with many
+// themes or a stale icon cache, that alone cost a first opening more than a frame.
+TEST_P(EveryWindow, OpensWithoutLookingUpTheDesktopsIconTheme) {
+  test::SondeThemeIcones sonde;
+  ASSERT_TRUE(sonde.Active());
+  const Fenetre& f = GetParam();
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(std::string("language ") + langue);
+    catalogue.ChangerLangue(langue);
+    std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+    fenetre->show();
+    QApplication::processEvents();
+    EXPECT_EQ(sonde.Lectures(), 0);
     fenetre->hide();
   }
 }

@@ -15,6 +15,7 @@
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "tests/files/PersistenceFixture.h"
+#include "tests/support/AppelsSysteme.h"
 #include "tests/support/VariedGame.h"
 
 namespace tn {
@@ -182,6 +183,24 @@ TEST_F(Chargement, AFileThatDoesNotLoadLeavesTheGameInMemoryAsItWas) {
     EXPECT_FALSE(ChargerEtRecalculer(fichier.string(), (dossier / "tronque").string(), 2));
     EXPECT_TRUE(avant.Identique()) << ::testing::PrintToString(avant.Differences());
   }
+}
+
+// The file is read at once, whatever its length: a game of ten years asks the system no more than a
+// game of one (a reader that went back to the disk for every number it quotes made thousands).
+TEST_F(Chargement, ALoadAsksTheSystemTheSameWhateverTheGamesLength) {
+  if (!test::MesurerAppelsSysteme()) GTEST_SKIP() << "no system-call count for a thread here";
+  const auto appelsDuChargement = [&](int annees) {
+    const std::string nom = JouerEtSauver(annees);
+    test::RemettreEtatDemarrage();
+    const test::AppelsSysteme avant = *test::MesurerAppelsSysteme();
+    EXPECT_EQ(Persistence::Instance().ChargerPartie(nom + ".STN"), 1);
+    return test::Ecart(avant, *test::MesurerAppelsSysteme());
+  };
+  const test::AppelsSysteme court = appelsDuChargement(1);
+  const test::AppelsSysteme long_ = appelsDuChargement(test::kAnneesPartieVariee);
+  EXPECT_EQ(long_.lectures, court.lectures);
+  EXPECT_EQ(long_.ecritures, court.ecritures);
+  EXPECT_LE(long_.lectures, 10);
 }
 
 }  // namespace

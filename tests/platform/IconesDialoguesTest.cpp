@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
@@ -14,6 +18,7 @@
 
 #include "platform/Controles.h"
 #include "platform/IconesDialogues.h"
+#include "tests/support/qt/SondeThemeIcones.h"
 
 namespace tn {
 namespace {
@@ -120,6 +125,45 @@ TEST(IconesDialogues, TheFileListsADialogHoldsBesideTakeTheProgramsIcons) {
   const QList<QFileSystemModel*> listes = impression.findChildren<QFileSystemModel*>();
   EXPECT_FALSE(listes.isEmpty());
   for (const QFileSystemModel* modele : listes) EXPECT_EQ(modele->iconProvider(), &IconesFichiersSansTypes());
+}
+
+// A desktop whose icon theme is slow to read (many themes, a stale cache) must not slow a dialog's
+// opening: nothing the program shows looks up the desktop's icon theme, from the file and print
+// dialogs to the buttons of a box and a menu bar too narrow for its titles.
+TEST(IconesDialogues, NoDialogLooksUpTheDesktopsIconTheme) {
+  test::SondeThemeIcones sonde;
+  ASSERT_TRUE(sonde.Active());
+  {
+    QFileDialog dialogue;
+    TaillerDialogueFichier(dialogue);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.show();
+    QApplication::processEvents();
+    EXPECT_EQ(sonde.Lectures(), 0) << "the file dialog";
+  }
+  {
+    QPrinter imprimante;
+    QPrintDialog impression(&imprimante);
+    IconesFixes(impression);
+    impression.show();
+    QApplication::processEvents();
+    EXPECT_EQ(sonde.Lectures(), 0) << "the print dialog";
+  }
+  {
+    QDialogButtonBox boutons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Open |
+                             QDialogButtonBox::Save | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    boutons.show();
+    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Titre"), QStringLiteral("Texte"),
+                      QMessageBox::Ok | QMessageBox::Cancel);
+    boite.show();
+    QMainWindow fenetre;
+    for (const char* titre : {"Fichier", "Edition", "Affichage", "Impression", "Animation", "Aide"})
+      fenetre.menuBar()->addMenu(QString::fromLatin1(titre));
+    fenetre.resize(80, 60);  // the titles do not fit: the bar shows its extension arrow
+    fenetre.show();
+    QApplication::processEvents();
+    EXPECT_EQ(sonde.Lectures(), 0) << "a button box, a message box or a menu bar";
+  }
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
   PanelBas->setFrameShadow(QFrame::Raised);
   PanelBas->setAutoFillBackground(true);
   BImprimer = Placer<QPushButton>(PanelBas, "BImprimer", 12, 4, 83, 26);
-  BImprimer->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+  BImprimer->setIcon(IconeImprimante());
   // As high as the print button beside it, so that the two line up.
   BoutonPreview = Placer<QPushButton>(PanelBas, "BoutonPreview", 112, 4, 89, 26);
   BoutonRetour = Placer<QPushButton>(PanelBas, "BoutonRetour", 0, 4, 91, 26);

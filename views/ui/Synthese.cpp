@@ -110,23 +110,6 @@ constexpr const char* kLettres[3] = {"A", "B", "C"};
 // behind the other information.
 const QColor kCouleursPanneaux[3] = {QColor(128, 128, 255), QColor(255, 128, 192), QColor(255, 128, 128)};
 
-QIcon IconeImprimante() {
-  QPixmap image(18, 18);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(60, 60, 60), 1));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(5.5, 1.5, 7, 6));  // the sheet going in
-  p.setBrush(QColor(150, 150, 150));
-  p.drawRoundedRect(QRectF(1.5, 6.5, 15, 7), 1.5, 1.5);
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(4.5, 11.5, 9, 5));  // the sheet coming out
-  p.setPen(QColor(40, 160, 40));
-  p.drawPoint(QPointF(14, 8.5));
-  return QIcon(image);
-}
-
 QIcon IconeCoche() {
   QPixmap image(18, 18);
   image.fill(Qt::transparent);

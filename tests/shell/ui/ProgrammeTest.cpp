@@ -166,16 +166,14 @@ TEST_F(Programme, EndsWithoutItsWindowWhenTheTitleScreenIsClosedWithoutAGame) {
   EXPECT_EQ(NombreEntreprises, 0);
 }
 
-// A school's print server that accepts connections and never answers: the program shows its title
-// screen, opens a game, the order form and a view, and quits without asking it anything; printing
-// from there says in one question that no printer answers and offers the PDF file.
+// A school's print server that accepts connections and never answers: the program asks it once its
+// main window is shown, in a thread of its own, and opens the order form and a view without waiting
+// for it; printing from there says in one question that no printer answers and offers the PDF file.
 TEST_F(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
   // Left open to the end of the process: the print system's thread still waits on it then, and
   // must not wake while the program's objects go.
   test::ServeurMuet& serveur = *new test::ServeurMuet;
   ASSERT_NE(serveur.Port(), 0);
-  // Until the print command, a question to the print system is closed at once and counted.
-  serveur.fermer = true;
   qputenv("CUPS_SERVER", QByteArray::fromStdString(serveur.Adresse()));
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
@@ -199,13 +197,10 @@ TEST_F(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
   });
   fermeture.start(0);
 
-  int avantImpression = -1;
   OptionsProgramme options;
   options.apresAffichage = [&](TFMenuPrinc& fenetre) {
     fenetre.ButtonOrdreClick();
     fenetre.BoutonSyntheseClick();
-    avantImpression = serveur.connexions;
-    serveur.fermer = false;
     Printer().DefinirDelaiReponse(std::chrono::milliseconds(200));
     dialogues.Repondre({Reponse::Non});
     ImprimerSyntheseSansFenetre(&fenetre);
@@ -216,9 +211,8 @@ TEST_F(Programme, NeverWaitsOnAPrintServerThatDoesNotAnswer) {
 
   EXPECT_TRUE(titreMontre);
   EXPECT_EQ(ouvertes, (std::vector<std::string>{"FFOrdre", "FSynthese"}));
-  EXPECT_EQ(avantImpression, 0) << "the print system was asked before anything was printed";
-  // The print command asked the print system, in its own thread: on a busy machine its question
-  // may reach the server after the 200 ms the command waited.
+  // The print system was asked in its own thread: on a busy machine its question may reach the
+  // server after the 200 ms the command waited.
   for (int k = 0; k < 500 && serveur.connexions < 1; ++k)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_GE(serveur.connexions, 1);
