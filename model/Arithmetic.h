@@ -30,12 +30,13 @@ constexpr float Stocker(Etendu v) {
 // Cuts toward zero through a 32-bit signed integer. A value outside the 32-bit range saturates and
 // NaN gives 0: a plain cast of such a value is undefined behaviour.
 constexpr std::int32_t TronquerEntier(Etendu v) {
-  if (v != v) return 0;
-  if (v >= static_cast<Etendu>(std::numeric_limits<std::int32_t>::max()))
-    return std::numeric_limits<std::int32_t>::max();
-  if (v <= static_cast<Etendu>(std::numeric_limits<std::int32_t>::min()))
-    return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(v);
+  constexpr Etendu haut = static_cast<Etendu>(std::numeric_limits<std::int32_t>::max());
+  constexpr Etendu bas = static_cast<Etendu>(std::numeric_limits<std::int32_t>::min());
+  // The usual case first, in two comparisons: both are false for NaN.
+  if (v < haut && v > bas) return static_cast<std::int32_t>(v);
+  if (v >= haut) return std::numeric_limits<std::int32_t>::max();
+  if (v <= bas) return std::numeric_limits<std::int32_t>::min();
+  return 0;
 }
 
 // Truncation as the engine stores it: a whole number held in a float.

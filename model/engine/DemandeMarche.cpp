@@ -32,11 +32,23 @@ std::array<MarcheProduit, 3> Produits() {
   }};
 }
 
+// The mean seller's sales before reallocation of a product in year y; none when year y has no
+// seller's mean to compare with.
+struct VentesMoyennes {
+  bool connues = false;
+  Etendu parVendeur = 0;
+};
+
+VentesMoyennes MoyenneVendeurs(const MarcheProduit& p, int y) {
+  if (y < 0 || p.N[y] <= 0 || !(p.VTavantRealoc[y] > 0)) return {};
+  return {true, X(p.VTavantRealoc[y]) / X(p.N[y])};
+}
+
 // The firm's sales before reallocation in year y as a whole multiple of the mean seller's;
-// 1 when year y has no seller's mean to compare with.
-std::int64_t IndiceVentes(const MarcheProduit& p, int i, int y) {
-  if (y < 0 || p.N[y] <= 0 || !(p.VTavantRealoc[y] > 0)) return 1;
-  return TronquerEntier(X(p.VavantRealoc[i][y]) / (X(p.VTavantRealoc[y]) / X(p.N[y])));
+// 1 without a mean.
+std::int64_t IndiceVentes(const MarcheProduit& p, int i, int y, const VentesMoyennes& moyenne) {
+  if (!moyenne.connues) return 1;
+  return TronquerEntier(X(p.VavantRealoc[i][y]) / moyenne.parVendeur);
 }
 
 }  // namespace
@@ -82,11 +94,16 @@ void DemandeMarche() {
 
   // Rigidity: a clientele earned by having sold at least twice the mean last year, three times
   // two years ago or six times three years ago. Each quotient is an integer division of its own.
+  std::array<std::array<VentesMoyennes, 3>, 3> moyennes;  // by product, then year a - 1 - k
+  for (std::size_t q = 0; q < produits.size(); ++q)
+    for (int k = 0; k < 3; ++k)
+      moyennes[q][static_cast<std::size_t>(k)] = MoyenneVendeurs(produits[q], a - 1 - k);
   for (int i = 0; i < n; ++i)
-    for (auto& p : produits) {
-      const std::int64_t e1 = IndiceVentes(p, i, a - 1);
-      const std::int64_t e2 = IndiceVentes(p, i, a - 2);
-      const std::int64_t e3 = IndiceVentes(p, i, a - 3);
+    for (std::size_t q = 0; q < produits.size(); ++q) {
+      auto& p = produits[q];
+      const std::int64_t e1 = IndiceVentes(p, i, a - 1, moyennes[q][0]);
+      const std::int64_t e2 = IndiceVentes(p, i, a - 2, moyennes[q][1]);
+      const std::int64_t e3 = IndiceVentes(p, i, a - 3, moyennes[q][2]);
       p.Rigidite[i][a] = static_cast<float>((3 * e1) / 6 + (2 * e2) / 6 + e3 / 6);
     }
 }

@@ -77,19 +77,23 @@ void Positionner(TablesQualite (&produits)[3], int n, int a) {
     // The longest current run sets the fidelity of the firm's customers.
     constexpr int limites[5] = {4, 3, 2, 1, 0};
     for (TablesQualite& t : produits) {
-      t.coherence[i][a] = Stocker(0.75);
+      // Read once: the tables written below are floats too, which the compiler would read again.
+      const float enPrix = t.anneesPrix[i][a];
+      const float enCommunication = t.anneesCommunication[i][a];
+      const float enQualite = t.anneesQualite[i][a];
+      float coherence = Stocker(0.75);
       for (int k = 0; k < 5; ++k) {
-        const bool run = t.anneesPrix[i][a] > limites[k] || t.anneesCommunication[i][a] > limites[k] ||
-                         t.anneesQualite[i][a] > limites[k];
-        if (t.coherence[i][a] < SeuilsFidelite[k] && run) t.coherence[i][a] = SeuilsFidelite[k];
+        const bool run = enPrix > limites[k] || enCommunication > limites[k] || enQualite > limites[k];
+        if (coherence < SeuilsFidelite[k] && run) coherence = SeuilsFidelite[k];
       }
       if (t.prix[i][a] == 0) {
         t.anneesPrix[i][a] = 0.0f;
         t.anneesCommunication[i][a] = 0.0f;
         t.anneesQualite[i][a] = 0.0f;
-        t.coherence[i][a] = 0.0f;
+        coherence = 0.0f;
       }
-      t.rigidite[i][a] = Stocker(X(t.rigidite[i][a]) * X(t.coherence[i][a]));
+      t.coherence[i][a] = coherence;
+      t.rigidite[i][a] = Stocker(X(t.rigidite[i][a]) * X(coherence));
     }
   }
 }

@@ -62,10 +62,9 @@ void Regler(TablesProduit& t, int n, int a) {
   for (int b = 0; b <= n; ++b)
     for (int s = 0; s <= n; ++s) t.reglees[b][s][a] = t.commandes[b][s][a];
 
-  const Etendu limite = LimitePassages(t.commandes, n, a);
+  // Counted only once a firm sells more than it holds, which most years never see.
+  Etendu limite = -1;
   for (Etendu passage = 1;; ++passage) {
-    // The last pass allowed only totals the settled matrix, so the totals always match it.
-    const bool couperPermis = passage < limite;
     bool coupe = false;
     for (int k = 0; k < n; ++k) {
       t.achats[k][a] = 0.0f;
@@ -75,7 +74,9 @@ void Regler(TablesProduit& t, int n, int a) {
       TotaliserEntreprise(t, i, n, a);
       const Etendu ventes = X(t.ventes[i][a]);
       if (ventes <= 0 || X(t.achats[i][a]) + QuantiteLivrable(t.disponible[i][a]) >= ventes) continue;
-      if (!couperPermis) continue;
+      if (limite < 0) limite = LimitePassages(t.commandes, n, a);
+      // The last pass allowed only totals the settled matrix, so the totals always match it.
+      if (!(passage < limite)) continue;
       CouperVentes(t, i, n, a);
       coupe = true;
     }
