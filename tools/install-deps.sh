@@ -18,6 +18,9 @@ packages=(
   fonts-liberation2 poppler-utils locales
   desktop-file-utils ccache
   xdg-utils file xpdf
+  # To look at the windows and pages as a teacher sees them: a virtual screen with a window manager,
+  # keys typed by a program, screenshots and pages turned into pictures.
+  xvfb xauth openbox xdotool x11-utils imagemagick
 )
 # One query for every package: each dpkg-query reads the whole package database, which a start of
 # the program on a built clone would otherwise pay once a package.
