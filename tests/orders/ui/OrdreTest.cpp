@@ -358,19 +358,15 @@ TEST_F(FenetreOrdre, AltAndALetterNeverTypeIntoANumberField) {
   EXPECT_EQ(Champ<QLineEdit>("EditResultatPrevisionnel")->text(), "250");
 }
 
-// Typed from a paper sheet, without a look at the screen: a menu opened by Alt and its letter or by
-// a click, then closed by Escape, left the keyboard in a menu bar that showed nothing, and the
-// digits typed next never reached the sheet. However the menu closes, the field that had the
-// keyboard has it back, its text selected. Each key goes where the keyboard is, as on the screen.
-TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldItsTextSelected) {
+// Typed from a paper sheet, without a look at the screen: a menu opened by Alt and its letter, by
+// F10 or by a click, then closed by Escape, by Alt or by a click beside it, gives the keyboard back
+// to the field exactly as it was: same text, same caret, same selection.
+TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldAsItWas) {
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
   QMenuBar* barre = fenetre->MainMenu;
-  const auto taper = [](const char* chiffres) {
-    for (const char* c = chiffres; *c != '\0'; ++c)
-      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
-  };
   const auto altF = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); };
+  const auto f10 = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10); };
   const auto clic = [barre] {
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(barre->actions().first()).center());
   };
@@ -379,12 +375,13 @@ TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldItsTextSelected) {
     const char* nom;
     std::function<void()> ouvrir;
     std::function<void(QWidget*)> fermer;
-    bool attendre;  // the events that follow the close run before the digits come
+    bool attendre;  // the events that follow the close run before the digit comes
   };
   const Cas cas[] = {
       {"Alt+F, Escape", altF, echap, true},
+      {"F10, Escape", f10, echap, true},
       {"a click on the menu bar, Escape", clic, echap, true},
-      {"Alt+F, Escape, the digits typed at once", altF, echap, false},
+      {"Alt+F, Escape, the digit typed at once", altF, echap, false},
       {"Alt+F, Alt", altF, [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_Alt); }, true},
       // The menu takes every click while it is open: one outside it closes it.
       {"Alt+F, a click beside the menu", altF,
@@ -400,7 +397,7 @@ TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldItsTextSelected) {
       QLineEdit* champ = Champ<QLineEdit>(nom);
       champ->setFocus();
       champ->setText(QStringLiteral("250"));
-      champ->end(false);
+      champ->setSelection(1, 1);  // the caret after the 5, the 5 selected
       c.ouvrir();
       QCoreApplication::processEvents();
       QWidget* menu = QApplication::activePopupWidget();
@@ -410,24 +407,89 @@ TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldItsTextSelected) {
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), champ);
-        EXPECT_EQ(champ->selectedText(), "250");
+        EXPECT_EQ(champ->selectedText(), "5");
+        EXPECT_EQ(champ->cursorPosition(), 2);
       }
-      taper("1234");
-      EXPECT_EQ(champ->text(), "1234");
-      EXPECT_EQ(fenetre->Feuille().Texte(nom), "1234");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
+      EXPECT_EQ(champ->text(), "290");
+      EXPECT_EQ(fenetre->Feuille().Texte(nom), "290");
+      QCoreApplication::processEvents();
     }
   }
-  // Alt pressed alone leaves the keyboard where it was, and a key typed then still reaches the field.
-  QLineEdit* champ = Champ<QLineEdit>("EditQPA");
-  champ->setFocus();
-  champ->setText(QStringLiteral("7"));
-  champ->end(false);
-  QTest::keyClick(champ, Qt::Key_Alt);
-  taper("5");
-  QCoreApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), champ);
-  taper("6");
-  EXPECT_EQ(champ->text(), "56");
+}
+
+// The slips of a keyboard typing from a paper sheet, inside a number and between two fields, each
+// followed by digits and Enter: the fields hold the numbers meant, and nothing is stored, closed or
+// computed.
+TEST_F(FenetreOrdre, ASlipWhileTypingASheetKeepsEveryDigitAndEndsNothing) {
+  const auto cle = [](Qt::Key touche, Qt::KeyboardModifiers modificateurs = {}) {
+    QWidget* menu = QApplication::activePopupWidget();
+    QTest::keyClick(menu != nullptr ? menu : QApplication::focusWidget(), touche, modificateurs);
+    QCoreApplication::processEvents();  // as the event loop runs between two keys
+  };
+  const auto taper = [&](const char* texte) {
+    for (const char* c = texte; *c != '\0'; ++c)
+      cle(*c == '\n' ? Qt::Key_Return : static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
+  };
+  const auto clicBarre = [this] {
+    QMenuBar* barre = fenetre->MainMenu;
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(barre->actions().first()).center());
+    QCoreApplication::processEvents();
+  };
+  struct Glissade {
+    const char* nom;
+    std::function<void()> faire;
+  };
+  const Glissade glissades[] = {
+      {"Escape", [&] { cle(Qt::Key_Escape); }},
+      {"Alt+F, Escape", [&] { cle(Qt::Key_F, Qt::AltModifier), cle(Qt::Key_Escape); }},
+      {"Alt+F, Escape, Escape",
+       [&] { cle(Qt::Key_F, Qt::AltModifier), cle(Qt::Key_Escape), cle(Qt::Key_Escape); }},
+      {"a click on the bar, Escape", [&] { clicBarre(), cle(Qt::Key_Escape); }},
+      {"a click on the bar, a click beside it, Escape",
+       [&] {
+         clicBarre();
+         QTest::mouseClick(fenetre.get(), Qt::LeftButton, {}, QPoint(5, fenetre->height() - 5));
+         QCoreApplication::processEvents();
+         cle(Qt::Key_Escape);
+       }},
+      {"Alt", [&] { cle(Qt::Key_Alt); }},
+      {"F10, Escape", [&] { cle(Qt::Key_F10), cle(Qt::Key_Escape); }},
+      {"F10, Escape, Escape", [&] { cle(Qt::Key_F10), cle(Qt::Key_Escape), cle(Qt::Key_Escape); }},
+      {"F10, Right, Right, Escape",
+       [&] { cle(Qt::Key_F10), cle(Qt::Key_Right), cle(Qt::Key_Right), cle(Qt::Key_Escape); }},
+  };
+  AlerteSaisieIncompleteActive = 1;
+  for (const Glissade& g : glissades)
+    for (const bool dansLeNombre : {true, false}) {
+      SCOPED_TRACE(std::string(g.nom) + (dansLeNombre ? ", inside a number" : ", between two fields"));
+      fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+      fenetre->show();
+      fenetre->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+      QWidget* premier = QApplication::focusWidget();
+      ASSERT_EQ(premier, Champ<QLineEdit>("EditQPA"));
+      if (dansLeNombre) {
+        taper("2");
+        g.faire();
+        taper("50\n");
+      } else {
+        taper("250\n");
+        g.faire();
+      }
+      QWidget* second = QApplication::focusWidget();
+      ASSERT_NE(second, premier);
+      taper("7\n");
+      EXPECT_EQ(Champ<QLineEdit>("EditQPA")->text(), "250");
+      EXPECT_EQ(fenetre->Feuille().Texte("EditQPA"), "250");
+      ASSERT_NE(qobject_cast<QLineEdit*>(second), nullptr) << second->objectName().toStdString();
+      EXPECT_EQ(qobject_cast<QLineEdit*>(second)->text(), "7") << second->objectName().toStdString();
+      EXPECT_TRUE(fenetre->isVisible());
+      EXPECT_NE(fenetre->result(), QDialog::Accepted);
+      EXPECT_TRUE(dialogues.demandes.empty());
+      EXPECT_TRUE(alertes.empty());
+      EXPECT_EQ(QPA[0][2], 0.0f) << "nothing stored";
+    }
 }
 
 TEST_F(FenetreOrdre, TheEndOfEntryStoresTheSheetShownAndCloses) {
