@@ -44,12 +44,20 @@ bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, co
   return SaisiesCompletesConfirmees(alerte) || fermer;
 }
 
+bool FermetureSansEffet(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes) {
+  return !feuille.SaisieNonEnregistree && !lignes.NonEcrites() && !feuille.OrdresModifies;
+}
+
 bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
                   const DemandeAlerte& alerte) {
   if (feuille.SaisieNonEnregistree || lignes.NonEcrites()) {
-    switch (dialogues.Question(Msg("Ordre_FermerSaisieNonEnregistree"),
-                               Msg("Ordre_FermerSaisieNonEnregistree_Title"), Boutons::OuiNonAnnuler,
-                               Reponse::Oui, Icone::Question)) {
+    // Dropping the typing still computes the year from the sheets stored on the way.
+    const std::string question =
+        Msg("Ordre_FermerSaisieNonEnregistree") + "\n\n" + Msg("Ordre_FermerSaisieOui") + "\n" +
+        Msg(feuille.OrdresModifies ? "Ordre_FermerSaisieNonCalcul" : "Ordre_FermerSaisieNon") + "\n" +
+        Msg("Ordre_FermerSaisieAnnuler");
+    switch (dialogues.Question(question, Msg("Ordre_FermerSaisieNonEnregistree_Title"),
+                               Boutons::OuiNonAnnuler, Reponse::Annuler, Icone::Question)) {
       case Reponse::Oui:
         if (!EnregistrerSaisie(feuille, lignes)) return false;
         break;

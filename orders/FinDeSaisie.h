@@ -28,11 +28,18 @@ bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes);
 // a year other than the server's turn the form closes whatever happens.
 bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, const DemandeAlerte& alerte);
 
-// Escape or the close box; true when the form closes. Typing not stored yet, on the sheet shown or
-// on the sub-contracting tab, brings a question: Oui stores it as "Fin de saisie" does (a refused
-// sheet keeps the form open), Non drops it, Annuler keeps the form open. Orders stored meanwhile
-// make the caller compute the year: a sheet never filled in is asked about first, as at the end
-// of entry, and No keeps the form open.
+// Whether closing the form now would leave everything as it was: nothing typed and not stored, on
+// the sheet shown or on the sub-contracting tab, and no orders stored on the way, so that no year
+// is computed. Only then does Escape close it: a key typed with the eyes on a paper sheet never
+// stores, drops or computes anything.
+bool FermetureSansEffet(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes);
+
+// The close box; true when the form closes. Typing not stored yet, on the sheet shown or on the
+// sub-contracting tab, brings a question that says what each answer does, Annuler being the
+// default: Oui stores it as "Fin de saisie" does (a refused sheet keeps the form open) and the year
+// is computed, Non drops it, Annuler goes back to the sheet. Orders stored meanwhile make the
+// caller compute the year: a sheet never filled in is asked about first, as at the end of entry,
+// and No keeps the form open.
 bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
                   const DemandeAlerte& alerte);
 

@@ -747,7 +747,22 @@ void TFFOrdre::keyPressEvent(QKeyEvent* evenement) {
     evenement->accept();
     return;
   }
+  // Escape closes a form that has nothing to store, drop or compute; otherwise it leaves the sheet
+  // and its field as they are: a slip while typing from a paper sheet ends nothing.
+  if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier) {
+    evenement->accept();
+    if (FermetureSansEffet(*feuille, *sousTraitance))
+      QDialog::reject();
+    else
+      QApplication::beep();
+    return;
+  }
   QDialog::keyPressEvent(evenement);
+}
+
+void TFFOrdre::SelectionnerChampActif() {
+  // The field that has the keyboard after a question's answer is typed over, as one reached by Tab.
+  if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) edit->selectAll();
 }
 
 void TFFOrdre::ApresDeplacement(bool deplace) {
@@ -776,20 +791,24 @@ void TFFOrdre::BouttonFinClick() {
   const DemandeAlerte alerte = [this](const std::string& message, const std::string& titre) {
     return DemanderAlerteSaisie(this, message, titre);
   };
-  if (tn::BouttonFinClick(*feuille, *sousTraitance, alerte))
+  if (tn::BouttonFinClick(*feuille, *sousTraitance, alerte)) {
     accept();
-  else
+  } else {
     Rafraichir();
+    SelectionnerChampActif();
+  }
 }
 
 void TFFOrdre::reject() {
   const DemandeAlerte alerte = [this](const std::string& message, const std::string& titre) {
     return DemanderAlerteSaisie(this, message, titre);
   };
-  if (FermerSaisie(*feuille, *sousTraitance, Dialogues(), alerte))
+  if (FermerSaisie(*feuille, *sousTraitance, Dialogues(), alerte)) {
     QDialog::reject();
-  else
+  } else {
     Rafraichir();
+    SelectionnerChampActif();
+  }
 }
 
 void TFFOrdre::MenuConfigurerImpressionClick() {

@@ -136,6 +136,7 @@ class TFFOrdre : public QDialog {
   void Connecter(const ControleOrdre& c, QWidget* w);
   void ApresDeplacement(bool deplace);
   void PremierChampProduit();
+  void SelectionnerChampActif();
   // Where a check sends the animator: the tab, then the field to correct.
   void MontrerChamp(std::string_view onglet, std::string_view champ);
   QWidget* Parent(Zone zone) const;

@@ -27,6 +27,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +37,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "orders/ControlesOrdre.h"
@@ -677,6 +679,66 @@ TEST_P(EveryWindow, AMenuClosedByEscapeGivesTheKeyboardBack) {
                                                      : std::string("nothing"));
     fenetre->hide();
   }
+}
+
+// F10 opens the first menu of the window's bar, its first entry highlighted, as Alt and its letter
+// do; Left and Right then walk every title, those without a menu included, and wrap round; Escape
+// gives the keyboard back to the control that had it.
+TEST_P(EveryWindow, F10OpensTheFirstMenuAndTheArrowsWalkEveryTitle) {
+  const Fenetre& f = GetParam();
+  std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+  fenetre->show();
+  QMenuBar* barre = nullptr;
+  for (QMenuBar* b : fenetre->findChildren<QMenuBar*>())
+    if (!Cache(b, fenetre.get())) barre = b;
+  if (barre == nullptr) return;  // no menu to open
+  std::vector<QAction*> titres;
+  for (QAction* action : barre->actions())
+    if (action->isVisible() && action->isEnabled() && !action->isSeparator()) titres.push_back(action);
+  const auto premier =
+      std::find_if(titres.begin(), titres.end(), [](QAction* a) { return a->menu() != nullptr; });
+  ASSERT_NE(premier, titres.end());
+  QWidget* champ = nullptr;
+  for (QWidget* w : fenetre->findChildren<QWidget*>())
+    if (champ == nullptr && qobject_cast<QMenuBar*>(w) == nullptr && (w->focusPolicy() & Qt::TabFocus) &&
+        w->isEnabled() && w->isVisible())
+      champ = w;
+  ASSERT_NE(champ, nullptr);
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  champ->setFocus();
+  champ = QApplication::focusWidget();  // a tab page passes the focus on to its tab bar
+  ASSERT_NE(champ, nullptr);
+  const auto cle = [](Qt::Key touche) {
+    QWidget* menu = QApplication::activePopupWidget();
+    QTest::keyClick(menu != nullptr ? menu : QApplication::focusWidget(), touche);
+    QCoreApplication::processEvents();
+  };
+  cle(Qt::Key_F10);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "F10 opens no menu";
+  EXPECT_EQ(menu, (*premier)->menu());
+  EXPECT_NE(menu->activeAction(), nullptr) << "its first entry is highlighted";
+  const int n = static_cast<int>(titres.size());
+  const int debut = static_cast<int>(premier - titres.begin());
+  for (const auto& [touche, sens] : {std::pair{Qt::Key_Right, 1}, std::pair{Qt::Key_Left, -1}})
+    for (int k = 1; k <= n; ++k) {
+      cle(touche);
+      QAction* attendu = titres[static_cast<std::size_t>(((debut + sens * k) % n + n) % n)];
+      SCOPED_TRACE(attendu->text().toStdString());
+      EXPECT_EQ(barre->activeAction(), attendu);
+      if (attendu->menu() != nullptr) {
+        EXPECT_EQ(QApplication::activePopupWidget(), attendu->menu());
+      } else {
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), barre) << "the highlighted title has the keyboard";
+      }
+    }
+  cle(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), champ);
+  EXPECT_EQ(barre->activeAction(), nullptr);
+  fenetre->hide();
 }
 
 // A school laptop or a projector at 1280 x 720 with a 40-pixel taskbar: every window, with its

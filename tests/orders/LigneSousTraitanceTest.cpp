@@ -330,9 +330,9 @@ TEST_F(SousTraitance, NothingWrittenAndNothingChangedLeavesTheYearAlone) {
   EXPECT_FALSE(feuille->OrdresModifies);
 }
 
-// Escape with a contract field that does not read: the text is unsaved work all the same, so the
+// Closing with a contract field that does not read: the text is unsaved work all the same, so the
 // question comes, and Yes refuses the line as the end of entry does instead of writing 0.
-TEST_F(SousTraitance, EscapeAsksAboutAFieldThatDoesNotRead) {
+TEST_F(SousTraitance, ClosingAsksAboutAFieldThatDoesNotRead) {
   for (const char* texte : {"1 500", "99999999999999999999", "12a"}) {
     SCOPED_TRACE(texte);
     // A new line: read as 0, the text would write what the tables already hold.
@@ -353,7 +353,8 @@ TEST_F(SousTraitance, EscapeAsksAboutAFieldThatDoesNotRead) {
       return ReponseAlerte{Reponse::Oui, false};
     }));
     ASSERT_EQ(questions.demandes.size(), 1u);
-    EXPECT_EQ(questions.demandes[0].texte, Msg("Ordre_FermerSaisieNonEnregistree"));
+    EXPECT_EQ(questions.demandes[0].texte.rfind(Msg("Ordre_FermerSaisieNonEnregistree"), 0), 0u);
+    EXPECT_FALSE(FermetureSansEffet(f, st)) << "Escape leaves it alone";
     EXPECT_NE(refus.find(texte), std::string::npos) << refus;
     EXPECT_EQ(AchatSsTraitA[1][2][2], 0.0f);
   }

@@ -358,19 +358,15 @@ TEST_F(FenetreOrdre, AltAndALetterNeverTypeIntoANumberField) {
   EXPECT_EQ(Champ<QLineEdit>("EditResultatPrevisionnel")->text(), "250");
 }
 
-// Typed from a paper sheet, without a look at the screen: a menu opened by Alt and its letter or by
-// a click, then closed by Escape, left the keyboard in a menu bar that showed nothing, and the
-// digits typed next never reached the sheet. However the menu closes, the field that had the
-// keyboard has it back, its text selected. Each key goes where the keyboard is, as on the screen.
-TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldItsTextSelected) {
+// Typed from a paper sheet, without a look at the screen: a menu opened by Alt and its letter, by
+// F10 or by a click, then closed by Escape, by Alt or by a click beside it, gives the keyboard back
+// to the field exactly as it was: same text, same caret, same selection.
+TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldAsItWas) {
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
   QMenuBar* barre = fenetre->MainMenu;
-  const auto taper = [](const char* chiffres) {
-    for (const char* c = chiffres; *c != '\0'; ++c)
-      QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
-  };
   const auto altF = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier); };
+  const auto f10 = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10); };
   const auto clic = [barre] {
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(barre->actions().first()).center());
   };
@@ -379,12 +375,13 @@ TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldItsTextSelected) {
     const char* nom;
     std::function<void()> ouvrir;
     std::function<void(QWidget*)> fermer;
-    bool attendre;  // the events that follow the close run before the digits come
+    bool attendre;  // the events that follow the close run before the digit comes
   };
   const Cas cas[] = {
       {"Alt+F, Escape", altF, echap, true},
+      {"F10, Escape", f10, echap, true},
       {"a click on the menu bar, Escape", clic, echap, true},
-      {"Alt+F, Escape, the digits typed at once", altF, echap, false},
+      {"Alt+F, Escape, the digit typed at once", altF, echap, false},
       {"Alt+F, Alt", altF, [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_Alt); }, true},
       // The menu takes every click while it is open: one outside it closes it.
       {"Alt+F, a click beside the menu", altF,
@@ -400,7 +397,7 @@ TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldItsTextSelected) {
       QLineEdit* champ = Champ<QLineEdit>(nom);
       champ->setFocus();
       champ->setText(QStringLiteral("250"));
-      champ->end(false);
+      champ->setSelection(1, 1);  // the caret after the 5, the 5 selected
       c.ouvrir();
       QCoreApplication::processEvents();
       QWidget* menu = QApplication::activePopupWidget();
@@ -410,24 +407,89 @@ TEST_F(FenetreOrdre, AMenuClosedGivesTheKeyboardBackToTheFieldItsTextSelected) {
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), champ);
-        EXPECT_EQ(champ->selectedText(), "250");
+        EXPECT_EQ(champ->selectedText(), "5");
+        EXPECT_EQ(champ->cursorPosition(), 2);
       }
-      taper("1234");
-      EXPECT_EQ(champ->text(), "1234");
-      EXPECT_EQ(fenetre->Feuille().Texte(nom), "1234");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
+      EXPECT_EQ(champ->text(), "290");
+      EXPECT_EQ(fenetre->Feuille().Texte(nom), "290");
+      QCoreApplication::processEvents();
     }
   }
-  // Alt pressed alone leaves the keyboard where it was, and a key typed then still reaches the field.
-  QLineEdit* champ = Champ<QLineEdit>("EditQPA");
-  champ->setFocus();
-  champ->setText(QStringLiteral("7"));
-  champ->end(false);
-  QTest::keyClick(champ, Qt::Key_Alt);
-  taper("5");
-  QCoreApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), champ);
-  taper("6");
-  EXPECT_EQ(champ->text(), "56");
+}
+
+// The slips of a keyboard typing from a paper sheet, inside a number and between two fields, each
+// followed by digits and Enter: the fields hold the numbers meant, and nothing is stored, closed or
+// computed.
+TEST_F(FenetreOrdre, ASlipWhileTypingASheetKeepsEveryDigitAndEndsNothing) {
+  const auto cle = [](Qt::Key touche, Qt::KeyboardModifiers modificateurs = {}) {
+    QWidget* menu = QApplication::activePopupWidget();
+    QTest::keyClick(menu != nullptr ? menu : QApplication::focusWidget(), touche, modificateurs);
+    QCoreApplication::processEvents();  // as the event loop runs between two keys
+  };
+  const auto taper = [&](const char* texte) {
+    for (const char* c = texte; *c != '\0'; ++c)
+      cle(*c == '\n' ? Qt::Key_Return : static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
+  };
+  const auto clicBarre = [this] {
+    QMenuBar* barre = fenetre->MainMenu;
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(barre->actions().first()).center());
+    QCoreApplication::processEvents();
+  };
+  struct Glissade {
+    const char* nom;
+    std::function<void()> faire;
+  };
+  const Glissade glissades[] = {
+      {"Escape", [&] { cle(Qt::Key_Escape); }},
+      {"Alt+F, Escape", [&] { cle(Qt::Key_F, Qt::AltModifier), cle(Qt::Key_Escape); }},
+      {"Alt+F, Escape, Escape",
+       [&] { cle(Qt::Key_F, Qt::AltModifier), cle(Qt::Key_Escape), cle(Qt::Key_Escape); }},
+      {"a click on the bar, Escape", [&] { clicBarre(), cle(Qt::Key_Escape); }},
+      {"a click on the bar, a click beside it, Escape",
+       [&] {
+         clicBarre();
+         QTest::mouseClick(fenetre.get(), Qt::LeftButton, {}, QPoint(5, fenetre->height() - 5));
+         QCoreApplication::processEvents();
+         cle(Qt::Key_Escape);
+       }},
+      {"Alt", [&] { cle(Qt::Key_Alt); }},
+      {"F10, Escape", [&] { cle(Qt::Key_F10), cle(Qt::Key_Escape); }},
+      {"F10, Escape, Escape", [&] { cle(Qt::Key_F10), cle(Qt::Key_Escape), cle(Qt::Key_Escape); }},
+      {"F10, Right, Right, Escape",
+       [&] { cle(Qt::Key_F10), cle(Qt::Key_Right), cle(Qt::Key_Right), cle(Qt::Key_Escape); }},
+  };
+  AlerteSaisieIncompleteActive = 1;
+  for (const Glissade& g : glissades)
+    for (const bool dansLeNombre : {true, false}) {
+      SCOPED_TRACE(std::string(g.nom) + (dansLeNombre ? ", inside a number" : ", between two fields"));
+      fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+      fenetre->show();
+      fenetre->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+      QWidget* premier = QApplication::focusWidget();
+      ASSERT_EQ(premier, Champ<QLineEdit>("EditQPA"));
+      if (dansLeNombre) {
+        taper("2");
+        g.faire();
+        taper("50\n");
+      } else {
+        taper("250\n");
+        g.faire();
+      }
+      QWidget* second = QApplication::focusWidget();
+      ASSERT_NE(second, premier);
+      taper("7\n");
+      EXPECT_EQ(Champ<QLineEdit>("EditQPA")->text(), "250");
+      EXPECT_EQ(fenetre->Feuille().Texte("EditQPA"), "250");
+      ASSERT_NE(qobject_cast<QLineEdit*>(second), nullptr) << second->objectName().toStdString();
+      EXPECT_EQ(qobject_cast<QLineEdit*>(second)->text(), "7") << second->objectName().toStdString();
+      EXPECT_TRUE(fenetre->isVisible());
+      EXPECT_NE(fenetre->result(), QDialog::Accepted);
+      EXPECT_TRUE(dialogues.demandes.empty());
+      EXPECT_TRUE(alertes.empty());
+      EXPECT_EQ(QPA[0][2], 0.0f) << "nothing stored";
+    }
 }
 
 TEST_F(FenetreOrdre, TheEndOfEntryStoresTheSheetShownAndCloses) {
@@ -651,15 +713,19 @@ TEST_F(FenetreOrdre, LinesBuiltAgainShowTheContractsImportedMeanwhile) {
   EXPECT_EQ(PrixSsTraitA[1][0][2], 4.0f);
 }
 
-// Escape and the close box take one path: typing left on the sheet shown or on the
-// sub-contracting tab is never dropped without the animator's answer. "Oui" stores both as the end
-// of entry does (the never-filled question included, since the year is then computed), "Non"
-// drops both and leaves the year's orders unchanged, "Annuler" keeps the form and the typing.
-TEST_F(FenetreOrdre, EscapeAndTheCloseBoxAskBeforeDroppingWhatWasTyped) {
+// The close box never drops typing left on the sheet shown or on the sub-contracting tab without
+// the animator's answer, and its question says what each answer does: "Oui" stores both as the end
+// of entry does and the year is computed (the never-filled question included), "Non" drops both
+// and leaves the year's orders unchanged, "Annuler", the answer of Enter, goes back to the sheet
+// with the typing, its field typed over. Escape with the same typing changes nothing at all.
+TEST_F(FenetreOrdre, TheCloseBoxAsksBeforeDroppingWhatWasTypedAndEscapeLeavesItAlone) {
   enum Saisie { SurLaFeuille = 1, SurLeContrat = 2, SurLesDeux = 3 };
-  for (const bool echap : {true, false})
+  enum class Fermeture { Echap, CaseDeFermeture };
+  for (const Fermeture par : {Fermeture::Echap, Fermeture::CaseDeFermeture})
     for (const Saisie saisie : {SurLaFeuille, SurLeContrat, SurLesDeux})
       for (const Reponse reponse : {Reponse::Oui, Reponse::Non, Reponse::Annuler}) {
+        const bool echap = par == Fermeture::Echap;
+        if (echap && reponse != Reponse::Oui) continue;  // nothing to answer
         SCOPED_TRACE(std::string(echap ? "escape" : "close box") + ", typed on " +
                      (saisie == SurLaFeuille   ? "the sheet"
                       : saisie == SurLeContrat ? "a contract line"
@@ -684,18 +750,17 @@ TEST_F(FenetreOrdre, EscapeAndTheCloseBoxAskBeforeDroppingWhatWasTyped) {
           QTest::keyClicks(rangee->EditQuantite, "40");
           QTest::keyClicks(rangee->EditPrix, "25");
         }
-        dialogues.Repondre({reponse});
-        if (echap)
-          QTest::keyClick(saisie & SurLaFeuille ? static_cast<QWidget*>(quantite) : rangee->EditPrix,
-                          Qt::Key_Escape);
-        else
+        QLineEdit* dernier = saisie & SurLeContrat ? rangee->EditPrix : quantite;
+        dernier->setFocus();
+        if (echap) {
+          QTest::keyClick(dernier, Qt::Key_Escape);
+        } else {
+          dialogues.Repondre({reponse});
           fenetre->close();
+        }
 
-        const bool stocke = reponse == Reponse::Oui;
-        const bool ferme = reponse != Reponse::Annuler;
-        ASSERT_EQ(dialogues.demandes.size(), 1u);
-        EXPECT_TRUE(dialogues.demandes[0].question);
-        EXPECT_EQ(dialogues.demandes[0].texte, Msg("Ordre_FermerSaisieNonEnregistree"));
+        const bool stocke = !echap && reponse == Reponse::Oui;
+        const bool ferme = !echap && reponse != Reponse::Annuler;
         EXPECT_EQ(fenetre->isVisible(), !ferme);
         EXPECT_EQ(QPA[0][2], stocke && (saisie & SurLaFeuille) ? 42.0f : 0.0f);
         EXPECT_EQ(AchatSsTraitB[1][2][2], stocke && (saisie & SurLeContrat) ? 40.0f : 0.0f);
@@ -705,15 +770,29 @@ TEST_F(FenetreOrdre, EscapeAndTheCloseBoxAskBeforeDroppingWhatWasTyped) {
         if (!alertes.empty()) {
           EXPECT_EQ(alertes[0], Msg("Ordre_ConfirmeSaisieComplete_Title"));
         }
+        if (echap) {
+          EXPECT_TRUE(dialogues.demandes.empty());
+        } else {
+          ASSERT_EQ(dialogues.demandes.size(), 1u);
+          const auto& question = dialogues.demandes[0];
+          EXPECT_TRUE(question.question);
+          EXPECT_EQ(question.parDefaut, Reponse::Annuler) << "Enter goes back to the sheet";
+          EXPECT_EQ(question.texte, Msg("Ordre_FermerSaisieNonEnregistree") + "\n\n" +
+                                        Msg("Ordre_FermerSaisieOui") + "\n" + Msg("Ordre_FermerSaisieNon") +
+                                        "\n" + Msg("Ordre_FermerSaisieAnnuler"));
+        }
         if (!ferme) {
           EXPECT_EQ(quantite->text(), saisie & SurLaFeuille ? "42" : "0") << "the typing stays";
           EXPECT_EQ(rangee->EditQuantite->text(), saisie & SurLeContrat ? "40" : "");
+          EXPECT_EQ(fenetre->focusWidget(), dernier);
+          EXPECT_EQ(dernier->selectedText(), echap ? QString() : dernier->text());
         }
       }
 }
 
 // Closing computes the year from the orders stored on the way: a sheet never filled in is asked
 // about first, as at the end of entry, and "Non" goes back to the sheets with what was stored.
+// Escape, with orders stored, closes nothing.
 TEST_F(FenetreOrdre, ClosingAsksAboutASheetNeverFilledInBeforeTheYearIsComputed) {
   AlerteSaisieIncompleteActive = 1;
   DefinirRepondeurAlerteSaisie([this](const std::string&, const std::string& titre) {
@@ -726,6 +805,9 @@ TEST_F(FenetreOrdre, ClosingAsksAboutASheetNeverFilledInBeforeTheYearIsComputed)
   QTest::mouseClick(Champ<QPushButton>("ButtonE2"), Qt::LeftButton);
   ASSERT_EQ(QPA[0][2], 42.0f);
   QTest::keyClick(Champ<QLineEdit>("EditQPA"), Qt::Key_Escape);
+  EXPECT_TRUE(fenetre->isVisible());
+  EXPECT_TRUE(alertes.empty());
+  fenetre->close();
   EXPECT_TRUE(dialogues.demandes.empty()) << "nothing typed since the move";
   EXPECT_EQ(alertes, std::vector<std::string>{Msg("Ordre_ConfirmeSaisieComplete_Title")});
   EXPECT_TRUE(fenetre->isVisible());
@@ -734,10 +816,35 @@ TEST_F(FenetreOrdre, ClosingAsksAboutASheetNeverFilledInBeforeTheYearIsComputed)
   // With the sheets filled in, nothing is asked.
   for (int e = 0; e < NombreEntreprises; ++e) SAL[e][2] = 1000.0f;
   alertes.clear();
-  QTest::keyClick(Champ<QLineEdit>("EditQPA"), Qt::Key_Escape);
+  fenetre->close();
   EXPECT_TRUE(alertes.empty());
   EXPECT_FALSE(fenetre->isVisible());
   EXPECT_TRUE(fenetre->OrdresModifies());
+}
+
+// "Non" to the never-filled question goes back to the sheet: the field that has the keyboard is
+// typed over, as one reached by Tab ("77" typed then was "1077"); and the question says that the
+// year is computed otherwise.
+TEST_F(FenetreOrdre, NoToTheNeverFilledQuestionGivesBackTheFieldSelected) {
+  AlerteSaisieIncompleteActive = 1;
+  std::vector<std::string> messages;
+  DefinirRepondeurAlerteSaisie([&](const std::string& message, const std::string&) {
+    messages.push_back(message);
+    return ReponseAlerte{Reponse::Non, false};
+  });
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QLineEdit* salaire = Champ<QLineEdit>("EditSAL");
+  salaire->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(salaire, "10");
+  QTest::keyClick(salaire, Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(messages.size(), 1u) << "a firm whose sheet was never filled in";
+  EXPECT_EQ(messages[0],
+            Msg("Ordre_ConfirmeSaisieComplete1") + "\n\n" + Msg("Ordre_ConfirmeSaisieComplete2"));
+  EXPECT_TRUE(fenetre->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), salaire);
+  QTest::keyClicks(salaire, "77");
+  EXPECT_EQ(salaire->text(), "77");
 }
 
 TEST_F(FenetreOrdre, ASheetRefusedOnClosingKeepsTheFormOpen) {
@@ -746,7 +853,7 @@ TEST_F(FenetreOrdre, ASheetRefusedOnClosingKeepsTheFormOpen) {
   licenciements->clear();
   QTest::keyClicks(licenciements, "5");
   dialogues.Repondre({Reponse::Oui});
-  QTest::keyClick(licenciements, Qt::Key_Escape);
+  fenetre->close();
   EXPECT_TRUE(fenetre->isVisible());
   EXPECT_EQ(LIC[0][2], 0.0f);
 }
@@ -824,9 +931,9 @@ TEST_F(FenetreOrdre, PrintingStoresTheSheetShownFirst) {
   EXPECT_EQ(imprimante.debuts, 1);
 }
 
-// Printing stores the contract lines with the sheet (the printouts read the tables): Escape
+// Printing stores the contract lines with the sheet (the printouts read the tables): the close box
 // afterwards has nothing left to ask, and the year is computed with the contracts.
-TEST_F(FenetreOrdre, PrintingStoresTheContractLinesAsWellAndEscapeThenAsksNothing) {
+TEST_F(FenetreOrdre, PrintingStoresTheContractLinesAsWellAndClosingThenAsksNothing) {
   test::ImprimanteEnregistreuse imprimante;
   fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies, imprimante);
   fenetre->show();
@@ -849,7 +956,7 @@ TEST_F(FenetreOrdre, PrintingStoresTheContractLinesAsWellAndEscapeThenAsksNothin
   EXPECT_EQ(AchatSsTraitB[1][2][2], 40.0f);
   EXPECT_EQ(PrixSsTraitB[1][2][2], 25.0f);
 
-  QTest::keyClick(quantite, Qt::Key_Escape);
+  fenetre->close();
   EXPECT_TRUE(dialogues.demandes.empty());
   EXPECT_FALSE(fenetre->isVisible());
   EXPECT_TRUE(fenetre->OrdresModifies());
