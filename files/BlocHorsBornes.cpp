@@ -49,6 +49,16 @@ std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
 
 std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e) {
   const std::string nom = e >= 0 && e < NB_ENTREPRISES_MAX ? NomEntreprise[e] : std::string();
+  switch (bloc.lectureIllisible) {
+    case LectureNombre::Vide:
+      return TexteFichier("Fichier_ValeurVide", {std::to_string(e + 1), nom, bloc.champIllisible});
+    case LectureNombre::NonEntier:
+      return TexteFichier("Fichier_ValeurNonEntiere",
+                          {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
+    case LectureNombre::Lu:
+    case LectureNombre::Illisible:
+      break;
+  }
   return TexteFichier("Fichier_ValeurIllisible",
                       {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
 }

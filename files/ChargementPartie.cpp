@@ -41,8 +41,11 @@ const std::string& FinBloc() {
 
 // A number of a firm-year block, after its label `champ`. When it cannot be read (a word, "nan",
 // a value no float holds), the label and the text that stood in its place are kept in the block
-// for the refusal to name them; the stream fails all the same.
-float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ) {
+// for the refusal to name them; the stream fails all the same. A team order file's number is a
+// team's, read by the teams' rule (LireNombreEquipe).
+float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ,
+                     OrigineBloc origine = OrigineBloc::PartieSauvegardee, bool entier = false) {
+  if (origine == OrigineBloc::FichierOrdres) return LireNombreEquipe(flux, bloc, champ, entier);
   const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
   const float valeur = LireReel(flux);
   if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1) || !bloc.champIllisible.empty())
@@ -63,18 +66,22 @@ float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::s
 }
 
 // The sellers of one sub-contracting part, into the block's `vendeurs`, `achats` and `prix`.
-bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc) {
-  LireLigne(flux);
-  const int n = LireEntier(flux);
+bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
+                             OrigineBloc origine = OrigineBloc::PartieSauvegardee) {
+  const std::string libelleVendeurs = LireLigne(flux);
+  const float vendeurs = origine == OrigineBloc::FichierOrdres
+                             ? LireNombreEquipe(flux, bloc, libelleVendeurs, true)
+                             : static_cast<float>(LireEntier(flux));
   if (flux.fail()) return false;
-  if (n < 0 || n > NB_PARTIES_MAX) {
+  if (!(vendeurs >= 0.0f && vendeurs <= static_cast<float>(NB_PARTIES_MAX))) {
     flux.setstate(std::ios::failbit);
     return false;
   }
+  const int n = static_cast<int>(vendeurs);
   for (auto* table : {&bloc.achats, &bloc.prix}) {
     const std::string libelle = LireLigne(flux);
     for (int j = 0; j < n; ++j)
-      for (int p = 0; p < NB_PRODUITS_MAX; ++p) (*table)[j][p] = LireNombreBloc(flux, bloc, libelle);
+      for (int p = 0; p < NB_PRODUITS_MAX; ++p) (*table)[j][p] = LireNombreBloc(flux, bloc, libelle, origine);
   }
   if (flux.fail()) return false;
   bloc.vendeurs = n;
@@ -109,7 +116,7 @@ struct ValeurParametre {
 
 // ---- Firm-year blocks.
 
-bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc) {
+bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, OrigineBloc origine) {
   bloc = BlocEntrepriseAnnee{};
 
   // The order-sheet pairs, in any order; an unknown name is dropped with its value, a name given
@@ -118,9 +125,9 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc) {
     const std::string nom = LireLigne(flux);
     if (flux.fail()) return false;
     if (NormaliserLibelle(nom) == FinOrdres()) break;
-    const float valeur = LireNombreBloc(flux, bloc, nom);
-    if (flux.fail()) return false;
     const int i = IndexVariable(nom);
+    const float valeur = LireNombreBloc(flux, bloc, nom, origine, i >= 0 && VariablesFeuilleOrdre[i].entier);
+    if (flux.fail()) return false;
     if (i >= 0) bloc.ordres[static_cast<std::size_t>(i)] = valeur;
   }
 
@@ -132,8 +139,8 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc) {
     bloc.descriptionCharge[k] = LireLigne(flux);
     LireLigne(flux);
     bloc.descriptionProduit[k] = LireLigne(flux);
-    bloc.montantCharge[k] = LireNombreBloc(flux, bloc, LireLigne(flux));
-    bloc.montantProduit[k] = LireNombreBloc(flux, bloc, LireLigne(flux));
+    bloc.montantCharge[k] = LireNombreBloc(flux, bloc, LireLigne(flux), origine);
+    bloc.montantProduit[k] = LireNombreBloc(flux, bloc, LireLigne(flux), origine);
     if (flux.fail()) return false;
     bloc.exceptionnelsLus = k + 1;
   }
@@ -143,7 +150,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc) {
   if (flux.fail()) return false;
   bloc.commentaireLu = true;
 
-  if (!LirePartieSousTraitance(flux, bloc)) return false;
+  if (!LirePartieSousTraitance(flux, bloc, origine)) return false;
   bloc.sousTraitanceLue = true;
 
   // Blocks of a TNB2B file end with their sub-contracting part.
@@ -153,10 +160,10 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc) {
   if (flux.fail()) return false;
   if (NormaliserLibelle(libelle) == FinBloc()) return true;
   bloc.descriptionPropre = LireLigne(flux);
-  bloc.montantPropre = LireNombreBloc(flux, bloc, LireLigne(flux));
+  bloc.montantPropre = LireNombreBloc(flux, bloc, LireLigne(flux), origine);
   LireLigne(flux);
   bloc.descriptionDette = LireLigne(flux);
-  bloc.montantDette = LireNombreBloc(flux, bloc, LireLigne(flux));
+  bloc.montantDette = LireNombreBloc(flux, bloc, LireLigne(flux), origine);
   LireLigne(flux);  // the block's closing line, whatever it holds
   if (flux.fail()) return false;
   bloc.ressourcesLues = true;

@@ -153,7 +153,25 @@ CauseEchecEcriture SonderEcriture(const std::filesystem::path& fichier) {
   return CauseEchecEcriture::Aucune;
 }
 
-bool EcrireEnRemplacant(const std::filesystem::path& cible, const std::function<void(std::ostream&)>& ecrire,
+namespace {
+
+// The file a path leads to through its symbolic links, each read relative to its own folder; an
+// empty path when they loop or cannot be read.
+std::filesystem::path CibleDesLiens(std::filesystem::path chemin) {
+  namespace fs = std::filesystem;
+  for (int sauts = 0; sauts < 40; ++sauts) {
+    std::error_code erreur;
+    if (!fs::is_symlink(fs::symlink_status(chemin, erreur))) return chemin;
+    const fs::path lien = fs::read_symlink(chemin, erreur);
+    if (erreur) return {};
+    chemin = (lien.is_absolute() ? lien : chemin.parent_path() / lien).lexically_normal();
+  }
+  return {};
+}
+
+}  // namespace
+
+bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function<void(std::ostream&)>& ecrire,
                         CauseEchecEcriture* cause) {
   namespace fs = std::filesystem;
   const auto echec = [cause](CauseEchecEcriture c) {
@@ -165,12 +183,17 @@ bool EcrireEnRemplacant(const std::filesystem::path& cible, const std::function<
   };
   const auto errnoCourant = [] { return std::error_code(errno, std::generic_category()); };
   if (cause != nullptr) *cause = CauseEchecEcriture::Aucune;
+  // A symbolic link stays a link: the file replaced is the one it leads to, in that file's folder.
+  const fs::path cible = CibleDesLiens(chemin);
+  if (cible.empty()) return echec(CauseEchecEcriture::Autre);
   const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
 
-  // A file marked read-only keeps its content: the new file never takes its place.
+  // A file marked read-only keeps its content: the new file never takes its place. Nor does
+  // anything that is no plain file (a folder, a device, a pipe).
   std::error_code sansCible;
   const fs::file_status etat = fs::status(cible, sansCible);
   const bool existe = fs::exists(etat);
+  if (existe && !fs::is_regular_file(etat)) return echec(CauseEchecEcriture::Autre);
   if (existe && (etat.permissions() & fs::perms::owner_write) == fs::perms::none)
     return echec(CauseEchecEcriture::FichierProtege);
 

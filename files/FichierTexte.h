@@ -64,9 +64,11 @@ CauseEchecEcriture SonderEcriture(const std::filesystem::path& fichier);
 // on the disk, renames it into place and has the system put the folder on the disk. Returns false,
 // and leaves an earlier file of that name untouched, when the folder is missing, the file is marked
 // read-only, any byte could not be written or the file could not be put on the disk; false too
-// when the folder could not be put on the disk after the rename. On a failure, `cause` (when given)
-// receives the cause the system reported.
-bool EcrireEnRemplacant(const std::filesystem::path& cible, const std::function<void(std::ostream&)>& ecrire,
+// when the folder could not be put on the disk after the rename. A symbolic link is followed and
+// kept: the file it leads to is the one replaced (a link that loops, or one that leads to anything
+// but a plain file, is refused). On a failure, `cause` (when given) receives the cause the system
+// reported.
+bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function<void(std::ostream&)>& ecrire,
                         CauseEchecEcriture* cause = nullptr);
 
 // Has the system write a file's or a folder's content to the disk: true once it says it did.

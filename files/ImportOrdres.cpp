@@ -1,13 +1,17 @@
-// The import of a team order file: block after block, each into one firm's decisions for one
-// year once the animator has said yes.
+// The import of a team order file: the whole file is read and checked first, then each block goes
+// into one firm's decisions for one year once the animator has said yes. A file with one block
+// that cannot be read or holds a value the order form could not hold imports nothing.
 
+#include <algorithm>
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "files/ConfirmationImport.h"
 #include "files/FichierRefuse.h"
 #include "files/FichierTexte.h"
+#include "files/NombreEquipe.h"
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
 #include "model/Defaults.h"
@@ -32,18 +36,98 @@ std::string_view Rogner(std::string_view ligne) {
   return ligne;
 }
 
-void Lisible(const std::istream& flux) {
-  if (flux.fail()) throw FichierRefuse("fichier incomplet ou illisible");
-}
-
-// A decision the order form could not hold: the team, the field and the value, as the animator
-// is told them.
-class DecisionRefusee : public std::runtime_error {
+// Why the file is refused, as the animator is told it: the block, then the team, the field and
+// the value where a value stops it, for the team to mend.
+class ImportRefuse : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
+// One block of the file, read and checked, waiting for the animator's answer.
+struct BlocImporte {
+  int e = 0;
+  int a = 0;
+  bool sansEntreprise = false;
+  bool sansAnnee = false;
+  BlocEntrepriseAnnee bloc;
+};
+
+// The firm's or the year's number of a block: a whole number on its own line, -1 for the one the
+// order form shows.
+int LireNumero(std::istream& flux, const std::string& cle, int numeroBloc) {
+  const std::string ligne = LireLigne(flux);
+  if (flux.fail())
+    throw ImportRefuse(
+        TexteFichier("Persistence_ImportBloc",
+                     {std::to_string(numeroBloc), TexteFichier("Persistence_ImportBlocIncomplet")}));
+  const NombreEquipe numero = LireNombreEquipe(ligne, true);
+  // Far outside the game, it stays outside it as an int.
+  if (numero.lecture == LectureNombre::Lu) return static_cast<int>(std::clamp(numero.valeur, -1e6f, 1e6f));
+  const std::string raison =
+      numero.lecture == LectureNombre::Vide
+          ? TexteFichier("Persistence_ImportNumeroVide", {TexteFichier(cle)})
+          : TexteFichier("Persistence_ImportNumeroIllisible", {TexteFichier(cle), Citation(ligne)});
+  throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numeroBloc), raison}));
+}
+
+// Every block of the file up to its end line, each checked as the order form would hold it.
+std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux, int entrepriseCourante) {
+  std::vector<BlocImporte> blocs;
+  LireLigne(flux);
+  for (int numero = 1;; ++numero) {
+    const std::string debut = LireLigne(flux);
+    if (flux.fail()) throw ImportRefuse(TexteFichier("Persistence_ImportSansFin"));
+    if (Rogner(debut) == itn::FIN_FICHIER) return blocs;
+
+    BlocImporte b;
+    LireLigne(flux);
+    b.e = LireNumero(flux, "Persistence_ImportEntreprise", numero);
+    LireLigne(flux);
+    b.a = LireNumero(flux, "Persistence_ImportAnnee", numero);
+    b.sansEntreprise = b.e == itn::NON_PRECISE;
+    b.sansAnnee = b.a == itn::NON_PRECISE;
+    if (b.sansEntreprise) b.e = entrepriseCourante;
+    if (b.sansAnnee) b.a = AnneeCourante;
+    const int derniereEntreprise = std::min(NombreEntreprises, NB_ENTREPRISES_MAX) - 1;
+    const int derniereAnnee = std::min(NombreAnnees, NB_ANNEES_MAX);
+    if (b.e < 0 || b.e > derniereEntreprise || b.a < 0 || b.a > derniereAnnee)
+      throw ImportRefuse(
+          TexteFichier("Persistence_ImportBloc",
+                       {std::to_string(numero),
+                        TexteFichier("Persistence_ImportHorsPartie",
+                                     {std::to_string(b.e), std::to_string(b.a),
+                                      std::to_string(derniereEntreprise), std::to_string(derniereAnnee)})}));
+
+    // A team's orders hold only what the order form can: a number that cannot be read or lies
+    // outside its bounds refuses the file, naming the block, the team, the field and the value.
+    if (!persistence.LireBloc(flux, b.bloc, OrigineBloc::FichierOrdres)) {
+      const std::string raison = b.bloc.champIllisible.empty()
+                                     ? TexteFichier("Persistence_ImportBlocIncomplet")
+                                     : TexteBlocIllisible(b.bloc, b.e);
+      throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), raison}));
+    }
+    if (const auto refus =
+            BlocHorsBornes(b.bloc, persistence.VariablesFeuilleOrdre, b.e, OrigineBloc::FichierOrdres))
+      throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), *refus}));
+    blocs.push_back(std::move(b));
+  }
+}
+
 }  // namespace
+
+float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ, bool entier) {
+  const std::string ligne = LireLigne(flux);
+  if (flux.fail()) return 0.0f;
+  const NombreEquipe nombre = LireNombreEquipe(ligne, entier);
+  if (nombre.lecture == LectureNombre::Lu) return nombre.valeur;
+  if (bloc.champIllisible.empty()) {
+    bloc.champIllisible = champ;
+    bloc.texteIllisible = Citation(ligne);
+    bloc.lectureIllisible = nombre.lecture;
+  }
+  flux.setstate(std::ios::failbit);
+  return 0.0f;
+}
 
 int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation,
                                  int entrepriseCourante) {
@@ -54,84 +138,51 @@ int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& 
 
 int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
                                  ConfirmationImport& confirmation, int entrepriseCourante) {
-  int importes = 0;
+  const std::string echec = AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin);
+  std::vector<BlocImporte> blocs;
   try {
-    LireLigne(flux);
-    bool ouiPourTous = false;
-    while (!ImporterDonneesEntreprise(flux, ouiPourTous, confirmation, entrepriseCourante, importes)) {
-    }
-  } catch (const DecisionRefusee& refus) {
-    // The animator is told which team's value the form could not hold, for the team to mend.
-    const std::string texte =
-        AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin) + "\n\n" + refus.what();
+    blocs = LireBlocs(*this, flux, entrepriseCourante);
+  } catch (const ImportRefuse& refus) {
+    // A file the system could not read (a folder, a disk error) has nothing of its own to name.
+    const std::string texte = flux.bad() ? echec : echec + "\n\n" + refus.what();
     if (services.Erreur) services.Erreur(texte);
     confirmation.SignalerEchec(texte);
+    return 0;
   } catch (const std::exception& erreur) {
-    const std::string texte = AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin);
-    if (services.Erreur) services.Erreur(texte + " (" + erreur.what() + ")");
-    confirmation.SignalerEchec(texte);
+    if (services.Erreur) services.Erreur(echec + " (" + erreur.what() + ")");
+    confirmation.SignalerEchec(echec);
+    return 0;
+  }
+
+  int importes = 0;
+  bool ouiPourTous = false;
+  for (const BlocImporte& b : blocs) {
+    ReponseImport reponse = ReponseImport::Oui;
+    if (!ouiPourTous) {
+      std::string question = TexteDuCatalogue("Persistence_Importer_donnees_entrprise") + " " +
+                             NomEntreprise[b.e] +
+                             AvecValeur(TexteDuCatalogue("Persistence_Importer_pour_annee"),
+                                        std::to_string(AnneeCalendaire(b.a)));
+      if (b.sansAnnee) question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_annee_precisee");
+      if (b.sansEntreprise)
+        question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_entreprise_precisee");
+      reponse = confirmation.Confirmer(question);
+    }
+    switch (reponse) {
+      case ReponseImport::Annuler:
+        return importes;
+      case ReponseImport::Passer:
+        continue;
+      case ReponseImport::OuiPourTous:
+        ouiPourTous = true;
+        [[fallthrough]];
+      case ReponseImport::Oui:
+        StockerBloc(b.bloc, b.e, b.a);
+        ++importes;
+        break;
+    }
   }
   return importes;
-}
-
-bool Persistence::ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTous,
-                                            ConfirmationImport& confirmation, int entrepriseCourante,
-                                            int& importes) {
-  const std::string debut = LireLigne(flux);
-  Lisible(flux);
-  if (Rogner(debut) == itn::FIN_FICHIER) return true;
-
-  LireLigne(flux);
-  int e = LireEntier(flux);
-  LireLigne(flux);
-  int a = LireEntier(flux);
-  Lisible(flux);
-  const bool sansAnnee = a == itn::NON_PRECISE;
-  const bool sansEntreprise = e == itn::NON_PRECISE;
-  if (sansAnnee) a = AnneeCourante;
-  if (sansEntreprise) e = entrepriseCourante;
-  if (e < 0 || e >= NombreEntreprises || e >= NB_ENTREPRISES_MAX || a < 0 || a > NombreAnnees ||
-      a > NB_ANNEES_MAX)
-    throw FichierRefuse("entreprise " + std::to_string(e) + " ou ann\u00e9e " + std::to_string(a) +
-                        " hors de la partie");
-
-  // The block is read before the question, so that no one is asked about a block that breaks off.
-  // A team's orders hold only what the order form can: a block with a number that cannot be read
-  // or lies outside its bounds is refused whole, before anything of it is stored, naming the team,
-  // the field and the value.
-  BlocEntrepriseAnnee bloc;
-  if (!LireBloc(flux, bloc)) {
-    if (!bloc.champIllisible.empty()) throw DecisionRefusee(TexteBlocIllisible(bloc, e));
-    Lisible(flux);
-  }
-  if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, e, OrigineBloc::FichierOrdres))
-    throw DecisionRefusee(*refus);
-
-  ReponseImport reponse = ReponseImport::Oui;
-  if (!ouiPourTous) {
-    std::string question =
-        TexteDuCatalogue("Persistence_Importer_donnees_entrprise") + " " + NomEntreprise[e] +
-        AvecValeur(TexteDuCatalogue("Persistence_Importer_pour_annee"), std::to_string(AnneeCalendaire(a)));
-    if (sansAnnee) question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_annee_precisee");
-    if (sansEntreprise)
-      question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_entreprise_precisee");
-    reponse = confirmation.Confirmer(question);
-  }
-
-  switch (reponse) {
-    case ReponseImport::Annuler:
-      return true;
-    case ReponseImport::Passer:
-      return false;
-    case ReponseImport::OuiPourTous:
-      ouiPourTous = true;
-      [[fallthrough]];
-    case ReponseImport::Oui:
-      StockerBloc(bloc, e, a);
-      ++importes;
-      return false;
-  }
-  return false;
 }
 
 }  // namespace tn

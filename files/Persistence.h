@@ -14,6 +14,7 @@
 
 #include "files/FichierTexte.h"
 #include "files/LignesFichier.h"
+#include "files/NombreEquipe.h"
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/GameTypes.h"
 
@@ -61,8 +62,10 @@ struct BlocEntrepriseAnnee {
   float montantPropre = 0.0f, montantDette = 0.0f;
 
   // A block whose reading failed on a number: the field's label and the text that stood in place
-  // of the number, for the refusal to name them; empty otherwise.
+  // of the number, for the refusal to name them; empty otherwise. A team's number may also be
+  // refused as empty or as a count with a fraction.
   std::string champIllisible, texteIllisible;
+  LectureNombre lectureIllisible = LectureNombre::Illisible;
 };
 
 // Where a firm-year block comes from: the bounds its numbers are held to depend on it, since a
@@ -84,6 +87,12 @@ std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
 
 // The refusal of a block whose reading failed on a number (champIllisible), for firm `e`.
 std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e);
+
+// A number of a team order file's block: the next line, read whole by LireNombreEquipe (a count
+// when `entier`). A line that holds no such number fails the stream and keeps `champ`, the line
+// and the reason in the block for the refusal, as a saved game's unreadable number does; a file
+// that ends there only fails the stream.
+float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ, bool entier);
 
 // The file a game named `nomPartie` (its path without the extension) is saved to: its ".STN"
 // file, or an existing file whose name differs from that only in the case of the extension
@@ -166,7 +175,9 @@ class Persistence {
   bool LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, bool partiel);
   bool LireSousTraitance(std::istream& flux, int i, int a, bool partiel);
   // The same in two steps: read, then store (the import asks between the two).
-  bool LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc);
+  // A team order file's block reads its numbers by the teams' rule (LireNombreEquipe).
+  bool LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc,
+                OrigineBloc origine = OrigineBloc::PartieSauvegardee);
   void StockerBloc(const BlocEntrepriseAnnee& bloc, int e, int a);
 
   // The header of a saved game, for the load and new-game dialogs: the number of years, the
@@ -193,18 +204,13 @@ class Persistence {
 
   // Imports the blocks of a team order file into the decisions, each after `confirmation` has
   // answered for it; a block that names no firm or no year goes to `entrepriseCourante` or to the
-  // current year. Stops at the end line, at Cancel, or with the fixed failure message at the end
-  // of the file or at a block outside the game; the blocks imported before stay. Returns the
-  // number of blocks imported, so that the order form knows its sheet has changed.
+  // current year. The whole file is read and checked first: a file that breaks off, misses its end
+  // line, or holds a block outside the game or a value the order form could not hold imports
+  // nothing, and the failure message names the block and what stops it. Stops at Cancel. Returns
+  // the number of blocks imported, so that the order form knows its sheet has changed.
   int ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation, int entrepriseCourante);
   int ImporterFichier(std::istream& flux, const std::string& chemin, ConfirmationImport& confirmation,
                       int entrepriseCourante);
-
-  // One block of an open team order file: true when the file is over (end line, or Cancel).
-  // Throws FichierRefuse (a std::runtime_error) when the block cannot be read or lies outside the
-  // game.
-  bool ImporterDonneesEntreprise(std::istream& flux, bool& ouiPourTous, ConfirmationImport& confirmation,
-                                 int entrepriseCourante, int& importes);
 
   // ---- Ranking-profile files (FichierProfils, list Profils()).
 

@@ -37,6 +37,8 @@ struct VariableFeuilleOrdre {
   // Only a forecast may be below 0: every other decision is a quantity, a price, a budget, a count,
   // an amount or a choice.
   bool negatifPermis = false;
+  // A count of people, machines or days, which a team hands in whole.
+  bool entier = false;
 };
 
 // Whether `valeur` lies within the bounds of a decision (a row's, or a field of the form outside
@@ -69,18 +71,19 @@ inline constexpr std::array<VariableFeuilleOrdre, 33> TOUTES_VARIABLES_FEUILLE_O
     {"Budget communication de A", &PBA, ConditionModule::Toujours},
     {"Budget communication de B", &PBB, ConditionModule::Toujours},
     {"Budget communication de C", &PBC, ConditionModule::Toujours},
-    {"Embauches", &EMB, ConditionModule::Toujours},
-    {"Licenciement", &LIC, ConditionModule::Toujours},
+    {"Embauches", &EMB, ConditionModule::Toujours, false, true},
+    {"Licenciement", &LIC, ConditionModule::Toujours, false, true},
     {"Salaire mensuel", &SAL, ConditionModule::Toujours},
     {"Budget recherche et developpement", &RD, ConditionModule::Toujours},
-    {"Nombre d'unite de production classiques", &ACHAT_CLA, ConditionModule::Toujours},
-    {"Nombre d'unite de production modernes", &ACHAT_MOD, ConditionModule::Toujours},
-    {"Nombre de machines classiques a revendre", &VENTE_CLA, ConditionModule::Toujours},
-    {"Nombre de machines modernes a revendre", &VENTE_MOD, ConditionModule::Toujours},
+    {"Nombre d'unite de production classiques", &ACHAT_CLA, ConditionModule::Toujours, false, true},
+    {"Nombre d'unite de production modernes", &ACHAT_MOD, ConditionModule::Toujours, false, true},
+    {"Nombre de machines classiques a revendre", &VENTE_CLA, ConditionModule::Toujours, false, true},
+    {"Nombre de machines modernes a revendre", &VENTE_MOD, ConditionModule::Toujours, false, true},
     {"Budget Qualite du produit A", &QLA, ConditionModule::Toujours},
     {"Budget Qualite du produit B", &QLB, ConditionModule::Toujours},
     {"Budget Qualite du produit C", &QLC, ConditionModule::Toujours},
-    {"Nombre De Jours De Greve Saisi", &NombreDeJoursDeGreveSaisi, ConditionModule::SaisiesAnimateur},
+    {"Nombre De Jours De Greve Saisi", &NombreDeJoursDeGreveSaisi, ConditionModule::SaisiesAnimateur, false,
+     true},
     {"CA Previsionnel", &RESPREV, ConditionModule::Toujours, true},
     {"Resultat Previsionnel", &CAPREV, ConditionModule::Toujours},
     {"RapportAfficherSIGPourEntreprise", &RapportAfficherSIGPourEntreprise,

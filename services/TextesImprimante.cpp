@@ -36,8 +36,12 @@ void SignalerEchecImpression(const SortieImpression& sortie, const std::string& 
     // The cause the system gave while the file was written; asked again only when it gave none.
     const std::error_code erreur = sortie.ErreurFichier();
     CauseEchecEcriture cause = erreur ? CauseDeLErreur(erreur) : SonderEcriture(chemin);
+    // Refused rights are the file's own only when the file refuses them: a file that may be written
+    // in a protected folder cannot be replaced because of its folder, which the message names.
     std::error_code sansFichier;
-    if (erreur && cause == CauseEchecEcriture::DossierProtege && std::filesystem::exists(chemin, sansFichier))
+    if (erreur && cause == CauseEchecEcriture::DossierProtege &&
+        std::filesystem::exists(chemin, sansFichier) &&
+        SonderEcriture(chemin) == CauseEchecEcriture::FichierProtege)
       cause = CauseEchecEcriture::FichierProtege;
     const std::string message = MessageEchecEcriture(chemin, cause);
     LogErreur(ligneJournal + " : " + message);

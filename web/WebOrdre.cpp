@@ -40,21 +40,12 @@ std::optional<int> Entier(const std::string& texte) {
   return valeur;
 }
 
-// A decision's value whatever the machine's locale: "." is the decimal point, or one "," when the
-// text has no ".". Nothing for a text that is no finite number a 32-bit table can hold ("nan",
-// "inf", "1e999", hexadecimal, a word).
-std::optional<float> Valeur(const std::string& texte) {
-  std::string t = SansBlancs(texte);
-  if (t.find('.') == std::string::npos && std::count(t.begin(), t.end(), ',') == 1) {
-    t[t.find(',')] = '.';
-  }
-  if (t.size() > 1 && t[0] == '+' && t[1] != '-') t.erase(0, 1);
-  double valeur = 0;
-  const auto [fin, erreur] =
-      std::from_chars(t.data(), t.data() + t.size(), valeur, std::chars_format::general);
-  if (t.empty() || erreur != std::errc() || fin != t.data() + t.size()) return std::nullopt;
-  if (!std::isfinite(valeur) || std::fabs(valeur) > std::numeric_limits<float>::max()) return std::nullopt;
-  return static_cast<float>(valeur);
+// A team's value is read as a team order file's is; a count is whole.
+NombreEquipe Valeur(const VariableOrdreWeb& variable, const std::string& texte) {
+  bool entier = false;
+  for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
+    if (v.table == variable.table) entier = v.entier;
+  return LireNombreEquipe(texte, entier);
 }
 
 int AnneeCalendaire() {
@@ -159,14 +150,14 @@ void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
         if (!nom || !texte) return;
         const int v = IndexVariableOrdreWeb(*nom);
         if (v < 0) continue;
-        const std::optional<float> valeur = Valeur(*texte);
-        if (!valeur) {
-          // Never read as 0: the team's sheet is refused, naming the value as it came.
+        const NombreEquipe valeur = Valeur(VARIABLES_ORDRE_WEB[v], *texte);
+        if (valeur.lecture != LectureNombre::Lu) {
+          // Never read as 0 nor in part: the team's sheet is refused, naming the value as it came.
           Ecrire("valeur \"" + *texte + "\" de " + *nom + " (équipe " + EntierWeb(*k) + ", année " +
                  EntierWeb(a) + ") illisible : feuille refusée");
-          Illisibles.try_emplace({e, a}, ValeurIllisibleWeb{v, *texte});
+          Illisibles.try_emplace({e, a}, ValeurIllisibleWeb{v, *texte, valeur.lecture});
         }
-        (this->*VARIABLES_ORDRE_WEB[v].tableWeb)[e][a] = valeur.value_or(0.0f);
+        (this->*VARIABLES_ORDRE_WEB[v].tableWeb)[e][a] = valeur.valeur;
       }
     }
   }
@@ -253,8 +244,10 @@ int WebOrdre::ValeurHorsBornes(int e, int annee) const {
 RefusOrdreWeb WebOrdre::RefusDe(int e, int annee, int variable) const {
   RefusOrdreWeb refus{e, variable, (this->*VARIABLES_ORDRE_WEB[variable].tableWeb)[e][annee], {}};
   if (const auto illisible = Illisibles.find({e, annee});
-      illisible != Illisibles.end() && illisible->second.variable == variable)
+      illisible != Illisibles.end() && illisible->second.variable == variable) {
     refus.texteIllisible = illisible->second.texte;
+    refus.lecture = illisible->second.lecture;
+  }
   return refus;
 }
 
@@ -269,9 +262,19 @@ std::string WebOrdre::LibelleVariable(int variable) {
 }
 
 std::string WebOrdre::TexteRefus(const RefusOrdreWeb& refus) {
-  if (!refus.texteIllisible.empty())
-    return Composer(Msg("WebOrdre_FeuilleRefuseeIllisible"),
-                    {refus.entreprise + 1, LibelleVariable(refus.variable), refus.texteIllisible});
+  switch (refus.lecture) {
+    case LectureNombre::Vide:
+      return Composer(Msg("WebOrdre_FeuilleRefuseeVide"),
+                      {refus.entreprise + 1, LibelleVariable(refus.variable)});
+    case LectureNombre::NonEntier:
+      return Composer(Msg("WebOrdre_FeuilleRefuseeNonEntiere"),
+                      {refus.entreprise + 1, LibelleVariable(refus.variable), refus.texteIllisible});
+    case LectureNombre::Illisible:
+      return Composer(Msg("WebOrdre_FeuilleRefuseeIllisible"),
+                      {refus.entreprise + 1, LibelleVariable(refus.variable), refus.texteIllisible});
+    case LectureNombre::Lu:
+      break;
+  }
   return Composer(Msg("WebOrdre_FeuilleRefusee"),
                   {refus.entreprise + 1, LibelleVariable(refus.variable), TexteValeur(refus.valeur)});
 }
@@ -438,7 +441,7 @@ LigneOrdreWeb WebOrdre::Ligne(int e, int a, bool primeAnnuelle) const {
       if (v == negative) {
         cellule.refusee = true;
         // An unreadable value is shown as the site sent it.
-        if (const RefusOrdreWeb refus = RefusDe(e, a, v); !refus.texteIllisible.empty())
+        if (const RefusOrdreWeb refus = RefusDe(e, a, v); refus.lecture != LectureNombre::Lu)
           cellule.texte = refus.texteIllisible;
         cellule.bulle = ligneAffichee.motifRefus;
       } else if (retenue.valeur != jeu) {

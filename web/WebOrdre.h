@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "files/NombreEquipe.h"
 #include "model/GameData.h"
 #include "model/PlafondsFinancement.h"
 #include "web/CommandesWeb.h"
@@ -39,14 +40,17 @@ struct RefusOrdreWeb {
   int variable = 0;    // index into VARIABLES_ORDRE_WEB
   float valeur = 0.0f;
   // The text the site sent for a value that is no number the sheet can hold ("abc", "nan",
-  // "1e39", "12 000"); empty when the value was read.
+  // "1e39", "12 000", "" or a count with a fraction), and why (LireNombreEquipe); Lu when the
+  // value was read and lies outside the bounds.
   std::string texteIllisible{};
+  LectureNombre lecture = LectureNombre::Lu;
 };
 
-// The first value of a team's sheet of one year that could not be read: which, and its text.
+// The first value of a team's sheet of one year that could not be read: which, its text, and why.
 struct ValeurIllisibleWeb {
   int variable = 0;  // index into VARIABLES_ORDRE_WEB
   std::string texte;
+  LectureNombre lecture = LectureNombre::Illisible;
 };
 
 // A value of a team's sheet that the order sheet's limits bring down on its way into the game.

@@ -144,6 +144,53 @@ TEST_F(FichierTexteTest, TheNewFileReachesTheDiskBeforeItReplacesTheOldOneAndAFa
   }
 }
 
+// A symbolic link is never replaced by a file: the file it leads to takes the new bytes, whatever
+// the links on the way (relative to their own folder, chained, or leading to no file yet); links
+// that loop or lead to a folder are refused and keep what they held.
+TEST_F(FichierTexteTest, SafeWriteThroughALinkKeepsTheLinkAndWritesWhereItLeads) {
+  fs::create_directories(dossier_ / "cibles");
+  std::ofstream(dossier_ / "cibles" / "a.csv") << "ancien";
+  fs::create_symlink("cibles/a.csv", dossier_ / "relatif.csv");
+  fs::create_symlink(dossier_ / "relatif.csv", dossier_ / "chaine.csv");
+  fs::create_symlink("cibles/nouveau.csv", dossier_ / "pendant.csv");
+  fs::create_symlink("boucle2", dossier_ / "boucle1");
+  fs::create_symlink("boucle1", dossier_ / "boucle2");
+  fs::create_symlink("cibles", dossier_ / "versDossier");
+  struct Cas {
+    const char* lien;
+    const char* cible;  // empty: refused
+  };
+  const Cas cas[] = {{"relatif.csv", "cibles/a.csv"},
+                     {"chaine.csv", "cibles/a.csv"},
+                     {"pendant.csv", "cibles/nouveau.csv"},
+                     {"boucle1", ""},
+                     {"versDossier", ""}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.lien);
+    const fs::path lien = dossier_ / c.lien;
+    const fs::path avant = fs::read_symlink(lien);
+    CauseEchecEcriture cause = CauseEchecEcriture::Aucune;
+    const bool ecrit = EcrireEnRemplacant(
+        lien, [&](std::ostream& flux) { flux << c.lien; }, &cause);
+    EXPECT_TRUE(fs::is_symlink(lien));
+    EXPECT_EQ(fs::read_symlink(lien), avant);
+    if (*c.cible == '\0') {
+      EXPECT_FALSE(ecrit);
+      EXPECT_EQ(cause, CauseEchecEcriture::Autre);
+      continue;
+    }
+    EXPECT_TRUE(ecrit);
+    EXPECT_EQ(Lire(dossier_ / c.cible), c.lien);
+  }
+  // No temporary file left anywhere.
+  std::vector<std::string> cibles;
+  for (const auto& entree : fs::directory_iterator(dossier_ / "cibles"))
+    cibles.push_back(entree.path().filename().string());
+  std::sort(cibles.begin(), cibles.end());
+  EXPECT_EQ(cibles, (std::vector<std::string>{"a.csv", "nouveau.csv"}));
+  EXPECT_EQ(Contenu().size(), 7u);
+}
+
 TEST_F(FichierTexteTest, Utf8PathNamesTheFileItSpells) {
   const std::string nom = "r\xC3\xA9glages.txt";  // "réglages.txt"
   ASSERT_TRUE(

@@ -1,5 +1,6 @@
 // The import of team order files: the question asked for each block, the four answers, the end
-// line, and files that break off or name a firm or year outside the game.
+// line, and files that break off, name a firm or year outside the game or hold a value the order
+// form could not hold, which import nothing.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,13 @@ class ImportOrdresTest : public test::PersistenceFixture {
     DefinirSourceTextes([](const std::string& cle) -> std::string {
       if (cle == "Persistence_Importer_pour_annee") return ", pour l'ann\u00e9e %s ?";
       if (cle == "Persistence_ImportEchoue") return "L'importation du fichier %s a \u00e9chou\u00e9.";
+      if (cle == "Persistence_ImportBloc") return "Bloc %s: %s";
+      if (cle == "Persistence_ImportHorsPartie") return "hors partie %s %s (%s, %s)";
+      if (cle == "Persistence_ImportNumeroIllisible") return "%s=%s";
+      if (cle == "Persistence_ImportNumeroVide") return "%s vide";
+      if (cle == "Fichier_DecisionHorsLimites") return "%s|%s|%s|%s|%s";
+      if (cle == "Fichier_ValeurIllisible" || cle == "Fichier_ValeurNonEntiere") return cle + ":%s|%s|%s|%s";
+      if (cle == "Fichier_ValeurVide") return "vide:%s|%s|%s";
       return "<" + cle + ">";
     });
     NombreEntreprises = 3;
@@ -91,11 +99,14 @@ TEST_F(ImportOrdresTest, EndLineEndsTheFileOnlyInItsOwnCase) {
   EXPECT_TRUE(confirmation.questions.empty());
   EXPECT_TRUE(confirmation.echecs.empty());
 
-  // In capitals it is a block's first line, and what follows is no block.
-  EXPECT_EQ(Importer(Fichier({Bloc(0, 1, 10)}, "[FIN FICHIER]")), 1);
+  // In capitals it is a block's first line, and what follows is no block: nothing is imported.
+  EXPECT_EQ(Importer(Fichier({Bloc(0, 1, 10)}, "[FIN FICHIER]")), 0);
   ASSERT_EQ(confirmation.echecs.size(), 1u);
-  EXPECT_EQ(confirmation.echecs[0], "L'importation du fichier equipe.itn a \u00e9chou\u00e9.");
-  EXPECT_EQ(QPA[0][1], 10.0f);
+  EXPECT_EQ(
+      confirmation.echecs[0],
+      "L'importation du fichier equipe.itn a \u00e9chou\u00e9.\n\nBloc 2: <Persistence_ImportBlocIncomplet>");
+  EXPECT_TRUE(confirmation.questions.empty());
+  EXPECT_EQ(QPA[0][1], -1.0f);
 }
 
 TEST_F(ImportOrdresTest, BlockWithoutFirmOrYearGoesToTheFirmShownInTheCurrentYear) {
@@ -143,32 +154,57 @@ TEST_F(ImportOrdresTest, AnswersSkipCancelAndYesToAll) {
   EXPECT_EQ(confirmation.questions.size(), 4u);
 }
 
-TEST_F(ImportOrdresTest, FailuresKeepTheBlocksAlreadyImported) {
+// The whole file is checked before the first question: a block that stops it, wherever it stands,
+// leaves every firm's orders as they were, and the message names the block and why.
+TEST_F(ImportOrdresTest, AFileWithOneBadBlockImportsNothingAndNamesIt) {
   struct Cas {
     const char* nom;
     std::string fichier;
+    std::string raison;  // after the failure's first line
   };
   std::vector<std::string> coupe = Bloc(2, 2, 99);
   coupe.resize(coupe.size() - 2);
+  std::vector<std::string> vide = Bloc(1, 1, 0);
+  vide[6] = "";
+  std::vector<std::string> fraction = Bloc(1, 1, 0);
+  fraction[5] = "Embauches";
+  fraction[6] = "1.5";
+  std::vector<std::string> moitie = Bloc(1, 1, 0);
+  moitie[6] = "12 000";
   const Cas cas[] = {
-      {"firm outside the game", Fichier({Bloc(0, 1, 10), Bloc(3, 1, 20)})},
-      {"year outside the game", Fichier({Bloc(0, 1, 10), Bloc(1, 6, 20)})},
-      {"a firm number that is no number", Fichier({Bloc(0, 1, 10), {"A", "B", "deux", "C", "1"}})},
-      {"no end line", Fichier({Bloc(0, 1, 10)}, "")},
-      {"a block that breaks off", Fichier({Bloc(0, 1, 10), coupe}, "")},
-      {"a negative quantity", Fichier({Bloc(0, 1, 10), Bloc(1, 1, -5)})},
+      {"firm outside the game", Fichier({Bloc(0, 1, 10), Bloc(3, 1, 20)}), "Bloc 2: hors partie 3 1 (2, 5)"},
+      {"year outside the game", Fichier({Bloc(0, 1, 10), Bloc(1, 6, 20)}), "Bloc 2: hors partie 1 6 (2, 5)"},
+      {"a firm number that is no number", Fichier({Bloc(0, 1, 10), {"A", "B", "deux", "C", "1"}}),
+       "Bloc 2: <Persistence_ImportEntreprise>=deux"},
+      {"a year number read in part", Fichier({Bloc(0, 1, 10), {"A", "B", "1", "C", "2abc"}}),
+       "Bloc 2: <Persistence_ImportAnnee>=2abc"},
+      {"an empty firm number", Fichier({Bloc(0, 1, 10), {"A", "B", " ", "C", "1"}}),
+       "Bloc 2: <Persistence_ImportEntreprise> vide"},
+      {"no end line", Fichier({Bloc(0, 1, 10)}, ""), "<Persistence_ImportSansFin>"},
+      {"a block that breaks off", Fichier({Bloc(0, 1, 10), coupe}, ""),
+       "Bloc 2: <Persistence_ImportBlocIncomplet>"},
+      {"a negative quantity", Fichier({Bloc(0, 1, 10), Bloc(1, 1, -5)}),
+       "Bloc 2: 2|B\u00eata|Quantite de produit A|-5|"},
+      // Not the next line's label: the value itself is named empty.
+      {"an empty value", Fichier({Bloc(0, 1, 10), vide}), "Bloc 2: vide:2|B\u00eata|Quantite de produit A"},
+      {"a count with a fraction", Fichier({Bloc(0, 1, 10), fraction}),
+       "Bloc 2: Fichier_ValeurNonEntiere:2|B\u00eata|Embauches|1.5"},
+      {"a number read in part", Fichier({Bloc(0, 1, 10), moitie}),
+       "Bloc 2: Fichier_ValeurIllisible:2|B\u00eata|Quantite de produit A|12 000"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     confirmation = {};
     QPA[0][1] = PVA[0][1] = -1.0f;
     const CopiePartie avant;
-    EXPECT_EQ(Importer(c.fichier), 1);
-    EXPECT_EQ(QPA[0][1], 10.0f);
-    const std::vector<std::string_view> differences = avant.Differences();
-    EXPECT_EQ(differences.size(), 2u);             // the first block's QPA and PVA
-    EXPECT_EQ(confirmation.questions.size(), 1u);  // never about a block that is not there
-    EXPECT_EQ(confirmation.echecs.size(), 1u);
+    EXPECT_EQ(Importer(c.fichier), 0);
+    EXPECT_TRUE(avant.Differences().empty());
+    EXPECT_TRUE(confirmation.questions.empty());
+    ASSERT_EQ(confirmation.echecs.size(), 1u);
+    EXPECT_EQ(confirmation.echecs[0].rfind(
+                  "L'importation du fichier equipe.itn a \u00e9chou\u00e9.\n\n" + c.raison, 0),
+              0u)
+        << confirmation.echecs[0];
   }
 
   // A file that does not open: nothing, not even a message.
@@ -186,6 +222,7 @@ TEST_F(ImportOrdresTest, FailuresKeepTheBlocksAlreadyImported) {
     EXPECT_TRUE(avant.Differences().empty());
     EXPECT_TRUE(confirmation.questions.empty());
     ASSERT_EQ(confirmation.echecs.size(), 1u);
+    EXPECT_EQ(confirmation.echecs[0], "L'importation du fichier " + chemin + " a \u00e9chou\u00e9.");
   }
 }
 
@@ -228,6 +265,7 @@ TEST_F(ImportOrdresTest, ANegativeOrderIsRefusedWithTheImportsMessageButAForecas
 TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAndValue) {
   DefinirSourceTextes([](const std::string& cle) -> std::string {
     if (cle == "Persistence_ImportEchoue") return "L'importation du fichier %s a \u00e9chou\u00e9.";
+    if (cle == "Persistence_ImportBloc") return "Bloc %s: %s";
     if (cle == "Fichier_DecisionHorsLimites") return "%s|%s|%s|%s|%s";
     if (cle == "Fichier_LimitesDecision") return "%s..%s";
     return "<" + cle + ">";
@@ -238,14 +276,16 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
       bool accepte;
       std::string lu;  // as the message quotes it
     };
-    std::vector<Cas> cas = {{"3.4e38", false, "3.4e+38"},
-                            {"-3.4e38", false, "-3.4e+38"},
-                            {"1e-45", false, "1.4013e-45"},
-                            {"0", true, ""}};
+    const std::string grand = "34" + std::string(37, '0');
+    std::vector<Cas> cas = {{grand, false, "3.4e+38"}, {"-" + grand, false, "-3.4e+38"}, {"0", true, ""}};
     cas.push_back({"2147483647", true, ""});
-    cas.push_back({"0.01", true, ""});
     cas.push_back({"2147483904", false, "2.14748e+09"});
-    cas.push_back({"0.009", false, "0.009"});
+    // A count takes no fraction at all (a test of its own).
+    if (!v.entier) {
+      cas.push_back({"0." + std::string(44, '0') + "1", false, "1.4013e-45"});
+      cas.push_back({"0.01", true, ""});
+      cas.push_back({"0,009", false, "0.009"});
+    }
     if (v.negatifPermis) cas.push_back({"-2147483648", true, ""});
     for (const Cas& c : cas) {
       SCOPED_TRACE(std::string(v.libelle) + " " + c.texte);
@@ -284,6 +324,7 @@ namespace {
 TEST_F(ImportOrdresTest, AnUnreadableNumberIsRefusedWithTeamFieldAndText) {
   DefinirSourceTextes([](const std::string& cle) -> std::string {
     if (cle == "Persistence_ImportEchoue") return "L'importation du fichier %s a \u00e9chou\u00e9.";
+    if (cle == "Persistence_ImportBloc") return "Bloc %s: %s";
     if (cle == "Fichier_ValeurIllisible") return "%s|%s|%s|%s";
     return "<" + cle + ">";
   });

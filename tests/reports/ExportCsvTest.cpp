@@ -467,6 +467,26 @@ TEST_F(ExportFichiersTest, FileThatCannotBeWrittenIsReportedAndTheOthersAreWritt
                 TexteCauseEcriture(resultat.echecs[0].cause) + ". Les autres fichiers ont été exportés.");
 }
 
+// An export onto a symbolic link writes the file the link leads to and leaves the link a link; a
+// link that leads nowhere it can write is named in the message.
+TEST_F(ExportFichiersTest, AnExportOntoALinkWritesWhereItLeads) {
+  fs::create_directories(dossier / "partage");
+  std::ofstream(dossier / "partage" / "resultats.csv") << "ancien";
+  fs::create_symlink("partage/resultats.csv", dossier / "x.csv");
+  ASSERT_TRUE(ExporterResultats(Chemin("x.csv"), OptionsExport{}, nullptr).echecs.empty());
+  EXPECT_TRUE(fs::is_symlink(dossier / "x.csv"));
+  EXPECT_EQ(fs::read_symlink(dossier / "x.csv"), "partage/resultats.csv");
+  EXPECT_EQ(LireCsv(LireOctets(dossier / "partage" / "resultats.csv")).size(), 11u);
+  EXPECT_EQ(Fichiers(), (std::vector<std::string>{"partage", "x.csv"}));
+
+  fs::create_symlink("y.csv", dossier / "z.csv");
+  fs::create_symlink("z.csv", dossier / "y.csv");
+  const ResultatExport resultat = ExporterResultats(Chemin("y.csv"), OptionsExport{}, nullptr);
+  EXPECT_EQ(resultat.echecs, (std::vector<EchecExport>{{Chemin("y.csv"), CauseEchecEcriture::Autre}}));
+  EXPECT_NE(MessageExportTermine(resultat).texte.find(Chemin("y.csv")), std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(dossier / "y.csv"));
+}
+
 TEST_F(ExportFichiersTest, MissingFolderFailsTheSingleFileAndNoSuccessIsAnnounced) {
   const std::string chemin = Chemin("absent/x.csv");
   const ResultatExport resultat = ExporterResultats(chemin, OptionsExport{}, nullptr);

@@ -17,6 +17,7 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "tests/support/DocumentBlocs.h"
+#include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -115,6 +116,48 @@ TEST(EchecEcriture, APdfTheSystemDoesNotTakeWholeIsRemovedAndNamed) {
                 Composer(Msg("Ecriture_EchecFichier"), {c.fichier.string(), Msg(c.cause)}));
       EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
     }
+  fs::permissions(protege, fs::perms::owner_all);
+}
+
+// A printer whose PDF file the system refused with `erreur`.
+class SortieRefusee final : public test::ImprimanteEnregistreuse {
+ public:
+  SortieRefusee(std::string fichier_, std::error_code erreur_)
+      : fichier(std::move(fichier_)), erreur(erreur_) {}
+  std::string FichierSortie() const override { return fichier; }
+  std::error_code ErreurFichier() const override { return erreur; }
+
+ private:
+  std::string fichier;
+  std::error_code erreur;
+};
+
+// Refused rights over a PDF file that stands at the path blame the file only when the file itself
+// may not be written: a writable file in a protected folder cannot be replaced because of the
+// folder (whoever runs the test: the system's answer is given, the file's marks are real).
+TEST(EchecEcriture, RefusedRightsOverAWritableFileNameTheFolder) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const fs::path ouvert = fs::path(dossier.path().toStdString()) / "ouvert.pdf";
+  const fs::path protege = fs::path(dossier.path().toStdString()) / "protege.pdf";
+  { std::ofstream(ouvert) << "ancienne"; }
+  { std::ofstream(protege) << "ancienne"; }
+  fs::permissions(protege, fs::perms::owner_read | fs::perms::group_read);
+  const test::ServicesDeTest services{std::string("00")};
+  const struct {
+    fs::path fichier;
+    const char* cause;
+  } cas[] = {{ouvert, "Ecriture_DossierProtege"}, {protege, "Ecriture_FichierProtege"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.fichier.string());
+    test::FauxDialogues dialogues;
+    const SortieRefusee sortie(c.fichier.string(), std::make_error_code(std::errc::permission_denied));
+    SignalerEchecImpression(sortie, "Synthèse non imprimée", "Synthese_EchecImpression",
+                            "Synthese_EchecImpression_Title", dialogues);
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    EXPECT_EQ(dialogues.demandes[0].texte,
+              Composer(Msg("Ecriture_EchecFichier"), {c.fichier.string(), Msg(c.cause)}));
+  }
   fs::permissions(protege, fs::perms::owner_all);
 }
 

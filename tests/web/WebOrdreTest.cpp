@@ -184,7 +184,7 @@ TEST_F(WebOrdreTest, ValuesReadTheSameUnderEveryLocale) {
       SCOPED_TRACE(std::string(locale) + " " + separateur);
       DefinirSeparateurDecimal(separateur);
       modele.LireReponse(Reponse("1", Item("PVA", "45.5") + Item("PVB", "45,5") + Item("PVC", " -3 ") +
-                                          Item("SAL", "1.5e3") + Item("RD", "+2")));
+                                          Item("SAL", "1500,") + Item("RD", "+2")));
       EXPECT_EQ(modele.webPVA[0][1], 45.5f);
       EXPECT_EQ(modele.webPVB[0][1], 45.5f);
       EXPECT_EQ(modele.webPVC[0][1], -3.0f);

@@ -148,14 +148,21 @@ TEST_F(ImportParLaFenetre, AnswersReachTheImportAndFailuresShowUnderTheProgramsT
   const std::string bloc =
       "A\r\nB\r\n1\r\nC\r\n2\r\nQuantite de produit A\r\n9\r\n[fin variable fo eleve]\r\n[fin variable "
       "fo]\r\n";
-  std::istringstream flux("equipe\r\n" + bloc + bloc);  // no end line
+  std::istringstream flux("equipe\r\n" + bloc + bloc + "[fin fichier]\r\n");
   EXPECT_EQ(Persistence::Instance().ImporterFichier(flux, "equipe.itn", confirmation, 0), 1);
   EXPECT_EQ(questions.size(), 2u);
   EXPECT_EQ(QPA[1][2], 9.0f);
+  EXPECT_TRUE(boites.demandes.empty());
+  // Without its end line the file imports nothing, and the box says why.
+  std::istringstream sansFin("equipe\r\n" + bloc);
+  EXPECT_EQ(Persistence::Instance().ImporterFichier(sansFin, "equipe.itn", confirmation, 0), 0);
+  EXPECT_EQ(questions.size(), 2u);
   ASSERT_EQ(boites.demandes.size(), 1u);
   EXPECT_EQ(boites.demandes[0].titre, TitreEdition);
   EXPECT_NE(boites.demandes[0].texte.find(TypographieFrancaise("equipe.itn a \u00e9chou\u00e9 :")),
             std::string::npos)
+      << boites.demandes[0].texte;
+  EXPECT_NE(boites.demandes[0].texte.find(Msg("Persistence_ImportSansFin")), std::string::npos)
       << boites.demandes[0].texte;
   EXPECT_NE(questions[0].find(
                 TypographieFrancaise(", pour l'ann\u00e9e " + std::to_string(AnneeCalendaire(2)) + " ?")),

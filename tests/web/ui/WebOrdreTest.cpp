@@ -393,7 +393,7 @@ TEST_F(TFWebOrdreTest, AnUnreadableValueRefusesTheSheetNamingTheTeamTheFieldAndT
   fenetreOrdres->BoutonConnexionClick();
 
   const int pva = IndexVariableOrdreWeb("PVA");
-  const RefusOrdreWeb refus{1, pva, 0.0f, "12 000"};
+  const RefusOrdreWeb refus{1, pva, 0.0f, "12 000", LectureNombre::Illisible};
   const std::string texte = WebOrdre::TexteRefus(refus);
   EXPECT_EQ(texte,
             Composer(Msg("WebOrdre_FeuilleRefuseeIllisible"), {2, WebOrdre::LibelleVariable(pva), "12 000"}));

@@ -1,0 +1,203 @@
+// A team's number reads alike on both roads into the game: a team order file imported from the
+// order form, and the team's sheet fetched from the web service and imported. Each text of the
+// table goes both ways through the program's own code; both must give the same outcome, the one
+// the table expects, and name the team, the field and the text when they refuse it.
+
+#include "files/NombreEquipe.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "files/ConfirmationImport.h"
+#include "files/FichierRefuse.h"
+#include "model/Defaults.h"
+#include "model/GameData.h"
+#include "orders/FeuilleOrdre.h"
+#include "orders/ImportOrdres.h"
+#include "orders/LigneSousTraitance.h"
+#include "services/Messages.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
+#include "web/WebOrdre.h"
+
+namespace tn {
+namespace {
+
+// What became of a number: kept as `valeur`, refused as unreadable in one of three ways, or read
+// and refused by the order form's bounds.
+struct Issue {
+  enum Genre { Lu, Vide, Illisible, NonEntier, HorsBornes } genre = Lu;
+  float valeur = 0.0f;
+  bool operator==(const Issue&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& flux, const Issue& issue) {
+  const char* noms[] = {"Lu", "Vide", "Illisible", "NonEntier", "HorsBornes"};
+  flux << noms[issue.genre];
+  if (issue.genre == Issue::Lu) flux << " " << issue.valeur;
+  return flux;
+}
+
+class Refuse final : public ConfirmationImport {
+ public:
+  ReponseImport Confirmer(const std::string&) override { return ReponseImport::Oui; }
+  void SignalerEchec(const std::string& texte) override { echecs.push_back(texte); }
+  std::vector<std::string> echecs;
+};
+
+// A catalogue text up to its first value that the caller did not give.
+std::string Debut(const std::string& texte) {
+  return texte.substr(0, texte.find("%s"));
+}
+
+class NombreEquipeDeuxVoies : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
+    NombreEntreprises = 2;
+    NombreAnnees = 5;
+    AnneeCourante = 1;
+    AnneeInitiale = 2020;
+    NomEntreprise[1] = "Beta";
+    dossier = std::filesystem::temp_directory_path() / ("tn-nombre-equipe-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dossier);
+    DefinirSourceTextes({});
+    GameFixture::TearDown();
+  }
+
+  // The second firm's block of the current year in a team order file, imported from the order form.
+  Issue ParFichier(const std::string& libelle, TableauEntrepriseAnnee& table, const std::string& texte) {
+    const std::string chemin = (dossier / "equipe.itn").string();
+    {
+      std::ofstream f(chemin, std::ios::binary);
+      for (const std::string& l :
+           {std::string("Ordres"), std::string("[-- ordres --]"), std::string("entreprise"), std::string("1"),
+            std::string("annee"), std::string("1"), libelle, texte, std::string("[fin variable fo eleve]"),
+            std::string("[fin variable fo]"), std::string("[fin fichier]")})
+        f << l << "\r\n";
+    }
+    table[1][1] = 777.0f;
+    FeuilleOrdre feuille(services.monnaies);
+    SousTraitanceOrdre lignes(services.monnaies);
+    feuille.FormShow();
+    Refuse refus;
+    if (ImporterOrdres(feuille, lignes, {chemin}, refus) == 1) {
+      EXPECT_TRUE(refus.echecs.empty());
+      return {Issue::Lu, table[1][1]};
+    }
+    EXPECT_EQ(table[1][1], 777.0f);
+    if (refus.echecs.size() != 1) {
+      ADD_FAILURE() << "one failure message";
+      return {Issue::Lu, 777.0f};
+    }
+    const std::string& echec = refus.echecs[0];
+    const auto nomme = [&](const char* cle, std::initializer_list<std::string> valeurs) {
+      return echec.find(Debut(TexteFichier(cle, valeurs))) != std::string::npos;
+    };
+    if (nomme("Fichier_ValeurVide", {"2", "Beta", libelle})) return {Issue::Vide};
+    if (nomme("Fichier_ValeurNonEntiere", {"2", "Beta", libelle, texte})) return {Issue::NonEntier};
+    if (nomme("Fichier_ValeurIllisible", {"2", "Beta", libelle, texte})) return {Issue::Illisible};
+    if (nomme("Fichier_DecisionHorsLimites", {"2", "Beta", libelle})) return {Issue::HorsBornes};
+    ADD_FAILURE() << echec;
+    return {Issue::Lu, 777.0f};
+  }
+
+  // The second team's sheet of the current year on the site, fetched and imported.
+  Issue ParSite(const std::string& nom, TableauEntrepriseAnnee& table, const std::string& texte) {
+    table[1][1] = 777.0f;
+    WebOrdre modele;
+    EXPECT_TRUE(modele.LireReponse("<r><n>1</n><y><t equipe=\"2\" set=\"yes\" lock=\"0\"><i name=\"" + nom +
+                                   "\" value=\"" + texte + "\"/></t></y></r>"));
+    modele.ImporterOrdres(1, true, false);
+    if (modele.Refus.empty()) return {Issue::Lu, table[1][1]};
+    EXPECT_EQ(table[1][1], 777.0f);
+    const RefusOrdreWeb& refus = modele.Refus[0];
+    EXPECT_EQ(refus.entreprise, 1);
+    EXPECT_EQ(refus.variable, IndexVariableOrdreWeb(nom));
+    const std::string message = WebOrdre::TexteRefus(refus);
+    switch (refus.lecture) {
+      case LectureNombre::Vide:
+        return {Issue::Vide};
+      case LectureNombre::NonEntier:
+        EXPECT_NE(message.find(texte), std::string::npos) << message;
+        return {Issue::NonEntier};
+      case LectureNombre::Illisible:
+        EXPECT_NE(message.find(texte), std::string::npos) << message;
+        return {Issue::Illisible};
+      case LectureNombre::Lu:
+        break;
+    }
+    return {Issue::HorsBornes};
+  }
+
+  test::ServicesDeTest services{std::string("00")};
+  std::filesystem::path dossier;
+};
+
+TEST_F(NombreEquipeDeuxVoies, EachTextHasTheSameOutcomeFromAFileAndFromTheSite) {
+  struct Champ {
+    const char* libelle;  // in the file
+    const char* nom;      // on the site
+    TableauEntrepriseAnnee* table;
+  };
+  const Champ prix{"Prix de vente de A", "PVA", &PVA};
+  const Champ embauches{"Embauches", "EMB", &EMB};
+  struct Cas {
+    Champ champ;
+    std::string texte;
+    Issue attendue;
+  };
+  const Cas cas[] = {
+      {prix, "12,5", {Issue::Lu, 12.5f}},
+      {prix, "12.5", {Issue::Lu, 12.5f}},
+      {prix, "  12 ", {Issue::Lu, 12.0f}},
+      {prix, "+7", {Issue::Lu, 7.0f}},
+      {prix, ".5", {Issue::Lu, 0.5f}},
+      {prix, "5,", {Issue::Lu, 5.0f}},
+      {prix, "14.9", {Issue::Lu, 14.9f}},
+      {prix, "12 000", {Issue::Illisible}},
+      {prix, "1,2,3", {Issue::Illisible}},
+      {prix, "1.234,5", {Issue::Illisible}},
+      {prix, "0x10", {Issue::Illisible}},
+      {prix, "1.5abc", {Issue::Illisible}},
+      {prix, "1e5", {Issue::Illisible}},
+      {prix, "nan", {Issue::Illisible}},
+      {prix, "-", {Issue::Illisible}},
+      {prix, "+-5", {Issue::Illisible}},
+      {prix, "", {Issue::Vide}},
+      {prix, "   ", {Issue::Vide}},
+      {prix, "-3", {Issue::HorsBornes}},
+      {prix, "0,001", {Issue::HorsBornes}},
+      {prix, "2147483904", {Issue::HorsBornes}},
+      {embauches, "12", {Issue::Lu, 12.0f}},
+      {embauches, "12,0", {Issue::Lu, 12.0f}},
+      {embauches, "1.5", {Issue::NonEntier}},
+      {embauches, "1,5", {Issue::NonEntier}},
+      {embauches, "1.5abc", {Issue::Illisible}},
+      {embauches, "12 000", {Issue::Illisible}},
+      {embauches, "", {Issue::Vide}},
+      {embauches, "-2", {Issue::HorsBornes}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.champ.nom) + " \"" + c.texte + "\"");
+    const Issue fichier = ParFichier(c.champ.libelle, *c.champ.table, c.texte);
+    const Issue site = ParSite(c.champ.nom, *c.champ.table, c.texte);
+    EXPECT_EQ(fichier, c.attendue);
+    EXPECT_EQ(site, c.attendue);
+  }
+}
+
+}  // namespace
+}  // namespace tn
