@@ -17,7 +17,8 @@ constexpr double kXn = 0.95047;
 constexpr double kYn = 1.0;
 constexpr double kZn = 1.08883;
 
-double Lineaire(int canal) {
+// The linear light of a coded sRGB level 0 .. 255 (fractions allowed).
+double Lineaire(double canal) {
   const double v = canal / 255.0;
   return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
@@ -52,8 +53,11 @@ double Teinte(double b, double a) {
   return h < 0 ? h + 360 : h;
 }
 
-// The steps of lightness tried for a firm too near another, nearest first.
+// The steps of lightness tried for a firm too near another, nearest first: first within a few
+// steps, which keep the colour the teacher chose recognisable, in every mark; then as far as the
+// lightness goes.
 constexpr double kPasClarte = 2;
+constexpr int kPasProches = 8;
 constexpr int kPasMax = 50;
 
 // Whether a firm of colour `c` drawn in the form `forme` is told apart from the firms before it
@@ -61,12 +65,9 @@ constexpr int kPasMax = 50;
 bool Distincte(Couleur c, int forme, const std::vector<int>& formesAvant,
                const std::vector<TraceFirme>& avant, const std::vector<LookReserve>& reservees) {
   for (std::size_t j = 0; j < avant.size(); ++j)
-    if (formesAvant[j] == forme && DistanceCouleurs(c, avant[j].couleur) < DISTANCE_COULEURS_MIN)
-      return false;
+    if (formesAvant[j] == forme && !SeDistinguent(c, avant[j].couleur)) return false;
   for (const LookReserve& r : reservees)
-    if ((r.forme == FORME_TOUTES || r.forme == forme) &&
-        DistanceCouleurs(c, r.couleur) < DISTANCE_COULEURS_MIN)
-      return false;
+    if ((r.forme == FORME_TOUTES || r.forme == forme) && !SeDistinguent(c, r.couleur)) return false;
   return true;
 }
 
@@ -150,6 +151,22 @@ double DistanceCouleurs(Couleur x, Couleur y) {
   return DistanceCIEDE2000(VersLab(x), VersLab(y));
 }
 
+double ClarteGrise(Couleur c, ConversionGris conversion) {
+  if (conversion == ConversionGris::Luminance) return VersLab(c).L;
+  const double gris = 0.299 * RougeDe(c) + 0.587 * VertDe(c) + 0.114 * BleuDe(c);
+  return 116 * F(Lineaire(gris)) - 16;
+}
+
+double EcartClarteImprimee(Couleur x, Couleur y) {
+  return std::min(
+      std::abs(ClarteGrise(x, ConversionGris::Luminance) - ClarteGrise(y, ConversionGris::Luminance)),
+      std::abs(ClarteGrise(x, ConversionGris::Canaux) - ClarteGrise(y, ConversionGris::Canaux)));
+}
+
+bool SeDistinguent(Couleur x, Couleur y) {
+  return DistanceCouleurs(x, y) >= DISTANCE_COULEURS_MIN && EcartClarteImprimee(x, y) >= ECART_CLARTE_MIN;
+}
+
 std::vector<TraceFirme> TracesDistinctes(const std::vector<Couleur>& choisies, Couleur fond,
                                          const std::vector<LookReserve>& reservees, int marques,
                                          double contraste, const std::vector<std::uint8_t>& brosses) {
@@ -166,25 +183,26 @@ std::vector<TraceFirme> TracesDistinctes(const std::vector<Couleur>& choisies, C
     const CouleurLab lab = VersLab(lisible);
     TraceFirme trace{lisible, 0};
     bool trouve = false;
-    for (int m = 0; m < std::max(1, marques) && !trouve; ++m) {
-      const int f = forme(i, m);
-      // A mark whose brush is the firm's own chosen one is no new look.
-      if (m > 0 && f == forme(i, 0)) continue;
-      // Its own lightness first, then lighter or darker by growing steps, as long as it reads.
-      for (int pas = 0; pas <= kPasMax && !trouve; ++pas) {
-        for (const int sens : {-1, 1}) {
-          if (pas == 0 && sens == 1) continue;
-          const double L = lab.L + sens * pas * kPasClarte;
-          if (L < 0 || L > 100) continue;
-          const Couleur c = pas == 0 ? lisible : DepuisLab({L, lab.a, lab.b});
-          if (Contraste(c, fond) < contraste) continue;
-          if (!Distincte(c, f, formes, traces, reservees)) continue;
-          trace = {c, m};
-          trouve = true;
-          break;
+    for (const int pasMax : {kPasProches, kPasMax})
+      for (int m = 0; m < std::max(1, marques) && !trouve; ++m) {
+        const int f = forme(i, m);
+        // A mark whose brush is the firm's own chosen one is no new look.
+        if (m > 0 && f == forme(i, 0)) continue;
+        // Its own lightness first, then lighter or darker by growing steps, as long as it reads.
+        for (int pas = 0; pas <= pasMax && !trouve; ++pas) {
+          for (const int sens : {-1, 1}) {
+            if (pas == 0 && sens == 1) continue;
+            const double L = lab.L + sens * pas * kPasClarte;
+            if (L < 0 || L > 100) continue;
+            const Couleur c = pas == 0 ? lisible : DepuisLab({L, lab.a, lab.b});
+            if (Contraste(c, fond) < contraste) continue;
+            if (!Distincte(c, f, formes, traces, reservees)) continue;
+            trace = {c, m};
+            trouve = true;
+            break;
+          }
         }
       }
-    }
     traces.push_back(trace);
     formes.push_back(forme(i, trace.marque));
   }
@@ -208,6 +226,7 @@ std::vector<TraceFirme> TracesEntreprises(Couleur fond, Couleur moyenne, int mar
 
 void DessinerMarque(Canvas& canvas, Point centre, int rayon, int marque) {
   const int r = canvas.Points(rayon);
+  const int s = r - std::max(1, r / 4);
   const int forme = marque % 5;
   const Brosse brosse = canvas.brosse;
   if (marque >= 5) canvas.brosse = {canvas.stylo.couleur, BROSSE_PLEINE};
@@ -218,17 +237,19 @@ void DessinerMarque(Canvas& canvas, Point centre, int rayon, int marque) {
       canvas.Ellipse({x - r, y - r, x + r, y + r});
       break;
     case 1:
-      canvas.Polygone({{x - r, y - r}, {x + r, y - r}, {x + r, y + r}, {x - r, y + r}});
+      canvas.Polygone({{x - s, y - s}, {x + s, y - s}, {x + s, y + s}, {x - s, y + s}});
       break;
-    // Every shape's box is centred on the point, as the circle's is.
+    // Every other shape stands inside the circle's box, centred on the point, a quarter of the
+    // radius in from its sides: what a chart keeps clear of a circle (a label beside it, whose
+    // cell starts on the circle's edge) is clear of the shape's straight edges and corners.
     case 2:
-      canvas.Polygone({{x, y - r}, {x + r + r / 4, y + r}, {x - r - r / 4, y + r}});
+      canvas.Polygone({{x, y - s}, {x + s, y + s}, {x - s, y + s}});
       break;
     case 3:
-      canvas.Polygone({{x, y - r - r / 3}, {x + r + r / 3, y}, {x, y + r + r / 3}, {x - r - r / 3, y}});
+      canvas.Polygone({{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}});
       break;
     default:
-      canvas.Polygone({{x - r - r / 4, y - r}, {x + r + r / 4, y - r}, {x, y + r}});
+      canvas.Polygone({{x - s, y - s}, {x + s, y - s}, {x, y + s}});
       break;
   }
   canvas.brosse = brosse;

@@ -67,6 +67,32 @@ TEST_F(ScenariosLivres, EachMakesANewGameGoingOnFromItsSecondYear) {
   }
 }
 
+// The English sample's game names its exceptional charges, income and resources in English, as
+// they print in English reports; its description sends the facilitator to the scenario overview
+// under the name the menu gives it.
+TEST_F(ScenariosLivres, TheEnglishSampleDescribesItsExceptionalItemsInEnglish) {
+  const std::string chemin =
+      std::string(TN_SOURCE_DIR) + "/data/install/scenario/Tarnelio#First_steps.STNScenario";
+  int annees = 0, courante = 0, initiale = 0, webId = -1;
+  SerieAnnuelleEntier sauvegardees{};
+  Persistence& p = Persistence::Instance();
+  ASSERT_TRUE(p.LireEntetePartie(chemin, annees, courante, initiale, sauvegardees, webId, false));
+  EXPECT_NE(TexteDescription(p.description).find("scenario overview"), std::string::npos);
+  ChoixNouvellePartie choix;
+  choix.nombreEntreprises = 10;
+  choix.scenario = chemin;
+  ASSERT_TRUE(CreerNouvellePartie(choix, {&dialogues, {}, {}}));
+  for (int e = 0; e < 10; ++e)
+    for (int a = 0; a < NB_ANNEES_SLOTS; ++a) {
+      for (int k = 0; k < NB_EXCEPTIONNELS; ++k) {
+        EXPECT_EQ(CHARGEEXCEPTIONNELLEDESCRIPTION[e][a][k], "exceptional charge " + std::to_string(k + 1));
+        EXPECT_EQ(PRODUITEXCEPTIONNELDESCRIPTION[e][a][k], "exceptional income " + std::to_string(k + 1));
+      }
+      EXPECT_EQ(RessourceExceptionnellePropreDescription[e][a], "Exceptional equity resource");
+      EXPECT_EQ(RessourceExceptionnelleDetteDescription[e][a], "Exceptional debt");
+    }
+}
+
 // The sample is shipped in both languages and listed once, in the interface's language; a
 // scenario of the animator's own is listed in every language.
 TEST_F(ScenariosLivres, EachLanguageListsTheSampleInItsOwnLanguageFirst) {

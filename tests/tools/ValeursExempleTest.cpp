@@ -13,6 +13,7 @@
 
 #include <QProcess>
 
+#include "model/CopiePartie.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "reports/EtatsFinanciers.h"
@@ -103,6 +104,40 @@ TEST_F(ValeursExemple, TheQuotedFiguresHoldTheStatementsIdentities) {
   EXPECT_NEAR(v("CLIMAT_HAUSSE_AU_DELA"), 0.10, 5e-4);
   EXPECT_NEAR(v("HAUSSE_AMELIORANT_CLIMAT"),
               (1 + v("CLIMAT_HAUSSE_AU_DELA")) * (1 + v("HausseSalaireEsperee[2]")) - 1, 1e-9);
+}
+
+// The course sheets give the program's own value added, operating result, return on equity and
+// financial autonomy beside the textbook's: with a loan the textbook's value added and operating
+// result put the interest back, the table's keep it deducted, and the program's autonomy counts the
+// cash against the debts. The sample game is left as it was.
+TEST_F(ValeursExemple, TheLoanVariantGivesTheProgramsAndTheTextbooksFigures) {
+  std::string erreur;
+  ASSERT_TRUE(PreparerPartieExemple(SCENARIO_FR, erreur)) << erreur;
+  const auto v = [](const char* nom) {
+    const std::optional<double> valeur = NombreNomme(nom);
+    EXPECT_TRUE(valeur) << nom;
+    return valeur.value_or(-1e30);
+  };
+  const double vaAvant = v("SIG_VA");
+  const CopiePartie avant;
+  EXPECT_EQ(v("EMPRUNT_INTERETS"), std::trunc(EMPRUNT_EXEMPLE * TAUXDINTERET));
+  EXPECT_GT(v("EMPRUNT_INTERETS"), 0);
+  EXPECT_TRUE(avant.Identique()) << "the variant puts the game back";
+  EXPECT_EQ(AnneeCourante, 1);
+  // The table keeps the loan's interest inside; the textbook's figure puts it back.
+  EXPECT_NEAR(v("EMPRUNT_SIG_VA"), vaAvant - v("EMPRUNT_INTERETS"), 0.5);
+  EXPECT_NEAR(v("EMPRUNT_VA_AVANT_INTERETS"), v("EMPRUNT_SIG_VA") + v("EMPRUNT_INTERETS"), 0.01);
+  EXPECT_NEAR(v("EMPRUNT_REX_AVANT_INTERETS") - v("EMPRUNT_SIG_REX"), v("EMPRUNT_INTERETS"), 0.01);
+  EXPECT_NEAR(v("EMPRUNT_VA_GRAPHIQUE"), v("EMPRUNT_SIG_VA") - InteretsSurDecouvert[0][1], 0.5);
+  // Debts the cash covers: the program's autonomy is whole, the textbook's below it.
+  ASSERT_GT(v("EMPRUNT_DETTES"), 0);
+  EXPECT_LE(v("EMPRUNT_DETTES"), v("EMPRUNT_BANQUE"));
+  EXPECT_EQ(v("EMPRUNT_AUTONOMIE"), 1.0);
+  EXPECT_NEAR(v("EMPRUNT_AUTONOMIE_MANUEL"), v("EMPRUNT_CAPITAUX_PROPRES") / v("EMPRUNT_PASSIF"), 1e-9);
+  EXPECT_LT(v("EMPRUNT_AUTONOMIE_MANUEL"), 1.0);
+  // The charts' return on equity divides by the opening equity.
+  EXPECT_NEAR(v("RENTABILITE_FINANCIERE"), v("RESULTAT") / v("CAPITAUX_PROPRES_DEBUT"), 1e-6);
+  EXPECT_NEAR(v("CAPITAUX_PROPRES_DEBUT") + v("RESULTAT"), CAPITPRO[0][1], 0.01);
 }
 
 // The sample played into year 2 on the first year's decisions, but the first firm hires workers
@@ -224,12 +259,19 @@ TEST_F(ValeursExemple, FillsNamesAndKeepsUnknownOnes) {
   std::string erreur;
   ASSERT_TRUE(PreparerPartieExemple(SCENARIO_EN, erreur)) << erreur;
   std::vector<std::string> inconnus;
+  // The sample's price of 14 is whole: it reads "14", as the reports and the sheets write it; a
+  // price of 14.5 keeps its two decimals.
+  ASSERT_EQ(PVA[0][1], 14.0f);
   const std::string texte =
       RemplirValeurs("{{PRODUIT_A}} at {{PVA:2}}, {{TAUXDINTERET:%1}}; {{Inconnu}} {{QPA:x}} {{",
                      LangueDocument::Anglais, inconnus);
-  EXPECT_EQ(texte, NomProduit(0) + " at " + TexteNombre(PVA[0][1], 2, LangueDocument::Anglais) + ", " +
+  EXPECT_EQ(texte, NomProduit(0) + " at 14, " +
                        TexteNombre(100.0 * TAUXDINTERET, 1, LangueDocument::Anglais) +
                        "%; {{Inconnu}} {{QPA:x}} {{");
+  PVA[0][1] = 14.5f;
+  EXPECT_EQ(ValeurNommee("PVA:2", LangueDocument::Francais), "14,50");
+  PVA[0][1] = 13.999f;
+  EXPECT_EQ(ValeurNommee("PVA:2", LangueDocument::Anglais), "14") << "whole once rounded";
   // A "{{" left open is reported with what follows it, braces first, so it cannot pass as text.
   EXPECT_EQ(inconnus, (std::vector<std::string>{"Inconnu", "QPA:x", "{{"}));
 }
@@ -365,6 +407,25 @@ TEST(DocumentsInstalles, HoldEveryHeadingOfTheirSourcesInOrder) {
                                               sources.string() + "/parties", manquantes);
     std::istringstream lignes(source);
     qsizetype position = 0;
+    // No last page of a few stray lines.
+    {
+      QProcess pages;
+      pages.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+      pages.waitForFinished();
+      const QString info = QString::fromUtf8(pages.readAllStandardOutput());
+      const qsizetype debut = info.indexOf(QStringLiteral("Pages:"));
+      ASSERT_NE(debut, -1);
+      const QString n = info.mid(debut + 6).section(QLatin1Char('\n'), 0, 0).trimmed();
+      QProcess derniere;
+      derniere.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QString::fromStdString(pdf.string()),
+                      QStringLiteral("-")});
+      derniere.waitForFinished();
+      int lignesEcrites = 0;
+      for (const QString& l : QString::fromUtf8(derniere.readAllStandardOutput()).split(QLatin1Char('\n')))
+        lignesEcrites += l.trimmed().isEmpty() ? 0 : 1;
+      EXPECT_GE(lignesEcrites, 8) << "the last page, " << n.toStdString() << ", holds a few lines only";
+    }
     // The title and its summary head the first page, and the first chapter follows them there.
     const QString premiere = PremierePage(QString::fromStdString(pdf.string()));
     int niveauxUn = 0;

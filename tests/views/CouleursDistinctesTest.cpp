@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/views/JeuxCouleursTest.h"
+
 namespace tn {
 namespace {
 
@@ -44,33 +46,11 @@ TEST(CouleurLab, RoundTripsThroughSrgb) {
   EXPECT_NEAR(VersLab(RVB(119, 119, 119)).L, 50, 0.5);
 }
 
-struct JeuCouleurs {
-  const char* nom;
-  std::vector<Couleur> couleurs;
-};
+using test::JeuCouleurs;
 
-void PrintTo(const JeuCouleurs& jeu, std::ostream* os) {
-  *os << jeu.nom;
-}
-
-// Sets of colours a teacher may give ten firms: greys, near-whites, close yellows, black, and the
-// mixture met in class.
+// The teachers' sets, and one colour chosen twice.
 std::vector<JeuCouleurs> JeuxCouleurs() {
-  std::vector<JeuCouleurs> jeux;
-  JeuCouleurs gris{"Greys", {}};
-  for (int i = 0; i < 10; ++i) gris.couleurs.push_back(RVB(100 + 15 * i, 100 + 15 * i, 100 + 15 * i));
-  jeux.push_back(gris);
-  JeuCouleurs blancs{"NearWhites", {}};
-  for (int i = 0; i < 10; ++i) blancs.couleurs.push_back(RVB(255 - i, 255 - 2 * i, 250 - i));
-  jeux.push_back(blancs);
-  JeuCouleurs jaunes{"CloseYellows", {}};
-  for (int i = 0; i < 10; ++i) jaunes.couleurs.push_back(RVB(255, 255 - 4 * i, 10 * i));
-  jeux.push_back(jaunes);
-  jeux.push_back({"AllBlack", std::vector<Couleur>(10, COULEUR_NOIR)});
-  jeux.push_back(
-      {"TheClass",
-       {RVB(255, 0, 0), COULEUR_NOIR, RVB(250, 250, 245), RVB(0, 0, 255), RVB(255, 255, 224),
-        RVB(255, 255, 0), RVB(0, 128, 0), RVB(128, 128, 128), RVB(211, 211, 211), RVB(255, 128, 0)}});
+  std::vector<JeuCouleurs> jeux = test::JeuxCouleursEnseignant();
   jeux.push_back({"SameRedTwice", {RVB(255, 0, 0), RVB(255, 0, 0)}});
   return jeux;
 }
@@ -82,41 +62,42 @@ int Forme(const std::vector<std::uint8_t>& brosses, std::size_t i, const TraceFi
   return brosses.empty() ? t.marque : StyleRempli(brosses[i], t.marque);
 }
 
-// Every two firms of the same form differ by at least the least distance; each reads on the
-// ground; the sum's black is kept from every firm of its form, and the average's grey from every
-// firm. On a chart of areas the firms keep the brushes a new game gives them, two firms sharing one.
+// Every two firms of the same form are told apart on the screen and in greyscale; each reads on
+// the ground; the sum's black is kept from every firm of its form, and the average's grey from
+// every firm. On a chart of areas the firms keep the brushes a new game gives them, two firms
+// sharing one, or all take the solid brush.
 TEST_P(TracesDistinctesTest, EveryPairIsToldApartOnEveryGround) {
   const Couleur moyenne = RVB(128, 128, 128);
   const std::vector<std::uint8_t> brossesDefaut = {0, 7, 2, 3, 4, 5, 6, 7, 0, 5};
+  const std::vector<std::uint8_t> pleines(10, BROSSE_PLEINE);
   for (const Couleur fond : {COULEUR_BLANC, RVB(230, 230, 255)}) {
-    for (const int marques : {MARQUES_POINTS, MARQUES_REMPLIS}) {
+    for (const int marques : {MARQUES_POINTS, 6, MARQUES_REMPLIS, -MARQUES_REMPLIS}) {
       SCOPED_TRACE(testing::Message() << "ground " << fond << ", marks " << marques);
-      const bool remplis = marques == MARQUES_REMPLIS;
+      const bool remplis = marques == MARQUES_REMPLIS || marques == -MARQUES_REMPLIS;
+      const std::vector<std::uint8_t>& choix = marques < 0 ? pleines : brossesDefaut;
       const std::vector<std::uint8_t> brosses =
-          remplis ? std::vector<std::uint8_t>(
-                        brossesDefaut.begin(),
-                        brossesDefaut.begin() + static_cast<long>(GetParam().couleurs.size()))
+          remplis ? std::vector<std::uint8_t>(choix.begin(),
+                                              choix.begin() + static_cast<long>(GetParam().couleurs.size()))
                   : std::vector<std::uint8_t>{};
       const std::vector<LookReserve> reservees =
           remplis ? std::vector<LookReserve>{{COULEUR_NOIR, BROSSE_SOMME}}
                   : std::vector<LookReserve>{{COULEUR_NOIR, 0}, {moyenne, FORME_TOUTES}};
       const std::vector<TraceFirme> traces =
-          TracesDistinctes(GetParam().couleurs, fond, reservees, marques, CONTRASTE_TRAIT, brosses);
+          TracesDistinctes(GetParam().couleurs, fond, reservees, std::abs(marques), CONTRASTE_TRAIT, brosses);
       ASSERT_EQ(traces.size(), GetParam().couleurs.size());
       for (std::size_t i = 0; i < traces.size(); ++i) {
         EXPECT_GE(Contraste(traces[i].couleur, fond), CONTRASTE_TRAIT) << i;
-        EXPECT_LT(traces[i].marque, marques);
+        EXPECT_LT(traces[i].marque, std::abs(marques));
         const int forme = Forme(brosses, i, traces[i]);
         if (forme == (remplis ? BROSSE_SOMME : 0)) {
-          EXPECT_GE(DistanceCouleurs(traces[i].couleur, COULEUR_NOIR), DISTANCE_COULEURS_MIN) << i;
+          EXPECT_TRUE(test::LooksDistincts(traces[i].couleur, COULEUR_NOIR)) << i;
         }
         if (!remplis) {
-          EXPECT_GE(DistanceCouleurs(traces[i].couleur, moyenne), DISTANCE_COULEURS_MIN) << i;
+          EXPECT_TRUE(test::LooksDistincts(traces[i].couleur, moyenne)) << i;
         }
         for (std::size_t j = 0; j < i; ++j)
           if (forme == Forme(brosses, j, traces[j])) {
-            EXPECT_GE(DistanceCouleurs(traces[i].couleur, traces[j].couleur), DISTANCE_COULEURS_MIN)
-                << j << " and " << i;
+            EXPECT_TRUE(test::LooksDistincts(traces[i].couleur, traces[j].couleur)) << j << " and " << i;
           }
       }
     }
@@ -128,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(Jeux, TracesDistinctesTest, ::testing::ValuesIn(JeuxCou
                            return std::string(info.param.nom);
                          });
 
-// A colour that reads and stands apart is drawn as chosen, with no mark: the palette's own colours
-// keep their look.
+// A colour that reads and stands apart, on the screen and in grey, is drawn as chosen, with no
+// mark.
 TEST(TracesDistinctes, DistinctReadableColoursStayAsChosen) {
-  const std::vector<Couleur> choisies = {RVB(255, 0, 0), RVB(0, 0, 255), RVB(128, 0, 128)};
+  const std::vector<Couleur> choisies = {RVB(255, 0, 0), RVB(0, 0, 255), COULEUR_NOIR};
   const std::vector<TraceFirme> traces = TracesDistinctes(choisies, COULEUR_BLANC, {}, MARQUES_POINTS);
   for (std::size_t i = 0; i < choisies.size(); ++i) EXPECT_EQ(traces[i], (TraceFirme{choisies[i], 0}));
 }
@@ -146,13 +127,49 @@ TEST(TracesDistinctes, AFirmsExtraHatchIsNoOtherFirmsChosenBrush) {
   // The second keeps its solid brush, the first's diagonal cross being no new look beside it.
   EXPECT_EQ(traces[0], (TraceFirme{RVB(48, 48, 48), 0}));
   EXPECT_EQ(traces[1], (TraceFirme{RVB(48, 48, 48), 0}));
-  EXPECT_GE(DistanceCouleurs(traces[2].couleur, COULEUR_NOIR), DISTANCE_COULEURS_MIN);
+  EXPECT_TRUE(StyleRempli(BROSSE_SOMME, traces[2].marque) != BROSSE_SOMME ||
+              test::LooksDistincts(traces[2].couleur, COULEUR_NOIR));
   // Both with the diagonal cross: the second moves in lightness, or takes a hatch other than it.
   const std::vector<TraceFirme> croix =
       TracesDistinctes({RVB(48, 48, 48), RVB(56, 56, 56)}, COULEUR_BLANC, {}, MARQUES_REMPLIS,
                        CONTRASTE_TRAIT, {BROSSE_CROIX_DIAGONALE, BROSSE_CROIX_DIAGONALE});
   EXPECT_TRUE(StyleRempli(BROSSE_CROIX_DIAGONALE, croix[1].marque) != BROSSE_CROIX_DIAGONALE ||
-              DistanceCouleurs(croix[0].couleur, croix[1].couleur) >= DISTANCE_COULEURS_MIN);
+              test::LooksDistincts(croix[0].couleur, croix[1].couleur));
+}
+
+// The greys a colour prints as: a grey prints as itself whichever way; a pure red, told apart from
+// a magenta by its hue alone, prints by its luminance as a middle grey and by its channels as a
+// dark one.
+TEST(ClarteGrise, GivesTheGreyEachKindOfPrinterMakes) {
+  for (const ConversionGris conversion : {ConversionGris::Luminance, ConversionGris::Canaux}) {
+    EXPECT_NEAR(ClarteGrise(COULEUR_NOIR, conversion), 0, 0.01);
+    EXPECT_NEAR(ClarteGrise(COULEUR_BLANC, conversion), 100, 0.01);
+    EXPECT_NEAR(ClarteGrise(RVB(119, 119, 119), conversion), 50, 0.5);
+  }
+  EXPECT_NEAR(ClarteGrise(RVB(255, 0, 0), ConversionGris::Luminance), 53.2, 0.1);
+  EXPECT_NEAR(ClarteGrise(RVB(255, 0, 0), ConversionGris::Canaux), 32.4, 0.1);
+  // The two conversions disagree, and the smaller difference is the step paper keeps.
+  EXPECT_NEAR(EcartClarteImprimee(RVB(255, 0, 0), RVB(128, 128, 128)), 0.4, 0.1);
+}
+
+// A red and a magenta of a new game, far apart in hue on the screen, print as one grey on the
+// chart's ground: the later moves in lightness or takes a mark of its own; a red and a dark blue
+// of distinct greys stay as chosen.
+TEST(TracesDistinctes, FirmsToldApartByHueAloneAreSetApartForGreyPaper) {
+  const Couleur fond = RVB(230, 230, 255);
+  const Couleur rouge = RVB(255, 0, 0);
+  const Couleur magenta = CouleurTraitLisible(RVB(255, 0, 255), fond);
+  ASSERT_GE(DistanceCouleurs(rouge, magenta), DISTANCE_COULEURS_MIN);
+  ASSERT_LT(EcartClarteImprimee(rouge, magenta), ECART_CLARTE_MIN);
+  for (const int marques : {MARQUES_POINTS, MARQUES_REMPLIS}) {
+    const std::vector<TraceFirme> traces =
+        TracesDistinctes({rouge, RVB(255, 0, 255), RVB(0, 0, 128)}, fond, {}, marques, CONTRASTE_TRAIT,
+                         marques == MARQUES_REMPLIS ? std::vector<std::uint8_t>(3, BROSSE_PLEINE)
+                                                    : std::vector<std::uint8_t>{});
+    EXPECT_EQ(traces[0], (TraceFirme{rouge, 0}));
+    EXPECT_TRUE(traces[1].marque != 0 || test::GrisDistincts(traces[1].couleur, rouge));
+    EXPECT_EQ(traces[2], (TraceFirme{RVB(0, 0, 128), 0}));
+  }
 }
 
 // The rule that makes a firm's colour readable on the chart's ground, pinned by its own message:

@@ -28,6 +28,7 @@
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "tests/views/JeuxCouleursTest.h"
 #include "views/Nuage.h"
 #include "views/OutilsDessin.h"
 
@@ -240,7 +241,7 @@ TEST_F(GraphiqueTest, ASingleYearDrawsOneSegmentFromTheOriginToTheRightEnd) {
   g.DessineCourbes(c, 50, 85, 768, 446);
   std::vector<Trace> segments;
   for (const Trace& t : c.DeType(Trace::Type::Ligne))
-    if (t.stylo.couleur == CouleurEntreprise[1] && t.stylo.epaisseur == 2) segments.push_back(t);
+    if (t.stylo.couleur == g.Trace(1).couleur && t.stylo.epaisseur == 2) segments.push_back(t);
   ASSERT_FALSE(segments.empty());
   const int x0 = g.gaucheGraphe;
   const int y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
@@ -409,11 +410,14 @@ class BarresTest : public GraphiqueTest {
     for (int f = 0; f < 3; ++f)
       for (int a = 1; a <= 3; ++a) CA[f][a] = 100.0f * (f + 1);
   }
-  // The bars of one colour: the frames the gradient of a solid bar ends with.
+  // The bars of one colour: the frames the gradient of a solid bar ends with, or a hatched bar's
+  // rectangle.
   static std::vector<Rect> Barres(const CanvasEnregistreur& c, Couleur couleur) {
     std::vector<Rect> r;
-    for (const Trace& t : c.DeType(Trace::Type::Cadre))
-      if (t.brosse.couleur == couleur) r.push_back(t.rect);
+    for (const Trace& t : c.traces)
+      if (t.brosse.couleur == couleur && (t.type == Trace::Type::Cadre || (t.type == Trace::Type::Rectangle &&
+                                                                           t.brosse.style != BROSSE_PLEINE)))
+        r.push_back(t.rect);
     return r;
   }
   double Place(int a, double rang, int bw) const {
@@ -427,7 +431,7 @@ TEST_F(BarresTest, ABarTakesItsPlaceAmongTheFirmsShown) {
   g.entrepriseSelectionnee[3] = true;
   CanvasEnregistreur c;
   g.DessineBarres(c, 50, 95, 788, 436);
-  const auto barres = Barres(c, CouleurEntreprise[2]);
+  const auto barres = Barres(c, g.Trace(2).couleur);
   ASSERT_EQ(barres.size(), 3u) << "one a year";
   const int bw = static_cast<int>(g.echelleX / 2);
   EXPECT_EQ(barres[0].gauche, static_cast<int>(Place(1, 0.5, bw)));
@@ -1210,14 +1214,15 @@ class ValeursTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     for (int a = 1; a <= AC && g.moyenne; ++a)
       valeurs.push_back(TexteValeurGraphique(g.SerieMoyenne()[I(a)]));
     std::vector<Cercle> cercles;
-    for (const Trace& t : c.DeType(Trace::Type::Ellipse)) {
-      const Point centre = Centre(t.rect);
+    for (const Trace& t : test::Marques(c)) {
+      const Rect boite = test::BoiteMarque(t);
+      const Point centre = Centre(boite);
       if (centre.y > (g.hautGraphe + g.hauteurGraphe) * fy ||
           centre.x > (g.gaucheGraphe + g.largeurGraphe) * fx + fx)
         continue;
       ASSERT_LT(cercles.size(), valeurs.size());
       cercles.push_back(
-          {static_cast<double>(centre.x), static_cast<double>(centre.y), t.rect, valeurs[cercles.size()]});
+          {static_cast<double>(centre.x), static_cast<double>(centre.y), boite, valeurs[cercles.size()]});
     }
     ASSERT_EQ(cercles.size(), valeurs.size());
     std::vector<const Trace*> textes;
@@ -1430,32 +1435,18 @@ TEST_F(DixEntreprisesTest, BarsWithTheLegendOnTheSeriesNameEveryFirm) {
 }
 
 // The colours a chart draws its firms in, over sets a teacher may choose: every two firms on the
-// curves, the bars and the pie are at least the least CIEDE2000 distance apart or differ by a mark
-// of their own, every drawn pen is one of those looks, and the chosen colours stay as chosen.
+// curves, the bars and the pie are told apart on the screen and on greyscale paper (a step of
+// lightness) or differ by a mark or hatch of their own, so are the sum and the average, every drawn
+// pen is one of those looks, and the chosen colours stay as chosen.
 TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
-  struct Jeu {
-    const char* nom;
-    std::vector<Couleur> couleurs;
-  };
-  std::vector<Jeu> jeux = {
-      {"greys", {}},
-      {"near whites", {}},
-      {"close yellows", {}},
-      {"black", std::vector<Couleur>(10, COULEUR_NOIR)},
-      {"dark greys", {}},
-      {"the class",
-       {RVB(255, 0, 0), COULEUR_NOIR, RVB(250, 250, 245), RVB(0, 0, 255), RVB(255, 255, 224),
-        RVB(255, 255, 0), RVB(0, 128, 0), RVB(128, 128, 128), RVB(211, 211, 211), RVB(255, 128, 0)}}};
-  for (int i = 0; i < 10; ++i) {
-    jeux[0].couleurs.push_back(RVB(110 + 14 * i, 110 + 14 * i, 110 + 14 * i));
-    jeux[1].couleurs.push_back(RVB(255 - i, 255 - 2 * i, 250 - i));
-    jeux[2].couleurs.push_back(RVB(255, 255 - 3 * i, 8 * i));
-    jeux[4].couleurs.push_back(RVB(48 + 8 * i, 48 + 8 * i, 48 + 8 * i));
-  }
+  std::vector<test::JeuCouleurs> jeux = test::JeuxCouleursEnseignant();
+  jeux.push_back({"dark greys", {}});
+  for (int i = 0; i < 10; ++i) jeux.back().couleurs.push_back(RVB(48 + 8 * i, 48 + 8 * i, 48 + 8 * i));
+  EXPECT_TRUE(test::LooksDistincts(COULEUR_NOIR, COULEUR_MOYENNE)) << "the sum and the average";
   // The brushes a new game gives the firms: two share the diagonal cross, two the solid brush.
   const std::uint8_t brosses[10] = {0, 7, 2, 3, 4, 5, 6, 7, 0, 5};
   for (int f = 0; f < 10; ++f) StyleEntreprise[f] = brosses[f];
-  for (const Jeu& jeu : jeux) {
+  for (const test::JeuCouleurs& jeu : jeux) {
     SCOPED_TRACE(jeu.nom);
     for (int f = 0; f < 10; ++f) CouleurEntreprise[f] = jeu.couleurs[static_cast<std::size_t>(f)];
     for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES, GRAPHIQUE_CAMEMBERT}) {
@@ -1475,15 +1466,14 @@ TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
         EXPECT_GE(Contraste(g.traces[i].couleur, COULEUR_FOND_GRAPHIQUE), CONTRASTE_TRAIT);
         for (std::size_t j = 0; j < i; ++j)
           if (forme(i) == forme(j)) {
-            EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, g.traces[j].couleur), DISTANCE_COULEURS_MIN)
-                << j << " and " << i;
+            EXPECT_TRUE(test::LooksDistincts(g.traces[i].couleur, g.traces[j].couleur)) << j << " and " << i;
           }
         // The sum's look (black circles, a black hatch) and the average's grey are no firm's.
         if (forme(i) == (type == GRAPHIQUE_COURBES ? 0 : BROSSE_SOMME)) {
-          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_NOIR), DISTANCE_COULEURS_MIN) << i;
+          EXPECT_TRUE(test::LooksDistincts(g.traces[i].couleur, COULEUR_NOIR)) << i;
         }
         if (type == GRAPHIQUE_COURBES) {
-          EXPECT_GE(DistanceCouleurs(g.traces[i].couleur, COULEUR_MOYENNE), DISTANCE_COULEURS_MIN) << i;
+          EXPECT_TRUE(test::LooksDistincts(g.traces[i].couleur, COULEUR_MOYENNE)) << i;
         }
 
         // Drawn in that colour.
@@ -1505,7 +1495,7 @@ TEST_F(DixEntreprisesTest, EveryPairOfFirmsIsToldApartOnEveryChartKind) {
     for (std::size_t i = 0; i < 10; ++i)
       for (std::size_t j = 0; j < i; ++j)
         if (points[i].marque == points[j].marque) {
-          EXPECT_GE(DistanceCouleurs(points[i].couleur, points[j].couleur), DISTANCE_COULEURS_MIN)
+          EXPECT_TRUE(test::LooksDistincts(points[i].couleur, points[j].couleur))
               << "scatter " << j << " and " << i;
         }
     EXPECT_EQ(CouleurEntreprise[2], jeu.couleurs[2]) << "the chosen colour stays";

@@ -99,7 +99,12 @@ class NuageTest : public test::GameFixture {
     NombreEntreprises = 3;
     AnneeCourante = 3;
     AnneeInitiale = 2000;
+    // Three colours told apart on the screen and in grey keep their circles; the others, near
+    // blues, take marks of their own.
     for (int e = 0; e < NB_ENTREPRISES_MAX; ++e) CouleurEntreprise[e] = RVB(10 * e + 5, 0, 200);
+    CouleurEntreprise[0] = RVB(255, 0, 0);
+    CouleurEntreprise[1] = RVB(0, 0, 128);
+    CouleurEntreprise[2] = RVB(128, 0, 128);
     services.AjouterMonnaieDemarrage();
   }
   void TearDown() override {
@@ -325,7 +330,7 @@ TEST_F(NuageTest, EachPointIsACircleInItsFirmsColourLabelledWithTheCalendarYear)
     EXPECT_EQ(p.rect.droite - p.rect.gauche, 8);
     const Trace* annee = c.Texte(std::to_string(1999 + a));
     ASSERT_NE(annee, nullptr);
-    EXPECT_EQ(annee->police.couleur, CouleurEntreprise[0]);
+    EXPECT_EQ(annee->police.couleur, CouleurTexteLisible(CouleurEntreprise[0]));
     EXPECT_EQ(annee->points[0].x, p.rect.droite);
     EXPECT_EQ(annee->points[0].y, p.rect.haut - 2);
   }

@@ -35,9 +35,11 @@ using test::Trace;
 
 constexpr int kCA = 27;  // criterion number of the turnover
 
+// The first three apart from one another on the screen and in grey: each is drawn in the colour it
+// was given, with a circle. Ten firms cannot all be: the later ones take marks of their own.
 constexpr Couleur kCouleursApart[NB_ENTREPRISES_MAX] = {
-    RVB(255, 0, 0),   RVB(0, 0, 255), RVB(0, 128, 0), RVB(128, 0, 128), RVB(0, 128, 128),
-    RVB(128, 128, 0), RVB(128, 0, 0), RVB(0, 0, 128), RVB(255, 0, 255), RVB(0, 0, 0)};
+    RVB(255, 0, 0),   RVB(0, 0, 255), RVB(0, 0, 0),   RVB(128, 0, 128), RVB(0, 128, 128),
+    RVB(128, 128, 0), RVB(128, 0, 0), RVB(0, 0, 128), RVB(255, 0, 255), RVB(0, 128, 0)};
 
 class PageClassementsTest : public test::GameFixture {
  protected:
@@ -50,7 +52,6 @@ class PageClassementsTest : public test::GameFixture {
     AnneeInitiale = 2017;
     for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
       NomEntreprise[i] = "Firme" + std::to_string(i + 1);
-      // Colours apart from one another: each firm is drawn in the colour it was given.
       CouleurEntreprise[i] = kCouleursApart[i];
     }
   }
@@ -395,17 +396,24 @@ TEST_F(PageClassementsTest, PrintedLinesPassThroughTheirOwnCircles) {
   const CanvasEnregistreur& page = imprimante.pages[0];
   ASSERT_GT(c.EchelleImpressionY, 1);
   std::vector<int> departs;
+  // Each firm's line and marks in the colour it is drawn in.
+  const std::vector<TraceFirme> traces =
+      TracesDistinctes(std::vector<Couleur>(std::begin(kCouleursApart), std::end(kCouleursApart)),
+                       COULEUR_BLANC, {}, MARQUES_POINTS);
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
+    const Couleur couleur = traces[static_cast<std::size_t>(i)].couleur;
     int segments = 0;
     for (const Trace& l : page.DeType(Trace::Type::Ligne)) {
-      if (l.stylo.couleur != CouleurEntreprise[i] || l.stylo.epaisseur != 2) continue;
+      if (l.stylo.couleur != couleur || l.stylo.epaisseur != 2) continue;
       if (segments++ == 0) departs.push_back(l.points[0].y);
       bool surCercle = false;
-      for (const Trace& e : page.DeType(Trace::Type::Ellipse))
-        surCercle = surCercle || (e.stylo.couleur == CouleurEntreprise[i] &&
-                                  (e.rect.gauche + e.rect.droite) / 2 == l.points[1].x &&
-                                  (e.rect.haut + e.rect.bas) / 2 == l.points[1].y);
+      for (const Trace& e : test::Marques(page)) {
+        const Rect boite = test::BoiteMarque(e);
+        surCercle =
+            surCercle || (e.stylo.couleur == couleur && (boite.gauche + boite.droite) / 2 == l.points[1].x &&
+                          (boite.haut + boite.bas) / 2 == l.points[1].y);
+      }
       EXPECT_TRUE(surCercle) << l.points[1].x << ", " << l.points[1].y;
     }
     EXPECT_EQ(segments, 3);

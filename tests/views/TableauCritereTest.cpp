@@ -18,6 +18,7 @@
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "tests/views/JeuxCouleursTest.h"
 #include "views/TailleVue.h"
 
 namespace tn {
@@ -101,6 +102,27 @@ TEST_F(TableauCritereTest, TenFirmsOverTenYearsFillTheWholeGrid) {
   EXPECT_EQ(t.hautGraphe, 338);
   EXPECT_EQ(t.hauteurGraphe, kHauteurFenetre - 338 - 80);
   EXPECT_EQ(t.largeurColonne, (737 - 30) / 14);
+}
+
+// Over sets of colours a teacher may choose, every two firms' series differ by their marker shape
+// or are told apart on the screen and on greyscale paper.
+TEST_F(TableauCritereTest, EveryPairOfFirmsIsToldApartWhateverTheirColours) {
+  NombreEntreprises = 10;
+  AnneeCourante = 2;
+  const Classements c = Avec(0, kCA, 2, std::vector<std::vector<float>>(10, {50.0f, 60.0f}));
+  for (const test::JeuCouleurs& jeu : test::JeuxCouleursEnseignant()) {
+    SCOPED_TRACE(jeu.nom);
+    for (int i = 0; i < 10; ++i) CouleurEntreprise[i] = jeu.couleurs[static_cast<std::size_t>(i)];
+    const TableauCritere t = RemplirTableauCritere(c, 0, kHauteurFenetre);
+    std::vector<test::LookDessine> looks;
+    for (const SerieCritere& s : t.series) {
+      EXPECT_GE(Contraste(s.couleur, COULEUR_BLANC), CONTRASTE_TRAIT);
+      EXPECT_LT(s.marque, MARQUES_CRITERE);
+      looks.push_back({s.couleur, s.marque});
+    }
+    ASSERT_EQ(looks.size(), 10u);
+    EXPECT_EQ(test::PairesConfondues(looks), std::vector<std::string>{});
+  }
 }
 
 TEST_F(TableauCritereTest, EqualMeansShareTheBetterRank) {

@@ -10,8 +10,10 @@
 #include <map>
 #include <type_traits>
 
+#include "model/CopiePartie.h"
 #include "model/Defaults.h"
 #include "model/Edition.h"
+#include "model/Engine.h"
 #include "model/GameData.h"
 #include "model/engine/BaremesClimat.h"
 #include "platform/Dialogues.h"
@@ -100,6 +102,48 @@ const std::map<std::string, std::function<double()>, std::less<>>& Calcules() {
        }},
       {"VENTES_PRODUIT_A", [] { return VentesProduit(ENTREPRISE, 0); }},
       {"STOCK_PRODUIT_A", [] { return ValeurStockProduit(ENTREPRISE, 0); }},
+      // The value added and operating result as a textbook defines them, before any interest: the
+      // table's own keep the loan's interest and the placements' inside.
+      {"VA_AVANT_INTERETS",
+       [] {
+         return static_cast<double>(CalculerSoldesIntermediaires(ENTREPRISE).VA) +
+                InteretsSurEmprunt[ENTREPRISE][ANNEE] - InteretsSurPlacement[ENTREPRISE][ANNEE];
+       }},
+      {"REX_AVANT_INTERETS",
+       [] {
+         return static_cast<double>(CalculerSoldesIntermediaires(ENTREPRISE).REX) +
+                InteretsSurEmprunt[ENTREPRISE][ANNEE] - InteretsSurPlacement[ENTREPRISE][ANNEE];
+       }},
+      // The equity the charts' return on equity divides by: that of the start of the year.
+      {"CAPITAUX_PROPRES_DEBUT",
+       [] { return static_cast<double>(CAPITPRO[ENTREPRISE][ANNEE]) - RESULTAT[ENTREPRISE][ANNEE]; }},
+      // The course sheets' worked loan (see CalculerVarianteEmprunt).
+      {"EMPRUNT_EXEMPLE", [] { return static_cast<double>(EMPRUNT_EXEMPLE); }},
+      {"EMPRUNT_INTERETS", [] { return CalculerVarianteEmprunt().interets; }},
+      {"EMPRUNT_SIG_VA", [] { return CalculerVarianteEmprunt().sigVA; }},
+      {"EMPRUNT_SIG_REX", [] { return CalculerVarianteEmprunt().sigREX; }},
+      {"EMPRUNT_VA_AVANT_INTERETS",
+       [] {
+         const VarianteEmprunt v = CalculerVarianteEmprunt();
+         return v.sigVA + v.interets - v.interetsPlacement;
+       }},
+      {"EMPRUNT_REX_AVANT_INTERETS",
+       [] {
+         const VarianteEmprunt v = CalculerVarianteEmprunt();
+         return v.sigREX + v.interets - v.interetsPlacement;
+       }},
+      {"EMPRUNT_VA_GRAPHIQUE", [] { return CalculerVarianteEmprunt().valeurAjoutee; }},
+      {"EMPRUNT_DETTES", [] { return CalculerVarianteEmprunt().dettes; }},
+      {"EMPRUNT_BANQUE", [] { return CalculerVarianteEmprunt().banque; }},
+      {"EMPRUNT_CAPITAUX_PROPRES", [] { return CalculerVarianteEmprunt().capitauxPropres; }},
+      {"EMPRUNT_PASSIF", [] { return CalculerVarianteEmprunt().passif; }},
+      // Both autonomies as fractions: the program's, and the textbook's equity over liabilities.
+      {"EMPRUNT_AUTONOMIE", [] { return CalculerVarianteEmprunt().autonomie / 100; }},
+      {"EMPRUNT_AUTONOMIE_MANUEL",
+       [] {
+         const VarianteEmprunt v = CalculerVarianteEmprunt();
+         return Quotient(v.capitauxPropres, v.passif);
+       }},
       // The ratios of the course sheets, as fractions: a document shows them with ":%".
       {"TAUX_MARGE",
        [] {
@@ -131,6 +175,10 @@ const std::map<std::string, std::function<double()>, std::less<>>& Calcules() {
          return Quotient(CalculerTotauxBilan(ENTREPRISE).capitauxPropres,
                          CalculerTotauxBilan(ENTREPRISE).passif);
        }},
+      // The charts' and rankings' ratios of the same names, as fractions.
+      {"AUTONOMIE_PROGRAMME", [] { return AutonomieFinanciere[ENTREPRISE][ANNEE] / 100.0; }},
+      {"RENTABILITE_FINANCIERE",
+       [] { return static_cast<double>(RentabiliteFinanciere[ENTREPRISE][ANNEE]); }},
       // The break-even of course sheet 6, by variable costing (see CalculerSeuilRentabilite).
       {"CHARGES_VARIABLES", [] { return CalculerSeuilRentabilite(ENTREPRISE).chargesVariables; }},
       {"CHARGES_FIXES", [] { return CalculerSeuilRentabilite(ENTREPRISE).chargesFixes; }},
@@ -297,6 +345,30 @@ SeuilRentabilite CalculerSeuilRentabilite(int e) {
   return s;
 }
 
+VarianteEmprunt CalculerVarianteEmprunt() {
+  const CopiePartie copie;
+  const int courante = AnneeCourante;
+  EmpruntAnnuel[ENTREPRISE][ANNEE] = EMPRUNT_EXEMPLE;
+  AnneeCourante = ANNEE;
+  CalculerAnnee();
+  VarianteEmprunt v;
+  v.interets = InteretsSurEmprunt[ENTREPRISE][ANNEE];
+  v.interetsPlacement = InteretsSurPlacement[ENTREPRISE][ANNEE];
+  const SoldesIntermediaires sig = CalculerSoldesIntermediaires(ENTREPRISE);
+  v.sigVA = sig.VA;
+  v.sigREX = sig.REX;
+  v.valeurAjoutee = ValeurAjoutee[ENTREPRISE][ANNEE];
+  v.autonomie = AutonomieFinanciere[ENTREPRISE][ANNEE];
+  const TotauxBilan bilan = CalculerTotauxBilan(ENTREPRISE);
+  v.dettes = bilan.dettes;
+  v.capitauxPropres = bilan.capitauxPropres;
+  v.passif = bilan.passif;
+  v.banque = BANQUE[ENTREPRISE][ANNEE];
+  copie.Restaurer();
+  AnneeCourante = courante;
+  return v;
+}
+
 bool PreparerPartieExemple(const std::string& scenario, std::string& erreur) {
   InitialiserDemarrage();
   AppliquerEdition(EDITION_CODE_CONSTRUITE, VARIANTE_SCENARIO_CONSTRUITE);
@@ -352,6 +424,10 @@ std::optional<std::string> ValeurNommee(std::string_view nom, LangueDocument lan
   }
   if (std::optional<std::string> texte = TexteNomme(nom)) return texte;
   if (std::optional<double> nombre = NombreNomme(nom)) {
+    // A whole amount reads as the reports and the other sheets write it: "14", not "14,00".
+    if (!pourcent &&
+        TexteNombre(*nombre, decimales, langue) == TexteNombre(std::round(*nombre), decimales, langue))
+      decimales = 0;
     if (!pourcent) return TexteNombre(*nombre, decimales, langue);
     return TexteNombre(100 * *nombre, decimales, langue) +
            (langue == LangueDocument::Francais ? "\u202f%" : "%");

@@ -1,7 +1,8 @@
 #pragma once
 // The figures of the sample game that the program's documents quote. A document's source names
-// them between double braces, "{{RN}}", "{{PVA:2}}" (two decimals) or "{{TAUXDINTERET:%1}}" (a rate
-// as a percentage with one decimal), and the tool puts in what the
+// them between double braces, "{{RN}}", "{{PVA:2}}" (two decimals, none for a whole number, as the
+// reports write a price of 14) or "{{TAUXDINTERET:%1}}" (a rate as a percentage with one decimal),
+// and the tool puts in what the
 // engine and the reports compute for the first firm of a new game made from the sample scenario,
 // in its first year: the year whose reports the teams read before their first decisions. So a
 // changed rule or scenario changes the document at the next build, never a figure typed by hand.
@@ -75,6 +76,29 @@ struct SeuilRentabilite {
 };
 
 SeuilRentabilite CalculerSeuilRentabilite(int entreprise);
+
+// The loan of the course sheets' worked example: the sample's first firm borrowing this much in
+// its first year, every other decision kept.
+constexpr float EMPRUNT_EXEMPLE = 500.0f;
+
+// What the program shows of the sample's first firm in its first year had it borrowed
+// EMPRUNT_EXEMPLE that year, computed by the engine on a copy of the sample game, which is put back
+// as it was: the management balances' table, the charts' value added and financial autonomy, and
+// the balance sheet's totals.
+struct VarianteEmprunt {
+  double interets = 0;  // the loan's interest of the year
+  double interetsPlacement = 0;
+  double sigVA = 0;  // the table's value added and operating result
+  double sigREX = 0;
+  double valeurAjoutee = 0;  // the charts' and rankings' value added
+  double autonomie = 0;      // the charts' and rankings' financial autonomy, a whole percentage
+  double dettes = 0;         // the balance sheet's debts, equity, total and cash
+  double capitauxPropres = 0;
+  double passif = 0;
+  double banque = 0;
+};
+
+VarianteEmprunt CalculerVarianteEmprunt();
 
 // A "{{" left open on its line of a source or a shared part: the line, from 1, and the text from
 // the braces on (40 bytes at most).

@@ -173,12 +173,17 @@ TEST_F(GraphiquePartieTest, AFirmClickedDrawsItsCurveAndOneCircleAYear) {
   f->boutonEntreprise[2]->click();
   test::CanvasEnregistreur c;
   f->Etat().Peindre(c);
+  // In the colour and the mark the chart draws the firm in.
+  const TraceFirme look = f->Etat().Trace(1);
   int segments = 0;
   int cercles = 0;
   for (const test::Trace& t : c.DeType(test::Trace::Type::Ligne))
-    segments += t.stylo.couleur == CouleurEntreprise[1] && t.stylo.epaisseur == 2 ? 1 : 0;
-  for (const test::Trace& t : c.DeType(test::Trace::Type::Ellipse))
-    cercles += t.stylo.couleur == CouleurEntreprise[1] ? 1 : 0;
+    segments += t.stylo.couleur == look.couleur && t.stylo.epaisseur == 2 ? 1 : 0;
+  for (const test::Trace& t : c.traces)
+    cercles += (t.type == test::Trace::Type::Ellipse || t.type == test::Trace::Type::Polygone) &&
+                       t.stylo.couleur == look.couleur
+                   ? 1
+                   : 0;
   EXPECT_EQ(segments, 4 - 1 + 1) << "three segments and the legend's swatch";
   EXPECT_EQ(cercles, 4 + 1) << "one a year and the legend's";
   const int x = f->Etat().gaucheGraphe + static_cast<int>(f->Etat().echelleX);
