@@ -1,6 +1,7 @@
 #include "platform/Imprimante.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -260,6 +262,7 @@ struct Imprimante::Etat {
   std::chrono::milliseconds delai{4000};
   std::function<void(bool)> attente;
   std::string questionSansReponse, messageSansReponse, titreSansReponse;
+  std::string titreConfiguration, boutonConfiguration;
 
   // The PDF file of a document that goes to no printer: an A4 page with the margins a desk printer
   // cannot print in, so that a PDF page holds what a paper page holds.
@@ -718,6 +721,13 @@ bool Imprimante::ParametrerImpression(QWidget* parent) {
   // Its box for a file name completes from the home folder's entries, which it never shows with
   // their icons.
   IconesFixes(dialogue);
+  // The dialog sets the printing up and prints nothing: its title and its button say so.
+  if (!etat->titreConfiguration.empty())
+    dialogue.setWindowTitle(QString::fromStdString(etat->titreConfiguration));
+  if (!etat->boutonConfiguration.empty())
+    for (QDialogButtonBox* boutons : dialogue.findChildren<QDialogButtonBox*>())
+      if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok))
+        ok->setText(QString::fromStdString(etat->boutonConfiguration));
   return dialogue.exec() == QDialog::Accepted;
 }
 
@@ -733,6 +743,11 @@ void Imprimante::DefinirTextesSansReponse(const std::string& question, const std
   etat->questionSansReponse = question;
   etat->messageSansReponse = message;
   etat->titreSansReponse = titre;
+}
+
+void Imprimante::DefinirTextesConfiguration(const std::string& titre, const std::string& bouton) {
+  etat->titreConfiguration = titre;
+  etat->boutonConfiguration = bouton;
 }
 
 void Imprimante::DefinirAttente(std::function<void(bool montrer)> attente) {

@@ -69,6 +69,9 @@ class Imprimante : public SortieImpression {
   // command, the message of the print set-up, and their title.
   void DefinirTextesSansReponse(const std::string& question, const std::string& message,
                                 const std::string& titre);
+  // The print set-up dialog's title and the caption of its accepting button, in place of the
+  // print dialog's own, which speak of printing.
+  void DefinirTextesConfiguration(const std::string& titre, const std::string& bouton);
   // Shows (true) and hides (false) the wait panel while the print system is waited for.
   void DefinirAttente(std::function<void(bool montrer)> attente);
   // Puts the question to the print system now, in its own thread, unless it was put already: the

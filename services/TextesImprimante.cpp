@@ -12,6 +12,8 @@ void TraduireImprimante() {
   Printer().DefinirTitreChoixPdf(Msg("Imprimante_ChoixPdf"));
   Printer().DefinirTextesSansReponse(Msg("Imprimante_SansReponse"), Msg("Imprimante_SansReponseReglage"),
                                      Msg("Imprimante_SansReponse_Title"));
+  Printer().DefinirTextesConfiguration(Msg("Imprimante_Configuration_Title"),
+                                       Msg("Imprimante_ConfigurationOK"));
 }
 
 std::string TexteImprime(const SortieImpression& sortie, const std::string& cle) {

@@ -68,8 +68,9 @@ bool ContientExtensionPartie(std::string_view nom) {
 
 std::optional<std::string> NomPartieChoisi(std::string_view chemin) {
   std::optional<NomFichierChoisi> choisi = SeparerNomFichier(chemin);
-  if (!choisi) return std::nullopt;
-  return std::move(choisi->nom);
+  std::string nom = choisi ? std::move(choisi->nom) : std::string(chemin);
+  if (nom.empty() || nom.back() == '/' || nom.back() == '\\') return std::nullopt;
+  return nom;
 }
 
 DateJour DateDuJourSysteme() {

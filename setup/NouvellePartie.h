@@ -22,8 +22,9 @@ class BoitesDialogue;
 bool ContientExtensionPartie(std::string_view nom);
 
 // The game's path without extension from the file the animator chose, by the game files' one rule
-// (SeparerNomFichier): everything before the last ".STN" of the file's name, in any letter case;
-// nothing for an empty name or one without ".STN".
+// (SeparerNomFichier): everything before the last ".STN" of the file's name, in any letter case.
+// A name typed without ".STN" is taken whole, the extension to be added to it as a save dialog
+// adds its own. Nothing when no file is named: an empty name, a folder's, or ".STN" alone.
 std::optional<std::string> NomPartieChoisi(std::string_view chemin);
 
 struct DateJour {

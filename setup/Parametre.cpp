@@ -488,11 +488,16 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
 
   ChoisirAnneeConjoncture(indexConjonctureAffichee, memo);
   for (int a = 1; a <= NB_ANNEES_MAX; ++a) conjoncture[a] = copieConjoncture[a];
+  bool change = false;
   for (const Avant& a : avant)
-    if (LireValeur(*a.p) != a.valeur || (a.p->texte != nullptr && *a.p->texte != a.texte))
+    if (LireValeur(*a.p) != a.valeur || (a.p->texte != nullptr && *a.p->texte != a.texte)) {
       NoterModifie({ChangementParametre::Genre::Parametre, static_cast<int>(a.p - PARAMETRES_JEU.data())});
-  if (!std::equal(conjonctureAvant.begin(), conjonctureAvant.end(), std::begin(conjoncture)))
+      change = true;
+    }
+  if (!std::equal(conjonctureAvant.begin(), conjonctureAvant.end(), std::begin(conjoncture))) {
     NoterModifie({ChangementParametre::Genre::Conjoncture, 0});
+    change = true;
+  }
 
   // Every year slot is computed again with the new parameters, whatever the game's length.
   const int anneeCourante = AnneeCourante;
@@ -501,6 +506,8 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
     calculerAnnee();
   }
   AnneeCourante = anneeCourante;
+  // Values written as they were change neither the saved game nor the web game's.
+  if (!change) return true;
   OrdresEnregistres[AnneeCourante] = 0;
 
   if (ModuleWeb != 0 && webIdPartie != -1) {

@@ -110,9 +110,10 @@ class Parametre {
   void ChoisirAnneeConjoncture(int ligne, std::string_view memo);
   const std::string& CopieConjoncture(int a) const { return copieConjoncture[a]; }
 
-  // Apply: every value checked then written, years 1 to 10 recomputed, the current year marked
-  // as not stored, a web game flagged for its next update. False, with nothing changed, when a
-  // value is refused (the animator was told why). `memo`: the economic situation being typed.
+  // Apply: every value checked then written, years 1 to 10 recomputed; when a value changed, the
+  // current year marked as not stored and a web game flagged for its next update. False, with
+  // nothing changed, when a value is refused (the animator was told why). `memo`: the economic
+  // situation being typed.
   bool Appliquer(BoitesDialogue& dialogues, std::string_view memo);
 
   // Lock: while a year has been computed the values are read-only until the animator confirms.

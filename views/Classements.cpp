@@ -177,6 +177,15 @@ bool Classements::DescendrePonderation(int k) {
   return true;
 }
 
+bool Classements::TaperPonderation(int k, int chiffre) {
+  int& w = ponderations[I(k)];
+  if (chiffre < PONDERATION_MIN || chiffre > PONDERATION_MAX || chiffre == w) return false;
+  w = chiffre;
+  DeselectionnerProfil();
+  AfficherClassement();
+  return true;
+}
+
 int Classements::LirePonderation(const std::string& texte) {
   int valeur = 0;
   const char* debut = texte.data();

@@ -77,6 +77,9 @@ class Classements {
   // The up and down buttons: one step within 1 .. 5; false when the weight stays as it is.
   bool MonterPonderation(int k);
   bool DescendrePonderation(int k);
+  // A digit typed in slot k's weight box: the weight it names, when within 1 .. 5; false, the
+  // weight as it was, for any other digit or the weight already set.
+  bool TaperPonderation(int k, int chiffre);
   // A weight written into slot k's box: a text that is not a whole number counts as 1.
   void DefinirPonderation(int k, const std::string& texte);
   static int LirePonderation(const std::string& texte);

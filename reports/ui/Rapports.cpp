@@ -306,8 +306,9 @@ void TFRapports::DefinirTextes() {
   BoutonPreview->setGeometry(std::max(0, 66 + 111 - largeurApercu), 1, largeurApercu, 29);
   BoutonImprimer->setText(Qt8(Msg(CleBoutonImprimer(EditionCode))));
   BoutonRetour->setText(Qt8(Msg("Rapports_Retour")));
-  BoutonPrecedent->setText(QStringLiteral("<<"));
-  BoutonSuivant->setText(QStringLiteral(">>"));
+  // Alt+< and Alt+> go to the previous and the next firm.
+  BoutonPrecedent->setText(QStringLiteral("&<<"));
+  BoutonSuivant->setText(QStringLiteral("&>>"));
   LabelDecembre->setText(Qt8(Msg("Rapports_Decembre")));
   LabelUnite->setText(Qt8(Msg("Rapports_Unites")));
   MenuFichier->setTitle(Qt8(Msg("Rapports_MenuFichier")));

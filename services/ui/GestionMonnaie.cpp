@@ -38,6 +38,9 @@ TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& g
   LabelSymbole = Placer<QLabel>(this, "LabelSymbole", 330, 83);
   EditSymbole = Placer<QLineEdit>(this, "EditSymbole", 389, 79, 52, 21);
   EditSymbole->setMaxLength(5);
+  // Alt and the letter of a label reach its field.
+  LabelNom->setBuddy(EditNomMonnaie);
+  LabelSymbole->setBuddy(EditSymbole);
   Unite = Placer<QGroupBox>(this, "Unite", 329, 119, 185, 104);
   UniteEntrees = new QButtonGroup(this);
   UniteEntrees->setObjectName(QStringLiteral("UniteEntrees"));

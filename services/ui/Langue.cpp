@@ -20,8 +20,8 @@ constexpr const char* TITRE = "Langue d'Installation / Installation language";
 constexpr const char* EXPLICATION =
     "Choisissez la langue d’installation désirée (la langue d’installation n’est pas la langue "
     "d’utilisation)";
-constexpr const char* TEXTE_OK = "OK";
-constexpr const char* TEXTE_ANNULER = "Cancel";
+constexpr const char* TEXTE_OK = "&OK";
+constexpr const char* TEXTE_ANNULER = "&Cancel";
 constexpr const char* TEXTE_AUCUNE_LANGUE = "Aucun langage de disponible";
 constexpr const char* TITRE_FATAL = "Erreur fatale.";
 
@@ -94,6 +94,8 @@ void TFLangue::FormShow() {
   }
   if (Liste->count() == 0) FinFatale(TEXTE_AUCUNE_LANGUE, TITRE_FATAL);
   Liste->setCurrentRow(enCours);
+  // The keyboard starts in the list: the arrows choose a language, Enter presses OK.
+  Liste->setFocus(Qt::OtherFocusReason);
 }
 
 void TFLangue::BitBtn1Click() {

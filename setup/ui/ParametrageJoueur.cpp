@@ -128,6 +128,9 @@ TFParametrageJoueur::TFParametrageJoueur(QWidget* proprietaire)
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setTabChangesFocus(true);
   Memo1->installEventFilter(this);
+  // Alt and the letter of a label reach its field.
+  LabelNomEntreprise->setBuddy(EditNom);
+  LabelInformations->setBuddy(Memo1);
 
   connect(PC, &QTabWidget::currentChanged, this, &TFParametrageJoueur::TabSheetEntrepriseShow);
   connect(EditNom, &QLineEdit::textEdited, this, &TFParametrageJoueur::EditNomChange);

@@ -524,7 +524,6 @@ void TFParametre::OnChangeOnglet(int onglet) {
 
 bool TFParametre::AppliquerParametres() {
   if (!modele.Appliquer(Dialogues(), MemoConjoncture->toPlainText().toStdString())) return false;
-  modifie = true;
   AfficherValeurs();
   AfficherConjoncture();
   AfficherDependants();

@@ -55,9 +55,9 @@ class TFParametre : public QDialog {
   // Prints the page of the tab shown (the print button, and the preview's print button).
   void BoutonImpressionDesParametresClick();
 
-  // An apply succeeded or the curve editor changed curves while the editor was open: the game's
-  // parameters changed.
-  bool Modifie() const { return modifie || !modele.Modifies().empty(); }
+  // An apply or the curve editor changed a parameter or a curve while the editor was open: an
+  // apply that wrote every value as it was changes nothing.
+  bool Modifie() const { return !modele.Modifies().empty(); }
   bool ImpactWeb() const { return modele.ImpactWeb(); }
   Parametre& Modele() { return modele; }
   ApercusParametre& Apercus() { return apercus; }
@@ -94,7 +94,6 @@ class TFParametre : public QDialog {
   ApercusParametre apercus;
   std::map<std::string, QWidget*, std::less<>> controles;
   std::map<QObject*, std::string> nomsChamps;
-  bool modifie = false;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 

@@ -223,6 +223,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFParametreMonnaie", [](Contexte& c) { return Creer<TFParametreMonnaie>(c.gestionnaire); }, {"Bevel1", "LabelMonnaieDeReference", "CBMonnaieReference", "LabelMonnaieDeReference2", "LabelMonnaieCourante", "CBMonnaieCourante", "LabelMonnaieCourante2", "LabelTauxDeChange", "EditTaux", "BtnGestion", "BoutonOK"}},
     {"TFGestionMonnaie", [](Contexte& c) { return Creer<TFGestionMonnaie>(c.gestionnaire); }, {"Bevel11", "LabelGroup", "Bevel10", "ListeBox", "Bevel9", "BoutonCreer", "BoutonSupprimer", "Bevel12", "LabelNom", "EditNomMonnaie", "LabelSymbole", "EditSymbole", "Unite", "BoutonOK"}},
     {"TFLangue", [](Contexte&) { return Creer<TFLangue>(); }, {"Texte", "Bevel1", "Liste", "BitBtn2", "BitBtn1"}},
+    {"TFLangueEnCours", [](Contexte&) { auto f = std::make_unique<TFLangue>(nullptr); f->TextesLangueEnCours(); return std::unique_ptr<QWidget>(std::move(f)); }, {"Texte", "Bevel1", "Liste", "BitBtn2", "BitBtn1"}},
     {"TFPrintPreview", [](Contexte&) { return Creer<TFPrintPreview>(); }, {"BoutonOK", "ScrollBox", "Preview", "BoutonImprimer"}},
     {"TFMenuPrinc", [](Contexte&) { return std::make_unique<TFMenuPrinc>(); }, {"Image", "LabelTitrePrincipal", "LabelTitrePrincipal2", "LabelTitre", "LNomFichier", "CadreBoutons", "PanelOrdres", "PanelSauvegarde", "PanelRougeAnneeSuivante", "BoutonPrecedent", "BoutonFeuilleOrdres", "BoutonSauvegarde", "BoutonRapports", "BoutonNuage", "BoutonSynthese", "BoutonCourbes", "BoutonClassements", "BoutonEtudes", "BoutonAnneeSuivante", "BoutonQuitter", "ImageWeb", "ImageAnneeWeb", "ImageLock", "ImageUnlock", "ProgressPanel", "Bar", "MainMenu", "MenuFichier", "MenuNouvellepartie", "MenuCharger", "MenuSauver", "MenuSauverSous", "MenuQuitter", "MenuAction", "MenuAnneePrecedente", "MenuFeuilledOrdre", "MenuNuage", "EtudesMenu", "MenuSynthese", "MenuRapports", "MenuCourbes", "MenuClassements", "MenuSauvegarde", "MenuAnneeSuivante", "MenuImpressions", "MenuImprimerLesOrdres", "MenuImpressionRapports", "MenuImpressionSynthese", "MenuImpressionFeuillesOrdresVierges", "MenuImprimerSousTraitance", "MenuImpressionParametrageImprimante", "MenuParametrages", "MenuParametresDeLaPartie", "MenuPersonnalisationDesEntreprises", "MenuParametrageDesMonnaies", "Partieweb", "ParamtrageWeb", "TransfoWebEnNormal", "ConvertirEnPartieWeb", "MenuLangue", "MenuAnimation", "MenuAnimationParticipants", "MenuAnimationNoticeParticipants", "MenuAnimationAideALaDecision", "MenuAnimationAideALaDecisionSimplifie", "MenuAnimationAideALaDecisionStandard", "MenuAnimationAideALaDecisionDeveloppe", "MenuAnimationAnimateur", "AideMemoireAnimateur", "MenuAnimationManuelUtilisation", "Descriptifduscenario", "MenuAnimationFichesDeCours", "MenuAnimationQCM", "MenuAnimationCorrige", "MenuAnimationDiaporama", "MenuSiteWeb", "MenuWebOrdres", "MenuWebEquipes", "MenuWebRevenirSaisieWebPrecedent", "MenuAPropos", "Dev", "ImportWeb1", "ResynchroGlobale", "estconnexionweb1"}, {"LabelTitrePrincipal2", "qt_menubar_ext_button"}},
     {"TFAbout", [](Contexte&) { return Creer<TFAbout>(); }, {"LabelVersion", "Bevel1", "Image1", "Bevel4", "LabelPourInformation", "LabelConceptionProgrammation", "Label1", "LabelPageWeb", "BoutonOK"}},
@@ -265,6 +266,25 @@ const std::vector<Fenetre>& Fenetres() {
   return table;
 }
 // clang-format on
+
+// The captions Alt and a letter must reach, by window: the buttons pressed most and the labels
+// of the fields they name.
+const std::map<std::string, std::vector<const char*>>& AvecLettre() {
+  static const std::map<std::string, std::vector<const char*>> table = {
+      {"TFParametreMonnaie", {"BtnGestion", "BoutonOK"}},
+      {"TFGestionMonnaie", {"BoutonCreer", "BoutonSupprimer", "LabelNom", "LabelSymbole", "BoutonOK"}},
+      {"TFLangue", {"BitBtn1", "BitBtn2"}},
+      {"TFLangueEnCours", {"BitBtn1", "BitBtn2"}},
+      {"TFParametrageJoueur",
+       {"LabelNomEntreprise", "LabelInformations", "BoutonImpression", "BoutonAnnuler", "BOK"}},
+      {"TFRapports", {"BoutonPreview", "BoutonImprimer", "BoutonPrecedent", "BoutonSuivant", "BoutonRetour"}},
+      {"TFGraphique", {"BImprimer", "BoutonPreview", "BoutonRetour"}},
+      {"TFNuage", {"BImprimer", "BoutonRetour"}},
+      {"TFClassements", {"Preview", "BImprimer", "BRetour"}},
+      {"TFTableauCritere", {"BImprimer", "BRetour"}},
+  };
+  return table;
+}
 
 // Fails the running test on any Qt warning while it is installed.
 class AlerteQt {
@@ -351,8 +371,10 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
       if (besoin > label->height()) signaler(label, besoin, label->height());
       continue;
     }
+    // A label that gives its letter to a field shows its text without the "&".
+    const QString texte = label->buddy() != nullptr ? SansRaccourci(label->text()) : label->text();
     int besoin = 0;
-    for (const QString& ligne : label->text().split(QLatin1Char('\n')))
+    for (const QString& ligne : texte.split(QLatin1Char('\n')))
       besoin = std::max(besoin, label->fontMetrics().horizontalAdvance(ligne));
     if (besoin > place) signaler(label, besoin, place);
   }
@@ -624,7 +646,8 @@ TEST_P(EveryWindow, OpensWithoutLookingUpTheDesktopsIconTheme) {
 
 // Alt and a letter press one caption of a window, or one entry of an open menu: two on one letter
 // left the second out of reach (Alt+P of the main window opened the About box every second time),
-// and a menu entry without a letter could not be reached by it at all.
+// and a menu entry without a letter could not be reached by it at all, nor the captions listed in
+// AvecLettre.
 TEST_P(EveryWindow, NoTwoCaptionsShareTheirAltLetterInEveryLanguage) {
   const Fenetre& f = GetParam();
   for (const char* langue : {"00", "01"}) {
@@ -633,6 +656,19 @@ TEST_P(EveryWindow, NoTwoCaptionsShareTheirAltLetterInEveryLanguage) {
     std::unique_ptr<QWidget> fenetre = f.construire(contexte);
     fenetre->show();
     for (const std::string& faute : FautesDeMnemoniques(fenetre.get())) ADD_FAILURE() << faute;
+    if (const auto it = AvecLettre().find(f.nom); it != AvecLettre().end()) {
+      for (const char* nom : it->second) {
+        const auto* w = fenetre->findChild<QWidget*>(QString::fromLatin1(nom));
+        ASSERT_NE(w, nullptr) << nom;
+        const std::optional<QString> legende = Legende(w);
+        ASSERT_TRUE(legende.has_value()) << nom;
+        EXPECT_TRUE(Mnemonique(*legende).has_value())
+            << nom << " \"" << legende->toStdString() << "\" has no letter";
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+          EXPECT_NE(label->buddy(), nullptr) << nom << " gives its letter to no field";
+        }
+      }
+    }
     fenetre->hide();
   }
 }

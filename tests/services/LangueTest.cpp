@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "platform/DateCourte.h"
 #include "platform/Dossiers.h"
@@ -88,10 +90,11 @@ TEST_F(LanguageDialog, FromTheMenuItSpeaksTheLanguageInUse) {
     const char* titre;
     const char* explication;
     const char* annuler;
-  } cas[] = {{"00", "Langue de l'interface",
-              "Choisissez la langue des menus, des fen\u00eatres et des documents imprim\u00e9s.", "Annuler"},
-             {"01", "Interface language", "Choose the language of the menus, windows and printed documents.",
-              "Cancel"}};
+  } cas[] = {
+      {"00", "Langue de l'interface",
+       "Choisissez la langue des menus, des fen\u00eatres et des documents imprim\u00e9s.", "&Annuler"},
+      {"01", "Interface language", "Choose the language of the menus, windows and printed documents.",
+       "&Cancel"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.langue);
     catalogue.ChangerLangue(c.langue);
@@ -100,8 +103,25 @@ TEST_F(LanguageDialog, FromTheMenuItSpeaksTheLanguageInUse) {
     EXPECT_EQ(dialogue.windowTitle().toStdString(), c.titre);
     EXPECT_EQ(dialogue.Texte->toPlainText().toStdString(), c.explication);
     EXPECT_EQ(dialogue.BitBtn2->text().toStdString(), c.annuler);
-    EXPECT_EQ(dialogue.BitBtn1->text().toStdString(), "OK");
+    EXPECT_EQ(dialogue.BitBtn1->text().toStdString(), "&OK");
   }
+}
+
+// The dialog opens with the keyboard in the list: the arrows choose a language and Enter takes it.
+TEST_F(LanguageDialog, TheKeyboardStartsInTheListAndEnterTakesItsChoice) {
+  catalogue.ChangerLangue("00");
+  TFLangue dialogue(nullptr);
+  dialogue.TextesLangueEnCours();
+  dialogue.show();
+  dialogue.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogue));
+  EXPECT_EQ(QApplication::focusWidget(), dialogue.Liste);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+  EXPECT_TRUE(dialogue.langueChoisie);
+  EXPECT_EQ(catalogue.LangueCourante(), "01");
+  EXPECT_EQ(Registre(), "Langue\r\n01\r\n");
 }
 
 TEST_F(LanguageDialog, OkWithoutASelectionClosesAndChangesNothing) {

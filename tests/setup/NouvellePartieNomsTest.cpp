@@ -14,7 +14,9 @@
 namespace tn {
 namespace {
 
-TEST(NomPartieChoisi, KeepsWhatComesBeforeTheFileNamesLastGameExtensionInAnyCase) {
+// A name typed without the extension is the game's whole name, ".STN" to be added, as the save
+// dialogs of desktop programs add theirs.
+TEST(NomPartieChoisi, KeepsWhatComesBeforeTheFileNamesLastGameExtensionInAnyCaseOrTheWholeName) {
   const struct {
     const char* choisi;
     std::optional<std::string> partie;
@@ -22,11 +24,15 @@ TEST(NomPartieChoisi, KeepsWhatComesBeforeTheFileNamesLastGameExtensionInAnyCase
       {"x.stn", "x"},
       {"/parties/Jeu.Stn", "/parties/Jeu"},
       {"a.STN.b.STN", "a.STN.b"},
-      {"/p/old.stn/notes.txt", std::nullopt},
       {"/d/Classe 2.STN", "/d/Classe 2"},
+      {"/d/Classe8", "/d/Classe8"},
+      {"partie", "partie"},
+      {"partie.ST", "partie.ST"},
+      {"/p/old.stn/notes.txt", "/p/old.stn/notes.txt"},
       {"", std::nullopt},
-      {"partie", std::nullopt},
-      {"partie.ST", std::nullopt},
+      {"/parties/", std::nullopt},
+      {"/parties/.STN", std::nullopt},
+      {".stn", std::nullopt},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.choisi);

@@ -64,7 +64,7 @@ class NouvellePartieTest : public test::NouvellePartieFixture {
 TEST_F(NouvellePartieTest, ProposesADatedNameInTheGamesFolderAndReopensOnAnInvalidName) {
   NouvellePartie np(dialogues);
   const std::string valide = DossierParties() + "Classe.stn";
-  EXPECT_EQ(np.Executer(Demande({DossierParties() + "Classe", "", valide}), cinqMars),
+  EXPECT_EQ(np.Executer(Demande({DossierParties(), "", valide}), cinqMars),
             NouvellePartie::Preparation::Prete);
   ASSERT_EQ(proposes.size(), 3u);
   EXPECT_EQ(proposes[0], Msg("NouvellePartie_SaveDialogFileName") + "-" + TagEdition + "-2026-3-5.STN");
@@ -102,7 +102,7 @@ TEST_F(NouvellePartieTest, AnExistingGameIsReplacedOnlyOnYesAndAWebGameNever) {
     const char* choisi;
   } noms[] = {
       {"NAME.STN", "NAME.STN"}, {"name.stn", "name.stn"}, {"name.stn", "name.STN"},
-      {"Name.Stn", "Name.Stn"}, {"Name.Stn", "Name.STN"},
+      {"Name.Stn", "Name.Stn"}, {"Name.Stn", "Name.STN"}, {"Name.STN", "Name"},
   };
   for (const auto& n : noms)
     for (const auto& c : cas) {

@@ -438,10 +438,38 @@ TEST_F(AppliquerTest, EveryYearIsRecomputedAndOnlyTheCurrentYearCountsAsNotStore
   NombreAnnees = 6;
   for (int a = 0; a <= 10; ++a) OrdresEnregistres[a] = 1;
   Parametre p = Editeur();
-  ASSERT_TRUE(Appliquer(p, {}));
+  ASSERT_TRUE(Appliquer(p, {{"EditCapital", "9000"}}));
   EXPECT_EQ(anneesCalculees, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(AnneeCourante, 3);
   for (int a = 0; a <= 10; ++a) EXPECT_EQ(OrdresEnregistres[a], a == 3 ? 0 : 1) << a;
+}
+
+// An apply that writes every value as it was changes nothing: no year counts as not stored, no web
+// game is flagged, nothing is named; an economic-situation text edited is a change.
+TEST_F(AppliquerTest, AnApplyThatChangesNothingLeavesNothingToSave) {
+  for (int id : {-1, 42}) {
+    SCOPED_TRACE(id);
+    NouvellePartie();
+    webIdPartie = id;
+    AnneeCourante = 3;
+    ParametresWebModifies = 0;
+    for (int a = 0; a <= 10; ++a) OrdresEnregistres[a] = 1;
+    dialogues.demandes.clear();
+    Parametre p = Editeur();
+    ASSERT_TRUE(Appliquer(p, {}));
+    ASSERT_TRUE(Appliquer(p, {}));
+    EXPECT_TRUE(p.Modifies().empty());
+    EXPECT_EQ(OrdresEnregistres[3], 1);
+    EXPECT_FALSE(p.ImpactWeb());
+    EXPECT_EQ(ParametresWebModifies, 0);
+    EXPECT_TRUE(dialogues.demandes.empty());
+
+    p.ChoisirAnneeConjoncture(1, "Texte de l'an 1");
+    ASSERT_TRUE(p.Appliquer(dialogues, "Nouveau"));
+    EXPECT_EQ(p.Modifies(), (std::vector<ChangementParametre>{{ChangementParametre::Genre::Conjoncture, 0}}));
+    EXPECT_EQ(OrdresEnregistres[3], 0);
+    EXPECT_EQ(p.ImpactWeb(), id != -1);
+  }
 }
 
 TEST_F(AppliquerTest, EconomicSituationTextsAreWrittenBack) {
@@ -461,7 +489,7 @@ TEST_F(AppliquerTest, AWebGameIsFlaggedForItsNextUpdate) {
     ParametresWebModifies = 0;
     dialogues.demandes.clear();
     Parametre p = Editeur();
-    ASSERT_TRUE(Appliquer(p, {}));
+    ASSERT_TRUE(Appliquer(p, {{"EditCapital", "9000"}}));
     EXPECT_EQ(p.ImpactWeb(), id != -1);
     EXPECT_EQ(ParametresWebModifies, id != -1 ? 1 : 0);
     EXPECT_EQ(dialogues.demandes.size(), id != -1 ? 1u : 0u);

@@ -259,6 +259,20 @@ TEST_F(ClassementsTest, UpAndDownStopAtOneAndFive) {
   EXPECT_EQ(c.ponderations[3], 1);
 }
 
+TEST_F(ClassementsTest, ATypedDigitSetsTheWeightWithinOneToFive) {
+  NombreEntreprises = 2;
+  AnneeCourante = 1;
+  Classements c;
+  const std::pair<int, int> cas[] = {{4, 4}, {5, 5}, {6, 5}, {0, 5}, {9, 5}, {1, 1}, {-1, 1}, {3, 3}};
+  for (const auto& [chiffre, poids] : cas) {
+    c.profilSelectionne = 1;
+    const int avant = c.ponderations[2];
+    EXPECT_EQ(c.TaperPonderation(2, chiffre), poids != avant) << chiffre;
+    EXPECT_EQ(c.ponderations[2], poids) << chiffre;
+    EXPECT_EQ(c.profilSelectionne, poids != avant ? 0 : 1) << chiffre;
+  }
+}
+
 TEST(LirePonderation, AWholeNumberOrOne) {
   const std::pair<const char*, int> cas[] = {{"3", 3}, {"+2", 2},  {"-1", -1}, {"0", 0},         {"", 1},
                                              {"x", 1}, {"2.5", 1}, {" 2", 1},  {"9999999999", 1}};

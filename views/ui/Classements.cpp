@@ -203,6 +203,36 @@ void BoiteCritere::keyPressEvent(QKeyEvent* evenement) {
   QLineEdit::keyPressEvent(evenement);
 }
 
+BoitePonderation::BoitePonderation(QWidget* parent) : QLineEdit(parent) {
+  setReadOnly(true);
+}
+
+void BoitePonderation::keyPressEvent(QKeyEvent* evenement) {
+  const int touche = evenement->key();
+  const Qt::KeyboardModifiers modificateurs =
+      evenement->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if (modificateurs == Qt::NoModifier) {
+    if (touche == Qt::Key_Up && monter) {
+      monter();
+      evenement->accept();
+      return;
+    }
+    if (touche == Qt::Key_Down && descendre) {
+      descendre();
+      evenement->accept();
+      return;
+    }
+    // The digit of the key typed, whatever the keyboard needs for it (Shift on a French one).
+    const QString texte = evenement->text();
+    if (texte.size() == 1 && texte.at(0).isDigit() && chiffre) {
+      chiffre(texte.at(0).digitValue());
+      evenement->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(evenement);
+}
+
 BoutonsHautBas::BoutonsHautBas(QWidget* parent) : QWidget(parent) {}
 
 void BoutonsHautBas::paintEvent(QPaintEvent*) {
@@ -369,8 +399,7 @@ void TFClassements::PlacerCriteres() {
     BoutonsTableau[I(k)] =
         Placer<QToolButton>(ContenuScrollBox, ("BTableau" + n).c_str(), 308, r - 1, 22, 24);
     BoutonsTableau[I(k)]->setIcon(iconeTableau);
-    EditsPonderation[I(k)] = Placer<QLineEdit>(ContenuScrollBox, ("ECO" + n).c_str(), 333, r, 25, 21);
-    EditsPonderation[I(k)]->setReadOnly(true);
+    EditsPonderation[I(k)] = Placer<BoitePonderation>(ContenuScrollBox, ("ECO" + n).c_str(), 333, r, 25, 21);
     EditsPonderation[I(k)]->setAlignment(Qt::AlignCenter);
     EditsPonderation[I(k)]->setText(QStringLiteral("1"));
     UpDownsPonderation[I(k)] =
@@ -386,6 +415,10 @@ void TFClassements::PlacerCriteres() {
     boite->touche = [this, k](int touche) { ECKeyPress(k, touche); };
     UpDownsPonderation[I(k)]->monter = [this, k] { UpDownClick(k, true); };
     UpDownsPonderation[I(k)]->descendre = [this, k] { UpDownClick(k, false); };
+    BoitePonderation* poids = EditsPonderation[I(k)];
+    poids->monter = [this, k] { UpDownClick(k, true); };
+    poids->descendre = [this, k] { UpDownClick(k, false); };
+    poids->chiffre = [this, k](int chiffre) { ECOKeyPress(k, chiffre); };
     connect(BoutonsSelection[I(k)], &QToolButton::clicked, this, [this, k] { BSClick(k); });
     connect(BoutonsEffacer[I(k)], &QToolButton::clicked, this, [this, k] { ClearClick(k); });
   }
@@ -643,6 +676,13 @@ void TFClassements::ECKeyPress(int k, int touche) {
 
 void TFClassements::UpDownClick(int k, bool haut) {
   if (haut ? classements.MonterPonderation(k) : classements.DescendrePonderation(k)) Rafraichir();
+}
+
+void TFClassements::ECOKeyPress(int k, int chiffre) {
+  if (classements.TaperPonderation(k, chiffre))
+    Rafraichir();
+  else if (classements.ponderations[I(k)] != chiffre)
+    QApplication::beep();  // a weight outside 1 .. 5
 }
 
 void TFClassements::NombreAnneesChange() {

@@ -46,6 +46,20 @@ class BoiteCritere : public QLineEdit {
   void keyPressEvent(QKeyEvent* evenement) override;
 };
 
+// A slot's weight box: read-only, it takes its weight from the keyboard, a digit typed or a step
+// by the up and down arrows, and leaves its text to the window.
+class BoitePonderation : public QLineEdit {
+ public:
+  explicit BoitePonderation(QWidget* parent);
+
+  std::function<void(int chiffre)> chiffre;
+  std::function<void()> monter;
+  std::function<void()> descendre;
+
+ protected:
+  void keyPressEvent(QKeyEvent* evenement) override;
+};
+
 // The up and down buttons beside a weight box: the upper half steps up, the lower half down.
 class BoutonsHautBas : public QWidget {
  public:
@@ -150,6 +164,8 @@ class TFClassements : public QDialog {
   void ClearClick(int k);
   void ECKeyPress(int k, int touche);
   void UpDownClick(int k, bool haut);
+  // A digit typed in slot k's weight box.
+  void ECOKeyPress(int k, int chiffre);
   void NombreAnneesChange();
   void RemplirComboProfils();
   void DeselectionnerProfil();
@@ -216,7 +232,7 @@ class TFClassements : public QDialog {
 
   std::array<QLabel*, NB_SLOTS_CLASSEMENT> LabelsCritere;
   std::array<BoiteCritere*, NB_SLOTS_CLASSEMENT> EditsCritere;
-  std::array<QLineEdit*, NB_SLOTS_CLASSEMENT> EditsPonderation;
+  std::array<BoitePonderation*, NB_SLOTS_CLASSEMENT> EditsPonderation;
   std::array<BoutonsHautBas*, NB_SLOTS_CLASSEMENT> UpDownsPonderation;
   std::array<QToolButton*, NB_SLOTS_CLASSEMENT> BoutonsTableau;
   std::array<QToolButton*, NB_SLOTS_CLASSEMENT> BoutonsSelection;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "files/Persistence.h"
 #include "model/GameData.h"
 #include "services/Messages.h"
 #include "setup/ui/NouvPartie.h"
@@ -78,6 +79,27 @@ TEST_F(NouvPartieFenetre, TakesAnotherGameOnceAFileIsChosenInItsFolder) {
   EXPECT_EQ(NombreEntreprises, 5);
   EXPECT_EQ(NouvellePartieCreee, 1);
   EXPECT_TRUE(std::filesystem::exists(DossierParties() + "Nouvelle.STN"));
+}
+
+// "Classe8" typed in the file dialog is the game "Classe8.STN", as a desktop save dialog adds its
+// extension: the game is written under that name and reads back from it.
+TEST_F(NouvPartieFenetre, AFileNameTypedWithoutItsExtensionGetsIt) {
+  PartieEnregistree("Ancienne.STN");
+  fichier = DossierParties() + "Classe8";
+  TFNouvPartie fenetre(nullptr);
+  ASSERT_EQ(fenetre.Executer({2026, 3, 5}), NouvellePartie::Preparation::Prete);
+  fenetre.show();
+  EXPECT_EQ(fenetre.EditNomFichier->text().toStdString(), DossierParties() + "Classe8");
+  fenetre.FileListBox->setCurrentRow(0);
+  fenetre.BoxNbEntreprise->setCurrentText(QStringLiteral("4"));
+  QTest::mouseClick(fenetre.BoutonOK, Qt::LeftButton);
+  ASSERT_EQ(fenetre.result(), QDialog::Accepted);
+  EXPECT_EQ(NomFichierPartie, DossierParties() + "Classe8");
+  EXPECT_FALSE(std::filesystem::exists(DossierParties() + "Classe8"));
+  ASSERT_TRUE(std::filesystem::exists(DossierParties() + "Classe8.STN"));
+  InitialiserParametresPartie();
+  ASSERT_NE(Persistence::Instance().ChargerPartie(DossierParties() + "Classe8.STN"), 0);
+  EXPECT_EQ(NombreEntreprises, 4);
 }
 
 TEST_F(NouvPartieFenetre, EntersSubFoldersOfTheFolderList) {

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -46,6 +48,11 @@
 
 namespace tn {
 namespace {
+
+std::string LireFichier(const std::string& chemin) {
+  std::ifstream fichier(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+}
 
 class CycleFenetre : public test::GameFixture {
  protected:
@@ -291,7 +298,17 @@ TEST_F(CycleFenetre, ANewGameSavedBeforeItsFirstOrdersIsResumedWaitingForThem) {
     fenetre.Controleur().OuvrirPartie();
     fenetre.show();
     ASSERT_TRUE(fenetre.PanelOrdres->isVisible());
-    SurLaFenetreModale<TFParametre>([](TFParametre& p) { p.BOK->click(); });
+    // A parameter changed: the game is to be saved again.
+    SurLaFenetreModale<TFParametre>([this](TFParametre& p) {
+      if (p.BoutonModifier->isVisible()) {
+        dialogues.Repondre({Reponse::Oui});  // the warning before the values may change
+        p.BoutonModifier->click();
+      }
+      auto* champ = qobject_cast<QLineEdit*>(p.Controle("EditCapital"));
+      champ->end(false);
+      QTest::keyClicks(champ, QStringLiteral("0"));
+      p.BOK->click();
+    });
     fenetre.ButtonParametresClick();
     EXPECT_TRUE(fenetre.PanelSauvegarde->isVisible());
     ASSERT_TRUE(fenetre.BoutonSauvegarde->isEnabled());
@@ -395,6 +412,44 @@ TEST_F(CycleFenetre, TheGamesLengthSetInTheParameterEditorDecidesTheNextYear) {
   EXPECT_FALSE(fenetre.BoutonAnneeSuivante->isEnabled());
   EXPECT_FALSE(fenetre.PanelRougeAnneeSuivante->isVisible());
   EXPECT_FALSE(fenetre.Controleur().TravailNonSauve());
+}
+
+// OK in the parameter editor with nothing changed, locked or unlocked: nothing is left to save,
+// quitting asks the plain question, and the saved game is as it was.
+TEST_F(CycleFenetre, ParametersOkWithNothingChangedLeavesNothingUnsaved) {
+  NombreAnnees = 3;
+  for (int a = 1; a <= 2; ++a) {
+    test::PoserDecisionsPartieVariee(11, a);
+    AnneeCourante = a;
+    CalculerAnnee();
+    OrdresEnregistres[a] = 1;
+  }
+  OrdresEnregistres[0] = 1;
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  const std::string fichier = NomFichierPartie + ".STN";
+  const std::string avant = LireFichier(fichier);
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().OuvrirPartie();
+  fenetre.show();
+  ASSERT_FALSE(fenetre.Controleur().TravailNonSauve());
+  for (const bool deverrouille : {false, true}) {
+    SCOPED_TRACE(deverrouille ? "unlocked" : "locked");
+    SurLaFenetreModale<TFParametre>([this, deverrouille](TFParametre& p) {
+      if (deverrouille) {
+        dialogues.Repondre({Reponse::Oui});
+        p.BoutonModifier->click();
+      }
+      p.BOK->click();
+    });
+    fenetre.ButtonParametresClick();
+    EXPECT_FALSE(fenetre.Controleur().TravailNonSauve());
+    EXPECT_FALSE(fenetre.PanelSauvegarde->isVisible());
+    EXPECT_EQ(OrdresEnregistres[AnneeCourante], 1);
+  }
+  dialogues.Repondre({Reponse::Non});
+  fenetre.QuitterClick();
+  EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_Confirme_Quitter"));
+  EXPECT_EQ(LireFichier(fichier), avant);
 }
 
 // The load command opens a game by the title screen's rule: a year whose orders are not stored

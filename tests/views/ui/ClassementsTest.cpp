@@ -265,6 +265,48 @@ TEST_F(FenetreClassementsTest, WeightButtonsStopAtOneAndFiveAndRankAgain) {
   EXPECT_EQ(f->Etat().grille[1][3], "  50");
 }
 
+// The weight boxes are set from the keyboard as by their buttons: a digit typed sets its weight,
+// the arrows step it, always within 1 .. 5, and each change ranks again and clears the profile.
+TEST_F(FenetreClassementsTest, WeightsTakeTypedDigitsAndArrowsWithinOneToFive) {
+  CA[0][1] = 10;
+  RESULTAT[1][1] = 10;
+  auto f = Ouvrir();
+  Choisir(*f, 0, 0);
+  f->BSClick(0);
+  Choisir(*f, 1, 0);
+  f->BSClick(1);
+  BoitePonderation* poids = f->EditsPonderation[1];
+  EXPECT_TRUE(poids->focusPolicy() & Qt::TabFocus) << "reached by Tab";
+  ProfilChoisi(*f);
+  QTest::keyClick(poids, Qt::Key_5);
+  EXPECT_EQ(poids->text(), "5");
+  EXPECT_EQ(f->Etat().ponderations[1], 5);
+  EXPECT_EQ(f->Etat().grille[1][3], "  83") << "firm 2 leads with 5/6 of the weight";
+  EXPECT_EQ(f->ComboBoxProfil->currentIndex(), 0);
+
+  struct Cas {
+    Qt::Key touche;
+    Qt::KeyboardModifiers modificateurs;
+    const char* poids;
+  };
+  const Cas cas[] = {
+      {Qt::Key_Up, Qt::NoModifier, "5"},        {Qt::Key_9, Qt::NoModifier, "5"},
+      {Qt::Key_0, Qt::NoModifier, "5"},         {Qt::Key_Down, Qt::NoModifier, "4"},
+      {Qt::Key_2, Qt::KeypadModifier, "2"},     {Qt::Key_A, Qt::NoModifier, "2"},
+      {Qt::Key_Down, Qt::NoModifier, "1"},      {Qt::Key_Down, Qt::NoModifier, "1"},
+      {Qt::Key_Up, Qt::NoModifier, "2"},        {Qt::Key_3, Qt::ShiftModifier, "3"},
+      {Qt::Key_Backspace, Qt::NoModifier, "3"}, {Qt::Key_Delete, Qt::NoModifier, "3"},
+      {Qt::Key_6, Qt::NoModifier, "3"},
+  };
+  for (const Cas& c : cas) {
+    QTest::keyClick(poids, c.touche, c.modificateurs);
+    EXPECT_EQ(poids->text().toStdString(), c.poids)
+        << QKeySequence(c.touche | c.modificateurs).toString().toStdString();
+    EXPECT_EQ(std::to_string(f->Etat().ponderations[1]), c.poids);
+  }
+  EXPECT_EQ(f->Etat().grille[1][3], "  75") << "ranked with the weight typed last";
+}
+
 TEST_F(FenetreClassementsTest, YearsAreChosenFromTheListOnly) {
   AnneeCourante = 4;
   auto f = Ouvrir();
