@@ -1,10 +1,13 @@
 #include "reports/EtatsFinanciers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
+#include "services/Messages.h"
 #include "services/Toolbox.h"
 
 namespace tn {
@@ -46,7 +49,18 @@ BilanAffiche EquilibrerBilan(const Rapport& rapport, float actif, float capitaux
   b.dettes = entier(dettes);
   b.capitauxPropres = entier(capitauxPropres);
   b.ecart = b.actif - b.dettes - b.capitauxPropres;
+  // Rounding parts the sides by a few units a year, and by a few steps of the float storage of the
+  // largest amount: a larger gap is no rounding.
+  const float plusGrand = std::max({std::fabs(actif), std::fabs(capitauxPropres), std::fabs(dettes)});
+  const float pas = std::nextafter(plusGrand, std::numeric_limits<float>::infinity()) - plusGrand;
+  const long double limite = 10.0L * (NB_ANNEES_MAX + 1) + 16.0L * X(pas);
+  b.arrondi =
+      std::fabs(static_cast<long double>(b.ecart)) <= std::fabs(X(rapport.VersMonnaie(Stocker(limite))));
   return b;
+}
+
+std::string BilanAffiche::LibelleEcart() const {
+  return Msg(arrondi ? "Rapports_EcartArrondi" : "Rapports_EcartHorsCapacite");
 }
 
 float ValeurStockProduit(int e, int produit) {
@@ -137,6 +151,11 @@ void GrilleEtats::Libelle(float colonne, float ligne, const std::string& texte) 
   canvas.SortieTexte(Px(colonne), Py(ligne), texte);
 }
 
+void GrilleEtats::LibelleAvant(float colonne, float colonneMontant, float ligne, const std::string& texte) {
+  const int largeur = Px(colonneMontant) - Px(colonne) - canvas.LargeurTexte("_");
+  canvas.SortieTexte(Px(colonne), Py(ligne), TronquerTexte(canvas, texte, largeur));
+}
+
 void GrilleEtats::Montant(float colonne1, float colonne2, float ligne, float montant, int decimales) {
   Rapport::EcrireTexte(
       canvas, Px(colonne1), Px(colonne2), Py(ligne),
@@ -156,6 +175,34 @@ void GrilleEtats::Cadre(float c1, float l1, float c2, float l2, int releve) {
 
 void GrilleEtats::Bordure(float c1, float l1, float c2, float l2, int releve) {
   DessinerRectangle(canvas, Px(c1), Py(l1) - releve, Px(c2), Py(l2) - releve, 2, BROSSE_VIDE, COULEUR_BLANC);
+}
+
+namespace {
+
+std::string OuDefaut(const std::string& description, const std::string& defaut) {
+  return description.find_first_not_of(' ') == std::string::npos ? defaut : description;
+}
+
+}  // namespace
+
+std::string LibelleRessourcePropre(int e) {
+  return OuDefaut(RessourceExceptionnellePropreDescription[e][AnneeCourante],
+                  Msg("calculs_RessourceExceptionnellePropre"));
+}
+
+std::string LibelleRessourceDette(int e) {
+  return OuDefaut(RessourceExceptionnelleDetteDescription[e][AnneeCourante],
+                  Msg("calculs_RessourceExceptionnelleDette"));
+}
+
+std::string LibelleChargeExceptionnelle(int e, int k) {
+  return OuDefaut(CHARGEEXCEPTIONNELLEDESCRIPTION[e][AnneeCourante][k],
+                  Msg("calculs_ChargeExceptionnelle") + " " + std::to_string(k + 1));
+}
+
+std::string LibelleProduitExceptionnel(int e, int k) {
+  return OuDefaut(PRODUITEXCEPTIONNELDESCRIPTION[e][AnneeCourante][k],
+                  Msg("calculs_ProduitExceptionnel") + " " + std::to_string(k + 1));
 }
 
 std::string AnneeDesEtats() {

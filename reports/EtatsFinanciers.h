@@ -33,6 +33,12 @@ struct BilanAffiche {
   long long dettes = 0;
   long long capitauxPropres = 0;  // before the rounding difference
   long long ecart = 0;
+  // Whether the difference is one of rounding, as the float storage of the amounts and the whole
+  // year-end cash make it; else an amount went beyond what the engine carries (an overdraft stops
+  // at the 32-bit bound while losses grow) and the line says so under its own label.
+  bool arrondi = true;
+  // The label of the difference's line.
+  std::string LibelleEcart() const;
 };
 
 BilanAffiche EquilibrerBilan(const Rapport& rapport, float actif, float capitauxPropres, float dettes);
@@ -86,6 +92,9 @@ class GrilleEtats {
   int Py(float ligne) const { return Pixel(ligne, hauteurLigne); }
 
   void Libelle(float colonne, float ligne, const std::string& texte);
+  // A label whose amount's cell starts at colonneMontant: cut with "…" where it would reach that
+  // cell, so that no label, however long the animator's description, runs under its amount.
+  void LibelleAvant(float colonne, float colonneMontant, float ligne, const std::string& texte);
   void Montant(float colonne1, float colonne2, float ligne, float montant, int decimales = 0);
   // A whole amount already in the display currency (a total of the balance sheet as shown).
   void MontantAffiche(float colonne1, float colonne2, float ligne, long long montant);
@@ -106,6 +115,13 @@ class GrilleEtats {
  private:
   bool avecSigne;
 };
+
+// The animator's descriptions of the exceptional items of a firm in the year AnneeCourante as the
+// statements print them: a description left empty prints under the item's default name.
+std::string LibelleRessourcePropre(int entreprise);
+std::string LibelleRessourceDette(int entreprise);
+std::string LibelleChargeExceptionnelle(int entreprise, int rang);
+std::string LibelleProduitExceptionnel(int entreprise, int rang);
 
 // "BILAN AU 31 DÉCEMBRE 2012": the statements' titles end with the calendar year shown.
 std::string AnneeDesEtats();

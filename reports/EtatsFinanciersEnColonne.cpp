@@ -37,6 +37,18 @@ void LigneDroite(GrilleEtats& g, float ligne, const std::string& libelle, float 
   g.Montant(kMontantDroite1, kMontantDroite2, ligne, montant);
 }
 
+// The same with the animator's description of an exceptional item, of any length: cut where it
+// would reach its amount.
+void DescriptionGauche(GrilleEtats& g, float ligne, const std::string& description, float montant) {
+  g.LibelleAvant(kLibelleGauche, kMontantGauche1, ligne, description);
+  g.Montant(kMontantGauche1, kMontantGauche2, ligne, montant);
+}
+
+void DescriptionDroite(GrilleEtats& g, float ligne, const std::string& description, float montant) {
+  g.LibelleAvant(kLibelleDroite, kMontantDroite1, ligne, description);
+  g.Montant(kMontantDroite1, kMontantDroite2, ligne, montant);
+}
+
 // The balance sheet from line y; returns its totals line.
 float DessinerBilan(GrilleEtats& g, float y, int e) {
   const int a = AnneeCourante;
@@ -67,13 +79,12 @@ float DessinerBilan(GrilleEtats& g, float y, int e) {
   LigneDroite(g, R++, Msg("Rapports_FinancierReport"), REPORT[e][a]);
   LigneDroite(g, R++, Msg("Rapports_FinancierResultatApresIS"), RESULTAT[e][a]);
   if (RessourceExceptionnellePropreMontant[e][a] != 0)
-    LigneDroite(g, R++, RessourceExceptionnellePropreDescription[e][a],
-                RessourceExceptionnellePropreMontant[e][a]);
+    DescriptionDroite(g, R++, LibelleRessourcePropre(e), RessourceExceptionnellePropreMontant[e][a]);
   const TotauxBilan totaux = CalculerTotauxBilan(e);
   const BilanAffiche affiche =
       EquilibrerBilan(g.rapport, totaux.actif, totaux.capitauxPropres, totaux.dettes);
   if (affiche.ecart != 0) {
-    g.Libelle(kLibelleDroite, R, Msg("Rapports_EcartArrondi"));
+    g.Libelle(kLibelleDroite, R, affiche.LibelleEcart());
     g.MontantAffiche(kMontantDroite1, kMontantDroite2, R++, affiche.ecart);
   }
 
@@ -85,8 +96,7 @@ float DessinerBilan(GrilleEtats& g, float y, int e) {
   R = std::max(L, R);
   g.Libelle(kTitreGroupeDroite, R++, Msg("Rapports_DETTES"));
   if (RessourceExceptionnelleDetteMontant[e][a] != 0)
-    LigneDroite(g, R++, RessourceExceptionnelleDetteDescription[e][a],
-                RessourceExceptionnelleDetteMontant[e][a]);
+    DescriptionDroite(g, R++, LibelleRessourceDette(e), RessourceExceptionnelleDetteMontant[e][a]);
   if (EmpruntTotal[e][a] != 0) LigneDroite(g, R++, Msg("Rapports_DettesEmprunts"), EmpruntTotal[e][a]);
   if (DetteFournisseurs[e][a] != 0)
     LigneDroite(g, R++, Msg("Rapports_DettesFournisseurs"), DetteFournisseurs[e][a]);
@@ -197,8 +207,8 @@ float DessinerCompteResultat(GrilleEtats& g, float y, int e) {
   for (int k = 0; k < NB_EXCEPTIONNELS; ++k) {
     const float charge = CHARGEEXCEPTIONNELLEMONTANT[e][a][k];
     const float produit = PRODUITEXCEPTIONNELMONTANT[e][a][k];
-    if (charge > 0) LigneGauche(g, y, CHARGEEXCEPTIONNELLEDESCRIPTION[e][a][k], charge);
-    if (produit > 0) LigneDroite(g, y, PRODUITEXCEPTIONNELDESCRIPTION[e][a][k], produit);
+    if (charge > 0) DescriptionGauche(g, y, LibelleChargeExceptionnelle(e, k), charge);
+    if (produit > 0) DescriptionDroite(g, y, LibelleProduitExceptionnel(e, k), produit);
     if (charge > 0 || produit > 0) y += 1;
   }
   {

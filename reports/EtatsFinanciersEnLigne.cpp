@@ -63,6 +63,13 @@ class Liste {
     g.Montant(c.montant1, c.montant2, y.Ligne(), montant, decimales);
     y.Avancer(kLigne);
   }
+  // The same with the animator's description of an exceptional item, of any length: cut where
+  // it would reach its amount.
+  void Description(const std::string& description, float montant, bool sousArticle) {
+    g.LibelleAvant(sousArticle ? c.sousArticle : c.article, c.montant1, y.Ligne(), description);
+    g.Montant(c.montant1, c.montant2, y.Ligne(), montant);
+    y.Avancer(kLigne);
+  }
   // The same with a whole amount already in the display currency.
   void ArticleAffiche(const std::string& libelle, long long montant) {
     g.Libelle(c.article, y.Ligne(), libelle);
@@ -132,8 +139,7 @@ void DessinerBilan(GrilleEtats& g, float y, int e) {
 
   l.Groupe(Msg("Rapports_DETTES"));
   if (RessourceExceptionnelleDetteMontant[e][a] != 0)
-    l.Article(RessourceExceptionnelleDetteDescription[e][a],
-              Dette(RessourceExceptionnelleDetteMontant[e][a]));
+    l.Description(LibelleRessourceDette(e), Dette(RessourceExceptionnelleDetteMontant[e][a]), false);
   if (EmpruntTotal[e][a] != 0) l.Article(Msg("Rapports_DettesEmprunts"), Dette(EmpruntTotal[e][a]));
   if (DetteFournisseurs[e][a] != 0)
     l.Article(Msg("Rapports_DettesFournisseurs"), Dette(DetteFournisseurs[e][a]));
@@ -150,10 +156,10 @@ void DessinerBilan(GrilleEtats& g, float y, int e) {
   l.Article(Msg("Rapports_FinancierReport"), REPORT[e][a]);
   l.Article(Msg("Rapports_FinancierResultatApresIS"), RESULTAT[e][a]);
   if (RessourceExceptionnellePropreMontant[e][a] != 0)
-    l.Article(RessourceExceptionnellePropreDescription[e][a], RessourceExceptionnellePropreMontant[e][a]);
+    l.Description(LibelleRessourcePropre(e), RessourceExceptionnellePropreMontant[e][a], false);
   const BilanAffiche affiche =
       EquilibrerBilan(g.rapport, totaux.actif, totaux.capitauxPropres, totaux.dettes);
-  if (affiche.ecart != 0) l.ArticleAffiche(Msg("Rapports_EcartArrondi"), affiche.ecart);
+  if (affiche.ecart != 0) l.ArticleAffiche(affiche.LibelleEcart(), affiche.ecart);
   l.TotalAffiche(Msg("Rapports_TOTAL_CAPITAUX_PROPRES"), affiche.capitauxPropres + affiche.ecart);
 
   g.Bordure(1.5f, T0, 27, l.Ligne());
@@ -200,7 +206,7 @@ float DessinerCompteResultat(GrilleEtats& g, float y, int e) {
   l.Groupe(Msg("Rapports_AUTRES_PRODUITS"));
   for (int k = 0; k < NB_EXCEPTIONNELS; ++k)
     if (PRODUITEXCEPTIONNELMONTANT[e][a][k] > 0)
-      l.SousArticle(PRODUITEXCEPTIONNELDESCRIPTION[e][a][k], PRODUITEXCEPTIONNELMONTANT[e][a][k]);
+      l.Description(LibelleProduitExceptionnel(e, k), PRODUITEXCEPTIONNELMONTANT[e][a][k], true);
   if (VenteDeMachines[e][a] > 0)
     l.SousArticle(Msg("Rapports_Financier_Resultat_VenteMachines"), VenteDeMachines[e][a]);
   l.Total(Msg("Rapports_TOTAL_AUTRES_PRODUITS"), TotalAutresProduits[e][a]);
@@ -218,7 +224,7 @@ float DessinerCompteResultat(GrilleEtats& g, float y, int e) {
                   Dette(RD[e][a]));
   for (int k = 0; k < NB_EXCEPTIONNELS; ++k)
     if (CHARGEEXCEPTIONNELLEMONTANT[e][a][k] > 0)
-      l.SousArticle(CHARGEEXCEPTIONNELLEDESCRIPTION[e][a][k], Dette(CHARGEEXCEPTIONNELLEMONTANT[e][a][k]));
+      l.Description(LibelleChargeExceptionnelle(e, k), Dette(CHARGEEXCEPTIONNELLEMONTANT[e][a][k]), true);
   if (ValeurDesMachinesVendues[e][a] > 0)
     l.SousArticle(Msg("Rapports_FinancierMoinsValueSurCessionImmobilisation"),
                   Dette(ValeurDesMachinesVendues[e][a]));

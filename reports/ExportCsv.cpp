@@ -1,5 +1,7 @@
 #include "reports/ExportCsv.h"
 
+#include <cmath>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -274,6 +276,24 @@ void ExportCsv::ExporterSeparateur(std::ostream& flux) const {
   flux << cp1252::DepuisUtf8(separateur);
 }
 
+namespace {
+
+// The decimals each numeric form writes.
+int Decimales(GenreTexte genre) {
+  return genre == GenreTexte::UneDecimale ? 1 : genre == GenreTexte::DeuxDecimales ? 2 : 0;
+}
+
+// A value of ten whole digits and more with every digit, in fixed notation (a float that large is a
+// whole number): the forms of the pages would write it with an exponent, whose mantissa a
+// spreadsheet reads to ten digits, tens of units off. Nothing for a smaller value.
+std::optional<std::string> ChiffresComplets(float valeur, GenreTexte genre) {
+  if (!std::isfinite(valeur) || std::fabs(valeur) < 1e10f) return std::nullopt;
+  // 40 significant digits hold every digit of a float's whole part.
+  return TexteFixeChiffres(static_cast<double>(valeur), Decimales(genre), 40, SeparateurDecimalRegional());
+}
+
+}  // namespace
+
 std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise) const {
   if (colonne.genre == GenreTexte::Texte) return colonne.texte(entreprise);
   const double brut = colonne.nombre(entreprise);
@@ -289,6 +309,7 @@ std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise)
     return monnaie->TextePrix(stocke, SeparateurDecimalRegional(), false, general);
   const float valeur =
       colonne.conversion && monnaie != nullptr ? monnaie->VersMonnaieCourante(stocke) : stocke;
+  if (const std::optional<std::string> complet = ChiffresComplets(valeur, colonne.genre)) return *complet;
   switch (colonne.genre) {
     case GenreTexte::UneDecimale:
       return TexteReel(valeur, 1, SeparateurDecimalRegional());
@@ -346,7 +367,8 @@ void ExportCsv::ExporterVariablesInternes(std::ostream& flux, int a) const {
       };
       for (const auto& [libelle, valeur] : champs) {
         ExporterChamp(flux, passe, libelle,
-                      TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional()));
+                      ChiffresComplets(valeur, GenreTexte::General)
+                          .value_or(TexteGeneral(static_cast<double>(valeur), SeparateurDecimalRegional())));
         ExporterSeparateur(flux);
       }
     }

@@ -110,6 +110,15 @@ std::string TexteFixeChiffres(double valeur, int decimales, int chiffres, char s
   return signe + entiers + (dec > 0 ? separateur + fraction : "");
 }
 
+std::string TextePrixSaisi(double valeur, char separateur) {
+  std::string texte = TexteFixeChiffres(valeur, 2, 15, separateur);
+  const std::size_t virgule = texte.find(separateur);
+  if (virgule == std::string::npos || !std::isfinite(valeur)) return texte;
+  while (texte.back() == '0') texte.pop_back();
+  if (texte.back() == separateur) texte.pop_back();
+  return texte == "-0" ? "0" : texte;
+}
+
 std::string TexteReel(float valeur, int decimales, char separateur) {
   const int d = decimales < 0 ? 0 : decimales;
   std::string texte = std::fabs(valeur) >= 1e10f ? TexteEntier(valeur) : FormaterValeur(valeur, d);

@@ -36,4 +36,9 @@ std::string TexteGeneralChiffres(double valeur, int chiffres, char separateur);
 // with `chiffres` digits, so with an exponent.
 std::string TexteFixeChiffres(double valeur, int decimales, int chiffres, char separateur);
 
+// A price as it was typed: rounded to two decimals, halves away from zero, trailing zeros and a
+// lone separator dropped, no thousands separator. The float 15.4f, held as 15.3999996185303,
+// gives "15.4"; 12 gives "12".
+std::string TextePrixSaisi(double valeur, char separateur);
+
 }  // namespace tn

@@ -92,7 +92,10 @@ std::string Rapport::TextePrix(float prix, int decimales) const {
 }
 
 std::string Rapport::TextePrixGeneral(float prix) const {
-  const auto forme = [&](long double v) { return TexteGeneral(static_cast<double>(static_cast<float>(v))); };
+  // The price as typed, at most two decimals: the float's widening gives no digits of its own.
+  const auto forme = [&](long double v) {
+    return TextePrixSaisi(static_cast<double>(static_cast<float>(v)), SeparateurDecimal());
+  };
   return monnaie != nullptr ? monnaie->TextePrix(prix, SeparateurDecimal(), false, forme) : forme(prix);
 }
 

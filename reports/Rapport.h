@@ -80,7 +80,7 @@ class Rapport {
   // A price held in the reference currency as a page writes it (GestionnaireMonnaie::TextePrix), with the
   // page's separator, the interface's. In another display currency it is converted and keeps two decimals; in
   // the reference currency it keeps the page's form: FormaterValeur with `decimales`, or for TextePrixGeneral
-  // the general form with no thousands blank.
+  // the price as typed (TextePrixSaisi): at most two decimals, no thousands blank.
   std::string TextePrix(float prix, int decimales) const;
   std::string TextePrixGeneral(float prix) const;
   // "Amounts in thousands €": the one unit the page header names for every amount of the report.

@@ -123,7 +123,11 @@ class Dessin {
     // A number keeps its margin from the ink of the rule at its right, which the table's frame
     // draws two dots thick.
     const int droite = Px(stops[j]) - (alignement == ALIGNEMENT_DROITE ? (canvas.Points(2) + 1) / 2 : 0);
-    Rapport::EcrireTexte(canvas, Px(stops[i]), droite, Py(ligne), texte, alignement);
+    // A figure of any size stays in its cell ("Moy. 2 147 483 648" too), set smaller if need be.
+    if (alignement == ALIGNEMENT_DROITE)
+      EcrireTexteAjuste(canvas, Px(stops[i]), droite, Py(ligne), texte, alignement);
+    else
+      Rapport::EcrireTexte(canvas, Px(stops[i]), droite, Py(ligne), texte, alignement);
   }
 
   std::string Montant(float valeur, int decimales = 0) const {
@@ -362,13 +366,20 @@ void Dessin::EtatsFinanciers() {
     bool gras;
     bool retrait;
     std::optional<std::string> montant;  // as it is written, in the display currency
+    bool description = false;            // the animator's text, of any length
   };
   const auto rangees = [&](const float* c, const Rangee* r, int nombre) {
     for (int k = 1; k <= nombre; ++k) {
       const Rangee& rg = r[k - 1];
       if (rg.gras) canvas.police.style |= STYLE_GRAS;
-      Rapport::EcrireTexte(canvas, Px(rg.retrait ? c[0] + 2 : c[0]), Px(c[1]), Py(S + static_cast<float>(k)),
-                           rg.libelle, ALIGNEMENT_GAUCHE);
+      // An animator's description keeps to its cell, a margin before the rule on each side: a
+      // long one is cut there rather than run under its amount.
+      const int gauche = Px(rg.retrait ? c[0] + 2 : c[0]);
+      const int marge = canvas.LargeurTexte("_");
+      Rapport::EcrireTexte(
+          canvas, gauche, Px(c[1]), Py(S + static_cast<float>(k)),
+          rg.description ? TronquerTexte(canvas, rg.libelle, Px(c[1]) - gauche - 2 * marge) : rg.libelle,
+          ALIGNEMENT_GAUCHE);
       if (rg.montant) Cellule(c, 1, 2, S + static_cast<float>(k), *rg.montant, ALIGNEMENT_DROITE);
       canvas.police.style = STYLE_AUCUN;
     }
@@ -412,9 +423,9 @@ void Dessin::EtatsFinanciers() {
   };
   // clang-format on
   if (RessourceExceptionnellePropreMontant[e][a] != 0)
-    bilan.push_back({RessourceExceptionnellePropreDescription[e][a], false, true,
-                     Montant(RessourceExceptionnellePropreMontant[e][a])});
-  if (affiche.ecart != 0) bilan.push_back({Msg("Rapports_EcartArrondi"), false, true, entier(affiche.ecart)});
+    bilan.push_back(
+        {LibelleRessourcePropre(e), false, true, Montant(RessourceExceptionnellePropreMontant[e][a]), true});
+  if (affiche.ecart != 0) bilan.push_back({affiche.LibelleEcart(), false, true, entier(affiche.ecart)});
   bilan.push_back(
       {Msg("Rapports_TOTAL_CAPITAUX_PROPRES"), true, false, entier(affiche.capitauxPropres + affiche.ecart)});
   const int n = static_cast<int>(bilan.size());

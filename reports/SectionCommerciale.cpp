@@ -65,6 +65,12 @@ constexpr std::array<float, 7> kSousTraitance = GrilleSousTraitance();
 // Left edge of the three product columns of the competition table.
 constexpr float kColonneProduit[] = {16, 32, 48};
 
+// Where a product's price may run to in the competition table: the next product's column, or
+// the result's for the last.
+float FinPrix(int produit) {
+  return produit + 1 < 3 ? kColonneProduit[produit + 1] : 59;
+}
+
 // A flow of sub-contracting between the firm and one partner for one product.
 struct Echange {
   int partenaire;
@@ -98,6 +104,10 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
   const auto py = [&](float ligne) { return Pixel(ligne, hauteurLigne); };
   const auto texte = [&](float colonne, int pixelY, const std::string& t) {
     canvas.SortieTexte(px(colonne), pixelY, t);
+  };
+  // A figure from its column, set smaller where it would run into the column `fin`.
+  const auto chiffre = [&](float colonne, float fin, int pixelY, const std::string& t) {
+    SortieTexteAjuste(canvas, px(colonne), pixelY, t, px(fin) - px(colonne));
   };
   const auto intitule = [&](const char* cle, int releve) {
     canvas.police.style |= STYLE_GRAS;
@@ -249,20 +259,20 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
         if (p == 0)
           Rapport::EcrireTexte(canvas, px(16), px(21), py(y), FormaterValeur(ventes, 0), ALIGNEMENT_GAUCHE);
         else
-          texte(kColonneProduit[p], py(y), FormaterValeur(ventes, 0));
-        texte(kColonneProduit[p] + 5, py(y), rapport.TextePrix(t.prix[i][a], 0));
+          chiffre(kColonneProduit[p], kColonneProduit[p] + 5, py(y), FormaterValeur(ventes, 0));
+        chiffre(kColonneProduit[p] + 5, FinPrix(p), py(y), rapport.TextePrix(t.prix[i][a], 0));
         // The total stays a whole number after each firm.
         totaux[p] = TronquerEntier(X(totaux[p]) + X(ventes));
       }
-      texte(60, py(y), montant(RESULTAT[i][a], 0));
+      chiffre(60, 66, py(y), montant(RESULTAT[i][a], 0));
       cadreRangee(2, 1);
       y += 1;
     }
 
     texte(2, py(y), Msg("Rapports_ConcurrenceTotal"));
     for (int p = 0; p < produits; ++p) {
-      texte(kColonneProduit[p], py(y), FormaterValeur(totaux[p], 0));
-      texte(kColonneProduit[p] + 5, py(y), rapport.TextePrix(Produit(p).prixMoyen[a], 1));
+      chiffre(kColonneProduit[p], kColonneProduit[p] + 5, py(y), FormaterValeur(totaux[p], 0));
+      chiffre(kColonneProduit[p] + 5, FinPrix(p), py(y), rapport.TextePrix(Produit(p).prixMoyen[a], 1));
     }
     cadreRangee(2, 2);
     y += 1;
@@ -289,12 +299,12 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
       cadreRangee(2, 0);
       y += 1;
       rangeeParts("Rapports_PartDeMarcheEnValeur", false);
-      texte(60, py(y), montant(ResultatMoyen[a], 1));
+      chiffre(60, 66, py(y), montant(ResultatMoyen[a], 1));
       cadreRangee(2, 0);
       y += 1;
     } else {
       texte(50, py(y), LibelleDeuxPoints(Msg("Rapport_ConcurrenceResultatMoyen")));
-      texte(60, py(y), montant(ResultatMoyen[a], 1));
+      chiffre(60, 66, py(y), montant(ResultatMoyen[a], 1));
       y += 1;
     }
 

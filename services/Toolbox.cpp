@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -198,7 +199,39 @@ void ImprimerPiedPage(Canvas& canvas, int basY, int uniteX, int numeroPage) {
   canvas.stylo.style = style;
 }
 
-void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement) {
+namespace {
+
+// A figure: digits with their blanks, signs, separators and percent sign, nothing else.
+bool EstChiffre(const std::string& texte) {
+  bool chiffre = false;
+  for (const std::string& c : Caracteres(texte)) {
+    if (c.size() == 1 && c[0] >= '0' && c[0] <= '9') {
+      chiffre = true;
+    } else if (c != " " && c != "." && c != "," && c != "-" && c != "+" && c != "%" && c != "\u00a0" &&
+               c != "\u202f") {
+      return false;
+    }
+  }
+  return chiffre;
+}
+
+// The smallest size a figure is set in to stay in its cell.
+constexpr int TAILLE_CHIFFRE_MINIMALE = 2;
+
+// Sets the canvas's font smaller, down to the smallest size, until the text and a margin fit the
+// width; the size as it was when even the smallest does not.
+void Ajuster(Canvas& canvas, const std::string& texte, int largeur) {
+  const int taille = canvas.police.taille;
+  const auto deborde = [&] { return canvas.LargeurTexte(texte) + canvas.LargeurTexte("_") > largeur; };
+  if (!deborde()) return;
+  while (std::abs(canvas.police.taille) > TAILLE_CHIFFRE_MINIMALE && deborde())
+    canvas.police.taille += canvas.police.taille > 0 ? -1 : 1;
+  if (deborde()) canvas.police.taille = taille;
+}
+
+void Ecrire(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement, bool ajuster) {
+  const int taille = canvas.police.taille;
+  if (ajuster) Ajuster(canvas, texte, x2 - x1);
   const int largeur = canvas.LargeurTexte(texte);
   const int marge = canvas.LargeurTexte("_");
   int x = x1;
@@ -216,6 +249,26 @@ void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte
     }
   }
   canvas.SortieTexte(x, y, texte);
+  canvas.police.taille = taille;
+}
+
+}  // namespace
+
+void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement) {
+  // A figure wider than its cell is set smaller until it fits inside, a margin from its edge,
+  // rather than run into the next cell: a cell's figure is read whole at any value.
+  Ecrire(canvas, x1, x2, y, texte, alignement, EstChiffre(texte));
+}
+
+void EcrireTexteAjuste(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement) {
+  Ecrire(canvas, x1, x2, y, texte, alignement, true);
+}
+
+void SortieTexteAjuste(Canvas& canvas, int x, int y, const std::string& texte, int largeur) {
+  const int taille = canvas.police.taille;
+  Ajuster(canvas, texte, largeur);
+  canvas.SortieTexte(x, y, texte);
+  canvas.police.taille = taille;
 }
 
 std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur) {

@@ -36,8 +36,14 @@ int ImprimerEntetePage(Canvas& canvas, int uniteX, int hauteurLigne, const std::
 void ImprimerPiedPage(Canvas& canvas, int basY, int uniteX, int numeroPage);
 
 // A text between x1 and x2, aligned left, right or centred one margin inside the box; a text wider
-// than the box starts at x1.
+// than the box starts at x1, but a figure (digits with blanks, signs, separators, "%") is set in a
+// smaller size, down to 2 points, until it fits a margin inside: it never runs into the next cell.
+// The font is left as it came.
 void EcrireTexte(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement);
+// The same for a cell's text of any kind ("Moy. 2 147 483 648"): set smaller until it fits.
+void EcrireTexteAjuste(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement);
+// A text from (x, y), set smaller in the same way until it and a margin are no wider than `largeur`.
+void SortieTexteAjuste(Canvas& canvas, int x, int y, const std::string& texte, int largeur);
 
 // The text as it stands when it fits the width; else cut at its end, character by character, and
 // ended with "…" until the whole fits (one character and the "…" at least; a single character

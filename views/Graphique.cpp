@@ -376,11 +376,11 @@ DocumentGraphique::DocumentGraphique(Graphique& graphique_, std::string critere_
 
 std::string DocumentGraphique::Titre() const {
   return NomPartie() + " - " + Msg("Graphique_Impression_Title") + " - " + variable + " - " +
-         std::to_string(AnneeCalendaire(AnneeCourante));
+         std::to_string(AnneeCalendaire(graphique.AnneeMontree()));
 }
 
 std::string DocumentGraphique::NomFichier() const {
-  return Composer(Msg("Graphique_NomFichier"), {AnneeCalendaire(AnneeCourante)});
+  return Composer(Msg("Graphique_NomFichier"), {AnneeCalendaire(graphique.AnneeMontree())});
 }
 
 void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
@@ -392,6 +392,7 @@ void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
       g.facteurX = 1;
       g.facteurY = 1;
       g.largeurPage = 0;
+      g.hauteurPage = 0;
     }
   } retour{g};
   const int W = g.largeurFenetre;
@@ -402,9 +403,11 @@ void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
   canvas.police = Police{};
   canvas.stylo = Stylo{};
   canvas.brosse = {COULEUR_BLANC, BROSSE_VIDE};
+  // The heading names the year of the figures drawn: a pie of an earlier year names that year.
   const int l0 = ImprimerEntetePage(
       canvas, 80, 80,
-      Msg("Graphique_GraphiquePourDecembre") + " " + std::to_string(AnneeCalendaire(AnneeCourante)), "", 0);
+      Msg("Graphique_GraphiquePourDecembre") + " " + std::to_string(AnneeCalendaire(g.AnneeMontree())), "",
+      0);
   canvas.SortieTexte(70 * g.facteurX, 80 * (l0 + 2),
                      LibelleDeuxPoints(Msg("Graphique_NatureDeLaVariable")) + " " + critere);
   canvas.SortieTexte(400 * g.facteurX, 80 * (l0 + 2),
@@ -418,6 +421,7 @@ void DocumentGraphique::DessinerPages(SortieImpression& sortie) {
     haut = std::max(haut, (80 * (l0 + 4) + g.facteurY - 1) / g.facteurY);
   }
   g.largeurPage = sortie.LargeurPage() / g.facteurX;
+  g.hauteurPage = sortie.HauteurPage() / g.facteurY;
   g.DessineType(canvas, 50, haut, W - 60, H - haut - 30);
 }
 

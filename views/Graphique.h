@@ -118,6 +118,9 @@ class Graphique {
   std::vector<std::string> AnneesDepuis(int& selection) const;
   // The years of the pie's list: the calendar years of year indices 1 .. AnneeCourante.
   std::vector<std::string> AnneesListe() const;
+  // The year index whose figures the chart shows: the pie's year chosen in its list (the first
+  // when none is), AnneeCourante for the curves and the bars, which end there.
+  int AnneeMontree() const;
   void BasculerEntreprise(int k);
   void SelectionnerToutes(bool choisies);
   // With the average-only option: every firm off and the average on.
@@ -144,6 +147,9 @@ class Graphique {
   // may use it to the page's edge, where on the screen they stop at the years' list. 0 on the
   // screen.
   int largeurPage = 0;
+  // The page's height in the chart's units while it is printed, 0 on the screen: a pie's labels of
+  // several lines may take the page's room under the pie.
+  int hauteurPage = 0;
 
   // --- The plot's geometry, left by the last drawing ---
   int gaucheGraphe = 0;
@@ -347,6 +353,13 @@ class Graphique {
 // parts of the largest remainders (the first on a tie) until they make 100. A part that is not
 // positive has none; all are nought when no part is.
 std::vector<int> PourcentagesEntiers(const std::vector<double>& parts);
+
+// A pie's label in lines no wider than `largeur` (canvas units): the firm's name whole and its
+// percentage after it, on one line when they fit, else the name broken between its words (a word
+// wider than the room between its characters) and the percentage after its last line, or after
+// its last word brought down to a line of their own, or alone on a line of its own.
+std::vector<std::string> LignesEtiquetteCamembert(Canvas& canvas, const std::string& nom,
+                                                  const std::string& pourcent, int largeur);
 
 // Print factors: the page's size over the window's, at least 1 each.
 int FacteurImpression(int page, int fenetre);

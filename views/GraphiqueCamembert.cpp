@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
+#include "model/Utf8.h"
 #include "services/Echelles.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -57,6 +60,11 @@ std::vector<int> PourcentagesEntiers(const std::vector<double>& parts) {
   return pourcents;
 }
 
+int Graphique::AnneeMontree() const {
+  if (typeGraphique != GRAPHIQUE_CAMEMBERT) return std::min(AnneeCourante, NB_ANNEES_MAX);
+  return std::clamp((anneeListe < 0 ? 0 : anneeListe) + 1, 0, NB_ANNEES_MAX);
+}
+
 void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
   const double r = static_cast<double>(std::max(0, std::min(largeur, hauteur) / 2));
   hautGraphe = haut;
@@ -66,7 +74,7 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
   if (tableCourante == nullptr) return;
   traces = TracesGraphique(MARQUES_REMPLIS);
   const int N = NombreEntreprises;
-  const int y = std::clamp((anneeListe < 0 ? 0 : anneeListe) + 1, 0, NB_ANNEES_MAX);
+  const int y = AnneeMontree();
   std::array<float, NB_ENTREPRISES_MAX + 1> cumul{};
   std::vector<double> parts;
   for (int f = 0; f < N; ++f) {
@@ -163,6 +171,50 @@ Graphique::DisqueCamembert Graphique::PlacerCamembert(Canvas& canvas,
   return d;
 }
 
+std::vector<std::string> LignesEtiquetteCamembert(Canvas& canvas, const std::string& nom,
+                                                  const std::string& pourcent, int largeur) {
+  if (canvas.LargeurTexte(nom + pourcent) <= largeur) return {nom + pourcent};
+  // Between words; a word wider than the room alone is broken between its characters.
+  std::vector<std::string> lignes;
+  for (const std::string& morceau : CouperEnLignes(canvas, nom, largeur)) {
+    if (canvas.LargeurTexte(morceau) <= largeur) {
+      lignes.push_back(morceau);
+      continue;
+    }
+    std::string ligne;
+    for (std::size_t i = 0; i < morceau.size();) {
+      const std::size_t n =
+          std::min(utf8::LongueurSequence(static_cast<unsigned char>(morceau[i])), morceau.size() - i);
+      const std::string caractere = morceau.substr(i, n);
+      if (!ligne.empty() && canvas.LargeurTexte(ligne + caractere) > largeur) {
+        lignes.push_back(ligne);
+        ligne.clear();
+      }
+      ligne += caractere;
+      i += n;
+    }
+    if (!ligne.empty()) lignes.push_back(ligne);
+  }
+  const auto tient = [&](const std::string& texte) { return canvas.LargeurTexte(texte) <= largeur; };
+  if (tient(lignes.back() + pourcent)) {
+    lignes.back() += pourcent;
+    return lignes;
+  }
+  // The last word goes down with the percentage where they fit together: a percentage alone on
+  // its line would read as a label of its own.
+  const std::size_t blanc = lignes.back().rfind(' ');
+  if (blanc != std::string::npos && blanc > 0 && tient(lignes.back().substr(blanc + 1) + pourcent)) {
+    std::string mot = lignes.back().substr(blanc + 1);
+    lignes.back().resize(blanc);
+    lignes.push_back(mot + pourcent);
+  } else {
+    // The percentage on a line of its own, without the blank that joined it to the name.
+    const std::size_t debut = pourcent.find_first_not_of(' ');
+    lignes.push_back(debut == std::string::npos ? pourcent : pourcent.substr(debut));
+  }
+  return lignes;
+}
+
 void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches,
                                           const DisqueCamembert& disque) {
   // A slice on the right is named right of the pie, one on the left left of it, each label at its
@@ -175,8 +227,12 @@ void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<Part
   const double gaucheDroite = disque.gauche + 2 * r + kEcartCamembert + kBordCamembert;
   const double droite = DroiteCamembert();
   const double hauteurTexte = static_cast<double>(canvas.HauteurTexte("0")) / facteurY;
-  const Boite cadre{0, disque.haut - 2 * hauteurTexte, droite + kBordCamembert,
-                    disque.haut + 2 * r + 2 * hauteurTexte};
+  // Labels of several lines may stand lower under the pie than one line would, down to the chart's
+  // room, or the page's on paper; above it, the page's lines keep their room.
+  const double bas = std::max(
+      disque.haut + 2 * r + 2 * hauteurTexte,
+      hauteurPage > 0 ? hauteurPage - 2 * hauteurTexte : static_cast<double>(hautGraphe + hauteurGraphe));
+  const Boite cadre{0, disque.haut - 2 * hauteurTexte, droite + kBordCamembert, bas};
   PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY);
   placeur.Obstacles().Zone({disque.gauche, disque.haut, disque.gauche + 2 * r, disque.haut + 2 * r});
   for (const PartCamembert& t : tranches) {
@@ -184,20 +240,21 @@ void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<Part
     const bool aDroite = EtiquetteADroite(t.debut, t.fin);
     const double xBord = cx + r * std::cos(m);
     const double yBord = cy + r * std::sin(m);
-    // The colour and the percentage always written; the name cut where the room is short.
-    const std::string pourcent = PourcentTranche(t);
-    const double room = (aDroite ? droite - gaucheDroite : droiteGauche - kBordCamembert) * facteurX -
-                        canvas.LargeurTexte(pourcent);
-    const std::string nom = TronquerTexte(canvas, NomTranche(t), TronquerEntier(room));
-    const std::string texte = nom + pourcent;
-    const double l = static_cast<double>(canvas.LargeurTexte(texte)) / facteurX;
+    // The name whole and its percentage, on as many lines as the room beside the pie asks.
+    const double room = (aDroite ? droite - gaucheDroite : droiteGauche - kBordCamembert) * facteurX;
+    const std::vector<std::string> lignes =
+        LignesEtiquetteCamembert(canvas, NomTranche(t), PourcentTranche(t), TronquerEntier(room));
+    double l = 0;
+    for (const std::string& ligne : lignes)
+      l = std::max(l, static_cast<double>(canvas.LargeurTexte(ligne)) / facteurX);
+    const double hauteur = hauteurTexte * static_cast<double>(lignes.size());
     const double x = aDroite ? gaucheDroite : droiteGauche - l;
     std::vector<Boite> candidats;
-    for (int ecart = 0; ecart <= 2 * r; ++ecart)
+    for (int ecart = 0; ecart <= 2 * r + hauteur; ++ecart)
       for (const int sens : {1, -1}) {
         if (ecart == 0 && sens == -1) continue;
-        const double haut = yBord - hauteurTexte / 2 + sens * ecart;
-        candidats.push_back({x, haut, x + l, haut + hauteurTexte});
+        const double haut = yBord - hauteur / 2 + sens * ecart;
+        candidats.push_back({x, haut, x + l, haut + hauteur});
       }
     const std::optional<Boite> b = placeur.Placer(candidats, -1);
     if (!b) continue;
@@ -208,7 +265,12 @@ void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<Part
     canvas.Ligne({DX(xBord), DY(yBord)}, {DX(xCoude), DY(milieu)});
     canvas.Ligne({DX(xCoude), DY(milieu)}, {DX(xFin), DY(milieu)});
     canvas.brosse.style = BROSSE_VIDE;
-    canvas.SortieTexte(DX(b->gauche), DY(b->haut), texte);
+    // Left of the pie the lines end against it, right of it they start from it.
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+      const double li = static_cast<double>(canvas.LargeurTexte(lignes[i])) / facteurX;
+      const double xi = aDroite ? b->gauche : b->droite - li;
+      canvas.SortieTexte(DX(xi), DY(b->haut + hauteurTexte * static_cast<double>(i)), lignes[i]);
+    }
   }
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -231,6 +232,49 @@ TEST_F(ExportCsvTest, ValuesOfSingleColumns) {
     c.poser();
     EXPECT_EQ(Valeur(c.colonne), c.attendu);
   }
+}
+
+// A value of ten whole digits and more is written with every digit of its float, in each form: an
+// exponent's mantissa would bring it back tens of units off.
+TEST_F(ExportCsvTest, HugeValuesKeepEveryDigit) {
+  // The exact whole value of a float, in full ("%f" writes every digit of a double).
+  const auto entier = [](float v) {
+    std::string t = std::to_string(static_cast<double>(v));
+    return t.substr(0, t.find('.'));
+  };
+  const float perte = -869944131600.0f;
+  const float climat = 3.0e10f;
+  const float prix = 4.0e20f;
+  const float plusGrand = std::numeric_limits<float>::max();
+  const std::vector<ColonneExport> colonnes = ColonnesExport(AnneeCourante);
+  int capital = -1;
+  for (std::size_t n = 0; n < colonnes.size(); ++n)
+    if (colonnes[n].libelle == Msg("Rapports_FinancierCapital")) capital = static_cast<int>(n) + 1;
+  ASSERT_NE(capital, -1);
+  struct Cas {
+    const char* nom;
+    std::function<void()> poser;
+    int colonne;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"a whole amount", [&] { RESULTAT[0][3] = perte; }, 114, entier(-perte)},
+      {"a whole amount below zero", [&] { CAPITAL[0][3] = perte; }, capital, entier(perte)},
+      {"two decimals", [&] { ClimatSocial[0][3] = climat; }, 72, entier(climat) + ".00"},
+      {"one decimal", [&] { NoteQualiteA[0][3] = climat; }, 6, entier(climat) + ".0"},
+      {"the general form", [&] { PVA[0][3] = prix; }, 3, entier(prix)},
+      {"the largest float", [&] { PVA[0][3] = plusGrand; }, 3, entier(plusGrand)},
+      {"just under ten digits", [] { RESULTAT[0][3] = -9999998976.0f; }, 114, "9999998976"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    test::RemettreEtatDemarrage();
+    SetUp();
+    c.poser();
+    EXPECT_EQ(Valeur(c.colonne), c.attendu);
+    EXPECT_EQ(Valeur(c.colonne).find('E'), std::string::npos);
+  }
+  EXPECT_EQ(entier(plusGrand).size(), 39u);
 }
 
 TEST_F(ExportCsvTest, TotalsAreThoseOfTheReportsStatements) {

@@ -129,7 +129,8 @@ TEST_F(RapportSimplifie, MarketTableHasTwoLinesForEachProductInPlay) {
 
 TEST_F(RapportSimplifie, MarketPricesAndMeansAreWrittenShort) {
   const int a = AnneeCourante;
-  // The firm's price in the general form and the means take the page's separator, the interface's.
+  // The firm's price as it was typed, with its decimals (two at most) and none its float adds, and
+  // the means take the page's separator, the interface's.
   DefinirSeparateurDecimal('.');
   struct Cas {
     float prix;
@@ -138,7 +139,9 @@ TEST_F(RapportSimplifie, MarketPricesAndMeansAreWrittenShort) {
     const char* texteMoyen;
   };
   for (const Cas& cas :
-       {Cas{25, 25.46f, "25", "25.5"}, Cas{25, 25, "25", "25"}, Cas{19.5f, 19.5f, "19.5", "19.5"}}) {
+       {Cas{25, 25.46f, "25", "25.5"}, Cas{25, 25, "25", "25"}, Cas{15.4f, 15.4f, "15.4", "15.4"},
+        Cas{8.3f, 8.3f, "8.3", "8.3"}, Cas{1234.56f, 1234.56f, "1234.56", "1 234.6"},
+        Cas{15.01f, 15, "15.01", "15"}, Cas{19.5f, 19.5f, "19.5", "19.5"}}) {
     SCOPED_TRACE(cas.texte);
     PVA[1][a] = cas.prix;
     PVMOYA[a] = cas.moyen;

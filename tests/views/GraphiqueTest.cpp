@@ -1077,6 +1077,52 @@ TEST_F(DixEntreprisesMesureesTest, APrintedPieNamesEveryFirmWholeWithinThePage) 
   EXPECT_EQ(etiquettes, 10);
 }
 
+// Names too long for the room beside the pie, in English as in French, are never cut: each label
+// names its firm whole, on several lines where it must, on paper and on the screen, every line
+// within the page or the chart's room and clear of the other labels.
+TEST_F(DixEntreprisesMesureesTest, APieWrapsTheNamesTooLongForItsSides) {
+  const char* noms[] = {"Consolidated Paper Merchants of London", "Imprimerie et Papeterie du Vieux Port"};
+  for (const char* base : noms) {
+    SCOPED_TRACE(base);
+    for (int f = 0; f < 10; ++f) NomEntreprise[f] = std::string(base) + " " + std::to_string(f + 1);
+    // One word longer than either side's room is broken between its characters.
+    NomEntreprise[4] = "Supercalifragilisticexpialidociousstationersandprinters";
+    g.typeGraphique = GRAPHIQUE_CAMEMBERT;
+    g.anneeListe = 2;
+    imprimante.pages.clear();
+    ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+    ASSERT_EQ(imprimante.pages.size(), 1u);
+    CanvasEnregistreur surEcran;
+    surEcran.mesure = ecran.get();
+    g.DessineCamembert(surEcran, 60, 110, 628, 376);
+    for (const CanvasEnregistreur* c : {&imprimante.pages[0], &surEcran}) {
+      const bool papier = c == &imprimante.pages[0];
+      SCOPED_TRACE(papier ? "paper" : "screen");
+      std::string tout;
+      std::string colle;
+      for (const Trace& t : c->DeType(Trace::Type::Texte)) {
+        tout += t.texte + " ";
+        for (char ch : t.texte)
+          if (ch != ' ') colle += ch;
+        EXPECT_EQ(t.texte.find("\u2026"), std::string::npos) << t.texte;
+        if (papier) {
+          EXPECT_GE(t.rect.gauche, 0) << t.texte;
+          EXPECT_LE(t.rect.droite, imprimante.largeur) << t.texte;
+          EXPECT_LE(t.rect.bas, imprimante.hauteur) << t.texte;
+        } else {
+          EXPECT_LE(t.rect.droite, GAUCHE_LISTE_ANNEES) << t.texte;
+        }
+      }
+      for (int f = 0; f < 10; ++f)
+        if (f != 4) {
+          EXPECT_NE(tout.find(std::to_string(f + 1) + " - " + NomEntreprise[f]), std::string::npos) << f;
+        }
+      EXPECT_NE(colle.find("5-" + NomEntreprise[4]), std::string::npos);
+      EXPECT_EQ(c->TextesSurTraits(false), std::vector<std::string>{});
+    }
+  }
+}
+
 class EtiquettesTest : public DixEntreprisesMesureesTest,
                        public ::testing::WithParamInterface<CasEtiquettes> {
  protected:
@@ -1389,6 +1435,50 @@ TEST_F(ImpressionGraphiqueTest, APieTakesTheSmallerFactorBothWays) {
   ASSERT_EQ(parts.size(), 3u);
   const int r = std::min(900 - 60, 620 - 10 * g.hautGraphe / 10 - 30) / 2;
   EXPECT_EQ(parts[0].points[0], (Point{(150 + r) * 5, (g.hautGraphe + r) * 5}));
+}
+
+// A printed chart names the year of its figures in its heading, its file's name and its title: a
+// pie names the year chosen in its list, every year of the game in turn; the curves and the bars,
+// which end at the year shown, name that one.
+TEST_F(ImpressionGraphiqueTest, EveryPrintedChartNamesTheYearOfItsFigures) {
+  services.catalogue.DefinirTexte("Graphique_GraphiquePourDecembre", "Au 31/12");
+  services.catalogue.DefinirTexte("Graphique_NomFichier", "Graphique %d");
+  services.catalogue.DefinirTexte("Graphique_Impression_Title", "Graphique");
+  NomFichierPartie = "partie7";
+  for (int f = 0; f < 3; ++f) CA[f][1] = 10.0f * static_cast<float>(f + 1);
+  struct Cas {
+    int type;
+    int anneeListe;
+    int annee;
+  };
+  const Cas cas[] = {{GRAPHIQUE_CAMEMBERT, 0, 2000}, {GRAPHIQUE_CAMEMBERT, 1, 2001},
+                     {GRAPHIQUE_CAMEMBERT, 2, 2002}, {GRAPHIQUE_CAMEMBERT, -1, 2000},
+                     {GRAPHIQUE_COURBES, 0, 2002},   {GRAPHIQUE_BARRES, 0, 2002}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(::testing::Message() << c.type << " item " << c.anneeListe);
+    g.typeGraphique = c.type;
+    g.anneeListe = c.anneeListe;
+    imprimante.pages.clear();
+    ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+    const std::string annee = std::to_string(c.annee);
+    EXPECT_EQ(imprimante.GetTitre(), "partie7 - Graphique - CA - " + annee);
+    EXPECT_EQ(DocumentGraphique(g, "Ventes", "CA").NomFichier(), "Graphique " + annee);
+    ASSERT_EQ(imprimante.pages.size(), 1u);
+    EXPECT_NE(imprimante.pages[0].Texte("Au 31/12 " + annee), nullptr);
+    for (const int autre : {2000, 2001, 2002})
+      if (autre != c.annee) {
+        EXPECT_EQ(imprimante.pages[0].Texte("Au 31/12 " + std::to_string(autre)), nullptr);
+      }
+  }
+  // The pie of year 1 holds year 1's figures: 10, 20 and 30 make 17, 33 and 50 %.
+  g.typeGraphique = GRAPHIQUE_CAMEMBERT;
+  g.anneeListe = 0;
+  imprimante.pages.clear();
+  ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+  bool cinquante = false;
+  for (const Trace& t : imprimante.pages[0].DeType(Trace::Type::Texte))
+    cinquante = cinquante || t.texte.find("50") != std::string::npos;
+  EXPECT_TRUE(cinquante);
 }
 
 TEST_F(ImpressionGraphiqueTest, AFailedJobLeavesTheScreenFactorsAndSaysSo) {

@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "model/GameData.h"
@@ -283,24 +284,65 @@ void TFSynthese::FormCreate() {
 
   cellules.clear();
   const int n = NombreEntreprises;
-  for (auto& cadres : Cadres)
-    for (QFrame* cadre : cadres) cadre->resize(cadre->width(), HauteurCadreSynthese(n));
-  if (n == 0) return;
-  const Synthese synthese = CalculerSynthese(Monnaies(), AnneeCourante, n, SeparateurDecimal());
+  std::optional<Synthese> synthese;
+  if (n > 0) synthese = CalculerSynthese(Monnaies(), AnneeCourante, n, SeparateurDecimal());
+  // A figure is never cut: a column takes the width its widest text needs, never less than
+  // designed, and the columns after it move right by as much; the window widens to the widest page.
+  // Measured as a cell measures its text: in a cell's own font and margins.
+  const CelluleSynthese sonde(P[0]);
+  const QFontMetrics mesure = sonde.fontMetrics();
+  const QMargins marges = sonde.textMargins();
+  const int margesCellule = marges.left() + marges.right() + 2 * MARGE_LIGNE_QT +
+                            (sonde.width() - sonde.contentsRect().width()) + 1;
+  int elargissement = 0;
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
-    const PageSynthese& page = synthese.pages[I(t)];
-    const int colonnes = static_cast<int>(page.moyennes.size());
+    const bool autres = t == PAGE_AUTRES_INFORMATIONS;
+    const int colonnes = static_cast<int>(Cadres[I(t)].size());
+    std::vector<int> largeurs(I(colonnes), LARGEUR_CELLULE);
+    if (synthese) {
+      const PageSynthese& page = synthese->pages[I(t)];
+      for (int k = 1; k <= colonnes; ++k) {
+        int& largeur = largeurs[I(k - 1)];
+        const auto elargir = [&](const std::string& texte) {
+          largeur = std::max(largeur, mesure.horizontalAdvance(Qt8(texte)) + margesCellule);
+        };
+        for (int e = 0; e < n; ++e) elargir(page.lignes[I(e)][I(k)]);
+        elargir(page.moyennes[I(k - 1)]);
+      }
+    }
+    std::vector<int> gauches(I(colonnes));
+    int decalage = 0;
+    for (int k = 1; k <= colonnes; ++k) {
+      const int plus = largeurs[I(k - 1)] - LARGEUR_CELLULE;
+      const int largeurCadre = (autres && k == NB_COLONNES_AUTRES ? 66 : 60) + plus;
+      gauches[I(k - 1)] = GaucheCelluleSynthese(k) + decalage;
+      Cadres[I(t)][I(k - 1)]->setGeometry(GaucheCadreSynthese(k) + decalage, 32, largeurCadre,
+                                          HauteurCadreSynthese(n));
+      for (QLabel* entete : Entetes[I(t)][I(k - 1)])
+        if (entete != nullptr)
+          entete->setGeometry(GaucheCadreSynthese(k) + decalage + 1, entete->y(), largeurCadre - 2,
+                              entete->height());
+      decalage += plus;
+    }
+    P[I(t)]->resize((autres ? 711 : 649) + decalage, P[I(t)]->height());
+    elargissement = std::max(elargissement, decalage);
+    if (!synthese) continue;
+    const PageSynthese& page = synthese->pages[I(t)];
     for (int e = 0; e < n; ++e) {
       FaireCellule(t, 5, HautLigneSynthese(e), 95, page.lignes[I(e)][0]);
       for (int k = 1; k <= colonnes; ++k)
-        FaireCellule(t, GaucheCelluleSynthese(k), HautLigneSynthese(e), LARGEUR_CELLULE,
-                     page.lignes[I(e)][I(k)]);
+        FaireCellule(t, gauches[I(k - 1)], HautLigneSynthese(e), largeurs[I(k - 1)], page.lignes[I(e)][I(k)]);
     }
     FaireLabelMoyenne(t, HautMoyenneSynthese(n));
     for (int k = 1; k <= colonnes; ++k)
-      FaireCellule(t, GaucheCelluleSynthese(k), HautMoyenneSynthese(n), LARGEUR_CELLULE,
-                   page.moyennes[I(k - 1)]);
+      FaireCellule(t, gauches[I(k - 1)], HautMoyenneSynthese(n), largeurs[I(k - 1)], page.moyennes[I(k - 1)]);
   }
+  const int menu = MainMenu5->height();
+  Page->resize(738 + elargissement, Page->height());
+  BoutonOK->move(637 + elargissement, BoutonOK->y());
+  MainMenu5->resize(LARGEUR_CLIENT + elargissement, menu);
+  Zone->resize(LARGEUR_CLIENT + elargissement, HAUTEUR_CLIENT);
+  setFixedSize(LARGEUR_CLIENT + elargissement, HAUTEUR_CLIENT + menu);
 }
 
 void TFSynthese::FormClose() {

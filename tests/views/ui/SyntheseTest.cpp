@@ -165,6 +165,55 @@ TEST_F(FenetreSyntheseTest, ALongFirmNameEndsWithAnEllipsisAndShowsWholeAsAToolt
   EXPECT_TRUE(courte->toolTip().isEmpty());
 }
 
+// No figure is cut: six-digit carried-forward losses, and figures of ten digits in every column,
+// each stand whole in their cells, in both languages; a column takes the width its widest text
+// needs, the columns after it move right clear of it, and the window holds the widest page.
+TEST_F(FenetreSyntheseTest, EveryFigureStandsWholeInItsCell) {
+  struct Cas {
+    const char* nom;
+    float valeur;
+  };
+  for (const Cas& c : {Cas{"six digits", -113667.0f}, Cas{"ten digits", -2147483520.0f}}) {
+    for (const char* langue : {"00", "01"}) {
+      SCOPED_TRACE(::testing::Message() << c.nom << " " << langue);
+      test::ServicesDeTest langueTest{langue};
+      for (int e = 0; e < 3; ++e) {
+        REPORT[e][1] = c.valeur;
+        RESULTAT[e][1] = c.valeur;
+        SAL[e][1] = -c.valeur;
+        NOMBREDOUVRIER[e][1] = -c.valeur;
+        for (int k = 0; k < 5; ++k) MACHINESCLASSIQUESDAGENU[e][1][k] = -c.valeur;
+        PVA[e][1] = -c.valeur;
+        VentesReellesA[e][1] = -c.valeur;
+        STA[e][1] = -c.valeur;
+        PBA[e][1] = -c.valeur;
+      }
+      auto f = Ouvrir();
+      int figures = 0;
+      for (QWidget* w : f->Cellules()) {
+        const auto* cellule = qobject_cast<QLineEdit*>(w);
+        if (cellule == nullptr || cellule->x() < 100) continue;  // the names are cut with a tooltip
+        ++figures;
+        SCOPED_TRACE(cellule->text().toStdString());
+        EXPECT_FALSE(cellule->text().endsWith(QChar(0x2026)));
+        EXPECT_TRUE(cellule->toolTip().isEmpty());
+        const QMargins marges = cellule->textMargins();
+        EXPECT_LE(cellule->fontMetrics().horizontalAdvance(cellule->text()),
+                  cellule->width() - marges.left() - marges.right() - 4);
+      }
+      EXPECT_EQ(figures, 3 * (3 * 8 + 8) + 10 * 3 + 10);
+      for (int t = 0; t < 4; ++t) {
+        const auto& cadres = f->Cadres[static_cast<std::size_t>(t)];
+        for (std::size_t k = 1; k < cadres.size(); ++k)
+          EXPECT_LE(cadres[k - 1]->geometry().right(), cadres[k]->x() + 1) << "page " << t << " column " << k;
+        EXPECT_LE(cadres.back()->geometry().right(), f->P[static_cast<std::size_t>(t)]->width());
+        EXPECT_LE(f->P[static_cast<std::size_t>(t)]->width() + 16, f->Page->width());
+      }
+      EXPECT_LE(f->Page->geometry().right(), f->width());
+    }
+  }
+}
+
 TEST_F(FenetreSyntheseTest, TwoFirmsPutTheAverageRowAt132) {
   NombreEntreprises = 2;
   auto f = Ouvrir();
