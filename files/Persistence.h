@@ -225,6 +225,7 @@ class Persistence {
 
   // A label or tag line, remembered so that a bad value after it can be reported with it.
   void Libelle(std::ostream& flux, std::string_view libelle);
+  // A number the game was given, written so that it reads back as the same value.
   void Reel(std::ostream& flux, float valeur);
   void Double(std::ostream& flux, double valeur);
   // A float holding a whole number, truncated toward zero.

@@ -104,7 +104,7 @@ class SauvegardePartieTest : public test::GameFixture {
     QPA[0][1] = 1500000.0f;
     PVA[0][1] = 0.25f;
     PBA[0][1] = 0.1f;
-    SAL[0][1] = 1234567.0f;
+    SAL[0][1] = 1234570.0f;  // seven digits whose six-digit text reads back whole: 1.23457e+06
     RD[0][1] = 0.00001f;
     LIC[0][1] = -3.0f;
     EMB[0][1] = 123456.0f;
