@@ -68,7 +68,7 @@ struct BlocEntrepriseAnnee {
 // Where a firm-year block comes from: the bounds its numbers are held to depend on it, since a
 // saved game of an earlier program may keep what the order form no longer gives.
 enum class OrigineBloc {
-  PartieSauvegardee,  // DecisionCalculable, whatever the field
+  PartieSauvegardee,  // DecisionCalculable, with each field's smallest size
   FichierOrdres,      // DecisionDansBornes: the order form's bounds
 };
 
