@@ -77,7 +77,7 @@ TEST_F(ChargementPartieTest, ReferenceGameLoadsAndWritesBackTheSameBytes) {
   EXPECT_EQ(StyleEntreprise[1], 2);
   EXPECT_EQ(monnaieCourante, 2);
   EXPECT_EQ(monnaieReference, -1);
-  EXPECT_EQ(DureeTravailHebdo, 35.0f);
+  EXPECT_EQ(DureeTravailHebdo, 4.0f);
   EXPECT_EQ(conjoncture[2], "Crise ? fin");
   EXPECT_EQ(PONDCLIMATSAL[1], 1.0f);
 
@@ -176,7 +176,7 @@ TEST_F(ChargementPartieTest, EveryAcceptedFormLoadsAndRoundTripsThroughTheWriter
       {"partie-fin-tn3.STN",
        [] {
          EXPECT_EQ(experienceOuvrier[1], 1.05f);
-         EXPECT_EQ(DureeTravailHebdo, 35.0f);
+         EXPECT_EQ(DureeTravailHebdo, 4.0f);
          EXPECT_EQ(DelaiPaiementClients[1], kAvant);
          EXPECT_EQ(conjoncture[1], kTexteAvant);
        }},

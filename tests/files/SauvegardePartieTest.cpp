@@ -162,7 +162,7 @@ class SauvegardePartieTest : public test::GameFixture {
     experienceOuvrier[1] = 1.05f;
     HausseSalaireEsperee[1] = 0.02f;
     for (float& semaines : SemainesTravailAnnuel) semaines = 47.0f;
-    DureeTravailHebdo = 35.7f;
+    DureeTravailHebdo = 4.7f;
     DelaiPaiementClients[1] = 60.0f;
     DelaiPaiementFournisseurs[1] = 90.0f;
     conjoncture[1] = "Reprise lente";
