@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/Cp1252.h"
+#include "files/LignesFichier.h"
 #include "files/SavedGameFormat.h"
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/CopiePartie.h"
@@ -328,8 +329,9 @@ TEST_F(PartiesHostiles, ABlocksNumberAtItsSmallestAndLargestSizesLoadedComputesO
 using NouvellesPartiesDansLesBornes = test::GameFixture;
 
 // A new game of every edition and scenario variant holds only values within their bounds: its saved
-// game always loads.
-TEST_F(NouvellesPartiesDansLesBornes, EveryEditionsNewGameLiesWithinEveryBound) {
+// game always loads. Its numbers have six significant digits at most: its file is written as it
+// always was, byte for byte.
+TEST_F(NouvellesPartiesDansLesBornes, EveryEditionsNewGameLiesWithinEveryBoundAndKeepsItsText) {
   for (int edition = 0; edition <= 10; ++edition)
     for (int variante = 0; variante <= 4; ++variante) {
       SCOPED_TRACE("edition " + std::to_string(edition) + ", variant " + std::to_string(variante));
@@ -340,16 +342,22 @@ TEST_F(NouvellesPartiesDansLesBornes, EveryEditionsNewGameLiesWithinEveryBound) 
       for (const ParametreJeu& p : PARAMETRES_JEU) {
         if (p.forme == FormeParametre::Texte || p.forme == FormeParametre::OuiNon) continue;
         EXPECT_TRUE(DansBornes(LireValeur(p), p.Limites())) << p.nom << " " << LireValeur(p);
+        if (p.forme == FormeParametre::Reel) {
+          EXPECT_EQ(FormaterReelExact(*p.reel), FormaterReel(*p.reel)) << p.nom;
+        }
       }
       for (const stn::SerieFichier& s : stn::SERIES_FICHIER) {
         if (s.forme == stn::FormeSerie::Textes) continue;
         const int n = s.forme == stn::FormeSerie::EntierRepete ? 1 : NB_ANNEES_SLOTS;
-        for (int a = 0; a < n; ++a)
+        for (int a = 0; a < n; ++a) {
           EXPECT_TRUE(DansBornes(s.reels[a], s.bornes)) << s.tag << " " << s.reels[a];
+          EXPECT_EQ(FormaterReelExact(s.reels[a]), FormaterReel(s.reels[a])) << s.tag;
+        }
       }
       for (const stn::CourbeFichier& c : stn::COURBES_FICHIER)
         for (int i = 0; i < c.nombre; ++i) {
           EXPECT_TRUE(DansBornes(c.valeur(i), c.bornes)) << c.tag << " " << i << " " << c.valeur(i);
+          EXPECT_EQ(FormaterReelExact(c.valeur(i)), FormaterReel(c.valeur(i))) << c.tag << " " << i;
         }
     }
 }
