@@ -16,17 +16,20 @@ std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
                                           const TableVariablesFeuilleOrdre& variables, int e,
                                           OrigineBloc origine) {
   std::optional<std::string> refus;
-  const auto borner = [&](float valeur, const std::string& champ, bool negatifPermis = false) {
+  // `plusPetite`: the smallest size other than 0 of a saved game's number.
+  const auto borner = [&](float valeur, const std::string& champ, bool negatifPermis = false,
+                          double plusPetite = 0.0) {
     if (refus) return;
-    const bool dans = origine == OrigineBloc::PartieSauvegardee ? DecisionCalculable(valeur)
-                                                                : DecisionDansBornes(valeur, negatifPermis);
+    const bool sauvegardee = origine == OrigineBloc::PartieSauvegardee;
+    const bool dans =
+        sauvegardee ? DecisionCalculable(valeur, plusPetite) : DecisionDansBornes(valeur, negatifPermis);
     if (!dans)
-      refus = TexteDecisionHorsBornes(e, champ, valeur,
-                                      negatifPermis || origine == OrigineBloc::PartieSauvegardee);
+      refus = TexteDecisionHorsBornes(e, champ, valeur, negatifPermis || sauvegardee,
+                                      sauvegardee ? plusPetite : 0.0);
   };
   for (int i = 0; i < variables.Nombre(); ++i)
     borner(bloc.ordres[static_cast<std::size_t>(i)], std::string(variables[i].libelle),
-           variables[i].negatifPermis);
+           variables[i].negatifPermis, variables[i].plusPetite);
   // The exceptional amounts and resources are amounts of the order form: the engine computes the
   // firm's result, its financing ceilings and every firm's forecast scores from them.
   for (int k = 0; k < bloc.exceptionnelsLus; ++k) {
@@ -38,11 +41,14 @@ std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
     borner(bloc.montantPropre, std::string(stn::LIBELLE_RESSOURCE_PROPRE_MONTANT));
     borner(bloc.montantDette, std::string(stn::LIBELLE_RESSOURCE_DETTE_MONTANT));
   }
+  // The engine divides by the quantities bought and the prices agreed.
   if (bloc.sousTraitanceLue) {
     for (const auto& ligne : bloc.achats)
-      for (float q : ligne) borner(q, std::string(stn::LIBELLE_ACHAT_SOUS_TRAITANCE));
+      for (float q : ligne)
+        borner(q, std::string(stn::LIBELLE_ACHAT_SOUS_TRAITANCE), false, DECISION_PLUS_PETITE);
     for (const auto& ligne : bloc.prix)
-      for (float p : ligne) borner(p, std::string(stn::LIBELLE_PRIX_SOUS_TRAITANCE));
+      for (float p : ligne)
+        borner(p, std::string(stn::LIBELLE_PRIX_SOUS_TRAITANCE), false, DECISION_PLUS_PETITE);
   }
   return refus;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <streambuf>
 #include <system_error>
@@ -27,13 +28,33 @@ void Ecrire(std::ostream& flux, std::string_view octets) {
   flux.write(FIN_DE_LIGNE.data(), static_cast<std::streamsize>(FIN_DE_LIGNE.size()));
 }
 
+// The precision of every number the files have always held.
+constexpr int CHIFFRES_SIGNIFICATIFS = 6;
+
 template <class T>
-std::string Formater(T valeur) {
-  char tampon[32];
+std::string Formater(T valeur, int chiffres = CHIFFRES_SIGNIFICATIFS) {
+  char tampon[40];
   const auto [fin, erreur] =
-      std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 6);
+      std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, chiffres);
   if (erreur != std::errc{}) return "0";
   return std::string(tampon, fin);
+}
+
+// The text of fewest digits, from six on, that a reader of type T takes back as `valeur`: written
+// from the value widened to a double, as the six-digit text always was, so that every value of six
+// significant digits or fewer keeps its text.
+template <class T>
+std::string FormaterExact(T valeur) {
+  if (!std::isfinite(valeur)) return "0";
+  constexpr int maximum = std::numeric_limits<T>::max_digits10;
+  for (int chiffres = CHIFFRES_SIGNIFICATIFS;; ++chiffres) {
+    std::string texte = Formater(static_cast<double>(valeur), chiffres);
+    T relu = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), relu);
+    if (chiffres >= maximum ||
+        (erreur == std::errc{} && fin == texte.data() + texte.size() && relu == valeur))
+      return texte;
+  }
 }
 
 bool EstBlanc(int c) {
@@ -170,8 +191,26 @@ void EcrireLigne(std::ostream& flux, std::string_view texte, std::size_t capacit
   Ecrire(flux, octets);
 }
 
+std::string FormaterReelExact(float valeur) {
+  return FormaterExact(valeur);
+}
+
+std::string FormaterDoubleExact(double valeur) {
+  return FormaterExact(valeur);
+}
+
 bool EcrireReel(std::ostream& flux, float valeur) {
   return EcrireDouble(flux, static_cast<double>(valeur));
+}
+
+bool EcrireReelExact(std::ostream& flux, float valeur) {
+  Ecrire(flux, FormaterReelExact(valeur));
+  return std::isfinite(valeur);
+}
+
+bool EcrireDoubleExact(std::ostream& flux, double valeur) {
+  Ecrire(flux, FormaterDoubleExact(valeur));
+  return std::isfinite(valeur);
 }
 
 bool EcrireDouble(std::ostream& flux, double valeur) {

@@ -5,8 +5,9 @@
 // profiles) is Windows-1252 text with one item per line and CR LF after every line, the last one
 // included. The primitives below are the only code that turns a value into a line or a line back
 // into a value, so they alone decide how a number looks in a file and whether a file round-trips:
-// floats in the general notation with six significant digits, "." whatever the locale, texts
-// converted between the UTF-8 of memory and the file's code page.
+// floats in the general notation with six significant digits, or with as many more as a value
+// entered needs to read back whole, "." whatever the locale, texts converted between the UTF-8 of
+// memory and the file's code page.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,15 +36,27 @@ void EcrireLigne(std::ostream& flux, std::string_view texte, std::size_t capacit
 
 // A 32-bit float, widened, in the general notation of six significant digits: 100, 0.25, 0.1,
 // 1.5e+06, 1.23457e+06, 1e-05, -3, 0. An infinite or not-a-number value is written 0 and the
-// result is false, so that the caller can report it.
+// result is false, so that the caller can report it. For a figure worked out again from the file
+// at every load, whose sixth digit is all a reader needs.
 bool EcrireReel(std::ostream& flux, float valeur);
 bool EcrireDouble(std::ostream& flux, double valeur);
+
+// The same for a value that enters the game (typed, or read from a file), which the file must give
+// back as it stands: the six-digit text when LireReel (LireDouble) reads it back as the same value,
+// else the shortest of the same notation with more digits that does (1234567, 154.3125,
+// 2.1474836e+09; a float needs nine at most, a double seventeen). Any value of six significant
+// digits or fewer is written exactly as EcrireReel writes it.
+bool EcrireReelExact(std::ostream& flux, float valeur);
+bool EcrireDoubleExact(std::ostream& flux, double valeur);
 
 // Decimal digits, "-" when negative.
 void EcrireEntier(std::ostream& flux, std::int32_t valeur);
 
 // The text EcrireReel and EcrireDouble put on their line (no line end).
 std::string FormaterReel(double valeur);
+// The text EcrireReelExact and EcrireDoubleExact put on their line.
+std::string FormaterReelExact(float valeur);
+std::string FormaterDoubleExact(double valeur);
 
 // ---- Reading: CR LF and a lone LF both end a line. A stream stays failed once it failed; a
 // number or line that ends the file without a line end is delivered and the next read fails.

@@ -71,7 +71,7 @@ struct BlocEntrepriseAnnee {
 // Where a firm-year block comes from: the bounds its numbers are held to depend on it, since a
 // saved game of an earlier program may keep what the order form no longer gives.
 enum class OrigineBloc {
-  PartieSauvegardee,  // DecisionCalculable, whatever the field
+  PartieSauvegardee,  // DecisionCalculable, with each field's smallest size
   FichierOrdres,      // DecisionDansBornes: the order form's bounds
 };
 
@@ -231,6 +231,7 @@ class Persistence {
 
   // A label or tag line, remembered so that a bad value after it can be reported with it.
   void Libelle(std::ostream& flux, std::string_view libelle);
+  // A number the game was given, written so that it reads back as the same value.
   void Reel(std::ostream& flux, float valeur);
   void Double(std::ostream& flux, double valeur);
   // A float holding a whole number, truncated toward zero.

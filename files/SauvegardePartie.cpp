@@ -34,14 +34,17 @@ void Persistence::Libelle(std::ostream& flux, std::string_view libelle) {
   EcrireLigne(flux, libelle);
 }
 
+// Every number of the saved game is one the game was given (a decision, an exceptional amount, a
+// sub-contracting line, a parameter, a curve's point, a series' value), from which each load
+// computes the years again: written so that it reads back as the very value the game held.
 void Persistence::Reel(std::ostream& flux, float valeur) {
-  if (!EcrireReel(flux, valeur))
+  if (!EcrireReelExact(flux, valeur))
     services.Erreur("Sauvegarde de la partie : valeur non finie \u00e9crite 0 apr\u00e8s \u00ab " +
                     dernierLibelle_ + " \u00bb");
 }
 
 void Persistence::Double(std::ostream& flux, double valeur) {
-  if (!EcrireDouble(flux, valeur))
+  if (!EcrireDoubleExact(flux, valeur))
     services.Erreur("Sauvegarde de la partie : valeur non finie \u00e9crite 0 apr\u00e8s \u00ab " +
                     dernierLibelle_ + " \u00bb");
 }

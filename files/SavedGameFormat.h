@@ -202,8 +202,14 @@ inline constexpr Bornes kExperience = {0.0, 200.0};
 // The wage rise the workers expect, a rate shown as a percentage, which may be a cut.
 inline constexpr Bornes kHausseSalaire = {-1.0, 1.0};
 inline constexpr Bornes kSemaines = {0.0, 52.0};
-// The working time of a week, in hours.
-inline constexpr Bornes kDureeHebdo = {0.0, 168.0};
+// The weekly working time is a game parameter kept with the series: its bounds are the parameter's
+// own, those the editor brings it within.
+inline constexpr Bornes kDureeHebdo = [] {
+  for (const ParametreJeu& p : PARAMETRES_JEU)
+    if (p.nom == "DureeTravailHebdo") return p.Limites();
+  return Bornes{};
+}();
+static_assert(kDureeHebdo.max > kDureeHebdo.min);
 // A payment delay, in months.
 inline constexpr Bornes kDelaiPaiement = {0.0, 120.0};
 // A weight of the social climate, a share shown as a percentage.

@@ -34,19 +34,21 @@ bool DecisionDansBornes(float valeur, bool negatifPermis) {
   return grandeur >= static_cast<double>(static_cast<float>(DECISION_PLUS_PETITE)) && grandeur <= plusGrande;
 }
 
-bool DecisionCalculable(float valeur) {
-  return valeur == 0.0f ||
-         (std::isnormal(valeur) && std::fabs(static_cast<double>(valeur)) <=
-                                       static_cast<double>(static_cast<float>(DECISION_MAXIMUM)));
+bool DecisionCalculable(float valeur, double plusPetite) {
+  return DansBornes(valeur, BornesPartieSauvegardee(plusPetite));
 }
 
 std::string TexteDecisionHorsBornes(int entreprise, const std::string& champ, float valeur,
-                                    bool negatifPermis) {
+                                    bool negatifPermis, double plusPetite) {
   const auto entier = [](double x) { return std::to_string(static_cast<long long>(x)); };
   const std::string bornes =
-      TexteFichier("Fichier_LimitesDecision",
-                   {negatifPermis ? entier(DECISION_MINIMUM_SIGNE) : FormaterReel(DECISION_PLUS_PETITE),
-                    entier(DECISION_MAXIMUM)});
+      negatifPermis && plusPetite > 0.0
+          ? TexteFichier("Fichier_LimitesDecisionSignee",
+                         {entier(DECISION_MINIMUM_SIGNE), FormaterReel(-plusPetite), FormaterReel(plusPetite),
+                          entier(DECISION_MAXIMUM)})
+          : TexteFichier("Fichier_LimitesDecision",
+                         {negatifPermis ? entier(DECISION_MINIMUM_SIGNE) : FormaterReel(DECISION_PLUS_PETITE),
+                          entier(DECISION_MAXIMUM)});
   const std::string nom =
       entreprise >= 0 && entreprise < NB_ENTREPRISES_MAX ? NomEntreprise[entreprise] : std::string();
   // What a file or the site brought, infinities and NaN included, as it came.

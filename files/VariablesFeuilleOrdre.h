@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Bornes.h"
 #include "model/GameData.h"
 
 namespace tn {
@@ -39,6 +40,9 @@ struct VariableFeuilleOrdre {
   bool negatifPermis = false;
   // A count of people, machines or days, which a team hands in whole.
   bool entier = false;
+  // The smallest size other than 0 a saved game's value may have (Bornes::plusPetite): the form's
+  // cent for a decision the engine divides by; 0 for any size a float carries whole.
+  double plusPetite = 0.0;
 };
 
 // Whether `valeur` lies within the bounds of a decision (a row's, or a field of the form outside
@@ -48,40 +52,51 @@ bool DecisionDansBornes(float valeur, bool negatifPermis = false);
 inline bool DecisionDansBornes(const VariableFeuilleOrdre& variable, float valeur) {
   return DecisionDansBornes(valeur, variable.negatifPermis);
 }
-// What a saved game's decision is held to: the size of the form's largest number, and no value too
-// small for a float to carry whole (a subnormal one), of either sign. Games of earlier programs
-// keep lay-offs below 0 and budgets of 0.00001, which the engine computes as it always did.
-bool DecisionCalculable(float valeur);
+// What a saved game's number of a firm-year block is held to: the size of the form's largest
+// number, of either sign, and 0 or at least `plusPetite` in size (no value too small for a float to
+// carry whole, a subnormal one, whatever it is). Games of earlier programs keep lay-offs below 0
+// and budgets of 0.00001, which the engine computes as it always did; a number the engine divides
+// by, or by a figure made from it (a price, a wage, a head count, a quantity, a budget compared
+// with the market's mean), is 0 or at least the form's cent, so that no quotient overflows.
+inline constexpr Bornes BornesPartieSauvegardee(double plusPetite = 0.0) {
+  return {DECISION_MINIMUM_SIGNE, DECISION_MAXIMUM, plusPetite};
+}
+bool DecisionCalculable(float valeur, double plusPetite = 0.0);
 
 // The refusal of a decision out of its bounds, in the session's language: the firm `entreprise`
-// (0-based) by its number and name, the field as the caller names it, the value and the bounds.
+// (0-based) by its number and name, the field as the caller names it, the value and the bounds
+// (those of a saved game's number when `plusPetite` is given with `negatifPermis`).
 std::string TexteDecisionHorsBornes(int entreprise, const std::string& champ, float valeur,
-                                    bool negatifPermis = false);
+                                    bool negatifPermis = false, double plusPetite = 0.0);
 
 // Every row, in the order of the order sheet, with every module on. The two forecasts are bound
 // crosswise: "CA Previsionnel" carries the forecast of the result, "Resultat Previsionnel" that
 // of turnover. Every stored game and team order file holds them so.
 inline constexpr std::array<VariableFeuilleOrdre, 33> TOUTES_VARIABLES_FEUILLE_ORDRE = {{
-    {"Quantite de produit A", &QPA, ConditionModule::Toujours},
-    {"Quantite de produit B", &QPB, ConditionModule::Toujours},
-    {"Quantite de produit C", &QPC, ConditionModule::Toujours},
-    {"Prix de vente de A", &PVA, ConditionModule::Toujours},
-    {"Prix de vente de B", &PVB, ConditionModule::Toujours},
-    {"Prix de vente de C", &PVC, ConditionModule::Toujours},
-    {"Budget communication de A", &PBA, ConditionModule::Toujours},
-    {"Budget communication de B", &PBB, ConditionModule::Toujours},
-    {"Budget communication de C", &PBC, ConditionModule::Toujours},
-    {"Embauches", &EMB, ConditionModule::Toujours, false, true},
-    {"Licenciement", &LIC, ConditionModule::Toujours, false, true},
-    {"Salaire mensuel", &SAL, ConditionModule::Toujours},
+    {"Quantite de produit A", &QPA, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
+    {"Quantite de produit B", &QPB, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
+    {"Quantite de produit C", &QPC, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
+    {"Prix de vente de A", &PVA, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
+    {"Prix de vente de B", &PVB, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
+    {"Prix de vente de C", &PVC, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
+    {"Budget communication de A", &PBA, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
+    {"Budget communication de B", &PBB, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
+    {"Budget communication de C", &PBC, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
+    {"Embauches", &EMB, ConditionModule::Toujours, false, true, DECISION_PLUS_PETITE},
+    {"Licenciement", &LIC, ConditionModule::Toujours, false, true, DECISION_PLUS_PETITE},
+    {"Salaire mensuel", &SAL, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
     {"Budget recherche et developpement", &RD, ConditionModule::Toujours},
-    {"Nombre d'unite de production classiques", &ACHAT_CLA, ConditionModule::Toujours, false, true},
-    {"Nombre d'unite de production modernes", &ACHAT_MOD, ConditionModule::Toujours, false, true},
-    {"Nombre de machines classiques a revendre", &VENTE_CLA, ConditionModule::Toujours, false, true},
-    {"Nombre de machines modernes a revendre", &VENTE_MOD, ConditionModule::Toujours, false, true},
-    {"Budget Qualite du produit A", &QLA, ConditionModule::Toujours},
-    {"Budget Qualite du produit B", &QLB, ConditionModule::Toujours},
-    {"Budget Qualite du produit C", &QLC, ConditionModule::Toujours},
+    {"Nombre d'unite de production classiques", &ACHAT_CLA, ConditionModule::Toujours, false, true,
+     DECISION_PLUS_PETITE},
+    {"Nombre d'unite de production modernes", &ACHAT_MOD, ConditionModule::Toujours, false, true,
+     DECISION_PLUS_PETITE},
+    {"Nombre de machines classiques a revendre", &VENTE_CLA, ConditionModule::Toujours, false, true,
+     DECISION_PLUS_PETITE},
+    {"Nombre de machines modernes a revendre", &VENTE_MOD, ConditionModule::Toujours, false, true,
+     DECISION_PLUS_PETITE},
+    {"Budget Qualite du produit A", &QLA, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
+    {"Budget Qualite du produit B", &QLB, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
+    {"Budget Qualite du produit C", &QLC, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
     {"Nombre De Jours De Greve Saisi", &NombreDeJoursDeGreveSaisi, ConditionModule::SaisiesAnimateur, false,
      true},
     {"CA Previsionnel", &RESPREV, ConditionModule::Toujours, true},

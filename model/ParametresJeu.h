@@ -79,7 +79,7 @@ struct ParametreJeu {
   double max = SANS_BORNE;
   double plusPetite = 0.0;  // the smallest size other than 0 (Bornes::plusPetite)
 
-  Bornes Limites() const { return {min, max, plusPetite}; }
+  constexpr Bornes Limites() const { return {min, max, plusPetite}; }
 };
 
 namespace detail {

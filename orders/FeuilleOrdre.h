@@ -66,17 +66,19 @@ std::string MessageChampIllisible(const std::string& nomChamp, const std::string
 float PrixVersReference(long double tape, const GestionnaireMonnaie& monnaie);
 
 // A price typed in a display currency as the game holds it: the text read within `plage`, then
-// brought back to the reference currency (PrixVersReference). Nothing when the text does not read,
-// or when the price it stores lies outside a decision's bounds (DecisionDansBornes), which a team
-// order file or the site is held to: a price above 0 stores at least a cent of the reference
-// currency, so that where one reference cent shows as two display cents, 0.01 is no price. Nothing
-// either when the stored price would not show back as typed, to the cent.
+// brought back to the reference currency (PrixVersReference). One rule decides which prices are
+// kept: 0, and every price from the smallest to the largest that MessagePrixConvertiIllisible
+// names. The smallest is the first that stores at least a decision's cent (DecisionDansBornes, which
+// a team order file or the site is held to, so that where one reference cent shows as two display
+// cents, 0.01 is no price); the largest is the last below which every cent stores within a
+// decision's bounds and shows back as typed from what is stored, which a saved game gives back as
+// it stands. Nothing for any other text.
 std::optional<float> LirePrixConverti(std::string_view texte, const PlageChamp& plage,
                                       const GestionnaireMonnaie& monnaie);
 
-// The largest price, in cents of the display currency, up to which every price typed in it is
-// stored in the reference currency and shown back to the cent; above, some are not (a float holds
-// about seven digits), and LirePrixConverti refuses those.
+// The largest price, in cents of the display currency, up to which every price typed in it from
+// the smallest is stored in the reference currency and shown back to the cent; the next cent is
+// not (a float holds about seven digits), and LirePrixConverti refuses every price above.
 long double PlafondCentimesConverti(const GestionnaireMonnaie& monnaie);
 
 // The refusal of a text that LirePrixConverti does not take, with the prices the display currency

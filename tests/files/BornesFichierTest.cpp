@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/Cp1252.h"
+#include "files/LignesFichier.h"
 #include "files/SavedGameFormat.h"
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/CopiePartie.h"
@@ -147,9 +148,10 @@ struct ChampFichier {
 std::vector<ChampFichier> ChampsFichier() {
   std::vector<ChampFichier> champs;
   // A saved game's decisions, exceptional amounts and resources: what DecisionCalculable takes.
-  const Bornes bloc = {DECISION_MINIMUM_SIGNE, DECISION_MAXIMUM};
+  const Bornes bloc = BornesPartieSauvegardee();
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
-    champs.push_back({std::string(v.libelle), std::string(v.libelle), 0, bloc});
+    champs.push_back(
+        {std::string(v.libelle), std::string(v.libelle), 0, BornesPartieSauvegardee(v.plusPetite)});
   for (int k = 1; k <= NB_EXCEPTIONNELS; ++k)
     for (const std::string_view libelle : {stn::LIBELLE_MONTANT_CHARGE, stn::LIBELLE_MONTANT_PRODUIT}) {
       const std::string nom = std::string(libelle) + std::to_string(k);
@@ -249,11 +251,87 @@ TEST_F(ChampsAuxBornes, WithinLoadsAndComputesFiniteFiguresJustOutsideIsRefusedB
 namespace tn {
 namespace {
 
+// A number of firm 0's firm-year block in year a, as the saved game holds it, with the smallest
+// size other than 0 the loader takes for it.
+struct NombreBloc {
+  std::string nom;
+  std::function<float&(int a)> valeur;
+  double plusPetite;
+};
+
+std::vector<NombreBloc> NombresBloc() {
+  std::vector<NombreBloc> nombres;
+  for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
+    nombres.push_back(
+        {std::string(v.libelle), [t = v.table](int a) -> float& { return (*t)[0][a]; }, v.plusPetite});
+  nombres.push_back(
+      {"exceptional charge", [](int a) -> float& { return CHARGEEXCEPTIONNELLEMONTANT[0][a][0]; }, 0.0});
+  nombres.push_back(
+      {"exceptional product", [](int a) -> float& { return PRODUITEXCEPTIONNELMONTANT[0][a][0]; }, 0.0});
+  nombres.push_back(
+      {"own resource", [](int a) -> float& { return RessourceExceptionnellePropreMontant[0][a]; }, 0.0});
+  nombres.push_back(
+      {"debt resource", [](int a) -> float& { return RessourceExceptionnelleDetteMontant[0][a]; }, 0.0});
+  const double cent = DECISION_PLUS_PETITE;
+  nombres.push_back({"bought from firm 2", [](int a) -> float& { return AchatSsTraitA[0][1][a]; }, cent});
+  nombres.push_back(
+      {"price agreed with firm 2", [](int a) -> float& { return PrixSsTraitA[0][1][a]; }, cent});
+  nombres.push_back({"sold to firm 2", [](int a) -> float& { return AchatSsTraitB[1][0][a]; }, cent});
+  nombres.push_back({"price agreed by firm 2", [](int a) -> float& { return PrixSsTraitB[1][0][a]; }, cent});
+  nombres.push_back(
+      {"bought from the animator", [](int a) -> float& { return AchatSsTraitC[0][10][a]; }, cent});
+  return nombres;
+}
+
+using PartiesHostiles = test::PersistenceFixture;
+
+// A saved game of the varied game whose one number of a firm-year block holds the smallest size
+// the loader takes for it one year and the largest the next (of either sign): the game loads and
+// computes only finite figures. Just below that smallest size, the file is refused and names the
+// field. A price, a hire or a wage of 1.2e-38 once loaded without a word.
+TEST_F(PartiesHostiles, ABlocksNumberAtItsSmallestAndLargestSizesLoadedComputesOnlyFiniteFigures) {
+  const float plusGrande = static_cast<float>(DECISION_MAXIMUM);
+  for (const NombreBloc& nombre : NombresBloc()) {
+    for (const double signe : {1.0, -1.0}) {
+      const float v = static_cast<float>(signe * PlusPetite({-1.0, 1.0, nombre.plusPetite}));
+      SCOPED_TRACE(nombre.nom + " at " + std::to_string(v));
+      test::PoserParametresPartieVariee();
+      for (int a = 1; a <= test::kAnneesPartieVariee; ++a) {
+        test::PoserDecisionsPartieVariee(7, a);
+        nombre.valeur(a) = a % 2 == 1 ? v : static_cast<float>(signe) * plusGrande;
+        AnneeCourante = a;
+        CalculerAnnee();
+        OrdresEnregistres[a] = 1;
+      }
+      const float joue = nombre.valeur(test::kAnneesPartieVariee);
+      const std::string fichier = Ecrire();
+      test::PoserParametresPartieVariee();
+      messages.clear();
+      ASSERT_EQ(ChargerTexte(fichier), 1) << (messages.empty() ? std::string() : messages[0].texte);
+      ASSERT_EQ(nombre.valeur(test::kAnneesPartieVariee), joue);
+      for (int a = 1; a <= test::kAnneesPartieVariee; ++a) {
+        AnneeCourante = a;
+        CalculerAnnee();
+      }
+      EXPECT_EQ(test::NonFinis(), std::vector<std::string>{});
+
+      if (nombre.plusPetite == 0.0) continue;
+      nombre.valeur(1) = static_cast<float>(signe * 1.1755e-38);
+      const std::string sous = Ecrire();
+      messages.clear();
+      EXPECT_EQ(ChargerTexte(sous), 0);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].texte.find("1.1755e-38"), std::string::npos) << messages[0].texte;
+    }
+  }
+}
+
 using NouvellesPartiesDansLesBornes = test::GameFixture;
 
 // A new game of every edition and scenario variant holds only values within their bounds: its saved
-// game always loads.
-TEST_F(NouvellesPartiesDansLesBornes, EveryEditionsNewGameLiesWithinEveryBound) {
+// game always loads. Its numbers have six significant digits at most: its file is written as it
+// always was, byte for byte.
+TEST_F(NouvellesPartiesDansLesBornes, EveryEditionsNewGameLiesWithinEveryBoundAndKeepsItsText) {
   for (int edition = 0; edition <= 10; ++edition)
     for (int variante = 0; variante <= 4; ++variante) {
       SCOPED_TRACE("edition " + std::to_string(edition) + ", variant " + std::to_string(variante));
@@ -264,16 +342,22 @@ TEST_F(NouvellesPartiesDansLesBornes, EveryEditionsNewGameLiesWithinEveryBound) 
       for (const ParametreJeu& p : PARAMETRES_JEU) {
         if (p.forme == FormeParametre::Texte || p.forme == FormeParametre::OuiNon) continue;
         EXPECT_TRUE(DansBornes(LireValeur(p), p.Limites())) << p.nom << " " << LireValeur(p);
+        if (p.forme == FormeParametre::Reel) {
+          EXPECT_EQ(FormaterReelExact(*p.reel), FormaterReel(*p.reel)) << p.nom;
+        }
       }
       for (const stn::SerieFichier& s : stn::SERIES_FICHIER) {
         if (s.forme == stn::FormeSerie::Textes) continue;
         const int n = s.forme == stn::FormeSerie::EntierRepete ? 1 : NB_ANNEES_SLOTS;
-        for (int a = 0; a < n; ++a)
+        for (int a = 0; a < n; ++a) {
           EXPECT_TRUE(DansBornes(s.reels[a], s.bornes)) << s.tag << " " << s.reels[a];
+          EXPECT_EQ(FormaterReelExact(s.reels[a]), FormaterReel(s.reels[a])) << s.tag;
+        }
       }
       for (const stn::CourbeFichier& c : stn::COURBES_FICHIER)
         for (int i = 0; i < c.nombre; ++i) {
           EXPECT_TRUE(DansBornes(c.valeur(i), c.bornes)) << c.tag << " " << i << " " << c.valeur(i);
+          EXPECT_EQ(FormaterReelExact(c.valeur(i)), FormaterReel(c.valeur(i))) << c.tag << " " << i;
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
 #include "model/CopiePartie.h"
+#include "model/Curves.h"
 #include "model/Engine.h"
 #include "tests/files/PersistenceFixture.h"
 
@@ -76,7 +77,7 @@ TEST_F(ChargementPartieTest, ReferenceGameLoadsAndWritesBackTheSameBytes) {
   EXPECT_EQ(StyleEntreprise[1], 2);
   EXPECT_EQ(monnaieCourante, 2);
   EXPECT_EQ(monnaieReference, -1);
-  EXPECT_EQ(DureeTravailHebdo, 35.0f);
+  EXPECT_EQ(DureeTravailHebdo, 4.0f);
   EXPECT_EQ(conjoncture[2], "Crise ? fin");
   EXPECT_EQ(PONDCLIMATSAL[1], 1.0f);
 
@@ -175,7 +176,7 @@ TEST_F(ChargementPartieTest, EveryAcceptedFormLoadsAndRoundTripsThroughTheWriter
       {"partie-fin-tn3.STN",
        [] {
          EXPECT_EQ(experienceOuvrier[1], 1.05f);
-         EXPECT_EQ(DureeTravailHebdo, 35.0f);
+         EXPECT_EQ(DureeTravailHebdo, 4.0f);
          EXPECT_EQ(DelaiPaiementClients[1], kAvant);
          EXPECT_EQ(conjoncture[1], kTexteAvant);
        }},
@@ -270,6 +271,89 @@ TEST_F(ChargementPartieTest, LoadedGameRecomputesTheResultsOfTheGamePlayed) {
   const std::vector<std::string_view> differences = joue.Differences();
   EXPECT_TRUE(differences.empty()) << differences.size() << " tables differ, the first "
                                    << differences.front();
+}
+
+// Values typed with seven to nine significant digits into every kind of number the file keeps
+// (decisions, exceptional amounts and resources, sub-contracting, parameters, curves, series): the
+// reopened game holds the very floats typed and computes the very results of the game played.
+// Written with six digits, a loan of 1 234 567 came back as 1 234 570 and a price of 154.3125 as
+// 154.312, and the years computed again gave other figures.
+TEST_F(ChargementPartieTest, TypedValuesComeBackAsTheSameFloatsAndTheSameResults) {
+  ASSERT_NE(ModuleSaisiesAnimateur, 0);
+  ASSERT_NE(ModuleSousTraitance, 0);
+  ASSERT_NE(ModuleParametrage, 0);
+  // The defaults carry the capital held before them into year 0 of the firm slots out of play:
+  // the game is played from the defaults as the load starts from them.
+  CAPITAL_INITIAL = 1234567.0f;
+  InitialiserParametresPartie();
+  NombreEntreprises = 3;
+  NombreAnnees = 4;
+  AnneeInitiale = 2030;
+  struct Saisie {
+    const char* nom;
+    float* valeur;
+    float tapee;
+  };
+  std::vector<Saisie> saisies = {
+      {"a loan", &EmpruntAnnuel[1][1], 1234567.0f},
+      {"a price of 123.45 pounds at 1.25 euros", &PVA[0][2], 154.3125f},
+      {"a price", &PVB[2][3], 12.34567f},
+      {"a quantity", &QPA[0][1], 4567.891f},
+      {"a wage", &SAL[1][2], 1712.345f},
+      {"a communication budget", &PBA[2][1], 21234.57f},
+      {"an exceptional charge", &CHARGEEXCEPTIONNELLEMONTANT[0][2][1], 9999999.0f},
+      {"an exceptional product", &PRODUITEXCEPTIONNELMONTANT[1][3][0], 1234.567f},
+      {"an own resource", &RessourceExceptionnellePropreMontant[2][2], 2345678.0f},
+      {"a debt resource", &RessourceExceptionnelleDetteMontant[0][3], 345678.9f},
+      {"a quantity bought from a firm", &AchatSsTraitA[0][1][2], 1234.567f},
+      {"a price agreed with the animator", &PrixSsTraitA[1][3][2], 12.345678f},
+      {"the capital", &CAPITAL_INITIAL, 1234567.0f},
+      {"the tax rate", &TAUXDIMPOT, 0.3333333f},
+      {"a fixed cost", &CFixeProdA, 100.0001f},
+      {"a demand point", &Demande[0][2], 40.12345f},
+      {"a theoretical price", &PrixMoyensTheoriques[0][3], 61.23457f},
+      {"a machine yield", &contrend[1], 0.9876543f},
+      {"an expected wage rise", &HausseSalaireEsperee[2], 0.0212345f},
+      {"a payment delay", &DelaiPaiementClients[3], 1.234567f},
+  };
+  for (int e = 0; e < NombreEntreprises; ++e) {
+    NomEntreprise[e] = "Firme " + std::to_string(e + 1);
+    for (int a = 1; a <= 3; ++a) {
+      QPA[e][a] = 4000.0f + 500.0f * e;
+      PVA[e][a] = 60.0f + 2.5f * e + a;
+      PVB[e][a] = 90.0f;
+      PBA[e][a] = 20000.0f;
+      QLA[e][a] = 5000.0f + 1000.0f * a;
+      EMB[e][a] = a == 1 ? 20.0f + e : 0.0f;
+      SAL[e][a] = 1600.0f + 50.0f * a;
+      ACHAT_CLA[e][a] = a == 1 ? 4.0f : a == 3 ? 1.0f : 0.0f;
+    }
+  }
+  for (int a = 1; a <= 3; ++a) Demande[0][a] = 35.0f + 5.0f * a;
+  MontantRDMaxAnnuel = 1234567.891;
+  for (const Saisie& s : saisies) *s.valeur = s.tapee;
+  CopierCourbesFichierVersTravail();
+  for (int a = 1; a <= 3; ++a) {
+    AnneeCourante = a;
+    CalculerAnnee();
+    OrdresEnregistres[a] = 1;
+  }
+  OrdresEnregistres[0] = 1;
+  const CopiePartie joue;
+  const std::string fichier = Ecrire();
+
+  InitialiserParametresPartie();
+  ASSERT_EQ(ChargerTexte(fichier), 1) << (messages.empty() ? std::string() : messages[0].texte);
+  for (const Saisie& s : saisies) EXPECT_EQ(*s.valeur, s.tapee) << s.nom;
+  EXPECT_EQ(MontantRDMaxAnnuel, 1234567.891);
+  for (int a = 1; a <= 3; ++a) {
+    AnneeCourante = a;
+    CalculerAnnee();
+  }
+  const std::vector<std::string_view> differences = joue.Differences();
+  EXPECT_TRUE(differences.empty()) << differences.size() << " tables differ, the first "
+                                   << differences.front();
+  EXPECT_EQ(Ecrire(), fichier);
 }
 
 // A copy of the whole state the loader may touch, to prove that a refused file touched nothing.

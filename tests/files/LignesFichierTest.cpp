@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <ios>
 #include <limits>
 #include <locale>
+#include <random>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "files/Cp1252.h"
 #include "files/Persistence.h"
@@ -40,10 +45,43 @@ const CasReel kCasReels[] = {
     {1e38f, "1e+38"},        {-2.5e-7f, "-2.5e-07"},
 };
 
+std::string ReelExact(float v) {
+  std::ostringstream flux;
+  EcrireReelExact(flux, v);
+  return flux.str();
+}
+
+// A value entered: the six-digit text when it reads back as the same float, else the fewest
+// digits that do, nine at most.
+const CasReel kCasReelsExacts[] = {
+    {1234567.0f, "1234567"},
+    {154.3125f, "154.3125"},
+    {9999999.0f, "9999999"},
+    {123456.78f, "123456.78"},
+    {0.3333333f, "0.3333333"},
+    {2147483647.0f, "2.1474836e+09"},
+    {3.4028235e38f, "3.4028235e+38"},
+    {1.17549435e-38f, "1.1754944e-38"},
+    {-1234567.0f, "-1234567"},
+    {1.234567e-7f, "1.234567e-07"},
+    {16777215.0f, "16777215"},
+    {0.0212345f, "0.0212345"},
+    {0.1f, "0.1"},
+    {0.33334f, "0.33334"},
+    {1500000.0f, "1.5e+06"},
+    {0.01f, "0.01"},
+    {-3.0f, "-3"},
+    {0.0f, "0"},
+};
+
 void VerifierReels() {
   for (const CasReel& c : kCasReels) {
     SCOPED_TRACE(c.ligne);
     EXPECT_EQ(Reel(c.valeur), std::string(c.ligne) + "\r\n");
+  }
+  for (const CasReel& c : kCasReelsExacts) {
+    SCOPED_TRACE(c.ligne);
+    EXPECT_EQ(ReelExact(c.valeur), std::string(c.ligne) + "\r\n");
   }
 }
 
@@ -56,6 +94,48 @@ struct PointVirgule : std::numpunct<char> {
 
 TEST(LignesFichier, FloatsUseSixSignificantDigitsAndAPoint) {
   VerifierReels();
+}
+
+// Whatever the float, what is written reads back as that very float; a value of six significant
+// digits or fewer keeps the six-digit text, so that the files of ordinary values keep their bytes.
+TEST(LignesFichier, EnteredValuesReadBackAsTheSameFloat) {
+  std::mt19937 tirage(20261215);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  std::vector<float> valeurs;
+  for (const CasReel& c : kCasReels) valeurs.push_back(c.valeur);
+  for (const CasReel& c : kCasReelsExacts) valeurs.push_back(c.valeur);
+  for (int k = 0; k < 20000; ++k) {
+    const float v = std::bit_cast<float>(bits(tirage));
+    if (std::isnormal(v) || v == 0.0f) valeurs.push_back(v);
+  }
+  for (int k = 0; k < 2000; ++k) {
+    // Six significant digits or fewer: the text of today.
+    const float v = std::uniform_int_distribution<int>(1, 999999)(tirage) *
+                    std::pow(10.0f, static_cast<float>(std::uniform_int_distribution<int>(-12, 12)(tirage)));
+    const std::string six = Reel(v);
+    float relu = 0;
+    std::from_chars(six.data(), six.data() + six.size() - 2, relu);
+    if (relu == v) {
+      EXPECT_EQ(ReelExact(v), six);
+    }
+  }
+  for (const float v : valeurs) {
+    std::istringstream lecture(ReelExact(v));
+    const float relu = LireReel(lecture);
+    ASSERT_FALSE(lecture.fail()) << v;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(relu), std::bit_cast<std::uint32_t>(v)) << ReelExact(v);
+  }
+  for (const double v : {1234567.891, -1.0, 0.1, 2147483647.0, 1.0 / 3.0, 1e300}) {
+    std::ostringstream flux;
+    EXPECT_TRUE(EcrireDoubleExact(flux, v));
+    std::istringstream lecture(flux.str());
+    EXPECT_EQ(LireDouble(lecture), v) << flux.str();
+  }
+  std::ostringstream flux;
+  EcrireDoubleExact(flux, 1234567.891);
+  EcrireDoubleExact(flux, -1.0);
+  EXPECT_FALSE(EcrireReelExact(flux, std::numeric_limits<float>::quiet_NaN()));
+  EXPECT_EQ(flux.str(), "1234567.891\r\n-1\r\n0\r\n");
 }
 
 TEST(LignesFichier, NumbersIgnoreAStreamLocaleWithADecimalComma) {

@@ -104,7 +104,7 @@ class SauvegardePartieTest : public test::GameFixture {
     QPA[0][1] = 1500000.0f;
     PVA[0][1] = 0.25f;
     PBA[0][1] = 0.1f;
-    SAL[0][1] = 1234567.0f;
+    SAL[0][1] = 1234570.0f;  // seven digits whose six-digit text reads back whole: 1.23457e+06
     RD[0][1] = 0.00001f;
     LIC[0][1] = -3.0f;
     EMB[0][1] = 123456.0f;
@@ -162,7 +162,7 @@ class SauvegardePartieTest : public test::GameFixture {
     experienceOuvrier[1] = 1.05f;
     HausseSalaireEsperee[1] = 0.02f;
     for (float& semaines : SemainesTravailAnnuel) semaines = 47.0f;
-    DureeTravailHebdo = 35.7f;
+    DureeTravailHebdo = 4.7f;
     DelaiPaiementClients[1] = 60.0f;
     DelaiPaiementFournisseurs[1] = 90.0f;
     conjoncture[1] = "Reprise lente";

@@ -37,14 +37,21 @@ TEST(SavedGameFormat, TheParameterSectionIsTheTaggedEntriesOfTheParameterTable) 
 }
 
 // A parameter outside the parameter section is saved with the per-year series or in the header,
-// or, for the fixed raw-material price, not saved at all.
+// or, for the fixed raw-material price, not saved at all; one saved with the series is held there
+// to the parameter's own bounds.
 TEST(SavedGameFormat, ParametersOutsideTheSectionAreSavedWithTheSeriesOrFixed) {
   for (const ParametreJeu& p : PARAMETRES_JEU) {
     if (!p.tag.empty()) continue;
     SCOPED_TRACE(std::string(p.nom));
     bool dansLesSeries = false;
-    for (const stn::SerieFichier& s : stn::SERIES_FICHIER)
-      dansLesSeries = dansLesSeries || (s.forme == stn::FormeSerie::EntierRepete && s.reels == p.reel);
+    for (const stn::SerieFichier& s : stn::SERIES_FICHIER) {
+      if (s.forme != stn::FormeSerie::EntierRepete || s.reels != p.reel) continue;
+      dansLesSeries = true;
+      // One bound, the editor's and the loader's: the weekly working time of 1 to 5 days.
+      EXPECT_EQ(s.bornes.min, p.min);
+      EXPECT_EQ(s.bornes.max, p.max);
+      EXPECT_EQ(s.bornes.plusPetite, p.plusPetite);
+    }
     const bool dansEntete = p.entier == &NombreAnnees || p.entier == &AnneeInitiale;
     EXPECT_TRUE(dansLesSeries || dansEntete || p.reel == &PRIXMATIEREPREMIERE);
   }

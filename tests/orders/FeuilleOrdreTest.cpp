@@ -8,12 +8,15 @@
 
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "files/Persistence.h"
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/Arithmetic.h"
+#include "model/Defaults.h"
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
@@ -298,7 +301,8 @@ TEST_F(Feuille, AConvertedPriceStoresZeroOrAtLeastTheReferenceCent) {
       {"euro at 2 francs: 0.01 would store 0.005",  "Euro",  2.0f,  "0.01", std::nullopt},
       {"euro at 2 francs: 0.02 is the cent",        "Euro",  2.0f,  "0.02", 0.01f},
       {"franc at 2 euros: above the largest price", "Franc", 2.0f,  "2000000000", std::nullopt},
-      {"franc at 2 euros: 10^9 is 2 x 10^9",        "Franc", 2.0f,  "1000000000", 2e9f},
+      {"franc at 2 euros: 10^9, no price kept to the cent", "Franc", 2.0f, "1000000000", std::nullopt},
+      {"franc at 2 euros: 1000 is 2000",            "Franc", 2.0f,  "1000", 2000.0f},
   };
   // clang-format on
   for (const Cas& c : cas) {
@@ -334,14 +338,14 @@ TEST_F(Feuille, AConvertedPriceStoresZeroOrAtLeastTheReferenceCent) {
 }
 
 // A float keeps about seven digits: 999 999 999 pounds at 1.25 euros were stored as 1 250 000 000
-// euros and shown back as 1 000 000 000.00 pounds. Every price from the smallest to the largest
-// the refusal names is kept and shown back to the cent; one that would not be is refused, and the
-// refusal names those bounds, digits grouped.
+// euros and shown back as 1 000 000 000.00 pounds. One rule decides: every price from the smallest
+// to the largest the refusal names is kept and shown back to the cent, and every price above the
+// largest is refused, even one that a float would happen to keep.
 TEST_F(Feuille, AConvertedPriceIsKeptToTheCentOrRefusedWithTheTrueBounds) {
   test::ServicesDeTest services{std::string("00")};
   DefinirSeparateurDecimal(',');
   const std::string fine(ESPACE_FINE_INSECABLE);
-  for (const float taux : {1.25f, 1.3f, 0.8f, 6.55957f, 0.152449f}) {
+  for (const float taux : {1.25f, 1.3f, 0.8f, 6.55957f, 0.152449f, 2.0f}) {
     SCOPED_TRACE(taux);
     gestionnaire.SetTaux("Franc", "Euro", taux);
     EnFrancs();
@@ -349,10 +353,13 @@ TEST_F(Feuille, AConvertedPriceIsKeptToTheCentOrRefusedWithTheTrueBounds) {
     const PlageChamp plage = PlageChampNombre(false, 2);
     const long double plafond = PlafondCentimesConverti(gestionnaire);
     ASSERT_GT(plafond, 100000.0L) << "at least a thousand in any currency";
+    const auto lire = [&](long double centimes) {
+      return LirePrixConverti(FormaterPrixConverti(centimes / 100, '.', false), plage, gestionnaire);
+    };
     // Every cent near the largest price, and a spread of them below it.
     for (long double centimes = plafond; centimes > 0; centimes -= centimes > plafond - 20000 ? 1 : 9973) {
       const std::string texte = FormaterPrixConverti(centimes / 100, '.', false);
-      const std::optional<float> prix = LirePrixConverti(texte, plage, gestionnaire);
+      const std::optional<float> prix = lire(centimes);
       if (!prix) {
         // Only a price that stores less than the reference currency's cent.
         EXPECT_LT(X(gestionnaire.VersMonnaieReference(static_cast<float>(centimes / 100))), 0.0101L) << texte;
@@ -360,6 +367,14 @@ TEST_F(Feuille, AConvertedPriceIsKeptToTheCentOrRefusedWithTheTrueBounds) {
       }
       ASSERT_EQ(FormaterPrixConverti(gestionnaire.VersMonnaieCourante(*prix), '.', false), texte);
     }
+    // Above it, nothing: the next cent is one a float does not keep, and the prices beyond are
+    // refused whether or not a float would keep them.
+    const float suivant = PrixVersReference((plafond + 1) / 100, gestionnaire);
+    EXPECT_NE(FormaterPrixConverti(gestionnaire.VersMonnaieCourante(suivant), '.', false),
+              FormaterPrixConverti((plafond + 1) / 100, '.', false));
+    for (long double centimes = plafond + 1; centimes < 1e11L; centimes = centimes * 1.37L + 1)
+      ASSERT_FALSE(lire(std::floor(centimes)).has_value())
+          << FormaterPrixConverti(centimes / 100, '.', false);
     FeuilleOrdre& f = Montrer();
     f.Saisir("EditPVA", "999999999");
     EXPECT_EQ(f.ChampIllisible(), "EditPVA");
@@ -369,19 +384,78 @@ TEST_F(Feuille, AConvertedPriceIsKeptToTheCentOrRefusedWithTheTrueBounds) {
       grand.replace(i, 1, fine);
     EXPECT_NE(message.find(" " + grand + ","), std::string::npos) << message;
   }
-  // The refusals of pounds at 1.25 euros: the bounds of a price out of them, and those of a text
-  // that is no price of the display currency.
-  gestionnaire.SetTaux("Franc", "Euro", 1.25f);
-  FeuilleOrdre& f = Montrer();
-  f.Saisir("EditPVA", "999999999");
+  // The refusals of francs at 1.25 euros: the bounds of a price out of them, and those of a text
+  // that is no price of the display currency. From 65 536 francs on, a euro price (81 920 and
+  // more) is a float of 1/128 steps: 65 536.08 francs would come back as 65 536.09.
+  gestionnaire.SetTaux("Euro", "Franc", 1.25f);
   const std::string nom = FeuilleOrdre::NomChamp("EditPVA");
-  EXPECT_EQ(f.MessageIllisible("EditPVA"),
-            Composer(Msg("Ordre_ChampPrixHorsBornes"), {nom, "999999999", "0,01", "25" + fine + "810,98"}));
+  const std::string plus = "65" + fine + "536,07";
+  for (const char* refuse : {"65536,08", "100000,01", "123456,78", "9999999", "999999999"}) {
+    SCOPED_TRACE(refuse);
+    FeuilleOrdre& f = Montrer();
+    f.Saisir("EditPVA", refuse);
+    EXPECT_EQ(f.MessageIllisible("EditPVA"),
+              Composer(Msg("Ordre_ChampPrixHorsBornes"), {nom, refuse, "0,01", plus}));
+  }
+  FeuilleOrdre& f = Montrer();
   f.Saisir("EditPVA", "12.345");
   EXPECT_EQ(f.MessageIllisible("EditPVA"),
-            Composer(Msg("Ordre_ChampPrixIllisible"), {nom, "12.345", "0,00", "25" + fine + "810,98"}));
-  f.Saisir("EditPVA", "25810,98");
-  EXPECT_EQ(f.ChampIllisible(), "");
+            Composer(Msg("Ordre_ChampPrixIllisible"), {nom, "12.345", "0,00", plus}));
+  for (const char* garde : {"25810,98", "25810,99", "65536,07", "0,01"}) {
+    SCOPED_TRACE(garde);
+    f.Saisir("EditPVA", garde);
+    EXPECT_EQ(f.ChampIllisible(), "");
+  }
+}
+
+// Prices typed in the display currency at the largest the refusal names and around it, then a
+// save and a reopen of the game: each price kept comes back as the very float stored and shows as
+// typed; the prices past the bound are refused and the table keeps its price.
+TEST_F(Feuille, ConvertedPricesAtTheBoundComeBackToTheCentAfterASaveAndAReopen) {
+  // A game of the new-game defaults, which a saved game holds within its bounds.
+  InitialiserParametresPartie();
+  NombreEntreprises = 4;
+  NombreAnnees = 5;
+  AnneeCourante = 3;
+  std::string refus;
+  Persistence::Instance().services.Message = [&refus](const std::string& texte, const std::string&) {
+    refus = texte;
+  };
+  for (const float taux : {1.25f, 0.8f, 6.55957f}) {
+    SCOPED_TRACE(taux);
+    gestionnaire.SetTaux("Euro", "Franc", taux);
+    EnFrancs();
+    const long double plafond = PlafondCentimesConverti(gestionnaire);
+    struct Cas {
+      long double centimes;
+      bool garde;
+    };
+    const Cas cas[] = {{plafond, true},  {plafond - 1, true},  {plafond - 99, true},   {12345, true},
+                       {1, taux > 0.5f}, {plafond + 1, false}, {plafond + 100, false}, {999999999, false}};
+    for (const Cas& c : cas) {
+      const std::string texte = FormaterPrixConverti(c.centimes / 100, '.', false);
+      SCOPED_TRACE(texte);
+      PVA[0][3] = 5.0f;
+      FeuilleOrdre& f = Montrer();
+      f.Saisir("EditPVA", texte);
+      f.EnregistrerOrdres();
+      if (!c.garde) {
+        EXPECT_EQ(f.ChampIllisible(), "EditPVA");
+        EXPECT_EQ(PVA[0][3], 5.0f);
+        continue;
+      }
+      ASSERT_EQ(f.ChampIllisible(), "");
+      const float stocke = PVA[0][3];
+      std::ostringstream fichier;
+      Persistence::Instance().EcrirePartie(fichier);
+      PVA[0][3] = 0.0f;
+      std::istringstream lecture(fichier.str());
+      ASSERT_EQ(Persistence::Instance().ChargerPartie(lecture), 1) << refus;
+      EXPECT_EQ(PVA[0][3], stocke);
+      EXPECT_EQ(FormaterPrixConverti(gestionnaire.VersMonnaieCourante(PVA[0][3]), '.', false), texte);
+    }
+  }
+  Persistence::Liberer();
 }
 
 // Stored without the checks (before an import of order files), a text that does not read leaves
