@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "files/FichierPartieConnu.h"
+#include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "model/CopiePartie.h"
 #include "model/Defaults.h"
@@ -47,10 +49,14 @@ bool ChargerEtRecalculer(const std::string& chemin, const std::string& nom, int 
   const CopiePartie avant;
   NomFichierPartie = nom;
   InitialiserParametresPartie();
+  // The bytes are taken before the load: should the file change in between, the game's next save
+  // finds other bytes than these and asks, rather than write over a version nobody here read.
+  const FichierSurDisque lu = LireFichierSurDisque(CheminUtf8(chemin));
   if (Persistence::Instance().ChargerPartie(chemin) == 0) {
     avant.Restaurer();
     return false;
   }
+  NoterFichierPartie(CheminUtf8(chemin), lu.empreinte);
   for (int a = 1; a <= NombreAnnees; ++a) {
     AnneeCourante = a;
     CalculerAnnee();

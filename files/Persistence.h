@@ -35,6 +35,10 @@ struct ServicesPersistence {
   // A modal message box with an OK button: the readers' fixed French texts and their titles. The
   // format code never shows a window itself.
   std::function<void(const std::string& texte, const std::string& titre)> Message;
+  // Asked before every write of the game under NomFichierPartie: false when nothing may be
+  // written (the animator declined); true with NomFichierPartie holding the name to write, which
+  // the animator may have changed. Unbound, every write goes on.
+  std::function<bool()> AutoriserEcriturePartie;
 };
 
 class ConfirmationImport;
@@ -140,10 +144,12 @@ class Persistence {
   int IndexVariable(std::string_view nom) const { return VariablesFeuilleOrdre.Index(nom); }
 
   // Writes the game in memory to NomFichierPartie + ".STN" (or to the existing file whose name
-  // differs from it only in the case of the extension, see CibleSauvegarde). Returns 1 once every byte is on
+  // differs from it only in the case of the extension, see CibleSauvegarde), once
+  // services.AutoriserEcriturePartie allowed it. Returns 1 once every byte is on
   // disk under that name, else 0; on 0 an earlier file of that name is left untouched and
-  // `echecSauvegarde` holds the cause the system reported. Beside a web game's file, the record of
-  // the results it sent (files/EtatWebPartie.h) is written with it, or removed when none went out.
+  // `echecSauvegarde` holds the cause the system reported (Aucune when the write was not allowed).
+  // The file written is noted as the game's (files/FichierPartieConnu.h). Beside a web game's file, the
+  // record of the results it sent (files/EtatWebPartie.h) is written with it, or removed when none went out.
   int SauvegarderPartie();
   CauseEchecEcriture echecSauvegarde = CauseEchecEcriture::Aucune;
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "files/EtatWebPartie.h"
+#include "files/FichierPartieConnu.h"
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
@@ -103,6 +104,10 @@ int Persistence::SauvegarderPartie() {
     echecSauvegarde = CauseEchecEcriture::Autre;
     return 0;
   }
+  if (services.AutoriserEcriturePartie && !services.AutoriserEcriturePartie()) {
+    echecSauvegarde = CauseEchecEcriture::Aucune;
+    return 0;
+  }
 
   const fs::path cible = CibleSauvegarde(NomFichierPartie);
   // The whole file first: the record of the results sent beside it names these very bytes.
@@ -116,6 +121,7 @@ int Persistence::SauvegarderPartie() {
           },
           &echecSauvegarde))
     return 0;
+  NoterFichierPartie(cible, EmpreinteDe(contenu));
   NoterResultatsWeb(cible, contenu);
   return 1;
 }

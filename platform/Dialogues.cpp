@@ -19,6 +19,8 @@ QMessageBox::StandardButton BoutonQt(Reponse reponse) {
       return QMessageBox::Yes;
     case Reponse::Non:
       return QMessageBox::No;
+    case Reponse::EnregistrerSous:
+      return QMessageBox::Save;
   }
   return QMessageBox::Ok;
 }
@@ -33,6 +35,8 @@ Reponse ReponseDe(int bouton, Boutons boutons) {
       return Reponse::Oui;
     case QMessageBox::No:
       return Reponse::Non;
+    case QMessageBox::Save:
+      return Reponse::EnregistrerSous;
     default:
       break;
   }
@@ -44,6 +48,7 @@ Reponse ReponseDe(int bouton, Boutons boutons) {
       return Reponse::Non;
     case Boutons::OkAnnuler:
     case Boutons::OuiNonAnnuler:
+    case Boutons::EnregistrerSousAnnuler:
       return Reponse::Annuler;
   }
   return Reponse::Annuler;
@@ -120,11 +125,15 @@ std::unique_ptr<QMessageBox> ConstruireBoite(const std::string& texte, const std
     case Boutons::OuiNonAnnuler:
       standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
       break;
+    case Boutons::EnregistrerSousAnnuler:
+      standard = QMessageBox::Save | QMessageBox::Cancel;
+      break;
   }
   boite->setStandardButtons(standard);
   for (const auto& [bouton, texte] :
        {std::pair{QMessageBox::Ok, &textesBoutons.ok}, std::pair{QMessageBox::Cancel, &textesBoutons.annuler},
-        std::pair{QMessageBox::Yes, &textesBoutons.oui}, std::pair{QMessageBox::No, &textesBoutons.non}}) {
+        std::pair{QMessageBox::Yes, &textesBoutons.oui}, std::pair{QMessageBox::No, &textesBoutons.non},
+        std::pair{QMessageBox::Save, &textesBoutons.enregistrerSous}}) {
     if (QAbstractButton* b = boite->button(bouton); b != nullptr && !texte->empty())
       b->setText(QString::fromStdString(*texte));
   }

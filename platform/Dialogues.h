@@ -13,8 +13,10 @@ class QMessageBox;
 namespace tn {
 
 enum class Icone { Aucune, Information, Avertissement, Erreur, Question };
-enum class Boutons { Ok, OkAnnuler, OuiNon, OuiNonAnnuler };
-enum class Reponse { Ok, Annuler, Oui, Non };
+// EnregistrerSousAnnuler: the question before a write that would lose someone's work, whose way
+// out is to save under another name.
+enum class Boutons { Ok, OkAnnuler, OuiNon, OuiNonAnnuler, EnregistrerSousAnnuler };
+enum class Reponse { Ok, Annuler, Oui, Non, EnregistrerSous };
 
 class BoitesDialogue {
  public:
@@ -50,7 +52,7 @@ inline void Erreur(const std::string& texte, const std::string& titre) {
 // The captions of the boxes' buttons in the interface language (the platform's own are English);
 // an empty text keeps the platform's caption.
 struct TextesBoutons {
-  std::string ok, annuler, oui, non;
+  std::string ok, annuler, oui, non, enregistrerSous;
 };
 void DefinirTextesBoutons(const TextesBoutons& textes);
 

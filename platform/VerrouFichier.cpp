@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QString>
 #include <QSysInfo>
+#include <map>
 #include <utility>
 
 namespace tn {
@@ -132,6 +133,16 @@ bool VerrouFichier::Pris() const {
   return !marque.empty() && LireMarque(QString::fromStdString(CheminMarque())) == marque;
 }
 
+bool VerrouFichier::Perdu() const {
+  return !marque.empty() && LireMarque(QString::fromStdString(CheminMarque())) != marque;
+}
+
+const DetenteurVerrou& VerrouFichier::Repreneur() {
+  // Once the other copy has quit, its mark is gone with its name: what was read before stays.
+  if (Perdu() && QFile::exists(QString::fromStdString(CheminMarque()))) LireDetenteur();
+  return detenteur;
+}
+
 namespace {
 
 std::unique_ptr<VerrouFichier>& FichierGarde() {
@@ -139,23 +150,54 @@ std::unique_ptr<VerrouFichier>& FichierGarde() {
   return garde;
 }
 
+// The files whose mark another copy took over from this run, with that copy as far as it was
+// seen: kept past the run's mark itself, until the run reads the file again.
+std::map<std::string, DetenteurVerrou>& FichiersRepris() {
+  static std::map<std::string, DetenteurVerrou> repris;
+  return repris;
+}
+
+// Notes a take-over of the run's mark, when there is one. True when the run's file is `fichier`
+// and was taken over.
+bool NoterReprise(const std::string& fichier) {
+  const std::unique_ptr<VerrouFichier>& garde = FichierGarde();
+  if (garde == nullptr || !garde->Perdu()) return false;
+  FichiersRepris()[garde->Fichier()] = garde->Repreneur();
+  return garde->Fichier() == fichier;
+}
+
 }  // namespace
 
-bool GarderFichierPartie(const std::string& fichier) {
+bool GarderFichierPartie(const std::string& fichier, bool relu) {
   std::unique_ptr<VerrouFichier>& garde = FichierGarde();
+  NoterReprise(fichier);
   if (fichier.empty()) {
     garde.reset();
     return true;
   }
+  // Taken over: the other copy may have written the file since this run read it, and may write it
+  // again. A new mark now would let this run's next save wipe that work.
+  if (relu)
+    FichiersRepris().erase(fichier);
+  else if (FichiersRepris().count(fichier) != 0)
+    return false;
   if (garde != nullptr && garde->Fichier() == fichier) {
     if (garde->Pris()) return true;
-    // Its mark is gone or another copy's: this one holds nothing, and would take the record of a
-    // new mark of this run for its own.
+    // Its mark is gone: this one holds nothing, and would take the record of a new mark of this
+    // run for its own.
     garde.reset();
   }
   auto nouveau = std::make_unique<VerrouFichier>(fichier);
   if (!nouveau->Prendre()) return false;
   garde = std::move(nouveau);
+  return true;
+}
+
+bool FichierPartieRepris(const std::string& fichier, DetenteurVerrou* repreneur) {
+  NoterReprise(fichier);
+  const auto repris = FichiersRepris().find(fichier);
+  if (repris == FichiersRepris().end()) return false;
+  if (repreneur != nullptr) *repreneur = repris->second;
   return true;
 }
 

@@ -52,6 +52,12 @@ class VerrouFichier {
   void Liberer();
   // This copy wrote the mark, and the lock file still holds its record.
   bool Pris() const;
+  // This copy wrote the mark, and the lock file no longer holds its record: another copy took the
+  // file over, whether it still holds it or has let it go since.
+  bool Perdu() const;
+  // After Perdu: the copy that took the file over, as far as its mark was ever seen (read again
+  // while the mark is there, kept once it is gone).
+  const DetenteurVerrou& Repreneur();
   const std::string& Fichier() const { return fichier; }
   // After a refused Prendre: who holds the mark.
   const DetenteurVerrou& Detenteur() const { return detenteur; }
@@ -70,9 +76,16 @@ class VerrouFichier {
 };
 
 // The run's game file: `fichier` marked for this run and the previous one released; true. False
-// when another program holds `fichier`: the run keeps the file it had, unless that was `fichier`
-// itself, whose mark another copy took over. An empty name releases the run's file.
-bool GarderFichierPartie(const std::string& fichier);
+// when another program holds `fichier`, or when another copy took its mark over from this run
+// (FichierPartieRepris): the run keeps what it had, and never marks again a file it lost, whatever
+// the other copy does next, unless `relu` says the run has just read the file again. An empty name
+// releases the run's file.
+bool GarderFichierPartie(const std::string& fichier, bool relu = false);
+
+// True when another copy took the mark of `fichier` over from this run (see VerrouFichier::Perdu),
+// and the run has not read the file again since. `repreneur`, when given, receives that copy as
+// far as it was seen.
+bool FichierPartieRepris(const std::string& fichier, DetenteurVerrou* repreneur = nullptr);
 
 // Why the run's game file has no mark (Aucune when it has one, or when the run has none).
 CauseSansVerrou SansVerrouFichierPartie();

@@ -8,17 +8,12 @@
 
 namespace tn {
 
-namespace {
-
-// Where and since when: "on this computer" or the other computer's name, then the mark's time.
-std::string Ou(const DetenteurVerrou& detenteur) {
-  std::string texte = detenteur.autreOrdinateur
-                          ? Composer(Msg("Partie_OuverteAutreOrdinateur"), {detenteur.ordinateur})
-                          : Msg("Partie_OuverteAilleurs");
-  return texte;
+std::string OuPartieOuverte(const DetenteurVerrou& detenteur) {
+  return detenteur.autreOrdinateur ? Composer(Msg("Partie_OuverteAutreOrdinateur"), {detenteur.ordinateur})
+                                   : Msg("Partie_OuverteAilleurs");
 }
 
-std::string Depuis(const DetenteurVerrou& detenteur) {
+std::string DepuisPartieOuverte(const DetenteurVerrou& detenteur) {
   if (detenteur.depuis <= 0) return {};
   const QDateTime moment = QDateTime::fromSecsSinceEpoch(detenteur.depuis);
   return "\n" +
@@ -26,23 +21,23 @@ std::string Depuis(const DetenteurVerrou& detenteur) {
                                                 moment.toString(QStringLiteral("HH:mm")).toStdString()});
 }
 
-}  // namespace
-
 void SignalerPartieOuverteAilleurs(const std::string& fichier, const DetenteurVerrou& detenteur,
-                                   BoitesDialogue& dialogues) {
+                                   BoitesDialogue& dialogues, bool pourEnregistrer) {
   LogErreur("Partie ouverte dans un autre programme" +
             (detenteur.autreOrdinateur ? " sur l'ordinateur " + detenteur.ordinateur : std::string()) +
             " : " + fichier);
   // The path on a line of its own: it is what the animator looks for among the open windows.
-  dialogues.Message(
-      Ou(detenteur) + "\n" + fichier + Depuis(detenteur) + "\n\n" + Msg("Partie_OuverteAilleurs_Conseil"),
-      Msg("Partie_OuverteAilleurs_Title"), Icone::Avertissement);
+  dialogues.Message(OuPartieOuverte(detenteur) + "\n" + fichier + DepuisPartieOuverte(detenteur) + "\n\n" +
+                        Msg(pourEnregistrer ? "Partie_OuverteAilleurs_ConseilEnregistrer"
+                                            : "Partie_OuverteAilleurs_Conseil"),
+                    Msg("Partie_OuverteAilleurs_Title"), Icone::Avertissement);
 }
 
 bool OuvrirMalgreAutreOrdinateur(const std::string& fichier, const DetenteurVerrou& detenteur,
                                  BoitesDialogue& dialogues) {
-  if (dialogues.Question(Ou(detenteur) + "\n" + fichier + Depuis(detenteur) + "\n\n" +
-                             Msg("Partie_OuvrirQuandMeme_Risque") + "\n\n" + Msg("Partie_OuvrirQuandMeme"),
+  if (dialogues.Question(OuPartieOuverte(detenteur) + "\n" + fichier + DepuisPartieOuverte(detenteur) +
+                             "\n\n" + Msg("Partie_OuvrirQuandMeme_Risque") + "\n\n" +
+                             Msg("Partie_OuvrirQuandMeme"),
                          Msg("Partie_OuverteAilleurs_Title"), Boutons::OuiNon, Reponse::Non,
                          Icone::Avertissement) != Reponse::Oui)
     return false;

@@ -10,9 +10,15 @@
 namespace tn {
 
 // The one message that names the file `fichier`, where and since when it is open, and says what
-// to do, with its line in the log.
+// to do, with its line in the log. `pourEnregistrer`: the file was chosen to save the game into,
+// and the way out is another name, which keeps this copy's work.
 void SignalerPartieOuverteAilleurs(const std::string& fichier, const DetenteurVerrou& detenteur = {},
-                                   BoitesDialogue& dialogues = Dialogues());
+                                   BoitesDialogue& dialogues = Dialogues(), bool pourEnregistrer = false);
+
+// Where another copy has the game open: "on this computer", or the other computer's name.
+std::string OuPartieOuverte(const DetenteurVerrou& detenteur);
+// The line that says since when, from the copy's mark; empty when unknown. Starts with a line break.
+std::string DepuisPartieOuverte(const DetenteurVerrou& detenteur);
 
 // A game a copy on another computer holds: the question that names it and the risk, then, on Yes,
 // the mark taken over. True when the game may be opened here.

@@ -8,6 +8,7 @@
 #include "platform/Imprimante.h"
 #include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
+#include "services/EcriturePartie.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
@@ -32,6 +33,7 @@ ServicesPersistence ServicesDuProgramme() {
   services.Message = [](const std::string& texte, const std::string& titre) {
     Dialogues().Message(texte, titre, Icone::Aucune);
   };
+  services.AutoriserEcriturePartie = [] { return AutoriserEcriturePartie(); };
   return services;
 }
 

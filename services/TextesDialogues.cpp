@@ -6,8 +6,8 @@
 namespace tn {
 
 void TraduireDialogues() {
-  DefinirTextesBoutons(
-      {Msg("Dialogues_OK"), Msg("Dialogues_Annuler"), Msg("Dialogues_Oui"), Msg("Dialogues_Non")});
+  DefinirTextesBoutons({Msg("Dialogues_OK"), Msg("Dialogues_Annuler"), Msg("Dialogues_Oui"),
+                        Msg("Dialogues_Non"), Msg("Dialogues_EnregistrerSous")});
 }
 
 }  // namespace tn

@@ -17,6 +17,7 @@
 #include "platform/Dossiers.h"
 #include "platform/VerrouFichier.h"
 #include "services/DossierTravail.h"
+#include "services/EcriturePartie.h"
 #include "services/Messages.h"
 #include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
@@ -207,6 +208,8 @@ bool CreerNouvellePartie(const ChoixNouvellePartie& choix, const ServicesCreatio
   const int sauve =
       services.sauvegarder ? services.sauvegarder() : Persistence::Instance().SauvegarderPartie();
   if (sauve == 0) {
+    // Declined at the question before the write: the animator knows.
+    if (EcritureDeclinee()) return false;
     dialogues.Message(Msg("NouvellePartie_EchecSauvegarde"), Msg("NouvellePartie_EchecSauvegarde_Title"),
                       Icone::Avertissement);
     return false;

@@ -59,12 +59,14 @@ bool AvecReconnexion(WebModule& module, QWidget* parent, const std::function<boo
 
 // The service's turn and lock read before a step of the save that would change them: false when
 // the save stops there, `issue` then saying whether the service was found elsewhere (the game is
-// to reopen on its turn) or could not be read (the step `cleEchec` says so).
-bool TourServiceAttendu(WebModule& module, QWidget* parent, IssueEchangeWeb& issue, const char* cleEchec) {
+// to reopen on its turn) or could not be read (the step `cleEchec` says so). `resultatsEnvoyes`: the
+// results and the synchronisation date already went out, which the messages say.
+bool TourServiceAttendu(WebModule& module, QWidget* parent, IssueEchangeWeb& issue, const char* cleEchec,
+                        bool resultatsEnvoyes = false) {
   EtapeWeb lecture(cleEchec);
   PositionTourWeb position = PositionTourWeb::Illisible;
   AvecReconnexion(module, parent, [&] {
-    position = VerifierTourWeb(module, parent);
+    position = VerifierTourWeb(module, parent, resultatsEnvoyes);
     return position != PositionTourWeb::Illisible;
   });
   if (position == PositionTourWeb::Ailleurs) {
@@ -233,7 +235,7 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
   // The upload, the comparison and the animator's answer took time, in which another copy of the
   // game may have moved the service: the lock goes only to the turn the service holds now. Unread,
   // the turn stays unlocked, and its step says so.
-  if (!TourServiceAttendu(module, parent, issue, "EtapeWeb_Verrou")) return issue;
+  if (!TourServiceAttendu(module, parent, issue, "EtapeWeb_Verrou", true)) return issue;
   EtapeWeb verrou("EtapeWeb_Verrou");
   if (!AvecReconnexion(module, parent, [&] { return VerrouillerAnneeWeb(module, parent); })) {
     // The teams could still change their orders: the next year waits for a lock that holds.

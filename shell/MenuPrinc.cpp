@@ -259,15 +259,11 @@ bool MenuPrinc::Sauvegarder(bool sousAutreNom) {
     if (!services.ChoisirNom || !services.ChoisirNom(true)) return false;
   }
 
-  // The file written is the run's own from now on: one another running copy has open would be
-  // written back over by whichever saves last.
-  if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN")) {
-    DetenteurVerrou detenteur;
-    FichierPartieOuvertAilleurs(NomFichierPartie + ".STN", &detenteur);
-    SignalerPartieOuverteAilleurs(NomFichierPartie + ".STN", detenteur);
-    avant.Retablir(false);
-    return false;
-  }
+  // The file written is the run's own from now on. A lock refused here is the write's to ask
+  // about: it asks first when the file is not the one this run last read or wrote, or its lock is
+  // no longer the run's (services/EcriturePartie.h); declined, nothing is written and nothing is
+  // said of a failure.
+  if (!NomFichierPartie.empty()) GarderFichierPartie(NomFichierPartie + ".STN");
 
   // Every year before this one is now in the file; later stored years stay in it too. The current
   // year counts as played only once its decisions were accepted: saved before, it would reopen

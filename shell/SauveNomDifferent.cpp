@@ -47,7 +47,7 @@ bool SauveNomDifferent::Accepter(const std::string& saisie, const std::string& d
   }
   DetenteurVerrou detenteur;
   if (FichierPartieOuvertAilleurs(nom->nomFichierPartie + ".STN", &detenteur)) {
-    SignalerPartieOuverteAilleurs(nom->nomFichierPartie + ".STN", detenteur);
+    SignalerPartieOuverteAilleurs(nom->nomFichierPartie + ".STN", detenteur, Dialogues(), true);
     return false;
   }
   if (FichierPartieExistant(nom->nomFichierPartie) &&

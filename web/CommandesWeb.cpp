@@ -6,6 +6,7 @@
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "services/EchecEcriture.h"
+#include "services/EcriturePartie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -81,6 +82,8 @@ void PlacerTourConversion(WebModule& module, QWidget* parent) {
 }  // namespace
 
 void SignalerSauvegardeImpossible() {
+  // Declined by the animator at the question before the write: nothing failed.
+  if (EcritureDeclinee()) return;
   // The file as it is on disk ("Alpha.Stn" stays so) and the cause the system gave.
   const std::string fichier = TexteChemin(CibleSauvegarde(NomFichierPartie));
   const std::string cause = TexteCauseEcriture(Persistence::Instance().echecSauvegarde);
@@ -89,7 +92,7 @@ void SignalerSauvegardeImpossible() {
          Msg("Persistence_SauvegardeImpossible_Title"));
 }
 
-PositionTourWeb VerifierTourWeb(WebModule& module, QWidget* parent) {
+PositionTourWeb VerifierTourWeb(WebModule& module, QWidget* parent, bool resultatsEnvoyes) {
   if (!TourWebValide(TourWeb)) return PositionTourWeb::Illisible;
   const int tourCru = TourWeb;
   const bool verrouCru = TourWebVerrouille != 0;
@@ -103,13 +106,15 @@ PositionTourWeb VerifierTourWeb(WebModule& module, QWidget* parent) {
   TourWeb = tour;
   LogErreur("Le service est sur le tour " + std::to_string(tour) + (verrou ? " verrouillé" : " ouvert") +
             ", la partie le croyait sur le tour " + std::to_string(tourCru) +
-            (verrouCru ? " verrouillé" : " ouvert") + " : rien n'est envoyé");
+            (verrouCru ? " verrouillé" : " ouvert") +
+            (resultatsEnvoyes ? " : le tour n'est pas verrouillé" : " : rien n'est envoyé"));
   // The title says what differs: the year, or only its lock.
   const bool memeAnnee = tour == tourCru;
-  Avertissement(
-      Composer(Msg(memeAnnee ? "TourWeb_VerrouAilleurs" : "TourWeb_ServiceAilleurs"),
-               {AnneeDuTour(tour), EtatVerrou(verrou), AnneeDuTour(tourCru), EtatVerrou(verrouCru)}),
-      Msg(memeAnnee ? "TourWeb_VerrouAilleurs_Title" : "TourWeb_ServiceAilleurs_Title"));
+  const std::string cle = std::string(memeAnnee ? "TourWeb_VerrouAilleurs" : "TourWeb_ServiceAilleurs") +
+                          (resultatsEnvoyes ? "_ApresEnvoi" : "");
+  Avertissement(Composer(Msg(cle), {AnneeDuTour(tour), EtatVerrou(verrou), AnneeDuTour(tourCru),
+                                    EtatVerrou(verrouCru)}),
+                Msg(memeAnnee ? "TourWeb_VerrouAilleurs_Title" : "TourWeb_ServiceAilleurs_Title"));
   return PositionTourWeb::Ailleurs;
 }
 
@@ -194,6 +199,10 @@ bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder) {
 }
 
 bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder) {
+  // The file is rewritten at the end whatever the service answers: the question before that write
+  // comes first, so that the site never gets a game that no file of this run can hold.
+  const std::function<bool()>& autoriser = Persistence::Instance().services.AutoriserEcriturePartie;
+  if (autoriser && !autoriser()) return false;
   const bool creee = module.creationPartie(parent);
   if (creee) {
     // A game just created on the service has its first turn open to the teams.

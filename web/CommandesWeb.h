@@ -29,8 +29,10 @@ enum class PositionTourWeb {
 // where the game thinks (another copy of the game moved it, or the site), one message names both
 // turns and says that nothing was sent, under a title that says whether the year or only its lock
 // differs; the game then holds the service's turn and lock, and the caller reopens it there. A step
-// goes on only on Attendue.
-PositionTourWeb VerifierTourWeb(WebModule& module, QWidget* parent);
+// goes on only on Attendue. `resultatsEnvoyes`: the step comes after the results of every year and
+// the synchronisation date went out (a save's lock), and the message says so rather than that
+// nothing was sent.
+PositionTourWeb VerifierTourWeb(WebModule& module, QWidget* parent, bool resultatsEnvoyes = false);
 
 // What a command that changes the service's turn or lock came to.
 enum class IssueCommandeWeb {
@@ -75,9 +77,10 @@ IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent);
 // game became local.
 bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder);
 
-// Without a question, the local game is created on the service; only then its stored orders, its
-// parameters, its results and the synchronisation date go up, and the server moves to the
-// game's current year, open to the teams while that year's decisions are not stored and locked
+// Without a question of its own, the local game is created on the service, once the write of its
+// file is allowed (Persistence's AutoriserEcriturePartie, which may ask: declined, nothing is sent); only
+// then its stored orders, its parameters, its results and the synchronisation date go up, and the server
+// moves to the game's current year, open to the teams while that year's decisions are not stored and locked
 // once they are. The file is rewritten by
 // `sauvegarder` in every case, with the new identifier when the service created the game (which
 // it keeps even when the file cannot be written: the game exists on the service). True when the

@@ -34,6 +34,7 @@
 #include "reports/ImpressionRapport.h"
 #include "reports/ui/Etudes.h"
 #include "reports/ui/Rapports.h"
+#include "services/EcriturePartie.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
@@ -165,6 +166,8 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   etat.services.ChoisirNom = [this](bool avertissement) {
     return AfficherSauveNomDifferent(this, avertissement);
   };
+  // The way out of the question before a write that would wipe another copy's work.
+  DefinirChoixAutreNom([this] { return AfficherSauveNomDifferent(this, false); });
   etat.services.ChangerTourWeb = [this](int annee) {
     WebModule* module = ClientWeb();
     return module != nullptr ? ChangerTourWeb(*module, this, annee) : IssueCommandeWeb::Abandonnee;
@@ -185,7 +188,9 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   Charger = new TFCharger(this);
 }
 
-TFMenuPrinc::~TFMenuPrinc() = default;
+TFMenuPrinc::~TFMenuPrinc() {
+  DefinirChoixAutreNom({});
+}
 
 void TFMenuPrinc::ConstruireFace() {
   face = new QWidget(this);
@@ -626,7 +631,12 @@ void TFMenuPrinc::showEvent(QShowEvent* evenement) {
 
 void TFMenuPrinc::changeEvent(QEvent* evenement) {
   QMainWindow::changeEvent(evenement);
-  if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) Rafraichir();
+  if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // A copy that takes the game over is named by its mark only while it has the game open: seen
+    // now, it can be named when this window is asked to save.
+    if (!NomFichierPartie.empty()) FichierPartieRepris(NomFichierPartie + ".STN");
+    Rafraichir();
+  }
 }
 
 void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
@@ -885,8 +895,8 @@ bool TFMenuPrinc::initialise() {
 
 void TFMenuPrinc::GarderPartieOuverte() {
   // The opening refused a file another running copy holds: only a copy started meanwhile can have
-  // taken it.
-  if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN"))
+  // taken it. The game was just read: a take-over of it before no longer stands.
+  if (!NomFichierPartie.empty() && !GarderFichierPartie(NomFichierPartie + ".STN", true))
     LogErreur("Partie ouverte aussi par un autre programme : " + NomFichierPartie + ".STN");
   // A game without its lock can be opened by a second copy: the animator is told once, and why.
   else if (!NomFichierPartie.empty())

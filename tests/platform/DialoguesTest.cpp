@@ -29,6 +29,8 @@ TEST(Dialogs, RealBoxHasTheAskedButtonsDefaultWayOutAndIcon) {
       {Boutons::OuiNonAnnuler, Reponse::Oui, Icone::Erreur,
        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel,
        QMessageBox::Critical},
+      {Boutons::EnregistrerSousAnnuler, Reponse::EnregistrerSous, Icone::Avertissement,
+       QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save, QMessageBox::Cancel, QMessageBox::Warning},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(static_cast<int>(c.boutons));
@@ -44,7 +46,12 @@ TEST(Dialogs, RealBoxHasTheAskedButtonsDefaultWayOutAndIcon) {
 }
 
 TEST(Dialogs, ButtonsTakeTheInterfaceLanguagesCaptionsAndKeepTheirAnswers) {
-  DefinirTextesBoutons({"D'accord", "Annuler", "&Oui", ""});
+  DefinirTextesBoutons({"D'accord", "Annuler", "&Oui", "", "&Enregistrer sous"});
+  EXPECT_EQ(
+      ConstruireBoite("q", "t", Boutons::EnregistrerSousAnnuler, Reponse::EnregistrerSous, Icone::Question)
+          ->button(QMessageBox::Save)
+          ->text(),
+      QStringLiteral("&Enregistrer sous"));
   const auto boite = ConstruireBoite("q", "t", Boutons::OuiNonAnnuler, Reponse::Non, Icone::Question);
   EXPECT_EQ(boite->button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
   EXPECT_EQ(boite->button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));

@@ -9,10 +9,12 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "files/FichierPartieConnu.h"
 #include "files/Persistence.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "platform/VerrouFichier.h"
+#include "services/EcriturePartie.h"
 #include "services/Messages.h"
 #include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
@@ -41,11 +43,15 @@ class PartieOuverteAilleurs : public test::GameFixture {
     OrdresEnregistres[0] = OrdresEnregistres[1] = 1;
     NomFichierPartie = Chemin("commune");
     ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+    // As the program wires the game-file object: every write asks first, and takes the file.
+    Persistence::Instance().services.AutoriserEcriturePartie = [] { return AutoriserEcriturePartie(); };
     // The game in memory is another one, which this run has open.
     NomFichierPartie = Chemin("la-mienne");
     ASSERT_TRUE(GarderFichierPartie(NomFichierPartie + ".STN"));
   }
   void TearDown() override {
+    Persistence::Instance().services.AutoriserEcriturePartie = {};
+    OublierFichierPartie();
     GarderFichierPartie("");
     GameFixture::TearDown();
   }
@@ -174,8 +180,9 @@ TEST_F(PartieOuverteAilleurs, ALockOfAnotherComputerIsNamedAndTheGameMayBeOpened
 }
 
 // This run opened the game; a copy on another computer then took it over ("open anyway"): closing
-// the game here leaves the other copy's lock in place, and a save here under the game's name is
-// refused, naming that computer, while the work of this run can still go under another name.
+// the game here leaves the other copy's lock in place, and a save here under the game's name asks
+// first, naming that computer and offering another name, while the work of this run can still go
+// under another name.
 TEST_F(PartieOuverteAilleurs, ALockTakenOverStaysTheOtherCopysWhenThisOneClosesOrSaves) {
   const std::string fichier = Chemin("commune") + ".STN";
   const QString marque = QString::fromStdString(fichier + ".lock");
@@ -210,18 +217,21 @@ TEST_F(PartieOuverteAilleurs, ALockTakenOverStaysTheOtherCopysWhenThisOneClosesO
   EXPECT_EQ(contenu(marque), autre);
   EXPECT_TRUE(FichierPartieOuvertAilleurs(fichier));
 
-  // Saved here.
+  // Opened here again, then saved here.
   ASSERT_TRUE(QFile::remove(marque));
-  ASSERT_TRUE(GarderFichierPartie(fichier));
+  ASSERT_TRUE(GarderFichierPartie(fichier, true));
   menu.OuvrirPartie();
   reprendreLa();
   const QByteArray partie = contenu(QString::fromStdString(fichier));
   boites.demandes.clear();
+  boites.Repondre({Reponse::Annuler});
   EXPECT_FALSE(menu.ButtonSauvegardeClick());
   ASSERT_EQ(boites.demandes.size(), 1u);
-  EXPECT_EQ(boites.demandes[0].titre, Msg("Partie_OuverteAilleurs_Title"));
-  EXPECT_NE(boites.demandes[0].texte.find(Composer(Msg("Partie_OuverteAutreOrdinateur"), {"poste-salle-12"})),
+  EXPECT_EQ(boites.demandes[0].titre, Msg("Partie_Reprise_Title"));
+  EXPECT_EQ(boites.demandes[0].boutons, Boutons::EnregistrerSousAnnuler);
+  EXPECT_NE(boites.demandes[0].texte.find(Composer(Msg("Partie_RepriseAutreOrdinateur"), {"poste-salle-12"})),
             std::string::npos);
+  EXPECT_NE(boites.demandes[0].texte.find(Msg("Partie_EnregistrerSous_Conseil")), std::string::npos);
   EXPECT_EQ(contenu(QString::fromStdString(fichier)), partie);
   EXPECT_EQ(NomFichierPartie, Chemin("commune"));
   EXPECT_EQ(contenu(marque), autre);

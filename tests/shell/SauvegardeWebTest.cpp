@@ -140,11 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
     Mouvements, MouvementPendantSauvegardeTest,
     ::testing::Values(
         MouvementPendantSauvegarde{"NextTurnDuringTheUpload", "app-update-resultats.php5", 3, false,
-                                   "TourWeb_ServiceAilleurs_Title", "TourWeb_ServiceAilleurs"},
+                                   "TourWeb_ServiceAilleurs_Title", "TourWeb_ServiceAilleurs_ApresEnvoi"},
         MouvementPendantSauvegarde{"NextTurnDuringTheComparison", "app-info-partie.php5", 3, false,
-                                   "TourWeb_ServiceAilleurs_Title", "TourWeb_ServiceAilleurs"},
+                                   "TourWeb_ServiceAilleurs_Title", "TourWeb_ServiceAilleurs_ApresEnvoi"},
         MouvementPendantSauvegarde{"LockedDuringTheUpload", "app-update-resultats.php5", 2, true,
-                                   "TourWeb_VerrouAilleurs_Title", "TourWeb_VerrouAilleurs"}),
+                                   "TourWeb_VerrouAilleurs_Title", "TourWeb_VerrouAilleurs_ApresEnvoi"}),
     [](const ::testing::TestParamInfo<MouvementPendantSauvegarde>& info) {
       return std::string(info.param.nom);
     });

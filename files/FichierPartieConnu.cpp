@@ -1,0 +1,83 @@
+#include "files/FichierPartieConnu.h"
+
+#include <sstream>
+#include <system_error>
+
+#include "files/EtatWebPartie.h"
+#include "files/FichierTexte.h"
+
+namespace tn {
+
+namespace {
+
+std::optional<FichierPartieConnu>& Note() {
+  static std::optional<FichierPartieConnu> note;
+  return note;
+}
+
+std::filesystem::path Normalise(const std::filesystem::path& chemin) {
+  std::error_code erreur;
+  std::filesystem::path resolu = std::filesystem::weakly_canonical(chemin, erreur);
+  if (erreur) resolu = std::filesystem::absolute(chemin, erreur).lexically_normal();
+  return erreur ? chemin.lexically_normal() : resolu;
+}
+
+}  // namespace
+
+EmpreinteFichier EmpreinteDe(std::string_view octets) {
+  return {static_cast<std::uint64_t>(octets.size()), EmpreinteOctets(octets)};
+}
+
+FichierSurDisque LireFichierSurDisque(const std::filesystem::path& chemin) {
+  FichierSurDisque lu;
+  std::error_code erreur;
+  const bool existe = std::filesystem::exists(chemin, erreur);
+  if (erreur) {
+    lu.etat = FichierSurDisque::Etat::Illisible;
+    return lu;
+  }
+  if (!existe) return lu;
+  lu.etat = FichierSurDisque::Etat::Illisible;
+  FichierLu fichier(chemin);
+  if (!fichier) return lu;
+  std::ostringstream octets;
+  octets << fichier.Flux().rdbuf();
+  if (fichier.Flux().bad()) return lu;
+  lu.etat = FichierSurDisque::Etat::Lu;
+  lu.empreinte = EmpreinteDe(octets.view());
+  return lu;
+}
+
+void NoterFichierPartie(const std::filesystem::path& chemin, const EmpreinteFichier& empreinte) {
+  Note() = FichierPartieConnu{Normalise(chemin), empreinte};
+}
+
+void OublierFichierPartie() {
+  Note().reset();
+}
+
+const std::optional<FichierPartieConnu>& FichierPartieNote() {
+  return Note();
+}
+
+bool MemeFichier(const std::filesystem::path& a, const std::filesystem::path& b) {
+  return Normalise(a) == Normalise(b);
+}
+
+EcartFichierPartie EcartAvecFichierNote(const std::filesystem::path& cible) {
+  const std::optional<FichierPartieConnu>& note = Note();
+  if (!note || Normalise(cible) != note->chemin) return EcartFichierPartie::Aucun;
+  const FichierSurDisque present = LireFichierSurDisque(cible);
+  switch (present.etat) {
+    case FichierSurDisque::Etat::Absent:
+      // Nobody's work is in a file that is not there: writing it again loses nothing.
+      return EcartFichierPartie::Aucun;
+    case FichierSurDisque::Etat::Illisible:
+      return EcartFichierPartie::Modifie;
+    case FichierSurDisque::Etat::Lu:
+      break;
+  }
+  return present.empreinte == note->empreinte ? EcartFichierPartie::Aucun : EcartFichierPartie::Modifie;
+}
+
+}  // namespace tn
