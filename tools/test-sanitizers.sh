@@ -12,8 +12,8 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 # The benchmarks measure speed: they have nothing to find here and only lengthen the build. No
 # compiler cache: these flags are compiled by this build alone, which keeps its folder. Line
 # tables (-g1) are all a finding's stack trace needs: the full debug information of -g made the
-# objects more than twice as large and their compiling a fifth slower. -O1: the sanitizers find the
-# same faults, and the suite runs about as fast as at -O2, for much less compiling. A warning stops
+# objects more than twice as large and their compiling a fifth slower. -O1: the sanitizers check the
+# same accesses as at -O2, and a unit compiles in a tenth to a quarter less processor time. A warning stops
 # this build as it stops build/. The folder is configured under the generator CMake picks by
 # default (Make), whichever build/ uses: CI runs the build's own tests (a build with nothing changed
 # runs nothing, the documents written again when a source changes) here under Make, and in
