@@ -19,34 +19,72 @@
 
 include("${CMAKE_CURRENT_LIST_DIR}/EntreeBureau.cmake")
 
+# One form of every path: the files are installed, and listed, under CMAKE_INSTALL_PREFIX as it was
+# typed, the folders under the prefix made absolute. A prefix holding "." or ".." (exists/../tn) or
+# a doubled or trailing "/" would be listed in two forms, which the uninstall would not match: the
+# folders it created would stay, said to hold other files. The prefix is therefore taken in one
+# form, absolute and clean, for the folders, the files and the menu entry alike. ".." is the
+# parent of the folder that exists, not of the path written before it (a symbolic link leads
+# elsewhere): the part up to the last "." or "..", as far as it exists, is read from the file system.
+set(tn_prefixe_tape "${CMAKE_INSTALL_PREFIX}")
+get_filename_component(tn_prefixe "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX OUTPUT_VARIABLE tn_tape)
+if("$ENV{DESTDIR}" STREQUAL "" AND tn_tape MATCHES "^(.*/\\.\\.?)(/.*)?$")
+  set(tn_tete "${CMAKE_MATCH_1}")
+  set(tn_queue "${CMAKE_MATCH_2}")
+  while(NOT EXISTS "${tn_tete}")
+    get_filename_component(tn_nom "${tn_tete}" NAME)
+    get_filename_component(tn_tete "${tn_tete}" DIRECTORY)
+    set(tn_queue "/${tn_nom}${tn_queue}")
+  endwhile()
+  # Read by realpath: CMake's own REAL_PATH takes ".." off the written path first.
+  execute_process(COMMAND realpath -- "${tn_tete}" OUTPUT_VARIABLE tn_tete RESULT_VARIABLE tn_statut
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT tn_statut EQUAL 0)
+    message(FATAL_ERROR "Cannot install into \"${CMAKE_INSTALL_PREFIX}\": its folders cannot be read.")
+  endif()
+  get_filename_component(tn_prefixe "${tn_tete}${tn_queue}" ABSOLUTE)
+endif()
+set(CMAKE_INSTALL_PREFIX "${tn_prefixe}")
+
 # CMake keeps its list of installed files as one of its lists, whose items ";" separates and which
 # reads everything from a "[" to its "]" as one item: a path holding ";", or a "[" or "]" without its
 # pair, would be listed as other paths than the files', which neither an install over this one nor
-# the uninstall would then find. A backslash is a separator to some of CMake's path commands and a
-# plain character to others, so that the install would put its files under two different folders.
-# Such a prefix or staging folder is refused before anything is created.
-foreach(tn_chemin IN ITEMS "${CMAKE_INSTALL_PREFIX}" "$ENV{DESTDIR}")
-  string(REGEX REPLACE "[^[]" "" tn_ouvrants "${tn_chemin}")
-  string(REGEX REPLACE "[^]]" "" tn_fermants "${tn_chemin}")
-  string(LENGTH "${tn_ouvrants}" tn_ouvrants)
-  string(LENGTH "${tn_fermants}" tn_fermants)
+# the uninstall would then find. So would a folder the install creates whose "[" and "]" pair only
+# further down (x[y of x[y/z]w): every path listed, each created folder included, holds its pairs
+# itself. A backslash is a separator to some of CMake's path commands and a plain character to
+# others, so that the install would put its files under two different folders. Such a prefix or
+# staging folder is refused before anything is created.
+# Whether every "[" of `chemin` has its "]" after it, and every "]" its "[" before it.
+function(tn_crochets_apparies chemin resultat)
+  string(REGEX REPLACE "[^][]" "" crochets "${chemin}")
+  while(crochets MATCHES "\\[\\]")
+    string(REPLACE "[]" "" crochets "${crochets}")
+  endwhile()
+  if(crochets STREQUAL "")
+    set(${resultat} TRUE PARENT_SCOPE)
+  else()
+    set(${resultat} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+foreach(tn_chemin IN ITEMS "${tn_prefixe_tape}" "${tn_prefixe}" "$ENV{DESTDIR}")
+  tn_crochets_apparies("${tn_chemin}" tn_apparies)
   string(FIND "${tn_chemin}" ";" tn_point_virgule)
   string(FIND "${tn_chemin}" "\\" tn_barre_inverse)
   if(NOT tn_point_virgule EQUAL -1)
     set(tn_raison "holds \";\"")
-  elseif(NOT tn_ouvrants EQUAL tn_fermants)
+  elseif(NOT tn_apparies)
     set(tn_raison "holds a \"[\" or a \"]\" without its pair")
   elseif(NOT tn_barre_inverse EQUAL -1)
     set(tn_raison "holds a backslash (\"\\\")")
   else()
     continue()
   endif()
-  message(FATAL_ERROR "Cannot install into \"$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}\": a folder whose "
+  message(FATAL_ERROR "Cannot install into \"$ENV{DESTDIR}${tn_prefixe_tape}\": a folder whose "
                       "path ${tn_raison} cannot be listed for the uninstall. Nothing was installed: "
                       "choose a folder without it.")
 endforeach()
 
-get_filename_component(tn_prefixe "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 set(tn_racine "$ENV{DESTDIR}")
 
 execute_process(COMMAND id -un OUTPUT_VARIABLE tn_utilisateur OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -77,13 +115,20 @@ else()
   set(tn_limite "${tn_prefixe}/${TN_DOSSIER_DONNEES}")
 endif()
 set(tn_dossiers)
-set(tn_a_ecrire)
 foreach(tn_destination IN LISTS TN_DOSSIERS_DESTINATION)
   set(tn_dossier "${tn_prefixe}/${tn_destination}")
   while(NOT EXISTS "${tn_racine}${tn_dossier}")
     tn_dans("${tn_limite}" "${tn_dossier}" tn_dedans)
     if(NOT tn_dedans)
       break()
+    endif()
+    tn_crochets_apparies("${tn_dossier}" tn_apparies)
+    if(NOT tn_apparies)
+      message(FATAL_ERROR "Cannot install into \"${tn_racine}${tn_prefixe}\": the folder "
+                          "\"${tn_dossier}\", which the install would create, holds a \"[\" or a "
+                          "\"]\" whose pair lies in another folder, and cannot be listed for the "
+                          "uninstall. Nothing was installed: create that folder first, or choose a "
+                          "folder without it.")
     endif()
     list(APPEND tn_dossiers "${tn_dossier}")
     get_filename_component(tn_parent "${tn_dossier}" DIRECTORY)
@@ -102,7 +147,13 @@ foreach(tn_destination IN LISTS TN_DOSSIERS_DESTINATION)
     endif()
     set(tn_existant "${tn_parent}")
   endwhile()
-  list(APPEND tn_a_ecrire "${tn_existant}")
+  # Checked here rather than kept in a list: that folder may be one whose "[" pairs further down.
+  execute_process(COMMAND test -w "${tn_existant}" RESULT_VARIABLE tn_statut)
+  if(NOT tn_statut EQUAL 0)
+    message(FATAL_ERROR "Cannot install into ${tn_prefixe}: the folder \"${tn_existant}\" is not "
+                        "writable by the user ${tn_utilisateur}. Nothing was installed."
+                        ${tn_conseil})
+  endif()
 endforeach()
 list(APPEND tn_dossiers "${tn_prefixe}/${TN_DOSSIER_DONNEES}")
 
@@ -127,16 +178,6 @@ if(EXISTS "${tn_registre}")
   endforeach()
 endif()
 list(REMOVE_DUPLICATES tn_dossiers)
-
-list(REMOVE_DUPLICATES tn_a_ecrire)
-foreach(tn_dossier IN LISTS tn_a_ecrire)
-  execute_process(COMMAND test -w "${tn_dossier}" RESULT_VARIABLE tn_statut)
-  if(NOT tn_statut EQUAL 0)
-    message(FATAL_ERROR "Cannot install into ${tn_prefixe}: the folder \"${tn_dossier}\" is not "
-                        "writable by the user ${tn_utilisateur}. Nothing was installed."
-                        ${tn_conseil})
-  endif()
-endforeach()
 
 # The list of files CMake writes once every file is copied, named as cmake_install.cmake names it.
 if(CMAKE_INSTALL_COMPONENT)

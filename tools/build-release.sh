@@ -4,8 +4,10 @@
 # folder of its own, with compiler warnings as errors: the optimiser at -O3 warns of things the -O2
 # of build/ does not see, and none may reach a packager's build. Then the program alone at the two
 # other standard build types, Debug and MinSizeRel, in build-debug/ and build-minsizerel/: each
-# compiles the sources with other flags, which may warn of other things. A new build folder is
-# configured for Ninja when it is installed (CI builds under both generators: build/ under Make).
+# compiles the sources with other flags, which may warn of other things (the program's target
+# brings its libraries and the language and document tools). CI runs the suite in build-release/.
+# A new build folder is configured for Ninja when it is installed (CI builds under both generators:
+# build/ and the sanitizer build under Make).
 # Each stage prints its time; TN_JOBS bounds the parallel jobs (default: the number of cores);
 # TN_SANS_CCACHE=1 does without the compiler cache (see tools/build.sh).
 set -euo pipefail

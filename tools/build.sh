@@ -13,7 +13,7 @@ if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/bu
   # A compiler cache gives back the objects of a build folder made anew from the same sources (a
   # fresh clone, a deleted build/); a build folder kept is brought up to date by the build itself.
   # TN_SANS_CCACHE=1 does without it (CI, whose machine starts with an empty cache, which would only
-  # add work): the common headers are then precompiled instead (see CMakeLists.txt).
+  # add work).
   lanceur=()
   if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then
     lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)

@@ -2,7 +2,8 @@
 # Builds the test suite with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, a build
 # folder of its own, and runs it once: a read outside a table, a use after free or an undefined
 # behaviour fails the run at its first finding instead of passing unseen. Each stage prints its
-# time; TN_JOBS bounds the parallel jobs (default: the number of cores).
+# time; TN_JOBS bounds the parallel jobs (default: the number of cores); TN_LOCALE_TESTS=<locale>
+# runs the suite under that locale (CI: fr_FR.UTF-8).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/etapes.sh
@@ -11,17 +12,22 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 # The benchmarks measure speed: they have nothing to find here and only lengthen the build. No
 # compiler cache: these flags are compiled by this build alone, which keeps its folder. Line
 # tables (-g1) are all a finding's stack trace needs: the full debug information of -g made the
-# objects more than twice as large and their compiling a fifth slower. A warning stops this build
-# as it stops build/ (the optimiser with the sanitizers finds more to warn of). A new folder is
-# configured for Ninja when it is installed: the suite then runs under the generator build/ does
-# not use (Make), the build's own tests (a build with nothing changed runs nothing, the documents
-# written again when a source changes) included. A folder already configured keeps its generator.
-generateur=()
-if [ ! -f build-asan/CMakeCache.txt ] && command -v ninja >/dev/null; then generateur=(-GNinja); fi
-etape "sanitizer configuration" cmake -S . -B build-asan "${generateur[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+# objects more than twice as large and their compiling a fifth slower. -O1: the sanitizers check the
+# same accesses as at -O2, and a unit compiles in a tenth to a quarter less processor time. A warning stops
+# this build as it stops build/. The folder is configured under the generator CMake picks by
+# default (Make), whichever build/ uses: CI runs the build's own tests (a build with nothing changed
+# runs nothing, the documents written again when a source changes) here under Make, and in
+# build-release/ under Ninja. A folder already configured keeps its generator.
+etape "sanitizer configuration" cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 etape "sanitizer build" cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-etape "sanitizer tests" env QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$jobs" "$@"
+nom="sanitizer tests"
+locale=()
+if [ -n "${TN_LOCALE_TESTS:-}" ]; then
+  nom="sanitizer tests under the locale $TN_LOCALE_TESTS"
+  locale=("LC_ALL=$TN_LOCALE_TESTS")
+fi
+etape "$nom" env "${locale[@]}" QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$jobs" "$@"

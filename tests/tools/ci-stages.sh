@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # .ci/run as CI starts it, with the build, test, format and apt tools replaced by stubs that record
 # their calls: every stage prints its time and the run its total, the jobs count of TN_JOBS reaches
-# every build and test command, and a failed stage still prints its time and fails the run.
+# every build and test command, the suite runs plainly and sanitized under a French locale, and a
+# failed stage still prints its time and fails the run.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/../.." && pwd)"
 faux="$(mktemp -d)"
@@ -10,6 +11,7 @@ for outil in apt-get apt sudo locale-gen cmake ctest clang-format; do
   cat >"$faux/$outil" <<FIN
 #!/bin/sh
 echo "$outil \$*" >>"$faux/appels"
+[ "$outil" = ctest ] && echo "ctest \$* LC_ALL=\${LC_ALL:-}" >>"$faux/locales"
 [ "\${TN_FAUX_ECHEC:-}" = "$outil" ] && exit 3
 exit 0
 FIN
@@ -17,15 +19,15 @@ FIN
 done
 
 statut=0
-TN_JOBS=2 PATH="$faux:$PATH" "$racine/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
+TN_JOBS=2 PATH="$faux:$PATH" env -u LC_ALL "$racine/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
 if [ "$statut" -ne 0 ]; then
   echo ".ci/run failed with the tools stubbed:"
   cat "$faux/sortie"
   exit 1
 fi
-for etape in "set-up" "format check" "build" "tests" "tests under a French locale" \
-  "release configuration" "release build" "debug configuration" "debug build" "minsizerel configuration" \
-  "minsizerel build" "sanitizer configuration" "sanitizer build" "sanitizer tests"; do
+for etape in "set-up" "format check" "build" "release configuration" "release build" "debug configuration" \
+  "debug build" "minsizerel configuration" "minsizerel build" "tests" "sanitizer configuration" \
+  "sanitizer build" "sanitizer tests under the locale fr_FR.UTF-8"; do
   if ! grep -qx "==> $etape: [0-9]* s" "$faux/sortie"; then
     echo "no time printed for the stage \"$etape\":"
     cat "$faux/sortie"
@@ -37,6 +39,13 @@ sans_jobs="$(grep -E '^(cmake --build|ctest) ' "$faux/appels" | grep -v -- ' -j2
 if [ -n "$sans_jobs" ] || ! grep -q '^cmake --build' "$faux/appels"; then
   echo "build or test commands that ignore TN_JOBS=2:"
   cat "$faux/appels"
+  exit 1
+fi
+# The suite runs once plainly and once under the sanitizers and a French locale.
+if ! grep -q -- "--test-dir build-release .*LC_ALL=\$" "$faux/locales" ||
+  ! grep -q -- "--test-dir build-asan .*LC_ALL=fr_FR.UTF-8\$" "$faux/locales" || [ "$(wc -l <"$faux/locales")" -ne 2 ]; then
+  echo "the suite does not run once plainly and once sanitized under a French locale:"
+  cat "$faux/locales"
   exit 1
 fi
 

@@ -25,7 +25,14 @@
 #              uninstalled, leaves the folder above them as it was;
 #   semicolon, brackets, backslash
 #              an install into a folder whose path holds ";", a "[" or a "]" without its pair, or a
-#              backslash (as prefix or as DESTDIR) fails before creating anything.
+#              backslash (as prefix or as DESTDIR) fails before creating anything;
+#   split-brackets
+#              a prefix whose "[" and "]" pair only across folders the install would create fails
+#              before creating anything; into the same prefix once the folder holding the "[" exists,
+#              the install and its uninstall leave the folder above as it was;
+#   dot-dot    prefixes holding "..", "." or doubled "/" (after a folder, a symbolic link or a missing
+#              folder) install under one path, named so in the menu entry, and their uninstall
+#              leaves the folder above as it was, saying no folder of the install's holds other files.
 # The user who may not change what root installed is nobody when the test runs as root, and the
 # user running it otherwise (who then meets read-only files and folders).
 # The installs keep their list of files apart (their component's list), so that the build folder's
@@ -274,6 +281,63 @@ semicolon | brackets | backslash)
     [ ! -e "$manifeste" ] || echouer "the refused install into \"$racine$prefixe\" wrote a list:"
   done
   echo "an install into a path that cannot be listed ($cas) fails before creating anything"
+  ;;
+split-brackets)
+  lieu="$travail/lieu"
+  mkdir "$lieu"
+  rm -f "$manifeste"
+  etat "$lieu" >"$travail/avant"
+  # Each: the prefix, "|", what the refusal says.
+  for essai in "$lieu/x[y/z]w|pair lies in another folder" "$lieu/a]b/c[d|without its pair" \
+    "$lieu/e]f/g[h]i|without its pair"; do
+    prefixe="${essai%%|*}"
+    raison="${essai#*|}"
+    if installer --prefix "$prefixe"; then
+      echouer "the install into \"$prefixe\" did not fail:"
+    fi
+    dit "$raison" && dit "cannot be listed" || echouer "the install into \"$prefixe\" does not say why it failed:"
+    comparer "$lieu" "the refused install into \"$prefixe\" changed the folder"
+    [ ! -e "$manifeste" ] || echouer "the refused install into \"$prefixe\" wrote a list:"
+  done
+  # The folder holding the "[" there already, every folder the install creates pairs its own.
+  mkdir "$lieu/x[y"
+  etat "$lieu" >"$travail/avant"
+  installer --prefix "$lieu/x[y/z]w" || echouer "the install into \"$lieu/x[y/z]w\" failed:"
+  test -x "$lieu/x[y/z]w/bin/tarnelio" || echouer "the install into \"$lieu/x[y/z]w\" has no program:"
+  rm -f "$manifeste"
+  installer --prefix "$lieu/x[y/z]w" || echouer "the second install into \"$lieu/x[y/z]w\" failed:"
+  desinstaller "$manifeste" || echouer "the uninstall from \"$lieu/x[y/z]w\" failed:"
+  comparer "$lieu" "an install into \"$lieu/x[y/z]w\", then uninstalled, left the above"
+  echo "a prefix whose brackets pair across created folders is refused; once they do not, it is uninstalled"
+  ;;
+dot-dot)
+  lieu="$travail/lieu"
+  mkdir -p "$lieu/existe" "$lieu/ailleurs/cible"
+  ln -s ailleurs/cible "$lieu/lien"
+  etat "$lieu" >"$travail/avant"
+  # Each: the prefix as typed, "|", the folder it names.
+  for essai in "$lieu/existe/../tn1|$lieu/tn1" "$lieu/./existe/./tn2/.|$lieu/existe/tn2" \
+    "$lieu/lien/../tn3|$lieu/ailleurs/tn3" "$lieu/manque/../tn4/|$lieu/tn4" \
+    "$lieu//existe///pfx/../tn5//|$lieu/existe/tn5"; do
+    prefixe="${essai%%|*}"
+    final="${essai#*|}"
+    rm -f "$manifeste"
+    installer --prefix "$prefixe" || echouer "the install into \"$prefixe\" failed:"
+    test -x "$final/bin/tarnelio" || echouer "the install into \"$prefixe\" has no program in $final:"
+    grep -qxF "Exec=\"$final/bin/tarnelio\"" "$final/share/applications/tarnelio.desktop" ||
+      echouer "the menu entry of the install into \"$prefixe\" does not name $final/bin/tarnelio:"
+    [ ! -e "$lieu/manque" ] || echouer "the install into \"$prefixe\" created $lieu/manque:"
+    # Every path it lists, in one form.
+    if grep -E '(^|/)\.\.?(/|$)|//' "$manifeste"; then
+      echouer "the install into \"$prefixe\" lists the paths above in another form:"
+    fi
+    desinstaller "$manifeste" || echouer "the uninstall from \"$prefixe\" failed:"
+    if dit "Kept, as it holds other files"; then
+      echouer "the uninstall from \"$prefixe\" kept a folder of the install's:"
+    fi
+    comparer "$lieu" "an install into \"$prefixe\", then uninstalled, left the above"
+  done
+  echo "prefixes holding \"..\", \".\" or doubled \"/\" install under one path and are uninstalled whole"
   ;;
 *)
   echo "unknown case: $cas"
