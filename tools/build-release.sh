@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Builds every target (the program, its data and documents, the tests, the benchmarks, the tools) at
-# the Release build type, the one most users and every packager pick, in build-release/, a build
-# folder of its own, with compiler warnings as errors: the optimiser at -O3 warns of things the -O2
-# of build/ does not see, and none may reach a packager's build. Then the program alone at the two
-# other standard build types, Debug and MinSizeRel, in build-debug/ and build-minsizerel/: each
-# compiles the sources with other flags, which may warn of other things (the program's target
-# brings its libraries and the language and document tools). CI runs the suite in build-release/.
-# A new build folder is configured for Ninja when it is installed (CI builds under both generators:
-# build/ and the sanitizer build under Make).
-# Each stage prints its time; TN_JOBS bounds the parallel jobs (default: the number of cores);
-# TN_SANS_CCACHE=1 does without the compiler cache (see tools/build.sh).
+# Builds what users and packagers build, the program with its libraries, its data and documents and
+# the tools that make them, at the Release build type in build-release/, and at the two other
+# standard build types, Debug and MinSizeRel, in build-debug/ and build-minsizerel/, each in a build
+# folder of its own with compiler warnings as errors: the optimiser at -O3 warns of things the -O2 of
+# build/ does not see, and each build type compiles the sources with other flags, which may warn of
+# other things; none may reach a packager's build. (The tests are built at RelWithDebInfo by
+# tools/test.sh and with the sanitizers by tools/test-sanitizers.sh.) A new build folder is
+# configured for Ninja when it is installed. Each stage prints its time; TN_JOBS bounds the parallel
+# jobs (default: the number of cores); TN_SANS_CCACHE=1 does without the compiler cache (see
+# tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/etapes.sh
@@ -25,7 +24,7 @@ generateur() {
 }
 etape "release configuration" cmake -S . -B build-release $(generateur build-release) -DCMAKE_BUILD_TYPE=Release \
   -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}"
-etape "release build" cmake --build build-release -j"$jobs"
+etape "release build" cmake --build build-release -j"$jobs" --target tarnelio
 for type in Debug MinSizeRel; do
   dossier="build-${type,,}"
   etape "${type,,} configuration" cmake -S . -B "$dossier" $(generateur "$dossier") -DCMAKE_BUILD_TYPE="$type" \

@@ -13,12 +13,14 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 # compiler cache: these flags are compiled by this build alone, which keeps its folder. Line
 # tables (-g1) are all a finding's stack trace needs: the full debug information of -g made the
 # objects more than twice as large and their compiling a fifth slower. -O1: the sanitizers check the
-# same accesses as at -O2, and a unit compiles in a tenth to a quarter less processor time. A warning stops
-# this build as it stops build/. The folder is configured under the generator CMake picks by
-# default (Make), whichever build/ uses: CI runs the build's own tests (a build with nothing changed
-# runs nothing, the documents written again when a source changes) here under Make, and in
-# build-release/ under Ninja. A folder already configured keeps its generator.
-etape "sanitizer configuration" cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON \
+# same accesses as at -O2, and a unit compiles in a tenth to a quarter less processor time. A warning
+# stops this build as it stops build/. A new folder is configured for Ninja when it is installed:
+# the suite then runs under the generator build/ does not use (Make), the build's own tests (a build
+# with nothing changed runs nothing, the documents written again when a source changes) included. A
+# folder already configured keeps its generator.
+generateur=()
+if [ ! -f build-asan/CMakeCache.txt ] && command -v ninja >/dev/null; then generateur=(-GNinja); fi
+etape "sanitizer configuration" cmake -S . -B build-asan "${generateur[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 etape "sanitizer build" cmake --build build-asan -j"$jobs"

@@ -10,5 +10,8 @@ etape "set-up" tools/install-deps.sh
 etape "format check" tools/check-format.sh
 etape "build" tools/build.sh
 etape "tests" env QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs" "$@"
-etape "tests under a French locale" env LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen \
-  ctest --test-dir build --output-on-failure -j"$jobs" "$@"
+# CI runs that pass in its sanitizer build instead (TN_LOCALE_AILLEURS=1), where it costs no build.
+if [ "${TN_LOCALE_AILLEURS:-0}" != 1 ]; then
+  etape "tests under a French locale" env LC_ALL=fr_FR.UTF-8 QT_QPA_PLATFORM=offscreen \
+    ctest --test-dir build --output-on-failure -j"$jobs" "$@"
+fi

@@ -42,7 +42,7 @@ if [ -n "$sans_jobs" ] || ! grep -q '^cmake --build' "$faux/appels"; then
   exit 1
 fi
 # The suite runs once plainly and once under the sanitizers and a French locale.
-if ! grep -q -- "--test-dir build-release .*LC_ALL=\$" "$faux/locales" ||
+if ! grep -q -- "--test-dir build .*LC_ALL=\$" "$faux/locales" ||
   ! grep -q -- "--test-dir build-asan .*LC_ALL=fr_FR.UTF-8\$" "$faux/locales" || [ "$(wc -l <"$faux/locales")" -ne 2 ]; then
   echo "the suite does not run once plainly and once sanitized under a French locale:"
   cat "$faux/locales"
