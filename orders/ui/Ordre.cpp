@@ -170,7 +170,12 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
   Rafraichir();
 }
 
-TFFOrdre::~TFFOrdre() = default;
+TFFOrdre::~TFFOrdre() {
+  // Hidden while the sheet is still there: hiding moves the keyboard out of the field that has it,
+  // whose check of its text reads the sheet, which the base class's own hiding would come too late
+  // for.
+  hide();
+}
 
 QWidget* TFFOrdre::Parent(Zone zone) const {
   switch (zone) {

@@ -196,6 +196,9 @@ TEST_F(Chargement, ALoadAsksTheSystemTheSameWhateverTheGamesLength) {
     EXPECT_EQ(Persistence::Instance().ChargerPartie(nom + ".STN"), 1);
     return test::Ecart(avant, *test::MesurerAppelsSysteme());
   };
+  // A first load in the process does what the run does once (the sanitizers' own bookkeeping writes
+  // then): not counted.
+  appelsDuChargement(1);
   const test::AppelsSysteme court = appelsDuChargement(1);
   const test::AppelsSysteme long_ = appelsDuChargement(test::kAnneesPartieVariee);
   EXPECT_EQ(long_.lectures, court.lectures);

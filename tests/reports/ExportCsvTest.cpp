@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -237,10 +238,12 @@ TEST_F(ExportCsvTest, ValuesOfSingleColumns) {
 // A value of ten whole digits and more is written with every digit of its float, in each form: an
 // exponent's mantissa would bring it back tens of units off.
 TEST_F(ExportCsvTest, HugeValuesKeepEveryDigit) {
-  // The exact whole value of a float, in full ("%f" writes every digit of a double).
+  // The exact whole value of a float, in full, whatever the locale.
   const auto entier = [](float v) {
-    std::string t = std::to_string(static_cast<double>(v));
-    return t.substr(0, t.find('.'));
+    char texte[64];
+    const auto fin =
+        std::to_chars(texte, texte + sizeof texte, static_cast<double>(v), std::chars_format::fixed, 0);
+    return std::string(texte, fin.ptr);
   };
   const float perte = -869944131600.0f;
   const float climat = 3.0e10f;
