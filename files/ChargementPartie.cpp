@@ -16,6 +16,7 @@
 #include <string>
 
 #include "files/EtatWebPartie.h"
+#include "files/FichierPartieConnu.h"
 #include "files/FichierRefuse.h"
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
@@ -592,10 +593,11 @@ void ChargerSeries(std::istream& flux) {
 
 // ---- The whole game.
 
-int Persistence::ChargerPartie(const std::string& chemin, bool partiel) {
+int Persistence::ChargerPartie(const std::string& chemin, bool partiel, EmpreinteFichier* empreinte) {
   FichierLu fichier(CheminUtf8(chemin));
   if (!fichier) return 0;
   if (ChargerPartie(fichier.Flux(), partiel) == 0) return 0;
+  if (empreinte != nullptr) *empreinte = EmpreinteDe(fichier.Contenu());
   // What this game sent is said beside its file, never in it; another game's parts say nothing of it.
   if (!partiel && webIdPartie != -1)
     if (const std::optional<int> tour = LireEtatWeb(CheminUtf8(chemin))) TourResultatsWeb = *tour;

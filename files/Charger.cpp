@@ -49,14 +49,15 @@ bool ChargerEtRecalculer(const std::string& chemin, const std::string& nom, int 
   const CopiePartie avant;
   NomFichierPartie = nom;
   InitialiserParametresPartie();
-  // The bytes are taken before the load: should the file change in between, the game's next save
-  // finds other bytes than these and asks, rather than write over a version nobody here read.
-  const FichierSurDisque lu = LireFichierSurDisque(CheminUtf8(chemin));
-  if (Persistence::Instance().ChargerPartie(chemin) == 0) {
+  // The version noted is that of the very bytes the game was read from: should the file change
+  // since, the game's next save finds other bytes and asks, rather than write over a version nobody
+  // here read.
+  EmpreinteFichier lu;
+  if (Persistence::Instance().ChargerPartie(chemin, false, &lu) == 0) {
     avant.Restaurer();
     return false;
   }
-  NoterFichierPartie(CheminUtf8(chemin), lu.empreinte);
+  NoterFichierPartie(CheminUtf8(chemin), lu);
   for (int a = 1; a <= NombreAnnees; ++a) {
     AnneeCourante = a;
     CalculerAnnee();

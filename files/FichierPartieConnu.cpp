@@ -1,6 +1,5 @@
 #include "files/FichierPartieConnu.h"
 
-#include <sstream>
 #include <system_error>
 
 #include "files/EtatWebPartie.h"
@@ -39,12 +38,9 @@ FichierSurDisque LireFichierSurDisque(const std::filesystem::path& chemin) {
   if (!existe) return lu;
   lu.etat = FichierSurDisque::Etat::Illisible;
   FichierLu fichier(chemin);
-  if (!fichier) return lu;
-  std::ostringstream octets;
-  octets << fichier.Flux().rdbuf();
-  if (fichier.Flux().bad()) return lu;
+  if (!fichier || fichier.Flux().bad()) return lu;
   lu.etat = FichierSurDisque::Etat::Lu;
-  lu.empreinte = EmpreinteDe(octets.view());
+  lu.empreinte = EmpreinteDe(fichier.Contenu());
   return lu;
 }
 

@@ -114,6 +114,10 @@ FichierLu::FichierLu(const std::filesystem::path& chemin) {
 
 FichierLu::~FichierLu() = default;
 
+std::string_view FichierLu::Contenu() const {
+  return tampon_ != nullptr ? tampon_->view() : std::string_view();
+}
+
 void DefinirSynchronisationDeTest(SynchroniserDisque synchroniser) {
   SynchronisationDeTest() = std::move(synchroniser);
 }

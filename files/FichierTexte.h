@@ -7,6 +7,7 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -40,10 +41,13 @@ class FichierLu {
   // False when nothing stands at the path or the system refuses to open it.
   explicit operator bool() const { return trouve_; }
   std::istream& Flux() { return flux_; }
+  // The file's bytes as they were read, whatever the stream has taken of them; empty when the file
+  // could not be read.
+  std::string_view Contenu() const;
 
  private:
   bool trouve_ = false;
-  std::unique_ptr<std::streambuf> tampon_;
+  std::unique_ptr<std::stringbuf> tampon_;
   std::istream flux_{nullptr};  // without a buffer, bad() from the start
 };
 // Why a file could not be written, as the system reported it, so that a message names the real

@@ -42,6 +42,7 @@ struct ServicesPersistence {
 };
 
 class ConfirmationImport;
+struct EmpreinteFichier;
 class FichierRefuse;
 
 // One firm-year block as read from a file, kept apart from the game until it has been read whole,
@@ -171,7 +172,8 @@ class Persistence {
   // taken into a new one) sets the currencies only when ImporterMonnaies is set. From a file on disk,
   // a whole load of a web game takes the results sent from the record beside the file, when that
   // record was written with the file's present bytes.
-  int ChargerPartie(const std::string& chemin, bool partiel = false);
+  // `empreinte`, when given, receives the version of the bytes the game was read from.
+  int ChargerPartie(const std::string& chemin, bool partiel = false, EmpreinteFichier* empreinte = nullptr);
   int ChargerPartie(std::istream& flux, bool partiel = false);
 
   // One firm-year block for firm e (0..9) and year slot a (0..10), stored unless `partiel`; and
