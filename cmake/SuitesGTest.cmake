@@ -1,0 +1,74 @@
+# Read by CTest (the test folder's TEST_INCLUDE_FILES) before it runs anything: registers the tests of
+# one GoogleTest program a suite at a time, each suite one process that runs its tests in turn, named
+# after the suite ("Chargement", or "tests_views_ui:GraphiqueTest" when another program already has a
+# suite of that name). A process a test would cost the start of the program and of Qt at every
+# test, most of the suite's processor time (three times more under the sanitizers). The tests that
+# need a process of their own (TN_TESTS_SEULS: "Suite.Test", one a line of the list) run alone.
+# Set by the file that includes this one:
+#   TN_PROGRAMME   the test program
+#   TN_DOSSIER     the folder the tests run in
+#   TN_ETIQUETTE   the label the tests are given (ctest -L)
+#   TN_TESTS_SEULS the tests that run alone
+cmake_policy(VERSION 3.25)
+if(NOT EXISTS "${TN_PROGRAMME}")
+  get_filename_component(tn_nom "${TN_PROGRAMME}" NAME)
+  add_test("${tn_nom}_NOT_BUILT" "${tn_nom}_NOT_BUILT")
+  return()
+endif()
+execute_process(COMMAND "${TN_PROGRAMME}" --gtest_list_tests
+  WORKING_DIRECTORY "${TN_DOSSIER}"
+  OUTPUT_VARIABLE tn_liste ERROR_VARIABLE tn_erreurs RESULT_VARIABLE tn_resultat
+  TIMEOUT 60)
+get_filename_component(tn_nom "${TN_PROGRAMME}" NAME)
+if(NOT tn_resultat EQUAL 0)
+  # A program that cannot list its tests fails as a test of its own, with what it said.
+  add_test("${tn_nom}_NOT_LISTED" "${TN_PROGRAMME}" --gtest_list_tests)
+  set_tests_properties("${tn_nom}_NOT_LISTED" PROPERTIES LABELS "${TN_ETIQUETTE}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" WORKING_DIRECTORY "${TN_DOSSIER}")
+  return()
+endif()
+
+# tn_suite_<suite>: the names of its tests that run with it; the suites in their order.
+set(tn_suites)
+set(tn_suite)
+string(REPLACE "\n" ";" tn_lignes "${tn_liste}")
+foreach(tn_ligne IN LISTS tn_lignes)
+  # A parameterised test's line ends with its parameter ("  # GetParam() = 3"): not its name.
+  string(REGEX REPLACE " +#.*$" "" tn_ligne "${tn_ligne}")
+  if(tn_ligne MATCHES "^([^ ].*)\\.$")
+    set(tn_suite "${CMAKE_MATCH_1}")
+    list(APPEND tn_suites "${tn_suite}")
+  elseif(tn_ligne MATCHES "^  ([^ ]+)$" AND tn_suite)
+    if("${tn_suite}.${CMAKE_MATCH_1}" IN_LIST TN_TESTS_SEULS)
+      list(APPEND tn_seuls_ici "${tn_suite}.${CMAKE_MATCH_1}")
+    endif()
+  endif()
+endforeach()
+
+function(tn_enregistrer nom filtre)
+  add_test("${nom}" "${TN_PROGRAMME}" "--gtest_filter=${filtre}")
+  set_tests_properties("${nom}" PROPERTIES LABELS "${TN_ETIQUETTE}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" WORKING_DIRECTORY "${TN_DOSSIER}")
+endfunction()
+
+# The names given so far, kept across the programs' files, which CTest reads in one scope.
+foreach(tn_suite IN LISTS tn_suites)
+  set(tn_nom_test "${tn_suite}")
+  if(tn_suite IN_LIST TN_SUITES_ENREGISTREES)
+    set(tn_nom_test "${tn_nom}:${tn_suite}")
+  endif()
+  list(APPEND TN_SUITES_ENREGISTREES "${tn_suite}")
+  set(tn_exclus)
+  foreach(tn_seul IN LISTS tn_seuls_ici)
+    if(tn_seul MATCHES "^(.*)\\.[^.]+$" AND CMAKE_MATCH_1 STREQUAL tn_suite)
+      list(APPEND tn_exclus "${tn_seul}")
+      tn_enregistrer("${tn_seul}" "${tn_seul}")
+    endif()
+  endforeach()
+  if(tn_exclus)
+    list(JOIN tn_exclus ":" tn_exclus)
+    tn_enregistrer("${tn_nom_test}" "${tn_suite}.*-${tn_exclus}")
+  else()
+    tn_enregistrer("${tn_nom_test}" "${tn_suite}.*")
+  endif()
+endforeach()
