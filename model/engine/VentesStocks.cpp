@@ -65,6 +65,9 @@ void VentesStocks() {
 
   // Handed out once: each firm's part depends only on its own share and stock, so the order of
   // the firms changes nothing, and what falls to firms without stock stays unserved.
+  // The real sales and the stocks are then cut to whole units. Sales that got no share of the
+  // unserved demand are the sales before reallocation, already cut: cutting a value that the
+  // truncation gave gives it back, so only the sales that got a share are cut again.
   for (int i = 0; i < NombreEntreprises; ++i)
     for (Produit& P : produits) {
       P.VentesReelles[i][a] = P.VavantRealoc[i][a];
@@ -77,12 +80,8 @@ void VentesStocks() {
           P.VentesReelles[i][a] = Stocker(X(P.VentesReelles[i][a]) + X(part));
           P.ST[i][a] = Stocker(X(P.ST[i][a]) - X(part));
         }
+        P.VentesReelles[i][a] = Tronquer(X(P.VentesReelles[i][a]));
       }
-    }
-
-  for (int i = 0; i < NombreEntreprises; ++i)
-    for (Produit& P : produits) {
-      P.VentesReelles[i][a] = Tronquer(X(P.VentesReelles[i][a]));
       P.ST[i][a] = Tronquer(X(P.ST[i][a]));
     }
 
