@@ -49,41 +49,39 @@ void EffetsExperience(int i, int a) {
   const std::int32_t* classes = OuvriersAnciennete[i][a];
   const float n = NOMBREDOUVRIER[i][a];
   const float duree = DureeTravailAnnuel[a];
+  // Each sum is kept in a local of the table's own type and stored at each addition as the table
+  // would be, then written to the table once.
 
-  AncienneteMoyenne[i][a] = 0;
+  float anciennete = 0;
   if (n > 0)
-    for (int k = 0; k <= a - 1; ++k)
-      AncienneteMoyenne[i][a] = Stocker(X(AncienneteMoyenne[i][a]) + X(k) * X(classes[k]) / X(n));
+    for (int k = 0; k <= a - 1; ++k) anciennete = Stocker(X(anciennete) + X(k) * X(classes[k]) / X(n));
+  AncienneteMoyenne[i][a] = anciennete;
 
-  EffetAnciennete[i][a] = 0;
+  double effet = 0;
   if (n != 0)
     for (int k = 0; k <= a; ++k)
-      EffetAnciennete[i][a] =
-          StockerDouble(X(EffetAnciennete[i][a]) + X(classes[k]) * X(experienceOuvrier[k]) / X(n));
+      effet = StockerDouble(X(effet) + X(classes[k]) * X(experienceOuvrier[k]) / X(n));
+  EffetAnciennete[i][a] = effet;
 
-  EffetNouveauxEnJours[i][a] = 0;
+  double nouveaux = 0;
   std::int64_t apprentis = 0;
   for (int k = 0; k <= a; ++k)
     if (experienceOuvrier[k] < 1) {
-      EffetNouveauxEnJours[i][a] = StockerDouble(X(EffetNouveauxEnJours[i][a]) +
-                                                 (1 - X(experienceOuvrier[k])) * X(classes[k]) * X(duree));
+      nouveaux = StockerDouble(X(nouveaux) + (1 - X(experienceOuvrier[k])) * X(classes[k]) * X(duree));
       apprentis += classes[k];
     }
-  if (apprentis > 0)
-    EffetNouveauxEnJours[i][a] =
-        StockerDouble(X(EffetNouveauxEnJours[i][a]) / static_cast<Etendu>(apprentis));
+  if (apprentis > 0) nouveaux = StockerDouble(X(nouveaux) / static_cast<Etendu>(apprentis));
+  EffetNouveauxEnJours[i][a] = nouveaux;
 
-  EffetAnciensEnJours[i][a] = 0;
+  double anciens = 0;
   std::int64_t experimentes = 0;
   for (int k = 0; k <= a; ++k)
     if (experienceOuvrier[k] > 1) {
-      EffetAnciensEnJours[i][a] = StockerDouble(X(EffetAnciensEnJours[i][a]) +
-                                                X(classes[k]) * X(duree) * (X(experienceOuvrier[k]) - 1));
+      anciens = StockerDouble(X(anciens) + X(classes[k]) * X(duree) * (X(experienceOuvrier[k]) - 1));
       experimentes += classes[k];
     }
-  if (experimentes > 0)
-    EffetAnciensEnJours[i][a] =
-        StockerDouble(X(EffetAnciensEnJours[i][a]) / static_cast<Etendu>(experimentes));
+  if (experimentes > 0) anciens = StockerDouble(X(anciens) / static_cast<Etendu>(experimentes));
+  EffetAnciensEnJours[i][a] = anciens;
 }
 
 }  // namespace
