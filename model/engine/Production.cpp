@@ -249,9 +249,10 @@ void RepartirCapacite(int i, int a) {
     QuantiteProduiteB[i][a] = 0.0f;
     QuantiteProduiteA[i][a] = 0.0f;
   }
-  QuantiteProduiteA[i][a] = Tronquer(X(QuantiteProduiteA[i][a]));
-  QuantiteProduiteB[i][a] = Tronquer(X(QuantiteProduiteB[i][a]));
-  QuantiteProduiteC[i][a] = Tronquer(X(QuantiteProduiteC[i][a]));
+  // A product not made is cut to 0 already (its quantity may be a negative zero, which the
+  // truncation would make 0 too).
+  for (float* quantite : {&QuantiteProduiteA[i][a], &QuantiteProduiteB[i][a], &QuantiteProduiteC[i][a]})
+    *quantite = *quantite == 0 ? 0.0f : Tronquer(X(*quantite));
 }
 
 void Produire(int a) {

@@ -52,7 +52,9 @@ void VentesStocks() {
     for (Produit& P : produits) {
       const float attendues = P.VE[i][a];
       const float disponible = P.QuantiteDisponible[i][a];
-      P.VavantRealoc[i][a] = Tronquer(X(attendues > disponible ? disponible : attendues));
+      const float vendues = attendues > disponible ? disponible : attendues;
+      // Truncation gives 0 for either zero: the many firms that do not sell the product skip it.
+      P.VavantRealoc[i][a] = vendues == 0 ? 0.0f : Tronquer(X(vendues));
       P.ST[i][a] = Stocker(X(disponible) - X(P.VavantRealoc[i][a]));
     }
 
@@ -82,7 +84,7 @@ void VentesStocks() {
         }
         P.VentesReelles[i][a] = Tronquer(X(P.VentesReelles[i][a]));
       }
-      P.ST[i][a] = Tronquer(X(P.ST[i][a]));
+      if (P.ST[i][a] != 0) P.ST[i][a] = Tronquer(X(P.ST[i][a]));  // a zero stock is cut to 0 already
     }
 
   for (Produit& P : produits) P.VentesTotalesReelles[a] = Stocker(Somme(P.VentesReelles, a));
