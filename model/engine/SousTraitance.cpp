@@ -6,6 +6,7 @@
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "model/engine/Etapes.h"
+#include "model/engine/Parties.h"
 
 namespace tn::moteur {
 
@@ -84,15 +85,17 @@ void CouperVentes(TablesProduit& t, int i, int n, int a) {
 // The animator (index n) has an unlimited supply and is neither totalled nor cut as a seller.
 void Regler(TablesProduit& t, int n, int a) {
   Commandees commandees;
-  for (int b = 0; b <= n; ++b)
-    for (int s = 0; s <= n; ++s) {
-      const float q = t.commandes[b][s][a];
-      t.reglees[b][s][a] = q;
-      if (q > 0) {
-        commandees.ligne[static_cast<std::size_t>(b)] |= Parties{1} << s;
-        commandees.colonne[static_cast<std::size_t>(s)] |= Parties{1} << b;
+  AvecDernierePartie(n, [&](auto dernier) {
+    for (int b = 0; b <= dernier; ++b)
+      for (int s = 0; s <= dernier; ++s) {
+        const float q = t.commandes[b][s][a];
+        t.reglees[b][s][a] = q;
+        if (q > 0) {
+          commandees.ligne[static_cast<std::size_t>(b)] |= Parties{1} << s;
+          commandees.colonne[static_cast<std::size_t>(s)] |= Parties{1} << b;
+        }
       }
-    }
+  });
 
   // Counted only once a firm sells more than it holds, which most years never see.
   Etendu limite = -1;
