@@ -10,49 +10,53 @@ namespace tn::moteur {
 
 namespace climat {
 
+// The bands below are tested in increasing order: once a value is found not below a band's upper
+// limit, it is at or above the next band's lower limit, or NaN, which every comparison rejects.
+// A value below the first band's lower limit gives 0.
+
 double TermeSalaire(float x1) {
   const Etendu x = X(x1);
   if (x == 0) return 0;
-  if (x > 0 && x < X(0.85)) return StockerDouble((x - X(0.85)) * 50 - 20);
-  if (x >= X(0.85) && x < X(0.97)) return StockerDouble(166 * x - 161);
-  if (x >= X(0.97) && x < X(1.03)) return 0;
-  if (x >= X(1.03) && x < X(1.15)) return StockerDouble(166 * x - 171);
+  if (x < X(0.85)) return x > 0 ? StockerDouble((x - X(0.85)) * 50 - 20) : 0;
+  if (x < X(0.97)) return StockerDouble(166 * x - 161);
+  if (x < X(1.03)) return 0;
+  if (x < X(1.15)) return StockerDouble(166 * x - 171);
   if (x >= X(1.15)) return StockerDouble((x - X(1.15)) * 30 + 20);
   return 0;
 }
 
 double TermePouvoirAchat(float x2) {
   const Etendu x = X(x2);
-  if (x >= 0 && x < X(0.85)) return StockerDouble((x - X(0.85)) * 50 - 15);
-  if (x >= X(0.85) && x < 1) return StockerDouble((x - 1) * 100);
-  if (x >= 1 && x < X(1.1)) return 0;
-  if (x >= X(1.1) && x < X(1.3)) return StockerDouble((x - X(1.1)) * 100);
+  if (x < X(0.85)) return x >= 0 ? StockerDouble((x - X(0.85)) * 50 - 15) : 0;
+  if (x < 1) return StockerDouble((x - 1) * 100);
+  if (x < X(1.1)) return 0;
+  if (x < X(1.3)) return StockerDouble((x - X(1.1)) * 100);
   if (x >= X(1.3)) return StockerDouble((x - X(1.3)) * 30 + 20);
   return 0;
 }
 
 double TermeBaisseSalaire(Etendu rapport) {
-  if (rapport >= 0 && rapport < X(0.8)) return -20;
-  if (rapport >= X(0.8) && rapport < X(0.85)) return -15;
-  if (rapport >= X(0.85) && rapport < X(0.9)) return -10;
-  if (rapport >= X(0.9) && rapport < X(0.95)) return -5;
-  if (rapport >= X(0.95) && rapport < 1) return -2;
+  if (rapport < X(0.8)) return rapport >= 0 ? -20 : 0;
+  if (rapport < X(0.85)) return -15;
+  if (rapport < X(0.9)) return -10;
+  if (rapport < X(0.95)) return -5;
+  if (rapport < 1) return -2;
   return 0;
 }
 
 double TermePartageVA(float x4) {
   const Etendu x = X(x4);
-  if (x >= 0 && x < X(0.4)) return StockerDouble((x - X(0.4)) * 20 - 2);
-  if (x >= X(0.4) && x < X(0.6)) return StockerDouble((x - X(0.6)) * 10);
-  if (x >= X(0.6) && x < X(0.8)) return 0;
-  if (x >= X(0.8) && x <= 1) return StockerDouble((x - X(0.8)) * 20);
+  if (x < X(0.4)) return x >= 0 ? StockerDouble((x - X(0.4)) * 20 - 2) : 0;
+  if (x < X(0.6)) return StockerDouble((x - X(0.6)) * 10);
+  if (x < X(0.8)) return 0;
+  if (x <= 1) return StockerDouble((x - X(0.8)) * 20);
   return 0;
 }
 
 double TermeEmbauches(float r) {
   const Etendu x = X(r);
-  if (x > 0 && x < X(0.3)) return StockerDouble(10 * x);
-  if (x >= X(0.3) && x < X(0.7)) return StockerDouble((x - X(0.3)) * 5 + 3);
+  if (x < X(0.3)) return x > 0 ? StockerDouble(10 * x) : 0;
+  if (x < X(0.7)) return StockerDouble((x - X(0.3)) * 5 + 3);
   if (x >= X(0.7)) return 5;
   return 0;
 }

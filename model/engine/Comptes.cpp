@@ -4,6 +4,7 @@
 #include "model/GameData.h"
 #include "model/engine/Etapes.h"
 #include "model/engine/EtapesComptes.h"
+#include "model/engine/Parties.h"
 
 namespace tn::moteur {
 
@@ -69,14 +70,16 @@ void AchatsMatieres(int i, int a) {
 // seller index), at the price of each line.
 void ChargeSousTraitance(int i, int a) {
   ChargeSsTraitance[i][a] = 0.f;
-  for (int j = 0; j <= NombreEntreprises; ++j) {
-    if (AchatSsTraitACalcule[i][j][a] > 0.f)
-      Ajouter(ChargeSsTraitance[i][a], X(AchatSsTraitACalcule[i][j][a]) * X(PrixSsTraitA[i][j][a]));
-    if (AchatSsTraitBCalcule[i][j][a] > 0.f)
-      Ajouter(ChargeSsTraitance[i][a], X(AchatSsTraitBCalcule[i][j][a]) * X(PrixSsTraitB[i][j][a]));
-    if (AchatSsTraitCCalcule[i][j][a] > 0.f)
-      Ajouter(ChargeSsTraitance[i][a], X(AchatSsTraitCCalcule[i][j][a]) * X(PrixSsTraitC[i][j][a]));
-  }
+  AvecDernierePartie(NombreEntreprises, [&](auto dernier) {
+    for (int j = 0; j <= dernier; ++j) {
+      if (AchatSsTraitACalcule[i][j][a] > 0.f)
+        Ajouter(ChargeSsTraitance[i][a], X(AchatSsTraitACalcule[i][j][a]) * X(PrixSsTraitA[i][j][a]));
+      if (AchatSsTraitBCalcule[i][j][a] > 0.f)
+        Ajouter(ChargeSsTraitance[i][a], X(AchatSsTraitBCalcule[i][j][a]) * X(PrixSsTraitB[i][j][a]));
+      if (AchatSsTraitCCalcule[i][j][a] > 0.f)
+        Ajouter(ChargeSsTraitance[i][a], X(AchatSsTraitCCalcule[i][j][a]) * X(PrixSsTraitC[i][j][a]));
+    }
+  });
 }
 
 void CoutStockage(int i, int a) {

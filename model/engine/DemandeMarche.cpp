@@ -48,7 +48,11 @@ VentesMoyennes MoyenneVendeurs(const MarcheProduit& p, int y) {
 // 1 without a mean.
 std::int64_t IndiceVentes(const MarcheProduit& p, int i, int y, const VentesMoyennes& moyenne) {
   if (!moyenne.connues) return 1;
-  return TronquerEntier(X(p.VavantRealoc[i][y]) / moyenne.parVendeur);
+  // The mean is above zero, so no sales (of either sign) make a quotient of zero: the many firms
+  // that did not sell a product skip its division and truncation.
+  const float ventes = p.VavantRealoc[i][y];
+  if (ventes == 0) return 0;
+  return TronquerEntier(X(ventes) / moyenne.parVendeur);
 }
 
 }  // namespace

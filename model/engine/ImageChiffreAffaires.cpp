@@ -5,6 +5,7 @@
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "model/engine/Etapes.h"
+#include "model/engine/Parties.h"
 
 namespace tn::moteur {
 
@@ -99,11 +100,13 @@ void ImageChiffreAffaires() {
     // The firm is the seller; the last buyer index is the animator. The income is added to the
     // firm's cell, which is stored at each addition.
     ProduitSsTraitance[i][a] = 0.0f;
-    for (int j = 0; j <= NombreEntreprises; ++j)
-      for (Produit& P : produits)
-        if (P.AchatSsTraitCalcule[j][i][a] > 0.0f)
-          ProduitSsTraitance[i][a] = Stocker(X(ProduitSsTraitance[i][a]) +
-                                             X(P.AchatSsTraitCalcule[j][i][a]) * X(P.PrixSsTrait[j][i][a]));
+    AvecDernierePartie(NombreEntreprises, [&](auto dernier) {
+      for (int j = 0; j <= dernier; ++j)
+        for (Produit& P : produits)
+          if (P.AchatSsTraitCalcule[j][i][a] > 0.0f)
+            ProduitSsTraitance[i][a] = Stocker(X(ProduitSsTraitance[i][a]) +
+                                               X(P.AchatSsTraitCalcule[j][i][a]) * X(P.PrixSsTrait[j][i][a]));
+    });
 
     VENTES[i][a] = Stocker(X(A.ChiffreDaffaireProduit[i][a]) + X(B.ChiffreDaffaireProduit[i][a]) +
                            X(C.ChiffreDaffaireProduit[i][a]));

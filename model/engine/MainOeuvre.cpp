@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 
 #include "model/Engine.h"
@@ -43,47 +44,62 @@ void Anciennetes(int i, int a) {
   classes[0] = TronquerEntier(X(EMB[i][a]));
 }
 
+// The seniority classes 0..a whose experience coefficient is below 1 (learners) and above 1
+// (experienced workers), in increasing order: the coefficients are the same for every firm, so
+// the classes are sorted once a year.
+struct ClassesExperience {
+  std::array<int, NB_ANCIENNETES> apprentis{}, experimentes{};
+  int nombreApprentis = 0, nombreExperimentes = 0;
+};
+
+ClassesExperience TrierClasses(int a) {
+  ClassesExperience c;
+  for (int k = 0; k <= a; ++k) {
+    if (experienceOuvrier[k] < 1) c.apprentis[static_cast<std::size_t>(c.nombreApprentis++)] = k;
+    if (experienceOuvrier[k] > 1) c.experimentes[static_cast<std::size_t>(c.nombreExperimentes++)] = k;
+  }
+  return c;
+}
+
 // Mean seniority, mean experience coefficient, and the working time lost per learner and gained
 // per experienced worker.
-void EffetsExperience(int i, int a) {
+void EffetsExperience(int i, int a, const ClassesExperience& experience) {
   const std::int32_t* classes = OuvriersAnciennete[i][a];
   const float n = NOMBREDOUVRIER[i][a];
   const float duree = DureeTravailAnnuel[a];
+  // Each sum is kept in a local of the table's own type and stored at each addition as the table
+  // would be, then written to the table once.
 
-  AncienneteMoyenne[i][a] = 0;
+  float anciennete = 0;
   if (n > 0)
-    for (int k = 0; k <= a - 1; ++k)
-      AncienneteMoyenne[i][a] = Stocker(X(AncienneteMoyenne[i][a]) + X(k) * X(classes[k]) / X(n));
+    for (int k = 0; k <= a - 1; ++k) anciennete = Stocker(X(anciennete) + X(k) * X(classes[k]) / X(n));
+  AncienneteMoyenne[i][a] = anciennete;
 
-  EffetAnciennete[i][a] = 0;
+  double effet = 0;
   if (n != 0)
     for (int k = 0; k <= a; ++k)
-      EffetAnciennete[i][a] =
-          StockerDouble(X(EffetAnciennete[i][a]) + X(classes[k]) * X(experienceOuvrier[k]) / X(n));
+      effet = StockerDouble(X(effet) + X(classes[k]) * X(experienceOuvrier[k]) / X(n));
+  EffetAnciennete[i][a] = effet;
 
-  EffetNouveauxEnJours[i][a] = 0;
+  double nouveaux = 0;
   std::int64_t apprentis = 0;
-  for (int k = 0; k <= a; ++k)
-    if (experienceOuvrier[k] < 1) {
-      EffetNouveauxEnJours[i][a] = StockerDouble(X(EffetNouveauxEnJours[i][a]) +
-                                                 (1 - X(experienceOuvrier[k])) * X(classes[k]) * X(duree));
-      apprentis += classes[k];
-    }
-  if (apprentis > 0)
-    EffetNouveauxEnJours[i][a] =
-        StockerDouble(X(EffetNouveauxEnJours[i][a]) / static_cast<Etendu>(apprentis));
+  for (int c = 0; c < experience.nombreApprentis; ++c) {
+    const int k = experience.apprentis[static_cast<std::size_t>(c)];
+    nouveaux = StockerDouble(X(nouveaux) + (1 - X(experienceOuvrier[k])) * X(classes[k]) * X(duree));
+    apprentis += classes[k];
+  }
+  if (apprentis > 0) nouveaux = StockerDouble(X(nouveaux) / static_cast<Etendu>(apprentis));
+  EffetNouveauxEnJours[i][a] = nouveaux;
 
-  EffetAnciensEnJours[i][a] = 0;
+  double anciens = 0;
   std::int64_t experimentes = 0;
-  for (int k = 0; k <= a; ++k)
-    if (experienceOuvrier[k] > 1) {
-      EffetAnciensEnJours[i][a] = StockerDouble(X(EffetAnciensEnJours[i][a]) +
-                                                X(classes[k]) * X(duree) * (X(experienceOuvrier[k]) - 1));
-      experimentes += classes[k];
-    }
-  if (experimentes > 0)
-    EffetAnciensEnJours[i][a] =
-        StockerDouble(X(EffetAnciensEnJours[i][a]) / static_cast<Etendu>(experimentes));
+  for (int c = 0; c < experience.nombreExperimentes; ++c) {
+    const int k = experience.experimentes[static_cast<std::size_t>(c)];
+    anciens = StockerDouble(X(anciens) + X(classes[k]) * X(duree) * (X(experienceOuvrier[k]) - 1));
+    experimentes += classes[k];
+  }
+  if (experimentes > 0) anciens = StockerDouble(X(anciens) / static_cast<Etendu>(experimentes));
+  EffetAnciensEnJours[i][a] = anciens;
 }
 
 }  // namespace
@@ -94,12 +110,13 @@ void MainOeuvre() {
   const int n = EntreprisesEnJeu();
 
   NOMBREDOUVRIERTOTAL[a] = 0;
+  const ClassesExperience experience = TrierClasses(a);
   for (int i = 0; i < n; ++i) {
     PlafonnerLicenciements(i, a);
     NOMBREDOUVRIER[i][a] = Stocker(X(NOMBREDOUVRIER[i][a - 1]) + X(EMB[i][a]) - X(LIC[i][a]));
     NOMBREDOUVRIERTOTAL[a] = Stocker(X(NOMBREDOUVRIERTOTAL[a]) + X(NOMBREDOUVRIER[i][a]));
     Anciennetes(i, a);
-    EffetsExperience(i, a);
+    EffetsExperience(i, a, experience);
   }
 
   SALMOY[a] = 0;

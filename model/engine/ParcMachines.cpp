@@ -55,8 +55,10 @@ void VendreLesPlusAnciennes(const Gamme& g, int i, int a) {
       reste = 0;
     }
     g.venduesParAge[i][a][k] = vendues;
-    ValeurDesMachinesVendues[i][a] =
-        Stocker(X(ValeurDesMachinesVendues[i][a]) + X(Tronquer(X(vendues) * X(g.prix) * X(5 - k) * 0.2)));
+    // No machine sold of an age is worth 0 whatever the price (zero times an infinite or NaN price
+    // is NaN, which the truncation turns into 0 as well): the truncation is skipped, not the sum.
+    const float valeur = vendues == 0 ? 0.0f : Tronquer(X(vendues) * X(g.prix) * X(5 - k) * 0.2);
+    ValeurDesMachinesVendues[i][a] = Stocker(X(ValeurDesMachinesVendues[i][a]) + X(valeur));
   }
 }
 

@@ -21,23 +21,46 @@ struct GroupeMachines {
   std::int64_t nombre;     // whole machines in the run
 };
 
+// The yield and capacity of a machine of each kind and age, as whole numbers: game parameters,
+// the same for every firm, so truncated once a year.
+struct CaracteristiquesMachines {
+  std::array<std::int32_t, 5> rendementModerne, rendementClassique;
+  std::int32_t capaciteModerne, capaciteClassique;
+};
+
+CaracteristiquesMachines Caracteristiques() {
+  CaracteristiquesMachines c;
+  for (std::size_t k = 0; k < 5; ++k) {
+    c.rendementModerne[k] = TronquerEntier(X(RendementMachinesModernesParAge[k]));
+    c.rendementClassique[k] = TronquerEntier(X(RendementMachinesClassiquesParAge[k]));
+  }
+  c.capaciteModerne = TronquerEntier(X(QMAXSOP));
+  c.capaciteClassique = TronquerEntier(X(QMAXSIM));
+  return c;
+}
+
 // Modern machines of ages 0..4, then classical machines of ages 0..4; machines of age 5 are out of
 // service. The list stops at the machines counted in the park.
-int ConstruireListe(int i, int a, std::array<GroupeMachines, 10>& groupes) {
+int ConstruireListe(int i, int a, const CaracteristiquesMachines& machines,
+                    std::array<GroupeMachines, 10>& groupes) {
   std::int64_t reste = TronquerEntier(X(PARCMACHINEMODERNE[i][a]) + X(PARCMACHINECLASSIQUE[i][a]));
   int nombreGroupes = 0;
-  const auto ajouter = [&](const MachinesParAge& parAge, const ParAgeMachine& rendements, float qmax) {
-    for (int k = 0; k < 5; ++k) {
+  const auto ajouter = [&](const MachinesParAge& parAge, const std::array<std::int32_t, 5>& rendements,
+                           std::int32_t capacite) {
+    for (std::size_t k = 0; k < 5; ++k) {
       if (reste <= 0) return;
-      std::int64_t entieres = TronquerEntier(X(parAge[i][a][k]));
-      if (entieres <= 0) continue;
+      // Below one machine (NaN included) the truncation gives no whole machine: most ages hold
+      // none, so the count is cut only when there is one.
+      const float compte = parAge[i][a][k];
+      if (!(compte >= 1.0f)) continue;
+      std::int64_t entieres = TronquerEntier(X(compte));
       if (entieres > reste) entieres = reste;
       reste -= entieres;
-      groupes[nombreGroupes++] = {TronquerEntier(X(rendements[k])), TronquerEntier(X(qmax)), entieres};
+      groupes[nombreGroupes++] = {rendements[k], capacite, entieres};
     }
   };
-  ajouter(MACHINESMODERNESDAGENU, RendementMachinesModernesParAge, QMAXSOP);
-  ajouter(MACHINESCLASSIQUESDAGENU, RendementMachinesClassiquesParAge, QMAXSIM);
+  ajouter(MACHINESMODERNESDAGENU, machines.rendementModerne, machines.capaciteModerne);
+  ajouter(MACHINESCLASSIQUESDAGENU, machines.rendementClassique, machines.capaciteClassique);
   return nombreGroupes;
 }
 
@@ -188,9 +211,9 @@ bool AffecterGroupe(Affectation& t, std::int64_t nombre, std::int32_t capacite, 
 
 // The output that the workforce reaches when it staffs the best machines first; the machine on
 // which the workers run out is run partly and the machines after it stand still.
-void AffecterOuvriers(int i, int a) {
+void AffecterOuvriers(int i, int a, const CaracteristiquesMachines& machines) {
   std::array<GroupeMachines, 10> groupes;  // the list fills the first `nombre`, the only ones read
-  const int nombre = ConstruireListe(i, a, groupes);
+  const int nombre = ConstruireListe(i, a, machines, groupes);
   TrierParRendement(groupes, nombre);
 
   Affectation t{0.0f, 0.0f};
@@ -226,14 +249,16 @@ void RepartirCapacite(int i, int a) {
     QuantiteProduiteB[i][a] = 0.0f;
     QuantiteProduiteA[i][a] = 0.0f;
   }
-  QuantiteProduiteA[i][a] = Tronquer(X(QuantiteProduiteA[i][a]));
-  QuantiteProduiteB[i][a] = Tronquer(X(QuantiteProduiteB[i][a]));
-  QuantiteProduiteC[i][a] = Tronquer(X(QuantiteProduiteC[i][a]));
+  // A product not made is cut to 0 already (its quantity may be a negative zero, which the
+  // truncation would make 0 too).
+  for (float* quantite : {&QuantiteProduiteA[i][a], &QuantiteProduiteB[i][a], &QuantiteProduiteC[i][a]})
+    *quantite = *quantite == 0 ? 0.0f : Tronquer(X(*quantite));
 }
 
 void Produire(int a) {
+  const CaracteristiquesMachines machines = Caracteristiques();
   for (int i = 0; i < NombreEntreprises; ++i) {
-    AffecterOuvriers(i, a);
+    AffecterOuvriers(i, a, machines);
     const Etendu qpmaxup = X(QPMAXUP[i][a]);
     const Etendu qpmaxOuvriers = X(QPMAXOUVRIERS[i][a]);
     QPMAX[i][a] = Tronquer(qpmaxup < qpmaxOuvriers ? qpmaxup : qpmaxOuvriers);

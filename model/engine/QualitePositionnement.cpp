@@ -47,16 +47,14 @@ void NotesQualite(TablesQualite (&produits)[3], int n, int a) {
     for (TablesQualite& t : produits)
       t.partQualite =
           t.prixTheorique[a] > 0 ? Stocker(X(t.budgetParUnite[i][a]) / X(t.prixTheorique[a])) : 0.0f;
-    for (TablesQualite& t : produits) t.note[i][a] = NoteQualite(t.partQualite);
+    // A product that the firm does not sell has no quality.
+    for (TablesQualite& t : produits) t.note[i][a] = t.prix[i][a] == 0 ? 0.0f : NoteQualite(t.partQualite);
   }
 
-  // A product that the firm does not sell has no quality, so the mean is that of the sellers.
+  // The mean is that of the sellers.
   for (TablesQualite& t : produits) {
     Etendu somme = 0;
-    for (int i = 0; i < n; ++i) {
-      if (t.prix[i][a] == 0) t.note[i][a] = 0.0f;
-      somme += X(t.note[i][a]);
-    }
+    for (int i = 0; i < n; ++i) somme += X(t.note[i][a]);
     t.noteMoyenne[a] = t.vendeurs[a] == 0 ? 0.0f : Stocker(somme / X(t.vendeurs[a]));
   }
 }
@@ -67,17 +65,25 @@ float Prolonger(bool tenu, float precedent) {
 }
 
 void Positionner(TablesQualite (&produits)[3], int n, int a) {
+  constexpr int limites[5] = {4, 3, 2, 1, 0};
   for (int i = 0; i < n; ++i) {
     for (TablesQualite& t : produits) {
+      // A product the firm does not sell ends its runs and its customers' fidelity.
+      if (t.prix[i][a] == 0) {
+        t.anneesPrix[i][a] = 0.0f;
+        t.anneesCommunication[i][a] = 0.0f;
+        t.anneesQualite[i][a] = 0.0f;
+        t.coherence[i][a] = 0.0f;
+        t.rigidite[i][a] = Stocker(X(t.rigidite[i][a]) * X(0.0f));
+        continue;
+      }
       t.anneesPrix[i][a] = Prolonger(t.prix[i][a] < t.prixMoyen[a], t.anneesPrix[i][a - 1]);
       t.anneesQualite[i][a] = Prolonger(t.note[i][a] > t.noteMoyenne[a], t.anneesQualite[i][a - 1]);
       t.anneesCommunication[i][a] =
           Prolonger(t.communication[i][a] > t.communicationMoyenne[a], t.anneesCommunication[i][a - 1]);
-    }
-    // The longest current run sets the fidelity of the firm's customers.
-    constexpr int limites[5] = {4, 3, 2, 1, 0};
-    for (TablesQualite& t : produits) {
-      // Read once: the tables written below are floats too, which the compiler would read again.
+
+      // The longest current run sets the fidelity of the firm's customers. Read once: the tables written
+      // below are floats too, which the compiler would read again.
       const float enPrix = t.anneesPrix[i][a];
       const float enCommunication = t.anneesCommunication[i][a];
       const float enQualite = t.anneesQualite[i][a];
@@ -85,12 +91,6 @@ void Positionner(TablesQualite (&produits)[3], int n, int a) {
       for (int k = 0; k < 5; ++k) {
         const bool run = enPrix > limites[k] || enCommunication > limites[k] || enQualite > limites[k];
         if (coherence < SeuilsFidelite[k] && run) coherence = SeuilsFidelite[k];
-      }
-      if (t.prix[i][a] == 0) {
-        t.anneesPrix[i][a] = 0.0f;
-        t.anneesCommunication[i][a] = 0.0f;
-        t.anneesQualite[i][a] = 0.0f;
-        coherence = 0.0f;
       }
       t.coherence[i][a] = coherence;
       t.rigidite[i][a] = Stocker(X(t.rigidite[i][a]) * X(coherence));

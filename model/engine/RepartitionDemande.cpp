@@ -192,6 +192,10 @@ void NoterEntreprise(Produit& P, int i, int a) {
     P.ScoreCommunication[i] = 0.0f;
     P.ScoreQualite[i] = 0.0f;
     P.Rigidite[i][a] = 0.0f;
+    // Every weight then multiplies a zero, which gives a zero or, for an infinite or NaN weight
+    // or demand, NaN: the truncation makes 0 of either.
+    P.VE[i][a] = 0.0f;
+    return;
   }
 
   P.VE[i][a] =

@@ -1,8 +1,12 @@
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "model/engine/Etapes.h"
+#include "model/engine/Parties.h"
 
 namespace tn::moteur {
 
@@ -35,11 +39,32 @@ Etendu LimitePassages(const MatriceSousTraitance& commandes, int n, int a) {
   return limite;
 }
 
-void TotaliserEntreprise(TablesProduit& t, int i, int n, int a) {
-  for (int j = 0; j <= n; ++j) {
-    if (t.reglees[i][j][a] > 0) t.achats[i][a] = Stocker(X(t.achats[i][a]) + X(t.reglees[i][j][a]));
-    if (t.reglees[j][i][a] > 0) t.ventes[i][a] = Stocker(X(t.ventes[i][a]) + X(t.reglees[j][i][a]));
+// The parties with an order above zero in a row (bit s of ligne[b]: b buys from s) or a column
+// (bit b of colonne[s]) of the ordered matrix. A cut never makes an entry positive, so the settled
+// entries above zero always lie among these.
+using Parties = std::uint32_t;
+static_assert(NB_PARTIES_MAX <= 32);
+struct Commandees {
+  std::array<Parties, NB_PARTIES_MAX> ligne{};
+  std::array<Parties, NB_PARTIES_MAX> colonne{};
+};
+
+// Firm i's purchases and sales in the settled matrix, from zero. Only the entries above zero
+// count, added in increasing order of the other party: the entries left out of the masks would
+// add nothing.
+void TotaliserEntreprise(TablesProduit& t, const Commandees& commandees, int i, int a) {
+  float achats = 0.0f;
+  for (Parties m = commandees.ligne[static_cast<std::size_t>(i)]; m != 0; m &= m - 1) {
+    const float q = t.reglees[i][std::countr_zero(m)][a];
+    if (q > 0) achats = Stocker(X(achats) + X(q));
   }
+  t.achats[i][a] = achats;
+  float ventes = 0.0f;
+  for (Parties m = commandees.colonne[static_cast<std::size_t>(i)]; m != 0; m &= m - 1) {
+    const float q = t.reglees[std::countr_zero(m)][i][a];
+    if (q > 0) ventes = Stocker(X(ventes) + X(q));
+  }
+  t.ventes[i][a] = ventes;
 }
 
 // Cuts every buyer of firm i, other firms and the animator alike, in the same proportion.
@@ -59,19 +84,27 @@ void CouperVentes(TablesProduit& t, int i, int n, int a) {
 // totals over after each cut: a firm whose purchases were cut may no longer cover its own sales.
 // The animator (index n) has an unlimited supply and is neither totalled nor cut as a seller.
 void Regler(TablesProduit& t, int n, int a) {
-  for (int b = 0; b <= n; ++b)
-    for (int s = 0; s <= n; ++s) t.reglees[b][s][a] = t.commandes[b][s][a];
+  Commandees commandees;
+  AvecDernierePartie(n, [&](auto dernier) {
+    for (int b = 0; b <= dernier; ++b)
+      for (int s = 0; s <= dernier; ++s) {
+        const float q = t.commandes[b][s][a];
+        t.reglees[b][s][a] = q;
+        if (q > 0) {
+          commandees.ligne[static_cast<std::size_t>(b)] |= Parties{1} << s;
+          commandees.colonne[static_cast<std::size_t>(s)] |= Parties{1} << b;
+        }
+      }
+  });
 
   // Counted only once a firm sells more than it holds, which most years never see.
   Etendu limite = -1;
   for (Etendu passage = 1;; ++passage) {
+    // Each pass totals the firms anew up to the first it cuts; the last pass, which cuts none,
+    // totals every firm.
     bool coupe = false;
-    for (int k = 0; k < n; ++k) {
-      t.achats[k][a] = 0.0f;
-      t.ventes[k][a] = 0.0f;
-    }
     for (int i = 0; i < n && !coupe; ++i) {
-      TotaliserEntreprise(t, i, n, a);
+      TotaliserEntreprise(t, commandees, i, a);
       const Etendu ventes = X(t.ventes[i][a]);
       if (ventes <= 0 || X(t.achats[i][a]) + QuantiteLivrable(t.disponible[i][a]) >= ventes) continue;
       if (limite < 0) limite = LimitePassages(t.commandes, n, a);

@@ -22,6 +22,15 @@ void Ajouter(float& cellule, Etendu v) {
   cellule = Stocker(X(cellule) + v);
 }
 
+// The truncation of a product whose stored factor f is zero is 0 whatever the other factors: zero
+// times a finite factor is a zero, times an infinite or NaN one NaN, and the truncation gives 0 for
+// both. Most firms place nothing, owe nothing and are given no payment delay: their products skip
+// the truncation.
+template <class Produit>
+float TronquerProduit(float f, Produit&& produit) {
+  return f == 0 ? 0.0f : Tronquer(produit());
+}
+
 }  // namespace
 
 // Every loan is repaid in three equal yearly instalments, the first in the year it is taken; a
@@ -29,7 +38,8 @@ void Ajouter(float& cellule, Etendu v) {
 // included.
 void EmpruntsEtInterets(int i, int a) {
   EmpruntTotal[i][a] = Stocker(X(EmpruntTotal[i][a - 1]) + X(EmpruntAnnuel[i][a]));
-  InteretsSurEmprunt[i][a] = Tronquer(X(EmpruntTotal[i][a]) * X(TAUXDINTERET));
+  InteretsSurEmprunt[i][a] =
+      TronquerProduit(EmpruntTotal[i][a], [&] { return X(EmpruntTotal[i][a]) * X(TAUXDINTERET); });
   const Etendu remboursement =
       (EmpruntDeLAnnee(i, a) + EmpruntDeLAnnee(i, a - 1) + EmpruntDeLAnnee(i, a - 2)) * unTiers;
   EmpruntTotal[i][a] = Tronquer(X(EmpruntTotal[i][a]) - remboursement);
@@ -38,7 +48,8 @@ void EmpruntsEtInterets(int i, int a) {
 
 // A placement earns half the loan rate.
 void InteretsPlacement(int i, int a) {
-  InteretsSurPlacement[i][a] = Tronquer(X(PlacementTresorerie[i][a]) * X(TAUXDINTERET) * 0.5);
+  InteretsSurPlacement[i][a] = TronquerProduit(
+      PlacementTresorerie[i][a], [&] { return X(PlacementTresorerie[i][a]) * X(TAUXDINTERET) * 0.5; });
 }
 
 void ReportANouveau(int i, int a) {
@@ -63,8 +74,11 @@ void Immobilisations(int i, int a) {
 // A delay of d months leaves d twelfths of the year's raw material unpaid and of its sales
 // uncollected; every other charge and income is settled within the year.
 void DettesFournisseursCreancesClients(int i, int a) {
-  DetteFournisseurs[i][a] = Tronquer(unDouzieme * X(DelaiPaiementFournisseurs[a]) * X(ACHATS[i][a]));
-  CreanceClients[i][a] = Tronquer(unDouzieme * X(DelaiPaiementClients[a]) * X(VENTES[i][a]));
+  DetteFournisseurs[i][a] = TronquerProduit(DelaiPaiementFournisseurs[a], [&] {
+    return unDouzieme * X(DelaiPaiementFournisseurs[a]) * X(ACHATS[i][a]);
+  });
+  CreanceClients[i][a] = TronquerProduit(
+      DelaiPaiementClients[a], [&] { return unDouzieme * X(DelaiPaiementClients[a]) * X(VENTES[i][a]); });
 }
 
 // At the start of the year the previous year's tax and interests are paid, the amount placed
@@ -132,14 +146,14 @@ void DecouvertMoyenAnnee(int i, int a) {
   } else if (f < 0.L) {
     moyen = f * 0.5 * f / (d - f);
   }
-  DecouvertMoyen[i][a] = Stocker(moyen);
-  DecouvertMoyen[i][a] = Tronquer(X(DecouvertMoyen[i][a]));
+  const float stocke = Stocker(moyen);
+  DecouvertMoyen[i][a] = stocke == 0 ? 0.0f : Tronquer(X(stocke));  // without overdraft, 0 already
 }
 
 // An overdraft costs twice the loan rate, on the year-end overdraft under the simplified rule.
 void InteretsDecouvert(int i, int a) {
   const float base = calculInteretsSimplifies != 0 ? Decouvert[i][a] : DecouvertMoyen[i][a];
-  InteretsSurDecouvert[i][a] = Tronquer(X(base) * X(TAUXDINTERET) * 2.0);
+  InteretsSurDecouvert[i][a] = TronquerProduit(base, [&] { return X(base) * X(TAUXDINTERET) * 2.0; });
 }
 
 // The treasury the next year starts from, before its own decisions.

@@ -52,7 +52,9 @@ void VentesStocks() {
     for (Produit& P : produits) {
       const float attendues = P.VE[i][a];
       const float disponible = P.QuantiteDisponible[i][a];
-      P.VavantRealoc[i][a] = Tronquer(X(attendues > disponible ? disponible : attendues));
+      const float vendues = attendues > disponible ? disponible : attendues;
+      // Truncation gives 0 for either zero: the many firms that do not sell the product skip it.
+      P.VavantRealoc[i][a] = vendues == 0 ? 0.0f : Tronquer(X(vendues));
       P.ST[i][a] = Stocker(X(disponible) - X(P.VavantRealoc[i][a]));
     }
 
@@ -65,6 +67,9 @@ void VentesStocks() {
 
   // Handed out once: each firm's part depends only on its own share and stock, so the order of
   // the firms changes nothing, and what falls to firms without stock stays unserved.
+  // The real sales and the stocks are then cut to whole units. Sales that got no share of the
+  // unserved demand are the sales before reallocation, already cut: cutting a value that the
+  // truncation gave gives it back, so only the sales that got a share are cut again.
   for (int i = 0; i < NombreEntreprises; ++i)
     for (Produit& P : produits) {
       P.VentesReelles[i][a] = P.VavantRealoc[i][a];
@@ -77,13 +82,9 @@ void VentesStocks() {
           P.VentesReelles[i][a] = Stocker(X(P.VentesReelles[i][a]) + X(part));
           P.ST[i][a] = Stocker(X(P.ST[i][a]) - X(part));
         }
+        P.VentesReelles[i][a] = Tronquer(X(P.VentesReelles[i][a]));
       }
-    }
-
-  for (int i = 0; i < NombreEntreprises; ++i)
-    for (Produit& P : produits) {
-      P.VentesReelles[i][a] = Tronquer(X(P.VentesReelles[i][a]));
-      P.ST[i][a] = Tronquer(X(P.ST[i][a]));
+      if (P.ST[i][a] != 0) P.ST[i][a] = Tronquer(X(P.ST[i][a]));  // a zero stock is cut to 0 already
     }
 
   for (Produit& P : produits) P.VentesTotalesReelles[a] = Stocker(Somme(P.VentesReelles, a));
