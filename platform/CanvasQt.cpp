@@ -1,12 +1,15 @@
 #include "platform/CanvasQt.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
 #include <QPolygon>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -158,13 +161,12 @@ CanvasQt::PolicesQt& CanvasQt::Polices() {
     if (mesures == toutes.end())
       mesures =
           toutes
-              .emplace(
-                  std::move(cleMesures),
-                  MesuresPolice{QFontMetricsF(PoliceQt(police, police.taille), DeviceMesure(resolution)), {}})
+              .emplace(std::move(cleMesures), MesuresPolice(QFontMetricsF(PoliceQt(police, police.taille),
+                                                                          DeviceMesure(resolution))))
               .first;
     PolicesQt nouvelles{
         PoliceQt(police, police.taille * static_cast<double>(resolution) / resolutionPeripherique),
-        &mesures->second};
+        &mesures->second, std::nullopt};
     it = polices.emplace(std::move(cle), std::move(nouvelles)).first;
   }
   derniereCle = police;
@@ -181,6 +183,55 @@ qreal CanvasQt::Largeur(MesuresPolice& m, const std::string& texte) {
   m.largeurs.emplace(texte, largeur);
   return largeur;
 }
+
+namespace {
+
+// A text without tabs or line breaks, which the painter's own text and a laid-out line place alike.
+bool TexteDUneLigne(const std::string& texte) {
+  for (const char c : texte)
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+  // U+2028 and U+2029, the line and paragraph separators.
+  return texte.find("\u2028") == std::string::npos && texte.find("\u2029") == std::string::npos;
+}
+
+}  // namespace
+
+// The glyphs of the level texts a font has drawn, each text laid out once: laying a text out
+// (finding its font's runs, shaping them) costs more than writing it into a PDF page, and a report
+// draws the same labels and figures on page after page. The runs are those the painter lays the
+// text out into itself, their glyphs placed from the text's origin on its baseline.
+struct CanvasQt::GlyphesPolice {
+  Qt::LayoutDirection sens = Qt::LayoutDirectionAuto;  // the painter's, as it lays its texts out
+  std::unordered_map<std::string, std::vector<QGlyphRun>> textes;
+
+  const std::vector<QGlyphRun>& Passes(const std::string& texte, const QFont& police) {
+    const auto trouvees = textes.find(texte);
+    if (trouvees != textes.end()) return trouvees->second;
+    QTextLayout mise(QString::fromStdString(texte), police);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(sens);
+    mise.setTextOption(option);
+    mise.beginLayout();
+    const QTextLine ligne = mise.createLine();
+    mise.endLayout();
+    std::vector<QGlyphRun> passes;
+    if (ligne.isValid()) {
+      const qreal base = ligne.y() + ligne.ascent();
+      for (QGlyphRun passe : ligne.glyphRuns()) {
+        QList<QPointF> positions = passe.positions();
+        for (QPointF& position : positions) position.ry() -= base;
+        passe.setPositions(positions);
+        passes.push_back(std::move(passe));
+      }
+    }
+    if (textes.size() >= 20000) textes.clear();
+    return textes.emplace(texte, std::move(passes)).first->second;
+  }
+};
+
+CanvasQt::MesuresPolice::MesuresPolice(const QFontMetricsF& m)
+    : mesure(m), ascendante(m.ascent()), hauteur(m.height()) {}
 
 void CanvasQt::AppliquerStylo() {
   // Black laid at the opacity that turns white into the pen's grey darkens any ground as that grey
@@ -204,23 +255,75 @@ QBrush CanvasQt::BrosseQt() const {
 }
 
 void CanvasQt::AppliquerBrosse() {
-  peintre.setBrush(BrosseQt());
+  const QBrush b = BrosseQt();
+  // A painter takes a brush it is given for a new one unless it is the very same object.
+  if (!(peintre.brush() == b)) peintre.setBrush(b);
+}
+
+void CanvasQt::AppliquerPolice(PolicesQt& p) {
+  if (p.donnee && peintre.font() == *p.donnee) return;
+  // The painter resolves point sizes with the device's resolution and then applies its own
+  // scale: the font handed to it is sized so that both together give the asked size.
+  peintre.setFont(p.peinture);
+  p.donnee = peintre.font();
+  // A PDF file or a printer takes a text's glyphs as they are; a picture or a window draws its
+  // texts as it always has. A line drawn under or through a text is left to the painter's text.
+  const QPaintEngine* moteur = peintre.paintEngine();
+  if (p.glyphes == nullptr && moteur != nullptr && !moteur->isExtended() && !p.donnee->underline() &&
+      !p.donnee->strikeOut()) {
+    // Never freed, as the fonts' measures. The painter's font, with what it took from the
+    // device, the device's resolution and the painter's direction make the glyphs; kerning and
+    // hinting are the same in every font of the canvas.
+    static auto& toutes = *new std::map<std::tuple<int, int, QString>, GlyphesPolice>();
+    const Qt::LayoutDirection sens = peintre.layoutDirection();
+    p.glyphes = &toutes[{resolutionPeripherique, static_cast<int>(sens), p.donnee->key()}];
+    p.glyphes->sens = sens;
+  }
+}
+
+template <typename R>
+void CanvasQt::Remplir(const R* rectangles, int nombre) {
+  const QPaintEngine* moteur = peintre.paintEngine();
+  if (moteur == nullptr || moteur->isExtended()) {
+    // A picture or a window's surface fills a rectangle at once, its state untouched.
+    const QBrush b = BrosseQt();
+    for (int i = 0; i < nombre; ++i) peintre.fillRect(rectangles[i], b);
+    return;
+  }
+  // Elsewhere (a PDF file, a printer) a fill sets the pen and the brush and then puts them back,
+  // each change written into the page: they are set here once, and the next primitive sets what
+  // it needs. Each rectangle stays a fill of its own, as a viewer lays a lone rectangle on whole
+  // pixels, which keeps a thin rule solid at any zoom.
+  if (peintre.pen().style() != Qt::NoPen) peintre.setPen(Qt::NoPen);
+  AppliquerBrosse();
+  for (int i = 0; i < nombre; ++i) peintre.drawRects(&rectangles[i], 1);
 }
 
 void CanvasQt::SortieTexte(int x, int y, const std::string& texte) {
   PolicesQt& p = Polices();
-  peintre.save();
-  peintre.translate(x, y);
-  if (police.orientation != 0) peintre.rotate(-police.orientation / 10.0);
-  if (brosse.style != BROSSE_VIDE) {
-    peintre.fillRect(QRectF(0, 0, Largeur(*p.mesures, texte), p.mesures->mesure.height()), BrosseQt());
+  MesuresPolice& m = *p.mesures;
+  // A level text is drawn where it stands; only a turned one turns the painter around its corner.
+  const bool tourne = police.orientation != 0;
+  QPointF coin(x, y);
+  if (tourne) {
+    peintre.save();
+    peintre.translate(x, y);
+    peintre.rotate(-police.orientation / 10.0);
+    coin = QPointF(0, 0);
   }
-  // The painter resolves point sizes with the device's resolution and then applies its own
-  // scale: the font handed to it is sized so that both together give the asked size.
-  peintre.setFont(p.peinture);
+  if (brosse.style != BROSSE_VIDE) {
+    const QRectF cellule(coin, QSizeF(Largeur(m, texte), m.hauteur));
+    Remplir(&cellule, 1);
+  }
+  AppliquerPolice(p);
   peintre.setPen(CouleurQt(police.couleur));
-  peintre.drawText(QPointF(0, p.mesures->mesure.ascent()), QString::fromStdString(texte));
-  peintre.restore();
+  const QPointF origine(coin.x(), coin.y() + m.ascendante);
+  if (p.glyphes != nullptr && !tourne && TexteDUneLigne(texte)) {
+    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee)) peintre.drawGlyphRun(origine, passe);
+  } else {
+    peintre.drawText(origine, QString::fromStdString(texte));
+  }
+  if (tourne) peintre.restore();
 }
 
 int CanvasQt::LargeurTexte(const std::string& texte) {
@@ -228,7 +331,7 @@ int CanvasQt::LargeurTexte(const std::string& texte) {
 }
 
 int CanvasQt::HauteurTexte(const std::string&) {
-  return qRound(Polices().mesures->mesure.height());
+  return qRound(Polices().mesures->hauteur);
 }
 
 bool CanvasQt::LigneEnBande(Point de, Point a) const {
@@ -292,14 +395,12 @@ void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const st
 
 void CanvasQt::Cadre(const Rect& r) {
   if (brosse.style == BROSSE_VIDE || r.droite <= r.gauche || r.bas <= r.haut) return;
-  const QBrush b = BrosseQt();
   const int l = r.droite - r.gauche;
   const int h = r.bas - r.haut;
   const int e = std::max(1, Points(1));
-  peintre.fillRect(QRect(r.gauche, r.haut, l, e), b);
-  peintre.fillRect(QRect(r.gauche, r.bas - e, l, e), b);
-  peintre.fillRect(QRect(r.gauche, r.haut, e, h), b);
-  peintre.fillRect(QRect(r.droite - e, r.haut, e, h), b);
+  const QRect cotes[] = {QRect(r.gauche, r.haut, l, e), QRect(r.gauche, r.bas - e, l, e),
+                         QRect(r.gauche, r.haut, e, h), QRect(r.droite - e, r.haut, e, h)};
+  Remplir(cotes, 4);
 }
 
 void CanvasQt::Rectangle(const Rect& r) {
@@ -330,7 +431,8 @@ void CanvasQt::Polygone(const std::vector<Point>& sommets) {
 }
 
 void CanvasQt::RemplirRectangle(const Rect& r) {
-  peintre.fillRect(QRect(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut), BrosseQt());
+  const QRect rectangle(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut);
+  Remplir(&rectangle, 1);
 }
 
 bool CanvasQt::DessinerImage(const Rect& cible, const std::string& nomImage) {

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -45,25 +46,40 @@ class CanvasQt : public Canvas {
 
  private:
   friend QPainter* PeintreQt(Canvas& canvas);
+  // The painter's state is changed only where it differs: a PDF page writes every change of pen,
+  // brush or transformation into its content, which it then compresses.
   void AppliquerStylo();
   void AppliquerBrosse();
+  // Rectangles (QRect or QRectF) filled with the canvas's brush, no outline.
+  template <typename R>
+  void Remplir(const R* rectangles, int nombre);
   // The canvas's brush; its hatches drawn in screen dots.
   QBrush BrosseQt() const;
   // A font's measures at a resolution, shared by every canvas of the run: a width depends only on
   // the font, the resolution and the text, and a preview measures the texts its pages count with
   // again when it paints them.
   struct MesuresPolice {
+    explicit MesuresPolice(const QFontMetricsF& m);
     QFontMetricsF mesure;
+    qreal ascendante;  // kept: asking the metrics looks the font's face up each time
+    qreal hauteur;
     std::unordered_map<std::string, qreal> largeurs;  // the texts already measured
   };
+  struct GlyphesPolice;
   // The Qt fonts of the canvas's font, made once per font in the canvas's life: a report draws
   // thousands of texts in a few fonts, and making a font and finding its face each time cost more
   // than drawing the texts.
   struct PolicesQt {
     QFont peinture;  // sized for the painter, which applies its own scale
     MesuresPolice* mesures;
+    // The painter's font once `peinture` was handed to it: the painter makes a font of its own from
+    // the one it is given, whose face it then looks up again.
+    std::optional<QFont> donnee;
+    // The glyphs of the texts drawn in that font on this kind of device (a PDF file, a printer).
+    GlyphesPolice* glyphes = nullptr;
   };
   PolicesQt& Polices();
+  void AppliquerPolice(PolicesQt& polices);
   static qreal Largeur(MesuresPolice& mesures, const std::string& texte);
   // A level or upright solid line one device pixel wide or less, on a picture or a window's
   // surface drawn without scaling: the rasterizer covers exactly the rectangle between its ends,

@@ -59,11 +59,19 @@ void Trait(Canvas& canvas, int x1, int y1, int x2, int y2) {
 // Digits of |valeur| rounded to `decimales` decimals, halves away from zero, from the exact
 // binary value (a long double has a finite decimal expansion, written out in full here).
 void ArrondirDecimal(long double valeur, int decimales, std::string& entiers, std::string& fraction) {
+  // Nothing to round in a zero, the figure a report writes most.
+  if (valeur == 0 && decimales >= 0) {
+    entiers = "0";
+    fraction.assign(static_cast<std::size_t>(decimales), '0');
+    return;
+  }
   int exposant = 0;
   std::frexp(valeur, &exposant);
   const int exactes = std::max(0, std::numeric_limits<long double>::digits - exposant);
   const int precision = std::max(exactes, decimales + 1);
-  std::string tampon(static_cast<std::size_t>(precision) + 5000, '\0');
+  // Below 2^exposant, the whole part has at most exposant / 3 + 1 digits.
+  std::string tampon(
+      static_cast<std::size_t>(precision) + static_cast<std::size_t>(std::max(exposant, 0) / 3) + 16, '\0');
   const auto r = std::to_chars(tampon.data(), tampon.data() + tampon.size(), std::fabs(valeur),
                                std::chars_format::fixed, precision);
   tampon.resize(static_cast<std::size_t>(r.ptr - tampon.data()));

@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -73,13 +75,18 @@ void BM_RapportStandardUneEntrepriseEnPdf(benchmark::State& state) {
 BENCHMARK(BM_RapportStandardUneEntrepriseEnPdf)->Unit(benchmark::kMillisecond);
 
 // The ten firms' standard reports, each a job of its own, into one PDF file, then the message that
-// says so (answered at once): the report window's print command with every firm chosen.
+// says so (answered at once): the report window's print command with every firm chosen. The file's
+// size is counted, as what the PDF writer compresses grows with it; TN_PDF_RAPPORTS=<path> writes
+// the file there, to compare it with the file of another build.
 void BM_RapportsDixEntreprisesEnPdf(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
   tn::test::FauxDialogues dialogues;
   JouerDixAnnees();
   QTemporaryDir dossier;
-  const std::string fichier = dossier.filePath(QStringLiteral("rapports.pdf")).toStdString();
+  const char* garde = std::getenv("TN_PDF_RAPPORTS");
+  const std::string fichier = garde != nullptr && *garde != '\0'
+                                  ? std::string(garde)
+                                  : dossier.filePath(QStringLiteral("rapports.pdf")).toStdString();
   tn::Printer().ForcerSortiePdf(600);
   tn::Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier; });
   tn::ChoixImpressionRapports choix;
@@ -92,6 +99,7 @@ void BM_RapportsDixEntreprisesEnPdf(benchmark::State& state) {
       state.SkipWithError("the reports were not printed");
   }
   tn::Printer().DefinirChoixFichierPdf({});
+  state.counters["octets"] = static_cast<double>(QFileInfo(QString::fromStdString(fichier)).size());
 }
 BENCHMARK(BM_RapportsDixEntreprisesEnPdf)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include <QTemporaryDir>
 
@@ -99,6 +102,67 @@ TEST_F(PagePdf, SamePageAtTwoResolutionsPutsEveryWordAtTheSamePlace) {
     EXPECT_NEAR(bas[i].x, haut[i].x, 0.75);
     EXPECT_NEAR(bas[i].y, haut[i].y, 0.75);
   }
+}
+
+// Each word of a text stands where the canvas's widths put it: the second word where the first and
+// its space end. The same text drawn again elsewhere keeps its words' spacing, in every style a
+// page uses; a text with a tab in it is still written whole.
+TEST_F(PagePdf, EveryWordStandsWhereTheCanvasMeasuresIt) {
+  const QString fichier = dossier.filePath(QStringLiteral("mots.pdf"));
+  Printer().ForcerSortiePdf(600);
+  Printer().SetOrientation(OrientationPage::Portrait);
+  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
+  ASSERT_TRUE(Printer().DebutDocument());
+  Canvas& canvas = Printer().CanvasImprimante();
+  canvas.police = Police{};
+  canvas.police.taille = 10;
+  canvas.brosse.style = BROSSE_VIDE;
+  const struct {
+    unsigned style;
+    const char* premier;
+    const char* second;
+  } cas[] = {
+      {STYLE_AUCUN, "Chiffre", "d'affaires"},
+      {STYLE_GRAS, "Résultat", "net"},
+      {STYLE_AUCUN, "Trésorerie", "1234"},
+      {STYLE_GRAS | STYLE_SOULIGNE, "Rapports", "annuels"},
+  };
+  struct Trace {
+    std::string premier;
+    std::string second;
+    int x;
+    int y;
+    int ecart;  // the first word and its space
+  };
+  std::vector<Trace> traces;
+  int y = 100;
+  for (const auto& c : cas)
+    for (const int x : {100, 2000}) {
+      canvas.police.style = c.style;
+      const std::string premier = c.premier;
+      canvas.SortieTexte(x, y, premier + " " + c.second);
+      traces.push_back({premier, c.second, x, y, canvas.LargeurTexte(premier + " ")});
+      y += 150;
+    }
+  canvas.police.style = STYLE_AUCUN;
+  canvas.SortieTexte(100, y, "Ventes\t4321");
+  Printer().FinDocument();
+
+  const std::vector<Mot> mots = MotsDuPdf(fichier);
+  const double point = 72.0 / UNITES_PAGE_PAR_POUCE;
+  for (const Trace& t : traces) {
+    SCOPED_TRACE(t.premier + " at " + std::to_string(t.x) + ", " + std::to_string(t.y));
+    const auto premier = std::find_if(mots.begin(), mots.end(), [&](const Mot& m) {
+      return m.texte == QString::fromStdString(t.premier) && std::abs(m.x - (18 + t.x * point)) < 0.5 &&
+             std::abs(m.y - (18 + t.y * point)) < 1.0;
+    });
+    ASSERT_NE(premier, mots.end());
+    ASSERT_NE(premier + 1, mots.end());
+    EXPECT_EQ((premier + 1)->texte, QString::fromStdString(t.second));
+    EXPECT_NEAR((premier + 1)->x - premier->x, t.ecart * point, 1.5 * point);
+    EXPECT_NEAR((premier + 1)->y, premier->y, 0.01);
+  }
+  EXPECT_TRUE(test::TexteDuPdf(fichier).contains(QStringLiteral("Ventes 4321")));
 }
 
 }  // namespace

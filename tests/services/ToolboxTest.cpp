@@ -48,6 +48,11 @@ TEST(FormaterValeur, WritesPageNumbersWhateverTheLocale) {
       {100, 0, false, "100"},
       {1000, -1, false, "1 000"},
       {0.75, 0, false, "1"},
+      {0, 0, false, "0"},
+      {-0.0L, 3, false, "0"},
+      // A long double's whole part written out exactly, however many digits it has.
+      {0x1p200L, 0, false,
+       "1 606 938 044 258 990 275 541 962 092 341 162 602 522 202 993 782 792 835 301 376"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.attendu);
