@@ -292,6 +292,18 @@ Modales::Reponse ApercuRapport(Attente& attente) {
   };
 }
 
+// The report window's print button, as its preview above: from the click to the print dialog's
+// first paint.
+Modales::Reponse ImpressionRapport(Attente& attente) {
+  return [&attente](QWidget& rapports) {
+    QTimer::singleShot(0, &rapports, [&attente, &rapports] {
+      attente.Reprendre();
+      static_cast<tn::TFRapports&>(rapports).ButtonImpressionClick();
+      rapports.close();
+    });
+  };
+}
+
 void BM_OuvrirApercuRapport(benchmark::State& state) {
   Lecon lecon;
   Attente attente;
@@ -396,6 +408,8 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 //   "fenetre N": the Nth window of CommandesFenetres opened once, its wait said as "attente <s>";
 //   "reglage": the print set-up opened once, its wait said as "attente <s>";
 //   "apercu": the report window's preview opened once, its wait said as "attente <s>";
+//   "impression": the report window's print dialog opened once from its print button, its wait
+//     said as "attente <s>";
 //   "fichier": "Reprendre une partie" clicked on the title screen, with `partie` in the saved games'
 //     folder, its wait up to the file dialog painted said as "attente <s>"; the dialog closed, the
 //     title screen is closed, which ends the program;
@@ -484,8 +498,9 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     }
     Lecon::Peindre();
     Attente attente;
-    if (mode == "apercu") {
-      Modales modales(attente, {ApercuRapport(attente), Fermer});
+    if (mode == "apercu" || mode == "impression") {
+      Modales modales(attente,
+                      {mode == "apercu" ? ApercuRapport(attente) : ImpressionRapport(attente), Fermer});
       fenetre.ButtonRapportsClick();
       DireAttente(attente);
       QCoreApplication::exit(0);
@@ -705,6 +720,24 @@ void BM_PremierApercuRapport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PremierApercuRapport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The report window's print dialog opened for the first time in a freshly started program, from
+// the window's print button: up to the dialog painted, the report window opened beforehand.
+void BM_PremierDialogueImpression(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  MoyenneProcesseur processeur(state);
+  for (auto _ : state) {
+    const Deroulement d = Executer({QStringLiteral("impression"), QStringLiteral("0"), partie}, "titre");
+    if (d.attente < 0) {
+      state.SkipWithError("the program never opened the print dialog");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+    processeur.Ajouter(d);
+  }
+}
+BENCHMARK(BM_PremierDialogueImpression)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // "Reprendre une partie" clicked for the first time in a freshly started program: up to the file
 // dialog painted on the saved games' folder.
