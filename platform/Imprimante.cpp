@@ -94,6 +94,9 @@ std::shared_ptr<Interrogation> Interroger() {
   return interrogation;
 }
 
+// How long the print system is waited for before the wait panel shows.
+constexpr std::chrono::milliseconds DELAI_PANNEAU{150};
+
 // Where a document goes.
 enum class Route { Imprimante, FichierImprimante, Pdf, Refus };
 
@@ -356,21 +359,28 @@ struct Imprimante::Etat {
   }
 
   // Asks the print system and waits for it, a few seconds at most and only once in the run, the
-  // wait panel shown and the window painted meanwhile. False when it has not answered.
+  // window painted meanwhile and, once the wait is long enough to be seen, the wait panel shown.
+  // False when it has not answered.
   bool Attendre() {
     if (interrogation == nullptr) interrogation = Interroger();
     if (Recevoir()) return true;
     if (attenteFaite) return false;
     attenteFaite = true;
-    if (attente) attente(true);
-    const auto limite = std::chrono::steady_clock::now() + delai;
+    const auto debut = std::chrono::steady_clock::now();
+    const auto limite = debut + delai;
+    bool panneau = false;
     while (!Recevoir() && std::chrono::steady_clock::now() < limite) {
+      // An answer that comes within a blink is taken without a panel that would only flash.
+      if (!panneau && attente && std::chrono::steady_clock::now() - debut >= DELAI_PANNEAU) {
+        attente(true);
+        panneau = true;
+      }
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
       std::unique_lock<std::mutex> verrou(interrogation->verrou);
       interrogation->fin.wait_for(verrou, std::chrono::milliseconds(20),
                                   [this] { return interrogation->repondu; });
     }
-    if (attente) attente(false);
+    if (panneau) attente(false);
     return Recevoir();
   }
 

@@ -136,7 +136,10 @@ class Modales {
   using Reponse = std::function<void(QWidget&)>;
 
   Modales(Attente& attente, std::vector<Reponse> reponses) : attente(attente), reponses(std::move(reponses)) {
-    minuterie.setInterval(0);
+    // Every millisecond, not at every turn of the event loop: a command that waits in a loop of its
+    // own (the print system's answer) would otherwise spin on the look, and its processor time
+    // would be the look's.
+    minuterie.setInterval(1);
     QObject::connect(&minuterie, &QTimer::timeout, [this] { Regarder(); });
     minuterie.start();
   }
@@ -292,6 +295,18 @@ Modales::Reponse ApercuRapport(Attente& attente) {
   };
 }
 
+// The report window's print button, as its preview above: from the click to the print dialog's
+// first paint.
+Modales::Reponse ImpressionRapport(Attente& attente) {
+  return [&attente](QWidget& rapports) {
+    QTimer::singleShot(0, &rapports, [&attente, &rapports] {
+      attente.Reprendre();
+      static_cast<tn::TFRapports&>(rapports).ButtonImpressionClick();
+      rapports.close();
+    });
+  };
+}
+
 void BM_OuvrirApercuRapport(benchmark::State& state) {
   Lecon lecon;
   Attente attente;
@@ -396,6 +411,8 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 //   "fenetre N": the Nth window of CommandesFenetres opened once, its wait said as "attente <s>";
 //   "reglage": the print set-up opened once, its wait said as "attente <s>";
 //   "apercu": the report window's preview opened once, its wait said as "attente <s>";
+//   "impression": the report window's print dialog opened once from its print button, its wait
+//     said as "attente <s>";
 //   "fichier": "Reprendre une partie" clicked on the title screen, with `partie` in the saved games'
 //     folder, its wait up to the file dialog painted said as "attente <s>"; the dialog closed, the
 //     title screen is closed, which ends the program;
@@ -484,8 +501,9 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     }
     Lecon::Peindre();
     Attente attente;
-    if (mode == "apercu") {
-      Modales modales(attente, {ApercuRapport(attente), Fermer});
+    if (mode == "apercu" || mode == "impression") {
+      Modales modales(attente,
+                      {mode == "apercu" ? ApercuRapport(attente) : ImpressionRapport(attente), Fermer});
       fenetre.ButtonRapportsClick();
       DireAttente(attente);
       QCoreApplication::exit(0);
@@ -706,6 +724,24 @@ void BM_PremierApercuRapport(benchmark::State& state) {
 }
 BENCHMARK(BM_PremierApercuRapport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
+// The report window's print dialog opened for the first time in a freshly started program, from
+// the window's print button: up to the dialog painted, the report window opened beforehand.
+void BM_PremierDialogueImpression(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  MoyenneProcesseur processeur(state);
+  for (auto _ : state) {
+    const Deroulement d = Executer({QStringLiteral("impression"), QStringLiteral("0"), partie}, "titre");
+    if (d.attente < 0) {
+      state.SkipWithError("the program never opened the print dialog");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+    processeur.Ajouter(d);
+  }
+}
+BENCHMARK(BM_PremierDialogueImpression)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 // "Reprendre une partie" clicked for the first time in a freshly started program: up to the file
 // dialog painted on the saved games' folder.
 void BM_PremierDialogueFichierPartie(benchmark::State& state) {
@@ -748,28 +784,35 @@ BENCHMARK(BM_OuvrirPartieDepuisDialogueFichier)
 // The print set-up opened for the first time in a freshly started program: the print system is
 // asked then, and its dialog shown. With argument 0 the machine's own print system is asked (none
 // at all on a machine without one); with argument 1 a local print server, which answers at once
-// that it has no printer.
+// that it has no printer; with argument 2 a print server that accepts and never answers, where the
+// click ends, once the print system's wait is given up, on the message that no printer answers.
 void BM_PremierReglageImpression(benchmark::State& state) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
   const bool serveurLocal = state.range(0) == 1;
+  const bool serveurMuet = state.range(0) == 2;
   tn::test::ServeurImpressionLocal serveur;
+  tn::test::ServeurMuet muet;
   QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
   if (serveurLocal) {
     state.SetLabel("local print server");
     environnement.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString(serveur.Adresse()));
+  } else if (serveurMuet) {
+    state.SetLabel("print server that never answers");
+    environnement.insert(QStringLiteral("CUPS_SERVER"), QString::fromStdString(muet.Adresse()));
   }
   MoyenneProcesseur processeur(state);
   for (auto _ : state) {
     const int avant = serveur.requetes;
+    const int connexionsAvant = muet.connexions;
     const Deroulement d =
         Executer({QStringLiteral("reglage"), QStringLiteral("0"), partie}, "titre", environnement);
     if (d.attente < 0) {
       state.SkipWithError("the program never opened the print set-up");
       break;
     }
-    if (serveurLocal && serveur.requetes == avant) {
-      state.SkipWithError("the local print server was never asked: the figure is not its");
+    if ((serveurLocal && serveur.requetes == avant) || (serveurMuet && muet.connexions == connexionsAvant)) {
+      state.SkipWithError("the print server was never asked: the figure is not its");
       break;
     }
     state.SetIterationTime(d.attente);
@@ -779,6 +822,7 @@ void BM_PremierReglageImpression(benchmark::State& state) {
 BENCHMARK(BM_PremierReglageImpression)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

@@ -185,7 +185,6 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
     return OuvrirPartieWeb(*module, attente.Fenetre(),
                            [&attente](int position) { attente.Avancer(position); });
   };
-  Charger = new TFCharger(this);
 }
 
 TFMenuPrinc::~TFMenuPrinc() {
@@ -928,7 +927,10 @@ void TFMenuPrinc::MenuNouvellepartieClick() {
 
 void TFMenuPrinc::ButtonChargerClick() {
   if (!etat.ConfirmerChargement()) return;
-  if (Charger == nullptr || !Charger->Executer()) return;
+  // Made at the first load, which few runs ask for: not with the window, which would wait for its
+  // controls and its picture.
+  if (Charger == nullptr) Charger = new TFCharger(this);
+  if (!Charger->Executer()) return;
   // A loaded game opens by the title screen's rule.
   GarderPartieOuverte();
   etat.OuvrirPartie();

@@ -132,7 +132,7 @@ class TFMenuPrinc : public QMainWindow {
   // The items added for the game in memory, in the menu's order.
   const std::vector<QAction*>& DocumentsAjoutes() const { return documentsAjoutes; }
 
-  // The load dialog of the load command, kept for the window's whole life.
+  // The load dialog of the load command, made at its first use and kept for the window's whole life.
   TFCharger* Charger = nullptr;
 
   // Face.

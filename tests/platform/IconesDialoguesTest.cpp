@@ -14,10 +14,13 @@
 #include <QPrinter>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include "platform/Controles.h"
 #include "platform/IconesDialogues.h"
+#include "platform/Imprimante.h"
+#include "tests/support/ServeurImpressionLocal.h"
 #include "tests/support/qt/SondeThemeIcones.h"
 
 namespace tn {
@@ -164,6 +167,42 @@ TEST(IconesDialogues, NoDialogLooksUpTheDesktopsIconTheme) {
     QApplication::processEvents();
     EXPECT_EQ(sonde.Lectures(), 0) << "a button box, a message box or a menu bar";
   }
+}
+
+// The program's own print windows, as a print command and the print set-up open them: the set-up
+// dialog on the printer of the run, and the PDF file's dialog of a print where the print system
+// has no printer. Each is looked at once shown, then closed.
+TEST(IconesDialogues, NoPrintWindowOfTheProgramLooksUpTheDesktopsIconTheme) {
+  // A print server that answers at once that it has no printer: the print goes to a PDF file.
+  test::ServeurImpressionLocal serveur;
+  ASSERT_NE(serveur.Port(), 0);
+  const QByteArray avant = qgetenv("CUPS_SERVER");
+  qputenv("CUPS_SERVER", QByteArray::fromStdString(serveur.Adresse()));
+  test::SondeThemeIcones sonde;
+  ASSERT_TRUE(sonde.Active());
+  std::vector<std::string> vues;
+  QTimer regard;
+  QObject::connect(&regard, &QTimer::timeout, [&] {
+    QWidget* fenetre = QApplication::activeModalWidget();
+    if (fenetre == nullptr || !fenetre->isVisible()) return;
+    QApplication::processEvents();
+    vues.push_back(fenetre->metaObject()->className());
+    EXPECT_EQ(sonde.Lectures(), 0) << vues.back();
+    fenetre->close();
+  });
+  regard.start(0);
+  {
+    Imprimante imprimante;
+    imprimante.ParametrerImpression(nullptr);
+    EXPECT_FALSE(imprimante.DebutDocument());  // its file declined
+  }
+  regard.stop();
+  EXPECT_EQ(vues, (std::vector<std::string>{"QPrintDialog", "QFileDialog"}));
+  EXPECT_GE(serveur.requetes, 1);
+  if (avant.isNull())
+    qunsetenv("CUPS_SERVER");
+  else
+    qputenv("CUPS_SERVER", avant);
 }
 
 }  // namespace

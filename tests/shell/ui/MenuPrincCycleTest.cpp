@@ -464,7 +464,6 @@ TEST_F(CycleFenetre, TheLoadCommandOpensAYearWithoutStoredOrdersWaitingForThem) 
   DefinirChoixFichierChargement(
       [fichier](const std::string&) { return std::optional<std::string>(fichier); });
   TFMenuPrinc fenetre;
-  DefinirChoixFichierChargement({});
   fenetre.Controleur().AttendreOrdresAnnee();
   fenetre.show();
   SurLaFenetreModale<TFCharger>([](TFCharger& c) {
@@ -474,6 +473,7 @@ TEST_F(CycleFenetre, TheLoadCommandOpensAYearWithoutStoredOrdersWaitingForThem) 
   });
   dialogues.Repondre({Reponse::Oui});
   fenetre.ButtonChargerClick();
+  DefinirChoixFichierChargement({});
   EXPECT_EQ(AnneeCourante, 2);
   EXPECT_TRUE(fenetre.PanelOrdres->isVisible());
   EXPECT_FALSE(fenetre.PanelRougeAnneeSuivante->isVisible());
