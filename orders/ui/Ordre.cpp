@@ -163,11 +163,9 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
     // the form is closed.
     if (WebModule* module = ClientWeb()) BasculerVerrouTourWeb(*module, this, verrouiller);
   };
-  Construire();
+  // The colours before the controls, which take them as they are made instead of all at once after.
   Peindre(this, CouleurInterface);
-  for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1),
-                     static_cast<QWidget*>(PanelBoutonsBas)})
-    Peindre(w, CouleurInterface);
+  Construire();
   AppliquerAjustements();
   DefinirTextes();
   Rafraichir();
@@ -213,6 +211,8 @@ void TFFOrdre::Construire() {
   PEntreprise = Panneau(PanelHaut, "PEntreprise", 455, 0, LARGEUR_FORMULAIRE - 455, HAUTEUR_PANNEAU);
   PEntreprise->setFrameShape(QFrame::Panel);
   PEntreprise->setFrameShadow(QFrame::Raised);
+  for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1)})
+    Peindre(w, CouleurInterface);
 
   PageControl = Placer<QTabWidget>(this, "PageControl", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU, LARGEUR_FORMULAIRE,
                                    HAUTEUR_ONGLETS);
@@ -248,6 +248,7 @@ void TFFOrdre::Construire() {
 
   PanelBoutonsBas = Panneau(this, "PanelBoutonsBas", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU + HAUTEUR_ONGLETS,
                             LARGEUR_FORMULAIRE, HAUTEUR_PANNEAU);
+  Peindre(PanelBoutonsBas, CouleurInterface);
 
   // One loop lays out every control of the table.
   for (const ControleOrdre& c : ControlesOrdre()) {
