@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -87,8 +88,18 @@ class StyleIcones : public QProxyStyle {
                                      : widget != nullptr ? widget->layoutDirection()
                                                          : QGuiApplication::layoutDirection();
     QIcon icone = IconesDuStyle().Pour(image, sens == Qt::RightToLeft);
-    return icone.isNull() ? QProxyStyle::standardIcon(image, option, widget) : icone;
+    if (!icone.isNull()) return icone;
+    // The style reads its picture files for every icon it makes: each of its icons is made once
+    // (for each direction, which an arrow follows).
+    const int cle = static_cast<int>(image) * 2 + (sens == Qt::RightToLeft ? 1 : 0);
+    auto deja = iconesFaites.constFind(cle);
+    if (deja == iconesFaites.cend())
+      deja = iconesFaites.insert(cle, QProxyStyle::standardIcon(image, option, widget));
+    return deja.value();
   }
+
+ private:
+  mutable QHash<int, QIcon> iconesFaites;
 };
 
 }  // namespace

@@ -54,6 +54,7 @@
 #include "platform/Dossiers.h"
 #include "platform/IconesDialogues.h"
 #include "platform/Imprimante.h"
+#include "platform/PreparationFenetres.h"
 #include "reports/ui/Rapports.h"
 #include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
@@ -500,6 +501,10 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
       return;
     }
     Lecon::Peindre();
+    // The animator clicks once the program is idle: what it prepares after its first paint is done.
+    QElapsedTimer depuis;
+    depuis.start();
+    while (!tn::PremieresFenetresPreparees() && depuis.elapsed() < 5000) QCoreApplication::processEvents();
     Attente attente;
     if (mode == "apercu" || mode == "impression") {
       Modales modales(attente,

@@ -50,6 +50,9 @@ constexpr int HAUTEUR_PANNEAU = 41;
 constexpr int HAUTEUR_ONGLETS = 578;
 constexpr int LARGEUR_NOM_ENTREPRISE = 28;  // what the name field takes when typed
 constexpr int LARGEUR_CONTENU_ST = 868;     // a sub-contracting page beside its scroll bar
+// The add buttons of the sub-contracting pages of the products A, B, C.
+constexpr const char* kBoutonsPlusST[3] = {"BoutonPlusSousTraitanceA", "BoutonPlusSousTraitanceB",
+                                           "BoutonPlusSousTraitanceC"};
 
 QColor CouleurQt(Couleur c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -160,11 +163,9 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
     // the form is closed.
     if (WebModule* module = ClientWeb()) BasculerVerrouTourWeb(*module, this, verrouiller);
   };
-  Construire();
+  // The colours before the controls, which take them as they are made instead of all at once after.
   Peindre(this, CouleurInterface);
-  for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1),
-                     static_cast<QWidget*>(PanelBoutonsBas)})
-    Peindre(w, CouleurInterface);
+  Construire();
   AppliquerAjustements();
   DefinirTextes();
   Rafraichir();
@@ -210,6 +211,8 @@ void TFFOrdre::Construire() {
   PEntreprise = Panneau(PanelHaut, "PEntreprise", 455, 0, LARGEUR_FORMULAIRE - 455, HAUTEUR_PANNEAU);
   PEntreprise->setFrameShape(QFrame::Panel);
   PEntreprise->setFrameShadow(QFrame::Raised);
+  for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1)})
+    Peindre(w, CouleurInterface);
 
   PageControl = Placer<QTabWidget>(this, "PageControl", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU, LARGEUR_FORMULAIRE,
                                    HAUTEUR_ONGLETS);
@@ -221,6 +224,9 @@ void TFFOrdre::Construire() {
   TabSTProduitA = Page(PageControlST, "TabSTProduitA");
   TabSTProduitB = Page(PageControlST, "TabSTProduitB");
   TabSTProduitC = Page(PageControlST, "TabSTProduitC");
+  connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+    if (PageControl->currentWidget() == TabST) ConstruireRangees();
+  });
   const char* const scrolls[3] = {"ScrollSTProduitA", "ScrollSTProduitB", "ScrollSTProduitC"};
   const char* const contenus[3] = {"ContenuSTProduitA", "ContenuSTProduitB", "ContenuSTProduitC"};
   QWidget* const pages[3] = {TabSTProduitA, TabSTProduitB, TabSTProduitC};
@@ -242,6 +248,7 @@ void TFFOrdre::Construire() {
 
   PanelBoutonsBas = Panneau(this, "PanelBoutonsBas", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU + HAUTEUR_ONGLETS,
                             LARGEUR_FORMULAIRE, HAUTEUR_PANNEAU);
+  Peindre(PanelBoutonsBas, CouleurInterface);
 
   // One loop lays out every control of the table.
   for (const ControleOrdre& c : ControlesOrdre()) {
@@ -560,17 +567,31 @@ void TFFOrdre::FormShow() {
 }
 
 void TFFOrdre::InitialiserSousTraitance() {
-  // The lines are built once, when the form is first shown.
+  // The lines are built once, when the form is first shown; their controls, on a tab the form does
+  // not open on, once the tab shows.
   for (int p = 0; p < 3; ++p)
     if (sousTraitance->Existe(p)) return;
   sousTraitance->Construire();
+  rangeesAFaire.enAttente = true;
+  rangeesAFaire.parties = PartiesSousTraitance();
+  rangeesAFaire.decimalesPrix = monnaie.AutreMonnaieAffichee();
+  // A web game's past turn shows its contracts without letting them change.
+  for (int p = 0; p < 3; ++p) rangeesAFaire.actif[p] = feuille->Actif(kBoutonsPlusST[p]);
+  if (PageControl->currentWidget() == TabST) ConstruireRangees();
+}
+
+void TFFOrdre::ConstruireRangees() {
+  if (!rangeesAFaire.enAttente) return;
+  rangeesAFaire.enAttente = false;
   for (int p = 0; p < 3; ++p) {
-    for (const auto& ligne : sousTraitance->Lignes(p)) AjouterRangee(ligne.get());
+    for (const auto& ligne : sousTraitance->Lignes(p))
+      AjouterRangee(ligne.get(), rangeesAFaire.parties, rangeesAFaire.decimalesPrix, rangeesAFaire.actif[p]);
     PlacerBoutonST(p);
   }
 }
 
 void TFFOrdre::ReconstruireSousTraitance() {
+  rangeesAFaire.enAttente = false;
   for (auto& liste : rangees) {
     for (RangeeSousTraitance* rangee : liste) delete rangee;
     liste.clear();
@@ -579,14 +600,11 @@ void TFFOrdre::ReconstruireSousTraitance() {
   InitialiserSousTraitance();
 }
 
-void TFFOrdre::AjouterRangee(LigneSousTraitance* ligne) {
+void TFFOrdre::AjouterRangee(LigneSousTraitance* ligne, const std::vector<std::string>& parties,
+                             bool decimalesPrix, bool actif) {
   const int p = ligne->Produit();
-  auto* rangee =
-      new RangeeSousTraitance(ContenuST[p], *ligne, PartiesSousTraitance(), monnaie.AutreMonnaieAffichee());
-  // A web game's past turn shows its contracts without letting them change.
-  const char* const boutons[3] = {"BoutonPlusSousTraitanceA", "BoutonPlusSousTraitanceB",
-                                  "BoutonPlusSousTraitanceC"};
-  rangee->Activer(feuille->Actif(boutons[p]));
+  auto* rangee = new RangeeSousTraitance(ContenuST[p], *ligne, parties, decimalesPrix);
+  rangee->Activer(actif);
   for (QWidget* w :
        std::initializer_list<QWidget*>{rangee->CBAcheteur, rangee->CBVendeur, rangee->EditQuantite,
                                        rangee->EditPrix, rangee->BoutonSupprimer})
@@ -596,10 +614,8 @@ void TFFOrdre::AjouterRangee(LigneSousTraitance* ligne) {
 
 void TFFOrdre::PlacerBoutonST(int p) {
   const int n = static_cast<int>(sousTraitance->Lignes(p).size());
-  const char* const boutons[3] = {"BoutonPlusSousTraitanceA", "BoutonPlusSousTraitanceB",
-                                  "BoutonPlusSousTraitanceC"};
   const char* const cadres[3] = {"BevelProduitA", "BevelProduitB", "BevelProduitC"};
-  QWidget* bouton = Controle(boutons[p]);
+  QWidget* bouton = Controle(kBoutonsPlusST[p]);
   QWidget* cadre = Controle(cadres[p]);
   bouton->move(bouton->x(), SousTraitanceOrdre::HautBouton(n));
   cadre->resize(cadre->width(), SousTraitanceOrdre::HauteurCadre(n));
@@ -608,9 +624,11 @@ void TFFOrdre::PlacerBoutonST(int p) {
 }
 
 void TFFOrdre::BoutonPlusSousTraitanceClick(int produit) {
+  ConstruireRangees();
   LigneSousTraitance* ligne = sousTraitance->BoutonPlusSousTraitanceClick(produit);
   if (ligne == nullptr) return;
-  AjouterRangee(ligne);
+  AjouterRangee(ligne, PartiesSousTraitance(), monnaie.AutreMonnaieAffichee(),
+                feuille->Actif(kBoutonsPlusST[produit]));
   PlacerBoutonST(produit);
   ScrollST[produit]->ensureWidgetVisible(Controle(produit == 0   ? "BoutonPlusSousTraitanceA"
                                                   : produit == 1 ? "BoutonPlusSousTraitanceB"

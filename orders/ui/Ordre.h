@@ -94,14 +94,18 @@ class TFFOrdre : public QDialog {
   std::function<void(TFFOrdre&)> BoutonWebClick;
 
   // The sub-contracting tab: the add button of a product's page (0, 1, 2 for A, B, C), and the
-  // year's lines built when the form is shown (after the first sheet).
+  // year's lines built when the form is shown (after the first sheet). Their controls are made when
+  // the tab is first shown, from what the lines, the parties and the lock were when they were built.
   void BoutonPlusSousTraitanceClick(int produit);
   void InitialiserSousTraitance();
   // The lines built again from the tables, after an import of order files has written contracts:
   // what was typed on the tab and not yet written is replaced, as on the sheet.
   void ReconstruireSousTraitance();
   SousTraitanceOrdre& SousTraitance() { return *sousTraitance; }
-  const std::vector<RangeeSousTraitance*>& Rangees(int produit) const { return rangees[produit]; }
+  const std::vector<RangeeSousTraitance*>& Rangees(int produit) {
+    ConstruireRangees();
+    return rangees[produit];
+  }
 
   QMenuBar* MainMenu;
   QFrame* PanelHaut;
@@ -141,7 +145,9 @@ class TFFOrdre : public QDialog {
   void MontrerChamp(std::string_view onglet, std::string_view champ);
   QWidget* Parent(Zone zone) const;
 
-  void AjouterRangee(LigneSousTraitance* ligne);
+  void ConstruireRangees();
+  void AjouterRangee(LigneSousTraitance* ligne, const std::vector<std::string>& parties, bool decimalesPrix,
+                     bool actif);
   void PlacerBoutonST(int produit);
 
   GestionnaireMonnaie& monnaie;
@@ -149,6 +155,13 @@ class TFFOrdre : public QDialog {
   std::unique_ptr<FeuilleOrdre> feuille;
   std::unique_ptr<SousTraitanceOrdre> sousTraitance;
   std::vector<RangeeSousTraitance*> rangees[3];
+  // What the lines' controls, made when the tab is first shown, are made from.
+  struct RangeesAFaire {
+    bool enAttente = false;
+    std::vector<std::string> parties;
+    bool decimalesPrix = false;
+    bool actif[3] = {};
+  } rangeesAFaire;
   std::map<std::string, QWidget*, std::less<>> controles;
   std::map<std::string, QAction*, std::less<>> actions;
   bool rafraichissement = false;

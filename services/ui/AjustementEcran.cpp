@@ -47,6 +47,9 @@ bool DefilerDialogue(QWidget* fenetre, QSize taille) {
   auto* face = new QWidget;
   face->setObjectName(QStringLiteral("FaceDefilee"));
   face->setFixedSize(fenetre->width(), fenetre->height() - haut);
+  // The window's font and colours from the start: the controls that move keep them, without taking
+  // others on the way.
+  face->setFont(fenetre->font());
   face->setPalette(fenetre->palette());
   face->setAutoFillBackground(fenetre->autoFillBackground());
   for (QWidget* enfant : fenetre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

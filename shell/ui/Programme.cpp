@@ -15,6 +15,7 @@
 #include "platform/Dialogues.h"
 #include "platform/IconesDialogues.h"
 #include "platform/Imprimante.h"
+#include "platform/PreparationFenetres.h"
 #include "platform/VerrouFichier.h"
 #include "services/Messages.h"
 #include "services/ui/AjustementEcran.h"
@@ -86,6 +87,9 @@ int ExecuterProgramme(const OptionsProgramme& options) {
       // The print system takes a while to answer (its library loaded, its server asked): asked as
       // soon as the window is up, in its own thread, it has answered before the first print.
       QTimer::singleShot(0, qApp, [] { Printer().InterrogerSysteme(); });
+      // The fonts and the style's first controls, which every window's first opening would pay,
+      // are made ready once the main window has been painted.
+      PreparerApresPremierAffichage(fenetre);
       if (options.apresAffichage)
         QTimer::singleShot(0, qApp, [&options, fenetre] {
           if (fenetre) options.apresAffichage(*fenetre);
