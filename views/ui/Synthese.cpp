@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "model/GameData.h"
@@ -303,6 +304,13 @@ void TFSynthese::FormCreate() {
   const QMargins marges = sonde.textMargins();
   const int margesCellule = marges.left() + marges.right() + 2 * MARGE_LIGNE_QT +
                             (sonde.width() - sonde.contentsRect().width()) + 1;
+  // Many figures are alike (the zeros of the firms that do not sell): each text is measured once.
+  std::unordered_map<std::string, int> avances;
+  const auto Avance = [&](const std::string& texte) {
+    auto it = avances.find(texte);
+    if (it == avances.end()) it = avances.emplace(texte, mesure.horizontalAdvance(Qt8(texte))).first;
+    return it->second;
+  };
   int elargissement = 0;
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
@@ -314,7 +322,7 @@ void TFSynthese::FormCreate() {
       for (int k = 1; k <= colonnes; ++k) {
         int& largeur = aFaire.largeurs[I(k - 1)];
         const auto elargir = [&](const std::string& texte) {
-          largeur = std::max(largeur, mesure.horizontalAdvance(Qt8(texte)) + margesCellule);
+          largeur = std::max(largeur, Avance(texte) + margesCellule);
         };
         for (int e = 0; e < n; ++e) elargir(page.lignes[I(e)][I(k)]);
         elargir(page.moyennes[I(k - 1)]);
