@@ -74,12 +74,13 @@ void ArrondirDecimal(long double valeur, int decimales, std::string& entiers, st
   // to the next.
   static thread_local std::vector<char> tampon;
   tampon.resize(std::max(tampon.size(), static_cast<std::size_t>(precision) + 5000));
-  const auto r =
-      std::to_chars(tampon.data(), tampon.data() + tampon.size(), absolue, std::chars_format::fixed, precision);
+  const auto r = std::to_chars(tampon.data(), tampon.data() + tampon.size(), absolue,
+                               std::chars_format::fixed, precision);
   const std::string_view texte(tampon.data(), static_cast<std::size_t>(r.ptr - tampon.data()));
   const std::size_t point = texte.find('.');
   entiers.assign(texte.substr(0, point));
-  const std::string_view chiffres = point == std::string_view::npos ? std::string_view() : texte.substr(point + 1);
+  const std::string_view chiffres =
+      point == std::string_view::npos ? std::string_view() : texte.substr(point + 1);
   fraction.assign(chiffres.substr(0, static_cast<std::size_t>(std::max(0, decimales))));
   const bool versLeHaut = decimales >= 0 && chiffres.size() > static_cast<std::size_t>(decimales) &&
                           chiffres[static_cast<std::size_t>(decimales)] >= '5';
