@@ -13,7 +13,7 @@ namespace {
 
 // The digits after the first one are written only up to their last non-zero digit.
 std::string SansZerosFinaux(std::string chiffres) {
-  while (!chiffres.empty() && chiffres.back() == '0') chiffres.pop_back();
+  chiffres.erase(chiffres.find_last_not_of('0') + 1);
   return chiffres;
 }
 
@@ -31,10 +31,19 @@ ChiffresExacts Decomposer(double valeur) {
   static thread_local char tampon[1200];
   const auto r =
       std::to_chars(tampon, tampon + sizeof tampon, std::fabs(valeur), std::chars_format::scientific, 1100);
-  const std::string s(tampon, r.ptr);
-  const std::size_t e = s.find('e');
-  d.chiffres = SansZerosFinaux(s.substr(0, 1) + s.substr(2, e - 2));
-  d.exposant = std::atoi(s.c_str() + e + 1);
+  // d.ddd…e±x: the first digit, then those after the point up to their last non-zero one.
+  const char* e = std::find(tampon, r.ptr, 'e');
+  const char* fin = e;
+  while (fin > tampon + 2 && fin[-1] == '0') --fin;
+  d.chiffres.reserve(static_cast<std::size_t>(fin - tampon));
+  d.chiffres.push_back(tampon[0]);
+  if (fin > tampon + 2) d.chiffres.append(tampon + 2, static_cast<std::size_t>(fin - (tampon + 2)));
+  d.chiffres = SansZerosFinaux(std::move(d.chiffres));
+  const char* x = e + 1;
+  const bool negatif = *x == '-';
+  if (*x == '+' || *x == '-') ++x;
+  std::from_chars(x, r.ptr, d.exposant);
+  if (negatif) d.exposant = -d.exposant;
   return d;
 }
 

@@ -10,19 +10,24 @@ namespace tn {
 
 namespace {
 
+// Thrown by the preview's output when a page begins under the band in sight: nothing after it is
+// drawn, so nothing after it needs laying out.
+struct BandeEnVueDessinee {};
+
 // The pages of a document stacked on one canvas: each new page shifts the drawing down by a page
 // and the gap between two pages.
 class SortieApercu : public SortieImpression {
  public:
   SortieApercu(Canvas& cible, int largeur_, int hauteur_, int intervalle_, OrientationPage orientation_,
-               int hautVisible_, int basVisible_)
+               int hautVisible_, int basVisible_, bool arreterSousLaBande_)
       : relais(&cible),
         largeur(largeur_),
         hauteur(hauteur_),
         intervalle(intervalle_),
         orientation(orientation_),
         hautVisible(hautVisible_),
-        basVisible(basVisible_) {
+        basVisible(basVisible_),
+        arreterSousLaBande(arreterSousLaBande_) {
     relais.police = cible.police;
     relais.stylo = cible.stylo;
     relais.brosse = cible.brosse;
@@ -40,6 +45,7 @@ class SortieApercu : public SortieImpression {
   void NouvellePage() override {
     ++page;
     relais.decalageY = (page - 1) * (hauteur + intervalle);
+    if (arreterSousLaBande && relais.decalageY > basVisible) throw BandeEnVueDessinee{};
     Montrer();
   }
   bool FinDocument() override { return true; }
@@ -60,6 +66,7 @@ class SortieApercu : public SortieImpression {
   int page = 1;
   int hautVisible;
   int basVisible;
+  bool arreterSousLaBande;
 
   // A page out of sight is still laid out, on the target's text measures, as it would be drawn.
   void Montrer() {
@@ -155,12 +162,17 @@ void Paginateur::Terminer() {
   pied = {};
 }
 
-int DessinerApercuDocument(Document& document, Canvas& canvas, int largeurPage, int hauteurPage,
-                           int intervalle, int hautVisible, int basVisible) {
+namespace {
+
+int Apercu(Document& document, Canvas& canvas, int largeurPage, int hauteurPage, int intervalle,
+           int hautVisible, int basVisible, bool arreterSousLaBande) {
   SortieApercu sortie(canvas, largeurPage, hauteurPage, intervalle, document.Orientation(), hautVisible,
-                      basVisible);
+                      basVisible, arreterSousLaBande);
   sortie.SetTitre(document.Titre());
-  document.DessinerPages(sortie);
+  try {
+    document.DessinerPages(sortie);
+  } catch (const BandeEnVueDessinee&) {
+  }
   const int pages = sortie.NumeroPage();
   // The gaps show where one page ends and the next begins.
   const Brosse brosse = canvas.brosse;
@@ -171,6 +183,18 @@ int DessinerApercuDocument(Document& document, Canvas& canvas, int largeurPage, 
   }
   canvas.brosse = brosse;
   return pages;
+}
+
+}  // namespace
+
+int DessinerApercuDocument(Document& document, Canvas& canvas, int largeurPage, int hauteurPage,
+                           int intervalle, int hautVisible, int basVisible) {
+  return Apercu(document, canvas, largeurPage, hauteurPage, intervalle, hautVisible, basVisible, false);
+}
+
+void DessinerApercuEnVue(Document& document, Canvas& canvas, int largeurPage, int hauteurPage, int intervalle,
+                         int hautVisible, int basVisible) {
+  Apercu(document, canvas, largeurPage, hauteurPage, intervalle, hautVisible, basVisible, true);
 }
 
 }  // namespace tn

@@ -107,4 +107,10 @@ int DessinerApercuDocument(Document& document, Canvas& canvas, int largeurPage, 
                            int intervalle, int hautVisible = std::numeric_limits<int>::min(),
                            int basVisible = std::numeric_limits<int>::max());
 
+// The same drawing of the band from `hautVisible` to `basVisible`, for a screen that knows the
+// pages already: the pages down to the band are laid out and those in it drawn, alike, but the
+// drawing stops at the first page under the band, which nothing after needs laying out for.
+void DessinerApercuEnVue(Document& document, Canvas& canvas, int largeurPage, int hauteurPage, int intervalle,
+                         int hautVisible, int basVisible);
+
 }  // namespace tn

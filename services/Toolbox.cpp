@@ -59,27 +59,30 @@ void Trait(Canvas& canvas, int x1, int y1, int x2, int y2) {
 // Digits of |valeur| rounded to `decimales` decimals, halves away from zero, from the exact
 // binary value (a long double has a finite decimal expansion, written out in full here).
 void ArrondirDecimal(long double valeur, int decimales, std::string& entiers, std::string& fraction) {
-  // Nothing to round in a zero, the figure a report writes most.
-  if (valeur == 0 && decimales >= 0) {
-    entiers = "0";
-    fraction.assign(static_cast<std::size_t>(decimales), '0');
+  const long double absolue = std::fabs(valeur);
+  // A whole number has no decimal to round: its digits are those of an integer.
+  if (absolue < 1e18L && absolue == std::floor(absolue)) {
+    entiers = std::to_string(static_cast<unsigned long long>(absolue));
+    fraction.assign(static_cast<std::size_t>(std::max(0, decimales)), '0');
     return;
   }
   int exposant = 0;
   std::frexp(valeur, &exposant);
   const int exactes = std::max(0, std::numeric_limits<long double>::digits - exposant);
   const int precision = std::max(exactes, decimales + 1);
-  // Below 2^exposant, the whole part has at most exposant / 3 + 1 digits.
-  std::string tampon(
-      static_cast<std::size_t>(precision) + static_cast<std::size_t>(std::max(exposant, 0) / 3) + 16, '\0');
-  const auto r = std::to_chars(tampon.data(), tampon.data() + tampon.size(), std::fabs(valeur),
+  // Room for the integer digits of the largest long double and the decimals, kept from one call
+  // to the next.
+  static thread_local std::vector<char> tampon;
+  tampon.resize(std::max(tampon.size(), static_cast<std::size_t>(precision) + 5000));
+  const auto r = std::to_chars(tampon.data(), tampon.data() + tampon.size(), absolue,
                                std::chars_format::fixed, precision);
-  tampon.resize(static_cast<std::size_t>(r.ptr - tampon.data()));
-  const std::size_t point = tampon.find('.');
-  entiers = tampon.substr(0, point);
-  const std::string chiffres = point == std::string::npos ? std::string() : tampon.substr(point + 1);
-  fraction = chiffres.substr(0, static_cast<std::size_t>(decimales));
-  const bool versLeHaut = chiffres.size() > static_cast<std::size_t>(decimales) &&
+  const std::string_view texte(tampon.data(), static_cast<std::size_t>(r.ptr - tampon.data()));
+  const std::size_t point = texte.find('.');
+  entiers.assign(texte.substr(0, point));
+  const std::string_view chiffres =
+      point == std::string_view::npos ? std::string_view() : texte.substr(point + 1);
+  fraction.assign(chiffres.substr(0, static_cast<std::size_t>(std::max(0, decimales))));
+  const bool versLeHaut = decimales >= 0 && chiffres.size() > static_cast<std::size_t>(decimales) &&
                           chiffres[static_cast<std::size_t>(decimales)] >= '5';
   if (!versLeHaut) return;
   std::string nombre = entiers + fraction;

@@ -1,9 +1,11 @@
-// The speed of the synthesis on a game of ten firms played over ten years: the window built with
-// its 418 cells, shown and painted; and the synthesis printed into a PDF file. The goal is under
-// one second for each.
+// The speed of the synthesis on a game of ten firms played over ten years: the window built, shown
+// and painted on its first page (the cells of a page are made when the page is first shown), then
+// the same with each of its four pages shown and painted in turn, which makes all 418 cells; and
+// the synthesis printed into a PDF file. The goal is under one second for each.
 
 #include <benchmark/benchmark.h>
 
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <string>
 
@@ -36,6 +38,21 @@ void BM_FenetreSyntheseDixEntreprises(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FenetreSyntheseDixEntreprises)->Unit(benchmark::kMillisecond);
+
+void BM_FenetreSyntheseDixEntreprisesQuatrePages(benchmark::State& state) {
+  tn::test::ServicesDeTest services{"00"};
+  services.AjouterMonnaieDemarrage();
+  PartieDixEntreprises();
+  for (auto _ : state) {
+    tn::TFSynthese fenetre(nullptr);
+    fenetre.show();
+    for (int page = 0; page < tn::NB_PAGES_SYNTHESE; ++page) {
+      fenetre.Page->setCurrentIndex(page);
+      benchmark::DoNotOptimize(fenetre.grab());
+    }
+  }
+}
+BENCHMARK(BM_FenetreSyntheseDixEntreprisesQuatrePages)->Unit(benchmark::kMillisecond);
 
 void BM_ImpressionSyntheseDixEntreprisesEnPdf(benchmark::State& state) {
   tn::test::ServicesDeTest services{"00"};

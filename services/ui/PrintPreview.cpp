@@ -163,8 +163,9 @@ void TFPrintPreview::MettreEnPage() {
 void TFPrintPreview::PreviewPaint(Canvas& canvas) {
   if (document == nullptr) return;
   const QSize page = TaillePage(*document, ImprimanteDocument());
-  DessinerApercuDocument(*document, canvas, page.width(), page.height(), INTERVALLE_PAGES, hautVisible,
-                         basVisible);
+  // The pages are counted (MettreEnPage): a paint lays out no page under the part it paints.
+  DessinerApercuEnVue(*document, canvas, page.width(), page.height(), INTERVALLE_PAGES, hautVisible,
+                      basVisible);
 }
 
 void TFPrintPreview::BoutonImprimerClick() {

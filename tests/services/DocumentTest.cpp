@@ -152,6 +152,36 @@ TEST(DessinerApercuDocument, DrawsOnlyThePagesInSightAndCountsThemAll) {
   }
 }
 
+// A paint of the band in sight draws its pages as the whole drawing does, and stops at the first
+// page under the band: the gaps after it are not drawn, the document is not run to its end.
+TEST(DessinerApercuDocument, APaintStopsUnderTheBandInSight) {
+  DocumentBlocs document("Bilan", std::vector<int>(8, 30));
+  constexpr int largeur = 4800, hauteur = 6600, intervalle = 150;
+  test::CanvasEnregistreur tout;
+  const int pages = DessinerApercuDocument(document, tout, largeur, hauteur, intervalle);
+  ASSERT_EQ(pages, 4);
+  const auto textes = [&](const test::CanvasEnregistreur& canvas) {
+    std::vector<std::pair<std::string, std::vector<Point>>> vus;
+    for (const test::Trace& t : canvas.DeType(test::Trace::Type::Texte)) vus.emplace_back(t.texte, t.points);
+    return vus;
+  };
+  struct Cas {
+    int page;    // the page in sight
+    int ecarts;  // the gaps drawn: down to the page under it
+  };
+  for (const Cas& c : {Cas{1, 1}, Cas{2, 2}, Cas{4, 3}}) {
+    SCOPED_TRACE(c.page);
+    const int haut = (c.page - 1) * (hauteur + intervalle);
+    test::CanvasEnregistreur attendu;
+    DessinerApercuDocument(document, attendu, largeur, hauteur, intervalle, haut + 10, haut + hauteur - 10);
+    test::CanvasEnregistreur vue;
+    DessinerApercuEnVue(document, vue, largeur, hauteur, intervalle, haut + 10, haut + hauteur - 10);
+    EXPECT_EQ(textes(vue), textes(attendu));
+    EXPECT_FALSE(textes(vue).empty());
+    EXPECT_EQ(vue.DeType(test::Trace::Type::Remplissage).size(), static_cast<std::size_t>(c.ecarts));
+  }
+}
+
 TEST(ImprimerDocument, GivesTheJobItsTitleAndOrientationAndEndsIt) {
   ImprimanteEnregistreuse imprimante;
   DocumentBlocs document("Bilan 2026", {10}, OrientationPage::Paysage);

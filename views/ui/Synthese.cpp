@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "model/GameData.h"
@@ -55,7 +56,7 @@ constexpr int MARGE_LIGNE_QT = 2;
 // polish it hundreds of times, and the first opening start the whole style-sheet machinery.
 class CelluleSynthese final : public QLineEdit {
  public:
-  explicit CelluleSynthese(QWidget* parent) : QLineEdit(parent) {
+  CelluleSynthese(const QString& texte, QWidget* parent) : QLineEdit(texte, parent) {
     setFrame(false);
     setTextMargins(3, 1, 3, 1);
   }
@@ -237,6 +238,7 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
   connect(MenuConfigurerImpression, &QAction::triggered, this, &TFSynthese::MenuConfigurerImpressionClick);
   // A checkable action flips its own mark when chosen: ImprimerCopieEcranClick is that flip.
   connect(this, &QDialog::finished, this, &TFSynthese::FormClose);
+  connect(Page, &QTabWidget::currentChanged, this, &TFSynthese::FairePageCourante);
 
   DefinirTextes();
   const int menu = MainMenu5->sizeHint().height();
@@ -248,26 +250,33 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
 
 TFSynthese::~TFSynthese() = default;
 
-void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte) {
-  auto* cellule = new CelluleSynthese(P[I(page)]);
-  cellules.push_back(cellule);
+void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte,
+                              bool peutDepasser) {
+  const QString complet = Qt8(texte);
+  // Made with its text: giving it afterwards would lay the line out twice.
+  auto* cellule = new CelluleSynthese(complet, P[I(page)]);
+  cellulesPages[I(page)].push_back(cellule);
   cellule->setGeometry(gauche, haut, largeur, HAUTEUR_CELLULE);
   cellule->setReadOnly(true);
   // A firm's long name would be cut at the cell's edge with nothing to say so: it ends with "…"
-  // where it is cut, and the whole name shows as the cell's tooltip.
-  const QString complet = Qt8(texte);
-  const QMargins marges = cellule->textMargins();
-  const int place = cellule->contentsRect().width() - marges.left() - marges.right() - 2 * MARGE_LIGNE_QT;
-  const QString montre = cellule->fontMetrics().elidedText(complet, Qt::ElideRight, place);
-  cellule->setText(montre);
-  if (montre != complet) cellule->setToolTip(complet);
+  // where it is cut, and the whole name shows as the cell's tooltip. A figure's column is as wide
+  // as its widest text needs (FormCreate).
+  if (peutDepasser) {
+    const QMargins marges = cellule->textMargins();
+    const int place = cellule->contentsRect().width() - marges.left() - marges.right() - 2 * MARGE_LIGNE_QT;
+    const QString montre = cellule->fontMetrics().elidedText(complet, Qt::ElideRight, place);
+    if (montre != complet) {
+      cellule->setText(montre);
+      cellule->setToolTip(complet);
+    }
+  }
   cellule->setCursorPosition(0);
   cellule->setVisible(true);
 }
 
 void TFSynthese::FaireLabelMoyenne(int page, int haut) {
   auto* label = new QLabel(P[I(page)]);
-  cellules.push_back(label);
+  cellulesPages[I(page)].push_back(label);
   label->setObjectName(QStringLiteral("LabelMoyenne"));
   label->setGeometry(35, haut, 80, HAUTEUR_CELLULE);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -283,39 +292,48 @@ void TFSynthese::FormCreate() {
   Zone->setAutoFillBackground(true);
 
   cellules.clear();
+  for (auto& c : cellulesPages) c.clear();
   const int n = NombreEntreprises;
   std::optional<Synthese> synthese;
   if (n > 0) synthese = CalculerSynthese(Monnaies(), AnneeCourante, n, SeparateurDecimal());
   // A figure is never cut: a column takes the width its widest text needs, never less than
   // designed, and the columns after it move right by as much; the window widens to the widest page.
   // Measured as a cell measures its text: in a cell's own font and margins.
-  const CelluleSynthese sonde(P[0]);
+  const CelluleSynthese sonde(QString(), P[0]);
   const QFontMetrics mesure = sonde.fontMetrics();
   const QMargins marges = sonde.textMargins();
   const int margesCellule = marges.left() + marges.right() + 2 * MARGE_LIGNE_QT +
                             (sonde.width() - sonde.contentsRect().width()) + 1;
+  // Many figures are alike (the zeros of the firms that do not sell): each text is measured once.
+  std::unordered_map<std::string, int> avances;
+  const auto Avance = [&](const std::string& texte) {
+    auto it = avances.find(texte);
+    if (it == avances.end()) it = avances.emplace(texte, mesure.horizontalAdvance(Qt8(texte))).first;
+    return it->second;
+  };
   int elargissement = 0;
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
     const int colonnes = static_cast<int>(Cadres[I(t)].size());
-    std::vector<int> largeurs(I(colonnes), LARGEUR_CELLULE);
+    PageAFaire& aFaire = pagesAFaire[I(t)];
+    aFaire.largeurs.assign(I(colonnes), LARGEUR_CELLULE);
     if (synthese) {
       const PageSynthese& page = synthese->pages[I(t)];
       for (int k = 1; k <= colonnes; ++k) {
-        int& largeur = largeurs[I(k - 1)];
+        int& largeur = aFaire.largeurs[I(k - 1)];
         const auto elargir = [&](const std::string& texte) {
-          largeur = std::max(largeur, mesure.horizontalAdvance(Qt8(texte)) + margesCellule);
+          largeur = std::max(largeur, Avance(texte) + margesCellule);
         };
         for (int e = 0; e < n; ++e) elargir(page.lignes[I(e)][I(k)]);
         elargir(page.moyennes[I(k - 1)]);
       }
     }
-    std::vector<int> gauches(I(colonnes));
+    aFaire.gauches.assign(I(colonnes), 0);
     int decalage = 0;
     for (int k = 1; k <= colonnes; ++k) {
-      const int plus = largeurs[I(k - 1)] - LARGEUR_CELLULE;
+      const int plus = aFaire.largeurs[I(k - 1)] - LARGEUR_CELLULE;
       const int largeurCadre = (autres && k == NB_COLONNES_AUTRES ? 66 : 60) + plus;
-      gauches[I(k - 1)] = GaucheCelluleSynthese(k) + decalage;
+      aFaire.gauches[I(k - 1)] = GaucheCelluleSynthese(k) + decalage;
       Cadres[I(t)][I(k - 1)]->setGeometry(GaucheCadreSynthese(k) + decalage, 32, largeurCadre,
                                           HauteurCadreSynthese(n));
       for (QLabel* entete : Entetes[I(t)][I(k - 1)])
@@ -326,16 +344,10 @@ void TFSynthese::FormCreate() {
     }
     P[I(t)]->resize((autres ? 711 : 649) + decalage, P[I(t)]->height());
     elargissement = std::max(elargissement, decalage);
-    if (!synthese) continue;
-    const PageSynthese& page = synthese->pages[I(t)];
-    for (int e = 0; e < n; ++e) {
-      FaireCellule(t, 5, HautLigneSynthese(e), 95, page.lignes[I(e)][0]);
-      for (int k = 1; k <= colonnes; ++k)
-        FaireCellule(t, gauches[I(k - 1)], HautLigneSynthese(e), largeurs[I(k - 1)], page.lignes[I(e)][I(k)]);
-    }
-    FaireLabelMoyenne(t, HautMoyenneSynthese(n));
-    for (int k = 1; k <= colonnes; ++k)
-      FaireCellule(t, gauches[I(k - 1)], HautMoyenneSynthese(n), largeurs[I(k - 1)], page.moyennes[I(k - 1)]);
+    // The cells wait for their page to be shown: the window opens on one page of four, and making
+    // a page's hundred line edits costs more than anything else in its opening.
+    aFaire.faite = !synthese;
+    if (synthese) aFaire.textes = std::move(synthese->pages[I(t)]);
   }
   const int menu = MainMenu5->height();
   Page->resize(738 + elargissement, Page->height());
@@ -343,11 +355,45 @@ void TFSynthese::FormCreate() {
   MainMenu5->resize(LARGEUR_CLIENT + elargissement, menu);
   Zone->resize(LARGEUR_CLIENT + elargissement, HAUTEUR_CLIENT);
   setFixedSize(LARGEUR_CLIENT + elargissement, HAUTEUR_CLIENT + menu);
+  if (isVisible()) FairePageCourante();
+}
+
+void TFSynthese::FairePage(int t) {
+  PageAFaire& aFaire = pagesAFaire[I(t)];
+  if (aFaire.faite) return;
+  aFaire.faite = true;
+  const PageSynthese& page = aFaire.textes;
+  const int n = static_cast<int>(page.lignes.size());
+  const int colonnes = static_cast<int>(aFaire.gauches.size());
+  for (int e = 0; e < n; ++e) {
+    FaireCellule(t, 5, HautLigneSynthese(e), 95, page.lignes[I(e)][0], true);
+    for (int k = 1; k <= colonnes; ++k)
+      FaireCellule(t, aFaire.gauches[I(k - 1)], HautLigneSynthese(e), aFaire.largeurs[I(k - 1)],
+                   page.lignes[I(e)][I(k)], false);
+  }
+  FaireLabelMoyenne(t, HautMoyenneSynthese(n));
+  for (int k = 1; k <= colonnes; ++k)
+    FaireCellule(t, aFaire.gauches[I(k - 1)], HautMoyenneSynthese(n), aFaire.largeurs[I(k - 1)],
+                 page.moyennes[I(k - 1)], false);
+  cellules.clear();
+  for (const auto& c : cellulesPages) cellules.insert(cellules.end(), c.begin(), c.end());
+}
+
+void TFSynthese::FairePageCourante() {
+  const int t = Page->currentIndex();
+  if (t >= 0 && t < NB_PAGES_SYNTHESE) FairePage(t);
+}
+
+const std::vector<QWidget*>& TFSynthese::Cellules() {
+  for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) FairePage(t);
+  return cellules;
 }
 
 void TFSynthese::FormClose() {
   for (QWidget* c : cellules) delete c;
   cellules.clear();
+  for (auto& c : cellulesPages) c.clear();
+  for (PageAFaire& p : pagesAFaire) p.faite = true;
 }
 
 void TFSynthese::DefinirTextes() {
@@ -403,6 +449,7 @@ void TFSynthese::FormShow() {
   DefinirTextes();
   Portrait(imprimante);
   Page->setCurrentIndex(0);
+  FairePageCourante();
 }
 
 void TFSynthese::ImprimerCopieEcranClick() {

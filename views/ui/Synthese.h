@@ -28,8 +28,9 @@ class TFSynthese : public QDialog {
   Q_OBJECT
 
  public:
-  // The cells of the four pages are made here, so that the window prints without being shown.
-  // `imprimante` is the printer set upright on showing and printed on.
+  // The figures of the four pages are read and their columns sized here, so that the window prints
+  // without being shown and its size is known before; a page's cells are made when the page is
+  // first shown. `imprimante` is the printer set upright on showing and printed on.
   TFSynthese(QWidget* proprietaire, SortieImpression& imprimante);
   explicit TFSynthese(QWidget* proprietaire);
   ~TFSynthese() override;
@@ -45,8 +46,9 @@ class TFSynthese : public QDialog {
   void MenuImprimerTousLesRapportsClick();
   void MenuConfigurerImpressionClick();
 
-  // The controls FormCreate made, in the order it made them.
-  const std::vector<QWidget*>& Cellules() const { return cellules; }
+  // The controls of the rows of the four pages, page after page, each page's made now if it was not
+  // yet.
+  const std::vector<QWidget*>& Cellules();
 
   QMenuBar* MainMenu5;
   QMenu* MenuFichier;
@@ -72,11 +74,26 @@ class TFSynthese : public QDialog {
   void showEvent(QShowEvent* evenement) override;
 
  private:
-  void FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte);
+  // A cell of `largeur` holding `texte`; a text wider than the cell ends with "…" where it is cut
+  // (`peutDepasser`: only a firm's name can be).
+  void FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte, bool peutDepasser);
   void FaireLabelMoyenne(int page, int haut);
+  // The rows of page t made, unless they already are.
+  void FairePage(int t);
+  // The cells of the page shown made, unless they already are.
+  void FairePageCourante();
 
   SortieImpression& imprimante;
-  std::vector<QWidget*> cellules;
+  // What FormCreate read for each page: its texts, and the left and width of each column's cells.
+  struct PageAFaire {
+    PageSynthese textes;
+    std::vector<int> gauches;
+    std::vector<int> largeurs;
+    bool faite = true;
+  };
+  std::array<PageAFaire, NB_PAGES_SYNTHESE> pagesAFaire;
+  std::array<std::vector<QWidget*>, NB_PAGES_SYNTHESE> cellulesPages;
+  std::vector<QWidget*> cellules;  // every page's, page after page
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 
