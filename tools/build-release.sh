@@ -13,9 +13,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/etapes.sh
 jobs="${TN_JOBS:-$(nproc)}"
-lanceur=()
+# Without a compiler cache, the sources are compiled in batches (see tools/build.sh).
+lanceur=(-DTN_UNITES_GROUPEES=ON)
 if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then
-  lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DTN_UNITES_GROUPEES=OFF)
 fi
 # A folder already configured keeps its generator, which CMake cannot change.
 generateur() {

@@ -10,7 +10,8 @@ source tools/etapes.sh
 jobs="${TN_JOBS:-$(nproc)}"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # The benchmarks measure speed: they have nothing to find here and only lengthen the build. No
-# compiler cache: these flags are compiled by this build alone, which keeps its folder. Line
+# compiler cache: these flags are compiled by this build alone, which keeps its folder; the sources
+# are compiled in batches instead (see tools/build.sh). Line
 # tables (-g1) are all a finding's stack trace needs: the full debug information of -g made the
 # objects more than twice as large and their compiling a fifth slower. -O1: the sanitizers check the
 # same accesses as at -O2, and a unit compiles in a tenth to a quarter less processor time. A warning
@@ -21,7 +22,7 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 generateur=()
 if [ ! -f build-asan/CMakeCache.txt ] && command -v ninja >/dev/null; then generateur=(-GNinja); fi
 etape "sanitizer configuration" cmake -S . -B build-asan "${generateur[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DTN_UNITES_GROUPEES=ON \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 etape "sanitizer build" cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
