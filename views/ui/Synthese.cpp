@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/GameData.h"
@@ -162,20 +163,52 @@ QIcon IconeCoche() {
 constexpr int MARGE_ENTETE = 3;
 constexpr int TAILLE_ENTETE_MINIMALE = 8;
 
-bool EnteteTient(const QLabel* label, const QFont& police) {
-  return QFontMetrics(police).horizontalAdvance(label->text()) <= label->width() - 2 * MARGE_ENTETE;
-}
+// A header's text and the room its column leaves it.
+using PlaceEntete = std::pair<QString, int>;
 
 // `base` at the largest pixel size, from its own down to the smallest allowed, at which every
-// one of `labels` fits its column.
+// one of `labels` fits its column. A text is measured once a size, against the narrowest room it
+// has (the three product pages repeat their headers). The answer is kept for the same texts in the
+// same rooms: the window sets its captions again each time it is shown, and a font of a new size
+// is looked for among the system's fonts the first time it is measured.
 QFont PoliceEntetes(const std::vector<QLabel*>& labels, const QFont& base) {
+  std::vector<PlaceEntete> places;
+  for (const QLabel* l : labels) {
+    const int place = l->width() - 2 * MARGE_ENTETE;
+    const auto meme = std::find_if(places.begin(), places.end(),
+                                   [&](const PlaceEntete& p) { return p.first == l->text(); });
+    if (meme == places.end())
+      places.emplace_back(l->text(), place);
+    else
+      meme->second = std::min(meme->second, place);
+  }
+  const int depart = QFontInfo(base).pixelSize();
+  struct Reponse {
+    QString base;
+    int depart;
+    std::vector<PlaceEntete> places;
+    int taille;
+  };
+  static std::vector<Reponse> reponses;
   QFont police(base);
-  int taille = QFontInfo(base).pixelSize();
+  for (const Reponse& r : reponses)
+    if (r.depart == depart && r.base == base.key() && r.places == places) {
+      police.setPixelSize(r.taille);
+      return police;
+    }
+
+  int taille = depart;
   police.setPixelSize(taille);
   const auto tous = [&] {
-    return std::all_of(labels.begin(), labels.end(), [&](const QLabel* l) { return EnteteTient(l, police); });
+    const QFontMetrics mesure(police);
+    return std::all_of(places.begin(), places.end(),
+                       [&](const PlaceEntete& p) { return mesure.horizontalAdvance(p.first) <= p.second; });
   };
   while (taille > TAILLE_ENTETE_MINIMALE && !tous()) police.setPixelSize(--taille);
+  // The last few answers: both languages, a few names for the workers.
+  constexpr std::size_t kReponsesGardees = 8;
+  if (reponses.size() == kReponsesGardees) reponses.erase(reponses.begin());
+  reponses.push_back({base.key(), depart, std::move(places), taille});
   return police;
 }
 
@@ -205,10 +238,16 @@ void CelluleSynthese::paintEvent(QPaintEvent*) {
   QPainter peintre(this);
   peintre.fillRect(rect(), Qt::white);
   // The text's line placed as a line edit places it: centred in the room inside the margins, two
-  // pixels in, its base line where the line edit's layout puts it.
+  // pixels in, its base line where the line edit's layout puts it. The line is as high as the
+  // font's, or as the text's ink where it rises or falls further (an accented capital in a name;
+  // never a figure's).
   const QRect place = rect().marginsRemoved(MARGES_TEXTE);
   const QFontMetrics mesure = fontMetrics();
-  const int hauteur = std::max(mesure.boundingRect(texte).height(), mesure.height());
+  const bool chiffres = std::all_of(texte.begin(), texte.end(), [](QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringView(u" +-.,E").contains(c);
+  });
+  const int hauteur =
+      chiffres ? mesure.height() : std::max(mesure.boundingRect(texte).height(), mesure.height());
   const qreal monte = QFontMetricsF(font()).ascent();
   const qreal ligneDeBase =
       place.y() + (place.height() - hauteur + 1) / 2 - qRound(monte) + mesure.ascent() + monte;
@@ -216,8 +255,19 @@ void CelluleSynthese::paintEvent(QPaintEvent*) {
   peintre.setPen(palette().color(QPalette::Text));
   peintre.drawText(QPointF(place.x() + MARGE_LIGNE_QT, ligneDeBase), texte);
   peintre.setClipping(false);
-  peintre.setPen(kGrisCadre);
-  peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+  // The grey line round the cell, as a one-pixel pen draws it; where a pixel of the cell is one of
+  // the device's, in four strokes of paint, which cost a tenth of the pen's.
+  if (peintre.deviceTransform().type() <= QTransform::TxTranslate) {
+    const int l = width();
+    const int h = height();
+    peintre.fillRect(0, 0, l, 1, kGrisCadre);
+    peintre.fillRect(0, h - 1, l, 1, kGrisCadre);
+    peintre.fillRect(0, 1, 1, h - 2, kGrisCadre);
+    peintre.fillRect(l - 1, 1, 1, h - 2, kGrisCadre);
+  } else {
+    peintre.setPen(kGrisCadre);
+    peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 QLineEdit* CelluleSynthese::Ligne() {
