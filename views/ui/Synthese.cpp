@@ -1,14 +1,21 @@
 #include "views/ui/Synthese.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -16,8 +23,10 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/GameData.h"
@@ -50,15 +59,18 @@ std::size_t I(int i) {
 
 // The blank a line edit keeps inside its contents on each side, besides its text margins.
 constexpr int MARGE_LIGNE_QT = 2;
+constexpr QMargins MARGES_TEXTE(3, 1, 3, 1);
+const QColor kGrisCadre(0x80, 0x80, 0x80);
 
-// A cell: flat and white, a thin grey line round it, its text three pixels in. Drawn here rather
-// than by a style sheet: a sheet on each of the hundreds of cells made every opening parse and
-// polish it hundreds of times, and the first opening start the whole style-sheet machinery.
-class CelluleSynthese final : public QLineEdit {
+// The line edit a cell hands over to: flat and white, a thin grey line round it, its text three
+// pixels in. Drawn here rather than by a style sheet: a sheet on each of the hundreds of cells made
+// every opening parse and polish it hundreds of times, and the first opening start the whole
+// style-sheet machinery.
+class LigneSynthese final : public QLineEdit {
  public:
-  CelluleSynthese(const QString& texte, QWidget* parent) : QLineEdit(texte, parent) {
+  LigneSynthese(const QString& texte, QWidget* parent) : QLineEdit(texte, parent) {
     setFrame(false);
-    setTextMargins(3, 1, 3, 1);
+    setTextMargins(MARGES_TEXTE);
   }
 
  protected:
@@ -69,10 +81,34 @@ class CelluleSynthese final : public QLineEdit {
     }
     QLineEdit::paintEvent(evenement);
     QPainter cadre(this);
-    cadre.setPen(QColor(0x80, 0x80, 0x80));
+    cadre.setPen(kGrisCadre);
     cadre.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 };
+
+// What a screen reader is told of a cell at rest: what it would be told of its line edit, a
+// read-only text.
+class CelluleAccessible final : public QAccessibleWidget {
+ public:
+  explicit CelluleAccessible(CelluleSynthese* cellule)
+      : QAccessibleWidget(cellule, QAccessible::EditableText) {}
+
+  QString text(QAccessible::Text quoi) const override {
+    if (quoi == QAccessible::Value) return static_cast<const CelluleSynthese*>(widget())->Texte();
+    return QAccessibleWidget::text(quoi);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State etat = QAccessibleWidget::state();
+    etat.readOnly = true;
+    return etat;
+  }
+};
+
+QAccessibleInterface* AccessibiliteCellule(const QString& classe, QObject* objet) {
+  if (classe == QLatin1String(CelluleSynthese::staticMetaObject.className()))
+    if (auto* cellule = qobject_cast<CelluleSynthese*>(objet)) return new CelluleAccessible(cellule);
+  return nullptr;
+}
 
 // A header label of the design: its name and its top.
 struct LabelEntete {
@@ -127,20 +163,52 @@ QIcon IconeCoche() {
 constexpr int MARGE_ENTETE = 3;
 constexpr int TAILLE_ENTETE_MINIMALE = 8;
 
-bool EnteteTient(const QLabel* label, const QFont& police) {
-  return QFontMetrics(police).horizontalAdvance(label->text()) <= label->width() - 2 * MARGE_ENTETE;
-}
+// A header's text and the room its column leaves it.
+using PlaceEntete = std::pair<QString, int>;
 
 // `base` at the largest pixel size, from its own down to the smallest allowed, at which every
-// one of `labels` fits its column.
+// one of `labels` fits its column. A text is measured once a size, against the narrowest room it
+// has (the three product pages repeat their headers). The answer is kept for the same texts in the
+// same rooms: the window sets its captions again each time it is shown, and a font of a new size
+// is looked for among the system's fonts the first time it is measured.
 QFont PoliceEntetes(const std::vector<QLabel*>& labels, const QFont& base) {
+  std::vector<PlaceEntete> places;
+  for (const QLabel* l : labels) {
+    const int place = l->width() - 2 * MARGE_ENTETE;
+    const auto meme = std::find_if(places.begin(), places.end(),
+                                   [&](const PlaceEntete& p) { return p.first == l->text(); });
+    if (meme == places.end())
+      places.emplace_back(l->text(), place);
+    else
+      meme->second = std::min(meme->second, place);
+  }
+  const int depart = QFontInfo(base).pixelSize();
+  struct Reponse {
+    QString base;
+    int depart;
+    std::vector<PlaceEntete> places;
+    int taille;
+  };
+  static std::vector<Reponse> reponses;
   QFont police(base);
-  int taille = QFontInfo(base).pixelSize();
+  for (const Reponse& r : reponses)
+    if (r.depart == depart && r.base == base.key() && r.places == places) {
+      police.setPixelSize(r.taille);
+      return police;
+    }
+
+  int taille = depart;
   police.setPixelSize(taille);
   const auto tous = [&] {
-    return std::all_of(labels.begin(), labels.end(), [&](const QLabel* l) { return EnteteTient(l, police); });
+    const QFontMetrics mesure(police);
+    return std::all_of(places.begin(), places.end(),
+                       [&](const PlaceEntete& p) { return mesure.horizontalAdvance(p.first) <= p.second; });
   };
   while (taille > TAILLE_ENTETE_MINIMALE && !tous()) police.setPixelSize(--taille);
+  // The last few answers: both languages, a few names for the workers.
+  constexpr std::size_t kReponsesGardees = 8;
+  if (reponses.size() == kReponsesGardees) reponses.erase(reponses.begin());
+  reponses.push_back({base.key(), depart, std::move(places), taille});
   return police;
 }
 
@@ -150,6 +218,115 @@ void Portrait(SortieImpression& imprimante) {
 }
 
 }  // namespace
+
+CelluleSynthese::CelluleSynthese(const QString& texte_, QWidget* parent) : QWidget(parent), texte(texte_) {
+  static const bool accessible = (QAccessible::installFactory(AccessibiliteCellule), true);
+  (void)accessible;
+  // Reached by the tab key and by a click, as its line edit is.
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+QMargins CelluleSynthese::MargesTexte() {
+  return MARGES_TEXTE;
+}
+
+int CelluleSynthese::PlaceTexte(int largeur) {
+  return largeur - MARGES_TEXTE.left() - MARGES_TEXTE.right() - 2 * MARGE_LIGNE_QT;
+}
+
+void CelluleSynthese::paintEvent(QPaintEvent*) {
+  QPainter peintre(this);
+  peintre.fillRect(rect(), Qt::white);
+  // The text's line placed as a line edit places it: centred in the room inside the margins, two
+  // pixels in, its base line where the line edit's layout puts it. The line is as high as the
+  // font's, or as the text's ink where it rises or falls further (an accented capital in a name;
+  // never a figure's).
+  const QRect place = rect().marginsRemoved(MARGES_TEXTE);
+  const QFontMetrics mesure = fontMetrics();
+  const bool chiffres = std::all_of(texte.begin(), texte.end(), [](QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringView(u" +-.,E").contains(c);
+  });
+  const int hauteur =
+      chiffres ? mesure.height() : std::max(mesure.boundingRect(texte).height(), mesure.height());
+  const qreal monte = QFontMetricsF(font()).ascent();
+  const qreal ligneDeBase =
+      place.y() + (place.height() - hauteur + 1) / 2 - qRound(monte) + mesure.ascent() + monte;
+  peintre.setClipRect(place);
+  peintre.setPen(palette().color(QPalette::Text));
+  peintre.drawText(QPointF(place.x() + MARGE_LIGNE_QT, ligneDeBase), texte);
+  peintre.setClipping(false);
+  // The grey line round the cell, as a one-pixel pen draws it; where a pixel of the cell is one of
+  // the device's, in four strokes of paint, which cost a tenth of the pen's.
+  if (peintre.deviceTransform().type() <= QTransform::TxTranslate) {
+    const int l = width();
+    const int h = height();
+    peintre.fillRect(0, 0, l, 1, kGrisCadre);
+    peintre.fillRect(0, h - 1, l, 1, kGrisCadre);
+    peintre.fillRect(0, 1, 1, h - 2, kGrisCadre);
+    peintre.fillRect(l - 1, 1, 1, h - 2, kGrisCadre);
+  } else {
+    peintre.setPen(kGrisCadre);
+    peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+QLineEdit* CelluleSynthese::Ligne() {
+  return Ligne(Qt::OtherFocusReason);
+}
+
+QLineEdit* CelluleSynthese::Ligne(Qt::FocusReason raison) {
+  if (ligne != nullptr) return ligne;
+  // Made with its text: giving it afterwards would lay the line out twice.
+  ligne = new LigneSynthese(texte, this);
+  ligne->setFont(font());
+  ligne->setGeometry(rect());
+  ligne->setReadOnly(true);
+  ligne->setToolTip(toolTip());
+  ligne->setCursorPosition(0);
+  // The line edit takes the cell's place in the tab order, and the focus if the cell had it.
+  QWidget::setTabOrder(this, ligne);
+  const bool focus = hasFocus();
+  setFocusPolicy(Qt::NoFocus);
+  ligne->setVisible(true);
+  if (focus) ligne->setFocus(raison);
+  return ligne;
+}
+
+void CelluleSynthese::Transmettre(QEvent* evenement) {
+  Ligne(Qt::MouseFocusReason);
+  const std::unique_ptr<QEvent> copie(evenement->clone());
+  QCoreApplication::sendEvent(ligne, copie.get());
+  evenement->setAccepted(copie->isAccepted());
+}
+
+void CelluleSynthese::focusInEvent(QFocusEvent* evenement) {
+  Ligne(evenement->reason());
+}
+
+void CelluleSynthese::enterEvent(QEnterEvent*) {
+  Ligne();
+}
+
+// Until the line edit stands over the cell, what the mouse does on the cell is the line edit's.
+void CelluleSynthese::mousePressEvent(QMouseEvent* evenement) {
+  Transmettre(evenement);
+}
+
+void CelluleSynthese::mouseMoveEvent(QMouseEvent* evenement) {
+  Transmettre(evenement);
+}
+
+void CelluleSynthese::mouseReleaseEvent(QMouseEvent* evenement) {
+  Transmettre(evenement);
+}
+
+void CelluleSynthese::mouseDoubleClickEvent(QMouseEvent* evenement) {
+  Transmettre(evenement);
+}
+
+void CelluleSynthese::contextMenuEvent(QContextMenuEvent* evenement) {
+  Transmettre(evenement);
+}
 
 TFSynthese::TFSynthese(QWidget* proprietaire) : TFSynthese(proprietaire, Printer()) {}
 
@@ -253,24 +430,16 @@ TFSynthese::~TFSynthese() = default;
 void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte,
                               bool peutDepasser) {
   const QString complet = Qt8(texte);
-  // Made with its text: giving it afterwards would lay the line out twice.
-  auto* cellule = new CelluleSynthese(complet, P[I(page)]);
-  cellulesPages[I(page)].push_back(cellule);
-  cellule->setGeometry(gauche, haut, largeur, HAUTEUR_CELLULE);
-  cellule->setReadOnly(true);
   // A firm's long name would be cut at the cell's edge with nothing to say so: it ends with "…"
   // where it is cut, and the whole name shows as the cell's tooltip. A figure's column is as wide
-  // as its widest text needs (FormCreate).
-  if (peutDepasser) {
-    const QMargins marges = cellule->textMargins();
-    const int place = cellule->contentsRect().width() - marges.left() - marges.right() - 2 * MARGE_LIGNE_QT;
-    const QString montre = cellule->fontMetrics().elidedText(complet, Qt::ElideRight, place);
-    if (montre != complet) {
-      cellule->setText(montre);
-      cellule->setToolTip(complet);
-    }
-  }
-  cellule->setCursorPosition(0);
+  // as its widest text needs (FormCreate). The cell takes its panel's font.
+  const QString montre = peutDepasser ? P[I(page)]->fontMetrics().elidedText(
+                                            complet, Qt::ElideRight, CelluleSynthese::PlaceTexte(largeur))
+                                      : complet;
+  auto* cellule = new CelluleSynthese(montre, P[I(page)]);
+  cellulesPages[I(page)].push_back(cellule);
+  cellule->setGeometry(gauche, haut, largeur, HAUTEUR_CELLULE);
+  if (montre != complet) cellule->setToolTip(complet);
   cellule->setVisible(true);
 }
 
@@ -298,12 +467,10 @@ void TFSynthese::FormCreate() {
   if (n > 0) synthese = CalculerSynthese(Monnaies(), AnneeCourante, n, SeparateurDecimal());
   // A figure is never cut: a column takes the width its widest text needs, never less than
   // designed, and the columns after it move right by as much; the window widens to the widest page.
-  // Measured as a cell measures its text: in a cell's own font and margins.
-  const CelluleSynthese sonde(QString(), P[0]);
-  const QFontMetrics mesure = sonde.fontMetrics();
-  const QMargins marges = sonde.textMargins();
-  const int margesCellule = marges.left() + marges.right() + 2 * MARGE_LIGNE_QT +
-                            (sonde.width() - sonde.contentsRect().width()) + 1;
+  // Measured as a cell measures its text: in its panel's font, within its margins, with a pixel
+  // for the line edit's cursor.
+  const QFontMetrics mesure = P[0]->fontMetrics();
+  const int margesCellule = LARGEUR_CELLULE - CelluleSynthese::PlaceTexte(LARGEUR_CELLULE) + 1;
   // Many figures are alike (the zeros of the firms that do not sell): each text is measured once.
   std::unordered_map<std::string, int> avances;
   const auto Avance = [&](const std::string& texte) {
@@ -344,8 +511,7 @@ void TFSynthese::FormCreate() {
     }
     P[I(t)]->resize((autres ? 711 : 649) + decalage, P[I(t)]->height());
     elargissement = std::max(elargissement, decalage);
-    // The cells wait for their page to be shown: the window opens on one page of four, and making
-    // a page's hundred line edits costs more than anything else in its opening.
+    // The cells wait for their page to be shown: the window opens on one page of four.
     aFaire.faite = !synthese;
     if (synthese) aFaire.textes = std::move(synthese->pages[I(t)]);
   }

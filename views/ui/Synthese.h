@@ -5,6 +5,8 @@
 // views/ImpressionSynthese.h.
 
 #include <QDialog>
+#include <QMargins>
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -14,6 +16,7 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -23,6 +26,43 @@ class QWidget;
 namespace tn {
 
 class SortieImpression;
+
+// A cell of the synthesis (a firm's name, a figure or an average): read-only, its text selectable
+// and copyable. At rest it paints, pixel for pixel, the flat white line edit it stands for; the line
+// edit itself is made when the user first reaches the cell (the mouse over it or on it, the
+// keyboard's focus), takes the cell's place in the tab order and selects and copies as any line
+// edit. A page of a hundred cells then opens without making a hundred line edits.
+class CelluleSynthese final : public QWidget {
+  Q_OBJECT
+
+ public:
+  CelluleSynthese(const QString& texte, QWidget* parent);
+
+  const QString& Texte() const { return texte; }
+  // The blank between the cell's edge and its text's line, as the line edit's text margins.
+  static QMargins MargesTexte();
+  // The room the cell's text has, in a cell of `largeur`.
+  static int PlaceTexte(int largeur);
+  // The line edit the cell hands over to, made now if it is not yet.
+  QLineEdit* Ligne();
+
+ protected:
+  void paintEvent(QPaintEvent* evenement) override;
+  void focusInEvent(QFocusEvent* evenement) override;
+  void enterEvent(QEnterEvent* evenement) override;
+  void mousePressEvent(QMouseEvent* evenement) override;
+  void mouseMoveEvent(QMouseEvent* evenement) override;
+  void mouseReleaseEvent(QMouseEvent* evenement) override;
+  void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+  void contextMenuEvent(QContextMenuEvent* evenement) override;
+
+ private:
+  QLineEdit* Ligne(Qt::FocusReason raison);
+  void Transmettre(QEvent* evenement);
+
+  QString texte;
+  QLineEdit* ligne = nullptr;
+};
 
 class TFSynthese : public QDialog {
   Q_OBJECT
@@ -75,7 +115,7 @@ class TFSynthese : public QDialog {
 
  private:
   // A cell of `largeur` holding `texte`; a text wider than the cell ends with "…" where it is cut
-  // (`peutDepasser`: only a firm's name can be).
+  // (`peutDepasser`: only a firm's name can be), and shows whole as the cell's tooltip.
   void FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte, bool peutDepasser);
   void FaireLabelMoyenne(int page, int haut);
   // The rows of page t made, unless they already are.

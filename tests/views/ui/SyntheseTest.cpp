@@ -6,15 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -132,15 +136,20 @@ TEST_F(FenetreSyntheseTest, TenFirmsMake418CellsAtTheirPlacesFreedOnClosing) {
   EXPECT_EQ(f->Cellules().back()->geometry(), QRect(646, 292, 56, 19)) << "the dividends' average";
   EXPECT_EQ(f->findChild<QFrame*>(QStringLiteral("B50"))->geometry(), QRect(644, 32, 66, 292));
   EXPECT_EQ(f->findChild<QFrame*>(QStringLiteral("B21"))->height(), 292);
-  const auto* cellule = qobject_cast<QLineEdit*>(f->Cellules()[0]);
+  auto* cellule = qobject_cast<CelluleSynthese*>(f->Cellules()[0]);
   ASSERT_NE(cellule, nullptr);
-  EXPECT_TRUE(cellule->isReadOnly());
-  EXPECT_EQ(cellule->text(), QStringLiteral("Firme1"));
+  EXPECT_EQ(cellule->Texte(), QStringLiteral("Firme1"));
+  const QLineEdit* ligne = cellule->Ligne();
+  EXPECT_TRUE(ligne->isReadOnly());
+  EXPECT_EQ(ligne->text(), QStringLiteral("Firme1"));
+  EXPECT_EQ(ligne->geometry(), cellule->rect());
 
   f->BoutonOK->click();
   EXPECT_TRUE(f->Cellules().empty());
   int restantes = 0;
-  for (QFrame* p : f->P) restantes += static_cast<int>(p->findChildren<QLineEdit*>().size());
+  for (QFrame* p : f->P)
+    restantes +=
+        static_cast<int>(p->findChildren<QLineEdit*>().size() + p->findChildren<CelluleSynthese*>().size());
   EXPECT_EQ(restantes, 0);
 }
 
@@ -151,10 +160,15 @@ TEST_F(FenetreSyntheseTest, ALongFirmNameEndsWithAnEllipsisAndShowsWholeAsAToolt
       "Gamma \xC3\x89"
       "critures et Papeteries R\xC3\xA9unies";
   auto f = Ouvrir();
-  const auto* longue = qobject_cast<QLineEdit*>(f->Cellules()[0]);
-  const auto* courte = qobject_cast<QLineEdit*>(f->Cellules()[9]);
-  ASSERT_NE(longue, nullptr);
-  ASSERT_NE(courte, nullptr);
+  auto* celluleLongue = qobject_cast<CelluleSynthese*>(f->Cellules()[0]);
+  auto* celluleCourte = qobject_cast<CelluleSynthese*>(f->Cellules()[9]);
+  ASSERT_NE(celluleLongue, nullptr);
+  ASSERT_NE(celluleCourte, nullptr);
+  EXPECT_EQ(celluleLongue->toolTip().toStdString(), NomEntreprise[0]);
+  // What the cell shows is what its line edit holds and copies.
+  const QLineEdit* longue = celluleLongue->Ligne();
+  const QLineEdit* courte = celluleCourte->Ligne();
+  EXPECT_EQ(longue->text(), celluleLongue->Texte());
   EXPECT_TRUE(longue->text().endsWith(QChar(0x2026))) << longue->text().toStdString();
   EXPECT_TRUE(longue->text().startsWith(QStringLiteral("Gamma")));
   const QMargins marges = longue->textMargins();
@@ -163,6 +177,77 @@ TEST_F(FenetreSyntheseTest, ALongFirmNameEndsWithAnEllipsisAndShowsWholeAsAToolt
   EXPECT_EQ(longue->toolTip().toStdString(), NomEntreprise[0]);
   EXPECT_EQ(courte->text(), QStringLiteral("Firme2"));
   EXPECT_TRUE(courte->toolTip().isEmpty());
+}
+
+// A cell at rest paints what the line edit it hands over to paints, at 100 % and 200 %: a name cut
+// with "…", a figure, an average.
+TEST_F(FenetreSyntheseTest, ACellAtRestPaintsWhatItsLineEditPaints) {
+  NomEntreprise[0] =
+      "Gamma \xC3\x89"
+      "critures et Papeteries R\xC3\xA9unies";
+  VentesReellesA[0][1] = 1234.0f;
+  auto f = Ouvrir();
+  for (const std::size_t k : {std::size_t{0}, std::size_t{3}, std::size_t{3 * 9 + 8}}) {
+    auto* cellule = qobject_cast<CelluleSynthese*>(f->Cellules()[k]);
+    ASSERT_NE(cellule, nullptr);
+    SCOPED_TRACE(cellule->Texte().toStdString());
+    const auto Image = [&](int echelle) {
+      QImage image(cellule->size() * echelle, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(echelle);
+      image.fill(Qt::black);
+      cellule->render(&image);
+      return image;
+    };
+    const QImage repos = Image(1);
+    const QImage reposDouble = Image(2);
+    cellule->Ligne();
+    EXPECT_EQ(Image(1), repos);
+    EXPECT_EQ(Image(2), reposDouble);
+  }
+}
+
+// A cell's text is reached, selected and copied as a line edit's: by the tab key (all of it
+// selected, the tab order running through the cells in their order), or by a double click; it
+// cannot be changed; a screen reader reads a cell not yet reached as a read-only text.
+TEST_F(FenetreSyntheseTest, ACellsTextIsReachedSelectedAndCopiedAsALineEdits) {
+  VentesReellesA[0][1] = 1234.0f;
+  auto f = Ouvrir();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  auto* nom = qobject_cast<CelluleSynthese*>(f->Cellules()[0]);
+  auto* stock = qobject_cast<CelluleSynthese*>(f->Cellules()[1]);
+  auto* ventes = qobject_cast<CelluleSynthese*>(f->Cellules()[3]);
+  ASSERT_TRUE(nom && stock && ventes);
+  ASSERT_EQ(ventes->Texte(), QStringLiteral("1234"));
+
+  QAccessibleInterface* lu = QAccessible::queryAccessibleInterface(ventes);
+  ASSERT_NE(lu, nullptr);
+  EXPECT_EQ(lu->role(), QAccessible::EditableText);
+  EXPECT_EQ(lu->text(QAccessible::Value), QStringLiteral("1234"));
+  EXPECT_TRUE(lu->state().readOnly);
+
+  f->BoutonOK->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(f->BoutonOK, Qt::Key_Tab);
+  QLineEdit* ligneNom = nom->findChild<QLineEdit*>();
+  ASSERT_NE(ligneNom, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), ligneNom);
+  EXPECT_EQ(ligneNom->selectedText(), QStringLiteral("Firme1"));
+  QTest::keySequence(ligneNom, QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Firme1"));
+  QTest::keyClicks(ligneNom, "9");
+  EXPECT_EQ(ligneNom->text(), QStringLiteral("Firme1"));
+  QTest::keyClick(ligneNom, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), stock->findChild<QLineEdit*>());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), ligneNom);
+
+  QTest::mouseDClick(ventes, Qt::LeftButton, {}, QPoint(10, ventes->height() / 2));
+  QLineEdit* ligneVentes = ventes->findChild<QLineEdit*>();
+  ASSERT_NE(ligneVentes, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), ligneVentes);
+  EXPECT_EQ(ligneVentes->selectedText(), QStringLiteral("1234"));
+  QTest::keySequence(ligneVentes, QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1234"));
 }
 
 // No figure is cut: six-digit carried-forward losses, and figures of ten digits in every column,
@@ -191,14 +276,14 @@ TEST_F(FenetreSyntheseTest, EveryFigureStandsWholeInItsCell) {
       auto f = Ouvrir();
       int figures = 0;
       for (QWidget* w : f->Cellules()) {
-        const auto* cellule = qobject_cast<QLineEdit*>(w);
+        const auto* cellule = qobject_cast<CelluleSynthese*>(w);
         if (cellule == nullptr || cellule->x() < 100) continue;  // the names are cut with a tooltip
         ++figures;
-        SCOPED_TRACE(cellule->text().toStdString());
-        EXPECT_FALSE(cellule->text().endsWith(QChar(0x2026)));
+        SCOPED_TRACE(cellule->Texte().toStdString());
+        EXPECT_FALSE(cellule->Texte().endsWith(QChar(0x2026)));
         EXPECT_TRUE(cellule->toolTip().isEmpty());
-        const QMargins marges = cellule->textMargins();
-        EXPECT_LE(cellule->fontMetrics().horizontalAdvance(cellule->text()),
+        const QMargins marges = CelluleSynthese::MargesTexte();
+        EXPECT_LE(cellule->fontMetrics().horizontalAdvance(cellule->Texte()),
                   cellule->width() - marges.left() - marges.right() - 4);
       }
       EXPECT_EQ(figures, 3 * (3 * 8 + 8) + 10 * 3 + 10);
