@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QThread>
+#include <cmath>
 
 namespace tn {
 
@@ -160,11 +161,15 @@ class StyleIcones : public QProxyStyle {
     const QSize taille = option->rect.size();
     if (taille.isEmpty() || taille.width() * taille.height() > 256 * 64) return false;
     if (images.size() > 400) images.clear();
-    // A copy is the same picture only on a raster device moved without scaling, in the thread
-    // the cache belongs to.
+    // A copy is the same picture only on a raster device moved by whole pixels without scaling and
+    // laid over what is there, in the thread the copies belong to.
     if (peintre == nullptr || peintre->device() == nullptr || peintre->paintEngine() == nullptr ||
         peintre->paintEngine()->type() != QPaintEngine::Raster ||
-        peintre->transform().type() > QTransform::TxTranslate || QThread::currentThread() != qApp->thread())
+        peintre->transform().type() > QTransform::TxTranslate ||
+        peintre->transform().dx() != std::round(peintre->transform().dx()) ||
+        peintre->transform().dy() != std::round(peintre->transform().dy()) ||
+        peintre->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        QThread::currentThread() != qApp->thread())
       return false;
     const qreal ratio = peintre->device()->devicePixelRatio();
     uint options = 0;
