@@ -5,9 +5,14 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHash>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QThread>
+#include <cmath>
 
 namespace tn {
 
@@ -79,9 +84,56 @@ const IconesStyle& IconesDuStyle() {
   return icones;
 }
 
+// What a frame or a button's panel is drawn from: the primitive, its state, options, size and
+// direction, the kind of widget, and the surfaces of the palette's current group (never its texts).
+// Two drawings that agree on it give the same picture.
+struct ClePrimitive {
+  int element = 0;
+  uint etat = 0;
+  uint options = 0;
+  int sens = 0;
+  int largeur = 0;
+  int hauteur = 0;
+  qreal ratio = 1;
+  const QMetaObject* genre = nullptr;
+  QRgb couleurs[10] = {};
+};
+static_assert(sizeof(ClePrimitive) ==
+                  5 * sizeof(int) + sizeof(uint) + sizeof(qreal) + sizeof(void*) + 10 * sizeof(QRgb),
+              "the key's bytes hold no padding");
+
+QByteArray CleDe(QStyle::PrimitiveElement element, const QStyleOption& option, uint options, qreal ratio,
+                 const QWidget* widget) {
+  ClePrimitive cle;
+  cle.element = static_cast<int>(element);
+  cle.etat = static_cast<uint>(option.state);
+  cle.options = options;
+  cle.sens = static_cast<int>(option.direction);
+  cle.largeur = option.rect.width();
+  cle.hauteur = option.rect.height();
+  cle.ratio = ratio;
+  cle.genre = widget != nullptr ? widget->metaObject() : nullptr;
+  int k = 0;
+  for (const QPalette::ColorRole role :
+       {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase, QPalette::Highlight,
+        QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+    cle.couleurs[k++] = option.palette.color(role).rgba();
+  return QByteArray(reinterpret_cast<const char*>(&cle), sizeof(cle));
+}
+
 class StyleIcones : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
+
+  // The frame of an edit and the panel of a button, drawn with smoothed round corners, are the
+  // bulk of a form's first paint: each picture of a size, state and colours is drawn once and then
+  // copied. The style's own cache of button panels is keyed on the palette's identity, which each
+  // new window and each button with a coloured caption makes anew.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,
+                     const QWidget* widget) const override {
+    if (!DessinerDepuisCache(element, option, peintre, widget))
+      QProxyStyle::drawPrimitive(element, option, peintre, widget);
+  }
 
   QIcon standardIcon(StandardPixmap image, const QStyleOption* option, const QWidget* widget) const override {
     const Qt::LayoutDirection sens = option != nullptr   ? option->direction
@@ -99,7 +151,56 @@ class StyleIcones : public QProxyStyle {
   }
 
  private:
+  bool DessinerDepuisCache(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,
+                           const QWidget* widget) const {
+    const bool cadreSaisie =
+        element == PE_FrameLineEdit && option != nullptr && option->type == QStyleOption::SO_Frame;
+    const bool panneauBouton =
+        element == PE_PanelButtonCommand && option != nullptr && option->type == QStyleOption::SO_Button;
+    if (!cadreSaisie && !panneauBouton) return false;
+    const QSize taille = option->rect.size();
+    if (taille.isEmpty() || taille.width() * taille.height() > 256 * 64) return false;
+    if (images.size() > 400) images.clear();
+    // A copy is the same picture only on a raster device moved by whole pixels without scaling and
+    // laid over what is there, in the thread the copies belong to.
+    if (peintre == nullptr || peintre->device() == nullptr || peintre->paintEngine() == nullptr ||
+        peintre->paintEngine()->type() != QPaintEngine::Raster ||
+        peintre->transform().type() > QTransform::TxTranslate ||
+        peintre->transform().dx() != std::round(peintre->transform().dx()) ||
+        peintre->transform().dy() != std::round(peintre->transform().dy()) ||
+        peintre->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        QThread::currentThread() != qApp->thread())
+      return false;
+    const qreal ratio = peintre->device()->devicePixelRatio();
+    uint options = 0;
+    if (panneauBouton) options = static_cast<uint>(static_cast<const QStyleOptionButton*>(option)->features);
+    const QByteArray cle = CleDe(element, *option, options, ratio, widget);
+    QPixmap image = images.value(cle);
+    if (image.isNull()) {
+      image = QPixmap(taille * ratio);
+      image.setDevicePixelRatio(ratio);
+      image.fill(Qt::transparent);
+      QPainter dessin(&image);
+      dessin.setRenderHints(peintre->renderHints());
+      if (cadreSaisie) {
+        QStyleOptionFrame copie = *static_cast<const QStyleOptionFrame*>(option);
+        copie.rect = QRect(QPoint(), taille);
+        QProxyStyle::drawPrimitive(element, &copie, &dessin, widget);
+      } else {
+        QStyleOptionButton copie = *static_cast<const QStyleOptionButton*>(option);
+        copie.rect = QRect(QPoint(), taille);
+        QProxyStyle::drawPrimitive(element, &copie, &dessin, widget);
+      }
+      dessin.end();
+      images.insert(cle, image);
+    }
+    peintre->drawPixmap(option->rect.topLeft(), image);
+    return true;
+  }
+
   mutable QHash<int, QIcon> iconesFaites;
+  // The pictures drawn, by their key; a few hundred at most, forgotten together past that.
+  mutable QHash<QByteArray, QPixmap> images;
 };
 
 }  // namespace

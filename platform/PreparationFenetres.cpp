@@ -11,16 +11,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <utility>
+#include <vector>
 
 #include "platform/Controles.h"
 
@@ -29,6 +32,11 @@ namespace tn {
 namespace {
 
 bool prepare = false;
+
+std::vector<std::function<void()>>& Preparations() {
+  static std::vector<std::function<void()>> preparations;
+  return preparations;
+}
 
 // Every letter the program's texts and the animator's names may hold: ASCII, Latin-1 and the few
 // Windows-1252 signs beyond it, in lines of a label's length.
@@ -161,7 +169,53 @@ class ApresPremierePeinture : public QObject {
 
 void PreparerPremieresFenetres() {
   DessinerFenetreModele();
+  for (const auto& preparation : Preparations()) preparation();
   prepare = true;
+}
+
+void AjouterPreparation(std::function<void()> preparation) {
+  Preparations().push_back(std::move(preparation));
+}
+
+void PreparerCadresEtBoutons(QWidget& fenetre) {
+  QPixmap toile(1, 1);
+  toile.setDevicePixelRatio(fenetre.devicePixelRatioF());
+  QPainter peintre(&toile);
+  // The options each control gives its style when it paints, in a window that has the keyboard
+  // and in one that has not (a window opened behind another, or where nothing has the keyboard).
+  for (const QStyle::State active : {QStyle::State_Active, QStyle::State_None}) {
+    for (QLineEdit* saisie : fenetre.findChildren<QLineEdit*>()) {
+      if (!saisie->hasFrame()) continue;
+      saisie->ensurePolished();
+      QStyleOptionFrame option;
+      option.initFrom(saisie);
+      option.rect = saisie->contentsRect();
+      option.lineWidth = saisie->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, saisie);
+      option.midLineWidth = 0;
+      option.state |= QStyle::State_Sunken | active;
+      if (saisie->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+      option.features = QStyleOptionFrame::None;
+      saisie->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &peintre, saisie);
+      // The field the window opens on has the keyboard.
+      option.state |= QStyle::State_HasFocus;
+      saisie->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &peintre, saisie);
+    }
+    for (QPushButton* bouton : fenetre.findChildren<QPushButton*>()) {
+      bouton->ensurePolished();
+      QStyleOptionButton option;
+      option.initFrom(bouton);
+      option.state |= active;
+      option.features = QStyleOptionButton::None;
+      if (bouton->isFlat()) option.features |= QStyleOptionButton::Flat;
+      if (bouton->menu() != nullptr) option.features |= QStyleOptionButton::HasMenu;
+      if (bouton->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+      if (bouton->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+      if (bouton->isChecked()) option.state |= QStyle::State_On;
+      if (!bouton->isFlat()) option.state |= QStyle::State_Raised;
+      option.text = bouton->text();
+      bouton->style()->drawControl(QStyle::CE_PushButtonBevel, &option, &peintre, bouton);
+    }
+  }
 }
 
 void PreparerApresPremierAffichage(QWidget* fenetre) {

@@ -3,6 +3,8 @@
 // fonts of the design opened and their letters drawn once, the style's first controls of each kind
 // drawn. Nothing a window shows depends on it; it only saves the animator's first click that work.
 
+#include <functional>
+
 class QWidget;
 
 namespace tn {
@@ -17,5 +19,14 @@ void PreparerApresPremierAffichage(QWidget* fenetre);
 
 // Whether the preparation has run in this process.
 bool PremieresFenetresPreparees();
+
+// Adds a window area's own first drawing (its controls' sizes and colours, which this layer does
+// not know) to what PreparerPremieresFenetres does, after the model window.
+void AjouterPreparation(std::function<void()> preparation);
+
+// Draws, off screen, the frames of `fenetre`'s edits and the panels of its buttons as they are
+// drawn in the window once it is shown and active: the style keeps its copy of each, which the
+// window's first paint then only copies. `fenetre` is never shown.
+void PreparerCadresEtBoutons(QWidget& fenetre);
 
 }  // namespace tn

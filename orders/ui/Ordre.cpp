@@ -26,11 +26,14 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <set>
+#include <tuple>
 
 #include "model/GameData.h"
 #include "orders/ui/ImpressionOrdre.h"
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
+#include "platform/PreparationFenetres.h"
 #include "services/Document.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
@@ -89,8 +92,13 @@ FlechesHautBas::FlechesHautBas(QWidget* parent) : QWidget(parent) {
 
 void FlechesHautBas::paintEvent(QPaintEvent*) {
   QPainter peintre(this);
+  Dessiner(peintre);
+}
+
+void FlechesHautBas::Dessiner(QPainter& peintre, QStyle::State enPlus) const {
   QStyleOptionButton bouton;
   bouton.initFrom(this);
+  bouton.state |= enPlus;
   const int moitie = height() / 2;
   for (int k = 0; k < 2; ++k) {
     bouton.rect = QRect(0, k * moitie, width(), k == 0 ? moitie : height() - moitie);
@@ -841,6 +849,47 @@ void TFFOrdre::MenuConfigurerImpressionClick() {
 void TFFOrdre::BoutonLockClick() {
   feuille->BoutonLockClick();
   Rafraichir();
+}
+
+void PreparerFeuilleOrdre() {
+  QDialog modele;
+  PoliceDialogue(&modele);
+  Peindre(&modele, CouleurInterface);
+  std::vector<FlechesHautBas*> fleches;
+  std::set<std::tuple<GenreControle, int, int>> faits;
+  for (const ControleOrdre& c : ControlesOrdre()) {
+    if (c.largeur <= 0 || !faits.emplace(c.genre, c.largeur, c.hauteur).second) continue;
+    QWidget* w = nullptr;
+    switch (c.genre) {
+      case GenreControle::Saisie:
+      case GenreControle::Lecture: {
+        auto* edit = new QLineEdit(&modele);
+        edit->setReadOnly(c.genre == GenreControle::Lecture);
+        w = edit;
+        break;
+      }
+      case GenreControle::Bouton: {
+        auto* bouton = new QPushButton(&modele);
+        bouton->setAutoDefault(false);
+        w = bouton;
+        break;
+      }
+      case GenreControle::HautBas:
+        fleches.push_back(new FlechesHautBas(&modele));
+        w = fleches.back();
+        break;
+      default:
+        break;
+    }
+    if (w != nullptr) w->setGeometry(0, 0, c.largeur, c.hauteur);
+  }
+  PreparerCadresEtBoutons(modele);
+  QPixmap toile(1, 1);
+  toile.setDevicePixelRatio(modele.devicePixelRatioF());
+  QPainter peintre(&toile);
+  for (const FlechesHautBas* f : fleches)
+    for (const QStyle::State active : {QStyle::State_Active, QStyle::State_None})
+      f->Dessiner(peintre, active);
 }
 
 IssueSaisie AfficherOrdre(QWidget* parent, GestionnaireMonnaie& monnaie) {

@@ -5,6 +5,7 @@
 // then shows the model's state again.
 
 #include <QDialog>
+#include <QStyle>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -21,6 +22,7 @@
 #include "services/ChangementLangue.h"
 
 class QAction;
+class QPainter;
 class QFrame;
 class QMenuBar;
 class QScrollArea;
@@ -37,6 +39,9 @@ class FlechesHautBas : public QWidget {
 
  public:
   explicit FlechesHautBas(QWidget* parent);
+
+  // Both arrows on `peintre`, in the state the widget gives its style with `enPlus`.
+  void Dessiner(QPainter& peintre, QStyle::State enPlus = QStyle::State_None) const;
 
  signals:
   void Pas(int pas);
@@ -170,6 +175,11 @@ class TFFOrdre : public QDialog {
     Rafraichir();
   }};
 };
+
+// Draws off screen, once the program is idle, what the form's first paint would draw first of its
+// kind: the frames of its edits and the panels of its buttons and arrows at their sizes and in its
+// colours. Reads no game table.
+void PreparerFeuilleOrdre();
 
 // Opens the order form of the current year on `parent`, modally, and destroys it. Says how the
 // animator left it: the caller computes the year from orders changed or accepted.

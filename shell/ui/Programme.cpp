@@ -12,6 +12,7 @@
 #include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/GameData.h"
+#include "orders/ui/Ordre.h"
 #include "platform/Dialogues.h"
 #include "platform/IconesDialogues.h"
 #include "platform/Imprimante.h"
@@ -89,6 +90,11 @@ int ExecuterProgramme(const OptionsProgramme& options) {
       QTimer::singleShot(0, qApp, [] { Printer().InterrogerSysteme(); });
       // The fonts and the style's first controls, which every window's first opening would pay,
       // are made ready once the main window has been painted.
+      static const bool feuilleOrdre = [] {
+        AjouterPreparation(&PreparerFeuilleOrdre);
+        return true;
+      }();
+      (void)feuilleOrdre;
       PreparerApresPremierAffichage(fenetre);
       if (options.apresAffichage)
         QTimer::singleShot(0, qApp, [&options, fenetre] {

@@ -7,15 +7,23 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "platform/Controles.h"
 #include "platform/IconesDialogues.h"
@@ -203,6 +211,67 @@ TEST(IconesDialogues, NoPrintWindowOfTheProgramLooksUpTheDesktopsIconTheme) {
     qunsetenv("CUPS_SERVER");
   else
     qputenv("CUPS_SERVER", avant);
+}
+
+// A form of edits and buttons in `fond`, every control drawn by `style` (the application's when null).
+std::unique_ptr<QWidget> Formulaire(QStyle* style, const QColor& fond) {
+  auto fenetre = std::make_unique<QWidget>();
+  fenetre->resize(300, 130);
+  QPalette palette = fenetre->palette();
+  palette.setColor(QPalette::Window, fond);
+  fenetre->setPalette(palette);
+  fenetre->setAutoFillBackground(true);
+  std::vector<QWidget*> controles;
+  auto* saisie = new QLineEdit(QStringLiteral("1234"), fenetre.get());
+  saisie->setGeometry(4, 4, 74, 21);
+  auto* lecture = new QLineEdit(QStringLiteral("56"), fenetre.get());
+  lecture->setGeometry(84, 4, 74, 21);
+  lecture->setReadOnly(true);
+  controles = {saisie, lecture};
+  for (int k = 0; k < 3; ++k) {
+    auto* bouton = new QPushButton(QString::number(k + 1), fenetre.get());
+    bouton->setGeometry(4 + 40 * k, 40, 34, 25);
+    // A caption of its own colour leaves the panel as the others'.
+    QPalette texte = bouton->palette();
+    texte.setColor(QPalette::ButtonText, k == 1 ? Qt::red : Qt::black);
+    bouton->setPalette(texte);
+    controles.push_back(bouton);
+  }
+  auto* grand = new QPushButton(QStringLiteral("OK"), fenetre.get());
+  grand->setGeometry(4, 80, 121, 30);
+  controles.push_back(grand);
+  if (style != nullptr)
+    for (QWidget* w : controles) w->setStyle(style);
+  return fenetre;
+}
+
+// The largest difference of a channel between two pictures of the same size.
+int Ecart(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 256;
+  int ecart = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      ecart = std::max({ecart, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                        std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  return ecart;
+}
+
+TEST(IconesDialogues, EditsAndButtonsDrawnFromCopiesLookAsTheStyleDrawsThem) {
+  InstallerIconesDialogues();
+  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_NE(proxy, nullptr);
+  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+  ASSERT_NE(base, nullptr);
+  for (const QColor& fond : {QColor(192, 192, 192), QColor(255, 251, 240), QColor(40, 90, 160)}) {
+    SCOPED_TRACE(fond.name().toStdString());
+    const QImage attendue = Formulaire(base.get(), fond)->grab().toImage();
+    // The first drawing makes the copies, the second only copies them; a form of another colour
+    // never gets the copies of the one before.
+    for (int fois = 0; fois < 2; ++fois)
+      EXPECT_LE(Ecart(Formulaire(nullptr, fond)->grab().toImage(), attendue), 2) << "drawing " << fois + 1;
+  }
 }
 
 }  // namespace

@@ -29,5 +29,15 @@ TEST(PreparationFenetres, RunsOnlyOnceTheWindowHasBeenPainted) {
   EXPECT_TRUE(PremieresFenetresPreparees());
 }
 
+// A window area adds its own first drawing, which runs with the model window's, at each preparation.
+TEST(PreparationFenetres, RunsTheDrawingsTheAreasAdd) {
+  static int fois = 0;
+  AjouterPreparation([] { ++fois; });
+  PreparerPremieresFenetres();
+  EXPECT_EQ(fois, 1);
+  PreparerPremieresFenetres();
+  EXPECT_EQ(fois, 2);
+}
+
 }  // namespace
 }  // namespace tn
