@@ -382,6 +382,68 @@ const QImage& ImageBande(int sens, const std::vector<Couleur>& gris) {
   return bandes.emplace(std::move(cle), std::move(bande)).first->second;
 }
 
+// On a picture or a window's surface, the band stretched as the painter stretches its picture,
+// laid row of pixels by row of pixels: the painter samples a stretched picture without smoothing,
+// each pixel taking the picture's row its centre falls on, and covers the pixels whose centres lie
+// in the rectangle. A row of pixels is then one grey, filled at once, where stretching the picture
+// fetches and converts every pixel, and hands a tall band's rows to worker threads. False, drawing
+// nothing, where the painter would not lay the picture so (smoothing, a turned, mirrored or
+// high-density surface, another blending).
+bool BandeEnRangees(QPainter& peintre, const QRect& rectangle, int sens, const std::vector<Couleur>& gris) {
+  const int n = static_cast<int>(gris.size());
+  const QPaintEngine* moteur = peintre.paintEngine();
+  if (moteur == nullptr || moteur->type() != QPaintEngine::Raster || rectangle.width() < 2) return false;
+  if (peintre.testRenderHint(QPainter::Antialiasing) ||
+      peintre.testRenderHint(QPainter::SmoothPixmapTransform) || peintre.opacity() != 1.0 ||
+      peintre.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  const QTransform transformation = peintre.deviceTransform();
+  if (transformation.type() > QTransform::TxScale || transformation.m11() <= 0 || transformation.m22() <= 0)
+    return false;
+  const QRectF cible = transformation.mapRect(QRectF(rectangle));
+  constexpr qreal limite = 0x7fff;
+  if (std::abs(cible.left()) > limite || std::abs(cible.right()) > limite || std::abs(cible.top()) > limite ||
+      std::abs(cible.bottom()) > limite)
+    return false;
+  const int gauche = qRound(cible.left());
+  const int droite = qRound(cible.right());
+  const int haut = qRound(cible.top());
+  const int bas = qRound(cible.bottom());
+  // The picture's row under a pixel's centre, from the inverse of the stretch, as the painter finds
+  // it: in 16.16 fixed point, the mapping nudged by a sixty-five-thousandth of a pixel.
+  QTransform etirement = transformation;
+  etirement.translate(rectangle.x(), rectangle.y());
+  etirement.scale(rectangle.width(), static_cast<qreal>(rectangle.height()) / n);
+  const QTransform inverse = (QTransform::fromTranslate(1.0 / 65536, 1.0 / 65536) * etirement).inverted();
+  const auto rangee = [&](int ligne) {
+    const int fixe = static_cast<int>((inverse.m22() * (ligne + qreal(0.5)) + inverse.dy()) * 65536);
+    return std::clamp(fixe >> 16, 0, n - 1);
+  };
+  peintre.save();
+  // Rows of device pixels, through what the surface adds to the painter's own transformation (a
+  // window's place in its window's surface).
+  peintre.resetTransform();
+  const QTransform surface = peintre.deviceTransform();
+  if (surface.type() > QTransform::TxTranslate || surface.dx() != std::floor(surface.dx()) ||
+      surface.dy() != std::floor(surface.dy())) {
+    peintre.restore();
+    return false;
+  }
+  const int dx = static_cast<int>(surface.dx());
+  const int dy = static_cast<int>(surface.dy());
+  for (int ligne = haut; ligne < bas;) {
+    const int r = rangee(ligne);
+    int fin = ligne + 1;
+    while (fin < bas && rangee(fin) == r) ++fin;
+    const int i = sens >= 0 ? r : n - 1 - r;
+    peintre.fillRect(QRect(gauche - dx, ligne - dy, droite - gauche, fin - ligne),
+                     QColor(0, 0, 0, 255 - RougeDe(gris[static_cast<std::size_t>(i)])));
+    ligne = fin;
+  }
+  peintre.restore();
+  return true;
+}
+
 }  // namespace
 
 void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) {
@@ -390,7 +452,9 @@ void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const st
   // The band's picture stretched across it: laid once, it darkens the ground exactly once on the
   // screen, in a PDF file whatever the viewer's zoom, and on a printer.
   const int haut = sens >= 0 ? y : y - (n - 1);
-  peintre.drawImage(QRect(x, haut, largeur, n), ImageBande(sens, gris));
+  const QRect rectangle(x, haut, largeur, n);
+  if (BandeEnRangees(peintre, rectangle, sens, gris)) return;
+  peintre.drawImage(rectangle, ImageBande(sens, gris));
 }
 
 void CanvasQt::Cadre(const Rect& r) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -193,6 +194,61 @@ TEST(CanvasQt, AShadedBandDarkensTheGroundOnceOnEverySurface) {
         }
       }
       EXPECT_EQ(qRed(image.pixel(2, 440 * dpi / 600)), 0);
+    }
+  }
+}
+
+// On a picture or a window, the band lays the very pixels its picture stretched by Qt's painter
+// lays: on screens of several densities, at any place and size (across the surface's edges too),
+// either way, on a window's place in its window's surface and under a clip. A printer or a PDF
+// file takes the picture itself.
+TEST(CanvasQt, AShadedBandOnAPictureLaysThePixelsOfItsStretchedPicture) {
+  struct Cas {
+    int dpi, n, sens, x, y, largeur, decalageX, decalageY;
+    bool clip;
+  };
+  const Cas cas[] = {
+      {96, 600, 1, 0, 400, 4080, 0, 0, false},        {96, 60, -1, 333, 1001, 4080, 3, 7, false},
+      {96, 61, 1, -250, 2477, 1000, 0, -30, true},    {96, 7, -1, 17, 13, 3, 0, 0, false},
+      {120, 600, 1, 40, 700, 4080, 5, 2, false},      {144, 397, -1, 12, 1204, 1688, 10, -6, true},
+      {100, 122, 1, 1160, 204, 1252, 5, -36, false},  {100, 396, -1, 636, 1204, 1688, 10, -6, false},
+      {110, 504, -1, 168, 1390, 4527, -3, -32, true}, {192, 1, 1, 0, 50, 900, 0, 0, false},
+      {600, 80, 1, -20, 30, 150, 4, 4, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.n << " rows, direction " << c.sens << " at "
+                                    << c.x << "," << c.y);
+    std::vector<Couleur> gris;
+    for (int i = 0; i < c.n; ++i) {
+      const int g = i * 255 / c.n + (c.n - i) * 200 / c.n;
+      gris.push_back(RVB(g, g, g));
+    }
+    QImage bande(1, c.n, QImage::Format_ARGB32);
+    for (int i = 0; i < c.n; ++i)
+      bande.setPixel(0, c.sens >= 0 ? i : c.n - 1 - i,
+                     qRgba(0, 0, 0, 255 - RougeDe(gris[static_cast<std::size_t>(i)])));
+    const int haut = c.sens >= 0 ? c.y : c.y - (c.n - 1);
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      QImage attendue(300, 240, format);
+      attendue.fill(QColor(120, 200, 240));
+      attendue.setDotsPerMeterX(qRound(c.dpi / 0.0254));
+      attendue.setDotsPerMeterY(qRound(c.dpi / 0.0254));
+      QImage image = attendue;
+      const QRect decoupe(20, 10, 150, 200);
+      {
+        QPainter peintre(&attendue);
+        if (c.clip) peintre.setClipRect(decoupe);
+        peintre.translate(c.decalageX, c.decalageY);
+        peintre.scale(c.dpi / 600.0, c.dpi / 600.0);
+        peintre.drawImage(QRect(c.x, haut, c.largeur, c.n), bande);
+      }
+      {
+        QPainter peintre(&image);
+        if (c.clip) peintre.setClipRect(decoupe);
+        peintre.translate(c.decalageX, c.decalageY);
+        CanvasQt canvas(peintre, 600);
+        canvas.BandeAssombrissante(c.x, c.y, c.largeur, c.sens, gris);
+      }
+      EXPECT_TRUE(image == attendue);
     }
   }
 }
