@@ -13,6 +13,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -161,8 +162,9 @@ CanvasQt::PolicesQt& CanvasQt::Polices() {
     if (mesures == toutes.end())
       mesures =
           toutes
-              .emplace(std::move(cleMesures), MesuresPolice(QFontMetricsF(PoliceQt(police, police.taille),
-                                                                          DeviceMesure(resolution))))
+              .emplace(std::move(cleMesures),
+                       MesuresPolice(QFontMetricsF(PoliceQt(police, police.taille), DeviceMesure(resolution)),
+                                     FamillePolice(police.nom) == QLatin1String("Liberation Sans")))
               .first;
     PolicesQt nouvelles{
         PoliceQt(police, police.taille * static_cast<double>(resolution) / resolutionPeripherique),
@@ -174,10 +176,63 @@ CanvasQt::PolicesQt& CanvasQt::Polices() {
   return it->second;
 }
 
+namespace {
+
+// Characters whose advance shaping never changes in the pages' face, whatever stands beside them:
+// with kerning off, its substitutions and placements touch only combining marks and the forms a
+// text asks for by name. A soft hyphen vanishes inside a text; control characters break it.
+bool CaractereSimple(char16_t c) {
+  if (c >= 0x20 && c < 0x7F) return true;
+  if (c >= 0xA0 && c <= 0xFF) return c != 0xAD;
+  switch (c) {
+    case 0x0152:  // Œ œ
+    case 0x0153:
+    case 0x2009:  // thin and narrow no-break spaces
+    case 0x202F:
+    case 0x2013:  // dashes
+    case 0x2014:
+    case 0x2018:  // quotes
+    case 0x2019:
+    case 0x201C:
+    case 0x201D:
+    case 0x2026:  // …
+    case 0x20AC:  // €
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::optional<qreal> CanvasQt::SommeAvances(MesuresPolice& m, const QString& texte) {
+  if (!m.parSommes) return std::nullopt;
+  qreal somme = 0;
+  for (const QChar c : texte) {
+    const char16_t code = c.unicode();
+    if (!CaractereSimple(code)) return std::nullopt;
+    auto avance = m.avances.find(code);
+    if (avance == m.avances.end()) {
+      // A character the face lacks comes from another face, within a shaped run.
+      const qreal a =
+          m.mesure.inFont(c) ? m.mesure.horizontalAdvance(c) : std::numeric_limits<qreal>::quiet_NaN();
+      avance = m.avances.emplace(code, a).first;
+    }
+    if (std::isnan(avance->second)) return std::nullopt;
+    somme += avance->second;
+  }
+  return somme;
+}
+
 qreal CanvasQt::Largeur(MesuresPolice& m, const std::string& texte) {
   const auto trouvee = m.largeurs.find(texte);
   if (trouvee != m.largeurs.end()) return trouvee->second;
-  const qreal largeur = m.mesure.horizontalAdvance(QString::fromStdString(texte));
+  // A text is as wide as its glyphs' advances laid end to end: summed from the characters' own
+  // advances (exact sixty-fourths of a unit, as shaping adds them), a text of plain characters
+  // needs no shaping of its own, which costs far more than the sum.
+  const QString qtexte = QString::fromStdString(texte);
+  const std::optional<qreal> somme = SommeAvances(m, qtexte);
+  const qreal largeur = somme ? *somme : m.mesure.horizontalAdvance(qtexte);
   // A long run meets ever new figures: what a page or two measure stays, not every text of the run.
   if (m.largeurs.size() >= 20000) m.largeurs.clear();
   m.largeurs.emplace(texte, largeur);
@@ -230,8 +285,8 @@ struct CanvasQt::GlyphesPolice {
   }
 };
 
-CanvasQt::MesuresPolice::MesuresPolice(const QFontMetricsF& m)
-    : mesure(m), ascendante(m.ascent()), hauteur(m.height()) {}
+CanvasQt::MesuresPolice::MesuresPolice(const QFontMetricsF& m, bool parSommes_)
+    : mesure(m), ascendante(m.ascent()), hauteur(m.height()), parSommes(parSommes_) {}
 
 void CanvasQt::AppliquerStylo() {
   // Black laid at the opacity that turns white into the pen's grey darkens any ground as that grey

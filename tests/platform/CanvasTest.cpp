@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -115,6 +117,49 @@ TEST(CanvasQt, TextMetricsFollowTheCanvasResolutionNotTheDevice) {
   EXPECT_NEAR(a.LargeurTexte(texte), brut.LargeurTexte(texte) * 600.0 / 96.0, a.LargeurTexte(texte) * 0.03);
   // A 10-point line is about 10/72 inch high.
   EXPECT_NEAR(a.HauteurTexte(texte), 600 * 10 / 72.0 * 1.15, 15);
+}
+
+// A text measures on a page as Qt's shaping of the whole text measures it, in every style of the
+// pages' face: plain letters, figures, French signs and spaces, and texts with characters that
+// shaping treats apart (a soft hyphen, a combining accent, a tab, a sign from another face).
+TEST(CanvasQt, TextWidthsAreThoseOfTheWholeShapedText) {
+  const char* const textes[] = {"Chiffre d'affaires 2026",
+                                "Résultat net après impôts : -1\u202f234,56 €",
+                                "« Trésorerie » — Œuvre, cœur… ‘a’ “b” 10\u00a0% – fin",
+                                "ÀÉÎÕÜ àéîõü ç ÿ ß ø æ ¿¡ °±×÷ ¼½¾ µ ¶ § © ®",
+                                "fi fl ffi ff ft Wa AV To LT y. 1/2",
+                                "co\u00adop\u00adé\u00adra\u00adtion",
+                                "e\u0301te\u0301",
+                                "Colonne\t2",
+                                "Prix \u5143 \u2192 1",
+                                ""};
+  QImage page = Page(600);
+  QPainter peintre(&page);
+  CanvasQt canvas(peintre, 600);
+  QImage mesure(1, 1, QImage::Format_RGB32);
+  mesure.setDotsPerMeterX(qRound(600 / 0.0254));
+  mesure.setDotsPerMeterY(qRound(600 / 0.0254));
+  for (const int taille : {7, 8, 10, 14})
+    for (const std::uint8_t style : {std::uint8_t{0}, std::uint8_t{STYLE_GRAS}, std::uint8_t{STYLE_ITALIQUE},
+                                     std::uint8_t{STYLE_GRAS | STYLE_ITALIQUE | STYLE_SOULIGNE}}) {
+      canvas.police.nom = "Arial";
+      canvas.police.taille = taille;
+      canvas.police.style = style;
+      QFont police(FamillePolice("Arial"));
+      police.setPointSizeF(taille);
+      police.setBold((style & STYLE_GRAS) != 0);
+      police.setItalic((style & STYLE_ITALIQUE) != 0);
+      police.setUnderline((style & STYLE_SOULIGNE) != 0);
+      police.setHintingPreference(QFont::PreferNoHinting);
+      police.setKerning(false);
+      const QFontMetricsF attendue(police, &mesure);
+      for (const char* texte : textes) {
+        SCOPED_TRACE(testing::Message() << taille << " pt, style " << int{style} << ": " << texte);
+        // Measured twice: the second time from what the first kept.
+        for (int fois = 0; fois < 2; ++fois)
+          EXPECT_EQ(canvas.LargeurTexte(texte), qRound(attendue.horizontalAdvance(QString::fromUtf8(texte))));
+      }
+    }
 }
 
 TEST(CanvasQt, DrawsTheProgramsPicturesByName) {
