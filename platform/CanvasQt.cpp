@@ -213,7 +213,7 @@ std::optional<qreal> CanvasQt::SommeAvances(MesuresPolice& m, const QString& tex
     if (!CaractereSimple(code)) return std::nullopt;
     auto avance = m.avances.find(code);
     if (avance == m.avances.end()) {
-      // A character the face lacks comes from another face, within a shaped run.
+      // A character no face draws is left to the shaping of the whole text.
       const qreal a =
           m.mesure.inFont(c) ? m.mesure.horizontalAdvance(c) : std::numeric_limits<qreal>::quiet_NaN();
       avance = m.avances.emplace(code, a).first;

@@ -65,7 +65,7 @@ class CanvasQt : public Canvas {
     qreal hauteur;
     std::unordered_map<std::string, qreal> largeurs;  // the texts already measured
     // The pages' own face, whose texts of plain characters are measured by the sum of their
-    // characters' advances, measured one by one (NaN: not in the face).
+    // characters' advances, measured one by one (NaN: drawn by no face).
     bool parSommes;
     // The advances of the characters measured one by one; NaN: not in the font.
     std::unordered_map<char16_t, qreal> avances;
