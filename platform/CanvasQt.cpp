@@ -13,6 +13,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -161,8 +162,9 @@ CanvasQt::PolicesQt& CanvasQt::Polices() {
     if (mesures == toutes.end())
       mesures =
           toutes
-              .emplace(std::move(cleMesures), MesuresPolice(QFontMetricsF(PoliceQt(police, police.taille),
-                                                                          DeviceMesure(resolution))))
+              .emplace(std::move(cleMesures),
+                       MesuresPolice(QFontMetricsF(PoliceQt(police, police.taille), DeviceMesure(resolution)),
+                                     FamillePolice(police.nom) == QLatin1String("Liberation Sans")))
               .first;
     PolicesQt nouvelles{
         PoliceQt(police, police.taille * static_cast<double>(resolution) / resolutionPeripherique),
@@ -174,10 +176,63 @@ CanvasQt::PolicesQt& CanvasQt::Polices() {
   return it->second;
 }
 
+namespace {
+
+// Characters whose advance shaping never changes in the pages' face, whatever stands beside them:
+// with kerning off, its substitutions and placements touch only combining marks and the forms a
+// text asks for by name. A soft hyphen vanishes inside a text; control characters break it.
+bool CaractereSimple(char16_t c) {
+  if (c >= 0x20 && c < 0x7F) return true;
+  if (c >= 0xA0 && c <= 0xFF) return c != 0xAD;
+  switch (c) {
+    case 0x0152:  // Œ œ
+    case 0x0153:
+    case 0x2009:  // thin and narrow no-break spaces
+    case 0x202F:
+    case 0x2013:  // dashes
+    case 0x2014:
+    case 0x2018:  // quotes
+    case 0x2019:
+    case 0x201C:
+    case 0x201D:
+    case 0x2026:  // …
+    case 0x20AC:  // €
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::optional<qreal> CanvasQt::SommeAvances(MesuresPolice& m, const QString& texte) {
+  if (!m.parSommes) return std::nullopt;
+  qreal somme = 0;
+  for (const QChar c : texte) {
+    const char16_t code = c.unicode();
+    if (!CaractereSimple(code)) return std::nullopt;
+    auto avance = m.avances.find(code);
+    if (avance == m.avances.end()) {
+      // A character no face draws is left to the shaping of the whole text.
+      const qreal a =
+          m.mesure.inFont(c) ? m.mesure.horizontalAdvance(c) : std::numeric_limits<qreal>::quiet_NaN();
+      avance = m.avances.emplace(code, a).first;
+    }
+    if (std::isnan(avance->second)) return std::nullopt;
+    somme += avance->second;
+  }
+  return somme;
+}
+
 qreal CanvasQt::Largeur(MesuresPolice& m, const std::string& texte) {
   const auto trouvee = m.largeurs.find(texte);
   if (trouvee != m.largeurs.end()) return trouvee->second;
-  const qreal largeur = m.mesure.horizontalAdvance(QString::fromStdString(texte));
+  // A text is as wide as its glyphs' advances laid end to end: summed from the characters' own
+  // advances (exact sixty-fourths of a unit, as shaping adds them), a text of plain characters
+  // needs no shaping of its own, which costs far more than the sum.
+  const QString qtexte = QString::fromStdString(texte);
+  const std::optional<qreal> somme = SommeAvances(m, qtexte);
+  const qreal largeur = somme ? *somme : m.mesure.horizontalAdvance(qtexte);
   // A long run meets ever new figures: what a page or two measure stays, not every text of the run.
   if (m.largeurs.size() >= 20000) m.largeurs.clear();
   m.largeurs.emplace(texte, largeur);
@@ -230,8 +285,8 @@ struct CanvasQt::GlyphesPolice {
   }
 };
 
-CanvasQt::MesuresPolice::MesuresPolice(const QFontMetricsF& m)
-    : mesure(m), ascendante(m.ascent()), hauteur(m.height()) {}
+CanvasQt::MesuresPolice::MesuresPolice(const QFontMetricsF& m, bool parSommes_)
+    : mesure(m), ascendante(m.ascent()), hauteur(m.height()), parSommes(parSommes_) {}
 
 void CanvasQt::AppliquerStylo() {
   // Black laid at the opacity that turns white into the pen's grey darkens any ground as that grey
@@ -382,6 +437,68 @@ const QImage& ImageBande(int sens, const std::vector<Couleur>& gris) {
   return bandes.emplace(std::move(cle), std::move(bande)).first->second;
 }
 
+// On a picture or a window's surface, the band stretched as the painter stretches its picture,
+// laid row of pixels by row of pixels: the painter samples a stretched picture without smoothing,
+// each pixel taking the picture's row its centre falls on, and covers the pixels whose centres lie
+// in the rectangle. A row of pixels is then one grey, filled at once, where stretching the picture
+// fetches and converts every pixel, and hands a tall band's rows to worker threads. False, drawing
+// nothing, where the painter would not lay the picture so (smoothing, a turned, mirrored or
+// high-density surface, another blending).
+bool BandeEnRangees(QPainter& peintre, const QRect& rectangle, int sens, const std::vector<Couleur>& gris) {
+  const int n = static_cast<int>(gris.size());
+  const QPaintEngine* moteur = peintre.paintEngine();
+  if (moteur == nullptr || moteur->type() != QPaintEngine::Raster || rectangle.width() < 2) return false;
+  if (peintre.testRenderHint(QPainter::Antialiasing) ||
+      peintre.testRenderHint(QPainter::SmoothPixmapTransform) || peintre.opacity() != 1.0 ||
+      peintre.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  const QTransform transformation = peintre.deviceTransform();
+  if (transformation.type() > QTransform::TxScale || transformation.m11() <= 0 || transformation.m22() <= 0)
+    return false;
+  const QRectF cible = transformation.mapRect(QRectF(rectangle));
+  constexpr qreal limite = 0x7fff;
+  if (std::abs(cible.left()) > limite || std::abs(cible.right()) > limite || std::abs(cible.top()) > limite ||
+      std::abs(cible.bottom()) > limite)
+    return false;
+  const int gauche = qRound(cible.left());
+  const int droite = qRound(cible.right());
+  const int haut = qRound(cible.top());
+  const int bas = qRound(cible.bottom());
+  // The picture's row under a pixel's centre, from the inverse of the stretch, as the painter finds
+  // it: in 16.16 fixed point, the mapping nudged by a sixty-five-thousandth of a pixel.
+  QTransform etirement = transformation;
+  etirement.translate(rectangle.x(), rectangle.y());
+  etirement.scale(rectangle.width(), static_cast<qreal>(rectangle.height()) / n);
+  const QTransform inverse = (QTransform::fromTranslate(1.0 / 65536, 1.0 / 65536) * etirement).inverted();
+  const auto rangee = [&](int ligne) {
+    const int fixe = static_cast<int>((inverse.m22() * (ligne + qreal(0.5)) + inverse.dy()) * 65536);
+    return std::clamp(fixe >> 16, 0, n - 1);
+  };
+  peintre.save();
+  // Rows of device pixels, through what the surface adds to the painter's own transformation (a
+  // window's place in its window's surface).
+  peintre.resetTransform();
+  const QTransform surface = peintre.deviceTransform();
+  if (surface.type() > QTransform::TxTranslate || surface.dx() != std::floor(surface.dx()) ||
+      surface.dy() != std::floor(surface.dy())) {
+    peintre.restore();
+    return false;
+  }
+  const int dx = static_cast<int>(surface.dx());
+  const int dy = static_cast<int>(surface.dy());
+  for (int ligne = haut; ligne < bas;) {
+    const int r = rangee(ligne);
+    int fin = ligne + 1;
+    while (fin < bas && rangee(fin) == r) ++fin;
+    const int i = sens >= 0 ? r : n - 1 - r;
+    peintre.fillRect(QRect(gauche - dx, ligne - dy, droite - gauche, fin - ligne),
+                     QColor(0, 0, 0, 255 - RougeDe(gris[static_cast<std::size_t>(i)])));
+    ligne = fin;
+  }
+  peintre.restore();
+  return true;
+}
+
 }  // namespace
 
 void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) {
@@ -390,7 +507,9 @@ void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const st
   // The band's picture stretched across it: laid once, it darkens the ground exactly once on the
   // screen, in a PDF file whatever the viewer's zoom, and on a printer.
   const int haut = sens >= 0 ? y : y - (n - 1);
-  peintre.drawImage(QRect(x, haut, largeur, n), ImageBande(sens, gris));
+  const QRect rectangle(x, haut, largeur, n);
+  if (BandeEnRangees(peintre, rectangle, sens, gris)) return;
+  peintre.drawImage(rectangle, ImageBande(sens, gris));
 }
 
 void CanvasQt::Cadre(const Rect& r) {

@@ -59,11 +59,16 @@ class CanvasQt : public Canvas {
   // the font, the resolution and the text, and a preview measures the texts its pages count with
   // again when it paints them.
   struct MesuresPolice {
-    explicit MesuresPolice(const QFontMetricsF& m);
+    MesuresPolice(const QFontMetricsF& m, bool parSommes);
     QFontMetricsF mesure;
     qreal ascendante;  // kept: asking the metrics looks the font's face up each time
     qreal hauteur;
     std::unordered_map<std::string, qreal> largeurs;  // the texts already measured
+    // The pages' own face, whose texts of plain characters are measured by the sum of their
+    // characters' advances, measured one by one (NaN: drawn by no face).
+    bool parSommes;
+    // The advances of the characters measured one by one; NaN: not in the font.
+    std::unordered_map<char16_t, qreal> avances;
   };
   struct GlyphesPolice;
   // The Qt fonts of the canvas's font, made once per font in the canvas's life: a report draws
@@ -81,6 +86,9 @@ class CanvasQt : public Canvas {
   PolicesQt& Polices();
   void AppliquerPolice(PolicesQt& polices);
   static qreal Largeur(MesuresPolice& mesures, const std::string& texte);
+  // The width of a text of plain letters, signs and spaces as the sum of its characters' advances;
+  // nothing for any other text, which is shaped whole.
+  static std::optional<qreal> SommeAvances(MesuresPolice& mesures, const QString& texte);
   // A level or upright solid line one device pixel wide or less, on a picture or a window's
   // surface drawn without scaling: the rasterizer covers exactly the rectangle between its ends,
   // the last point left out.

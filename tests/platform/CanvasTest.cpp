@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -116,6 +119,49 @@ TEST(CanvasQt, TextMetricsFollowTheCanvasResolutionNotTheDevice) {
   EXPECT_NEAR(a.HauteurTexte(texte), 600 * 10 / 72.0 * 1.15, 15);
 }
 
+// A text measures on a page as Qt's shaping of the whole text measures it, in every style of the
+// pages' face: plain letters, figures, French signs and spaces, and texts with characters that
+// shaping treats apart (a soft hyphen, a combining accent, a tab, a sign from another face).
+TEST(CanvasQt, TextWidthsAreThoseOfTheWholeShapedText) {
+  const char* const textes[] = {"Chiffre d'affaires 2026",
+                                "Résultat net après impôts : -1\u202f234,56 €",
+                                "« Trésorerie » — Œuvre, cœur… ‘a’ “b” 10\u00a0% – fin",
+                                "ÀÉÎÕÜ àéîõü ç ÿ ß ø æ ¿¡ °±×÷ ¼½¾ µ ¶ § © ®",
+                                "fi fl ffi ff ft Wa AV To LT y. 1/2",
+                                "co\u00adop\u00adé\u00adra\u00adtion",
+                                "e\u0301te\u0301",
+                                "Colonne\t2",
+                                "Prix \u5143 \u2192 1",
+                                ""};
+  QImage page = Page(600);
+  QPainter peintre(&page);
+  CanvasQt canvas(peintre, 600);
+  QImage mesure(1, 1, QImage::Format_RGB32);
+  mesure.setDotsPerMeterX(qRound(600 / 0.0254));
+  mesure.setDotsPerMeterY(qRound(600 / 0.0254));
+  for (const int taille : {7, 8, 10, 14})
+    for (const std::uint8_t style : {std::uint8_t{0}, std::uint8_t{STYLE_GRAS}, std::uint8_t{STYLE_ITALIQUE},
+                                     std::uint8_t{STYLE_GRAS | STYLE_ITALIQUE | STYLE_SOULIGNE}}) {
+      canvas.police.nom = "Arial";
+      canvas.police.taille = taille;
+      canvas.police.style = style;
+      QFont police(FamillePolice("Arial"));
+      police.setPointSizeF(taille);
+      police.setBold((style & STYLE_GRAS) != 0);
+      police.setItalic((style & STYLE_ITALIQUE) != 0);
+      police.setUnderline((style & STYLE_SOULIGNE) != 0);
+      police.setHintingPreference(QFont::PreferNoHinting);
+      police.setKerning(false);
+      const QFontMetricsF attendue(police, &mesure);
+      for (const char* texte : textes) {
+        SCOPED_TRACE(testing::Message() << taille << " pt, style " << int{style} << ": " << texte);
+        // Measured twice: the second time from what the first kept.
+        for (int fois = 0; fois < 2; ++fois)
+          EXPECT_EQ(canvas.LargeurTexte(texte), qRound(attendue.horizontalAdvance(QString::fromUtf8(texte))));
+      }
+    }
+}
+
 TEST(CanvasQt, DrawsTheProgramsPicturesByName) {
   EXPECT_FALSE(ImageProgramme("LOGO_ENTETE_TARNELIO").isNull());
   QImage image = Page(96);
@@ -193,6 +239,61 @@ TEST(CanvasQt, AShadedBandDarkensTheGroundOnceOnEverySurface) {
         }
       }
       EXPECT_EQ(qRed(image.pixel(2, 440 * dpi / 600)), 0);
+    }
+  }
+}
+
+// On a picture or a window, the band lays the very pixels its picture stretched by Qt's painter
+// lays: on screens of several densities, at any place and size (across the surface's edges too),
+// either way, on a window's place in its window's surface and under a clip. A printer or a PDF
+// file takes the picture itself.
+TEST(CanvasQt, AShadedBandOnAPictureLaysThePixelsOfItsStretchedPicture) {
+  struct Cas {
+    int dpi, n, sens, x, y, largeur, decalageX, decalageY;
+    bool clip;
+  };
+  const Cas cas[] = {
+      {96, 600, 1, 0, 400, 4080, 0, 0, false},        {96, 60, -1, 333, 1001, 4080, 3, 7, false},
+      {96, 61, 1, -250, 2477, 1000, 0, -30, true},    {96, 7, -1, 17, 13, 3, 0, 0, false},
+      {120, 600, 1, 40, 700, 4080, 5, 2, false},      {144, 397, -1, 12, 1204, 1688, 10, -6, true},
+      {100, 122, 1, 1160, 204, 1252, 5, -36, false},  {100, 396, -1, 636, 1204, 1688, 10, -6, false},
+      {110, 504, -1, 168, 1390, 4527, -3, -32, true}, {192, 1, 1, 0, 50, 900, 0, 0, false},
+      {600, 80, 1, -20, 30, 150, 4, 4, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.n << " rows, direction " << c.sens << " at "
+                                    << c.x << "," << c.y);
+    std::vector<Couleur> gris;
+    for (int i = 0; i < c.n; ++i) {
+      const int g = i * 255 / c.n + (c.n - i) * 200 / c.n;
+      gris.push_back(RVB(g, g, g));
+    }
+    QImage bande(1, c.n, QImage::Format_ARGB32);
+    for (int i = 0; i < c.n; ++i)
+      bande.setPixel(0, c.sens >= 0 ? i : c.n - 1 - i,
+                     qRgba(0, 0, 0, 255 - RougeDe(gris[static_cast<std::size_t>(i)])));
+    const int haut = c.sens >= 0 ? c.y : c.y - (c.n - 1);
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      QImage attendue(300, 240, format);
+      attendue.fill(QColor(120, 200, 240));
+      attendue.setDotsPerMeterX(qRound(c.dpi / 0.0254));
+      attendue.setDotsPerMeterY(qRound(c.dpi / 0.0254));
+      QImage image = attendue;
+      const QRect decoupe(20, 10, 150, 200);
+      {
+        QPainter peintre(&attendue);
+        if (c.clip) peintre.setClipRect(decoupe);
+        peintre.translate(c.decalageX, c.decalageY);
+        peintre.scale(c.dpi / 600.0, c.dpi / 600.0);
+        peintre.drawImage(QRect(c.x, haut, c.largeur, c.n), bande);
+      }
+      {
+        QPainter peintre(&image);
+        if (c.clip) peintre.setClipRect(decoupe);
+        peintre.translate(c.decalageX, c.decalageY);
+        CanvasQt canvas(peintre, 600);
+        canvas.BandeAssombrissante(c.x, c.y, c.largeur, c.sens, gris);
+      }
+      EXPECT_TRUE(image == attendue);
     }
   }
 }
