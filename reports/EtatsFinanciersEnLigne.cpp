@@ -13,9 +13,9 @@ namespace {
 
 // A line cursor that moves by tenths of a line: a total takes its line and a gap of 0.2, and the
 // lines reached must come out whole after a list of such advances.
-class Curseur {
+class CurseurEnLigne {
  public:
-  explicit Curseur(float depart) : depart(depart) {}
+  explicit CurseurEnLigne(float depart) : depart(depart) {}
   float Ligne() const { return Stocker((X(depart) * 10 + dixiemes) / 10); }
   void Avancer(int dixiemesDeLigne) { dixiemes += dixiemesDeLigne; }
 
@@ -36,9 +36,9 @@ struct Colonnes {
   float montant2;
 };
 
-class Liste {
+class ListeEnLigne {
  public:
-  Liste(GrilleEtats& g, const Colonnes& c, float depart) : g(g), c(c), y(depart) {}
+  ListeEnLigne(GrilleEtats& g, const Colonnes& c, float depart) : g(g), c(c), y(depart) {}
 
   float Ligne() const { return y.Ligne(); }
   void Avancer(int dixiemes) { y.Avancer(dixiemes); }
@@ -107,7 +107,7 @@ class Liste {
  private:
   GrilleEtats& g;
   Colonnes c;
-  Curseur y;
+  CurseurEnLigne y;
 };
 
 // Debts are shown negative: the value with its sign changed before conversion.
@@ -115,7 +115,7 @@ float Dette(float montant) {
   return -montant;
 }
 
-void DessinerBilan(GrilleEtats& g, float y, int e) {
+void DessinerBilanEnLigne(GrilleEtats& g, float y, int e) {
   const int a = AnneeCourante;
   const float T0 = static_cast<float>(TronquerEntier(X(y)));
   g.Gras();
@@ -124,7 +124,7 @@ void DessinerBilan(GrilleEtats& g, float y, int e) {
   g.Normal();
   g.Cadre(1.5f, y, 27, y + 1);
 
-  Liste l(g, Colonnes{2, 4, 6, 20, 26}, y + 1);
+  ListeEnLigne l(g, Colonnes{2, 4, 6, 20, 26}, y + 1);
   const TotauxBilan totaux = CalculerTotauxBilan(e);
   l.Groupe(Msg("Rapports_ACTIF"));
   l.Article(Msg("Rapports_Financier_L_IMMOBILISATIONS"));
@@ -166,7 +166,7 @@ void DessinerBilan(GrilleEtats& g, float y, int e) {
 }
 
 // The income statement from line y, after its page break; returns the line two below it.
-float DessinerCompteResultat(GrilleEtats& g, float y, int e) {
+float DessinerCompteResultatEnLigne(GrilleEtats& g, float y, int e) {
   const int a = AnneeCourante;
   const float T0 = static_cast<float>(TronquerEntier(X(y)));
   const SoldesCompteResultat s = CalculerSoldesCompteResultat(e);
@@ -178,7 +178,7 @@ float DessinerCompteResultat(GrilleEtats& g, float y, int e) {
   g.Cadre(29, y, 66, y + 1, 2);
 
   // Group and total labels at 30, details at 32, amounts between 57 and 65.
-  Liste l(g, Colonnes{30, 30, 32, 57, 65}, y + 1);
+  ListeEnLigne l(g, Colonnes{30, 30, 32, 57, 65}, y + 1);
   l.Groupe(Msg("Rapports_CHIFFRE_D_AFFAIRES"));
   for (int p = 0; p < 3; ++p)
     if (VentesProduit(e, p) > 0) l.SousArticle(" " + NomProduit(p), VentesProduit(e, p));
@@ -259,11 +259,11 @@ float DessinerCompteResultat(GrilleEtats& g, float y, int e) {
 float DessinerComptableEnLigne(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLigne, float y,
                                bool imprimante, int e, float* hautCadre, bool continu) {
   GrilleEtats g(rapport, canvas, uniteX, hauteurLigne, true);
-  DessinerBilan(g, y + 2, e);
+  DessinerBilanEnLigne(g, y + 2, e);
   // The income statement stands beside the balance sheet, from its title line.
   const float debut = static_cast<float>(TronquerEntier(X(y) + 2));
   const int besoin = resultatExploitationAfficheDansCompteResultat ? 22 : 20;
-  return DessinerCompteResultat(
+  return DessinerCompteResultatEnLigne(
       g, rapport.SautDePage(besoin, canvas, debut, imprimante, hautCadre, g.hl, g.ux, continu), e);
 }
 

@@ -20,7 +20,7 @@ struct ProduitEtude {
   const SerieAnnuelle* poids[4];  // price, communication, quality, reputation
 };
 
-const ProduitEtude& Produit(int p) {
+const ProduitEtude& ProduitEtudie(int p) {
   static const ProduitEtude produits[NB_PRODUITS_MAX] = {
       {NomProduitA,
        NA,
@@ -55,7 +55,7 @@ int AnneeEtudiee() {
   return AnneeInitiale + AnneeCourante;
 }
 
-std::string Entier(float valeur) {
+std::string EntierEtude(float valeur) {
   return Rapport::TexteEntier(valeur);
 }
 
@@ -70,7 +70,7 @@ struct TextesEntete {
 };
 
 // The drawing of a study: columns and lines as pixels of the canvas.
-struct Page {
+struct PageEtude {
   Canvas& canvas;
   int ux;
   int hl;
@@ -89,9 +89,9 @@ struct Page {
   // invoice. Returns the line under it.
   float Entete(const Rapport& rapport, float y, int entreprise, const TextesEntete& t) {
     Cadre(y - MARGE_CADRE, y + 1 + MARGE_CADRE);
-    Texte(y, 1, 66, t.titre + " " + Entier(static_cast<float>(AnneeEtudiee())), ALIGNEMENT_CENTRE);
+    Texte(y, 1, 66, t.titre + " " + EntierEtude(static_cast<float>(AnneeEtudiee())), ALIGNEMENT_CENTRE);
     Texte(y + 2, 1, 66,
-          t.document1 + " " + Entier(static_cast<float>(AnneeEtudiee() - 1)) + " " + t.document2);
+          t.document1 + " " + EntierEtude(static_cast<float>(AnneeEtudiee() - 1)) + " " + t.document2);
     Texte(y + 3, 1, 66, t.document3 + ".");
     if (entreprise == -1) return y + 4;
     const std::string prix = rapport.TextePrixGeneral(PrixEtude);
@@ -105,7 +105,7 @@ struct Page {
 std::string PhraseEtudeVentes(int p) {
   const int a = AnneeCourante;
   if (a == NombreAnnees) return Msg("Rapport_EtudeMarche_derniere_annee");
-  const ProduitEtude& produit = Produit(p);
+  const ProduitEtude& produit = ProduitEtudie(p);
   const std::string debut = Msg("Rapport_EtudeMarche_la_demande_de") + " " + produit.nom + " ";
   const float vendues = produit.ventesTotales[a];
   if (static_cast<float>(produit.vendeurs[a]) < 0.1f || vendues < 0.1f)
@@ -114,22 +114,23 @@ std::string PhraseEtudeVentes(int p) {
   if (demande < 0.1f) return debut + Msg("Rapport_EtudeMarche_devrait_etre_nulle");
 
   const std::string periode =
-      Msg("Rapport_EtudeMarche_entre") + " " + Entier(static_cast<float>(AnneeEtudiee() - 1)) + " " +
-      Msg("Rapport_EtudeMarche_et") + " " + Entier(static_cast<float>(AnneeEtudiee())) + ".";
+      Msg("Rapport_EtudeMarche_entre") + " " + EntierEtude(static_cast<float>(AnneeEtudiee() - 1)) + " " +
+      Msg("Rapport_EtudeMarche_et") + " " + EntierEtude(static_cast<float>(AnneeEtudiee())) + ".";
   // Within 3 % either way the demand is said to hold.
   const Etendu r = X(demande) / X(vendues);
-  const std::string bornes = " " + Pourcentage(Entier(produit.borneBasse[a])) + " " +
-                             Msg("Rapport_EtudeMarche_a") + " " + Pourcentage(Entier(produit.borneHaute[a]));
+  const std::string bornes = " " + Pourcentage(EntierEtude(produit.borneBasse[a])) + " " +
+                             Msg("Rapport_EtudeMarche_a") + " " +
+                             Pourcentage(EntierEtude(produit.borneHaute[a]));
   if (r > 1.03L) return debut + Msg("Rapport_EtudeMarche_devrait_augmenter_de") + bornes + " " + periode;
   if (r < 0.97L) return debut + Msg("Rapport_EtudeMarche_devrait_diminuer_de") + bornes + " " + periode;
   return debut + Msg("Rapport_EtudeMarche_ne_devrait_pas_beaucoup_evoluer_entre") + " " +
-         Entier(static_cast<float>(AnneeEtudiee() - 1)) + " " + Msg("Rapport_EtudeMarche_et") + " " +
-         Entier(static_cast<float>(AnneeEtudiee())) + ".";
+         EntierEtude(static_cast<float>(AnneeEtudiee() - 1)) + " " + Msg("Rapport_EtudeMarche_et") + " " +
+         EntierEtude(static_cast<float>(AnneeEtudiee())) + ".";
 }
 
 float DessinerEtudeVentes(Rapport& rapport, Canvas& canvas, float y, int uniteX, int hauteurLigne,
                           int entreprise, bool /*imprimante*/, int /*drapeau*/) {
-  Page page{canvas, uniteX, hauteurLigne};
+  PageEtude page{canvas, uniteX, hauteurLigne};
 
   float l = page.Entete(
       rapport, y, entreprise,
@@ -143,8 +144,9 @@ float DessinerEtudeVentes(Rapport& rapport, Canvas& canvas, float y, int uniteX,
   l += 0.4f;
   for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
     page.Cadre(l - MARGE_CADRE, l + 3 + MARGE_CADRE);
-    page.Texte(l, 1, 40,
-               Msg("Rapport_EtudeMarche_prefision_demande_de") + LibelleDeuxPoints(" " + Produit(p).nom));
+    page.Texte(
+        l, 1, 40,
+        Msg("Rapport_EtudeMarche_prefision_demande_de") + LibelleDeuxPoints(" " + ProduitEtudie(p).nom));
     page.Texte(l + 2, 1, 66, PhraseEtudeVentes(p));
     l += 5;
   }
@@ -159,7 +161,7 @@ float DessinerEtudeVentes(Rapport& rapport, Canvas& canvas, float y, int uniteX,
 int LignesEtudeMotivation(bool avecFacture) {
   int lignes = avecFacture ? 5 : 4;
   for (int p = 0; p < NB_PRODUITS_MAX; ++p)
-    if (static_cast<float>(Produit(p).vendeurs[AnneeCourante]) > 0.1f) lignes += 9;
+    if (static_cast<float>(ProduitEtudie(p).vendeurs[AnneeCourante]) > 0.1f) lignes += 9;
   return lignes;
 }
 
@@ -172,7 +174,7 @@ float DessinerEtudeMotivation(Rapport& rapport, Canvas& canvas, float y, int uni
       Msg("Rapport_EtudeMarche_motivation_reputation_marque"),
   };
   const int a = AnneeCourante;
-  Page page{canvas, uniteX, hauteurLigne};
+  PageEtude page{canvas, uniteX, hauteurLigne};
 
   float l = page.Entete(rapport, y, entreprise,
                         {Msg("Rapport_EtudeMarche_motivation_conso"),
@@ -184,7 +186,7 @@ float DessinerEtudeMotivation(Rapport& rapport, Canvas& canvas, float y, int uni
 
   // The weights of the year shown; a product nobody sells has no buyers to ask.
   for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
-    const ProduitEtude& produit = Produit(p);
+    const ProduitEtude& produit = ProduitEtudie(p);
     if (!(static_cast<float>(produit.vendeurs[a]) > 0.1f)) continue;
     page.Texte(l, 1, 42, Msg("Rapport_EtudeMarche_motivation_acheteurs_de") + " " + produit.nom);
     // The question, the answers and their total inside the box, under the product's line.

@@ -34,7 +34,7 @@ std::string TexteAnnee(int annee) {
 }
 
 // The arrays of one product, so that the three product blocks share one description.
-struct Produit {
+struct ProduitCsv {
   const std::string& nom;
   TableauEntrepriseAnnee& pv;
   TableauEntrepriseAnnee& pb;
@@ -48,7 +48,7 @@ struct Produit {
   const float& valeurStockage;
 };
 
-Produit ProduitNumero(int p) {
+ProduitCsv ProduitNumero(int p) {
   if (p == 0)
     return {NomProduitA,
             PVA,
@@ -140,7 +140,7 @@ std::vector<ColonneExport> ColonnesExport(int a) {
   texte("nom entreprise", [](int e) { return NomEntreprise[e]; });
 
   for (int p = 0; p < 3; ++p) {
-    const Produit pr = ProduitNumero(p);
+    const ProduitCsv pr = ProduitNumero(p);
     const std::string N = pr.nom;
     auto deux = [](const char* cle1, const char* cle2) { return Msg(cle1) + " " + Msg(cle2); };
     nombre(deux("Rapports_CommercialPrixDeVente1", "Rapports_CommercialPrixDeVente2") + " " + N, G::Prix,
@@ -201,7 +201,7 @@ std::vector<ColonneExport> ColonnesExport(int a) {
   // report agree.
   montant(Msg("Rapports_Machines"), IMMO);
   for (int p = 0; p < 3; ++p) {
-    const Produit pr = ProduitNumero(p);
+    const ProduitCsv pr = ProduitNumero(p);
     nombre(Msg("Rapports_STOCKS") + " " + pr.nom, G::Entier, true,
            [&t = pr.st, &v = pr.valeurStockage, a](int e) { return Stocker(X(t[e][a]) * X(v)); });
   }
@@ -244,12 +244,12 @@ std::vector<ColonneExport> ColonnesExport(int a) {
 
   // Income statement, products.
   for (int p = 0; p < 3; ++p) {
-    const Produit pr = ProduitNumero(p);
+    const ProduitCsv pr = ProduitNumero(p);
     nombre(Msg("Rapports_VENTES") + " " + pr.nom, G::Entier, true,
            [&q = pr.ventes, &pv = pr.pv, a](int e) { return Stocker(X(q[e][a]) * X(pv[e][a])); });
   }
   for (int p = 0; p < 3; ++p) {
-    const Produit pr = ProduitNumero(p);
+    const ProduitCsv pr = ProduitNumero(p);
     nombre(Msg("Rapports_ProductionStockeeDeProduit") + " " + pr.nom, G::Entier, true,
            [&t = pr.variationStock, a](int e) { return t[e][a]; });
   }

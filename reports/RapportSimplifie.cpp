@@ -48,7 +48,7 @@ struct ProduitSimplifie {
   const TotauxParPartie& venteSousTraitance;
 };
 
-const ProduitSimplifie& Produit(int p) {
+const ProduitSimplifie& ProduitDuRapport(int p) {
   static const ProduitSimplifie produits[NB_PRODUITS_MAX] = {
       {NomProduitA, PVA, VentesReellesA, PBA, QLA, NoteQualiteA, PVMOYA, VentesTotalesReellesA, VENTTOTA,
        COMOYA, QLMOYA, STA, QuantiteProduiteA, TotalAchatSsTraitA, TotalVenteSsTraitA},
@@ -202,7 +202,7 @@ void Dessin::Marche() {
   const auto firme = [&](int p) { return T + 2 + 2 * static_cast<float>(p); };
   const auto marche = [&](int p) { return T + 3 + 2 * static_cast<float>(p); };
   for (int p = 0; p < n; ++p) {
-    Cellule(c, 0, 1, firme(p), Produit(p).nom, ALIGNEMENT_GAUCHE);
+    Cellule(c, 0, 1, firme(p), ProduitDuRapport(p).nom, ALIGNEMENT_GAUCHE);
     Cellule(c, 1, 2, firme(p), Msg("Rapports_Simplifie_Entreprise"), ALIGNEMENT_GAUCHE);
     Cellule(c, 1, 2, marche(p), Msg("Rapports_Simplifie_EnsembleMarche"), ALIGNEMENT_GAUCHE);
   }
@@ -211,8 +211,8 @@ void Dessin::Marche() {
   const std::string tot = Msg("Rapports_Simplifie_Tot") + " ";
   const auto colonne = [&](int j, auto&& firmeTexte, auto&& marcheTexte) {
     for (int p = 0; p < n; ++p) {
-      Cellule(c, j, j + 1, firme(p), firmeTexte(Produit(p), p), ALIGNEMENT_DROITE);
-      const std::string m = marcheTexte(Produit(p));
+      Cellule(c, j, j + 1, firme(p), firmeTexte(ProduitDuRapport(p), p), ALIGNEMENT_DROITE);
+      const std::string m = marcheTexte(ProduitDuRapport(p));
       if (!m.empty()) Cellule(c, j, j + 1, marche(p), m, ALIGNEMENT_DROITE);
     }
   };
@@ -230,7 +230,7 @@ void Dessin::Marche() {
       [&](const ProduitSimplifie& pr) { return moy + Montant(pr.communicationMoyenne[a]); });
   // The market has no quality budget of its own: its cell is greyed.
   for (int p = 0; p < n; ++p) {
-    Cellule(c, 6, 7, firme(p), Montant(Produit(p).budgetQualite[e][a]), ALIGNEMENT_DROITE);
+    Cellule(c, 6, 7, firme(p), Montant(ProduitDuRapport(p).budgetQualite[e][a]), ALIGNEMENT_DROITE);
     DessinerRectangle(canvas, Px(c[6]), Py(marche(p)) - 1, Px(c[7]), Py(marche(p) + 1), 1, BROSSE_PLEINE,
                       GRIS_CELLULE_VIDE);
   }
@@ -310,7 +310,7 @@ void Dessin::Production() {
   Cellule(s, 0, 1, S, Msg("Rapports_Produit"), ALIGNEMENT_GAUCHE);
   for (int j = 1; j <= colonnes; ++j) Cellule(s, j, j + 1, S, entetes[j - 1], ALIGNEMENT_CENTRE);
   for (int p = 0; p < n; ++p) {
-    const ProduitSimplifie& pr = Produit(p);
+    const ProduitSimplifie& pr = ProduitDuRapport(p);
     const float ligne = S + 1 + static_cast<float>(p);
     std::vector<float> valeurs = {pr.stock[e][AnneePrecedente(a)], pr.produite[e][a]};
     if (sousTraitance) {
@@ -502,7 +502,7 @@ void Dessin::Conjoncture() {
   y += 1;
 }
 
-void Preparer(Rapport& rapport, int entreprise, int lignesParPage) {
+void PreparerRapportSimplifie(Rapport& rapport, int entreprise, int lignesParPage) {
   rapport.NumeroPage = 1;
   rapport.LignesParPage = lignesParPage;
   rapport.TitreEntete = TitreRapportSimplifie();
@@ -557,7 +557,7 @@ void DocumentRapportSimplifie::DessinerPages(SortieImpression& sortie) {
     Rapport& r;
     ~Lacher() { r.sortie = nullptr; }
   } lacher{rapport};
-  Preparer(rapport, entreprise, LignesParPageImprimante(sortie, police));
+  PreparerRapportSimplifie(rapport, entreprise, LignesParPageImprimante(sortie, police));
   Dessin(rapport, canvas, entreprise, true, false, UnitesSimplifie(canvas, police)).Tout();
 }
 
@@ -580,7 +580,7 @@ int DessinerRapportSimplifie(Rapport& rapport, Canvas& canvas, int entreprise, b
 
   // On the screen: the screen's units, the printer's pages.
   const Police police = canvas.police;
-  Preparer(rapport, entreprise, LignesParPageImprimante(sortie, police));
+  PreparerRapportSimplifie(rapport, entreprise, LignesParPageImprimante(sortie, police));
   Dessin dessin(rapport, canvas, entreprise, false, continu, UnitesSimplifie(canvas, police));
   const float ligne = dessin.Tout();
   if (continu) return TronquerEntier(X(ligne));

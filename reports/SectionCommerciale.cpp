@@ -35,7 +35,7 @@ struct TablesProduit {
   const MatriceSousTraitance& prixSousTraitance;
 };
 
-const TablesProduit& Produit(int p) {
+const TablesProduit& TablesDuProduit(int p) {
   static const TablesProduit kProduits[] = {
       {NomProduitA, PVA, PBA, QLA, NoteQualiteA, VentesReellesA, IMAA, PartDeMarcheEnVolumeProduitA,
        PartDeMarcheEnValeurProduitA, PVMOYA, COMOYA, QLMOYA, AchatSsTraitACalcule, PrixSsTraitA},
@@ -84,7 +84,7 @@ std::vector<Echange> Echanges(int e, int a) {
   // Every party, the firm itself included, and the animator last; every product, in play or not.
   for (int j = 0; j <= NombreEntreprises; ++j)
     for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
-      const MatriceSousTraitance& achats = Produit(p).achats;
+      const MatriceSousTraitance& achats = TablesDuProduit(p).achats;
       const Echange echange{j, p, achats[e][j][a], achats[j][e][a]};
       if (echange.achat != 0 || echange.vente != 0) echanges.push_back(echange);
     }
@@ -155,7 +155,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
       cellule(k + 1, y + 1, Msg(kEntetes[k][1]), ALIGNEMENT_CENTRE);
     }
     for (int p = 0; p < produits; ++p) {
-      const TablesProduit& t = Produit(p);
+      const TablesProduit& t = TablesDuProduit(p);
       const float ligne = y + 2 + static_cast<float>(p);
       const std::string valeurs[] = {
           rapport.TextePrix(t.prix[e][a], 0),
@@ -197,7 +197,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     cellule(5, Msg("Rapports_SousTraitance_PrixVente"), ALIGNEMENT_CENTRE);
     y += 1;
     for (const Echange& echange : echanges) {
-      const TablesProduit& t = Produit(echange.produit);
+      const TablesProduit& t = TablesDuProduit(echange.produit);
       // The animator is named the same in every language: the players know the word.
       const std::string partenaire = echange.partenaire == IndiceAnimateur()
                                          ? std::string("animateur")
@@ -235,7 +235,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     const auto cadreRangee = [&](int releveHaut, int releveBas) {
       DessinerCadre(canvas, px(1), py(y) - releveHaut, px(66), py(y + 1) - releveBas);
     };
-    for (int p = 0; p < produits; ++p) texte(kColonneProduit[p] + 1, py(y), Produit(p).nom);
+    for (int p = 0; p < produits; ++p) texte(kColonneProduit[p] + 1, py(y), TablesDuProduit(p).nom);
     y += 1;
     const std::string entete =
         Msg("Rapports_Concurrence_VENTES") + "     " + Msg("Rapports_Concurrence_PRIX");
@@ -254,7 +254,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     for (int i = 0; i < NombreEntreprises; ++i) {
       texte(2, py(y), Rapport::TronquerTexte(canvas, NomEntreprise[i], px(12)));
       for (int p = 0; p < produits; ++p) {
-        const TablesProduit& t = Produit(p);
+        const TablesProduit& t = TablesDuProduit(p);
         const float ventes = t.ventes[i][a];
         if (p == 0)
           Rapport::EcrireTexte(canvas, px(16), px(21), py(y), FormaterValeur(ventes, 0), ALIGNEMENT_GAUCHE);
@@ -272,7 +272,8 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     texte(2, py(y), Msg("Rapports_ConcurrenceTotal"));
     for (int p = 0; p < produits; ++p) {
       chiffre(kColonneProduit[p], kColonneProduit[p] + 5, py(y), FormaterValeur(totaux[p], 0));
-      chiffre(kColonneProduit[p] + 5, FinPrix(p), py(y), rapport.TextePrix(Produit(p).prixMoyen[a], 1));
+      chiffre(kColonneProduit[p] + 5, FinPrix(p), py(y),
+              rapport.TextePrix(TablesDuProduit(p).prixMoyen[a], 1));
     }
     cadreRangee(2, 2);
     y += 1;
@@ -281,7 +282,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
       const auto rangeeParts = [&](const char* cle, bool volume) {
         texte(2, py(y), Msg(cle));
         for (int p = 0; p < produits; ++p) {
-          const TablesProduit& t = Produit(p);
+          const TablesProduit& t = TablesDuProduit(p);
           const float part = volume ? t.partVolume[e][a] : t.partValeur[e][a];
           texte(kColonneProduit[p] + 2, py(y),
                 Pourcentage(FormaterValeur(part, 1, false, SeparateurDecimal())));
@@ -311,7 +312,7 @@ float DessinerCommercial(Rapport& rapport, Canvas& canvas, float uniteX, float h
     if (RapportPopulariteParMot) {
       texte(2, py(y), Msg("Rapports_VOTREIMAGE"));
       for (int p = 0; p < produits; ++p) {
-        const std::string niveau = TexteImage(TronquerEntier(X(Produit(p).image[e][a])));
+        const std::string niveau = TexteImage(TronquerEntier(X(TablesDuProduit(p).image[e][a])));
         texte(kColonneProduit[p], py(y), std::string(utf8::Couper(niveau, 30)));
       }
       cadreRangee(2, 0);

@@ -9,7 +9,7 @@ namespace tn {
 
 namespace {
 
-constexpr float kColonnes[] = {1, 15, 26, 36, 46, 56, 66};
+constexpr float kColonnesPrevisions[] = {1, 15, 26, 36, 46, 56, 66};
 
 // Comments and situation texts are cut at this many characters a line.
 constexpr int kCaracteresParLigne = 120;
@@ -47,8 +47,8 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
   constexpr float kHautEntete = 0.15f;
   constexpr float kHauteurEntete = 1.4f;
   const auto cellule = [&](int colonne, const std::string& texte, int alignement, float decalage = 0) {
-    Rapport::EcrireTexte(canvas, px(kColonnes[colonne]), px(kColonnes[colonne + 1]), py(y + decalage), texte,
-                         alignement);
+    Rapport::EcrireTexte(canvas, px(kColonnesPrevisions[colonne]), px(kColonnesPrevisions[colonne + 1]),
+                         py(y + decalage), texte, alignement);
   };
   const float haut = y;
   {
@@ -60,7 +60,7 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
     if (scores)
       cellule(colonne++, Msg("Rapports_Previsions_ScoreDePrevision"), ALIGNEMENT_DROITE, kHautEntete);
   }
-  DessinerCadre(canvas, px(kColonnes[0]), py(y) - 2, px(kColonnes[colonneDroite]),
+  DessinerCadre(canvas, px(kColonnesPrevisions[0]), py(y) - 2, px(kColonnesPrevisions[colonneDroite]),
                 py(y + kHauteurEntete - 0.1f));
   y += kHauteurEntete;
 
@@ -82,7 +82,7 @@ float DessinerPrevisions(Rapport& rapport, Canvas& canvas, float uniteX, float h
          ValiditeResultatPrevisionnel[e][a]);
   // The rows left y on the line under the result row; the box closes a tenth of a line lower, the
   // section 2.5 lines under that row.
-  rectangle(px(kColonnes[0]), py(haut) - 2, px(kColonnes[colonneDroite]), py(y + 0.1f));
+  rectangle(px(kColonnesPrevisions[0]), py(haut) - 2, px(kColonnesPrevisions[colonneDroite]), py(y + 0.1f));
   y += 1.5f;
   fermer();
 

@@ -26,7 +26,7 @@ bool EditionSansMainOeuvre() {
   return EditionCode == 5 || EditionCode == 6 || EditionCode == 7;
 }
 
-std::string Entier(int valeur) {
+std::string EntierRH(int valeur) {
   return std::to_string(valeur);
 }
 
@@ -109,7 +109,7 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
     for (int annee = 1; annee <= a; ++annee) {
       // The seniority table reads from the longest seniority down, beside the years in order.
       const int s = a - annee + 1;
-      cellule(p.data(), 0, 1, y, Entier(AnneeInitiale + annee - 1));
+      cellule(p.data(), 0, 1, y, EntierRH(AnneeInitiale + annee - 1));
       cellule(p.data(), 1, 2, y, FormaterValeur(EMB[f][annee], 0));
       cellule(p.data(), 2, 3, y, FormaterValeur(LIC[f][annee], 0));
       cellule(p.data(), 3, 4, y, montant(SAL[f][annee], 0));
@@ -119,7 +119,7 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
               FormaterValeur(NOMBREDOUVRIER[f][annee], 0));
       cellule(p.data(), effectifSecteur, effectifSecteur + 1, y,
               FormaterValeur(NOMBREDOUVRIERTOTAL[annee], 0));
-      cellule(p.data(), anciennete, anciennete + 1, y, Entier(s));
+      cellule(p.data(), anciennete, anciennete + 1, y, EntierRH(s));
       cellule(p.data(), anciennete + 1, anciennete + 2, y,
               FormaterValeur(OuvriersAnciennete[f][a][s - 1], 0));
       y += 1;

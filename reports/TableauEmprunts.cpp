@@ -10,7 +10,7 @@ namespace tn {
 
 namespace {
 
-constexpr float kColonnes[] = {1, 10, 21, 32, 43, 54, 66};
+constexpr float kColonnesEmprunts[] = {1, 10, 21, 32, 43, 54, 66};
 
 }  // namespace
 
@@ -20,8 +20,8 @@ float DessinerTableauEmprunts(Rapport& rapport, Canvas& canvas, float uniteX, fl
   const auto px = [&](float colonne) { return Pixel(colonne, uniteX); };
   const auto py = [&](float ligne) { return Pixel(ligne, hauteurLigne); };
   const auto cellule = [&](int colonne, float ligne, const std::string& texte) {
-    Rapport::EcrireTexte(canvas, px(kColonnes[colonne]), px(kColonnes[colonne + 1]), py(ligne), texte,
-                         ALIGNEMENT_CENTRE);
+    Rapport::EcrireTexte(canvas, px(kColonnesEmprunts[colonne]), px(kColonnesEmprunts[colonne + 1]),
+                         py(ligne), texte, ALIGNEMENT_CENTRE);
   };
   const auto montant = [&](Etendu valeur) { return FormaterValeur(rapport.VersMonnaie(Stocker(valeur)), 0); };
   // The loan decided for year index k; none before the first slot.
@@ -79,8 +79,8 @@ float DessinerTableauEmprunts(Rapport& rapport, Canvas& canvas, float uniteX, fl
   cellule(5, y, montant(taux * du2));
   y += 1;
 
-  DessinerTableau(canvas, y0, kColonnes, 0, 6, 2, TronquerEntier(X(y) - X(y0) - 2), TronquerEntier(X(uniteX)),
-                  TronquerEntier(X(hauteurLigne)), 2);
+  DessinerTableau(canvas, y0, kColonnesEmprunts, 0, 6, 2, TronquerEntier(X(y) - X(y0) - 2),
+                  TronquerEntier(X(uniteX)), TronquerEntier(X(hauteurLigne)), 2);
   return y;
 }
 

@@ -8,7 +8,7 @@ namespace tn {
 
 namespace {
 
-constexpr float kColonnes[] = {2, 40, 66};
+constexpr float kColonnesVariation[] = {2, 40, 66};
 const std::string kMoins = "- ";
 const std::string kPlus = "+ ";
 const std::string kPlusMoins = "\xC2\xB1 ";  // ±
@@ -116,8 +116,8 @@ float DessinerVariationTresorerie(Rapport& rapport, Canvas& canvas, float uniteX
     y += 1;
   }
 
-  DessinerTableau(canvas, haut, kColonnes, 0, 2, 0, TronquerEntier(X(y) - X(haut)), TronquerEntier(X(uniteX)),
-                  TronquerEntier(X(hauteurLigne)), 2);
+  DessinerTableau(canvas, haut, kColonnesVariation, 0, 2, 0, TronquerEntier(X(y) - X(haut)),
+                  TronquerEntier(X(uniteX)), TronquerEntier(X(hauteurLigne)), 2);
   return y;
 }
 

@@ -25,21 +25,21 @@ constexpr int PAIRES_PONDERATIONS[] = {1, 2, 3, 4};
 constexpr const char* NOMS_PONDERATIONS[] = {"Parametre_Rigidité", "Parametre_Prix", "Parametre_Publicité",
                                              "Parametre_Qualité"};
 
-int Produit(BoutonCourbe bouton) {
+int ProduitDuBouton(BoutonCourbe bouton) {
   return bouton == BoutonCourbe::ECPB ? 1 : bouton == BoutonCourbe::ECPC ? 2 : 0;
 }
 
-const std::string& NomProduit(int p) {
+const std::string& NomProduitBouton(int p) {
   return p == 0 ? NomProduitA : p == 1 ? NomProduitB : NomProduitC;
 }
 
-void Ponderations(EditionCourbe& e, int p) {
+void PonderationsBouton(EditionCourbe& e, int p) {
   e.Vider();
   e.SetModifiable();
   for (int k = 0; k < 4; ++k)
     e.AjouterCourbe(*PairesCourbes()[PAIRES_PONDERATIONS[k]].travail[p], POINTS_ANNEES,
                     Msg(NOMS_PONDERATIONS[k]));
-  e.SetTitre(NomProduit(p));
+  e.SetTitre(NomProduitBouton(p));
   e.SetValeurMax(1.0f);
   e.SetDeuxDecimales(true);
   e.SetLegende(Msg("Parametre_InfluenceRelativePrixPubQualitéFidélité"));
@@ -90,12 +90,13 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
     case BoutonCourbe::ECPA:
     case BoutonCourbe::ECPB:
     case BoutonCourbe::ECPC:
-      Ponderations(e, Produit(bouton));
+      PonderationsBouton(e, ProduitDuBouton(bouton));
       return;
     case BoutonCourbe::Demande:
       e.Vider();
       // The three products always, whatever the number in play.
-      for (int p = 0; p < NB_PRODUITS_MAX; ++p) e.AjouterCourbe(Demande[p], POINTS_ANNEES, NomProduit(p));
+      for (int p = 0; p < NB_PRODUITS_MAX; ++p)
+        e.AjouterCourbe(Demande[p], POINTS_ANNEES, NomProduitBouton(p));
       e.SetTitre(TitreDemande(contexte.texteMultiplicateurDemande));
       e.SetLegende(Msg("Parametre_DemandeThéoriqueMarchéEnProduit"));
       e.SetValeurMax(1000.0f);
@@ -104,7 +105,7 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
       e.Vider();
       const PaireCourbe& prix = PairesCourbes()[PAIRE_PRIX];
       for (int p = 0; p < NB_PRODUITS_MAX; ++p)
-        e.AjouterCourbe(*prix.travail[p], POINTS_ANNEES, NomProduit(p));
+        e.AjouterCourbe(*prix.travail[p], POINTS_ANNEES, NomProduitBouton(p));
       e.SetEntier(true);
       e.SetTitre(TitrePrix(contexte.monnaies));
       e.SetLegende(Msg("Parametre_PrixMoyensThéoriquesDesProduits"));
@@ -213,7 +214,8 @@ void TerminerCourbe(BoutonCourbe bouton) {
     case BoutonCourbe::ECPA:
     case BoutonCourbe::ECPB:
     case BoutonCourbe::ECPC:
-      for (int k : PAIRES_PONDERATIONS) CopierCourbeTravailVersFichier(PairesCourbes()[k], Produit(bouton));
+      for (int k : PAIRES_PONDERATIONS)
+        CopierCourbeTravailVersFichier(PairesCourbes()[k], ProduitDuBouton(bouton));
       return;
     case BoutonCourbe::Prix:
       CopierCourbeTravailVersFichier(PairesCourbes()[PAIRE_PRIX]);

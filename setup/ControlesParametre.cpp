@@ -8,13 +8,14 @@ namespace tn {
 
 namespace {
 
-using G = GenreChamp;
-using L = LegendeChamp;
+using GC = GenreChamp;
+using LC = LegendeChamp;
 using O = OngletParametre;
 
-constexpr ControleParametre Controle(std::string_view nom, G genre, O onglet, int x, int y, int l, int h,
-                                     L legende = L::Aucune, std::string_view cle = {},
-                                     std::string_view parametre = {}, std::string_view parent = {}) {
+constexpr ControleParametre ControleParametrage(std::string_view nom, GC genre, O onglet, int x, int y, int l,
+                                                int h, LC legende = LC::Aucune, std::string_view cle = {},
+                                                std::string_view parametre = {},
+                                                std::string_view parent = {}) {
   ControleParametre c{};
   c.nom = nom;
   c.genre = genre;
@@ -28,313 +29,316 @@ constexpr ControleParametre Controle(std::string_view nom, G genre, O onglet, in
 }
 
 // A label standing on a row of fields: as high as a field, its text centred on it.
-constexpr ControleParametre Libelle(std::string_view nom, O onglet, int x, int y, std::string_view cle,
-                                    L legende = L::DeuxPoints, std::string_view parent = {}) {
-  return Controle(nom, G::Etiquette, onglet, x, y, 0, 21, legende, cle, {}, parent);
+constexpr ControleParametre LibelleParametrage(std::string_view nom, O onglet, int x, int y,
+                                               std::string_view cle, LC legende = LC::DeuxPoints,
+                                               std::string_view parent = {}) {
+  return ControleParametrage(nom, GC::Etiquette, onglet, x, y, 0, 21, legende, cle, {}, parent);
 }
 
 // A label of a fixed box, its text wrapped within it and ending at its right edge.
 constexpr ControleParametre LibelleDroite(std::string_view nom, O onglet, int x, int y, int l, int h,
-                                          std::string_view cle, L legende = L::DeuxPoints) {
-  ControleParametre c = Controle(nom, G::Etiquette, onglet, x, y, l, h, legende, cle);
+                                          std::string_view cle, LC legende = LC::DeuxPoints) {
+  ControleParametre c = ControleParametrage(nom, GC::Etiquette, onglet, x, y, l, h, legende, cle);
   c.droite = true;
   return c;
 }
 
 // A label whose caption the editor writes.
-constexpr ControleParametre Valeur(std::string_view nom, O onglet, int x, int y, int l,
-                                   std::string_view parent = {}) {
-  return Controle(nom, G::Etiquette, onglet, x, y, l, 21, L::Aucune, {}, {}, parent);
+constexpr ControleParametre ValeurParametrage(std::string_view nom, O onglet, int x, int y, int l,
+                                              std::string_view parent = {}) {
+  return ControleParametrage(nom, GC::Etiquette, onglet, x, y, l, 21, LC::Aucune, {}, {}, parent);
 }
 
-constexpr ControleParametre Titre(std::string_view nom, O onglet, int x, int y, std::string_view cle,
-                                  L legende = L::Cle) {
-  return Controle(nom, G::Titre, onglet, x, y, 0, 0, legende, cle);
+constexpr ControleParametre TitreParametrage(std::string_view nom, O onglet, int x, int y,
+                                             std::string_view cle, LC legende = LC::Cle) {
+  return ControleParametrage(nom, GC::Titre, onglet, x, y, 0, 0, legende, cle);
 }
 
 constexpr ControleParametre Trait(std::string_view nom, O onglet, int y) {
-  return Controle(nom, G::Trait, onglet, 16, y, 657, 2);
+  return ControleParametrage(nom, GC::Trait, onglet, 16, y, 657, 2);
 }
 
-constexpr ControleParametre Champ(std::string_view nom, O onglet, int x, int y, int l,
-                                  std::string_view parametre, std::string_view parent = {}) {
-  return Controle(nom, G::Saisie, onglet, x, y, l, 21, L::Aucune, {}, parametre, parent);
+constexpr ControleParametre ChampParametrage(std::string_view nom, O onglet, int x, int y, int l,
+                                             std::string_view parametre, std::string_view parent = {}) {
+  return ControleParametrage(nom, GC::Saisie, onglet, x, y, l, 21, LC::Aucune, {}, parametre, parent);
 }
 
-constexpr ControleParametre Case(std::string_view nom, O onglet, std::string_view parent, int x, int y, int l,
-                                 std::string_view cle, std::string_view parametre) {
+constexpr ControleParametre CaseParametrage(std::string_view nom, O onglet, std::string_view parent, int x,
+                                            int y, int l, std::string_view cle, std::string_view parametre) {
   // A box whose caption is a label beside it has no key: it carries no text of its own.
-  return Controle(nom, G::Case, onglet, x, y, l, 20, cle.empty() ? L::Aucune : L::Cle, cle, parametre,
-                  parent);
+  return ControleParametrage(nom, GC::Case, onglet, x, y, l, 20, cle.empty() ? LC::Aucune : LC::Cle, cle,
+                             parametre, parent);
 }
 
 constexpr ControleParametre Radio(std::string_view nom, O onglet, std::string_view parent, int x, int y,
                                   int l, std::string_view cle, std::string_view parametre, bool inverse) {
-  ControleParametre c = Controle(nom, G::Radio, onglet, x, y, l, 20, L::Cle, cle, parametre, parent);
+  ControleParametre c =
+      ControleParametrage(nom, GC::Radio, onglet, x, y, l, 20, LC::Cle, cle, parametre, parent);
   c.inverse = inverse;
   return c;
 }
 
 constexpr ControleParametre Groupe(std::string_view nom, O onglet, int x, int y, int l, int h,
                                    std::string_view cle, std::string_view parent = {}) {
-  return Controle(nom, G::Groupe, onglet, x, y, l, h, cle.empty() ? L::Aucune : L::Cle, cle, {}, parent);
+  return ControleParametrage(nom, GC::Groupe, onglet, x, y, l, h, cle.empty() ? LC::Aucune : LC::Cle, cle, {},
+                             parent);
 }
 
-constexpr ControleParametre Bouton(std::string_view nom, O onglet, int x, int y, int l,
-                                   std::string_view cle) {
-  return Controle(nom, G::Bouton, onglet, x, y, l, 25, L::Cle, cle);
+constexpr ControleParametre BoutonParametrage(std::string_view nom, O onglet, int x, int y, int l,
+                                              std::string_view cle) {
+  return ControleParametrage(nom, GC::Bouton, onglet, x, y, l, 25, LC::Cle, cle);
 }
 
-constexpr ControleParametre Apercu(std::string_view nom, O onglet, int x, int y, int l, int h) {
-  return Controle(nom, G::Apercu, onglet, x, y, l, h);
+constexpr ControleParametre ApercuParametrage(std::string_view nom, O onglet, int x, int y, int l, int h) {
+  return ControleParametrage(nom, GC::Apercu, onglet, x, y, l, h);
 }
 
 constexpr ControleParametre Heures(std::string_view nom, O onglet, int x, int y, int l,
                                    std::string_view parametre) {
-  ControleParametre c = Champ(nom, onglet, x, y, l, parametre);
+  ControleParametre c = ChampParametrage(nom, onglet, x, y, l, parametre);
   c.heures = true;
   return c;
 }
 
 // clang-format off
-constexpr auto CONTROLES = std::array{
+constexpr auto CONTROLES_PARAMETRAGE = std::array{
     // The firms: workers, products, production units, research, finance.
-    Titre("LabelOuvriers", O::Entreprises, 16, 8, "Parametre_Ouvriers"),
+    TitreParametrage("LabelOuvriers", O::Entreprises, 16, 8, "Parametre_Ouvriers"),
     Trait("BevelOuvriers", O::Entreprises, 24),
-    Libelle("LabelSalaireMinimum", O::Entreprises, 16, 30, "Parametre_SalaireMinimum"),
-    Champ("EditSalaireMin", O::Entreprises, 200, 30, 70, "salaireMin"),
-    LibelleDroite("LabelPrimeDeLicenciement1", O::Entreprises, 290, 30, 235, 21, "Parametre_PrimeDeLicenciement1", L::Cle),
-    Champ("EditPrimeLicenciement", O::Entreprises, 530, 30, 40, "PrimeDeLicenciement"),
-    Libelle("LabelPrimeDeLicenciement2", O::Entreprises, 576, 30, "Parametre_PrimeDeLicenciement2", L::Cle),
+    LibelleParametrage("LabelSalaireMinimum", O::Entreprises, 16, 30, "Parametre_SalaireMinimum"),
+    ChampParametrage("EditSalaireMin", O::Entreprises, 200, 30, 70, "salaireMin"),
+    LibelleDroite("LabelPrimeDeLicenciement1", O::Entreprises, 290, 30, 235, 21, "Parametre_PrimeDeLicenciement1", LC::Cle),
+    ChampParametrage("EditPrimeLicenciement", O::Entreprises, 530, 30, 40, "PrimeDeLicenciement"),
+    LibelleParametrage("LabelPrimeDeLicenciement2", O::Entreprises, 576, 30, "Parametre_PrimeDeLicenciement2", LC::Cle),
 
-    Titre("LabelProduits", O::Entreprises, 16, 62, "Parametre_Produits"),
+    TitreParametrage("LabelProduits", O::Entreprises, 16, 62, "Parametre_Produits"),
     Trait("BevelProduits", O::Entreprises, 78),
-    Controle("LabelNom", G::Etiquette, O::Entreprises, 90, 110, 0, 0, L::Cle, "Parametre_ProduitsNom"),
-    Controle("LabelLabelCFProd1", G::Etiquette, O::Entreprises, 200, 84, 0, 0, L::Cle, "Parametre_ProduitsCoûtsFixesProd1Affichage"),
-    Controle("LabelLabelCFProd2", G::Etiquette, O::Entreprises, 200, 97, 0, 0, L::Cle, "Parametre_ProduitsCoûtsFixesProd2Affichage"),
-    Controle("LabelLabelCFProd3", G::Etiquette, O::Entreprises, 200, 110, 0, 0, L::Cle, "Parametre_ProduitsCoûtsFixesProd3Affichage"),
-    Controle("LabelCFDistrib1", G::Etiquette, O::Entreprises, 290, 84, 0, 0, L::Cle, "Parametre_ProduitsCoûtsFixesDistrib1Affichage"),
-    Controle("LabelCFDistrib2", G::Etiquette, O::Entreprises, 290, 97, 0, 0, L::Cle, "Parametre_ProduitsCoûtsFixesDistrib2Affichage"),
-    Controle("LabelCFDistrib3", G::Etiquette, O::Entreprises, 290, 110, 0, 0, L::Cle, "Parametre_ProduitsCoûtsFixesDistrib3Affichage"),
-    Controle("LabelMatierePremiere", G::Etiquette, O::Entreprises, 380, 84, 0, 0, L::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite1Aff"),
-    Controle("LabelConsommee", G::Etiquette, O::Entreprises, 380, 97, 0, 0, L::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite2Aff"),
-    Controle("LabelParUniteProduite", G::Etiquette, O::Entreprises, 380, 110, 0, 0, L::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite3Aff"),
-    Controle("LabelValeurDUn", G::Etiquette, O::Entreprises, 470, 97, 0, 0, L::Cle, "Parametre_ValeurDUnProduitEnStock1Aff"),
-    Controle("LabelProduitEnStock", G::Etiquette, O::Entreprises, 470, 110, 0, 0, L::Cle, "Parametre_ValeurDUnProduitEnStock2Aff"),
-    Libelle("LabelProduitA", O::Entreprises, 16, 128, "Parametre_Produit", L::ProduitA),
-    Champ("EditNomProduitA", O::Entreprises, 90, 128, 100, "NomProduitA"),
-    Champ("EditCFProdA", O::Entreprises, 200, 128, 75, "CFixeProdA"),
-    Champ("EditCFDistribA", O::Entreprises, 290, 128, 75, "CFixeDistribA"),
-    Champ("EditMATCONSOA", O::Entreprises, 380, 128, 75, "MATIEREPREMIERECONSOMMEEPARLOTDEA"),
-    Champ("EditVALSTOCKAGEA", O::Entreprises, 470, 128, 75, "VALSTOCKAGEA"),
-    Libelle("LabelProduitB", O::Entreprises, 16, 151, "Parametre_Produit", L::ProduitB),
-    Champ("EditNomProduitB", O::Entreprises, 90, 151, 100, "NomProduitB"),
-    Champ("EditCFProdB", O::Entreprises, 200, 151, 75, "CFixeProdB"),
-    Champ("EditCFDistribB", O::Entreprises, 290, 151, 75, "CFixeDistribB"),
-    Champ("EditMATCONSOB", O::Entreprises, 380, 151, 75, "MATIEREPREMIERECONSOMMEEPARLOTDEB"),
-    Champ("EditVALSTOCKAGEB", O::Entreprises, 470, 151, 75, "VALSTOCKAGEB"),
-    Libelle("LabelProduitC", O::Entreprises, 16, 174, "Parametre_Produit", L::ProduitC),
-    Champ("EditNomProduitC", O::Entreprises, 90, 174, 100, "NomProduitC"),
-    Champ("EditCFProdC", O::Entreprises, 200, 174, 75, "CFixeProdC"),
-    Champ("EditCFDistribC", O::Entreprises, 290, 174, 75, "CFixeDistribC"),
-    Champ("EditMATCONSOC", O::Entreprises, 380, 174, 75, "MATIEREPREMIERECONSOMMEEPARLOTDEC"),
-    Champ("EditVALSTOCKAGEC", O::Entreprises, 470, 174, 75, "VALSTOCKAGEC"),
-    Libelle("LabelCoutAnnuelEntretien", O::Entreprises, 16, 201, "Parametre_CoutAnnuelEntretientStock"),
-    Champ("EditCOUTSTOCKAGE", O::Entreprises, 290, 201, 55, "COEFCOUTDESTOCKAGE"),
-    Libelle("LabelPartBudgetPub", O::Entreprises, 16, 224, "Parametre_PartBudgetPub"),
-    Champ("EditPARTDEPUBTHEORIQUEDANSLEPV", O::Entreprises, 290, 224, 55, "PARTDEPUBTHEORIQUEDANSLEPV"),
+    ControleParametrage("LabelNom", GC::Etiquette, O::Entreprises, 90, 110, 0, 0, LC::Cle, "Parametre_ProduitsNom"),
+    ControleParametrage("LabelLabelCFProd1", GC::Etiquette, O::Entreprises, 200, 84, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesProd1Affichage"),
+    ControleParametrage("LabelLabelCFProd2", GC::Etiquette, O::Entreprises, 200, 97, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesProd2Affichage"),
+    ControleParametrage("LabelLabelCFProd3", GC::Etiquette, O::Entreprises, 200, 110, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesProd3Affichage"),
+    ControleParametrage("LabelCFDistrib1", GC::Etiquette, O::Entreprises, 290, 84, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesDistrib1Affichage"),
+    ControleParametrage("LabelCFDistrib2", GC::Etiquette, O::Entreprises, 290, 97, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesDistrib2Affichage"),
+    ControleParametrage("LabelCFDistrib3", GC::Etiquette, O::Entreprises, 290, 110, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesDistrib3Affichage"),
+    ControleParametrage("LabelMatierePremiere", GC::Etiquette, O::Entreprises, 380, 84, 0, 0, LC::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite1Aff"),
+    ControleParametrage("LabelConsommee", GC::Etiquette, O::Entreprises, 380, 97, 0, 0, LC::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite2Aff"),
+    ControleParametrage("LabelParUniteProduite", GC::Etiquette, O::Entreprises, 380, 110, 0, 0, LC::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite3Aff"),
+    ControleParametrage("LabelValeurDUn", GC::Etiquette, O::Entreprises, 470, 97, 0, 0, LC::Cle, "Parametre_ValeurDUnProduitEnStock1Aff"),
+    ControleParametrage("LabelProduitEnStock", GC::Etiquette, O::Entreprises, 470, 110, 0, 0, LC::Cle, "Parametre_ValeurDUnProduitEnStock2Aff"),
+    LibelleParametrage("LabelProduitA", O::Entreprises, 16, 128, "Parametre_Produit", LC::ProduitA),
+    ChampParametrage("EditNomProduitA", O::Entreprises, 90, 128, 100, "NomProduitA"),
+    ChampParametrage("EditCFProdA", O::Entreprises, 200, 128, 75, "CFixeProdA"),
+    ChampParametrage("EditCFDistribA", O::Entreprises, 290, 128, 75, "CFixeDistribA"),
+    ChampParametrage("EditMATCONSOA", O::Entreprises, 380, 128, 75, "MATIEREPREMIERECONSOMMEEPARLOTDEA"),
+    ChampParametrage("EditVALSTOCKAGEA", O::Entreprises, 470, 128, 75, "VALSTOCKAGEA"),
+    LibelleParametrage("LabelProduitB", O::Entreprises, 16, 151, "Parametre_Produit", LC::ProduitB),
+    ChampParametrage("EditNomProduitB", O::Entreprises, 90, 151, 100, "NomProduitB"),
+    ChampParametrage("EditCFProdB", O::Entreprises, 200, 151, 75, "CFixeProdB"),
+    ChampParametrage("EditCFDistribB", O::Entreprises, 290, 151, 75, "CFixeDistribB"),
+    ChampParametrage("EditMATCONSOB", O::Entreprises, 380, 151, 75, "MATIEREPREMIERECONSOMMEEPARLOTDEB"),
+    ChampParametrage("EditVALSTOCKAGEB", O::Entreprises, 470, 151, 75, "VALSTOCKAGEB"),
+    LibelleParametrage("LabelProduitC", O::Entreprises, 16, 174, "Parametre_Produit", LC::ProduitC),
+    ChampParametrage("EditNomProduitC", O::Entreprises, 90, 174, 100, "NomProduitC"),
+    ChampParametrage("EditCFProdC", O::Entreprises, 200, 174, 75, "CFixeProdC"),
+    ChampParametrage("EditCFDistribC", O::Entreprises, 290, 174, 75, "CFixeDistribC"),
+    ChampParametrage("EditMATCONSOC", O::Entreprises, 380, 174, 75, "MATIEREPREMIERECONSOMMEEPARLOTDEC"),
+    ChampParametrage("EditVALSTOCKAGEC", O::Entreprises, 470, 174, 75, "VALSTOCKAGEC"),
+    LibelleParametrage("LabelCoutAnnuelEntretien", O::Entreprises, 16, 201, "Parametre_CoutAnnuelEntretientStock"),
+    ChampParametrage("EditCOUTSTOCKAGE", O::Entreprises, 290, 201, 55, "COEFCOUTDESTOCKAGE"),
+    LibelleParametrage("LabelPartBudgetPub", O::Entreprises, 16, 224, "Parametre_PartBudgetPub"),
+    ChampParametrage("EditPARTDEPUBTHEORIQUEDANSLEPV", O::Entreprises, 290, 224, 55, "PARTDEPUBTHEORIQUEDANSLEPV"),
     LibelleDroite("LabelCAdminGeneral", O::Entreprises, 360, 201, 225, 21, "Parametre_ProduitsCAdminGeneralAffichage"),
-    Champ("EditCAdmin", O::Entreprises, 590, 201, 75, "CFixeAdministration"),
+    ChampParametrage("EditCAdmin", O::Entreprises, 590, 201, 75, "CFixeAdministration"),
     LibelleDroite("LabelPrixEtude", O::Entreprises, 360, 224, 225, 21, "Parametre_PrixEtude"),
-    Champ("EditPrixEtude", O::Entreprises, 590, 224, 75, "PrixEtude"),
+    ChampParametrage("EditPrixEtude", O::Entreprises, 590, 224, 75, "PrixEtude"),
 
-    Titre("LabelUnitesDeProduction", O::Entreprises, 16, 256, "Parametre_UnitésDeProduction"),
+    TitreParametrage("LabelUnitesDeProduction", O::Entreprises, 16, 256, "Parametre_UnitésDeProduction"),
     Trait("BevelUnites", O::Entreprises, 272),
-    Controle("LabelPrix", G::Etiquette, O::Entreprises, 200, 274, 85, 28, L::Cle, "Parametre_Prix"),
-    Controle("LabelRendementParOuvrier", G::Etiquette, O::Entreprises, 290, 274, 85, 28, L::Cle, "Parametre_Rendement/Ouvrier"),
-    Controle("LabelCapaciteDeProduction", G::Etiquette, O::Entreprises, 380, 274, 85, 28, L::Cle, "Parametre_CapacitéDeProduction"),
-    Libelle("LabelClassiques", O::Entreprises, 16, 303, "Parametre_Classiques"),
-    Champ("EditPrixClassique", O::Entreprises, 200, 303, 75, "PRIXSIM"),
-    Champ("EditRendClassique", O::Entreprises, 290, 303, 75, "RENDSIM"),
-    Champ("EditCapClassique", O::Entreprises, 380, 303, 75, "QMAXSIM"),
-    Libelle("LabelModernes", O::Entreprises, 16, 326, "Parametre_Modernes"),
-    Champ("EditPrixModerne", O::Entreprises, 200, 326, 75, "PRIXSOP"),
-    Champ("EditRendModerne", O::Entreprises, 290, 326, 75, "RENDSOP"),
-    Champ("EditCapModerne", O::Entreprises, 380, 326, 75, "QMAXSOP"),
-    LibelleDroite("LabelValeurDeRevente1", O::Entreprises, 470, 303, 195, 21, "Parametre_ValeurDeReventeDesMachines1", L::Cle),
+    ControleParametrage("LabelPrix", GC::Etiquette, O::Entreprises, 200, 274, 85, 28, LC::Cle, "Parametre_Prix"),
+    ControleParametrage("LabelRendementParOuvrier", GC::Etiquette, O::Entreprises, 290, 274, 85, 28, LC::Cle, "Parametre_Rendement/Ouvrier"),
+    ControleParametrage("LabelCapaciteDeProduction", GC::Etiquette, O::Entreprises, 380, 274, 85, 28, LC::Cle, "Parametre_CapacitéDeProduction"),
+    LibelleParametrage("LabelClassiques", O::Entreprises, 16, 303, "Parametre_Classiques"),
+    ChampParametrage("EditPrixClassique", O::Entreprises, 200, 303, 75, "PRIXSIM"),
+    ChampParametrage("EditRendClassique", O::Entreprises, 290, 303, 75, "RENDSIM"),
+    ChampParametrage("EditCapClassique", O::Entreprises, 380, 303, 75, "QMAXSIM"),
+    LibelleParametrage("LabelModernes", O::Entreprises, 16, 326, "Parametre_Modernes"),
+    ChampParametrage("EditPrixModerne", O::Entreprises, 200, 326, 75, "PRIXSOP"),
+    ChampParametrage("EditRendModerne", O::Entreprises, 290, 326, 75, "RENDSOP"),
+    ChampParametrage("EditCapModerne", O::Entreprises, 380, 326, 75, "QMAXSOP"),
+    LibelleDroite("LabelValeurDeRevente1", O::Entreprises, 470, 303, 195, 21, "Parametre_ValeurDeReventeDesMachines1", LC::Cle),
     LibelleDroite("LabelValeurDeRevente2", O::Entreprises, 470, 326, 140, 21, "Parametre_ValeurDeReventeDesMachines2"),
-    Champ("EditRatioRevente", O::Entreprises, 615, 326, 50, "RATIODEREVENTE"),
+    ChampParametrage("EditRatioRevente", O::Entreprises, 615, 326, 50, "RATIODEREVENTE"),
 
-    Titre("LabelRechercheDeveloppement", O::Entreprises, 16, 368, "Parametre_RechercheDéveloppement"),
+    TitreParametrage("LabelRechercheDeveloppement", O::Entreprises, 16, 368, "Parametre_RechercheDéveloppement"),
     Trait("BevelRD", O::Entreprises, 382),
-    Libelle("LabelCoutRechercheProduitB", O::Entreprises, 16, 392, "Parametre_CoûtDeRechercheDuProduitB"),
-    Champ("EditRechB", O::Entreprises, 200, 392, 75, "RECHPRODB"),
-    Libelle("LabelCoutRechercheProduitC", O::Entreprises, 16, 415, "Parametre_CoûtDeRechercheDuProduitC"),
-    Champ("EditRechC", O::Entreprises, 200, 415, 75, "RECHPRODC"),
+    LibelleParametrage("LabelCoutRechercheProduitB", O::Entreprises, 16, 392, "Parametre_CoûtDeRechercheDuProduitB"),
+    ChampParametrage("EditRechB", O::Entreprises, 200, 392, 75, "RECHPRODB"),
+    LibelleParametrage("LabelCoutRechercheProduitC", O::Entreprises, 16, 415, "Parametre_CoûtDeRechercheDuProduitC"),
+    ChampParametrage("EditRechC", O::Entreprises, 200, 415, 75, "RECHPRODC"),
     LibelleDroite("LabelBudgetAnnuelMaximum", O::Entreprises, 290, 392, 295, 21, "Parametre_BudgetAnnuelMaximum"),
-    Champ("EditMontantRDMaxAnnuel", O::Entreprises, 590, 392, 75, "MontantRDMaxAnnuel"),
+    ChampParametrage("EditMontantRDMaxAnnuel", O::Entreprises, 590, 392, 75, "MontantRDMaxAnnuel"),
 
-    Titre("LabelVariablesFinancieres", O::Entreprises, 16, 448, "Parametre_VariablesFinancières"),
+    TitreParametrage("LabelVariablesFinancieres", O::Entreprises, 16, 448, "Parametre_VariablesFinancières"),
     Trait("BevelVF", O::Entreprises, 462),
-    Libelle("LabelTauxInteretDeLaDette", O::Entreprises, 16, 472, "Parametre_TauxIntérêtDeLaDette"),
-    Champ("EditTauxDette", O::Entreprises, 200, 472, 50, "TAUXDINTERET"),
-    Controle("LabelTauxInteretDeLaDettePourcent", G::Etiquette, O::Entreprises, 255, 472, 0, 21),
+    LibelleParametrage("LabelTauxInteretDeLaDette", O::Entreprises, 16, 472, "Parametre_TauxIntérêtDeLaDette"),
+    ChampParametrage("EditTauxDette", O::Entreprises, 200, 472, 50, "TAUXDINTERET"),
+    ControleParametrage("LabelTauxInteretDeLaDettePourcent", GC::Etiquette, O::Entreprises, 255, 472, 0, 21),
     LibelleDroite("LabelCapital", O::Entreprises, 360, 472, 225, 21, "Parametre_Capital"),
-    Champ("EditCapital", O::Entreprises, 590, 472, 75, "CAPITAL_INITIAL"),
-    Valeur("LabelTauxInteretDecouvertsBancaires", O::Entreprises, 16, 495, 330),
+    ChampParametrage("EditCapital", O::Entreprises, 590, 472, 75, "CAPITAL_INITIAL"),
+    ValeurParametrage("LabelTauxInteretDecouvertsBancaires", O::Entreprises, 16, 495, 330),
     LibelleDroite("LabelTauxDeLImpot", O::Entreprises, 360, 495, 225, 21, "Parametre_TauxImpotSurLesSociétés"),
-    Champ("EditIS", O::Entreprises, 590, 495, 55, "TAUXDIMPOT"),
-    Controle("LabelTauxDeLImpotPourcent", G::Etiquette, O::Entreprises, 650, 495, 0, 21),
+    ChampParametrage("EditIS", O::Entreprises, 590, 495, 55, "TAUXDIMPOT"),
+    ControleParametrage("LabelTauxDeLImpotPourcent", GC::Etiquette, O::Entreprises, 650, 495, 0, 21),
     LibelleDroite("LabelRatioDeVersementDesDividendes", O::Entreprises, 360, 516, 225, 21, "Parametre_RatioVersementDesDividendes"),
-    Champ("EditRatioDividendes", O::Entreprises, 590, 516, 55, "RATIODIVIDENDES"),
-    Controle("LabelRatioDeVersementDesDividendesPourcent", G::Etiquette, O::Entreprises, 650, 516, 0, 21),
-    Valeur("LabelTauxInteretPlacementsTresorerie", O::Entreprises, 16, 516, 330),
+    ChampParametrage("EditRatioDividendes", O::Entreprises, 590, 516, 55, "RATIODIVIDENDES"),
+    ControleParametrage("LabelRatioDeVersementDesDividendesPourcent", GC::Etiquette, O::Entreprises, 650, 516, 0, 21),
+    ValeurParametrage("LabelTauxInteretPlacementsTresorerie", O::Entreprises, 16, 516, 330),
 
     // Production curves and the names used in the reports' sentences.
-    Libelle("LabelNomInvestiseementRD", O::Production, 16, 20, "Parametre_nomInvestissementRD"),
-    Champ("EditRechercheEtDev", O::Production, 340, 20, 200, "RapportNomInvestissementRD"),
-    Libelle("LabelNomChercheurs", O::Production, 16, 46, "Parametre_LabelNomChercheurs"),
-    Champ("EditNomDesChercheurs", O::Production, 340, 46, 200, "RapportNomDesChercheurs"),
-    Libelle("LabelNomSalarie", O::Production, 16, 72, "Parametre_LabelNomSalarie"),
-    Champ("EditNomSalarie", O::Production, 340, 72, 200, "NomSalarie"),
-    Apercu("AffichageCourbeVieillissement", O::Production, 16, 120, 360, 197),
-    Bouton("ButtonVieillissement", O::Production, 16, 322, 360, "Parametre_BoutonEditionVieillissement"),
+    LibelleParametrage("LabelNomInvestiseementRD", O::Production, 16, 20, "Parametre_nomInvestissementRD"),
+    ChampParametrage("EditRechercheEtDev", O::Production, 340, 20, 200, "RapportNomInvestissementRD"),
+    LibelleParametrage("LabelNomChercheurs", O::Production, 16, 46, "Parametre_LabelNomChercheurs"),
+    ChampParametrage("EditNomDesChercheurs", O::Production, 340, 46, 200, "RapportNomDesChercheurs"),
+    LibelleParametrage("LabelNomSalarie", O::Production, 16, 72, "Parametre_LabelNomSalarie"),
+    ChampParametrage("EditNomSalarie", O::Production, 340, 72, 200, "NomSalarie"),
+    ApercuParametrage("AffichageCourbeVieillissement", O::Production, 16, 120, 360, 197),
+    BoutonParametrage("ButtonVieillissement", O::Production, 16, 322, 360, "Parametre_BoutonEditionVieillissement"),
 
     // Consumption curves: demand, prices, the weightings of the sales, substitutability.
-    Titre("LabelDemandeDuMarcheEnProduit", O::Consommation, 16, 8, "Parametre_DemandeDuMarchéEnProduits"),
-    Libelle("LabelCoefMultiplicateur", O::Consommation, 16, 28, "Parametre_CoefficientMultiplicateur"),
-    Champ("EditMULTIPLICATEURDEMANDE", O::Consommation, 150, 28, 72, "MULTIPLICATEURDEMANDE"),
-    Apercu("AffichageCourbeDemande", O::Consommation, 16, 55, 206, 164),
-    Bouton("ButtonDemande", O::Consommation, 16, 222, 206, "Parametre_BoutonEditionDemande"),
-    Titre("LabelPrixMoyensTheoriques", O::Consommation, 240, 8, "Parametre_PrixMoyensThéoriques"),
-    Apercu("AffichageCourbePrix", O::Consommation, 240, 28, 193, 191),
-    Bouton("ButtonPrix", O::Consommation, 240, 222, 193, "Parametre_BoutonEditionPrix"),
-    Titre("LabelSubstituable", O::Consommation, 452, 8, "Parametre_Titre_substitutable"),
-    LibelleDroite("LabelPONDSUBSTITUTAB", O::Consommation, 452, 28, 165, 21, "Parametre_LibelleSubstitutionAB", L::Cle),
-    Champ("EditPONDSUBSTITUTAB", O::Consommation, 622, 28, 45, "PONDSUBSTITUTAB"),
-    LibelleDroite("LabelPONDSUBSTITUTBC", O::Consommation, 452, 52, 165, 21, "Parametre_LibelleSubstitutionBC", L::Cle),
-    Champ("EditPONDSUBSTITUTBC", O::Consommation, 622, 52, 45, "PONDSUBSTITUTBC"),
-    LibelleDroite("LabelPONDSUBSTITUTAC", O::Consommation, 452, 76, 165, 21, "Parametre_LibelleSubstitutionAC", L::Cle),
-    Champ("EditPONDSUBSTITUTAC", O::Consommation, 622, 76, 45, "PONDSUBSTITUTAC"),
-    Titre("LabelPonderationDesVentes", O::Consommation, 16, 265, "Parametre_PonderationDesVentes"),
-    Apercu("AffichageCourbeProduitA", O::Consommation, 16, 285, 210, 192),
-    Bouton("ButtonECPA", O::Consommation, 16, 480, 210, "Parametre_BoutonEditionCourbesProduitA"),
-    Apercu("AffichageCourbeProduitB", O::Consommation, 236, 285, 210, 192),
-    Bouton("ButtonECPB", O::Consommation, 236, 480, 210, "Parametre_BoutonEditionCourbesProduitB"),
-    Apercu("AffichageCourbeProduitC", O::Consommation, 456, 285, 210, 192),
-    Bouton("ButtonECPC", O::Consommation, 456, 480, 210, "Parametre_BoutonEditionCourbesProduitC"),
+    TitreParametrage("LabelDemandeDuMarcheEnProduit", O::Consommation, 16, 8, "Parametre_DemandeDuMarchéEnProduits"),
+    LibelleParametrage("LabelCoefMultiplicateur", O::Consommation, 16, 28, "Parametre_CoefficientMultiplicateur"),
+    ChampParametrage("EditMULTIPLICATEURDEMANDE", O::Consommation, 150, 28, 72, "MULTIPLICATEURDEMANDE"),
+    ApercuParametrage("AffichageCourbeDemande", O::Consommation, 16, 55, 206, 164),
+    BoutonParametrage("ButtonDemande", O::Consommation, 16, 222, 206, "Parametre_BoutonEditionDemande"),
+    TitreParametrage("LabelPrixMoyensTheoriques", O::Consommation, 240, 8, "Parametre_PrixMoyensThéoriques"),
+    ApercuParametrage("AffichageCourbePrix", O::Consommation, 240, 28, 193, 191),
+    BoutonParametrage("ButtonPrix", O::Consommation, 240, 222, 193, "Parametre_BoutonEditionPrix"),
+    TitreParametrage("LabelSubstituable", O::Consommation, 452, 8, "Parametre_Titre_substitutable"),
+    LibelleDroite("LabelPONDSUBSTITUTAB", O::Consommation, 452, 28, 165, 21, "Parametre_LibelleSubstitutionAB", LC::Cle),
+    ChampParametrage("EditPONDSUBSTITUTAB", O::Consommation, 622, 28, 45, "PONDSUBSTITUTAB"),
+    LibelleDroite("LabelPONDSUBSTITUTBC", O::Consommation, 452, 52, 165, 21, "Parametre_LibelleSubstitutionBC", LC::Cle),
+    ChampParametrage("EditPONDSUBSTITUTBC", O::Consommation, 622, 52, 45, "PONDSUBSTITUTBC"),
+    LibelleDroite("LabelPONDSUBSTITUTAC", O::Consommation, 452, 76, 165, 21, "Parametre_LibelleSubstitutionAC", LC::Cle),
+    ChampParametrage("EditPONDSUBSTITUTAC", O::Consommation, 622, 76, 45, "PONDSUBSTITUTAC"),
+    TitreParametrage("LabelPonderationDesVentes", O::Consommation, 16, 265, "Parametre_PonderationDesVentes"),
+    ApercuParametrage("AffichageCourbeProduitA", O::Consommation, 16, 285, 210, 192),
+    BoutonParametrage("ButtonECPA", O::Consommation, 16, 480, 210, "Parametre_BoutonEditionCourbesProduitA"),
+    ApercuParametrage("AffichageCourbeProduitB", O::Consommation, 236, 285, 210, 192),
+    BoutonParametrage("ButtonECPB", O::Consommation, 236, 480, 210, "Parametre_BoutonEditionCourbesProduitB"),
+    ApercuParametrage("AffichageCourbeProduitC", O::Consommation, 456, 285, 210, 192),
+    BoutonParametrage("ButtonECPC", O::Consommation, 456, 480, 210, "Parametre_BoutonEditionCourbesProduitC"),
 
     // Social curves and the weekly working time.
-    Apercu("AffichageCourbeSemainesTravailAnnuel", O::Social, 16, 16, 205, 191),
-    Bouton("ButtonSemainesTravailAnnuel", O::Social, 16, 210, 205, "Parametre_BoutonSemaineTravailAnnuel"),
-    Apercu("AffichageCourbeHausseSalaireEsperee", O::Social, 238, 16, 205, 191),
-    Bouton("ButtonHausseSalaireEsperee", O::Social, 238, 210, 205, "Parametre_BoutonHausseSalaireEsperee"),
-    Apercu("AffichageCourbeExperienceOuvrier", O::Social, 460, 16, 205, 191),
-    Bouton("ButtonExperienceOuvrier", O::Social, 460, 210, 205, "Parametre_BoutonExperienceOuvrier"),
-    Titre("LabelPonderationClimatSocial", O::Social, 16, 258, "Parametre_PonderationClimatSocial"),
-    Apercu("AffichageClimatSocial", O::Social, 16, 278, 197, 192),
-    Bouton("ButtonEditionClimatSocial", O::Social, 16, 473, 197, "Parametre_EditionClimatSocial"),
-    Libelle("LabelDureeTravailHebdo", O::Social, 274, 278, "Parametre_DureeTravailHebdo", L::Cle),
+    ApercuParametrage("AffichageCourbeSemainesTravailAnnuel", O::Social, 16, 16, 205, 191),
+    BoutonParametrage("ButtonSemainesTravailAnnuel", O::Social, 16, 210, 205, "Parametre_BoutonSemaineTravailAnnuel"),
+    ApercuParametrage("AffichageCourbeHausseSalaireEsperee", O::Social, 238, 16, 205, 191),
+    BoutonParametrage("ButtonHausseSalaireEsperee", O::Social, 238, 210, 205, "Parametre_BoutonHausseSalaireEsperee"),
+    ApercuParametrage("AffichageCourbeExperienceOuvrier", O::Social, 460, 16, 205, 191),
+    BoutonParametrage("ButtonExperienceOuvrier", O::Social, 460, 210, 205, "Parametre_BoutonExperienceOuvrier"),
+    TitreParametrage("LabelPonderationClimatSocial", O::Social, 16, 258, "Parametre_PonderationClimatSocial"),
+    ApercuParametrage("AffichageClimatSocial", O::Social, 16, 278, 197, 192),
+    BoutonParametrage("ButtonEditionClimatSocial", O::Social, 16, 473, 197, "Parametre_EditionClimatSocial"),
+    LibelleParametrage("LabelDureeTravailHebdo", O::Social, 274, 278, "Parametre_DureeTravailHebdo", LC::Cle),
     Heures("EditDureeTravailHebdo", O::Social, 238, 278, 28, "DureeTravailHebdo"),
 
     // Finance: payment delays, how interest is computed, loans and placements.
-    Apercu("AffichageCourbeDelaiPaiementClients", O::Finance, 16, 16, 205, 191),
-    Bouton("ButtonCourbeDelaiPaiementClients", O::Finance, 16, 210, 205, "Parametre_ButtonCourbeDelaiPaiementClients"),
-    Apercu("AffichageCourbeDelaiPaiementFournisseurs", O::Finance, 238, 16, 205, 191),
-    Bouton("ButtonCourbeDelaiFournisseurs", O::Finance, 238, 210, 205, "Parametre_ButtonCourbeDelaiFournisseurs"),
+    ApercuParametrage("AffichageCourbeDelaiPaiementClients", O::Finance, 16, 16, 205, 191),
+    BoutonParametrage("ButtonCourbeDelaiPaiementClients", O::Finance, 16, 210, 205, "Parametre_ButtonCourbeDelaiPaiementClients"),
+    ApercuParametrage("AffichageCourbeDelaiPaiementFournisseurs", O::Finance, 238, 16, 205, 191),
+    BoutonParametrage("ButtonCourbeDelaiFournisseurs", O::Finance, 238, 210, 205, "Parametre_ButtonCourbeDelaiFournisseurs"),
     Groupe("GroupBoxModeCalculInterets", O::Finance, 16, 255, 650, 76, "Parametre_ModeCalculInterets"),
-    Case("CBcalculInteretsSimplifies", O::Finance, "GroupBoxModeCalculInterets", 12, 26, 20, "", "calculInteretsSimplifies"),
-    Controle("ModeCalculInteretMemo", G::Note, O::Finance, 36, 24, 600, 46, L::NoteInterets, {}, {}, "GroupBoxModeCalculInterets"),
+    CaseParametrage("CBcalculInteretsSimplifies", O::Finance, "GroupBoxModeCalculInterets", 12, 26, 20, "", "calculInteretsSimplifies"),
+    ControleParametrage("ModeCalculInteretMemo", GC::Note, O::Finance, 36, 24, 600, 46, LC::NoteInterets, {}, {}, "GroupBoxModeCalculInterets"),
     Groupe("GroupBoxEmpruntsEtPlacements", O::Finance, 16, 345, 650, 78, "Parametre_EmpruntsEtPlacements"),
-    Case("CBAutoriserPlacementsTreso", O::Finance, "GroupBoxEmpruntsEtPlacements", 12, 22, 625, "Parametre_AutoriserPlacementsTreso", "autorisePlacementTresorerie"),
-    Case("CBAutoriserEmpruntAnnuel", O::Finance, "GroupBoxEmpruntsEtPlacements", 12, 46, 625, "Parametre_AutoriserEmprunt", "autoriseEmpruntAnnuel"),
+    CaseParametrage("CBAutoriserPlacementsTreso", O::Finance, "GroupBoxEmpruntsEtPlacements", 12, 22, 625, "Parametre_AutoriserPlacementsTreso", "autorisePlacementTresorerie"),
+    CaseParametrage("CBAutoriserEmpruntAnnuel", O::Finance, "GroupBoxEmpruntsEtPlacements", 12, 46, 625, "Parametre_AutoriserEmprunt", "autoriseEmpruntAnnuel"),
 
     // The economic situation of each year.
-    Libelle("LabelConjonctureAnnee", O::Conjoncture, 16, 12, "Parametre_ConjonctureAnnee"),
-    Controle("ComboBoxConjonctureAnnee", G::Liste, O::Conjoncture, 16, 36, 121, 210),
-    Libelle("LabelNoteConjoncture", O::Conjoncture, 150, 12, "Rapports_RAPPORTCONJONCTURE", L::Cle),
-    Controle("MemoConjoncture", G::Memo, O::Conjoncture, 150, 36, 501, 210),
+    LibelleParametrage("LabelConjonctureAnnee", O::Conjoncture, 16, 12, "Parametre_ConjonctureAnnee"),
+    ControleParametrage("ComboBoxConjonctureAnnee", GC::Liste, O::Conjoncture, 16, 36, 121, 210),
+    LibelleParametrage("LabelNoteConjoncture", O::Conjoncture, 150, 12, "Rapports_RAPPORTCONJONCTURE", LC::Cle),
+    ControleParametrage("MemoConjoncture", GC::Memo, O::Conjoncture, 150, 36, 501, 210),
 
     // The program options of the game.
-    Libelle("LabelNombreAnneesDeJeu", O::Logiciel, 16, 12, "Parametre_NombreAnnéesDeJeu"),
-    Champ("EditNA", O::Logiciel, 250, 12, 40, "NombreAnnees"),
-    Libelle("LabelAnneeInitiale", O::Logiciel, 16, 37, "Parametre_AnnéeInitiale"),
-    Champ("EditAnneeInitiale", O::Logiciel, 250, 37, 55, "AnneeInitiale"),
-    Libelle("LabelUniteDeCalcul", O::Logiciel, 16, 62, "Parametre_UnitéDeCalcul", L::Cle),
-    Valeur("UniteCalcul", O::Logiciel, 250, 62, 200),
+    LibelleParametrage("LabelNombreAnneesDeJeu", O::Logiciel, 16, 12, "Parametre_NombreAnnéesDeJeu"),
+    ChampParametrage("EditNA", O::Logiciel, 250, 12, 40, "NombreAnnees"),
+    LibelleParametrage("LabelAnneeInitiale", O::Logiciel, 16, 37, "Parametre_AnnéeInitiale"),
+    ChampParametrage("EditAnneeInitiale", O::Logiciel, 250, 37, 55, "AnneeInitiale"),
+    LibelleParametrage("LabelUniteDeCalcul", O::Logiciel, 16, 62, "Parametre_UnitéDeCalcul", LC::Cle),
+    ValeurParametrage("UniteCalcul", O::Logiciel, 250, 62, 200),
     Groupe("GBSatisfactionActionnaires", O::Logiciel, 16, 92, 650, 196, "Parametre_SatisfactionActionnaires"),
-    Controle("LabelPonderation", G::Etiquette, O::Logiciel, 520, 20, 0, 0, L::Cle, "Parametre_Ponderation", {}, "GBSatisfactionActionnaires"),
-    Libelle("LabelPondSatisfActionnairesBenef", O::Logiciel, 12, 38, "Rapports_satisfaction_CapaciteGenererBenefices", L::Cle, "GBSatisfactionActionnaires"),
-    Champ("EditPondSatisfActionnairesBenef", O::Logiciel, 540, 38, 25, "PondSatisfActionnairesBenef", "GBSatisfactionActionnaires"),
-    Libelle("LabelPondSatisfActionnairesVariationResultat", O::Logiciel, 12, 61, "Rapports_satisfaction_Progression_des_resultats", L::Cle, "GBSatisfactionActionnaires"),
-    Champ("EditPondSatisfActionnairesVariationResultat", O::Logiciel, 540, 61, 25, "PondSatisfActionnairesVariationResultat", "GBSatisfactionActionnaires"),
-    Libelle("LabelPondSatisfActionnairesDividende", O::Logiciel, 12, 84, "Rapports_satisfaction_CapaciteVerserDesDividendes", L::Cle, "GBSatisfactionActionnaires"),
-    Champ("EditPondSatisfActionnairesDividende", O::Logiciel, 540, 84, 25, "PondSatisfActionnairesDividende", "GBSatisfactionActionnaires"),
-    Libelle("LabelPondSatisfActionnairesDividEspere", O::Logiciel, 12, 107, "Rapports_satisfaction_DividendesComparesPlacementSansRisque", L::Cle, "GBSatisfactionActionnaires"),
-    Champ("EditPondSatisfActionnairesDividEspere", O::Logiciel, 540, 107, 25, "PondSatisfActionnairesDividEspere", "GBSatisfactionActionnaires"),
-    Libelle("LabelPondSatisfActionnairesVariationDivid", O::Logiciel, 12, 130, "Rapports_satisfaction_ProgressionDividendesVerses", L::Cle, "GBSatisfactionActionnaires"),
-    Champ("EditPondSatisfActionnairesVariationDivid", O::Logiciel, 540, 130, 25, "PondSatisfActionnairesVariationDivid", "GBSatisfactionActionnaires"),
-    Libelle("LabelPondSatisfActionnairesResMoyen", O::Logiciel, 12, 153, "Rapports_satisfaction_Benefices_compares_concurrents", L::Cle, "GBSatisfactionActionnaires"),
-    Controle("EditPondSatisfActionnairesResMoyen", G::Lecture, O::Logiciel, 540, 153, 25, 21, L::Aucune, {}, "PondSatisfActionnairesResMoyen", "GBSatisfactionActionnaires"),
-    Controle("LabelErreurSommePonderation", G::Etiquette, O::Logiciel, 12, 176, 0, 0, L::Cle, "Parametre_somme_ponderation", {}, "GBSatisfactionActionnaires"),
+    ControleParametrage("LabelPonderation", GC::Etiquette, O::Logiciel, 520, 20, 0, 0, LC::Cle, "Parametre_Ponderation", {}, "GBSatisfactionActionnaires"),
+    LibelleParametrage("LabelPondSatisfActionnairesBenef", O::Logiciel, 12, 38, "Rapports_satisfaction_CapaciteGenererBenefices", LC::Cle, "GBSatisfactionActionnaires"),
+    ChampParametrage("EditPondSatisfActionnairesBenef", O::Logiciel, 540, 38, 25, "PondSatisfActionnairesBenef", "GBSatisfactionActionnaires"),
+    LibelleParametrage("LabelPondSatisfActionnairesVariationResultat", O::Logiciel, 12, 61, "Rapports_satisfaction_Progression_des_resultats", LC::Cle, "GBSatisfactionActionnaires"),
+    ChampParametrage("EditPondSatisfActionnairesVariationResultat", O::Logiciel, 540, 61, 25, "PondSatisfActionnairesVariationResultat", "GBSatisfactionActionnaires"),
+    LibelleParametrage("LabelPondSatisfActionnairesDividende", O::Logiciel, 12, 84, "Rapports_satisfaction_CapaciteVerserDesDividendes", LC::Cle, "GBSatisfactionActionnaires"),
+    ChampParametrage("EditPondSatisfActionnairesDividende", O::Logiciel, 540, 84, 25, "PondSatisfActionnairesDividende", "GBSatisfactionActionnaires"),
+    LibelleParametrage("LabelPondSatisfActionnairesDividEspere", O::Logiciel, 12, 107, "Rapports_satisfaction_DividendesComparesPlacementSansRisque", LC::Cle, "GBSatisfactionActionnaires"),
+    ChampParametrage("EditPondSatisfActionnairesDividEspere", O::Logiciel, 540, 107, 25, "PondSatisfActionnairesDividEspere", "GBSatisfactionActionnaires"),
+    LibelleParametrage("LabelPondSatisfActionnairesVariationDivid", O::Logiciel, 12, 130, "Rapports_satisfaction_ProgressionDividendesVerses", LC::Cle, "GBSatisfactionActionnaires"),
+    ChampParametrage("EditPondSatisfActionnairesVariationDivid", O::Logiciel, 540, 130, 25, "PondSatisfActionnairesVariationDivid", "GBSatisfactionActionnaires"),
+    LibelleParametrage("LabelPondSatisfActionnairesResMoyen", O::Logiciel, 12, 153, "Rapports_satisfaction_Benefices_compares_concurrents", LC::Cle, "GBSatisfactionActionnaires"),
+    ControleParametrage("EditPondSatisfActionnairesResMoyen", GC::Lecture, O::Logiciel, 540, 153, 25, 21, LC::Aucune, {}, "PondSatisfActionnairesResMoyen", "GBSatisfactionActionnaires"),
+    ControleParametrage("LabelErreurSommePonderation", GC::Etiquette, O::Logiciel, 12, 176, 0, 0, LC::Cle, "Parametre_somme_ponderation", {}, "GBSatisfactionActionnaires"),
     Groupe("GroupBoxDividendes", O::Logiciel, 16, 296, 650, 66, "Parametre_Dividendes"),
-    Case("CBdeterminationDividendesParDirigeants", O::Logiciel, "GroupBoxDividendes", 12, 20, 625, "Parametre_DividendesLigne1", "determinationDividendesParDirigeants"),
-    Controle("LabelDividendesLigne2", G::Etiquette, O::Logiciel, 31, 42, 0, 0, L::Cle, "Parametre_DividendesLigne2", {}, "GroupBoxDividendes"),
+    CaseParametrage("CBdeterminationDividendesParDirigeants", O::Logiciel, "GroupBoxDividendes", 12, 20, 625, "Parametre_DividendesLigne1", "determinationDividendesParDirigeants"),
+    ControleParametrage("LabelDividendesLigne2", GC::Etiquette, O::Logiciel, 31, 42, 0, 0, LC::Cle, "Parametre_DividendesLigne2", {}, "GroupBoxDividendes"),
     Groupe("GCSousTraitance", O::Logiciel, 16, 370, 320, 50, "Parametre_SousTraitance"),
-    Case("CBAutoriseSousTraitance", O::Logiciel, "GCSousTraitance", 12, 20, 300, "Parametre_AutoriserLaSousTraitance", "autoriseSousTraitance"),
+    CaseParametrage("CBAutoriseSousTraitance", O::Logiciel, "GCSousTraitance", 12, 20, 300, "Parametre_AutoriserLaSousTraitance", "autoriseSousTraitance"),
     Groupe("GBRemuneration", O::Logiciel, 346, 370, 320, 50, "Parametre_Remuneration"),
-    Case("CBAutorisePrimeAnnuelle", O::Logiciel, "GBRemuneration", 12, 20, 300, "Parametre_autorisePrimeAnnuelle", "autorisePrimeAnnuelle"),
+    CaseParametrage("CBAutorisePrimeAnnuelle", O::Logiciel, "GBRemuneration", 12, 20, 300, "Parametre_autorisePrimeAnnuelle", "autorisePrimeAnnuelle"),
     Groupe("GBEtudesDeMarche", O::Logiciel, 16, 428, 650, 72, "Parametre_EtudesDeMarche"),
-    Case("CBPrevisionsVentes", O::Logiciel, "GBEtudesDeMarche", 12, 20, 625, "Parametre_PrevisionsVentes", "etudes_vente"),
-    Case("CBComportementConsommateurs", O::Logiciel, "GBEtudesDeMarche", 12, 44, 625, "Parametre_ComportementConsommateurs", "etudes_motivation"),
+    CaseParametrage("CBPrevisionsVentes", O::Logiciel, "GBEtudesDeMarche", 12, 20, 625, "Parametre_PrevisionsVentes", "etudes_vente"),
+    CaseParametrage("CBComportementConsommateurs", O::Logiciel, "GBEtudesDeMarche", 12, 44, 625, "Parametre_ComportementConsommateurs", "etudes_motivation"),
 
     // The report options.
     Groupe("GBRH", O::Rapports, 8, 8, 330, 96, "Parametre_RapportRH"),
-    Case("CBremplacerIndicationClimatSocial", O::Rapports, "GBRH", 10, 20, 312, "Parametre_RemplacerIndicationClimatSocial", "RapportRemplacerIndicationClimatSocial"),
-    Case("CBsupprimerReclamationsOuvriers", O::Rapports, "GBRH", 10, 44, 312, "Parametre_supprimerReclamationsOuvriers", "RapportSupprimerReclamationsOuvriers"),
-    Case("CBRapportRHClimatSocialDetaille", O::Rapports, "GBRH", 10, 68, 312, "Parametre_RapportRHClimatSocialDetaille", "RapportRHClimatSocialDetaille"),
+    CaseParametrage("CBremplacerIndicationClimatSocial", O::Rapports, "GBRH", 10, 20, 312, "Parametre_RemplacerIndicationClimatSocial", "RapportRemplacerIndicationClimatSocial"),
+    CaseParametrage("CBsupprimerReclamationsOuvriers", O::Rapports, "GBRH", 10, 44, 312, "Parametre_supprimerReclamationsOuvriers", "RapportSupprimerReclamationsOuvriers"),
+    CaseParametrage("CBRapportRHClimatSocialDetaille", O::Rapports, "GBRH", 10, 68, 312, "Parametre_RapportRHClimatSocialDetaille", "RapportRHClimatSocialDetaille"),
     Groupe("GBRapportConcurrence", O::Rapports, 8, 112, 330, 72, "Parametre_RapportSurConcurrence"),
-    Case("CBpopularite", O::Rapports, "GBRapportConcurrence", 10, 20, 312, "Parametre_AfficherPopulariteParMot", "RapportPopulariteParMot"),
-    Case("CBPartsMarche", O::Rapports, "GBRapportConcurrence", 10, 44, 312, "Parametre_AfficherPartsMarche", "RapportPartsMarche"),
+    CaseParametrage("CBpopularite", O::Rapports, "GBRapportConcurrence", 10, 20, 312, "Parametre_AfficherPopulariteParMot", "RapportPopulariteParMot"),
+    CaseParametrage("CBPartsMarche", O::Rapports, "GBRapportConcurrence", 10, 44, 312, "Parametre_AfficherPartsMarche", "RapportPartsMarche"),
     Groupe("GBTresorerie", O::Rapports, 8, 192, 330, 96, "Parametre_RapportTresorerie"),
-    Case("CBRapportInvestissementMaxRD", O::Rapports, "GBTresorerie", 10, 20, 312, "Parametre_RapportInvestissementMaxRD", "RapportInvestissementMaxRD"),
-    Case("CBRapportAfficherDecouvertAutorise", O::Rapports, "GBTresorerie", 10, 44, 312, "Parametre_RapportAfficherDecouvertAutorise", "RapportAfficherDecouvertAutorise"),
-    Case("CBAfficherVariationTresorerie", O::Rapports, "GBTresorerie", 10, 68, 312, "Parametre_AfficherVariationTresorerie", "afficherRapportVariationTresorerie"),
+    CaseParametrage("CBRapportInvestissementMaxRD", O::Rapports, "GBTresorerie", 10, 20, 312, "Parametre_RapportInvestissementMaxRD", "RapportInvestissementMaxRD"),
+    CaseParametrage("CBRapportAfficherDecouvertAutorise", O::Rapports, "GBTresorerie", 10, 44, 312, "Parametre_RapportAfficherDecouvertAutorise", "RapportAfficherDecouvertAutorise"),
+    CaseParametrage("CBAfficherVariationTresorerie", O::Rapports, "GBTresorerie", 10, 68, 312, "Parametre_AfficherVariationTresorerie", "afficherRapportVariationTresorerie"),
     Groupe("GBRapportPrevision", O::Rapports, 8, 296, 330, 48, "Parametre_RapportPrevision"),
-    Case("CBimprimerScorePrevision", O::Rapports, "GBRapportPrevision", 10, 20, 312, "Parametre_ImprimerScorePrevision", "imprimerScorePrevision"),
+    CaseParametrage("CBimprimerScorePrevision", O::Rapports, "GBRapportPrevision", 10, 20, 312, "Parametre_ImprimerScorePrevision", "imprimerScorePrevision"),
     Groupe("GroupBoxRapportScientifique", O::Rapports, 8, 352, 330, 48, "Parametre_RapportScientifique"),
-    Case("CBRapportAfficherRapportScientifique", O::Rapports, "GroupBoxRapportScientifique", 10, 20, 312, "Parametre_AfficherRapportScientifique", "RapportAfficherScientifique"),
+    CaseParametrage("CBRapportAfficherRapportScientifique", O::Rapports, "GroupBoxRapportScientifique", 10, 20, 312, "Parametre_AfficherRapportScientifique", "RapportAfficherScientifique"),
     Groupe("GBRapportFinancier", O::Rapports, 346, 8, 330, 180, "Parametre_RapportFinancier"),
     Groupe("GBEtatsFinanciers", O::Rapports, 10, 18, 310, 70, "Parametre_RapportEtatsFinanciers", "GBRapportFinancier"),
     Radio("RBEnColonne", O::Rapports, "GBEtatsFinanciers", 10, 20, 292, "Parametre_RapportFinancierEnColonne", "etatsFinanciersEnLigne", true),
     Radio("RBEnLigne", O::Rapports, "GBEtatsFinanciers", 10, 44, 292, "Parametre_RapportFinancierEnLigne", "etatsFinanciersEnLigne", false),
-    Case("CBresultatExploitationAfficheDansCompteResultat", O::Rapports, "GBRapportFinancier", 10, 100, 312, "Parametre_faireApparaitreLeResExploitation", "resultatExploitationAfficheDansCompteResultat"),
-    Case("CBafficherSatisfactionDetailleeActionnaires", O::Rapports, "GBRapportFinancier", 10, 124, 312, "Parametre_afficherSatisfactionDetailleeActionnaires", "afficherSatisfactionDetailleeActionnaires"),
-    Case("CBafficherNoteSatisfactionActionnaires", O::Rapports, "GBRapportFinancier", 10, 148, 312, "Parametre_afficherNoteSatisfactionActionnaires", "afficherNoteSatisfactionActionnaires"),
+    CaseParametrage("CBresultatExploitationAfficheDansCompteResultat", O::Rapports, "GBRapportFinancier", 10, 100, 312, "Parametre_faireApparaitreLeResExploitation", "resultatExploitationAfficheDansCompteResultat"),
+    CaseParametrage("CBafficherSatisfactionDetailleeActionnaires", O::Rapports, "GBRapportFinancier", 10, 124, 312, "Parametre_afficherSatisfactionDetailleeActionnaires", "afficherSatisfactionDetailleeActionnaires"),
+    CaseParametrage("CBafficherNoteSatisfactionActionnaires", O::Rapports, "GBRapportFinancier", 10, 148, 312, "Parametre_afficherNoteSatisfactionActionnaires", "afficherNoteSatisfactionActionnaires"),
     Groupe("GBRapportSIG", O::Rapports, 346, 196, 330, 124, "Parametre_RapportSIG"),
-    Case("CBAfficherSIG", O::Rapports, "GBRapportSIG", 10, 20, 312, "Parametre_AfficherSIG", "RapportAfficherSIG"),
+    CaseParametrage("CBAfficherSIG", O::Rapports, "GBRapportSIG", 10, 20, 312, "Parametre_AfficherSIG", "RapportAfficherSIG"),
     Groupe("GroupBox2", O::Rapports, 10, 44, 310, 70, "", "GBRapportSIG"),
     Radio("RBToujoursAfficherSIG", O::Rapports, "GroupBox2", 10, 16, 292, "Parametre_ToujoursAfficherSIG", "RapportToujoursAfficherSIG", false),
     Radio("RBAfficherSIGDemande", O::Rapports, "GroupBox2", 10, 40, 292, "Parametre_AfficherSIGDemande", "RapportToujoursAfficherSIG", true),
 
     // The buttons below the tabs.
-    Bouton("BoutonModifier", O::Bas, 5, 605, 90, "Parametre_BoutonModifier"),
-    Bouton("BoutonPrintPreview", O::Bas, 100, 605, 100, "Parametre_BoutonPrévisualisation"),
-    Bouton("BoutonImpressionDesParametres", O::Bas, 205, 605, 100, "Parametre_BoutonImpression"),
-    Bouton("BOK", O::Bas, 419, 605, 88, "Parametre_BoutonOK"),
-    Bouton("BoutonAnnuler", O::Bas, 511, 605, 88, "Parametre_BoutonAnnuler"),
-    Bouton("BoutonAppliquer", O::Bas, 603, 605, 92, "Parametre_BoutonAppliquer"),
+    BoutonParametrage("BoutonModifier", O::Bas, 5, 605, 90, "Parametre_BoutonModifier"),
+    BoutonParametrage("BoutonPrintPreview", O::Bas, 100, 605, 100, "Parametre_BoutonPrévisualisation"),
+    BoutonParametrage("BoutonImpressionDesParametres", O::Bas, 205, 605, 100, "Parametre_BoutonImpression"),
+    BoutonParametrage("BOK", O::Bas, 419, 605, 88, "Parametre_BoutonOK"),
+    BoutonParametrage("BoutonAnnuler", O::Bas, 511, 605, 88, "Parametre_BoutonAnnuler"),
+    BoutonParametrage("BoutonAppliquer", O::Bas, 603, 605, 92, "Parametre_BoutonAppliquer"),
 };
 // clang-format on
 
 }  // namespace
 
 std::span<const ControleParametre> ControlesParametre() {
-  return CONTROLES;
+  return CONTROLES_PARAMETRAGE;
 }
 
 const ControleParametre* ControleParametreNomme(std::string_view nom) {
-  for (const ControleParametre& c : CONTROLES)
+  for (const ControleParametre& c : CONTROLES_PARAMETRAGE)
     if (c.nom == nom) return &c;
   return nullptr;
 }

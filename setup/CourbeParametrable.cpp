@@ -31,7 +31,7 @@ constexpr Couleur kCouleursCourbes[CourbeParametrable::NB_COURBES_MAX] = {
 // clang-format on
 
 // Values on the chart are written with the separator of the interface's language.
-std::string Texte(float valeur, int decimales) {
+std::string TexteCourbe(float valeur, int decimales) {
   return TexteNombre(static_cast<double>(valeur), decimales, SeparateurDecimal());
 }
 
@@ -85,9 +85,10 @@ Graduations GraduationsRondes(float lo, float hi, int hauteur, double facteur, b
 // What a chart has drawn, or will draw, where a text may not go: its strokes (axes, ticks, arrow
 // and curves) at their pen's width, the boxes of its circles and texts, within the bounds of the
 // chart. Canvas units.
-class Encombrement {
+class EncombrementCourbe {
  public:
-  Encombrement(Rect bornes_, int epaisseurTrait) : bornes(bornes_), demiTrait((epaisseurTrait + 1) / 2) {}
+  EncombrementCourbe(Rect bornes_, int epaisseurTrait)
+      : bornes(bornes_), demiTrait((epaisseurTrait + 1) / 2) {}
 
   // Where a text may stand.
   Rect bornes;
@@ -167,7 +168,8 @@ void CourbeParametrable::Dessiner(Canvas& canvas, int ux, int uy, int largeurTra
 }
 
 std::string CourbeParametrable::TexteGraduation(float valeur, int decimalesEnPlus) const {
-  return pourcentage ? Texte(valeur * 100.0f, decimalesEnPlus) : Texte(valeur, 1 + decimalesEnPlus);
+  return pourcentage ? TexteCourbe(valeur * 100.0f, decimalesEnPlus)
+                     : TexteCourbe(valeur, 1 + decimalesEnPlus);
 }
 
 bool CourbeParametrable::GraduationExacte(float valeur, int decimalesEnPlus) const {
@@ -178,7 +180,7 @@ bool CourbeParametrable::GraduationExacte(float valeur, int decimalesEnPlus) con
 }
 
 std::string CourbeParametrable::TextePoint(float valeur) const {
-  return Texte(pourcentage ? valeur * 100.0f : valeur, 2);
+  return TexteCourbe(pourcentage ? valeur * 100.0f : valeur, 2);
 }
 
 std::vector<std::string> CourbeParametrable::EtiquettesGraduations(int H, int W, float& bas, float& haut,
@@ -340,9 +342,9 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   // keeps over a chart), clear of every stroke, circle and text of the chart.
   const int hauteurValeur = canvas.HauteurTexte("0");
   const int dessus = std::max(8, 4 + (hauteurValeur + uy - 1) / uy);
-  Encombrement encombrement({xAxe * ux, std::max((y0 + T - dessus) * uy, hautTextes.value_or(INT_MIN)),
-                             (xAxe + W) * ux, (yAnnees - 2) * uy},
-                            canvas.Points(canvas.stylo.epaisseur));
+  EncombrementCourbe encombrement({xAxe * ux, std::max((y0 + T - dessus) * uy, hautTextes.value_or(INT_MIN)),
+                                   (xAxe + W) * ux, (yAnnees - 2) * uy},
+                                  canvas.Points(canvas.stylo.epaisseur));
   for (const auto& [de, a] : traits) encombrement.Trait(de, a);
   for (int c = 0; c < nombreCourbes; ++c)
     for (int a = premiereAnnee; a <= nombreAnnees; ++a) {

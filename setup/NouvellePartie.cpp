@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A whole number written alone, or nothing.
-std::optional<int> Entier(const std::string& texte) {
+std::optional<int> EntierSaisi(const std::string& texte) {
   int valeur = 0;
   const char* fin = texte.data() + texte.size();
   const auto [ptr, ec] = std::from_chars(texte.data(), fin, valeur);
@@ -333,12 +333,12 @@ bool NouvellePartie::OKActif() const {
 }
 
 void NouvellePartie::ChoisirNombreEntreprises(const std::string& texte) {
-  nombreEntreprises_ = Entier(texte).value_or(0);
+  nombreEntreprises_ = EntierSaisi(texte).value_or(0);
   NombreEntreprises = nombreEntreprises_;
 }
 
 void NouvellePartie::ChoisirAnneesHistorique(const std::string& texte) {
-  anneesHistorique_ = Entier(texte).value_or(1);
+  anneesHistorique_ = EntierSaisi(texte).value_or(1);
 }
 
 void NouvellePartie::Annuler() {

@@ -38,9 +38,9 @@ constexpr int ECART_GRADUATIONS = 4;
 
 // The page being drawn: its canvas and units, and the font size it was given, which every text
 // goes back to.
-class Page {
+class PageImprimee {
  public:
-  Page(Canvas& canvas_, int ux_, int uy_)
+  PageImprimee(Canvas& canvas_, int ux_, int uy_)
       : canvas(canvas_), ux(std::max(1, ux_)), uy(std::max(1, uy_)), taille(canvas_.police.taille) {}
 
   // A text with its top-left corner at the logical point, in `style` and `plus` points larger; the
@@ -154,17 +154,17 @@ class Page {
 
 // A label followed on the page by a colon and its value. The editor's own captions that end with a
 // colon give it up here, so that the page never prints two of them.
-std::string Libelle(const char* cle) {
+std::string LibelleParametre(const char* cle) {
   return LibelleSansDeuxPoints(Msg(cle));
 }
 
-std::string Ligne(const char* cle, const std::string& valeur) {
-  return LibelleDeuxPoints(Libelle(cle)) + " " + valeur;
+std::string LigneParametre(const char* cle, const std::string& valeur) {
+  return LibelleDeuxPoints(LibelleParametre(cle)) + " " + valeur;
 }
 
 // A rate: its label, the value and the percent sign, as the language writes them.
 std::string Taux(const char* cle, const std::string& valeur) {
-  return Composer(Msg("Parametre_TauxPourcent"), {Libelle(cle), valeur});
+  return Composer(Msg("Parametre_TauxPourcent"), {LibelleParametre(cle), valeur});
 }
 
 // A chart's title, followed by "(in %)" when the chart reads its values in percent, as its curve
@@ -182,7 +182,7 @@ std::string Coche(const Parametre& p, const char* controle, const char* cle) {
 }
 
 // The field's text as a whole number, its default when it is not one.
-std::string Entier(const Parametre& p, const char* controle, int defaut) {
+std::string EntierParametre(const Parametre& p, const char* controle, int defaut) {
   return std::to_string(EntierOu(p.Texte(controle), defaut));
 }
 
@@ -196,7 +196,7 @@ std::string Decimal(const Parametre& p, const char* controle) {
   return FormaterNombre("0.###", static_cast<long double>(*valeur), SeparateurDecimal());
 }
 
-int AnneeDuJour() {
+int AnneeDeLHorloge() {
   const std::time_t maintenant = std::time(nullptr);
   std::tm local{};
   localtime_r(&maintenant, &local);
@@ -218,7 +218,7 @@ std::string_view NomPage(PageParametre page) {
 }
 
 void DessinerEnteteParametres(Canvas& canvas, int ux, int uy) {
-  Page p(canvas, ux, uy);
+  PageImprimee p(canvas, ux, uy);
   p.Texte(100, 15, TitreEdition, STYLE_GRAS, 3);
   // Under the edition's title, which paper's type makes taller than ten units.
   p.Texte(100, std::max(25, p.EnY(15 * p.uy + p.HauteurTexte(TitreEdition, STYLE_GRAS, 3))),
@@ -232,16 +232,16 @@ void DessinerEnteteParametres(Canvas& canvas, int ux, int uy) {
 
 void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) {
   DessinerEnteteParametres(canvas, ux, uy);
-  Page p(canvas, ux, uy);
+  PageImprimee p(canvas, ux, uy);
   p.Titre(200, HAUT_TITRE, Msg("Parametre_ParametragesDeLaPartie"));
 
   int y = 80;
   p.Rubrique(40, y, LibelleDeuxPoints(Msg("Parametre_Ouvriers")));
   y += PAS_LIGNE;
-  p.Texte(40, y, Ligne("Parametre_SalaireMinimum", Entier(c, "EditSalaireMin", 7)));
+  p.Texte(40, y, LigneParametre("Parametre_SalaireMinimum", EntierParametre(c, "EditSalaireMin", 7)));
   y += PAS_LIGNE;
   p.Texte(40, y,
-          Ligne("Parametre_PrimeDeLicenciement1", c.Texte("EditPrimeLicenciement")) + " " +
+          LigneParametre("Parametre_PrimeDeLicenciement1", c.Texte("EditPrimeLicenciement")) + " " +
               Msg("Parametre_PrimeDeLicenciement2"));
   y += 2 * PAS_LIGNE;
 
@@ -301,25 +301,25 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
     const Produit& pr = produits[k];
     p.Texte(40, y, LibelleDeuxPoints(Msg("Parametre_Produit") + " " + pr.lettre));
     p.Texte(130, y, pr.nom);
-    p.Texte(250, y, Entier(c, pr.cfProd, pr.defauts[0]));
-    p.Texte(350, y, Entier(c, pr.cfDistrib, pr.defauts[1]));
-    p.Texte(500, y, Entier(c, pr.matiere, pr.defauts[2]));
-    p.Texte(600, y, Entier(c, pr.stockage, pr.defauts[3]));
+    p.Texte(250, y, EntierParametre(c, pr.cfProd, pr.defauts[0]));
+    p.Texte(350, y, EntierParametre(c, pr.cfDistrib, pr.defauts[1]));
+    p.Texte(500, y, EntierParametre(c, pr.matiere, pr.defauts[2]));
+    p.Texte(600, y, EntierParametre(c, pr.stockage, pr.defauts[3]));
     y += PAS_LIGNE;
   }
   p.Cadre(30, y - PAS_LIGNE * n, 700, y);
   p.Cadre(120, y - PAS_LIGNE * (n + 3), 700, y);
 
   y += PAS_LIGNE / 2;
-  p.Texte(40, y, Ligne("Parametre_ProduitsCAdminGeneralAffichage", Decimal(c, "EditCAdmin")));
+  p.Texte(40, y, LigneParametre("Parametre_ProduitsCAdminGeneralAffichage", Decimal(c, "EditCAdmin")));
   y += PAS_LIGNE;
   if (ModuleEtudes != 0) {
-    p.Texte(40, y, Ligne("Parametre_PrixEtude", Decimal(c, "EditPrixEtude")));
+    p.Texte(40, y, LigneParametre("Parametre_PrixEtude", Decimal(c, "EditPrixEtude")));
     y += PAS_LIGNE;
   }
-  p.Texte(40, y, Ligne("Parametre_CoutAnnuelEntretientStock", Decimal(c, "EditCOUTSTOCKAGE")));
+  p.Texte(40, y, LigneParametre("Parametre_CoutAnnuelEntretientStock", Decimal(c, "EditCOUTSTOCKAGE")));
   y += PAS_LIGNE;
-  p.Texte(40, y, Ligne("Parametre_PartBudgetPub", Decimal(c, "EditPARTDEPUBTHEORIQUEDANSLEPV")));
+  p.Texte(40, y, LigneParametre("Parametre_PartBudgetPub", Decimal(c, "EditPARTDEPUBTHEORIQUEDANSLEPV")));
   y += 2 * PAS_LIGNE;
 
   // The machines' table: one row of column headings, the classical machines and the modern ones.
@@ -331,16 +331,16 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   y += PAS_LIGNE;
   int machines = 1;
   p.Texte(40, y, LibelleDeuxPoints(Msg("Parametre_ClassiquesPrint")));
-  p.Texte(130, y, Entier(c, "EditPrixClassique", 1000));
-  p.Texte(200, y, Entier(c, "EditRendClassique", 30));
-  p.Texte(300, y, Entier(c, "EditCapClassique", 300));
+  p.Texte(130, y, EntierParametre(c, "EditPrixClassique", 1000));
+  p.Texte(200, y, EntierParametre(c, "EditRendClassique", 30));
+  p.Texte(300, y, EntierParametre(c, "EditCapClassique", 300));
   y += PAS_LIGNE;
   if (moduleAchatMachinesModernes != 0) {
     machines = 2;
     p.Texte(40, y, LibelleDeuxPoints(Msg("Parametre_ModernesPrint")));
-    p.Texte(130, y, Entier(c, "EditPrixModerne", 3000));
-    p.Texte(200, y, Entier(c, "EditRendModerne", 50));
-    p.Texte(300, y, Entier(c, "EditCapModerne", 1000));
+    p.Texte(130, y, EntierParametre(c, "EditPrixModerne", 3000));
+    p.Texte(200, y, EntierParametre(c, "EditRendModerne", 50));
+    p.Texte(300, y, EntierParametre(c, "EditCapModerne", 1000));
     y += PAS_LIGNE;
   }
   p.Cadre(30, y - PAS_LIGNE * machines, 400, y);
@@ -349,8 +349,8 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
     y += PAS_LIGNE / 2;
     p.Texte(40, y,
             LibelleDeuxPoints(Msg("Parametre_ValeurDeReventeDesMachines1") + " (" +
-                              Libelle("Parametre_ValeurDeReventeDesMachines2") + ")") +
-                " " + Entier(c, "EditRatioRevente", 75));
+                              LibelleParametre("Parametre_ValeurDeReventeDesMachines2") + ")") +
+                " " + EntierParametre(c, "EditRatioRevente", 75));
     y += PAS_LIGNE;
   }
   y += PAS_LIGNE;
@@ -358,13 +358,16 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   if (ModuleRecherche != 0) {
     p.Rubrique(40, y, Msg("Parametre_RechercheDéveloppement"));
     y += PAS_LIGNE;
-    p.Texte(40, y, Ligne("Parametre_CoûtDeRechercheDuProduitB", Entier(c, "EditRechB", 1000)));
+    p.Texte(40, y,
+            LigneParametre("Parametre_CoûtDeRechercheDuProduitB", EntierParametre(c, "EditRechB", 1000)));
     y += PAS_LIGNE;
     if (n == 3) {
-      p.Texte(40, y, Ligne("Parametre_CoûtDeRechercheDuProduitC", Entier(c, "EditRechC", 3000)));
+      p.Texte(40, y,
+              LigneParametre("Parametre_CoûtDeRechercheDuProduitC", EntierParametre(c, "EditRechC", 3000)));
       y += PAS_LIGNE;
     }
-    p.Texte(40, y, Ligne("Parametre_BudgetAnnuelMaximum", Entier(c, "EditMontantRDMaxAnnuel", 0)));
+    p.Texte(40, y,
+            LigneParametre("Parametre_BudgetAnnuelMaximum", EntierParametre(c, "EditMontantRDMaxAnnuel", 0)));
     y += PAS_LIGNE;
   }
   y += PAS_LIGNE;
@@ -375,8 +378,8 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   y += PAS_LIGNE;
   // The debt rate is the game's rule as applied: the editor hides it by the same option.
   if (autoriseEmpruntAnnuel != 0)
-    p.Texte(40, y, Taux("Parametre_TauxIntérêtDeLaDette", Entier(c, "EditTauxDette", 10)));
-  p.Texte(300, y, Ligne("Parametre_Capital", Entier(c, "EditCapital", 1000)));
+    p.Texte(40, y, Taux("Parametre_TauxIntérêtDeLaDette", EntierParametre(c, "EditTauxDette", 10)));
+  p.Texte(300, y, LigneParametre("Parametre_Capital", EntierParametre(c, "EditCapital", 1000)));
   y += PAS_LIGNE;
   const int taux = EntierOu(c.Texte("EditTauxDette"), 0);
   p.Texte(40, y,
@@ -386,20 +389,24 @@ void DessinerPageParametres(Canvas& canvas, int ux, int uy, const Parametre& c) 
   if (c.Coche("CBAutoriserPlacementsTreso"))
     p.Texte(40, y,
             Taux("Parametre_TauxInteretPlacementsTresorerie", TexteGeneral(0.5 * taux, SeparateurDecimal())));
-  p.Texte(300, y, Ligne("Parametre_RatioVersementDesDividendes", Entier(c, "EditRatioDividendes", 50)));
+  p.Texte(
+      300, y,
+      LigneParametre("Parametre_RatioVersementDesDividendes", EntierParametre(c, "EditRatioDividendes", 50)));
   p.Cadre(20, 60, 720, y + 20);
 }
 
 void DessinerPageLogiciel(Canvas& canvas, int ux, int uy, const Parametre& c) {
   DessinerEnteteParametres(canvas, ux, uy);
-  Page p(canvas, ux, uy);
+  PageImprimee p(canvas, ux, uy);
   p.Titre(200, HAUT_TITRE, Msg("Parametre_TabLogicielTitre"));
 
   int y = 80;
-  p.Texte(40, y, Ligne("Parametre_NombreDAnnéesDeJeu", Entier(c, "EditNA", 10)));
-  p.Texte(300, y, Ligne("Parametre_AnnéeInitiale", Entier(c, "EditAnneeInitiale", AnneeDuJour())));
+  p.Texte(40, y, LigneParametre("Parametre_NombreDAnnéesDeJeu", EntierParametre(c, "EditNA", 10)));
+  p.Texte(
+      300, y,
+      LigneParametre("Parametre_AnnéeInitiale", EntierParametre(c, "EditAnneeInitiale", AnneeDeLHorloge())));
   // The amounts' unit: empty when the manager has no reference currency.
-  p.Texte(500, y, Ligne("Parametre_UnitéDeCalcul", c.LibelleUnite()), STYLE_GRAS);
+  p.Texte(500, y, LigneParametre("Parametre_UnitéDeCalcul", c.LibelleUnite()), STYLE_GRAS);
   y += 2 * PAS_LIGNE;
   p.Rubrique(40, y, Msg("Parametre_Dividendes"));
   y += PAS_LIGNE;
@@ -433,7 +440,7 @@ void DessinerPageLogiciel(Canvas& canvas, int ux, int uy, const Parametre& c) {
         Poids{"Rapports_satisfaction_ProgressionDividendesVerses",
               "EditPondSatisfActionnairesVariationDivid"}}) {
     y += PAS_LIGNE;
-    p.Texte(40, y, LibelleDeuxPoints(Libelle(poids.cle)) + " ");
+    p.Texte(40, y, LibelleDeuxPoints(LibelleParametre(poids.cle)) + " ");
     p.Texte(340, y, c.Texte(poids.controle));
   }
   if (ModuleEtudes != 0) {
@@ -453,7 +460,7 @@ void DessinerPageLogiciel(Canvas& canvas, int ux, int uy, const Parametre& c) {
 
 void DessinerPageRapports(Canvas& canvas, int ux, int uy, const Parametre& c) {
   DessinerEnteteParametres(canvas, ux, uy);
-  Page p(canvas, ux, uy);
+  PageImprimee p(canvas, ux, uy);
   p.Titre(200, HAUT_TITRE, Msg("Parametre_TabSheetOptionsRapports"));
 
   // One group per report: its heading, then one option a line, with an empty row before the next.
@@ -535,7 +542,7 @@ int BasPageConjoncture(const Parametre& c) {
 
 void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& c,
                              const std::function<void()>& saut, int basPage) {
-  Page p(canvas, ux, uy);
+  PageImprimee p(canvas, ux, uy);
   auto debutPage = [&] {
     DessinerEnteteParametres(canvas, ux, uy);
     p.Titre(200, HAUT_TITRE, Msg("Parametre_ParametragesDeLaPartie"));
@@ -577,11 +584,11 @@ void DessinerPageConjoncture(Canvas& canvas, int ux, int uy, const Parametre& c,
 void DessinerPageCourbesProduction(Canvas& canvas, int ux, int uy, const Parametre& c,
                                    ApercusParametre& courbes) {
   DessinerEnteteParametres(canvas, ux, uy);
-  Page p(canvas, ux, uy);
+  PageImprimee p(canvas, ux, uy);
   p.Titre(250, HAUT_TITRE, Msg("Parametre_Tab2Titre"));
-  p.Texte(40, 80, Ligne("Parametre_nomInvestissementRD_print", c.Texte("EditRechercheEtDev")));
-  p.Texte(40, 100, Ligne("Parametre_LabelNomChercheurs", c.Texte("EditNomDesChercheurs")));
-  p.Texte(40, 120, Ligne("Parametre_LabelNomSalarie", c.Texte("EditNomSalarie")));
+  p.Texte(40, 80, LigneParametre("Parametre_nomInvestissementRD_print", c.Texte("EditRechercheEtDev")));
+  p.Texte(40, 100, LigneParametre("Parametre_LabelNomChercheurs", c.Texte("EditNomDesChercheurs")));
+  p.Texte(40, 120, LigneParametre("Parametre_LabelNomSalarie", c.Texte("EditNomSalarie")));
   CourbeParametrable& vieillissement = courbes[int(Apercu::Vieillissement)];
   const std::string titre = TitreCourbe("Parametre_VieillissementDesMachines", vieillissement);
   const int lignes = p.TitreColonne(250, 140 * p.uy, 465, titre);
@@ -592,7 +599,7 @@ void DessinerPageCourbesProduction(Canvas& canvas, int ux, int uy, const Paramet
 void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Parametre& c,
                                      ApercusParametre& courbes) {
   DessinerEnteteParametres(canvas, ux, uy);
-  Page p(canvas, ux, uy);
+  PageImprimee p(canvas, ux, uy);
   const int n = std::clamp(NombreProduits, 1, NB_PRODUITS_MAX);
   p.Titre(250, HAUT_TITRE, Msg("Parametre_Tab3Titre"));
   CourbeParametrable& demande = courbes[int(Apercu::Demande)];
@@ -600,8 +607,8 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
   const std::string titreDemande = Msg("Parametre_DemandeDuMarchéEnProduits");
   const std::string titrePrix = Msg("Parametre_PrixMoyensThéoriques");
   const int lignesDemande = p.TitreColonne(30, 90 * p.uy, 440, titreDemande);
-  const std::string multiplicateur =
-      Ligne("Parametre_CoefficientMultiplicateur", Entier(c, "EditMULTIPLICATEURDEMANDE", 100));
+  const std::string multiplicateur = LigneParametre("Parametre_CoefficientMultiplicateur",
+                                                    EntierParametre(c, "EditMULTIPLICATEURDEMANDE", 100));
   const int yMultiplicateur = std::max(100, p.EnY(p.BasTitreColonne(90 * p.uy, lignesDemande, titreDemande)));
   p.Texte(30, yMultiplicateur, multiplicateur);
   const int lignesPrix = p.TitreColonne(480, 90 * p.uy, 235, titrePrix);
@@ -631,12 +638,14 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
     const int y = std::max(450, p.EnY(p.BasEtiquettesAnnees(courbes[int(Apercu::ProduitA)], origineBas)) + 5);
     p.Rubrique(25, y, Msg("Parametre_Titre_substitutable"));
     p.Texte(45, y + PAS_LIGNE,
-            Ligne("Parametre_LibelleSubstitutionAB", Entier(c, "EditPONDSUBSTITUTAB", 50)));
+            LigneParametre("Parametre_LibelleSubstitutionAB", EntierParametre(c, "EditPONDSUBSTITUTAB", 50)));
     if (n == 3) {
-      p.Texte(175, y + PAS_LIGNE,
-              Ligne("Parametre_LibelleSubstitutionBC", Entier(c, "EditPONDSUBSTITUTBC", 50)));
-      p.Texte(305, y + PAS_LIGNE,
-              Ligne("Parametre_LibelleSubstitutionAC", Entier(c, "EditPONDSUBSTITUTAC", 50)));
+      p.Texte(
+          175, y + PAS_LIGNE,
+          LigneParametre("Parametre_LibelleSubstitutionBC", EntierParametre(c, "EditPONDSUBSTITUTBC", 50)));
+      p.Texte(
+          305, y + PAS_LIGNE,
+          LigneParametre("Parametre_LibelleSubstitutionAC", EntierParametre(c, "EditPONDSUBSTITUTAC", 50)));
     }
   }
   p.Cadre(20, 60, 720, 540);
@@ -645,7 +654,7 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
 void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& c,
                                ApercusParametre& courbes) {
   DessinerEnteteParametres(canvas, ux, uy);
-  Page p(canvas, ux, uy);
+  PageImprimee p(canvas, ux, uy);
   p.Titre(250, HAUT_TITRE, Msg("Parametre_Tab4Titre"));
   // Each title keeps to its chart's column, on a second line when it needs one.
   struct Colonne {
@@ -682,8 +691,8 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
   const int yClimat =
       p.OrigineSous(yTitre * demiY + p.HauteurTexte(titreClimat, styleTitre) + 2 * demiY, climat, 500);
   p.Courbe(climat, 20, yClimat);
-  const std::string duree =
-      MajusculeInitiale(Ligne("Parametre_DureeTravailHebdo", Entier(c, "EditDureeTravailHebdo", 5)));
+  const std::string duree = MajusculeInitiale(
+      LigneParametre("Parametre_DureeTravailHebdo", EntierParametre(c, "EditDureeTravailHebdo", 5)));
   p.TexteDemiY(25, std::max(750, p.EnDemiY(p.BasEtiquettesAnnees(climat, yClimat) + ecartAnnees)), duree,
                STYLE_GRAS);
   p.Cadre(20, 60, 720, 540);
@@ -691,7 +700,7 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
 
 void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& c, ApercusParametre& courbes) {
   DessinerEnteteParametres(canvas, ux, uy);
-  Page p(canvas, ux, uy);
+  PageImprimee p(canvas, ux, uy);
   p.Titre(250, HAUT_TITRE, Msg("Parametre_TabFinanceTitre"));
   // The charts' titles stand under the page's title, which is taller than a line, and on paper
   // may be taller than the room kept for it.

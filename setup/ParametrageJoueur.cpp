@@ -20,7 +20,7 @@ const std::array<std::uint8_t, NB_STYLES_PALETTE> PaletteStyles = {
 
 namespace {
 
-bool Controle(char32_t c) {
+bool CaractereDeControle(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
@@ -37,7 +37,7 @@ std::string NettoyerTexteEntreprise(std::string_view texte, std::size_t capacite
       propre += texte[pos++];
       continue;
     }
-    if (Controle(c))
+    if (CaractereDeControle(c))
       propre += ' ';
     else
       propre.append(texte.substr(pos, longueur));

@@ -28,7 +28,7 @@ namespace {
 constexpr char32_t RETOUR_ARRIERE = 8;
 
 // A whole decimal number, a sign allowed; nothing for any other text.
-std::optional<long long> LireEntier(std::string_view texte) {
+std::optional<long long> LireEntierSaisi(std::string_view texte) {
   if (texte.empty()) return std::nullopt;
   const char* debut = texte.data();
   if (*debut == '+') ++debut;
@@ -43,7 +43,7 @@ bool Blanc(char c) {
 }
 
 // Leading and trailing blanks and control characters removed.
-std::string Rogner(std::string_view texte) {
+std::string RognerSaisie(std::string_view texte) {
   std::size_t debut = 0, fin = texte.size();
   while (debut < fin && Blanc(texte[debut])) ++debut;
   while (fin > debut && Blanc(texte[fin - 1])) --fin;
@@ -52,7 +52,7 @@ std::string Rogner(std::string_view texte) {
 
 // A year whose text says something is marked in the list.
 bool ConjonctureRenseignee(std::string_view texte) {
-  const std::string t = Rogner(texte);
+  const std::string t = RognerSaisie(texte);
   return !t.empty() && t != "0";
 }
 
@@ -114,7 +114,7 @@ std::string TexteValeur(double valeur, bool simple, char separateur) {
 }
 
 int EntierOu(std::string_view texte, int defaut) {
-  const auto v = LireEntier(texte);
+  const auto v = LireEntierSaisi(texte);
   if (!v || *v > 2147483647LL || *v < -2147483647LL) return defaut;
   return static_cast<int>(*v);
 }
@@ -356,7 +356,7 @@ const std::string& Parametre::TexteConjonctureAffiche() const {
 void Parametre::ChoisirAnneeConjoncture(int ligne, std::string_view memo) {
   if (indexConjonctureAffichee >= 0)
     copieConjoncture[indexConjonctureAffichee + 1] =
-        NettoyerTexteEntreprise(Rogner(memo), CAPACITE_TEXTE_LIBRE);
+        NettoyerTexteEntreprise(RognerSaisie(memo), CAPACITE_TEXTE_LIBRE);
   if (ligne >= 0 && ligne < NB_ANNEES_MAX) indexConjonctureAffichee = ligne;
 }
 

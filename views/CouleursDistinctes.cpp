@@ -28,7 +28,7 @@ int Canal(double lineaire) {
   return std::clamp(static_cast<int>(std::lround(v * 255)), 0, 255);
 }
 
-double F(double t) {
+double FonctionCie(double t) {
   constexpr double d = 6.0 / 29.0;
   return t > d * d * d ? std::cbrt(t) : t / (3 * d * d) + 4.0 / 29.0;
 }
@@ -58,7 +58,7 @@ double Teinte(double b, double a) {
 // lightness goes.
 constexpr double kPasClarte = 2;
 constexpr int kPasProches = 8;
-constexpr int kPasMax = 50;
+constexpr int kPasMaxCouleurs = 50;
 
 // Whether a firm of colour `c` drawn in the form `forme` is told apart from the firms before it
 // and from the reserved looks.
@@ -80,9 +80,9 @@ CouleurLab VersLab(Couleur c) {
   const double x = 0.4124564 * r + 0.3575761 * v + 0.1804375 * b;
   const double y = 0.2126729 * r + 0.7151522 * v + 0.0721750 * b;
   const double z = 0.0193339 * r + 0.1191920 * v + 0.9503041 * b;
-  const double fx = F(x / kXn);
-  const double fy = F(y / kYn);
-  const double fz = F(z / kZn);
+  const double fx = FonctionCie(x / kXn);
+  const double fy = FonctionCie(y / kYn);
+  const double fz = FonctionCie(z / kZn);
   return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
@@ -154,7 +154,7 @@ double DistanceCouleurs(Couleur x, Couleur y) {
 double ClarteGrise(Couleur c, ConversionGris conversion) {
   if (conversion == ConversionGris::Luminance) return VersLab(c).L;
   const double gris = 0.299 * RougeDe(c) + 0.587 * VertDe(c) + 0.114 * BleuDe(c);
-  return 116 * F(Lineaire(gris)) - 16;
+  return 116 * FonctionCie(Lineaire(gris)) - 16;
 }
 
 double EcartClarteImprimee(Couleur x, Couleur y) {
@@ -183,7 +183,7 @@ std::vector<TraceFirme> TracesDistinctes(const std::vector<Couleur>& choisies, C
     const CouleurLab lab = VersLab(lisible);
     TraceFirme trace{lisible, 0};
     bool trouve = false;
-    for (const int pasMax : {kPasProches, kPasMax})
+    for (const int pasMax : {kPasProches, kPasMaxCouleurs})
       for (int m = 0; m < std::max(1, marques) && !trouve; ++m) {
         const int f = forme(i, m);
         // A mark whose brush is the firm's own chosen one is no new look.

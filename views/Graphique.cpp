@@ -26,10 +26,10 @@ namespace {
 
 // How a catalogue entry makes its label: a criterion's heading, the key's text alone, the text
 // followed by the product's name, the text, a blank and the name, or the workers' wage bill.
-enum class Forme { Critere, Cle, CleNom, CleEspaceNom, MasseSalariale };
+enum class FormeLibelle { Critere, Cle, CleNom, CleEspaceNom, MasseSalariale };
 
 struct EntreeCatalogue {
-  Forme forme;
+  FormeLibelle forme;
   const char* cle;
   const TableauEntrepriseAnnee* table;
   int produit;
@@ -37,96 +37,96 @@ struct EntreeCatalogue {
 };
 
 // clang-format off
-const EntreeCatalogue kCatalogue[] = {
-    {Forme::Critere,      "Graphique_Critere1",                              nullptr, -1, false},
-    {Forme::Cle,          "Graphique_Variable1",                             &CA, -1, true},
-    {Forme::Cle,          "Graphique_VariableVentes",                        &VENTES, -1, true},
-    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitA, 1, true},
-    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitB, 2, true},
-    {Forme::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitC, 3, true},
-    {Forme::CleNom,       "Graphique_Variable2",                             &PartMarcheVolumeA, 1, false},
-    {Forme::CleNom,       "Graphique_Variable3",                             &PartMarcheVolumeB, 2, false},
-    {Forme::CleNom,       "Graphique_Variable4",                             &PartMarcheVolumeC, 3, false},
-    {Forme::Cle,          "Graphique_Variable5",                             &PartMarcheVolumeTotale, -1, false},
-    {Forme::CleNom,       "Graphique_Variable6",                             &PartMarcheValeurA, 1, false},
-    {Forme::CleNom,       "Graphique_Variable7",                             &PartMarcheValeurB, 2, false},
-    {Forme::CleNom,       "Graphique_Variable8",                             &PartMarcheValeurC, 3, false},
-    {Forme::Cle,          "Graphique_Variable9",                             &PartMarcheValeurTotale, -1, false},
-    {Forme::Cle,          "Graphique_Variable10",                            &CACumule, -1, true},
-    {Forme::CleNom,       "Graphique_Variable12",                            &PubParUniteVendueA, 1, true},
-    {Forme::CleNom,       "Graphique_Variable13",                            &PubParUniteVendueB, 2, true},
-    {Forme::CleNom,       "Graphique_Variable14",                            &PubParUniteVendueC, 3, true},
-    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesA, 1, false},
-    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesB, 2, false},
-    {Forme::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesC, 3, false},
+const EntreeCatalogue kCatalogueGraphique[] = {
+    {FormeLibelle::Critere,      "Graphique_Critere1",                              nullptr, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable1",                             &CA, -1, true},
+    {FormeLibelle::Cle,          "Graphique_VariableVentes",                        &VENTES, -1, true},
+    {FormeLibelle::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitA, 1, true},
+    {FormeLibelle::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitB, 2, true},
+    {FormeLibelle::CleEspaceNom, "Graphique_critereChiffredaffairepourleproduit",   &ChiffreDaffaireProduitC, 3, true},
+    {FormeLibelle::CleNom,       "Graphique_Variable2",                             &PartMarcheVolumeA, 1, false},
+    {FormeLibelle::CleNom,       "Graphique_Variable3",                             &PartMarcheVolumeB, 2, false},
+    {FormeLibelle::CleNom,       "Graphique_Variable4",                             &PartMarcheVolumeC, 3, false},
+    {FormeLibelle::Cle,          "Graphique_Variable5",                             &PartMarcheVolumeTotale, -1, false},
+    {FormeLibelle::CleNom,       "Graphique_Variable6",                             &PartMarcheValeurA, 1, false},
+    {FormeLibelle::CleNom,       "Graphique_Variable7",                             &PartMarcheValeurB, 2, false},
+    {FormeLibelle::CleNom,       "Graphique_Variable8",                             &PartMarcheValeurC, 3, false},
+    {FormeLibelle::Cle,          "Graphique_Variable9",                             &PartMarcheValeurTotale, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable10",                            &CACumule, -1, true},
+    {FormeLibelle::CleNom,       "Graphique_Variable12",                            &PubParUniteVendueA, 1, true},
+    {FormeLibelle::CleNom,       "Graphique_Variable13",                            &PubParUniteVendueB, 2, true},
+    {FormeLibelle::CleNom,       "Graphique_Variable14",                            &PubParUniteVendueC, 3, true},
+    {FormeLibelle::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesA, 1, false},
+    {FormeLibelle::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesB, 2, false},
+    {FormeLibelle::CleEspaceNom, "Graphique_VenteGrandPubliqueVolume",              &VentesReellesC, 3, false},
 
-    {Forme::Critere,      "Graphique_Critere2",                              nullptr, -1, false},
-    {Forme::Cle,          "Graphique_Variable21",                            &RESULTATAVANTIS, -1, true},
-    {Forme::Cle,          "Graphique_Variable22",                            &RESULTAT, -1, true},
-    {Forme::Cle,          "Graphique_Variable25",                            &RentabiliteFinanciere, -1, false},
-    {Forme::Cle,          "Graphique_Variable29",                            &RentabiliteEconomique, -1, false},
-    {Forme::Cle,          "Graphique_Variable32",                            &ValeurAjoutee, -1, true},
-    {Forme::Cle,          "Graphique_critereDividendesVerses",               &DividendeVerse, -1, true},
-    {Forme::Cle,          "Graphique_VariableTxDeMarge",                     &TxDeMarge, -1, false},
+    {FormeLibelle::Critere,      "Graphique_Critere2",                              nullptr, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable21",                            &RESULTATAVANTIS, -1, true},
+    {FormeLibelle::Cle,          "Graphique_Variable22",                            &RESULTAT, -1, true},
+    {FormeLibelle::Cle,          "Graphique_Variable25",                            &RentabiliteFinanciere, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable29",                            &RentabiliteEconomique, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable32",                            &ValeurAjoutee, -1, true},
+    {FormeLibelle::Cle,          "Graphique_critereDividendesVerses",               &DividendeVerse, -1, true},
+    {FormeLibelle::Cle,          "Graphique_VariableTxDeMarge",                     &TxDeMarge, -1, false},
 
-    {Forme::Critere,      "Graphique_Critere3",                              nullptr, -1, false},
-    {Forme::Cle,          "Graphique_Variable34",                            &TotalDettes, -1, true},
-    {Forme::Cle,          "Graphique_Variable35",                            &AutonomieFinanciere, -1, false},
-    {Forme::Cle,          "Graphique_VariableENDETTEMENTRELATIF",            &ENDETTEMENTRELATIF, -1, false},
-    {Forme::Cle,          "Graphique_Variable36",                            &STOCKS, -1, true},
-    {Forme::Cle,          "Graphique_Variable37",                            &StocksSurVentes, -1, false},
-    {Forme::Cle,          "Graphique_Variable38",                            &CAPITPRO, -1, true},
-    {Forme::Cle,          "Graphique_Variable39",                            &TotalActif, -1, true},
-    {Forme::Cle,          "Graphique_VariableBFR",                           &BFR, -1, true},
-    {Forme::Cle,          "Graphique_TresorerieAu3112",                      &TresorerieAu3112, -1, true},
+    {FormeLibelle::Critere,      "Graphique_Critere3",                              nullptr, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable34",                            &TotalDettes, -1, true},
+    {FormeLibelle::Cle,          "Graphique_Variable35",                            &AutonomieFinanciere, -1, false},
+    {FormeLibelle::Cle,          "Graphique_VariableENDETTEMENTRELATIF",            &ENDETTEMENTRELATIF, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable36",                            &STOCKS, -1, true},
+    {FormeLibelle::Cle,          "Graphique_Variable37",                            &StocksSurVentes, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable38",                            &CAPITPRO, -1, true},
+    {FormeLibelle::Cle,          "Graphique_Variable39",                            &TotalActif, -1, true},
+    {FormeLibelle::Cle,          "Graphique_VariableBFR",                           &BFR, -1, true},
+    {FormeLibelle::Cle,          "Graphique_TresorerieAu3112",                      &TresorerieAu3112, -1, true},
 
-    {Forme::Critere,      "Graphique_Rubrique_variablessociales",            nullptr, -1, false},
-    {Forme::Cle,          "Graphique_Variable46",                            &ClimatSocial, -1, false},
-    {Forme::Cle,          "Graphique_Variable45",                            &NOMBREDOUVRIER, -1, false},
-    {Forme::Cle,          "Graphique_VariableAncienneteMoyenne",             &AncienneteMoyenne, -1, false},
-    {Forme::Cle,          "Graphique_VariableSALAIREMENSUEL",                &SAL, -1, true},
-    {Forme::Cle,          "Graphique_VariableCHARGESSALARIALES",             &CHARGESSALARIALES, -1, true},
-    {Forme::MasseSalariale, "Graphique_MasseSalarialeOuvriers",              &MasseSalarialeOuvriers, -1, true},
+    {FormeLibelle::Critere,      "Graphique_Rubrique_variablessociales",            nullptr, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable46",                            &ClimatSocial, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable45",                            &NOMBREDOUVRIER, -1, false},
+    {FormeLibelle::Cle,          "Graphique_VariableAncienneteMoyenne",             &AncienneteMoyenne, -1, false},
+    {FormeLibelle::Cle,          "Graphique_VariableSALAIREMENSUEL",                &SAL, -1, true},
+    {FormeLibelle::Cle,          "Graphique_VariableCHARGESSALARIALES",             &CHARGESSALARIALES, -1, true},
+    {FormeLibelle::MasseSalariale, "Graphique_MasseSalarialeOuvriers",              &MasseSalarialeOuvriers, -1, true},
 
-    {Forme::Critere,      "Graphique_Critere4",                              nullptr, -1, false},
-    {Forme::Cle,          "Graphique_VariableValiditeCAPrevisionnel",        &ValiditeCAPrevisionnel, -1, false},
-    {Forme::Cle,          "Graphique_VariableValiditeResultatPrevisionnel",  &ValiditeResultatPrevisionnel, -1, false},
-    {Forme::Cle,          "Graphique_Variable40",                            &SatisfActionnaires, -1, false},
-    {Forme::Cle,          "Graphique_Variable41",                            &QPMAXUP, -1, false},
-    {Forme::CleNom,       "Graphique_Variable42",                            &QuantiteProduiteA, 1, false},
-    {Forme::CleNom,       "Graphique_Variable43",                            &QuantiteProduiteB, 2, false},
-    {Forme::CleNom,       "Graphique_Variable44",                            &QuantiteProduiteC, 3, false},
-    {Forme::Cle,          "Graphique_Variable47",                            &RendementReel, -1, false},
-    {Forme::Cle,          "Graphique_Variable48",                            &BUDGETRECHERCHECUMULE, -1, true},
-    {Forme::Cle,          "Graphique_VariableCAPrevisionnel",                &CAPREV, -1, true},
-    {Forme::Cle,          "Graphique_VariableResultatPrevisionnel",          &RESPREV, -1, true},
-    {Forme::CleNom,       "Graphique_Variable15",                            &NoteQualiteA, 1, false},
-    {Forme::CleNom,       "Graphique_Variable16",                            &NoteQualiteB, 2, false},
-    {Forme::CleNom,       "Graphique_Variable17",                            &NoteQualiteC, 3, false},
+    {FormeLibelle::Critere,      "Graphique_Critere4",                              nullptr, -1, false},
+    {FormeLibelle::Cle,          "Graphique_VariableValiditeCAPrevisionnel",        &ValiditeCAPrevisionnel, -1, false},
+    {FormeLibelle::Cle,          "Graphique_VariableValiditeResultatPrevisionnel",  &ValiditeResultatPrevisionnel, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable40",                            &SatisfActionnaires, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable41",                            &QPMAXUP, -1, false},
+    {FormeLibelle::CleNom,       "Graphique_Variable42",                            &QuantiteProduiteA, 1, false},
+    {FormeLibelle::CleNom,       "Graphique_Variable43",                            &QuantiteProduiteB, 2, false},
+    {FormeLibelle::CleNom,       "Graphique_Variable44",                            &QuantiteProduiteC, 3, false},
+    {FormeLibelle::Cle,          "Graphique_Variable47",                            &RendementReel, -1, false},
+    {FormeLibelle::Cle,          "Graphique_Variable48",                            &BUDGETRECHERCHECUMULE, -1, true},
+    {FormeLibelle::Cle,          "Graphique_VariableCAPrevisionnel",                &CAPREV, -1, true},
+    {FormeLibelle::Cle,          "Graphique_VariableResultatPrevisionnel",          &RESPREV, -1, true},
+    {FormeLibelle::CleNom,       "Graphique_Variable15",                            &NoteQualiteA, 1, false},
+    {FormeLibelle::CleNom,       "Graphique_Variable16",                            &NoteQualiteB, 2, false},
+    {FormeLibelle::CleNom,       "Graphique_Variable17",                            &NoteQualiteC, 3, false},
 };
 // clang-format on
 
-const std::string& NomProduit(int produit) {
+const std::string& NomProduitGraphique(int produit) {
   return produit == 1 ? NomProduitA : produit == 2 ? NomProduitB : NomProduitC;
 }
 
-std::string Libelle(const EntreeCatalogue& e) {
+std::string LibelleCatalogue(const EntreeCatalogue& e) {
   switch (e.forme) {
-    case Forme::CleNom:
-      return Msg(e.cle) + NomProduit(e.produit);
-    case Forme::CleEspaceNom:
-      return Msg(e.cle) + " " + NomProduit(e.produit);
-    case Forme::MasseSalariale:
+    case FormeLibelle::CleNom:
+      return Msg(e.cle) + NomProduitGraphique(e.produit);
+    case FormeLibelle::CleEspaceNom:
+      return Msg(e.cle) + " " + NomProduitGraphique(e.produit);
+    case FormeLibelle::MasseSalariale:
       return Msg("Graphique_MasseSalarialeOuvriers") + " " + NomSalarie + " " +
              Msg("Graphique_MasseSalarialeOuvriers2");
-    case Forme::Critere:
-    case Forme::Cle:
+    case FormeLibelle::Critere:
+    case FormeLibelle::Cle:
       break;
   }
   return Msg(e.cle);
 }
 
-std::size_t I(int i) {
+std::size_t IndiceGraphique(int i) {
   return static_cast<std::size_t>(i);
 }
 
@@ -139,12 +139,12 @@ std::vector<TraceFirme> TracesGraphique(int marques) {
 Couleur CouleurTraitEntreprise(int f) {
   const std::vector<TraceFirme> traces = TracesGraphique(MARQUES_POINTS);
   return f >= 0 && f < static_cast<int>(traces.size())
-             ? traces[I(f)].couleur
+             ? traces[IndiceGraphique(f)].couleur
              : CouleurTraitLisible(CouleurEntreprise[f], COULEUR_FOND_GRAPHIQUE);
 }
 
 TraceFirme Graphique::Trace(int f) const {
-  if (f >= 0 && f < static_cast<int>(traces.size())) return traces[I(f)];
+  if (f >= 0 && f < static_cast<int>(traces.size())) return traces[IndiceGraphique(f)];
   return {CouleurTraitLisible(CouleurEntreprise[f], COULEUR_FOND_GRAPHIQUE), 0};
 }
 
@@ -172,26 +172,26 @@ void Graphique::InitTables() {
 
 void Graphique::AjouteCritere(const std::string& libelle) {
   ++dernierCritere;
-  debutCritere[I(dernierCritere)] = derniereVariable + 1;
-  libelleCritere[I(dernierCritere)] = libelle;
+  debutCritere[IndiceGraphique(dernierCritere)] = derniereVariable + 1;
+  libelleCritere[IndiceGraphique(dernierCritere)] = libelle;
 }
 
 void Graphique::AjouteVariable(const TableauEntrepriseAnnee* table, const std::string& libelle, int produit,
                                bool monnaie) {
   ++derniereVariable;
-  tableVariable[I(derniereVariable)] = table;
-  produitVariable[I(derniereVariable)] = produit;
-  monnaieVariable[I(derniereVariable)] = monnaie;
-  libelleVariable[I(derniereVariable)] = libelle;
+  tableVariable[IndiceGraphique(derniereVariable)] = table;
+  produitVariable[IndiceGraphique(derniereVariable)] = produit;
+  monnaieVariable[IndiceGraphique(derniereVariable)] = monnaie;
+  libelleVariable[IndiceGraphique(derniereVariable)] = libelle;
 }
 
 void Graphique::FormCreate() {
   InitTables();
-  for (const EntreeCatalogue& e : kCatalogue) {
-    if (e.forme == Forme::Critere)
+  for (const EntreeCatalogue& e : kCatalogueGraphique) {
+    if (e.forme == FormeLibelle::Critere)
       AjouteCritere(Msg(e.cle));
     else
-      AjouteVariable(e.table, Libelle(e), e.produit, e.monnaie);
+      AjouteVariable(e.table, LibelleCatalogue(e), e.produit, e.monnaie);
   }
   AjouteCritere("");
   AjouteVariable(nullptr, "", -1);
@@ -199,8 +199,8 @@ void Graphique::FormCreate() {
 
 std::vector<std::string> Graphique::LibellesCriteres() const {
   std::vector<std::string> libelles;
-  for (int k = 0; k < NB_CRITERES_GRAPHIQUE_MAX && !libelleCritere[I(k)].empty(); ++k)
-    libelles.push_back(libelleCritere[I(k)]);
+  for (int k = 0; k < NB_CRITERES_GRAPHIQUE_MAX && !libelleCritere[IndiceGraphique(k)].empty(); ++k)
+    libelles.push_back(libelleCritere[IndiceGraphique(k)]);
   return libelles;
 }
 
@@ -208,8 +208,9 @@ std::vector<std::string> Graphique::RemplitListeVariables(int k) {
   premiereVariableCritere = 0;
   std::vector<std::string> libelles;
   if (k < 0 || k >= dernierCritere) return libelles;
-  premiereVariableCritere = debutCritere[I(k)];
-  for (int i = debutCritere[I(k)]; i < debutCritere[I(k + 1)]; ++i) libelles.push_back(libelleVariable[I(i)]);
+  premiereVariableCritere = debutCritere[IndiceGraphique(k)];
+  for (int i = debutCritere[IndiceGraphique(k)]; i < debutCritere[IndiceGraphique(k + 1)]; ++i)
+    libelles.push_back(libelleVariable[IndiceGraphique(i)]);
   return libelles;
 }
 
@@ -219,7 +220,7 @@ void Graphique::ChoisirVariable(int i) {
     return;
   }
   indiceVariableCourante = premiereVariableCritere + i;
-  tableCourante = tableVariable[I(indiceVariableCourante)];
+  tableCourante = tableVariable[IndiceGraphique(indiceVariableCourante)];
 }
 
 // --- The window's state ---
@@ -252,11 +253,11 @@ std::vector<std::string> Graphique::AnneesListe() const {
 
 void Graphique::BasculerEntreprise(int k) {
   if (k < 1 || k > NB_ENTREPRISES_MAX) return;
-  entrepriseSelectionnee[I(k)] = !entrepriseSelectionnee[I(k)];
+  entrepriseSelectionnee[IndiceGraphique(k)] = !entrepriseSelectionnee[IndiceGraphique(k)];
 }
 
 void Graphique::SelectionnerToutes(bool choisies) {
-  for (int k = 1; k <= NombreEntreprises; ++k) entrepriseSelectionnee[I(k)] = choisies;
+  for (int k = 1; k <= NombreEntreprises; ++k) entrepriseSelectionnee[IndiceGraphique(k)] = choisies;
 }
 
 void Graphique::AppliquerMoyenneSeule() {
@@ -267,13 +268,14 @@ void Graphique::AppliquerMoyenneSeule() {
 
 int Graphique::NombreChoisies() const {
   int n = 0;
-  for (int k = 1; k <= NombreEntreprises; ++k) n += entrepriseSelectionnee[I(k)] ? 1 : 0;
+  for (int k = 1; k <= NombreEntreprises; ++k) n += entrepriseSelectionnee[IndiceGraphique(k)] ? 1 : 0;
   return n;
 }
 
 bool Graphique::EnMonnaie() const {
   return tableCourante != nullptr && indiceVariableCourante >= 0 &&
-         indiceVariableCourante < NB_VARIABLES_GRAPHIQUE_MAX && monnaieVariable[I(indiceVariableCourante)];
+         indiceVariableCourante < NB_VARIABLES_GRAPHIQUE_MAX &&
+         monnaieVariable[IndiceGraphique(indiceVariableCourante)];
 }
 
 std::string Graphique::Unite() const {
@@ -290,7 +292,7 @@ float Graphique::Valeur(int f, int a) const {
 std::array<float, NB_ANNEES_SLOTS> Graphique::SerieEntreprise(int f) const {
   std::array<float, NB_ANNEES_SLOTS> s{};
   if (tableCourante == nullptr) return s;
-  for (int a = 0; a < NB_ANNEES_SLOTS; ++a) s[I(a)] = Valeur(f, a);
+  for (int a = 0; a < NB_ANNEES_SLOTS; ++a) s[IndiceGraphique(a)] = Valeur(f, a);
   return s;
 }
 
@@ -304,18 +306,18 @@ std::array<float, NB_ANNEES_SLOTS> Graphique::SerieSomme() const {
   for (int a = Depuis() + 1; a <= std::min(AnneeCourante, NB_ANNEES_MAX); ++a) {
     float total = 0;
     for (int f = 0; f < NombreEntreprises; ++f) total = total + Valeur(f, a);
-    s[I(a)] = total;
+    s[IndiceGraphique(a)] = total;
   }
   return s;
 }
 
 std::array<float, NB_ANNEES_SLOTS> Graphique::SerieMoyenne() const {
   std::array<float, NB_ANNEES_SLOTS> m = SerieSomme();
-  const int produit = produitVariable[I(indiceVariableCourante)];
+  const int produit = produitVariable[IndiceGraphique(indiceVariableCourante)];
   for (int a = Depuis() + 1; a <= std::min(AnneeCourante, NB_ANNEES_MAX); ++a) {
     // A product's average is over the firms that sell it that year.
     const int n = produit == 1 ? NA[a] : produit == 2 ? NB[a] : produit == 3 ? NC[a] : NombreEntreprises;
-    m[I(a)] = n > 0 ? m[I(a)] / static_cast<float>(n) : 0.0f;
+    m[IndiceGraphique(a)] = n > 0 ? m[IndiceGraphique(a)] / static_cast<float>(n) : 0.0f;
   }
   return m;
 }

@@ -21,7 +21,7 @@ namespace tn {
 
 namespace {
 
-std::size_t I(int i) {
+std::size_t IndiceCamembert(int i) {
   return static_cast<std::size_t>(i);
 }
 
@@ -79,10 +79,10 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
   std::vector<double> parts;
   for (int f = 0; f < N; ++f) {
     const float v = Valeur(f, y);
-    cumul[I(f + 1)] = v >= 0 ? cumul[I(f)] + v : cumul[I(f)];
+    cumul[IndiceCamembert(f + 1)] = v >= 0 ? cumul[IndiceCamembert(f)] + v : cumul[IndiceCamembert(f)];
     parts.push_back(v >= 0 ? static_cast<double>(v) : 0.0);
   }
-  const float T = cumul[I(N)];
+  const float T = cumul[IndiceCamembert(N)];
   canvas.brosse.style = BROSSE_VIDE;
   if (T == 0) {
     // In the pie's room, scaled as the pie would be: on paper under the page's header and the
@@ -95,8 +95,11 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
   const std::vector<int> pourcents = PourcentagesEntiers(parts);
   std::vector<PartCamembert> tranches;
   for (int f = 0; f < N && T != 0 && std::isfinite(T); ++f) {
-    if (!entrepriseSelectionnee[I(f + 1)] || !(cumul[I(f + 1)] != cumul[I(f)])) continue;
-    tranches.push_back({f, cumul[I(f)] / T, cumul[I(f + 1)] / T, pourcents[I(f)]});
+    if (!entrepriseSelectionnee[IndiceCamembert(f + 1)] ||
+        !(cumul[IndiceCamembert(f + 1)] != cumul[IndiceCamembert(f)]))
+      continue;
+    tranches.push_back(
+        {f, cumul[IndiceCamembert(f)] / T, cumul[IndiceCamembert(f + 1)] / T, pourcents[IndiceCamembert(f)]});
   }
   const DisqueCamembert disque = PlacerCamembert(canvas, tranches, r);
   for (const PartCamembert& t : tranches) DessineTranche(canvas, t, disque);

@@ -45,7 +45,7 @@ const std::array<const TableauEntrepriseAnnee*, NB_PRODUITS_MAX>& VentesParProdu
   return ventes;
 }
 
-std::size_t I(int i) {
+std::size_t IndiceNuage(int i) {
   return static_cast<std::size_t>(i);
 }
 
@@ -126,9 +126,10 @@ void Nuage::Afficher() {
   produit = 0;
   critere = 0;
   anneeTracee.fill(false);
-  for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) anneeTracee[I(a)] = true;
+  for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) anneeTracee[IndiceNuage(a)] = true;
   entrepriseSelectionnee.fill(false);
-  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) entrepriseSelectionnee[I(e)] = true;
+  for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
+    entrepriseSelectionnee[IndiceNuage(e)] = true;
   facteurX = facteurY = 1;
   tableX = tableY = nullptr;
   ChoisirSeries();
@@ -146,7 +147,7 @@ std::vector<std::string> Nuage::Criteres() {
 
 std::string Nuage::LegendeX() const {
   if (critere < 0 || critere >= NB_CRITERES_NUAGE) return {};
-  return Msg(CriteresNuage()[I(critere)].legende);
+  return Msg(CriteresNuage()[IndiceNuage(critere)].legende);
 }
 
 bool Nuage::EnMonnaie() const {
@@ -170,7 +171,7 @@ std::string Nuage::LegendeY() {
 
 std::string Nuage::LigneCritere() const {
   const std::string texte =
-      critere < 0 || critere >= NB_CRITERES_NUAGE ? "" : Msg(CriteresNuage()[I(critere)].cle);
+      critere < 0 || critere >= NB_CRITERES_NUAGE ? "" : Msg(CriteresNuage()[IndiceNuage(critere)].cle);
   return Composer(Msg("Nuage_LigneVariable"), {Msg("Nuage_Variable"), texte});
 }
 
@@ -183,8 +184,8 @@ void Nuage::ChoisirSeries() {
     tableX = tableY = nullptr;
     return;
   }
-  tableX = CriteresNuage()[I(critere)].tables[I(produit)];
-  tableY = VentesParProduit()[I(produit)];
+  tableX = CriteresNuage()[IndiceNuage(critere)].tables[IndiceNuage(produit)];
+  tableY = VentesParProduit()[IndiceNuage(produit)];
 }
 
 void Nuage::ChoisirCritere(int index) {
@@ -198,19 +199,19 @@ void Nuage::ChoisirProduit(int p) {
 }
 
 void Nuage::ChoisirAnnee(int a, bool tracee) {
-  if (a >= 1 && a < NB_ANNEES_SLOTS) anneeTracee[I(a)] = tracee;
+  if (a >= 1 && a < NB_ANNEES_SLOTS) anneeTracee[IndiceNuage(a)] = tracee;
   ChoisirSeries();
 }
 
 void Nuage::BasculerEntreprise(int n) {
   if (n < 1 || n > NB_ENTREPRISES_MAX) return;
-  entrepriseSelectionnee[I(n - 1)] = !entrepriseSelectionnee[I(n - 1)];
+  entrepriseSelectionnee[IndiceNuage(n - 1)] = !entrepriseSelectionnee[IndiceNuage(n - 1)];
   ChoisirSeries();
 }
 
 bool Nuage::AucuneEntrepriseAffichee() const {
   for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
-    if (entrepriseSelectionnee[I(e)]) return false;
+    if (entrepriseSelectionnee[IndiceNuage(e)]) return false;
   return true;
 }
 
@@ -249,12 +250,12 @@ Nuage::Bornes Nuage::CalculerBornes() const {
     if (maxi > axeMax) axeMax = maxi;
   };
   for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) {
-    if (!anneeTracee[I(a)]) continue;
+    if (!anneeTracee[IndiceNuage(a)]) continue;
     for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) {
-      if (!entrepriseSelectionnee[I(e)]) continue;
+      if (!entrepriseSelectionnee[IndiceNuage(e)]) continue;
       float mini = 0.0f, maxi = 0.0f;
       std::array<float, NB_ANNEES_SLOTS> ligneX{};
-      for (int c = 0; c <= a; ++c) ligneX[I(c)] = ValeurX(e, c);
+      for (int c = 0; c <= a; ++c) ligneX[IndiceNuage(c)] = ValeurX(e, c);
       MinMaxSerie(ligneX.data(), 0, a, hauteurGraphe, 0, &mini, &maxi);
       etendre(mini, maxi, b.xMin, b.xMax, premierX);
       MinMaxSerie((*tableY)[e], 0, a, hauteurGraphe, 0, &mini, &maxi);
@@ -364,9 +365,9 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
   const double rayonY =
       std::max<double>(RAYON_POINT_NUAGE, static_cast<double>(canvas.Points(RAYON_POINT_NUAGE)) / facteurY);
   for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) {
-    if (!entrepriseSelectionnee[I(e)]) continue;
+    if (!entrepriseSelectionnee[IndiceNuage(e)]) continue;
     for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) {
-      if (!anneeTracee[I(a)]) continue;
+      if (!anneeTracee[IndiceNuage(a)]) continue;
       const double px = PositionX(ValeurX(e, a));
       const double py = PositionY((*tableY)[e][a]);
       points.push_back({e, a, px, py, placeur.Marque({{px, py, px, py}})});
@@ -384,7 +385,7 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
   for (const PointNuage& p : points) {
     // The point in the firm's colour, deep enough to be seen on the white plot and apart from the
     // other firms' (or with a mark of its own); the year in it, deep enough to read.
-    const TraceFirme& trace = traces[I(p.e)];
+    const TraceFirme& trace = traces[IndiceNuage(p.e)];
     canvas.stylo.couleur = trace.couleur;
     canvas.police.couleur = CouleurTexteLisible(trace.couleur);
     const std::string annee = std::to_string(AnneeCalendaire(p.a));
@@ -433,7 +434,7 @@ void Nuage::DessinerCle(Canvas& canvas, TailleVue fenetre) const {
   const std::vector<TraceFirme> traces = Traces();
   std::vector<int> firmes;
   for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
-    if (entrepriseSelectionnee[I(e)]) firmes.push_back(e);
+    if (entrepriseSelectionnee[IndiceNuage(e)]) firmes.push_back(e);
   if (firmes.empty()) return;
   const int hautCle = hautGraphe + hauteurGraphe + ECART_ETIQUETTE_X_NUAGE +
                       (canvas.HauteurTexte("0") + facteurY - 1) / facteurY + 8;
@@ -448,10 +449,11 @@ void Nuage::DessinerCle(Canvas& canvas, TailleVue fenetre) const {
     const int e = firmes[k];
     const int x = gaucheGraphe + static_cast<int>(k) / lignes * largeur;
     const int y = hautCle + static_cast<int>(k) % lignes * ligne;
-    canvas.stylo = Stylo{traces[I(e)].couleur, 1, StyleTrait::Continu};
-    DessinerMarque(canvas, {DX(x + 6), DY(y + ligne / 2.0)}, RAYON_POINT_NUAGE, traces[I(e)].marque);
-    const std::string nom =
-        TronquerTexte(canvas, std::to_string(e + 1) + " - " + NomEntreprise[I(e)], (largeur - 20) * facteurX);
+    canvas.stylo = Stylo{traces[IndiceNuage(e)].couleur, 1, StyleTrait::Continu};
+    DessinerMarque(canvas, {DX(x + 6), DY(y + ligne / 2.0)}, RAYON_POINT_NUAGE,
+                   traces[IndiceNuage(e)].marque);
+    const std::string nom = TronquerTexte(
+        canvas, std::to_string(e + 1) + " - " + NomEntreprise[IndiceNuage(e)], (largeur - 20) * facteurX);
     canvas.SortieTexte(DX(x + 14), DY(y + ligne / 2.0) - canvas.HauteurTexte(nom) / 2, nom);
   }
   canvas.stylo = avant;
@@ -462,9 +464,9 @@ void Nuage::DessinerCadresEntreprises(Canvas& canvas) const {
   const Stylo avant = canvas.stylo;
   const std::vector<TraceFirme> traces = Traces();
   for (int f = 0; f < NombreEntreprises && f < NB_ENTREPRISES_MAX; ++f) {
-    if (!entrepriseSelectionnee[I(f)]) continue;
+    if (!entrepriseSelectionnee[IndiceNuage(f)]) continue;
     // In the colour its points are drawn in, the key to them on the screen.
-    canvas.stylo = Stylo{traces[I(f)].couleur, 1, StyleTrait::Continu};
+    canvas.stylo = Stylo{traces[IndiceNuage(f)].couleur, 1, StyleTrait::Continu};
     canvas.DeplacerVers(30 * f + 13, 3);
     canvas.LigneVers(30 * f + 41, 3);
     canvas.LigneVers(30 * f + 41, 31);

@@ -12,7 +12,7 @@ namespace {
 
 using F = FormatSynthese;
 
-std::size_t I(int i) {
+std::size_t IndiceSynthese(int i) {
   return static_cast<std::size_t>(i);
 }
 
@@ -137,18 +137,18 @@ Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombre
   Synthese s;
   const int n = nombreEntreprises;
   for (int p = 0; p < 3; ++p) {
-    PageSynthese& page = s.pages[I(p)];
+    PageSynthese& page = s.pages[IndiceSynthese(p)];
     const TableauEntrepriseAnnee& prix = PrixProduit(p);
     bool vendu = false;
     for (int e = 0; e < n; ++e) vendu = vendu || prix[e][a] != 0.0f;
-    page.lignes.assign(I(n), {});
-    for (int e = 0; e < n; ++e) page.lignes[I(e)].push_back(NomEntreprise[e]);
+    page.lignes.assign(IndiceSynthese(n), {});
+    for (int e = 0; e < n; ++e) page.lignes[IndiceSynthese(e)].push_back(NomEntreprise[e]);
     for (int k = 1; k <= NB_COLONNES_PRODUIT; ++k) {
-      const ColonneSynthese& c = ColonnesProduit()[I(k - 1)];
+      const ColonneSynthese& c = ColonnesProduit()[IndiceSynthese(k - 1)];
       const TableauEntrepriseAnnee& table = TableColonne(p, k);
       const int annee = c.anneePrecedente ? a - 1 : a;
       for (int e = 0; e < n; ++e)
-        page.lignes[I(e)].push_back(
+        page.lignes[IndiceSynthese(e)].push_back(
             TexteFigureSynthese(c, monnaies, table[e][annee], separateur, FormeEcran(c.ecran)));
       if (!vendu) {
         page.moyennes.push_back(
@@ -162,16 +162,16 @@ Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombre
   }
 
   PageSynthese& autres = s.pages[PAGE_AUTRES_INFORMATIONS];
-  autres.lignes.assign(I(n), {});
-  for (int e = 0; e < n; ++e) autres.lignes[I(e)].push_back(NomEntreprise[e]);
+  autres.lignes.assign(IndiceSynthese(n), {});
+  for (int e = 0; e < n; ++e) autres.lignes[IndiceSynthese(e)].push_back(NomEntreprise[e]);
   for (int k = 1; k <= NB_COLONNES_AUTRES; ++k) {
-    const ColonneSynthese& c = ColonnesAutres()[I(k - 1)];
+    const ColonneSynthese& c = ColonnesAutres()[IndiceSynthese(k - 1)];
     const TableauEntrepriseAnnee& table = TableColonne(-1, k);
     // Every firm counts here; amounts are converted before they are summed.
     float somme = 0.0f;
     for (int e = 0; e < n; ++e) {
       const float v = c.monnaie ? monnaies.VersMonnaieCourante(table[e][a]) : table[e][a];
-      autres.lignes[I(e)].push_back(
+      autres.lignes[IndiceSynthese(e)].push_back(
           TexteFigureSynthese(c, monnaies, table[e][a], separateur, FormeEcran(c.ecran)));
       somme += v;
     }

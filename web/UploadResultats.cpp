@@ -15,7 +15,7 @@ namespace tn {
 namespace {
 
 // How a row names its fields: y the year index (from 1), e the firm index (from 0).
-enum class Forme {
+enum class FormeResultat {
   Entreprise,            // y-e then the literal: 3-0-RESULTAT
   EntrepriseAnciennete,  // y-e, the literal, then k for every seniority 0..NombreAnnees-1
   Annee,                 // y then the literal: 3-PVMOYA
@@ -24,7 +24,7 @@ enum class Forme {
 
 struct ChampResultat {
   const char* litteral;
-  Forme forme;
+  FormeResultat forme;
   // The value's text for firm e (unused by the year rows), year y and seniority k.
   std::string (*valeur)(int e, int y, int k);
   // The year rows sent only under a condition; null: always.
@@ -35,21 +35,21 @@ std::string Zero(int, int, int) {
   return "0";
 }
 
-std::string Texte(const std::string& texte) {
+std::string TexteResultat(const std::string& texte) {
   return WebModule::supprimerAccents(texte);
 }
 
 // clang-format off
 // Per firm and year: a float or double table, a per-age or per-item table (its index fixed), a
 // text; the encoding goes with the macro.
-#define TN_NOMBRE(lit, table) {lit, Forme::Entreprise, [](int e, int y, int) { return NombreWeb(table[e][y]); }}
-#define TN_NOMBRE_K(lit, table, k) {lit, Forme::Entreprise, [](int e, int y, int) { return NombreWeb(table[e][y][k]); }}
-#define TN_TEXTE(lit, table) {lit, Forme::Entreprise, [](int e, int y, int) { return Texte(table[e][y]); }}
-#define TN_TEXTE_K(lit, table, k) {lit, Forme::Entreprise, [](int e, int y, int) { return Texte(table[e][y][k]); }}
-#define TN_ZERO(lit) {lit, Forme::Entreprise, Zero}
-#define TN_MARCHE(lit, serie) {lit, Forme::Annee, [](int, int y, int) { return NombreWeb(serie[y]); }}
-#define TN_MARCHE_ENTIER(lit, serie) {lit, Forme::Annee, [](int, int y, int) { return EntierWeb(serie[y]); }}
-#define TN_MARCHE_DOUBLE_AN(lit, serie) {lit, Forme::AnneeAnnee, [](int, int y, int) { return NombreWeb(serie[y]); }}
+#define TN_NOMBRE(lit, table) {lit, FormeResultat::Entreprise, [](int e, int y, int) { return NombreWeb(table[e][y]); }}
+#define TN_NOMBRE_K(lit, table, k) {lit, FormeResultat::Entreprise, [](int e, int y, int) { return NombreWeb(table[e][y][k]); }}
+#define TN_TEXTE(lit, table) {lit, FormeResultat::Entreprise, [](int e, int y, int) { return TexteResultat(table[e][y]); }}
+#define TN_TEXTE_K(lit, table, k) {lit, FormeResultat::Entreprise, [](int e, int y, int) { return TexteResultat(table[e][y][k]); }}
+#define TN_ZERO(lit) {lit, FormeResultat::Entreprise, Zero}
+#define TN_MARCHE(lit, serie) {lit, FormeResultat::Annee, [](int, int y, int) { return NombreWeb(serie[y]); }}
+#define TN_MARCHE_ENTIER(lit, serie) {lit, FormeResultat::Annee, [](int, int y, int) { return EntierWeb(serie[y]); }}
+#define TN_MARCHE_DOUBLE_AN(lit, serie) {lit, FormeResultat::AnneeAnnee, [](int, int y, int) { return NombreWeb(serie[y]); }}
 
 // The fields of one firm and year, then those of the year, in the order the service reads them.
 const ChampResultat CHAMPS_ENTREPRISE[] = {
@@ -185,10 +185,10 @@ const ChampResultat CHAMPS_ENTREPRISE[] = {
     TN_NOMBRE("-ClimatInduitParAncienneteUtil", ClimatInduitParAncienneteUtil),
     TN_NOMBRE("-ClimatInduitParSousActiviteUtil", ClimatInduitParSousActiviteUtil),
     TN_NOMBRE("-ClimatInduitParPartageVAUtil", ClimatInduitParPartageVAUtil),
-    {"-OuvriersAnciennete", Forme::EntrepriseAnciennete,
+    {"-OuvriersAnciennete", FormeResultat::EntrepriseAnciennete,
      [](int e, int y, int k) { return EntierWeb(OuvriersAnciennete[e][y][k]); }},
     // Only the exact value 1 shows the intermediate balances.
-    {"-RapportAfficherSIGPourEntreprise", Forme::Entreprise,
+    {"-RapportAfficherSIGPourEntreprise", FormeResultat::Entreprise,
      [](int e, int y, int) { return std::string(RapportAfficherSIGPourEntreprise[e][y] == 1.0f ? "1" : "0"); }},
     TN_NOMBRE_K("-CHARGEEXCEPTIONNELLEMONTANT0", CHARGEEXCEPTIONNELLEMONTANT, 0),
     TN_NOMBRE_K("-CHARGEEXCEPTIONNELLEMONTANT1", CHARGEEXCEPTIONNELLEMONTANT, 1),
@@ -227,7 +227,7 @@ const ChampResultat CHAMPS_ENTREPRISE[] = {
     TN_NOMBRE("-TotalAutresCharges", TotalAutresCharges),
     TN_NOMBRE("-TotalAutresProduits", TotalAutresProduits),
     // Closes the firm's series: named y-e alone.
-    {"", Forme::Entreprise, [](int, int, int) { return std::string("true"); }},
+    {"", FormeResultat::Entreprise, [](int, int, int) { return std::string("true"); }},
 };
 
 const ChampResultat CHAMPS_ANNEE[] = {
@@ -266,7 +266,7 @@ const ChampResultat CHAMPS_ANNEE[] = {
     TN_MARCHE("-PrevisionVenteC2", PrevisionVenteC2),
     TN_MARCHE("-HausseSalaireEsperee", HausseSalaireEsperee),
     // Named after year y, it carries the rise expected for y + 1; the last year has none.
-    {"-HausseSalaireEspereeAnneeProchaine", Forme::Annee,
+    {"-HausseSalaireEspereeAnneeProchaine", FormeResultat::Annee,
      [](int, int y, int) { return NombreWeb(HausseSalaireEsperee[y + 1]); },
      [](int y) { return y < NombreAnnees; }},
     TN_MARCHE("-ResultatMoyen", ResultatMoyen),
@@ -281,7 +281,7 @@ const ChampResultat CHAMPS_ANNEE[] = {
     TN_MARCHE("-COTOTC", COTOTC),
     TN_MARCHE("-CA_MAX", CA_MAX),
     TN_MARCHE("-RES_ABS_MAX", RES_ABS_MAX),
-    {"-conjoncture", Forme::Annee, [](int, int y, int) { return Texte(conjoncture[y]); }},
+    {"-conjoncture", FormeResultat::Annee, [](int, int y, int) { return TexteResultat(conjoncture[y]); }},
     TN_MARCHE_ENTIER("-NA", NA),
     TN_MARCHE_ENTIER("-NB", NB),
     TN_MARCHE_ENTIER("-NC", NC),
@@ -314,18 +314,18 @@ const ChampResultat CHAMPS_ANNEE[] = {
 void AjouterChamps(FormulaireWeb& formulaire, const ChampResultat& champ, int e, int y) {
   const std::string an = EntierWeb(y);
   switch (champ.forme) {
-    case Forme::Entreprise:
+    case FormeResultat::Entreprise:
       formulaire.push_back({an + "-" + EntierWeb(e) + champ.litteral, champ.valeur(e, y, 0)});
       break;
-    case Forme::EntrepriseAnciennete:
+    case FormeResultat::EntrepriseAnciennete:
       for (int k = 0; k < std::min<int>(NombreAnnees, NB_ANCIENNETES); ++k)
         formulaire.push_back(
             {an + "-" + EntierWeb(e) + champ.litteral + EntierWeb(k), champ.valeur(e, y, k)});
       break;
-    case Forme::Annee:
+    case FormeResultat::Annee:
       formulaire.push_back({an + champ.litteral, champ.valeur(e, y, 0)});
       break;
-    case Forme::AnneeAnnee:
+    case FormeResultat::AnneeAnnee:
       formulaire.push_back({an + "-" + an + champ.litteral, champ.valeur(e, y, 0)});
       break;
   }

@@ -30,7 +30,7 @@ bool RefuserTour(const char* commande, int tour) {
 }
 
 // An integer written in decimal, blanks around it allowed; nothing for any other text.
-std::optional<int> Entier(const std::string& texte) {
+std::optional<int> EntierTour(const std::string& texte) {
   const auto debut = texte.find_first_not_of(" \t\r\n");
   if (debut == std::string::npos) return std::nullopt;
   const auto fin = texte.find_last_not_of(" \t\r\n") + 1;
@@ -72,14 +72,14 @@ bool WebModule::lireTourCourant(QWidget* parent, int& tour) {
   const std::optional<std::string> texteLock = racine.PremierEnfant("lock").Texte();
 
   // A turn outside the game would put the program on a year that does not exist.
-  const std::optional<int> lu = texteTour ? Entier(*texteTour) : std::nullopt;
+  const std::optional<int> lu = texteTour ? EntierTour(*texteTour) : std::nullopt;
   if (!lu || *lu < 1 || *lu > NombreAnnees) {
     return refuser("tour invalide \"" + texteTour.value_or("") + "\" dans : " + *reponse);
   }
   tour = *lu;
   if (texteLock && !texteLock->empty()) {
     // A lock that is no number counts as locked: the safe side for the teams' orders.
-    TourWebVerrouille = Entier(*texteLock).value_or(1) == 1;
+    TourWebVerrouille = EntierTour(*texteLock).value_or(1) == 1;
   }
   return true;
 }

@@ -25,15 +25,15 @@ namespace {
 constexpr const char* PAGE_INFO_PARTIE = "app-info-partie.php5";
 constexpr const char* PAGE_LOCK_TOUR = "app-tn-lock-tour.php5";
 
-std::string SansBlancs(const std::string& texte) {
+std::string SansBlancsOrdreWeb(const std::string& texte) {
   const auto debut = texte.find_first_not_of(" \t\r\n");
   if (debut == std::string::npos) return {};
   return texte.substr(debut, texte.find_last_not_of(" \t\r\n") + 1 - debut);
 }
 
 // A team number or a count: plain decimal, blanks around it allowed.
-std::optional<int> Entier(const std::string& texte) {
-  const std::string t = SansBlancs(texte);
+std::optional<int> EntierOrdreWeb(const std::string& texte) {
+  const std::string t = SansBlancsOrdreWeb(texte);
   int valeur = 0;
   const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), valeur);
   if (t.empty() || erreur != std::errc() || fin != t.data() + t.size()) return std::nullopt;
@@ -41,20 +41,20 @@ std::optional<int> Entier(const std::string& texte) {
 }
 
 // A team's value is read as a team order file's is; a count is whole.
-NombreEquipe Valeur(const VariableOrdreWeb& variable, const std::string& texte) {
+NombreEquipe ValeurOrdreWeb(const VariableOrdreWeb& variable, const std::string& texte) {
   bool entier = false;
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
     if (v.table == variable.table) entier = v.entier;
   return LireNombreEquipe(texte, entier);
 }
 
-int AnneeCalendaire() {
+int AnneeCalendaireOrdreWeb() {
   return AnneeInitiale + AnneeCourante - 1;
 }
 
 // The bounds of a team order file's value: those of the order-sheet variable bound to the same
 // table (only the result forecast may be below 0), an amount's otherwise.
-bool DansBornes(const VariableOrdreWeb& variable, float valeur) {
+bool DansBornesOrdreWeb(const VariableOrdreWeb& variable, float valeur) {
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
     if (v.table == variable.table) return DecisionDansBornes(v, valeur);
   return DecisionDansBornes(valeur);
@@ -107,7 +107,7 @@ bool WebOrdre::LireReponse(const std::string& reponse) {
   if (!document.Charger(reponse)) return false;
   const ElementXml racine = document.Racine();
   const std::optional<std::string> texteNombre = racine.Enfant(0).Texte();
-  const std::optional<int> nombreAnnees = texteNombre ? Entier(*texteNombre) : std::nullopt;
+  const std::optional<int> nombreAnnees = texteNombre ? EntierOrdreWeb(*texteNombre) : std::nullopt;
   if (!nombreAnnees) return false;
   Ecrire("nb années: " + EntierWeb(*nombreAnnees));
   Illisibles.clear();
@@ -129,7 +129,7 @@ void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
       if (progression) progression(t, equipes);
       const ElementXml equipe = annee.Enfant(t);
       const std::optional<std::string> numero = equipe.Attribut("equipe");
-      const std::optional<int> k = numero ? Entier(*numero) : std::nullopt;
+      const std::optional<int> k = numero ? EntierOrdreWeb(*numero) : std::nullopt;
       if (!k) return;
       if (*k < 1 || *k > NB_ENTREPRISES_MAX) {
         Ecrire("équipe " + EntierWeb(*k) + " hors des tables (année " + EntierWeb(a) + ") : ignorée");
@@ -150,7 +150,7 @@ void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
         if (!nom || !texte) return;
         const int v = IndexVariableOrdreWeb(*nom);
         if (v < 0) continue;
-        const NombreEquipe valeur = Valeur(VARIABLES_ORDRE_WEB[v], *texte);
+        const NombreEquipe valeur = ValeurOrdreWeb(VARIABLES_ORDRE_WEB[v], *texte);
         if (valeur.lecture != LectureNombre::Lu) {
           // Never read as 0 nor in part: the team's sheet is refused, naming the value as it came.
           Ecrire("valeur \"" + *texte + "\" de " + *nom + " (équipe " + EntierWeb(*k) + ", année " +
@@ -236,7 +236,7 @@ int WebOrdre::ValeurHorsBornes(int e, int annee) const {
     return illisible->second.variable;
   for (const int i : ORDRE_IMPORT_WEB) {
     const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[i];
-    if (!DansBornes(variable, (this->*variable.tableWeb)[e][annee])) return i;
+    if (!DansBornesOrdreWeb(variable, (this->*variable.tableWeb)[e][annee])) return i;
   }
   return -1;
 }
@@ -334,7 +334,8 @@ IssueCommandeWeb WebOrdre::VerrouillerTour(WebModule& module, QWidget* parent, b
 }
 
 std::string WebOrdre::TexteImport() const {
-  std::string texte = Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " " + EntierWeb(AnneeCalendaire());
+  std::string texte =
+      Msg("WebOrdre_ImportOrdresRealisePourAnnee") + " " + EntierWeb(AnneeCalendaireOrdreWeb());
   if (!Refus.empty()) {
     texte += "\n\n" + Msg("WebOrdre_FeuillesRefusees");
     for (const RefusOrdreWeb& refus : Refus) texte += "\n" + TexteRefus(refus);

@@ -21,7 +21,7 @@ QLineEdit* Champ(QWidget* parent, const char* nom, int gauche, int haut, int lar
 }
 
 // A heading centred over the field it names, at its designed height, whatever its length.
-void Centrer(QLabel* label, const QWidget* champ, int haut) {
+void CentrerTresorerie(QLabel* label, const QWidget* champ, int haut) {
   label->adjustSize();
   label->move(champ->x() + (champ->width() - label->width()) / 2, haut);
 }
@@ -101,15 +101,15 @@ void TFRapportTresorie::DefinirTextes() {
 
 void TFRapportTresorie::PlacerLegendes() {
   // The three lines over the treasury on 1 January read as one heading.
-  Centrer(Label1, EditTreso11, 24);
-  Centrer(Label2, EditTreso11, 40);
-  Centrer(Label6, EditTreso11, 56);
-  Centrer(Label3, EditTreso3112, 56);
-  Centrer(Label4, EditDecouvertMoyen, 56);
-  Centrer(Label5, EditInteretsBancaires, 56);
-  Centrer(LabelPrevu, EditCAPrevu, 20);
-  Centrer(LabelRealise, EditCARealise, 20);
-  Centrer(LabelScore, EditCAScore, 20);
+  CentrerTresorerie(Label1, EditTreso11, 24);
+  CentrerTresorerie(Label2, EditTreso11, 40);
+  CentrerTresorerie(Label6, EditTreso11, 56);
+  CentrerTresorerie(Label3, EditTreso3112, 56);
+  CentrerTresorerie(Label4, EditDecouvertMoyen, 56);
+  CentrerTresorerie(Label5, EditInteretsBancaires, 56);
+  CentrerTresorerie(LabelPrevu, EditCAPrevu, 20);
+  CentrerTresorerie(LabelRealise, EditCARealise, 20);
+  CentrerTresorerie(LabelScore, EditCAScore, 20);
   Devant(LabelCA, EditCAPrevu);
   Devant(LabelResultat, EditResultatPrevu);
 }

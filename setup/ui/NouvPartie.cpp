@@ -31,8 +31,8 @@ namespace {
 
 // Client area, and the description's two heights: a scenario's text, or the import's instruction
 // above the panel of another game.
-constexpr int LARGEUR = 676;
-constexpr int HAUTEUR = 426;
+constexpr int LARGEUR_NOUVELLE_PARTIE = 676;
+constexpr int HAUTEUR_NOUVELLE_PARTIE = 426;
 constexpr int HAUT_DESCRIPTION = 170;
 constexpr int HAUTEUR_DESCRIPTION_SCENARIO = 160;
 constexpr int HAUTEUR_DESCRIPTION_IMPORT = 45;
@@ -51,8 +51,8 @@ std::string Utf8(const QString& texte) {
 
 // The file dialog of a new game. Replacing an existing file is asked by the new game itself, with
 // its own rule for web games.
-std::optional<std::string> DemanderFichier(QWidget* proprietaire, const std::string& dossier,
-                                           const std::string& propose) {
+std::optional<std::string> DemanderFichierNouvellePartie(QWidget* proprietaire, const std::string& dossier,
+                                                         const std::string& propose) {
   QFileDialog dialogue(proprietaire, Qt8(Msg("NouvellePartie_SaveDialogTitle")), Qt8(dossier),
                        Qt8(Msg("NouvellePartie_SaveDialogFilter")));
   dialogue.setAcceptMode(QFileDialog::AcceptSave);
@@ -73,7 +73,7 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
       services_(std::move(services)) {
   setObjectName(QStringLiteral("FNouvPartie"));
   setModal(true);
-  setFixedSize(LARGEUR, HAUTEUR);
+  setFixedSize(LARGEUR_NOUVELLE_PARTIE, HAUTEUR_NOUVELLE_PARTIE);
   PoliceDialogue(this);
   QPalette blanc = palette();
   blanc.setColor(QPalette::Window, Qt::white);
@@ -199,7 +199,7 @@ NouvellePartie::Preparation TFNouvPartie::Executer(const DateJour& aujourdhui) {
   Annule = 0;
   const NouvellePartie::DemandeFichier demande =
       DemandeDeTest() ? DemandeDeTest() : [this](const std::string& dossier, const std::string& propose) {
-        return DemanderFichier(this, dossier, propose);
+        return DemanderFichierNouvellePartie(this, dossier, propose);
       };
   const NouvellePartie::Preparation preparation = controleur_->Executer(demande, aujourdhui);
   switch (preparation) {

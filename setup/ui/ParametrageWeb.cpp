@@ -16,7 +16,7 @@ namespace tn {
 
 namespace {
 
-QString Qs(const std::string& texte) {
+QString QsParametrageWeb(const std::string& texte) {
   return QString::fromStdString(texte);
 }
 
@@ -25,7 +25,7 @@ std::string Std(const QLineEdit* edit) {
 }
 
 // A label stands level with the field beside it.
-void Aligner(QLabel* label, const QWidget* champ) {
+void AlignerParametrageWeb(QLabel* label, const QWidget* champ) {
   label->adjustSize();
   label->move(label->x(), champ->y() + (champ->height() - label->height()) / 2);
 }
@@ -72,23 +72,23 @@ TFParametrageWeb::TFParametrageWeb(QWidget* proprietaire, WebModule* module)
 }
 
 void TFParametrageWeb::DefinirTextes() {
-  setWindowTitle(Qs(Msg("ParametrageWeb_Titre")));
-  LabelClient->setText(Qs(Msg("ParametrageWeb_Entite")));
-  LabelLogin->setText(Qs(Msg("ParametrageWeb_Identifiant")));
-  LabelPassword->setText(Qs(Msg("ParametrageWeb_Password")));
-  GBParam->setTitle(Qs(Msg("ParametrageWeb_Avances")));
-  labelId->setText(Qs(Msg("ParametrageWeb_IdPartieWeb")));
-  LabelUrl->setText(Qs(Msg("ParametrageWeb_UrlWeb")));
-  BoutonOK->setText(Qs(Msg("ParametrageWeb_OK")));
-  BoutonAnnuler->setText(Qs(Msg("ParametrageWeb_Annuler")));
-  BoutonParametresAvances->setToolTip(Qs(Msg("ParametrageWeb_ParametresAvances")));
-  BoutonParametresAvances->setText(
-      Qs(Msg(parametrage.parametresAvancesAffiches ? "ParametrageWeb_Replier" : "ParametrageWeb_Deplier")));
-  Aligner(LabelClient, EditClient);
-  Aligner(LabelLogin, EditLogin);
-  Aligner(LabelPassword, EditPassword);
-  Aligner(labelId, EditId);
-  Aligner(LabelUrl, EditSite);
+  setWindowTitle(QsParametrageWeb(Msg("ParametrageWeb_Titre")));
+  LabelClient->setText(QsParametrageWeb(Msg("ParametrageWeb_Entite")));
+  LabelLogin->setText(QsParametrageWeb(Msg("ParametrageWeb_Identifiant")));
+  LabelPassword->setText(QsParametrageWeb(Msg("ParametrageWeb_Password")));
+  GBParam->setTitle(QsParametrageWeb(Msg("ParametrageWeb_Avances")));
+  labelId->setText(QsParametrageWeb(Msg("ParametrageWeb_IdPartieWeb")));
+  LabelUrl->setText(QsParametrageWeb(Msg("ParametrageWeb_UrlWeb")));
+  BoutonOK->setText(QsParametrageWeb(Msg("ParametrageWeb_OK")));
+  BoutonAnnuler->setText(QsParametrageWeb(Msg("ParametrageWeb_Annuler")));
+  BoutonParametresAvances->setToolTip(QsParametrageWeb(Msg("ParametrageWeb_ParametresAvances")));
+  BoutonParametresAvances->setText(QsParametrageWeb(
+      Msg(parametrage.parametresAvancesAffiches ? "ParametrageWeb_Replier" : "ParametrageWeb_Deplier")));
+  AlignerParametrageWeb(LabelClient, EditClient);
+  AlignerParametrageWeb(LabelLogin, EditLogin);
+  AlignerParametrageWeb(LabelPassword, EditPassword);
+  AlignerParametrageWeb(labelId, EditId);
+  AlignerParametrageWeb(LabelUrl, EditSite);
 }
 
 void TFParametrageWeb::showEvent(QShowEvent* evenement) {
@@ -101,11 +101,11 @@ void TFParametrageWeb::FormShow() {
   DefinirTextes();
   labelId->setVisible(parametrage.IdVisible());
   EditId->setVisible(parametrage.IdVisible());
-  EditId->setText(Qs(parametrage.TexteId()));
-  EditLogin->setText(Qs(parametrage.login));
-  EditPassword->setText(Qs(parametrage.motDePasse));
-  EditClient->setText(Qs(parametrage.client));
-  EditSite->setText(Qs(parametrage.site));
+  EditId->setText(QsParametrageWeb(parametrage.TexteId()));
+  EditLogin->setText(QsParametrageWeb(parametrage.login));
+  EditPassword->setText(QsParametrageWeb(parametrage.motDePasse));
+  EditClient->setText(QsParametrageWeb(parametrage.client));
+  EditSite->setText(QsParametrageWeb(parametrage.site));
   EditSite->setCursorPosition(0);
   if (parametrage.focusMotDePasse) EditPassword->setFocus();
   GBParam->hide();

@@ -95,11 +95,11 @@ Couleur EnCouleur(const QColor& c) {
   return static_cast<Couleur>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
-QString Qs(const std::string& texte) {
+QString QsParametre(const std::string& texte) {
   return QString::fromStdString(texte);
 }
 
-std::string Texte(const ControleParametre& c) {
+std::string TexteParametre(const ControleParametre& c) {
   switch (c.legende) {
     case LegendeChamp::Aucune:
       return {};
@@ -300,11 +300,11 @@ QWidget* TFParametre::Controle(std::string_view nom) const {
 }
 
 void TFParametre::DefinirTextes() {
-  setWindowTitle(Qs(Msg("Parametre_Titre")));
-  for (int k = 0; k < NB_ONGLETS; ++k) PC->setTabText(k, Qs(Msg(CLES_ONGLETS[k])));
+  setWindowTitle(QsParametre(Msg("Parametre_Titre")));
+  for (int k = 0; k < NB_ONGLETS; ++k) PC->setTabText(k, QsParametre(Msg(CLES_ONGLETS[k])));
   for (const ControleParametre& c : ControlesParametre()) {
     QWidget* w = Controle(c.nom);
-    const QString texte = Qs(Texte(c));
+    const QString texte = QsParametre(TexteParametre(c));
     if (c.legende == LegendeChamp::Aucune) continue;
     if (auto* label = qobject_cast<QLabel*>(w)) {
       label->setText(texte);
@@ -321,12 +321,12 @@ void TFParametre::DefinirTextes() {
   for (const char* nom : {"LabelTauxInteretDeLaDettePourcent", "LabelTauxDeLImpotPourcent",
                           "LabelRatioDeVersementDesDividendesPourcent"}) {
     auto* label = static_cast<QLabel*>(Controle(nom));
-    label->setText(Qs(Msg("Parametre_Pourcent")));
+    label->setText(QsParametre(Msg("Parametre_Pourcent")));
     label->adjustSize();
     label->resize(label->width(), 21);
   }
   auto* unite = static_cast<QLabel*>(Controle("UniteCalcul"));
-  unite->setText(Qs(modele.LibelleUnite()));
+  unite->setText(QsParametre(modele.LibelleUnite()));
   AfficherDependants();
 }
 
@@ -401,7 +401,7 @@ void TFParametre::AfficherValeurs() {
     QWidget* w = Controle(c.nom);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       const QSignalBlocker bloque(edit);
-      edit->setText(Qs(modele.Texte(c.nom)));
+      edit->setText(QsParametre(modele.Texte(c.nom)));
       edit->setCursorPosition(0);
     } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
       const QSignalBlocker bloque(bouton);
@@ -412,10 +412,10 @@ void TFParametre::AfficherValeurs() {
 
 void TFParametre::AfficherDependants() {
   static_cast<QLabel*>(Controle("LabelTauxInteretDecouvertsBancaires"))
-      ->setText(Qs(modele.LibelleDecouverts()));
+      ->setText(QsParametre(modele.LibelleDecouverts()));
   static_cast<QLabel*>(Controle("LabelTauxInteretPlacementsTresorerie"))
-      ->setText(Qs(modele.LibellePlacements()));
-  static_cast<QLabel*>(Controle("LabelBudgetAnnuelMaximum"))->setText(Qs(modele.LibelleBudgetRD()));
+      ->setText(QsParametre(modele.LibellePlacements()));
+  static_cast<QLabel*>(Controle("LabelBudgetAnnuelMaximum"))->setText(QsParametre(modele.LibelleBudgetRD()));
   Controle("LabelTauxInteretPlacementsTresorerie")
       ->setVisible(static_cast<QCheckBox*>(Controle("CBAutoriserPlacementsTreso"))->isChecked());
 }
@@ -426,13 +426,13 @@ void TFParametre::AfficherConjoncture() {
   const std::vector<std::string> annees = modele.AnneesConjoncture();
   if (ComboBoxConjonctureAnnee->count() != static_cast<int>(annees.size())) {
     ComboBoxConjonctureAnnee->clear();
-    for (const std::string& a : annees) ComboBoxConjonctureAnnee->addItem(Qs(a));
+    for (const std::string& a : annees) ComboBoxConjonctureAnnee->addItem(QsParametre(a));
   } else {
     for (int k = 0; k < static_cast<int>(annees.size()); ++k)
-      ComboBoxConjonctureAnnee->item(k)->setText(Qs(annees[k]));
+      ComboBoxConjonctureAnnee->item(k)->setText(QsParametre(annees[k]));
   }
   ComboBoxConjonctureAnnee->setCurrentRow(modele.IndexConjoncture());
-  MemoConjoncture->setPlainText(Qs(modele.TexteConjonctureAffiche()));
+  MemoConjoncture->setPlainText(QsParametre(modele.TexteConjonctureAffiche()));
 }
 
 void TFParametre::TexteChange(const std::string& nom, const QString& texte) {
@@ -442,7 +442,7 @@ void TFParametre::TexteChange(const std::string& nom, const QString& texte) {
   if (std::find(std::begin(POIDS), std::end(POIDS), nom) != std::end(POIDS)) {
     modele.CalculerSixiemePoids();
     static_cast<QLineEdit*>(Controle("EditPondSatisfActionnairesResMoyen"))
-        ->setText(Qs(modele.Texte("EditPondSatisfActionnairesResMoyen")));
+        ->setText(QsParametre(modele.Texte("EditPondSatisfActionnairesResMoyen")));
     Controle("LabelErreurSommePonderation")->setVisible(modele.ErreurSommePonderation());
   }
   AfficherDependants();
@@ -465,7 +465,7 @@ bool TFParametre::eventFilter(QObject* objet, QEvent* evenement) {
   if (evenement->type() == QEvent::FocusOut) {
     if (auto* edit = qobject_cast<QLineEdit*>(objet); edit != nullptr && modele.Quitter(nom)) {
       const QSignalBlocker bloque(edit);
-      edit->setText(Qs(modele.Texte(nom)));
+      edit->setText(QsParametre(modele.Texte(nom)));
       AfficherDependants();
     }
     return false;

@@ -21,10 +21,10 @@ namespace tn {
 
 namespace {
 
-constexpr int LARGEUR = 540;
-constexpr int HAUTEUR = 392;
+constexpr int LARGEUR_CHARGER = 540;
+constexpr int HAUTEUR_CHARGER = 392;
 
-std::optional<std::string> DemanderFichier(QWidget* proprietaire, const std::string& dossier) {
+std::optional<std::string> DemanderFichierCharger(QWidget* proprietaire, const std::string& dossier) {
   QFileDialog dialogue(proprietaire, Qt8(Msg("Charger_OpenDialogTitre")), Qt8(dossier),
                        Qt8(Msg("Charger_OpenDialogFilter")));
   // The dialog opens a file from the start: setting that mode again would only build its buttons
@@ -38,7 +38,7 @@ std::optional<std::string> DemanderFichier(QWidget* proprietaire, const std::str
 Chargement::Services AvecFenetre(QWidget* fenetre, Chargement::Services services) {
   if (!services.choisirFichier)
     services.choisirFichier = [fenetre](const std::string& dossier) {
-      return DemanderFichier(fenetre, dossier);
+      return DemanderFichierCharger(fenetre, dossier);
     };
   if (!services.etatPartieWeb)
     services.etatPartieWeb = [fenetre] {
@@ -57,7 +57,7 @@ Chargement::Services AvecFenetre(QWidget* fenetre, Chargement::Services services
   return services;
 }
 
-void Centrer(QWidget* fenetre) {
+void CentrerCharger(QWidget* fenetre) {
   if (const QScreen* ecran = fenetre->screen())
     fenetre->move(ecran->availableGeometry().center() - fenetre->rect().center());
 }
@@ -71,7 +71,7 @@ TFCharger::TFCharger(QWidget* proprietaire, Chargement::Services services)
       traduction_([this] { FormShow(); }) {
   setObjectName(QStringLiteral("FCharger"));
   setModal(true);
-  setFixedSize(LARGEUR, HAUTEUR);
+  setFixedSize(LARGEUR_CHARGER, HAUTEUR_CHARGER);
   PoliceDialogue(this);
   FondBlanc(this);
 
@@ -170,7 +170,7 @@ void TFCharger::showEvent(QShowEvent* evenement) {
 bool TFCharger::Executer() {
   OuvrirPartie();
   if (annulee() != 0) return false;
-  Centrer(this);
+  CentrerCharger(this);
   return exec() == QDialog::Accepted;
 }
 

@@ -25,13 +25,13 @@ namespace tn {
 
 namespace {
 
-std::function<void(TFTitre&)>& AnimateurDeTest() {
+std::function<void(TFTitre&)>& AnimateurDeTestTitre() {
   static std::function<void(TFTitre&)> animateur;
   return animateur;
 }
 
-constexpr int LARGEUR = 875;
-constexpr int HAUTEUR = 725;
+constexpr int LARGEUR_TITRE = 875;
+constexpr int HAUTEUR_TITRE = 725;
 
 QFont PolicePixels(int pixels, bool gras, bool italique = false) {
   QFont police(FamillePolice("Arial"));
@@ -50,7 +50,7 @@ QLabel* Titre(QWidget* parent, const char* nom, int gauche, int haut, int largeu
   return l;
 }
 
-QPushButton* Bouton(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur) {
+QPushButton* BoutonTitre(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur) {
   QPushButton* b = Placer<QPushButton>(parent, nom, gauche, haut, largeur, hauteur);
   b->setFont(PolicePixels(16, true));
   b->setCursor(Qt::PointingHandCursor);
@@ -88,7 +88,7 @@ TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::S
       traduction_([this] { FormShow(); }) {
   setObjectName(QStringLiteral("FTitre"));
   setModal(true);
-  setFixedSize(LARGEUR, HAUTEUR);
+  setFixedSize(LARGEUR_TITRE, HAUTEUR_TITRE);
   PoliceDialogue(this);
   FondBlanc(this);
   setMouseTracking(true);
@@ -115,9 +115,9 @@ TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::S
   LabelTitre = Titre(this, "LabelTitre", 8, 67, 853, 20, PolicePixels(16, false));
   LabelTitre->setStyleSheet(QStringLiteral("color: #33475e;"));
 
-  ButtonNPartie = Bouton(this, "ButtonNPartie", 642, 175, 200, 81);
-  ButtonRPartie = Bouton(this, "ButtonRPartie", 642, 262, 200, 81);
-  ButtonNotice = Bouton(this, "ButtonNotice", 642, 379, 200, 42);
+  ButtonNPartie = BoutonTitre(this, "ButtonNPartie", 642, 175, 200, 81);
+  ButtonRPartie = BoutonTitre(this, "ButtonRPartie", 642, 262, 200, 81);
+  ButtonNotice = BoutonTitre(this, "ButtonNotice", 642, 379, 200, 42);
 
   LabelWeb = Placer<QLabel>(this, "LabelWeb", 32, 698, 262, 19);
   LabelWeb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -214,8 +214,8 @@ bool AfficherTitre(QWidget* proprietaire, const ServicesCreation& creation,
   TFTitre titre(proprietaire, creation, chargement);
   if (const QScreen* ecran = QGuiApplication::primaryScreen())
     titre.move(ecran->availableGeometry().center() - titre.rect().center());
-  if (AnimateurDeTest()) {
-    const std::function<void(TFTitre&)> animateur = AnimateurDeTest();
+  if (AnimateurDeTestTitre()) {
+    const std::function<void(TFTitre&)> animateur = AnimateurDeTestTitre();
     QTimer::singleShot(0, &titre, [&titre, animateur] {
       animateur(titre);
       // An animator that opened nothing leaves as a user would: by the close box.
@@ -226,7 +226,7 @@ bool AfficherTitre(QWidget* proprietaire, const ServicesCreation& creation,
 }
 
 void DefinirAnimateurTitre(std::function<void(TFTitre&)> animateur) {
-  AnimateurDeTest() = std::move(animateur);
+  AnimateurDeTestTitre() = std::move(animateur);
 }
 
 }  // namespace tn

@@ -53,10 +53,10 @@ namespace tn {
 namespace {
 
 // The client area of the design, under the menu bar, and the least outer size.
-constexpr int LARGEUR_CLIENT = 784;
-constexpr int HAUTEUR_CLIENT = 554;
-constexpr int LARGEUR_MIN = 657;
-constexpr int HAUTEUR_MIN = 587;
+constexpr int LARGEUR_CLIENT_CLASSEMENTS = 784;
+constexpr int HAUTEUR_CLIENT_CLASSEMENTS = 554;
+constexpr int LARGEUR_MIN_CLASSEMENTS = 657;
+constexpr int HAUTEUR_MIN_CLASSEMENTS = 587;
 
 // The slot rows inside the slot box, 24 pixels apart, and their labels' tops.
 constexpr int HautLigneSlot(int k) {
@@ -70,11 +70,11 @@ constexpr int LARGEUR_BOITE_CRITERE = 249;
 constexpr int MARGE_DROITE_ARBRE = 7;
 constexpr int MARGE_DROITE_GRAPHIQUE = 4;
 
-std::size_t I(int i) {
+std::size_t IndiceFenetreClassements(int i) {
   return static_cast<std::size_t>(i);
 }
 
-QFont PoliceTitre(const QFont& base) {
+QFont PoliceTitreClassements(const QFont& base) {
   QFont titre(base);
   titre.setBold(true);
   titre.setPixelSize(16);
@@ -278,8 +278,9 @@ void GrilleClassement::SetRowCount(int n) {
 QRect GrilleClassement::CellRect(int colonne, int ligne) const {
   // A one-pixel border, then cells with a one-pixel line between them.
   int x = 1;
-  for (int c = 0; c < colonne; ++c) x += kLargeurs[I(c)] + 1;
-  return QRect(x, 1 + ligne * (kHauteurLigne + 1), kLargeurs[I(colonne)], kHauteurLigne);
+  for (int c = 0; c < colonne; ++c) x += kLargeurs[IndiceFenetreClassements(c)] + 1;
+  return QRect(x, 1 + ligne * (kHauteurLigne + 1), kLargeurs[IndiceFenetreClassements(colonne)],
+               kHauteurLigne);
 }
 
 void GrilleClassement::paintEvent(QPaintEvent*) {
@@ -341,9 +342,9 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
 
   DefinirTextes();
   const int menu = menus.Hauteur();
-  const TailleVue minimum = TailleClientVue(LARGEUR_MIN, HAUTEUR_MIN);
+  const TailleVue minimum = TailleClientVue(LARGEUR_MIN_CLASSEMENTS, HAUTEUR_MIN_CLASSEMENTS);
   setMinimumSize(minimum.largeur, minimum.hauteur + menu);
-  resize(LARGEUR_CLIENT, HAUTEUR_CLIENT + menu);
+  resize(LARGEUR_CLIENT_CLASSEMENTS, HAUTEUR_CLIENT_CLASSEMENTS + menu);
   Rafraichir();
   FormResize();
 }
@@ -351,9 +352,9 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
 // The year, the number of years averaged and the profiles' controls.
 void TFClassements::PlacerTitreEtProfils() {
   LabelDecembre = Placer<QLabel>(Zone, "LabelDecembre", 16, 0);
-  LabelDecembre->setFont(PoliceTitre(font()));
+  LabelDecembre->setFont(PoliceTitreClassements(font()));
   Annee = Placer<QLabel>(Zone, "Annee", 112, 0);
-  Annee->setFont(PoliceTitre(font()));
+  Annee->setFont(PoliceTitreClassements(font()));
 
   BevelMoyenne = Cadre(Zone, "BevelMoyenne", 8, 24, 185, 57);
   LabelClassementSurUneMoyenne = Placer<QLabel>(Zone, "LabelClassementSurUneMoyenne", 24, 32);
@@ -392,35 +393,39 @@ void TFClassements::PlacerCriteres() {
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
     const int r = HautLigneSlot(k);
     const std::string n = std::to_string(k + 1);
-    LabelsCritere[I(k)] =
-        Placer<QLabel>(ContenuScrollBox, ("LabelCritere" + n).c_str(), 1, kHautLabelCritere[I(k)]);
-    EditsCritere[I(k)] = Placer<BoiteCritere>(ContenuScrollBox, ("EC" + n).c_str(), GAUCHE_BOITE_CRITERE, r,
-                                              LARGEUR_BOITE_CRITERE, 21);
-    BoutonsTableau[I(k)] =
+    LabelsCritere[IndiceFenetreClassements(k)] = Placer<QLabel>(
+        ContenuScrollBox, ("LabelCritere" + n).c_str(), 1, kHautLabelCritere[IndiceFenetreClassements(k)]);
+    EditsCritere[IndiceFenetreClassements(k)] = Placer<BoiteCritere>(
+        ContenuScrollBox, ("EC" + n).c_str(), GAUCHE_BOITE_CRITERE, r, LARGEUR_BOITE_CRITERE, 21);
+    BoutonsTableau[IndiceFenetreClassements(k)] =
         Placer<QToolButton>(ContenuScrollBox, ("BTableau" + n).c_str(), 308, r - 1, 22, 24);
-    BoutonsTableau[I(k)]->setIcon(iconeTableau);
-    EditsPonderation[I(k)] = Placer<BoitePonderation>(ContenuScrollBox, ("ECO" + n).c_str(), 333, r, 25, 21);
-    EditsPonderation[I(k)]->setAlignment(Qt::AlignCenter);
-    EditsPonderation[I(k)]->setText(QStringLiteral("1"));
-    UpDownsPonderation[I(k)] =
+    BoutonsTableau[IndiceFenetreClassements(k)]->setIcon(iconeTableau);
+    EditsPonderation[IndiceFenetreClassements(k)] =
+        Placer<BoitePonderation>(ContenuScrollBox, ("ECO" + n).c_str(), 333, r, 25, 21);
+    EditsPonderation[IndiceFenetreClassements(k)]->setAlignment(Qt::AlignCenter);
+    EditsPonderation[IndiceFenetreClassements(k)]->setText(QStringLiteral("1"));
+    UpDownsPonderation[IndiceFenetreClassements(k)] =
         Placer<BoutonsHautBas>(ContenuScrollBox, ("UpDown" + n).c_str(), 358, r, 15, 21);
-    BoutonsSelection[I(k)] =
+    BoutonsSelection[IndiceFenetreClassements(k)] =
         Placer<QToolButton>(ContenuScrollBox, ("BS" + n).c_str(), 379, k == 0 ? 3 : r, 19, 21);
-    BoutonsEffacer[I(k)] = Placer<QToolButton>(ContenuScrollBox, ("Clear" + n).c_str(), 379, r, 19, 21);
-    BoutonsEffacer[I(k)]->hide();
+    BoutonsEffacer[IndiceFenetreClassements(k)] =
+        Placer<QToolButton>(ContenuScrollBox, ("Clear" + n).c_str(), 379, r, 19, 21);
+    BoutonsEffacer[IndiceFenetreClassements(k)]->hide();
 
-    BoiteCritere* boite = EditsCritere[I(k)];
+    BoiteCritere* boite = EditsCritere[IndiceFenetreClassements(k)];
     boite->accepterDepot = [this](QObject* source) { return EC1DragOver(source); };
     boite->deposer = [this, k] { ECDragDrop(k); };
     boite->touche = [this, k](int touche) { ECKeyPress(k, touche); };
-    UpDownsPonderation[I(k)]->monter = [this, k] { UpDownClick(k, true); };
-    UpDownsPonderation[I(k)]->descendre = [this, k] { UpDownClick(k, false); };
-    BoitePonderation* poids = EditsPonderation[I(k)];
+    UpDownsPonderation[IndiceFenetreClassements(k)]->monter = [this, k] { UpDownClick(k, true); };
+    UpDownsPonderation[IndiceFenetreClassements(k)]->descendre = [this, k] { UpDownClick(k, false); };
+    BoitePonderation* poids = EditsPonderation[IndiceFenetreClassements(k)];
     poids->monter = [this, k] { UpDownClick(k, true); };
     poids->descendre = [this, k] { UpDownClick(k, false); };
     poids->chiffre = [this, k](int chiffre) { ECOKeyPress(k, chiffre); };
-    connect(BoutonsSelection[I(k)], &QToolButton::clicked, this, [this, k] { BSClick(k); });
-    connect(BoutonsEffacer[I(k)], &QToolButton::clicked, this, [this, k] { ClearClick(k); });
+    connect(BoutonsSelection[IndiceFenetreClassements(k)], &QToolButton::clicked, this,
+            [this, k] { BSClick(k); });
+    connect(BoutonsEffacer[IndiceFenetreClassements(k)], &QToolButton::clicked, this,
+            [this, k] { ClearClick(k); });
   }
   ScrollBox->setWidget(ContenuScrollBox);
 }
@@ -478,7 +483,8 @@ void TFClassements::Connecter() {
   connect(ComboBoxProfil, &QComboBox::activated, this, [this] { ComboBoxProfilChange(); });
   ComboBoxProfil->installEventFilter(this);
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k)
-    connect(BoutonsTableau[I(k)], &QToolButton::clicked, this, [this, k] { BTableauClick(k); });
+    connect(BoutonsTableau[IndiceFenetreClassements(k)], &QToolButton::clicked, this,
+            [this, k] { BTableauClick(k); });
   connect(NombreAnnees, &QComboBox::currentIndexChanged, this, [this] { NombreAnneesChange(); });
   // The number of years is chosen from the list: typed characters do nothing.
   NombreAnnees->installEventFilter(this);
@@ -498,12 +504,13 @@ void TFClassements::DefinirTextes() {
   LabelListeDesCriteres->setText(Qt8(Msg("Classements_ListeDesCriteres")));
   LabelClassement->setText(Qt8(Msg("Classements_CLASSEMENT_TITLE")));
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
-    LabelsCritere[I(k)]->setText(Qt8(Composer(Msg("Classements_CritereNumero"), {k + 1})));
-    BoutonsSelection[I(k)]->setText(Qt8(Msg("Classements_Selectionner")));
-    BoutonsSelection[I(k)]->setToolTip(Qt8(Msg("Classements_SelectionnerAide")));
-    BoutonsEffacer[I(k)]->setText(Qt8(Msg("Classements_Effacer")));
-    BoutonsEffacer[I(k)]->setToolTip(Qt8(Msg("Classements_EffacerAide")));
-    BoutonsTableau[I(k)]->setToolTip(Qt8(Msg("Classements_TableauAide")));
+    LabelsCritere[IndiceFenetreClassements(k)]->setText(
+        Qt8(Composer(Msg("Classements_CritereNumero"), {k + 1})));
+    BoutonsSelection[IndiceFenetreClassements(k)]->setText(Qt8(Msg("Classements_Selectionner")));
+    BoutonsSelection[IndiceFenetreClassements(k)]->setToolTip(Qt8(Msg("Classements_SelectionnerAide")));
+    BoutonsEffacer[IndiceFenetreClassements(k)]->setText(Qt8(Msg("Classements_Effacer")));
+    BoutonsEffacer[IndiceFenetreClassements(k)]->setToolTip(Qt8(Msg("Classements_EffacerAide")));
+    BoutonsTableau[IndiceFenetreClassements(k)]->setToolTip(Qt8(Msg("Classements_TableauAide")));
   }
   menus.DefinirTextes();
   Preview->setText(Qt8(Msg("Classements_Preview")));
@@ -613,11 +620,14 @@ void TFClassements::DisposerControles() {
 
 void TFClassements::Rafraichir() {
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
-    EditsCritere[I(k)]->setText(Qt8(classements.TexteSlot(k)));
-    EditsCritere[I(k)]->setCursorPosition(0);
-    BoutonsSelection[I(k)]->setVisible(!classements.effacerVisible[I(k)]);
-    BoutonsEffacer[I(k)]->setVisible(classements.effacerVisible[I(k)]);
-    EditsPonderation[I(k)]->setText(QString::number(classements.ponderations[I(k)]));
+    EditsCritere[IndiceFenetreClassements(k)]->setText(Qt8(classements.TexteSlot(k)));
+    EditsCritere[IndiceFenetreClassements(k)]->setCursorPosition(0);
+    BoutonsSelection[IndiceFenetreClassements(k)]->setVisible(
+        !classements.effacerVisible[IndiceFenetreClassements(k)]);
+    BoutonsEffacer[IndiceFenetreClassements(k)]->setVisible(
+        classements.effacerVisible[IndiceFenetreClassements(k)]);
+    EditsPonderation[IndiceFenetreClassements(k)]->setText(
+        QString::number(classements.ponderations[IndiceFenetreClassements(k)]));
   }
   {
     const QSignalBlocker bloque(NombreAnnees);
@@ -681,7 +691,7 @@ void TFClassements::UpDownClick(int k, bool haut) {
 void TFClassements::ECOKeyPress(int k, int chiffre) {
   if (classements.TaperPonderation(k, chiffre))
     Rafraichir();
-  else if (classements.ponderations[I(k)] != chiffre)
+  else if (classements.ponderations[IndiceFenetreClassements(k)] != chiffre)
     QApplication::beep();  // a weight outside 1 .. 5
 }
 
@@ -748,7 +758,7 @@ void TFClassements::BoutonSauvegardeClick() {
 }
 
 void TFClassements::BTableauClick(int k) {
-  if (classements.CritereSlot[I(k)] != -1) TableauCritere(k);
+  if (classements.CritereSlot[IndiceFenetreClassements(k)] != -1) TableauCritere(k);
 }
 
 void TFClassements::TableauCritere(int k) {
@@ -846,8 +856,9 @@ void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFo
 
 void TFClassements::ClassementDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect) {
   // The title row and the rank column are fixed cells.
-  DessinerCelluleGrille(peintre, palette(), Classement->font(), rect, ligne == 0 || colonne == 0,
-                        Qt8(classements.grille[I(ligne)][I(colonne)]));
+  DessinerCelluleGrille(
+      peintre, palette(), Classement->font(), rect, ligne == 0 || colonne == 0,
+      Qt8(classements.grille[IndiceFenetreClassements(ligne)][IndiceFenetreClassements(colonne)]));
 }
 
 void AfficherClassements(QWidget* parent) {

@@ -34,14 +34,14 @@ namespace tn {
 
 namespace {
 
-std::size_t I(int i) {
+std::size_t IndiceFenetreGraphique(int i) {
   return static_cast<std::size_t>(i);
 }
 
 // The pictures of the speed buttons: curves, bars, pie, sum and average.
 enum class Glyphe { Courbe, Barres, Camembert, Somme, Moyenne };
 
-QIcon Icone(Glyphe glyphe) {
+QIcon IconeGlyphe(Glyphe glyphe) {
   QPixmap image(20, 20);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -97,7 +97,7 @@ QToolButton* BoutonRapide(QWidget* parent, const char* nom, int gauche, Glyphe g
   auto* bouton = Placer<QToolButton>(parent, nom, gauche, 8, 25, 25);
   bouton->setCheckable(true);
   bouton->setAutoRaise(true);
-  bouton->setIcon(Icone(glyphe));
+  bouton->setIcon(IconeGlyphe(glyphe));
   bouton->setIconSize(QSize(20, 20));
   return bouton;
 }
@@ -178,7 +178,7 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
     const std::string nom = "ButtonE" + std::to_string(k);
     QPushButton* bouton = Placer<QPushButton>(Zone, nom.c_str(), 115 + 30 * (k - 1), 5, 25, 25);
     bouton->setText(QString::number(k));
-    boutonEntreprise[I(k)] = bouton;
+    boutonEntreprise[IndiceFenetreGraphique(k)] = bouton;
     connect(bouton, &QPushButton::clicked, this, [this, k] { BasculerEntreprise(k); });
   }
   Panel = Placer<QFrame>(Zone, "Panel", 30 * NB_ENTREPRISES_MAX + 130, 0, 100, 34);
@@ -313,9 +313,10 @@ void TFGraphique::FormShow() {
   DefinirTextes();
   BoxCritere->show();
   BoxSelection->show();
-  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) boutonEntreprise[I(k)]->setVisible(k <= NombreEntreprises);
+  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k)
+    boutonEntreprise[IndiceFenetreGraphique(k)]->setVisible(k <= NombreEntreprises);
   for (int k = 1; k <= NombreEntreprises; ++k)
-    CouleurTexteBouton(boutonEntreprise[I(k)], CouleurEntreprise[k - 1]);
+    CouleurTexteBouton(boutonEntreprise[IndiceFenetreGraphique(k)], CouleurEntreprise[k - 1]);
   ButtonGraph->setChecked(true);
   {
     const QSignalBlocker bloque(BoxSelection);
@@ -352,8 +353,9 @@ void TFGraphique::RafraichirGraphique() {
 
 void TFGraphique::BasculerEntreprise(int k) {
   graphique.BasculerEntreprise(k);
-  CouleurTexteBouton(boutonEntreprise[I(k)],
-                     graphique.entrepriseSelectionnee[I(k)] ? CouleurEntreprise[k - 1] : COULEUR_NOIR);
+  CouleurTexteBouton(
+      boutonEntreprise[IndiceFenetreGraphique(k)],
+      graphique.entrepriseSelectionnee[IndiceFenetreGraphique(k)] ? CouleurEntreprise[k - 1] : COULEUR_NOIR);
   RafraichirGraphique();
 }
 
@@ -519,7 +521,7 @@ void TFGraphique::Peindre(QPainter& peintre) {
                    Panel->palette().color(QPalette::Window));
   // The chosen firms' buttons are framed in their colours.
   for (int f = 0; f < NombreEntreprises; ++f) {
-    if (!graphique.entrepriseSelectionnee[I(f + 1)]) continue;
+    if (!graphique.entrepriseSelectionnee[IndiceFenetreGraphique(f + 1)]) continue;
     peintre.setPen(CouleurQt(CouleurTraitLisible(CouleurEntreprise[f])));
     peintre.setBrush(Qt::NoBrush);
     peintre.drawPolyline(QPolygon({QPoint(113 + 30 * f, 3), QPoint(141 + 30 * f, 3), QPoint(141 + 30 * f, 31),

@@ -34,7 +34,7 @@ namespace {
 // The year buttons' places in their panel.
 constexpr std::array<int, NB_ENTREPRISES_MAX> kGaucheAnnee = {21, 59, 98, 136, 175, 213, 252, 290, 329, 367};
 
-std::size_t I(int i) {
+std::size_t IndiceFenetreNuage(int i) {
   return static_cast<std::size_t>(i);
 }
 
@@ -99,7 +99,7 @@ TFNuage::TFNuage(QWidget* proprietaire)
     b->setText(QString::number(i));
     b->setFocusPolicy(Qt::NoFocus);
     b->hide();
-    boutonEntreprise[I(i - 1)] = b;
+    boutonEntreprise[IndiceFenetreNuage(i - 1)] = b;
     connect(b, &QPushButton::clicked, this, [this, i] { BasculerEntreprise(i); });
   }
 
@@ -107,9 +107,9 @@ TFNuage::TFNuage(QWidget* proprietaire)
   CouleurFond(Panel, CouleurInterface);
   for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) {
     const std::string nom = "A" + std::to_string(a);
-    QToolButton* b = BoutonPoussoir(Panel, nom.c_str(), kGaucheAnnee[I(a - 1)], 7, 36, 21);
+    QToolButton* b = BoutonPoussoir(Panel, nom.c_str(), kGaucheAnnee[IndiceFenetreNuage(a - 1)], 7, 36, 21);
     b->hide();
-    boutonAnnee[I(a - 1)] = b;
+    boutonAnnee[IndiceFenetreNuage(a - 1)] = b;
     connect(b, &QToolButton::clicked, this, &TFNuage::SpeedButtonAClick);
   }
 
@@ -199,9 +199,10 @@ void TFNuage::FormShow() {
   // firm in play shown.
   DefinirTextes();
   nuage.Afficher();
-  for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) boutonEntreprise[I(i)]->setVisible(i < NombreEntreprises);
+  for (int i = 0; i < NB_ENTREPRISES_MAX; ++i)
+    boutonEntreprise[IndiceFenetreNuage(i)]->setVisible(i < NombreEntreprises);
   for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) {
-    QToolButton* b = boutonAnnee[I(a - 1)];
+    QToolButton* b = boutonAnnee[IndiceFenetreNuage(a - 1)];
     const bool jouee = a <= AnneeCourante;
     b->setVisible(jouee);
     b->setChecked(jouee);
@@ -219,7 +220,7 @@ void TFNuage::FormShow() {
 
 void TFNuage::ColorerBoutonsEntreprises() {
   for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
-    CouleurTexteBouton(boutonEntreprise[I(i)],
+    CouleurTexteBouton(boutonEntreprise[IndiceFenetreNuage(i)],
                        nuage.EntrepriseAffichee(i) ? CouleurEntreprise[i] : COULEUR_NOIR);
   }
 }
@@ -290,7 +291,8 @@ void TFNuage::BoxSelectionChange() {
 }
 
 void TFNuage::ChoisirSeries() {
-  for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) nuage.ChoisirAnnee(a, boutonAnnee[I(a - 1)]->isChecked());
+  for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a)
+    nuage.ChoisirAnnee(a, boutonAnnee[IndiceFenetreNuage(a - 1)]->isChecked());
   const int produit = GroupeProduits->checkedId();
   if (produit >= 0) nuage.ChoisirProduit(produit);
   nuage.ChoisirCritere(BoxSelection->currentIndex());

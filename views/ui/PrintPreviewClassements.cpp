@@ -13,8 +13,8 @@ namespace tn {
 namespace {
 
 // The designed window is 12 pixels wider than the base preview, its scroll box narrower.
-constexpr int LARGEUR_CLIENT = 745 + 12;
-constexpr int HAUTEUR_CLIENT = 536;
+constexpr int LARGEUR_CLIENT_APERCU_CLASSEMENTS = 745 + 12;
+constexpr int HAUTEUR_CLIENT_APERCU_CLASSEMENTS = 536;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ int UniteApercuClassements(const Canvas& canvas) {
 TFPrintPreviewClassements::TFPrintPreviewClassements(TFClassements* source_)
     : TFPrintPreview(source_), source(source_) {
   setObjectName(QStringLiteral("FPrintPreviewClassements"));
-  resize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+  resize(LARGEUR_CLIENT_APERCU_CLASSEMENTS, HAUTEUR_CLIENT_APERCU_CLASSEMENTS);
   Preview->resize(LARGEUR_APERCU, HauteurApercu());
   DefinirTextesClassements();
 }

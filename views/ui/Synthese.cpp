@@ -46,14 +46,14 @@ namespace tn {
 
 namespace {
 
-constexpr int LARGEUR_CLIENT = 748;
-constexpr int HAUTEUR_CLIENT = 460;
-constexpr int HAUTEUR_CELLULE = 19;
+constexpr int LARGEUR_CLIENT_SYNTHESE = 748;
+constexpr int HAUTEUR_CLIENT_SYNTHESE = 460;
+constexpr int HAUTEUR_CELLULE_SYNTHESE = 19;
 constexpr int LARGEUR_CELLULE = 56;
 // The picture a screen copy is printed from.
 constexpr const char* IMAGE_COPIE_ECRAN = "CopieEcranSynthese";
 
-std::size_t I(int i) {
+std::size_t IndiceFenetreSynthese(int i) {
   return static_cast<std::size_t>(i);
 }
 
@@ -354,46 +354,51 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
   Page = Placer<QTabWidget>(Zone, "Page", 5, 13, 738, 407);
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const std::string n = std::to_string(t + 1);
-    T[I(t)] = new QWidget;
-    T[I(t)]->setObjectName(Qt8("T" + n));
-    Page->addTab(T[I(t)], QString());
+    T[IndiceFenetreSynthese(t)] = new QWidget;
+    T[IndiceFenetreSynthese(t)]->setObjectName(Qt8("T" + n));
+    Page->addTab(T[IndiceFenetreSynthese(t)], QString());
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
-    P[I(t)] = Placer<QFrame>(T[I(t)], ("P" + n).c_str(), 16, 24, autres ? 711 : 649, 329);
-    P[I(t)]->setFrameShape(QFrame::NoFrame);
-    QPalette fond = P[I(t)]->palette();
+    P[IndiceFenetreSynthese(t)] =
+        Placer<QFrame>(T[IndiceFenetreSynthese(t)], ("P" + n).c_str(), 16, 24, autres ? 711 : 649, 329);
+    P[IndiceFenetreSynthese(t)]->setFrameShape(QFrame::NoFrame);
+    QPalette fond = P[IndiceFenetreSynthese(t)]->palette();
     fond.setColor(QPalette::Window,
                   autres ? QGuiApplication::palette().color(QPalette::Window) : kCouleursPanneaux[t]);
-    P[I(t)]->setPalette(fond);
-    P[I(t)]->setAutoFillBackground(true);
+    P[IndiceFenetreSynthese(t)]->setPalette(fond);
+    P[IndiceFenetreSynthese(t)]->setAutoFillBackground(true);
 
     const std::string lettre = autres ? "Autres" : kLettres[t];
     const char* titre = autres ? "LabelAutresInformations" : nullptr;
     const std::string nomTitre = titre ? titre : "LabelProduit" + lettre;
-    Titres[I(t)] = Placer<QLabel>(P[I(t)], nomTitre.c_str(), 289, 10);
-    LabelsEntreprises[I(t)] =
-        Placer<QLabel>(P[I(t)], ("LabelEntreprises" + lettre).c_str(), 29, autres ? 54 : 52);
-    QFont gras = LabelsEntreprises[I(t)]->font();
+    Titres[IndiceFenetreSynthese(t)] = Placer<QLabel>(P[IndiceFenetreSynthese(t)], nomTitre.c_str(), 289, 10);
+    LabelsEntreprises[IndiceFenetreSynthese(t)] = Placer<QLabel>(
+        P[IndiceFenetreSynthese(t)], ("LabelEntreprises" + lettre).c_str(), 29, autres ? 54 : 52);
+    QFont gras = LabelsEntreprises[IndiceFenetreSynthese(t)]->font();
     gras.setBold(true);
-    LabelsEntreprises[I(t)]->setFont(gras);
+    LabelsEntreprises[IndiceFenetreSynthese(t)]->setFont(gras);
 
     const int colonnes = autres ? NB_COLONNES_AUTRES : NB_COLONNES_PRODUIT;
     for (int k = 1; k <= colonnes; ++k) {
       const std::string nomCadre = "B" + std::to_string(autres ? 40 + k : t == 0 ? k : 10 * (t + 1) + k);
       const int largeurCadre = autres && k == NB_COLONNES_AUTRES ? 66 : 60;
-      Cadres[I(t)].push_back(Cadre(P[I(t)], nomCadre.c_str(), GaucheCadreSynthese(k), 32, largeurCadre,
-                                   HauteurCadreSynthese(NB_ENTREPRISES_MAX)));
+      Cadres[IndiceFenetreSynthese(t)].push_back(Cadre(P[IndiceFenetreSynthese(t)], nomCadre.c_str(),
+                                                       GaucheCadreSynthese(k), 32, largeurCadre,
+                                                       HauteurCadreSynthese(NB_ENTREPRISES_MAX)));
       std::array<QLabel*, 2> lignes{};
       for (int l = 0; l < 2; ++l) {
-        const LabelEntete& e = autres ? kEntetesAutres[I(k - 1)][I(l)] : kEntetesProduit[I(k - 1)][I(l)];
+        const LabelEntete& e = autres
+                                   ? kEntetesAutres[IndiceFenetreSynthese(k - 1)][IndiceFenetreSynthese(l)]
+                                   : kEntetesProduit[IndiceFenetreSynthese(k - 1)][IndiceFenetreSynthese(l)];
         if (e.nom == nullptr) continue;
         const std::string nom = autres ? std::string(e.nom) : e.nom + lettre;
         // Centred over the inside of its column's frame, so that a header as wide as the column
         // is not cut; a wider one is cut at both ends.
-        lignes[I(l)] =
-            Placer<QLabel>(P[I(t)], nom.c_str(), GaucheCadreSynthese(k) + 1, e.haut, largeurCadre - 2, 13);
-        lignes[I(l)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        lignes[IndiceFenetreSynthese(l)] =
+            Placer<QLabel>(P[IndiceFenetreSynthese(t)], nom.c_str(), GaucheCadreSynthese(k) + 1, e.haut,
+                           largeurCadre - 2, 13);
+        lignes[IndiceFenetreSynthese(l)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       }
-      Entetes[I(t)].push_back(lignes);
+      Entetes[IndiceFenetreSynthese(t)].push_back(lignes);
     }
   }
 
@@ -419,9 +424,9 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
 
   DefinirTextes();
   const int menu = MainMenu5->sizeHint().height();
-  MainMenu5->setGeometry(0, 0, LARGEUR_CLIENT, menu);
-  Zone->setGeometry(0, menu, LARGEUR_CLIENT, HAUTEUR_CLIENT);
-  setFixedSize(LARGEUR_CLIENT, HAUTEUR_CLIENT + menu);
+  MainMenu5->setGeometry(0, 0, LARGEUR_CLIENT_SYNTHESE, menu);
+  Zone->setGeometry(0, menu, LARGEUR_CLIENT_SYNTHESE, HAUTEUR_CLIENT_SYNTHESE);
+  setFixedSize(LARGEUR_CLIENT_SYNTHESE, HAUTEUR_CLIENT_SYNTHESE + menu);
   FormCreate();
 }
 
@@ -433,21 +438,21 @@ void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const
   // A firm's long name would be cut at the cell's edge with nothing to say so: it ends with "…"
   // where it is cut, and the whole name shows as the cell's tooltip. A figure's column is as wide
   // as its widest text needs (FormCreate). The cell takes its panel's font.
-  const QString montre = peutDepasser ? P[I(page)]->fontMetrics().elidedText(
+  const QString montre = peutDepasser ? P[IndiceFenetreSynthese(page)]->fontMetrics().elidedText(
                                             complet, Qt::ElideRight, CelluleSynthese::PlaceTexte(largeur))
                                       : complet;
-  auto* cellule = new CelluleSynthese(montre, P[I(page)]);
-  cellulesPages[I(page)].push_back(cellule);
-  cellule->setGeometry(gauche, haut, largeur, HAUTEUR_CELLULE);
+  auto* cellule = new CelluleSynthese(montre, P[IndiceFenetreSynthese(page)]);
+  cellulesPages[IndiceFenetreSynthese(page)].push_back(cellule);
+  cellule->setGeometry(gauche, haut, largeur, HAUTEUR_CELLULE_SYNTHESE);
   if (montre != complet) cellule->setToolTip(complet);
   cellule->setVisible(true);
 }
 
 void TFSynthese::FaireLabelMoyenne(int page, int haut) {
-  auto* label = new QLabel(P[I(page)]);
-  cellulesPages[I(page)].push_back(label);
+  auto* label = new QLabel(P[IndiceFenetreSynthese(page)]);
+  cellulesPages[IndiceFenetreSynthese(page)].push_back(label);
   label->setObjectName(QStringLiteral("LabelMoyenne"));
-  label->setGeometry(35, haut, 80, HAUTEUR_CELLULE);
+  label->setGeometry(35, haut, 80, HAUTEUR_CELLULE_SYNTHESE);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label->setText(Qt8(Msg("Synthese_Moyenne")));
   label->setVisible(true);
@@ -481,66 +486,69 @@ void TFSynthese::FormCreate() {
   int elargissement = 0;
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
-    const int colonnes = static_cast<int>(Cadres[I(t)].size());
-    PageAFaire& aFaire = pagesAFaire[I(t)];
-    aFaire.largeurs.assign(I(colonnes), LARGEUR_CELLULE);
+    const int colonnes = static_cast<int>(Cadres[IndiceFenetreSynthese(t)].size());
+    PageAFaire& aFaire = pagesAFaire[IndiceFenetreSynthese(t)];
+    aFaire.largeurs.assign(IndiceFenetreSynthese(colonnes), LARGEUR_CELLULE);
     if (synthese) {
-      const PageSynthese& page = synthese->pages[I(t)];
+      const PageSynthese& page = synthese->pages[IndiceFenetreSynthese(t)];
       for (int k = 1; k <= colonnes; ++k) {
-        int& largeur = aFaire.largeurs[I(k - 1)];
+        int& largeur = aFaire.largeurs[IndiceFenetreSynthese(k - 1)];
         const auto elargir = [&](const std::string& texte) {
           largeur = std::max(largeur, Avance(texte) + margesCellule);
         };
-        for (int e = 0; e < n; ++e) elargir(page.lignes[I(e)][I(k)]);
-        elargir(page.moyennes[I(k - 1)]);
+        for (int e = 0; e < n; ++e) elargir(page.lignes[IndiceFenetreSynthese(e)][IndiceFenetreSynthese(k)]);
+        elargir(page.moyennes[IndiceFenetreSynthese(k - 1)]);
       }
     }
-    aFaire.gauches.assign(I(colonnes), 0);
+    aFaire.gauches.assign(IndiceFenetreSynthese(colonnes), 0);
     int decalage = 0;
     for (int k = 1; k <= colonnes; ++k) {
-      const int plus = aFaire.largeurs[I(k - 1)] - LARGEUR_CELLULE;
+      const int plus = aFaire.largeurs[IndiceFenetreSynthese(k - 1)] - LARGEUR_CELLULE;
       const int largeurCadre = (autres && k == NB_COLONNES_AUTRES ? 66 : 60) + plus;
-      aFaire.gauches[I(k - 1)] = GaucheCelluleSynthese(k) + decalage;
-      Cadres[I(t)][I(k - 1)]->setGeometry(GaucheCadreSynthese(k) + decalage, 32, largeurCadre,
-                                          HauteurCadreSynthese(n));
-      for (QLabel* entete : Entetes[I(t)][I(k - 1)])
+      aFaire.gauches[IndiceFenetreSynthese(k - 1)] = GaucheCelluleSynthese(k) + decalage;
+      Cadres[IndiceFenetreSynthese(t)][IndiceFenetreSynthese(k - 1)]->setGeometry(
+          GaucheCadreSynthese(k) + decalage, 32, largeurCadre, HauteurCadreSynthese(n));
+      for (QLabel* entete : Entetes[IndiceFenetreSynthese(t)][IndiceFenetreSynthese(k - 1)])
         if (entete != nullptr)
           entete->setGeometry(GaucheCadreSynthese(k) + decalage + 1, entete->y(), largeurCadre - 2,
                               entete->height());
       decalage += plus;
     }
-    P[I(t)]->resize((autres ? 711 : 649) + decalage, P[I(t)]->height());
+    P[IndiceFenetreSynthese(t)]->resize((autres ? 711 : 649) + decalage,
+                                        P[IndiceFenetreSynthese(t)]->height());
     elargissement = std::max(elargissement, decalage);
     // The cells wait for their page to be shown: the window opens on one page of four.
     aFaire.faite = !synthese;
-    if (synthese) aFaire.textes = std::move(synthese->pages[I(t)]);
+    if (synthese) aFaire.textes = std::move(synthese->pages[IndiceFenetreSynthese(t)]);
   }
   const int menu = MainMenu5->height();
   Page->resize(738 + elargissement, Page->height());
   BoutonOK->move(637 + elargissement, BoutonOK->y());
-  MainMenu5->resize(LARGEUR_CLIENT + elargissement, menu);
-  Zone->resize(LARGEUR_CLIENT + elargissement, HAUTEUR_CLIENT);
-  setFixedSize(LARGEUR_CLIENT + elargissement, HAUTEUR_CLIENT + menu);
+  MainMenu5->resize(LARGEUR_CLIENT_SYNTHESE + elargissement, menu);
+  Zone->resize(LARGEUR_CLIENT_SYNTHESE + elargissement, HAUTEUR_CLIENT_SYNTHESE);
+  setFixedSize(LARGEUR_CLIENT_SYNTHESE + elargissement, HAUTEUR_CLIENT_SYNTHESE + menu);
   if (isVisible()) FairePageCourante();
 }
 
 void TFSynthese::FairePage(int t) {
-  PageAFaire& aFaire = pagesAFaire[I(t)];
+  PageAFaire& aFaire = pagesAFaire[IndiceFenetreSynthese(t)];
   if (aFaire.faite) return;
   aFaire.faite = true;
   const PageSynthese& page = aFaire.textes;
   const int n = static_cast<int>(page.lignes.size());
   const int colonnes = static_cast<int>(aFaire.gauches.size());
   for (int e = 0; e < n; ++e) {
-    FaireCellule(t, 5, HautLigneSynthese(e), 95, page.lignes[I(e)][0], true);
+    FaireCellule(t, 5, HautLigneSynthese(e), 95, page.lignes[IndiceFenetreSynthese(e)][0], true);
     for (int k = 1; k <= colonnes; ++k)
-      FaireCellule(t, aFaire.gauches[I(k - 1)], HautLigneSynthese(e), aFaire.largeurs[I(k - 1)],
-                   page.lignes[I(e)][I(k)], false);
+      FaireCellule(t, aFaire.gauches[IndiceFenetreSynthese(k - 1)], HautLigneSynthese(e),
+                   aFaire.largeurs[IndiceFenetreSynthese(k - 1)],
+                   page.lignes[IndiceFenetreSynthese(e)][IndiceFenetreSynthese(k)], false);
   }
   FaireLabelMoyenne(t, HautMoyenneSynthese(n));
   for (int k = 1; k <= colonnes; ++k)
-    FaireCellule(t, aFaire.gauches[I(k - 1)], HautMoyenneSynthese(n), aFaire.largeurs[I(k - 1)],
-                 page.moyennes[I(k - 1)], false);
+    FaireCellule(t, aFaire.gauches[IndiceFenetreSynthese(k - 1)], HautMoyenneSynthese(n),
+                 aFaire.largeurs[IndiceFenetreSynthese(k - 1)], page.moyennes[IndiceFenetreSynthese(k - 1)],
+                 false);
   cellules.clear();
   for (const auto& c : cellulesPages) cellules.insert(cellules.end(), c.begin(), c.end());
 }
@@ -572,15 +580,15 @@ void TFSynthese::DefinirTextes() {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
     const std::string titre = autres ? Msg("Synthese_AutresInformations") : *produits[t];
     Page->setTabText(t, Qt8Litteral(titre));
-    Titres[I(t)]->setText(Qt8(titre));
-    Titres[I(t)]->adjustSize();
-    LabelsEntreprises[I(t)]->setText(Qt8(Msg("Synthese_Entreprises")));
-    LabelsEntreprises[I(t)]->adjustSize();
-    for (std::size_t k = 0; k < Entetes[I(t)].size(); ++k) {
+    Titres[IndiceFenetreSynthese(t)]->setText(Qt8(titre));
+    Titres[IndiceFenetreSynthese(t)]->adjustSize();
+    LabelsEntreprises[IndiceFenetreSynthese(t)]->setText(Qt8(Msg("Synthese_Entreprises")));
+    LabelsEntreprises[IndiceFenetreSynthese(t)]->adjustSize();
+    for (std::size_t k = 0; k < Entetes[IndiceFenetreSynthese(t)].size(); ++k) {
       const ColonneSynthese& c = autres ? ColonnesAutres()[k] : ColonnesProduit()[k];
       const char* cles[2] = {c.ligne1, c.ligne2};
       for (int l = 0; l < 2; ++l) {
-        QLabel* label = Entetes[I(t)][k][I(l)];
+        QLabel* label = Entetes[IndiceFenetreSynthese(t)][k][IndiceFenetreSynthese(l)];
         if (label == nullptr) continue;
         // The workers' column is headed by the game's own name for them.
         label->setText(Qt8(*cles[l] ? Msg(cles[l]) : MajusculeInitiale(NomSalarie)));

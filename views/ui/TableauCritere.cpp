@@ -86,10 +86,10 @@ void DessinerFormeMarque(QPainter& peintre, const QRectF& r, int marque) {
   }
 }
 
-constexpr int HAUTEUR_CELLULE = HAUTEUR_LIGNE_TABLEAU - 1;  // the row less its line
-constexpr int LARGEUR_LEGENDE = 110;                        // right of the plot
+constexpr int HAUTEUR_CELLULE_TABLEAU = HAUTEUR_LIGNE_TABLEAU - 1;  // the row less its line
+constexpr int LARGEUR_LEGENDE = 110;                                // right of the plot
 
-QFont PoliceTitre(const QFont& base) {
+QFont PoliceTitreTableau(const QFont& base) {
   QFont titre(base);
   titre.setBold(true);
   titre.setPixelSize(16);
@@ -103,7 +103,7 @@ GrilleTableau::GrilleTableau(QWidget* parent, const TableauCritere& tableau_)
 
 QRect GrilleTableau::CellRect(int colonne, int ligne) const {
   return QRect(1 + colonne * tableau.largeurColonne, 1 + ligne * HAUTEUR_LIGNE_TABLEAU,
-               tableau.largeurColonne - 1, HAUTEUR_CELLULE);
+               tableau.largeurColonne - 1, HAUTEUR_CELLULE_TABLEAU);
 }
 
 void GrilleTableau::paintEvent(QPaintEvent*) {
@@ -257,7 +257,7 @@ TFTableauCritere::TFTableauCritere(QWidget* proprietaire, const TableauCritere& 
   Zone->setAutoFillBackground(true);
 
   Titre = Placer<QLabel>(Zone, "Titre", 136, 0, 620, 22);
-  Titre->setFont(PoliceTitre(font()));
+  Titre->setFont(PoliceTitreTableau(font()));
   Grille = new GrilleTableau(Zone, tableau);
   Grille->setObjectName(QStringLiteral("Grille"));
   Grille->setGeometry(GAUCHE_GRILLE_TABLEAU, HAUT_GRILLE_TABLEAU, LARGEUR_GRILLE_TABLEAU,

@@ -12,11 +12,11 @@ namespace tn {
 
 namespace {
 
-constexpr int LARGEUR = 707;
-constexpr int HAUTEUR = 608;
+constexpr int LARGEUR_TEST_WEB = 707;
+constexpr int HAUTEUR_TEST_WEB = 608;
 constexpr int INTERVALLE_MS = 1000;
 
-QString Qs(const std::string& texte) {
+QString QsTestWeb(const std::string& texte) {
   return QString::fromStdString(texte);
 }
 
@@ -38,23 +38,23 @@ TFTestWeb::TFTestWeb(QWidget* proprietaire, WebModule* module) : QDialog(proprie
   connect(Timer, &QTimer::timeout, this, &TFTestWeb::TimerTimer);
   connect(Button1, &QPushButton::clicked, this, &TFTestWeb::Button1Click);
 
-  resize(LARGEUR, HAUTEUR);
+  resize(LARGEUR_TEST_WEB, HAUTEUR_TEST_WEB);
   move(0, 0);
   DefinirTextes();
   Timer->start();
 }
 
 void TFTestWeb::DefinirTextes() {
-  setWindowTitle(Qs(Msg("TestWeb_Caption")));
+  setWindowTitle(QsTestWeb(Msg("TestWeb_Caption")));
   if (!clique) {
-    Button1->setText(Qs(Msg("TestWeb_Button1")));
+    Button1->setText(QsTestWeb(Msg("TestWeb_Button1")));
   } else {
-    Button1->setText(Qs(Msg(test.testActif ? "TestWeb_Stop" : "TestWeb_Restart")));
+    Button1->setText(QsTestWeb(Msg(test.testActif ? "TestWeb_Stop" : "TestWeb_Restart")));
   }
 }
 
 void TFTestWeb::TimerTimer() {
-  if (const std::optional<std::string> ligne = test.Tick()) Memo->appendPlainText(Qs(*ligne));
+  if (const std::optional<std::string> ligne = test.Tick()) Memo->appendPlainText(QsTestWeb(*ligne));
 }
 
 void TFTestWeb::Button1Click() {
@@ -66,7 +66,7 @@ void TFTestWeb::Button1Click() {
     Timer->stop();
   }
   DefinirTextes();
-  Memo->appendPlainText(Qs(ligne));
+  Memo->appendPlainText(QsTestWeb(ligne));
 }
 
 void TFTestWeb::closeEvent(QCloseEvent* evenement) {

@@ -23,8 +23,8 @@ namespace tn {
 
 namespace {
 
-constexpr int LARGEUR = 883;
-constexpr int HAUTEUR = 513;
+constexpr int LARGEUR_ORDRE_WEB = 883;
+constexpr int HAUTEUR_ORDRE_WEB = 513;
 constexpr int HAUT_PANEL_ORDRE = 53;
 constexpr int HAUTEUR_PANEL_ORDRE = 400;
 constexpr int HAUT_PANEL1 = HAUT_PANEL_ORDRE + HAUTEUR_PANEL_ORDRE;
@@ -53,22 +53,24 @@ TFWebOrdre::TFWebOrdre(QWidget* proprietaire, WebModule* module)
     : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint),
       Status(Placer<QLabel>(this, "Status", 0, 0, 40, 13)),
-      Panel3(Placer<QFrame>(this, "Panel3", 0, 0, LARGEUR, 52)),
+      Panel3(Placer<QFrame>(this, "Panel3", 0, 0, LARGEUR_ORDRE_WEB, 52)),
       Label1(Placer<QLabel>(Panel3, "Label1", 440, 8, 100, 13)),
       EditIdentifiantPartie(Placer<QLineEdit>(Panel3, "EditIdentifiantPartie", 540, 4, 121, 21)),
       PB(Placer<QProgressBar>(Panel3, "PB", 24, 33, 394, 12)),
       BoutonConnexion(Placer<QPushButton>(Panel3, "BoutonConnexion", 26, 4, 392, 25)),
-      PanelOrdre(Placer<QFrame>(this, "PanelOrdre", 0, HAUT_PANEL_ORDRE, LARGEUR, HAUTEUR_PANEL_ORDRE)),
-      PC(Placer<QTabWidget>(PanelOrdre, "PC", 0, 0, LARGEUR, HAUTEUR_PANEL_ORDRE)),
-      Panel1(Placer<QFrame>(this, "Panel1", 0, HAUT_PANEL1, LARGEUR, HAUTEUR_PANEL1)),
+      PanelOrdre(
+          Placer<QFrame>(this, "PanelOrdre", 0, HAUT_PANEL_ORDRE, LARGEUR_ORDRE_WEB, HAUTEUR_PANEL_ORDRE)),
+      PC(Placer<QTabWidget>(PanelOrdre, "PC", 0, 0, LARGEUR_ORDRE_WEB, HAUTEUR_PANEL_ORDRE)),
+      Panel1(Placer<QFrame>(this, "Panel1", 0, HAUT_PANEL1, LARGEUR_ORDRE_WEB, HAUTEUR_PANEL1)),
       REdit(Placer<QPlainTextEdit>(Panel1, "REdit", 8, 1, 337, 40)),
       BoutonImporter(Placer<QPushButton>(Panel1, "BoutonImporter", 440, 8, 256, 25)),
       BoutonRetour(Placer<QPushButton>(Panel1, "BoutonRetour", 702, 8, 91, 25)),
-      Bar(Placer<QStatusBar>(this, "Bar", 0, HAUTEUR - HAUTEUR_BAR, LARGEUR, HAUTEUR_BAR)),
+      Bar(Placer<QStatusBar>(this, "Bar", 0, HAUTEUR_ORDRE_WEB - HAUTEUR_BAR, LARGEUR_ORDRE_WEB,
+                             HAUTEUR_BAR)),
       module(module) {
   setObjectName("TFWebOrdre");
   PoliceDialogue(this);
-  setFixedSize(LARGEUR, HAUTEUR);
+  setFixedSize(LARGEUR_ORDRE_WEB, HAUTEUR_ORDRE_WEB);
   Status->lower();
   Panel3->setFrameShape(QFrame::StyledPanel);
   Panel1->setFrameShape(QFrame::StyledPanel);
@@ -82,7 +84,7 @@ TFWebOrdre::TFWebOrdre(QWidget* proprietaire, WebModule* module)
     PC->addTab(page, QString());
   }
   PC->hide();
-  LabelEchec = Placer<QLabel>(PanelOrdre, "LabelEchec", 40, 40, LARGEUR - 80, 60);
+  LabelEchec = Placer<QLabel>(PanelOrdre, "LabelEchec", 40, 40, LARGEUR_ORDRE_WEB - 80, 60);
   LabelEchec->setWordWrap(true);
   LabelEchec->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LabelEchec->hide();
@@ -324,7 +326,7 @@ void TFWebOrdre::UnlockClick() {
 
 namespace {
 
-std::function<void(TFWebOrdre&)>& AnimateurDeTest() {
+std::function<void(TFWebOrdre&)>& AnimateurDeTestOrdreWeb() {
   static std::function<void(TFWebOrdre&)> animateur;
   return animateur;
 }
@@ -335,7 +337,7 @@ bool AfficherWebOrdre(QWidget* parent) {
   TFWebOrdre fenetre(parent);
   // The fetch may take the whole time-out: it runs once the window is on screen, so that its wait
   // panel shows over it instead of over a window still hidden.
-  const std::function<void(TFWebOrdre&)> animateur = AnimateurDeTest();
+  const std::function<void(TFWebOrdre&)> animateur = AnimateurDeTestOrdreWeb();
   QMetaObject::invokeMethod(
       &fenetre,
       [&fenetre, animateur] {
@@ -348,7 +350,7 @@ bool AfficherWebOrdre(QWidget* parent) {
 }
 
 void DefinirAnimateurWebOrdre(std::function<void(TFWebOrdre&)> animateur) {
-  AnimateurDeTest() = std::move(animateur);
+  AnimateurDeTestOrdreWeb() = std::move(animateur);
 }
 
 }  // namespace tn
