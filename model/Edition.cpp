@@ -10,13 +10,13 @@ using Modules = std::array<Drapeau, NB_MODULES>;
 
 // Columns of the switch table, in the order of enum Module.
 constexpr Modules kTousSaufSousTraitance = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-constexpr Modules kEdition1 = {0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1};
-constexpr Modules kEdition3 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-constexpr Modules kEdition5Variante0 = {0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 1};
-constexpr Modules kEdition5Variantes12 = {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1};
-constexpr Modules kEdition6et7 = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
-constexpr Modules kEdition8 = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1};
-constexpr Modules kEdition9 = {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1};
+constexpr Modules kModulesEdition1 = {0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr Modules kModulesEdition3 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr Modules kModulesEdition5Variante0 = {0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 1};
+constexpr Modules kModulesEdition5Variantes12 = {0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1};
+constexpr Modules kModulesEdition6et7 = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+constexpr Modules kModulesEdition8 = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1};
+constexpr Modules kModulesEdition9 = {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1};
 
 constexpr Couleur kVert = RVB(213, 237, 175);
 constexpr Couleur kBleu = RVB(166, 202, 240);
@@ -54,20 +54,20 @@ DescriptionEdition DecrireEdition(int code, int variante) {
   // One edition a row: known, tag, title, colour, products, scenario title, scenario key, switches.
   // clang-format off
   switch (code) {
-    case 1: d = {true, "17.2-Orvane",      "Tarnelio Orvane 17.2", kBleu, 3, "", "",                               kEdition1}; break;
-    case 3: d = {true, "17.2-Melisk",      "Tarnelio Melisk 17.2", kVert, 3, "", "",                               kEdition3}; break;
+    case 1: d = {true, "17.2-Orvane",      "Tarnelio Orvane 17.2", kBleu, 3, "", "",                               kModulesEdition1}; break;
+    case 3: d = {true, "17.2-Melisk",      "Tarnelio Melisk 17.2", kVert, 3, "", "",                               kModulesEdition3}; break;
     case 5:
       if (variante == 1)
-        d = {true, "17-Fenwar-GrandeDistribution", "Tarnelio Fenwar 17", kOcre, 3, "Scénario Veraruv",  "", kEdition5Variantes12};
+        d = {true, "17-Fenwar-GrandeDistribution", "Tarnelio Fenwar 17", kOcre, 3, "Scénario Veraruv",  "", kModulesEdition5Variantes12};
       else if (variante == 2)
-        d = {true, "15-Fenwar-Luxe",               "Tarnelio Fenwar 17", kOcre, 3, "Scénario Zavovo",   "", kEdition5Variantes12};
+        d = {true, "15-Fenwar-Luxe",               "Tarnelio Fenwar 17", kOcre, 3, "Scénario Zavovo",   "", kModulesEdition5Variantes12};
       else
-        d = {true, "17-Fenwar",                    "Tarnelio Fenwar 17", kOcre, 3, "Scénario standard", "", kEdition5Variante0};
+        d = {true, "17-Fenwar",                    "Tarnelio Fenwar 17", kOcre, 3, "Scénario standard", "", kModulesEdition5Variante0};
       break;
-    case 6: d = {true, "17-DRUMET",        "Tarnelio Drumet 17",   kOcre, 1, "", "",                               kEdition6et7}; break;
-    case 7: d = {true, "15-ISLADE",        "Tarnelio Islade 15",   kBleu, 1, "", "Islade_decouverte_classe_3eme",  kEdition6et7}; break;
-    case 8: d = {true, "17-CLASSE_YOSTRE", "Tarnelio Yostre 17",   kBleu, 2, "", "Titre_PFEG_en_classe_de_yostre", kEdition8}; break;
-    case 9: d = {true, "17-CLASSE_QUIBEL", "Tarnelio Quibel 17",   kBleu, 2, "", "Titre_en_classe_de_quibel",      kEdition9}; break;
+    case 6: d = {true, "17-DRUMET",        "Tarnelio Drumet 17",   kOcre, 1, "", "",                               kModulesEdition6et7}; break;
+    case 7: d = {true, "15-ISLADE",        "Tarnelio Islade 15",   kBleu, 1, "", "Islade_decouverte_classe_3eme",  kModulesEdition6et7}; break;
+    case 8: d = {true, "17-CLASSE_YOSTRE", "Tarnelio Yostre 17",   kBleu, 2, "", "Titre_PFEG_en_classe_de_yostre", kModulesEdition8}; break;
+    case 9: d = {true, "17-CLASSE_QUIBEL", "Tarnelio Quibel 17",   kBleu, 2, "", "Titre_en_classe_de_quibel",      kModulesEdition9}; break;
     default: break;
   }
   // clang-format on

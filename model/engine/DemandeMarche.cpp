@@ -24,7 +24,7 @@ struct MarcheProduit {
   SerieAnnuelle& VTavantRealoc;
 };
 
-std::array<MarcheProduit, 3> Produits() {
+std::array<MarcheProduit, 3> MarchesProduits() {
   return {{
       {0, DTA, PVA, PBA, QLA, NA, PVMOYA, COTOTA, COMOYA, RigiditeA, VAavantRealoc, VTAavantRealoc},
       {1, DTB, PVB, PBB, QLB, NB, PVMOYB, COTOTB, COMOYB, RigiditeB, VBavantRealoc, VTBavantRealoc},
@@ -61,7 +61,7 @@ void DemandeMarche() {
   const int a = AnneeCourante;
   if (!AnneeCalculable(a)) return;
   const int n = EntreprisesEnJeu();
-  auto produits = Produits();
+  auto produits = MarchesProduits();
 
   for (auto& p : produits)
     p.DT[a] = Stocker(X(Demande[p.ligneDemande][a]) * X(MULTIPLICATEURDEMANDE) * X(static_cast<float>(n)));

@@ -30,7 +30,7 @@ struct TablesQualite {
 // The note earned by spending the share q of the theoretical price on the quality of each unit:
 // steep at first, then a little less with every further tenth. Nothing spent, or a negative
 // budget, earns nothing.
-float NoteQualite(float q) {
+float NoteParPartQualite(float q) {
   const Etendu v = X(q);
   if (!(v > 0)) return 0.0f;
   if (v < 0.1) return Stocker(30.0 * v + 1.0);
@@ -48,7 +48,8 @@ void NotesQualite(TablesQualite (&produits)[3], int n, int a) {
       t.partQualite =
           t.prixTheorique[a] > 0 ? Stocker(X(t.budgetParUnite[i][a]) / X(t.prixTheorique[a])) : 0.0f;
     // A product that the firm does not sell has no quality.
-    for (TablesQualite& t : produits) t.note[i][a] = t.prix[i][a] == 0 ? 0.0f : NoteQualite(t.partQualite);
+    for (TablesQualite& t : produits)
+      t.note[i][a] = t.prix[i][a] == 0 ? 0.0f : NoteParPartQualite(t.partQualite);
   }
 
   // The mean is that of the sellers.

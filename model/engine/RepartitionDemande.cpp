@@ -13,7 +13,7 @@ namespace tn::moteur {
 namespace {
 
 // The tables of one product that the split reads and writes.
-struct Produit {
+struct ProduitRepartition {
   SerieAnnuelle& DT;
   const SerieAnnuelleEntier& N;
   const SerieAnnuelle& PVMOY;
@@ -46,7 +46,7 @@ struct Produit {
 };
 
 // clang-format off
-std::array<Produit, NB_PRODUITS_MAX> Produits() {
+std::array<ProduitRepartition, NB_PRODUITS_MAX> ProduitsRepartition() {
   return {{
       {DTA, NA, PVMOYA, COMOYA, QLMOYA, PrixMoyensTheoriquesA, PONDRIGA, PONDPXA, PONDCOA, PONDQLA, PVA, PBA,
        NoteQualiteA, RigiditeA, DemandeParVendeurA, IndicePrixA, ScorePrixA, NiveauPrixA, CoefPrixTheoriqueA,
@@ -135,7 +135,7 @@ Etendu CommunicationAvecRendements(float budget, Etendu chiffreTheorique) {
 
 // Part of the demand of one product moves to the other of a pair when its mean price is low
 // compared with the ratio r of their theoretical prices.
-void Substituer(Produit& P, Produit& Q, std::int32_t poids, int a) {
+void Substituer(ProduitRepartition& P, ProduitRepartition& Q, std::int32_t poids, int a) {
   const float MP = P.PVMOY[a];
   const float MQ = Q.PVMOY[a];
   if (MP == 0.0f || MQ == 0.0f) return;
@@ -160,7 +160,7 @@ void Substituer(Produit& P, Produit& Q, std::int32_t poids, int a) {
 }
 
 // Scores, levels and expected sales of firm i for one product.
-void NoterEntreprise(Produit& P, int i, int a) {
+void NoterEntreprise(ProduitRepartition& P, int i, int a) {
   const float prix = P.PV[i][a];
 
   P.IndicePrix[i] = prix == 0.0f ? 0.0f : Stocker(X(P.PVMOY[a]) / X(prix));
@@ -204,7 +204,7 @@ void NoterEntreprise(Produit& P, int i, int a) {
                X(P.DemandeParVendeur[a]));
 }
 
-void Totaliser(Produit& P, int a) {
+void Totaliser(ProduitRepartition& P, int a) {
   Etendu total = 0.0L;
   for (int i = 0; i < NombreEntreprises; ++i) total += X(P.VE[i][a]);
   P.TotalVE[a] = Stocker(total);
@@ -214,20 +214,21 @@ void Totaliser(Produit& P, int a) {
 
 void RepartitionDemande() {
   const int a = AnneeCourante;
-  auto produits = Produits();
+  auto produits = ProduitsRepartition();
   auto& [A, B, C] = produits;
 
   Substituer(A, B, PONDSUBSTITUTAB, a);
   Substituer(A, C, PONDSUBSTITUTAC, a);
   Substituer(B, C, PONDSUBSTITUTBC, a);
 
-  for (Produit& P : produits) P.DemandeParVendeur[a] = P.N[a] > 0 ? Stocker(X(P.DT[a]) / X(P.N[a])) : 0.0f;
+  for (ProduitRepartition& P : produits)
+    P.DemandeParVendeur[a] = P.N[a] > 0 ? Stocker(X(P.DT[a]) / X(P.N[a])) : 0.0f;
 
   for (int i = 0; i < NombreEntreprises; ++i)
-    for (Produit& P : produits) NoterEntreprise(P, i, a);
+    for (ProduitRepartition& P : produits) NoterEntreprise(P, i, a);
 
   // Expected sales that fall short of the market are scaled up to it; an excess stays.
-  for (Produit& P : produits) {
+  for (ProduitRepartition& P : produits) {
     Totaliser(P, a);
     if (P.TotalVE[a] > 0.0f && P.TotalVE[a] < P.DT[a]) {
       const Etendu facteur = X(P.DT[a]) / X(P.TotalVE[a]);
@@ -236,12 +237,12 @@ void RepartitionDemande() {
   }
 
   for (int i = 0; i < NombreEntreprises; ++i)
-    for (Produit& P : produits) {
+    for (ProduitRepartition& P : produits) {
       P.VE[i][a] = Stocker(X(P.VE[i][a]) * X(P.CoefPrixTheorique[i]));
       if (P.PV[i][a] == 0.0f) P.VE[i][a] = 0.0f;
     }
 
-  for (Produit& P : produits) {
+  for (ProduitRepartition& P : produits) {
     Totaliser(P, a);
     for (int i = 0; i < NombreEntreprises; ++i)
       P.PartVE[i][a] = P.TotalVE[a] > 0.0f ? Stocker(X(P.VE[i][a]) / X(P.TotalVE[a])) : 0.0f;

@@ -18,7 +18,7 @@ Etendu EmpruntDeLAnnee(int i, int y) {
   return y >= 1 ? X(EmpruntAnnuel[i][y]) : 0.L;
 }
 
-void Ajouter(float& cellule, Etendu v) {
+void AjouterEnTresorerie(float& cellule, Etendu v) {
   cellule = Stocker(X(cellule) + v);
 }
 
@@ -66,8 +66,10 @@ void CapitalSocial(int i, int a) {
 void Immobilisations(int i, int a) {
   IMMO[i][a] = 0.f;
   for (int k = 0; k <= 4; ++k) {
-    Ajouter(IMMO[i][a], X(MACHINESCLASSIQUESDAGENU[i][a][k]) * X(CoefValeurMachinesParAge[k]) * X(PRIXSIM));
-    Ajouter(IMMO[i][a], X(MACHINESMODERNESDAGENU[i][a][k]) * X(CoefValeurMachinesParAge[k]) * X(PRIXSOP));
+    AjouterEnTresorerie(IMMO[i][a],
+                        X(MACHINESCLASSIQUESDAGENU[i][a][k]) * X(CoefValeurMachinesParAge[k]) * X(PRIXSIM));
+    AjouterEnTresorerie(IMMO[i][a],
+                        X(MACHINESMODERNESDAGENU[i][a][k]) * X(CoefValeurMachinesParAge[k]) * X(PRIXSOP));
   }
 }
 
@@ -102,8 +104,8 @@ void TresorerieDebutAnnee(int i, int a) {
 
 void RemboursementsEmprunts(int i, int a) {
   RemboursementEmprunt[i][a] = Stocker(unTiers * X(EmpruntAnnuel[i][a]));
-  if (a > 1) Ajouter(RemboursementEmprunt[i][a], unTiers * X(EmpruntAnnuel[i][a - 1]));
-  if (a > 2) Ajouter(RemboursementEmprunt[i][a], unTiers * X(EmpruntAnnuel[i][a - 2]));
+  if (a > 1) AjouterEnTresorerie(RemboursementEmprunt[i][a], unTiers * X(EmpruntAnnuel[i][a - 1]));
+  if (a > 2) AjouterEnTresorerie(RemboursementEmprunt[i][a], unTiers * X(EmpruntAnnuel[i][a - 2]));
 }
 
 // The amount placed comes back at the end of the year with its interest; changes of the

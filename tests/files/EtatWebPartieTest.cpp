@@ -29,7 +29,7 @@ const char* const kPartie = "partie-web-etat.STN";
 // The same game as an older file of the program wrote it, the turn in its header.
 const char* const kPartieAncienne = "partie-web-resultats-envoyes.STN";
 
-void EcrireOctets(const fs::path& chemin, const std::string& octets) {
+void EcrireOctetsBruts(const fs::path& chemin, const std::string& octets) {
   std::ofstream(chemin, std::ios::binary) << octets;
 }
 
@@ -117,7 +117,7 @@ TEST_F(EtatWebPartieTest, ARecordThatDoesNotBelongToTheFileIsNotBelieved) {
     const std::size_t position = octets.find(avant);
     ASSERT_NE(position, std::string::npos) << avant;
     octets.replace(position, avant.size(), apres);
-    EcrireOctets(chemin, octets);
+    EcrireOctetsBruts(chemin, octets);
   };
   const RecordNonCru cas[] = {
       {"record removed", [](const fs::path& p) { fs::remove(CheminEtatWeb(p)); }},
@@ -134,7 +134,7 @@ TEST_F(EtatWebPartieTest, ARecordThatDoesNotBelongToTheFileIsNotBelieved) {
       {"record cut off",
        [](const fs::path& p) {
          const std::string octets = LireFichierTest(CheminEtatWeb(p));
-         EcrireOctets(CheminEtatWeb(p), octets.substr(0, octets.size() - 10));
+         EcrireOctetsBruts(CheminEtatWeb(p), octets.substr(0, octets.size() - 10));
        }},
       {"record is a folder",
        [](const fs::path& p) {

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void EcrireOctets(const fs::path& chemin, const std::string& octets) {
+void ReecrireFichier(const fs::path& chemin, const std::string& octets) {
   std::ofstream(chemin, std::ios::binary) << octets;
 }
 
@@ -48,10 +48,10 @@ TEST_F(FichierPartieConnuTest, OnlyTheVersionNotedIsWrittenOverWithoutAQuestion)
   const Cas cas[] = {
       {"unchanged", [] {}, partie, EcartFichierPartie::Aucun},
       {"the same path written otherwise", [] {}, dossier / "." / "partie.STN", EcartFichierPartie::Aucun},
-      {"one byte changed, same length", [&] { EcrireOctets(partie, "TN9\r\nTarnelio\r\n2\r\n"); }, partie,
+      {"one byte changed, same length", [&] { ReecrireFichier(partie, "TN9\r\nTarnelio\r\n2\r\n"); }, partie,
        EcartFichierPartie::Modifie},
-      {"grown", [&] { EcrireOctets(partie, lu + "\r\n"); }, partie, EcartFichierPartie::Modifie},
-      {"emptied", [&] { EcrireOctets(partie, ""); }, partie, EcartFichierPartie::Modifie},
+      {"grown", [&] { ReecrireFichier(partie, lu + "\r\n"); }, partie, EcartFichierPartie::Modifie},
+      {"emptied", [&] { ReecrireFichier(partie, ""); }, partie, EcartFichierPartie::Modifie},
       {"a folder in its place",
        [&] {
          fs::remove(partie);
@@ -60,13 +60,14 @@ TEST_F(FichierPartieConnuTest, OnlyTheVersionNotedIsWrittenOverWithoutAQuestion)
        partie, EcartFichierPartie::Modifie},
       {"removed: nobody's work to lose", [&] { fs::remove(partie); }, partie, EcartFichierPartie::Aucun},
       {"another file: its name was chosen by a dialog that asked",
-       [&] { EcrireOctets(dossier / "autre.STN", "x"); }, dossier / "autre.STN", EcartFichierPartie::Aucun},
+       [&] { ReecrireFichier(dossier / "autre.STN", "x"); }, dossier / "autre.STN",
+       EcartFichierPartie::Aucun},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     std::error_code ignore;
     fs::remove_all(partie, ignore);
-    EcrireOctets(partie, lu);
+    ReecrireFichier(partie, lu);
     NoterFichierPartie(partie, EmpreinteDe(lu));
     c.apres();
     EXPECT_EQ(EcartAvecFichierNote(c.cible), c.attendu);
@@ -75,11 +76,11 @@ TEST_F(FichierPartieConnuTest, OnlyTheVersionNotedIsWrittenOverWithoutAQuestion)
 
 TEST_F(FichierPartieConnuTest, BytesReadBeforeALoadThatChangedInBetweenAreNeverTakenForTheFiles) {
   const fs::path partie = dossier / "partie.STN";
-  EcrireOctets(partie, "version lue");
+  ReecrireFichier(partie, "version lue");
   const FichierSurDisque lu = LireFichierSurDisque(partie);
   ASSERT_EQ(lu.etat, FichierSurDisque::Etat::Lu);
   EXPECT_EQ(lu.empreinte, EmpreinteDe("version lue"));
-  EcrireOctets(partie, "version d'un autre");
+  ReecrireFichier(partie, "version d'un autre");
   NoterFichierPartie(partie, lu.empreinte);
   EXPECT_EQ(EcartAvecFichierNote(partie), EcartFichierPartie::Modifie);
 

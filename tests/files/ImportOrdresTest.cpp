@@ -46,7 +46,7 @@ std::vector<std::string> Bloc(int entreprise, int annee, int quantite) {
           "[fin variable fo]"};
 }
 
-std::string Fichier(std::vector<std::vector<std::string>> blocs, std::string fin = "[fin fichier]") {
+std::string FichierOrdres(std::vector<std::vector<std::string>> blocs, std::string fin = "[fin fichier]") {
   std::vector<std::string> lignes = {"Ordres de l'\u00e9quipe"};
   for (const auto& bloc : blocs) lignes.insert(lignes.end(), bloc.begin(), bloc.end());
   if (!fin.empty()) lignes.push_back(fin);
@@ -94,13 +94,13 @@ class ImportOrdresTest : public test::PersistenceFixture {
 };
 
 TEST_F(ImportOrdresTest, EndLineEndsTheFileOnlyInItsOwnCase) {
-  EXPECT_EQ(Importer(Fichier({})), 0);
-  EXPECT_EQ(Importer(Fichier({}, " \t[fin fichier]  ")), 0);
+  EXPECT_EQ(Importer(FichierOrdres({})), 0);
+  EXPECT_EQ(Importer(FichierOrdres({}, " \t[fin fichier]  ")), 0);
   EXPECT_TRUE(confirmation.questions.empty());
   EXPECT_TRUE(confirmation.echecs.empty());
 
   // In capitals it is a block's first line, and what follows is no block: nothing is imported.
-  EXPECT_EQ(Importer(Fichier({Bloc(0, 1, 10)}, "[FIN FICHIER]")), 0);
+  EXPECT_EQ(Importer(FichierOrdres({Bloc(0, 1, 10)}, "[FIN FICHIER]")), 0);
   ASSERT_EQ(confirmation.echecs.size(), 1u);
   EXPECT_EQ(
       confirmation.echecs[0],
@@ -111,7 +111,7 @@ TEST_F(ImportOrdresTest, EndLineEndsTheFileOnlyInItsOwnCase) {
 
 TEST_F(ImportOrdresTest, BlockWithoutFirmOrYearGoesToTheFirmShownInTheCurrentYear) {
   std::vector<std::string> bloc = Bloc(-1, -1, 40);
-  EXPECT_EQ(Importer(Fichier({bloc}), 2), 1);
+  EXPECT_EQ(Importer(FichierOrdres({bloc}), 2), 1);
   ASSERT_EQ(confirmation.questions.size(), 1u);
   EXPECT_EQ(confirmation.questions[0],
             "<Persistence_Importer_donnees_entrprise> Gamma, pour l'ann\u00e9e 2022 ?\n\n"
@@ -119,14 +119,14 @@ TEST_F(ImportOrdresTest, BlockWithoutFirmOrYearGoesToTheFirmShownInTheCurrentYea
   EXPECT_EQ(QPA[2][3], 40.0f);
   EXPECT_EQ(PVA[2][3], 0.0f);  // a variable the block does not name
 
-  EXPECT_EQ(Importer(Fichier({Bloc(1, 0, 5)}), 2), 1);
+  EXPECT_EQ(Importer(FichierOrdres({Bloc(1, 0, 5)}), 2), 1);
   EXPECT_EQ(confirmation.questions[1],
             "<Persistence_Importer_donnees_entrprise> B\u00eata, pour l'ann\u00e9e 2019 ?");
   EXPECT_EQ(QPA[1][0], 5.0f);
 }
 
 TEST_F(ImportOrdresTest, AnswersSkipCancelAndYesToAll) {
-  const std::string deuxBlocs = Fichier({Bloc(0, 1, 10), Bloc(1, 2, 20), Bloc(1, 2, 30)});
+  const std::string deuxBlocs = FichierOrdres({Bloc(0, 1, 10), Bloc(1, 2, 20), Bloc(1, 2, 30)});
 
   confirmation.reponses = {ReponseImport::Passer, ReponseImport::Oui, ReponseImport::Oui};
   EXPECT_EQ(Importer(deuxBlocs), 2);
@@ -172,24 +172,27 @@ TEST_F(ImportOrdresTest, AFileWithOneBadBlockImportsNothingAndNamesIt) {
   std::vector<std::string> moitie = Bloc(1, 1, 0);
   moitie[6] = "12 000";
   const Cas cas[] = {
-      {"firm outside the game", Fichier({Bloc(0, 1, 10), Bloc(3, 1, 20)}), "Bloc 2: hors partie 3 1 (2, 5)"},
-      {"year outside the game", Fichier({Bloc(0, 1, 10), Bloc(1, 6, 20)}), "Bloc 2: hors partie 1 6 (2, 5)"},
-      {"a firm number that is no number", Fichier({Bloc(0, 1, 10), {"A", "B", "deux", "C", "1"}}),
+      {"firm outside the game", FichierOrdres({Bloc(0, 1, 10), Bloc(3, 1, 20)}),
+       "Bloc 2: hors partie 3 1 (2, 5)"},
+      {"year outside the game", FichierOrdres({Bloc(0, 1, 10), Bloc(1, 6, 20)}),
+       "Bloc 2: hors partie 1 6 (2, 5)"},
+      {"a firm number that is no number", FichierOrdres({Bloc(0, 1, 10), {"A", "B", "deux", "C", "1"}}),
        "Bloc 2: <Persistence_ImportEntreprise>=deux"},
-      {"a year number read in part", Fichier({Bloc(0, 1, 10), {"A", "B", "1", "C", "2abc"}}),
+      {"a year number read in part", FichierOrdres({Bloc(0, 1, 10), {"A", "B", "1", "C", "2abc"}}),
        "Bloc 2: <Persistence_ImportAnnee>=2abc"},
-      {"an empty firm number", Fichier({Bloc(0, 1, 10), {"A", "B", " ", "C", "1"}}),
+      {"an empty firm number", FichierOrdres({Bloc(0, 1, 10), {"A", "B", " ", "C", "1"}}),
        "Bloc 2: <Persistence_ImportEntreprise> vide"},
-      {"no end line", Fichier({Bloc(0, 1, 10)}, ""), "<Persistence_ImportSansFin>"},
-      {"a block that breaks off", Fichier({Bloc(0, 1, 10), coupe}, ""),
+      {"no end line", FichierOrdres({Bloc(0, 1, 10)}, ""), "<Persistence_ImportSansFin>"},
+      {"a block that breaks off", FichierOrdres({Bloc(0, 1, 10), coupe}, ""),
        "Bloc 2: <Persistence_ImportBlocIncomplet>"},
-      {"a negative quantity", Fichier({Bloc(0, 1, 10), Bloc(1, 1, -5)}),
+      {"a negative quantity", FichierOrdres({Bloc(0, 1, 10), Bloc(1, 1, -5)}),
        "Bloc 2: 2|B\u00eata|Quantite de produit A|-5|"},
       // Not the next line's label: the value itself is named empty.
-      {"an empty value", Fichier({Bloc(0, 1, 10), vide}), "Bloc 2: vide:2|B\u00eata|Quantite de produit A"},
-      {"a count with a fraction", Fichier({Bloc(0, 1, 10), fraction}),
+      {"an empty value", FichierOrdres({Bloc(0, 1, 10), vide}),
+       "Bloc 2: vide:2|B\u00eata|Quantite de produit A"},
+      {"a count with a fraction", FichierOrdres({Bloc(0, 1, 10), fraction}),
        "Bloc 2: Fichier_ValeurNonEntiere:2|B\u00eata|Embauches|1.5"},
-      {"a number read in part", Fichier({Bloc(0, 1, 10), moitie}),
+      {"a number read in part", FichierOrdres({Bloc(0, 1, 10), moitie}),
        "Bloc 2: Fichier_ValeurIllisible:2|B\u00eata|Quantite de produit A|12 000"},
   };
   for (const Cas& c : cas) {
@@ -233,7 +236,7 @@ TEST_F(ImportOrdresTest, BlocksFollowTheFormOfTheGameLoadedLast) {
   for (int k = 1; k <= 3; ++k) bloc.insert(bloc.end(), {"dc", "", "dp", "", "mc", "0", "mp", "0"});
   bloc.insert(bloc.end(), {"Comentaire ponctuel", "bien", "nombre de sous-traitants", "0",
                            "Achat SS Traitance ABC", "Prix SS Traitance ABC"});
-  EXPECT_EQ(Importer(Fichier({bloc})), 1);
+  EXPECT_EQ(Importer(FichierOrdres({bloc})), 1);
   EXPECT_EQ(QPA[0][1], 12.0f);
   EXPECT_EQ(COMMENTAIRE_PONCTUEL[0][1], "bien");
   EXPECT_TRUE(confirmation.echecs.empty());
@@ -245,8 +248,8 @@ TEST_F(ImportOrdresTest, ANegativeOrderIsRefusedWithTheImportsMessageButAForecas
     confirmation = {};
     const CopiePartie avant;
     const std::string fichier =
-        Fichier({{"[-- ordres --]", "entreprise", "1", "annee", "2", std::string(v.libelle), "-1",
-                  "[fin variable fo eleve]", "[fin variable fo]"}});
+        FichierOrdres({{"[-- ordres --]", "entreprise", "1", "annee", "2", std::string(v.libelle), "-1",
+                        "[fin variable fo eleve]", "[fin variable fo]"}});
     if (v.negatifPermis) {
       EXPECT_EQ(Importer(fichier), 1);
       EXPECT_EQ((*v.table)[1][2], -1.0f);
@@ -292,8 +295,8 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
       confirmation = {};
       const CopiePartie avant;
       const std::string fichier =
-          Fichier({{"[-- ordres --]", "entreprise", "1", "annee", "2", std::string(v.libelle), c.texte,
-                    "[fin variable fo eleve]", "[fin variable fo]"}});
+          FichierOrdres({{"[-- ordres --]", "entreprise", "1", "annee", "2", std::string(v.libelle), c.texte,
+                          "[fin variable fo eleve]", "[fin variable fo]"}});
       if (c.accepte) {
         EXPECT_EQ(Importer(fichier), 1);
         EXPECT_TRUE(confirmation.echecs.empty());
@@ -372,7 +375,7 @@ TEST_F(ImportOrdresTest, AnUnreadableNumberIsRefusedWithTeamFieldAndText) {
     }
     bloc.push_back("[fin variable fo]");
     const CopiePartie avant;
-    EXPECT_EQ(Importer(Fichier({bloc})), 0);
+    EXPECT_EQ(Importer(FichierOrdres({bloc})), 0);
     EXPECT_TRUE(avant.Differences().empty());
     EXPECT_TRUE(confirmation.questions.empty());
     ASSERT_EQ(confirmation.echecs.size(), 1u);

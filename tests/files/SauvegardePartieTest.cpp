@@ -29,7 +29,7 @@ std::string LireOctets(const fs::path& chemin) {
   return std::string(std::istreambuf_iterator<char>(fichier), {});
 }
 
-void EcrireOctets(const fs::path& chemin, const std::string& octets) {
+void EcrireFichierExistant(const fs::path& chemin, const std::string& octets) {
   std::ofstream(chemin, std::ios::binary) << octets;
 }
 
@@ -315,7 +315,7 @@ TEST_F(SauvegardePartieTest, FailedSaveReturnsZeroAndLeavesThePreviousFileUntouc
   }
   {
     SCOPED_TRACE("a file marked read-only");
-    EcrireOctets(Cible(), precedent);
+    EcrireFichierExistant(Cible(), precedent);
     fs::permissions(Cible(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(persistence.SauvegarderPartie(), 0);
     EXPECT_EQ(LireOctets(Cible()), precedent);
@@ -347,7 +347,7 @@ TEST_F(SauvegardePartieTest, AGameOpenedUnderALowerCaseExtensionIsSavedBackIntoI
   NombreEntreprises = 2;
   NombreAnnees = 1;
   const fs::path minuscule = dossier_ / "Partie.stn";
-  EcrireOctets(minuscule.string(), "TN9\r\nune sauvegarde plus ancienne\r\n");
+  EcrireFichierExistant(minuscule.string(), "TN9\r\nune sauvegarde plus ancienne\r\n");
   EXPECT_EQ(CibleSauvegarde(NomFichierPartie), minuscule);
   ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
   EXPECT_FALSE(fs::exists(dossier_ / "Partie.STN"));
@@ -387,7 +387,7 @@ TEST_F(SauvegardePartieTest, SaveIntoAReadOnlyFolderReturnsZero) {
   NombreEntreprises = 2;
   NombreAnnees = 1;
   const std::string precedent = "TN9\r\nune sauvegarde plus ancienne\r\n";
-  EcrireOctets(Cible(), precedent);
+  EcrireFichierExistant(Cible(), precedent);
   Persistence& persistence = Persistence::Instance();
   {
     fs::permissions(dossier_, fs::perms::owner_read | fs::perms::owner_exec);

@@ -61,25 +61,25 @@ class Defaults : public test::GameFixture {
 // ---- The value table of the editions, one column per edition and variant ------------------------
 
 // A value the defaults must not write: the item keeps what it held before the call.
-constexpr double GARDE = -1e30;
+constexpr double kInchange = -1e30;
 // Written into every row before the call; no row of the table takes this value.
 constexpr int kTemoin = 7;
 
-struct Ligne {
+struct LigneDefaut {
   const char* nom;
   double (*lire)();
   void (*ecrire)(int);
 };
 
 template <auto& item>
-Ligne FaireLigne(const char* nom) {
+LigneDefaut FaireLigne(const char* nom) {
   using T = std::remove_reference_t<decltype(item)>;
   return {nom, [] { return static_cast<double>(item); }, [](int v) { item = static_cast<T>(v); }};
 }
 #define TN_LIGNE(item) FaireLigne<item>(#item)
 
 // Rows of the table, in its order.
-const Ligne kLignes[] = {
+const LigneDefaut kLignes[] = {
     TN_LIGNE(NombreAnnees),
     TN_LIGNE(salaireMin),
     TN_LIGNE(PrimeDeLicenciement),
@@ -130,7 +130,7 @@ const Ligne kLignes[] = {
 };
 
 // Values that every edition gives.
-const std::pair<Ligne, double> kCommunes[] = {
+const std::pair<LigneDefaut, double> kCommunes[] = {
     {TN_LIGNE(RATIODIVIDENDES), 0.5},
     {TN_LIGNE(TAUXDIMPOT), 0.33334},
     {TN_LIGNE(PRIXMATIEREPREMIERE), 1},
@@ -201,9 +201,9 @@ const Colonne kColonnes[] = {
     {"Edition1",
      1,
      0,
-     {10,  8, 6,     100, 200, 200, 300, 1000, 30,  50,  1000, 3000, 1000, 3000,  1000, 0.75,
-      0.5, 4, 5,     6,   1,   1,   2,   0.05, 0.1, 0.1, 100,  100,  200,  100,   200,  100,
-      3,   1, GARDE, 0,   1,   1,   0,   0,    1,   1,   1,    1,    1,    GARDE, GARDE},
+     {10,  8, 6,         100, 200, 200, 300, 1000, 30,  50,  1000, 3000, 1000, 3000,      1000,     0.75,
+      0.5, 4, 5,         6,   1,   1,   2,   0.05, 0.1, 0.1, 100,  100,  200,  100,       200,      100,
+      3,   1, kInchange, 0,   1,   1,   0,   0,    1,   1,   1,    1,    1,    kInchange, kInchange},
      15,
      3,
      0.3,
@@ -216,10 +216,10 @@ const Colonne kColonnes[] = {
     {"Edition3",
      3,
      0,
-     {10,  8, 6,     100, 200, 200, 300, 1000, 30,  50,  1000, 3000, 1000, 3000, 1000, 0.75,
-      0.5, 4, 5,     6,   1,   1,   2,   0.05, 0.1, 0.1, 100,  100,  200,  100,  200,  100,
-      3,   1, GARDE, 0,   1,   1,   0,   1,    1,   1,   1,    1,    1,    1,    1},
-     GARDE,
+     {10,  8, 6,         100, 200, 200, 300, 1000, 30,  50,  1000, 3000, 1000, 3000, 1000, 0.75,
+      0.5, 4, 5,         6,   1,   1,   2,   0.05, 0.1, 0.1, 100,  100,  200,  100,  200,  100,
+      3,   1, kInchange, 0,   1,   1,   0,   1,    1,   1,   1,    1,    1,    1,    1},
+     kInchange,
      3,
      0.3,
      1.05,
@@ -231,9 +231,9 @@ const Colonne kColonnes[] = {
     {"Edition5",
      5,
      0,
-     {8,   8, 3,     100, 200, 200, 300, 1000, 30,  50,  1000, 3000, 1000, 3000, 1000, 0.75,
-      0.5, 4, 5,     6,   1,   1,   2,   0.05, 0.1, 0.1, 100,  100,  200,  100,  200,  100,
-      3,   1, GARDE, 1,   0,   0,   1,   0,    1,   1,   1,    0,    0,    0,    1},
+     {8,   8, 3,         100, 200, 200, 300, 1000, 30,  50,  1000, 3000, 1000, 3000, 1000, 0.75,
+      0.5, 4, 5,         6,   1,   1,   2,   0.05, 0.1, 0.1, 100,  100,  200,  100,  200,  100,
+      3,   1, kInchange, 1,   0,   0,   1,   0,    1,   1,   1,    0,    0,    0,    1},
      15,
      3,
      0.3,
@@ -246,9 +246,9 @@ const Colonne kColonnes[] = {
     {"Edition5Variante1",
      5,
      1,
-     {8,   10, 6,     100, 1000, 1000, 1000, 2000, 70,  100, 25000, 50000, 20000, 50000, 30000, 0.8,
-      0.5, 60, 70,    100, 10,   15,   30,   0.1,  0.1, 0.1, 2000,  1000,  5000,  1000,  10000, 1000,
-      3,   1,  GARDE, 1,   0,    0,    1,    0,    0,   0,   1,     0,     0,     0,     1},
+     {8,   10, 6,         100, 1000, 1000, 1000, 2000, 70,  100, 25000, 50000, 20000, 50000, 30000, 0.8,
+      0.5, 60, 70,        100, 10,   15,   30,   0.1,  0.1, 0.1, 2000,  1000,  5000,  1000,  10000, 1000,
+      3,   1,  kInchange, 1,   0,    0,    1,    0,    0,   0,   1,     0,     0,     0,     1},
      110,
      7,
      1,
@@ -261,9 +261,9 @@ const Colonne kColonnes[] = {
     {"Edition5Variante2",
      5,
      2,
-     {10,  80, 6,     1000, 5000, 5000, 2500, 5000, 50,  60,  50000, 100000, 80000, 70000, 100000, 0.9,
-      0.5, 40, 50,    40,   10,   15,   10,   0.2,  0.2, 0.1, 8000,  5000,   12000, 5000,  12000,  5000,
-      3,   1,  GARDE, 1,    0,    0,    1,    0,    0,   0,   1,     0,      0,     0,     1},
+     {10,  80, 6,         1000, 5000, 5000, 2500, 5000, 50,  60,  50000, 100000, 80000, 70000, 100000, 0.9,
+      0.5, 40, 50,        40,   10,   15,   10,   0.2,  0.2, 0.1, 8000,  5000,   12000, 5000,  12000,  5000,
+      3,   1,  kInchange, 1,    0,    0,    1,    0,    0,   0,   1,     0,      0,     0,     1},
      100,
      3,
      0.5,
@@ -276,9 +276,9 @@ const Colonne kColonnes[] = {
     {"Edition6",
      6,
      0,
-     {6,   8, 3,     100, 200, 200, 300, 1000, 30,  50,   1000, 3000, 1000, 3000, 1000, 0.75,
-      0.5, 4, 5,     6,   1,   1,   2,   0.05, 0.1, 0.05, 100,  100,  200,  100,  200,  100,
-      3,   1, GARDE, 1,   0,   0,   1,   0,    1,   1,    0,    0,    0,    0,    1},
+     {6,   8, 3,         100, 200, 200, 300, 1000, 30,  50,   1000, 3000, 1000, 3000, 1000, 0.75,
+      0.5, 4, 5,         6,   1,   1,   2,   0.05, 0.1, 0.05, 100,  100,  200,  100,  200,  100,
+      3,   1, kInchange, 1,   0,   0,   1,   0,    1,   1,    0,    0,    0,    0,    1},
      15,
      4,
      0,
@@ -291,9 +291,9 @@ const Colonne kColonnes[] = {
     {"Edition7",
      7,
      0,
-     {8,   8, 3,     100, 200, 200, 300, 1000, 30,  50,  1000, 3000, 1000, 3000, 1000, 0.75,
-      0.5, 4, 5,     6,   1,   1,   2,   0.05, 0.1, 0.1, 100,  100,  200,  100,  200,  100,
-      3,   1, GARDE, 1,   0,   0,   1,   0,    1,   1,   1,    0,    0,    0,    1},
+     {8,   8, 3,         100, 200, 200, 300, 1000, 30,  50,  1000, 3000, 1000, 3000, 1000, 0.75,
+      0.5, 4, 5,         6,   1,   1,   2,   0.05, 0.1, 0.1, 100,  100,  200,  100,  200,  100,
+      3,   1, kInchange, 1,   0,   0,   1,   0,    1,   1,   1,    0,    0,    0,    1},
      15,
      4,
      0,
@@ -306,9 +306,9 @@ const Colonne kColonnes[] = {
     {"Edition8",
      8,
      0,
-     {8,      160,      4,      1000,  30000, 30000, 3000,  10000, 30, 60,  300000, 900000,
-      200000, 10000000, 300000, 1,     0.5,   100,   150,   0,     50, 100, 0,      0.05,
-      0.1,    0.05,     50000,  30000, 50000, 30000, 90000, 30000, 2,  2,   GARDE,  1,
+     {8,      160,      4,      1000,  30000, 30000, 3000,  10000, 30, 60,  300000,    900000,
+      200000, 10000000, 300000, 1,     0.5,   100,   150,   0,     50, 100, 0,         0.05,
+      0.1,    0.05,     50000,  30000, 50000, 30000, 90000, 30000, 2,  2,   kInchange, 1,
       0,      0,        1,      0,     1,     1,     1,     0,     0,  0,   0},
      400,
      3,
@@ -340,7 +340,7 @@ class ValeursParEdition : public Defaults, public ::testing::WithParamInterface<
 
 TEST_P(ValeursParEdition, EveryRowOfTheEditionColumn) {
   const Colonne& c = GetParam();
-  for (const Ligne& l : kLignes) l.ecrire(kTemoin);
+  for (const LigneDefaut& l : kLignes) l.ecrire(kTemoin);
   for (const auto& [l, valeur] : kCommunes) l.ecrire(kTemoin);
   PrixMoyensTheoriques[0][1] = kTemoin;
   for (int a = 0; a < NB_ANNEES_SLOTS; ++a) conjoncture[a] = "avant";
@@ -349,7 +349,7 @@ TEST_P(ValeursParEdition, EveryRowOfTheEditionColumn) {
 
   for (int r = 0; r < kNbLignes; ++r) {
     SCOPED_TRACE(kLignes[r].nom);
-    const double attendu = c.valeurs[r] == GARDE ? kTemoin : c.valeurs[r];
+    const double attendu = c.valeurs[r] == kInchange ? kTemoin : c.valeurs[r];
     EXPECT_EQ(static_cast<float>(kLignes[r].lire()), static_cast<float>(attendu));
   }
   for (const auto& [l, valeur] : kCommunes) {
@@ -358,7 +358,7 @@ TEST_P(ValeursParEdition, EveryRowOfTheEditionColumn) {
   }
   EXPECT_EQ(TAUXDIMPOT, 0.33334f);
 
-  EXPECT_EQ(PrixMoyensTheoriques[0][1], static_cast<float>(c.prixA1 == GARDE ? kTemoin : c.prixA1));
+  EXPECT_EQ(PrixMoyensTheoriques[0][1], static_cast<float>(c.prixA1 == kInchange ? kTemoin : c.prixA1));
   EXPECT_EQ(PrixMoyensTheoriquesA[1], PrixMoyensTheoriques[0][1]);
   EXPECT_EQ(Demande[0][4], static_cast<float>(c.demandeA4));
   EXPECT_EQ(Demande[1][3], static_cast<float>(c.demandeB3));

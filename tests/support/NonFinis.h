@@ -27,7 +27,7 @@ inline std::vector<std::string> NonFinis() {
 #define TN_ITEM(groupe, type, nom)   \
   {                                  \
     int n = 0;                       \
-    CompterNonFinis(nom, n);         \
+    CompterNonFinis(::tn::nom, n);   \
     if (n > 0) noms.push_back(#nom); \
   }
 #include "model/GameTables.def"

@@ -12,12 +12,13 @@
 #include "model/Profil.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "tests/views/NumerosCriteres.h"
 
 namespace tn {
 namespace {
 
-constexpr int kCA = 27;  // criterion numbers
-constexpr int kResultat = 9;
+using test::kCA;
+using test::kResultat;
 
 class ClassementsTest : public test::GameFixture {
  protected:

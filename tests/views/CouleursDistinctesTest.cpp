@@ -58,7 +58,7 @@ std::vector<JeuCouleurs> JeuxCouleurs() {
 class TracesDistinctesTest : public ::testing::TestWithParam<JeuCouleurs> {};
 
 // A firm's form on a chart: its mark, or on a chart of areas the brush it fills with.
-int Forme(const std::vector<std::uint8_t>& brosses, std::size_t i, const TraceFirme& t) {
+int FormeFirme(const std::vector<std::uint8_t>& brosses, std::size_t i, const TraceFirme& t) {
   return brosses.empty() ? t.marque : StyleRempli(brosses[i], t.marque);
 }
 
@@ -88,7 +88,7 @@ TEST_P(TracesDistinctesTest, EveryPairIsToldApartOnEveryGround) {
       for (std::size_t i = 0; i < traces.size(); ++i) {
         EXPECT_GE(Contraste(traces[i].couleur, fond), CONTRASTE_TRAIT) << i;
         EXPECT_LT(traces[i].marque, std::abs(marques));
-        const int forme = Forme(brosses, i, traces[i]);
+        const int forme = FormeFirme(brosses, i, traces[i]);
         if (forme == (remplis ? BROSSE_SOMME : 0)) {
           EXPECT_TRUE(test::LooksDistincts(traces[i].couleur, COULEUR_NOIR)) << i;
         }
@@ -96,7 +96,7 @@ TEST_P(TracesDistinctesTest, EveryPairIsToldApartOnEveryGround) {
           EXPECT_TRUE(test::LooksDistincts(traces[i].couleur, moyenne)) << i;
         }
         for (std::size_t j = 0; j < i; ++j)
-          if (forme == Forme(brosses, j, traces[j])) {
+          if (forme == FormeFirme(brosses, j, traces[j])) {
             EXPECT_TRUE(test::LooksDistincts(traces[i].couleur, traces[j].couleur)) << j << " and " << i;
           }
       }

@@ -1211,11 +1211,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // How the firms' series run: all on the same values, crossing one another, a few units apart, or
 // spread as a game leaves them.
-enum class Forme { Confondues, Croisees, Proches, Dispersees };
+enum class DispositionCourbes { Confondues, Croisees, Proches, Dispersees };
 
 struct CasValeurs {
   int entreprises;
-  Forme forme;
+  DispositionCourbes forme;
   bool sommeEtMoyenne;
   int legende;
 };
@@ -1307,7 +1307,7 @@ class ValeursTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
       }
     }
     // Two firms far from one another leave room for values.
-    if (GetParam().forme == Forme::Dispersees) {
+    if (GetParam().forme == DispositionCourbes::Dispersees) {
       EXPECT_GT(ecrites, 0);
     }
   }
@@ -1324,23 +1324,23 @@ TEST_P(ValeursTest, EveryValueStandsNearerItsOwnPointClearOfLinesCirclesAndTexts
     for (int a = 1; a <= 4; ++a) {
       float v = 0;
       switch (cas.forme) {
-        case Forme::Confondues:
+        case DispositionCourbes::Confondues:
           v = 1500.0f + 40.0f * a;
           break;
-        case Forme::Croisees:
+        case DispositionCourbes::Croisees:
           v = (f % 2 == 0 ? 1500.0f + 60.0f * a : 1800.0f - 60.0f * a) + f;
           break;
-        case Forme::Proches:
+        case DispositionCourbes::Proches:
           v = 1500.0f + 7.0f * f + 40.0f * a;
           break;
         // Values as a game spreads them, two firms at the last year 3,997 and 3,468.
-        case Forme::Dispersees:
+        case DispositionCourbes::Dispersees:
           v = 3000.0f + static_cast<float>((f * 379 + a * 157) % 1000);
           break;
       }
       CA[f][a] = v;
     }
-  if (cas.forme == Forme::Dispersees && cas.entreprises == 10) {
+  if (cas.forme == DispositionCourbes::Dispersees && cas.entreprises == 10) {
     CA[4][4] = 3997;
     CA[9][4] = 3468;
   }
@@ -1363,7 +1363,8 @@ TEST_P(ValeursTest, EveryValueStandsNearerItsOwnPointClearOfLinesCirclesAndTexts
 std::vector<CasValeurs> TousLesCasValeurs() {
   std::vector<CasValeurs> cas;
   for (const int entreprises : {2, 10})
-    for (const Forme forme : {Forme::Confondues, Forme::Croisees, Forme::Proches, Forme::Dispersees})
+    for (const DispositionCourbes forme : {DispositionCourbes::Confondues, DispositionCourbes::Croisees,
+                                           DispositionCourbes::Proches, DispositionCourbes::Dispersees})
       for (const bool series : {false, true})
         for (const int legende : {LEGENDE_SERIE, LEGENDE_BAS})
           cas.push_back({entreprises, forme, series, legende});

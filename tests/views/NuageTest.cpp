@@ -555,13 +555,13 @@ TEST_F(ImpressionNuageTest, APageSmallerThanTheWindowPrintsWithFactorsOne) {
 }
 
 // A printer whose page cannot be drawn on once the factors are set.
-class ImprimanteEnPanne : public test::ImprimanteEnregistreuse {
+class ImprimantePagePerdue : public test::ImprimanteEnregistreuse {
  public:
   Canvas& CanvasImprimante() override { throw std::runtime_error("page perdue"); }
 };
 
 TEST_F(ImpressionNuageTest, AFailedJobIsClosedPutsTheFactorsBackAndSaysSo) {
-  ImprimanteEnPanne enPanne;
+  ImprimantePagePerdue enPanne;
   // 0: the job declined at its beginning; 1: the device fails at its end; 2: the drawing throws.
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);

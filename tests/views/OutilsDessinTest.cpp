@@ -14,7 +14,7 @@
 namespace tn {
 namespace {
 
-Boite Point(double x, double y) {
+Boite BoitePoint(double x, double y) {
   return {x, y, x, y};
 }
 
@@ -47,7 +47,7 @@ class PlaceurTest : public ::testing::TestWithParam<CasPlaceur> {};
 TEST_P(PlaceurTest, TheFirstFreeCandidateNearerItsOwnMarkWins) {
   const CasPlaceur& cas = GetParam();
   PlaceurEtiquettes placeur({0, 0, 300, 300}, 1, cas.ex, cas.ey);
-  const int propre = placeur.Marque({Point(100, 100)});
+  const int propre = placeur.Marque({BoitePoint(100, 100)});
   for (const Boite& m : cas.autresMarques) placeur.Marque({m});
   for (const Boite& o : cas.obstacles) placeur.Obstacles().Zone(o);
   const std::vector<Boite> candidats = {Etiquette(105, 105), Etiquette(105, 85), Etiquette(75, 105)};
@@ -67,28 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasPlaceur{"AloneTheFirstCandidate", {}, {}, 1, 1, 0},
         CasPlaceur{"AnObstacleUnderTheRightGivesTheNext", {}, {{110, 110, 115, 115}}, 1, 1, 1},
         // A point just under the first place: the value there would be read as that point's.
-        CasPlaceur{"APointNearerTheFirstPlaceGivesTheNext", {Point(103, 112)}, {}, 1, 1, 1},
+        CasPlaceur{"APointNearerTheFirstPlaceGivesTheNext", {BoitePoint(103, 112)}, {}, 1, 1, 1},
         // The points of two firms of near-equal values, one over and one under: no place is nearer
         // its own point, and the value is left out.
-        CasPlaceur{
-            "PointsAllAroundLeaveItOut", {Point(103, 112), Point(103, 89), Point(80, 112)}, {}, 1, 1, -1},
+        CasPlaceur{"PointsAllAroundLeaveItOut",
+                   {BoitePoint(103, 112), BoitePoint(103, 89), BoitePoint(80, 112)},
+                   {},
+                   1,
+                   1,
+                   -1},
         // A point only a little further than its own (8 against 7.1) would still be read as the
         // value's: the label keeps a margin or takes the next place.
-        CasPlaceur{"APointNotClearlyFurtherGivesTheNext", {Point(133, 110)}, {}, 1, 1, 1},
+        CasPlaceur{"APointNotClearlyFurtherGivesTheNext", {BoitePoint(133, 110)}, {}, 1, 1, 1},
         // Equally near is not nearer.
-        CasPlaceur{"ATieIsNotNearer", {Point(100, 100)}, {}, 1, 1, -1},
+        CasPlaceur{"ATieIsNotNearer", {BoitePoint(100, 100)}, {}, 1, 1, -1},
         // On a page whose vertical units are longer, the point at the same logical distance down is
         // further than the one across.
-        CasPlaceur{"UnitsLongerDownKeepTheFirst", {Point(108, 125)}, {}, 1, 3, 0},
-        CasPlaceur{"UnitsLongerAcrossGiveTheNext", {Point(108, 125)}, {}, 3, 1, 1},
+        CasPlaceur{"UnitsLongerDownKeepTheFirst", {BoitePoint(108, 125)}, {}, 1, 3, 0},
+        CasPlaceur{"UnitsLongerAcrossGiveTheNext", {BoitePoint(108, 125)}, {}, 3, 1, 1},
         CasPlaceur{
             "ObstaclesEverywhereLeaveItOut", {}, {{100, 80, 130, 120}, {70, 100, 100, 120}}, 1, 1, -1}),
     [](const ::testing::TestParamInfo<CasPlaceur>& info) { return std::string(info.param.nom); });
 
 TEST(PlaceurEtiquettes, APlacedLabelIsInTheWayOfTheNextAndAFrameBoundsThem) {
   PlaceurEtiquettes placeur({0, 0, 130, 300}, 1);
-  const int a = placeur.Marque({Point(100, 100)});
-  const int b = placeur.Marque({Point(100, 160)});
+  const int a = placeur.Marque({BoitePoint(100, 100)});
+  const int b = placeur.Marque({BoitePoint(100, 160)});
   ASSERT_TRUE(placeur.Placer({Etiquette(105, 105)}, a).has_value());
   // The second label's first place overlaps the first label; its second lies past the frame.
   EXPECT_FALSE(placeur.Placer({Etiquette(105, 110), Etiquette(115, 165)}, b).has_value());

@@ -26,6 +26,7 @@
 #include "tests/support/qt/MotsPdf.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "tests/views/JeuxCouleursTest.h"
+#include "tests/views/NumerosCriteres.h"
 
 namespace tn {
 namespace {
@@ -33,7 +34,7 @@ namespace {
 using test::CanvasEnregistreur;
 using test::Trace;
 
-constexpr int kCA = 27;  // criterion number of the turnover
+using test::kCA;
 
 // The first three apart from one another on the screen and in grey: each is drawn in the colour it
 // was given, with a circle. Ten firms cannot all be: the later ones take marks of their own.

@@ -16,6 +16,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "tests/views/NumerosCriteres.h"
 #include "views/Classements.h"
 
 namespace tn {
@@ -23,9 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCA = 27;  // criterion numbers of the catalogue
-constexpr int kResultat = 9;
-constexpr int kRecherche = 20;
+using test::kCA;
+using test::kResultat;
+constexpr int kRecherche = 20;  // criterion number of the catalogue
 
 class ProfilsClassementTest : public test::GameFixture {
  protected:

@@ -19,13 +19,14 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "tests/views/JeuxCouleursTest.h"
+#include "tests/views/NumerosCriteres.h"
 #include "views/TailleVue.h"
 
 namespace tn {
 namespace {
 
-constexpr int kCA = 27;  // criterion numbers of the catalogue
-constexpr int kStocks = 15;
+using test::kCA;
+constexpr int kStocks = 15;  // criterion numbers of the catalogue
 constexpr int kAutonomie = 13;
 constexpr int kHauteurFenetre = 571;  // the detail window's outer height
 

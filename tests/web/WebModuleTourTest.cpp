@@ -27,7 +27,7 @@ class TourWebTest : public test::WebModuleFixture {
   }
 };
 
-std::string Reponse(const std::string& tour, const std::string& lock) {
+std::string ReponseTour(const std::string& tour, const std::string& lock) {
   return "<?xml version=\"1.0\"?><partie><id>12</id><tour>" + tour + "</tour><lock>" + lock +
          "</lock></partie>";
 }
@@ -44,7 +44,7 @@ TEST_F(TourWebTest, TheTurnAndItsLockAreReadFromTheReply) {
     TourWebVerrouille = c.avant;
     script.requetes.clear();
     ConnexionAcceptee();
-    script.Repondre(Reponse("4", c.lock));
+    script.Repondre(ReponseTour("4", c.lock));
     EXPECT_EQ(module->getTourCourant(&fenetre), 4);
     EXPECT_EQ(TourWebVerrouille, c.apres);
     ASSERT_EQ(script.requetes.size(), 2u);
@@ -55,10 +55,10 @@ TEST_F(TourWebTest, TheTurnAndItsLockAreReadFromTheReply) {
 }
 
 TEST_F(TourWebTest, NoTurnOutsideTheGameOrUnreadableTheUserToldAndTheLockKept) {
-  const std::string cas[] = {Reponse("", "0"),   Reponse("0", "0"),
-                             Reponse("11", "0"), Reponse("-3", "0"),
-                             Reponse("x4", "0"), "<partie><lock>0</lock></partie>",
-                             "pas du XML <",     ""};
+  const std::string cas[] = {ReponseTour("", "0"),   ReponseTour("0", "0"),
+                             ReponseTour("11", "0"), ReponseTour("-3", "0"),
+                             ReponseTour("x4", "0"), "<partie><lock>0</lock></partie>",
+                             "pas du XML <",         ""};
   for (const std::string& reponse : cas) {
     SCOPED_TRACE(reponse);
     Boites().clear();
@@ -82,7 +82,7 @@ TEST_F(TourWebTest, NoTurnOutsideTheGameOrUnreadableTheUserToldAndTheLockKept) {
 
 TEST_F(TourWebTest, TheLastYearIsAValidTurn) {
   ConnexionAcceptee();
-  script.Repondre(Reponse("10", "1"));
+  script.Repondre(ReponseTour("10", "1"));
   EXPECT_EQ(module->getTourCourant(&fenetre), 10);
 }
 

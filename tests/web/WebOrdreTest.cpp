@@ -22,8 +22,8 @@ namespace tn {
 namespace {
 
 // A reply of one year and one team (number `equipe`), whose items are given as XML.
-std::string Reponse(const std::string& equipe, const std::string& items, const std::string& set = "yes",
-                    const std::string& lock = "0") {
+std::string ReponseOrdres(const std::string& equipe, const std::string& items, const std::string& set = "yes",
+                          const std::string& lock = "0") {
   return "<r><n>1</n><y><t equipe=\"" + equipe + "\" set=\"" + set + "\" lock=\"" + lock + "\">" + items +
          "</t></y></r>";
 }
@@ -53,7 +53,7 @@ class WebOrdreTest : public test::GameFixture {
 };
 
 TEST_F(WebOrdreTest, TheWorkedExampleFillsTeamThreeAsFirmTwo) {
-  modele.LireReponse(Reponse("3", Item("QPA", "1200") + Item("PVA", "45")));
+  modele.LireReponse(ReponseOrdres("3", Item("QPA", "1200") + Item("PVA", "45")));
   EXPECT_EQ(modele.webQPA[2][1], 1200.0f);
   EXPECT_EQ(modele.webPVA[2][1], 45.0f);
   EXPECT_EQ(modele.webFeuilleSaisie[2][1], 1.0f);
@@ -66,7 +66,7 @@ TEST_F(WebOrdreTest, EveryOneOfTheThirtyOneNamesFillsItsOwnTable) {
   std::string items;
   for (int i = 0; i < NB_VARIABLES_ORDRE_WEB; ++i)
     items += Item(std::string(VARIABLES_ORDRE_WEB[i].nom), std::to_string(i + 1));
-  modele.LireReponse(Reponse("1", items));
+  modele.LireReponse(ReponseOrdres("1", items));
   std::set<const void*> tables;
   for (int i = 0; i < NB_VARIABLES_ORDRE_WEB; ++i) {
     SCOPED_TRACE(VARIABLES_ORDRE_WEB[i].nom);
@@ -110,7 +110,7 @@ TEST_F(WebOrdreTest, ATeamTwiceInAYearTakesTheLaterElementMarksIncluded) {
 
 TEST_F(WebOrdreTest, NamesAreComparedExactly) {
   modele.LireReponse(
-      Reponse("1", Item("qpa", "1") + Item(" QPA", "2") + Item("FOO", "3") + Item("PVA", "4")));
+      ReponseOrdres("1", Item("qpa", "1") + Item(" QPA", "2") + Item("FOO", "3") + Item("PVA", "4")));
   EXPECT_EQ(modele.webQPA[0][1], 0.0f);
   EXPECT_EQ(modele.webPVA[0][1], 4.0f);
 }
@@ -124,7 +124,7 @@ TEST_F(WebOrdreTest, OnlyYesEntersASheetAndOnlyOneLocksIt) {
   for (const Cas& c :
        {Cas{"yes", "1", 1, 1}, Cas{"YES", "01", 0, 0}, Cas{"", "yes", 0, 0}, Cas{"yes", " 1", 1, 0}}) {
     SCOPED_TRACE(std::string(c.set) + "/" + c.lock);
-    modele.LireReponse(Reponse("1", "", c.set, c.lock));
+    modele.LireReponse(ReponseOrdres("1", "", c.set, c.lock));
     EXPECT_EQ(modele.webFeuilleSaisie[0][1], c.saisie);
     EXPECT_EQ(modele.webFeuilleVerrouillee[0][1], c.verrou);
   }
@@ -163,10 +163,10 @@ TEST_F(WebOrdreTest, RepliesThatCannotBeReadChangeNothing) {
 // A value that does not read is never taken for 0: the team's sheet is refused whole, naming the
 // field and the text as the site sent it.
 TEST_F(WebOrdreTest, AValueThatDoesNotReadRefusesTheSheetNamingItsText) {
-  modele.LireReponse(Reponse("1", Item("QPA", "1200") + Item("PVA", "45")));
+  modele.LireReponse(ReponseOrdres("1", Item("QPA", "1200") + Item("PVA", "45")));
   EXPECT_TRUE(modele.Illisibles.empty());
   lignes.clear();
-  modele.LireReponse(Reponse("1", Item("QPA", "abc") + Item("PVA", "12 000")));
+  modele.LireReponse(ReponseOrdres("1", Item("QPA", "abc") + Item("PVA", "12 000")));
   EXPECT_EQ(modele.webQPA[0][1], 0.0f);
   EXPECT_EQ(modele.webPVA[0][1], 0.0f);
   ASSERT_EQ(lignes.size(), 3u);
@@ -183,8 +183,8 @@ TEST_F(WebOrdreTest, ValuesReadTheSameUnderEveryLocale) {
     for (char separateur : {'.', ','}) {
       SCOPED_TRACE(std::string(locale) + " " + separateur);
       DefinirSeparateurDecimal(separateur);
-      modele.LireReponse(Reponse("1", Item("PVA", "45.5") + Item("PVB", "45,5") + Item("PVC", " -3 ") +
-                                          Item("SAL", "1500,") + Item("RD", "+2")));
+      modele.LireReponse(ReponseOrdres("1", Item("PVA", "45.5") + Item("PVB", "45,5") + Item("PVC", " -3 ") +
+                                                Item("SAL", "1500,") + Item("RD", "+2")));
       EXPECT_EQ(modele.webPVA[0][1], 45.5f);
       EXPECT_EQ(modele.webPVB[0][1], 45.5f);
       EXPECT_EQ(modele.webPVC[0][1], -3.0f);
@@ -200,7 +200,7 @@ TEST_F(WebOrdreTest, ANumberNoTableCanHoldIsUnreadableWithALine) {
     SCOPED_TRACE(texte);
     modele.webQPA[0][1] = 7;
     lignes.clear();
-    modele.LireReponse(Reponse("1", Item("QPA", texte)));
+    modele.LireReponse(ReponseOrdres("1", Item("QPA", texte)));
     EXPECT_EQ(modele.webQPA[0][1], 0.0f);
     EXPECT_EQ(lignes.size(), 2u);
     ASSERT_EQ(modele.Illisibles.count({0, 1}), 1u);
@@ -211,7 +211,7 @@ TEST_F(WebOrdreTest, ANumberNoTableCanHoldIsUnreadableWithALine) {
 TEST_F(WebOrdreTest, ASecondFetchKeepsTheCellsOfATeamItOmits) {
   modele.LireReponse("<r><n>1</n><y><t equipe=\"1\" set=\"yes\" lock=\"1\">" + Item("QPA", "1") +
                      "</t><t equipe=\"2\" set=\"yes\" lock=\"0\">" + Item("QPA", "2") + "</t></y></r>");
-  modele.LireReponse(Reponse("2", Item("QPA", "3")));
+  modele.LireReponse(ReponseOrdres("2", Item("QPA", "3")));
   EXPECT_EQ(modele.webQPA[0][1], 1.0f);
   EXPECT_EQ(modele.webFeuilleVerrouillee[0][1], 1.0f);
   EXPECT_EQ(modele.webQPA[1][1], 3.0f);
@@ -243,7 +243,7 @@ TEST_F(WebOrdreTest, TeamsAndYearsOutsideTheTablesAreSkippedWithALine) {
 }
 
 TEST_F(WebOrdreTest, AnIndentedReplyReadsAsACompactOne) {
-  const std::string compacte = Reponse("3", Item("QPA", "1200") + Item("PVA", "45"));
+  const std::string compacte = ReponseOrdres("3", Item("QPA", "1200") + Item("PVA", "45"));
   const std::string indentee =
       "<?xml version=\"1.0\"?>\n<r>\n  <n>1</n>\n  <y>\n    <t equipe=\"3\" set=\"yes\" lock=\"0\">\n"
       "      <i name=\"QPA\" value=\"1200\"/>\n      <i name=\"PVA\" value=\"45\"/>\n    </t>\n  "
@@ -677,7 +677,7 @@ TEST_F(WebOrdreTest, ValuesAreShownAsTheSiteHoldsThemWithTheInterfaceSeparator) 
   EXPECT_EQ(WebOrdre::TexteValeur(1e20f), "1e+20");
   for (const char* texte : {"14.9", "0.1", "1234567.9", "-3.75"}) {
     SCOPED_TRACE(texte);
-    modele.LireReponse(Reponse("1", Item("PVA", texte)));
+    modele.LireReponse(ReponseOrdres("1", Item("PVA", texte)));
     std::string attendu = texte;
     std::replace(attendu.begin(), attendu.end(), '.', ',');
     EXPECT_EQ(WebOrdre::TexteValeur(modele.webPVA[0][1]), attendu);

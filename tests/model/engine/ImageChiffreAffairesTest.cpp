@@ -4,11 +4,11 @@
 namespace tn {
 namespace {
 
-constexpr int a = 2;
-
 // Two firms in year 2; every product open to both (no research threshold).
 class ImageChiffreAffaires : public test::GameFixture {
  protected:
+  static constexpr int a = 2;
+
   void SetUp() override {
     GameFixture::SetUp();
     NombreEntreprises = 2;

@@ -6,13 +6,13 @@
 namespace tn {
 namespace {
 
-constexpr int a = 1;
-
 // Two firms selling product A on a market of 1000 units: both at the mean price, the mean
 // communication and the mean quality, each with its customers fully loyal; the weights of the
 // four scores add up to 1. What the earlier stages of the year would have written is set here.
 class RepartitionDemande : public test::GameFixture {
  protected:
+  static constexpr int a = 1;
+
   void SetUp() override {
     GameFixture::SetUp();
     NombreEntreprises = 2;

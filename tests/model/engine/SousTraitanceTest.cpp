@@ -9,7 +9,7 @@ namespace tn {
 namespace {
 
 // The tables of one product that the settlement reads and writes.
-struct Produit {
+struct TablesSousTraitance {
   const char* nom;
   MatriceSousTraitance& commandes;
   MatriceSousTraitance& reglees;
@@ -20,8 +20,8 @@ struct Produit {
   TableauEntrepriseAnnee& production;
 };
 
-Produit Produits(int p) {
-  Produit produits[] = {
+TablesSousTraitance TablesSousTraitanceDe(int p) {
+  TablesSousTraitance produits[] = {
       {"A", AchatSsTraitA, AchatSsTraitACalcule, TotalAchatSsTraitA, TotalVenteSsTraitA, QuantiteDisponibleA,
        STA, QuantiteProduiteA},
       {"B", AchatSsTraitB, AchatSsTraitBCalcule, TotalAchatSsTraitB, TotalVenteSsTraitB, QuantiteDisponibleB,
@@ -32,7 +32,7 @@ Produit Produits(int p) {
   return produits[p];
 }
 
-struct Ligne {
+struct CommandeSousTraitance {
   int acheteur, vendeur;
   float quantite;
 };
@@ -47,8 +47,8 @@ TEST_F(SousTraitance, CutsTheSalesOfFirmsThatCannotDeliver) {
     const char* nom;
     int entreprises;
     std::vector<float> stock, production;
-    std::vector<Ligne> commandes;
-    std::vector<Ligne> reglees;  // the settled entries that differ from the orders
+    std::vector<CommandeSousTraitance> commandes;
+    std::vector<CommandeSousTraitance> reglees;  // the settled entries that differ from the orders
     std::vector<float> disponibleApres;
   };
   // The animator's index is the number of firms.
@@ -77,7 +77,7 @@ TEST_F(SousTraitance, CutsTheSalesOfFirmsThatCannotDeliver) {
   // clang-format on
   for (int p = 0; p < 3; ++p) {
     for (const Cas& c : cas) {
-      const Produit t = Produits(p);
+      const TablesSousTraitance t = TablesSousTraitanceDe(p);
       SCOPED_TRACE(testing::Message() << t.nom << ": " << c.nom);
       test::RemettreEtatDemarrage();
       NombreEntreprises = c.entreprises;
@@ -86,19 +86,20 @@ TEST_F(SousTraitance, CutsTheSalesOfFirmsThatCannotDeliver) {
         t.stock[i][a - 1] = c.stock[i];
         t.production[i][a] = c.production[i];
       }
-      for (const Ligne& l : c.commandes) t.commandes[l.acheteur][l.vendeur][a] = l.quantite;
+      for (const CommandeSousTraitance& l : c.commandes) t.commandes[l.acheteur][l.vendeur][a] = l.quantite;
 
       moteur::SousTraitance();
 
       for (int b = 0; b <= c.entreprises; ++b) {
         for (int s = 0; s <= c.entreprises; ++s) {
           float attendu = t.commandes[b][s][a];
-          for (const Ligne& l : c.reglees)
+          for (const CommandeSousTraitance& l : c.reglees)
             if (l.acheteur == b && l.vendeur == s) attendu = l.quantite;
           EXPECT_FLOAT_EQ(t.reglees[b][s][a], attendu) << b << " buys from " << s;
         }
       }
-      for (const Ligne& l : c.commandes) EXPECT_EQ(t.commandes[l.acheteur][l.vendeur][a], l.quantite);
+      for (const CommandeSousTraitance& l : c.commandes)
+        EXPECT_EQ(t.commandes[l.acheteur][l.vendeur][a], l.quantite);
       for (int i = 0; i < c.entreprises; ++i) EXPECT_FLOAT_EQ(t.disponible[i][a], c.disponibleApres[i]) << i;
     }
   }
