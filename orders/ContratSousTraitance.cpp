@@ -15,19 +15,19 @@ namespace tn {
 namespace {
 
 // One box of a row: its left and right columns and its label key (empty: a box to write in).
-struct Case {
+struct CaseContrat {
   int gauche;
   int droite;
   const char* cle;
 };
 
-struct Rangee {
-  Case cases[6];
+struct RangeeContrat {
+  CaseContrat cases[6];
   int nombre;
 };
 
 // clang-format off
-const Rangee kRangees[] = {
+const RangeeContrat kRangees[] = {
     {{{5, 17, "Ordre_ST_Acheteur"}, {17, 22, ""}, {22, 32, "Ordre_ST_Nom"}, {32, 50, ""}}, 4},
     {{{5, 17, "Ordre_ST_Vendeur"},  {17, 22, ""}, {22, 32, "Ordre_ST_Nom"}, {32, 50, ""}}, 4},
     {{{5, 17, "Ordre_ST_Produit"},  {17, 22, ""}, {22, 32, "Ordre_ST_Quantite"}, {32, 40, ""},
@@ -64,11 +64,11 @@ int DessinerContratSousTraitance(Canvas& cible, int unite, int haut) {
   L += 2;
   canvas.police.taille += 2;
   int bas = Y(L);
-  for (const Rangee& rangee : kRangees) {
+  for (const RangeeContrat& rangee : kRangees) {
     // Each box framed before its label, which stands in the middle of its height, clear of both
     // rules; a box without one is left to write in.
     for (int i = 0; i < rangee.nombre; ++i) {
-      const Case& c = rangee.cases[i];
+      const CaseContrat& c = rangee.cases[i];
       DessinerCadre(canvas, c.gauche * unite, Y(L), c.droite * unite, Y(L + 1.5L));
       if (*c.cle == '\0') continue;
       const std::string libelle = Msg(c.cle);

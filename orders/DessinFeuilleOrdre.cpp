@@ -41,13 +41,13 @@ constexpr int EPAISSEUR_SAISIE = 5;
 constexpr Etendu AJUSTEMENT = 1e-7L;
 
 const TableauEntrepriseAnnee* const kStocks[] = {&STA, &STB, &STC};
-const TableauEntrepriseAnnee* const kQuantites[] = {&QPA, &QPB, &QPC};
-const TableauEntrepriseAnnee* const kPrix[] = {&PVA, &PVB, &PVC};
+const TableauEntrepriseAnnee* const kQuantitesProduites[] = {&QPA, &QPB, &QPC};
+const TableauEntrepriseAnnee* const kPrixVente[] = {&PVA, &PVB, &PVC};
 const TableauEntrepriseAnnee* const kQualite[] = {&QLA, &QLB, &QLC};
 const TableauEntrepriseAnnee* const kCommunication[] = {&PBA, &PBB, &PBC};
-const TableauEntrepriseAnnee* const kLiquider[] = {&LIQUIDER_A, &LIQUIDER_B, &LIQUIDER_C};
+const TableauEntrepriseAnnee* const kLiquiderStock[] = {&LIQUIDER_A, &LIQUIDER_B, &LIQUIDER_C};
 
-const std::string& NomProduit(int k) {
+const std::string& NomProduitFeuille(int k) {
   return k == 0 ? NomProduitA : k == 1 ? NomProduitB : NomProduitC;
 }
 
@@ -244,7 +244,7 @@ class Feuille {
     int plusLarge = 5 * lh;
     // The widest name with the margin a text keeps from its cell's rules on each side.
     for (int k = 0; k < produits; ++k)
-      plusLarge = std::max(plusLarge, c.LargeurTexte(NomProduit(k)) + 2 * c.LargeurTexte("_"));
+      plusLarge = std::max(plusLarge, c.LargeurTexte(NomProduitFeuille(k)) + 2 * c.LargeurTexte("_"));
     largeurNoms = plusLarge;
     const int c0 = std::clamp(largeurNoms / lh, 15, 18);
     const int c1 = c0 + 7, c2 = c0 + 14, c3 = c0 + 21, c4 = c0 + 28;
@@ -303,7 +303,7 @@ class Feuille {
 
     for (int k = 0; k < produits; ++k) {
       Libelle(2, Y + 1 + 2 * k, c0, Y + 3 + 2 * k);
-      Centre(2, c0, P(Y + 1.5L + 2 * k), NomProduit(k));
+      Centre(2, c0, P(Y + 1.5L + 2 * k), NomProduitFeuille(k));
     }
     Simple(2, Y, c4, fond);
     Saisie(c0, Y + 1, c4, fond);
@@ -315,8 +315,8 @@ class Feuille {
           Centre(c0, c4, P(ligne), Msg("Ordre_MarcheObsolete"));
           continue;
         }
-        Centre(c0, c1, P(ligne), Entier(Decision(*kQuantites[k])));
-        Centre(c1, c2, P(ligne), Prix(Decision(*kPrix[k])));
+        Centre(c0, c1, P(ligne), Entier(Decision(*kQuantitesProduites[k])));
+        Centre(c1, c2, P(ligne), Prix(Decision(*kPrixVente[k])));
         Centre(c2, c3, P(ligne), Entier(Monnaie(Decision(*kQualite[k]))));
         Centre(c3, c4, P(ligne), Entier(Monnaie(Decision(*kCommunication[k]))));
       }
@@ -339,11 +339,12 @@ class Feuille {
 
     if (z.imprimeSaisie && AvecEntreprise())
       for (int k = 0; k < produits; ++k)
-        if (Decision(*kLiquider[k]) > 0) CentreEntreRegles(xb, xb + 3 * lh, P(Z + k), P(Z + k + 1), "X", 1);
+        if (Decision(*kLiquiderStock[k]) > 0)
+          CentreEntreRegles(xb, xb + 3 * lh, P(Z + k), P(Z + k + 1), "X", 1);
 
     for (int k = 0; k < produits; ++k) {
       Cellule(droite - largeurNoms, P(Z + k), droite, P(Z + k + 1), 1, BROSSE_PLEINE, GRIS_LIBELLE);
-      EcrireTexte(c, droite - largeurNoms, droite, P(Z + k), NomProduit(k), ALIGNEMENT_CENTRE);
+      EcrireTexte(c, droite - largeurNoms, droite, P(Z + k), NomProduitFeuille(k), ALIGNEMENT_CENTRE);
       Cellule(xb, P(Z + k), droite, P(Z + k + 1), 1, BROSSE_VIDE, COULEUR_BLANC);
     }
     Cellule(xb, P(Z), xb + 3 * lh, P(Z + produits), EPAISSEUR_SAISIE, BROSSE_VIDE, COULEUR_BLANC);
@@ -641,7 +642,7 @@ class Feuille {
     y += 1;
     for (int k = 0; k < NB_PRODUITS_MAX; ++k)
       Centre(col + 12 + 4 * k, col + 16 + 4 * k, haut,
-             TronquerTexte(c, NomProduit(k), P(4) - 2 * c.LargeurTexte("_")));
+             TronquerTexte(c, NomProduitFeuille(k), P(4) - 2 * c.LargeurTexte("_")));
     y += 1;
     const std::pair<const char*, bool> lignes[] = {{"Ordre_QuantitesVenduesPrevues", true},
                                                    {"Ordre_CoutDeRevientPrevu", true},

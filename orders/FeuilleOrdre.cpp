@@ -135,7 +135,7 @@ bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage) {
 namespace {
 
 // A teacher reads "2 147 483 647", not ten digits in a row; the groups never part on a line break.
-std::string Groupe(const std::string& nombre) {
+std::string GrouperChiffres(const std::string& nombre) {
   std::string texte;
   for (const char c : nombre) {
     if (c == ' ')
@@ -162,7 +162,9 @@ std::string MessageIllisible(const std::string& nomChamp, const std::string& tex
 
 std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,
                                   const PlageChamp& plage) {
-  const auto borne = [](std::int64_t v) { return Groupe(FormaterValeur(static_cast<long double>(v), 0)); };
+  const auto borne = [](std::int64_t v) {
+    return GrouperChiffres(FormaterValeur(static_cast<long double>(v), 0));
+  };
   return MessageIllisible(nomChamp, texte, plage.decimales > 0, borne(plage.minimum), borne(plage.maximum));
 }
 
@@ -355,7 +357,7 @@ std::string MessagePrixConvertiIllisible(const std::string& nomChamp, const std:
                                          const PlageChamp& plage, const GestionnaireMonnaie& monnaie) {
   const auto [petit, grand] = BornesPrixConverti(plage, monnaie);
   const auto montrer = [](long double centimes) {
-    return Groupe(FormaterPrixConverti(centimes / 100, SeparateurDecimal(), true));
+    return GrouperChiffres(FormaterPrixConverti(centimes / 100, SeparateurDecimal(), true));
   };
   // The bounds the display currency holds, not those of the reference currency's whole numbers.
   if (!LireChampBorne(texte, plage))
@@ -467,8 +469,8 @@ bool EtudeMotivationOfferte() {
 using Noms = std::string_view;
 
 // clang-format off
-constexpr Noms kSousTraitance[] = {"TabST"};
-constexpr Noms kAnimateur[] = {"TabVariablesAnimateur"};
+constexpr Noms kOngletSousTraitance[] = {"TabST"};
+constexpr Noms kOngletAnimateur[] = {"TabVariablesAnimateur"};
 constexpr Noms kRegle3[] = {"LabelFinancement", "BevelFinancement", "LabelFinancementMax", "EditDividendeMax",
     "LabelDividendeSaisi", "EditDividendeSaisi", "EditEmpruntAnnuelMax", "LabelEmpruntAnnuel", "EditEmpruntAnnuel",
     "EditPlacementTresorerieMax", "LabelPlacementTresorerie", "EditPlacementTresorerie", "BevelEtude",
@@ -478,7 +480,7 @@ constexpr Noms kProduitC[] = {"EditQPC", "EditPVC", "EditCTQLC", "EditBPC", "CBL
 constexpr Noms kProduitB[] = {"EditQPB", "EditPVB", "EditCTQLB", "EditBPB", "CBLiquiderB", "LabelProduitB",
     "EditRSTOCKB", "LabelRechEtDevCumules", "EditRRED", "BevelRD", "LabelRechercheEtDev", "EditRECH", "EditINVRD",
     "LabelRDB", "BRDB", "LabelRDMax", "LabelScientifique", "Unite9"};
-constexpr Noms kLiquider[] = {"LabelLiquiderStock", "CBLiquiderA", "CBLiquiderB"};
+constexpr Noms kCasesLiquider[] = {"LabelLiquiderStock", "CBLiquiderA", "CBLiquiderB"};
 constexpr Noms kEtudes[] = {"BevelEtude", "LabelEtudes", "CBEtudeMotivation", "CBEtudeVente"};
 constexpr Noms kEtudeVente[] = {"BevelEtude", "LabelEtudes", "CBEtudeVente"};
 constexpr Noms kEtudeMotivation[] = {"BevelEtude", "LabelEtudes", "CBEtudeMotivation"};
@@ -496,13 +498,13 @@ constexpr Noms kRechercheLue[] = {"EditRECH"};
 constexpr Noms kMenusWeb[] = {"DupliquerOdresMenu", "ImporterTni"};
 
 const RegleVisibilite kRegles[] = {
-    {1, [] { return !(ModuleSousTraitance && autoriseSousTraitance); }, kSousTraitance, {}, {}},
-    {2, [] { return !ModuleSaisiesAnimateur; }, kAnimateur, {}, {}},
+    {1, [] { return !(ModuleSousTraitance && autoriseSousTraitance); }, kOngletSousTraitance, {}, {}},
+    {2, [] { return !ModuleSaisiesAnimateur; }, kOngletAnimateur, {}, {}},
     {3, [] { return EditionDans({5, 6, 7, 8, 9}); }, kRegle3, {}, {}},
     {4, [] { return EditionDans({6, 7, 8, 9}); }, kProduitC, {}, {}, Ajustement::ProductionDeuxLignes},
     {5, [] { return EditionDans({6, 7}); }, kProduitB, {}, {}, Ajustement::ProductionUneLigne},
     {5, [] { return EditionDans({6, 7}); }, {}, {}, {}, Ajustement::SansRecherche},
-    {6, [] { return EditionDans({6, 7, 8}); }, kLiquider, {}, {}, Ajustement::RappelsJusquAuxPrevisions},
+    {6, [] { return EditionDans({6, 7, 8}); }, kCasesLiquider, {}, {}, Ajustement::RappelsJusquAuxPrevisions},
     {7, [] { return true; }, kEtudes, {}, {}},
     {7, [] { return EtudeVenteOfferte(); }, {}, kEtudeVente, {}},
     {7, [] { return EtudeMotivationOfferte(); }, {}, kEtudeMotivation, {}},

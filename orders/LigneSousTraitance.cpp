@@ -15,8 +15,8 @@ namespace tn {
 
 namespace {
 
-MatriceSousTraitance* const kQuantites[3] = {&AchatSsTraitA, &AchatSsTraitB, &AchatSsTraitC};
-MatriceSousTraitance* const kPrix[3] = {&PrixSsTraitA, &PrixSsTraitB, &PrixSsTraitC};
+MatriceSousTraitance* const kAchatsSousTraitance[3] = {&AchatSsTraitA, &AchatSsTraitB, &AchatSsTraitC};
+MatriceSousTraitance* const kPrixSousTraitance[3] = {&PrixSsTraitA, &PrixSsTraitB, &PrixSsTraitC};
 
 bool EnJeu(int produit) {
   switch (produit) {
@@ -139,9 +139,9 @@ void SousTraitanceOrdre::Construire() {
     for (int s = 0; s <= NombreEntreprises; ++s)
       for (int produit = 0; produit < 3; ++produit) {
         if (!EnJeu(produit)) continue;
-        const float quantite = (*kQuantites[produit])[b][s][a];
+        const float quantite = (*kAchatsSousTraitance[produit])[b][s][a];
         if (!(quantite > 0.0f)) continue;
-        const float prix = (*kPrix[produit])[b][s][a];
+        const float prix = (*kPrixSousTraitance[produit])[b][s][a];
         LigneSousTraitance* ligne =
             Ajouter(produit, b, s, FormaterGeneral(quantite),
                     monnaie.TextePrix(prix, SeparateurDecimal(), false,
@@ -164,8 +164,9 @@ void SousTraitanceOrdre::Vider() {
 
 namespace {
 
-MatriceSousTraitance* const kTables[6] = {kQuantites[0], kQuantites[1], kQuantites[2],
-                                          kPrix[0],      kPrix[1],      kPrix[2]};
+MatriceSousTraitance* const kTables[6] = {kAchatsSousTraitance[0], kAchatsSousTraitance[1],
+                                          kAchatsSousTraitance[2], kPrixSousTraitance[0],
+                                          kPrixSousTraitance[1],   kPrixSousTraitance[2]};
 
 // The cell of table t (0 to 5) for the pair (b, s) in a list of the six tables, pair by pair.
 std::size_t Cellule(int t, int b, int s) {

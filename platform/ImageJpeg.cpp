@@ -12,21 +12,21 @@ namespace {
 
 // libjpeg reports a fatal fault by calling error_exit, which must not return: it jumps back to
 // the decoder, which then gives up on the picture.
-struct Erreur {
+struct ErreurJpeg {
   jpeg_error_mgr base;
   std::jmp_buf retour;
 };
 
 void Abandonner(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<Erreur*>(info->err)->retour, 1);
+  std::longjmp(reinterpret_cast<ErreurJpeg*>(info->err)->retour, 1);
 }
 
 void Taire(j_common_ptr, int) {}
 void TaireMessage(j_common_ptr) {}
 
 // Kept apart from the decoder so that no object with a destructor lives across setjmp.
-bool Decoder(jpeg_decompress_struct& info, Erreur& erreur, const unsigned char* donnees, std::size_t taille,
-             QImage& image) {
+bool Decoder(jpeg_decompress_struct& info, ErreurJpeg& erreur, const unsigned char* donnees,
+             std::size_t taille, QImage& image) {
   if (setjmp(erreur.retour)) return false;
   jpeg_mem_src(&info, donnees, static_cast<unsigned long>(taille));
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
@@ -56,7 +56,7 @@ bool Decoder(jpeg_decompress_struct& info, Erreur& erreur, const unsigned char* 
 QImage DecoderImageJpeg(const unsigned char* donnees, std::size_t taille) {
   if (donnees == nullptr || taille == 0) return {};
   jpeg_decompress_struct info{};
-  Erreur erreur{};
+  ErreurJpeg erreur{};
   info.err = jpeg_std_error(&erreur.base);
   erreur.base.error_exit = Abandonner;
   erreur.base.emit_message = Taire;

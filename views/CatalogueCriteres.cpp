@@ -66,7 +66,7 @@ const LigneCatalogue kCatalogue[] = {
 // clang-format on
 static_assert(std::size(kCatalogue) == 39, "five headings and thirty-four criteria");
 
-std::string NomProduit(int produit) {
+std::string NomProduitCritere(int produit) {
   switch (produit) {
     case 1:
       return NomProduitA;
@@ -90,7 +90,7 @@ CatalogueCriteres::CatalogueCriteres() {
     DonneesVariable[static_cast<std::size_t>(l.numero)] = l.table;
     MonnaieVariable[static_cast<std::size_t>(l.numero)] = l.monnaie;
     std::string libelle = Msg(l.cle);
-    if (l.produit != 0) libelle += " " + NomProduit(l.produit);
+    if (l.produit != 0) libelle += " " + NomProduitCritere(l.produit);
     AjouterCritere(l.numero, libelle);
   }
   AjouterCritere(-1, std::string());

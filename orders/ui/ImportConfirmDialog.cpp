@@ -16,13 +16,13 @@ namespace tn {
 namespace {
 
 // Client area and button row, in pixels.
-constexpr int LARGEUR = 656;
-constexpr int HAUTEUR = 122;
-constexpr int HAUT_BOUTONS = 88;
+constexpr int LARGEUR_IMPORT = 656;
+constexpr int HAUTEUR_IMPORT = 122;
+constexpr int HAUT_BOUTONS_IMPORT = 88;
 constexpr int LARGEUR_BOUTON = 75;
 constexpr int HAUTEUR_BOUTON = 25;
 
-std::function<ReponseImport(const std::string&)>& Repondeur() {
+std::function<ReponseImport(const std::string&)>& RepondeurImport() {
   static std::function<ReponseImport(const std::string&)> repondeur;
   return repondeur;
 }
@@ -33,16 +33,18 @@ TFImportConfirmDialog::TFImportConfirmDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       Msg(Placer<QLabel>(this, "Msg", 10, 14)),
-      BoutonYes(Placer<QPushButton>(this, "BoutonYes", 309, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
-      BoutonSkip(Placer<QPushButton>(this, "BoutonSkip", 397, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
-      boutonCancel(
-          Placer<QPushButton>(this, "boutonCancel", 485, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
-      BoutonYesAll(
-          Placer<QPushButton>(this, "BoutonYesAll", 573, HAUT_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON)) {
+      BoutonYes(
+          Placer<QPushButton>(this, "BoutonYes", 309, HAUT_BOUTONS_IMPORT, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
+      BoutonSkip(
+          Placer<QPushButton>(this, "BoutonSkip", 397, HAUT_BOUTONS_IMPORT, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
+      boutonCancel(Placer<QPushButton>(this, "boutonCancel", 485, HAUT_BOUTONS_IMPORT, LARGEUR_BOUTON,
+                                       HAUTEUR_BOUTON)),
+      BoutonYesAll(Placer<QPushButton>(this, "BoutonYesAll", 573, HAUT_BOUTONS_IMPORT, LARGEUR_BOUTON,
+                                       HAUTEUR_BOUTON)) {
   setObjectName("TFImportConfirmDialog");
   PoliceDialogue(this);
   setModal(true);
-  setFixedSize(LARGEUR, HAUTEUR);
+  setFixedSize(LARGEUR_IMPORT, HAUTEUR_IMPORT);
   Msg->setTextFormat(Qt::PlainText);
   Msg->setWordWrap(true);
   BoutonYes->setDefault(true);
@@ -69,12 +71,12 @@ void TFImportConfirmDialog::DefinirMessage(const std::string& question) {
   Msg->setText(Qt8(question));
   // The question keeps the design's width and takes the lines it needs; the buttons stand under
   // its last paragraph and the window grows to hold them.
-  const int largeur = LARGEUR - 2 * Msg->x();
+  const int largeur = LARGEUR_IMPORT - 2 * Msg->x();
   Msg->resize(largeur, Msg->heightForWidth(largeur));
-  const int hautBoutons = std::max(HAUT_BOUTONS, Msg->y() + Msg->height() + 12);
+  const int hautBoutons = std::max(HAUT_BOUTONS_IMPORT, Msg->y() + Msg->height() + 12);
   for (QPushButton* bouton : {BoutonYes, BoutonSkip, boutonCancel, BoutonYesAll})
     bouton->move(bouton->x(), hautBoutons);
-  setFixedSize(LARGEUR, hautBoutons + HAUTEUR - HAUT_BOUTONS);
+  setFixedSize(LARGEUR_IMPORT, hautBoutons + HAUTEUR_IMPORT - HAUT_BOUTONS_IMPORT);
 }
 
 void TFImportConfirmDialog::Repondre(ReponseImport reponse) {
@@ -86,7 +88,7 @@ void TFImportConfirmDialog::Repondre(ReponseImport reponse) {
 }
 
 ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question) {
-  if (Repondeur()) return Repondeur()(question);
+  if (RepondeurImport()) return RepondeurImport()(question);
   const auto dialogue = std::make_unique<TFImportConfirmDialog>(owner);
   dialogue->DefinirMessage(question);
   if (const QScreen* ecran = dialogue->screen())
@@ -96,7 +98,7 @@ ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& ques
 }
 
 void DefinirRepondeurImport(std::function<ReponseImport(const std::string&)> repondeur) {
-  Repondeur() = std::move(repondeur);
+  RepondeurImport() = std::move(repondeur);
 }
 
 ReponseImport ConfirmationImportFenetre::Confirmer(const std::string& question) {

@@ -27,8 +27,8 @@ namespace tn {
 
 namespace {
 
-constexpr int LARGEUR = 694;
-constexpr int HAUTEUR = 477;
+constexpr int LARGEUR_IMPRESSION = 694;
+constexpr int HAUTEUR_IMPRESSION = 477;
 // The picture of the sheet, right of the 247-pixel panel of choices.
 constexpr int IMAGE_X = 245;
 constexpr int IMAGE_Y = 0;
@@ -149,7 +149,7 @@ TFImpressionOrdre::TFImpressionOrdre(QWidget* proprietaire, int entrepriseDebut,
   PoliceDialogue(this);
   FondBlanc(this);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  setFixedSize(LARGEUR, HAUTEUR);
+  setFixedSize(LARGEUR_IMPRESSION, HAUTEUR_IMPRESSION);
   Construire();
   DefinirTextes();
   Rafraichir();

@@ -50,21 +50,21 @@ namespace {
 
 constexpr int HAUTEUR_MENU = 22;
 constexpr int HAUTEUR_PANNEAU = 41;
-constexpr int HAUTEUR_ONGLETS = 578;
+constexpr int HAUTEUR_ONGLETS_ORDRE = 578;
 constexpr int LARGEUR_NOM_ENTREPRISE = 28;  // what the name field takes when typed
 constexpr int LARGEUR_CONTENU_ST = 868;     // a sub-contracting page beside its scroll bar
 // The add buttons of the sub-contracting pages of the products A, B, C.
 constexpr const char* kBoutonsPlusST[3] = {"BoutonPlusSousTraitanceA", "BoutonPlusSousTraitanceB",
                                            "BoutonPlusSousTraitanceC"};
 
-QColor CouleurQt(Couleur c) {
+QColor CouleurQtOrdre(Couleur c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                 static_cast<int>((c >> 16) & 0xFF));
 }
 
 void Peindre(QWidget* w, Couleur couleur) {
   QPalette palette = w->palette();
-  palette.setColor(QPalette::Window, CouleurQt(couleur));
+  palette.setColor(QPalette::Window, CouleurQtOrdre(couleur));
   w->setPalette(palette);
   w->setAutoFillBackground(true);
 }
@@ -128,7 +128,7 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
       sousTraitance(std::make_unique<SousTraitanceOrdre>(monnaie)) {
   setObjectName(QStringLiteral("FFOrdre"));
   PoliceDialogue(this);
-  setFixedSize(LARGEUR_FORMULAIRE, HAUTEUR_MENU + 2 * HAUTEUR_PANNEAU + HAUTEUR_ONGLETS);
+  setFixedSize(LARGEUR_FORMULAIRE, HAUTEUR_MENU + 2 * HAUTEUR_PANNEAU + HAUTEUR_ONGLETS_ORDRE);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   feuille->bip = [] { QApplication::beep(); };
   feuille->validerSaisie = [this, &monnaie] {
@@ -223,12 +223,12 @@ void TFFOrdre::Construire() {
     Peindre(w, CouleurInterface);
 
   PageControl = Placer<QTabWidget>(this, "PageControl", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU, LARGEUR_FORMULAIRE,
-                                   HAUTEUR_ONGLETS);
+                                   HAUTEUR_ONGLETS_ORDRE);
   Tab1 = Page(PageControl, "Tab1");
   TabVariablesAnimateur = Page(PageControl, "TabVariablesAnimateur");
   TabST = Page(PageControl, "TabST");
   PageControlST =
-      Placer<QTabWidget>(TabST, "PageControlST", 0, 0, LARGEUR_FORMULAIRE - 6, HAUTEUR_ONGLETS - 30);
+      Placer<QTabWidget>(TabST, "PageControlST", 0, 0, LARGEUR_FORMULAIRE - 6, HAUTEUR_ONGLETS_ORDRE - 30);
   TabSTProduitA = Page(PageControlST, "TabSTProduitA");
   TabSTProduitB = Page(PageControlST, "TabSTProduitB");
   TabSTProduitC = Page(PageControlST, "TabSTProduitC");
@@ -250,12 +250,13 @@ void TFFOrdre::Construire() {
     disposition->addWidget(ScrollST[p]);
     ContenuST[p] = new QWidget;
     ContenuST[p]->setObjectName(QString::fromLatin1(contenus[p]));
-    ContenuST[p]->resize(LARGEUR_CONTENU_ST, HAUTEUR_ONGLETS - 60);
+    ContenuST[p]->resize(LARGEUR_CONTENU_ST, HAUTEUR_ONGLETS_ORDRE - 60);
     ScrollST[p]->setWidget(ContenuST[p]);
   }
 
-  PanelBoutonsBas = Panneau(this, "PanelBoutonsBas", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU + HAUTEUR_ONGLETS,
-                            LARGEUR_FORMULAIRE, HAUTEUR_PANNEAU);
+  PanelBoutonsBas =
+      Panneau(this, "PanelBoutonsBas", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU + HAUTEUR_ONGLETS_ORDRE,
+              LARGEUR_FORMULAIRE, HAUTEUR_PANNEAU);
   Peindre(PanelBoutonsBas, CouleurInterface);
 
   // One loop lays out every control of the table.
@@ -728,7 +729,7 @@ void TFFOrdre::Rafraichir() {
   Peindre(PEntreprise, CouleurEntreprise[e]);
   {
     QPalette palette = PEntreprise->palette();
-    palette.setColor(QPalette::WindowText, CouleurQt(CouleurTexteSur(CouleurEntreprise[e])));
+    palette.setColor(QPalette::WindowText, CouleurQtOrdre(CouleurTexteSur(CouleurEntreprise[e])));
     PEntreprise->setPalette(palette);
   }
   for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {
