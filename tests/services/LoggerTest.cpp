@@ -25,7 +25,7 @@ std::string LireFichier(const std::string& chemin) {
 }
 
 // The lines of a CR LF file; a line end missing after the last line comes back as a last line of its own.
-std::vector<std::string> Lignes(const std::string& contenu) {
+std::vector<std::string> LignesJournal(const std::string& contenu) {
   std::vector<std::string> lignes;
   std::size_t debut = 0;
   for (std::size_t fin; (fin = contenu.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
@@ -47,7 +47,7 @@ class LoggerFixture : public test::GameFixture {
   }
 
   std::string CheminLog() const { return DossierDocuments() + NOM_FICHIER_LOG; }
-  std::vector<std::string> LignesLog() const { return Lignes(LireFichier(CheminLog())); }
+  std::vector<std::string> LignesLog() const { return LignesJournal(LireFichier(CheminLog())); }
 
   // The date-time texts a line written since SetUp may carry.
   std::vector<std::string> DatesPossibles() const {
@@ -77,7 +77,7 @@ TEST_F(LoggerFixture, StartWritesTheSevenHeaderLines) {
   const std::string contenu = LireFichier(CheminLog());
   ASSERT_GE(contenu.size(), 2u);
   EXPECT_EQ(contenu.substr(contenu.size() - 2), "\r\n");
-  const auto lignes = Lignes(contenu);
+  const auto lignes = LignesJournal(contenu);
   ASSERT_EQ(lignes.size(), 7u);
 
   EXPECT_EQ(MessageDe(lignes[0]), ">>" + std::string(67, '-') + "<<");

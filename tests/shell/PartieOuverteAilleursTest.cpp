@@ -64,7 +64,7 @@ class PartieOuverteAilleurs : public test::GameFixture {
   test::FauxDialogues boites;
 };
 
-struct Route {
+struct RouteVersFichier {
   const char* nom;
   // Tries the road on the shared game; true when it opened the game or accepted the file.
   std::function<bool(PartieOuverteAilleurs&, const std::string& fichier)> essayer;
@@ -72,7 +72,7 @@ struct Route {
 
 TEST_F(PartieOuverteAilleurs, EveryRoadToTheFileWaitsUntilTheOtherCopyLetsItGo) {
   const std::string fichier = Chemin("commune") + ".STN";
-  const Route routes[] = {
+  const RouteVersFichier routes[] = {
       {"resume or load",
        [](PartieOuverteAilleurs&, const std::string& f) {
          Chargement chargement(
@@ -89,7 +89,7 @@ TEST_F(PartieOuverteAilleurs, EveryRoadToTheFileWaitsUntilTheOtherCopyLetsItGo) 
       {"save under its name",
        [](PartieOuverteAilleurs&, const std::string& f) { return SauveNomDifferent().Accepter(f, ""); }},
   };
-  for (const Route& route : routes) {
+  for (const RouteVersFichier& route : routes) {
     SCOPED_TRACE(route.nom);
     NomFichierPartie = Chemin("la-mienne");
     VerrouFichier autreCopie(fichier);
