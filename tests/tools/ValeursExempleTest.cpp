@@ -497,6 +497,16 @@ TEST_F(ValeursExemple, TheInstalledDocumentsPrintTheEnginesFigures) {
       EXPECT_TRUE(texte.contains(QString::fromStdString(TexteNombre(valeur, decimales, c.langue))));
     }
     EXPECT_TRUE(fiches || texte.contains(QString::fromStdString(NomProduit(0))));
+    if (fiches) {
+      // The overdrawn firm's autonomy, worked out from the balance sheet's lines as the sheet
+      // prints it, is the chart's.
+      const FiguresVariante d = CalculerVariante(Variante::Decouvert);
+      ASSERT_LT(std::abs(d.dettes), 1000);
+      const auto t = [&](double v) { return TexteNombre(v, 0, c.langue); };
+      EXPECT_TRUE(texte.contains(QString::fromStdString("(" + t(d.dettes) + " \u2212 " + t(d.banque) + ")")));
+      EXPECT_TRUE(texte.contains(QString::fromStdString(t(d.tresorerie))));
+      EXPECT_EQ(AutonomieDesLignesDuBilan(d.dettes, d.banque, d.passif), d.autonomie);
+    }
   }
 }
 
