@@ -16,6 +16,7 @@ TEST(Typographie, BindsPunctuationAndQuotesToTheirWords) {
   for (const Cas& c : {
            Cas{"Le prix : 14 ; la marge ? Oui !", "Le prix\u00a0: 14\u202f; la marge\u202f? Oui\u202f!"},
            Cas{"le bouton « Imprimer » ouvre", "le bouton \u00ab\u00a0Imprimer\u00a0\u00bb ouvre"},
+           Cas{"de 90 % à 110 %, jamais sous −100 %.", "de 90\u202f% à 110\u202f%, jamais sous −100\u202f%."},
            // Markdown stays Markdown: a table's alignment row, a picture, a word glued to its sign.
            Cas{"|---|--:|", "|---|--:|"},
            Cas{"Voir ci-dessous ![La fenêtre](x.png)", "Voir ci-dessous ![La fenêtre](x.png)"},

@@ -6,17 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
 
 #include <QProcess>
 
 #include "model/CopiePartie.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "model/PlafondsFinancement.h"
 #include "reports/EtatsFinanciers.h"
+#include "reports/Rapport.h"
 #include "reports/SoldesIntermediaires.h"
 #include "services/Messages.h"
 #include "setup/NouvellePartie.h"
@@ -107,9 +111,9 @@ TEST_F(ValeursExemple, TheQuotedFiguresHoldTheStatementsIdentities) {
 }
 
 // The course sheets give the program's own value added, operating result, return on equity and
-// financial autonomy beside the textbook's: with a loan the textbook's value added and operating
-// result put the interest back, the table's keep it deducted, and the program's autonomy counts the
-// cash against the debts. The sample game is left as it was.
+// financial autonomy beside the textbook's, on a loan that an order sheet takes: with it the
+// textbook's value added and operating result put the interest back, the table's keep it deducted,
+// and the program's autonomy counts the cash against the debts. The sample game is left as it was.
 TEST_F(ValeursExemple, TheLoanVariantGivesTheProgramsAndTheTextbooksFigures) {
   std::string erreur;
   ASSERT_TRUE(PreparerPartieExemple(SCENARIO_FR, erreur)) << erreur;
@@ -118,26 +122,148 @@ TEST_F(ValeursExemple, TheLoanVariantGivesTheProgramsAndTheTextbooksFigures) {
     EXPECT_TRUE(valeur) << nom;
     return valeur.value_or(-1e30);
   };
-  const double vaAvant = v("SIG_VA");
+  // The first year's sheet takes no loan; the variant's year takes this one whole.
+  EXPECT_TRUE(EmpruntFerme(0, 1));
+  EXPECT_EQ(PlafonnerFinancement(EmpruntAnnuel, 0, ANNEE_VARIANTE, EMPRUNT_EXEMPLE).motif,
+            MotifPlafond::Aucun);
   const CopiePartie avant;
   EXPECT_EQ(v("EMPRUNT_INTERETS"), std::trunc(EMPRUNT_EXEMPLE * TAUXDINTERET));
   EXPECT_GT(v("EMPRUNT_INTERETS"), 0);
   EXPECT_TRUE(avant.Identique()) << "the variant puts the game back";
   EXPECT_EQ(AnneeCourante, 1);
   // The table keeps the loan's interest inside; the textbook's figure puts it back.
-  EXPECT_NEAR(v("EMPRUNT_SIG_VA"), vaAvant - v("EMPRUNT_INTERETS"), 0.5);
-  EXPECT_NEAR(v("EMPRUNT_VA_AVANT_INTERETS"), v("EMPRUNT_SIG_VA") + v("EMPRUNT_INTERETS"), 0.01);
-  EXPECT_NEAR(v("EMPRUNT_REX_AVANT_INTERETS") - v("EMPRUNT_SIG_REX"), v("EMPRUNT_INTERETS"), 0.01);
-  EXPECT_NEAR(v("EMPRUNT_VA_GRAPHIQUE"), v("EMPRUNT_SIG_VA") - InteretsSurDecouvert[0][1], 0.5);
+  EXPECT_NEAR(v("EMPRUNT_VA_AVANT_INTERETS") - v("EMPRUNT_SIG_VA"),
+              v("EMPRUNT_INTERETS") - v("EMPRUNT_INTERETS_PLACEMENT"), 0.01);
+  EXPECT_NEAR(v("EMPRUNT_REX_AVANT_INTERETS") - v("EMPRUNT_SIG_REX"),
+              v("EMPRUNT_INTERETS") - v("EMPRUNT_INTERETS_PLACEMENT"), 0.01);
+  EXPECT_NEAR(v("EMPRUNT_REX_AVANT_INTERETS"), CalculerVariante(Variante::Emprunt).exploitation, 0.5);
+  EXPECT_NEAR(v("EMPRUNT_VA_GRAPHIQUE"),
+              v("EMPRUNT_SIG_VA") - CalculerVariante(Variante::Emprunt).interetsDecouvert, 0.5);
   // Debts the cash covers: the program's autonomy is whole, the textbook's below it.
   ASSERT_GT(v("EMPRUNT_DETTES"), 0);
   EXPECT_LE(v("EMPRUNT_DETTES"), v("EMPRUNT_BANQUE"));
-  EXPECT_EQ(v("EMPRUNT_AUTONOMIE"), 1.0);
+  EXPECT_EQ(v("EMPRUNT_AUTONOMIE"), 100);
+  EXPECT_EQ(v("EMPRUNT_AUTONOMIE_ECART"), 0);
   EXPECT_NEAR(v("EMPRUNT_AUTONOMIE_MANUEL"), v("EMPRUNT_CAPITAUX_PROPRES") / v("EMPRUNT_PASSIF"), 1e-9);
   EXPECT_LT(v("EMPRUNT_AUTONOMIE_MANUEL"), 1.0);
   // The charts' return on equity divides by the opening equity.
   EXPECT_NEAR(v("RENTABILITE_FINANCIERE"), v("RESULTAT") / v("CAPITAUX_PROPRES_DEBUT"), 1e-6);
   EXPECT_NEAR(v("CAPITAUX_PROPRES_DEBUT") + v("RESULTAT"), CAPITPRO[0][1], 0.01);
+}
+
+// The overdraft of the course sheets: the cash ends below 0, the balance sheet's bank line is 0
+// and the overdraft is among the debts. The autonomy worked out from those lines is the charts';
+// from the cash below 0 it would count the overdraft twice.
+TEST_F(ValeursExemple, TheOverdraftVariantGivesTheChartsAutonomyFromTheBalanceSheetsLines) {
+  std::string erreur;
+  ASSERT_TRUE(PreparerPartieExemple(SCENARIO_EN, erreur)) << erreur;
+  const CopiePartie avant;
+  const FiguresVariante f = CalculerVariante(Variante::Decouvert);
+  EXPECT_TRUE(avant.Identique());
+  ASSERT_LT(f.tresorerie, 0);
+  EXPECT_EQ(f.banque, 0);
+  EXPECT_GE(f.dettes, -f.tresorerie);
+  EXPECT_GT(f.interetsDecouvert, 0);
+  EXPECT_EQ(AutonomieDesLignesDuBilan(f.dettes, f.banque, f.passif), f.autonomie);
+  EXPECT_LT(AutonomieDesLignesDuBilan(f.dettes, f.tresorerie, f.passif), f.autonomie - 1);
+  EXPECT_GT(f.autonomie, 0);
+  EXPECT_LT(f.autonomie, 100);
+  EXPECT_EQ(NombreNomme("DECOUVERT_AUTONOMIE_ECART"), 0.0);
+  EXPECT_EQ(NombreNomme("DECOUVERT_TRESORERIE"), f.tresorerie);
+}
+
+// The course sheets' formulas give the program's figures for every firm, in the cases that change
+// them: the charts' financial autonomy from the balance sheet's lines (sheet 5), the charts' value
+// added from the management balances' table (sheet 4), and the course's operating result, the
+// table's with the loan's interest put back and the placements' taken off, as the income
+// statement's (sheets 4 and 6). Each case is the sample's second year on the first year's
+// decisions, the first firm changing one.
+TEST_F(ValeursExemple, TheSheetsFormulasGiveTheProgramsFiguresForEveryFirm) {
+  struct Cas {
+    const char* nom;
+    void (*changer)();  // none: the sample's first year as it stands
+  };
+  constexpr int b = ANNEE_VARIANTE;
+  for (const Cas& c : {
+           Cas{"first year", nullptr},
+           Cas{"second year", [] {}},
+           Cas{"loan", [] { EmpruntAnnuel[0][b] = EMPRUNT_EXEMPLE; }},
+           Cas{"overdraft", [] { ACHAT_CLA[0][b] = MACHINES_DECOUVERT; }},
+           Cas{"overdraft and loan",
+               [] {
+                 ACHAT_CLA[0][b] = MACHINES_DECOUVERT;
+                 EmpruntAnnuel[0][b] = EMPRUNT_EXEMPLE;
+               }},
+           Cas{"overdraft beyond the equity",
+               [] {
+                 ACHAT_CLA[0][b] = 3;
+                 EMB[0][b] = 5;
+               }},
+           Cas{"income items",
+               [] {
+                 PlacementTresorerie[0][b] = 200;
+                 PRODUITEXCEPTIONNELMONTANT[0][b][0] = 40;
+                 PRODUITEXCEPTIONNELMONTANT[0][b][2] = 7;
+                 CHARGEEXCEPTIONNELLEMONTANT[0][b][1] = 15;
+                 VENTE_CLA[0][b] = 1;
+               }},
+       }) {
+    SCOPED_TRACE(c.nom);
+    std::string erreur;
+    ASSERT_TRUE(PreparerPartieExemple(SCENARIO_FR, erreur)) << erreur;
+    if (c.changer != nullptr) {
+      ReprendreDecisionsPremiereAnnee();
+      c.changer();
+      AnneeCourante = b;
+      CalculerAnnee();
+    }
+    const int a = AnneeCourante;
+    const std::string nom = c.nom;
+    // Each case holds what it is named for.
+    if (nom.starts_with("overdraft")) {
+      ASSERT_LT(TresorerieAu3112[0][a], 0);
+      EXPECT_GT(InteretsSurDecouvert[0][a], 0);
+    }
+    if (nom.find("loan") != std::string::npos) {
+      EXPECT_GT(InteretsSurEmprunt[0][a], 0);
+    }
+    if (nom == "income items") {
+      EXPECT_GT(InteretsSurPlacement[0][a], 0);
+      EXPECT_GT(VenteDeMachines[0][a], 0);
+      EXPECT_NE(VenteDeMachines[0][a], ValeurDesMachinesVendues[0][a]);
+      EXPECT_EQ(Rapport::SommeProduitsExceptionnels(0, a), 47);
+    }
+    for (int e = 0; e < NombreEntreprises; ++e) {
+      SCOPED_TRACE(e);
+      const TotauxBilan bilan = CalculerTotauxBilan(e);
+      EXPECT_EQ(AutonomieDesLignesDuBilan(bilan.dettes, BANQUE[e][a], bilan.passif),
+                AutonomieFinanciere[e][a]);
+      EXPECT_NEAR(ValeurAjouteeDuTableau(e), ValeurAjoutee[e][a], 0.5);
+      const SoldesIntermediaires sig = CalculerSoldesIntermediaires(e);
+      const TotauxCompteResultat cr = CalculerTotauxCompteResultat(e);
+      EXPECT_NEAR(static_cast<double>(sig.REX) + InteretsSurEmprunt[e][a] - InteretsSurPlacement[e][a],
+                  static_cast<double>(cr.produitsExploitation) - cr.chargesExploitation, 0.5);
+    }
+  }
+}
+
+// The autonomy from the balance sheet's lines, worked by hand: debts of 500 against a bank line of
+// 200 on liabilities of 1 000 leave 70; a bank line that covers the debts, 100.
+TEST(AutonomieDesLignesDuBilan, FollowsTheSheetsFormula) {
+  struct Cas {
+    double dettes, banque, passif, attendu;
+  };
+  for (const Cas& c : {
+           Cas{500, 200, 1000, 70},
+           Cas{500, 500, 1000, 100},
+           Cas{700, 0, 1000, 30},
+           Cas{1000, 0, 1000, 0},
+           Cas{2000, 0, 1000, -100},
+           Cas{0, 0, 0, 0},
+       }) {
+    SCOPED_TRACE(c.dettes);
+    EXPECT_EQ(AutonomieDesLignesDuBilan(c.dettes, c.banque, c.passif), c.attendu);
+  }
 }
 
 // The sample played into year 2 on the first year's decisions, but the first firm hires workers
@@ -244,11 +370,12 @@ TEST(TexteNombre, FollowsTheLanguagesSeparators) {
     const char* attendu;
   };
   for (const Cas& c : {
-           Cas{1234567.0, 0, LangueDocument::Anglais, "1,234,567"},
+           Cas{1234567.0, 0, LangueDocument::Anglais, "1\u202f234\u202f567"},
            Cas{1234567.0, 0, LangueDocument::Francais, "1\u202f234\u202f567"},
            Cas{-2.345, 2, LangueDocument::Francais, "\u22122,35"},
            Cas{-0.004, 2, LangueDocument::Anglais, "0.00"},
-           Cas{999.5, 0, LangueDocument::Anglais, "1,000"},
+           Cas{999.5, 0, LangueDocument::Anglais, "1\u202f000"},
+           Cas{-1344.25, 1, LangueDocument::Anglais, "\u22121\u202f344.3"},
        }) {
     SCOPED_TRACE(c.attendu);
     EXPECT_EQ(TexteNombre(c.valeur, c.decimales, c.langue), c.attendu);
@@ -370,6 +497,16 @@ TEST_F(ValeursExemple, TheInstalledDocumentsPrintTheEnginesFigures) {
       EXPECT_TRUE(texte.contains(QString::fromStdString(TexteNombre(valeur, decimales, c.langue))));
     }
     EXPECT_TRUE(fiches || texte.contains(QString::fromStdString(NomProduit(0))));
+    if (fiches) {
+      // The overdrawn firm's autonomy, worked out from the balance sheet's lines as the sheet
+      // prints it, is the chart's.
+      const FiguresVariante d = CalculerVariante(Variante::Decouvert);
+      ASSERT_LT(std::abs(d.dettes), 1000);
+      const auto t = [&](double v) { return TexteNombre(v, 0, c.langue); };
+      EXPECT_TRUE(texte.contains(QString::fromStdString("(" + t(d.dettes) + " \u2212 " + t(d.banque) + ")")));
+      EXPECT_TRUE(texte.contains(QString::fromStdString(t(d.tresorerie))));
+      EXPECT_EQ(AutonomieDesLignesDuBilan(d.dettes, d.banque, d.passif), d.autonomie);
+    }
   }
 }
 
@@ -381,6 +518,24 @@ QString PremierePage(const QString& fichier) {
                    fichier, QStringLiteral("-")});
   pdftotext.waitForFinished();
   return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+// How far down its page the text of a PDF file's page `page` reaches, as a fraction of the page's
+// height, its page number left out.
+double HauteurTextePage(const QString& fichier, const QString& page) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), page,
+                                                QStringLiteral("-l"), page, fichier, QStringLiteral("-")});
+  pdftotext.waitForFinished();
+  const std::string xml = pdftotext.readAllStandardOutput().toStdString();
+  std::smatch m;
+  if (!std::regex_search(xml, m, std::regex(R"re(<page width="[0-9.]+" height="([0-9.]+)")re"))) return 0;
+  const double hauteur = std::stod(m[1]);
+  double bas = 0;
+  const std::regex mot(R"re(<word [^>]*yMax="([0-9.]+)">([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), mot); it != std::sregex_iterator(); ++it)
+    if ((*it)[2] != page.toStdString()) bas = std::max(bas, std::stod((*it)[1]));
+  return bas / hauteur;
 }
 
 // The documents as the build wrote them hold every heading of their sources, the shared parts'
@@ -425,6 +580,11 @@ TEST(DocumentsInstalles, HoldEveryHeadingOfTheirSourcesInOrder) {
       for (const QString& l : QString::fromUtf8(derniere.readAllStandardOutput()).split(QLatin1Char('\n')))
         lignesEcrites += l.trimmed().isEmpty() ? 0 : 1;
       EXPECT_GE(lignesEcrites, 8) << "the last page, " << n.toStdString() << ", holds a few lines only";
+      // Nor one filled to a third at most, which the layout moves text onto.
+      if (n != QStringLiteral("1")) {
+        EXPECT_GT(HauteurTextePage(QString::fromStdString(pdf.string()), n), 1.0 / 3)
+            << "the last page, " << n.toStdString() << ", is filled to a third at most";
+      }
     }
     // The title and its summary head the first page, and the first chapter follows them there.
     const QString premiere = PremierePage(QString::fromStdString(pdf.string()));

@@ -13,6 +13,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <vector>
+
 namespace tn::docgen {
 
 // What comes before the second level-1 heading, the title and its summary, stands centred at the
@@ -75,6 +77,67 @@ double Echelle(const QPdfWriter& pdf) {
 // behind for empty: after every change of the breaks the layout starts afresh.
 void Relayer(QTextDocument& document) {
   document.markContentsDirty(0, document.characterCount());
+}
+
+// One element of the text's flow: a paragraph or heading, or a table.
+struct Element {
+  QTextBlock bloc;
+  QTextFrame* cadre = nullptr;
+};
+
+QTextFormat::PageBreakFlags Saut(const Element& e) {
+  return e.cadre != nullptr ? e.cadre->frameFormat().pageBreakPolicy()
+                            : e.bloc.blockFormat().pageBreakPolicy();
+}
+
+void DefinirSaut(const Element& e, QTextFormat::PageBreakFlags saut) {
+  if (e.cadre != nullptr) {
+    QTextFrameFormat f = e.cadre->frameFormat();
+    f.setPageBreakPolicy(saut);
+    e.cadre->setFrameFormat(f);
+  } else {
+    QTextBlockFormat f = e.bloc.blockFormat();
+    f.setPageBreakPolicy(saut);
+    QTextCursor(e.bloc).setBlockFormat(f);
+  }
+}
+
+// A last page filled to a third at most reads as a leftover: the end of the page before goes over
+// with it, from the latest place a page may break (before a heading, a paragraph or a table that
+// neither a heading nor a line announcing it precedes) that fills the last page beyond a third
+// and adds no page. The breaks chosen after that place have no more cause: they are dropped.
+void RemplirDernierePage(QTextDocument& document, double hauteurPage) {
+  QAbstractTextDocumentLayout* mise = document.documentLayout();
+  const int pages = document.pageCount();
+  const auto remplie = [&] {
+    return mise->blockBoundingRect(document.lastBlock()).bottom() - (pages - 1) * hauteurPage >
+           0.35 * hauteurPage;
+  };
+  if (pages < 2 || remplie()) return;
+  std::vector<Element> elements;
+  for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it)
+    elements.push_back({it.currentBlock(), it.currentFrame()});
+  const auto haut = [&](const Element& e) {
+    return e.cadre != nullptr ? mise->frameBoundingRect(e.cadre).top()
+                              : mise->blockBoundingRect(e.bloc).top();
+  };
+  for (std::size_t k = elements.size() - 1; k > 0; --k) {
+    const int debut = static_cast<int>(haut(elements[k]) / hauteurPage);
+    if (debut < pages - 2) break;
+    const Element& avant = elements[k - 1];
+    if (debut == pages - 1 || (avant.cadre == nullptr && (avant.bloc.blockFormat().headingLevel() > 0 ||
+                                                          avant.bloc.text().trimmed().endsWith(u':'))))
+      continue;
+    std::vector<QTextFormat::PageBreakFlags> sauts;
+    for (std::size_t j = k; j < elements.size(); ++j) {
+      sauts.push_back(Saut(elements[j]));
+      DefinirSaut(elements[j], j == k ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+    }
+    Relayer(document);
+    if (document.pageCount() == pages && remplie()) return;
+    for (std::size_t j = k; j < elements.size(); ++j) DefinirSaut(elements[j], sauts[j - k]);
+    Relayer(document);
+  }
 }
 
 // Lays the document out on the PDF writer's pages, 2 cm inside its margins: the page breaks are
@@ -153,40 +216,7 @@ void Paginer(QTextDocument& document, const QPdfWriter& pdf) {
     if (!deplace) break;
   }
   Relayer(document);
-  // A last page filled to a third at most reads as a leftover: the last section that began on the
-  // page before goes over with it.
-  const QTextBlock dernier = document.lastBlock();
-  const QRectF fin = mise->blockBoundingRect(dernier);
-  const int derniere = page(fin.bottom() - 1);
-  if (derniere == 0 || fin.bottom() - derniere * hauteurPage > 0.35 * hauteurPage) return;
-  for (QTextBlock bloc = dernier; bloc.isValid(); bloc = bloc.previous()) {
-    const int niveau = bloc.blockFormat().headingLevel();
-    if (niveau == 1 || page(mise->blockBoundingRect(bloc).top()) < derniere - 1) break;
-    const double haut = mise->blockBoundingRect(bloc).top();
-    if (niveau > 1 && page(haut) == derniere - 1 && fin.bottom() - haut < 0.9 * hauteurPage) {
-      QTextBlockFormat f = bloc.blockFormat();
-      f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-      QTextCursor(bloc).setBlockFormat(f);
-      // The section now starts a page it fits on: the breaks chosen inside it have no more cause.
-      bool apres = false;
-      for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
-        if (QTextFrame* cadre = it.currentFrame()) {
-          if (!apres) continue;
-          QTextFrameFormat g = cadre->frameFormat();
-          g.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-          cadre->setFrameFormat(g);
-        } else if (it.currentBlock() == bloc) {
-          apres = true;
-        } else if (apres) {
-          QTextBlockFormat g = it.currentBlock().blockFormat();
-          g.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-          QTextCursor(it.currentBlock()).setBlockFormat(g);
-        }
-      }
-      break;
-    }
-  }
-  Relayer(document);
+  RemplirDernierePage(document, hauteurPage);
 }
 
 }  // namespace

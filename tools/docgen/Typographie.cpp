@@ -22,7 +22,8 @@ std::string TypographieFrancaise(std::string_view texte) {
         resultat += INSECABLE;
         continue;
       }
-      if (suivant == ';' || suivant == '?' || (suivant == '!' && !reste.substr(1).starts_with("!["))) {
+      if (suivant == ';' || suivant == '?' || suivant == '%' ||
+          (suivant == '!' && !reste.substr(1).starts_with("!["))) {
         resultat += FINE_INSECABLE;
         continue;
       }

@@ -10,14 +10,18 @@
 #include <map>
 #include <type_traits>
 
+#include "files/VariablesFeuilleOrdre.h"
+#include "model/Arithmetic.h"
 #include "model/CopiePartie.h"
 #include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "model/PlafondsFinancement.h"
 #include "model/engine/BaremesClimat.h"
 #include "platform/Dialogues.h"
 #include "reports/EtatsFinanciers.h"
+#include "reports/Rapport.h"
 #include "reports/SoldesIntermediaires.h"
 #include "services/Messages.h"
 #include "services/TextesNiveaux.h"
@@ -117,32 +121,53 @@ const std::map<std::string, std::function<double()>, std::less<>>& Calcules() {
       // The equity the charts' return on equity divides by: that of the start of the year.
       {"CAPITAUX_PROPRES_DEBUT",
        [] { return static_cast<double>(CAPITPRO[ENTREPRISE][ANNEE]) - RESULTAT[ENTREPRISE][ANNEE]; }},
-      // The course sheets' worked loan (see CalculerVarianteEmprunt).
+      // The course sheets' worked variants (see CalculerVariante).
+      {"ANNEE_VARIANTE", [] { return static_cast<double>(ANNEE_VARIANTE); }},
       {"EMPRUNT_EXEMPLE", [] { return static_cast<double>(EMPRUNT_EXEMPLE); }},
-      {"EMPRUNT_INTERETS", [] { return CalculerVarianteEmprunt().interets; }},
-      {"EMPRUNT_SIG_VA", [] { return CalculerVarianteEmprunt().sigVA; }},
-      {"EMPRUNT_SIG_REX", [] { return CalculerVarianteEmprunt().sigREX; }},
+      {"EMPRUNT_INTERETS", [] { return CalculerVariante(Variante::Emprunt).interets; }},
+      {"EMPRUNT_INTERETS_PLACEMENT", [] { return CalculerVariante(Variante::Emprunt).interetsPlacement; }},
+      {"EMPRUNT_SIG_VA", [] { return CalculerVariante(Variante::Emprunt).sigVA; }},
+      {"EMPRUNT_SIG_REX", [] { return CalculerVariante(Variante::Emprunt).sigREX; }},
       {"EMPRUNT_VA_AVANT_INTERETS",
        [] {
-         const VarianteEmprunt v = CalculerVarianteEmprunt();
+         const FiguresVariante v = CalculerVariante(Variante::Emprunt);
          return v.sigVA + v.interets - v.interetsPlacement;
        }},
       {"EMPRUNT_REX_AVANT_INTERETS",
        [] {
-         const VarianteEmprunt v = CalculerVarianteEmprunt();
+         const FiguresVariante v = CalculerVariante(Variante::Emprunt);
          return v.sigREX + v.interets - v.interetsPlacement;
        }},
-      {"EMPRUNT_VA_GRAPHIQUE", [] { return CalculerVarianteEmprunt().valeurAjoutee; }},
-      {"EMPRUNT_DETTES", [] { return CalculerVarianteEmprunt().dettes; }},
-      {"EMPRUNT_BANQUE", [] { return CalculerVarianteEmprunt().banque; }},
-      {"EMPRUNT_CAPITAUX_PROPRES", [] { return CalculerVarianteEmprunt().capitauxPropres; }},
-      {"EMPRUNT_PASSIF", [] { return CalculerVarianteEmprunt().passif; }},
-      // Both autonomies as fractions: the program's, and the textbook's equity over liabilities.
-      {"EMPRUNT_AUTONOMIE", [] { return CalculerVarianteEmprunt().autonomie / 100; }},
+      {"EMPRUNT_VA_GRAPHIQUE", [] { return CalculerVariante(Variante::Emprunt).valeurAjoutee; }},
+      {"EMPRUNT_DETTES", [] { return CalculerVariante(Variante::Emprunt).dettes; }},
+      {"EMPRUNT_BANQUE", [] { return CalculerVariante(Variante::Emprunt).banque; }},
+      {"EMPRUNT_CAPITAUX_PROPRES", [] { return CalculerVariante(Variante::Emprunt).capitauxPropres; }},
+      {"EMPRUNT_PASSIF", [] { return CalculerVariante(Variante::Emprunt).passif; }},
+      // The program's autonomy, a whole percentage as the charts show it, and the textbook's
+      // equity over liabilities as a fraction.
+      {"EMPRUNT_AUTONOMIE", [] { return CalculerVariante(Variante::Emprunt).autonomie; }},
       {"EMPRUNT_AUTONOMIE_MANUEL",
        [] {
-         const VarianteEmprunt v = CalculerVarianteEmprunt();
+         const FiguresVariante v = CalculerVariante(Variante::Emprunt);
          return Quotient(v.capitauxPropres, v.passif);
+       }},
+      {"MACHINES_DECOUVERT", [] { return static_cast<double>(MACHINES_DECOUVERT); }},
+      {"DECOUVERT_TRESORERIE", [] { return CalculerVariante(Variante::Decouvert).tresorerie; }},
+      {"DECOUVERT_DETTES", [] { return CalculerVariante(Variante::Decouvert).dettes; }},
+      {"DECOUVERT_BANQUE", [] { return CalculerVariante(Variante::Decouvert).banque; }},
+      {"DECOUVERT_PASSIF", [] { return CalculerVariante(Variante::Decouvert).passif; }},
+      {"DECOUVERT_AUTONOMIE", [] { return CalculerVariante(Variante::Decouvert).autonomie; }},
+      // What a student finds from the balance sheet's lines, and what the sheet would find from the
+      // cash below 0: the gap between the first and the charts' figure is checked to be 0.
+      {"DECOUVERT_AUTONOMIE_ECART",
+       [] {
+         const FiguresVariante v = CalculerVariante(Variante::Decouvert);
+         return AutonomieDesLignesDuBilan(v.dettes, v.banque, v.passif) - v.autonomie;
+       }},
+      {"EMPRUNT_AUTONOMIE_ECART",
+       [] {
+         const FiguresVariante v = CalculerVariante(Variante::Emprunt);
+         return AutonomieDesLignesDuBilan(v.dettes, v.banque, v.passif) - v.autonomie;
        }},
       // The ratios of the course sheets, as fractions: a document shows them with ":%".
       {"TAUX_MARGE",
@@ -176,7 +201,7 @@ const std::map<std::string, std::function<double()>, std::less<>>& Calcules() {
                          CalculerTotauxBilan(ENTREPRISE).passif);
        }},
       // The charts' and rankings' ratios of the same names, as fractions.
-      {"AUTONOMIE_PROGRAMME", [] { return AutonomieFinanciere[ENTREPRISE][ANNEE] / 100.0; }},
+      {"AUTONOMIE_PROGRAMME", [] { return static_cast<double>(AutonomieFinanciere[ENTREPRISE][ANNEE]); }},
       {"RENTABILITE_FINANCIERE",
        [] { return static_cast<double>(RentabiliteFinanciere[ENTREPRISE][ANNEE]); }},
       // The break-even of course sheet 6, by variable costing (see CalculerSeuilRentabilite).
@@ -345,28 +370,62 @@ SeuilRentabilite CalculerSeuilRentabilite(int e) {
   return s;
 }
 
-VarianteEmprunt CalculerVarianteEmprunt() {
+FiguresVariante CalculerVariante(Variante variante) {
   const CopiePartie copie;
   const int courante = AnneeCourante;
-  EmpruntAnnuel[ENTREPRISE][ANNEE] = EMPRUNT_EXEMPLE;
-  AnneeCourante = ANNEE;
+  constexpr int a = ANNEE_VARIANTE;
+  ReprendreDecisionsPremiereAnnee();
+  // The order form's own ceiling: a loan it would refuse is no example.
+  if (variante == Variante::Emprunt)
+    EmpruntAnnuel[ENTREPRISE][a] = PlafonnerFinancement(EmpruntAnnuel, ENTREPRISE, a, EMPRUNT_EXEMPLE).valeur;
+  else
+    ACHAT_CLA[ENTREPRISE][a] = MACHINES_DECOUVERT;
+  AnneeCourante = a;
   CalculerAnnee();
-  VarianteEmprunt v;
-  v.interets = InteretsSurEmprunt[ENTREPRISE][ANNEE];
-  v.interetsPlacement = InteretsSurPlacement[ENTREPRISE][ANNEE];
+  FiguresVariante v;
+  v.interets = InteretsSurEmprunt[ENTREPRISE][a];
+  v.interetsPlacement = InteretsSurPlacement[ENTREPRISE][a];
+  v.interetsDecouvert = InteretsSurDecouvert[ENTREPRISE][a];
   const SoldesIntermediaires sig = CalculerSoldesIntermediaires(ENTREPRISE);
   v.sigVA = sig.VA;
   v.sigREX = sig.REX;
-  v.valeurAjoutee = ValeurAjoutee[ENTREPRISE][ANNEE];
-  v.autonomie = AutonomieFinanciere[ENTREPRISE][ANNEE];
+  const TotauxCompteResultat cr = CalculerTotauxCompteResultat(ENTREPRISE);
+  v.exploitation = static_cast<double>(cr.produitsExploitation) - cr.chargesExploitation;
+  v.valeurAjoutee = ValeurAjoutee[ENTREPRISE][a];
+  v.autonomie = AutonomieFinanciere[ENTREPRISE][a];
   const TotauxBilan bilan = CalculerTotauxBilan(ENTREPRISE);
   v.dettes = bilan.dettes;
   v.capitauxPropres = bilan.capitauxPropres;
   v.passif = bilan.passif;
-  v.banque = BANQUE[ENTREPRISE][ANNEE];
+  v.banque = BANQUE[ENTREPRISE][a];
+  v.tresorerie = TresorerieAu3112[ENTREPRISE][a];
   copie.Restaurer();
   AnneeCourante = courante;
   return v;
+}
+
+void ReprendreDecisionsPremiereAnnee() {
+  for (int e = 0; e < NombreEntreprises; ++e) {
+    for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
+      (*v.table)[e][ANNEE_VARIANTE] = (*v.table)[e][ANNEE];
+    EMB[e][ANNEE_VARIANTE] = 0;
+    ACHAT_CLA[e][ANNEE_VARIANTE] = 0;
+    ACHAT_MOD[e][ANNEE_VARIANTE] = 0;
+  }
+}
+
+double AutonomieDesLignesDuBilan(double dettes, double banque, double passif) {
+  if (passif == 0) return 0;
+  if (dettes <= banque) return 100;
+  // In the engine's arithmetic, so that a quotient that falls on a whole number is cut to it.
+  return Tronquer(Stocker(100 - (X(dettes) - X(banque)) / X(passif) * 100));
+}
+
+double ValeurAjouteeDuTableau(int e) {
+  const int a = AnneeCourante;
+  return static_cast<double>(CalculerSoldesIntermediaires(e).VA) - InteretsSurDecouvert[e][a] -
+         Rapport::SommeChargesExceptionnelles(e, a) + Rapport::SommeProduitsExceptionnels(e, a) +
+         VenteDeMachines[e][a] - ValeurDesMachinesVendues[e][a];
 }
 
 bool PreparerPartieExemple(const std::string& scenario, std::string& erreur) {
@@ -519,9 +578,10 @@ std::string TexteNombre(double valeur, int decimales, LangueDocument langue) {
   std::string chiffres(tampon, ec == std::errc() ? fin : tampon);
   const std::size_t point = chiffres.find('.');
   std::string entier = chiffres.substr(0, point);
-  const std::string separateurMilliers = langue == LangueDocument::Francais ? "\u202f" : ",";
+  // Thousands apart as the program's pages set them in both languages, the blank one that never
+  // parts a number at the end of a line.
   for (int i = static_cast<int>(entier.size()) - 3; i > 0; i -= 3)
-    entier.insert(static_cast<std::size_t>(i), separateurMilliers);
+    entier.insert(static_cast<std::size_t>(i), "\u202f");
   std::string texte = (negatif ? "\u2212" : "") + entier;
   if (point != std::string::npos)
     texte += (langue == LangueDocument::Francais ? "," : ".") + chiffres.substr(point + 1);

@@ -77,28 +77,61 @@ struct SeuilRentabilite {
 
 SeuilRentabilite CalculerSeuilRentabilite(int entreprise);
 
-// The loan of the course sheets' worked example: the sample's first firm borrowing this much in
-// its first year, every other decision kept.
+// The year of the course sheets' worked variants: the second, the first whose order sheet takes
+// a loan (its ceiling is what the year before leaves of the equity over the debts, and there is
+// no year before the first) or a cash placement.
+constexpr int ANNEE_VARIANTE = 2;
+
+// The loan of the course sheets' worked example.
 constexpr float EMPRUNT_EXEMPLE = 500.0f;
 
-// What the program shows of the sample's first firm in its first year had it borrowed
-// EMPRUNT_EXEMPLE that year, computed by the engine on a copy of the sample game, which is put back
-// as it was: the management balances' table, the charts' value added and financial autonomy, and
-// the balance sheet's totals.
-struct VarianteEmprunt {
+// The classical machines the first firm buys in the course sheets' overdraft example: its cash
+// does not pay for one.
+constexpr float MACHINES_DECOUVERT = 1.0f;
+
+// The course sheets' worked variants of the sample: in year ANNEE_VARIANTE every firm produces and
+// sells as in the first year, with the workers and machines that year left it (no one hired, no
+// machine bought), and the first firm also borrows EMPRUNT_EXEMPLE, or buys MACHINES_DECOUVERT
+// classical machines without borrowing and ends the year overdrawn.
+enum class Variante { Emprunt, Decouvert };
+
+// What the program shows of the first firm in a variant, computed by the engine on a copy of the
+// sample game, which is put back as it was: the year's interest, the management balances' table,
+// the income statement's operating result, the charts' value added and financial autonomy, and
+// the balance sheet's lines.
+struct FiguresVariante {
   double interets = 0;  // the loan's interest of the year
   double interetsPlacement = 0;
+  double interetsDecouvert = 0;
   double sigVA = 0;  // the table's value added and operating result
   double sigREX = 0;
+  double exploitation = 0;   // the income statement's operating income less its operating charges
   double valeurAjoutee = 0;  // the charts' and rankings' value added
-  double autonomie = 0;      // the charts' and rankings' financial autonomy, a whole percentage
-  double dettes = 0;         // the balance sheet's debts, equity, total and cash
+  double autonomie = 0;      // the charts' financial autonomy, a whole percentage
+  double dettes = 0;         // the balance sheet's debts, equity, total and bank line
   double capitauxPropres = 0;
   double passif = 0;
   double banque = 0;
+  double tresorerie = 0;  // the cash on 31 December, below 0 when overdrawn
 };
 
-VarianteEmprunt CalculerVarianteEmprunt();
+FiguresVariante CalculerVariante(Variante variante);
+
+// The base of the variants: every firm's decisions of the first year taken again for year
+// ANNEE_VARIANTE, but its hiring and the machines it bought; the year is not computed.
+void ReprendreDecisionsPremiereAnnee();
+
+// The charts' financial autonomy as course sheet 5 has it worked out from the balance sheet's
+// lines: 100 when the bank line covers the debts, otherwise 100 - (debts - bank line) / total
+// liabilities x 100, cut to a whole number (0 without liabilities). The bank line is 0 when the
+// firm is overdrawn, its overdraft then among the debts: the cash below 0 would count it twice.
+double AutonomieDesLignesDuBilan(double dettes, double banque, double passif);
+
+// The charts' value added of firm `entreprise` in year AnneeCourante as course sheet 4 has it
+// worked out from the management balances' table: the table's value added, which holds the loan's
+// interest deducted and the placements' added, less the overdraft interest and the exceptional
+// charges, plus the exceptional income and the price of the machines sold over their book value.
+double ValeurAjouteeDuTableau(int entreprise);
 
 // A "{{" left open on its line of a source or a shared part: the line, from 1, and the text from
 // the braces on (40 bytes at most).
@@ -109,8 +142,9 @@ struct AccoladeOuverte {
 
 std::vector<AccoladeOuverte> AccoladesOuvertes(std::string_view texte);
 
-// A number with `decimales` decimals (halves away from zero) and the language's separators:
-// "12 345,6" in French (narrow no-break space), "12,345.6" in English.
+// A number with `decimales` decimals (halves away from zero), its thousands apart as the program
+// writes them in both languages (a narrow no-break space) and the language's decimal separator:
+// "12 345,6" in French, "12 345.6" in English.
 std::string TexteNombre(double valeur, int decimales, LangueDocument langue);
 
 }  // namespace tn::docgen
