@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
+#include "orders/CasesFeuilleOrdre.h"
 #include "orders/FeuilleOrdre.h"
 #include "platform/CanvasRelais.h"
 #include "services/ChampNombre.h"
@@ -47,6 +50,13 @@ const TableauEntrepriseAnnee* const kQualite[] = {&QLA, &QLB, &QLC};
 const TableauEntrepriseAnnee* const kCommunication[] = {&PBA, &PBB, &PBC};
 const TableauEntrepriseAnnee* const kLiquiderStock[] = {&LIQUIDER_A, &LIQUIDER_B, &LIQUIDER_C};
 
+// How many of the boxes of `champs` the sheet has: the products' rows, the destruction boxes.
+int CasesImprimees(std::initializer_list<std::string_view> champs) {
+  int n = 0;
+  for (std::string_view champ : champs) n += CaseImprimee(champ) ? 1 : 0;
+  return n;
+}
+
 const std::string& NomProduitFeuille(int k) {
   return k == 0 ? NomProduitA : k == 1 ? NomProduitB : NomProduitC;
 }
@@ -61,12 +71,12 @@ class Feuille {
   int Dessiner() {
     Entete();
     Production();
-    if (EditionCode != 6 && EditionCode != 7 && EditionCode != 8) AbandonMarche();
+    if (CaseImprimee("CBLiquiderA")) AbandonMarche();
     y += 1;
     Personnel();
     Machines();
     if (z.imprimeParcMachine && (EditionCode < 6 || EditionCode > 9)) ParcMachines();
-    if (ModuleRecherche) Recherche();
+    if (CaseImprimee("EditRECH")) Recherche();
     CapaciteFinancement();
     Previsions();
     return bas;
@@ -240,7 +250,7 @@ class Feuille {
   }
 
   void Production() {
-    const int produits = std::clamp<int>(NombreProduits, 1, NB_PRODUITS_MAX);
+    const int produits = std::max(1, CasesImprimees({"EditQPA", "EditQPB", "EditQPC"}));
     int plusLarge = 5 * lh;
     // The widest name with the margin a text keeps from its cell's rules on each side.
     for (int k = 0; k < produits; ++k)
@@ -325,7 +335,7 @@ class Feuille {
   }
 
   void AbandonMarche() {
-    const int produits = std::clamp<int>(NombreProduits, 1, NB_PRODUITS_MAX);
+    const int produits = CasesImprimees({"CBLiquiderA", "CBLiquiderB", "CBLiquiderC"});
     y += 0.5L;
     const Etendu Z = y;
     const int droite = 50 * lh;
@@ -363,7 +373,7 @@ class Feuille {
   }
 
   void Personnel() {
-    const bool prime = autorisePrimeAnnuelle != 0;
+    const bool prime = CaseImprimee("EditPrimeAnnuelle");
     Titre(3, y - 0.3L, Majuscules(NomSalarie) + "S");
     y += 1;
     const Etendu W = y;
@@ -429,8 +439,8 @@ class Feuille {
   }
 
   void Machines() {
-    const bool vente = moduleVenteDeMachine != 0;
-    const bool modernes = moduleAchatMachinesModernes != 0;
+    const bool vente = CaseImprimee("EditVENTECLASSIQUE");
+    const bool modernes = CaseImprimee("EditSOP");
     const Etendu M = y;
     const int xs = vente ? 29 : 24;
     const int n = modernes ? 7 : 4;
@@ -464,13 +474,12 @@ class Feuille {
     Centre(9, 18, Milieu(M + 2), Msg("Ordre_MachinesClassiques"));
     if (modernes) Centre(9, 18, Milieu(M + 5), Msg("Ordre_MachinesModernes"));
 
+    // Row by row, as the sheet is read.
     if (z.imprimeSaisie && AvecEntreprise()) {
       Centre(18, 24, P(M + 2), Entier(Decision(ACHAT_CLA)));
+      if (vente) Centre(24, 29, P(M + 2), FormaterGeneral(Decision(VENTE_CLA)));
       if (modernes) Centre(18, 24, P(M + 5), Entier(Decision(ACHAT_MOD)));
-      if (vente) {
-        Centre(24, 29, P(M + 2), FormaterGeneral(Decision(VENTE_CLA)));
-        if (modernes) Centre(24, 29, P(M + 5), FormaterGeneral(Decision(VENTE_MOD)));
-      }
+      if (modernes && vente) Centre(24, 29, P(M + 5), FormaterGeneral(Decision(VENTE_MOD)));
     }
 
     const auto donnees = [&](Etendu haut, const char* cleValeur, float prix, float rendement,
@@ -531,7 +540,8 @@ class Feuille {
   }
 
   void Recherche() {
-    const bool edition8 = EditionCode == 8;
+    // A budget the game sets itself is shown in a grey box, on a blank form as on a filled one.
+    const bool edition8 = !CaseARemplir("EditRECH");
     Titre(3, y - 0.3L, Msg("Ordre_SCIENTIFIQUE_Print"));
     y += 1;
     const Etendu R = y;
@@ -620,10 +630,10 @@ class Feuille {
     y = T;
 
     if (z.imprimePrevisionsChiffrees && (EditionCode < 5 || EditionCode > 9)) AutresPrevisions();
-    if (determinationDividendesParDirigeants || autoriseEmpruntAnnuel || autorisePlacementTresorerie)
+    if (CasesImprimees({"EditDividendeSaisi", "EditEmpruntAnnuel", "EditPlacementTresorerie"}) > 0)
       Financement();
     y += 0.4L;
-    if (ModuleEtudes && (etudes_vente || etudes_motivation)) Etudes();
+    if (CasesImprimees({"CBEtudeMotivation", "CBEtudeVente"}) > 0) Etudes();
     if (ModuleSousTraitance && autoriseSousTraitance) SousTraitance();
     BasLigne(std::max(yG, yD));
   }
@@ -686,7 +696,7 @@ class Feuille {
     // The terms lines quote the firm's results of the year before; a blank form has none.
     const bool resultats = AvecEntreprise();
 
-    if (determinationDividendesParDirigeants) {
+    if (CaseImprimee("EditDividendeSaisi")) {
       rangee("Ordre_Montant_Dividende_Verse", Decision(DividendeSaisi));
       std::string ligne = Msg("Ordre_Dividende_maximum_autorisé");
       // A payout ratio of 0 sets no maximum the sheet could print.
@@ -695,7 +705,7 @@ class Feuille {
       A(col + 3, y + ECART_REGLE, ligne);
       y += 1 + ECART_REGLE;
     }
-    if (autoriseEmpruntAnnuel) {
+    if (CaseImprimee("EditEmpruntAnnuel")) {
       const float maximum = Rappel(EmpruntMax);
       rangee("Ordre_EmpruntAnnuel", maximum == 0 ? 0.0f : Decision(EmpruntAnnuel));
       std::string ligne = Msg("Ordre_EmpruntAnnuel_modalite1") + " ";
@@ -705,7 +715,7 @@ class Feuille {
       A(col + 3, y + ECART_REGLE, ligne);
       y += 1 + ECART_REGLE;
     }
-    if (autorisePlacementTresorerie) {
+    if (CaseImprimee("EditPlacementTresorerie")) {
       const float banque = Rappel(BANQUE);
       rangee("Ordre_PlacementTresorerie", banque == 0 ? 0.0f : Decision(PlacementTresorerie));
       std::string ligne = Msg("Ordre_Placement_maximum_autorisé");
@@ -735,8 +745,8 @@ class Feuille {
       Centre(col + 18, col + 24, P(y + 0.5L), reponse);
       y += 2;
     };
-    if (ModuleEtudesMarche && etudes_motivation) rangee("Ordre_Etude_Motivation", ETUDE_MOTIVATION);
-    if (etudes_vente) {
+    if (CaseImprimee("CBEtudeMotivation")) rangee("Ordre_Etude_Motivation", ETUDE_MOTIVATION);
+    if (CaseImprimee("CBEtudeVente")) {
       rangee("Ordre_Etude_PrevisionVente", ETUDE_VENTE);
       A(col + 3, y + ECART_REGLE, LibelleDeuxPoints(Msg("Ordre_RappelPrixEtude")) + " " + Prix(PrixEtude));
     }
