@@ -755,7 +755,8 @@ void FeuilleOrdre::Cocher(std::string_view nom, bool coche) {
 void FeuilleOrdre::Pas(std::string_view upDown, int pas) {
   const ControleOrdre* c = ControleNomme(upDown);
   if (c == nullptr || c->genre != GenreControle::HautBas) return;
-  std::int64_t valeur = std::int64_t{LireEntierChamp(Texte(c->associe))} + pas;
+  // From the whole part of what the field holds: an arrow never reads "12,5" as 0.
+  std::int64_t valeur = static_cast<std::int64_t>(std::floor(Nombre(c->associe))) + pas;
   if (valeur < 0) valeur = 0;
   if (valeur > c->maximum) valeur = c->maximum;
   Saisir(c->associe, std::to_string(valeur));

@@ -670,6 +670,10 @@ TEST_F(Feuille, AnUpDownStepsItsEditWithinItsRange) {
   f.Saisir("EditLIC", "0");
   f.Pas("UpDownLic", -1);
   EXPECT_EQ(f.Texte("EditLIC"), "0");
+  // From the whole part of a typed decimal, never from 0.
+  f.Saisir("EditSAL", "1200,5");
+  f.Pas("UpDownSAL", 1);
+  EXPECT_EQ(f.Texte("EditSAL"), "1201");
 }
 
 // ------------------------------------------------------------------ live totals
