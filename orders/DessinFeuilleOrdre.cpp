@@ -1,6 +1,7 @@
 #include "orders/DessinFeuilleOrdre.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -99,6 +100,24 @@ class Feuille {
   // A price in the display currency: whole in the reference currency, two decimals in another one,
   // with the sheet's separator, the interface's.
   std::string Prix(float prix) const { return TextePrixFeuille(monnaie, prix); }
+  // A decision as it is held: whole, its thousands apart, or with the decimals it was typed or read
+  // with (a price of 12.5 prints 12.5, not 13), so that the sheet never shows another number.
+  static std::string Tel(float valeur) {
+    if (!std::isfinite(valeur) || valeur == std::trunc(valeur) || std::fabs(valeur) >= 1e10f)
+      return Entier(valeur);
+    char tampon[64];
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed);
+    const std::string_view texte(tampon, static_cast<std::size_t>(fin.ptr - tampon));
+    const std::size_t point = texte.find('.');
+    const int decimales = point == std::string_view::npos ? 0 : static_cast<int>(texte.size() - point - 1);
+    return FormaterValeur(X(valeur), decimales, false, SeparateurDecimal());
+  }
+  // An amount decided: as held in the reference currency; converted, and whole as the form shows
+  // it, in another one.
+  std::string Montant(float montant) const {
+    return monnaie.AutreMonnaieAffichee() ? Entier(Monnaie(montant)) : Tel(montant);
+  }
+  std::string PrixDecide(float prix) const { return monnaie.AutreMonnaieAffichee() ? Prix(prix) : Tel(prix); }
   std::string Unite() const { return "(" + monnaie.LibelleUniteCourante() + monnaie.SymboleCourant() + ")"; }
 
   // ---------------------------------------------------------------- placing things on the sheet
@@ -325,10 +344,10 @@ class Feuille {
           Centre(c0, c4, P(ligne), Msg("Ordre_MarcheObsolete"));
           continue;
         }
-        Centre(c0, c1, P(ligne), Entier(Decision(*kQuantitesProduites[k])));
-        Centre(c1, c2, P(ligne), Prix(Decision(*kPrixVente[k])));
-        Centre(c2, c3, P(ligne), Entier(Monnaie(Decision(*kQualite[k]))));
-        Centre(c3, c4, P(ligne), Entier(Monnaie(Decision(*kCommunication[k]))));
+        Centre(c0, c1, P(ligne), Tel(Decision(*kQuantitesProduites[k])));
+        Centre(c1, c2, P(ligne), PrixDecide(Decision(*kPrixVente[k])));
+        Centre(c2, c3, P(ligne), Montant(Decision(*kQualite[k])));
+        Centre(c3, c4, P(ligne), Montant(Decision(*kCommunication[k])));
       }
     }
     y = Y + 2 * produits + 1;
@@ -419,10 +438,10 @@ class Feuille {
     }
     if (z.imprimeSaisie && AvecEntreprise()) {
       const int ligne = P(W + 1.5L);
-      Centre(x0, x1, ligne, Entier(Decision(EMB)));
-      Centre(x1, x2, ligne, Entier(Decision(LIC)));
-      Centre(x2, x3, ligne, Entier(Monnaie(Decision(SAL))));
-      if (prime) Centre(x3, x4, ligne, Entier(Monnaie(Decision(PrimeAnnuelleSaisie))));
+      Centre(x0, x1, ligne, Tel(Decision(EMB)));
+      Centre(x1, x2, ligne, Tel(Decision(LIC)));
+      Centre(x2, x3, ligne, Montant(Decision(SAL)));
+      if (prime) Centre(x3, x4, ligne, Montant(Decision(PrimeAnnuelleSaisie)));
     }
 
     Trait(x1, W, x3, W);
@@ -476,9 +495,9 @@ class Feuille {
 
     // Row by row, as the sheet is read.
     if (z.imprimeSaisie && AvecEntreprise()) {
-      Centre(18, 24, P(M + 2), Entier(Decision(ACHAT_CLA)));
+      Centre(18, 24, P(M + 2), Tel(Decision(ACHAT_CLA)));
       if (vente) Centre(24, 29, P(M + 2), FormaterGeneral(Decision(VENTE_CLA)));
-      if (modernes) Centre(18, 24, P(M + 5), Entier(Decision(ACHAT_MOD)));
+      if (modernes) Centre(18, 24, P(M + 5), Tel(Decision(ACHAT_MOD)));
       if (modernes && vente) Centre(24, 29, P(M + 5), FormaterGeneral(Decision(VENTE_MOD)));
     }
 
@@ -559,8 +578,7 @@ class Feuille {
       Centre(2, 9, Milieu(R + 1), Entier(Monnaie(Rappel(BUDGETRECHERCHECUMULE))));
     A(10, R + 0.5L, Msg("Ordre_RechercheEtDev"));
     // Edition 8 prints the budget on every sheet of a firm; a blank form leaves the box empty.
-    if ((z.imprimeSaisie || edition8) && AvecEntreprise())
-      Centre(18, 24, P(R + 0.5L), Entier(Monnaie(Decision(RD))));
+    if ((z.imprimeSaisie || edition8) && AvecEntreprise()) Centre(18, 24, P(R + 0.5L), Montant(Decision(RD)));
 
     // The four lines beside the box, evenly set from the first, which keeps clear of the machines'
     // rows above.
@@ -621,7 +639,7 @@ class Feuille {
     for (const auto& [cle, table] : lignes) {
       RangeeReponse(20, 26, 3, Msg(cle));
       // The form keeps the forecasts in the reference currency, as every amount it stores.
-      if (z.imprimeSaisie && AvecEntreprise()) Centre(20, 26, P(y + 0.5L), Entier(Monnaie(Decision(*table))));
+      if (z.imprimeSaisie && AvecEntreprise()) Centre(20, 26, P(y + 0.5L), Montant(Decision(*table)));
       y += 2;
     }
     yG = y;
@@ -689,8 +707,7 @@ class Feuille {
       Cellule(P(col + 20), Pd(y, -2), P(col + 26), P(y + 2), EPAISSEUR_SAISIE, BROSSE_VIDE, COULEUR_BLANC);
       A(col + 3, y + 0.5L, Msg(cle));
       // Centred in the box as every other answer, so that nine digits keep inside it.
-      if (z.imprimeSaisie && AvecEntreprise())
-        Centre(col + 20, col + 26, P(y + 0.5L), Entier(Monnaie(reponse)));
+      if (z.imprimeSaisie && AvecEntreprise()) Centre(col + 20, col + 26, P(y + 0.5L), Montant(reponse));
       y += 2;
     };
     // The terms lines quote the firm's results of the year before; a blank form has none.

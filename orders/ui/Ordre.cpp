@@ -788,6 +788,17 @@ void TFFOrdre::Rafraichir() {
 }
 
 bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
+  // A tick box without a caption has no focus frame to show: its ground takes the selection's
+  // colour while it has the keyboard, so that a sheet walked by Enter shows where the next key goes.
+  if (evenement->type() == QEvent::FocusIn || evenement->type() == QEvent::FocusOut) {
+    if (auto* boite = qobject_cast<QCheckBox*>(objet); boite != nullptr && boite->text().isEmpty()) {
+      QPalette palette = boite->palette();
+      palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+      boite->setPalette(palette);
+      boite->setAutoFillBackground(evenement->type() == QEvent::FocusIn);
+    }
+    return QDialog::eventFilter(objet, evenement);
+  }
   if (evenement->type() != QEvent::KeyPress || rafraichissement)
     return QDialog::eventFilter(objet, evenement);
   auto* touche = static_cast<QKeyEvent*>(evenement);

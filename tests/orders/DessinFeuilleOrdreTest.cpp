@@ -468,7 +468,8 @@ TEST_F(DessinFeuille, EditionEightGreysTheResearchBoxAndPrintsItsBudget) {
 
 // The boxes of a filled sheet are printed in the order the order form's Enter walks them, every
 // number box the walk stops at among them: a sheet typed from paper in its reading order puts each
-// number in the field its box stands for.
+// number in the field its box stands for. A decision with decimals prints them, as the form shows
+// it: never another number.
 TEST_F(DessinFeuille, TheFilledSheetPrintsTheWalksNumbersInTheWalksOrder) {
   ModuleEtudes = ModuleEtudesMarche = ModuleRecherche = 1;
   etudes_vente = etudes_motivation = 1;
@@ -486,8 +487,9 @@ TEST_F(DessinFeuille, TheFilledSheetPrintsTheWalksNumbersInTheWalksOrder) {
     ASSERT_NE(controle, nullptr) << c.champ;
     ASSERT_NE(controle->table, nullptr) << c.champ;
     if (controle->genre != GenreControle::Saisie) continue;
-    (*controle->table)[0][2] = valeur;
-    attendus.push_back(std::to_string(static_cast<int>(valeur)));
+    const bool decimales = c.champ == "EditPVA" || c.champ == "EditEmpruntAnnuel";
+    (*controle->table)[0][2] = decimales ? valeur + 0.25f : valeur;
+    attendus.push_back(std::to_string(static_cast<int>(valeur)) + (decimales ? ".25" : ""));
     valeur += 1;
   }
   Dessiner();

@@ -372,6 +372,10 @@ TEST_F(FenetreOrdre, ASheetTypedInThePrintedOrderPutsEveryNumberInItsField) {
     ASSERT_EQ(box.champ, c.champ) << "the walk is the printed sheet's";
     QWidget* champ = QApplication::focusWidget();
     ASSERT_EQ(champ, fenetre->Controle(c.champ)) << c.champ;
+    // A tick box without a caption shows that it has the keyboard by its ground.
+    if (auto* boite = qobject_cast<QCheckBox*>(champ); boite != nullptr && boite->text().isEmpty()) {
+      EXPECT_TRUE(boite->autoFillBackground()) << c.champ;
+    }
     // A closed box and a tick box take no digit: it sounds, and the walk stays.
     auto* edit = qobject_cast<QLineEdit*>(champ);
     if (edit == nullptr || edit->isReadOnly()) {
