@@ -681,7 +681,7 @@ namespace {
 // Set on a box of the sheet that the form closes for the sheet shown: it stays in the walk, grey,
 // and takes no key, so that Enter alone passes it as the team's empty box on paper.
 constexpr const char* kCaseFermee = "tnCaseFermee";
-// The palette a box has when it is open.
+// The palette a field had before the form changed its look (a closed box, a tick box with the focus).
 constexpr const char* kPaletteOuverte = "tnPaletteOuverte";
 
 // A field the animator can type into: shown, enabled and not read-only.
@@ -792,10 +792,17 @@ bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
   // colour while it has the keyboard, so that a sheet walked by Enter shows where the next key goes.
   if (evenement->type() == QEvent::FocusIn || evenement->type() == QEvent::FocusOut) {
     if (auto* boite = qobject_cast<QCheckBox*>(objet); boite != nullptr && boite->text().isEmpty()) {
-      QPalette palette = boite->palette();
-      palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
-      boite->setPalette(palette);
-      boite->setAutoFillBackground(evenement->type() == QEvent::FocusIn);
+      // The style draws the box's rim from the ground's colour: the box gets its own back.
+      const bool focus = evenement->type() == QEvent::FocusIn;
+      if (focus) {
+        boite->setProperty(kPaletteOuverte, QVariant::fromValue(boite->palette()));
+        QPalette palette = boite->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+        boite->setPalette(palette);
+      } else if (boite->property(kPaletteOuverte).isValid()) {
+        boite->setPalette(boite->property(kPaletteOuverte).value<QPalette>());
+      }
+      boite->setAutoFillBackground(focus);
     }
     return QDialog::eventFilter(objet, evenement);
   }
