@@ -80,7 +80,8 @@ struct ControleOrdre {
   bool gras = false;
 };
 
-// Every control of the form, in tab order within each zone.
+// Every control of the form, in tab order within each zone; the decisions of the managers' tab are
+// walked in the printed sheet's order instead (orders/CasesFeuilleOrdre.h).
 std::span<const ControleOrdre> ControlesOrdre();
 
 // The entry named `nom`; nullptr when the form has no such control.

@@ -1,12 +1,16 @@
 #include "orders/DessinFeuilleOrdre.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
+#include "orders/CasesFeuilleOrdre.h"
 #include "orders/FeuilleOrdre.h"
 #include "platform/CanvasRelais.h"
 #include "services/ChampNombre.h"
@@ -47,6 +51,13 @@ const TableauEntrepriseAnnee* const kQualite[] = {&QLA, &QLB, &QLC};
 const TableauEntrepriseAnnee* const kCommunication[] = {&PBA, &PBB, &PBC};
 const TableauEntrepriseAnnee* const kLiquiderStock[] = {&LIQUIDER_A, &LIQUIDER_B, &LIQUIDER_C};
 
+// How many of the boxes of `champs` the sheet has: the products' rows, the destruction boxes.
+int CasesImprimees(std::initializer_list<std::string_view> champs) {
+  int n = 0;
+  for (std::string_view champ : champs) n += CaseImprimee(champ) ? 1 : 0;
+  return n;
+}
+
 const std::string& NomProduitFeuille(int k) {
   return k == 0 ? NomProduitA : k == 1 ? NomProduitB : NomProduitC;
 }
@@ -61,12 +72,12 @@ class Feuille {
   int Dessiner() {
     Entete();
     Production();
-    if (EditionCode != 6 && EditionCode != 7 && EditionCode != 8) AbandonMarche();
+    if (CaseImprimee("CBLiquiderA")) AbandonMarche();
     y += 1;
     Personnel();
     Machines();
     if (z.imprimeParcMachine && (EditionCode < 6 || EditionCode > 9)) ParcMachines();
-    if (ModuleRecherche) Recherche();
+    if (CaseImprimee("EditRECH")) Recherche();
     CapaciteFinancement();
     Previsions();
     return bas;
@@ -89,6 +100,24 @@ class Feuille {
   // A price in the display currency: whole in the reference currency, two decimals in another one,
   // with the sheet's separator, the interface's.
   std::string Prix(float prix) const { return TextePrixFeuille(monnaie, prix); }
+  // A decision as it is held: whole, its thousands apart, or with the decimals it was typed or read
+  // with (a price of 12.5 prints 12.5, not 13), so that the sheet never shows another number.
+  static std::string Tel(float valeur) {
+    if (!std::isfinite(valeur) || valeur == std::trunc(valeur) || std::fabs(valeur) >= 1e10f)
+      return Entier(valeur);
+    char tampon[64];
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed);
+    const std::string_view texte(tampon, static_cast<std::size_t>(fin.ptr - tampon));
+    const std::size_t point = texte.find('.');
+    const int decimales = point == std::string_view::npos ? 0 : static_cast<int>(texte.size() - point - 1);
+    return FormaterValeur(X(valeur), decimales, false, SeparateurDecimal());
+  }
+  // An amount decided: as held in the reference currency; converted, and whole as the form shows
+  // it, in another one.
+  std::string Montant(float montant) const {
+    return monnaie.AutreMonnaieAffichee() ? Entier(Monnaie(montant)) : Tel(montant);
+  }
+  std::string PrixDecide(float prix) const { return monnaie.AutreMonnaieAffichee() ? Prix(prix) : Tel(prix); }
   std::string Unite() const { return "(" + monnaie.LibelleUniteCourante() + monnaie.SymboleCourant() + ")"; }
 
   // ---------------------------------------------------------------- placing things on the sheet
@@ -240,7 +269,7 @@ class Feuille {
   }
 
   void Production() {
-    const int produits = std::clamp<int>(NombreProduits, 1, NB_PRODUITS_MAX);
+    const int produits = std::max(1, CasesImprimees({"EditQPA", "EditQPB", "EditQPC"}));
     int plusLarge = 5 * lh;
     // The widest name with the margin a text keeps from its cell's rules on each side.
     for (int k = 0; k < produits; ++k)
@@ -315,17 +344,17 @@ class Feuille {
           Centre(c0, c4, P(ligne), Msg("Ordre_MarcheObsolete"));
           continue;
         }
-        Centre(c0, c1, P(ligne), Entier(Decision(*kQuantitesProduites[k])));
-        Centre(c1, c2, P(ligne), Prix(Decision(*kPrixVente[k])));
-        Centre(c2, c3, P(ligne), Entier(Monnaie(Decision(*kQualite[k]))));
-        Centre(c3, c4, P(ligne), Entier(Monnaie(Decision(*kCommunication[k]))));
+        Centre(c0, c1, P(ligne), Tel(Decision(*kQuantitesProduites[k])));
+        Centre(c1, c2, P(ligne), PrixDecide(Decision(*kPrixVente[k])));
+        Centre(c2, c3, P(ligne), Montant(Decision(*kQualite[k])));
+        Centre(c3, c4, P(ligne), Montant(Decision(*kCommunication[k])));
       }
     }
     y = Y + 2 * produits + 1;
   }
 
   void AbandonMarche() {
-    const int produits = std::clamp<int>(NombreProduits, 1, NB_PRODUITS_MAX);
+    const int produits = CasesImprimees({"CBLiquiderA", "CBLiquiderB", "CBLiquiderC"});
     y += 0.5L;
     const Etendu Z = y;
     const int droite = 50 * lh;
@@ -363,7 +392,7 @@ class Feuille {
   }
 
   void Personnel() {
-    const bool prime = autorisePrimeAnnuelle != 0;
+    const bool prime = CaseImprimee("EditPrimeAnnuelle");
     Titre(3, y - 0.3L, Majuscules(NomSalarie) + "S");
     y += 1;
     const Etendu W = y;
@@ -409,10 +438,10 @@ class Feuille {
     }
     if (z.imprimeSaisie && AvecEntreprise()) {
       const int ligne = P(W + 1.5L);
-      Centre(x0, x1, ligne, Entier(Decision(EMB)));
-      Centre(x1, x2, ligne, Entier(Decision(LIC)));
-      Centre(x2, x3, ligne, Entier(Monnaie(Decision(SAL))));
-      if (prime) Centre(x3, x4, ligne, Entier(Monnaie(Decision(PrimeAnnuelleSaisie))));
+      Centre(x0, x1, ligne, Tel(Decision(EMB)));
+      Centre(x1, x2, ligne, Tel(Decision(LIC)));
+      Centre(x2, x3, ligne, Montant(Decision(SAL)));
+      if (prime) Centre(x3, x4, ligne, Montant(Decision(PrimeAnnuelleSaisie)));
     }
 
     Trait(x1, W, x3, W);
@@ -429,8 +458,8 @@ class Feuille {
   }
 
   void Machines() {
-    const bool vente = moduleVenteDeMachine != 0;
-    const bool modernes = moduleAchatMachinesModernes != 0;
+    const bool vente = CaseImprimee("EditVENTECLASSIQUE");
+    const bool modernes = CaseImprimee("EditSOP");
     const Etendu M = y;
     const int xs = vente ? 29 : 24;
     const int n = modernes ? 7 : 4;
@@ -464,13 +493,12 @@ class Feuille {
     Centre(9, 18, Milieu(M + 2), Msg("Ordre_MachinesClassiques"));
     if (modernes) Centre(9, 18, Milieu(M + 5), Msg("Ordre_MachinesModernes"));
 
+    // Row by row, as the sheet is read.
     if (z.imprimeSaisie && AvecEntreprise()) {
-      Centre(18, 24, P(M + 2), Entier(Decision(ACHAT_CLA)));
-      if (modernes) Centre(18, 24, P(M + 5), Entier(Decision(ACHAT_MOD)));
-      if (vente) {
-        Centre(24, 29, P(M + 2), FormaterGeneral(Decision(VENTE_CLA)));
-        if (modernes) Centre(24, 29, P(M + 5), FormaterGeneral(Decision(VENTE_MOD)));
-      }
+      Centre(18, 24, P(M + 2), Tel(Decision(ACHAT_CLA)));
+      if (vente) Centre(24, 29, P(M + 2), FormaterGeneral(Decision(VENTE_CLA)));
+      if (modernes) Centre(18, 24, P(M + 5), Tel(Decision(ACHAT_MOD)));
+      if (modernes && vente) Centre(24, 29, P(M + 5), FormaterGeneral(Decision(VENTE_MOD)));
     }
 
     const auto donnees = [&](Etendu haut, const char* cleValeur, float prix, float rendement,
@@ -531,7 +559,8 @@ class Feuille {
   }
 
   void Recherche() {
-    const bool edition8 = EditionCode == 8;
+    // A budget the game sets itself is shown in a grey box, on a blank form as on a filled one.
+    const bool edition8 = !CaseARemplir("EditRECH");
     Titre(3, y - 0.3L, Msg("Ordre_SCIENTIFIQUE_Print"));
     y += 1;
     const Etendu R = y;
@@ -549,8 +578,7 @@ class Feuille {
       Centre(2, 9, Milieu(R + 1), Entier(Monnaie(Rappel(BUDGETRECHERCHECUMULE))));
     A(10, R + 0.5L, Msg("Ordre_RechercheEtDev"));
     // Edition 8 prints the budget on every sheet of a firm; a blank form leaves the box empty.
-    if ((z.imprimeSaisie || edition8) && AvecEntreprise())
-      Centre(18, 24, P(R + 0.5L), Entier(Monnaie(Decision(RD))));
+    if ((z.imprimeSaisie || edition8) && AvecEntreprise()) Centre(18, 24, P(R + 0.5L), Montant(Decision(RD)));
 
     // The four lines beside the box, evenly set from the first, which keeps clear of the machines'
     // rows above.
@@ -611,7 +639,7 @@ class Feuille {
     for (const auto& [cle, table] : lignes) {
       RangeeReponse(20, 26, 3, Msg(cle));
       // The form keeps the forecasts in the reference currency, as every amount it stores.
-      if (z.imprimeSaisie && AvecEntreprise()) Centre(20, 26, P(y + 0.5L), Entier(Monnaie(Decision(*table))));
+      if (z.imprimeSaisie && AvecEntreprise()) Centre(20, 26, P(y + 0.5L), Montant(Decision(*table)));
       y += 2;
     }
     yG = y;
@@ -620,10 +648,10 @@ class Feuille {
     y = T;
 
     if (z.imprimePrevisionsChiffrees && (EditionCode < 5 || EditionCode > 9)) AutresPrevisions();
-    if (determinationDividendesParDirigeants || autoriseEmpruntAnnuel || autorisePlacementTresorerie)
+    if (CasesImprimees({"EditDividendeSaisi", "EditEmpruntAnnuel", "EditPlacementTresorerie"}) > 0)
       Financement();
     y += 0.4L;
-    if (ModuleEtudes && (etudes_vente || etudes_motivation)) Etudes();
+    if (CasesImprimees({"CBEtudeMotivation", "CBEtudeVente"}) > 0) Etudes();
     if (ModuleSousTraitance && autoriseSousTraitance) SousTraitance();
     BasLigne(std::max(yG, yD));
   }
@@ -679,14 +707,13 @@ class Feuille {
       Cellule(P(col + 20), Pd(y, -2), P(col + 26), P(y + 2), EPAISSEUR_SAISIE, BROSSE_VIDE, COULEUR_BLANC);
       A(col + 3, y + 0.5L, Msg(cle));
       // Centred in the box as every other answer, so that nine digits keep inside it.
-      if (z.imprimeSaisie && AvecEntreprise())
-        Centre(col + 20, col + 26, P(y + 0.5L), Entier(Monnaie(reponse)));
+      if (z.imprimeSaisie && AvecEntreprise()) Centre(col + 20, col + 26, P(y + 0.5L), Montant(reponse));
       y += 2;
     };
     // The terms lines quote the firm's results of the year before; a blank form has none.
     const bool resultats = AvecEntreprise();
 
-    if (determinationDividendesParDirigeants) {
+    if (CaseImprimee("EditDividendeSaisi")) {
       rangee("Ordre_Montant_Dividende_Verse", Decision(DividendeSaisi));
       std::string ligne = Msg("Ordre_Dividende_maximum_autorisé");
       // A payout ratio of 0 sets no maximum the sheet could print.
@@ -695,7 +722,7 @@ class Feuille {
       A(col + 3, y + ECART_REGLE, ligne);
       y += 1 + ECART_REGLE;
     }
-    if (autoriseEmpruntAnnuel) {
+    if (CaseImprimee("EditEmpruntAnnuel")) {
       const float maximum = Rappel(EmpruntMax);
       rangee("Ordre_EmpruntAnnuel", maximum == 0 ? 0.0f : Decision(EmpruntAnnuel));
       std::string ligne = Msg("Ordre_EmpruntAnnuel_modalite1") + " ";
@@ -705,7 +732,7 @@ class Feuille {
       A(col + 3, y + ECART_REGLE, ligne);
       y += 1 + ECART_REGLE;
     }
-    if (autorisePlacementTresorerie) {
+    if (CaseImprimee("EditPlacementTresorerie")) {
       const float banque = Rappel(BANQUE);
       rangee("Ordre_PlacementTresorerie", banque == 0 ? 0.0f : Decision(PlacementTresorerie));
       std::string ligne = Msg("Ordre_Placement_maximum_autorisé");
@@ -735,8 +762,8 @@ class Feuille {
       Centre(col + 18, col + 24, P(y + 0.5L), reponse);
       y += 2;
     };
-    if (ModuleEtudesMarche && etudes_motivation) rangee("Ordre_Etude_Motivation", ETUDE_MOTIVATION);
-    if (etudes_vente) {
+    if (CaseImprimee("CBEtudeMotivation")) rangee("Ordre_Etude_Motivation", ETUDE_MOTIVATION);
+    if (CaseImprimee("CBEtudeVente")) {
       rangee("Ordre_Etude_PrevisionVente", ETUDE_VENTE);
       A(col + 3, y + ECART_REGLE, LibelleDeuxPoints(Msg("Ordre_RappelPrixEtude")) + " " + Prix(PrixEtude));
     }

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "files/NombreEquipe.h"
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
@@ -117,13 +118,13 @@ bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage) {
   for (const char c : texte) {
     if (c >= '0' && c <= '9') {
       if (decimales >= 0) {
-        if (++decimales > plage.decimales) return false;
+        if (++decimales > plage.decimales && plage.decimales != DECIMALES_LIBRES) return false;
         // Decimals above a whole part already at the bound would take the value past it.
         if (entier == borne && c != '0') return false;
       } else if ((entier = entier * 10 + (c - '0')) > borne) {
         return false;
       }
-    } else if ((c == '.' || c == ',') && decimales < 0 && plage.decimales > 0) {
+    } else if ((c == '.' || c == ',') && decimales < 0 && plage.decimales != 0) {
       decimales = 0;
     } else {
       return false;
@@ -754,7 +755,8 @@ void FeuilleOrdre::Cocher(std::string_view nom, bool coche) {
 void FeuilleOrdre::Pas(std::string_view upDown, int pas) {
   const ControleOrdre* c = ControleNomme(upDown);
   if (c == nullptr || c->genre != GenreControle::HautBas) return;
-  std::int64_t valeur = std::int64_t{LireEntierChamp(Texte(c->associe))} + pas;
+  // From the whole part of what the field holds: an arrow never reads "12,5" as 0.
+  std::int64_t valeur = static_cast<std::int64_t>(std::floor(Nombre(c->associe))) + pas;
   if (valeur < 0) valeur = 0;
   if (valeur > c->maximum) valeur = c->maximum;
   Saisir(c->associe, std::to_string(valeur));
@@ -772,19 +774,31 @@ struct GenreMachine {
 }  // namespace
 
 void FeuilleOrdre::EditChange() {
-  // A sale beyond the machines that stay in the park is cut back to them, with the alert sound.
-  if (moduleVenteDeMachine) {
-    for (auto [vente, rappel] :
-         {std::pair<std::string_view, std::string_view>{"EditVENTECLASSIQUE", "EditRSIM"},
-          {"EditVENTEMODERNE", "EditRSOP"}}) {
-      const std::int32_t reste = LireEntierChamp(Texte(rappel));
-      if (LireEntierChamp(Texte(vente)) > reste) {
-        Changer(vente, std::to_string(reste), false);
-        if (bip) bip();
-      }
+  // A sale beyond the machines that stay in the park keeps what was typed, which the checks refuse
+  // when the sheet is stored: the field never shows a number no one typed. The sound and the limit
+  // tell it at once.
+  if (moduleVenteDeMachine && horsLimite) {
+    for (std::string_view vente : {"EditVENTECLASSIQUE", "EditVENTEMODERNE"}) {
+      const std::optional<std::int64_t> limite = Limite(vente);
+      if (limite && Nombre(vente) > static_cast<long double>(*limite))
+        horsLimite(vente, MessageLimite(vente, *limite));
     }
   }
   Totaux();
+}
+
+std::optional<std::int64_t> FeuilleOrdre::Limite(std::string_view nom) const {
+  const std::string_view rappel = nom == "EditVENTECLASSIQUE" ? "EditRSIM"
+                                  : nom == "EditVENTEMODERNE" ? "EditRSOP"
+                                                              : std::string_view{};
+  if (rappel.empty()) return std::nullopt;
+  return std::max<std::int64_t>(0, LireEntierChamp(Texte(rappel)));
+}
+
+std::string FeuilleOrdre::MessageLimite(std::string_view nom, std::int64_t limite) {
+  return Composer(Msg(nom == "EditVENTECLASSIQUE" ? "Ordre_VentesMachinesClassiquesAuPlus"
+                                                  : "Ordre_VentesMachinesModernesAuPlus"),
+                  {GrouperChiffres(FormaterValeur(static_cast<long double>(limite), 0))});
 }
 
 void FeuilleOrdre::Totaux() {
@@ -795,14 +809,14 @@ void FeuilleOrdre::Totaux() {
                                  {"EditSOP", "EditVENTEMODERNE", "EditRSOP", "EditINVSOP",
                                   &PARCMACHINEMODERNE, &MACHINESMODERNESDAGENU, &PRIXSOP}};
   for (const GenreMachine& g : genres) {
-    const Etendu achetees = LireEntierChamp(Texte(g.achat));
+    const Etendu achetees = TronquerEntier(Nombre(g.achat));
     Etendu m[5];
     for (int k = 0; k < 5; ++k) m[k] = TronquerEntier(X((*g.ages)[e][p][k]));
     // The machines of the oldest slot leave the park this year.
     const Etendu disponibles = achetees + TronquerEntier(X((*g.parc)[e][p])) - m[4];
     Etendu produit = 0;
     if (moduleVenteDeMachine) {
-      Etendu vendues = LireEntierChamp(Texte(g.vente));
+      Etendu vendues = TronquerEntier(Nombre(g.vente));
       if (vendues > disponibles) vendues = disponibles;
       if (vendues > 0) {
         // Sold oldest first; the machines bought this year and those leaving bring nothing.
@@ -823,7 +837,7 @@ void FeuilleOrdre::Totaux() {
     Mut(g.cout).texte = FormaterMontant(VersAffichage(cout));
   }
   // The research budget was typed in the display currency already.
-  Mut("EditINVRD").texte = std::to_string(LireEntierChamp(Texte("EditRECH")));
+  Mut("EditINVRD").texte = FormaterMontant(static_cast<float>(Nombre("EditRECH")));
   const std::int64_t total = std::int64_t{LireEntierChamp(Texte("EditINVSIM"))} +
                              LireEntierChamp(Texte("EditINVSOP")) + LireEntierChamp(Texte("EditINVRD"));
   Mut("EditINVCAPFI").texte = FormaterMontant(static_cast<float>(total));
@@ -836,15 +850,43 @@ void FeuilleOrdre::ChargerTexte(std::string_view nom, const std::string& texte) 
   Mut(nom).texteCharge = texte;
 }
 
+namespace {
+
+// A value held as its field shows it where it is shown as held: whole, or with the decimals that
+// give it back (typed so, or read from a team's file), so that the field never shows another number.
+std::string TexteTel(float valeur) {
+  if (!std::isfinite(valeur) || std::fabs(valeur) >= 1e10f || valeur == std::trunc(valeur))
+    return FormaterMontant(valeur);
+  char tampon[64];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed);
+  std::string texte(tampon, fin.ptr);
+  for (char& c : texte)
+    if (c == '.') c = SeparateurDecimal();
+  return texte;
+}
+
+}  // namespace
+
 void FeuilleOrdre::ChargerChamp(std::string_view nom, float valeur, Format format, bool conversion) {
-  if (format == Format::Prix && conversion) {
+  const bool convertie = conversion && monnaie.AutreMonnaieAffichee();
+  if (format == Format::Prix && convertie) {
     ChargerTexte(nom, monnaie.TextePrix(valeur, SeparateurDecimal(), false, [](long double v) {
       return FormaterMontant(static_cast<float>(v));
     }));
     return;
   }
+  if (convertie) {
+    const float montre = VersAffichage(valeur);
+    ChargerTexte(nom, format == Format::General ? FormaterGeneral(montre) : FormaterMontant(montre));
+    return;
+  }
   const float montre = conversion ? VersAffichage(valeur) : valeur;
-  ChargerTexte(nom, format == Format::General ? FormaterGeneral(montre) : FormaterMontant(montre));
+  // A reminder or a maximum reads as a whole amount; a decision as the value it holds.
+  const ControleOrdre* c = ControleNomme(nom);
+  const bool decision = c != nullptr && c->genre == GenreControle::Saisie;
+  ChargerTexte(nom, format == Format::General ? FormaterGeneral(montre)
+                    : decision                ? TexteTel(montre)
+                                              : FormaterMontant(montre));
 }
 
 namespace {
@@ -993,12 +1035,48 @@ float FeuilleOrdre::ValeurStockee(std::string_view nom, float actuelle, bool con
   if (etat.texte == etat.texteCharge) return actuelle;
   // A text that does not read is refused by the checks; stored without them (before an import),
   // it leaves the table's value rather than a number no one typed.
-  if (conversion && PrixConverti(nom))
-    return LirePrixConverti(etat.texte, Plage(nom), monnaie).value_or(actuelle);
-  const std::optional<long double> tape = LireChampBorne(etat.texte, Plage(nom));
-  if (!tape) return actuelle;
-  const float valeur = static_cast<float>(*tape);
-  return conversion ? VersReference(valeur) : valeur;
+  return ValeurTapee(nom, conversion).value_or(actuelle);
+}
+
+namespace {
+
+// Whether a field takes a count of people, machines or days, which a team hands in whole.
+bool ChampCompte(const ControleOrdre* c) {
+  if (c == nullptr || c->table == nullptr) return false;
+  for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
+    if (v.table == c->table) return v.entier;
+  return false;
+}
+
+}  // namespace
+
+std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom) const {
+  const ControleOrdre* c = ControleNomme(nom);
+  // The animator's amounts are typed in the display currency as the decisions' amounts are.
+  const bool conversion = c != nullptr && (c->monnaie || (c->zone == Zone::Animateur && c->table == nullptr));
+  return ValeurTapee(nom, conversion);
+}
+
+std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom, bool conversion) const {
+  const std::string& texte = Texte(nom);
+  if (conversion && PrixConverti(nom)) return LirePrixConverti(texte, Plage(nom), monnaie);
+  // One rule for the form, a team's order file and the web sheet: "12,5" is 12.5 on all three.
+  const NombreEquipe lu = LireNombreEquipe(texte, ChampCompte(ControleNomme(nom)));
+  if (lu.lecture != LectureNombre::Lu) return std::nullopt;
+  const float valeur = conversion ? VersReference(lu.valeur) : lu.valeur;
+  if (!DecisionDansBornes(valeur, Plage(nom).minimum < 0)) return std::nullopt;
+  return valeur;
+}
+
+long double FeuilleOrdre::Nombre(std::string_view nom) const {
+  const std::string& texte = Texte(nom);
+  if (PrixConverti(nom)) return LireChampBorne(texte, Plage(nom)).value_or(0.0L);
+  const NombreEquipe lu = LireNombreEquipe(texte, ChampCompte(ControleNomme(nom)));
+  return lu.lecture == LectureNombre::Lu ? X(lu.valeur) : 0.0L;
+}
+
+bool FeuilleOrdre::SaisiePossible(std::string_view nom, std::string_view texte) const {
+  return SaisieChampPossible(texte, Plage(nom));
 }
 
 bool FeuilleOrdre::PrixConverti(std::string_view nom) const {
@@ -1008,7 +1086,8 @@ bool FeuilleOrdre::PrixConverti(std::string_view nom) const {
 
 PlageChamp FeuilleOrdre::Plage(std::string_view nom) const {
   const ControleOrdre* c = ControleNomme(nom);
-  return PlageChampNombre(c != nullptr && c->filtre == Filtre::Entier, PrixConverti(nom) ? 2 : 0);
+  return PlageChampNombre(c != nullptr && c->filtre == Filtre::Entier,
+                          PrixConverti(nom) ? 2 : DECIMALES_LIBRES);
 }
 
 std::string_view FeuilleOrdre::ChampIllisible() const {
@@ -1019,9 +1098,7 @@ std::string_view FeuilleOrdre::ChampIllisible() const {
     if (!etat.visible || !etat.actif || etat.lectureSeule) continue;
     // An unchanged field keeps its table's value, whatever its text (a fraction from an order file).
     if (etat.texte == etat.texteCharge) continue;
-    const bool lu = PrixConverti(c.nom) ? LirePrixConverti(etat.texte, Plage(c.nom), monnaie).has_value()
-                                        : LireChampBorne(etat.texte, Plage(c.nom)).has_value();
-    if (!lu) return c.nom;
+    if (!ValeurTapee(c.nom)) return c.nom;
   }
   return {};
 }
@@ -1029,7 +1106,21 @@ std::string_view FeuilleOrdre::ChampIllisible() const {
 std::string FeuilleOrdre::MessageIllisible(std::string_view champ) const {
   const std::string& texte = Controle(champ).texte;
   if (PrixConverti(champ)) return MessagePrixConvertiIllisible(NomChamp(champ), texte, Plage(champ), monnaie);
-  return MessageChampIllisible(NomChamp(champ), texte, Plage(champ));
+  const PlageChamp plage = Plage(champ);
+  // A count is whole; any other field takes the decimals a team's file may hold.
+  if (ChampCompte(ControleNomme(champ)))
+    return MessageChampIllisible(NomChamp(champ), texte, {plage.minimum, plage.maximum, 0});
+  const auto borne = [](std::int64_t v) {
+    return GrouperChiffres(FormaterValeur(static_cast<long double>(v), 0));
+  };
+  const std::string plusPetite = FormaterValeur(DECISION_PLUS_PETITE, 2, false, SeparateurDecimal());
+  std::string_view vide = texte;
+  while (!vide.empty() && vide.front() == ' ') vide.remove_prefix(1);
+  if (vide.empty())
+    return Composer(Msg("Ordre_ChampDecimalVide"),
+                    {NomChamp(champ), borne(plage.minimum), borne(plage.maximum), plusPetite});
+  return Composer(Msg("Ordre_ChampDecimalIllisible"),
+                  {NomChamp(champ), texte, borne(plage.minimum), borne(plage.maximum), plusPetite});
 }
 
 namespace {

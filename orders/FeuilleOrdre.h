@@ -26,13 +26,15 @@ class GestionnaireMonnaie;
 // signed 32-bit range reads as 0.
 std::int32_t LireEntierChamp(std::string_view texte);
 
-// What a number field of the form takes: a whole number between its bounds, or, for a price typed
-// in a display currency other than the reference one, a number with at most two decimals.
+// What a number field of the form takes: a number between its bounds with at most `decimales`
+// decimals (two for a price typed in a display currency other than the reference one), or with as
+// many as are typed (DECIMALES_LIBRES), as a team's file reads them.
 struct PlageChamp {
   std::int64_t minimum = 0;
   std::int64_t maximum = 0;
   int decimales = 0;
 };
+inline constexpr int DECIMALES_LIBRES = -1;
 
 // The range of the engine's whole numbers, the signed 32-bit one; a field that takes no minus
 // takes its upper half.
@@ -48,10 +50,10 @@ int LongueurMaxChamp(const PlageChamp& plage);
 // out of the range: a pasted "1 500" or "12abc" is not read as another number.
 std::optional<long double> LireChampBorne(std::string_view texte, const PlageChamp& plage);
 
-// True while `texte` can still become a text LireChampBorne reads, by typing more at its end: what
+// True while `texte` can still become a text the field reads, by typing more at its end: what
 // a field's validator lets be typed or pasted. An empty text, blanks before the number, a sign the
 // range takes, whole digits up to the range's bound, one separator and the decimals the range
-// takes; not an eleventh digit, a third decimal or a letter.
+// takes; not an eleventh digit, a decimal beyond those of the range or a letter.
 bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage);
 
 // The refusal of a field's text that does not read as a number of its range, naming the field
@@ -150,8 +152,9 @@ class FeuilleOrdre {
 
   // Called by the checks before the sheet shown is stored: true accepts it. Accepts by default.
   std::function<bool()> validerSaisie;
-  // The alert sound of a capped machine sale.
-  std::function<void()> bip;
+  // A sale typed beyond the machines the firm may sell: the field keeps what was typed, and the
+  // window sounds and shows `message`, which names the limit, by the field.
+  std::function<void(std::string_view champ, const std::string& message)> horsLimite;
 
   // --- The state the window shows ---
   const Etat& Controle(std::string_view nom) const;
@@ -170,8 +173,23 @@ class FeuilleOrdre {
   // A selling price while the display currency is not the reference one: it shows two decimals,
   // as on the printed sheet, and is typed with up to two.
   bool PrixConverti(std::string_view nom) const;
-  // What a number field takes.
+  // What a number field takes: whole digits up to its bound and, but for a converted price, the
+  // decimals typed, which it reads as a team's order file and the web sheet read them.
   PlageChamp Plage(std::string_view nom) const;
+  // Whether a field may hold `texte` while it is typed (SaisieChampPossible over its range).
+  bool SaisiePossible(std::string_view nom, std::string_view texte) const;
+  // The value the field's text stores, in the reference currency: the text read by the teams' rule
+  // (files/NombreEquipe.h: "." or "," before the decimals, a count whole), held to a decision's
+  // bounds (DecisionDansBornes); a converted price by LirePrixConverti. Nothing for a text that
+  // does not read so.
+  std::optional<float> ValeurTapee(std::string_view nom) const;
+  // The number the field's text stands for as shown, 0 for a text that does not read: what the
+  // checks compare with their limits.
+  long double Nombre(std::string_view nom) const;
+  // The most a machine-sale field takes: the machines in service at the start of the year.
+  std::optional<std::int64_t> Limite(std::string_view nom) const;
+  // What a sale over that limit is told, naming the limit.
+  static std::string MessageLimite(std::string_view nom, std::int64_t limite);
   // The first number field that storing the sheet would read (shown, enabled, editable, its text
   // changed since it was loaded) whose text does not read as a number of its range, or, for a
   // converted price, stores a price out of a decision's bounds (LirePrixConverti); empty when
@@ -249,6 +267,7 @@ class FeuilleOrdre {
   // The value a numeric field stores: the table's own when its text is unchanged since loading or
   // does not read as a number of its range.
   float ValeurStockee(std::string_view nom, float actuelle, bool monnaie) const;
+  std::optional<float> ValeurTapee(std::string_view nom, bool conversion) const;
   void ChargerChamp(std::string_view nom, float valeur, Format format, bool monnaie);
   void ChargerTexte(std::string_view nom, const std::string& texte);
   bool Deplacer(int cible);

@@ -60,7 +60,8 @@ class Validation {
   }
 
  private:
-  std::int32_t Entier(std::string_view champ) const { return LireEntierChamp(feuille.Texte(champ)); }
+  // The number a field's text stands for, decimals included, as the sheet stores it.
+  Etendu Nombre(std::string_view champ) const { return feuille.Nombre(champ); }
   Etendu Affiche(float montant) const { return X(monnaie.VersMonnaieCourante(montant)); }
   std::string Unite() const { return monnaie.LibelleUniteCourante(); }
   std::string Symbole() const { return monnaie.SymboleCourant(); }
@@ -84,7 +85,7 @@ class Validation {
     for (const ControleOrdre& c : ControlesOrdre()) {
       if (c.genre != GenreControle::Saisie || c.filtre != Filtre::EntierPositif) continue;
       if (!feuille.Visible(c.nom) || !feuille.Actif(c.nom) || feuille.LectureSeule(c.nom)) continue;
-      if (Entier(c.nom) >= 0) continue;
+      if (Nombre(c.nom) >= 0) continue;
       Refuser(Msg("Ordre_ValeurNegative"), "Ordre_SaisieInvalide_Title");
       Montrer(c.zone == Zone::Animateur ? kAnimateur : kTab1, c.nom);
       return false;
@@ -106,7 +107,7 @@ class Validation {
 
   // 1. No more lay-offs than the workers at the start of the year.
   bool Licenciements() {
-    if (!(X(Entier("EditLIC")) > X(NOMBREDOUVRIER[e][p]))) return true;
+    if (!(Nombre("EditLIC") > X(NOMBREDOUVRIER[e][p]))) return true;
     Montrer(kTab1, "EditLIC");
     Refuser(Msg("Ordre_Lic_inf_nb_ouvrier_debut_annee"), "Ordre_Lic_inf_nb_ouvrier_debut_annee_titre");
     return false;
@@ -114,9 +115,9 @@ class Validation {
 
   // 2. A firm left without workers pays the minimum wage all the same.
   bool EffectifNul() {
-    const Etendu effectif = X(NOMBREDOUVRIER[e][p]) + X(Entier("EditEMB")) - X(Entier("EditLIC"));
+    const Etendu effectif = X(NOMBREDOUVRIER[e][p]) + Nombre("EditEMB") - Nombre("EditLIC");
     const int minimum = SalaireMinimumAffiche(monnaie);
-    if (!(effectif <= 0) || Entier("EditSAL") == minimum) return true;
+    if (!(effectif <= 0) || Nombre("EditSAL") == minimum) return true;
     Montrer(kTab1, "EditSAL");
     const std::string texte = Composer(Joindre({"Ordre_NombreSalarieNulSalaireDoitEtreMinimum1",
                                                 "Ordre_NombreSalarieNulSalaireDoitEtreMinimum2",
@@ -130,25 +131,31 @@ class Validation {
   // 3 and 4. Only the machines that stay in the park can be sold.
   bool VentesMachines() {
     if (!moduleVenteDeMachine) return true;
-    if (X(Entier("EditVENTECLASSIQUE")) >
-        X(PARCMACHINECLASSIQUE[e][p]) - X(MACHINESCLASSIQUESDAGENU[e][p][4])) {
-      Refuser(SansValeur("Ordre_VendrePlusMachinesClassiquesQuePossede"), "Ordre_VentesImpossible");
+    if (Nombre("EditVENTECLASSIQUE") > X(PARCMACHINECLASSIQUE[e][p]) - X(MACHINESCLASSIQUESDAGENU[e][p][4])) {
+      Refuser(
+          SansValeur("Ordre_VendrePlusMachinesClassiquesQuePossede") + "\n\n" + Limite("EditVENTECLASSIQUE"),
+          "Ordre_VentesImpossible");
       Montrer(kTab1, "EditVENTECLASSIQUE");
       return false;
     }
-    if (X(Entier("EditVENTEMODERNE")) > X(PARCMACHINEMODERNE[e][p]) - X(MACHINESMODERNESDAGENU[e][p][4])) {
-      Refuser(SansValeur("Ordre_VendrePlusMachinesModernesQuePossede"), "Ordre_VentesImpossible");
+    if (Nombre("EditVENTEMODERNE") > X(PARCMACHINEMODERNE[e][p]) - X(MACHINESMODERNESDAGENU[e][p][4])) {
+      Refuser(SansValeur("Ordre_VendrePlusMachinesModernesQuePossede") + "\n\n" + Limite("EditVENTEMODERNE"),
+              "Ordre_VentesImpossible");
       Montrer(kTab1, "EditVENTEMODERNE");
       return false;
     }
     return true;
   }
 
+  std::string Limite(std::string_view champ) const {
+    return FeuilleOrdre::MessageLimite(champ, feuille.Limite(champ).value_or(0));
+  }
+
   // 5. A wage below the legal minimum: go back to it, or keep it, or raise it to the minimum. In
   // another display currency the wage is compared as it will be stored, in the reference currency.
   bool SalaireMinimum() {
     const int minimum = SalaireMinimumAffiche(monnaie);
-    const std::int32_t salaire = Entier("EditSAL");
+    const Etendu salaire = Nombre("EditSAL");
     const bool enDessous = monnaie.AutreMonnaieAffichee()
                                ? X(monnaie.VersMonnaieReference(static_cast<float>(salaire))) < X(salaireMin)
                                : salaire < minimum;
@@ -163,7 +170,7 @@ class Validation {
     const std::string seconde =
         Composer(Joindre({"Ordre_FixerAuSalaireMinimum1", "Ordre_FixerAuSalaireMinimum2",
                           "Ordre_FixerAuSalaireMinimum3"}),
-                 {SalaireMin(), Unite(), Symbole(), salaire, Unite(), Symbole()});
+                 {SalaireMin(), Unite(), Symbole(), feuille.Texte("EditSAL"), Unite(), Symbole()});
     if (Demander(seconde, "Ordre_SalaireInacceptable") == Reponse::Oui)
       feuille.Saisir("EditSAL", std::to_string(minimum));
     return true;
@@ -172,7 +179,7 @@ class Validation {
   // 6. A research budget above what a firm may spend without the animator's agreement.
   bool Recherche() {
     const Etendu limite = Affiche(InvestissementRDMaximumAutorise());
-    if (!(X(Entier("EditRECH")) > limite)) return true;
+    if (!(Nombre("EditRECH") > limite)) return true;
     const std::string texte =
         Composer(Joindre({"Ordre_BudgetRDTresImportant1", "Ordre_BudgetRDTresImportant2",
                           "Ordre_BudgetRDTresImportant3"}),
@@ -185,7 +192,7 @@ class Validation {
   // 7. Investments beyond the reasonable financing capacity (there is none to compare in year 1).
   bool CapaciteFinancement() {
     if (AnneeCourante <= 1) return true;
-    const Etendu total = X(Entier("EditRECH")) + X(Entier("EditINVSIM")) + X(Entier("EditINVSOP"));
+    const Etendu total = Nombre("EditRECH") + Nombre("EditINVSIM") + Nombre("EditINVSOP");
     if (!(total > Affiche(CAPFIRAISONNABLE[e][p]))) return true;
     const std::string texte = Joindre({"Ordre_InvestDepasentCapFin1", "Ordre_InvestDepasentCapFin2",
                                        "Ordre_InvestDepasentCapFin3", "Ordre_InvestDepasentCapFin4"});
@@ -196,7 +203,7 @@ class Validation {
 
   // 8. Strike days imposed by the animator.
   bool JoursDeGreve() {
-    if (!(Entier("EditNombreDeJoursDeGreve") > 0)) return true;
+    if (!(Nombre("EditNombreDeJoursDeGreve") > 0)) return true;
     if (Demander(Msg("Ordre_ValideJoursDeGreve"), "Ordre_ValideJoursDeGreve_Title", Reponse::Non) ==
         Reponse::Oui)
       return true;
@@ -210,7 +217,7 @@ class Validation {
     bool montant = false;
     for (const char* champ : {"EditCEMontant1", "EditCEMontant2", "EditCEMontant3", "EditPEMontant1",
                               "EditPEMontant2", "EditPEMontant3"})
-      if (Entier(champ) > 0) {
+      if (Nombre(champ) > 0) {
         montant = true;
         break;
       }
@@ -225,7 +232,7 @@ class Validation {
 
   // 10 to 12: the refused field takes the largest amount that passes.
   bool Plafond(std::string_view champ, Etendu limite, const std::string& texte, const char* titre) {
-    if (!(X(Entier(champ)) > limite)) return true;
+    if (!(Nombre(champ) > limite)) return true;
     Refuser(texte, titre);
     feuille.Saisir(champ, Plancher(Stocker(limite)));
     Montrer(kTab1, champ);

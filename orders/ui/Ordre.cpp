@@ -2,6 +2,7 @@
 #include "orders/ui/DuplicationOrdre.h"
 #include "orders/ui/ParcMachines.h"
 
+#include "orders/CasesFeuilleOrdre.h"
 #include "orders/FinDeSaisie.h"
 #include "orders/ValiderSaisie.h"
 #include "orders/ui/AlerteSaisie.h"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,7 +27,9 @@
 #include <QShowEvent>
 #include <QStyleOption>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <set>
 #include <tuple>
 
@@ -130,7 +134,11 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
   PoliceDialogue(this);
   setFixedSize(LARGEUR_FORMULAIRE, HAUTEUR_MENU + 2 * HAUTEUR_PANNEAU + HAUTEUR_ONGLETS_ORDRE);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  feuille->bip = [] { QApplication::beep(); };
+  feuille->horsLimite = [this](std::string_view champ, const std::string& message) {
+    Bip();
+    if (QWidget* w = Controle(champ))
+      QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), Qt8(message), w);
+  };
   feuille->validerSaisie = [this, &monnaie] {
     const InterlocuteurSaisie avec{
         Dialogues(),
@@ -287,9 +295,10 @@ void TFFOrdre::Construire() {
         } else if (c.filtre == Filtre::EntierPositif || c.filtre == Filtre::Entier) {
           // The range asked at each input: a change of display currency changes a price's decimals.
           LimiterChampNombre(edit, [this, nom = std::string(c.nom)](std::string_view texte) {
-            return SaisieChampPossible(texte, feuille->Plage(nom));
+            return feuille->SaisiePossible(nom, texte);
           });
           ChampAvecDecimales(edit, feuille->PrixConverti(c.nom));
+          ChampAvecDecimalesLibres(edit, !feuille->PrixConverti(c.nom));
         }
         if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
         edit->installEventFilter(this);
@@ -298,6 +307,7 @@ void TFFOrdre::Construire() {
       }
       case GenreControle::Case:
         w = new QCheckBox(parent);
+        w->installEventFilter(this);
         break;
       case GenreControle::Bouton:
         w = new QPushButton(parent);
@@ -337,6 +347,14 @@ void TFFOrdre::Construire() {
   for (const ControleOrdre& c : ControlesOrdre())
     if (c.genre == GenreControle::Bouton) qobject_cast<QPushButton*>(Controle(c.nom))->setAutoDefault(false);
   for (const char* nom : {"BoutonParcDesMachines", "BoutonOrdi"}) Controle(nom)->setFocusPolicy(Qt::NoFocus);
+  // Enter and Tab walk the boxes in the order the printed sheet is read; the boxes the game does
+  // not have are hidden, and the walk passes them by.
+  QWidget* precedent = nullptr;
+  for (const CaseFeuilleOrdre& c : CasesFeuilleOrdre()) {
+    QWidget* w = Controle(c.champ);
+    if (precedent != nullptr) setTabOrder(precedent, w);
+    precedent = w;
+  }
 }
 
 void TFFOrdre::ConstruireMenu() {
@@ -660,6 +678,12 @@ void TFFOrdre::MontrerChamp(std::string_view onglet, std::string_view champ) {
 
 namespace {
 
+// Set on a box of the sheet that the form closes for the sheet shown: it stays in the walk, grey,
+// and takes no key, so that Enter alone passes it as the team's empty box on paper.
+constexpr const char* kCaseFermee = "tnCaseFermee";
+// The palette a field had before the form changed its look (a closed box, a tick box with the focus).
+constexpr const char* kPaletteOuverte = "tnPaletteOuverte";
+
 // A field the animator can type into: shown, enabled and not read-only.
 bool Saisissable(const QWidget* w) {
   if (w == nullptr || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) return false;
@@ -668,14 +692,20 @@ bool Saisissable(const QWidget* w) {
   return false;
 }
 
+// A stop of the walk through the sheet's boxes: a field that takes typing, or a closed box.
+bool Arret(const QWidget* w) {
+  return Saisissable(w) || (w != nullptr && w->isVisible() && w->property(kCaseFermee).toBool());
+}
+
 }  // namespace
 
 void TFFOrdre::PremierChampProduit() {
-  // The production quantities open the sheet; where a web game leaves them to the teams, the
-  // first field the animator can type, in the sheet's order.
+  // The production quantities open the sheet, the first box of the printed sheet even where it is
+  // closed; where a web game leaves them to the teams, the first field the animator can type, in
+  // the sheet's order.
   QWidget* premier = nullptr;
   for (const char* nom : {"EditQPA", "EditQPB", "EditQPC"})
-    if (Saisissable(Controle(nom))) {
+    if (Arret(Controle(nom))) {
       premier = Controle(nom);
       break;
     }
@@ -693,13 +723,31 @@ void TFFOrdre::Rafraichir() {
     QWidget* w = Controle(c.nom);
     const FeuilleOrdre::Etat& etat = feuille->Controle(c.nom);
     if (w->isVisibleTo(w->parentWidget()) != etat.visible) w->setVisible(etat.visible);
-    w->setEnabled(etat.actif);
+    // A box of the printed sheet that the form closes keeps its place in the walk: enabled, read
+    // only and grey.
+    const bool fermee =
+        !etat.actif && !etat.lectureSeule && c.genre == GenreControle::Saisie && CaseImprimee(c.nom);
+    w->setEnabled(etat.actif || fermee);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       const QString texte = Qt8(etat.texte);
       if (c.nom == "ENomEntreprise")
         edit->setMaxLength(std::max(LARGEUR_NOM_ENTREPRISE, static_cast<int>(texte.size())));
       if (edit->text() != texte) edit->setText(texte);
-      edit->setReadOnly(etat.lectureSeule);
+      edit->setReadOnly(etat.lectureSeule || fermee);
+      if (fermee != edit->property(kCaseFermee).toBool()) {
+        if (fermee) {
+          edit->setProperty(kPaletteOuverte, QVariant::fromValue(edit->palette()));
+          QPalette palette = edit->palette();
+          for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text}) {
+            palette.setColor(QPalette::Active, role, palette.color(QPalette::Disabled, role));
+            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Disabled, role));
+          }
+          edit->setPalette(palette);
+        } else {
+          edit->setPalette(edit->property(kPaletteOuverte).value<QPalette>());
+        }
+        edit->setProperty(kCaseFermee, fermee);
+      }
       if (etat.lectureSeule && c.genre == GenreControle::Saisie) {
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
@@ -740,11 +788,40 @@ void TFFOrdre::Rafraichir() {
 }
 
 bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
+  // A tick box without a caption has no focus frame to show: its ground takes the selection's
+  // colour while it has the keyboard, so that a sheet walked by Enter shows where the next key goes.
+  if (evenement->type() == QEvent::FocusIn || evenement->type() == QEvent::FocusOut) {
+    if (auto* boite = qobject_cast<QCheckBox*>(objet); boite != nullptr && boite->text().isEmpty()) {
+      // The style draws the box's rim from the ground's colour: the box gets its own back.
+      const bool focus = evenement->type() == QEvent::FocusIn;
+      if (focus) {
+        boite->setProperty(kPaletteOuverte, QVariant::fromValue(boite->palette()));
+        QPalette palette = boite->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Highlight));
+        boite->setPalette(palette);
+      } else if (boite->property(kPaletteOuverte).isValid()) {
+        boite->setPalette(boite->property(kPaletteOuverte).value<QPalette>());
+      }
+      boite->setAutoFillBackground(focus);
+    }
+    return QDialog::eventFilter(objet, evenement);
+  }
   if (evenement->type() != QEvent::KeyPress || rafraichissement)
     return QDialog::eventFilter(objet, evenement);
   auto* touche = static_cast<QKeyEvent*>(evenement);
   const ControleOrdre* c = ControleNomme(objet->objectName().toStdString());
   if (c == nullptr) return QDialog::eventFilter(objet, evenement);
+  // A character that a tick box or a closed box cannot take sounds and changes nothing: a digit
+  // typed from the paper must never vanish in silence, nor the walk move on.
+  const auto* lecture = qobject_cast<QLineEdit*>(objet);
+  if (c->genre == GenreControle::Case || (lecture != nullptr && lecture->isReadOnly())) {
+    const QString texte = touche->text();
+    if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (texte.isEmpty() || !texte.front().isPrint() || (c->genre == GenreControle::Case && texte == u" "))
+      return false;
+    Bip();
+    return true;
+  }
   if (c->filtre == Filtre::Memo) {
     // The comment stays one paragraph: Enter moves on, as in every field of the sheet.
     if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter) return false;
@@ -763,8 +840,16 @@ bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
   const char16_t car = texte.front().unicode();
   const bool chiffre = car >= u'0' && car <= u'9';
   const bool signe = car == u'-' && c->filtre == Filtre::Entier;
-  // A price in another display currency is typed with its decimals, "." and "," alike.
-  const bool separateur = (car == u'.' || car == u',') && feuille->PrixConverti(c->nom);
+  // A number is typed with its decimals, "." and "," alike, as a team's file holds them: the field
+  // keeps what was typed, and what it cannot hold is refused by name when the sheet is stored.
+  bool separateur = car == u'.' || car == u',';
+  if (separateur) {
+    // One separator: a second one is refused as any other key, with what the field takes.
+    const auto* edit = qobject_cast<QLineEdit*>(objet);
+    QString reste = edit->text();
+    if (edit->hasSelectedText()) reste.remove(edit->selectionStart(), edit->selectedText().size());
+    separateur = !reste.contains(QLatin1Char('.')) && !reste.contains(QLatin1Char(','));
+  }
   if (chiffre || signe || separateur) return false;
   RefuserToucheChampEntier(qobject_cast<QWidget*>(objet), c->filtre == Filtre::Entier);
   return true;

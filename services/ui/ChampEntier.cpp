@@ -33,14 +33,35 @@ class ValidateurSaisie : public QValidator {
 constexpr const char* kAvisDonne = "tnAvisEntierDonne";
 // Set on a field that takes two decimals.
 constexpr const char* kDecimales = "tnChampDeuxDecimales";
+// Set on a field that takes the decimals typed.
+constexpr const char* kDecimalesLibres = "tnChampDecimalesLibres";
+
+std::function<void()>& SonBip() {
+  static std::function<void()> son;
+  return son;
+}
 
 }  // namespace
 
+void Bip() {
+  if (SonBip())
+    SonBip()();
+  else
+    QApplication::beep();
+}
+
+void DefinirBip(std::function<void()> son) {
+  SonBip() = std::move(son);
+}
+
 void RefuserToucheChampEntier(QWidget* champ, bool negatifsAdmis) {
-  QApplication::beep();
+  Bip();
   if (champ == nullptr || champ->property(kAvisDonne).toBool()) return;
   champ->setProperty(kAvisDonne, true);
+  const bool libres = champ->property(kDecimalesLibres).toBool();
   const char* cle = champ->property(kDecimales).toBool() ? "ChampEntier_DeuxDecimales"
+                    : libres && negatifsAdmis            ? "ChampEntier_Nombres"
+                    : libres                             ? "ChampEntier_NombresPositifs"
                     : negatifsAdmis                      ? "ChampEntier_EntiersSeulement"
                                                          : "ChampEntier_EntiersPositifs";
   QToolTip::showText(champ->mapToGlobal(QPoint(0, champ->height())), Qt8(Msg(cle)), champ);
@@ -48,6 +69,10 @@ void RefuserToucheChampEntier(QWidget* champ, bool negatifsAdmis) {
 
 void ChampAvecDecimales(QWidget* champ, bool decimales) {
   if (champ != nullptr) champ->setProperty(kDecimales, decimales);
+}
+
+void ChampAvecDecimalesLibres(QWidget* champ, bool libres) {
+  if (champ != nullptr) champ->setProperty(kDecimalesLibres, libres);
 }
 
 void SignalerRefusChampEntier(QLineEdit* champ) {

@@ -11,6 +11,11 @@ class QWidget;
 
 namespace tn {
 
+// The alert sound of a key or an entry a field refuses.
+void Bip();
+// Test seam: `son` is called in place of the sound; an empty function restores it.
+void DefinirBip(std::function<void()> son);
+
 // Called by a field's own key filter for each key it refuses. A field that takes no minus sign says
 // that it takes whole numbers of zero or more: -5 is a whole number too.
 void RefuserToucheChampEntier(QWidget* champ, bool negatifsAdmis = false);
@@ -18,6 +23,9 @@ void RefuserToucheChampEntier(QWidget* champ, bool negatifsAdmis = false);
 // A field that takes a price with up to two decimals (a price in a display currency) says so when
 // it refuses a key or a paste, instead of saying that it takes whole numbers.
 void ChampAvecDecimales(QWidget* champ, bool decimales);
+
+// A field that takes a number with the decimals typed says so when it refuses a key or a paste.
+void ChampAvecDecimalesLibres(QWidget* champ, bool libres);
 
 // For a field whose validator refuses what is typed or pasted, minus signs included: every refused
 // input is answered as above.

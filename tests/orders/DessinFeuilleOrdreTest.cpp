@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "orders/CasesFeuilleOrdre.h"
+#include "orders/ControlesOrdre.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -463,6 +465,43 @@ TEST_F(DessinFeuille, EditionEightGreysTheResearchBoxAndPrintsItsBudget) {
 }
 
 // ------------------------------------------------------------------ the two columns
+
+// The boxes of a filled sheet are printed in the order the order form's Enter walks them, every
+// number box the walk stops at among them: a sheet typed from paper in its reading order puts each
+// number in the field its box stands for. A decision with decimals prints them, as the form shows
+// it: never another number.
+TEST_F(DessinFeuille, TheFilledSheetPrintsTheWalksNumbersInTheWalksOrder) {
+  ModuleEtudes = ModuleEtudesMarche = ModuleRecherche = 1;
+  etudes_vente = etudes_motivation = 1;
+  moduleVenteDeMachine = moduleAchatMachinesModernes = 1;
+  autorisePrimeAnnuelle = determinationDividendesParDirigeants = 1;
+  autoriseEmpruntAnnuel = autorisePlacementTresorerie = 1;
+  EmpruntMax[0][1] = 50000.0f;
+  BANQUE[0][1] = 60000.0f;
+  zones.imprimeSaisie = true;
+  std::vector<std::string> attendus;
+  float valeur = 101;
+  for (const CaseFeuilleOrdre& c : CasesFeuilleOrdre()) {
+    ASSERT_TRUE(CaseImprimee(c.champ)) << c.champ;
+    const ControleOrdre* controle = ControleNomme(c.champ);
+    ASSERT_NE(controle, nullptr) << c.champ;
+    ASSERT_NE(controle->table, nullptr) << c.champ;
+    if (controle->genre != GenreControle::Saisie) continue;
+    const bool decimales = c.champ == "EditPVA" || c.champ == "EditEmpruntAnnuel";
+    (*controle->table)[0][2] = decimales ? valeur + 0.25f : valeur;
+    attendus.push_back(std::to_string(static_cast<int>(valeur)) + (decimales ? ".25" : ""));
+    valeur += 1;
+  }
+  Dessiner();
+  const std::vector<std::string> textes = Textes();
+  std::size_t depuis = 0;
+  for (const std::string& attendu : attendus) {
+    const auto trouve =
+        std::find(textes.begin() + static_cast<std::ptrdiff_t>(depuis), textes.end(), attendu);
+    ASSERT_NE(trouve, textes.end()) << attendu << " after the box before it";
+    depuis = static_cast<std::size_t>(trouve - textes.begin()) + 1;
+  }
+}
 
 TEST_F(DessinFeuille, BlocksAlternateBetweenTheColumns) {
   ModuleEtudes = ModuleEtudesMarche = ModuleSousTraitance = 1;

@@ -17,7 +17,9 @@
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/Arithmetic.h"
 #include "model/Defaults.h"
+#include "model/Edition.h"
 #include "model/GameData.h"
+#include "orders/CasesFeuilleOrdre.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -268,13 +270,18 @@ TEST_F(Feuille, AConvertedPriceReadsWithTwoDecimalsAndComesBackAsTheReferencePri
       EXPECT_EQ(f.ChampIllisible(), "EditPVA") << illisible;
     }
   }
-  // In the reference currency a price stays whole.
+  // In the reference currency a whole price shows whole, and a typed one reads as a team's order
+  // file reads it, decimals and all.
   gestionnaire.SetMonnaieCourante(0);
   PVA[0][3] = 9.0f;
   FeuilleOrdre& f = Montrer();
   EXPECT_EQ(f.Texte("EditPVA"), "9");
   f.Saisir("EditPVA", "7.5");
-  EXPECT_EQ(f.ChampIllisible(), "EditPVA");
+  EXPECT_EQ(f.ChampIllisible(), "");
+  f.EnregistrerOrdres();
+  EXPECT_EQ(PVA[0][3], 7.5f);
+  f.AfficherOrdres();
+  EXPECT_EQ(f.Texte("EditPVA"), "7.5") << "shown back as stored";
 }
 
 // A price typed in another display currency stores 0 or at least the reference currency's cent,
@@ -461,7 +468,7 @@ TEST_F(Feuille, ConvertedPricesAtTheBoundComeBackToTheCentAfterASaveAndAReopen) 
 // Stored without the checks (before an import of order files), a text that does not read leaves
 // the table's value: it never stores 0, a number no one typed.
 TEST_F(Feuille, UnreadableTypedTextsLeaveTheTableValue) {
-  for (const char* texte : {"", "12,5", "1 000", "12 "}) {
+  for (const char* texte : {"", "1,2,3", "1 000", "12a"}) {
     SCOPED_TRACE(texte);
     QPA[0][3] = 9.0f;
     FeuilleOrdre& f = Montrer();
@@ -663,6 +670,10 @@ TEST_F(Feuille, AnUpDownStepsItsEditWithinItsRange) {
   f.Saisir("EditLIC", "0");
   f.Pas("UpDownLic", -1);
   EXPECT_EQ(f.Texte("EditLIC"), "0");
+  // From the whole part of a typed decimal, never from 0.
+  f.Saisir("EditSAL", "1200,5");
+  f.Pas("UpDownSAL", 1);
+  EXPECT_EQ(f.Texte("EditSAL"), "1201");
 }
 
 // ------------------------------------------------------------------ live totals
@@ -701,7 +712,7 @@ TEST_F(Totaux, MachinesLeavingTheParkBringNothing) {
   FeuilleOrdre& f = Montrer();
   f.Saisir("EditSIM", "3");
   f.Saisir("EditVENTECLASSIQUE", "3");
-  EXPECT_EQ(f.Texte("EditVENTECLASSIQUE"), "0");  // nothing stays in the park to sell
+  EXPECT_EQ(f.Texte("EditVENTECLASSIQUE"), "3");  // as typed, though nothing stays in the park to sell
   EXPECT_EQ(f.Texte("EditINVSIM"), "3000");
 }
 
@@ -716,16 +727,40 @@ TEST_F(Totaux, TheTotalAddsTheThreeCosts) {
   EXPECT_EQ(f.Texte("EditINVCAPFI"), "150");
 }
 
-TEST_F(Totaux, ATypedSaleBeyondTheReminderIsCappedWithTheAlertSound) {
-  Parc({5, 0, 0, 0, 0});
-  int bips = 0;
-  FeuilleOrdre& f = Montrer();
-  f.bip = [&] { ++bips; };
-  f.Saisir("EditVENTECLASSIQUE", "7");
-  EXPECT_EQ(f.Texte("EditVENTECLASSIQUE"), "5");
-  EXPECT_EQ(bips, 1);
-  f.Saisir("EditVENTECLASSIQUE", "4");
-  EXPECT_EQ(bips, 1);
+// A sale typed beyond the machines in service keeps what was typed, digit after digit ("2", then
+// "28", never another number), sounds and names the limit; the checks refuse it when the sheet is
+// stored.
+TEST_F(Totaux, ATypedSaleBeyondTheReminderKeepsItsDigitsAndNamesTheLimit) {
+  struct Cas {
+    float classiques;  // in service, all of the first age
+    const char* champ;
+    const char* tape;
+    int horsLimite;  // the keys beyond the limit
+    const char* limite;
+  };
+  test::ServicesDeTest textes{std::string("00")};
+  moduleAchatMachinesModernes = 1;
+  for (const Cas& c : {Cas{1, "EditVENTECLASSIQUE", "28", 2, "1"}, Cas{5, "EditVENTECLASSIQUE", "4", 0, "5"},
+                       Cas{0, "EditVENTEMODERNE", "30", 2, "0"}, Cas{0, "EditVENTEMODERNE", "200", 3, "0"}}) {
+    SCOPED_TRACE(std::string(c.champ) + " <- " + c.tape);
+    Parc({c.classiques, 0, 0, 0, 0});
+    FeuilleOrdre& f = Montrer();
+    std::vector<std::pair<std::string, std::string>> signaux;
+    f.horsLimite = [&](std::string_view champ, const std::string& message) {
+      signaux.emplace_back(champ, message);
+    };
+    std::string texte;
+    for (const char* k = c.tape; *k != '\0'; ++k) {
+      texte += *k;
+      f.Saisir(c.champ, texte);
+      EXPECT_EQ(f.Texte(c.champ), texte);
+    }
+    ASSERT_EQ(static_cast<int>(signaux.size()), c.horsLimite);
+    for (const auto& [champ, message] : signaux) {
+      EXPECT_EQ(champ, c.champ);
+      EXPECT_NE(message.find(std::string(" ") + c.limite + " "), std::string::npos) << message;
+    }
+  }
 }
 
 TEST_F(Totaux, ALoadedSaleIsNeverCutBack) {
@@ -733,7 +768,7 @@ TEST_F(Totaux, ALoadedSaleIsNeverCutBack) {
   VENTE_CLA[0][3] = 8.0f;
   int bips = 0;
   FeuilleOrdre& f = Montrer();
-  f.bip = [&] { ++bips; };
+  f.horsLimite = [&](std::string_view, const std::string&) { ++bips; };
   EXPECT_EQ(f.Texte("EditVENTECLASSIQUE"), "8");
   f.EnregistrerOrdres();
   EXPECT_EQ(VENTE_CLA[0][3], 8.0f);
@@ -841,6 +876,35 @@ TEST_F(Feuille, TheVisibilityRulesFollowSwitchesOptionsAndEdition) {
     for (const char* nom : c.caches) EXPECT_FALSE(f.Visible(nom)) << nom;
     for (const char* nom : c.montres) EXPECT_TRUE(f.Visible(nom)) << nom;
   }
+}
+
+// The form shows a decision's box where the printed sheet has one, and only there, in every
+// edition and under the game's options: typed from paper in the sheet's order, no number lands in a
+// box the paper does not have.
+TEST_F(Feuille, TheFormHasTheBoxesOfThePrintedSheetAndNoOther) {
+  struct Options {
+    Drapeau prime, dividende, emprunt, placement, vente, motivation;
+  };
+  for (const int edition : {1, 3, 5, 6, 7, 8, 9})
+    for (const Options& o :
+         {Options{1, 1, 1, 1, 1, 1}, Options{0, 0, 0, 0, 0, 1}, Options{1, 0, 1, 0, 1, 0}}) {
+      SCOPED_TRACE("edition " + std::to_string(edition) + ", options " + std::to_string(o.prime) +
+                   std::to_string(o.dividende) + std::to_string(o.emprunt) + std::to_string(o.placement) +
+                   std::to_string(o.vente) + std::to_string(o.motivation));
+      EditionCode = edition;
+      AppliquerEdition(edition, 0);
+      autorisePrimeAnnuelle = o.prime;
+      determinationDividendesParDirigeants = o.dividende;
+      autoriseEmpruntAnnuel = o.emprunt;
+      autorisePlacementTresorerie = o.placement;
+      etudes_vente = o.vente;
+      etudes_motivation = o.motivation;
+      FeuilleOrdre& f = Montrer();
+      for (const ControleOrdre& c : ControlesOrdre()) {
+        if (c.zone != Zone::Tab1 || c.table == nullptr) continue;
+        EXPECT_EQ(f.Visible(c.nom), CaseImprimee(c.nom)) << c.nom;
+      }
+    }
 }
 
 TEST_F(Feuille, EditionEightShowsTheResearchWithoutTakingIt) {

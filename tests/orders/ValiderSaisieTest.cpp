@@ -329,7 +329,8 @@ TEST_F(Validation, APercentSignInATextReachesTheUserAsOne) {
   feuille->Saisir("EditVENTEMODERNE", "2");
   EXPECT_FALSE(Valider());
   ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].texte, "100% %s");
+  // The limit follows, named apart.
+  EXPECT_EQ(dialogues.demandes[0].texte.substr(0, 9), "100% %s\n\n");
 }
 
 // Every field of an amount, a count, a price or a number of days, with -1, 0 and a value that

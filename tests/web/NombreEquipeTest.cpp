@@ -1,7 +1,8 @@
-// A team's number reads alike on both roads into the game: a team order file imported from the
-// order form, and the team's sheet fetched from the web service and imported. Each text of the
-// table goes both ways through the program's own code; both must give the same outcome, the one
-// the table expects, and name the team, the field and the text when they refuse it.
+// A team's number reads alike on every road into the game: a team order file imported from the
+// order form, the team's sheet fetched from the web service and imported, and the order form on
+// which the animator types the paper sheet. Each text of the table goes every way through the
+// program's own code; all must give the same outcome, the one the table expects, and name the
+// field and the text when they refuse it.
 
 #include "files/NombreEquipe.h"
 
@@ -142,6 +143,33 @@ class NombreEquipeDeuxVoies : public test::GameFixture {
     return {Issue::HorsBornes};
   }
 
+  // The same text typed into the second firm's sheet on the order form and stored; a refusal names
+  // the field and the text, and stores nothing.
+  Issue ParFormulaire(const char* champ, TableauEntrepriseAnnee& table, const std::string& texte,
+                      const Issue& attendue) {
+    table[1][1] = 777.0f;
+    // A game played without the site: the animator types the teams' sheets.
+    const int partie = webIdPartie;
+    webIdPartie = -1;
+    FeuilleOrdre feuille(services.monnaies);
+    feuille.FormShow();
+    webIdPartie = partie;
+    EXPECT_TRUE(feuille.ChoisirEntreprise(1));
+    feuille.Saisir(champ, texte);
+    const std::string_view illisible = feuille.ChampIllisible();
+    feuille.EnregistrerOrdres();
+    if (illisible.empty()) return {Issue::Lu, table[1][1]};
+    EXPECT_EQ(illisible, champ);
+    EXPECT_EQ(table[1][1], 777.0f);
+    const std::string message = feuille.MessageIllisible(champ);
+    EXPECT_NE(message.find(FeuilleOrdre::NomChamp(champ)), std::string::npos) << message;
+    if (texte.find_first_not_of(' ') != std::string::npos) {
+      EXPECT_NE(message.find(texte), std::string::npos) << message;
+    }
+    // The form names the field and the text in one message, whatever the reason.
+    return attendue.genre == Issue::Lu ? Issue{Issue::Illisible} : attendue;
+  }
+
   test::ServicesDeTest services{std::string("00")};
   std::filesystem::path dossier;
 };
@@ -150,10 +178,14 @@ TEST_F(NombreEquipeDeuxVoies, EachTextHasTheSameOutcomeFromAFileAndFromTheSite) 
   struct Champ {
     const char* libelle;  // in the file
     const char* nom;      // on the site
+    const char* champ;    // on the order form
     TableauEntrepriseAnnee* table;
   };
-  const Champ prix{"Prix de vente de A", "PVA", &PVA};
-  const Champ embauches{"Embauches", "EMB", &EMB};
+  const Champ prix{"Prix de vente de A", "PVA", "EditPVA", &PVA};
+  const Champ embauches{"Embauches", "EMB", "EditEMB", &EMB};
+  const Champ emprunt{"EmpruntAnnuel", "EmpruntAnnuel", "EditEmpruntAnnuel", &EmpruntAnnuel};
+  autoriseEmpruntAnnuel = 1;
+  EmpruntMax[1][0] = 1e6f;
   struct Cas {
     Champ champ;
     std::string texte;
@@ -162,6 +194,8 @@ TEST_F(NombreEquipeDeuxVoies, EachTextHasTheSameOutcomeFromAFileAndFromTheSite) 
   const Cas cas[] = {
       {prix, "12,5", {Issue::Lu, 12.5f}},
       {prix, "12.5", {Issue::Lu, 12.5f}},
+      {prix, "987,65", {Issue::Lu, 987.65f}},
+      {emprunt, "987,65", {Issue::Lu, 987.65f}},
       {prix, "  12 ", {Issue::Lu, 12.0f}},
       {prix, "+7", {Issue::Lu, 7.0f}},
       {prix, ".5", {Issue::Lu, 0.5f}},
@@ -194,8 +228,10 @@ TEST_F(NombreEquipeDeuxVoies, EachTextHasTheSameOutcomeFromAFileAndFromTheSite) 
     SCOPED_TRACE(std::string(c.champ.nom) + " \"" + c.texte + "\"");
     const Issue fichier = ParFichier(c.champ.libelle, *c.champ.table, c.texte);
     const Issue site = ParSite(c.champ.nom, *c.champ.table, c.texte);
+    const Issue formulaire = ParFormulaire(c.champ.champ, *c.champ.table, c.texte, c.attendue);
     EXPECT_EQ(fichier, c.attendue);
     EXPECT_EQ(site, c.attendue);
+    EXPECT_EQ(formulaire, c.attendue);
   }
 }
 

@@ -27,9 +27,11 @@
 #include <QToolTip>
 
 #include "model/GameData.h"
+#include "orders/CasesFeuilleOrdre.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "services/Typographie.h"
+#include "services/ui/ChampEntier.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -100,8 +102,8 @@ TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
   QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
   quantite->clear();
   QTest::keyClicks(quantite, "1a-2.,3 ");
-  EXPECT_EQ(quantite->text(), "123");
-  EXPECT_EQ(fenetre->Feuille().Texte("EditQPA"), "123");
+  EXPECT_EQ(quantite->text(), "12.3");
+  EXPECT_EQ(fenetre->Feuille().Texte("EditQPA"), "12.3");
   QLineEdit* resultat = Champ<QLineEdit>("EditResultatPrevisionnel");
   resultat->clear();
   QTest::keyClicks(resultat, "-250");
@@ -120,20 +122,28 @@ TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
   }
 }
 
-// A whole-number field refuses the decimal separator, so "11.5" typed into a price never becomes
-// 115 in silence: the first refusal tells, under the field, that it takes whole numbers; later ones
-// beep only.
-TEST_F(FenetreOrdre, AWholeNumberFieldSaysOnceThatItTakesNoDecimals) {
+// A number field takes the decimal separator, so "11.5" typed into a price never becomes 115; a key
+// it refuses (a second separator, a letter) sounds, and the first refusal tells, under the field,
+// what it takes; later ones sound only.
+TEST_F(FenetreOrdre, ANumberFieldKeepsItsSeparatorAndSaysOnceWhatItTakes) {
+  int bips = 0;
+  DefinirBip([&] { ++bips; });
   QToolTip::hideText();
   QLineEdit* prix = Champ<QLineEdit>("EditPVA");
   prix->clear();
   QTest::keyClicks(prix, "11.5");
-  EXPECT_EQ(prix->text(), "115");
-  EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_EntiersPositifs"));
-  QToolTip::showText(QPoint(0, 0), QStringLiteral("autre"));
+  EXPECT_EQ(prix->text(), "11.5");
+  EXPECT_EQ(bips, 0);
   QTest::keyClicks(prix, ",");
+  EXPECT_EQ(prix->text(), "11.5");
+  EXPECT_EQ(bips, 1);
+  EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_NombresPositifs"));
+  QToolTip::showText(QPoint(0, 0), QStringLiteral("autre"));
+  QTest::keyClicks(prix, "x");
+  EXPECT_EQ(bips, 2);
   EXPECT_EQ(QToolTip::text(), QStringLiteral("autre")) << "once per field";
   QToolTip::hideText();
+  DefinirBip({});
 }
 
 // -5 is a whole number: a field that refuses a minus, typed or pasted, says that it takes whole
@@ -153,10 +163,10 @@ TEST_F(FenetreOrdre, ARefusedMinusOrSeparatorIsToldWhatTheFieldTakes) {
   };
   const Cas cas[] = {
       {"a minus typed into a quantity", Champ<QLineEdit>("EditQPA"), "-", false,
-       "ChampEntier_EntiersPositifs"},
+       "ChampEntier_NombresPositifs"},
       {"a minus typed into a sub-contracting quantity", quantite, "-5", false, "ChampEntier_EntiersPositifs"},
-      {"a separator typed into the result forecast", Champ<QLineEdit>("EditResultatPrevisionnel"), ".", false,
-       "ChampEntier_EntiersSeulement"},
+      {"a second separator typed into the result forecast", Champ<QLineEdit>("EditResultatPrevisionnel"),
+       "1.,", false, "ChampEntier_Nombres"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -312,6 +322,170 @@ TEST_F(FenetreOrdre, EnterMovesToTheNextFieldAndNeverEndsTheEntry) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(fenetre->result(), QDialog::Accepted);
   EXPECT_EQ(QPA[0][2], 42.0f);
+}
+
+// A sheet typed from paper in its reading order, each number followed by Enter and Enter alone for
+// a box left empty, puts every number in its field. A box the form closes for this firm (a product
+// it cannot make yet, a placement without cash) is a stop of the walk as it is a box on paper, and
+// a tick box takes Space; a digit in either sounds and changes nothing.
+TEST_F(FenetreOrdre, ASheetTypedInThePrintedOrderPutsEveryNumberInItsField) {
+  ModuleEtudes = ModuleEtudesMarche = ModuleRecherche = 1;
+  etudes_vente = etudes_motivation = 1;
+  moduleVenteDeMachine = moduleAchatMachinesModernes = 1;
+  autorisePrimeAnnuelle = determinationDividendesParDirigeants = 1;
+  autoriseEmpruntAnnuel = autorisePlacementTresorerie = 1;
+  NombreProduits = 3;
+  RECHPRODB = 100.0f;
+  RECHPRODC = 1000.0f;
+  BUDGETRECHERCHECUMULE[0][1] = 150.0f;  // B open, C not yet
+  EmpruntMax[0][1] = 5000.0f;
+  BANQUE[0][1] = 0.0f;  // nothing to place
+  struct Case {
+    const char* champ;
+    const char* tape;  // then Enter; "" for an empty box, " " to tick
+    float attendu;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"EditQPA", "210", 210}, {"EditPVA", "12,5", 12.5f}, {"EditCTQLA", "212", 212}, {"EditBPA", "213", 213},
+      {"EditQPB", "220", 220}, {"EditPVB", "221", 221}, {"EditCTQLB", "", 0}, {"EditBPB", "223", 223},
+      {"EditQPC", "", 0}, {"EditPVC", "231", 231}, {"EditCTQLC", "232", 232}, {"EditBPC", "233", 233},
+      {"CBLiquiderA", "", 0}, {"CBLiquiderB", " ", 1}, {"CBLiquiderC", "", 0},
+      {"EditEMB", "3", 3}, {"EditLIC", "", 0}, {"EditSAL", "1500", 1500}, {"EditPrimeAnnuelle", "40", 40},
+      {"EditSIM", "2", 2}, {"EditVENTECLASSIQUE", "", 0}, {"EditSOP", "1", 1}, {"EditVENTEMODERNE", "", 0},
+      {"EditRECH", "600", 600}, {"EditCAPrevisionnel", "9000", 9000}, {"EditResultatPrevisionnel", "-300", -300},
+      {"EditDividendeSaisi", "", 0}, {"EditEmpruntAnnuel", "987,65", 987.65f}, {"EditPlacementTresorerie", "", 0},
+      {"CBEtudeMotivation", "", 0}, {"CBEtudeVente", " ", 1},
+  };
+  // clang-format on
+  int bips = 0;
+  DefinirBip([&] { ++bips; });
+  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+  fenetre->show();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  std::size_t k = 0;
+  for (const CaseFeuilleOrdre& box : CasesFeuilleOrdre()) {
+    if (!CaseImprimee(box.champ)) continue;
+    ASSERT_LT(k, std::size(cases));
+    const Case& c = cases[k++];
+    ASSERT_EQ(box.champ, c.champ) << "the walk is the printed sheet's";
+    QWidget* champ = QApplication::focusWidget();
+    ASSERT_EQ(champ, fenetre->Controle(c.champ)) << c.champ;
+    // A tick box without a caption shows that it has the keyboard by its ground.
+    if (auto* boite = qobject_cast<QCheckBox*>(champ); boite != nullptr && boite->text().isEmpty()) {
+      EXPECT_TRUE(boite->autoFillBackground()) << c.champ;
+    }
+    // A closed box and a tick box take no digit: it sounds, and the walk stays.
+    auto* edit = qobject_cast<QLineEdit*>(champ);
+    if (edit == nullptr || edit->isReadOnly()) {
+      const int avant = bips;
+      const QString texte = edit != nullptr ? edit->text() : QString();
+      QTest::keyClicks(champ, "7");
+      EXPECT_EQ(bips, avant + 1) << c.champ;
+      EXPECT_EQ(QApplication::focusWidget(), champ);
+      if (edit != nullptr) {
+        EXPECT_EQ(edit->text(), texte);
+      }
+      if (auto* boite = qobject_cast<QCheckBox*>(champ)) {
+        EXPECT_FALSE(boite->isChecked());
+      }
+    }
+    if (std::string_view(c.tape) == " ")
+      QTest::keyClick(champ, Qt::Key_Space);
+    else
+      QTest::keyClicks(champ, c.tape);
+    QTest::keyClick(champ, Qt::Key_Return);
+  }
+  EXPECT_EQ(k, std::size(cases));
+  DefinirBip({});
+  EXPECT_TRUE(Champ<QLineEdit>("EditQPC")->isReadOnly()) << "product C is closed to the firm";
+  EXPECT_TRUE(Champ<QLineEdit>("EditPlacementTresorerie")->isReadOnly());
+  fenetre->Feuille().EnregistrerOrdres();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.champ);
+    const ControleOrdre* controle = ControleNomme(c.champ);
+    EXPECT_EQ((*controle->table)[0][2], c.attendu);
+    if (auto* edit = Champ<QLineEdit>(c.champ); edit != nullptr && *c.tape != '\0') {
+      EXPECT_EQ(edit->text().toStdString(), c.tape);
+    }
+  }
+}
+
+// A decimal separator, typed or from the keypad, never joins the digits around it: the field keeps
+// what was typed and the sheet stores the number a team's order file reads from the same text, or
+// refuses by name a number the field cannot hold.
+TEST_F(FenetreOrdre, ASeparatorTypedInANumberNeverJoinsItsDigits) {
+  autoriseEmpruntAnnuel = 1;
+  EmpruntMax[0][1] = 5000.0f;
+  struct Cas {
+    const char* champ;
+    std::vector<std::pair<char, bool>> touches;  // the characters, from the keypad when true
+    const char* montre;
+    std::optional<float> stocke;  // nothing: refused
+  };
+  const auto texte = [](const char* t) {
+    std::vector<std::pair<char, bool>> v;
+    for (; *t != '\0'; ++t) v.emplace_back(*t, false);
+    return v;
+  };
+  const Cas cas[] = {
+      {"EditPVA", texte("12,5"), "12,5", 12.5f},
+      {"EditPVA", texte("12.5"), "12.5", 12.5f},
+      {"EditPVA", {{'7', false}, {'.', true}, {'2', false}, {'5', false}}, "7.25", 7.25f},
+      {"EditPVA", {{'7', false}, {',', true}, {'2', false}, {'5', false}}, "7,25", 7.25f},
+      {"EditEmpruntAnnuel", texte("987,65"), "987,65", 987.65f},
+      {"EditEMB", texte("12,5"), "12,5", std::nullopt},
+      {"EditPVA", texte("0,001"), "0,001", std::nullopt},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.champ) + " <- " + c.montre);
+    (*ControleNomme(c.champ)->table)[0][2] = 0.0f;
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+    QLineEdit* champ = Champ<QLineEdit>(c.champ);
+    champ->setFocus();
+    champ->clear();
+    for (const auto& [car, pave] : c.touches)
+      QTest::keyClick(champ, car, pave ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(champ->text().toStdString(), c.montre);
+    dialogues.demandes.clear();
+    QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+    const float stocke = (*ControleNomme(c.champ)->table)[0][2];
+    if (c.stocke) {
+      EXPECT_TRUE(dialogues.demandes.empty()) << dialogues.demandes[0].texte;
+      EXPECT_EQ(stocke, *c.stocke);
+    } else {
+      ASSERT_EQ(dialogues.demandes.size(), 1u);
+      const std::string& message = dialogues.demandes[0].texte;
+      EXPECT_NE(message.find(FeuilleOrdre::NomChamp(c.champ)), std::string::npos) << message;
+      EXPECT_NE(message.find(c.montre), std::string::npos) << message;
+      EXPECT_EQ(stocke, 0.0f);
+      EXPECT_EQ(fenetre->focusWidget(), champ);
+    }
+  }
+}
+
+// A sale typed beyond the machines in service shows what was typed, sounds and names the limit by
+// the field; it never shows another number.
+TEST_F(FenetreOrdre, AMachineSaleOverItsLimitShowsWhatWasTypedAndNamesTheLimit) {
+  moduleVenteDeMachine = 1;
+  PARCMACHINECLASSIQUE[0][1] = 1.0f;
+  MACHINESCLASSIQUESDAGENU[0][1][0] = 1.0f;
+  int bips = 0;
+  DefinirBip([&] { ++bips; });
+  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+  fenetre->show();
+  QLineEdit* ventes = Champ<QLineEdit>("EditVENTECLASSIQUE");
+  ventes->setFocus();
+  ventes->clear();
+  QToolTip::hideText();
+  QTest::keyClicks(ventes, "28");
+  EXPECT_EQ(ventes->text(), "28");
+  EXPECT_EQ(bips, 2);
+  EXPECT_NE(QToolTip::text().toStdString().find(" 1 "), std::string::npos) << QToolTip::text().toStdString();
+  QToolTip::hideText();
+  DefinirBip({});
 }
 
 // The next firm's sheet in one key, stored as a click on its button stores it; the keys show on
@@ -559,15 +733,16 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
     const char* nom;
     QLineEdit* champ;
     std::string nomMontre;
+    bool decimales;  // takes "1,5" as a team's order file does
   };
   const Champ_ champs[] = {
-      {"a price of the sheet", Champ<QLineEdit>("EditPVA"), "Prix de vente de " + NomProduitA},
+      {"a price of the sheet", Champ<QLineEdit>("EditPVA"), "Prix de vente de " + NomProduitA, true},
       {"an amount of the animator's tab", Champ<QLineEdit>("EditCEMontant1"),
-       "Charge exceptionnelle 1 — montant"},
+       "Charge exceptionnelle 1 — montant", true},
       {"a contract's quantity", ligne->EditQuantite,
-       "Sous-traitance de " + NomProduitB + ", ligne 1 — quantité achetée"},
+       "Sous-traitance de " + NomProduitB + ", ligne 1 — quantité achetée", false},
       {"a contract's price", ligne->EditPrix,
-       "Sous-traitance de " + NomProduitB + ", ligne 1 — prix unitaire"},
+       "Sous-traitance de " + NomProduitB + ", ligne 1 — prix unitaire", false},
   };
   const char* const textes[] = {"1 500",
                                 "15 ",
@@ -581,6 +756,7 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
                                 "1,5"};
   for (const Champ_& c : champs) {
     for (const char* texte : textes) {
+      if (c.decimales && std::string_view(texte) == "1,5") continue;
       SCOPED_TRACE(std::string(c.nom) + " <- \"" + texte + "\"");
       for (QLineEdit* champ : {ligne->EditQuantite, ligne->EditPrix}) {
         champ->setText(QStringLiteral("3"));
@@ -595,7 +771,8 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
       if (*texte != '\0') QTest::keyClick(c.champ, Qt::Key_V, Qt::ControlModifier);
       c.champ->textEdited(c.champ->text());
       // A paste the check could still accept goes in as it is; one it must refuse does not.
-      const bool pris = SaisieChampPossible(texte, PlageChampNombre(false));
+      const bool pris =
+          SaisieChampPossible(texte, PlageChampNombre(false, c.decimales ? DECIMALES_LIBRES : 0));
       ASSERT_EQ(c.champ->text().toStdString(), pris ? std::string(texte) : std::string()) << pris;
       dialogues.demandes.clear();
       QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
