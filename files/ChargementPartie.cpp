@@ -490,7 +490,7 @@ IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
     throw FichierRefuse(TexteFichier("Fichier_VersionIncompatible", {Citation(champs.premiereLigne)}),
                         TexteFichier("Fichier_TitreErreurVersion"));
   if (champs.echec) Verifier(flux, *champs.echec);
-  if (champs.inconnu) throw FichierRefuse(TexteFichier("Fichier_ChampInconnu", {*champs.inconnu}));
+  if (champs.inconnu) throw FichierRefuse(TexteFichier("Fichier_ChampInconnu", {Citation(*champs.inconnu)}));
   for (std::size_t k = 0; k < champs.description.size(); ++k)
     if (champs.description[k]) p.description[k] = *champs.description[k];
   if (champs.scenario) scenario = *champs.scenario;
@@ -640,7 +640,7 @@ void ChargerSeries(std::istream& flux) {
       } else if (serie != stn::SERIES_FICHIER.end()) {
         ChargerSerie(flux, *serie);
       } else {
-        throw FichierRefuse(TexteFichier("Fichier_VariableInconnue", {ligne}));
+        throw FichierRefuse(TexteFichier("Fichier_VariableInconnue", {Citation(ligne)}));
       }
       ligne = LireLigne(flux);
       Verifier(flux, ou);
@@ -759,7 +759,7 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   scenarioAvecToutesLesEntreprises = champs.scenarioAvecToutesLesEntreprises;
   if (champs.webId) webId = *champs.webId;
   if (champs.inconnu) {
-    Signaler(FichierRefuse(TexteFichier("Fichier_ChampInconnuEntete", {*champs.inconnu})));
+    Signaler(FichierRefuse(TexteFichier("Fichier_ChampInconnuEntete", {Citation(*champs.inconnu)})));
     return false;
   }
 

@@ -474,6 +474,9 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
        "(version = " + std::string(40, 'x') + " )"},
       {"header tag in another case", [](auto& l) { l[3] = "[WebIdPartie]"; }, fichier,
        "Champs [WebIdPartie] inconnu"},
+      // A NUL (a UTF-16 file) is shown by its code, and the message goes on past it.
+      {"a header line with a NUL", [](auto& l) { l[3] = std::string("[web\0Id]", 8); }, fichier,
+       "Champs [web\\x00Id] inconnu"},
       {"one firm", [](auto& l) { l[15] = "1"; }, fichier, "nombre d'entreprises 1"},
       {"eleven firms", [](auto& l) { l[15] = "11"; }, fichier, "nombre d'entreprises 11"},
       {"eleven years", [](auto& l) { l[17] = "11"; }, fichier, "nombre d'ann\u00e9es 11"},
