@@ -112,7 +112,6 @@ bool WebOrdre::LireReponse(const std::string& reponse) {
   if (!nombreAnnees) return false;
   Ecrire("nb années: " + EntierWeb(*nombreAnnees));
   Illisibles.clear();
-  TextesLus.clear();
   LireAnnees(racine, *nombreAnnees);
   return true;
 }
@@ -158,6 +157,7 @@ void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
           Ecrire("valeur \"" + Citation(*texte) + "\" de " + *nom + " (équipe " + EntierWeb(*k) + ", année " +
                  EntierWeb(a) + ") illisible : feuille refusée");
           Illisibles.try_emplace({e, a}, ValeurIllisibleWeb{v, *texte, valeur.lecture});
+          TextesLus.erase({e, a, v});
         } else {
           TextesLus[{e, a, v}] = *texte;
         }
@@ -252,7 +252,10 @@ RefusOrdreWeb WebOrdre::RefusDe(int e, int annee, int variable) const {
     refus.texteIllisible = illisible->second.texte;
     refus.lecture = illisible->second.lecture;
   } else if (const auto texte = TextesLus.find({e, annee, variable}); texte != TextesLus.end()) {
-    refus.texte = texte->second;
+    // The text of the value the cell holds, not of one the cell held before.
+    const NombreEquipe relu =
+        ValeurOrdreWeb(VARIABLES_ORDRE_WEB[static_cast<std::size_t>(variable)], texte->second);
+    if (relu.lecture == LectureNombre::Lu && relu.valeur == refus.valeur) refus.texte = texte->second;
   }
   return refus;
 }

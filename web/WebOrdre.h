@@ -127,8 +127,8 @@ class WebOrdre : public TablesOrdresWeb {
   // Of the last reply read: the first unreadable value of each team's sheet, by (firm, year). Such
   // a sheet is refused whole, as one holding a value outside the order form's bounds.
   std::map<std::pair<int, int>, ValeurIllisibleWeb> Illisibles;
-  // Of the last reply read: the text the site sent for each value read, by (firm, year, decision),
-  // for a refusal to quote it as it came.
+  // The text the site sent for each value read, by (firm, year, decision), for a refusal to quote
+  // it as it came; kept, as the cells are, for the values a later reply does not name.
   std::map<std::tuple<int, int, int>, std::string> TextesLus;
 
   std::function<void(const std::string&)> ligne;
