@@ -14,41 +14,41 @@ namespace tn {
 
 std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
                                           const TableVariablesFeuilleOrdre& variables, int e,
-                                          OrigineBloc origine) {
+                                          const TextesBloc* textes) {
+  // Without the texts, a refusal quotes the value itself.
+  static const TextesBloc sansTextes;
+  const TextesBloc& t = textes != nullptr ? *textes : sansTextes;
   std::optional<std::string> refus;
-  // `plusPetite`: the smallest size other than 0 of a saved game's number.
-  const auto borner = [&](float valeur, const std::string& champ, bool negatifPermis = false,
-                          double plusPetite = 0.0) {
-    if (refus) return;
-    const bool sauvegardee = origine == OrigineBloc::PartieSauvegardee;
-    const bool dans =
-        sauvegardee ? DecisionCalculable(valeur, plusPetite) : DecisionDansBornes(valeur, negatifPermis);
-    if (!dans)
-      refus = TexteDecisionHorsBornes(e, champ, valeur, negatifPermis || sauvegardee,
-                                      sauvegardee ? plusPetite : 0.0);
+  const auto borner = [&](float valeur, const std::string& champ, const std::string& texte,
+                          bool negatifPermis = false) {
+    if (!refus && !DecisionDansBornes(valeur, negatifPermis))
+      refus = TexteDecisionHorsBornes(e, champ, valeur, negatifPermis, texte);
   };
   for (int i = 0; i < variables.Nombre(); ++i)
-    borner(bloc.ordres[static_cast<std::size_t>(i)], std::string(variables[i].libelle),
-           variables[i].negatifPermis, variables[i].plusPetite);
+    borner(bloc.ordres[static_cast<std::size_t>(i)], NomDecision(variables[i]),
+           t.ordres[static_cast<std::size_t>(i)], variables[i].negatifPermis);
   // The exceptional amounts and resources are amounts of the order form: the engine computes the
   // firm's result, its financing ceilings and every firm's forecast scores from them.
   for (int k = 0; k < bloc.exceptionnelsLus; ++k) {
-    const std::string n = std::to_string(k + 1);
-    borner(bloc.montantCharge[static_cast<std::size_t>(k)], std::string(stn::LIBELLE_MONTANT_CHARGE) + n);
-    borner(bloc.montantProduit[static_cast<std::size_t>(k)], std::string(stn::LIBELLE_MONTANT_PRODUIT) + n);
+    const auto n = static_cast<std::size_t>(k);
+    const std::string numero = std::to_string(k + 1);
+    borner(bloc.montantCharge[n], TexteFichier("Ordre_NomChamp_EditCEMontant" + numero), t.montantCharge[n]);
+    borner(bloc.montantProduit[n], TexteFichier("Ordre_NomChamp_EditPEMontant" + numero),
+           t.montantProduit[n]);
   }
   if (bloc.ressourcesLues) {
-    borner(bloc.montantPropre, std::string(stn::LIBELLE_RESSOURCE_PROPRE_MONTANT));
-    borner(bloc.montantDette, std::string(stn::LIBELLE_RESSOURCE_DETTE_MONTANT));
+    borner(bloc.montantPropre, TexteFichier("Ordre_NomChamp_EditRessourcePropreExceptionnelleMontant"),
+           t.montantPropre);
+    borner(bloc.montantDette, TexteFichier("Ordre_NomChamp_EditDetteExceptionnellleMontant"), t.montantDette);
   }
   // The engine divides by the quantities bought and the prices agreed.
   if (bloc.sousTraitanceLue) {
-    for (const auto& ligne : bloc.achats)
-      for (float q : ligne)
-        borner(q, std::string(stn::LIBELLE_ACHAT_SOUS_TRAITANCE), false, DECISION_PLUS_PETITE);
-    for (const auto& ligne : bloc.prix)
-      for (float p : ligne)
-        borner(p, std::string(stn::LIBELLE_PRIX_SOUS_TRAITANCE), false, DECISION_PLUS_PETITE);
+    for (std::size_t j = 0; j < bloc.achats.size(); ++j)
+      for (std::size_t p = 0; p < bloc.achats[j].size(); ++p)
+        borner(bloc.achats[j][p], std::string(stn::LIBELLE_ACHAT_SOUS_TRAITANCE), t.achats[j][p]);
+    for (std::size_t j = 0; j < bloc.prix.size(); ++j)
+      for (std::size_t p = 0; p < bloc.prix[j].size(); ++p)
+        borner(bloc.prix[j][p], std::string(stn::LIBELLE_PRIX_SOUS_TRAITANCE), t.prix[j][p]);
   }
   return refus;
 }

@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "files/EtatWebPartie.h"
 #include "files/FichierPartieConnu.h"
@@ -43,24 +46,27 @@ const std::string& FinBloc() {
 // A number of a firm-year block, after its label `champ`. When it cannot be read (a word, "nan",
 // a value no float holds), the label and the text that stood in its place are kept in the block
 // for the refusal to name them; the stream fails all the same. A team order file's number is a
-// team's, read by the teams' rule (LireNombreEquipe).
+// team's, read by the teams' rule (LireNombreEquipe). The number's text goes to `texte` when given.
 float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ,
-                     OrigineBloc origine = OrigineBloc::PartieSauvegardee, bool entier = false) {
-  if (origine == OrigineBloc::FichierOrdres) return LireNombreEquipe(flux, bloc, champ, entier);
+                     OrigineBloc origine = OrigineBloc::PartieSauvegardee, bool entier = false,
+                     std::string* texte = nullptr) {
+  if (origine == OrigineBloc::FichierOrdres) return LireNombreEquipe(flux, bloc, champ, entier, texte);
   const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-  const float valeur = LireReel(flux);
+  std::string lu;
+  const float valeur = LireReel(flux, lu);
+  if (texte != nullptr) *texte = std::move(lu);
   if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1) || !bloc.champIllisible.empty())
     return valeur;
   flux.clear();
   flux.seekg(debut);
-  std::string texte;
+  std::string ligne;
   do {
-    texte = LireLigne(flux);
-  } while (!flux.fail() && texte.find_first_not_of(" \t") == std::string::npos);
+    ligne = LireLigne(flux);
+  } while (!flux.fail() && ligne.find_first_not_of(" \t") == std::string::npos);
   // A block that breaks off before its number has no text to name: it is only incomplete.
   if (!flux.fail()) {
     bloc.champIllisible = champ;
-    bloc.texteIllisible = Citation(texte);
+    bloc.texteIllisible = Citation(ligne);
   }
   flux.setstate(std::ios::failbit);
   return valeur;
@@ -68,7 +74,8 @@ float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::s
 
 // The sellers of one sub-contracting part, into the block's `vendeurs`, `achats` and `prix`.
 bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
-                             OrigineBloc origine = OrigineBloc::PartieSauvegardee) {
+                             OrigineBloc origine = OrigineBloc::PartieSauvegardee,
+                             TextesBloc* textes = nullptr) {
   const std::string libelleVendeurs = LireLigne(flux);
   const float vendeurs = origine == OrigineBloc::FichierOrdres
                              ? LireNombreEquipe(flux, bloc, libelleVendeurs, true)
@@ -79,10 +86,15 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
     return false;
   }
   const int n = static_cast<int>(vendeurs);
-  for (auto* table : {&bloc.achats, &bloc.prix}) {
+  for (const bool prix : {false, true}) {
+    auto& table = prix ? bloc.prix : bloc.achats;
     const std::string libelle = LireLigne(flux);
     for (int j = 0; j < n; ++j)
-      for (int p = 0; p < NB_PRODUITS_MAX; ++p) (*table)[j][p] = LireNombreBloc(flux, bloc, libelle, origine);
+      for (int p = 0; p < NB_PRODUITS_MAX; ++p)
+        table[j][p] = LireNombreBloc(flux, bloc, libelle, origine, false,
+                                     textes == nullptr ? nullptr
+                                     : prix            ? &textes->prix[j][p]
+                                                       : &textes->achats[j][p]);
   }
   if (flux.fail()) return false;
   bloc.vendeurs = n;
@@ -111,14 +123,17 @@ struct ValeurParametre {
   std::int32_t entier = 0;
   bool option = false;
   std::string texte;
+  std::string nombre;  // a number's text as the file gives it, for a refusal to quote
 };
 
 }  // namespace
 
 // ---- Firm-year blocks.
 
-bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, OrigineBloc origine) {
+bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, OrigineBloc origine,
+                           TextesBloc* textes) {
   bloc = BlocEntrepriseAnnee{};
+  if (textes != nullptr) *textes = TextesBloc{};
 
   // The order-sheet pairs, in any order; an unknown name is dropped with its value, a name given
   // twice keeps its later value.
@@ -127,10 +142,26 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
     if (flux.fail()) return false;
     if (NormaliserLibelle(nom) == FinOrdres()) break;
     const int i = IndexVariable(nom);
-    const float valeur = LireNombreBloc(flux, bloc, nom, origine, i >= 0 && VariablesFeuilleOrdre[i].entier);
-    if (flux.fail()) return false;
-    if (i >= 0) bloc.ordres[static_cast<std::size_t>(i)] = valeur;
+    const auto k = static_cast<std::size_t>(i);
+    const float valeur = LireNombreBloc(flux, bloc, nom, origine, i >= 0 && VariablesFeuilleOrdre[i].entier,
+                                        textes != nullptr && i >= 0 ? &textes->ordres[k] : nullptr);
+    if (flux.fail()) {
+      // A decision's unreadable number is named as the order form names the decision, as one out
+      // of its bounds is.
+      if (i >= 0 && bloc.champIllisible == nom) bloc.champIllisible = NomDecision(VariablesFeuilleOrdre[i]);
+      return false;
+    }
+    if (i >= 0) bloc.ordres[k] = valeur;
   }
+
+  // An amount after its label line; one that cannot be read is named as the order form names it
+  // (its caption key `cle`).
+  const auto montant = [&](float& cible, const std::string& cle, std::string* texte) {
+    const std::string libelle = LireLigne(flux);
+    cible = LireNombreBloc(flux, bloc, libelle, origine, false, texte);
+    if (flux.fail() && !bloc.champIllisible.empty() && bloc.champIllisible == libelle)
+      bloc.champIllisible = TexteDuCatalogue(cle);
+  };
 
   // The exceptional items: the end line may stand in place of any group.
   for (int k = 0; k < NB_EXCEPTIONNELS; ++k) {
@@ -140,8 +171,11 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
     bloc.descriptionCharge[k] = LireLigne(flux);
     LireLigne(flux);
     bloc.descriptionProduit[k] = LireLigne(flux);
-    bloc.montantCharge[k] = LireNombreBloc(flux, bloc, LireLigne(flux), origine);
-    bloc.montantProduit[k] = LireNombreBloc(flux, bloc, LireLigne(flux), origine);
+    const std::string n = std::to_string(k + 1);
+    montant(bloc.montantCharge[k], "Ordre_NomChamp_EditCEMontant" + n,
+            textes != nullptr ? &textes->montantCharge[k] : nullptr);
+    montant(bloc.montantProduit[k], "Ordre_NomChamp_EditPEMontant" + n,
+            textes != nullptr ? &textes->montantProduit[k] : nullptr);
     if (flux.fail()) return false;
     bloc.exceptionnelsLus = k + 1;
   }
@@ -151,7 +185,7 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   if (flux.fail()) return false;
   bloc.commentaireLu = true;
 
-  if (!LirePartieSousTraitance(flux, bloc, origine)) return false;
+  if (!LirePartieSousTraitance(flux, bloc, origine, textes)) return false;
   bloc.sousTraitanceLue = true;
 
   // Blocks of a TNB2B file end with their sub-contracting part.
@@ -161,10 +195,12 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   if (flux.fail()) return false;
   if (NormaliserLibelle(libelle) == FinBloc()) return true;
   bloc.descriptionPropre = LireLigne(flux);
-  bloc.montantPropre = LireNombreBloc(flux, bloc, LireLigne(flux), origine);
+  montant(bloc.montantPropre, "Ordre_NomChamp_EditRessourcePropreExceptionnelleMontant",
+          textes != nullptr ? &textes->montantPropre : nullptr);
   LireLigne(flux);
   bloc.descriptionDette = LireLigne(flux);
-  bloc.montantDette = LireNombreBloc(flux, bloc, LireLigne(flux), origine);
+  montant(bloc.montantDette, "Ordre_NomChamp_EditDetteExceptionnellleMontant",
+          textes != nullptr ? &textes->montantDette : nullptr);
   LireLigne(flux);  // the block's closing line, whatever it holds
   if (flux.fail()) return false;
   bloc.ressourcesLues = true;
@@ -201,26 +237,26 @@ void Persistence::StockerBloc(const BlocEntrepriseAnnee& bloc, int e, int a) {
 
 bool Persistence::LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, bool partiel) {
   BlocEntrepriseAnnee bloc;
-  if (!LireBloc(flux, bloc)) {
+  TextesBloc textes;
+  if (!LireBloc(flux, bloc, OrigineBloc::PartieSauvegardee, &textes)) {
     if (!partiel && !bloc.champIllisible.empty()) throw FichierRefuse(TexteBlocIllisible(bloc, e));
     return false;
   }
   if (partiel) return true;
-  // A saved game holds no number the engine cannot compute from: the file is refused, naming the
-  // firm, the field, the value and the bounds.
-  if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, e, OrigineBloc::PartieSauvegardee))
-    throw FichierRefuse(*refus);
+  // A saved game holds only what the order form could: the file is refused, naming the firm, the
+  // field, the value as the file gives it and the bounds.
+  if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, e, &textes)) throw FichierRefuse(*refus);
   StockerBloc(bloc, e, a);
   return true;
 }
 
 bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool partiel) {
   BlocEntrepriseAnnee bloc;
-  if (!LirePartieSousTraitance(flux, bloc)) return false;
+  TextesBloc textes;
+  if (!LirePartieSousTraitance(flux, bloc, OrigineBloc::PartieSauvegardee, &textes)) return false;
   if (partiel) return true;
   bloc.sousTraitanceLue = true;
-  if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, i, OrigineBloc::PartieSauvegardee))
-    throw FichierRefuse(*refus);
+  if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, i, &textes)) throw FichierRefuse(*refus);
   StockerSousTraitance(i, a, bloc.vendeurs, bloc.achats, bloc.prix);
   return true;
 }
@@ -254,15 +290,15 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
     switch (p->forme) {
       case stn::Forme::Reel:
       case stn::Forme::ReelEntier:
-        v.reel = LireReel(flux);
+        v.reel = LireReel(flux, v.nombre);
         break;
       case stn::Forme::Double:
-        v.reelDouble = LireDouble(flux);
+        v.reelDouble = LireDouble(flux, v.nombre);
         break;
       case stn::Forme::Entier: {
         // Written as a float by older programs; a value that no 32-bit whole number holds is as
         // unreadable as a word.
-        const float lu = LireReel(flux);
+        const float lu = LireReel(flux, v.nombre);
         if (!(std::trunc(lu) >= -2147483648.0f && std::trunc(lu) < 2147483648.0f))
           flux.setstate(std::ios::failbit);
         v.entier = TronquerEntier(X(lu));
@@ -303,7 +339,7 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
         case stn::Forme::Texte:
           continue;
       }
-      BornerValeur(valeur, p.Limites(), std::string(p.tag));
+      BornerValeur(valeur, p.Limites(), std::string(p.tag), v.nombre);
     }
 
   if (ModuleParametrage != 0) {
@@ -354,6 +390,27 @@ struct ChampsEntete {
 // The header, as a refusal names the place.
 std::string EnTete() {
   return TexteFichier("Fichier_Lieu_EnTete");
+}
+
+// A file of no byte at all, which no version of any program wrote as a game.
+bool Vide(std::istream& flux) {
+  if (!flux.good()) return false;
+  try {
+    return flux.rdbuf()->sgetc() == std::char_traits<char>::eof();
+  } catch (const std::exception&) {
+    return false;  // a file the system cannot read is refused as such by the readers
+  }
+}
+
+// A file larger than any game file, which FichierLu does not read: its refusal names its size and
+// the limit, since nothing of it was read to say more.
+std::optional<FichierRefuse> RefusTropGrand(const std::string& chemin) {
+  std::error_code erreur;
+  const std::uintmax_t taille = std::filesystem::file_size(CheminUtf8(chemin), erreur);
+  if (erreur || taille <= TAILLE_MAX_FICHIER_LU) return std::nullopt;
+  return FichierRefuse(
+      TexteFichier("Fichier_TropGrand", {std::to_string(taille), std::to_string(TAILLE_MAX_FICHIER_LU),
+                                         std::to_string(TAILLE_MAX_FICHIER_LU >> 20)}));
 }
 
 ChampsEntete LireChampsEntete(std::istream& flux) {
@@ -424,6 +481,7 @@ struct IdentiteWebEntete {
 };
 
 IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
+  if (Vide(flux)) throw FichierRefuse(TexteFichier("Fichier_Vide"));
   const ChampsEntete champs = LireChampsEntete(flux);
   p.FichierB2B = champs.premiereLigne == stn::PREMIERE_LIGNE_B2B;
   // A file the system cannot read is no file of another version.
@@ -432,7 +490,7 @@ IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
     throw FichierRefuse(TexteFichier("Fichier_VersionIncompatible", {Citation(champs.premiereLigne)}),
                         TexteFichier("Fichier_TitreErreurVersion"));
   if (champs.echec) Verifier(flux, *champs.echec);
-  if (champs.inconnu) throw FichierRefuse(TexteFichier("Fichier_ChampInconnu", {*champs.inconnu}));
+  if (champs.inconnu) throw FichierRefuse(TexteFichier("Fichier_ChampInconnu", {Citation(*champs.inconnu)}));
   for (std::size_t k = 0; k < champs.description.size(); ++k)
     if (champs.description[k]) p.description[k] = *champs.description[k];
   if (champs.scenario) scenario = *champs.scenario;
@@ -490,10 +548,11 @@ void ChargerCourbes(std::istream& flux, bool finSurDemande) {
     const stn::CourbeFichier& courbe = stn::COURBES_FICHIER[c];
     if (c > 0) LireLigne(flux);
     for (int i = 0; i < courbe.nombre; ++i) {
-      const float valeur = LireReel(flux);
+      std::string texte;
+      const float valeur = LireReel(flux, texte);
       // The engine computes every year from these.
       if (ModuleParametrage != 0 && !flux.fail())
-        BornerValeur(valeur, courbe.bornes, std::string(courbe.tag));
+        BornerValeur(valeur, courbe.bornes, std::string(courbe.tag), texte);
       if (ModuleParametrage != 0) courbe.valeur(i) = valeur;
     }
     Verifier(flux, std::string(courbe.tag));
@@ -529,16 +588,18 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
     switch (serie.forme) {
       // The engine computes every year from these.
       case stn::FormeSerie::Reels: {
-        const float valeur = LireReel(flux);
+        std::string texte;
+        const float valeur = LireReel(flux, texte);
         if (ModuleParametrage != 0 && !flux.fail())
-          BornerValeur(valeur, serie.bornes, std::string(serie.tag));
+          BornerValeur(valeur, serie.bornes, std::string(serie.tag), texte);
         if (ModuleParametrage != 0) serie.reels[a] = valeur;
         break;
       }
       case stn::FormeSerie::EntierRepete: {
-        const std::int32_t valeur = LireEntier(flux);
+        std::string texte;
+        const std::int32_t valeur = LireEntier(flux, texte);
         if (ModuleParametrage != 0 && !flux.fail())
-          BornerValeur(valeur, serie.bornes, std::string(serie.tag));
+          BornerValeur(valeur, serie.bornes, std::string(serie.tag), texte);
         if (ModuleParametrage != 0) *serie.reels = static_cast<float>(valeur);
         break;
       }
@@ -579,7 +640,7 @@ void ChargerSeries(std::istream& flux) {
       } else if (serie != stn::SERIES_FICHIER.end()) {
         ChargerSerie(flux, *serie);
       } else {
-        throw FichierRefuse(TexteFichier("Fichier_VariableInconnue", {ligne}));
+        throw FichierRefuse(TexteFichier("Fichier_VariableInconnue", {Citation(ligne)}));
       }
       ligne = LireLigne(flux);
       Verifier(flux, ou);
@@ -596,6 +657,10 @@ void ChargerSeries(std::istream& flux) {
 int Persistence::ChargerPartie(const std::string& chemin, bool partiel, EmpreinteFichier* empreinte) {
   FichierLu fichier(CheminUtf8(chemin));
   if (!fichier) return 0;
+  if (const std::optional<FichierRefuse> refus = RefusTropGrand(chemin)) {
+    Signaler(*refus);
+    return 0;
+  }
   if (ChargerPartie(fichier.Flux(), partiel) == 0) return 0;
   if (empreinte != nullptr) *empreinte = EmpreinteDe(fichier.Contenu());
   // What this game sent is said beside its file, never in it; another game's parts say nothing of it.
@@ -675,6 +740,16 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
     return false;
   };
 
+  if (const std::optional<FichierRefuse> refus = RefusTropGrand(chemin)) {
+    RestaurerEntete(avant);
+    Signaler(*refus);
+    return false;
+  }
+  if (Vide(flux)) {
+    RestaurerEntete(avant);
+    Signaler(FichierRefuse(TexteFichier("Fichier_Vide")));
+    return false;
+  }
   const ChampsEntete champs = LireChampsEntete(flux);
   if (flux.bad()) return illisible();
   // What the header held before an unknown line stays delivered.
@@ -684,7 +759,7 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   scenarioAvecToutesLesEntreprises = champs.scenarioAvecToutesLesEntreprises;
   if (champs.webId) webId = *champs.webId;
   if (champs.inconnu) {
-    Signaler(FichierRefuse(TexteFichier("Fichier_ChampInconnuEntete", {*champs.inconnu})));
+    Signaler(FichierRefuse(TexteFichier("Fichier_ChampInconnuEntete", {Citation(*champs.inconnu)})));
     return false;
   }
 

@@ -6,7 +6,6 @@
 #include "files/LignesFichier.h"
 
 #include "model/Defaults.h"
-#include "model/Utf8.h"
 
 namespace tn {
 
@@ -26,17 +25,6 @@ void Verifier(const std::istream& flux, const std::string& ou) {
   if (flux.fail()) throw FichierRefuse(TexteFichier("Fichier_Illisible", {ou}));
 }
 
-std::string Citation(const std::string& ligne) {
-  if (utf8::NombreCaracteres(ligne) <= CITATION_MAX) return ligne;
-  return std::string(utf8::Couper(ligne, CITATION_MAX)) + "\u2026";
-}
-
-std::string TexteValeurLue(double valeur) {
-  if (std::isnan(valeur)) return "NaN";
-  if (std::isinf(valeur)) return valeur < 0 ? "-INF" : "INF";
-  return FormaterReel(valeur);
-}
-
 std::string TexteBornes(const Bornes& bornes) {
   // A whole bound reads whole, however large.
   const auto texte = [](double b) {
@@ -45,13 +33,16 @@ std::string TexteBornes(const Bornes& bornes) {
   };
   if (bornes.plusPetite > 0.0 && bornes.min == 0.0)
     return TexteFichier("Fichier_LimitesDecision", {texte(bornes.plusPetite), texte(bornes.max)});
+  if (bornes.plusPetite > 0.0 && bornes.min < 0.0 && bornes.max > 0.0)
+    return TexteFichier("Fichier_LimitesDecisionSignee", {texte(bornes.min), texte(-bornes.plusPetite),
+                                                          texte(bornes.plusPetite), texte(bornes.max)});
   return TexteFichier("Fichier_Bornes", {texte(bornes.min), texte(bornes.max)});
 }
 
-void BornerValeur(double valeur, const Bornes& bornes, const std::string& champ) {
+void BornerValeur(double valeur, const Bornes& bornes, const std::string& champ, std::string_view texte) {
   if (!DansBornes(valeur, bornes))
     throw FichierRefuse(
-        TexteFichier("Fichier_HorsBornes", {champ, TexteValeurLue(valeur), TexteBornes(bornes)}));
+        TexteFichier("Fichier_HorsBornes", {champ, CitationValeur(valeur, texte), TexteBornes(bornes)}));
 }
 
 void Borner(int valeur, int min, int max, const std::string& quoi) {

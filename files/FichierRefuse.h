@@ -9,7 +9,9 @@
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "files/Citation.h"
 #include "model/Bornes.h"
 
 namespace tn {
@@ -37,24 +39,16 @@ class FichierRefuse : public std::runtime_error {
 // (TexteFichier) or as the file writes it (a tag).
 void Verifier(const std::istream& flux, const std::string& ou);
 
-// A line of the file as a message quotes it: its first CITATION_MAX characters, and an ellipsis
-// when it holds more (the first line of another program's file may be a whole file long).
-inline constexpr std::size_t CITATION_MAX = 40;
-std::string Citation(const std::string& ligne);
-
 // Refuses the file when `valeur`, named `quoi` in the message (TexteFichier), lies outside min..max.
 void Borner(int valeur, int min, int max, const std::string& quoi);
 
 // Refuses the file when `valeur`, the field `champ` (its tag, or a place named by TexteFichier),
 // lies outside `bornes` (DansBornes): the message names the field, the value as the file gave it
-// and the bounds.
-void BornerValeur(double valeur, const Bornes& bornes, const std::string& champ);
+// (`texte`, the number's text on its line, CitationValeur) and the bounds.
+void BornerValeur(double valeur, const Bornes& bornes, const std::string& champ, std::string_view texte);
 
 // The bounds as a message names them: "0 to 1", or "0 or 0.01 to 2147483647" for a value that is
-// 0 or at least its smallest size.
+// 0 or at least its smallest size (of either sign where the bounds take both).
 std::string TexteBornes(const Bornes& bornes);
-
-// A value read from a file as a message quotes it, infinities and NaN included.
-std::string TexteValeurLue(double valeur);
 
 }  // namespace tn

@@ -100,14 +100,14 @@ std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux,
 
     // A team's orders hold only what the order form can: a number that cannot be read or lies
     // outside its bounds refuses the file, naming the block, the team, the field and the value.
-    if (!persistence.LireBloc(flux, b.bloc, OrigineBloc::FichierOrdres)) {
+    TextesBloc textes;
+    if (!persistence.LireBloc(flux, b.bloc, OrigineBloc::FichierOrdres, &textes)) {
       const std::string raison = b.bloc.champIllisible.empty()
                                      ? TexteFichier("Persistence_ImportBlocIncomplet")
                                      : TexteBlocIllisible(b.bloc, b.e);
       throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), raison}));
     }
-    if (const auto refus =
-            BlocHorsBornes(b.bloc, persistence.VariablesFeuilleOrdre, b.e, OrigineBloc::FichierOrdres))
+    if (const auto refus = BlocHorsBornes(b.bloc, persistence.VariablesFeuilleOrdre, b.e, &textes))
       throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), *refus}));
     blocs.push_back(std::move(b));
   }
@@ -115,9 +115,11 @@ std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux,
 
 }  // namespace
 
-float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ, bool entier) {
+float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ, bool entier,
+                       std::string* texte) {
   const std::string ligne = LireLigne(flux);
   if (flux.fail()) return 0.0f;
+  if (texte != nullptr) *texte = ligne;
   const NombreEquipe nombre = LireNombreEquipe(ligne, entier);
   if (nombre.lecture == LectureNombre::Lu) return nombre.valeur;
   if (bloc.champIllisible.empty()) {

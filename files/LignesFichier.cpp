@@ -80,10 +80,12 @@ int Suivant(std::streambuf& tampon) {
 }
 
 // Reads the longest prefix that forms a number into `texte`; for a float, a point with its
-// digits and an exponent with its digits. Returns false when the stream cannot be read. The
+// digits and an exponent with its digits. `brut` receives the characters of the number as they
+// stand in the file, for a message to quote. Returns false when the stream cannot be read. The
 // characters consumed past the number (an "e" with no digit after it) are counted in `surplus`.
-bool LirePrefixeNombre(std::istream& flux, bool reel, std::string& texte, int& surplus) {
+bool LirePrefixeNombre(std::istream& flux, bool reel, std::string& texte, std::string& brut, int& surplus) {
   texte.clear();
+  brut.clear();
   surplus = 0;
   if (!flux.good()) {
     flux.setstate(std::ios::failbit);
@@ -92,39 +94,46 @@ bool LirePrefixeNombre(std::istream& flux, bool reel, std::string& texte, int& s
   std::streambuf& tampon = *flux.rdbuf();
   int c = tampon.sgetc();
   while (c != FIN && EstBlanc(c)) c = tampon.snextc();
+  const auto prendre = [&] {
+    brut += static_cast<char>(c);
+    c = tampon.snextc();
+  };
   if (c == '+' || c == '-') {
     if (c == '-') texte += '-';
-    c = tampon.snextc();
+    prendre();
   }
   bool chiffres = false;
   while (EstChiffre(c)) {
     texte += static_cast<char>(c), chiffres = true;
-    c = tampon.snextc();
+    prendre();
   }
   if (reel && c == '.') {
     texte += '.';
-    c = tampon.snextc();
+    prendre();
     while (EstChiffre(c)) {
       texte += static_cast<char>(c), chiffres = true;
-      c = tampon.snextc();
+      prendre();
     }
   }
   if (reel && chiffres && (c == 'e' || c == 'E')) {
     std::string exposant = "e";
-    c = tampon.snextc();
+    const std::size_t avantExposant = brut.size();
+    prendre();
     if (c == '+' || c == '-') {
       exposant += static_cast<char>(c);
-      c = tampon.snextc();
+      prendre();
     }
     bool chiffresExposant = false;
     while (EstChiffre(c)) {
       exposant += static_cast<char>(c), chiffresExposant = true;
-      c = tampon.snextc();
+      prendre();
     }
-    if (chiffresExposant)
+    if (chiffresExposant) {
       texte += exposant;
-    else
+    } else {
       surplus = static_cast<int>(exposant.size());
+      brut.resize(avantExposant);
+    }
   }
   if (!chiffres) {
     flux.setstate(std::ios::failbit);
@@ -165,10 +174,10 @@ T ConvertirNombre(std::istream& flux, const std::string& texte, int surplus) {
 }
 
 template <class T>
-T LireFlottant(std::istream& flux) {
+T LireFlottant(std::istream& flux, std::string& brut) {
   std::string texte;
   int surplus = 0;
-  if (!LirePrefixeNombre(flux, true, texte, surplus)) return 0;
+  if (!LirePrefixeNombre(flux, true, texte, brut, surplus)) return 0;
   // "5." and ".5" are numbers of the file; give the parser their plain form.
   if (texte.back() == '.') texte.pop_back();
   const std::size_t signe = texte.front() == '-' ? 1 : 0;
@@ -264,10 +273,10 @@ std::string LireLigneSansGarde(std::istream& flux) {
   return cp1252::VersUtf8(octets);
 }
 
-std::int32_t LireEntierSansGarde(std::istream& flux) {
+std::int32_t LireEntierSansGarde(std::istream& flux, std::string& brut) {
   std::string texte;
   int surplus = 0;
-  if (!LirePrefixeNombre(flux, false, texte, surplus)) return 0;
+  if (!LirePrefixeNombre(flux, false, texte, brut, surplus)) return 0;
   return ConvertirNombre<std::int32_t>(flux, texte, surplus);
 }
 
@@ -277,13 +286,25 @@ std::string LireLigne(std::istream& flux) {
   return SansErreurLecture(flux, [&] { return LireLigneSansGarde(flux); });
 }
 std::int32_t LireEntier(std::istream& flux) {
-  return SansErreurLecture(flux, [&] { return LireEntierSansGarde(flux); });
+  std::string brut;
+  return LireEntier(flux, brut);
 }
 float LireReel(std::istream& flux) {
-  return SansErreurLecture(flux, [&] { return LireFlottant<float>(flux); });
+  std::string brut;
+  return LireReel(flux, brut);
 }
 double LireDouble(std::istream& flux) {
-  return SansErreurLecture(flux, [&] { return LireFlottant<double>(flux); });
+  std::string brut;
+  return LireDouble(flux, brut);
+}
+std::int32_t LireEntier(std::istream& flux, std::string& texte) {
+  return SansErreurLecture(flux, [&] { return LireEntierSansGarde(flux, texte); });
+}
+float LireReel(std::istream& flux, std::string& texte) {
+  return SansErreurLecture(flux, [&] { return LireFlottant<float>(flux, texte); });
+}
+double LireDouble(std::istream& flux, std::string& texte) {
+  return SansErreurLecture(flux, [&] { return LireFlottant<double>(flux, texte); });
 }
 
 }  // namespace tn

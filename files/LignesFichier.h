@@ -74,5 +74,11 @@ std::string LireLigne(std::istream& flux);
 std::int32_t LireEntier(std::istream& flux);
 float LireReel(std::istream& flux);
 double LireDouble(std::istream& flux);
+// The same, giving in `texte` the number's characters as they stand on the line (its sign, its
+// digits, its point and exponent as written: "+1.000001", "2147483904"), for a refusal to quote;
+// empty when no number was read.
+std::int32_t LireEntier(std::istream& flux, std::string& texte);
+float LireReel(std::istream& flux, std::string& texte);
+double LireDouble(std::istream& flux, std::string& texte);
 
 }  // namespace tn

@@ -73,31 +73,42 @@ struct BlocEntrepriseAnnee {
   LectureNombre lectureIllisible = LectureNombre::Illisible;
 };
 
-// Where a firm-year block comes from: the bounds its numbers are held to depend on it, since a
-// saved game of an earlier program may keep what the order form no longer gives.
+// The numbers of a firm-year block as they stand in its file, beside the block's values, for a
+// refusal to quote them (CitationValeur). Kept only while the block is checked: a team order file's
+// blocks wait for the animator without them.
+struct TextesBloc {
+  std::array<std::string, TableVariablesFeuilleOrdre::CAPACITE> ordres;
+  std::array<std::string, NB_EXCEPTIONNELS> montantCharge, montantProduit;
+  std::string montantPropre, montantDette;
+  std::array<std::array<std::string, NB_PRODUITS_MAX>, NB_PARTIES_MAX> achats, prix;
+};
+
+// Where a firm-year block comes from: how its numbers are read (a saved game's by the file's rule,
+// a team order file's by the teams'). Both are held to the same bounds, the order form's.
 enum class OrigineBloc {
-  PartieSauvegardee,  // DecisionCalculable, with each field's smallest size
-  FichierOrdres,      // DecisionDansBornes: the order form's bounds
+  PartieSauvegardee,
+  FichierOrdres,
 };
 
 // The first number of `bloc` (whose order-sheet values are by row of `variables`) that lies outside
-// its bounds, as the refusal names it for firm `e`
-// (the firm, the field, the value and the bounds); none when every number lies within them. The
-// decisions, the exceptional charges and products, the exceptional resources and the
-// sub-contracting lines are all held to the same rule, so that both loaders that take a block
-// refuse the same values.
+// the order form's bounds (DecisionDansBornes), as the refusal names it for firm `e`: the firm, the
+// field as the form names it, the value as `textes` gives it (as it stands in the file) and the
+// bounds; none when every number lies within them. The decisions, the exceptional charges and
+// products, the exceptional resources and the sub-contracting lines are all held to the same rule,
+// so that both loaders that take a block refuse the same values.
 std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
                                           const TableVariablesFeuilleOrdre& variables, int e,
-                                          OrigineBloc origine);
+                                          const TextesBloc* textes = nullptr);
 
 // The refusal of a block whose reading failed on a number (champIllisible), for firm `e`.
 std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e);
 
 // A number of a team order file's block: the next line, read whole by LireNombreEquipe (a count
-// when `entier`). A line that holds no such number fails the stream and keeps `champ`, the line
-// and the reason in the block for the refusal, as a saved game's unreadable number does; a file
-// that ends there only fails the stream.
-float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ, bool entier);
+// when `entier`), the line going to `texte` when given. A line that holds no such number fails the
+// stream and keeps `champ`, the line and the reason in the block for the refusal, as a saved game's
+// unreadable number does; a file that ends there only fails the stream.
+float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ, bool entier,
+                       std::string* texte = nullptr);
 
 // The file a game named `nomPartie` (its path without the extension) is saved to: its ".STN"
 // file, or an existing file whose name differs from that only in the case of the extension
@@ -183,9 +194,10 @@ class Persistence {
   bool LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, bool partiel);
   bool LireSousTraitance(std::istream& flux, int i, int a, bool partiel);
   // The same in two steps: read, then store (the import asks between the two).
-  // A team order file's block reads its numbers by the teams' rule (LireNombreEquipe).
+  // A team order file's block reads its numbers by the teams' rule (LireNombreEquipe). The numbers'
+  // texts go to `textes` when given.
   bool LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc,
-                OrigineBloc origine = OrigineBloc::PartieSauvegardee);
+                OrigineBloc origine = OrigineBloc::PartieSauvegardee, TextesBloc* textes = nullptr);
   void StockerBloc(const BlocEntrepriseAnnee& bloc, int e, int a);
 
   // The header of a saved game, for the load and new-game dialogs: the number of years, the

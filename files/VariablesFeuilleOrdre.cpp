@@ -4,6 +4,7 @@
 #include "files/FichierRefuse.h"
 #include "files/LignesFichier.h"
 
+#include <array>
 #include <cmath>
 
 namespace tn {
@@ -24,39 +25,37 @@ std::string NormaliserLibelle(std::string_view nom) {
 }
 
 bool DecisionDansBornes(float valeur, bool negatifPermis) {
-  const double v = valeur;
-  if (v == 0.0) return true;
-  if (v < 0.0 && !negatifPermis) return false;
-  // The largest sizes as a float holds them, which is what the form stores from its largest number.
-  const double plusGrande = v < 0.0 ? -static_cast<double>(static_cast<float>(DECISION_MINIMUM_SIGNE))
-                                    : static_cast<double>(static_cast<float>(DECISION_MAXIMUM));
-  const double grandeur = std::fabs(v);
-  return grandeur >= static_cast<double>(static_cast<float>(DECISION_PLUS_PETITE)) && grandeur <= plusGrande;
-}
-
-bool DecisionCalculable(float valeur, double plusPetite) {
-  return DansBornes(valeur, BornesPartieSauvegardee(plusPetite));
+  return DansBornes(valeur, BornesDecision(negatifPermis));
 }
 
 std::string TexteDecisionHorsBornes(int entreprise, const std::string& champ, float valeur,
-                                    bool negatifPermis, double plusPetite) {
-  const auto entier = [](double x) { return std::to_string(static_cast<long long>(x)); };
-  const std::string bornes =
-      negatifPermis && plusPetite > 0.0
-          ? TexteFichier("Fichier_LimitesDecisionSignee",
-                         {entier(DECISION_MINIMUM_SIGNE), FormaterReel(-plusPetite), FormaterReel(plusPetite),
-                          entier(DECISION_MAXIMUM)})
-          : TexteFichier("Fichier_LimitesDecision",
-                         {negatifPermis ? entier(DECISION_MINIMUM_SIGNE) : FormaterReel(DECISION_PLUS_PETITE),
-                          entier(DECISION_MAXIMUM)});
+                                    bool negatifPermis, std::string_view texte) {
   const std::string nom =
       entreprise >= 0 && entreprise < NB_ENTREPRISES_MAX ? NomEntreprise[entreprise] : std::string();
-  // What a file or the site brought, infinities and NaN included, as it came.
-  const std::string texteValeur = std::isnan(valeur)   ? std::string("NaN")
-                                  : std::isinf(valeur) ? std::string(valeur < 0 ? "-INF" : "INF")
-                                                       : FormaterReel(valeur);
   return TexteFichier("Fichier_DecisionHorsLimites",
-                      {std::to_string(entreprise + 1), nom, champ, texteValeur, bornes});
+                      {std::to_string(entreprise + 1), nom, champ, CitationValeur(valeur, texte),
+                       TexteBornes(BornesDecision(negatifPermis))});
+}
+
+std::string NomDecision(const VariableFeuilleOrdre& variable) {
+  // The rows of one product, named with the product's name.
+  static const std::array<std::array<const TableauEntrepriseAnnee*, 5>, 3> lignesProduits = {{
+      {&QPA, &PVA, &PBA, &QLA, &LIQUIDER_A},
+      {&QPB, &PVB, &PBB, &QLB, &LIQUIDER_B},
+      {&QPC, &PVC, &PBC, &QLC, &LIQUIDER_C},
+  }};
+  const std::string* produits[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
+  const std::string cle = "Ordre_NomChamp_" + std::string(variable.champ);
+  for (std::size_t p = 0; p < lignesProduits.size(); ++p)
+    for (const TableauEntrepriseAnnee* t : lignesProduits[p])
+      if (t == variable.table) return TexteFichier(cle, {*produits[p]});
+  return TexteFichier(cle);
+}
+
+std::string NomDecision(const TableauEntrepriseAnnee* table) {
+  for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
+    if (v.table == table) return NomDecision(v);
+  return {};
 }
 
 bool VariablePresente(const VariableFeuilleOrdre& variable) {

@@ -31,8 +31,16 @@ inline constexpr double DECISION_MAXIMUM = 2147483647.0;
 inline constexpr double DECISION_MINIMUM_SIGNE = -2147483648.0;
 inline constexpr double DECISION_PLUS_PETITE = 0.01;
 
+// Those bounds, for a field that takes a minus or not (DansBornes).
+inline constexpr Bornes BornesDecision(bool negatifPermis = false) {
+  return {negatifPermis ? DECISION_MINIMUM_SIGNE : 0.0, DECISION_MAXIMUM, DECISION_PLUS_PETITE};
+}
+
 struct VariableFeuilleOrdre {
   std::string_view libelle;  // the label in the files, exactly
+  // The order form's field (its control's name): every refusal names the decision as the form
+  // does (NomDecision), whatever road brought it.
+  std::string_view champ;
   TableauEntrepriseAnnee* table;
   ConditionModule condition;
   // Only a forecast may be below 0: every other decision is a quantity, a price, a budget, a count,
@@ -40,9 +48,6 @@ struct VariableFeuilleOrdre {
   bool negatifPermis = false;
   // A count of people, machines or days, which a team hands in whole.
   bool entier = false;
-  // The smallest size other than 0 a saved game's value may have (Bornes::plusPetite): the form's
-  // cent for a decision the engine divides by; 0 for any size a float carries whole.
-  double plusPetite = 0.0;
 };
 
 // Whether `valeur` lies within the bounds of a decision (a row's, or a field of the form outside
@@ -52,67 +57,62 @@ bool DecisionDansBornes(float valeur, bool negatifPermis = false);
 inline bool DecisionDansBornes(const VariableFeuilleOrdre& variable, float valeur) {
   return DecisionDansBornes(valeur, variable.negatifPermis);
 }
-// What a saved game's number of a firm-year block is held to: the size of the form's largest
-// number, of either sign, and 0 or at least `plusPetite` in size (no value too small for a float to
-// carry whole, a subnormal one, whatever it is). Games of earlier programs keep lay-offs below 0
-// and budgets of 0.00001, which the engine computes as it always did; a number the engine divides
-// by, or by a figure made from it (a price, a wage, a head count, a quantity, a budget compared
-// with the market's mean), is 0 or at least the form's cent, so that no quotient overflows.
-inline constexpr Bornes BornesPartieSauvegardee(double plusPetite = 0.0) {
-  return {DECISION_MINIMUM_SIGNE, DECISION_MAXIMUM, plusPetite};
-}
-bool DecisionCalculable(float valeur, double plusPetite = 0.0);
 
 // The refusal of a decision out of its bounds, in the session's language: the firm `entreprise`
-// (0-based) by its number and name, the field as the caller names it, the value and the bounds
-// (those of a saved game's number when `plusPetite` is given with `negatifPermis`).
+// (0-based) by its number and name, the field as the caller names it, the value as the file or the
+// site gave it (`texte`, quoted; the value itself when the reader kept no text) and the bounds.
 std::string TexteDecisionHorsBornes(int entreprise, const std::string& champ, float valeur,
-                                    bool negatifPermis = false, double plusPetite = 0.0);
+                                    bool negatifPermis = false, std::string_view texte = {});
 
 // Every row, in the order of the order sheet, with every module on. The two forecasts are bound
 // crosswise: "CA Previsionnel" carries the forecast of the result, "Resultat Previsionnel" that
 // of turnover. Every stored game and team order file holds them so.
 inline constexpr std::array<VariableFeuilleOrdre, 33> TOUTES_VARIABLES_FEUILLE_ORDRE = {{
-    {"Quantite de produit A", &QPA, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Quantite de produit B", &QPB, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Quantite de produit C", &QPC, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Prix de vente de A", &PVA, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Prix de vente de B", &PVB, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Prix de vente de C", &PVC, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Budget communication de A", &PBA, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Budget communication de B", &PBB, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Budget communication de C", &PBC, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Embauches", &EMB, ConditionModule::Toujours, false, true, DECISION_PLUS_PETITE},
-    {"Licenciement", &LIC, ConditionModule::Toujours, false, true, DECISION_PLUS_PETITE},
-    {"Salaire mensuel", &SAL, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Budget recherche et developpement", &RD, ConditionModule::Toujours},
-    {"Nombre d'unite de production classiques", &ACHAT_CLA, ConditionModule::Toujours, false, true,
-     DECISION_PLUS_PETITE},
-    {"Nombre d'unite de production modernes", &ACHAT_MOD, ConditionModule::Toujours, false, true,
-     DECISION_PLUS_PETITE},
-    {"Nombre de machines classiques a revendre", &VENTE_CLA, ConditionModule::Toujours, false, true,
-     DECISION_PLUS_PETITE},
-    {"Nombre de machines modernes a revendre", &VENTE_MOD, ConditionModule::Toujours, false, true,
-     DECISION_PLUS_PETITE},
-    {"Budget Qualite du produit A", &QLA, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Budget Qualite du produit B", &QLB, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Budget Qualite du produit C", &QLC, ConditionModule::Toujours, false, false, DECISION_PLUS_PETITE},
-    {"Nombre De Jours De Greve Saisi", &NombreDeJoursDeGreveSaisi, ConditionModule::SaisiesAnimateur, false,
+    {"Quantite de produit A", "EditQPA", &QPA, ConditionModule::Toujours},
+    {"Quantite de produit B", "EditQPB", &QPB, ConditionModule::Toujours},
+    {"Quantite de produit C", "EditQPC", &QPC, ConditionModule::Toujours},
+    {"Prix de vente de A", "EditPVA", &PVA, ConditionModule::Toujours},
+    {"Prix de vente de B", "EditPVB", &PVB, ConditionModule::Toujours},
+    {"Prix de vente de C", "EditPVC", &PVC, ConditionModule::Toujours},
+    {"Budget communication de A", "EditBPA", &PBA, ConditionModule::Toujours},
+    {"Budget communication de B", "EditBPB", &PBB, ConditionModule::Toujours},
+    {"Budget communication de C", "EditBPC", &PBC, ConditionModule::Toujours},
+    {"Embauches", "EditEMB", &EMB, ConditionModule::Toujours, false, true},
+    {"Licenciement", "EditLIC", &LIC, ConditionModule::Toujours, false, true},
+    {"Salaire mensuel", "EditSAL", &SAL, ConditionModule::Toujours},
+    {"Budget recherche et developpement", "EditRECH", &RD, ConditionModule::Toujours},
+    {"Nombre d'unite de production classiques", "EditSIM", &ACHAT_CLA, ConditionModule::Toujours, false,
      true},
-    {"CA Previsionnel", &RESPREV, ConditionModule::Toujours, true},
-    {"Resultat Previsionnel", &CAPREV, ConditionModule::Toujours},
-    {"RapportAfficherSIGPourEntreprise", &RapportAfficherSIGPourEntreprise,
+    {"Nombre d'unite de production modernes", "EditSOP", &ACHAT_MOD, ConditionModule::Toujours, false, true},
+    {"Nombre de machines classiques a revendre", "EditVENTECLASSIQUE", &VENTE_CLA, ConditionModule::Toujours,
+     false, true},
+    {"Nombre de machines modernes a revendre", "EditVENTEMODERNE", &VENTE_MOD, ConditionModule::Toujours,
+     false, true},
+    {"Budget Qualite du produit A", "EditCTQLA", &QLA, ConditionModule::Toujours},
+    {"Budget Qualite du produit B", "EditCTQLB", &QLB, ConditionModule::Toujours},
+    {"Budget Qualite du produit C", "EditCTQLC", &QLC, ConditionModule::Toujours},
+    {"Nombre De Jours De Greve Saisi", "EditNombreDeJoursDeGreve", &NombreDeJoursDeGreveSaisi,
+     ConditionModule::SaisiesAnimateur, false, true},
+    {"CA Previsionnel", "EditResultatPrevisionnel", &RESPREV, ConditionModule::Toujours, true},
+    {"Resultat Previsionnel", "EditCAPrevisionnel", &CAPREV, ConditionModule::Toujours},
+    {"RapportAfficherSIGPourEntreprise", "CBSIG", &RapportAfficherSIGPourEntreprise,
      ConditionModule::SaisiesAnimateur},
-    {"LiquiderStockA", &LIQUIDER_A, ConditionModule::Toujours},
-    {"LiquiderStockB", &LIQUIDER_B, ConditionModule::Toujours},
-    {"LiquiderStockC", &LIQUIDER_C, ConditionModule::Toujours},
-    {"DividendeSaisi", &DividendeSaisi, ConditionModule::SaisiesAnimateur},
-    {"EtudeMotivation", &ETUDE_MOTIVATION, ConditionModule::EtudesMarche},
-    {"EtudeVentes", &ETUDE_VENTE, ConditionModule::Etudes},
-    {"EmpruntAnnuel", &EmpruntAnnuel, ConditionModule::Toujours},
-    {"PlacementTresorerie", &PlacementTresorerie, ConditionModule::Toujours},
-    {"PrimeAnnuelle", &PrimeAnnuelleSaisie, ConditionModule::Toujours},
+    {"LiquiderStockA", "CBLiquiderA", &LIQUIDER_A, ConditionModule::Toujours},
+    {"LiquiderStockB", "CBLiquiderB", &LIQUIDER_B, ConditionModule::Toujours},
+    {"LiquiderStockC", "CBLiquiderC", &LIQUIDER_C, ConditionModule::Toujours},
+    {"DividendeSaisi", "EditDividendeSaisi", &DividendeSaisi, ConditionModule::SaisiesAnimateur},
+    {"EtudeMotivation", "CBEtudeMotivation", &ETUDE_MOTIVATION, ConditionModule::EtudesMarche},
+    {"EtudeVentes", "CBEtudeVente", &ETUDE_VENTE, ConditionModule::Etudes},
+    {"EmpruntAnnuel", "EditEmpruntAnnuel", &EmpruntAnnuel, ConditionModule::Toujours},
+    {"PlacementTresorerie", "EditPlacementTresorerie", &PlacementTresorerie, ConditionModule::Toujours},
+    {"PrimeAnnuelle", "EditPrimeAnnuelle", &PrimeAnnuelleSaisie, ConditionModule::Toujours},
 }};
+
+// The decision as the order form names it in its messages, in the session's language, with its
+// product's name: "Bank loan to take out", "Selling price of Bikes".
+std::string NomDecision(const VariableFeuilleOrdre& variable);
+// The same for the row bound to `table`; empty when no row is.
+std::string NomDecision(const TableauEntrepriseAnnee* table);
 
 // True when the row is in play under the module switches as they stand.
 bool VariablePresente(const VariableFeuilleOrdre& variable);

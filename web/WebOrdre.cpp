@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "files/Citation.h"
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/Engine.h"
 #include "platform/Dialogues.h"
@@ -153,9 +154,12 @@ void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
         const NombreEquipe valeur = ValeurOrdreWeb(VARIABLES_ORDRE_WEB[v], *texte);
         if (valeur.lecture != LectureNombre::Lu) {
           // Never read as 0 nor in part: the team's sheet is refused, naming the value as it came.
-          Ecrire("valeur \"" + *texte + "\" de " + *nom + " (équipe " + EntierWeb(*k) + ", année " +
+          Ecrire("valeur \"" + Citation(*texte) + "\" de " + *nom + " (équipe " + EntierWeb(*k) + ", année " +
                  EntierWeb(a) + ") illisible : feuille refusée");
           Illisibles.try_emplace({e, a}, ValeurIllisibleWeb{v, *texte, valeur.lecture});
+          TextesLus.erase({e, a, v});
+        } else {
+          TextesLus[{e, a, v}] = *texte;
         }
         (this->*VARIABLES_ORDRE_WEB[v].tableWeb)[e][a] = valeur.valeur;
       }
@@ -247,6 +251,11 @@ RefusOrdreWeb WebOrdre::RefusDe(int e, int annee, int variable) const {
       illisible != Illisibles.end() && illisible->second.variable == variable) {
     refus.texteIllisible = illisible->second.texte;
     refus.lecture = illisible->second.lecture;
+  } else if (const auto texte = TextesLus.find({e, annee, variable}); texte != TextesLus.end()) {
+    // The text of the value the cell holds, not of one the cell held before.
+    const NombreEquipe relu =
+        ValeurOrdreWeb(VARIABLES_ORDRE_WEB[static_cast<std::size_t>(variable)], texte->second);
+    if (relu.lecture == LectureNombre::Lu && relu.valeur == refus.valeur) refus.texte = texte->second;
   }
   return refus;
 }
@@ -261,22 +270,29 @@ std::string WebOrdre::LibelleVariable(int variable) {
   return {};
 }
 
+std::string WebOrdre::NomVariable(int variable) {
+  if (variable < 0 || variable >= NB_VARIABLES_ORDRE_WEB) return {};
+  return NomDecision(VARIABLES_ORDRE_WEB[static_cast<std::size_t>(variable)].table);
+}
+
 std::string WebOrdre::TexteRefus(const RefusOrdreWeb& refus) {
+  // The field as the order form names it and the value as the site sent it, as a team order
+  // file's refusal names and quotes them.
+  const std::string nom = NomVariable(refus.variable);
   switch (refus.lecture) {
     case LectureNombre::Vide:
-      return Composer(Msg("WebOrdre_FeuilleRefuseeVide"),
-                      {refus.entreprise + 1, LibelleVariable(refus.variable)});
+      return Composer(Msg("WebOrdre_FeuilleRefuseeVide"), {refus.entreprise + 1, nom});
     case LectureNombre::NonEntier:
       return Composer(Msg("WebOrdre_FeuilleRefuseeNonEntiere"),
-                      {refus.entreprise + 1, LibelleVariable(refus.variable), refus.texteIllisible});
+                      {refus.entreprise + 1, nom, Citation(refus.texteIllisible)});
     case LectureNombre::Illisible:
       return Composer(Msg("WebOrdre_FeuilleRefuseeIllisible"),
-                      {refus.entreprise + 1, LibelleVariable(refus.variable), refus.texteIllisible});
+                      {refus.entreprise + 1, nom, Citation(refus.texteIllisible)});
     case LectureNombre::Lu:
       break;
   }
   return Composer(Msg("WebOrdre_FeuilleRefusee"),
-                  {refus.entreprise + 1, LibelleVariable(refus.variable), TexteValeur(refus.valeur)});
+                  {refus.entreprise + 1, nom, CitationValeur(refus.valeur, refus.texte)});
 }
 
 std::string WebOrdre::TextePlafond(const PlafondOrdreWeb& plafond) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "files/NombreEquipe.h"
@@ -44,6 +45,9 @@ struct RefusOrdreWeb {
   // value was read and lies outside the bounds.
   std::string texteIllisible{};
   LectureNombre lecture = LectureNombre::Lu;
+  // The text the site sent for a value read and out of bounds, quoted as it came; empty when the
+  // sheet's value was not read from the site.
+  std::string texte{};
 };
 
 // The first value of a team's sheet of one year that could not be read: which, its text, and why.
@@ -123,6 +127,9 @@ class WebOrdre : public TablesOrdresWeb {
   // Of the last reply read: the first unreadable value of each team's sheet, by (firm, year). Such
   // a sheet is refused whole, as one holding a value outside the order form's bounds.
   std::map<std::pair<int, int>, ValeurIllisibleWeb> Illisibles;
+  // The text the site sent for each value read, by (firm, year, decision), for a refusal to quote
+  // it as it came; kept, as the cells are, for the values a later reply does not name.
+  std::map<std::tuple<int, int, int>, std::string> TextesLus;
 
   std::function<void(const std::string&)> ligne;
   std::function<void(int position, int maximum)> progression;
@@ -159,6 +166,8 @@ class WebOrdre : public TablesOrdresWeb {
   static std::string TextePlafond(const PlafondOrdreWeb& plafond);
   // A decision as the window's headings name it: its group's caption, then its column's heading.
   static std::string LibelleVariable(int variable);
+  // A decision as the order form names it, as every refusal of a value names it (NomDecision).
+  static std::string NomVariable(int variable);
 
   // Locks (or unlocks) the service's current turn, TourWeb, once its turn and lock are read as the
   // game holds them (BasculerVerrouTourWeb, which tells a failure and keeps TourWebVerrouille); the

@@ -291,7 +291,14 @@ void Rechercher(int a) {
 // The demand multiplier that the sector's communication earns: 0.2 when nobody communicates, 1 at
 // the theoretical share P of the market's value, 2 from the whole market's value on.
 float EffetCommunication(Etendu r, Etendu p) {
-  if (r < p) return Stocker(0.2 + 0.8 * r / p);
+  if (r < p) {
+    // A share below a theoretical share of 0 has no line from (0, 0.2) to (P, 1) to follow, and one
+    // far below 0 leaves the floats along it: both come only of a negative budget, and take the
+    // effect of no communication at all.
+    if (!(p > 0)) return 0.2f;
+    const float effet = Stocker(0.2 + 0.8 * r / p);
+    return std::isfinite(effet) ? effet : 0.2f;
+  }
   if (r <= 1.0) {
     // At P = 1 the line from (P, 1) to (1, 2) has no length: the top of the range applies.
     if (p >= 1.0) return 2.0f;

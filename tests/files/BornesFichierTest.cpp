@@ -147,19 +147,22 @@ struct ChampFichier {
 
 std::vector<ChampFichier> ChampsFichier() {
   std::vector<ChampFichier> champs;
-  // A saved game's decisions, exceptional amounts and resources: what DecisionCalculable takes.
-  const Bornes bloc = BornesPartieSauvegardee();
+  // A saved game's decisions, exceptional amounts and resources: what the order form takes, named
+  // as the form names them.
+  const Bornes bloc = BornesDecision();
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
-    champs.push_back(
-        {std::string(v.libelle), std::string(v.libelle), 0, BornesPartieSauvegardee(v.plusPetite)});
-  for (int k = 1; k <= NB_EXCEPTIONNELS; ++k)
-    for (const std::string_view libelle : {stn::LIBELLE_MONTANT_CHARGE, stn::LIBELLE_MONTANT_PRODUIT}) {
-      const std::string nom = std::string(libelle) + std::to_string(k);
-      champs.push_back({nom, nom, 0, bloc});
-    }
-  for (const std::string_view libelle :
-       {stn::LIBELLE_RESSOURCE_PROPRE_MONTANT, stn::LIBELLE_RESSOURCE_DETTE_MONTANT})
-    champs.push_back({std::string(libelle), std::string(libelle), 0, bloc});
+    champs.push_back({NomDecision(v), std::string(v.libelle), 0, BornesDecision(v.negatifPermis)});
+  for (int k = 1; k <= NB_EXCEPTIONNELS; ++k) {
+    const std::string n = std::to_string(k);
+    champs.push_back({TexteDuCatalogue("Ordre_NomChamp_EditCEMontant" + n),
+                      std::string(stn::LIBELLE_MONTANT_CHARGE) + n, 0, bloc});
+    champs.push_back({TexteDuCatalogue("Ordre_NomChamp_EditPEMontant" + n),
+                      std::string(stn::LIBELLE_MONTANT_PRODUIT) + n, 0, bloc});
+  }
+  champs.push_back({TexteDuCatalogue("Ordre_NomChamp_EditRessourcePropreExceptionnelleMontant"),
+                    std::string(stn::LIBELLE_RESSOURCE_PROPRE_MONTANT), 0, bloc});
+  champs.push_back({TexteDuCatalogue("Ordre_NomChamp_EditDetteExceptionnellleMontant"),
+                    std::string(stn::LIBELLE_RESSOURCE_DETTE_MONTANT), 0, bloc});
   for (const stn::ParametreFichier& p : stn::PARAMETRES_FICHIER) {
     if (p.forme == stn::Forme::Texte || p.forme == stn::Forme::OuiNon || p.saisie == Saisie::Aucune) continue;
     champs.push_back({std::string(p.tag), std::string(p.tag), 0, p.Limites(), p.forme == stn::Forme::Entier});
@@ -251,49 +254,48 @@ TEST_F(ChampsAuxBornes, WithinLoadsAndComputesFiniteFiguresJustOutsideIsRefusedB
 namespace tn {
 namespace {
 
-// A number of firm 0's firm-year block in year a, as the saved game holds it, with the smallest
-// size other than 0 the loader takes for it.
+// A number of firm 0's firm-year block in year a, as the saved game holds it, and whether the
+// order form takes it below 0.
 struct NombreBloc {
   std::string nom;
   std::function<float&(int a)> valeur;
-  double plusPetite;
+  bool negatifPermis = false;
 };
 
 std::vector<NombreBloc> NombresBloc() {
   std::vector<NombreBloc> nombres;
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
     nombres.push_back(
-        {std::string(v.libelle), [t = v.table](int a) -> float& { return (*t)[0][a]; }, v.plusPetite});
+        {std::string(v.libelle), [t = v.table](int a) -> float& { return (*t)[0][a]; }, v.negatifPermis});
   nombres.push_back(
-      {"exceptional charge", [](int a) -> float& { return CHARGEEXCEPTIONNELLEMONTANT[0][a][0]; }, 0.0});
+      {"exceptional charge", [](int a) -> float& { return CHARGEEXCEPTIONNELLEMONTANT[0][a][0]; }});
   nombres.push_back(
-      {"exceptional product", [](int a) -> float& { return PRODUITEXCEPTIONNELMONTANT[0][a][0]; }, 0.0});
+      {"exceptional product", [](int a) -> float& { return PRODUITEXCEPTIONNELMONTANT[0][a][0]; }});
   nombres.push_back(
-      {"own resource", [](int a) -> float& { return RessourceExceptionnellePropreMontant[0][a]; }, 0.0});
+      {"own resource", [](int a) -> float& { return RessourceExceptionnellePropreMontant[0][a]; }});
   nombres.push_back(
-      {"debt resource", [](int a) -> float& { return RessourceExceptionnelleDetteMontant[0][a]; }, 0.0});
-  const double cent = DECISION_PLUS_PETITE;
-  nombres.push_back({"bought from firm 2", [](int a) -> float& { return AchatSsTraitA[0][1][a]; }, cent});
-  nombres.push_back(
-      {"price agreed with firm 2", [](int a) -> float& { return PrixSsTraitA[0][1][a]; }, cent});
-  nombres.push_back({"sold to firm 2", [](int a) -> float& { return AchatSsTraitB[1][0][a]; }, cent});
-  nombres.push_back({"price agreed by firm 2", [](int a) -> float& { return PrixSsTraitB[1][0][a]; }, cent});
-  nombres.push_back(
-      {"bought from the animator", [](int a) -> float& { return AchatSsTraitC[0][10][a]; }, cent});
+      {"debt resource", [](int a) -> float& { return RessourceExceptionnelleDetteMontant[0][a]; }});
+  nombres.push_back({"bought from firm 2", [](int a) -> float& { return AchatSsTraitA[0][1][a]; }});
+  nombres.push_back({"price agreed with firm 2", [](int a) -> float& { return PrixSsTraitA[0][1][a]; }});
+  nombres.push_back({"sold to firm 2", [](int a) -> float& { return AchatSsTraitB[1][0][a]; }});
+  nombres.push_back({"price agreed by firm 2", [](int a) -> float& { return PrixSsTraitB[1][0][a]; }});
+  nombres.push_back({"bought from the animator", [](int a) -> float& { return AchatSsTraitC[0][10][a]; }});
   return nombres;
 }
 
 using PartiesHostiles = test::PersistenceFixture;
 
 // A saved game of the varied game whose one number of a firm-year block holds the smallest size
-// the loader takes for it one year and the largest the next (of either sign): the game loads and
-// computes only finite figures. Just below that smallest size, the file is refused and names the
-// field. A price, a hire or a wage of 1.2e-38 once loaded without a word.
+// the order form takes for it one year and the largest the next (of each sign the form takes): the
+// game loads and computes only finite figures. Just below that smallest size, or below 0 where the
+// form takes no minus, the file is refused and quotes the value as the file holds it. A price, a
+// hire or a wage of 1.2e-38 once loaded without a word, and so did a negative budget.
 TEST_F(PartiesHostiles, ABlocksNumberAtItsSmallestAndLargestSizesLoadedComputesOnlyFiniteFigures) {
   const float plusGrande = static_cast<float>(DECISION_MAXIMUM);
   for (const NombreBloc& nombre : NombresBloc()) {
     for (const double signe : {1.0, -1.0}) {
-      const float v = static_cast<float>(signe * PlusPetite({-1.0, 1.0, nombre.plusPetite}));
+      if (signe < 0 && !nombre.negatifPermis) continue;
+      const float v = static_cast<float>(signe * DECISION_PLUS_PETITE);
       SCOPED_TRACE(nombre.nom + " at " + std::to_string(v));
       test::PoserParametresPartieVariee();
       for (int a = 1; a <= test::kAnneesPartieVariee; ++a) {
@@ -315,14 +317,63 @@ TEST_F(PartiesHostiles, ABlocksNumberAtItsSmallestAndLargestSizesLoadedComputesO
       }
       EXPECT_EQ(test::NonFinis(), std::vector<std::string>{});
 
-      if (nombre.plusPetite == 0.0) continue;
-      nombre.valeur(1) = static_cast<float>(signe * 1.1755e-38);
-      const std::string sous = Ecrire();
-      messages.clear();
-      EXPECT_EQ(ChargerTexte(sous), 0);
-      ASSERT_EQ(messages.size(), 1u);
-      EXPECT_NE(messages[0].texte.find("1.1755e-38"), std::string::npos) << messages[0].texte;
+      struct Refuse {
+        float valeur;
+        const char* texte;
+      };
+      const Refuse refuses[] = {
+          {static_cast<float>(signe * 1.1755e-38), signe > 0 ? "1.1755e-38" : "-1.1755e-38"},
+          {-2147480064.0f, "-2.147480064e+09"}};
+      for (const Refuse& refuse : refuses) {
+        if (refuse.valeur < 0 && nombre.negatifPermis) continue;
+        SCOPED_TRACE(refuse.texte);
+        nombre.valeur(1) = refuse.valeur;
+        std::string sous = Ecrire();
+        // The number as a hand or another program wrote it: the message quotes that text.
+        const std::string ecrit = "\r\n" + FormaterReelExact(refuse.valeur) + "\r\n";
+        if (const std::size_t position = sous.find(ecrit); position != std::string::npos)
+          sous.replace(position, ecrit.size(), "\r\n" + std::string(refuse.texte) + "\r\n");
+        messages.clear();
+        EXPECT_EQ(ChargerTexte(sous), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].texte.find(refuse.texte), std::string::npos) << messages[0].texte;
+      }
     }
+  }
+}
+
+// A negative communication budget for a product offered in the last year, with a theoretical share
+// of 0 or a demand multiplier of 1e-30: such a saved game once loaded without a word and ended with
+// an infinite communication effect and no demand for the product. Its file is refused, naming the budget as
+// the form does and quoting it; computed all the same, every figure is finite.
+TEST_F(PartiesHostiles, ANegativeCommunicationBudgetIsRefusedAndNeverComputesInfinite) {
+  struct Cas {
+    const char* nom;
+    std::function<void()> parametre;
+  };
+  const Cas cas[] = {{"no theoretical share", [] { PARTDEPUBTHEORIQUEDANSLEPV = 0.0f; }},
+                     {"a demand multiplier of 1e-30", [] { MULTIPLICATEURDEMANDE = 1e-30f; }}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    test::PoserParametresPartieVariee();
+    c.parametre();
+    for (int a = 1; a <= test::kAnneesPartieVariee; ++a) {
+      test::PoserDecisionsPartieVariee(7, a);
+      if (a == test::kAnneesPartieVariee) {
+        PVA[0][a] = 30.0f;
+        PBA[0][a] = -2147480064.0f;
+      }
+      AnneeCourante = a;
+      CalculerAnnee();
+      OrdresEnregistres[a] = 1;
+    }
+    EXPECT_EQ(test::NonFinis(), std::vector<std::string>{});
+    const std::string fichier = Ecrire();
+    messages.clear();
+    EXPECT_EQ(ChargerTexte(fichier), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].texte.find(NomDecision(&PBA) + " : la valeur -2.14748e+09 est"), std::string::npos)
+        << messages[0].texte;
   }
 }
 

@@ -474,6 +474,9 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
        "(version = " + std::string(40, 'x') + " )"},
       {"header tag in another case", [](auto& l) { l[3] = "[WebIdPartie]"; }, fichier,
        "Champs [WebIdPartie] inconnu"},
+      // A NUL (a UTF-16 file) is shown by its code, and the message goes on past it.
+      {"a header line with a NUL", [](auto& l) { l[3] = std::string("[web\0Id]", 8); }, fichier,
+       "Champs [web\\x00Id] inconnu"},
       {"one firm", [](auto& l) { l[15] = "1"; }, fichier, "nombre d'entreprises 1"},
       {"eleven firms", [](auto& l) { l[15] = "11"; }, fichier, "nombre d'entreprises 11"},
       {"eleven years", [](auto& l) { l[17] = "11"; }, fichier, "nombre d'ann\u00e9es 11"},
@@ -484,16 +487,17 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
       {"twelve sellers", [](auto& l) { l[Ligne(l, "nombre de sous-traitants") + 1] = "12"; }, fichier,
        "ordres de l'entreprise 1, ann\u00e9e 2023"},
       {"a value that is no number", [](auto& l) { l[Ligne(l, "Prix de vente de A") + 1] = "douze"; }, fichier,
-       "), Prix de vente de A : \u00ab douze \u00bb n'est pas un nombre lisible."},
+       "), Prix de vente de " + NomProduitA + " : \u00ab douze \u00bb n'est pas un nombre lisible."},
       {"an exceptional charge no float holds",
        [](auto& l) { l[Ligne(l, "Montant charge exceptionnelle 2") + 1] = "1e39"; }, fichier,
-       "), Montant charge exceptionnelle 2 : \u00ab 1e39 \u00bb n'est pas un nombre lisible."},
+       "), Charge exceptionnelle 2 \u2014 montant : \u00ab 1e39 \u00bb n'est pas un nombre lisible."},
       {"an exceptional charge beyond the form's bounds",
        [](auto& l) { l[Ligne(l, "Montant charge exceptionnelle 1") + 1] = "3.4e38"; }, fichier,
-       "), Montant charge exceptionnelle 1 : la valeur 3.4e+38 est hors des limites du bon de commande"},
+       "), Charge exceptionnelle 1 \u2014 montant : la valeur 3.4e38 est hors des limites du bon de "
+       "commande"},
       {"a debt resource beyond the form's bounds",
        [](auto& l) { l[Ligne(l, "Ressource Exceptionnelle Dette Montant") + 1] = "-3e9"; }, fichier,
-       "), Ressource Exceptionnelle Dette Montant : la valeur -3e+09 est hors des limites"},
+       "), Dette exceptionnelle \u2014 montant : la valeur -3e9 est hors des limites"},
       {"a line too long for the readers", [](auto& l) { l[Ligne(l, "[Info]") + 1] = std::string(1200, 'x'); },
        fichier, "personnalisation"},
       {"unknown closing tag", [](auto& l) { l[Ligne(l, "[PONDCLIMATSAL]")] = "[pondclimatsal]"; }, fichier,
@@ -504,11 +508,12 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
        "param\u00e8tres de la partie"},
       // Decisions of a size the order form could not hold: the firm, the field and the value are named.
       {"a price beyond the form's bounds", [](auto& l) { l[Ligne(l, "Prix de vente de A") + 1] = "3.4e38"; },
-       fichier, "), Prix de vente de A : la valeur 3.4e+38 est hors des limites du bon de commande"},
+       fichier,
+       "), Prix de vente de " + NomProduitA + " : la valeur 3.4e38 est hors des limites du bon de commande"},
       {"hires too small to be typed", [](auto& l) { l[Ligne(l, "Embauches") + 1] = "1e-45"; }, fichier,
-       "), Embauches : la valeur 1.4013e-45"},
+       "), Embauches : la valeur 1e-45 est"},
       {"a forecast beyond the form's bounds", [](auto& l) { l[Ligne(l, "CA Previsionnel") + 1] = "-3e9"; },
-       fichier, "CA Previsionnel : la valeur -3e+09 est hors des limites du bon de commande"},
+       fichier, "R\u00e9sultat pr\u00e9vu : la valeur -3e9 est hors des limites du bon de commande"},
       // A parameter or a curve the editors could not give.
       {"a rate beyond the editor's bounds", [](auto& l) { l[Ligne(l, "[TAUXDINTERET]") + 1] = "2"; }, fichier,
        "Fichier invalide : [TAUXDINTERET] 2 hors des limites (0 \u00e0 1)."},
@@ -517,15 +522,15 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
       {"a curve below 0", [](auto& l) { l[Ligne(l, "[demande]") + 1] = "-5"; }, fichier,
        "Fichier invalide : [demande] -5 hors des limites"},
       {"a capital no window holds", [](auto& l) { l[Ligne(l, "[CAPITAL]") + 1] = "3.4e38"; }, fichier,
-       "Fichier invalide : [CAPITAL] 3.4e+38 hors des limites (0 ou de 0.01 \u00e0 2147483647)."},
+       "Fichier invalide : [CAPITAL] 3.4e38 hors des limites (0 ou de 0.01 \u00e0 2147483647)."},
       {"a ratio shown as a percentage beyond 100 %",
        [](auto& l) { l[Ligne(l, "[RATIODEREVENTE]") + 1] = "1.5"; }, fichier,
        "Fichier invalide : [RATIODEREVENTE] 1.5 hors des limites (0 ou de 0.01 \u00e0 1)."},
       {"a subnormal theoretical price",
        [](auto& l) { l[Ligne(l, "[prix moyens theoriques]") + 2] = "1e-45"; }, fichier,
-       "Fichier invalide : [prix moyens theoriques] 1.4013e-45 hors des limites"},
+       "Fichier invalide : [prix moyens theoriques] 1e-45 hors des limites"},
       {"a closing series beyond its bounds", [](auto& l) { l[Ligne(l, "[PONDCLIMATSAL]") + 2] = "3.4e38"; },
-       fichier, "Fichier invalide : [PONDCLIMATSAL] 3.4e+38 hors des limites (0 \u00e0 1)."},
+       fichier, "Fichier invalide : [PONDCLIMATSAL] 3.4e38 hors des limites (0 \u00e0 1)."},
   };
   for (const CasRefus& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -555,6 +560,53 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].titre, fichier);
     EXPECT_NE(messages[0].texte.find("illisible"), std::string::npos) << messages[0].texte;
+  }
+}
+
+// A value one step past its bound is quoted as the file holds it, never rounded into the bound it
+// passes (0.009999999 once read "0.01", 1.000001 "1", 2147483904 "2.14748e+09"); so is a text that
+// holds a NUL or UTF-8 bytes, which the message shows whole and readable.
+TEST_F(ChargementPartieTest, ARefusalQuotesTheValueAsTheFileHoldsIt) {
+  const std::vector<std::string> reference = LignesCRLF(LireFichierTest(DonneesTest(kReference)));
+  struct Cas {
+    std::string ligne;  // the label or tag the value follows
+    std::string valeur;
+    std::string cite;  // what the message holds of it
+  };
+  const Cas cas[] = {
+      {"Prix de vente de A", "0.009999999", "la valeur 0.009999999 est"},
+      {"Quantite de produit A", "2147483904", "la valeur 2147483904 est"},
+      {"Budget communication de C", "-2147480064", "la valeur -2147480064 est"},
+      {"CA Previsionnel", "-0.0099999", "la valeur -0.0099999 est"},
+      {"Montant charge exceptionnelle 1", "+2.1474839E+09", "la valeur +2.1474839E+09 est"},
+      {"[TAUXDINTERET]", "1.000001", "[TAUXDINTERET] 1.000001 hors"},
+      {"[CAPITAL]", "0.009999999", "[CAPITAL] 0.009999999 hors"},
+      {"[demande]", "-1e-06", "[demande] -1e-06 hors"},
+      // A number followed by what the line allows after it is quoted without it.
+      {"Embauches", "-1 x", "la valeur -1 est"},
+      // Unreadable texts: a NUL (a UTF-16 file) and UTF-8 bytes, quoted whole.
+      {"Embauches",
+       std::string("\0"
+                   "1\0"
+                   "2",
+                   4),
+       "\u00ab \\x001\\x002 \u00bb"},
+      {"Salaire mensuel",
+       "\xE2\x82\xAC"
+       "12",
+       "\u00ab \u20ac12 \u00bb"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne + " " + c.valeur);
+    std::vector<std::string> lignes = reference;
+    // The file's bytes: the value goes in as its own bytes, not through the code page.
+    lignes[Ligne(lignes, c.ligne) + 1] = c.valeur;
+    messages.clear();
+    const EtatAvant avant(changementsMonnaie);
+    EXPECT_EQ(ChargerTexte(JoindreCRLF(lignes)), 0);
+    avant.VerifierInchange();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].texte.find(c.cite), std::string::npos) << messages[0].texte;
   }
 }
 

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "model/CopiePartie.h"
 #include "tests/files/PersistenceFixture.h"
@@ -121,6 +123,40 @@ TEST_F(EntetePartieTest, FolderGivenAsAGameFileIsRefusedAndChangesNothing) {
   }
 }
 
+// A file of no byte and one past the largest a reader takes: the header reader and the loader each
+// say what is wrong with the file (empty; too large, with its size and the limit), nothing else.
+TEST_F(EntetePartieTest, AnEmptyOrOversizedFileSaysWhatIsWrongWithIt) {
+  struct Cas {
+    const char* nom;
+    std::uintmax_t taille;
+    std::string texte;  // the whole message
+  };
+  const Cas cas[] = {
+      {"empty", 0, "Fichier invalide : il est vide (0 octet), ce n'est pas une partie enregistr\u00e9e."},
+      {"one byte too large", TAILLE_MAX_FICHIER_LU + 1,
+       "Fichier invalide : il fait " + std::to_string(TAILLE_MAX_FICHIER_LU + 1) + " octets, plus que les " +
+           std::to_string(TAILLE_MAX_FICHIER_LU) +
+           " octets (64 Mio) qu'une partie enregistr\u00e9e peut faire ; il n'a pas \u00e9t\u00e9 lu."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const fs::path chemin = dossier_ / "partie.STN";
+    { std::ofstream creer(chemin, std::ios::binary | std::ios::trunc); }
+    fs::resize_file(chemin, c.taille);  // without writing its bytes: a sparse file
+    messages.clear();
+    EXPECT_FALSE(LireChemin(chemin.string()));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].texte, c.texte);
+    messages.clear();
+    const CopiePartie avant;
+    EXPECT_EQ(P().ChargerPartie(chemin.string()), 0);
+    EXPECT_TRUE(avant.Identique());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].texte, c.texte);
+    EXPECT_EQ(messages[0].titre, "Erreur fichier de sauvegarde");
+  }
+}
+
 TEST_F(EntetePartieTest, UnknownFieldsAndFilesThatBreakOff) {
   // A tag in another case stops the reading; what came before it stays delivered.
   EXPECT_FALSE(Lire(Fichier({"3", "[description2]", "deux", "[WebIdPartie]", "12", "!"})));
@@ -130,10 +166,12 @@ TEST_F(EntetePartieTest, UnknownFieldsAndFilesThatBreakOff) {
   EXPECT_EQ(P().description[1], "deux");
   EXPECT_EQ(annees, 0);
 
+  // A file of no byte at all says so.
   messages.clear();
   EXPECT_FALSE(Lire({}));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].texte, "Champs + inconnu");
+  EXPECT_EQ(messages[0].texte,
+            "Fichier invalide : il est vide (0 octet), ce n'est pas une partie enregistr\u00e9e.");
 
   // Dimensions that break off or leave the tables are not delivered at all.
   messages.clear();

@@ -126,7 +126,7 @@ TEST_F(EtatWebPartieTest, ARecordThatDoesNotBelongToTheFileIsNotBelieved) {
       {"game file put back longer",
        [&](const fs::path& p) { remplacer(p, "Partie d'essai", "Partie d'essai 2"); }},
       {"record of another length",
-       [&](const fs::path& p) { remplacer(CheminEtatWeb(p), "[taille]\r\n11844", "[taille]\r\n11845"); }},
+       [&](const fs::path& p) { remplacer(CheminEtatWeb(p), "[taille]\r\n11840", "[taille]\r\n11841"); }},
       {"not a record", [&](const fs::path& p) { remplacer(CheminEtatWeb(p), "TNWEB", "TN9"); }},
       {"turn 0", [&](const fs::path& p) { remplacer(CheminEtatWeb(p), "]\r\n1\r\n", "]\r\n0\r\n"); }},
       {"turn past the game's years",

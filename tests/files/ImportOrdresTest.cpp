@@ -186,14 +186,14 @@ TEST_F(ImportOrdresTest, AFileWithOneBadBlockImportsNothingAndNamesIt) {
       {"a block that breaks off", FichierOrdres({Bloc(0, 1, 10), coupe}, ""),
        "Bloc 2: <Persistence_ImportBlocIncomplet>"},
       {"a negative quantity", FichierOrdres({Bloc(0, 1, 10), Bloc(1, 1, -5)}),
-       "Bloc 2: 2|B\u00eata|Quantite de produit A|-5|"},
+       "Bloc 2: 2|B\u00eata|<Ordre_NomChamp_EditQPA>|-5|"},
       // Not the next line's label: the value itself is named empty.
       {"an empty value", FichierOrdres({Bloc(0, 1, 10), vide}),
-       "Bloc 2: vide:2|B\u00eata|Quantite de produit A"},
+       "Bloc 2: vide:2|B\u00eata|<Ordre_NomChamp_EditQPA>"},
       {"a count with a fraction", FichierOrdres({Bloc(0, 1, 10), fraction}),
-       "Bloc 2: Fichier_ValeurNonEntiere:2|B\u00eata|Embauches|1.5"},
+       "Bloc 2: Fichier_ValeurNonEntiere:2|B\u00eata|<Ordre_NomChamp_EditEMB>|1.5"},
       {"a number read in part", FichierOrdres({Bloc(0, 1, 10), moitie}),
-       "Bloc 2: Fichier_ValeurIllisible:2|B\u00eata|Quantite de produit A|12 000"},
+       "Bloc 2: Fichier_ValeurIllisible:2|B\u00eata|<Ordre_NomChamp_EditQPA>|12 000"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -277,17 +277,19 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
     struct Cas {
       std::string texte;
       bool accepte;
-      std::string lu;  // as the message quotes it
+      std::string lu;  // as the message quotes it: as the file holds it
     };
     const std::string grand = "34" + std::string(37, '0');
-    std::vector<Cas> cas = {{grand, false, "3.4e+38"}, {"-" + grand, false, "-3.4e+38"}, {"0", true, ""}};
+    std::vector<Cas> cas = {{grand, false, grand}, {"-" + grand, false, "-" + grand}, {"0", true, ""}};
     cas.push_back({"2147483647", true, ""});
-    cas.push_back({"2147483904", false, "2.14748e+09"});
+    // One step past the largest: never shown as the bound it passes.
+    cas.push_back({"2147483904", false, "2147483904"});
     // A count takes no fraction at all (a test of its own).
     if (!v.entier) {
-      cas.push_back({"0." + std::string(44, '0') + "1", false, "1.4013e-45"});
+      cas.push_back({"0." + std::string(44, '0') + "1", false, "0." + std::string(38, '0') + "\u2026"});
       cas.push_back({"0.01", true, ""});
-      cas.push_back({"0,009", false, "0.009"});
+      cas.push_back({"0.009999999", false, "0.009999999"});
+      cas.push_back({"0,009", false, "0,009"});
     }
     if (v.negatifPermis) cas.push_back({"-2147483648", true, ""});
     for (const Cas& c : cas) {
@@ -306,10 +308,9 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
       EXPECT_TRUE(avant.Differences().empty());
       EXPECT_TRUE(confirmation.questions.empty());
       ASSERT_EQ(confirmation.echecs.size(), 1u);
-      const std::string bornes = v.negatifPermis ? "-2147483648..2147483647" : "0.01..2147483647";
-      EXPECT_NE(
-          confirmation.echecs[0].find("2|B\u00eata|" + std::string(v.libelle) + "|" + c.lu + "|" + bornes),
-          std::string::npos)
+      const std::string bornes = v.negatifPermis ? "<Fichier_LimitesDecisionSignee>" : "0.01..2147483647";
+      EXPECT_NE(confirmation.echecs[0].find("2|B\u00eata|" + NomDecision(v) + "|" + c.lu + "|" + bornes),
+                std::string::npos)
           << confirmation.echecs[0];
     }
   }
@@ -333,15 +334,25 @@ TEST_F(ImportOrdresTest, AnUnreadableNumberIsRefusedWithTeamFieldAndText) {
   });
   struct Cas {
     std::string champ, texte;
+    std::string nom;     // as the order form names the field
+    std::string cite{};  // as the message quotes the text, when not as it stands
   };
-  const Cas cas[] = {{"Embauches", "nan"},
-                     {"Embauches", "inf"},
-                     {"Embauches", "1e39"},
-                     {"Embauches", "abc"},
-                     {"Prix de vente de A", "douze euros"},
-                     {"Montant charge exceptionnelle 1", "1e39"},
-                     {"Ressource Exceptionnelle Dette Montant", "x"},
-                     {"Achat SS Traitance ABC", "cinq"}};
+  const Cas cas[] = {
+      {"Embauches", "nan", "<Ordre_NomChamp_EditEMB>"},
+      {"Embauches", "inf", "<Ordre_NomChamp_EditEMB>"},
+      {"Embauches", "1e39", "<Ordre_NomChamp_EditEMB>"},
+      {"Embauches", "abc", "<Ordre_NomChamp_EditEMB>"},
+      {"Prix de vente de A", "douze euros", "<Ordre_NomChamp_EditPVA>"},
+      {"Montant charge exceptionnelle 1", "1e39", "<Ordre_NomChamp_EditCEMontant1>"},
+      {"Ressource Exceptionnelle Dette Montant", "x", "<Ordre_NomChamp_EditDetteExceptionnellleMontant>"},
+      {"Achat SS Traitance ABC", "cinq", "Achat SS Traitance ABC"},
+      // A file of another encoding: a NUL of UTF-16 never cuts the message, UTF-8 bytes read as the
+      // Windows code page show as the text they were.
+      {"Embauches", std::string("12\0x", 4), "<Ordre_NomChamp_EditEMB>", "12\\x00x"},
+      {"Embauches",
+       "12\xE2\x80\xAF"
+       "000",
+       "<Ordre_NomChamp_EditEMB>", "12\u202f000"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.champ + " " + c.texte);
     confirmation = {};
@@ -379,7 +390,8 @@ TEST_F(ImportOrdresTest, AnUnreadableNumberIsRefusedWithTeamFieldAndText) {
     EXPECT_TRUE(avant.Differences().empty());
     EXPECT_TRUE(confirmation.questions.empty());
     ASSERT_EQ(confirmation.echecs.size(), 1u);
-    EXPECT_NE(confirmation.echecs[0].find("2|B\u00eata|" + c.champ + "|" + c.texte), std::string::npos)
+    EXPECT_NE(confirmation.echecs[0].find("2|B\u00eata|" + c.nom + "|" + (c.cite.empty() ? c.texte : c.cite)),
+              std::string::npos)
         << confirmation.echecs[0];
   }
 }

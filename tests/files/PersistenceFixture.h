@@ -98,18 +98,22 @@ class TubeNomme {
   bool fin_ = false;
   std::thread garde_;
 };
-// The texts of the file code in `langue` ("fr", "en"), read from data/lang/files.<langue>.txt;
-// any other key reads as itself, as without a catalogue.
+// The texts of the file code in `langue` ("fr", "en"), read from data/lang/files.<langue>.txt, and
+// the order form's (orders.<langue>.txt), whose names of the fields the refusals give; any other
+// key reads as itself, as without a catalogue.
 inline SourceTextes TextesFichiers(const std::string& langue) {
   std::map<std::string, std::string> textes;
-  std::ifstream source(std::filesystem::path(TN_SOURCE_DIR) / "data" / "lang" / ("files." + langue + ".txt"));
-  for (std::string ligne; std::getline(source, ligne);) {
-    if (ligne.empty() || ligne[0] != '"') continue;
-    const std::size_t finCle = ligne.find('"', 1);
-    const std::size_t debut = ligne.find('"', finCle + 1);
-    const std::size_t fin = ligne.rfind('"');
-    if (finCle == std::string::npos || debut == std::string::npos || fin <= debut) continue;
-    textes[ligne.substr(1, finCle - 1)] = ligne.substr(debut + 1, fin - debut - 1);
+  for (const char* fichier : {"files.", "orders."}) {
+    std::ifstream source(std::filesystem::path(TN_SOURCE_DIR) / "data" / "lang" /
+                         (fichier + langue + ".txt"));
+    for (std::string ligne; std::getline(source, ligne);) {
+      if (ligne.empty() || ligne[0] != '"') continue;
+      const std::size_t finCle = ligne.find('"', 1);
+      const std::size_t debut = ligne.find('"', finCle + 1);
+      const std::size_t fin = ligne.rfind('"');
+      if (finCle == std::string::npos || debut == std::string::npos || fin <= debut) continue;
+      textes[ligne.substr(1, finCle - 1)] = ligne.substr(debut + 1, fin - debut - 1);
+    }
   }
   return [textes](const std::string& cle) {
     const auto it = textes.find(cle);

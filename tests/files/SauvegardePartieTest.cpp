@@ -105,8 +105,8 @@ class SauvegardePartieTest : public test::GameFixture {
     PVA[0][1] = 0.25f;
     PBA[0][1] = 0.1f;
     SAL[0][1] = 1234570.0f;  // seven digits whose six-digit text reads back whole: 1.23457e+06
-    RD[0][1] = 0.00001f;
-    LIC[0][1] = -3.0f;
+    RD[0][1] = 0.01f;
+    LIC[0][1] = 3.0f;
     EMB[0][1] = 123456.0f;
     RESPREV[0][1] = 5000.0f;   // the forecast of the result goes under "CA Previsionnel"
     CAPREV[0][1] = 200000.0f;  // and that of turnover under "Resultat Previsionnel"
@@ -114,7 +114,7 @@ class SauvegardePartieTest : public test::GameFixture {
     QPB[1][1] = 1500.0f;
     DividendeSaisi[1][1] = 2500.0f;
     ETUDE_VENTE[1][1] = 1.0f;
-    PrimeAnnuelleSaisie[1][1] = 0.000123f;
+    PrimeAnnuelleSaisie[1][1] = 0.0123f;
 
     CHARGEEXCEPTIONNELLEDESCRIPTION[0][1][1] = "Incendie";
     CHARGEEXCEPTIONNELLEMONTANT[0][1][1] = 20000.0f;

@@ -28,6 +28,27 @@ TEST(ControlesOrdre, EveryOrderSheetVariableHasExactlyOneField) {
   }
 }
 
+// A file's row names the field that edits its decision, by which every refusal names it in each
+// language, and takes a minus exactly where that field does: a file or the site holds a decision to
+// the form's bounds.
+TEST(ControlesOrdre, EachOrderSheetRowNamesItsFieldAndTakesItsBounds) {
+  TNMessages catalogue{TN_PROGRAM_DIR};
+  catalogue.ChargerReferenceLangues();
+  for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE) {
+    SCOPED_TRACE(std::string(v.libelle));
+    const ControleOrdre* c = ControleNomme(v.champ);
+    ASSERT_NE(c, nullptr) << v.champ;
+    EXPECT_EQ(c->table, v.table);
+    EXPECT_EQ(c->filtre == Filtre::Entier, v.negatifPermis);
+    for (const char* langue : {"00", "01"}) {
+      catalogue.ChangerLangue(langue);
+      EXPECT_EQ(catalogue.Message("Ordre_NomChamp_" + std::string(v.champ)).rfind("!msg!!", 0),
+                std::string::npos)
+          << langue;
+    }
+  }
+}
+
 TEST(ControlesOrdre, UpDownsStepAnEditOfTheirOwn) {
   for (const ControleOrdre& c : ControlesOrdre()) {
     if (c.genre != GenreControle::HautBas) continue;

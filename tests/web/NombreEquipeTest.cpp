@@ -18,6 +18,7 @@
 
 #include "files/ConfirmationImport.h"
 #include "files/FichierRefuse.h"
+#include "files/VariablesFeuilleOrdre.h"
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "orders/FeuilleOrdre.h"
@@ -107,10 +108,12 @@ class NombreEquipeDeuxVoies : public test::GameFixture {
     const auto nomme = [&](const char* cle, std::initializer_list<std::string> valeurs) {
       return echec.find(Debut(TexteFichier(cle, valeurs))) != std::string::npos;
     };
-    if (nomme("Fichier_ValeurVide", {"2", "Beta", libelle})) return {Issue::Vide};
-    if (nomme("Fichier_ValeurNonEntiere", {"2", "Beta", libelle, texte})) return {Issue::NonEntier};
-    if (nomme("Fichier_ValeurIllisible", {"2", "Beta", libelle, texte})) return {Issue::Illisible};
-    if (nomme("Fichier_DecisionHorsLimites", {"2", "Beta", libelle})) return {Issue::HorsBornes};
+    // The field as the order form names it, as the site's refusal names it.
+    const std::string nom = NomDecision(&table);
+    if (nomme("Fichier_ValeurVide", {"2", "Beta", nom})) return {Issue::Vide};
+    if (nomme("Fichier_ValeurNonEntiere", {"2", "Beta", nom, texte})) return {Issue::NonEntier};
+    if (nomme("Fichier_ValeurIllisible", {"2", "Beta", nom, texte})) return {Issue::Illisible};
+    if (nomme("Fichier_DecisionHorsLimites", {"2", "Beta", nom})) return {Issue::HorsBornes};
     ADD_FAILURE() << echec;
     return {Issue::Lu, 777.0f};
   }

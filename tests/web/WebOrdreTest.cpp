@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Defaults.h"
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
 #include "services/Typographie.h"
@@ -543,6 +544,9 @@ TEST_F(ImportWebOrdreTest, ASheetHoldingAValueBeyondTheFormsBoundsIsLeftOutWhole
 // The import's box names each sheet left out and each value brought down, in the interface's
 // language.
 TEST_F(ImportWebOrdreTest, TheImportsMessageNamesTheRefusedSheetsAndTheValuesKept) {
+  // A refused value's field is named as the order form names it, through the text source the
+  // start-up binds to the catalogue.
+  DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
   AffecterTexte(NomProduitA, "Scooter", CAPACITE_NOM_PRODUIT);
   modele.webQPA[0][1] = -50.0f;
   modele.webPVA[0][1] = 14.9f;
@@ -554,8 +558,8 @@ TEST_F(ImportWebOrdreTest, TheImportsMessageNamesTheRefusedSheetsAndTheValuesKep
       TypographieFrancaise(
           "Import des ordres réalisé pour l'année 2019\n\n"
           "Feuilles refusées :\n"
-          "Équipe 1 : feuille non importée, valeur hors des limites du bon de commande (Scooter - Quantité : "
-          "-50) ; l'équipe doit la corriger sur le site.\n\n"
+          "Équipe 1 : feuille non importée, valeur hors des limites du bon de commande (Quantité à produire "
+          "de Scooter : -50) ; l'équipe doit la corriger sur le site.\n\n"
           "Valeurs ramenées aux limites de la feuille d'ordres :\n"
           "Équipe 2, Financement - Emprunt : 1900 saisi sur le site, 0 retenu (aucune capacité d'emprunt)."));
   EXPECT_EQ(QPA[0][1], 1.0f) << "the refused sheet stays out";
@@ -565,11 +569,34 @@ TEST_F(ImportWebOrdreTest, TheImportsMessageNamesTheRefusedSheetsAndTheValuesKep
       modele.TexteImport(),
       "Orders imported for the year 2019\n\n"
       "Sheets refused:\n"
-      "Team 1: sheet not imported, value outside the order form's bounds (Scooter - Quantity: -50); the "
-      "team must correct it on the site.\n\n"
+      "Team 1: sheet not imported, value outside the order form's bounds (Units to produce of Scooter: -50); "
+      "the team must correct it on the site.\n\n"
       "Values brought to the order sheet's limits:\n"
       "Team 2, Financing - Loan: 1900 entered on the site, 0 kept (no borrowing capacity).");
   Catalogue().ChangerLangue("00");
+  DefinirSourceTextes({});
+}
+
+// A value one step past its bound is quoted as the site sent it, as a team order file's or a saved
+// game's is: never rounded into the bound it passes; an unreadable text keeps the message whole.
+TEST_F(ImportWebOrdreTest, ARefusalQuotesTheValueAsTheSiteSentIt) {
+  struct Cas {
+    const char* nom;
+    std::string texte;
+    std::string cite;
+  };
+  const Cas cas[] = {{"PVA", "0.009999999", ": 0.009999999)"},   {"QPA", "2147483904", ": 2147483904)"},
+                     {"RESPREV", "-0,0099999", ": -0,0099999)"}, {"PBC", " -2147480064 ", ": -2147480064)"},
+                     {"SAL", "12\u202f000", "12\u202f000"},      {"SAL", "12&#9;000", "12\\x09000"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    modele.LireReponse(ReponseOrdres("1", Item(c.nom, c.texte)));
+    modele.ImporterOrdres(1, true, true);
+    ASSERT_EQ(modele.Refus.size(), 1u);
+    const std::string message = WebOrdre::TexteRefus(modele.Refus[0]);
+    EXPECT_NE(message.find(c.cite), std::string::npos) << message;
+    modele.LireReponse(ReponseOrdres("1", Item(c.nom, "1")));
+  }
 }
 
 TEST_F(ImportWebOrdreTest, AYearOutsideTheGameDoesNothing) {

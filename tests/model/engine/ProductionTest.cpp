@@ -397,6 +397,36 @@ TEST_F(Production, CommunicationOfTheSectorScalesTheDemand) {
   }
 }
 
+// A negative total of budgets, which no road lets into a game, with a theoretical share of 0 or a
+// market too small for a float to measure its share: the effect of no communication, never an
+// infinite one (the market's demand for the product once fell to 0).
+TEST_F(Production, ANegativeTotalOfBudgetsNeverGivesAnInfiniteEffect) {
+  struct Cas {
+    const char* nom;
+    float part, demande;
+  };
+  const Cas cas[] = {{"P = 0", 0.0f, 4060}, {"a demand of 1e-30", 0.05f, 1e-30f}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    SetUp();
+    PARTDEPUBTHEORIQUEDANSLEPV = c.part;
+    DTC[a] = c.demande;
+    PVMOYC[a] = 100;
+    PrixMoyensTheoriquesC[a] = 100;
+    COTOTC[a] = -2147480064.0f;
+    moteur::Production();
+    EXPECT_EQ(EffetCommunicationDemandeC, 0.2f);
+    EXPECT_TRUE(std::isfinite(DTC[a]));
+  }
+  // With no communication at all, a share of 0 is reached: the effect is P's.
+  SetUp();
+  PARTDEPUBTHEORIQUEDANSLEPV = 0.0f;
+  DTC[a] = 4060, PVMOYC[a] = 100, PrixMoyensTheoriquesC[a] = 100, COTOTC[a] = 0;
+  moteur::Production();
+  EXPECT_EQ(EffetCommunicationDemandeC, 1.0f);
+  EXPECT_EQ(DTC[a], 4060.0f);
+}
+
 TEST_F(Production, EachProductHasItsOwnCommunicationEffect) {
   PARTDEPUBTHEORIQUEDANSLEPV = 0.25f;
   DTA[a] = 1000, DTB[a] = 400, DTC[a] = 10;

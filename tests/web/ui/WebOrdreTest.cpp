@@ -396,7 +396,7 @@ TEST_F(TFWebOrdreTest, AnUnreadableValueRefusesTheSheetNamingTheTeamTheFieldAndT
   const RefusOrdreWeb refus{1, pva, 0.0f, "12 000", LectureNombre::Illisible};
   const std::string texte = WebOrdre::TexteRefus(refus);
   EXPECT_EQ(texte,
-            Composer(Msg("WebOrdre_FeuilleRefuseeIllisible"), {2, WebOrdre::LibelleVariable(pva), "12 000"}));
+            Composer(Msg("WebOrdre_FeuilleRefuseeIllisible"), {2, WebOrdre::NomVariable(pva), "12 000"}));
   ASSERT_NE(fenetreOrdres->CBImport[1][1], nullptr);
   EXPECT_FALSE(fenetreOrdres->CBImport[1][1]->isChecked());
   QLabel* libelle = fenetreOrdres->ScrollBox->widget()->findChild<QLabel*>("Refus2");
