@@ -848,6 +848,35 @@ TEST_F(FenetreOrdre, AContractTypedOnTheTabIsWrittenAtTheEndOfEntry) {
   EXPECT_TRUE(fenetre->OrdresModifies());
 }
 
+// Every line shows the clear button's letter; Alt and that letter clear the line whose field has
+// the keyboard, after the button's own question, and leave the others.
+TEST_F(FenetreOrdre, TheClearLetterClearsTheLineThatHasTheKeyboard) {
+  fenetre->PageControl->setCurrentWidget(fenetre->TabST);
+  QTest::mouseClick(Champ<QPushButton>("BoutonPlusSousTraitanceA"), Qt::LeftButton);
+  const auto& rangees = fenetre->Rangees(0);
+  ASSERT_EQ(rangees.size(), 2u);
+  for (RangeeSousTraitance* rangee : rangees) {
+    rangee->CBAcheteur->activated(0);
+    rangee->CBVendeur->activated(1);
+  }
+  QTest::keyClicks(rangees[0]->EditQuantite, "10");
+  QTest::keyClicks(rangees[1]->EditQuantite, "20");
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  for (const int k : {1, 0}) {
+    SCOPED_TRACE(k);
+    rangees[k]->EditQuantite->setFocus();
+    dialogues.demandes.clear();
+    dialogues.Repondre({Reponse::Oui});
+    const QKeySequence lettre = QKeySequence::mnemonic(rangees[k]->BoutonSupprimer->text());
+    ASSERT_FALSE(lettre.isEmpty());
+    QTest::keyClick(rangees[k]->EditQuantite, lettre[0].key(), lettre[0].keyboardModifiers());
+    EXPECT_EQ(dialogues.demandes.size(), 1u);
+    EXPECT_EQ(rangees[k]->EditQuantite->text(), "");
+    EXPECT_EQ(rangees[0]->EditQuantite->text(), k == 1 ? "10" : "");
+  }
+}
+
 TEST_F(FenetreOrdre, LinesBuiltAgainShowTheContractsImportedMeanwhile) {
   QTest::mouseClick(Champ<QPushButton>("BoutonPlusSousTraitanceA"), Qt::LeftButton);
   ASSERT_EQ(fenetre->Rangees(0).size(), 2u);
