@@ -225,7 +225,10 @@ void BM_FinDeSaisieJusquALAnneeCalculee(benchmark::State& state) {
                                 quantite->selectAll();
                                 QTest::keyClicks(quantite, k++ % 2 == 0 ? "1200" : "1100");
                                 attente.Reprendre();
-                                ordre.BouttonFinClick();
+                                // Once this look is over: the question's own loop must see the
+                                // next look, which a timer never runs inside its own call.
+                                QMetaObject::invokeMethod(
+                                    &ordre, [&ordre] { ordre.BouttonFinClick(); }, Qt::QueuedConnection);
                               },
                               [&](QWidget& question) {
                                 attente.Reprendre();
