@@ -5,26 +5,32 @@
 #include "orders/LigneSousTraitance.h"
 #include "services/Messages.h"
 
+#include <string>
+
 namespace tn {
 
 namespace {
 
-// A firm whose sheet looks never filled in (no wage, no selling price) brings a question before
-// the year is computed from it. False when the animator goes back to the sheets; what was stored
-// stays stored.
+// The firms whose sheets look never filled in (no wage, no selling price) bring one question, that
+// names them, before the year is computed from the sheets. False when the animator goes back to the
+// sheets; what was stored stays stored.
 bool SaisiesCompletesConfirmees(const DemandeAlerte& alerte) {
-  const int a = AnneeCourante;
-  for (int f = 0; f < NombreEntreprises; ++f) {
-    if (!AlerteSaisieIncompleteActive) break;
-    if (SAL[f][a] != 0.0f || PVA[f][a] != 0.0f || PVB[f][a] != 0.0f || PVC[f][a] != 0.0f) continue;
-    if (!alerte) continue;
-    const ReponseAlerte reponse =
-        alerte(Msg("Ordre_ConfirmeSaisieComplete1") + "\n\n" + Msg("Ordre_ConfirmeSaisieComplete2"),
-               Msg("Ordre_ConfirmeSaisieComplete_Title"));
-    if (reponse.nePlusRappeler) AlerteSaisieIncompleteActive = 0;
-    if (reponse.reponse == Reponse::Non) return false;
-  }
-  return true;
+  if (!AlerteSaisieIncompleteActive || !alerte) return true;
+  const std::vector<int> vides = FeuillesVides();
+  if (vides.empty()) return true;
+  std::string entreprises;
+  for (const int e : vides) entreprises += "\n" + std::to_string(e + 1) + " - " + NomEntreprise[e];
+  const ReponseAlerte reponse = alerte(
+      Msg(vides.size() == 1 ? "Ordre_ConfirmeSaisieComplete1" : "Ordre_ConfirmeSaisieCompletePlusieurs") +
+          "\n" + entreprises + "\n\n" + Msg("Ordre_ConfirmeSaisieComplete2"),
+      Msg("Ordre_ConfirmeSaisieComplete_Title"));
+  if (reponse.nePlusRappeler) AlerteSaisieIncompleteActive = 0;
+  return reponse.reponse != Reponse::Non;
+}
+
+// Typing on the sheet shown or on the sub-contracting tab that no move, print or end has stored.
+bool SaisieEnAttente(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes) {
+  return feuille.SaisieNonEnregistree || lignes.NonEcrites();
 }
 
 }  // namespace
@@ -37,7 +43,26 @@ bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes) 
   return true;
 }
 
-bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, const DemandeAlerte& alerte) {
+std::vector<int> FeuillesVides() {
+  const int a = AnneeCourante;
+  std::vector<int> vides;
+  for (int f = 0; f < NombreEntreprises; ++f)
+    if (SAL[f][a] == 0.0f && PVA[f][a] == 0.0f && PVB[f][a] == 0.0f && PVC[f][a] == 0.0f) vides.push_back(f);
+  return vides;
+}
+
+bool FinDeSaisieConfirmee(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes,
+                          BoitesDialogue& dialogues) {
+  if (!SaisieEnAttente(feuille, lignes)) return true;
+  const std::string question = Msg("Ordre_FermerSaisieNonEnregistree") + "\n\n" + Msg("Ordre_FinSaisieOui") +
+                               "\n" + Msg("Ordre_FinSaisieNon");
+  return dialogues.Question(question, Msg("Ordre_FinSaisieNonEnregistree_Title"), Boutons::OuiNon,
+                            Reponse::Non, Icone::Question) == Reponse::Oui;
+}
+
+bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
+                     const DemandeAlerte& alerte) {
+  if (!FinDeSaisieConfirmee(feuille, lignes, dialogues)) return false;
   // A web game's past turn is read-only: the form closes whatever the following steps decide.
   const bool fermer = FeuilleOrdre::PartieWeb() && AnneeCourante != TourWeb;
   if (!EnregistrerSaisie(feuille, lignes)) return fermer;
@@ -50,7 +75,7 @@ bool FermetureSansEffet(const FeuilleOrdre& feuille, const SousTraitanceOrdre& l
 
 bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
                   const DemandeAlerte& alerte) {
-  if (feuille.SaisieNonEnregistree || lignes.NonEcrites()) {
+  if (SaisieEnAttente(feuille, lignes)) {
     // Dropping the typing still computes the year from the sheets stored on the way.
     const std::string question =
         Msg("Ordre_FermerSaisieNonEnregistree") + "\n\n" + Msg("Ordre_FermerSaisieOui") + "\n" +

@@ -1,8 +1,10 @@
 #pragma once
 // "Fin de saisie": the end of the year's order entry. The sheet shown is checked and stored, the
-// year's sub-contracting tables are rebuilt from the lines of the sub-contracting tab, and a firm
-// whose sheet looks never filled in (no wage, no selling price) brings a question before the form
+// year's sub-contracting tables are rebuilt from the lines of the sub-contracting tab, and the firms
+// whose sheets look never filled in (no wage, no selling price) bring one question before the form
 // closes.
+
+#include <vector>
 
 #include "orders/ValiderSaisie.h"
 
@@ -23,10 +25,24 @@ struct IssueSaisie {
 // both are stored as the year's orders. False when a line or a check refused (nothing is stored).
 bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes);
 
-// True when the order form closes. A refused sheet keeps it open with nothing stored; so does a
-// No to the never-filled question, after the sheet and the contracts are stored. In a web game on
-// a year other than the server's turn the form closes whatever happens.
-bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, const DemandeAlerte& alerte);
+// Whether the end of entry may go on: typing not stored yet, on the sheet shown or on the
+// sub-contracting tab, is stored and the year computed only on the animator's Oui; Non, the default,
+// goes back to the sheet with nothing stored. A key pressed while typing from a paper sheet (Enter
+// on a menu opened by mistake) thus never ends the entry on a number half typed. Nothing typed
+// asks nothing.
+bool FinDeSaisieConfirmee(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes,
+                          BoitesDialogue& dialogues);
+
+// True when the order form closes. Typing not stored is asked about first (FinDeSaisieConfirmee);
+// a refused sheet keeps the form open with nothing stored; so does a No to the never-filled
+// question, after the sheet and the contracts are stored. In a web game on a year other than the
+// server's turn the form closes once the animator has confirmed, whatever the checks decide.
+bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
+                     const DemandeAlerte& alerte);
+
+// The firms of the game whose sheet of the current year looks never filled in: no wage and no
+// selling price stored.
+std::vector<int> FeuillesVides();
 
 // Whether closing the form now would leave everything as it was: nothing typed and not stored, on
 // the sheet shown or on the sub-contracting tab, and no orders stored on the way, so that no year

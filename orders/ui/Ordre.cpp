@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -365,13 +366,16 @@ void TFFOrdre::ConstruireMenu() {
   };
   QMenu* fichier = MenuNomme(MainMenu, "MenuFichier");
   actions.emplace("MenuFichier", fichier->menuAction());
-  connect(action(fichier, "MenuRetourMenuPrincipal"), &QAction::triggered, this, &TFFOrdre::BouttonFinClick);
-  connect(action(fichier, "DupliquerOdresMenu"), &QAction::triggered, this, [this] {
-    if (DupliquerOdresMenuClick) DupliquerOdresMenuClick(*this);
-  });
+  // F10 and Alt+F highlight the first entry, which an Enter meant for a field runs: there, the
+  // import's file dialog, which stores nothing unless a file is chosen. The end of entry comes last.
   connect(action(fichier, "ImporterTni"), &QAction::triggered, this, [this] {
     if (BoutonImporterClick) BoutonImporterClick(*this);
   });
+  connect(action(fichier, "DupliquerOdresMenu"), &QAction::triggered, this, [this] {
+    if (DupliquerOdresMenuClick) DupliquerOdresMenuClick(*this);
+  });
+  fichier->addSeparator();
+  connect(action(fichier, "MenuRetourMenuPrincipal"), &QAction::triggered, this, &TFFOrdre::BouttonFinClick);
   QMenu* impression = MenuNomme(MainMenu, "MenuImpression");
   actions.emplace("MenuImpression", impression->menuAction());
   connect(action(impression, "MenuConfigurerImpression", QKeySequence(Qt::CTRL | Qt::Key_C)),
@@ -394,8 +398,8 @@ void TFFOrdre::ConstruireMenu() {
   EntreprisePrecedente = new QAction(fichier);
   EntreprisePrecedente->setObjectName(QStringLiteral("MenuEntreprisePrecedente"));
   EntreprisePrecedente->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-  fichier->insertActions(fichier->actions().value(1), {EntrepriseSuivante, EntreprisePrecedente});
-  fichier->insertSeparator(fichier->actions().value(3));
+  fichier->insertActions(fichier->actions().value(2), {EntrepriseSuivante, EntreprisePrecedente});
+  fichier->insertSeparator(EntrepriseSuivante);
   connect(EntrepriseSuivante, &QAction::triggered, this, &TFFOrdre::BouttonSuiteClick);
   connect(EntreprisePrecedente, &QAction::triggered, this, &TFFOrdre::BouttonPrecedentClick);
   // The end of entry has its own keys, Enter only confirming a field.
@@ -528,7 +532,9 @@ void TFFOrdre::DefinirTextes() {
       label->setText(Qt8(texte));
       if (c.largeur == 0) label->adjustSize();
     } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
-      bouton->setText(Qt8Litteral(texte));
+      // A caption of the catalogue keeps its Alt letter; a name the animator typed shows as typed.
+      const bool catalogue = c.legende == Legende::Cle || c.legende == Legende::CleImprimer;
+      bouton->setText(catalogue ? Qt8(texte) : Qt8Litteral(texte));
     }
   }
   rafraichissement = false;
@@ -538,7 +544,7 @@ void TFFOrdre::DefinirTextes() {
     return touches.toString(QKeySequence::NativeText).toStdString();
   };
   auto* fin = qobject_cast<QPushButton*>(Controle("BoutonFin"));
-  fin->setText(Qt8Litteral(
+  fin->setText(Qt8(
       Composer(Msg("Ordre_AvecRaccourci"), {feuille->Texte("BoutonFin"), raccourci(FinDeSaisie->key())})));
   EntrepriseSuivante->setText(Qt8(Msg("Ordre_EntrepriseSuivante")));
   EntreprisePrecedente->setText(Qt8(Msg("Ordre_EntreprisePrecedente")));
@@ -908,7 +914,7 @@ void TFFOrdre::BouttonFinClick() {
   const DemandeAlerte alerte = [this](const std::string& message, const std::string& titre) {
     return DemanderAlerteSaisie(this, message, titre);
   };
-  if (tn::BouttonFinClick(*feuille, *sousTraitance, alerte)) {
+  if (tn::BouttonFinClick(*feuille, *sousTraitance, Dialogues(), alerte)) {
     accept();
   } else {
     Rafraichir();
@@ -979,9 +985,23 @@ void PreparerFeuilleOrdre() {
 }
 
 IssueSaisie AfficherOrdre(QWidget* parent, GestionnaireMonnaie& monnaie) {
-  TFFOrdre fenetre(parent, monnaie);
-  const bool fin = fenetre.exec() == QDialog::Accepted;
-  return {fin, fenetre.OrdresModifies(), fenetre.Feuille().NomsModifies};
+  const QPointer<QWidget> clavier = QApplication::focusWidget();
+  IssueSaisie issue;
+  {
+    TFFOrdre fenetre(parent, monnaie);
+    const bool fin = fenetre.exec() == QDialog::Accepted;
+    issue = {fin, fenetre.OrdresModifies(), fenetre.Feuille().NomsModifies};
+  }
+  // A question box that closes together with the form (the close box's, the empty sheets') leaves
+  // some window managers with no window active: the window that opened the form takes the keyboard
+  // back, on the command that had it.
+  if (parent != nullptr) {
+    QWidget* fenetre = parent->window();
+    fenetre->activateWindow();
+    if (clavier != nullptr && clavier->window() == fenetre && clavier->isVisible() && clavier->isEnabled())
+      clavier->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  return issue;
 }
 
 IssueSaisie AfficherOrdre(QWidget* parent) {

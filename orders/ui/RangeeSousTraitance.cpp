@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -88,8 +89,13 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
   }
   BoutonSupprimer->setAutoDefault(false);
   for (QWidget* w :
-       std::initializer_list<QWidget*>{CBAcheteur, CBVendeur, EditQuantite, EditPrix, BoutonSupprimer})
+       std::initializer_list<QWidget*>{CBAcheteur, CBVendeur, EditQuantite, EditPrix, BoutonSupprimer}) {
     controles.emplace_back(w);
+    auto* lettre = new QShortcut(w);
+    lettre->setContext(Qt::WidgetShortcut);
+    connect(lettre, &QShortcut::activated, BoutonSupprimer, &QPushButton::click);
+    lettresEffacer.emplace_back(lettre);
+  }
   Rafraichir();
   DefinirTextes();
 
@@ -134,7 +140,13 @@ void RangeeSousTraitance::Rafraichir() {
 }
 
 void RangeeSousTraitance::DefinirTextes() {
+  // Every line shows the clear button's letter, which clears the line whose control has the
+  // keyboard: the buttons of the lines never share one shortcut of the page.
   BoutonSupprimer->setText(Qt8(Msg("Ordre_ST_Supprimer")));
+  BoutonSupprimer->setShortcut(QKeySequence());
+  const QKeySequence lettre = QKeySequence::mnemonic(BoutonSupprimer->text());
+  for (const QPointer<QShortcut>& l : lettresEffacer)
+    if (l != nullptr) l->setKey(lettre);
   const std::vector<std::string> parties = PartiesSousTraitance();
   for (QComboBox* liste : {CBAcheteur, CBVendeur})
     if (liste->count() == static_cast<int>(parties.size()))

@@ -13,6 +13,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 
 namespace tn {
 
@@ -54,6 +55,8 @@ class RangeeSousTraitance : public QObject {
  private:
   LigneSousTraitance& ligne;
   std::vector<QPointer<QWidget>> controles;
+  // The clear button's letter, from each control of the line.
+  std::vector<QPointer<QShortcut>> lettresEffacer;
   bool decimalesPrix;
 };
 

@@ -306,9 +306,10 @@ void TFRapports::DefinirTextes() {
   BoutonPreview->setGeometry(std::max(0, 66 + 111 - largeurApercu), 1, largeurApercu, 29);
   BoutonImprimer->setText(Qt8(Msg(CleBoutonImprimer(EditionCode))));
   BoutonRetour->setText(Qt8(Msg("Rapports_Retour")));
-  // Alt+< and Alt+> go to the previous and the next firm.
-  BoutonPrecedent->setText(QStringLiteral("&<<"));
-  BoutonSuivant->setText(QStringLiteral("&>>"));
+  // The previous and the next firm carry a letter: "&>>" took Alt and a key that needs Shift on
+  // many keyboards, which Alt and the letter of no caption reached.
+  BoutonPrecedent->setText(Qt8(Msg("Rapports_EntreprisePrecedente")));
+  BoutonSuivant->setText(Qt8(Msg("Rapports_EntrepriseSuivante")));
   LabelDecembre->setText(Qt8(Msg("Rapports_Decembre")));
   LabelUnite->setText(Qt8(Msg("Rapports_Unites")));
   MenuFichier->setTitle(Qt8(Msg("Rapports_MenuFichier")));

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -231,7 +232,8 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFWaitDialog", [](Contexte&) { return Creer<TFWaitDialog>(); }, {"ProgressBar"}},
     {"TFParametrageJoueur", [](Contexte&) { NombreEntreprises = 4; return Creer<TFParametrageJoueur>(); }, {"PC", "BOK", "BoutonAnnuler", "BoutonImpression", "TabSheetEntreprise", "PanelConteneur", "LabelNomEntreprise", "EditNom", "LabelCouleur", "PanelCouleur0", "PanelCouleur15", "BevelCouleur", "LabelStyle", "PanelStyle0", "PanelStyle6", "BevelStyle", "LabelInformations", "Memo1"}, {"ScrollLeftButton", "ScrollRightButton"}},
     {"TFCourbeParametre", [](Contexte& c) { auto f = std::make_unique<TFCourbeParametre>(nullptr, [] {}); ConfigurerCourbe(BoutonCourbe::Demande, f->Edition(), {"100", &c.gestionnaire}); return std::unique_ptr<QWidget>(std::move(f)); }, {"MainMenu1", "MenuFichier", "MenuRetourauxParamtrages", "ZoneCourbe", "LTitre", "BOK", "BoutonImprimer", "BAnnuler", "BoutonAppliquer", "BoutonModifier"}, {"qt_menubar_ext_button"}},
-    {"TFFOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 1; return Creer<TFFOrdre>(c.gestionnaire); }, NomsOrdre(), {"CBLiquiderA", "CBLiquiderB", "CBLiquiderC", "LEntreprise", "LAnnee", "LValeurClassique", "LRendementClassique", "LCapaciteClassique", "LValeurModerne", "LRendementModerne", "LCapaciteModerne", "LabelProduitA", "LabelProduitB", "LabelProduitC", "Unite9", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
+    {"TFFOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 1; auto f = std::make_unique<TFFOrdre>(nullptr, c.gestionnaire); f->show(); f->BoutonPlusSousTraitanceClick(0); f->hide(); return std::unique_ptr<QWidget>(std::move(f)); }, NomsOrdre(), {"CBLiquiderA", "CBLiquiderB", "CBLiquiderC", "LEntreprise", "LAnnee", "LValeurClassique", "LRendementClassique", "LCapaciteClassique", "LValeurModerne", "LRendementModerne", "LCapaciteModerne", "LabelProduitA", "LabelProduitB", "LabelProduitC", "Unite9", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
+    {"TFFOrdreWeb", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 1; ModuleWeb = 1; webIdPartie = 5; TourWeb = 1; return Creer<TFFOrdre>(c.gestionnaire); }, NomsOrdre(), {"CBLiquiderA", "CBLiquiderB", "CBLiquiderC", "LEntreprise", "LAnnee", "LValeurClassique", "LRendementClassique", "LCapaciteClassique", "LValeurModerne", "LRendementModerne", "LCapaciteModerne", "LabelProduitA", "LabelProduitB", "LabelProduitC", "Unite9", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
     {"TFNouvPartie", [](Contexte&) { return Creer<TFNouvPartie>(); }, {"LabelNomDeLaPartie", "EditNomFichier", "LabelNombreEntreprise", "BoxNbEntreprise", "LabelWeb", "ComboBoxWeb", "LabelAttentionWeb", "LabelScenario", "CBScenario", "CBScenarioFileName", "description", "PanelCharger", "DriveComboBox", "DirectoryListBox", "FileListBox", "LabelNombreAnneeHistorique", "BoxNbAnneesHisto", "BoutonAnnuler", "BoutonOK", "Image"}},
     {"TFDuplicationOrdre", [](Contexte&) { NombreEntreprises = 4; auto f = std::make_unique<TFDuplicationOrdre>(nullptr); f->SetEntrepriseCourante(1); f->FormShow(); return std::unique_ptr<QWidget>(std::move(f)); }, {"PanelEntreprise", "BoutonAnnuler", "BoutonDupliquer", "LabelCom1", "LabelCom2", "CaseEntreprise1", "CaseEntreprise3", "CaseEntreprise4"}},
     {"TFParcMachines", [](Contexte& c) { AnneeCourante = 1; MACHINESCLASSIQUESDAGENU[0][0][0] = 2.0f; auto f = std::make_unique<TFParcMachines>(nullptr, c.gestionnaire); f->FormShow(); return std::unique_ptr<QWidget>(std::move(f)); }, {"GroupBox", "L1", "L2", "L3", "L4", "L5", "L6", "L7", "LPas", "BoutonOK", "Edit1Nombre", "EditType1", "EditAge1", "EditRend1", "EditCAP1", "EditValeur1"}, {"Edit1Nombre", "EditType1", "EditAge1", "EditRend1", "EditCAP1", "EditValeur1"}},
@@ -277,8 +279,15 @@ const std::map<std::string, std::vector<const char*>>& AvecLettre() {
       {"TFLangueEnCours", {"BitBtn1", "BitBtn2"}},
       {"TFParametrageJoueur",
        {"LabelNomEntreprise", "LabelInformations", "BoutonImpression", "BoutonAnnuler", "BOK"}},
-      {"TFRapports", {"BoutonPreview", "BoutonImprimer", "BoutonPrecedent", "BoutonSuivant", "BoutonRetour"}},
-      {"TFGraphique", {"BImprimer", "BoutonPreview", "BoutonRetour"}},
+      {"TFRapports",
+       {"BoutonPreview", "BoutonImprimer", "BoutonPrecedent", "BoutonSuivant", "BoutonRetour",
+        "BoutonExplicationClimatSocial", "BoutonTresorerie"}},
+      {"TFGraphique", {"BImprimer", "BoutonPreview", "BoutonRetour", "BoutonUp", "BoutonDown"}},
+      {"TFFOrdre",
+       {"BoutonImprimer", "BoutonFin", "BoutonPlusSousTraitanceA", "BoutonPlusSousTraitanceB",
+        "BoutonPlusSousTraitanceC", "BoutonSupprimerA1", "BoutonSupprimerA2"}},
+      {"TFFOrdreWeb", {"BoutonWeb", "BoutonLock"}},
+      {"TFParametre", {"BoutonModifier", "BoutonPrintPreview", "BOK", "BoutonAnnuler"}},
       {"TFNuage", {"BImprimer", "BoutonRetour"}},
       {"TFClassements", {"Preview", "BImprimer", "BRetour"}},
       {"TFTableauCritere", {"BImprimer", "BRetour"}},
@@ -536,7 +545,10 @@ std::vector<std::string> FautesDeMnemoniques(const QWidget* fenetre) {
   }
   for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
     if (Cache(w, fenetre) || qobject_cast<const QMenu*>(w) != nullptr) continue;
-    if (const auto* bouton = qobject_cast<const QAbstractButton*>(w))
+    // A button that shows a letter it does not hold itself: the letter is a shortcut of the controls
+    // beside it (a list's line cleared from any of its fields), counted below.
+    if (const auto* bouton = qobject_cast<const QAbstractButton*>(w);
+        bouton != nullptr && !(Mnemonique(bouton->text()).has_value() && bouton->shortcut().isEmpty()))
       ajouter(bouton->text(), Pages(w, fenetre));
     if (const auto* label = qobject_cast<const QLabel*>(w); label != nullptr && label->buddy() != nullptr)
       ajouter(label->text(), Pages(w, fenetre));
@@ -544,6 +556,24 @@ std::vector<std::string> FautesDeMnemoniques(const QWidget* fenetre) {
     if (const auto* onglets = qobject_cast<const QTabWidget*>(w))
       for (int i = 0; i < onglets->count(); ++i)
         if (onglets->isTabVisible(i)) ajouter(onglets->tabText(i), Pages(w, fenetre));
+  }
+  // Alt and a letter as a shortcut of its own: one that answers only while its control has the
+  // keyboard must not take a letter of the window's captions; any other is one more caption.
+  for (const QShortcut* raccourci : fenetre->findChildren<QShortcut*>()) {
+    const auto* parent = qobject_cast<const QWidget*>(raccourci->parent());
+    const QKeySequence touches = raccourci->key();
+    if (!raccourci->isEnabled() || parent == nullptr || Cache(parent, fenetre) || touches.count() != 1 ||
+        touches[0].keyboardModifiers() != Qt::AltModifier)
+      continue;
+    const QString texte = QStringLiteral("&") + QChar(touches[0].key()).toLower();
+    if (raccourci->context() != Qt::WidgetShortcut) {
+      ajouter(texte, Pages(parent, fenetre));
+      continue;
+    }
+    for (const Porteur& autre : fenetreEntiere[texte[1]])
+      if (EnsembleALEcran(autre.pages, Pages(parent, fenetre)))
+        fautes.push_back("Alt+" + texte.mid(1).toStdString() + " is both \"" + autre.texte.toStdString() +
+                         "\" and a shortcut of " + parent->objectName().toStdString());
   }
   for (const QMenu* menu : fenetre->findChildren<QMenu*>()) {
     // The menu bar's overflow menu repeats the bar's own entries.

@@ -5,6 +5,7 @@
 #include "orders/ui/Ordre.h"
 
 #include "orders/ui/AlerteSaisie.h"
+#include "orders/ui/DuplicationOrdre.h"
 #include "orders/ui/RangeeSousTraitance.h"
 
 #include <gtest/gtest.h>
@@ -319,6 +320,7 @@ TEST_F(FenetreOrdre, EnterMovesToTheNextFieldAndNeverEndsTheEntry) {
   EXPECT_TRUE(
       fin->text().contains(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText)))
       << fin->text().toStdString();
+  dialogues.Repondre({Reponse::Oui});  // the typing stored on purpose
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(fenetre->result(), QDialog::Accepted);
   EXPECT_EQ(QPA[0][2], 42.0f);
@@ -666,12 +668,156 @@ TEST_F(FenetreOrdre, ASlipWhileTypingASheetKeepsEveryDigitAndEndsNothing) {
     }
 }
 
+// Typed from a paper sheet: a menu opened by mistake in the middle of a number (F10 or Alt+F), the
+// rest of the number, Enter. On the last sheet, the others stored, and on a computed year's
+// correction alike, that Enter neither ends the entry nor computes the year: the entry it runs
+// stores nothing. The end of entry itself, by its menu entry, its button or its keys, asks first,
+// and its default goes back to the sheet with nothing stored.
+TEST_F(FenetreOrdre, AMenuOpenedByMistakeWhileTypingNeverEndsTheEntry) {
+  int imports = 0;
+  DefinirChoixFichiersImport([&imports] {
+    ++imports;
+    return std::vector<std::string>{};
+  });
+  const auto cle = [](Qt::Key touche, Qt::KeyboardModifiers modificateurs = {}) {
+    QWidget* menu = QApplication::activePopupWidget();
+    QTest::keyClick(menu != nullptr ? menu : QApplication::focusWidget(), touche, modificateurs);
+    QCoreApplication::processEvents();
+  };
+  const auto taper = [&](const char* chiffres) {
+    for (const char* c = chiffres; *c != '\0'; ++c) cle(static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
+  };
+  struct Ouverture {
+    const char* nom;
+    std::function<void()> ouvrir;
+  };
+  const Ouverture ouvertures[] = {{"F10", [&] { cle(Qt::Key_F10); }},
+                                  {"Alt+F", [&] { cle(Qt::Key_F, Qt::AltModifier); }}};
+  struct Fin {
+    const char* nom;
+    std::function<void()> finir;
+    bool clavier;  // the keyboard comes back to the field; a click leaves it on the button
+  };
+  const Fin fins[] = {
+      {"its menu entry by the keyboard", [&] { cle(Qt::Key_F, Qt::AltModifier), cle(Qt::Key_R); }, true},
+      {"its button", [this] { QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton); }, false},
+      {"Ctrl+Enter", [&] { cle(Qt::Key_Return, Qt::ControlModifier); }, true},
+      {"Ctrl+Enter of the keypad", [&] { cle(Qt::Key_Enter, Qt::ControlModifier); }, true},
+  };
+  for (const bool correction : {false, true})
+    for (const Ouverture& o : ouvertures) {
+      SCOPED_TRACE(std::string(correction ? "a computed year's correction" : "the last sheet") + ", " +
+                   o.nom);
+      for (int e = 0; e < NombreEntreprises; ++e) QPA[e][2] = correction ? 300.0f : 0.0f;
+      dialogues.demandes.clear();
+      imports = 0;
+      fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+      fenetre->show();
+      fenetre->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+      const int e = correction ? 0 : NombreEntreprises - 1;
+      for (int k = 0; k < e; ++k) {
+        taper("250");
+        cle(Qt::Key_PageDown, Qt::ControlModifier);
+      }
+      ASSERT_EQ(fenetre->Feuille().entrepriseCourante, e);
+      const bool stockees = fenetre->OrdresModifies();
+      QLineEdit* champ = Champ<QLineEdit>("EditQPA");
+      ASSERT_EQ(QApplication::focusWidget(), champ);
+      const QString tape = correction ? QStringLiteral("3") : QStringLiteral("1");
+      taper(correction ? "3" : "1");
+      o.ouvrir();
+      ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+      taper(correction ? "00" : "80");
+      cle(Qt::Key_Return);
+      EXPECT_EQ(imports, 1) << "the entry highlighted opens the import's file dialog";
+      EXPECT_TRUE(dialogues.demandes.empty());
+      EXPECT_TRUE(fenetre->isVisible());
+      EXPECT_NE(fenetre->result(), QDialog::Accepted);
+      EXPECT_EQ(QPA[e][2], correction ? 300.0f : 0.0f) << "nothing stored";
+      EXPECT_EQ(fenetre->OrdresModifies(), stockees) << "nothing more to compute";
+      EXPECT_EQ(champ->text(), tape);
+
+      for (const Fin& f : fins) {
+        SCOPED_TRACE(f.nom);
+        dialogues.demandes.clear();
+        champ->setFocus();
+        f.finir();
+        ASSERT_EQ(dialogues.demandes.size(), 1u);
+        EXPECT_TRUE(dialogues.demandes[0].question);
+        EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_FinSaisieNonEnregistree_Title"));
+        EXPECT_EQ(dialogues.demandes[0].parDefaut, Reponse::Non) << "Enter goes back to the sheet";
+        EXPECT_TRUE(fenetre->isVisible());
+        EXPECT_NE(fenetre->result(), QDialog::Accepted);
+        EXPECT_EQ(QPA[e][2], correction ? 300.0f : 0.0f) << "nothing stored";
+        EXPECT_EQ(fenetre->OrdresModifies(), stockees) << "nothing more to compute";
+        EXPECT_EQ(champ->text(), tape);
+        if (f.clavier) {
+          EXPECT_EQ(QApplication::focusWidget(), champ);
+        }
+      }
+    }
+  DefinirChoixFichiersImport({});
+}
+
+// A question box that closed together with the form left no window with the keyboard under a
+// window manager: the window that opened the form takes it back, on the command that had it.
+TEST_F(FenetreOrdre, TheWindowThatOpenedTheFormGetsTheKeyboardBackOnItsCommand) {
+  fenetre.reset();
+  AlerteSaisieIncompleteActive = 1;
+  QWidget principale;
+  new QPushButton(QStringLiteral("1"), &principale);  // the first in the focus order
+  auto* cadree = new QPushButton(QStringLiteral("2"), &principale);
+  cadree->move(0, 40);
+  principale.show();
+  principale.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+  // Where the window manager left the activation once the question and the form had gone.
+  QWidget ailleurs;
+  const auto ailleursActif = [&ailleurs] {
+    ailleurs.show();
+    ailleurs.activateWindow();
+  };
+  struct Cas {
+    const char* nom;
+    std::function<void(TFFOrdre&)> fermer;
+  };
+  const Cas cas[] = {
+      {"the close box, then Non to dropping the typing",
+       [&](TFFOrdre& f) {
+         QTest::keyClicks(qobject_cast<QLineEdit*>(f.Controle("EditQPA")), "42");
+         dialogues.Repondre({Reponse::Non});
+         ailleursActif();
+         f.close();
+       }},
+      {"the end of entry through the empty sheets' question",
+       [&](TFFOrdre& f) {
+         DefinirRepondeurAlerteSaisie([&](const std::string&, const std::string&) {
+           ailleursActif();
+           return ReponseAlerte{Reponse::Oui, false};
+         });
+         f.BouttonFinClick();
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    cadree->setFocus();
+    garde.Attendre([&](QWidget* w) { c.fermer(*static_cast<TFFOrdre*>(w)); });
+    AfficherOrdre(&principale, services.monnaies);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&principale));
+    EXPECT_EQ(QApplication::focusWidget(), cadree);
+    ailleurs.hide();
+  }
+}
+
 TEST_F(FenetreOrdre, TheEndOfEntryStoresTheSheetShownAndCloses) {
   auto* prix = Champ<QLineEdit>("EditPVA");
   prix->clear();
   QTest::keyClicks(prix, "75");
   QTest::mouseClick(Champ<QCheckBox>("CBLiquiderB"), Qt::LeftButton);
+  dialogues.Repondre({Reponse::Oui});
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+  EXPECT_EQ(dialogues.demandes.size(), 1u) << "the typing not stored is asked about";
   EXPECT_EQ(PVA[0][2], 75.0f);
   EXPECT_EQ(LIQUIDER_B[0][2], 1.0f);
   EXPECT_EQ(fenetre->result(), QDialog::Accepted);
@@ -683,8 +829,9 @@ TEST_F(FenetreOrdre, ARefusedSheetKeepsTheFormOpenOnTheFieldToCorrect) {
   auto* licenciements = Champ<QLineEdit>("EditLIC");
   licenciements->clear();
   QTest::keyClicks(licenciements, "5");
+  dialogues.Repondre({Reponse::Oui});
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
-  EXPECT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes.size(), 2u) << "the end confirmed, then the refusal";
   EXPECT_EQ(fenetre->PageControl->currentWidget(), fenetre->Tab1);
   EXPECT_NE(fenetre->result(), QDialog::Accepted);
   EXPECT_EQ(LIC[0][2], 0.0f);
@@ -699,10 +846,10 @@ TEST_F(FenetreOrdre, CorrectingSelectsTheFieldsText) {
   salaire->clear();
   QTest::keyClicks(salaire, "1");
   Champ<QLineEdit>("EditQPA")->setFocus();
-  dialogues.Repondre({Reponse::Oui});
+  dialogues.Repondre({Reponse::Oui, Reponse::Oui});
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
-  ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_SalaireInacceptable"));
+  ASSERT_EQ(dialogues.demandes.size(), 2u);
+  EXPECT_EQ(dialogues.demandes[1].titre, Msg("Ordre_SalaireInacceptable"));
   EXPECT_NE(fenetre->result(), QDialog::Accepted);
   EXPECT_EQ(fenetre->focusWidget(), salaire);
   EXPECT_EQ(salaire->selectedText(), "1");
@@ -775,9 +922,10 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
           SaisieChampPossible(texte, PlageChampNombre(false, c.decimales ? DECIMALES_LIBRES : 0));
       ASSERT_EQ(c.champ->text().toStdString(), pris ? std::string(texte) : std::string()) << pris;
       dialogues.demandes.clear();
+      dialogues.Repondre({Reponse::Oui});
       QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
-      ASSERT_EQ(dialogues.demandes.size(), 1u);
-      const std::string& message = dialogues.demandes[0].texte;
+      ASSERT_EQ(dialogues.demandes.size(), 2u) << "the end confirmed, then the refusal";
+      const std::string& message = dialogues.demandes[1].texte;
       EXPECT_NE(message.find(TypographieFrancaise("« " + c.nomMontre + " »")), std::string::npos) << message;
       if (pris && *texte != '\0') {
         EXPECT_NE(message.find(TypographieFrancaise(std::string("« ") + texte + " »")), std::string::npos)
@@ -801,8 +949,9 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
   dialogues.demandes.clear();
   Champ<QLineEdit>("EditPVA")->setText(QStringLiteral(" 1500"));
   Champ<QLineEdit>("EditPVA")->textEdited(QStringLiteral(" 1500"));
+  dialogues.Repondre({Reponse::Oui});
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
-  EXPECT_TRUE(dialogues.demandes.empty()) << dialogues.demandes[0].texte;
+  EXPECT_EQ(dialogues.demandes.size(), 1u) << "the end confirmed, nothing refused";
   EXPECT_EQ(PVA[0][2], 1500.0f);
   EXPECT_EQ(AchatSsTraitB[0][1][2], 3.0f);
   EXPECT_EQ(PrixSsTraitB[0][1][2], 3.0f);
@@ -868,11 +1017,41 @@ TEST_F(FenetreOrdre, AContractTypedOnTheTabIsWrittenAtTheEndOfEntry) {
   rangee->CBVendeur->activated(3);  // the animator
   QTest::keyClicks(rangee->EditQuantite, "4x0");
   QTest::keyClicks(rangee->EditPrix, "25");
+  dialogues.Repondre({Reponse::Oui});
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
   EXPECT_EQ(AchatSsTraitB[2][3][2], 40.0f);
   EXPECT_EQ(PrixSsTraitB[2][3][2], 25.0f);
   EXPECT_EQ(fenetre->result(), QDialog::Accepted);
   EXPECT_TRUE(fenetre->OrdresModifies());
+}
+
+// Every line shows the clear button's letter; Alt and that letter clear the line whose field has
+// the keyboard, after the button's own question, and leave the others.
+TEST_F(FenetreOrdre, TheClearLetterClearsTheLineThatHasTheKeyboard) {
+  fenetre->PageControl->setCurrentWidget(fenetre->TabST);
+  QTest::mouseClick(Champ<QPushButton>("BoutonPlusSousTraitanceA"), Qt::LeftButton);
+  const auto& rangees = fenetre->Rangees(0);
+  ASSERT_EQ(rangees.size(), 2u);
+  for (RangeeSousTraitance* rangee : rangees) {
+    rangee->CBAcheteur->activated(0);
+    rangee->CBVendeur->activated(1);
+  }
+  QTest::keyClicks(rangees[0]->EditQuantite, "10");
+  QTest::keyClicks(rangees[1]->EditQuantite, "20");
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  for (const int k : {1, 0}) {
+    SCOPED_TRACE(k);
+    rangees[k]->EditQuantite->setFocus();
+    dialogues.demandes.clear();
+    dialogues.Repondre({Reponse::Oui});
+    const QKeySequence lettre = QKeySequence::mnemonic(rangees[k]->BoutonSupprimer->text());
+    ASSERT_FALSE(lettre.isEmpty());
+    QTest::keyClick(rangees[k]->EditQuantite, lettre[0].key(), lettre[0].keyboardModifiers());
+    EXPECT_EQ(dialogues.demandes.size(), 1u);
+    EXPECT_EQ(rangees[k]->EditQuantite->text(), "");
+    EXPECT_EQ(rangees[0]->EditQuantite->text(), k == 1 ? "10" : "");
+  }
 }
 
 TEST_F(FenetreOrdre, LinesBuiltAgainShowTheContractsImportedMeanwhile) {
@@ -1004,6 +1183,9 @@ TEST_F(FenetreOrdre, ClosingAsksAboutASheetNeverFilledInBeforeTheYearIsComputed)
 // year is computed otherwise.
 TEST_F(FenetreOrdre, NoToTheNeverFilledQuestionGivesBackTheFieldSelected) {
   AlerteSaisieIncompleteActive = 1;
+  NomEntreprise[0] = "Alpha";
+  NomEntreprise[1] = "Beta";
+  NomEntreprise[2] = "Gamma";
   std::vector<std::string> messages;
   DefinirRepondeurAlerteSaisie([&](const std::string& message, const std::string&) {
     messages.push_back(message);
@@ -1014,10 +1196,12 @@ TEST_F(FenetreOrdre, NoToTheNeverFilledQuestionGivesBackTheFieldSelected) {
   QLineEdit* salaire = Champ<QLineEdit>("EditSAL");
   salaire->setFocus(Qt::TabFocusReason);
   QTest::keyClicks(salaire, "10");
+  dialogues.Repondre({Reponse::Oui});
   QTest::keyClick(salaire, Qt::Key_Return, Qt::ControlModifier);
-  ASSERT_EQ(messages.size(), 1u) << "a firm whose sheet was never filled in";
-  EXPECT_EQ(messages[0],
-            Msg("Ordre_ConfirmeSaisieComplete1") + "\n\n" + Msg("Ordre_ConfirmeSaisieComplete2"));
+  ASSERT_EQ(messages.size(), 1u) << "the firms whose sheets were never filled in";
+  // The firm has no workers: the checks set its wage back to 0, and all three are named.
+  EXPECT_EQ(messages[0], Msg("Ordre_ConfirmeSaisieCompletePlusieurs") +
+                             "\n\n1 - Alpha\n2 - Beta\n3 - Gamma\n\n" + Msg("Ordre_ConfirmeSaisieComplete2"));
   EXPECT_TRUE(fenetre->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), salaire);
   QTest::keyClicks(salaire, "77");
