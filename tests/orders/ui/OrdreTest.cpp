@@ -452,14 +452,15 @@ TEST_F(FenetreOrdre, ASeparatorTypedInANumberNeverJoinsItsDigits) {
       QTest::keyClick(champ, car, pave ? Qt::KeypadModifier : Qt::NoModifier);
     EXPECT_EQ(champ->text().toStdString(), c.montre);
     dialogues.demandes.clear();
+    dialogues.Repondre({Reponse::Oui});  // the end of entry's question: store the typing
     QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
     const float stocke = (*ControleNomme(c.champ)->table)[0][2];
     if (c.stocke) {
-      EXPECT_TRUE(dialogues.demandes.empty()) << dialogues.demandes[0].texte;
+      EXPECT_EQ(dialogues.demandes.size(), 1u) << dialogues.demandes.back().texte;
       EXPECT_EQ(stocke, *c.stocke);
     } else {
-      ASSERT_EQ(dialogues.demandes.size(), 1u);
-      const std::string& message = dialogues.demandes[0].texte;
+      ASSERT_EQ(dialogues.demandes.size(), 2u);
+      const std::string& message = dialogues.demandes[1].texte;
       EXPECT_NE(message.find(FeuilleOrdre::NomChamp(c.champ)), std::string::npos) << message;
       EXPECT_NE(message.find(c.montre), std::string::npos) << message;
       EXPECT_EQ(stocke, 0.0f);
