@@ -86,7 +86,8 @@ void SignalerSauvegardeImpossible() {
   if (EcritureDeclinee()) return;
   // The file as it is on disk ("Alpha.Stn" stays so) and the cause the system gave.
   const std::string fichier = TexteChemin(CibleSauvegarde(NomFichierPartie));
-  const std::string cause = TexteCauseEcriture(Persistence::Instance().echecSauvegarde);
+  const std::string cause =
+      TexteCauseEcriture(Persistence::Instance().echecSauvegarde, CibleSauvegarde(NomFichierPartie));
   LogErreur("Sauvegarde impossible : " + fichier + " (" + cause + ")");
   Erreur(Composer(Msg("Persistence_SauvegardeImpossible"), {fichier, cause}),
          Msg("Persistence_SauvegardeImpossible_Title"));
