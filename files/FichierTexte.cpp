@@ -65,14 +65,31 @@ int CreerTemporaire(const std::filesystem::path& dossier, std::filesystem::path&
 
 }  // namespace
 
+CauseEchecLecture CauseDeLErreurLecture(std::error_code erreur) {
+  const std::error_condition condition = erreur.default_error_condition();
+  if (condition == std::errc::no_such_file_or_directory || condition == std::errc::not_a_directory)
+    return CauseEchecLecture::Absent;
+  if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted)
+    return CauseEchecLecture::Interdit;
+  if (condition == std::errc::too_many_symbolic_link_levels) return CauseEchecLecture::BoucleLiens;
+  return CauseEchecLecture::Autre;
+}
+
 FichierLu::FichierLu(const std::filesystem::path& chemin) {
+  const auto echec = [this] {
+    cause_ = CauseDeLErreurLecture(std::error_code(errno, std::generic_category()));
+  };
   struct stat etat {};
-  if (::stat(chemin.c_str(), &etat) != 0) return;
+  if (::stat(chemin.c_str(), &etat) != 0) {
+    echec();
+    return;
+  }
   trouve_ = true;
   if (!S_ISREG(etat.st_mode)) return;
   // Without waiting, should a pipe have taken the file's place since: it is refused below.
   const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (descripteur < 0) {
+    echec();
     trouve_ = false;
     return;
   }

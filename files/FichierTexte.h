@@ -27,6 +27,14 @@ std::filesystem::path CheminUtf8(const std::string& utf8);
 // chosen by mistake is refused rather than held whole in memory.
 inline constexpr std::uintmax_t TAILLE_MAX_FICHIER_LU = 64u << 20;
 
+// Why a file could not be opened for reading, as the system reported it, so that a message names
+// the real cause.
+enum class CauseEchecLecture { Aucune, Absent, Interdit, BoucleLiens, Autre };
+
+// The cause a system error stands for when a file is opened for reading: no such file (or folder on
+// its path), refused rights on the file or a folder on its path, symbolic links that loop.
+CauseEchecLecture CauseDeLErreurLecture(std::error_code erreur);
+
 // A file opened for reading, only when it is a regular file, and read whole at once: its stream
 // works in memory, so that a reader moving back and forth in it costs no system call. Anything else
 // at the path (a folder, a named pipe, a device) is never opened, since opening a pipe waits for a
@@ -40,8 +48,9 @@ class FichierLu {
   FichierLu(const FichierLu&) = delete;
   FichierLu& operator=(const FichierLu&) = delete;
 
-  // False when nothing stands at the path or the system refuses to open it.
+  // False when nothing stands at the path or the system refuses to open it; Cause() then says why.
   explicit operator bool() const { return trouve_; }
+  CauseEchecLecture Cause() const { return cause_; }
   std::istream& Flux() { return flux_; }
   // The file's bytes as they were read, whatever the stream has taken of them; empty when the file
   // could not be read.
@@ -49,6 +58,7 @@ class FichierLu {
 
  private:
   bool trouve_ = false;
+  CauseEchecLecture cause_ = CauseEchecLecture::Aucune;
   std::unique_ptr<std::stringbuf> tampon_;
   std::istream flux_{nullptr};  // without a buffer, bad() from the start
 };
