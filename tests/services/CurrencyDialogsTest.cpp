@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <string>
 
 #include "files/LignesFichier.h"
 #include "platform/Controles.h"
@@ -208,11 +207,12 @@ TEST_F(CurrencyDialogs, ARateTypedWithSevenDigitsOrMoreIsWrittenAsTyped) {
   DefinirSeparateurDecimal('.');
   const struct {
     const char* tape;
+    float taux;
     const char* arrondi;  // what six digits would have written
-  } cas[] = {{"1234567", "1.23457e+06"},
-             {"6.559571", "6.55957"},
-             {"12345678", "1.23457e+07"},
-             {"0.1234567", "0.123457"}};
+  } cas[] = {{"1234567", 1234567.0f, "1.23457e+06"},
+             {"6.559571", 6.559571f, "6.55957"},
+             {"12345678", 12345678.0f, "1.23457e+07"},
+             {"0.1234567", 0.1234567f, "0.123457"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.tape);
     TFParametreMonnaie dialogue(nullptr, gm);
@@ -228,7 +228,7 @@ TEST_F(CurrencyDialogs, ARateTypedWithSevenDigitsOrMoreIsWrittenAsTyped) {
     const QStringList lignes = QString::fromUtf8(fichier.readAll()).split(QStringLiteral("\r\n"));
     // The rate itself, in the selection and in the table; its reciprocal likewise.
     EXPECT_EQ(lignes.count(QString::fromLatin1(c.tape)), 2);
-    EXPECT_EQ(lignes.count(QString::fromStdString(FormaterReel(1.0f / std::stof(c.tape)))), 2);
+    EXPECT_EQ(lignes.count(QString::fromStdString(FormaterReel(1.0f / c.taux))), 2);
     EXPECT_FALSE(lignes.contains(QString::fromLatin1(c.arrondi)));
   }
   DefinirSeparateurDecimal(std::nullopt);

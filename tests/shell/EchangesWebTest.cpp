@@ -77,10 +77,9 @@ TEST_F(EchangesWebTest, ConversionWhoseFileCannotBeWrittenSaysSoAndKeepsTheNewId
   EXPECT_EQ(webIdPartie, 12);
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0].titre, Msg("PartieWeb_SansFichier_Title"));
-  EXPECT_EQ(Boites()[0].texte,
-            Composer(Msg("PartieWeb_SansFichier"),
-                     {"12", TexteChemin(CibleSauvegarde(NomFichierPartie)),
-                      TexteCauseEcriture(Persistence::Instance().echecSauvegarde)}));
+  EXPECT_EQ(Boites()[0].texte, Composer(Msg("PartieWeb_SansFichier"),
+                                        {"12", TexteChemin(CibleSauvegarde(NomFichierPartie)),
+                                         TexteCauseEcriture(Persistence::Instance().echecSauvegarde)}));
   EXPECT_FALSE(LignesErreur().empty());
 }
 
