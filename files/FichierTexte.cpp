@@ -65,14 +65,31 @@ int CreerTemporaire(const std::filesystem::path& dossier, std::filesystem::path&
 
 }  // namespace
 
+CauseEchecLecture CauseDeLErreurLecture(std::error_code erreur) {
+  const std::error_condition condition = erreur.default_error_condition();
+  if (condition == std::errc::no_such_file_or_directory || condition == std::errc::not_a_directory)
+    return CauseEchecLecture::Absent;
+  if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted)
+    return CauseEchecLecture::Interdit;
+  if (condition == std::errc::too_many_symbolic_link_levels) return CauseEchecLecture::BoucleLiens;
+  return CauseEchecLecture::Autre;
+}
+
 FichierLu::FichierLu(const std::filesystem::path& chemin) {
+  const auto echec = [this] {
+    cause_ = CauseDeLErreurLecture(std::error_code(errno, std::generic_category()));
+  };
   struct stat etat {};
-  if (::stat(chemin.c_str(), &etat) != 0) return;
+  if (::stat(chemin.c_str(), &etat) != 0) {
+    echec();
+    return;
+  }
   trouve_ = true;
   if (!S_ISREG(etat.st_mode)) return;
   // Without waiting, should a pipe have taken the file's place since: it is refused below.
   const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (descripteur < 0) {
+    echec();
     trouve_ = false;
     return;
   }
@@ -135,45 +152,28 @@ CauseEchecEcriture CauseDeLErreur(std::error_code erreur) {
     return CauseEchecEcriture::DisquePlein;
   if (condition == std::errc::no_such_file_or_directory || condition == std::errc::not_a_directory)
     return CauseEchecEcriture::DossierAbsent;
+  if (condition == std::errc::too_many_symbolic_link_levels) return CauseEchecEcriture::BoucleLiens;
+  if (condition == std::errc::is_a_directory) return CauseEchecEcriture::PasUnFichier;
   return CauseEchecEcriture::Autre;
 }
 
 CauseEchecEcriture SonderEcriture(const std::filesystem::path& fichier) {
   namespace fs = std::filesystem;
-  std::error_code sansFichier;
-  const fs::file_status etat = fs::status(fichier, sansFichier);
-  const bool existe = fs::exists(etat);
-  if (existe && (etat.permissions() & fs::perms::owner_write) == fs::perms::none)
-    return CauseEchecEcriture::FichierProtege;
+  const CibleEcriture cible = CibleDEcriture(fichier);
+  if (cible.refus != CauseEchecEcriture::Aucune) return cible.refus;
   errno = 0;
-  std::ofstream sonde(fichier, std::ios::binary | std::ios::app);
+  std::ofstream sonde(cible.fichier, std::ios::binary | std::ios::app);
   if (!sonde) {
     const CauseEchecEcriture cause = CauseDeLErreur(std::error_code(errno, std::generic_category()));
     // Refused rights on a file that is there are the file's own.
-    return existe && cause == CauseEchecEcriture::DossierProtege ? CauseEchecEcriture::FichierProtege : cause;
+    return cible.existe && cause == CauseEchecEcriture::DossierProtege ? CauseEchecEcriture::FichierProtege
+                                                                       : cause;
   }
   sonde.close();
-  if (!existe) fs::remove(fichier, sansFichier);
+  std::error_code sansFichier;
+  if (!cible.existe) fs::remove(cible.fichier, sansFichier);
   return CauseEchecEcriture::Aucune;
 }
-
-namespace {
-
-// The file a path leads to through its symbolic links, each read relative to its own folder; an
-// empty path when they loop or cannot be read.
-std::filesystem::path CibleDesLiens(std::filesystem::path chemin) {
-  namespace fs = std::filesystem;
-  for (int sauts = 0; sauts < 40; ++sauts) {
-    std::error_code erreur;
-    if (!fs::is_symlink(fs::symlink_status(chemin, erreur))) return chemin;
-    const fs::path lien = fs::read_symlink(chemin, erreur);
-    if (erreur) return {};
-    chemin = (lien.is_absolute() ? lien : chemin.parent_path() / lien).lexically_normal();
-  }
-  return {};
-}
-
-}  // namespace
 
 bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function<void(std::ostream&)>& ecrire,
                         CauseEchecEcriture* cause) {
@@ -188,18 +188,11 @@ bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function
   const auto errnoCourant = [] { return std::error_code(errno, std::generic_category()); };
   if (cause != nullptr) *cause = CauseEchecEcriture::Aucune;
   // A symbolic link stays a link: the file replaced is the one it leads to, in that file's folder.
-  const fs::path cible = CibleDesLiens(chemin);
-  if (cible.empty()) return echec(CauseEchecEcriture::Autre);
+  const CibleEcriture regle = CibleDEcriture(chemin);
+  if (regle.refus != CauseEchecEcriture::Aucune) return echec(regle.refus);
+  const fs::path& cible = regle.fichier;
   const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
-
-  // A file marked read-only keeps its content: the new file never takes its place. Nor does
-  // anything that is no plain file (a folder, a device, a pipe).
-  std::error_code sansCible;
-  const fs::file_status etat = fs::status(cible, sansCible);
-  const bool existe = fs::exists(etat);
-  if (existe && !fs::is_regular_file(etat)) return echec(CauseEchecEcriture::Autre);
-  if (existe && (etat.permissions() & fs::perms::owner_write) == fs::perms::none)
-    return echec(CauseEchecEcriture::FichierProtege);
+  const bool existe = regle.existe;
 
   // The previous file is replaced only once the new one is whole on disk: a full disk or a crash
   // in the middle leaves it as it was.
@@ -221,7 +214,7 @@ bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function
   }
   std::error_code erreur;
   if (!ecrit) erreur = errnoCourant();
-  if (ecrit && existe) fs::permissions(temporaire, etat.permissions(), erreur);
+  if (ecrit && existe) fs::permissions(temporaire, regle.permissions, erreur);
   // Renamed before its bytes reach the disk, the new file could be found empty or cut after a
   // power cut, with the old one already gone.
   if (ecrit && !erreur) {

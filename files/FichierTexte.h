@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/CibleEcriture.h"
+
 namespace tn {
 
 // The temporary file a safe write fills beside its target before renaming it into place: this
@@ -24,6 +26,14 @@ std::filesystem::path CheminUtf8(const std::string& utf8);
 // The largest file FichierLu reads: far above any game, order or profile file, so that a wrong file
 // chosen by mistake is refused rather than held whole in memory.
 inline constexpr std::uintmax_t TAILLE_MAX_FICHIER_LU = 64u << 20;
+
+// Why a file could not be opened for reading, as the system reported it, so that a message names
+// the real cause.
+enum class CauseEchecLecture { Aucune, Absent, Interdit, BoucleLiens, Autre };
+
+// The cause a system error stands for when a file is opened for reading: no such file (or folder on
+// its path), refused rights on the file or a folder on its path, symbolic links that loop.
+CauseEchecLecture CauseDeLErreurLecture(std::error_code erreur);
 
 // A file opened for reading, only when it is a regular file, and read whole at once: its stream
 // works in memory, so that a reader moving back and forth in it costs no system call. Anything else
@@ -38,8 +48,9 @@ class FichierLu {
   FichierLu(const FichierLu&) = delete;
   FichierLu& operator=(const FichierLu&) = delete;
 
-  // False when nothing stands at the path or the system refuses to open it.
+  // False when nothing stands at the path or the system refuses to open it; Cause() then says why.
   explicit operator bool() const { return trouve_; }
+  CauseEchecLecture Cause() const { return cause_; }
   std::istream& Flux() { return flux_; }
   // The file's bytes as they were read, whatever the stream has taken of them; empty when the file
   // could not be read.
@@ -47,31 +58,29 @@ class FichierLu {
 
  private:
   bool trouve_ = false;
+  CauseEchecLecture cause_ = CauseEchecLecture::Aucune;
   std::unique_ptr<std::stringbuf> tampon_;
   std::istream flux_{nullptr};  // without a buffer, bad() from the start
 };
-// Why a file could not be written, as the system reported it, so that a message names the real
-// cause rather than a guess.
-enum class CauseEchecEcriture { Aucune, FichierProtege, DossierProtege, DossierAbsent, DisquePlein, Autre };
 
 // The cause a system error stands for when a file is created or written in a folder: refused rights
 // or a read-only file system protect the folder, no room or no quota left fill the disk, a missing
-// path lacks its folder.
+// path lacks its folder, links that loop loop, a folder is no file.
 CauseEchecEcriture CauseDeLErreur(std::error_code erreur);
 
-// Why `fichier` cannot be written now: a file marked read-only, or what the system answers when the
-// file is opened for writing (an existing one without being changed, a new one then removed).
-// Aucune when it can be written.
+// Why `fichier` cannot be written now: a refusal of the rule of every write (CibleDEcriture,
+// platform/CibleEcriture.h), or what the system answers when the file the path leads to is opened
+// for writing (an existing one without being changed, a new one then removed). Aucune when it can
+// be written.
 CauseEchecEcriture SonderEcriture(const std::filesystem::path& fichier);
 
 // Writes the file through `ecrire` into a temporary file beside it, has the system put that file
 // on the disk, renames it into place and has the system put the folder on the disk. Returns false,
-// and leaves an earlier file of that name untouched, when the folder is missing, the file is marked
-// read-only, any byte could not be written or the file could not be put on the disk; false too
-// when the folder could not be put on the disk after the rename. A symbolic link is followed and
-// kept: the file it leads to is the one replaced (a link that loops, or one that leads to anything
-// but a plain file, is refused). On a failure, `cause` (when given) receives the cause the system
-// reported.
+// and leaves an earlier file of that name untouched, when the rule of every write refuses the path
+// (CibleDEcriture), the folder is missing, any byte could not be written or the file could not be
+// put on the disk; false too when the folder could not be put on the disk after the rename. A
+// symbolic link is followed and kept: the file it leads to is the one replaced. On a failure,
+// `cause` (when given) receives the refusal or the cause the system reported.
 bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function<void(std::ostream&)>& ecrire,
                         CauseEchecEcriture* cause = nullptr);
 

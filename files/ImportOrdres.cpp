@@ -36,6 +36,22 @@ std::string_view Rogner(std::string_view ligne) {
   return ligne;
 }
 
+// Why the system would not open the file, as the animator is told it.
+std::string TexteCauseLecture(CauseEchecLecture cause) {
+  switch (cause) {
+    case CauseEchecLecture::Absent:
+      return TexteFichier("Lecture_Absent");
+    case CauseEchecLecture::Interdit:
+      return TexteFichier("Lecture_Interdite");
+    case CauseEchecLecture::BoucleLiens:
+      return TexteFichier("Lecture_BoucleLiens");
+    case CauseEchecLecture::Aucune:
+    case CauseEchecLecture::Autre:
+      break;
+  }
+  return TexteFichier("Lecture_Autre");
+}
+
 // Why the file is refused, as the animator is told it: the block, then the team, the field and
 // the value where a value stops it, for the team to mend.
 class ImportRefuse : public std::runtime_error {
@@ -134,7 +150,15 @@ float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std:
 int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation,
                                  int entrepriseCourante) {
   FichierLu fichier(CheminUtf8(chemin));
-  if (!fichier) return 0;
+  if (!fichier) {
+    // The animator chose this file: one the system will not open is said, with the system's cause,
+    // never passed over as a file with nothing to import.
+    const std::string texte =
+        TexteFichier("Persistence_ImportNonOuvert", {chemin, TexteCauseLecture(fichier.Cause())});
+    if (services.Erreur) services.Erreur(texte);
+    confirmation.SignalerEchec(texte);
+    return 0;
+  }
   return ImporterFichier(fichier.Flux(), chemin, confirmation, entrepriseCourante);
 }
 

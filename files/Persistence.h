@@ -226,7 +226,9 @@ class Persistence {
   // answered for it; a block that names no firm or no year goes to `entrepriseCourante` or to the
   // current year. The whole file is read and checked first: a file that breaks off, misses its end
   // line, or holds a block outside the game or a value the order form could not hold imports
-  // nothing, and the failure message names the block and what stops it. Stops at Cancel. Returns
+  // nothing, and the failure message names the block and what stops it; a file the system will not
+  // open (missing, unreadable, links that loop) is named with the system's cause, in the failure
+  // message and the log. Stops at Cancel. Returns
   // the number of blocks imported, so that the order form knows its sheet has changed.
   int ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation, int entrepriseCourante);
   int ImporterFichier(std::istream& flux, const std::string& chemin, ConfirmationImport& confirmation,

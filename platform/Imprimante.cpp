@@ -31,6 +31,7 @@
 
 #include "platform/CanvasQt.h"
 #include "platform/CanvasRelais.h"
+#include "platform/CibleEcriture.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
@@ -100,34 +101,37 @@ constexpr std::chrono::milliseconds DELAI_PANNEAU{150};
 // Where a document goes.
 enum class Route { Imprimante, FichierImprimante, Pdf, Refus };
 
-// Where a printout's file is written before it is whole. A file that stands at the chosen path is
+// Where a printout's file is written before it is whole. The path chosen is written by the rule of
+// every file the program writes (platform/CibleEcriture.h): through its symbolic links to the file
+// they lead to, the links kept; refused when they loop, when they lead to anything but a plain file
+// (a folder, a device, a pipe), or when that file is marked read-only. A file that stands there is
 // replaced only once the new one is complete, so that a failed print leaves the previous one as it
-// was: the printout goes into a new file of a name of its own beside it, renamed onto the path at
-// the end. A path that names something other than a plain file (a device, a pipe) is written
-// directly, and never taken away.
+// was: the printout goes into a new file of a name of its own beside it, renamed onto it at the end.
 class CibleFichier {
  public:
-  explicit CibleFichier(const std::string& chemin)
-      : cible(QFile::encodeName(QString::fromStdString(chemin))) {}
+  explicit CibleFichier(std::string chemin_) : chemin(std::move(chemin_)) {}
   ~CibleFichier() { Retirer(); }
   CibleFichier(const CibleFichier&) = delete;
   CibleFichier& operator=(const CibleFichier&) = delete;
 
-  // The descriptor of the file to write, or -1 with the system's cause in `erreur`.
+  // The descriptor of the file to write, or -1 with the system's cause in `erreur`; 0 there when
+  // the rule refused the path, which the system did not (the file code's SonderEcriture then says
+  // why).
   int Creer(int& erreur) {
-    struct stat etat {};
-    existe = ::stat(cible.constData(), &etat) == 0;
-    if (existe && !S_ISREG(etat.st_mode)) {
-      const int descripteur = ::open(cible.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-      if (descripteur < 0) erreur = errno;
-      return descripteur;
+    const CibleEcriture regle = CibleDEcriture(
+        std::filesystem::path(QFile::encodeName(QString::fromStdString(chemin)).toStdString()));
+    if (regle.refus != CauseEchecEcriture::Aucune) {
+      erreur = 0;
+      return -1;
     }
-    // A file the user may not write keeps its content, as the system would keep it.
+    cible = QByteArray(regle.fichier.c_str());
+    existe = regle.existe;
+    // Rights the file's marks alone do not show (an access list) keep its content too.
     if (existe && ::access(cible.constData(), W_OK) != 0) {
       erreur = errno;
       return -1;
     }
-    mode = etat.st_mode & 07777;
+    mode = static_cast<mode_t>(regle.permissions) & 07777;
     const int barre = cible.lastIndexOf('/');
     const QByteArray dossier = barre < 0 ? QByteArray(".") : cible.left(std::max(barre, 1));
     static constexpr char CARACTERES[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -146,11 +150,11 @@ class CibleFichier {
     return -1;
   }
 
-  // The path the printer writes: the new file beside the chosen one, or the chosen one itself.
-  QByteArray Ecrit() const { return temporaire.isEmpty() ? cible : temporaire; }
+  // The path the printer writes: the new file beside the one it will replace.
+  QByteArray Ecrit() const { return temporaire; }
 
-  // Puts the whole new file in the place of the chosen path: false, with the cause, when the
-  // system refuses.
+  // Puts the whole new file in the place of the file the chosen path leads to: false, with the
+  // cause, when the system refuses.
   bool Remplacer(int& erreur) {
     if (temporaire.isEmpty()) return true;
     if (existe) ::chmod(temporaire.constData(), mode);
@@ -178,7 +182,8 @@ class CibleFichier {
   }
 
  private:
-  QByteArray cible;
+  std::string chemin;  // as chosen, UTF-8
+  QByteArray cible;    // the file written, once Creer found it
   QByteArray temporaire;
   bool existe = false;
   mode_t mode = 0;

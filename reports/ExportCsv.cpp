@@ -451,7 +451,8 @@ MessageFinExport MessageExportTermine(const ResultatExport& resultat) {
   } else {
     std::string liste;
     for (const EchecExport& echec : echecs)
-      liste += (liste.empty() ? "" : ", ") + echec.chemin + " (" + TexteCauseEcriture(echec.cause) + ")";
+      liste += (liste.empty() ? "" : ", ") + echec.chemin + " (" +
+               TexteCauseEcriture(echec.cause, CheminUtf8(echec.chemin)) + ")";
     texte = Composer(Msg("Rapports_ExportEchec"), {liste});
   }
   if (resultat.fichiers > static_cast<int>(echecs.size()))

@@ -42,6 +42,15 @@ constexpr const char* TITRE_TABLEAU = "[tableau des valeurs]";
 // Below this a rate has no usable reciprocal.
 constexpr double TAUX_MINIMAL = 0.00001;
 
+// A rate as the file keeps it: one the animator typed as he typed it, as a game keeps what enters
+// it; a rate worked out from another in six digits, all a reader needs of it.
+void EcrireTaux(std::ostream& flux, float taux, bool saisi) {
+  if (saisi)
+    EcrireReelExact(flux, taux);
+  else
+    EcrireReel(flux, taux);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------- Monnaie
@@ -60,9 +69,14 @@ void TableauTaux::Fixer(int i, int j, float v) {
   const int m = std::max(i, j) + 1;
   if (m > taille) {
     std::vector<float> agrandi(static_cast<std::size_t>(m) * m, 0.0f);
+    std::vector<bool> agrandiSaisis(static_cast<std::size_t>(m) * m, false);
     for (int c = 0; c < taille; ++c)
-      for (int l = 0; l < taille; ++l) agrandi[c * m + l] = valeurs[c * taille + l];
+      for (int l = 0; l < taille; ++l) {
+        agrandi[c * m + l] = valeurs[c * taille + l];
+        agrandiSaisis[c * m + l] = saisis[c * taille + l];
+      }
     valeurs = std::move(agrandi);
+    saisis = std::move(agrandiSaisis);
     taille = m;
   }
   if (i == j) {
@@ -71,6 +85,8 @@ void TableauTaux::Fixer(int i, int j, float v) {
   }
   valeurs[j * taille + i] = v;
   valeurs[i * taille + j] = static_cast<double>(v) > TAUX_MINIMAL ? 1.0f / v : 0.0f;
+  saisis[j * taille + i] = true;
+  saisis[i * taille + j] = false;
 }
 
 float TableauTaux::Valeur(int i, int j) const {
@@ -79,21 +95,31 @@ float TableauTaux::Valeur(int i, int j) const {
   return valeurs[j * taille + i];
 }
 
+bool TableauTaux::Saisi(int i, int j) const {
+  if (i < 0 || j < 0 || i >= taille || j >= taille) return false;
+  return saisis[j * taille + i];
+}
+
 void TableauTaux::Ecrire(std::ostream& flux) const {
   flux << taille << FIN_LIGNE;
   for (int j = 0; j < taille; ++j)
-    for (int i = 0; i < taille; ++i) EcrireReel(flux, valeurs[j * taille + i]);
+    for (int i = 0; i < taille; ++i) EcrireTaux(flux, valeurs[j * taille + i], saisis[j * taille + i]);
 }
 
 void TableauTaux::Inserer(int k) {
   if (k < 0 || k >= taille) return;  // at the end, Fixer grows the table
   const int m = taille + 1;
   std::vector<float> agrandi(static_cast<std::size_t>(m) * m, 0.0f);
+  std::vector<bool> agrandiSaisis(static_cast<std::size_t>(m) * m, false);
   for (int j = 0; j < taille; ++j)
-    for (int i = 0; i < taille; ++i)
-      agrandi[(j < k ? j : j + 1) * m + (i < k ? i : i + 1)] = valeurs[j * taille + i];
+    for (int i = 0; i < taille; ++i) {
+      const std::size_t nouvelle = (j < k ? j : j + 1) * m + (i < k ? i : i + 1);
+      agrandi[nouvelle] = valeurs[j * taille + i];
+      agrandiSaisis[nouvelle] = saisis[j * taille + i];
+    }
   agrandi[k * m + k] = 1.0f;
   valeurs = std::move(agrandi);
+  saisis = std::move(agrandiSaisis);
   taille = m;
 }
 
@@ -101,10 +127,16 @@ void TableauTaux::Retirer(int k) {
   if (k < 0 || k >= taille) return;
   const int m = taille - 1;
   std::vector<float> reduit(static_cast<std::size_t>(m) * m);
+  std::vector<bool> reduitSaisis(static_cast<std::size_t>(m) * m);
   for (int j = 0; j < taille; ++j)
     for (int i = 0; i < taille; ++i)
-      if (i != k && j != k) reduit[(j < k ? j : j - 1) * m + (i < k ? i : i - 1)] = valeurs[j * taille + i];
+      if (i != k && j != k) {
+        const std::size_t nouvelle = (j < k ? j : j - 1) * m + (i < k ? i : i - 1);
+        reduit[nouvelle] = valeurs[j * taille + i];
+        reduitSaisis[nouvelle] = saisis[j * taille + i];
+      }
   valeurs = std::move(reduit);
+  saisis = std::move(reduitSaisis);
   taille = m;
 }
 
@@ -282,8 +314,8 @@ void GestionnaireMonnaie::Sauvegarde(std::ostream& flux) const {
   flux << ENTETE_FICHIER << FIN_LIGNE << NombreMonnaies() << FIN_LIGNE;
   for (const Monnaie& monnaie : listeMonnaies) monnaie.Ecrire(flux);
   flux << TITRE_SELECTION << FIN_LIGNE << monnaieReference << FIN_LIGNE << monnaieCourante << FIN_LIGNE;
-  EcrireReel(flux, tauxVersCourante);
-  EcrireReel(flux, tauxVersReference);
+  EcrireTaux(flux, tauxVersCourante, tableauTaux.Saisi(monnaieCourante, monnaieReference));
+  EcrireTaux(flux, tauxVersReference, tableauTaux.Saisi(monnaieReference, monnaieCourante));
   flux << echelleCourante << FIN_LIGNE << echelleReference << FIN_LIGNE << TITRE_TABLEAU << FIN_LIGNE;
   tableauTaux.Ecrire(flux);
 }

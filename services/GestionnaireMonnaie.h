@@ -37,8 +37,11 @@ class TableauTaux {
   void Fixer(int i, int j, float v);
   // -1 while the table is empty; 0 for a position the table does not cover.
   float Valeur(int i, int j) const;
+  // The rate (i, j) is one that was set (typed), not a reciprocal worked out from it.
+  bool Saisi(int i, int j) const;
   int Taille() const { return taille; }
-  // n, then the n x n rates, one a line, column after column.
+  // n, then the n x n rates, one a line, column after column: a rate that was set as it was set
+  // (EcrireReelExact: 1234567 stays 1234567), a rate worked out from it in six digits.
   void Ecrire(std::ostream& flux) const;
 
   // A currency inserted at position k: a new row and column of zeros, 1 on the diagonal, so that
@@ -49,8 +52,9 @@ class TableauTaux {
   void Retirer(int k);
 
  private:
-  // Rate (i, j) at valeurs[j * taille + i].
+  // Rate (i, j) at valeurs[j * taille + i], and whether it was set at saisis[j * taille + i].
   std::vector<float> valeurs;
+  std::vector<bool> saisis;
   int taille = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "shell/EchangesWeb.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "files/Persistence.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "services/Logger.h"
@@ -258,6 +260,10 @@ int PremiereAnneeSansDecisions() {
 
 bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder,
                     const Progression& progression) {
+  // The game ends with its file written again: the question before that write comes first, so that
+  // the site never gets a game that no file of this run holds.
+  const std::function<bool()>& autoriser = Persistence::Instance().services.AutoriserEcriturePartie;
+  if (autoriser && !autoriser()) return false;
   Avancer(progression, 20);
   if (!module.creationPartie(parent)) return false;
   Avancer(progression, 40);
@@ -276,7 +282,7 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
     Avancer(progression, 80);
   }
   // The game exists on the service now: a file without its identifier would lose the link.
-  if (!sauvegarder || sauvegarder() == 0) SignalerSauvegardeImpossible();
+  EcrirePartieCreeeSurSite(sauvegarder);
   Avancer(progression, 100);
   return true;
 }

@@ -89,11 +89,13 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
 // The first year whose decisions are not stored, the last year when every year's are.
 int PremiereAnneeSansDecisions();
 
-// The new-game dialog's web branch, after the local file was written: the game created on the
-// service, its history's orders and results sent, the first year without stored decisions made
-// the server's turn, open to the teams (the last year, locked, when the history holds them all),
-// the file written again with its web identifier. False when the service did not create the game
-// (the file then stays a local game's).
+// The new-game dialog's web branch, after the local file was written: once the file's next write
+// is allowed (Persistence's AutoriserEcriturePartie, which may ask: declined, nothing is sent), the
+// game created on the service, its history's orders and results sent, the first year without
+// stored decisions made the server's turn, open to the teams (the last year, locked, when the
+// history holds them all), the file written again with its web identifier (when it is not, the
+// animator is told: EcrirePartieCreeeSurSite). False when the write was declined or the service did
+// not create the game (the file then stays a local game's).
 bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder,
                     const Progression& progression = {});
 

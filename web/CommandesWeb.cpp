@@ -1,5 +1,7 @@
 #include "web/CommandesWeb.h"
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "files/Persistence.h"
@@ -86,10 +88,25 @@ void SignalerSauvegardeImpossible() {
   if (EcritureDeclinee()) return;
   // The file as it is on disk ("Alpha.Stn" stays so) and the cause the system gave.
   const std::string fichier = TexteChemin(CibleSauvegarde(NomFichierPartie));
-  const std::string cause = TexteCauseEcriture(Persistence::Instance().echecSauvegarde);
+  const std::string cause =
+      TexteCauseEcriture(Persistence::Instance().echecSauvegarde, CibleSauvegarde(NomFichierPartie));
   LogErreur("Sauvegarde impossible : " + fichier + " (" + cause + ")");
   Erreur(Composer(Msg("Persistence_SauvegardeImpossible"), {fichier, cause}),
          Msg("Persistence_SauvegardeImpossible_Title"));
+}
+
+bool EcrirePartieCreeeSurSite(const std::function<int()>& sauvegarder) {
+  if (sauvegarder && sauvegarder() != 0) return true;
+  const std::filesystem::path cible = CibleSauvegarde(NomFichierPartie);
+  const std::string fichier = TexteChemin(cible);
+  const std::string raison = EcritureDeclinee()
+                                 ? Msg("PartieWeb_SansFichier_Annule")
+                                 : TexteCauseEcriture(Persistence::Instance().echecSauvegarde, cible);
+  LogErreur("Partie web " + std::to_string(webIdPartie) +
+            " créée sur le site, fichier non enregistré : " + fichier + " (" + raison + ")");
+  Erreur(Composer(Msg("PartieWeb_SansFichier"), {std::to_string(webIdPartie), fichier, raison}),
+         Msg("PartieWeb_SansFichier_Title"));
+  return false;
 }
 
 PositionTourWeb VerifierTourWeb(WebModule& module, QWidget* parent, bool resultatsEnvoyes) {
@@ -214,8 +231,10 @@ bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::functio
     PlacerTourConversion(module, parent);
     // The file written below says whether the turn's results went out.
     TourResultatsWeb = resultats && TourWebValide(TourWeb) && OrdresEnregistres[TourWeb] != 0 ? TourWeb : -1;
+    EcrirePartieCreeeSurSite(sauvegarder);
+  } else if (!sauvegarder || sauvegarder() == 0) {
+    SignalerSauvegardeImpossible();
   }
-  if (!sauvegarder || sauvegarder() == 0) SignalerSauvegardeImpossible();
   return creee;
 }
 

@@ -63,6 +63,13 @@ IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool 
 // The game file could not be written: the error line and the save-failure message.
 void SignalerSauvegardeImpossible();
 
+// The game has just been created on the service: its file is rewritten by `sauvegarder` with the
+// new identifier. When it is not (the animator declined the question before the write, or the write
+// failed), the game exists on the site without a file that holds its link: the error line and one
+// message say so, name the file and why, and how to keep the link (saving it, under another name if
+// need be). True when the file was written.
+bool EcrirePartieCreeeSurSite(const std::function<int()>& sauvegarder);
+
 // The previous turn is offered only from turn 2 on.
 bool PeutRevenirTourWebPrecedent();
 
@@ -83,8 +90,8 @@ bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder);
 // moves to the game's current year, open to the teams while that year's decisions are not stored and locked
 // once they are. The file is rewritten by
 // `sauvegarder` in every case, with the new identifier when the service created the game (which
-// it keeps even when the file cannot be written: the game exists on the service). True when the
-// game became a web game.
+// it keeps even when the file cannot be written: the game exists on the service, and
+// EcrirePartieCreeeSurSite says so). True when the game became a web game.
 bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder);
 
 }  // namespace tn

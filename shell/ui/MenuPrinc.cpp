@@ -640,8 +640,7 @@ void TFMenuPrinc::changeEvent(QEvent* evenement) {
 
 void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
   if (fermetureSansQuestion || etat.ConfirmerQuitter()) {
-    // The game is closed: another copy of the program may open its file.
-    GarderFichierPartie("");
+    FermerPartie();
     evenement->accept();
   } else {
     evenement->ignore();
@@ -911,8 +910,14 @@ void TFMenuPrinc::PartieOuverte() {
     AfficherWebNouvellePartieInfo(this, *ClientWeb());
 }
 
+void TFMenuPrinc::FermerPartie() {
+  GarderFichierPartie("");
+}
+
 void TFMenuPrinc::MenuNouvellepartieClick() {
   if (!etat.ConfirmerNouvellePartie()) return;
+  // The game is closed from here on, whatever the title screen opens next, or if it opens none.
+  FermerPartie();
   hide();
   if (!initialise()) {
     // No game any more: the program ends, with nothing left to ask.
@@ -931,6 +936,8 @@ void TFMenuPrinc::ButtonChargerClick() {
   // controls and its picture.
   if (Charger == nullptr) Charger = new TFCharger(this);
   if (!Charger->Executer()) return;
+  // The game that was open is closed, even should the one loaded not be marked as this run's.
+  FermerPartie();
   // A loaded game opens by the title screen's rule.
   GarderPartieOuverte();
   etat.OuvrirPartie();

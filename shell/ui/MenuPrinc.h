@@ -50,8 +50,11 @@ class TFMenuPrinc : public QMainWindow {
   // Sets the action state and the documentation menu for the game the title screen just opened.
   void PartieOuverte();
   // The game just opened is this run's: its file is marked until another game is opened or the
-  // program quits.
+  // game is closed (FermerPartie).
   void GarderPartieOuverte();
+  // The game is closed, by « Nouvelle partie » or by quitting: its file's mark goes, so that another
+  // copy of the program may open it while this one sits on the title screen or has ended.
+  void FermerPartie();
 
   // After a change of language (the window subscribes to it): the caption, every text of the
   // window and the currency's name in the new language.

@@ -159,12 +159,13 @@ TEST_F(FichierTexteTest, SafeWriteThroughALinkKeepsTheLinkAndWritesWhereItLeads)
   struct Cas {
     const char* lien;
     const char* cible;  // empty: refused
+    CauseEchecEcriture refus = CauseEchecEcriture::Aucune;
   };
   const Cas cas[] = {{"relatif.csv", "cibles/a.csv"},
                      {"chaine.csv", "cibles/a.csv"},
                      {"pendant.csv", "cibles/nouveau.csv"},
-                     {"boucle1", ""},
-                     {"versDossier", ""}};
+                     {"boucle1", "", CauseEchecEcriture::BoucleLiens},
+                     {"versDossier", "", CauseEchecEcriture::PasUnFichier}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.lien);
     const fs::path lien = dossier_ / c.lien;
@@ -176,7 +177,8 @@ TEST_F(FichierTexteTest, SafeWriteThroughALinkKeepsTheLinkAndWritesWhereItLeads)
     EXPECT_EQ(fs::read_symlink(lien), avant);
     if (*c.cible == '\0') {
       EXPECT_FALSE(ecrit);
-      EXPECT_EQ(cause, CauseEchecEcriture::Autre);
+      EXPECT_EQ(cause, c.refus);
+      EXPECT_EQ(SonderEcriture(lien), c.refus);
       continue;
     }
     EXPECT_TRUE(ecrit);

@@ -62,6 +62,7 @@ class ImportOrdresTest : public test::PersistenceFixture {
       if (cle == "Persistence_Importer_pour_annee") return ", pour l'ann\u00e9e %s ?";
       if (cle == "Persistence_ImportEchoue") return "L'importation du fichier %s a \u00e9chou\u00e9.";
       if (cle == "Persistence_ImportBloc") return "Bloc %s: %s";
+      if (cle == "Persistence_ImportNonOuvert") return "%s: %s";
       if (cle == "Persistence_ImportHorsPartie") return "hors partie %s %s (%s, %s)";
       if (cle == "Persistence_ImportNumeroIllisible") return "%s=%s";
       if (cle == "Persistence_ImportNumeroVide") return "%s vide";
@@ -210,9 +211,10 @@ TEST_F(ImportOrdresTest, AFileWithOneBadBlockImportsNothingAndNamesIt) {
         << confirmation.echecs[0];
   }
 
-  // A file that does not open: nothing, not even a message.
+  // A file that does not open: nothing imported, and the message names it with the system's cause.
+  confirmation = {};
   EXPECT_EQ(P().ImporterFichier("/dossier/absent/equipe.itn", confirmation, 0), 0);
-  EXPECT_EQ(confirmation.echecs.size(), 1u);
+  EXPECT_EQ(confirmation.echecs, std::vector<std::string>{"/dossier/absent/equipe.itn: <Lecture_Absent>"});
 
   // A path that opens but cannot be read, or a named pipe (never opened, since that waits for a
   // writer): the failure message, nothing imported.

@@ -13,10 +13,17 @@
 #include <vector>
 
 #include "files/ConfirmationImport.h"
+#include "files/Persistence.h"
+#include "model/Defaults.h"
 #include "model/GameData.h"
 #include "orders/FeuilleOrdre.h"
 #include "orders/LigneSousTraitance.h"
+#include "services/DossierTravail.h"
+#include "services/Logger.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
@@ -102,6 +109,52 @@ TEST_F(Import, AFileThatCannotBeReadChangesNothingAndLeavesTheFlag) {
   feuille.OrdresModifies = false;
   EXPECT_EQ(ImporterOrdres(feuille, lignes, {(dossier / "absent.itn").string()}, oui), 0);
   EXPECT_FALSE(feuille.OrdresModifies);
+}
+
+// A file the system will not open is named to the animator with the system's cause, once, in the
+// import's message and in the log, and the next file of the same choice is imported all the same.
+// A link loop refuses every user; a file without read rights only a user other than root, for whom
+// its row is checked.
+TEST_F(Import, AFileTheSystemWillNotOpenIsNamedWithItsCause) {
+  test::DocumentsTemporaires documents;
+  CreerDossierTravail();
+  services.OuvrirJournal();
+  DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
+  Persistence::Instance().services.Erreur = [](const std::string& texte) { LogErreur(texte); };
+  namespace fs = std::filesystem;
+  fs::create_symlink("boucle-b.itn", dossier / "boucle-a.itn");
+  fs::create_symlink("boucle-a.itn", dossier / "boucle-b.itn");
+  const std::string protege = Fichier("protege.itn", 1, 30);
+  fs::permissions(protege, fs::perms::none);
+  const bool protegeRefuse = ::access(protege.c_str(), R_OK) != 0;
+  struct Cas {
+    std::string fichier;
+    const char* cause;
+    bool verifie;
+  };
+  const Cas cas[] = {{(dossier / "absent.itn").string(), "Lecture_Absent", true},
+                     {(dossier / "boucle-a.itn").string(), "Lecture_BoucleLiens", true},
+                     {protege, "Lecture_Interdite", protegeRefuse}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    if (!c.verifie) continue;
+    FeuilleOrdre feuille(services.monnaies);
+    SousTraitanceOrdre lignes(services.monnaies);
+    feuille.FormShow();
+    feuille.OrdresModifies = false;
+    oui.echecs.clear();
+    QPA[2][AnneeCourante] = 0.0f;
+    EXPECT_EQ(ImporterOrdres(feuille, lignes, {c.fichier, Fichier("suivant.itn", 2, 55)}, oui), 1);
+    EXPECT_EQ(QPA[2][AnneeCourante], 55.0f) << "the next file is imported";
+    const std::string message = Composer(Msg("Persistence_ImportNonOuvert"), {c.fichier, Msg(c.cause)});
+    EXPECT_EQ(oui.echecs, std::vector<std::string>{message});
+    EXPECT_NE(message.find(c.fichier), std::string::npos);
+    EXPECT_EQ(test::ServicesDeTest::LignesDuJournal(c.fichier), 1);
+    services.OuvrirJournal();  // the next case counts its own line
+  }
+  fs::permissions(protege, fs::perms::owner_all);
+  Persistence::Instance().services.Erreur = {};
+  DefinirSourceTextes({});
 }
 
 }  // namespace

@@ -511,11 +511,12 @@ TEST_F(ExportFichiersTest, FileThatCannotBeWrittenIsReportedAndTheOthersAreWritt
   // One file: one sentence in the singular, then the others.
   EXPECT_EQ(MessageExportTermine(resultat).texte,
             "Le fichier " + Chemin("x.csv3") + TypographieFrancaise(" n'a pas pu être écrit : ") +
-                TexteCauseEcriture(resultat.echecs[0].cause) + ". Les autres fichiers ont été exportés.");
+                "ce n'est pas un fichier mais un dossier. Les autres fichiers ont été exportés.");
 }
 
 // An export onto a symbolic link writes the file the link leads to and leaves the link a link; a
-// link that leads nowhere it can write is named in the message.
+// link that loops or leads to a folder or a device is refused, and the message names the link,
+// says why and, where it leads somewhere, where: never a refusal of the system's.
 TEST_F(ExportFichiersTest, AnExportOntoALinkWritesWhereItLeads) {
   fs::create_directories(dossier / "partage");
   std::ofstream(dossier / "partage" / "resultats.csv") << "ancien";
@@ -528,10 +529,29 @@ TEST_F(ExportFichiersTest, AnExportOntoALinkWritesWhereItLeads) {
 
   fs::create_symlink("y.csv", dossier / "z.csv");
   fs::create_symlink("z.csv", dossier / "y.csv");
-  const ResultatExport resultat = ExporterResultats(Chemin("y.csv"), OptionsExport{}, nullptr);
-  EXPECT_EQ(resultat.echecs, (std::vector<EchecExport>{{Chemin("y.csv"), CauseEchecEcriture::Autre}}));
-  EXPECT_NE(MessageExportTermine(resultat).texte.find(Chemin("y.csv")), std::string::npos);
-  EXPECT_TRUE(fs::is_symlink(dossier / "y.csv"));
+  fs::create_symlink("partage", dossier / "dossier.csv");
+  fs::create_symlink("/dev/null", dossier / "null.csv");
+  struct Cas {
+    const char* lien;
+    CauseEchecEcriture cause;
+    std::string raison;
+  };
+  const Cas cas[] = {
+      {"y.csv", CauseEchecEcriture::BoucleLiens, "c'est un lien symbolique qui tourne en boucle"},
+      {"dossier.csv", CauseEchecEcriture::PasUnFichier,
+       "c'est un lien symbolique vers " + Chemin("partage") + ", qui n'est pas un fichier mais un dossier"},
+      {"null.csv", CauseEchecEcriture::PasUnFichier,
+       "c'est un lien symbolique vers /dev/null, qui n'est pas un fichier mais un périphérique"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.lien);
+    const ResultatExport resultat = ExporterResultats(Chemin(c.lien), OptionsExport{}, nullptr);
+    EXPECT_EQ(resultat.echecs, (std::vector<EchecExport>{{Chemin(c.lien), c.cause}}));
+    EXPECT_EQ(
+        MessageExportTermine(resultat).texte,
+        TypographieFrancaise("Le fichier " + Chemin(c.lien) + " n'a pas pu être écrit : " + c.raison + "."));
+    EXPECT_TRUE(fs::is_symlink(dossier / c.lien));
+  }
 }
 
 TEST_F(ExportFichiersTest, MissingFolderFailsTheSingleFileAndNoSuccessIsAnnounced) {
@@ -581,7 +601,8 @@ TEST_F(ExportFichiersTest, AReadOnlyFolderIsNamedAsTheCause) {
   if (!refuse) GTEST_SKIP() << "the rights do not stop this user";
   EXPECT_EQ(resultat.echecs, (std::vector<EchecExport>{{chemin, CauseEchecEcriture::DossierProtege}}));
   EXPECT_EQ(MessageExportTermine(resultat).texte,
-            "Le fichier " + chemin + " n'a pas pu être écrit : le dossier est protégé en écriture.");
+            TypographieFrancaise("Le fichier " + chemin +
+                                 " n'a pas pu être écrit : le dossier est protégé en écriture."));
 }
 
 TEST_F(ExportFichiersTest, ComputedGameReadBack) {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "files/LignesFichier.h"
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
 #include "services/ChampNombre.h"
@@ -196,6 +197,41 @@ TEST_F(CurrencyDialogs, OkWritesTheSettingsFile) {
   QFile fichier(QString::fromStdString(DossierDocuments() + NOM_FICHIER_MONNAIES));
   ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
   EXPECT_TRUE(fichier.readAll().startsWith("Gestionnaire Monnaie tnprov01\r\n1\r\nUnité monétaire\r\n"));
+}
+
+// A rate typed with more digits than six reaches the settings file as it was typed, as a game
+// keeps what enters it, never rounded to another rate; the reciprocal worked out from it keeps
+// six digits.
+TEST_F(CurrencyDialogs, ARateTypedWithSevenDigitsOrMoreIsWrittenAsTyped) {
+  AjouterEuroEtDollar();
+  DefinirSeparateurDecimal('.');
+  const struct {
+    const char* tape;
+    float taux;
+    const char* arrondi;  // what six digits would have written
+  } cas[] = {{"1234567", 1234567.0f, "1.23457e+06"},
+             {"6.559571", 6.559571f, "6.55957"},
+             {"12345678", 12345678.0f, "1.23457e+07"},
+             {"0.1234567", 0.1234567f, "0.123457"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.tape);
+    TFParametreMonnaie dialogue(nullptr, gm);
+    dialogue.FormShow();
+    dialogue.CBMonnaieCourante->setCurrentIndex(1);
+    dialogue.CBMonnaieReferenceChange();
+    dialogue.EditTaux->clear();
+    QTest::keyClicks(dialogue.EditTaux, c.tape);
+    ASSERT_TRUE(dialogue.TauxValide());
+    dialogue.BoutonOK->click();
+    QFile fichier(QString::fromStdString(DossierDocuments() + NOM_FICHIER_MONNAIES));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QStringList lignes = QString::fromUtf8(fichier.readAll()).split(QStringLiteral("\r\n"));
+    // The rate itself, in the selection and in the table; its reciprocal likewise.
+    EXPECT_EQ(lignes.count(QString::fromLatin1(c.tape)), 2);
+    EXPECT_EQ(lignes.count(QString::fromStdString(FormaterReel(1.0f / c.taux))), 2);
+    EXPECT_FALSE(lignes.contains(QString::fromLatin1(c.arrondi)));
+  }
+  DefinirSeparateurDecimal(std::nullopt);
 }
 
 TEST_F(CurrencyDialogs, BothUseTheDialogFont) {

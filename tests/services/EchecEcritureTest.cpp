@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <set>
 
 #include "platform/Imprimante.h"
@@ -16,6 +19,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
+#include "tests/support/DisquePlein.h"
 #include "tests/support/DocumentBlocs.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -67,56 +71,166 @@ TEST(EchecEcriture, APdfThatCannotBeWrittenNamesItsFileAndTheCause) {
   fs::permissions(protege, fs::perms::owner_all);
 }
 
-// A PDF file the disk cannot take whole (a path that leads to /dev/full, which refuses every write
-// as a full disk does) or that a protected folder refuses: the print is not done, the path keeps
-// what stood there (the link to the device, which is written directly and never taken away), and
-// the one message names the file and the cause the system gave while writing.
+// A PDF file the system stops taking while it is written (the process's file size limit, which the
+// system enforces as a full disk) or that a protected folder refuses: the print is not done, nothing
+// is left at the path, and the one message names the file and the cause the system gave while
+// writing, not what a probe afterwards would find.
 TEST(EchecEcriture, APdfTheSystemDoesNotTakeWholeIsRemovedAndNamed) {
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
   const fs::path racine = dossier.path().toStdString();
-  const fs::path plein = racine / "plein.pdf";
-  std::error_code sansLien;
-  fs::create_symlink("/dev/full", plein, sansLien);
-  const bool lien = !sansLien && fs::exists("/dev/full");
-  fs::remove(plein, sansLien);
+  const fs::path limite = racine / "limite" / "synthese.pdf";
+  fs::create_directories(limite.parent_path());
   const fs::path protege = racine / "protege";
   fs::create_directories(protege);
   fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec);
   struct Cas {
     fs::path fichier;
-    const char* cause;
+    CauseEchecEcriture cause;
     bool possible;
   };
-  const Cas cas[] = {{plein, "Ecriture_DisquePlein", lien},
+  const Cas cas[] = {{limite, CauseDeLErreur(std::error_code(EFBIG, std::generic_category())), true},
                      // Root writes in a protected folder all the same: nothing to report then.
-                     {protege / "synthese.pdf", "Ecriture_DossierProtege",
+                     {protege / "synthese.pdf", CauseEchecEcriture::DossierProtege,
                       SonderEcriture(protege / "synthese.pdf") != CauseEchecEcriture::Aucune}};
   for (const char* langue : {"00", "01"})
     for (const Cas& c : cas) {
       SCOPED_TRACE(std::string(langue) + " " + c.fichier.string());
       if (!c.possible) continue;
-      if (c.fichier == plein && !fs::exists(fs::symlink_status(plein)))
-        fs::create_symlink("/dev/full", plein);
       const test::ServicesDeTest services{std::string(langue)};
       test::FauxDialogues dialogues;
       Printer().ForcerSortiePdf(300);
       Printer().DefinirChoixFichierPdf([&](const std::string&) { return c.fichier.string(); });
       test::DocumentBlocs document("Synthèse", {10, 20, 30});
-      EXPECT_FALSE(ImprimerDocument(document, Printer()));
+      {
+        std::optional<test::DisquePlein> plein;
+        if (c.fichier == limite) {
+          plein.emplace();
+          ASSERT_TRUE(plein->Actif());
+        }
+        EXPECT_FALSE(ImprimerDocument(document, Printer()));
+      }
       Printer().DefinirChoixFichierPdf({});
-      EXPECT_EQ(fs::exists(fs::symlink_status(c.fichier)), c.fichier == plein);
-      EXPECT_EQ(std::distance(fs::directory_iterator(c.fichier.parent_path()), fs::directory_iterator()),
-                c.fichier == plein ? 2 : 0)
-          << "no temporary file is left";
+      EXPECT_EQ(std::distance(fs::directory_iterator(c.fichier.parent_path()), fs::directory_iterator()), 0)
+          << "no file, temporary or not, is left";
       SignalerEchecImpression(Printer(), "Synthèse non imprimée", "Synthese_EchecImpression",
                               "Synthese_EchecImpression_Title", dialogues);
       ASSERT_EQ(dialogues.demandes.size(), 1u);
       EXPECT_EQ(dialogues.demandes[0].texte,
-                Composer(Msg("Ecriture_EchecFichier"), {c.fichier.string(), Msg(c.cause)}));
+                Composer(Msg("Ecriture_EchecFichier"), {c.fichier.string(), TexteCauseEcriture(c.cause)}));
       EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
     }
   fs::permissions(protege, fs::perms::owner_all);
+}
+
+// Every file is written by one rule, the printer's PDF files as the file code's (games, CSV
+// exports): through a symbolic link to the file it leads to, the link kept; links that loop and
+// paths that lead to a folder or a device refused alike, with one message that names the path
+// chosen, what it is and where it leads.
+TEST(EchecEcriture, APdfAndAFileOfTheFileCodeGoThroughALinkAlike) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const fs::path racine = dossier.path().toStdString();
+  const test::ServicesDeTest services{std::string("00")};
+  struct Cas {
+    const char* nom;
+    std::function<void(const fs::path& lien)> poser;
+    const char* ecrit;  // the file that takes the bytes, from the folder; empty: refused
+    CauseEchecEcriture refus;
+    std::string cible;  // named in the message of a refusal
+  };
+  const Cas cas[] = {
+      {"link to a file", [&](const fs::path& l) { fs::create_symlink("cibles/a.pdf", l); }, "cibles/a.pdf",
+       CauseEchecEcriture::Aucune, ""},
+      {"chain of links",
+       [&](const fs::path& l) {
+         fs::create_symlink("cibles/a.pdf", racine / "premier.pdf");
+         fs::create_symlink("premier.pdf", l);
+       },
+       "cibles/a.pdf", CauseEchecEcriture::Aucune, ""},
+      {"link to no file yet", [&](const fs::path& l) { fs::create_symlink("cibles/nouveau.pdf", l); },
+       "cibles/nouveau.pdf", CauseEchecEcriture::Aucune, ""},
+      {"link loop",
+       [&](const fs::path& l) {
+         fs::create_symlink("autre.pdf", l);
+         fs::create_symlink(l.filename(), racine / "autre.pdf");
+       },
+       "", CauseEchecEcriture::BoucleLiens, ""},
+      {"link to a folder", [&](const fs::path& l) { fs::create_symlink("cibles", l); }, "",
+       CauseEchecEcriture::PasUnFichier, (racine / "cibles").string()},
+      {"link to /dev/null", [&](const fs::path& l) { fs::create_symlink("/dev/null", l); }, "",
+       CauseEchecEcriture::PasUnFichier, "/dev/null"},
+  };
+  const auto vider = [&] {
+    for (const auto& entree : fs::directory_iterator(racine)) fs::remove_all(entree.path());
+    fs::create_directories(racine / "cibles");
+    std::ofstream(racine / "cibles" / "a.pdf") << "ancien";
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const fs::path lien = racine / "choisi.pdf";
+    struct Issue {
+      bool ecrit = false;
+      std::set<std::string> fichiers;  // every name under the folder, links and temporary files too
+      std::string message;
+    };
+    const auto issue = [&](bool ecrit, const std::string& message) {
+      Issue i{ecrit, {}, message};
+      // Links listed, never followed: some loop.
+      for (const auto& entree : fs::directory_iterator(racine)) {
+        i.fichiers.insert(entree.path().filename().string());
+        if (fs::is_directory(entree.symlink_status()))
+          for (const auto& dedans : fs::directory_iterator(entree.path()))
+            i.fichiers.insert(fs::relative(dedans.path(), racine).string());
+      }
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(lien)));
+      return i;
+    };
+
+    vider();
+    c.poser(lien);
+    const fs::path avant = fs::read_symlink(lien);
+    CauseEchecEcriture cause = CauseEchecEcriture::Aucune;
+    const bool ecritFichier = EcrireEnRemplacant(
+        lien, [](std::ostream& flux) { flux << "%PDF texte"; }, &cause);
+    const Issue parFichier = issue(ecritFichier, ecritFichier ? "" : MessageEchecEcriture(lien, cause));
+    EXPECT_EQ(fs::read_symlink(lien), avant);
+    EXPECT_EQ(cause, c.refus);
+    if (*c.ecrit != '\0') {
+      std::ifstream lu(racine / c.ecrit);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "%PDF texte");
+    }
+
+    vider();
+    c.poser(lien);
+    test::FauxDialogues dialogues;
+    Printer().ForcerSortiePdf(300);
+    Printer().DefinirChoixFichierPdf([&](const std::string&) { return lien.string(); });
+    test::DocumentBlocs document("Synthèse", {10});
+    const bool imprime = ImprimerDocument(document, Printer());
+    Printer().DefinirChoixFichierPdf({});
+    if (!imprime)
+      SignalerEchecImpression(Printer(), "Synthèse non imprimée", "Synthese_EchecImpression",
+                              "Synthese_EchecImpression_Title", dialogues);
+    const Issue parImprimante = issue(imprime, dialogues.demandes.empty() ? "" : dialogues.demandes[0].texte);
+    EXPECT_EQ(fs::read_symlink(lien), avant);
+    if (*c.ecrit != '\0') {
+      std::ifstream lu(racine / c.ecrit);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}).rfind("%PDF", 0), 0u);
+    }
+
+    EXPECT_EQ(parImprimante.ecrit, *c.ecrit != '\0');
+    EXPECT_EQ(parImprimante.ecrit, parFichier.ecrit);
+    EXPECT_EQ(parImprimante.fichiers, parFichier.fichiers);
+    EXPECT_EQ(parImprimante.message, parFichier.message);
+    if (!parFichier.ecrit) {
+      EXPECT_NE(parFichier.message.find(lien.string()), std::string::npos) << parFichier.message;
+      EXPECT_EQ(parFichier.message.find(Msg("Ecriture_Autre")), std::string::npos) << parFichier.message;
+      if (!c.cible.empty()) {
+        EXPECT_NE(parFichier.message.find(c.cible), std::string::npos) << parFichier.message;
+      }
+    }
+  }
 }
 
 // A printer whose PDF file the system refused with `erreur`.
@@ -169,12 +283,13 @@ TEST(EchecEcriture, EachCauseHasItsOwnWords) {
     std::set<std::string> textes;
     for (const CauseEchecEcriture cause :
          {CauseEchecEcriture::FichierProtege, CauseEchecEcriture::DossierProtege,
-          CauseEchecEcriture::DossierAbsent, CauseEchecEcriture::DisquePlein, CauseEchecEcriture::Autre}) {
+          CauseEchecEcriture::DossierAbsent, CauseEchecEcriture::DisquePlein, CauseEchecEcriture::BoucleLiens,
+          CauseEchecEcriture::PasUnFichier, CauseEchecEcriture::Autre}) {
       const std::string texte = MessageEchecEcriture("/tmp/Alpha.Stn", cause);
       EXPECT_NE(texte.find("/tmp/Alpha.Stn"), std::string::npos) << texte;
       textes.insert(texte);
     }
-    EXPECT_EQ(textes.size(), 5u);
+    EXPECT_EQ(textes.size(), 7u);
     // Nothing refused it: no cause is claimed.
     EXPECT_EQ(MessageEchecEcriture("/tmp/Alpha.Stn", CauseEchecEcriture::Aucune)
                   .find(TexteCauseEcriture(CauseEchecEcriture::Autre)),

@@ -5,6 +5,8 @@
 
 #include "shell/EchangesWeb.h"
 
+#include "files/Persistence.h"
+#include "services/EchecEcriture.h"
 #include "services/TexteCompose.h"
 #include "shell/MenuPrinc.h"
 #include "tests/shell/PartieWebDeTest.h"
@@ -68,11 +70,16 @@ TEST_F(EchangesWebTest, ALogInThatCannotConnectCreatesNothingOnTheService) {
   }
 }
 
+// The game stands on the site: the message says so, with its number and its file, for the
+// animator to save it and keep the link.
 TEST_F(EchangesWebTest, ConversionWhoseFileCannotBeWrittenSaysSoAndKeepsTheNewIdentifier) {
   EXPECT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, [] { return 0; }));
   EXPECT_EQ(webIdPartie, 12);
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].titre, Msg("Persistence_SauvegardeImpossible_Title"));
+  EXPECT_EQ(Boites()[0].titre, Msg("PartieWeb_SansFichier_Title"));
+  EXPECT_EQ(Boites()[0].texte, Composer(Msg("PartieWeb_SansFichier"),
+                                        {"12", TexteChemin(CibleSauvegarde(NomFichierPartie)),
+                                         TexteCauseEcriture(Persistence::Instance().echecSauvegarde)}));
   EXPECT_FALSE(LignesErreur().empty());
 }
 

@@ -239,9 +239,7 @@ TEST_F(EcriturePartieTest, NoRoadWritesOverAFileThisCopyDidNotLastReadOrWrite) {
         EXPECT_NE(b.titre, Msg("Persistence_SauvegardeImpossible_Title")) << "declined is no failure";
         EXPECT_NE(b.titre, Msg("NouvellePartie_EchecSauvegarde_Title"));
       }
-      if (std::string(route.nom) != "creation of a web game") {
-        EXPECT_EQ(serveur.partieWeb.creations, creations);
-      }
+      EXPECT_EQ(serveur.partieWeb.creations, creations) << "no game created on the site";
     }
   }
 }
@@ -288,6 +286,47 @@ TEST_F(EcriturePartieTest, SaveAsKeepsThisCopysWorkElsewhereAndReadingTheFileAga
   EXPECT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
   for (const auto& b : Boites()) EXPECT_NE(b.boutons, Boutons::EnregistrerSousAnnuler);
   EXPECT_FALSE(EcritureDeclinee());
+}
+
+// A web game is created on the site only once its file may be written; should another computer
+// take the game over while the site creates it, the write that follows asks its question: declined,
+// the game stands on the site without its file, and the animator is told so, with the file, the
+// game's number and the way to keep the link; « Enregistrer sous » writes the game, with its
+// number, under the name chosen.
+TEST_F(EcriturePartieTest, AWebGameCreatedWhoseFileIsThenDeclinedIsToldOrWrittenElsewhere) {
+  for (const Reponse reponse : {Reponse::Annuler, Reponse::EnregistrerSous}) {
+    SCOPED_TRACE(reponse == Reponse::Annuler ? "declined" : "saved under another name");
+    Ouvrir();
+    const int creations = serveur.partieWeb.creations;
+    choisirNom = [this] {
+      NomFichierPartie = Chemin("sauvee-ici");
+      return true;
+    };
+    dialogues.Repondre({reponse});
+    const auto reprendrePuisEcrire = [this] {
+      Reprendre();
+      return Persistence::Instance().SauvegarderPartie();
+    };
+    EXPECT_TRUE(CreerPartieWeb(*module, &fenetre, reprendrePuisEcrire));
+    choisirNom = [] { return false; };
+    EXPECT_EQ(serveur.partieWeb.creations, creations + 1);
+    EXPECT_EQ(webIdPartie, 12);
+    std::vector<test::FauxDialogues::Demande> sansFichier;
+    for (const auto& b : Boites())
+      if (b.titre == Msg("PartieWeb_SansFichier_Title")) sansFichier.push_back(b);
+    if (reponse == Reponse::Annuler) {
+      EXPECT_EQ(NomFichierPartie, Chemin("partie"));
+      ASSERT_EQ(sansFichier.size(), 1u);
+      EXPECT_EQ(sansFichier[0].texte,
+                Composer(Msg("PartieWeb_SansFichier"), {"12", fichier, Msg("PartieWeb_SansFichier_Annule")}));
+      EXPECT_EQ(Contenu(fichier), original) << "the file taken over is left as it was";
+    } else {
+      EXPECT_TRUE(sansFichier.empty());
+      EXPECT_EQ(NomFichierPartie, Chemin("sauvee-ici"));
+      EXPECT_EQ(WebIdFichier(), 12);
+    }
+    NomFichierPartie = Chemin("partie");
+  }
 }
 
 // The file this copy wrote last is written again without a question, through every road; a web game

@@ -165,15 +165,22 @@ TEST_F(CycleFenetre, AViewThatFailsBringsTheMainWindowBackAndSaysSo) {
   EXPECT_TRUE(fenetre.isVisible());
 }
 
+// « Nouvelle partie » closes the game: its lock goes at once, so that another copy of the program
+// may open its file while this one sits on the title screen, and after the program has ended.
 TEST_F(CycleFenetre, ANewGameGoesBackToTheTitleScreenAndClosingItEndsTheProgram) {
+  const QString marque = QString::fromStdString(NomFichierPartie + ".STN.lock");
+  ASSERT_TRUE(GarderFichierPartie(NomFichierPartie + ".STN"));
+  ASSERT_TRUE(QFile::exists(marque));
   TFMenuPrinc fenetre;
   fenetre.Controleur().AttendreOrdresAnnee();
   fenetre.show();
   bool fenetreCachee = false;
   bool titreResteApresAnnulation = false;
+  bool marqueSurLeTitre = true;
   DefinirDemandeFichierNouvellePartie([](const std::string&, const std::string&) { return std::nullopt; });
   DefinirAnimateurTitre([&](TFTitre& titre) {
     fenetreCachee = !fenetre.isVisible();
+    marqueSurLeTitre = QFile::exists(marque);
     titre.BoutonNouvellePartieClick();  // the file request is cancelled
     titreResteApresAnnulation = titre.isVisible();
   });
@@ -185,6 +192,8 @@ TEST_F(CycleFenetre, ANewGameGoesBackToTheTitleScreenAndClosingItEndsTheProgram)
   EXPECT_EQ(dialogues.demandes[0].titre, "Nouvelle partie");
   EXPECT_TRUE(fenetreCachee);
   EXPECT_TRUE(titreResteApresAnnulation);
+  EXPECT_FALSE(marqueSurLeTitre) << "the closed game's lock is gone while the title screen is up";
+  EXPECT_FALSE(QFile::exists(marque));
   EXPECT_FALSE(fenetre.isVisible());
   EXPECT_EQ(NombreEntreprises, 0);
 }
