@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 // Run under valgrind's callgrind (TN_INSTRUCTIONS=1), a program of its own counts the instructions
@@ -87,6 +90,12 @@ class Attente {
   void Demarrer() {
     Remettre();
     Reprendre();
+  }
+  // The same, the clock started at `debut`, already past: what the command waited for before it
+  // could start (the work under way when it came) is part of its wait.
+  void DemarrerDepuis(Horloge::time_point depuis) {
+    Demarrer();
+    debut = depuis;
   }
   // Nothing counted, the clock stopped: the next command's wait starts from zero.
   void Remettre() {
@@ -419,6 +428,11 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 //     title screen is closed, which ends the program;
 //   "ouverture": as "fichier", but the game chosen in the file dialog: the wait from its "Ouvrir"
 //     to the main window painted on the game said as "attente <s>";
+//   "tranches": the preparation the program draws while idle after its main window's first paint,
+//     run to its end; the longest of its slices said as "attente <s>";
+//   "clic N": « Feuilles d'ordres » clicked N ms after the main window's first paint, its wait from
+//     then (the slice under way included) to the order form painted said as "attente <s>";
+//   "clic-prepare N": the same, clicked N ms after the first paint and once the preparation is done;
 //   "quitter": the animator quits, and the program says "fermee" once its window is closed;
 //   "reglage-quitter": the print set-up, then as "quitter".
 constexpr const char* kOptionProgramme = "--programme";
@@ -489,8 +503,22 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     else
       titre.BoutonReprisePartieClick();
   });
+  // The longest slice of the idle preparation: its time, its processor time.
+  auto plusLongue = std::make_shared<std::pair<double, double>>(0.0, 0.0);
+  if (mode == "tranches") {
+    auto tranche = std::make_shared<Attente>();
+    tn::ObserverTranches([tranche, plusLongue](bool avant) {
+      if (avant) {
+        tranche->Demarrer();
+        return;
+      }
+      tranche->Arreter();
+      plusLongue->first = std::max(plusLongue->first, tranche->Secondes());
+      plusLongue->second = std::max(plusLongue->second, tranche->SecondesProcesseur());
+    });
+  }
   tn::OptionsProgramme options;
-  options.apresAffichage = [mode, numero, ouverture](tn::TFMenuPrinc& fenetre) {
+  options.apresAffichage = [mode, numero, ouverture, plusLongue](tn::TFMenuPrinc& fenetre) {
     if (mode == "ouverture") {
       // The main window's first paint is part of the wait, drawn here in its place.
       QCoreApplication::sendPostedEvents();
@@ -501,9 +529,38 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
       return;
     }
     Lecon::Peindre();
-    // The animator clicks once the program is idle: what it prepares after its first paint is done.
     QElapsedTimer depuis;
     depuis.start();
+    if (mode == "tranches") {
+      // Under valgrind the preparation takes many times as long.
+      while (!tn::PremieresFenetresPreparees() && depuis.elapsed() < 600000)
+        QCoreApplication::processEvents();
+      std::printf("processeur %.9f\n", plusLongue->second);
+      std::printf("attente %.9f\n", tn::PremieresFenetresPreparees() ? plusLongue->first : -1.0);
+      std::fflush(stdout);
+      QCoreApplication::exit(0);
+      return;
+    }
+    if (mode == "clic" || mode == "clic-prepare") {
+      // The main window has appeared; the program prepares from the event loop until the click.
+      const auto apparue = Horloge::now();
+      while (depuis.elapsed() < numero ||
+             (mode == "clic-prepare" && !tn::PremieresFenetresPreparees() && depuis.elapsed() < 600000))
+        QCoreApplication::processEvents();
+      auto* bouton = fenetre.findChild<QWidget*>(QStringLiteral("BoutonFeuilleOrdres"));
+      Attente attente;
+      Modales modales(attente, {Fermer});
+      // A click at its moment waits from then for the slice under way; one once all is prepared,
+      // from now.
+      const auto clic = apparue + std::chrono::milliseconds(numero);
+      attente.DemarrerDepuis(mode == "clic" ? std::min(Horloge::now(), clic) : Horloge::now());
+      QTest::mouseClick(bouton, Qt::LeftButton);
+      attente.Arreter();
+      DireAttente(attente);
+      QCoreApplication::exit(0);
+      return;
+    }
+    // The animator clicks once the program is idle: what it prepares after its first paint is done.
     while (!tn::PremieresFenetresPreparees() && depuis.elapsed() < 5000) QCoreApplication::processEvents();
     Attente attente;
     if (mode == "apercu" || mode == "impression") {
@@ -554,8 +611,9 @@ struct Deroulement {
   double jusquAuSignal = -1;
   double apresSignal = -1;
   double attente = -1;
-  double processeur = -1;    // the processor time of the wait
-  double instructions = -1;  // the instructions of the wait, when counted
+  double processeur = -1;              // the processor time of the wait
+  double instructions = -1;            // the instructions of the wait, when counted
+  double instructionsPlusGrande = -1;  // those of its longest stretch
 };
 
 // Set to 1, TN_INSTRUCTIONS runs each program under valgrind's callgrind, which counts the
@@ -566,9 +624,11 @@ bool CompterInstructions() {
   return qEnvironmentVariable("TN_INSTRUCTIONS") == QLatin1String("1");
 }
 
-// The instructions of the profiles callgrind wrote in `dossier` for the stretches of a wait.
-double InstructionsAttente(const QString& dossier) {
+// The instructions of the profiles callgrind wrote in `dossier` for the stretches of a wait: all
+// of them, and those of the longest stretch.
+std::pair<double, double> InstructionsAttente(const QString& dossier) {
   double total = -1;
+  double plusGrande = -1;
   QDirIterator fichiers(dossier, QDir::Files);
   while (fichiers.hasNext()) {
     QFile profil(fichiers.next());
@@ -577,10 +637,13 @@ double InstructionsAttente(const QString& dossier) {
     while (!profil.atEnd()) {
       const QByteArray ligne = profil.readLine().trimmed();
       if (ligne.startsWith("desc: Trigger: Client Request: ")) attente = ligne.endsWith(kMarqueAttente);
-      if (attente && ligne.startsWith("totals: ")) total = std::max(total, 0.0) + ligne.mid(8).toDouble();
+      if (attente && ligne.startsWith("totals: ")) {
+        total = std::max(total, 0.0) + ligne.mid(8).toDouble();
+        plusGrande = std::max(plusGrande, ligne.mid(8).toDouble());
+      }
     }
   }
-  return total;
+  return {total, plusGrande};
 }
 
 Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
@@ -639,7 +702,7 @@ Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
     }
   }
   if (depuisSignal.isValid()) d.apresSignal = static_cast<double>(depuisSignal.nsecsElapsed()) / 1e9;
-  if (compter) d.instructions = InstructionsAttente(profils);
+  if (compter) std::tie(d.instructions, d.instructionsPlusGrande) = InstructionsAttente(profils);
   return d;
 }
 
@@ -708,6 +771,59 @@ void BM_PremiereOuvertureFenetre(benchmark::State& state) {
 }
 BENCHMARK(BM_PremiereOuvertureFenetre)
     ->DenseRange(0, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+// What the program prepares from its idle time after the main window's first paint, in a freshly
+// started program: its longest slice, which is the longest a click may wait for it.
+void BM_PlusLongueTranchePreparation(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  double processeur = 0;
+  double instructions = 0;
+  int n = 0;
+  for (auto _ : state) {
+    const Deroulement d = Executer({QStringLiteral("tranches"), QStringLiteral("0"), partie}, "titre");
+    if (d.attente < 0) {
+      state.SkipWithError("the preparation never ended");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+    processeur = std::max(processeur, d.processeur);
+    instructions = std::max(instructions, d.instructionsPlusGrande);
+    ++n;
+  }
+  if (n > 0) state.counters["processeur_ms"] = processeur * 1e3;
+  if (instructions > 0) state.counters["instructions"] = instructions;
+}
+BENCHMARK(BM_PlusLongueTranchePreparation)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// « Feuilles d'ordres » clicked in a freshly started program, 50 ms after the main window's first
+// paint (argument 50), while the program prepares from its idle time, and 3 s after, the
+// preparation done (argument 3000): from the click to the order form painted. The goal is the same
+// wait for both.
+void BM_PremierClicFeuilleOrdres(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  const bool tot = state.range(0) < 1000;
+  state.SetLabel(tot ? "50 ms after the main window appeared" : "3 s after, the preparation done");
+  MoyenneProcesseur processeur(state);
+  for (auto _ : state) {
+    const Deroulement d = Executer({tot ? QStringLiteral("clic") : QStringLiteral("clic-prepare"),
+                                    QString::number(state.range(0)), partie},
+                                   "titre");
+    if (d.attente < 0) {
+      state.SkipWithError("the program never opened the order form");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+    processeur.Ajouter(d);
+  }
+}
+BENCHMARK(BM_PremierClicFeuilleOrdres)
+    ->Arg(50)
+    ->Arg(3000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
