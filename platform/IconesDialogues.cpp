@@ -36,6 +36,9 @@ struct IconesStyle {
   QIcon fichier = IconeProgramme("fichier");
   QIcon disque = IconeProgramme("disque");
   QIcon ordinateur = IconeProgramme("ordinateur");
+  QIcon ok = IconeProgramme("ok");
+  QIcon annuler = IconeProgramme("annuler");
+  QIcon enregistrer = IconeProgramme("enregistrer");
 
   // The program's icon for `image`, null for a picture the style keeps.
   QIcon Pour(QStyle::StandardPixmap image, bool droiteAGauche) const {
@@ -73,6 +76,15 @@ struct IconesStyle {
       case QStyle::SP_ComputerIcon:
       case QStyle::SP_DesktopIcon:
         return ordinateur;
+      // The dialogs' buttons: the style would read its own picture of each at every size.
+      case QStyle::SP_DialogOkButton:
+        return ok;
+      case QStyle::SP_DialogCancelButton:
+        return annuler;
+      case QStyle::SP_DialogOpenButton:
+        return dossierOuvert;
+      case QStyle::SP_DialogSaveButton:
+        return enregistrer;
       default:
         return {};
     }
