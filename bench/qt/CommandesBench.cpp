@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -58,6 +59,8 @@
 #include "platform/IconesDialogues.h"
 #include "platform/Imprimante.h"
 #include "platform/PreparationFenetres.h"
+#include "reports/DocumentRapport.h"
+#include "reports/ImpressionRapport.h"
 #include "reports/ui/Rapports.h"
 #include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
@@ -290,6 +293,68 @@ void BM_OuvrirFenetre(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OuvrirFenetre)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The memory the process holds from the heap, in MiB.
+double MioTas() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// Rounds of every window of the main window's buttons, each opened and closed, and of both PDF
+// files (every firm's report printed as the report window's print command does, and one firm's
+// standard report): the memory held after round 2 and after round 20, which a round that keeps
+// nothing leaves as it is. With an argument k of 0 to 8, a round is only that window (0 to 6) or
+// that PDF (7, 8): what each keeps.
+void BM_MemoireParTours(benchmark::State& state) {
+  Lecon lecon;
+  tn::test::FauxDialogues dialogues;
+  QTemporaryDir dossier;
+  const std::string fichier = dossier.filePath(QStringLiteral("rapports.pdf")).toStdString();
+  tn::Printer().ForcerSortiePdf(600);
+  tn::Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier; });
+  const long seul = state.range(0);
+  const std::size_t fenetres = CommandesFenetres().size();
+  if (seul >= 0)
+    state.SetLabel(seul < static_cast<long>(fenetres)
+                       ? CommandesFenetres()[static_cast<std::size_t>(seul)].first
+                       : (seul == 7 ? "report set PDF" : "one report PDF"));
+  Attente attente;
+  const auto tour = [&] {
+    for (std::size_t k = 0; k < fenetres; ++k) {
+      if (seul >= 0 && static_cast<std::size_t>(seul) != k) continue;
+      Modales modales(attente, {Fermer});
+      (lecon.fenetre.*CommandesFenetres()[k].second)();
+      Lecon::Peindre();
+    }
+    if (seul < 0 || seul == 7) {
+      tn::ChoixImpressionRapports choix;
+      choix.entreprises = tn::ChoixEntreprises::Toutes;
+      tn::Rapport rapport;
+      tn::ImprimerRapportsChoisis(choix, rapport, 0, tn::Printer());
+    }
+    if (seul < 0 || seul == 8) {
+      tn::Rapport rapport;
+      const std::unique_ptr<tn::Document> document = tn::DocumentRapportEntreprise(rapport, 0, false);
+      tn::ImprimerDocument(*document, tn::Printer());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Lecon::Peindre();
+  };
+  double apres2 = 0;
+  double apres20 = 0;
+  for (auto _ : state) {
+    for (int n = 1; n <= 20; ++n) {
+      tour();
+      if (n == 2) apres2 = MioTas();
+    }
+    apres20 = MioTas();
+  }
+  tn::Printer().DefinirChoixFichierPdf({});
+  state.counters["Mio_tour2"] = apres2;
+  state.counters["Mio_tour20"] = apres20;
+  state.counters["Kio_par_tour"] = (apres20 - apres2) * 1024.0 / 18.0;
+}
+BENCHMARK(BM_MemoireParTours)->DenseRange(-1, 8)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The report window's preview of the shown firm's report, the slowest command: from the click to
 // the preview's first paint, the report window opened beforehand and not counted.
