@@ -1,8 +1,9 @@
 #include "files/FichierPartieConnu.h"
 
+#include <bit>
+#include <cstring>
 #include <system_error>
 
-#include "files/EtatWebPartie.h"
 #include "files/FichierTexte.h"
 
 namespace tn {
@@ -24,7 +25,23 @@ std::filesystem::path Normalise(const std::filesystem::path& chemin) {
 }  // namespace
 
 EmpreinteFichier EmpreinteDe(std::string_view octets) {
-  return {static_cast<std::uint64_t>(octets.size()), EmpreinteOctets(octets)};
+  // Eight bytes a step: every save reads the file back and sums it, and sums what it writes. Each
+  // step is one-to-one in the sum for a given word and in the word for a given sum, so that two
+  // versions of the same length that differ in one word never give the same sum.
+  std::uint64_t somme = 0x9E3779B97F4A7C15ULL;
+  std::size_t k = 0;
+  const auto ajouter = [&somme](std::uint64_t mot) {
+    somme = std::rotl(somme ^ (mot * 0xFF51AFD7ED558CCDULL), 31) * 0xC4CEB9FE1A85EC53ULL;
+  };
+  for (; k + 8 <= octets.size(); k += 8) {
+    std::uint64_t mot = 0;
+    std::memcpy(&mot, octets.data() + k, 8);
+    ajouter(mot);
+  }
+  std::uint64_t reste = 0;
+  if (k < octets.size()) std::memcpy(&reste, octets.data() + k, octets.size() - k);
+  ajouter(reste);
+  return {static_cast<std::uint64_t>(octets.size()), somme};
 }
 
 FichierSurDisque LireFichierSurDisque(const std::filesystem::path& chemin) {

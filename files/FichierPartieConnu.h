@@ -11,10 +11,11 @@
 
 namespace tn {
 
-// What tells one version of a file from another: its length and a checksum of its bytes.
+// What tells one version of a file from another: its length and a checksum of its bytes, kept in
+// memory only.
 struct EmpreinteFichier {
   std::uint64_t taille = 0;
-  std::string somme;  // EmpreinteOctets
+  std::uint64_t somme = 0;
   bool operator==(const EmpreinteFichier&) const = default;
 };
 

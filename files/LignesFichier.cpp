@@ -8,6 +8,7 @@
 #include <limits>
 #include <ostream>
 #include <streambuf>
+#include <string>
 #include <system_error>
 
 #include "files/Cp1252.h"
@@ -55,6 +56,67 @@ std::string FormaterExact(T valeur) {
         (erreur == std::errc{} && fin == texte.data() + texte.size() && relu == valeur))
       return texte;
   }
+}
+
+// The float's text of FormaterExact, from its shortest text that reads back whole (one conversion,
+// where the search above would convert and read back from six digits up): the six-digit text of a
+// normal float is the one of its shortest text's digits when it needs six or fewer, as no other
+// decimal of six digits reads back as it (its neighbours are closer than a unit of the sixth
+// digit); and it needs more exactly when its shortest text has more. Both then
+// come out in the notation of six digits or more: fixed from 1e-4 up to the precision's power of
+// ten, scientific with an exponent of two digits at least otherwise.
+std::string FormaterExactFloat(float valeur) {
+  if (!std::isfinite(valeur)) return "0";
+  // Below the normal range a float's neighbours are too far apart for that: several decimals of six
+  // digits may read back as it.
+  if (std::fpclassify(valeur) == FP_SUBNORMAL) return FormaterExact(valeur);
+  char court[32];
+  const auto [finCourt, erreur] =
+      std::to_chars(court, court + sizeof court, valeur, std::chars_format::scientific);
+  if (erreur != std::errc{}) return Formater(static_cast<double>(valeur));
+  // "-d.ddde-XX": the sign, the digits, the exponent.
+  const char* c = court;
+  char sortie[40];
+  char* p = sortie;
+  if (*c == '-') *p++ = *c++;
+  char chiffres[16];
+  int n = 0;
+  for (; *c != 'e'; ++c)
+    if (*c != '.') chiffres[n++] = *c;
+  const bool exposantNegatif = c[1] == '-';
+  int exposant = 0;
+  for (c += 2; c != finCourt; ++c) exposant = exposant * 10 + (*c - '0');
+  if (exposantNegatif) exposant = -exposant;
+  const int precision = std::max(n, CHIFFRES_SIGNIFICATIFS);
+  if (exposant >= -4 && exposant < precision) {
+    if (exposant >= 0) {
+      for (int k = 0; k <= exposant; ++k) *p++ = k < n ? chiffres[k] : '0';
+      if (n > exposant + 1) {
+        *p++ = '.';
+        for (int k = exposant + 1; k < n; ++k) *p++ = chiffres[k];
+      }
+    } else {
+      *p++ = '0';
+      *p++ = '.';
+      for (int k = exposant + 1; k < 0; ++k) *p++ = '0';
+      for (int k = 0; k < n; ++k) *p++ = chiffres[k];
+    }
+  } else {
+    *p++ = chiffres[0];
+    if (n > 1) {
+      *p++ = '.';
+      for (int k = 1; k < n; ++k) *p++ = chiffres[k];
+    }
+    *p++ = 'e';
+    *p++ = exposantNegatif ? '-' : '+';
+    const int absolu = exposantNegatif ? -exposant : exposant;
+    if (absolu >= 10)
+      *p++ = static_cast<char>('0' + absolu / 10);
+    else
+      *p++ = '0';
+    *p++ = static_cast<char>('0' + absolu % 10);
+  }
+  return std::string(sortie, p);
 }
 
 bool EstBlanc(int c) {
@@ -201,7 +263,7 @@ void EcrireLigne(std::ostream& flux, std::string_view texte, std::size_t capacit
 }
 
 std::string FormaterReelExact(float valeur) {
-  return FormaterExact(valeur);
+  return FormaterExactFloat(valeur);
 }
 
 std::string FormaterDoubleExact(double valeur) {

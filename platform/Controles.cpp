@@ -137,7 +137,9 @@ QAction* ActionNommee(QMenuBar* barre, const char* nom, const QKeySequence& racc
   return ActionDans(barre, nom, raccourci);
 }
 
-QIcon IconeImprimante() {
+namespace {
+
+QIcon DessinerImprimante() {
   QPixmap image(18, 18);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -152,6 +154,13 @@ QIcon IconeImprimante() {
   p.setPen(QColor(40, 160, 40));
   p.drawPoint(QPointF(14, 8.5));
   return QIcon(image);
+}
+
+}  // namespace
+
+const QIcon& IconeImprimante() {
+  static const QIcon icone = DessinerImprimante();
+  return icone;
 }
 
 }  // namespace tn

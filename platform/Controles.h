@@ -50,8 +50,10 @@ T* Placer(QWidget* parent, const char* nom, int gauche, int haut, int largeur = 
 // and so to every control on it.
 void PoliceDialogue(QWidget* fenetre);
 
-// The program's own printer picture, for the print buttons of its windows.
-QIcon IconeImprimante();
+// The program's own printer picture, for the print buttons of its windows; made once a run, as an
+// icon made anew at each window's opening would have its pictures kept again by the program's
+// picture cache, under a key of its own.
+const QIcon& IconeImprimante();
 
 // The box's text selected whenever the box gets the focus, by the keyboard or the mouse: a number
 // typed replaces the one proposed instead of running on after it.

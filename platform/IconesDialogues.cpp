@@ -36,6 +36,9 @@ struct IconesStyle {
   QIcon fichier = IconeProgramme("fichier");
   QIcon disque = IconeProgramme("disque");
   QIcon ordinateur = IconeProgramme("ordinateur");
+  QIcon ok = IconeProgramme("ok");
+  QIcon annuler = IconeProgramme("annuler");
+  QIcon enregistrer = IconeProgramme("enregistrer");
 
   // The program's icon for `image`, null for a picture the style keeps.
   QIcon Pour(QStyle::StandardPixmap image, bool droiteAGauche) const {
@@ -73,6 +76,15 @@ struct IconesStyle {
       case QStyle::SP_ComputerIcon:
       case QStyle::SP_DesktopIcon:
         return ordinateur;
+      // The dialogs' buttons: the style would read its own picture of each at every size.
+      case QStyle::SP_DialogOkButton:
+        return ok;
+      case QStyle::SP_DialogCancelButton:
+        return annuler;
+      case QStyle::SP_DialogOpenButton:
+        return dossierOuvert;
+      case QStyle::SP_DialogSaveButton:
+        return enregistrer;
       default:
         return {};
     }
@@ -135,6 +147,24 @@ class StyleIcones : public QProxyStyle {
       QProxyStyle::drawPrimitive(element, option, peintre, widget);
   }
 
+  // A combo box and a tool button are drawn with the one palette of their colours: the style keeps
+  // the picture of each, keyed on the palette's identity, which each window makes anew; a window
+  // opened again kept the same pictures again, up to the limit of the program's picture cache.
+  void drawComplexControl(ComplexControl controle, const QStyleOptionComplex* option, QPainter* peintre,
+                          const QWidget* widget) const override {
+    if (const auto* liste = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+      QStyleOptionComboBox copie = *liste;
+      copie.palette = PaletteDesCouleurs(copie.palette);
+      QProxyStyle::drawComplexControl(controle, &copie, peintre, widget);
+    } else if (const auto* outil = qstyleoption_cast<const QStyleOptionToolButton*>(option)) {
+      QStyleOptionToolButton copie = *outil;
+      copie.palette = PaletteDesCouleurs(copie.palette);
+      QProxyStyle::drawComplexControl(controle, &copie, peintre, widget);
+    } else {
+      QProxyStyle::drawComplexControl(controle, option, peintre, widget);
+    }
+  }
+
   QIcon standardIcon(StandardPixmap image, const QStyleOption* option, const QWidget* widget) const override {
     const Qt::LayoutDirection sens = option != nullptr   ? option->direction
                                      : widget != nullptr ? widget->layoutDirection()
@@ -151,6 +181,26 @@ class StyleIcones : public QProxyStyle {
   }
 
  private:
+  // The palette kept for the colours of `palette` (every role of every group), the first one seen.
+  QPalette PaletteDesCouleurs(const QPalette& palette) const {
+    if (QThread::currentThread() != qApp->thread()) return palette;
+    QByteArray cle;
+    cle.reserve(static_cast<int>(QPalette::NColorGroups) * static_cast<int>(QPalette::NColorRoles) * 5);
+    for (int groupe = 0; groupe < QPalette::NColorGroups; ++groupe)
+      for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QBrush& brosse =
+            palette.brush(static_cast<QPalette::ColorGroup>(groupe), static_cast<QPalette::ColorRole>(role));
+        const QRgb couleur = brosse.color().rgba();
+        cle.append(reinterpret_cast<const char*>(&couleur), sizeof couleur);
+        cle.append(static_cast<char>(brosse.style()));
+      }
+    const auto deja = palettes.constFind(cle);
+    if (deja != palettes.cend()) return deja.value();
+    if (palettes.size() > 64) palettes.clear();
+    palettes.insert(cle, palette);
+    return palette;
+  }
+
   bool DessinerDepuisCache(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,
                            const QWidget* widget) const {
     const bool cadreSaisie =
@@ -199,6 +249,8 @@ class StyleIcones : public QProxyStyle {
   }
 
   mutable QHash<int, QIcon> iconesFaites;
+  // One palette for each set of colours met, a few dozen at most, forgotten together past that.
+  mutable QHash<QByteArray, QPalette> palettes;
   // The pictures drawn, by their key; a few hundred at most, forgotten together past that.
   mutable QHash<QByteArray, QPixmap> images;
 };

@@ -40,9 +40,9 @@ inline constexpr const char* THEME_VIDE = ":/tarnelio/sans-theme";
 
 // The application's style, its own kept, with the program's icons in place of the style's for the
 // file dialogs' buttons and places (back, forward, parent folder, new folder, list and detail
-// views, folder, file, drive, computer), and no icon ever looked up in the desktop's icon theme
-// (the dialogs' buttons, the menu bar's arrow: the style's built-in pictures). Once, with the
-// application object made.
+// views, folder, file, drive, computer) and for the dialogs' OK, Cancel, Open and Save buttons,
+// and no icon ever looked up in the desktop's icon theme (the other buttons of a box, the menu
+// bar's arrow: the style's built-in pictures). Once, with the application object made.
 void InstallerIconesDialogues();
 
 // The program's providers for the file lists of `fenetre` (a file dialog, or a dialog that completes

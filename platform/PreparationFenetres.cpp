@@ -1,5 +1,6 @@
 #include "platform/PreparationFenetres.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -13,15 +14,15 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -33,9 +34,14 @@ namespace {
 
 bool prepare = false;
 
-std::vector<std::function<void()>>& Preparations() {
-  static std::vector<std::function<void()>> preparations;
+std::vector<std::function<Tranche()>>& Preparations() {
+  static std::vector<std::function<Tranche()>> preparations;
   return preparations;
+}
+
+std::function<void(bool)>& Observateur() {
+  static std::function<void(bool)> observateur;
+  return observateur;
 }
 
 // Every letter the program's texts and the animator's names may hold: ASCII, Latin-1 and the few
@@ -50,23 +56,20 @@ QStringList Lettres() {
   return lignes;
 }
 
-// Draws the letters at every fraction of a pixel a line of text may place them at, in its own
-// font: each glyph is kept for each of those positions.
+// Draws one line of letters at a fraction of a pixel, in its own font: each glyph is kept for each
+// of the positions a line of text may place it at, one line and one position a slice.
 class LettresPlacees : public QWidget {
  public:
-  LettresPlacees(QWidget* parent, QStringList lignes) : QWidget(parent), lignes(std::move(lignes)) {}
+  using QWidget::QWidget;
+  QString ligne;
+  int quart = 0;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter peintre(this);
-    const qreal hauteur = QFontMetricsF(font()).height();
-    for (int quart = 0; quart < 4; ++quart)
-      for (qsizetype k = 0; k < lignes.size(); ++k)
-        peintre.drawText(QPointF(quart / 4.0, hauteur * static_cast<qreal>(k + 1)), lignes[k]);
+    peintre.translate(quart / 4.0, 0);
+    style()->drawItemText(&peintre, rect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), true, ligne);
   }
-
- private:
-  QStringList lignes;
 };
 
 template <typename T>
@@ -76,116 +79,246 @@ T* Controle(QWidget* parent, int x, int y, int l, int h) {
   return w;
 }
 
-// A window of the design's kind: the design's font, a menu bar, tabs, and one control of every
-// kind the windows use, each showing every letter.
-void DessinerFenetreModele() {
-  QDialog fenetre;
-  PoliceDialogue(&fenetre);
-  fenetre.resize(900, 700);
+// A window of the design's kind: the design's font, a menu bar, tabs, and one control of every kind
+// the windows use, each showing every letter. Each control is drawn on its own, as the window's
+// first paint draws it (the window is never shown), then the letters one line at a time.
+std::vector<std::function<void()>> FenetreModele() {
+  auto fenetre = std::make_shared<QDialog>();
+  PoliceDialogue(fenetre.get());
+  fenetre->resize(900, 700);
   const QStringList lignes = Lettres();
   const QString texte = lignes.join(QLatin1Char('\n'));
-
-  auto* barre = new QMenuBar(&fenetre);
-  barre->setGeometry(0, 0, 900, 22);
-  barre->addMenu(lignes.front())->addAction(lignes.back());
-
-  auto* onglets = Controle<QTabWidget>(&fenetre, 0, 22, 900, 678);
+  auto* onglets = Controle<QTabWidget>(fenetre.get(), 0, 22, 900, 678);
   auto* page = new QWidget(onglets);
   onglets->addTab(page, lignes.front());
   onglets->addTab(new QWidget(onglets), lignes.back());
 
-  QFont gras = fenetre.font();
+  std::vector<std::function<void()>> etapes;
+  // The part of the window `w` covers, drawn as the window's paint draws it.
+  const auto dessiner = [fenetre](QWidget* w) {
+    (void)fenetre->grab(QRect(w->mapTo(fenetre.get(), QPoint()), w->size()));
+  };
+  // A drawing that makes its control in the slice that draws it.
+  const auto etape = [&etapes, dessiner, fenetre](std::function<QWidget*()> faire) {
+    etapes.push_back([dessiner, fenetre, faire] { dessiner(faire()); });
+  };
+
+  etape([fenetre, lignes] {
+    auto* barre = new QMenuBar(fenetre.get());
+    barre->setGeometry(0, 0, 900, 22);
+    barre->addMenu(lignes.front())->addAction(lignes.back());
+    return barre;
+  });
+  QFont gras = fenetre->font();
   gras.setBold(true);
   QFont titre = gras;
   titre.setPixelSize(16);
+  const std::vector<QFont> polices = {fenetre->font(), gras, titre};
+  std::vector<LettresPlacees*> placees;
   int y = 4;
-  for (const QFont& police : {fenetre.font(), gras, titre}) {
+  for (const QFont& police : polices) {
+    // A label of each font, a line of letters at a time: the letters a slice makes ready are few.
     auto* label = Controle<QLabel>(page, 4, y, 440, 120);
     label->setFont(police);
-    label->setText(texte);
-    auto* placees = new LettresPlacees(page, lignes);
-    placees->setGeometry(4, y, 440, 120);
-    placees->setFont(police);
+    for (const QString& ligne : lignes)
+      etape([label, ligne] {
+        label->setText(ligne);
+        return label;
+      });
+    auto* lettres = Controle<LettresPlacees>(page, 4, 470 + static_cast<int>(placees.size()) * 30, 440, 28);
+    lettres->setFont(police);
+    placees.push_back(lettres);
     y += 124;
   }
-  auto* ligne = Controle<QLineEdit>(page, 450, 4, 420, 21);
-  ligne->setText(texte);
-  auto* nombre = Controle<QLineEdit>(page, 450, 30, 80, 21);
-  nombre->setAlignment(Qt::AlignRight);
-  nombre->setReadOnly(true);
-  nombre->setText(QStringLiteral("-1 234 567,89"));
-  Controle<QCheckBox>(page, 540, 30, 200, 17)->setText(lignes.front());
-  Controle<QPushButton>(page, 450, 56, 121, 30)->setText(lignes.front());
-  // The style's icons the windows show, made once by the style.
+  etape([page, texte] {
+    auto* ligne = Controle<QLineEdit>(page, 450, 4, 420, 21);
+    ligne->setText(texte);
+    return ligne;
+  });
+  etape([page] {
+    auto* nombre = Controle<QLineEdit>(page, 450, 30, 80, 21);
+    nombre->setAlignment(Qt::AlignRight);
+    nombre->setReadOnly(true);
+    nombre->setText(QStringLiteral("-1 234 567,89"));
+    return nombre;
+  });
+  etape([page, lignes] {
+    auto* choix = Controle<QCheckBox>(page, 540, 30, 200, 17);
+    choix->setText(lignes.front());
+    return choix;
+  });
+  etape([page, lignes] {
+    auto* bouton = Controle<QPushButton>(page, 450, 56, 121, 30);
+    bouton->setText(lignes.front());
+    return bouton;
+  });
+  // The style's icons the windows show, made once by the style, one a slice.
   auto* outil = Controle<QToolButton>(page, 580, 56, 25, 25);
   for (const QStyle::StandardPixmap image : {QStyle::SP_DialogSaveButton, QStyle::SP_DialogOkButton,
                                              QStyle::SP_DialogCancelButton, QStyle::SP_DialogOpenButton})
-    outil->setIcon(page->style()->standardIcon(image, nullptr, outil));
-  auto* liste = Controle<QComboBox>(page, 610, 56, 241, 21);
-  liste->addItems(lignes);
-  auto* arbre = Controle<QTreeWidget>(page, 450, 92, 329, 160);
-  arbre->setHeaderHidden(true);
-  auto* rubrique = new QTreeWidgetItem(arbre, QStringList(lignes.front()));
-  for (const QString& l : lignes) new QTreeWidgetItem(rubrique, QStringList(l));
-  rubrique->setExpanded(true);
-  auto* memo = Controle<QPlainTextEdit>(page, 450, 258, 420, 80);
-  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo->setPlainText(texte);
-  auto* defilement = Controle<QScrollArea>(page, 450, 344, 420, 120);
-  auto* contenu = new QWidget;
-  contenu->resize(400, 400);
-  Controle<QLineEdit>(contenu, 4, 4, 200, 21)->setText(lignes.front());
-  defilement->setWidget(contenu);
-  Cadre(page, "", 4, 380, 200, 60);
-  auto* panneau = Controle<QFrame>(page, 210, 380, 200, 41);
-  panneau->setFrameShape(QFrame::Panel);
-  panneau->setFrameShadow(QFrame::Raised);
-
-  // Drawn as a window's first paint draws it; the window is never shown.
-  fenetre.grab();
-  onglets->setCurrentIndex(1);
-  fenetre.grab();
+    etape([outil, image] {
+      outil->setIcon(outil->style()->standardIcon(image, nullptr, outil));
+      return outil;
+    });
+  etape([page, lignes] {
+    auto* liste = Controle<QComboBox>(page, 610, 56, 241, 21);
+    liste->addItems(lignes);
+    return liste;
+  });
+  etape([page, lignes] {
+    auto* arbre = Controle<QTreeWidget>(page, 450, 92, 329, 160);
+    arbre->setHeaderHidden(true);
+    auto* rubrique = new QTreeWidgetItem(arbre, QStringList(lignes.front()));
+    for (const QString& l : lignes) new QTreeWidgetItem(rubrique, QStringList(l));
+    rubrique->setExpanded(true);
+    return arbre;
+  });
+  etape([page, texte] {
+    auto* memo = Controle<QPlainTextEdit>(page, 450, 258, 420, 80);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setPlainText(texte);
+    return memo;
+  });
+  etape([page, lignes] {
+    auto* defilement = Controle<QScrollArea>(page, 450, 344, 420, 120);
+    auto* contenu = new QWidget;
+    contenu->resize(400, 400);
+    Controle<QLineEdit>(contenu, 4, 4, 200, 21)->setText(lignes.front());
+    defilement->setWidget(contenu);
+    return defilement;
+  });
+  etape([page] { return Cadre(page, "", 4, 380, 200, 60); });
+  etape([page] {
+    auto* panneau = Controle<QFrame>(page, 210, 380, 200, 41);
+    panneau->setFrameShape(QFrame::Panel);
+    panneau->setFrameShadow(QFrame::Raised);
+    return panneau;
+  });
+  // The tabs as they are drawn with the other one chosen.
+  etapes.push_back([dessiner, onglets] {
+    onglets->setCurrentIndex(1);
+    dessiner(onglets->tabBar());
+    onglets->setCurrentIndex(0);
+  });
+  for (LettresPlacees* lettres : placees)
+    for (int quart = 0; quart < 4; ++quart)
+      for (const QString& ligne : lignes)
+        etapes.push_back([dessiner, lettres, quart, ligne] {
+          lettres->quart = quart;
+          lettres->ligne = ligne;
+          dessiner(lettres);
+        });
+  return etapes;
 }
 
-class ApresPremierePeinture : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* objet, QEvent* evenement) override {
-    if (evenement->type() == QEvent::Paint && objet == parent()) {
-      // After this paint and its flush to the screen, once the messages waiting are handled.
-      objet->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] {
-        PreparerPremieresFenetres();
-        deleteLater();
-      });
-    }
-    return false;
-  }
-};
+bool EstUneSaisie(const QEvent& evenement) {
+  return evenement.isInputEvent() || evenement.type() == QEvent::ContextMenu;
+}
 
 }  // namespace
 
-void PreparerPremieresFenetres() {
-  DessinerFenetreModele();
-  for (const auto& preparation : Preparations()) preparation();
-  prepare = true;
+Tranche EnTranches(std::function<std::vector<std::function<void()>>()> construire) {
+  struct Etat {
+    std::function<std::vector<std::function<void()>>()> construire;
+    std::vector<std::function<void()>> dessins;
+    std::size_t suivant = 0;
+  };
+  auto etat = std::make_shared<Etat>();
+  etat->construire = std::move(construire);
+  return [etat] {
+    if (etat->construire) {
+      etat->dessins = etat->construire();
+      etat->construire = nullptr;
+    } else if (etat->suivant < etat->dessins.size()) {
+      etat->dessins[etat->suivant++]();
+    }
+    if (etat->suivant < etat->dessins.size()) return true;
+    etat->dessins.clear();  // what they share is freed with the last one
+    return false;
+  };
 }
 
-void AjouterPreparation(std::function<void()> preparation) {
+Tranche TranchesPremieresFenetres() {
+  std::vector<std::function<Tranche()>> suite = Preparations();
+  suite.push_back([] { return EnTranches(&FenetreModele); });
+  struct Etat {
+    std::vector<std::function<Tranche()>> suite;
+    std::size_t suivante = 0;
+    Tranche enCours;
+  };
+  auto etat = std::make_shared<Etat>();
+  etat->suite = std::move(suite);
+  return [etat] {
+    if (etat->suivante >= etat->suite.size()) return false;
+    if (!etat->enCours) etat->enCours = etat->suite[etat->suivante]();
+    if (!etat->enCours || !etat->enCours()) {
+      etat->enCours = nullptr;
+      ++etat->suivante;
+    }
+    if (etat->suivante < etat->suite.size()) return true;
+    prepare = true;
+    return false;
+  };
+}
+
+void PreparerPremieresFenetres() {
+  const Tranche tranches = TranchesPremieresFenetres();
+  while (tranches()) {
+  }
+}
+
+void AjouterPreparation(std::function<Tranche()> preparation) {
   Preparations().push_back(std::move(preparation));
 }
 
-void PreparerCadresEtBoutons(QWidget& fenetre) {
+void ObserverTranches(std::function<void(bool)> observateur) {
+  Observateur() = std::move(observateur);
+}
+
+PreparationAuRepos::PreparationAuRepos(Tranche tranches_, std::chrono::milliseconds repos, QObject* parent)
+    : QObject(parent), tranches(std::move(tranches_)) {
+  pas.setInterval(0);
+  connect(&pas, &QTimer::timeout, this, [this] { Avancer(); });
+  reprise.setSingleShot(true);
+  reprise.setInterval(repos);
+  connect(&reprise, &QTimer::timeout, &pas, qOverload<>(&QTimer::start));
+  qApp->installEventFilter(this);
+  pas.start();
+}
+
+PreparationAuRepos::~PreparationAuRepos() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+bool PreparationAuRepos::eventFilter(QObject*, QEvent* evenement) {
+  if (EstUneSaisie(*evenement)) {
+    // The animator is at work: the preparation waits for the next rest, from the last input.
+    pas.stop();
+    reprise.start();
+  }
+  return false;
+}
+
+void PreparationAuRepos::Avancer() {
+  if (!tranches || reprise.isActive()) return;
+  if (const auto& observateur = Observateur()) observateur(true);
+  const bool encore = tranches();
+  if (const auto& observateur = Observateur()) observateur(false);
+  if (encore) return;
+  pas.stop();
+  qApp->removeEventFilter(this);
+  tranches = nullptr;
+}
+
+void PreparerCadreOuBouton(QWidget& controle) {
   QPixmap toile(1, 1);
-  toile.setDevicePixelRatio(fenetre.devicePixelRatioF());
+  toile.setDevicePixelRatio(controle.devicePixelRatioF());
   QPainter peintre(&toile);
-  // The options each control gives its style when it paints, in a window that has the keyboard
-  // and in one that has not (a window opened behind another, or where nothing has the keyboard).
+  // The options the control gives its style when it paints, in a window that has the keyboard and
+  // in one that has not (a window opened behind another, or where nothing has the keyboard).
   for (const QStyle::State active : {QStyle::State_Active, QStyle::State_None}) {
-    for (QLineEdit* saisie : fenetre.findChildren<QLineEdit*>()) {
-      if (!saisie->hasFrame()) continue;
+    if (auto* saisie = qobject_cast<QLineEdit*>(&controle)) {
+      if (!saisie->hasFrame()) return;
       saisie->ensurePolished();
       QStyleOptionFrame option;
       option.initFrom(saisie);
@@ -199,8 +332,7 @@ void PreparerCadresEtBoutons(QWidget& fenetre) {
       // The field the window opens on has the keyboard.
       option.state |= QStyle::State_HasFocus;
       saisie->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &peintre, saisie);
-    }
-    for (QPushButton* bouton : fenetre.findChildren<QPushButton*>()) {
+    } else if (auto* bouton = qobject_cast<QPushButton*>(&controle)) {
       bouton->ensurePolished();
       QStyleOptionButton option;
       option.initFrom(bouton);
@@ -217,6 +349,29 @@ void PreparerCadresEtBoutons(QWidget& fenetre) {
     }
   }
 }
+
+namespace {
+
+class ApresPremierePeinture : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (evenement->type() == QEvent::Paint && objet == parent()) {
+      // After this paint and its flush to the screen, once the messages waiting are handled.
+      objet->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        // A rest of half a second after the animator's last input before it goes on.
+        new PreparationAuRepos(TranchesPremieresFenetres(), std::chrono::milliseconds(500), parent());
+        deleteLater();
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 void PreparerApresPremierAffichage(QWidget* fenetre) {
   fenetre->installEventFilter(new ApresPremierePeinture(fenetre));

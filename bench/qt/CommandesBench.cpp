@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 // Run under valgrind's callgrind (TN_INSTRUCTIONS=1), a program of its own counts the instructions
@@ -57,6 +61,8 @@
 #include "platform/IconesDialogues.h"
 #include "platform/Imprimante.h"
 #include "platform/PreparationFenetres.h"
+#include "reports/DocumentRapport.h"
+#include "reports/ImpressionRapport.h"
 #include "reports/ui/Rapports.h"
 #include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
@@ -89,6 +95,12 @@ class Attente {
   void Demarrer() {
     Remettre();
     Reprendre();
+  }
+  // The same, the clock started at `debut`, already past: what the command waited for before it
+  // could start (the work under way when it came) is part of its wait.
+  void DemarrerDepuis(Horloge::time_point depuis) {
+    Demarrer();
+    debut = depuis;
   }
   // Nothing counted, the clock stopped: the next command's wait starts from zero.
   void Remettre() {
@@ -292,6 +304,68 @@ void BM_OuvrirFenetre(benchmark::State& state) {
 }
 BENCHMARK(BM_OuvrirFenetre)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The memory the process holds from the heap, in MiB.
+double MioTas() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// Rounds of every window of the main window's buttons, each opened and closed, and of both PDF
+// files (every firm's report printed as the report window's print command does, and one firm's
+// standard report): the memory held after round 2 and after round 20, which a round that keeps
+// nothing leaves as it is. With an argument k of 0 to 8, a round is only that window (0 to 6) or
+// that PDF (7, 8): what each keeps.
+void BM_MemoireParTours(benchmark::State& state) {
+  Lecon lecon;
+  tn::test::FauxDialogues dialogues;
+  QTemporaryDir dossier;
+  const std::string fichier = dossier.filePath(QStringLiteral("rapports.pdf")).toStdString();
+  tn::Printer().ForcerSortiePdf(600);
+  tn::Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier; });
+  const long seul = state.range(0);
+  const std::size_t fenetres = CommandesFenetres().size();
+  if (seul >= 0)
+    state.SetLabel(seul < static_cast<long>(fenetres)
+                       ? CommandesFenetres()[static_cast<std::size_t>(seul)].first
+                       : (seul == 7 ? "report set PDF" : "one report PDF"));
+  Attente attente;
+  const auto tour = [&] {
+    for (std::size_t k = 0; k < fenetres; ++k) {
+      if (seul >= 0 && static_cast<std::size_t>(seul) != k) continue;
+      Modales modales(attente, {Fermer});
+      (lecon.fenetre.*CommandesFenetres()[k].second)();
+      Lecon::Peindre();
+    }
+    if (seul < 0 || seul == 7) {
+      tn::ChoixImpressionRapports choix;
+      choix.entreprises = tn::ChoixEntreprises::Toutes;
+      tn::Rapport rapport;
+      tn::ImprimerRapportsChoisis(choix, rapport, 0, tn::Printer());
+    }
+    if (seul < 0 || seul == 8) {
+      tn::Rapport rapport;
+      const std::unique_ptr<tn::Document> document = tn::DocumentRapportEntreprise(rapport, 0, false);
+      tn::ImprimerDocument(*document, tn::Printer());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Lecon::Peindre();
+  };
+  double apres2 = 0;
+  double apres20 = 0;
+  for (auto _ : state) {
+    for (int n = 1; n <= 20; ++n) {
+      tour();
+      if (n == 2) apres2 = MioTas();
+    }
+    apres20 = MioTas();
+  }
+  tn::Printer().DefinirChoixFichierPdf({});
+  state.counters["Mio_tour2"] = apres2;
+  state.counters["Mio_tour20"] = apres20;
+  state.counters["Kio_par_tour"] = (apres20 - apres2) * 1024.0 / 18.0;
+}
+BENCHMARK(BM_MemoireParTours)->DenseRange(-1, 8)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The report window's preview of the shown firm's report, the slowest command: from the click to
 // the preview's first paint, the report window opened beforehand and not counted.
 Modales::Reponse ApercuRapport(Attente& attente) {
@@ -429,6 +503,11 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 //     title screen is closed, which ends the program;
 //   "ouverture": as "fichier", but the game chosen in the file dialog: the wait from its "Ouvrir"
 //     to the main window painted on the game said as "attente <s>";
+//   "tranches": the preparation the program draws while idle after its main window's first paint,
+//     run to its end; the longest of its slices said as "attente <s>";
+//   "clic N": « Feuilles d'ordres » clicked N ms after the main window's first paint, its wait from
+//     then (the slice under way included) to the order form painted said as "attente <s>";
+//   "clic-prepare N": the same, clicked N ms after the first paint and once the preparation is done;
 //   "quitter": the animator quits, and the program says "fermee" once its window is closed;
 //   "reglage-quitter": the print set-up, then as "quitter".
 constexpr const char* kOptionProgramme = "--programme";
@@ -499,8 +578,22 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     else
       titre.BoutonReprisePartieClick();
   });
+  // The longest slice of the idle preparation: its time, its processor time.
+  auto plusLongue = std::make_shared<std::pair<double, double>>(0.0, 0.0);
+  if (mode == "tranches") {
+    auto tranche = std::make_shared<Attente>();
+    tn::ObserverTranches([tranche, plusLongue](bool avant) {
+      if (avant) {
+        tranche->Demarrer();
+        return;
+      }
+      tranche->Arreter();
+      plusLongue->first = std::max(plusLongue->first, tranche->Secondes());
+      plusLongue->second = std::max(plusLongue->second, tranche->SecondesProcesseur());
+    });
+  }
   tn::OptionsProgramme options;
-  options.apresAffichage = [mode, numero, ouverture](tn::TFMenuPrinc& fenetre) {
+  options.apresAffichage = [mode, numero, ouverture, plusLongue](tn::TFMenuPrinc& fenetre) {
     if (mode == "ouverture") {
       // The main window's first paint is part of the wait, drawn here in its place.
       QCoreApplication::sendPostedEvents();
@@ -511,9 +604,38 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
       return;
     }
     Lecon::Peindre();
-    // The animator clicks once the program is idle: what it prepares after its first paint is done.
     QElapsedTimer depuis;
     depuis.start();
+    if (mode == "tranches") {
+      // Under valgrind the preparation takes many times as long.
+      while (!tn::PremieresFenetresPreparees() && depuis.elapsed() < 600000)
+        QCoreApplication::processEvents();
+      std::printf("processeur %.9f\n", plusLongue->second);
+      std::printf("attente %.9f\n", tn::PremieresFenetresPreparees() ? plusLongue->first : -1.0);
+      std::fflush(stdout);
+      QCoreApplication::exit(0);
+      return;
+    }
+    if (mode == "clic" || mode == "clic-prepare") {
+      // The main window has appeared; the program prepares from the event loop until the click.
+      const auto apparue = Horloge::now();
+      while (depuis.elapsed() < numero ||
+             (mode == "clic-prepare" && !tn::PremieresFenetresPreparees() && depuis.elapsed() < 600000))
+        QCoreApplication::processEvents();
+      auto* bouton = fenetre.findChild<QWidget*>(QStringLiteral("BoutonFeuilleOrdres"));
+      Attente attente;
+      Modales modales(attente, {Fermer});
+      // A click at its moment waits from then for the slice under way; one once all is prepared,
+      // from now.
+      const auto clic = apparue + std::chrono::milliseconds(numero);
+      attente.DemarrerDepuis(mode == "clic" ? std::min(Horloge::now(), clic) : Horloge::now());
+      QTest::mouseClick(bouton, Qt::LeftButton);
+      attente.Arreter();
+      DireAttente(attente);
+      QCoreApplication::exit(0);
+      return;
+    }
+    // The animator clicks once the program is idle: what it prepares after its first paint is done.
     while (!tn::PremieresFenetresPreparees() && depuis.elapsed() < 5000) QCoreApplication::processEvents();
     Attente attente;
     if (mode == "apercu" || mode == "impression") {
@@ -564,8 +686,9 @@ struct Deroulement {
   double jusquAuSignal = -1;
   double apresSignal = -1;
   double attente = -1;
-  double processeur = -1;    // the processor time of the wait
-  double instructions = -1;  // the instructions of the wait, when counted
+  double processeur = -1;              // the processor time of the wait
+  double instructions = -1;            // the instructions of the wait, when counted
+  double instructionsPlusGrande = -1;  // those of its longest stretch
 };
 
 // Set to 1, TN_INSTRUCTIONS runs each program under valgrind's callgrind, which counts the
@@ -576,9 +699,11 @@ bool CompterInstructions() {
   return qEnvironmentVariable("TN_INSTRUCTIONS") == QLatin1String("1");
 }
 
-// The instructions of the profiles callgrind wrote in `dossier` for the stretches of a wait.
-double InstructionsAttente(const QString& dossier) {
+// The instructions of the profiles callgrind wrote in `dossier` for the stretches of a wait: all
+// of them, and those of the longest stretch.
+std::pair<double, double> InstructionsAttente(const QString& dossier) {
   double total = -1;
+  double plusGrande = -1;
   QDirIterator fichiers(dossier, QDir::Files);
   while (fichiers.hasNext()) {
     QFile profil(fichiers.next());
@@ -587,10 +712,13 @@ double InstructionsAttente(const QString& dossier) {
     while (!profil.atEnd()) {
       const QByteArray ligne = profil.readLine().trimmed();
       if (ligne.startsWith("desc: Trigger: Client Request: ")) attente = ligne.endsWith(kMarqueAttente);
-      if (attente && ligne.startsWith("totals: ")) total = std::max(total, 0.0) + ligne.mid(8).toDouble();
+      if (attente && ligne.startsWith("totals: ")) {
+        total = std::max(total, 0.0) + ligne.mid(8).toDouble();
+        plusGrande = std::max(plusGrande, ligne.mid(8).toDouble());
+      }
     }
   }
-  return total;
+  return {total, plusGrande};
 }
 
 Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
@@ -649,7 +777,7 @@ Deroulement Executer(const QStringList& arguments, const QByteArray& signal,
     }
   }
   if (depuisSignal.isValid()) d.apresSignal = static_cast<double>(depuisSignal.nsecsElapsed()) / 1e9;
-  if (compter) d.instructions = InstructionsAttente(profils);
+  if (compter) std::tie(d.instructions, d.instructionsPlusGrande) = InstructionsAttente(profils);
   return d;
 }
 
@@ -718,6 +846,59 @@ void BM_PremiereOuvertureFenetre(benchmark::State& state) {
 }
 BENCHMARK(BM_PremiereOuvertureFenetre)
     ->DenseRange(0, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+// What the program prepares from its idle time after the main window's first paint, in a freshly
+// started program: its longest slice, which is the longest a click may wait for it.
+void BM_PlusLongueTranchePreparation(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  double processeur = 0;
+  double instructions = 0;
+  int n = 0;
+  for (auto _ : state) {
+    const Deroulement d = Executer({QStringLiteral("tranches"), QStringLiteral("0"), partie}, "titre");
+    if (d.attente < 0) {
+      state.SkipWithError("the preparation never ended");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+    processeur = std::max(processeur, d.processeur);
+    instructions = std::max(instructions, d.instructionsPlusGrande);
+    ++n;
+  }
+  if (n > 0) state.counters["processeur_ms"] = processeur * 1e3;
+  if (instructions > 0) state.counters["instructions"] = instructions;
+}
+BENCHMARK(BM_PlusLongueTranchePreparation)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// « Feuilles d'ordres » clicked in a freshly started program, 50 ms after the main window's first
+// paint (argument 50), while the program prepares from its idle time, and 3 s after, the
+// preparation done (argument 3000): from the click to the order form painted. The goal is the same
+// wait for both.
+void BM_PremierClicFeuilleOrdres(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  const bool tot = state.range(0) < 1000;
+  state.SetLabel(tot ? "50 ms after the main window appeared" : "3 s after, the preparation done");
+  MoyenneProcesseur processeur(state);
+  for (auto _ : state) {
+    const Deroulement d = Executer({tot ? QStringLiteral("clic") : QStringLiteral("clic-prepare"),
+                                    QString::number(state.range(0)), partie},
+                                   "titre");
+    if (d.attente < 0) {
+      state.SkipWithError("the program never opened the order form");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+    processeur.Ajouter(d);
+  }
+}
+BENCHMARK(BM_PremierClicFeuilleOrdres)
+    ->Arg(50)
+    ->Arg(3000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

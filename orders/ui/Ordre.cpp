@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <functional>
+#include <memory>
 #include <set>
 #include <tuple>
 
@@ -943,45 +946,49 @@ void TFFOrdre::BoutonLockClick() {
   Rafraichir();
 }
 
-void PreparerFeuilleOrdre() {
-  QDialog modele;
-  PoliceDialogue(&modele);
-  Peindre(&modele, CouleurInterface);
-  std::vector<FlechesHautBas*> fleches;
-  std::set<std::tuple<GenreControle, int, int>> faits;
-  for (const ControleOrdre& c : ControlesOrdre()) {
-    if (c.largeur <= 0 || !faits.emplace(c.genre, c.largeur, c.hauteur).second) continue;
-    QWidget* w = nullptr;
-    switch (c.genre) {
-      case GenreControle::Saisie:
-      case GenreControle::Lecture: {
-        auto* edit = new QLineEdit(&modele);
-        edit->setReadOnly(c.genre == GenreControle::Lecture);
-        w = edit;
-        break;
+Tranche PreparerFeuilleOrdre() {
+  return EnTranches([] {
+    auto modele = std::make_shared<QDialog>();
+    PoliceDialogue(modele.get());
+    Peindre(modele.get(), CouleurInterface);
+    std::vector<std::function<void()>> dessins;
+    std::set<std::tuple<GenreControle, int, int>> faits;
+    for (const ControleOrdre& c : ControlesOrdre()) {
+      if (c.largeur <= 0 || !faits.emplace(c.genre, c.largeur, c.hauteur).second) continue;
+      switch (c.genre) {
+        case GenreControle::Saisie:
+        case GenreControle::Lecture: {
+          auto* edit = new QLineEdit(modele.get());
+          edit->setReadOnly(c.genre == GenreControle::Lecture);
+          edit->setGeometry(0, 0, c.largeur, c.hauteur);
+          dessins.push_back([modele, edit] { PreparerCadreOuBouton(*edit); });
+          break;
+        }
+        case GenreControle::Bouton: {
+          auto* bouton = new QPushButton(modele.get());
+          bouton->setAutoDefault(false);
+          bouton->setGeometry(0, 0, c.largeur, c.hauteur);
+          dessins.push_back([modele, bouton] { PreparerCadreOuBouton(*bouton); });
+          break;
+        }
+        case GenreControle::HautBas: {
+          auto* fleches = new FlechesHautBas(modele.get());
+          fleches->setGeometry(0, 0, c.largeur, c.hauteur);
+          dessins.push_back([modele, fleches] {
+            QPixmap toile(1, 1);
+            toile.setDevicePixelRatio(fleches->devicePixelRatioF());
+            QPainter peintre(&toile);
+            for (const QStyle::State active : {QStyle::State_Active, QStyle::State_None})
+              fleches->Dessiner(peintre, active);
+          });
+          break;
+        }
+        default:
+          break;
       }
-      case GenreControle::Bouton: {
-        auto* bouton = new QPushButton(&modele);
-        bouton->setAutoDefault(false);
-        w = bouton;
-        break;
-      }
-      case GenreControle::HautBas:
-        fleches.push_back(new FlechesHautBas(&modele));
-        w = fleches.back();
-        break;
-      default:
-        break;
     }
-    if (w != nullptr) w->setGeometry(0, 0, c.largeur, c.hauteur);
-  }
-  PreparerCadresEtBoutons(modele);
-  QPixmap toile(1, 1);
-  toile.setDevicePixelRatio(modele.devicePixelRatioF());
-  QPainter peintre(&toile);
-  for (const FlechesHautBas* f : fleches)
-    for (const QStyle::State active : {QStyle::State_Active, QStyle::State_None})
-      f->Dessiner(peintre, active);
+    return dessins;
+  });
 }
 
 IssueSaisie AfficherOrdre(QWidget* parent, GestionnaireMonnaie& monnaie) {

@@ -19,6 +19,7 @@
 #include "orders/LigneSousTraitance.h"
 #include "orders/TravauxImpressionOrdre.h"
 #include "orders/ui/RangeeSousTraitance.h"
+#include "platform/PreparationFenetres.h"
 #include "services/ChangementLangue.h"
 
 class QAction;
@@ -178,8 +179,8 @@ class TFFOrdre : public QDialog {
 
 // Draws off screen, once the program is idle, what the form's first paint would draw first of its
 // kind: the frames of its edits and the panels of its buttons and arrows at their sizes and in its
-// colours. Reads no game table.
-void PreparerFeuilleOrdre();
+// colours, a control a slice. Reads no game table.
+Tranche PreparerFeuilleOrdre();
 
 // Opens the order form of the current year on `parent`, modally, and destroys it. Says how the
 // animator left it: the caller computes the year from orders changed or accepted.

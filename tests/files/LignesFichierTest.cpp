@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <clocale>
@@ -119,11 +120,35 @@ TEST(LignesFichier, EnteredValuesReadBackAsTheSameFloat) {
       EXPECT_EQ(ReelExact(v), six);
     }
   }
+  // Below the normal range too, where several six-digit texts read back as the same float.
+  for (const float v : {std::numeric_limits<float>::denorm_min(), 1e-40f, -2.50945e-41f, 9.18361e-40f})
+    valeurs.push_back(v);
   for (const float v : valeurs) {
-    std::istringstream lecture(ReelExact(v));
+    const std::string texte = ReelExact(v);
+    std::istringstream lecture(texte);
     const float relu = LireReel(lecture);
     ASSERT_FALSE(lecture.fail()) << v;
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(relu), std::bit_cast<std::uint32_t>(v)) << ReelExact(v);
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(relu), std::bit_cast<std::uint32_t>(v)) << texte;
+    // The six-digit text whenever it reads back as the float.
+    std::istringstream six(Reel(v));
+    if (LireReel(six) == v) {
+      EXPECT_EQ(texte, Reel(v));
+    }
+    // Else the fewest digits that do: one digit fewer would not read back.
+    const std::string mantisse = texte.substr(0, texte.find('e'));
+    const auto debut = mantisse.find_first_not_of("-0.");
+    const auto chiffres = static_cast<int>(
+        std::count_if(mantisse.begin() + static_cast<std::ptrdiff_t>(std::min(debut, mantisse.size())),
+                      mantisse.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    if (chiffres > 6) {
+      char moins[40];
+      const auto fin = std::to_chars(moins, moins + sizeof moins, static_cast<double>(v),
+                                     std::chars_format::general, chiffres - 1)
+                           .ptr;
+      float relu2 = 0;
+      std::from_chars(moins, fin, relu2);
+      EXPECT_NE(relu2, v) << texte << " has more digits than it needs";
+    }
   }
   for (const double v : {1234567.891, -1.0, 0.1, 2147483647.0, 1.0 / 3.0, 1e300}) {
     std::ostringstream flux;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -116,6 +117,30 @@ TEST(IconesDialogues, TheFileDialogsListAndButtonsShowTheProgramsIcons) {
   EXPECT_EQ(style->standardIcon(QStyle::SP_FileIcon).cacheKey(),
             IconesFichiersProgramme().icon(QAbstractFileIconProvider::File).cacheKey());
   EXPECT_TRUE(Dessinee(style->standardIcon(QStyle::SP_DirOpenIcon)));
+  // The buttons of the dialogs' boxes: the program's pictures, the style's own never read.
+  const struct {
+    QStyle::StandardPixmap image;
+    const char* fichier;
+  } boites[] = {{QStyle::SP_DialogOkButton, "ok"},
+                {QStyle::SP_DialogCancelButton, "annuler"},
+                {QStyle::SP_DialogOpenButton, "dossier-ouvert"},
+                {QStyle::SP_DialogSaveButton, "enregistrer"}};
+  std::vector<QImage> images;
+  for (const auto& b : boites) {
+    SCOPED_TRACE(b.fichier);
+    const QIcon programme(QStringLiteral(":/icones/dialogues/%1.svg").arg(QLatin1String(b.fichier)));
+    ASSERT_TRUE(Dessinee(programme));
+    images.push_back(programme.pixmap(16, 16).toImage());
+    EXPECT_EQ(style->standardIcon(b.image).pixmap(16, 16).toImage(), images.back());
+  }
+  const auto* boite = dialogue.findChild<QDialogButtonBox*>();
+  ASSERT_NE(boite, nullptr);
+  ASSERT_FALSE(boite->buttons().isEmpty());
+  for (const QAbstractButton* bouton : boite->buttons()) {
+    SCOPED_TRACE(bouton->text().toStdString());
+    if (bouton->icon().isNull()) continue;  // a style that shows no icon on a box's buttons
+    EXPECT_NE(std::find(images.begin(), images.end(), bouton->icon().pixmap(16, 16).toImage()), images.end());
+  }
   // A picture the file dialogs do not use stays the style's own.
   EXPECT_TRUE(Dessinee(style->standardIcon(QStyle::SP_MessageBoxWarning)));
 }

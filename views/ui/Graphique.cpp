@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
@@ -41,7 +42,7 @@ std::size_t IndiceFenetreGraphique(int i) {
 // The pictures of the speed buttons: curves, bars, pie, sum and average.
 enum class Glyphe { Courbe, Barres, Camembert, Somme, Moyenne };
 
-QIcon IconeGlyphe(Glyphe glyphe) {
+QIcon DessinerGlyphe(Glyphe glyphe) {
   QPixmap image(20, 20);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -91,6 +92,15 @@ QIcon IconeGlyphe(Glyphe glyphe) {
       break;
   }
   return QIcon(image);
+}
+
+// Each picture made once a run: an icon made anew at each opening of the window had its pictures
+// at each size kept again by the program's picture cache, under a key of its own.
+const QIcon& IconeGlyphe(Glyphe glyphe) {
+  static const std::array<QIcon, 5> icones = {DessinerGlyphe(Glyphe::Courbe), DessinerGlyphe(Glyphe::Barres),
+                                              DessinerGlyphe(Glyphe::Camembert),
+                                              DessinerGlyphe(Glyphe::Somme), DessinerGlyphe(Glyphe::Moyenne)};
+  return icones[static_cast<std::size_t>(glyphe)];
 }
 
 QToolButton* BoutonRapide(QWidget* parent, const char* nom, int gauche, Glyphe glyphe) {

@@ -148,7 +148,7 @@ constexpr const char* kLettres[3] = {"A", "B", "C"};
 // behind the other information.
 const QColor kCouleursPanneaux[3] = {QColor(128, 128, 255), QColor(255, 128, 192), QColor(255, 128, 128)};
 
-QIcon IconeCoche() {
+QIcon DessinerCoche() {
   QPixmap image(18, 18);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -156,6 +156,12 @@ QIcon IconeCoche() {
   p.setPen(QPen(QColor(20, 140, 20), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPolyline(QPolygonF({QPointF(3, 9.5), QPointF(7.5, 14), QPointF(15, 4)}));
   return QIcon(image);
+}
+
+// Made once a run, as the program's other drawn icons (IconeImprimante).
+const QIcon& IconeCoche() {
+  static const QIcon icone = DessinerCoche();
+  return icone;
 }
 
 // Column headers keep a few pixels clear of their column's frame on each side, and shrink no

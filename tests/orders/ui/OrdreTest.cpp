@@ -38,6 +38,7 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/GardeModale.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "tests/support/qt/StyleCompteur.h"
 
 namespace tn {
 namespace {
@@ -1329,6 +1330,14 @@ TEST_F(FenetreOrdre, OpeningAndClosingChangesNothing) {
   EXPECT_FALSE(fenetre->OrdresModifies());
   fenetre->reject();
   EXPECT_FALSE(fenetre->OrdresModifies());
+}
+
+// The form's first drawings, made while the program is idle, a control at a time: a click that
+// comes meanwhile waits for one control's frames only.
+TEST(PreparationFeuilleOrdre, DrawsOneControlInEachSlice) {
+  const test::BilanTranches bilan = test::MesurerTranches(&PreparerFeuilleOrdre);
+  EXPECT_LE(bilan.plusGrande, 48);
+  EXPECT_GT(bilan.nombre, 3);
 }
 
 }  // namespace

@@ -133,6 +133,18 @@ TEST_F(FenetreGraphiqueTest, ThePieButtonRefillsTheYearsAndSelectsTheLast) {
   EXPECT_FALSE(f->Liste->isVisible());
 }
 
+// The speed buttons' pictures are the same icons at every opening: an icon made anew each time had
+// its pictures kept again by the program's picture cache, which grew with each window opened.
+TEST_F(FenetreGraphiqueTest, EachOpeningShowsTheSameIcons) {
+  const auto premiere = Ouvrir();
+  const auto seconde = Ouvrir();
+  for (const auto bouton : {&TFGraphique::ButtonGraph, &TFGraphique::ButtonBar, &TFGraphique::ButtonCamembert,
+                            &TFGraphique::BouttonSomme, &TFGraphique::BouttonMoyenne}) {
+    EXPECT_FALSE((*premiere.*bouton)->icon().isNull());
+    EXPECT_EQ((*premiere.*bouton)->icon().cacheKey(), (*seconde.*bouton)->icon().cacheKey());
+  }
+}
+
 TEST_F(FenetreGraphiqueTest, TheTopBarHidesWhenTheWindowIsTooNarrow) {
   NombreEntreprises = 10;
   auto f = Ouvrir();
