@@ -10,6 +10,7 @@
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "platform/DateCourte.h"
+#include "platform/TexteUneLigne.h"
 #include "services/Messages.h"
 
 namespace tn {
@@ -131,6 +132,12 @@ char32_t DecoderUtf8(const std::string& c) {
     default:
       return o(0);
   }
+}
+
+// A mark that a letter before it carries (an accent typed apart from its letter).
+bool MarqueCombinante(char32_t c) {
+  return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
 std::string EncoderUtf8(char32_t c) {
@@ -282,22 +289,31 @@ void SortieTexteAjuste(Canvas& canvas, int x, int y, const std::string& texte, i
   canvas.police.taille = taille;
 }
 
-std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur) {
+std::string TronquerTexte(Canvas& canvas, const std::string& texteBrut, int largeur) {
+  // Cut as it is shown: a tab is a blank that the cut may drop, a letter and its accent go together.
+  const std::string texte = TexteUneLigne(texteBrut);
   std::vector<std::string> caracteres = Caracteres(texte);
   if (caracteres.size() <= 1 || canvas.LargeurTexte(texte) <= largeur) return texte;
   // A cut name must say it was cut, or the reader takes "Foxtrot & So" for the whole name.
   static const std::string points = "\u2026";
   std::string resultat = texte;
   while (caracteres.size() > 1 && canvas.LargeurTexte(resultat + points) > largeur) {
-    resultat.resize(resultat.size() - caracteres.back().size());
-    caracteres.pop_back();
+    // A combining mark left alone would fall on the "…": it goes with the letter it marks.
+    bool marque = false;
+    do {
+      marque = MarqueCombinante(DecoderUtf8(caracteres.back()));
+      resultat.resize(resultat.size() - caracteres.back().size());
+      caracteres.pop_back();
+    } while (marque && caracteres.size() > 1);
   }
   // "Foxtrot …" reads as a word that ended: the sign goes against the last letter kept.
   while (resultat.size() > 1 && resultat.back() == ' ') resultat.pop_back();
   return resultat + points;
 }
 
-std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texte, int largeur) {
+std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texteBrut, int largeur) {
+  // A tab or a line break between two words is a blank between them, where a line may break.
+  const std::string texte = TexteUneLigne(texteBrut);
   std::vector<std::string> lignes(1);
   std::size_t debut = 0;
   while (debut <= texte.size()) {
