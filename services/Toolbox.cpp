@@ -247,9 +247,24 @@ void Ajuster(Canvas& canvas, const std::string& texte, int largeur) {
   if (deborde()) canvas.police.taille = taille;
 }
 
+// How much lower a text set smaller than `taille` is drawn, so that it stands on the base line of
+// the row's texts in that size, not under the top of their cells.
+int DescenteVersLigneDeBase(Canvas& canvas, int taille) {
+  if (canvas.police.taille == taille) return 0;
+  const int reduite = canvas.police.taille;
+  const int ascendanteReduite = canvas.AscendanteTexte();
+  canvas.police.taille = taille;
+  const int ascendante = canvas.AscendanteTexte();
+  canvas.police.taille = reduite;
+  return ascendante - ascendanteReduite;
+}
+
 void Ecrire(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement, bool ajuster) {
   const int taille = canvas.police.taille;
-  if (ajuster) Ajuster(canvas, texte, x2 - x1);
+  if (ajuster) {
+    Ajuster(canvas, texte, x2 - x1);
+    y += DescenteVersLigneDeBase(canvas, taille);
+  }
   const int largeur = canvas.LargeurTexte(texte);
   const int marge = canvas.LargeurTexte("_");
   int x = x1;
@@ -285,7 +300,7 @@ void EcrireTexteAjuste(Canvas& canvas, int x1, int x2, int y, const std::string&
 void SortieTexteAjuste(Canvas& canvas, int x, int y, const std::string& texte, int largeur) {
   const int taille = canvas.police.taille;
   Ajuster(canvas, texte, largeur);
-  canvas.SortieTexte(x, y, texte);
+  canvas.SortieTexte(x, y + DescenteVersLigneDeBase(canvas, taille), texte);
   canvas.police.taille = taille;
 }
 
