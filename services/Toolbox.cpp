@@ -178,13 +178,15 @@ int ImprimerEntetePage(Canvas& canvas, int uniteX, int hauteurLigne, const std::
   canvas.police.taille += 3;
   canvas.police.style = STYLE_GRAS | STYLE_SOULIGNE;
   int suivante = y0 + 4;
+  // A title wider than the page (a firm's name of 99 characters in the subtitle) is set smaller
+  // until it fits, on its line's base line, rather than run off the paper.
   if (!titre.empty()) {
-    EcrireTexte(canvas, X, 60 * X, (y0 + 5) * H, titre, ALIGNEMENT_CENTRE);
+    EcrireTexteAjuste(canvas, X, 60 * X, (y0 + 5) * H, titre, ALIGNEMENT_CENTRE);
     ++suivante;
   }
   // The subtitle keeps its own line even without a title.
   if (!sousTitre.empty()) {
-    EcrireTexte(canvas, X, 60 * X, (y0 + 6) * H, sousTitre, ALIGNEMENT_CENTRE);
+    EcrireTexteAjuste(canvas, X, 60 * X, (y0 + 6) * H, sousTitre, ALIGNEMENT_CENTRE);
     ++suivante;
   }
   canvas.police.style = STYLE_AUCUN;
