@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/GameTypes.h"
+#include "platform/TexteUneLigne.h"
 
 namespace tn {
 
@@ -156,10 +157,23 @@ class Canvas {
   Brosse brosse;
 
   // Text with the top-left corner of its cell at (x, y). Unless the brush is clear the cell is
-  // first filled with the brush colour.
-  virtual void SortieTexte(int x, int y, const std::string& texte) = 0;
-  virtual int LargeurTexte(const std::string& texte) = 0;
-  virtual int HauteurTexte(const std::string& texte) = 0;
+  // first filled with the brush colour. A text is measured and drawn as one line, by the rule of
+  // platform/TexteUneLigne.h on every surface: what was measured for a room is what is drawn in it.
+  void SortieTexte(int x, int y, const std::string& texte) {
+    std::string tampon;
+    DessinerTexte(x, y, TexteUneLigne(texte, tampon));
+  }
+  int LargeurTexte(const std::string& texte) {
+    std::string tampon;
+    return MesurerLargeur(TexteUneLigne(texte, tampon));
+  }
+  int HauteurTexte(const std::string& texte) {
+    std::string tampon;
+    return MesurerHauteur(TexteUneLigne(texte, tampon));
+  }
+  // The height of the font's base line over the top of a text's cell: a text set in a smaller size
+  // keeps its row's base line when it is drawn that much lower.
+  virtual int AscendanteTexte() = 0;
 
   // A line with the pen from the current position to (x, y), which becomes the current position.
   void DeplacerVers(int x, int y) { position = {x, y}; }
@@ -217,6 +231,11 @@ class Canvas {
   }
 
  protected:
+  // The surface's own text drawing and measures, given the text as it is shown.
+  virtual void DessinerTexte(int x, int y, const std::string& texte) = 0;
+  virtual int MesurerLargeur(const std::string& texte) = 0;
+  virtual int MesurerHauteur(const std::string& texte) = 0;
+
   Point position;
 };
 

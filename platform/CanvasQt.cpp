@@ -239,18 +239,6 @@ qreal CanvasQt::Largeur(MesuresPolice& m, const std::string& texte) {
   return largeur;
 }
 
-namespace {
-
-// A text without tabs or line breaks, which the painter's own text and a laid-out line place alike.
-bool TexteDUneLigne(const std::string& texte) {
-  for (const char c : texte)
-    if (static_cast<unsigned char>(c) < 0x20) return false;
-  // U+2028 and U+2029, the line and paragraph separators.
-  return texte.find("\u2028") == std::string::npos && texte.find("\u2029") == std::string::npos;
-}
-
-}  // namespace
-
 // The glyphs of the level texts a font has drawn, each text laid out once: laying a text out
 // (finding its font's runs, shaping them) costs more than writing it into a PDF page, and a report
 // draws the same labels and figures on page after page. The runs are those the painter lays the
@@ -354,7 +342,7 @@ void CanvasQt::Remplir(const R* rectangles, int nombre) {
   for (int i = 0; i < nombre; ++i) peintre.drawRects(&rectangles[i], 1);
 }
 
-void CanvasQt::SortieTexte(int x, int y, const std::string& texte) {
+void CanvasQt::DessinerTexte(int x, int y, const std::string& texte) {
   PolicesQt& p = Polices();
   MesuresPolice& m = *p.mesures;
   // A level text is drawn where it stands; only a turned one turns the painter around its corner.
@@ -373,7 +361,7 @@ void CanvasQt::SortieTexte(int x, int y, const std::string& texte) {
   AppliquerPolice(p);
   peintre.setPen(CouleurQt(police.couleur));
   const QPointF origine(coin.x(), coin.y() + m.ascendante);
-  if (p.glyphes != nullptr && !tourne && TexteDUneLigne(texte)) {
+  if (p.glyphes != nullptr && !tourne) {
     for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee)) peintre.drawGlyphRun(origine, passe);
   } else {
     peintre.drawText(origine, QString::fromStdString(texte));
@@ -381,12 +369,16 @@ void CanvasQt::SortieTexte(int x, int y, const std::string& texte) {
   if (tourne) peintre.restore();
 }
 
-int CanvasQt::LargeurTexte(const std::string& texte) {
+int CanvasQt::MesurerLargeur(const std::string& texte) {
   return qRound(Largeur(*Polices().mesures, texte));
 }
 
-int CanvasQt::HauteurTexte(const std::string&) {
+int CanvasQt::MesurerHauteur(const std::string&) {
   return qRound(Polices().mesures->hauteur);
+}
+
+int CanvasQt::AscendanteTexte() {
+  return qRound(Polices().mesures->ascendante);
 }
 
 bool CanvasQt::LigneEnBande(Point de, Point a) const {

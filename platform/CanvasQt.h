@@ -29,9 +29,7 @@ class CanvasQt : public Canvas {
   explicit CanvasQt(QPainter& peintre, int unitesParPouce = 0);
   ~CanvasQt() override;
 
-  void SortieTexte(int x, int y, const std::string& texte) override;
-  int LargeurTexte(const std::string& texte) override;
-  int HauteurTexte(const std::string& texte) override;
+  int AscendanteTexte() override;
   void Ligne(Point de, Point a) override;
   void Cadre(const Rect& r) override;
   void Rectangle(const Rect& r) override;
@@ -43,6 +41,11 @@ class CanvasQt : public Canvas {
   bool DessinerImage(const Rect& cible, const std::string& nomImage) override;
   int PixelsParPouceX() const override { return resolution; }
   int PixelsParPouceY() const override { return resolution; }
+
+ protected:
+  void DessinerTexte(int x, int y, const std::string& texte) override;
+  int MesurerLargeur(const std::string& texte) override;
+  int MesurerHauteur(const std::string& texte) override;
 
  private:
   friend QPainter* PeintreQt(Canvas& canvas);

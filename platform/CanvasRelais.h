@@ -17,11 +17,7 @@ class CanvasRelais : public Canvas {
   int decalageX = 0;  // added to every position drawn
   int decalageY = 0;
 
-  void SortieTexte(int x, int y, const std::string& texte) override {
-    if (dessiner) Cible().SortieTexte(x + decalageX, y + decalageY, texte);
-  }
-  int LargeurTexte(const std::string& texte) override { return Cible().LargeurTexte(texte); }
-  int HauteurTexte(const std::string& texte) override { return Cible().HauteurTexte(texte); }
+  int AscendanteTexte() override { return Cible().AscendanteTexte(); }
   void Ligne(Point de, Point a) override {
     if (dessiner) Cible().Ligne(Decale(de), Decale(a));
   }
@@ -56,6 +52,13 @@ class CanvasRelais : public Canvas {
   }
   int PixelsParPouceX() const override { return cible->PixelsParPouceX(); }
   int PixelsParPouceY() const override { return cible->PixelsParPouceY(); }
+
+ protected:
+  void DessinerTexte(int x, int y, const std::string& texte) override {
+    if (dessiner) Cible().SortieTexte(x + decalageX, y + decalageY, texte);
+  }
+  int MesurerLargeur(const std::string& texte) override { return Cible().LargeurTexte(texte); }
+  int MesurerHauteur(const std::string& texte) override { return Cible().HauteurTexte(texte); }
 
  private:
   Canvas& Cible() {

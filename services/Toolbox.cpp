@@ -10,6 +10,7 @@
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "platform/DateCourte.h"
+#include "platform/TexteUneLigne.h"
 #include "services/Messages.h"
 
 namespace tn {
@@ -133,6 +134,12 @@ char32_t DecoderUtf8(const std::string& c) {
   }
 }
 
+// A mark that a letter before it carries (an accent typed apart from its letter).
+bool MarqueCombinante(char32_t c) {
+  return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
 std::string EncoderUtf8(char32_t c) {
   std::string s;
   if (c < 0x80) {
@@ -171,13 +178,15 @@ int ImprimerEntetePage(Canvas& canvas, int uniteX, int hauteurLigne, const std::
   canvas.police.taille += 3;
   canvas.police.style = STYLE_GRAS | STYLE_SOULIGNE;
   int suivante = y0 + 4;
+  // A title wider than the page (a firm's name of 99 characters in the subtitle) is set smaller
+  // until it fits, on its line's base line, rather than run off the paper.
   if (!titre.empty()) {
-    EcrireTexte(canvas, X, 60 * X, (y0 + 5) * H, titre, ALIGNEMENT_CENTRE);
+    EcrireTexteAjuste(canvas, X, 60 * X, (y0 + 5) * H, titre, ALIGNEMENT_CENTRE);
     ++suivante;
   }
   // The subtitle keeps its own line even without a title.
   if (!sousTitre.empty()) {
-    EcrireTexte(canvas, X, 60 * X, (y0 + 6) * H, sousTitre, ALIGNEMENT_CENTRE);
+    EcrireTexteAjuste(canvas, X, 60 * X, (y0 + 6) * H, sousTitre, ALIGNEMENT_CENTRE);
     ++suivante;
   }
   canvas.police.style = STYLE_AUCUN;
@@ -240,9 +249,24 @@ void Ajuster(Canvas& canvas, const std::string& texte, int largeur) {
   if (deborde()) canvas.police.taille = taille;
 }
 
+// How much lower a text set smaller than `taille` is drawn, so that it stands on the base line of
+// the row's texts in that size, not under the top of their cells.
+int DescenteVersLigneDeBase(Canvas& canvas, int taille) {
+  if (canvas.police.taille == taille) return 0;
+  const int reduite = canvas.police.taille;
+  const int ascendanteReduite = canvas.AscendanteTexte();
+  canvas.police.taille = taille;
+  const int ascendante = canvas.AscendanteTexte();
+  canvas.police.taille = reduite;
+  return ascendante - ascendanteReduite;
+}
+
 void Ecrire(Canvas& canvas, int x1, int x2, int y, const std::string& texte, int alignement, bool ajuster) {
   const int taille = canvas.police.taille;
-  if (ajuster) Ajuster(canvas, texte, x2 - x1);
+  if (ajuster) {
+    Ajuster(canvas, texte, x2 - x1);
+    y += DescenteVersLigneDeBase(canvas, taille);
+  }
   const int largeur = canvas.LargeurTexte(texte);
   const int marge = canvas.LargeurTexte("_");
   int x = x1;
@@ -278,26 +302,35 @@ void EcrireTexteAjuste(Canvas& canvas, int x1, int x2, int y, const std::string&
 void SortieTexteAjuste(Canvas& canvas, int x, int y, const std::string& texte, int largeur) {
   const int taille = canvas.police.taille;
   Ajuster(canvas, texte, largeur);
-  canvas.SortieTexte(x, y, texte);
+  canvas.SortieTexte(x, y + DescenteVersLigneDeBase(canvas, taille), texte);
   canvas.police.taille = taille;
 }
 
-std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur) {
+std::string TronquerTexte(Canvas& canvas, const std::string& texteBrut, int largeur) {
+  // Cut as it is shown: a tab is a blank that the cut may drop, a letter and its accent go together.
+  const std::string texte = TexteUneLigne(texteBrut);
   std::vector<std::string> caracteres = Caracteres(texte);
   if (caracteres.size() <= 1 || canvas.LargeurTexte(texte) <= largeur) return texte;
   // A cut name must say it was cut, or the reader takes "Foxtrot & So" for the whole name.
   static const std::string points = "\u2026";
   std::string resultat = texte;
   while (caracteres.size() > 1 && canvas.LargeurTexte(resultat + points) > largeur) {
-    resultat.resize(resultat.size() - caracteres.back().size());
-    caracteres.pop_back();
+    // A combining mark left alone would fall on the "…": it goes with the letter it marks.
+    bool marque = false;
+    do {
+      marque = MarqueCombinante(DecoderUtf8(caracteres.back()));
+      resultat.resize(resultat.size() - caracteres.back().size());
+      caracteres.pop_back();
+    } while (marque && caracteres.size() > 1);
   }
   // "Foxtrot …" reads as a word that ended: the sign goes against the last letter kept.
   while (resultat.size() > 1 && resultat.back() == ' ') resultat.pop_back();
   return resultat + points;
 }
 
-std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texte, int largeur) {
+std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texteBrut, int largeur) {
+  // A tab or a line break between two words is a blank between them, where a line may break.
+  const std::string texte = TexteUneLigne(texteBrut);
   std::vector<std::string> lignes(1);
   std::size_t debut = 0;
   while (debut <= texte.size()) {

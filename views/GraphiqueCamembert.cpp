@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,21 +152,47 @@ Graphique::DisqueCamembert Graphique::PlacerCamembert(Canvas& canvas,
                                                       const std::vector<PartCamembert>& tranches,
                                                       double rayon) const {
   // The pie stands 150 from the left, as large as its room allows; labels whose firms' names need
-  // more room beside it move it right and, where the room is still short, make it smaller, down to
-  // half its size, so that a label names its firm whole. The names still too long are cut.
+  // more room beside it move it left or right and, where the room is still short, make it smaller,
+  // down to half its size. Past that the labels are wrapped between their words: the two sides
+  // share the room left, the side with the shorter labels giving the other what it does not need,
+  // and each side keeps at least the room of its longest word, so that no word is broken.
   const double bord = kEcartCamembert + kBordCamembert;
   const double droite = DroiteCamembert();
   double gauche = 0;
   double aDroite = 0;
+  double motGauche = 0;
+  double motDroite = 0;
   for (const PartCamembert& t : tranches) {
-    const double l = static_cast<double>(canvas.LargeurTexte(NomTranche(t) + PourcentTranche(t))) / facteurX;
-    double& cote = EtiquetteADroite(t.debut, t.fin) ? aDroite : gauche;
-    cote = std::max(cote, l);
+    const std::string nom = NomTranche(t);
+    const std::string pourcent = PourcentTranche(t);
+    const bool cote = EtiquetteADroite(t.debut, t.fin);
+    double& ligne = cote ? aDroite : gauche;
+    double& mot = cote ? motDroite : motGauche;
+    ligne = std::max(ligne, static_cast<double>(canvas.LargeurTexte(nom + pourcent)) / facteurX);
+    for (const std::string& m : CouperEnLignes(canvas, nom, 0))
+      mot = std::max(mot, static_cast<double>(canvas.LargeurTexte(m)) / facteurX);
+    // The percentage may go down to a line of its own, without the blank that joins it.
+    const std::size_t chiffres = std::min(pourcent.find_first_not_of(' '), pourcent.size());
+    mot = std::max(mot, static_cast<double>(canvas.LargeurTexte(pourcent.substr(chiffres))) / facteurX);
+  }
+  const double rayonMinimal = rayon / 2;
+  const double place = droite - 2 * kBordCamembert - 2 * bord - 2 * rayonMinimal;
+  if (gauche + aDroite > place) {
+    const double moitie = place / 2;
+    if (gauche <= moitie)
+      aDroite = place - gauche;
+    else if (aDroite <= moitie)
+      gauche = place - aDroite;
+    else
+      gauche = aDroite = moitie;
+    gauche = std::max(gauche, std::min(motGauche, place - motDroite));
+    aDroite = std::max(aDroite, std::min(motDroite, place - gauche));
   }
   DisqueCamembert d{std::max(150.0, kBordCamembert + gauche + bord), static_cast<double>(hautGraphe), rayon};
-  const double place = droite - aDroite - bord - d.gauche;
-  if (place < 2 * rayon) {
-    d.rayon = std::max(rayon / 2, place / 2);
+  if (droite - aDroite - bord - d.gauche < 2 * rayon) d.gauche = kBordCamembert + gauche + bord;
+  const double reste = droite - aDroite - bord - d.gauche;
+  if (reste < 2 * rayon) {
+    d.rayon = std::max(rayonMinimal, reste / 2);
     // Centred on the same height as a pie of full size.
     d.haut = hautGraphe + rayon - d.rayon;
   }
@@ -218,63 +243,121 @@ std::vector<std::string> LignesEtiquetteCamembert(Canvas& canvas, const std::str
   return lignes;
 }
 
+namespace {
+
+// A slice's label, its lines as they are wrapped, and where it is placed.
+struct EtiquetteCamembert {
+  int f = 0;
+  bool aDroite = false;
+  double xBord = 0;  // the middle of its slice's rim
+  double yBord = 0;
+  std::vector<std::string> lignes;
+  double largeur = 0;
+  double hauteur = 0;
+  double haut = 0;
+};
+
+// Stacks one side's labels, in the order of their slices' heights, each at its slice's height or
+// as near it as the labels above leave it, from `haut` down, and moves them up together where
+// they would pass `bas`. False when they do not all stand between the two: they then run on from
+// `haut` down, each under the one before.
+bool EmpilerEtiquettesCamembert(std::vector<EtiquetteCamembert*>& cote, double haut, double bas,
+                                double ecart) {
+  std::stable_sort(cote.begin(), cote.end(), [](const EtiquetteCamembert* a, const EtiquetteCamembert* b) {
+    return a->yBord < b->yBord;
+  });
+  double suivant = haut;
+  for (EtiquetteCamembert* e : cote) {
+    e->haut = std::max(e->yBord - e->hauteur / 2, suivant);
+    suivant = e->haut + e->hauteur + ecart;
+  }
+  double limite = bas;
+  for (auto it = cote.rbegin(); it != cote.rend(); ++it) {
+    (*it)->haut = std::min((*it)->haut, limite - (*it)->hauteur);
+    limite = (*it)->haut - ecart;
+  }
+  if (cote.empty() || cote.front()->haut >= haut) return true;
+  suivant = haut;
+  for (EtiquetteCamembert* e : cote) {
+    e->haut = suivant;
+    suivant = e->haut + e->hauteur + ecart;
+  }
+  return false;
+}
+
+// The smallest size the labels are set in to stand beside the pie.
+constexpr int kTailleMinimaleCamembert = 6;
+
+}  // namespace
+
 void Graphique::EcrireEtiquettesCamembert(Canvas& canvas, const std::vector<PartCamembert>& tranches,
                                           const DisqueCamembert& disque) {
   // A slice on the right is named right of the pie, one on the left left of it, each label at its
-  // slice's height or as near it as the labels before it leave, tied to its slice by a line, its
-  // name cut with a sign where the room is short.
+  // slice's height or as near it as the labels of its side leave, tied to its slice by a line: its
+  // firm's name whole and its percentage, wrapped between words in the room beside the pie. Labels
+  // too many for the height of their side are set smaller, down to a size still read.
   const double r = disque.rayon;
   const double cx = disque.gauche + r;
   const double cy = disque.haut + r;
   const double droiteGauche = disque.gauche - kEcartCamembert - kBordCamembert;
   const double gaucheDroite = disque.gauche + 2 * r + kEcartCamembert + kBordCamembert;
   const double droite = DroiteCamembert();
-  const double hauteurTexte = static_cast<double>(canvas.HauteurTexte("0")) / facteurY;
-  // Labels of several lines may stand lower under the pie than one line would, down to the chart's
-  // room, or the page's on paper; above it, the page's lines keep their room.
-  const double bas = std::max(
-      disque.haut + 2 * r + 2 * hauteurTexte,
-      hauteurPage > 0 ? hauteurPage - 2 * hauteurTexte : static_cast<double>(hautGraphe + hauteurGraphe));
-  const Boite cadre{0, disque.haut - 2 * hauteurTexte, droite + kBordCamembert, bas};
-  PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY);
-  placeur.Obstacles().Zone({disque.gauche, disque.haut, disque.gauche + 2 * r, disque.haut + 2 * r});
-  for (const PartCamembert& t : tranches) {
-    const double m = kDeuxPiCamembert * (t.debut + (t.fin - t.debut) * 0.5);
-    const bool aDroite = EtiquetteADroite(t.debut, t.fin);
-    const double xBord = cx + r * std::cos(m);
-    const double yBord = cy + r * std::sin(m);
-    // The name whole and its percentage, on as many lines as the room beside the pie asks.
-    const double room = (aDroite ? droite - gaucheDroite : droiteGauche - kBordCamembert) * facteurX;
-    const std::vector<std::string> lignes =
-        LignesEtiquetteCamembert(canvas, NomTranche(t), PourcentTranche(t), TronquerEntier(room));
-    double l = 0;
-    for (const std::string& ligne : lignes)
-      l = std::max(l, static_cast<double>(canvas.LargeurTexte(ligne)) / facteurX);
-    const double hauteur = hauteurTexte * static_cast<double>(lignes.size());
-    const double x = aDroite ? gaucheDroite : droiteGauche - l;
-    std::vector<Boite> candidats;
-    for (int ecart = 0; ecart <= 2 * r + hauteur; ++ecart)
-      for (const int sens : {1, -1}) {
-        if (ecart == 0 && sens == -1) continue;
-        const double haut = yBord - hauteur / 2 + sens * ecart;
-        candidats.push_back({x, haut, x + l, haut + hauteur});
-      }
-    const std::optional<Boite> b = placeur.Placer(candidats, -1);
-    if (!b) continue;
-    const double milieu = (b->haut + b->bas) / 2;
-    const double xFin = aDroite ? gaucheDroite - 4 : droiteGauche + 4;
-    canvas.stylo = {Trace(t.f).couleur, 1, StyleTrait::Continu};
-    const double xCoude = aDroite ? xFin - kEcartCamembert / 2 : xFin + kEcartCamembert / 2;
-    canvas.Ligne({DX(xBord), DY(yBord)}, {DX(xCoude), DY(milieu)});
+  const Police police = canvas.police;
+  std::vector<EtiquetteCamembert> etiquettes;
+  double hauteurTexte = 0;
+  for (int taille = police.taille;; taille += taille > 0 ? -1 : 1) {
+    canvas.police.taille = taille;
+    hauteurTexte = static_cast<double>(canvas.HauteurTexte("0")) / facteurY;
+    // Labels of several lines may stand lower under the pie than one line would, down to the
+    // chart's room, or the page's on paper; above it, the page's lines keep their room.
+    const double haut = hautGraphe - 2 * hauteurTexte;
+    const double bas = std::max(
+        disque.haut + 2 * r + 2 * hauteurTexte,
+        hauteurPage > 0 ? hauteurPage - 2 * hauteurTexte : static_cast<double>(hautGraphe + hauteurGraphe));
+    etiquettes.clear();
+    for (const PartCamembert& t : tranches) {
+      EtiquetteCamembert e;
+      e.f = t.f;
+      const double m = kDeuxPiCamembert * (t.debut + (t.fin - t.debut) * 0.5);
+      e.aDroite = EtiquetteADroite(t.debut, t.fin);
+      e.xBord = cx + r * std::cos(m);
+      e.yBord = cy + r * std::sin(m);
+      const double room = (e.aDroite ? droite - gaucheDroite : droiteGauche - kBordCamembert) * facteurX;
+      e.lignes = LignesEtiquetteCamembert(canvas, NomTranche(t), PourcentTranche(t), TronquerEntier(room));
+      for (const std::string& ligne : e.lignes)
+        e.largeur = std::max(e.largeur, static_cast<double>(canvas.LargeurTexte(ligne)) / facteurX);
+      e.hauteur = hauteurTexte * static_cast<double>(e.lignes.size());
+      etiquettes.push_back(std::move(e));
+    }
+    std::vector<EtiquetteCamembert*> gauches;
+    std::vector<EtiquetteCamembert*> droites;
+    for (EtiquetteCamembert& e : etiquettes) (e.aDroite ? droites : gauches).push_back(&e);
+    // Half a line between two labels tells a label of several lines from the next; a quarter where
+    // the side's height is short, before the labels are set smaller.
+    bool tiennent = false;
+    for (const double ecart : {hauteurTexte / 2, hauteurTexte / 4}) {
+      const bool aGauche = EmpilerEtiquettesCamembert(gauches, haut, bas, ecart);
+      tiennent = EmpilerEtiquettesCamembert(droites, haut, bas, ecart) && aGauche;
+      if (tiennent) break;
+    }
+    if (tiennent || std::abs(taille) <= kTailleMinimaleCamembert) break;
+  }
+  for (const EtiquetteCamembert& e : etiquettes) {
+    const double milieu = e.haut + e.hauteur / 2;
+    const double xFin = e.aDroite ? gaucheDroite - 4 : droiteGauche + 4;
+    canvas.stylo = {Trace(e.f).couleur, 1, StyleTrait::Continu};
+    const double xCoude = e.aDroite ? xFin - kEcartCamembert / 2 : xFin + kEcartCamembert / 2;
+    canvas.Ligne({DX(e.xBord), DY(e.yBord)}, {DX(xCoude), DY(milieu)});
     canvas.Ligne({DX(xCoude), DY(milieu)}, {DX(xFin), DY(milieu)});
     canvas.brosse.style = BROSSE_VIDE;
     // Left of the pie the lines end against it, right of it they start from it.
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-      const double li = static_cast<double>(canvas.LargeurTexte(lignes[i])) / facteurX;
-      const double xi = aDroite ? b->gauche : b->droite - li;
-      canvas.SortieTexte(DX(xi), DY(b->haut + hauteurTexte * static_cast<double>(i)), lignes[i]);
+    for (std::size_t i = 0; i < e.lignes.size(); ++i) {
+      const double li = static_cast<double>(canvas.LargeurTexte(e.lignes[i])) / facteurX;
+      const double xi = e.aDroite ? gaucheDroite : droiteGauche - li;
+      canvas.SortieTexte(DX(xi), DY(e.haut + hauteurTexte * static_cast<double>(i)), e.lignes[i]);
     }
   }
+  canvas.police = police;
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/CanvasQt.h"
 #include "platform/CanvasRelais.h"
+#include "platform/TexteUneLigne.h"
 
 namespace tn {
 namespace {
@@ -119,9 +120,10 @@ TEST(CanvasQt, TextMetricsFollowTheCanvasResolutionNotTheDevice) {
   EXPECT_NEAR(a.HauteurTexte(texte), 600 * 10 / 72.0 * 1.15, 15);
 }
 
-// A text measures on a page as Qt's shaping of the whole text measures it, in every style of the
-// pages' face: plain letters, figures, French signs and spaces, and texts with characters that
-// shaping treats apart (a soft hyphen, a combining accent, a tab, a sign from another face).
+// A text measures on a page as Qt's shaping of the whole text, as it is shown, measures it, in every
+// style of the pages' face: plain letters, figures, French signs and spaces, and texts with
+// characters that shaping treats apart (a soft hyphen, a combining accent, a tab, a sign from
+// another face).
 TEST(CanvasQt, TextWidthsAreThoseOfTheWholeShapedText) {
   const char* const textes[] = {"Chiffre d'affaires 2026",
                                 "Résultat net après impôts : -1\u202f234,56 €",
@@ -157,9 +159,43 @@ TEST(CanvasQt, TextWidthsAreThoseOfTheWholeShapedText) {
         SCOPED_TRACE(testing::Message() << taille << " pt, style " << int{style} << ": " << texte);
         // Measured twice: the second time from what the first kept.
         for (int fois = 0; fois < 2; ++fois)
-          EXPECT_EQ(canvas.LargeurTexte(texte), qRound(attendue.horizontalAdvance(QString::fromUtf8(texte))));
+          EXPECT_EQ(canvas.LargeurTexte(texte),
+                    qRound(attendue.horizontalAdvance(QString::fromStdString(TexteUneLigne(texte)))));
       }
     }
+}
+
+// A one-line text as every surface shows it: a control character is a blank, a soft hyphen and the
+// characters that draw nothing are left out, a letter typed apart from its accent is composed.
+TEST(TexteUneLigne, ShowsControlsAsBlanksAndComposesAccents) {
+  struct Cas {
+    const char* texte;
+    const char* affiche;
+  };
+  const Cas cas[] = {
+      {"Foxtrot\tIndustries", "Foxtrot Industries"},
+      {"ligne\r\nsuivante", "ligne  suivante"},
+      {"a\x7f"
+       "b\u0085c\u2028d",
+       "a b c d"},
+      {"Manu\u00adfacturing", "Manufacturing"},
+      {"\ufeffR\u00e9gion\u200e \u202eNord\u202c", "R\u00e9gion Nord"},
+      {"Re\u0301gion e\u0300 A\u030a", "R\u00e9gion \u00e8 \u00c5"},
+      {"\xff"
+       "a",
+       "\ufffd"
+       "a"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    EXPECT_EQ(TexteUneLigne(c.texte), c.affiche);
+  }
+  // The pages' own texts come back as they are, the very same string.
+  for (const std::string texte :
+       {"Chiffre d'affaires : 1\u202f234 \u20ac", "\u00ab \u0152uvre \u00bb \u2013 fin\u2026", ""}) {
+    std::string tampon;
+    EXPECT_EQ(&TexteUneLigne(texte, tampon), &texte) << texte;
+  }
 }
 
 TEST(CanvasQt, DrawsTheProgramsPicturesByName) {

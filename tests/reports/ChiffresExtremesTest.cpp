@@ -17,6 +17,7 @@
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
 #include "platform/SortieImpression.h"
+#include "reports/DocumentRapport.h"
 #include "reports/EtatsFinanciers.h"
 #include "reports/ImpressionRapport.h"
 #include "services/Document.h"
@@ -80,6 +81,38 @@ TEST_F(ChiffresExtremes, NoFigureRunsIntoAnotherTextNorOutOfItsTable) {
           EXPECT_EQ(imprimante.pages[p].TextesSurTraits(), std::vector<std::string>{}) << "page " << p + 1;
       }
     }
+  }
+}
+
+// A figure set smaller to stay in its cell (the staff table's and the competition's, at about 5
+// points) stands on the base line of its row's texts, not under the top of their cells.
+TEST_F(ChiffresExtremes, AShrunkFigureStandsOnItsRowsBaseLine) {
+  const test::ServicesDeTest services{"00"};
+  for (const bool simplifie : {false, true}) {
+    SCOPED_TRACE(simplifie ? "simplified" : "standard");
+    imprimante.pages.clear();
+    ASSERT_TRUE(ImprimerDocument(*DocumentRapportEntreprise(rapport, 0, simplifie), imprimante));
+    const auto ligneDeBase = [&](const Trace& t) {
+      page->police = t.police;
+      return t.points[0].y + page->AscendanteTexte();
+    };
+    int reduits = 0;
+    for (const test::CanvasEnregistreur& p : imprimante.pages) {
+      const std::vector<Trace> textes = p.DeType(Trace::Type::Texte);
+      for (const Trace& chiffre : textes) {
+        if (chiffre.police.taille >= PoliceRapport().taille || chiffre.police.orientation != 0) continue;
+        // The texts of its row in the page's size: their cells hold its top.
+        for (const Trace& voisin : textes) {
+          if (voisin.police.taille != PoliceRapport().taille || voisin.police.orientation != 0 ||
+              chiffre.points[0].y < voisin.rect.haut || chiffre.points[0].y >= voisin.rect.bas)
+            continue;
+          ++reduits;
+          EXPECT_NEAR(ligneDeBase(chiffre), ligneDeBase(voisin), 1)
+              << chiffre.texte << " beside " << voisin.texte;
+        }
+      }
+    }
+    EXPECT_GT(reduits, 0) << "the game sets figures smaller";
   }
 }
 

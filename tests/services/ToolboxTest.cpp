@@ -7,7 +7,11 @@
 #include <clocale>
 #include <memory>
 
+#include <QImage>
+#include <QPainter>
+
 #include "model/GameData.h"
+#include "platform/CanvasQt.h"
 #include "platform/DateCourte.h"
 #include "services/Messages.h"
 #include "services/Toolbox.h"
@@ -203,6 +207,31 @@ TEST_F(ToolboxDessin, HeaderDrawsLogoTitlesAndWatermarkWhereThePageExpectsThem) 
   // End state: the font as on entry with no style, the brush clear.
   EXPECT_EQ(canvas.police, Police{});
   EXPECT_EQ(canvas.brosse.style, BROSSE_VIDE);
+}
+
+// A subtitle with a firm's name as long as a game holds is set smaller to stay between the header's
+// edges, measured with the pages' real font.
+TEST_F(ToolboxDessin, AHeaderTitleWiderThanItsRoomIsSetSmallerToStayInIt) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter peintre(&image);
+  CanvasQt mesure(peintre, 600);
+  canvas.mesure = &mesure;
+  canvas.resolution = 600;
+  std::string nom = "Firme";
+  while (nom.size() < 99) nom += " Manufacturing";
+  nom.resize(99);
+  const std::string sousTitre = "Entreprise 1/10 - " + nom + "     Unit\u00e9 : milliers d'euros";
+  const int X = 72;
+  ImprimerEntetePage(canvas, X, 100, "Rapports", sousTitre, 0);
+  const Trace* t = canvas.Texte(sousTitre);
+  ASSERT_NE(t, nullptr);
+  EXPECT_LT(t->police.taille, canvas.police.taille + 3);
+  EXPECT_GE(t->rect.gauche, X);
+  EXPECT_LE(t->rect.droite, 60 * X);
+  // The short title keeps its size.
+  ASSERT_NE(canvas.Texte("Rapports"), nullptr);
+  EXPECT_EQ(canvas.Texte("Rapports")->police.taille, canvas.police.taille + 3);
+  canvas.mesure = nullptr;
 }
 
 TEST_F(ToolboxDessin, HeaderWithoutLogoOrFolderStillDrawsItsTexts) {

@@ -26,7 +26,7 @@ Trace CanvasEnregistreur::Nouvelle(Trace::Type type) const {
   return t;
 }
 
-void CanvasEnregistreur::SortieTexte(int x, int y, const std::string& texte) {
+void CanvasEnregistreur::DessinerTexte(int x, int y, const std::string& texte) {
   Trace t = Nouvelle(Trace::Type::Texte);
   t.points = {{x, y}};
   t.texte = texte;
@@ -38,19 +38,26 @@ void CanvasEnregistreur::SortieTexte(int x, int y, const std::string& texte) {
   traces.push_back(t);
 }
 
-int CanvasEnregistreur::LargeurTexte(const std::string& texte) {
+int CanvasEnregistreur::MesurerLargeur(const std::string& texte) {
   if (mesure != nullptr) {
     mesure->police = police;
     return mesure->LargeurTexte(texte);
   }
   return largeurCaractere * NombreCaracteres(texte);
 }
-int CanvasEnregistreur::HauteurTexte(const std::string& texte) {
+int CanvasEnregistreur::MesurerHauteur(const std::string& texte) {
   if (mesure != nullptr) {
     mesure->police = police;
     return mesure->HauteurTexte(texte);
   }
   return hauteurTexte;
+}
+int CanvasEnregistreur::AscendanteTexte() {
+  if (mesure != nullptr) {
+    mesure->police = police;
+    return mesure->AscendanteTexte();
+  }
+  return ascendanteTexte;
 }
 
 void CanvasEnregistreur::Ligne(Point de, Point a) {

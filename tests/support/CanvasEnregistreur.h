@@ -1,7 +1,8 @@
 #pragma once
 // A canvas that draws nothing and records every primitive with its position and the drawing state
-// it was drawn with. Texts measure with fixed metrics (a fixed width per character, one height),
-// so that a test can compute every expected position by hand.
+// it was drawn with, a text as every canvas shows it (platform/TexteUneLigne.h). Texts measure with
+// fixed metrics (a fixed width per character, one height, one base line), so that a test can
+// compute every expected position by hand.
 
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class CanvasEnregistreur : public Canvas {
  public:
   int largeurCaractere = 6;
   int hauteurTexte = 12;
+  int ascendanteTexte = 10;
   // When set, texts are measured on it in the recorded font (a real font's metrics) in place of
   // the fixed ones.
   Canvas* mesure = nullptr;
@@ -35,9 +37,7 @@ class CanvasEnregistreur : public Canvas {
   bool imagesDisponibles = true;
   std::vector<Trace> traces;
 
-  void SortieTexte(int x, int y, const std::string& texte) override;
-  int LargeurTexte(const std::string& texte) override;
-  int HauteurTexte(const std::string& texte) override;
+  int AscendanteTexte() override;
   void Ligne(Point de, Point a) override;
   void Cadre(const Rect& r) override;
   void Rectangle(const Rect& r) override;
@@ -66,6 +66,11 @@ class CanvasEnregistreur : public Canvas {
   // too: every other line (coloured, or slanting as a curve's segments and an arrow's head are) is
   // a stroke of a polyline that no text's ink may touch, at its pen's width.
   std::vector<std::string> TextesSurTraits(bool traits = true, bool courbes = false) const;
+
+ protected:
+  void DessinerTexte(int x, int y, const std::string& texte) override;
+  int MesurerLargeur(const std::string& texte) override;
+  int MesurerHauteur(const std::string& texte) override;
 
  private:
   Trace Nouvelle(Trace::Type type) const;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -602,6 +604,111 @@ TEST_F(CamembertTest, TenSlicesAddUpToAHundredAndEachNamesItsFirm) {
     EXPECT_TRUE(r.droite < gauche || r.gauche > droite) << r.gauche;
     EXPECT_LE(r.droite, GAUCHE_LISTE_ANNEES);
   }
+}
+
+// A firm's name of exactly `longueur` characters, words of the trade one blank apart, led by a word
+// of its own.
+std::string NomLong(int f, std::size_t longueur) {
+  static const char* const mots[] = {"Manufacturing", "Industries", "Compagnie", "Générale",  "des",
+                                     "Produits",      "Chimiques",  "et",        "Européens", "Ateliers"};
+  std::string nom = "Firme" + std::string(1, static_cast<char>('A' + f));
+  for (std::size_t k = static_cast<std::size_t>(f); utf8::NombreCaracteres(nom) < longueur; ++k)
+    nom += std::string(" ") + mots[k % std::size(mots)];
+  nom = std::string(utf8::Couper(nom, longueur));
+  while (nom.back() == ' ') nom.back() = 'x';
+  return nom;
+}
+
+// The labels drawn on a canvas, each the lines of one slice in drawing order (a label's first line
+// starts with its firm's number).
+std::vector<std::vector<const Trace*>> EtiquettesTracees(const CanvasEnregistreur& c, int n) {
+  std::vector<std::vector<const Trace*>> etiquettes;
+  for (const Trace& t : c.traces) {
+    if (t.type != Trace::Type::Texte) continue;
+    bool debut = false;
+    for (int f = 1; f <= n; ++f) debut = debut || t.texte.starts_with(std::to_string(f) + " - ");
+    if (debut || etiquettes.empty()) etiquettes.emplace_back();
+    etiquettes.back().push_back(&t);
+  }
+  return etiquettes;
+}
+
+// Whether the lines read as the text cut only where it has a blank, in order and nothing left out.
+bool CoupeEntreLesMots(const std::string& texte, const std::vector<const Trace*>& lignes) {
+  const auto blanc = [&](std::size_t i) {
+    return i >= texte.size() || texte[i] == ' ' || texte.compare(i, 2, "\u00a0") == 0 ||
+           texte.compare(i, 3, "\u202f") == 0;
+  };
+  std::size_t i = 0;
+  for (const Trace* ligne : lignes) {
+    while (i < texte.size() && texte[i] == ' ') ++i;
+    if (texte.compare(i, ligne->texte.size(), ligne->texte) != 0) return false;
+    i += ligne->texte.size();
+    if (!blanc(i)) return false;
+  }
+  return i == texte.size();
+}
+
+// Pies of two to ten firms whose names are as long as a saved game holds: every slice keeps a label
+// with its firm's number, name and share, wrapped only between words, no label over another, all
+// on the screen's chart and on the printed page.
+TEST_F(CamembertTest, LongNamesKeepEverySliceLabelledWholeBetweenWordsWithinThePage) {
+  test::FauxDialogues dialogues;
+  DefinirDialogues(&dialogues);
+  for (const int n : {2, 6, 10})
+    for (const std::size_t longueur : {28u, 60u, 99u}) {
+      SCOPED_TRACE(::testing::Message() << n << " firms, names of " << longueur);
+      NombreEntreprises = n;
+      for (int f = 0; f < n; ++f) {
+        NomEntreprise[f] = NomLong(f, longueur);
+        CA[f][3] = 5.0f + 3.0f * static_cast<float>((f * 7) % n);
+      }
+      g.SelectionnerToutes(true);
+      std::vector<double> parts;
+      for (int f = 0; f < n; ++f) parts.push_back(CA[f][3]);
+      const std::vector<int> pourcents = PourcentagesEntiers(parts);
+      CanvasEnregistreur ecran;
+      g.DessineCamembert(ecran, 60, 110, 628, 376);
+      test::ImprimanteEnregistreuse imprimante;
+      ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+      ASSERT_EQ(imprimante.pages.size(), 1u);
+      struct Surface {
+        const char* nom;
+        const CanvasEnregistreur* canvas;
+        Rect page;
+      };
+      for (const Surface& s :
+           {Surface{"screen", &ecran, {0, 0, GAUCHE_LISTE_ANNEES, g.hauteurFenetre}},
+            Surface{"paper", &imprimante.pages[0], {0, 0, imprimante.largeur, imprimante.hauteur}}}) {
+        SCOPED_TRACE(s.nom);
+        std::vector<std::vector<const Trace*>> etiquettes = EtiquettesTracees(*s.canvas, n);
+        // On paper the header's texts come first.
+        std::erase_if(etiquettes, [](const auto& e) {
+          return !std::isdigit(static_cast<unsigned char>(e[0]->texte[0]));
+        });
+        ASSERT_EQ(etiquettes.size(), static_cast<std::size_t>(n));
+        std::vector<Rect> boites;
+        for (const auto& e : etiquettes) {
+          const int f = std::stoi(e[0]->texte) - 1;
+          const std::string attendu = std::to_string(f + 1) + " - " + NomEntreprise[f] +
+                                      LibelleDeuxPoints("") + " " +
+                                      Pourcentage(std::to_string(pourcents[static_cast<std::size_t>(f)]));
+          EXPECT_TRUE(CoupeEntreLesMots(attendu, e)) << e[0]->texte;
+          for (const Trace* ligne : e) {
+            EXPECT_GE(ligne->rect.gauche, s.page.gauche) << ligne->texte;
+            EXPECT_LE(ligne->rect.droite, s.page.droite) << ligne->texte;
+            EXPECT_GE(ligne->rect.haut, s.page.haut) << ligne->texte;
+            EXPECT_LE(ligne->rect.bas, s.page.bas) << ligne->texte;
+            for (const Rect& autre : boites)
+              EXPECT_FALSE(ligne->rect.gauche < autre.droite && autre.gauche < ligne->rect.droite &&
+                           ligne->rect.haut < autre.bas && autre.haut < ligne->rect.bas)
+                  << ligne->texte;
+          }
+          for (const Trace* ligne : e) boites.push_back(ligne->rect);
+        }
+      }
+    }
+  DefinirDialogues(nullptr);
 }
 
 TEST(PourcentagesEntiers, LargestRemaindersMakeAHundred) {

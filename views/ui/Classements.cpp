@@ -40,6 +40,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
 #include "platform/Imprimante.h"
+#include "platform/TexteUneLigne.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -818,7 +819,9 @@ QString NomCoupe(const QFont& police, const QString& texte, int largeur) {
 }
 
 void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFont& police, const QRect& rect,
-                           bool fixe, const QString& texte, bool nom) {
+                           bool fixe, const QString& brut, bool nom) {
+  // A firm's name as the pages show it: a tab a saved game brought is a blank here too.
+  const QString texte = QString::fromStdString(TexteUneLigne(brut.toStdString()));
   QRect zone = rect;
   if (fixe) {
     peintre.fillRect(rect, palette.color(QPalette::Button));

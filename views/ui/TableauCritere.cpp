@@ -26,6 +26,7 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "platform/TexteUneLigne.h"
 #include "services/Messages.h"
 #include "views/TailleVue.h"
 #include "views/ui/Classements.h"
@@ -200,7 +201,8 @@ void DessinerLegendeCritere(QPainter& peintre, const TableauCritere& t, const QR
     DessinerFormeMarque(peintre, QRectF(zone.left(), y + pas / 2 - 4, 8, 8), s.marque);
     peintre.setPen(Qt::black);
     // A name longer than the legend is cut with a sign that it is.
-    const QString nom = QFontMetricsF(petite).elidedText(Qt8(s.titre), Qt::ElideRight, zone.width() - 12);
+    const QString nom =
+        QFontMetricsF(petite).elidedText(Qt8(TexteUneLigne(s.titre)), Qt::ElideRight, zone.width() - 12);
     peintre.drawText(QRectF(zone.left() + 12, y, zone.width() - 12, pas), Qt::AlignLeft | Qt::AlignVCenter,
                      nom);
     y += pas;

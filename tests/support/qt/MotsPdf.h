@@ -10,6 +10,7 @@ struct MotPdf {
   QString texte;  // the word as printed (pdftotext's entities decoded)
   double x;       // its top-left corner, in points
   double y;
+  double droite = 0;  // its right edge, in points
 };
 
 std::vector<MotPdf> MotsDuPdf(const QString& fichier);
