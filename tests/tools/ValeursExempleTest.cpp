@@ -16,6 +16,7 @@
 #include "model/CopiePartie.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "reports/EtatsFinanciers.h"
 #include "reports/SoldesIntermediaires.h"
 #include "services/Messages.h"

@@ -15,6 +15,7 @@
 #include "model/Edition.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "model/engine/BaremesClimat.h"
 #include "platform/Dialogues.h"
 #include "reports/EtatsFinanciers.h"
