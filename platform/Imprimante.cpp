@@ -122,8 +122,9 @@ class CibleFichier {
       if (descripteur < 0) erreur = errno;
       return descripteur;
     }
-    // A file the user may not write keeps its content, as the system would keep it.
-    if (existe && ::access(cible.constData(), W_OK) != 0) {
+    // A file the user may not write keeps its content, as the system would keep it. The rights
+    // asked are those the writes meet, the effective user's (access() asks for the real user's).
+    if (existe && ::faccessat(AT_FDCWD, cible.constData(), W_OK, AT_EACCESS) != 0) {
       erreur = errno;
       return -1;
     }

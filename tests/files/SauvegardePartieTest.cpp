@@ -17,6 +17,7 @@
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
 #include "tests/support/DisquePlein.h"
+#include "tests/support/DroitsOrdinaires.h"
 #include "tests/support/GameFixture.h"
 
 namespace tn {
@@ -391,13 +392,10 @@ TEST_F(SauvegardePartieTest, SaveIntoAReadOnlyFolderReturnsZero) {
   Persistence& persistence = Persistence::Instance();
   {
     fs::permissions(dossier_, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool protege = !std::ofstream(dossier_ / "sonde");
-    if (!protege) {
-      fs::remove(dossier_ / "sonde");
-      fs::permissions(dossier_, fs::perms::owner_all);
-      GTEST_SKIP() << "this user writes into read-only folders";
+    {
+      const test::DroitsOrdinaires droits;  // root too meets the folder's rights
+      EXPECT_EQ(persistence.SauvegarderPartie(), 0);
     }
-    EXPECT_EQ(persistence.SauvegarderPartie(), 0);
     fs::permissions(dossier_, fs::perms::owner_all);
     EXPECT_EQ(LireOctets(Cible()), precedent);
   }
