@@ -15,7 +15,8 @@ QVariant ColonnesFichiersLangue::data(const QModelIndex& index, int role) const 
   const QFileInfo fichier(QIdentityProxyModel::data(index, QFileSystemModel::FilePathRole).toString());
   if (fichier.filePath().isEmpty() || !fichier.exists()) return QIdentityProxyModel::data(index, role);
   if (index.column() == kTaille)
-    return fichier.isDir() ? QIdentityProxyModel::data(index, role) : QVariant(QLocale().formattedDataSize(fichier.size()));
+    return fichier.isDir() ? QIdentityProxyModel::data(index, role)
+                           : QVariant(QLocale().formattedDataSize(fichier.size()));
   return QLocale().toString(fichier.lastModified(), QLocale::ShortFormat);
 }
 
