@@ -26,25 +26,35 @@ include("${CMAKE_CURRENT_LIST_DIR}/EntreeBureau.cmake")
 # form, absolute and clean, for the folders, the files and the menu entry alike. ".." is the
 # parent of the folder that exists, not of the path written before it (a symbolic link leads
 # elsewhere): the part up to the last "." or "..", as far as it exists, is read from the file system.
-set(tn_prefixe_tape "${CMAKE_INSTALL_PREFIX}")
-get_filename_component(tn_prefixe "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
-cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX OUTPUT_VARIABLE tn_tape)
-if("$ENV{DESTDIR}" STREQUAL "" AND tn_tape MATCHES "^(.*/\\.\\.?)(/.*)?$")
-  set(tn_tete "${CMAKE_MATCH_1}")
-  set(tn_queue "${CMAKE_MATCH_2}")
-  while(NOT EXISTS "${tn_tete}")
-    get_filename_component(tn_nom "${tn_tete}" NAME)
-    get_filename_component(tn_tete "${tn_tete}" DIRECTORY)
-    set(tn_queue "/${tn_nom}${tn_queue}")
-  endwhile()
-  # Read by realpath: CMake's own REAL_PATH takes ".." off the written path first.
-  execute_process(COMMAND realpath -- "${tn_tete}" OUTPUT_VARIABLE tn_tete RESULT_VARIABLE tn_statut
-                  OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT tn_statut EQUAL 0)
-    message(FATAL_ERROR "Cannot install into \"${CMAKE_INSTALL_PREFIX}\": its folders cannot be read.")
+# A path begun by "//", which CMake keeps as it is (POSIX leaves its meaning to the system; on Linux
+# it is the root), is taken with one "/": /home/... and //home/... name the same files.
+# The same form serves the paths an earlier install's record names (see below), which the scripts
+# before this one wrote as their prefix was typed.
+function(tn_chemin_net chemin resultat)
+  get_filename_component(net "${chemin}" ABSOLUTE)
+  cmake_path(ABSOLUTE_PATH chemin OUTPUT_VARIABLE tape)
+  if("$ENV{DESTDIR}" STREQUAL "" AND tape MATCHES "^(.*/\\.\\.?)(/.*)?$")
+    set(tete "${CMAKE_MATCH_1}")
+    set(queue "${CMAKE_MATCH_2}")
+    while(NOT EXISTS "${tete}")
+      get_filename_component(nom "${tete}" NAME)
+      get_filename_component(tete "${tete}" DIRECTORY)
+      set(queue "/${nom}${queue}")
+    endwhile()
+    # Read by realpath: CMake's own REAL_PATH takes ".." off the written path first.
+    execute_process(COMMAND realpath -- "${tete}" OUTPUT_VARIABLE tete RESULT_VARIABLE statut
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT statut EQUAL 0)
+      message(FATAL_ERROR "Cannot install into \"${CMAKE_INSTALL_PREFIX}\": the folders of "
+                          "\"${chemin}\" cannot be read.")
+    endif()
+    get_filename_component(net "${tete}${queue}" ABSOLUTE)
   endif()
-  get_filename_component(tn_prefixe "${tn_tete}${tn_queue}" ABSOLUTE)
-endif()
+  string(REGEX REPLACE "^//+" "/" net "${net}")
+  set(${resultat} "${net}" PARENT_SCOPE)
+endfunction()
+set(tn_prefixe_tape "${CMAKE_INSTALL_PREFIX}")
+tn_chemin_net("${CMAKE_INSTALL_PREFIX}" tn_prefixe)
 set(CMAKE_INSTALL_PREFIX "${tn_prefixe}")
 
 # CMake keeps its list of installed files as one of its lists, whose items ";" separates and which
@@ -160,23 +170,45 @@ list(APPEND tn_dossiers "${tn_prefixe}/${TN_DOSSIER_DONNEES}")
 # The earlier install's record. Only files inside the prefix are taken, and folders an install of
 # this kind may claim: inside the prefix or above it for an ordinary install, the data folder and
 # below for a staged one (a record written before staged installs stopped there may list more).
+# The record is read a line at a time, each line one path: read as one of CMake's lists, a path
+# with a "[" and no "]" (the folder x[y of an install into x[y/z]w by the scripts before the
+# refusal of such folders) would take every line after it into one item, whose files would stay.
+# Such a line names a folder that cannot be listed again: the install leaves it out of its list.
+# Each path is taken in the form of the prefix (an install through exists/../tn3 or //home by those
+# scripts listed its paths as typed).
 set(tn_fichiers_anciens)
 set(tn_registre "${tn_racine}${tn_prefixe}/${TN_REGISTRE_INSTALLATION}")
+set(tn_texte "")
 if(EXISTS "${tn_registre}")
-  file(STRINGS "${tn_registre}" tn_entrees_anciennes ENCODING UTF-8)
-  foreach(tn_entree IN LISTS tn_entrees_anciennes)
-    tn_dans("${tn_prefixe}" "${tn_entree}" tn_dedans)
-    if(IS_DIRECTORY "${tn_racine}${tn_entree}" AND NOT IS_SYMLINK "${tn_racine}${tn_entree}")
-      tn_dans("${tn_entree}" "${tn_prefixe}" tn_au_dessus)
-      tn_dans("${tn_limite}" "${tn_entree}" tn_permis)
-      if(tn_permis AND (tn_dedans OR tn_au_dessus))
-        list(APPEND tn_dossiers "${tn_entree}")
-      endif()
-    elseif(tn_dedans AND (EXISTS "${tn_racine}${tn_entree}" OR IS_SYMLINK "${tn_racine}${tn_entree}"))
-      list(APPEND tn_fichiers_anciens "${tn_entree}")
-    endif()
-  endforeach()
+  file(READ "${tn_registre}" tn_texte)
 endif()
+while(NOT tn_texte STREQUAL "")
+  string(FIND "${tn_texte}" "\n" tn_fin)
+  if(tn_fin EQUAL -1)
+    set(tn_entree "${tn_texte}")
+    set(tn_texte "")
+  else()
+    string(SUBSTRING "${tn_texte}" 0 ${tn_fin} tn_entree)
+    math(EXPR tn_fin "${tn_fin} + 1")
+    string(SUBSTRING "${tn_texte}" ${tn_fin} -1 tn_texte)
+  endif()
+  tn_crochets_apparies("${tn_entree}" tn_apparies)
+  string(FIND "${tn_entree}" ";" tn_point_virgule)
+  if(tn_entree STREQUAL "" OR NOT tn_apparies OR NOT tn_point_virgule EQUAL -1)
+    continue()
+  endif()
+  tn_chemin_net("${tn_entree}" tn_entree)
+  tn_dans("${tn_prefixe}" "${tn_entree}" tn_dedans)
+  if(IS_DIRECTORY "${tn_racine}${tn_entree}" AND NOT IS_SYMLINK "${tn_racine}${tn_entree}")
+    tn_dans("${tn_entree}" "${tn_prefixe}" tn_au_dessus)
+    tn_dans("${tn_limite}" "${tn_entree}" tn_permis)
+    if(tn_permis AND (tn_dedans OR tn_au_dessus))
+      list(APPEND tn_dossiers "${tn_entree}")
+    endif()
+  elseif(tn_dedans AND (EXISTS "${tn_racine}${tn_entree}" OR IS_SYMLINK "${tn_racine}${tn_entree}"))
+    list(APPEND tn_fichiers_anciens "${tn_entree}")
+  endif()
+endwhile()
 list(REMOVE_DUPLICATES tn_dossiers)
 
 # The list of files CMake writes once every file is copied, named as cmake_install.cmake names it.

@@ -10,6 +10,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "orders/CasesFeuilleOrdre.h"
 #include "orders/FeuilleOrdre.h"
 #include "platform/CanvasRelais.h"
@@ -56,10 +57,6 @@ int CasesImprimees(std::initializer_list<std::string_view> champs) {
   int n = 0;
   for (std::string_view champ : champs) n += CaseImprimee(champ) ? 1 : 0;
   return n;
-}
-
-const std::string& NomProduitFeuille(int k) {
-  return k == 0 ? NomProduitA : k == 1 ? NomProduitB : NomProduitC;
 }
 
 // The drawing of one sheet: its canvas, unit, zones, firm and year, and the cursor it moves down.
@@ -273,7 +270,7 @@ class Feuille {
     int plusLarge = 5 * lh;
     // The widest name with the margin a text keeps from its cell's rules on each side.
     for (int k = 0; k < produits; ++k)
-      plusLarge = std::max(plusLarge, c.LargeurTexte(NomProduitFeuille(k)) + 2 * c.LargeurTexte("_"));
+      plusLarge = std::max(plusLarge, c.LargeurTexte(NomProduit(k)) + 2 * c.LargeurTexte("_"));
     largeurNoms = plusLarge;
     const int c0 = std::clamp(largeurNoms / lh, 15, 18);
     const int c1 = c0 + 7, c2 = c0 + 14, c3 = c0 + 21, c4 = c0 + 28;
@@ -332,7 +329,7 @@ class Feuille {
 
     for (int k = 0; k < produits; ++k) {
       Libelle(2, Y + 1 + 2 * k, c0, Y + 3 + 2 * k);
-      Centre(2, c0, P(Y + 1.5L + 2 * k), NomProduitFeuille(k));
+      Centre(2, c0, P(Y + 1.5L + 2 * k), NomProduit(k));
     }
     Simple(2, Y, c4, fond);
     Saisie(c0, Y + 1, c4, fond);
@@ -373,7 +370,7 @@ class Feuille {
 
     for (int k = 0; k < produits; ++k) {
       Cellule(droite - largeurNoms, P(Z + k), droite, P(Z + k + 1), 1, BROSSE_PLEINE, GRIS_LIBELLE);
-      EcrireTexte(c, droite - largeurNoms, droite, P(Z + k), NomProduitFeuille(k), ALIGNEMENT_CENTRE);
+      EcrireTexte(c, droite - largeurNoms, droite, P(Z + k), NomProduit(k), ALIGNEMENT_CENTRE);
       Cellule(xb, P(Z + k), droite, P(Z + k + 1), 1, BROSSE_VIDE, COULEUR_BLANC);
     }
     Cellule(xb, P(Z), xb + 3 * lh, P(Z + produits), EPAISSEUR_SAISIE, BROSSE_VIDE, COULEUR_BLANC);
@@ -670,7 +667,7 @@ class Feuille {
     y += 1;
     for (int k = 0; k < NB_PRODUITS_MAX; ++k)
       Centre(col + 12 + 4 * k, col + 16 + 4 * k, haut,
-             TronquerTexte(c, NomProduitFeuille(k), P(4) - 2 * c.LargeurTexte("_")));
+             TronquerTexte(c, NomProduit(k), P(4) - 2 * c.LargeurTexte("_")));
     y += 1;
     const std::pair<const char*, bool> lignes[] = {{"Ordre_QuantitesVenduesPrevues", true},
                                                    {"Ordre_CoutDeRevientPrevu", true},

@@ -19,12 +19,14 @@
 
 #include "platform/CanvasQt.h"
 #include "platform/ClavierBarreMenu.h"
+#include "platform/ColonnesFichiersLangue.h"
 #include "platform/IconesDialogues.h"
 
 namespace tn {
 
 void TaillerDialogueFichier(QFileDialog& dialogue) {
   dialogue.setOption(QFileDialog::DontUseNativeDialog);
+  dialogue.setProxyModel(new ColonnesFichiersLangue(&dialogue));
   IconesFixes(dialogue);
   dialogue.setViewMode(QFileDialog::Detail);
   const QFontMetrics mesure(dialogue.font());

@@ -63,7 +63,8 @@ void SelectionnerAuFocus(QLineEdit* champ);
 void FondBlanc(QWidget* fenetre);
 
 // Qt's own file dialog opened wide enough to read the names, sizes, types and dates of the files
-// in full: the list in detail, within the screen, with the program's fixed icons.
+// in full: the list in detail, within the screen, with the program's fixed icons, and its sizes and
+// dates in the interface's language (platform/ColonnesFichiersLangue.h).
 void TaillerDialogueFichier(QFileDialog& dialogue);
 
 // A sunken frame (the design's bevels) at its designed place.

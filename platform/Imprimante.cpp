@@ -126,8 +126,9 @@ class CibleFichier {
     }
     cible = QByteArray(regle.fichier.c_str());
     existe = regle.existe;
-    // Rights the file's marks alone do not show (an access list) keep its content too.
-    if (existe && ::access(cible.constData(), W_OK) != 0) {
+    // Rights the file's marks alone do not show (an access list) keep its content too. The rights
+    // asked are those the writes meet, the effective user's (access() asks for the real user's).
+    if (existe && ::faccessat(AT_FDCWD, cible.constData(), W_OK, AT_EACCESS) != 0) {
       erreur = errno;
       return -1;
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <map>
 #include <memory>
@@ -39,6 +40,10 @@ bool InstallerTraductionQt(const std::string& codeQt, const std::vector<TexteQt>
     t->reset();
   }
   if (!QCoreApplication::instance()) return false;
+  // Qt's models and dialogs write in QLocale()'s language where they write for the user (a file's
+  // type in the file dialogs): the interface's, not the system's. The program's own numbers follow
+  // its language files.
+  QLocale::setDefault(codeQt.empty() ? QLocale::system() : QLocale(QString::fromStdString(codeQt)));
   bool installee = false;
   if (!codeQt.empty()) {
     auto nouvelle = std::make_unique<QTranslator>();

@@ -22,10 +22,6 @@ Etendu Somme(std::initializer_list<float> termes) {
 
 }  // namespace
 
-const std::string& NomProduit(int produit) {
-  return produit == 0 ? NomProduitA : produit == 1 ? NomProduitB : NomProduitC;
-}
-
 TotauxBilan CalculerTotauxBilan(int e) {
   const int a = AnneeCourante;
   TotauxBilan t;

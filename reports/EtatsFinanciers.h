@@ -43,9 +43,6 @@ struct BilanAffiche {
 
 BilanAffiche EquilibrerBilan(const Rapport& rapport, float actif, float capitauxPropres, float dettes);
 
-// The name of product 0, 1 or 2 (A, B, C).
-const std::string& NomProduit(int produit);
-
 // A product's stock line: its units in stock times its unit value, before the year's depreciation
 // (which only the total assets, through STOCKS, takes off).
 float ValeurStockProduit(int entreprise, int produit);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "reports/EtatsFinanciers.h"
 #include "services/Messages.h"
 #include "services/Toolbox.h"

@@ -5,6 +5,7 @@
 
 #include "model/Curves.h"
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "model/ParametresJeu.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -29,17 +30,13 @@ int ProduitDuBouton(BoutonCourbe bouton) {
   return bouton == BoutonCourbe::ECPB ? 1 : bouton == BoutonCourbe::ECPC ? 2 : 0;
 }
 
-const std::string& NomProduitBouton(int p) {
-  return p == 0 ? NomProduitA : p == 1 ? NomProduitB : NomProduitC;
-}
-
 void PonderationsBouton(EditionCourbe& e, int p) {
   e.Vider();
   e.SetModifiable();
   for (int k = 0; k < 4; ++k)
     e.AjouterCourbe(*PairesCourbes()[PAIRES_PONDERATIONS[k]].travail[p], POINTS_ANNEES,
                     Msg(NOMS_PONDERATIONS[k]));
-  e.SetTitre(NomProduitBouton(p));
+  e.SetTitre(NomProduit(p));
   e.SetValeurMax(1.0f);
   e.SetDeuxDecimales(true);
   e.SetLegende(Msg("Parametre_InfluenceRelativePrixPubQualitéFidélité"));
@@ -95,8 +92,7 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
     case BoutonCourbe::Demande:
       e.Vider();
       // The three products always, whatever the number in play.
-      for (int p = 0; p < NB_PRODUITS_MAX; ++p)
-        e.AjouterCourbe(Demande[p], POINTS_ANNEES, NomProduitBouton(p));
+      for (int p = 0; p < NB_PRODUITS_MAX; ++p) e.AjouterCourbe(Demande[p], POINTS_ANNEES, NomProduit(p));
       e.SetTitre(TitreDemande(contexte.texteMultiplicateurDemande));
       e.SetLegende(Msg("Parametre_DemandeThéoriqueMarchéEnProduit"));
       e.SetValeurMax(1000.0f);
@@ -105,7 +101,7 @@ void ConfigurerCourbe(BoutonCourbe bouton, EditionCourbe& e, const ContexteBouto
       e.Vider();
       const PaireCourbe& prix = PairesCourbes()[PAIRE_PRIX];
       for (int p = 0; p < NB_PRODUITS_MAX; ++p)
-        e.AjouterCourbe(*prix.travail[p], POINTS_ANNEES, NomProduitBouton(p));
+        e.AjouterCourbe(*prix.travail[p], POINTS_ANNEES, NomProduit(p));
       e.SetEntier(true);
       e.SetTitre(TitrePrix(contexte.monnaies));
       e.SetLegende(Msg("Parametre_PrixMoyensThéoriquesDesProduits"));

@@ -12,10 +12,9 @@ using GC = GenreChamp;
 using LC = LegendeChamp;
 using O = OngletParametre;
 
-constexpr ControleParametre ControleParametrage(std::string_view nom, GC genre, O onglet, int x, int y, int l,
-                                                int h, LC legende = LC::Aucune, std::string_view cle = {},
-                                                std::string_view parametre = {},
-                                                std::string_view parent = {}) {
+constexpr ControleParametre Controle(std::string_view nom, GC genre, O onglet, int x, int y, int l, int h,
+                                     LC legende = LC::Aucune, std::string_view cle = {},
+                                     std::string_view parametre = {}, std::string_view parent = {}) {
   ControleParametre c{};
   c.nom = nom;
   c.genre = genre;
@@ -32,13 +31,13 @@ constexpr ControleParametre ControleParametrage(std::string_view nom, GC genre, 
 constexpr ControleParametre LibelleParametrage(std::string_view nom, O onglet, int x, int y,
                                                std::string_view cle, LC legende = LC::DeuxPoints,
                                                std::string_view parent = {}) {
-  return ControleParametrage(nom, GC::Etiquette, onglet, x, y, 0, 21, legende, cle, {}, parent);
+  return Controle(nom, GC::Etiquette, onglet, x, y, 0, 21, legende, cle, {}, parent);
 }
 
 // A label of a fixed box, its text wrapped within it and ending at its right edge.
 constexpr ControleParametre LibelleDroite(std::string_view nom, O onglet, int x, int y, int l, int h,
                                           std::string_view cle, LC legende = LC::DeuxPoints) {
-  ControleParametre c = ControleParametrage(nom, GC::Etiquette, onglet, x, y, l, h, legende, cle);
+  ControleParametre c = Controle(nom, GC::Etiquette, onglet, x, y, l, h, legende, cle);
   c.droite = true;
   return c;
 }
@@ -46,51 +45,49 @@ constexpr ControleParametre LibelleDroite(std::string_view nom, O onglet, int x,
 // A label whose caption the editor writes.
 constexpr ControleParametre ValeurParametrage(std::string_view nom, O onglet, int x, int y, int l,
                                               std::string_view parent = {}) {
-  return ControleParametrage(nom, GC::Etiquette, onglet, x, y, l, 21, LC::Aucune, {}, {}, parent);
+  return Controle(nom, GC::Etiquette, onglet, x, y, l, 21, LC::Aucune, {}, {}, parent);
 }
 
 constexpr ControleParametre TitreParametrage(std::string_view nom, O onglet, int x, int y,
                                              std::string_view cle, LC legende = LC::Cle) {
-  return ControleParametrage(nom, GC::Titre, onglet, x, y, 0, 0, legende, cle);
+  return Controle(nom, GC::Titre, onglet, x, y, 0, 0, legende, cle);
 }
 
 constexpr ControleParametre Trait(std::string_view nom, O onglet, int y) {
-  return ControleParametrage(nom, GC::Trait, onglet, 16, y, 657, 2);
+  return Controle(nom, GC::Trait, onglet, 16, y, 657, 2);
 }
 
 constexpr ControleParametre ChampParametrage(std::string_view nom, O onglet, int x, int y, int l,
                                              std::string_view parametre, std::string_view parent = {}) {
-  return ControleParametrage(nom, GC::Saisie, onglet, x, y, l, 21, LC::Aucune, {}, parametre, parent);
+  return Controle(nom, GC::Saisie, onglet, x, y, l, 21, LC::Aucune, {}, parametre, parent);
 }
 
 constexpr ControleParametre CaseParametrage(std::string_view nom, O onglet, std::string_view parent, int x,
                                             int y, int l, std::string_view cle, std::string_view parametre) {
   // A box whose caption is a label beside it has no key: it carries no text of its own.
-  return ControleParametrage(nom, GC::Case, onglet, x, y, l, 20, cle.empty() ? LC::Aucune : LC::Cle, cle,
-                             parametre, parent);
+  return Controle(nom, GC::Case, onglet, x, y, l, 20, cle.empty() ? LC::Aucune : LC::Cle, cle, parametre,
+                  parent);
 }
 
 constexpr ControleParametre Radio(std::string_view nom, O onglet, std::string_view parent, int x, int y,
                                   int l, std::string_view cle, std::string_view parametre, bool inverse) {
-  ControleParametre c =
-      ControleParametrage(nom, GC::Radio, onglet, x, y, l, 20, LC::Cle, cle, parametre, parent);
+  ControleParametre c = Controle(nom, GC::Radio, onglet, x, y, l, 20, LC::Cle, cle, parametre, parent);
   c.inverse = inverse;
   return c;
 }
 
 constexpr ControleParametre Groupe(std::string_view nom, O onglet, int x, int y, int l, int h,
                                    std::string_view cle, std::string_view parent = {}) {
-  return ControleParametrage(nom, GC::Groupe, onglet, x, y, l, h, cle.empty() ? LC::Aucune : LC::Cle, cle, {},
-                             parent);
+  return Controle(nom, GC::Groupe, onglet, x, y, l, h, cle.empty() ? LC::Aucune : LC::Cle, cle, {}, parent);
 }
 
 constexpr ControleParametre BoutonParametrage(std::string_view nom, O onglet, int x, int y, int l,
                                               std::string_view cle) {
-  return ControleParametrage(nom, GC::Bouton, onglet, x, y, l, 25, LC::Cle, cle);
+  return Controle(nom, GC::Bouton, onglet, x, y, l, 25, LC::Cle, cle);
 }
 
 constexpr ControleParametre ApercuParametrage(std::string_view nom, O onglet, int x, int y, int l, int h) {
-  return ControleParametrage(nom, GC::Apercu, onglet, x, y, l, h);
+  return Controle(nom, GC::Apercu, onglet, x, y, l, h);
 }
 
 constexpr ControleParametre Heures(std::string_view nom, O onglet, int x, int y, int l,
@@ -113,18 +110,18 @@ constexpr auto CONTROLES_PARAMETRAGE = std::array{
 
     TitreParametrage("LabelProduits", O::Entreprises, 16, 62, "Parametre_Produits"),
     Trait("BevelProduits", O::Entreprises, 78),
-    ControleParametrage("LabelNom", GC::Etiquette, O::Entreprises, 90, 110, 0, 0, LC::Cle, "Parametre_ProduitsNom"),
-    ControleParametrage("LabelLabelCFProd1", GC::Etiquette, O::Entreprises, 200, 84, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesProd1Affichage"),
-    ControleParametrage("LabelLabelCFProd2", GC::Etiquette, O::Entreprises, 200, 97, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesProd2Affichage"),
-    ControleParametrage("LabelLabelCFProd3", GC::Etiquette, O::Entreprises, 200, 110, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesProd3Affichage"),
-    ControleParametrage("LabelCFDistrib1", GC::Etiquette, O::Entreprises, 290, 84, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesDistrib1Affichage"),
-    ControleParametrage("LabelCFDistrib2", GC::Etiquette, O::Entreprises, 290, 97, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesDistrib2Affichage"),
-    ControleParametrage("LabelCFDistrib3", GC::Etiquette, O::Entreprises, 290, 110, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesDistrib3Affichage"),
-    ControleParametrage("LabelMatierePremiere", GC::Etiquette, O::Entreprises, 380, 84, 0, 0, LC::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite1Aff"),
-    ControleParametrage("LabelConsommee", GC::Etiquette, O::Entreprises, 380, 97, 0, 0, LC::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite2Aff"),
-    ControleParametrage("LabelParUniteProduite", GC::Etiquette, O::Entreprises, 380, 110, 0, 0, LC::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite3Aff"),
-    ControleParametrage("LabelValeurDUn", GC::Etiquette, O::Entreprises, 470, 97, 0, 0, LC::Cle, "Parametre_ValeurDUnProduitEnStock1Aff"),
-    ControleParametrage("LabelProduitEnStock", GC::Etiquette, O::Entreprises, 470, 110, 0, 0, LC::Cle, "Parametre_ValeurDUnProduitEnStock2Aff"),
+    Controle("LabelNom", GC::Etiquette, O::Entreprises, 90, 110, 0, 0, LC::Cle, "Parametre_ProduitsNom"),
+    Controle("LabelLabelCFProd1", GC::Etiquette, O::Entreprises, 200, 84, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesProd1Affichage"),
+    Controle("LabelLabelCFProd2", GC::Etiquette, O::Entreprises, 200, 97, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesProd2Affichage"),
+    Controle("LabelLabelCFProd3", GC::Etiquette, O::Entreprises, 200, 110, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesProd3Affichage"),
+    Controle("LabelCFDistrib1", GC::Etiquette, O::Entreprises, 290, 84, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesDistrib1Affichage"),
+    Controle("LabelCFDistrib2", GC::Etiquette, O::Entreprises, 290, 97, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesDistrib2Affichage"),
+    Controle("LabelCFDistrib3", GC::Etiquette, O::Entreprises, 290, 110, 0, 0, LC::Cle, "Parametre_ProduitsCoûtsFixesDistrib3Affichage"),
+    Controle("LabelMatierePremiere", GC::Etiquette, O::Entreprises, 380, 84, 0, 0, LC::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite1Aff"),
+    Controle("LabelConsommee", GC::Etiquette, O::Entreprises, 380, 97, 0, 0, LC::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite2Aff"),
+    Controle("LabelParUniteProduite", GC::Etiquette, O::Entreprises, 380, 110, 0, 0, LC::Cle, "Parametre_MatièrePremièreConsomméeParUnitéProduite3Aff"),
+    Controle("LabelValeurDUn", GC::Etiquette, O::Entreprises, 470, 97, 0, 0, LC::Cle, "Parametre_ValeurDUnProduitEnStock1Aff"),
+    Controle("LabelProduitEnStock", GC::Etiquette, O::Entreprises, 470, 110, 0, 0, LC::Cle, "Parametre_ValeurDUnProduitEnStock2Aff"),
     LibelleParametrage("LabelProduitA", O::Entreprises, 16, 128, "Parametre_Produit", LC::ProduitA),
     ChampParametrage("EditNomProduitA", O::Entreprises, 90, 128, 100, "NomProduitA"),
     ChampParametrage("EditCFProdA", O::Entreprises, 200, 128, 75, "CFixeProdA"),
@@ -154,9 +151,9 @@ constexpr auto CONTROLES_PARAMETRAGE = std::array{
 
     TitreParametrage("LabelUnitesDeProduction", O::Entreprises, 16, 256, "Parametre_UnitésDeProduction"),
     Trait("BevelUnites", O::Entreprises, 272),
-    ControleParametrage("LabelPrix", GC::Etiquette, O::Entreprises, 200, 274, 85, 28, LC::Cle, "Parametre_Prix"),
-    ControleParametrage("LabelRendementParOuvrier", GC::Etiquette, O::Entreprises, 290, 274, 85, 28, LC::Cle, "Parametre_Rendement/Ouvrier"),
-    ControleParametrage("LabelCapaciteDeProduction", GC::Etiquette, O::Entreprises, 380, 274, 85, 28, LC::Cle, "Parametre_CapacitéDeProduction"),
+    Controle("LabelPrix", GC::Etiquette, O::Entreprises, 200, 274, 85, 28, LC::Cle, "Parametre_Prix"),
+    Controle("LabelRendementParOuvrier", GC::Etiquette, O::Entreprises, 290, 274, 85, 28, LC::Cle, "Parametre_Rendement/Ouvrier"),
+    Controle("LabelCapaciteDeProduction", GC::Etiquette, O::Entreprises, 380, 274, 85, 28, LC::Cle, "Parametre_CapacitéDeProduction"),
     LibelleParametrage("LabelClassiques", O::Entreprises, 16, 303, "Parametre_Classiques"),
     ChampParametrage("EditPrixClassique", O::Entreprises, 200, 303, 75, "PRIXSIM"),
     ChampParametrage("EditRendClassique", O::Entreprises, 290, 303, 75, "RENDSIM"),
@@ -182,16 +179,16 @@ constexpr auto CONTROLES_PARAMETRAGE = std::array{
     Trait("BevelVF", O::Entreprises, 462),
     LibelleParametrage("LabelTauxInteretDeLaDette", O::Entreprises, 16, 472, "Parametre_TauxIntérêtDeLaDette"),
     ChampParametrage("EditTauxDette", O::Entreprises, 200, 472, 50, "TAUXDINTERET"),
-    ControleParametrage("LabelTauxInteretDeLaDettePourcent", GC::Etiquette, O::Entreprises, 255, 472, 0, 21),
+    Controle("LabelTauxInteretDeLaDettePourcent", GC::Etiquette, O::Entreprises, 255, 472, 0, 21),
     LibelleDroite("LabelCapital", O::Entreprises, 360, 472, 225, 21, "Parametre_Capital"),
     ChampParametrage("EditCapital", O::Entreprises, 590, 472, 75, "CAPITAL_INITIAL"),
     ValeurParametrage("LabelTauxInteretDecouvertsBancaires", O::Entreprises, 16, 495, 330),
     LibelleDroite("LabelTauxDeLImpot", O::Entreprises, 360, 495, 225, 21, "Parametre_TauxImpotSurLesSociétés"),
     ChampParametrage("EditIS", O::Entreprises, 590, 495, 55, "TAUXDIMPOT"),
-    ControleParametrage("LabelTauxDeLImpotPourcent", GC::Etiquette, O::Entreprises, 650, 495, 0, 21),
+    Controle("LabelTauxDeLImpotPourcent", GC::Etiquette, O::Entreprises, 650, 495, 0, 21),
     LibelleDroite("LabelRatioDeVersementDesDividendes", O::Entreprises, 360, 516, 225, 21, "Parametre_RatioVersementDesDividendes"),
     ChampParametrage("EditRatioDividendes", O::Entreprises, 590, 516, 55, "RATIODIVIDENDES"),
-    ControleParametrage("LabelRatioDeVersementDesDividendesPourcent", GC::Etiquette, O::Entreprises, 650, 516, 0, 21),
+    Controle("LabelRatioDeVersementDesDividendesPourcent", GC::Etiquette, O::Entreprises, 650, 516, 0, 21),
     ValeurParametrage("LabelTauxInteretPlacementsTresorerie", O::Entreprises, 16, 516, 330),
 
     // Production curves and the names used in the reports' sentences.
@@ -248,16 +245,16 @@ constexpr auto CONTROLES_PARAMETRAGE = std::array{
     BoutonParametrage("ButtonCourbeDelaiFournisseurs", O::Finance, 238, 210, 205, "Parametre_ButtonCourbeDelaiFournisseurs"),
     Groupe("GroupBoxModeCalculInterets", O::Finance, 16, 255, 650, 76, "Parametre_ModeCalculInterets"),
     CaseParametrage("CBcalculInteretsSimplifies", O::Finance, "GroupBoxModeCalculInterets", 12, 26, 20, "", "calculInteretsSimplifies"),
-    ControleParametrage("ModeCalculInteretMemo", GC::Note, O::Finance, 36, 24, 600, 46, LC::NoteInterets, {}, {}, "GroupBoxModeCalculInterets"),
+    Controle("ModeCalculInteretMemo", GC::Note, O::Finance, 36, 24, 600, 46, LC::NoteInterets, {}, {}, "GroupBoxModeCalculInterets"),
     Groupe("GroupBoxEmpruntsEtPlacements", O::Finance, 16, 345, 650, 78, "Parametre_EmpruntsEtPlacements"),
     CaseParametrage("CBAutoriserPlacementsTreso", O::Finance, "GroupBoxEmpruntsEtPlacements", 12, 22, 625, "Parametre_AutoriserPlacementsTreso", "autorisePlacementTresorerie"),
     CaseParametrage("CBAutoriserEmpruntAnnuel", O::Finance, "GroupBoxEmpruntsEtPlacements", 12, 46, 625, "Parametre_AutoriserEmprunt", "autoriseEmpruntAnnuel"),
 
     // The economic situation of each year.
     LibelleParametrage("LabelConjonctureAnnee", O::Conjoncture, 16, 12, "Parametre_ConjonctureAnnee"),
-    ControleParametrage("ComboBoxConjonctureAnnee", GC::Liste, O::Conjoncture, 16, 36, 121, 210),
+    Controle("ComboBoxConjonctureAnnee", GC::Liste, O::Conjoncture, 16, 36, 121, 210),
     LibelleParametrage("LabelNoteConjoncture", O::Conjoncture, 150, 12, "Rapports_RAPPORTCONJONCTURE", LC::Cle),
-    ControleParametrage("MemoConjoncture", GC::Memo, O::Conjoncture, 150, 36, 501, 210),
+    Controle("MemoConjoncture", GC::Memo, O::Conjoncture, 150, 36, 501, 210),
 
     // The program options of the game.
     LibelleParametrage("LabelNombreAnneesDeJeu", O::Logiciel, 16, 12, "Parametre_NombreAnnéesDeJeu"),
@@ -267,7 +264,7 @@ constexpr auto CONTROLES_PARAMETRAGE = std::array{
     LibelleParametrage("LabelUniteDeCalcul", O::Logiciel, 16, 62, "Parametre_UnitéDeCalcul", LC::Cle),
     ValeurParametrage("UniteCalcul", O::Logiciel, 250, 62, 200),
     Groupe("GBSatisfactionActionnaires", O::Logiciel, 16, 92, 650, 196, "Parametre_SatisfactionActionnaires"),
-    ControleParametrage("LabelPonderation", GC::Etiquette, O::Logiciel, 520, 20, 0, 0, LC::Cle, "Parametre_Ponderation", {}, "GBSatisfactionActionnaires"),
+    Controle("LabelPonderation", GC::Etiquette, O::Logiciel, 520, 20, 0, 0, LC::Cle, "Parametre_Ponderation", {}, "GBSatisfactionActionnaires"),
     LibelleParametrage("LabelPondSatisfActionnairesBenef", O::Logiciel, 12, 38, "Rapports_satisfaction_CapaciteGenererBenefices", LC::Cle, "GBSatisfactionActionnaires"),
     ChampParametrage("EditPondSatisfActionnairesBenef", O::Logiciel, 540, 38, 25, "PondSatisfActionnairesBenef", "GBSatisfactionActionnaires"),
     LibelleParametrage("LabelPondSatisfActionnairesVariationResultat", O::Logiciel, 12, 61, "Rapports_satisfaction_Progression_des_resultats", LC::Cle, "GBSatisfactionActionnaires"),
@@ -279,11 +276,11 @@ constexpr auto CONTROLES_PARAMETRAGE = std::array{
     LibelleParametrage("LabelPondSatisfActionnairesVariationDivid", O::Logiciel, 12, 130, "Rapports_satisfaction_ProgressionDividendesVerses", LC::Cle, "GBSatisfactionActionnaires"),
     ChampParametrage("EditPondSatisfActionnairesVariationDivid", O::Logiciel, 540, 130, 25, "PondSatisfActionnairesVariationDivid", "GBSatisfactionActionnaires"),
     LibelleParametrage("LabelPondSatisfActionnairesResMoyen", O::Logiciel, 12, 153, "Rapports_satisfaction_Benefices_compares_concurrents", LC::Cle, "GBSatisfactionActionnaires"),
-    ControleParametrage("EditPondSatisfActionnairesResMoyen", GC::Lecture, O::Logiciel, 540, 153, 25, 21, LC::Aucune, {}, "PondSatisfActionnairesResMoyen", "GBSatisfactionActionnaires"),
-    ControleParametrage("LabelErreurSommePonderation", GC::Etiquette, O::Logiciel, 12, 176, 0, 0, LC::Cle, "Parametre_somme_ponderation", {}, "GBSatisfactionActionnaires"),
+    Controle("EditPondSatisfActionnairesResMoyen", GC::Lecture, O::Logiciel, 540, 153, 25, 21, LC::Aucune, {}, "PondSatisfActionnairesResMoyen", "GBSatisfactionActionnaires"),
+    Controle("LabelErreurSommePonderation", GC::Etiquette, O::Logiciel, 12, 176, 0, 0, LC::Cle, "Parametre_somme_ponderation", {}, "GBSatisfactionActionnaires"),
     Groupe("GroupBoxDividendes", O::Logiciel, 16, 296, 650, 66, "Parametre_Dividendes"),
     CaseParametrage("CBdeterminationDividendesParDirigeants", O::Logiciel, "GroupBoxDividendes", 12, 20, 625, "Parametre_DividendesLigne1", "determinationDividendesParDirigeants"),
-    ControleParametrage("LabelDividendesLigne2", GC::Etiquette, O::Logiciel, 31, 42, 0, 0, LC::Cle, "Parametre_DividendesLigne2", {}, "GroupBoxDividendes"),
+    Controle("LabelDividendesLigne2", GC::Etiquette, O::Logiciel, 31, 42, 0, 0, LC::Cle, "Parametre_DividendesLigne2", {}, "GroupBoxDividendes"),
     Groupe("GCSousTraitance", O::Logiciel, 16, 370, 320, 50, "Parametre_SousTraitance"),
     CaseParametrage("CBAutoriseSousTraitance", O::Logiciel, "GCSousTraitance", 12, 20, 300, "Parametre_AutoriserLaSousTraitance", "autoriseSousTraitance"),
     Groupe("GBRemuneration", O::Logiciel, 346, 370, 320, 50, "Parametre_Remuneration"),

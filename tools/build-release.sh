@@ -14,9 +14,11 @@ cd "$(dirname "$0")/.."
 source tools/etapes.sh
 jobs="${TN_JOBS:-$(nproc)}"
 # Without a compiler cache, the sources are compiled in batches (see tools/build.sh).
-lanceur=(-DTN_UNITES_GROUPEES=ON)
+# As in tools/build.sh: one unit a file unless TN_UNITES_GROUPEES=1 (CI).
+lanceur=(-DTN_UNITES_GROUPEES=OFF)
+if [ "${TN_UNITES_GROUPEES:-0}" = 1 ]; then lanceur=(-DTN_UNITES_GROUPEES=ON); fi
 if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then
-  lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DTN_UNITES_GROUPEES=OFF)
+  lanceur+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 # A folder already configured keeps its generator, which CMake cannot change.
 generateur() {

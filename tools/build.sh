@@ -14,13 +14,17 @@ if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/bu
   # fresh clone, a deleted build/); a build folder kept is brought up to date by the build itself.
   # TN_SANS_CCACHE=1 does without it (CI, whose machine starts with an empty cache, which would only
   # add work).
-  # Without it, the sources are compiled in batches (TN_UNITES_GROUPEES): a build from nothing then
-  # parses the Qt and GoogleTest headers once a batch instead of once a file.
-  lanceur=(-DTN_UNITES_GROUPEES=ON)
+  lanceur=()
   if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then
-    lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache -DTN_UNITES_GROUPEES=OFF)
+    lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   fi
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}"
+  # One unit a file, so that an edit recompiles its own file only; TN_UNITES_GROUPEES=1 compiles the
+  # sources in batches (CI, which builds everything once from nothing: the Qt and GoogleTest headers
+  # are then parsed once a batch instead of once a file).
+  groupees=OFF
+  if [ "${TN_UNITES_GROUPEES:-0}" = 1 ]; then groupees=ON; fi
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" \
+    -DTN_UNITES_GROUPEES="$groupees"
 fi
 cibles=()
 for cible in "$@"; do cibles+=(--target "$cible"); done

@@ -9,10 +9,17 @@ cd "$(dirname "$0")/.."
 command -v clang-format >/dev/null || { echo "check-format: clang-format is not installed"; exit 1; }
 jobs="${TN_JOBS:-$(nproc)}"
 rapport="$(mktemp)"
-trap 'rm -f "$rapport"' EXIT
+sources="$(mktemp)"
+trap 'rm -f "$rapport" "$sources"' EXIT
+# git may refuse the folder (a clone owned by another user: "dubious ownership"): say so, not that
+# clang-format failed.
+if ! git ls-files -z -- '*.cpp' '*.h' >"$sources" 2>"$rapport"; then
+  echo "check-format: git cannot list the tracked sources:"
+  cat "$rapport"
+  exit 1
+fi
 statut=0
-git ls-files -z -- '*.cpp' '*.h' |
-  xargs -0 -r -n 32 -P "$jobs" clang-format --style=file --dry-run -Werror >"$rapport" 2>&1 || statut=$?
+xargs -0 -r -n 32 -P "$jobs" clang-format --style=file --dry-run -Werror <"$sources" >"$rapport" 2>&1 || statut=$?
 differents="$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' "$rapport" |
   LC_ALL=C sort -u)"
 if [ -n "$differents" ]; then

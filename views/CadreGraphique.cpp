@@ -13,15 +13,12 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
+#include "views/Indice.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
 
 namespace {
-
-std::size_t I(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 // Loops over a graduation stop after this many steps, whatever the values.
 constexpr int kPasMax = 1000;
@@ -120,7 +117,7 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
   float bas = 0;
   float haut_ = 0;
   for (int f = 0; f < N; ++f)
-    if (entrepriseSelectionnee[I(f + 1)]) Elargir(SerieEntreprise(f).data(), d, AC, bas, haut_);
+    if (entrepriseSelectionnee[Indice(f + 1)]) Elargir(SerieEntreprise(f).data(), d, AC, bas, haut_);
   if (somme) Elargir(SerieSomme().data(), d + 1, AC, bas, haut_);
   if (avecMoyenne && moyenne) Elargir(SerieMoyenne().data(), d + 1, AC, bas, haut_);
   graduation = Graduer(bas, haut_);
@@ -132,7 +129,7 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
   largeurEntreeLegende = 0;
   int c = 0;
   for (int f = 0; f < N; ++f) {
-    if (!entrepriseSelectionnee[I(f + 1)]) continue;
+    if (!entrepriseSelectionnee[Indice(f + 1)]) continue;
     ++c;
     largeurEntreeLegende = std::max(largeurEntreeLegende, canvas.LargeurTexte(EtiquetteSerie(f)) / facteurX);
   }
@@ -269,7 +266,7 @@ void Graphique::DessineLegende(Canvas& canvas) {
   int cy = 0;
   int surLaLigne = 0;
   for (int n = 0; n <= N + 1; ++n) {
-    const bool firme = n < N && entrepriseSelectionnee[I(n + 1)];
+    const bool firme = n < N && entrepriseSelectionnee[Indice(n + 1)];
     const bool estSomme = n == N && somme;
     const bool estMoyenne = n == N + 1 && moyenne && !barres;
     if (!firme && !estSomme && !estMoyenne) continue;

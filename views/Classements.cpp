@@ -12,16 +12,9 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
+#include "views/Indice.h"
 
 namespace tn {
-
-namespace {
-
-std::size_t IndiceClassement(int i) {
-  return static_cast<std::size_t>(i);
-}
-
-}  // namespace
 
 Classements::Classements() {
   CritereSlot.fill(-1);
@@ -63,8 +56,8 @@ void Classements::CalculerScores(int a0, int a1, TableScores& table, ScoresFinau
   a1 = std::min(a1, NB_ANNEES_MAX);
   for (int a = a0; a <= a1; ++a) {
     for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
-      if (CritereSlot[IndiceClassement(k)] == -1) continue;
-      const TableauEntrepriseAnnee& v = DonneesCritere(CritereSlot[IndiceClassement(k)]);
+      if (CritereSlot[Indice(k)] == -1) continue;
+      const TableauEntrepriseAnnee& v = DonneesCritere(CritereSlot[Indice(k)]);
       float min = v[0][a];
       float max = v[0][a];
       for (int i = 1; i < n; ++i) {
@@ -82,7 +75,7 @@ void Classements::CalculerScores(int a0, int a1, TableScores& table, ScoresFinau
   }
   int W = 0;
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k)
-    if (CritereSlot[IndiceClassement(k)] != -1) W += ponderations[IndiceClassement(k)];
+    if (CritereSlot[Indice(k)] != -1) W += ponderations[Indice(k)];
   const int annees = std::max(a1 - a0 + 1, 1);
   for (int i = 0; i < n; ++i) {
     float somme = 0.0f;
@@ -92,26 +85,25 @@ void Classements::CalculerScores(int a0, int a1, TableScores& table, ScoresFinau
       // combined score is then 0.
       if (W > 0) {
         for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
-          if (CritereSlot[IndiceClassement(k)] == -1) continue;
+          if (CritereSlot[Indice(k)] == -1) continue;
           const float terme =
-              static_cast<float>(ponderations[IndiceClassement(k)]) * table[k][i][a] / static_cast<float>(W);
+              static_cast<float>(ponderations[Indice(k)]) * table[k][i][a] / static_cast<float>(W);
           combine += terme;
         }
       }
       somme += combine;
     }
-    finaux[IndiceClassement(i)] = somme / static_cast<float>(annees);
+    finaux[Indice(i)] = somme / static_cast<float>(annees);
   }
 }
 
 void Classements::TrierEntreprises(OrdreEntreprises& ordre, const ScoresFinaux& finaux) {
   const int n = std::clamp(NombreEntreprises, 0, NB_ENTREPRISES_MAX);
-  for (int i = 0; i < n; ++i) ordre[IndiceClassement(i)] = i;
+  for (int i = 0; i < n; ++i) ordre[Indice(i)] = i;
   for (int i = 0; i + 1 < n; ++i)
     for (int j = i + 1; j < n; ++j)
-      if (finaux[IndiceClassement(ordre[IndiceClassement(i)])] <
-          finaux[IndiceClassement(ordre[IndiceClassement(j)])])
-        std::swap(ordre[IndiceClassement(i)], ordre[IndiceClassement(j)]);
+      if (finaux[Indice(ordre[Indice(i)])] < finaux[Indice(ordre[Indice(j)])])
+        std::swap(ordre[Indice(i)], ordre[Indice(j)]);
 }
 
 void Classements::AfficherClassement() {
@@ -119,52 +111,51 @@ void Classements::AfficherClassement() {
                Msg("Classements_NomDeLEntreprise"), Msg("Classements_Score")};
   const int n = NombreLignesGrille() - 1;
   if (!SlotRempli()) {
-    for (int r = 1; r <= n; ++r) grille[IndiceClassement(r)] = {" ", " ", " ", " "};
+    for (int r = 1; r <= n; ++r) grille[Indice(r)] = {" ", " ", " ", " "};
     return;
   }
   CalculerScores(PremiereAnnee(), AnneeCourante, Scores, scoresFinaux);
   TrierEntreprises(ordre, scoresFinaux);
   for (int p = 0; p < n; ++p) {
-    const int f = ordre[IndiceClassement(p)];
+    const int f = ordre[Indice(p)];
     // A firm that ties with the one above shares its rank: the rank is shown once, on the first.
-    const bool exAequo = p > 0 && scoresFinaux[IndiceClassement(f)] ==
-                                      scoresFinaux[IndiceClassement(ordre[IndiceClassement(p - 1)])];
-    grille[IndiceClassement(p + 1)] = {
-        exAequo ? std::string(" ") : "     " + std::to_string(p + 1), "      " + std::to_string(f + 1),
-        "  " + NomEntreprise[IndiceClassement(f)], "  " + TexteEntier(scoresFinaux[IndiceClassement(f)])};
+    const bool exAequo = p > 0 && scoresFinaux[Indice(f)] == scoresFinaux[Indice(ordre[Indice(p - 1)])];
+    grille[Indice(p + 1)] = {exAequo ? std::string(" ") : "     " + std::to_string(p + 1),
+                             "      " + std::to_string(f + 1), "  " + NomEntreprise[Indice(f)],
+                             "  " + TexteEntier(scoresFinaux[Indice(f)])};
   }
 }
 
 bool Classements::DeposerCritere(int k, int entree) {
   if (k < 0 || k >= NB_SLOTS_CLASSEMENT || !catalogue.EstCritere(entree)) return false;
-  CritereSlot[IndiceClassement(k)] = entree;
+  CritereSlot[Indice(k)] = entree;
   AfficherClassement();
-  effacerVisible[IndiceClassement(k)] = true;
+  effacerVisible[Indice(k)] = true;
   DeselectionnerProfil();
   return true;
 }
 
 bool Classements::AjouterCritere(int entree) {
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k)
-    if (CritereSlot[IndiceClassement(k)] == -1) return DeposerCritere(k, entree);
+    if (CritereSlot[Indice(k)] == -1) return DeposerCritere(k, entree);
   return false;
 }
 
 void Classements::EffacerCritere(int k) {
   DeselectionnerProfil();
-  CritereSlot[IndiceClassement(k)] = -1;
+  CritereSlot[Indice(k)] = -1;
   AfficherClassement();
-  effacerVisible[IndiceClassement(k)] = false;
+  effacerVisible[Indice(k)] = false;
 }
 
 void Classements::EffacerCritereParTouche(int touche, int k) {
-  if (touche == TOUCHE_EFFACEMENT) CritereSlot[IndiceClassement(k)] = -1;
+  if (touche == TOUCHE_EFFACEMENT) CritereSlot[Indice(k)] = -1;
   DeselectionnerProfil();
   AfficherClassement();
 }
 
 bool Classements::MonterPonderation(int k) {
-  int& w = ponderations[IndiceClassement(k)];
+  int& w = ponderations[Indice(k)];
   if (w >= PONDERATION_MAX) return false;
   w = std::max(w + 1, PONDERATION_MIN);
   DeselectionnerProfil();
@@ -173,7 +164,7 @@ bool Classements::MonterPonderation(int k) {
 }
 
 bool Classements::DescendrePonderation(int k) {
-  int& w = ponderations[IndiceClassement(k)];
+  int& w = ponderations[Indice(k)];
   if (w <= PONDERATION_MIN) return false;
   w = std::min(w - 1, PONDERATION_MAX);
   DeselectionnerProfil();
@@ -182,7 +173,7 @@ bool Classements::DescendrePonderation(int k) {
 }
 
 bool Classements::TaperPonderation(int k, int chiffre) {
-  int& w = ponderations[IndiceClassement(k)];
+  int& w = ponderations[Indice(k)];
   if (chiffre < PONDERATION_MIN || chiffre > PONDERATION_MAX || chiffre == w) return false;
   w = chiffre;
   DeselectionnerProfil();
@@ -201,7 +192,7 @@ int Classements::LirePonderation(const std::string& texte) {
 }
 
 void Classements::DefinirPonderation(int k, const std::string& texte) {
-  ponderations[IndiceClassement(k)] = LirePonderation(texte);
+  ponderations[Indice(k)] = LirePonderation(texte);
   DeselectionnerProfil();
   AfficherClassement();
 }
@@ -213,8 +204,8 @@ void Classements::ChoisirNombreAnnees(int n) {
 }
 
 std::string Classements::TexteSlot(int k) const {
-  const int e = CritereSlot[IndiceClassement(k)];
-  return e == -1 ? std::string() : catalogue.LibelleEntree[IndiceClassement(e)];
+  const int e = CritereSlot[Indice(k)];
+  return e == -1 ? std::string() : catalogue.LibelleEntree[Indice(e)];
 }
 
 std::vector<std::string> Classements::RemplirComboProfils() {
@@ -237,13 +228,12 @@ void Classements::AjouterProfil(const std::string& titre) {
   profil.titre = titre;
   profil.nombreAnnees = NombreAnneesLu();
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
-    const int entree = CritereSlot[IndiceClassement(k)];
-    profil.criteres[IndiceClassement(k)] =
-        entree == -1 ? CRITERE_VIDE : catalogue.VariableEntree[IndiceClassement(entree)];
-    profil.ponderations[IndiceClassement(k)] = ponderations[IndiceClassement(k)];
+    const int entree = CritereSlot[Indice(k)];
+    profil.criteres[Indice(k)] = entree == -1 ? CRITERE_VIDE : catalogue.VariableEntree[Indice(entree)];
+    profil.ponderations[Indice(k)] = ponderations[Indice(k)];
     if (entree != -1)
       LogDebug("critere " + std::to_string(k) + " : varClass: " + std::to_string(entree) +
-               " indexVariablesArbre: " + std::to_string(profil.criteres[IndiceClassement(k)]));
+               " indexVariablesArbre: " + std::to_string(profil.criteres[Indice(k)]));
   }
   Profils().push_back(std::move(profil));
   RemplirComboProfils();
@@ -252,17 +242,15 @@ void Classements::AjouterProfil(const std::string& titre) {
 
 bool Classements::AppliquerProfil(int item) {
   if (item < 1 || item > static_cast<int>(Profils().size())) return false;
-  const Profil p = Profils()[IndiceClassement(item - 1)];
+  const Profil p = Profils()[Indice(item - 1)];
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
-    ponderations[IndiceClassement(k)] = p.ponderations[IndiceClassement(k)];
+    ponderations[Indice(k)] = p.ponderations[Indice(k)];
     // A number the catalogue does not know would index past it: the slot stays empty.
-    const int numero = p.criteres[IndiceClassement(k)];
-    CritereSlot[IndiceClassement(k)] =
-        CritereConnu(numero) ? catalogue.EntreeVariable[IndiceClassement(numero)] : -1;
-    if (CritereSlot[IndiceClassement(k)] != -1)
-      LogDebug("critere " + std::to_string(k) +
-               " : varClass(indexArbre): " + std::to_string(CritereSlot[IndiceClassement(k)]) +
-               " indexVariables: " + std::to_string(numero));
+    const int numero = p.criteres[Indice(k)];
+    CritereSlot[Indice(k)] = CritereConnu(numero) ? catalogue.EntreeVariable[Indice(numero)] : -1;
+    if (CritereSlot[Indice(k)] != -1)
+      LogDebug("critere " + std::to_string(k) + " : varClass(indexArbre): " +
+               std::to_string(CritereSlot[Indice(k)]) + " indexVariables: " + std::to_string(numero));
   }
   nombreAnnees = std::clamp(std::min(p.nombreAnnees, AnneeCourante), 1, std::max(AnneeCourante, 1));
   AfficherClassement();
@@ -280,7 +268,7 @@ bool Classements::SupprimerProfil() {
 
 std::string Classements::TitreProfilSelectionne() const {
   if (profilSelectionne < 1 || profilSelectionne > static_cast<int>(Profils().size())) return {};
-  return Profils()[IndiceClassement(profilSelectionne - 1)].titre;
+  return Profils()[Indice(profilSelectionne - 1)].titre;
 }
 
 ChargementProfils Classements::ChargerProfils(const std::string& fichier, Persistence& persistence,

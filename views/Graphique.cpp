@@ -8,6 +8,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "platform/Dialogues.h"
 #include "services/ChampNombre.h"
 #include "services/Echelles.h"
@@ -16,6 +17,7 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
+#include "views/Indice.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
@@ -106,16 +108,12 @@ const EntreeCatalogue kCatalogueGraphique[] = {
 };
 // clang-format on
 
-const std::string& NomProduitGraphique(int produit) {
-  return produit == 1 ? NomProduitA : produit == 2 ? NomProduitB : NomProduitC;
-}
-
 std::string LibelleCatalogue(const EntreeCatalogue& e) {
   switch (e.forme) {
     case FormeLibelle::CleNom:
-      return Msg(e.cle) + NomProduitGraphique(e.produit);
+      return Msg(e.cle) + NomProduit(e.produit - 1);
     case FormeLibelle::CleEspaceNom:
-      return Msg(e.cle) + " " + NomProduitGraphique(e.produit);
+      return Msg(e.cle) + " " + NomProduit(e.produit - 1);
     case FormeLibelle::MasseSalariale:
       return Msg("Graphique_MasseSalarialeOuvriers") + " " + NomSalarie + " " +
              Msg("Graphique_MasseSalarialeOuvriers2");
@@ -124,10 +122,6 @@ std::string LibelleCatalogue(const EntreeCatalogue& e) {
       break;
   }
   return Msg(e.cle);
-}
-
-std::size_t IndiceGraphique(int i) {
-  return static_cast<std::size_t>(i);
 }
 
 }  // namespace
@@ -139,12 +133,12 @@ std::vector<TraceFirme> TracesGraphique(int marques) {
 Couleur CouleurTraitEntreprise(int f) {
   const std::vector<TraceFirme> traces = TracesGraphique(MARQUES_POINTS);
   return f >= 0 && f < static_cast<int>(traces.size())
-             ? traces[IndiceGraphique(f)].couleur
+             ? traces[Indice(f)].couleur
              : CouleurTraitLisible(CouleurEntreprise[f], COULEUR_FOND_GRAPHIQUE);
 }
 
 TraceFirme Graphique::Trace(int f) const {
-  if (f >= 0 && f < static_cast<int>(traces.size())) return traces[IndiceGraphique(f)];
+  if (f >= 0 && f < static_cast<int>(traces.size())) return traces[Indice(f)];
   return {CouleurTraitLisible(CouleurEntreprise[f], COULEUR_FOND_GRAPHIQUE), 0};
 }
 
@@ -172,17 +166,17 @@ void Graphique::InitTables() {
 
 void Graphique::AjouteCritere(const std::string& libelle) {
   ++dernierCritere;
-  debutCritere[IndiceGraphique(dernierCritere)] = derniereVariable + 1;
-  libelleCritere[IndiceGraphique(dernierCritere)] = libelle;
+  debutCritere[Indice(dernierCritere)] = derniereVariable + 1;
+  libelleCritere[Indice(dernierCritere)] = libelle;
 }
 
 void Graphique::AjouteVariable(const TableauEntrepriseAnnee* table, const std::string& libelle, int produit,
                                bool monnaie) {
   ++derniereVariable;
-  tableVariable[IndiceGraphique(derniereVariable)] = table;
-  produitVariable[IndiceGraphique(derniereVariable)] = produit;
-  monnaieVariable[IndiceGraphique(derniereVariable)] = monnaie;
-  libelleVariable[IndiceGraphique(derniereVariable)] = libelle;
+  tableVariable[Indice(derniereVariable)] = table;
+  produitVariable[Indice(derniereVariable)] = produit;
+  monnaieVariable[Indice(derniereVariable)] = monnaie;
+  libelleVariable[Indice(derniereVariable)] = libelle;
 }
 
 void Graphique::FormCreate() {
@@ -199,8 +193,8 @@ void Graphique::FormCreate() {
 
 std::vector<std::string> Graphique::LibellesCriteres() const {
   std::vector<std::string> libelles;
-  for (int k = 0; k < NB_CRITERES_GRAPHIQUE_MAX && !libelleCritere[IndiceGraphique(k)].empty(); ++k)
-    libelles.push_back(libelleCritere[IndiceGraphique(k)]);
+  for (int k = 0; k < NB_CRITERES_GRAPHIQUE_MAX && !libelleCritere[Indice(k)].empty(); ++k)
+    libelles.push_back(libelleCritere[Indice(k)]);
   return libelles;
 }
 
@@ -208,9 +202,9 @@ std::vector<std::string> Graphique::RemplitListeVariables(int k) {
   premiereVariableCritere = 0;
   std::vector<std::string> libelles;
   if (k < 0 || k >= dernierCritere) return libelles;
-  premiereVariableCritere = debutCritere[IndiceGraphique(k)];
-  for (int i = debutCritere[IndiceGraphique(k)]; i < debutCritere[IndiceGraphique(k + 1)]; ++i)
-    libelles.push_back(libelleVariable[IndiceGraphique(i)]);
+  premiereVariableCritere = debutCritere[Indice(k)];
+  for (int i = debutCritere[Indice(k)]; i < debutCritere[Indice(k + 1)]; ++i)
+    libelles.push_back(libelleVariable[Indice(i)]);
   return libelles;
 }
 
@@ -220,7 +214,7 @@ void Graphique::ChoisirVariable(int i) {
     return;
   }
   indiceVariableCourante = premiereVariableCritere + i;
-  tableCourante = tableVariable[IndiceGraphique(indiceVariableCourante)];
+  tableCourante = tableVariable[Indice(indiceVariableCourante)];
 }
 
 // --- The window's state ---
@@ -253,11 +247,11 @@ std::vector<std::string> Graphique::AnneesListe() const {
 
 void Graphique::BasculerEntreprise(int k) {
   if (k < 1 || k > NB_ENTREPRISES_MAX) return;
-  entrepriseSelectionnee[IndiceGraphique(k)] = !entrepriseSelectionnee[IndiceGraphique(k)];
+  entrepriseSelectionnee[Indice(k)] = !entrepriseSelectionnee[Indice(k)];
 }
 
 void Graphique::SelectionnerToutes(bool choisies) {
-  for (int k = 1; k <= NombreEntreprises; ++k) entrepriseSelectionnee[IndiceGraphique(k)] = choisies;
+  for (int k = 1; k <= NombreEntreprises; ++k) entrepriseSelectionnee[Indice(k)] = choisies;
 }
 
 void Graphique::AppliquerMoyenneSeule() {
@@ -268,14 +262,14 @@ void Graphique::AppliquerMoyenneSeule() {
 
 int Graphique::NombreChoisies() const {
   int n = 0;
-  for (int k = 1; k <= NombreEntreprises; ++k) n += entrepriseSelectionnee[IndiceGraphique(k)] ? 1 : 0;
+  for (int k = 1; k <= NombreEntreprises; ++k) n += entrepriseSelectionnee[Indice(k)] ? 1 : 0;
   return n;
 }
 
 bool Graphique::EnMonnaie() const {
   return tableCourante != nullptr && indiceVariableCourante >= 0 &&
          indiceVariableCourante < NB_VARIABLES_GRAPHIQUE_MAX &&
-         monnaieVariable[IndiceGraphique(indiceVariableCourante)];
+         monnaieVariable[Indice(indiceVariableCourante)];
 }
 
 std::string Graphique::Unite() const {
@@ -292,7 +286,7 @@ float Graphique::Valeur(int f, int a) const {
 std::array<float, NB_ANNEES_SLOTS> Graphique::SerieEntreprise(int f) const {
   std::array<float, NB_ANNEES_SLOTS> s{};
   if (tableCourante == nullptr) return s;
-  for (int a = 0; a < NB_ANNEES_SLOTS; ++a) s[IndiceGraphique(a)] = Valeur(f, a);
+  for (int a = 0; a < NB_ANNEES_SLOTS; ++a) s[Indice(a)] = Valeur(f, a);
   return s;
 }
 
@@ -306,18 +300,18 @@ std::array<float, NB_ANNEES_SLOTS> Graphique::SerieSomme() const {
   for (int a = Depuis() + 1; a <= std::min(AnneeCourante, NB_ANNEES_MAX); ++a) {
     float total = 0;
     for (int f = 0; f < NombreEntreprises; ++f) total = total + Valeur(f, a);
-    s[IndiceGraphique(a)] = total;
+    s[Indice(a)] = total;
   }
   return s;
 }
 
 std::array<float, NB_ANNEES_SLOTS> Graphique::SerieMoyenne() const {
   std::array<float, NB_ANNEES_SLOTS> m = SerieSomme();
-  const int produit = produitVariable[IndiceGraphique(indiceVariableCourante)];
+  const int produit = produitVariable[Indice(indiceVariableCourante)];
   for (int a = Depuis() + 1; a <= std::min(AnneeCourante, NB_ANNEES_MAX); ++a) {
     // A product's average is over the firms that sell it that year.
     const int n = produit == 1 ? NA[a] : produit == 2 ? NB[a] : produit == 3 ? NC[a] : NombreEntreprises;
-    m[IndiceGraphique(a)] = n > 0 ? m[IndiceGraphique(a)] / static_cast<float>(n) : 0.0f;
+    m[Indice(a)] = n > 0 ? m[Indice(a)] / static_cast<float>(n) : 0.0f;
   }
   return m;
 }

@@ -13,15 +13,12 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
+#include "views/Indice.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
 
 namespace {
-
-std::size_t IndiceBarres(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 // The depth of a bar's relief, to the right and upwards.
 constexpr double kRelief = 20;
@@ -79,11 +76,11 @@ bool Graphique::NomsDansBarres(Canvas& canvas) const {
   };
   int rang = 0;
   for (int f = 0; f < NombreEntreprises; ++f) {
-    if (!entrepriseSelectionnee[IndiceBarres(f + 1)]) continue;
+    if (!entrepriseSelectionnee[Indice(f + 1)]) continue;
     if (!nomme(rang++, NomEntreprise[f], [&](int a) { return Valeur(f, a); })) return false;
   }
   const auto sommes = SerieSomme();
-  return !somme || nomme(rang, Msg("Graphique_Somme"), [&](int a) { return sommes[IndiceBarres(a)]; });
+  return !somme || nomme(rang, Msg("Graphique_Somme"), [&](int a) { return sommes[Indice(a)]; });
 }
 
 void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur, int hauteur) {
@@ -158,7 +155,7 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
   std::array<int, NB_ENTREPRISES_MAX> rangs{};
   int n = 0;
   for (int f = 0; f < N; ++f)
-    if (entrepriseSelectionnee[IndiceBarres(f + 1)]) rangs[IndiceBarres(f)] = n++;
+    if (entrepriseSelectionnee[Indice(f + 1)]) rangs[Indice(f)] = n++;
   const auto sa = [&](int a) { return GaucheAnneeBarres(a); };
   const auto sommes = SerieSomme();
   // A bar, as what the labels keep clear of and as the mark its value is read against: its front,
@@ -179,18 +176,18 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
   };
   for (int a = d + 1; a <= AC; ++a) {
     for (int f = 0; f < N; ++f) {
-      if (!entrepriseSelectionnee[IndiceBarres(f + 1)]) continue;
+      if (!entrepriseSelectionnee[Indice(f + 1)]) continue;
       const float v = Valeur(f, a);
       if (v == 0) continue;
-      const int k = rangs[IndiceBarres(f)];
+      const int k = rangs[Indice(f)];
       const Rect r{DX(sa(a) + bw * (k + 0.5)), DY(YV(v)), DX(sa(a) + bw * (k + 1.5) - 1), DY(y0)};
       const TraceFirme t = Trace(f);
       DessineBarre(canvas, r, v, StyleRempli(StyleEntreprise[f], t.marque), t.couleur);
       valeurs.firmes.push_back(
           {sa(a) + (k + 1) * bw, YV(v), v, barre(sa(a) + bw * (k + 0.5), sa(a) + bw * (k + 1.5) - 1, v)});
     }
-    if (somme && sommes[IndiceBarres(a)] != 0) {
-      const float v = sommes[IndiceBarres(a)];
+    if (somme && sommes[Indice(a)] != 0) {
+      const float v = sommes[Indice(a)];
       const Rect r = RectBarre(n, a, v);
       DessineBarre(canvas, r, v, BROSSE_SOMME, COULEUR_NOIR);
       valeurs.somme.push_back(
@@ -202,11 +199,11 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
   // On the series the names stand inside the bars.
   if (legende == LEGENDE_SERIE) {
     for (int f = 0; f < N; ++f) {
-      if (!entrepriseSelectionnee[IndiceBarres(f + 1)]) continue;
+      if (!entrepriseSelectionnee[Indice(f + 1)]) continue;
       for (int a = d + 1; a <= AC; ++a) {
         const float v = Valeur(f, a);
         if (v == 0) continue;
-        EcrireDansBarre(canvas, RectBarre(rangs[IndiceBarres(f)], a, v), NomEntreprise[f], 0);
+        EcrireDansBarre(canvas, RectBarre(rangs[Indice(f)], a, v), NomEntreprise[f], 0);
       }
     }
   }

@@ -14,15 +14,12 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
+#include "views/Indice.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
 
 namespace {
-
-std::size_t IndiceCamembert(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 // 2π as the pie has always taken it.
 constexpr double kDeuxPiCamembert = 6.2831854;
@@ -78,10 +75,10 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
   std::vector<double> parts;
   for (int f = 0; f < N; ++f) {
     const float v = Valeur(f, y);
-    cumul[IndiceCamembert(f + 1)] = v >= 0 ? cumul[IndiceCamembert(f)] + v : cumul[IndiceCamembert(f)];
+    cumul[Indice(f + 1)] = v >= 0 ? cumul[Indice(f)] + v : cumul[Indice(f)];
     parts.push_back(v >= 0 ? static_cast<double>(v) : 0.0);
   }
-  const float T = cumul[IndiceCamembert(N)];
+  const float T = cumul[Indice(N)];
   canvas.brosse.style = BROSSE_VIDE;
   if (T == 0) {
     // In the pie's room, scaled as the pie would be: on paper under the page's header and the
@@ -94,11 +91,8 @@ void Graphique::DessineCamembert(Canvas& canvas, int gauche, int haut, int large
   const std::vector<int> pourcents = PourcentagesEntiers(parts);
   std::vector<PartCamembert> tranches;
   for (int f = 0; f < N && T != 0 && std::isfinite(T); ++f) {
-    if (!entrepriseSelectionnee[IndiceCamembert(f + 1)] ||
-        !(cumul[IndiceCamembert(f + 1)] != cumul[IndiceCamembert(f)]))
-      continue;
-    tranches.push_back(
-        {f, cumul[IndiceCamembert(f)] / T, cumul[IndiceCamembert(f + 1)] / T, pourcents[IndiceCamembert(f)]});
+    if (!entrepriseSelectionnee[Indice(f + 1)] || !(cumul[Indice(f + 1)] != cumul[Indice(f)])) continue;
+    tranches.push_back({f, cumul[Indice(f)] / T, cumul[Indice(f + 1)] / T, pourcents[Indice(f)]});
   }
   const DisqueCamembert disque = PlacerCamembert(canvas, tranches, r);
   for (const PartCamembert& t : tranches) DessineTranche(canvas, t, disque);

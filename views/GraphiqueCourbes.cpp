@@ -14,15 +14,12 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
+#include "views/Indice.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
 
 namespace {
-
-std::size_t IndiceCourbes(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 // How far, in lines, a series' name may stand from its last point's height.
 constexpr double kLignesNomMax = 1.5;
@@ -91,14 +88,14 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   std::array<int, NB_ENTREPRISES_MAX> dernieres{};
   dernieres.fill(-1);
   for (int f = 0; f < N; ++f) {
-    if (!entrepriseSelectionnee[IndiceCourbes(f + 1)]) continue;
+    if (!entrepriseSelectionnee[Indice(f + 1)]) continue;
     // Firms of equal values would hide one another on the screen: each firm's line is raised by its
     // index, and its circles with it, so that the line passes through its own points. Each firm is
     // drawn in its colour apart from the others, or with its own mark.
     const TraceFirme t = Trace(f);
     TracerSerie(canvas, placeur, SerieEntreprise(f), {t.couleur, StyleTrait::Continu, t.couleur, t.marque},
                 LeveeEntreprise(canvas, f), valeursFirmes);
-    if (!valeursFirmes.empty()) dernieres[IndiceCourbes(f)] = valeursFirmes.back().marque;
+    if (!valeursFirmes.empty()) dernieres[Indice(f)] = valeursFirmes.back().marque;
   }
   // The sum and the average are drawn at their values: nothing stands in their way. Their dashes
   // tell them from every firm.
@@ -119,7 +116,7 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   AxesEtUnite(canvas, obstacles);
   // The last point of each firm is the mark its number is read against.
   for (NomSerie& n : noms)
-    if (n.f >= 0) n.marque = dernieres[IndiceCourbes(n.f)];
+    if (n.f >= 0) n.marque = dernieres[Indice(n.f)];
   if (AC >= d + 1) EcrireNomsSeries(canvas, noms, places, xa(AC), placeur);
 
   for (const ValeurPoint& p : valeursSeries) EcrireValeurPoint(canvas, placeur, p);
@@ -147,7 +144,7 @@ void Graphique::TracerSerie(Canvas& canvas, PlaceurEtiquettes& placeur,
   double yPrecedent = static_cast<double>(DY(y0) - leve) / facteurY;
   canvas.DeplacerVers(DX(x0), DY(y0) - leve);
   for (int a = d + 1; a <= AC; ++a) {
-    const float v = valeurs[IndiceCourbes(a)];
+    const float v = valeurs[Indice(a)];
     const double x = XAnneeCourbes(a);
     const int y = DY(YV(v)) - leve;
     const double yl = static_cast<double>(y) / facteurY;
@@ -193,16 +190,15 @@ std::vector<Graphique::NomSerie> Graphique::NomsSeries(Canvas& canvas) const {
   if (AC < Depuis() + 1) return noms;
   const bool surSerie = legende == LEGENDE_SERIE;
   for (int f = 0; f < NombreEntreprises; ++f) {
-    if (!entrepriseSelectionnee[IndiceCourbes(f + 1)]) continue;
+    if (!entrepriseSelectionnee[Indice(f + 1)]) continue;
     // The height of the last circle, raised as the firm's line is.
     const double y = static_cast<double>(DY(YV(Valeur(f, AC))) - LeveeEntreprise(canvas, f)) / facteurY;
     noms.push_back(
         {surSerie ? EtiquetteSerie(f) : "(" + std::to_string(f + 1) + ")", y, Trace(f).couleur, f});
   }
-  if (surSerie && somme)
-    noms.push_back({Msg("Graphique_Somme"), YV(SerieSomme()[IndiceCourbes(AC)]), COULEUR_NOIR});
+  if (surSerie && somme) noms.push_back({Msg("Graphique_Somme"), YV(SerieSomme()[Indice(AC)]), COULEUR_NOIR});
   if (surSerie && moyenne)
-    noms.push_back({Msg("Graphique_Moyenne"), YV(SerieMoyenne()[IndiceCourbes(AC)]), COULEUR_MOYENNE});
+    noms.push_back({Msg("Graphique_Moyenne"), YV(SerieMoyenne()[Indice(AC)]), COULEUR_MOYENNE});
   return noms;
 }
 
@@ -272,9 +268,9 @@ int Graphique::LargeurDernieresValeurs(Canvas& canvas) const {
     largeur = std::max(largeur, canvas.LargeurTexte(TexteValeurGraphique(v)) / facteurX);
   };
   for (int f = 0; f < NombreEntreprises; ++f)
-    if (entrepriseSelectionnee[IndiceCourbes(f + 1)]) mesurer(Valeur(f, AC));
-  if (somme) mesurer(SerieSomme()[IndiceCourbes(AC)]);
-  if (moyenne) mesurer(SerieMoyenne()[IndiceCourbes(AC)]);
+    if (entrepriseSelectionnee[Indice(f + 1)]) mesurer(Valeur(f, AC));
+  if (somme) mesurer(SerieSomme()[Indice(AC)]);
+  if (moyenne) mesurer(SerieMoyenne()[Indice(AC)]);
   return largeur;
 }
 

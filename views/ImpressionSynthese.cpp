@@ -14,6 +14,7 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
+#include "views/Indice.h"
 #include "views/Synthese.h"
 
 namespace tn {
@@ -27,10 +28,6 @@ constexpr int LARGEUR_TABLES = 70;
 // The lines a table needs below the current line before it is started on the page.
 constexpr int RESERVE_PRODUIT = 12;
 constexpr int RESERVE_AUTRES = 14;
-
-std::size_t IndiceImpressionSynthese(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 // a × b / c rounded to the nearest, as the device measures a font.
 int MulDiv(int a, int b, int c) {
@@ -131,7 +128,7 @@ TableImprimee Impression::TableProduit(int p) const {
   bool vendu = false;
   for (int e = 0; e < n; ++e) vendu = vendu || prix[e][a] != 0.0f;
   for (int k = 1; k <= NB_COLONNES_PRODUIT; ++k) {
-    const ColonneSynthese& colonne = ColonnesProduit()[IndiceImpressionSynthese(k - 1)];
+    const ColonneSynthese& colonne = ColonnesProduit()[Indice(k - 1)];
     const TableauEntrepriseAnnee& table = TableColonne(p, k);
     const int annee = colonne.anneePrecedente ? a - 1 : a;
     // On paper every figure is whole but the quality level and a converted price.
@@ -157,7 +154,7 @@ TableImprimee Impression::TableAutres(int premiere, int derniere, bool avecTitre
   TableImprimee t;
   if (avecTitre) t.titre = Msg("Synthese_AutresInformations");
   for (int k = premiere; k <= derniere; ++k) {
-    const ColonneSynthese& colonne = ColonnesAutres()[IndiceImpressionSynthese(k - 1)];
+    const ColonneSynthese& colonne = ColonnesAutres()[Indice(k - 1)];
     const TableauEntrepriseAnnee& table = TableColonne(-1, k);
     // A firm's figure with one decimal where the window shows one (the output per worker, the
     // report, the result, the dividends), else whole.
@@ -190,15 +187,15 @@ void Impression::DessinerTable(const TableImprimee& table, const std::array<int,
   canvas.SortieTexte(p[0] * w, MilieuSynthese(canvas, ligne * L, L, Msg("Synthese_Entreprises")),
                      Msg("Synthese_Entreprises"));
   for (int k = 1; k <= c; ++k) {
-    const ColonneImprimee& colonne = table.colonnes[IndiceImpressionSynthese(k - 1)];
-    EcrireBoite(canvas, p[IndiceImpressionSynthese(k)] * w, p[IndiceImpressionSynthese(k + 1)] * w, ligne * L,
-                L, colonne.ligne1, ALIGNEMENT_CENTRE);
+    const ColonneImprimee& colonne = table.colonnes[Indice(k - 1)];
+    EcrireBoite(canvas, p[Indice(k)] * w, p[Indice(k + 1)] * w, ligne * L, L, colonne.ligne1,
+                ALIGNEMENT_CENTRE);
     if (!colonne.ligne2.empty())
-      EcrireBoite(canvas, p[IndiceImpressionSynthese(k)] * w, p[IndiceImpressionSynthese(k + 1)] * w,
-                  (ligne + 1) * L, L, colonne.ligne2, ALIGNEMENT_CENTRE);
+      EcrireBoite(canvas, p[Indice(k)] * w, p[Indice(k + 1)] * w, (ligne + 1) * L, L, colonne.ligne2,
+                  ALIGNEMENT_CENTRE);
   }
   const int gauche = (p[0] - 1) * w;
-  const int droite = p[IndiceImpressionSynthese(c + 1)] * w;
+  const int droite = p[Indice(c + 1)] * w;
   Encadrer(canvas, {gauche, ligne * L, droite, (ligne + 2) * L});
   ++ligne;
 
@@ -210,18 +207,17 @@ void Impression::DessinerTable(const TableImprimee& table, const std::array<int,
         moyenne ? Msg("Synthese_Moyenne") : TronquerTexte(canvas, NomEntreprise[i - 1], largeurNom);
     canvas.SortieTexte(p[0] * w, MilieuSynthese(canvas, y, L, nom), nom);
     for (int k = 1; k <= c; ++k) {
-      const ColonneImprimee& colonne = table.colonnes[IndiceImpressionSynthese(k - 1)];
-      EcrireBoite(canvas, p[IndiceImpressionSynthese(k)] * w, p[IndiceImpressionSynthese(k + 1)] * w, y, L,
-                  moyenne ? colonne.moyenne : colonne.cellules[IndiceImpressionSynthese(i - 1)],
-                  ALIGNEMENT_DROITE);
+      const ColonneImprimee& colonne = table.colonnes[Indice(k - 1)];
+      EcrireBoite(canvas, p[Indice(k)] * w, p[Indice(k + 1)] * w, y, L,
+                  moyenne ? colonne.moyenne : colonne.cellules[Indice(i - 1)], ALIGNEMENT_DROITE);
     }
     Encadrer(canvas, {gauche, y, droite, y + L});
   }
 
   canvas.brosse.couleur = COULEUR_NOIR;
   for (int k = 1; k <= c; ++k) {
-    canvas.DeplacerVers(p[IndiceImpressionSynthese(k)] * w, (ligne - 1) * L);
-    canvas.LigneVers(p[IndiceImpressionSynthese(k)] * w, (ligne + n + 2) * L);
+    canvas.DeplacerVers(p[Indice(k)] * w, (ligne - 1) * L);
+    canvas.LigneVers(p[Indice(k)] * w, (ligne + n + 2) * L);
   }
   canvas.brosse.couleur = COULEUR_BLANC;
   canvas.brosse.style = BROSSE_VIDE;
@@ -242,7 +238,7 @@ void Impression::Dessiner() {
   EntetePage();
   std::array<int, 20> positions{};
   positions[0] = 6;
-  for (int k = 1; k < 20; ++k) positions[IndiceImpressionSynthese(k)] = 6 * k + 14;
+  for (int k = 1; k < 20; ++k) positions[Indice(k)] = 6 * k + 14;
   canvas.brosse.style = BROSSE_VIDE;
   DessinerTable(TableProduit(0), positions);
   // With a large font even the second product table may not fit under the first.
@@ -252,7 +248,7 @@ void Impression::Dessiner() {
   DessinerTable(TableProduit(2), positions);
 
   SiPlusDePlace(RESERVE_AUTRES);
-  for (int k = 1; k < 20; ++k) positions[IndiceImpressionSynthese(k)] = 7 * k + 14;
+  for (int k = 1; k < 20; ++k) positions[Indice(k)] = 7 * k + 14;
   DessinerTable(TableAutres(1, 7, true), positions);
   SiPlusDePlace(RESERVE_AUTRES);
   DessinerTable(TableAutres(8, 10, false), positions);

@@ -16,6 +16,7 @@
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 #include "views/CouleursDistinctes.h"
+#include "views/Indice.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
@@ -43,10 +44,6 @@ const std::array<const TableauEntrepriseAnnee*, NB_PRODUITS_MAX>& VentesParProdu
   static const std::array<const TableauEntrepriseAnnee*, NB_PRODUITS_MAX> ventes = {
       &VentesReellesA, &VentesReellesB, &VentesReellesC};
   return ventes;
-}
-
-std::size_t IndiceNuage(int i) {
-  return static_cast<std::size_t>(i);
 }
 
 // A graduation loop walks at most this many steps: a step is a tenth of the range's magnitude or
@@ -126,10 +123,10 @@ void Nuage::Afficher() {
   produit = 0;
   critere = 0;
   anneeTracee.fill(false);
-  for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) anneeTracee[IndiceNuage(a)] = true;
+  for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) anneeTracee[Indice(a)] = true;
   entrepriseSelectionnee.fill(false);
   for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
-    entrepriseSelectionnee[IndiceNuage(e)] = true;
+    entrepriseSelectionnee[Indice(e)] = true;
   facteurX = facteurY = 1;
   tableX = tableY = nullptr;
   ChoisirSeries();
@@ -147,7 +144,7 @@ std::vector<std::string> Nuage::Criteres() {
 
 std::string Nuage::LegendeX() const {
   if (critere < 0 || critere >= NB_CRITERES_NUAGE) return {};
-  return Msg(CriteresNuage()[IndiceNuage(critere)].legende);
+  return Msg(CriteresNuage()[Indice(critere)].legende);
 }
 
 bool Nuage::EnMonnaie() const {
@@ -171,7 +168,7 @@ std::string Nuage::LegendeY() {
 
 std::string Nuage::LigneCritere() const {
   const std::string texte =
-      critere < 0 || critere >= NB_CRITERES_NUAGE ? "" : Msg(CriteresNuage()[IndiceNuage(critere)].cle);
+      critere < 0 || critere >= NB_CRITERES_NUAGE ? "" : Msg(CriteresNuage()[Indice(critere)].cle);
   return Composer(Msg("Nuage_LigneVariable"), {Msg("Nuage_Variable"), texte});
 }
 
@@ -184,8 +181,8 @@ void Nuage::ChoisirSeries() {
     tableX = tableY = nullptr;
     return;
   }
-  tableX = CriteresNuage()[IndiceNuage(critere)].tables[IndiceNuage(produit)];
-  tableY = VentesParProduit()[IndiceNuage(produit)];
+  tableX = CriteresNuage()[Indice(critere)].tables[Indice(produit)];
+  tableY = VentesParProduit()[Indice(produit)];
 }
 
 void Nuage::ChoisirCritere(int index) {
@@ -199,19 +196,19 @@ void Nuage::ChoisirProduit(int p) {
 }
 
 void Nuage::ChoisirAnnee(int a, bool tracee) {
-  if (a >= 1 && a < NB_ANNEES_SLOTS) anneeTracee[IndiceNuage(a)] = tracee;
+  if (a >= 1 && a < NB_ANNEES_SLOTS) anneeTracee[Indice(a)] = tracee;
   ChoisirSeries();
 }
 
 void Nuage::BasculerEntreprise(int n) {
   if (n < 1 || n > NB_ENTREPRISES_MAX) return;
-  entrepriseSelectionnee[IndiceNuage(n - 1)] = !entrepriseSelectionnee[IndiceNuage(n - 1)];
+  entrepriseSelectionnee[Indice(n - 1)] = !entrepriseSelectionnee[Indice(n - 1)];
   ChoisirSeries();
 }
 
 bool Nuage::AucuneEntrepriseAffichee() const {
   for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
-    if (entrepriseSelectionnee[IndiceNuage(e)]) return false;
+    if (entrepriseSelectionnee[Indice(e)]) return false;
   return true;
 }
 
@@ -250,12 +247,12 @@ Nuage::Bornes Nuage::CalculerBornes() const {
     if (maxi > axeMax) axeMax = maxi;
   };
   for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) {
-    if (!anneeTracee[IndiceNuage(a)]) continue;
+    if (!anneeTracee[Indice(a)]) continue;
     for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) {
-      if (!entrepriseSelectionnee[IndiceNuage(e)]) continue;
+      if (!entrepriseSelectionnee[Indice(e)]) continue;
       float mini = 0.0f, maxi = 0.0f;
       std::array<float, NB_ANNEES_SLOTS> ligneX{};
-      for (int c = 0; c <= a; ++c) ligneX[IndiceNuage(c)] = ValeurX(e, c);
+      for (int c = 0; c <= a; ++c) ligneX[Indice(c)] = ValeurX(e, c);
       MinMaxSerie(ligneX.data(), 0, a, hauteurGraphe, 0, &mini, &maxi);
       etendre(mini, maxi, b.xMin, b.xMax, premierX);
       MinMaxSerie((*tableY)[e], 0, a, hauteurGraphe, 0, &mini, &maxi);
@@ -365,9 +362,9 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
   const double rayonY =
       std::max<double>(RAYON_POINT_NUAGE, static_cast<double>(canvas.Points(RAYON_POINT_NUAGE)) / facteurY);
   for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e) {
-    if (!entrepriseSelectionnee[IndiceNuage(e)]) continue;
+    if (!entrepriseSelectionnee[Indice(e)]) continue;
     for (int a = 1; a <= AnneeCourante && a < NB_ANNEES_SLOTS; ++a) {
-      if (!anneeTracee[IndiceNuage(a)]) continue;
+      if (!anneeTracee[Indice(a)]) continue;
       const double px = PositionX(ValeurX(e, a));
       const double py = PositionY((*tableY)[e][a]);
       points.push_back({e, a, px, py, placeur.Marque({{px, py, px, py}})});
@@ -385,7 +382,7 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
   for (const PointNuage& p : points) {
     // The point in the firm's colour, deep enough to be seen on the white plot and apart from the
     // other firms' (or with a mark of its own); the year in it, deep enough to read.
-    const TraceFirme& trace = traces[IndiceNuage(p.e)];
+    const TraceFirme& trace = traces[Indice(p.e)];
     canvas.stylo.couleur = trace.couleur;
     canvas.police.couleur = CouleurTexteLisible(trace.couleur);
     const std::string annee = std::to_string(AnneeCalendaire(p.a));
@@ -434,7 +431,7 @@ void Nuage::DessinerCle(Canvas& canvas, TailleVue fenetre) const {
   const std::vector<TraceFirme> traces = Traces();
   std::vector<int> firmes;
   for (int e = 0; e < NombreEntreprises && e < NB_ENTREPRISES_MAX; ++e)
-    if (entrepriseSelectionnee[IndiceNuage(e)]) firmes.push_back(e);
+    if (entrepriseSelectionnee[Indice(e)]) firmes.push_back(e);
   if (firmes.empty()) return;
   const int hautCle = hautGraphe + hauteurGraphe + ECART_ETIQUETTE_X_NUAGE +
                       (canvas.HauteurTexte("0") + facteurY - 1) / facteurY + 8;
@@ -449,11 +446,10 @@ void Nuage::DessinerCle(Canvas& canvas, TailleVue fenetre) const {
     const int e = firmes[k];
     const int x = gaucheGraphe + static_cast<int>(k) / lignes * largeur;
     const int y = hautCle + static_cast<int>(k) % lignes * ligne;
-    canvas.stylo = Stylo{traces[IndiceNuage(e)].couleur, 1, StyleTrait::Continu};
-    DessinerMarque(canvas, {DX(x + 6), DY(y + ligne / 2.0)}, RAYON_POINT_NUAGE,
-                   traces[IndiceNuage(e)].marque);
-    const std::string nom = TronquerTexte(
-        canvas, std::to_string(e + 1) + " - " + NomEntreprise[IndiceNuage(e)], (largeur - 20) * facteurX);
+    canvas.stylo = Stylo{traces[Indice(e)].couleur, 1, StyleTrait::Continu};
+    DessinerMarque(canvas, {DX(x + 6), DY(y + ligne / 2.0)}, RAYON_POINT_NUAGE, traces[Indice(e)].marque);
+    const std::string nom = TronquerTexte(canvas, std::to_string(e + 1) + " - " + NomEntreprise[Indice(e)],
+                                          (largeur - 20) * facteurX);
     canvas.SortieTexte(DX(x + 14), DY(y + ligne / 2.0) - canvas.HauteurTexte(nom) / 2, nom);
   }
   canvas.stylo = avant;
@@ -464,9 +460,9 @@ void Nuage::DessinerCadresEntreprises(Canvas& canvas) const {
   const Stylo avant = canvas.stylo;
   const std::vector<TraceFirme> traces = Traces();
   for (int f = 0; f < NombreEntreprises && f < NB_ENTREPRISES_MAX; ++f) {
-    if (!entrepriseSelectionnee[IndiceNuage(f)]) continue;
+    if (!entrepriseSelectionnee[Indice(f)]) continue;
     // In the colour its points are drawn in, the key to them on the screen.
-    canvas.stylo = Stylo{traces[IndiceNuage(f)].couleur, 1, StyleTrait::Continu};
+    canvas.stylo = Stylo{traces[Indice(f)].couleur, 1, StyleTrait::Continu};
     canvas.DeplacerVers(30 * f + 13, 3);
     canvas.LigneVers(30 * f + 41, 3);
     canvas.LigneVers(30 * f + 41, 31);

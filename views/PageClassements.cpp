@@ -14,15 +14,12 @@
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 #include "views/CouleursDistinctes.h"
+#include "views/Indice.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
 
 namespace {
-
-std::size_t IndicePageClassements(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 // A logical coordinate computed in floating point, multiplied, then cut toward zero.
 int Device(float v, int m) {
@@ -77,11 +74,9 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
   std::array<ScoresFinaux, NB_ANNEES_SLOTS> scores{};
   std::array<std::array<int, NB_ANNEES_SLOTS>, NB_ENTREPRISES_MAX> position{};
   for (int y = 1; y <= A; ++y) {
-    classements.CalculerScores(std::max(y - (n - 1), 1), y, travail, scores[IndicePageClassements(y)]);
-    Classements::TrierEntreprises(ordre[IndicePageClassements(y)], scores[IndicePageClassements(y)]);
-    for (int p = 0; p < N; ++p)
-      position[IndicePageClassements(ordre[IndicePageClassements(y)][IndicePageClassements(p)])]
-              [IndicePageClassements(y)] = p;
+    classements.CalculerScores(std::max(y - (n - 1), 1), y, travail, scores[Indice(y)]);
+    Classements::TrierEntreprises(ordre[Indice(y)], scores[Indice(y)]);
+    for (int p = 0; p < N; ++p) position[Indice(ordre[Indice(y)][Indice(p)])][Indice(y)] = p;
   }
 
   float ex = 0.0f;
@@ -93,9 +88,9 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
   // long name brings the years closer rather than running out of the frame.
   int largeurEtiquettes = 0;
   for (int i = 0; i < N; ++i)
-    largeurEtiquettes = std::max(
-        largeurEtiquettes, canvas.LargeurTexte(Composer(Msg("Classements_EtiquetteEntreprise"),
-                                                        {i + 1, NomEntreprise[IndicePageClassements(i)]})));
+    largeurEtiquettes =
+        std::max(largeurEtiquettes, canvas.LargeurTexte(Composer(Msg("Classements_EtiquetteEntreprise"),
+                                                                 {i + 1, NomEntreprise[Indice(i)]})));
   // The years keep at least half the plot: longer names are cut to the room left.
   largeurEtiquettes = std::min(largeurEtiquettes, W / 2 * mx);
   const int largeurAnnees =
@@ -129,7 +124,7 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
   }
 
   std::vector<Couleur> choisies;
-  for (int i = 0; i < N; ++i) choisies.push_back(CouleurEntreprise[IndicePageClassements(i)]);
+  for (int i = 0; i < N; ++i) choisies.push_back(CouleurEntreprise[Indice(i)]);
   const std::vector<TraceFirme> traces = TracesDistinctes(choisies, COULEUR_BLANC, {}, MARQUES_POINTS);
   for (int i = 0; i < N; ++i) {
     // Each firm's line is raised by its index, so that firms sharing a height run side by side on
@@ -137,12 +132,11 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
     const int leve = LeveeEntreprise(canvas, i);
     canvas.DeplacerVers(L * mx, (T + H) * my - leve);
     for (int y = 1; y <= A; ++y) {
-      const int p = position[IndicePageClassements(i)][IndicePageClassements(y)];
+      const int p = position[Indice(i)][Indice(y)];
       // Firms with equal scores share the height of the best position of their group.
       int t = 0;
-      for (int q = p - 1; q >= 0 && scores[IndicePageClassements(y)][IndicePageClassements(
-                                        ordre[IndicePageClassements(y)][IndicePageClassements(q)])] ==
-                                        scores[IndicePageClassements(y)][IndicePageClassements(i)];
+      for (int q = p - 1;
+           q >= 0 && scores[Indice(y)][Indice(ordre[Indice(y)][Indice(q)])] == scores[Indice(y)][Indice(i)];
            --q)
         ++t;
       const int h = N - p + t;
@@ -151,16 +145,16 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
       const Point point{Device(x, mx), Device(yc, my) - leve};
       // Deep enough to be seen on the page whatever colour the firm was given, and apart from the
       // other firms' colours, or with a mark of its own.
-      canvas.stylo.couleur = traces[IndicePageClassements(i)].couleur;
+      canvas.stylo.couleur = traces[Indice(i)].couleur;
       canvas.stylo.epaisseur = 2;
       canvas.LigneVers(point.x, point.y);
       canvas.stylo.epaisseur = 1;
-      DessinerMarque(canvas, point, 4, traces[IndicePageClassements(i)].marque);
+      DessinerMarque(canvas, point, 4, traces[Indice(i)].marque);
       if (y == A) {
         // A name longer than the room is cut with a sign that it is; the window shows it whole
         // under the pointer.
-        const std::string nom = Composer(Msg("Classements_EtiquetteEntreprise"),
-                                         {i + 1, NomEntreprise[IndicePageClassements(i)]});
+        const std::string nom =
+            Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[Indice(i)]});
         const std::string ecrit = TronquerTexte(canvas, nom, largeurEtiquettes);
         const int gauche = Device(x + 4.0f, mx);
         const int haut = Device(yc - 8.0f, my);
@@ -203,7 +197,7 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
     const int y = TronquerEntier((X(ligne) + 1.5L * X(k)) * X(uy));
     canvas.SortieTexte(5 * ux, y, Composer(Msg("Classements_CritereNumero"), {i}));
     canvas.SortieTexte(17 * ux, y, libelle);
-    canvas.SortieTexte(55 * ux, y, std::to_string(c.ponderations[IndicePageClassements(i - 1)]));
+    canvas.SortieTexte(55 * ux, y, std::to_string(c.ponderations[Indice(i - 1)]));
     ++k;
   }
   canvas.brosse = Brosse{COULEUR_NOIR, BROSSE_PLEINE};
@@ -223,7 +217,7 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
   const int place = 15 * ux - canvas.LargeurTexte(" ");
   for (int r = 0; r <= N; ++r)
     for (int col = 0; col < COLONNES_CLASSEMENT; ++col) {
-      const std::string& cellule = c.grille[IndicePageClassements(r)][IndicePageClassements(col)];
+      const std::string& cellule = c.grille[Indice(r)][Indice(col)];
       canvas.SortieTexte((10 + 15 * col) * ux, TronquerEntier(X(t) + 1.5L * X(r) * X(uy)),
                          col + 1 < COLONNES_CLASSEMENT ? TronquerTexte(canvas, cellule, place) : cellule);
     }

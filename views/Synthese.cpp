@@ -5,16 +5,13 @@
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Toolbox.h"
+#include "views/Indice.h"
 
 namespace tn {
 
 namespace {
 
 using F = FormatSynthese;
-
-std::size_t IndiceSynthese(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 // The average rows always carry one decimal on screen.
 std::string TexteMoyenne(float moyenne, char separateur) {
@@ -137,18 +134,18 @@ Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombre
   Synthese s;
   const int n = nombreEntreprises;
   for (int p = 0; p < 3; ++p) {
-    PageSynthese& page = s.pages[IndiceSynthese(p)];
+    PageSynthese& page = s.pages[Indice(p)];
     const TableauEntrepriseAnnee& prix = PrixProduit(p);
     bool vendu = false;
     for (int e = 0; e < n; ++e) vendu = vendu || prix[e][a] != 0.0f;
-    page.lignes.assign(IndiceSynthese(n), {});
-    for (int e = 0; e < n; ++e) page.lignes[IndiceSynthese(e)].push_back(NomEntreprise[e]);
+    page.lignes.assign(Indice(n), {});
+    for (int e = 0; e < n; ++e) page.lignes[Indice(e)].push_back(NomEntreprise[e]);
     for (int k = 1; k <= NB_COLONNES_PRODUIT; ++k) {
-      const ColonneSynthese& c = ColonnesProduit()[IndiceSynthese(k - 1)];
+      const ColonneSynthese& c = ColonnesProduit()[Indice(k - 1)];
       const TableauEntrepriseAnnee& table = TableColonne(p, k);
       const int annee = c.anneePrecedente ? a - 1 : a;
       for (int e = 0; e < n; ++e)
-        page.lignes[IndiceSynthese(e)].push_back(
+        page.lignes[Indice(e)].push_back(
             TexteFigureSynthese(c, monnaies, table[e][annee], separateur, FormeEcran(c.ecran)));
       if (!vendu) {
         page.moyennes.push_back(
@@ -162,16 +159,16 @@ Synthese CalculerSynthese(const GestionnaireMonnaie& monnaies, int a, int nombre
   }
 
   PageSynthese& autres = s.pages[PAGE_AUTRES_INFORMATIONS];
-  autres.lignes.assign(IndiceSynthese(n), {});
-  for (int e = 0; e < n; ++e) autres.lignes[IndiceSynthese(e)].push_back(NomEntreprise[e]);
+  autres.lignes.assign(Indice(n), {});
+  for (int e = 0; e < n; ++e) autres.lignes[Indice(e)].push_back(NomEntreprise[e]);
   for (int k = 1; k <= NB_COLONNES_AUTRES; ++k) {
-    const ColonneSynthese& c = ColonnesAutres()[IndiceSynthese(k - 1)];
+    const ColonneSynthese& c = ColonnesAutres()[Indice(k - 1)];
     const TableauEntrepriseAnnee& table = TableColonne(-1, k);
     // Every firm counts here; amounts are converted before they are summed.
     float somme = 0.0f;
     for (int e = 0; e < n; ++e) {
       const float v = c.monnaie ? monnaies.VersMonnaieCourante(table[e][a]) : table[e][a];
-      autres.lignes[IndiceSynthese(e)].push_back(
+      autres.lignes[Indice(e)].push_back(
           TexteFigureSynthese(c, monnaies, table[e][a], separateur, FormeEcran(c.ecran)));
       somme += v;
     }

@@ -12,14 +12,11 @@
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
 #include "views/CouleursDistinctes.h"
+#include "views/Indice.h"
 
 namespace tn {
 
 namespace {
-
-std::size_t IndiceTableau(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 // The criteria whose tables hold the complement to 100 of what they rank: financial autonomy and
 // low stocks against sales. Their value column shows the uncomplemented value.
@@ -35,7 +32,7 @@ TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFen
   const int A = std::clamp(AnneeCourante, 1, NB_ANNEES_MAX);
   const int n = std::clamp(c.NombreAnneesLu(), 1, A);
   const int a0 = A - (n - 1);
-  const int entree = c.CritereSlot[IndiceTableau(k)];
+  const int entree = c.CritereSlot[Indice(k)];
 
   t.titre = c.TexteSlot(k);
   const bool montant = entree != -1 && c.catalogue.EnMonnaie(entree);
@@ -49,55 +46,53 @@ TableauCritere RemplirTableauCritere(const Classements& c, int k, int hauteurFen
   t.hautGraphe = HAUT_GRILLE_TABLEAU + t.hauteurGrille + 30;
   t.hauteurGraphe = hauteurFenetre - t.hautGraphe - 80;
   t.xMax = static_cast<float>(10 * (n + 1));
-  t.cellules.assign(IndiceTableau(t.lignes), std::vector<std::string>(IndiceTableau(t.colonnes)));
+  t.cellules.assign(Indice(t.lignes), std::vector<std::string>(Indice(t.colonnes)));
 
   t.cellules[0][0] = Msg("Classements_Année");
   for (int col = 1; col <= n; ++col)
-    t.cellules[0][IndiceTableau(col)] = std::to_string(AnneeCalendaire(a0 + col - 1));
-  t.cellules[0][IndiceTableau(n + 1)] =
-      Msg("Classements_ValeurEn") + " " + std::to_string(AnneeCalendaire(A));
-  t.cellules[0][IndiceTableau(n + 2)] = Msg("Classements_ScoreMoyen");
-  t.cellules[0][IndiceTableau(n + 3)] = Msg("Classements_Classement");
+    t.cellules[0][Indice(col)] = std::to_string(AnneeCalendaire(a0 + col - 1));
+  t.cellules[0][Indice(n + 1)] = Msg("Classements_ValeurEn") + " " + std::to_string(AnneeCalendaire(A));
+  t.cellules[0][Indice(n + 2)] = Msg("Classements_ScoreMoyen");
+  t.cellules[0][Indice(n + 3)] = Msg("Classements_Classement");
 
   std::vector<Couleur> choisies;
-  for (int i = 0; i < N; ++i) choisies.push_back(CouleurEntreprise[IndiceTableau(i)]);
+  for (int i = 0; i < N; ++i) choisies.push_back(CouleurEntreprise[Indice(i)]);
   const std::vector<TraceFirme> traces = TracesDistinctes(choisies, COULEUR_BLANC, {}, MARQUES_CRITERE);
   for (int i = 0; i < N; ++i) {
     // Each firm by its number and its name, as the charts' legends name it.
-    const std::string firme = std::to_string(i + 1) + " - " + NomEntreprise[IndiceTableau(i)];
-    std::vector<std::string>& ligne = t.cellules[IndiceTableau(i + 1)];
+    const std::string firme = std::to_string(i + 1) + " - " + NomEntreprise[Indice(i)];
+    std::vector<std::string>& ligne = t.cellules[Indice(i + 1)];
     ligne[0] = firme;
-    SerieCritere serie{firme, traces[IndiceTableau(i)].couleur, traces[IndiceTableau(i)].marque, {}};
+    SerieCritere serie{firme, traces[Indice(i)].couleur, traces[Indice(i)].marque, {}};
     serie.points.push_back({0.0f, Y_POINT_CACHE, " "});
     float somme = 0.0f;
     for (int col = 1; col <= n; ++col) {
       const int a = a0 + col - 1;
       const float s = c.Scores[k][i][a];
-      ligne[IndiceTableau(col)] = TexteEntier(s);
+      ligne[Indice(col)] = TexteEntier(s);
       somme += s;
       serie.points.push_back({static_cast<float>(10 * col + i), s, std::to_string(AnneeCalendaire(a))});
     }
     serie.points.push_back({t.xMax, Y_POINT_CACHE, " "});
     const float moyenne = somme / static_cast<float>(n);
     t.moyennes.push_back(moyenne);
-    ligne[IndiceTableau(n + 2)] = TexteEntier(moyenne);
+    ligne[Indice(n + 2)] = TexteEntier(moyenne);
     t.series.push_back(std::move(serie));
   }
 
   const bool complement =
-      entree != -1 && (c.catalogue.VariableEntree[IndiceTableau(entree)] == CRITERE_AUTONOMIE_FINANCIERE ||
-                       c.catalogue.VariableEntree[IndiceTableau(entree)] == CRITERE_STOCKS_SUR_VENTES);
+      entree != -1 && (c.catalogue.VariableEntree[Indice(entree)] == CRITERE_AUTONOMIE_FINANCIERE ||
+                       c.catalogue.VariableEntree[Indice(entree)] == CRITERE_STOCKS_SUR_VENTES);
   for (int i = 0; i < N; ++i) {
-    const int rang = 1 + static_cast<int>(std::count_if(t.moyennes.begin(), t.moyennes.end(), [&](float m) {
-                       return m > t.moyennes[IndiceTableau(i)];
-                     }));
+    const int rang = 1 + static_cast<int>(std::count_if(t.moyennes.begin(), t.moyennes.end(),
+                                                        [&](float m) { return m > t.moyennes[Indice(i)]; }));
     t.rangs.push_back(rang);
     float v = entree == -1 ? 0.0f : c.DonneesCritere(entree)[i][A];
     if (complement) v = Stocker(100.0L - X(v));
     if (montant) v = monnaies.VersMonnaieCourante(v);
     // An amount reads whole, as the reports write it; a ratio keeps three decimals.
-    t.cellules[IndiceTableau(i + 1)][IndiceTableau(n + 1)] = " " + TexteReel(v, montant ? 0 : 3);
-    t.cellules[IndiceTableau(i + 1)][IndiceTableau(n + 3)] = "  " + std::to_string(rang);
+    t.cellules[Indice(i + 1)][Indice(n + 1)] = " " + TexteReel(v, montant ? 0 : 3);
+    t.cellules[Indice(i + 1)][Indice(n + 3)] = "  " + std::to_string(rang);
   }
   return t;
 }

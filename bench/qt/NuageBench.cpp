@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "bench/qt/JouerDixAnnees.h"
 #include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/Engine.h"
@@ -20,16 +21,10 @@
 
 namespace {
 
-void JouerDixAnnees() {
-  tn::InitialiserDemarrage();
-  tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
-  tn::test::JouerPartieVariee(1, tn::test::kAnneesPartieVariee);
-}
-
 void BM_NuagePageEnPdf(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
   tn::test::FauxDialogues dialogues;
-  JouerDixAnnees();
+  tn::test::JouerDixAnnees();
   QTemporaryDir dossier;
   const std::string fichier = dossier.filePath(QStringLiteral("nuage.pdf")).toStdString();
   tn::Printer().ForcerSortiePdf(600);
@@ -46,7 +41,7 @@ BENCHMARK(BM_NuagePageEnPdf)->Unit(benchmark::kMillisecond);
 
 void BM_NuageRepeint(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
-  JouerDixAnnees();
+  tn::test::JouerDixAnnees();
   tn::TFNuage fenetre(nullptr);
   fenetre.show();
   int k = 0;

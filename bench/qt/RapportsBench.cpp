@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/qt/JouerDixAnnees.h"
 #include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/Engine.h"
@@ -27,16 +28,9 @@
 
 namespace {
 
-// The ten firms' game, its ten years computed.
-void JouerDixAnnees() {
-  tn::InitialiserDemarrage();
-  tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
-  tn::test::JouerPartieVariee(1, tn::test::kAnneesPartieVariee);
-}
-
 void BM_SectionsRHTechniqueDixEntreprisesEnPdf(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
-  JouerDixAnnees();
+  tn::test::JouerDixAnnees();
   tn::RapportRHClimatSocialDetaille = 1;
   tn::RapportAfficherScientifique = 1;
 
@@ -60,7 +54,7 @@ BENCHMARK(BM_SectionsRHTechniqueDixEntreprisesEnPdf)->Unit(benchmark::kMilliseco
 // One firm's standard report: its pages laid out from the year's results and drawn into a PDF file.
 void BM_RapportStandardUneEntrepriseEnPdf(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
-  JouerDixAnnees();
+  tn::test::JouerDixAnnees();
   QTemporaryDir dossier;
   const std::string fichier = dossier.filePath(QStringLiteral("rapport.pdf")).toStdString();
   tn::Printer().ForcerSortiePdf(600);
@@ -81,7 +75,7 @@ BENCHMARK(BM_RapportStandardUneEntrepriseEnPdf)->Unit(benchmark::kMillisecond);
 void BM_RapportsDixEntreprisesEnPdf(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
   tn::test::FauxDialogues dialogues;
-  JouerDixAnnees();
+  tn::test::JouerDixAnnees();
   QTemporaryDir dossier;
   const char* garde = std::getenv("TN_PDF_RAPPORTS");
   const std::string fichier = garde != nullptr && *garde != '\0'

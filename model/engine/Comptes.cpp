@@ -46,11 +46,6 @@ void SequenceComptes(int i, int a) {
   TotalDeLActif(i, a);
 }
 
-// Adds v to a table cell, the cell being stored (rounded to float) at each addition.
-void Ajouter(float& cellule, Etendu v) {
-  cellule = Stocker(X(cellule) + v);
-}
-
 }  // namespace
 
 void VariationDeStockTotale(int i, int a) {
@@ -73,11 +68,11 @@ void ChargeSousTraitance(int i, int a) {
   AvecDernierePartie(NombreEntreprises, [&](auto dernier) {
     for (int j = 0; j <= dernier; ++j) {
       if (AchatSsTraitACalcule[i][j][a] > 0.f)
-        Ajouter(ChargeSsTraitance[i][a], X(AchatSsTraitACalcule[i][j][a]) * X(PrixSsTraitA[i][j][a]));
+        Cumuler(ChargeSsTraitance[i][a], X(AchatSsTraitACalcule[i][j][a]) * X(PrixSsTraitA[i][j][a]));
       if (AchatSsTraitBCalcule[i][j][a] > 0.f)
-        Ajouter(ChargeSsTraitance[i][a], X(AchatSsTraitBCalcule[i][j][a]) * X(PrixSsTraitB[i][j][a]));
+        Cumuler(ChargeSsTraitance[i][a], X(AchatSsTraitBCalcule[i][j][a]) * X(PrixSsTraitB[i][j][a]));
       if (AchatSsTraitCCalcule[i][j][a] > 0.f)
-        Ajouter(ChargeSsTraitance[i][a], X(AchatSsTraitCCalcule[i][j][a]) * X(PrixSsTraitC[i][j][a]));
+        Cumuler(ChargeSsTraitance[i][a], X(AchatSsTraitCCalcule[i][j][a]) * X(PrixSsTraitC[i][j][a]));
     }
   });
 }
@@ -107,14 +102,14 @@ void CoutsFixes(int i, int a) {
       {QuantiteProduiteC[i][a], PVC[i][a], CFixeProdC, CFixeDistribC},
   };
   for (const Produit& p : produits) {
-    if (p.quantite > 0.f) Ajouter(COUTFIXEPROD[i][a], X(p.fixeProd));
-    if (p.prix > 0.f) Ajouter(COUTFIXEDISTRIB[i][a], X(p.fixeDistrib));
+    if (p.quantite > 0.f) Cumuler(COUTFIXEPROD[i][a], X(p.fixeProd));
+    if (p.prix > 0.f) Cumuler(COUTFIXEDISTRIB[i][a], X(p.fixeDistrib));
   }
 
   COUTADM[i][a] = Stocker(X(COUTFIXEDISTRIB[i][a]) + X(COUTFIXEPROD[i][a]));
   if (COUTADM[i][a] > 0.f) {
     COUTADMINISTRATIFGENERAL[i][a] = CFixeAdministration;
-    Ajouter(COUTADM[i][a], X(COUTADMINISTRATIFGENERAL[i][a]));
+    Cumuler(COUTADM[i][a], X(COUTADMINISTRATIFGENERAL[i][a]));
   }
 }
 

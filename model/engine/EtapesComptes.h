@@ -3,7 +3,15 @@
 // Comptes() (Comptes.cpp) runs them in their binding order; nothing outside the engine calls them.
 // Per-firm steps take the firm i and the year a; market steps take the year a alone.
 
+#include "model/Arithmetic.h"
+
 namespace tn::moteur::comptes {
+
+// Adds v to a table cell, the sum rounded to float as the cell stores it: a total built this way
+// rounds at each addition, as the accounts' results expect.
+inline void Cumuler(float& cellule, Etendu v) {
+  cellule = Stocker(X(cellule) + v);
+}
 
 // Per-firm accounts sequence, in its order (Comptes.cpp calls them one after the other).
 void VariationDeStockTotale(int i, int a);             // Comptes.cpp

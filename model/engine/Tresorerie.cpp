@@ -18,10 +18,6 @@ Etendu EmpruntDeLAnnee(int i, int y) {
   return y >= 1 ? X(EmpruntAnnuel[i][y]) : 0.L;
 }
 
-void AjouterEnTresorerie(float& cellule, Etendu v) {
-  cellule = Stocker(X(cellule) + v);
-}
-
 // The truncation of a product whose stored factor f is zero is 0 whatever the other factors: zero
 // times a finite factor is a zero, times an infinite or NaN one NaN, and the truncation gives 0 for
 // both. Most firms place nothing, owe nothing and are given no payment delay: their products skip
@@ -66,10 +62,8 @@ void CapitalSocial(int i, int a) {
 void Immobilisations(int i, int a) {
   IMMO[i][a] = 0.f;
   for (int k = 0; k <= 4; ++k) {
-    AjouterEnTresorerie(IMMO[i][a],
-                        X(MACHINESCLASSIQUESDAGENU[i][a][k]) * X(CoefValeurMachinesParAge[k]) * X(PRIXSIM));
-    AjouterEnTresorerie(IMMO[i][a],
-                        X(MACHINESMODERNESDAGENU[i][a][k]) * X(CoefValeurMachinesParAge[k]) * X(PRIXSOP));
+    Cumuler(IMMO[i][a], X(MACHINESCLASSIQUESDAGENU[i][a][k]) * X(CoefValeurMachinesParAge[k]) * X(PRIXSIM));
+    Cumuler(IMMO[i][a], X(MACHINESMODERNESDAGENU[i][a][k]) * X(CoefValeurMachinesParAge[k]) * X(PRIXSOP));
   }
 }
 
@@ -104,8 +98,8 @@ void TresorerieDebutAnnee(int i, int a) {
 
 void RemboursementsEmprunts(int i, int a) {
   RemboursementEmprunt[i][a] = Stocker(unTiers * X(EmpruntAnnuel[i][a]));
-  if (a > 1) AjouterEnTresorerie(RemboursementEmprunt[i][a], unTiers * X(EmpruntAnnuel[i][a - 1]));
-  if (a > 2) AjouterEnTresorerie(RemboursementEmprunt[i][a], unTiers * X(EmpruntAnnuel[i][a - 2]));
+  if (a > 1) Cumuler(RemboursementEmprunt[i][a], unTiers * X(EmpruntAnnuel[i][a - 1]));
+  if (a > 2) Cumuler(RemboursementEmprunt[i][a], unTiers * X(EmpruntAnnuel[i][a - 2]));
 }
 
 // The amount placed comes back at the end of the year with its interest; changes of the

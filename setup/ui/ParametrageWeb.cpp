@@ -16,10 +16,6 @@ namespace tn {
 
 namespace {
 
-QString QsParametrageWeb(const std::string& texte) {
-  return QString::fromStdString(texte);
-}
-
 std::string Std(const QLineEdit* edit) {
   return edit->text().toStdString();
 }
@@ -72,18 +68,18 @@ TFParametrageWeb::TFParametrageWeb(QWidget* proprietaire, WebModule* module)
 }
 
 void TFParametrageWeb::DefinirTextes() {
-  setWindowTitle(QsParametrageWeb(Msg("ParametrageWeb_Titre")));
-  LabelClient->setText(QsParametrageWeb(Msg("ParametrageWeb_Entite")));
-  LabelLogin->setText(QsParametrageWeb(Msg("ParametrageWeb_Identifiant")));
-  LabelPassword->setText(QsParametrageWeb(Msg("ParametrageWeb_Password")));
-  GBParam->setTitle(QsParametrageWeb(Msg("ParametrageWeb_Avances")));
-  labelId->setText(QsParametrageWeb(Msg("ParametrageWeb_IdPartieWeb")));
-  LabelUrl->setText(QsParametrageWeb(Msg("ParametrageWeb_UrlWeb")));
-  BoutonOK->setText(QsParametrageWeb(Msg("ParametrageWeb_OK")));
-  BoutonAnnuler->setText(QsParametrageWeb(Msg("ParametrageWeb_Annuler")));
-  BoutonParametresAvances->setToolTip(QsParametrageWeb(Msg("ParametrageWeb_ParametresAvances")));
-  BoutonParametresAvances->setText(QsParametrageWeb(
-      Msg(parametrage.parametresAvancesAffiches ? "ParametrageWeb_Replier" : "ParametrageWeb_Deplier")));
+  setWindowTitle(Qt8(Msg("ParametrageWeb_Titre")));
+  LabelClient->setText(Qt8(Msg("ParametrageWeb_Entite")));
+  LabelLogin->setText(Qt8(Msg("ParametrageWeb_Identifiant")));
+  LabelPassword->setText(Qt8(Msg("ParametrageWeb_Password")));
+  GBParam->setTitle(Qt8(Msg("ParametrageWeb_Avances")));
+  labelId->setText(Qt8(Msg("ParametrageWeb_IdPartieWeb")));
+  LabelUrl->setText(Qt8(Msg("ParametrageWeb_UrlWeb")));
+  BoutonOK->setText(Qt8(Msg("ParametrageWeb_OK")));
+  BoutonAnnuler->setText(Qt8(Msg("ParametrageWeb_Annuler")));
+  BoutonParametresAvances->setToolTip(Qt8(Msg("ParametrageWeb_ParametresAvances")));
+  BoutonParametresAvances->setText(
+      Qt8(Msg(parametrage.parametresAvancesAffiches ? "ParametrageWeb_Replier" : "ParametrageWeb_Deplier")));
   AlignerParametrageWeb(LabelClient, EditClient);
   AlignerParametrageWeb(LabelLogin, EditLogin);
   AlignerParametrageWeb(LabelPassword, EditPassword);
@@ -101,11 +97,11 @@ void TFParametrageWeb::FormShow() {
   DefinirTextes();
   labelId->setVisible(parametrage.IdVisible());
   EditId->setVisible(parametrage.IdVisible());
-  EditId->setText(QsParametrageWeb(parametrage.TexteId()));
-  EditLogin->setText(QsParametrageWeb(parametrage.login));
-  EditPassword->setText(QsParametrageWeb(parametrage.motDePasse));
-  EditClient->setText(QsParametrageWeb(parametrage.client));
-  EditSite->setText(QsParametrageWeb(parametrage.site));
+  EditId->setText(Qt8(parametrage.TexteId()));
+  EditLogin->setText(Qt8(parametrage.login));
+  EditPassword->setText(Qt8(parametrage.motDePasse));
+  EditClient->setText(Qt8(parametrage.client));
+  EditSite->setText(Qt8(parametrage.site));
   EditSite->setCursorPosition(0);
   if (parametrage.focusMotDePasse) EditPassword->setFocus();
   GBParam->hide();

@@ -95,10 +95,6 @@ Couleur EnCouleur(const QColor& c) {
   return static_cast<Couleur>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
-QString QsParametre(const std::string& texte) {
-  return QString::fromStdString(texte);
-}
-
 std::string TexteParametre(const ControleParametre& c) {
   switch (c.legende) {
     case LegendeChamp::Aucune:
@@ -300,11 +296,11 @@ QWidget* TFParametre::Controle(std::string_view nom) const {
 }
 
 void TFParametre::DefinirTextes() {
-  setWindowTitle(QsParametre(Msg("Parametre_Titre")));
-  for (int k = 0; k < NB_ONGLETS; ++k) PC->setTabText(k, QsParametre(Msg(CLES_ONGLETS[k])));
+  setWindowTitle(Qt8(Msg("Parametre_Titre")));
+  for (int k = 0; k < NB_ONGLETS; ++k) PC->setTabText(k, Qt8(Msg(CLES_ONGLETS[k])));
   for (const ControleParametre& c : ControlesParametre()) {
     QWidget* w = Controle(c.nom);
-    const QString texte = QsParametre(TexteParametre(c));
+    const QString texte = Qt8(TexteParametre(c));
     if (c.legende == LegendeChamp::Aucune) continue;
     if (auto* label = qobject_cast<QLabel*>(w)) {
       label->setText(texte);
@@ -321,12 +317,12 @@ void TFParametre::DefinirTextes() {
   for (const char* nom : {"LabelTauxInteretDeLaDettePourcent", "LabelTauxDeLImpotPourcent",
                           "LabelRatioDeVersementDesDividendesPourcent"}) {
     auto* label = static_cast<QLabel*>(Controle(nom));
-    label->setText(QsParametre(Msg("Parametre_Pourcent")));
+    label->setText(Qt8(Msg("Parametre_Pourcent")));
     label->adjustSize();
     label->resize(label->width(), 21);
   }
   auto* unite = static_cast<QLabel*>(Controle("UniteCalcul"));
-  unite->setText(QsParametre(modele.LibelleUnite()));
+  unite->setText(Qt8(modele.LibelleUnite()));
   AfficherDependants();
 }
 
@@ -401,7 +397,7 @@ void TFParametre::AfficherValeurs() {
     QWidget* w = Controle(c.nom);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       const QSignalBlocker bloque(edit);
-      edit->setText(QsParametre(modele.Texte(c.nom)));
+      edit->setText(Qt8(modele.Texte(c.nom)));
       edit->setCursorPosition(0);
     } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
       const QSignalBlocker bloque(bouton);
@@ -412,10 +408,10 @@ void TFParametre::AfficherValeurs() {
 
 void TFParametre::AfficherDependants() {
   static_cast<QLabel*>(Controle("LabelTauxInteretDecouvertsBancaires"))
-      ->setText(QsParametre(modele.LibelleDecouverts()));
+      ->setText(Qt8(modele.LibelleDecouverts()));
   static_cast<QLabel*>(Controle("LabelTauxInteretPlacementsTresorerie"))
-      ->setText(QsParametre(modele.LibellePlacements()));
-  static_cast<QLabel*>(Controle("LabelBudgetAnnuelMaximum"))->setText(QsParametre(modele.LibelleBudgetRD()));
+      ->setText(Qt8(modele.LibellePlacements()));
+  static_cast<QLabel*>(Controle("LabelBudgetAnnuelMaximum"))->setText(Qt8(modele.LibelleBudgetRD()));
   Controle("LabelTauxInteretPlacementsTresorerie")
       ->setVisible(static_cast<QCheckBox*>(Controle("CBAutoriserPlacementsTreso"))->isChecked());
 }
@@ -426,13 +422,13 @@ void TFParametre::AfficherConjoncture() {
   const std::vector<std::string> annees = modele.AnneesConjoncture();
   if (ComboBoxConjonctureAnnee->count() != static_cast<int>(annees.size())) {
     ComboBoxConjonctureAnnee->clear();
-    for (const std::string& a : annees) ComboBoxConjonctureAnnee->addItem(QsParametre(a));
+    for (const std::string& a : annees) ComboBoxConjonctureAnnee->addItem(Qt8(a));
   } else {
     for (int k = 0; k < static_cast<int>(annees.size()); ++k)
-      ComboBoxConjonctureAnnee->item(k)->setText(QsParametre(annees[k]));
+      ComboBoxConjonctureAnnee->item(k)->setText(Qt8(annees[k]));
   }
   ComboBoxConjonctureAnnee->setCurrentRow(modele.IndexConjoncture());
-  MemoConjoncture->setPlainText(QsParametre(modele.TexteConjonctureAffiche()));
+  MemoConjoncture->setPlainText(Qt8(modele.TexteConjonctureAffiche()));
 }
 
 void TFParametre::TexteChange(const std::string& nom, const QString& texte) {
@@ -442,7 +438,7 @@ void TFParametre::TexteChange(const std::string& nom, const QString& texte) {
   if (std::find(std::begin(POIDS), std::end(POIDS), nom) != std::end(POIDS)) {
     modele.CalculerSixiemePoids();
     static_cast<QLineEdit*>(Controle("EditPondSatisfActionnairesResMoyen"))
-        ->setText(QsParametre(modele.Texte("EditPondSatisfActionnairesResMoyen")));
+        ->setText(Qt8(modele.Texte("EditPondSatisfActionnairesResMoyen")));
     Controle("LabelErreurSommePonderation")->setVisible(modele.ErreurSommePonderation());
   }
   AfficherDependants();
@@ -465,7 +461,7 @@ bool TFParametre::eventFilter(QObject* objet, QEvent* evenement) {
   if (evenement->type() == QEvent::FocusOut) {
     if (auto* edit = qobject_cast<QLineEdit*>(objet); edit != nullptr && modele.Quitter(nom)) {
       const QSignalBlocker bloque(edit);
-      edit->setText(QsParametre(modele.Texte(nom)));
+      edit->setText(Qt8(modele.Texte(nom)));
       AfficherDependants();
     }
     return false;

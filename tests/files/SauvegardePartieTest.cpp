@@ -17,17 +17,14 @@
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
 #include "tests/support/DisquePlein.h"
+#include "tests/support/DroitsOrdinaires.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LireOctets.h"
 
 namespace tn {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string LireOctets(const fs::path& chemin) {
-  std::ifstream fichier(chemin, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(fichier), {});
-}
 
 void EcrireFichierExistant(const fs::path& chemin, const std::string& octets) {
   std::ofstream(chemin, std::ios::binary) << octets;
@@ -180,8 +177,8 @@ TEST_F(SauvegardePartieTest, SmallGameMatchesTheHandCheckedFileByteForByte) {
   persistence.services.Erreur = [&](const std::string& ligne) { erreurs.push_back(ligne); };
 
   ASSERT_EQ(persistence.SauvegarderPartie(), 1);
-  const std::string ecrit = LireOctets(Cible());
-  const std::string attendu = LireOctets(fs::path(TN_TEST_DATA) / "partie-2-entreprises-1-annee.STN");
+  const std::string ecrit = test::LireOctets(Cible());
+  const std::string attendu = test::LireOctets(fs::path(TN_TEST_DATA) / "partie-2-entreprises-1-annee.STN");
   ASSERT_FALSE(attendu.empty());
   const std::vector<std::string> lignesEcrites = Lignes(ecrit);
   const std::vector<std::string> lignesAttendues = Lignes(attendu);
@@ -224,7 +221,7 @@ TEST_F(SauvegardePartieTest, SmallGameMatchesTheHandCheckedFileByteForByte) {
 
   // Saving again without a change gives the same file.
   ASSERT_EQ(persistence.SauvegarderPartie(), 1);
-  EXPECT_EQ(LireOctets(Cible()), ecrit);
+  EXPECT_EQ(test::LireOctets(Cible()), ecrit);
   EXPECT_EQ(NomsDansDossier(dossier_), std::vector<std::string>{"Partie.STN"});  // no temporary file left
 }
 
@@ -289,7 +286,7 @@ TEST_F(SauvegardePartieTest, NonFiniteValueIsWrittenZeroAndLogged) {
   persistence.services.Erreur = [&](const std::string& ligne) { erreurs.push_back(ligne); };
 
   ASSERT_EQ(persistence.SauvegarderPartie(), 1);
-  const std::string octets = LireOctets(Cible());
+  const std::string octets = test::LireOctets(Cible());
   EXPECT_EQ(octets.find("\nnan\r"), std::string::npos);
   EXPECT_EQ(octets.find("\ninf\r"), std::string::npos);
   EXPECT_NE(octets.find("[CAPITAL]\r\n0\r\n"), std::string::npos);
@@ -318,7 +315,7 @@ TEST_F(SauvegardePartieTest, FailedSaveReturnsZeroAndLeavesThePreviousFileUntouc
     EcrireFichierExistant(Cible(), precedent);
     fs::permissions(Cible(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(persistence.SauvegarderPartie(), 0);
-    EXPECT_EQ(LireOctets(Cible()), precedent);
+    EXPECT_EQ(test::LireOctets(Cible()), precedent);
     fs::permissions(Cible(), fs::perms::owner_read | fs::perms::owner_write);
   }
   {
@@ -326,7 +323,7 @@ TEST_F(SauvegardePartieTest, FailedSaveReturnsZeroAndLeavesThePreviousFileUntouc
     DefinirSynchronisationDeTest([](const fs::path&) { return false; });
     EXPECT_EQ(persistence.SauvegarderPartie(), 0);
     DefinirSynchronisationDeTest({});
-    EXPECT_EQ(LireOctets(Cible()), precedent);
+    EXPECT_EQ(test::LireOctets(Cible()), precedent);
     EXPECT_EQ(NomsDansDossier(dossier_), std::vector<std::string>{"Partie.STN"});
   }
   {
@@ -338,7 +335,7 @@ TEST_F(SauvegardePartieTest, FailedSaveReturnsZeroAndLeavesThePreviousFileUntouc
       sauve = persistence.SauvegarderPartie();
     }
     EXPECT_EQ(sauve, 0);
-    EXPECT_EQ(LireOctets(Cible()), precedent);
+    EXPECT_EQ(test::LireOctets(Cible()), precedent);
     EXPECT_EQ(NomsDansDossier(dossier_), std::vector<std::string>{"Partie.STN"});
   }
 }
@@ -351,8 +348,8 @@ TEST_F(SauvegardePartieTest, AGameOpenedUnderALowerCaseExtensionIsSavedBackIntoI
   EXPECT_EQ(CibleSauvegarde(NomFichierPartie), minuscule);
   ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
   EXPECT_FALSE(fs::exists(dossier_ / "Partie.STN"));
-  EXPECT_EQ(LireOctets(minuscule.string()).rfind("TN9\r\n", 0), 0u);
-  EXPECT_NE(LireOctets(minuscule.string()).find("Tarnelio"), std::string::npos);
+  EXPECT_EQ(test::LireOctets(minuscule.string()).rfind("TN9\r\n", 0), 0u);
+  EXPECT_NE(test::LireOctets(minuscule.string()).find("Tarnelio"), std::string::npos);
 
   // Another game whose name merely starts the same is not taken for it.
   NomFichierPartie = (dossier_ / "Part").string();
@@ -373,7 +370,7 @@ TEST_F(SauvegardePartieTest, AGameWithTheLongestFileNameSavesBackAndOpensAgain) 
     const fs::path cible = dossier_ / (nom + ".STN");
     ASSERT_EQ(persistence.SauvegarderPartie(), 1);
     ASSERT_EQ(persistence.SauvegarderPartie(), 1);  // over the file it wrote
-    EXPECT_EQ(LireOctets(cible), attendu.str());
+    EXPECT_EQ(test::LireOctets(cible), attendu.str());
     ASSERT_EQ(persistence.ChargerPartie(cible.string()), 1);
     std::ostringstream relu;
     persistence.EcrirePartie(relu);
@@ -391,15 +388,12 @@ TEST_F(SauvegardePartieTest, SaveIntoAReadOnlyFolderReturnsZero) {
   Persistence& persistence = Persistence::Instance();
   {
     fs::permissions(dossier_, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool protege = !std::ofstream(dossier_ / "sonde");
-    if (!protege) {
-      fs::remove(dossier_ / "sonde");
-      fs::permissions(dossier_, fs::perms::owner_all);
-      GTEST_SKIP() << "this user writes into read-only folders";
+    {
+      const test::DroitsOrdinaires droits;  // root too meets the folder's rights
+      EXPECT_EQ(persistence.SauvegarderPartie(), 0);
     }
-    EXPECT_EQ(persistence.SauvegarderPartie(), 0);
     fs::permissions(dossier_, fs::perms::owner_all);
-    EXPECT_EQ(LireOctets(Cible()), precedent);
+    EXPECT_EQ(test::LireOctets(Cible()), precedent);
   }
 }
 

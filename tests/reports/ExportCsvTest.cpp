@@ -26,6 +26,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Typographie.h"
 #include "tests/reports/RapportFixture.h"
+#include "tests/support/DroitsOrdinaires.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -588,17 +589,18 @@ TEST_F(ExportFichiersTest, AFullDiskIsNamedAsTheCauseOfEveryFileItStopped) {
                 " (le disque est plein), " + Chemin("x.csv2") + " (le disque est plein).");
 }
 
-// A read-only folder, whoever runs the test: as root the rights do not stop the write, so the
-// test asks the system what it answers and checks the message against it.
+// A read-only folder, whoever runs the test (root too meets the folder's rights).
 TEST_F(ExportFichiersTest, AReadOnlyFolderIsNamedAsTheCause) {
   const fs::path protege = dossier / "protege";
   fs::create_directories(protege);
   fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec);
   const std::string chemin = (protege / "x.csv").string();
-  const bool refuse = SonderEcriture(protege / "x.csv") != CauseEchecEcriture::Aucune;
-  const ResultatExport resultat = ExporterResultats(chemin, OptionsExport{}, nullptr);
+  ResultatExport resultat;
+  {
+    const test::DroitsOrdinaires droits;
+    resultat = ExporterResultats(chemin, OptionsExport{}, nullptr);
+  }
   fs::permissions(protege, fs::perms::owner_all);
-  if (!refuse) GTEST_SKIP() << "the rights do not stop this user";
   EXPECT_EQ(resultat.echecs, (std::vector<EchecExport>{{chemin, CauseEchecEcriture::DossierProtege}}));
   EXPECT_EQ(MessageExportTermine(resultat).texte,
             TypographieFrancaise("Le fichier " + chemin +

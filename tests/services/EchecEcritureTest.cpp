@@ -21,6 +21,7 @@
 #include "services/TextesImprimante.h"
 #include "tests/support/DisquePlein.h"
 #include "tests/support/DocumentBlocs.h"
+#include "tests/support/DroitsOrdinaires.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -48,6 +49,7 @@ TEST(EchecEcriture, APdfThatCannotBeWrittenNamesItsFileAndTheCause) {
                      {"01", protege, "Ecriture_FichierProtege"},
                      {"00", sansDossier, "Ecriture_DossierAbsent"},
                      {"01", sansDossier, "Ecriture_DossierAbsent"}};
+  const test::DroitsOrdinaires droits;  // root too meets the file's rights
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.langue) + " " + c.fichier.string());
     const test::ServicesDeTest services{std::string(c.langue)};
@@ -55,10 +57,8 @@ TEST(EchecEcriture, APdfThatCannotBeWrittenNamesItsFileAndTheCause) {
     Printer().ForcerSortiePdf(300);
     Printer().DefinirChoixFichierPdf([&](const std::string&) { return c.fichier.string(); });
     test::DocumentBlocs document("Synthèse", {10});
-    const bool imprime = ImprimerDocument(document, Printer());
+    EXPECT_FALSE(ImprimerDocument(document, Printer()));
     Printer().DefinirChoixFichierPdf({});
-    // Where the system lets this user write anyway, no failure is there to report.
-    if (imprime) continue;
     SignalerEchecImpression(Printer(), "Synthèse non imprimée", "Synthese_EchecImpression",
                             "Synthese_EchecImpression_Title", dialogues);
     ASSERT_EQ(dialogues.demandes.size(), 1u);
@@ -84,19 +84,16 @@ TEST(EchecEcriture, APdfTheSystemDoesNotTakeWholeIsRemovedAndNamed) {
   const fs::path protege = racine / "protege";
   fs::create_directories(protege);
   fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec);
+  const test::DroitsOrdinaires droits;  // root too meets the folder's rights
   struct Cas {
     fs::path fichier;
     CauseEchecEcriture cause;
-    bool possible;
   };
-  const Cas cas[] = {{limite, CauseDeLErreur(std::error_code(EFBIG, std::generic_category())), true},
-                     // Root writes in a protected folder all the same: nothing to report then.
-                     {protege / "synthese.pdf", CauseEchecEcriture::DossierProtege,
-                      SonderEcriture(protege / "synthese.pdf") != CauseEchecEcriture::Aucune}};
+  const Cas cas[] = {{limite, CauseDeLErreur(std::error_code(EFBIG, std::generic_category()))},
+                     {protege / "synthese.pdf", CauseEchecEcriture::DossierProtege}};
   for (const char* langue : {"00", "01"})
     for (const Cas& c : cas) {
       SCOPED_TRACE(std::string(langue) + " " + c.fichier.string());
-      if (!c.possible) continue;
       const test::ServicesDeTest services{std::string(langue)};
       test::FauxDialogues dialogues;
       Printer().ForcerSortiePdf(300);

@@ -9,6 +9,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LireOctets.h"
 #include "tests/support/Regex.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -17,12 +18,6 @@ namespace tn {
 namespace {
 
 using Horloge = std::chrono::system_clock;
-
-std::string LireFichier(const std::string& chemin) {
-  QFile fichier(QString::fromStdString(chemin));
-  if (!fichier.open(QIODevice::ReadOnly)) return {};
-  return fichier.readAll().toStdString();
-}
 
 // The lines of a CR LF file; a line end missing after the last line comes back as a last line of its own.
 std::vector<std::string> LignesJournal(const std::string& contenu) {
@@ -47,7 +42,7 @@ class LoggerFixture : public test::GameFixture {
   }
 
   std::string CheminLog() const { return DossierDocuments() + NOM_FICHIER_LOG; }
-  std::vector<std::string> LignesLog() const { return LignesJournal(LireFichier(CheminLog())); }
+  std::vector<std::string> LignesLog() const { return LignesJournal(test::LireOctets(CheminLog())); }
 
   // The date-time texts a line written since SetUp may carry.
   std::vector<std::string> DatesPossibles() const {
@@ -74,7 +69,7 @@ class LoggerFixture : public test::GameFixture {
 
 TEST_F(LoggerFixture, StartWritesTheSevenHeaderLines) {
   services.OuvrirJournal();
-  const std::string contenu = LireFichier(CheminLog());
+  const std::string contenu = test::LireOctets(CheminLog());
   ASSERT_GE(contenu.size(), 2u);
   EXPECT_EQ(contenu.substr(contenu.size() - 2), "\r\n");
   const auto lignes = LignesJournal(contenu);
@@ -102,10 +97,10 @@ TEST_F(LoggerFixture, ErrorAndInfoAddOneMarkedLineDebugNothing) {
   services.OuvrirJournal();
   Journal().Error("Fichier absent");
   LogInfo("Partie chargée");
-  const std::string avantDebug = LireFichier(CheminLog());
+  const std::string avantDebug = test::LireOctets(CheminLog());
   Journal().Debug("trace");
   LogDebug("trace");
-  EXPECT_EQ(LireFichier(CheminLog()), avantDebug);
+  EXPECT_EQ(test::LireOctets(CheminLog()), avantDebug);
 
   const auto lignes = LignesLog();
   ASSERT_EQ(lignes.size(), 9u);

@@ -10,17 +10,12 @@
 #include "services/Logger.h"
 #include "services/TnRegistry.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LireOctets.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
-
-std::string LireFichier(const std::string& chemin) {
-  QFile fichier(QString::fromStdString(chemin));
-  if (!fichier.open(QIODevice::ReadOnly)) return {};
-  return fichier.readAll().toStdString();
-}
 
 void EcrireFichier(const std::string& chemin, const std::string& contenu) {
   QFile fichier(QString::fromStdString(chemin));
@@ -44,7 +39,7 @@ class Registry : public test::GameFixture {
 
   std::vector<std::string> ErreursLog() const {
     std::vector<std::string> erreurs;
-    const std::string contenu = LireFichier(DossierDocuments() + NOM_FICHIER_LOG);
+    const std::string contenu = test::LireOctets(DossierDocuments() + NOM_FICHIER_LOG);
     for (std::size_t p = contenu.find(" -ERR- "); p != std::string::npos; p = contenu.find(" -ERR- ", p + 1))
       erreurs.push_back(contenu.substr(p + 7, contenu.find("\r\n", p) - p - 7));
     return erreurs;
@@ -60,9 +55,9 @@ TEST_F(Registry, WithoutAFileReadsEmptyLogsOnceAndWritesThePairOnDeletion) {
   EXPECT_EQ(registre->lire("Langue"), "");
   EXPECT_EQ(ErreursLog(), std::vector<std::string>{"Fichier Registry inaccessible (inexistant ?)."});
   registre->ajouter("Langue", "01");
-  EXPECT_EQ(LireFichier(CheminRegistre()), "") << "values reach the file on deletion only";
+  EXPECT_EQ(test::LireOctets(CheminRegistre()), "") << "values reach the file on deletion only";
   delete registre;
-  EXPECT_EQ(LireFichier(CheminRegistre()), "Langue\r\n01\r\n");
+  EXPECT_EQ(test::LireOctets(CheminRegistre()), "Langue\r\n01\r\n");
   EXPECT_TRUE(dialogues.demandes.empty());
 }
 
@@ -76,7 +71,7 @@ TEST_F(Registry, KeysAreWrittenOnceInByteOrder) {
     registre.ajouter("Monnaie", "vrai");
     EXPECT_EQ(registre.lire("Monnaie"), "vrai");
   }
-  EXPECT_EQ(LireFichier(CheminRegistre()),
+  EXPECT_EQ(test::LireOctets(CheminRegistre()),
             "Langue\r\n00\r\nMonnaie\r\nvrai\r\nwebClient\r\nlycee\r\nwebLogin\r\nprof\r\n");
   {
     TNRegistry registre;
@@ -133,7 +128,7 @@ TEST_F(Registry, ReadsEveryFileShapeAndRewritesItCleanly) {
       TNRegistry registre;
       for (const auto& [cle, valeur] : c.lus) EXPECT_EQ(registre.lire(cle), valeur) << cle.substr(0, 20);
     }
-    EXPECT_EQ(LireFichier(CheminRegistre()), c.reecrit);
+    EXPECT_EQ(test::LireOctets(CheminRegistre()), c.reecrit);
   }
   EXPECT_TRUE(ErreursLog().empty());
 }
@@ -166,7 +161,7 @@ TEST_F(Registry, WithoutDocumentsFolderTheFileIsInTheCurrentFolderAndNoLogIsNeed
     registre.ajouter("Langue", "02");
   }
   QDir::setCurrent(ancien);
-  EXPECT_EQ(LireFichier(courant.path().toStdString() + "/reg.tn"), "Langue\r\n02\r\n");
+  EXPECT_EQ(test::LireOctets(courant.path().toStdString() + "/reg.tn"), "Langue\r\n02\r\n");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "model/CopiePartie.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "model/PlafondsFinancement.h"
 #include "reports/EtatsFinanciers.h"
 #include "reports/Rapport.h"

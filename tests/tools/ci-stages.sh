@@ -18,6 +18,11 @@ FIN
   chmod +x "$faux/$outil"
 done
 
+# The format check lists the sources with git, which refuses a tree owned by another user than the
+# one running the suite ("dubious ownership"): the tree this test belongs to is trusted for its
+# own run, without changing any configuration.
+export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$racine"
+
 statut=0
 TN_JOBS=2 PATH="$faux:$PATH" env -u LC_ALL "$racine/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
 if [ "$statut" -ne 0 ]; then
@@ -41,6 +46,12 @@ if [ -n "$sans_jobs" ] || ! grep -q '^cmake --build' "$faux/appels"; then
   cat "$faux/appels"
   exit 1
 fi
+# Every build CI configures compiles in batches.
+if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_UNITES_GROUPEES=ON'; then
+  echo "a build configured by CI that does not compile in batches:"
+  cat "$faux/appels"
+  exit 1
+fi
 # The suite runs once plainly and once under the sanitizers and a French locale.
 if ! grep -q -- "--test-dir build .*LC_ALL=\$" "$faux/locales" ||
   ! grep -q -- "--test-dir build-asan .*LC_ALL=fr_FR.UTF-8\$" "$faux/locales" || [ "$(wc -l <"$faux/locales")" -ne 2 ]; then
@@ -55,6 +66,18 @@ TN_FAUX_ECHEC=ctest PATH="$faux:$PATH" "$racine/.ci/run" </dev/null >"$faux/sort
 if [ "$statut" -eq 0 ] || ! grep -qx "==> tests: failed (status 3) after [0-9]* s" "$faux/sortie" ||
   ! grep -qx "==> CI run: [0-9]* s in all" "$faux/sortie"; then
   echo "a failed test stage did not fail the run with its time printed (status $statut):"
+  cat "$faux/sortie"
+  exit 1
+fi
+# A tree git refuses is named as the cause of the failed format check, not clang-format.
+mkdir "$faux/refus"
+printf '#!/bin/sh\necho "fatal: detected dubious ownership in repository" >&2\nexit 128\n' >"$faux/refus/git"
+chmod +x "$faux/refus/git"
+statut=0
+PATH="$faux/refus:$faux:$PATH" "$racine/.ci/run" </dev/null >"$faux/sortie" 2>&1 || statut=$?
+if [ "$statut" -eq 0 ] || ! grep -q "^check-format: git cannot list the tracked sources" "$faux/sortie" ||
+  ! grep -q "dubious ownership" "$faux/sortie" || grep -q "clang-format failed" "$faux/sortie"; then
+  echo "a tree git refuses did not fail the format check naming git (status $statut):"
   cat "$faux/sortie"
   exit 1
 fi

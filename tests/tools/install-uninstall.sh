@@ -31,8 +31,12 @@
 #              before creating anything; into the same prefix once the folder holding the "[" exists,
 #              the install and its uninstall leave the folder above as it was;
 #   dot-dot    prefixes holding "..", "." or doubled "/" (after a folder, a symbolic link or a missing
-#              folder) install under one path, named so in the menu entry, and their uninstall
-#              leaves the folder above as it was, saying no folder of the install's holds other files.
+#              folder, or at the start) install under one path, named so in the menu entry, and their
+#              uninstall leaves the folder above as it was, saying no folder of the install's holds
+#              other files;
+#   old-record an update over an install whose record names its paths as the earlier scripts wrote
+#              them (as typed through "..", begun by "//", or with the folder x[y that an install
+#              into x[y/z]w created), then uninstalled, takes away the files only that install had.
 # The user who may not change what root installed is nobody when the test runs as root, and the
 # user running it otherwise (who then meets read-only files and folders).
 # The installs keep their list of files apart (their component's list), so that the build folder's
@@ -318,7 +322,7 @@ dot-dot)
   # Each: the prefix as typed, "|", the folder it names.
   for essai in "$lieu/existe/../tn1|$lieu/tn1" "$lieu/./existe/./tn2/.|$lieu/existe/tn2" \
     "$lieu/lien/../tn3|$lieu/ailleurs/tn3" "$lieu/manque/../tn4/|$lieu/tn4" \
-    "$lieu//existe///pfx/../tn5//|$lieu/existe/tn5"; do
+    "$lieu//existe///pfx/../tn5//|$lieu/existe/tn5" "/$lieu/existe/tn6|$lieu/existe/tn6"; do
     prefixe="${essai%%|*}"
     final="${essai#*|}"
     rm -f "$manifeste"
@@ -338,6 +342,38 @@ dot-dot)
     comparer "$lieu" "an install into \"$prefixe\", then uninstalled, left the above"
   done
   echo "prefixes holding \"..\", \".\" or doubled \"/\" install under one path and are uninstalled whole"
+  ;;
+old-record)
+  lieu="$travail/lieu"
+  mkdir -p "$lieu/existe" "$lieu/x[y"
+  etat "$lieu" >"$travail/avant"
+  # Each: the prefix as typed, "|", the folder it names.
+  for essai in "$lieu/existe/../tn1|$lieu/tn1" "/$lieu/tn2|$lieu/tn2" "$lieu/x[y/z]w|$lieu/x[y/z]w"; do
+    tape="${essai%%|*}"
+    final="${essai#*|}"
+    rm -f "$manifeste"
+    installer --prefix "$final" || echouer "the install into \"$final\" failed:"
+    registre="$final/share/tarnelio/installation.txt"
+    echo ancien >"$final/share/tarnelio/ancien.txt"
+    # The record as those scripts wrote it: its first line, the folder x[y among the folders of the
+    # install into x[y/z]w, the other lines, then the file only that install had; every path as typed.
+    {
+      head -n 1 "$registre"
+      if [ "$final" = "$lieu/x[y/z]w" ]; then echo "$lieu/x[y"; fi
+      tail -n +2 "$registre"
+      echo "$final/share/tarnelio/ancien.txt"
+    } | while IFS= read -r ligne; do
+      case "$ligne" in "$final"*) ligne="$tape${ligne#"$final"}" ;; esac
+      printf '%s\n' "$ligne"
+    done >"$travail/registre"
+    cp "$travail/registre" "$registre"
+    rm -f "$manifeste"
+    installer --prefix "$tape" || echouer "the update through \"$tape\" failed:"
+    desinstaller "$manifeste" || echouer "the uninstall from \"$tape\" failed:"
+    [ ! -e "$final/share/tarnelio/ancien.txt" ] || echouer "the uninstall from \"$tape\" left the earlier install's file:"
+    comparer "$lieu" "an update through \"$tape\", then uninstalled, left the above"
+  done
+  echo "an update over the record of the earlier scripts takes away the files only that install had"
   ;;
 *)
   echo "unknown case: $cas"

@@ -31,6 +31,7 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "tests/views/JeuxCouleursTest.h"
+#include "views/Indice.h"
 #include "views/Nuage.h"
 #include "views/OutilsDessin.h"
 
@@ -1151,8 +1152,6 @@ class DixEntreprisesMesureesTest : public DixEntreprisesTest {
     DixEntreprisesTest::TearDown();
   }
 
-  static std::size_t I(int i) { return static_cast<std::size_t>(i); }
-
   QImage image;
   std::optional<QPainter> peintre;
   std::unique_ptr<CanvasQt> ecran;
@@ -1262,11 +1261,11 @@ class EtiquettesTest : public DixEntreprisesMesureesTest,
       // On the curves a sum's value with another point nearly as near is left out: it would be
       // read as that point's.
       if (cas.sommes && cas.type == GRAPHIQUE_BARRES) {
-        EXPECT_TRUE(ecrit(g.SerieSomme()[I(a)])) << "the sum of year " << a;
+        EXPECT_TRUE(ecrit(g.SerieSomme()[Indice(a)])) << "the sum of year " << a;
       }
       for (int f = 0; f < 10 && ecran && cas.firmesEcran; ++f)
         if (cas.seule < 0 || f == cas.seule) {
-          EXPECT_TRUE(ecrit(g.SerieEntreprise(f)[I(a)])) << "firm " << f << ", year " << a;
+          EXPECT_TRUE(ecrit(g.SerieEntreprise(f)[Indice(a)])) << "firm " << f << ", year " << a;
         }
     }
   }
@@ -1362,10 +1361,11 @@ class ValeursTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     // average's; the legend's swatches stand outside the plot.
     std::vector<std::string> valeurs;
     for (int f = 0; f < N; ++f)
-      for (int a = 1; a <= AC; ++a) valeurs.push_back(TexteValeurGraphique(g.SerieEntreprise(f)[I(a)]));
-    for (int a = 1; a <= AC && g.somme; ++a) valeurs.push_back(TexteValeurGraphique(g.SerieSomme()[I(a)]));
+      for (int a = 1; a <= AC; ++a) valeurs.push_back(TexteValeurGraphique(g.SerieEntreprise(f)[Indice(a)]));
+    for (int a = 1; a <= AC && g.somme; ++a)
+      valeurs.push_back(TexteValeurGraphique(g.SerieSomme()[Indice(a)]));
     for (int a = 1; a <= AC && g.moyenne; ++a)
-      valeurs.push_back(TexteValeurGraphique(g.SerieMoyenne()[I(a)]));
+      valeurs.push_back(TexteValeurGraphique(g.SerieMoyenne()[Indice(a)]));
     std::vector<Cercle> cercles;
     for (const Trace& t : test::Marques(c)) {
       const Rect boite = test::BoiteMarque(t);

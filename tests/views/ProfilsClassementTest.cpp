@@ -13,6 +13,7 @@
 #include "files/Persistence.h"
 #include "model/GameData.h"
 #include "model/Profil.h"
+#include "tests/support/DroitsOrdinaires.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -273,10 +274,12 @@ TEST_F(ProfilsClassementTest, SavingIntoAReadOnlyFolderShowsTheErrorOnly) {
   const fs::path lecture = dossier / "lecture";
   fs::create_directories(lecture);
   fs::permissions(lecture, fs::perms::owner_read | fs::perms::owner_exec);
-  if (std::ofstream(lecture / "essai").good()) GTEST_SKIP() << "this user writes into read-only folders";
   profils = {Nomme("un")};
   Classements c;
-  EXPECT_FALSE(c.SauvegarderProfils((lecture / "p.PTN").string(), Persistence::Instance(), dialogues));
+  {
+    const test::DroitsOrdinaires droits;  // root too meets the folder's rights
+    EXPECT_FALSE(c.SauvegarderProfils((lecture / "p.PTN").string(), Persistence::Instance(), dialogues));
+  }
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
 }

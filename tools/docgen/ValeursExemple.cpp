@@ -17,6 +17,7 @@
 #include "model/Edition.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "model/PlafondsFinancement.h"
 #include "model/engine/BaremesClimat.h"
 #include "platform/Dialogues.h"

@@ -44,6 +44,7 @@
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "views/Indice.h"
 #include "views/TailleVue.h"
 #include "views/ui/NomProfil.h"
 #include "views/ui/PrintPreviewClassements.h"
@@ -70,10 +71,6 @@ constexpr int LARGEUR_BOITE_CRITERE = 249;
 // Right of the tree and of the chart frame, kept as the window widens.
 constexpr int MARGE_DROITE_ARBRE = 7;
 constexpr int MARGE_DROITE_GRAPHIQUE = 4;
-
-std::size_t IndiceFenetreClassements(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 QFont PoliceTitreClassements(const QFont& base) {
   QFont titre(base);
@@ -279,9 +276,8 @@ void GrilleClassement::SetRowCount(int n) {
 QRect GrilleClassement::CellRect(int colonne, int ligne) const {
   // A one-pixel border, then cells with a one-pixel line between them.
   int x = 1;
-  for (int c = 0; c < colonne; ++c) x += kLargeurs[IndiceFenetreClassements(c)] + 1;
-  return QRect(x, 1 + ligne * (kHauteurLigne + 1), kLargeurs[IndiceFenetreClassements(colonne)],
-               kHauteurLigne);
+  for (int c = 0; c < colonne; ++c) x += kLargeurs[Indice(c)] + 1;
+  return QRect(x, 1 + ligne * (kHauteurLigne + 1), kLargeurs[Indice(colonne)], kHauteurLigne);
 }
 
 void GrilleClassement::paintEvent(QPaintEvent*) {
@@ -394,39 +390,36 @@ void TFClassements::PlacerCriteres() {
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
     const int r = HautLigneSlot(k);
     const std::string n = std::to_string(k + 1);
-    LabelsCritere[IndiceFenetreClassements(k)] = Placer<QLabel>(
-        ContenuScrollBox, ("LabelCritere" + n).c_str(), 1, kHautLabelCritere[IndiceFenetreClassements(k)]);
-    EditsCritere[IndiceFenetreClassements(k)] = Placer<BoiteCritere>(
-        ContenuScrollBox, ("EC" + n).c_str(), GAUCHE_BOITE_CRITERE, r, LARGEUR_BOITE_CRITERE, 21);
-    BoutonsTableau[IndiceFenetreClassements(k)] =
+    LabelsCritere[Indice(k)] =
+        Placer<QLabel>(ContenuScrollBox, ("LabelCritere" + n).c_str(), 1, kHautLabelCritere[Indice(k)]);
+    EditsCritere[Indice(k)] = Placer<BoiteCritere>(ContenuScrollBox, ("EC" + n).c_str(), GAUCHE_BOITE_CRITERE,
+                                                   r, LARGEUR_BOITE_CRITERE, 21);
+    BoutonsTableau[Indice(k)] =
         Placer<QToolButton>(ContenuScrollBox, ("BTableau" + n).c_str(), 308, r - 1, 22, 24);
-    BoutonsTableau[IndiceFenetreClassements(k)]->setIcon(iconeTableau);
-    EditsPonderation[IndiceFenetreClassements(k)] =
+    BoutonsTableau[Indice(k)]->setIcon(iconeTableau);
+    EditsPonderation[Indice(k)] =
         Placer<BoitePonderation>(ContenuScrollBox, ("ECO" + n).c_str(), 333, r, 25, 21);
-    EditsPonderation[IndiceFenetreClassements(k)]->setAlignment(Qt::AlignCenter);
-    EditsPonderation[IndiceFenetreClassements(k)]->setText(QStringLiteral("1"));
-    UpDownsPonderation[IndiceFenetreClassements(k)] =
+    EditsPonderation[Indice(k)]->setAlignment(Qt::AlignCenter);
+    EditsPonderation[Indice(k)]->setText(QStringLiteral("1"));
+    UpDownsPonderation[Indice(k)] =
         Placer<BoutonsHautBas>(ContenuScrollBox, ("UpDown" + n).c_str(), 358, r, 15, 21);
-    BoutonsSelection[IndiceFenetreClassements(k)] =
+    BoutonsSelection[Indice(k)] =
         Placer<QToolButton>(ContenuScrollBox, ("BS" + n).c_str(), 379, k == 0 ? 3 : r, 19, 21);
-    BoutonsEffacer[IndiceFenetreClassements(k)] =
-        Placer<QToolButton>(ContenuScrollBox, ("Clear" + n).c_str(), 379, r, 19, 21);
-    BoutonsEffacer[IndiceFenetreClassements(k)]->hide();
+    BoutonsEffacer[Indice(k)] = Placer<QToolButton>(ContenuScrollBox, ("Clear" + n).c_str(), 379, r, 19, 21);
+    BoutonsEffacer[Indice(k)]->hide();
 
-    BoiteCritere* boite = EditsCritere[IndiceFenetreClassements(k)];
+    BoiteCritere* boite = EditsCritere[Indice(k)];
     boite->accepterDepot = [this](QObject* source) { return EC1DragOver(source); };
     boite->deposer = [this, k] { ECDragDrop(k); };
     boite->touche = [this, k](int touche) { ECKeyPress(k, touche); };
-    UpDownsPonderation[IndiceFenetreClassements(k)]->monter = [this, k] { UpDownClick(k, true); };
-    UpDownsPonderation[IndiceFenetreClassements(k)]->descendre = [this, k] { UpDownClick(k, false); };
-    BoitePonderation* poids = EditsPonderation[IndiceFenetreClassements(k)];
+    UpDownsPonderation[Indice(k)]->monter = [this, k] { UpDownClick(k, true); };
+    UpDownsPonderation[Indice(k)]->descendre = [this, k] { UpDownClick(k, false); };
+    BoitePonderation* poids = EditsPonderation[Indice(k)];
     poids->monter = [this, k] { UpDownClick(k, true); };
     poids->descendre = [this, k] { UpDownClick(k, false); };
     poids->chiffre = [this, k](int chiffre) { ECOKeyPress(k, chiffre); };
-    connect(BoutonsSelection[IndiceFenetreClassements(k)], &QToolButton::clicked, this,
-            [this, k] { BSClick(k); });
-    connect(BoutonsEffacer[IndiceFenetreClassements(k)], &QToolButton::clicked, this,
-            [this, k] { ClearClick(k); });
+    connect(BoutonsSelection[Indice(k)], &QToolButton::clicked, this, [this, k] { BSClick(k); });
+    connect(BoutonsEffacer[Indice(k)], &QToolButton::clicked, this, [this, k] { ClearClick(k); });
   }
   ScrollBox->setWidget(ContenuScrollBox);
 }
@@ -484,8 +477,7 @@ void TFClassements::Connecter() {
   connect(ComboBoxProfil, &QComboBox::activated, this, [this] { ComboBoxProfilChange(); });
   ComboBoxProfil->installEventFilter(this);
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k)
-    connect(BoutonsTableau[IndiceFenetreClassements(k)], &QToolButton::clicked, this,
-            [this, k] { BTableauClick(k); });
+    connect(BoutonsTableau[Indice(k)], &QToolButton::clicked, this, [this, k] { BTableauClick(k); });
   connect(NombreAnnees, &QComboBox::currentIndexChanged, this, [this] { NombreAnneesChange(); });
   // The number of years is chosen from the list: typed characters do nothing.
   NombreAnnees->installEventFilter(this);
@@ -505,13 +497,12 @@ void TFClassements::DefinirTextes() {
   LabelListeDesCriteres->setText(Qt8(Msg("Classements_ListeDesCriteres")));
   LabelClassement->setText(Qt8(Msg("Classements_CLASSEMENT_TITLE")));
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
-    LabelsCritere[IndiceFenetreClassements(k)]->setText(
-        Qt8(Composer(Msg("Classements_CritereNumero"), {k + 1})));
-    BoutonsSelection[IndiceFenetreClassements(k)]->setText(Qt8(Msg("Classements_Selectionner")));
-    BoutonsSelection[IndiceFenetreClassements(k)]->setToolTip(Qt8(Msg("Classements_SelectionnerAide")));
-    BoutonsEffacer[IndiceFenetreClassements(k)]->setText(Qt8(Msg("Classements_Effacer")));
-    BoutonsEffacer[IndiceFenetreClassements(k)]->setToolTip(Qt8(Msg("Classements_EffacerAide")));
-    BoutonsTableau[IndiceFenetreClassements(k)]->setToolTip(Qt8(Msg("Classements_TableauAide")));
+    LabelsCritere[Indice(k)]->setText(Qt8(Composer(Msg("Classements_CritereNumero"), {k + 1})));
+    BoutonsSelection[Indice(k)]->setText(Qt8(Msg("Classements_Selectionner")));
+    BoutonsSelection[Indice(k)]->setToolTip(Qt8(Msg("Classements_SelectionnerAide")));
+    BoutonsEffacer[Indice(k)]->setText(Qt8(Msg("Classements_Effacer")));
+    BoutonsEffacer[Indice(k)]->setToolTip(Qt8(Msg("Classements_EffacerAide")));
+    BoutonsTableau[Indice(k)]->setToolTip(Qt8(Msg("Classements_TableauAide")));
   }
   menus.DefinirTextes();
   Preview->setText(Qt8(Msg("Classements_Preview")));
@@ -621,14 +612,11 @@ void TFClassements::DisposerControles() {
 
 void TFClassements::Rafraichir() {
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
-    EditsCritere[IndiceFenetreClassements(k)]->setText(Qt8(classements.TexteSlot(k)));
-    EditsCritere[IndiceFenetreClassements(k)]->setCursorPosition(0);
-    BoutonsSelection[IndiceFenetreClassements(k)]->setVisible(
-        !classements.effacerVisible[IndiceFenetreClassements(k)]);
-    BoutonsEffacer[IndiceFenetreClassements(k)]->setVisible(
-        classements.effacerVisible[IndiceFenetreClassements(k)]);
-    EditsPonderation[IndiceFenetreClassements(k)]->setText(
-        QString::number(classements.ponderations[IndiceFenetreClassements(k)]));
+    EditsCritere[Indice(k)]->setText(Qt8(classements.TexteSlot(k)));
+    EditsCritere[Indice(k)]->setCursorPosition(0);
+    BoutonsSelection[Indice(k)]->setVisible(!classements.effacerVisible[Indice(k)]);
+    BoutonsEffacer[Indice(k)]->setVisible(classements.effacerVisible[Indice(k)]);
+    EditsPonderation[Indice(k)]->setText(QString::number(classements.ponderations[Indice(k)]));
   }
   {
     const QSignalBlocker bloque(NombreAnnees);
@@ -692,7 +680,7 @@ void TFClassements::UpDownClick(int k, bool haut) {
 void TFClassements::ECOKeyPress(int k, int chiffre) {
   if (classements.TaperPonderation(k, chiffre))
     Rafraichir();
-  else if (classements.ponderations[IndiceFenetreClassements(k)] != chiffre)
+  else if (classements.ponderations[Indice(k)] != chiffre)
     QApplication::beep();  // a weight outside 1 .. 5
 }
 
@@ -759,7 +747,7 @@ void TFClassements::BoutonSauvegardeClick() {
 }
 
 void TFClassements::BTableauClick(int k) {
-  if (classements.CritereSlot[IndiceFenetreClassements(k)] != -1) TableauCritere(k);
+  if (classements.CritereSlot[Indice(k)] != -1) TableauCritere(k);
 }
 
 void TFClassements::TableauCritere(int k) {
@@ -859,9 +847,8 @@ void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFo
 
 void TFClassements::ClassementDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect) {
   // The title row and the rank column are fixed cells.
-  DessinerCelluleGrille(
-      peintre, palette(), Classement->font(), rect, ligne == 0 || colonne == 0,
-      Qt8(classements.grille[IndiceFenetreClassements(ligne)][IndiceFenetreClassements(colonne)]));
+  DessinerCelluleGrille(peintre, palette(), Classement->font(), rect, ligne == 0 || colonne == 0,
+                        Qt8(classements.grille[Indice(ligne)][Indice(colonne)]));
 }
 
 void AfficherClassements(QWidget* parent) {

@@ -28,16 +28,13 @@
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
 #include "services/Messages.h"
+#include "views/Indice.h"
 #include "views/TailleVue.h"
 #include "views/ui/PrintPreviewGraphique.h"
 
 namespace tn {
 
 namespace {
-
-std::size_t IndiceFenetreGraphique(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 // The pictures of the speed buttons: curves, bars, pie, sum and average.
 enum class Glyphe { Courbe, Barres, Camembert, Somme, Moyenne };
@@ -188,7 +185,7 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
     const std::string nom = "ButtonE" + std::to_string(k);
     QPushButton* bouton = Placer<QPushButton>(Zone, nom.c_str(), 115 + 30 * (k - 1), 5, 25, 25);
     bouton->setText(QString::number(k));
-    boutonEntreprise[IndiceFenetreGraphique(k)] = bouton;
+    boutonEntreprise[Indice(k)] = bouton;
     connect(bouton, &QPushButton::clicked, this, [this, k] { BasculerEntreprise(k); });
   }
   Panel = Placer<QFrame>(Zone, "Panel", 30 * NB_ENTREPRISES_MAX + 130, 0, 100, 34);
@@ -324,9 +321,9 @@ void TFGraphique::FormShow() {
   BoxCritere->show();
   BoxSelection->show();
   for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k)
-    boutonEntreprise[IndiceFenetreGraphique(k)]->setVisible(k <= NombreEntreprises);
+    boutonEntreprise[Indice(k)]->setVisible(k <= NombreEntreprises);
   for (int k = 1; k <= NombreEntreprises; ++k)
-    CouleurTexteBouton(boutonEntreprise[IndiceFenetreGraphique(k)], CouleurEntreprise[k - 1]);
+    CouleurTexteBouton(boutonEntreprise[Indice(k)], CouleurEntreprise[k - 1]);
   ButtonGraph->setChecked(true);
   {
     const QSignalBlocker bloque(BoxSelection);
@@ -363,9 +360,8 @@ void TFGraphique::RafraichirGraphique() {
 
 void TFGraphique::BasculerEntreprise(int k) {
   graphique.BasculerEntreprise(k);
-  CouleurTexteBouton(
-      boutonEntreprise[IndiceFenetreGraphique(k)],
-      graphique.entrepriseSelectionnee[IndiceFenetreGraphique(k)] ? CouleurEntreprise[k - 1] : COULEUR_NOIR);
+  CouleurTexteBouton(boutonEntreprise[Indice(k)],
+                     graphique.entrepriseSelectionnee[Indice(k)] ? CouleurEntreprise[k - 1] : COULEUR_NOIR);
   RafraichirGraphique();
 }
 
@@ -531,7 +527,7 @@ void TFGraphique::Peindre(QPainter& peintre) {
                    Panel->palette().color(QPalette::Window));
   // The chosen firms' buttons are framed in their colours.
   for (int f = 0; f < NombreEntreprises; ++f) {
-    if (!graphique.entrepriseSelectionnee[IndiceFenetreGraphique(f + 1)]) continue;
+    if (!graphique.entrepriseSelectionnee[Indice(f + 1)]) continue;
     peintre.setPen(CouleurQt(CouleurTraitLisible(CouleurEntreprise[f])));
     peintre.setBrush(Qt::NoBrush);
     peintre.drawPolyline(QPolygon({QPoint(113 + 30 * f, 3), QPoint(141 + 30 * f, 3), QPoint(141 + 30 * f, 31),

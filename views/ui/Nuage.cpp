@@ -26,6 +26,7 @@
 #include "platform/Imprimante.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "views/Indice.h"
 
 namespace tn {
 
@@ -33,10 +34,6 @@ namespace {
 
 // The year buttons' places in their panel.
 constexpr std::array<int, NB_ENTREPRISES_MAX> kGaucheAnnee = {21, 59, 98, 136, 175, 213, 252, 290, 329, 367};
-
-std::size_t IndiceFenetreNuage(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 void CouleurFond(QWidget* w, Couleur couleur) {
   QPalette fond = w->palette();
@@ -99,7 +96,7 @@ TFNuage::TFNuage(QWidget* proprietaire)
     b->setText(QString::number(i));
     b->setFocusPolicy(Qt::NoFocus);
     b->hide();
-    boutonEntreprise[IndiceFenetreNuage(i - 1)] = b;
+    boutonEntreprise[Indice(i - 1)] = b;
     connect(b, &QPushButton::clicked, this, [this, i] { BasculerEntreprise(i); });
   }
 
@@ -107,9 +104,9 @@ TFNuage::TFNuage(QWidget* proprietaire)
   CouleurFond(Panel, CouleurInterface);
   for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) {
     const std::string nom = "A" + std::to_string(a);
-    QToolButton* b = BoutonPoussoir(Panel, nom.c_str(), kGaucheAnnee[IndiceFenetreNuage(a - 1)], 7, 36, 21);
+    QToolButton* b = BoutonPoussoir(Panel, nom.c_str(), kGaucheAnnee[Indice(a - 1)], 7, 36, 21);
     b->hide();
-    boutonAnnee[IndiceFenetreNuage(a - 1)] = b;
+    boutonAnnee[Indice(a - 1)] = b;
     connect(b, &QToolButton::clicked, this, &TFNuage::SpeedButtonAClick);
   }
 
@@ -199,10 +196,9 @@ void TFNuage::FormShow() {
   // firm in play shown.
   DefinirTextes();
   nuage.Afficher();
-  for (int i = 0; i < NB_ENTREPRISES_MAX; ++i)
-    boutonEntreprise[IndiceFenetreNuage(i)]->setVisible(i < NombreEntreprises);
+  for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) boutonEntreprise[Indice(i)]->setVisible(i < NombreEntreprises);
   for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a) {
-    QToolButton* b = boutonAnnee[IndiceFenetreNuage(a - 1)];
+    QToolButton* b = boutonAnnee[Indice(a - 1)];
     const bool jouee = a <= AnneeCourante;
     b->setVisible(jouee);
     b->setChecked(jouee);
@@ -220,7 +216,7 @@ void TFNuage::FormShow() {
 
 void TFNuage::ColorerBoutonsEntreprises() {
   for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
-    CouleurTexteBouton(boutonEntreprise[IndiceFenetreNuage(i)],
+    CouleurTexteBouton(boutonEntreprise[Indice(i)],
                        nuage.EntrepriseAffichee(i) ? CouleurEntreprise[i] : COULEUR_NOIR);
   }
 }
@@ -292,7 +288,7 @@ void TFNuage::BoxSelectionChange() {
 
 void TFNuage::ChoisirSeries() {
   for (int a = 1; a <= NB_ENTREPRISES_MAX; ++a)
-    nuage.ChoisirAnnee(a, boutonAnnee[IndiceFenetreNuage(a - 1)]->isChecked());
+    nuage.ChoisirAnnee(a, boutonAnnee[Indice(a - 1)]->isChecked());
   const int produit = GroupeProduits->checkedId();
   if (produit >= 0) nuage.ChoisirProduit(produit);
   nuage.ChoisirCritere(BoxSelection->currentIndex());

@@ -41,6 +41,7 @@
 #include "services/Messages.h"
 #include "services/Toolbox.h"
 #include "views/ImpressionSynthese.h"
+#include "views/Indice.h"
 
 namespace tn {
 
@@ -52,10 +53,6 @@ constexpr int HAUTEUR_CELLULE_SYNTHESE = 19;
 constexpr int LARGEUR_CELLULE = 56;
 // The picture a screen copy is printed from.
 constexpr const char* IMAGE_COPIE_ECRAN = "CopieEcranSynthese";
-
-std::size_t IndiceFenetreSynthese(int i) {
-  return static_cast<std::size_t>(i);
-}
 
 // The blank a line edit keeps inside its contents on each side, besides its text margins.
 constexpr int MARGE_LIGNE_QT = 2;
@@ -360,51 +357,47 @@ TFSynthese::TFSynthese(QWidget* proprietaire, SortieImpression& imprimante_)
   Page = Placer<QTabWidget>(Zone, "Page", 5, 13, 738, 407);
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const std::string n = std::to_string(t + 1);
-    T[IndiceFenetreSynthese(t)] = new QWidget;
-    T[IndiceFenetreSynthese(t)]->setObjectName(Qt8("T" + n));
-    Page->addTab(T[IndiceFenetreSynthese(t)], QString());
+    T[Indice(t)] = new QWidget;
+    T[Indice(t)]->setObjectName(Qt8("T" + n));
+    Page->addTab(T[Indice(t)], QString());
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
-    P[IndiceFenetreSynthese(t)] =
-        Placer<QFrame>(T[IndiceFenetreSynthese(t)], ("P" + n).c_str(), 16, 24, autres ? 711 : 649, 329);
-    P[IndiceFenetreSynthese(t)]->setFrameShape(QFrame::NoFrame);
-    QPalette fond = P[IndiceFenetreSynthese(t)]->palette();
+    P[Indice(t)] = Placer<QFrame>(T[Indice(t)], ("P" + n).c_str(), 16, 24, autres ? 711 : 649, 329);
+    P[Indice(t)]->setFrameShape(QFrame::NoFrame);
+    QPalette fond = P[Indice(t)]->palette();
     fond.setColor(QPalette::Window,
                   autres ? QGuiApplication::palette().color(QPalette::Window) : kCouleursPanneaux[t]);
-    P[IndiceFenetreSynthese(t)]->setPalette(fond);
-    P[IndiceFenetreSynthese(t)]->setAutoFillBackground(true);
+    P[Indice(t)]->setPalette(fond);
+    P[Indice(t)]->setAutoFillBackground(true);
 
     const std::string lettre = autres ? "Autres" : kLettres[t];
     const char* titre = autres ? "LabelAutresInformations" : nullptr;
     const std::string nomTitre = titre ? titre : "LabelProduit" + lettre;
-    Titres[IndiceFenetreSynthese(t)] = Placer<QLabel>(P[IndiceFenetreSynthese(t)], nomTitre.c_str(), 289, 10);
-    LabelsEntreprises[IndiceFenetreSynthese(t)] = Placer<QLabel>(
-        P[IndiceFenetreSynthese(t)], ("LabelEntreprises" + lettre).c_str(), 29, autres ? 54 : 52);
-    QFont gras = LabelsEntreprises[IndiceFenetreSynthese(t)]->font();
+    Titres[Indice(t)] = Placer<QLabel>(P[Indice(t)], nomTitre.c_str(), 289, 10);
+    LabelsEntreprises[Indice(t)] =
+        Placer<QLabel>(P[Indice(t)], ("LabelEntreprises" + lettre).c_str(), 29, autres ? 54 : 52);
+    QFont gras = LabelsEntreprises[Indice(t)]->font();
     gras.setBold(true);
-    LabelsEntreprises[IndiceFenetreSynthese(t)]->setFont(gras);
+    LabelsEntreprises[Indice(t)]->setFont(gras);
 
     const int colonnes = autres ? NB_COLONNES_AUTRES : NB_COLONNES_PRODUIT;
     for (int k = 1; k <= colonnes; ++k) {
       const std::string nomCadre = "B" + std::to_string(autres ? 40 + k : t == 0 ? k : 10 * (t + 1) + k);
       const int largeurCadre = autres && k == NB_COLONNES_AUTRES ? 66 : 60;
-      Cadres[IndiceFenetreSynthese(t)].push_back(Cadre(P[IndiceFenetreSynthese(t)], nomCadre.c_str(),
-                                                       GaucheCadreSynthese(k), 32, largeurCadre,
-                                                       HauteurCadreSynthese(NB_ENTREPRISES_MAX)));
+      Cadres[Indice(t)].push_back(Cadre(P[Indice(t)], nomCadre.c_str(), GaucheCadreSynthese(k), 32,
+                                        largeurCadre, HauteurCadreSynthese(NB_ENTREPRISES_MAX)));
       std::array<QLabel*, 2> lignes{};
       for (int l = 0; l < 2; ++l) {
-        const LabelEntete& e = autres
-                                   ? kEntetesAutres[IndiceFenetreSynthese(k - 1)][IndiceFenetreSynthese(l)]
-                                   : kEntetesProduit[IndiceFenetreSynthese(k - 1)][IndiceFenetreSynthese(l)];
+        const LabelEntete& e =
+            autres ? kEntetesAutres[Indice(k - 1)][Indice(l)] : kEntetesProduit[Indice(k - 1)][Indice(l)];
         if (e.nom == nullptr) continue;
         const std::string nom = autres ? std::string(e.nom) : e.nom + lettre;
         // Centred over the inside of its column's frame, so that a header as wide as the column
         // is not cut; a wider one is cut at both ends.
-        lignes[IndiceFenetreSynthese(l)] =
-            Placer<QLabel>(P[IndiceFenetreSynthese(t)], nom.c_str(), GaucheCadreSynthese(k) + 1, e.haut,
-                           largeurCadre - 2, 13);
-        lignes[IndiceFenetreSynthese(l)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        lignes[Indice(l)] = Placer<QLabel>(P[Indice(t)], nom.c_str(), GaucheCadreSynthese(k) + 1, e.haut,
+                                           largeurCadre - 2, 13);
+        lignes[Indice(l)]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       }
-      Entetes[IndiceFenetreSynthese(t)].push_back(lignes);
+      Entetes[Indice(t)].push_back(lignes);
     }
   }
 
@@ -444,19 +437,19 @@ void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const
   // A firm's long name would be cut at the cell's edge with nothing to say so: it ends with "…"
   // where it is cut, and the whole name shows as the cell's tooltip. A figure's column is as wide
   // as its widest text needs (FormCreate). The cell takes its panel's font.
-  const QString montre = peutDepasser ? P[IndiceFenetreSynthese(page)]->fontMetrics().elidedText(
+  const QString montre = peutDepasser ? P[Indice(page)]->fontMetrics().elidedText(
                                             complet, Qt::ElideRight, CelluleSynthese::PlaceTexte(largeur))
                                       : complet;
-  auto* cellule = new CelluleSynthese(montre, P[IndiceFenetreSynthese(page)]);
-  cellulesPages[IndiceFenetreSynthese(page)].push_back(cellule);
+  auto* cellule = new CelluleSynthese(montre, P[Indice(page)]);
+  cellulesPages[Indice(page)].push_back(cellule);
   cellule->setGeometry(gauche, haut, largeur, HAUTEUR_CELLULE_SYNTHESE);
   if (montre != complet) cellule->setToolTip(complet);
   cellule->setVisible(true);
 }
 
 void TFSynthese::FaireLabelMoyenne(int page, int haut) {
-  auto* label = new QLabel(P[IndiceFenetreSynthese(page)]);
-  cellulesPages[IndiceFenetreSynthese(page)].push_back(label);
+  auto* label = new QLabel(P[Indice(page)]);
+  cellulesPages[Indice(page)].push_back(label);
   label->setObjectName(QStringLiteral("LabelMoyenne"));
   label->setGeometry(35, haut, 80, HAUTEUR_CELLULE_SYNTHESE);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -492,40 +485,39 @@ void TFSynthese::FormCreate() {
   int elargissement = 0;
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
-    const int colonnes = static_cast<int>(Cadres[IndiceFenetreSynthese(t)].size());
-    PageAFaire& aFaire = pagesAFaire[IndiceFenetreSynthese(t)];
-    aFaire.largeurs.assign(IndiceFenetreSynthese(colonnes), LARGEUR_CELLULE);
+    const int colonnes = static_cast<int>(Cadres[Indice(t)].size());
+    PageAFaire& aFaire = pagesAFaire[Indice(t)];
+    aFaire.largeurs.assign(Indice(colonnes), LARGEUR_CELLULE);
     if (synthese) {
-      const PageSynthese& page = synthese->pages[IndiceFenetreSynthese(t)];
+      const PageSynthese& page = synthese->pages[Indice(t)];
       for (int k = 1; k <= colonnes; ++k) {
-        int& largeur = aFaire.largeurs[IndiceFenetreSynthese(k - 1)];
+        int& largeur = aFaire.largeurs[Indice(k - 1)];
         const auto elargir = [&](const std::string& texte) {
           largeur = std::max(largeur, Avance(texte) + margesCellule);
         };
-        for (int e = 0; e < n; ++e) elargir(page.lignes[IndiceFenetreSynthese(e)][IndiceFenetreSynthese(k)]);
-        elargir(page.moyennes[IndiceFenetreSynthese(k - 1)]);
+        for (int e = 0; e < n; ++e) elargir(page.lignes[Indice(e)][Indice(k)]);
+        elargir(page.moyennes[Indice(k - 1)]);
       }
     }
-    aFaire.gauches.assign(IndiceFenetreSynthese(colonnes), 0);
+    aFaire.gauches.assign(Indice(colonnes), 0);
     int decalage = 0;
     for (int k = 1; k <= colonnes; ++k) {
-      const int plus = aFaire.largeurs[IndiceFenetreSynthese(k - 1)] - LARGEUR_CELLULE;
+      const int plus = aFaire.largeurs[Indice(k - 1)] - LARGEUR_CELLULE;
       const int largeurCadre = (autres && k == NB_COLONNES_AUTRES ? 66 : 60) + plus;
-      aFaire.gauches[IndiceFenetreSynthese(k - 1)] = GaucheCelluleSynthese(k) + decalage;
-      Cadres[IndiceFenetreSynthese(t)][IndiceFenetreSynthese(k - 1)]->setGeometry(
-          GaucheCadreSynthese(k) + decalage, 32, largeurCadre, HauteurCadreSynthese(n));
-      for (QLabel* entete : Entetes[IndiceFenetreSynthese(t)][IndiceFenetreSynthese(k - 1)])
+      aFaire.gauches[Indice(k - 1)] = GaucheCelluleSynthese(k) + decalage;
+      Cadres[Indice(t)][Indice(k - 1)]->setGeometry(GaucheCadreSynthese(k) + decalage, 32, largeurCadre,
+                                                    HauteurCadreSynthese(n));
+      for (QLabel* entete : Entetes[Indice(t)][Indice(k - 1)])
         if (entete != nullptr)
           entete->setGeometry(GaucheCadreSynthese(k) + decalage + 1, entete->y(), largeurCadre - 2,
                               entete->height());
       decalage += plus;
     }
-    P[IndiceFenetreSynthese(t)]->resize((autres ? 711 : 649) + decalage,
-                                        P[IndiceFenetreSynthese(t)]->height());
+    P[Indice(t)]->resize((autres ? 711 : 649) + decalage, P[Indice(t)]->height());
     elargissement = std::max(elargissement, decalage);
     // The cells wait for their page to be shown: the window opens on one page of four.
     aFaire.faite = !synthese;
-    if (synthese) aFaire.textes = std::move(synthese->pages[IndiceFenetreSynthese(t)]);
+    if (synthese) aFaire.textes = std::move(synthese->pages[Indice(t)]);
   }
   const int menu = MainMenu5->height();
   Page->resize(738 + elargissement, Page->height());
@@ -537,24 +529,22 @@ void TFSynthese::FormCreate() {
 }
 
 void TFSynthese::FairePage(int t) {
-  PageAFaire& aFaire = pagesAFaire[IndiceFenetreSynthese(t)];
+  PageAFaire& aFaire = pagesAFaire[Indice(t)];
   if (aFaire.faite) return;
   aFaire.faite = true;
   const PageSynthese& page = aFaire.textes;
   const int n = static_cast<int>(page.lignes.size());
   const int colonnes = static_cast<int>(aFaire.gauches.size());
   for (int e = 0; e < n; ++e) {
-    FaireCellule(t, 5, HautLigneSynthese(e), 95, page.lignes[IndiceFenetreSynthese(e)][0], true);
+    FaireCellule(t, 5, HautLigneSynthese(e), 95, page.lignes[Indice(e)][0], true);
     for (int k = 1; k <= colonnes; ++k)
-      FaireCellule(t, aFaire.gauches[IndiceFenetreSynthese(k - 1)], HautLigneSynthese(e),
-                   aFaire.largeurs[IndiceFenetreSynthese(k - 1)],
-                   page.lignes[IndiceFenetreSynthese(e)][IndiceFenetreSynthese(k)], false);
+      FaireCellule(t, aFaire.gauches[Indice(k - 1)], HautLigneSynthese(e), aFaire.largeurs[Indice(k - 1)],
+                   page.lignes[Indice(e)][Indice(k)], false);
   }
   FaireLabelMoyenne(t, HautMoyenneSynthese(n));
   for (int k = 1; k <= colonnes; ++k)
-    FaireCellule(t, aFaire.gauches[IndiceFenetreSynthese(k - 1)], HautMoyenneSynthese(n),
-                 aFaire.largeurs[IndiceFenetreSynthese(k - 1)], page.moyennes[IndiceFenetreSynthese(k - 1)],
-                 false);
+    FaireCellule(t, aFaire.gauches[Indice(k - 1)], HautMoyenneSynthese(n), aFaire.largeurs[Indice(k - 1)],
+                 page.moyennes[Indice(k - 1)], false);
   cellules.clear();
   for (const auto& c : cellulesPages) cellules.insert(cellules.end(), c.begin(), c.end());
 }
@@ -586,15 +576,15 @@ void TFSynthese::DefinirTextes() {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
     const std::string titre = autres ? Msg("Synthese_AutresInformations") : *produits[t];
     Page->setTabText(t, Qt8Litteral(titre));
-    Titres[IndiceFenetreSynthese(t)]->setText(Qt8(titre));
-    Titres[IndiceFenetreSynthese(t)]->adjustSize();
-    LabelsEntreprises[IndiceFenetreSynthese(t)]->setText(Qt8(Msg("Synthese_Entreprises")));
-    LabelsEntreprises[IndiceFenetreSynthese(t)]->adjustSize();
-    for (std::size_t k = 0; k < Entetes[IndiceFenetreSynthese(t)].size(); ++k) {
+    Titres[Indice(t)]->setText(Qt8(titre));
+    Titres[Indice(t)]->adjustSize();
+    LabelsEntreprises[Indice(t)]->setText(Qt8(Msg("Synthese_Entreprises")));
+    LabelsEntreprises[Indice(t)]->adjustSize();
+    for (std::size_t k = 0; k < Entetes[Indice(t)].size(); ++k) {
       const ColonneSynthese& c = autres ? ColonnesAutres()[k] : ColonnesProduit()[k];
       const char* cles[2] = {c.ligne1, c.ligne2};
       for (int l = 0; l < 2; ++l) {
-        QLabel* label = Entetes[IndiceFenetreSynthese(t)][k][IndiceFenetreSynthese(l)];
+        QLabel* label = Entetes[Indice(t)][k][Indice(l)];
         if (label == nullptr) continue;
         // The workers' column is headed by the game's own name for them.
         label->setText(Qt8(*cles[l] ? Msg(cles[l]) : MajusculeInitiale(NomSalarie)));

@@ -16,10 +16,6 @@ constexpr int LARGEUR_TEST_WEB = 707;
 constexpr int HAUTEUR_TEST_WEB = 608;
 constexpr int INTERVALLE_MS = 1000;
 
-QString QsTestWeb(const std::string& texte) {
-  return QString::fromStdString(texte);
-}
-
 }  // namespace
 
 TFTestWeb::TFTestWeb(QWidget* proprietaire, WebModule* module) : QDialog(proprietaire), test(module, this) {
@@ -45,16 +41,16 @@ TFTestWeb::TFTestWeb(QWidget* proprietaire, WebModule* module) : QDialog(proprie
 }
 
 void TFTestWeb::DefinirTextes() {
-  setWindowTitle(QsTestWeb(Msg("TestWeb_Caption")));
+  setWindowTitle(Qt8(Msg("TestWeb_Caption")));
   if (!clique) {
-    Button1->setText(QsTestWeb(Msg("TestWeb_Button1")));
+    Button1->setText(Qt8(Msg("TestWeb_Button1")));
   } else {
-    Button1->setText(QsTestWeb(Msg(test.testActif ? "TestWeb_Stop" : "TestWeb_Restart")));
+    Button1->setText(Qt8(Msg(test.testActif ? "TestWeb_Stop" : "TestWeb_Restart")));
   }
 }
 
 void TFTestWeb::TimerTimer() {
-  if (const std::optional<std::string> ligne = test.Tick()) Memo->appendPlainText(QsTestWeb(*ligne));
+  if (const std::optional<std::string> ligne = test.Tick()) Memo->appendPlainText(Qt8(*ligne));
 }
 
 void TFTestWeb::Button1Click() {
@@ -66,7 +62,7 @@ void TFTestWeb::Button1Click() {
     Timer->stop();
   }
   DefinirTextes();
-  Memo->appendPlainText(QsTestWeb(ligne));
+  Memo->appendPlainText(Qt8(ligne));
 }
 
 void TFTestWeb::closeEvent(QCloseEvent* evenement) {
