@@ -75,12 +75,14 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
     CBAcheteur->addItem(Qt8(partie));
     CBVendeur->addItem(Qt8(partie));
   }
-  // What is typed or pasted is what the end of entry can accept: no digit past the range's bound,
-  // no decimal past the price's two.
+  // What is typed or pasted is what the end of entry can read: no digit past the range's bound, no
+  // decimal past the price's two in a display currency. A separator is kept where the field reads
+  // none, so that "12,5" is refused by name at the end of entry rather than joined into 125 as it is
+  // typed.
   LimiterChampNombre(EditQuantite, [](std::string_view texte) {
-    return SaisieChampPossible(texte, SousTraitanceOrdre::PlageQuantite());
+    return SaisieChampPossible(texte, PlageChampNombre(false, DECIMALES_LIBRES));
   });
-  LimiterChampNombre(EditPrix, [plage = PlageChampNombre(false, decimalesPrix ? 2 : 0)](
+  LimiterChampNombre(EditPrix, [plage = PlageChampNombre(false, decimalesPrix ? 2 : DECIMALES_LIBRES)](
                                    std::string_view texte) { return SaisieChampPossible(texte, plage); });
   ChampAvecDecimales(EditPrix, decimalesPrix);
   for (QLineEdit* edit : {EditQuantite, EditPrix}) {
@@ -127,7 +129,7 @@ bool RangeeSousTraitance::eventFilter(QObject* objet, QEvent* evenement) {
   if (texte.isEmpty() || texte.front().unicode() < 0x20 || texte.front().unicode() == 0x7F) return false;
   const char16_t car = texte.front().unicode();
   if (car >= u'0' && car <= u'9') return false;
-  if ((car == u'.' || car == u',') && objet == EditPrix && decimalesPrix) return false;
+  if (car == u'.' || car == u',') return false;
   RefuserToucheChampEntier(qobject_cast<QWidget*>(objet));
   return true;
 }

@@ -31,6 +31,7 @@
 #include "orders/CasesFeuilleOrdre.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Typographie.h"
 #include "services/ui/ChampEntier.h"
 #include "tests/support/GameFixture.h"
@@ -919,9 +920,9 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
       QApplication::clipboard()->setText(QString::fromUtf8(texte));
       if (*texte != '\0') QTest::keyClick(c.champ, Qt::Key_V, Qt::ControlModifier);
       c.champ->textEdited(c.champ->text());
-      // A paste the check could still accept goes in as it is; one it must refuse does not.
-      const bool pris =
-          SaisieChampPossible(texte, PlageChampNombre(false, c.decimales ? DECIMALES_LIBRES : 0));
+      // A paste the check could still accept goes in as it is; one it must refuse does not. A
+      // separator goes in everywhere: where a field reads no decimals, the end of entry names it.
+      const bool pris = SaisieChampPossible(texte, PlageChampNombre(false, DECIMALES_LIBRES));
       ASSERT_EQ(c.champ->text().toStdString(), pris ? std::string(texte) : std::string()) << pris;
       dialogues.demandes.clear();
       dialogues.Repondre({Reponse::Oui});
@@ -1025,6 +1026,40 @@ TEST_F(FenetreOrdre, AContractTypedOnTheTabIsWrittenAtTheEndOfEntry) {
   EXPECT_EQ(PrixSsTraitB[2][3][2], 25.0f);
   EXPECT_EQ(fenetre->result(), QDialog::Accepted);
   EXPECT_TRUE(fenetre->OrdresModifies());
+}
+
+// A separator typed in a contract's quantity or price never joins the digits around it: the field
+// keeps "12,5" as typed and the end of entry refuses it by the field's name, the contract unwritten.
+TEST_F(FenetreOrdre, ASeparatorTypedInAContractNeverJoinsItsDigits) {
+  RangeeSousTraitance* rangee = fenetre->Rangees(1).front();
+  rangee->CBAcheteur->activated(2);
+  rangee->CBVendeur->activated(3);
+  for (const bool prix : {false, true})
+    for (const bool pave : {false, true}) {
+      SCOPED_TRACE(std::string(prix ? "price" : "quantity") + (pave ? ", keypad" : ""));
+      QLineEdit* tape = prix ? rangee->EditPrix : rangee->EditQuantite;
+      QLineEdit* autre = prix ? rangee->EditQuantite : rangee->EditPrix;
+      autre->setText(QStringLiteral("3"));
+      autre->textEdited(autre->text());
+      tape->clear();
+      tape->setFocus();
+      QTest::keyClicks(tape, "12");
+      QTest::keyClick(tape, pave ? '.' : ',', pave ? Qt::KeypadModifier : Qt::NoModifier);
+      QTest::keyClick(tape, '5');
+      EXPECT_EQ(tape->text(), pave ? "12.5" : "12,5");
+      dialogues.demandes.clear();
+      dialogues.Repondre({Reponse::Oui});
+      QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+      ASSERT_EQ(dialogues.demandes.size(), 2u) << "the end confirmed, then the refusal";
+      const std::string& message = dialogues.demandes[1].texte;
+      const std::string nom =
+          Composer(Msg(prix ? "Ordre_NomChamp_STPrix" : "Ordre_NomChamp_STQuantite"), {NomProduitB, 1});
+      EXPECT_NE(message.find(nom), std::string::npos) << message;
+      EXPECT_NE(message.find(tape->text().toStdString()), std::string::npos) << message;
+      EXPECT_NE(fenetre->result(), QDialog::Accepted);
+      EXPECT_EQ(AchatSsTraitB[2][3][2], 0.0f);
+      EXPECT_EQ(PrixSsTraitB[2][3][2], 0.0f);
+    }
 }
 
 // Every line shows the clear button's letter; Alt and that letter clear the line whose field has
