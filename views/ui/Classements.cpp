@@ -191,11 +191,13 @@ void BoiteCritere::dropEvent(QDropEvent* evenement) {
 
 void BoiteCritere::keyPressEvent(QKeyEvent* evenement) {
   // Every key that types a character reaches the slot, Backspace included; the others (Tab,
-  // arrows, copy) keep their usual meaning in a read-only box.
+  // arrows, copy, Alt and a letter that no button of the row holds now) keep their usual meaning
+  // in a read-only box.
   int code = 0;
   if (evenement->key() == Qt::Key_Backspace)
     code = TOUCHE_EFFACEMENT;
-  else if (!evenement->text().isEmpty() && !(evenement->modifiers() & Qt::ControlModifier))
+  else if (!evenement->text().isEmpty() &&
+           !(evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     code = evenement->text().at(0).unicode();
   if (code != 0 && touche) {
     touche(code);
@@ -543,8 +545,10 @@ void TFClassements::DefinirTextes() {
   BoutonSauvegarde->setToolTip(Qt8(Msg("Classements_MenuProfilsSauver")));
   ButtonAdd->setText(Qt8(Msg("Classements_AjouterProfilBouton")));
   ButtonAdd->setToolTip(Qt8(Msg("Classements_AddProfil")));
+  ButtonAdd->setAccessibleName(Qt8(Msg("Classements_AddProfil")));
   ButtonSupprimerProfil->setText(Qt8(Msg("Classements_SupprimerProfilBouton")));
   ButtonSupprimerProfil->setToolTip(Qt8(Msg("Classements_SupprimerProfil")));
+  ButtonSupprimerProfil->setAccessibleName(Qt8(Msg("Classements_SupprimerProfil")));
 
   for (QLabel* l : {LabelDecembre, LabelClassementSurUneMoyenne, LabelAnnees, LabelProfils, LabelCriteres,
                     LabelPonderations, LabelListeDesCriteres, LabelClassement})

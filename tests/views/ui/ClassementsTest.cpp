@@ -270,10 +270,13 @@ TEST_F(FenetreClassementsTest, TheRowLettersActOnTheRowThatHasTheKeyboard) {
     for (const int autre : {0, 2, 4}) EXPECT_EQ(f->Etat().CritereSlot[autre], -1) << autre;
     EXPECT_TRUE(f->BoutonsEffacer[3]->isVisibleTo(f.get()));
 
-    // A row's letter of the button it does not show does nothing.
+    // A row's letter of the button it does not show does nothing, not even clear the profile as a
+    // letter typed in the box does.
+    ProfilChoisi(*f);
     Choisir(*f, 1, 2);
     appuyer(f->EditsCritere[3], f->BoutonsSelection[3]);
     EXPECT_EQ(f->Etat().CritereSlot[3], ca) << "a filled row keeps its criterion";
+    EXPECT_EQ(f->ComboBoxProfil->currentIndex(), 1);
     appuyer(f->EditsCritere[6], f->BoutonsSelection[6]);
     EXPECT_EQ(f->Etat().CritereSlot[6], f->Etat().catalogue.EntreeRubrique[1] + 3);
 
