@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -31,6 +32,9 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
 
 #include "files/Persistence.h"
 #include "model/GameData.h"
@@ -187,11 +191,13 @@ void BoiteCritere::dropEvent(QDropEvent* evenement) {
 
 void BoiteCritere::keyPressEvent(QKeyEvent* evenement) {
   // Every key that types a character reaches the slot, Backspace included; the others (Tab,
-  // arrows, copy) keep their usual meaning in a read-only box.
+  // arrows, copy, Alt and a letter that no button of the row holds now) keep their usual meaning
+  // in a read-only box.
   int code = 0;
   if (evenement->key() == Qt::Key_Backspace)
     code = TOUCHE_EFFACEMENT;
-  else if (!evenement->text().isEmpty() && !(evenement->modifiers() & Qt::ControlModifier))
+  else if (!evenement->text().isEmpty() &&
+           !(evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     code = evenement->text().at(0).unicode();
   if (code != 0 && touche) {
     touche(code);
@@ -361,8 +367,9 @@ void TFClassements::PlacerTitreEtProfils() {
   LabelAnnees = Placer<QLabel>(Zone, "LabelAnnees", 96, 52);
 
   LabelProfils = Placer<QLabel>(Zone, "LabelProfils", 300, 32);
-  ButtonAdd = Placer<QPushButton>(Zone, "ButtonAdd", 244, 18, 25, 25);
-  ButtonSupprimerProfil = Placer<QPushButton>(Zone, "ButtonSupprimerProfil", 268, 18, 25, 25);
+  // The profile buttons show their sign and their letter, before the label.
+  ButtonAdd = Placer<QPushButton>(Zone, "ButtonAdd", 224, 18, 35, 25);
+  ButtonSupprimerProfil = Placer<QPushButton>(Zone, "ButtonSupprimerProfil", 260, 18, 35, 25);
   BoutonCharger = Placer<QToolButton>(Zone, "BoutonCharger", 341, 17, 25, 25);
   BoutonCharger->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   BoutonSauvegarde = Placer<QToolButton>(Zone, "BoutonSauvegarde", 368, 17, 25, 25);
@@ -403,10 +410,22 @@ void TFClassements::PlacerCriteres() {
     EditsPonderation[Indice(k)]->setText(QStringLiteral("1"));
     UpDownsPonderation[Indice(k)] =
         Placer<BoutonsHautBas>(ContenuScrollBox, ("UpDown" + n).c_str(), 358, r, 15, 21);
+    // Wide enough for the sign and its letter.
     BoutonsSelection[Indice(k)] =
-        Placer<QToolButton>(ContenuScrollBox, ("BS" + n).c_str(), 379, k == 0 ? 3 : r, 19, 21);
-    BoutonsEffacer[Indice(k)] = Placer<QToolButton>(ContenuScrollBox, ("Clear" + n).c_str(), 379, r, 19, 21);
+        Placer<QToolButton>(ContenuScrollBox, ("BS" + n).c_str(), 376, k == 0 ? 3 : r, 29, 21);
+    BoutonsEffacer[Indice(k)] = Placer<QToolButton>(ContenuScrollBox, ("Clear" + n).c_str(), 376, r, 29, 21);
     BoutonsEffacer[Indice(k)]->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             EditsCritere[Indice(k)], BoutonsTableau[Indice(k)], EditsPonderation[Indice(k)],
+             BoutonsSelection[Indice(k)], BoutonsEffacer[Indice(k)]}) {
+      for (auto [lettres, bouton] : {std::pair{&LettresSelection[Indice(k)], BoutonsSelection[Indice(k)]},
+                                     std::pair{&LettresEffacer[Indice(k)], BoutonsEffacer[Indice(k)]}}) {
+        auto* lettre = new QShortcut(w);
+        lettre->setContext(Qt::WidgetShortcut);
+        connect(lettre, &QShortcut::activated, bouton, &QToolButton::click);
+        lettres->push_back(lettre);
+      }
+    }
 
     BoiteCritere* boite = EditsCritere[Indice(k)];
     boite->accepterDepot = [this](QObject* source) { return EC1DragOver(source); };
@@ -498,10 +517,20 @@ void TFClassements::DefinirTextes() {
   LabelClassement->setText(Qt8(Msg("Classements_CLASSEMENT_TITLE")));
   for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
     LabelsCritere[Indice(k)]->setText(Qt8(Composer(Msg("Classements_CritereNumero"), {k + 1})));
-    BoutonsSelection[Indice(k)]->setText(Qt8(Msg("Classements_Selectionner")));
-    BoutonsSelection[Indice(k)]->setToolTip(Qt8(Msg("Classements_SelectionnerAide")));
-    BoutonsEffacer[Indice(k)]->setText(Qt8(Msg("Classements_Effacer")));
-    BoutonsEffacer[Indice(k)]->setToolTip(Qt8(Msg("Classements_EffacerAide")));
+    // Every row shows the letters of its "<<" and ">>", which act on the row whose control has the
+    // keyboard: the rows' buttons never share one shortcut of the window.
+    for (auto [bouton, lettres, texte, aide] :
+         {std::tuple{BoutonsSelection[Indice(k)], &LettresSelection[Indice(k)], "Classements_Selectionner",
+                     "Classements_SelectionnerAide"},
+          std::tuple{BoutonsEffacer[Indice(k)], &LettresEffacer[Indice(k)], "Classements_Effacer",
+                     "Classements_EffacerAide"}}) {
+      bouton->setText(Qt8(Msg(texte)));
+      bouton->setShortcut(QKeySequence());
+      const QKeySequence lettre = QKeySequence::mnemonic(bouton->text());
+      for (QShortcut* l : *lettres) l->setKey(lettre);
+      bouton->setToolTip(Qt8(Msg(aide)));
+      bouton->setAccessibleName(Qt8(Msg(aide)));
+    }
     BoutonsTableau[Indice(k)]->setToolTip(Qt8(Msg("Classements_TableauAide")));
   }
   menus.DefinirTextes();
@@ -516,8 +545,10 @@ void TFClassements::DefinirTextes() {
   BoutonSauvegarde->setToolTip(Qt8(Msg("Classements_MenuProfilsSauver")));
   ButtonAdd->setText(Qt8(Msg("Classements_AjouterProfilBouton")));
   ButtonAdd->setToolTip(Qt8(Msg("Classements_AddProfil")));
+  ButtonAdd->setAccessibleName(Qt8(Msg("Classements_AddProfil")));
   ButtonSupprimerProfil->setText(Qt8(Msg("Classements_SupprimerProfilBouton")));
   ButtonSupprimerProfil->setToolTip(Qt8(Msg("Classements_SupprimerProfil")));
+  ButtonSupprimerProfil->setAccessibleName(Qt8(Msg("Classements_SupprimerProfil")));
 
   for (QLabel* l : {LabelDecembre, LabelClassementSurUneMoyenne, LabelAnnees, LabelProfils, LabelCriteres,
                     LabelPonderations, LabelListeDesCriteres, LabelClassement})
@@ -616,6 +647,8 @@ void TFClassements::Rafraichir() {
     EditsCritere[Indice(k)]->setCursorPosition(0);
     BoutonsSelection[Indice(k)]->setVisible(!classements.effacerVisible[Indice(k)]);
     BoutonsEffacer[Indice(k)]->setVisible(classements.effacerVisible[Indice(k)]);
+    for (QShortcut* l : LettresSelection[Indice(k)]) l->setEnabled(!classements.effacerVisible[Indice(k)]);
+    for (QShortcut* l : LettresEffacer[Indice(k)]) l->setEnabled(classements.effacerVisible[Indice(k)]);
     EditsPonderation[Indice(k)]->setText(QString::number(classements.ponderations[Indice(k)]));
   }
   {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "services/ChangementLangue.h"
 #include "views/Classements.h"
@@ -24,6 +25,7 @@ class QMenuBar;
 class QPainter;
 class QPushButton;
 class QScrollArea;
+class QShortcut;
 class QToolButton;
 class QTreeWidget;
 
@@ -237,6 +239,10 @@ class TFClassements : public QDialog {
   std::array<QToolButton*, NB_SLOTS_CLASSEMENT> BoutonsTableau;
   std::array<QToolButton*, NB_SLOTS_CLASSEMENT> BoutonsSelection;
   std::array<QToolButton*, NB_SLOTS_CLASSEMENT> BoutonsEffacer;
+  // The letters of a slot's "<<" and ">>", held by each control of its row: Alt and the letter act
+  // on the row that has the keyboard, and each only while its button shows.
+  std::array<std::vector<QShortcut*>, NB_SLOTS_CLASSEMENT> LettresSelection;
+  std::array<std::vector<QShortcut*>, NB_SLOTS_CLASSEMENT> LettresEffacer;
 
  protected:
   void showEvent(QShowEvent* evenement) override;

@@ -247,6 +247,48 @@ TEST_F(FenetreClassementsTest, KeysInASlotBox) {
   EXPECT_TRUE(f->BoutonsEffacer[0]->isVisibleTo(f.get())) << ">> stays";
 }
 
+// Every row shows the letters of its "<<" and ">>": Alt and the letter act on the row whose control
+// has the keyboard, whichever of its controls that is, and leave the other rows as they were.
+TEST_F(FenetreClassementsTest, TheRowLettersActOnTheRowThatHasTheKeyboard) {
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(std::string("language ") + langue);
+    services.catalogue.ChangerLangue(langue);
+    auto f = Ouvrir();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    const auto appuyer = [](QWidget* champ, const QToolButton* bouton) {
+      const QKeySequence lettre = QKeySequence::mnemonic(bouton->text());
+      ASSERT_FALSE(lettre.isEmpty()) << bouton->text().toStdString();
+      champ->setFocus();
+      QTest::keyClick(champ, lettre[0].key(), lettre[0].keyboardModifiers());
+    };
+    Choisir(*f, 0, 0);
+    appuyer(f->EditsPonderation[3], f->BoutonsSelection[3]);
+    const int ca = f->Etat().catalogue.EntreeRubrique[0] + 1;
+    EXPECT_EQ(f->Etat().CritereSlot[3], ca);
+    EXPECT_EQ(f->EditsCritere[3]->text().toStdString(), f->Etat().TexteSlot(3));
+    for (const int autre : {0, 2, 4}) EXPECT_EQ(f->Etat().CritereSlot[autre], -1) << autre;
+    EXPECT_TRUE(f->BoutonsEffacer[3]->isVisibleTo(f.get()));
+
+    // A row's letter of the button it does not show does nothing, not even clear the profile as a
+    // letter typed in the box does.
+    ProfilChoisi(*f);
+    Choisir(*f, 1, 2);
+    appuyer(f->EditsCritere[3], f->BoutonsSelection[3]);
+    EXPECT_EQ(f->Etat().CritereSlot[3], ca) << "a filled row keeps its criterion";
+    EXPECT_EQ(f->ComboBoxProfil->currentIndex(), 1);
+    appuyer(f->EditsCritere[6], f->BoutonsSelection[6]);
+    EXPECT_EQ(f->Etat().CritereSlot[6], f->Etat().catalogue.EntreeRubrique[1] + 3);
+
+    appuyer(f->EditsCritere[3], f->BoutonsEffacer[3]);
+    EXPECT_EQ(f->Etat().CritereSlot[3], -1);
+    EXPECT_TRUE(f->EditsCritere[3]->text().isEmpty());
+    EXPECT_NE(f->Etat().CritereSlot[6], -1) << "the other row keeps its criterion";
+    appuyer(f->BoutonsTableau[6], f->BoutonsEffacer[6]);
+    EXPECT_EQ(f->Etat().CritereSlot[6], -1) << "from the row's detail button";
+  }
+}
+
 TEST_F(FenetreClassementsTest, WeightButtonsStopAtOneAndFiveAndRankAgain) {
   CA[0][1] = 10;
   RESULTAT[1][1] = 10;

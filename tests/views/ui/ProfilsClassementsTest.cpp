@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -128,6 +130,39 @@ TEST_F(ProfilsFenetreTest, PlusButtonProposesTheNextNameAndSelectsTheNewProfile)
   f->ButtonAdd->click();
   EXPECT_EQ(propose, "profil 2");
   EXPECT_EQ(profils.size(), 1u) << "Cancel stores nothing";
+}
+
+// The profile buttons show their sign and a letter, which Alt presses from any control of the window
+// (the button then clicks as pressed: after a moment, which the test waits for).
+TEST_F(ProfilsFenetreTest, TheProfileButtonsLettersAddAndDelete) {
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(std::string("language ") + langue);
+    services.catalogue.ChangerLangue(langue);
+    profils = {Nomme("un"), Nomme("deux")};
+    auto f = Ouvrir();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    const auto appuyer = [&](const QPushButton* bouton) {
+      const QKeySequence lettre = QKeySequence::mnemonic(bouton->text());
+      ASSERT_FALSE(lettre.isEmpty()) << bouton->text().toStdString();
+      f->ComboBoxProfil->setFocus();
+      QTest::keyClick(f->ComboBoxProfil, lettre[0].key(), lettre[0].keyboardModifiers());
+    };
+    f->ComboBoxProfil->setCurrentIndex(1);
+    appuyer(f->ButtonSupprimerProfil);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return profils.size() == 1; }));
+    EXPECT_EQ(Items(*f), (std::vector<std::string>{"", "deux"}));
+
+    // The name dialog, answered as soon as it shows.
+    QTimer reponse;
+    QObject::connect(&reponse, &QTimer::timeout, [&] {
+      if (auto* d = qobject_cast<TFNomProfil*>(QApplication::activeModalWidget())) d->BoutonOK->click();
+    });
+    reponse.start(0);
+    appuyer(f->ButtonAdd);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return profils.size() == 2; })) << "a profile added through its name";
+    reponse.stop();
+  }
 }
 
 TEST_F(ProfilsFenetreTest, ChoosingAProfileFillsTheSlotsAndShowsTheChart) {
