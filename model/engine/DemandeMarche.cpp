@@ -24,13 +24,12 @@ struct MarcheProduit {
   SerieAnnuelle& VTavantRealoc;
 };
 
-std::array<MarcheProduit, 3> MarchesProduits() {
-  return {{
-      {0, DTA, PVA, PBA, QLA, NA, PVMOYA, COTOTA, COMOYA, RigiditeA, VAavantRealoc, VTAavantRealoc},
-      {1, DTB, PVB, PBB, QLB, NB, PVMOYB, COTOTB, COMOYB, RigiditeB, VBavantRealoc, VTBavantRealoc},
-      {2, DTC, PVC, PBC, QLC, NC, PVMOYC, COTOTC, COMOYC, RigiditeC, VCavantRealoc, VTCavantRealoc},
-  }};
-}
+// The references are constants: the table is laid out by the compiler, not built at every call.
+constexpr std::array<MarcheProduit, 3> kMarchesProduits{{
+    {0, DTA, PVA, PBA, QLA, NA, PVMOYA, COTOTA, COMOYA, RigiditeA, VAavantRealoc, VTAavantRealoc},
+    {1, DTB, PVB, PBB, QLB, NB, PVMOYB, COTOTB, COMOYB, RigiditeB, VBavantRealoc, VTBavantRealoc},
+    {2, DTC, PVC, PBC, QLC, NC, PVMOYC, COTOTC, COMOYC, RigiditeC, VCavantRealoc, VTCavantRealoc},
+}};
 
 // The mean seller's sales before reallocation of a product in year y; none when year y has no
 // seller's mean to compare with.
@@ -61,7 +60,7 @@ void DemandeMarche() {
   const int a = AnneeCourante;
   if (!AnneeCalculable(a)) return;
   const int n = EntreprisesEnJeu();
-  auto produits = MarchesProduits();
+  const auto& produits = kMarchesProduits;
 
   for (auto& p : produits)
     p.DT[a] = Stocker(X(Demande[p.ligneDemande][a]) * X(MULTIPLICATEURDEMANDE) * X(static_cast<float>(n)));
