@@ -33,9 +33,11 @@ constexpr std::array<MarcheProduit, 3> kMarchesProduits{{
 
 // The mean seller's sales before reallocation of a product in year y; none when year y has no
 // seller's mean to compare with.
+// Left without initializers: the table of the means is filled whole before it is read, and a year
+// should not pay for clearing it first. None is {}.
 struct VentesMoyennes {
-  bool connues = false;
-  Etendu parVendeur = 0;
+  bool connues;
+  Etendu parVendeur;
 };
 
 VentesMoyennes MoyenneVendeurs(const MarcheProduit& p, int y) {
