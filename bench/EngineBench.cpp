@@ -29,6 +29,35 @@ void BM_CalculerDixAnneesDixEntreprises(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculerDixAnneesDixEntreprises)->Unit(benchmark::kMicrosecond);
 
+// Every year of the varied game reduced to the firms and years of the arguments, computed in order
+// as a load computes them: a small game pays what a year costs whatever the game's size.
+void BM_CalculerPartie(benchmark::State& state) {
+  const int firmes = static_cast<int>(state.range(0));
+  const int annees = static_cast<int>(state.range(1));
+  tn::InitialiserDemarrage();
+  tn::AppliquerEdition(tn::EDITION_CODE_CONSTRUITE, tn::VARIANTE_SCENARIO_CONSTRUITE);
+  tn::test::PoserParametresPartieVariee();
+  for (int a = 1; a <= tn::test::kAnneesPartieVariee; ++a) tn::test::PoserDecisionsPartieVariee(1, a);
+  tn::NombreEntreprises = firmes;
+  tn::NombreAnnees = annees;
+
+  for (auto _ : state) {
+    for (int a = 1; a <= annees; ++a) {
+      tn::AnneeCourante = a;
+      tn::CalculerAnnee();
+    }
+    benchmark::DoNotOptimize(tn::RESULTAT);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CalculerPartie)
+    ->ArgNames({"firmes", "annees"})
+    ->Args({2, 1})
+    ->Args({2, 5})
+    ->Args({2, 10})
+    ->Args({10, 10})
+    ->Unit(benchmark::kMicrosecond);
+
 // The same game where every firm buys, in its first year, the machines of each kind that the
 // argument counts (2e9, or a damaged file's 3.4e38) and hires workers enough to staff them all:
 // the staffing of the machines costs what a small park costs.

@@ -24,19 +24,20 @@ struct MarcheProduit {
   SerieAnnuelle& VTavantRealoc;
 };
 
-std::array<MarcheProduit, 3> MarchesProduits() {
-  return {{
-      {0, DTA, PVA, PBA, QLA, NA, PVMOYA, COTOTA, COMOYA, RigiditeA, VAavantRealoc, VTAavantRealoc},
-      {1, DTB, PVB, PBB, QLB, NB, PVMOYB, COTOTB, COMOYB, RigiditeB, VBavantRealoc, VTBavantRealoc},
-      {2, DTC, PVC, PBC, QLC, NC, PVMOYC, COTOTC, COMOYC, RigiditeC, VCavantRealoc, VTCavantRealoc},
-  }};
-}
+// The references are constants: the table is laid out by the compiler, not built at every call.
+constexpr std::array<MarcheProduit, 3> kMarchesProduits{{
+    {0, DTA, PVA, PBA, QLA, NA, PVMOYA, COTOTA, COMOYA, RigiditeA, VAavantRealoc, VTAavantRealoc},
+    {1, DTB, PVB, PBB, QLB, NB, PVMOYB, COTOTB, COMOYB, RigiditeB, VBavantRealoc, VTBavantRealoc},
+    {2, DTC, PVC, PBC, QLC, NC, PVMOYC, COTOTC, COMOYC, RigiditeC, VCavantRealoc, VTCavantRealoc},
+}};
 
 // The mean seller's sales before reallocation of a product in year y; none when year y has no
 // seller's mean to compare with.
+// Left without initializers: the table of the means is filled whole before it is read, and a year
+// should not pay for clearing it first. None is {}.
 struct VentesMoyennes {
-  bool connues = false;
-  Etendu parVendeur = 0;
+  bool connues;
+  Etendu parVendeur;
 };
 
 VentesMoyennes MoyenneVendeurs(const MarcheProduit& p, int y) {
@@ -61,40 +62,32 @@ void DemandeMarche() {
   const int a = AnneeCourante;
   if (!AnneeCalculable(a)) return;
   const int n = EntreprisesEnJeu();
-  auto produits = MarchesProduits();
+  const auto& produits = kMarchesProduits;
 
-  for (auto& p : produits)
+  // Each product's market in one pass over the firms; the sums add the firms in increasing order,
+  // held in locals that are stored as the tables would hold them after each addition.
+  for (auto& p : produits) {
     p.DT[a] = Stocker(X(Demande[p.ligneDemande][a]) * X(MULTIPLICATEURDEMANDE) * X(static_cast<float>(n)));
-
-  // A product offered at no price has no communication or quality budget; the correction stays
-  // in the firm's decisions.
-  for (int i = 0; i < n; ++i)
-    for (auto& p : produits)
-      if (p.PV[i][a] == 0) {
+    std::int32_t vendeurs = 0;
+    float prix = 0;
+    float communication = 0;
+    for (int i = 0; i < n; ++i) {
+      const float pv = p.PV[i][a];
+      // A product offered at no price has no communication or quality budget; the correction
+      // stays in the firm's decisions.
+      if (pv == 0) {
         p.PB[i][a] = 0;
         p.QL[i][a] = 0;
       }
-
-  for (auto& p : produits) {
-    p.N[a] = 0;
-    for (int i = 0; i < n; ++i)
-      if (p.PV[i][a] > 0) ++p.N[a];
-  }
-
-  for (auto& p : produits) {
-    p.PVMOY[a] = 0;
-    p.COMOY[a] = 0;
-    p.COTOT[a] = 0;
-  }
-  for (int i = 0; i < n; ++i)
-    for (auto& p : produits) {
-      p.PVMOY[a] = Stocker(X(p.PVMOY[a]) + X(p.PV[i][a]));
-      p.COTOT[a] = Stocker(X(p.COTOT[a]) + X(p.PB[i][a]));
+      if (pv > 0) ++vendeurs;
+      prix = Stocker(X(prix) + X(pv));
+      communication = Stocker(X(communication) + X(p.PB[i][a]));
     }
-  for (auto& p : produits)
-    if (p.N[a] > 0) p.PVMOY[a] = Stocker(X(p.PVMOY[a]) / X(p.N[a]));
-  for (auto& p : produits)
-    if (p.N[a] > 0) p.COMOY[a] = Stocker(X(p.COTOT[a]) / X(p.N[a]));
+    p.N[a] = vendeurs;
+    p.PVMOY[a] = vendeurs > 0 ? Stocker(X(prix) / X(vendeurs)) : prix;
+    p.COTOT[a] = communication;
+    p.COMOY[a] = vendeurs > 0 ? Stocker(X(communication) / X(vendeurs)) : 0.0f;
+  }
 
   // Rigidity: a clientele earned by having sold at least twice the mean last year, three times
   // two years ago or six times three years ago. Each quotient is an integer division of its own.

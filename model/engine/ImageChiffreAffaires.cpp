@@ -29,19 +29,18 @@ struct ProduitImage {
   TableauEntrepriseAnnee& ChiffreDaffaireProduit;
 };
 
-std::array<ProduitImage, NB_PRODUITS_MAX> ProduitsImage() {
-  return {{
-      {STA, VALSTOCKAGEA, LIQUIDER_A, PVA, VentesReellesA, NiveauPrixA, NiveauCommunicationA, NiveauQualiteA,
-       AchatSsTraitACalcule, PrixSsTraitA, VariationStockA, VARIATIONDESTOCKDEA, DEPRECIATIONSTOCKA, IMAA,
-       ChiffreDaffaireProduitA},
-      {STB, VALSTOCKAGEB, LIQUIDER_B, PVB, VentesReellesB, NiveauPrixB, NiveauCommunicationB, NiveauQualiteB,
-       AchatSsTraitBCalcule, PrixSsTraitB, VariationStockB, VARIATIONDESTOCKDEB, DEPRECIATIONSTOCKB, IMAB,
-       ChiffreDaffaireProduitB},
-      {STC, VALSTOCKAGEC, LIQUIDER_C, PVC, VentesReellesC, NiveauPrixC, NiveauCommunicationC, NiveauQualiteC,
-       AchatSsTraitCCalcule, PrixSsTraitC, VariationStockC, VARIATIONDESTOCKDEC, DEPRECIATIONSTOCKC, IMAC,
-       ChiffreDaffaireProduitC},
-  }};
-}
+// The references are constants: the table is laid out by the compiler, not built at every call.
+constexpr std::array<ProduitImage, NB_PRODUITS_MAX> kProduitsImage{{
+    {STA, VALSTOCKAGEA, LIQUIDER_A, PVA, VentesReellesA, NiveauPrixA, NiveauCommunicationA, NiveauQualiteA,
+     AchatSsTraitACalcule, PrixSsTraitA, VariationStockA, VARIATIONDESTOCKDEA, DEPRECIATIONSTOCKA, IMAA,
+     ChiffreDaffaireProduitA},
+    {STB, VALSTOCKAGEB, LIQUIDER_B, PVB, VentesReellesB, NiveauPrixB, NiveauCommunicationB, NiveauQualiteB,
+     AchatSsTraitBCalcule, PrixSsTraitB, VariationStockB, VARIATIONDESTOCKDEB, DEPRECIATIONSTOCKB, IMAB,
+     ChiffreDaffaireProduitB},
+    {STC, VALSTOCKAGEC, LIQUIDER_C, PVC, VentesReellesC, NiveauPrixC, NiveauCommunicationC, NiveauQualiteC,
+     AchatSsTraitCCalcule, PrixSsTraitC, VariationStockC, VARIATIONDESTOCKDEC, DEPRECIATIONSTOCKC, IMAC,
+     ChiffreDaffaireProduitC},
+}};
 
 // Brand-image values that replace the levels.
 constexpr float IMAGE_FERME_CETTE_ANNEE_ET_LA_SUIVANTE = -1.0f;
@@ -52,7 +51,7 @@ constexpr float IMAGE_STOCK_DETRUIT = -3.0f;
 
 void ImageChiffreAffaires() {
   const int a = AnneeCourante;
-  auto produits = ProduitsImage();
+  const auto& produits = kProduitsImage;
   const ProduitImage& A = produits[0];
   const ProduitImage& B = produits[1];
   const ProduitImage& C = produits[2];
@@ -61,7 +60,7 @@ void ImageChiffreAffaires() {
                                                               X(RECHPRODB) + X(RECHPRODC)};
 
   for (int i = 0; i < NombreEntreprises; ++i) {
-    for (ProduitImage& P : produits) {
+    for (const ProduitImage& P : produits) {
       P.VariationStock[i][a] = Stocker(X(P.ST[i][a]) - X(P.ST[i][a - 1]));
       P.VARIATIONDESTOCKDE[i][a] = Stocker(X(P.VariationStock[i][a]) * X(P.VALSTOCKAGE));
     }
@@ -70,8 +69,8 @@ void ImageChiffreAffaires() {
 
     // A destroyed stock is booked apart; the change of stock above is the one before it.
     DEPRECIATIONSTOC[i][a] = 0.0f;
-    for (ProduitImage& P : produits) P.DEPRECIATIONSTOCK[i][a] = 0.0f;
-    for (ProduitImage& P : produits)
+    for (const ProduitImage& P : produits) P.DEPRECIATIONSTOCK[i][a] = 0.0f;
+    for (const ProduitImage& P : produits)
       if (P.LIQUIDER[i][a] == 1.0f) {
         P.DEPRECIATIONSTOCK[i][a] = Stocker(X(P.ST[i][a]) * X(P.VALSTOCKAGE));
         P.ST[i][a] = 0.0f;
@@ -80,7 +79,7 @@ void ImageChiffreAffaires() {
         Stocker(X(A.DEPRECIATIONSTOCK[i][a]) + X(B.DEPRECIATIONSTOCK[i][a]) + X(C.DEPRECIATIONSTOCK[i][a]));
     STOCKS[i][a] = Stocker(X(STOCKS[i][a]) - X(DEPRECIATIONSTOC[i][a]));
 
-    for (ProduitImage& P : produits)
+    for (const ProduitImage& P : produits)
       P.IMA[i][a] = Stocker(X(P.NiveauPrix[i]) + X(P.NiveauCommunication[i]) + X(P.NiveauQualite[i]));
     // A product is open to a firm in a year once its cumulated research at the end of the year
     // before reaches the product's threshold.
@@ -91,10 +90,10 @@ void ImageChiffreAffaires() {
                                     ? IMAGE_OUVRE_L_ANNEE_SUIVANTE
                                     : IMAGE_FERME_CETTE_ANNEE_ET_LA_SUIVANTE;
     }
-    for (ProduitImage& P : produits)
+    for (const ProduitImage& P : produits)
       if (P.LIQUIDER[i][a] == 1.0f) P.IMA[i][a] = IMAGE_STOCK_DETRUIT;
 
-    for (ProduitImage& P : produits)
+    for (const ProduitImage& P : produits)
       P.ChiffreDaffaireProduit[i][a] = Stocker(X(P.VentesReelles[i][a]) * X(P.PV[i][a]));
 
     // The firm is the seller; the last buyer index is the animator. The income is added to the
@@ -102,7 +101,7 @@ void ImageChiffreAffaires() {
     ProduitSsTraitance[i][a] = 0.0f;
     AvecDernierePartie(NombreEntreprises, [&](auto dernier) {
       for (int j = 0; j <= dernier; ++j)
-        for (ProduitImage& P : produits)
+        for (const ProduitImage& P : produits)
           if (P.AchatSsTraitCalcule[j][i][a] > 0.0f)
             ProduitSsTraitance[i][a] = Stocker(X(ProduitSsTraitance[i][a]) +
                                                X(P.AchatSsTraitCalcule[j][i][a]) * X(P.PrixSsTrait[j][i][a]));

@@ -55,7 +55,7 @@ void DemandeAnneeSuivante(int a) {
     SerieAnnuelle& prevision1;
     SerieAnnuelle& prevision2;
   };
-  const Produit produits[] = {
+  static constexpr Produit produits[] = {
       {0, DTAPrevAnneeSuivante, VentesTotalesReellesA, PrevisionVenteA1, PrevisionVenteA2},
       {1, DTBPrevAnneeSuivante, VentesTotalesReellesB, PrevisionVenteB1, PrevisionVenteB2},
       {2, DTCPrevAnneeSuivante, VentesTotalesReellesC, PrevisionVenteC1, PrevisionVenteC2},

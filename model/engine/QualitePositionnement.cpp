@@ -39,21 +39,21 @@ float NoteParPartQualite(float q) {
   return Stocker(20.0 * (v - 0.4) + 16.0);
 }
 
-void NotesQualite(TablesQualite (&produits)[3], int n, int a) {
+void NotesQualite(const TablesQualite (&produits)[3], int n, int a) {
   for (int i = 0; i < n; ++i) {
-    for (TablesQualite& t : produits)
+    for (const TablesQualite& t : produits)
       t.budgetParUnite[i][a] =
           t.disponible[i][a] <= 0 ? 0.0f : Stocker(X(t.budgetQualite[i][a]) / X(t.disponible[i][a]));
-    for (TablesQualite& t : produits)
+    for (const TablesQualite& t : produits)
       t.partQualite =
           t.prixTheorique[a] > 0 ? Stocker(X(t.budgetParUnite[i][a]) / X(t.prixTheorique[a])) : 0.0f;
     // A product that the firm does not sell has no quality.
-    for (TablesQualite& t : produits)
+    for (const TablesQualite& t : produits)
       t.note[i][a] = t.prix[i][a] == 0 ? 0.0f : NoteParPartQualite(t.partQualite);
   }
 
   // The mean is that of the sellers.
-  for (TablesQualite& t : produits) {
+  for (const TablesQualite& t : produits) {
     Etendu somme = 0;
     for (int i = 0; i < n; ++i) somme += X(t.note[i][a]);
     t.noteMoyenne[a] = t.vendeurs[a] == 0 ? 0.0f : Stocker(somme / X(t.vendeurs[a]));
@@ -65,10 +65,10 @@ float Prolonger(bool tenu, float precedent) {
   return tenu ? Stocker(X(precedent) + 1.0) : 0.0f;
 }
 
-void Positionner(TablesQualite (&produits)[3], int n, int a) {
+void Positionner(const TablesQualite (&produits)[3], int n, int a) {
   constexpr int limites[5] = {4, 3, 2, 1, 0};
   for (int i = 0; i < n; ++i) {
-    for (TablesQualite& t : produits) {
+    for (const TablesQualite& t : produits) {
       // A product the firm does not sell ends its runs and its customers' fidelity.
       if (t.prix[i][a] == 0) {
         t.anneesPrix[i][a] = 0.0f;
@@ -99,24 +99,26 @@ void Positionner(TablesQualite (&produits)[3], int n, int a) {
   }
 }
 
+// The references are constants: the table is laid out by the compiler, not built at every call.
+constexpr TablesQualite kProduits[3] = {
+    {QLA, PVA, PBA, QuantiteDisponibleA, PrixMoyensTheoriquesA, NA, PVMOYA, COMOYA, BudgetQualiteParUniteA,
+     PartQualiteDansLePVA, NoteQualiteA, QLMOYA, AnneesPositionnementPrixA,
+     AnneesPositionnementCommunicationA, AnneesPositionnementQualiteA, CoherencePositionnementA, RigiditeA},
+    {QLB, PVB, PBB, QuantiteDisponibleB, PrixMoyensTheoriquesB, NB, PVMOYB, COMOYB, BudgetQualiteParUniteB,
+     PartQualiteDansLePVB, NoteQualiteB, QLMOYB, AnneesPositionnementPrixB,
+     AnneesPositionnementCommunicationB, AnneesPositionnementQualiteB, CoherencePositionnementB, RigiditeB},
+    {QLC, PVC, PBC, QuantiteDisponibleC, PrixMoyensTheoriquesC, NC, PVMOYC, COMOYC, BudgetQualiteParUniteC,
+     PartQualiteDansLePVC, NoteQualiteC, QLMOYC, AnneesPositionnementPrixC,
+     AnneesPositionnementCommunicationC, AnneesPositionnementQualiteC, CoherencePositionnementC, RigiditeC},
+};
+
 }  // namespace
 
 void QualitePositionnement() {
   const int a = AnneeCourante;
   const int n = NombreEntreprises;
-  TablesQualite produits[3] = {
-      {QLA, PVA, PBA, QuantiteDisponibleA, PrixMoyensTheoriquesA, NA, PVMOYA, COMOYA, BudgetQualiteParUniteA,
-       PartQualiteDansLePVA, NoteQualiteA, QLMOYA, AnneesPositionnementPrixA,
-       AnneesPositionnementCommunicationA, AnneesPositionnementQualiteA, CoherencePositionnementA, RigiditeA},
-      {QLB, PVB, PBB, QuantiteDisponibleB, PrixMoyensTheoriquesB, NB, PVMOYB, COMOYB, BudgetQualiteParUniteB,
-       PartQualiteDansLePVB, NoteQualiteB, QLMOYB, AnneesPositionnementPrixB,
-       AnneesPositionnementCommunicationB, AnneesPositionnementQualiteB, CoherencePositionnementB, RigiditeB},
-      {QLC, PVC, PBC, QuantiteDisponibleC, PrixMoyensTheoriquesC, NC, PVMOYC, COMOYC, BudgetQualiteParUniteC,
-       PartQualiteDansLePVC, NoteQualiteC, QLMOYC, AnneesPositionnementPrixC,
-       AnneesPositionnementCommunicationC, AnneesPositionnementQualiteC, CoherencePositionnementC, RigiditeC},
-  };
-  NotesQualite(produits, n, a);
-  Positionner(produits, n, a);
+  NotesQualite(kProduits, n, a);
+  Positionner(kProduits, n, a);
 }
 
 }  // namespace tn::moteur

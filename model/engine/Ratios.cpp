@@ -22,42 +22,15 @@ struct Produit {
   TableauEntrepriseAnnee& pourcentVolume;
 };
 
-Produit ProduitA() {
-  return {ChiffreDaffaireProduitA,
-          VentesReellesA,
-          VentesTotalesReellesA,
-          VENTTOTA,
-          PBA,
-          PartMarcheVolumeA,
-          PartMarcheValeurA,
-          PubParUniteVendueA,
-          PartDeMarcheEnValeurProduitA,
-          PartDeMarcheEnVolumeProduitA};
-}
-Produit ProduitB() {
-  return {ChiffreDaffaireProduitB,
-          VentesReellesB,
-          VentesTotalesReellesB,
-          VENTTOTB,
-          PBB,
-          PartMarcheVolumeB,
-          PartMarcheValeurB,
-          PubParUniteVendueB,
-          PartDeMarcheEnValeurProduitB,
-          PartDeMarcheEnVolumeProduitB};
-}
-Produit ProduitC() {
-  return {ChiffreDaffaireProduitC,
-          VentesReellesC,
-          VentesTotalesReellesC,
-          VENTTOTC,
-          PBC,
-          PartMarcheVolumeC,
-          PartMarcheValeurC,
-          PubParUniteVendueC,
-          PartDeMarcheEnValeurProduitC,
-          PartDeMarcheEnVolumeProduitC};
-}
+// The references are constants: the table is laid out by the compiler, not built at every call.
+constexpr Produit kProduits[] = {
+    {ChiffreDaffaireProduitA, VentesReellesA, VentesTotalesReellesA, VENTTOTA, PBA, PartMarcheVolumeA,
+     PartMarcheValeurA, PubParUniteVendueA, PartDeMarcheEnValeurProduitA, PartDeMarcheEnVolumeProduitA},
+    {ChiffreDaffaireProduitB, VentesReellesB, VentesTotalesReellesB, VENTTOTB, PBB, PartMarcheVolumeB,
+     PartMarcheValeurB, PubParUniteVendueB, PartDeMarcheEnValeurProduitB, PartDeMarcheEnVolumeProduitB},
+    {ChiffreDaffaireProduitC, VentesReellesC, VentesTotalesReellesC, VENTTOTC, PBC, PartMarcheVolumeC,
+     PartMarcheValeurC, PubParUniteVendueC, PartDeMarcheEnValeurProduitC, PartDeMarcheEnVolumeProduitC},
+};
 
 // n / d stored, or 0 when the divisor is 0.
 float QuotientOuZero(Etendu n, Etendu d) {
@@ -94,7 +67,7 @@ void ChiffreAffairesCumule(int i, int a) {
 }
 
 void RatiosEntreprise(int i, int a) {
-  const Produit produits[] = {ProduitA(), ProduitB(), ProduitC()};
+  const auto& produits = kProduits;
 
   for (const Produit& p : produits)
     p.partVolume[i][a] = QuotientOuZero(X(p.ventes[i][a]), X(p.ventesTotales[a]));
@@ -162,7 +135,7 @@ void RendementMaximum(int a) {
 // The test is on the product's sales value: a positive value means units were sold. The volume
 // total is checked as well, so that inconsistent inputs can never divide by zero.
 void PartsMarchePourcentage(int a) {
-  const Produit produits[] = {ProduitA(), ProduitB(), ProduitC()};
+  const auto& produits = kProduits;
   for (int i = 0; i < NombreEntreprises; ++i) {
     for (const Produit& p : produits) {
       if (p.ventesTotalesValeur[a] > 0.f) {

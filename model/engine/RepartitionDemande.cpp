@@ -46,8 +46,8 @@ struct ProduitRepartition {
 };
 
 // clang-format off
-std::array<ProduitRepartition, NB_PRODUITS_MAX> ProduitsRepartition() {
-  return {{
+// The references are constants: the table is laid out by the compiler, not built at every call.
+constexpr std::array<ProduitRepartition, NB_PRODUITS_MAX> kProduitsRepartition{{
       {DTA, NA, PVMOYA, COMOYA, QLMOYA, PrixMoyensTheoriquesA, PONDRIGA, PONDPXA, PONDCOA, PONDQLA, PVA, PBA,
        NoteQualiteA, RigiditeA, DemandeParVendeurA, IndicePrixA, ScorePrixA, NiveauPrixA, CoefPrixTheoriqueA,
        CommunicationEffectiveA, IndiceCommunicationA, ScoreCommunicationA, NiveauCommunicationA,
@@ -60,8 +60,7 @@ std::array<ProduitRepartition, NB_PRODUITS_MAX> ProduitsRepartition() {
        NoteQualiteC, RigiditeC, DemandeParVendeurC, IndicePrixC, ScorePrixC, NiveauPrixC, CoefPrixTheoriqueC,
        CommunicationEffectiveC, IndiceCommunicationC, ScoreCommunicationC, NiveauCommunicationC,
        IndiceQualiteC, ScoreQualiteC, NiveauQualiteC, VEC, TotalVEC, PartVEC},
-  }};
-}
+}};
 // clang-format on
 
 struct Note {
@@ -135,7 +134,7 @@ Etendu CommunicationAvecRendements(float budget, Etendu chiffreTheorique) {
 
 // Part of the demand of one product moves to the other of a pair when its mean price is low
 // compared with the ratio r of their theoretical prices.
-void Substituer(ProduitRepartition& P, ProduitRepartition& Q, std::int32_t poids, int a) {
+void Substituer(const ProduitRepartition& P, const ProduitRepartition& Q, std::int32_t poids, int a) {
   const float MP = P.PVMOY[a];
   const float MQ = Q.PVMOY[a];
   if (MP == 0.0f || MQ == 0.0f) return;
@@ -160,7 +159,7 @@ void Substituer(ProduitRepartition& P, ProduitRepartition& Q, std::int32_t poids
 }
 
 // Scores, levels and expected sales of firm i for one product.
-void NoterEntreprise(ProduitRepartition& P, int i, int a) {
+void NoterEntreprise(const ProduitRepartition& P, int i, int a) {
   const float prix = P.PV[i][a];
 
   P.IndicePrix[i] = prix == 0.0f ? 0.0f : Stocker(X(P.PVMOY[a]) / X(prix));
@@ -204,7 +203,7 @@ void NoterEntreprise(ProduitRepartition& P, int i, int a) {
                X(P.DemandeParVendeur[a]));
 }
 
-void Totaliser(ProduitRepartition& P, int a) {
+void Totaliser(const ProduitRepartition& P, int a) {
   Etendu total = 0.0L;
   for (int i = 0; i < NombreEntreprises; ++i) total += X(P.VE[i][a]);
   P.TotalVE[a] = Stocker(total);
@@ -214,21 +213,21 @@ void Totaliser(ProduitRepartition& P, int a) {
 
 void RepartitionDemande() {
   const int a = AnneeCourante;
-  auto produits = ProduitsRepartition();
+  const auto& produits = kProduitsRepartition;
   auto& [A, B, C] = produits;
 
   Substituer(A, B, PONDSUBSTITUTAB, a);
   Substituer(A, C, PONDSUBSTITUTAC, a);
   Substituer(B, C, PONDSUBSTITUTBC, a);
 
-  for (ProduitRepartition& P : produits)
+  for (const ProduitRepartition& P : produits)
     P.DemandeParVendeur[a] = P.N[a] > 0 ? Stocker(X(P.DT[a]) / X(P.N[a])) : 0.0f;
 
   for (int i = 0; i < NombreEntreprises; ++i)
-    for (ProduitRepartition& P : produits) NoterEntreprise(P, i, a);
+    for (const ProduitRepartition& P : produits) NoterEntreprise(P, i, a);
 
   // Expected sales that fall short of the market are scaled up to it; an excess stays.
-  for (ProduitRepartition& P : produits) {
+  for (const ProduitRepartition& P : produits) {
     Totaliser(P, a);
     if (P.TotalVE[a] > 0.0f && P.TotalVE[a] < P.DT[a]) {
       const Etendu facteur = X(P.DT[a]) / X(P.TotalVE[a]);
@@ -237,12 +236,12 @@ void RepartitionDemande() {
   }
 
   for (int i = 0; i < NombreEntreprises; ++i)
-    for (ProduitRepartition& P : produits) {
+    for (const ProduitRepartition& P : produits) {
       P.VE[i][a] = Stocker(X(P.VE[i][a]) * X(P.CoefPrixTheorique[i]));
       if (P.PV[i][a] == 0.0f) P.VE[i][a] = 0.0f;
     }
 
-  for (ProduitRepartition& P : produits) {
+  for (const ProduitRepartition& P : produits) {
     Totaliser(P, a);
     for (int i = 0; i < NombreEntreprises; ++i)
       P.PartVE[i][a] = P.TotalVE[a] > 0.0f ? Stocker(X(P.VE[i][a]) / X(P.TotalVE[a])) : 0.0f;

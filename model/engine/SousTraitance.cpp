@@ -52,7 +52,7 @@ struct Commandees {
 // Firm i's purchases and sales in the settled matrix, from zero. Only the entries above zero
 // count, added in increasing order of the other party: the entries left out of the masks would
 // add nothing.
-void TotaliserEntreprise(TablesProduit& t, const Commandees& commandees, int i, int a) {
+void TotaliserEntreprise(const TablesProduit& t, const Commandees& commandees, int i, int a) {
   float achats = 0.0f;
   for (Parties m = commandees.ligne[static_cast<std::size_t>(i)]; m != 0; m &= m - 1) {
     const float q = t.reglees[i][std::countr_zero(m)][a];
@@ -68,7 +68,7 @@ void TotaliserEntreprise(TablesProduit& t, const Commandees& commandees, int i, 
 }
 
 // Cuts every buyer of firm i, other firms and the animator alike, in the same proportion.
-void CouperVentes(TablesProduit& t, int i, int n, int a) {
+void CouperVentes(const TablesProduit& t, int i, int n, int a) {
   const Etendu livrable = X(t.achats[i][a]) + QuantiteLivrable(t.disponible[i][a]);
   // A deficit too small for a float to show would round the coefficient up to 1 and cut nothing;
   // the float just below 1 still cuts every entry by at least one unit.
@@ -83,7 +83,7 @@ void CouperVentes(TablesProduit& t, int i, int n, int a) {
 // Cuts the sales of every firm that sells more than it holds plus what it buys, and starts the
 // totals over after each cut: a firm whose purchases were cut may no longer cover its own sales.
 // The animator (index n) has an unlimited supply and is neither totalled nor cut as a seller.
-void Regler(TablesProduit& t, int n, int a) {
+void Regler(const TablesProduit& t, int n, int a) {
   Commandees commandees;
   AvecDernierePartie(n, [&](auto dernier) {
     for (int b = 0; b <= dernier; ++b)
@@ -117,28 +117,31 @@ void Regler(TablesProduit& t, int n, int a) {
   }
 }
 
+// The references are constants: the table is laid out by the compiler, not built at every call.
+constexpr TablesProduit kProduits[] = {
+    {AchatSsTraitA, AchatSsTraitACalcule, TotalAchatSsTraitA, TotalVenteSsTraitA, QuantiteDisponibleA, STA,
+     QuantiteProduiteA},
+    {AchatSsTraitB, AchatSsTraitBCalcule, TotalAchatSsTraitB, TotalVenteSsTraitB, QuantiteDisponibleB, STB,
+     QuantiteProduiteB},
+    {AchatSsTraitC, AchatSsTraitCCalcule, TotalAchatSsTraitC, TotalVenteSsTraitC, QuantiteDisponibleC, STC,
+     QuantiteProduiteC},
+};
+
 }  // namespace
 
 void SousTraitance() {
   const int a = AnneeCourante;
   const int n = NombreEntreprises;
-  TablesProduit produits[] = {
-      {AchatSsTraitA, AchatSsTraitACalcule, TotalAchatSsTraitA, TotalVenteSsTraitA, QuantiteDisponibleA, STA,
-       QuantiteProduiteA},
-      {AchatSsTraitB, AchatSsTraitBCalcule, TotalAchatSsTraitB, TotalVenteSsTraitB, QuantiteDisponibleB, STB,
-       QuantiteProduiteB},
-      {AchatSsTraitC, AchatSsTraitCCalcule, TotalAchatSsTraitC, TotalVenteSsTraitC, QuantiteDisponibleC, STC,
-       QuantiteProduiteC},
-  };
+  const auto& produits = kProduits;
 
   for (int i = 0; i < n; ++i)
-    for (TablesProduit& t : produits)
+    for (const TablesProduit& t : produits)
       t.disponible[i][a] = Stocker(X(t.stock[i][a - 1]) + X(t.production[i][a]));
 
-  for (TablesProduit& t : produits) Regler(t, n, a);
+  for (const TablesProduit& t : produits) Regler(t, n, a);
 
   for (int i = 0; i < n; ++i)
-    for (TablesProduit& t : produits)
+    for (const TablesProduit& t : produits)
       t.disponible[i][a] = Stocker(X(t.disponible[i][a]) + X(t.achats[i][a]) - X(t.ventes[i][a]));
 }
 

@@ -25,16 +25,15 @@ struct Produit {
   TableauEntrepriseAnnee& ST;
 };
 
-std::array<Produit, NB_PRODUITS_MAX> Produits() {
-  return {{
-      {VEA, PartVEA, TotalVEA, QuantiteDisponibleA, PVA, VAavantRealoc, VTAavantRealoc, DemandeNonServieA,
-       VentesReellesA, VentesTotalesReellesA, STA},
-      {VEB, PartVEB, TotalVEB, QuantiteDisponibleB, PVB, VBavantRealoc, VTBavantRealoc, DemandeNonServieB,
-       VentesReellesB, VentesTotalesReellesB, STB},
-      {VEC, PartVEC, TotalVEC, QuantiteDisponibleC, PVC, VCavantRealoc, VTCavantRealoc, DemandeNonServieC,
-       VentesReellesC, VentesTotalesReellesC, STC},
-  }};
-}
+// The references are constants: the table is laid out by the compiler, not built at every call.
+constexpr std::array<Produit, NB_PRODUITS_MAX> kProduits{{
+    {VEA, PartVEA, TotalVEA, QuantiteDisponibleA, PVA, VAavantRealoc, VTAavantRealoc, DemandeNonServieA,
+     VentesReellesA, VentesTotalesReellesA, STA},
+    {VEB, PartVEB, TotalVEB, QuantiteDisponibleB, PVB, VBavantRealoc, VTBavantRealoc, DemandeNonServieB,
+     VentesReellesB, VentesTotalesReellesB, STB},
+    {VEC, PartVEC, TotalVEC, QuantiteDisponibleC, PVC, VCavantRealoc, VTCavantRealoc, DemandeNonServieC,
+     VentesReellesC, VentesTotalesReellesC, STC},
+}};
 
 Etendu Somme(const TableauEntrepriseAnnee& table, int a) {
   Etendu total = 0.0L;
@@ -46,10 +45,10 @@ Etendu Somme(const TableauEntrepriseAnnee& table, int a) {
 
 void VentesStocks() {
   const int a = AnneeCourante;
-  auto produits = Produits();
+  const auto& produits = kProduits;
 
   for (int i = 0; i < NombreEntreprises; ++i)
-    for (Produit& P : produits) {
+    for (const Produit& P : produits) {
       const float attendues = P.VE[i][a];
       const float disponible = P.QuantiteDisponible[i][a];
       const float vendues = attendues > disponible ? disponible : attendues;
@@ -59,7 +58,7 @@ void VentesStocks() {
     }
 
   // What the firms could not serve is measured against their expected sales, not the market.
-  for (Produit& P : produits) {
+  for (const Produit& P : produits) {
     P.VTavantRealoc[a] = Stocker(Somme(P.VavantRealoc, a));
     P.DemandeNonServie[a] =
         P.VTavantRealoc[a] < P.TotalVE[a] ? Stocker(X(P.TotalVE[a]) - X(P.VTavantRealoc[a])) : 0.0f;
@@ -71,7 +70,7 @@ void VentesStocks() {
   // unserved demand are the sales before reallocation, already cut: cutting a value that the
   // truncation gave gives it back, so only the sales that got a share are cut again.
   for (int i = 0; i < NombreEntreprises; ++i)
-    for (Produit& P : produits) {
+    for (const Produit& P : produits) {
       P.VentesReelles[i][a] = P.VavantRealoc[i][a];
       if (P.DemandeNonServie[a] > 0.0f && P.ST[i][a] > 0.0f && P.PV[i][a] > 0.0f) {
         const float part = Tronquer(X(P.PartVE[i][a]) * X(P.DemandeNonServie[a]));
@@ -87,7 +86,7 @@ void VentesStocks() {
       if (P.ST[i][a] != 0) P.ST[i][a] = Tronquer(X(P.ST[i][a]));  // a zero stock is cut to 0 already
     }
 
-  for (Produit& P : produits) P.VentesTotalesReelles[a] = Stocker(Somme(P.VentesReelles, a));
+  for (const Produit& P : produits) P.VentesTotalesReelles[a] = Stocker(Somme(P.VentesReelles, a));
 }
 
 }  // namespace tn::moteur
