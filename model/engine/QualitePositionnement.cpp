@@ -100,7 +100,7 @@ void Positionner(const TablesQualite (&produits)[3], int n, int a) {
 }
 
 // The references are constants: the table is laid out by the compiler, not built at every call.
-constexpr TablesQualite kProduits[3] = {
+constexpr TablesQualite kProduitsQualite[3] = {
     {QLA, PVA, PBA, QuantiteDisponibleA, PrixMoyensTheoriquesA, NA, PVMOYA, COMOYA, BudgetQualiteParUniteA,
      PartQualiteDansLePVA, NoteQualiteA, QLMOYA, AnneesPositionnementPrixA,
      AnneesPositionnementCommunicationA, AnneesPositionnementQualiteA, CoherencePositionnementA, RigiditeA},
@@ -117,8 +117,8 @@ constexpr TablesQualite kProduits[3] = {
 void QualitePositionnement() {
   const int a = AnneeCourante;
   const int n = NombreEntreprises;
-  NotesQualite(kProduits, n, a);
-  Positionner(kProduits, n, a);
+  NotesQualite(kProduitsQualite, n, a);
+  Positionner(kProduitsQualite, n, a);
 }
 
 }  // namespace tn::moteur

@@ -118,7 +118,7 @@ void Regler(const TablesProduit& t, int n, int a) {
 }
 
 // The references are constants: the table is laid out by the compiler, not built at every call.
-constexpr TablesProduit kProduits[] = {
+constexpr TablesProduit kProduitsSousTraitance[] = {
     {AchatSsTraitA, AchatSsTraitACalcule, TotalAchatSsTraitA, TotalVenteSsTraitA, QuantiteDisponibleA, STA,
      QuantiteProduiteA},
     {AchatSsTraitB, AchatSsTraitBCalcule, TotalAchatSsTraitB, TotalVenteSsTraitB, QuantiteDisponibleB, STB,
@@ -132,7 +132,7 @@ constexpr TablesProduit kProduits[] = {
 void SousTraitance() {
   const int a = AnneeCourante;
   const int n = NombreEntreprises;
-  const auto& produits = kProduits;
+  const auto& produits = kProduitsSousTraitance;
 
   for (int i = 0; i < n; ++i)
     for (const TablesProduit& t : produits)

@@ -26,7 +26,7 @@ struct Produit {
 };
 
 // The references are constants: the table is laid out by the compiler, not built at every call.
-constexpr std::array<Produit, NB_PRODUITS_MAX> kProduits{{
+constexpr std::array<Produit, NB_PRODUITS_MAX> kProduitsVentes{{
     {VEA, PartVEA, TotalVEA, QuantiteDisponibleA, PVA, VAavantRealoc, VTAavantRealoc, DemandeNonServieA,
      VentesReellesA, VentesTotalesReellesA, STA},
     {VEB, PartVEB, TotalVEB, QuantiteDisponibleB, PVB, VBavantRealoc, VTBavantRealoc, DemandeNonServieB,
@@ -45,7 +45,7 @@ Etendu Somme(const TableauEntrepriseAnnee& table, int a) {
 
 void VentesStocks() {
   const int a = AnneeCourante;
-  const auto& produits = kProduits;
+  const auto& produits = kProduitsVentes;
 
   for (int i = 0; i < NombreEntreprises; ++i)
     for (const Produit& P : produits) {
