@@ -260,16 +260,6 @@ RefusOrdreWeb WebOrdre::RefusDe(int e, int annee, int variable) const {
   return refus;
 }
 
-std::string WebOrdre::LibelleVariable(int variable) {
-  for (const ColonneOrdreWeb& colonne : COLONNES_ORDRE_WEB) {
-    if (colonne.variable != variable) continue;
-    const std::string entete = Msg(std::string(colonne.cleEntete));
-    const std::string groupe = LegendeGroupe(colonne.groupe);
-    return groupe.empty() ? entete : groupe + " - " + entete;
-  }
-  return {};
-}
-
 std::string WebOrdre::NomVariable(int variable) {
   if (variable < 0 || variable >= NB_VARIABLES_ORDRE_WEB) return {};
   return NomDecision(VARIABLES_ORDRE_WEB[static_cast<std::size_t>(variable)].table);
@@ -317,7 +307,7 @@ std::string WebOrdre::TextePlafond(const PlafondOrdreWeb& plafond) {
       break;
   }
   return Composer(Msg("WebOrdre_ValeurPlafonnee"),
-                  {plafond.entreprise + 1, LibelleVariable(plafond.variable), TexteValeur(plafond.saisie),
+                  {plafond.entreprise + 1, NomVariable(plafond.variable), TexteValeur(plafond.saisie),
                    TexteValeur(plafond.retenue), *motif ? Msg(motif) : std::string()});
 }
 

@@ -164,8 +164,6 @@ class WebOrdre : public TablesOrdresWeb {
   // What the import box says of a sheet left out and of a value brought down.
   static std::string TexteRefus(const RefusOrdreWeb& refus);
   static std::string TextePlafond(const PlafondOrdreWeb& plafond);
-  // A decision as the window's headings name it: its group's caption, then its column's heading.
-  static std::string LibelleVariable(int variable);
   // A decision as the order form names it, as every refusal of a value names it (NomDecision).
   static std::string NomVariable(int variable);
 

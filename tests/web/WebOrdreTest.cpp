@@ -509,6 +509,8 @@ TEST_F(ImportWebOrdreTest, AFinancingValueBeyondTheSheetsLimitsIsKeptAsTheFormKe
       EXPECT_FALSE(cellule.differente);
       if (plafonnee) {
         EXPECT_EQ(cellule.bulle, WebOrdre::TextePlafond(modele.Plafonds[0]));
+        EXPECT_NE(cellule.bulle.find(WebOrdre::NomVariable(modele.Plafonds[0].variable)), std::string::npos)
+            << "named as the order form and every refusal name it: " << cellule.bulle;
       }
     }
     (modele.*variable.tableWeb)[1][1] = (*variable.table)[1][1] = 11.0f;
@@ -561,7 +563,8 @@ TEST_F(ImportWebOrdreTest, TheImportsMessageNamesTheRefusedSheetsAndTheValuesKep
           "Équipe 1 : feuille non importée, valeur hors des limites du bon de commande (Quantité à produire "
           "de Scooter : -50) ; l'équipe doit la corriger sur le site.\n\n"
           "Valeurs ramenées aux limites de la feuille d'ordres :\n"
-          "Équipe 2, Financement - Emprunt : 1900 saisi sur le site, 0 retenu (aucune capacité d'emprunt)."));
+          "Équipe 2, Emprunt bancaire à souscrire : 1900 saisi sur le site, 0 retenu (aucune capacité "
+          "d'emprunt)."));
   EXPECT_EQ(QPA[0][1], 1.0f) << "the refused sheet stays out";
   EXPECT_EQ(EmpruntAnnuel[1][1], 0.0f);
   Catalogue().ChangerLangue("01");
@@ -572,7 +575,7 @@ TEST_F(ImportWebOrdreTest, TheImportsMessageNamesTheRefusedSheetsAndTheValuesKep
       "Team 1: sheet not imported, value outside the order form's bounds (Units to produce of Scooter: -50); "
       "the team must correct it on the site.\n\n"
       "Values brought to the order sheet's limits:\n"
-      "Team 2, Financing - Loan: 1900 entered on the site, 0 kept (no borrowing capacity).");
+      "Team 2, Bank loan to take out: 1900 entered on the site, 0 kept (no borrowing capacity).");
   Catalogue().ChangerLangue("00");
   DefinirSourceTextes({});
 }
