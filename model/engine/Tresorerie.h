@@ -1,5 +1,9 @@
+#pragma once
 // The accounts steps that follow a firm's money: loans and interests, retained earnings and
 // capital, fixed assets, suppliers and customers, the treasury and the balance sheet.
+// For the accounts stage alone (Comptes.cpp), whose unit they join: each runs once in a firm's
+// sequence, which the compiler then lays out as one function, without a call a step or working
+// out the firm's cells anew in each.
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
@@ -26,8 +30,6 @@ template <class Produit>
 float TronquerProduit(float f, Produit&& produit) {
   return f == 0 ? 0.0f : Tronquer(produit());
 }
-
-}  // namespace
 
 // Every loan is repaid in three equal yearly instalments, the first in the year it is taken; a
 // full year of interest is due on all that is borrowed at the start of the year, the new loan
@@ -187,5 +189,7 @@ void TotalDeLActif(int i, int a) {
 void BesoinFondsRoulement(int i, int a) {
   BFR[i][a] = Stocker(X(STOCKS[i][a]) - X(DetteFournisseurs[i][a]) + X(CreanceClients[i][a]));
 }
+
+}  // namespace
 
 }  // namespace tn::moteur::comptes
