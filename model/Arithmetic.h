@@ -44,4 +44,21 @@ constexpr float Tronquer(Etendu v) {
   return static_cast<float>(TronquerEntier(v));
 }
 
+// TronquerEntier(X(v)) of a stored float v, the same integer for every float. A float below 2^31
+// and not below -2^31 converts to a 32-bit integer exactly, cut toward zero, in the one conversion
+// instruction of single precision; an extended-precision value needs the x87's rounding mode
+// switched around its conversion.
+constexpr std::int32_t TronquerEntierStocke(float v) {
+  constexpr float limite = 2147483648.0f;  // 2^31: the float just below it is 2^31 - 128
+  if (v < limite && v >= -limite) return static_cast<std::int32_t>(v);
+  if (v >= limite) return std::numeric_limits<std::int32_t>::max();
+  if (v < -limite) return std::numeric_limits<std::int32_t>::min();
+  return 0;
+}
+
+// Tronquer(X(v)) of a stored float v.
+constexpr float TronquerStocke(float v) {
+  return static_cast<float>(TronquerEntierStocke(v));
+}
+
 }  // namespace tn

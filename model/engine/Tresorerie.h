@@ -120,7 +120,7 @@ void TresorerieFinAnnee(int i, int a) {
       X(RessourceExceptionnellePropreMontant[i][a]) - X(RessourceExceptionnellePropreMontant[i][a - 1]) +
       X(RessourceExceptionnelleDetteMontant[i][a]) - X(RessourceExceptionnelleDetteMontant[i][a - 1]) -
       X(RemboursementEmprunt[i][a]) + X(PlacementTresorerie[i][a]));
-  TresorerieAu3112[i][a] = Tronquer(X(TresorerieAu3112[i][a]));
+  TresorerieAu3112[i][a] = TronquerStocke(TresorerieAu3112[i][a]);
 
   if (TresorerieAu3112[i][a] >= 0.f) {
     BANQUE[i][a] = TresorerieAu3112[i][a];
@@ -145,7 +145,7 @@ void DecouvertMoyenAnnee(int i, int a) {
     moyen = f * 0.5 * f / (d - f);
   }
   const float stocke = Stocker(moyen);
-  DecouvertMoyen[i][a] = stocke == 0 ? 0.0f : Tronquer(X(stocke));  // without overdraft, 0 already
+  DecouvertMoyen[i][a] = stocke == 0 ? 0.0f : TronquerStocke(stocke);  // without overdraft, 0 already
 }
 
 // An overdraft costs twice the loan rate, on the year-end overdraft under the simplified rule.
@@ -173,7 +173,7 @@ void DettesCapacitesFinancement(int i, int a) {
   const Etendu banque = X(BANQUE[i][a]);
 
   EmpruntMax[i][a] = dettes <= propres ? Stocker(propres - dettes) : 0.f;
-  EmpruntMax[i][a] = Tronquer(X(EmpruntMax[i][a]));
+  EmpruntMax[i][a] = TronquerStocke(EmpruntMax[i][a]);
 
   CAPFISUPERRAISONNABLE[i][a] = dettes <= banque ? Stocker(banque - dettes) : 0.f;
   CAPFIRAISONNABLE[i][a] = dettes - banque <= propres ? Stocker(propres - dettes + banque) : 0.f;

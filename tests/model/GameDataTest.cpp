@@ -1,7 +1,10 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <set>
 #include <type_traits>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/Curves.h"
@@ -170,6 +173,39 @@ TEST(Arithmetic, TruncationCutsTowardZeroAndSaturates) {
     EXPECT_EQ(TronquerEntier(c.valeur), c.attendu);
     EXPECT_EQ(Tronquer(c.valeur), static_cast<float>(c.attendu));
   }
+}
+
+// The cut of a stored float goes its own faster way: it must give what the cut of the float promoted
+// gives, to the bit, around every value where a cut changes or saturates.
+TEST(Arithmetic, StoredFloatTruncationIsTheExtendedOneAtEveryEdge) {
+  constexpr float infini = std::numeric_limits<float>::infinity();
+  const float centres[] = {0.0f,          -0.0f,          0.5f,           -0.5f,          1.0f,
+                           -1.0f,         1.5f,           -1.5f,          2.5f,           -2.5f,
+                           8388608.0f,    -8388608.0f,    16777216.0f,    -16777216.0f,   2147483520.0f,
+                           2147483648.0f, -2147483648.0f, -2147483904.0f, 4294967296.0f,  -4294967296.0f,
+                           1e-45f,        -1e-45f,        3.4028235e38f,  -3.4028235e38f, infini,
+                           -infini};
+  std::vector<float> valeurs = {std::numeric_limits<float>::quiet_NaN(),
+                                -std::numeric_limits<float>::quiet_NaN()};
+  for (const float centre : centres) {
+    float dessous = centre, dessus = centre;
+    for (int pas = 0; pas < 40; ++pas) {
+      valeurs.push_back(dessous);
+      valeurs.push_back(dessus);
+      dessous = std::nextafter(dessous, -infini);
+      dessus = std::nextafter(dessus, infini);
+    }
+  }
+  for (const float v : valeurs) {
+    SCOPED_TRACE(static_cast<double>(v));
+    EXPECT_EQ(TronquerEntierStocke(v), TronquerEntier(X(v)));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(TronquerStocke(v)), std::bit_cast<std::uint32_t>(Tronquer(X(v))));
+  }
+  EXPECT_EQ(TronquerEntierStocke(2147483520.0f), 2147483520);
+  EXPECT_EQ(TronquerEntierStocke(2147483648.0f), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(TronquerEntierStocke(-2147483648.0f), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(TronquerEntierStocke(-2.5f), -2);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(TronquerStocke(-0.5f)), 0u);  // a cut to 0 is never -0
 }
 
 TEST(Arithmetic, ExtendedEvaluationRoundsOnlyWhenStored) {
