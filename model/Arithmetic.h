@@ -6,6 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace tn {
 
@@ -49,6 +54,14 @@ constexpr float Tronquer(Etendu v) {
 // instruction of single precision; an extended-precision value needs the x87's rounding mode
 // switched around its conversion.
 constexpr std::int32_t TronquerEntierStocke(float v) {
+#if defined(__SSE__)
+  // SSE's conversion gives 0x80000000 for any float out of the range and for NaN: a value in the
+  // range is taken as it comes, without comparing the float with the limits first.
+  if (!std::is_constant_evaluated()) {
+    const std::int32_t coupe = _mm_cvtt_ss2si(_mm_set_ss(v));
+    if (coupe != std::numeric_limits<std::int32_t>::min()) return coupe;
+  }
+#endif
   constexpr float limite = 2147483648.0f;  // 2^31: the float just below it is 2^31 - 128
   if (v < limite && v >= -limite) return static_cast<std::int32_t>(v);
   if (v >= limite) return std::numeric_limits<std::int32_t>::max();

@@ -206,6 +206,11 @@ TEST(Arithmetic, StoredFloatTruncationIsTheExtendedOneAtEveryEdge) {
   EXPECT_EQ(TronquerEntierStocke(-2147483648.0f), std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(TronquerEntierStocke(-2.5f), -2);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(TronquerStocke(-0.5f)), 0u);  // a cut to 0 is never -0
+  // Evaluated by the compiler, the cut takes the comparisons' way.
+  static_assert(TronquerEntierStocke(-2.5f) == -2);
+  static_assert(TronquerEntierStocke(-2147483648.0f) == std::numeric_limits<std::int32_t>::min());
+  static_assert(TronquerEntierStocke(2147483648.0f) == std::numeric_limits<std::int32_t>::max());
+  static_assert(TronquerEntierStocke(std::numeric_limits<float>::quiet_NaN()) == 0);
 }
 
 TEST(Arithmetic, ExtendedEvaluationRoundsOnlyWhenStored) {
