@@ -8,7 +8,9 @@
 #include <limits>
 #include <type_traits>
 
-#if defined(__SSE__)
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#elif defined(__SSE__)
 #include <xmmintrin.h>
 #endif
 
@@ -35,6 +37,25 @@ constexpr float Stocker(Etendu v) {
 // Cuts toward zero through a 32-bit signed integer. A value outside the 32-bit range saturates and
 // NaN gives 0: a plain cast of such a value is undefined behaviour.
 constexpr std::int32_t TronquerEntier(Etendu v) {
+#if defined(__SSE2__)
+  // Without switching the x87's rounding mode: the double next to v, on either side, is cut by
+  // SSE2's conversion, which gives 0x80000000 out of the 32-bit range and for NaN (those take the
+  // comparisons below). Every whole number of the range is a double, so none lies strictly between
+  // v and that double: the two cuts differ only when the double is a whole number on the far side
+  // of v from zero, where v's cut is one step nearer zero. A value beyond the doubles becomes an
+  // infinity, as IEEE 754 arithmetic, which the assertion requires, rounds it.
+  static_assert(std::numeric_limits<double>::is_iec559);
+  if (!std::is_constant_evaluated()) {
+    const double proche = static_cast<double>(v);
+    const std::int32_t coupe = _mm_cvttsd_si32(_mm_set_sd(proche));
+    if (coupe != std::numeric_limits<std::int32_t>::min()) {
+      if (X(proche) == v || static_cast<double>(coupe) != proche) return coupe;
+      if (coupe > 0 && v < X(proche)) return coupe - 1;
+      if (coupe < 0 && v > X(proche)) return coupe + 1;
+      return coupe;
+    }
+  }
+#endif
   constexpr Etendu haut = static_cast<Etendu>(std::numeric_limits<std::int32_t>::max());
   constexpr Etendu bas = static_cast<Etendu>(std::numeric_limits<std::int32_t>::min());
   // The usual case first, in two comparisons: both are false for NaN.
