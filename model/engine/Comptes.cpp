@@ -5,48 +5,13 @@
 #include "model/engine/Etapes.h"
 #include "model/engine/EtapesComptes.h"
 #include "model/engine/Parties.h"
+#include "model/engine/Tresorerie.h"
 
 namespace tn::moteur {
 
 namespace comptes {
 
 namespace {
-
-// Within one firm the order is binding: each step reads what the steps before it stored.
-void SequenceComptes(int i, int a) {
-  VariationDeStockTotale(i, a);
-  AchatsMatieres(i, a);
-  ChargeSousTraitance(i, a);
-  CoutStockage(i, a);
-  ChargeCommunication(i, a);
-  CoutsFixes(i, a);
-  ChargeQualite(i, a);
-  ChargeEtudesMarche(i, a);
-  Amortissements(i, a);
-  ChargesSalariales(i, a);
-  EmpruntsEtInterets(i, a);
-  InteretsPlacement(i, a);
-  ResultatAvantDecouvert(i, a);
-  VerserDividende(i, a);
-  ReportANouveau(i, a);
-  CapitalSocial(i, a);
-  Immobilisations(i, a);
-  DettesFournisseursCreancesClients(i, a);
-  TresorerieDebutAnnee(i, a);
-  RemboursementsEmprunts(i, a);
-  TresorerieFinAnnee(i, a);
-  DecouvertMoyenAnnee(i, a);
-  InteretsDecouvert(i, a);
-  ResultatImpot(i, a);
-  DividendeAttendu(i, a);
-  TresorerieAnneeSuivante(i, a);
-  DettesCapacitesFinancement(i, a);
-  RegroupementsCompteResultat(i, a);
-  ChiffreAffairesCumule(i, a);
-  TotalDeLActif(i, a);
-}
-
-}  // namespace
 
 void VariationDeStockTotale(int i, int a) {
   VARIATIONDESTOCKTOTALE[i][a] =
@@ -189,6 +154,42 @@ void RegroupementsCompteResultat(int i, int a) {
         X(AMORTISSEMENT[i][a]) + X(COUTQL[i][a]) + X(COUTDESTOCKAGE[i][a])) +
       X(VARIATIONDESTOCKDEA[i][a]) + X(VARIATIONDESTOCKDEB[i][a]) + X(VARIATIONDESTOCKDEC[i][a]));
 }
+
+// Within one firm the order is binding: each step reads what the steps before it stored.
+void SequenceComptes(int i, int a) {
+  VariationDeStockTotale(i, a);
+  AchatsMatieres(i, a);
+  ChargeSousTraitance(i, a);
+  CoutStockage(i, a);
+  ChargeCommunication(i, a);
+  CoutsFixes(i, a);
+  ChargeQualite(i, a);
+  ChargeEtudesMarche(i, a);
+  Amortissements(i, a);
+  ChargesSalariales(i, a);
+  EmpruntsEtInterets(i, a);
+  InteretsPlacement(i, a);
+  ResultatAvantDecouvert(i, a);
+  VerserDividende(i, a);
+  ReportANouveau(i, a);
+  CapitalSocial(i, a);
+  Immobilisations(i, a);
+  DettesFournisseursCreancesClients(i, a);
+  TresorerieDebutAnnee(i, a);
+  RemboursementsEmprunts(i, a);
+  TresorerieFinAnnee(i, a);
+  DecouvertMoyenAnnee(i, a);
+  InteretsDecouvert(i, a);
+  ResultatImpot(i, a);
+  DividendeAttendu(i, a);
+  TresorerieAnneeSuivante(i, a);
+  DettesCapacitesFinancement(i, a);
+  RegroupementsCompteResultat(i, a);
+  ChiffreAffairesCumule(i, a);
+  TotalDeLActif(i, a);
+}
+
+}  // namespace
 
 }  // namespace comptes
 

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "model/engine/Etapes.h"
@@ -45,15 +46,19 @@ VentesMoyennes MoyenneVendeurs(const MarcheProduit& p, int y) {
   return {true, X(p.VTavantRealoc[y]) / X(p.N[y])};
 }
 
-// The firm's sales before reallocation in year y as a whole multiple of the mean seller's;
-// 1 without a mean.
-std::int64_t IndiceVentes(const MarcheProduit& p, int i, int y, const VentesMoyennes& moyenne) {
-  if (!moyenne.connues) return 1;
-  // The mean is above zero, so no sales (of either sign) make a quotient of zero: the many firms
-  // that did not sell a product skip its division and truncation.
+// The firm's sales before reallocation in year y as a whole multiple of the mean seller's, once the
+// quotient reaches `seuil` (its size or more, of either sign). Below, the multiple, from
+// 1 - seuil to seuil - 1, is one that the rigidity's division by 6 turns into 0 at the year's
+// weight, as it does the 1 that stands for a year without a mean: 0 is given for all of them, and
+// most firms' years, near the mean seller's, skip the truncation.
+std::int64_t IndiceVentes(const MarcheProduit& p, int i, int y, const VentesMoyennes& moyenne, int seuil) {
+  if (!moyenne.connues) return 0;
   const float ventes = p.VavantRealoc[i][y];
   if (ventes == 0) return 0;
-  return TronquerEntier(X(ventes) / moyenne.parVendeur);
+  // NaN is not below the threshold, and its truncation gives 0 as before.
+  const Etendu quotient = X(ventes) / moyenne.parVendeur;
+  if (std::fabs(quotient) < seuil) return 0;
+  return TronquerEntier(quotient);
 }
 
 }  // namespace
@@ -98,9 +103,10 @@ void DemandeMarche() {
   for (int i = 0; i < n; ++i)
     for (std::size_t q = 0; q < produits.size(); ++q) {
       auto& p = produits[q];
-      const std::int64_t e1 = IndiceVentes(p, i, a - 1, moyennes[q][0]);
-      const std::int64_t e2 = IndiceVentes(p, i, a - 2, moyennes[q][1]);
-      const std::int64_t e3 = IndiceVentes(p, i, a - 3, moyennes[q][2]);
+      // A year counts from the multiple whose weighted sixth is 1: 2 (x 3), 3 (x 2) and 6 (x 1).
+      const std::int64_t e1 = IndiceVentes(p, i, a - 1, moyennes[q][0], 2);
+      const std::int64_t e2 = IndiceVentes(p, i, a - 2, moyennes[q][1], 3);
+      const std::int64_t e3 = IndiceVentes(p, i, a - 3, moyennes[q][2], 6);
       p.Rigidite[i][a] = static_cast<float>((3 * e1) / 6 + (2 * e2) / 6 + e3 / 6);
     }
 }

@@ -30,7 +30,7 @@ void Anciennetes(int i, int a) {
   if (LIC[i][a] > 0) {
     // Counted wider than a class: a class may hold a saturated count below zero (hires of -2^31 or
     // less), and taking it away from the lay-offs left goes above the 32-bit range.
-    std::int64_t restants = TronquerEntier(X(LIC[i][a]));
+    std::int64_t restants = TronquerEntierStocke(LIC[i][a]);
     for (int k = 1; k <= a; ++k) {
       if (classes[k] <= restants) {
         restants -= classes[k];
@@ -41,7 +41,7 @@ void Anciennetes(int i, int a) {
       }
     }
   }
-  classes[0] = TronquerEntier(X(EMB[i][a]));
+  classes[0] = TronquerEntierStocke(EMB[i][a]);
 }
 
 // The seniority classes 0..a whose experience coefficient is below 1 (learners) and above 1

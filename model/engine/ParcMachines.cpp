@@ -1,5 +1,3 @@
-#include <array>
-
 #include "model/engine/Etapes.h"
 #include "model/engine/PremieresEtapes.h"
 
@@ -17,14 +15,13 @@ struct Gamme {
   const float& prix;
 };
 
-std::array<Gamme, 2> Gammes() {
-  return {{
-      {PARCMACHINECLASSIQUE, MACHINESCLASSIQUESDAGENU, MACHINESCLASSIQUESVENDUESDAGENU, ACHAT_CLA, VENTE_CLA,
-       PRIXSIM},
-      {PARCMACHINEMODERNE, MACHINESMODERNESDAGENU, MACHINESMODERNESVENDUESDAGENU, ACHAT_MOD, VENTE_MOD,
-       PRIXSOP},
-  }};
-}
+// The references are constants: the table is laid out by the compiler, not built at every call.
+constexpr Gamme kGammesMachines[] = {
+    {PARCMACHINECLASSIQUE, MACHINESCLASSIQUESDAGENU, MACHINESCLASSIQUESVENDUESDAGENU, ACHAT_CLA, VENTE_CLA,
+     PRIXSIM},
+    {PARCMACHINEMODERNE, MACHINESMODERNESDAGENU, MACHINESMODERNESVENDUESDAGENU, ACHAT_MOD, VENTE_MOD,
+     PRIXSOP},
+};
 
 // The park of the year before ages by one year, takes in the purchases and loses the machines
 // that reach age 5; a sale larger than what remains is cut to it, in the firm's decision too.
@@ -67,8 +64,9 @@ void VendreLesPlusAnciennes(const Gamme& g, int i, int a) {
 void ParcMachines() {
   const int a = AnneeCourante;
   if (!AnneeCalculable(a)) return;
-  const auto gammes = Gammes();
-  for (int i = 0; i < EntreprisesEnJeu(); ++i) {
+  const auto& gammes = kGammesMachines;
+  const int n = EntreprisesEnJeu();
+  for (int i = 0; i < n; ++i) {
     for (const auto& g : gammes) VieillirEtAcheter(g, i, a);
 
     ValeurDesMachinesVendues[i][a] = 0;

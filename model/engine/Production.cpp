@@ -31,11 +31,11 @@ struct CaracteristiquesMachines {
 CaracteristiquesMachines Caracteristiques() {
   CaracteristiquesMachines c;
   for (std::size_t k = 0; k < 5; ++k) {
-    c.rendementModerne[k] = TronquerEntier(X(RendementMachinesModernesParAge[k]));
-    c.rendementClassique[k] = TronquerEntier(X(RendementMachinesClassiquesParAge[k]));
+    c.rendementModerne[k] = TronquerEntierStocke(RendementMachinesModernesParAge[k]);
+    c.rendementClassique[k] = TronquerEntierStocke(RendementMachinesClassiquesParAge[k]);
   }
-  c.capaciteModerne = TronquerEntier(X(QMAXSOP));
-  c.capaciteClassique = TronquerEntier(X(QMAXSIM));
+  c.capaciteModerne = TronquerEntierStocke(QMAXSOP);
+  c.capaciteClassique = TronquerEntierStocke(QMAXSIM);
   return c;
 }
 
@@ -53,7 +53,7 @@ int ConstruireListe(int i, int a, const CaracteristiquesMachines& machines,
       // none, so the count is cut only when there is one.
       const float compte = parAge[i][a][k];
       if (!(compte >= 1.0f)) continue;
-      std::int64_t entieres = TronquerEntier(X(compte));
+      std::int64_t entieres = TronquerEntierStocke(compte);
       if (entieres > reste) entieres = reste;
       reste -= entieres;
       groupes[nombreGroupes++] = {rendements[k], capacite, entieres};
@@ -252,16 +252,16 @@ void RepartirCapacite(int i, int a) {
   // A product not made is cut to 0 already (its quantity may be a negative zero, which the
   // truncation would make 0 too).
   for (float* quantite : {&QuantiteProduiteA[i][a], &QuantiteProduiteB[i][a], &QuantiteProduiteC[i][a]})
-    *quantite = *quantite == 0 ? 0.0f : Tronquer(X(*quantite));
+    *quantite = *quantite == 0 ? 0.0f : TronquerStocke(*quantite);
 }
 
 void Produire(int a) {
   const CaracteristiquesMachines machines = Caracteristiques();
   for (int i = 0; i < NombreEntreprises; ++i) {
     AffecterOuvriers(i, a, machines);
-    const Etendu qpmaxup = X(QPMAXUP[i][a]);
-    const Etendu qpmaxOuvriers = X(QPMAXOUVRIERS[i][a]);
-    QPMAX[i][a] = Tronquer(qpmaxup < qpmaxOuvriers ? qpmaxup : qpmaxOuvriers);
+    const float qpmaxup = QPMAXUP[i][a];
+    const float qpmaxOuvriers = QPMAXOUVRIERS[i][a];
+    QPMAX[i][a] = TronquerStocke(qpmaxup < qpmaxOuvriers ? qpmaxup : qpmaxOuvriers);
     RepartirCapacite(i, a);
   }
 }

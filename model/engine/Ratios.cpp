@@ -96,8 +96,8 @@ void RatiosEntreprise(int i, int a) {
             ? 100.f
             : Stocker(100 - (X(TotalDettes[i][a]) - X(BANQUE[i][a])) / X(TotalPassif[i][a]) * 100);
   }
-  ENDETTEMENTRELATIF[i][a] = Tronquer(X(ENDETTEMENTRELATIF[i][a]));
-  AutonomieFinanciere[i][a] = Tronquer(X(AutonomieFinanciere[i][a]));
+  ENDETTEMENTRELATIF[i][a] = TronquerStocke(ENDETTEMENTRELATIF[i][a]);
+  AutonomieFinanciere[i][a] = TronquerStocke(AutonomieFinanciere[i][a]);
 
   if (VENTES[i][a] == 0.f) {
     StocksSurVentes[i][a] = 100.f;

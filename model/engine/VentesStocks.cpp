@@ -53,7 +53,7 @@ void VentesStocks() {
       const float disponible = P.QuantiteDisponible[i][a];
       const float vendues = attendues > disponible ? disponible : attendues;
       // Truncation gives 0 for either zero: the many firms that do not sell the product skip it.
-      P.VavantRealoc[i][a] = vendues == 0 ? 0.0f : Tronquer(X(vendues));
+      P.VavantRealoc[i][a] = vendues == 0 ? 0.0f : TronquerStocke(vendues);
       P.ST[i][a] = Stocker(X(disponible) - X(P.VavantRealoc[i][a]));
     }
 
@@ -81,9 +81,9 @@ void VentesStocks() {
           P.VentesReelles[i][a] = Stocker(X(P.VentesReelles[i][a]) + X(part));
           P.ST[i][a] = Stocker(X(P.ST[i][a]) - X(part));
         }
-        P.VentesReelles[i][a] = Tronquer(X(P.VentesReelles[i][a]));
+        P.VentesReelles[i][a] = TronquerStocke(P.VentesReelles[i][a]);
       }
-      if (P.ST[i][a] != 0) P.ST[i][a] = Tronquer(X(P.ST[i][a]));  // a zero stock is cut to 0 already
+      if (P.ST[i][a] != 0) P.ST[i][a] = TronquerStocke(P.ST[i][a]);  // a zero stock is cut to 0 already
     }
 
   for (const Produit& P : produits) P.VentesTotalesReelles[a] = Stocker(Somme(P.VentesReelles, a));

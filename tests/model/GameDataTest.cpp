@@ -1,7 +1,11 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <set>
 #include <type_traits>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/Curves.h"
@@ -170,6 +174,98 @@ TEST(Arithmetic, TruncationCutsTowardZeroAndSaturates) {
     EXPECT_EQ(TronquerEntier(c.valeur), c.attendu);
     EXPECT_EQ(Tronquer(c.valeur), static_cast<float>(c.attendu));
   }
+}
+
+// The cut of an extended value goes by the double next to it: around every whole number and half,
+// around the doubles next to them (where the double is whole and the value is not), at the limits of
+// the 32-bit range and beyond, it must cut toward zero, saturate and make 0 of NaN.
+TEST(Arithmetic, ExtendedTruncationIsExactNextToTheDoubles) {
+  constexpr long double infini = std::numeric_limits<long double>::infinity();
+  const auto attendu = [](long double v) -> std::int32_t {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0L) return std::numeric_limits<std::int32_t>::max();
+    if (v <= -2147483648.0L) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(std::trunc(v));
+  };
+  std::vector<long double> centres = {infini,
+                                      -infini,
+                                      std::numeric_limits<long double>::quiet_NaN(),
+                                      std::numeric_limits<long double>::denorm_min(),
+                                      1e300L,
+                                      -1e300L};
+  for (int k = -4; k <= 4; ++k)
+    for (const long double decalage : {0.0L, 0.5L}) centres.push_back(k + decalage);
+  for (const long double limite :
+       {2147483647.0L, 2147483648.0L, -2147483647.0L, -2147483648.0L, 4294967296.0L, -4294967296.0L,
+        9007199254740992.0L, 12345678.0L, -12345678.5L})
+    for (int k = -2; k <= 2; ++k) centres.push_back(limite + k);
+  std::vector<long double> valeurs;
+  for (const long double centre : centres) {
+    // The extended values around the centre, and around the doubles on each side of it.
+    std::vector<long double> points = {centre};
+    double dessous = static_cast<double>(centre), dessus = dessous;
+    for (int pas = 0; pas < 3; ++pas) {
+      dessous = std::nextafter(dessous, -static_cast<double>(infini));
+      dessus = std::nextafter(dessus, static_cast<double>(infini));
+      points.push_back(dessous);
+      points.push_back(dessus);
+    }
+    for (const long double point : points) {
+      long double bas = point, haut = point;
+      for (int pas = 0; pas < 24; ++pas) {
+        valeurs.push_back(bas);
+        valeurs.push_back(haut);
+        bas = std::nextafter(bas, -infini);
+        haut = std::nextafter(haut, infini);
+      }
+    }
+  }
+  for (const long double v : valeurs) {
+    SCOPED_TRACE(::testing::Message() << std::setprecision(21) << v);
+    ASSERT_EQ(TronquerEntier(v), attendu(v));
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(Tronquer(v)),
+              std::bit_cast<std::uint32_t>(static_cast<float>(attendu(v))));
+  }
+  static_assert(TronquerEntier(-2.5L) == -2);
+  static_assert(TronquerEntier(3e9L) == std::numeric_limits<std::int32_t>::max());
+}
+
+// The cut of a stored float goes its own faster way: it must give what the cut of the float promoted
+// gives, to the bit, around every value where a cut changes or saturates.
+TEST(Arithmetic, StoredFloatTruncationIsTheExtendedOneAtEveryEdge) {
+  constexpr float infini = std::numeric_limits<float>::infinity();
+  const float centres[] = {0.0f,          -0.0f,          0.5f,           -0.5f,          1.0f,
+                           -1.0f,         1.5f,           -1.5f,          2.5f,           -2.5f,
+                           8388608.0f,    -8388608.0f,    16777216.0f,    -16777216.0f,   2147483520.0f,
+                           2147483648.0f, -2147483648.0f, -2147483904.0f, 4294967296.0f,  -4294967296.0f,
+                           1e-45f,        -1e-45f,        3.4028235e38f,  -3.4028235e38f, infini,
+                           -infini};
+  std::vector<float> valeurs = {std::numeric_limits<float>::quiet_NaN(),
+                                -std::numeric_limits<float>::quiet_NaN()};
+  for (const float centre : centres) {
+    float dessous = centre, dessus = centre;
+    for (int pas = 0; pas < 40; ++pas) {
+      valeurs.push_back(dessous);
+      valeurs.push_back(dessus);
+      dessous = std::nextafter(dessous, -infini);
+      dessus = std::nextafter(dessus, infini);
+    }
+  }
+  for (const float v : valeurs) {
+    SCOPED_TRACE(static_cast<double>(v));
+    EXPECT_EQ(TronquerEntierStocke(v), TronquerEntier(X(v)));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(TronquerStocke(v)), std::bit_cast<std::uint32_t>(Tronquer(X(v))));
+  }
+  EXPECT_EQ(TronquerEntierStocke(2147483520.0f), 2147483520);
+  EXPECT_EQ(TronquerEntierStocke(2147483648.0f), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(TronquerEntierStocke(-2147483648.0f), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(TronquerEntierStocke(-2.5f), -2);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(TronquerStocke(-0.5f)), 0u);  // a cut to 0 is never -0
+  // Evaluated by the compiler, the cut takes the comparisons' way.
+  static_assert(TronquerEntierStocke(-2.5f) == -2);
+  static_assert(TronquerEntierStocke(-2147483648.0f) == std::numeric_limits<std::int32_t>::min());
+  static_assert(TronquerEntierStocke(2147483648.0f) == std::numeric_limits<std::int32_t>::max());
+  static_assert(TronquerEntierStocke(std::numeric_limits<float>::quiet_NaN()) == 0);
 }
 
 TEST(Arithmetic, ExtendedEvaluationRoundsOnlyWhenStored) {

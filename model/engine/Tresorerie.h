@@ -1,5 +1,9 @@
+#pragma once
 // The accounts steps that follow a firm's money: loans and interests, retained earnings and
 // capital, fixed assets, suppliers and customers, the treasury and the balance sheet.
+// For the accounts stage alone (Comptes.cpp), whose unit they join: each runs once in a firm's
+// sequence, which the compiler then lays out as one function, without a call a step or working
+// out the firm's cells anew in each.
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
@@ -26,8 +30,6 @@ template <class Produit>
 float TronquerProduit(float f, Produit&& produit) {
   return f == 0 ? 0.0f : Tronquer(produit());
 }
-
-}  // namespace
 
 // Every loan is repaid in three equal yearly instalments, the first in the year it is taken; a
 // full year of interest is due on all that is borrowed at the start of the year, the new loan
@@ -118,7 +120,7 @@ void TresorerieFinAnnee(int i, int a) {
       X(RessourceExceptionnellePropreMontant[i][a]) - X(RessourceExceptionnellePropreMontant[i][a - 1]) +
       X(RessourceExceptionnelleDetteMontant[i][a]) - X(RessourceExceptionnelleDetteMontant[i][a - 1]) -
       X(RemboursementEmprunt[i][a]) + X(PlacementTresorerie[i][a]));
-  TresorerieAu3112[i][a] = Tronquer(X(TresorerieAu3112[i][a]));
+  TresorerieAu3112[i][a] = TronquerStocke(TresorerieAu3112[i][a]);
 
   if (TresorerieAu3112[i][a] >= 0.f) {
     BANQUE[i][a] = TresorerieAu3112[i][a];
@@ -143,7 +145,7 @@ void DecouvertMoyenAnnee(int i, int a) {
     moyen = f * 0.5 * f / (d - f);
   }
   const float stocke = Stocker(moyen);
-  DecouvertMoyen[i][a] = stocke == 0 ? 0.0f : Tronquer(X(stocke));  // without overdraft, 0 already
+  DecouvertMoyen[i][a] = stocke == 0 ? 0.0f : TronquerStocke(stocke);  // without overdraft, 0 already
 }
 
 // An overdraft costs twice the loan rate, on the year-end overdraft under the simplified rule.
@@ -171,7 +173,7 @@ void DettesCapacitesFinancement(int i, int a) {
   const Etendu banque = X(BANQUE[i][a]);
 
   EmpruntMax[i][a] = dettes <= propres ? Stocker(propres - dettes) : 0.f;
-  EmpruntMax[i][a] = Tronquer(X(EmpruntMax[i][a]));
+  EmpruntMax[i][a] = TronquerStocke(EmpruntMax[i][a]);
 
   CAPFISUPERRAISONNABLE[i][a] = dettes <= banque ? Stocker(banque - dettes) : 0.f;
   CAPFIRAISONNABLE[i][a] = dettes - banque <= propres ? Stocker(propres - dettes + banque) : 0.f;
@@ -187,5 +189,7 @@ void TotalDeLActif(int i, int a) {
 void BesoinFondsRoulement(int i, int a) {
   BFR[i][a] = Stocker(X(STOCKS[i][a]) - X(DetteFournisseurs[i][a]) + X(CreanceClients[i][a]));
 }
+
+}  // namespace
 
 }  // namespace tn::moteur::comptes
