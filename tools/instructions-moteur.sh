@@ -52,9 +52,10 @@ done
 # Every benchmark on a line, a column a folder, in the order named.
 if [ "$(wc -w <<<"$benchs")" -gt 1 ]; then
   echo
-  awk -v dossiers="$*" 'BEGIN { n = split(dossiers, d, " "); printf "%-40s", "instructions/replay"
-      for (i = 1; i <= n; ++i) printf " %16s", substr(d[i], length(d[i]) > 16 ? length(d[i]) - 15 : 1); printf "\n" }
-    { if (!($1 in vu)) { vu[$1] = 1; ordre[++lignes] = $1 }; valeurs[$1] = valeurs[$1] sprintf(" %16s", $2) }
-    END { for (l = 1; l <= lignes; ++l) { nom = ordre[l]; sub(/^BM_CalculerPartie\//, "", nom)
-      printf "%-40s%s\n", nom, valeurs[ordre[l]] } }' "$travail/tableau"
+  awk -v dossiers="$*" 'BEGIN { n = split(dossiers, d, " "); l = 12
+      for (i = 1; i <= n; ++i) if (length(d[i]) > l) l = length(d[i])
+      printf "%-22s", "instructions/replay"; for (i = 1; i <= n; ++i) printf " %*s", l, d[i]; printf "\n" }
+    { if (!($1 in vu)) { vu[$1] = 1; ordre[++lignes] = $1 }; valeurs[$1] = valeurs[$1] sprintf(" %*s", l, $2) }
+    END { for (i = 1; i <= lignes; ++i) { nom = ordre[i]; sub(/^BM_CalculerPartie\//, "", nom)
+      printf "%-22s%s\n", nom, valeurs[ordre[i]] } }' "$travail/tableau"
 fi
