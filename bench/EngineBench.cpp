@@ -30,7 +30,8 @@ void BM_CalculerDixAnneesDixEntreprises(benchmark::State& state) {
 BENCHMARK(BM_CalculerDixAnneesDixEntreprises)->Unit(benchmark::kMicrosecond);
 
 // Every year of the varied game reduced to the firms and years of the arguments, computed in order
-// as a load computes them: a small game pays what a year costs whatever the game's size.
+// as a load computes them: a small game pays what a year costs whatever the game's size, and a
+// speed goal holds on every size a teacher plays (2, 5 and 10 firms over 1, 5 and 10 years).
 void BM_CalculerPartie(benchmark::State& state) {
   const int firmes = static_cast<int>(state.range(0));
   const int annees = static_cast<int>(state.range(1));
@@ -52,10 +53,7 @@ void BM_CalculerPartie(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculerPartie)
     ->ArgNames({"firmes", "annees"})
-    ->Args({2, 1})
-    ->Args({2, 5})
-    ->Args({2, 10})
-    ->Args({10, 10})
+    ->ArgsProduct({{2, 5, 10}, {1, 5, 10}})
     ->Unit(benchmark::kMicrosecond);
 
 // The same game where every firm buys, in its first year, the machines of each kind that the

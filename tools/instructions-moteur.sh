@@ -5,14 +5,17 @@
 # Each folder needs its benchmarks built (cmake --build <folder> --target tn_bench). Only the
 # years' computation (tn::CalculerAnnee) is counted: one replay is the ten years of the ten firms'
 # game of BM_CalculerDixAnneesDixEntreprises, or of each benchmark named by TN_BENCH (names apart by
-# spaces). TN_PARTIES=1 measures the replays of the games of 2 firms over 1, 5 and 10 years and of
-# 10 firms over 10 (BM_CalculerPartie). With TN_FONCTIONS=1 the engine's costliest functions follow,
-# each with its own instructions per replay.
+# spaces). TN_PARTIES=1 measures the replays of the games of 2, 5 and 10 firms over 1, 5 and 10 years
+# (BM_CalculerPartie), the nine sizes a speed goal holds on. With TN_FONCTIONS=1 the engine's
+# costliest functions follow, each with its own instructions per replay. Where more than one
+# benchmark is measured, a table of every benchmark by folder ends the run.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 <build folder>..." >&2; exit 2; }
 if [ "${TN_PARTIES:-0}" = 1 ]; then
-  benchs="BM_CalculerPartie/firmes:2/annees:1 BM_CalculerPartie/firmes:2/annees:5"
-  benchs+=" BM_CalculerPartie/firmes:2/annees:10 BM_CalculerPartie/firmes:10/annees:10"
+  benchs=""
+  for firmes in 2 5 10; do
+    for annees in 1 5 10; do benchs+=" BM_CalculerPartie/firmes:$firmes/annees:$annees"; done
+  done
 else
   benchs="${TN_BENCH:-BM_CalculerDixAnneesDixEntreprises}"
 fi
@@ -35,6 +38,7 @@ for bench in $benchs; do
     total="$(sed -n 's/^totals: \([0-9]*\).*/\1/p' "$sortie")"
     [ "$iterations" -gt 0 ] && [ -n "$total" ] || { cat "$travail/valgrind.log" >&2; exit 1; }
     printf '%-40s %16d\n' "$dossier" "$((total / iterations))"
+    printf '%s %d\n' "$bench" "$((total / iterations))" >>"$travail/tableau"
     if [ "${TN_FONCTIONS:-0}" = 1 ]; then
       # Each function's own instructions per replay, as callgrind names them (code inlined from a
       # header is counted apart, under the header's name).
@@ -45,3 +49,13 @@ for bench in $benchs; do
     rm -f "$sortie"*
   done
 done
+# Every benchmark on a line, a column a folder, in the order named.
+if [ "$(wc -w <<<"$benchs")" -gt 1 ]; then
+  echo
+  awk -v dossiers="$*" 'BEGIN { n = split(dossiers, d, " "); l = 12
+      for (i = 1; i <= n; ++i) if (length(d[i]) > l) l = length(d[i])
+      printf "%-22s", "instructions/replay"; for (i = 1; i <= n; ++i) printf " %*s", l, d[i]; printf "\n" }
+    { if (!($1 in vu)) { vu[$1] = 1; ordre[++lignes] = $1 }; valeurs[$1] = valeurs[$1] sprintf(" %*s", l, $2) }
+    END { for (i = 1; i <= lignes; ++i) { nom = ordre[i]; sub(/^BM_CalculerPartie\//, "", nom)
+      printf "%-22s%s\n", nom, valeurs[ordre[i]] } }' "$travail/tableau"
+fi
