@@ -144,6 +144,7 @@ CanvasQt::CanvasQt(QPainter& peintre_, int unitesParPouce) : peintre(peintre_) {
 }
 
 CanvasQt::~CanvasQt() {
+  PoserTextes();
   peintre.restore();
 }
 
@@ -310,10 +311,9 @@ void CanvasQt::AppliquerPolice(PolicesQt& p) {
   peintre.setFont(p.peinture);
   p.donnee = peintre.font();
   // A PDF file or a printer takes a text's glyphs as they are; a picture or a window draws its
-  // texts as it always has. A line drawn under or through a text is left to the painter's text.
+  // texts as it always has.
   const QPaintEngine* moteur = peintre.paintEngine();
-  if (p.glyphes == nullptr && moteur != nullptr && !moteur->isExtended() && !p.donnee->underline() &&
-      !p.donnee->strikeOut()) {
+  if (p.glyphes == nullptr && moteur != nullptr && !moteur->isExtended()) {
     // Never freed, as the fonts' measures. The painter's font, with what it took from the
     // device, the device's resolution and the painter's direction make the glyphs; kerning and
     // hinting are the same in every font of the canvas.
@@ -326,6 +326,7 @@ void CanvasQt::AppliquerPolice(PolicesQt& p) {
 
 template <typename R>
 void CanvasQt::Remplir(const R* rectangles, int nombre) {
+  PoserTextes();
   const QPaintEngine* moteur = peintre.paintEngine();
   if (moteur == nullptr || moteur->isExtended()) {
     // A picture or a window's surface fills a rectangle at once, its state untouched.
@@ -349,6 +350,7 @@ void CanvasQt::DessinerTexte(int x, int y, const std::string& texte) {
   const bool tourne = police.orientation != 0;
   QPointF coin(x, y);
   if (tourne) {
+    PoserTextes();
     peintre.save();
     peintre.translate(x, y);
     peintre.rotate(-police.orientation / 10.0);
@@ -359,14 +361,45 @@ void CanvasQt::DessinerTexte(int x, int y, const std::string& texte) {
     Remplir(&cellule, 1);
   }
   AppliquerPolice(p);
-  peintre.setPen(CouleurQt(police.couleur));
   const QPointF origine(coin.x(), coin.y() + m.ascendante);
-  if (p.glyphes != nullptr && !tourne) {
+  // A line under or through a text spans its own run, which the painter draws with the text.
+  if (p.glyphes != nullptr && !tourne && !p.donnee->underline() && !p.donnee->strikeOut()) {
+    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee)) TenirTexte(origine, passe);
+    return;
+  }
+  PoserTextes();
+  peintre.setPen(CouleurQt(police.couleur));
+  if (p.glyphes != nullptr) {
     for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee)) peintre.drawGlyphRun(origine, passe);
   } else {
     peintre.drawText(origine, QString::fromStdString(texte));
   }
   if (tourne) peintre.restore();
+}
+
+void CanvasQt::TenirTexte(const QPointF& origine, const QGlyphRun& passe) {
+  const QColor couleur = CouleurQt(police.couleur);
+  const QRawFont face = passe.rawFont();
+  if (!tenus.glyphes.isEmpty() && (tenus.couleur != couleur || !(tenus.face == face))) PoserTextes();
+  if (tenus.glyphes.isEmpty()) {
+    tenus.face = face;
+    tenus.couleur = couleur;
+  }
+  tenus.glyphes.append(passe.glyphIndexes());
+  for (const QPointF& position : passe.positions())
+    tenus.positions.append(QPointF(qRound(origine.x() + position.x()), qRound(origine.y() + position.y())));
+}
+
+void CanvasQt::PoserTextes() {
+  if (tenus.glyphes.isEmpty()) return;
+  QGlyphRun passe;
+  passe.setRawFont(tenus.face);
+  passe.setGlyphIndexes(tenus.glyphes);
+  passe.setPositions(tenus.positions);
+  peintre.setPen(tenus.couleur);
+  peintre.drawGlyphRun(QPointF(0, 0), passe);
+  tenus.glyphes.clear();
+  tenus.positions.clear();
 }
 
 int CanvasQt::MesurerLargeur(const std::string& texte) {
@@ -395,6 +428,7 @@ bool CanvasQt::LigneEnBande(Point de, Point a) const {
 }
 
 void CanvasQt::Ligne(Point de, Point a) {
+  PoserTextes();
   AppliquerStylo();
   if (LigneEnBande(de, a)) {
     // The rasterizer draws such a line pixel by pixel and hands long runs of single pixels to
@@ -494,6 +528,7 @@ bool BandeEnRangees(QPainter& peintre, const QRect& rectangle, int sens, const s
 }  // namespace
 
 void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) {
+  PoserTextes();
   const int n = static_cast<int>(gris.size());
   if (n == 0 || largeur <= 0) return;
   // The band's picture stretched across it: laid once, it darkens the ground exactly once on the
@@ -515,12 +550,14 @@ void CanvasQt::Cadre(const Rect& r) {
 }
 
 void CanvasQt::Rectangle(const Rect& r) {
+  PoserTextes();
   AppliquerStylo();
   AppliquerBrosse();
   peintre.drawRect(QRect(QPoint(r.gauche, r.haut), QPoint(r.droite - 1, r.bas - 1)));
 }
 
 void CanvasQt::RectangleArrondi(const Rect& r, int largeurCoin, int hauteurCoin) {
+  PoserTextes();
   AppliquerStylo();
   AppliquerBrosse();
   peintre.drawRoundedRect(QRectF(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut), largeurCoin / 2.0,
@@ -528,12 +565,14 @@ void CanvasQt::RectangleArrondi(const Rect& r, int largeurCoin, int hauteurCoin)
 }
 
 void CanvasQt::Ellipse(const Rect& r) {
+  PoserTextes();
   AppliquerStylo();
   AppliquerBrosse();
   peintre.drawEllipse(QRectF(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut));
 }
 
 void CanvasQt::Polygone(const std::vector<Point>& sommets) {
+  PoserTextes();
   AppliquerStylo();
   AppliquerBrosse();
   QPolygon polygone;
@@ -547,6 +586,7 @@ void CanvasQt::RemplirRectangle(const Rect& r) {
 }
 
 bool CanvasQt::DessinerImage(const Rect& cible, const std::string& nomImage) {
+  PoserTextes();
   const QImage image = ImageProgramme(nomImage);
   if (image.isNull()) return false;
   peintre.drawImage(QRectF(cible.gauche, cible.haut, cible.droite - cible.gauche, cible.bas - cible.haut),
@@ -560,7 +600,10 @@ QPainter* PeintreQt(Canvas& canvas) {
       return nullptr;
     return PeintreQt(*relais->cible);
   }
-  if (auto* qt = dynamic_cast<CanvasQt*>(&canvas)) return &qt->peintre;
+  if (auto* qt = dynamic_cast<CanvasQt*>(&canvas)) {
+    qt->PoserTextes();
+    return &qt->peintre;
+  }
   return nullptr;
 }
 

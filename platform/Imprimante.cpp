@@ -550,6 +550,7 @@ struct Imprimante::Etat {
 
   // The next document of a command whose file stays open: a new page in the orientation just given.
   void PageSuivanteDuFichier() {
+    surface->PoserTextes();
     if (pdf != nullptr) {
       pdf->setPageLayout(MiseEnPagePdf());
       pdf->newPage();
@@ -625,6 +626,8 @@ bool Imprimante::DebutDocument() {
 
 void Imprimante::NouvellePage() {
   if (!etat->imprime) return;
+  // The texts the canvas holds belong to the page that ends.
+  etat->surface->PoserTextes();
   if (etat->accepte) etat->Peripherique()->newPage();
   ++etat->page;
 }
