@@ -418,7 +418,12 @@ void CanvasQt::PoserTextes() {
   passe.setRawFont(tenus.face);
   passe.setGlyphIndexes(tenus.glyphes);
   passe.setPositions(tenus.positions);
-  peintre.setPen(tenus.couleur);
+  // The writer fills a text with its pen's colour, whatever the pen's width or style: a line's pen
+  // of that colour serves, and is still the painter's for the next line.
+  const QPen& stylo = peintre.pen();
+  if (stylo.style() == Qt::NoPen || stylo.brush().style() != Qt::SolidPattern ||
+      stylo.color() != tenus.couleur)
+    peintre.setPen(tenus.couleur);
   peintre.drawGlyphRun(QPointF(0, 0), passe);
   tenus.glyphes.clear();
   tenus.positions.clear();
