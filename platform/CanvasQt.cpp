@@ -247,30 +247,65 @@ qreal CanvasQt::Largeur(MesuresPolice& m, const std::string& texte) {
 struct CanvasQt::GlyphesPolice {
   Qt::LayoutDirection sens = Qt::LayoutDirectionAuto;  // the painter's, as it lays its texts out
   std::unordered_map<std::string, std::vector<QGlyphRun>> textes;
+  std::optional<QRawFont> face;  // the font's own face, once a text of plain characters needs it
 
-  const std::vector<QGlyphRun>& Passes(const std::string& texte, const QFont& police) {
+  // `parCaracteres`: the font is the pages' face, whose texts of plain characters shaping lays out a
+  // glyph a character (see CaractereSimple).
+  const std::vector<QGlyphRun>& Passes(const std::string& texte, const QFont& police, bool parCaracteres) {
     const auto trouvees = textes.find(texte);
     if (trouvees != textes.end()) return trouvees->second;
-    QTextLayout mise(QString::fromStdString(texte), police);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(sens);
-    mise.setTextOption(option);
-    mise.beginLayout();
-    const QTextLine ligne = mise.createLine();
-    mise.endLayout();
+    const QString chaine = QString::fromStdString(texte);
     std::vector<QGlyphRun> passes;
-    if (ligne.isValid()) {
-      const qreal base = ligne.y() + ligne.ascent();
-      for (QGlyphRun passe : ligne.glyphRuns()) {
-        QList<QPointF> positions = passe.positions();
-        for (QPointF& position : positions) position.ry() -= base;
-        passe.setPositions(positions);
-        passes.push_back(std::move(passe));
+    if (!parCaracteres || sens == Qt::RightToLeft || !PasseDesCaracteres(chaine, police, passes)) {
+      QTextLayout mise(chaine, police);
+      QTextOption option;
+      option.setWrapMode(QTextOption::NoWrap);
+      option.setTextDirection(sens);
+      mise.setTextOption(option);
+      mise.beginLayout();
+      const QTextLine ligne = mise.createLine();
+      mise.endLayout();
+      if (ligne.isValid()) {
+        const qreal base = ligne.y() + ligne.ascent();
+        for (QGlyphRun passe : ligne.glyphRuns()) {
+          QList<QPointF> positions = passe.positions();
+          for (QPointF& position : positions) position.ry() -= base;
+          passe.setPositions(positions);
+          passes.push_back(std::move(passe));
+        }
       }
     }
     if (textes.size() >= 20000) textes.clear();
     return textes.emplace(texte, std::move(passes)).first->second;
+  }
+
+  // A text of plain characters laid out as shaping lays it out in the pages' face: a glyph a
+  // character, each at the end of the one before; laying a text out costs a report's first print
+  // more than writing its glyphs. False, laying nothing out, for any other text.
+  bool PasseDesCaracteres(const QString& chaine, const QFont& police, std::vector<QGlyphRun>& passes) {
+    if (chaine.isEmpty()) return false;
+    for (const QChar c : chaine)
+      if (!CaractereSimple(c.unicode())) return false;
+    if (!face) face = QRawFont::fromFont(police);
+    const QList<quint32> glyphes = face->glyphIndexesForString(chaine);
+    if (glyphes.size() != chaine.size() || glyphes.contains(0)) return false;
+    const QList<QPointF> avances = face->advancesForGlyphIndexes(glyphes);
+    QList<QPointF> positions;
+    positions.reserve(glyphes.size());
+    qreal x = 0;
+    for (const QPointF& avance : avances) {
+      positions.append(QPointF(x, 0));
+      x += avance.x();
+    }
+    QGlyphRun passe;
+    passe.setRawFont(*face);
+    passe.setGlyphIndexes(glyphes);
+    passe.setPositions(positions);
+    passe.setOverline(police.overline());
+    passe.setUnderline(police.underline());
+    passe.setStrikeOut(police.strikeOut());
+    passes.push_back(std::move(passe));
+    return true;
   }
 };
 
@@ -364,13 +399,15 @@ void CanvasQt::DessinerTexte(int x, int y, const std::string& texte) {
   const QPointF origine(coin.x(), coin.y() + m.ascendante);
   // A line under or through a text spans its own run, which the painter draws with the text.
   if (p.glyphes != nullptr && !tourne && !p.donnee->underline() && !p.donnee->strikeOut()) {
-    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee)) TenirTexte(origine, passe);
+    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee, p.mesures->parSommes))
+      TenirTexte(origine, passe);
     return;
   }
   PoserTextes();
   peintre.setPen(CouleurQt(police.couleur));
   if (p.glyphes != nullptr) {
-    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee)) peintre.drawGlyphRun(origine, passe);
+    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee, p.mesures->parSommes))
+      peintre.drawGlyphRun(origine, passe);
   } else {
     peintre.drawText(origine, QString::fromStdString(texte));
   }
