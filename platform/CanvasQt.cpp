@@ -144,6 +144,7 @@ CanvasQt::CanvasQt(QPainter& peintre_, int unitesParPouce) : peintre(peintre_) {
 }
 
 CanvasQt::~CanvasQt() {
+  PoserTextes();
   peintre.restore();
 }
 
@@ -246,30 +247,65 @@ qreal CanvasQt::Largeur(MesuresPolice& m, const std::string& texte) {
 struct CanvasQt::GlyphesPolice {
   Qt::LayoutDirection sens = Qt::LayoutDirectionAuto;  // the painter's, as it lays its texts out
   std::unordered_map<std::string, std::vector<QGlyphRun>> textes;
+  std::optional<QRawFont> face;  // the font's own face, once a text of plain characters needs it
 
-  const std::vector<QGlyphRun>& Passes(const std::string& texte, const QFont& police) {
+  // `parCaracteres`: the font is the pages' face, whose texts of plain characters shaping lays out a
+  // glyph a character (see CaractereSimple).
+  const std::vector<QGlyphRun>& Passes(const std::string& texte, const QFont& police, bool parCaracteres) {
     const auto trouvees = textes.find(texte);
     if (trouvees != textes.end()) return trouvees->second;
-    QTextLayout mise(QString::fromStdString(texte), police);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(sens);
-    mise.setTextOption(option);
-    mise.beginLayout();
-    const QTextLine ligne = mise.createLine();
-    mise.endLayout();
+    const QString chaine = QString::fromStdString(texte);
     std::vector<QGlyphRun> passes;
-    if (ligne.isValid()) {
-      const qreal base = ligne.y() + ligne.ascent();
-      for (QGlyphRun passe : ligne.glyphRuns()) {
-        QList<QPointF> positions = passe.positions();
-        for (QPointF& position : positions) position.ry() -= base;
-        passe.setPositions(positions);
-        passes.push_back(std::move(passe));
+    if (!parCaracteres || sens == Qt::RightToLeft || !PasseDesCaracteres(chaine, police, passes)) {
+      QTextLayout mise(chaine, police);
+      QTextOption option;
+      option.setWrapMode(QTextOption::NoWrap);
+      option.setTextDirection(sens);
+      mise.setTextOption(option);
+      mise.beginLayout();
+      const QTextLine ligne = mise.createLine();
+      mise.endLayout();
+      if (ligne.isValid()) {
+        const qreal base = ligne.y() + ligne.ascent();
+        for (QGlyphRun passe : ligne.glyphRuns()) {
+          QList<QPointF> positions = passe.positions();
+          for (QPointF& position : positions) position.ry() -= base;
+          passe.setPositions(positions);
+          passes.push_back(std::move(passe));
+        }
       }
     }
     if (textes.size() >= 20000) textes.clear();
     return textes.emplace(texte, std::move(passes)).first->second;
+  }
+
+  // A text of plain characters laid out as shaping lays it out in the pages' face: a glyph a
+  // character, each at the end of the one before; laying a text out costs a report's first print
+  // more than writing its glyphs. False, laying nothing out, for any other text.
+  bool PasseDesCaracteres(const QString& chaine, const QFont& police, std::vector<QGlyphRun>& passes) {
+    if (chaine.isEmpty()) return false;
+    for (const QChar c : chaine)
+      if (!CaractereSimple(c.unicode())) return false;
+    if (!face) face = QRawFont::fromFont(police);
+    const QList<quint32> glyphes = face->glyphIndexesForString(chaine);
+    if (glyphes.size() != chaine.size() || glyphes.contains(0)) return false;
+    const QList<QPointF> avances = face->advancesForGlyphIndexes(glyphes);
+    QList<QPointF> positions;
+    positions.reserve(glyphes.size());
+    qreal x = 0;
+    for (const QPointF& avance : avances) {
+      positions.append(QPointF(x, 0));
+      x += avance.x();
+    }
+    QGlyphRun passe;
+    passe.setRawFont(*face);
+    passe.setGlyphIndexes(glyphes);
+    passe.setPositions(positions);
+    passe.setOverline(police.overline());
+    passe.setUnderline(police.underline());
+    passe.setStrikeOut(police.strikeOut());
+    passes.push_back(std::move(passe));
+    return true;
   }
 };
 
@@ -310,10 +346,9 @@ void CanvasQt::AppliquerPolice(PolicesQt& p) {
   peintre.setFont(p.peinture);
   p.donnee = peintre.font();
   // A PDF file or a printer takes a text's glyphs as they are; a picture or a window draws its
-  // texts as it always has. A line drawn under or through a text is left to the painter's text.
+  // texts as it always has.
   const QPaintEngine* moteur = peintre.paintEngine();
-  if (p.glyphes == nullptr && moteur != nullptr && !moteur->isExtended() && !p.donnee->underline() &&
-      !p.donnee->strikeOut()) {
+  if (p.glyphes == nullptr && moteur != nullptr && !moteur->isExtended()) {
     // Never freed, as the fonts' measures. The painter's font, with what it took from the
     // device, the device's resolution and the painter's direction make the glyphs; kerning and
     // hinting are the same in every font of the canvas.
@@ -326,6 +361,7 @@ void CanvasQt::AppliquerPolice(PolicesQt& p) {
 
 template <typename R>
 void CanvasQt::Remplir(const R* rectangles, int nombre) {
+  PoserTextes();
   const QPaintEngine* moteur = peintre.paintEngine();
   if (moteur == nullptr || moteur->isExtended()) {
     // A picture or a window's surface fills a rectangle at once, its state untouched.
@@ -349,6 +385,7 @@ void CanvasQt::DessinerTexte(int x, int y, const std::string& texte) {
   const bool tourne = police.orientation != 0;
   QPointF coin(x, y);
   if (tourne) {
+    PoserTextes();
     peintre.save();
     peintre.translate(x, y);
     peintre.rotate(-police.orientation / 10.0);
@@ -359,14 +396,74 @@ void CanvasQt::DessinerTexte(int x, int y, const std::string& texte) {
     Remplir(&cellule, 1);
   }
   AppliquerPolice(p);
-  peintre.setPen(CouleurQt(police.couleur));
   const QPointF origine(coin.x(), coin.y() + m.ascendante);
-  if (p.glyphes != nullptr && !tourne) {
-    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee)) peintre.drawGlyphRun(origine, passe);
+  // A line under or through a text spans its own run, which the painter draws with the text.
+  if (p.glyphes != nullptr && !tourne && !p.donnee->underline() && !p.donnee->strikeOut()) {
+    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee, p.mesures->parSommes))
+      TenirTexte(origine, passe);
+    return;
+  }
+  PoserTextes();
+  peintre.setPen(CouleurQt(police.couleur));
+  if (p.glyphes != nullptr) {
+    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee, p.mesures->parSommes))
+      peintre.drawGlyphRun(origine, passe);
   } else {
     peintre.drawText(origine, QString::fromStdString(texte));
   }
   if (tourne) peintre.restore();
+}
+
+namespace {
+
+// The glyph of the face's space, which draws nothing; none where the no-break space, which holds a
+// figure and its unit together as one word, shares it.
+std::optional<quint32> GlypheBlanc(const QRawFont& face) {
+  const QList<quint32> glyphes = face.glyphIndexesForString(QStringLiteral(" \u00A0"));
+  if (glyphes.size() != 2 || glyphes[0] == 0 || glyphes[0] == glyphes[1]) return std::nullopt;
+  return glyphes[0];
+}
+
+}  // namespace
+
+void CanvasQt::TenirTexte(const QPointF& origine, const QGlyphRun& passe) {
+  const QColor couleur = CouleurQt(police.couleur);
+  const QRawFont face = passe.rawFont();
+  if (!tenus.glyphes.isEmpty() && (tenus.couleur != couleur || !(tenus.face == face))) PoserTextes();
+  if (tenus.glyphes.isEmpty()) {
+    if (!(tenus.face == face)) {
+      tenus.face = face;
+      tenus.blanc = GlypheBlanc(face);
+    }
+    tenus.couleur = couleur;
+  }
+  const QList<quint32> glyphes = passe.glyphIndexes();
+  const QList<QPointF> positions = passe.positions();
+  for (qsizetype i = 0; i < glyphes.size() && i < positions.size(); ++i) {
+    // A space draws nothing, and the writer would still write it as a glyph of its own: readers of
+    // the file (text extraction, search) take the gap before the next word for the space.
+    if (glyphes[i] == tenus.blanc) continue;
+    tenus.glyphes.append(glyphes[i]);
+    tenus.positions.append(
+        QPointF(qRound(origine.x() + positions[i].x()), qRound(origine.y() + positions[i].y())));
+  }
+}
+
+void CanvasQt::PoserTextes() {
+  if (tenus.glyphes.isEmpty()) return;
+  QGlyphRun passe;
+  passe.setRawFont(tenus.face);
+  passe.setGlyphIndexes(tenus.glyphes);
+  passe.setPositions(tenus.positions);
+  // The writer fills a text with its pen's colour, whatever the pen's width or style: a line's pen
+  // of that colour serves, and is still the painter's for the next line.
+  const QPen& stylo = peintre.pen();
+  if (stylo.style() == Qt::NoPen || stylo.brush().style() != Qt::SolidPattern ||
+      stylo.color() != tenus.couleur)
+    peintre.setPen(tenus.couleur);
+  peintre.drawGlyphRun(QPointF(0, 0), passe);
+  tenus.glyphes.clear();
+  tenus.positions.clear();
 }
 
 int CanvasQt::MesurerLargeur(const std::string& texte) {
@@ -395,6 +492,7 @@ bool CanvasQt::LigneEnBande(Point de, Point a) const {
 }
 
 void CanvasQt::Ligne(Point de, Point a) {
+  PoserTextes();
   AppliquerStylo();
   if (LigneEnBande(de, a)) {
     // The rasterizer draws such a line pixel by pixel and hands long runs of single pixels to
@@ -494,6 +592,7 @@ bool BandeEnRangees(QPainter& peintre, const QRect& rectangle, int sens, const s
 }  // namespace
 
 void CanvasQt::BandeAssombrissante(int x, int y, int largeur, int sens, const std::vector<Couleur>& gris) {
+  PoserTextes();
   const int n = static_cast<int>(gris.size());
   if (n == 0 || largeur <= 0) return;
   // The band's picture stretched across it: laid once, it darkens the ground exactly once on the
@@ -515,12 +614,14 @@ void CanvasQt::Cadre(const Rect& r) {
 }
 
 void CanvasQt::Rectangle(const Rect& r) {
+  PoserTextes();
   AppliquerStylo();
   AppliquerBrosse();
   peintre.drawRect(QRect(QPoint(r.gauche, r.haut), QPoint(r.droite - 1, r.bas - 1)));
 }
 
 void CanvasQt::RectangleArrondi(const Rect& r, int largeurCoin, int hauteurCoin) {
+  PoserTextes();
   AppliquerStylo();
   AppliquerBrosse();
   peintre.drawRoundedRect(QRectF(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut), largeurCoin / 2.0,
@@ -528,12 +629,14 @@ void CanvasQt::RectangleArrondi(const Rect& r, int largeurCoin, int hauteurCoin)
 }
 
 void CanvasQt::Ellipse(const Rect& r) {
+  PoserTextes();
   AppliquerStylo();
   AppliquerBrosse();
   peintre.drawEllipse(QRectF(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut));
 }
 
 void CanvasQt::Polygone(const std::vector<Point>& sommets) {
+  PoserTextes();
   AppliquerStylo();
   AppliquerBrosse();
   QPolygon polygone;
@@ -547,6 +650,7 @@ void CanvasQt::RemplirRectangle(const Rect& r) {
 }
 
 bool CanvasQt::DessinerImage(const Rect& cible, const std::string& nomImage) {
+  PoserTextes();
   const QImage image = ImageProgramme(nomImage);
   if (image.isNull()) return false;
   peintre.drawImage(QRectF(cible.gauche, cible.haut, cible.droite - cible.gauche, cible.bas - cible.haut),
@@ -560,7 +664,10 @@ QPainter* PeintreQt(Canvas& canvas) {
       return nullptr;
     return PeintreQt(*relais->cible);
   }
-  if (auto* qt = dynamic_cast<CanvasQt*>(&canvas)) return &qt->peintre;
+  if (auto* qt = dynamic_cast<CanvasQt*>(&canvas)) {
+    qt->PoserTextes();
+    return &qt->peintre;
+  }
   return nullptr;
 }
 

@@ -10,9 +10,14 @@
 // resolution, not for the device's: a page laid out on a 600 dpi printer and on a 96 dpi PDF
 // writer puts every text at the same place and breaks at the same line.
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
+#include <QPointF>
+#include <QRawFont>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,6 +46,10 @@ class CanvasQt : public Canvas {
   bool DessinerImage(const Rect& cible, const std::string& nomImage) override;
   int PixelsParPouceX() const override { return resolution; }
   int PixelsParPouceY() const override { return resolution; }
+
+  // Hands the painter the level texts the canvas still holds (see below): before the device turns
+  // the page, or before anything draws on the painter apart from the canvas.
+  void PoserTextes();
 
  protected:
   void DessinerTexte(int x, int y, const std::string& texte) override;
@@ -92,6 +101,21 @@ class CanvasQt : public Canvas {
   // The width of a text of plain letters, signs and spaces as the sum of its characters' advances;
   // nothing for any other text, which is shaped whole.
   static std::optional<qreal> SommeAvances(MesuresPolice& mesures, const QString& texte);
+  // On a PDF file or a printer, the level texts drawn one after another in one face and colour are
+  // held and handed to the painter as one run of glyphs when anything else is drawn, the page turns
+  // or the canvas goes: the device writes a text's state (colour, graphics state, font, matrix) for
+  // every run it is given, and a table draws cell after cell in one font. Each glyph stands on a
+  // whole page unit, a six-hundredth of an inch, so that the device writes each glyph's step as a
+  // whole number instead of nine digits. The spaces, which draw nothing, are left out.
+  void TenirTexte(const QPointF& origine, const QGlyphRun& passe);
+  struct TextesTenus {
+    QRawFont face;
+    QColor couleur;
+    QList<quint32> glyphes;
+    QList<QPointF> positions;
+    std::optional<quint32> blanc;  // the face's space
+  };
+  TextesTenus tenus;
   // A level or upright solid line one device pixel wide or less, on a picture or a window's
   // surface drawn without scaling: the rasterizer covers exactly the rectangle between its ends,
   // the last point left out.

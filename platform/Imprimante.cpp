@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -190,9 +191,9 @@ class CibleFichier {
   mode_t mode = 0;
 };
 
-// The PDF file of a document as the system takes it: every write goes straight to the system and
-// the first one it refuses is kept with its cause, so that a full disk is known, named, and never
-// taken for a finished file.
+// The PDF file of a document as the system takes it: the writer's writes, a few dozen bytes each,
+// are gathered and handed to the system a buffer at a time, and the first write the system refuses
+// is kept with its cause, so that a full disk is known, named, and never taken for a finished file.
 class FichierPdf final : public QIODevice {
  public:
   explicit FichierPdf(const std::string& chemin) : cible(chemin) {}
@@ -211,6 +212,7 @@ class FichierPdf final : public QIODevice {
   // any write, the sync or the close.
   bool Fermer() {
     if (descripteur < 0) return erreur == 0;
+    if (erreur == 0) Vider();
     // A device that keeps nothing to sync (a special file) has nothing more to put on the disk.
     if (erreur == 0 && ::fsync(descripteur) != 0 && errno != EINVAL && errno != EROFS) erreur = errno;
     if (::close(descripteur) != 0 && erreur == 0 && errno != EINTR) erreur = errno;
@@ -231,23 +233,40 @@ class FichierPdf final : public QIODevice {
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* donnees, qint64 taille) override {
     if (erreur != 0 || descripteur < 0) return -1;
-    qint64 ecrit = 0;
-    while (ecrit < taille) {
-      const ssize_t n = ::write(descripteur, donnees + ecrit, static_cast<std::size_t>(taille - ecrit));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        erreur = n < 0 ? errno : EIO;
-        return -1;
-      }
-      ecrit += n;
-    }
+    const auto n = static_cast<std::size_t>(taille);
+    if (tampon.size() + n > TAILLE_TAMPON && !Vider()) return -1;
+    if (n >= TAILLE_TAMPON) return Ecrire(donnees, n) ? taille : -1;
+    tampon.insert(tampon.end(), donnees, donnees + n);
     return taille;
   }
 
  private:
+  static constexpr std::size_t TAILLE_TAMPON = 64 * 1024;
+
+  bool Vider() {
+    const bool ecrit = Ecrire(tampon.data(), tampon.size());
+    tampon.clear();
+    return ecrit;
+  }
+
+  bool Ecrire(const char* donnees, std::size_t taille) {
+    std::size_t ecrit = 0;
+    while (ecrit < taille) {
+      const ssize_t n = ::write(descripteur, donnees + ecrit, taille - ecrit);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        erreur = n < 0 ? errno : EIO;
+        return false;
+      }
+      ecrit += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
   CibleFichier cible;
   int descripteur = -1;
   int erreur = 0;
+  std::vector<char> tampon;  // written, not yet handed to the system
 };
 
 // Whether the print system's own PDF file ends as a finished PDF file does; it reports no write
@@ -550,6 +569,7 @@ struct Imprimante::Etat {
 
   // The next document of a command whose file stays open: a new page in the orientation just given.
   void PageSuivanteDuFichier() {
+    surface->PoserTextes();
     if (pdf != nullptr) {
       pdf->setPageLayout(MiseEnPagePdf());
       pdf->newPage();
@@ -625,6 +645,8 @@ bool Imprimante::DebutDocument() {
 
 void Imprimante::NouvellePage() {
   if (!etat->imprime) return;
+  // The texts the canvas holds belong to the page that ends.
+  etat->surface->PoserTextes();
   if (etat->accepte) etat->Peripherique()->newPage();
   ++etat->page;
 }

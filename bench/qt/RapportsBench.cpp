@@ -71,9 +71,12 @@ BENCHMARK(BM_RapportStandardUneEntrepriseEnPdf)->Unit(benchmark::kMillisecond);
 // The ten firms' standard reports, each a job of its own, into one PDF file, then the message that
 // says so (answered at once): the report window's print command with every firm chosen. The file's
 // size is counted, as what the PDF writer compresses grows with it; TN_PDF_RAPPORTS=<path> writes
-// the file there, to compare it with the file of another build.
+// the file there, to compare it with the file of another build. The set is printed in French at
+// 600 dpi; TN_PDF_LANGUE=01 prints it in English, and TN_PDF_RESOLUTION=1200 at the resolution of
+// the program's own PDF files.
 void BM_RapportsDixEntreprisesEnPdf(benchmark::State& state) {
-  const tn::test::ServicesDeTest services{"00"};
+  const char* langue = std::getenv("TN_PDF_LANGUE");
+  const tn::test::ServicesDeTest services{langue != nullptr && *langue != '\0' ? langue : "00"};
   tn::test::FauxDialogues dialogues;
   tn::test::JouerDixAnnees();
   QTemporaryDir dossier;
@@ -81,7 +84,9 @@ void BM_RapportsDixEntreprisesEnPdf(benchmark::State& state) {
   const std::string fichier = garde != nullptr && *garde != '\0'
                                   ? std::string(garde)
                                   : dossier.filePath(QStringLiteral("rapports.pdf")).toStdString();
-  tn::Printer().ForcerSortiePdf(600);
+  const char* resolution = std::getenv("TN_PDF_RESOLUTION");
+  tn::Printer().ForcerSortiePdf(resolution != nullptr && std::atoi(resolution) > 0 ? std::atoi(resolution)
+                                                                                   : 600);
   tn::Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier; });
   tn::ChoixImpressionRapports choix;
   choix.entreprises = tn::ChoixEntreprises::Toutes;

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include "platform/CanvasQt.h"
 #include "platform/CanvasRelais.h"
@@ -206,6 +207,52 @@ TEST(CanvasQt, DrawsTheProgramsPicturesByName) {
   EXPECT_TRUE(canvas.DessinerImage({0, 0, 65, 40}, "LOGO_ENTETE_TARNELIO"));
   EXPECT_FALSE(canvas.DessinerImage({0, 0, 65, 40}, "AUCUNE_IMAGE"));
   EXPECT_FALSE(canvas.DessinerImage({0, 0, 65, 40}, ""));
+}
+
+// On a printed page (a PDF file or a printer, whose painter records as a picture's does) the texts
+// take their places among the other drawings in the order they were drawn: a fill or a drawing of
+// Qt's own laid over a text hides it, a text drawn after a fill stands on it, and the last text is
+// on the page once the canvas goes.
+TEST(CanvasQt, APrintedPageKeepsTheOrderOfItsTextsAndOtherDrawings) {
+  QPicture page;
+  int hauteur = 0;
+  {
+    QPainter peintre(&page);
+    CanvasQt canvas(peintre, 96);
+    canvas.police.taille = 14;
+    hauteur = canvas.HauteurTexte("MMMM");
+    const auto texte = [&](int rangee) {
+      canvas.brosse.style = BROSSE_VIDE;
+      canvas.SortieTexte(10, rangee * 2 * hauteur, "MMMM");
+    };
+    const auto effacer = [&](int rangee) {
+      canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
+      canvas.RemplirRectangle({0, rangee * 2 * hauteur, 200, (rangee * 2 + 1) * hauteur});
+    };
+    texte(0);
+    effacer(0);
+    effacer(1);
+    texte(1);
+    texte(2);
+    PeintreQt(canvas)->fillRect(QRect(0, 4 * hauteur, 200, hauteur), Qt::white);
+    texte(3);
+  }
+  QImage image(200, 8 * hauteur, QImage::Format_RGB32);
+  image.fill(QColor(128, 128, 128));
+  {
+    QPainter peintre(&image);
+    page.play(&peintre);
+  }
+  const auto encre = [&](int rangee) {
+    int n = 0;
+    for (int y = rangee * 2 * hauteur; y < (rangee * 2 + 1) * hauteur; ++y)
+      for (int x = 0; x < image.width(); ++x) n += qRed(image.pixel(x, y)) < 64;
+    return n;
+  };
+  EXPECT_EQ(encre(0), 0) << "a fill over a text hides it";
+  EXPECT_GT(encre(1), 0) << "a text over a fill stands on it";
+  EXPECT_EQ(encre(2), 0) << "Qt's own drawing over a text hides it";
+  EXPECT_GT(encre(3), 0) << "the last text is on the page";
 }
 
 // A darkening grey pen filters the ground as that grey would: white takes the grey, a light grey

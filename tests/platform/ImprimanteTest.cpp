@@ -13,6 +13,7 @@
 
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "platform/SortieImpression.h"
 #include "tests/support/ChienDeGarde.h"
 #include "tests/support/DisquePlein.h"
 #include "tests/support/ServeurMuet.h"
@@ -72,6 +73,31 @@ TEST_F(ImprimantePdf, DocumentGoesToTheChosenFileWithItsPages) {
   EXPECT_TRUE(texte.contains(QStringLiteral("Premiere page")));
   EXPECT_TRUE(texte.contains(QStringLiteral("Seconde page")));
   EXPECT_EQ(texte.count(QChar('\f')), 2);  // one form feed per page
+}
+
+// Each page of a file holds the texts drawn on it, whether the page turns within a document or a
+// print command's next document starts on a new page of the same file.
+TEST_F(ImprimantePdf, EveryPageHoldsTheTextsDrawnOnIt) {
+  const QString fichier = dossier.filePath(QStringLiteral("pages.pdf"));
+  reponse = fichier.toStdString();
+  {
+    CommandeImpression commande(Printer(), "pages");
+    ASSERT_TRUE(Printer().DebutDocument());
+    Canvas& canvas = Printer().CanvasImprimante();
+    canvas.SortieTexte(600, 600, "Alpha");
+    canvas.SortieTexte(600, 800, "Beta");
+    Printer().NouvellePage();
+    canvas.SortieTexte(600, 600, "Gamma");
+    EXPECT_TRUE(Printer().FinDocument());
+    ASSERT_TRUE(Printer().DebutDocument());
+    canvas.SortieTexte(600, 600, "Delta");
+    EXPECT_TRUE(Printer().FinDocument());
+    EXPECT_TRUE(commande.Terminer());
+  }
+  QStringList pages = TexteDuPdf(fichier).split(QChar('\f'));
+  for (QString& page : pages) page = page.simplified();
+  EXPECT_EQ(pages, (QStringList{QStringLiteral("Alpha Beta"), QStringLiteral("Gamma"),
+                                QStringLiteral("Delta"), QString()}));
 }
 
 TEST_F(ImprimantePdf, DeclinedFileStillLetsThePrintRoutineRunToItsEnd) {
