@@ -471,11 +471,7 @@ TEST_F(DessinFeuille, EditionEightGreysTheResearchBoxAndPrintsItsBudget) {
 // number in the field its box stands for. A decision with decimals prints them, as the form shows
 // it: never another number.
 TEST_F(DessinFeuille, TheFilledSheetPrintsTheWalksNumbersInTheWalksOrder) {
-  ModuleEtudes = ModuleEtudesMarche = ModuleRecherche = 1;
-  etudes_vente = etudes_motivation = 1;
-  moduleVenteDeMachine = moduleAchatMachinesModernes = 1;
-  autorisePrimeAnnuelle = determinationDividendesParDirigeants = 1;
-  autoriseEmpruntAnnuel = autorisePlacementTresorerie = 1;
+  test::OuvrirChaqueCaseDeLaFeuille();
   EmpruntMax[0][1] = 50000.0f;
   BANQUE[0][1] = 60000.0f;
   zones.imprimeSaisie = true;

@@ -18,6 +18,16 @@ inline void RemettreEtatDemarrage() {
   AppliquerEdition(EDITION_CODE_CONSTRUITE, VARIANTE_SCENARIO_CONSTRUITE);
 }
 
+// Opens every module and option that gives the order sheet a box of its own, so that a test of
+// the printed sheet and one of the form typed from it walk the same boxes.
+inline void OuvrirChaqueCaseDeLaFeuille() {
+  ModuleEtudes = ModuleEtudesMarche = ModuleRecherche = 1;
+  etudes_vente = etudes_motivation = 1;
+  moduleVenteDeMachine = moduleAchatMachinesModernes = 1;
+  autorisePrimeAnnuelle = determinationDividendesParDirigeants = 1;
+  autoriseEmpruntAnnuel = autorisePlacementTresorerie = 1;
+}
+
 // Puts a value other than zero into every element of an item, so that a test can show which items
 // a reset brings back.
 template <class T>

@@ -333,11 +333,7 @@ TEST_F(FenetreOrdre, EnterMovesToTheNextFieldAndNeverEndsTheEntry) {
 // it cannot make yet, a placement without cash) is a stop of the walk as it is a box on paper, and
 // a tick box takes Space; a digit in either sounds and changes nothing.
 TEST_F(FenetreOrdre, ASheetTypedInThePrintedOrderPutsEveryNumberInItsField) {
-  ModuleEtudes = ModuleEtudesMarche = ModuleRecherche = 1;
-  etudes_vente = etudes_motivation = 1;
-  moduleVenteDeMachine = moduleAchatMachinesModernes = 1;
-  autorisePrimeAnnuelle = determinationDividendesParDirigeants = 1;
-  autoriseEmpruntAnnuel = autorisePlacementTresorerie = 1;
+  test::OuvrirChaqueCaseDeLaFeuille();
   NombreProduits = 3;
   RECHPRODB = 100.0f;
   RECHPRODC = 1000.0f;
