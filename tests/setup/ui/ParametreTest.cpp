@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,8 +278,13 @@ TEST_F(FenetreParametreTest, TheGameLengthHasItsAltLetter) {
   auto f = Ouvrir();
   auto* label = W<QLabel>(*f, "LabelNombreAnneesDeJeu");
   EXPECT_EQ(label->buddy(), W(*f, "EditNA"));
-  EXPECT_TRUE(label->text().contains(QLatin1Char('&')));
-  EXPECT_TRUE(f->BOK->text().contains(QLatin1Char('&')));
+  f->PC->setCurrentIndex(6);
+  QApplication::setActiveWindow(f.get());
+  QTest::keyClick(f.get(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), W(*f, "EditNA"));
+  // A button's letter presses it at once; its click follows as the button comes back up.
+  QTest::keyClick(f.get(), Qt::Key_O, Qt::AltModifier);
+  EXPECT_TRUE(f->BOK->isDown()) << "Alt+O is OK";
 }
 
 TEST_F(FenetreParametreTest, PrintButtonsShowOnceThePagesAreGivenAndPrintTheTabShown) {
