@@ -262,7 +262,9 @@ void TFParametre::Construire() {
   BOK->setDefault(true);
   // Alt and the label's letter reach the game's length.
   static_cast<QLabel*>(Controle("LabelNombreAnneesDeJeu"))->setBuddy(Controle("EditNA"));
-  static_cast<QLabel*>(Controle("LabelErreurSommePonderation"))->setStyleSheet(QStringLiteral("color: red"));
+  // A dark red, read at more than 4.5:1 on the window's face (pure red is not).
+  static_cast<QLabel*>(Controle("LabelErreurSommePonderation"))
+      ->setStyleSheet(QStringLiteral("color: #b00000"));
   {
     auto* erreur = static_cast<QLabel*>(Controle("LabelErreurSommePonderation"));
     QFont gras = erreur->font();
