@@ -377,8 +377,6 @@ FiltreChamp FiltreDe(const ControleParametre& c) {
   switch (p->saisie) {
     case Saisie::Poids:
       return FiltreChamp::Poids;
-    case Saisie::PourcentDecimal:
-      return FiltreChamp::Decimal;
     case Saisie::Texte:
       return FiltreChamp::Tout;
     case Saisie::Calcule:
@@ -386,7 +384,9 @@ FiltreChamp FiltreDe(const ControleParametre& c) {
     case Saisie::Aucune:
       return FiltreChamp::Aucun;
     default:
-      return FiltreChamp::Chiffres;
+      // A whole-number field takes the separator too: dropped, it would join the digits around
+      // it ("12,5" read as 125); the apply refuses the fraction by name.
+      return FiltreChamp::Decimal;
   }
 }
 

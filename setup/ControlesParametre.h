@@ -57,13 +57,12 @@ enum class LegendeChamp {
 
 // Keys a field lets through, beyond Backspace; each accepted key enables Apply.
 enum class FiltreChamp {
-  Aucun,     // the control takes no key of its own (a check box, the read-only weight)
-  Chiffres,  // the digits
-  Decimal,   // the digits and one decimal separator ("." and "," alike)
-  Tout,      // any key
-  Poids,     // the digits 1 to 5
-  Heures,    // the digits 1 to 6
-  Memo,      // every key but Enter
+  Aucun,    // the control takes no key of its own (a check box, the read-only weight)
+  Decimal,  // the digits and one decimal separator ("." and "," alike)
+  Tout,     // any key
+  Poids,    // the digits 1 to 5
+  Heures,   // the digits 1 to 6
+  Memo,     // every key but Enter
 };
 
 // How a value field shows its parameter.

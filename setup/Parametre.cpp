@@ -119,13 +119,19 @@ int EntierOu(std::string_view texte, int defaut) {
   return static_cast<int>(*v);
 }
 
-int NombreAnneesSaisi(std::string_view texte, int anneeCourante, int editionCode) {
-  int n = EntierOu(texte, 10);
-  if (editionCode == 5 || editionCode == 7 || editionCode == 8 || editionCode == 9) n = 8;
-  if (editionCode == 6) n = 6;
-  if (n < anneeCourante) n = anneeCourante;
-  if (n >= 11 || n < 1) n = 10;
-  return n;
+BornesNombreAnnees NombreAnneesAdmis(int anneeCourante, int editionCode) {
+  BornesNombreAnnees b;
+  if (editionCode == 5 || editionCode == 7 || editionCode == 8 || editionCode == 9) b = {8, 8};
+  if (editionCode == 6) b = {6, 6};
+  // The years already played stay in the game.
+  b.min = std::max(b.min, anneeCourante);
+  b.max = std::max(b.max, b.min);
+  return b;
+}
+
+bool NombreAnneesModifiable(int editionCode) {
+  const BornesNombreAnnees b = NombreAnneesAdmis(0, editionCode);
+  return b.min != b.max;
 }
 
 float MontantRDMaxParDefaut(std::string_view texteRechB, std::string_view texteRechC, int nombreProduits) {
@@ -242,9 +248,6 @@ std::optional<char32_t> Parametre::Touche(std::string_view controle, char32_t c,
     resultat = c;
   } else {
     switch (filtre) {
-      case FiltreChamp::Chiffres:
-        if (c >= U'0' && c <= U'9') resultat = c;
-        break;
       case FiltreChamp::Decimal:
         if (const auto admis = FiltrerSaisieNombre(c, texte, SeparateurDecimal()))
           resultat = char32_t(*admis);
@@ -269,34 +272,14 @@ std::optional<char32_t> Parametre::Touche(std::string_view controle, char32_t c,
   return resultat;
 }
 
-bool Parametre::Quitter(std::string_view controle) {
-  const ControleParametre* c = ControleParametreNomme(controle);
-  if (c == nullptr) return false;
-  const ParametreJeu* p = ParametreDe(*c);
-  if (p == nullptr || p->saisie != Saisie::Entier) return false;
-  std::string& texte = textes[std::string(controle)];
-  std::string nouveau = texte;
-  if (p->nom == "NombreAnnees") {
-    nouveau = std::to_string(NombreAnneesSaisi(texte, AnneeCourante, EditionCode));
-  } else if (p->max != SANS_BORNE) {
-    // An empty field stays empty: its default comes at the apply.
-    const int v = EntierOu(texte, 0);
-    if (v > p->max) nouveau = std::to_string(static_cast<int>(p->max));
-    if (v < p->min) nouveau = std::to_string(static_cast<int>(p->min));
-  }
-  if (nouveau == texte) return false;
-  texte = nouveau;
-  return true;
-}
-
 std::string Parametre::LibelleDecouverts() const {
-  const int t = EntierOu(Texte("EditTauxDette"), 0);
+  const double t = LireNombre(Texte("EditTauxDette")).value_or(0.0);
   return Composer(Msg("Parametre_TauxPourcent"), {Msg("Parametre_TauxInteretDecouvertsBancaires"),
                                                   TexteGeneral(2.0 * t, SeparateurDecimal())});
 }
 
 std::string Parametre::LibellePlacements() const {
-  const int t = EntierOu(Texte("EditTauxDette"), 0);
+  const double t = LireNombre(Texte("EditTauxDette")).value_or(0.0);
   return Composer(Msg("Parametre_TauxPourcent"), {Msg("Parametre_TauxInteretPlacementsTresorerie"),
                                                   TexteGeneral(0.5 * t, SeparateurDecimal())});
 }
@@ -384,15 +367,79 @@ int Parametre::Entier(std::string_view controle, int defaut) const {
 
 namespace {
 
-// A value typed for `p`, brought within the bounds every loader holds it to: the nearest bound, or 0
-// for a size smaller than the smallest the parameter takes.
-double DansLesBornes(const ParametreJeu& p, double v) {
-  v = std::clamp(v, p.min, p.max);
-  if (v != 0.0 && std::fabs(v) < static_cast<double>(static_cast<float>(p.plusPetite))) v = 0.0;
-  return v;
+// What a number field takes, in the unit it shows (a percentage for a rate).
+struct SaisieAdmise {
+  double min = 0.0;
+  double max = 0.0;
+  double plusPetite = 0.0;  // the smallest size other than 0; 0: none
+  bool entier = false;
+  int decimales = -1;  // the most decimals it shows; -1: any
+};
+
+SaisieAdmise SaisieAdmiseParametre(const ControleParametre& c) {
+  const ParametreJeu& p = *ParametreDe(c);
+  const AffichageChamp affichage = AffichageDe(c);
+  const bool pourcent = affichage == AffichageChamp::Pourcent || affichage == AffichageChamp::PourcentDecimal;
+  const double echelle = pourcent ? 100.0 : 1.0;
+  SaisieAdmise s;
+  // Below 0 only the research budget goes, where -1 stands for no cap: it is never typed.
+  s.min = std::max(p.min, 0.0) * echelle;
+  s.max = p.max * echelle;
+  s.plusPetite = p.plusPetite * echelle;
+  s.entier = affichage == AffichageChamp::Entier || affichage == AffichageChamp::Pourcent ||
+             p.forme == FormeParametre::Entier || p.forme == FormeParametre::ReelEntier;
+  if (affichage == AffichageChamp::PourcentDecimal) s.decimales = 3;
+  if (p.nom == "NombreAnnees") {
+    const BornesNombreAnnees annees = NombreAnneesAdmis(AnneeCourante, EditionCode);
+    s.min = annees.min;
+    s.max = annees.max;
+  }
+  return s;
+}
+
+// The decimals a number's text carries, its trailing zeros left out.
+int DecimalesTapees(std::string_view texte) {
+  const std::size_t separateur = texte.find_first_of(".,");
+  if (separateur == std::string_view::npos) return 0;
+  std::size_t fin = texte.size();
+  while (fin > separateur + 1 && texte[fin - 1] == '0') --fin;
+  return static_cast<int>(fin - separateur - 1);
+}
+
+bool ChampNombreParametre(const ControleParametre& c) {
+  if (c.genre != GenreChamp::Saisie || !EstValeur(c) || !Lu(c)) return false;
+  const AffichageChamp affichage = AffichageDe(c);
+  return affichage == AffichageChamp::General || affichage == AffichageChamp::Entier ||
+         affichage == AffichageChamp::Pourcent || affichage == AffichageChamp::PourcentDecimal;
 }
 
 }  // namespace
+
+std::optional<std::string> Parametre::Refus(std::string_view controle) const {
+  const ControleParametre* c = ControleParametreNomme(controle);
+  if (c == nullptr || !ChampNombreParametre(*c) || Inchange(controle)) return std::nullopt;
+  const std::string texte = RognerSaisie(Texte(controle));
+  if (texte.empty()) return std::nullopt;
+  const SaisieAdmise admise = SaisieAdmiseParametre(*c);
+  const char sep = SeparateurDecimal();
+  const std::string nom = NomParametre(*ParametreDe(*c));
+  const std::string min = FormaterNombre("0.###", admise.min, sep);
+  const std::string max = FormaterNombre("0.###", admise.max, sep);
+  const std::optional<double> lu = LireNombre(texte);
+  if (!lu) return Composer(Msg("Parametre_ValeurIllisible"), {nom, texte, min, max});
+  if (admise.entier && *lu != std::trunc(*lu))
+    return Composer(Msg("Parametre_ValeurNonEntiere"), {nom, texte, min, max});
+  if (admise.decimales >= 0 && DecimalesTapees(texte) > admise.decimales)
+    return Composer(Msg("Parametre_ValeurTropDeDecimales"),
+                    {nom, texte, admise.decimales, min, max, admise.decimales});
+  if (*lu < admise.min || *lu > admise.max)
+    return Composer(Msg("Parametre_ValeurHorsBornes"), {nom, texte, min, max});
+  // A bound counted in another unit than the one typed is met to within its last digit.
+  if (*lu != 0.0 && *lu < admise.plusPetite * (1.0 - 1e-9))
+    return Composer(Msg("Parametre_ValeurTropPetite"),
+                    {nom, texte, FormaterNombre("0.###", admise.plusPetite, sep), max});
+  return std::nullopt;
+}
 
 bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
   // The satisfaction weights: the sixth, ten minus the five others, must stay within its bounds.
@@ -404,13 +451,13 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
                       Msg("Parametre_PonderationSatisfactionMaximum_Title"), Icone::Avertissement);
     return false;
   }
-  // The decimal percentages are read before anything is written, so that a field that is not a
-  // number leaves the game as it was.
+  // Every number is checked before anything is written, so that a field refused leaves the game
+  // as it was.
+  champRefuse.clear();
   for (const ControleParametre& c : ControlesParametre()) {
-    if (!EstValeur(c) || AffichageDe(c) != AffichageChamp::PourcentDecimal) continue;
-    if (!Texte(c.nom).empty() && !Inchange(c.nom) && !LireNombre(Texte(c.nom))) {
-      dialogues.Message(Msg("Parametre_PourcentageInvalide"), Msg("Parametre_PourcentageInvalide_Title"),
-                        Icone::Avertissement);
+    if (const auto refus = Refus(c.nom)) {
+      champRefuse = std::string(c.nom);
+      dialogues.Message(*refus, Msg("Parametre_ValeurRefusee_Title"), Icone::Avertissement);
       return false;
     }
   }
@@ -450,10 +497,9 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
           EcrireValeur(p, 0.0);
           break;
         }
-        // The percentage applied is the one shown: rounded to three decimals.
+        // Shown as the editor shows every percentage; the check left it no more decimals.
         textes[nom] = FormaterNombre("0.###", *lu, sep);
-        // Within the parameter's bounds, as every loader holds it.
-        EcrireValeur(p, DansLesBornes(p, *LireNombre(textes[nom]) * 0.01));
+        EcrireValeur(p, *lu * 0.01);
         break;
       }
       case AffichageChamp::Entier:
@@ -462,15 +508,9 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
         if (c.genre == GenreChamp::Lecture) break;  // the sixth weight follows from the others
         double v = ValeurNombre(c, DefautSaisie(p));
         if (p.nom == "NombreAnnees") {
-          const int n = NombreAnneesSaisi(std::to_string(static_cast<long long>(v)), AnneeCourante, 0);
-          v = n;
-          textes[nom] = std::to_string(n);
-        } else if (p.nom == "TAUXDINTERET") {
-          if (v > p.max || v < p.min) v = 0.0;
-        } else if (p.nom == "DureeTravailHebdo") {
-          if (v > p.max || v < p.min) v = *p.defautPartie;
-        } else if (p.max != SANS_BORNE) {
-          v = DansLesBornes(p, v);
+          // An empty field: the longest game this one may be.
+          if (RognerSaisie(Texte(c.nom)).empty()) v = NombreAnneesAdmis(AnneeCourante, EditionCode).max;
+          textes[nom] = std::to_string(static_cast<int>(v));
         }
         EcrireValeur(p, v);
         break;
@@ -544,8 +584,9 @@ void Parametre::Reverrouiller() {
 bool Parametre::Deverrouiller(BoitesDialogue& dialogues) {
   const std::string texte =
       Msg("Parametre_AvertissementEdition1") + "\n\n" + Msg("Parametre_AvertissementEdition2");
-  if (dialogues.Question(texte, Msg("Parametre_AvertissementEdition_Title"), Boutons::OuiNonAnnuler,
-                         Reponse::Non, Icone::Avertissement) != Reponse::Oui)
+  // Two answers: "No" and "Cancel" would both leave the parameters locked.
+  if (dialogues.Question(texte, Msg("Parametre_AvertissementEdition_Title"), Boutons::OuiNon, Reponse::Non,
+                         Icone::Avertissement) != Reponse::Oui)
     return false;
   verrouille = false;
   modifierActif = false;

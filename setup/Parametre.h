@@ -37,10 +37,15 @@ std::string TexteValeur(double valeur, bool simple, char separateur);
 // text and for any other text, a decimal one included.
 int EntierOu(std::string_view texte, int defaut);
 
-// The number of years of play left in the field `texte` when it loses the focus, and applied: a
-// whole number (10 when none), never below the current year, from 1 to 10 (else 10). The small
-// editions fix the length.
-int NombreAnneesSaisi(std::string_view texte, int anneeCourante, int editionCode);
+// The game lengths the editor accepts: from the current year (1 before any) to 10; the small
+// editions fix the length, which then is the only one accepted.
+struct BornesNombreAnnees {
+  int min = 1;
+  int max = 10;
+};
+BornesNombreAnnees NombreAnneesAdmis(int anneeCourante, int editionCode);
+// The small editions fix the game's length: its field is shown, never typed.
+bool NombreAnneesModifiable(int editionCode);
 
 // Half the research cost of product B (1000 when the text is not a whole number), or half that of
 // product C (3000 likewise) when it is greater and three products are in play; halves cut toward
@@ -87,10 +92,6 @@ class Parametre {
   // field refuses it. Backspace (8) always passes. An accepted key enables Apply.
   std::optional<char32_t> Touche(std::string_view controle, char32_t c, std::string_view texte);
 
-  // The field lost the focus: the corrections of the number of years, the substitutabilities and
-  // the lay-off bonus. True when its text changed.
-  bool Quitter(std::string_view controle);
-
   // Labels and fields that follow the values typed.
   std::string LibelleDecouverts() const;  // overdraft rate: twice the debt rate
   std::string LibellePlacements() const;  // placement rate: half the debt rate
@@ -112,9 +113,17 @@ class Parametre {
 
   // Apply: every value checked then written, years 1 to 10 recomputed; when a value changed, the
   // current year marked as not stored and a web game flagged for its next update. False, with
-  // nothing changed, when a value is refused (the animator was told why). `memo`: the economic
-  // situation being typed.
+  // nothing changed, when a value is refused (the animator was told why, the field, its text and
+  // what it takes named). `memo`: the economic situation being typed.
   bool Appliquer(BoitesDialogue& dialogues, std::string_view memo);
+  // The field the last apply refused; empty when it refused none.
+  const std::string& ChampRefuse() const { return champRefuse; }
+
+  // The message refusing a number field's text at the apply; nothing when the text is taken (an
+  // empty text or the text the editor filled in included). Every number field follows one rule:
+  // its text reads as a number ("." and "," alike, never joined), whole where the parameter
+  // is, with no more decimals than the field shows, within the parameter's bounds.
+  std::optional<std::string> Refus(std::string_view controle) const;
 
   // Lock: while a year has been computed the values are read-only until the animator confirms.
   bool Verrouille() const { return verrouille; }
@@ -163,6 +172,7 @@ class Parametre {
   bool appliquerActif = false;
   bool impactWeb = false;
   std::vector<ChangementParametre> modifies;
+  std::string champRefuse;
 };
 
 }  // namespace tn

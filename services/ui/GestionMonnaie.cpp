@@ -144,8 +144,16 @@ void TFGestionMonnaie::BoutonCreerClick() {
   const std::string nom = NomNouvelleMonnaie(gestionnaire, Msg("GestionMonnaie_NouvelleMonnaie"));
   gestionnaire.AjouteMonnaie(nom, Msg("GestionMonnaie_NvM"), gestionnaire.NombreMonnaies());
   RemplirListe();
-  if (ListeBox->count() > 0) ListeBox->setCurrentRow(0);
+  // The new currency is the one named next: selected, its name ready to be typed over, so that
+  // the name typed never renames another currency.
+  const QList<QListWidgetItem*> nouvelle = ListeBox->findItems(Qt8(nom), Qt::MatchExactly);
+  if (!nouvelle.isEmpty())
+    ListeBox->setCurrentItem(nouvelle.front());
+  else if (ListeBox->count() > 0)
+    ListeBox->setCurrentRow(0);
   ListeBoxClick();
+  EditNomMonnaie->setFocus(Qt::OtherFocusReason);
+  EditNomMonnaie->selectAll();
 }
 
 void TFGestionMonnaie::BoutonSupprimerClick() {

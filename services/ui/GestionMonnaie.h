@@ -35,6 +35,7 @@ class TFGestionMonnaie : public QDialog {
   // Applies the name, symbol and unit fields to the selected currency; a name that another
   // currency holds gets "~" in front until it is unique.
   void EditNomMonnaieChange();
+  // Adds a currency and selects it, its name box holding the keyboard.
   void BoutonCreerClick();
   void BoutonSupprimerClick();
 

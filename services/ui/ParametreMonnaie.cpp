@@ -9,9 +9,11 @@
 #include <algorithm>
 
 #include "platform/Controles.h"
+#include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/SaisieMonnaie.h"
 
@@ -45,7 +47,8 @@ TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnai
   EditTaux->installEventFilter(this);
   connect(BtnGestion, &QPushButton::clicked, this, &TFParametreMonnaie::BtnGestionClick);
   connect(BoutonOK, &QPushButton::clicked, this, &TFParametreMonnaie::BoutonOKClick);
-  connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
+  // Alt and the label's letter, and a screen reader, reach the rate by its label.
+  LabelTauxDeChange->setBuddy(EditTaux);
 
   DefinirTextes();
 }
@@ -161,8 +164,25 @@ void TFParametreMonnaie::BtnGestionClick() {
 }
 
 void TFParametreMonnaie::BoutonOKClick() {
+  if (!LireTaux(EditTaux->text().toStdString())) {
+    // A rate that is no rate is never stored: the animator is told, the field named, and stays on it.
+    const int r = CBMonnaieReference->currentIndex();
+    const int c = CBMonnaieCourante->currentIndex();
+    const float stocke =
+        r >= 0 && c >= 0 ? gestionnaire.GetTaux(gestionnaire.GetNom(r), gestionnaire.GetNom(c)) : 1.0f;
+    const char sep = SeparateurDecimal();
+    Dialogues().Message(
+        Composer(Msg("ParametreMonnaie_TauxRefuse"),
+                 {LibelleSansDeuxPoints(Msg("ParametreMonnaie_TauxDeChange")), EditTaux->text().toStdString(),
+                  TexteNombre(0.00001, 5, sep), TexteTaux(stocke, sep)}),
+        Msg("ParametreMonnaie_TauxRefuse_Title"), Icone::Avertissement);
+    EditTaux->setFocus(Qt::OtherFocusReason);
+    EditTaux->selectAll();
+    return;
+  }
   // A folder that cannot be written to leaves the earlier file as it was; nothing is said.
   SauvegarderGestionnaireMonnaie(gestionnaire);
+  accept();
 }
 
 void AfficherParametreMonnaie(QWidget* proprietaire) {

@@ -38,6 +38,8 @@ class TFParametreMonnaie : public QDialog {
   // True when the event was a character the field refuses or that this handler put in itself.
   bool EditTauxKeyPress(QKeyEvent* evenement);
   void BtnGestionClick();
+  // Writes the settings file and closes; a rate field that holds no rate is refused by name and
+  // the dialog stays open on it.
   void BoutonOKClick();
 
   // The rate field holds a rate that can be stored.

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <filesystem>
+#include <utility>
 
 #include "files/FichierTexte.h"
 #include "model/GameData.h"
@@ -101,6 +102,10 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
   CBScenario = Placer<QComboBox>(this, "CBScenario", 16, 138, 524, 22);
   CBScenarioFileName = Placer<QComboBox>(this, "CBScenarioFileName", 16, 138, 524, 22);
   CBScenarioFileName->setVisible(false);
+  LabelNomDeLaPartie->setBuddy(EditNomFichier);
+  LabelNombreEntreprise->setBuddy(BoxNbEntreprise);
+  LabelWeb->setBuddy(ComboBoxWeb);
+  LabelScenario->setBuddy(CBScenario);
 
   description =
       Placer<QPlainTextEdit>(this, "description", 16, HAUT_DESCRIPTION, 644, HAUTEUR_DESCRIPTION_SCENARIO);
@@ -123,6 +128,7 @@ TFNouvPartie::TFNouvPartie(QWidget* proprietaire, ServicesCreation services)
   LabelNombreAnneeHistorique->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   BoxNbAnneesHisto = Placer<QComboBox>(PanelCharger, "BoxNbAnneesHisto", 516, 38, 60, 22);
   for (int h = 0; h <= ANNEES_HISTORIQUE_MAX; ++h) BoxNbAnneesHisto->addItem(QString::number(h));
+  LabelNombreAnneeHistorique->setBuddy(BoxNbAnneesHisto);
   PanelCharger->setVisible(false);
 
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 476, 388, 88, 28);
@@ -165,6 +171,16 @@ void TFNouvPartie::DefinirTextes() {
   LabelNombreAnneeHistorique->setText(Qt8(Msg("NouvellePartie_NombreAnneeHisto")));
   LabelWeb->setText(Qt8(Msg("NouvellePartie_PartieWeb")));
   LabelAttentionWeb->setText(Qt8(Msg("NouvellePartie_AttentionWeb")));
+  // A list is read by what it chooses, as its label says, then by its value.
+  const std::pair<QWidget*, const char*> nommes[] = {
+      {EditNomFichier, "NouvellePartie_NomDeLaPartie"},
+      {BoxNbEntreprise, "NouvellePartie_NombreEntreprise"},
+      {ComboBoxWeb, "NouvellePartie_PartieWeb"},
+      {CBScenario, "NouvellePartie_ChoixScenario"},
+      {BoxNbAnneesHisto, "NouvellePartie_NombreAnneeHisto"},
+  };
+  for (const auto& [controle, cle] : nommes)
+    controle->setAccessibleName(Qt8(LibelleSansDeuxPoints(Msg(cle))));
   const int web = ComboBoxWeb->currentIndex();
   ComboBoxWeb->clear();
   ComboBoxWeb->addItem(Qt8(Msg("NouvellePartie_PartieWebNon")));
@@ -211,12 +227,10 @@ NouvellePartie::Preparation TFNouvPartie::Executer(const DateJour& aujourdhui) {
       break;
     case NouvellePartie::Preparation::Prete:
       EditNomFichier->setText(Qt8(controleur_->NomPartie()));
+      // The files stay with the controller: listed, even in a hidden list, a screen reader would
+      // read them for the scenarios' names.
       CBScenario->clear();
-      CBScenarioFileName->clear();
-      for (const EntreeScenario& entree : controleur_->Entrees()) {
-        CBScenario->addItem(Qt8(entree.nom));
-        CBScenarioFileName->addItem(Qt8(entree.fichier));
-      }
+      for (const EntreeScenario& entree : controleur_->Entrees()) CBScenario->addItem(Qt8(entree.nom));
       CBScenario->setCurrentIndex(controleur_->EntreeChoisie());
       Rafraichir();
       break;

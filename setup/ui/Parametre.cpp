@@ -13,8 +13,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "model/GameData.h"
+#include "model/ParametresJeu.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
@@ -125,14 +128,20 @@ TFParametre::TFParametre(QWidget* proprietaire, Parametre::CalculAnnee calculerA
       modele(std::move(calculerAnnee)) {
   setObjectName(QStringLiteral("FParametre"));
   PoliceDialogue(this);
-  setFixedSize(LARGEUR_EDITEUR, HAUTEUR_EDITEUR);
+  echelle = std::max(1.0, logicalDpiY() / 96.0);
+  setFixedSize(Echelle(LARGEUR_EDITEUR), Echelle(HAUTEUR_EDITEUR));
   Construire();
   AfficherValeurs();
   DefinirTextes();
 }
 
+int TFParametre::Echelle(int longueur) const {
+  return static_cast<int>(std::lround(longueur * echelle));
+}
+
 void TFParametre::Construire() {
-  PC = Placer<QTabWidget>(this, "PC", 5, 5, LARGEUR_ONGLETS, HAUTEUR_ONGLETS);
+  PC = Placer<QTabWidget>(this, "PC", Echelle(5), Echelle(5), Echelle(LARGEUR_ONGLETS),
+                          Echelle(HAUTEUR_ONGLETS));
   std::map<OngletParametre, QWidget*> onglets;
   for (int k = 0; k < NB_ONGLETS; ++k) {
     auto* page = new QWidget;
@@ -180,9 +189,13 @@ void TFParametre::Construire() {
       case GenreChamp::Lecture: {
         auto* edit = new QLineEdit(parent);
         if (const int longueur = LongueurMax(c); longueur > 0) edit->setMaxLength(longueur);
+        if (const ParametreJeu* p = ParametreDe(c); p != nullptr && p->forme != FormeParametre::Entier &&
+                                                    p->forme != FormeParametre::ReelEntier &&
+                                                    AffichageDe(c) != AffichageChamp::Pourcent)
+          ChampAvecDecimalesLibres(edit, true);
         if (c.genre == GenreChamp::Lecture) {
+          // Shown, never typed, but read by Tab as every value.
           edit->setReadOnly(true);
-          edit->setFocusPolicy(Qt::NoFocus);
         } else {
           edit->installEventFilter(this);
           connect(edit, &QLineEdit::textEdited, this, [this, nom](const QString& t) { TexteChange(nom, t); });
@@ -233,9 +246,9 @@ void TFParametre::Construire() {
     }
     w->setObjectName(QString::fromLatin1(c.nom.data(), static_cast<int>(c.nom.size())));
     if (c.largeur > 0)
-      w->setGeometry(c.x, c.y, c.largeur, c.hauteur);
+      w->setGeometry(Echelle(c.x), Echelle(c.y), Echelle(c.largeur), Echelle(c.hauteur));
     else
-      w->move(c.x, c.y);
+      w->move(Echelle(c.x), Echelle(c.y));
     controles[nom] = w;
     nomsChamps[w] = nom;
   }
@@ -247,7 +260,11 @@ void TFParametre::Construire() {
   BoutonAnnuler = static_cast<QPushButton*>(Controle("BoutonAnnuler"));
   BoutonAppliquer = static_cast<QPushButton*>(Controle("BoutonAppliquer"));
   BOK->setDefault(true);
-  static_cast<QLabel*>(Controle("LabelErreurSommePonderation"))->setStyleSheet(QStringLiteral("color: red"));
+  // Alt and the label's letter reach the game's length.
+  static_cast<QLabel*>(Controle("LabelNombreAnneesDeJeu"))->setBuddy(Controle("EditNA"));
+  // A dark red, read at more than 4.5:1 on the window's face (pure red is not).
+  static_cast<QLabel*>(Controle("LabelErreurSommePonderation"))
+      ->setStyleSheet(QStringLiteral("color: #b00000"));
   {
     auto* erreur = static_cast<QLabel*>(Controle("LabelErreurSommePonderation"));
     QFont gras = erreur->font();
@@ -306,7 +323,7 @@ void TFParametre::DefinirTextes() {
       label->setText(texte);
       if (c.largeur == 0) {
         label->adjustSize();
-        if (c.hauteur > 0) label->resize(label->width(), c.hauteur);
+        if (c.hauteur > 0) label->resize(label->width(), Echelle(c.hauteur));
       }
     } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
       bouton->setText(texte);
@@ -314,12 +331,23 @@ void TFParametre::DefinirTextes() {
       groupe->setTitle(texte);
     }
   }
+  // A value is read by a screen reader under the name of the parameter it holds, as its label
+  // reads (with its product where the label is a column's heading); a box with a caption of its
+  // own is read by it.
+  for (const ControleParametre& c : ControlesParametre()) {
+    const ParametreJeu* p = ParametreDe(c);
+    if (p == nullptr) continue;
+    if (qobject_cast<QLineEdit*>(Controle(c.nom)) != nullptr || c.legende == LegendeChamp::Aucune)
+      Controle(c.nom)->setAccessibleName(Qt8(NomParametre(*p)));
+  }
+  MemoConjoncture->setAccessibleName(Qt8(LibelleSansDeuxPoints(Msg("Rapports_RAPPORTCONJONCTURE"))));
+  ComboBoxConjonctureAnnee->setAccessibleName(Qt8(LibelleSansDeuxPoints(Msg("Parametre_ConjonctureAnnee"))));
   for (const char* nom : {"LabelTauxInteretDeLaDettePourcent", "LabelTauxDeLImpotPourcent",
                           "LabelRatioDeVersementDesDividendesPourcent"}) {
     auto* label = static_cast<QLabel*>(Controle(nom));
     label->setText(Qt8(Msg("Parametre_Pourcent")));
     label->adjustSize();
-    label->resize(label->width(), 21);
+    label->resize(label->width(), Echelle(21));
   }
   auto* unite = static_cast<QLabel*>(Controle("UniteCalcul"));
   unite->setText(Qt8(modele.LibelleUnite()));
@@ -355,7 +383,7 @@ void TFParametre::DisposerProduits() {
   for (const PlacementControle& p : DispositionProduits(NombreProduits)) {
     QWidget* w = Controle(p.nom);
     w->setVisible(p.visible);
-    if (p.haut >= 0) w->move(w->x(), p.haut);
+    if (p.haut >= 0) w->move(w->x(), Echelle(p.haut));
   }
   // The modules of the smaller editions.
   Controle("LabelPrixEtude")->setVisible(ModuleEtudes != 0);
@@ -369,21 +397,37 @@ void TFParametre::DisposerProduits() {
     Controle(nom)->setVisible(moduleAchatMachinesModernes != 0);
 }
 
-void TFParametre::MettreAJourEtatControles(bool verrouille) {
+void TFParametre::MettreAJourEtatControles(bool verrou) {
+  // Locked, every value stays readable, reached by Tab and read aloud: nothing is greyed, a field
+  // turns read-only and a box keeps its state.
+  verrouille = verrou;
   for (const ControleParametre& c : ControlesParametre()) {
     if (c.parametre.empty()) continue;
     if (c.parametre == "PrixEtude" && ModuleEtudes == 0) continue;
     if (c.parametre == "RATIODEREVENTE" && moduleVenteDeMachine == 0) continue;
-    Controle(c.nom)->setEnabled(!verrouille);
+    Verrouiller(Controle(c.nom),
+                verrou || (c.parametre == "NombreAnnees" && !NombreAnneesModifiable(EditionCode)));
   }
-  for (const char* nom :
-       {"TabSheetLogiciel", "LabelDividendesLigne2", "ModeCalculInteretMemo", "MemoConjoncture"})
-    Controle(nom)->setEnabled(!verrouille);
-  const bool sig = !verrouille && static_cast<QCheckBox*>(Controle("CBAfficherSIG"))->isChecked();
+  Verrouiller(MemoConjoncture, verrou);
+  const bool sig = static_cast<QCheckBox*>(Controle("CBAfficherSIG"))->isChecked();
   Controle("RBToujoursAfficherSIG")->setEnabled(sig);
   Controle("RBAfficherSIGDemande")->setEnabled(sig);
-  // The texts of every year can be read while locked.
-  ComboBoxConjonctureAnnee->setEnabled(true);
+}
+
+void TFParametre::Verrouiller(QWidget* controle, bool lecture) {
+  if (auto* edit = qobject_cast<QLineEdit*>(controle)) {
+    const ControleParametre* c = ControleParametreNomme(nomsChamps[edit]);
+    const bool seulementLu = lecture || (c != nullptr && c->genre == GenreChamp::Lecture);
+    edit->setReadOnly(seulementLu);
+    // A value read, not typed, stands on the window's face, in the text's own colour.
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, seulementLu ? this->palette().color(QPalette::Window)
+                                                 : this->palette().color(QPalette::Base));
+    edit->setPalette(palette);
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(controle)) {
+    memo->setReadOnly(lecture);
+  }
+  // A box's state is kept by the event filter while locked.
 }
 
 void TFParametre::RafraichirCourbes() {
@@ -458,21 +502,33 @@ bool TFParametre::eventFilter(QObject* objet, QEvent* evenement) {
   const auto it = nomsChamps.find(objet);
   if (it == nomsChamps.end()) return QDialog::eventFilter(objet, evenement);
   const std::string& nom = it->second;
-  if (evenement->type() == QEvent::FocusOut) {
-    if (auto* edit = qobject_cast<QLineEdit*>(objet); edit != nullptr && modele.Quitter(nom)) {
-      const QSignalBlocker bloque(edit);
-      edit->setText(Qt8(modele.Texte(nom)));
-      AfficherDependants();
+  const bool bouton = qobject_cast<QAbstractButton*>(objet) != nullptr;
+  if (bouton && verrouille) {
+    // Locked, a box is read, never changed: by the mouse, the keyboard or its letter.
+    switch (evenement->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Shortcut:
+        return true;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        const int k = static_cast<QKeyEvent*>(evenement)->key();
+        return k == Qt::Key_Space || k == Qt::Key_Select || k == Qt::Key_Up || k == Qt::Key_Down ||
+               k == Qt::Key_Left || k == Qt::Key_Right;
+      }
+      default:
+        return false;
     }
-    return false;
   }
   if (evenement->type() != QEvent::KeyPress) return false;
   auto* touche = static_cast<QKeyEvent*>(evenement);
-  if (qobject_cast<QAbstractButton*>(objet) != nullptr) {
+  if (bouton) {
     modele.ActiverAppliquer();
     BoutonAppliquer->setEnabled(true);
     return false;
   }
+  if (auto* edit = qobject_cast<QLineEdit*>(objet); edit != nullptr && edit->isReadOnly()) return false;
   // Shortcuts (copy, paste, select all) and moves are the edit's own.
   if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
   char32_t c = 0;
@@ -488,8 +544,11 @@ bool TFParametre::eventFilter(QObject* objet, QEvent* evenement) {
   if (auto* edit = qobject_cast<QLineEdit*>(objet)) texte = edit->text();
   const auto admis = modele.Touche(nom, c, texte.toStdString());
   if (!admis) {
+    // A key a number field does not take rings, and the field says what it takes.
     const ControleParametre* controle = ControleParametreNomme(nom);
-    if (controle != nullptr && FiltreDe(*controle) == FiltreChamp::Chiffres && c != 8 && c != U'\r')
+    const FiltreChamp filtre = controle != nullptr ? FiltreDe(*controle) : FiltreChamp::Tout;
+    if ((filtre == FiltreChamp::Decimal || filtre == FiltreChamp::Poids || filtre == FiltreChamp::Heures) &&
+        c != 8 && c != U'\r')
       RefuserToucheChampEntier(qobject_cast<QWidget*>(objet));
     return true;
   }
@@ -519,7 +578,15 @@ void TFParametre::OnChangeOnglet(int onglet) {
 }
 
 bool TFParametre::AppliquerParametres() {
-  if (!modele.Appliquer(Dialogues(), MemoConjoncture->toPlainText().toStdString())) return false;
+  if (!modele.Appliquer(Dialogues(), MemoConjoncture->toPlainText().toStdString())) {
+    // Back to the field refused, its text selected to be typed again.
+    if (auto* edit = qobject_cast<QLineEdit*>(Controle(modele.ChampRefuse()))) {
+      PC->setCurrentIndex(static_cast<int>(ControleParametreNomme(modele.ChampRefuse())->onglet));
+      edit->setFocus(Qt::OtherFocusReason);
+      edit->selectAll();
+    }
+    return false;
+  }
   AfficherValeurs();
   AfficherConjoncture();
   AfficherDependants();

@@ -89,7 +89,15 @@ class TFParametre : public QDialog {
   void AfficherDependants();
   void AfficherConjoncture();
   void DisposerProduits();
+  // A length of the design, in pixels for the font the window is given.
+  int Echelle(int longueur) const;
+  // Read while locked: a field read-only, a box that keeps its state, every value reached by Tab.
+  void Verrouiller(QWidget* controle, bool verrouille);
 
+  // The design's lengths are for the 8-point font at 96 dots per inch; a larger font (the
+  // desktop's large-text setting) lays the window out larger by the same ratio.
+  double echelle = 1.0;
+  bool verrouille = false;
   Parametre modele;
   ApercusParametre apercus;
   std::map<std::string, QWidget*, std::less<>> controles;

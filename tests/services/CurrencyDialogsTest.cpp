@@ -273,7 +273,7 @@ TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
   EXPECT_EQ(gm.GetNom(1), "Euro");
 }
 
-TEST_F(CurrencyDialogs, NewCurrenciesAreNumberedAndTheFirstStaysSelected) {
+TEST_F(CurrencyDialogs, NewCurrenciesAreNumberedAndTheNewOneIsSelectedForItsName) {
   TFGestionMonnaie dialogue(nullptr, gm);
   dialogue.show();
   EXPECT_EQ(dialogue.windowTitle().toStdString(), Msg("GestionMonnaie_Titre"));
@@ -281,17 +281,55 @@ TEST_F(CurrencyDialogs, NewCurrenciesAreNumberedAndTheFirstStaysSelected) {
   EXPECT_EQ(Texte(dialogue.EditSymbole), "UM");
   EXPECT_EQ(dialogue.findChild<QRadioButton*>("Unite2")->text().toStdString(), Msg("GestionMonnaie_unite2"));
   dialogue.BoutonCreer->click();
+  EXPECT_EQ(dialogue.ListeBox->currentItem()->text().toStdString(), "Nouvelle monnaie 1");
+  EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "Nouvelle monnaie 1");
+  EXPECT_EQ(dialogue.EditNomMonnaie->selectedText(), dialogue.EditNomMonnaie->text());
+  // The name typed next names the new currency, never the reference.
+  QTest::keyClicks(dialogue.EditNomMonnaie, "Franc");
   dialogue.BoutonCreer->click();
-  gm.SetNom("Nouvelle monnaie 1", "Franc");
+  EXPECT_EQ(dialogue.ListeBox->currentItem()->text().toStdString(), "Nouvelle monnaie 1");
   dialogue.BoutonCreer->click();
   EXPECT_EQ(
       Entrees(dialogue.ListeBox),
-      (std::vector<std::string>{"Unité monétaire", "Franc", "Nouvelle monnaie 2", "Nouvelle monnaie 1"}));
+      (std::vector<std::string>{"Unité monétaire", "Franc", "Nouvelle monnaie 1", "Nouvelle monnaie 2"}));
+  EXPECT_EQ(gm.GetNom(0), "Unité monétaire");
   EXPECT_EQ(gm.GetSymbole(3), "NM");
   EXPECT_EQ(gm.GetUnite(3), 1);
-  EXPECT_EQ(gm.GetTaux("Nouvelle monnaie 1", "Nouvelle monnaie 1"), 1.0f);
-  EXPECT_EQ(dialogue.ListeBox->currentRow(), 0);
+  EXPECT_EQ(gm.GetTaux("Nouvelle monnaie 2", "Nouvelle monnaie 2"), 1.0f);
+  EXPECT_EQ(dialogue.ListeBox->currentRow(), 3);
   EXPECT_TRUE(dialogue.findChild<QRadioButton*>("Unite1")->isChecked());
+}
+
+// OK with a rate field that holds no rate says so, naming the field, its text and what it takes;
+// the dialog stays open, nothing stored, no file written.
+TEST_F(CurrencyDialogs, OkRefusesARateFieldThatHoldsNoRate) {
+  AjouterEuroEtDollar();
+  gm.SetTaux("Unité monétaire", "Euro", 4.0f);
+  DefinirSeparateurDecimal(',');
+  for (const char* tape : {"", "0", "0,000001", ","}) {
+    SCOPED_TRACE(tape);
+    dialogues.demandes.clear();
+    TFParametreMonnaie dialogue(nullptr, gm);
+    dialogue.show();
+    dialogue.CBMonnaieCourante->setCurrentIndex(1);
+    dialogue.CBMonnaieReferenceChange();
+    dialogue.EditTaux->clear();
+    QTest::keyClicks(dialogue.EditTaux, tape);
+    ASSERT_EQ(Texte(dialogue.EditTaux), tape);
+    dialogue.BoutonOK->click();
+    EXPECT_TRUE(dialogue.isVisible());
+    EXPECT_NE(dialogue.result(), QDialog::Accepted);
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    const std::string message = SansTypographie(dialogues.demandes[0].texte);
+    EXPECT_NE(message.find("« " + LibelleSansDeuxPoints(Msg("ParametreMonnaie_TauxDeChange")) + " »"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(std::string("« ") + tape + " »"), std::string::npos) << message;
+    EXPECT_NE(message.find("0,00001"), std::string::npos) << message;
+    EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 4.0f);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(DossierDocuments() + NOM_FICHIER_MONNAIES)));
+  }
+  DefinirSeparateurDecimal(std::nullopt);
 }
 
 TEST_F(CurrencyDialogs, TheFirstTwoCurrenciesCannotBeDeleted) {

@@ -16,6 +16,7 @@
 #include "model/ParametresJeu.h"
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
+#include "services/Typographie.h"
 #include "setup/BoutonsCourbes.h"
 #include "setup/ControlesParametre.h"
 #include "tests/setup/JeuEnFrancais.h"
@@ -119,8 +120,15 @@ TEST_F(ParametreTest, KeyFilters) {
       {"EditIS", U'7', "12,5", U'7'},
       {"EditCapital", U'a', "", std::nullopt},
       {"EditCapital", U'-', "", std::nullopt},
-      {"EditCapital", U'.', "", std::nullopt},
+      {"EditCapital", U'.', "", U','},
+      {"EditCapital", U'.', "2,5", std::nullopt},
+      {"EditCapital", U'e', "1", std::nullopt},
       {"EditCapital", U'5', "", U'5'},
+      // A whole-number field keeps the separator typed, so that no digits are joined across it.
+      {"EditTauxDette", U',', "12", U','},
+      {"EditTauxDette", U'.', "12", U','},
+      {"EditPrimeLicenciement", U',', "1", U','},
+      {"EditNA", U'x', "1", std::nullopt},
       {"EditCapital", 8, "", char32_t(8)},
       {"EditIS", 8, "", char32_t(8)},
       {"EditPondSatisfActionnairesBenef", U'6', "", std::nullopt},
@@ -163,51 +171,30 @@ TEST_F(ParametreTest, LockFollowsTheCurrentYear) {
 
 TEST_F(ParametreTest, UnlockingNeedsAYes) {
   AnneeCourante = 3;
-  for (Reponse r : {Reponse::Non, Reponse::Annuler, Reponse::Oui}) {
+  for (Reponse r : {Reponse::Non, Reponse::Oui}) {
     Parametre p = Editeur();
     dialogues.Repondre({r});
     EXPECT_EQ(p.Deverrouiller(dialogues), r == Reponse::Oui);
     EXPECT_EQ(p.Verrouille(), r != Reponse::Oui);
     EXPECT_EQ(p.ModifierActif(), r != Reponse::Oui);
   }
-  EXPECT_EQ(dialogues.demandes.back().boutons, Boutons::OuiNonAnnuler);
-}
-
-TEST_F(ParametreTest, LeavingAFieldBringsItWithinItsBounds) {
-  struct Cas {
-    const char* champ;
-    const char* texte;
-    int anneeCourante;
-    const char* attendu;
-  };
-  const Cas cas[] = {
-      {"EditNA", "0", 0, "10"},
-      {"EditNA", "15", 0, "10"},
-      {"EditNA", "2", 5, "5"},
-      {"EditNA", "", 0, "10"},
-      {"EditNA", "6", 0, "6"},
-      {"EditPONDSUBSTITUTAB", "150", 0, "100"},
-      {"EditPONDSUBSTITUTBC", "100", 0, "100"},
-      {"EditPONDSUBSTITUTAC", "", 0, ""},
-      {"EditPrimeLicenciement", "13", 0, "12"},
-      {"EditPrimeLicenciement", "12", 0, "12"},
-      {"EditPrimeLicenciement", "0", 0, "0"},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(std::string(c.champ) + " \"" + c.texte + "\"");
-    AnneeCourante = c.anneeCourante;
-    Parametre p = Editeur();
-    p.DefinirTexte(c.champ, c.texte);
-    p.Quitter(c.champ);
-    EXPECT_EQ(p.Texte(c.champ), c.attendu);
-  }
+  EXPECT_EQ(dialogues.demandes.back().boutons, Boutons::OuiNon) << "no second answer doing what No does";
+  EXPECT_EQ(dialogues.demandes.back().parDefaut, Reponse::Non);
 }
 
 TEST_F(ParametreTest, SmallEditionsFixTheGameLength) {
-  EXPECT_EQ(NombreAnneesSaisi("3", 0, 6), 6);
-  EXPECT_EQ(NombreAnneesSaisi("3", 7, 6), 7);
-  EXPECT_EQ(NombreAnneesSaisi("3", 0, 5), 8);
-  EXPECT_EQ(NombreAnneesSaisi("3", 0, 3), 3);
+  struct Cas {
+    int anneeCourante, edition, min, max;
+  };
+  for (const Cas& c :
+       {Cas{0, 3, 1, 10}, Cas{4, 3, 4, 10}, Cas{0, 6, 6, 6}, Cas{7, 6, 7, 7}, Cas{0, 5, 8, 8}}) {
+    SCOPED_TRACE(std::to_string(c.anneeCourante) + " " + std::to_string(c.edition));
+    const BornesNombreAnnees b = NombreAnneesAdmis(c.anneeCourante, c.edition);
+    EXPECT_EQ(b.min, c.min);
+    EXPECT_EQ(b.max, c.max);
+  }
+  EXPECT_TRUE(NombreAnneesModifiable(3));
+  EXPECT_FALSE(NombreAnneesModifiable(6));
 }
 
 TEST_F(ParametreTest, DebtRateLabelsShowTheOverdraftAndPlacementRates) {
@@ -304,7 +291,7 @@ TEST_F(AppliquerTest, SatisfactionWeightsMustLeaveTheSixthBetweenOneAndFour) {
   EXPECT_EQ(dialogues.demandes.at(0).texte, Msg("Parametre_PonderationSatisfactionMaximum"));
 }
 
-TEST_F(AppliquerTest, NumbersAreReadThenBounded) {
+TEST_F(AppliquerTest, NumbersWithinTheirBoundsAreAppliedAsTyped) {
   struct Cas {
     const char* champ;
     const char* texte;
@@ -313,30 +300,24 @@ TEST_F(AppliquerTest, NumbersAreReadThenBounded) {
     double attendu;
   };
   const Cas cas[] = {
-      {"EditNA", "12", 0, [] { return double(NombreAnnees); }, 10},
       {"EditNA", "", 0, [] { return double(NombreAnnees); }, 10},
-      {"EditNA", "3", 5, [] { return double(NombreAnnees); }, 5},
-      {"EditNA", "0", 4, [] { return double(NombreAnnees); }, 4},
-      {"EditTauxDette", "150", 0, [] { return double(TAUXDINTERET); }, 0},
+      {"EditNA", "6", 5, [] { return double(NombreAnnees); }, 6},
+      {"EditNA", "5", 5, [] { return double(NombreAnnees); }, 5},
       {"EditTauxDette", "100", 0, [] { return double(TAUXDINTERET); }, 1},
+      {"EditTauxDette", "12,0", 0, [] { return double(TAUXDINTERET); }, double(0.12f)},
       {"EditTauxDette", "", 0, [] { return double(TAUXDINTERET); }, double(0.1f)},
-      {"EditMULTIPLICATEURDEMANDE", "250000", 0, [] { return double(MULTIPLICATEURDEMANDE); }, 100000},
-      {"EditDureeTravailHebdo", "6", 0, [] { return double(DureeTravailHebdo); }, 5},
-      {"EditDureeTravailHebdo", "0", 0, [] { return double(DureeTravailHebdo); }, 5},
+      {"EditMULTIPLICATEURDEMANDE", "100000", 0, [] { return double(MULTIPLICATEURDEMANDE); }, 100000},
+      {"EditDureeTravailHebdo", "4", 0, [] { return double(DureeTravailHebdo); }, 4},
       {"EditCapital", "", 0, [] { return double(CAPITAL_INITIAL); }, 1000},
       {"EditCapital", "2500,5", 0, [] { return double(CAPITAL_INITIAL); }, 2500.5},
+      {"EditCapital", "0", 0, [] { return double(CAPITAL_INITIAL); }, 0},
+      {"EditSalaireMin", "8.75", 0, [] { return double(salaireMin); }, 8.75},
       {"EditRatioDividendes", "30", 0, [] { return double(RATIODIVIDENDES); }, double(0.3f)},
-      {"EditPrimeLicenciement", "20", 0, [] { return double(PrimeDeLicenciement); }, 12},
+      {"EditPrimeLicenciement", "12", 0, [] { return double(PrimeDeLicenciement); }, 12},
       {"EditMontantRDMaxAnnuel", "", 0, [] { return MontantRDMaxAnnuel; }, 0},
       {"EditAnneeInitiale", "2031", 0, [] { return double(AnneeInitiale); }, 2031},
-      // Every amount, quantity and ratio within the bounds a saved game holds it to.
-      {"EditCapital", "3000000000", 0, [] { return double(CAPITAL_INITIAL); }, double(2147483647.0f)},
-      {"EditCapital", "0,001", 0, [] { return double(CAPITAL_INITIAL); }, 0},
-      {"EditPrixClassique", "99999999999", 0, [] { return double(PRIXSIM); }, double(2147483647.0f)},
-      {"EditCFProdA", "5000000000", 0, [] { return double(CFixeProdA); }, double(2147483647.0f)},
-      {"EditRatioRevente", "150", 0, [] { return double(RATIODEREVENTE); }, 1},
-      {"EditIS", "150", 0, [] { return double(TAUXDIMPOT); }, 1},
-      {"EditMontantRDMaxAnnuel", "3000000000", 0, [] { return MontantRDMaxAnnuel; }, 2147483647},
+      {"EditIS", "12,346", 0, [] { return double(TAUXDIMPOT); }, double(0.12346f)},
+      {"EditIS", "12,3450", 0, [] { return double(TAUXDIMPOT); }, double(0.12345f)},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.champ) + " \"" + c.texte + "\"");
@@ -345,41 +326,98 @@ TEST_F(AppliquerTest, NumbersAreReadThenBounded) {
     Parametre p = Editeur();
     ASSERT_TRUE(Appliquer(p, {{c.champ, c.texte}}));
     EXPECT_DOUBLE_EQ(c.valeur(), c.attendu);
+    EXPECT_TRUE(p.ChampRefuse().empty());
+  }
+}
+
+// A text out of its field's range, a fraction in a whole-number field, more decimals than the field
+// shows or a text that is no number: the apply refuses it, naming the field, the text and what the
+// field takes, and nothing of the editor is applied, nothing computed, nothing marked as not stored.
+TEST_F(AppliquerTest, ATextOutsideWhatItsFieldTakesIsRefusedByNameAndNothingIsApplied) {
+  struct Cas {
+    const char* champ;
+    const char* texte;
+    int anneeCourante;
+    const char* min;
+    const char* max;
+  };
+  const Cas cas[] = {
+      {"EditTauxDette", "125", 0, "0", "100"},
+      {"EditTauxDette", "12,5", 0, "0", "100"},
+      {"EditTauxDette", "12.5", 0, "0", "100"},
+      {"EditNA", "12", 0, "1", "10"},
+      {"EditNA", "0", 0, "1", "10"},
+      {"EditNA", "3", 5, "5", "10"},
+      {"EditNA", "2,5", 0, "1", "10"},
+      {"EditMULTIPLICATEURDEMANDE", "250000", 0, "0", "100000"},
+      {"EditDureeTravailHebdo", "6", 0, "1", "5"},
+      {"EditDureeTravailHebdo", "0", 0, "1", "5"},
+      {"EditPrimeLicenciement", "13", 0, "0", "12"},
+      {"EditPrimeLicenciement", "1.500", 0, "0", "12"},
+      {"EditPONDSUBSTITUTAB", "150", 0, "0", "100"},
+      {"EditCapital", "3000000000", 0, "0", "2147483647"},
+      {"EditCapital", "12345678901234", 0, "0", "2147483647"},
+      {"EditCapital", "0,001", 0, "0,01", "2147483647"},
+      {"EditCapital", "1e3", 0, "0", "2147483647"},
+      {"EditPrixClassique", "99999999999", 0, "0", "2147483647"},
+      {"EditCFProdA", "5000000000", 0, "0", "2147483647"},
+      {"EditRatioRevente", "150", 0, "0", "100"},
+      {"EditRatioRevente", "7,5", 0, "0", "100"},
+      {"EditIS", "150", 0, "0", "100"},
+      {"EditIS", "12,3456", 0, "0", "100"},
+      {"EditMontantRDMaxAnnuel", "3000000000", 0, "0", "2147483647"},
+      {"EditAnneeInitiale", "10000", 0, "1", "9999"},
+      {"EditAnneeInitiale", "0", 0, "1", "9999"},
+      {"EditPARTDEPUBTHEORIQUEDANSLEPV", ",", 0, "0", "100"},
+      {"EditPARTDEPUBTHEORIQUEDANSLEPV", "1,2,3", 0, "0", "100"},
+      {"EditPARTDEPUBTHEORIQUEDANSLEPV", "12%", 0, "0", "100"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.champ) + " \"" + c.texte + "\"");
+    NouvellePartie();
+    AnneeCourante = c.anneeCourante;
+    const int annees = NombreAnnees;
+    const float taux = TAUXDINTERET;
+    OrdresEnregistres[AnneeCourante] = 1;
+    Parametre p = Editeur();
+    anneesCalculees.clear();
+    dialogues.demandes.clear();
+    EXPECT_FALSE(Appliquer(p, {{"EditRechB", "1500"}, {c.champ, c.texte}}));
+    EXPECT_EQ(p.ChampRefuse(), c.champ);
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    const std::string message = SansTypographie(dialogues.demandes[0].texte);
+    EXPECT_NE(message.find("« " + NomParametre(*ParametreDe(*ControleParametreNomme(c.champ))) + " »"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(std::string("« ") + c.texte + " »"), std::string::npos) << message;
+    EXPECT_NE(message.find(std::string(" ") + c.min + " "), std::string::npos) << message;
+    EXPECT_NE(message.find(std::string(" ") + c.max), std::string::npos) << message;
+    EXPECT_EQ(RECHPRODB, 1000.0f) << "nothing of the editor applied";
+    EXPECT_EQ(NombreAnnees, annees);
+    EXPECT_EQ(TAUXDINTERET, taux);
+    EXPECT_TRUE(anneesCalculees.empty());
+    EXPECT_EQ(OrdresEnregistres[AnneeCourante], 1);
   }
 }
 
 TEST_F(AppliquerTest, TheYearsFieldShowsTheLengthApplied) {
   AnneeCourante = 5;
   Parametre p = Editeur();
-  ASSERT_TRUE(Appliquer(p, {{"EditNA", "3"}}));
-  EXPECT_EQ(p.Texte("EditNA"), "5");
+  ASSERT_TRUE(Appliquer(p, {{"EditNA", ""}}));
+  EXPECT_EQ(p.Texte("EditNA"), "10");
+  EXPECT_EQ(NombreAnnees, 10);
 }
 
-TEST_F(AppliquerTest, DecimalPercentagesAreRoundedToThreeDecimals) {
+TEST_F(AppliquerTest, DecimalPercentagesKeepTheirDecimals) {
   Parametre p = Editeur();
   ASSERT_TRUE(Appliquer(
-      p, {{"EditIS", "12,3456"}, {"EditCOUTSTOCKAGE", "7.5"}, {"EditPARTDEPUBTHEORIQUEDANSLEPV", ""}}));
+      p, {{"EditIS", "12,346"}, {"EditCOUTSTOCKAGE", "7.5"}, {"EditPARTDEPUBTHEORIQUEDANSLEPV", ""}}));
   EXPECT_EQ(p.Texte("EditIS"), "12,346");
   EXPECT_FLOAT_EQ(TAUXDIMPOT, 0.12346f);
   EXPECT_EQ(p.Texte("EditCOUTSTOCKAGE"), "7,5");
   EXPECT_FLOAT_EQ(COEFCOUTDESTOCKAGE, 0.075f);
   EXPECT_EQ(PARTDEPUBTHEORIQUEDANSLEPV, 0.0f) << "an empty percentage is 0";
   EXPECT_EQ(p.Texte("EditPARTDEPUBTHEORIQUEDANSLEPV"), "");
-}
-
-TEST_F(AppliquerTest, AMalformedPercentageIsRefusedBeforeAnythingIsWritten) {
-  for (const char* texte : {",", "1,2,3", "12%"}) {
-    SCOPED_TRACE(texte);
-    NouvellePartie();
-    OrdresEnregistres[0] = 1;
-    Parametre p = Editeur();
-    anneesCalculees.clear();
-    EXPECT_FALSE(Appliquer(p, {{"EditCapital", "9000"}, {"EditPARTDEPUBTHEORIQUEDANSLEPV", texte}}));
-    EXPECT_EQ(CAPITAL_INITIAL, 1000.0f);
-    EXPECT_TRUE(anneesCalculees.empty());
-    EXPECT_EQ(OrdresEnregistres[0], 1);
-    EXPECT_EQ(dialogues.demandes.back().texte, Msg("Parametre_PourcentageInvalide"));
-  }
 }
 
 TEST_F(AppliquerTest, UnchangedFieldsKeepFractionalValues) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "files/Persistence.h"
 #include "model/GameData.h"
@@ -61,7 +63,7 @@ TEST_F(NouvPartieFenetre, TakesAnotherGameOnceAFileIsChosenInItsFolder) {
 
   EXPECT_EQ(fenetre.EditNomFichier->text().toStdString(), DossierParties() + "Nouvelle");
   ASSERT_EQ(fenetre.CBScenario->count(), 1);
-  EXPECT_EQ(fenetre.CBScenarioFileName->itemText(0), QStringLiteral("-"));
+  EXPECT_EQ(fenetre.Controleur().Entrees().at(0).fichier, "-");
   EXPECT_TRUE(fenetre.PanelCharger->isVisible());
   EXPECT_EQ(fenetre.description->height(), 45);
   EXPECT_FALSE(fenetre.BoutonOK->isEnabled());
@@ -131,6 +133,25 @@ TEST_F(NouvPartieFenetre, ShowsAScenarioAndCancelsWithEscape) {
   fenetre.show();
   ASSERT_EQ(fenetre.CBScenario->count(), 2);
   EXPECT_EQ(fenetre.CBScenario->itemText(0), QStringLiteral("Quatre firmes"));
+  // No list of the window, shown or hidden, gives a screen reader the scenario's file for its name.
+  for (const QComboBox* liste : fenetre.findChildren<QComboBox*>())
+    for (int k = 0; k < liste->count(); ++k)
+      EXPECT_FALSE(liste->itemText(k).contains(QStringLiteral(".STNScenario")))
+          << liste->objectName().toStdString();
+  // Each list is named by what it chooses, as its label reads; its value comes after.
+  const std::pair<QWidget*, QLabel*> listes[] = {
+      {fenetre.BoxNbEntreprise, fenetre.LabelNombreEntreprise},
+      {fenetre.ComboBoxWeb, fenetre.LabelWeb},
+      {fenetre.CBScenario, fenetre.LabelScenario},
+      {fenetre.BoxNbAnneesHisto, fenetre.LabelNombreAnneeHistorique}};
+  for (const auto& [liste, etiquette] : listes) {
+    SCOPED_TRACE(liste->objectName().toStdString());
+    EXPECT_FALSE(liste->accessibleName().isEmpty());
+    EXPECT_EQ(liste->accessibleName(), etiquette->text());
+    const auto etiquettes = QAccessible::queryAccessibleInterface(liste)->relations(QAccessible::Label);
+    ASSERT_EQ(etiquettes.size(), 1);
+    EXPECT_EQ(etiquettes[0].first->object(), etiquette);
+  }
   EXPECT_EQ(fenetre.description->toPlainText(), QStringLiteral("Ligne un\nLigne deux"));
   EXPECT_EQ(fenetre.description->height(), 160);
   EXPECT_FALSE(fenetre.PanelCharger->isVisible());

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -19,6 +22,9 @@
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
+#include "services/Typographie.h"
+#include "services/ui/ChampEntier.h"
+#include "setup/ControlesParametre.h"
 #include "tests/setup/JeuEnFrancais.h"
 #include "tests/support/qt/FakePlatform.h"
 
@@ -104,21 +110,30 @@ TEST_F(FenetreParametreTest, LockedWhileAYearIsComputedUntilModifyIsConfirmed) {
   auto f = Ouvrir();
   EXPECT_TRUE(f->BoutonModifier->isVisible());
   EXPECT_TRUE(f->BoutonAnnuler->isVisible());
-  EXPECT_FALSE(W(*f, "EditCapital")->isEnabled());
-  EXPECT_FALSE(f->MemoConjoncture->isEnabled());
+  EXPECT_TRUE(W<QLineEdit>(*f, "EditCapital")->isReadOnly());
+  EXPECT_TRUE(f->MemoConjoncture->isReadOnly());
   EXPECT_TRUE(f->ComboBoxConjonctureAnnee->isEnabled());
-  EXPECT_FALSE(W(*f, "RBToujoursAfficherSIG")->isEnabled());
+  // Locked, a box is read but keeps its state, whether clicked or typed.
+  f->PC->setCurrentIndex(7);
+  auto* sig = W<QRadioButton>(*f, "RBToujoursAfficherSIG");
+  const bool avant = sig->isChecked();
+  QTest::mouseClick(sig, Qt::LeftButton);
+  QTest::keyClick(W(*f, "CBAfficherSIG"), Qt::Key_Space);
+  EXPECT_EQ(sig->isChecked(), avant);
+  EXPECT_TRUE(W<QCheckBox>(*f, "CBAfficherSIG")->isChecked());
+  QTest::keyClicks(W(*f, "EditCapital"), "5");
+  EXPECT_EQ(W<QLineEdit>(*f, "EditCapital")->text(), "1000");
+  EXPECT_FALSE(f->BoutonAppliquer->isEnabled());
 
   dialogues.Repondre({Reponse::Non});
   f->BoutonModifier->click();
-  EXPECT_FALSE(W(*f, "EditCapital")->isEnabled());
+  EXPECT_TRUE(W<QLineEdit>(*f, "EditCapital")->isReadOnly());
   EXPECT_TRUE(f->BoutonModifier->isEnabled());
 
   dialogues.Repondre({Reponse::Oui});
   f->BoutonModifier->click();
-  EXPECT_TRUE(W(*f, "EditCapital")->isEnabled());
-  EXPECT_TRUE(W(*f, "RBToujoursAfficherSIG")->isEnabled())
-      << "the SIG choices follow their box once unlocked";
+  EXPECT_FALSE(W<QLineEdit>(*f, "EditCapital")->isReadOnly());
+  EXPECT_TRUE(W(*f, "RBToujoursAfficherSIG")->isEnabled());
   EXPECT_FALSE(f->BoutonModifier->isEnabled());
 
   W<QLineEdit>(*f, "EditCapital")->end(false);
@@ -128,7 +143,7 @@ TEST_F(FenetreParametreTest, LockedWhileAYearIsComputedUntilModifyIsConfirmed) {
   EXPECT_EQ(CAPITAL_INITIAL, 10000.0f);
   EXPECT_EQ(anneesCalculees.size(), 10u);
   EXPECT_FALSE(f->BoutonAppliquer->isEnabled());
-  EXPECT_FALSE(W(*f, "EditCapital")->isEnabled()) << "Apply locks again";
+  EXPECT_TRUE(W<QLineEdit>(*f, "EditCapital")->isReadOnly()) << "Apply locks again";
   EXPECT_TRUE(f->BoutonModifier->isEnabled());
   EXPECT_TRUE(f->Modifie());
 }
@@ -138,7 +153,7 @@ TEST_F(FenetreParametreTest, OpenBeforeTheFirstYearWithoutModifyOrCancel) {
   auto f = Ouvrir();
   EXPECT_FALSE(f->BoutonModifier->isVisible());
   EXPECT_FALSE(f->BoutonAnnuler->isVisible());
-  EXPECT_TRUE(W(*f, "EditCapital")->isEnabled());
+  EXPECT_FALSE(W<QLineEdit>(*f, "EditCapital")->isReadOnly());
   EXPECT_FALSE(f->BoutonAppliquer->isEnabled());
 }
 
@@ -148,10 +163,19 @@ TEST_F(FenetreParametreTest, KeysAreFilteredAsTyped) {
   is->clear();
   QTest::keyClicks(is, "12.5,3x");
   EXPECT_EQ(is->text(), "12,53");
+  int bips = 0;
+  DefinirBip([&] { ++bips; });
   auto* capital = W<QLineEdit>(*f, "EditCapital");
   capital->clear();
-  QTest::keyClicks(capital, "-1a2.");
-  EXPECT_EQ(capital->text(), "12");
+  QTest::keyClicks(capital, "-1a2.5.3");
+  EXPECT_EQ(capital->text(), "12,53");
+  EXPECT_EQ(bips, 3) << "each key refused rings";
+  // A whole-number field keeps the separator: its digits are never joined across it.
+  auto* taux = W<QLineEdit>(*f, "EditTauxDette");
+  taux->clear();
+  QTest::keyClicks(taux, "12,5");
+  EXPECT_EQ(taux->text(), "12,5");
+  DefinirBip({});
   auto* poids = W<QLineEdit>(*f, "EditPondSatisfActionnairesBenef");
   poids->clear();
   QTest::keyClicks(poids, "7");
@@ -188,6 +212,79 @@ TEST_F(FenetreParametreTest, ARefusedApplyKeepsTheEditorOpen) {
   EXPECT_TRUE(f->isVisible());
   EXPECT_FALSE(f->Modifie());
   ASSERT_EQ(dialogues.demandes.size(), 1u);
+}
+
+// Typed as the animator types, an out-of-range rate or a fraction in a whole-number field is
+// refused by OK, naming the field; the editor stays open on that field and nothing is applied.
+TEST_F(FenetreParametreTest, OKRefusesATextItsFieldDoesNotTakeAndAppliesNothing) {
+  for (const char* texte : {"125", "12,5"}) {
+    SCOPED_TRACE(texte);
+    InitialiserParametresPartie();
+    autoriseEmpruntAnnuel = 1;
+    dialogues.demandes.clear();
+    anneesCalculees.clear();
+    auto f = Ouvrir();
+    auto* capital = W<QLineEdit>(*f, "EditCapital");
+    capital->selectAll();
+    QTest::keyClicks(capital, "5000");
+    auto* taux = W<QLineEdit>(*f, "EditTauxDette");
+    taux->selectAll();
+    QTest::keyClicks(taux, texte);
+    f->PC->setCurrentIndex(3);
+    f->BOK->click();
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    const std::string message = SansTypographie(dialogues.demandes[0].texte);
+    EXPECT_NE(message.find("« Taux d'intérêt de la dette »"), std::string::npos) << message;
+    EXPECT_NE(message.find(std::string("« ") + texte + " »"), std::string::npos) << message;
+    EXPECT_FLOAT_EQ(TAUXDINTERET, 0.1f);
+    EXPECT_EQ(CAPITAL_INITIAL, 1000.0f);
+    EXPECT_TRUE(anneesCalculees.empty());
+    EXPECT_FALSE(f->Modifie());
+    EXPECT_EQ(f->PC->currentIndex(), 0) << "back on the field refused";
+    EXPECT_EQ(taux->selectedText(), QString::fromUtf8(texte));
+  }
+}
+
+// Read-only while locked, every value is still reached by Tab and read aloud under its
+// parameter's name; nothing is greyed.
+TEST_F(FenetreParametreTest, LockedValuesAreReachedByTabAndNamed) {
+  AnneeCourante = 3;
+  NombreProduits = 3;
+  auto f = Ouvrir();
+  ASSERT_TRUE(f->Modele().Verrouille());
+  int valeurs = 0;
+  for (const ControleParametre& c : ControlesParametre()) {
+    if (c.parametre.empty()) continue;
+    auto* edit = W<QLineEdit>(*f, std::string(c.nom).c_str());
+    if (edit == nullptr) continue;
+    SCOPED_TRACE(std::string(c.nom));
+    ++valeurs;
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(edit->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(acces, nullptr);
+    EXPECT_FALSE(acces->text(QAccessible::Name).isEmpty());
+    EXPECT_TRUE(acces->state().focusable);
+  }
+  EXPECT_GE(valeurs, 35);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(W(*f, "EditTauxDette"))->text(QAccessible::Name),
+            QStringLiteral("Taux d'intérêt de la dette"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(W(*f, "EditCFProdB"))->text(QAccessible::Name),
+            QStringLiteral("Coûts fixes de production du produit B"));
+}
+
+TEST_F(FenetreParametreTest, TheGameLengthHasItsAltLetter) {
+  auto f = Ouvrir();
+  auto* label = W<QLabel>(*f, "LabelNombreAnneesDeJeu");
+  EXPECT_EQ(label->buddy(), W(*f, "EditNA"));
+  f->PC->setCurrentIndex(6);
+  QApplication::setActiveWindow(f.get());
+  QTest::keyClick(f.get(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), W(*f, "EditNA"));
+  // A button's letter presses it at once; its click follows as the button comes back up.
+  QTest::keyClick(f.get(), Qt::Key_O, Qt::AltModifier);
+  EXPECT_TRUE(f->BOK->isDown()) << "Alt+O is OK";
 }
 
 TEST_F(FenetreParametreTest, PrintButtonsShowOnceThePagesAreGivenAndPrintTheTabShown) {
