@@ -21,6 +21,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/ui/ChampEntier.h"
+#include "services/ui/ChampTexte.h"
 #include "setup/ControlesParametre.h"
 #include "setup/ui/CourbeParametre.h"
 
@@ -187,7 +188,10 @@ void TFParametre::Construire() {
           edit->installEventFilter(this);
           connect(edit, &QLineEdit::textEdited, this, [this, nom](const QString& t) { TexteChange(nom, t); });
         }
-        if (AffichageDe(c) != AffichageChamp::Texte) edit->setAlignment(Qt::AlignRight);
+        if (AffichageDe(c) != AffichageChamp::Texte)
+          edit->setAlignment(Qt::AlignRight);
+        else if (c.genre == GenreChamp::Saisie)
+          ChampTexteJeu(edit);
         w = edit;
         break;
       }
@@ -227,6 +231,7 @@ void TFParametre::Construire() {
       case GenreChamp::Memo:
         MemoConjoncture = new QPlainTextEdit(parent);
         MemoConjoncture->setTabChangesFocus(true);
+        ChampTexteJeu(MemoConjoncture);
         MemoConjoncture->installEventFilter(this);
         w = MemoConjoncture;
         break;
