@@ -1,5 +1,7 @@
 #include "services/SaisieTexte.h"
 
+#include <algorithm>
+
 #include "files/Cp1252.h"
 
 namespace tn {

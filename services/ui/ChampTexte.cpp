@@ -2,11 +2,11 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QValidator>
+#include <algorithm>
 #include <memory>
 
 #include "platform/Controles.h"
