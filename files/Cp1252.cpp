@@ -31,7 +31,53 @@ unsigned char Octet(char32_t c) {
   return 0;
 }
 
+// The code page's letters that Unicode also writes as a base letter followed by a combining mark
+// (canonical decomposition), and the characters that composition replaces by one of the code page
+// (singletons): composed as the text is written, so that a letter whose accent was typed apart is
+// the same byte as the letter typed whole.
+struct Composition {
+  char32_t base;
+  char32_t marque;  // 0 for a singleton
+  unsigned char octet;
+};
+
+// clang-format off
+constexpr std::array<Composition, 63> COMPOSITIONS = {{
+    {'S', 0x30C, 0x8A}, {'Z', 0x30C, 0x8E}, {'s', 0x30C, 0x9A}, {'z', 0x30C, 0x9E}, {'Y', 0x308, 0x9F},
+    {'A', 0x300, 0xC0}, {'A', 0x301, 0xC1}, {'A', 0x302, 0xC2}, {'A', 0x303, 0xC3}, {'A', 0x308, 0xC4},
+    {'A', 0x30A, 0xC5}, {'C', 0x327, 0xC7}, {'E', 0x300, 0xC8}, {'E', 0x301, 0xC9}, {'E', 0x302, 0xCA},
+    {'E', 0x308, 0xCB}, {'I', 0x300, 0xCC}, {'I', 0x301, 0xCD}, {'I', 0x302, 0xCE}, {'I', 0x308, 0xCF},
+    {'N', 0x303, 0xD1}, {'O', 0x300, 0xD2}, {'O', 0x301, 0xD3}, {'O', 0x302, 0xD4}, {'O', 0x303, 0xD5},
+    {'O', 0x308, 0xD6}, {'U', 0x300, 0xD9}, {'U', 0x301, 0xDA}, {'U', 0x302, 0xDB}, {'U', 0x308, 0xDC},
+    {'Y', 0x301, 0xDD}, {'a', 0x300, 0xE0}, {'a', 0x301, 0xE1}, {'a', 0x302, 0xE2}, {'a', 0x303, 0xE3},
+    {'a', 0x308, 0xE4}, {'a', 0x30A, 0xE5}, {'c', 0x327, 0xE7}, {'e', 0x300, 0xE8}, {'e', 0x301, 0xE9},
+    {'e', 0x302, 0xEA}, {'e', 0x308, 0xEB}, {'i', 0x300, 0xEC}, {'i', 0x301, 0xED}, {'i', 0x302, 0xEE},
+    {'i', 0x308, 0xEF}, {'n', 0x303, 0xF1}, {'o', 0x300, 0xF2}, {'o', 0x301, 0xF3}, {'o', 0x302, 0xF4},
+    {'o', 0x303, 0xF5}, {'o', 0x308, 0xF6}, {'u', 0x300, 0xF9}, {'u', 0x301, 0xFA}, {'u', 0x302, 0xFB},
+    {'u', 0x308, 0xFC}, {'y', 0x301, 0xFD}, {'y', 0x308, 0xFF},
+    {0x037E, 0, ';'}, {0x0387, 0, 0xB7}, {0x1FEF, 0, '`'}, {0x1FFD, 0, 0xB4}, {0x212A, 0, 'K'},
+}};
+// clang-format on
+
+// U+212B (angstrom sign) composes to the same letter as A with a ring: one more singleton.
+constexpr char32_t ANGSTROM = 0x212B;
+
+unsigned char Compose(char32_t base, char32_t marque) {
+  if (base == ANGSTROM && marque == 0) return 0xC5;
+  for (const Composition& c : COMPOSITIONS)
+    if (c.base == base && c.marque == marque) return c.octet;
+  return 0;
+}
+
+bool MarqueCombinante(char32_t c) {
+  return (c >= 0x300 && c <= 0x36F);
+}
+
 }  // namespace
+
+bool Contient(char32_t c) {
+  return c < 0x80 || Octet(c) != 0;
+}
 
 std::string DepuisUtf8(std::string_view utf8) {
   std::string sortie;
@@ -52,8 +98,16 @@ std::string DepuisUtf8(std::string_view utf8) {
       continue;
     }
     pos += longueur;
-    const unsigned char octet = Octet(c);
-    sortie += (octet != 0 || c == 0) ? static_cast<char>(octet) : '?';
+    unsigned char octet = Octet(c);
+    if (octet == 0 && MarqueCombinante(c) && !sortie.empty()) {
+      // Every base letter that composes is ASCII, so the byte before is the letter itself.
+      if (const unsigned char compose = Compose(static_cast<unsigned char>(sortie.back()), c); compose != 0) {
+        sortie.back() = static_cast<char>(compose);
+        continue;
+      }
+    }
+    if (octet == 0) octet = Compose(c, 0);
+    sortie += octet != 0 ? static_cast<char>(octet) : '?';
   }
   return sortie;
 }

@@ -8,7 +8,12 @@
 
 namespace tn::cp1252 {
 
-// UTF-8 to Windows-1252 bytes. A character the code page cannot hold, and every byte of a
+// The code page holds the character (every text a box lets into the game is made of these).
+bool Contient(char32_t c);
+
+// UTF-8 to Windows-1252 bytes, composed first: a letter followed by a combining accent that the
+// code page holds as one letter (e and U+0301: é) is written as that letter, as Unicode's
+// composition (NFC) writes it. A character the code page cannot hold, and every byte of a
 // malformed UTF-8 sequence, becomes "?". The five code points U+0081, U+008D, U+008F, U+0090 and
 // U+009D go back to the bytes that decode to them, so any byte string survives a round trip.
 std::string DepuisUtf8(std::string_view utf8);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/GameTypes.h"
+#include "platform/TexteUneLigne.h"
 
 class QFileDialog;
 class QFrame;
@@ -26,11 +27,19 @@ inline QString Qt8(const std::string& texte) {
   return QString::fromStdString(texte);
 }
 
+// A game's text (a firm's or a product's name, a description, a series' name) as every widget shows
+// it: by the one rule of a text of one line (platform/TexteUneLigne.h) that the pages and charts
+// draw by, so that a tab, a line break or a bidirectional control that a saved game brought shows
+// as it does on paper.
+inline QString QtLigne(const std::string& texte) {
+  return Qt8(TexteUneLigne(texte));
+}
+
 // A text the animator typed (a firm's or a product's name), for a control that reads "&" as the
-// mark of a keyboard shortcut (a button, a check box, a tab): every "&" doubled, so that the name
-// shows as it was typed.
+// mark of a keyboard shortcut (a button, a check box, a tab): shown by the one-line rule, every "&"
+// doubled, so that the name shows as it was typed.
 inline QString Qt8Litteral(const std::string& texte) {
-  return Qt8(texte).replace(QLatin1Char('&'), QLatin1String("&&"));
+  return QtLigne(texte).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 // Creates a control of type T on `parent` with its object name, at (gauche, haut), with the given

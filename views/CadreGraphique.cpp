@@ -145,6 +145,19 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
     largeurEntreeLegende =
         std::max(largeurEntreeLegende, canvas.LargeurTexte(Msg("Graphique_Moyenne")) / facteurX);
   }
+  // A legend beside the plot takes a quarter of the window at most, and leaves the plot the room
+  // its years' labels take side by side; one under the plot, its width. A longer name is cut with
+  // "…" where it is drawn, so that the plot keeps its room (a saved game holds names of 99
+  // characters).
+  if (legende == LEGENDE_DROITE) {
+    const int annees = std::max(1, AC - d);
+    const int pasAnnee = canvas.LargeurTexte(TexteAnnee(std::max(AC, 1))) / facteurX + 8;
+    const int marge = typeGraphique == GRAPHIQUE_BARRES ? 100 : 80;
+    const int libre = largeurFenetre - gaucheGraphe - marge - 40 - annees * pasAnnee;
+    largeurEntreeLegende = std::min(largeurEntreeLegende, std::max(std::min(libre, largeurFenetre / 4), 40));
+  }
+  if (legende == LEGENDE_BAS)
+    largeurEntreeLegende = std::min(largeurEntreeLegende, std::max(1, largeur - 30));
   largeurLegende = legende == LEGENDE_DROITE ? largeurEntreeLegende + 20
                    : legende == LEGENDE_BAS  ? largeur
                                              : largeurEntreeLegende;
@@ -301,7 +314,8 @@ void Graphique::DessineLegende(Canvas& canvas) {
                               : estSomme ? Msg("Graphique_Somme")
                                          : Msg("Graphique_Moyenne");
     canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
-    canvas.SortieTexte((ex + 17) * facteurX, (ey + 5) * facteurY, texte);
+    canvas.SortieTexte((ex + 17) * facteurX, (ey + 5) * facteurY,
+                       TronquerTexte(canvas, texte, largeurEntreeLegende * facteurX));
     canvas.brosse.style = BROSSE_VIDE;
     if (legende == LEGENDE_DROITE) {
       cy += hauteurTexte + 4;

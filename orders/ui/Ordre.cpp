@@ -48,6 +48,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/ui/ChampEntier.h"
+#include "services/ui/ChampTexte.h"
 #include "web/CommandesWeb.h"
 #include "web/WebModule.h"
 #include "web/ui/WebOrdre.h"
@@ -305,6 +306,7 @@ void TFFOrdre::Construire() {
           ChampAvecDecimalesLibres(edit, !feuille->PrixConverti(c.nom));
         }
         if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
+        if (c.genre == GenreControle::Saisie && c.filtre == Filtre::Aucun) ChampTexteJeu(edit);
         edit->installEventFilter(this);
         w = edit;
         break;
@@ -330,6 +332,7 @@ void TFFOrdre::Construire() {
         memo->setTabChangesFocus(true);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        ChampTexteJeu(memo);
         memo->installEventFilter(this);
         w = memo;
         break;

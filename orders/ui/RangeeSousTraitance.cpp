@@ -72,8 +72,8 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
        std::initializer_list<QWidget*>{CBAcheteur, CBVendeur, EditQuantite, EditPrix, BoutonSupprimer})
     w->setObjectName(w->objectName() + produit + rang);
   for (const std::string& partie : parties) {
-    CBAcheteur->addItem(Qt8(partie));
-    CBVendeur->addItem(Qt8(partie));
+    CBAcheteur->addItem(QtLigne(partie));
+    CBVendeur->addItem(QtLigne(partie));
   }
   // What is typed or pasted is what the end of entry can read: no digit past the range's bound, no
   // decimal past the price's two in a display currency. A separator is kept where the field reads
@@ -152,7 +152,7 @@ void RangeeSousTraitance::DefinirTextes() {
   const std::vector<std::string> parties = PartiesSousTraitance();
   for (QComboBox* liste : {CBAcheteur, CBVendeur})
     if (liste->count() == static_cast<int>(parties.size()))
-      liste->setItemText(liste->count() - 1, Qt8(parties.back()));
+      liste->setItemText(liste->count() - 1, QtLigne(parties.back()));
 }
 
 void RangeeSousTraitance::Activer(bool actif) {

@@ -372,7 +372,7 @@ void TFRapports::MAJAffichageEntreprise() {
   LAnnee->adjustSize();
   LAnnee->setFixedHeight(23);
   Colorer(PEntreprise, etat.CouleurBandeau(), etat.CouleurTexteBandeau());
-  const QString texte = Qt8(etat.TexteEntreprise());
+  const QString texte = QtLigne(etat.TexteEntreprise());
   LabelEntreprise->setText(
       LabelEntreprise->fontMetrics().elidedText(texte, Qt::ElideRight, LabelEntreprise->width()));
   LabelEntreprise->setToolTip(texte);

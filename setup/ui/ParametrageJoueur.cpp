@@ -20,6 +20,7 @@
 #include "platform/Controles.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/ui/ChampTexte.h"
 #include "setup/StylePanel.h"
 #include "setup/ui/StylePanel.h"
 
@@ -126,6 +127,8 @@ TFParametrageJoueur::TFParametrageJoueur(QWidget* proprietaire)
   LabelInformations = Placer<QLabel>(PanelConteneur, "LabelInformations", 90, 300);
   Memo1 = Placer<QPlainTextEdit>(PanelConteneur, "Memo1", 90, 320, 400, 100);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  ChampTexteJeu(EditNom);
+  ChampTexteJeu(Memo1);
   Memo1->setTabChangesFocus(true);
   Memo1->installEventFilter(this);
   // Alt and the letter of a label reach its field.

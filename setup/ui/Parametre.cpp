@@ -24,6 +24,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/ui/ChampEntier.h"
+#include "services/ui/ChampTexte.h"
 #include "setup/ControlesParametre.h"
 #include "setup/ui/CourbeParametre.h"
 
@@ -200,7 +201,10 @@ void TFParametre::Construire() {
           edit->installEventFilter(this);
           connect(edit, &QLineEdit::textEdited, this, [this, nom](const QString& t) { TexteChange(nom, t); });
         }
-        if (AffichageDe(c) != AffichageChamp::Texte) edit->setAlignment(Qt::AlignRight);
+        if (AffichageDe(c) != AffichageChamp::Texte)
+          edit->setAlignment(Qt::AlignRight);
+        else if (c.genre == GenreChamp::Saisie)
+          ChampTexteJeu(edit);
         w = edit;
         break;
       }
@@ -240,6 +244,7 @@ void TFParametre::Construire() {
       case GenreChamp::Memo:
         MemoConjoncture = new QPlainTextEdit(parent);
         MemoConjoncture->setTabChangesFocus(true);
+        ChampTexteJeu(MemoConjoncture);
         MemoConjoncture->installEventFilter(this);
         w = MemoConjoncture;
         break;

@@ -246,6 +246,34 @@ TEST(Cp1252, RoundTripsEveryByteAndReplacesWhatItCannotHold) {
   EXPECT_EQ(cp1252::DepuisUtf8("\xED\xA0\x80"), "???");
 }
 
+TEST(Cp1252, ALetterWhoseAccentIsTypedApartIsWrittenAsTheLetterTypedWhole) {
+  struct Cas {
+    const char* utf8;
+    const char* octets;
+  };
+  const Cas cas[] = {
+      {"Cafe\u0301", "Caf\xE9"},  // after a run of ASCII, at the end
+      {"De\u0301cision Ame\u0301lie",
+       "D\xE9"
+       "cision Am\xE9lie"},  // inside a word
+      {"C\u0327a S\u030Cko\u0308",
+       "\xC7"
+       "a \x8Ak\xF6"},  // cedilla, caron, diaeresis
+      {"Y\u0308 y\u0308 A\u030A", "\x9F \xFF \xC5"},
+      {"\u212B \u212A", "\xC5 K"},  // the singletons composition replaces
+      // A mark the code page cannot join to the letter before it stays a character it cannot hold.
+      {"\u00e9\u0301 x\u0301 \u0301", "\xE9? x? ?"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(cp1252::DepuisUtf8(c.utf8), c.octets);
+  }
+  EXPECT_TRUE(cp1252::Contient(U'\u20ac'));
+  EXPECT_TRUE(cp1252::Contient(U'\u00e9'));
+  EXPECT_FALSE(cp1252::Contient(U'\u2028'));
+  EXPECT_FALSE(cp1252::Contient(U'\u0301'));
+}
+
 TEST(Cp1252, UpperCaseFollowsTheCodePage) {
   std::string texte = "abz \xE9\xE0\xFE\xF7\xFF\x9A\x9C\x9E\xDF\xB5";
   cp1252::MettreEnMajuscules(texte);

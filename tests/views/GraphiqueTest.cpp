@@ -1229,6 +1229,60 @@ TEST_F(DixEntreprisesMesureesTest, APieWrapsTheNamesTooLongForItsSides) {
   }
 }
 
+// A legend beside the plot with names of 99 characters, the longest a saved game holds: each name
+// is cut with "…" within the legend, so that the plot keeps most of the window and no two years'
+// labels touch, on the screen and on paper, for the bars and the curves.
+TEST_F(DixEntreprisesMesureesTest, ARightLegendOfLongNamesLeavesThePlotItsRoomOnScreenAndOnPaper) {
+  const std::string mots = "Compagnie generale des fournitures de bureau papeterie imprimerie et reliure du ";
+  for (int f = 0; f < 10; ++f) {
+    NomEntreprise[f] = mots + std::string(99 - mots.size() - 1, 'x') + std::to_string(f);
+    ASSERT_EQ(NomEntreprise[f].size(), 99u);
+  }
+  PositionLegende = LEGENDE_DROITE;
+  AnneeCourante = 10;
+  for (int f = 0; f < 10; ++f)
+    for (int a = 1; a <= 10; ++a) CA[f][a] = 1500.0f + 7.0f * f + 40.0f * a;
+  const auto verifier = [&](const CanvasEnregistreur& c, int largeurCanvas) {
+    EXPECT_GE(g.largeurGraphe, g.largeurFenetre / 2);
+    std::vector<Rect> annees;
+    int coupes = 0;
+    for (const Trace& t : c.DeType(Trace::Type::Texte)) {
+      EXPECT_LE(t.rect.droite, largeurCanvas) << t.texte;
+      if (t.texte.find("\u2026") != std::string::npos) ++coupes;
+      if (t.texte.rfind("dec 20", 0) == 0) annees.push_back(t.rect);
+    }
+    EXPECT_EQ(coupes, 10) << "every firm's name cut";
+    EXPECT_GE(annees.size(), 9u);
+    for (std::size_t i = 0; i < annees.size(); ++i)
+      for (std::size_t j = i + 1; j < annees.size(); ++j) {
+        const Rect& a = annees[i];
+        const Rect& b = annees[j];
+        const bool touchent = a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
+        EXPECT_FALSE(touchent) << i << " and " << j << ": " << a.gauche << "-" << a.droite << " " << b.gauche
+                               << "-" << b.droite << " plot " << g.largeurGraphe << " of "
+                               << g.largeurFenetre;
+      }
+  };
+  for (const int type : {GRAPHIQUE_BARRES, GRAPHIQUE_COURBES}) {
+    SCOPED_TRACE(type == GRAPHIQUE_BARRES ? "bars" : "curves");
+    g.typeGraphique = type;
+    {
+      SCOPED_TRACE("screen");
+      CanvasEnregistreur c;
+      c.mesure = ecran.get();
+      g.Peindre(c);
+      verifier(c, g.largeurFenetre);
+    }
+    {
+      SCOPED_TRACE("paper");
+      imprimante.pages.clear();
+      ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+      ASSERT_EQ(imprimante.pages.size(), 1u);
+      verifier(imprimante.pages[0], imprimante.largeur);
+    }
+  }
+}
+
 class EtiquettesTest : public DixEntreprisesMesureesTest,
                        public ::testing::WithParamInterface<CasEtiquettes> {
  protected:

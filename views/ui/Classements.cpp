@@ -155,7 +155,7 @@ bool CadreGraphique::event(QEvent* evenement) {
     if (nom.empty())
       QToolTip::hideText();
     else
-      QToolTip::showText(aide->globalPos(), Qt8(nom), this);
+      QToolTip::showText(aide->globalPos(), QtLigne(nom), this);
     return true;
   }
   return QFrame::event(evenement);
@@ -726,7 +726,7 @@ void TFClassements::RemplirComboProfils() {
   const std::vector<std::string> items = classements.RemplirComboProfils();
   const QSignalBlocker bloque(ComboBoxProfil);
   ComboBoxProfil->clear();
-  for (const std::string& titre : items) ComboBoxProfil->addItem(Qt8(titre));
+  for (const std::string& titre : items) ComboBoxProfil->addItem(QtLigne(titre));
   ComboBoxProfil->setCurrentIndex(-1);
 }
 
@@ -879,9 +879,12 @@ void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFo
 }
 
 void TFClassements::ClassementDrawCell(QPainter& peintre, int colonne, int ligne, const QRect& rect) {
-  // The title row and the rank column are fixed cells.
+  // The title row and the rank column are fixed cells; the third column holds the firms' names,
+  // cut with a sign as the printout cuts them.
+  constexpr int colonneNoms = 2;
   DessinerCelluleGrille(peintre, palette(), Classement->font(), rect, ligne == 0 || colonne == 0,
-                        Qt8(classements.grille[Indice(ligne)][Indice(colonne)]));
+                        Qt8(classements.grille[Indice(ligne)][Indice(colonne)]),
+                        colonne == colonneNoms && ligne > 0);
 }
 
 void AfficherClassements(QWidget* parent) {

@@ -337,7 +337,7 @@ void TFGraphique::RemplitListeVariables() {
   const QSignalBlocker bloque(BoxSelection);
   BoxSelection->clear();
   for (const std::string& l : graphique.RemplitListeVariables(BoxCritere->currentIndex()))
-    BoxSelection->addItem(Qt8(l));
+    BoxSelection->addItem(QtLigne(l));
   if (BoxSelection->count() == 0) return;
   BoxSelection->setCurrentIndex(0);
   RafraichirGraphique();

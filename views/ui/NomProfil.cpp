@@ -10,6 +10,7 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
+#include "services/ui/ChampTexte.h"
 #include "views/Classements.h"
 
 namespace tn {
@@ -22,6 +23,7 @@ TFNomProfil::TFNomProfil(QWidget* proprietaire) : QDialog(proprietaire) {
   Bevel1 = Cadre(this, "Bevel1", 8, 8, 289, 103);
   LabelNomProfil = Placer<QLabel>(this, "LabelNomProfil", 24, 24, 257, 16);
   EditNomProfil = Placer<QLineEdit>(this, "EditNomProfil", 24, 48, 257, 21);
+  ChampTexteJeu(EditNomProfil);
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", 128, 80, 75, 25);
   BoutonOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   BoutonOK->setDefault(true);

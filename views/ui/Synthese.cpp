@@ -576,7 +576,7 @@ void TFSynthese::DefinirTextes() {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
     const std::string titre = autres ? Msg("Synthese_AutresInformations") : *produits[t];
     Page->setTabText(t, Qt8Litteral(titre));
-    Titres[Indice(t)]->setText(Qt8(titre));
+    Titres[Indice(t)]->setText(QtLigne(titre));
     Titres[Indice(t)]->adjustSize();
     LabelsEntreprises[Indice(t)]->setText(Qt8(Msg("Synthese_Entreprises")));
     LabelsEntreprises[Indice(t)]->adjustSize();

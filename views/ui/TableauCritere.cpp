@@ -167,7 +167,7 @@ std::unique_ptr<QChart> ConstruireGrapheCritere(const TableauCritere& t) {
 
   for (const SerieCritere& s : t.series) {
     auto* serie = new QScatterSeries;
-    serie->setName(Qt8(s.titre));
+    serie->setName(QtLigne(s.titre));
     serie->setColor(CouleurQt(s.couleur));
     serie->setBorderColor(CouleurQt(s.couleur));
     serie->setMarkerShape(FormeMarque(s.marque));

@@ -106,6 +106,17 @@ TEST_F(RapportPrintTest, AnAmpersandInAFirmsNameShowsAsTyped) {
   }
 }
 
+// A name a saved game brought with a tab, a line feed and a right-to-left override shows on one
+// line, in reading order, as the pages show it.
+TEST_F(RapportPrintTest, AFirmsNameShowsByTheOneLineRuleOfThePages) {
+  NomEntreprise[1] = "Entreprise\tbidi\n\u202Efin";
+  TFRapportPrint f(nullptr);
+  f.DefinirEntrepriseCourante(1);
+  EXPECT_EQ(f.CBEntreprise[1]->text(), QStringLiteral("Entreprise bidi fin"));
+  EXPECT_TRUE(f.RadioBoutonEntrepriseCourante->text().contains(QStringLiteral("(Entreprise bidi fin)")))
+      << f.RadioBoutonEntrepriseCourante->text().toStdString();
+}
+
 // Every button is reached by Alt and its letter, typed without a look at the screen; the window
 // table's test checks that no two captions share a letter.
 TEST_F(RapportPrintTest, EveryButtonHasItsAltLetterInEitherLanguage) {

@@ -113,6 +113,18 @@ TEST_F(FenetreRapportsReelle, EveryTabPaintsItsSectionAndTakesTwentyPixelsPerLin
   EXPECT_EQ(f.PaintBoxes[ONGLET_SYNTHESE]->height(), HauteurBoite(ligne));
 }
 
+// The firm band shows a name a saved game brought with a tab, a line feed and a right-to-left
+// override on one line, in reading order, as the pages show it; its tooltip too.
+TEST_F(FenetreRapportsReelle, TheFirmBandShowsANameByTheOneLineRuleOfThePages) {
+  NomEntreprise[1] = "Entreprise\tbidi\n\u202Efin";
+  TFRapports f(nullptr);
+  f.show();
+  QTest::mouseClick(f.BoutonsEntreprise[1], Qt::LeftButton);
+  EXPECT_EQ(f.LabelEntreprise->text().toStdString(),
+            Msg("Rapports_Entreprise_maj") + " 2\u00a0: Entreprise bidi fin");
+  EXPECT_EQ(f.LabelEntreprise->toolTip(), f.LabelEntreprise->text());
+}
+
 // Only the tab on screen is drawn: the window opens with its section drawn once, a firm change
 // draws it again with the next paint, and every other tab is drawn for the new firm, once and at
 // its own height, when it is chosen.
