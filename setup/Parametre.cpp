@@ -545,7 +545,7 @@ bool Parametre::Deverrouiller(BoitesDialogue& dialogues) {
   const std::string texte =
       Msg("Parametre_AvertissementEdition1") + "\n\n" + Msg("Parametre_AvertissementEdition2");
   if (dialogues.Question(texte, Msg("Parametre_AvertissementEdition_Title"), Boutons::OuiNonAnnuler,
-                         Reponse::Non, Icone::Avertissement) != Reponse::Oui)
+                         Reponse::Non, Reponse::Annuler, Icone::Avertissement) != Reponse::Oui)
     return false;
   verrouille = false;
   modifierActif = false;
