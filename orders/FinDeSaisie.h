@@ -44,12 +44,12 @@ std::vector<int> FeuillesVides();
 bool FermetureSansEffet(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes);
 
 // The roads that leave the form without ending the entry, which a slip may take: the close box and
-// "Retour au menu principal". True when the form closes. Typing not stored yet, on the sheet shown or on the
-// sub-contracting tab, brings a question that says what each answer does, Annuler being the
-// default: Oui stores it as "Fin de saisie" does (a refused sheet keeps the form open) and the year
-// is computed, Non drops it, Annuler goes back to the sheet. Orders stored meanwhile make the
-// caller compute the year: a sheet never filled in is asked about first, as at the end of entry,
-// and No keeps the form open.
+// "Retour au menu principal". True when the form closes. Typing not stored yet, on the sheet shown
+// or on the sub-contracting tab, brings a question that says what each answer does, Annuler being
+// the default and the answer of Escape: Oui stores it as "Fin de saisie" does (a refused sheet
+// keeps the form open) and the year is computed, Non drops it, Annuler goes back to the sheet.
+// Orders stored meanwhile make the caller compute the year: a sheet never filled in is asked about
+// first, as at the end of entry, and only Oui goes on.
 bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
                   const DemandeAlerte& alerte);
 
