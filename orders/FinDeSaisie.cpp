@@ -25,7 +25,8 @@ bool SaisiesCompletesConfirmees(const DemandeAlerte& alerte) {
           "\n" + entreprises + "\n\n" + Msg("Ordre_ConfirmeSaisieComplete2"),
       Msg("Ordre_ConfirmeSaisieComplete_Title"));
   if (reponse.nePlusRappeler) AlerteSaisieIncompleteActive = 0;
-  return reponse.reponse != Reponse::Non;
+  // Only Yes computes the year: the window closed without a choice goes back to the sheets.
+  return reponse.reponse == Reponse::Oui;
 }
 
 // Typing on the sheet shown or on the sub-contracting tab that no move, print or end has stored.
@@ -51,18 +52,7 @@ std::vector<int> FeuillesVides() {
   return vides;
 }
 
-bool FinDeSaisieConfirmee(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes,
-                          BoitesDialogue& dialogues) {
-  if (!SaisieEnAttente(feuille, lignes)) return true;
-  const std::string question = Msg("Ordre_FermerSaisieNonEnregistree") + "\n\n" + Msg("Ordre_FinSaisieOui") +
-                               "\n" + Msg("Ordre_FinSaisieNon");
-  return dialogues.Question(question, Msg("Ordre_FinSaisieNonEnregistree_Title"), Boutons::OuiNon,
-                            Reponse::Non, Icone::Question) == Reponse::Oui;
-}
-
-bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
-                     const DemandeAlerte& alerte) {
-  if (!FinDeSaisieConfirmee(feuille, lignes, dialogues)) return false;
+bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, const DemandeAlerte& alerte) {
   // A web game's past turn is read-only: the form closes whatever the following steps decide.
   const bool fermer = FeuilleOrdre::PartieWeb() && AnneeCourante != TourWeb;
   if (!EnregistrerSaisie(feuille, lignes)) return fermer;
@@ -82,7 +72,7 @@ bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, Boite
         Msg(feuille.OrdresModifies ? "Ordre_FermerSaisieNonCalcul" : "Ordre_FermerSaisieNon") + "\n" +
         Msg("Ordre_FermerSaisieAnnuler");
     switch (dialogues.Question(question, Msg("Ordre_FermerSaisieNonEnregistree_Title"),
-                               Boutons::OuiNonAnnuler, Reponse::Annuler, Icone::Question)) {
+                               Boutons::OuiNonAnnuler, Reponse::Annuler, Reponse::Annuler, Icone::Question)) {
       case Reponse::Oui:
         if (!EnregistrerSaisie(feuille, lignes)) return false;
         break;

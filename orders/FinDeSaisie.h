@@ -25,20 +25,13 @@ struct IssueSaisie {
 // both are stored as the year's orders. False when a line or a check refused (nothing is stored).
 bool EnregistrerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes);
 
-// Whether the end of entry may go on: typing not stored yet, on the sheet shown or on the
-// sub-contracting tab, is stored and the year computed only on the animator's Oui; Non, the default,
-// goes back to the sheet with nothing stored. A key pressed while typing from a paper sheet (Enter
-// on a menu opened by mistake) thus never ends the entry on a number half typed. Nothing typed
-// asks nothing.
-bool FinDeSaisieConfirmee(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes,
-                          BoitesDialogue& dialogues);
-
-// True when the order form closes. Typing not stored is asked about first (FinDeSaisieConfirmee);
-// a refused sheet keeps the form open with nothing stored; so does a No to the never-filled
-// question, after the sheet and the contracts are stored. In a web game on a year other than the
-// server's turn the form closes once the animator has confirmed, whatever the checks decide.
-bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
-                     const DemandeAlerte& alerte);
+// "Fin de saisie", by its button or its keys: the animator's own act of ending the entry, which
+// stores what is typed without asking whether to. True when the order form closes. A sheet that a
+// check refuses or corrects keeps the form open on the field it names, nothing stored, and the next
+// end of entry goes on from there; a No to the never-filled question keeps it open too, after the
+// sheet and the contracts are stored. In a web game on a year other than the server's turn the form
+// closes whatever the checks decide.
+bool BouttonFinClick(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, const DemandeAlerte& alerte);
 
 // The firms of the game whose sheet of the current year looks never filled in: no wage and no
 // selling price stored.
@@ -50,12 +43,13 @@ std::vector<int> FeuillesVides();
 // stores, drops or computes anything.
 bool FermetureSansEffet(const FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes);
 
-// The close box; true when the form closes. Typing not stored yet, on the sheet shown or on the
-// sub-contracting tab, brings a question that says what each answer does, Annuler being the
-// default: Oui stores it as "Fin de saisie" does (a refused sheet keeps the form open) and the year
-// is computed, Non drops it, Annuler goes back to the sheet. Orders stored meanwhile make the
-// caller compute the year: a sheet never filled in is asked about first, as at the end of entry,
-// and No keeps the form open.
+// The roads that leave the form without ending the entry, which a slip may take: the close box and
+// "Retour au menu principal". True when the form closes. Typing not stored yet, on the sheet shown
+// or on the sub-contracting tab, brings a question that says what each answer does, Annuler being
+// the default and the answer of Escape: Oui stores it as "Fin de saisie" does (a refused sheet
+// keeps the form open) and the year is computed, Non drops it, Annuler goes back to the sheet.
+// Orders stored meanwhile make the caller compute the year: a sheet never filled in is asked about
+// first, as at the end of entry, and only Oui goes on.
 bool FermerSaisie(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes, BoitesDialogue& dialogues,
                   const DemandeAlerte& alerte);
 

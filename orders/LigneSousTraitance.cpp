@@ -73,9 +73,10 @@ int LigneSousTraitance::CBVendeurChange(int index) {
 }
 
 bool LigneSousTraitance::BoutonSupprimerClick(BoitesDialogue& dialogues) {
-  const Reponse reponse = dialogues.Question(Msg("Ordre_ConfirmeSuppressionLigneSousTraitance"),
-                                             Msg("Ordre_ConfirmeSuppressionLigneSousTraitance_Title"),
-                                             Boutons::OuiNon, Reponse::Non, Icone::Avertissement);
+  const Reponse reponse =
+      dialogues.Question(Msg("Ordre_ConfirmeSuppressionLigneSousTraitance"),
+                         Msg("Ordre_ConfirmeSuppressionLigneSousTraitance_Title"), Boutons::OuiNon,
+                         Reponse::Non, Reponse::Non, Icone::Avertissement);
   if (reponse != Reponse::Oui) return false;
   quantite.clear();
   prix.clear();

@@ -13,8 +13,8 @@ namespace {
 
 bool Confirmer(const std::string& cle, int f, int montant, BoitesDialogue& dialogues) {
   const std::string texte = Composer(Msg(cle + "1") + "\n" + Msg(cle + "2"), {f + 1, montant});
-  return dialogues.Question(texte, Msg(cle + "_Title"), Boutons::OuiNon, Reponse::Oui, Icone::Aucune) ==
-         Reponse::Oui;
+  return dialogues.Question(texte, Msg(cle + "_Title"), Boutons::OuiNon, Reponse::Oui, Reponse::Non,
+                            Icone::Aucune) == Reponse::Oui;
 }
 
 }  // namespace

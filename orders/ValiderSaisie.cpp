@@ -74,8 +74,11 @@ class Validation {
   void Refuser(const std::string& texte, const char* titre) const {
     avec.dialogues.Message(texte, Msg(titre), Icone::Avertissement);
   }
-  Reponse Demander(const std::string& texte, const char* titre, Reponse parDefaut = Reponse::Oui) const {
-    return avec.dialogues.Question(texte, Msg(titre), Boutons::OuiNon, parDefaut, Icone::Avertissement);
+  // A question of the checks; closed without a choice, it gives `sansEffet`, which goes back to the
+  // sheet with nothing stored.
+  Reponse Demander(const std::string& texte, const char* titre, Reponse parDefaut, Reponse sansEffet,
+                   Boutons boutons = Boutons::OuiNon) const {
+    return avec.dialogues.Question(texte, Msg(titre), boutons, parDefaut, sansEffet, Icone::Avertissement);
   }
 
   // A negative quantity, price, budget, count or amount makes no sense and would give accounts
@@ -123,7 +126,7 @@ class Validation {
                                                 "Ordre_NombreSalarieNulSalaireDoitEtreMinimum2",
                                                 "Ordre_NombreSalarieNulSalaireDoitEtreMinimum3"}),
                                        {SalaireMin(), Unite(), Symbole()});
-    if (Demander(texte, "Ordre_SalaireIncorrect") != Reponse::Oui) return false;
+    if (Demander(texte, "Ordre_SalaireIncorrect", Reponse::Oui, Reponse::Non) != Reponse::Oui) return false;
     feuille.Saisir("EditSAL", std::to_string(minimum));
     return true;
   }
@@ -153,6 +156,7 @@ class Validation {
 
   // 5. A wage below the legal minimum: go back to it, or keep it, or raise it to the minimum. In
   // another display currency the wage is compared as it will be stored, in the reference currency.
+  // Only an explicit No to correcting it goes on; the second question's Cancel goes back as well.
   bool SalaireMinimum() {
     const int minimum = SalaireMinimumAffiche(monnaie);
     const Etendu salaire = Nombre("EditSAL");
@@ -163,7 +167,7 @@ class Validation {
     const std::string premiere =
         Composer(Msg("Ordre_SalaireInferieurSalaireLegal1"), {SalaireMin(), Unite(), Symbole()}) + "\n\n" +
         Msg("Ordre_SalaireInferieurSalaireLegal2");
-    if (Demander(premiere, "Ordre_SalaireInacceptable") == Reponse::Oui) {
+    if (Demander(premiere, "Ordre_SalaireInacceptable", Reponse::Oui, Reponse::Oui) != Reponse::Non) {
       Montrer(kTab1, "EditSAL");
       return false;
     }
@@ -171,9 +175,17 @@ class Validation {
         Composer(Joindre({"Ordre_FixerAuSalaireMinimum1", "Ordre_FixerAuSalaireMinimum2",
                           "Ordre_FixerAuSalaireMinimum3"}),
                  {SalaireMin(), Unite(), Symbole(), feuille.Texte("EditSAL"), Unite(), Symbole()});
-    if (Demander(seconde, "Ordre_SalaireInacceptable") == Reponse::Oui)
-      feuille.Saisir("EditSAL", std::to_string(minimum));
-    return true;
+    switch (Demander(seconde, "Ordre_SalaireInacceptable", Reponse::Oui, Reponse::Annuler,
+                     Boutons::OuiNonAnnuler)) {
+      case Reponse::Oui:
+        feuille.Saisir("EditSAL", std::to_string(minimum));
+        return true;
+      case Reponse::Non:
+        return true;
+      default:
+        Montrer(kTab1, "EditSAL");
+        return false;
+    }
   }
 
   // 6. A research budget above what a firm may spend without the animator's agreement.
@@ -184,7 +196,8 @@ class Validation {
         Composer(Joindre({"Ordre_BudgetRDTresImportant1", "Ordre_BudgetRDTresImportant2",
                           "Ordre_BudgetRDTresImportant3"}),
                  {FormaterMontant(Stocker(limite)), Unite(), Symbole()});
-    if (Demander(texte, "Ordre_BudgetRDTresImportant_Title", Reponse::Non) == Reponse::Oui) return true;
+    if (Demander(texte, "Ordre_BudgetRDTresImportant_Title", Reponse::Non, Reponse::Non) == Reponse::Oui)
+      return true;
     Montrer(kTab1, "EditRECH");
     return false;
   }
@@ -196,7 +209,8 @@ class Validation {
     if (!(total > Affiche(CAPFIRAISONNABLE[e][p]))) return true;
     const std::string texte = Joindre({"Ordre_InvestDepasentCapFin1", "Ordre_InvestDepasentCapFin2",
                                        "Ordre_InvestDepasentCapFin3", "Ordre_InvestDepasentCapFin4"});
-    if (Demander(texte, "Ordre_InvestDepasentCapFin_Title", Reponse::Non) == Reponse::Oui) return true;
+    if (Demander(texte, "Ordre_InvestDepasentCapFin_Title", Reponse::Non, Reponse::Non) == Reponse::Oui)
+      return true;
     Montrer(kTab1, "EditSIM");
     return false;
   }
@@ -204,8 +218,8 @@ class Validation {
   // 8. Strike days imposed by the animator.
   bool JoursDeGreve() {
     if (!(Nombre("EditNombreDeJoursDeGreve") > 0)) return true;
-    if (Demander(Msg("Ordre_ValideJoursDeGreve"), "Ordre_ValideJoursDeGreve_Title", Reponse::Non) ==
-        Reponse::Oui)
+    if (Demander(Msg("Ordre_ValideJoursDeGreve"), "Ordre_ValideJoursDeGreve_Title", Reponse::Non,
+                 Reponse::Non) == Reponse::Oui)
       return true;
     Montrer(kAnimateur, "EditNombreDeJoursDeGreve");
     return false;
@@ -225,7 +239,8 @@ class Validation {
     const ReponseAlerte reponse = avec.alerte(Msg("Ordre_ValideChargeProduitExceptionnel"),
                                               Msg("Ordre_ValideChargeProduitExceptionnel_Title"));
     if (reponse.nePlusRappeler) AlerteChargeProduitExceptionnelActive = 0;
-    if (reponse.reponse != Reponse::Non) return true;
+    // Only Yes confirms them: the window closed without a choice goes back as No does.
+    if (reponse.reponse == Reponse::Oui) return true;
     Montrer(kAnimateur, "EditCEMontant1");
     return false;
   }

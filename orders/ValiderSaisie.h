@@ -17,7 +17,7 @@ class GestionnaireMonnaie;
 
 // The answer to a warning the animator may silence (the alert dialog with its do-not-remind box).
 struct ReponseAlerte {
-  Reponse reponse = Reponse::Non;  // Oui, Non, or Annuler when the window was closed
+  Reponse reponse = Reponse::Non;  // Oui, Non, or Annuler when the window was closed (as Non)
   bool nePlusRappeler = false;
 };
 using DemandeAlerte = std::function<ReponseAlerte(const std::string& message, const std::string& titre)>;

@@ -25,7 +25,9 @@ QMessageBox::StandardButton BoutonQt(Reponse reponse) {
   return QMessageBox::Ok;
 }
 
-Reponse ReponseDe(int bouton, Boutons boutons) {
+}  // namespace
+
+Reponse ReponseDeBoite(int bouton, Reponse sansEffet) {
   switch (bouton) {
     case QMessageBox::Ok:
       return Reponse::Ok;
@@ -40,19 +42,26 @@ Reponse ReponseDe(int bouton, Boutons boutons) {
     default:
       break;
   }
-  // A box closed some other way counts as its way out.
+  return sansEffet;
+}
+
+bool BoutonPropose(Boutons boutons, Reponse reponse) {
   switch (boutons) {
     case Boutons::Ok:
-      return Reponse::Ok;
-    case Boutons::OuiNon:
-      return Reponse::Non;
+      return reponse == Reponse::Ok;
     case Boutons::OkAnnuler:
+      return reponse == Reponse::Ok || reponse == Reponse::Annuler;
+    case Boutons::OuiNon:
+      return reponse == Reponse::Oui || reponse == Reponse::Non;
     case Boutons::OuiNonAnnuler:
+      return reponse == Reponse::Oui || reponse == Reponse::Non || reponse == Reponse::Annuler;
     case Boutons::EnregistrerSousAnnuler:
-      return Reponse::Annuler;
+      return reponse == Reponse::EnregistrerSous || reponse == Reponse::Annuler;
   }
-  return Reponse::Annuler;
+  return false;
 }
+
+namespace {
 
 QMessageBox::Icon IconeQt(Icone icone) {
   switch (icone) {
@@ -73,12 +82,13 @@ QMessageBox::Icon IconeQt(Icone icone) {
 class DialoguesQt final : public BoitesDialogue {
  public:
   void Message(const std::string& texte, const std::string& titre, Icone icone) override {
-    ConstruireBoite(texte, titre, Boutons::Ok, Reponse::Ok, icone)->exec();
+    ConstruireBoite(texte, titre, Boutons::Ok, Reponse::Ok, Reponse::Ok, icone)->exec();
   }
 
   Reponse Question(const std::string& texte, const std::string& titre, Boutons boutons, Reponse parDefaut,
-                   Icone icone) override {
-    return ReponseDe(ConstruireBoite(texte, titre, boutons, parDefaut, icone)->exec(), boutons);
+                   Reponse sansEffet, Icone icone) override {
+    return ReponseDeBoite(ConstruireBoite(texte, titre, boutons, parDefaut, sansEffet, icone)->exec(),
+                          sansEffet);
   }
 };
 
@@ -105,7 +115,8 @@ void DefinirTextesBoutons(const TextesBoutons& textes) {
 }
 
 std::unique_ptr<QMessageBox> ConstruireBoite(const std::string& texte, const std::string& titre,
-                                             Boutons boutons, Reponse parDefaut, Icone icone) {
+                                             Boutons boutons, Reponse parDefaut, Reponse sansEffet,
+                                             Icone icone) {
   auto boite = std::make_unique<QMessageBox>();
   boite->setIcon(IconeQt(icone));
   boite->setWindowTitle(QString::fromStdString(titre));
@@ -138,8 +149,8 @@ std::unique_ptr<QMessageBox> ConstruireBoite(const std::string& texte, const std
       b->setText(QString::fromStdString(*texte));
   }
   boite->setDefaultButton(BoutonQt(parDefaut));
-  // Escape and the close box give the box's way out, the answer Question promises.
-  boite->setEscapeButton(BoutonQt(ReponseDe(QMessageBox::NoButton, boutons)));
+  // Escape and the close box give the answer that changes nothing, the one Question promises.
+  boite->setEscapeButton(BoutonQt(sansEffet));
   return boite;
 }
 

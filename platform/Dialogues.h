@@ -25,12 +25,16 @@ class BoitesDialogue {
   // A modal message with an OK button.
   virtual void Message(const std::string& texte, const std::string& titre, Icone icone) = 0;
 
-  // A modal question. `parDefaut` is the button that Enter presses (it must be one of
-  // `boutons`). Closing the box without choosing answers Annuler when the box has a Cancel
-  // button, Non for a Yes/No box and Ok for a lone OK button.
+  // A modal question. `parDefaut` is the button that Enter presses; `sansEffet` is the answer that
+  // Escape and the close box give, the one that changes nothing: a box closed without a choice
+  // never computes, stores or removes anything. Both must be among `boutons`. A caller takes only
+  // the answer that accepts what it asks as acceptance, never "anything but the refusal".
   virtual Reponse Question(const std::string& texte, const std::string& titre, Boutons boutons,
-                           Reponse parDefaut, Icone icone) = 0;
+                           Reponse parDefaut, Reponse sansEffet, Icone icone) = 0;
 };
+
+// Whether a box with `boutons` has the button that gives `reponse`.
+bool BoutonPropose(Boutons boutons, Reponse reponse);
 
 // The interface in use: the Qt one, unless a test has installed its own.
 BoitesDialogue& Dialogues();
@@ -58,7 +62,12 @@ void DefinirTextesBoutons(const TextesBoutons& textes);
 
 // The Qt box that the real interface shows, built but not yet run, so that tests can look at it.
 std::unique_ptr<QMessageBox> ConstruireBoite(const std::string& texte, const std::string& titre,
-                                             Boutons boutons, Reponse parDefaut, Icone icone);
+                                             Boutons boutons, Reponse parDefaut, Reponse sansEffet,
+                                             Icone icone);
+
+// The answer a box built by ConstruireBoite gave once run (the result of its exec()): the button
+// chosen, or `sansEffet` when it was closed without a choice.
+Reponse ReponseDeBoite(int resultat, Reponse sansEffet);
 
 // Fatal failure: shows `texte` under `titre` with an OK button and no icon, then ends the process
 // at once with `statut` (non-zero: the run did not end normally). Nothing is saved.

@@ -413,7 +413,7 @@ struct Imprimante::Etat {
     if (forcePdf) return Route::Pdf;
     if (!Attendre()) {
       const Reponse reponse = Dialogues().Question(questionSansReponse, titreSansReponse, Boutons::OuiNon,
-                                                   Reponse::Oui, Icone::Question);
+                                                   Reponse::Oui, Reponse::Non, Icone::Question);
       return reponse == Reponse::Oui ? Route::Pdf : Route::Refus;
     }
     if (aucuneImprimante) return Route::Pdf;

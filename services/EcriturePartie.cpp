@@ -118,7 +118,7 @@ bool AutoriserEcriturePartie(BoitesDialogue& dialogues) {
               ") : " + fichier);
     const std::string avant = NomFichierPartie;
     if (dialogues.Question(TexteQuestion(examen, fichier), Msg(TitreQuestion(examen.obstacle)),
-                           Boutons::EnregistrerSousAnnuler, Reponse::EnregistrerSous,
+                           Boutons::EnregistrerSousAnnuler, Reponse::EnregistrerSous, Reponse::Annuler,
                            Icone::Avertissement) != Reponse::EnregistrerSous ||
         !ChoixAutreNom() || !ChoixAutreNom()()) {
       NomFichierPartie = avant;

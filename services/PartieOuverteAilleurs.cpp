@@ -38,7 +38,7 @@ bool OuvrirMalgreAutreOrdinateur(const std::string& fichier, const DetenteurVerr
   if (dialogues.Question(OuPartieOuverte(detenteur) + "\n" + fichier + DepuisPartieOuverte(detenteur) +
                              "\n\n" + Msg("Partie_OuvrirQuandMeme_Risque") + "\n\n" +
                              Msg("Partie_OuvrirQuandMeme"),
-                         Msg("Partie_OuverteAilleurs_Title"), Boutons::OuiNon, Reponse::Non,
+                         Msg("Partie_OuverteAilleurs_Title"), Boutons::OuiNon, Reponse::Non, Reponse::Non,
                          Icone::Avertissement) != Reponse::Oui)
     return false;
   // The other computer's copy is taken to be gone: its mark is now this run's to take.

@@ -59,8 +59,9 @@ void EditionCourbe::Appliquer() {
 bool EditionCourbe::Deverrouiller(BoitesDialogue& dialogues) {
   const std::string texte = Msg("CourbeParametre_DemandeEditionParametres") + "\n\n" +
                             Msg("CourbeParametre_DemandeEditionParametres2");
-  const Reponse r = dialogues.Question(texte, Msg("CourbeParametre_DemandeEditionParametres_Title"),
-                                       Boutons::OuiNonAnnuler, Reponse::Oui, Icone::Avertissement);
+  const Reponse r =
+      dialogues.Question(texte, Msg("CourbeParametre_DemandeEditionParametres_Title"), Boutons::OuiNonAnnuler,
+                         Reponse::Oui, Reponse::Annuler, Icone::Avertissement);
   if (r != Reponse::Oui) return false;
   lectureSeule = false;
   modifierActif = false;

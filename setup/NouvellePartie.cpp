@@ -276,7 +276,7 @@ NouvellePartie::Preparation NouvellePartie::Executer(const DemandeFichier& deman
     const std::string question =
         Msg("NouvellePartie_NomExisteDeja1") + "\n" + Msg("NouvellePartie_NomExisteDeja2");
     if (dialogues_.Question(question, Msg("NouvellePartie_NomExisteDeja_Title"), Boutons::OuiNon,
-                            Reponse::Non, Icone::Avertissement) != Reponse::Oui) {
+                            Reponse::Non, Reponse::Non, Icone::Avertissement) != Reponse::Oui) {
       NombreEntreprises = 0;
       return Preparation::Refusee;
     }

@@ -586,7 +586,7 @@ bool Parametre::Deverrouiller(BoitesDialogue& dialogues) {
       Msg("Parametre_AvertissementEdition1") + "\n\n" + Msg("Parametre_AvertissementEdition2");
   // Two answers: "No" and "Cancel" would both leave the parameters locked.
   if (dialogues.Question(texte, Msg("Parametre_AvertissementEdition_Title"), Boutons::OuiNon, Reponse::Non,
-                         Icone::Avertissement) != Reponse::Oui)
+                         Reponse::Non, Icone::Avertissement) != Reponse::Oui)
     return false;
   verrouille = false;
   modifierActif = false;

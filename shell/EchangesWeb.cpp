@@ -226,10 +226,12 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
     issue.ordresSite = OrdresSite::Differents;
     return issue;
   }
+  // Only an explicit No closes a turn that some teams have not typed: the box closed without a
+  // choice waits for them, as Yes does.
   if (site.saisieIncomplete &&
       Dialogues().Question(Msg("EcranPrincipal_SaisieEntreprisesIncomplete"),
                            message + " - " + Msg("EcranPrincipal_ConfirmationFinTour"), Boutons::OuiNon,
-                           Reponse::Oui, Icone::Aucune) == Reponse::Oui) {
+                           Reponse::Oui, Reponse::Oui, Icone::Aucune) != Reponse::Non) {
     issue.ordresSite = OrdresSite::Incomplets;
     return issue;
   }

@@ -170,7 +170,7 @@ bool MenuPrinc::ButtonSuivanteClick() {
   if (AnneeNonSauvee() &&
       Dialogues().Question(Msg("EcranPrincipal_AnneeSuivanteNonsauvegarde"),
                            Msg("EcranPrincipal_AnneeSuivanteNonsauvegarde_Title"), Boutons::OuiNonAnnuler,
-                           Reponse::Non, Icone::Avertissement) != Reponse::Oui)
+                           Reponse::Non, Reponse::Annuler, Icone::Avertissement) != Reponse::Oui)
     return false;
   const int suivante = AnneeCourante + 1;
   // The game reaches a year the server has not reached only once the server's turn is there: a
@@ -203,7 +203,7 @@ bool MenuPrinc::BoutonPrecedentClick() {
   if (OrdresAnneeNonSauves(cycle, VueDuJeu()) &&
       Dialogues().Question(Msg("EcranPrincipal_AnneePrecedenteNonsauvegarde"),
                            Msg("EcranPrincipal_AnneePrecedenteNonsauvegarde_Title"), Boutons::OuiNonAnnuler,
-                           Reponse::Non, Icone::Avertissement) != Reponse::Oui)
+                           Reponse::Non, Reponse::Annuler, Icone::Avertissement) != Reponse::Oui)
     return false;
   --AnneeCourante;
   MarquerAnneeSauvee(OrdresEnregistres[AnneeCourante] != 0);
@@ -352,7 +352,7 @@ bool MenuPrinc::Demander(const std::string& question, const std::string& titre) 
   for (const std::string& ligne : TravailNonSauveNomme()) texte += ligne + "\n";
   // The question stands apart from the list of what would be lost.
   texte += "\n";
-  return Dialogues().Question(texte + question, titre, Boutons::OuiNonAnnuler, Reponse::Non,
+  return Dialogues().Question(texte + question, titre, Boutons::OuiNonAnnuler, Reponse::Non, Reponse::Annuler,
                               Icone::Avertissement) == Reponse::Oui;
 }
 
@@ -362,7 +362,7 @@ bool MenuPrinc::ConfirmerNouvellePartie() const {
                     Msg("EcranPrincipal_NouvellePartiePartieNonSauve_Title"));
   return Dialogues().Question(Msg("EcranPrincipal_NouvellePartieConfirmation"),
                               Msg("EcranPrincipal_NouvellePartieConfirmation_Title"), Boutons::OuiNonAnnuler,
-                              Reponse::Non, Icone::Avertissement) == Reponse::Oui;
+                              Reponse::Non, Reponse::Annuler, Icone::Avertissement) == Reponse::Oui;
 }
 
 bool MenuPrinc::ConfirmerQuitter() const {
@@ -371,7 +371,7 @@ bool MenuPrinc::ConfirmerQuitter() const {
     return Demander(Msg("EcranPrincipal_QuitterSansSauver"), Msg("EcranPrincipal_QuitterSansSauver_Title"));
   return Dialogues().Question(Msg("EcranPrincipal_Confirme_Quitter"),
                               Msg("EcranPrincipal_Confirme_Quitter_Title"), Boutons::OuiNonAnnuler,
-                              Reponse::Non, Icone::Avertissement) == Reponse::Oui;
+                              Reponse::Non, Reponse::Annuler, Icone::Avertissement) == Reponse::Oui;
 }
 
 bool MenuPrinc::ConfirmerChargement() const {
@@ -379,9 +379,10 @@ bool MenuPrinc::ConfirmerChargement() const {
     return Demander(Msg("EcranPrincipal_ChargerSansSauver"), Msg("EcranPrincipal_ChargeNonSauve_Title"));
   const bool stockees =
       AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[AnneeCourante] != 0;
-  return stockees || Dialogues().Question(Msg("EcranPrincipal_ChargeNonSauve"),
-                                          Msg("EcranPrincipal_ChargeNonSauve_Title"), Boutons::OuiNonAnnuler,
-                                          Reponse::Non, Icone::Avertissement) == Reponse::Oui;
+  return stockees ||
+         Dialogues().Question(Msg("EcranPrincipal_ChargeNonSauve"),
+                              Msg("EcranPrincipal_ChargeNonSauve_Title"), Boutons::OuiNonAnnuler,
+                              Reponse::Non, Reponse::Annuler, Icone::Avertissement) == Reponse::Oui;
 }
 
 void MenuPrinc::OuvrirPartie() {

@@ -54,7 +54,7 @@ bool SauveNomDifferent::Accepter(const std::string& saisie, const std::string& d
       Dialogues().Question(
           Msg("SauveNonDifferent_NomPartieExistante1") + "\n" + Msg("SauveNonDifferent_NomPartieExistante2"),
           Msg("SauveNonDifferent_NomPartieExistante_Title"), Boutons::OuiNonAnnuler, Reponse::Non,
-          Icone::Avertissement) != Reponse::Oui)
+          Reponse::Annuler, Icone::Avertissement) != Reponse::Oui)
     return false;
   // The save that follows rewrites the whole file: there is nothing to copy first.
   NomFichierPartie = nom->nomFichierPartie;

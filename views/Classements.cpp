@@ -278,7 +278,7 @@ ChargementProfils Classements::ChargerProfils(const std::string& fichier, Persis
   if (!Profils().empty()) {
     switch (dialogues.Question(Msg("Classements_AjoutOuRemplaceProfiles"),
                                Msg("Classements_AjoutOuRemplaceProfiles_Title"), Boutons::OuiNonAnnuler,
-                               Reponse::Oui, Icone::Question)) {
+                               Reponse::Oui, Reponse::Annuler, Icone::Question)) {
       case Reponse::Oui:
         vider = false;
         break;

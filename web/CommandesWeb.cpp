@@ -182,7 +182,8 @@ IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent) {
   const std::string texte = Msg("EcranPrincipal_WebRetourTourPrecedentAlerte") + " " +
                             std::to_string(AnneeInitiale + TourWeb - 2) + " ?";
   if (Dialogues().Question(texte, Msg("EcranPrincipal_WebRetourTourPrecedentAlerte_Titre"),
-                           Boutons::OuiNonAnnuler, Reponse::Non, Icone::Avertissement) != Reponse::Oui)
+                           Boutons::OuiNonAnnuler, Reponse::Non, Reponse::Annuler,
+                           Icone::Avertissement) != Reponse::Oui)
     return IssueCommandeWeb::Abandonnee;
   // The turn sent back to the teams is the one before the service's, not before the game's belief.
   if (const std::optional<IssueCommandeWeb> arret = ArretAvantCommandeWeb(module, parent)) return *arret;
@@ -203,7 +204,7 @@ IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent) {
 bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder) {
   if (Dialogues().Question(Msg("EcranPrincipal_WebConversionEnNormale"),
                            Msg("EcranPrincipal_WebConversionEnNormale_Titre"), Boutons::OuiNonAnnuler,
-                           Reponse::Non, Icone::Avertissement) != Reponse::Oui)
+                           Reponse::Non, Reponse::Annuler, Icone::Avertissement) != Reponse::Oui)
     return false;
   const int ancien = webIdPartie;
   webIdPartie = -1;

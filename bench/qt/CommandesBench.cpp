@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,9 +221,8 @@ void BM_OuvrirFeuilleOrdres(benchmark::State& state) {
 }
 BENCHMARK(BM_OuvrirFeuilleOrdres)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// A quantity typed on the first firm's sheet, then "Fin de saisie" and Yes to its question about
-// the typing not stored: the sheet checked and stored, the year computed again and the main window
-// showing the computed year.
+// A quantity typed on the first firm's sheet, then "Fin de saisie": the sheet checked and stored,
+// the year computed again and the main window showing the computed year.
 void BM_FinDeSaisieJusquALAnneeCalculee(benchmark::State& state) {
   Lecon lecon;
   Attente attente;
@@ -232,20 +230,15 @@ void BM_FinDeSaisieJusquALAnneeCalculee(benchmark::State& state) {
   for (auto _ : state) {
     attente.Remettre();
     Modales modales(attente, {[&](QWidget& fenetre) {
-                                auto& ordre = static_cast<tn::TFFOrdre&>(fenetre);
-                                auto* quantite = qobject_cast<QLineEdit*>(ordre.Controle("EditQPA"));
-                                quantite->selectAll();
-                                QTest::keyClicks(quantite, k++ % 2 == 0 ? "1200" : "1100");
-                                attente.Reprendre();
-                                // Once this look is over: the question's own loop must see the
-                                // next look, which a timer never runs inside its own call.
-                                QMetaObject::invokeMethod(
-                                    &ordre, [&ordre] { ordre.BouttonFinClick(); }, Qt::QueuedConnection);
-                              },
-                              [&](QWidget& question) {
-                                attente.Reprendre();
-                                static_cast<QMessageBox&>(question).button(QMessageBox::Yes)->click();
-                              }});
+                      auto& ordre = static_cast<tn::TFFOrdre&>(fenetre);
+                      auto* quantite = qobject_cast<QLineEdit*>(ordre.Controle("EditQPA"));
+                      quantite->selectAll();
+                      QTest::keyClicks(quantite, k++ % 2 == 0 ? "1200" : "1100");
+                      attente.Reprendre();
+                      // Once this look is over, as a click would come.
+                      QMetaObject::invokeMethod(
+                          &ordre, [&ordre] { ordre.BouttonFinClick(); }, Qt::QueuedConnection);
+                    }});
     lecon.fenetre.ButtonOrdreClick();
     Lecon::Peindre();
     attente.Arreter();

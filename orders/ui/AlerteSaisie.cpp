@@ -1,5 +1,7 @@
 #include "orders/ui/AlerteSaisie.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -23,15 +25,46 @@ std::function<ReponseAlerte(const std::string&, const std::string&)>& Repondeur(
   return repondeur;
 }
 
+// What a screen reader is told of the window: an alert, as of a message box, named by its title
+// and giving its message as its value.
+class AlerteSaisieAccessible final : public QAccessibleWidget {
+ public:
+  explicit AlerteSaisieAccessible(TFAlerteSaisie* alerte)
+      : QAccessibleWidget(alerte, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* alerte = static_cast<const TFAlerteSaisie*>(widget());
+    switch (t) {
+      case QAccessible::Name:
+        return alerte->windowTitle();
+      case QAccessible::Value:
+      case QAccessible::Description:
+        return alerte->LabelMessage->text();
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+};
+
+QAccessibleInterface* AccessibleAlerteSaisie(const QString& classe, QObject* objet) {
+  if (classe != QLatin1String(TFAlerteSaisie::staticMetaObject.className())) return nullptr;
+  auto* alerte = qobject_cast<TFAlerteSaisie*>(objet);
+  return alerte != nullptr ? new AlerteSaisieAccessible(alerte) : nullptr;
+}
+
 }  // namespace
 
 TFAlerteSaisie::TFAlerteSaisie(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
+      LabelMessage(Placer<QLabel>(this, "LabelMessage", 24, 8, 489, HAUTEUR_MESSAGE)),
       BitBtn1(Placer<QPushButton>(this, "BitBtn1", 344, HAUT_BOUTONS, 75, 25)),
       BoutonNon(Placer<QPushButton>(this, "BoutonNon", 438, HAUT_BOUTONS, 75, 25)),
-      CBPlusQuestion(Placer<QCheckBox>(this, "CBPlusQuestion", 216, HAUT_CASE, 297, 20)),
-      LabelMessage(Placer<QLabel>(this, "LabelMessage", 24, 8, 489, HAUTEUR_MESSAGE)) {
+      CBPlusQuestion(Placer<QCheckBox>(this, "CBPlusQuestion", 216, HAUT_CASE, 297, 20)) {
+  [[maybe_unused]] static const bool alerteAccessible = [] {
+    QAccessible::installFactory(&AccessibleAlerteSaisie);
+    return true;
+  }();
   setObjectName(QStringLiteral("TFAlerteSaisie"));
   PoliceDialogue(this);
   setModal(true);

@@ -1,6 +1,8 @@
 #pragma once
 // A warning of order entry that the animator may silence: a message, Yes and No (No has the
 // focus), and a box "do not remind me again" that the caller reads once the dialog has closed.
+// Escape and the close box answer Annuler, which goes back as No does. To the accessibility layer
+// it is an alert, as a message box is, its text read before its buttons.
 
 #include <QDialog>
 #include <functional>
@@ -25,10 +27,11 @@ class TFAlerteSaisie : public QDialog {
   void SetTitre(const std::string& texte);
   bool NePlusRappeler() const;
 
+  // The message first: a screen reader reads the window's children in this order.
+  QLabel* LabelMessage;
   QPushButton* BitBtn1;
   QPushButton* BoutonNon;
   QCheckBox* CBPlusQuestion;
-  QLabel* LabelMessage;
 
  protected:
   void showEvent(QShowEvent* evenement) override;

@@ -373,7 +373,7 @@ void TFFOrdre::ConstruireMenu() {
   QMenu* fichier = MenuNomme(MainMenu, "MenuFichier");
   actions.emplace("MenuFichier", fichier->menuAction());
   // F10 and Alt+F highlight the first entry, which an Enter meant for a field runs: there, the
-  // import's file dialog, which stores nothing unless a file is chosen. The end of entry comes last.
+  // import's file dialog, which stores nothing unless a file is chosen. Leaving the form comes last.
   connect(action(fichier, "ImporterTni"), &QAction::triggered, this, [this] {
     if (BoutonImporterClick) BoutonImporterClick(*this);
   });
@@ -381,7 +381,9 @@ void TFFOrdre::ConstruireMenu() {
     if (DupliquerOdresMenuClick) DupliquerOdresMenuClick(*this);
   });
   fichier->addSeparator();
-  connect(action(fichier, "MenuRetourMenuPrincipal"), &QAction::triggered, this, &TFFOrdre::BouttonFinClick);
+  // Leaving by the menu, which a slip may open, is the close box's road: typing not stored is asked
+  // about, Cancel first. "Fin de saisie" is the act of ending the entry.
+  connect(action(fichier, "MenuRetourMenuPrincipal"), &QAction::triggered, this, [this] { reject(); });
   QMenu* impression = MenuNomme(MainMenu, "MenuImpression");
   actions.emplace("MenuImpression", impression->menuAction());
   connect(action(impression, "MenuConfigurerImpression", QKeySequence(Qt::CTRL | Qt::Key_C)),
@@ -920,7 +922,7 @@ void TFFOrdre::BouttonFinClick() {
   const DemandeAlerte alerte = [this](const std::string& message, const std::string& titre) {
     return DemanderAlerteSaisie(this, message, titre);
   };
-  if (tn::BouttonFinClick(*feuille, *sousTraitance, Dialogues(), alerte)) {
+  if (tn::BouttonFinClick(*feuille, *sousTraitance, alerte)) {
     accept();
   } else {
     Rafraichir();

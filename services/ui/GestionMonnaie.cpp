@@ -166,7 +166,7 @@ void TFGestionMonnaie::BoutonSupprimerClick() {
   }
   const std::string nom = ListeBox->item(s)->text().toStdString();
   if (Dialogues().Question(TexteSuppressionMonnaie(nom), Msg("GestionMonnaie_SupprimeDevise_Title"),
-                           Boutons::OuiNon, Reponse::Non, Icone::Aucune) == Reponse::Oui)
+                           Boutons::OuiNon, Reponse::Non, Reponse::Non, Icone::Aucune) == Reponse::Oui)
     gestionnaire.SupprimeMonnaie(nom);
   RemplirListe();
   const int entree = EntreeApresSuppression(s, ListeBox->count());

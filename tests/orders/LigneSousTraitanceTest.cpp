@@ -59,23 +59,13 @@ class SousTraitance : public test::GameFixture {
     return lu;
   }
 
-  // Answers Oui to the question about typing not stored: the animator ends the entry on purpose.
-  class FinVoulue final : public BoitesDialogue {
-   public:
-    void Message(const std::string&, const std::string&, Icone) override {}
-    Reponse Question(const std::string&, const std::string&, Boutons, Reponse, Icone) override {
-      return Reponse::Oui;
-    }
-  };
-
   // The end of entry on a sheet shown for firm 0, answering the never-filled question with
   // `reponses` in turn.
   bool Fin(const SousTraitanceOrdre& st, std::vector<ReponseAlerte> reponses = {}) {
     feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
     feuille->FormShow();
     std::size_t k = 0;
-    FinVoulue voulue;
-    return BouttonFinClick(*feuille, st, voulue, [&](const std::string& message, const std::string&) {
+    return BouttonFinClick(*feuille, st, [&](const std::string& message, const std::string&) {
       ++questions;
       messages.push_back(message);
       return k < reponses.size() ? reponses[k++] : ReponseAlerte{Reponse::Oui, false};
@@ -296,22 +286,23 @@ TEST_F(SousTraitance, ARefusedSheetStoresNothingAndKeepsTheFormOpen) {
   feuille->FormShow();
   feuille->validerSaisie = [] { return false; };
   feuille->Saisir("EditQPA", "77");
-  dialogues.Repondre({Reponse::Oui, Reponse::Oui});
-  EXPECT_FALSE(BouttonFinClick(*feuille, st, dialogues, {}));
+  EXPECT_FALSE(BouttonFinClick(*feuille, st, {}));
   EXPECT_EQ(QPA[0][2], 0.0f);
   EXPECT_EQ(AchatSsTraitA[0][1][2], 0.0f);
   // A web game on a past turn closes all the same, with nothing stored.
   ModuleWeb = 1;
   webIdPartie = 3;
   TourWeb = 3;
-  EXPECT_TRUE(BouttonFinClick(*feuille, st, dialogues, {}));
+  EXPECT_TRUE(BouttonFinClick(*feuille, st, {}));
   EXPECT_EQ(QPA[0][2], 0.0f);
-  EXPECT_EQ(dialogues.demandes.size(), 2u) << "each end asked about the typing first";
+  EXPECT_TRUE(dialogues.demandes.empty()) << "the end of entry asks nothing of its own";
 }
 
-// Ending the entry with typing not stored is the animator's choice, whatever the road: the question
-// says so, and its default, Non, goes back to the sheet with nothing stored, checked or computed.
-TEST_F(SousTraitance, TheEndOfEntryWithTypingNotStoredAsksAndItsDefaultGoesBack) {
+// "Fin de saisie" is the animator's act of ending the entry: what is typed, on the sheet or on a
+// contract line, is checked and stored without a question. Leaving without that act (the close box,
+// "Retour au menu principal") asks about it, and the box closed without a choice goes back to the
+// sheet with nothing checked, stored or computed.
+TEST_F(SousTraitance, TheEndOfEntryStoresWhatIsTypedAndOnlyLeavingAsksAboutIt) {
   struct Cas {
     const char* nom;
     bool feuilleTapee, ligneTapee;
@@ -319,46 +310,60 @@ TEST_F(SousTraitance, TheEndOfEntryWithTypingNotStoredAsksAndItsDefaultGoesBack)
   for (const Cas& c : {Cas{"a field of the sheet", true, false}, Cas{"a contract line", false, true},
                        Cas{"both", true, true}, Cas{"nothing", false, false}}) {
     SCOPED_TRACE(c.nom);
-    SousTraitanceOrdre st(services.monnaies);
-    st.Construire();
-    if (c.ligneTapee) {
-      LigneSousTraitance& ligne = *st.Lignes(0)[0];
-      ligne.CBAcheteurChange(1);
-      ligne.CBVendeurChange(2);
-      ligne.SaisirQuantite("40");
-      ligne.SaisirPrix("25");
-    }
-    feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
-    feuille->FormShow();
-    int controles = 0;
-    feuille->validerSaisie = [&] {
-      ++controles;
-      return true;
-    };
-    if (c.feuilleTapee) feuille->Saisir("EditSAL", "1200");
     const bool tape = c.feuilleTapee || c.ligneTapee;
-    dialogues.demandes.clear();
-    EXPECT_EQ(BouttonFinClick(*feuille, st, dialogues, {}), !tape);
-    ASSERT_EQ(dialogues.demandes.size(), tape ? 1u : 0u);
-    if (tape) {
-      const auto& question = dialogues.demandes[0];
-      EXPECT_TRUE(question.question);
-      EXPECT_EQ(question.boutons, Boutons::OuiNon);
-      EXPECT_EQ(question.parDefaut, Reponse::Non);
-      EXPECT_EQ(question.texte, Msg("Ordre_FermerSaisieNonEnregistree") + "\n\n" + Msg("Ordre_FinSaisieOui") +
-                                    "\n" + Msg("Ordre_FinSaisieNon"));
-      EXPECT_EQ(controles, 0) << "not even checked";
-      EXPECT_EQ(SAL[0][2], 1000.0f);
-      EXPECT_EQ(AchatSsTraitA[1][2][2], 0.0f);
-      EXPECT_FALSE(feuille->OrdresModifies) << "nothing to compute";
-      // Oui stores both and ends.
-      dialogues.Repondre({Reponse::Oui});
-      EXPECT_TRUE(BouttonFinClick(*feuille, st, dialogues, {}));
-      EXPECT_EQ(SAL[0][2], c.feuilleTapee ? 1200.0f : 1000.0f);
-      EXPECT_EQ(AchatSsTraitA[1][2][2], c.ligneTapee ? 40.0f : 0.0f);
-      SAL[0][2] = 1000.0f;
-      AchatSsTraitA[1][2][2] = 0.0f;
+    int controles = 0;
+    const auto taper = [&](SousTraitanceOrdre& st) {
+      st.Construire();
+      if (c.ligneTapee) {
+        LigneSousTraitance& ligne = *st.Lignes(0)[0];
+        ligne.CBAcheteurChange(1);
+        ligne.CBVendeurChange(2);
+        ligne.SaisirQuantite("40");
+        ligne.SaisirPrix("25");
+      }
+      feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
+      feuille->FormShow();
+      feuille->validerSaisie = [&] {
+        ++controles;
+        return true;
+      };
+      if (c.feuilleTapee) feuille->Saisir("EditSAL", "1200");
+      dialogues.demandes.clear();
+    };
+
+    // Leaving: the question, whose default and closing both go back to the sheet.
+    {
+      SousTraitanceOrdre st(services.monnaies);
+      taper(st);
+      if (tape) dialogues.Fermer();
+      EXPECT_EQ(FermerSaisie(*feuille, st, dialogues, {}), !tape);
+      ASSERT_EQ(dialogues.demandes.size(), tape ? 1u : 0u);
+      if (tape) {
+        const auto& question = dialogues.demandes[0];
+        EXPECT_EQ(question.boutons, Boutons::OuiNonAnnuler);
+        EXPECT_EQ(question.parDefaut, Reponse::Annuler);
+        EXPECT_EQ(question.sansEffet, Reponse::Annuler);
+        EXPECT_EQ(question.texte, Msg("Ordre_FermerSaisieNonEnregistree") + "\n\n" +
+                                      Msg("Ordre_FermerSaisieOui") + "\n" + Msg("Ordre_FermerSaisieNon") +
+                                      "\n" + Msg("Ordre_FermerSaisieAnnuler"));
+        EXPECT_EQ(controles, 0) << "not even checked";
+        EXPECT_EQ(SAL[0][2], 1000.0f);
+        EXPECT_EQ(AchatSsTraitA[1][2][2], 0.0f);
+        EXPECT_FALSE(feuille->OrdresModifies) << "nothing to compute";
+      }
     }
+
+    // Ending: checked and stored, not a question.
+    SousTraitanceOrdre st(services.monnaies);
+    taper(st);
+    controles = 0;
+    EXPECT_TRUE(BouttonFinClick(*feuille, st, {}));
+    EXPECT_TRUE(dialogues.demandes.empty());
+    EXPECT_EQ(controles, 1);
+    EXPECT_EQ(SAL[0][2], c.feuilleTapee ? 1200.0f : 1000.0f);
+    EXPECT_EQ(AchatSsTraitA[1][2][2], c.ligneTapee ? 40.0f : 0.0f);
+    SAL[0][2] = 1000.0f;
+    AchatSsTraitA[1][2][2] = 0.0f;
   }
 }
 
@@ -386,10 +391,12 @@ TEST_F(SousTraitance, SheetsNeverFilledAreAskedAboutInOneQuestionNamingThem) {
                                                Msg("Ordre_ConfirmeSaisieComplete2")});
   SAL[4][2] = 0.0f;
 
-  // No keeps the form open.
-  questions = 0;
-  EXPECT_FALSE(Fin(st, {{Reponse::Non, false}}));
-  EXPECT_EQ(questions, 1);
+  // No keeps the form open; so does the window closed without a choice (Escape, its close box).
+  for (const Reponse reponse : {Reponse::Non, Reponse::Annuler}) {
+    questions = 0;
+    EXPECT_FALSE(Fin(st, {{reponse, false}}));
+    EXPECT_EQ(questions, 1);
+  }
 
   // The box stops every later question, now and at later ends of entry.
   questions = 0;

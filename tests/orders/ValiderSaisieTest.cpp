@@ -161,6 +161,49 @@ TEST_P(CasDeValidation, GivesItsVerdictAfterItsQuestions) {
 INSTANTIATE_TEST_SUITE_P(Checks, CasDeValidation, ::testing::ValuesIn(kCas),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// Every question of the checks closed without a choice (Escape or its close box) goes back to the
+// sheet, on the field it is about, with nothing written into the sheet: the sheet is not stored.
+TEST_F(Validation, EveryQuestionClosedWithoutAChoiceGoesBackToItsFieldWithNothingChanged) {
+  struct Question {
+    const char* nom;
+    std::function<void(FeuilleOrdre&)> preparer;
+    std::vector<Reponse> avant;  // the answers to the questions before the one closed
+    const char* montre;
+    const char* champ;
+    const char* texte;
+  };
+  // clang-format off
+  const Question questions[] = {
+      {"no workers left, the wage set to the minimum?", [](FeuilleOrdre& f) { Champ(f, "EditLIC", "10"); Champ(f, "EditSAL", "0"); }, {}, "Tab1/EditSAL before", "EditSAL", "0"},
+      {"a wage below the minimum, correct it?", [](FeuilleOrdre& f) { Champ(f, "EditSAL", "999"); }, {}, "Tab1/EditSAL", "EditSAL", "999"},
+      {"a wage below the minimum kept, set it to the minimum?", [](FeuilleOrdre& f) { Champ(f, "EditSAL", "999"); }, {Reponse::Non}, "Tab1/EditSAL", "EditSAL", "999"},
+      {"research above the limit", [](FeuilleOrdre& f) { Champ(f, "EditRECH", "501"); }, {}, "Tab1/EditRECH", "EditRECH", "501"},
+      {"investments above the capacity", [](FeuilleOrdre& f) { CAPFIRAISONNABLE[0][1] = 400.0f; Champ(f, "EditRECH", "401"); }, {}, "Tab1/EditSIM", "EditRECH", "401"},
+      {"strike days", [](FeuilleOrdre& f) { Champ(f, "EditNombreDeJoursDeGreve", "1"); }, {}, "TabVariablesAnimateur/EditNombreDeJoursDeGreve", "EditNombreDeJoursDeGreve", "1"},
+  };
+  // clang-format on
+  const auto neuve = [this] {
+    CAPFIRAISONNABLE[0][1] = 100000.0f;
+    feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
+    feuille->FormShow();
+    feuille->Saisir("EditSAL", "1000");
+    dialogues.demandes.clear();
+    montre.clear();
+  };
+  for (const Question& q : questions) {
+    SCOPED_TRACE(q.nom);
+    neuve();
+    q.preparer(*feuille);
+    for (const Reponse r : q.avant) dialogues.Repondre({r});
+    dialogues.Fermer();
+    EXPECT_FALSE(Valider());
+    ASSERT_EQ(dialogues.demandes.size(), q.avant.size() + 1);
+    EXPECT_TRUE(dialogues.demandes.back().fermee);
+    EXPECT_EQ(montre, std::vector<std::string>{q.montre});
+    EXPECT_EQ(feuille->Texte(q.champ), q.texte);
+  }
+}
+
 TEST_F(Validation, TheMessagesCarryTheAmountsOfTheirLimits) {
   salaireMin = 1234.6f;
   feuille->Saisir("EditSAL", "1234");
@@ -305,8 +348,12 @@ TEST_F(Validation, TheExceptionalWarningCanBeSilencedUntilTheNextGame) {
   EXPECT_TRUE(Valider());
   EXPECT_EQ(alertes.size(), 1u);
 
-  reponseAlerte = {Reponse::Annuler, false};  // closed from the title bar: accepted
-  EXPECT_TRUE(Valider());
+  // Closed by Escape or from the title bar: back to the amounts, as No.
+  montre.clear();
+  reponseAlerte = {Reponse::Annuler, false};
+  EXPECT_FALSE(Valider());
+  EXPECT_EQ(montre, std::vector<std::string>{"TabVariablesAnimateur/EditCEMontant1 before"});
+  EXPECT_EQ(AlerteChargeProduitExceptionnelActive, 1);
 
   reponseAlerte = {Reponse::Non, true};
   EXPECT_FALSE(Valider());

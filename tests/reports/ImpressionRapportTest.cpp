@@ -384,7 +384,8 @@ struct MessagesDuJournal final : BoitesDialogue {
     icones.push_back(icone);
     ouvertes.push_back(journal.commandes);
   }
-  Reponse Question(const std::string&, const std::string&, Boutons, Reponse parDefaut, Icone) override {
+  Reponse Question(const std::string&, const std::string&, Boutons, Reponse parDefaut, Reponse,
+                   Icone) override {
     return parDefaut;
   }
   const Journal& journal;

@@ -121,6 +121,16 @@ TEST_F(EchangesWebTest, SaveWithAMissingSheetAsksWhetherToWaitForIt) {
   EXPECT_FALSE(menu.actions.anneeSuivante);
   EXPECT_FALSE(serveur.partieWeb.verrou);
 
+  // Closed without a choice (Escape, its close box): the turn stays open, as Yes leaves it.
+  Boites().clear();
+  dialogues.Fermer();
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_TRUE(Boites()[0].fermee);
+  EXPECT_EQ(Boites()[0].sansEffet, Reponse::Oui);
+  EXPECT_FALSE(serveur.partieWeb.verrou);
+  EXPECT_FALSE(menu.actions.anneeSuivante);
+
   // No: the turn closes and the next year opens.
   Boites().clear();
   dialogues.Repondre({Reponse::Non});

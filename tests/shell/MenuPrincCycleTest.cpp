@@ -8,11 +8,13 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <vector>
 
 #include "files/Persistence.h"
+#include "model/CopiePartie.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "model/ParametresJeu.h"
@@ -502,6 +504,49 @@ TEST_F(CycleAnnee, NextYearAsksOnAnUnsavedYearAndOnlyYesMovesOn) {
   boites.Repondre({Reponse::Oui});
   ASSERT_TRUE(m.BoutonPrecedentClick());
   EXPECT_EQ(AnneeSauvegardee[1], OrdresEnregistres[1]);
+}
+
+// Every question of the main window closed without a choice (Escape or its close box): nothing is
+// computed, saved, moved or closed, and each question named Annuler as the answer that does so.
+TEST_F(CycleAnnee, EveryQuestionOfTheMainWindowClosedWithoutAChoiceChangesNothing) {
+  struct Question {
+    const char* nom;
+    bool travailNonSauve;  // orders accepted and not saved before asking
+    std::function<bool()> demander;
+    int annee = 1;
+  };
+  const Question questions[] = {
+      {"next year, the year not saved", true, [this] { return m.ButtonSuivanteClick(); }},
+      {"previous year, the year not saved", true, [this] { return m.BoutonPrecedentClick(); }, 2},
+      {"quit, work not saved", true, [this] { return m.ConfirmerQuitter(); }},
+      {"quit", false, [this] { return m.ConfirmerQuitter(); }},
+      {"new game, work not saved", true, [this] { return m.ConfirmerNouvellePartie(); }},
+      {"new game", false, [this] { return m.ConfirmerNouvellePartie(); }},
+      {"open another game, work not saved", true, [this] { return m.ConfirmerChargement(); }},
+      {"open another game, the year's orders not stored", false, [this] { return m.ConfirmerChargement(); }},
+  };
+  boites.fermerLesAutres = true;
+  for (const Question& q : questions) {
+    SCOPED_TRACE(q.nom);
+    AnneeCourante = q.annee;
+    OrdresEnregistres[q.annee] = 0;
+    m.AttendreOrdresAnnee();
+    if (q.travailNonSauve) m.ButtonOrdreClick();
+    const int annee = AnneeCourante;
+    const EtatActions avant = m.actions;
+    const std::size_t calculs = calculees.size();
+    boites.demandes.clear();
+    const CopiePartie partie;
+    EXPECT_FALSE(q.demander());
+    ASSERT_EQ(boites.demandes.size(), 1u);
+    EXPECT_TRUE(boites.demandes[0].fermee);
+    EXPECT_EQ(boites.demandes[0].sansEffet, Reponse::Annuler);
+    EXPECT_EQ(AnneeCourante, annee);
+    EXPECT_EQ(m.actions, avant);
+    EXPECT_EQ(calculees.size(), calculs);
+    EXPECT_EQ(ecritures, 0);
+    EXPECT_TRUE(partie.Identique());
+  }
 }
 
 TEST_F(CycleAnnee, NextYearIntoAStoredYearKeepsTheFramesAndCommands) {

@@ -46,7 +46,8 @@ namespace {
 class DialoguesSansEcran : public BoitesDialogue {
  public:
   void Message(const std::string&, const std::string&, Icone) override {}
-  Reponse Question(const std::string&, const std::string&, Boutons, Reponse parDefaut, Icone) override {
+  Reponse Question(const std::string&, const std::string&, Boutons, Reponse parDefaut, Reponse,
+                   Icone) override {
     return parDefaut;
   }
 };

@@ -40,7 +40,8 @@ class DialoguesOutil : public BoitesDialogue {
   void Message(const std::string& texte, const std::string& titre, Icone) override {
     recu += titre + ": " + texte;
   }
-  Reponse Question(const std::string&, const std::string&, Boutons, Reponse parDefaut, Icone) override {
+  Reponse Question(const std::string&, const std::string&, Boutons, Reponse parDefaut, Reponse,
+                   Icone) override {
     return parDefaut;
   }
   std::string recu;

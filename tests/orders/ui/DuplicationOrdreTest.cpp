@@ -220,7 +220,6 @@ TEST_F(ImportDansLeFormulaire, ImportedContractsAndThoseTypedBeforeSurviveTheEnd
   ASSERT_EQ(ordre.Rangees(1).size(), 2u);
   EXPECT_EQ(ordre.Rangees(1)[0]->EditQuantite->text(), "40");
 
-  dialogues.Repondre({Reponse::Oui});  // the line typed is stored on purpose
   QTest::mouseClick(qobject_cast<QPushButton*>(ordre.Controle("BoutonFin")), Qt::LeftButton);
   EXPECT_EQ(ordre.result(), QDialog::Accepted);
   EXPECT_EQ(AchatSsTraitA[1][0][2], 15.0f);

@@ -322,10 +322,10 @@ TEST_F(FenetreOrdre, EnterMovesToTheNextFieldAndNeverEndsTheEntry) {
   EXPECT_TRUE(
       fin->text().contains(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText)))
       << fin->text().toStdString();
-  dialogues.Repondre({Reponse::Oui});  // the typing stored on purpose
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(fenetre->result(), QDialog::Accepted);
   EXPECT_EQ(QPA[0][2], 42.0f);
+  EXPECT_TRUE(dialogues.demandes.empty()) << "the end of entry stores the typing without asking";
 }
 
 // A sheet typed from paper in its reading order, each number followed by Enter and Enter alone for
@@ -450,15 +450,14 @@ TEST_F(FenetreOrdre, ASeparatorTypedInANumberNeverJoinsItsDigits) {
       QTest::keyClick(champ, car, pave ? Qt::KeypadModifier : Qt::NoModifier);
     EXPECT_EQ(champ->text().toStdString(), c.montre);
     dialogues.demandes.clear();
-    dialogues.Repondre({Reponse::Oui});  // the end of entry's question: store the typing
     QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
     const float stocke = (*ControleNomme(c.champ)->table)[0][2];
     if (c.stocke) {
-      EXPECT_EQ(dialogues.demandes.size(), 1u) << dialogues.demandes.back().texte;
+      EXPECT_TRUE(dialogues.demandes.empty()) << dialogues.demandes.back().texte;
       EXPECT_EQ(stocke, *c.stocke);
     } else {
-      ASSERT_EQ(dialogues.demandes.size(), 2u);
-      const std::string& message = dialogues.demandes[1].texte;
+      ASSERT_EQ(dialogues.demandes.size(), 1u);
+      const std::string& message = dialogues.demandes[0].texte;
       EXPECT_NE(message.find(FeuilleOrdre::NomChamp(c.champ)), std::string::npos) << message;
       EXPECT_NE(message.find(c.montre), std::string::npos) << message;
       EXPECT_EQ(stocke, 0.0f);
@@ -670,8 +669,8 @@ TEST_F(FenetreOrdre, ASlipWhileTypingASheetKeepsEveryDigitAndEndsNothing) {
 // Typed from a paper sheet: a menu opened by mistake in the middle of a number (F10 or Alt+F), the
 // rest of the number, Enter. On the last sheet, the others stored, and on a computed year's
 // correction alike, that Enter neither ends the entry nor computes the year: the entry it runs
-// stores nothing. The end of entry itself, by its menu entry, its button or its keys, asks first,
-// and its default goes back to the sheet with nothing stored.
+// stores nothing. Leaving by the menu's "Retour au menu principal" asks first, and its default goes
+// back to the sheet with nothing stored.
 TEST_F(FenetreOrdre, AMenuOpenedByMistakeWhileTypingNeverEndsTheEntry) {
   int imports = 0;
   DefinirChoixFichiersImport([&imports] {
@@ -698,10 +697,7 @@ TEST_F(FenetreOrdre, AMenuOpenedByMistakeWhileTypingNeverEndsTheEntry) {
     bool clavier;  // the keyboard comes back to the field; a click leaves it on the button
   };
   const Fin fins[] = {
-      {"its menu entry by the keyboard", [&] { cle(Qt::Key_F, Qt::AltModifier), cle(Qt::Key_R); }, true},
-      {"its button", [this] { QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton); }, false},
-      {"Ctrl+Enter", [&] { cle(Qt::Key_Return, Qt::ControlModifier); }, true},
-      {"Ctrl+Enter of the keypad", [&] { cle(Qt::Key_Enter, Qt::ControlModifier); }, true},
+      {"the menu entry by the keyboard", [&] { cle(Qt::Key_F, Qt::AltModifier), cle(Qt::Key_R); }, true},
   };
   for (const bool correction : {false, true})
     for (const Ouverture& o : ouvertures) {
@@ -744,8 +740,8 @@ TEST_F(FenetreOrdre, AMenuOpenedByMistakeWhileTypingNeverEndsTheEntry) {
         f.finir();
         ASSERT_EQ(dialogues.demandes.size(), 1u);
         EXPECT_TRUE(dialogues.demandes[0].question);
-        EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_FinSaisieNonEnregistree_Title"));
-        EXPECT_EQ(dialogues.demandes[0].parDefaut, Reponse::Non) << "Enter goes back to the sheet";
+        EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_FermerSaisieNonEnregistree_Title"));
+        EXPECT_EQ(dialogues.demandes[0].parDefaut, Reponse::Annuler) << "Enter goes back to the sheet";
         EXPECT_TRUE(fenetre->isVisible());
         EXPECT_NE(fenetre->result(), QDialog::Accepted);
         EXPECT_EQ(QPA[e][2], correction ? 300.0f : 0.0f) << "nothing stored";
@@ -814,9 +810,8 @@ TEST_F(FenetreOrdre, TheEndOfEntryStoresTheSheetShownAndCloses) {
   prix->clear();
   QTest::keyClicks(prix, "75");
   QTest::mouseClick(Champ<QCheckBox>("CBLiquiderB"), Qt::LeftButton);
-  dialogues.Repondre({Reponse::Oui});
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
-  EXPECT_EQ(dialogues.demandes.size(), 1u) << "the typing not stored is asked about";
+  EXPECT_TRUE(dialogues.demandes.empty()) << "the typing is stored without a question";
   EXPECT_EQ(PVA[0][2], 75.0f);
   EXPECT_EQ(LIQUIDER_B[0][2], 1.0f);
   EXPECT_EQ(fenetre->result(), QDialog::Accepted);
@@ -828,9 +823,8 @@ TEST_F(FenetreOrdre, ARefusedSheetKeepsTheFormOpenOnTheFieldToCorrect) {
   auto* licenciements = Champ<QLineEdit>("EditLIC");
   licenciements->clear();
   QTest::keyClicks(licenciements, "5");
-  dialogues.Repondre({Reponse::Oui});
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
-  EXPECT_EQ(dialogues.demandes.size(), 2u) << "the end confirmed, then the refusal";
+  EXPECT_EQ(dialogues.demandes.size(), 1u) << "the refusal";
   EXPECT_EQ(fenetre->PageControl->currentWidget(), fenetre->Tab1);
   EXPECT_NE(fenetre->result(), QDialog::Accepted);
   EXPECT_EQ(LIC[0][2], 0.0f);
@@ -845,10 +839,10 @@ TEST_F(FenetreOrdre, CorrectingSelectsTheFieldsText) {
   salaire->clear();
   QTest::keyClicks(salaire, "1");
   Champ<QLineEdit>("EditQPA")->setFocus();
-  dialogues.Repondre({Reponse::Oui, Reponse::Oui});
+  dialogues.Repondre({Reponse::Oui});
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
-  ASSERT_EQ(dialogues.demandes.size(), 2u);
-  EXPECT_EQ(dialogues.demandes[1].titre, Msg("Ordre_SalaireInacceptable"));
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_SalaireInacceptable"));
   EXPECT_NE(fenetre->result(), QDialog::Accepted);
   EXPECT_EQ(fenetre->focusWidget(), salaire);
   EXPECT_EQ(salaire->selectedText(), "1");
@@ -921,10 +915,9 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
       const bool pris = SaisieChampPossible(texte, PlageChampNombre(false, DECIMALES_LIBRES));
       ASSERT_EQ(c.champ->text().toStdString(), pris ? std::string(texte) : std::string()) << pris;
       dialogues.demandes.clear();
-      dialogues.Repondre({Reponse::Oui});
       QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
-      ASSERT_EQ(dialogues.demandes.size(), 2u) << "the end confirmed, then the refusal";
-      const std::string& message = dialogues.demandes[1].texte;
+      ASSERT_EQ(dialogues.demandes.size(), 1u) << "the refusal";
+      const std::string& message = dialogues.demandes[0].texte;
       EXPECT_NE(message.find(TypographieFrancaise("« " + c.nomMontre + " »")), std::string::npos) << message;
       if (pris && *texte != '\0') {
         EXPECT_NE(message.find(TypographieFrancaise(std::string("« ") + texte + " »")), std::string::npos)
@@ -948,9 +941,8 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
   dialogues.demandes.clear();
   Champ<QLineEdit>("EditPVA")->setText(QStringLiteral(" 1500"));
   Champ<QLineEdit>("EditPVA")->textEdited(QStringLiteral(" 1500"));
-  dialogues.Repondre({Reponse::Oui});
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
-  EXPECT_EQ(dialogues.demandes.size(), 1u) << "the end confirmed, nothing refused";
+  EXPECT_TRUE(dialogues.demandes.empty()) << "nothing refused";
   EXPECT_EQ(PVA[0][2], 1500.0f);
   EXPECT_EQ(AchatSsTraitB[0][1][2], 3.0f);
   EXPECT_EQ(PrixSsTraitB[0][1][2], 3.0f);
@@ -1016,7 +1008,6 @@ TEST_F(FenetreOrdre, AContractTypedOnTheTabIsWrittenAtTheEndOfEntry) {
   rangee->CBVendeur->activated(3);  // the animator
   QTest::keyClicks(rangee->EditQuantite, "4x0");
   QTest::keyClicks(rangee->EditPrix, "25");
-  dialogues.Repondre({Reponse::Oui});
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
   EXPECT_EQ(AchatSsTraitB[2][3][2], 40.0f);
   EXPECT_EQ(PrixSsTraitB[2][3][2], 25.0f);
@@ -1044,10 +1035,9 @@ TEST_F(FenetreOrdre, ASeparatorTypedInAContractNeverJoinsItsDigits) {
       QTest::keyClick(tape, '5');
       EXPECT_EQ(tape->text(), pave ? "12.5" : "12,5");
       dialogues.demandes.clear();
-      dialogues.Repondre({Reponse::Oui});
       QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
-      ASSERT_EQ(dialogues.demandes.size(), 2u) << "the end confirmed, then the refusal";
-      const std::string& message = dialogues.demandes[1].texte;
+      ASSERT_EQ(dialogues.demandes.size(), 1u) << "the refusal";
+      const std::string& message = dialogues.demandes[0].texte;
       const std::string nom =
           Composer(Msg(prix ? "Ordre_NomChamp_STPrix" : "Ordre_NomChamp_STQuantite"), {NomProduitB, 1});
       EXPECT_NE(message.find(nom), std::string::npos) << message;
@@ -1166,6 +1156,7 @@ TEST_F(FenetreOrdre, TheCloseBoxAsksBeforeDroppingWhatWasTypedAndEscapeLeavesItA
           const auto& question = dialogues.demandes[0];
           EXPECT_TRUE(question.question);
           EXPECT_EQ(question.parDefaut, Reponse::Annuler) << "Enter goes back to the sheet";
+          EXPECT_EQ(question.sansEffet, Reponse::Annuler) << "so do Escape and the close box";
           EXPECT_EQ(question.texte, Msg("Ordre_FermerSaisieNonEnregistree") + "\n\n" +
                                         Msg("Ordre_FermerSaisieOui") + "\n" + Msg("Ordre_FermerSaisieNon") +
                                         "\n" + Msg("Ordre_FermerSaisieAnnuler"));
@@ -1229,7 +1220,6 @@ TEST_F(FenetreOrdre, NoToTheNeverFilledQuestionGivesBackTheFieldSelected) {
   QLineEdit* salaire = Champ<QLineEdit>("EditSAL");
   salaire->setFocus(Qt::TabFocusReason);
   QTest::keyClicks(salaire, "10");
-  dialogues.Repondre({Reponse::Oui});
   QTest::keyClick(salaire, Qt::Key_Return, Qt::ControlModifier);
   ASSERT_EQ(messages.size(), 1u) << "the firms whose sheets were never filled in";
   // The firm has no workers: the checks set its wage back to 0, and all three are named.

@@ -245,7 +245,6 @@ TEST_F(CycleFenetre, TheOrderFormsEndOfEntryComputesTheYearAndARenamedFirmIsWork
     QTest::keyClicks(nom, "Les Castors");
     f.BouttonFinClick();
   });
-  dialogues.Repondre({Reponse::Oui});  // the name typed is stored on purpose
   fenetre.ButtonOrdreClick();
   EXPECT_EQ(NomEntreprise[0], "Les Castors");
   EXPECT_TRUE(fenetre.PanelSauvegarde->isVisible());

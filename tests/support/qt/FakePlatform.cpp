@@ -14,20 +14,31 @@ FauxDialogues::~FauxDialogues() {
 }
 
 void FauxDialogues::Repondre(std::initializer_list<Reponse> reponses) {
-  script.insert(script.end(), reponses.begin(), reponses.end());
+  for (const Reponse reponse : reponses) script.push_back(reponse);
+}
+
+void FauxDialogues::Fermer(int questions) {
+  script.insert(script.end(), static_cast<std::size_t>(questions), std::nullopt);
 }
 
 void FauxDialogues::Message(const std::string& texte, const std::string& titre, Icone icone) {
-  demandes.push_back({false, texte, titre, Boutons::Ok, Reponse::Ok, icone});
+  demandes.push_back({false, texte, titre, Boutons::Ok, Reponse::Ok, Reponse::Ok, icone, false});
 }
 
 Reponse FauxDialogues::Question(const std::string& texte, const std::string& titre, Boutons boutons,
-                                Reponse parDefaut, Icone icone) {
-  demandes.push_back({true, texte, titre, boutons, parDefaut, icone});
-  if (script.empty()) return parDefaut;
-  const Reponse reponse = script.front();
-  script.pop_front();
-  return reponse;
+                                Reponse parDefaut, Reponse sansEffet, Icone icone) {
+  // The real box could give neither answer without its button.
+  EXPECT_TRUE(BoutonPropose(boutons, parDefaut)) << "default answer without its button: " << titre;
+  EXPECT_TRUE(BoutonPropose(boutons, sansEffet)) << "closing answer without its button: " << titre;
+  std::optional<Reponse> reponse = parDefaut;
+  if (!script.empty()) {
+    reponse = script.front();
+    script.pop_front();
+  } else if (fermerLesAutres) {
+    reponse = std::nullopt;
+  }
+  demandes.push_back({true, texte, titre, boutons, parDefaut, sansEffet, icone, !reponse});
+  return reponse.value_or(sansEffet);
 }
 
 SortieInterceptee::SortieInterceptee() {

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ class FauxDialogues final : public BoitesDialogue {
     std::string titre;
     Boutons boutons = Boutons::Ok;
     Reponse parDefaut = Reponse::Ok;
+    Reponse sansEffet = Reponse::Ok;  // what Escape and the close box give
     Icone icone = Icone::Aucune;
+    bool fermee = false;  // closed without a choice, by Escape or the close box
   };
 
   FauxDialogues();
@@ -30,17 +33,21 @@ class FauxDialogues final : public BoitesDialogue {
   FauxDialogues& operator=(const FauxDialogues&) = delete;
 
   // The answers of the next questions, in order; once they run out, a question gets its default
-  // button.
+  // button, or is closed when `fermerLesAutres` is set.
   void Repondre(std::initializer_list<Reponse> reponses);
+  // The next `questions` questions are closed without a choice (Escape or the close box): each
+  // gives the answer that its caller named as changing nothing.
+  void Fermer(int questions = 1);
+  bool fermerLesAutres = false;
 
   void Message(const std::string& texte, const std::string& titre, Icone icone) override;
   Reponse Question(const std::string& texte, const std::string& titre, Boutons boutons, Reponse parDefaut,
-                   Icone icone) override;
+                   Reponse sansEffet, Icone icone) override;
 
   std::vector<Demande> demandes;
 
  private:
-  std::deque<Reponse> script;
+  std::deque<std::optional<Reponse>> script;  // nullopt: closed without a choice
 };
 
 // Thrown in place of ending the process.
