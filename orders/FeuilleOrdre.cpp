@@ -343,7 +343,7 @@ void FeuilleOrdre::Changer(std::string_view nom, const std::string& texte, bool 
   if (etat.texte == texte) return;
   etat.texte = texte;
   const ControleOrdre* c = ControleNomme(nom);
-  if (c != nullptr && c->reaction == Reaction::Totaux && !parLeChargement) EditChange();
+  if (c != nullptr && c->reaction == Reaction::Totaux && !parLeChargement) EditChange(nom);
 }
 
 void FeuilleOrdre::Saisir(std::string_view nom, const std::string& texte) {
@@ -360,7 +360,9 @@ void FeuilleOrdre::Pas(std::string_view upDown, int pas) {
   const ControleOrdre* c = ControleNomme(upDown);
   if (c == nullptr || c->genre != GenreControle::HautBas) return;
   // From the whole part of what the field holds: an arrow never reads "12,5" as 0.
-  std::int64_t valeur = static_cast<std::int64_t>(std::floor(Nombre(c->associe))) + pas;
+  const NombreEquipe lu = LireNombreEquipe(Texte(c->associe));
+  const long double avant = lu.lecture == LectureNombre::Lu ? X(lu.valeur) : 0.0L;
+  std::int64_t valeur = static_cast<std::int64_t>(std::floor(avant)) + pas;
   if (valeur < 0) valeur = 0;
   if (valeur > c->maximum) valeur = c->maximum;
   Saisir(c->associe, std::to_string(valeur));
@@ -377,12 +379,14 @@ struct GenreMachine {
 
 }  // namespace
 
-void FeuilleOrdre::EditChange() {
+void FeuilleOrdre::EditChange(std::string_view champ) {
   // A sale beyond the machines that stay in the park keeps what was typed, which the checks refuse
   // when the sheet is stored: the field never shows a number no one typed. The sound and the limit
-  // tell it at once.
+  // tell it at once, for the key typed into the sale only: a digit typed in another box is no
+  // sale's.
   if (moduleVenteDeMachine && horsLimite) {
     for (std::string_view vente : {"EditVENTECLASSIQUE", "EditVENTEMODERNE"}) {
+      if (vente != champ) continue;
       const std::optional<std::int64_t> limite = Limite(vente);
       if (limite && Nombre(vente) > static_cast<long double>(*limite))
         horsLimite(vente, MessageLimite(vente, *limite));
@@ -654,6 +658,19 @@ bool ChampCompte(const ControleOrdre* c) {
 
 }  // namespace
 
+bool FeuilleOrdre::ValeurEntiere(std::string_view nom) {
+  const ControleOrdre* c = ControleNomme(nom);
+  if (c == nullptr || c->genre != GenreControle::Saisie) return false;
+  if (c->filtre != Filtre::EntierPositif && c->filtre != Filtre::Entier) return false;
+  // Only a price is typed with its cents; a count, a budget, an amount or a loan is whole.
+  return c->format != Format::Prix;
+}
+
+std::optional<long double> FeuilleOrdre::EntierTape(std::string_view nom) const {
+  // Signed whatever the field: a minus is refused as such by the checks, not as an unreadable text.
+  return LireChampBorne(Texte(nom), PlageChampNombre(true, 0));
+}
+
 std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom) const {
   const ControleOrdre* c = ControleNomme(nom);
   // The animator's amounts are typed in the display currency as the decisions' amounts are.
@@ -664,6 +681,16 @@ std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom) const {
 std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom, bool conversion) const {
   const std::string& texte = Texte(nom);
   if (conversion && PrixConverti(nom)) return LirePrixConverti(texte, Plage(nom), monnaie);
+  if (ValeurEntiere(nom)) {
+    // Digits only: "1.500" is neither 1.5 nor 1500 but a text refused by name. A number is kept
+    // only where the box shows it back as typed once stored, which a float's 24 bits may not.
+    const std::optional<long double> tape = EntierTape(nom);
+    if (!tape) return std::nullopt;
+    const float valeur = conversion ? VersReference(static_cast<float>(*tape)) : static_cast<float>(*tape);
+    if (!DecisionDansBornes(valeur, Plage(nom).minimum < 0)) return std::nullopt;
+    if (EntierMontre(valeur, conversion) != *tape) return std::nullopt;
+    return valeur;
+  }
   // One rule for the form, a team's order file and the web sheet: "12,5" is 12.5 on all three.
   const NombreEquipe lu = LireNombreEquipe(texte, ChampCompte(ControleNomme(nom)));
   if (lu.lecture != LectureNombre::Lu) return std::nullopt;
@@ -672,9 +699,17 @@ std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom, bool conver
   return valeur;
 }
 
+long double FeuilleOrdre::EntierMontre(float valeur, bool conversion) const {
+  return std::round(conversion ? X(VersAffichage(valeur)) : X(valeur));
+}
+
 long double FeuilleOrdre::Nombre(std::string_view nom) const {
-  const std::string& texte = Texte(nom);
+  const Etat& etat = Controle(nom);
+  const std::string& texte = etat.texte;
   if (PrixConverti(nom)) return LireChampBorne(texte, Plage(nom)).value_or(0.0L);
+  // A whole box typed reads its digits alone; a text as loaded (a fraction from a team's file) reads
+  // as the table holds it.
+  if (ValeurEntiere(nom) && texte != etat.texteCharge) return EntierTape(nom).value_or(0.0L);
   const NombreEquipe lu = LireNombreEquipe(texte, ChampCompte(ControleNomme(nom)));
   return lu.lecture == LectureNombre::Lu ? X(lu.valeur) : 0.0L;
 }
@@ -711,9 +746,21 @@ std::string FeuilleOrdre::MessageIllisible(std::string_view champ) const {
   const std::string& texte = Controle(champ).texte;
   if (PrixConverti(champ)) return MessagePrixConvertiIllisible(NomChamp(champ), texte, Plage(champ), monnaie);
   const PlageChamp plage = Plage(champ);
-  // A count is whole; any other field takes the decimals a team's file may hold.
-  if (ChampCompte(ControleNomme(champ)))
+  // A whole box names the number it would keep where the float cannot hold the one typed.
+  if (ValeurEntiere(champ)) {
+    const std::optional<long double> tape = EntierTape(champ);
+    const ControleOrdre* c = ControleNomme(champ);
+    const bool conversion =
+        c != nullptr && (c->monnaie || (c->zone == Zone::Animateur && c->table == nullptr));
+    if (tape) {
+      const float valeur = conversion ? VersReference(static_cast<float>(*tape)) : static_cast<float>(*tape);
+      if (DecisionDansBornes(valeur, plage.minimum < 0))
+        return Composer(
+            Msg("Ordre_ChampNombreInexact"),
+            {NomChamp(champ), texte, GrouperChiffres(FormaterValeur(EntierMontre(valeur, conversion), 0))});
+    }
     return MessageChampIllisible(NomChamp(champ), texte, {plage.minimum, plage.maximum, 0});
+  }
   const auto borne = [](std::int64_t v) {
     return GrouperChiffres(FormaterValeur(static_cast<long double>(v), 0));
   };
@@ -812,6 +859,8 @@ void FeuilleOrdre::EnregistrerOrdres() {
 // ---- Navigation
 
 bool FeuilleOrdre::EnregistrerFeuilleControlee() {
+  // A sheet nobody typed is left as the tables hold it: nothing to check, nothing to store.
+  if (!SaisieNonEnregistree) return true;
   if (validerSaisie && !validerSaisie()) return false;
   EnregistrerOrdres();
   return true;

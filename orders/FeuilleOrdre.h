@@ -122,6 +122,9 @@ class FeuilleOrdre {
   std::string_view ChampIllisible() const;
   // The refusal of that field's text, naming the field.
   std::string MessageIllisible(std::string_view champ) const;
+  // Whether a number field holds a whole number (every one but a price): it reads digits only and
+  // refuses by name a fraction, or a number it would not show back as typed once stored.
+  static bool ValeurEntiere(std::string_view nom);
   // A number field as a message names it, in the interface's language.
   static std::string NomChamp(std::string_view nom);
 
@@ -151,11 +154,12 @@ class FeuilleOrdre {
   bool BouttonPrecedentClick();
   bool ChoisirEntreprise(int e);
 
-  // The change reaction of the fields that feed the totals.
-  void EditChange();
+  // The change reaction of the fields that feed the totals, after a change of `champ`.
+  void EditChange(std::string_view champ = {});
 
   // The checks, then the sheet shown is stored; false when the checks refused it (nothing is
-  // stored). What a move, the end of entry and a print do before they leave the sheet.
+  // stored). What a move, the end of entry and a print do before they leave the sheet. A sheet
+  // nothing was typed on since it was loaded is neither checked nor stored.
   bool EnregistrerFeuilleControlee();
   // End of entry: the checks, then the sheet shown is stored. True when the form may close.
   bool FinDeSaisie();
@@ -193,6 +197,10 @@ class FeuilleOrdre {
   // does not read as a number of its range.
   float ValeurStockee(std::string_view nom, float actuelle, bool monnaie) const;
   std::optional<float> ValeurTapee(std::string_view nom, bool conversion) const;
+  // A whole box's text read as digits within its range, no separator.
+  std::optional<long double> EntierTape(std::string_view nom) const;
+  // The whole number a box shows for a stored value, as loading writes it.
+  long double EntierMontre(float valeur, bool conversion) const;
   void ChargerChamp(std::string_view nom, float valeur, Format format, bool monnaie);
   void ChargerTexte(std::string_view nom, const std::string& texte);
   bool Deplacer(int cible);
