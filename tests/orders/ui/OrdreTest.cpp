@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
@@ -33,6 +34,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Typographie.h"
+#include "services/ui/AjustementEcran.h"
 #include "services/ui/ChampEntier.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
@@ -643,6 +645,41 @@ TEST_F(FenetreOrdre, EnterPastTheLastBoxComesBackToTheFirstAndKeysThatGoNowhereR
   EXPECT_EQ(fenetre->Feuille().entrepriseCourante, NombreEntreprises - 1);
   EXPECT_EQ(bips, 1);
   DefinirBip({});
+}
+
+// On a screen too low for the form (1280 x 720 with a taskbar) its face scrolls: whichever box has
+// the keyboard, the firm's number, name and year stay on screen, after the buttons below too.
+TEST_F(FenetreOrdre, OnALowScreenTheFirmWhoseSheetIsTypedStaysInView) {
+  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+  AjusterALaZone(fenetre.get(), QRect(0, 0, 1280, 690));
+  fenetre->show();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  auto* defilement = fenetre->findChild<QScrollArea*>(QStringLiteral("DefilementEcran"));
+  ASSERT_NE(defilement, nullptr) << "the form scrolls at that size";
+  const auto enVue = [&](const char* nom) {
+    QWidget* w = fenetre->Controle(nom);
+    const QRect place(w->mapTo(defilement->viewport(), QPoint(0, 0)), w->size());
+    return defilement->viewport()->rect().contains(place);
+  };
+  const auto entete = [&] { return enVue("LEntreprise") && enVue("ENomEntreprise") && enVue("LAnnee"); };
+  const auto attendre = [] { QCoreApplication::processEvents(); };
+  EXPECT_TRUE(entete());
+  for (int k = 0; k < 40; ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    attendre();
+    SCOPED_TRACE(QApplication::focusWidget()->objectName().toStdString());
+    EXPECT_TRUE(enVue(QApplication::focusWidget()->objectName().toLatin1().constData()));
+    EXPECT_TRUE(entete());
+  }
+  fenetre->Controle("BoutonImprimer")->setFocus(Qt::TabFocusReason);
+  attendre();
+  fenetre->Controle("EditQPB")->setFocus(Qt::TabFocusReason);
+  attendre();
+  EXPECT_TRUE(entete()) << "back on a box, the header comes back";
+  fenetre->ChoisirEntreprise(1);
+  attendre();
+  EXPECT_TRUE(entete());
 }
 
 // A firm's button on a sheet nobody typed moves on without a check or a question, and stores
