@@ -672,10 +672,13 @@ std::optional<long double> FeuilleOrdre::EntierTape(std::string_view nom) const 
 }
 
 std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom) const {
+  return ValeurTapee(nom, Converti(nom));
+}
+
+bool FeuilleOrdre::Converti(std::string_view nom) {
   const ControleOrdre* c = ControleNomme(nom);
   // The animator's amounts are typed in the display currency as the decisions' amounts are.
-  const bool conversion = c != nullptr && (c->monnaie || (c->zone == Zone::Animateur && c->table == nullptr));
-  return ValeurTapee(nom, conversion);
+  return c != nullptr && (c->monnaie || (c->zone == Zone::Animateur && c->table == nullptr));
 }
 
 std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom, bool conversion) const {
@@ -749,15 +752,14 @@ std::string FeuilleOrdre::MessageIllisible(std::string_view champ) const {
   // A whole box names the number it would keep where the float cannot hold the one typed.
   if (ValeurEntiere(champ)) {
     const std::optional<long double> tape = EntierTape(champ);
-    const ControleOrdre* c = ControleNomme(champ);
-    const bool conversion =
-        c != nullptr && (c->monnaie || (c->zone == Zone::Animateur && c->table == nullptr));
-    if (tape) {
+    if (tape && *tape >= static_cast<long double>(plage.minimum) &&
+        *tape <= static_cast<long double>(plage.maximum)) {
+      const bool conversion = Converti(champ);
       const float valeur = conversion ? VersReference(static_cast<float>(*tape)) : static_cast<float>(*tape);
-      if (DecisionDansBornes(valeur, plage.minimum < 0))
-        return Composer(
-            Msg("Ordre_ChampNombreInexact"),
-            {NomChamp(champ), texte, GrouperChiffres(FormaterValeur(EntierMontre(valeur, conversion), 0))});
+      const long double montre = EntierMontre(valeur, conversion);
+      if (montre != *tape)
+        return Composer(Msg("Ordre_ChampNombreInexact"),
+                        {NomChamp(champ), texte, GrouperChiffres(FormaterValeur(montre, 0))});
     }
     return MessageChampIllisible(NomChamp(champ), texte, {plage.minimum, plage.maximum, 0});
   }

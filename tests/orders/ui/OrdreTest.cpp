@@ -450,6 +450,7 @@ TEST_F(FenetreOrdre, ASeparatorTypedInANumberNeverJoinsItsDigits) {
       {"EditQPA", texte("1234567890"), "1234567890", std::nullopt},  // kept as 1 234 567 936
       {"EditQPA", texte("16777216"), "16777216", 16777216.0f},
       {"EditQPA", texte("16777217"), "16777217", std::nullopt},
+      {"EditBPA", texte("2147483647"), "2147483647", std::nullopt},  // kept as 2 147 483 648
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.champ) + " <- " + c.montre);
