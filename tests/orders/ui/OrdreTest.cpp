@@ -717,6 +717,17 @@ TEST_F(FenetreOrdre, AMachineSaleOverItsLimitShowsWhatWasTypedAndNamesTheLimit) 
   EXPECT_EQ(bips, 2);
   EXPECT_NE(QToolTip::text().toStdString().find(" 1 "), std::string::npos) << QToolTip::text().toStdString();
   QToolTip::hideText();
+  // The sale left over its limit, the digits typed in the other boxes that feed the totals ring not.
+  bips = 0;
+  for (const char* nom : {"EditSIM", "EditRECH", "EditQPA"}) {
+    SCOPED_TRACE(nom);
+    QLineEdit* champ = Champ<QLineEdit>(nom);
+    champ->setFocus();
+    champ->clear();
+    QTest::keyClicks(champ, "150");
+    EXPECT_EQ(champ->text(), "150");
+  }
+  EXPECT_EQ(bips, 0);
   DefinirBip({});
 }
 
