@@ -257,6 +257,13 @@ class Feuille {
 
   // ---------------------------------------------------------------- production and commercialisation
 
+  // The form closes the quantity of a product the firm has not opened by its research yet, in the
+  // year it enters.
+  bool QuantiteFermee(int k) const {
+    if (!AvecEntreprise() || a != AnneeCourante) return false;
+    return !(k == 0 ? ProduitADisponible(f) : k == 1 ? ProduitBDisponible(f) : ProduitCDisponible(f));
+  }
+
   // A product's market is obsolete when its demand is 0 in every year from this one to the last.
   bool MarcheObsolete(int k) const {
     const int fin = std::min<int>(NombreAnnees, NB_ANNEES_MAX);
@@ -331,6 +338,10 @@ class Feuille {
       Libelle(2, Y + 1 + 2 * k, c0, Y + 3 + 2 * k);
       Centre(2, c0, P(Y + 1.5L + 2 * k), NomProduit(k));
     }
+    // A quantity the firm cannot produce yet is a closed, grey box on the form: grey here as there.
+    for (int k = 0; k < produits; ++k)
+      if (QuantiteFermee(k))
+        Cellule(P(c0), P(Y + 1 + 2 * k), P(c1), P(Y + 3 + 2 * k), 1, BROSSE_PLEINE, GRIS_LIBELLE);
     Simple(2, Y, c4, fond);
     Saisie(c0, Y + 1, c4, fond);
 

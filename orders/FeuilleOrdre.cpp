@@ -1,17 +1,12 @@
 #include "orders/FeuilleOrdre.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <tuple>
 
 #include "files/NombreEquipe.h"
 #include "files/VariablesFeuilleOrdre.h"
@@ -27,397 +22,6 @@
 #include "web/WebModule.h"
 
 namespace tn {
-
-// ---------------------------------------------------------------------------------------------
-// Reading and writing the fields' numbers
-
-std::int32_t LireEntierChamp(std::string_view texte) {
-  std::size_t i = 0;
-  while (i < texte.size() && texte[i] == ' ') ++i;
-  texte.remove_prefix(i);
-  if (texte.empty()) return 0;
-  bool negatif = false;
-  if (texte.front() == '+' || texte.front() == '-') {
-    negatif = texte.front() == '-';
-    texte.remove_prefix(1);
-  }
-  if (texte.empty()) return 0;
-  std::int64_t valeur = 0;
-  for (char c : texte) {
-    if (c < '0' || c > '9') return 0;
-    valeur = valeur * 10 + (c - '0');
-    if (valeur > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return 0;
-  }
-  if (negatif) valeur = -valeur;
-  if (valeur > std::numeric_limits<std::int32_t>::max() || valeur < std::numeric_limits<std::int32_t>::min())
-    return 0;
-  return static_cast<std::int32_t>(valeur);
-}
-
-PlageChamp PlageChampNombre(bool signe, int decimales) {
-  // The bounds every road into the game holds a decision to, a file's or the site's as the form's.
-  static_assert(DECISION_MINIMUM_SIGNE == std::numeric_limits<std::int32_t>::min() &&
-                DECISION_MAXIMUM == std::numeric_limits<std::int32_t>::max());
-  return {signe ? static_cast<std::int64_t>(DECISION_MINIMUM_SIGNE) : 0,
-          static_cast<std::int64_t>(DECISION_MAXIMUM), decimales};
-}
-
-int LongueurMaxChamp(const PlageChamp& plage) {
-  const auto chiffres = [](std::int64_t v) { return static_cast<int>(std::to_string(v).size()); };
-  const int longueur = std::max(chiffres(plage.minimum), chiffres(plage.maximum));
-  return longueur + (plage.decimales > 0 ? 1 + plage.decimales : 0);
-}
-
-std::optional<long double> LireChampBorne(std::string_view texte, const PlageChamp& plage) {
-  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
-  bool negatif = false;
-  if (!texte.empty() && (texte.front() == '-' || texte.front() == '+')) {
-    negatif = texte.front() == '-';
-    texte.remove_prefix(1);
-  }
-  std::int64_t entier = 0;
-  std::int64_t fraction = 0;
-  int decimales = -1;  // none before a separator
-  bool chiffre = false;
-  for (const char c : texte) {
-    if (c >= '0' && c <= '9') {
-      chiffre = true;
-      if (decimales < 0) {
-        entier = entier * 10 + (c - '0');
-        if (entier > plage.maximum + 1 - plage.minimum) return std::nullopt;
-      } else {
-        if (++decimales > plage.decimales) return std::nullopt;
-        fraction = fraction * 10 + (c - '0');
-      }
-    } else if ((c == '.' || c == ',') && decimales < 0 && plage.decimales > 0) {
-      decimales = 0;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!chiffre) return std::nullopt;
-  long double valeur = static_cast<long double>(entier);
-  if (decimales > 0) valeur += static_cast<long double>(fraction) / std::pow(10.0L, decimales);
-  if (negatif) valeur = -valeur;
-  if (valeur < static_cast<long double>(plage.minimum) || valeur > static_cast<long double>(plage.maximum))
-    return std::nullopt;
-  return valeur;
-}
-
-bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage) {
-  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
-  bool negatif = false;
-  if (!texte.empty() && (texte.front() == '-' || texte.front() == '+')) {
-    negatif = texte.front() == '-';
-    if (negatif && plage.minimum >= 0) return false;
-    texte.remove_prefix(1);
-  }
-  const std::int64_t borne = negatif ? -plage.minimum : plage.maximum;
-  std::int64_t entier = 0;
-  int decimales = -1;  // none before a separator
-  for (const char c : texte) {
-    if (c >= '0' && c <= '9') {
-      if (decimales >= 0) {
-        if (++decimales > plage.decimales && plage.decimales != DECIMALES_LIBRES) return false;
-        // Decimals above a whole part already at the bound would take the value past it.
-        if (entier == borne && c != '0') return false;
-      } else if ((entier = entier * 10 + (c - '0')) > borne) {
-        return false;
-      }
-    } else if ((c == '.' || c == ',') && decimales < 0 && plage.decimales != 0) {
-      decimales = 0;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-namespace {
-
-// A teacher reads "2 147 483 647", not ten digits in a row; the groups never part on a line break.
-std::string GrouperChiffres(const std::string& nombre) {
-  std::string texte;
-  for (const char c : nombre) {
-    if (c == ' ')
-      texte += ESPACE_FINE_INSECABLE;
-    else
-      texte += c;
-  }
-  return texte;
-}
-
-// The refusal of a text that does not read as a number from `minimum` to `maximum`, as shown.
-std::string MessageIllisible(const std::string& nomChamp, const std::string& texte, bool prix,
-                             const std::string& minimum, const std::string& maximum) {
-  std::string_view vide = texte;
-  while (!vide.empty() && vide.front() == ' ') vide.remove_prefix(1);
-  if (vide.empty())
-    return Composer(Msg(prix ? "Ordre_ChampPrixVide" : "Ordre_ChampNombreVide"),
-                    {nomChamp, minimum, maximum});
-  return Composer(Msg(prix ? "Ordre_ChampPrixIllisible" : "Ordre_ChampNombreIllisible"),
-                  {nomChamp, texte, minimum, maximum});
-}
-
-}  // namespace
-
-std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,
-                                  const PlageChamp& plage) {
-  const auto borne = [](std::int64_t v) {
-    return GrouperChiffres(FormaterValeur(static_cast<long double>(v), 0));
-  };
-  return MessageIllisible(nomChamp, texte, plage.decimales > 0, borne(plage.minimum), borne(plage.maximum));
-}
-
-namespace {
-
-// The cents of the display currency a value shows as: two decimals, halves away from zero, as
-// FormaterPrixConverti writes it. A float's value times 100 is exact in a long double.
-long double CentimesMontres(float montre) {
-  return std::round(X(montre) * 100);
-}
-// The same question for a price of 0 or more, without rounding.
-bool MontreCentimes(float montre, long double centimes) {
-  const long double v = X(montre) * 100;
-  return v >= centimes - 0.5L && v < centimes + 0.5L;
-}
-
-// The price a text of `centimes` cents reads as (LireChampBorne): its whole part plus its cents
-// over 100, each rounded as the reading rounds them.
-long double PrixDesCentimes(std::int64_t centimes) {
-  static const auto fractions = [] {
-    std::array<long double, 100> f{};
-    for (int k = 0; k < 100; ++k) f[static_cast<std::size_t>(k)] = static_cast<long double>(k) / 100.0L;
-    return f;
-  }();
-  return static_cast<long double>(centimes / 100) + fractions[static_cast<std::size_t>(centimes % 100)];
-}
-
-// Whether a display price of `centimes` cents is kept: stored within a decision's bounds, and
-// shown back to the cent from what is stored (which a saved game gives back as it stands).
-bool PrixConvertiGarde(std::int64_t centimes, const GestionnaireMonnaie& monnaie) {
-  const float stocke = PrixVersReference(PrixDesCentimes(centimes), monnaie);
-  return DecisionDansBornes(stocke) &&
-         CentimesMontres(monnaie.VersMonnaieCourante(stocke)) == static_cast<long double>(centimes);
-}
-
-// The display prices above 0 that are kept, in cents: every one from `petit` to `grand`, and
-// `grand` + 1 is not; none when petit > grand.
-struct BornesCentimes {
-  long double petit = 1;
-  long double grand = 0;
-};
-
-// Half the step between the floats around a value of size `x` (at most), taken from the next
-// power of two above it so that a value rounded up to it is covered.
-long double DemiPas(long double x) {
-  int exposant = 0;
-  std::frexp(x * (1 + std::ldexp(1.0L, -20)), &exposant);
-  return std::ldexp(1.0L, exposant - 25);
-}
-
-// The conversion of a price by the manager: typed, the price t is multiplied by `aller` and
-// stored as a float; shown, the stored float is multiplied by `retour` in double precision and
-// rounded to a float. `ecartRetour` bounds how far `retour` may be, relatively, from the product
-// the manager forms.
-struct FacteursConversion {
-  long double aller = 0;
-  long double retour = 0;
-  long double ecartRetour = 0;
-};
-
-FacteursConversion Facteurs(const GestionnaireMonnaie& monnaie) {
-  FacteursConversion f;
-  f.aller = X(monnaie.VersMonnaieReference(1.0f));
-  const int courante = monnaie.GetMonnaieCourante();
-  const int reference = monnaie.GetMonnaieReference();
-  const double taux = monnaie.Taux().Valeur(courante, reference);
-  const double rapport = static_cast<double>(EchelleUnite(monnaie.GetUnite(reference))) /
-                         EchelleUnite(monnaie.GetUnite(courante));
-  f.retour = static_cast<long double>(taux * rapport);
-  f.ecartRetour = std::ldexp(1.0L, -50);
-  // Factors that do not give the manager's own conversion of 1 are only known as that float.
-  if (static_cast<float>(taux * rapport) != monnaie.VersMonnaieCourante(1.0f)) {
-    f.retour = X(monnaie.VersMonnaieCourante(1.0f));
-    f.ecartRetour = std::ldexp(1.0L, -23);
-  }
-  return f;
-}
-
-// How far a price t typed may be shown back from t when its exact product is stored: the rates'
-// product may differ from 1, the stored float and the shown one each err by half their step, and
-// the products in double precision by a few units of their last place. Grows with t.
-long double EcartMontre(long double t, const FacteursConversion& f) {
-  const long double stocke = DemiPas(t * f.aller) * f.retour;
-  const long double produit = t * f.aller * f.retour;
-  return t * std::fabs(f.aller * f.retour - 1) + stocke + DemiPas(produit + stocke) +
-         produit * f.ecartRetour + t * std::ldexp(1.0L, -50);
-}
-
-BornesCentimes CalculerBornesCentimes(const GestionnaireMonnaie& monnaie) {
-  BornesCentimes bornes;
-  const FacteursConversion f = Facteurs(monnaie);
-  if (!(f.aller > 0) || !std::isfinite(f.aller) || !(f.retour > 0) || !std::isfinite(f.retour)) return bornes;
-  // The reference currency's cent, shown in the display currency: the smallest price is near it.
-  const long double centReference = DECISION_PLUS_PETITE / f.aller * 100;
-  if (!(centReference < 1e12L)) return bornes;
-  std::int64_t c = std::max<std::int64_t>(1, static_cast<std::int64_t>(centReference) - 1);
-  const std::int64_t finRecherche = c + 1000;
-  while (c < finRecherche && !PrixConvertiGarde(c, monnaie)) c += 1;
-  if (c >= finRecherche) return bornes;
-  bornes.petit = static_cast<long double>(c);
-  // A float holds every cent of the display currency no more from 2^17 units on: the search ends
-  // there at the latest.
-  const std::int64_t limite = (std::int64_t{1} << 17) * 100 + 100;
-  // Above twice the reference cent, and below the decision's largest size, a price whose exact
-  // product shows back as typed is kept, whatever PrixVersReference stores.
-  const long double bas = 2 * centReference + 2;
-  const long double haut = std::floor(DECISION_MAXIMUM * 0.99L / f.aller * 100);
-  // Every price whose errors cannot add up to half a cent is kept: the cents up to the last of
-  // them are passed over (EcartMontre grows with the price).
-  std::int64_t surs = 0;
-  for (std::int64_t pas = limite; pas >= 1; pas /= 2)
-    while (surs + pas <= limite && static_cast<long double>(surs + pas) < haut &&
-           EcartMontre(static_cast<long double>(surs + pas) / 100, f) < 0.005L)
-      surs += pas;
-  const auto garde = [&](std::int64_t centimes) {
-    const long double cents = static_cast<long double>(centimes);
-    if (cents > bas && cents < haut &&
-        MontreCentimes(monnaie.VersMonnaieCourante(Stocker(PrixDesCentimes(centimes) * f.aller)), cents))
-      return true;
-    return PrixConvertiGarde(centimes, monnaie);
-  };
-  while (c < limite) {
-    if (static_cast<long double>(c) > bas && c < surs) {
-      c = surs;
-      continue;
-    }
-    if (!garde(c + 1)) break;
-    c += 1;
-  }
-  bornes.grand = static_cast<long double>(c);
-  return bornes;
-}
-
-// The bounds for the display and reference currencies as they stand, worked out once for each
-// pair of rates and units.
-BornesCentimes BornesCentimesConverti(const GestionnaireMonnaie& monnaie) {
-  const int courante = monnaie.GetMonnaieCourante();
-  const int reference = monnaie.GetMonnaieReference();
-  const auto cle =
-      std::make_tuple(monnaie.Taux().Valeur(courante, reference), monnaie.Taux().Valeur(reference, courante),
-                      EchelleUnite(monnaie.GetUnite(courante)), EchelleUnite(monnaie.GetUnite(reference)));
-  static std::mutex verrou;
-  static std::map<decltype(cle), BornesCentimes> connues;
-  const std::lock_guard<std::mutex> garde(verrou);
-  const auto trouve = connues.find(cle);
-  if (trouve != connues.end()) return trouve->second;
-  const BornesCentimes bornes = CalculerBornesCentimes(monnaie);
-  connues.emplace(cle, bornes);
-  return bornes;
-}
-
-// The smallest and the largest display prices above 0, in cents, that a field of `plage` keeps.
-std::pair<long double, long double> BornesPrixConverti(const PlageChamp& plage,
-                                                       const GestionnaireMonnaie& monnaie) {
-  const BornesCentimes bornes = BornesCentimesConverti(monnaie);
-  return {bornes.petit, std::min(bornes.grand, static_cast<long double>(plage.maximum) * 100)};
-}
-
-}  // namespace
-
-long double PlafondCentimesConverti(const GestionnaireMonnaie& monnaie) {
-  return BornesCentimesConverti(monnaie).grand;
-}
-
-float PrixVersReference(long double tape, const GestionnaireMonnaie& monnaie) {
-  const long double unite = X(monnaie.VersMonnaieReference(1.0f));
-  const long double exact = tape * unite;
-  const long double voulu = std::round(tape * 100);
-  for (const long double echelle : {1.0L, 10.0L, 100.0L}) {
-    const float candidat = Stocker(std::round(exact * echelle) / echelle);
-    if (CentimesMontres(monnaie.VersMonnaieCourante(candidat)) == voulu) return candidat;
-  }
-  return Stocker(exact);
-}
-
-std::optional<float> LirePrixConverti(std::string_view texte, const PlageChamp& plage,
-                                      const GestionnaireMonnaie& monnaie) {
-  const std::optional<long double> tape = LireChampBorne(texte, plage);
-  if (!tape) return std::nullopt;
-  // One rule: 0, or a price from the smallest to the largest the refusal names, every cent
-  // between them kept and shown back as typed; none outside them.
-  const long double centimes = std::round(*tape * 100);
-  if (centimes == 0) return 0.0f;
-  const auto [petit, grand] = BornesPrixConverti(plage, monnaie);
-  if (centimes < petit || centimes > grand) return std::nullopt;
-  return PrixVersReference(*tape, monnaie);
-}
-
-std::string MessagePrixConvertiIllisible(const std::string& nomChamp, const std::string& texte,
-                                         const PlageChamp& plage, const GestionnaireMonnaie& monnaie) {
-  const auto [petit, grand] = BornesPrixConverti(plage, monnaie);
-  const auto montrer = [](long double centimes) {
-    return GrouperChiffres(FormaterPrixConverti(centimes / 100, SeparateurDecimal(), true));
-  };
-  // The bounds the display currency holds, not those of the reference currency's whole numbers.
-  if (!LireChampBorne(texte, plage))
-    return MessageIllisible(nomChamp, texte, true, montrer(0), montrer(grand));
-  return Composer(Msg("Ordre_ChampPrixHorsBornes"),
-                  {nomChamp, texte, montrer(petit), montrer(std::floor(grand))});
-}
-
-namespace {
-
-// Ten significant digits at most, then an exponent: "2E10", "-1.234567891E12".
-std::string Scientifique(double valeur) {
-  char tampon[64];
-  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::scientific, 9);
-  std::string texte(tampon, fin.ptr);
-  const auto e = texte.find('e');
-  std::string mantisse = texte.substr(0, e);
-  const int exposant = std::stoi(texte.substr(e + 1));
-  while (!mantisse.empty() && mantisse.back() == '0') mantisse.pop_back();
-  if (!mantisse.empty() && mantisse.back() == '.') mantisse.pop_back();
-  for (char& c : mantisse)
-    if (c == '.') c = SeparateurDecimal();
-  return mantisse + "E" + std::to_string(exposant);
-}
-
-std::string Fixe(double valeur, int decimales) {
-  if (std::isnan(valeur) || std::isinf(valeur)) return "0";
-  if (std::fabs(valeur) >= 1e10) return Scientifique(valeur);
-  const double echelle = decimales == 0 ? 1.0 : 10.0;
-  double arrondi = std::round(valeur * echelle);  // halves away from zero
-  if (arrondi == 0.0) arrondi = 0.0;              // no "-0"
-  const long long entier = static_cast<long long>(arrondi);
-  if (decimales == 0) return std::to_string(entier);
-  const long long absolu = entier < 0 ? -entier : entier;
-  std::string texte = std::to_string(absolu / 10) + SeparateurDecimal() + std::to_string(absolu % 10);
-  return entier < 0 ? "-" + texte : texte;
-}
-
-}  // namespace
-
-std::string FormaterMontant(float montant) {
-  return Fixe(static_cast<double>(montant), 0);
-}
-
-std::string TextePrixFeuille(const GestionnaireMonnaie& monnaie, float prix) {
-  return monnaie.TextePrix(prix, SeparateurDecimal(), true,
-                           [](long double v) { return FormaterValeur(v, 0); });
-}
-
-std::string FormaterGeneral(float valeur) {
-  if (std::isnan(valeur) || std::isinf(valeur)) return "0";
-  if (valeur == 0.0f) return "0";
-  char tampon[64];
-  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur);
-  std::string texte(tampon, fin.ptr);
-  for (char& c : texte)
-    if (c == '.') c = SeparateurDecimal();
-  return texte;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Products and research
@@ -739,7 +343,7 @@ void FeuilleOrdre::Changer(std::string_view nom, const std::string& texte, bool 
   if (etat.texte == texte) return;
   etat.texte = texte;
   const ControleOrdre* c = ControleNomme(nom);
-  if (c != nullptr && c->reaction == Reaction::Totaux && !parLeChargement) EditChange();
+  if (c != nullptr && c->reaction == Reaction::Totaux && !parLeChargement) EditChange(nom);
 }
 
 void FeuilleOrdre::Saisir(std::string_view nom, const std::string& texte) {
@@ -756,7 +360,9 @@ void FeuilleOrdre::Pas(std::string_view upDown, int pas) {
   const ControleOrdre* c = ControleNomme(upDown);
   if (c == nullptr || c->genre != GenreControle::HautBas) return;
   // From the whole part of what the field holds: an arrow never reads "12,5" as 0.
-  std::int64_t valeur = static_cast<std::int64_t>(std::floor(Nombre(c->associe))) + pas;
+  const NombreEquipe lu = LireNombreEquipe(Texte(c->associe));
+  const long double avant = lu.lecture == LectureNombre::Lu ? X(lu.valeur) : 0.0L;
+  std::int64_t valeur = static_cast<std::int64_t>(std::floor(avant)) + pas;
   if (valeur < 0) valeur = 0;
   if (valeur > c->maximum) valeur = c->maximum;
   Saisir(c->associe, std::to_string(valeur));
@@ -773,12 +379,14 @@ struct GenreMachine {
 
 }  // namespace
 
-void FeuilleOrdre::EditChange() {
+void FeuilleOrdre::EditChange(std::string_view champ) {
   // A sale beyond the machines that stay in the park keeps what was typed, which the checks refuse
   // when the sheet is stored: the field never shows a number no one typed. The sound and the limit
-  // tell it at once.
+  // tell it at once, for the key typed into the sale only: a digit typed in another box is no
+  // sale's.
   if (moduleVenteDeMachine && horsLimite) {
     for (std::string_view vente : {"EditVENTECLASSIQUE", "EditVENTEMODERNE"}) {
+      if (vente != champ) continue;
       const std::optional<std::int64_t> limite = Limite(vente);
       if (limite && Nombre(vente) > static_cast<long double>(*limite))
         horsLimite(vente, MessageLimite(vente, *limite));
@@ -1050,16 +658,42 @@ bool ChampCompte(const ControleOrdre* c) {
 
 }  // namespace
 
+bool FeuilleOrdre::ValeurEntiere(std::string_view nom) {
+  const ControleOrdre* c = ControleNomme(nom);
+  if (c == nullptr || c->genre != GenreControle::Saisie) return false;
+  if (c->filtre != Filtre::EntierPositif && c->filtre != Filtre::Entier) return false;
+  // Only a price is typed with its cents; a count, a budget, an amount or a loan is whole.
+  return c->format != Format::Prix;
+}
+
+std::optional<long double> FeuilleOrdre::EntierTape(std::string_view nom) const {
+  // Signed whatever the field: a minus is refused as such by the checks, not as an unreadable text.
+  return LireChampBorne(Texte(nom), PlageChampNombre(true, 0));
+}
+
 std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom) const {
+  return ValeurTapee(nom, Converti(nom));
+}
+
+bool FeuilleOrdre::Converti(std::string_view nom) {
   const ControleOrdre* c = ControleNomme(nom);
   // The animator's amounts are typed in the display currency as the decisions' amounts are.
-  const bool conversion = c != nullptr && (c->monnaie || (c->zone == Zone::Animateur && c->table == nullptr));
-  return ValeurTapee(nom, conversion);
+  return c != nullptr && (c->monnaie || (c->zone == Zone::Animateur && c->table == nullptr));
 }
 
 std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom, bool conversion) const {
   const std::string& texte = Texte(nom);
   if (conversion && PrixConverti(nom)) return LirePrixConverti(texte, Plage(nom), monnaie);
+  if (ValeurEntiere(nom)) {
+    // Digits only: "1.500" is neither 1.5 nor 1500 but a text refused by name. A number is kept
+    // only where the box shows it back as typed once stored, which a float's 24 bits may not.
+    const std::optional<long double> tape = EntierTape(nom);
+    if (!tape) return std::nullopt;
+    const float valeur = conversion ? VersReference(static_cast<float>(*tape)) : static_cast<float>(*tape);
+    if (!DecisionDansBornes(valeur, Plage(nom).minimum < 0)) return std::nullopt;
+    if (EntierMontre(valeur, conversion) != *tape) return std::nullopt;
+    return valeur;
+  }
   // One rule for the form, a team's order file and the web sheet: "12,5" is 12.5 on all three.
   const NombreEquipe lu = LireNombreEquipe(texte, ChampCompte(ControleNomme(nom)));
   if (lu.lecture != LectureNombre::Lu) return std::nullopt;
@@ -1068,9 +702,17 @@ std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom, bool conver
   return valeur;
 }
 
+long double FeuilleOrdre::EntierMontre(float valeur, bool conversion) const {
+  return std::round(conversion ? X(VersAffichage(valeur)) : X(valeur));
+}
+
 long double FeuilleOrdre::Nombre(std::string_view nom) const {
-  const std::string& texte = Texte(nom);
+  const Etat& etat = Controle(nom);
+  const std::string& texte = etat.texte;
   if (PrixConverti(nom)) return LireChampBorne(texte, Plage(nom)).value_or(0.0L);
+  // A whole box typed reads its digits alone; a text as loaded (a fraction from a team's file) reads
+  // as the table holds it.
+  if (ValeurEntiere(nom) && texte != etat.texteCharge) return EntierTape(nom).value_or(0.0L);
   const NombreEquipe lu = LireNombreEquipe(texte, ChampCompte(ControleNomme(nom)));
   return lu.lecture == LectureNombre::Lu ? X(lu.valeur) : 0.0L;
 }
@@ -1107,9 +749,20 @@ std::string FeuilleOrdre::MessageIllisible(std::string_view champ) const {
   const std::string& texte = Controle(champ).texte;
   if (PrixConverti(champ)) return MessagePrixConvertiIllisible(NomChamp(champ), texte, Plage(champ), monnaie);
   const PlageChamp plage = Plage(champ);
-  // A count is whole; any other field takes the decimals a team's file may hold.
-  if (ChampCompte(ControleNomme(champ)))
+  // A whole box names the number it would keep where the float cannot hold the one typed.
+  if (ValeurEntiere(champ)) {
+    const std::optional<long double> tape = EntierTape(champ);
+    if (tape && *tape >= static_cast<long double>(plage.minimum) &&
+        *tape <= static_cast<long double>(plage.maximum)) {
+      const bool conversion = Converti(champ);
+      const float valeur = conversion ? VersReference(static_cast<float>(*tape)) : static_cast<float>(*tape);
+      const long double montre = EntierMontre(valeur, conversion);
+      if (montre != *tape)
+        return Composer(Msg("Ordre_ChampNombreInexact"),
+                        {NomChamp(champ), texte, GrouperChiffres(FormaterValeur(montre, 0))});
+    }
     return MessageChampIllisible(NomChamp(champ), texte, {plage.minimum, plage.maximum, 0});
+  }
   const auto borne = [](std::int64_t v) {
     return GrouperChiffres(FormaterValeur(static_cast<long double>(v), 0));
   };
@@ -1208,6 +861,8 @@ void FeuilleOrdre::EnregistrerOrdres() {
 // ---- Navigation
 
 bool FeuilleOrdre::EnregistrerFeuilleControlee() {
+  // A sheet nobody typed is left as the tables hold it: nothing to check, nothing to store.
+  if (!SaisieNonEnregistree) return true;
   if (validerSaisie && !validerSaisie()) return false;
   EnregistrerOrdres();
   return true;

@@ -16,88 +16,13 @@
 
 #include "model/Availability.h"
 #include "orders/ControlesOrdre.h"
+#include "orders/FormatsOrdre.h"
+#include "orders/PlageChamp.h"
+#include "orders/PrixConverti.h"
 
 namespace tn {
 
 class GestionnaireMonnaie;
-
-// A field's text as one whole decimal integer: leading blanks skipped, a sign allowed. An empty
-// text, a decimal separator, a blank inside or after, any other character or a value beyond the
-// signed 32-bit range reads as 0.
-std::int32_t LireEntierChamp(std::string_view texte);
-
-// What a number field of the form takes: a number between its bounds with at most `decimales`
-// decimals (two for a price typed in a display currency other than the reference one), or with as
-// many as are typed (DECIMALES_LIBRES), as a team's file reads them.
-struct PlageChamp {
-  std::int64_t minimum = 0;
-  std::int64_t maximum = 0;
-  int decimales = 0;
-};
-inline constexpr int DECIMALES_LIBRES = -1;
-
-// The range of the engine's whole numbers, the signed 32-bit one; a field that takes no minus
-// takes its upper half.
-PlageChamp PlageChampNombre(bool signe, int decimales = 0);
-
-// The characters a field of that range takes at most: its bounds' digits, the sign, the decimal
-// separator and the decimals.
-int LongueurMaxChamp(const PlageChamp& plage);
-
-// The number a field's text stands for when it reads as one number of the range: blanks before it
-// are allowed, as LireEntierChamp allows them, "." and "," alike before the decimals. Nothing for an empty
-// text, a lone sign, a blank or any other character inside, more decimals than the range takes, or a value
-// out of the range: a pasted "1 500" or "12abc" is not read as another number.
-std::optional<long double> LireChampBorne(std::string_view texte, const PlageChamp& plage);
-
-// True while `texte` can still become a text the field reads, by typing more at its end: what
-// a field's validator lets be typed or pasted. An empty text, blanks before the number, a sign the
-// range takes, whole digits up to the range's bound, one separator and the decimals the range
-// takes; not an eleventh digit, a decimal beyond those of the range or a letter.
-bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage);
-
-// The refusal of a field's text that does not read as a number of its range, naming the field
-// (`nomChamp`, as the interface names it) and the text.
-std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,
-                                  const PlageChamp& plage);
-
-// A price typed in a display currency, brought back to the reference currency: the reference
-// amount with the fewest decimals (none, one, then two) that the display shows again as typed
-// (two decimals, rounded), so that 7.20 GBP at 1.25 is 9, not 8.99999; failing that, the exact
-// quotient rounded once to a float.
-float PrixVersReference(long double tape, const GestionnaireMonnaie& monnaie);
-
-// A price typed in a display currency as the game holds it: the text read within `plage`, then
-// brought back to the reference currency (PrixVersReference). One rule decides which prices are
-// kept: 0, and every price from the smallest to the largest that MessagePrixConvertiIllisible
-// names. The smallest is the first that stores at least a decision's cent (DecisionDansBornes, which
-// a team order file or the site is held to, so that where one reference cent shows as two display
-// cents, 0.01 is no price); the largest is the last below which every cent stores within a
-// decision's bounds and shows back as typed from what is stored, which a saved game gives back as
-// it stands. Nothing for any other text.
-std::optional<float> LirePrixConverti(std::string_view texte, const PlageChamp& plage,
-                                      const GestionnaireMonnaie& monnaie);
-
-// The largest price, in cents of the display currency, up to which every price typed in it from
-// the smallest is stored in the reference currency and shown back to the cent; the next cent is
-// not (a float holds about seven digits), and LirePrixConverti refuses every price above.
-long double PlafondCentimesConverti(const GestionnaireMonnaie& monnaie);
-
-// The refusal of a text that LirePrixConverti does not take, with the prices the display currency
-// holds, digits grouped: from 0 to the largest for a text that does not read as a price; else its
-// smallest above 0 and its largest, every price between them kept to the cent.
-std::string MessagePrixConvertiIllisible(const std::string& nomChamp, const std::string& texte,
-                                         const PlageChamp& plage, const GestionnaireMonnaie& monnaie);
-
-// A whole amount: rounded to the nearest whole number (halves away from zero), no thousands
-// separator; from 10^10 on, scientific notation with at most ten significant digits.
-std::string FormaterMontant(float montant);
-// A price held in the reference currency as the form and the printed sheet both show it (a
-// machine's value, a price reminder): whole with a blank between thousands in the reference
-// currency, two decimals in another one, with the interface's decimal separator.
-std::string TextePrixFeuille(const GestionnaireMonnaie& monnaie, float prix);
-// The shortest text that reads back as the same float, with the interface's decimal separator.
-std::string FormaterGeneral(float valeur);
 
 // Whether a product is open to firm e (from 0) in the current year: the research cumulated up to
 // the end of the year before reaches the product's threshold.
@@ -197,6 +122,9 @@ class FeuilleOrdre {
   std::string_view ChampIllisible() const;
   // The refusal of that field's text, naming the field.
   std::string MessageIllisible(std::string_view champ) const;
+  // Whether a number field holds a whole number (every one but a price): it reads digits only and
+  // refuses by name a fraction, or a number it would not show back as typed once stored.
+  static bool ValeurEntiere(std::string_view nom);
   // A number field as a message names it, in the interface's language.
   static std::string NomChamp(std::string_view nom);
 
@@ -226,11 +154,12 @@ class FeuilleOrdre {
   bool BouttonPrecedentClick();
   bool ChoisirEntreprise(int e);
 
-  // The change reaction of the fields that feed the totals.
-  void EditChange();
+  // The change reaction of the fields that feed the totals, after a change of `champ`.
+  void EditChange(std::string_view champ = {});
 
   // The checks, then the sheet shown is stored; false when the checks refused it (nothing is
-  // stored). What a move, the end of entry and a print do before they leave the sheet.
+  // stored). What a move, the end of entry and a print do before they leave the sheet. A sheet
+  // nothing was typed on since it was loaded is neither checked nor stored.
   bool EnregistrerFeuilleControlee();
   // End of entry: the checks, then the sheet shown is stored. True when the form may close.
   bool FinDeSaisie();
@@ -268,6 +197,12 @@ class FeuilleOrdre {
   // does not read as a number of its range.
   float ValeurStockee(std::string_view nom, float actuelle, bool monnaie) const;
   std::optional<float> ValeurTapee(std::string_view nom, bool conversion) const;
+  // Whether the field is typed in the display currency and held in the reference one.
+  static bool Converti(std::string_view nom);
+  // A whole box's text read as digits within its range, no separator.
+  std::optional<long double> EntierTape(std::string_view nom) const;
+  // The whole number a box shows for a stored value, as loading writes it.
+  long double EntierMontre(float valeur, bool conversion) const;
   void ChargerChamp(std::string_view nom, float valeur, Format format, bool monnaie);
   void ChargerTexte(std::string_view nom, const std::string& texte);
   bool Deplacer(int cible);

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyleOption>
@@ -139,6 +140,10 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
   PoliceDialogue(this);
   setFixedSize(LARGEUR_FORMULAIRE, HAUTEUR_MENU + 2 * HAUTEUR_PANNEAU + HAUTEUR_ONGLETS_ORDRE);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  // After the screen's own scrolling, which shows the field and may leave the header above it.
+  connect(
+      qApp, &QApplication::focusChanged, this,
+      [this](QWidget*, QWidget* nouveau) { GarderEnteteVisible(nouveau); }, Qt::QueuedConnection);
   feuille->horsLimite = [this](std::string_view champ, const std::string& message) {
     Bip();
     if (QWidget* w = Controle(champ))
@@ -165,6 +170,8 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
         QLineEdit* champ = prix ? rangee->EditPrix : rangee->EditQuantite;
         ScrollST[p]->ensureWidgetVisible(champ);
         champ->setFocus();
+        champ->selectAll();
+        champACorriger = true;
       }
   };
   DupliquerOdresMenuClick = &tn::DupliquerOdresMenuClick;
@@ -303,7 +310,8 @@ void TFFOrdre::Construire() {
             return feuille->SaisiePossible(nom, texte);
           });
           ChampAvecDecimales(edit, feuille->PrixConverti(c.nom));
-          ChampAvecDecimalesLibres(edit, !feuille->PrixConverti(c.nom));
+          ChampAvecDecimalesLibres(edit,
+                                   !feuille->PrixConverti(c.nom) && !FeuilleOrdre::ValeurEntiere(c.nom));
         }
         if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
         if (c.genre == GenreControle::Saisie && c.filtre == Filtre::Aucun) ChampTexteJeu(edit);
@@ -688,6 +696,7 @@ void TFFOrdre::MontrerChamp(std::string_view onglet, std::string_view champ) {
   w->setFocus();
   // Typed over, as a field reached by Tab: the old value is never prefixed to the correction.
   if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+  champACorriger = true;
 }
 
 namespace {
@@ -712,6 +721,30 @@ bool Arret(const QWidget* w) {
 }
 
 }  // namespace
+
+QWidget* TFFOrdre::BoutDuParcours(bool avant) const {
+  std::vector<QWidget*> arrets;
+  for (const CaseFeuilleOrdre& c : CasesFeuilleOrdre()) {
+    QWidget* w = Controle(c.champ);
+    if (Arret(w) || (qobject_cast<QCheckBox*>(w) != nullptr && w->isVisible() && w->isEnabled()))
+      arrets.push_back(w);
+  }
+  if (arrets.size() < 2) return nullptr;
+  if (avant && focusWidget() == arrets.back()) return arrets.front();
+  if (!avant && focusWidget() == arrets.front()) return arrets.back();
+  return nullptr;
+}
+
+void TFFOrdre::GarderEnteteVisible(QWidget* champ) {
+  // On a screen too low for the form its face scrolls: only as far as the field needs, so that the
+  // firm's number, name, colour and year stay above the sheet being typed.
+  auto* defilement = findChild<QScrollArea*>(QStringLiteral("DefilementEcran"));
+  if (defilement == nullptr || defilement->widget() == nullptr || champ == nullptr ||
+      !defilement->widget()->isAncestorOf(champ))
+    return;
+  const int bas = champ->mapTo(defilement->widget(), QPoint(0, champ->height())).y() + 8;
+  defilement->verticalScrollBar()->setValue(std::max(0, bas - defilement->viewport()->height()));
+}
 
 void TFFOrdre::PremierChampProduit() {
   // The production quantities open the sheet, the first box of the printed sheet even where it is
@@ -864,7 +897,18 @@ bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
     if (edit->hasSelectedText()) reste.remove(edit->selectionStart(), edit->selectedText().size());
     separateur = !reste.contains(QLatin1Char('.')) && !reste.contains(QLatin1Char(','));
   }
-  if (chiffre || signe || separateur) return false;
+  if (chiffre || signe || separateur) {
+    // A box that shows 0 holds no number yet: the number typed takes its place, wherever a click
+    // put the caret ("14" is 14, never 140 or 014); a separator goes after the 0.
+    auto* edit = qobject_cast<QLineEdit*>(objet);
+    if (edit != nullptr && edit->text() == u"0") {
+      if (separateur)
+        edit->end(false);
+      else
+        edit->selectAll();
+    }
+    return false;
+  }
   RefuserToucheChampEntier(qobject_cast<QWidget*>(objet), c->filtre == Filtre::Entier);
   return true;
 }
@@ -873,9 +917,23 @@ void TFFOrdre::keyPressEvent(QKeyEvent* evenement) {
   // Enter confirms a field and moves to the next one in the sheet's order, as Tab does; the end
   // of entry takes its own button or keys.
   const bool entree = evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter;
-  if (entree && !(evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-    focusNextPrevChild(!(evenement->modifiers() & Qt::ShiftModifier));
+  const bool modifiee = evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (entree && !modifiee) {
+    // Past the last box of the sheet the walk starts again at its first, where the keyboard shows,
+    // rather than on the buttons below.
+    const bool avant = !(evenement->modifiers() & Qt::ShiftModifier);
+    if (QWidget* suivant = BoutDuParcours(avant))
+      suivant->setFocus(avant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    else
+      focusNextPrevChild(avant);
     evenement->accept();
+    return;
+  }
+  // A character typed where no number goes (a button, a tab) would vanish: it sounds.
+  const QString texte = evenement->text();
+  if (!modifiee && !texte.isEmpty() && texte.front().isPrint() && texte != u" ") {
+    evenement->accept();
+    Bip();
     return;
   }
   // Escape closes a form that has nothing to store, drop or compute; otherwise it leaves the sheet
@@ -892,8 +950,14 @@ void TFFOrdre::keyPressEvent(QKeyEvent* evenement) {
 }
 
 void TFFOrdre::SelectionnerChampActif() {
-  // The field that has the keyboard after a question's answer is typed over, as one reached by Tab.
-  if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) edit->selectAll();
+  // Back from a question, the field that had the keyboard keeps its text with the caret after it:
+  // a number typed half before the question ends after it. Only a field a check sends the animator
+  // to correct is typed over.
+  if (champACorriger) return;
+  if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
+    edit->deselect();
+    edit->end(false);
+  }
 }
 
 void TFFOrdre::ApresDeplacement(bool deplace) {
@@ -907,10 +971,13 @@ void TFFOrdre::ApresDeplacement(bool deplace) {
 }
 
 void TFFOrdre::BouttonSuiteClick() {
+  // The key of the next firm on the last one answers, as a Qt list does at its end.
+  if (feuille->entrepriseCourante >= NombreEntreprises - 1) return Bip();
   ApresDeplacement(feuille->BouttonSuiteClick());
 }
 
 void TFFOrdre::BouttonPrecedentClick() {
+  if (feuille->entrepriseCourante <= 0) return Bip();
   ApresDeplacement(feuille->BouttonPrecedentClick());
 }
 
@@ -919,6 +986,7 @@ void TFFOrdre::ChoisirEntreprise(int e) {
 }
 
 void TFFOrdre::BouttonFinClick() {
+  champACorriger = false;
   const DemandeAlerte alerte = [this](const std::string& message, const std::string& titre) {
     return DemanderAlerteSaisie(this, message, titre);
   };
@@ -931,6 +999,7 @@ void TFFOrdre::BouttonFinClick() {
 }
 
 void TFFOrdre::reject() {
+  champACorriger = false;
   const DemandeAlerte alerte = [this](const std::string& message, const std::string& titre) {
     return DemanderAlerteSaisie(this, message, titre);
   };

@@ -147,6 +147,12 @@ class TFFOrdre : public QDialog {
   void ApresDeplacement(bool deplace);
   void PremierChampProduit();
   void SelectionnerChampActif();
+  // The first box of the walk when the keyboard is on its last and goes forward, the last when on
+  // the first and going back; nullptr elsewhere.
+  QWidget* BoutDuParcours(bool avant) const;
+  void GarderEnteteVisible(QWidget* champ);
+  // A check has just sent the keyboard to a field to correct, its text selected.
+  bool champACorriger = false;
   // Where a check sends the animator: the tab, then the field to correct.
   void MontrerChamp(std::string_view onglet, std::string_view champ);
   QWidget* Parent(Zone zone) const;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -280,6 +281,29 @@ TFRapports::TFRapports(QWidget* proprietaire)
   BoutonRetour->setDefault(true);
 
   connect(Page, &QTabWidget::currentChanged, this, &TFRapports::PageChange);
+  // The next and previous tab from anywhere in the window, as in other Qt programs, not only once
+  // the keyboard has reached the tab bar; the ends wrap around.
+  for (const int sens : {1, -1}) {
+    QList<QKeySequence> touches =
+        QKeySequence::keyBindings(sens > 0 ? QKeySequence::NextChild : QKeySequence::PreviousChild);
+    touches << QKeySequence(sens > 0 ? Qt::CTRL | Qt::Key_Tab : Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)
+            << QKeySequence(sens > 0 ? Qt::CTRL | Qt::Key_PageDown : Qt::CTRL | Qt::Key_PageUp);
+    QList<QKeySequence> uniques;
+    for (const QKeySequence& t : touches)
+      if (!uniques.contains(t)) uniques << t;
+    auto* raccourci = new QShortcut(this);
+    raccourci->setKeys(uniques);
+    connect(raccourci, &QShortcut::activated, this, [this, sens] {
+      const int n = Page->count();
+      for (int k = 1; k < n; ++k) {
+        const int i = ((Page->currentIndex() + sens * k) % n + n) % n;
+        if (Page->isTabVisible(i) && Page->isTabEnabled(i)) {
+          Page->setCurrentIndex(i);
+          return;
+        }
+      }
+    });
+  }
   connect(BoutonPrecedent, &QPushButton::clicked, this, &TFRapports::BoutonPrecedentClick);
   connect(BoutonSuivant, &QPushButton::clicked, this, &TFRapports::BoutonSuivantClick);
   connect(BoutonRetour, &QPushButton::clicked, this, &TFRapports::Retouraumenuprincipal1Click);

@@ -449,6 +449,48 @@ TEST_F(DessinFeuille, ResearchThresholdsByProductCountAndTheConvertedMaximum) {
   }
 }
 
+// A product the firm's research has not opened yet has its quantity box closed and grey on the form:
+// the printed sheet greys the same box, and leaves the others white.
+TEST_F(DessinFeuille, AQuantityTheFormClosesIsGreyOnThePrintedSheet) {
+  AnneeCourante = 2;
+  RECHPRODB = 100.0f;
+  RECHPRODC = 1000.0f;
+  struct Cas {
+    float recherche;  // cumulated to the end of the year before
+    bool blanc;       // a blank form, which closes nothing
+    bool fermees[3];
+  };
+  for (const Cas& c : {Cas{0.0f, false, {false, true, true}}, Cas{150.0f, false, {false, false, true}},
+                       Cas{1200.0f, false, {false, false, false}}, Cas{-1.0f, false, {true, true, true}},
+                       Cas{0.0f, true, {false, false, false}}}) {
+    SCOPED_TRACE(c.recherche);
+    BUDGETRECHERCHECUMULE[0][1] = c.recherche;
+    if (c.blanc)
+      Dessiner(ENTREPRISE_AUCUNE, ANNEE_AUCUNE);
+    else
+      Dessiner();
+    for (int k = 0; k < 3; ++k) {
+      const std::string nom = k == 0 ? NomProduitA : k == 1 ? NomProduitB : NomProduitC;
+      const Point p = Position(nom);
+      const auto gris = [&](const Trace& t) {
+        return t.brosse.style == BROSSE_PLEINE && t.brosse.couleur == RVB(240, 240, 240) &&
+               t.points[0].y <= p.y && p.y < t.points[2].y;
+      };
+      // The row's height, from the grey cell of the product's name; the opening stocks' grey cell
+      // beside the boxes spans every row.
+      int ligne = 0;
+      for (const Trace& t : canvas.DeType(Trace::Type::Polygone))
+        if (gris(t) && t.points[0].x <= p.x && p.x < t.points[2].x) ligne = t.points[2].y - t.points[0].y;
+      ASSERT_GT(ligne, 0);
+      bool grise = false;
+      for (const Trace& t : canvas.DeType(Trace::Type::Polygone))
+        grise = grise || (gris(t) && t.points[0].x > p.x + canvas.LargeurTexte(nom) &&
+                          std::abs(t.points[2].y - t.points[0].y - ligne) <= 2);
+      EXPECT_EQ(grise, c.fermees[k]) << nom;
+    }
+  }
+}
+
 TEST_F(DessinFeuille, EditionEightGreysTheResearchBoxAndPrintsItsBudget) {
   RD[0][2] = 4567.0f;
   EditionCode = 8;

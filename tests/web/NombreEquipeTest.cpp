@@ -234,7 +234,14 @@ TEST_F(NombreEquipeDeuxVoies, EachTextHasTheSameOutcomeFromAFileAndFromTheSite) 
     const Issue formulaire = ParFormulaire(c.champ.champ, *c.champ.table, c.texte, c.attendue);
     EXPECT_EQ(fichier, c.attendue);
     EXPECT_EQ(site, c.attendue);
-    EXPECT_EQ(formulaire, c.attendue);
+    // Typed on the form, a box that holds a whole number takes digits alone: a separator there is
+    // a slip ("1.000" meant a thousand), refused by name rather than read as 1.
+    const bool separateur = c.texte.find_first_of(".,") != std::string::npos;
+    if (FeuilleOrdre::ValeurEntiere(c.champ.champ) && separateur && c.attendue.genre == Issue::Lu) {
+      EXPECT_EQ(formulaire, Issue{Issue::Illisible});
+    } else {
+      EXPECT_EQ(formulaire, c.attendue);
+    }
   }
 }
 

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
@@ -33,6 +34,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Typographie.h"
+#include "services/ui/AjustementEcran.h"
 #include "services/ui/ChampEntier.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
@@ -166,10 +168,11 @@ TEST_F(FenetreOrdre, ARefusedMinusOrSeparatorIsToldWhatTheFieldTakes) {
   };
   const Cas cas[] = {
       {"a minus typed into a quantity", Champ<QLineEdit>("EditQPA"), "-", false,
-       "ChampEntier_NombresPositifs"},
+       "ChampEntier_EntiersPositifs"},
+      {"a minus typed into a price", Champ<QLineEdit>("EditPVA"), "-", false, "ChampEntier_NombresPositifs"},
       {"a minus typed into a sub-contracting quantity", quantite, "-5", false, "ChampEntier_EntiersPositifs"},
       {"a second separator typed into the result forecast", Champ<QLineEdit>("EditResultatPrevisionnel"),
-       "1.,", false, "ChampEntier_Nombres"},
+       "1.,", false, "ChampEntier_EntiersSeulement"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -354,7 +357,7 @@ TEST_F(FenetreOrdre, ASheetTypedInThePrintedOrderPutsEveryNumberInItsField) {
       {"EditEMB", "3", 3}, {"EditLIC", "", 0}, {"EditSAL", "1500", 1500}, {"EditPrimeAnnuelle", "40", 40},
       {"EditSIM", "2", 2}, {"EditVENTECLASSIQUE", "", 0}, {"EditSOP", "1", 1}, {"EditVENTEMODERNE", "", 0},
       {"EditRECH", "600", 600}, {"EditCAPrevisionnel", "9000", 9000}, {"EditResultatPrevisionnel", "-300", -300},
-      {"EditDividendeSaisi", "", 0}, {"EditEmpruntAnnuel", "987,65", 987.65f}, {"EditPlacementTresorerie", "", 0},
+      {"EditDividendeSaisi", "", 0}, {"EditEmpruntAnnuel", "987", 987}, {"EditPlacementTresorerie", "", 0},
       {"CBEtudeMotivation", "", 0}, {"CBEtudeVente", " ", 1},
   };
   // clang-format on
@@ -413,8 +416,9 @@ TEST_F(FenetreOrdre, ASheetTypedInThePrintedOrderPutsEveryNumberInItsField) {
 }
 
 // A decimal separator, typed or from the keypad, never joins the digits around it: the field keeps
-// what was typed and the sheet stores the number a team's order file reads from the same text, or
-// refuses by name a number the field cannot hold.
+// what was typed, and the sheet stores the price a team's order file reads from the same text, or
+// refuses by name, quoting it, a fraction in a box that holds a whole number (a count, a budget, a
+// loan, an amount) and a number the box would not show back as typed.
 TEST_F(FenetreOrdre, ASeparatorTypedInANumberNeverJoinsItsDigits) {
   autoriseEmpruntAnnuel = 1;
   EmpruntMax[0][1] = 5000.0f;
@@ -434,9 +438,19 @@ TEST_F(FenetreOrdre, ASeparatorTypedInANumberNeverJoinsItsDigits) {
       {"EditPVA", texte("12.5"), "12.5", 12.5f},
       {"EditPVA", {{'7', false}, {'.', true}, {'2', false}, {'5', false}}, "7.25", 7.25f},
       {"EditPVA", {{'7', false}, {',', true}, {'2', false}, {'5', false}}, "7,25", 7.25f},
-      {"EditEmpruntAnnuel", texte("987,65"), "987,65", 987.65f},
+      {"EditPVA", texte("0,5"), "0,5", 0.5f},
+      {"EditEmpruntAnnuel", texte("987,65"), "987,65", std::nullopt},
+      {"EditEmpruntAnnuel", texte("1.500"), "1.500", std::nullopt},
+      {"EditBPA", texte("1.000"), "1.000", std::nullopt},
+      {"EditCTQLA", texte("1.500,5"), "1.5005", std::nullopt},  // the second separator rings
       {"EditEMB", texte("12,5"), "12,5", std::nullopt},
+      {"EditQPA", texte("12.0"), "12.0", std::nullopt},
+      {"EditSAL", texte("1500,"), "1500,", std::nullopt},
       {"EditPVA", texte("0,001"), "0,001", std::nullopt},
+      {"EditQPA", texte("1234567890"), "1234567890", std::nullopt},  // kept as 1 234 567 936
+      {"EditQPA", texte("16777216"), "16777216", 16777216.0f},
+      {"EditQPA", texte("16777217"), "16777217", std::nullopt},
+      {"EditBPA", texte("2147483647"), "2147483647", std::nullopt},  // kept as 2 147 483 648
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.champ) + " <- " + c.montre);
@@ -466,6 +480,223 @@ TEST_F(FenetreOrdre, ASeparatorTypedInANumberNeverJoinsItsDigits) {
   }
 }
 
+// A box that shows 0 holds no number yet: the digits typed are the number, wherever a click put the
+// caret in it, and whether Tab or Enter reached it.
+TEST_F(FenetreOrdre, DigitsTypedIntoABoxShowingZeroAreTheNumberHoweverTheBoxWasReached) {
+  autoriseEmpruntAnnuel = 1;
+  EmpruntMax[0][1] = 5000.0f;
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  enum class Acces { ClicGauche, ClicMilieu, ClicDroite, Tab, Entree };
+  const std::pair<Acces, const char*> acces[] = {{Acces::ClicGauche, "a click at its left"},
+                                                 {Acces::ClicMilieu, "a click in its middle"},
+                                                 {Acces::ClicDroite, "a click at its right"},
+                                                 {Acces::Tab, "Tab from the box before"},
+                                                 {Acces::Entree, "Enter from the box before"}};
+  struct Cas {
+    const char* champ;
+    const char* avant;  // the box of the walk just before
+    const char* tape;
+  };
+  const Cas cas[] = {
+      {"EditQPA", nullptr, "125"},     {"EditPVA", "EditQPA", "14"},
+      {"EditCTQLA", "EditPVA", "300"}, {"EditBPA", "EditCTQLA", "80"},
+      {"EditEMB", nullptr, "3"},       {"EditSAL", "EditLIC", "1500"},
+      {"EditRECH", nullptr, "600"},    {"EditEmpruntAnnuel", "EditResultatPrevisionnel", "250"},
+      {"EditPVA", "EditQPA", "0,5"},   {"EditResultatPrevisionnel", nullptr, "-30"}};
+  for (const Cas& c : cas) {
+    for (const auto& [a, nom] : acces) {
+      if ((a == Acces::Tab || a == Acces::Entree) && c.avant == nullptr) continue;
+      SCOPED_TRACE(std::string(c.champ) + ", " + nom + ", " + c.tape);
+      (*ControleNomme(c.champ)->table)[0][2] = 0.0f;
+      fenetre->Feuille().AfficherOrdres();
+      fenetre->Rafraichir();
+      QLineEdit* champ = Champ<QLineEdit>(c.champ);
+      ASSERT_EQ(champ->text(), "0");
+      const int y = champ->height() / 2;
+      switch (a) {
+        case Acces::ClicGauche:
+          QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(2, y));
+          break;
+        case Acces::ClicMilieu:
+          QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(champ->width() / 2, y));
+          break;
+        case Acces::ClicDroite:
+          QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(champ->width() - 3, y));
+          break;
+        case Acces::Tab:
+        case Acces::Entree:
+          Champ<QLineEdit>(c.avant)->setFocus();
+          QTest::keyClick(Champ<QLineEdit>(c.avant), a == Acces::Tab ? Qt::Key_Tab : Qt::Key_Return);
+          break;
+      }
+      ASSERT_EQ(QApplication::focusWidget(), champ);
+      QTest::keyClicks(champ, c.tape);
+      EXPECT_EQ(champ->text().toStdString(), c.tape);
+      EXPECT_EQ(fenetre->Feuille().Texte(c.champ), c.tape);
+    }
+  }
+}
+
+// A question in the middle of a number, answered by its default, gives the box back with its text
+// and the caret after it: the digits before and after make one number.
+TEST_F(FenetreOrdre, AQuestionAnsweredInTheMiddleOfANumberKeepsItsDigitsBefore) {
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  const std::pair<const char*, std::function<void(QWidget*)>> questions[] = {
+      {"Ctrl+Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return, Qt::ControlModifier); }},
+      {"the end-of-entry button", [this](QWidget*) { fenetre->BouttonFinClick(); }},
+      {"the close box", [this](QWidget*) { fenetre->close(); }},
+      {"Back to the main menu", [this](QWidget*) { fenetre->reject(); }},
+  };
+  for (const char* nom : {"EditQPA", "EditBPB", "EditSAL"}) {
+    for (const auto& [question, poser] : questions) {
+      SCOPED_TRACE(std::string(nom) + ", " + question);
+      fenetre->Feuille().AfficherOrdres();
+      fenetre->Rafraichir();
+      QLineEdit* champ = Champ<QLineEdit>(nom);
+      champ->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(champ, "2");
+      dialogues.demandes.clear();
+      poser(champ);
+      ASSERT_FALSE(dialogues.demandes.empty()) << "a question was asked";
+      ASSERT_TRUE(fenetre->isVisible()) << "the default answer goes back to the sheet";
+      ASSERT_EQ(QApplication::focusWidget(), champ);
+      QTest::keyClicks(champ, "50");
+      EXPECT_EQ(champ->text(), "250");
+      EXPECT_EQ(fenetre->Feuille().Texte(nom), "250");
+    }
+  }
+}
+
+// What a key does in a box that cannot take it: a letter, an eleventh digit or a second separator
+// rings once each and changes nothing; a fraction or a number the box would not show back, in a box
+// that holds a whole number, is refused by name when the sheet is confirmed, quoting the text.
+TEST_F(FenetreOrdre, EveryKeyABoxRefusesRingsAndEveryTextItCannotKeepIsRefusedByName) {
+  struct Cas {
+    const char* champ;
+    const char* tape;
+    const char* montre;
+    int bips;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"EditQPA", "1e3", "13", 1, false},     {"EditQPA", "12345678901234", "1234567890", 4, true},
+      {"EditBPA", "1.500", "1.500", 0, true}, {"EditEMB", "8,75", "8,75", 0, true},
+      {"EditPVA", "8,75", "8,75", 0, false},  {"EditPVA", "8,7,5", "8,75", 1, false},
+      {"EditRECH", "15x0", "150", 1, false},
+  };
+  int bips = 0;
+  DefinirBip([&] { ++bips; });
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.champ) + " <- " + c.tape);
+    (*ControleNomme(c.champ)->table)[0][2] = 0.0f;
+    fenetre->Feuille().AfficherOrdres();
+    fenetre->Rafraichir();
+    QLineEdit* champ = Champ<QLineEdit>(c.champ);
+    champ->setFocus(Qt::TabFocusReason);
+    bips = 0;
+    QTest::keyClicks(champ, c.tape);
+    EXPECT_EQ(champ->text().toStdString(), c.montre);
+    EXPECT_EQ(bips, c.bips);
+    dialogues.demandes.clear();
+    dialogues.Repondre({Reponse::Oui});
+    QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+    if (c.refuse) {
+      ASSERT_EQ(dialogues.demandes.size(), 2u);
+      const std::string& message = dialogues.demandes[1].texte;
+      EXPECT_NE(message.find(FeuilleOrdre::NomChamp(c.champ)), std::string::npos) << message;
+      EXPECT_NE(message.find(c.montre), std::string::npos) << message;
+      EXPECT_EQ((*ControleNomme(c.champ)->table)[0][2], 0.0f);
+      EXPECT_TRUE(fenetre->isVisible());
+    } else {
+      EXPECT_EQ(fenetre->Feuille().Texte(c.champ), c.montre);
+    }
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+  }
+  DefinirBip({});
+}
+
+// Past the last box, Enter starts the sheet again at its first box rather than on a button; a
+// digit typed on a button rings; the firm keys at either end ring rather than do nothing.
+TEST_F(FenetreOrdre, EnterPastTheLastBoxComesBackToTheFirstAndKeysThatGoNowhereRing) {
+  int bips = 0;
+  DefinirBip([&] { ++bips; });
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QWidget* dernier = nullptr;
+  for (const CaseFeuilleOrdre& c : CasesFeuilleOrdre())
+    if (QWidget* w = fenetre->Controle(c.champ); w->isVisible() && w->isEnabled()) dernier = w;
+  ASSERT_NE(dernier, nullptr);
+  dernier->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(dernier, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), fenetre->Controle("EditQPA"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), dernier);
+  bips = 0;
+  QPushButton* imprimer = Champ<QPushButton>("BoutonImprimer");
+  imprimer->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(imprimer, "12");
+  EXPECT_EQ(bips, 2);
+  bips = 0;
+  fenetre->ChoisirEntreprise(NombreEntreprises - 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(fenetre->Feuille().entrepriseCourante, NombreEntreprises - 1);
+  EXPECT_EQ(bips, 1);
+  DefinirBip({});
+}
+
+// On a screen too low for the form (1280 x 720 with a taskbar) its face scrolls: whichever box has
+// the keyboard, the firm's number, name and year stay on screen, after the buttons below too.
+TEST_F(FenetreOrdre, OnALowScreenTheFirmWhoseSheetIsTypedStaysInView) {
+  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+  AjusterALaZone(fenetre.get(), QRect(0, 0, 1280, 690));
+  fenetre->show();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  auto* defilement = fenetre->findChild<QScrollArea*>(QStringLiteral("DefilementEcran"));
+  ASSERT_NE(defilement, nullptr) << "the form scrolls at that size";
+  const auto enVue = [&](const char* nom) {
+    QWidget* w = fenetre->Controle(nom);
+    const QRect place(w->mapTo(defilement->viewport(), QPoint(0, 0)), w->size());
+    return defilement->viewport()->rect().contains(place);
+  };
+  const auto entete = [&] { return enVue("LEntreprise") && enVue("ENomEntreprise") && enVue("LAnnee"); };
+  const auto attendre = [] { QCoreApplication::processEvents(); };
+  EXPECT_TRUE(entete());
+  for (int k = 0; k < 40; ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    attendre();
+    SCOPED_TRACE(QApplication::focusWidget()->objectName().toStdString());
+    EXPECT_TRUE(enVue(QApplication::focusWidget()->objectName().toLatin1().constData()));
+    EXPECT_TRUE(entete());
+  }
+  fenetre->Controle("BoutonImprimer")->setFocus(Qt::TabFocusReason);
+  attendre();
+  fenetre->Controle("EditQPB")->setFocus(Qt::TabFocusReason);
+  attendre();
+  EXPECT_TRUE(entete()) << "back on a box, the header comes back";
+  fenetre->ChoisirEntreprise(1);
+  attendre();
+  EXPECT_TRUE(entete());
+}
+
+// A firm's button on a sheet nobody typed moves on without a check or a question, and stores
+// nothing: the sheet stays empty for the end of entry to name.
+TEST_F(FenetreOrdre, AFirmButtonOnASheetNobodyTypedChecksAndStoresNothing) {
+  NOMBREDOUVRIER[0][1] = 0.0f;
+  SAL[0][2] = 0.0f;
+  fenetre->Feuille().AfficherOrdres();
+  fenetre->Rafraichir();
+  dialogues.demandes.clear();
+  QTest::mouseClick(Champ<QPushButton>("ButtonE2"), Qt::LeftButton);
+  EXPECT_TRUE(dialogues.demandes.empty()) << dialogues.demandes.front().texte;
+  EXPECT_EQ(fenetre->Feuille().entrepriseCourante, 1);
+  EXPECT_EQ(SAL[0][2], 0.0f);
+  EXPECT_FALSE(fenetre->OrdresModifies());
+}
+
 // A sale typed beyond the machines in service shows what was typed, sounds and names the limit by
 // the field; it never shows another number.
 TEST_F(FenetreOrdre, AMachineSaleOverItsLimitShowsWhatWasTypedAndNamesTheLimit) {
@@ -485,6 +716,17 @@ TEST_F(FenetreOrdre, AMachineSaleOverItsLimitShowsWhatWasTypedAndNamesTheLimit) 
   EXPECT_EQ(bips, 2);
   EXPECT_NE(QToolTip::text().toStdString().find(" 1 "), std::string::npos) << QToolTip::text().toStdString();
   QToolTip::hideText();
+  // The sale left over its limit, the digits typed in the other boxes that feed the totals ring not.
+  bips = 0;
+  for (const char* nom : {"EditSIM", "EditRECH", "EditQPA"}) {
+    SCOPED_TRACE(nom);
+    QLineEdit* champ = Champ<QLineEdit>(nom);
+    champ->setFocus();
+    champ->clear();
+    QTest::keyClicks(champ, "150");
+    EXPECT_EQ(champ->text(), "150");
+  }
+  EXPECT_EQ(bips, 0);
   DefinirBip({});
 }
 
@@ -1165,7 +1407,9 @@ TEST_F(FenetreOrdre, TheCloseBoxAsksBeforeDroppingWhatWasTypedAndEscapeLeavesItA
           EXPECT_EQ(quantite->text(), saisie & SurLaFeuille ? "42" : "0") << "the typing stays";
           EXPECT_EQ(rangee->EditQuantite->text(), saisie & SurLeContrat ? "40" : "");
           EXPECT_EQ(fenetre->focusWidget(), dernier);
-          EXPECT_EQ(dernier->selectedText(), echap ? QString() : dernier->text());
+          // Back from the question, the caret after the text: a number goes on where it stopped.
+          EXPECT_EQ(dernier->selectedText(), QString());
+          EXPECT_EQ(dernier->cursorPosition(), dernier->text().size());
         }
       }
 }

@@ -193,6 +193,42 @@ TEST_F(FenetreRapportsReelle, ArrowsWalkTheFirmsAndHideAtTheEnds) {
   EXPECT_EQ(f.Etat().Entreprise(), 0);
 }
 
+// The tab keys change the tab wherever the keyboard is in the window, not only on the tab bar, and
+// wrap at the ends past the tabs the edition hides.
+TEST_F(FenetreRapportsReelle, TheTabKeysChangeTabFromAnywhereInTheWindow) {
+  TFRapports f(nullptr);
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.BoutonRetour->setFocus();
+  std::vector<int> visibles;
+  for (int i = 0; i < f.Page->count(); ++i)
+    if (f.Page->isTabVisible(i)) visibles.push_back(i);
+  ASSERT_GE(visibles.size(), 2u);
+  const auto touche = [](Qt::Key k, Qt::KeyboardModifiers m) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+  };
+  struct Cas {
+    const char* nom;
+    Qt::Key touche;
+    Qt::KeyboardModifiers modificateurs;
+    int sens;
+  };
+  for (const Cas& c : {Cas{"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+                       Cas{"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+                       Cas{"Ctrl+PgDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
+                       Cas{"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, -1}}) {
+    SCOPED_TRACE(c.nom);
+    f.Page->setCurrentIndex(visibles.front());
+    f.BoutonRetour->setFocus();
+    const int n = static_cast<int>(visibles.size());
+    for (int k = 1; k <= n; ++k) {
+      touche(c.touche, c.modificateurs);
+      EXPECT_EQ(f.Page->currentIndex(), visibles[static_cast<std::size_t>(((c.sens * k) % n + n) % n)]);
+    }
+  }
+}
+
 TEST_F(FenetreRapportsReelle, SimplifiedEditionOpensOnTheSimplifiedTabWithoutTheClimate) {
   EditionCode = 6;
   TFRapports f(nullptr);
