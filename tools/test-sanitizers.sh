@@ -10,8 +10,7 @@ source tools/etapes.sh
 jobs="${TN_JOBS:-$(nproc)}"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # The benchmarks measure speed: they have nothing to find here and only lengthen the build. No
-# compiler cache: these flags are compiled by this build alone, which keeps its folder; the sources
-# are compiled in batches instead (see tools/build.sh). Line
+# compiler cache: these flags are compiled by this build alone, which keeps its folder. Line
 # tables (-g1) are all a finding's stack trace needs: the full debug information of -g made the
 # objects more than twice as large and their compiling a fifth slower. -O1: the sanitizers check the
 # same accesses as at -O2, and a unit compiles in a tenth to a quarter less processor time; the
