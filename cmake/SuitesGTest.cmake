@@ -9,6 +9,7 @@
 #   TN_DOSSIER     the folder the tests run in
 #   TN_ETIQUETTE   the label the tests are given (ctest -L)
 #   TN_TESTS_SEULS the tests that run alone
+#   TN_FOYER_SENTINELLE the home the tests are given, which none may write into
 cmake_policy(VERSION 3.25)
 if(NOT EXISTS "${TN_PROGRAMME}")
   get_filename_component(tn_nom "${TN_PROGRAMME}" NAME)
@@ -45,10 +46,16 @@ foreach(tn_ligne IN LISTS tn_lignes)
   endif()
 endforeach()
 
+# Every test runs with the sentinel home and its XDG folders, never the user's: the programs on Qt
+# replace it with a home of their own; the sentinel is made empty before the tests run and found
+# empty after them (tests/tools/foyer-sentinelle.cmake), or that check fails naming what was written.
+set(tn_environnement "QT_QPA_PLATFORM=offscreen" "HOME=${TN_FOYER_SENTINELLE}"
+    "XDG_CONFIG_HOME=${TN_FOYER_SENTINELLE}/.config" "XDG_DATA_HOME=${TN_FOYER_SENTINELLE}/.local/share"
+    "XDG_CACHE_HOME=${TN_FOYER_SENTINELLE}/.cache" "XDG_STATE_HOME=${TN_FOYER_SENTINELLE}/.local/state")
 function(tn_enregistrer nom filtre)
   add_test("${nom}" "${TN_PROGRAMME}" "--gtest_filter=${filtre}")
   set_tests_properties("${nom}" PROPERTIES LABELS "${TN_ETIQUETTE}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" WORKING_DIRECTORY "${TN_DOSSIER}")
+    ENVIRONMENT "${tn_environnement}" WORKING_DIRECTORY "${TN_DOSSIER}" FIXTURES_REQUIRED foyer-sentinelle)
 endfunction()
 
 # The names given so far, kept across the programs' files, which CTest reads in one scope.

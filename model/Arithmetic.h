@@ -95,4 +95,10 @@ constexpr float TronquerStocke(float v) {
   return static_cast<float>(TronquerEntierStocke(v));
 }
 
+// Adds v to a float total, the sum rounded to float as a table cell stores it: a total built this
+// way rounds at each addition, as the engine's results expect.
+constexpr void Cumuler(float& total, Etendu v) {
+  total = Stocker(X(total) + v);
+}
+
 }  // namespace tn

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/FeuilleOrdre.h"
 #include "services/ChampNombre.h"
@@ -229,7 +230,6 @@ bool SousTraitanceOrdre::PrixLisible(const std::string& texte) const {
 }
 
 bool SousTraitanceOrdre::ChampsLisibles() const {
-  const std::string* produits[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
   for (int produit = 0; produit < 3; ++produit) {
     if (!existe[produit]) continue;
     for (const auto& ligne : lignes[produit]) {
@@ -240,7 +240,7 @@ bool SousTraitanceOrdre::ChampsLisibles() const {
         const PlageChamp plage = prix ? PlagePrix() : PlageQuantite();
         if (prix ? PrixLisible(texte) : LireChampBorne(texte, plage).has_value()) continue;
         const std::string nom = Composer(Msg(prix ? "Ordre_NomChamp_STPrix" : "Ordre_NomChamp_STQuantite"),
-                                         {*produits[produit], ligne->Rang()});
+                                         {NomProduit(produit), ligne->Rang()});
         if (refuserChamp)
           refuserChamp(*ligne, prix,
                        prix && monnaie.AutreMonnaieAffichee()

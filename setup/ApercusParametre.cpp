@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "services/Messages.h"
 #include "setup/BoutonsCourbes.h"
 #include "setup/EditionCourbe.h"
@@ -48,12 +49,12 @@ void Ponderations(CourbeParametrable& c, float* rigidite, float* prix, float* pu
 void RafraichirCourbes(ApercusParametre& apercus, Couleur fond) {
   for (CourbeParametrable& c : apercus) c.Vider();
   auto& a = apercus;
-  const std::string* noms[] = {&NomProduitA, &NomProduitB, &NomProduitC};
 
   a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesA, ONZE, NomProduitA);
   a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesB, ONZE, NomProduitB);
   a[int(Apercu::Prix)].AjouterCourbe(PrixMoyensTheoriquesC, ONZE, NomProduitC);
-  for (int p = 0; p < NB_PRODUITS_MAX; ++p) a[int(Apercu::Demande)].AjouterCourbe(Demande[p], ONZE, *noms[p]);
+  for (int p = 0; p < NB_PRODUITS_MAX; ++p)
+    a[int(Apercu::Demande)].AjouterCourbe(Demande[p], ONZE, NomProduit(p));
 
   CourbeParametrable& vieillissement = a[int(Apercu::Vieillissement)];
   vieillissement.nombreAnnees = 4;

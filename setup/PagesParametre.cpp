@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "model/Utf8.h"
 #include "platform/DateCourte.h"
 #include "platform/Dialogues.h"
@@ -626,12 +627,11 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
   const int yProduits =
       p.EnY(p.BasTitreColonne(yPonderations, lignesTitre, titrePonderations)) + PAS_LIGNE / 2;
   const Apercu ponderations[] = {Apercu::ProduitA, Apercu::ProduitB, Apercu::ProduitC};
-  const std::string* nomsProduits[] = {&NomProduitA, &NomProduitB, &NomProduitC};
   const int origineBas = p.OrigineSous(yProduits * p.uy + p.HauteurTexte(NomProduitA, STYLE_GRAS),
                                        courbes[int(Apercu::ProduitA)], 640);
   for (int k = 0; k < n; ++k) {
     const int x = 20 + 230 * k;
-    p.Texte(x + 10, yProduits, *nomsProduits[k], STYLE_GRAS);
+    p.Texte(x + 10, yProduits, NomProduit(k), STYLE_GRAS);
     p.Courbe(courbes[int(ponderations[k])], x, origineBas);
   }
   if (n >= 2) {

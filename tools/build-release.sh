@@ -13,10 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/etapes.sh
 jobs="${TN_JOBS:-$(nproc)}"
-# Without a compiler cache, the sources are compiled in batches (see tools/build.sh).
-# As in tools/build.sh: one unit a file unless TN_UNITES_GROUPEES=1 (CI).
+# As in tools/build.sh: one unit a file.
 lanceur=(-DTN_UNITES_GROUPEES=OFF)
-if [ "${TN_UNITES_GROUPEES:-0}" = 1 ]; then lanceur=(-DTN_UNITES_GROUPEES=ON); fi
 if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then
   lanceur+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi

@@ -6,10 +6,12 @@ cd "$(dirname "$0")/.."
 jobs="${TN_JOBS:-$(nproc)}"
 # A configured folder re-runs CMake by itself when a CMakeLists.txt changes; configuring again at
 # every start would only cost seconds. A configuration that failed left no build system: retry it.
-# Here a compiler warning stops the build (TN_AVERTISSEMENTS_ERREURS, off in a plain configure): a
-# folder configured without it is configured again.
+# Here a compiler warning stops the build (TN_AVERTISSEMENTS_ERREURS, off in a plain configure), and
+# each source file compiles on its own (TN_UNITES_GROUPEES off): a folder configured otherwise is
+# configured again.
 if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/build.ninja ]; } ||
-  ! grep -qx 'TN_AVERTISSEMENTS_ERREURS:BOOL=ON' build/CMakeCache.txt; then
+  ! grep -qx 'TN_AVERTISSEMENTS_ERREURS:BOOL=ON' build/CMakeCache.txt ||
+  ! grep -qx 'TN_UNITES_GROUPEES:BOOL=OFF' build/CMakeCache.txt; then
   # A compiler cache gives back the objects of a build folder made anew from the same sources (a
   # fresh clone, a deleted build/); a build folder kept is brought up to date by the build itself.
   # TN_SANS_CCACHE=1 does without it (CI, whose machine starts with an empty cache, which would only
@@ -18,13 +20,10 @@ if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/bu
   if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then
     lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   fi
-  # One unit a file, so that an edit recompiles its own file only; TN_UNITES_GROUPEES=1 compiles the
-  # sources in batches (CI, which builds everything once from nothing: the Qt and GoogleTest headers
-  # are then parsed once a batch instead of once a file).
-  groupees=OFF
-  if [ "${TN_UNITES_GROUPEES:-0}" = 1 ]; then groupees=ON; fi
+  # One unit a file, here as in CI: an edit recompiles its own file only, and no file's own names
+  # ever meet another file's (see CONTRIBUTING.md).
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" \
-    -DTN_UNITES_GROUPEES="$groupees"
+    -DTN_UNITES_GROUPEES=OFF
 fi
 cibles=()
 for cible in "$@"; do cibles+=(--target "$cible"); done

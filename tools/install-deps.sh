@@ -18,6 +18,8 @@ packages=(
   fonts-liberation2 poppler-utils locales
   desktop-file-utils ccache
   xdg-utils file xpdf
+  # The Debian package (tools/paquet-deb.sh) reads its dependencies with dpkg-shlibdeps.
+  dpkg-dev
   # To look at the windows and pages as a teacher sees them: a virtual screen with a window manager,
   # keys typed by a program, screenshots and pages turned into pictures.
   xvfb xauth openbox xdotool x11-utils imagemagick

@@ -10,8 +10,7 @@ source tools/etapes.sh
 jobs="${TN_JOBS:-$(nproc)}"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 # The benchmarks measure speed: they have nothing to find here and only lengthen the build. No
-# compiler cache: these flags are compiled by this build alone, which keeps its folder; the sources
-# are compiled in batches instead (see tools/build.sh). Line
+# compiler cache: these flags are compiled by this build alone, which keeps its folder. Line
 # tables (-g1) are all a finding's stack trace needs: the full debug information of -g made the
 # objects more than twice as large and their compiling a fifth slower. -O1: the sanitizers check the
 # same accesses as at -O2, and a unit compiles in a tenth to a quarter less processor time; the
@@ -21,13 +20,11 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 # the suite then runs under the generator build/ does not use (Make), the build's own tests (a build
 # with nothing changed runs nothing, the documents written again when a source changes) included. A
 # folder already configured keeps its generator.
-# As in tools/build.sh: one unit a file unless TN_UNITES_GROUPEES=1 (CI).
-groupees=OFF
-if [ "${TN_UNITES_GROUPEES:-0}" = 1 ]; then groupees=ON; fi
+# As in tools/build.sh: one unit a file.
 generateur=()
 if [ ! -f build-asan/CMakeCache.txt ] && command -v ninja >/dev/null; then generateur=(-GNinja); fi
 etape "sanitizer configuration" cmake -S . -B build-asan "${generateur[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DTN_UNITES_GROUPEES="$groupees" -DTN_MOTEUR_RAPIDE=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DTN_UNITES_GROUPEES=OFF -DTN_MOTEUR_RAPIDE=OFF \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 etape "sanitizer build" cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"

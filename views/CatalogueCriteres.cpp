@@ -1,6 +1,7 @@
 #include "views/CatalogueCriteres.h"
 
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "services/Messages.h"
 
 namespace tn {
@@ -66,18 +67,6 @@ const LigneCatalogue kCatalogue[] = {
 // clang-format on
 static_assert(std::size(kCatalogue) == 39, "five headings and thirty-four criteria");
 
-std::string NomProduitCritere(int produit) {
-  switch (produit) {
-    case 1:
-      return NomProduitA;
-    case 2:
-      return NomProduitB;
-    case 3:
-      return NomProduitC;
-  }
-  return {};
-}
-
 }  // namespace
 
 CatalogueCriteres::CatalogueCriteres() {
@@ -90,7 +79,7 @@ CatalogueCriteres::CatalogueCriteres() {
     DonneesVariable[static_cast<std::size_t>(l.numero)] = l.table;
     MonnaieVariable[static_cast<std::size_t>(l.numero)] = l.monnaie;
     std::string libelle = Msg(l.cle);
-    if (l.produit != 0) libelle += " " + NomProduitCritere(l.produit);
+    if (l.produit != 0) libelle += " " + NomProduit(l.produit - 1);
     AjouterCritere(l.numero, libelle);
   }
   AjouterCritere(-1, std::string());

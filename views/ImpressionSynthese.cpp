@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "platform/Dialogues.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
@@ -122,8 +123,7 @@ class Impression {
 
 TableImprimee Impression::TableProduit(int p) const {
   TableImprimee t;
-  const std::string* noms[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
-  t.titre = *noms[p];
+  t.titre = NomProduit(p);
   const TableauEntrepriseAnnee& prix = PrixProduit(p);
   bool vendu = false;
   for (int e = 0; e < n; ++e) vendu = vendu || prix[e][a] != 0.0f;

@@ -6,6 +6,7 @@
 #include "files/Cp1252.h"
 #include "files/FichierTexte.h"
 #include "model/GameData.h"
+#include "model/Utf8.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
 #include "services/DossierTravail.h"
@@ -26,16 +27,6 @@ constexpr int PAUSE_ENTRE_TENTATIVES_MS = 1000;
 
 bool EstDebutCaractere(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
-// The byte offset of character `index` (from 0), or the text's size past its end.
-std::size_t Decalage(const std::string& texte, int index) {
-  std::size_t i = 0;
-  for (int vus = 0; i < texte.size(); ++i) {
-    if (!EstDebutCaractere(texte[i])) continue;
-    if (vus++ == index) return i;
-  }
-  return texte.size();
 }
 
 ResultatHttp EchecInconnu() {
@@ -140,18 +131,15 @@ void DefinirClientWeb(WebModule* module) {
 }
 
 int NombreCaracteres(const std::string& texte) {
-  int n = 0;
-  for (char c : texte)
-    if (EstDebutCaractere(c)) ++n;
-  return n;
+  return static_cast<int>(utf8::NombreCaracteres(texte));
 }
 
 std::string Milieu(const std::string& texte, int position, int longueur) {
   if (longueur < 1) return {};
   if (position < 1) position = 1;
-  const std::size_t debut = Decalage(texte, position - 1);
+  const std::size_t debut = utf8::OctetsDesPremiers(texte, static_cast<std::size_t>(position - 1));
   if (debut >= texte.size()) return {};
-  const std::size_t fin = Decalage(texte, position - 1 + longueur);
+  const std::size_t fin = utf8::OctetsDesPremiers(texte, static_cast<std::size_t>(position - 1 + longueur));
   return texte.substr(debut, fin - debut);
 }
 

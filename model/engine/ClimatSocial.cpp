@@ -106,7 +106,15 @@ double EffetGreveApresMauvaisClimat(float climat) {
 
 namespace {
 
-using namespace climat;
+using climat::EffetDuClimat;
+using climat::EffetGreveApresMauvaisClimat;
+using climat::NiveauAmbiance;
+using climat::NiveauAmbianceSecteur;
+using climat::TermeBaisseSalaire;
+using climat::TermeEmbauches;
+using climat::TermePartageVA;
+using climat::TermePouvoirAchat;
+using climat::TermeSalaire;
 
 // The wage level, smoothed over two years.
 void ClimatSalaire(int i, int a) {

@@ -7,12 +7,6 @@
 
 namespace tn::moteur::comptes {
 
-// Adds v to a table cell, the sum rounded to float as the cell stores it: a total built this way
-// rounds at each addition, as the accounts' results expect.
-inline void Cumuler(float& cellule, Etendu v) {
-  cellule = Stocker(X(cellule) + v);
-}
-
 // The per-firm steps, run in their binding order by Comptes.cpp: the charges, income statement and
 // tax there, the treasury's steps in Tresorerie.h, and these.
 void VerserDividende(int i, int a);        // Actionnaires.cpp

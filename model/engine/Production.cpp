@@ -77,12 +77,6 @@ void TrierParRendement(std::array<GroupeMachines, 10>& groupes, int nombre) {
   }
 }
 
-// A float total that takes the same term at every machine and is rounded to float at each:
-// t, Stocker(X(t) + terme), ...
-float Ajouter(float total, Etendu terme) {
-  return Stocker(X(total) + terme);
-}
-
 // The floats around v that lie on one evenly spaced grid (one binade, or every float below
 // 2^-125), kept one step away from its edges. Inside it, adding a term and rounding to the nearest
 // float moves a total by the term rounded to a whole number of steps, the same for every total;
@@ -121,10 +115,13 @@ struct Regime {
 };
 
 Regime RegimeRegulier(float total, Etendu terme, std::int64_t limite) {
-  const float suivant = Ajouter(total, terme);
+  // A float total that takes the same term at every machine and is rounded to float at each.
+  float suivant = total;
+  Cumuler(suivant, terme);
   if (std::bit_cast<std::uint32_t>(suivant) == std::bit_cast<std::uint32_t>(total)) return {limite, 0};
   if (!std::isfinite(total) || !std::isfinite(suivant)) return {};
-  const float apres = Ajouter(suivant, terme);
+  float apres = suivant;
+  Cumuler(apres, terme);
   const Etendu increment = X(suivant) - X(total);
   const Bande bande = BandeReguliere(total);
   if (X(apres) - X(suivant) != increment || !bande.Contient(X(total)) || !bande.Contient(X(suivant)) ||
@@ -168,8 +165,8 @@ bool AffecterGroupe(Affectation& t, std::int64_t nombre, std::int32_t capacite, 
       t.production = Stocker(X(t.production) + p * (X(ouvriers) - X(t.affectes)));
       return true;
     }
-    t.production = Ajouter(t.production, X(capacite));
-    t.affectes = Ajouter(t.affectes, X(w));
+    Cumuler(t.production, X(capacite));
+    Cumuler(t.affectes, X(w));
     --nombre;
 
     const Regime production = RegimeRegulier(t.production, X(capacite), nombre);
@@ -202,8 +199,8 @@ bool AffecterGroupe(Affectation& t, std::int64_t nombre, std::int32_t capacite, 
       epuises = true;
       break;
     }
-    production = Ajouter(production, X(capacite));
-    affectes = Ajouter(affectes, X(w));
+    Cumuler(production, X(capacite));
+    Cumuler(affectes, X(w));
   }
   t = {production, affectes};
   return epuises;

@@ -10,6 +10,7 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
+#include "services/ui/AjustementEcran.h"
 
 namespace tn {
 
@@ -91,8 +92,7 @@ ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& ques
   if (RepondeurImport()) return RepondeurImport()(question);
   const auto dialogue = std::make_unique<TFImportConfirmDialog>(owner);
   dialogue->DefinirMessage(question);
-  if (const QScreen* ecran = dialogue->screen())
-    dialogue->move(ecran->availableGeometry().center() - dialogue->rect().center());
+  CentrerSurEcran(dialogue.get());
   dialogue->exec();
   return dialogue->Reponse();
 }

@@ -154,6 +154,15 @@ class AjustementEcran : public QObject {
 
 }  // namespace
 
+void CentrerSurEcran(QWidget* fenetre) {
+  const QScreen* ecran = fenetre->screen();
+  if (ecran == nullptr) ecran = QGuiApplication::primaryScreen();
+  if (ecran == nullptr) return;
+  QRect cadre = fenetre->frameGeometry();
+  cadre.moveCenter(ecran->availableGeometry().center());
+  fenetre->move(cadre.topLeft());
+}
+
 void InstallerAjustementEcran() {
   static AjustementEcran* filtre = nullptr;
   if (filtre != nullptr || qApp == nullptr) return;

@@ -21,6 +21,10 @@ QSize PlaceDansZone(const QRect& zone);
 // (the menu bar stays on top), then the window moves inside the zone. Done once per window.
 void AjusterALaZone(QWidget* fenetre, const QRect& zone);
 
+// Puts the window `fenetre`, not shown yet, in the middle of the work area of the screen it opens
+// on (the main screen when it has none yet).
+void CentrerSurEcran(QWidget* fenetre);
+
 // Fits every top-level window of the run to its screen's work area as it is first shown.
 void InstallerAjustementEcran();
 

@@ -24,6 +24,7 @@
 #include "platform/Dialogues.h"
 #include "platform/ImageJpeg.h"
 #include "services/Messages.h"
+#include "services/ui/AjustementEcran.h"
 #include "setup/InitialiserPartie.h"
 
 namespace tn {
@@ -361,8 +362,7 @@ void TFNouvPartie::DirectoryListBoxActivated(QTreeWidgetItem* element) {
 bool AfficherNouvellePartie(QWidget* parent, const ServicesCreation& services) {
   TFNouvPartie dialogue(parent, services);
   if (dialogue.Executer() != NouvellePartie::Preparation::Prete || dialogue.Annule == 1) return false;
-  if (const QScreen* ecran = dialogue.screen())
-    dialogue.move(ecran->availableGeometry().center() - dialogue.rect().center());
+  CentrerSurEcran(&dialogue);
   return dialogue.exec() == QDialog::Accepted && NouvellePartieCreee != 0;
 }
 

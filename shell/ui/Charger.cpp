@@ -14,6 +14,7 @@
 #include "platform/Controles.h"
 #include "platform/ImageJpeg.h"
 #include "services/Messages.h"
+#include "services/ui/AjustementEcran.h"
 #include "shell/ui/WaitDialog.h"
 #include "web/WebModule.h"
 
@@ -55,11 +56,6 @@ Chargement::Services AvecFenetre(QWidget* fenetre, Chargement::Services services
       return etat;
     };
   return services;
-}
-
-void CentrerCharger(QWidget* fenetre) {
-  if (const QScreen* ecran = fenetre->screen())
-    fenetre->move(ecran->availableGeometry().center() - fenetre->rect().center());
 }
 
 }  // namespace
@@ -170,7 +166,7 @@ void TFCharger::showEvent(QShowEvent* evenement) {
 bool TFCharger::Executer() {
   OuvrirPartie();
   if (annulee() != 0) return false;
-  CentrerCharger(this);
+  CentrerSurEcran(this);
   return exec() == QDialog::Accepted;
 }
 

@@ -40,6 +40,7 @@
 #include "services/Messages.h"
 #include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
+#include "services/ui/AjustementEcran.h"
 #include "services/ui/Langue.h"
 #include "services/ui/ParametreMonnaie.h"
 #include "setup/ui/NouvPartie.h"
@@ -1040,11 +1041,7 @@ void AfficherMenuPrinc(TFMenuPrinc* fenetre) {
   fenetre->setAttribute(Qt::WA_DeleteOnClose);
   fenetre->ensurePolished();
   fenetre->adjustSize();
-  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-    QRect cadre = fenetre->frameGeometry();
-    cadre.moveCenter(ecran->availableGeometry().center());
-    fenetre->move(cadre.topLeft());
-  }
+  CentrerSurEcran(fenetre);
   fenetre->show();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/Controles.h"
 #include "platform/ImageJpeg.h"
 #include "services/Messages.h"
+#include "services/ui/AjustementEcran.h"
 #include "setup/ui/NouvPartie.h"
 #include "shell/Documentation.h"
 #include "shell/ui/About.h"
@@ -212,8 +213,7 @@ void TFTitre::mouseMoveEvent(QMouseEvent* evenement) {
 bool AfficherTitre(QWidget* proprietaire, const ServicesCreation& creation,
                    const Chargement::Services& chargement) {
   TFTitre titre(proprietaire, creation, chargement);
-  if (const QScreen* ecran = QGuiApplication::primaryScreen())
-    titre.move(ecran->availableGeometry().center() - titre.rect().center());
+  CentrerSurEcran(&titre);
   if (AnimateurDeTestTitre()) {
     const std::function<void(TFTitre&)> animateur = AnimateurDeTestTitre();
     QTimer::singleShot(0, &titre, [&titre, animateur] {

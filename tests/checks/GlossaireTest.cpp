@@ -10,17 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/LireOctets.h"
 #include "tests/support/Regex.h"
 
 namespace tn {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lire(const fs::path& chemin) {
-  std::ifstream flux(chemin, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>());
-}
 
 bool CaractereDeNom(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -59,7 +55,7 @@ TEST(Glossaire, NamesEveryNameAndFileAsTheSourcesHaveThem) {
       // This file names a few of the names in its own cases: it cannot stand for the code.
       if (entree.path().filename() == "GlossaireTest.cpp") continue;
       if (entree.is_regular_file() && (extension == ".cpp" || extension == ".h" || extension == ".def"))
-        sources.push_back(Lire(entree.path()));
+        sources.push_back(test::LireOctets(entree.path()));
     }
   }
   ASSERT_FALSE(sources.empty());

@@ -18,6 +18,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Typographie.h"
+#include "tests/support/LireOctets.h"
 
 namespace tn {
 namespace {
@@ -38,11 +39,6 @@ struct Texte {
   std::string texte;
   std::string origine;
 };
-
-std::string Lire(const fs::path& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> Lignes(const std::string& contenu) {
   std::vector<std::string> lignes;
@@ -74,7 +70,7 @@ std::map<std::string, Texte> LireLangue(const std::string& suffixe, std::vector<
   std::map<std::string, Texte> langue;
   for (const fs::path& chemin : Fichiers(kLangues, "." + suffixe + ".txt")) {
     int numero = 0;
-    for (const std::string& ligne : Lignes(Lire(chemin))) {
+    for (const std::string& ligne : Lignes(test::LireOctets(chemin))) {
       ++numero;
       const std::string origine = chemin.filename().string() + ":" + std::to_string(numero);
       if (Rogner(ligne).empty()) continue;
@@ -129,11 +125,11 @@ std::map<std::string, std::string> ClesDemandees() {
     for (const auto& e : fs::recursive_directory_iterator(racine)) {
       const auto ext = e.path().extension();
       if (e.is_regular_file() && (ext == ".cpp" || ext == ".h"))
-        ClesDuCode(Lire(e.path()), fs::relative(e.path(), kRacine).string(), cles);
+        ClesDuCode(test::LireOctets(e.path()), fs::relative(e.path(), kRacine).string(), cles);
     }
   }
   for (const fs::path& liste : Fichiers(kLangues, ".keys.txt")) {
-    for (const std::string& ligne : Lignes(Lire(liste))) {
+    for (const std::string& ligne : Lignes(test::LireOctets(liste))) {
       const std::string cle = Rogner(ligne);
       if (!cle.empty() && cle.front() != '/') cles.emplace(cle, liste.filename().string());
     }

@@ -14,6 +14,7 @@
 #include "services/TexteCompose.h"
 #include "tests/shell/PartieWebDeTest.h"
 #include "tests/support/EnteteStricte.h"
+#include "tests/support/LireOctets.h"
 
 namespace tn {
 namespace {
@@ -41,11 +42,6 @@ class SauvegardeWebTest : public test::PartieWebDeTest {
 
   fs::path Fichier() const { return CheminUtf8(NomFichierPartie + ".STN"); }
 
-  static std::string Octets(const fs::path& chemin) {
-    std::ifstream fichier(chemin, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(fichier), {});
-  }
-
   // The lock requests the service received from the `depuis`-th request on.
   std::size_t Verrous(std::size_t depuis) const {
     return static_cast<std::size_t>(
@@ -64,7 +60,7 @@ TEST_F(SauvegardeWebTest, TheResultsSentAreRecordedBesideAFileEveryReaderReads) 
   ASSERT_TRUE(serveur.partieWeb.verrou);
   EXPECT_EQ(TourResultatsWeb, 2);
   EXPECT_EQ(test::RefusEnteteStricte(Fichier()), "");
-  EXPECT_EQ(Octets(Fichier()).find(std::string(stn::TAG_TOUR_RESULTATS_WEB)), std::string::npos);
+  EXPECT_EQ(test::LireOctets(Fichier()).find(std::string(stn::TAG_TOUR_RESULTATS_WEB)), std::string::npos);
   EXPECT_EQ(LireEtatWeb(Fichier()), 2);
 
   Rouvrir();

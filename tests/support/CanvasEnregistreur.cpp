@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
+#include "model/Utf8.h"
 #include "platform/Segment.h"
 
 namespace tn::test {
-
-namespace {
-
-int NombreCaracteres(const std::string& texte) {
-  int n = 0;
-  for (unsigned char c : texte)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-}  // namespace
 
 Trace CanvasEnregistreur::Nouvelle(Trace::Type type) const {
   Trace t;
@@ -43,7 +33,7 @@ int CanvasEnregistreur::MesurerLargeur(const std::string& texte) {
     mesure->police = police;
     return mesure->LargeurTexte(texte);
   }
-  return largeurCaractere * NombreCaracteres(texte);
+  return largeurCaractere * static_cast<int>(utf8::NombreCaracteres(texte));
 }
 int CanvasEnregistreur::MesurerHauteur(const std::string& texte) {
   if (mesure != nullptr) {

@@ -12,13 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/LireOctets.h"
+
 namespace tn::test {
 
 // What a strict reader stops at: "version <first line>" or "Champs <line> inconnu"; empty when it
 // reads the header through.
 inline std::string RefusEnteteStricte(const std::filesystem::path& fichier) {
-  std::ifstream flux(fichier, std::ios::binary);
-  const std::string octets{std::istreambuf_iterator<char>(flux), {}};
+  const std::string octets = LireOctets(fichier);
   std::size_t position = 0;
   const auto ligne = [&]() -> std::string {
     if (position >= octets.size()) return {};

@@ -46,9 +46,10 @@ if [ -n "$sans_jobs" ] || ! grep -q '^cmake --build' "$faux/appels"; then
   cat "$faux/appels"
   exit 1
 fi
-# Every build CI configures compiles in batches.
-if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_UNITES_GROUPEES=ON'; then
-  echo "a build configured by CI that does not compile in batches:"
+# Every build CI configures compiles each file on its own, as a developer's build does: no file's
+# own names can meet another file's in a batch.
+if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_UNITES_GROUPEES=OFF'; then
+  echo "a build configured by CI that compiles in batches:"
   cat "$faux/appels"
   exit 1
 fi

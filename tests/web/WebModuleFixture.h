@@ -20,6 +20,7 @@
 #include "services/Messages.h"
 #include "tests/support/FauxClientHttp.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LireOctets.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "web/WebModule.h"
@@ -89,10 +90,7 @@ class WebModuleFixture : public GameFixture {
     };
   }
 
-  std::string TexteLog() const {
-    std::ifstream fichier(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
-  }
+  std::string TexteLog() const { return test::LireOctets(CheminUtf8(DossierDocuments() + NOM_FICHIER_LOG)); }
 
   // The messages of the error lines of the log, in order.
   std::vector<std::string> LignesErreur() const {

@@ -28,6 +28,7 @@
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
 #include "services/Messages.h"
+#include "services/ui/AjustementEcran.h"
 #include "views/Indice.h"
 #include "views/TailleVue.h"
 #include "views/ui/PrintPreviewGraphique.h"
@@ -566,11 +567,7 @@ void TFGraphique::FormResize() {
 
 void AfficherGraphique(QWidget* parent) {
   TFGraphique fenetre(parent);
-  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-    QRect cadre = fenetre.frameGeometry();
-    cadre.moveCenter(ecran->availableGeometry().center());
-    fenetre.move(cadre.topLeft());
-  }
+  CentrerSurEcran(&fenetre);
   fenetre.exec();
 }
 

@@ -26,6 +26,7 @@
 #include "platform/Imprimante.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/ui/AjustementEcran.h"
 #include "views/Indice.h"
 
 namespace tn {
@@ -313,11 +314,7 @@ bool TFNuage::eventFilter(QObject* objet, QEvent* evenement) {
 
 void AfficherNuage(QWidget* parent) {
   TFNuage fenetre(parent);
-  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-    QRect cadre = fenetre.frameGeometry();
-    cadre.moveCenter(ecran->availableGeometry().center());
-    fenetre.move(cadre.topLeft());
-  }
+  CentrerSurEcran(&fenetre);
   fenetre.exec();
 }
 

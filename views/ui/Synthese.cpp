@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
@@ -40,6 +41,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/Toolbox.h"
+#include "services/ui/AjustementEcran.h"
 #include "views/ImpressionSynthese.h"
 #include "views/Indice.h"
 
@@ -569,12 +571,11 @@ void TFSynthese::FormClose() {
 void TFSynthese::DefinirTextes() {
   setWindowTitle(Qt8(Msg("Synthese_FormTitre")));
   // The products' names as the animator stored them: no translation, no change of case.
-  const std::string* produits[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
   std::vector<QLabel*> entetes;
   std::vector<QLabel*> entetesNom;
   for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
     const bool autres = t == PAGE_AUTRES_INFORMATIONS;
-    const std::string titre = autres ? Msg("Synthese_AutresInformations") : *produits[t];
+    const std::string titre = autres ? Msg("Synthese_AutresInformations") : NomProduit(t);
     Page->setTabText(t, Qt8Litteral(titre));
     Titres[Indice(t)]->setText(QtLigne(titre));
     Titres[Indice(t)]->adjustSize();
@@ -660,11 +661,7 @@ void TFSynthese::MenuConfigurerImpressionClick() {
 
 void AfficherSynthese(QWidget* parent) {
   TFSynthese fenetre(parent);
-  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-    QRect cadre = fenetre.frameGeometry();
-    cadre.moveCenter(ecran->availableGeometry().center());
-    fenetre.move(cadre.topLeft());
-  }
+  CentrerSurEcran(&fenetre);
   fenetre.exec();
 }
 

@@ -42,17 +42,13 @@
 #include "shell/ui/SauveNomDifferent.h"
 #include "shell/ui/Titre.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LireOctets.h"
 #include "tests/support/VariedGame.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
-
-std::string LireFichier(const std::string& chemin) {
-  std::ifstream fichier(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
-}
 
 class CycleFenetre : public test::GameFixture {
  protected:
@@ -436,7 +432,7 @@ TEST_F(CycleFenetre, ParametersOkWithNothingChangedLeavesNothingUnsaved) {
   OrdresEnregistres[0] = 1;
   ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
   const std::string fichier = NomFichierPartie + ".STN";
-  const std::string avant = LireFichier(fichier);
+  const std::string avant = test::LireOctets(fichier);
   TFMenuPrinc fenetre;
   fenetre.Controleur().OuvrirPartie();
   fenetre.show();
@@ -458,7 +454,7 @@ TEST_F(CycleFenetre, ParametersOkWithNothingChangedLeavesNothingUnsaved) {
   dialogues.Repondre({Reponse::Non});
   fenetre.QuitterClick();
   EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_Confirme_Quitter"));
-  EXPECT_EQ(LireFichier(fichier), avant);
+  EXPECT_EQ(test::LireOctets(fichier), avant);
 }
 
 // The load command opens a game by the title screen's rule: a year whose orders are not stored

@@ -4,15 +4,38 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 #include "platform/Imprimante.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A home of the process's own, empty at its start and removed at its end, with the configuration,
+  // data, cache and state folders inside it, set before Qt reads any of them: what the tests make a
+  // program write there (the file dialogs' history in QtProject.conf, the working folder under the
+  // documents folder) never reaches the home of whoever runs them.
+  QTemporaryDir foyer(QDir::tempPath() + QStringLiteral("/tn-foyer-test-XXXXXX"));
+  if (!foyer.isValid()) {
+    std::fprintf(stderr, "cannot create the tests' home folder: %s\n", qPrintable(foyer.errorString()));
+    return 1;
+  }
+  const QByteArray racine = QFile::encodeName(foyer.path());
+  qputenv("HOME", racine);
+  qputenv("XDG_CONFIG_HOME", racine + "/.config");
+  qputenv("XDG_DATA_HOME", racine + "/.local/share");
+  qputenv("XDG_CACHE_HOME", racine + "/.cache");
+  qputenv("XDG_STATE_HOME", racine + "/.local/state");
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  const int code = RUN_ALL_TESTS();
   // A test that ran the program leaves the print system's question in its thread, which may still
   // be loading the print system when the tests are done: the process ends as the program's does,
-  // without destroying what that thread uses.
-  return tn::TerminerProcessus(RUN_ALL_TESTS());
+  // without destroying what that thread uses, once the home is removed.
+  foyer.remove();
+  return tn::TerminerProcessus(code);
 }

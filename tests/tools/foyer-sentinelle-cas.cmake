@@ -1,0 +1,35 @@
+# The check of the tests' home (foyer-sentinelle.cmake) on a home of its own: empty after "avant",
+# it passes; a file a test left there, a file dialog's history, fails it, named.
+cmake_minimum_required(VERSION 3.25)
+set(tn_foyer "${TN_DOSSIER}/foyer-sentinelle-cas")
+set(tn_check "${CMAKE_CURRENT_LIST_DIR}/foyer-sentinelle.cmake")
+function(tn_etape etape resultat sortie)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DTN_FOYER=${tn_foyer} -DTN_ETAPE=${etape} -P ${tn_check}
+                  RESULT_VARIABLE r OUTPUT_VARIABLE o ERROR_VARIABLE e)
+  set(${resultat} "${r}" PARENT_SCOPE)
+  set(${sortie} "${o}${e}" PARENT_SCOPE)
+endfunction()
+
+tn_etape(avant r o)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "making the home empty failed: ${o}")
+endif()
+tn_etape(apres r o)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "an empty home failed the check: ${o}")
+endif()
+# The home is read-only for its owner: a test writes there only as root, as this one does by hand.
+file(CHMOD "${tn_foyer}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(WRITE "${tn_foyer}/.config/QtProject.conf" "[FileDialog]\n")
+tn_etape(apres r o)
+if(r EQUAL 0 OR NOT o MATCHES "foyer-sentinelle-cas/\\.config/QtProject\\.conf")
+  message(FATAL_ERROR "a file left in the home did not fail the check naming it: ${o}")
+endif()
+# The next run starts from an empty home again.
+tn_etape(avant r o)
+tn_etape(apres r o)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "the home was not made empty again: ${o}")
+endif()
+file(CHMOD "${tn_foyer}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+file(REMOVE_RECURSE "${tn_foyer}")

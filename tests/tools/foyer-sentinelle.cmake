@@ -1,0 +1,27 @@
+# The home every test of the suite is given (cmake/SuitesGTest.cmake), which none may write into.
+# TN_ETAPE "avant": made empty, and read-only, before the tests run; "apres": found empty after
+# them, or the check fails naming every file and folder a test left there.
+cmake_minimum_required(VERSION 3.25)
+if(TN_ETAPE STREQUAL "avant")
+  if(EXISTS "${TN_FOYER}")
+    file(CHMOD_RECURSE "${TN_FOYER}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    file(REMOVE_RECURSE "${TN_FOYER}")
+  endif()
+  file(MAKE_DIRECTORY "${TN_FOYER}")
+  file(CHMOD "${TN_FOYER}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE)
+elseif(TN_ETAPE STREQUAL "apres")
+  if(NOT IS_DIRECTORY "${TN_FOYER}")
+    message(FATAL_ERROR "The tests' home ${TN_FOYER} was removed")
+  endif()
+  file(GLOB_RECURSE tn_ecrits LIST_DIRECTORIES true "${TN_FOYER}/*" "${TN_FOYER}/.*")
+  if(tn_ecrits)
+    list(REMOVE_DUPLICATES tn_ecrits)
+    list(SORT tn_ecrits)
+    list(JOIN tn_ecrits "\n  " tn_liste)
+    message(FATAL_ERROR "Tests wrote into the home they were given, ${TN_FOYER}, instead of a home of "
+                        "their own (a test program on Qt makes one, tests/support/qt/TestMain.cpp):\n  ${tn_liste}")
+  endif()
+  message(STATUS "The tests' home ${TN_FOYER} is as they found it: empty")
+else()
+  message(FATAL_ERROR "TN_ETAPE must be avant or apres, not \"${TN_ETAPE}\"")
+endif()

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Makes the Debian package of the program from its Release build, in build-release/ as
+# tools/build-release.sh configures it: build-release/tarnelio_<version>_<architecture>.deb, which
+# `sudo apt install ./build-release/tarnelio_*.deb` installs with the packages it needs and
+# `sudo apt remove tarnelio` removes whole. Only the program, its data and its documents are built
+# (the tests are not part of it). TN_JOBS bounds the parallel jobs (default: the number of cores);
+# TN_SANS_CCACHE=1 does without the compiler cache.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/etapes.sh
+jobs="${TN_JOBS:-$(nproc)}"
+lanceur=()
+if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then
+  lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+generateur=()
+if [ ! -f build-release/CMakeCache.txt ] && command -v ninja >/dev/null; then generateur=(-GNinja); fi
+# CPack installs the build before packing it: the install then builds nothing more than the program
+# built here (by default it would build every target, the tests included).
+etape "package configuration" cmake -S . -B build-release "${generateur[@]}" -DCMAKE_BUILD_TYPE=Release \
+  -DTN_AVERTISSEMENTS_ERREURS=ON -DTN_UNITES_GROUPEES=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${lanceur[@]}"
+etape "package build" cmake --build build-release -j"$jobs" --target tarnelio
+rm -f build-release/tarnelio_*.deb
+etape "package" cpack --config build-release/CPackConfig.cmake -B build-release -G DEB
+ls build-release/tarnelio_*.deb
