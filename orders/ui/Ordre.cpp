@@ -6,6 +6,7 @@
 #include "orders/FinDeSaisie.h"
 #include "orders/ValiderSaisie.h"
 #include "orders/ui/AlerteSaisie.h"
+#include "orders/ui/NomsLusOrdre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -564,6 +565,10 @@ void TFFOrdre::DefinirTextes() {
   PageControlST->setTabText(0, Qt8Litteral(feuille->Texte("TabSTProduitA")));
   PageControlST->setTabText(1, Qt8Litteral(feuille->Texte("TabSTProduitB")));
   PageControlST->setTabText(2, Qt8Litteral(feuille->Texte("TabSTProduitC")));
+  for (int p = 0; p < 3; ++p)
+    ScrollST[p]->setAccessibleName(
+        Qt8(Composer(Msg("Ordre_NomLu"), {feuille->Texte("TabST"),
+                                          feuille->Texte(std::string("TabSTProduit") + char('A' + p))})));
   for (const auto& liste : rangees)
     for (RangeeSousTraitance* rangee : liste) rangee->DefinirTextes();
 
@@ -793,6 +798,7 @@ void TFFOrdre::Rafraichir() {
     CouleurTexteBouton(Controle("ButtonE" + std::to_string(k)),
                        k - 1 == e ? CouleurEntreprise[e] : COULEUR_NOIR);
   }
+  NommerChampsOrdre([this](std::string_view nom) { return Controle(nom); }, e);
   rafraichissement = false;
 }
 
