@@ -48,6 +48,7 @@
 #include "setup/ui/Parametre.h"
 #include "shell/Demarrage.h"
 #include "shell/EchangesWeb.h"
+#include "shell/ProgressPanel.h"
 #include "shell/ui/About.h"
 #include "shell/ui/Charger.h"
 #include "shell/ui/ProgressPanel.h"
@@ -246,7 +247,6 @@ void TFMenuPrinc::ConstruireFace() {
   BoutonAnneeSuivante = Bouton(face, "BoutonAnneeSuivante", 660, 432, 125, 75, "Bouton_Suivante", 32);
   BoutonQuitter = Bouton(face, "BoutonQuitter", 660, 639, 125, 50, "Bouton_Quitter", 20);
   BoutonQuitter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  BoutonQuitter->setFocusPolicy(Qt::NoFocus);
 
   ImageWeb = ImageFixe(face, "ImageWeb", 184, 520, 70, 70, "ImageWeb");
   ImageAnneeWeb = ImageFixe(face, "ImageAnneeWeb", 0, 0, 20, 20, "ImageAnneeWeb");
@@ -510,6 +510,9 @@ void TFMenuPrinc::Rafraichir() {
   ProgressPanel->setGeometry(cadre.left(), cadre.top() - 80 + 1, cadre.width(), 80);
   ProgressPanel->show();
   ProgressPanel->raise();
+  ProgressPanel->setAccessibleName(Qt8(Msg("EcranPrincipal_Progression")));
+  ProgressPanel->setAccessibleDescription(
+      Qt8(DescriptionProgression({NombreAnnees, AnneeCourante, AnneeInitiale})));
   Image->move(20, 2);
 
   LNomFichier->setText(Qt8(Msg("EcranPrincipal_Partie") + NomPartieAffiche(NomFichierPartie)));
@@ -570,6 +573,11 @@ void TFMenuPrinc::AppliquerEtat() {
   PanelOrdres->setVisible(e.cadreOrdres);
   PanelSauvegarde->setVisible(e.cadreSauvegarde);
   PanelRougeAnneeSuivante->setVisible(e.cadreAnneeSuivante);
+  // The red frame is told in words to the accessibility layer, on the button it frames.
+  const QString etape = Qt8(Msg("EcranPrincipal_EtapeSuivante"));
+  BoutonFeuilleOrdres->setAccessibleDescription(e.cadreOrdres ? etape : QString());
+  BoutonSauvegarde->setAccessibleDescription(e.cadreSauvegarde ? etape : QString());
+  BoutonAnneeSuivante->setAccessibleDescription(e.cadreAnneeSuivante ? etape : QString());
   MenuImprimerLesOrdres->setEnabled(e.impressionOrdres);
   MenuImpressionRapports->setEnabled(e.impressionRapports);
   MenuImpressionSynthese->setEnabled(e.impressionSynthese);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <algorithm>
 
 #include <QAction>
@@ -29,9 +31,11 @@
 #include "services/ChangementLangue.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/ui/AjustementEcran.h"
 #include "shell/Chargement.h"
 #include "shell/Demarrage.h"
+#include "shell/ProgressPanel.h"
 #include "shell/ui/Titre.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/CadreFenetre.h"
@@ -159,6 +163,39 @@ TEST_F(MainWindow, OpensInsideTheWorkAreaWithWholeLabelsAndTheKeyboardOnTheFrame
     fenetre->setAttribute(Qt::WA_DeleteOnClose, false);
     delete fenetre;
   }
+}
+
+// What the window shows by colour is also told to the accessibility layer: the red frame as the
+// description of the command it frames, the strip's years with their states; and "Quitter" is
+// reached by Tab like every other command.
+TEST_F(MainWindow, TheFramedCommandAndTheYearsAreToldInWords) {
+  AnneeCourante = 2;
+  AnneeSauvegardee[1] = 1;
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().AttendreOrdresAnnee();
+  fenetre.Rafraichir();
+  const auto description = [](QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description).toStdString();
+  };
+  EXPECT_EQ(description(fenetre.BoutonFeuilleOrdres), Msg("EcranPrincipal_EtapeSuivante"));
+  EXPECT_EQ(description(fenetre.BoutonSauvegarde), "");
+  EXPECT_EQ(description(fenetre.BoutonAnneeSuivante), "");
+  fenetre.Controleur().actions.cadreOrdres = false;
+  fenetre.Controleur().actions.cadreAnneeSuivante = true;
+  fenetre.Rafraichir();
+  EXPECT_EQ(description(fenetre.BoutonFeuilleOrdres), "");
+  EXPECT_EQ(description(fenetre.BoutonAnneeSuivante), Msg("EcranPrincipal_EtapeSuivante"));
+
+  QAccessibleInterface* bande = QAccessible::queryAccessibleInterface(fenetre.ProgressPanel);
+  EXPECT_EQ(bande->text(QAccessible::Name).toStdString(), Msg("EcranPrincipal_Progression"));
+  EXPECT_EQ(bande->text(QAccessible::Description).toStdString(),
+            DescriptionProgression({NombreAnnees, AnneeCourante, AnneeInitiale}));
+  EXPECT_NE(bande->text(QAccessible::Description)
+                .toStdString()
+                .find(Composer(Msg("EcranPrincipal_AnneeCourante"), {AnneeInitiale + 1})),
+            std::string::npos);
+
+  EXPECT_TRUE(fenetre.BoutonQuitter->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(MainWindow, RefreshLeavesTheUnsavedWorkFlagAlone) {
