@@ -188,6 +188,7 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
   Peindre(this, CouleurInterface);
   Construire();
   AppliquerAjustements();
+  BarreMenuALaPolice(this, MainMenu);
   DefinirTextes();
   Rafraichir();
 }
@@ -550,6 +551,10 @@ void TFFOrdre::DefinirTextes() {
   auto* fin = qobject_cast<QPushButton*>(Controle("BoutonFin"));
   fin->setText(Qt8(
       Composer(Msg("Ordre_AvecRaccourci"), {feuille->Texte("BoutonFin"), raccourci(FinDeSaisie->key())})));
+  // Its right edge where designed, wide enough for its caption in the font it has (large text).
+  const ControleOrdre& dessinFin = *ControleNomme("BoutonFin");
+  const int largeurFin = std::max(dessinFin.largeur, fin->sizeHint().width());
+  fin->setGeometry(dessinFin.x + dessinFin.largeur - largeurFin, fin->y(), largeurFin, fin->height());
   EntrepriseSuivante->setText(Qt8(Msg("Ordre_EntrepriseSuivante")));
   EntreprisePrecedente->setText(Qt8(Msg("Ordre_EntreprisePrecedente")));
   Controle("BouttonSuite")

@@ -1,6 +1,7 @@
 // The order form read through the accessibility layer: every control that takes the keyboard has a
 // name, each field is named by the labels beside it and by its product where its label is shared,
-// in the form's language, and the firm being typed is told by a state, not by its colour alone.
+// in the form's language, and the firm being typed is told by a state, not by its colour alone; in
+// a large font the end of entry keeps its caption whole.
 
 #include "orders/ui/NomsLusOrdre.h"
 
@@ -163,6 +164,19 @@ TEST_F(OrdreLu, TheFirmBeingTypedIsCheckedOnItsButton) {
   // A click on the firm shown leaves it checked.
   QTest::mouseClick(qobject_cast<QPushButton*>(fenetre->Controle("ButtonE2")), Qt::LeftButton);
   EXPECT_TRUE(qobject_cast<QPushButton*>(fenetre->Controle("ButtonE2"))->isChecked());
+}
+
+// Large text: the end of entry grows to the left, its right edge where designed, until its caption
+// and keys fit.
+TEST_F(OrdreLu, InALargeFontTheEndOfEntryHoldsItsCaption) {
+  auto* fin = qobject_cast<QPushButton*>(fenetre->Controle("BoutonFin"));
+  const int droite = fin->geometry().right();
+  EXPECT_EQ(fin->width(), ControleNomme("BoutonFin")->largeur) << "the designed width at the designed font";
+  fenetre->setFont(QFont(fenetre->font().family(), 14));
+  fenetre->DefinirTextes();
+  EXPECT_GE(fin->width(), fin->sizeHint().width());
+  EXPECT_GT(fin->width(), ControleNomme("BoutonFin")->largeur);
+  EXPECT_EQ(fin->geometry().right(), droite);
 }
 
 }  // namespace
