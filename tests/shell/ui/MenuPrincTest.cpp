@@ -198,6 +198,44 @@ TEST_F(MainWindow, TheFramedCommandAndTheYearsAreToldInWords) {
   EXPECT_TRUE(fenetre.BoutonQuitter->focusPolicy() & Qt::TabFocus);
 }
 
+// Large text: every command's label stays whole in the font the window is given, on two lines, or
+// without its picture, where one line is too narrow for it.
+TEST_F(MainWindow, EveryCommandsLabelIsWholeInALargeFont) {
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    catalogue.ChangerLangue(langue);
+    TFMenuPrinc fenetre;
+    // The face's style sheet keeps its buttons' fonts from following the window's: each is given
+    // the 8-point font as 144 dots per inch draw it, as the desktop's larger text gives it to every one.
+    for (QToolButton* bouton : fenetre.centralWidget()->findChildren<QToolButton*>())
+      bouton->setFont(QFont(bouton->font().family(), 12));
+    fenetre.Rafraichir();
+    for (const QToolButton* bouton : fenetre.centralWidget()->findChildren<QToolButton*>()) {
+      if (bouton->text().isEmpty()) continue;
+      SCOPED_TRACE(bouton->objectName().toStdString());
+      const QStringList lignes = bouton->text().split(QLatin1Char('\n'));
+      for (const QString& ligne : lignes) {
+        QStyleOptionToolButton option;
+        option.initFrom(bouton);
+        option.toolButtonStyle = bouton->toolButtonStyle();
+        const QSize besoin = bouton->style()->sizeFromContents(
+            QStyle::CT_ToolButton, &option, QSize(bouton->fontMetrics().horizontalAdvance(ligne), 0), bouton);
+        EXPECT_LE(besoin.width(), bouton->width()) << "the label is cut: " << ligne.toStdString();
+      }
+      const int image =
+          bouton->toolButtonStyle() == Qt::ToolButtonTextUnderIcon ? bouton->iconSize().height() : 0;
+      EXPECT_LE(image + static_cast<int>(lignes.size()) * bouton->fontMetrics().height(), bouton->height())
+          << bouton->text().toStdString();
+    }
+    // The label as the catalogue gives it, broken at its blank where it must be ("Rapports annuels").
+    EXPECT_EQ(fenetre.BoutonRapports->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString(),
+              Msg("EcranPrincipal_BoutonRapports"));
+    if (langue == std::string("00")) {
+      EXPECT_TRUE(fenetre.BoutonRapports->text().contains(QLatin1Char('\n'))) << "one line is too narrow";
+    }
+  }
+}
+
 TEST_F(MainWindow, RefreshLeavesTheUnsavedWorkFlagAlone) {
   TFMenuPrinc fenetre;
   fenetre.Controleur().cycle.ordresNonSauves = true;
