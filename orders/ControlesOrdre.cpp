@@ -3,6 +3,8 @@
 #include <array>
 
 #include "model/GameData.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
@@ -360,6 +362,96 @@ const std::array CONTROLES = {
 
 #undef TN_ONGLET_ST
 
+// clang-format off
+const std::array NOMS_CHAMPS = {
+    NomChampOrdre{"ENomEntreprise", {"LabelEntreprise", "LEntreprise"}, {}},
+#define TN_LIGNE_PRODUIT(P)                                                     \
+    NomChampOrdre{"EditRSTOCK" #P, {"LabelStocks"}, {"LabelProduit" #P}},             \
+    NomChampOrdre{"EditQP" #P, {"LabelQuantiteAProduire"}, {"LabelProduit" #P}},      \
+    NomChampOrdre{"EditPV" #P, {"LabelPrixDeVente"}, {"LabelProduit" #P}},            \
+    NomChampOrdre{"EditCTQL" #P, {"LabelBudgetQualite"}, {"LabelProduit" #P}},        \
+    NomChampOrdre{"EditBP" #P, {"LabelBudgetPublicitaire"}, {"LabelProduit" #P}},     \
+    NomChampOrdre{"CBLiquider" #P, {"LabelLiquiderStock"}, {"LabelProduit" #P}}
+    TN_LIGNE_PRODUIT(A),
+    TN_LIGNE_PRODUIT(B),
+    TN_LIGNE_PRODUIT(C),
+#undef TN_LIGNE_PRODUIT
+    NomChampOrdre{"EditRNSAL", {"LabelNombreDeSalaries"}, {}},
+    NomChampOrdre{"EditRSAL", {"LabelSalaireRappel"}, {}},
+    NomChampOrdre{"EditEMB", {"LabelEmbauches"}, {}},
+    NomChampOrdre{"EditLIC", {"LabelLicenciements"}, {}},
+    NomChampOrdre{"EditSAL", {"LabelSalaire"}, {}},
+    NomChampOrdre{"EditPrimeAnnuelle", {"LabelPrimeAnnuelle"}, {}},
+    NomChampOrdre{"EditRSIM", {"LabelNombreDeMachines", "LabelMachinesClassiques"}, {}},
+    NomChampOrdre{"EditRSOP", {"LabelNombreDeMachines", "LabelMachinesModernes"}, {}},
+    NomChampOrdre{"EditSIM", {"LabelAchatsMachines"}, {"LabelMachines", "LabelMachinesClassiques"}},
+    NomChampOrdre{"EditVENTECLASSIQUE", {"LabelVentesMachines"}, {"LabelMachines", "LabelMachinesClassiques"}},
+    NomChampOrdre{"EditINVSIM", {"LabelCoutInvestissementALongTerme1", "LabelCoutInvestissementALongTerme2"},
+                  {"LabelMachines", "LabelMachinesClassiques"}},
+    NomChampOrdre{"EditSOP", {"LabelAchatsMachines"}, {"LabelMachines", "LabelMachinesModernes"}},
+    NomChampOrdre{"EditVENTEMODERNE", {"LabelVentesMachines"}, {"LabelMachines", "LabelMachinesModernes"}},
+    NomChampOrdre{"EditINVSOP", {"LabelCoutInvestissementALongTerme1", "LabelCoutInvestissementALongTerme2"},
+                  {"LabelMachines", "LabelMachinesModernes"}},
+    NomChampOrdre{"EditRRED", {"LabelRechEtDevCumules"}, {}},
+    NomChampOrdre{"EditRECH", {"LabelRechercheEtDev"}, {}},
+    NomChampOrdre{"EditINVRD", {"LabelCoutInvestissementALongTerme1", "LabelCoutInvestissementALongTerme2"},
+                  {"LabelScientifique"}},
+    NomChampOrdre{"EditRCAPFI", {"LabelCapaciteMaxDeFinancement"}, {}},
+    NomChampOrdre{"EditINVCAPFI", {"LabelInvestissementTotal"}, {}},
+    NomChampOrdre{"EditCAPrevisionnel", {"LabelCAPrevisionnel"}, {}},
+    NomChampOrdre{"EditResultatPrevisionnel", {"LabelResultatPrevisionnel"}, {}},
+    NomChampOrdre{"EditDividendeMax", {"LabelFinancementMax"}, {"LabelDividendeSaisi"}},
+    NomChampOrdre{"EditDividendeSaisi", {"LabelDividendeSaisi"}, {}},
+    NomChampOrdre{"EditEmpruntAnnuelMax", {"LabelFinancementMax"}, {"LabelEmpruntAnnuel"}},
+    NomChampOrdre{"EditEmpruntAnnuel", {"LabelEmpruntAnnuel"}, {}},
+    NomChampOrdre{"EditPlacementTresorerieMax", {"LabelFinancementMax"}, {"LabelPlacementTresorerie"}},
+    NomChampOrdre{"EditPlacementTresorerie", {"LabelPlacementTresorerie"}, {}},
+    NomChampOrdre{"EditCE1", {"LabelDescriptionCE"}, {"LabelCE1"}, 1},
+    NomChampOrdre{"EditCEMontant1", {"LabelMontantCE"}, {"LabelCE1"}, 1},
+    NomChampOrdre{"EditCE2", {"LabelDescriptionCE"}, {"LabelCE2"}, 2},
+    NomChampOrdre{"EditCEMontant2", {"LabelMontantCE"}, {"LabelCE2"}, 2},
+    NomChampOrdre{"EditCE3", {"LabelDescriptionCE"}, {"LabelCE3"}, 3},
+    NomChampOrdre{"EditCEMontant3", {"LabelMontantCE"}, {"LabelCE3"}, 3},
+    NomChampOrdre{"EditPE1", {"LabelDescriptionCE"}, {"LabelPE1"}, 1},
+    NomChampOrdre{"EditPEMontant1", {"LabelMontantCE"}, {"LabelPE1"}, 1},
+    NomChampOrdre{"EditPE2", {"LabelDescriptionCE"}, {"LabelPE2"}, 2},
+    NomChampOrdre{"EditPEMontant2", {"LabelMontantCE"}, {"LabelPE2"}, 2},
+    NomChampOrdre{"EditPE3", {"LabelDescriptionCE"}, {"LabelPE3"}, 3},
+    NomChampOrdre{"EditPEMontant3", {"LabelMontantCE"}, {"LabelPE3"}, 3},
+    NomChampOrdre{"EditRessourcePropreExceptionnelleDescription", {"LabelDescriptionCE"},
+                  {"LabelRessourcePropreExceptionnelle"}},
+    NomChampOrdre{"EditRessourcePropreExceptionnelleMontant", {"LabelMontantCE"},
+                  {"LabelRessourcePropreExceptionnelle"}},
+    NomChampOrdre{"EditDetteExceptionnellleDescription", {"LabelDescriptionCE"}, {"LabelDetteExceptionnellle"}},
+    NomChampOrdre{"EditDetteExceptionnellleMontant", {"LabelMontantCE"}, {"LabelDetteExceptionnellle"}},
+    NomChampOrdre{"EditNombreDeJoursDeGreve", {"LabelNombreDeJoursDeGreve1", "LabelNombreDeJoursDeGreve2"}, {}},
+    NomChampOrdre{"Memo", {"LabelCommentairePonctuel"}, {}},
+};
+// clang-format on
+
+// A label's text as it reads aloud: without the blanks around it nor the colon that introduces a
+// value.
+std::string TexteLuChamp(std::string texte) {
+  const auto blanc = [](char c) { return c == ' ' || c == '\n' || c == '\t'; };
+  while (!texte.empty() && (blanc(texte.back()) || texte.back() == ':')) texte.pop_back();
+  std::size_t debut = 0;
+  while (debut < texte.size() && blanc(texte[debut])) ++debut;
+  return texte.substr(debut);
+}
+
+std::string LireLibellesChamp(const std::array<std::string_view, 2>& libelles,
+                              const std::function<std::string(std::string_view)>& texte) {
+  std::string lu;
+  for (std::string_view libelle : libelles) {
+    if (libelle.empty()) continue;
+    const std::string morceau = TexteLuChamp(texte(libelle));
+    if (morceau.empty()) continue;
+    if (!lu.empty()) lu += ' ';
+    lu += morceau;
+  }
+  return lu;
+}
+
 }  // namespace
 
 std::span<const ControleOrdre> ControlesOrdre() {
@@ -376,6 +468,22 @@ const ControleOrdre* ControleDeTable(const TableauEntrepriseAnnee* table) {
   for (const ControleOrdre& c : CONTROLES)
     if (c.table == table) return &c;
   return nullptr;
+}
+
+std::span<const NomChampOrdre> NomsChampsOrdre() {
+  return NOMS_CHAMPS;
+}
+
+std::string NomAccessibleChamp(std::string_view champ,
+                               const std::function<std::string(std::string_view)>& texte) {
+  for (const NomChampOrdre& n : NOMS_CHAMPS) {
+    if (n.champ != champ) continue;
+    const std::string nom = LireLibellesChamp(n.libelles, texte);
+    std::string precision = LireLibellesChamp(n.precision, texte);
+    if (n.rang != 0) precision = Composer(Msg("Ordre_NomLuRang"), {precision, n.rang});
+    return precision.empty() ? nom : Composer(Msg("Ordre_NomLu"), {nom, precision});
+  }
+  return {};
 }
 
 }  // namespace tn

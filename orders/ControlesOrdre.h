@@ -4,7 +4,10 @@
 // its maximum and its edit. The sheet model reads it to bind the fields to the game tables, and
 // the window lays itself out by one loop over it.
 
+#include <array>
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/GameTypes.h"
@@ -89,6 +92,24 @@ const ControleOrdre* ControleNomme(std::string_view nom);
 
 // The entry of the field bound to `table`; nullptr when no field edits it.
 const ControleOrdre* ControleDeTable(const TableauEntrepriseAnnee* table);
+
+// What a screen reader calls a field: its labels as they read on the form, then, after a comma, what
+// tells it apart from the fields beside it that read alike (the product of its row, the machines of
+// its row, the number of a repeated row).
+struct NomChampOrdre {
+  std::string_view champ;
+  std::array<std::string_view, 2> libelles;   // read one after the other
+  std::array<std::string_view, 2> precision;  // read one after the other, after the comma
+  int rang = 0;                               // the row's number after the precision, when not 0
+};
+
+// Every field, tick box without a caption and comment of the form, with the labels that name it.
+std::span<const NomChampOrdre> NomsChampsOrdre();
+
+// The name of `champ` made of what `texte` gives for each of its labels (the texts the form shows);
+// empty for a control that its own caption names.
+std::string NomAccessibleChamp(std::string_view champ,
+                               const std::function<std::string(std::string_view)>& texte);
 
 // The size the window is designed for.
 constexpr int LARGEUR_FORMULAIRE = 895;

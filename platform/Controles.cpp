@@ -70,6 +70,18 @@ void SelectionnerAuFocus(QLineEdit* champ) {
   champ->installEventFilter(new SelectionFocus(champ));
 }
 
+void BarreMenuALaPolice(QWidget* fenetre, QMenuBar* barre) {
+  const int ecart = barre->sizeHint().height() - barre->height();
+  if (ecart <= 0) return;
+  for (QWidget* enfant : fenetre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (enfant != barre && !enfant->isWindow()) enfant->move(enfant->x(), enfant->y() + ecart);
+  barre->resize(barre->width(), barre->height() + ecart);
+  if (fenetre->minimumHeight() == fenetre->maximumHeight())
+    fenetre->setFixedHeight(fenetre->height() + ecart);
+  else
+    fenetre->resize(fenetre->width(), fenetre->height() + ecart);
+}
+
 void FondBlanc(QWidget* fenetre) {
   QPalette blanc = fenetre->palette();
   blanc.setColor(QPalette::Window, Qt::white);

@@ -94,6 +94,11 @@ void CouleurTexteBouton(QWidget* bouton, Couleur couleur);
 // A menu of a window's menu bar and an item of a menu, named as the window's design names them,
 // their captions set with the window's texts; an item gets `raccourci` unless it is empty.
 // A bar given a menu or an item this way never holds the keyboard unseen (RendreClavierAuChamp).
+// A menu bar placed at a designed height, in a window laid out by coordinates, grown to the height its
+// font needs (large text): the window's other controls move down and the window grows by as much, so
+// that no menu folds behind the bar's arrow. Nothing changes when the bar is high enough.
+void BarreMenuALaPolice(QWidget* fenetre, QMenuBar* barre);
+
 QMenu* MenuNomme(QMenuBar* barre, const char* nom);
 QMenu* MenuNomme(QMenu* parent, const char* nom);
 QAction* ActionNommee(QMenu* menu, const char* nom, const QKeySequence& raccourci = {});

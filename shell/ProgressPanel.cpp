@@ -3,6 +3,8 @@
 #include <string>
 
 #include "model/GameData.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
@@ -11,6 +13,12 @@ constexpr Couleur kArgent = RVB(192, 192, 192);
 constexpr Couleur kBleu = RVB(0, 0, 255);
 constexpr Couleur kVert = RVB(0, 128, 0);
 constexpr Couleur kGris = RVB(128, 128, 128);
+// The years neither current nor saved: a grey that reads at 4.9:1 on white.
+constexpr Couleur kGrisTexte = RVB(112, 112, 112);
+
+bool TourWebAffiche() {
+  return ModuleWeb != 0 && webIdPartie != -1;
+}
 
 void LigneBrisee(Canvas& canvas, std::initializer_list<Point> points) {
   auto p = points.begin();
@@ -40,8 +48,11 @@ void DessinerProgression(Canvas& canvas, int largeur, int hauteur, const Donnees
     if (a == a0) {
       canvas.police.couleur = kBleu;
       canvas.police.style = styleDeBase | STYLE_GRAS;
+    } else if (AnneeSauvegardee[a] == 1) {
+      canvas.police.couleur = kVert;
+      canvas.police.style = styleDeBase | STYLE_SOULIGNE;
     } else {
-      canvas.police.couleur = AnneeSauvegardee[a] == 1 ? kVert : kArgent;
+      canvas.police.couleur = kGrisTexte;
     }
     canvas.SortieTexte(2 + w * a, 28, std::to_string(d.anneeInitiale + a - 1));
     canvas.police.style = styleDeBase;
@@ -54,7 +65,7 @@ void DessinerProgression(Canvas& canvas, int largeur, int hauteur, const Donnees
                        {w * a0 + 50, hauteur - 5},
                        {largeur, hauteur - 5}});
 
-  if (ModuleWeb != 0 && webIdPartie != -1) {
+  if (TourWebAffiche()) {
     const int t = TourWeb;
     canvas.stylo.couleur = kVert;
     LigneBrisee(canvas,
@@ -63,6 +74,24 @@ void DessinerProgression(Canvas& canvas, int largeur, int hauteur, const Donnees
     canvas.police.style = styleDeBase;
     canvas.SortieTexte(w * t, 5, "Web");
   }
+}
+
+std::string DescriptionProgression(const DonneesProgression& d) {
+  std::string description;
+  const auto ajouter = [&description](const std::string& morceau) {
+    description +=
+        description.empty() ? morceau : Composer(Msg("EcranPrincipal_AnneeSuivanteDansListe"), {morceau});
+  };
+  for (int a = 1; a <= d.nombreAnnees && a < NB_ANNEES_SLOTS; ++a) {
+    const char* cle = a == d.anneeCourante       ? "EcranPrincipal_AnneeCourante"
+                      : AnneeSauvegardee[a] == 1 ? "EcranPrincipal_AnneeEnregistree"
+                      : a > d.anneeCourante      ? "EcranPrincipal_AnneeAVenir"
+                                                 : "EcranPrincipal_AnneeNonEnregistree";
+    ajouter(Composer(Msg(cle), {d.anneeInitiale + a - 1}));
+  }
+  if (!description.empty() && TourWebAffiche())
+    ajouter(Composer(Msg("EcranPrincipal_AnneeTourWeb"), {d.anneeInitiale + TourWeb - 1}));
+  return description;
 }
 
 }  // namespace tn

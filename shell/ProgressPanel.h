@@ -1,8 +1,12 @@
 #pragma once
 // The year progress strip of the main window: one calendar year per year of play, the current
-// year in bold blue over a bump of the baseline, the saved years in green, the others in light
-// grey, and over a web game's server turn a green "V" with the word "Web". Drawn on any canvas,
-// so that the window paints it and tests record it.
+// year in bold blue over a bump of the baseline, the saved years in green and underlined, the
+// others in grey, and over a web game's server turn a green "V" with the word "Web". Each state
+// has a mark besides its colour (bold, underline, plain) and every text reads at 4.5:1 on white.
+// Drawn on any canvas, so that the window paints it and tests record it; what it shows is also
+// told in words, for the accessibility layer.
+
+#include <string>
 
 #include "platform/Canvas.h"
 
@@ -22,5 +26,9 @@ int LargeurAnneeProgression(int largeur, int nombreAnnees);
 // years, the web switch, the web game and its turn are read from the game in memory. Nothing is
 // drawn for a game without years.
 void DessinerProgression(Canvas& canvas, int largeur, int hauteur, const DonneesProgression& d);
+
+// What the strip shows, in words: each year with its state (current, saved, not saved, to come) and
+// a web game's server turn, from the catalogue. Empty for a game without years.
+std::string DescriptionProgression(const DonneesProgression& d);
 
 }  // namespace tn

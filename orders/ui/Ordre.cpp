@@ -6,6 +6,7 @@
 #include "orders/FinDeSaisie.h"
 #include "orders/ValiderSaisie.h"
 #include "orders/ui/AlerteSaisie.h"
+#include "orders/ui/NomsLusOrdre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,6 +196,7 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
   Peindre(this, CouleurInterface);
   Construire();
   AppliquerAjustements();
+  BarreMenuALaPolice(this, MainMenu);
   DefinirTextes();
   Rafraichir();
 }
@@ -562,6 +564,10 @@ void TFFOrdre::DefinirTextes() {
   auto* fin = qobject_cast<QPushButton*>(Controle("BoutonFin"));
   fin->setText(Qt8(
       Composer(Msg("Ordre_AvecRaccourci"), {feuille->Texte("BoutonFin"), raccourci(FinDeSaisie->key())})));
+  // Its right edge where designed, wide enough for its caption in the font it has (large text).
+  const ControleOrdre& dessinFin = *ControleNomme("BoutonFin");
+  const int largeurFin = std::max(dessinFin.largeur, fin->sizeHint().width());
+  fin->setGeometry(dessinFin.x + dessinFin.largeur - largeurFin, fin->y(), largeurFin, fin->height());
   EntrepriseSuivante->setText(Qt8(Msg("Ordre_EntrepriseSuivante")));
   EntreprisePrecedente->setText(Qt8(Msg("Ordre_EntreprisePrecedente")));
   Controle("BouttonSuite")
@@ -577,6 +583,10 @@ void TFFOrdre::DefinirTextes() {
   PageControlST->setTabText(0, Qt8Litteral(feuille->Texte("TabSTProduitA")));
   PageControlST->setTabText(1, Qt8Litteral(feuille->Texte("TabSTProduitB")));
   PageControlST->setTabText(2, Qt8Litteral(feuille->Texte("TabSTProduitC")));
+  for (int p = 0; p < 3; ++p)
+    ScrollST[p]->setAccessibleName(
+        Qt8(Composer(Msg("Ordre_NomLu"), {feuille->Texte("TabST"),
+                                          feuille->Texte(std::string("TabSTProduit") + char('A' + p))})));
   for (const auto& liste : rangees)
     for (RangeeSousTraitance* rangee : liste) rangee->DefinirTextes();
 
@@ -831,6 +841,7 @@ void TFFOrdre::Rafraichir() {
     CouleurTexteBouton(Controle("ButtonE" + std::to_string(k)),
                        k - 1 == e ? CouleurEntreprise[e] : COULEUR_NOIR);
   }
+  NommerChampsOrdre([this](std::string_view nom) { return Controle(nom); }, e);
   rafraichissement = false;
 }
 

@@ -9,11 +9,13 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "model/NomProduit.h"
 #include "orders/FeuilleOrdre.h"
 #include "orders/LigneSousTraitance.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/ui/ChampEntier.h"
 
 namespace tn {
@@ -149,6 +151,14 @@ void RangeeSousTraitance::DefinirTextes() {
   const QKeySequence lettre = QKeySequence::mnemonic(BoutonSupprimer->text());
   for (const QPointer<QShortcut>& l : lettresEffacer)
     if (l != nullptr) l->setKey(lettre);
+  // Each field named by its column, its product and its line, as the checks name it.
+  const std::pair<QWidget*, const char*> noms[] = {{CBAcheteur, "Ordre_NomLu_STAcheteur"},
+                                                   {CBVendeur, "Ordre_NomLu_STVendeur"},
+                                                   {EditQuantite, "Ordre_NomChamp_STQuantite"},
+                                                   {EditPrix, "Ordre_NomChamp_STPrix"},
+                                                   {BoutonSupprimer, "Ordre_NomLu_STSupprimer"}};
+  for (const auto& [w, cle] : noms)
+    w->setAccessibleName(Qt8(Composer(Msg(cle), {NomProduit(ligne.Produit()), ligne.Rang()})));
   const std::vector<std::string> parties = PartiesSousTraitance();
   for (QComboBox* liste : {CBAcheteur, CBVendeur})
     if (liste->count() == static_cast<int>(parties.size()))

@@ -13,6 +13,7 @@
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
+#include "platform/LectureDessin.h"
 #include "reports/DocumentRapport.h"
 #include "reports/EtudesMarche.h"
 #include "services/Messages.h"
@@ -51,8 +52,11 @@ int TPaintBoxEtude::HauteurEtude(int hauteurPolice) {
   bande.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
   bande.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
   QPainter peintre(&bande);
-  CanvasQt canvas(peintre);
+  CanvasQt surface(peintre);
+  // Its texts, taken on the way, are the study's lines for a screen reader.
+  CanvasLecteur canvas(&surface);
   const float ligne = DessinerEtude(rapport, etude, canvas, hauteurPolice);
+  DefinirLignesLues(*this, canvas.Lignes());
   const int hauteur = TronquerEntier(X(ligne) * X(Interligne(hauteurPolice)));
   return std::max(HAUTEUR_BOITE_ETUDE, hauteur);
 }

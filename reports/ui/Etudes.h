@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "platform/AccessibiliteDessin.h"
 #include "reports/Rapport.h"
 #include "services/ChangementLangue.h"
 
@@ -15,8 +16,9 @@ class QTabWidget;
 namespace tn {
 
 // A tab's white paint box: draws its study at every paint, from line 1, in the window's font
-// units; grows to the height of the study, never below its designed height.
-class TPaintBoxEtude : public QWidget {
+// units; grows to the height of the study, never below its designed height. Its texts are its lines
+// for a screen reader, taken when it is measured.
+class TPaintBoxEtude : public QWidget, public DessinLisible {
  public:
   using Etude = float (*)(Rapport&, Canvas&, float, int, int, int, bool, int);
   TPaintBoxEtude(QWidget* parent, Rapport& rapport, Etude etude);

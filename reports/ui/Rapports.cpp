@@ -26,11 +26,11 @@
 
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
-#include "platform/CanvasRelais.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
 #include "platform/Imprimante.h"
+#include "platform/LectureDessin.h"
 #include "reports/DocumentRapport.h"
 #include "reports/ExportCsv.h"
 #include "reports/ImpressionRapport.h"
@@ -39,6 +39,7 @@
 #include "reports/ui/RapportTresorie.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/ui/PrintPreview.h"
 
@@ -133,9 +134,10 @@ void TPaintBoxRapport::Mesurer() {
   {
     QPainter peintre(&point);
     CanvasQt canvas(peintre);
-    CanvasRelais mesure(&canvas);
+    CanvasLecteur mesure(&canvas);
     mesure.dessiner = false;
     Executer(mesure);
+    DefinirLignesLues(*this, mesure.Lignes());
   }
   AjusterHauteur();
 }
@@ -382,10 +384,16 @@ void TFRapports::MAJNumEntreprise() {
     const BoutonEntreprise b = etat.Bouton(k);
     QPushButton* bouton = BoutonsEntreprise[k];
     bouton->setVisible(b.visible);
+    // The firm shown: its colour, and a mark that needs none (pressed, bold, underlined), which the
+    // accessibility layer reads as checked.
     QFont police = font();
     police.setBold(b.gras);
+    police.setUnderline(b.gras);
     bouton->setFont(police);
     CouleurTexteBouton(bouton, b.couleur);
+    bouton->setCheckable(true);
+    bouton->setChecked(b.gras);
+    bouton->setAccessibleName(Qt8(Composer(Msg("Rapports_BoutonEntreprise"), {k + 1})));
   }
   BoutonSuivant->setVisible(etat.SuivantVisible());
   BoutonPrecedent->setVisible(etat.PrecedentVisible());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AccessibiliteDessin.h"
 #include "reports/FenetreRapports.h"
 #include "services/ChangementLangue.h"
 
@@ -29,8 +30,9 @@ class TFRapportPrint;
 // A tab's paint box: draws its section at every paint. Its height comes from the line the section
 // reaches, taken by running the section without drawing before the box is painted; should a paint
 // reach another line, the box takes it outside the paint, so that the new size cannot start the
-// paint over and over.
-class TPaintBoxRapport : public QWidget {
+// paint over and over. The texts it draws are its lines for a screen reader, taken each time the
+// section is sized.
+class TPaintBoxRapport : public QWidget, public DessinLisible {
  public:
   TPaintBoxRapport(QWidget* parent, std::function<float(Canvas&, const UnitesRapport&)> peindre);
 

@@ -16,7 +16,10 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
 
 #include "files/Persistence.h"
 #include "model/CopiePartie.h"
@@ -49,6 +52,7 @@
 #include "setup/ui/Parametre.h"
 #include "shell/Demarrage.h"
 #include "shell/EchangesWeb.h"
+#include "shell/ProgressPanel.h"
 #include "shell/ui/About.h"
 #include "shell/ui/Charger.h"
 #include "shell/ui/ProgressPanel.h"
@@ -113,6 +117,53 @@ QLabel* ImageFixe(QWidget* parent, const char* nom, int gauche, int haut, int la
   l->setPixmap(QPixmap::fromImage(ImageProgramme(image)));
   l->setScaledContents(true);
   return l;
+}
+
+// The style a command was designed with, kept before a large font changes it.
+constexpr const char* kStyleDessine = "tnStyleDessine";
+
+// A command's label whole in the font the window has: on one line where it fits, else on two lines
+// broken at the blank nearest its middle, and without its picture where the picture and two lines
+// would not fit the button. At the designed font every label fits on one line.
+void LibelleEntier(QToolButton* bouton, const QString& texte) {
+  if (!bouton->property(kStyleDessine).isValid())
+    bouton->setProperty(kStyleDessine, static_cast<int>(bouton->toolButtonStyle()));
+  const auto style = static_cast<Qt::ToolButtonStyle>(bouton->property(kStyleDessine).toInt());
+  // The style elides a line wider than the button's room for text; the picture and the lines must
+  // fit its height.
+  const auto tient = [bouton] {
+    const QFontMetrics mesure = bouton->fontMetrics();
+    const QStringList lignes = bouton->text().split(QLatin1Char('\n'));
+    int large = 0;
+    for (const QString& ligne : lignes) large = std::max(large, mesure.horizontalAdvance(ligne));
+    QStyleOptionToolButton option;
+    option.initFrom(bouton);
+    option.toolButtonStyle = bouton->toolButtonStyle();
+    const QSize besoin =
+        bouton->style()->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(large, 0), bouton);
+    const bool image = bouton->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+    const int haut =
+        (image ? bouton->iconSize().height() : 0) + static_cast<int>(lignes.size()) * mesure.height();
+    return besoin.width() <= bouton->width() && haut + 4 <= bouton->height();
+  };
+  bouton->setToolButtonStyle(style);
+  bouton->setText(texte);
+  // Read on one line, however it is shown.
+  bouton->setAccessibleName(QString());
+  if (tient()) return;
+  bouton->setAccessibleName(QString(texte).remove(QLatin1Char('&')));
+  int coupure = -1;
+  for (int i = 0; i < texte.size(); ++i)
+    if (texte[i] == QLatin1Char(' ') &&
+        (coupure < 0 || std::abs(i - texte.size() / 2) < std::abs(coupure - texte.size() / 2)))
+      coupure = i;
+  if (coupure >= 0) {
+    QString deuxLignes = texte;
+    deuxLignes[coupure] = QLatin1Char('\n');
+    bouton->setText(deuxLignes);
+    if (tient()) return;
+  }
+  bouton->setToolButtonStyle(Qt::ToolButtonTextOnly);
 }
 
 QFrame* CadreRouge(QWidget* parent, const char* nom, int gauche, int haut) {
@@ -247,7 +298,6 @@ void TFMenuPrinc::ConstruireFace() {
   BoutonAnneeSuivante = Bouton(face, "BoutonAnneeSuivante", 660, 432, 125, 75, "Bouton_Suivante", 32);
   BoutonQuitter = Bouton(face, "BoutonQuitter", 660, 639, 125, 50, "Bouton_Quitter", 20);
   BoutonQuitter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  BoutonQuitter->setFocusPolicy(Qt::NoFocus);
 
   ImageWeb = ImageFixe(face, "ImageWeb", 184, 520, 70, 70, "ImageWeb");
   ImageAnneeWeb = ImageFixe(face, "ImageAnneeWeb", 0, 0, 20, 20, "ImageAnneeWeb");
@@ -491,7 +541,7 @@ void TFMenuPrinc::AppliquerTextes() {
       else if (auto* menu = qobject_cast<QMenu*>(l.cible))
         menu->setTitle(texte);
       else if (auto* bouton = qobject_cast<QToolButton*>(l.cible))
-        bouton->setText(texte);
+        LibelleEntier(bouton, texte);
       else if (auto* label = qobject_cast<QLabel*>(l.cible))
         label->setText(texte);
     }
@@ -511,6 +561,9 @@ void TFMenuPrinc::Rafraichir() {
   ProgressPanel->setGeometry(cadre.left(), cadre.top() - 80 + 1, cadre.width(), 80);
   ProgressPanel->show();
   ProgressPanel->raise();
+  ProgressPanel->setAccessibleName(Qt8(Msg("EcranPrincipal_Progression")));
+  ProgressPanel->setAccessibleDescription(
+      Qt8(DescriptionProgression({NombreAnnees, AnneeCourante, AnneeInitiale})));
   Image->move(20, 2);
 
   LNomFichier->setText(Qt8(Msg("EcranPrincipal_Partie") + NomPartieAffiche(NomFichierPartie)));
@@ -571,6 +624,11 @@ void TFMenuPrinc::AppliquerEtat() {
   PanelOrdres->setVisible(e.cadreOrdres);
   PanelSauvegarde->setVisible(e.cadreSauvegarde);
   PanelRougeAnneeSuivante->setVisible(e.cadreAnneeSuivante);
+  // The red frame is told in words to the accessibility layer, on the button it frames.
+  const QString etape = Qt8(Msg("EcranPrincipal_EtapeSuivante"));
+  BoutonFeuilleOrdres->setAccessibleDescription(e.cadreOrdres ? etape : QString());
+  BoutonSauvegarde->setAccessibleDescription(e.cadreSauvegarde ? etape : QString());
+  BoutonAnneeSuivante->setAccessibleDescription(e.cadreAnneeSuivante ? etape : QString());
   MenuImprimerLesOrdres->setEnabled(e.impressionOrdres);
   MenuImpressionRapports->setEnabled(e.impressionRapports);
   MenuImpressionSynthese->setEnabled(e.impressionSynthese);

@@ -8,6 +8,7 @@
 #include "model/GameData.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -18,6 +19,7 @@ using test::Trace;
 constexpr Couleur kArgent = RVB(192, 192, 192);
 constexpr Couleur kBleu = RVB(0, 0, 255);
 constexpr Couleur kVert = RVB(0, 128, 0);
+constexpr Couleur kGrisTexte = RVB(112, 112, 112);
 
 class ProgressPanelTest : public test::GameFixture {
  protected:
@@ -75,7 +77,9 @@ TEST_F(ProgressPanelTest, SixYearsGiveWiderBoxes) {
   EXPECT_EQ(textes[5].points[0].x, 734);
 }
 
-TEST_F(ProgressPanelTest, CurrentYearBlueAndBoldSavedGreenOthersSilver) {
+// Each state has its colour and a mark that needs none: the current year bold, the saved ones
+// underlined, the others plain; every year reads at 4.5:1 or more on the white strip.
+TEST_F(ProgressPanelTest, CurrentYearBlueAndBoldSavedGreenAndUnderlinedOthersGrey) {
   AnneeSauvegardee[1] = 1;
   AnneeSauvegardee[2] = 1;
   AnneeSauvegardee[3] = 0;
@@ -83,12 +87,33 @@ TEST_F(ProgressPanelTest, CurrentYearBlueAndBoldSavedGreenOthersSilver) {
   const auto textes = canvas.DeType(Trace::Type::Texte);
   ASSERT_EQ(textes.size(), 4u);
   EXPECT_EQ(textes[0].police.couleur, kVert);
-  EXPECT_EQ(textes[0].police.style, STYLE_AUCUN);
+  EXPECT_EQ(textes[0].police.style, STYLE_SOULIGNE);
   EXPECT_EQ(textes[1].police.couleur, kBleu);  // saved, but current
   EXPECT_EQ(textes[1].police.style, STYLE_GRAS);
-  EXPECT_EQ(textes[2].police.couleur, kArgent);
+  EXPECT_EQ(textes[2].police.couleur, kGrisTexte);
   EXPECT_EQ(textes[2].police.style, STYLE_AUCUN);
-  EXPECT_EQ(textes[3].police.couleur, kArgent);
+  EXPECT_EQ(textes[3].police.couleur, kGrisTexte);
+  for (const Trace& t : textes) EXPECT_GE(Contraste(t.police.couleur, COULEUR_BLANC), 4.5) << t.texte;
+}
+
+// What the strip shows, in words, for the accessibility layer.
+TEST_F(ProgressPanelTest, TheStripIsToldInWords) {
+  test::ServicesDeTest services{std::string("00")};
+  AnneeSauvegardee[1] = 1;
+  AnneeSauvegardee[2] = 0;
+  AnneeSauvegardee[3] = 0;
+  EXPECT_EQ(
+      DescriptionProgression({4, 3, 2021}),
+      "2021\u00a0: enregistrée\u202f; 2022\u00a0: non enregistrée\u202f; 2023\u00a0: année en cours\u202f; "
+      "2024\u00a0: à venir");
+  EXPECT_EQ(DescriptionProgression({0, 0, 2021}), "");
+  ModuleWeb = 1;
+  webIdPartie = 12;
+  TourWeb = 2;
+  EXPECT_EQ(DescriptionProgression({2, 1, 2021}),
+            "2021\u00a0: année en cours\u202f; 2022\u00a0: à venir\u202f; tour du site web\u00a0: 2022");
+  services.catalogue.ChangerLangue("01");
+  EXPECT_EQ(DescriptionProgression({2, 1, 2021}), "2021: current year; 2022: to come; web site turn: 2022");
 }
 
 TEST_F(ProgressPanelTest, WebMarkerSitsOverTheServersTurnWhateverTheCurrentYear) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <algorithm>
 
 #include <QAction>
@@ -29,9 +31,11 @@
 #include "services/ChangementLangue.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/ui/AjustementEcran.h"
 #include "shell/Chargement.h"
 #include "shell/Demarrage.h"
+#include "shell/ProgressPanel.h"
 #include "shell/ui/Titre.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/CadreFenetre.h"
@@ -158,6 +162,77 @@ TEST_F(MainWindow, OpensInsideTheWorkAreaWithWholeLabelsAndTheKeyboardOnTheFrame
     }
     fenetre->setAttribute(Qt::WA_DeleteOnClose, false);
     delete fenetre;
+  }
+}
+
+// What the window shows by colour is also told to the accessibility layer: the red frame as the
+// description of the command it frames, the strip's years with their states; and "Quitter" is
+// reached by Tab like every other command.
+TEST_F(MainWindow, TheFramedCommandAndTheYearsAreToldInWords) {
+  AnneeCourante = 2;
+  AnneeSauvegardee[1] = 1;
+  TFMenuPrinc fenetre;
+  fenetre.Controleur().AttendreOrdresAnnee();
+  fenetre.Rafraichir();
+  const auto description = [](QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description).toStdString();
+  };
+  EXPECT_EQ(description(fenetre.BoutonFeuilleOrdres), Msg("EcranPrincipal_EtapeSuivante"));
+  EXPECT_EQ(description(fenetre.BoutonSauvegarde), "");
+  EXPECT_EQ(description(fenetre.BoutonAnneeSuivante), "");
+  fenetre.Controleur().actions.cadreOrdres = false;
+  fenetre.Controleur().actions.cadreAnneeSuivante = true;
+  fenetre.Rafraichir();
+  EXPECT_EQ(description(fenetre.BoutonFeuilleOrdres), "");
+  EXPECT_EQ(description(fenetre.BoutonAnneeSuivante), Msg("EcranPrincipal_EtapeSuivante"));
+
+  QAccessibleInterface* bande = QAccessible::queryAccessibleInterface(fenetre.ProgressPanel);
+  EXPECT_EQ(bande->text(QAccessible::Name).toStdString(), Msg("EcranPrincipal_Progression"));
+  EXPECT_EQ(bande->text(QAccessible::Description).toStdString(),
+            DescriptionProgression({NombreAnnees, AnneeCourante, AnneeInitiale}));
+  EXPECT_NE(bande->text(QAccessible::Description)
+                .toStdString()
+                .find(Composer(Msg("EcranPrincipal_AnneeCourante"), {AnneeInitiale + 1})),
+            std::string::npos);
+
+  EXPECT_TRUE(fenetre.BoutonQuitter->focusPolicy() & Qt::TabFocus);
+}
+
+// Large text: every command's label stays whole in the font the window is given, on two lines, or
+// without its picture, where one line is too narrow for it.
+TEST_F(MainWindow, EveryCommandsLabelIsWholeInALargeFont) {
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    catalogue.ChangerLangue(langue);
+    TFMenuPrinc fenetre;
+    // The face's style sheet keeps its buttons' fonts from following the window's: each is given
+    // the 8-point font as 144 dots per inch draw it, as the desktop's larger text gives it to every one.
+    for (QToolButton* bouton : fenetre.centralWidget()->findChildren<QToolButton*>())
+      bouton->setFont(QFont(bouton->font().family(), 12));
+    fenetre.Rafraichir();
+    for (const QToolButton* bouton : fenetre.centralWidget()->findChildren<QToolButton*>()) {
+      if (bouton->text().isEmpty()) continue;
+      SCOPED_TRACE(bouton->objectName().toStdString());
+      const QStringList lignes = bouton->text().split(QLatin1Char('\n'));
+      for (const QString& ligne : lignes) {
+        QStyleOptionToolButton option;
+        option.initFrom(bouton);
+        option.toolButtonStyle = bouton->toolButtonStyle();
+        const QSize besoin = bouton->style()->sizeFromContents(
+            QStyle::CT_ToolButton, &option, QSize(bouton->fontMetrics().horizontalAdvance(ligne), 0), bouton);
+        EXPECT_LE(besoin.width(), bouton->width()) << "the label is cut: " << ligne.toStdString();
+      }
+      const int image =
+          bouton->toolButtonStyle() == Qt::ToolButtonTextUnderIcon ? bouton->iconSize().height() : 0;
+      EXPECT_LE(image + static_cast<int>(lignes.size()) * bouton->fontMetrics().height(), bouton->height())
+          << bouton->text().toStdString();
+    }
+    // The label as the catalogue gives it, broken at its blank where it must be ("Rapports annuels").
+    EXPECT_EQ(fenetre.BoutonRapports->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString(),
+              Msg("EcranPrincipal_BoutonRapports"));
+    if (langue == std::string("00")) {
+      EXPECT_TRUE(fenetre.BoutonRapports->text().contains(QLatin1Char('\n'))) << "one line is too narrow";
+    }
   }
 }
 

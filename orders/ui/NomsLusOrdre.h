@@ -1,0 +1,18 @@
+#pragma once
+// What the order form says through the accessibility layer beside what it draws: every field named
+// by the labels that stand beside it, and the firm being typed marked on its button by a state and
+// a typeface as well as by its colour.
+
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+namespace tn {
+
+// Names every field of the form from the texts its labels show now, and marks the button of the
+// firm `entrepriseCourante` (from 0) checked, its number bold and underlined. `controle` gives the
+// form's control of a name. Called at every refresh: a change of language or of firm reaches the
+// names.
+void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle, int entrepriseCourante);
+
+}  // namespace tn

@@ -1,0 +1,69 @@
+#include "platform/LectureDessin.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tn {
+
+namespace {
+
+bool BlancSeulement(const std::string& texte) {
+  return std::all_of(texte.begin(), texte.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+}  // namespace
+
+std::vector<LigneLue> LignesDeLecture(std::vector<TexteDessine> textes) {
+  std::erase_if(textes, [](const TexteDessine& t) { return BlancSeulement(t.texte); });
+  std::stable_sort(textes.begin(), textes.end(), [](const TexteDessine& a, const TexteDessine& b) {
+    return a.cellule.haut < b.cellule.haut;
+  });
+  // Each line gathers the texts whose cell shares most of its height with the line's first text.
+  std::vector<std::vector<TexteDessine>> lignes;
+  for (TexteDessine& t : textes) {
+    bool place = false;
+    for (auto it = lignes.rbegin(); it != lignes.rend() && !place; ++it) {
+      const Rect& premier = it->front().cellule;
+      const int commun = std::min(premier.bas, t.cellule.bas) - std::max(premier.haut, t.cellule.haut);
+      const int hauteur = std::max(1, std::min(premier.bas - premier.haut, t.cellule.bas - t.cellule.haut));
+      if (2 * commun > hauteur) {
+        it->push_back(std::move(t));
+        place = true;
+      }
+      // Lines further up start higher still: none can take a text that this one's top is below.
+      if (premier.bas <= t.cellule.haut) break;
+    }
+    if (!place) lignes.push_back({std::move(t)});
+  }
+  std::vector<LigneLue> lues;
+  lues.reserve(lignes.size());
+  for (auto& ligne : lignes) {
+    std::stable_sort(ligne.begin(), ligne.end(), [](const TexteDessine& a, const TexteDessine& b) {
+      return a.cellule.gauche < b.cellule.gauche;
+    });
+    LigneLue lue{{}, ligne.front().cellule};
+    const TexteDessine* precedent = nullptr;
+    for (const TexteDessine& t : ligne) {
+      if (precedent != nullptr && precedent->texte == t.texte &&
+          std::abs(precedent->cellule.gauche - t.cellule.gauche) <= 2)
+        continue;
+      if (!lue.texte.empty()) lue.texte += ' ';
+      lue.texte += t.texte;
+      lue.zone.gauche = std::min(lue.zone.gauche, t.cellule.gauche);
+      lue.zone.haut = std::min(lue.zone.haut, t.cellule.haut);
+      lue.zone.droite = std::max(lue.zone.droite, t.cellule.droite);
+      lue.zone.bas = std::max(lue.zone.bas, t.cellule.bas);
+      precedent = &t;
+    }
+    lues.push_back(std::move(lue));
+  }
+  return lues;
+}
+
+void CanvasLecteur::DessinerTexte(int x, int y, const std::string& texte) {
+  const int gauche = x + decalageX, haut = y + decalageY;
+  textes.push_back({{gauche, haut, gauche + MesurerLargeur(texte), haut + MesurerHauteur(texte)}, texte});
+  CanvasRelais::DessinerTexte(x, y, texte);
+}
+
+}  // namespace tn

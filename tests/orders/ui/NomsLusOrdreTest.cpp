@@ -1,0 +1,183 @@
+// The order form read through the accessibility layer: every control that takes the keyboard has a
+// name, each field is named by the labels beside it and by its product where its label is shared,
+// in the form's language, and the firm being typed is told by a state, not by its colour alone; in
+// a large font the end of entry keeps its caption whole.
+
+#include "orders/ui/NomsLusOrdre.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "orders/ControlesOrdre.h"
+#include "orders/ui/Ordre.h"
+#include "orders/ui/RangeeSousTraitance.h"
+#include "platform/Controles.h"
+#include "services/ChangementLangue.h"
+#include "services/Messages.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/GardeModale.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class OrdreLu : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    NombreEntreprises = 3;
+    NombreAnnees = 4;
+    AnneeCourante = 2;
+    webIdPartie = -1;
+    NomProduitA = "Cahiers";
+    NomProduitB = "Stylos";
+    NomProduitC = "Gommes";
+    ModuleSousTraitance = 1;
+    autoriseSousTraitance = 1;
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    fenetre->show();
+  }
+  void TearDown() override {
+    fenetre.reset();
+    services.catalogue.ChangerLangue("00");
+    GameFixture::TearDown();
+  }
+
+  static std::string Nom(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface != nullptr ? iface->text(QAccessible::Name).toStdString() : std::string();
+  }
+  std::string Libelle(const char* nom) const {
+    return qobject_cast<QLabel*>(fenetre->Controle(nom))->text().trimmed().toStdString();
+  }
+  // Every control of every tab that Tab can reach, named "objectName: accessible name".
+  std::vector<std::string> SansNom() {
+    std::vector<std::string> sans;
+    for (int onglet = 0; onglet < fenetre->PageControl->count(); ++onglet) {
+      fenetre->PageControl->setCurrentIndex(onglet);
+      for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() != nullptr) continue;
+        if (Nom(w).empty())
+          sans.push_back(w->objectName().toStdString() + " (" + w->metaObject()->className() + ")");
+      }
+    }
+    fenetre->PageControl->setCurrentIndex(0);
+    return sans;
+  }
+
+  test::ServicesDeTest services{std::string("00")};
+  test::FauxDialogues dialogues;
+  test::GardeModale garde;
+  std::unique_ptr<TFFOrdre> fenetre;
+};
+
+TEST_F(OrdreLu, EveryControlTheKeyboardReachesHasANameInBothLanguages) {
+  fenetre->PageControl->setCurrentWidget(fenetre->TabST);
+  fenetre->BoutonPlusSousTraitanceClick(0);
+  ASSERT_FALSE(fenetre->Rangees(0).empty());
+  EXPECT_EQ(SansNom(), std::vector<std::string>{});
+  services.catalogue.ChangerLangue("01");
+  RetraduireFenetres();
+  EXPECT_EQ(SansNom(), std::vector<std::string>{});
+}
+
+// A field is named by its labels as they read, then by what tells it from the fields that share
+// them: the product of its row, the machines of its row, the number of a repeated row.
+TEST_F(OrdreLu, AFieldIsNamedByItsLabelsAndByItsRowWhereTheLabelIsShared) {
+  struct Cas {
+    const char* champ;
+    std::vector<const char*> libelles;
+    std::string precision;
+  };
+  const std::vector<Cas> cas = {
+      {"EditPVB", {"LabelPrixDeVente"}, "Stylos"},
+      {"EditQPA", {"LabelQuantiteAProduire"}, "Cahiers"},
+      {"EditRSTOCKC", {"LabelStocks"}, "Gommes"},
+      {"CBLiquiderB", {"LabelLiquiderStock"}, "Stylos"},
+      {"EditSAL", {"LabelSalaire"}, ""},
+      {"EditRSIM", {"LabelNombreDeMachines", "LabelMachinesClassiques"}, ""},
+      {"EditCEMontant2", {"LabelMontantCE"}, ""},
+      {"EditNombreDeJoursDeGreve", {"LabelNombreDeJoursDeGreve1", "LabelNombreDeJoursDeGreve2"}, ""},
+      {"Memo", {"LabelCommentairePonctuel"}, ""},
+  };
+  for (const char* langue : {"00", "01"}) {
+    services.catalogue.ChangerLangue(langue);
+    RetraduireFenetres();
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(langue) + " " + c.champ);
+      std::string attendu;
+      for (const char* libelle : c.libelles) attendu += (attendu.empty() ? "" : " ") + Libelle(libelle);
+      const std::string nom = Nom(fenetre->Controle(c.champ));
+      EXPECT_EQ(nom.substr(0, attendu.size()), attendu);
+      if (!c.precision.empty()) {
+        EXPECT_EQ(nom, attendu + ", " + c.precision);
+      }
+    }
+    EXPECT_NE(Nom(fenetre->Controle("EditPVB")), Nom(fenetre->Controle("EditPVA")));
+    EXPECT_EQ(Nom(fenetre->Controle("EditCEMontant2")),
+              Libelle("LabelMontantCE") + ", " + Libelle("LabelCE2") + " 2");
+    EXPECT_EQ(Nom(fenetre->Controle("EditVENTEMODERNE")), Libelle("LabelVentesMachines") + ", " +
+                                                              Libelle("LabelMachines") + " " +
+                                                              Libelle("LabelMachinesModernes"));
+  }
+  EXPECT_EQ(Nom(fenetre->Controle("EditPVB")).rfind("Selling price", 0), 0u) << "the English catalogue's";
+}
+
+// No two fields of the form read alike.
+TEST_F(OrdreLu, NoTwoFieldsShareAName) {
+  std::map<std::string, std::string> vus;
+  for (const NomChampOrdre& n : NomsChampsOrdre()) {
+    const std::string nom = Nom(fenetre->Controle(n.champ));
+    const auto [it, nouveau] = vus.emplace(nom, std::string(n.champ));
+    EXPECT_TRUE(nouveau) << n.champ << " and " << it->second << " read \"" << nom << "\"";
+  }
+}
+
+// The firm typed is the checked one of the firm buttons, pressed, bold and underlined; each button
+// is read as its firm.
+TEST_F(OrdreLu, TheFirmBeingTypedIsCheckedOnItsButton) {
+  for (const int e : {0, 2, 1}) {
+    SCOPED_TRACE(e);
+    fenetre->ChoisirEntreprise(e);
+    for (int k = 1; k <= NombreEntreprises; ++k) {
+      auto* bouton = qobject_cast<QPushButton*>(fenetre->Controle("ButtonE" + std::to_string(k)));
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bouton);
+      EXPECT_EQ(iface->state().checked, k - 1 == e) << k;
+      EXPECT_EQ(bouton->font().bold(), k - 1 == e) << k;
+      EXPECT_EQ(bouton->font().underline(), k - 1 == e) << k;
+      EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), "Entreprise " + std::to_string(k));
+    }
+  }
+  // A click on the firm shown leaves it checked.
+  QTest::mouseClick(qobject_cast<QPushButton*>(fenetre->Controle("ButtonE2")), Qt::LeftButton);
+  EXPECT_TRUE(qobject_cast<QPushButton*>(fenetre->Controle("ButtonE2"))->isChecked());
+}
+
+// Large text: the end of entry grows to the left, its right edge where designed, until its caption
+// and keys fit.
+TEST_F(OrdreLu, InALargeFontTheEndOfEntryHoldsItsCaption) {
+  auto* fin = qobject_cast<QPushButton*>(fenetre->Controle("BoutonFin"));
+  const int droite = fin->geometry().right();
+  EXPECT_EQ(fin->width(), ControleNomme("BoutonFin")->largeur) << "the designed width at the designed font";
+  fenetre->setFont(QFont(fenetre->font().family(), 14));
+  fenetre->DefinirTextes();
+  EXPECT_GE(fin->width(), fin->sizeHint().width());
+  EXPECT_GT(fin->width(), ControleNomme("BoutonFin")->largeur);
+  EXPECT_EQ(fin->geometry().right(), droite);
+}
+
+}  // namespace
+}  // namespace tn
