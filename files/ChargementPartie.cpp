@@ -53,7 +53,22 @@ float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::s
   if (origine == OrigineBloc::FichierOrdres) return LireNombreEquipe(flux, bloc, champ, entier, texte);
   const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
   std::string lu;
-  const float valeur = LireReel(flux, lu);
+  float valeur = LireReel(flux, lu);
+  if (!flux.fail()) {
+    // A count is whole, as the order form and a team's file hold it: a fraction would have the firm
+    // hire half a worker.
+    if (entier && std::trunc(valeur) != valeur) {
+      if (bloc.champIllisible.empty()) {
+        bloc.champIllisible = champ;
+        bloc.texteIllisible = Citation(lu);
+        bloc.lectureIllisible = LectureNombre::NonEntier;
+      }
+      flux.setstate(std::ios::failbit);
+      return 0.0f;
+    }
+    // "-0" is the decision 0, as the order form and a team's file give it.
+    if (valeur == 0.0f) valeur = 0.0f;
+  }
   if (texte != nullptr) *texte = std::move(lu);
   if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1) || !bloc.champIllisible.empty())
     return valeur;
@@ -135,14 +150,20 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   bloc = BlocEntrepriseAnnee{};
   if (textes != nullptr) *textes = TextesBloc{};
 
-  // The order-sheet pairs, in any order; an unknown name is dropped with its value, a name given
-  // twice keeps its later value.
+  // The order-sheet pairs, in any order; a name given twice keeps its later value. The rows the
+  // block holds are noted, and a name that is no row of any order sheet, for BlocIncomplet; a row
+  // of another edition's sheet is dropped with its value.
   for (;;) {
     const std::string nom = LireLigne(flux);
     if (flux.fail()) return false;
-    if (NormaliserLibelle(nom) == FinOrdres()) break;
-    const int i = IndexVariable(nom);
+    const std::string normalise = NormaliserLibelle(nom);
+    if (normalise == FinOrdres()) break;
+    const int i = VariablesFeuilleOrdre.IndexNormalise(normalise);
     const auto k = static_cast<std::size_t>(i);
+    if (i >= 0)
+      bloc.lignesLues |= std::uint64_t{1} << k;
+    else if (!bloc.ligneInconnue && !TableVariablesFeuilleOrdre::LibelleDeFeuilleOrdre(normalise))
+      bloc.ligneInconnue = nom;
     const float valeur = LireNombreBloc(flux, bloc, nom, origine, i >= 0 && VariablesFeuilleOrdre[i].entier,
                                         textes != nullptr && i >= 0 ? &textes->ordres[k] : nullptr);
     if (flux.fail()) {
@@ -243,8 +264,10 @@ bool Persistence::LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, b
     return false;
   }
   if (partiel) return true;
-  // A saved game holds only what the order form could: the file is refused, naming the firm, the
-  // field, the value as the file gives it and the bounds.
+  // A saved game holds every decision, and only what the order form could: the file is refused,
+  // naming the firm and the row it lacks, or the field, the value as the file gives it and the
+  // bounds.
+  if (const auto refus = BlocIncomplet(bloc, VariablesFeuilleOrdre, e)) throw FichierRefuse(*refus);
   if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, e, &textes)) throw FichierRefuse(*refus);
   StockerBloc(bloc, e, a);
   return true;

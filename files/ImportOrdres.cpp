@@ -123,6 +123,9 @@ std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux,
                                      : TexteBlocIllisible(b.bloc, b.e);
       throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), raison}));
     }
+    // A row the block lacks or a label of no row would import as 0: the block is refused naming it.
+    if (const auto refus = BlocIncomplet(b.bloc, persistence.VariablesFeuilleOrdre, b.e))
+      throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), *refus}));
     if (const auto refus = BlocHorsBornes(b.bloc, persistence.VariablesFeuilleOrdre, b.e, &textes))
       throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), *refus}));
     blocs.push_back(std::move(b));

@@ -71,6 +71,12 @@ struct BlocEntrepriseAnnee {
   // refused as empty or as a count with a fraction.
   std::string champIllisible, texteIllisible;
   LectureNombre lectureIllisible = LectureNombre::Illisible;
+
+  // The order-sheet rows the block named, one bit a row of the order-sheet table, and the first
+  // label that is the row of no order sheet (as the file holds it): a block is held to hold its
+  // rows whole (BlocIncomplet), never to give 0 for a row it lacks.
+  std::uint64_t lignesLues = 0;
+  std::optional<std::string> ligneInconnue;
 };
 
 // The numbers of a firm-year block as they stand in its file, beside the block's values, for a
@@ -99,6 +105,14 @@ enum class OrigineBloc {
 std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
                                           const TableVariablesFeuilleOrdre& variables, int e,
                                           const TextesBloc* textes = nullptr);
+
+// The refusal of a block read whole that lacks a row of the order-sheet table `variables` or
+// holds a label that is no row of any order sheet, for firm `e`: the firm, the row as the file
+// writes its label and as the order form names it (or the label, quoted); none when the block
+// holds every row. A row that only another edition's order sheet has is passed over, as its
+// value is: that edition's files stay readable.
+std::optional<std::string> BlocIncomplet(const BlocEntrepriseAnnee& bloc,
+                                         const TableVariablesFeuilleOrdre& variables, int e);
 
 // The refusal of a block whose reading failed on a number (champIllisible), for firm `e`.
 std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e);

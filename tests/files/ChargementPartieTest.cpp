@@ -511,7 +511,7 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
        fichier,
        "), Prix de vente de " + NomProduitA + " : la valeur 3.4e38 est hors des limites du bon de commande"},
       {"hires too small to be typed", [](auto& l) { l[Ligne(l, "Embauches") + 1] = "1e-45"; }, fichier,
-       "), Embauches : la valeur 1e-45 est"},
+       "), Embauches : \u00ab 1e-45 \u00bb n'est pas un nombre entier."},
       {"a forecast beyond the form's bounds", [](auto& l) { l[Ligne(l, "CA Previsionnel") + 1] = "-3e9"; },
        fichier, "R\u00e9sultat pr\u00e9vu : la valeur -3e9 est hors des limites du bon de commande"},
       // A parameter or a curve the editors could not give.
@@ -582,8 +582,10 @@ TEST_F(ChargementPartieTest, ARefusalQuotesTheValueAsTheFileHoldsIt) {
       {"[TAUXDINTERET]", "1.000001", "[TAUXDINTERET] 1.000001 hors"},
       {"[CAPITAL]", "0.009999999", "[CAPITAL] 0.009999999 hors"},
       {"[demande]", "-1e-06", "[demande] -1e-06 hors"},
-      // A number followed by what the line allows after it is quoted without it.
-      {"Embauches", "-1 x", "la valeur -1 est"},
+      // A number is read whole: what follows it on its line is quoted with it.
+      {"Embauches", "-1 x", "\u00ab -1 x \u00bb n'est pas un nombre lisible"},
+      {"Prix de vente de A", "12,50", "\u00ab 12,50 \u00bb n'est pas un nombre lisible"},
+      {"Embauches", " -1 \t", "la valeur -1 est"},
       // Unreadable texts: a NUL (a UTF-16 file) and UTF-8 bytes, quoted whole.
       {"Embauches",
        std::string("\0"
