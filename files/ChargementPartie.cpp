@@ -425,10 +425,19 @@ bool Vide(std::istream& flux) {
   }
 }
 
-// A file larger than any game file, which FichierLu does not read: its refusal names its size and
-// the limit, since nothing of it was read to say more.
-std::optional<FichierRefuse> RefusTropGrand(const std::string& chemin) {
+// What stands at the path when FichierLu does not read it: a folder, a named pipe or a device, or
+// a file larger than any game file. Its refusal says which, and the size and the limit for a file,
+// since nothing of it was read to say more.
+std::optional<FichierRefuse> RefusPasUnFichierLu(const std::string& chemin) {
   std::error_code erreur;
+  const std::filesystem::file_status etat = std::filesystem::status(CheminUtf8(chemin), erreur);
+  if (erreur) return std::nullopt;
+  if (std::filesystem::is_directory(etat))
+    return FichierRefuse(TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Dossier")}));
+  if (std::filesystem::is_fifo(etat))
+    return FichierRefuse(TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Tube")}));
+  if (!std::filesystem::is_regular_file(etat))
+    return FichierRefuse(TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Autre")}));
   const std::uintmax_t taille = std::filesystem::file_size(CheminUtf8(chemin), erreur);
   if (erreur || taille <= TAILLE_MAX_FICHIER_LU) return std::nullopt;
   return FichierRefuse(
@@ -677,10 +686,19 @@ void ChargerSeries(std::istream& flux) {
 
 // ---- The whole game.
 
+std::string TexteNonOuvert(const std::string& chemin, CauseEchecLecture cause) {
+  return TexteFichier("Fichier_NonOuvert", {chemin, TexteCauseLecture(cause)});
+}
+
+void Persistence::SignalerNonOuvert(const std::string& chemin, CauseEchecLecture cause) {
+  Signaler(FichierRefuse(TexteNonOuvert(chemin, cause)));
+}
+
 int Persistence::ChargerPartie(const std::string& chemin, bool partiel, EmpreinteFichier* empreinte) {
   FichierLu fichier(CheminUtf8(chemin));
+  echecOuverture = fichier.Cause();
   if (!fichier) return 0;
-  if (const std::optional<FichierRefuse> refus = RefusTropGrand(chemin)) {
+  if (const std::optional<FichierRefuse> refus = RefusPasUnFichierLu(chemin)) {
     Signaler(*refus);
     return 0;
   }
@@ -749,11 +767,14 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
 
 bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees, int& anneeCourante,
                                    int& anneeInitiale, SerieAnnuelleEntier& anneesSauvegardees, int& webId,
-                                   [[maybe_unused]] bool bavard) {
+                                   bool bavard) {
   const Entete avant = EnteteCourante();
   scenarioAvecToutesLesEntreprises = false;
   FichierLu fichier(CheminUtf8(chemin));
-  if (!fichier) return false;
+  if (!fichier) {
+    if (bavard) SignalerNonOuvert(chemin, fichier.Cause());
+    return false;
+  }
   std::istream& flux = fichier.Flux();
 
   // A path that opens but cannot be read (a folder, a disk error) is refused as a whole.
@@ -763,7 +784,7 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
     return false;
   };
 
-  if (const std::optional<FichierRefuse> refus = RefusTropGrand(chemin)) {
+  if (const std::optional<FichierRefuse> refus = RefusPasUnFichierLu(chemin)) {
     RestaurerEntete(avant);
     Signaler(*refus);
     return false;
@@ -775,6 +796,13 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   }
   const ChampsEntete champs = LireChampsEntete(flux);
   if (flux.bad()) return illisible();
+  // Another file than a saved game is said as the loader says it, before anything of it is taken.
+  if (champs.premiereLigne != stn::PREMIERE_LIGNE && champs.premiereLigne != stn::PREMIERE_LIGNE_B2B) {
+    RestaurerEntete(avant);
+    Signaler(FichierRefuse(TexteFichier("Fichier_VersionIncompatible", {Citation(champs.premiereLigne)}),
+                           TexteFichier("Fichier_TitreErreurVersion")));
+    return false;
+  }
   // What the header held before an unknown line stays delivered.
   description = {};
   for (std::size_t k = 0; k < champs.description.size(); ++k)

@@ -36,22 +36,6 @@ std::string_view Rogner(std::string_view ligne) {
   return ligne;
 }
 
-// Why the system would not open the file, as the animator is told it.
-std::string TexteCauseLecture(CauseEchecLecture cause) {
-  switch (cause) {
-    case CauseEchecLecture::Absent:
-      return TexteFichier("Lecture_Absent");
-    case CauseEchecLecture::Interdit:
-      return TexteFichier("Lecture_Interdite");
-    case CauseEchecLecture::BoucleLiens:
-      return TexteFichier("Lecture_BoucleLiens");
-    case CauseEchecLecture::Aucune:
-    case CauseEchecLecture::Autre:
-      break;
-  }
-  return TexteFichier("Lecture_Autre");
-}
-
 // Why the file is refused, as the animator is told it: the block, then the team, the field and
 // the value where a value stops it, for the team to mend.
 class ImportRefuse : public std::runtime_error {

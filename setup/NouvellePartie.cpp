@@ -160,8 +160,12 @@ bool ChargerScenario(const std::string& chemin, int n, BoitesDialogue& dialogues
   InitialiserParametresPartie();
   Persistence& persistence = Persistence::Instance();
   persistence.RestaurerEntete({});
+  // A file refused has been said by the loader, with its cause; one that would not open is said
+  // here, with the system's: once either way.
   if (persistence.ChargerPartie(chemin, false) == 0) {
-    dialogues.Message(chemin, Msg("Charger_ErreurFichierNonTrouv\u00e9"), Icone::Avertissement);
+    if (persistence.echecOuverture != CauseEchecLecture::Aucune)
+      dialogues.Message(TexteNonOuvert(chemin, persistence.echecOuverture), Msg("Fichier_TitreErreur"),
+                        Icone::Avertissement);
     return false;
   }
   // Year 1 of a game made from a scenario is always last year.

@@ -548,10 +548,12 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
   EXPECT_EQ(P().ChargerPartie("/dossier/absent/partie.STN"), 0);
   EXPECT_TRUE(messages.empty());  // a file that does not open shows nothing
 
-  // A path that opens but cannot be read, or that is no file (a named pipe is never opened, since
-  // that waits for a writer): the unreadable-file message, nothing changed.
+  // A path that is no file (a named pipe is never opened, since that waits for a writer): the
+  // message says what stands there, nothing changed.
   const test::TubeNomme tube("x.STN");
-  for (const std::string& chemin : {DonneesTest("").string(), tube.Chemin()}) {
+  const std::pair<std::string, std::string> pasDesFichiers[] = {
+      {DonneesTest("").string(), "c'est un dossier"}, {tube.Chemin(), "tube nomm\u00e9"}};
+  for (const auto& [chemin, nature] : pasDesFichiers) {
     SCOPED_TRACE(chemin);
     messages.clear();
     const EtatAvant avant(changementsMonnaie);
@@ -559,7 +561,8 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
     avant.VerifierInchange();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].titre, fichier);
-    EXPECT_NE(messages[0].texte.find("illisible"), std::string::npos) << messages[0].texte;
+    EXPECT_NE(messages[0].texte.find(nature), std::string::npos) << messages[0].texte;
+    EXPECT_NE(messages[0].texte.find("pas un fichier"), std::string::npos) << messages[0].texte;
   }
 }
 

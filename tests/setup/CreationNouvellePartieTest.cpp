@@ -142,8 +142,10 @@ TEST_F(CreationNouvellePartie, ReportsAScenarioThatDoesNotLoadByItsPath) {
   const std::string chemin = DossierScenarios() + "absent.STNScenario";
   EXPECT_FALSE(CreerNouvellePartie(DuScenario(chemin, 3), services));
   ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].texte, chemin);
-  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Charger_ErreurFichierNonTrouv\u00e9"));
+  // The file and the system's cause, in the box's body.
+  EXPECT_EQ(dialogues.demandes[0].texte, TexteNonOuvert(chemin, CauseEchecLecture::Absent));
+  EXPECT_NE(dialogues.demandes[0].texte.find(chemin), std::string::npos);
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Fichier_TitreErreur"));
   EXPECT_EQ(NouvellePartieCreee, 0);
 }
 
