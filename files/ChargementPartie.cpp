@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -129,6 +130,29 @@ void StockerSousTraitance(int i, int a, int vendeurs,
     PrixSsTraitB[i][j][a] = prix[j][1];
     PrixSsTraitC[i][j][a] = prix[j][2];
   }
+}
+
+// Refuses the file when the number of the field `champ` that began at `debut` could not be read,
+// naming the field and the line as the file holds it (a fraction where a whole number stands is
+// said so): never only the place. A file that breaks off there, or that the system cannot read,
+// leaves the stream failed for Verifier to say.
+void RefuserNombreIllisible(std::istream& flux, std::istream::pos_type debut, const std::string& champ) {
+  if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1)) return;
+  flux.clear();
+  flux.seekg(debut);
+  std::string ligne;
+  do {
+    ligne = LireLigne(flux);
+  } while (!flux.fail() && ligne.find_first_not_of(" \t") == std::string::npos);
+  if (flux.fail()) return;
+  const std::size_t debutNombre = ligne.find_first_not_of(" \t\r");
+  const std::size_t finNombre = ligne.find_last_not_of(" \t\r");
+  double lu = 0.0;
+  const char* const fin = ligne.data() + finNombre + 1;
+  const auto [arret, erreur] = std::from_chars(ligne.data() + debutNombre, fin, lu);
+  const bool fraction = erreur == std::errc() && arret == fin && std::isfinite(lu) && std::trunc(lu) != lu;
+  throw FichierRefuse(TexteFichier(fraction ? "Fichier_ParametreNonEntier" : "Fichier_ParametreIllisible",
+                                   {champ, Citation(ligne)}));
 }
 
 // A parameter of the tagged section while it is read.
@@ -310,6 +334,7 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
                                 [&](const stn::ParametreFichier& q) { return q.tag == tag; });
     if (p == stn::PARAMETRES_FICHIER.end()) continue;
     ValeurParametre& v = valeurs[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())];
+    const std::istream::pos_type debutValeur = flux.tellg();
     switch (p->forme) {
       case stn::Forme::Reel:
       case stn::Forme::ReelEntier:
@@ -334,6 +359,8 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
         AffecterTexte(v.texte, LireLigne(flux), p->capacite);
         break;
     }
+    // A number that cannot be read is named with its field and its text as the file holds it.
+    if (p->forme != stn::Forme::Texte) RefuserNombreIllisible(flux, debutValeur, std::string(tag));
     Verifier(flux, std::string(tag));
     lus[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())] = true;
   }
@@ -581,7 +608,9 @@ void ChargerCourbes(std::istream& flux, bool finSurDemande) {
     if (c > 0) LireLigne(flux);
     for (int i = 0; i < courbe.nombre; ++i) {
       std::string texte;
+      const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
       const float valeur = LireReel(flux, texte);
+      RefuserNombreIllisible(flux, debut, std::string(courbe.tag));
       // The engine computes every year from these.
       if (ModuleParametrage != 0 && !flux.fail())
         BornerValeur(valeur, courbe.bornes, std::string(courbe.tag), texte);
@@ -621,7 +650,9 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
       // The engine computes every year from these.
       case stn::FormeSerie::Reels: {
         std::string texte;
+        const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
         const float valeur = LireReel(flux, texte);
+        RefuserNombreIllisible(flux, debut, std::string(serie.tag));
         if (ModuleParametrage != 0 && !flux.fail())
           BornerValeur(valeur, serie.bornes, std::string(serie.tag), texte);
         if (ModuleParametrage != 0) serie.reels[a] = valeur;
@@ -629,7 +660,9 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
       }
       case stn::FormeSerie::EntierRepete: {
         std::string texte;
+        const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
         const std::int32_t valeur = LireEntier(flux, texte);
+        RefuserNombreIllisible(flux, debut, std::string(serie.tag));
         if (ModuleParametrage != 0 && !flux.fail())
           BornerValeur(valeur, serie.bornes, std::string(serie.tag), texte);
         if (ModuleParametrage != 0) *serie.reels = static_cast<float>(valeur);

@@ -17,7 +17,9 @@
 #include "platform/Dossiers.h"
 #include "platform/VerrouFichier.h"
 #include "services/DossierTravail.h"
+#include "services/EchecEcriture.h"
 #include "services/EcriturePartie.h"
+#include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
@@ -214,8 +216,12 @@ bool CreerNouvellePartie(const ChoixNouvellePartie& choix, const ServicesCreatio
   if (sauve == 0) {
     // Declined at the question before the write: the animator knows.
     if (EcritureDeclinee()) return false;
-    dialogues.Message(Msg("NouvellePartie_EchecSauvegarde"), Msg("NouvellePartie_EchecSauvegarde_Title"),
-                      Icone::Avertissement);
+    // The file and the cause the system gave, in the box and the log, for the animator to mend.
+    const std::string texte =
+        Msg("NouvellePartie_EchecSauvegarde") + "\n\n" +
+        MessageEchecEcriture(CibleSauvegarde(NomFichierPartie), Persistence::Instance().echecSauvegarde);
+    LogErreur(texte);
+    dialogues.Message(texte, Msg("NouvellePartie_EchecSauvegarde_Title"), Icone::Avertissement);
     return false;
   }
 

@@ -503,7 +503,7 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
       {"unknown closing tag", [](auto& l) { l[Ligne(l, "[PONDCLIMATSAL]")] = "[pondclimatsal]"; }, fichier,
        "Fichier invalide : impossible de reconnaitre la variable [[pondclimatsal]]"},
       {"a whole number beyond 32 bits", [](auto& l) { l[Ligne(l, "[PONDSUBSTITUTAB]") + 1] = "99999999999"; },
-       fichier, "([PONDSUBSTITUTAB])"},
+       fichier, "[PONDSUBSTITUTAB] \u00ab 99999999999 \u00bb n'est pas un nombre lisible."},
       {"no parameter end", [](auto& l) { l.resize(Ligne(l, "[fin variables]")); }, fichier,
        "param\u00e8tres de la partie"},
       // Decisions of a size the order form could not hold: the firm, the field and the value are named.
@@ -589,6 +589,15 @@ TEST_F(ChargementPartieTest, ARefusalQuotesTheValueAsTheFileHoldsIt) {
       {"Embauches", "-1 x", "\u00ab -1 x \u00bb n'est pas un nombre lisible"},
       {"Prix de vente de A", "12,50", "\u00ab 12,50 \u00bb n'est pas un nombre lisible"},
       {"Embauches", " -1 \t", "la valeur -1 est"},
+      // A parameter is named with its text, whole, as a decision is.
+      {"[TAUXDINTERET]", "0,05", "[TAUXDINTERET] \u00ab 0,05 \u00bb n'est pas un nombre lisible"},
+      {"[DureeTravailHebdo]", "6.5", "[DureeTravailHebdo] \u00ab 6.5 \u00bb n'est pas un nombre entier"},
+      {"[CAPITAL]", "nan", "[CAPITAL] \u00ab nan \u00bb"},
+      // A byte-order mark shows as its code: never a quotation that reads as a plain number.
+      {"Salaire mensuel",
+       "\xEF\xBB\xBF"
+       "12",
+       "\u00ab \\xFEFF12 \u00bb"},
       // Unreadable texts: a NUL (a UTF-16 file) and UTF-8 bytes, quoted whole.
       {"Embauches",
        std::string("\0"

@@ -315,7 +315,8 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
     cas.push_back({"2147483904", false, "2147483904"});
     // A count takes no fraction at all (a test of its own).
     if (!v.entier) {
-      cas.push_back({"0." + std::string(44, '0') + "1", false, "0." + std::string(38, '0') + "\u2026"});
+      // Too long to be quoted whole: quoted as its value, never cut into "0.000…".
+      cas.push_back({"0." + std::string(44, '0') + "1", false, "1.4013e-45"});
       cas.push_back({"0.01", true, ""});
       cas.push_back({"0.009999999", false, "0.009999999"});
       cas.push_back({"0,009", false, "0,009"});

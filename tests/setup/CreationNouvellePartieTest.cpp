@@ -10,9 +10,11 @@
 #include "model/CopiePartie.h"
 #include "model/Defaults.h"
 #include "model/GameData.h"
+#include "services/EchecEcriture.h"
 #include "services/Messages.h"
 #include "setup/NouvellePartie.h"
 #include "tests/setup/NouvellePartieFixture.h"
+#include "tests/support/DroitsOrdinaires.h"
 
 namespace tn {
 namespace {
@@ -151,10 +153,21 @@ TEST_F(CreationNouvellePartie, ReportsAScenarioThatDoesNotLoadByItsPath) {
 
 TEST_F(CreationNouvellePartie, ReportsAFailedSaveAndCreatesNothing) {
   const std::string chemin = Scenario(2, 2, false);
-  services.sauvegarder = [] { return 0; };
-  EXPECT_FALSE(CreerNouvellePartie(DuScenario(chemin, 3), services));
+  namespace fs = std::filesystem;
+  // A folder the game cannot be written into: the box names the file and the cause.
+  const fs::path protege = fs::path(DossierParties()) / "protege";
+  fs::create_directories(protege);
+  fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec);
+  NomFichierPartie = (protege / "nouvelle").string();
+  {
+    const test::DroitsOrdinaires droits;
+    EXPECT_FALSE(CreerNouvellePartie(DuScenario(chemin, 3), services));
+  }
+  fs::permissions(protege, fs::perms::owner_all);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].texte, Msg("NouvellePartie_EchecSauvegarde"));
+  EXPECT_EQ(dialogues.demandes[0].texte,
+            Msg("NouvellePartie_EchecSauvegarde") + "\n\n" +
+                MessageEchecEcriture(protege / "nouvelle.STN", CauseEchecEcriture::DossierProtege));
   EXPECT_EQ(dialogues.demandes[0].titre, Msg("NouvellePartie_EchecSauvegarde_Title"));
   EXPECT_EQ(NouvellePartieCreee, 0);
 }
