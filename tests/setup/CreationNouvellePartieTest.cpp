@@ -15,6 +15,7 @@
 #include "setup/NouvellePartie.h"
 #include "tests/setup/NouvellePartieFixture.h"
 #include "tests/support/DroitsOrdinaires.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -142,10 +143,16 @@ TEST_F(CreationNouvellePartie, AFirmCountOutsideTwoToTenChangesNothing) {
 
 TEST_F(CreationNouvellePartie, ReportsAScenarioThatDoesNotLoadByItsPath) {
   const std::string chemin = DossierScenarios() + "absent.STNScenario";
+  // The program's French texts, the file code's too, as the start-up binds them.
+  const test::ServicesDeTest francais{std::string("00")};
+  DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
   EXPECT_FALSE(CreerNouvellePartie(DuScenario(chemin, 3), services));
+  const std::string attendu = TexteNonOuvert(chemin, CauseEchecLecture::Absent);
+  DefinirSourceTextes({});
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   // The file and the system's cause, in the box's body.
-  EXPECT_EQ(dialogues.demandes[0].texte, TexteNonOuvert(chemin, CauseEchecLecture::Absent));
+  EXPECT_EQ(dialogues.demandes[0].texte, attendu);
+  EXPECT_NE(attendu.find(Msg("Lecture_Absent")), std::string::npos) << attendu;
   EXPECT_NE(dialogues.demandes[0].texte.find(chemin), std::string::npos);
   EXPECT_EQ(dialogues.demandes[0].titre, Msg("Fichier_TitreErreur"));
   EXPECT_EQ(NouvellePartieCreee, 0);

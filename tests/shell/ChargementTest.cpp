@@ -69,7 +69,7 @@ class ChargementRefuse : public test::GameFixture {
 };
 
 // A chooser that answers `chemin`, as the file dialog does.
-Chargement::ChoixFichier Choisir(const std::string& chemin) {
+Chargement::ChoixFichier ChoisirChemin(const std::string& chemin) {
   return [chemin](const std::string&) { return std::optional<std::string>(chemin); };
 }
 
@@ -153,7 +153,7 @@ TEST_F(ChargementRefuse, EachRefusedFileIsSaidInOneBoxNamingItsFault) {
       bool charge = false;
       {
         const test::DroitsOrdinaires droits;
-        Chargement chargement({Choisir(chemin), nullptr, {}});
+        Chargement chargement({ChoisirChemin(chemin), nullptr, {}});
         chargement.OuvrirPartie();
         if (chargement.annulee == 0)
           charge = chargement.ChargerAnnee(dialogue ? 1 : chargement.derniereAnneeProposee);
@@ -170,7 +170,7 @@ TEST_F(ChargementRefuse, EachRefusedFileIsSaidInOneBoxNamingItsFault) {
 // A name typed without its extension names the game's file, as creating and saving a game read it.
 TEST_F(ChargementRefuse, ANameTypedWithoutItsExtensionOpensTheGamesFile) {
   Ecrire(Chemin("Classe-BTS1.STN"), reference);
-  Chargement chargement({Choisir(Chemin("Classe-BTS1")), nullptr, {}});
+  Chargement chargement({ChoisirChemin(Chemin("Classe-BTS1")), nullptr, {}});
   chargement.OuvrirPartie();
   ASSERT_EQ(chargement.annulee, 0);
   EXPECT_TRUE(chargement.ChargerAnnee(chargement.derniereAnneeProposee));
