@@ -1,6 +1,8 @@
-// The bounds of a firm-year block's numbers, one rule for the saved game and the team order file.
+// The rows and bounds of a firm-year block's numbers, one rule for the saved game and the team order
+// file.
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,42 +17,63 @@ namespace tn {
 std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
                                           const TableVariablesFeuilleOrdre& variables, int e,
                                           const TextesBloc* textes) {
-  // Without the texts, a refusal quotes the value itself.
+  // Without the texts, a refusal quotes the value itself. A field's name is looked up in the
+  // catalogue only for the value refused: a game's load checks thousands that lie within bounds.
   static const TextesBloc sansTextes;
   const TextesBloc& t = textes != nullptr ? *textes : sansTextes;
-  std::optional<std::string> refus;
-  const auto borner = [&](float valeur, const std::string& champ, const std::string& texte,
-                          bool negatifPermis = false) {
-    if (!refus && !DecisionDansBornes(valeur, negatifPermis))
-      refus = TexteDecisionHorsBornes(e, champ, valeur, negatifPermis, texte);
+  const auto refus = [&](float valeur, const std::string& champ, const std::string& texte,
+                         bool negatifPermis = false) {
+    return TexteDecisionHorsBornes(e, champ, valeur, negatifPermis, texte);
   };
-  for (int i = 0; i < variables.Nombre(); ++i)
-    borner(bloc.ordres[static_cast<std::size_t>(i)], NomDecision(variables[i]),
-           t.ordres[static_cast<std::size_t>(i)], variables[i].negatifPermis);
+  for (int i = 0; i < variables.Nombre(); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (!DecisionDansBornes(bloc.ordres[k], variables[i].negatifPermis))
+      return refus(bloc.ordres[k], NomDecision(variables[i]), t.ordres[k], variables[i].negatifPermis);
+  }
   // The exceptional amounts and resources are amounts of the order form: the engine computes the
   // firm's result, its financing ceilings and every firm's forecast scores from them.
   for (int k = 0; k < bloc.exceptionnelsLus; ++k) {
     const auto n = static_cast<std::size_t>(k);
-    const std::string numero = std::to_string(k + 1);
-    borner(bloc.montantCharge[n], TexteFichier("Ordre_NomChamp_EditCEMontant" + numero), t.montantCharge[n]);
-    borner(bloc.montantProduit[n], TexteFichier("Ordre_NomChamp_EditPEMontant" + numero),
-           t.montantProduit[n]);
+    if (!DecisionDansBornes(bloc.montantCharge[n]))
+      return refus(bloc.montantCharge[n],
+                   TexteFichier("Ordre_NomChamp_EditCEMontant" + std::to_string(k + 1)), t.montantCharge[n]);
+    if (!DecisionDansBornes(bloc.montantProduit[n]))
+      return refus(bloc.montantProduit[n],
+                   TexteFichier("Ordre_NomChamp_EditPEMontant" + std::to_string(k + 1)), t.montantProduit[n]);
   }
   if (bloc.ressourcesLues) {
-    borner(bloc.montantPropre, TexteFichier("Ordre_NomChamp_EditRessourcePropreExceptionnelleMontant"),
-           t.montantPropre);
-    borner(bloc.montantDette, TexteFichier("Ordre_NomChamp_EditDetteExceptionnellleMontant"), t.montantDette);
+    if (!DecisionDansBornes(bloc.montantPropre))
+      return refus(bloc.montantPropre,
+                   TexteFichier("Ordre_NomChamp_EditRessourcePropreExceptionnelleMontant"), t.montantPropre);
+    if (!DecisionDansBornes(bloc.montantDette))
+      return refus(bloc.montantDette, TexteFichier("Ordre_NomChamp_EditDetteExceptionnellleMontant"),
+                   t.montantDette);
   }
   // The engine divides by the quantities bought and the prices agreed.
   if (bloc.sousTraitanceLue) {
     for (std::size_t j = 0; j < bloc.achats.size(); ++j)
       for (std::size_t p = 0; p < bloc.achats[j].size(); ++p)
-        borner(bloc.achats[j][p], std::string(stn::LIBELLE_ACHAT_SOUS_TRAITANCE), t.achats[j][p]);
+        if (!DecisionDansBornes(bloc.achats[j][p]))
+          return refus(bloc.achats[j][p], std::string(stn::LIBELLE_ACHAT_SOUS_TRAITANCE), t.achats[j][p]);
     for (std::size_t j = 0; j < bloc.prix.size(); ++j)
       for (std::size_t p = 0; p < bloc.prix[j].size(); ++p)
-        borner(bloc.prix[j][p], std::string(stn::LIBELLE_PRIX_SOUS_TRAITANCE), t.prix[j][p]);
+        if (!DecisionDansBornes(bloc.prix[j][p]))
+          return refus(bloc.prix[j][p], std::string(stn::LIBELLE_PRIX_SOUS_TRAITANCE), t.prix[j][p]);
   }
-  return refus;
+  return std::nullopt;
+}
+
+std::optional<std::string> BlocIncomplet(const BlocEntrepriseAnnee& bloc,
+                                         const TableVariablesFeuilleOrdre& variables, int e) {
+  const std::string nom = e >= 0 && e < NB_ENTREPRISES_MAX ? NomEntreprise[e] : std::string();
+  if (bloc.ligneInconnue)
+    return TexteFichier("Fichier_LigneInconnue", {std::to_string(e + 1), nom, Citation(*bloc.ligneInconnue)});
+  for (int i = 0; i < variables.Nombre(); ++i)
+    if ((bloc.lignesLues & (std::uint64_t{1} << i)) == 0)
+      return TexteFichier(
+          "Fichier_LigneManquante",
+          {std::to_string(e + 1), nom, Citation(variables[i].libelle), NomDecision(variables[i])});
+  return std::nullopt;
 }
 
 std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -53,7 +54,22 @@ float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::s
   if (origine == OrigineBloc::FichierOrdres) return LireNombreEquipe(flux, bloc, champ, entier, texte);
   const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
   std::string lu;
-  const float valeur = LireReel(flux, lu);
+  float valeur = LireReel(flux, lu);
+  if (!flux.fail()) {
+    // A count is whole, as the order form and a team's file hold it: a fraction would have the firm
+    // hire half a worker.
+    if (entier && std::trunc(valeur) != valeur) {
+      if (bloc.champIllisible.empty()) {
+        bloc.champIllisible = champ;
+        bloc.texteIllisible = Citation(lu);
+        bloc.lectureIllisible = LectureNombre::NonEntier;
+      }
+      flux.setstate(std::ios::failbit);
+      return 0.0f;
+    }
+    // "-0" is the decision 0, as the order form and a team's file give it.
+    if (valeur == 0.0f) valeur = 0.0f;
+  }
   if (texte != nullptr) *texte = std::move(lu);
   if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1) || !bloc.champIllisible.empty())
     return valeur;
@@ -116,6 +132,29 @@ void StockerSousTraitance(int i, int a, int vendeurs,
   }
 }
 
+// Refuses the file when the number of the field `champ` that began at `debut` could not be read,
+// naming the field and the line as the file holds it (a fraction where a whole number stands is
+// said so): never only the place. A file that breaks off there, or that the system cannot read,
+// leaves the stream failed for Verifier to say.
+void RefuserNombreIllisible(std::istream& flux, std::istream::pos_type debut, const std::string& champ) {
+  if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1)) return;
+  flux.clear();
+  flux.seekg(debut);
+  std::string ligne;
+  do {
+    ligne = LireLigne(flux);
+  } while (!flux.fail() && ligne.find_first_not_of(" \t") == std::string::npos);
+  if (flux.fail()) return;
+  const std::size_t debutNombre = ligne.find_first_not_of(" \t\r");
+  const std::size_t finNombre = ligne.find_last_not_of(" \t\r");
+  double lu = 0.0;
+  const char* const fin = ligne.data() + finNombre + 1;
+  const auto [arret, erreur] = std::from_chars(ligne.data() + debutNombre, fin, lu);
+  const bool fraction = erreur == std::errc() && arret == fin && std::isfinite(lu) && std::trunc(lu) != lu;
+  throw FichierRefuse(TexteFichier(fraction ? "Fichier_ParametreNonEntier" : "Fichier_ParametreIllisible",
+                                   {champ, Citation(ligne)}));
+}
+
 // A parameter of the tagged section while it is read.
 struct ValeurParametre {
   float reel = 0.0f;
@@ -135,14 +174,20 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   bloc = BlocEntrepriseAnnee{};
   if (textes != nullptr) *textes = TextesBloc{};
 
-  // The order-sheet pairs, in any order; an unknown name is dropped with its value, a name given
-  // twice keeps its later value.
+  // The order-sheet pairs, in any order; a name given twice keeps its later value. The rows the
+  // block holds are noted, and a name that is no row of any order sheet, for BlocIncomplet; a row
+  // of another edition's sheet is dropped with its value.
   for (;;) {
     const std::string nom = LireLigne(flux);
     if (flux.fail()) return false;
-    if (NormaliserLibelle(nom) == FinOrdres()) break;
-    const int i = IndexVariable(nom);
+    const std::string normalise = NormaliserLibelle(nom);
+    if (normalise == FinOrdres()) break;
+    const int i = VariablesFeuilleOrdre.IndexNormalise(normalise);
     const auto k = static_cast<std::size_t>(i);
+    if (i >= 0)
+      bloc.lignesLues |= std::uint64_t{1} << k;
+    else if (!bloc.ligneInconnue && !TableVariablesFeuilleOrdre::LibelleDeFeuilleOrdre(normalise))
+      bloc.ligneInconnue = nom;
     const float valeur = LireNombreBloc(flux, bloc, nom, origine, i >= 0 && VariablesFeuilleOrdre[i].entier,
                                         textes != nullptr && i >= 0 ? &textes->ordres[k] : nullptr);
     if (flux.fail()) {
@@ -243,8 +288,10 @@ bool Persistence::LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, b
     return false;
   }
   if (partiel) return true;
-  // A saved game holds only what the order form could: the file is refused, naming the firm, the
-  // field, the value as the file gives it and the bounds.
+  // A saved game holds every decision, and only what the order form could: the file is refused,
+  // naming the firm and the row it lacks, or the field, the value as the file gives it and the
+  // bounds.
+  if (const auto refus = BlocIncomplet(bloc, VariablesFeuilleOrdre, e)) throw FichierRefuse(*refus);
   if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, e, &textes)) throw FichierRefuse(*refus);
   StockerBloc(bloc, e, a);
   return true;
@@ -287,6 +334,7 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
                                 [&](const stn::ParametreFichier& q) { return q.tag == tag; });
     if (p == stn::PARAMETRES_FICHIER.end()) continue;
     ValeurParametre& v = valeurs[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())];
+    const std::istream::pos_type debutValeur = flux.tellg();
     switch (p->forme) {
       case stn::Forme::Reel:
       case stn::Forme::ReelEntier:
@@ -311,6 +359,8 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
         AffecterTexte(v.texte, LireLigne(flux), p->capacite);
         break;
     }
+    // A number that cannot be read is named with its field and its text as the file holds it.
+    if (p->forme != stn::Forme::Texte) RefuserNombreIllisible(flux, debutValeur, std::string(tag));
     Verifier(flux, std::string(tag));
     lus[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())] = true;
   }
@@ -402,10 +452,19 @@ bool Vide(std::istream& flux) {
   }
 }
 
-// A file larger than any game file, which FichierLu does not read: its refusal names its size and
-// the limit, since nothing of it was read to say more.
-std::optional<FichierRefuse> RefusTropGrand(const std::string& chemin) {
+// What stands at the path when FichierLu does not read it: a folder, a named pipe or a device, or
+// a file larger than any game file. Its refusal says which, and the size and the limit for a file,
+// since nothing of it was read to say more.
+std::optional<FichierRefuse> RefusPasUnFichierLu(const std::string& chemin) {
   std::error_code erreur;
+  const std::filesystem::file_status etat = std::filesystem::status(CheminUtf8(chemin), erreur);
+  if (erreur) return std::nullopt;
+  if (std::filesystem::is_directory(etat))
+    return FichierRefuse(TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Dossier")}));
+  if (std::filesystem::is_fifo(etat))
+    return FichierRefuse(TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Tube")}));
+  if (!std::filesystem::is_regular_file(etat))
+    return FichierRefuse(TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Autre")}));
   const std::uintmax_t taille = std::filesystem::file_size(CheminUtf8(chemin), erreur);
   if (erreur || taille <= TAILLE_MAX_FICHIER_LU) return std::nullopt;
   return FichierRefuse(
@@ -549,7 +608,9 @@ void ChargerCourbes(std::istream& flux, bool finSurDemande) {
     if (c > 0) LireLigne(flux);
     for (int i = 0; i < courbe.nombre; ++i) {
       std::string texte;
+      const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
       const float valeur = LireReel(flux, texte);
+      RefuserNombreIllisible(flux, debut, std::string(courbe.tag));
       // The engine computes every year from these.
       if (ModuleParametrage != 0 && !flux.fail())
         BornerValeur(valeur, courbe.bornes, std::string(courbe.tag), texte);
@@ -589,7 +650,9 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
       // The engine computes every year from these.
       case stn::FormeSerie::Reels: {
         std::string texte;
+        const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
         const float valeur = LireReel(flux, texte);
+        RefuserNombreIllisible(flux, debut, std::string(serie.tag));
         if (ModuleParametrage != 0 && !flux.fail())
           BornerValeur(valeur, serie.bornes, std::string(serie.tag), texte);
         if (ModuleParametrage != 0) serie.reels[a] = valeur;
@@ -597,7 +660,9 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
       }
       case stn::FormeSerie::EntierRepete: {
         std::string texte;
+        const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
         const std::int32_t valeur = LireEntier(flux, texte);
+        RefuserNombreIllisible(flux, debut, std::string(serie.tag));
         if (ModuleParametrage != 0 && !flux.fail())
           BornerValeur(valeur, serie.bornes, std::string(serie.tag), texte);
         if (ModuleParametrage != 0) *serie.reels = static_cast<float>(valeur);
@@ -654,10 +719,19 @@ void ChargerSeries(std::istream& flux) {
 
 // ---- The whole game.
 
+std::string TexteNonOuvert(const std::string& chemin, CauseEchecLecture cause) {
+  return TexteFichier("Fichier_NonOuvert", {chemin, TexteCauseLecture(cause)});
+}
+
+void Persistence::SignalerNonOuvert(const std::string& chemin, CauseEchecLecture cause) {
+  Signaler(FichierRefuse(TexteNonOuvert(chemin, cause)));
+}
+
 int Persistence::ChargerPartie(const std::string& chemin, bool partiel, EmpreinteFichier* empreinte) {
   FichierLu fichier(CheminUtf8(chemin));
+  echecOuverture = fichier.Cause();
   if (!fichier) return 0;
-  if (const std::optional<FichierRefuse> refus = RefusTropGrand(chemin)) {
+  if (const std::optional<FichierRefuse> refus = RefusPasUnFichierLu(chemin)) {
     Signaler(*refus);
     return 0;
   }
@@ -726,11 +800,14 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
 
 bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees, int& anneeCourante,
                                    int& anneeInitiale, SerieAnnuelleEntier& anneesSauvegardees, int& webId,
-                                   [[maybe_unused]] bool bavard) {
+                                   bool bavard) {
   const Entete avant = EnteteCourante();
   scenarioAvecToutesLesEntreprises = false;
   FichierLu fichier(CheminUtf8(chemin));
-  if (!fichier) return false;
+  if (!fichier) {
+    if (bavard) SignalerNonOuvert(chemin, fichier.Cause());
+    return false;
+  }
   std::istream& flux = fichier.Flux();
 
   // A path that opens but cannot be read (a folder, a disk error) is refused as a whole.
@@ -740,7 +817,7 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
     return false;
   };
 
-  if (const std::optional<FichierRefuse> refus = RefusTropGrand(chemin)) {
+  if (const std::optional<FichierRefuse> refus = RefusPasUnFichierLu(chemin)) {
     RestaurerEntete(avant);
     Signaler(*refus);
     return false;
@@ -752,6 +829,13 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   }
   const ChampsEntete champs = LireChampsEntete(flux);
   if (flux.bad()) return illisible();
+  // Another file than a saved game is said as the loader says it, before anything of it is taken.
+  if (champs.premiereLigne != stn::PREMIERE_LIGNE && champs.premiereLigne != stn::PREMIERE_LIGNE_B2B) {
+    RestaurerEntete(avant);
+    Signaler(FichierRefuse(TexteFichier("Fichier_VersionIncompatible", {Citation(champs.premiereLigne)}),
+                           TexteFichier("Fichier_TitreErreurVersion")));
+    return false;
+  }
   // What the header held before an unknown line stays delivered.
   description = {};
   for (std::size_t k = 0; k < champs.description.size(); ++k)

@@ -22,8 +22,11 @@ std::string TexteDOrigine(std::string_view texte) {
   return octets;
 }
 
+// A control character, or one that shows nothing where it stands (a byte-order mark, a zero-width
+// space, a mark of writing direction): "“\uFEFF12” is not a readable number" would read "“12”".
 bool Controle(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0xFEFF || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069);
 }
 
 std::string Code(unsigned valeur) {
@@ -42,7 +45,9 @@ template <class T>
 std::string Valeur(T valeur, std::string_view texte) {
   while (!texte.empty() && static_cast<unsigned char>(texte.front()) <= 32) texte.remove_prefix(1);
   while (!texte.empty() && static_cast<unsigned char>(texte.back()) <= 32) texte.remove_suffix(1);
-  if (!texte.empty()) return Citation(texte);
+  // A number's text cut to a quotation's length would read as another number ("0.000…" for 1e-45):
+  // one that long is quoted as its value.
+  if (!texte.empty() && (texte.size() <= CITATION_MAX || !std::isfinite(valeur))) return Citation(texte);
   if (std::isnan(valeur)) return "NaN";
   if (std::isinf(valeur)) return valeur < 0 ? "-INF" : "INF";
   if constexpr (sizeof(T) == sizeof(float))

@@ -21,7 +21,8 @@ std::string Citation(std::string_view texte);
 
 // A number refused as its reader found it: `texte`, the number as it stood in the file or the
 // site's text, quoted without the blanks around it; the value in the fewest digits that read back
-// as it (infinities and NaN by name) when the reader kept no text.
+// as it (infinities and NaN by name) when the reader kept no text, or one longer than a quotation,
+// which cut would read as another number.
 std::string CitationValeur(float valeur, std::string_view texte = {});
 std::string CitationValeur(double valeur, std::string_view texte = {});
 

@@ -51,4 +51,19 @@ void Borner(int valeur, int min, int max, const std::string& quoi) {
         "Fichier_HorsLimites", {quoi, std::to_string(valeur), std::to_string(min), std::to_string(max)}));
 }
 
+std::string TexteCauseLecture(CauseEchecLecture cause) {
+  switch (cause) {
+    case CauseEchecLecture::Absent:
+      return TexteFichier("Lecture_Absent");
+    case CauseEchecLecture::Interdit:
+      return TexteFichier("Lecture_Interdite");
+    case CauseEchecLecture::BoucleLiens:
+      return TexteFichier("Lecture_BoucleLiens");
+    case CauseEchecLecture::Aucune:
+    case CauseEchecLecture::Autre:
+      break;
+  }
+  return TexteFichier("Lecture_Autre");
+}
+
 }  // namespace tn

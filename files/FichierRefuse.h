@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "files/Citation.h"
+#include "files/FichierTexte.h"
 #include "model/Bornes.h"
 
 namespace tn {
@@ -33,6 +34,9 @@ class FichierRefuse : public std::runtime_error {
  private:
   std::string titre_;
 };
+
+// Why the system would not open a file the user chose, as a message says it (FichierLu::Cause).
+std::string TexteCauseLecture(CauseEchecLecture cause);
 
 // Refuses the file when the stream has failed: it broke off, could not be read, or a line did
 // not hold what its place needs. `ou` names the place in the message, in the session's language

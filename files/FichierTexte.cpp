@@ -38,6 +38,11 @@ bool Synchroniser(const std::filesystem::path& chemin) {
   return SynchronisationDeTest() ? SynchronisationDeTest()(chemin) : SynchroniserSysteme(chemin);
 }
 
+std::function<void(const std::string&)>& JournalEcriture() {
+  static std::function<void(const std::string&)> journal;
+  return journal;
+}
+
 using TamponDescripteur = __gnu_cxx::stdio_filebuf<char>;
 
 // Creates a new file of a short name of its own in `dossier`, never one that stands there already
@@ -135,6 +140,10 @@ std::string_view FichierLu::Contenu() const {
   return tampon_ != nullptr ? tampon_->view() : std::string_view();
 }
 
+void DefinirJournalEcriture(std::function<void(const std::string&)> journal) {
+  JournalEcriture() = std::move(journal);
+}
+
 void DefinirSynchronisationDeTest(SynchroniserDisque synchroniser) {
   SynchronisationDeTest() = std::move(synchroniser);
 }
@@ -228,9 +237,16 @@ bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function
     fs::remove(temporaire, ignore);
     return echecSysteme(erreur);
   }
-  // The rename itself lives in the folder, which must reach the disk too.
+  // The rename itself lives in the folder, which should reach the disk too; but the file is
+  // replaced already, and a write that has replaced its file is never said to have failed.
   errno = 0;
-  if (!Synchroniser(dossier)) return echecSysteme(errnoCourant());
+  if (!Synchroniser(dossier)) {
+    const std::error_code erreurDossier = errnoCourant();
+    if (JournalEcriture())
+      JournalEcriture()("Dossier non mis sur le disque apr\u00e8s l'\u00e9criture de " +
+                        std::string(reinterpret_cast<const char*>(cible.u8string().c_str())) + " : " +
+                        erreurDossier.message());
+  }
   return true;
 }
 

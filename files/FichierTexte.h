@@ -78,11 +78,17 @@ CauseEchecEcriture SonderEcriture(const std::filesystem::path& fichier);
 // on the disk, renames it into place and has the system put the folder on the disk. Returns false,
 // and leaves an earlier file of that name untouched, when the rule of every write refuses the path
 // (CibleDEcriture), the folder is missing, any byte could not be written or the file could not be
-// put on the disk; false too when the folder could not be put on the disk after the rename. A
-// symbolic link is followed and kept: the file it leads to is the one replaced. On a failure,
+// put on the disk. Once the rename has put the new file in place, the write has happened: a folder
+// the system could not put on the disk then (one that may be written but not read, mode 333) goes
+// to the log (DefinirJournalEcriture), never to the caller as a failure. A symbolic link is
+// followed and kept: the file it leads to is the one replaced. On a failure,
 // `cause` (when given) receives the refusal or the cause the system reported.
 bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function<void(std::ostream&)>& ecrire,
                         CauseEchecEcriture* cause = nullptr);
+
+// Where a safe write says what went wrong after its file was in place; the start-up binds it to the
+// log, and unbound it goes nowhere.
+void DefinirJournalEcriture(std::function<void(const std::string&)> journal);
 
 // Has the system write a file's or a folder's content to the disk: true once it says it did.
 using SynchroniserDisque = std::function<bool(const std::filesystem::path&)>;

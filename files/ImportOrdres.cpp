@@ -36,22 +36,6 @@ std::string_view Rogner(std::string_view ligne) {
   return ligne;
 }
 
-// Why the system would not open the file, as the animator is told it.
-std::string TexteCauseLecture(CauseEchecLecture cause) {
-  switch (cause) {
-    case CauseEchecLecture::Absent:
-      return TexteFichier("Lecture_Absent");
-    case CauseEchecLecture::Interdit:
-      return TexteFichier("Lecture_Interdite");
-    case CauseEchecLecture::BoucleLiens:
-      return TexteFichier("Lecture_BoucleLiens");
-    case CauseEchecLecture::Aucune:
-    case CauseEchecLecture::Autre:
-      break;
-  }
-  return TexteFichier("Lecture_Autre");
-}
-
 // Why the file is refused, as the animator is told it: the block, then the team, the field and
 // the value where a value stops it, for the team to mend.
 class ImportRefuse : public std::runtime_error {
@@ -123,6 +107,9 @@ std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux,
                                      : TexteBlocIllisible(b.bloc, b.e);
       throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), raison}));
     }
+    // A row the block lacks or a label of no row would import as 0: the block is refused naming it.
+    if (const auto refus = BlocIncomplet(b.bloc, persistence.VariablesFeuilleOrdre, b.e))
+      throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), *refus}));
     if (const auto refus = BlocHorsBornes(b.bloc, persistence.VariablesFeuilleOrdre, b.e, &textes))
       throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), *refus}));
     blocs.push_back(std::move(b));

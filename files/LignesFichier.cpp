@@ -19,8 +19,8 @@ namespace {
 
 constexpr std::string_view FIN_DE_LIGNE = "\r\n";
 
-// Characters that may follow a number on its line before the stream fails.
-constexpr int RESTE_APRES_NOMBRE_MAX = 9;
+// Blanks that may follow a number on its line before the stream fails: a line is no longer.
+constexpr int RESTE_APRES_NOMBRE_MAX = static_cast<int>(LONGUEUR_LIGNE_MAX);
 
 constexpr int FIN = std::char_traits<char>::eof();
 
@@ -204,17 +204,24 @@ bool LirePrefixeNombre(std::istream& flux, bool reel, std::string& texte, std::s
   return true;
 }
 
-// Drops the rest of the line after a number, line end included.
+// Takes the rest of the line after a number, line end included: only blanks and control
+// characters may stand there. Anything else ("12abc", "0,05", "0x10") fails the stream, as does a
+// character the reader took past the number (`dejaLus`, an "e" without its digits): a number is
+// read whole or not at all, never as the number at the start of its line.
 void SauterResteDeLigne(std::istream& flux, int dejaLus) {
+  if (dejaLus > 0) {
+    flux.setstate(std::ios::failbit);
+    return;
+  }
   std::streambuf& tampon = *flux.rdbuf();
-  for (int reste = dejaLus;;) {
+  for (int reste = 0;;) {
     const int c = Suivant(tampon);
     if (c == FIN_LIGNE) return;
     if (c == FIN) {
       flux.setstate(std::ios::eofbit);
       return;
     }
-    if (++reste > RESTE_APRES_NOMBRE_MAX) {
+    if (static_cast<unsigned char>(c) > 32 || ++reste > RESTE_APRES_NOMBRE_MAX) {
       flux.setstate(std::ios::failbit);
       return;
     }
@@ -339,6 +346,13 @@ std::int32_t LireEntierSansGarde(std::istream& flux, std::string& brut) {
   std::string texte;
   int surplus = 0;
   if (!LirePrefixeNombre(flux, false, texte, brut, surplus)) return 0;
+  // A whole number written as a float by an older program ("3.", "3.00000") is the same whole
+  // number; a fraction ("2.5") is another number, which the line does not hold whole.
+  std::streambuf& tampon = *flux.rdbuf();
+  if (tampon.sgetc() == '.') {
+    brut += '.';
+    for (int c = tampon.snextc(); c == '0'; c = tampon.snextc()) brut += '0';
+  }
   return ConvertirNombre<std::int32_t>(flux, texte, surplus);
 }
 

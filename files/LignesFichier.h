@@ -67,10 +67,11 @@ std::string FormaterDoubleExact(double valeur);
 // first 999 and fails the stream. At the end of the file: an empty text, and the stream fails.
 std::string LireLigne(std::istream& flux);
 
-// A number after any white space (empty lines included), then the rest of its line is dropped:
-// at most nine characters may follow the number ("12abc" reads 12; a tenth character fails the
-// stream). Only "." is a decimal point ("1,5" reads 1). No digit, or a value out of the type's
-// range, fails the stream; the value returned then is 0 and means nothing.
+// A number after any white space (empty lines included), read whole: only blanks and control
+// characters may follow it on its line ("12abc", "1,5", "0x10" and "3e" fail the stream, never
+// read as the number they start with). Only "." is a decimal point. A whole number may be written
+// as a float without a fraction ("3.", "3.000"), never with one ("2.5" fails). No digit, or a value
+// out of the type's range, fails the stream; the value returned then is 0 and means nothing.
 std::int32_t LireEntier(std::istream& flux);
 float LireReel(std::istream& flux);
 double LireDouble(std::istream& flux);

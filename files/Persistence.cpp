@@ -33,6 +33,7 @@ Persistence::Persistence() {
 }
 
 void Persistence::Signaler(const FichierRefuse& refus) {
+  ++refusSignales_;
   if (services.Erreur) services.Erreur(refus.Titre() + " : " + refus.Texte());
   if (services.Message) services.Message(refus.Texte(), refus.Titre());
 }

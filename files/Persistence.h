@@ -71,6 +71,12 @@ struct BlocEntrepriseAnnee {
   // refused as empty or as a count with a fraction.
   std::string champIllisible, texteIllisible;
   LectureNombre lectureIllisible = LectureNombre::Illisible;
+
+  // The order-sheet rows the block named, one bit a row of the order-sheet table, and the first
+  // label that is the row of no order sheet (as the file holds it): a block is held to hold its
+  // rows whole (BlocIncomplet), never to give 0 for a row it lacks.
+  std::uint64_t lignesLues = 0;
+  std::optional<std::string> ligneInconnue;
 };
 
 // The numbers of a firm-year block as they stand in its file, beside the block's values, for a
@@ -100,6 +106,14 @@ std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
                                           const TableVariablesFeuilleOrdre& variables, int e,
                                           const TextesBloc* textes = nullptr);
 
+// The refusal of a block read whole that lacks a row of the order-sheet table `variables` or
+// holds a label that is no row of any order sheet, for firm `e`: the firm, the row as the file
+// writes its label and as the order form names it (or the label, quoted); none when the block
+// holds every row. A row that only another edition's order sheet has is passed over, as its
+// value is: that edition's files stay readable.
+std::optional<std::string> BlocIncomplet(const BlocEntrepriseAnnee& bloc,
+                                         const TableVariablesFeuilleOrdre& variables, int e);
+
 // The refusal of a block whose reading failed on a number (champIllisible), for firm `e`.
 std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e);
 
@@ -118,6 +132,9 @@ std::filesystem::path CibleSauvegarde(const std::string& nomPartie);
 // The file a save of the game named `nomPartie` would replace, when there is one: every question
 // before a game file is replaced asks about that file, whatever the case of its extension.
 std::optional<std::filesystem::path> FichierPartieExistant(const std::string& nomPartie);
+
+// The message of a game file that would not open: the file and the system's cause.
+std::string TexteNonOuvert(const std::string& chemin, CauseEchecLecture cause);
 
 class Persistence {
  public:
@@ -174,18 +191,24 @@ class Persistence {
 
   // ---- Loading.
 
+  // How many refused files this object has reported (Signaler): a caller that gave a file to read
+  // tells by it whether the file's failure has been said already, so that it is said once.
+  int RefusSignales() const { return refusSignales_; }
+
   // Reads a saved game into the game data: its dimensions and current year, saved years, names,
   // every firm's decisions, the animator's lines, parameters and curves (with their working
   // copies), personalisation, currencies and per-year series. Returns 1 once the file was read to
-  // its end. Returns 0 when it does not open (nothing shown), or when it is not a saved game, holds
-  // a value outside the game's bounds or breaks off: its message is then shown and the game, this
-  // object and the currencies are left exactly as they were. A partial load (another game's parts
+  // its end. Returns 0 when it does not open (nothing shown: `echecOuverture` holds the system's
+  // cause, for the caller's one message, TexteNonOuvert), or when it is not a saved game, holds a
+  // value outside the game's bounds or breaks off: its message is then shown, once, and the game,
+  // this object and the currencies are left exactly as they were. A partial load (another game's parts
   // taken into a new one) sets the currencies only when ImporterMonnaies is set. From a file on disk,
   // a whole load of a web game takes the results sent from the record beside the file, when that
   // record was written with the file's present bytes.
   // `empreinte`, when given, receives the version of the bytes the game was read from.
   int ChargerPartie(const std::string& chemin, bool partiel = false, EmpreinteFichier* empreinte = nullptr);
   int ChargerPartie(std::istream& flux, bool partiel = false);
+  CauseEchecLecture echecOuverture = CauseEchecLecture::Aucune;
 
   // One firm-year block for firm e (0..9) and year slot a (0..10), stored unless `partiel`; and
   // one sub-contracting part for buyer i (0..NB_ENTREPRISES_MAX, the animator being
@@ -206,7 +229,8 @@ class Persistence {
   // descriptions and the scenario flag of this object, which stay after the call. An out-value
   // keeps the caller's value unless its item was read; the dimensions are delivered all together
   // or not at all. True when they were delivered. A path that opens but cannot be read (a folder,
-  // a disk error) shows the unreadable-file message and changes nothing.
+  // a disk error) shows the unreadable-file message and changes nothing; one that does not open
+  // shows the system's cause when `bavard` (the file the animator chose), nothing otherwise.
   bool LireEntetePartie(const std::string& chemin, int& nombreAnnees, int& anneeCourante, int& anneeInitiale,
                         SerieAnnuelleEntier& anneesSauvegardees, int& webId, bool bavard);
 
@@ -265,6 +289,9 @@ class Persistence {
 
   // The one way a refused file is reported: its message box, and the same text in the log.
   void Signaler(const FichierRefuse& refus);
+  // A game file that would not open, with the system's cause.
+  void SignalerNonOuvert(const std::string& chemin, CauseEchecLecture cause);
+  int refusSignales_ = 0;
   void LireParametres(std::istream& flux, bool& finSurDemande);
 
   std::string dernierLibelle_;

@@ -4,6 +4,7 @@
 #include "files/FichierRefuse.h"
 #include "files/LignesFichier.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -84,16 +85,36 @@ void TableVariablesFeuilleOrdre::Construire() {
   }
 }
 
+namespace {
+
+// A name, normalised, matches a label bare or between brackets with nothing between them.
+bool LibelleCorrespond(const std::string& cherche, const std::string& libelle) {
+  if (cherche == libelle) return true;
+  return cherche.size() == libelle.size() + 2 && cherche.front() == '[' && cherche.back() == ']' &&
+         cherche.compare(1, libelle.size(), libelle) == 0;
+}
+
+}  // namespace
+
 int TableVariablesFeuilleOrdre::Index(std::string_view nom) const {
-  const std::string cherche = NormaliserLibelle(nom);
-  for (int i = 0; i < nombre_; ++i) {
-    const std::string& libelle = libellesNormalises_[i];
-    if (cherche == libelle) return i;
-    if (cherche.size() == libelle.size() + 2 && cherche.front() == '[' && cherche.back() == ']' &&
-        cherche.compare(1, libelle.size(), libelle) == 0)
-      return i;
-  }
+  return IndexNormalise(NormaliserLibelle(nom));
+}
+
+int TableVariablesFeuilleOrdre::IndexNormalise(const std::string& cherche) const {
+  for (int i = 0; i < nombre_; ++i)
+    if (LibelleCorrespond(cherche, libellesNormalises_[i])) return i;
   return -1;
+}
+
+bool TableVariablesFeuilleOrdre::LibelleDeFeuilleOrdre(const std::string& cherche) {
+  static const std::array<std::string, TOUTES_VARIABLES_FEUILLE_ORDRE.size()> libelles = [] {
+    std::array<std::string, TOUTES_VARIABLES_FEUILLE_ORDRE.size()> l;
+    for (std::size_t i = 0; i < l.size(); ++i)
+      l[i] = NormaliserLibelle(TOUTES_VARIABLES_FEUILLE_ORDRE[i].libelle);
+    return l;
+  }();
+  return std::any_of(libelles.begin(), libelles.end(),
+                     [&](const std::string& libelle) { return LibelleCorrespond(cherche, libelle); });
 }
 
 }  // namespace tn

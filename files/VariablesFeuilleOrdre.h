@@ -126,6 +126,8 @@ std::string NormaliserLibelle(std::string_view nom);
 class TableVariablesFeuilleOrdre {
  public:
   static constexpr int CAPACITE = 40;
+  // A block notes the rows it holds one bit a row.
+  static_assert(CAPACITE <= 64);
 
   // Takes the rows that the module switches keep now.
   void Construire();
@@ -139,6 +141,12 @@ class TableVariablesFeuilleOrdre {
   // around the name are ignored, case is ignored (by the Windows-1252 rules), and the label may
   // stand between brackets with nothing between them and the label.
   int Index(std::string_view nom) const;
+  // The same for a name already as NormaliserLibelle gives it.
+  int IndexNormalise(const std::string& cherche) const;
+
+  // Whether a name, as NormaliserLibelle gives it, is the label of a row of any edition's order
+  // sheet (TOUTES_VARIABLES_FEUILLE_ORDRE), compared as Index compares.
+  static bool LibelleDeFeuilleOrdre(const std::string& cherche);
 
  private:
   std::array<VariableFeuilleOrdre, CAPACITE> lignes_{};

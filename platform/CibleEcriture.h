@@ -1,9 +1,13 @@
 #pragma once
 // The one rule of every file this program writes (games, order and profile files, settings, CSV
 // exports, PDF printouts), whether the file code writes it or the printer: where the bytes go and
-// what is refused. Standard library only, and inline, so that the file code and the printer, which
-// share no library, both take it from here.
+// what is refused. The standard library and the system's access check only, and inline, so that the
+// file code and the printer, which share no library, both take it from here.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -26,7 +30,10 @@ enum class CauseEchecEcriture {
 // Where a write of a path goes: through the path's symbolic links to the file they lead to, each
 // read relative to its own folder, the links themselves kept. Refused, so that nothing is written:
 // links that loop, anything but a plain file at the end (a folder, a device, a pipe), a file marked
-// read-only (it keeps its content).
+// read-only or that the user running the program may not write (another user's in a folder everyone
+// may write, an access list): it keeps its content. The rights asked are the ones the writes meet,
+// the effective user's (access() would ask the real user's): the owner's mark alone says nothing of
+// another user's file, which a rename in its folder would otherwise replace.
 struct CibleEcriture {
   std::filesystem::path fichier;  // the file written; empty when the links loop
   CauseEchecEcriture refus = CauseEchecEcriture::Aucune;
@@ -67,7 +74,9 @@ inline CibleEcriture CibleDEcriture(const std::filesystem::path& chemin) {
   cible.permissions = etat.permissions();
   if (!fs::is_regular_file(etat))
     cible.refus = CauseEchecEcriture::PasUnFichier;
-  else if ((cible.permissions & fs::perms::owner_write) == fs::perms::none)
+  else if ((cible.permissions & fs::perms::owner_write) == fs::perms::none ||
+           (::faccessat(AT_FDCWD, suivi.c_str(), W_OK, AT_EACCESS) != 0 &&
+            (errno == EACCES || errno == EPERM || errno == EROFS)))
     cible.refus = CauseEchecEcriture::FichierProtege;
   return cible;
 }

@@ -38,7 +38,12 @@ bool InitialiserPartie(const std::string& chemin, int anneesHistorique, BoitesDi
   persistence.AnneeMaxChargee = h;
   const int charge = persistence.ChargerPartie(chemin, false);
   persistence.AnneeMaxChargee = -1;
-  if (charge == 0) return false;
+  if (charge == 0) {
+    if (persistence.echecOuverture != CauseEchecLecture::Aucune)
+      dialogues.Message(TexteNonOuvert(chemin, persistence.echecOuverture), Msg("Fichier_TitreErreur"),
+                        Icone::Avertissement);
+    return false;
+  }
 
   const int nombreAutrePartie = NombreEntreprises;
   // The other game's own header describes that game, not this one.

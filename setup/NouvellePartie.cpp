@@ -17,7 +17,9 @@
 #include "platform/Dossiers.h"
 #include "platform/VerrouFichier.h"
 #include "services/DossierTravail.h"
+#include "services/EchecEcriture.h"
 #include "services/EcriturePartie.h"
+#include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
@@ -160,8 +162,12 @@ bool ChargerScenario(const std::string& chemin, int n, BoitesDialogue& dialogues
   InitialiserParametresPartie();
   Persistence& persistence = Persistence::Instance();
   persistence.RestaurerEntete({});
+  // A file refused has been said by the loader, with its cause; one that would not open is said
+  // here, with the system's: once either way.
   if (persistence.ChargerPartie(chemin, false) == 0) {
-    dialogues.Message(chemin, Msg("Charger_ErreurFichierNonTrouv\u00e9"), Icone::Avertissement);
+    if (persistence.echecOuverture != CauseEchecLecture::Aucune)
+      dialogues.Message(TexteNonOuvert(chemin, persistence.echecOuverture), Msg("Fichier_TitreErreur"),
+                        Icone::Avertissement);
     return false;
   }
   // Year 1 of a game made from a scenario is always last year.
@@ -210,8 +216,12 @@ bool CreerNouvellePartie(const ChoixNouvellePartie& choix, const ServicesCreatio
   if (sauve == 0) {
     // Declined at the question before the write: the animator knows.
     if (EcritureDeclinee()) return false;
-    dialogues.Message(Msg("NouvellePartie_EchecSauvegarde"), Msg("NouvellePartie_EchecSauvegarde_Title"),
-                      Icone::Avertissement);
+    // The file and the cause the system gave, in the box and the log, for the animator to mend.
+    const std::string texte =
+        Msg("NouvellePartie_EchecSauvegarde") + "\n\n" +
+        MessageEchecEcriture(CibleSauvegarde(NomFichierPartie), Persistence::Instance().echecSauvegarde);
+    LogErreur(texte);
+    dialogues.Message(texte, Msg("NouvellePartie_EchecSauvegarde_Title"), Icone::Avertissement);
     return false;
   }
 

@@ -53,7 +53,10 @@ void Chargement::OuvrirPartie() {
       annulee = 1;
       return;
     }
+    // A name typed without its extension names the game's file, as creating and saving a game read
+    // it.
     choisi = SeparerNomFichier(*chemin);
+    if (!choisi && !chemin->empty() && chemin->back() != '/') choisi = SeparerNomFichier(*chemin + ".STN");
     if (!choisi)
       Boites().Message(Msg("Charger_Lenomdelapartieestinvalide"),
                        Msg("Charger_Lenomdelapartieestinvalide_Title"), Icone::Avertissement);
@@ -87,8 +90,15 @@ void Chargement::OuvrirPartie() {
   int nombreAnnees = 0;
   int anneeInitiale = 0;
   SerieAnnuelleEntier sauvegardees{};
+  // A file refused from its header has been said, with its cause: there is nothing to load.
+  const int refusAvant = Persistence::Instance().RefusSignales();
   Persistence::Instance().LireEntetePartie(nom + suffixeFichier, nombreAnnees, anneeSauvegarde, anneeInitiale,
                                            sauvegardees, webIdFichier, true);
+  if (Persistence::Instance().RefusSignales() != refusAvant) {
+    liste = {};
+    Abandonner();
+    return;
+  }
 
   if (webIdFichier != -1 && services_.etatPartieWeb) {
     webIdPartie = webIdFichier;  // the state query reads it
@@ -105,8 +115,12 @@ void Chargement::OuvrirPartie() {
 
 bool Chargement::ChargerAnnee(int annee) {
   const std::string chemin = nom + suffixeFichier;
+  // A file refused has been said by the loader, with its cause; one that would not open is said
+  // here, with the system's: once either way.
   if (!ChargerEtRecalculer(chemin, nom, annee)) {
-    Boites().Message(chemin, Msg("Charger_ErreurFichierNonTrouv\u00e9"), Icone::Avertissement);
+    const CauseEchecLecture cause = Persistence::Instance().echecOuverture;
+    if (cause != CauseEchecLecture::Aucune)
+      Boites().Message(TexteNonOuvert(chemin, cause), Msg("Fichier_TitreErreur"), Icone::Avertissement);
     return false;
   }
   // The loaded file's header is now the game's own.

@@ -33,13 +33,15 @@ class Chargement {
   Chargement();
   explicit Chargement(Services services);
 
-  // Chooses the file (again after a name without ".STN"), reads its header and fills the year
-  // list. `annulee` tells whether the animator gave up; the game in memory is then as it was.
+  // Chooses the file (a name typed without ".STN" takes it, as a new game's and a save's do; again
+  // after a folder's name), reads its header and fills the year list. `annulee` tells whether the
+  // animator gave up, or the file was refused from its header (said in one box, with its cause);
+  // the game in memory is then as it was.
   void OuvrirPartie();
 
   // Loads the chosen game and makes `annee` the current year (0 loads year 1). False after the
-  // failure message when the file does not load: the game in memory is then unchanged, and the
-  // caller goes on as if the animator had cancelled.
+  // one failure message, naming the file's fault, when the file does not load: the game in memory is then
+  // unchanged, and the caller goes on as if the animator had cancelled.
   bool ChargerAnnee(int annee);
 
   // Cancel, or the close box, after an opening: puts back what reading the header replaced.

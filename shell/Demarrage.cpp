@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <memory>
 
+#include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "model/Defaults.h"
 #include "model/Edition.h"
@@ -137,6 +138,7 @@ std::string Demarrer(const ActionsDemarrage& actions) {
   DefinirDossierTravailInutilisable(causeDossier != CauseEchecEcriture::Aucune);
   run.journal = std::make_unique<Logger>(false);
   DefinirJournal(run.journal.get());
+  DefinirJournalEcriture([](const std::string& texte) { LogErreur(texte); });
   if (causeDossier == CauseEchecEcriture::Aucune && !run.journal->Ouvert())
     causeDossier = CauseEchecEcriture::Autre;
   DefinirDossierTravailInutilisable(causeDossier != CauseEchecEcriture::Aucune);
@@ -170,6 +172,7 @@ std::string Demarrer(const ActionsDemarrage& actions) {
 }
 
 void FermerLog() {
+  DefinirJournalEcriture({});
   DefinirJournal(nullptr);
   Run().journal.reset();
 }

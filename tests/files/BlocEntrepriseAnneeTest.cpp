@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "files/FichierRefuse.h"
 #include "files/Persistence.h"
 #include "model/CopiePartie.h"
 #include "tests/files/PersistenceFixture.h"
+#include "tests/support/PairesOrdres.h"
 
 namespace tn {
 namespace {
@@ -40,11 +43,19 @@ std::vector<std::string> SuiteDuBloc(bool avecRessources = true) {
   return l;
 }
 
-std::string Bloc(std::vector<std::string> paires, std::vector<std::string> suite = SuiteDuBloc()) {
+// A block of exactly the pairs `paires`.
+std::string BlocAvecPaires(std::vector<std::string> paires, std::vector<std::string> suite = SuiteDuBloc()) {
   paires.push_back("[fin variable fo eleve]");
   paires.insert(paires.end(), suite.begin(), suite.end());
   paires.push_back("ligne suivante");
   return JoindreCRLF(paires);
+}
+
+// A block holding every row, then `paires` (a label given again keeps its later value).
+std::string Bloc(const std::vector<std::string>& paires, std::vector<std::string> suite = SuiteDuBloc()) {
+  std::vector<std::string> lignes = test::PairesOrdres();
+  lignes.insert(lignes.end(), paires.begin(), paires.end());
+  return BlocAvecPaires(std::move(lignes), std::move(suite));
 }
 
 class BlocEntrepriseAnneeTest : public test::PersistenceFixture {
@@ -72,9 +83,13 @@ class BlocEntrepriseAnneeTest : public test::PersistenceFixture {
   }
 };
 
-TEST_F(BlocEntrepriseAnneeTest, PairsInAnyOrderTheLaterValueWinsAndMissingOnesAreZero) {
-  ASSERT_TRUE(Lire(Bloc({"Quantite de produit B", "7", "Prix de vente de A", "12", "nom inconnu", "99",
-                         "  [prix de vente de a]\t", "15"})));
+TEST_F(BlocEntrepriseAnneeTest, PairsInAnyOrderTheLaterValueWins) {
+  std::vector<std::string> paires =
+      test::PairesOrdres({{"Quantite de produit B", "7"}, {"Prix de vente de A", "12"}});
+  std::reverse(paires.begin(), paires.end());  // every value before its label...
+  for (std::size_t i = 0; i + 1 < paires.size(); i += 2) std::swap(paires[i], paires[i + 1]);  // ...and back
+  paires.insert(paires.end(), {"  [prix de vente de a]\t", "15"});
+  ASSERT_TRUE(Lire(BlocAvecPaires(paires)));
   EXPECT_EQ(PVA[1][3], 15.0f);
   EXPECT_EQ(QPB[1][3], 7.0f);
   EXPECT_EQ(QPA[1][3], 0.0f);
@@ -88,10 +103,71 @@ TEST_F(BlocEntrepriseAnneeTest, PairsInAnyOrderTheLaterValueWinsAndMissingOnesAr
   EXPECT_EQ(RessourceExceptionnelleDetteMontant[1][3], 700.0f);
 }
 
+// A block is read whole: a row it lacks, a label that is no row, or a number that is not the
+// whole line would each give the firm a decision it never took.
+TEST_F(BlocEntrepriseAnneeTest, ABlockWithoutARowOrWithALineOfNoRowOrANumberNotReadWholeIsRefusedNamingIt) {
+  const auto sans = [](const std::string& libelle) {
+    std::vector<std::string> p = test::PairesOrdres();
+    const auto l = std::find(p.begin(), p.end(), libelle);
+    p.erase(l, l + 2);
+    return p;
+  };
+  const auto avec = [](const std::string& libelle, const std::string& remplace) {
+    std::vector<std::string> p = test::PairesOrdres();
+    *std::find(p.begin(), p.end(), libelle) = remplace;
+    return p;
+  };
+  const auto valeur = [](const std::string& libelle, const std::string& texte) {
+    return test::PairesOrdres({{libelle, texte}});
+  };
+  struct Cas {
+    std::vector<std::string> paires;
+    std::string nomme;  // what the refusal must say
+  };
+  const Cas cas[] = {
+      {sans("Prix de vente de A"), "« Prix de vente de A » (Prix de vente"},
+      {sans("PrimeAnnuelle"), "« PrimeAnnuelle »"},
+      {avec("Prix de vente de A", "Prix de vente de  A"), "« Prix de vente de  A » n'est celle d'aucune"},
+      {avec("Salaire mensuel", "Salaire mensuel:"), "« Salaire mensuel: »"},
+      {avec("Salaire mensuel", std::string("Salaire\0mensuel", 15)), "« Salaire\\x00mensuel »"},
+      {valeur("Prix de vente de A", "12,50"), "« 12,50 » n'est pas un nombre lisible"},
+      {valeur("Prix de vente de A", "12abc"), "« 12abc »"},
+      {valeur("Prix de vente de A", "0x10"), "« 0x10 »"},
+      {valeur("Embauches", "12.5"), "« 12.5 » n'est pas un nombre entier"},
+      {valeur("Embauches", "0.5"), "« 0.5 » n'est pas un nombre entier"},
+  };
+  const CopiePartie avant;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nomme);
+    std::istringstream flux(BlocAvecPaires(c.paires));
+    try {
+      P().LireDonneesEntrepriseAnnee(flux, 1, 3, false);
+      ADD_FAILURE() << "accepté";
+    } catch (const FichierRefuse& refus) {
+      EXPECT_NE(refus.Texte().find(c.nomme), std::string::npos) << refus.Texte();
+      EXPECT_NE(refus.Texte().find("Entreprise 2"), std::string::npos) << refus.Texte();
+    }
+  }
+  EXPECT_TRUE(avant.Identique());
+
+  // What every edition writes stays readable: the files' own forms of a number, a row that only
+  // another edition's sheet has, and "-0", which is the decision 0.
+  ModuleEtudes = 0;
+  Persistence::Liberer();
+  ASSERT_EQ(P().IndexVariable("EtudeVentes"), -1);
+  ASSERT_TRUE(Lire(Bloc({"Embauches", "3.", "Licenciement", "2.000", "Prix de vente de A", " 1.5e+01 \t",
+                         "Salaire mensuel", "-0", "EtudeVentes", "1"})));
+  EXPECT_EQ(EMB[1][3], 3.0f);
+  EXPECT_EQ(LIC[1][3], 2.0f);
+  EXPECT_EQ(PVA[1][3], 15.0f);
+  EXPECT_FALSE(std::signbit(SAL[1][3]));
+}
+
 TEST_F(BlocEntrepriseAnneeTest, EndLinesInAnyCaseWithBlanksEndThePairsOrTheBlock) {
   // The order pairs' end in lower case with blanks, then the block's end in capitals.
-  ASSERT_TRUE(Lire(JoindreCRLF({"Quantite de produit A", "5", " [FIN variable fo ELEVE]  ",
-                                "\t[FIN VARIABLE FO] ", "ligne suivante"})));
+  std::vector<std::string> courts = test::PairesOrdres({{"Quantite de produit A", "5"}});
+  courts.insert(courts.end(), {" [FIN variable fo ELEVE]  ", "\t[FIN VARIABLE FO] ", "ligne suivante"});
+  ASSERT_TRUE(Lire(JoindreCRLF(courts)));
   EXPECT_EQ(QPA[1][3], 5.0f);
   EXPECT_EQ(COMMENTAIRE_PONCTUEL[1][3], "avant");
   EXPECT_EQ(AchatSsTraitC[1][2][3], -1.0f);

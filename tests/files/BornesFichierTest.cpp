@@ -143,6 +143,9 @@ struct ChampFichier {
   std::size_t decalage = 0;
   Bornes bornes;
   bool entier = false;
+  // A count of the order form (hires, machines, strike days): its smallest size is 1, since the
+  // file holds it whole.
+  bool compte = false;
 };
 
 std::vector<ChampFichier> ChampsFichier() {
@@ -151,7 +154,8 @@ std::vector<ChampFichier> ChampsFichier() {
   // as the form names them.
   const Bornes bloc = BornesDecision();
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
-    champs.push_back({NomDecision(v), std::string(v.libelle), 0, BornesDecision(v.negatifPermis)});
+    champs.push_back(
+        {NomDecision(v), std::string(v.libelle), 0, BornesDecision(v.negatifPermis), false, v.entier});
   for (int k = 1; k <= NB_EXCEPTIONNELS; ++k) {
     const std::string n = std::to_string(k);
     champs.push_back({TexteDuCatalogue("Ordre_NomChamp_EditCEMontant" + n),
@@ -218,7 +222,7 @@ TEST_F(ChampsAuxBornes, WithinLoadsAndComputesFiniteFiguresJustOutsideIsRefusedB
                 std::nextafter(max, std::numeric_limits<float>::infinity())};
       const double plusPetite = PlusPetite(b);
       for (const double signe : {1.0, -1.0})
-        if (signe * plusPetite > b.min && signe * plusPetite < b.max) {
+        if (!champ.compte && signe * plusPetite > b.min && signe * plusPetite < b.max) {
           dedans.push_back(signe * plusPetite);
           dehors.push_back(signe * std::nextafter(static_cast<float>(plusPetite), 0.0f));
         }
@@ -260,13 +264,14 @@ struct NombreBloc {
   std::string nom;
   std::function<float&(int a)> valeur;
   bool negatifPermis = false;
+  bool compte = false;  // whole: its smallest size is 1
 };
 
 std::vector<NombreBloc> NombresBloc() {
   std::vector<NombreBloc> nombres;
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
-    nombres.push_back(
-        {std::string(v.libelle), [t = v.table](int a) -> float& { return (*t)[0][a]; }, v.negatifPermis});
+    nombres.push_back({std::string(v.libelle), [t = v.table](int a) -> float& { return (*t)[0][a]; },
+                       v.negatifPermis, v.entier});
   nombres.push_back(
       {"exceptional charge", [](int a) -> float& { return CHARGEEXCEPTIONNELLEMONTANT[0][a][0]; }});
   nombres.push_back(
@@ -295,7 +300,7 @@ TEST_F(PartiesHostiles, ABlocksNumberAtItsSmallestAndLargestSizesLoadedComputesO
   for (const NombreBloc& nombre : NombresBloc()) {
     for (const double signe : {1.0, -1.0}) {
       if (signe < 0 && !nombre.negatifPermis) continue;
-      const float v = static_cast<float>(signe * DECISION_PLUS_PETITE);
+      const float v = static_cast<float>(signe * (nombre.compte ? 1.0 : DECISION_PLUS_PETITE));
       SCOPED_TRACE(nombre.nom + " at " + std::to_string(v));
       test::PoserParametresPartieVariee();
       for (int a = 1; a <= test::kAnneesPartieVariee; ++a) {

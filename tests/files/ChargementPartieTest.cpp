@@ -503,7 +503,7 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
       {"unknown closing tag", [](auto& l) { l[Ligne(l, "[PONDCLIMATSAL]")] = "[pondclimatsal]"; }, fichier,
        "Fichier invalide : impossible de reconnaitre la variable [[pondclimatsal]]"},
       {"a whole number beyond 32 bits", [](auto& l) { l[Ligne(l, "[PONDSUBSTITUTAB]") + 1] = "99999999999"; },
-       fichier, "([PONDSUBSTITUTAB])"},
+       fichier, "[PONDSUBSTITUTAB] \u00ab 99999999999 \u00bb n'est pas un nombre lisible."},
       {"no parameter end", [](auto& l) { l.resize(Ligne(l, "[fin variables]")); }, fichier,
        "param\u00e8tres de la partie"},
       // Decisions of a size the order form could not hold: the firm, the field and the value are named.
@@ -511,7 +511,7 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
        fichier,
        "), Prix de vente de " + NomProduitA + " : la valeur 3.4e38 est hors des limites du bon de commande"},
       {"hires too small to be typed", [](auto& l) { l[Ligne(l, "Embauches") + 1] = "1e-45"; }, fichier,
-       "), Embauches : la valeur 1e-45 est"},
+       "), Embauches : \u00ab 1e-45 \u00bb n'est pas un nombre entier."},
       {"a forecast beyond the form's bounds", [](auto& l) { l[Ligne(l, "CA Previsionnel") + 1] = "-3e9"; },
        fichier, "R\u00e9sultat pr\u00e9vu : la valeur -3e9 est hors des limites du bon de commande"},
       // A parameter or a curve the editors could not give.
@@ -548,10 +548,12 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
   EXPECT_EQ(P().ChargerPartie("/dossier/absent/partie.STN"), 0);
   EXPECT_TRUE(messages.empty());  // a file that does not open shows nothing
 
-  // A path that opens but cannot be read, or that is no file (a named pipe is never opened, since
-  // that waits for a writer): the unreadable-file message, nothing changed.
+  // A path that is no file (a named pipe is never opened, since that waits for a writer): the
+  // message says what stands there, nothing changed.
   const test::TubeNomme tube("x.STN");
-  for (const std::string& chemin : {DonneesTest("").string(), tube.Chemin()}) {
+  const std::pair<std::string, std::string> pasDesFichiers[] = {
+      {DonneesTest("").string(), "c'est un dossier"}, {tube.Chemin(), "tube nomm\u00e9"}};
+  for (const auto& [chemin, nature] : pasDesFichiers) {
     SCOPED_TRACE(chemin);
     messages.clear();
     const EtatAvant avant(changementsMonnaie);
@@ -559,7 +561,8 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
     avant.VerifierInchange();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].titre, fichier);
-    EXPECT_NE(messages[0].texte.find("illisible"), std::string::npos) << messages[0].texte;
+    EXPECT_NE(messages[0].texte.find(nature), std::string::npos) << messages[0].texte;
+    EXPECT_NE(messages[0].texte.find("pas un fichier"), std::string::npos) << messages[0].texte;
   }
 }
 
@@ -582,8 +585,19 @@ TEST_F(ChargementPartieTest, ARefusalQuotesTheValueAsTheFileHoldsIt) {
       {"[TAUXDINTERET]", "1.000001", "[TAUXDINTERET] 1.000001 hors"},
       {"[CAPITAL]", "0.009999999", "[CAPITAL] 0.009999999 hors"},
       {"[demande]", "-1e-06", "[demande] -1e-06 hors"},
-      // A number followed by what the line allows after it is quoted without it.
-      {"Embauches", "-1 x", "la valeur -1 est"},
+      // A number is read whole: what follows it on its line is quoted with it.
+      {"Embauches", "-1 x", "\u00ab -1 x \u00bb n'est pas un nombre lisible"},
+      {"Prix de vente de A", "12,50", "\u00ab 12,50 \u00bb n'est pas un nombre lisible"},
+      {"Embauches", " -1 \t", "la valeur -1 est"},
+      // A parameter is named with its text, whole, as a decision is.
+      {"[TAUXDINTERET]", "0,05", "[TAUXDINTERET] \u00ab 0,05 \u00bb n'est pas un nombre lisible"},
+      {"[DureeTravailHebdo]", "6.5", "[DureeTravailHebdo] \u00ab 6.5 \u00bb n'est pas un nombre entier"},
+      {"[CAPITAL]", "nan", "[CAPITAL] \u00ab nan \u00bb"},
+      // A byte-order mark shows as its code: never a quotation that reads as a plain number.
+      {"Salaire mensuel",
+       "\xEF\xBB\xBF"
+       "12",
+       "\u00ab \\xFEFF12 \u00bb"},
       // Unreadable texts: a NUL (a UTF-16 file) and UTF-8 bytes, quoted whole.
       {"Embauches",
        std::string("\0"

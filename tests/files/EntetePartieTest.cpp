@@ -114,7 +114,8 @@ TEST_F(EntetePartieTest, FolderGivenAsAGameFileIsRefusedAndChangesNothing) {
     EXPECT_FALSE(LireChemin(chemin));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].titre, "Erreur fichier de sauvegarde");
-    EXPECT_NE(messages[0].texte.find("illisible"), std::string::npos) << messages[0].texte;
+    // What stands there, never a file read in part.
+    EXPECT_NE(messages[0].texte.find("pas un fichier"), std::string::npos) << messages[0].texte;
     EXPECT_EQ(P().description[0], "gard\u00e9e");
     EXPECT_TRUE(P().scenarioAvecToutesLesEntreprises);
     EXPECT_EQ(annees, 0);

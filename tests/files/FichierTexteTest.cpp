@@ -103,7 +103,9 @@ TEST_F(FichierTexteTest, AFailedWriteTellsTheCauseTheSystemGave) {
   }
 }
 
-TEST_F(FichierTexteTest, TheNewFileReachesTheDiskBeforeItReplacesTheOldOneAndAFailedSyncFails) {
+// Once renamed into place the new file is written: a folder the system cannot put on the disk
+// then (one that may be written but not read) goes to the log, never to the caller as a failure.
+TEST_F(FichierTexteTest, TheNewFileReachesTheDiskBeforeItReplacesTheOldOneAndAFailedSyncFailsUntilTheRename) {
   const fs::path cible = dossier_ / "partie.STN";
   struct Cas {
     const char* nom;
@@ -114,7 +116,7 @@ TEST_F(FichierTexteTest, TheNewFileReachesTheDiskBeforeItReplacesTheOldOneAndAFa
   const Cas cas[] = {
       {"both synced", true, true, true, "nouveau"},
       {"the file's sync fails: the old file stays", false, true, false, "ancien"},
-      {"the folder's sync fails after the rename", true, false, false, "nouveau"},
+      {"the folder's sync fails after the rename", true, false, true, "nouveau"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -133,9 +135,18 @@ TEST_F(FichierTexteTest, TheNewFileReachesTheDiskBeforeItReplacesTheOldOneAndAFa
       vus.push_back("dossier:" + Lire(cible));
       return c.dossierSynchronise;
     });
+    std::vector<std::string> journal;
+    DefinirJournalEcriture([&](const std::string& ligne) { journal.push_back(ligne); });
     const bool ecrit = EcrireEnRemplacant(cible, [](std::ostream& flux) { flux << "nouveau"; });
+    DefinirJournalEcriture({});
     DefinirSynchronisationDeTest({});
     EXPECT_EQ(ecrit, c.ecrit);
+    if (c.fichierSynchronise && !c.dossierSynchronise) {
+      ASSERT_EQ(journal.size(), 1u);
+      EXPECT_NE(journal[0].find(cible.string()), std::string::npos) << journal[0];
+    } else {
+      EXPECT_TRUE(journal.empty());
+    }
     EXPECT_EQ(Lire(cible), c.contenuFinal);
     EXPECT_EQ(Contenu(), std::vector<std::string>{"partie.STN"});
     std::vector<std::string> attendus = {"fichier:nouveau/ancien"};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "model/CopiePartie.h"
 #include "model/Defaults.h"
 #include "tests/files/PersistenceFixture.h"
+#include "tests/support/PairesOrdres.h"
 
 namespace tn {
 namespace {
@@ -37,13 +39,22 @@ class ConfirmationScriptee final : public ConfirmationImport {
   std::vector<std::string> echecs;
 };
 
-// One block for `entreprise` and `annee` that gives the quantity of A and ends after its pairs.
+// One block for firm 1, year 2 that holds every row, `libelle` with `valeur`, and ends after its pairs.
+std::vector<std::string> BlocValeur(const std::string& libelle, const std::string& valeur) {
+  std::vector<std::string> bloc = {"[-- ordres --]", "entreprise", "1", "annee", "2"};
+  const std::vector<std::string> paires = test::PairesOrdres({{libelle, valeur}});
+  bloc.insert(bloc.end(), paires.begin(), paires.end());
+  bloc.insert(bloc.end(), {"[fin variable fo eleve]", "[fin variable fo]"});
+  return bloc;
+}
+
+// One block for `entreprise` and `annee` that gives the quantity of A (its first row) and ends
+// after its pairs.
 std::vector<std::string> Bloc(int entreprise, int annee, int quantite) {
-  return {"[-- ordres --]",           "entreprise",
-          std::to_string(entreprise), "annee",
-          std::to_string(annee),      "Quantite de produit A",
-          std::to_string(quantite),   "[fin variable fo eleve]",
-          "[fin variable fo]"};
+  std::vector<std::string> bloc = BlocValeur("Quantite de produit A", std::to_string(quantite));
+  bloc[2] = std::to_string(entreprise);
+  bloc[4] = std::to_string(annee);
+  return bloc;
 }
 
 std::string FichierOrdres(std::vector<std::vector<std::string>> blocs, std::string fin = "[fin fichier]") {
@@ -69,6 +80,8 @@ class ImportOrdresTest : public test::PersistenceFixture {
       if (cle == "Fichier_DecisionHorsLimites") return "%s|%s|%s|%s|%s";
       if (cle == "Fichier_ValeurIllisible" || cle == "Fichier_ValeurNonEntiere") return cle + ":%s|%s|%s|%s";
       if (cle == "Fichier_ValeurVide") return "vide:%s|%s|%s";
+      if (cle == "Fichier_LigneManquante") return "manque:%s|%s|%s|%s";
+      if (cle == "Fichier_LigneInconnue") return "inconnue:%s|%s|%s";
       return "<" + cle + ">";
     });
     NombreEntreprises = 3;
@@ -118,7 +131,7 @@ TEST_F(ImportOrdresTest, BlockWithoutFirmOrYearGoesToTheFirmShownInTheCurrentYea
             "<Persistence_Importer_donnees_entrprise> Gamma, pour l'ann\u00e9e 2022 ?\n\n"
             "<Persistence_attention_pas_annee_precisee>\n\n<Persistence_attention_pas_entreprise_precisee>");
   EXPECT_EQ(QPA[2][3], 40.0f);
-  EXPECT_EQ(PVA[2][3], 0.0f);  // a variable the block does not name
+  EXPECT_EQ(PVA[2][3], 0.0f);  // as the block gives it
 
   EXPECT_EQ(Importer(FichierOrdres({Bloc(1, 0, 5)}), 2), 1);
   EXPECT_EQ(confirmation.questions[1],
@@ -172,6 +185,14 @@ TEST_F(ImportOrdresTest, AFileWithOneBadBlockImportsNothingAndNamesIt) {
   fraction[6] = "1.5";
   std::vector<std::string> moitie = Bloc(1, 1, 0);
   moitie[6] = "12 000";
+  // A row the team's file lost or misspelt would import as 0.
+  std::vector<std::string> sansPrix = Bloc(1, 1, 0);
+  const auto prix = std::find(sansPrix.begin(), sansPrix.end(), "Prix de vente de A");
+  sansPrix.erase(prix, prix + 2);
+  std::vector<std::string> deuxBlancs = Bloc(1, 1, 0);
+  *std::find(deuxBlancs.begin(), deuxBlancs.end(), "Prix de vente de A") = "Prix de vente de  A";
+  std::vector<std::string> deuxPoints = Bloc(1, 1, 0);
+  *std::find(deuxPoints.begin(), deuxPoints.end(), "Salaire mensuel") = "Salaire mensuel:";
   const Cas cas[] = {
       {"firm outside the game", FichierOrdres({Bloc(0, 1, 10), Bloc(3, 1, 20)}),
        "Bloc 2: hors partie 3 1 (2, 5)"},
@@ -195,6 +216,12 @@ TEST_F(ImportOrdresTest, AFileWithOneBadBlockImportsNothingAndNamesIt) {
        "Bloc 2: Fichier_ValeurNonEntiere:2|B\u00eata|<Ordre_NomChamp_EditEMB>|1.5"},
       {"a number read in part", FichierOrdres({Bloc(0, 1, 10), moitie}),
        "Bloc 2: Fichier_ValeurIllisible:2|B\u00eata|<Ordre_NomChamp_EditQPA>|12 000"},
+      {"a row missing", FichierOrdres({Bloc(0, 1, 10), sansPrix}),
+       "Bloc 2: manque:2|B\u00eata|Prix de vente de A|<Ordre_NomChamp_EditPVA>"},
+      {"a label with two blanks", FichierOrdres({Bloc(0, 1, 10), deuxBlancs}),
+       "Bloc 2: inconnue:2|B\u00eata|Prix de vente de  A"},
+      {"a label with a colon", FichierOrdres({Bloc(0, 1, 10), deuxPoints}),
+       "Bloc 2: inconnue:2|B\u00eata|Salaire mensuel:"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -233,8 +260,10 @@ TEST_F(ImportOrdresTest, AFileWithOneBadBlockImportsNothingAndNamesIt) {
 
 TEST_F(ImportOrdresTest, BlocksFollowTheFormOfTheGameLoadedLast) {
   P().FichierB2B = true;
-  std::vector<std::string> bloc = {
-      "A", "B", "0", "C", "1", "Quantite de produit A", "12", "[fin variable fo eleve]"};
+  std::vector<std::string> bloc = {"A", "B", "0", "C", "1"};
+  const std::vector<std::string> paires = test::PairesOrdres({{"Quantite de produit A", "12"}});
+  bloc.insert(bloc.end(), paires.begin(), paires.end());
+  bloc.push_back("[fin variable fo eleve]");
   for (int k = 1; k <= 3; ++k) bloc.insert(bloc.end(), {"dc", "", "dp", "", "mc", "0", "mp", "0"});
   bloc.insert(bloc.end(), {"Comentaire ponctuel", "bien", "nombre de sous-traitants", "0",
                            "Achat SS Traitance ABC", "Prix SS Traitance ABC"});
@@ -249,9 +278,7 @@ TEST_F(ImportOrdresTest, ANegativeOrderIsRefusedWithTheImportsMessageButAForecas
     SCOPED_TRACE(v.libelle);
     confirmation = {};
     const CopiePartie avant;
-    const std::string fichier =
-        FichierOrdres({{"[-- ordres --]", "entreprise", "1", "annee", "2", std::string(v.libelle), "-1",
-                        "[fin variable fo eleve]", "[fin variable fo]"}});
+    const std::string fichier = FichierOrdres({BlocValeur(std::string(v.libelle), "-1")});
     if (v.negatifPermis) {
       EXPECT_EQ(Importer(fichier), 1);
       EXPECT_EQ((*v.table)[1][2], -1.0f);
@@ -288,7 +315,8 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
     cas.push_back({"2147483904", false, "2147483904"});
     // A count takes no fraction at all (a test of its own).
     if (!v.entier) {
-      cas.push_back({"0." + std::string(44, '0') + "1", false, "0." + std::string(38, '0') + "\u2026"});
+      // Too long to be quoted whole: quoted as its value, never cut into "0.000…".
+      cas.push_back({"0." + std::string(44, '0') + "1", false, "1.4013e-45"});
       cas.push_back({"0.01", true, ""});
       cas.push_back({"0.009999999", false, "0.009999999"});
       cas.push_back({"0,009", false, "0,009"});
@@ -298,9 +326,7 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
       SCOPED_TRACE(std::string(v.libelle) + " " + c.texte);
       confirmation = {};
       const CopiePartie avant;
-      const std::string fichier =
-          FichierOrdres({{"[-- ordres --]", "entreprise", "1", "annee", "2", std::string(v.libelle), c.texte,
-                          "[fin variable fo eleve]", "[fin variable fo]"}});
+      const std::string fichier = FichierOrdres({BlocValeur(std::string(v.libelle), c.texte)});
       if (c.accepte) {
         EXPECT_EQ(Importer(fichier), 1);
         EXPECT_TRUE(confirmation.echecs.empty());
@@ -360,7 +386,9 @@ TEST_F(ImportOrdresTest, AnUnreadableNumberIsRefusedWithTeamFieldAndText) {
     confirmation = {};
     std::vector<std::string> bloc = {"[-- ordres --]", "entreprise", "1", "annee", "2"};
     const bool decision = P().VariablesFeuilleOrdre.Index(c.champ) >= 0;
-    if (decision) bloc.insert(bloc.end(), {c.champ, c.texte});
+    const std::vector<std::string> paires =
+        decision ? test::PairesOrdres({{c.champ, c.texte}}) : test::PairesOrdres();
+    bloc.insert(bloc.end(), paires.begin(), paires.end());
     bloc.push_back("[fin variable fo eleve]");
     if (!decision) {
       const bool ressource = c.champ.rfind("Ressource", 0) == 0;

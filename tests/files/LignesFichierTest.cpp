@@ -310,51 +310,62 @@ TEST(LignesFichier, TextLinesHoldAtMost999Bytes) {
   EXPECT_TRUE(trop.fail());
 }
 
-TEST(LignesFichier, ReadsNumbersThenDropsTheRestOfTheirLine) {
+TEST(LignesFichier, ReadsNumbersWholeWithOnlyBlanksAfterThem) {
   std::istringstream flux(
-      "\r\n\r\n7\r\n"    // empty lines before a number are skipped
-      "12abc\r\n"        // what follows a number on its line is dropped
-      "2.5\r\n"          // read as an integer: 2
+      "\r\n\r\n7\r\n"  // empty lines before a number are skipped
+      "12 \t\r\n"      // blanks may follow a number on its line
+      "2.000\r\n"      // a whole number written as a float: 2
+      "3.\r\n"
       "1.23457e+06\r\n"  // the float nearest to 1234570
-      "1,5\n"            // only "." is a decimal point
       "  -0.25e-2   \r\n"
       "5.\r\n"
       ".5\r\n"
-      "3e\r\n"  // an exponent without digits is not part of the number
       "-1\r\n"
       "123456789012\r\n");  // beyond 32 bits
   EXPECT_EQ(LireEntier(flux), 7);
   EXPECT_EQ(LireEntier(flux), 12);
   EXPECT_EQ(LireEntier(flux), 2);
+  EXPECT_EQ(LireEntier(flux), 3);
   EXPECT_EQ(LireReel(flux), 1234570.0f);
-  EXPECT_EQ(LireReel(flux), 1.0f);
   EXPECT_EQ(LireReel(flux), -0.0025f);
   EXPECT_EQ(LireReel(flux), 5.0f);
   EXPECT_EQ(LireDouble(flux), 0.5);
-  EXPECT_EQ(LireReel(flux), 3.0f);
   EXPECT_EQ(LireDouble(flux), -1.0);
   EXPECT_TRUE(flux.good());
   LireEntier(flux);
   EXPECT_TRUE(flux.fail());
 }
 
-TEST(LignesFichier, NumberReadsFailOnWhatIsNotANumber) {
+TEST(LignesFichier, NumberReadsFailOnWhatIsNotANumberReadWhole) {
   struct Cas {
     const char* texte;
+    bool reel;  // read as a float, else as a whole number
     bool reussit;
   };
   const Cas cas[] = {
-      {"12         \r\n", true},    // nine characters may follow the number
-      {"12          \r\n", false},  // a tenth fails the stream
-      {"abc\r\n", false},
-      {"-\r\n", false},
-      {"\r\n\r\n", false},  // the end of the file
-      {"", false},
+      {"12           \r\n", false, true},  // blanks, however many
+      {"12abc\r\n", false, false},         // never the number the line starts with
+      {"12abc\r\n", true, false},
+      {"12,50\r\n", true, false},  // only "." is a decimal point
+      {"0,05\r\n", true, false},
+      {"0x10\r\n", false, false},
+      {"0x10\r\n", true, false},
+      {"3e\r\n", true, false},    // an exponent without digits
+      {"2.5\r\n", false, false},  // a whole number has no fraction
+      {"0.5\r\n", false, false},
+      {"12 3\r\n", false, false},
+      {"abc\r\n", false, false},
+      {"-\r\n", false, false},
+      {"\r\n\r\n", false, false},  // the end of the file
+      {"", false, false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
     std::istringstream flux(c.texte);
-    LireEntier(flux);
+    if (c.reel)
+      LireReel(flux);
+    else
+      LireEntier(flux);
     EXPECT_EQ(!flux.fail(), c.reussit);
   }
   std::istringstream tropGrand("1e39\r\n");

@@ -23,6 +23,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/PairesOrdres.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -55,17 +56,13 @@ class Import : public test::GameFixture {
 
   // A team file with one block for `entreprise` (from 0), current year, that gives the quantity of A.
   std::string Fichier(const std::string& nom, int entreprise, int quantite) {
-    const std::vector<std::string> lignes = {"Ordres",
-                                             "[-- ordres --]",
-                                             "entreprise",
-                                             std::to_string(entreprise),
-                                             "annee",
-                                             std::to_string(AnneeCourante),
-                                             "Quantite de produit A",
-                                             std::to_string(quantite),
-                                             "[fin variable fo eleve]",
-                                             "[fin variable fo]",
-                                             "[fin fichier]"};
+    std::vector<std::string> lignes = {"Ordres",     "[-- ordres --]",
+                                       "entreprise", std::to_string(entreprise),
+                                       "annee",      std::to_string(AnneeCourante)};
+    const std::vector<std::string> paires =
+        test::PairesOrdres({{"Quantite de produit A", std::to_string(quantite)}});
+    lignes.insert(lignes.end(), paires.begin(), paires.end());
+    lignes.insert(lignes.end(), {"[fin variable fo eleve]", "[fin variable fo]", "[fin fichier]"});
     const std::string chemin = (dossier / nom).string();
     std::ofstream f(chemin, std::ios::binary);
     for (const std::string& l : lignes) f << l << "\r\n";

@@ -4,6 +4,7 @@
 #include "services/EchecEcriture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,7 +15,10 @@
 #include <optional>
 #include <set>
 
+#include "files/Persistence.h"
+#include "model/GameData.h"
 #include "platform/Imprimante.h"
+#include "reports/ExportCsv.h"
 #include "services/Document.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -22,6 +26,7 @@
 #include "tests/support/DisquePlein.h"
 #include "tests/support/DocumentBlocs.h"
 #include "tests/support/DroitsOrdinaires.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -291,6 +296,112 @@ TEST(EchecEcriture, EachCauseHasItsOwnWords) {
     EXPECT_EQ(MessageEchecEcriture("/tmp/Alpha.Stn", CauseEchecEcriture::Aucune)
                   .find(TexteCauseEcriture(CauseEchecEcriture::Autre)),
               std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace tn
+
+namespace tn {
+namespace {
+
+// The rule of every writer is what the user running the program may write, asked of the system
+// (never the owner's mark alone): the save, the CSV export and the PDF printout alike. A folder
+// that may be written but not read (mode 333) takes the new file, which is then said written; a
+// file of another user in a folder everyone may write keeps its content, and the refusal names the
+// file and the cause.
+class DroitsDesEcrivains : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    ASSERT_TRUE(racine.isValid());
+    NombreEntreprises = 2;
+    NombreAnnees = 1;
+    AnneeCourante = 1;
+  }
+  void TearDown() override {
+    Persistence::Liberer();
+    GameFixture::TearDown();
+  }
+  QTemporaryDir racine;
+  test::ServicesDeTest services{std::string("00")};
+};
+
+TEST_F(DroitsDesEcrivains, EveryWriterMeetsTheRightsOfTheUserRunningIt) {
+  struct Ecrivain {
+    const char* nom;
+    const char* fichier;
+    // Writes `fichier` in `dossier`: the message of its failure, or nothing when it wrote.
+    std::function<std::optional<std::string>(const fs::path& dossier, const fs::path& fichier)> ecrire;
+  };
+  const Ecrivain ecrivains[] = {
+      {"save", "partie.STN",
+       [](const fs::path& dossier, const fs::path& f) -> std::optional<std::string> {
+         NomFichierPartie = (dossier / "partie").string();
+         Persistence& p = Persistence::Instance();
+         if (p.SauvegarderPartie() == 1) return std::nullopt;
+         return MessageEchecEcriture(f, p.echecSauvegarde);
+       }},
+      {"CSV", "x.csv",
+       [](const fs::path&, const fs::path& f) -> std::optional<std::string> {
+         const ResultatExport resultat = ExporterResultats(f.string(), OptionsExport{}, nullptr);
+         if (resultat.echecs.empty()) return std::nullopt;
+         return MessageExportTermine(resultat).texte;
+       }},
+      {"PDF", "x.pdf",
+       [](const fs::path&, const fs::path& f) -> std::optional<std::string> {
+         test::FauxDialogues dialogues;
+         Printer().ForcerSortiePdf(300);
+         Printer().DefinirChoixFichierPdf([f](const std::string&) { return f.string(); });
+         test::DocumentBlocs document("Synthèse", {10});
+         const bool imprime = ImprimerDocument(document, Printer());
+         Printer().DefinirChoixFichierPdf({});
+         if (imprime) return std::nullopt;
+         SignalerEchecImpression(Printer(), "Synthèse non imprimée", "Synthese_EchecImpression",
+                                 "Synthese_EchecImpression_Title", dialogues);
+         return dialogues.demandes.empty() ? std::string() : dialogues.demandes[0].texte;
+       }},
+  };
+  struct Cas {
+    const char* nom;
+    fs::perms dossier;
+    bool autreUtilisateur;  // the file belongs to another user
+    bool ecrit;
+  };
+  const Cas cas[] = {
+      {"a folder that may be written but not read", static_cast<fs::perms>(0333), false, true},
+      {"another user's file in a shared folder", static_cast<fs::perms>(0777), true, false},
+  };
+  int n = 0;
+  for (const Cas& c : cas) {
+    for (const Ecrivain& e : ecrivains) {
+      SCOPED_TRACE(std::string(c.nom) + ", " + e.nom);
+      const fs::path dossier = fs::path(racine.path().toStdString()) / std::to_string(++n);
+      fs::create_directories(dossier);
+      const fs::path fichier = dossier / e.fichier;
+      { std::ofstream(fichier) << "ancien"; }
+      fs::permissions(fichier, static_cast<fs::perms>(0644));
+      // Only root makes a file another user's: elsewhere the row has no file to stand on.
+      if (c.autreUtilisateur && ::chown(fichier.c_str(), 65534, 65534) != 0) continue;
+      fs::permissions(dossier, c.dossier);
+      std::optional<std::string> echec;
+      {
+        const test::DroitsOrdinaires droits;
+        echec = e.ecrire(dossier, fichier);
+      }
+      fs::permissions(dossier, fs::perms::owner_all);
+      std::ifstream lu(fichier, std::ios::binary);
+      const std::string contenu(std::istreambuf_iterator<char>(lu), {});
+      if (c.ecrit) {
+        EXPECT_FALSE(echec) << *echec;
+        EXPECT_NE(contenu, "ancien");
+      } else {
+        ASSERT_TRUE(echec);
+        EXPECT_EQ(contenu, "ancien");
+        EXPECT_NE(echec->find(fichier.string()), std::string::npos) << *echec;
+        EXPECT_NE(echec->find(Msg("Ecriture_FichierProtege")), std::string::npos) << *echec;
+      }
+    }
   }
 }
 

@@ -10,9 +10,12 @@
 #include "model/CopiePartie.h"
 #include "model/Defaults.h"
 #include "model/GameData.h"
+#include "services/EchecEcriture.h"
 #include "services/Messages.h"
 #include "setup/NouvellePartie.h"
 #include "tests/setup/NouvellePartieFixture.h"
+#include "tests/support/DroitsOrdinaires.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -140,19 +143,38 @@ TEST_F(CreationNouvellePartie, AFirmCountOutsideTwoToTenChangesNothing) {
 
 TEST_F(CreationNouvellePartie, ReportsAScenarioThatDoesNotLoadByItsPath) {
   const std::string chemin = DossierScenarios() + "absent.STNScenario";
+  // The program's French texts, the file code's too, as the start-up binds them.
+  const test::ServicesDeTest francais{std::string("00")};
+  DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
   EXPECT_FALSE(CreerNouvellePartie(DuScenario(chemin, 3), services));
+  const std::string attendu = TexteNonOuvert(chemin, CauseEchecLecture::Absent);
+  DefinirSourceTextes({});
   ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].texte, chemin);
-  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Charger_ErreurFichierNonTrouv\u00e9"));
+  // The file and the system's cause, in the box's body.
+  EXPECT_EQ(dialogues.demandes[0].texte, attendu);
+  EXPECT_NE(attendu.find(Msg("Lecture_Absent")), std::string::npos) << attendu;
+  EXPECT_NE(dialogues.demandes[0].texte.find(chemin), std::string::npos);
+  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Fichier_TitreErreur"));
   EXPECT_EQ(NouvellePartieCreee, 0);
 }
 
 TEST_F(CreationNouvellePartie, ReportsAFailedSaveAndCreatesNothing) {
   const std::string chemin = Scenario(2, 2, false);
-  services.sauvegarder = [] { return 0; };
-  EXPECT_FALSE(CreerNouvellePartie(DuScenario(chemin, 3), services));
+  namespace fs = std::filesystem;
+  // A folder the game cannot be written into: the box names the file and the cause.
+  const fs::path protege = fs::path(DossierParties()) / "protege";
+  fs::create_directories(protege);
+  fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec);
+  NomFichierPartie = (protege / "nouvelle").string();
+  {
+    const test::DroitsOrdinaires droits;
+    EXPECT_FALSE(CreerNouvellePartie(DuScenario(chemin, 3), services));
+  }
+  fs::permissions(protege, fs::perms::owner_all);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].texte, Msg("NouvellePartie_EchecSauvegarde"));
+  EXPECT_EQ(dialogues.demandes[0].texte,
+            Msg("NouvellePartie_EchecSauvegarde") + "\n\n" +
+                MessageEchecEcriture(protege / "nouvelle.STN", CauseEchecEcriture::DossierProtege));
   EXPECT_EQ(dialogues.demandes[0].titre, Msg("NouvellePartie_EchecSauvegarde_Title"));
   EXPECT_EQ(NouvellePartieCreee, 0);
 }

@@ -26,6 +26,7 @@
 #include "orders/LigneSousTraitance.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/PairesOrdres.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "web/WebOrdre.h"
 
@@ -84,11 +85,11 @@ class NombreEquipeDeuxVoies : public test::GameFixture {
     const std::string chemin = (dossier / "equipe.itn").string();
     {
       std::ofstream f(chemin, std::ios::binary);
-      for (const std::string& l :
-           {std::string("Ordres"), std::string("[-- ordres --]"), std::string("entreprise"), std::string("1"),
-            std::string("annee"), std::string("1"), libelle, texte, std::string("[fin variable fo eleve]"),
-            std::string("[fin variable fo]"), std::string("[fin fichier]")})
-        f << l << "\r\n";
+      std::vector<std::string> lignes = {"Ordres", "[-- ordres --]", "entreprise", "1", "annee", "1"};
+      const std::vector<std::string> paires = test::PairesOrdres({{libelle, texte}});
+      lignes.insert(lignes.end(), paires.begin(), paires.end());
+      lignes.insert(lignes.end(), {"[fin variable fo eleve]", "[fin variable fo]", "[fin fichier]"});
+      for (const std::string& l : lignes) f << l << "\r\n";
     }
     table[1][1] = 777.0f;
     FeuilleOrdre feuille(services.monnaies);

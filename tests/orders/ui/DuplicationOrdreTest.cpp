@@ -27,6 +27,7 @@
 #include "orders/ui/Ordre.h"
 #include "orders/ui/RangeeSousTraitance.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/PairesOrdres.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -133,15 +134,11 @@ class ImportDansLeFormulaire : public test::GameFixture {
   // A team file with one block for firm 2 (index 1) in the current year: it buys 15 units of A
   // from firm 1 at 6 each, and 7.5 units of C from the animator at 2.25 each.
   std::string FichierAvecContrats() {
-    std::vector<std::string> l = {"Ordres de l'\u00e9quipe",
-                                  "[-- ordres --]",
-                                  "entreprise",
-                                  "1",
-                                  "annee",
-                                  std::to_string(AnneeCourante),
-                                  "Quantite de produit A",
-                                  "30",
-                                  "[fin variable fo eleve]"};
+    std::vector<std::string> l = {"Ordres de l'\u00e9quipe",    "[-- ordres --]", "entreprise", "1", "annee",
+                                  std::to_string(AnneeCourante)};
+    const std::vector<std::string> paires = test::PairesOrdres({{"Quantite de produit A", "30"}});
+    l.insert(l.end(), paires.begin(), paires.end());
+    l.push_back("[fin variable fo eleve]");
     for (int k = 1; k <= 3; ++k) {
       const std::string n = std::to_string(k);
       l.insert(l.end(),

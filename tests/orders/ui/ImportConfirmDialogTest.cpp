@@ -17,6 +17,7 @@
 #include "services/Messages.h"
 #include "services/Typographie.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/PairesOrdres.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -145,9 +146,10 @@ TEST_F(ImportParLaFenetre, AnswersReachTheImportAndFailuresShowUnderTheProgramsT
   test::ServicesDeTest services{std::string("00")};
   DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
   ConfirmationImportFenetre confirmation(nullptr);
-  const std::string bloc =
-      "A\r\nB\r\n1\r\nC\r\n2\r\nQuantite de produit A\r\n9\r\n[fin variable fo eleve]\r\n[fin variable "
-      "fo]\r\n";
+  std::string bloc = "A\r\nB\r\n1\r\nC\r\n2\r\n";
+  for (const std::string& ligne : test::PairesOrdres({{"Quantite de produit A", "9"}}))
+    bloc += ligne + "\r\n";
+  bloc += "[fin variable fo eleve]\r\n[fin variable fo]\r\n";
   std::istringstream flux("equipe\r\n" + bloc + bloc + "[fin fichier]\r\n");
   EXPECT_EQ(Persistence::Instance().ImporterFichier(flux, "equipe.itn", confirmation, 0), 1);
   EXPECT_EQ(questions.size(), 2u);
