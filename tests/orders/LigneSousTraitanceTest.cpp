@@ -359,7 +359,7 @@ TEST_F(SousTraitance, TheEndOfEntryStoresWhatIsTypedAndOnlyLeavingAsksAboutIt) {
     controles = 0;
     EXPECT_TRUE(BouttonFinClick(*feuille, st, {}));
     EXPECT_TRUE(dialogues.demandes.empty());
-    EXPECT_EQ(controles, 1);
+    EXPECT_EQ(controles, c.feuilleTapee ? 1 : 0) << "a sheet nobody typed is left unchecked";
     EXPECT_EQ(SAL[0][2], c.feuilleTapee ? 1200.0f : 1000.0f);
     EXPECT_EQ(AchatSsTraitA[1][2][2], c.ligneTapee ? 40.0f : 0.0f);
     SAL[0][2] = 1000.0f;

@@ -539,13 +539,12 @@ TEST_F(FenetreOrdre, DigitsTypedIntoABoxShowingZeroAreTheNumberHoweverTheBoxWasR
 }
 
 // A question in the middle of a number, answered by its default, gives the box back with its text
-// and the caret after it: the digits before and after make one number.
+// and the caret after it: the digits before and after make one number. The roads out that ask are
+// the ones taken without ending the entry ("Fin de saisie" itself asks nothing of unstored typing).
 TEST_F(FenetreOrdre, AQuestionAnsweredInTheMiddleOfANumberKeepsItsDigitsBefore) {
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
   const std::pair<const char*, std::function<void(QWidget*)>> questions[] = {
-      {"Ctrl+Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return, Qt::ControlModifier); }},
-      {"the end-of-entry button", [this](QWidget*) { fenetre->BouttonFinClick(); }},
       {"the close box", [this](QWidget*) { fenetre->close(); }},
       {"Back to the main menu", [this](QWidget*) { fenetre->reject(); }},
   };
@@ -600,11 +599,10 @@ TEST_F(FenetreOrdre, EveryKeyABoxRefusesRingsAndEveryTextItCannotKeepIsRefusedBy
     EXPECT_EQ(champ->text().toStdString(), c.montre);
     EXPECT_EQ(bips, c.bips);
     dialogues.demandes.clear();
-    dialogues.Repondre({Reponse::Oui});
     QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
     if (c.refuse) {
-      ASSERT_EQ(dialogues.demandes.size(), 2u);
-      const std::string& message = dialogues.demandes[1].texte;
+      ASSERT_EQ(dialogues.demandes.size(), 1u);
+      const std::string& message = dialogues.demandes[0].texte;
       EXPECT_NE(message.find(FeuilleOrdre::NomChamp(c.champ)), std::string::npos) << message;
       EXPECT_NE(message.find(c.montre), std::string::npos) << message;
       EXPECT_EQ((*ControleNomme(c.champ)->table)[0][2], 0.0f);
