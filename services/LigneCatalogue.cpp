@@ -76,21 +76,21 @@ LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires) {
     r.commentaire = true;
     return r;
   }
-  std::string champ;
-  for (const char c : ligne) {
-    if (c == '"') {
-      ++r.guillemets;
-      if (r.guillemets == 2) r.cle = std::move(champ);
-      if (r.guillemets == 4) {
-        r.texte = std::move(champ);
-        break;
-      }
-      champ.clear();
-    } else if (r.guillemets == 1 || r.guillemets == 3) {
-      champ += c;
+  // The fields are taken whole between their quotes: a catalogue holds thousands of lines, read
+  // before the first window.
+  std::size_t debut = 0;
+  for (;;) {
+    const std::size_t guillemet = ligne.find('"', debut);
+    if (guillemet == std::string_view::npos) break;
+    ++r.guillemets;
+    if (r.guillemets == 2) r.cle = ligne.substr(debut, guillemet - debut);
+    if (r.guillemets == 4) {
+      r.texte = ligne.substr(debut, guillemet - debut);
+      return r;
     }
+    debut = guillemet + 1;
   }
-  if (r.guillemets == 1 || r.guillemets == 3) r.champOuvert = std::move(champ);
+  if (r.guillemets == 1 || r.guillemets == 3) r.champOuvert = ligne.substr(debut);
   return r;
 }
 
