@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <initializer_list>
 
 namespace tn {
 namespace {
@@ -61,13 +63,12 @@ void EncoderLigne(std::string& ligne) {
 }
 
 void DecoderLigne(std::string& ligne) {
-  for (std::size_t i = 0; i < ligne.size(); ++i) {
-    if (ligne[i] == '\0' || ligne[i] == '\n') {
-      ligne.resize(i);
-      return;
-    }
-    ligne[i] = static_cast<char>(DecoderOctet(static_cast<unsigned char>(ligne[i])));
-  }
+  // The line ends at its first NUL or line feed, found before any byte is decoded: a catalogue's
+  // thousands of lines are decoded before the first window.
+  for (const char fin : {'\0', '\n'})
+    if (const void* trouve = std::memchr(ligne.data(), fin, ligne.size()))
+      ligne.resize(static_cast<std::size_t>(static_cast<const char*>(trouve) - ligne.data()));
+  for (char& c : ligne) c = static_cast<char>(DecoderOctet(static_cast<unsigned char>(c)));
 }
 
 LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires) {
