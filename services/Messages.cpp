@@ -35,7 +35,7 @@ bool LireLignes(const std::filesystem::path& chemin, std::vector<std::string>& l
     std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier) return false;
     // Read a block at a time: a character at a time cost more than the rest of the loading.
-    char tampon[1 << 16];
+    char tampon[1 << 14];
     while (fichier.read(tampon, sizeof tampon) || fichier.gcount() > 0)
       contenu.append(tampon, static_cast<std::size_t>(fichier.gcount()));
     if (fichier.bad()) return false;
@@ -154,10 +154,9 @@ void TNMessages::ChargerFichierLangue(const std::string& code) {
     }
     if (!Rogner(l.cle).empty()) {
       // The first text of a key stays; a later one is only reported.
-      const auto [place, nouvelle] = textes.try_emplace(l.cle, std::move(l.texte));
+      const bool nouvelle = textes.try_emplace(l.cle, std::move(l.texte)).second;
       if (!nouvelle && afficheurDebug_)
         afficheurDebug_(l.cle, "Debug info : Clé de message déjà existant pour langue " + code);
-      (void)place;
     }
     ++numero;
   }
