@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <initializer_list>
 
 namespace tn {
 namespace {
@@ -61,13 +63,12 @@ void EncoderLigne(std::string& ligne) {
 }
 
 void DecoderLigne(std::string& ligne) {
-  for (std::size_t i = 0; i < ligne.size(); ++i) {
-    if (ligne[i] == '\0' || ligne[i] == '\n') {
-      ligne.resize(i);
-      return;
-    }
-    ligne[i] = static_cast<char>(DecoderOctet(static_cast<unsigned char>(ligne[i])));
-  }
+  // The line ends at its first NUL or line feed, found before any byte is decoded: a catalogue's
+  // thousands of lines are decoded before the first window.
+  for (const char fin : {'\0', '\n'})
+    if (const void* trouve = std::memchr(ligne.data(), fin, ligne.size()))
+      ligne.resize(static_cast<std::size_t>(static_cast<const char*>(trouve) - ligne.data()));
+  for (char& c : ligne) c = static_cast<char>(DecoderOctet(static_cast<unsigned char>(c)));
 }
 
 LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires) {
@@ -76,21 +77,21 @@ LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires) {
     r.commentaire = true;
     return r;
   }
-  std::string champ;
-  for (const char c : ligne) {
-    if (c == '"') {
-      ++r.guillemets;
-      if (r.guillemets == 2) r.cle = std::move(champ);
-      if (r.guillemets == 4) {
-        r.texte = std::move(champ);
-        break;
-      }
-      champ.clear();
-    } else if (r.guillemets == 1 || r.guillemets == 3) {
-      champ += c;
+  // The fields are taken whole between their quotes: a catalogue holds thousands of lines, read
+  // before the first window.
+  std::size_t debut = 0;
+  for (;;) {
+    const std::size_t guillemet = ligne.find('"', debut);
+    if (guillemet == std::string_view::npos) break;
+    ++r.guillemets;
+    if (r.guillemets == 2) r.cle = ligne.substr(debut, guillemet - debut);
+    if (r.guillemets == 4) {
+      r.texte = ligne.substr(debut, guillemet - debut);
+      return r;
     }
+    debut = guillemet + 1;
   }
-  if (r.guillemets == 1 || r.guillemets == 3) r.champOuvert = std::move(champ);
+  if (r.guillemets == 1 || r.guillemets == 3) r.champOuvert = ligne.substr(debut);
   return r;
 }
 

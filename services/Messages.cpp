@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/Dialogues.h"
@@ -34,7 +34,10 @@ bool LireLignes(const std::filesystem::path& chemin, std::vector<std::string>& l
   try {
     std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier) return false;
-    contenu.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+    // Read a block at a time: a character at a time cost more than the rest of the loading.
+    char tampon[1 << 14];
+    while (fichier.read(tampon, sizeof tampon) || fichier.gcount() > 0)
+      contenu.append(tampon, static_cast<std::size_t>(fichier.gcount()));
     if (fichier.bad()) return false;
   } catch (const std::exception&) {
     // Opened but unreadable (a folder in the file's place): no more a language file than a
@@ -143,19 +146,17 @@ void TNMessages::ChargerFichierLangue(const std::string& code) {
   int numero = 1;
   for (std::string& ligne : lignes) {
     DecoderLigne(ligne);
-    const LigneAnalysee l = AnalyserLigne(ligne, true);
+    LigneAnalysee l = AnalyserLigne(ligne, true);
     if (l.Desequilibree() && afficheurDebug_) {
       afficheurDebug_("Debug info : Message avec guillemet non équilibré (" + std::to_string(l.guillemets) +
                           "guillemets) ligne " + std::to_string(numero) + " pour la langue " + code,
                       DetailChamps(l));
     }
     if (!Rogner(l.cle).empty()) {
-      if (textes.count(l.cle) != 0) {
-        if (afficheurDebug_)
-          afficheurDebug_(l.cle, "Debug info : Clé de message déjà existant pour langue " + code);
-      } else {
-        textes.emplace(l.cle, l.texte);
-      }
+      // The first text of a key stays; a later one is only reported.
+      const bool nouvelle = textes.try_emplace(l.cle, std::move(l.texte)).second;
+      if (!nouvelle && afficheurDebug_)
+        afficheurDebug_(l.cle, "Debug info : Clé de message déjà existant pour langue " + code);
     }
     ++numero;
   }

@@ -65,8 +65,13 @@ std::string TypographieFrancaise(std::string_view texte) {
       resultat += POINTS_DE_SUSPENSION;
       i += 3;
     } else {
-      resultat += reste.front();
-      ++i;
+      // The bytes up to the next one a rule may start at are copied in one piece: the whole
+      // catalogue goes through here before the first window.
+      std::size_t fin = i + 1;
+      while (fin < texte.size() && texte[fin] != ' ' && texte[fin] != '.' && texte[fin] != OUVRANT.front())
+        ++fin;
+      resultat.append(texte.substr(i, fin - i));
+      i = fin;
     }
   }
   return resultat;

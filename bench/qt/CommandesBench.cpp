@@ -487,6 +487,8 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 // screen. It says "titre" as soon as its title screen shows; then, by `mode`:
 //   "titre": the animator closes the title screen, which ends the program;
 //   "fenetre N": the Nth window of CommandesFenetres opened once, its wait said as "attente <s>";
+//   "fenetre-tot N": the same, opened as soon as the main window has been painted, before its idle
+//     preparation has drawn anything;
 //   "reglage": the print set-up opened once, its wait said as "attente <s>";
 //   "apercu": the report window's preview opened once, its wait said as "attente <s>";
 //   "impression": the report window's print dialog opened once from its print button, its wait
@@ -628,8 +630,10 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
       QCoreApplication::exit(0);
       return;
     }
-    // The animator clicks once the program is idle: what it prepares after its first paint is done.
-    while (!tn::PremieresFenetresPreparees() && depuis.elapsed() < 5000) QCoreApplication::processEvents();
+    // The animator clicks once the program is idle: what it prepares after its first paint is done;
+    // "fenetre-tot" clicks at once, before the preparation has drawn anything.
+    if (mode != "fenetre-tot")
+      while (!tn::PremieresFenetresPreparees() && depuis.elapsed() < 5000) QCoreApplication::processEvents();
     Attente attente;
     if (mode == "apercu" || mode == "impression") {
       Modales modales(attente,
@@ -639,10 +643,10 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
       QCoreApplication::exit(0);
       return;
     }
-    if (mode == "fenetre" || mode == "reglage") {
+    if (mode == "fenetre" || mode == "fenetre-tot" || mode == "reglage") {
       Modales modales(attente, {Fermer});
       attente.Demarrer();
-      if (mode == "fenetre")
+      if (mode != "reglage")
         (fenetre.*CommandesFenetres()[static_cast<std::size_t>(numero)].second)();
       else
         fenetre.MenuImpressionParametrageImprimanteClick();
@@ -838,6 +842,30 @@ void BM_PremiereOuvertureFenetre(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PremiereOuvertureFenetre)
+    ->DenseRange(0, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+// The same first openings clicked as soon as the main window has been painted, before the
+// preparation of its idle time has drawn anything: the goal is the same as once it is done.
+void BM_PremiereOuvertureFenetreNonPreparee(benchmark::State& state) {
+  QTemporaryDir dossier;
+  const QString partie = PartieEnregistree(dossier, state);
+  state.SetLabel(CommandesFenetres()[static_cast<std::size_t>(state.range(0))].first);
+  MoyenneProcesseur processeur(state);
+  for (auto _ : state) {
+    const Deroulement d =
+        Executer({QStringLiteral("fenetre-tot"), QString::number(state.range(0)), partie}, "titre");
+    if (d.attente < 0) {
+      state.SkipWithError("the program never opened the window");
+      break;
+    }
+    state.SetIterationTime(d.attente);
+    processeur.Ajouter(d);
+  }
+}
+BENCHMARK(BM_PremiereOuvertureFenetreNonPreparee)
     ->DenseRange(0, 6)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
