@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "files/FichierTexte.h"
 #include "files/LignesFichier.h"
@@ -228,11 +230,15 @@ class Persistence {
   // line, or holds a block outside the game or a value the order form could not hold imports
   // nothing, and the failure message names the block and what stops it; a file the system will not
   // open (missing, unreadable, links that loop) is named with the system's cause, in the failure
-  // message and the log. Stops at Cancel. Returns
-  // the number of blocks imported, so that the order form knows its sheet has changed.
-  int ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation, int entrepriseCourante);
+  // message and the log. Stops at Cancel. A block that would replace what the game already holds
+  // for its firm and year (a sheet filled, contracts typed) is asked about on its own, naming what
+  // it replaces, with Passer for default, even after OuiPourTous. Returns the number of blocks
+  // imported, so that the order form knows its sheet has changed; `importesBlocs`, when given,
+  // receives the firm and year of each, in order.
+  int ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation, int entrepriseCourante,
+                      std::vector<std::pair<int, int>>* importesBlocs = nullptr);
   int ImporterFichier(std::istream& flux, const std::string& chemin, ConfirmationImport& confirmation,
-                      int entrepriseCourante);
+                      int entrepriseCourante, std::vector<std::pair<int, int>>* importesBlocs = nullptr);
 
   // ---- Ranking-profile files (FichierProfils, list Profils()).
 

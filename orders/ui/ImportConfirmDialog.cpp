@@ -22,8 +22,8 @@ constexpr int HAUT_BOUTONS_IMPORT = 88;
 constexpr int LARGEUR_BOUTON = 75;
 constexpr int HAUTEUR_BOUTON = 25;
 
-std::function<ReponseImport(const std::string&)>& RepondeurImport() {
-  static std::function<ReponseImport(const std::string&)> repondeur;
+std::function<ReponseImport(const std::string&, bool)>& RepondeurImport() {
+  static std::function<ReponseImport(const std::string&, bool)> repondeur;
   return repondeur;
 }
 
@@ -79,6 +79,12 @@ void TFImportConfirmDialog::DefinirMessage(const std::string& question) {
   setFixedSize(LARGEUR_IMPORT, hautBoutons + HAUTEUR_IMPORT - HAUT_BOUTONS_IMPORT);
 }
 
+void TFImportConfirmDialog::PasserParDefaut() {
+  BoutonYes->setDefault(false);
+  BoutonSkip->setDefault(true);
+  BoutonSkip->setFocus();
+}
+
 void TFImportConfirmDialog::Repondre(ReponseImport reponse) {
   reponse_ = reponse;
   if (reponse == ReponseImport::Annuler)
@@ -87,10 +93,11 @@ void TFImportConfirmDialog::Repondre(ReponseImport reponse) {
     accept();
 }
 
-ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question) {
-  if (RepondeurImport()) return RepondeurImport()(question);
+ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question, bool passerParDefaut) {
+  if (RepondeurImport()) return RepondeurImport()(question, passerParDefaut);
   const auto dialogue = std::make_unique<TFImportConfirmDialog>(owner);
   dialogue->DefinirMessage(question);
+  if (passerParDefaut) dialogue->PasserParDefaut();
   if (const QScreen* ecran = dialogue->screen())
     dialogue->move(ecran->availableGeometry().center() - dialogue->rect().center());
   dialogue->exec();
@@ -98,6 +105,16 @@ ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& ques
 }
 
 void DefinirRepondeurImport(std::function<ReponseImport(const std::string&)> repondeur) {
+  if (!repondeur) {
+    RepondeurImport() = {};
+    return;
+  }
+  RepondeurImport() = [repondeur = std::move(repondeur)](const std::string& question, bool) {
+    return repondeur(question);
+  };
+}
+
+void DefinirRepondeurImportDefaut(std::function<ReponseImport(const std::string&, bool)> repondeur) {
   RepondeurImport() = std::move(repondeur);
 }
 
@@ -105,8 +122,16 @@ ReponseImport ConfirmationImportFenetre::Confirmer(const std::string& question) 
   return DemanderConfirmationImport(owner_, question);
 }
 
+ReponseImport ConfirmationImportFenetre::ConfirmerRemplacement(const std::string& question) {
+  return DemanderConfirmationImport(owner_, question, true);
+}
+
 void ConfirmationImportFenetre::SignalerEchec(const std::string& texte) {
   Dialogues().Message(texte, TitreEdition, Icone::Aucune);
+}
+
+void ConfirmationImportFenetre::SignalerBilan(const std::string& texte) {
+  Dialogues().Message(texte, TitreEdition, Icone::Information);
 }
 
 }  // namespace tn
