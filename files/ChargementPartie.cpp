@@ -710,6 +710,7 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
         services.SetMonnaieCourante(monnaies.courante);
       if (monnaies.reference >= 0 && monnaies.reference < nombre && services.SetMonnaieReference)
         services.SetMonnaieReference(monnaies.reference);
+      if (services.MonnaiesChargees) services.MonnaiesChargees(monnaies.courante, monnaies.reference);
     }
     return 1;
   } catch (const std::exception& erreur) {

@@ -31,8 +31,12 @@ struct ServicesPersistence {
   std::function<int()> GetMonnaieCourante;
   std::function<int()> GetMonnaieReference;
   std::function<int()> NombreMonnaies;
-  std::function<void(int)> SetMonnaieCourante;     // -1: no display currency
-  std::function<void(int)> SetMonnaieReference;    // -1: no reference currency
+  std::function<void(int)> SetMonnaieCourante;   // -1: no display currency
+  std::function<void(int)> SetMonnaieReference;  // -1: no reference currency
+  // After a whole load has selected the game's currencies by index: the indices the game was saved
+  // with, for the manager to take back the currencies this run has not set up, or to say in which
+  // currency the game's amounts are now shown and typed.
+  std::function<void(int courante, int reference)> MonnaiesChargees;
   std::function<void(const std::string&)> Erreur;  // one error line of the application log
   // A modal message box with an OK button: the readers' fixed French texts and their titles. The
   // format code never shows a window itself.
