@@ -186,7 +186,7 @@ std::vector<ColonneExport> ColonnesExport(int a) {
   }
 
   nombre(Msg("Rapports_SocialSalaries"), G::Entier, false, [a](int e) { return NOMBREDOUVRIER[e][a]; });
-  montant(Msg("Rapports_SocialSalaire"), SAL);
+  nombre(Msg("Rapports_SocialSalaire"), G::Salaire, true, [a](int e) { return SAL[e][a]; });
   nombre(Msg("Rapports_SocialClimatSocial"), G::DeuxDecimales, false,
          [a](int e) { return ClimatSocial[e][a]; });
   nombre(Msg("Rapports_SocialEffortCumuleDeRetD"), G::General, true,
@@ -306,6 +306,9 @@ std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise)
   // into another display currency reads as a converted price: two decimals, as the pages round it.
   if (colonne.conversion && monnaie != nullptr &&
       (colonne.genre == GenreTexte::Prix || colonne.genre == GenreTexte::General))
+    return monnaie->TextePrix(stocke, SeparateurDecimalRegional(), false, general);
+  if (colonne.genre == GenreTexte::Salaire && colonne.conversion && monnaie != nullptr &&
+      monnaie->AutreMonnaieAffichee())
     return monnaie->TextePrix(stocke, SeparateurDecimalRegional(), false, general);
   const float valeur =
       colonne.conversion && monnaie != nullptr ? monnaie->VersMonnaieCourante(stocke) : stocke;
