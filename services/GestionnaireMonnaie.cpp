@@ -139,28 +139,38 @@ void TableauTaux::Inserer(int k) {
   taille = m;
 }
 
-void TableauTaux::Restaurer(int n, std::vector<float> rates) {
+void TableauTaux::Restaurer(int n, std::vector<float> rates, int reference) {
   valeurs = std::move(rates);
   taille = n;
   saisis.assign(valeurs.size(), false);
-  // Of a pair, the rate set was written whole and the other, its reciprocal, in six digits: the
-  // rate set is the one whose reciprocal, in six digits, is the other. The reciprocal is then
-  // worked out again, whole, as Fixer did.
+  // Of a pair, the rate set was written whole and its reciprocal in six digits. The rate set is
+  // the one six digits do not hold, else the one whose reciprocal in six digits is the other, else
+  // (both fit) the rate of the reference currency to the other, as the settings dialog sets it.
+  // The reciprocal is then worked out again, whole, as Fixer did.
   const auto reciproque = [](float v) { return static_cast<double>(v) > TAUX_MINIMAL ? 1.0f / v : 0.0f; };
-  const auto donne = [&](float v, float w) {
-    const std::string texte = FormaterReel(reciproque(v));
+  const auto sixChiffres = [](float v) {
+    const std::string texte = FormaterReel(v);
     float lu = 0.0f;
     std::from_chars(texte.data(), texte.data() + texte.size(), lu);
-    return lu == w;
+    return lu;
   };
   for (int j = 0; j < n; ++j)
     for (int i = j + 1; i < n; ++i) {
-      float& v = valeurs[j * n + i];
-      float& w = valeurs[i * n + j];
+      float& v = valeurs[j * n + i];         // Valeur(i, j)
+      float& w = valeurs[i * n + j];         // Valeur(j, i)
       if (v == 0.0f && w == 0.0f) continue;  // a pair never set
-      if (donne(v, w) || !donne(w, v)) {
+      const bool vEntier = sixChiffres(v) != v, wEntier = sixChiffres(w) != w;
+      const bool donneW = sixChiffres(reciproque(v)) == w, donneV = sixChiffres(reciproque(w)) == v;
+      bool vSaisi = true;
+      if (vEntier != wEntier)
+        vSaisi = vEntier;
+      else if (donneW != donneV)
+        vSaisi = donneW;
+      else if (j == reference)
+        vSaisi = false;  // Valeur(j, i) is the reference's rate
+      if (vSaisi) {
         saisis[j * n + i] = true;
-        if (donne(v, w)) w = reciproque(v);
+        w = reciproque(v);
       } else {
         saisis[i * n + j] = true;
         v = reciproque(w);
@@ -392,7 +402,7 @@ bool GestionnaireMonnaie::Relire(std::istream& flux) {
   for (float& t : taux) t = LireReel(flux);
   if (!flux || reference < 0 || reference >= nombre || courante < 0 || courante >= nombre) return false;
   listeMonnaies = std::move(lues);
-  tableauTaux.Restaurer(taille, std::move(taux));
+  tableauTaux.Restaurer(taille, std::move(taux), reference);
   monnaieReference = reference;
   monnaieCourante = courante;
   MiseAJourTaux();

@@ -47,9 +47,9 @@ class TableauTaux {
   // A currency inserted at position k: a new row and column of zeros, 1 on the diagonal, so that
   // every other currency keeps its own rates.
   void Inserer(int k);
-  // The table as a file gives it: n, then the n x n rates column after column. A rate whose
-  // reciprocal is worked out from it counts as the one set.
-  void Restaurer(int n, std::vector<float> rates);
+  // The table as a file gives it (n, then the n x n rates column after column), each pair's rate
+  // set told from its reciprocal; `reference` is the reference currency's position.
+  void Restaurer(int n, std::vector<float> rates, int reference);
   // A currency deleted at position k: its row and column go, so that the currencies behind it
   // keep their own rates.
   void Retirer(int k);
