@@ -25,7 +25,7 @@ std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
       refus = TexteDecisionHorsBornes(e, champ, valeur, negatifPermis, texte);
   };
   for (int i = 0; i < variables.Nombre(); ++i)
-    borner(bloc.ordres[static_cast<std::size_t>(i)], NomDecision(variables[i]),
+    borner(bloc.ordres[static_cast<std::size_t>(i)], NomDecisionDansFichier(variables[i]),
            t.ordres[static_cast<std::size_t>(i)], variables[i].negatifPermis);
   // The exceptional amounts and resources are amounts of the order form: the engine computes the
   // firm's result, its financing ceilings and every firm's forecast scores from them.

@@ -148,7 +148,8 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
     if (flux.fail()) {
       // A decision's unreadable number is named as the order form names the decision, as one out
       // of its bounds is.
-      if (i >= 0 && bloc.champIllisible == nom) bloc.champIllisible = NomDecision(VariablesFeuilleOrdre[i]);
+      if (i >= 0 && bloc.champIllisible == nom)
+        bloc.champIllisible = NomDecisionDansFichier(VariablesFeuilleOrdre[i]);
       return false;
     }
     if (i >= 0) bloc.ordres[k] = valeur;

@@ -331,8 +331,9 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
       EXPECT_TRUE(confirmation.questions.empty());
       ASSERT_EQ(confirmation.echecs.size(), 1u);
       const std::string bornes = v.negatifPermis ? "<Fichier_LimitesDecisionSignee>" : "0.01..2147483647";
-      EXPECT_NE(confirmation.echecs[0].find("2|B\u00eata|" + NomDecision(v) + "|" + c.lu + "|" + bornes),
-                std::string::npos)
+      EXPECT_NE(
+          confirmation.echecs[0].find("2|B\u00eata|" + NomDecisionDansFichier(v) + "|" + c.lu + "|" + bornes),
+          std::string::npos)
           << confirmation.echecs[0];
     }
   }
