@@ -99,6 +99,7 @@ struct EchecExport {
 struct ResultatExport {
   int fichiers = 0;
   std::vector<EchecExport> echecs;
+  std::vector<std::string> ecrits;  // the files written whole, in order
 };
 
 // Writes the files of an export of the year AnneeCourante to the chosen path (UTF-8): one file, or

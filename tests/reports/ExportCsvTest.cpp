@@ -570,8 +570,13 @@ TEST_F(ExportFichiersTest, MissingFolderFailsTheSingleFileAndNoSuccessIsAnnounce
   EXPECT_EQ(message.texte, TypographieFrancaise("Le fichier " + chemin +
                                                 " n'a pas pu être écrit : le dossier n'existe pas."));
   EXPECT_EQ(message.titre, "Exportation incomplète");
-  EXPECT_EQ(MessageExportTermine({}).texte, "Données exportées");
-  EXPECT_EQ(MessageExportTermine({}).titre, "Exportation terminée");
+  // Written whole, the files are named.
+  ResultatExport ecrits;
+  ecrits.fichiers = 2;
+  ecrits.ecrits = {"a.csv", "b.csv"};
+  EXPECT_EQ(MessageExportTermine(ecrits).texte,
+            TypographieFrancaise("Données exportées dans : a.csv, b.csv"));
+  EXPECT_EQ(MessageExportTermine(ecrits).titre, "Exportation terminée");
 }
 
 // A disk that fills up takes the files' first bytes and refuses the rest: the cause is the one the
