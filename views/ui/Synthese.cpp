@@ -39,6 +39,7 @@
 #include "services/Document.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 #include "views/ImpressionSynthese.h"
 #include "views/Indice.h"
@@ -567,7 +568,11 @@ void TFSynthese::FormClose() {
 }
 
 void TFSynthese::DefinirTextes() {
-  setWindowTitle(Qt8(Msg("Synthese_FormTitre")));
+  // The amounts are shown in the display currency: the caption names its unit.
+  const GestionnaireMonnaie& monnaies = Monnaies();
+  setWindowTitle(Qt8(
+      Composer(Msg("Synthese_FormTitreUnite"),
+               {Msg("Synthese_FormTitre"), monnaies.LibelleUniteCourante() + monnaies.SymboleCourant()})));
   // The products' names as the animator stored them: no translation, no change of case.
   const std::string* produits[3] = {&NomProduitA, &NomProduitB, &NomProduitC};
   std::vector<QLabel*> entetes;
