@@ -44,7 +44,8 @@ RemplacementBloc CeQueRemplaceBloc(const BlocEntrepriseAnnee& bloc,
   if (e < 0 || e >= NB_ENTREPRISES_MAX || a < 0 || a >= NB_ANNEES_SLOTS) return r;
   r.feuille = FeuilleRemplacee(bloc, variables, e, a);
   if (ModuleSousTraitance == 0 || !bloc.sousTraitanceLue) return r;
-  for (int j = 0; j < bloc.vendeurs && j < NB_ENTREPRISES_MAX; ++j) {
+  // Sellers are the firms in play, then the animator.
+  for (int j = 0; j < bloc.vendeurs && j <= IndiceAnimateur() && j < NB_PARTIES_MAX; ++j) {
     const float achats[] = {AchatSsTraitA[e][j][a], AchatSsTraitB[e][j][a], AchatSsTraitC[e][j][a]};
     const float prix[] = {PrixSsTraitA[e][j][a], PrixSsTraitB[e][j][a], PrixSsTraitC[e][j][a]};
     bool change = false;
@@ -54,7 +55,7 @@ RemplacementBloc CeQueRemplaceBloc(const BlocEntrepriseAnnee& bloc,
     if (!change) continue;
     ++r.contrats;
     if (!r.vendeurs.empty()) r.vendeurs += ", ";
-    r.vendeurs += NomEntreprise[j];
+    r.vendeurs += j < NombreEntreprises ? NomEntreprise[j] : TexteFichier("SousTraitrance_Animateur");
   }
   return r;
 }
