@@ -57,14 +57,12 @@ TEST_F(ServicesPartie, AGameSavedInADisplayCurrencyOpensInItAgainAfterARestart) 
   test::DocumentsTemporaires documents;
   test::RemettreEtatDemarrage();  // the edition names the working folder
   CreerDossierTravail();
-  NombreEntreprises = 2;
-  NombreAnnees = 2;
-  AnneeCourante = 1;
+  Persistence::DefinirServicesParDefaut(ServicesDuProgramme());
+  Persistence::Liberer();
+  ASSERT_EQ(Persistence::Instance().ChargerPartie(TN_TEST_DATA "/partie-2-entreprises-1-annee.STN"), 1);
   services.monnaies.SetTaux(services.monnaies.GetNom(0), "Euro", 2.0f);
   services.monnaies.SetMonnaieCourante(1);
   ASSERT_TRUE(SauvegarderGestionnaireMonnaie(services.monnaies));
-  Persistence::DefinirServicesParDefaut(ServicesDuProgramme());
-  Persistence::Liberer();
   std::stringstream partie;
   Persistence::Instance().EcrirePartie(partie);
   for (const bool fichierGarde : {true, false}) {
