@@ -260,11 +260,9 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   }
   if (reponse->error() != QNetworkReply::NoError || code == 0) {
     const std::string texte = reponse->errorString().toStdString();
-    // Closed before a byte of reply, the connection leaves the network layer little to say.
-    if (code == 0 && corps.isEmpty() &&
-        (texte.empty() || reponse->error() == QNetworkReply::RemoteHostClosedError ||
-         reponse->error() == QNetworkReply::UnknownNetworkError))
-      coupure = CoupureHttp::SansReponse;
+    // Sent whole and closed before a byte of reply, the connection leaves the network layer
+    // little to say ("Unknown error").
+    if (envoyee && code == 0 && corps.isEmpty()) coupure = CoupureHttp::SansReponse;
     return perdue(texte.empty() ? "no reply" : texte);
   }
 
