@@ -28,7 +28,8 @@ std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
   for (int i = 0; i < variables.Nombre(); ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (!DecisionDansBornes(bloc.ordres[k], variables[i].negatifPermis))
-      return refus(bloc.ordres[k], NomDecision(variables[i]), t.ordres[k], variables[i].negatifPermis);
+      return refus(bloc.ordres[k], NomDecisionDansFichier(variables[i]), t.ordres[k],
+                   variables[i].negatifPermis);
   }
   // The exceptional amounts and resources are amounts of the order form: the engine computes the
   // firm's result, its financing ceilings and every firm's forecast scores from them.

@@ -193,7 +193,8 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
     if (flux.fail()) {
       // A decision's unreadable number is named as the order form names the decision, as one out
       // of its bounds is.
-      if (i >= 0 && bloc.champIllisible == nom) bloc.champIllisible = NomDecision(VariablesFeuilleOrdre[i]);
+      if (i >= 0 && bloc.champIllisible == nom)
+        bloc.champIllisible = NomDecisionDansFichier(VariablesFeuilleOrdre[i]);
       return false;
     }
     if (i >= 0) bloc.ordres[k] = valeur;
@@ -784,6 +785,7 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
         services.SetMonnaieCourante(monnaies.courante);
       if (monnaies.reference >= 0 && monnaies.reference < nombre && services.SetMonnaieReference)
         services.SetMonnaieReference(monnaies.reference);
+      if (services.MonnaiesChargees) services.MonnaiesChargees(monnaies.courante, monnaies.reference);
     }
     return 1;
   } catch (const std::exception& erreur) {

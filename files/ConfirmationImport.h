@@ -21,8 +21,15 @@ class ConfirmationImport {
   // The question about one block; closing the question without an answer is Annuler.
   virtual ReponseImport Confirmer(const std::string& question) = 0;
 
+  // The question about a block that would replace what the animator typed: its default answer is
+  // Passer, which keeps it. Asked even after OuiPourTous.
+  virtual ReponseImport ConfirmerRemplacement(const std::string& question) { return Confirmer(question); }
+
   // The fixed message that the file could not be imported, with an OK button.
   virtual void SignalerEchec(const std::string& texte) = 0;
+
+  // What an import of several files brought in, with an OK button, once the last file is done.
+  virtual void SignalerBilan(const std::string& texte) { (void)texte; }
 };
 
 }  // namespace tn

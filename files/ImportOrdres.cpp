@@ -6,6 +6,7 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/ConfirmationImport.h"
@@ -13,6 +14,7 @@
 #include "files/FichierTexte.h"
 #include "files/NombreEquipe.h"
 #include "files/Persistence.h"
+#include "files/RemplacementBloc.h"
 #include "files/SavedGameFormat.h"
 #include "model/Defaults.h"
 #include "model/GameData.h"
@@ -135,7 +137,7 @@ float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std:
 }
 
 int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation,
-                                 int entrepriseCourante) {
+                                 int entrepriseCourante, std::vector<std::pair<int, int>>* importesBlocs) {
   FichierLu fichier(CheminUtf8(chemin));
   if (!fichier) {
     // The animator chose this file: one the system will not open is said, with the system's cause,
@@ -146,11 +148,12 @@ int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& 
     confirmation.SignalerEchec(texte);
     return 0;
   }
-  return ImporterFichier(fichier.Flux(), chemin, confirmation, entrepriseCourante);
+  return ImporterFichier(fichier.Flux(), chemin, confirmation, entrepriseCourante, importesBlocs);
 }
 
 int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
-                                 ConfirmationImport& confirmation, int entrepriseCourante) {
+                                 ConfirmationImport& confirmation, int entrepriseCourante,
+                                 std::vector<std::pair<int, int>>* importesBlocs) {
   const std::string echec = AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin);
   std::vector<BlocImporte> blocs;
   try {
@@ -169,17 +172,28 @@ int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
 
   int importes = 0;
   bool ouiPourTous = false;
+  std::vector<std::pair<int, int>> venus;  // firm and year of the blocks this file brought in
   for (const BlocImporte& b : blocs) {
     ReponseImport reponse = ReponseImport::Oui;
-    if (!ouiPourTous) {
+    // What the animator typed for that firm and year is replaced only after its own question; a
+    // later block of the same file for them replaces only what the file brought.
+    const bool dejaVenu = std::find(venus.begin(), venus.end(), std::pair(b.e, b.a)) != venus.end();
+    const std::string remplace =
+        dejaVenu ? std::string()
+                 : TexteRemplacementBloc(CeQueRemplaceBloc(b.bloc, VariablesFeuilleOrdre, b.e, b.a), chemin,
+                                         b.e, b.a);
+    if (!ouiPourTous || !remplace.empty()) {
       std::string question = TexteDuCatalogue("Persistence_Importer_donnees_entrprise") + " " +
                              NomEntreprise[b.e] +
                              AvecValeur(TexteDuCatalogue("Persistence_Importer_pour_annee"),
                                         std::to_string(AnneeCalendaire(b.a)));
+      question += "\n" + TexteFichier("Persistence_ImportFichierQuestion", {chemin});
       if (b.sansAnnee) question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_annee_precisee");
       if (b.sansEntreprise)
         question += "\n\n" + TexteDuCatalogue("Persistence_attention_pas_entreprise_precisee");
-      reponse = confirmation.Confirmer(question);
+      if (!remplace.empty()) question += "\n\n" + remplace;
+      reponse =
+          remplace.empty() ? confirmation.Confirmer(question) : confirmation.ConfirmerRemplacement(question);
     }
     switch (reponse) {
       case ReponseImport::Annuler:
@@ -192,6 +206,8 @@ int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
       case ReponseImport::Oui:
         StockerBloc(b.bloc, b.e, b.a);
         ++importes;
+        venus.emplace_back(b.e, b.a);
+        if (importesBlocs != nullptr) importesBlocs->emplace_back(b.e, b.a);
         break;
     }
   }

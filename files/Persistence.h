@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "files/FichierTexte.h"
 #include "files/LignesFichier.h"
@@ -29,8 +31,12 @@ struct ServicesPersistence {
   std::function<int()> GetMonnaieCourante;
   std::function<int()> GetMonnaieReference;
   std::function<int()> NombreMonnaies;
-  std::function<void(int)> SetMonnaieCourante;     // -1: no display currency
-  std::function<void(int)> SetMonnaieReference;    // -1: no reference currency
+  std::function<void(int)> SetMonnaieCourante;   // -1: no display currency
+  std::function<void(int)> SetMonnaieReference;  // -1: no reference currency
+  // After a whole load has selected the game's currencies by index: the indices the game was saved
+  // with, for the manager to take back the currencies this run has not set up, or to say in which
+  // currency the game's amounts are now shown and typed.
+  std::function<void(int courante, int reference)> MonnaiesChargees;
   std::function<void(const std::string&)> Erreur;  // one error line of the application log
   // A modal message box with an OK button: the readers' fixed French texts and their titles. The
   // format code never shows a window itself.
@@ -252,11 +258,15 @@ class Persistence {
   // line, or holds a block outside the game or a value the order form could not hold imports
   // nothing, and the failure message names the block and what stops it; a file the system will not
   // open (missing, unreadable, links that loop) is named with the system's cause, in the failure
-  // message and the log. Stops at Cancel. Returns
-  // the number of blocks imported, so that the order form knows its sheet has changed.
-  int ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation, int entrepriseCourante);
+  // message and the log. Stops at Cancel. A block that would replace what the game already holds
+  // for its firm and year (a sheet filled, contracts typed) is asked about on its own, naming what
+  // it replaces, with Passer for default, even after OuiPourTous. Returns the number of blocks
+  // imported, so that the order form knows its sheet has changed; `importesBlocs`, when given,
+  // receives the firm and year of each, in order.
+  int ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation, int entrepriseCourante,
+                      std::vector<std::pair<int, int>>* importesBlocs = nullptr);
   int ImporterFichier(std::istream& flux, const std::string& chemin, ConfirmationImport& confirmation,
-                      int entrepriseCourante);
+                      int entrepriseCourante, std::vector<std::pair<int, int>>* importesBlocs = nullptr);
 
   // ---- Ranking-profile files (FichierProfils, list Profils()).
 

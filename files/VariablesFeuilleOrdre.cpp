@@ -59,6 +59,11 @@ std::string NomDecision(const TableauEntrepriseAnnee* table) {
   return {};
 }
 
+std::string NomDecisionDansFichier(const VariableFeuilleOrdre& variable) {
+  if (variable.table != &CAPREV && variable.table != &RESPREV) return NomDecision(variable);
+  return TexteFichier("Fichier_DecisionEtLigne", {NomDecision(variable), std::string(variable.libelle)});
+}
+
 bool VariablePresente(const VariableFeuilleOrdre& variable) {
   switch (variable.condition) {
     case ConditionModule::Toujours:

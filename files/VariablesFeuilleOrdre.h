@@ -113,6 +113,10 @@ inline constexpr std::array<VariableFeuilleOrdre, 33> TOUTES_VARIABLES_FEUILLE_O
 std::string NomDecision(const VariableFeuilleOrdre& variable);
 // The same for the row bound to `table`; empty when no row is.
 std::string NomDecision(const TableauEntrepriseAnnee* table);
+// The decision as a refusal of a file names it: as NomDecision, and for the two forecasts, whose
+// file labels are crosswise, with the label of its line in the file beside it, so that the
+// animator finds the line the file reads.
+std::string NomDecisionDansFichier(const VariableFeuilleOrdre& variable);
 
 // True when the row is in play under the module switches as they stand.
 bool VariablePresente(const VariableFeuilleOrdre& variable);

@@ -218,7 +218,7 @@ const std::array CONTROLES = {
     Libelle("LabelPrimeAnnuelle", 420, 181, 150, 28, "Ordre_PrimeAnnuelle", L::CleMonnaie),
     Decision("EditEMB", 312, 160, 72, &EMB, Format::General, false),
     Decision("EditLIC", 312, 184, 72, &LIC, Format::General, false),
-    Decision("EditSAL", 572, 160, 72, &SAL, Format::Montant, true),
+    Decision("EditSAL", 572, 160, 72, &SAL, Format::Prix, true),
     Decision("EditPrimeAnnuelle", 572, 184, 72, &PrimeAnnuelleSaisie, Format::Montant, true),
     HautBas("UpDownEMB", 384, 160, "EditEMB", 10000),
     HautBas("UpDownLic", 384, 184, "EditLIC", 10000),

@@ -1,50 +1,90 @@
 #include "orders/DuplicationOrdre.h"
 
 #include <cmath>
+#include <string>
 
 #include "model/Availability.h"
 #include "model/GameData.h"
 #include "orders/FeuilleOrdre.h"
+#include "platform/Dialogues.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
-void CopierOrdres(int s, int c, int a) {
-  const auto copier = [&](TableauEntrepriseAnnee& t) { t[c][a] = t[s][a]; };
-  if (ProduitADisponible(c)) copier(QPA);
-  if (ProduitBDisponible(c)) copier(QPB);
-  if (ProduitCDisponible(c)) copier(QPC);
+namespace {
+
+// Hands each decision the duplication copies, from firm `s` to firm `c` in year `a`, to `f` as a
+// pair (source, target): numbers and texts alike.
+template <class F>
+void ParcourirOrdresCopies(int s, int c, int a, F&& f) {
+  const auto paire = [&](TableauEntrepriseAnnee& t) { f(t[s][a], t[c][a]); };
+  if (ProduitADisponible(c)) paire(QPA);
+  if (ProduitBDisponible(c)) paire(QPB);
+  if (ProduitCDisponible(c)) paire(QPC);
   for (TableauEntrepriseAnnee* t :
        {&PVA, &PVB, &PVC, &PBA, &PBB, &PBC, &QLA, &QLB, &QLC, &EMB, &LIC, &SAL, &RD, &ACHAT_CLA, &ACHAT_MOD})
-    copier(*t);
+    paire(*t);
   if (moduleVenteDeMachine) {
-    copier(VENTE_CLA);
-    copier(VENTE_MOD);
+    paire(VENTE_CLA);
+    paire(VENTE_MOD);
   }
   for (int k = 0; k < NB_EXCEPTIONNELS; ++k) {
-    CHARGEEXCEPTIONNELLEDESCRIPTION[c][a][k] = CHARGEEXCEPTIONNELLEDESCRIPTION[s][a][k];
-    PRODUITEXCEPTIONNELDESCRIPTION[c][a][k] = PRODUITEXCEPTIONNELDESCRIPTION[s][a][k];
-    CHARGEEXCEPTIONNELLEMONTANT[c][a][k] = CHARGEEXCEPTIONNELLEMONTANT[s][a][k];
-    PRODUITEXCEPTIONNELMONTANT[c][a][k] = PRODUITEXCEPTIONNELMONTANT[s][a][k];
+    f(CHARGEEXCEPTIONNELLEDESCRIPTION[s][a][k], CHARGEEXCEPTIONNELLEDESCRIPTION[c][a][k]);
+    f(PRODUITEXCEPTIONNELDESCRIPTION[s][a][k], PRODUITEXCEPTIONNELDESCRIPTION[c][a][k]);
+    f(CHARGEEXCEPTIONNELLEMONTANT[s][a][k], CHARGEEXCEPTIONNELLEMONTANT[c][a][k]);
+    f(PRODUITEXCEPTIONNELMONTANT[s][a][k], PRODUITEXCEPTIONNELMONTANT[c][a][k]);
   }
-  copier(RessourceExceptionnellePropreMontant);
-  RessourceExceptionnellePropreDescription[c][a] = RessourceExceptionnellePropreDescription[s][a];
-  copier(RessourceExceptionnelleDetteMontant);
-  RessourceExceptionnelleDetteDescription[c][a] = RessourceExceptionnelleDetteDescription[s][a];
+  paire(RessourceExceptionnellePropreMontant);
+  f(RessourceExceptionnellePropreDescription[s][a], RessourceExceptionnellePropreDescription[c][a]);
+  paire(RessourceExceptionnelleDetteMontant);
+  f(RessourceExceptionnelleDetteDescription[s][a], RessourceExceptionnelleDetteDescription[c][a]);
   for (TableauEntrepriseAnnee* t :
        {&NombreDeJoursDeGreveSaisi, &CAPREV, &RESPREV, &RapportAfficherSIGPourEntreprise})
-    copier(*t);
-  COMMENTAIRE_PONCTUEL[c][a] = COMMENTAIRE_PONCTUEL[s][a];
+    paire(*t);
+  f(COMMENTAIRE_PONCTUEL[s][a], COMMENTAIRE_PONCTUEL[c][a]);
   for (TableauEntrepriseAnnee* t : {&LIQUIDER_A, &LIQUIDER_B, &LIQUIDER_C, &DividendeSaisi, &EmpruntAnnuel,
                                     &PlacementTresorerie, &ETUDE_MOTIVATION, &ETUDE_VENTE})
-    copier(*t);
+    paire(*t);
 }
 
-bool DupliquerOrdres(FeuilleOrdre& feuille, const std::vector<bool>& coches) {
+bool Vide(float v) {
+  return v == 0.0f;
+}
+bool Vide(const std::string& t) {
+  return t.empty();
+}
+
+}  // namespace
+
+void CopierOrdres(int s, int c, int a) {
+  ParcourirOrdresCopies(s, c, a, [](const auto& source, auto& cible) { cible = source; });
+}
+
+bool CopieRemplaceFeuille(int s, int c, int a) {
+  bool remplace = false;
+  ParcourirOrdresCopies(s, c, a, [&](const auto& source, const auto& cible) {
+    remplace = remplace || (!Vide(cible) && cible != source);
+  });
+  return remplace;
+}
+
+bool DupliquerOrdres(FeuilleOrdre& feuille, const std::vector<bool>& coches, BoitesDialogue& dialogues) {
   if (feuille.validerSaisie && !feuille.validerSaisie()) return false;
   feuille.EnregistrerOrdres();
   const int source = feuille.entrepriseCourante;
-  for (int i = 0; i < NombreEntreprises && i < static_cast<int>(coches.size()); ++i)
-    if (coches[i] && i != source) CopierOrdres(source, i, AnneeCourante);
+  for (int i = 0; i < NombreEntreprises && i < static_cast<int>(coches.size()); ++i) {
+    if (!coches[i] || i == source) continue;
+    // A sheet already filled is replaced only on the animator's word; the default keeps it.
+    if (CopieRemplaceFeuille(source, i, AnneeCourante) &&
+        dialogues.Question(
+            Composer(Msg("Ordre_duplication_remplacer"),
+                     {NomEntreprise[i], AnneeCalendaire(AnneeCourante), NomEntreprise[source]}),
+            Msg("Ordre_duplication_titre"), Boutons::OuiNon, Reponse::Non,
+            Icone::Avertissement) != Reponse::Oui)
+      continue;
+    CopierOrdres(source, i, AnneeCourante);
+  }
   feuille.OrdresModifies = true;
   return true;
 }

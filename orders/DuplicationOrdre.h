@@ -9,6 +9,7 @@
 
 namespace tn {
 
+class BoitesDialogue;
 class FeuilleOrdre;
 
 // Copies the decisions of firm `source` to firm `cible` for year `annee`. A product's quantity
@@ -16,10 +17,16 @@ class FeuilleOrdre;
 // animator's grants and the names stay as they are.
 void CopierOrdres(int source, int cible, int annee);
 
+// Whether copying firm `source`'s decisions to firm `cible` for year `annee` would replace values
+// that firm's sheet holds already (a value other than 0 or an empty text, which the copy changes).
+bool CopieRemplaceFeuille(int source, int cible, int annee);
+
 // The duplication once the animator has ticked firms (index = firm from 0) and pressed
-// "duplicate": the sheet is checked and stored, then copied. False, with nothing stored or copied,
-// when the checks refuse it. The sheet counts as changed even when no firm was ticked.
-bool DupliquerOrdres(FeuilleOrdre& feuille, const std::vector<bool>& coches);
+// "duplicate": the sheet is checked and stored, then copied. A ticked firm whose sheet is already
+// filled gets it replaced only once the animator answers yes to a question naming it, whose
+// default keeps it. False, with nothing stored or copied, when the checks refuse it. The sheet
+// counts as changed even when no firm was ticked.
+bool DupliquerOrdres(FeuilleOrdre& feuille, const std::vector<bool>& coches, BoitesDialogue& dialogues);
 
 // Where the dialog puts each firm's box: the firm shown has none (-1), the others follow one
 // another 25 pixels apart from 10.

@@ -562,7 +562,7 @@ void FeuilleOrdre::AfficherOrdres() {
   ChargerTexte("EditRSTOCKB", FormaterMontant(STB[e][p]));
   ChargerTexte("EditRSTOCKC", FormaterMontant(STC[e][p]));
   ChargerTexte("EditRNSAL", FormaterGeneral(NOMBREDOUVRIER[e][p]));
-  ChargerChamp("EditRSAL", SAL[e][p], Format::Montant, true);
+  ChargerChamp("EditRSAL", SAL[e][p], Format::Prix, true);
   ChargerTexte("EditRSIM", FormaterGeneral(Stocker(X(PARCMACHINECLASSIQUE[e][p]) -
                                                    X(MACHINESCLASSIQUESDAGENU[e][p][4]))));
   ChargerTexte("EditRSOP",

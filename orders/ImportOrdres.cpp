@@ -1,21 +1,51 @@
 #include "orders/ImportOrdres.h"
 
+#include <utility>
+
+#include "files/ConfirmationImport.h"
 #include "files/Persistence.h"
+#include "model/GameData.h"
 #include "orders/FeuilleOrdre.h"
 #include "orders/LigneSousTraitance.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
+
+namespace {
+
+// What each file of a choice of several brought in: its firms and years, or nothing.
+std::string BilanImport(const std::vector<std::string>& fichiers,
+                        const std::vector<std::vector<std::pair<int, int>>>& venus, int blocs) {
+  std::string texte = Composer(Msg("Ordre_Import_Bilan"), {blocs, static_cast<int>(fichiers.size())});
+  for (std::size_t f = 0; f < fichiers.size(); ++f) {
+    std::string quoi;
+    for (const auto& [e, a] : venus[f]) {
+      if (!quoi.empty()) quoi += ", ";
+      quoi += Composer(Msg("Ordre_Import_BilanBloc"), {NomEntreprise[e], AnneeCalendaire(a)});
+    }
+    if (quoi.empty()) quoi = Msg("Ordre_Import_BilanRien");
+    texte += "\n" + Composer(Msg("Ordre_Import_BilanFichier"), {fichiers[f], quoi});
+  }
+  return texte;
+}
+
+}  // namespace
 
 int ImporterOrdres(FeuilleOrdre& feuille, const SousTraitanceOrdre& lignes,
                    const std::vector<std::string>& fichiers, ConfirmationImport& confirmation) {
   // Stored without the checks, as printing every sheet does: the animator may be half-way through.
+  // The lines of the tab are then in the tables, where the import sees the contracts it would replace.
   feuille.EnregistrerOrdres();
   if (lignes.Ecrire()) feuille.OrdresModifies = true;
   int blocs = 0;
-  for (const std::string& fichier : fichiers)
-    blocs += Persistence::Instance().ImporterFichier(fichier, confirmation, feuille.entrepriseCourante);
+  std::vector<std::vector<std::pair<int, int>>> venus(fichiers.size());
+  for (std::size_t f = 0; f < fichiers.size(); ++f)
+    blocs += Persistence::Instance().ImporterFichier(fichiers[f], confirmation, feuille.entrepriseCourante,
+                                                     &venus[f]);
   if (blocs > 0) feuille.OrdresModifies = true;
   feuille.AfficherOrdres();
+  if (fichiers.size() > 1) confirmation.SignalerBilan(BilanImport(fichiers, venus, blocs));
   return blocs;
 }
 

@@ -7,6 +7,8 @@
 #include "orders/FeuilleOrdre.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
@@ -53,6 +55,11 @@ std::vector<LigneParc> LignesParcMachines(int f, const GestionnaireMonnaie& monn
       lignes.push_back(l);
     }
   return lignes;
+}
+
+std::string TitreValeurParc(const GestionnaireMonnaie& monnaie) {
+  return Composer(Msg("ParcMachine_valeurUnite"),
+                  {Msg("ParcMachine_valeur"), monnaie.LibelleUniteCourante() + monnaie.SymboleCourant()});
 }
 
 }  // namespace tn

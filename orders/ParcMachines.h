@@ -19,4 +19,7 @@ struct LigneParc {
 // an age holding no machine (or a count that is not a number) gives no row.
 std::vector<LigneParc> LignesParcMachines(int entreprise, const GestionnaireMonnaie& monnaie);
 
+// The heading of the value column, with the unit and symbol of the display currency it is shown in.
+std::string TitreValeurParc(const GestionnaireMonnaie& monnaie);
+
 }  // namespace tn

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
 #include "model/PlafondsFinancement.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/FeuilleOrdre.h"
+#include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/Toolbox.h"
 
 namespace tn {
 
@@ -65,8 +68,9 @@ class Validation {
   Etendu Affiche(float montant) const { return X(monnaie.VersMonnaieCourante(montant)); }
   std::string Unite() const { return monnaie.LibelleUniteCourante(); }
   std::string Symbole() const { return monnaie.SymboleCourant(); }
-  // The minimum as the messages name it: the amount offered, never one that would store less.
-  double SalaireMin() const { return SalaireMinimumAffiche(monnaie); }
+  // The minimum as the messages name it: the amount offered, never one that would store less,
+  // to the cent in another display currency.
+  std::string SalaireMin() const { return TexteSalaireMinimum(monnaie); }
 
   void Montrer(std::string_view onglet, std::string_view champ) const {
     if (avec.montrer) avec.montrer(onglet, champ);
@@ -119,7 +123,7 @@ class Validation {
   // 2. A firm left without workers pays the minimum wage all the same.
   bool EffectifNul() {
     const Etendu effectif = X(NOMBREDOUVRIER[e][p]) + Nombre("EditEMB") - Nombre("EditLIC");
-    const int minimum = SalaireMinimumAffiche(monnaie);
+    const long double minimum = SalaireMinimumAffiche(monnaie);
     if (!(effectif <= 0) || Nombre("EditSAL") == minimum) return true;
     Montrer(kTab1, "EditSAL");
     const std::string texte = Composer(Joindre({"Ordre_NombreSalarieNulSalaireDoitEtreMinimum1",
@@ -127,7 +131,7 @@ class Validation {
                                                 "Ordre_NombreSalarieNulSalaireDoitEtreMinimum3"}),
                                        {SalaireMin(), Unite(), Symbole()});
     if (Demander(texte, "Ordre_SalaireIncorrect", Reponse::Oui, Reponse::Non) != Reponse::Oui) return false;
-    feuille.Saisir("EditSAL", std::to_string(minimum));
+    feuille.Saisir("EditSAL", SalaireMin());
     return true;
   }
 
@@ -158,10 +162,10 @@ class Validation {
   // another display currency the wage is compared as it will be stored, in the reference currency.
   // Only an explicit No to correcting it goes on; the second question's Cancel goes back as well.
   bool SalaireMinimum() {
-    const int minimum = SalaireMinimumAffiche(monnaie);
+    const long double minimum = SalaireMinimumAffiche(monnaie);
     const Etendu salaire = Nombre("EditSAL");
     const bool enDessous = monnaie.AutreMonnaieAffichee()
-                               ? X(monnaie.VersMonnaieReference(static_cast<float>(salaire))) < X(salaireMin)
+                               ? X(PrixVersReference(salaire, monnaie)) < X(salaireMin)
                                : salaire < minimum;
     if (!enDessous) return true;
     const std::string premiere =
@@ -178,7 +182,7 @@ class Validation {
     switch (Demander(seconde, "Ordre_SalaireInacceptable", Reponse::Oui, Reponse::Annuler,
                      Boutons::OuiNonAnnuler)) {
       case Reponse::Oui:
-        feuille.Saisir("EditSAL", std::to_string(minimum));
+        feuille.Saisir("EditSAL", SalaireMin());
         return true;
       case Reponse::Non:
         return true;
@@ -293,16 +297,21 @@ class Validation {
 
 }  // namespace
 
-int SalaireMinimumAffiche(const GestionnaireMonnaie& monnaie) {
+long double SalaireMinimumAffiche(const GestionnaireMonnaie& monnaie) {
   const int arrondi = LireEntierChamp(FormaterMontant(monnaie.VersMonnaieCourante(salaireMin)));
   if (!monnaie.AutreMonnaieAffichee()) return arrondi;
-  // The least whole amount that is stored at the legal minimum or above: rounded to the nearest, a
-  // minimum of 9 at 1.25 would offer 7, stored as 8.75, and the firm would pay below the law.
-  int minimum = std::max(arrondi - 1, 0);
-  for (int pas = 0; pas < 4 && X(monnaie.VersMonnaieReference(static_cast<float>(minimum))) < X(salaireMin);
-       ++pas)
-    ++minimum;
-  return minimum;
+  // The salary field takes cents there, as a price does: the least amount in cents that is stored
+  // (PrixVersReference) at the legal minimum or above, so that the firm never pays below the law.
+  long double centimes = std::max(std::round(X(monnaie.VersMonnaieCourante(salaireMin)) * 100) - 2, 0.0L);
+  for (int pas = 0; pas < 8 && X(PrixVersReference(centimes / 100, monnaie)) < X(salaireMin); ++pas)
+    centimes += 1;
+  return centimes / 100;
+}
+
+std::string TexteSalaireMinimum(const GestionnaireMonnaie& monnaie) {
+  const long double minimum = SalaireMinimumAffiche(monnaie);
+  if (!monnaie.AutreMonnaieAffichee()) return std::to_string(static_cast<long long>(minimum));
+  return FormaterPrixConverti(minimum, SeparateurDecimal(), false);
 }
 
 bool ValiderSaisie(FeuilleOrdre& feuille, const GestionnaireMonnaie& monnaie,

@@ -36,8 +36,11 @@ bool ValiderSaisie(FeuilleOrdre& feuille, const GestionnaireMonnaie& monnaie,
                    const InterlocuteurSaisie& avec);
 
 // The legal minimum monthly wage as the salary field holds it and the checks offer it: rounded to a
-// whole number in the reference currency; in another display currency, the least whole amount
-// whose stored value is not below the legal minimum (9 at a rate of 1.25 gives 8, not 7).
-int SalaireMinimumAffiche(const GestionnaireMonnaie& monnaie);
+// whole number in the reference currency; in another display currency, where the field takes
+// cents, the least amount in cents whose stored value is not below the legal minimum (9 at a rate
+// of 1.25 gives 7.20, stored as 9; 7.19 would store 8.99).
+long double SalaireMinimumAffiche(const GestionnaireMonnaie& monnaie);
+// That minimum as the salary field and the messages write it.
+std::string TexteSalaireMinimum(const GestionnaireMonnaie& monnaie);
 
 }  // namespace tn

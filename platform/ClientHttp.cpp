@@ -178,6 +178,8 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
 
   QByteArray corps;
   std::string arret;  // why the request was cut short, if it was
+  CoupureHttp coupure = CoupureHttp::Aucune;
+  long long limite = 0;
   QEventLoop boucle;
   QTimer inactivite;
   inactivite.setSingleShot(true);
@@ -185,9 +187,11 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   total.setSingleShot(true);
 
   const std::string tropGrande = "reply larger than " + std::to_string(reglages.tailleMax) + " bytes";
-  auto couper = [&](std::string raison) {
+  auto couper = [&](std::string raison, CoupureHttp cause, long long valeur) {
     if (!arret.empty()) return;
     arret = std::move(raison);
+    coupure = cause;
+    limite = valeur;
     reponse->abort();
     boucle.quit();
   };
@@ -196,23 +200,27 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
     bool connue = false;
     const qlonglong annoncee = reponse->header(QNetworkRequest::ContentLengthHeader).toLongLong(&connue);
     if (connue && annoncee > 0 && static_cast<unsigned long long>(annoncee) > reglages.tailleMax)
-      couper(tropGrande);
+      couper(tropGrande, CoupureHttp::TropGrande, static_cast<long long>(reglages.tailleMax));
   });
   QObject::connect(reponse, &QNetworkReply::readyRead, &boucle, [&] {
     if (!arret.empty()) return;
     corps += reponse->readAll();
     inactivite.start(reglages.inactiviteMs);
-    if (std::size_t(corps.size()) > reglages.tailleMax) couper(tropGrande);
+    if (std::size_t(corps.size()) > reglages.tailleMax)
+      couper(tropGrande, CoupureHttp::TropGrande, static_cast<long long>(reglages.tailleMax));
   });
   bool envoyee = false;  // every byte of the request went out
   QObject::connect(reponse, &QNetworkReply::uploadProgress, &boucle, [&](qint64 envoyes, qint64 total) {
     if (total > 0 && envoyes == total) envoyee = true;
     inactivite.start(reglages.inactiviteMs);
   });
-  QObject::connect(&inactivite, &QTimer::timeout, &boucle,
-                   [&] { couper("time-out: no data for " + std::to_string(reglages.inactiviteMs) + " ms"); });
+  QObject::connect(&inactivite, &QTimer::timeout, &boucle, [&] {
+    couper("time-out: no data for " + std::to_string(reglages.inactiviteMs) + " ms", CoupureHttp::SansDonnees,
+           reglages.inactiviteMs);
+  });
   QObject::connect(&total, &QTimer::timeout, &boucle, [&] {
-    couper("time-out: no complete reply within " + std::to_string(reglages.totalMs) + " ms");
+    couper("time-out: no complete reply within " + std::to_string(reglages.totalMs) + " ms",
+           CoupureHttp::Incomplete, reglages.totalMs);
   });
   QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
 
@@ -226,11 +234,18 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   const auto perdue = [&](std::string erreur) {
     ResultatHttp resultat = Echec(EchecHttp::Transport, std::move(erreur));
     resultat.reponsePerdue = envoyee;
+    resultat.coupure = coupure;
+    resultat.limite = limite;
     return resultat;
   };
   if (!arret.empty()) return perdue(arret);
   corps += reponse->readAll();
-  if (std::size_t(corps.size()) > reglages.tailleMax) return Echec(EchecHttp::Transport, tropGrande);
+  if (std::size_t(corps.size()) > reglages.tailleMax) {
+    ResultatHttp resultat = Echec(EchecHttp::Transport, tropGrande);
+    resultat.coupure = CoupureHttp::TropGrande;
+    resultat.limite = static_cast<long long>(reglages.tailleMax);
+    return resultat;
+  }
 
   const QVariant statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const int code = statut.isValid() ? statut.toInt() : 0;
@@ -245,6 +260,9 @@ ResultatHttp ClientHttpQt::PosterFormulaire(const RequeteHttp& requete) {
   }
   if (reponse->error() != QNetworkReply::NoError || code == 0) {
     const std::string texte = reponse->errorString().toStdString();
+    // Sent whole and closed before a byte of reply, the connection leaves the network layer
+    // little to say ("Unknown error").
+    if (envoyee && code == 0 && corps.isEmpty()) coupure = CoupureHttp::SansReponse;
     return perdue(texte.empty() ? "no reply" : texte);
   }
 

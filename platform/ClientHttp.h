@@ -37,6 +37,17 @@ enum class EchecHttp {
   Autre,       // anything else (a request started while another one runs)
 };
 
+// What cut a request short that the client can name itself, for the interface to say it in its
+// own language; the failure's text (ResultatHttp::erreur) keeps the words of the network layer
+// for the log.
+enum class CoupureHttp {
+  Aucune,       // none of these: the failure's text says it
+  TropGrande,   // the reply passed `limite` bytes
+  SansDonnees,  // nothing came for `limite` ms
+  Incomplete,   // the reply was not whole after `limite` ms
+  SansReponse,  // the connection closed before any reply
+};
+
 struct ResultatHttp {
   EchecHttp echec = EchecHttp::Aucun;
   std::string erreur;               // the failure's text, UTF-8 (the network layer's, maybe translated)
@@ -47,6 +58,8 @@ struct ResultatHttp {
   // The whole request reached the service, whose reply then never came whole (the connection
   // closed, a time-out): the service may have acted on it.
   bool reponsePerdue = false;
+  CoupureHttp coupure = CoupureHttp::Aucune;
+  long long limite = 0;  // the size or the time of the limit passed (see CoupureHttp)
 };
 
 class ClientHttp {

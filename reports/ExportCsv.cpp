@@ -186,7 +186,7 @@ std::vector<ColonneExport> ColonnesExport(int a) {
   }
 
   nombre(Msg("Rapports_SocialSalaries"), G::Entier, false, [a](int e) { return NOMBREDOUVRIER[e][a]; });
-  montant(Msg("Rapports_SocialSalaire"), SAL);
+  nombre(Msg("Rapports_SocialSalaire"), G::Salaire, true, [a](int e) { return SAL[e][a]; });
   nombre(Msg("Rapports_SocialClimatSocial"), G::DeuxDecimales, false,
          [a](int e) { return ClimatSocial[e][a]; });
   nombre(Msg("Rapports_SocialEffortCumuleDeRetD"), G::General, true,
@@ -307,6 +307,9 @@ std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise)
   if (colonne.conversion && monnaie != nullptr &&
       (colonne.genre == GenreTexte::Prix || colonne.genre == GenreTexte::General))
     return monnaie->TextePrix(stocke, SeparateurDecimalRegional(), false, general);
+  if (colonne.genre == GenreTexte::Salaire && colonne.conversion && monnaie != nullptr &&
+      monnaie->AutreMonnaieAffichee())
+    return monnaie->TextePrix(stocke, SeparateurDecimalRegional(), false, general);
   const float valeur =
       colonne.conversion && monnaie != nullptr ? monnaie->VersMonnaieCourante(stocke) : stocke;
   if (const std::optional<std::string> complet = ChiffresComplets(valeur, colonne.genre)) return *complet;
@@ -406,7 +409,10 @@ ResultatExport ExporterResultats(const std::string& cheminUtf8, const OptionsExp
   auto ecrire = [&](const std::string& chemin, const std::function<void(std::ostream&)>& contenu) {
     ++resultat.fichiers;
     CauseEchecEcriture cause = CauseEchecEcriture::Aucune;
-    if (EcrireEnRemplacant(CheminUtf8(chemin), contenu, &cause)) return;
+    if (EcrireEnRemplacant(CheminUtf8(chemin), contenu, &cause)) {
+      resultat.ecrits.push_back(chemin);
+      return;
+    }
     if (cause == CauseEchecEcriture::Aucune) cause = CauseEchecEcriture::Autre;
     const std::string message = MessageEchecEcriture(CheminUtf8(chemin), cause);
     LogErreur("CSV export: " + message);
@@ -442,7 +448,11 @@ ResultatExport ExporterResultats(const std::string& cheminUtf8, const OptionsExp
 
 MessageFinExport MessageExportTermine(const ResultatExport& resultat) {
   const std::vector<EchecExport>& echecs = resultat.echecs;
-  if (echecs.empty()) return {Msg("Rapports_ExportTermine"), Msg("Rapports_ExportTermine_Title")};
+  // The box names the files written, for the animator to find them.
+  std::string ecrits;
+  for (const std::string& chemin : resultat.ecrits) ecrits += (ecrits.empty() ? "" : ", ") + chemin;
+  if (echecs.empty())
+    return {Composer(Msg("Rapports_ExportTermine"), {ecrits}), Msg("Rapports_ExportTermine_Title")};
   // Each file with the cause the system gave when it was written, not one it would give now: a
   // full disk may well take an empty file.
   std::string texte;

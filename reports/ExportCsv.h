@@ -31,7 +31,9 @@ constexpr int ENTETE_EXPORT = -1;  // the firm number that asks for the labels i
 // How a column's value becomes text.
 // Prix: a price, in the general form in the reference currency and with two decimals once
 // converted into another display currency, as the pages write it.
-enum class GenreTexte { Entier, UneDecimale, DeuxDecimales, General, Prix, Numero, Texte };
+// Salaire: whole in the reference currency, as a converted price (two decimals) in another display
+// currency, where the wage is typed to the cent.
+enum class GenreTexte { Entier, UneDecimale, DeuxDecimales, General, Prix, Salaire, Numero, Texte };
 
 // One column of a firm's row: its label (built for the year shown) and how its value is formed.
 // A numeric column gives its amount in the reference currency; `conversion` says whether it is
@@ -97,6 +99,7 @@ struct EchecExport {
 struct ResultatExport {
   int fichiers = 0;
   std::vector<EchecExport> echecs;
+  std::vector<std::string> ecrits;  // the files written whole, in order
 };
 
 // Writes the files of an export of the year AnneeCourante to the chosen path (UTF-8): one file, or

@@ -1,7 +1,12 @@
 #include "services/GestionnaireMonnaie.h"
 
 #include <algorithm>
+#include <charconv>
+#include <istream>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "files/FichierTexte.h"
 #include "files/LignesFichier.h"
@@ -39,6 +44,9 @@ constexpr const char* ENTETE_FICHIER = "Gestionnaire Monnaie tnprov01";
 constexpr const char* TITRE_SELECTION = "[infos selection courante]";
 constexpr const char* TITRE_TABLEAU = "[tableau des valeurs]";
 
+// More currencies than any dialog would make: a file that says more is not one of ours.
+constexpr int NOMBRE_MONNAIES_MAX = 1000;
+
 // Below this a rate has no usable reciprocal.
 constexpr double TAUX_MINIMAL = 0.00001;
 
@@ -49,6 +57,14 @@ void EcrireTaux(std::ostream& flux, float taux, bool saisi) {
     EcrireReelExact(flux, taux);
   else
     EcrireReel(flux, taux);
+}
+
+// A line of the currency file as Sauvegarde wrote it, in the bytes held in memory (UTF-8).
+std::string LigneTelleQuelle(std::istream& flux) {
+  std::string ligne;
+  std::getline(flux, ligne);
+  if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+  return ligne;
 }
 
 }  // namespace
@@ -121,6 +137,45 @@ void TableauTaux::Inserer(int k) {
   valeurs = std::move(agrandi);
   saisis = std::move(agrandiSaisis);
   taille = m;
+}
+
+void TableauTaux::Restaurer(int n, std::vector<float> rates, int reference) {
+  valeurs = std::move(rates);
+  taille = n;
+  saisis.assign(valeurs.size(), false);
+  // Of a pair, the rate set was written whole and its reciprocal in six digits. The rate set is
+  // the one six digits do not hold, else the one whose reciprocal in six digits is the other, else
+  // (both fit) the rate of the reference currency to the other, as the settings dialog sets it.
+  // The reciprocal is then worked out again, whole, as Fixer did.
+  const auto reciproque = [](float v) { return static_cast<double>(v) > TAUX_MINIMAL ? 1.0f / v : 0.0f; };
+  const auto sixChiffres = [](float v) {
+    const std::string texte = FormaterReel(v);
+    float lu = 0.0f;
+    std::from_chars(texte.data(), texte.data() + texte.size(), lu);
+    return lu;
+  };
+  for (int j = 0; j < n; ++j)
+    for (int i = j + 1; i < n; ++i) {
+      float& v = valeurs[j * n + i];         // Valeur(i, j)
+      float& w = valeurs[i * n + j];         // Valeur(j, i)
+      if (v == 0.0f && w == 0.0f) continue;  // a pair never set
+      const bool vEntier = sixChiffres(v) != v, wEntier = sixChiffres(w) != w;
+      const bool donneW = sixChiffres(reciproque(v)) == w, donneV = sixChiffres(reciproque(w)) == v;
+      bool vSaisi = true;
+      if (vEntier != wEntier)
+        vSaisi = vEntier;
+      else if (donneW != donneV)
+        vSaisi = donneW;
+      else if (j == reference)
+        vSaisi = false;  // Valeur(j, i) is the reference's rate
+      if (vSaisi) {
+        saisis[j * n + i] = true;
+        w = reciproque(v);
+      } else {
+        saisis[i * n + j] = true;
+        v = reciproque(w);
+      }
+    }
 }
 
 void TableauTaux::Retirer(int k) {
@@ -318,6 +373,46 @@ void GestionnaireMonnaie::Sauvegarde(std::ostream& flux) const {
   EcrireTaux(flux, tauxVersReference, tableauTaux.Saisi(monnaieReference, monnaieCourante));
   flux << echelleCourante << FIN_LIGNE << echelleReference << FIN_LIGNE << TITRE_TABLEAU << FIN_LIGNE;
   tableauTaux.Ecrire(flux);
+}
+
+bool GestionnaireMonnaie::Relire(std::istream& flux) {
+  if (LireLigne(flux) != ENTETE_FICHIER) return false;
+  const std::int32_t nombre = LireEntier(flux);
+  if (!flux || nombre < 1 || nombre > NOMBRE_MONNAIES_MAX) return false;
+  std::vector<Monnaie> lues;
+  for (int k = 0; k < nombre; ++k) {
+    std::string nom = LigneTelleQuelle(flux);
+    std::string symbole = LigneTelleQuelle(flux);
+    const std::int32_t unite = LireEntier(flux);
+    if (!flux) return false;
+    lues.emplace_back(std::move(nom), std::move(symbole), static_cast<std::int8_t>(unite));
+  }
+  if (LireLigne(flux) != TITRE_SELECTION) return false;
+  const std::int32_t reference = LireEntier(flux);
+  const std::int32_t courante = LireEntier(flux);
+  // The cached factors are worked out again from the rates.
+  LireReel(flux);
+  LireReel(flux);
+  LireEntier(flux);
+  LireEntier(flux);
+  if (!flux || LireLigne(flux) != TITRE_TABLEAU) return false;
+  const std::int32_t taille = LireEntier(flux);
+  if (!flux || taille < nombre || taille > NOMBRE_MONNAIES_MAX) return false;
+  std::vector<float> taux(static_cast<std::size_t>(taille) * taille);
+  for (float& t : taux) t = LireReel(flux);
+  if (!flux || reference < 0 || reference >= nombre || courante < 0 || courante >= nombre) return false;
+  listeMonnaies = std::move(lues);
+  tableauTaux.Restaurer(taille, std::move(taux), reference);
+  monnaieReference = reference;
+  monnaieCourante = courante;
+  MiseAJourTaux();
+  return true;
+}
+
+bool RelireGestionnaireMonnaie(GestionnaireMonnaie& gestionnaire) {
+  if (DossierTravailInutilisable()) return false;
+  FichierLu fichier(CheminUtf8(DossierDocuments() + NOM_FICHIER_MONNAIES));
+  return fichier && gestionnaire.Relire(fichier.Flux());
 }
 
 bool SauvegarderGestionnaireMonnaie(const GestionnaireMonnaie& gestionnaire) {

@@ -4,9 +4,9 @@
 // amounts are shown, printed and typed, and back. It also gives each currency's symbol and the
 // translated label of its unit for headings and column titles.
 //
-// The currencies, units and rates live in memory only: each run starts with the one currency that
-// the main window adds. The settings dialog writes the manager to ParametreGestionnaireMonnaie.tnp,
-// which nothing reads back.
+// Each run starts with the one currency that the main window adds. The settings dialog writes the
+// manager to ParametreGestionnaireMonnaie.tnp; a game saved with a currency the run has not set up
+// yet takes the currencies back from that file when it loads (RelireGestionnaireMonnaie).
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +47,9 @@ class TableauTaux {
   // A currency inserted at position k: a new row and column of zeros, 1 on the diagonal, so that
   // every other currency keeps its own rates.
   void Inserer(int k);
+  // The table as a file gives it (n, then the n x n rates column after column), each pair's rate
+  // set told from its reciprocal; `reference` is the reference currency's position.
+  void Restaurer(int n, std::vector<float> rates, int reference);
   // A currency deleted at position k: its row and column go, so that the currencies behind it
   // keep their own rates.
   void Retirer(int k);
@@ -122,6 +125,9 @@ class GestionnaireMonnaie {
 
   // The content of ParametreGestionnaireMonnaie.tnp.
   void Sauvegarde(std::ostream& flux) const;
+  // That content read back: the currencies, their rates and the two selections, as Sauvegarde
+  // wrote them. False, and this manager unchanged, when the stream does not hold one whole.
+  bool Relire(std::istream& flux);
 
   const TableauTaux& Taux() const { return tableauTaux; }
 
@@ -154,5 +160,9 @@ inline constexpr const char* NOM_FICHIER_MONNAIES = "ParametreGestionnaireMonnai
 // Writes the manager to NOM_FICHIER_MONNAIES in the working folder, replacing an earlier file only
 // once the new one is whole. False when it could not be written.
 bool SauvegarderGestionnaireMonnaie(const GestionnaireMonnaie& gestionnaire);
+
+// Reads NOM_FICHIER_MONNAIES of the working folder back into `gestionnaire`. False, and the
+// manager unchanged, when there is no such file or it is not whole.
+bool RelireGestionnaireMonnaie(GestionnaireMonnaie& gestionnaire);
 
 }  // namespace tn

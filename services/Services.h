@@ -21,6 +21,12 @@ class GestionnaireMonnaie;
 // language.
 void AjouterMonnaieDemarrage(GestionnaireMonnaie& gestionnaire);
 
+// After a game's load: the display and reference currencies it was saved with (indices), which
+// the load could not select because this run has not set them up, are taken back from the
+// currency file; when that file does not hold them, a message names the currency in which the
+// game's amounts are now shown and typed.
+void ReprendreMonnaiesPartie(int courante, int reference);
+
 // What the game files need of the other services, bound to the accessors in use at each call.
 ServicesPersistence ServicesDuProgramme();
 

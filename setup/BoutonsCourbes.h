@@ -47,6 +47,9 @@ struct ContexteBoutonCourbe {
   std::string texteMultiplicateurDemande;
   // The prices are edited in the reference currency, whose unit and symbol label them.
   const GestionnaireMonnaie* monnaies = nullptr;
+  // The animator has already agreed, in the parameter editor, that every year be computed again:
+  // the curve editor opens unlocked and does not ask it again.
+  bool recalculAccepte = false;
 };
 
 // Configures a fresh editor for the button: Vider, the settings, the curves, the title, the

@@ -12,7 +12,7 @@ EditionCourbe::EditionCourbe(CalculAnnee calculerAnnee_) : calculerAnnee(std::mo
 }
 
 void EditionCourbe::Afficher() {
-  lectureSeule = AnneeCourante != 0;
+  lectureSeule = AnneeCourante != 0 && !recalculAccepte;
   modifierVisible = lectureSeule;
   modifierActif = lectureSeule;
   appliquerActif = false;
@@ -50,7 +50,7 @@ Curseur EditionCourbe::SourisRelachee(int x, int y) {
 void EditionCourbe::Appliquer() {
   AppliquerEtRecalculer();
   appliquerActif = false;
-  if (AnneeCourante > 0) {
+  if (AnneeCourante > 0 && !recalculAccepte) {
     lectureSeule = true;
     modifierActif = true;
   }

@@ -53,7 +53,8 @@ class EditionCourbe {
   // The window's caption: the name of the set of curves.
   void SetLegende(const std::string& t) { legende = t; }
 
-  // On showing: editable while no year has been computed, locked otherwise.
+  // On showing: editable while no year has been computed or once the animator agreed that every
+  // year be computed again (recalculAccepte), locked otherwise.
   void Afficher();
   // The title line: the title, followed by the locked mark while locked.
   std::string TitreAffiche() const;
@@ -67,7 +68,8 @@ class EditionCourbe {
 
   // OK: the curves written back and every year recomputed, even without a change or while locked.
   void OK() { AppliquerEtRecalculer(); }
-  // Apply: the same, then the window locks again while the game has computed years.
+  // Apply: the same, then the window locks again while the game has computed years, unless the
+  // animator agreed beforehand.
   void Appliquer();
   // Unlocks after the animator confirms; true when unlocked.
   bool Deverrouiller(BoitesDialogue& dialogues);
@@ -85,6 +87,7 @@ class EditionCourbe {
   std::string titre;
   std::string legende;
   bool lectureSeule = false;
+  bool recalculAccepte = false;
   bool appliquerActif = false;
   bool modifierVisible = false;
   bool modifierActif = false;

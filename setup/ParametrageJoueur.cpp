@@ -3,6 +3,8 @@
 #include "model/GameData.h"
 #include "model/Utf8.h"
 #include "platform/Canvas.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
@@ -84,6 +86,13 @@ int ParametrageJoueur::TagCouleur(int k) const {
 
 bool ParametrageJoueur::CouleurAffichee(int k) const {
   return nombreEntreprises > 0 && copieCouleur[entrepriseAffichee] == PaletteCouleurs[k];
+}
+
+std::string ParametrageJoueur::RefusCouleur(int k) const {
+  if (k < 0 || k >= NB_COULEURS_PALETTE) return {};
+  const int tag = TagCouleur(k);
+  if (tag == 0 || CouleurAffichee(k)) return {};
+  return Composer(Msg("ParametrageJoueur_CouleurPrise"), {copieNom[tag - 1]});
 }
 
 bool ParametrageJoueur::ChoisirCouleur(int k) {

@@ -60,6 +60,9 @@ class ParametrageJoueur {
   bool CouleurAffichee(int k) const;
   // Gives the shown firm swatch k's colour; false, changing nothing, when a firm in play holds it.
   bool ChoisirCouleur(int k);
+  // Why swatch k cannot be chosen for the shown firm: the message naming the other firm that holds
+  // it; empty when it can, or when the shown firm holds it already.
+  std::string RefusCouleur(int k) const;
 
   // The shown style panel (0 to 6) whose style is the shown firm's, -1 when none is.
   int StyleSelectionne() const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <vector>
 
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
@@ -248,6 +250,8 @@ bool Classements::AppliquerProfil(int item) {
     // A number the catalogue does not know would index past it: the slot stays empty.
     const int numero = p.criteres[Indice(k)];
     CritereSlot[Indice(k)] = CritereConnu(numero) ? catalogue.EntreeVariable[Indice(numero)] : -1;
+    // A slot the profile fills offers to clear it, an empty one to choose a criterion.
+    effacerVisible[Indice(k)] = CritereSlot[Indice(k)] != -1;
     if (CritereSlot[Indice(k)] != -1)
       LogDebug("critere " + std::to_string(k) + " : varClass(indexArbre): " +
                std::to_string(CritereSlot[Indice(k)]) + " indexVariables: " + std::to_string(numero));
@@ -297,7 +301,15 @@ ChargementProfils Classements::ChargerProfils(const std::string& fichier, Persis
                       Msg("Classements_ErreurLectureProfils_Title"), Icone::Erreur);
   } else {
     // A file that is no profile file is reported by the file code itself.
+    const std::size_t avant = vider ? 0 : Profils().size();
     charge = persistence.ChargerProfils(flux.Flux(), vider) == 1;
+    // Added to the list, a profile it holds already (the file it was saved to, read back) comes
+    // in once.
+    std::vector<Profil>& liste = Profils();
+    for (std::size_t i = liste.size(); i-- > avant;)
+      if (std::find(liste.begin(), liste.begin() + static_cast<std::ptrdiff_t>(avant), liste[i]) !=
+          liste.begin() + static_cast<std::ptrdiff_t>(avant))
+        liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(i));
   }
   RemplirComboProfils();
   return charge ? ChargementProfils::Charge : ChargementProfils::Echec;

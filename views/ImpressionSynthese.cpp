@@ -164,8 +164,12 @@ TableImprimee Impression::TableAutres(int premiere, int derniere, bool avecTitre
     float somme = 0.0f;
     for (int e = 0; e < n; ++e) {
       const float v = colonne.monnaie ? monnaies.VersMonnaieCourante(table[e][a]) : table[e][a];
-      c.cellules.push_back(decimale ? TexteUneDecimaleSynthese(v, separateur)
-                                    : FormatMontantSynthese(v, separateur));
+      // The wage, in another display currency, with its cents, as the window shows it.
+      c.cellules.push_back(
+          colonne.ecran == FormatSynthese::Prix
+              ? TexteFigureSynthese(colonne, monnaies, table[e][a], separateur, FormatMontantSynthese)
+          : decimale ? TexteUneDecimaleSynthese(v, separateur)
+                     : FormatMontantSynthese(v, separateur));
       somme += v;
     }
     c.moyenne = TexteUneDecimaleSynthese(n > 0 ? somme / static_cast<float>(n) : 0.0f, separateur);

@@ -51,7 +51,7 @@ const std::array<ColonneSynthese, NB_COLONNES_PRODUIT>& ColonnesProduit() {
 
 const std::array<ColonneSynthese, NB_COLONNES_AUTRES>& ColonnesAutres() {
   static const std::array<ColonneSynthese, NB_COLONNES_AUTRES> colonnes = {{
-      {"Salaire",              "",                                    "Synthese_Salaire",                    true,  F::Entier,      false},
+      {"Salaire",              "",                                    "Synthese_Salaire",                    true,  F::Prix,        false},
       {"Ouvriers",             "",                                    "",                                    false, F::General,     false},
       {"RendementReel",        "Synthese_RendementReelLigne1",        "Synthese_RendementReelLigne2",        false, F::UneDecimale, false},
       {"NBMachinesClassiques", "Synthese_NBMachinesClassiquesLigne1", "Synthese_NBMachinesClassiquesLigne2", false, F::General,     false},

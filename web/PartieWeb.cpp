@@ -10,6 +10,7 @@
 #include "platform/DocumentXml.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "web/NombreWeb.h"
 #include "web/WebModule.h"
 
@@ -216,13 +217,24 @@ bool WebModule::creationPartie(QWidget* parent) {
   // in its one box that nothing was created; a connection that failed after its retries has told
   // its own message, and a cancelled log-in wants none. A reply lost on the way back says that
   // the game may exist on the site.
+  const bool locale = webIdPartie == -1;
+  if (locale && creationSansReponse == NomFichierPartie &&
+      Dialogues().Question(Composer(Msg("WebModule_CreationSansReponse"), {NomPartieWeb(NomFichierPartie)}),
+                           Msg("WebModule_CreationSansReponse_Titre"), Boutons::OuiNon, Reponse::Non,
+                           Icone::Avertissement) != Reponse::Oui)
+    return false;
   const ConsequencesEchec consequences(*this, Msg("EchecAuthentification"),
                                        "WebModule_ReponsePerdueCreation");
   if (authentification(parent) != Connecte) return false;
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_CreationPartie"));
   const std::optional<std::string> reponse = post(parent, AdresseWeb(PAGE_PARTIE), formulairePartie());
-  if (!reponse) return false;  // already shown by the request layer
-  if (!LireIdentifiant(*reponse, "creationPartie")) return false;
+  // The service may have created the game when the request reached it and no identifier came back.
+  const bool peutExister = reponse ? !LireIdentifiant(*reponse, "creationPartie") : derniereReponsePerdue;
+  if (!reponse || peutExister) {
+    if (locale && peutExister) creationSansReponse = NomFichierPartie;
+    return false;  // already shown
+  }
+  creationSansReponse.reset();
   TourWeb = 1;
   return true;
 }

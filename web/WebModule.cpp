@@ -35,6 +35,24 @@ ResultatHttp EchecInconnu() {
   return resultat;
 }
 
+// A failure as the animator reads it: what the client itself cut short, in the interface's
+// language; otherwise the network layer's own text. The log keeps the network layer's words.
+std::string DetailEchecHttp(const ResultatHttp& resultat) {
+  switch (resultat.coupure) {
+    case CoupureHttp::TropGrande:
+      return Composer(Msg("WebModule_ReponseTropGrande"), {resultat.limite});
+    case CoupureHttp::SansDonnees:
+      return Composer(Msg("WebModule_SansDonnees"), {resultat.limite});
+    case CoupureHttp::Incomplete:
+      return Composer(Msg("WebModule_ReponseIncomplete"), {resultat.limite});
+    case CoupureHttp::SansReponse:
+      return Msg("WebModule_ConnexionFermee");
+    case CoupureHttp::Aucune:
+      break;
+  }
+  return resultat.erreur;
+}
+
 bool CommencePar(const std::string& texte, const char* debut) {
   return texte.rfind(debut, 0) == 0;
 }
@@ -207,6 +225,7 @@ ResultatHttp WebModule::envoyer(const RequeteHttp& demande) {
 
 void WebModule::signalerEchec(const ResultatHttp& resultat) {
   const std::string erreur = resultat.erreur;
+  const std::string detail = DetailEchecHttp(resultat);
   switch (resultat.echec) {
     case EchecHttp::HoteRequis:
       LogErreur("erreur EIdHostRequired connexion web pour créer partie : " + erreur);
@@ -216,11 +235,11 @@ void WebModule::signalerEchec(const ResultatHttp& resultat) {
       LogErreur("erreur connexion web pour créer partie : " + erreur);
       // The service got the request: "cannot be reached" would say it did nothing.
       if (resultat.reponsePerdue)
-        MessageEchec(LibelleDeuxPoints(Msg(cleReponsePerdue)) + " " + erreur);
+        MessageEchec(LibelleDeuxPoints(Msg(cleReponsePerdue)) + " " + detail);
       else if (resultat.code >= 300)
-        MessageEchec(LibelleDeuxPoints(Msg("WebModuleReponseErreur")) + " " + erreur);
+        MessageEchec(LibelleDeuxPoints(Msg("WebModuleReponseErreur")) + " " + detail);
       else
-        MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + erreur);
+        MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + detail);
       break;
     case EchecHttp::Autre:
     case EchecHttp::Aucun:
@@ -238,10 +257,12 @@ std::optional<std::string> WebModule::post(QWidget* parent, const AdresseWeb& ad
 std::optional<std::string> WebModule::poster(QWidget* parent, const AdresseWeb& adresse,
                                              const FormulaireWeb& champs, bool repeterApresConnexion) {
   std::string reponse;
+  derniereReponsePerdue = false;
   try {
     resetHttp();
     const ResultatHttp resultat = envoyer(requete(adresse, champs));
     if (resultat.echec != EchecHttp::Aucun) {
+      derniereReponsePerdue = resultat.reponsePerdue;
       signalerEchec(resultat);
       return std::nullopt;
     }
@@ -314,7 +335,7 @@ int WebModule::connecter(QWidget* parent) {
       }
     }
     if (resultat.echec == EchecHttp::Transport) {
-      MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + derniere);
+      MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + DetailEchecHttp(resultat));
       LogErreur("Login - Erreur fatale connexion après 3 tentatives de connexion.");
       return NonConnecte;
     }

@@ -135,7 +135,9 @@ class WebModule {
   static FormulaireWeb formulairePartie();
   // Creates the web game from the local game: true when the service gave a valid identifier,
   // then stored in webIdPartie with TourWeb 1; false changes nothing (the failure was shown).
-  // Nothing is sent unless the log-in opened a session.
+  // Nothing is sent unless the log-in opened a session. A local game whose creation reached the
+  // service without a readable reply may exist there already: it is not created again unless the
+  // animator says so (a question whose default sends nothing).
   bool creationPartie(QWidget* parent);
   // Sends the parameters again for the existing web game: true when the service gave a valid
   // identifier, stored in webIdPartie; false keeps webIdPartie (the failure was shown).
@@ -173,6 +175,11 @@ class WebModule {
   int derniereConnexion = Connecte;
   std::string derniereReponse;      // the text of the last reply post received
   std::string derniereLigneStatut;  // its status line
+  // The last request of post reached the service and its reply was lost on the way back.
+  bool derniereReponsePerdue = false;
+  // The local game (its file's name) whose creation reached the service without a readable reply:
+  // the service may hold it, and a second creation would make a second game there.
+  std::optional<std::string> creationSansReponse;
   bool attenteDansDialogue = false;
   // Set for the length of one operation (RAII, see ConsequencesEchec): what a refused log-in
   // leaves undone, told in the one box of the service's refusal, and the catalogue key of what a

@@ -13,6 +13,7 @@
 #include "orders/ui/ImportConfirmDialog.h"
 #include "orders/ui/Ordre.h"
 #include "platform/Controles.h"
+#include "platform/Dialogues.h"
 #include "services/Messages.h"
 
 namespace tn {
@@ -110,7 +111,7 @@ void DupliquerOdresMenuClick(TFFOrdre& ordre) {
     if (dialogue.exec() != QDialog::Accepted) return;
     coches = dialogue.Coches();
   }
-  DupliquerOrdres(ordre.Feuille(), coches);
+  DupliquerOrdres(ordre.Feuille(), coches, Dialogues());
   ordre.Rafraichir();
 }
 

@@ -23,8 +23,8 @@ constexpr int HAUT_BOUTONS_IMPORT = 88;
 constexpr int LARGEUR_BOUTON = 75;
 constexpr int HAUTEUR_BOUTON = 25;
 
-std::function<ReponseImport(const std::string&)>& RepondeurImport() {
-  static std::function<ReponseImport(const std::string&)> repondeur;
+std::function<ReponseImport(const std::string&, bool)>& RepondeurImport() {
+  static std::function<ReponseImport(const std::string&, bool)> repondeur;
   return repondeur;
 }
 
@@ -80,6 +80,12 @@ void TFImportConfirmDialog::DefinirMessage(const std::string& question) {
   setFixedSize(LARGEUR_IMPORT, hautBoutons + HAUTEUR_IMPORT - HAUT_BOUTONS_IMPORT);
 }
 
+void TFImportConfirmDialog::PasserParDefaut() {
+  BoutonYes->setDefault(false);
+  BoutonSkip->setDefault(true);
+  BoutonSkip->setFocus();
+}
+
 void TFImportConfirmDialog::Repondre(ReponseImport reponse) {
   reponse_ = reponse;
   if (reponse == ReponseImport::Annuler)
@@ -88,16 +94,27 @@ void TFImportConfirmDialog::Repondre(ReponseImport reponse) {
     accept();
 }
 
-ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question) {
-  if (RepondeurImport()) return RepondeurImport()(question);
+ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question, bool passerParDefaut) {
+  if (RepondeurImport()) return RepondeurImport()(question, passerParDefaut);
   const auto dialogue = std::make_unique<TFImportConfirmDialog>(owner);
   dialogue->DefinirMessage(question);
+  if (passerParDefaut) dialogue->PasserParDefaut();
   CentrerSurEcran(dialogue.get());
   dialogue->exec();
   return dialogue->Reponse();
 }
 
 void DefinirRepondeurImport(std::function<ReponseImport(const std::string&)> repondeur) {
+  if (!repondeur) {
+    RepondeurImport() = {};
+    return;
+  }
+  RepondeurImport() = [repondeur = std::move(repondeur)](const std::string& question, bool) {
+    return repondeur(question);
+  };
+}
+
+void DefinirRepondeurImportDefaut(std::function<ReponseImport(const std::string&, bool)> repondeur) {
   RepondeurImport() = std::move(repondeur);
 }
 
@@ -105,8 +122,16 @@ ReponseImport ConfirmationImportFenetre::Confirmer(const std::string& question) 
   return DemanderConfirmationImport(owner_, question);
 }
 
+ReponseImport ConfirmationImportFenetre::ConfirmerRemplacement(const std::string& question) {
+  return DemanderConfirmationImport(owner_, question, true);
+}
+
 void ConfirmationImportFenetre::SignalerEchec(const std::string& texte) {
   Dialogues().Message(texte, TitreEdition, Icone::Aucune);
+}
+
+void ConfirmationImportFenetre::SignalerBilan(const std::string& texte) {
+  Dialogues().Message(texte, TitreEdition, Icone::Information);
 }
 
 }  // namespace tn

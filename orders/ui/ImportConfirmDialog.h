@@ -23,6 +23,10 @@ class TFImportConfirmDialog : public QDialog {
   // The question, shown as given: each line break starts a new line, nothing wraps.
   void DefinirMessage(const std::string& question);
 
+  // A question about a block that replaces what the animator typed: Skip, which keeps it, is the
+  // default button and has the focus.
+  void PasserParDefaut();
+
   // The button pressed; closing the window any other way is Annuler.
   ReponseImport Reponse() const { return reponse_; }
 
@@ -39,12 +43,16 @@ class TFImportConfirmDialog : public QDialog {
   ReponseImport reponse_ = ReponseImport::Annuler;
 };
 
-// Creates the dialog over `owner`, asks `question` modally, destroys it and returns the answer.
-ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question);
+// Creates the dialog over `owner`, asks `question` modally, destroys it and returns the answer;
+// with `passerParDefaut`, Skip is the default button (PasserParDefaut).
+ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question,
+                                         bool passerParDefaut = false);
 
 // Test seam: while set, DemanderConfirmationImport answers through `repondeur` and shows nothing;
-// an empty function restores the dialog.
+// an empty function restores the dialog. `passerParDefaut` says which default the dialog had.
 void DefinirRepondeurImport(std::function<ReponseImport(const std::string& question)> repondeur);
+void DefinirRepondeurImportDefaut(
+    std::function<ReponseImport(const std::string& question, bool passerParDefaut)> repondeur);
 
 // What the order form hands to the import: the dialog over the form for each block, and the
 // failure in a message box under the program's title.
@@ -52,7 +60,9 @@ class ConfirmationImportFenetre final : public ConfirmationImport {
  public:
   explicit ConfirmationImportFenetre(QWidget* owner) : owner_(owner) {}
   ReponseImport Confirmer(const std::string& question) override;
+  ReponseImport ConfirmerRemplacement(const std::string& question) override;
   void SignalerEchec(const std::string& texte) override;
+  void SignalerBilan(const std::string& texte) override;
 
  private:
   QWidget* owner_;

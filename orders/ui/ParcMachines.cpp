@@ -89,7 +89,7 @@ void TFParcMachines::DefinirTextes() {
                          "ParcMachine_rendement", "ParcMachine_prévu", "ParcMachine_capacité",
                          "ParcMachine_valeur"};
   for (int i = 0; i < 7; ++i) {
-    L[i]->setText(Qt8(Msg(cles[i])));
+    L[i]->setText(Qt8(i == 6 ? TitreValeurParc(monnaie) : Msg(cles[i])));
     L[i]->adjustSize();
     const Colonne& c = kColonnes[kColonneEntete[i]];
     L[i]->move(c.x + (c.largeur - L[i]->width()) / 2, L[i]->y());

@@ -252,6 +252,7 @@ void OuvrirCourbe(QWidget* parent, BoutonCourbe bouton, const ContexteBoutonCour
   {
     TFCourbeParametre fenetre(parent);
     ConfigurerCourbe(bouton, fenetre.Edition(), contexte);
+    fenetre.Edition().recalculAccepte = contexte.recalculAccepte;
     fenetre.exec();
   }
   TerminerCourbe(bouton);

@@ -18,6 +18,7 @@
 #include "model/Utf8.h"
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
+#include "platform/Dialogues.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/ui/ChampTexte.h"
@@ -217,7 +218,12 @@ bool TFParametrageJoueur::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 void TFParametrageJoueur::CouleurClick(int k) {
-  if (parametrage.ChoisirCouleur(k)) RafraichirCouleurs();
+  if (parametrage.ChoisirCouleur(k)) {
+    RafraichirCouleurs();
+    return;
+  }
+  const std::string refus = parametrage.RefusCouleur(k);
+  if (!refus.empty()) Dialogues().Message(refus, Msg("ParametrageJoueur_Titre"), Icone::Information);
 }
 
 void TFParametrageJoueur::StyleClick(int k) {

@@ -621,7 +621,10 @@ void TFParametre::BoutonModifierClick() {
 
 void TFParametre::OuvrirCourbe(BoutonCourbe bouton) {
   // The curve editor writes the game's curves and computes every year itself, OK or Apply.
-  const ContexteBoutonCourbe contexte{modele.Texte("EditMULTIPLICATEURDEMANDE"), &Monnaies()};
+  // Unlocked, the editor had the animator's agreement to compute every year again: the curve
+  // editor does not ask it a second time.
+  const ContexteBoutonCourbe contexte{modele.Texte("EditMULTIPLICATEURDEMANDE"), &Monnaies(),
+                                      !modele.Verrouille()};
   const ReleveCourbes avant = ReleverCourbes(bouton, contexte);
   tn::OuvrirCourbe(this, bouton, contexte);
   modele.CourbesEditees(avant, ReleverCourbes(bouton, contexte));

@@ -513,7 +513,10 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
       {"hires too small to be typed", [](auto& l) { l[Ligne(l, "Embauches") + 1] = "1e-45"; }, fichier,
        "), Embauches : \u00ab 1e-45 \u00bb n'est pas un nombre entier."},
       {"a forecast beyond the form's bounds", [](auto& l) { l[Ligne(l, "CA Previsionnel") + 1] = "-3e9"; },
-       fichier, "R\u00e9sultat pr\u00e9vu : la valeur -3e9 est hors des limites du bon de commande"},
+       fichier,
+       "R\u00e9sultat pr\u00e9vu (ligne \u00ab CA Previsionnel \u00bb du fichier) : la valeur -3e9 est hors "
+       "des "
+       "limites du bon de commande"},
       // A parameter or a curve the editors could not give.
       {"a rate beyond the editor's bounds", [](auto& l) { l[Ligne(l, "[TAUXDINTERET]") + 1] = "2"; }, fichier,
        "Fichier invalide : [TAUXDINTERET] 2 hors des limites (0 \u00e0 1)."},

@@ -127,45 +127,65 @@ TEST_F(ImportOrdresTest, BlockWithoutFirmOrYearGoesToTheFirmShownInTheCurrentYea
   std::vector<std::string> bloc = Bloc(-1, -1, 40);
   EXPECT_EQ(Importer(FichierOrdres({bloc}), 2), 1);
   ASSERT_EQ(confirmation.questions.size(), 1u);
-  EXPECT_EQ(confirmation.questions[0],
-            "<Persistence_Importer_donnees_entrprise> Gamma, pour l'ann\u00e9e 2022 ?\n\n"
-            "<Persistence_attention_pas_annee_precisee>\n\n<Persistence_attention_pas_entreprise_precisee>");
+  // The question names the file; the fixture's -1 stands in the sheet as typed values, which the
+  // block replaces: the question says so last.
+  EXPECT_EQ(
+      confirmation.questions[0],
+      "<Persistence_Importer_donnees_entrprise> Gamma, pour l'ann\u00e9e 2022 ?\n"
+      "<Persistence_ImportFichierQuestion>\n\n"
+      "<Persistence_attention_pas_annee_precisee>\n\n<Persistence_attention_pas_entreprise_precisee>\n\n"
+      "<Persistence_ImportRemplace>");
   EXPECT_EQ(QPA[2][3], 40.0f);
   EXPECT_EQ(PVA[2][3], 0.0f);  // as the block gives it
 
   EXPECT_EQ(Importer(FichierOrdres({Bloc(1, 0, 5)}), 2), 1);
   EXPECT_EQ(confirmation.questions[1],
-            "<Persistence_Importer_donnees_entrprise> B\u00eata, pour l'ann\u00e9e 2019 ?");
+            "<Persistence_Importer_donnees_entrprise> B\u00eata, pour l'ann\u00e9e 2019 ?\n"
+            "<Persistence_ImportFichierQuestion>\n\n<Persistence_ImportRemplace>");
   EXPECT_EQ(QPA[1][0], 5.0f);
 }
 
 TEST_F(ImportOrdresTest, AnswersSkipCancelAndYesToAll) {
   const std::string deuxBlocs = FichierOrdres({Bloc(0, 1, 10), Bloc(1, 2, 20), Bloc(1, 2, 30)});
+  // Sheets left empty, which the blocks replace without a question of their own.
+  for (int e = 0; e < 3; ++e)
+    for (int a = 0; a <= 5; ++a) QPA[e][a] = PVA[e][a] = 0.0f;
 
   confirmation.reponses = {ReponseImport::Passer, ReponseImport::Oui, ReponseImport::Oui};
   EXPECT_EQ(Importer(deuxBlocs), 2);
-  EXPECT_EQ(QPA[0][1], -1.0f);
+  EXPECT_EQ(QPA[0][1], 0.0f);
   EXPECT_EQ(QPA[1][2], 30.0f);  // the same firm and year twice: the later block stands
   EXPECT_EQ(confirmation.questions.size(), 3u);
 
   confirmation.questions.clear();
   confirmation.reponses = {ReponseImport::Oui, ReponseImport::Annuler};
-  QPA[0][1] = QPA[1][2] = -1.0f;
+  QPA[0][1] = QPA[1][2] = 0.0f;
   EXPECT_EQ(Importer(deuxBlocs), 1);
   EXPECT_EQ(QPA[0][1], 10.0f);
-  EXPECT_EQ(QPA[1][2], -1.0f);
+  EXPECT_EQ(QPA[1][2], 0.0f);
   EXPECT_EQ(confirmation.questions.size(), 2u);
   EXPECT_TRUE(confirmation.echecs.empty());
 
-  // Yes to all holds for the rest of its file; the next file asks again.
+  // Yes to all holds for the rest of its file; the next file asks again, each of its blocks, the
+  // one that would replace what the first file brought (30 by 20) as a replacement.
   confirmation.questions.clear();
   confirmation.reponses = {ReponseImport::OuiPourTous};
-  QPA[0][1] = -1.0f;
+  QPA[0][1] = 0.0f;
   EXPECT_EQ(Importer(deuxBlocs), 3);
   EXPECT_EQ(confirmation.questions.size(), 1u);
   EXPECT_EQ(QPA[0][1], 10.0f);
   EXPECT_EQ(Importer(deuxBlocs), 3);
   EXPECT_EQ(confirmation.questions.size(), 4u);
+  EXPECT_NE(confirmation.questions[2].find("<Persistence_ImportRemplace>"), std::string::npos);
+
+  // After yes to all, a block that would replace a sheet already filled still asks.
+  confirmation.questions.clear();
+  confirmation.reponses = {ReponseImport::OuiPourTous};
+  QPA[0][1] = 0.0f;
+  QPA[1][2] = 7.0f;
+  EXPECT_EQ(Importer(deuxBlocs), 3);
+  ASSERT_EQ(confirmation.questions.size(), 2u);
+  EXPECT_NE(confirmation.questions[1].find("<Persistence_ImportRemplace>"), std::string::npos);
 }
 
 // The whole file is checked before the first question: a block that stops it, wherever it stands,
@@ -337,8 +357,9 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
       EXPECT_TRUE(confirmation.questions.empty());
       ASSERT_EQ(confirmation.echecs.size(), 1u);
       const std::string bornes = v.negatifPermis ? "<Fichier_LimitesDecisionSignee>" : "0.01..2147483647";
-      EXPECT_NE(confirmation.echecs[0].find("2|B\u00eata|" + NomDecision(v) + "|" + c.lu + "|" + bornes),
-                std::string::npos)
+      EXPECT_NE(
+          confirmation.echecs[0].find("2|B\u00eata|" + NomDecisionDansFichier(v) + "|" + c.lu + "|" + bornes),
+          std::string::npos)
           << confirmation.echecs[0];
     }
   }

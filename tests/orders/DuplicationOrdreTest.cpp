@@ -10,7 +10,11 @@
 
 #include "model/GameData.h"
 #include "orders/FeuilleOrdre.h"
+#include "platform/Dialogues.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
@@ -29,6 +33,7 @@ class Duplication : public test::GameFixture {
     for (int e = 0; e < 4; ++e) BUDGETRECHERCHECUMULE[e][1] = 500.0f;
   }
   test::ServicesDeTest services{std::string("00")};
+  test::FauxDialogues dialogues;
 };
 
 TEST_F(Duplication, BoxesOfTheOtherFirmsFollowOneAnotherAndThePanelKeepsTheHiddenSlot) {
@@ -81,7 +86,7 @@ TEST_F(Duplication, NoFirmTickedStoresTheSheetAndSetsTheFlagAndCopiesNothing) {
   FeuilleOrdre feuille(services.monnaies);
   feuille.FormShow();
   feuille.Saisir("EditPVA", "77");
-  DupliquerOrdres(feuille, std::vector<bool>(4, false));
+  DupliquerOrdres(feuille, std::vector<bool>(4, false), dialogues);
   EXPECT_TRUE(feuille.OrdresModifies);
   EXPECT_NE(PVA[0][AnneeCourante], 0.0f);
   EXPECT_EQ(PVA[1][AnneeCourante], 0.0f);
@@ -92,8 +97,50 @@ TEST_F(Duplication, ARefusedSheetIsNeitherStoredNorCopied) {
   feuille.FormShow();
   feuille.Saisir("EditPVA", "77");
   feuille.validerSaisie = [] { return false; };
-  EXPECT_FALSE(DupliquerOrdres(feuille, {false, true, true, true}));
+  EXPECT_FALSE(DupliquerOrdres(feuille, {false, true, true, true}, dialogues));
   for (int e = 0; e < 4; ++e) EXPECT_EQ(PVA[e][AnneeCourante], 0.0f);
+}
+
+// A ticked firm whose sheet is already filled is asked about, by name; the default keeps its
+// sheet, « Oui » replaces it. An empty sheet, or one the copy leaves as it is, is not asked about.
+TEST_F(Duplication, ASheetAlreadyFilledIsReplacedOnlyOnTheAnimatorsWord) {
+  const int a = AnneeCourante;
+  NomEntreprise[0] = "Lumière";
+  NomEntreprise[1] = "Océan";
+  NomEntreprise[2] = "Terre";
+  NomEntreprise[3] = "Vent";
+  PVA[1][a] = 60.0f;                     // Océan's sheet is filled
+  COMMENTAIRE_PONCTUEL[2][a] = "grève";  // so is Terre's, by a text
+  PVA[3][a] = 0.0f;                      // Vent's is empty
+  for (const Reponse reponse : {Reponse::Non, Reponse::Oui}) {
+    SCOPED_TRACE(reponse == Reponse::Oui ? "yes" : "default");
+    PVA[1][a] = 60.0f;
+    COMMENTAIRE_PONCTUEL[2][a] = "grève";
+    dialogues.demandes.clear();
+    if (reponse == Reponse::Oui) dialogues.Repondre({Reponse::Oui, Reponse::Oui});
+    FeuilleOrdre feuille(services.monnaies);
+    feuille.FormShow();
+    feuille.Saisir("EditPVA", "77");
+    ASSERT_TRUE(DupliquerOrdres(feuille, {false, true, true, true}, dialogues));
+    ASSERT_EQ(dialogues.demandes.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      const auto& question = dialogues.demandes[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(question.question);
+      EXPECT_EQ(question.parDefaut, Reponse::Non);
+      EXPECT_EQ(question.texte, Composer(Msg("Ordre_duplication_remplacer"),
+                                         {NomEntreprise[i + 1], AnneeCalendaire(a), "Lumière"}));
+    }
+    const bool remplacees = reponse == Reponse::Oui;
+    EXPECT_EQ(PVA[1][a], remplacees ? 77.0f : 60.0f);
+    EXPECT_EQ(COMMENTAIRE_PONCTUEL[2][a], remplacees ? "" : "grève");
+    EXPECT_EQ(PVA[3][a], 77.0f) << "an empty sheet is filled without a question";
+  }
+  // Copied again: the sheets now hold what the copy brings, and nothing is asked.
+  dialogues.demandes.clear();
+  FeuilleOrdre feuille(services.monnaies);
+  feuille.FormShow();
+  ASSERT_TRUE(DupliquerOrdres(feuille, {false, true, true, true}, dialogues));
+  EXPECT_TRUE(dialogues.demandes.empty());
 }
 
 TEST_F(Duplication, ComputerOrdersInAYearNeverComputed) {

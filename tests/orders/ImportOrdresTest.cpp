@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/ConfirmationImport.h"
@@ -63,6 +64,35 @@ class Import : public test::GameFixture {
         test::PairesOrdres({{"Quantite de produit A", std::to_string(quantite)}});
     lignes.insert(lignes.end(), paires.begin(), paires.end());
     lignes.insert(lignes.end(), {"[fin variable fo eleve]", "[fin variable fo]", "[fin fichier]"});
+    const std::string chemin = (dossier / nom).string();
+    std::ofstream f(chemin, std::ios::binary);
+    for (const std::string& l : lignes) f << l << "\r\n";
+    return chemin;
+  }
+
+  // A team file of whole blocks, one per (firm, quantity of A), current year, as the team program
+  // writes them: the exceptional items and the resources empty, one contract line per party, all
+  // empty.
+  std::string FichierComplet(const std::string& nom, const std::vector<std::pair<int, int>>& blocs) {
+    std::vector<std::string> lignes = {"Ordres"};
+    for (const auto& [entreprise, quantite] : blocs) {
+      lignes.insert(lignes.end(), {"[-- ordres --]", "entreprise", std::to_string(entreprise), "annee",
+                                   std::to_string(AnneeCourante), "Quantite de produit A",
+                                   std::to_string(quantite), "[fin variable fo eleve]"});
+      for (int k = 1; k <= 3; ++k)
+        lignes.insert(lignes.end(),
+                      {"desc charge", "", "desc produit", "", "montant charge", "0", "montant produit", "0"});
+      lignes.insert(lignes.end(),
+                    {"commentaire", "", "nombre de sous-traitants", std::to_string(NombreEntreprises + 1)});
+      for (const char* libelle : {"Achat SS Traitance ABC", "Prix SS Traitance ABC"}) {
+        lignes.push_back(libelle);
+        for (int j = 0; j <= NombreEntreprises; ++j)
+          for (int p = 0; p < 3; ++p) lignes.push_back("0");
+      }
+      lignes.insert(lignes.end(), {"propre", "", "montant propre", "0", "dette", "", "montant dette", "0",
+                                   "[fin variable fo]"});
+    }
+    lignes.push_back("[fin fichier]");
     const std::string chemin = (dossier / nom).string();
     std::ofstream f(chemin, std::ios::binary);
     for (const std::string& l : lignes) f << l << "\r\n";
@@ -152,6 +182,110 @@ TEST_F(Import, AFileTheSystemWillNotOpenIsNamedWithItsCause) {
   fs::permissions(protege, fs::perms::owner_all);
   Persistence::Instance().services.Erreur = {};
   DefinirSourceTextes({});
+}
+
+// The animator's answers: each question is kept with whether it came as a replacement, whose
+// default (Passer) the animator takes; any other question gets `reponse`.
+class Repondeur final : public ConfirmationImport {
+ public:
+  ReponseImport Confirmer(const std::string& question) override {
+    questions.push_back({question, false});
+    return reponse;
+  }
+  ReponseImport ConfirmerRemplacement(const std::string& question) override {
+    questions.push_back({question, true});
+    return ReponseImport::Passer;
+  }
+  void SignalerEchec(const std::string& texte) override { echecs.push_back(texte); }
+  void SignalerBilan(const std::string& texte) override { bilans.push_back(texte); }
+  ReponseImport reponse = ReponseImport::Oui;
+  std::vector<std::pair<std::string, bool>> questions;
+  std::vector<std::string> echecs, bilans;
+};
+
+// A team's file over what the animator typed for its firm and year (contracts typed on the tab, a
+// sheet already filled) asks a question of its own, naming the file, the firm, the year and what it
+// replaces; its default keeps what was typed. Over nothing typed, the plain question, naming the
+// file; even after « Oui à tout », a block that replaces asks.
+TEST_F(Import, ABlockOverWhatWasTypedAsksNamingItAndItsDefaultKeepsIt) {
+  ModuleSousTraitance = 1;
+  Persistence::Liberer();
+  DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
+  NomEntreprise[0] = "Lumière";
+  NomEntreprise[1] = "Océan";
+  struct Cas {
+    const char* nom;
+    bool contrat;    // a contract typed on the tab: Lumière buys 50 A from Océan at 13
+    float quantite;  // Lumière's quantity of A already stored
+    ReponseImport reponse;
+    bool remplace;
+    const char* nomme;  // what the question names of what it replaces
+  };
+  const Cas cas[] = {
+      {"contrat", true, 0.0f, ReponseImport::Oui, true, "Océan"},
+      {"feuille", false, 30.0f, ReponseImport::Oui, true, "Persistence_ImportRemplaceFeuille"},
+      {"tout", true, 30.0f, ReponseImport::OuiPourTous, true, "Persistence_ImportRemplaceEt"},
+      {"rien", false, 0.0f, ReponseImport::Oui, false, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (int j = 0; j <= NombreEntreprises; ++j)
+      AchatSsTraitA[0][j][AnneeCourante] = PrixSsTraitA[0][j][AnneeCourante] = 0;
+    QPA[0][AnneeCourante] = c.quantite;
+    FeuilleOrdre feuille(services.monnaies);
+    SousTraitanceOrdre lignes(services.monnaies);
+    feuille.FormShow();
+    lignes.Construire();
+    if (c.contrat) lignes.Ajouter(0, 0, 1, "50", "13");
+    Repondeur repondeur;
+    repondeur.reponse = c.reponse;
+    // With « Oui à tout » the first block of the file is Océan's, which replaces nothing.
+    std::vector<std::pair<int, int>> blocs = {{0, 40}};
+    if (c.reponse == ReponseImport::OuiPourTous) blocs.insert(blocs.begin(), {1, 5});
+    const std::vector<std::string> fichiers = {FichierComplet(std::string(c.nom) + ".itn", blocs)};
+    ImporterOrdres(feuille, lignes, fichiers, repondeur);
+    ASSERT_FALSE(repondeur.questions.empty());
+    ASSERT_EQ(repondeur.questions.size(), blocs.size());
+    const auto& [question, remplacement] = repondeur.questions.back();
+    EXPECT_EQ(remplacement, c.remplace);
+    EXPECT_NE(question.find(fichiers[0]), std::string::npos) << question;
+    if (c.remplace) {
+      EXPECT_NE(question.find("Lumière"), std::string::npos) << question;
+      EXPECT_NE(question.find("2021"), std::string::npos) << question;
+      const std::string nomme = std::string(c.nomme).rfind("Persistence_", 0) == 0 ? Msg(c.nomme) : c.nomme;
+      EXPECT_NE(question.find(nomme), std::string::npos) << question;
+      EXPECT_EQ(AchatSsTraitA[0][1][AnneeCourante], c.contrat ? 50.0f : 0.0f) << "the contract stays";
+      EXPECT_EQ(QPA[0][AnneeCourante], c.quantite) << "the sheet stays";
+    } else {
+      EXPECT_EQ(QPA[0][AnneeCourante], 40.0f);
+    }
+  }
+  DefinirSourceTextes({});
+  Persistence::Liberer();
+}
+
+// An import of several files ends with what each brought in, naming it.
+TEST_F(Import, SeveralFilesEndWithWhatEachBroughtIn) {
+  NomEntreprise[0] = "Lumière";
+  NomEntreprise[1] = "Océan";
+  FeuilleOrdre feuille(services.monnaies);
+  SousTraitanceOrdre lignes(services.monnaies);
+  feuille.FormShow();
+  Repondeur repondeur;
+  const std::string un = Fichier("un.itn", 0, 10), deux = Fichier("deux.itn", 1, 20);
+  const std::string absent = (dossier / "absent.itn").string();
+  EXPECT_EQ(ImporterOrdres(feuille, lignes, {un, deux, absent}, repondeur), 2);
+  ASSERT_EQ(repondeur.bilans.size(), 1u);
+  const std::string& bilan = repondeur.bilans[0];
+  for (const std::string& attendu :
+       {Composer(Msg("Ordre_Import_BilanFichier"), {un, "Lumière (2021)"}),
+        Composer(Msg("Ordre_Import_BilanFichier"), {deux, "Océan (2021)"}),
+        Composer(Msg("Ordre_Import_BilanFichier"), {absent, Msg("Ordre_Import_BilanRien")})})
+    EXPECT_NE(bilan.find(attendu), std::string::npos) << bilan;
+  // One file: its question said what came in.
+  repondeur.bilans.clear();
+  ImporterOrdres(feuille, lignes, {un}, repondeur);
+  EXPECT_TRUE(repondeur.bilans.empty());
 }
 
 }  // namespace

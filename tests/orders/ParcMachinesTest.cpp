@@ -8,6 +8,7 @@
 
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
+#include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -65,6 +66,16 @@ TEST_F(Parc, NoMachinesGiveNoRowsAndOnlyTheFirmShownCounts) {
   MACHINESMODERNESDAGENU[1][1][3] = -1.0f;
   EXPECT_TRUE(LignesParcMachines(1, services.monnaies).empty());
   EXPECT_EQ(LignesParcMachines(0, services.monnaies).size(), 1u);
+}
+
+// The values are shown in the display currency, whose unit and symbol head their column.
+TEST_F(Parc, TheValueColumnNamesTheCurrencyItIsShownIn) {
+  EXPECT_EQ(TitreValeurParc(services.monnaies), Msg("ParcMachine_valeur") + " (UM)");
+  ASSERT_TRUE(services.monnaies.AjouteMonnaie("Euro", "EUR", 1));
+  services.monnaies.SetUnite("Euro", 3);
+  services.monnaies.SetMonnaieCourante(1);
+  EXPECT_EQ(TitreValeurParc(services.monnaies),
+            Msg("ParcMachine_valeur") + " (" + Msg("GestionnaireMonnaie_Millier") + "EUR)");
 }
 
 TEST_F(Parc, FirstYearShowsTheInitialPark) {

@@ -18,6 +18,7 @@
 #include "model/PlafondsFinancement.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/FeuilleOrdre.h"
+#include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -257,9 +258,10 @@ TEST_F(Validation, AnImportedLoanAtItsLimitPassesAsItIsInAnotherDisplayCurrency)
   EXPECT_EQ(feuille->Texte("EditEmpruntAnnuel"), "770");
 }
 
-// In another display currency the minimum wage offered is the least whole amount stored at the
-// legal minimum or above: 9 is 7.2 at 1.25 and 6.92 at 1.3, so 8 and 7 are offered (stored 10 and
-// 9.1) and a wage of 7 at 1.25 (stored 8.75) or of 6 at 1.3 (7.8) is refused.
+// In another display currency the wage is typed to the cent, and the minimum wage offered is the
+// least amount in cents stored at the legal minimum or above: 9 is 7.20 at 1.25 and 6.923 at 1.3,
+// so 7.20 and 6.92 are offered (each stored as 9, the amount that shows back as typed), named so in
+// the question, and a wage one cent below (stored 8.99 and 8.98) is refused.
 TEST_F(Validation, TheMinimumWageInAnotherCurrencyNeverStoresLessThanTheLegalMinimum) {
   const std::string reference = services.monnaies.GetNom(0);
   ASSERT_TRUE(services.monnaies.AjouteMonnaie("Livre", "L", 1));
@@ -267,37 +269,48 @@ TEST_F(Validation, TheMinimumWageInAnotherCurrencyNeverStoresLessThanTheLegalMin
   salaireMin = 9.0f;
   struct Taux {
     float taux;
-    int offert;
+    long double offert;
+    const char* texte;
+    const char* dessous;
   };
-  for (const Taux t : {Taux{1.25f, 8}, Taux{1.3f, 7}}) {
+  const auto avecSeparateur = [](std::string texte) {
+    for (char& c : texte)
+      if (c == '.') c = SeparateurDecimal();
+    return texte;
+  };
+  for (const Taux t : {Taux{1.25f, 7.20L, "7.20", "7.19"}, Taux{1.3f, 6.92L, "6.92", "6.91"}}) {
     SCOPED_TRACE(t.taux);
     services.monnaies.SetTaux(reference, "Livre", t.taux);
     EXPECT_EQ(SalaireMinimumAffiche(services.monnaies), t.offert);
+    const std::string offert = avecSeparateur(t.texte);
+    EXPECT_EQ(TexteSalaireMinimum(services.monnaies), offert);
     feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
     feuille->FormShow();
 
-    // One below the amount offered: refused, named with the amount offered.
+    // One cent below the amount offered: refused, named with the amount offered.
     dialogues.demandes.clear();
     montre.clear();
-    feuille->Saisir("EditSAL", std::to_string(t.offert - 1));
+    feuille->Saisir("EditSAL", avecSeparateur(t.dessous));
     dialogues.Repondre({Reponse::Oui});
     EXPECT_FALSE(Valider());
     ASSERT_EQ(dialogues.demandes.size(), 1u);
-    EXPECT_NE(dialogues.demandes[0].texte.find("(" + std::to_string(t.offert) + " "), std::string::npos)
+    EXPECT_NE(dialogues.demandes[0].texte.find("(" + offert + " "), std::string::npos)
         << dialogues.demandes[0].texte;
 
     // Raised to the minimum offered: the wage stored is the legal minimum or above.
     dialogues.demandes.clear();
     dialogues.Repondre({Reponse::Non, Reponse::Oui});
     EXPECT_TRUE(Valider());
-    EXPECT_EQ(feuille->Texte("EditSAL"), std::to_string(t.offert));
+    EXPECT_EQ(feuille->Texte("EditSAL"), offert);
     feuille->EnregistrerOrdres();
     EXPECT_GE(SAL[0][AnneeCourante], salaireMin);
 
-    // The amount offered itself passes without a question.
+    // The amount offered itself passes without a question, and shows back as it was typed.
     dialogues.demandes.clear();
     EXPECT_TRUE(Valider());
     EXPECT_TRUE(dialogues.demandes.empty());
+    feuille->AfficherOrdres();
+    EXPECT_EQ(feuille->Texte("EditSAL"), offert);
   }
 }
 

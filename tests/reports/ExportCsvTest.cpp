@@ -334,13 +334,20 @@ TEST_F(ExportCsvTest, ConvertedGeneralAmountsAndPricesReadWithTwoDecimals) {
   for (std::size_t n = 0; n < colonnes.size(); ++n)
     if (colonnes[n].libelle.starts_with("Effort cumul")) recherche = static_cast<int>(n) + 1;
   ASSERT_NE(recherche, -1);
+  int salaire = -1;
+  for (std::size_t n = 0; n < colonnes.size(); ++n)
+    if (colonnes[n].libelle == Msg("Rapports_SocialSalaire")) salaire = static_cast<int>(n) + 1;
+  ASSERT_NE(salaire, -1);
   BUDGETRECHERCHECUMULE[0][3] = 422.3f;
   PVA[0][3] = 12.3f;
+  SAL[0][3] = 2.25f;
   EXPECT_EQ(Valeur(recherche), "422.299987792969") << "the reference currency keeps the general form";
+  EXPECT_EQ(Valeur(salaire), "2") << "the wage is whole in the reference currency";
   AfficherEnMonnaieDouble();
   export_.monnaie = &double_;
   EXPECT_EQ(Valeur(recherche), "844.60");
   EXPECT_EQ(Valeur(3), "24.60");
+  EXPECT_EQ(Valeur(salaire), "4.50") << "typed to the cent in another currency, the wage keeps its cents";
 }
 
 // A heading joins texts of the catalogue, some ending with a blank ("Stocks "), and names of the
@@ -563,8 +570,13 @@ TEST_F(ExportFichiersTest, MissingFolderFailsTheSingleFileAndNoSuccessIsAnnounce
   EXPECT_EQ(message.texte, TypographieFrancaise("Le fichier " + chemin +
                                                 " n'a pas pu être écrit : le dossier n'existe pas."));
   EXPECT_EQ(message.titre, "Exportation incomplète");
-  EXPECT_EQ(MessageExportTermine({}).texte, "Données exportées");
-  EXPECT_EQ(MessageExportTermine({}).titre, "Exportation terminée");
+  // Written whole, the files are named.
+  ResultatExport ecrits;
+  ecrits.fichiers = 2;
+  ecrits.ecrits = {"a.csv", "b.csv"};
+  EXPECT_EQ(MessageExportTermine(ecrits).texte,
+            TypographieFrancaise("Données exportées dans : a.csv, b.csv"));
+  EXPECT_EQ(MessageExportTermine(ecrits).titre, "Exportation terminée");
 }
 
 // A disk that fills up takes the files' first bytes and refuses the rest: the cause is the one the

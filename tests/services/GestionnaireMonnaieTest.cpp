@@ -246,5 +246,37 @@ TEST_F(CurrencyManager, FileOfTwoCurrenciesInTheWorkingFolder) {
             "[tableau des valeurs]\r\n2\r\n1\r\n0.152449\r\n6.55957\r\n1\r\n");
 }
 
+// The file read back gives the same manager: the same currencies, selections and conversions, and
+// the same bytes written again. A file cut short changes nothing.
+TEST_F(CurrencyManager, TheFileReadBackGivesTheSameManager) {
+  Ajouter({"Euro", "Dollar"});
+  gm.SetSymbole("Euro", "€");
+  gm.SetUnite("Euro", 3);
+  gm.SetTaux("Unité monétaire", "Euro", 6.55957f);
+  gm.SetTaux("Dollar", "Unité monétaire", 0.3f);
+  gm.SetMonnaieCourante(1);
+  std::ostringstream ecrit;
+  gm.Sauvegarde(ecrit);
+  GestionnaireMonnaie relu;
+  std::istringstream lecture(ecrit.str());
+  ASSERT_TRUE(relu.Relire(lecture));
+  std::ostringstream reecrit;
+  relu.Sauvegarde(reecrit);
+  EXPECT_EQ(reecrit.str(), ecrit.str());
+  EXPECT_EQ(relu.GetMonnaieCourante(), 1);
+  EXPECT_EQ(relu.VersMonnaieCourante(1500.0f), gm.VersMonnaieCourante(1500.0f));
+  EXPECT_EQ(relu.VersMonnaieReference(0.75f), gm.VersMonnaieReference(0.75f));
+
+  const std::string texte = ecrit.str();
+  for (const std::size_t longueur : {std::size_t{0}, texte.find("[infos"), texte.size() - 4}) {
+    SCOPED_TRACE(longueur);
+    GestionnaireMonnaie intact;
+    intact.AjouteMonnaie("UM", "UM", 0);
+    std::istringstream coupe(texte.substr(0, longueur));
+    EXPECT_FALSE(intact.Relire(coupe));
+    EXPECT_EQ(intact.NombreMonnaies(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace tn

@@ -75,7 +75,7 @@ TEST_F(DocumentCourbeParametreTest, PrintsOneLandscapePageScaledFromTheWindow) {
                        DateCourteDuJour()),
             nullptr);
   EXPECT_EQ(page.Texte(edition.legende)->points[0].y, 50 * uy);
-  EXPECT_NE(page.Texte("(* 1000 * nombre d'entreprises) (non modifiable)"), nullptr);
+  EXPECT_NE(page.Texte("(* 1000 * nombre d'entreprises) " + Msg("CourbeParametre_nonModifiable")), nullptr);
   EXPECT_NE(page.Texte("Roller"), nullptr);
   const std::vector<test::Trace> images = page.DeType(test::Trace::Type::Image);
   ASSERT_EQ(images.size(), 1u);

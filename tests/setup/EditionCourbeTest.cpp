@@ -108,7 +108,7 @@ TEST_F(EditionCourbeTest, AWindowOpenedAfterComputedYearsIsLockedAndIgnoresClick
   EXPECT_TRUE(edition.lectureSeule);
   EXPECT_TRUE(edition.modifierVisible);
   EXPECT_TRUE(edition.modifierActif);
-  EXPECT_EQ(edition.TitreAffiche(), "Titre (non modifiable)");
+  EXPECT_EQ(edition.TitreAffiche(), "Titre (verrouillée)");
   const Rect& z = edition.courbe.zonesPoints[0][3];
   EXPECT_EQ(edition.SourisEnfoncee(z.gauche + 4, z.haut + 4), Curseur::Interdit);
   EXPECT_EQ(edition.courbe.courbeChoisie, -1);
@@ -145,6 +145,21 @@ TEST_F(EditionCourbeTest, UnlockingAsksFirstAndApplyLocksAgain) {
   EXPECT_TRUE(edition.modifierActif);
   edition.OK();
   EXPECT_EQ(anneesCalculees.size(), 20u) << "OK after Apply computes once more";
+}
+
+// Opened from a parameter editor the animator unlocked, having agreed that every year be computed
+// again: the curves are editable at once and stay so after Apply, without a question of their own.
+TEST_F(EditionCourbeTest, AnAgreementGivenInTheParameterEditorIsNotAskedAgain) {
+  AnneeCourante = 2;
+  edition.recalculAccepte = true;
+  Afficher();
+  EXPECT_FALSE(edition.lectureSeule);
+  EXPECT_EQ(edition.TitreAffiche(), "Titre");
+  const Rect& z = edition.courbe.zonesPoints[0][3];
+  EXPECT_EQ(edition.SourisEnfoncee(z.gauche + 4, z.haut + 4), Curseur::Main);
+  edition.SourisRelachee(0, 0);
+  edition.Appliquer();
+  EXPECT_FALSE(edition.lectureSeule);
 }
 
 TEST_F(EditionCourbeTest, HoverShowsTheHandOverAPointAndAMissedClickTheNoEntrySign) {

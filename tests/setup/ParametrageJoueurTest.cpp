@@ -8,7 +8,10 @@
 #include "model/GameData.h"
 #include "model/Utf8.h"
 #include "platform/Canvas.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
 namespace {
@@ -76,6 +79,15 @@ TEST_F(Personnalisation, ASwatchHeldByAFirmInPlayCannotBeChosen) {
     SCOPED_TRACE(k);
     EXPECT_FALSE(p.ChoisirCouleur(k));
   }
+  // The refusal is said, naming the firm that holds the colour; its own colour needs no word.
+  test::ServicesDeTest services{"00"};
+  EXPECT_EQ(p.RefusCouleur(1), "");
+  for (int k : {0, 3}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(p.RefusCouleur(k), Composer(Msg("ParametrageJoueur_CouleurPrise"), {NomEntreprise[k]}));
+    EXPECT_NE(p.RefusCouleur(k).find(NomEntreprise[k]), std::string::npos);
+  }
+  EXPECT_EQ(p.RefusCouleur(12), "");
   for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) EXPECT_EQ(p.CouleurSlot(i), PaletteCouleurs[i]);
   // A free swatch no slot holds: only the shown firm changes.
   EXPECT_TRUE(p.ChoisirCouleur(12));

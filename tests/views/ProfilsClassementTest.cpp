@@ -231,14 +231,41 @@ TEST_P(ChargementCas, AnswerDecidesAddReplaceOrNothing) {
   EXPECT_EQ(c.profilSelectionne, cas.reponse == Reponse::Annuler ? 2 : -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reponses, ChargementCas,
-    ::testing::Values(
-        // Titles are not compared: two profiles may then bear the same name.
-        CasChargement{"Oui", Reponse::Oui, {"a", "x", "a", "b"}, ChargementProfils::Charge},
-        CasChargement{"Non", Reponse::Non, {"a", "b"}, ChargementProfils::Charge},
-        CasChargement{"Annuler", Reponse::Annuler, {"a", "x"}, ChargementProfils::Annule}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Reponses, ChargementCas,
+                         ::testing::Values(
+                             // The file's "a" is the list's, the same in every setting: it comes in once.
+                             CasChargement{"Oui", Reponse::Oui, {"a", "x", "b"}, ChargementProfils::Charge},
+                             CasChargement{"Non", Reponse::Non, {"a", "b"}, ChargementProfils::Charge},
+                             CasChargement{
+                                 "Annuler", Reponse::Annuler, {"a", "x"}, ChargementProfils::Annule}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// The profiles saved, then the file loaded again and added: each comes in once. Titles alone are
+// not compared: a profile of the same title and other settings comes in beside it. A profile
+// applied shows, slot by slot, the button that clears a criterion where it put one and the one
+// that chooses a criterion elsewhere.
+TEST_F(ProfilsClassementTest, AProfileSavedAndLoadedAgainComesInOnceAndShowsItsSlotsButtons) {
+  Classements c;
+  Placer(c, 0, kCA, 3);
+  Placer(c, 2, kResultat, 5);
+  c.AjouterProfil("deux critères");
+  c.AjouterProfil("encore");
+  const std::string chemin = (dossier / "profils.PTN").string();
+  ASSERT_TRUE(c.SauvegarderProfils(chemin, Persistence::Instance(), dialogues));
+  profils[1].nombreAnnees = 3;  // same title, other settings
+  dialogues.Repondre({Reponse::Oui});
+  ASSERT_EQ(c.ChargerProfils(chemin, Persistence::Instance(), dialogues), ChargementProfils::Charge);
+  EXPECT_EQ(Titres(), (std::vector<std::string>{"deux critères", "encore", "encore"}));
+
+  Classements d;
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) Placer(d, k, kRecherche, 1);
+  d.effacerVisible.fill(true);
+  ASSERT_TRUE(d.AppliquerProfil(1));
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(d.effacerVisible[k], k == 0 || k == 2);
+  }
+}
 
 TEST_F(ProfilsClassementTest, UnreadableFileIsReportedAndChangesNothing) {
   profils = {Nomme("garde")};

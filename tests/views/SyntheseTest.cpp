@@ -194,16 +194,18 @@ TEST_F(SyntheseTest, DisplayCurrencyInThousandsDividesEveryAmount) {
   EXPECT_EQ(s.pages[0].lignes[0][5], "2,47");
   EXPECT_EQ(s.pages[0].moyennes[4], "2,47");
   EXPECT_EQ(s.pages[0].lignes[0][1], "100") << "quantities are not money";
-  // Salaries 2, 4 and 3.001: averaged after conversion.
+  // Salaries 2, 4 and 3.001, each with its cents as the wage is typed: averaged after conversion.
   const PageSynthese& p = s.pages[PAGE_AUTRES_INFORMATIONS];
-  EXPECT_EQ(p.lignes[1][1], "4");
+  EXPECT_EQ(p.lignes[1][1], "4,00");
+  EXPECT_EQ(p.lignes[2][1], "3,00");
   EXPECT_EQ(p.moyennes[0], "3,0");
   EXPECT_EQ(p.lignes[0][9], "-0,2") << "result -100.05 × 2 / 1000";
 }
 
 TEST_F(SyntheseTest, PricesInAnotherDisplayCurrencyKeepTwoDecimalsInThePagesSeparator) {
-  // Prices 1234.56 for Alpha and Beta, 0 for Gamma; Alpha's advertising 45.5 and salary 1000 are
-  // amounts, not prices: they stay whole.
+  // Prices 1234.56 for Alpha and Beta, 0 for Gamma; Alpha's advertising 45.5 is an amount, not a
+  // price: it stays whole. The salary, 1000, is typed to the cent in another display currency, as
+  // a price: it shows its cents there (4.5 showing 5 would be typed back as 5).
   struct Cas {
     float taux;  // 0: the reference currency itself
     char separateur;
@@ -216,10 +218,10 @@ TEST_F(SyntheseTest, PricesInAnotherDisplayCurrencyKeepTwoDecimalsInThePagesSepa
   const Cas cas[] = {
       {0, ',', "1235", "0", "1234,6", "46", "1000"},
       {0, '.', "1235", "0", "1234.6", "46", "1000"},
-      {1.3f, ',', "1604,93", "0,00", "1604,93", "59", "1300"},
-      {1.3f, '.', "1604.93", "0.00", "1604.93", "59", "1300"},
-      {2, ',', "2469,12", "0,00", "2469,12", "91", "2000"},
-      {2, '.', "2469.12", "0.00", "2469.12", "91", "2000"},
+      {1.3f, ',', "1604,93", "0,00", "1604,93", "59", "1300,00"},
+      {1.3f, '.', "1604.93", "0.00", "1604.93", "59", "1300.00"},
+      {2, ',', "2469,12", "0,00", "2469,12", "91", "2000,00"},
+      {2, '.', "2469.12", "0.00", "2469.12", "91", "2000.00"},
   };
   monnaies.AjouteMonnaie("Livre", "L", 1);
   for (const Cas& c : cas) {

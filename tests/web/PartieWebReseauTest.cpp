@@ -1,6 +1,9 @@
 // A web game's whole exchange on the real HTTP client against the in-process test service on
 // 127.0.0.1, which keeps the game between requests.
 
+#include <algorithm>
+
+#include "services/TexteCompose.h"
 #include "tests/support/qt/ServeurWebTest.h"
 #include "tests/web/WebModuleServeurFixture.h"
 
@@ -137,6 +140,62 @@ TEST_F(PartieWebReseauTest, FailuresOnTheGamesPagesThroughTheRealClient) {
     }
     EXPECT_TRUE(panneaux.ouverts.empty());
   }
+}
+
+// A creation whose reply is lost on the way back (cut, stalled, larger than the client takes) may
+// have created the game on the site. The retry asks first, naming the game, and its default sends
+// nothing: the service has received one creation and the file stays a local game's. The
+// animator's yes creates it anew.
+TEST_F(PartieWebReseauTest, ACreationWhoseReplyWasLostIsNotSentAgainWithoutTheAnimatorsWord) {
+  const std::string page = "app-create-update-partie-action.php5";
+  const auto creations = [&] {
+    return std::count_if(serveur.requetes.begin(), serveur.requetes.end(), [&](const test::RequeteRecue& r) {
+      return r.page == page && r.Champ("idPartie").empty();
+    });
+  };
+  struct Cas {
+    const char* nom;
+    test::ReponseWeb reponse;
+  };
+  const Cas cas[] = {
+      {"Coupee", test::Mode(test::ReponseWeb::Mode::Couper)},
+      {"Bloquee", test::Mode(test::ReponseWeb::Mode::Bloquer)},
+      {"Trop grande", Corps(std::string(tailleMaxReponse + 10, '7'))},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    NomFichierPartie = std::string("/home/prof/Parties/") + c.nom;
+    webIdPartie = -1;
+    serveur.requetes.clear();
+    Boites().clear();
+    serveur.Repondre(page, c.reponse);
+    EXPECT_FALSE(module->creationPartie(&fenetre));
+    EXPECT_EQ(creations(), 1);
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0].texte.rfind(Msg("WebModule_ReponsePerdueCreation"), 0), 0u) << Boites()[0].texte;
+
+    // The service answers again: the retry asks, and its default sends nothing.
+    serveur.Retablir(page);
+    module->connecte = true;
+    EXPECT_FALSE(module->creationPartie(&fenetre));
+    EXPECT_EQ(creations(), 1) << "one game on the service";
+    EXPECT_EQ(webIdPartie, -1);
+    ASSERT_EQ(Boites().size(), 2u);
+    EXPECT_TRUE(Boites()[1].question);
+    EXPECT_EQ(Boites()[1].parDefaut, Reponse::Non);
+    EXPECT_EQ(Boites()[1].texte, Composer(Msg("WebModule_CreationSansReponse"), {c.nom}));
+
+    dialogues.Repondre({Reponse::Oui});
+    EXPECT_TRUE(module->creationPartie(&fenetre));
+    EXPECT_EQ(creations(), 2);
+    EXPECT_GT(webIdPartie, 0) << "the id the service gave";
+    EXPECT_TRUE(panneaux.ouverts.empty());
+  }
+  // A game created, then made local again under the same name, is created without a question.
+  webIdPartie = -1;
+  Boites().clear();
+  EXPECT_TRUE(module->creationPartie(&fenetre));
+  EXPECT_TRUE(Boites().empty());
 }
 
 TEST_F(PartieWebReseauTest, AnExpiredLogInOnTheStateQueryIsRenewed) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "services/TexteCompose.h"
 #include "tests/support/qt/ServeurWebTest.h"
 #include "tests/web/WebModuleFixture.h"
 
@@ -78,18 +79,26 @@ TEST_F(WebModuleReseauTest, AFailedFirstLogInAttemptThenASessionCookie) {
   EXPECT_EQ(serveur.requetes[1].Champ("password"), WebPassword);
 }
 
+// The box says the failure in the interface's language where the program itself named it (a stall,
+// an oversized reply, a connection closed before any reply); the log keeps the network layer's
+// words.
 TEST_F(WebModuleReseauTest, FailuresOfTheHttpLayerAreShownAndLoggedWithTheirName) {
   struct Cas {
     const char* page;
     ReponseWeb reponse;
-    const char* nom;
+    const char* nom;    // in the log
+    std::string boite;  // in the box
   };
   const Cas cas[] = {
-      {"erreur.php5", Statut(500, "Internal Server Error"), "HTTP/1.1 500 Internal Server Error"},
+      {"erreur.php5", Statut(500, "Internal Server Error"), "HTTP/1.1 500 Internal Server Error",
+       "HTTP/1.1 500 Internal Server Error"},
       {"redirection.php5", Statut(302, "Found", {{"Location", "/tn-web/ailleurs.php5"}}),
-       "HTTP/1.1 302 Found"},
-      {"bloque.php5", Mode(ReponseWeb::Mode::Bloquer), "time-out"},
-      {"enorme.php5", Corps(std::string(10000, 'x')), "larger than"},
+       "HTTP/1.1 302 Found", "HTTP/1.1 302 Found"},
+      {"bloque.php5", Mode(ReponseWeb::Mode::Bloquer), "time-out",
+       Composer(Msg("WebModule_SansDonnees"), {200})},
+      {"enorme.php5", Corps(std::string(10000, 'x')), "larger than",
+       Composer(Msg("WebModule_ReponseTropGrande"), {4096})},
+      {"ferme.php5", Mode(ReponseWeb::Mode::Fermer), "", Msg("WebModule_ConnexionFermee")},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.page);
@@ -99,11 +108,11 @@ TEST_F(WebModuleReseauTest, FailuresOfTheHttpLayerAreShownAndLoggedWithTheirName
     reglages.inactiviteMs = c.reponse.mode == ReponseWeb::Mode::Bloquer ? 200 : 10'000;
     EXPECT_FALSE(module->post(&fenetre, c.page).has_value());
     ASSERT_EQ(Boites().size(), 1u);
-    EXPECT_NE(Boites()[0].texte.find(c.nom), std::string::npos) << Boites()[0].texte;
+    EXPECT_NE(Boites()[0].texte.find(c.boite), std::string::npos) << Boites()[0].texte;
     EXPECT_NE(LignesErreur().back().find(c.nom), std::string::npos);
     EXPECT_EQ(LignesErreur().back().rfind("erreur connexion web pour créer partie : ", 0), 0u);
   }
-  EXPECT_EQ(serveur.requetes.size(), 4u);  // the redirect was not followed
+  EXPECT_EQ(serveur.requetes.size(), 5u);  // the redirect was not followed
 }
 
 TEST_F(WebModuleReseauTest, ASelfSignedCertificateFailsInTheHttpLayer) {

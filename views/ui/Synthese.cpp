@@ -40,6 +40,7 @@
 #include "services/Document.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 #include "services/ui/AjustementEcran.h"
 #include "views/ImpressionSynthese.h"
@@ -569,7 +570,11 @@ void TFSynthese::FormClose() {
 }
 
 void TFSynthese::DefinirTextes() {
-  setWindowTitle(Qt8(Msg("Synthese_FormTitre")));
+  // The amounts are shown in the display currency: the caption names its unit.
+  const GestionnaireMonnaie& monnaies = Monnaies();
+  setWindowTitle(Qt8(
+      Composer(Msg("Synthese_FormTitreUnite"),
+               {Msg("Synthese_FormTitre"), monnaies.LibelleUniteCourante() + monnaies.SymboleCourant()})));
   // The products' names as the animator stored them: no translation, no change of case.
   std::vector<QLabel*> entetes;
   std::vector<QLabel*> entetesNom;

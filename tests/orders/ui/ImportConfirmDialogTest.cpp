@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +122,26 @@ TEST(ImportConfirmDialog, EntryFunctionShowsTheDialogModallyAndReturnsItsAnswer)
   EXPECT_EQ(DemanderConfirmationImport(nullptr, "Une question ?"), ReponseImport::OuiPourTous);
   EXPECT_EQ(question, QStringLiteral("Une question ?"));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A question about a block that replaces what was typed: Return, the default button, skips the
+// block and keeps what was typed.
+TEST(ImportConfirmDialog, AReplacementKeepsWhatWasTypedByDefault) {
+  ReponseImport reponse = ReponseImport::Oui;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        for (QWidget* fenetre : QApplication::topLevelWidgets())
+          if (auto* dialogue = qobject_cast<TFImportConfirmDialog*>(fenetre);
+              dialogue && dialogue->isVisible()) {
+            EXPECT_TRUE(dialogue->BoutonSkip->isDefault());
+            EXPECT_FALSE(dialogue->BoutonYes->isDefault());
+            QTest::keyClick(dialogue, Qt::Key_Return);
+          }
+      },
+      Qt::QueuedConnection);
+  reponse = DemanderConfirmationImport(nullptr, "Remplacer ?", true);
+  EXPECT_EQ(reponse, ReponseImport::Passer);
 }
 
 class ImportParLaFenetre : public test::GameFixture {

@@ -43,6 +43,7 @@
 #include "services/ChampNombre.h"
 #include "services/ChangementLangue.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/ui/PrintPreview.h"
 #include "shell/ui/MenuPrinc.h"
 #include "tests/support/CanvasEnregistreur.h"
@@ -458,7 +459,8 @@ TEST_F(ExportDepuisLesRapports, AChosenPathGetsTheFileAndTheClosingBox) {
   EXPECT_EQ(contenu.substr(contenu.size() - 4), "\",\r\n");
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_FALSE(dialogues.demandes[0].question);
-  EXPECT_EQ(dialogues.demandes[0].texte, Msg("Rapports_ExportTermine"));
+  EXPECT_EQ(dialogues.demandes[0].texte, Composer(Msg("Rapports_ExportTermine"), {chemin}))
+      << "the box names the file";
   EXPECT_EQ(dialogues.demandes[0].titre, Msg("Rapports_ExportTermine_Title"));
 }
 
@@ -535,7 +537,7 @@ TEST_F(ExportPartieCalculee, FileMatchesTheCopyCheckedByHand) {
   }
   EXPECT_EQ(obtenu, attendu);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].texte, "Donn\u00e9es export\u00e9es");
+  EXPECT_EQ(dialogues.demandes[0].texte, Composer(Msg("Rapports_ExportTermine"), {chemin + ".csv"}));
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(FenetreCourbeTest, OkRecomputesAndClosesCancelAfterApplyKeepsTheAppliedVa
 TEST_F(FenetreCourbeTest, ALockedWindowIgnoresClicksUntilTheAnimatorConfirms) {
   AnneeCourante = 2;
   auto f = Ouvrir();
-  EXPECT_EQ(f->LTitre->text().toStdString(), "Titre (non modifiable)");
+  EXPECT_EQ(f->LTitre->text().toStdString(), "Titre (verrouillée)");
   EXPECT_TRUE(f->BoutonModifier->isVisible());
   EXPECT_TRUE(f->BoutonModifier->isEnabled());
   QTest::mousePress(f->Zone, Qt::LeftButton, {}, Centre(*f, 3));

@@ -27,6 +27,7 @@
 #include "model/GameData.h"
 #include "platform/Imprimante.h"
 #include "services/DossierTravail.h"
+#include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -90,7 +91,11 @@ TEST_F(FenetreSyntheseTest, OpensOnTheFirstProductWithTheGamesNames) {
   EXPECT_EQ(f.Page->tabText(3), QString::fromStdString(Msg("Synthese_AutresInformations")));
   EXPECT_EQ(f.Titres[0]->text(), QStringLiteral("cahiers"));
   EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("LabelOuvriers"))->text(), QStringLiteral("Ouvriers"));
-  EXPECT_EQ(f.windowTitle(), QString::fromStdString(Msg("Synthese_FormTitre")));
+  // The caption names the unit the amounts are shown in.
+  EXPECT_EQ(f.windowTitle(),
+            QString::fromStdString(Composer(Msg("Synthese_FormTitreUnite"),
+                                            {Msg("Synthese_FormTitre"), Monnaies().LibelleUniteCourante() +
+                                                                            Monnaies().SymboleCourant()})));
   EXPECT_EQ(imprimante.GetOrientation(), OrientationPage::Portrait);
 }
 
