@@ -80,7 +80,7 @@ bool DupliquerOrdres(FeuilleOrdre& feuille, const std::vector<bool>& coches, Boi
         dialogues.Question(
             Composer(Msg("Ordre_duplication_remplacer"),
                      {NomEntreprise[i], AnneeCalendaire(AnneeCourante), NomEntreprise[source]}),
-            Msg("Ordre_duplication_titre"), Boutons::OuiNon, Reponse::Non,
+            Msg("Ordre_duplication_titre"), Boutons::OuiNon, Reponse::Non, Reponse::Non,
             Icone::Avertissement) != Reponse::Oui)
       continue;
     CopierOrdres(source, i, AnneeCourante);

@@ -221,7 +221,7 @@ bool WebModule::creationPartie(QWidget* parent) {
   if (locale && creationSansReponse == NomFichierPartie &&
       Dialogues().Question(Composer(Msg("WebModule_CreationSansReponse"), {NomPartieWeb(NomFichierPartie)}),
                            Msg("WebModule_CreationSansReponse_Titre"), Boutons::OuiNon, Reponse::Non,
-                           Icone::Avertissement) != Reponse::Oui)
+                           Reponse::Non, Icone::Avertissement) != Reponse::Oui)
     return false;
   const ConsequencesEchec consequences(*this, Msg("EchecAuthentification"),
                                        "WebModule_ReponsePerdueCreation");

@@ -77,8 +77,10 @@ class Import : public test::GameFixture {
     std::vector<std::string> lignes = {"Ordres"};
     for (const auto& [entreprise, quantite] : blocs) {
       lignes.insert(lignes.end(), {"[-- ordres --]", "entreprise", std::to_string(entreprise), "annee",
-                                   std::to_string(AnneeCourante), "Quantite de produit A",
-                                   std::to_string(quantite), "[fin variable fo eleve]"});
+                                   std::to_string(AnneeCourante)});
+      for (const std::string& l : test::PairesOrdres({{"Quantite de produit A", std::to_string(quantite)}}))
+        lignes.push_back(l);
+      lignes.push_back("[fin variable fo eleve]");
       for (int k = 1; k <= 3; ++k)
         lignes.insert(lignes.end(),
                       {"desc charge", "", "desc produit", "", "montant charge", "0", "montant produit", "0"});

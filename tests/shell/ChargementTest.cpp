@@ -18,6 +18,7 @@
 #include "files/FichierPartieConnu.h"
 #include "files/Persistence.h"
 #include "model/GameData.h"
+#include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/Services.h"
 #include "tests/support/DroitsOrdinaires.h"
@@ -40,6 +41,8 @@ class ChargementRefuse : public test::GameFixture {
     // session's language.
     DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
     Persistence::Instance().services = ServicesDuProgramme();
+    // The program starts with its one currency, which a game saved in it takes back.
+    if (Monnaies().NombreMonnaies() == 0) AjouterMonnaieDemarrage(Monnaies());
     reference = test::LireOctets(fs::path(TN_TEST_DATA) / "partie-2-entreprises-1-annee.STN");
     ASSERT_FALSE(reference.empty());
   }
@@ -175,7 +178,10 @@ TEST_F(ChargementRefuse, ANameTypedWithoutItsExtensionOpensTheGamesFile) {
   ASSERT_EQ(chargement.annulee, 0);
   EXPECT_TRUE(chargement.ChargerAnnee(chargement.derniereAnneeProposee));
   EXPECT_EQ(NomFichierPartie, Chemin("Classe-BTS1"));
-  EXPECT_TRUE(boites.demandes.empty());
+  // The fixture was saved showing a display currency this machine's currency file does not hold:
+  // its one box is the notice of the unit now in use, never a refusal.
+  for (const auto& demande : boites.demandes)
+    EXPECT_EQ(demande.texte.rfind(Msg("Monnaie_PartieAutreMonnaie").substr(0, 20), 0), 0u) << demande.texte;
 }
 
 }  // namespace

@@ -445,7 +445,7 @@ TEST_F(FenetreOrdre, ASeparatorTypedInANumberNeverJoinsItsDigits) {
       {"EditCTQLA", texte("1.500,5"), "1.5005", std::nullopt},  // the second separator rings
       {"EditEMB", texte("12,5"), "12,5", std::nullopt},
       {"EditQPA", texte("12.0"), "12.0", std::nullopt},
-      {"EditSAL", texte("1500,"), "1500,", std::nullopt},
+      {"EditBPB", texte("1500,"), "1500,", std::nullopt},
       {"EditPVA", texte("0,001"), "0,001", std::nullopt},
       {"EditQPA", texte("1234567890"), "1234567890", std::nullopt},  // kept as 1 234 567 936
       {"EditQPA", texte("16777216"), "16777216", 16777216.0f},

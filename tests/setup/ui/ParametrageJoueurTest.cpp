@@ -15,6 +15,7 @@
 #include "model/GameData.h"
 #include "setup/ui/StylePanel.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace tn {
@@ -108,13 +109,17 @@ TEST_F(DialoguePersonnalisation, ASwatchsLabelFollowsTheRuleOfEveryTextOnAFirmsC
   }
 }
 
-TEST_F(DialoguePersonnalisation, ClickingAnotherFirmsSwatchDoesNothing) {
+// Another firm's colour is not taken: the click says whose it is and changes nothing.
+TEST_F(DialoguePersonnalisation, ClickingAnotherFirmsSwatchNamesItsFirmAndChangesNothing) {
+  test::FauxDialogues dialogues;
   TFParametrageJoueur d(nullptr);
   d.show();
   EXPECT_EQ(d.PanelCouleur[1]->tag, 2);
   EXPECT_FALSE(d.PanelCouleur[1]->gras);
   EXPECT_TRUE(d.PanelCouleur[0]->gras);
   QTest::mouseClick(d.PanelCouleur[1], Qt::LeftButton);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].texte, d.Parametrage().RefusCouleur(1));
   EXPECT_EQ(d.Parametrage().CouleurSlot(0), PaletteCouleurs[0]);
   EXPECT_TRUE(d.PanelCouleur[0]->marque);
   EXPECT_FALSE(d.PanelCouleur[1]->marque);

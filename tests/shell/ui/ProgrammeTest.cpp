@@ -46,6 +46,13 @@ std::string PartieLocale(const test::DocumentsTemporaires& documents) {
   const std::size_t position = texte.find(web);
   EXPECT_NE(position, std::string::npos);
   if (position != std::string::npos) texte.replace(position, web.size(), "[webIdPartie]\r\n-1\r\n");
+  // Shown in the unit a fresh run starts with: a game saved in a display currency that this
+  // machine's currency file does not hold says so when it is resumed.
+  const std::string monnaie = "[-- Monnaie d'affichage]\r\n2\r\n";
+  const std::size_t affichage = texte.find(monnaie);
+  EXPECT_NE(affichage, std::string::npos);
+  if (affichage != std::string::npos)
+    texte.replace(affichage, monnaie.size(), "[-- Monnaie d'affichage]\r\n0\r\n");
   std::ofstream(chemin, std::ios::binary) << texte;
   return chemin;
 }

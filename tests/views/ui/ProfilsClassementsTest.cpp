@@ -219,7 +219,8 @@ TEST_F(ProfilsFenetreTest, LoadAndSaveGoThroughTheChosenFileFromTheDocumentsFold
 
   dialogues.Repondre({Reponse::Oui});
   f->menuCharger->trigger();
-  EXPECT_EQ(Items(*f), (std::vector<std::string>{"", "a", "b", "a", "b"}));
+  EXPECT_EQ(Items(*f), (std::vector<std::string>{"", "a", "b"}))
+      << "profiles already listed are not added twice";
   EXPECT_EQ(f->ComboBoxProfil->currentIndex(), -1);
   EXPECT_EQ(fs::current_path(), avant);
   ASSERT_EQ(dossiers.size(), 2u);
