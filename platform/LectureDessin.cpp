@@ -22,13 +22,15 @@ std::vector<LigneLue> LignesDeLecture(std::vector<TexteDessine> textes) {
   std::vector<std::vector<TexteDessine>> lignes;
   for (TexteDessine& t : textes) {
     bool place = false;
-    for (auto it = lignes.rbegin(); it != lignes.rend() && !place; ++it) {
-      const Rect& premier = it->front().cellule;
+    for (auto it = lignes.rbegin(); it != lignes.rend(); ++it) {
+      // A copy: the line's texts may move when the text joins it.
+      const Rect premier = it->front().cellule;
       const int commun = std::min(premier.bas, t.cellule.bas) - std::max(premier.haut, t.cellule.haut);
       const int hauteur = std::max(1, std::min(premier.bas - premier.haut, t.cellule.bas - t.cellule.haut));
       if (2 * commun > hauteur) {
         it->push_back(std::move(t));
         place = true;
+        break;
       }
       // Lines further up start higher still: none can take a text that this one's top is below.
       if (premier.bas <= t.cellule.haut) break;
