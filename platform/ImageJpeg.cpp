@@ -3,8 +3,11 @@
 #include <jpeglib.h>
 
 #include <QFile>
+#include <QResource>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace tn {
 
@@ -78,6 +81,74 @@ QImage LireImageJpeg(const std::string& chemin) {
 
 QImage ImageJpegProgramme(const std::string& nom) {
   return LireImageJpeg(":/images/" + nom + ".jpg");
+}
+
+QImage ImageDansBoite(const QImage& image, QSize boite, qreal densite) {
+  QImage montree = image.scaled(boite * densite, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  montree.setDevicePixelRatio(densite);
+  return montree;
+}
+
+namespace {
+
+// The bytes of a picture's pixels: this mark, the width and the height (32-bit, the machine's
+// order: they are read by the program built with them), then the rows, each 4 bytes a pixel.
+constexpr char kMarquePixels[4] = {'T', 'N', 'P', 'X'};
+constexpr qsizetype kTailleEntete = 12;
+
+}  // namespace
+
+QByteArray PixelsImage(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  const auto largeur = static_cast<std::uint32_t>(rgb.width());
+  const auto hauteur = static_cast<std::uint32_t>(rgb.height());
+  QByteArray octets(kTailleEntete + qsizetype{4} * rgb.width() * rgb.height(), Qt::Uninitialized);
+  char* p = octets.data();
+  std::memcpy(p, kMarquePixels, 4);
+  std::memcpy(p + 4, &largeur, 4);
+  std::memcpy(p + 8, &hauteur, 4);
+  for (int y = 0; y < rgb.height(); ++y)
+    std::memcpy(p + kTailleEntete + qsizetype{4} * rgb.width() * y, rgb.constScanLine(y),
+                static_cast<std::size_t>(4 * rgb.width()));
+  return octets;
+}
+
+namespace {
+
+QImage ImageDesOctets(const char* p, qsizetype taille) {
+  if (taille < kTailleEntete || std::memcmp(p, kMarquePixels, 4) != 0) return {};
+  std::uint32_t largeur = 0;
+  std::uint32_t hauteur = 0;
+  std::memcpy(&largeur, p + 4, 4);
+  std::memcpy(&hauteur, p + 8, 4);
+  if (largeur == 0 || hauteur == 0 || largeur > 65535 || hauteur > 65535 ||
+      taille != kTailleEntete + qsizetype{4} * largeur * hauteur)
+    return {};
+  QImage image(static_cast<int>(largeur), static_cast<int>(hauteur), QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  for (int y = 0; y < image.height(); ++y)
+    std::memcpy(image.scanLine(y), p + kTailleEntete + qsizetype{4} * largeur * static_cast<std::uint32_t>(y),
+                std::size_t{4} * largeur);
+  return image;
+}
+
+}  // namespace
+
+QImage ImageDesPixels(const QByteArray& octets) {
+  return ImageDesOctets(octets.constData(), octets.size());
+}
+
+QImage ImagePrepareeProgramme(const std::string& nom, QSize boite) {
+  // Compiled in uncompressed: the pixels are copied straight from the program's memory.
+  const QResource ressource(QStringLiteral(":/images-preparees/%1-%2x%3.px")
+                                .arg(QString::fromStdString(nom))
+                                .arg(boite.width())
+                                .arg(boite.height()));
+  if (!ressource.isValid()) return {};
+  if (ressource.compressionAlgorithm() != QResource::NoCompression)
+    return ImageDesPixels(ressource.uncompressedData());
+  return ImageDesOctets(reinterpret_cast<const char*>(ressource.data()),
+                        static_cast<qsizetype>(ressource.size()));
 }
 
 }  // namespace tn

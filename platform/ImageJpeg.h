@@ -1,7 +1,9 @@
 #pragma once
 // JPEG pictures (the yearly pictures and the pictures of the windows), decoded with libjpeg.
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <string>
 
 namespace tn {
@@ -16,5 +18,18 @@ QImage DecoderImageJpeg(const unsigned char* donnees, std::size_t taille);
 
 // The program's own JPEG picture of that name, compiled into the program; null when it has none.
 QImage ImageJpegProgramme(const std::string& nom);
+
+// `image` smoothly scaled, its proportions kept, to the largest size that fits `boite` (logical
+// pixels) at the screen's pixel density `densite`, which the result carries.
+QImage ImageDansBoite(const QImage& image, QSize boite, qreal densite);
+
+// A 32-bit RGB picture's pixels as bytes, and the picture back from them (null for bytes that hold
+// no such picture): a picture computed once, when the program is built, is compiled in this way.
+QByteArray PixelsImage(const QImage& image);
+QImage ImageDesPixels(const QByteArray& octets);
+
+// The program's own picture of that name, decoded and fitted to `boite` when the program was built
+// (ImageDansBoite at a density of 1); null when the program holds no such picture for that box.
+QImage ImagePrepareeProgramme(const std::string& nom, QSize boite);
 
 }  // namespace tn

@@ -96,17 +96,19 @@ TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::S
   setStyleSheet(QString::fromLatin1(kStyle));
 
   // The picture lies under the titles, so it is made first.
-  Image = Placer<QLabel>(this, "Image", 17, 51, 578, 665);
+  const QSize boite(578, 665);
+  Image = Placer<QLabel>(this, "Image", 17, 51, boite.width(), boite.height());
   Image->setAlignment(Qt::AlignCenter);
-  const QImage image = ImageJpegProgramme("MenuPrinc_Image");
-  if (!image.isNull()) {
-    // Scaled once from the source to the screen's pixels: at 200 % a picture scaled to its box at 1x
-    // and stretched again came out blurred.
-    const qreal densite = std::max<qreal>(1.0, Image->devicePixelRatioF());
-    QImage montree = image.scaled(QSize(578, 665) * densite, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    montree.setDevicePixelRatio(densite);
-    Image->setPixmap(QPixmap::fromImage(montree));
+  // Scaled once from the source to the screen's pixels: at 200 % a picture scaled to its box at 1x
+  // and stretched again came out blurred. At 1x the program holds it scaled already: decoding and
+  // scaling it were most of the start's own work before the title is painted.
+  const qreal densite = std::max<qreal>(1.0, Image->devicePixelRatioF());
+  QImage montree = densite == 1.0 ? ImagePrepareeProgramme("MenuPrinc_Image", boite) : QImage();
+  if (montree.isNull()) {
+    const QImage image = ImageJpegProgramme("MenuPrinc_Image");
+    if (!image.isNull()) montree = ImageDansBoite(image, boite, densite);
   }
+  if (!montree.isNull()) Image->setPixmap(QPixmap::fromImage(montree));
   Image->setMouseTracking(true);
 
   LabelTitrePrincipal = Titre(this, "LabelTitrePrincipal", 22, 0, 841, 45, PolicePixels(32, true));

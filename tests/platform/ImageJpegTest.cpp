@@ -89,5 +89,32 @@ TEST(ImageJpeg, TheProgramsOwnPicturesDecode) {
   EXPECT_TRUE(ImageJpegProgramme("absent").isNull());
 }
 
+// The title screen shows the picture fitted to its box when the program was built: the same
+// pixels it would fit itself from the source.
+TEST(ImageJpeg, ThePictureFittedWhenBuiltIsTheOneFittedAtTheStart) {
+  const QSize boite(578, 665);
+  const QImage preparee = ImagePrepareeProgramme("MenuPrinc_Image", boite);
+  ASSERT_FALSE(preparee.isNull());
+  const QImage calculee = ImageDansBoite(ImageJpegProgramme("MenuPrinc_Image"), boite, 1.0);
+  EXPECT_EQ(preparee.size(), calculee.size());
+  EXPECT_TRUE(preparee == calculee.convertToFormat(QImage::Format_RGB32));
+  // No other box, nor another picture, was prepared.
+  EXPECT_TRUE(ImagePrepareeProgramme("MenuPrinc_Image", QSize(100, 100)).isNull());
+  EXPECT_TRUE(ImagePrepareeProgramme("absent", boite).isNull());
+}
+
+TEST(ImageJpeg, PixelsGiveThePictureBackAndCutBytesNone) {
+  QImage image(3, 2, QImage::Format_RGB32);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) image.setPixel(x, y, qRgb(40 * x, 100 * y, 7));
+  const QByteArray octets = PixelsImage(image);
+  EXPECT_TRUE(ImageDesPixels(octets) == image);
+  EXPECT_TRUE(ImageDesPixels(octets.left(octets.size() - 1)).isNull());
+  EXPECT_TRUE(ImageDesPixels(octets.left(8)).isNull());
+  QByteArray autreMarque = octets;
+  autreMarque[0] = 'X';
+  EXPECT_TRUE(ImageDesPixels(autreMarque).isNull());
+}
+
 }  // namespace
 }  // namespace tn
