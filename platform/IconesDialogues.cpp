@@ -23,7 +23,7 @@ QIcon IconeProgramme(const char* nom) {
 }
 
 // The style's pictures the file dialogs and file lists draw, as the program's icons; made once, in
-// the thread that installs the style.
+// the thread of the windows (a dialog's first look, or PreparerIconesDialogues).
 struct IconesStyle {
   QIcon precedent = IconeProgramme("precedent");
   QIcon suivant = IconeProgramme("suivant");
@@ -310,12 +310,15 @@ void InstallerIconesDialogues() {
   QIcon::setFallbackSearchPaths({QString::fromLatin1(THEME_VIDE)});
   QIcon::setThemeName(QStringLiteral("tarnelio-sans-theme"));
   QIcon::setFallbackThemeName(QStringLiteral("tarnelio-sans-theme"));
-  (void)IconesDuStyle();
-  (void)IconesFichiersProgramme();
-  (void)IconesFichiersSansTypes();
   if (dynamic_cast<const StyleIcones*>(QApplication::style()) != nullptr) return;
   // A style of the same name as the application's, which the proxy owns.
   QApplication::setStyle(new StyleIcones(QStyleFactory::create(QApplication::style()->name())));
+}
+
+void PreparerIconesDialogues() {
+  (void)IconesDuStyle();
+  (void)IconesFichiersProgramme();
+  (void)IconesFichiersSansTypes();
 }
 
 void IconesFixes(QWidget& fenetre) {

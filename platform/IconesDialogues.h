@@ -42,8 +42,15 @@ inline constexpr const char* THEME_VIDE = ":/tarnelio/sans-theme";
 // file dialogs' buttons and places (back, forward, parent folder, new folder, list and detail
 // views, folder, file, drive, computer) and for the dialogs' OK, Cancel, Open and Save buttons,
 // and no icon ever looked up in the desktop's icon theme (the other buttons of a box, the menu
-// bar's arrow: the style's built-in pictures). Once, with the application object made.
+// bar's arrow: the style's built-in pictures). Once, with the application object made. The icons
+// themselves are made with their first use, in the thread of the windows, or by
+// PreparerIconesDialogues.
 void InstallerIconesDialogues();
+
+// Makes the program's icons of the dialogs now (reading their pictures), in the thread of the
+// windows: a start that has shown its first window makes them then, before any dialog needs them.
+// Safe to call more than once.
+void PreparerIconesDialogues();
 
 // The program's providers for the file lists of `fenetre` (a file dialog, or a dialog that completes
 // file names), made just now: no icon of theirs is looked up in the desktop's theme, and the lists

@@ -1,13 +1,16 @@
 #include "shell/ui/Programme.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <exception>
+#include <functional>
 
 #include "model/Defaults.h"
 #include "model/Edition.h"
@@ -44,14 +47,53 @@ void PanneauAttenteImpression(bool montrer) {
   panneau->repaint();
 }
 
+// Work of the start that no first paint shows, done once the run's first window (the title screen,
+// or the choice of a language before it) has been painted, after that paint has reached the screen;
+// or at the latest when Terminer is called, whichever comes first.
+class TravailApresPremierePeinture : public QObject {
+ public:
+  explicit TravailApresPremierePeinture(std::function<void()> travail_) : travail(std::move(travail_)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~TravailApresPremierePeinture() override { QCoreApplication::instance()->removeEventFilter(this); }
+  TravailApresPremierePeinture(const TravailApresPremierePeinture&) = delete;
+  TravailApresPremierePeinture& operator=(const TravailApresPremierePeinture&) = delete;
+
+  void Terminer() {
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (!travail) return;
+    const std::function<void()> faire = std::move(travail);
+    travail = nullptr;
+    faire();
+  }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (evenement->type() == QEvent::Paint && objet->isWidgetType() &&
+        static_cast<QWidget*>(objet)->isWindow()) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] { Terminer(); });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> travail;
+};
+
 }  // namespace
 
 int ExecuterProgramme(const OptionsProgramme& options) {
   QApplication::setApplicationName(QStringLiteral("Tarnelio"));
-  // Every window carries the program's icon itself: panels that do not look the window up in the
-  // menu entries would show a generic one.
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icones/tarnelio.svg")));
   InstallerIconesDialogues();
+  TravailApresPremierePeinture travailApresPremierePeinture([] {
+    // Every window carries the program's icon itself: panels that do not look the window up in the
+    // menu entries would show a generic one. Read and given to the windows shown so far once the
+    // first has been painted: the picture, drawn at each size the window system takes, would
+    // otherwise hold the title screen's first paint.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icones/tarnelio.svg")));
+    PreparerIconesDialogues();
+  });
   try {
     InitialiserDemarrage();
     InstallerPagesParametres();
@@ -71,7 +113,11 @@ int ExecuterProgramme(const OptionsProgramme& options) {
     // loading dialog, is built only once a game stands in memory, so that the start is not held by
     // a window nobody sees yet.
     QPointer<TFMenuPrinc> fenetre;
-    if (OuvrirPartieParTitre(nullptr)) {
+    const bool partieOuverte = OuvrirPartieParTitre(nullptr);
+    // A title screen left before its first paint (a game chosen at once) still gives the main
+    // window its icon.
+    if (partieOuverte) {
+      travailApresPremierePeinture.Terminer();
       QApplication::setOverrideCursor(Qt::WaitCursor);
       QApplication::processEvents();
       fenetre = new TFMenuPrinc();

@@ -126,6 +126,26 @@ TEST_F(Programme, StartsShowsTheMainWindowAndQuitsCleanly) {
   EXPECT_EQ(NombreEntreprises, 2);
 }
 
+// The program's icon is read once the title screen has been painted, not before: the title screen
+// still gets it, while it waits for the animator.
+TEST_F(Programme, TheTitleScreenGetsTheProgramsIconOnceItIsPainted) {
+  test::DocumentsTemporaires documents;
+  test::FauxDialogues dialogues;
+  PreparerDemarrageSilencieux();
+  QApplication::setWindowIcon(QIcon());
+  bool icone = false;
+  DefinirAnimateurTitre([&icone](TFTitre& titre) {
+    titre.repaint();
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (titre.windowIcon().isNull() && std::chrono::steady_clock::now() < limite)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    icone = !titre.windowIcon().pixmap(QSize(48, 48)).isNull();
+    titre.reject();
+  });
+  EXPECT_EQ(ExecuterProgramme(), 0);
+  EXPECT_TRUE(icone) << "the title screen shows no icon of its own";
+}
+
 TEST_F(Programme, EndsWithItsMainWindowNotWithTheLastWindowShown) {
   test::DocumentsTemporaires documents;
   test::FauxDialogues dialogues;
