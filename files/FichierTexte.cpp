@@ -184,6 +184,26 @@ CauseEchecEcriture SonderEcriture(const std::filesystem::path& fichier) {
   return CauseEchecEcriture::Aucune;
 }
 
+CauseEchecEcriture SonderEcritureEnRemplacant(const std::filesystem::path& chemin) {
+  namespace fs = std::filesystem;
+  const CibleEcriture regle = CibleDEcriture(chemin);
+  if (regle.refus != CauseEchecEcriture::Aucune) return regle.refus;
+  const fs::path dossier = regle.fichier.has_parent_path() ? regle.fichier.parent_path() : fs::path(".");
+  // The same new file as the write's, in the same folder, so that the probe meets what it meets.
+  fs::path temporaire;
+  errno = 0;
+  const int descripteur = CreerTemporaire(dossier, temporaire);
+  if (descripteur < 0) {
+    const int erreur = errno;
+    return erreur != 0 ? CauseDeLErreur(std::error_code(erreur, std::generic_category()))
+                       : CauseEchecEcriture::Autre;
+  }
+  ::close(descripteur);
+  std::error_code sansFichier;
+  fs::remove(temporaire, sansFichier);
+  return CauseEchecEcriture::Aucune;
+}
+
 bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function<void(std::ostream&)>& ecrire,
                         CauseEchecEcriture* cause) {
   namespace fs = std::filesystem;

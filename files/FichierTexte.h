@@ -74,6 +74,14 @@ CauseEchecEcriture CauseDeLErreur(std::error_code erreur);
 // be written.
 CauseEchecEcriture SonderEcriture(const std::filesystem::path& fichier);
 
+// Why a safe write of `chemin` (EcrireEnRemplacant) would fail now, asked before a command that ends
+// with that write does anything it cannot take back: a refusal of the rule of every write
+// (CibleDEcriture), or the folder of the file the path leads to refusing the new file the write puts
+// beside it (a read-only folder refuses it even where the file itself may be written). The file is
+// left as it is and the probe's own file removed. Aucune when both allow it; a full disk is found
+// by the write only.
+CauseEchecEcriture SonderEcritureEnRemplacant(const std::filesystem::path& chemin);
+
 // Writes the file through `ecrire` into a temporary file beside it, has the system put that file
 // on the disk, renames it into place and has the system put the folder on the disk. Returns false,
 // and leaves an earlier file of that name untouched, when the rule of every write refuses the path

@@ -262,12 +262,11 @@ int PremiereAnneeSansDecisions() {
 
 bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder,
                     const Progression& progression) {
-  // The game ends with its file written again: the question before that write comes first, so that
-  // the site never gets a game that no file of this run holds.
-  const std::function<bool()>& autoriser = Persistence::Instance().services.AutoriserEcriturePartie;
-  if (autoriser && !autoriser()) return false;
+  // The game ends with its file written again: what that write needs is checked first, and again
+  // after the log-in, so that the site never gets a game that no file of this run holds.
+  if (!EcriturePartieAvantCreation()) return false;
   Avancer(progression, 20);
-  if (!module.creationPartie(parent)) return false;
+  if (!module.creationPartie(parent, [] { return EcriturePartieAvantCreation(); })) return false;
   Avancer(progression, 40);
   if (NouvellePartieAvecHistorique != 0) {
     module.uploadOrdres(parent);

@@ -95,6 +95,20 @@ void SignalerSauvegardeImpossible() {
          Msg("Persistence_SauvegardeImpossible_Title"));
 }
 
+bool EcriturePartieAvantCreation() {
+  const std::function<bool()>& autoriser = Persistence::Instance().services.AutoriserEcriturePartie;
+  if (autoriser && !autoriser()) return false;
+  const std::filesystem::path cible = CibleSauvegarde(NomFichierPartie);
+  const CauseEchecEcriture cause = SonderEcritureEnRemplacant(cible);
+  if (cause == CauseEchecEcriture::Aucune) return true;
+  const std::string fichier = TexteChemin(cible);
+  const std::string raison = TexteCauseEcriture(cause, cible);
+  LogErreur("Partie web non créée, fichier impossible à enregistrer : " + fichier + " (" + raison + ")");
+  Erreur(Composer(Msg("PartieWeb_CreationSansFichier"), {fichier, raison}),
+         Msg("PartieWeb_CreationSansFichier_Title"));
+  return false;
+}
+
 bool EcrirePartieCreeeSurSite(const std::function<int()>& sauvegarder) {
   if (sauvegarder && sauvegarder() != 0) return true;
   const std::filesystem::path cible = CibleSauvegarde(NomFichierPartie);
@@ -217,11 +231,15 @@ bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder) {
 }
 
 bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder) {
-  // The file is rewritten at the end whatever the service answers: the question before that write
-  // comes first, so that the site never gets a game that no file of this run can hold.
-  const std::function<bool()>& autoriser = Persistence::Instance().services.AutoriserEcriturePartie;
-  if (autoriser && !autoriser()) return false;
-  const bool creee = module.creationPartie(parent);
+  // The file is rewritten at the end whatever the service answers: what that write needs is
+  // checked first, and again after the log-in, so that the site never gets a game that no file of
+  // this run can hold.
+  if (!EcriturePartieAvantCreation()) return false;
+  bool fichierRefuse = false;
+  const bool creee =
+      module.creationPartie(parent, [&] { return !(fichierRefuse = !EcriturePartieAvantCreation()); });
+  // Told in its own box, or declined: the file is not written either.
+  if (fichierRefuse) return false;
   if (creee) {
     // A game just created on the service has its first turn open to the teams.
     TourWebVerrouille = 0;

@@ -63,6 +63,15 @@ IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool 
 // The game file could not be written: the error line and the save-failure message.
 void SignalerSauvegardeImpossible();
 
+// Before anything of a web game's creation goes to the site (ConvertirEnPartieWeb, CreerPartieWeb),
+// and again once the log-in is done, whose box may have stayed open meanwhile: the write of the game
+// file that ends the creation allowed (Persistence's AutoriserEcriturePartie: the file still this
+// copy's and unchanged since it read or wrote it, or another name chosen at its question; declined,
+// false) and possible (SonderEcritureEnRemplacant: the rule of every write, and a folder that takes
+// the write's new file). A write that is not possible gets the error line and one box naming the
+// file and the cause. False: nothing may be sent.
+bool EcriturePartieAvantCreation();
+
 // The game has just been created on the service: its file is rewritten by `sauvegarder` with the
 // new identifier. When it is not (the animator declined the question before the write, or the write
 // failed), the game exists on the site without a file that holds its link: the error line and one
@@ -85,7 +94,8 @@ IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent);
 bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder);
 
 // Without a question of its own, the local game is created on the service, once the write of its
-// file is allowed (Persistence's AutoriserEcriturePartie, which may ask: declined, nothing is sent); only
+// file is allowed and possible, before anything is sent and again after the log-in
+// (EcriturePartieAvantCreation, which may ask or tell: otherwise nothing is sent nor written); only
 // then its stored orders, its parameters, its results and the synchronisation date go up, and the server
 // moves to the game's current year, open to the teams while that year's decisions are not stored and locked
 // once they are. The file is rewritten by

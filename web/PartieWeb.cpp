@@ -211,7 +211,7 @@ FormulaireWeb WebModule::formulairePartie() {
   return formulaire;
 }
 
-bool WebModule::creationPartie(QWidget* parent) {
+bool WebModule::creationPartie(QWidget* parent, const std::function<bool()>& avantEnvoi) {
   // Only an open session creates the game: without one, the service would create it all the same
   // and the animator be asked for the password again, leaving a game no file names. A refusal says
   // in its one box that nothing was created; a connection that failed after its retries has told
@@ -226,6 +226,9 @@ bool WebModule::creationPartie(QWidget* parent) {
   const ConsequencesEchec consequences(*this, Msg("EchecAuthentification"),
                                        "WebModule_ReponsePerdueCreation");
   if (authentification(parent) != Connecte) return false;
+  // The log-in may have kept its box open a long time: what the caller checked before it may no
+  // longer hold.
+  if (avantEnvoi && !avantEnvoi()) return false;
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_CreationPartie"));
   const std::optional<std::string> reponse = post(parent, AdresseWeb(PAGE_PARTIE), formulairePartie());
   // The service may have created the game when the request reached it and no identifier came back.

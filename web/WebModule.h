@@ -137,8 +137,9 @@ class WebModule {
   // then stored in webIdPartie with TourWeb 1; false changes nothing (the failure was shown).
   // Nothing is sent unless the log-in opened a session. A local game whose creation reached the
   // service without a readable reply may exist there already: it is not created again unless the
-  // animator says so (a question whose default sends nothing).
-  bool creationPartie(QWidget* parent);
+  // animator says so (a question whose default sends nothing). `avantEnvoi`, when given, is asked
+  // once the log-in is done, before the request: false sends nothing (the caller has told why).
+  bool creationPartie(QWidget* parent, const std::function<bool()>& avantEnvoi = {});
   // Sends the parameters again for the existing web game: true when the service gave a valid
   // identifier, stored in webIdPartie; false keeps webIdPartie (the failure was shown).
   bool updatePartie(QWidget* parent);

@@ -1,6 +1,7 @@
 #include "web/WebOrdre.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -47,6 +48,15 @@ NombreEquipe ValeurOrdreWeb(const VariableOrdreWeb& variable, const std::string&
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
     if (v.table == variable.table) entier = v.entier;
   return LireNombreEquipe(texte, entier);
+}
+
+// The first decision, in the import's order, that an entered sheet holds no item for; -1 when it
+// holds them all, or is not entered (it is never imported).
+int DecisionManquante(const std::array<std::optional<float>, NB_VARIABLES_ORDRE_WEB>& valeurs, bool entree) {
+  if (!entree) return -1;
+  for (const int i : ORDRE_IMPORT_WEB)
+    if (!valeurs[static_cast<std::size_t>(i)]) return i;
+  return -1;
 }
 
 int AnneeCalendaireOrdreWeb() {
@@ -144,11 +154,21 @@ void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
       if (!verrou) return;
       webFeuilleVerrouillee[e][a] = *verrou == "1" ? 1.0f : 0.0f;
 
+      // A later element of the same team and year replaces the earlier one, its refusal included.
+      Illisibles.erase({e, a});
+      // The sheet is kept aside until it is known whole: [decision] the value and its text, when
+      // read (the text of an unreadable value is not kept).
+      std::array<std::optional<float>, NB_VARIABLES_ORDRE_WEB> valeurs{};
+      std::array<std::optional<std::string>, NB_VARIABLES_ORDRE_WEB> textes{};
+      bool coupee = false;
       for (int i = 0; i < equipe.NombreEnfants(); ++i) {
         const ElementXml ordre = equipe.Enfant(i);
         const std::optional<std::string> nom = ordre.Attribut("name");
         const std::optional<std::string> texte = ordre.Attribut("value");
-        if (!nom || !texte) return;
+        if (!nom || !texte) {
+          coupee = true;
+          break;
+        }
         const int v = IndexVariableOrdreWeb(*nom);
         if (v < 0) continue;
         const NombreEquipe valeur = ValeurOrdreWeb(VARIABLES_ORDRE_WEB[v], *texte);
@@ -157,12 +177,28 @@ void WebOrdre::LireAnnees(const ElementXml& racine, int nombreAnnees) {
           Ecrire("valeur \"" + Citation(*texte) + "\" de " + *nom + " (équipe " + EntierWeb(*k) + ", année " +
                  EntierWeb(a) + ") illisible : feuille refusée");
           Illisibles.try_emplace({e, a}, ValeurIllisibleWeb{v, *texte, valeur.lecture});
-          TextesLus.erase({e, a, v});
+          textes[v].reset();
         } else {
-          TextesLus[{e, a, v}] = *texte;
+          textes[v] = *texte;
         }
-        (this->*VARIABLES_ORDRE_WEB[v].tableWeb)[e][a] = valeur.valeur;
+        valeurs[v] = valeur.valeur;
       }
+      if (const int manquante = DecisionManquante(valeurs, webFeuilleSaisie[e][a] == 1.0f); manquante >= 0) {
+        // Nothing of the sheet is stored: its cells keep what they held.
+        Ecrire("entrée " + std::string(VARIABLES_ORDRE_WEB[manquante].nom) + " absente (équipe " +
+               EntierWeb(*k) + ", année " + EntierWeb(a) + ") : feuille refusée");
+        Illisibles.try_emplace({e, a}, ValeurIllisibleWeb{manquante, {}, LectureNombre::Lu, true});
+      } else {
+        for (int v = 0; v < NB_VARIABLES_ORDRE_WEB; ++v) {
+          if (!valeurs[v]) continue;
+          (this->*VARIABLES_ORDRE_WEB[v].tableWeb)[e][a] = *valeurs[v];
+          if (textes[v])
+            TextesLus[{e, a, v}] = *textes[v];
+          else
+            TextesLus.erase({e, a, v});
+        }
+      }
+      if (coupee) return;
     }
   }
 }
@@ -251,6 +287,7 @@ RefusOrdreWeb WebOrdre::RefusDe(int e, int annee, int variable) const {
       illisible != Illisibles.end() && illisible->second.variable == variable) {
     refus.texteIllisible = illisible->second.texte;
     refus.lecture = illisible->second.lecture;
+    refus.manquante = illisible->second.manquante;
   } else if (const auto texte = TextesLus.find({e, annee, variable}); texte != TextesLus.end()) {
     // The text of the value the cell holds, not of one the cell held before.
     const NombreEquipe relu =
@@ -269,6 +306,10 @@ std::string WebOrdre::TexteRefus(const RefusOrdreWeb& refus) {
   // The field as the order form names it and the value as the site sent it, as a team order
   // file's refusal names and quotes them.
   const std::string nom = NomVariable(refus.variable);
+  if (refus.manquante && refus.variable >= 0 && refus.variable < NB_VARIABLES_ORDRE_WEB)
+    return Composer(Msg("WebOrdre_FeuilleRefuseeManquante"),
+                    {refus.entreprise + 1, nom,
+                     std::string(VARIABLES_ORDRE_WEB[static_cast<std::size_t>(refus.variable)].nom)});
   switch (refus.lecture) {
     case LectureNombre::Vide:
       return Composer(Msg("WebOrdre_FeuilleRefuseeVide"), {refus.entreprise + 1, nom});
@@ -447,8 +488,9 @@ LigneOrdreWeb WebOrdre::Ligne(int e, int a, bool primeAnnuelle) const {
       cellule.texte = TexteValeur(saisie);
       if (v == negative) {
         cellule.refusee = true;
-        // An unreadable value is shown as the site sent it.
-        if (const RefusOrdreWeb refus = RefusDe(e, a, v); refus.lecture != LectureNombre::Lu)
+        // An unreadable value is shown as the site sent it, a missing one as nothing.
+        if (const RefusOrdreWeb refus = RefusDe(e, a, v);
+            refus.lecture != LectureNombre::Lu || refus.manquante)
           cellule.texte = refus.texteIllisible;
         cellule.bulle = ligneAffichee.motifRefus;
       } else if (retenue.valeur != jeu) {

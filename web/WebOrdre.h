@@ -48,13 +48,17 @@ struct RefusOrdreWeb {
   // The text the site sent for a value read and out of bounds, quoted as it came; empty when the
   // sheet's value was not read from the site.
   std::string texte{};
+  // The entered sheet lacks that decision: no item of the site's sheet bears its name.
+  bool manquante = false;
 };
 
-// The first value of a team's sheet of one year that could not be read: which, its text, and why.
+// The first value of a team's sheet of one year that could not be read: which, its text, and why;
+// or the first decision an entered sheet lacks (`manquante`, with no text).
 struct ValeurIllisibleWeb {
   int variable = 0;  // index into VARIABLES_ORDRE_WEB
   std::string texte;
   LectureNombre lecture = LectureNombre::Illisible;
+  bool manquante = false;
 };
 
 // A value of a team's sheet that the order sheet's limits bring down on its way into the game.
@@ -124,8 +128,9 @@ class WebOrdre : public TablesOrdresWeb {
   std::vector<RefusOrdreWeb> Refus;
   std::vector<PlafondOrdreWeb> Plafonds;
   std::vector<int> EntreprisesModifiees;
-  // Of the last reply read: the first unreadable value of each team's sheet, by (firm, year). Such
-  // a sheet is refused whole, as one holding a value outside the order form's bounds.
+  // Of the last reply read: the first unreadable value of each team's sheet, or the first decision
+  // an entered sheet lacks, by (firm, year). Such a sheet is refused whole, as one holding a value
+  // outside the order form's bounds.
   std::map<std::pair<int, int>, ValeurIllisibleWeb> Illisibles;
   // The text the site sent for each value read, by (firm, year, decision), for a refusal to quote
   // it as it came; kept, as the cells are, for the values a later reply does not name.
@@ -144,7 +149,11 @@ class WebOrdre : public TablesOrdresWeb {
   // Reads a reply of the service into the tables: false, with nothing read, when it is not the
   // orders document (XML whose first element counts the years). Past the count, it stops quietly
   // at the first element it cannot read, keeping what was stored before. Cells the reply does not
-  // name keep their values.
+  // name keep their values. An entered sheet is read whole, as a team order file's block is: it
+  // holds an item for every decision of VARIABLES_ORDRE_WEB, or nothing of it is stored and it is
+  // refused (Illisibles) naming the first decision it lacks, an item misspelt included (a name that
+  // is none of the decisions' is passed over). A sheet cut by an item that cannot be read lacks what
+  // followed. A sheet not entered is never imported: what it holds is stored as it comes.
   bool LireReponse(const std::string& reponse);
 
   // Compares year `annee`'s fetched sheets with the game's orders, firm by firm, and copies every

@@ -26,6 +26,7 @@
 #include "orders/LigneSousTraitance.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/OrdresFeuilleWeb.h"
 #include "tests/support/PairesOrdres.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "web/WebOrdre.h"
@@ -123,8 +124,11 @@ class NombreEquipeDeuxVoies : public test::GameFixture {
   Issue ParSite(const std::string& nom, TableauEntrepriseAnnee& table, const std::string& texte) {
     table[1][1] = 777.0f;
     WebOrdre modele;
-    EXPECT_TRUE(modele.LireReponse("<r><n>1</n><y><t equipe=\"2\" set=\"yes\" lock=\"0\"><i name=\"" + nom +
-                                   "\" value=\"" + texte + "\"/></t></y></r>"));
+    std::string items;
+    for (const auto& [n, v] : test::OrdresFeuilleWeb({{nom, texte}}))
+      items += "<i name=\"" + n + "\" value=\"" + v + "\"/>";
+    EXPECT_TRUE(
+        modele.LireReponse("<r><n>1</n><y><t equipe=\"2\" set=\"yes\" lock=\"0\">" + items + "</t></y></r>"));
     modele.ImporterOrdres(1, true, false);
     if (modele.Refus.empty()) return {Issue::Lu, table[1][1]};
     EXPECT_EQ(table[1][1], 777.0f);

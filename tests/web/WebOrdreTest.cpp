@@ -12,12 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "files/VariablesFeuilleOrdre.h"
 #include "model/Defaults.h"
+#include "model/Edition.h"
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
 #include "services/Typographie.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/OrdresFeuilleWeb.h"
+#include "tests/support/qt/ServeurWebTest.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "web/NombreWeb.h"
 
 namespace tn {
 namespace {
@@ -31,6 +36,16 @@ std::string ReponseOrdres(const std::string& equipe, const std::string& items, c
 
 std::string Item(const std::string& nom, const std::string& valeur) {
   return "<i name=\"" + nom + "\" value=\"" + valeur + "\"/>";
+}
+
+// A whole sheet's items as XML (test::OrdresFeuilleWeb): every decision, 0 but for `valeurs`.
+std::string Items(const test::ItemsFeuilleWeb& items) {
+  std::string xml;
+  for (const auto& [nom, valeur] : items) xml += Item(nom, valeur);
+  return xml;
+}
+std::string Items(std::initializer_list<std::pair<std::string, std::string>> valeurs = {}) {
+  return Items(test::OrdresFeuilleWeb(valeurs));
 }
 
 class WebOrdreTest : public test::GameFixture {
@@ -54,7 +69,7 @@ class WebOrdreTest : public test::GameFixture {
 };
 
 TEST_F(WebOrdreTest, TheWorkedExampleFillsTeamThreeAsFirmTwo) {
-  modele.LireReponse(ReponseOrdres("3", Item("QPA", "1200") + Item("PVA", "45")));
+  modele.LireReponse(ReponseOrdres("3", Items({{"QPA", "1200"}, {"PVA", "45"}})));
   EXPECT_EQ(modele.webQPA[2][1], 1200.0f);
   EXPECT_EQ(modele.webPVA[2][1], 45.0f);
   EXPECT_EQ(modele.webFeuilleSaisie[2][1], 1.0f);
@@ -91,8 +106,8 @@ TEST_F(WebOrdreTest, ACountBelowOneReadsNoYear) {
 }
 
 TEST_F(WebOrdreTest, FewerYearsThanAnnouncedStoresThoseThere) {
-  modele.LireReponse("<r><n>3</n><y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Item("QPA", "1") +
-                     "</t></y><y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Item("QPA", "2") +
+  modele.LireReponse("<r><n>3</n><y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Items({{"QPA", "1"}}) +
+                     "</t></y><y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Items({{"QPA", "2"}}) +
                      "</t></y></r>");
   EXPECT_EQ(modele.webQPA[0][1], 1.0f);
   EXPECT_EQ(modele.webQPA[0][2], 2.0f);
@@ -100,18 +115,19 @@ TEST_F(WebOrdreTest, FewerYearsThanAnnouncedStoresThoseThere) {
 }
 
 TEST_F(WebOrdreTest, ATeamTwiceInAYearTakesTheLaterElementMarksIncluded) {
-  modele.LireReponse("<r><n>1</n><y><t equipe=\"1\" set=\"yes\" lock=\"1\">" + Item("QPA", "1") +
-                     Item("PVA", "9") + "</t><t equipe=\"1\" set=\"no\" lock=\"0\">" + Item("QPA", "2") +
-                     "</t></y></r>");
+  modele.LireReponse("<r><n>1</n><y><t equipe=\"1\" set=\"yes\" lock=\"1\">" +
+                     Items({{"QPA", "1"}, {"PVA", "9"}}) + "</t><t equipe=\"1\" set=\"no\" lock=\"0\">" +
+                     Item("QPA", "2") + "</t></y></r>");
   EXPECT_EQ(modele.webQPA[0][1], 2.0f);
   EXPECT_EQ(modele.webPVA[0][1], 9.0f);  // not named again: kept
   EXPECT_EQ(modele.webFeuilleSaisie[0][1], 0.0f);
   EXPECT_EQ(modele.webFeuilleVerrouillee[0][1], 0.0f);
 }
 
+// A sheet not entered is stored as it comes: an entered one would be refused for its missing QPA.
 TEST_F(WebOrdreTest, NamesAreComparedExactly) {
   modele.LireReponse(
-      ReponseOrdres("1", Item("qpa", "1") + Item(" QPA", "2") + Item("FOO", "3") + Item("PVA", "4")));
+      ReponseOrdres("1", Item("qpa", "1") + Item(" QPA", "2") + Item("FOO", "3") + Item("PVA", "4"), "no"));
   EXPECT_EQ(modele.webQPA[0][1], 0.0f);
   EXPECT_EQ(modele.webPVA[0][1], 4.0f);
 }
@@ -135,8 +151,10 @@ TEST_F(WebOrdreTest, AnItemWithoutNameOrValueEndsTheReading) {
   for (const char* item : {"<i name=\"XYZ\"/>", "<i value=\"3\"/>", "<i name=\"QPB\"/>"}) {
     SCOPED_TRACE(item);
     modele = WebOrdre();
-    modele.LireReponse("<r><n>2</n><y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Item("QPA", "1") + item +
-                       Item("PVA", "2") + "</t></y><y><t equipe=\"1\" set=\"yes\" lock=\"0\"/></y></r>");
+    // The sheet is whole before the item: it is stored, and the reading ends there.
+    modele.LireReponse("<r><n>2</n><y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Items({{"QPA", "1"}}) +
+                       item + Item("PVA", "2") +
+                       "</t></y><y><t equipe=\"1\" set=\"yes\" lock=\"0\"/></y></r>");
     EXPECT_EQ(modele.webQPA[0][1], 1.0f);
     EXPECT_EQ(modele.webPVA[0][1], 0.0f);
     EXPECT_EQ(modele.webFeuilleSaisie[0][2], 0.0f);
@@ -164,10 +182,10 @@ TEST_F(WebOrdreTest, RepliesThatCannotBeReadChangeNothing) {
 // A value that does not read is never taken for 0: the team's sheet is refused whole, naming the
 // field and the text as the site sent it.
 TEST_F(WebOrdreTest, AValueThatDoesNotReadRefusesTheSheetNamingItsText) {
-  modele.LireReponse(ReponseOrdres("1", Item("QPA", "1200") + Item("PVA", "45")));
+  modele.LireReponse(ReponseOrdres("1", Items({{"QPA", "1200"}, {"PVA", "45"}})));
   EXPECT_TRUE(modele.Illisibles.empty());
   lignes.clear();
-  modele.LireReponse(ReponseOrdres("1", Item("QPA", "abc") + Item("PVA", "12 000")));
+  modele.LireReponse(ReponseOrdres("1", Items({{"QPA", "abc"}, {"PVA", "12 000"}})));
   EXPECT_EQ(modele.webQPA[0][1], 0.0f);
   EXPECT_EQ(modele.webPVA[0][1], 0.0f);
   ASSERT_EQ(lignes.size(), 3u);
@@ -184,8 +202,8 @@ TEST_F(WebOrdreTest, ValuesReadTheSameUnderEveryLocale) {
     for (char separateur : {'.', ','}) {
       SCOPED_TRACE(std::string(locale) + " " + separateur);
       DefinirSeparateurDecimal(separateur);
-      modele.LireReponse(ReponseOrdres("1", Item("PVA", "45.5") + Item("PVB", "45,5") + Item("PVC", " -3 ") +
-                                                Item("SAL", "1500,") + Item("RD", "+2")));
+      modele.LireReponse(ReponseOrdres(
+          "1", Items({{"PVA", "45.5"}, {"PVB", "45,5"}, {"PVC", " -3 "}, {"SAL", "1500,"}, {"RD", "+2"}})));
       EXPECT_EQ(modele.webPVA[0][1], 45.5f);
       EXPECT_EQ(modele.webPVB[0][1], 45.5f);
       EXPECT_EQ(modele.webPVC[0][1], -3.0f);
@@ -201,7 +219,7 @@ TEST_F(WebOrdreTest, ANumberNoTableCanHoldIsUnreadableWithALine) {
     SCOPED_TRACE(texte);
     modele.webQPA[0][1] = 7;
     lignes.clear();
-    modele.LireReponse(ReponseOrdres("1", Item("QPA", texte)));
+    modele.LireReponse(ReponseOrdres("1", Items({{"QPA", texte}})));
     EXPECT_EQ(modele.webQPA[0][1], 0.0f);
     EXPECT_EQ(lignes.size(), 2u);
     ASSERT_EQ(modele.Illisibles.count({0, 1}), 1u);
@@ -210,9 +228,9 @@ TEST_F(WebOrdreTest, ANumberNoTableCanHoldIsUnreadableWithALine) {
 }
 
 TEST_F(WebOrdreTest, ASecondFetchKeepsTheCellsOfATeamItOmits) {
-  modele.LireReponse("<r><n>1</n><y><t equipe=\"1\" set=\"yes\" lock=\"1\">" + Item("QPA", "1") +
-                     "</t><t equipe=\"2\" set=\"yes\" lock=\"0\">" + Item("QPA", "2") + "</t></y></r>");
-  modele.LireReponse(ReponseOrdres("2", Item("QPA", "3")));
+  modele.LireReponse("<r><n>1</n><y><t equipe=\"1\" set=\"yes\" lock=\"1\">" + Items({{"QPA", "1"}}) +
+                     "</t><t equipe=\"2\" set=\"yes\" lock=\"0\">" + Items({{"QPA", "2"}}) + "</t></y></r>");
+  modele.LireReponse(ReponseOrdres("2", Items({{"QPA", "3"}})));
   EXPECT_EQ(modele.webQPA[0][1], 1.0f);
   EXPECT_EQ(modele.webFeuilleVerrouillee[0][1], 1.0f);
   EXPECT_EQ(modele.webQPA[1][1], 3.0f);
@@ -221,12 +239,12 @@ TEST_F(WebOrdreTest, ASecondFetchKeepsTheCellsOfATeamItOmits) {
 TEST_F(WebOrdreTest, TeamsAndYearsOutsideTheTablesAreSkippedWithALine) {
   std::string annees;
   for (int a = 1; a <= 11; ++a) {
-    annees += "<y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Item("QPA", std::to_string(a)) + "</t></y>";
+    annees += "<y><t equipe=\"1\" set=\"yes\" lock=\"0\">" + Items({{"QPA", std::to_string(a)}}) + "</t></y>";
   }
   modele.LireReponse("<r><n>12</n>" + annees +
                      "<y><t equipe=\"11\" set=\"yes\" lock=\"0\"/><t equipe=\"0\" set=\"yes\" lock=\"0\"/>"
                      "<t equipe=\"2\" set=\"yes\" lock=\"0\">" +
-                     Item("QPA", "99") + "</t></y></r>");
+                     Items({{"QPA", "99"}}) + "</t></y></r>");
   EXPECT_EQ(modele.webQPA[0][10], 10.0f);
   const std::vector<std::string> attendues = {"nb années: 12", "année 11 hors des tables : ignorée",
                                               "année 12 hors des tables : ignorée"};
@@ -236,7 +254,7 @@ TEST_F(WebOrdreTest, TeamsAndYearsOutsideTheTablesAreSkippedWithALine) {
   modele.LireReponse(
       "<r><n>1</n><y><t equipe=\"11\" set=\"yes\" lock=\"0\"/><t equipe=\"0\" set=\"yes\" "
       "lock=\"0\"/><t equipe=\"2\" set=\"yes\" lock=\"0\">" +
-      Item("QPA", "99") + "</t></y></r>");
+      Items({{"QPA", "99"}}) + "</t></y></r>");
   EXPECT_EQ(modele.webQPA[1][1], 99.0f);
   const std::vector<std::string> equipes = {"nb années: 1", "équipe 11 hors des tables (année 1) : ignorée",
                                             "équipe 0 hors des tables (année 1) : ignorée"};
@@ -244,11 +262,12 @@ TEST_F(WebOrdreTest, TeamsAndYearsOutsideTheTablesAreSkippedWithALine) {
 }
 
 TEST_F(WebOrdreTest, AnIndentedReplyReadsAsACompactOne) {
-  const std::string compacte = ReponseOrdres("3", Item("QPA", "1200") + Item("PVA", "45"));
-  const std::string indentee =
-      "<?xml version=\"1.0\"?>\n<r>\n  <n>1</n>\n  <y>\n    <t equipe=\"3\" set=\"yes\" lock=\"0\">\n"
-      "      <i name=\"QPA\" value=\"1200\"/>\n      <i name=\"PVA\" value=\"45\"/>\n    </t>\n  "
-      "</y>\n</r>\n";
+  const std::string compacte = ReponseOrdres("3", Items({{"QPA", "1200"}, {"PVA", "45"}}));
+  std::string indentee =
+      "<?xml version=\"1.0\"?>\n<r>\n  <n>1</n>\n  <y>\n    <t equipe=\"3\" set=\"yes\" lock=\"0\">\n";
+  for (const auto& [nom, valeur] : test::OrdresFeuilleWeb({{"QPA", "1200"}, {"PVA", "45"}}))
+    indentee += "      " + Item(nom, valeur) + "\n";
+  indentee += "    </t>\n  </y>\n</r>\n";
   WebOrdre autre;
   modele.LireReponse(compacte);
   autre.LireReponse(indentee);
@@ -593,13 +612,137 @@ TEST_F(ImportWebOrdreTest, ARefusalQuotesTheValueAsTheSiteSentIt) {
                      {"SAL", "12\u202f000", "12\u202f000"},      {"SAL", "12&#9;000", "12\\x09000"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
-    modele.LireReponse(ReponseOrdres("1", Item(c.nom, c.texte)));
+    modele.LireReponse(ReponseOrdres("1", Items({{c.nom, c.texte}})));
     modele.ImporterOrdres(1, true, true);
     ASSERT_EQ(modele.Refus.size(), 1u);
     const std::string message = WebOrdre::TexteRefus(modele.Refus[0]);
     EXPECT_NE(message.find(c.cite), std::string::npos) << message;
-    modele.LireReponse(ReponseOrdres("1", Item(c.nom, "1")));
+    modele.LireReponse(ReponseOrdres("1", Items({{c.nom, "1"}})));
   }
+}
+
+// An entered sheet is read whole, as a team order file's block is: one that lacks an entry, its item
+// deleted, misspelt or never reached (an item cut short before it), is refused naming the entry as
+// the order form names it, and nothing of it is stored, in the window's tables or the game's (a
+// price of 11.5 never comes in as 0). The same sheet whole comes in.
+TEST_F(ImportWebOrdreTest, ASheetLackingAnEntryIsRefusedNamingItAndNothingOfItIsStored) {
+  DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
+  test::ItemsFeuilleWeb entiere = test::OrdresFeuilleWeb();
+  for (auto& [nom, valeur] : entiere) valeur = "3";
+  for (auto& [nom, valeur] : entiere)
+    if (nom == "PVA") valeur = "11.5";
+  struct Abime {
+    const char* nom;
+    std::function<std::string(const std::string& manquante)> items;
+  };
+  const Abime abimes[] = {
+      {"deleted", [&](const std::string& manquante) { return Items(test::SansOrdre(entiere, manquante)); }},
+      {"misspelt",
+       [&](const std::string& manquante) {
+         test::ItemsFeuilleWeb items = entiere;
+         for (auto& [nom, valeur] : items)
+           if (nom == manquante) nom.back() = nom.back() == 'x' ? 'y' : 'x';
+         return Items(items);
+       }},
+      {"cut short before it",
+       [&](const std::string& manquante) {
+         test::ItemsFeuilleWeb avant;
+         for (const int i : ORDRE_IMPORT_WEB) {
+           if (VARIABLES_ORDRE_WEB[i].nom == manquante) break;
+           avant.emplace_back(std::string(VARIABLES_ORDRE_WEB[i].nom), "3");
+         }
+         return Items(avant) + "<i name=\"" + manquante + "\"/>";
+       }},
+  };
+  for (int v = 0; v < NB_VARIABLES_ORDRE_WEB; ++v) {
+    const VariableOrdreWeb& variable = VARIABLES_ORDRE_WEB[v];
+    for (const Abime& abime : abimes) {
+      SCOPED_TRACE(std::string(variable.nom) + " " + abime.nom);
+      for (const VariableOrdreWeb& w : VARIABLES_ORDRE_WEB) (modele.*w.tableWeb)[0][1] = 7.0f;
+      lignes.clear();
+      ASSERT_TRUE(modele.LireReponse(ReponseOrdres("1", abime.items(std::string(variable.nom)))));
+      for (const VariableOrdreWeb& w : VARIABLES_ORDRE_WEB)
+        EXPECT_EQ((modele.*w.tableWeb)[0][1], 7.0f) << w.nom << ": nothing of the sheet stored";
+      EXPECT_EQ(modele.webFeuilleSaisie[0][1], 1.0f);
+      EXPECT_NE(
+          std::find(lignes.begin(), lignes.end(),
+                    "entrée " + std::string(variable.nom) + " absente (équipe 1, année 1) : feuille refusée"),
+          lignes.end());
+
+      modele.ImporterOrdres(1, true, false);
+      ASSERT_EQ(modele.Refus.size(), 1u);
+      EXPECT_EQ(modele.Refus[0].entreprise, 0);
+      EXPECT_EQ(modele.Refus[0].variable, v);
+      EXPECT_TRUE(modele.Refus[0].manquante);
+      for (const VariableOrdreWeb& w : VARIABLES_ORDRE_WEB) EXPECT_EQ((*w.table)[0][1], 1.0f) << w.nom;
+      const std::string message = WebOrdre::TexteRefus(modele.Refus[0]);
+      EXPECT_NE(message.find(NomDecision(variable.table)), std::string::npos) << message;
+      EXPECT_NE(message.find("(" + std::string(variable.nom) + ")"), std::string::npos) << message;
+
+      // The window marks the row refused and shows nothing in the missing entry's cell.
+      const LigneOrdreWeb ligne = modele.Ligne(0, 1, true);
+      EXPECT_TRUE(ligne.refusee);
+      EXPECT_FALSE(ligne.aImporter);
+      EXPECT_EQ(ligne.motifRefus, message);
+      for (std::size_t k = 0; k < COLONNES_ORDRE_WEB.size(); ++k) {
+        if (COLONNES_ORDRE_WEB[k].variable != v) continue;
+        EXPECT_TRUE(ligne.cellules[k].refusee);
+        EXPECT_EQ(ligne.cellules[k].texte, "");
+      }
+    }
+  }
+  // The untouched sheet comes in whole.
+  modele.LireReponse(ReponseOrdres("1", Items(entiere)));
+  modele.ImporterOrdres(1, true, false);
+  EXPECT_TRUE(modele.Refus.empty());
+  EXPECT_EQ(PVA[0][1], 11.5f);
+  EXPECT_EQ(QPA[0][1], 3.0f);
+  DefinirSourceTextes({});
+}
+
+// The refusal of a missing entry in both languages of the interface, the product named as the game
+// names it.
+TEST_F(ImportWebOrdreTest, AMissingEntrysRefusalReadsInTheInterfacesLanguage) {
+  DefinirSourceTextes([](const std::string& cle) { return Msg(cle); });
+  AffecterTexte(NomProduitA, "Scooter", CAPACITE_NOM_PRODUIT);
+  modele.LireReponse(ReponseOrdres("1", Items(test::SansOrdre(test::OrdresFeuilleWeb(), "PVA"))));
+  modele.ImporterOrdres(1, true, false);
+  ASSERT_EQ(modele.Refus.size(), 1u);
+  EXPECT_EQ(
+      WebOrdre::TexteRefus(modele.Refus[0]),
+      TypographieFrancaise("Équipe 1 : feuille non importée, la case « Prix de vente de Scooter » manque à "
+                           "la feuille du site (PVA) ; l'équipe doit enregistrer sa feuille à nouveau sur "
+                           "le site."));
+  Catalogue().ChangerLangue("01");
+  EXPECT_EQ(
+      WebOrdre::TexteRefus(modele.Refus[0]),
+      "Team 1: sheet not imported, the entry “Selling price of Scooter” is missing from the site's sheet "
+      "(PVA); the team must save its sheet again on the site.");
+  Catalogue().ChangerLangue("00");
+  DefinirSourceTextes({});
+}
+
+// The sheets the site sends, every decision of the web sheet in each, are accepted whatever the
+// edition: the web sheet is the same for all.
+TEST_F(ImportWebOrdreTest, TheSitesWholeSheetsAreAcceptedInEveryEdition) {
+  for (int edition = 0; edition <= 10; ++edition)
+    for (int variante = 0; variante <= 4; ++variante) {
+      SCOPED_TRACE("edition " + std::to_string(edition) + ", variant " + std::to_string(variante));
+      EditionCode = edition;
+      VarianteScenario = variante;
+      AppliquerEdition(edition, variante);
+      std::vector<test::FeuilleEquipeWeb> feuilles(2);
+      for (int e = 0; e < 2; ++e) {
+        feuilles[e].equipe = e + 1;
+        for (const VariableOrdreWeb& v : VARIABLES_ORDRE_WEB)
+          feuilles[e].ordres.emplace_back(std::string(v.nom), NombreWeb(20.0f + e));
+      }
+      ASSERT_TRUE(modele.LireReponse(test::XmlOrdresEquipes(feuilles, 1)));
+      EXPECT_TRUE(modele.Illisibles.empty());
+      modele.ImporterOrdres(1, true, false);
+      EXPECT_TRUE(modele.Refus.empty());
+      EXPECT_EQ(PVA[1][1], 21.0f);
+    }
 }
 
 TEST_F(ImportWebOrdreTest, AYearOutsideTheGameDoesNothing) {
@@ -707,7 +850,7 @@ TEST_F(WebOrdreTest, ValuesAreShownAsTheSiteHoldsThemWithTheInterfaceSeparator) 
   EXPECT_EQ(WebOrdre::TexteValeur(1e20f), "1e+20");
   for (const char* texte : {"14.9", "0.1", "1234567.9", "-3.75"}) {
     SCOPED_TRACE(texte);
-    modele.LireReponse(ReponseOrdres("1", Item("PVA", texte)));
+    modele.LireReponse(ReponseOrdres("1", Items({{"PVA", texte}})));
     std::string attendu = texte;
     std::replace(attendu.begin(), attendu.end(), '.', ',');
     EXPECT_EQ(WebOrdre::TexteValeur(modele.webPVA[0][1]), attendu);
