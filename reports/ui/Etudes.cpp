@@ -115,7 +115,21 @@ void TFEtudes::AppliquerTextes() {
   BoutonRetour->setText(Qt8(Msg("Etudes_Retour")));
   PageC->setTabText(0, Qt8(Msg("Etudes_OngletVente")));
   PageC->setTabText(1, Qt8(Msg("Etudes_OngletMotivation")));
+  // A study's scrolling area, which the keyboard reaches to scroll the study, is named by its tab.
+  ScrollBox1->setAccessibleName(PageC->tabText(0));
+  ScrollBox->setAccessibleName(PageC->tabText(1));
+  // The studies are texts in the language too: on screen, measured again, so that their height
+  // and the lines a screen reader reads follow the new words.
+  if (isVisible()) MesurerEtudes();
   update();
+}
+
+void TFEtudes::MesurerEtudes() {
+  // A study taller than its box makes the box grow, so that the scroll box reaches its end.
+  for (TPaintBoxEtude* boite : {PBVente, PBMotivation}) {
+    boite->resize(boite->width(), boite->HauteurEtude(HauteurPolice()));
+    boite->parentWidget()->resize(boite->parentWidget()->width(), boite->height());
+  }
 }
 
 void TFEtudes::FormShow() {
@@ -125,11 +139,7 @@ void TFEtudes::FormShow() {
   PageC->setCurrentWidget(TS1);
   AppliquerTextes();
   PageC->setTabVisible(PageC->indexOf(TS2), ModuleEtudesMarche != 0);
-  // A study taller than its box makes the box grow, so that the scroll box reaches its end.
-  for (TPaintBoxEtude* boite : {PBVente, PBMotivation}) {
-    boite->resize(boite->width(), boite->HauteurEtude(HauteurPolice()));
-    boite->parentWidget()->resize(boite->parentWidget()->width(), boite->height());
-  }
+  MesurerEtudes();
 }
 
 void TFEtudes::showEvent(QShowEvent* evenement) {

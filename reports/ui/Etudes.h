@@ -60,6 +60,8 @@ class TFEtudes : public QDialog {
 
  private:
   void AppliquerTextes();
+  // Each study's box sized to the study, its lines taken for a screen reader.
+  void MesurerEtudes();
 
   Rapport rapport;
   AbonnementTraduction traduction;

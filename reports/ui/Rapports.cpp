@@ -323,8 +323,12 @@ TFRapports::TFRapports(QWidget* proprietaire)
 
 void TFRapports::DefinirTextes() {
   setWindowTitle(Qt8(Msg("Rapports_Titre")));
-  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k)
-    Page->setTabText(Page->indexOf(TabSheets[k]), Qt8(Msg(OngletsRapport()[k].cle)));
+  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k) {
+    const QString onglet = Qt8(Msg(OngletsRapport()[k].cle));
+    Page->setTabText(Page->indexOf(TabSheets[k]), onglet);
+    // The page's scrolling area, which the keyboard reaches to scroll the page, is named by its tab.
+    ScrollBoxes[k]->setAccessibleName(onglet);
+  }
   BoutonPreview->setText(Qt8(Msg("Rapports_Previsualisation")));
   // The caption is wider than the designed button in some languages: the button grows to the left,
   // where the bottom panel is free, and still ends just before the print button.

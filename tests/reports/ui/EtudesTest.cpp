@@ -5,12 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "model/GameData.h"
+#include "reports/EtudesMarche.h"
+#include "services/ChangementLangue.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -59,6 +67,48 @@ TEST_F(FenetreEtudes, OpensOnTheSalesStudyWithBothStudiesWhenTheModuleIsOn) {
   EXPECT_EQ(f.HauteurPolice(), 11);
   EXPECT_EQ(f.PBVente->height(), 546);
   EXPECT_EQ(f.PBMotivation->height(), 546);
+}
+
+// Read through the accessibility layer, in either language: every control the keyboard reaches
+// is named, a study's scrolling area by its tab, and the sales study is heard, a product's sentence
+// on a line of its own.
+TEST_F(FenetreEtudes, EveryControlIsNamedAndTheSalesStudyIsRead) {
+  ModuleEtudesMarche = 1;
+  TFEtudes f(nullptr);
+  f.show();
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    services.catalogue.ChangerLangue(langue);
+    RetraduireFenetres();
+    std::set<std::string> sansNom;
+    for (QWidget* onglet : {f.TS1, f.TS2}) {
+      f.PageC->setCurrentWidget(onglet);
+      QApplication::processEvents();
+      for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() != nullptr) continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (iface == nullptr || iface->text(QAccessible::Name).trimmed().isEmpty())
+          sansNom.insert(w->objectName().toStdString() + " (" + w->metaObject()->className() + ")");
+      }
+    }
+    EXPECT_EQ(sansNom, std::set<std::string>{});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.ScrollBox1)->text(QAccessible::Name).toStdString(),
+              Msg("Etudes_OngletVente"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.ScrollBox)->text(QAccessible::Name).toStdString(),
+              Msg("Etudes_OngletMotivation"));
+
+    f.PageC->setCurrentWidget(f.TS1);
+    QApplication::processEvents();
+    QAccessibleInterface* dessin = QAccessible::queryAccessibleInterface(f.PBVente);
+    ASSERT_NE(dessin, nullptr);
+    EXPECT_EQ(dessin->role(), QAccessible::Document);
+    std::vector<std::string> lues;
+    for (int i = 0; i < dessin->childCount(); ++i)
+      lues.push_back(dessin->child(i)->text(QAccessible::Name).toStdString());
+    EXPECT_NE(std::find(lues.begin(), lues.end(), PhraseEtudeVentes(0)), lues.end()) << PhraseEtudeVentes(0);
+  }
+  services.catalogue.ChangerLangue("00");
+  RetraduireFenetres();
 }
 
 TEST_F(FenetreEtudes, WithoutTheMarketStudyModuleOnlyTheSalesStudyShows) {

@@ -7,16 +7,19 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "model/Engine.h"
 #include "model/GameData.h"
-#include "reports/SectionSynthese.h"
+#include "reports/FenetreRapports.h"
 #include "reports/ui/Rapports.h"
+#include "services/ChangementLangue.h"
 #include "services/Messages.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
@@ -68,42 +71,72 @@ class RapportsLus : public test::GameFixture {
   test::ServicesDeTest services{"00"};
 };
 
-TEST_F(RapportsLus, TheSynthesisIsReadLineByLineALabelBeforeItsFigures) {
+// A statement, the synthesis and a market study bought with the orders, each read as its tab draws
+// it: its title first, every text drawn heard, and every row drawn one line read left to right, a
+// line's label before its figures.
+TEST_F(RapportsLus, EachPageIsReadLineByLineALabelBeforeItsFigures) {
+  struct Cas {
+    const char* nom;
+    IndexOnglet onglet;
+    std::string titre;     // the page's first line
+    std::string attendue;  // a text of the page that must be heard
+  };
+  // The forecasts of the first firm hold both studies of the year.
+  ETUDE_VENTE[0][AnneeCourante] = 1;
+  ETUDE_MOTIVATION[0][AnneeCourante] = 1;
+  const Cas cas[] = {
+      {"the synthesis", ONGLET_SYNTHESE, Msg("Rapports_SYNTHESE"), Msg("Rapports_SYNTHESE")},
+      {"the statements", ONGLET_COMPTABLE, Msg("Rapports_ONGLET_COMPTABLE"), Msg("Rapports_ACTIF")},
+      {"the market studies", ONGLET_PREVISIONS, Msg("Rapports_Previsions"), Msg("Rapports_Etudes")},
+  };
   TFRapports f(nullptr);
   f.show();
-  QApplication::processEvents();
-  const std::vector<std::string> lues = Lignes(f.PaintBoxes[ONGLET_SYNTHESE]);
-  ASSERT_GE(lues.size(), 5u);
-  EXPECT_EQ(lues.front(), Msg("Rapports_SYNTHESE")) << "the title first";
-
-  // What the synthesis draws, recorded with the tab's units.
-  const UnitesRapport u = UnitesOnglet(HauteurPolicePixels(8, f.PaintBoxes[0]->logicalDpiY()));
-  test::CanvasEnregistreur canvas;
-  Rapport rapport;
-  float haut = -1;
-  DessinerSynthese(rapport, canvas, u.uniteX, u.hauteurLigne, 1, false, 0, &haut, true);
-  std::map<int, std::vector<const test::Trace*>> rangees;
-  for (const test::Trace& t : canvas.traces) {
-    if (t.type != test::Trace::Type::Texte || t.texte.find_first_not_of(' ') == std::string::npos) continue;
-    // Every text drawn is heard, on some line.
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    f.Page->setCurrentWidget(f.TabSheets[c.onglet]);
+    QApplication::processEvents();
+    const std::vector<std::string> lues = Lignes(f.PaintBoxes[c.onglet]);
+    ASSERT_GE(lues.size(), 5u);
+    EXPECT_EQ(lues.front(), c.titre) << "the title first";
     EXPECT_TRUE(std::any_of(lues.begin(), lues.end(), [&](const std::string& l) {
-      return l.find(t.texte) != std::string::npos;
-    })) << t.texte;
-    rangees[t.points[0].y].push_back(&t);
+      return l.find(c.attendue) != std::string::npos;
+    })) << c.attendue;
+
+    // What the tab draws, recorded with the tab's units.
+    const UnitesRapport u = UnitesOnglet(HauteurPolicePixels(8, f.PaintBoxes[c.onglet]->logicalDpiY()));
+    test::CanvasEnregistreur canvas;
+    f.Etat().Peindre(c.onglet, canvas, u);
+    std::map<int, std::vector<const test::Trace*>> rangees;
+    for (const test::Trace& t : canvas.traces) {
+      if (t.type != test::Trace::Type::Texte || t.texte.find_first_not_of(' ') == std::string::npos) continue;
+      rangees[t.points[0].y].push_back(&t);
+    }
+    ASSERT_FALSE(rangees.empty());
+    std::size_t plusLongue = 0;
+    for (auto& [y, rangee] : rangees) {
+      // A row's texts, left to right, a text overprinted for bold once.
+      std::stable_sort(rangee.begin(), rangee.end(),
+                       [](auto* a, auto* b) { return a->points[0].x < b->points[0].x; });
+      std::vector<std::string> textes;
+      for (const test::Trace* t : rangee)
+        if (textes.empty() || textes.back() != t->texte) textes.push_back(t->texte);
+      plusLongue = std::max(plusLongue, textes.size());
+      // One line reads them all, in that order.
+      const bool lue = std::any_of(lues.begin(), lues.end(), [&](const std::string& l) {
+        std::size_t position = 0;
+        for (const std::string& t : textes) {
+          position = l.find(t, position);
+          if (position == std::string::npos) return false;
+          position += t.size();
+        }
+        return true;
+      });
+      std::string rangeeLue;
+      for (const std::string& t : textes) rangeeLue += "[" + t + "]";
+      EXPECT_TRUE(lue) << "row at " << y << ": " << rangeeLue;
+    }
+    EXPECT_GE(plusLongue, 3u) << "a row of a label and its figures";
   }
-  // The row that holds the most texts, its label and its figures, is one line read left to right.
-  const auto plus = std::max_element(rangees.begin(), rangees.end(), [](const auto& a, const auto& b) {
-    return a.second.size() < b.second.size();
-  });
-  ASSERT_NE(plus, rangees.end());
-  std::vector<const test::Trace*> rangee = plus->second;
-  ASSERT_GE(rangee.size(), 3u);
-  std::sort(rangee.begin(), rangee.end(), [](auto* a, auto* b) { return a->points[0].x < b->points[0].x; });
-  std::string attendue;
-  for (const test::Trace* t : rangee) attendue += (attendue.empty() ? "" : " ") + t->texte;
-  EXPECT_TRUE(std::any_of(lues.begin(), lues.end(), [&](const std::string& l) {
-    return l.find(attendue) != std::string::npos;
-  })) << attendue;
 }
 
 // Every tab that draws something is read, and another firm's page is read once it is shown.
@@ -125,6 +158,36 @@ TEST_F(RapportsLus, EveryTabIsReadAndAnotherFirmIsReadWhenShown) {
   const std::vector<std::string> autre = Lignes(f.PaintBoxes[ONGLET_SYNTHESE]);
   EXPECT_FALSE(autre.empty());
   EXPECT_NE(autre, premiere[ONGLET_SYNTHESE]);
+}
+
+// Every control the keyboard reaches, on every tab, has a name a screen reader says, in either
+// language; a page's scrolling area is named by its tab.
+TEST_F(RapportsLus, EveryControlTheKeyboardReachesIsNamedInBothLanguages) {
+  TFRapports f(nullptr);
+  f.show();
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    services.catalogue.ChangerLangue(langue);
+    RetraduireFenetres();
+    std::set<std::string> sansNom;
+    for (int k = 0; k < f.Page->count(); ++k) {
+      f.Page->setCurrentIndex(k);
+      QApplication::processEvents();
+      for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() != nullptr) continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (iface == nullptr || iface->text(QAccessible::Name).trimmed().isEmpty())
+          sansNom.insert(w->objectName().toStdString() + " (" + w->metaObject()->className() + ")");
+      }
+    }
+    EXPECT_EQ(sansNom, std::set<std::string>{});
+    for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k)
+      EXPECT_EQ(
+          QAccessible::queryAccessibleInterface(f.ScrollBoxes[k])->text(QAccessible::Name).toStdString(),
+          Msg(OngletsRapport()[k].cle));
+  }
+  services.catalogue.ChangerLangue("00");
+  RetraduireFenetres();
 }
 
 // The firm shown is the checked button, pressed, bold and underlined, besides its colour.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
 #include "platform/Dossiers.h"
 
 namespace tn::test {
@@ -38,7 +42,33 @@ Reponse FauxDialogues::Question(const std::string& texte, const std::string& tit
     reponse = std::nullopt;
   }
   demandes.push_back({true, texte, titre, boutons, parDefaut, sansEffet, icone, !reponse});
-  return reponse.value_or(sansEffet);
+  if (reponse || fermeture == Fermeture::Directe) return reponse.value_or(sansEffet);
+  return FermerBoite(texte, titre, boutons, parDefaut, sansEffet, icone);
+}
+
+Reponse FauxDialogues::FermerBoite(const std::string& texte, const std::string& titre, Boutons boutons,
+                                   Reponse parDefaut, Reponse sansEffet, Icone icone) {
+  const auto boite = ConstruireBoite(texte, titre, boutons, parDefaut, sansEffet, icone);
+  QMessageBox* b = boite.get();
+  const bool echap = fermeture == Fermeture::Echap;
+  QMetaObject::invokeMethod(
+      b,
+      [b, echap] {
+        if (echap)
+          QTest::keyClick(b, Qt::Key_Escape);
+        else
+          b->close();
+      },
+      Qt::QueuedConnection);
+  // A box that ignores its closing would hold the test for ever: it is ended, and the test fails.
+  bool restee = false;
+  QTimer::singleShot(10000, b, [b, &restee] {
+    restee = true;
+    b->done(QMessageBox::NoButton);
+  });
+  const int resultat = boite->exec();
+  EXPECT_FALSE(restee) << "the box stayed open: " << titre;
+  return ReponseDeBoite(resultat, sansEffet);
 }
 
 SortieInterceptee::SortieInterceptee() {

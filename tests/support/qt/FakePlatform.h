@@ -39,6 +39,11 @@ class FauxDialogues final : public BoitesDialogue {
   // gives the answer that its caller named as changing nothing.
   void Fermer(int questions = 1);
   bool fermerLesAutres = false;
+  // How a question is closed without a choice: at once with the answer its caller named as
+  // changing nothing (Directe), or as the user closes it, on the real box built as the program
+  // shows it, by Escape or by its close box; the question then gives what that box gives.
+  enum class Fermeture { Directe, Echap, CaseFermeture };
+  Fermeture fermeture = Fermeture::Directe;
 
   void Message(const std::string& texte, const std::string& titre, Icone icone) override;
   Reponse Question(const std::string& texte, const std::string& titre, Boutons boutons, Reponse parDefaut,
@@ -47,6 +52,9 @@ class FauxDialogues final : public BoitesDialogue {
   std::vector<Demande> demandes;
 
  private:
+  Reponse FermerBoite(const std::string& texte, const std::string& titre, Boutons boutons, Reponse parDefaut,
+                      Reponse sansEffet, Icone icone);
+
   std::deque<std::optional<Reponse>> script;  // nullopt: closed without a choice
 };
 
