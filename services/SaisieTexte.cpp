@@ -57,6 +57,22 @@ SaisieTexte FiltrerSaisieTexte(const QString& texte, int curseur) {
   return saisie;
 }
 
+QString CouperSaisieTexte(SaisieTexte& saisie, int longueurMax) {
+  const int limite = std::max(0, longueurMax);
+  const int surplus = static_cast<int>(saisie.texte.size()) - limite;
+  if (surplus <= 0) return {};
+  // The kept characters all lie in the basic plane: a cut never parts a surrogate pair.
+  const int debut = std::max(0, saisie.curseur - surplus);
+  QString coupe = saisie.texte.mid(debut, saisie.curseur - debut);
+  saisie.texte.remove(debut, saisie.curseur - debut);
+  saisie.curseur = debut;
+  if (saisie.texte.size() > limite) {
+    coupe += saisie.texte.mid(limite);
+    saisie.texte.truncate(limite);
+  }
+  return coupe;
+}
+
 QString NommerCaracteresRefuses(const QList<char32_t>& refuses) {
   QString noms;
   for (const char32_t c : refuses) {

@@ -27,6 +27,11 @@ struct SaisieTexte {
 // `curseur` is the cursor's place in `texte` (the box's), given back in the kept text.
 SaisieTexte FiltrerSaisieTexte(const QString& texte, int curseur);
 
+// Cuts `saisie` to `longueurMax` characters, taking back first what stands just before the cursor
+// (the end of what was typed or pasted, where the cursor stands after it), then the text's end.
+// Returns what was cut, empty when the text fits.
+QString CouperSaisieTexte(SaisieTexte& saisie, int longueurMax);
+
 // The refused characters as the box names them: "✗ (U+2717)" for one that shows, "U+202E" alone
 // for one that draws nothing.
 QString NommerCaracteresRefuses(const QList<char32_t>& refuses);

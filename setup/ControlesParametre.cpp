@@ -390,6 +390,24 @@ FiltreChamp FiltreDe(const ControleParametre& c) {
   }
 }
 
+bool SaisieNombrePossible(const ControleParametre& c, std::string_view texte) {
+  const FiltreChamp filtre = FiltreDe(c);
+  if (filtre != FiltreChamp::Decimal && filtre != FiltreChamp::Poids && filtre != FiltreChamp::Heures)
+    return true;
+  if (const int longueur = LongueurMax(c); longueur > 0 && texte.size() > static_cast<std::size_t>(longueur))
+    return false;
+  const char plusGrand = filtre == FiltreChamp::Poids ? '5' : filtre == FiltreChamp::Heures ? '6' : '9';
+  const char plusPetit = filtre == FiltreChamp::Decimal ? '0' : '1';
+  bool separateur = false;
+  for (const char k : texte) {
+    if (filtre == FiltreChamp::Decimal && (k == '.' || k == ',') && !separateur)
+      separateur = true;
+    else if (k < plusPetit || k > plusGrand)
+      return false;
+  }
+  return true;
+}
+
 int LongueurMax(const ControleParametre& c) {
   if (c.genre == GenreChamp::Memo) return static_cast<int>(CAPACITE_TEXTE_LIBRE);
   if (c.heures) return 1;

@@ -103,6 +103,11 @@ const ParametreJeu* ParametreDe(const ControleParametre& c);
 AffichageChamp AffichageDe(const ControleParametre& c);
 FiltreChamp FiltreDe(const ControleParametre& c);
 int LongueurMax(const ControleParametre& c);
+// True when a number field may hold `texte`, typed or pasted: what its keys let in (digits with one
+// separator, "." or ","; a weight's or an hour's one digit), within its maximum length. A paste
+// that holds anything else, a second separator above all, is refused whole rather than changed:
+// its digits would join into another number. Always true for a field that takes no number.
+bool SaisieNombrePossible(const ControleParametre& c, std::string_view texte);
 
 // The size the window is designed for: its client area and the tabs.
 constexpr int LARGEUR_EDITEUR = 700;

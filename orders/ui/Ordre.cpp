@@ -342,7 +342,7 @@ void TFFOrdre::Construire() {
         memo->setTabChangesFocus(true);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        ChampTexteJeu(memo);
+        ChampTexteJeu(memo, static_cast<int>(CAPACITE_TEXTE_LIBRE));
         memo->installEventFilter(this);
         w = memo;
         break;
@@ -437,16 +437,9 @@ void TFFOrdre::Connecter(const ControleOrdre& c, QWidget* w) {
       });
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
     connect(memo, &QPlainTextEdit::textChanged, this, [this, nom, memo] {
+      // The text rule holds the comment to what the file keeps.
       if (rafraichissement) return;
-      QString texte = memo->toPlainText();
-      if (texte.size() > static_cast<int>(CAPACITE_TEXTE_LIBRE)) {
-        texte.truncate(static_cast<int>(CAPACITE_TEXTE_LIBRE));
-        rafraichissement = true;
-        memo->setPlainText(texte);
-        memo->moveCursor(QTextCursor::End);
-        rafraichissement = false;
-      }
-      feuille->Saisir(nom, texte.toStdString());
+      feuille->Saisir(nom, memo->toPlainText().toStdString());
     });
   } else if (auto* boite = qobject_cast<QCheckBox*>(w)) {
     connect(boite, &QCheckBox::clicked, this, [this, nom](bool coche) {
@@ -788,7 +781,7 @@ void TFFOrdre::Rafraichir() {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       const QString texte = Qt8(etat.texte);
       if (c.nom == "ENomEntreprise")
-        edit->setMaxLength(std::max(LARGEUR_NOM_ENTREPRISE, static_cast<int>(texte.size())));
+        LongueurMaxTexteJeu(edit, std::max(LARGEUR_NOM_ENTREPRISE, static_cast<int>(texte.size())));
       if (edit->text() != texte) edit->setText(texte);
       edit->setReadOnly(etat.lectureSeule || fermee);
       if (fermee != edit->property(kCaseFermee).toBool()) {
@@ -900,13 +893,17 @@ bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
   const bool signe = car == u'-' && c->filtre == Filtre::Entier;
   // A number is typed with its decimals, "." and "," alike, as a team's file holds them: the field
   // keeps what was typed, and what it cannot hold is refused by name when the sheet is stored.
-  bool separateur = car == u'.' || car == u',';
+  const bool separateur = car == u'.' || car == u',';
   if (separateur) {
-    // One separator: a second one is refused as any other key, with what the field takes.
-    const auto* edit = qobject_cast<QLineEdit*>(objet);
+    // One separator: a second one is refused, and the digits typed after it, which would join the
+    // decimals of the first.
+    auto* edit = qobject_cast<QLineEdit*>(objet);
     QString reste = edit->text();
     if (edit->hasSelectedText()) reste.remove(edit->selectionStart(), edit->selectedText().size());
-    separateur = !reste.contains(QLatin1Char('.')) && !reste.contains(QLatin1Char(','));
+    if (reste.contains(QLatin1Char('.')) || reste.contains(QLatin1Char(','))) {
+      RefuserSecondSeparateur(edit);
+      return true;
+    }
   }
   if (chiffre || signe || separateur) {
     // A box that shows 0 holds no number yet: the number typed takes its place, wherever a click

@@ -1,16 +1,44 @@
 #include "services/ui/ChampEntier.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QToolTip>
+#include <algorithm>
 
 #include "platform/Controles.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 
 namespace tn {
 
 namespace {
+
+// Set on a field once it has shown its hint, so that it does not come back at every key.
+constexpr const char* kAvisDonne = "tnAvisEntierDonne";
+// Set on a field that takes two decimals.
+constexpr const char* kDecimales = "tnChampDeuxDecimales";
+// Set on a field that takes the decimals typed.
+constexpr const char* kDecimalesLibres = "tnChampDecimalesLibres";
+
+// Set on a field, by its validator, to the text it refused for a second decimal separator.
+constexpr const char* kDeuxSeparateurs = "tnDeuxSeparateurs";
+// Set on a field to its text and caret when a second separator typed was refused.
+constexpr const char* kSeparateurRefuseTexte = "tnSeparateurRefuseTexte";
+constexpr const char* kSeparateurRefusePosition = "tnSeparateurRefusePosition";
+
+bool Separateur(QChar c) {
+  return c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+bool DeuxSeparateurs(const QString& texte) {
+  return std::count_if(texte.begin(), texte.end(), Separateur) > 1;
+}
+
+void Avertir(QWidget* champ, const QString& avis) {
+  QToolTip::showText(champ->mapToGlobal(QPoint(0, champ->height())), avis, champ);
+}
 
 // Takes a text while the field's own rule says it can still be completed into an accepted one.
 class ValidateurSaisie : public QValidator {
@@ -22,19 +50,42 @@ class ValidateurSaisie : public QValidator {
     const std::string utf8 = texte.toStdString();
     // Acceptable, not Intermediate: the field's end-of-entry signals must still fire; the check
     // that follows them refuses what is unfinished.
-    return saisiePossible_(utf8) ? Acceptable : Invalid;
+    if (saisiePossible_(utf8)) return Acceptable;
+    // Said by the field's refusal, which follows.
+    if (DeuxSeparateurs(texte)) parent()->setProperty(kDeuxSeparateurs, texte);
+    return Invalid;
   }
 
  private:
   std::function<bool(std::string_view)> saisiePossible_;
 };
 
-// Set on a field once it has shown its hint, so that it does not come back at every key.
-constexpr const char* kAvisDonne = "tnAvisEntierDonne";
-// Set on a field that takes two decimals.
-constexpr const char* kDecimales = "tnChampDeuxDecimales";
-// Set on a field that takes the decimals typed.
-constexpr const char* kDecimalesLibres = "tnChampDecimalesLibres";
+// The keys of a number field that a validator cannot tell from a paste: a second separator typed,
+// and a digit typed right after one refused.
+class GardeSeparateur final : public QObject {
+ public:
+  explicit GardeSeparateur(QLineEdit* champ) : QObject(champ), champ(champ) {}
+
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
+    if (objet != champ || evenement->type() != QEvent::KeyPress || champ->isReadOnly()) return false;
+    const auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (touche->text().size() != 1) return false;
+    const QChar c = touche->text().front();
+    if (Separateur(c)) {
+      QString reste = champ->text();
+      if (champ->hasSelectedText()) reste.remove(champ->selectionStart(), champ->selectedText().size());
+      if (std::none_of(reste.begin(), reste.end(), Separateur)) return false;
+    } else if (c < QLatin1Char('0') || c > QLatin1Char('9') || !ChiffreApresSeparateurRefuse(champ)) {
+      return false;
+    }
+    RefuserSecondSeparateur(champ);
+    return true;
+  }
+
+ private:
+  QLineEdit* champ;
+};
 
 std::function<void()>& SonBip() {
   static std::function<void()> son;
@@ -76,7 +127,30 @@ void ChampAvecDecimalesLibres(QWidget* champ, bool libres) {
 }
 
 void SignalerRefusChampEntier(QLineEdit* champ) {
-  QObject::connect(champ, &QLineEdit::inputRejected, champ, [champ] { RefuserToucheChampEntier(champ); });
+  QObject::connect(champ, &QLineEdit::inputRejected, champ, [champ] {
+    const QVariant refuse = champ->property(kDeuxSeparateurs);
+    if (!refuse.isValid()) {
+      RefuserToucheChampEntier(champ);
+      return;
+    }
+    // Said at every refusal, naming what was refused: the field stays as it was.
+    champ->setProperty(kDeuxSeparateurs, QVariant());
+    Bip();
+    Avertir(champ, Qt8(Composer(Msg("ChampEntier_DeuxSeparateurs"), {refuse.toString().toStdString()})));
+  });
+}
+
+void RefuserSecondSeparateur(QLineEdit* champ) {
+  Bip();
+  champ->setProperty(kSeparateurRefuseTexte, champ->text());
+  champ->setProperty(kSeparateurRefusePosition, champ->cursorPosition());
+  Avertir(champ, Qt8(Msg("ChampEntier_SecondSeparateur")));
+}
+
+bool ChiffreApresSeparateurRefuse(const QLineEdit* champ) {
+  const QVariant texte = champ->property(kSeparateurRefuseTexte);
+  return texte.isValid() && texte.toString() == champ->text() && !champ->hasSelectedText() &&
+         champ->property(kSeparateurRefusePosition).toInt() == champ->cursorPosition();
 }
 
 void LimiterChampNombre(QLineEdit* champ, int longueur) {
@@ -88,6 +162,7 @@ void LimiterChampNombre(QLineEdit* champ, int longueur) {
 
 void LimiterChampNombre(QLineEdit* champ, std::function<bool(std::string_view)> saisiePossible) {
   champ->setValidator(new ValidateurSaisie(std::move(saisiePossible), champ));
+  champ->installEventFilter(new GardeSeparateur(champ));
   SignalerRefusChampEntier(champ);
 }
 

@@ -31,6 +31,15 @@ void ChampAvecDecimalesLibres(QWidget* champ, bool libres);
 // input is answered as above.
 void SignalerRefusChampEntier(QLineEdit* champ);
 
+// A number field holds one decimal separator. A second one typed is refused with the bell and a
+// tooltip saying so, and so is every digit typed right after it, which would otherwise join the
+// first separator's decimals ("1.500,5" kept as 1.5005), until the caret moves, the text changes
+// or a selection is made. A paste or a drop that would bring a second separator is refused whole,
+// with the bell and a tooltip naming it, by the fields below (LimiterChampNombre).
+void RefuserSecondSeparateur(QLineEdit* champ);
+// True while a digit typed into `champ` would follow a second separator refused.
+bool ChiffreApresSeparateurRefuse(const QLineEdit* champ);
+
 // A number field takes at most `longueur` characters, typed or pasted. A longer paste is refused
 // whole and answered as above: cut to the field's length it would keep another number than the
 // one pasted.

@@ -19,47 +19,76 @@ namespace tn {
 
 namespace {
 
+// QLineEdit's own maximum length, which cuts nothing the rule has not seen.
+constexpr int kLongueurQt = 32767;
+// Of a long cut, the tooltip quotes the beginning.
+constexpr int kCoupeCitee = 40;
+
 // Said only to the user's own input: a text a window puts in the box (a name read from a saved
 // game), which starts the box's undo history afresh, is shown by the same rule without a word.
-void SignalerRefus(QWidget* champ, const QList<char32_t>& refuses, bool saisie) {
-  if (refuses.isEmpty() || !saisie) return;
+void SignalerRefus(QWidget* champ, const QList<char32_t>& refuses, const QString& coupe, int longueurMax,
+                   bool saisie) {
+  if ((refuses.isEmpty() && coupe.isEmpty()) || !saisie) return;
   Bip();
-  const std::string noms = NommerCaracteresRefuses(refuses).toStdString();
-  QToolTip::showText(champ->mapToGlobal(QPoint(0, champ->height())),
-                     Qt8(Composer(Msg("SaisieTexte_CaractereRefuse"), {noms})), champ);
+  QString avis;
+  if (!refuses.isEmpty()) {
+    const std::string noms = NommerCaracteresRefuses(refuses).toStdString();
+    avis = Qt8(Composer(Msg("SaisieTexte_CaractereRefuse"), {noms}));
+  }
+  if (!coupe.isEmpty()) {
+    QString cite = coupe;
+    if (cite.size() > kCoupeCitee) cite = cite.left(kCoupeCitee) + QChar(0x2026);
+    if (!avis.isEmpty()) avis += QLatin1Char('\n');
+    avis += Qt8(Composer(Msg("SaisieTexte_TexteCoupe"), {longueurMax, cite.toStdString()}));
+  }
+  QToolTip::showText(champ->mapToGlobal(QPoint(0, champ->height())), avis, champ);
 }
 
 class ValidateurTexteJeu final : public QValidator {
  public:
-  explicit ValidateurTexteJeu(QLineEdit* champ) : QValidator(champ), champ(champ) {}
+  ValidateurTexteJeu(QLineEdit* champ, int longueurMax)
+      : QValidator(champ), champ(champ), longueurMax(longueurMax) {}
 
   State validate(QString& texte, int& curseur) const override {
-    const SaisieTexte saisie = FiltrerSaisieTexte(texte, curseur);
+    SaisieTexte saisie = FiltrerSaisieTexte(texte, curseur);
+    // A maximum length set on the widget behind the rule's back still holds.
+    const int limite = std::min(longueurMax, champ->maxLength());
+    const QString coupe = CouperSaisieTexte(saisie, limite);
     if (saisie.texte != texte) {
       texte = saisie.texte;
       curseur = saisie.curseur;
     }
-    SignalerRefus(champ, saisie.refuses, champ->isUndoAvailable());
+    SignalerRefus(champ, saisie.refuses, coupe, limite, champ->isUndoAvailable());
     return Acceptable;
   }
 
+  void DefinirLongueurMax(int longueur) { longueurMax = longueur; }
+
  private:
   QLineEdit* champ;
+  int longueurMax;
 };
 
 // The memo's document is rewritten where a change brought what the rule changes, the character
-// before it included so that an accent typed after its letter composes with it.
-void FiltrerChangement(QPlainTextEdit* memo, int position, int ajoutes, bool& enCours) {
+// before it included so that an accent typed after its letter composes with it; what the rest of
+// the document leaves no room for is cut from the end of the change.
+void FiltrerChangement(QPlainTextEdit* memo, int position, int ajoutes, int longueurMax, bool& enCours) {
   if (enCours || ajoutes <= 0) return;
   QTextDocument* document = memo->document();
+  const int longueur = document->characterCount() - 1;
   const int debut = std::max(0, position - 1);
-  const int fin = std::min(position + ajoutes, document->characterCount() - 1);
+  const int fin = std::min(position + ajoutes, longueur);
   if (fin <= debut) return;
   QTextCursor curseur(document);
   curseur.setPosition(debut);
   curseur.setPosition(fin, QTextCursor::KeepAnchor);
   const QString avant = curseur.selectedText();
-  const SaisieTexte saisie = FiltrerSaisieTexte(avant, static_cast<int>(avant.size()));
+  SaisieTexte saisie = FiltrerSaisieTexte(avant, static_cast<int>(avant.size()));
+  QString coupe;
+  if (longueurMax >= 0) {
+    const int reste = longueur - static_cast<int>(avant.size());
+    coupe = CouperSaisieTexte(saisie, std::max(longueurMax - reste, position - debut));
+  }
   if (saisie.texte != avant) {
     enCours = true;
     curseur.joinPreviousEditBlock();
@@ -67,25 +96,39 @@ void FiltrerChangement(QPlainTextEdit* memo, int position, int ajoutes, bool& en
     curseur.endEditBlock();
     enCours = false;
   }
-  SignalerRefus(memo, saisie.refuses, document->isUndoRedoEnabled());
+  SignalerRefus(memo, saisie.refuses, coupe, longueurMax, document->isUndoRedoEnabled());
 }
 
 }  // namespace
 
 void ChampTexteJeu(QLineEdit* champ) {
-  champ->setValidator(new ValidateurTexteJeu(champ));
+  const int longueurMax = champ->maxLength();
+  champ->setValidator(new ValidateurTexteJeu(champ, longueurMax));
+  champ->setMaxLength(kLongueurQt);
 }
 
-void ChampTexteJeu(QPlainTextEdit* memo) {
+void LongueurMaxTexteJeu(QLineEdit* champ, int longueur) {
+  auto* validateur = dynamic_cast<ValidateurTexteJeu*>(const_cast<QValidator*>(champ->validator()));
+  if (validateur == nullptr) {
+    champ->setMaxLength(longueur);
+    return;
+  }
+  validateur->DefinirLongueurMax(longueur);
+  // As a shorter maximum length would: the text is cut without a word.
+  if (champ->text().size() > longueur) champ->setText(champ->text());
+}
+
+void ChampTexteJeu(QPlainTextEdit* memo, int longueurMax) {
   auto enCours = std::make_shared<bool>(false);
   QObject::connect(memo->document(), &QTextDocument::contentsChange, memo,
-                   [memo, enCours](int position, int, int ajoutes) {
-                     FiltrerChangement(memo, position, ajoutes, *enCours);
+                   [memo, longueurMax, enCours](int position, int, int ajoutes) {
+                     FiltrerChangement(memo, position, ajoutes, longueurMax, *enCours);
                    });
   // A text the window puts in before the connection is shown by the rule too.
   const QString texte = memo->toPlainText();
   if (!texte.isEmpty()) {
-    const SaisieTexte saisie = FiltrerSaisieTexte(texte, 0);
+    SaisieTexte saisie = FiltrerSaisieTexte(texte, 0);
+    if (longueurMax >= 0) CouperSaisieTexte(saisie, longueurMax);
     if (saisie.texte != texte) memo->setPlainText(saisie.texte);
   }
 }

@@ -129,7 +129,7 @@ TFParametrageJoueur::TFParametrageJoueur(QWidget* proprietaire)
   Memo1 = Placer<QPlainTextEdit>(PanelConteneur, "Memo1", 90, 320, 400, 100);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   ChampTexteJeu(EditNom);
-  ChampTexteJeu(Memo1);
+  ChampTexteJeu(Memo1, static_cast<int>(CAPACITE_INFO_ENTREPRISE));
   Memo1->setTabChangesFocus(true);
   Memo1->installEventFilter(this);
   // Alt and the letter of a label reach its field.
@@ -179,7 +179,8 @@ void TFParametrageJoueur::TabSheetEntrepriseShow(int e) {
     const QSignalBlocker bloqueMemo(Memo1);
     // A longer name read from a game file is shown whole; typing cannot lengthen it.
     const std::string& nom = parametrage.Nom(e);
-    EditNom->setMaxLength(static_cast<int>(std::max(LONGUEUR_SAISIE_NOM, utf8::NombreCaracteres(nom))));
+    LongueurMaxTexteJeu(EditNom,
+                        static_cast<int>(std::max(LONGUEUR_SAISIE_NOM, utf8::NombreCaracteres(nom))));
     EditNom->setText(Qt8(nom));
     Memo1->setPlainText(Qt8(parametrage.Info(e)));
   }

@@ -189,7 +189,11 @@ void TFParametre::Construire() {
       case GenreChamp::Saisie:
       case GenreChamp::Lecture: {
         auto* edit = new QLineEdit(parent);
-        if (const int longueur = LongueurMax(c); longueur > 0) edit->setMaxLength(longueur);
+        // A number field's length is its validator's: QLineEdit would cut a paste to it silently.
+        const FiltreChamp filtre = FiltreDe(c);
+        const bool nombre =
+            filtre == FiltreChamp::Decimal || filtre == FiltreChamp::Poids || filtre == FiltreChamp::Heures;
+        if (const int longueur = LongueurMax(c); longueur > 0 && !nombre) edit->setMaxLength(longueur);
         if (const ParametreJeu* p = ParametreDe(c); p != nullptr && p->forme != FormeParametre::Entier &&
                                                     p->forme != FormeParametre::ReelEntier &&
                                                     AffichageDe(c) != AffichageChamp::Pourcent)
@@ -200,6 +204,12 @@ void TFParametre::Construire() {
         } else {
           edit->installEventFilter(this);
           connect(edit, &QLineEdit::textEdited, this, [this, nom](const QString& t) { TexteChange(nom, t); });
+          // A paste, as the keys, brings only what the field takes, else nothing.
+          if (nombre)
+            LimiterChampNombre(edit, [nom](std::string_view texte) {
+              const ControleParametre* champ = ControleParametreNomme(nom);
+              return champ == nullptr || SaisieNombrePossible(*champ, texte);
+            });
         }
         if (AffichageDe(c) != AffichageChamp::Texte)
           edit->setAlignment(Qt::AlignRight);
@@ -244,7 +254,7 @@ void TFParametre::Construire() {
       case GenreChamp::Memo:
         MemoConjoncture = new QPlainTextEdit(parent);
         MemoConjoncture->setTabChangesFocus(true);
-        ChampTexteJeu(MemoConjoncture);
+        ChampTexteJeu(MemoConjoncture, LongueurMax(c));
         MemoConjoncture->installEventFilter(this);
         w = MemoConjoncture;
         break;
@@ -291,18 +301,6 @@ void TFParametre::Construire() {
   connect(ComboBoxConjonctureAnnee, &QListWidget::currentRowChanged, this, [this](int) {
     if (ComboBoxConjonctureAnnee->currentRow() != modele.IndexConjoncture())
       ComboBoxConjonctureAnneeOldChange();
-  });
-  connect(MemoConjoncture, &QPlainTextEdit::textChanged, this, [this] {
-    // A paste must not bring a line break nor more than the file holds.
-    const QString texte = MemoConjoncture->toPlainText();
-    QString propre = texte;
-    propre.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (propre.size() > static_cast<int>(CAPACITE_TEXTE_LIBRE))
-      propre.truncate(static_cast<int>(CAPACITE_TEXTE_LIBRE));
-    if (propre == texte) return;
-    const QSignalBlocker bloque(MemoConjoncture);
-    MemoConjoncture->setPlainText(propre);
-    MemoConjoncture->moveCursor(QTextCursor::End);
   });
   connect(PC, &QTabWidget::currentChanged, this, &TFParametre::OnChangeOnglet);
   for (const BoutonDeCourbe& b : BOUTONS_DE_COURBES) {

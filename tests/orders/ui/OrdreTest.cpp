@@ -106,9 +106,10 @@ TEST_F(FenetreOrdre, ShowingSetsItsPrinterUprightAndARefusalIsLoggedOnce) {
 TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
   QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
   quantite->clear();
+  // The digit after a refused second separator would join the decimals of the first: refused too.
   QTest::keyClicks(quantite, "1a-2.,3 ");
-  EXPECT_EQ(quantite->text(), "12.3");
-  EXPECT_EQ(fenetre->Feuille().Texte("EditQPA"), "12.3");
+  EXPECT_EQ(quantite->text(), "12.");
+  EXPECT_EQ(fenetre->Feuille().Texte("EditQPA"), "12.");
   QLineEdit* resultat = Champ<QLineEdit>("EditResultatPrevisionnel");
   resultat->clear();
   QTest::keyClicks(resultat, "-250");
@@ -128,8 +129,8 @@ TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
 }
 
 // A number field takes the decimal separator, so "11.5" typed into a price never becomes 115; a key
-// it refuses (a second separator, a letter) sounds, and the first refusal tells, under the field,
-// what it takes; later ones sound only.
+// it refuses (a letter) sounds, and the first refusal tells, under the field, what it takes; later
+// ones sound only. A second separator is said at each refusal: the digits after it are refused too.
 TEST_F(FenetreOrdre, ANumberFieldKeepsItsSeparatorAndSaysOnceWhatItTakes) {
   int bips = 0;
   DefinirBip([&] { ++bips; });
@@ -139,14 +140,18 @@ TEST_F(FenetreOrdre, ANumberFieldKeepsItsSeparatorAndSaysOnceWhatItTakes) {
   QTest::keyClicks(prix, "11.5");
   EXPECT_EQ(prix->text(), "11.5");
   EXPECT_EQ(bips, 0);
-  QTest::keyClicks(prix, ",");
+  QTest::keyClicks(prix, "x");
   EXPECT_EQ(prix->text(), "11.5");
   EXPECT_EQ(bips, 1);
   EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_NombresPositifs"));
   QToolTip::showText(QPoint(0, 0), QStringLiteral("autre"));
-  QTest::keyClicks(prix, "x");
+  QTest::keyClicks(prix, "y");
   EXPECT_EQ(bips, 2);
   EXPECT_EQ(QToolTip::text(), QStringLiteral("autre")) << "once per field";
+  QTest::keyClicks(prix, ",");
+  EXPECT_EQ(prix->text(), "11.5");
+  EXPECT_EQ(bips, 3);
+  EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_SecondSeparateur"));
   QToolTip::hideText();
   DefinirBip({});
 }
@@ -172,7 +177,7 @@ TEST_F(FenetreOrdre, ARefusedMinusOrSeparatorIsToldWhatTheFieldTakes) {
       {"a minus typed into a price", Champ<QLineEdit>("EditPVA"), "-", false, "ChampEntier_NombresPositifs"},
       {"a minus typed into a sub-contracting quantity", quantite, "-5", false, "ChampEntier_EntiersPositifs"},
       {"a second separator typed into the result forecast", Champ<QLineEdit>("EditResultatPrevisionnel"),
-       "1.,", false, "ChampEntier_EntiersSeulement"},
+       "1.,", false, "ChampEntier_SecondSeparateur"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -442,7 +447,8 @@ TEST_F(FenetreOrdre, ASeparatorTypedInANumberNeverJoinsItsDigits) {
       {"EditEmpruntAnnuel", texte("987,65"), "987,65", std::nullopt},
       {"EditEmpruntAnnuel", texte("1.500"), "1.500", std::nullopt},
       {"EditBPA", texte("1.000"), "1.000", std::nullopt},
-      {"EditCTQLA", texte("1.500,5"), "1.5005", std::nullopt},  // the second separator rings
+      // The second separator rings, and the digit after it, which would join the first's decimals.
+      {"EditCTQLA", texte("1.500,5"), "1.500", std::nullopt},
       {"EditEMB", texte("12,5"), "12,5", std::nullopt},
       {"EditQPA", texte("12.0"), "12.0", std::nullopt},
       {"EditBPB", texte("1500,"), "1500,", std::nullopt},
@@ -569,8 +575,9 @@ TEST_F(FenetreOrdre, AQuestionAnsweredInTheMiddleOfANumberKeepsItsDigitsBefore) 
 }
 
 // What a key does in a box that cannot take it: a letter, an eleventh digit or a second separator
-// rings once each and changes nothing; a fraction or a number the box would not show back, in a box
-// that holds a whole number, is refused by name when the sheet is confirmed, quoting the text.
+// (and each digit typed right after it) rings once each and changes nothing; a fraction or a number the box
+// would not show back, in a box that holds a whole number, is refused by name when the sheet is confirmed,
+// quoting the text.
 TEST_F(FenetreOrdre, EveryKeyABoxRefusesRingsAndEveryTextItCannotKeepIsRefusedByName) {
   struct Cas {
     const char* champ;
@@ -582,7 +589,7 @@ TEST_F(FenetreOrdre, EveryKeyABoxRefusesRingsAndEveryTextItCannotKeepIsRefusedBy
   const Cas cas[] = {
       {"EditQPA", "1e3", "13", 1, false},     {"EditQPA", "12345678901234", "1234567890", 4, true},
       {"EditBPA", "1.500", "1.500", 0, true}, {"EditEMB", "8,75", "8,75", 0, true},
-      {"EditPVA", "8,75", "8,75", 0, false},  {"EditPVA", "8,7,5", "8,75", 1, false},
+      {"EditPVA", "8,75", "8,75", 0, false},  {"EditPVA", "8,7,5", "8,7", 2, false},
       {"EditRECH", "15x0", "150", 1, false},
   };
   int bips = 0;

@@ -1,5 +1,7 @@
 // A text typed or pasted into the order form's text boxes is what the saved game keeps, composed,
 // or the box refuses it at once with a bell and a tooltip naming it: nothing changes at the save.
+// A box's maximum length cuts only what the rule keeps, and says what it cut; a price box holds one
+// decimal separator, and what would bring a second is refused, never joined.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolTip>
 #include <memory>
 #include <sstream>
@@ -17,6 +20,7 @@
 #include "files/Persistence.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "model/GameTypes.h"
 #include "orders/FeuilleOrdre.h"
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/Ordre.h"
@@ -62,6 +66,7 @@ class SaisieTexteOrdre : public test::GameFixture {
   void Entrer(QWidget* champ, const QString& texte, bool coller) {
     champ->setFocus();
     if (coller) {
+      QToolTip::hideText();
       QApplication::clipboard()->setText(texte);
       QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
     } else {
@@ -155,6 +160,188 @@ TEST_F(SaisieTexteOrdre, ANameAndADescriptionPastedAreReopenedAsTheBoxShowedThem
     EXPECT_EQ(NomEntreprise[0], c.garde);
     EXPECT_EQ(NomEntreprise[0].find('?'), std::string::npos);
   }
+}
+
+// How a test's text reaches a box: typed key by key, pasted where the caret stands, or pasted after a
+// click of the mouse has put the caret.
+enum class Voie { Frappe, Collage, ClicPuisCollage };
+
+// The tooltip a box of the text rule shows: the refused characters, then what its length cut.
+std::string AvisTexte(const char* refuses, int longueurMax, const char* coupe) {
+  std::string avis;
+  if (*refuses != 0) avis = Composer(Msg("SaisieTexte_CaractereRefuse"), {refuses});
+  if (*coupe != 0) {
+    if (!avis.empty()) avis += '\n';
+    avis += Composer(Msg("SaisieTexte_TexteCoupe"), {longueurMax, coupe});
+  }
+  return avis;
+}
+
+// The name box takes 28 characters; it holds 25 here.
+constexpr int kLongueurNom = 28;
+constexpr const char* kNomPlein = "Forges et Ateliers Marcel";
+
+struct CasLongueur {
+  const char* nom;
+  int curseur;  // where the caret stands in kNomPlein, -1 at its end; a click puts it at the start
+  const char* saisi;
+  Voie voie;
+  const char* garde;
+  const char* refuses;  // the characters the tooltip names
+  const char* coupe;    // what it says the length cut
+};
+
+// clang-format off
+const CasLongueur kCasLongueur[] = {
+    {"a paste with a bidi mark fills the three free places", -1, "ab\u202Ecd", Voie::Collage,
+     "Forges et Ateliers Marcelabc", "U+202E", "d"},
+    {"a paste that fits once its refused character is left out", -1, "a\u202Eb", Voie::Collage,
+     "Forges et Ateliers Marcelab", "U+202E", ""},
+    {"a paste that fits exactly", -1, "abc", Voie::Collage, "Forges et Ateliers Marcelabc", "", ""},
+    {"a paste too long for the free places", -1, "abcdef", Voie::Collage, "Forges et Ateliers Marcelabc", "", "def"},
+    {"a paste into the middle keeps the text after the caret", 6, "xy\u0007zw", Voie::Collage,
+     "Forgesxyz et Ateliers Marcel", "U+0007", "w"},
+    {"a line break pasted counts as its blank", -1, "a\nbc", Voie::Collage, "Forges et Ateliers Marcela b", "", "c"},
+    {"keys typed past the end", -1, "abcd", Voie::Frappe, "Forges et Ateliers Marcelabc", "", "d"},
+    {"a refused key typed into the last free place", -1, "ab\u202Ec", Voie::Frappe, "Forges et Ateliers Marcelabc",
+     "U+202E", ""},
+    {"a click at the start, then a paste", 0, "\u202Eabcd", Voie::ClicPuisCollage, "abcForges et Ateliers Marcel",
+     "U+202E", "d"},
+};
+// clang-format on
+
+TEST_F(SaisieTexteOrdre, APasteIsFilteredBeforeTheBoxsLengthCutsItAndTheCutIsSaid) {
+  auto* champ = qobject_cast<QLineEdit*>(fenetre->Controle("ENomEntreprise"));
+  ASSERT_NE(champ, nullptr);
+  for (const CasLongueur& c : kCasLongueur) {
+    SCOPED_TRACE(c.nom);
+    champ->setFocus();
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_Delete);
+    QTest::keyClicks(champ, kNomPlein);
+    ASSERT_EQ(champ->text().toStdString(), kNomPlein);
+    if (c.voie == Voie::ClicPuisCollage)
+      QTest::mouseClick(champ, Qt::LeftButton, Qt::NoModifier, QPoint(1, champ->height() / 2));
+    else if (c.curseur >= 0)
+      champ->setCursorPosition(c.curseur);
+    QToolTip::hideText();
+    bips = 0;
+    Entrer(champ, QString::fromUtf8(c.saisi), c.voie != Voie::Frappe);
+    EXPECT_EQ(champ->text().toStdString(), c.garde);
+    EXPECT_EQ(fenetre->Feuille().Texte("ENomEntreprise"), c.garde);
+    const std::string avis = AvisTexte(c.refuses, kLongueurNom, c.coupe);
+    if (avis.empty()) {
+      EXPECT_EQ(bips, 0);
+    } else {
+      EXPECT_EQ(bips, 1) << "one bell for one paste or one key";
+      EXPECT_EQ(QToolTip::text().toStdString(), avis);
+    }
+  }
+}
+
+// A name read from a file may be longer than a typed one: shown whole, it cannot be lengthened.
+TEST_F(SaisieTexteOrdre, ALongerNameShownWholeTakesNoMoreCharacters) {
+  const std::string nomLong(40, 'n');
+  NomEntreprise[0] = nomLong;
+  fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+  fenetre->show();
+  auto* champ = qobject_cast<QLineEdit*>(fenetre->Controle("ENomEntreprise"));
+  ASSERT_EQ(champ->text().toStdString(), nomLong);
+  champ->setFocus();
+  champ->end(false);
+  bips = 0;
+  Entrer(champ, QStringLiteral("x"), true);
+  EXPECT_EQ(champ->text().toStdString(), nomLong);
+  EXPECT_EQ(bips, 1);
+  EXPECT_EQ(QToolTip::text().toStdString(), AvisTexte("", 40, "x"));
+}
+
+// The comment keeps what the game file holds: a paste past it is filtered, then cut, and both said.
+TEST_F(SaisieTexteOrdre, TheCommentCutsAPasteAfterFilteringIt) {
+  auto* memo = qobject_cast<QPlainTextEdit*>(fenetre->Controle("Memo"));
+  ASSERT_NE(memo, nullptr);
+  const QString plein(static_cast<int>(CAPACITE_TEXTE_LIBRE) - 2, QLatin1Char('m'));
+  memo->setPlainText(plein);
+  memo->moveCursor(QTextCursor::End);
+  bips = 0;
+  Entrer(memo, QString::fromUtf8("ab\u202Ecd"), true);
+  EXPECT_EQ(memo->toPlainText(), plein + QStringLiteral("ab"));
+  EXPECT_EQ(fenetre->Feuille().Texte("Memo"), (plein + QStringLiteral("ab")).toStdString());
+  EXPECT_EQ(bips, 1);
+  EXPECT_EQ(QToolTip::text().toStdString(),
+            AvisTexte("U+202E", static_cast<int>(CAPACITE_TEXTE_LIBRE), "cd"));
+}
+
+struct CasPrix {
+  const char* nom;
+  const char* avant;  // typed first
+  const char* saisi;
+  Voie voie;
+  const char* garde;
+  int bips;
+  const char* deuxSeparateurs;  // the text the tooltip names as holding two separators
+};
+
+// clang-format off
+const CasPrix kCasPrix[] = {
+    {"a second separator typed, and the digits after it", "", "1.500,5", Voie::Frappe, "1.500", 2, nullptr},
+    {"two separators pasted into an empty box", "", "1.500,5", Voie::Collage, "", 1, "1.500,5"},
+    {"a paste that brings a second separator", "1.5", "00,5", Voie::Collage, "1.5", 1, "1.500,5"},
+    {"a lone separator pasted after one", "12.5", ",", Voie::Collage, "12.5", 1, "12.5,"},
+    {"one separator pasted", "", "1500,5", Voie::Collage, "1500,5", 0, nullptr},
+    {"a click at the end, then a paste with a second separator", "1.5", ",25", Voie::ClicPuisCollage, "1.5", 1,
+     "1.5,25"},
+};
+// clang-format on
+
+TEST_F(SaisieTexteOrdre, APriceBoxRefusesASecondSeparatorAndNeverJoinsTheDigitsAfterIt) {
+  auto* prix = qobject_cast<QLineEdit*>(fenetre->Controle("EditPVA"));
+  ASSERT_NE(prix, nullptr);
+  for (const CasPrix& c : kCasPrix) {
+    SCOPED_TRACE(c.nom);
+    prix->setFocus();
+    prix->clear();
+    QTest::keyClicks(prix, c.avant);
+    ASSERT_EQ(prix->text().toStdString(), c.avant);
+    // The box is right-aligned: a click at its right edge puts the caret after the text.
+    if (c.voie == Voie::ClicPuisCollage)
+      QTest::mouseClick(prix, Qt::LeftButton, Qt::NoModifier, QPoint(prix->width() - 3, prix->height() / 2));
+    QToolTip::hideText();
+    bips = 0;
+    Entrer(prix, QString::fromUtf8(c.saisi), c.voie != Voie::Frappe);
+    EXPECT_EQ(prix->text().toStdString(), c.garde);
+    if (*c.avant != 0 || *c.garde != 0) {
+      EXPECT_EQ(fenetre->Feuille().Texte("EditPVA"), c.garde);
+    }
+    EXPECT_EQ(bips, c.bips);
+    if (c.deuxSeparateurs != nullptr) {
+      EXPECT_EQ(QToolTip::text().toStdString(),
+                Composer(Msg("ChampEntier_DeuxSeparateurs"), {c.deuxSeparateurs}));
+    } else if (c.bips > 0) {
+      EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_SecondSeparateur"));
+    }
+  }
+}
+
+// Only the digits typed right after the refused separator are held back: a correction or a move of
+// the caret ends it.
+TEST_F(SaisieTexteOrdre, TheDigitsAreTakenAgainOnceTheCaretMovesOrTheTextChanges) {
+  auto* prix = qobject_cast<QLineEdit*>(fenetre->Controle("EditPVA"));
+  prix->setFocus();
+  prix->clear();
+  QTest::keyClicks(prix, "1.5,");
+  QTest::keyClick(prix, Qt::Key_Backspace);
+  QTest::keyClicks(prix, "2");
+  EXPECT_EQ(prix->text(), QStringLiteral("1.2"));
+  QTest::keyClicks(prix, ",");
+  QTest::keyClick(prix, Qt::Key_Left);
+  QTest::keyClicks(prix, "3");
+  EXPECT_EQ(prix->text(), QStringLiteral("1.32"));
+  QTest::keyClicks(prix, ",");
+  prix->selectAll();
+  QTest::keyClicks(prix, "4");
+  EXPECT_EQ(prix->text(), QStringLiteral("4"));
+  EXPECT_EQ(fenetre->Feuille().Texte("EditPVA"), "4");
 }
 
 // The comment box takes a paste by the same rule: a line break is a blank, an accent composes, an

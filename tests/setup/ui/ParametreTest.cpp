@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,12 +17,15 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 #include <vector>
 
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "services/ChampNombre.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Typographie.h"
 #include "services/ui/ChampEntier.h"
 #include "setup/ControlesParametre.h"
@@ -161,15 +165,16 @@ TEST_F(FenetreParametreTest, KeysAreFilteredAsTyped) {
   auto f = Ouvrir();
   auto* is = W<QLineEdit>(*f, "EditIS");
   is->clear();
+  // A second separator is refused, and the digit after it, which would join the first's decimals.
   QTest::keyClicks(is, "12.5,3x");
-  EXPECT_EQ(is->text(), "12,53");
+  EXPECT_EQ(is->text(), "12,5");
   int bips = 0;
   DefinirBip([&] { ++bips; });
   auto* capital = W<QLineEdit>(*f, "EditCapital");
   capital->clear();
   QTest::keyClicks(capital, "-1a2.5.3");
-  EXPECT_EQ(capital->text(), "12,53");
-  EXPECT_EQ(bips, 3) << "each key refused rings";
+  EXPECT_EQ(capital->text(), "12,5");
+  EXPECT_EQ(bips, 4) << "each key refused rings";
   // A whole-number field keeps the separator: its digits are never joined across it.
   auto* taux = W<QLineEdit>(*f, "EditTauxDette");
   taux->clear();
@@ -188,6 +193,58 @@ TEST_F(FenetreParametreTest, KeysAreFilteredAsTyped) {
   QTest::keyClicks(autre, "3");
   EXPECT_EQ(W<QLineEdit>(*f, "EditPondSatisfActionnairesResMoyen")->text(), "-2");
   EXPECT_FALSE(W(*f, "LabelErreurSommePonderation")->isHidden()) << "the weights sum to more than 10";
+}
+
+// A paste reaches a number field whole and as its keys would have let it in, or not at all: two
+// separators, a letter or a second digit in a one-digit field are refused with the bell and a
+// tooltip, the field unchanged, never cut or joined into another number.
+TEST_F(FenetreParametreTest, APasteANumberFieldsKeysWouldNotGiveIsRefusedWhole) {
+  auto f = Ouvrir();
+  int bips = 0;
+  DefinirBip([&] { ++bips; });
+  struct Cas {
+    const char* nom;
+    const char* champ;
+    const char* avant;  // typed first
+    const char* colle;
+    bool clic;  // a click at the right edge puts the caret after the text before the paste
+    const char* garde;
+    int bips;
+    const char* deuxSeparateurs;  // the text the tooltip names as holding two separators
+  };
+  const char* poids = "EditPondSatisfActionnairesBenef";
+  const Cas cas[] = {
+      {"two separators pasted", "EditCapital", "", "1.500,5", false, "", 1, "1.500,5"},
+      {"a paste bringing a second separator", "EditCapital", "1,5", "00.5", false, "1,5", 1, "1,500.5"},
+      {"a click, then a second separator pasted", "EditCapital", "1,5", ",5", true, "1,5", 1, "1,5,5"},
+      {"one separator pasted", "EditCapital", "", "1500.5", false, "1500.5", 0, nullptr},
+      {"a letter pasted", "EditCapital", "", "12a", false, "", 1, nullptr},
+      {"two digits pasted into a weight", poids, "", "12", false, "", 1, nullptr},
+      {"a click, then a weight pasted", poids, "", "3", true, "3", 0, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto* champ = W<QLineEdit>(*f, c.champ);
+    ASSERT_NE(champ, nullptr);
+    champ->setFocus();
+    champ->clear();
+    QTest::keyClicks(champ, c.avant);
+    if (c.clic)
+      QTest::mouseClick(champ, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(champ->width() - 3, champ->height() / 2));
+    QToolTip::hideText();
+    bips = 0;
+    QApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(champ->text().toStdString(), c.garde);
+    EXPECT_EQ(bips, c.bips);
+    if (c.deuxSeparateurs != nullptr) {
+      EXPECT_EQ(QToolTip::text().toStdString(),
+                Composer(Msg("ChampEntier_DeuxSeparateurs"), {c.deuxSeparateurs}));
+    }
+  }
+  QToolTip::hideText();
+  DefinirBip({});
 }
 
 TEST_F(FenetreParametreTest, DebtRateControlsFollowTheLoanOption) {
