@@ -558,7 +558,8 @@ Dimensions ChargerDimensions(std::istream& flux, std::array<std::int32_t, NB_ANN
   Borner(d.entreprises, 2, NB_ENTREPRISES_MAX, TexteFichier("Fichier_Lieu_NombreEntreprises"));
   Borner(d.annees, 0, NB_ANNEES_MAX, TexteFichier("Fichier_Lieu_NombreAnnees"));
   Borner(d.courante, 0, NB_ANNEES_MAX, TexteFichier("Fichier_Lieu_AnneeCourante"));
-  Borner(d.initiale, ANNEE_INITIALE_MIN, ANNEE_INITIALE_MAX, TexteFichier("Fichier_Lieu_AnneeInitiale"));
+  Borner(d.initiale, ANNEE_INITIALE_MIN, ANNEE_INITIALE_MAX, TexteFichier("Fichier_Lieu_AnneeInitiale"),
+         true);
   sauvegardees = LireAnneesSauvegardees(flux, d.annees);
   Verifier(flux, TexteFichier("Fichier_Lieu_AnneesSauvegardees"));
   for (int a = 0; a <= d.annees; ++a)

@@ -70,10 +70,10 @@ void BornerValeur(double valeur, const Bornes& bornes, const std::string& champ,
         TexteFichier("Fichier_HorsBornes", {champ, CitationValeur(valeur, texte), TexteBornes(bornes)}));
 }
 
-void Borner(int valeur, int min, int max, const std::string& quoi) {
+void Borner(int valeur, int min, int max, const std::string& quoi, bool annee) {
+  const auto texte = [annee](int n) { return annee ? std::to_string(n) : NombreDansMessage(n); };
   if (valeur < min || valeur > max)
-    throw FichierRefuse(TexteFichier(
-        "Fichier_HorsLimites", {quoi, NombreDansMessage(valeur), NombreDansMessage(min), NombreDansMessage(max)}));
+    throw FichierRefuse(TexteFichier("Fichier_HorsLimites", {quoi, texte(valeur), texte(min), texte(max)}));
 }
 
 std::string TexteCauseLecture(CauseEchecLecture cause) {

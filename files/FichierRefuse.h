@@ -58,8 +58,9 @@ char SeparateurDansMessage();
 // (TexteFichier) or as the file writes it (a tag).
 void Verifier(const std::istream& flux, const std::string& ou);
 
-// Refuses the file when `valeur`, named `quoi` in the message (TexteFichier), lies outside min..max.
-void Borner(int valeur, int min, int max, const std::string& quoi);
+// Refuses the file when `valeur`, named `quoi` in the message (TexteFichier), lies outside min..max;
+// the numbers written as the form writes them, but a calendar year (`annee`) in its plain digits.
+void Borner(int valeur, int min, int max, const std::string& quoi, bool annee = false);
 
 // Refuses the file when `valeur`, the field `champ` (its tag, or a place named by TexteFichier),
 // lies outside `bornes` (DansBornes): the message names the field, the value as the file gave it

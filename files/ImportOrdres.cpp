@@ -89,7 +89,8 @@ std::optional<std::string> LigneEnCause(std::istream& flux) {
                          NombreDansMessage(static_cast<double>(LONGUEUR_LIGNE_MAX)), citation});
   // A file that ends inside the block only breaks off.
   if (flux.eof() || finDuFichier) return std::nullopt;
-  return TexteFichier("Persistence_ImportLigneHorsBloc", {NombreDansMessage(static_cast<double>(numero)), citation});
+  return TexteFichier("Persistence_ImportLigneHorsBloc",
+                      {NombreDansMessage(static_cast<double>(numero)), citation});
 }
 
 // Why a block the stream failed in is refused: the line in cause, or the file that breaks off.
@@ -112,7 +113,8 @@ struct BlocImporte {
 int LireNumero(std::istream& flux, const std::string& cle, int numeroBloc) {
   const std::string ligne = LireLigne(flux);
   if (flux.fail())
-    throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numeroBloc), TexteBlocIncomplet(flux)}));
+    throw ImportRefuse(
+        TexteFichier("Persistence_ImportBloc", {std::to_string(numeroBloc), TexteBlocIncomplet(flux)}));
   const NombreEquipe numero = LireNombreEquipe(ligne, true);
   // Far outside the game, it stays outside it as an int.
   if (numero.lecture == LectureNombre::Lu) return static_cast<int>(std::clamp(numero.valeur, -1e6f, 1e6f));
@@ -148,12 +150,12 @@ std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux,
     const int derniereEntreprise = std::min(NombreEntreprises, NB_ENTREPRISES_MAX) - 1;
     const int derniereAnnee = std::min(NombreAnnees, NB_ANNEES_MAX);
     if (b.e < 0 || b.e > derniereEntreprise || b.a < 0 || b.a > derniereAnnee)
-      throw ImportRefuse(
-          TexteFichier("Persistence_ImportBloc",
-                       {std::to_string(numero),
-                        TexteFichier("Persistence_ImportHorsPartie",
-                                     {NombreDansMessage(b.e), NombreDansMessage(b.a),
-                                      NombreDansMessage(derniereEntreprise), NombreDansMessage(derniereAnnee)})}));
+      throw ImportRefuse(TexteFichier(
+          "Persistence_ImportBloc",
+          {std::to_string(numero),
+           TexteFichier("Persistence_ImportHorsPartie",
+                        {NombreDansMessage(b.e), NombreDansMessage(b.a),
+                         NombreDansMessage(derniereEntreprise), NombreDansMessage(derniereAnnee)})}));
 
     // A team's orders hold only what the order form can: a number that cannot be read or lies
     // outside its bounds refuses the file, naming the block, the team, the field and the value.
@@ -197,7 +199,8 @@ int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& 
   // by the same rule: nothing of it was read.
   if (fichier) {
     if (const std::optional<std::string> refus = TextePasUnFichierLu(chemin)) {
-      const std::string texte = AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin) + "\n\n" + *refus;
+      const std::string texte =
+          AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin) + "\n\n" + *refus;
       if (services.Erreur) services.Erreur(texte);
       confirmation.SignalerEchec(texte);
       return 0;

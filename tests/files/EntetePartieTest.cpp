@@ -135,7 +135,8 @@ TEST_F(EntetePartieTest, AnEmptyOrOversizedFileSaysWhatIsWrongWithIt) {
   const Cas cas[] = {
       {"empty", 0, "Fichier invalide : il est vide (0 octet), ce n'est pas une partie enregistr\u00e9e."},
       {"one byte too large", TAILLE_MAX_FICHIER_LU + 1,
-       "Fichier invalide : il fait 67 108 865 octets, plus que les 67 108 864 octets (64 Mio) qu'un fichier du "
+       "Fichier invalide : il fait 67 108 865 octets, plus que les 67 108 864 octets (64 Mio) qu'un fichier "
+       "du "
        "jeu peut faire ; il n'a pas \u00e9t\u00e9 lu."},
   };
   for (const Cas& c : cas) {
