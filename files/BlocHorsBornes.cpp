@@ -8,7 +8,6 @@
 
 #include "files/FichierRefuse.h"
 #include "files/Persistence.h"
-#include "files/SavedGameFormat.h"
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/GameData.h"
 
@@ -55,11 +54,13 @@ std::optional<std::string> BlocHorsBornes(const BlocEntrepriseAnnee& bloc,
     for (std::size_t j = 0; j < bloc.achats.size(); ++j)
       for (std::size_t p = 0; p < bloc.achats[j].size(); ++p)
         if (!DecisionDansBornes(bloc.achats[j][p]))
-          return refus(bloc.achats[j][p], std::string(stn::LIBELLE_ACHAT_SOUS_TRAITANCE), t.achats[j][p]);
+          return refus(bloc.achats[j][p], NomSousTraitance(false, static_cast<int>(j), static_cast<int>(p)),
+                       t.achats[j][p]);
     for (std::size_t j = 0; j < bloc.prix.size(); ++j)
       for (std::size_t p = 0; p < bloc.prix[j].size(); ++p)
         if (!DecisionDansBornes(bloc.prix[j][p]))
-          return refus(bloc.prix[j][p], std::string(stn::LIBELLE_PRIX_SOUS_TRAITANCE), t.prix[j][p]);
+          return refus(bloc.prix[j][p], NomSousTraitance(true, static_cast<int>(j), static_cast<int>(p)),
+                       t.prix[j][p]);
   }
   return std::nullopt;
 }

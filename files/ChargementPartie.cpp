@@ -106,11 +106,18 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
     auto& table = prix ? bloc.prix : bloc.achats;
     const std::string libelle = LireLigne(flux);
     for (int j = 0; j < n; ++j)
-      for (int p = 0; p < NB_PRODUITS_MAX; ++p)
+      for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
         table[j][p] = LireNombreBloc(flux, bloc, libelle, origine, false,
                                      textes == nullptr ? nullptr
                                      : prix            ? &textes->prix[j][p]
                                                        : &textes->achats[j][p]);
+        // A figure that cannot be read is named by its product and seller, as one out of bounds is.
+        if (flux.fail()) {
+          if (!bloc.champIllisible.empty() && bloc.champIllisible == libelle)
+            bloc.champIllisible = NomSousTraitance(prix, j, p);
+          return false;
+        }
+      }
   }
   if (flux.fail()) return false;
   bloc.vendeurs = n;
@@ -453,24 +460,10 @@ bool Vide(std::istream& flux) {
   }
 }
 
-// What stands at the path when FichierLu does not read it: a folder, a named pipe or a device, or
-// a file larger than any game file. Its refusal says which, and the size and the limit for a file,
-// since nothing of it was read to say more.
+// The refusal of a path FichierLu does not read (TextePasUnFichierLu).
 std::optional<FichierRefuse> RefusPasUnFichierLu(const std::string& chemin) {
-  std::error_code erreur;
-  const std::filesystem::file_status etat = std::filesystem::status(CheminUtf8(chemin), erreur);
-  if (erreur) return std::nullopt;
-  if (std::filesystem::is_directory(etat))
-    return FichierRefuse(TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Dossier")}));
-  if (std::filesystem::is_fifo(etat))
-    return FichierRefuse(TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Tube")}));
-  if (!std::filesystem::is_regular_file(etat))
-    return FichierRefuse(TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Autre")}));
-  const std::uintmax_t taille = std::filesystem::file_size(CheminUtf8(chemin), erreur);
-  if (erreur || taille <= TAILLE_MAX_FICHIER_LU) return std::nullopt;
-  return FichierRefuse(
-      TexteFichier("Fichier_TropGrand", {std::to_string(taille), std::to_string(TAILLE_MAX_FICHIER_LU),
-                                         std::to_string(TAILLE_MAX_FICHIER_LU >> 20)}));
+  if (const std::optional<std::string> texte = TextePasUnFichierLu(chemin)) return FichierRefuse(*texte);
+  return std::nullopt;
 }
 
 ChampsEntete LireChampsEntete(std::istream& flux) {
@@ -565,7 +558,8 @@ Dimensions ChargerDimensions(std::istream& flux, std::array<std::int32_t, NB_ANN
   Borner(d.entreprises, 2, NB_ENTREPRISES_MAX, TexteFichier("Fichier_Lieu_NombreEntreprises"));
   Borner(d.annees, 0, NB_ANNEES_MAX, TexteFichier("Fichier_Lieu_NombreAnnees"));
   Borner(d.courante, 0, NB_ANNEES_MAX, TexteFichier("Fichier_Lieu_AnneeCourante"));
-  Borner(d.initiale, ANNEE_INITIALE_MIN, ANNEE_INITIALE_MAX, TexteFichier("Fichier_Lieu_AnneeInitiale"));
+  Borner(d.initiale, ANNEE_INITIALE_MIN, ANNEE_INITIALE_MAX, TexteFichier("Fichier_Lieu_AnneeInitiale"),
+         true);
   sauvegardees = LireAnneesSauvegardees(flux, d.annees);
   Verifier(flux, TexteFichier("Fichier_Lieu_AnneesSauvegardees"));
   for (int a = 0; a <= d.annees; ++a)

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "files/Cp1252.h"
+#include "files/FichierRefuse.h"
 #include "files/LignesFichier.h"
+#include "model/NombreEcrit.h"
 #include "model/Utf8.h"
 
 namespace tn {
@@ -50,10 +52,11 @@ std::string Valeur(T valeur, std::string_view texte) {
   if (!texte.empty() && (texte.size() <= CITATION_MAX || !std::isfinite(valeur))) return Citation(texte);
   if (std::isnan(valeur)) return "NaN";
   if (std::isinf(valeur)) return valeur < 0 ? "-INF" : "INF";
+  // Written as the order form writes a number in the session's language.
   if constexpr (sizeof(T) == sizeof(float))
-    return FormaterReelExact(valeur);
+    return NombreALaFacon(FormaterReelExact(valeur), SeparateurDansMessage());
   else
-    return FormaterDoubleExact(valeur);
+    return NombreALaFacon(FormaterDoubleExact(valeur), SeparateurDansMessage());
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "files/FichierRefuse.h"
 
 #include <cmath>
+#include <filesystem>
 #include <istream>
+#include <system_error>
 
 #include "files/LignesFichier.h"
 
 #include "model/Defaults.h"
+#include "model/NombreEcrit.h"
 
 namespace tn {
 
@@ -21,16 +24,38 @@ std::string TexteFichier(const std::string& cle, std::initializer_list<std::stri
   return texte;
 }
 
+char SeparateurDansMessage() {
+  return TexteDuCatalogue("Langue_SeparateurDecimal") == "," ? ',' : '.';
+}
+
+std::string NombreDansMessage(double valeur) {
+  return EcrireNombre(valeur, SeparateurDansMessage());
+}
+
+std::optional<std::string> TextePasUnFichierLu(const std::string& chemin) {
+  std::error_code erreur;
+  const std::filesystem::file_status etat = std::filesystem::status(CheminUtf8(chemin), erreur);
+  if (erreur) return std::nullopt;
+  if (std::filesystem::is_directory(etat))
+    return TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Dossier")});
+  if (std::filesystem::is_fifo(etat))
+    return TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Tube")});
+  if (!std::filesystem::is_regular_file(etat))
+    return TexteFichier("Fichier_PasUnFichier", {TexteFichier("Fichier_Nature_Autre")});
+  const std::uintmax_t taille = std::filesystem::file_size(CheminUtf8(chemin), erreur);
+  if (erreur || taille <= TAILLE_MAX_FICHIER_LU) return std::nullopt;
+  return TexteFichier("Fichier_TropGrand",
+                      {NombreDansMessage(static_cast<double>(taille)),
+                       NombreDansMessage(static_cast<double>(TAILLE_MAX_FICHIER_LU)),
+                       NombreDansMessage(static_cast<double>(TAILLE_MAX_FICHIER_LU >> 20))});
+}
+
 void Verifier(const std::istream& flux, const std::string& ou) {
   if (flux.fail()) throw FichierRefuse(TexteFichier("Fichier_Illisible", {ou}));
 }
 
 std::string TexteBornes(const Bornes& bornes) {
-  // A whole bound reads whole, however large.
-  const auto texte = [](double b) {
-    return std::trunc(b) == b && std::fabs(b) < 1e15 ? std::to_string(static_cast<long long>(b))
-                                                     : FormaterReel(b);
-  };
+  const auto texte = [](double b) { return NombreDansMessage(b); };
   if (bornes.plusPetite > 0.0 && bornes.min == 0.0)
     return TexteFichier("Fichier_LimitesDecision", {texte(bornes.plusPetite), texte(bornes.max)});
   if (bornes.plusPetite > 0.0 && bornes.min < 0.0 && bornes.max > 0.0)
@@ -45,10 +70,10 @@ void BornerValeur(double valeur, const Bornes& bornes, const std::string& champ,
         TexteFichier("Fichier_HorsBornes", {champ, CitationValeur(valeur, texte), TexteBornes(bornes)}));
 }
 
-void Borner(int valeur, int min, int max, const std::string& quoi) {
+void Borner(int valeur, int min, int max, const std::string& quoi, bool annee) {
+  const auto texte = [annee](int n) { return annee ? std::to_string(n) : NombreDansMessage(n); };
   if (valeur < min || valeur > max)
-    throw FichierRefuse(TexteFichier(
-        "Fichier_HorsLimites", {quoi, std::to_string(valeur), std::to_string(min), std::to_string(max)}));
+    throw FichierRefuse(TexteFichier("Fichier_HorsLimites", {quoi, texte(valeur), texte(min), texte(max)}));
 }
 
 std::string TexteCauseLecture(CauseEchecLecture cause) {

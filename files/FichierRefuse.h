@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,13 +39,28 @@ class FichierRefuse : public std::runtime_error {
 // Why the system would not open a file the user chose, as a message says it (FichierLu::Cause).
 std::string TexteCauseLecture(CauseEchecLecture cause);
 
+// What stands at the path when FichierLu will not read it: a folder, a named pipe, a device, or a
+// file above TAILLE_MAX_FICHIER_LU, as the refusal says it (its size and the limit for a file, since
+// nothing of it was read to say more). Nothing for a regular file of a size the readers take, and
+// for a path the system will not describe (FichierLu::Cause then says why). Never opens the path:
+// a pipe would wait for a writer. The one rule of every reader of a chosen file.
+std::optional<std::string> TextePasUnFichierLu(const std::string& chemin);
+
+// A number or a bound as a refusal writes it: as the order form writes it in the session's
+// language (its decimal separator, a blank between thousands; model/NombreEcrit.h). The text of a
+// number as a file holds it is quoted as it stands instead (CitationValeur).
+std::string NombreDansMessage(double valeur);
+// The separator of the session's language, which the catalogue names ("." without a catalogue).
+char SeparateurDansMessage();
+
 // Refuses the file when the stream has failed: it broke off, could not be read, or a line did
 // not hold what its place needs. `ou` names the place in the message, in the session's language
 // (TexteFichier) or as the file writes it (a tag).
 void Verifier(const std::istream& flux, const std::string& ou);
 
-// Refuses the file when `valeur`, named `quoi` in the message (TexteFichier), lies outside min..max.
-void Borner(int valeur, int min, int max, const std::string& quoi);
+// Refuses the file when `valeur`, named `quoi` in the message (TexteFichier), lies outside min..max;
+// the numbers written as the form writes them, but a calendar year (`annee`) in its plain digits.
+void Borner(int valeur, int min, int max, const std::string& quoi, bool annee = false);
 
 // Refuses the file when `valeur`, the field `champ` (its tag, or a place named by TexteFichier),
 // lies outside `bornes` (DansBornes): the message names the field, the value as the file gave it

@@ -4,14 +4,17 @@
 
 #include <algorithm>
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "files/ConfirmationImport.h"
+#include "files/Cp1252.h"
 #include "files/FichierRefuse.h"
 #include "files/FichierTexte.h"
+#include "files/LignesFichier.h"
 #include "files/NombreEquipe.h"
 #include "files/Persistence.h"
 #include "files/RemplacementBloc.h"
@@ -45,6 +48,57 @@ class ImportRefuse : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The line the reading stopped in, as a refusal names it: its number, why it stops the block (longer
+// than any line of a file, or no line the block holds there) and its start, quoted. Nothing when
+// the file ends there (it breaks off) or the stream cannot say where it stands.
+std::optional<std::string> LigneEnCause(std::istream& flux) {
+  if (flux.bad()) return std::nullopt;
+  std::streambuf& tampon = *flux.rdbuf();
+  const std::streamoff arret = tampon.pubseekoff(0, std::ios::cur, std::ios::in);
+  if (arret <= 0) return std::nullopt;
+  if (tampon.pubseekpos(0, std::ios::in) != std::streampos(0)) return std::nullopt;
+  // The last byte taken is on the line in cause: after a whole line, its own line end.
+  long long numero = 1;
+  std::streamoff debut = 0;
+  for (std::streamoff position = 0; position < arret - 1; ++position) {
+    const int c = tampon.sbumpc();
+    if (c == std::char_traits<char>::eof()) return std::nullopt;
+    if (c == '\n') {
+      ++numero;
+      debut = position + 1;
+    }
+  }
+  tampon.pubseekpos(debut, std::ios::in);
+  std::string octets;
+  bool finDuFichier = false;
+  for (;;) {
+    const int c = tampon.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      finDuFichier = true;
+      break;
+    }
+    if (c == '\n') break;
+    octets += static_cast<char>(c);
+  }
+  if (!octets.empty() && octets.back() == '\r') octets.pop_back();
+  const std::string citation = Citation(cp1252::VersUtf8(octets));
+  if (octets.size() > LONGUEUR_LIGNE_MAX)
+    return TexteFichier("Persistence_ImportLigneTropLongue",
+                        {NombreDansMessage(static_cast<double>(numero)),
+                         NombreDansMessage(static_cast<double>(octets.size())),
+                         NombreDansMessage(static_cast<double>(LONGUEUR_LIGNE_MAX)), citation});
+  // A file that ends inside the block only breaks off.
+  if (flux.eof() || finDuFichier) return std::nullopt;
+  return TexteFichier("Persistence_ImportLigneHorsBloc",
+                      {NombreDansMessage(static_cast<double>(numero)), citation});
+}
+
+// Why a block the stream failed in is refused: the line in cause, or the file that breaks off.
+std::string TexteBlocIncomplet(std::istream& flux) {
+  if (std::optional<std::string> ligne = LigneEnCause(flux)) return *ligne;
+  return TexteFichier("Persistence_ImportBlocIncomplet");
+}
+
 // One block of the file, read and checked, waiting for the animator's answer.
 struct BlocImporte {
   int e = 0;
@@ -60,8 +114,7 @@ int LireNumero(std::istream& flux, const std::string& cle, int numeroBloc) {
   const std::string ligne = LireLigne(flux);
   if (flux.fail())
     throw ImportRefuse(
-        TexteFichier("Persistence_ImportBloc",
-                     {std::to_string(numeroBloc), TexteFichier("Persistence_ImportBlocIncomplet")}));
+        TexteFichier("Persistence_ImportBloc", {std::to_string(numeroBloc), TexteBlocIncomplet(flux)}));
   const NombreEquipe numero = LireNombreEquipe(ligne, true);
   // Far outside the game, it stays outside it as an int.
   if (numero.lecture == LectureNombre::Lu) return static_cast<int>(std::clamp(numero.valeur, -1e6f, 1e6f));
@@ -78,7 +131,11 @@ std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux,
   LireLigne(flux);
   for (int numero = 1;; ++numero) {
     const std::string debut = LireLigne(flux);
-    if (flux.fail()) throw ImportRefuse(TexteFichier("Persistence_ImportSansFin"));
+    if (flux.fail()) {
+      if (const std::optional<std::string> ligne = LigneEnCause(flux))
+        throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), *ligne}));
+      throw ImportRefuse(TexteFichier("Persistence_ImportSansFin"));
+    }
     if (Rogner(debut) == itn::FIN_FICHIER) return blocs;
 
     BlocImporte b;
@@ -93,20 +150,19 @@ std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux,
     const int derniereEntreprise = std::min(NombreEntreprises, NB_ENTREPRISES_MAX) - 1;
     const int derniereAnnee = std::min(NombreAnnees, NB_ANNEES_MAX);
     if (b.e < 0 || b.e > derniereEntreprise || b.a < 0 || b.a > derniereAnnee)
-      throw ImportRefuse(
-          TexteFichier("Persistence_ImportBloc",
-                       {std::to_string(numero),
-                        TexteFichier("Persistence_ImportHorsPartie",
-                                     {std::to_string(b.e), std::to_string(b.a),
-                                      std::to_string(derniereEntreprise), std::to_string(derniereAnnee)})}));
+      throw ImportRefuse(TexteFichier(
+          "Persistence_ImportBloc",
+          {std::to_string(numero),
+           TexteFichier("Persistence_ImportHorsPartie",
+                        {NombreDansMessage(b.e), NombreDansMessage(b.a),
+                         NombreDansMessage(derniereEntreprise), NombreDansMessage(derniereAnnee)})}));
 
     // A team's orders hold only what the order form can: a number that cannot be read or lies
     // outside its bounds refuses the file, naming the block, the team, the field and the value.
     TextesBloc textes;
     if (!persistence.LireBloc(flux, b.bloc, OrigineBloc::FichierOrdres, &textes)) {
-      const std::string raison = b.bloc.champIllisible.empty()
-                                     ? TexteFichier("Persistence_ImportBlocIncomplet")
-                                     : TexteBlocIllisible(b.bloc, b.e);
+      const std::string raison =
+          b.bloc.champIllisible.empty() ? TexteBlocIncomplet(flux) : TexteBlocIllisible(b.bloc, b.e);
       throw ImportRefuse(TexteFichier("Persistence_ImportBloc", {std::to_string(numero), raison}));
     }
     // A row the block lacks or a label of no row would import as 0: the block is refused naming it.
@@ -139,6 +195,17 @@ float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std:
 int Persistence::ImporterFichier(const std::string& chemin, ConfirmationImport& confirmation,
                                  int entrepriseCourante, std::vector<std::pair<int, int>>* importesBlocs) {
   FichierLu fichier(CheminUtf8(chemin));
+  // A folder, a pipe, a device or a file far too large is said as the saved game's load says it,
+  // by the same rule: nothing of it was read.
+  if (fichier) {
+    if (const std::optional<std::string> refus = TextePasUnFichierLu(chemin)) {
+      const std::string texte =
+          AvecValeur(TexteDuCatalogue("Persistence_ImportEchoue"), chemin) + "\n\n" + *refus;
+      if (services.Erreur) services.Erreur(texte);
+      confirmation.SignalerEchec(texte);
+      return 0;
+    }
+  }
   if (!fichier) {
     // The animator chose this file: one the system will not open is said, with the system's cause,
     // never passed over as a file with nothing to import.

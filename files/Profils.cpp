@@ -86,11 +86,11 @@ int Persistence::ChargerProfils(std::istream& flux, bool vider) {
       const int w = profil.ponderations[j];
       if (!flux.fail() && (w < PONDERATION_MIN || w > PONDERATION_MAX)) {
         const int ligne = 14 + k * (5 + 4 * NB_CRITERES_PROFIL) + 4 * j;
-        Signaler(
-            FichierRefuse(TexteFichier("Fichier_ProfilsPonderationHorsPlage",
-                                       {std::to_string(ligne), std::to_string(w),
-                                        std::to_string(PONDERATION_MIN), std::to_string(PONDERATION_MAX)}),
-                          TexteFichier("Fichier_TitreErreurProfils")));
+        Signaler(FichierRefuse(
+            TexteFichier("Fichier_ProfilsPonderationHorsPlage",
+                         {std::to_string(ligne), std::to_string(w), NombreDansMessage(PONDERATION_MIN),
+                          NombreDansMessage(PONDERATION_MAX)}),
+            TexteFichier("Fichier_TitreErreurProfils")));
         return 0;
       }
     }

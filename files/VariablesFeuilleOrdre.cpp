@@ -3,6 +3,7 @@
 #include "files/Cp1252.h"
 #include "files/FichierRefuse.h"
 #include "files/LignesFichier.h"
+#include "model/NomProduit.h"
 
 #include <algorithm>
 #include <array>
@@ -62,6 +63,14 @@ std::string NomDecision(const TableauEntrepriseAnnee* table) {
 std::string NomDecisionDansFichier(const VariableFeuilleOrdre& variable) {
   if (variable.table != &CAPREV && variable.table != &RESPREV) return NomDecision(variable);
   return TexteFichier("Fichier_DecisionEtLigne", {NomDecision(variable), std::string(variable.libelle)});
+}
+
+std::string NomSousTraitance(bool prix, int vendeur, int produit) {
+  const std::string nomVendeur = vendeur >= 0 && vendeur < NombreEntreprises && vendeur < NB_ENTREPRISES_MAX
+                                     ? NomEntreprise[vendeur]
+                                     : TexteFichier("SousTraitrance_Animateur");
+  return TexteFichier(prix ? "Fichier_SousTraitancePrix" : "Fichier_SousTraitanceAchat",
+                      {NomProduit(produit), nomVendeur});
 }
 
 bool VariablePresente(const VariableFeuilleOrdre& variable) {

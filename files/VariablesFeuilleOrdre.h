@@ -117,6 +117,10 @@ std::string NomDecision(const TableauEntrepriseAnnee* table);
 // file labels are crosswise, with the label of its line in the file beside it, so that the
 // animator finds the line the file reads.
 std::string NomDecisionDansFichier(const VariableFeuilleOrdre& variable);
+// A sub-contracting figure of a block as a refusal names it: the product by the game's name for it,
+// the seller (`vendeur`, a firm's index, or the animator after the firms), and which figure: the
+// quantity bought, or the unit price when `prix`.
+std::string NomSousTraitance(bool prix, int vendeur, int produit);
 
 // True when the row is in play under the module switches as they stand.
 bool VariablePresente(const VariableFeuilleOrdre& variable);

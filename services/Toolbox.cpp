@@ -9,6 +9,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
+#include "model/NombreEcrit.h"
 #include "platform/DateCourte.h"
 #include "platform/TexteUneLigne.h"
 #include "services/Messages.h"
@@ -99,16 +100,6 @@ void ArrondirDecimal(long double valeur, int decimales, std::string& entiers, st
   if (i < 0) nombre.insert(nombre.begin(), '1');
   entiers = nombre.substr(0, nombre.size() - fraction.size());
   fraction = nombre.substr(nombre.size() - fraction.size());
-}
-
-std::string GrouperMilliers(const std::string& entiers) {
-  std::string resultat;
-  const std::size_t n = entiers.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) resultat += ' ';
-    resultat += entiers[i];
-  }
-  return resultat;
 }
 
 // Upper case of the letters of the Western European character set.

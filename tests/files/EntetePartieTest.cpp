@@ -135,9 +135,9 @@ TEST_F(EntetePartieTest, AnEmptyOrOversizedFileSaysWhatIsWrongWithIt) {
   const Cas cas[] = {
       {"empty", 0, "Fichier invalide : il est vide (0 octet), ce n'est pas une partie enregistr\u00e9e."},
       {"one byte too large", TAILLE_MAX_FICHIER_LU + 1,
-       "Fichier invalide : il fait " + std::to_string(TAILLE_MAX_FICHIER_LU + 1) + " octets, plus que les " +
-           std::to_string(TAILLE_MAX_FICHIER_LU) +
-           " octets (64 Mio) qu'une partie enregistr\u00e9e peut faire ; il n'a pas \u00e9t\u00e9 lu."},
+       "Fichier invalide : il fait 67 108 865 octets, plus que les 67 108 864 octets (64 Mio) qu'un fichier "
+       "du "
+       "jeu peut faire ; il n'a pas \u00e9t\u00e9 lu."},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

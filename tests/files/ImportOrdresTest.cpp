@@ -263,8 +263,8 @@ TEST_F(ImportOrdresTest, AFileWithOneBadBlockImportsNothingAndNamesIt) {
   EXPECT_EQ(P().ImporterFichier("/dossier/absent/equipe.itn", confirmation, 0), 0);
   EXPECT_EQ(confirmation.echecs, std::vector<std::string>{"/dossier/absent/equipe.itn: <Lecture_Absent>"});
 
-  // A path that opens but cannot be read, or a named pipe (never opened, since that waits for a
-  // writer): the failure message, nothing imported.
+  // A folder, or a named pipe (never opened, since that waits for a writer): the failure message
+  // naming what stands there, nothing imported.
   const test::TubeNomme tube("x.itn");
   for (const std::string& chemin : {std::string(TN_TEST_DATA), tube.Chemin()}) {
     SCOPED_TRACE(chemin);
@@ -274,7 +274,8 @@ TEST_F(ImportOrdresTest, AFileWithOneBadBlockImportsNothingAndNamesIt) {
     EXPECT_TRUE(avant.Differences().empty());
     EXPECT_TRUE(confirmation.questions.empty());
     ASSERT_EQ(confirmation.echecs.size(), 1u);
-    EXPECT_EQ(confirmation.echecs[0], "L'importation du fichier " + chemin + " a \u00e9chou\u00e9.");
+    EXPECT_EQ(confirmation.echecs[0],
+              "L'importation du fichier " + chemin + " a \u00e9chou\u00e9.\n\n<Fichier_PasUnFichier>");
   }
 }
 
@@ -356,7 +357,7 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
       EXPECT_TRUE(avant.Differences().empty());
       EXPECT_TRUE(confirmation.questions.empty());
       ASSERT_EQ(confirmation.echecs.size(), 1u);
-      const std::string bornes = v.negatifPermis ? "<Fichier_LimitesDecisionSignee>" : "0.01..2147483647";
+      const std::string bornes = v.negatifPermis ? "<Fichier_LimitesDecisionSignee>" : "0.01..2 147 483 647";
       EXPECT_NE(
           confirmation.echecs[0].find("2|B\u00eata|" + NomDecisionDansFichier(v) + "|" + c.lu + "|" + bornes),
           std::string::npos)
@@ -394,7 +395,7 @@ TEST_F(ImportOrdresTest, AnUnreadableNumberIsRefusedWithTeamFieldAndText) {
       {"Prix de vente de A", "douze euros", "<Ordre_NomChamp_EditPVA>"},
       {"Montant charge exceptionnelle 1", "1e39", "<Ordre_NomChamp_EditCEMontant1>"},
       {"Ressource Exceptionnelle Dette Montant", "x", "<Ordre_NomChamp_EditDetteExceptionnellleMontant>"},
-      {"Achat SS Traitance ABC", "cinq", "Achat SS Traitance ABC"},
+      {"Achat SS Traitance ABC", "cinq", "<Fichier_SousTraitanceAchat>"},
       // A file of another encoding: a NUL of UTF-16 never cuts the message, UTF-8 bytes read as the
       // Windows code page show as the text they were.
       {"Embauches", std::string("12\0x", 4), "<Ordre_NomChamp_EditEMB>", "12\\x00x"},

@@ -98,16 +98,18 @@ class TubeNomme {
   bool fin_ = false;
   std::thread garde_;
 };
-// The texts of the file code in `langue` ("fr", "en"), read from data/lang/files.<langue>.txt, and
-// the order form's (orders.<langue>.txt), whose names of the fields the refusals give; any other
-// key reads as itself, as without a catalogue.
+// The texts of the file code in `langue` ("fr", "en"), read from data/lang/files.<langue>.txt, the
+// order form's (orders.<langue>.txt), whose names of the fields the refusals give, and the
+// language's decimal separator (core.<langue>.txt), with which they write numbers; any other key
+// reads as itself, as without a catalogue.
 inline SourceTextes TextesFichiers(const std::string& langue) {
   std::map<std::string, std::string> textes;
-  for (const char* fichier : {"files.", "orders."}) {
+  for (const char* fichier : {"files.", "orders.", "core."}) {
     std::ifstream source(std::filesystem::path(TN_SOURCE_DIR) / "data" / "lang" /
                          (fichier + langue + ".txt"));
     for (std::string ligne; std::getline(source, ligne);) {
       if (ligne.empty() || ligne[0] != '"') continue;
+      if (fichier == std::string("core.") && ligne.rfind("\"Langue_SeparateurDecimal\"", 0) != 0) continue;
       const std::size_t finCle = ligne.find('"', 1);
       const std::size_t debut = ligne.find('"', finCle + 1);
       const std::size_t fin = ligne.rfind('"');

@@ -104,7 +104,7 @@ TEST_F(ChargementRefuse, EachRefusedFileIsSaidInOneBoxNamingItsFault) {
          fs::resize_file(t.Chemin("grande.STN"), TAILLE_MAX_FICHIER_LU + 1);
          return t.Chemin("grande.STN");
        },
-       std::to_string(TAILLE_MAX_FICHIER_LU + 1) + " octets"},
+       "67 108 865 octets"},  // written as the order form writes a number
       {"a named pipe",
        [](ChargementRefuse& t) {
          EXPECT_EQ(::mkfifo(t.Chemin("tube.STN").c_str(), 0600), 0);

@@ -1,0 +1,316 @@
+// Why an order file or a saved game is refused, through the roads the program takes (the import of
+// a chosen order file, the load of a chosen game): what stands at the path, a line no block holds,
+// the product by the game's name for it, numbers and bounds as the order form writes them, and the
+// text a value stood as, in French and in English. The fixture files of the tests still load.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "files/ConfirmationImport.h"
+#include "files/FichierTexte.h"
+#include "files/Persistence.h"
+#include "model/CopiePartie.h"
+#include "model/Defaults.h"
+#include "tests/files/PersistenceFixture.h"
+#include "tests/support/PairesOrdres.h"
+
+namespace tn {
+namespace {
+
+namespace fs = std::filesystem;
+using test::JoindreCRLF;
+using test::LignesCRLF;
+
+// Records the failures; every question is answered Yes.
+class ConfirmationNotee final : public ConfirmationImport {
+ public:
+  ReponseImport Confirmer(const std::string&) override { return ReponseImport::Oui; }
+  void SignalerEchec(const std::string& texte) override { echecs.push_back(texte); }
+  std::vector<std::string> echecs;
+};
+
+// An order file of one block for firm 1 (Bêta), year 2: every row at 0 but `valeurs`, then the
+// exceptional items and the sub-contracting part `sousTraitance` (its lines from the count of
+// sellers on) when given.
+std::vector<std::string> FichierOrdres(std::initializer_list<std::pair<std::string, std::string>> valeurs,
+                                       const std::vector<std::string>& sousTraitance = {}) {
+  std::vector<std::string> lignes = {
+      "Ordres de l'\u00e9quipe", "[-- ordres --]", "entreprise", "1", "annee", "2"};
+  const std::vector<std::string> paires = test::PairesOrdres(valeurs);
+  lignes.insert(lignes.end(), paires.begin(), paires.end());
+  lignes.push_back("[fin variable fo eleve]");
+  if (!sousTraitance.empty()) {
+    for (int k = 1; k <= 3; ++k) {
+      const std::string n = std::to_string(k);
+      lignes.insert(
+          lignes.end(),
+          {"Description Charge Exceptionnelle " + n, "charge", "Description Produit Exceptionnel " + n,
+           "produit", "Montant charge exceptionnelle " + n, "0", "Montant produit exceptionnel " + n, "0"});
+    }
+    lignes.insert(lignes.end(), {"Comentaire ponctuel", "", "nombre de sous-traitants"});
+    lignes.insert(lignes.end(), sousTraitance.begin(), sousTraitance.end());
+  }
+  lignes.insert(lignes.end(), {"[fin variable fo]", "[fin fichier]"});
+  return lignes;
+}
+
+// The number of the first line that is `ligne`, from 1.
+std::string NumeroLigne(const std::vector<std::string>& lignes, const std::string& ligne) {
+  for (std::size_t i = 0; i < lignes.size(); ++i)
+    if (lignes[i] == ligne) return std::to_string(i + 1);
+  ADD_FAILURE() << "no line " << ligne;
+  return {};
+}
+
+std::size_t Ligne(const std::vector<std::string>& lignes, const std::string& ligne) {
+  for (std::size_t i = 0; i < lignes.size(); ++i)
+    if (lignes[i] == ligne) return i;
+  ADD_FAILURE() << "no line " << ligne;
+  return 0;
+}
+
+class RefusCausesTest : public test::PersistenceFixture {
+ protected:
+  void SetUp() override {
+    PersistenceFixture::SetUp();
+    dossier_ = fs::temp_directory_path() / ("tn-refus-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dossier_);
+    reference_ = LignesCRLF(test::LireFichierTest(test::DonneesTest("partie-2-entreprises-1-annee.STN")));
+    ASSERT_FALSE(reference_.empty());
+  }
+  void TearDown() override {
+    std::error_code ignore;
+    fs::remove_all(dossier_, ignore);
+    PersistenceFixture::TearDown();
+  }
+
+  // The game the order files go into: three firms, five years, the products named by the game.
+  static void PartiePourOrdres() {
+    NombreEntreprises = 3;
+    NombreAnnees = 5;
+    AnneeCourante = 3;
+    AnneeInitiale = 2020;
+    NomEntreprise[0] = "Alpha";
+    NomEntreprise[1] = "B\u00eata";
+    NomEntreprise[2] = "Gamma";
+    NomProduitA = "V\u00e9los";
+    NomProduitB = "Trottinettes";
+    NomProduitC = "Rollers";
+  }
+
+ public:
+  // The files of the cases, in the test's own folder.
+  std::string Ecrire(const std::string& nom, const std::vector<std::string>& lignes) const {
+    const fs::path chemin = dossier_ / nom;
+    std::ofstream(chemin, std::ios::binary) << JoindreCRLF(lignes);
+    return chemin.string();
+  }
+  std::string TropGrand(const std::string& nom) const {
+    const fs::path chemin = dossier_ / nom;
+    { std::ofstream creer(chemin, std::ios::binary); }
+    fs::resize_file(chemin, TAILLE_MAX_FICHIER_LU + 1);  // without writing its bytes: a sparse file
+    return chemin.string();
+  }
+  std::string Dossier() const { return dossier_.string(); }
+  const std::vector<std::string>& Reference() const { return reference_; }
+
+ private:
+  fs::path dossier_;
+  std::vector<std::string> reference_;
+};
+
+struct CasCause {
+  const char* nom;
+  bool ordres;  // an order file imported, else a saved game loaded
+  // Makes the file (or finds what stands at a path) and gives its path.
+  std::function<std::string(RefusCausesTest&)> chemin;
+  std::vector<std::string> fr, en;  // words the refusal holds in each language
+};
+
+TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
+  const std::string longue = "\x01" + std::string(999, 'x');
+  const std::vector<std::string> avecLongue = [&] {
+    std::vector<std::string> l = FichierOrdres({});
+    l.insert(l.begin() + static_cast<std::ptrdiff_t>(Ligne(l, "Embauches")), longue);
+    return l;
+  }();
+  const std::vector<std::string> douzeVendeurs = FichierOrdres({}, {"12", "Achat SS Traitance ABC"});
+  const std::string ligneDouze = std::to_string(Ligne(douzeVendeurs, "12") + 1);
+  // A NUL inside a label and a byte-order mark before one (UTF-8 read through the code page).
+  const std::vector<std::string> etiquetteNul = FichierOrdres({{std::string("Emb\0auches", 10), "1"}});
+  const std::vector<std::string> etiquetteBom =
+      FichierOrdres({{"\xEF\xBB\xBF"
+                      "Embauches",
+                      "1"}});
+
+  const auto partie = [this](const std::string& tag, const std::string& valeur) {
+    return [tag, valeur](RefusCausesTest& t) {
+      std::vector<std::string> l = t.Reference();
+      l[Ligne(l, tag) + 1] = valeur;
+      return t.Ecrire("partie.STN", l);
+    };
+  };
+  const auto ordres = [](const std::vector<std::string>& lignes) {
+    return [lignes](RefusCausesTest& t) { return t.Ecrire("equipe.itn", lignes); };
+  };
+  const auto dossier = [](RefusCausesTest& t) { return t.Dossier(); };
+  const auto peripherique = [](RefusCausesTest&) { return std::string("/dev/null"); };
+
+  const std::vector<CasCause> cas = {
+      // What stands at the path, said the same way by both roads.
+      {"an order file that is a folder", true, dossier, {"c'est un dossier"}, {"it is a folder"}},
+      {"an order file that is a device", true, peripherique, {"p\u00e9riph\u00e9rique"}, {"device"}},
+      {"an order file above the limit",
+       true,
+       [](RefusCausesTest& t) { return t.TropGrand("equipe.itn"); },
+       {"67 108 865 octets", "67 108 864 octets (64 Mio)"},
+       {"67 108 865 bytes", "67 108 864 bytes (64 MiB)"}},
+      {"a game that is a folder", false, dossier, {"c'est un dossier"}, {"it is a folder"}},
+      {"a game above the limit",
+       false,
+       [](RefusCausesTest& t) { return t.TropGrand("partie.STN"); },
+       {"67 108 865 octets", "(64 Mio)"},
+       {"67 108 865 bytes", "(64 MiB)"}},
+      // A line no block holds: its number, why, and its start quoted with its control character shown.
+      {"a line of 1,000 characters",
+       true,
+       ordres(avecLongue),
+       {"Bloc 1", "la ligne " + NumeroLigne(avecLongue, longue) + " fait 1 000 caract\u00e8res",
+        "plus que les 999", "\\x01xxxxxxxx"},
+       {"Block 1", "line " + NumeroLigne(avecLongue, longue) + " is 1 000 characters long", "than the 999",
+        "\\x01xxxxxxxx"}},
+      {"a count of sellers no block holds",
+       true,
+       ordres(douzeVendeurs),
+       {"la ligne " + ligneDouze + ", \u00ab 12 \u00bb, n'est pas une ligne"},
+       {"line " + ligneDouze + ", \u201c12\u201d, is no line"}},
+      // The product by the game's name, the bounds as the form writes them.
+      {"a price below 0",
+       true,
+       ordres(FichierOrdres({{"Prix de vente de A", "-5"}})),
+       {"Prix de vente de V\u00e9los", "-5", "0 ou de 0,01 \u00e0 2 147 483 647"},
+       {"Selling price of V\u00e9los", "-5", "0 or 0.01 to 2 147 483 647"}},
+      {"a sub-contracted quantity below 0",
+       true,
+       ordres(FichierOrdres(
+           {}, {"1", "Achat SS Traitance ABC", "5", "-3", "0", "Prix SS Traitance ABC", "1", "2", "3"})),
+       {"Sous-traitance de Trottinettes aupr\u00e8s de Alpha", "-3", "0,01"},
+       {"Sub-contracting of Trottinettes from Alpha", "-3", "0.01"}},
+      {"a sub-contracted price that cannot be read",
+       true,
+       ordres(FichierOrdres(
+           {}, {"1", "Achat SS Traitance ABC", "5", "6", "7", "Prix SS Traitance ABC", "1", "2", "cinq"})),
+       {"Sous-traitance de Rollers aupr\u00e8s de Alpha \u2014 prix unitaire", "cinq"},
+       {"Sub-contracting of Rollers from Alpha \u2014 unit price", "cinq"}},
+      // A text quoted as it stood: whole, escaped, never read as another number.
+      {"a label holding a NUL",
+       true,
+       ordres(etiquetteNul),
+       {"Emb\\x00auches", "aucune d\u00e9cision"},
+       {"Emb\\x00auches", "is no decision"}},
+      {"a label after a byte-order mark",
+       true,
+       ordres(etiquetteBom),
+       {"\\xFEFFEmbauches"},
+       {"\\xFEFFEmbauches"}},
+      {"a number too long to quote",
+       true,
+       ordres(FichierOrdres({{"Prix de vente de A", "0." + std::string(44, '0') + "1"}})),
+       {"1,4013e-45"},
+       {"1.4013e-45"}},
+      {"an order that is not a number",
+       true,
+       ordres(FichierOrdres({{"Embauches", "NaN"}})),
+       {"Embauches", "\u00ab NaN \u00bb"},
+       {"Hirings", "\u201cNaN\u201d"}},
+      {"a weekly working time with a fraction",
+       false,
+       partie("[DureeTravailHebdo]", "6.5"),
+       {"[DureeTravailHebdo]", "\u00ab 6.5 \u00bb", "entier"},
+       {"[DureeTravailHebdo]", "\u201c6.5\u201d", "whole"}},
+      {"a parameter that is not a number",
+       false,
+       partie("[CAPITAL]", "NaN"),
+       {"[CAPITAL]", "\u00ab NaN \u00bb"},
+       {"[CAPITAL]", "\u201cNaN\u201d"}},
+      {"a parameter past the bounds",
+       false,
+       partie("[CAPITAL]", "99999999999"),
+       {"[CAPITAL] 99999999999", "0 ou de 0,01 \u00e0 2 147 483 647"},
+       {"[CAPITAL] 99999999999", "0 or 0.01 to 2 147 483 647"}},
+  };
+  for (const std::string langue : {"fr", "en"}) {
+    DefinirSourceTextes(test::TextesFichiers(langue));
+    for (const CasCause& c : cas) {
+      SCOPED_TRACE(langue + ": " + c.nom);
+      InitialiserParametresPartie();
+      PartiePourOrdres();
+      const std::string chemin = c.chemin(*this);
+      const CopiePartie avant;
+      std::string refus;
+      if (c.ordres) {
+        ConfirmationNotee confirmation;
+        EXPECT_EQ(P().ImporterFichier(chemin, confirmation, 0), 0);
+        ASSERT_EQ(confirmation.echecs.size(), 1u);
+        refus = confirmation.echecs[0];
+      } else {
+        messages.clear();
+        EXPECT_EQ(P().ChargerPartie(chemin), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        refus = messages[0].texte;
+      }
+      EXPECT_TRUE(avant.Differences().empty());
+      for (const std::string& mot : langue == "fr" ? c.fr : c.en)
+        EXPECT_NE(refus.find(mot), std::string::npos) << "\u00ab" << mot << "\u00bb in: " << refus;
+    }
+  }
+}
+
+// A named pipe is never opened, which would wait for a writer: both roads say what it is.
+TEST_F(RefusCausesTest, ANamedPipeIsNamedWithoutBeingOpened) {
+  const test::TubeNomme tube("x.itn");
+  for (const std::string langue : {"fr", "en"}) {
+    SCOPED_TRACE(langue);
+    DefinirSourceTextes(test::TextesFichiers(langue));
+    const std::string mot = langue == "fr" ? "tube nomm\u00e9 (FIFO)" : "named pipe (FIFO)";
+    ConfirmationNotee confirmation;
+    EXPECT_EQ(P().ImporterFichier(tube.Chemin(), confirmation, 0), 0);
+    ASSERT_EQ(confirmation.echecs.size(), 1u);
+    EXPECT_NE(confirmation.echecs[0].find(mot), std::string::npos) << confirmation.echecs[0];
+    messages.clear();
+    EXPECT_EQ(P().ChargerPartie(tube.Chemin()), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].texte.find(mot), std::string::npos) << messages[0].texte;
+  }
+}
+
+// The saved games the tests keep load as they always did, and an order file the game writes for a
+// firm imports, through the same roads.
+TEST_F(RefusCausesTest, TheFixtureFilesStillLoadAndImport) {
+  for (const auto& entree : fs::directory_iterator(TN_TEST_DATA)) {
+    if (entree.path().extension() != ".STN") continue;
+    SCOPED_TRACE(entree.path().filename().string());
+    messages.clear();
+    InitialiserParametresPartie();
+    EXPECT_EQ(P().ChargerPartie(entree.path().string()), 1);
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].texte);
+  }
+  InitialiserParametresPartie();
+  PartiePourOrdres();
+  ConfirmationNotee confirmation;
+  EXPECT_EQ(P().ImporterFichier(Ecrire("equipe.itn", FichierOrdres({{"Prix de vente de A", "12.5"}})),
+                                confirmation, 0),
+            1);
+  EXPECT_TRUE(confirmation.echecs.empty());
+  EXPECT_EQ(PVA[1][2], 12.5f);
+}
+
+}  // namespace
+}  // namespace tn
