@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 
 #include "platform/CanvasQt.h"
 #include "platform/ClavierBarreMenu.h"
@@ -45,6 +46,14 @@ void TaillerDialogueFichier(QFileDialog& dialogue) {
 
 void PoliceDialogue(QWidget* fenetre) {
   fenetre->setFont(QFont(FamillePolice("MS Sans Serif"), 8));
+}
+
+double EchellePolice(const QWidget* fenetre) {
+  constexpr double kPixelsDessin = 8.0 * 96.0 / 72.0;
+  const QFont& police = fenetre->font();
+  const double pixels =
+      police.pixelSize() > 0 ? police.pixelSize() : police.pointSizeF() * fenetre->logicalDpiY() / 72.0;
+  return std::max(1.0, pixels / kPixelsDessin);
 }
 
 namespace {

@@ -59,6 +59,12 @@ T* Placer(QWidget* parent, const char* nom, int gauche, int haut, int largeur = 
 // and so to every control on it.
 void PoliceDialogue(QWidget* fenetre);
 
+// How much larger than the design's font (8 points at 96 dots per inch) `fenetre`'s font is in
+// pixels, never below 1: a window laid out by the design's coordinates multiplies them by it, so
+// that a larger font (the desktop's large-text setting) gets a window larger by as much. Read once
+// per window, when it lays itself out.
+double EchellePolice(const QWidget* fenetre);
+
 // The program's own printer picture, for the print buttons of its windows; made once a run, as an
 // icon made anew at each window's opening would have its pictures kept again by the program's
 // picture cache, under a key of its own.

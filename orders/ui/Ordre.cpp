@@ -34,6 +34,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -139,7 +140,9 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
       sousTraitance(std::make_unique<SousTraitanceOrdre>(monnaie)) {
   setObjectName(QStringLiteral("FFOrdre"));
   PoliceDialogue(this);
-  setFixedSize(LARGEUR_FORMULAIRE, HAUTEUR_MENU + 2 * HAUTEUR_PANNEAU + HAUTEUR_ONGLETS_ORDRE);
+  echelle = EchellePolice(this);
+  setFixedSize(Echelle(LARGEUR_FORMULAIRE),
+               Echelle(HAUTEUR_MENU) + 2 * Echelle(HAUTEUR_PANNEAU) + Echelle(HAUTEUR_ONGLETS_ORDRE));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   // After the screen's own scrolling, which shows the field and may leave the header above it.
   connect(
@@ -208,6 +211,10 @@ TFFOrdre::~TFFOrdre() {
   hide();
 }
 
+int TFFOrdre::Echelle(int longueur) const {
+  return static_cast<int>(std::lround(longueur * echelle));
+}
+
 QWidget* TFFOrdre::Parent(Zone zone) const {
   switch (zone) {
     case Zone::Panel1:
@@ -233,24 +240,27 @@ QWidget* TFFOrdre::Parent(Zone zone) const {
 void TFFOrdre::Construire() {
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
-  MainMenu->setGeometry(0, 0, LARGEUR_FORMULAIRE, HAUTEUR_MENU);
+  const int largeur = Echelle(LARGEUR_FORMULAIRE);
+  const int menu = Echelle(HAUTEUR_MENU);
+  const int panneau = Echelle(HAUTEUR_PANNEAU);
+  const int onglets = Echelle(HAUTEUR_ONGLETS_ORDRE);
+  MainMenu->setGeometry(0, 0, largeur, menu);
   ConstruireMenu();
 
-  PanelHaut = Panneau(this, "PanelHaut", 0, HAUTEUR_MENU, LARGEUR_FORMULAIRE, HAUTEUR_PANNEAU);
-  Panel1 = Panneau(PanelHaut, "Panel1", 0, 0, 451, HAUTEUR_PANNEAU);
-  PEntreprise = Panneau(PanelHaut, "PEntreprise", 455, 0, LARGEUR_FORMULAIRE - 455, HAUTEUR_PANNEAU);
+  PanelHaut = Panneau(this, "PanelHaut", 0, menu, largeur, panneau);
+  Panel1 = Panneau(PanelHaut, "Panel1", 0, 0, Echelle(451), panneau);
+  PEntreprise = Panneau(PanelHaut, "PEntreprise", Echelle(455), 0, largeur - Echelle(455), panneau);
   PEntreprise->setFrameShape(QFrame::Panel);
   PEntreprise->setFrameShadow(QFrame::Raised);
   for (QWidget* w : {static_cast<QWidget*>(PanelHaut), static_cast<QWidget*>(Panel1)})
     Peindre(w, CouleurInterface);
 
-  PageControl = Placer<QTabWidget>(this, "PageControl", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU, LARGEUR_FORMULAIRE,
-                                   HAUTEUR_ONGLETS_ORDRE);
+  PageControl = Placer<QTabWidget>(this, "PageControl", 0, menu + panneau, largeur, onglets);
   Tab1 = Page(PageControl, "Tab1");
   TabVariablesAnimateur = Page(PageControl, "TabVariablesAnimateur");
   TabST = Page(PageControl, "TabST");
   PageControlST =
-      Placer<QTabWidget>(TabST, "PageControlST", 0, 0, LARGEUR_FORMULAIRE - 6, HAUTEUR_ONGLETS_ORDRE - 30);
+      Placer<QTabWidget>(TabST, "PageControlST", 0, 0, largeur - Echelle(6), onglets - Echelle(30));
   TabSTProduitA = Page(PageControlST, "TabSTProduitA");
   TabSTProduitB = Page(PageControlST, "TabSTProduitB");
   TabSTProduitC = Page(PageControlST, "TabSTProduitC");
@@ -272,13 +282,11 @@ void TFFOrdre::Construire() {
     disposition->addWidget(ScrollST[p]);
     ContenuST[p] = new QWidget;
     ContenuST[p]->setObjectName(QString::fromLatin1(contenus[p]));
-    ContenuST[p]->resize(LARGEUR_CONTENU_ST, HAUTEUR_ONGLETS_ORDRE - 60);
+    ContenuST[p]->resize(Echelle(LARGEUR_CONTENU_ST), onglets - Echelle(60));
     ScrollST[p]->setWidget(ContenuST[p]);
   }
 
-  PanelBoutonsBas =
-      Panneau(this, "PanelBoutonsBas", 0, HAUTEUR_MENU + HAUTEUR_PANNEAU + HAUTEUR_ONGLETS_ORDRE,
-              LARGEUR_FORMULAIRE, HAUTEUR_PANNEAU);
+  PanelBoutonsBas = Panneau(this, "PanelBoutonsBas", 0, menu + panneau + onglets, largeur, panneau);
   Peindre(PanelBoutonsBas, CouleurInterface);
 
   // One loop lays out every control of the table.
@@ -329,7 +337,8 @@ void TFFOrdre::Construire() {
         w = new QPushButton(parent);
         break;
       case GenreControle::Cadre: {
-        QFrame* cadre = Cadre(parent, nom.c_str(), c.x, c.y, c.largeur, c.hauteur);
+        QFrame* cadre =
+            Cadre(parent, nom.c_str(), Echelle(c.x), Echelle(c.y), Echelle(c.largeur), Echelle(c.hauteur));
         if (c.largeur <= 2) cadre->setFrameShape(QFrame::VLine);
         w = cadre;
         break;
@@ -353,9 +362,9 @@ void TFFOrdre::Construire() {
     }
     w->setObjectName(QString::fromStdString(nom));
     if (c.largeur > 0)
-      w->setGeometry(c.x, c.y, c.largeur, c.hauteur);
+      w->setGeometry(Echelle(c.x), Echelle(c.y), Echelle(c.largeur), Echelle(c.hauteur));
     else
-      w->move(c.x, c.y);
+      w->move(Echelle(c.x), Echelle(c.y));
     controles.emplace(nom, w);
     Connecter(c, w);
   }
@@ -502,18 +511,20 @@ void TFFOrdre::AppliquerAjustements() {
       case Ajustement::Aucun:
         break;
       case Ajustement::ProductionDeuxLignes:
-        hauteur("BevelProduction", geometrie("EditQPB").bottom() + 8 - geometrie("BevelProduction").top());
+        hauteur("BevelProduction",
+                geometrie("EditQPB").bottom() + Echelle(8) - geometrie("BevelProduction").top());
         break;
       case Ajustement::ProductionUneLigne:
-        hauteur("BevelProduction", geometrie("EditQPA").bottom() + 8 - geometrie("BevelProduction").top());
+        hauteur("BevelProduction",
+                geometrie("EditQPA").bottom() + Echelle(8) - geometrie("BevelProduction").top());
         break;
       case Ajustement::SansRecherche:
         haut("EditINVCAPFI", geometrie("EditINVRD").top());
         haut("LabelCapaciteMaxDeFinancement", geometrie("LabelRechEtDevCumules").top());
-        haut("LabelInvestissementTotal", geometrie("LabelRechEtDevCumules").top() + 6);
+        haut("LabelInvestissementTotal", geometrie("LabelRechEtDevCumules").top() + Echelle(6));
         haut("EditRCAPFI", geometrie("EditRRED").top());
         hauteur("BevelInvestissement",
-                geometrie("EditINVRD").bottom() + 8 - geometrie("BevelInvestissement").top());
+                geometrie("EditINVRD").bottom() + Echelle(8) - geometrie("BevelInvestissement").top());
         break;
       case Ajustement::RappelsJusquAuxPrevisions:
         hauteur("BevelRappels", geometrie("BevelPrevisions").bottom() + 1 - geometrie("BevelRappels").top());
@@ -523,7 +534,7 @@ void TFFOrdre::AppliquerAjustements() {
         break;
       case Ajustement::MachinesSansModernes:
         hauteur("BevelMachines",
-                geometrie("BoutonParcDesMachines").bottom() + 8 - geometrie("BevelMachines").top());
+                geometrie("BoutonParcDesMachines").bottom() + Echelle(8) - geometrie("BevelMachines").top());
         break;
     }
   }
@@ -559,8 +570,9 @@ void TFFOrdre::DefinirTextes() {
       Composer(Msg("Ordre_AvecRaccourci"), {feuille->Texte("BoutonFin"), raccourci(FinDeSaisie->key())})));
   // Its right edge where designed, wide enough for its caption in the font it has (large text).
   const ControleOrdre& dessinFin = *ControleNomme("BoutonFin");
-  const int largeurFin = std::max(dessinFin.largeur, fin->sizeHint().width());
-  fin->setGeometry(dessinFin.x + dessinFin.largeur - largeurFin, fin->y(), largeurFin, fin->height());
+  const int largeurFin = std::max(Echelle(dessinFin.largeur), fin->sizeHint().width());
+  fin->setGeometry(Echelle(dessinFin.x + dessinFin.largeur) - largeurFin, fin->y(), largeurFin,
+                   fin->height());
   EntrepriseSuivante->setText(Qt8(Msg("Ordre_EntrepriseSuivante")));
   EntreprisePrecedente->setText(Qt8(Msg("Ordre_EntreprisePrecedente")));
   Controle("BouttonSuite")
@@ -586,19 +598,19 @@ void TFFOrdre::DefinirTextes() {
   // The firm's number and the year sit just behind their labels.
   const auto derriere = [&](const char* valeur, const char* label) {
     QWidget* l = Controle(label);
-    Controle(valeur)->move(l->x() + l->width() + 6, Controle(valeur)->y());
+    Controle(valeur)->move(l->x() + l->width() + Echelle(6), Controle(valeur)->y());
   };
   derriere("LEntreprise", "LabelEntreprise");
   derriere("LAnnee", "LabelOrdresPourLAnnee");
   QWidget* nom = Controle("ENomEntreprise");
-  const int gaucheNom = std::max(nom->x(), Controle("LEntreprise")->geometry().right() + 8);
-  nom->setGeometry(gaucheNom, nom->y(), PEntreprise->width() - gaucheNom - 8, nom->height());
+  const int gaucheNom = std::max(nom->x(), Controle("LEntreprise")->geometry().right() + Echelle(8));
+  nom->setGeometry(gaucheNom, nom->y(), PEntreprise->width() - gaucheNom - Echelle(8), nom->height());
   // The research frame holds the widest of its thresholds.
   QWidget* cadre = Controle("BRDB");
   int largeur = 0;
   for (const char* label : {"LabelRDMax", "LabelRDB", "LabelRDC"})
     if (feuille->Visible(label)) largeur = std::max(largeur, Controle(label)->width());
-  cadre->resize(std::min(largeur + 15, Tab1->width() - cadre->x() - 4), cadre->height());
+  cadre->resize(std::min(largeur + Echelle(15), Tab1->width() - cadre->x() - Echelle(4)), cadre->height());
 }
 
 void TFFOrdre::showEvent(QShowEvent* evenement) {
@@ -655,7 +667,7 @@ void TFFOrdre::ReconstruireSousTraitance() {
 void TFFOrdre::AjouterRangee(LigneSousTraitance* ligne, const std::vector<std::string>& parties,
                              bool decimalesPrix, bool actif) {
   const int p = ligne->Produit();
-  auto* rangee = new RangeeSousTraitance(ContenuST[p], *ligne, parties, decimalesPrix);
+  auto* rangee = new RangeeSousTraitance(ContenuST[p], *ligne, parties, decimalesPrix, echelle);
   rangee->Activer(actif);
   for (QWidget* w :
        std::initializer_list<QWidget*>{rangee->CBAcheteur, rangee->CBVendeur, rangee->EditQuantite,
@@ -669,10 +681,10 @@ void TFFOrdre::PlacerBoutonST(int p) {
   const char* const cadres[3] = {"BevelProduitA", "BevelProduitB", "BevelProduitC"};
   QWidget* bouton = Controle(kBoutonsPlusST[p]);
   QWidget* cadre = Controle(cadres[p]);
-  bouton->move(bouton->x(), SousTraitanceOrdre::HautBouton(n));
-  cadre->resize(cadre->width(), SousTraitanceOrdre::HauteurCadre(n));
-  const int bas = std::max(bouton->geometry().bottom(), cadre->geometry().bottom()) + 10;
-  ContenuST[p]->resize(LARGEUR_CONTENU_ST, std::max(bas, ScrollST[p]->viewport()->height()));
+  bouton->move(bouton->x(), Echelle(SousTraitanceOrdre::HautBouton(n)));
+  cadre->resize(cadre->width(), Echelle(SousTraitanceOrdre::HauteurCadre(n)));
+  const int bas = std::max(bouton->geometry().bottom(), cadre->geometry().bottom()) + Echelle(10);
+  ContenuST[p]->resize(Echelle(LARGEUR_CONTENU_ST), std::max(bas, ScrollST[p]->viewport()->height()));
 }
 
 void TFFOrdre::BoutonPlusSousTraitanceClick(int produit) {
@@ -745,7 +757,7 @@ void TFFOrdre::GarderEnteteVisible(QWidget* champ) {
   if (defilement == nullptr || defilement->widget() == nullptr || champ == nullptr ||
       !defilement->widget()->isAncestorOf(champ))
     return;
-  const int bas = champ->mapTo(defilement->widget(), QPoint(0, champ->height())).y() + 8;
+  const int bas = champ->mapTo(defilement->widget(), QPoint(0, champ->height())).y() + Echelle(8);
   defilement->verticalScrollBar()->setValue(std::max(0, bas - defilement->viewport()->height()));
 }
 

@@ -156,6 +156,8 @@ class TFFOrdre : public QDialog {
   // Where a check sends the animator: the tab, then the field to correct.
   void MontrerChamp(std::string_view onglet, std::string_view champ);
   QWidget* Parent(Zone zone) const;
+  // A length of the design, in pixels for the font the form is given.
+  int Echelle(int longueur) const;
 
   void ConstruireRangees();
   void AjouterRangee(LigneSousTraitance* ligne, const std::vector<std::string>& parties, bool decimalesPrix,
@@ -164,6 +166,9 @@ class TFFOrdre : public QDialog {
 
   GestionnaireMonnaie& monnaie;
   SortieImpression& imprimante;
+  // The design's lengths are for the 8-point font at 96 dots per inch; a larger font lays the form
+  // out larger by the same ratio (platform/Controles.h).
+  double echelle = 1.0;
   std::unique_ptr<FeuilleOrdre> feuille;
   std::unique_ptr<SousTraitanceOrdre> sousTraitance;
   std::vector<RangeeSousTraitance*> rangees[3];

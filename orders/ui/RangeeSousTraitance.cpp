@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <cmath>
 
 #include "model/NomProduit.h"
 #include "orders/FeuilleOrdre.h"
@@ -60,16 +61,19 @@ QString TexteMontreListe(const QComboBox& liste) {
 }
 
 RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne_,
-                                         const std::vector<std::string>& parties, bool decimalesPrix_)
+                                         const std::vector<std::string>& parties, bool decimalesPrix_,
+                                         double echelle)
     : QObject(page), ligne(ligne_), decimalesPrix(decimalesPrix_) {
-  const int haut = ligne.Haut();
+  const auto e = [echelle](int longueur) { return static_cast<int>(std::lround(longueur * echelle)); };
+  const int haut = e(ligne.Haut());
+  const int hauteur = e(HAUTEUR_LIGNE);
   const QString rang = QString::number(ligne.Rang());
   const QString produit = QString(QChar(u'A' + ligne.Produit()));
-  CBAcheteur = Placer<ListeParties>(page, "CBAcheteur", 100, haut, 180, HAUTEUR_LIGNE);
-  CBVendeur = Placer<ListeParties>(page, "CBVendeur", 300, haut, 180, HAUTEUR_LIGNE);
-  EditQuantite = Placer<QLineEdit>(page, "EditQuantite", 500, haut, 50, HAUTEUR_LIGNE);
-  EditPrix = Placer<QLineEdit>(page, "EditPrix", 600, haut, 50, HAUTEUR_LIGNE);
-  BoutonSupprimer = Placer<QPushButton>(page, "BoutonSupprimer", 660, haut, 60, HAUTEUR_LIGNE);
+  CBAcheteur = Placer<ListeParties>(page, "CBAcheteur", e(100), haut, e(180), hauteur);
+  CBVendeur = Placer<ListeParties>(page, "CBVendeur", e(300), haut, e(180), hauteur);
+  EditQuantite = Placer<QLineEdit>(page, "EditQuantite", e(500), haut, e(50), hauteur);
+  EditPrix = Placer<QLineEdit>(page, "EditPrix", e(600), haut, e(50), hauteur);
+  BoutonSupprimer = Placer<QPushButton>(page, "BoutonSupprimer", e(660), haut, e(60), hauteur);
   for (QWidget* w :
        std::initializer_list<QWidget*>{CBAcheteur, CBVendeur, EditQuantite, EditPrix, BoutonSupprimer})
     w->setObjectName(w->objectName() + produit + rang);

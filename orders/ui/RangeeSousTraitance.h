@@ -29,9 +29,10 @@ class RangeeSousTraitance : public QObject {
  public:
   // The controls are created on `page` (which owns them and this row) with the parties given.
   // `decimalesPrix`: the price is typed with up to two decimals (a display currency other than
-  // the reference one).
+  // the reference one). `echelle` multiplies the line's designed place and size (the form's font
+  // ratio, platform/Controles.h).
   RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne, const std::vector<std::string>& parties,
-                      bool decimalesPrix = false);
+                      bool decimalesPrix = false, double echelle = 1.0);
   // Deleting a row takes its controls off the page.
   ~RangeeSousTraitance() override;
 

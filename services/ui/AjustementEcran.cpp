@@ -80,6 +80,9 @@ void AjusterALaZone(QWidget* fenetre, const QRect& zone) {
   if (!fenetre->property(kAjustee).toBool()) {
     fenetre->setProperty(kAjustee, true);
     const QSize place = PlaceDansZone(zone);
+    if (fenetre->height() > place.height())
+      if (auto* compactable = dynamic_cast<FenetreCompactable*>(fenetre))
+        compactable->Compacter(place.height());
     const QSize actuelle = fenetre->size();
     if (actuelle.width() > place.width() || actuelle.height() > place.height()) {
       // Room for the scroll bar that crosses the other way, where the screen has it.

@@ -17,8 +17,21 @@ constexpr int BORD_FENETRE = 4;
 // The largest client size a window may take in `zone`, the screen's available geometry.
 QSize PlaceDansZone(const QRect& zone);
 
-// Fits the top-level window `fenetre` into `zone`: its face scrolls where the window would not fit
-// (the menu bar stays on top), then the window moves inside the zone. Done once per window.
+// A window laid out by coordinates that can lay itself out lower where the work area is too low
+// for its designed height: its picture smaller and what lies under the picture moved up, so that
+// everything shows without scrolling. AjusterALaZone asks it before scrolling its face.
+class FenetreCompactable {
+ public:
+  // Lays the window out at most `hauteur` pixels high, or as near as its least height allows.
+  virtual void Compacter(int hauteur) = 0;
+
+ protected:
+  ~FenetreCompactable() = default;
+};
+
+// Fits the top-level window `fenetre` into `zone`: a FenetreCompactable too high lays itself out
+// lower, its face scrolls where the window would still not fit (the menu bar stays on top), then the
+// window moves inside the zone. Done once per window.
 void AjusterALaZone(QWidget* fenetre, const QRect& zone);
 
 // Puts the window `fenetre`, not shown yet, in the middle of the work area of the screen it opens

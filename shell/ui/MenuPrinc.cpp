@@ -166,6 +166,13 @@ void LibelleEntier(QToolButton* bouton, const QString& texte) {
   bouton->setToolButtonStyle(Qt::ToolButtonTextOnly);
 }
 
+// The year's picture, 3:2, whose foot lies at BAS_IMAGE_FACE once the window shows: the titles sit
+// beside it, the progress strip and the commands under it. On a low screen the picture may lose up
+// to GAIN_MAX_FACE of its height, and the titles still end above its foot.
+constexpr int LARGEUR_IMAGE_FACE = 360;
+constexpr int BAS_IMAGE_FACE = 242;
+constexpr int GAIN_MAX_FACE = 110;
+
 QFrame* CadreRouge(QWidget* parent, const char* nom, int gauche, int haut) {
   return Placer<QFrame>(parent, nom, gauche, haut, 133, 89);
 }
@@ -243,6 +250,25 @@ TFMenuPrinc::~TFMenuPrinc() {
   DefinirChoixAutreNom({});
 }
 
+void TFMenuPrinc::Compacter(int hauteur) {
+  const int gain = std::clamp(height() - hauteur, 0, GAIN_MAX_FACE);
+  if (gain == 0) return;
+  for (QWidget* enfant : face->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (enfant == Image || enfant->isWindow()) continue;
+    // The web marks, hidden at the corner until the progress strip places them, follow the strip.
+    if (enfant->y() >= BAS_IMAGE_FACE)
+      enfant->move(enfant->x(), enfant->y() - gain);
+    else if (enfant->y() > 0)
+      enfant->move(enfant->x(), enfant->y() - gain / 2);
+  }
+  // The picture keeps its proportions, at its left edge.
+  const int hauteurImage = LARGEUR_IMAGE_FACE * 2 / 3 - gain;
+  Image->resize(hauteurImage * 3 / 2, hauteurImage);
+  face->setFixedHeight(face->height() - gain);
+  setFixedSize(width(), height() - gain);
+  PlacerMarquesWeb();
+}
+
 void TFMenuPrinc::ConstruireFace() {
   face = new QWidget(this);
   face->setObjectName(QStringLiteral("Face"));
@@ -254,7 +280,7 @@ void TFMenuPrinc::ConstruireFace() {
   face->setStyleSheet(QString::fromLatin1(kStyleBoutons));
   setCentralWidget(face);
 
-  Image = Placer<QLabel>(face, "Image", 10, 20, 360, 240);
+  Image = Placer<QLabel>(face, "Image", 10, 20, LARGEUR_IMAGE_FACE, LARGEUR_IMAGE_FACE * 2 / 3);
   Image->setScaledContents(true);
   // Its picture is the year's, set before the window shows (ChargerImageTour).
   Image->setFrameShape(QFrame::NoFrame);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "services/ChangementLangue.h"
+#include "services/ui/AjustementEcran.h"
 #include "shell/MenuPrinc.h"
 #include "web/CommandesWeb.h"
 
@@ -28,12 +29,16 @@ namespace tn {
 class TFCharger;
 class TProgressPanel;
 
-class TFMenuPrinc : public QMainWindow {
+class TFMenuPrinc : public QMainWindow, public FenetreCompactable {
   Q_OBJECT
 
  public:
   explicit TFMenuPrinc(QWidget* parent = nullptr);
   ~TFMenuPrinc() override;
+
+  // On a low screen (a laptop at 150 %) the year's picture is lower, the titles beside it move up
+  // by half as much and the commands under it by as much.
+  void Compacter(int hauteur) override;
 
   // The controller whose state the window shows; commands change it, then call Rafraichir().
   MenuPrinc& Controleur() { return etat; }

@@ -33,6 +33,10 @@ std::function<void(TFTitre&)>& AnimateurDeTestTitre() {
 
 constexpr int LARGEUR_TITRE = 875;
 constexpr int HAUTEUR_TITRE = 725;
+// The picture's box, and how much lower it may become on a low screen: the buttons beside it stay
+// where they are, well above its foot.
+constexpr QSize BOITE_IMAGE(578, 665);
+constexpr int GAIN_MAX_TITRE = 250;
 
 QFont PolicePixels(int pixels, bool gras, bool italique = false) {
   QFont police(FamillePolice("Arial"));
@@ -96,19 +100,9 @@ TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::S
   setStyleSheet(QString::fromLatin1(kStyle));
 
   // The picture lies under the titles, so it is made first.
-  const QSize boite(578, 665);
-  Image = Placer<QLabel>(this, "Image", 17, 51, boite.width(), boite.height());
+  Image = Placer<QLabel>(this, "Image", 17, 51, BOITE_IMAGE.width(), BOITE_IMAGE.height());
   Image->setAlignment(Qt::AlignCenter);
-  // Scaled once from the source to the screen's pixels: at 200 % a picture scaled to its box at 1x
-  // and stretched again came out blurred. At 1x the program holds it scaled already: decoding and
-  // scaling it were most of the start's own work before the title is painted.
-  const qreal densite = std::max<qreal>(1.0, Image->devicePixelRatioF());
-  QImage montree = densite == 1.0 ? ImagePrepareeProgramme("MenuPrinc_Image", boite) : QImage();
-  if (montree.isNull()) {
-    const QImage image = ImageJpegProgramme("MenuPrinc_Image");
-    if (!image.isNull()) montree = ImageDansBoite(image, boite, densite);
-  }
-  if (!montree.isNull()) Image->setPixmap(QPixmap::fromImage(montree));
+  MontrerImage(BOITE_IMAGE);
   Image->setMouseTracking(true);
 
   LabelTitrePrincipal = Titre(this, "LabelTitrePrincipal", 22, 0, 841, 45, PolicePixels(32, true));
@@ -140,6 +134,28 @@ TFTitre::TFTitre(QWidget* proprietaire, ServicesCreation creation, Chargement::S
   connect(ButtonNotice, &QPushButton::clicked, this, &TFTitre::ButtonNoticeClick);
 
   FormShow();
+}
+
+void TFTitre::MontrerImage(QSize boite) {
+  // Scaled once from the source to the screen's pixels: at 200 % a picture scaled to its box at 1x
+  // and stretched again came out blurred. At 1x the program holds it scaled already: decoding and
+  // scaling it were most of the start's own work before the title is painted.
+  const qreal densite = std::max<qreal>(1.0, Image->devicePixelRatioF());
+  QImage montree = densite == 1.0 ? ImagePrepareeProgramme("MenuPrinc_Image", boite) : QImage();
+  if (montree.isNull()) {
+    const QImage image = ImageJpegProgramme("MenuPrinc_Image");
+    if (!image.isNull()) montree = ImageDansBoite(image, boite, densite);
+  }
+  if (!montree.isNull()) Image->setPixmap(QPixmap::fromImage(montree));
+}
+
+void TFTitre::Compacter(int hauteur) {
+  const int gain = std::clamp(height() - hauteur, 0, GAIN_MAX_TITRE);
+  if (gain == 0) return;
+  Image->resize(BOITE_IMAGE.width(), BOITE_IMAGE.height() - gain);
+  MontrerImage(Image->size());
+  for (QLabel* lien : {LabelWeb, LabelWeb2}) lien->move(lien->x(), lien->y() - gain);
+  setFixedSize(width(), height() - gain);
 }
 
 void TFTitre::FormShow() {

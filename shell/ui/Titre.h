@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "services/ChangementLangue.h"
+#include "services/ui/AjustementEcran.h"
 #include "setup/NouvellePartie.h"
 #include "shell/Chargement.h"
 
@@ -15,7 +16,7 @@ class QPushButton;
 
 namespace tn {
 
-class TFTitre : public QDialog {
+class TFTitre : public QDialog, public FenetreCompactable {
   Q_OBJECT
 
  public:
@@ -34,6 +35,9 @@ class TFTitre : public QDialog {
   // Opens a document of the "doc" folder beside the program.
   void OuvrirDocument(const std::string& fichier);
 
+  // On a low screen (a laptop at 150 %) the picture is lower and the web link follows its foot.
+  void Compacter(int hauteur) override;
+
   QLabel* LabelTitrePrincipal;
   QLabel* LabelTitrePrincipal2;
   QLabel* LabelTitre;
@@ -51,6 +55,8 @@ class TFTitre : public QDialog {
 
  private:
   void CouleurLien(const char* couleur);
+  // The picture scaled once from its source to the screen's pixels in `boite`.
+  void MontrerImage(QSize boite);
 
   ServicesCreation creation_;
   Chargement::Services chargement_;

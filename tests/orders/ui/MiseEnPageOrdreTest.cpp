@@ -1,0 +1,207 @@
+// The order form laid out for the font it is given. CTest runs this suite at the design's 96 dots
+// per inch and again with the font alone at 144 (QT_FONT_DPI, the desktop's large text without
+// scaling): in French and in English, in a plain game and in a web game, every caption is whole in
+// its control, no two controls overlap nor run out of their panel, and the menu bar shows every menu.
+
+#include "orders/ui/Ordre.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/GameData.h"
+#include "services/Messages.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/qt/FakePlatform.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+// Shown on whichever tab it lies: neither it nor a parent is hidden but by a tab bar.
+bool Montre(const QWidget* w, const QWidget* fenetre) {
+  for (; w != fenetre && w != nullptr; w = w->parentWidget())
+    if (w->isHidden() && qobject_cast<const QStackedWidget*>(w->parentWidget()) == nullptr) return false;
+  return w == fenetre;
+}
+
+std::string Nom(const QWidget* w) {
+  return w->objectName().toStdString();
+}
+
+// A caption as it shows, without the "&" of its Alt letter.
+QString SansLettre(QString texte) {
+  texte.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  texte.remove(QLatin1Char('&'));
+  texte.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  return texte;
+}
+
+// The shown captions that need more room than their control has.
+std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
+  std::vector<std::string> coupes;
+  const auto signaler = [&coupes](const QWidget* w, const QString& texte, int besoin, int place) {
+    coupes.push_back(Nom(w) + " \"" + texte.toStdString() + "\" needs " + std::to_string(besoin) +
+                     " and has " + std::to_string(place));
+  };
+  for (const QLabel* label : fenetre->findChildren<QLabel*>()) {
+    if (label->text().trimmed().isEmpty() || !Montre(label, fenetre)) continue;
+    if (label->wordWrap()) {
+      const int besoin = label->heightForWidth(label->width());
+      if (besoin > label->height()) signaler(label, label->text(), besoin, label->height());
+      continue;
+    }
+    const int besoin = label->fontMetrics().horizontalAdvance(label->text());
+    if (besoin > label->contentsRect().width()) signaler(label, label->text(), besoin, label->width());
+  }
+  for (const QAbstractButton* bouton : fenetre->findChildren<QAbstractButton*>()) {
+    if (bouton->text().trimmed().isEmpty() || !Montre(bouton, fenetre)) continue;
+    if (qobject_cast<const QCheckBox*>(bouton) != nullptr) {
+      if (bouton->sizeHint().width() > bouton->width())
+        signaler(bouton, bouton->text(), bouton->sizeHint().width(), bouton->width());
+    } else if (qobject_cast<const QPushButton*>(bouton) != nullptr) {
+      const int besoin = bouton->fontMetrics().horizontalAdvance(SansLettre(bouton->text())) + 4;
+      if (besoin > bouton->width()) signaler(bouton, bouton->text(), besoin, bouton->width());
+    }
+  }
+  return coupes;
+}
+
+// Where a control draws: a label the room of its text where its alignment puts it in its box (a box
+// is often drawn larger than its text), any other control its whole box.
+QRect Emprise(const QWidget* w) {
+  const auto* label = qobject_cast<const QLabel*>(w);
+  if (label == nullptr) return w->geometry();
+  const QRect g = w->geometry();
+  const int large = label->wordWrap()
+                        ? g.width()
+                        : std::min(g.width(), label->fontMetrics().horizontalAdvance(label->text()));
+  const int haut = std::min(
+      g.height(), label->wordWrap() ? label->heightForWidth(g.width()) : label->fontMetrics().height());
+  const Qt::Alignment a = label->alignment();
+  const int x = a & Qt::AlignRight     ? g.right() + 1 - large
+                : a & Qt::AlignHCenter ? g.center().x() - large / 2
+                                       : g.x();
+  const int y = a & Qt::AlignTop      ? g.y()
+                : a & Qt::AlignBottom ? g.bottom() + 1 - haut
+                                      : g.y() + (g.height() - haut) / 2;
+  return {x, y, large, haut};
+}
+
+// A control another sits on by design: the sunken frames around a group and the panels behind the
+// sub-contracting lines.
+bool Fond(const QWidget* w) {
+  return w->metaObject() == &QFrame::staticMetaObject;
+}
+
+// The pairs of shown controls of one panel that overlap, and the controls that run out of their
+// panel, on every panel of the form.
+std::vector<std::string> Chevauchements(const QWidget* fenetre) {
+  std::vector<std::string> fautes;
+  for (const QWidget* panneau : fenetre->findChildren<QWidget*>()) {
+    const QWidget* parent = panneau->parentWidget();
+    // A scroll area's viewport holds a page that scrolls: the page is checked, not the viewport.
+    if (!Montre(panneau, fenetre) || qobject_cast<const QAbstractScrollArea*>(panneau) != nullptr ||
+        qobject_cast<const QAbstractScrollArea*>(parent) != nullptr ||
+        qobject_cast<const QTabWidget*>(panneau) != nullptr ||
+        qobject_cast<const QTabBar*>(panneau) != nullptr || qobject_cast<const QMenuBar*>(panneau) != nullptr)
+      continue;
+    // A tab not shown yet has the size of its tab widget's pages only once shown; a scrolled page is
+    // as tall as its lines, its width the form's.
+    const bool page = qobject_cast<const QStackedWidget*>(parent) != nullptr;
+    const bool defile = parent != nullptr && qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    const QSize taille = page ? parent->size() : panneau->size();
+    std::vector<const QWidget*> controles;
+    for (const QWidget* w : panneau->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (w->isHidden() || w->isWindow() || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+        continue;
+      if (!Fond(w)) controles.push_back(w);
+      const QRect dedans(0, 0, taille.width(), defile ? w->geometry().bottom() + 1 : taille.height());
+      if (!dedans.contains(Emprise(w))) fautes.push_back(Nom(w) + " runs out of " + Nom(panneau));
+    }
+    for (std::size_t i = 0; i < controles.size(); ++i)
+      for (std::size_t j = i + 1; j < controles.size(); ++j)
+        if (Emprise(controles[i]).intersects(Emprise(controles[j])))
+          fautes.push_back(Nom(controles[i]) + " overlaps " + Nom(controles[j]));
+  }
+  return fautes;
+}
+
+struct Cas {
+  const char* nom;
+  bool web;
+};
+
+class MiseEnPageOrdre : public test::GameFixture, public ::testing::WithParamInterface<Cas> {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    services.AjouterMonnaieDemarrage();
+    test::OuvrirChaqueCaseDeLaFeuille();
+    ModuleSousTraitance = autoriseSousTraitance = 1;
+    NombreEntreprises = 10;
+    NombreAnnees = 4;
+    AnneeCourante = 2;
+    NomProduitA = "Alpha";
+    NomProduitB = "Beta";
+    NomProduitC = "Gamma";
+    if (GetParam().web) {
+      ModuleWeb = 1;
+      webIdPartie = 5;
+    } else {
+      webIdPartie = -1;
+    }
+  }
+  void TearDown() override {
+    webIdPartie = -1;
+    GameFixture::TearDown();
+  }
+
+  test::ServicesDeTest services{std::string("00")};
+  test::FauxDialogues dialogues;
+};
+
+TEST_P(MiseEnPageOrdre, EveryCaptionIsWholeNoControlsOverlapAndTheMenuBarShowsEveryMenu) {
+  for (const char* langue : {"00", "01"}) {
+    services.catalogue.ChangerLangue(langue);
+    TFFOrdre fenetre(nullptr, services.monnaies);
+    fenetre.show();
+    SCOPED_TRACE(std::string("language ") + langue + ", the form " + std::to_string(fenetre.width()) +
+                 " wide");
+    // A line on the sub-contracting page, so that a line's controls are laid out too.
+    fenetre.BoutonPlusSousTraitanceClick(0);
+    for (const std::string& coupe : TextesCoupes(&fenetre)) ADD_FAILURE() << "cut: " << coupe;
+    for (const std::string& faute : Chevauchements(&fenetre)) ADD_FAILURE() << faute;
+
+    const QMenuBar* barre = fenetre.MainMenu;
+    const auto* fleche = barre->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(fleche == nullptr || fleche->isHidden()) << "menus folded behind the bar's arrow";
+    for (QAction* menu : barre->actions()) {
+      if (!menu->isVisible()) continue;
+      const QRect place = barre->actionGeometry(menu);
+      EXPECT_FALSE(place.isEmpty()) << SansLettre(menu->text()).toStdString() << " is not on the bar";
+      EXPECT_TRUE(barre->rect().contains(place)) << SansLettre(menu->text()).toStdString() << " is cut";
+    }
+    EXPECT_LE(fenetre.PageControl->geometry().top(), fenetre.PanelHaut->geometry().bottom() + 1);
+    EXPECT_GE(fenetre.PanelHaut->geometry().top(), barre->geometry().bottom() + 1)
+        << "the bar covers the firms";
+    EXPECT_EQ(fenetre.PanelBoutonsBas->geometry().bottom() + 1, fenetre.height());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parties, MiseEnPageOrdre, ::testing::Values(Cas{"Plain", false}, Cas{"Web", true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace tn
