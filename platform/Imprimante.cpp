@@ -33,6 +33,7 @@
 #include "platform/CanvasQt.h"
 #include "platform/CanvasRelais.h"
 #include "platform/CibleEcriture.h"
+#include "platform/CompressionPdf.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
@@ -444,7 +445,11 @@ struct Imprimante::Etat {
   bool FermerSurface(bool garder) {
     surface.reset();
     bool termine = true;
-    if (peintre && peintre->isActive()) termine = peintre->end();
+    if (peintre && peintre->isActive()) {
+      // The writer deflates the last page, the fonts and their text maps as it ends.
+      const CompressionPdfRapide compression;
+      termine = peintre->end();
+    }
     peintre.reset();
     pdf.reset();
     if (fichier != nullptr) {
@@ -570,6 +575,7 @@ struct Imprimante::Etat {
   // The next document of a command whose file stays open: a new page in the orientation just given.
   void PageSuivanteDuFichier() {
     surface->PoserTextes();
+    const CompressionPdfRapide compression;  // the page that ends is deflated now
     if (pdf != nullptr) {
       pdf->setPageLayout(MiseEnPagePdf());
       pdf->newPage();
@@ -647,7 +653,10 @@ void Imprimante::NouvellePage() {
   if (!etat->imprime) return;
   // The texts the canvas holds belong to the page that ends.
   etat->surface->PoserTextes();
-  if (etat->accepte) etat->Peripherique()->newPage();
+  if (etat->accepte) {
+    const CompressionPdfRapide compression;  // the page that ends is deflated now
+    etat->Peripherique()->newPage();
+  }
   ++etat->page;
 }
 
