@@ -414,35 +414,20 @@ void CanvasQt::DessinerTexte(int x, int y, const std::string& texte) {
   if (tourne) peintre.restore();
 }
 
-namespace {
-
-// The glyph of the face's space, which draws nothing; none where the no-break space, which holds a
-// figure and its unit together as one word, shares it.
-std::optional<quint32> GlypheBlanc(const QRawFont& face) {
-  const QList<quint32> glyphes = face.glyphIndexesForString(QStringLiteral(" \u00A0"));
-  if (glyphes.size() != 2 || glyphes[0] == 0 || glyphes[0] == glyphes[1]) return std::nullopt;
-  return glyphes[0];
-}
-
-}  // namespace
-
 void CanvasQt::TenirTexte(const QPointF& origine, const QGlyphRun& passe) {
   const QColor couleur = CouleurQt(police.couleur);
   const QRawFont face = passe.rawFont();
   if (!tenus.glyphes.isEmpty() && (tenus.couleur != couleur || !(tenus.face == face))) PoserTextes();
   if (tenus.glyphes.isEmpty()) {
-    if (!(tenus.face == face)) {
-      tenus.face = face;
-      tenus.blanc = GlypheBlanc(face);
-    }
+    tenus.face = face;
     tenus.couleur = couleur;
   }
   const QList<quint32> glyphes = passe.glyphIndexes();
   const QList<QPointF> positions = passe.positions();
+  // The spaces stay among the glyphs, though they draw nothing: a reader of the file (copying,
+  // searching) takes a word's gap from them, which it cannot always tell from the distance between
+  // two glyphs.
   for (qsizetype i = 0; i < glyphes.size() && i < positions.size(); ++i) {
-    // A space draws nothing, and the writer would still write it as a glyph of its own: readers of
-    // the file (text extraction, search) take the gap before the next word for the space.
-    if (glyphes[i] == tenus.blanc) continue;
     tenus.glyphes.append(glyphes[i]);
     tenus.positions.append(
         QPointF(qRound(origine.x() + positions[i].x()), qRound(origine.y() + positions[i].y())));
