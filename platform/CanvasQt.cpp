@@ -268,6 +268,7 @@ struct CanvasQt::GlyphesPolice {
       if (ligne.isValid()) {
         const qreal base = ligne.y() + ligne.ascent();
         for (QGlyphRun passe : ligne.glyphRuns()) {
+          if (SansFace(passe)) SansBoites(chaine, ligne, police, passe);
           QList<QPointF> positions = passe.positions();
           for (QPointF& position : positions) position.ry() -= base;
           passe.setPositions(positions);
@@ -277,6 +278,36 @@ struct CanvasQt::GlyphesPolice {
     }
     if (textes.size() >= 20000) textes.clear();
     return textes.emplace(texte, std::move(passes)).first->second;
+  }
+
+  // A run of characters that no face of the system draws (a script without a font): Qt lays them out
+  // as boxes a font's size wide, with the figures, signs and blanks that stand among them or before
+  // them, and the writer would fill a box for each of them, the spaces' included, up against the
+  // next word. The preview draws nothing there. Such a run keeps its place and its advances, which
+  // the texts are measured with, and is drawn in the font's own face: the characters it has as
+  // themselves, the blanks as blanks, the others as its missing-glyph box, which stays within the
+  // advance it stands on.
+  static bool SansFace(const QGlyphRun& passe) { return passe.rawFont().pixelSize() <= 0; }
+
+  void SansBoites(const QString& chaine, const QTextLine& ligne, const QFont& police, QGlyphRun& passe) {
+    QString caracteres;
+    for (int i = 0; i < chaine.size(); ++i)
+      for (const QGlyphRun& partie : ligne.glyphRuns(i, 1))
+        if (SansFace(partie)) {
+          caracteres.append(chaine.at(i));
+          break;
+        }
+    if (caracteres.size() != passe.glyphIndexes().size()) return;
+    if (!face) face = QRawFont::fromFont(police);
+    if (!face->isValid()) return;
+    QList<quint32> glyphes;
+    glyphes.reserve(caracteres.size());
+    for (const QChar c : caracteres) {
+      const QList<quint32> glyphe = face->glyphIndexesForString(QString(c));
+      glyphes.append(glyphe.size() == 1 ? glyphe[0] : 0);
+    }
+    passe.setRawFont(*face);
+    passe.setGlyphIndexes(glyphes);
   }
 
   // A text of plain characters laid out as shaping lays it out in the pages' face: a glyph a
@@ -414,35 +445,20 @@ void CanvasQt::DessinerTexte(int x, int y, const std::string& texte) {
   if (tourne) peintre.restore();
 }
 
-namespace {
-
-// The glyph of the face's space, which draws nothing; none where the no-break space, which holds a
-// figure and its unit together as one word, shares it.
-std::optional<quint32> GlypheBlanc(const QRawFont& face) {
-  const QList<quint32> glyphes = face.glyphIndexesForString(QStringLiteral(" \u00A0"));
-  if (glyphes.size() != 2 || glyphes[0] == 0 || glyphes[0] == glyphes[1]) return std::nullopt;
-  return glyphes[0];
-}
-
-}  // namespace
-
 void CanvasQt::TenirTexte(const QPointF& origine, const QGlyphRun& passe) {
   const QColor couleur = CouleurQt(police.couleur);
   const QRawFont face = passe.rawFont();
   if (!tenus.glyphes.isEmpty() && (tenus.couleur != couleur || !(tenus.face == face))) PoserTextes();
   if (tenus.glyphes.isEmpty()) {
-    if (!(tenus.face == face)) {
-      tenus.face = face;
-      tenus.blanc = GlypheBlanc(face);
-    }
+    tenus.face = face;
     tenus.couleur = couleur;
   }
   const QList<quint32> glyphes = passe.glyphIndexes();
   const QList<QPointF> positions = passe.positions();
+  // The spaces stay among the glyphs, though they draw nothing: a reader of the file (copying,
+  // searching) takes a word's gap from them, which it cannot always tell from the distance between
+  // two glyphs.
   for (qsizetype i = 0; i < glyphes.size() && i < positions.size(); ++i) {
-    // A space draws nothing, and the writer would still write it as a glyph of its own: readers of
-    // the file (text extraction, search) take the gap before the next word for the space.
-    if (glyphes[i] == tenus.blanc) continue;
     tenus.glyphes.append(glyphes[i]);
     tenus.positions.append(
         QPointF(qRound(origine.x() + positions[i].x()), qRound(origine.y() + positions[i].y())));

@@ -106,14 +106,13 @@ class CanvasQt : public Canvas {
   // or the canvas goes: the device writes a text's state (colour, graphics state, font, matrix) for
   // every run it is given, and a table draws cell after cell in one font. Each glyph stands on a
   // whole page unit, a six-hundredth of an inch, so that the device writes each glyph's step as a
-  // whole number instead of nine digits. The spaces, which draw nothing, are left out.
+  // whole number instead of nine digits.
   void TenirTexte(const QPointF& origine, const QGlyphRun& passe);
   struct TextesTenus {
     QRawFont face;
     QColor couleur;
     QList<quint32> glyphes;
     QList<QPointF> positions;
-    std::optional<quint32> blanc;  // the face's space
   };
   TextesTenus tenus;
   // A level or upright solid line one device pixel wide or less, on a picture or a window's

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "platform/CanvasQt.h"
 #include "platform/CanvasRelais.h"
 #include "platform/CibleEcriture.h"
+#include "platform/CompressionPdf.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
@@ -191,6 +193,44 @@ class CibleFichier {
   mode_t mode = 0;
 };
 
+// The text map of a font the writer embeds (the character each glyph stands for, which copying
+// and searching read), written whole in one write, uncompressed.
+bool EstTableTexte(const char* donnees, std::size_t taille) {
+  static constexpr std::string_view entete = "/CIDInit /ProcSet findresource begin";
+  return taille > entete.size() && std::string_view(donnees, entete.size()) == entete;
+}
+
+// The writer finds the character of a glyph by asking the face for each character in turn, and the
+// face gives a tab the glyph of the space, which comes first: every space of the pages would be
+// read as a tab, which a search for a word gap does not find. A glyph drawn for a tab is the
+// space's too, so each tab the map gives (a range's or a glyph's character, never the glyph codes
+// that open its lines) is read as the space it draws; the text keeps its length, and so every
+// offset of the file.
+void BlancsEnEspaces(char* table, std::size_t taille) {
+  static constexpr std::string_view tab = "<0009>";
+  const std::string_view texte(table, taille);
+  int codes = 0;  // the glyph codes that open a line of the section: 2 for a range, 1 for a glyph
+  for (std::size_t ligne = 0; ligne < taille;) {
+    std::size_t fin = texte.find('\n', ligne);
+    if (fin == std::string_view::npos) fin = taille;
+    const std::string_view contenu = texte.substr(ligne, fin - ligne);
+    if (contenu.find("beginbfrange") != std::string_view::npos) {
+      codes = 2;
+    } else if (contenu.find("beginbfchar") != std::string_view::npos) {
+      codes = 1;
+    } else if (contenu.find("endbf") != std::string_view::npos) {
+      codes = 0;
+    } else if (codes > 0) {
+      int jeton = 0;
+      for (std::size_t i = contenu.find('<'); i != std::string_view::npos;
+           i = contenu.find('<', i + 1), ++jeton)
+        if (jeton >= codes && contenu.substr(i, tab.size()) == tab)
+          std::copy_n("<0020>", tab.size(), table + ligne + i);
+    }
+    ligne = fin + 1;
+  }
+}
+
 // The PDF file of a document as the system takes it: the writer's writes, a few dozen bytes each,
 // are gathered and handed to the system a buffer at a time, and the first write the system refuses
 // is kept with its cause, so that a full disk is known, named, and never taken for a finished file.
@@ -235,8 +275,11 @@ class FichierPdf final : public QIODevice {
     if (erreur != 0 || descripteur < 0) return -1;
     const auto n = static_cast<std::size_t>(taille);
     if (tampon.size() + n > TAILLE_TAMPON && !Vider()) return -1;
-    if (n >= TAILLE_TAMPON) return Ecrire(donnees, n) ? taille : -1;
+    const bool table = EstTableTexte(donnees, n);
+    if (n >= TAILLE_TAMPON && !table) return Ecrire(donnees, n) ? taille : -1;
+    const std::size_t debut = tampon.size();
     tampon.insert(tampon.end(), donnees, donnees + n);
+    if (table) BlancsEnEspaces(tampon.data() + debut, n);
     return taille;
   }
 
@@ -444,7 +487,11 @@ struct Imprimante::Etat {
   bool FermerSurface(bool garder) {
     surface.reset();
     bool termine = true;
-    if (peintre && peintre->isActive()) termine = peintre->end();
+    if (peintre && peintre->isActive()) {
+      // The writer deflates the last page, the fonts and their text maps as it ends.
+      const CompressionPdfRapide compression;
+      termine = peintre->end();
+    }
     peintre.reset();
     pdf.reset();
     if (fichier != nullptr) {
@@ -570,6 +617,7 @@ struct Imprimante::Etat {
   // The next document of a command whose file stays open: a new page in the orientation just given.
   void PageSuivanteDuFichier() {
     surface->PoserTextes();
+    const CompressionPdfRapide compression;  // the page that ends is deflated now
     if (pdf != nullptr) {
       pdf->setPageLayout(MiseEnPagePdf());
       pdf->newPage();
@@ -647,7 +695,10 @@ void Imprimante::NouvellePage() {
   if (!etat->imprime) return;
   // The texts the canvas holds belong to the page that ends.
   etat->surface->PoserTextes();
-  if (etat->accepte) etat->Peripherique()->newPage();
+  if (etat->accepte) {
+    const CompressionPdfRapide compression;  // the page that ends is deflated now
+    etat->Peripherique()->newPage();
+  }
   ++etat->page;
 }
 
