@@ -309,6 +309,7 @@ class Graphique {
     float v = 0;
     int marque = -1;
     Couleur couleur = COULEUR_NOIR;  // its bar's outline, which a line tying its value to it takes
+    double annee = 0;                // the left of its year's columns, which a moved value keeps to
   };
   struct ValeursBarres {
     std::vector<ValeurBarre> somme;

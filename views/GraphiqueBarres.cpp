@@ -110,6 +110,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
                     x0 + largeurGraphe + kRelief, static_cast<double>(hautGraphe + hauteurGraphe)};
   PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY, 1);
+  placeur.EcartEtiquettes(static_cast<double>(canvas.LargeurTexte("0")) / 3 / facteurX, 1.0 / facteurY);
   Encombrement& obstacles = placeur.Obstacles();
   const ValeursBarres valeurs = PoserBarres(canvas, placeur);
 
@@ -185,14 +186,15 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
       DessineBarre(canvas, r, v, StyleRempli(StyleEntreprise[f], t.marque), t.couleur);
       valeurs.firmes.push_back({sa(a) + (k + 1) * bw, YV(v), v,
                                 barre(sa(a) + bw * (k + 0.5), sa(a) + bw * (k + 1.5) - 1, v),
-                                CouleurTraitLisible(t.couleur, COULEUR_FOND_GRAPHIQUE)});
+                                CouleurTraitLisible(t.couleur, COULEUR_FOND_GRAPHIQUE), sa(a)});
     }
     if (somme && sommes[Indice(a)] != 0) {
       const float v = sommes[Indice(a)];
       const Rect r = RectBarre(n, a, v);
       DessineBarre(canvas, r, v, BROSSE_SOMME, COULEUR_NOIR);
-      valeurs.somme.push_back(
-          {sa(a) + (n + 1) * bw, YV(v), v, barre(sa(a) + bw * (n + 0.5), sa(a) + bw * (n + 1.5), v)});
+      valeurs.somme.push_back({sa(a) + (n + 1) * bw, YV(v), v,
+                               barre(sa(a) + bw * (n + 0.5), sa(a) + bw * (n + 1.5), v), COULEUR_NOIR,
+                               sa(a)});
       if (legende == LEGENDE_SERIE) EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), 15);
     }
   }
@@ -256,14 +258,15 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
       }
     }
     const auto& [candidats, debout] = facons.front();
-    reliees.push_back({candidats.front(), e.centre, e.bout});
+    reliees.push_back({candidats.front(), e.centre, e.bout, std::pair{e.annee, e.annee + echelleX}});
     attentes.push_back({candidats.front(), &e, debout});
   };
   // The sum's values first: level at the bar's end where they fit, else upright, else level beside
   // the end, else upright beside it, else level beyond the foot. The firms' values all the one way: level
   // when each fits over its own bar, upright when the bars are too narrow for that (level otherwise), at the
   // end or else beyond the foot. A value with no such place, or read there as another bar's, is
-  // written where there is room and tied to its bar's end.
+  // stacked with its year's others over the year's bars and tied to its bar's end, or left out where
+  // the year has no room for it.
   for (const ValeurBarre& e : valeurs.somme) {
     std::vector<Boite> niveau, debout, gauche, gaucheDebout, pied;
     auBout(niveau, e, false, false);
@@ -290,6 +293,8 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
   for (std::size_t i = 0; i < boites.size(); ++i) {
     const ValeurBarre& e = *attentes[i].valeur;
     const Boite& b = boites[i].boite;
+    // No room over its own year's bars: left out, the read-out giving it.
+    if (!boites[i].posee) continue;
     places.push_back({b, &e, attentes[i].debout});
     if (!placeur.Eloignee(b, e.centre, e.bout, kRelief + 2 * kEcartEtiquette) &&
         placeur.PlusPres(b, e.marque) && boites[i].libre)

@@ -83,6 +83,7 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
                     static_cast<double>(largeurFenetre), static_cast<double>(hautGraphe + hauteurGraphe)};
   PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY);
   placeur.PermettreSurTraits(true);
+  placeur.EcartEtiquettes(static_cast<double>(canvas.LargeurTexte("0")) / 3 / facteurX, 1.0 / facteurY);
   Encombrement& obstacles = placeur.Obstacles();
   std::vector<ValeurPoint> valeursSeries;
   std::vector<ValeurPoint> valeursFirmes;
@@ -188,7 +189,7 @@ void Graphique::EcrireValeursPoints(Canvas& canvas, PlaceurEtiquettes& placeur,
     if (const std::optional<Boite> b = placeur.Placer(candidats, p.marque)) {
       places.push_back({*b, &p});
     } else {
-      reliees.push_back({candidats.front(), p.x, p.y});
+      reliees.push_back({candidats.front(), p.x, p.y, std::nullopt});
       pointsRelies.push_back(&p);
     }
   }

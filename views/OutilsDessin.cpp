@@ -313,6 +313,7 @@ std::vector<PlaceurEtiquettes::PlaceReliee> PlaceurEtiquettes::PlacerRelies(
     const std::vector<Reliee>& etiquettes) {
   std::vector<PlaceReliee> places(etiquettes.size());
   if (etiquettes.empty()) return places;
+  PlacerGroupes(etiquettes, places);
   // Each label keeps to its wanted box's columns, moved within the frame across.
   std::vector<Boite> voulues;
   voulues.reserve(etiquettes.size());
@@ -323,8 +324,10 @@ std::vector<PlaceurEtiquettes::PlaceReliee> PlaceurEtiquettes::PlacerRelies(
     b.droite = b.gauche + largeur;
     voulues.push_back(b);
   }
-  std::vector<std::size_t> ordre(etiquettes.size());
-  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  std::vector<std::size_t> ordre;
+  for (std::size_t i = 0; i < etiquettes.size(); ++i)
+    if (!etiquettes[i].groupe) ordre.push_back(i);
+  if (ordre.empty()) return places;
   std::sort(ordre.begin(), ordre.end(),
             [&](std::size_t a, std::size_t b) { return voulues[a].gauche < voulues[b].gauche; });
 
@@ -361,8 +364,9 @@ std::vector<PlaceurEtiquettes::PlaceReliee> PlaceurEtiquettes::PlacerRelies(
     double plancher = cadre.bas;
     for (const Obstacle& o : parmi) {
       if (o.droite < gauche - marge || o.gauche > droite + marge) continue;
-      const auto h = o.trait ? HauteursDans(*o.trait, gauche - marge, droite + marge, marge)
-                             : HauteursDans(o.zone, gauche - marge, droite + marge, marge);
+      const auto h = o.trait       ? HauteursDans(*o.trait, gauche - marge, droite + marge, marge)
+                     : o.etiquette ? HauteursDans(Ecartee(o.zone), gauche - marge, droite + marge, marge)
+                                   : HauteursDans(o.zone, gauche - marge, droite + marge, marge);
       if (!h) continue;
       prises.push_back(*h);
       if (!o.trait) prisesZones.push_back(*h);
@@ -442,6 +446,129 @@ std::vector<PlaceurEtiquettes::PlaceReliee> PlaceurEtiquettes::PlacerRelies(
   return places;
 }
 
+Boite PlaceurEtiquettes::Ecartee(const Boite& b) const {
+  // The gap counts `marge`, kept from everything, in.
+  const double x = std::max(0.0, ecartX - marge);
+  const double y = std::max(0.0, ecartY - marge);
+  return {b.gauche - x, b.haut - y, b.droite + x, b.bas + y};
+}
+
+namespace {
+
+// Whether two segments cross, meeting elsewhere than at their ends.
+bool Croisent(const Encombrement::Segment& a, const Encombrement::Segment& b) {
+  const auto cote = [](const Encombrement::Segment& s, double x, double y) {
+    const double c = (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
+    return (c > 0) - (c < 0);
+  };
+  return cote(a, b.x1, b.y1) * cote(a, b.x2, b.y2) < 0 && cote(b, a.x1, a.y1) * cote(b, a.x2, a.y2) < 0;
+}
+
+}  // namespace
+
+void PlaceurEtiquettes::PlacerGroupes(const std::vector<Reliee>& etiquettes,
+                                      std::vector<PlaceReliee>& places) {
+  // The group's moved labels in the order of their marks across; each goes as low over its mark as
+  // there is room, its box reaching left of the line tying it rather than over the marks still to
+  // come, so that the labels climb from one mark to the next and their lines, side by side, cross
+  // neither each other nor a label.
+  std::vector<std::size_t> ordre;
+  for (std::size_t i = 0; i < etiquettes.size(); ++i)
+    if (etiquettes[i].groupe) ordre.push_back(i);
+  std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
+    return std::pair{etiquettes[a].groupe->first, etiquettes[a].x} <
+           std::pair{etiquettes[b].groupe->first, etiquettes[b].x};
+  });
+  std::vector<std::pair<double, double>> prises;
+  for (std::size_t debut = 0; debut < ordre.size();) {
+    const auto [gauche, droite] = *etiquettes[ordre[debut]].groupe;
+    std::size_t fin = debut;
+    double large = 0;
+    for (; fin < ordre.size() && etiquettes[ordre[fin]].groupe->first == gauche; ++fin)
+      large = std::max(large, etiquettes[ordre[fin]].voulue.droite - etiquettes[ordre[fin]].voulue.gauche);
+    // What stands where the group's labels may go, and the labels there.
+    const double bord = large / 2 + marge + ecartX;
+    Encombrement dedans = obstacles.Colonnes(gauche - bord, droite + bord);
+    std::vector<Boite> voisines;
+    for (const Boite& e : etiquettesPosees)
+      if (e.gauche < droite + bord && gauche - bord < e.droite) voisines.push_back(e);
+    std::vector<Encombrement::Segment> liens;
+    for (std::size_t k = debut; k < fin; ++k) {
+      const std::size_t i = ordre[k];
+      const Reliee& e = etiquettes[i];
+      const double largeur = e.voulue.droite - e.voulue.gauche;
+      const double hauteur = e.voulue.bas - e.voulue.haut;
+      places[i] = {e.voulue, true, false};
+      // Clear of the marks still to come, whose lines rise beside it.
+      const double suivant = k + 1 < fin ? etiquettes[ordre[k + 1]].x : droite + bord;
+      const double pas = std::min(largeur / 2, std::max(0.0, (suivant - e.x) / 2 - marge - ecartX));
+      std::optional<Boite> meilleure;
+      double cout = 0;
+      // Reaching left of its line as far as the marks to come leave room, or less where something
+      // stands there, down to standing right of it.
+      std::array<double, 5> gauches{};
+      for (std::size_t t = 0; t < gauches.size(); ++t)
+        gauches[t] = e.x + pas - largeur + static_cast<double>(t) * (largeur - pas) / 4;
+      for (const double g : gauches) {
+        // Its middle within the group's columns, within the frame.
+        if (g + largeur / 2 < gauche || g + largeur / 2 > droite || g < cadre.gauche ||
+            g + largeur > cadre.droite)
+          continue;
+        bool couvre = false;
+        for (std::size_t j = k + 1; j < fin; ++j)
+          couvre = couvre || (etiquettes[ordre[j]].x >= g - ecartX - marge &&
+                              etiquettes[ordre[j]].x <= g + largeur + ecartX + marge);
+        if (couvre) continue;
+        prises.clear();
+        for (const Boite& z : dedans.Zones())
+          if (const auto h = HauteursDans(z, g - marge, g + largeur + marge, marge)) prises.push_back(*h);
+        for (const Encombrement::Segment& t : dedans.Traits())
+          if (const auto h = HauteursDans(t, g - marge, g + largeur + marge, marge)) prises.push_back(*h);
+        for (const Boite& v : voisines)
+          if (const auto h = HauteursDans(Ecartee(v), g - marge, g + largeur + marge, marge))
+            prises.push_back(*h);
+        // Beyond its mark's end, over it or, wanted below it, under it.
+        const bool dessous = e.voulue.haut >= e.y;
+        const std::optional<double> y =
+            dessous ? HauteurLibre(prises, e.y + marge, hauteur, e.y, cadre.bas)
+                    : HauteurLibre(prises, e.y - marge - hauteur, hauteur, cadre.haut, e.y);
+        if (!y) continue;
+        const Boite b{g, *y, g + largeur, *y + hauteur};
+        const Encombrement::Segment lien{e.x, e.y, std::clamp(e.x, b.gauche, b.droite),
+                                         dessous ? b.haut : b.bas};
+        bool net = true;
+        for (const Boite& v : voisines) net = net && !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, v);
+        for (const Encombrement::Segment& l : liens) net = net && !Croisent(l, lien);
+        if (!net) continue;
+        const double c = std::hypot((lien.x2 - lien.x1) * ex, (lien.y2 - lien.y1) * ey);
+        if (!meilleure || c < cout) {
+          meilleure = b;
+          cout = c;
+        }
+      }
+      if (!meilleure) continue;
+      const Boite& b = *meilleure;
+      places[i] = {b, true, true};
+      obstacles.Zone(b);
+      etiquettesPosees.push_back(b);
+      voisines.push_back(b);
+      dedans.Zone(b);
+      const Encombrement::Segment lien{e.x, e.y, std::clamp(e.x, b.gauche, b.droite),
+                                       b.haut >= e.y ? b.haut : b.bas};
+      liens.push_back(lien);
+      if (lien.x1 == lien.x2) {
+        const Boite trace{lien.x1, std::min(lien.y1, lien.y2), lien.x1, std::max(lien.y1, lien.y2)};
+        obstacles.Zone(trace);
+        dedans.Zone(trace);
+      } else {
+        obstacles.Trait(lien.x1, lien.y1, lien.x2, lien.y2);
+        dedans.Trait(lien.x1, lien.y1, lien.x2, lien.y2);
+      }
+    }
+    debut = fin;
+  }
+}
+
 bool PlaceurEtiquettes::Eloignee(const Boite& b, double x, double y, double ecart) const {
   const double dx = std::max({0.0, b.gauche - x, x - b.droite});
   const double dy = std::max({0.0, b.haut - y, y - b.bas});
@@ -451,6 +578,10 @@ bool PlaceurEtiquettes::Eloignee(const Boite& b, double x, double y, double ecar
 std::optional<Boite> PlaceurEtiquettes::Placer(const std::vector<Boite>& candidats, int marque) {
   for (const Boite& b : candidats) {
     if (!Dans(b, cadre) || !obstacles.Libre(Agrandie(b, marge)) || !PlusPres(b, marque)) continue;
+    const Boite ecartee = Agrandie(Ecartee(b), marge);
+    if (std::any_of(etiquettesPosees.begin(), etiquettesPosees.end(),
+                    [&](const Boite& e) { return Chevauchent(ecartee, e); }))
+      continue;
     obstacles.Zone(b);
     etiquettesPosees.push_back(b);
     return b;

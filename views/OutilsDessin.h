@@ -6,6 +6,7 @@
 // label must keep clear of, in the charts' logical units.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -129,24 +130,35 @@ class PlaceurEtiquettes {
     Boite voulue;
     double x = 0;
     double y = 0;
+    // The columns of its mark's group, where given (a year's bars): the label then stays within
+    // them, stacked over the group with the group's other moved labels, or is left out.
+    std::optional<std::pair<double, double>> groupe;
   };
   // A place for each of those labels, in their order, all placed after every Placer: in the column
   // of its wanted box, at the free height nearest the wanted one, clear of the labels placed and of
   // what is in the way, or of the areas alone where rules leave no room; within the frame, beside
   // the column where the column is full. One sweep over the labels in the order of their columns,
   // each meeting only what stands across its column: the cost grows as n log n with the labels and
-  // the obstacles, and nothing is spent when every label found its place.
+  // the obstacles, and nothing is spent when every label found its place. Labels given a group are
+  // instead stacked over their group's marks, within its columns, and left out where it has no room.
   // Whether a tied label may stand over rules where nothing clear of them is left (a label on a
   // ground of its own hides the lines under it); by default it keeps clear of them as of areas.
   void PermettreSurTraits(bool permis) { surTraits = permis; }
   struct PlaceReliee {
     Boite boite;
     bool libre = true;  // clear of the rules too, not only of the areas and labels
+    bool posee = true;  // false: no room within its group, left out
   };
   std::vector<PlaceReliee> PlacerRelies(const std::vector<Reliee>& etiquettes);
   // Whether a label placed at b stands away from its point (x, y), further than `ecart` across or
   // down: it is then tied to its point by a line.
   bool Eloignee(const Boite& b, double x, double y, double ecart) const;
+  // The gap every label keeps from the labels placed before it, across and down, beyond `marge`:
+  // two values side by side would read as one number.
+  void EcartEtiquettes(double across, double down) {
+    ecartX = across;
+    ecartY = down;
+  }
 
  private:
   Boite cadre;
@@ -157,7 +169,12 @@ class PlaceurEtiquettes {
   Encombrement obstacles;
   std::vector<Boite> etiquettesPosees;
   bool surTraits = false;
+  double ecartX = 0;
+  double ecartY = 0;
   std::vector<std::vector<Boite>> marques;
+  // A label's box grown by the gap the labels keep between them.
+  Boite Ecartee(const Boite& b) const;
+  void PlacerGroupes(const std::vector<Reliee>& etiquettes, std::vector<PlaceReliee>& places);
   double DistanceMarque(const Boite& b, std::size_t marque) const;
 };
 

@@ -1603,7 +1603,14 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     for (const Trace* t : valeurs) ecrites.push_back(t->texte);
     std::sort(attendues.begin(), attendues.end());
     std::sort(ecrites.begin(), ecrites.end());
-    EXPECT_EQ(ecrites, attendues) << "every value written once";
+    if (cas.type == GRAPHIQUE_BARRES && cas.entreprises == 10) {
+      // Ten bars to a year leave no room over a year's group for every value: those left out are
+      // given by the read-out, and none is written twice or over another year.
+      EXPECT_TRUE(std::includes(attendues.begin(), attendues.end(), ecrites.begin(), ecrites.end()))
+          << "no value written twice";
+    } else {
+      EXPECT_EQ(ecrites, attendues) << "every value written once";
+    }
 
     const int gauche = static_cast<int>(g.gaucheGraphe + g.decalageX) * fx;
     const int droite = cas.type == GRAPHIQUE_COURBES
@@ -1641,6 +1648,33 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         const Rect& s = valeurs[j]->rect;
         EXPECT_FALSE(r.gauche < s.droite && s.gauche < r.droite && r.haut < s.bas && s.haut < r.bas)
             << "over " << valeurs[j]->texte << " at " << s.gauche << "," << s.haut;
+        // Side by side, two values keep a gap, or they read as one number.
+        if (r.haut < s.bas && s.haut < r.bas) {
+          EXPECT_GE(std::max(r.gauche - s.droite, s.gauche - r.droite), 2 * fx)
+              << "against " << valeurs[j]->texte << " at " << s.gauche << "," << s.haut;
+        }
+      }
+      // On the bars a line tying a value to its bar, drawn just before the values, stays within the
+      // bar's year.
+      if (cas.type == GRAPHIQUE_BARRES) {
+        const double x0 = g.gaucheGraphe + g.decalageX;
+        const auto annee = [&](int x) {
+          return static_cast<int>(std::floor((static_cast<double>(x) / fx - x0) / g.echelleX));
+        };
+        auto l = c.traces.begin() + (valeurs.front() - c.traces.data());
+        while (l != c.traces.begin() && (l - 1)->type == Trace::Type::Texte) --l;
+        for (; l != c.traces.begin() && (l - 1)->type == Trace::Type::Ligne; --l) {
+          const Point& p = (l - 1)->points.front();
+          const Point& q = (l - 1)->points.back();
+          bool touche = false;
+          for (const Point& e : {p, q})
+            touche = touche || (e.x >= r.gauche - fx && e.x <= r.droite + fx && e.y >= r.haut - fy &&
+                                e.y <= r.bas + fy);
+          if (touche) {
+            EXPECT_EQ(annee(p.x), annee(q.x))
+                << "a line from " << p.x << "," << p.y << " to " << q.x << "," << q.y;
+          }
+        }
       }
       bool lien = false;
       for (const Trace& l : lignes)
