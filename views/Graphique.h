@@ -283,6 +283,7 @@ class Graphique {
     double y = 0;
     float v = 0;
     int marque = -1;
+    Couleur couleur = COULEUR_NOIR;  // its circle's, which a line tying its value to it takes
   };
   void GeometrieCourbes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur);
   double XAnneeCourbes(int a) const;
@@ -296,7 +297,9 @@ class Graphique {
   void TracerSerie(Canvas& canvas, PlaceurEtiquettes& placeur,
                    const std::array<float, NB_ANNEES_SLOTS>& valeurs, const LookSerie& look, int leve,
                    std::vector<ValeurPoint>& points);
-  void EcrireValeurPoint(Canvas& canvas, PlaceurEtiquettes& placeur, const ValeurPoint& p);
+  // The values of the points, beside them where they have room, else tied to them by a line.
+  void EcrireValeursPoints(Canvas& canvas, PlaceurEtiquettes& placeur,
+                           const std::vector<ValeurPoint>& points);
 
   // The bars: the left of a year's group, the bars drawn (each a mark its value is read against)
   // and their values written beyond them.
@@ -305,6 +308,8 @@ class Graphique {
     double bout = 0;
     float v = 0;
     int marque = -1;
+    Couleur couleur = COULEUR_NOIR;  // its bar's outline, which a line tying its value to it takes
+    double annee = 0;                // the left of its year's columns, which a moved value keeps to
   };
   struct ValeursBarres {
     std::vector<ValeurBarre> somme;

@@ -110,6 +110,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
                     x0 + largeurGraphe + kRelief, static_cast<double>(hautGraphe + hauteurGraphe)};
   PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY, 1);
+  placeur.EcartEtiquettes(static_cast<double>(canvas.LargeurTexte("0")) / 3 / facteurX, 1.0 / facteurY);
   Encombrement& obstacles = placeur.Obstacles();
   const ValeursBarres valeurs = PoserBarres(canvas, placeur);
 
@@ -183,15 +184,17 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
       const Rect r{DX(sa(a) + bw * (k + 0.5)), DY(YV(v)), DX(sa(a) + bw * (k + 1.5) - 1), DY(y0)};
       const TraceFirme t = Trace(f);
       DessineBarre(canvas, r, v, StyleRempli(StyleEntreprise[f], t.marque), t.couleur);
-      valeurs.firmes.push_back(
-          {sa(a) + (k + 1) * bw, YV(v), v, barre(sa(a) + bw * (k + 0.5), sa(a) + bw * (k + 1.5) - 1, v)});
+      valeurs.firmes.push_back({sa(a) + (k + 1) * bw, YV(v), v,
+                                barre(sa(a) + bw * (k + 0.5), sa(a) + bw * (k + 1.5) - 1, v),
+                                CouleurTraitLisible(t.couleur, COULEUR_FOND_GRAPHIQUE), sa(a)});
     }
     if (somme && sommes[Indice(a)] != 0) {
       const float v = sommes[Indice(a)];
       const Rect r = RectBarre(n, a, v);
       DessineBarre(canvas, r, v, BROSSE_SOMME, COULEUR_NOIR);
-      valeurs.somme.push_back(
-          {sa(a) + (n + 1) * bw, YV(v), v, barre(sa(a) + bw * (n + 0.5), sa(a) + bw * (n + 1.5), v)});
+      valeurs.somme.push_back({sa(a) + (n + 1) * bw, YV(v), v,
+                               barre(sa(a) + bw * (n + 0.5), sa(a) + bw * (n + 1.5), v), COULEUR_NOIR,
+                               sa(a)});
       if (legende == LEGENDE_SERIE) EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), 15);
     }
   }
@@ -236,21 +239,34 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
     const double haut = e.v > 0 ? e.bout : e.bout - h;
     candidats.push_back({droite - l, haut, droite, haut + h});
   };
-  // The candidates of one way of writing, then of the next.
+  // The candidates of one way of writing, then of the next; a value none of them has room for is
+  // placed once every other is, in the first way's first box's column, and tied to its bar's end.
+  struct Place {
+    Boite boite;
+    const ValeurBarre* valeur;
+    bool debout;
+  };
+  std::vector<Place> places;
+  std::vector<PlaceurEtiquettes::Reliee> reliees;
+  std::vector<Place> attentes;
   const auto ecrire = [&](const ValeurBarre& e,
                           const std::vector<std::pair<std::vector<Boite>, bool>>& facons) {
     for (const auto& [candidats, debout] : facons) {
       if (const std::optional<Boite> b = placeur.Placer(candidats, e.marque)) {
-        EcrireValeurBarre(canvas, b->gauche, b->haut, b->bas, e.v, debout);
+        places.push_back({*b, &e, debout});
         return;
       }
     }
+    const auto& [candidats, debout] = facons.front();
+    reliees.push_back({candidats.front(), e.centre, e.bout, std::pair{e.annee, e.annee + echelleX}});
+    attentes.push_back({candidats.front(), &e, debout});
   };
   // The sum's values first: level at the bar's end where they fit, else upright, else level beside
   // the end, else upright beside it, else level beyond the foot. The firms' values all the one way: level
   // when each fits over its own bar, upright when the bars are too narrow for that (level otherwise), at the
-  // end or else beyond the foot. A value read as another bar's, nearer to it than to its own, is left out;
-  // the read-out, the curves and a later first year give it.
+  // end or else beyond the foot. A value with no such place, or read there as another bar's, is
+  // stacked with its year's others over the year's bars and tied to its bar's end, or left out where
+  // the year has no room for it.
   for (const ValeurBarre& e : valeurs.somme) {
     std::vector<Boite> niveau, debout, gauche, gaucheDebout, pied;
     auBout(niveau, e, false, false);
@@ -271,6 +287,24 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
     auBout(pied, e, droites, true);
     ecrire(e, {{bout, droites}, {pied, droites}});
   }
+  // The lines first, under the values, from the bar's end to the box of a value away from it,
+  // nearer another bar or over a line.
+  const std::vector<PlaceurEtiquettes::PlaceReliee> boites = placeur.PlacerRelies(reliees);
+  for (std::size_t i = 0; i < boites.size(); ++i) {
+    const ValeurBarre& e = *attentes[i].valeur;
+    const Boite& b = boites[i].boite;
+    // No room over its own year's bars: left out, the read-out giving it.
+    if (!boites[i].posee) continue;
+    places.push_back({b, &e, attentes[i].debout});
+    if (!placeur.Eloignee(b, e.centre, e.bout, kRelief + 2 * kEcartEtiquette) &&
+        placeur.PlusPres(b, e.marque) && boites[i].libre)
+      continue;
+    canvas.stylo = {e.couleur, 1, StyleTrait::Continu};
+    canvas.Ligne({DX(e.centre), DY(e.bout)},
+                 {DX(std::clamp(e.centre, b.gauche, b.droite)), DY(std::clamp(e.bout, b.haut, b.bas))});
+  }
+  for (const Place& p : places)
+    EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, p.valeur->v, p.debout);
 }
 
 int Graphique::PlaceDansBarre(Canvas& canvas, const Rect& r, const std::string& texte) const {

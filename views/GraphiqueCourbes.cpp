@@ -78,10 +78,12 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
   // A value is written beside its point once every series is drawn, clear of the circles, the
   // lines, the axes, the years, the names and the other values, and nearer its own point than any
   // other; the sum's and the average's first. With many firms of close values not every value finds
-  // such a place: those are left out, read with the read-out.
+  // such a place: those are written where there is room and tied to their points.
   const Boite cadre{X0() + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
                     static_cast<double>(largeurFenetre), static_cast<double>(hautGraphe + hauteurGraphe)};
   PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY);
+  placeur.PermettreSurTraits(true);
+  placeur.EcartEtiquettes(static_cast<double>(canvas.LargeurTexte("0")) / 3 / facteurX, 1.0 / facteurY);
   Encombrement& obstacles = placeur.Obstacles();
   std::vector<ValeurPoint> valeursSeries;
   std::vector<ValeurPoint> valeursFirmes;
@@ -119,8 +121,8 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
     if (n.f >= 0) n.marque = dernieres[Indice(n.f)];
   if (AC >= d + 1) EcrireNomsSeries(canvas, noms, places, xa(AC), placeur);
 
-  for (const ValeurPoint& p : valeursSeries) EcrireValeurPoint(canvas, placeur, p);
-  for (const ValeurPoint& p : valeursFirmes) EcrireValeurPoint(canvas, placeur, p);
+  valeursSeries.insert(valeursSeries.end(), valeursFirmes.begin(), valeursFirmes.end());
+  EcrireValeursPoints(canvas, placeur, valeursSeries);
 
   if (legende != LEGENDE_SERIE) DessineLegende(canvas);
   canvas.stylo.style = StyleTrait::Continu;
@@ -157,31 +159,68 @@ void Graphique::TracerSerie(Canvas& canvas, PlaceurEtiquettes& placeur,
     canvas.brosse.style = BROSSE_VIDE;
     DessinerMarque(canvas, {DX(x), y}, 4, look.marque);
     obstacles.Zone({x - rayonX, yl - rayonY, x + rayonX, yl + rayonY});
-    points.push_back({x, yl, v, placeur.Marque({{x, yl, x, yl}})});
+    points.push_back({x, yl, v, placeur.Marque({{x, yl, x, yl}}), look.cercle});
     xPrecedent = x;
     yPrecedent = yl;
     canvas.DeplacerVers(DX(x), y);
   }
 }
 
-void Graphique::EcrireValeurPoint(Canvas& canvas, PlaceurEtiquettes& placeur, const ValeurPoint& p) {
-  // Right of the point under it or over it, else left of it under it or over it.
+void Graphique::EcrireValeursPoints(Canvas& canvas, PlaceurEtiquettes& placeur,
+                                    const std::vector<ValeurPoint>& points) {
+  // Right of the point under it or over it, else left of it under it or over it; else in the
+  // column right of it under it, at the free height nearest, tied to it.
   const double rayonX = static_cast<double>(canvas.Points(4)) / facteurX;
   const double rayonY = static_cast<double>(canvas.Points(4)) / facteurY;
   const double ecartX = std::max(4.0, rayonX + 1);
   const double ecartY = std::max(4.0, rayonY + 1);
-  const std::string texte = TexteValeurGraphique(p.v);
-  const double l = static_cast<double>(canvas.LargeurTexte(texte)) / facteurX;
-  const double h = static_cast<double>(canvas.HauteurTexte(texte)) / facteurY;
+  std::vector<std::pair<Boite, const ValeurPoint*>> places;
+  std::vector<PlaceurEtiquettes::Reliee> reliees;
+  std::vector<const ValeurPoint*> pointsRelies;
   std::vector<Boite> candidats;
-  for (const double gauche : {p.x + ecartX, p.x - ecartX - l})
-    for (const double haut : {p.y + ecartY, p.y - ecartY - h})
-      candidats.push_back({gauche, haut, gauche + l, haut + h});
-  const std::optional<Boite> b = placeur.Placer(candidats, p.marque);
-  if (!b) return;
-  canvas.brosse = {COULEUR_FOND_VALEUR, BROSSE_PLEINE};
-  canvas.SortieTexte(DX(b->gauche), DY(b->haut), texte);
-  canvas.brosse.style = BROSSE_VIDE;
+  for (const ValeurPoint& p : points) {
+    const std::string texte = TexteValeurGraphique(p.v);
+    const double l = static_cast<double>(canvas.LargeurTexte(texte)) / facteurX;
+    const double h = static_cast<double>(canvas.HauteurTexte(texte)) / facteurY;
+    candidats.clear();
+    for (const double gauche : {p.x + ecartX, p.x - ecartX - l})
+      for (const double haut : {p.y + ecartY, p.y - ecartY - h})
+        candidats.push_back({gauche, haut, gauche + l, haut + h});
+    if (const std::optional<Boite> b = placeur.Placer(candidats, p.marque)) {
+      places.push_back({*b, &p});
+    } else {
+      reliees.push_back({candidats.front(), p.x, p.y, std::nullopt});
+      pointsRelies.push_back(&p);
+    }
+  }
+  // The lines first, under every value's ground; from the circle's edge to the value's box, for a
+  // value away from its point, nearer another or over a line.
+  const std::vector<PlaceurEtiquettes::PlaceReliee> boites = placeur.PlacerRelies(reliees);
+  for (std::size_t i = 0; i < boites.size(); ++i) {
+    const ValeurPoint& p = *pointsRelies[i];
+    const Boite& b = boites[i].boite;
+    places.push_back({b, &p});
+    if (!placeur.Eloignee(b, p.x, p.y, std::max(ecartX, ecartY) + 1) && placeur.PlusPres(b, p.marque) &&
+        boites[i].libre)
+      continue;
+    const double bx = std::clamp(p.x, b.gauche, b.droite);
+    const double by = std::clamp(p.y, b.haut, b.bas);
+    const double dx = (bx - p.x) * facteurX;
+    const double dy = (by - p.y) * facteurY;
+    const double d = std::hypot(dx, dy);
+    const double r = canvas.Points(4);
+    if (d <= r) continue;
+    canvas.stylo = {p.couleur, 1, StyleTrait::Continu};
+    canvas.Ligne({static_cast<int>(std::lround(p.x * facteurX + dx * r / d)),
+                  static_cast<int>(std::lround(p.y * facteurY + dy * r / d))},
+                 {DX(bx), DY(by)});
+  }
+  if (!boites.empty()) canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
+  for (const auto& [b, p] : places) {
+    canvas.brosse = {COULEUR_FOND_VALEUR, BROSSE_PLEINE};
+    canvas.SortieTexte(DX(b.gauche), DY(b.haut), TexteValeurGraphique(p->v));
+    canvas.brosse.style = BROSSE_VIDE;
+  }
 }
 
 std::vector<Graphique::NomSerie> Graphique::NomsSeries(Canvas& canvas) const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,46 @@ std::vector<PointR> Couper(const std::vector<PointR>& polygone, double seuil, in
     }
   }
   return resultat;
+}
+
+// The heights an obstacle takes within the columns gauche .. droite, grown by `marge`: an area's
+// own, a rule's between the heights it runs at on the columns' edges; none when it does not reach
+// them.
+std::optional<std::pair<double, double>> HauteursDans(const Boite& zone, double gauche, double droite,
+                                                      double marge) {
+  if (!(zone.gauche < droite && gauche < zone.droite)) return std::nullopt;
+  return std::pair{zone.haut - marge, zone.bas + marge};
+}
+
+std::optional<std::pair<double, double>> HauteursDans(const Encombrement::Segment& s, double gauche,
+                                                      double droite, double marge) {
+  const double xa = std::max(gauche, std::min(s.x1, s.x2));
+  const double xb = std::min(droite, std::max(s.x1, s.x2));
+  if (xa > xb) return std::nullopt;
+  if (s.x1 == s.x2) return std::pair{std::min(s.y1, s.y2) - marge, std::max(s.y1, s.y2) + marge};
+  const auto y = [&](double x) { return s.y1 + (x - s.x1) * (s.y2 - s.y1) / (s.x2 - s.x1); };
+  return std::pair{std::min(y(xa), y(xb)) - marge, std::max(y(xa), y(xb)) + marge};
+}
+
+// The top of a box `hauteur` high nearest `voulu` that stands between haut and bas and meets none of
+// the heights `prises` (sorted here); none when no gap is high enough.
+std::optional<double> HauteurLibre(std::vector<std::pair<double, double>>& prises, double voulu,
+                                   double hauteur, double haut, double bas) {
+  std::sort(prises.begin(), prises.end());
+  std::optional<double> meilleure;
+  const auto essayer = [&](double debut, double fin) {
+    if (fin - debut < hauteur) return;
+    const double y = std::clamp(voulu, debut, fin - hauteur);
+    if (!meilleure || std::abs(y - voulu) < std::abs(*meilleure - voulu)) meilleure = y;
+  };
+  double debut = haut;
+  for (const auto& [h, b] : prises) {
+    if (h > debut) essayer(debut, std::min(h, bas));
+    debut = std::max(debut, b);
+    if (debut >= bas) return meilleure;
+  }
+  essayer(debut, bas);
+  return meilleure;
 }
 
 int Composante(double v) {
@@ -268,10 +309,281 @@ bool PlaceurEtiquettes::PlusPres(const Boite& b, int marque) const {
   return true;
 }
 
+std::vector<PlaceurEtiquettes::PlaceReliee> PlaceurEtiquettes::PlacerRelies(
+    const std::vector<Reliee>& etiquettes) {
+  std::vector<PlaceReliee> places(etiquettes.size());
+  if (etiquettes.empty()) return places;
+  PlacerGroupes(etiquettes, places);
+  // Each label keeps to its wanted box's columns, moved within the frame across.
+  std::vector<Boite> voulues;
+  voulues.reserve(etiquettes.size());
+  for (const Reliee& e : etiquettes) {
+    Boite b = e.voulue;
+    const double largeur = b.droite - b.gauche;
+    b.gauche = std::max(cadre.gauche, std::min(b.gauche, cadre.droite - largeur));
+    b.droite = b.gauche + largeur;
+    voulues.push_back(b);
+  }
+  std::vector<std::size_t> ordre;
+  for (std::size_t i = 0; i < etiquettes.size(); ++i)
+    if (!etiquettes[i].groupe) ordre.push_back(i);
+  if (ordre.empty()) return places;
+  std::sort(ordre.begin(), ordre.end(),
+            [&](std::size_t a, std::size_t b) { return voulues[a].gauche < voulues[b].gauche; });
+
+  // What stands in the way, areas and rules, in the order of their left ends; the sweep keeps
+  // those that reach the columns of the label in hand, dropping each once the labels have passed it.
+  struct Obstacle {
+    double gauche;
+    double droite;
+    Boite zone;
+    std::optional<Encombrement::Segment> trait;
+    bool etiquette = false;
+  };
+  std::vector<Obstacle> tous;
+  tous.reserve(obstacles.Zones().size() + obstacles.Traits().size() + etiquettesPosees.size());
+  for (const Boite& z : obstacles.Zones()) tous.push_back({z.gauche, z.droite, z, std::nullopt});
+  for (const Encombrement::Segment& t : obstacles.Traits())
+    tous.push_back({std::min(t.x1, t.x2), std::max(t.x1, t.x2), {}, t});
+  for (const Boite& e : etiquettesPosees) tous.push_back({e.gauche, e.droite, e, std::nullopt, true});
+  std::sort(tous.begin(), tous.end(),
+            [](const Obstacle& a, const Obstacle& b) { return a.gauche < b.gauche; });
+
+  // The free height nearest the wanted one in the columns gauche .. droite among `parmi`: clear of
+  // everything, or else, where allowed, of the areas alone (the lines run under a label's ground);
+  // between the labels nearest above and below the point at height `ancre`, where one is given, so
+  // that the line tying the label to its point crosses no other label.
+  std::vector<std::pair<double, double>> prises;
+  std::vector<std::pair<double, double>> prisesZones;
+  bool libre = true;
+  const auto placer = [&](const std::vector<Obstacle>& parmi, double gauche, double droite, double voulu,
+                          double hauteur, std::optional<double> ancre) {
+    prises.clear();
+    prisesZones.clear();
+    double plafond = cadre.haut;
+    double plancher = cadre.bas;
+    for (const Obstacle& o : parmi) {
+      if (o.droite < gauche - marge || o.gauche > droite + marge) continue;
+      const auto h = o.trait       ? HauteursDans(*o.trait, gauche - marge, droite + marge, marge)
+                     : o.etiquette ? HauteursDans(Ecartee(o.zone), gauche - marge, droite + marge, marge)
+                                   : HauteursDans(o.zone, gauche - marge, droite + marge, marge);
+      if (!h) continue;
+      prises.push_back(*h);
+      if (!o.trait) prisesZones.push_back(*h);
+      if (o.etiquette && ancre && h->second <= *ancre) plafond = std::max(plafond, h->second);
+      if (o.etiquette && ancre && h->first >= *ancre) plancher = std::min(plancher, h->first);
+    }
+    std::optional<double> y = HauteurLibre(prises, voulu, hauteur, plafond, plancher);
+    libre = y.has_value();
+    if (!y && surTraits) y = HauteurLibre(prisesZones, voulu, hauteur, plafond, plancher);
+    return y;
+  };
+
+  std::vector<Obstacle> actifs;
+  std::vector<Obstacle> posees;
+  std::size_t suivant = 0;
+  for (const std::size_t i : ordre) {
+    const Boite& v = voulues[i];
+    const double hauteur = v.bas - v.haut;
+    const double largeur = v.droite - v.gauche;
+    while (suivant < tous.size() && tous[suivant].gauche <= v.droite + marge)
+      actifs.push_back(tous[suivant++]);
+    std::erase_if(actifs, [&](const Obstacle& o) { return o.droite < v.gauche - marge; });
+    Boite place = v;
+    if (const std::optional<double> y =
+            placer(actifs, v.gauche, v.droite, v.haut, hauteur, etiquettes[i].y)) {
+      place = {v.gauche, *y, v.droite, *y + hauteur};
+    } else {
+      // A column full from top to bottom: the nearest column beside it with room, met by a scan of
+      // everything, which crowded charts alone come to. Where none has room the label stays where
+      // it was wanted, within the frame.
+      std::vector<Obstacle> partout = tous;
+      partout.insert(partout.end(), posees.begin(), posees.end());
+      const double pas = largeur + marge;
+      for (int k = 1; pas > 0; ++k) {
+        bool dedans = false;
+        std::optional<double> y;
+        for (const int sens : {1, -1}) {
+          const double gauche = v.gauche + sens * k * pas;
+          if (gauche < cadre.gauche || gauche + largeur > cadre.droite) continue;
+          dedans = true;
+          if ((y = placer(partout, gauche, gauche + largeur, v.haut, hauteur, std::nullopt))) {
+            place = {gauche, *y, gauche + largeur, *y + hauteur};
+            break;
+          }
+        }
+        if (y || !dedans) break;
+      }
+      // Where no column beside has room either, in its own column over the labels in the way.
+      if (place.haut == v.haut && place.gauche == v.gauche)
+        if (const std::optional<double> y =
+                placer(partout, v.gauche, v.droite, v.haut, hauteur, std::nullopt))
+          place = {v.gauche, *y, v.droite, *y + hauteur};
+      place.haut = std::max(cadre.haut, std::min(place.haut, cadre.bas - hauteur));
+      place.bas = place.haut + hauteur;
+    }
+    places[i] = {place, libre};
+    obstacles.Zone(place);
+    etiquettesPosees.push_back(place);
+    posees.push_back({place.gauche, place.droite, place, std::nullopt, true});
+    actifs.push_back(posees.back());
+    // The line that may tie it to its point: the labels placed after it keep off it, an upright
+    // line as an area of no width, which they never cross.
+    const Reliee& e = etiquettes[i];
+    const double x = std::clamp(e.x, place.gauche, place.droite);
+    const double y = std::clamp(e.y, place.haut, place.bas);
+    if (x == e.x) {
+      const Boite lien{x, std::min(y, e.y), x, std::max(y, e.y)};
+      obstacles.Zone(lien);
+      posees.push_back({x, x, lien, std::nullopt});
+    } else {
+      const Encombrement::Segment lien{e.x, e.y, x, y};
+      obstacles.Trait(e.x, e.y, x, y);
+      posees.push_back({std::min(x, e.x), std::max(x, e.x), {}, lien});
+    }
+    actifs.push_back(posees.back());
+  }
+  return places;
+}
+
+Boite PlaceurEtiquettes::Ecartee(const Boite& b) const {
+  // The gap counts `marge`, kept from everything, in.
+  const double x = std::max(0.0, ecartX - marge);
+  const double y = std::max(0.0, ecartY - marge);
+  return {b.gauche - x, b.haut - y, b.droite + x, b.bas + y};
+}
+
+namespace {
+
+// Whether two segments cross, meeting elsewhere than at their ends.
+bool Croisent(const Encombrement::Segment& a, const Encombrement::Segment& b) {
+  const auto cote = [](const Encombrement::Segment& s, double x, double y) {
+    const double c = (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
+    return (c > 0) - (c < 0);
+  };
+  return cote(a, b.x1, b.y1) * cote(a, b.x2, b.y2) < 0 && cote(b, a.x1, a.y1) * cote(b, a.x2, a.y2) < 0;
+}
+
+}  // namespace
+
+void PlaceurEtiquettes::PlacerGroupes(const std::vector<Reliee>& etiquettes,
+                                      std::vector<PlaceReliee>& places) {
+  // The group's moved labels in the order of their marks across; each goes as low over its mark as
+  // there is room, its box reaching left of the line tying it rather than over the marks still to
+  // come, so that the labels climb from one mark to the next and their lines, side by side, cross
+  // neither each other nor a label.
+  std::vector<std::size_t> ordre;
+  for (std::size_t i = 0; i < etiquettes.size(); ++i)
+    if (etiquettes[i].groupe) ordre.push_back(i);
+  std::sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
+    return std::pair{etiquettes[a].groupe->first, etiquettes[a].x} <
+           std::pair{etiquettes[b].groupe->first, etiquettes[b].x};
+  });
+  std::vector<std::pair<double, double>> prises;
+  for (std::size_t debut = 0; debut < ordre.size();) {
+    const auto [gauche, droite] = *etiquettes[ordre[debut]].groupe;
+    std::size_t fin = debut;
+    double large = 0;
+    for (; fin < ordre.size() && etiquettes[ordre[fin]].groupe->first == gauche; ++fin)
+      large = std::max(large, etiquettes[ordre[fin]].voulue.droite - etiquettes[ordre[fin]].voulue.gauche);
+    // What stands where the group's labels may go, and the labels there.
+    const double bord = large / 2 + marge + ecartX;
+    Encombrement dedans = obstacles.Colonnes(gauche - bord, droite + bord);
+    std::vector<Boite> voisines;
+    for (const Boite& e : etiquettesPosees)
+      if (e.gauche < droite + bord && gauche - bord < e.droite) voisines.push_back(e);
+    std::vector<Encombrement::Segment> liens;
+    for (std::size_t k = debut; k < fin; ++k) {
+      const std::size_t i = ordre[k];
+      const Reliee& e = etiquettes[i];
+      const double largeur = e.voulue.droite - e.voulue.gauche;
+      const double hauteur = e.voulue.bas - e.voulue.haut;
+      places[i] = {e.voulue, true, false};
+      // Clear of the marks still to come, whose lines rise beside it.
+      const double suivant = k + 1 < fin ? etiquettes[ordre[k + 1]].x : droite + bord;
+      const double pas = std::min(largeur / 2, std::max(0.0, (suivant - e.x) / 2 - marge - ecartX));
+      std::optional<Boite> meilleure;
+      double cout = 0;
+      // Reaching left of its line as far as the marks to come leave room, or less where something
+      // stands there, down to standing right of it.
+      std::array<double, 5> gauches{};
+      for (std::size_t t = 0; t < gauches.size(); ++t)
+        gauches[t] = e.x + pas - largeur + static_cast<double>(t) * (largeur - pas) / 4;
+      for (const double g : gauches) {
+        // Its middle within the group's columns, within the frame.
+        if (g + largeur / 2 < gauche || g + largeur / 2 > droite || g < cadre.gauche ||
+            g + largeur > cadre.droite)
+          continue;
+        bool couvre = false;
+        for (std::size_t j = k + 1; j < fin; ++j)
+          couvre = couvre || (etiquettes[ordre[j]].x >= g - ecartX - marge &&
+                              etiquettes[ordre[j]].x <= g + largeur + ecartX + marge);
+        if (couvre) continue;
+        prises.clear();
+        for (const Boite& z : dedans.Zones())
+          if (const auto h = HauteursDans(z, g - marge, g + largeur + marge, marge)) prises.push_back(*h);
+        for (const Encombrement::Segment& t : dedans.Traits())
+          if (const auto h = HauteursDans(t, g - marge, g + largeur + marge, marge)) prises.push_back(*h);
+        for (const Boite& v : voisines)
+          if (const auto h = HauteursDans(Ecartee(v), g - marge, g + largeur + marge, marge))
+            prises.push_back(*h);
+        // Beyond its mark's end, over it or, wanted below it, under it.
+        const bool dessous = e.voulue.haut >= e.y;
+        const std::optional<double> y =
+            dessous ? HauteurLibre(prises, e.y + marge, hauteur, e.y, cadre.bas)
+                    : HauteurLibre(prises, e.y - marge - hauteur, hauteur, cadre.haut, e.y);
+        if (!y) continue;
+        const Boite b{g, *y, g + largeur, *y + hauteur};
+        const Encombrement::Segment lien{e.x, e.y, std::clamp(e.x, b.gauche, b.droite),
+                                         dessous ? b.haut : b.bas};
+        bool net = true;
+        for (const Boite& v : voisines) net = net && !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, v);
+        for (const Encombrement::Segment& l : liens) net = net && !Croisent(l, lien);
+        if (!net) continue;
+        const double c = std::hypot((lien.x2 - lien.x1) * ex, (lien.y2 - lien.y1) * ey);
+        if (!meilleure || c < cout) {
+          meilleure = b;
+          cout = c;
+        }
+      }
+      if (!meilleure) continue;
+      const Boite& b = *meilleure;
+      places[i] = {b, true, true};
+      obstacles.Zone(b);
+      etiquettesPosees.push_back(b);
+      voisines.push_back(b);
+      dedans.Zone(b);
+      const Encombrement::Segment lien{e.x, e.y, std::clamp(e.x, b.gauche, b.droite),
+                                       b.haut >= e.y ? b.haut : b.bas};
+      liens.push_back(lien);
+      if (lien.x1 == lien.x2) {
+        const Boite trace{lien.x1, std::min(lien.y1, lien.y2), lien.x1, std::max(lien.y1, lien.y2)};
+        obstacles.Zone(trace);
+        dedans.Zone(trace);
+      } else {
+        obstacles.Trait(lien.x1, lien.y1, lien.x2, lien.y2);
+        dedans.Trait(lien.x1, lien.y1, lien.x2, lien.y2);
+      }
+    }
+    debut = fin;
+  }
+}
+
+bool PlaceurEtiquettes::Eloignee(const Boite& b, double x, double y, double ecart) const {
+  const double dx = std::max({0.0, b.gauche - x, x - b.droite});
+  const double dy = std::max({0.0, b.haut - y, y - b.bas});
+  return dx > ecart || dy > ecart;
+}
+
 std::optional<Boite> PlaceurEtiquettes::Placer(const std::vector<Boite>& candidats, int marque) {
   for (const Boite& b : candidats) {
     if (!Dans(b, cadre) || !obstacles.Libre(Agrandie(b, marge)) || !PlusPres(b, marque)) continue;
+    const Boite ecartee = Agrandie(Ecartee(b), marge);
+    if (std::any_of(etiquettesPosees.begin(), etiquettesPosees.end(),
+                    [&](const Boite& e) { return Chevauchent(ecartee, e); }))
+      continue;
     obstacles.Zone(b);
+    etiquettesPosees.push_back(b);
     return b;
   }
   return std::nullopt;

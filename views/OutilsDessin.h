@@ -6,6 +6,7 @@
 // label must keep clear of, in the charts' logical units.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -75,13 +76,16 @@ class Encombrement {
   // nothing else.
   Encombrement Colonnes(double gauche, double droite) const;
 
- private:
   struct Segment {
     double x1;
     double y1;
     double x2;
     double y2;
   };
+  const std::vector<Boite>& Zones() const { return zones; }
+  const std::vector<Segment>& Traits() const { return traits; }
+
+ private:
   std::vector<Boite> zones;
   std::vector<Segment> traits;
 };
@@ -98,9 +102,10 @@ constexpr double MARGE_LECTURE = 1.4;
 // nearest to it, so it goes in the first of its candidate boxes, in the order the chart prefers
 // them, that lies within the frame, keeps `marge` clear of everything in the way and of the labels
 // placed before it, and stands clearly nearer its own mark than any other mark (every other at
-// least MARGE_LECTURE times as far); with no such box it is left
-// out, the chart's read-out giving its value. Distances are measured as drawn, the units across
-// `ex` and down `ey` long, since a page scales its two directions apart.
+// least MARGE_LECTURE times as far); with no such box it is left out, the chart's read-out giving
+// its value, unless the chart gives it a place with PlacerRelies, tied to its mark by a line.
+// Distances are measured as drawn, the units across `ex` and down `ey` long, since a page scales
+// its two directions apart.
 class PlaceurEtiquettes {
  public:
   // `lecture`: how much further every other mark stands, MARGE_LECTURE for points; a bar's value,
@@ -119,6 +124,42 @@ class PlaceurEtiquettes {
   // only keeps clear), then in the way of the labels placed after it.
   std::optional<Boite> Placer(const std::vector<Boite>& candidats, int marque);
 
+  // A label Placer found no place for: the box the chart would have it in, beside its mark, and
+  // the point of the mark a line ties it to.
+  struct Reliee {
+    Boite voulue;
+    double x = 0;
+    double y = 0;
+    // The columns of its mark's group, where given (a year's bars): the label then stays within
+    // them, stacked over the group with the group's other moved labels, or is left out.
+    std::optional<std::pair<double, double>> groupe;
+  };
+  // A place for each of those labels, in their order, all placed after every Placer: in the column
+  // of its wanted box, at the free height nearest the wanted one, clear of the labels placed and of
+  // what is in the way, or of the areas alone where rules leave no room; within the frame, beside
+  // the column where the column is full. One sweep over the labels in the order of their columns,
+  // each meeting only what stands across its column: the cost grows as n log n with the labels and
+  // the obstacles, and nothing is spent when every label found its place. Labels given a group are
+  // instead stacked over their group's marks, within its columns, and left out where it has no room.
+  // Whether a tied label may stand over rules where nothing clear of them is left (a label on a
+  // ground of its own hides the lines under it); by default it keeps clear of them as of areas.
+  void PermettreSurTraits(bool permis) { surTraits = permis; }
+  struct PlaceReliee {
+    Boite boite;
+    bool libre = true;  // clear of the rules too, not only of the areas and labels
+    bool posee = true;  // false: no room within its group, left out
+  };
+  std::vector<PlaceReliee> PlacerRelies(const std::vector<Reliee>& etiquettes);
+  // Whether a label placed at b stands away from its point (x, y), further than `ecart` across or
+  // down: it is then tied to its point by a line.
+  bool Eloignee(const Boite& b, double x, double y, double ecart) const;
+  // The gap every label keeps from the labels placed before it, across and down, beyond `marge`:
+  // two values side by side would read as one number.
+  void EcartEtiquettes(double across, double down) {
+    ecartX = across;
+    ecartY = down;
+  }
+
  private:
   Boite cadre;
   double marge;
@@ -126,7 +167,14 @@ class PlaceurEtiquettes {
   double ey;
   double lecture;
   Encombrement obstacles;
+  std::vector<Boite> etiquettesPosees;
+  bool surTraits = false;
+  double ecartX = 0;
+  double ecartY = 0;
   std::vector<std::vector<Boite>> marques;
+  // A label's box grown by the gap the labels keep between them.
+  Boite Ecartee(const Boite& b) const;
+  void PlacerGroupes(const std::vector<Reliee>& etiquettes, std::vector<PlaceReliee>& places);
   double DistanceMarque(const Boite& b, std::size_t marque) const;
 };
 

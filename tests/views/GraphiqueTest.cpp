@@ -1406,8 +1406,9 @@ class ValeursTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
             static_cast<double>(t.points[0].y + c.HauteurTexte(t.texte))};
   }
 
-  // Every value written is nearer a point of its own value than any point of another, and clear of
-  // the circles, the lines and the other texts, measured as drawn.
+  // Every value written beside its point is nearer a point of its own value than any point of
+  // another, and clear of the lines; every value is clear of the circles and the other texts,
+  // measured as drawn.
   void Verifier(CanvasEnregistreur& c, int fx, int fy) {
     const int N = NombreEntreprises;
     const int AC = AnneeCourante;
@@ -1447,7 +1448,18 @@ class ValeursTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         const double d = Distance(b, {k.x, k.y, k.x, k.y});
         (k.valeur == t->texte ? propre : autre) = std::min(k.valeur == t->texte ? propre : autre, d);
       }
-      EXPECT_LT(propre, autre) << "nearer another point";
+      // A value with no room beside its point is tied to it by a thin line ending on its box, and
+      // stands where there is room, on its own ground over the lines if it must.
+      bool lie = false;
+      for (const Trace& l : c.DeType(Trace::Type::Ligne))
+        for (const Point& p : l.points)
+          lie = lie ||
+                (l.stylo.epaisseur == 1 && l.stylo.style == StyleTrait::Continu && p.x >= b.gauche - fx &&
+                 p.x <= b.droite + fx && p.y >= b.haut - fy && p.y <= b.bas + fy &&
+                 !(l.points[0].x == l.points[1].x && l.stylo.couleur == COULEUR_NOIR));
+      if (!lie) {
+        EXPECT_LT(propre, autre) << "nearer another point";
+      }
       // Inside by a unit of the page: the ends of lines that stop at its edge do not cross it.
       const Boite dedans{b.gauche + 1, b.haut + 1, b.droite - 1, b.bas - 1};
       for (const Cercle& k : cercles)
@@ -1456,7 +1468,7 @@ class ValeursTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                                  static_cast<double>(k.rect.droite), static_cast<double>(k.rect.bas)}))
             << "over a circle";
       for (const Trace& l : c.DeType(Trace::Type::Ligne)) {
-        if (l.stylo.style == StyleTrait::TiretPointPoint) continue;  // the grid runs under the values
+        if (l.stylo.style == StyleTrait::TiretPointPoint || lie) continue;  // the grid runs under the values
         EXPECT_FALSE(Traverse(l.points[0].x, l.points[0].y, l.points[1].x, l.points[1].y, dedans))
             << "a line through it: " << l.points[0].x << "," << l.points[0].y << " " << l.points[1].x << ","
             << l.points[1].y;
@@ -1533,6 +1545,244 @@ std::vector<CasValeurs> TousLesCasValeurs() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Courbes, ValeursTest, ::testing::ValuesIn(TousLesCasValeurs()), NomCasValeurs);
+
+// --- Close values: every value written, apart from the others, within the plot ---
+
+// How the firms' values lie: a few units apart, all equal, a few units apart below zero, a few
+// hundredths around zero as a ratio's do (the return on equity's -1 among them), or far apart, when
+// every value has room beside its point and the chart draws as it always has, with no tying line.
+enum class ValeursProches { Proches, Egales, Negatives, AutourDeZero, Ecartees };
+
+struct CasProches {
+  std::string nom;
+  int type;
+  int entreprises;
+  ValeursProches valeurs;
+  int legende;
+};
+
+void PrintTo(const CasProches& cas, std::ostream* os) {
+  *os << cas.nom;
+}
+
+class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithParamInterface<CasProches> {
+ protected:
+  // The values written: on the curves the texts on the values' ground, on the bars the black copy
+  // of each, which is read (its white copy under it outlines it).
+  static std::vector<const Trace*> Valeurs(const CanvasEnregistreur& c, int type) {
+    std::vector<const Trace*> valeurs;
+    for (const Trace& t : c.traces) {
+      if (t.type != Trace::Type::Texte) continue;
+      const bool valeur = type == GRAPHIQUE_COURBES
+                              ? t.brosse.couleur == COULEUR_FOND_VALEUR && t.brosse.style == BROSSE_PLEINE
+                              : t.brosse.style == BROSSE_VIDE && t.police.couleur == COULEUR_NOIR &&
+                                    &t != &c.traces.front() && (&t - 1)->texte == t.texte &&
+                                    (&t - 1)->police.couleur == COULEUR_BLANC;
+      if (valeur) valeurs.push_back(&t);
+    }
+    return valeurs;
+  }
+
+  // Every firm's value of every year written, and the sum's and the average's; no two values'
+  // boxes meeting; each within the plot's frame (right of the value axis, from the room above the
+  // plot to its foot, and on the bars short of the last bar's relief). A value on the curves that
+  // stands away from every point of its value is tied to one by a line ending on its box.
+  void Verifier(const CanvasEnregistreur& c, int fx, int fy, int hautCadre) {
+    const CasProches& cas = GetParam();
+    std::vector<std::string> attendues;
+    const auto attendre = [&](float v) {
+      if (v != 0 || cas.type == GRAPHIQUE_COURBES) attendues.push_back(TexteValeurGraphique(v));
+    };
+    for (int a = 1; a <= AnneeCourante; ++a) {
+      for (int f = 0; f < NombreEntreprises; ++f) attendre(g.SerieEntreprise(f)[Indice(a)]);
+      if (g.somme) attendre(g.SerieSomme()[Indice(a)]);
+      if (g.moyenne) attendre(g.SerieMoyenne()[Indice(a)]);
+    }
+    const std::vector<const Trace*> valeurs = Valeurs(c, cas.type);
+    std::vector<std::string> ecrites;
+    for (const Trace* t : valeurs) ecrites.push_back(t->texte);
+    std::sort(attendues.begin(), attendues.end());
+    std::sort(ecrites.begin(), ecrites.end());
+    if (cas.type == GRAPHIQUE_BARRES && cas.entreprises == 10) {
+      // Ten bars to a year leave no room over a year's group for every value: those left out are
+      // given by the read-out, and none is written twice or over another year.
+      EXPECT_TRUE(std::includes(attendues.begin(), attendues.end(), ecrites.begin(), ecrites.end()))
+          << "no value written twice";
+    } else {
+      EXPECT_EQ(ecrites, attendues) << "every value written once";
+    }
+
+    const int gauche = static_cast<int>(g.gaucheGraphe + g.decalageX) * fx;
+    const int droite = cas.type == GRAPHIQUE_COURBES
+                           ? g.largeurFenetre * fx
+                           : static_cast<int>(g.gaucheGraphe + g.decalageX + g.largeurGraphe + 20 + 1) * fx;
+    const int bas = (g.hautGraphe + g.hauteurGraphe) * fy + fy;
+    // The plot's marks with the values of their points, in the order the series are drawn: each
+    // firm's years, then the sum's and the average's; the legend's swatches stand outside the plot.
+    std::vector<std::string> ordre;
+    for (int f = 0; f < NombreEntreprises; ++f)
+      for (int a = 1; a <= AnneeCourante; ++a)
+        ordre.push_back(TexteValeurGraphique(g.SerieEntreprise(f)[Indice(a)]));
+    for (int a = 1; a <= AnneeCourante && g.somme; ++a)
+      ordre.push_back(TexteValeurGraphique(g.SerieSomme()[Indice(a)]));
+    for (int a = 1; a <= AnneeCourante && g.moyenne; ++a)
+      ordre.push_back(TexteValeurGraphique(g.SerieMoyenne()[Indice(a)]));
+    std::vector<std::pair<Rect, std::string>> points;
+    for (const Trace& t : test::Marques(c)) {
+      const Rect m = test::BoiteMarque(t);
+      if ((m.haut + m.bas) / 2 > (g.hautGraphe + g.hauteurGraphe) * fy ||
+          (m.gauche + m.droite) / 2 > (g.gaucheGraphe + g.largeurGraphe) * fx + fx ||
+          points.size() >= ordre.size())
+        continue;
+      points.push_back({m, ordre[points.size()]});
+    }
+    const std::vector<Trace> lignes = c.DeType(Trace::Type::Ligne);
+    for (std::size_t i = 0; i < valeurs.size(); ++i) {
+      const Rect& r = valeurs[i]->rect;
+      SCOPED_TRACE(valeurs[i]->texte + " " + std::to_string(r.gauche) + "," + std::to_string(r.haut));
+      EXPECT_GE(r.gauche, gauche);
+      EXPECT_LE(r.droite, droite);
+      EXPECT_GE(r.haut, hautCadre);
+      EXPECT_LE(r.bas, bas);
+      for (std::size_t j = 0; j < i; ++j) {
+        const Rect& s = valeurs[j]->rect;
+        EXPECT_FALSE(r.gauche < s.droite && s.gauche < r.droite && r.haut < s.bas && s.haut < r.bas)
+            << "over " << valeurs[j]->texte << " at " << s.gauche << "," << s.haut;
+        // Side by side, two values keep a gap, or they read as one number.
+        if (r.haut < s.bas && s.haut < r.bas) {
+          EXPECT_GE(std::max(r.gauche - s.droite, s.gauche - r.droite), 2 * fx)
+              << "against " << valeurs[j]->texte << " at " << s.gauche << "," << s.haut;
+        }
+      }
+      // On the bars a line tying a value to its bar, drawn just before the values, stays within the
+      // bar's year.
+      if (cas.type == GRAPHIQUE_BARRES) {
+        const double x0 = g.gaucheGraphe + g.decalageX;
+        const auto annee = [&](int x) {
+          return static_cast<int>(std::floor((static_cast<double>(x) / fx - x0) / g.echelleX));
+        };
+        auto l = c.traces.begin() + (valeurs.front() - c.traces.data());
+        while (l != c.traces.begin() && (l - 1)->type == Trace::Type::Texte) --l;
+        for (; l != c.traces.begin() && (l - 1)->type == Trace::Type::Ligne; --l) {
+          const Point& p = (l - 1)->points.front();
+          const Point& q = (l - 1)->points.back();
+          bool touche = false;
+          for (const Point& e : {p, q})
+            touche = touche || (e.x >= r.gauche - fx && e.x <= r.droite + fx && e.y >= r.haut - fy &&
+                                e.y <= r.bas + fy);
+          if (touche) {
+            EXPECT_EQ(annee(p.x), annee(q.x))
+                << "a line from " << p.x << "," << p.y << " to " << q.x << "," << q.y;
+          }
+        }
+      }
+      bool lien = false;
+      for (const Trace& l : lignes)
+        for (const Point& p : l.points)
+          lien = lien ||
+                 (l.stylo.epaisseur == 1 && l.stylo.style == StyleTrait::Continu &&
+                  l.points[0].x != l.points[1].x && l.points[0].y != l.points[1].y && p.x >= r.gauche - fx &&
+                  p.x <= r.droite + fx && p.y >= r.haut - fy && p.y <= r.bas + fy);
+      // On the bars the outlines of the reliefs end beside the values: the curves alone are checked.
+      if (cas.valeurs == ValeursProches::Ecartees && cas.type == GRAPHIQUE_COURBES) {
+        EXPECT_FALSE(lien) << "a value with room beside its point is tied to it";
+      }
+      if (cas.type != GRAPHIQUE_COURBES) continue;
+      // Away: further than two marks' widths from each point of its value, across or down.
+      bool pres = false;
+      for (const auto& [m, texte] : points) {
+        if (texte != valeurs[i]->texte) continue;
+        const int x = (m.gauche + m.droite) / 2;
+        const int y = (m.haut + m.bas) / 2;
+        const int ecart = 2 * (m.droite - m.gauche);
+        pres = pres || (std::max({0, r.gauche - x, x - r.droite}) <= ecart &&
+                        std::max({0, r.haut - y, y - r.bas}) <= ecart);
+      }
+      if (pres) continue;
+      bool tire = false;
+      for (const Trace& l : lignes)
+        for (const Point& p : l.points)
+          tire = tire || (l.stylo.epaisseur == 1 && p.x >= r.gauche - fx && p.x <= r.droite + fx &&
+                          p.y >= r.haut - fy && p.y <= r.bas + fy);
+      EXPECT_TRUE(tire) << "a value away from its point is tied to it";
+    }
+  }
+};
+
+TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAndOnPaper) {
+  const CasProches& cas = GetParam();
+  NombreEntreprises = cas.entreprises;
+  AnneeCourante = 10;
+  PositionLegende = cas.legende;
+  g.typeGraphique = cas.type;
+  g.SelectionnerToutes(true);
+  g.somme = true;
+  g.moyenne = cas.type == GRAPHIQUE_COURBES;
+  for (int f = 0; f < cas.entreprises; ++f)
+    for (int a = 1; a <= 10; ++a) {
+      float v = 0;
+      switch (cas.valeurs) {
+        case ValeursProches::Proches:
+          v = 120.0f + 3.0f * f + 2.0f * a;
+          break;
+        case ValeursProches::Egales:
+          v = 1500.0f;
+          break;
+        case ValeursProches::Negatives:
+          v = -(120.0f + 3.0f * f + 2.0f * a);
+          break;
+        case ValeursProches::AutourDeZero:
+          v = -1.0f + 0.05f * static_cast<float>(f) + 0.02f * static_cast<float>(a % 3);
+          break;
+        case ValeursProches::Ecartees:
+          v = 200.0f + 800.0f * static_cast<float>(f % 2) + 100.0f * static_cast<float>(f / 2);
+          break;
+      }
+      CA[f][a] = v;
+    }
+  {
+    SCOPED_TRACE("screen");
+    CanvasEnregistreur c;
+    c.mesure = ecran.get();
+    g.Peindre(c);
+    Verifier(c, 1, 1, g.hautGraphe - g.HauteurAuDessus(*ecran));
+  }
+  {
+    SCOPED_TRACE("paper");
+    ASSERT_TRUE(ImprimerGraphique(g, "Ventes", "CA", imprimante));
+    ASSERT_EQ(imprimante.pages.size(), 1u);
+    const int fx = FacteurImpression(imprimante.LargeurPage(), g.largeurFenetre);
+    const int fy = FacteurImpression(imprimante.HauteurPage(), g.hauteurFenetre);
+    // The room above the plot as the page measured it, its factors in force again.
+    g.facteurX = fx;
+    g.facteurY = fy;
+    const int haut = (g.hautGraphe - g.HauteurAuDessus(*page)) * fy;
+    g.facteurX = g.facteurY = 1;
+    Verifier(imprimante.pages[0], fx, fy, haut);
+  }
+}
+
+std::vector<CasProches> TousLesCasProches() {
+  std::vector<CasProches> cas;
+  const char* types[] = {"Curves", "", "Bars"};
+  const char* formes[] = {"Close", "Equal", "CloseBelowZero", "AroundMinusOne", "FarApart"};
+  for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
+    for (const int entreprises : {2, 10})
+      for (const ValeursProches valeurs : {ValeursProches::Proches, ValeursProches::Egales,
+                                           ValeursProches::Negatives, ValeursProches::AutourDeZero}) {
+        cas.push_back({std::string(types[type]) + std::to_string(entreprises) + "Firms" +
+                           formes[static_cast<int>(valeurs)],
+                       type, entreprises, valeurs, LEGENDE_BAS});
+      }
+  // Far apart only two firms can lie, with room for every value.
+  for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
+    cas.push_back(
+        {std::string(types[type]) + "2FirmsFarApart", type, 2, ValeursProches::Ecartees, LEGENDE_BAS});
+  return cas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphiques, ProchesTest, ::testing::ValuesIn(TousLesCasProches()),
+                         [](const ::testing::TestParamInfo<CasProches>& info) { return info.param.nom; });
 
 // --- Firm colours the teacher picks: every mark seen on the chart's ground ---
 
