@@ -86,6 +86,27 @@ QFrame* Panneau(QWidget* parent, const char* nom, int x, int y, int l, int h) {
   return panneau;
 }
 
+// Set on a label of a caption once it has been fitted to its text.
+constexpr const char* kLegendeMesuree = "tnLegendeMesuree";
+
+// A caption's label fitted to its text, as QLabel::adjustSize fits it. A label measures its text
+// three times for its size (as laid out, on one line, at its narrowest), which for a plain line
+// that does not wrap are the same measure: it is taken once. A label of another kind is left to
+// QLabel.
+void AjusterLegende(QLabel* label) {
+  if (label->wordWrap() || label->textFormat() != Qt::PlainText || label->frameWidth() != 0 ||
+      label->margin() != 0 || label->indent() >= 0 || label->contentsMargins() != QMargins() ||
+      label->minimumSize() != QSize(0, 0)) {
+    label->adjustSize();
+    return;
+  }
+  label->ensurePolished();
+  const Qt::Alignment alignement = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+  const int drapeaux =
+      static_cast<int>(alignement & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+  label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, drapeaux, label->text()).size());
+}
+
 QWidget* Page(QTabWidget* onglets, const char* nom) {
   QWidget* page = new QWidget(onglets);
   page->setObjectName(QString::fromLatin1(nom));
@@ -547,8 +568,16 @@ void TFFOrdre::DefinirTextes() {
     if (auto* label = qobject_cast<QLabel*>(w)) {
       // "&" is a character of the captions, not a shortcut mark.
       label->setTextFormat(Qt::PlainText);
-      label->setText(Qt8(texte));
-      if (c.largeur == 0) label->adjustSize();
+      const QString legende = Qt8(texte);
+      // A label fitted to its text keeps its size while its text stays: showing the form sets the
+      // same captions again, in the font the window has had since it was built.
+      const bool aMesurer =
+          c.largeur == 0 && (!label->property(kLegendeMesuree).toBool() || label->text() != legende);
+      label->setText(legende);
+      if (aMesurer) {
+        AjusterLegende(label);
+        label->setProperty(kLegendeMesuree, true);
+      }
     } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
       // A caption of the catalogue keeps its Alt letter; a name the animator typed shows as typed.
       const bool catalogue = c.legende == Legende::Cle || c.legende == Legende::CleImprimer;
