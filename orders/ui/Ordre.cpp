@@ -557,8 +557,27 @@ void TFFOrdre::AppliquerAjustements() {
   }
 }
 
+std::vector<std::string> TFFOrdre::TextesADefinir() const {
+  std::vector<std::string> textes{feuille->TitreFenetre()};
+  for (const ControleOrdre& c : ControlesOrdre())
+    if (c.legende != Legende::Aucune) textes.push_back(feuille->Texte(c.nom));
+  for (const auto& [nom, action] : actions) textes.push_back(feuille->Texte(nom));
+  for (const char* nom :
+       {"Tab1", "TabVariablesAnimateur", "TabST", "TabSTProduitA", "TabSTProduitB", "TabSTProduitC"})
+    textes.push_back(feuille->Texte(nom));
+  for (const char* cle :
+       {"Ordre_AvecRaccourci", "Ordre_EntrepriseSuivante", "Ordre_EntreprisePrecedente",
+        "Ordre_EntrepriseSuivante_Bulle", "Ordre_EntreprisePrecedente_Bulle", "Ordre_NomLu"})
+    textes.push_back(Msg(cle));
+  for (const char* label : {"LabelRDMax", "LabelRDB", "LabelRDC"})
+    textes.emplace_back(feuille->Visible(label) ? "1" : "0");
+  return textes;
+}
+
 void TFFOrdre::DefinirTextes() {
   feuille->DefinirLegendes();
+  textesDefinis = TextesADefinir();
+  nomsChampsAJour = false;
   setWindowTitle(Qt8(feuille->TitreFenetre()));
   rafraichissement = true;
   for (const ControleOrdre& c : ControlesOrdre()) {
@@ -629,7 +648,11 @@ void TFFOrdre::DefinirTextes() {
   QWidget* nom = Controle("ENomEntreprise");
   const int gaucheNom = std::max(nom->x(), Controle("LEntreprise")->geometry().right() + 8);
   nom->setGeometry(gaucheNom, nom->y(), PEntreprise->width() - gaucheNom - 8, nom->height());
-  // The research frame holds the widest of its thresholds.
+  AjusterCadreRecherche();
+}
+
+void TFFOrdre::AjusterCadreRecherche() {
+  // The research frame holds the widest of its thresholds, within its page as laid out now.
   QWidget* cadre = Controle("BRDB");
   int largeur = 0;
   for (const char* label : {"LabelRDMax", "LabelRDB", "LabelRDC"})
@@ -646,7 +669,11 @@ void TFFOrdre::FormShow() {
   // A printer that cannot be reached only leaves the orientation as it was.
   OrienterImprimante(imprimante, OrientationPage::Portrait);
   feuille->FormShow();
-  DefinirTextes();
+  // The captions were set when the form was built: again only where showing changed them.
+  if (TextesADefinir() != textesDefinis)
+    DefinirTextes();
+  else
+    AjusterCadreRecherche();
   PageControlST->setCurrentIndex(0);
   PageControl->setCurrentWidget(Tab1);
   Rafraichir();
@@ -846,7 +873,13 @@ void TFFOrdre::Rafraichir() {
     } else if (auto* boite = qobject_cast<QCheckBox*>(w)) {
       boite->setChecked(etat.coche);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-      if (c.legende == Legende::Aucune) label->setText(Qt8(etat.texte));
+      if (c.legende == Legende::Aucune) {
+        const QString texte = Qt8(etat.texte);
+        if (label->text() != texte) {
+          label->setText(texte);
+          nomsChampsAJour = false;
+        }
+      }
     } else if (c.nom == "BoutonLock") {
       qobject_cast<QPushButton*>(w)->setText(Qt8(etat.texte));
     }
@@ -870,7 +903,13 @@ void TFFOrdre::Rafraichir() {
     CouleurTexteBouton(Controle("ButtonE" + std::to_string(k)),
                        k - 1 == e ? CouleurEntreprise[e] : COULEUR_NOIR);
   }
-  NommerChampsOrdre([this](std::string_view nom) { return Controle(nom); }, e);
+  const auto controle = [this](std::string_view nom) { return Controle(nom); };
+  // The fields' names read the labels: they change with a label's text only.
+  if (!nomsChampsAJour) {
+    NommerChampsOrdre(controle);
+    nomsChampsAJour = true;
+  }
+  MarquerEntrepriseOrdre(controle, e);
   rafraichissement = false;
 }
 
