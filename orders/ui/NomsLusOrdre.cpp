@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <set>
 #include <string>
 
 #include "model/GameTypes.h"
@@ -23,6 +24,20 @@ void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle
     const QString nom = Qt8(NomAccessibleChamp(n.champ, texte));
     if (champ->accessibleName() != nom) champ->setAccessibleName(nom);
   }
+}
+
+bool LabelNommeChamps(std::string_view nom) {
+  // The labels a name reads do not depend on their texts: one pass with empty texts finds them all.
+  static const std::set<std::string, std::less<>> lus = [] {
+    std::set<std::string, std::less<>> labels;
+    for (const NomChampOrdre& n : NomsChampsOrdre())
+      NomAccessibleChamp(n.champ, [&labels](std::string_view label) {
+        labels.emplace(label);
+        return std::string();
+      });
+    return labels;
+  }();
+  return lus.contains(nom);
 }
 
 void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle,

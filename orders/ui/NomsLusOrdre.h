@@ -14,6 +14,9 @@ namespace tn {
 // change of language or of firm reaches the names.
 void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle);
 
+// Whether the names of the fields read the label `nom`: a change of its text names them again.
+bool LabelNommeChamps(std::string_view nom);
+
 // Marks the button of the firm `entrepriseCourante` (from 0) checked, its number bold and
 // underlined, and names every firm's button. Called at every refresh.
 void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle,

@@ -877,7 +877,7 @@ void TFFOrdre::Rafraichir() {
         const QString texte = Qt8(etat.texte);
         if (label->text() != texte) {
           label->setText(texte);
-          nomsChampsAJour = false;
+          if (LabelNommeChamps(c.nom)) nomsChampsAJour = false;
         }
       }
     } else if (c.nom == "BoutonLock") {
