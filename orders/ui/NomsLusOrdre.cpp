@@ -2,7 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <set>
+#include <algorithm>
 #include <string>
 
 #include "model/GameTypes.h"
@@ -27,17 +27,10 @@ void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle
 }
 
 bool LabelNommeChamps(std::string_view nom) {
-  // The labels a name reads do not depend on their texts: one pass with empty texts finds them all.
-  static const std::set<std::string, std::less<>> lus = [] {
-    std::set<std::string, std::less<>> labels;
-    for (const NomChampOrdre& n : NomsChampsOrdre())
-      NomAccessibleChamp(n.champ, [&labels](std::string_view label) {
-        labels.emplace(label);
-        return std::string();
-      });
-    return labels;
-  }();
-  return lus.contains(nom);
+  for (const NomChampOrdre& n : NomsChampsOrdre())
+    for (const auto& libelles : {n.libelles, n.precision})
+      if (std::find(libelles.begin(), libelles.end(), nom) != libelles.end()) return true;
+  return false;
 }
 
 void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle,
