@@ -270,19 +270,13 @@ void TFFOrdre::Construire() {
   Tab1 = Page(PageControl, "Tab1");
   TabVariablesAnimateur = Page(PageControl, "TabVariablesAnimateur");
   TabST = Page(PageControl, "TabST");
-  TabVariablesAnimateur->installEventFilter(this);
-  TabST->installEventFilter(this);
   PageControlST =
       Placer<QTabWidget>(TabST, "PageControlST", 0, 0, LARGEUR_FORMULAIRE - 6, HAUTEUR_ONGLETS_ORDRE - 30);
   TabSTProduitA = Page(PageControlST, "TabSTProduitA");
   TabSTProduitB = Page(PageControlST, "TabSTProduitB");
   TabSTProduitC = Page(PageControlST, "TabSTProduitC");
   connect(PageControl, &QTabWidget::currentChanged, this, [this] {
-    if (PageControl->currentWidget() == TabVariablesAnimateur) ConstruireZone(Zone::Animateur);
-    if (PageControl->currentWidget() == TabST) {
-      for (const Zone zone : {Zone::STProduitA, Zone::STProduitB, Zone::STProduitC}) ConstruireZone(zone);
-      ConstruireRangees();
-    }
+    if (PageControl->currentWidget() == TabST) ConstruireRangees();
   });
   const char* const scrolls[3] = {"ScrollSTProduitA", "ScrollSTProduitB", "ScrollSTProduitC"};
   const char* const contenus[3] = {"ContenuSTProduitA", "ContenuSTProduitB", "ContenuSTProduitC"};
@@ -308,10 +302,88 @@ void TFFOrdre::Construire() {
               LARGEUR_FORMULAIRE, HAUTEUR_PANNEAU);
   Peindre(PanelBoutonsBas, CouleurInterface);
 
-  // One loop lays out every control of the table, but those of the pages the form does not open
-  // on: they are made when their page first shows, or when asked for by name.
+  // One loop lays out every control of the table.
+  for (const ControleOrdre& c : ControlesOrdre()) {
+    QWidget* parent = Parent(c.zone);
+    const std::string nom(c.nom);
+    QWidget* w = nullptr;
+    switch (c.genre) {
+      case GenreControle::Etiquette: {
+        auto* label = new QLabel(parent);
+        if (c.hauteur > 20) label->setWordWrap(true);
+        if (c.gras) {
+          QFont police = label->font();
+          police.setBold(true);
+          label->setFont(police);
+        }
+        w = label;
+        break;
+      }
+      case GenreControle::Saisie:
+      case GenreControle::Lecture: {
+        auto* edit = new QLineEdit(parent);
+        if (c.genre == GenreControle::Lecture) {
+          edit->setReadOnly(true);
+          edit->setFocusPolicy(Qt::ClickFocus);
+        } else if (c.zone == Zone::Animateur && c.filtre == Filtre::Aucun) {
+          edit->setMaxLength(static_cast<int>(CAPACITE_TEXTE_LIBRE));
+        } else if (c.filtre == Filtre::EntierPositif || c.filtre == Filtre::Entier) {
+          // The range asked at each input: a change of display currency changes a price's decimals.
+          LimiterChampNombre(edit, [this, nom = std::string(c.nom)](std::string_view texte) {
+            return feuille->SaisiePossible(nom, texte);
+          });
+          ChampAvecDecimales(edit, feuille->PrixConverti(c.nom));
+          ChampAvecDecimalesLibres(edit,
+                                   !feuille->PrixConverti(c.nom) && !FeuilleOrdre::ValeurEntiere(c.nom));
+        }
+        if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
+        if (c.genre == GenreControle::Saisie && c.filtre == Filtre::Aucun) ChampTexteJeu(edit);
+        edit->installEventFilter(this);
+        w = edit;
+        break;
+      }
+      case GenreControle::Case:
+        w = new QCheckBox(parent);
+        w->installEventFilter(this);
+        break;
+      case GenreControle::Bouton:
+        w = new QPushButton(parent);
+        break;
+      case GenreControle::Cadre: {
+        QFrame* cadre = Cadre(parent, nom.c_str(), c.x, c.y, c.largeur, c.hauteur);
+        if (c.largeur <= 2) cadre->setFrameShape(QFrame::VLine);
+        w = cadre;
+        break;
+      }
+      case GenreControle::HautBas:
+        w = new FlechesHautBas(parent);
+        break;
+      case GenreControle::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setTabChangesFocus(true);
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        ChampTexteJeu(memo);
+        memo->installEventFilter(this);
+        w = memo;
+        break;
+      }
+      case GenreControle::Panneau:
+        w = new QFrame(parent);
+        break;
+    }
+    w->setObjectName(QString::fromStdString(nom));
+    if (c.largeur > 0)
+      w->setGeometry(c.x, c.y, c.largeur, c.hauteur);
+    else
+      w->move(c.x, c.y);
+    controles.emplace(nom, w);
+    Connecter(c, w);
+  }
+  // Enter confirms a number and moves on (keyPressEvent): no button is the default, since a
+  // default end of entry computed the year on a confirmed field.
   for (const ControleOrdre& c : ControlesOrdre())
-    if (!ZoneDifferee(c.zone)) CreerControle(c);
+    if (c.genre == GenreControle::Bouton) qobject_cast<QPushButton*>(Controle(c.nom))->setAutoDefault(false);
   for (const char* nom : {"BoutonParcDesMachines", "BoutonOrdi"}) Controle(nom)->setFocusPolicy(Qt::NoFocus);
   // Enter and Tab walk the boxes in the order the printed sheet is read; the boxes the game does
   // not have are hidden, and the walk passes them by.
@@ -321,131 +393,6 @@ void TFFOrdre::Construire() {
     if (precedent != nullptr) setTabOrder(precedent, w);
     precedent = w;
   }
-}
-
-QWidget* TFFOrdre::CreerControle(const ControleOrdre& c) {
-  QWidget* parent = Parent(c.zone);
-  const std::string nom(c.nom);
-  QWidget* w = nullptr;
-  switch (c.genre) {
-    case GenreControle::Etiquette: {
-      auto* label = new QLabel(parent);
-      if (c.hauteur > 20) label->setWordWrap(true);
-      if (c.gras) {
-        QFont police = label->font();
-        police.setBold(true);
-        label->setFont(police);
-      }
-      w = label;
-      break;
-    }
-    case GenreControle::Saisie:
-    case GenreControle::Lecture: {
-      auto* edit = new QLineEdit(parent);
-      if (c.genre == GenreControle::Lecture) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::ClickFocus);
-      } else if (c.zone == Zone::Animateur && c.filtre == Filtre::Aucun) {
-        edit->setMaxLength(static_cast<int>(CAPACITE_TEXTE_LIBRE));
-      } else if (c.filtre == Filtre::EntierPositif || c.filtre == Filtre::Entier) {
-        // The range asked at each input: a change of display currency changes a price's decimals.
-        LimiterChampNombre(edit, [this, nom = std::string(c.nom)](std::string_view texte) {
-          return feuille->SaisiePossible(nom, texte);
-        });
-        ChampAvecDecimales(edit, feuille->PrixConverti(c.nom));
-        ChampAvecDecimalesLibres(edit, !feuille->PrixConverti(c.nom) && !FeuilleOrdre::ValeurEntiere(c.nom));
-      }
-      if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
-      if (c.genre == GenreControle::Saisie && c.filtre == Filtre::Aucun) ChampTexteJeu(edit);
-      edit->installEventFilter(this);
-      w = edit;
-      break;
-    }
-    case GenreControle::Case:
-      w = new QCheckBox(parent);
-      w->installEventFilter(this);
-      break;
-    case GenreControle::Bouton:
-      w = new QPushButton(parent);
-      break;
-    case GenreControle::Cadre: {
-      QFrame* cadre = Cadre(parent, nom.c_str(), c.x, c.y, c.largeur, c.hauteur);
-      if (c.largeur <= 2) cadre->setFrameShape(QFrame::VLine);
-      w = cadre;
-      break;
-    }
-    case GenreControle::HautBas:
-      w = new FlechesHautBas(parent);
-      break;
-    case GenreControle::Memo: {
-      auto* memo = new QPlainTextEdit(parent);
-      memo->setTabChangesFocus(true);
-      memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-      ChampTexteJeu(memo);
-      memo->installEventFilter(this);
-      w = memo;
-      break;
-    }
-    case GenreControle::Panneau:
-      w = new QFrame(parent);
-      break;
-  }
-  w->setObjectName(QString::fromStdString(nom));
-  if (c.largeur > 0)
-    w->setGeometry(c.x, c.y, c.largeur, c.hauteur);
-  else
-    w->move(c.x, c.y);
-  controles.emplace(nom, w);
-  Connecter(c, w);
-  // Enter confirms a number and moves on (keyPressEvent): no button is the default, since a
-  // default end of entry computed the year on a confirmed field.
-  if (auto* bouton = qobject_cast<QPushButton*>(w)) bouton->setAutoDefault(false);
-  return w;
-}
-
-void TFFOrdre::ConstruireZone(Zone zone) {
-  const int k = static_cast<int>(zone) - static_cast<int>(Zone::Animateur);
-  if (!zonesAFaire[k]) return;
-  zonesAFaire[k] = false;
-  const bool etaitRafraichissement = rafraichissement;
-  rafraichissement = true;
-  // Each control takes the place in the keyboard's walk that it has in the table: before the first
-  // control made that follows its page in the table, at the end when none does.
-  QWidget* suivant = nullptr;
-  bool apres = false;
-  for (const ControleOrdre& c : ControlesOrdre()) {
-    if (c.zone == zone) {
-      apres = true;
-    } else if (apres) {
-      suivant = ControleFait(c.nom);
-      if (suivant != nullptr) break;
-    }
-  }
-  // The walk passes only controls that take the keyboard, and a tab order is set between those only.
-  QWidget* precedent = nullptr;
-  if (suivant != nullptr) {
-    precedent = suivant->previousInFocusChain();
-    while (precedent != this && precedent->focusPolicy() == Qt::NoFocus)
-      precedent = precedent->previousInFocusChain();
-  }
-  std::vector<std::pair<const ControleOrdre*, QWidget*>> faits;
-  for (const ControleOrdre& c : ControlesOrdre()) {
-    if (c.zone != zone) continue;
-    QWidget* w = CreerControle(c);
-    if (precedent != nullptr && precedent != this && w->focusPolicy() != Qt::NoFocus) {
-      setTabOrder(precedent, w);
-      precedent = w;
-    }
-    faits.emplace_back(&c, w);
-  }
-  for (const auto& [c, w] : faits) {
-    if (textesDefinis.empty() || c->legende == Legende::Aucune) continue;
-    DefinirLegende(*c, w);
-  }
-  for (const auto& [c, w] : faits) RafraichirControle(*c, w);
-  rafraichissement = etaitRafraichissement;
-  NommerChampsOrdre([this](std::string_view nom) { return ControleFait(nom); });
 }
 
 void TFFOrdre::ConstruireMenu() {
@@ -565,18 +512,9 @@ void TFFOrdre::Connecter(const ControleOrdre& c, QWidget* w) {
   }
 }
 
-QWidget* TFFOrdre::ControleFait(std::string_view nom) const {
+QWidget* TFFOrdre::Controle(std::string_view nom) const {
   const auto it = controles.find(nom);
   return it == controles.end() ? nullptr : it->second;
-}
-
-QWidget* TFFOrdre::Controle(std::string_view nom) const {
-  if (QWidget* w = ControleFait(nom)) return w;
-  const ControleOrdre* c = ControleNomme(nom);
-  if (c == nullptr || !ZoneDifferee(c->zone)) return nullptr;
-  // A control of a page not shown yet is asked for: its page is made now, as showing it would.
-  const_cast<TFFOrdre*>(this)->ConstruireZone(c->zone);
-  return ControleFait(nom);
 }
 
 void TFFOrdre::AppliquerAjustements() {
@@ -619,28 +557,6 @@ void TFFOrdre::AppliquerAjustements() {
   }
 }
 
-void TFFOrdre::DefinirLegende(const ControleOrdre& c, QWidget* w) {
-  const std::string texte = feuille->Texte(c.nom);
-  if (auto* label = qobject_cast<QLabel*>(w)) {
-    // "&" is a character of the captions, not a shortcut mark.
-    label->setTextFormat(Qt::PlainText);
-    const QString legende = Qt8(texte);
-    // A label fitted to its text keeps its size while its text stays: showing the form sets the
-    // same captions again, in the font the window has had since it was built.
-    const bool aMesurer =
-        c.largeur == 0 && (!label->property(kLegendeMesuree).toBool() || label->text() != legende);
-    label->setText(legende);
-    if (aMesurer) {
-      AjusterLegende(label);
-      label->setProperty(kLegendeMesuree, true);
-    }
-  } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
-    // A caption of the catalogue keeps its Alt letter; a name the animator typed shows as typed.
-    const bool catalogue = c.legende == Legende::Cle || c.legende == Legende::CleImprimer;
-    bouton->setText(catalogue ? Qt8(texte) : Qt8Litteral(texte));
-  }
-}
-
 std::vector<std::string> TFFOrdre::TextesADefinir() const {
   std::vector<std::string> textes{feuille->TitreFenetre()};
   for (const ControleOrdre& c : ControlesOrdre())
@@ -666,7 +582,26 @@ void TFFOrdre::DefinirTextes() {
   rafraichissement = true;
   for (const ControleOrdre& c : ControlesOrdre()) {
     if (c.legende == Legende::Aucune) continue;
-    if (QWidget* w = ControleFait(c.nom)) DefinirLegende(c, w);
+    QWidget* w = Controle(c.nom);
+    const std::string texte = feuille->Texte(c.nom);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      // "&" is a character of the captions, not a shortcut mark.
+      label->setTextFormat(Qt::PlainText);
+      const QString legende = Qt8(texte);
+      // A label fitted to its text keeps its size while its text stays: showing the form sets the
+      // same captions again, in the font the window has had since it was built.
+      const bool aMesurer =
+          c.largeur == 0 && (!label->property(kLegendeMesuree).toBool() || label->text() != legende);
+      label->setText(legende);
+      if (aMesurer) {
+        AjusterLegende(label);
+        label->setProperty(kLegendeMesuree, true);
+      }
+    } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
+      // A caption of the catalogue keeps its Alt letter; a name the animator typed shows as typed.
+      const bool catalogue = c.legende == Legende::Cle || c.legende == Legende::CleImprimer;
+      bouton->setText(catalogue ? Qt8(texte) : Qt8Litteral(texte));
+    }
   }
   rafraichissement = false;
   for (const auto& [nom, action] : actions) action->setText(Qt8(feuille->Texte(nom)));
@@ -895,62 +830,60 @@ void TFFOrdre::PremierChampProduit() {
   if (auto* edit = qobject_cast<QLineEdit*>(premier)) edit->selectAll();
 }
 
-void TFFOrdre::RafraichirControle(const ControleOrdre& c, QWidget* w) {
-  const FeuilleOrdre::Etat& etat = feuille->Controle(c.nom);
-  if (w->isVisibleTo(w->parentWidget()) != etat.visible) w->setVisible(etat.visible);
-  // A box of the printed sheet that the form closes keeps its place in the walk: enabled, read
-  // only and grey.
-  const bool fermee =
-      !etat.actif && !etat.lectureSeule && c.genre == GenreControle::Saisie && CaseImprimee(c.nom);
-  w->setEnabled(etat.actif || fermee);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-    const QString texte = Qt8(etat.texte);
-    if (c.nom == "ENomEntreprise")
-      edit->setMaxLength(std::max(LARGEUR_NOM_ENTREPRISE, static_cast<int>(texte.size())));
-    if (edit->text() != texte) edit->setText(texte);
-    edit->setReadOnly(etat.lectureSeule || fermee);
-    if (fermee != edit->property(kCaseFermee).toBool()) {
-      if (fermee) {
-        edit->setProperty(kPaletteOuverte, QVariant::fromValue(edit->palette()));
-        QPalette palette = edit->palette();
-        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text}) {
-          palette.setColor(QPalette::Active, role, palette.color(QPalette::Disabled, role));
-          palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Disabled, role));
-        }
-        edit->setPalette(palette);
-      } else {
-        edit->setPalette(edit->property(kPaletteOuverte).value<QPalette>());
-      }
-      edit->setProperty(kCaseFermee, fermee);
-    }
-    if (etat.lectureSeule && c.genre == GenreControle::Saisie) {
-      QPalette palette = edit->palette();
-      palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-      edit->setPalette(palette);
-    }
-  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-    const QString texte = Qt8(etat.texte);
-    if (memo->toPlainText() != texte) memo->setPlainText(texte);
-    memo->setReadOnly(etat.lectureSeule);
-  } else if (auto* boite = qobject_cast<QCheckBox*>(w)) {
-    boite->setChecked(etat.coche);
-  } else if (auto* label = qobject_cast<QLabel*>(w)) {
-    if (c.legende == Legende::Aucune) {
-      const QString texte = Qt8(etat.texte);
-      if (label->text() != texte) {
-        label->setText(texte);
-        if (LabelNommeChamps(c.nom)) nomsChampsAJour = false;
-      }
-    }
-  } else if (c.nom == "BoutonLock") {
-    qobject_cast<QPushButton*>(w)->setText(Qt8(etat.texte));
-  }
-}
-
 void TFFOrdre::Rafraichir() {
   rafraichissement = true;
-  for (const ControleOrdre& c : ControlesOrdre())
-    if (QWidget* w = ControleFait(c.nom)) RafraichirControle(c, w);
+  for (const ControleOrdre& c : ControlesOrdre()) {
+    QWidget* w = Controle(c.nom);
+    const FeuilleOrdre::Etat& etat = feuille->Controle(c.nom);
+    if (w->isVisibleTo(w->parentWidget()) != etat.visible) w->setVisible(etat.visible);
+    // A box of the printed sheet that the form closes keeps its place in the walk: enabled, read
+    // only and grey.
+    const bool fermee =
+        !etat.actif && !etat.lectureSeule && c.genre == GenreControle::Saisie && CaseImprimee(c.nom);
+    w->setEnabled(etat.actif || fermee);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      const QString texte = Qt8(etat.texte);
+      if (c.nom == "ENomEntreprise")
+        edit->setMaxLength(std::max(LARGEUR_NOM_ENTREPRISE, static_cast<int>(texte.size())));
+      if (edit->text() != texte) edit->setText(texte);
+      edit->setReadOnly(etat.lectureSeule || fermee);
+      if (fermee != edit->property(kCaseFermee).toBool()) {
+        if (fermee) {
+          edit->setProperty(kPaletteOuverte, QVariant::fromValue(edit->palette()));
+          QPalette palette = edit->palette();
+          for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text}) {
+            palette.setColor(QPalette::Active, role, palette.color(QPalette::Disabled, role));
+            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Disabled, role));
+          }
+          edit->setPalette(palette);
+        } else {
+          edit->setPalette(edit->property(kPaletteOuverte).value<QPalette>());
+        }
+        edit->setProperty(kCaseFermee, fermee);
+      }
+      if (etat.lectureSeule && c.genre == GenreControle::Saisie) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+        edit->setPalette(palette);
+      }
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+      const QString texte = Qt8(etat.texte);
+      if (memo->toPlainText() != texte) memo->setPlainText(texte);
+      memo->setReadOnly(etat.lectureSeule);
+    } else if (auto* boite = qobject_cast<QCheckBox*>(w)) {
+      boite->setChecked(etat.coche);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (c.legende == Legende::Aucune) {
+        const QString texte = Qt8(etat.texte);
+        if (label->text() != texte) {
+          label->setText(texte);
+          if (LabelNommeChamps(c.nom)) nomsChampsAJour = false;
+        }
+      }
+    } else if (c.nom == "BoutonLock") {
+      qobject_cast<QPushButton*>(w)->setText(Qt8(etat.texte));
+    }
+  }
   PageControl->setTabVisible(1, feuille->Visible("TabVariablesAnimateur"));
   PageControl->setTabVisible(2, feuille->Visible("TabST"));
   PageControlST->setTabVisible(0, feuille->Visible("TabSTProduitA"));
@@ -970,7 +903,7 @@ void TFFOrdre::Rafraichir() {
     CouleurTexteBouton(Controle("ButtonE" + std::to_string(k)),
                        k - 1 == e ? CouleurEntreprise[e] : COULEUR_NOIR);
   }
-  const auto controle = [this](std::string_view nom) { return ControleFait(nom); };
+  const auto controle = [this](std::string_view nom) { return Controle(nom); };
   // The fields' names read the labels: they change with a label's text only.
   if (!nomsChampsAJour) {
     NommerChampsOrdre(controle);
@@ -981,13 +914,6 @@ void TFFOrdre::Rafraichir() {
 }
 
 bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
-  // A page made when first shown is made before the tab moves the keyboard into it.
-  if (evenement->type() == QEvent::Show) {
-    if (objet == TabVariablesAnimateur) ConstruireZone(Zone::Animateur);
-    if (objet == TabST)
-      for (const Zone zone : {Zone::STProduitA, Zone::STProduitB, Zone::STProduitC}) ConstruireZone(zone);
-    return QDialog::eventFilter(objet, evenement);
-  }
   // A tick box without a caption has no focus frame to show: its ground takes the selection's
   // colour while it has the keyboard, so that a sheet walked by Enter shows where the next key goes.
   if (evenement->type() == QEvent::FocusIn || evenement->type() == QEvent::FocusOut) {

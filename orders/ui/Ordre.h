@@ -74,8 +74,7 @@ class TFFOrdre : public QDialog {
   // Shows the sheet's state: texts, ticks, visible, enabled and read-only states, colours.
   void Rafraichir();
 
-  // The control of the design named `nom`; nullptr when none. One of a page not shown yet is made
-  // with its page.
+  // The control of the design named `nom`; nullptr when none.
   QWidget* Controle(std::string_view nom) const;
 
   // Handlers.
@@ -142,18 +141,6 @@ class TFFOrdre : public QDialog {
 
  private:
   void Construire();
-  QWidget* CreerControle(const ControleOrdre& c);
-  // The animator's page and the sub-contracting pages are made when first shown or asked for.
-  static bool ZoneDifferee(Zone zone) {
-    return zone == Zone::Animateur || zone == Zone::STProduitA || zone == Zone::STProduitB ||
-           zone == Zone::STProduitC;
-  }
-  void ConstruireZone(Zone zone);
-  bool zonesAFaire[4] = {true, true, true, true};
-  // The control of a name if it has been made, nullptr otherwise.
-  QWidget* ControleFait(std::string_view nom) const;
-  void DefinirLegende(const ControleOrdre& c, QWidget* w);
-  void RafraichirControle(const ControleOrdre& c, QWidget* w);
   void ConstruireMenu();
   void AppliquerAjustements();
   void Connecter(const ControleOrdre& c, QWidget* w);

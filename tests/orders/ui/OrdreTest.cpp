@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -1588,53 +1587,6 @@ TEST_F(FenetreOrdre, PrintingStoresTheContractLinesAsWellAndClosingThenAsksNothi
   EXPECT_FALSE(fenetre->isVisible());
   EXPECT_TRUE(fenetre->OrdresModifies());
   EXPECT_EQ(AchatSsTraitB[1][2][2], 40.0f);
-}
-
-// The animator's page is made when it first shows, or when one of its controls is asked for by
-// name before: either way its controls read, are named and are walked as those of a page shown.
-TEST_F(FenetreOrdre, ThePagesMadeLateMatchThoseMadeByShowing) {
-  const auto etat = [](TFFOrdre& ordre) {
-    std::vector<std::string> lu;
-    for (const char* nom :
-         {"LabelCE1", "EditCE1", "EditCEMontant1", "CBSIG", "Memo", "BoutonPlusSousTraitanceA",
-          "BoutonPlusSousTraitanceB", "BoutonPlusSousTraitanceC"}) {
-      QWidget* w = ordre.Controle(nom);
-      if (w == nullptr) return std::vector<std::string>{std::string("missing ") + nom};
-      const auto* label = qobject_cast<QLabel*>(w);
-      const auto* bouton = qobject_cast<QAbstractButton*>(w);
-      lu.push_back(std::string(nom) + "|" +
-                   (label    ? label->text()
-                    : bouton ? bouton->text()
-                             : QString())
-                       .toStdString() +
-                   "|" + w->accessibleName().toStdString() + "|" +
-                   std::to_string(w->isVisibleTo(w->parentWidget())) + "|" + std::to_string(w->isEnabled()) +
-                   "|" + std::to_string(w->width()));
-    }
-    // The walk, every control that takes the keyboard, pages made.
-    for (QWidget* w = ordre.nextInFocusChain(); w != &ordre; w = w->nextInFocusChain())
-      if (w->focusPolicy() & Qt::TabFocus) lu.push_back(w->objectName().toStdString());
-    return lu;
-  };
-  // Asked for by name on a form shown on its first page.
-  const std::vector<std::string> demandes = etat(*fenetre);
-  // In the walk where the table puts them: after the sheet's last box, before the bottom buttons.
-  const auto apres = [&demandes](const std::string& nom) {
-    const auto it = std::find(demandes.begin(), demandes.end(), nom);
-    return it == demandes.end() || it + 1 == demandes.end() ? std::string() : *(it + 1);
-  };
-  EXPECT_EQ(apres("CBEtudeVente"), "EditCE1");
-  EXPECT_EQ(apres("Memo"), "BoutonPlusSousTraitanceA");
-  EXPECT_EQ(apres("BoutonPlusSousTraitanceC"), "BoutonImprimer");
-  // Made by showing the animator's page (the sub-contracting controls asked for by name alike).
-  TFFOrdre montre(nullptr, services.monnaies);
-  montre.show();
-  montre.PageControl->setCurrentWidget(montre.TabVariablesAnimateur);
-  EXPECT_EQ(montre.focusWidget(), montre.Controle("EditCE1")) << "the page's first field takes the keyboard";
-  montre.PageControl->setCurrentWidget(montre.Tab1);
-  const std::vector<std::string> montres = etat(montre);
-  ASSERT_EQ(montres.size(), demandes.size());
-  for (size_t k = 0; k < montres.size(); ++k) EXPECT_EQ(montres[k], demandes[k]) << k;
 }
 
 TEST_F(FenetreOrdre, OpeningAndClosingChangesNothing) {
