@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <string>
 
 #include "model/GameTypes.h"
@@ -12,7 +13,7 @@
 
 namespace tn {
 
-void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle, int entrepriseCourante) {
+void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle) {
   const auto texte = [&controle](std::string_view nom) {
     const auto* label = qobject_cast<const QLabel*>(controle(nom));
     return label != nullptr ? label->text().toStdString() : std::string();
@@ -23,6 +24,17 @@ void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle
     const QString nom = Qt8(NomAccessibleChamp(n.champ, texte));
     if (champ->accessibleName() != nom) champ->setAccessibleName(nom);
   }
+}
+
+bool LabelNommeChamps(std::string_view nom) {
+  for (const NomChampOrdre& n : NomsChampsOrdre())
+    for (const auto& libelles : {n.libelles, n.precision})
+      if (std::find(libelles.begin(), libelles.end(), nom) != libelles.end()) return true;
+  return false;
+}
+
+void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle,
+                            int entrepriseCourante) {
   // The firm being typed: its number in the firm's colour, and also pressed, bold and underlined,
   // which reads without colours and which the accessibility layer tells as checked.
   for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {

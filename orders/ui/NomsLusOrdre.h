@@ -9,10 +9,17 @@
 
 namespace tn {
 
-// Names every field of the form from the texts its labels show now, and marks the button of the
-// firm `entrepriseCourante` (from 0) checked, its number bold and underlined. `controle` gives the
-// form's control of a name. Called at every refresh: a change of language or of firm reaches the
-// names.
-void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle, int entrepriseCourante);
+// Names every field of the form from the texts its labels show now. `controle` gives the form's
+// control of a name, nullptr for one not made. Called again whenever a label's text changes: a
+// change of language or of firm reaches the names.
+void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle);
+
+// Whether the names of the fields read the label `nom`: a change of its text names them again.
+bool LabelNommeChamps(std::string_view nom);
+
+// Marks the button of the firm `entrepriseCourante` (from 0) checked, its number bold and
+// underlined, and names every firm's button. Called at every refresh.
+void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle,
+                            int entrepriseCourante);
 
 }  // namespace tn

@@ -87,6 +87,27 @@ QFrame* Panneau(QWidget* parent, const char* nom, int x, int y, int l, int h) {
   return panneau;
 }
 
+// Set on a label of a caption once it has been fitted to its text.
+constexpr const char* kLegendeMesuree = "tnLegendeMesuree";
+
+// A caption's label fitted to its text, as QLabel::adjustSize fits it. A label measures its text
+// three times for its size (as laid out, on one line, at its narrowest), which for a plain line
+// that does not wrap are the same measure: it is taken once. A label of another kind is left to
+// QLabel.
+void AjusterLegende(QLabel* label) {
+  if (label->wordWrap() || label->textFormat() != Qt::PlainText || label->frameWidth() != 0 ||
+      label->margin() != 0 || label->indent() >= 0 || label->contentsMargins() != QMargins() ||
+      label->minimumSize() != QSize(0, 0)) {
+    label->adjustSize();
+    return;
+  }
+  label->ensurePolished();
+  const Qt::Alignment alignement = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+  const int drapeaux =
+      static_cast<int>(alignement & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+  label->resize(label->fontMetrics().boundingRect(0, 0, 2000, 2000, drapeaux, label->text()).size());
+}
+
 QWidget* Page(QTabWidget* onglets, const char* nom) {
   QWidget* page = new QWidget(onglets);
   page->setObjectName(QString::fromLatin1(nom));
@@ -540,8 +561,27 @@ void TFFOrdre::AppliquerAjustements() {
   }
 }
 
+std::vector<std::string> TFFOrdre::TextesADefinir() const {
+  std::vector<std::string> textes{feuille->TitreFenetre()};
+  for (const ControleOrdre& c : ControlesOrdre())
+    if (c.legende != Legende::Aucune) textes.push_back(feuille->Texte(c.nom));
+  for (const auto& [nom, action] : actions) textes.push_back(feuille->Texte(nom));
+  for (const char* nom :
+       {"Tab1", "TabVariablesAnimateur", "TabST", "TabSTProduitA", "TabSTProduitB", "TabSTProduitC"})
+    textes.push_back(feuille->Texte(nom));
+  for (const char* cle :
+       {"Ordre_AvecRaccourci", "Ordre_EntrepriseSuivante", "Ordre_EntreprisePrecedente",
+        "Ordre_EntrepriseSuivante_Bulle", "Ordre_EntreprisePrecedente_Bulle", "Ordre_NomLu"})
+    textes.push_back(Msg(cle));
+  for (const char* label : {"LabelRDMax", "LabelRDB", "LabelRDC"})
+    textes.emplace_back(feuille->Visible(label) ? "1" : "0");
+  return textes;
+}
+
 void TFFOrdre::DefinirTextes() {
   feuille->DefinirLegendes();
+  textesDefinis = TextesADefinir();
+  nomsChampsAJour = false;
   setWindowTitle(Qt8(feuille->TitreFenetre()));
   rafraichissement = true;
   for (const ControleOrdre& c : ControlesOrdre()) {
@@ -551,8 +591,16 @@ void TFFOrdre::DefinirTextes() {
     if (auto* label = qobject_cast<QLabel*>(w)) {
       // "&" is a character of the captions, not a shortcut mark.
       label->setTextFormat(Qt::PlainText);
-      label->setText(Qt8(texte));
-      if (c.largeur == 0) label->adjustSize();
+      const QString legende = Qt8(texte);
+      // A label fitted to its text keeps its size while its text stays: showing the form sets the
+      // same captions again, in the font the window has had since it was built.
+      const bool aMesurer =
+          c.largeur == 0 && (!label->property(kLegendeMesuree).toBool() || label->text() != legende);
+      label->setText(legende);
+      if (aMesurer) {
+        AjusterLegende(label);
+        label->setProperty(kLegendeMesuree, true);
+      }
     } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
       // A caption of the catalogue keeps its Alt letter; a name the animator typed shows as typed.
       const bool catalogue = c.legende == Legende::Cle || c.legende == Legende::CleImprimer;
@@ -605,7 +653,11 @@ void TFFOrdre::DefinirTextes() {
   QWidget* nom = Controle("ENomEntreprise");
   const int gaucheNom = std::max(nom->x(), Controle("LEntreprise")->geometry().right() + Echelle(8));
   nom->setGeometry(gaucheNom, nom->y(), PEntreprise->width() - gaucheNom - Echelle(8), nom->height());
-  // The research frame holds the widest of its thresholds.
+  AjusterCadreRecherche();
+}
+
+void TFFOrdre::AjusterCadreRecherche() {
+  // The research frame holds the widest of its thresholds, within its page as laid out now.
   QWidget* cadre = Controle("BRDB");
   int largeur = 0;
   for (const char* label : {"LabelRDMax", "LabelRDB", "LabelRDC"})
@@ -622,7 +674,11 @@ void TFFOrdre::FormShow() {
   // A printer that cannot be reached only leaves the orientation as it was.
   OrienterImprimante(imprimante, OrientationPage::Portrait);
   feuille->FormShow();
-  DefinirTextes();
+  // The captions were set when the form was built: again only where showing changed them.
+  if (TextesADefinir() != textesDefinis)
+    DefinirTextes();
+  else
+    AjusterCadreRecherche();
   PageControlST->setCurrentIndex(0);
   PageControl->setCurrentWidget(Tab1);
   Rafraichir();
@@ -822,7 +878,13 @@ void TFFOrdre::Rafraichir() {
     } else if (auto* boite = qobject_cast<QCheckBox*>(w)) {
       boite->setChecked(etat.coche);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-      if (c.legende == Legende::Aucune) label->setText(Qt8(etat.texte));
+      if (c.legende == Legende::Aucune) {
+        const QString texte = Qt8(etat.texte);
+        if (label->text() != texte) {
+          label->setText(texte);
+          if (LabelNommeChamps(c.nom)) nomsChampsAJour = false;
+        }
+      }
     } else if (c.nom == "BoutonLock") {
       qobject_cast<QPushButton*>(w)->setText(Qt8(etat.texte));
     }
@@ -846,7 +908,13 @@ void TFFOrdre::Rafraichir() {
     CouleurTexteBouton(Controle("ButtonE" + std::to_string(k)),
                        k - 1 == e ? CouleurEntreprise[e] : COULEUR_NOIR);
   }
-  NommerChampsOrdre([this](std::string_view nom) { return Controle(nom); }, e);
+  const auto controle = [this](std::string_view nom) { return Controle(nom); };
+  // The fields' names read the labels: they change with a label's text only.
+  if (!nomsChampsAJour) {
+    NommerChampsOrdre(controle);
+    nomsChampsAJour = true;
+  }
+  MarquerEntrepriseOrdre(controle, e);
   rafraichissement = false;
 }
 

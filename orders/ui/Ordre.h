@@ -181,6 +181,12 @@ class TFFOrdre : public QDialog {
   } rangeesAFaire;
   std::map<std::string, QWidget*, std::less<>> controles;
   std::map<std::string, QAction*, std::less<>> actions;
+  // What the captions were made from when last set: every text and switch DefinirTextes reads.
+  std::vector<std::string> TextesADefinir() const;
+  void AjusterCadreRecherche();
+  std::vector<std::string> textesDefinis;
+  // The fields' accessibility names read the labels' texts as they were at the last refresh.
+  bool nomsChampsAJour = false;
   bool rafraichissement = false;
   AbonnementTraduction traduction{[this] {
     DefinirTextes();
