@@ -30,7 +30,15 @@ thread_local int niveaux = 0;  // IndexGlyphesParTable living on the thread
 thread_local bool enConstruction = false;
 thread_local unsigned generationTables = 0;  // facesTerminees when the tables were checked last
 thread_local std::vector<TableCaracteres> tables;
-thread_local const TableCaracteres* derniere = nullptr;  // the table last looked in, among `tables`
+// The table last looked in, which the map's 65,536 look-ups one after the other for the same face
+// find first; no face where none is to be looked in.
+struct TableCourante {
+  FT_Face face = nullptr;
+  FT_CharMap carte = nullptr;
+  const FT_UInt* glyphes = nullptr;
+  unsigned generation = 0;
+};
+thread_local TableCourante courante;
 thread_local int construites = 0;
 
 // FreeType's own entry, the one the program's definition below stands in front of.
@@ -68,31 +76,33 @@ std::vector<FT_UInt> ParcourirCarte(FT_Face face) {
   return glyphes;
 }
 
-// The table of the face's current map, built if there is none. The map's 65,536 look-ups come one
-// after the other for the same face: the table last looked in is tried first.
-[[gnu::noinline]] const TableCaracteres& Table(FT_Face face) {
+// The table of the face's current map, built if there is none; it becomes the current table.
+const TableCaracteres& Table(FT_Face face) {
   const unsigned generation = facesTerminees.load(std::memory_order_acquire);
   if (generation != generationTables) {
-    derniere = nullptr;
     tables.clear();
     generationTables = generation;
   }
+  const TableCaracteres* trouvee = nullptr;
   for (const TableCaracteres& table : tables)
-    if (table.face == face && table.carte == face->charmap) return *(derniere = &table);
-  ++construites;
-  derniere = nullptr;  // the tables may move
-  tables.push_back({face, face->charmap, ParcourirCarte(face)});
-  return *(derniere = &tables.back());
+    if (table.face == face && table.carte == face->charmap) trouvee = &table;
+  if (trouvee == nullptr) {
+    ++construites;
+    courante = {};
+    tables.push_back({face, face->charmap, ParcourirCarte(face)});
+    trouvee = &tables.back();
+  }
+  courante = trouvee->glyphes.empty()
+                 ? TableCourante{}
+                 : TableCourante{face, trouvee->carte, trouvee->glyphes.data(), generation};
+  return *trouvee;
 }
 
-// The look-up inside an IndexGlyphesParTable.
-FT_UInt IndexParTable(FT_Face face, FT_ULong code) {
+// A look-up inside an IndexGlyphesParTable in another table than the current one.
+[[gnu::noinline]] FT_UInt IndexParTable(FT_Face face, FT_ULong code) {
   if (!enConstruction && face != nullptr && face->charmap != nullptr && code < CARACTERES_TABLE) {
-    const TableCaracteres* table = derniere;
-    if (table == nullptr || table->face != face || table->carte != face->charmap ||
-        generationTables != facesTerminees.load(std::memory_order_acquire))
-      table = &Table(face);
-    if (!table->glyphes.empty()) return table->glyphes[code];
+    const TableCaracteres& table = Table(face);
+    if (!table.glyphes.empty()) return table.glyphes[code];
   }
   return IndexReel(face, code);
 }
@@ -105,7 +115,7 @@ IndexGlyphesParTable::IndexGlyphesParTable() {
 
 IndexGlyphesParTable::~IndexGlyphesParTable() {
   if (--niveaux == 0) {
-    derniere = nullptr;
+    courante = {};
     std::vector<TableCaracteres>().swap(tables);
   }
 }
@@ -119,6 +129,11 @@ int TablesGlyphesConstruites() {
 // Defined in the program, these come before FreeType's own for every caller in the process, Qt's
 // libraries included, and hand each call on to FreeType's.
 extern "C" FT_UInt FT_Get_Char_Index(FT_Face face, FT_ULong code) {
+  const tn::TableCourante& courante = tn::courante;
+  if (face != nullptr && face == courante.face && code < tn::CARACTERES_TABLE &&
+      face->charmap == courante.carte &&
+      courante.generation == tn::facesTerminees.load(std::memory_order_acquire))
+    return courante.glyphes[code];
   return tn::niveaux > 0 ? tn::IndexParTable(face, code) : tn::IndexReel(face, code);
 }
 
