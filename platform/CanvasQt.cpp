@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/CanvasRelais.h"
+#include "platform/ImageJpeg.h"
 
 namespace tn {
 
@@ -122,8 +123,11 @@ QImage ImageProgramme(const std::string& nomImage) {
   const QString nom = QString::fromStdString(nomImage);
   auto it = images.find(nom);
   if (it == images.end()) {
-    QImage image;
-    if (!nom.isEmpty()) image.load(QStringLiteral(":/images/") + nom + QStringLiteral(".png"));
+    // A picture decoded when the program was built is taken as it is; decoding another (finding
+    // the reader for its format first) costs a report's first print more than all its pictures.
+    QImage image = ImagePrepareeProgramme(nomImage);
+    if (image.isNull() && !nom.isEmpty())
+      image.load(QStringLiteral(":/images/") + nom + QStringLiteral(".png"));
     it = images.insert(nom, image);
   }
   return it.value();

@@ -138,17 +138,27 @@ QImage ImageDesPixels(const QByteArray& octets) {
   return ImageDesOctets(octets.constData(), octets.size());
 }
 
-QImage ImagePrepareeProgramme(const std::string& nom, QSize boite) {
+namespace {
+
+QImage ImageRessource(const QString& fichier) {
   // Compiled in uncompressed: the pixels are copied straight from the program's memory.
-  const QResource ressource(QStringLiteral(":/images-preparees/%1-%2x%3.px")
-                                .arg(QString::fromStdString(nom))
-                                .arg(boite.width())
-                                .arg(boite.height()));
+  const QResource ressource(QStringLiteral(":/images-preparees/") + fichier);
   if (!ressource.isValid()) return {};
   if (ressource.compressionAlgorithm() != QResource::NoCompression)
     return ImageDesPixels(ressource.uncompressedData());
   return ImageDesOctets(reinterpret_cast<const char*>(ressource.data()),
                         static_cast<qsizetype>(ressource.size()));
+}
+
+}  // namespace
+
+QImage ImagePrepareeProgramme(const std::string& nom, QSize boite) {
+  return ImageRessource(
+      QStringLiteral("%1-%2x%3.px").arg(QString::fromStdString(nom)).arg(boite.width()).arg(boite.height()));
+}
+
+QImage ImagePrepareeProgramme(const std::string& nom) {
+  return ImageRessource(QString::fromStdString(nom) + QStringLiteral(".px"));
 }
 
 }  // namespace tn

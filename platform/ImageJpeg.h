@@ -32,4 +32,8 @@ QImage ImageDesPixels(const QByteArray& octets);
 // (ImageDansBoite at a density of 1); null when the program holds no such picture for that box.
 QImage ImagePrepareeProgramme(const std::string& nom, QSize boite);
 
+// The program's own picture of that name decoded when the program was built, at its own size; null
+// when the program holds none so.
+QImage ImagePrepareeProgramme(const std::string& nom);
+
 }  // namespace tn

@@ -39,6 +39,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
 #include "platform/IconesDialogues.h"
+#include "platform/IndexGlyphesPdf.h"
 
 namespace tn {
 
@@ -488,8 +489,10 @@ struct Imprimante::Etat {
     surface.reset();
     bool termine = true;
     if (peintre && peintre->isActive()) {
-      // The writer deflates the last page, the fonts and their text maps as it ends.
+      // The writer deflates the last page, the fonts and their text maps as it ends, and maps each
+      // font's glyphs back to their characters.
       const CompressionPdfRapide compression;
+      const IndexGlyphesParTable index;
       termine = peintre->end();
     }
     peintre.reset();

@@ -13,7 +13,7 @@ packages=(
   cmake g++ make ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev
   qt6-translations-l10n
-  libgl-dev libjpeg-dev zlib1g-dev
+  libgl-dev libjpeg-dev zlib1g-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils locales
   desktop-file-utils ccache

@@ -17,6 +17,7 @@
 
 #include "platform/CanvasQt.h"
 #include "platform/CanvasRelais.h"
+#include "platform/ImageJpeg.h"
 #include "platform/TexteUneLigne.h"
 
 namespace tn {
@@ -197,6 +198,19 @@ TEST(TexteUneLigne, ShowsControlsAsBlanksAndComposesAccents) {
     std::string tampon;
     EXPECT_EQ(&TexteUneLigne(texte, tampon), &texte) << texte;
   }
+}
+
+// The page header's logo is decoded when the program is built: the picture, in the format, that
+// decoding its file gives, which a PDF file then holds the same.
+TEST(CanvasQt, TheLogoDecodedWhenBuiltIsTheOneItsFileGives) {
+  const QImage decodee(QStringLiteral(":/images/LOGO_ENTETE_TARNELIO.png"));
+  ASSERT_FALSE(decodee.isNull());
+  const QImage preparee = ImagePrepareeProgramme("LOGO_ENTETE_TARNELIO");
+  ASSERT_FALSE(preparee.isNull());
+  EXPECT_EQ(preparee.format(), decodee.format());
+  EXPECT_TRUE(preparee == decodee);
+  EXPECT_TRUE(ImageProgramme("LOGO_ENTETE_TARNELIO") == decodee);
+  EXPECT_TRUE(ImagePrepareeProgramme("Bouton_Quitter").isNull());
 }
 
 TEST(CanvasQt, DrawsTheProgramsPicturesByName) {

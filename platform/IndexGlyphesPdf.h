@@ -1,0 +1,31 @@
+#pragma once
+// The look-ups of characters in a font's character map while a PDF file's fonts are written.
+//
+// As it ends a file, Qt's PDF writer gives each embedded font a map from its glyphs back to their
+// characters (what makes the text copyable): it asks the font, through FreeType's
+// `FT_Get_Char_Index`, for the glyph of every one of the 65,536 characters of the basic plane,
+// which cost the report set nearly a tenth of its work. The program gives its own entry for
+// `FT_Get_Char_Index`, which the dynamic linker finds first: while an `IndexGlyphesParTable` lives
+// on the thread, a face's look-ups are answered from a table of its character map, built once by
+// walking the map with FreeType's own `FT_Get_First_Char` and `FT_Get_Next_Char`, which list every
+// character the map gives a glyph (any other it gives none). Anywhere else, and for a character
+// beyond the basic plane, the entry is FreeType's own. A table lives only as long as the
+// outermost `IndexGlyphesParTable` of its thread, and none outlives its face: a face done with
+// (`FT_Done_Face`, or its library done with) makes every table be built again.
+
+namespace tn {
+
+// While it lives, the thread's look-ups of the characters of the basic plane in a face's current
+// character map are answered from a table of that map. Nests.
+class IndexGlyphesParTable {
+ public:
+  IndexGlyphesParTable();
+  ~IndexGlyphesParTable();
+  IndexGlyphesParTable(const IndexGlyphesParTable&) = delete;
+  IndexGlyphesParTable& operator=(const IndexGlyphesParTable&) = delete;
+};
+
+// The number of tables the thread built since it started; for tests.
+int TablesGlyphesConstruites();
+
+}  // namespace tn
