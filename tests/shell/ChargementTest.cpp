@@ -233,27 +233,24 @@ TEST_F(ChargementRefuse, AFileMendedByHandNamesTheLongLineOrTheParameter) {
        "[CFixeProdA]",
        1,
        "-5",
-       {"Co\u00fbts fixes de production du produit A (balise [CFixeProdA] du fichier) : la valeur -5 est "
-        "hors "
-        "des limites (0 ou de 0,01 \u00e0 2 147 483 647)."},
+       {"Co\u00fbts fixes de production du produit A (balise [CFixeProdA] du fichier) : "
+        "la valeur -5 est hors des limites (0 ou de 0,01 \u00e0 2 147 483 647)."},
        {"Fixed production costs of product A (tag [CFixeProdA] of the file): the value -5 is out of bounds "
         "(0 or 0.01 to 2 147 483 647)."}},
       {"a rate that is no number",
        "[TAUXDINTERET]",
        1,
        "dix %",
-       {"Taux d'int\u00e9r\u00eat de la dette (balise [TAUXDINTERET] du fichier) : \u00ab dix % \u00bb n'est "
-        "pas un "
-        "nombre lisible."},
+       {"Taux d'int\u00e9r\u00eat de la dette (balise [TAUXDINTERET] du fichier) : "
+        "\u00ab dix % \u00bb n'est pas un nombre lisible."},
        {"Interest rate of debt (tag [TAUXDINTERET] of the file): \u201cdix %\u201d is not a readable "
         "number."}},
       {"a share typed as a percentage",
        "[RATIODIVIDENDES]",
        1,
        "50",
-       {"Part du r\u00e9sultat vers\u00e9e en dividendes (balise [RATIODIVIDENDES] du fichier) : la valeur "
-        "50 est "
-        "hors des limites (0 ou de 0,01 \u00e0 1)."},
+       {"Part du r\u00e9sultat vers\u00e9e en dividendes (balise [RATIODIVIDENDES] du fichier) : "
+        "la valeur 50 est hors des limites (0 ou de 0,01 \u00e0 1)."},
        {"Share of the result paid as dividends (tag [RATIODIVIDENDES] of the file): the value 50 is out of "
         "bounds (0 or 0.01 to 1)."}},
       {"a lay-off bonus past its months",
@@ -274,9 +271,8 @@ TEST_F(ChargementRefuse, AFileMendedByHandNamesTheLongLineOrTheParameter) {
        "[DureeTravailHebdo]",
        1,
        "6",
-       {"Jours de travail par semaine (de 1 \u00e0 5) (balise [DureeTravailHebdo] du fichier) : la valeur 6 "
-        "est "
-        "hors des limites (1 \u00e0 5)."},
+       {"Jours de travail par semaine (de 1 \u00e0 5) (balise [DureeTravailHebdo] du fichier) : "
+        "la valeur 6 est hors des limites (1 \u00e0 5)."},
        {"Working days per week (1 to 5) (tag [DureeTravailHebdo] of the file): the value 6 is out of bounds "
         "(1 to 5)."}},
   };
@@ -307,8 +303,8 @@ TEST_F(ChargementRefuse, AFileMendedByHandNamesTheLongLineOrTheParameter) {
         const std::string longueur = GrouperMilliers(std::to_string(c.valeur.size()));
         attendus.push_back(francais
                                ? "Fichier invalide : la ligne " + numero + " fait " + longueur +
-                                     " caract\u00e8res, plus que les 999 qu'une ligne d'une sauvegarde peut "
-                                     "avoir"
+                                     " caract\u00e8res, plus que les 999 qu'une ligne d'une sauvegarde "
+                                     "peut avoir"
                                : "Invalid file: line " + numero + " is " + longueur +
                                      " characters long, more than the 999 a line of a saved game may hold");
       }
