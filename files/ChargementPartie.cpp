@@ -17,8 +17,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
+#include "files/Citation.h"
+#include "files/Cp1252.h"
 #include "files/EtatWebPartie.h"
 #include "files/FichierPartieConnu.h"
 #include "files/FichierRefuse.h"
@@ -26,10 +29,12 @@
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
 #include "model/Arithmetic.h"
+#include "model/Bornes.h"
 #include "model/CopiePartie.h"
 #include "model/Curves.h"
 #include "model/Defaults.h"
 #include "model/GameData.h"
+#include "model/ParametresJeu.h"
 
 namespace tn {
 
@@ -160,6 +165,40 @@ void RefuserNombreIllisible(std::istream& flux, std::istream::pos_type debut, co
   const bool fraction = erreur == std::errc() && arret == fin && std::isfinite(lu) && std::trunc(lu) != lu;
   throw FichierRefuse(TexteFichier(fraction ? "Fichier_ParametreNonEntier" : "Fichier_ParametreIllisible",
                                    {champ, Citation(ligne)}));
+}
+
+// A game parameter as a refusal names it: by the name the parameter editor gives it (its caption, in
+// the session's language, with a capital initial as at the head of the editor's list of changes),
+// then the tag it stands under in the file (`tag`), for the one who mends the file by hand.
+std::string NomParametreDansFichier(const ParametreJeu& p, std::string_view tag) {
+  std::string nom = TexteDuCatalogue(CleLibelle(p));
+  // A capital initial by the code page's own rule, in which every caption is written.
+  const unsigned char tete = nom.empty() ? 0 : static_cast<unsigned char>(nom[0]);
+  const std::size_t longueur = tete < 0x80 ? 1 : tete < 0xE0 ? 2 : tete < 0xF0 ? 3 : 4;
+  std::string premier = cp1252::DepuisUtf8(std::string_view(nom).substr(0, longueur));
+  if (premier.size() == 1 && premier != "?") {
+    premier[0] = static_cast<char>(cp1252::Majuscule(static_cast<unsigned char>(premier[0])));
+    nom = cp1252::VersUtf8(premier) + nom.substr(std::min(longueur, nom.size()));
+  }
+  return TexteFichier("Fichier_ParametreEtBalise", {nom, std::string(tag)});
+}
+
+// The game parameter a closing series holds (the weekly working time); null for a curve of its own.
+const ParametreJeu* ParametreDeLaSerie(const stn::SerieFichier& serie) {
+  if (serie.forme != stn::FormeSerie::EntierRepete) return nullptr;
+  for (const ParametreJeu& p : PARAMETRES_JEU)
+    if (p.reel != nullptr && p.reel == serie.reels) return &p;
+  return nullptr;
+}
+
+// Refuses the file when the parameter `p`, under `tag` in the file, holds a value its editor could
+// not give, which the engine would compute every year from: named as above, with the value as the
+// file gave it (`texte`, CitationValeur) and the bounds.
+void BornerParametre(double valeur, const ParametreJeu& p, std::string_view tag, std::string_view texte) {
+  if (!DansBornes(valeur, p.Limites()))
+    throw FichierRefuse(TexteFichier(
+        "Fichier_ParametreHorsBornes",
+        {NomParametreDansFichier(p, tag), CitationValeur(valeur, texte), TexteBornes(p.Limites())}));
 }
 
 // A parameter of the tagged section while it is read.
@@ -367,15 +406,16 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
         AffecterTexte(v.texte, LireLigne(flux), p->capacite);
         break;
     }
-    // A number that cannot be read is named with its field and its text as the file holds it.
-    if (p->forme != stn::Forme::Texte) RefuserNombreIllisible(flux, debutValeur, std::string(tag));
+    // A number that cannot be read is named with its parameter and its text as the file holds it.
+    if (p->forme != stn::Forme::Texte)
+      RefuserNombreIllisible(flux, debutValeur, NomParametreDansFichier(*p, p->tag));
     Verifier(flux, std::string(tag));
     lus[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())] = true;
   }
   finSurDemande = tag != stn::TAG_FIN_VARIABLES;
 
-  // A value the parameter editor could not give is refused with its tag: the engine would compute
-  // every year from it.
+  // A value the parameter editor could not give is refused, naming the parameter: the engine would
+  // compute every year from it.
   if (ModuleParametrage != 0)
     for (std::size_t k = 0; k < N; ++k) {
       const stn::ParametreFichier& p = stn::PARAMETRES_FICHIER[k];
@@ -397,7 +437,7 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
         case stn::Forme::Texte:
           continue;
       }
-      BornerValeur(valeur, p.Limites(), std::string(p.tag), v.nombre);
+      BornerParametre(valeur, p, p.tag, v.nombre);
     }
 
   if (ModuleParametrage != 0) {
@@ -654,12 +694,20 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
         break;
       }
       case stn::FormeSerie::EntierRepete: {
+        // A game parameter kept with the series is named as the parameter editor names it.
+        const ParametreJeu* parametre = ParametreDeLaSerie(serie);
         std::string texte;
         const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
         const std::int32_t valeur = LireEntier(flux, texte);
-        RefuserNombreIllisible(flux, debut, std::string(serie.tag));
-        if (ModuleParametrage != 0 && !flux.fail())
-          BornerValeur(valeur, serie.bornes, std::string(serie.tag), texte);
+        RefuserNombreIllisible(
+            flux, debut,
+            parametre != nullptr ? NomParametreDansFichier(*parametre, serie.tag) : std::string(serie.tag));
+        if (ModuleParametrage != 0 && !flux.fail()) {
+          if (parametre != nullptr)
+            BornerParametre(valeur, *parametre, serie.tag, texte);
+          else
+            BornerValeur(valeur, serie.bornes, std::string(serie.tag), texte);
+        }
         if (ModuleParametrage != 0) *serie.reels = static_cast<float>(valeur);
         break;
       }
@@ -832,6 +880,14 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
                            TexteFichier("Fichier_TitreErreurVersion")));
     return false;
   }
+  // A line too long for the readers is named as the loader names it, never taken for an unknown tag.
+  if (champs.echec)
+    if (const std::optional<std::string> longue =
+            TexteLigneTropLongue(flux, "Fichier_LigneTropLongue", {*champs.echec})) {
+      RestaurerEntete(avant);
+      Signaler(FichierRefuse(*longue));
+      return false;
+    }
   // What the header held before an unknown line stays delivered.
   description = {};
   for (std::size_t k = 0; k < champs.description.size(); ++k)

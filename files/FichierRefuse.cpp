@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <istream>
 #include <system_error>
+#include <vector>
 
+#include "files/Cp1252.h"
 #include "files/LignesFichier.h"
 
 #include "model/Defaults.h"
@@ -12,8 +14,10 @@
 
 namespace tn {
 
-std::string TexteFichier(const std::string& cle, std::initializer_list<std::string> valeurs) {
-  std::string texte = TexteDuCatalogue(cle);
+namespace {
+
+// `texte` with `valeurs` in place of its "%s" in order; a value's own "%s" stays as it is.
+std::string Remplir(std::string texte, const std::vector<std::string>& valeurs) {
   std::size_t depuis = 0;
   for (const std::string& valeur : valeurs) {
     const std::size_t position = texte.find("%s", depuis);
@@ -22,6 +26,12 @@ std::string TexteFichier(const std::string& cle, std::initializer_list<std::stri
     depuis = position + valeur.size();
   }
   return texte;
+}
+
+}  // namespace
+
+std::string TexteFichier(const std::string& cle, std::initializer_list<std::string> valeurs) {
+  return Remplir(TexteDuCatalogue(cle), valeurs);
 }
 
 char SeparateurDansMessage() {
@@ -50,8 +60,56 @@ std::optional<std::string> TextePasUnFichierLu(const std::string& chemin) {
                        NombreDansMessage(static_cast<double>(TAILLE_MAX_FICHIER_LU >> 20))});
 }
 
-void Verifier(const std::istream& flux, const std::string& ou) {
-  if (flux.fail()) throw FichierRefuse(TexteFichier("Fichier_Illisible", {ou}));
+std::optional<LigneArret> LigneDeLArret(std::istream& flux) {
+  if (flux.bad()) return std::nullopt;
+  std::streambuf& tampon = *flux.rdbuf();
+  const std::streamoff arret = tampon.pubseekoff(0, std::ios::cur, std::ios::in);
+  if (arret <= 0) return std::nullopt;
+  if (tampon.pubseekpos(0, std::ios::in) != std::streampos(0)) return std::nullopt;
+  LigneArret ligne;
+  ligne.numero = 1;
+  std::streamoff debut = 0;
+  for (std::streamoff position = 0; position < arret - 1; ++position) {
+    const int c = tampon.sbumpc();
+    if (c == std::char_traits<char>::eof()) return std::nullopt;
+    if (c == '\n') {
+      ++ligne.numero;
+      debut = position + 1;
+    }
+  }
+  tampon.pubseekpos(debut, std::ios::in);
+  for (;;) {
+    const int c = tampon.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      ligne.finDuFichier = true;
+      break;
+    }
+    if (c == '\n') break;
+    ligne.octets += static_cast<char>(c);
+  }
+  if (!ligne.octets.empty() && ligne.octets.back() == '\r') ligne.octets.pop_back();
+  return ligne;
+}
+
+std::optional<std::string> TexteLigneTropLongue(std::istream& flux, const std::string& cle,
+                                                std::initializer_list<std::string> valeurs) {
+  const std::optional<LigneArret> ligne = LigneDeLArret(flux);
+  if (!ligne || ligne->octets.size() <= LONGUEUR_LIGNE_MAX) return std::nullopt;
+  std::vector<std::string> tous = {NombreDansMessage(static_cast<double>(ligne->numero)),
+                                   NombreDansMessage(static_cast<double>(ligne->octets.size())),
+                                   NombreDansMessage(static_cast<double>(LONGUEUR_LIGNE_MAX)),
+                                   Citation(cp1252::VersUtf8(ligne->octets))};
+  tous.insert(tous.end(), valeurs.begin(), valeurs.end());
+  return Remplir(TexteDuCatalogue(cle), tous);
+}
+
+void Verifier(std::istream& flux, const std::string& ou) {
+  if (!flux.fail()) return;
+  // A line longer than the readers take stops the reading wherever it stands, a tag's line or a
+  // value's: it is named for the one who edited the file to find it.
+  if (const std::optional<std::string> longue = TexteLigneTropLongue(flux, "Fichier_LigneTropLongue", {ou}))
+    throw FichierRefuse(*longue);
+  throw FichierRefuse(TexteFichier("Fichier_Illisible", {ou}));
 }
 
 std::string TexteBornes(const Bornes& bornes) {

@@ -53,10 +53,29 @@ std::string NombreDansMessage(double valeur);
 // The separator of the session's language, which the catalogue names ("." without a catalogue).
 char SeparateurDansMessage();
 
+// The line a reading stopped in, found from the stream's position: its number from 1, its bytes as
+// the file holds them (Windows-1252, without its line end) and whether the file ends on it. The
+// last byte taken is on that line: after a whole line, its own line end. Nothing when the stream
+// cannot say where it stands (a file the system could not read, nothing taken yet). Moves the
+// stream's position: for a reader that gives the file up.
+struct LigneArret {
+  long long numero = 0;
+  std::string octets;
+  bool finDuFichier = false;
+};
+std::optional<LigneArret> LigneDeLArret(std::istream& flux);
+
+// The refusal of the line the reading stopped in when that line is longer than a reader takes
+// (LONGUEUR_LIGNE_MAX): `cle`'s text with the line's number, its length, the limit, its start
+// quoted, then `valeurs`. Nothing when the stream stopped elsewhere or cannot say where.
+std::optional<std::string> TexteLigneTropLongue(std::istream& flux, const std::string& cle,
+                                                std::initializer_list<std::string> valeurs = {});
+
 // Refuses the file when the stream has failed: it broke off, could not be read, or a line did
 // not hold what its place needs. `ou` names the place in the message, in the session's language
-// (TexteFichier) or as the file writes it (a tag).
-void Verifier(const std::istream& flux, const std::string& ou);
+// (TexteFichier) or as the file writes it (a tag). A line longer than any line of a saved game is
+// named by its number, its length and its start, as the import of an order file names it.
+void Verifier(std::istream& flux, const std::string& ou);
 
 // Refuses the file when `valeur`, named `quoi` in the message (TexteFichier), lies outside min..max;
 // the numbers written as the form writes them, but a calendar year (`annee`) in its plain digits.

@@ -52,45 +52,19 @@ class ImportRefuse : public std::runtime_error {
 // than any line of a file, or no line the block holds there) and its start, quoted. Nothing when
 // the file ends there (it breaks off) or the stream cannot say where it stands.
 std::optional<std::string> LigneEnCause(std::istream& flux) {
-  if (flux.bad()) return std::nullopt;
-  std::streambuf& tampon = *flux.rdbuf();
-  const std::streamoff arret = tampon.pubseekoff(0, std::ios::cur, std::ios::in);
-  if (arret <= 0) return std::nullopt;
-  if (tampon.pubseekpos(0, std::ios::in) != std::streampos(0)) return std::nullopt;
-  // The last byte taken is on the line in cause: after a whole line, its own line end.
-  long long numero = 1;
-  std::streamoff debut = 0;
-  for (std::streamoff position = 0; position < arret - 1; ++position) {
-    const int c = tampon.sbumpc();
-    if (c == std::char_traits<char>::eof()) return std::nullopt;
-    if (c == '\n') {
-      ++numero;
-      debut = position + 1;
-    }
-  }
-  tampon.pubseekpos(debut, std::ios::in);
-  std::string octets;
-  bool finDuFichier = false;
-  for (;;) {
-    const int c = tampon.sbumpc();
-    if (c == std::char_traits<char>::eof()) {
-      finDuFichier = true;
-      break;
-    }
-    if (c == '\n') break;
-    octets += static_cast<char>(c);
-  }
-  if (!octets.empty() && octets.back() == '\r') octets.pop_back();
-  const std::string citation = Citation(cp1252::VersUtf8(octets));
-  if (octets.size() > LONGUEUR_LIGNE_MAX)
+  const bool finLue = flux.eof();
+  const std::optional<LigneArret> ligne = LigneDeLArret(flux);
+  if (!ligne) return std::nullopt;
+  const std::string citation = Citation(cp1252::VersUtf8(ligne->octets));
+  if (ligne->octets.size() > LONGUEUR_LIGNE_MAX)
     return TexteFichier("Persistence_ImportLigneTropLongue",
-                        {NombreDansMessage(static_cast<double>(numero)),
-                         NombreDansMessage(static_cast<double>(octets.size())),
+                        {NombreDansMessage(static_cast<double>(ligne->numero)),
+                         NombreDansMessage(static_cast<double>(ligne->octets.size())),
                          NombreDansMessage(static_cast<double>(LONGUEUR_LIGNE_MAX)), citation});
   // A file that ends inside the block only breaks off.
-  if (flux.eof() || finDuFichier) return std::nullopt;
+  if (finLue || ligne->finDuFichier) return std::nullopt;
   return TexteFichier("Persistence_ImportLigneHorsBloc",
-                      {NombreDansMessage(static_cast<double>(numero)), citation});
+                      {NombreDansMessage(static_cast<double>(ligne->numero)), citation});
 }
 
 // Why a block the stream failed in is refused: the line in cause, or the file that breaks off.

@@ -263,7 +263,8 @@ int PremiereAnneeSansDecisions() {
 bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder,
                     const Progression& progression) {
   // The game ends with its file written again: what that write needs is checked first, and again
-  // after the log-in, so that the site never gets a game that no file of this run holds.
+  // when the log-in box is answered and after the log-in, so that the site never gets a game that no
+  // file of this run holds.
   if (!EcriturePartieAvantCreation()) return false;
   Avancer(progression, 20);
   if (!module.creationPartie(parent, [] { return EcriturePartieAvantCreation(); })) return false;

@@ -90,8 +90,8 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
 int PremiereAnneeSansDecisions();
 
 // The new-game dialog's web branch, after the local file was written: once the file's next write
-// is allowed and possible, before anything is sent and again after the log-in
-// (EcriturePartieAvantCreation, which may ask or tell: nothing is sent otherwise), the
+// is allowed and possible, before anything is sent, once the log-in box is answered and after the
+// log-in (EcriturePartieAvantCreation, which may ask or tell: nothing is sent otherwise), the
 // game created on the service, its history's orders and results sent, the first year without
 // stored decisions made the server's turn, open to the teams (the last year, locked, when the
 // history holds them all), the file written again with its web identifier (when it is not, the

@@ -232,8 +232,8 @@ bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder) {
 
 bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder) {
   // The file is rewritten at the end whatever the service answers: what that write needs is
-  // checked first, and again after the log-in, so that the site never gets a game that no file of
-  // this run can hold.
+  // checked first, and again when the log-in box is answered and after the log-in, so that the site
+  // never gets a game that no file of this run can hold.
   if (!EcriturePartieAvantCreation()) return false;
   bool fichierRefuse = false;
   const bool creee =

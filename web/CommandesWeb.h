@@ -64,12 +64,13 @@ IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool 
 void SignalerSauvegardeImpossible();
 
 // Before anything of a web game's creation goes to the site (ConvertirEnPartieWeb, CreerPartieWeb),
-// and again once the log-in is done, whose box may have stayed open meanwhile: the write of the game
-// file that ends the creation allowed (Persistence's AutoriserEcriturePartie: the file still this
-// copy's and unchanged since it read or wrote it, or another name chosen at its question; declined,
-// false) and possible (SonderEcritureEnRemplacant: the rule of every write, and a folder that takes
-// the write's new file). A write that is not possible gets the error line and one box naming the
-// file and the cause. False: nothing may be sent.
+// again once the log-in box is answered, which may have stayed open meanwhile, before the log-in
+// goes out, and once the log-in is done: the write of the game file that ends the creation allowed
+// (Persistence's AutoriserEcriturePartie: the file still this copy's and unchanged since it read or
+// wrote it, or another name chosen at its question; declined, false) and possible
+// (SonderEcritureEnRemplacant: the rule of every write, and a folder that takes the write's new
+// file). A write that is not possible gets the error line and one box naming the file and the
+// cause. False: nothing may be sent.
 bool EcriturePartieAvantCreation();
 
 // The game has just been created on the service: its file is rewritten by `sauvegarder` with the
@@ -94,14 +95,14 @@ IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent);
 bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder);
 
 // Without a question of its own, the local game is created on the service, once the write of its
-// file is allowed and possible, before anything is sent and again after the log-in
-// (EcriturePartieAvantCreation, which may ask or tell: otherwise nothing is sent nor written); only
-// then its stored orders, its parameters, its results and the synchronisation date go up, and the server
-// moves to the game's current year, open to the teams while that year's decisions are not stored and locked
-// once they are. The file is rewritten by
-// `sauvegarder` in every case, with the new identifier when the service created the game (which
-// it keeps even when the file cannot be written: the game exists on the service, and
-// EcrirePartieCreeeSurSite says so). True when the game became a web game.
+// file is allowed and possible, before anything is sent, once the log-in box is answered and after
+// the log-in (EcriturePartieAvantCreation, which may ask or tell: otherwise nothing is sent nor
+// written); only then its stored orders, its parameters, its results and the synchronisation date
+// go up, and the server moves to the game's current year, open to the teams while that year's
+// decisions are not stored and locked once they are. The file is rewritten by `sauvegarder` in
+// every case, with the new identifier when the service created the game (which it keeps even when
+// the file cannot be written: the game exists on the service, and EcrirePartieCreeeSurSite says
+// so). True when the game became a web game.
 bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder);
 
 }  // namespace tn

@@ -225,9 +225,9 @@ bool WebModule::creationPartie(QWidget* parent, const std::function<bool()>& ava
     return false;
   const ConsequencesEchec consequences(*this, Msg("EchecAuthentification"),
                                        "WebModule_ReponsePerdueCreation");
-  if (authentification(parent) != Connecte) return false;
-  // The log-in may have kept its box open a long time: what the caller checked before it may no
-  // longer hold.
+  // The log-in may keep its box open a long time: what the caller checked before it may no longer
+  // hold, when that box is answered (before the log-in request) as after the log-in.
+  if (authentification(parent, avantEnvoi) != Connecte) return false;
   if (avantEnvoi && !avantEnvoi()) return false;
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_CreationPartie"));
   const std::optional<std::string> reponse = post(parent, AdresseWeb(PAGE_PARTIE), formulairePartie());

@@ -289,11 +289,11 @@ std::optional<std::string> WebModule::poster(QWidget* parent, const AdresseWeb& 
   return std::nullopt;
 }
 
-int WebModule::authentification(QWidget* parent) {
+int WebModule::authentification(QWidget* parent, const std::function<bool()>& apresIdentifiants) {
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_authentification"));
   int resultat = NonConnecte;
   try {
-    resultat = connecter(parent);
+    resultat = connecter(parent, apresIdentifiants);
   } catch (...) {
     signalerEchec(EchecInconnu());
     resultat = NonConnecte;
@@ -303,9 +303,12 @@ int WebModule::authentification(QWidget* parent) {
   return resultat;
 }
 
-int WebModule::connecter(QWidget* parent) {
+int WebModule::connecter(QWidget* parent, const std::function<bool()>& apresIdentifiants) {
   if (WebIdentifiant.empty() || WebPassword.empty() || WebClient.empty() || !connecte) {
     if (!demanderIdentifiants || !demanderIdentifiants(parent)) return ConnexionAnnulee;
+    // The dialog may have stayed open a long time: what the caller checked before it may no longer
+    // hold, and the log-in itself is a request.
+    if (apresIdentifiants && !apresIdentifiants()) return ConnexionAnnulee;
   }
 
   resetHttp();

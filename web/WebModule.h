@@ -37,7 +37,9 @@ enum ResultatConnexion : int {
   ConnexionRefusee = 0,  // the service refused the credentials (its explanation was shown)
   Connecte = 1,          // the session cookie came back
   NonConnecte = 2,       // no session cookie, or no connection after the retries
-  ConnexionAnnulee = 3,  // the user cancelled the credentials dialog; nothing was sent
+  // The user cancelled the credentials dialog, or the caller's check once it was answered refused
+  // (authentification's `apresIdentifiants`); nothing was sent.
+  ConnexionAnnulee = 3,
 };
 
 struct ChampWeb {
@@ -138,7 +140,9 @@ class WebModule {
   // Nothing is sent unless the log-in opened a session. A local game whose creation reached the
   // service without a readable reply may exist there already: it is not created again unless the
   // animator says so (a question whose default sends nothing). `avantEnvoi`, when given, is asked
-  // once the log-in is done, before the request: false sends nothing (the caller has told why).
+  // once the credentials dialog is answered, before the log-in request goes out (that box may have
+  // stayed open a long time), and again once the log-in is done, before the creation request: false
+  // sends nothing more (the caller has told why).
   bool creationPartie(QWidget* parent, const std::function<bool()>& avantEnvoi = {});
   // Sends the parameters again for the existing web game: true when the service gave a valid
   // identifier, stored in webIdPartie; false keeps webIdPartie (the failure was shown).
@@ -154,8 +158,10 @@ class WebModule {
 
   // Logs in: shows the credentials dialog when a credential is missing or the module is not
   // logged in, then posts the standard fields to the log-in page, retrying a connection that
-  // fails three times, a second apart. Returns a ResultatConnexion.
-  int authentification(QWidget* parent);
+  // fails three times, a second apart. Returns a ResultatConnexion. `apresIdentifiants`, when given,
+  // is asked once the credentials dialog was answered with OK, before the log-in request: false
+  // sends nothing and gives ConnexionAnnulee (the caller has told why).
+  int authentification(QWidget* parent, const std::function<bool()>& apresIdentifiants = {});
 
   // The wait panel over `parent` reading "exchanging data (detail), please wait"; "0" is no
   // detail. Null when `parent` is null. Close it with fermerAttente (null is accepted).
@@ -194,7 +200,7 @@ class WebModule {
  private:
   std::optional<std::string> poster(QWidget* parent, const AdresseWeb& adresse, const FormulaireWeb& champs,
                                     bool repeterApresConnexion);
-  int connecter(QWidget* parent);
+  int connecter(QWidget* parent, const std::function<bool()>& apresIdentifiants);
   RequeteHttp requete(const AdresseWeb& adresse, const FormulaireWeb& champs) const;
   void signalerEchec(const ResultatHttp& resultat);
   ResultatHttp envoyer(const RequeteHttp& demande);

@@ -503,7 +503,9 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
       {"unknown closing tag", [](auto& l) { l[Ligne(l, "[PONDCLIMATSAL]")] = "[pondclimatsal]"; }, fichier,
        "Fichier invalide : impossible de reconnaitre la variable [[pondclimatsal]]"},
       {"a whole number beyond 32 bits", [](auto& l) { l[Ligne(l, "[PONDSUBSTITUTAB]") + 1] = "99999999999"; },
-       fichier, "[PONDSUBSTITUTAB] \u00ab 99999999999 \u00bb n'est pas un nombre lisible."},
+       fichier,
+       "Substituabilit\u00e9 des produits A et B (balise [PONDSUBSTITUTAB] du fichier) : "
+       "\u00ab 99999999999 \u00bb n'est pas un nombre lisible."},
       {"no parameter end", [](auto& l) { l.resize(Ligne(l, "[fin variables]")); }, fichier,
        "param\u00e8tres de la partie"},
       // Decisions of a size the order form could not hold: the firm, the field and the value are named.
@@ -517,18 +519,23 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
        "R\u00e9sultat pr\u00e9vu (ligne \u00ab CA Previsionnel \u00bb du fichier) : la valeur -3e9 est hors "
        "des "
        "limites du bon de commande"},
-      // A parameter or a curve the editors could not give.
+      // A parameter or a curve the editors could not give; a parameter by the editor's name for it.
       {"a rate beyond the editor's bounds", [](auto& l) { l[Ligne(l, "[TAUXDINTERET]") + 1] = "2"; }, fichier,
-       "Fichier invalide : [TAUXDINTERET] 2 hors des limites (0 \u00e0 1)."},
+       "Fichier invalide : Taux d'int\u00e9r\u00eat de la dette (balise [TAUXDINTERET] du fichier) : "
+       "la valeur 2 est hors des limites (0 \u00e0 1)."},
       {"a weight beyond the editor's bounds", [](auto& l) { l[Ligne(l, "[PONDSUBSTITUTAB]") + 1] = "101"; },
-       fichier, "Fichier invalide : [PONDSUBSTITUTAB] 101 hors des limites (0 \u00e0 100)."},
+       fichier,
+       "Fichier invalide : Substituabilit\u00e9 des produits A et B (balise [PONDSUBSTITUTAB] du fichier) : "
+       "la valeur 101 est hors des limites (0 \u00e0 100)."},
       {"a curve below 0", [](auto& l) { l[Ligne(l, "[demande]") + 1] = "-5"; }, fichier,
        "Fichier invalide : [demande] -5 hors des limites"},
       {"a capital no window holds", [](auto& l) { l[Ligne(l, "[CAPITAL]") + 1] = "3.4e38"; }, fichier,
-       "Fichier invalide : [CAPITAL] 3.4e38 hors des limites (0 ou de 0,01 \u00e0 2 147 483 647)."},
+       "Fichier invalide : Capital de d\u00e9part (balise [CAPITAL] du fichier) : "
+       "la valeur 3.4e38 est hors des limites (0 ou de 0,01 \u00e0 2 147 483 647)."},
       {"a ratio shown as a percentage beyond 100 %",
        [](auto& l) { l[Ligne(l, "[RATIODEREVENTE]") + 1] = "1.5"; }, fichier,
-       "Fichier invalide : [RATIODEREVENTE] 1.5 hors des limites (0 ou de 0,01 \u00e0 1)."},
+       "Fichier invalide : Revente des machines (balise [RATIODEREVENTE] du fichier) : "
+       "la valeur 1.5 est hors des limites (0 ou de 0,01 \u00e0 1)."},
       {"a subnormal theoretical price",
        [](auto& l) { l[Ligne(l, "[prix moyens theoriques]") + 2] = "1e-45"; }, fichier,
        "Fichier invalide : [prix moyens theoriques] 1e-45 hors des limites"},
@@ -585,17 +592,21 @@ TEST_F(ChargementPartieTest, ARefusalQuotesTheValueAsTheFileHoldsIt) {
       {"Budget communication de C", "-2147480064", "la valeur -2147480064 est"},
       {"CA Previsionnel", "-0.0099999", "la valeur -0.0099999 est"},
       {"Montant charge exceptionnelle 1", "+2.1474839E+09", "la valeur +2.1474839E+09 est"},
-      {"[TAUXDINTERET]", "1.000001", "[TAUXDINTERET] 1.000001 hors"},
-      {"[CAPITAL]", "0.009999999", "[CAPITAL] 0.009999999 hors"},
+      {"[TAUXDINTERET]", "1.000001", "[TAUXDINTERET] du fichier) : la valeur 1.000001 est"},
+      {"[CAPITAL]", "0.009999999", "[CAPITAL] du fichier) : la valeur 0.009999999 est"},
       {"[demande]", "-1e-06", "[demande] -1e-06 hors"},
       // A number is read whole: what follows it on its line is quoted with it.
       {"Embauches", "-1 x", "\u00ab -1 x \u00bb n'est pas un nombre lisible"},
       {"Prix de vente de A", "12,50", "\u00ab 12,50 \u00bb n'est pas un nombre lisible"},
       {"Embauches", " -1 \t", "la valeur -1 est"},
       // A parameter is named with its text, whole, as a decision is.
-      {"[TAUXDINTERET]", "0,05", "[TAUXDINTERET] \u00ab 0,05 \u00bb n'est pas un nombre lisible"},
-      {"[DureeTravailHebdo]", "6.5", "[DureeTravailHebdo] \u00ab 6.5 \u00bb n'est pas un nombre entier"},
-      {"[CAPITAL]", "nan", "[CAPITAL] \u00ab nan \u00bb"},
+      {"[TAUXDINTERET]", "0,05",
+       "Taux d'int\u00e9r\u00eat de la dette (balise [TAUXDINTERET] du fichier) : "
+       "\u00ab 0,05 \u00bb n'est pas un nombre lisible"},
+      {"[DureeTravailHebdo]", "6.5",
+       "Jours de travail par semaine (de 1 \u00e0 5) (balise [DureeTravailHebdo] du fichier) : "
+       "\u00ab 6.5 \u00bb n'est pas un nombre entier"},
+      {"[CAPITAL]", "nan", "[CAPITAL] du fichier) : \u00ab nan \u00bb"},
       // A byte-order mark shows as its code: never a quotation that reads as a plain number.
       {"Salaire mensuel",
        "\xEF\xBB\xBF"

@@ -99,12 +99,13 @@ class TubeNomme {
   std::thread garde_;
 };
 // The texts of the file code in `langue` ("fr", "en"), read from data/lang/files.<langue>.txt, the
-// order form's (orders.<langue>.txt), whose names of the fields the refusals give, and the
-// language's decimal separator (core.<langue>.txt), with which they write numbers; any other key
-// reads as itself, as without a catalogue.
+// order form's (orders.<langue>.txt) and the parameter editor's (setup.<langue>.txt), whose names of
+// the fields and parameters the refusals give, and the language's decimal separator
+// (core.<langue>.txt), with which they write numbers; any other key reads as itself, as without a
+// catalogue.
 inline SourceTextes TextesFichiers(const std::string& langue) {
   std::map<std::string, std::string> textes;
-  for (const char* fichier : {"files.", "orders.", "core."}) {
+  for (const char* fichier : {"files.", "orders.", "setup.", "core."}) {
     std::ifstream source(std::filesystem::path(TN_SOURCE_DIR) / "data" / "lang" /
                          (fichier + langue + ".txt"));
     for (std::string ligne; std::getline(source, ligne);) {

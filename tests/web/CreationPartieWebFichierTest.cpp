@@ -1,8 +1,9 @@
 // A web game is created on the site only once its file can be written and is still this copy's:
 // the conversion of a local game and the new-game dialog's web branch check the game file's write
-// before any request reaches the site, and again once the log-in box is closed. A file that cannot
-// be written (a read-only folder, a read-only file) or that changed on disk meanwhile gets one box
-// naming the file and the cause, and nothing is sent.
+// before any request reaches the site, and again once the log-in box is answered, before the log-in
+// itself goes out. A file that cannot be written (a read-only folder, a read-only file) or that
+// changed on disk meanwhile gets one box naming the file and the cause, and nothing is sent: not
+// even the log-in.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -121,18 +122,29 @@ const Creation CREATIONS[] = {
 };
 
 // The file as it is, writable and this copy's: the game is created and its file written with its
-// number. Without this, the refusals below could pass for a road that never sends anything.
+// number, whether the log-in asks for the credentials or not. Without this, the refusals below could
+// pass for a road that never sends anything.
 TEST_F(CreationPartieWebFichierTest, AWritableFileOfThisCopyIsCreatedOnTheSite) {
   for (const Creation& c : CREATIONS) {
-    SCOPED_TRACE(c.nom);
-    webIdPartie = -1;
-    serveur.partieWeb.creations = 0;
-    ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
-    Boites().clear();
-    EXPECT_TRUE(c.creer(*this));
-    EXPECT_EQ(serveur.partieWeb.creations, 1);
-    EXPECT_EQ(webIdPartie, serveur.partieWeb.idAttribue);
-    for (const auto& b : Boites()) EXPECT_NE(b.titre, Msg("PartieWeb_CreationSansFichier_Title")) << b.texte;
+    for (const bool boiteConnexion : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (boiteConnexion ? " / log-in box" : ""));
+      webIdPartie = -1;
+      TourWeb = -1;
+      serveur.partieWeb.creations = 0;
+      ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+      Boites().clear();
+      serveur.requetes.clear();
+      dialoguesIdentifiants = 0;
+      module->connecte = !boiteConnexion;
+      EXPECT_TRUE(c.creer(*this));
+      EXPECT_EQ(serveur.partieWeb.creations, 1);
+      EXPECT_EQ(webIdPartie, serveur.partieWeb.idAttribue);
+      EXPECT_EQ(dialoguesIdentifiants, boiteConnexion ? 1 : 0);
+      ASSERT_FALSE(Pages().empty());
+      EXPECT_EQ(Pages().front(), PAGE_CONNEXION);
+      for (const auto& b : Boites())
+        EXPECT_NE(b.titre, Msg("PartieWeb_CreationSansFichier_Title")) << b.texte;
+    }
   }
 }
 
@@ -204,10 +216,8 @@ TEST_F(CreationPartieWebFichierTest, NothingIsSentForAFileThatCannotBeWrittenOrC
       EXPECT_FALSE(creee);
       EXPECT_EQ(webIdPartie, -1);
       EXPECT_EQ(serveur.partieWeb.creations, 0);
-      // Nothing but the log-in whose box was open reached the site.
-      const std::vector<std::string> attendues =
-          o.pendantConnexion ? std::vector<std::string>{PAGE_CONNEXION} : std::vector<std::string>{};
-      EXPECT_EQ(Pages(), attendues);
+      // No request at all reached the site, the log-in whose box was open included.
+      EXPECT_EQ(Pages(), std::vector<std::string>{});
       EXPECT_EQ(dialoguesIdentifiants, o.pendantConnexion ? 1 : 0);
       EXPECT_EQ(Contenu(fichier), o.pendantConnexion ? surDisque : avant) << "nothing written";
       ASSERT_EQ(Boites().size(), 1u);
