@@ -14,6 +14,7 @@
 #include "platform/Dialogues.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/ui/ChampTexte.h"
 #include "services/ui/SaisieMonnaie.h"
 
 namespace tn {
@@ -38,6 +39,10 @@ TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& g
   LabelSymbole = Placer<QLabel>(this, "LabelSymbole", 330, 83);
   EditSymbole = Placer<QLineEdit>(this, "EditSymbole", 389, 79, 52, 21);
   EditSymbole->setMaxLength(5);
+  // The name and the symbol go into the game's headings and files: what is typed or pasted is
+  // filtered, then cut, and both said, never cut by the box before the rule sees it.
+  ChampTexteJeu(EditNomMonnaie);
+  ChampTexteJeu(EditSymbole);
   // Alt and the letter of a label reach its field.
   LabelNom->setBuddy(EditNomMonnaie);
   LabelSymbole->setBuddy(EditSymbole);

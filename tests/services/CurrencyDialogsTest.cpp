@@ -373,6 +373,53 @@ TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
   EXPECT_EQ(gm.GetNom(1), "Euro");
 }
 
+// The name and the symbol go into the game's headings: a paste is filtered, then cut to the box's
+// length, and what it left out is said with the bell and a tooltip; the currency keeps what the box
+// shows.
+TEST_F(CurrencyDialogs, TheNameAndSymbolBoxesSayWhatAPasteLeftOut) {
+  AjouterEuroEtDollar();
+  int bips = 0;
+  DefinirBip([&bips] { ++bips; });
+  struct Cas {
+    const char* nom;
+    bool symbole;
+    const char* colle;  // at the end of "Dollar" or "$"
+    const char* garde;
+    std::string avis;
+  };
+  const Cas cas[] = {
+      {"a symbol too long", true, "US$$$$", "$US$$", Composer(Msg("SaisieTexte_TexteCoupe"), {5, "$$"})},
+      {"a symbol with a refused character", true, "\u2717\u20AC", "$\u20AC",
+       Composer(Msg("SaisieTexte_CaractereRefuse"), {"\u2717 (U+2717)"})},
+      {"a symbol with both", true, "\u2717USD$$", "$USD$",
+       Composer(Msg("SaisieTexte_CaractereRefuse"), {"\u2717 (U+2717)"}) + "\n" +
+           Composer(Msg("SaisieTexte_TexteCoupe"), {5, "$"})},
+      {"a name with a refused character", false, " US\u2717", "Dollar US",
+       Composer(Msg("SaisieTexte_CaractereRefuse"), {"\u2717 (U+2717)"})},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    gm.SetNom(gm.GetNom(2), "Dollar");
+    gm.SetSymbole("Dollar", "$");
+    TFGestionMonnaie dialogue(nullptr, gm);
+    dialogue.show();
+    dialogue.ListeBox->setCurrentRow(2);
+    QLineEdit* champ = c.symbole ? dialogue.EditSymbole : dialogue.EditNomMonnaie;
+    champ->setFocus();
+    champ->end(false);
+    QToolTip::hideText();
+    bips = 0;
+    QApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Texte(champ), c.garde);
+    EXPECT_EQ(c.symbole ? gm.GetSymbole(2) : gm.GetNom(2), c.garde);
+    EXPECT_EQ(bips, 1);
+    EXPECT_EQ(QToolTip::text().toStdString(), c.avis);
+  }
+  QToolTip::hideText();
+  DefinirBip({});
+}
+
 TEST_F(CurrencyDialogs, NewCurrenciesAreNumberedAndTheNewOneIsSelectedForItsName) {
   TFGestionMonnaie dialogue(nullptr, gm);
   dialogue.show();
