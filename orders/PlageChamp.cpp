@@ -116,6 +116,11 @@ bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage) {
   return true;
 }
 
+bool SaisieChiffresPossible(std::string_view texte) {
+  return texte.find_first_not_of("0123456789") == std::string_view::npos &&
+         SaisieChampPossible(texte, PlageChampNombre(false));
+}
+
 std::string GrouperChiffres(const std::string& nombre) {
   std::string texte;
   for (const char c : nombre) {
