@@ -48,6 +48,8 @@ bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage);
 // amount field that reads nothing but digits may hold (a copies count, an exceptional amount), so
 // that no number past the bound is typed or pasted to be read as another.
 bool SaisieChiffresPossible(std::string_view texte);
+// That bound as the interface shows it ("2 147 483 647"), for the tooltip of a number refused past it.
+std::string PlafondChiffres();
 
 // The refusal of a field's text that does not read as a number of its range, naming the field
 // (`nomChamp`, as the interface names it) and the text.

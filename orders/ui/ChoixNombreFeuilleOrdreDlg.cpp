@@ -20,6 +20,7 @@ TFChoixNombreFeuilleOrdreDlg::TFChoixNombreFeuilleOrdreDlg(QWidget* proprietaire
   EditNombreFeuilleVierge = Placer<QLineEdit>(GroupBox, "EditNombreFeuilleVierge", 16, 26, 80, 21);
   // Digits only, up to the engine's bound: the count is never negative, nor read as another.
   LimiterChampNombre(EditNombreFeuilleVierge, SaisieChiffresPossible);
+  ChampAvecPlafond(EditNombreFeuilleVierge, PlafondChiffres());
   SelectionnerAuFocus(EditNombreFeuilleVierge);
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", 142, 80, 85, 27);
   BoutonOK->setDefault(true);

@@ -186,6 +186,7 @@ void TFImpressionOrdre::Construire() {
   SelectionnerAuFocus(imprimeNombre);
   // Digits only, up to the engine's bound: a count past it would be read as one copy.
   LimiterChampNombre(imprimeNombre, SaisieChiffresPossible);
+  ChampAvecPlafond(imprimeNombre, PlafondChiffres());
   UpDown1 = Fleches(this, "UpDown1", imprimeNombre);
 
   LabelEntreprise = Placer<QLabel>(this, "LabelEntreprise", 12, 304, 225, 15);
@@ -266,6 +267,7 @@ void TFImpressionOrdre::Construire() {
        {imprimeEntrepriseDebut, imprimeEntrepriseFin, imprimeAnneeDebut, imprimeAnneeFin}) {
     SelectionnerAuFocus(borne);
     LimiterChampNombre(borne, SaisieChiffresPossible);
+    ChampAvecPlafond(borne, PlafondChiffres());
     borne->installEventFilter(this);
     // Left for the print button, the bounds are read by its click, which then stays on a bound it
     // did not keep as typed.

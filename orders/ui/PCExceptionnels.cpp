@@ -35,7 +35,10 @@ TFPCExceptionnels::TFPCExceptionnels(QWidget* proprietaire, const GestionnaireMo
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 336, 248, 75, 25);
   // Digits only, up to the engine's bound: no sign, separator or blank can be typed, nor an amount
   // that would be read as another.
-  for (QLineEdit* e : {EditCE, EditPE}) LimiterChampNombre(e, SaisieChiffresPossible);
+  for (QLineEdit* e : {EditCE, EditPE}) {
+    LimiterChampNombre(e, SaisieChiffresPossible);
+    ChampAvecPlafond(e, PlafondChiffres());
+  }
   setTabOrder(EditCE, EditPE);
   setTabOrder(EditPE, BoutonAnnuler);
   setTabOrder(BoutonAnnuler, BoutonOK);
