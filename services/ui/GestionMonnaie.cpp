@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QToolTip>
 
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/ui/ChampEntier.h"
 #include "services/ui/ChampTexte.h"
 #include "services/ui/SaisieMonnaie.h"
 
@@ -137,6 +140,10 @@ void TFGestionMonnaie::EditNomMonnaieChange() {
     const int ajoutes = static_cast<int>(nom.size() - tape.size());  // "~" is one byte and one character
     EditNomMonnaie->setText(Qt8(nom));
     EditNomMonnaie->setCursorPosition(curseur + ajoutes);
+    // The name typed is not the one kept: said, as a box says what it refused.
+    Bip();
+    QToolTip::showText(EditNomMonnaie->mapToGlobal(QPoint(0, EditNomMonnaie->height())),
+                       Qt8(Composer(Msg("GestionMonnaie_NomPris"), {tape, nom})), EditNomMonnaie);
   }
   gestionnaire.SetNom(ancien, nom);
   gestionnaire.SetSymbole(gestionnaire.GetNom(k), EditSymbole->text().toStdString());

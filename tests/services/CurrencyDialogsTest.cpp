@@ -351,10 +351,17 @@ TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
   dialogue.ListeBox->setCurrentRow(2);
   EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "Dollar");
   dialogue.EditNomMonnaie->clear();
+  int bips = 0;
+  DefinirBip([&bips] { ++bips; });
   QTest::keyClicks(dialogue.EditNomMonnaie, "Eur");
   EXPECT_EQ(gm.GetNom(2), "Eur") << "each keystroke renames at once";
+  EXPECT_EQ(bips, 0);
   QTest::keyClicks(dialogue.EditNomMonnaie, "o");
   EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "~~Euro");
+  EXPECT_EQ(bips, 1) << "the name kept is not the one typed, and it is said";
+  EXPECT_EQ(QToolTip::text().toStdString(), Composer(Msg("GestionMonnaie_NomPris"), {"Euro", "~~Euro"}));
+  QToolTip::hideText();
+  DefinirBip({});
   EXPECT_EQ(Entrees(dialogue.ListeBox),
             (std::vector<std::string>{"Unité monétaire", "Euro", "~~Euro", "~Euro"}));
   EXPECT_EQ(gm.GetSymbole(2), "$");
