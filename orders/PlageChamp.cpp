@@ -116,6 +116,11 @@ bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage) {
   return true;
 }
 
+bool SaisieChiffresPossible(std::string_view texte) {
+  return texte.find_first_not_of("0123456789") == std::string_view::npos &&
+         SaisieChampPossible(texte, PlageChampNombre(false));
+}
+
 std::string GrouperChiffres(const std::string& nombre) {
   std::string texte;
   for (const char c : nombre) {
@@ -138,11 +143,21 @@ std::string MessageNombreIllisible(const std::string& nomChamp, const std::strin
                   {nomChamp, texte, minimum, maximum});
 }
 
+namespace {
+
+std::string TexteBorne(std::int64_t v) {
+  return GrouperChiffres(FormaterValeur(static_cast<long double>(v), 0));
+}
+
+}  // namespace
+
+std::string PlafondChiffres() {
+  return TexteBorne(PlageChampNombre(false).maximum);
+}
+
 std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,
                                   const PlageChamp& plage) {
-  const auto borne = [](std::int64_t v) {
-    return GrouperChiffres(FormaterValeur(static_cast<long double>(v), 0));
-  };
+  const auto borne = TexteBorne;
   return MessageNombreIllisible(nomChamp, texte, plage.decimales > 0, borne(plage.minimum),
                                 borne(plage.maximum));
 }

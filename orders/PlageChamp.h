@@ -44,6 +44,13 @@ std::optional<long double> LireChampBorne(std::string_view texte, const PlageCha
 // takes; not an eleventh digit, a decimal beyond those of the range or a letter.
 bool SaisieChampPossible(std::string_view texte, const PlageChamp& plage);
 
+// True while `texte` is digits only, up to the engine's whole-number bound: what a count or an
+// amount field that reads nothing but digits may hold (a copies count, an exceptional amount), so
+// that no number past the bound is typed or pasted to be read as another.
+bool SaisieChiffresPossible(std::string_view texte);
+// That bound as the interface shows it ("2 147 483 647"), for the tooltip of a number refused past it.
+std::string PlafondChiffres();
+
 // The refusal of a field's text that does not read as a number of its range, naming the field
 // (`nomChamp`, as the interface names it) and the text.
 std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,

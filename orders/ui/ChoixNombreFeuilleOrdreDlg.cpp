@@ -3,8 +3,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
+#include "orders/PlageChamp.h"
 #include "platform/Controles.h"
 #include "services/Messages.h"
 #include "services/ui/ChampEntier.h"
@@ -18,10 +18,9 @@ TFChoixNombreFeuilleOrdreDlg::TFChoixNombreFeuilleOrdreDlg(QWidget* proprietaire
   setFixedSize(330, 118);
   GroupBox = Placer<QGroupBox>(this, "GroupBox", 8, 8, 314, 60);
   EditNombreFeuilleVierge = Placer<QLineEdit>(GroupBox, "EditNombreFeuilleVierge", 16, 26, 80, 21);
-  // Digits and backspace only: the count is never negative.
-  EditNombreFeuilleVierge->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditNombreFeuilleVierge));
-  SignalerRefusChampEntier(EditNombreFeuilleVierge);
+  // Digits only, up to the engine's bound: the count is never negative, nor read as another.
+  LimiterChampNombre(EditNombreFeuilleVierge, SaisieChiffresPossible);
+  ChampAvecPlafond(EditNombreFeuilleVierge, PlafondChiffres());
   SelectionnerAuFocus(EditNombreFeuilleVierge);
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", 142, 80, 85, 27);
   BoutonOK->setDefault(true);

@@ -1,5 +1,6 @@
 #include "orders/ui/ImpressionOrdre.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,10 +11,13 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QToolTip>
+#include <optional>
+#include <vector>
 
 #include "model/GameData.h"
+#include "orders/PlageChamp.h"
 #include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
 #include "orders/ui/Ordre.h"
 #include "orders/ui/PrintPreviewOrdre.h"
@@ -21,6 +25,7 @@
 #include "platform/Imprimante.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/ui/ChampEntier.h"
 
 namespace tn {
@@ -179,9 +184,9 @@ void TFImpressionOrdre::Construire() {
   LabelNbImpression = Placer<QLabel>(this, "LabelNbImpression", 12, 273, 140, 15);
   imprimeNombre = Edit(this, "imprimeNombre", 158, 270, 45, false);
   SelectionnerAuFocus(imprimeNombre);
-  imprimeNombre->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), imprimeNombre));
-  SignalerRefusChampEntier(imprimeNombre);
+  // Digits only, up to the engine's bound: a count past it would be read as one copy.
+  LimiterChampNombre(imprimeNombre, SaisieChiffresPossible);
+  ChampAvecPlafond(imprimeNombre, PlafondChiffres());
   UpDown1 = Fleches(this, "UpDown1", imprimeNombre);
 
   LabelEntreprise = Placer<QLabel>(this, "LabelEntreprise", 12, 304, 225, 15);
@@ -261,14 +266,17 @@ void TFImpressionOrdre::Construire() {
   for (QLineEdit* borne :
        {imprimeEntrepriseDebut, imprimeEntrepriseFin, imprimeAnneeDebut, imprimeAnneeFin}) {
     SelectionnerAuFocus(borne);
-    borne->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), borne));
-    SignalerRefusChampEntier(borne);
+    LimiterChampNombre(borne, SaisieChiffresPossible);
+    ChampAvecPlafond(borne, PlafondChiffres());
     borne->installEventFilter(this);
-    connect(borne, &QLineEdit::editingFinished, this, &TFImpressionOrdre::AppliquerBornes);
+    // Left for the print button, the bounds are read by its click, which then stays on a bound it
+    // did not keep as typed.
+    connect(borne, &QLineEdit::editingFinished, this, [this] {
+      if (QApplication::focusWidget() != BoutonOK) AppliquerBornes();
+    });
   }
   connect(BoutonOK, &QPushButton::clicked, this, [this] {
-    AppliquerBornes();
-    accept();
+    if (!AppliquerBornes()) accept();
   });
   connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
   connect(BoutonPreview, &QPushButton::clicked, this, &TFImpressionOrdre::BoutonPreviewClick);
@@ -344,24 +352,61 @@ void TFImpressionOrdre::Rafraichir() {
   rafraichissement = false;
 }
 
-void TFImpressionOrdre::AppliquerBornes() {
-  if (rafraichissement) return;
-  const std::pair<QLineEdit*, void (ImpressionOrdre::*)(int)> bornes[] = {
-      {imprimeEntrepriseDebut, &ImpressionOrdre::SaisirEntrepriseDebut},
-      {imprimeEntrepriseFin, &ImpressionOrdre::SaisirEntrepriseFin},
-      {imprimeAnneeDebut, &ImpressionOrdre::SaisirAnneeDebut},
-      {imprimeAnneeFin, &ImpressionOrdre::SaisirAnneeFin}};
-  for (auto [edit, saisir] : bornes) {
-    bool lu = false;
-    const int valeur = edit->text().toInt(&lu);
-    if (lu) (choix.*saisir)(valeur);
-  }
+bool TFImpressionOrdre::AppliquerBornes() {
+  if (rafraichissement) return false;
+  struct Borne {
+    QLineEdit* edit;
+    void (ImpressionOrdre::*saisir)(int);
+    int ImpressionOrdre::*valeur;
+    int minimum, maximum;
+  };
+  const Borne bornes[] = {{imprimeEntrepriseDebut, &ImpressionOrdre::SaisirEntrepriseDebut,
+                           &ImpressionOrdre::entrepriseDebut, 1, std::max(1, NombreEntreprises)},
+                          {imprimeEntrepriseFin, &ImpressionOrdre::SaisirEntrepriseFin,
+                           &ImpressionOrdre::entrepriseFin, 1, std::max(1, NombreEntreprises)},
+                          {imprimeAnneeDebut, &ImpressionOrdre::SaisirAnneeDebut,
+                           &ImpressionOrdre::anneeDebut, choix.AnneeMin(), choix.AnneeMax()},
+                          {imprimeAnneeFin, &ImpressionOrdre::SaisirAnneeFin, &ImpressionOrdre::anneeFin,
+                           choix.AnneeMin(), choix.AnneeMax()}};
+  // The bounds the user typed into are read after the others: the other end of a range follows the
+  // bound typed, never the reverse (a first firm typed past the last one moves the last one).
+  struct Tapee {
+    const Borne* borne;
+    QString texte;
+    std::optional<int> valeur;
+  };
+  std::vector<Tapee> tapees;
+  for (const bool tapee : {false, true})
+    for (const Borne& b : bornes) {
+      if (b.edit->isModified() != tapee) continue;
+      bool lu = false;
+      const int valeur = b.edit->text().toInt(&lu);
+      if (lu) (choix.*b.saisir)(valeur);
+      if (tapee) tapees.push_back({&b, b.edit->text(), lu ? std::optional<int>(valeur) : std::nullopt});
+    }
   Rafraichir();
+  // A bound typed that the range did not keep as typed is said, with the bell, as a refused key is.
+  bool dit = false;
+  for (const Tapee& t : tapees) {
+    const Borne& b = *t.borne;
+    const int garde = choix.*b.valeur;
+    if (t.valeur == garde) continue;
+    dit = true;
+    Bip();
+    const std::string avis = t.texte.trimmed().isEmpty()
+                                 ? Composer(Msg("ImpressionOrdre_BorneVide"), {b.minimum, b.maximum, garde})
+                                 : Composer(Msg("ImpressionOrdre_BorneRamenee"),
+                                            {b.minimum, b.maximum, t.texte.toStdString(), garde});
+    QToolTip::showText(b.edit->mapToGlobal(QPoint(0, b.edit->height())), Qt8(avis), b.edit);
+  }
+  return dit;
 }
 
 bool TFImpressionOrdre::eventFilter(QObject* objet, QEvent* evenement) {
   if (evenement->type() != QEvent::KeyPress) return QDialog::eventFilter(objet, evenement);
   const int touche = static_cast<QKeyEvent*>(evenement)->key();
+  // Enter prints, unless a bound typed is not kept as typed: the dialog then stays on it.
+  if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && AppliquerBornes()) return true;
   if (touche != Qt::Key_Up && touche != Qt::Key_Down) return QDialog::eventFilter(objet, evenement);
   const std::pair<QObject*, void (ImpressionOrdre::*)(int)> pas[] = {
       {imprimeEntrepriseDebut, &ImpressionOrdre::PasEntrepriseDebut},

@@ -84,8 +84,10 @@ class TFImpressionOrdre : public QDialog {
 
  private:
   void Construire();
-  // The firm and year bounds as typed, read into the choice and shown again within its limits.
-  void AppliquerBornes();
+  // The firm and year bounds as typed, read into the choice and shown again within its limits. A
+  // bound typed that is not kept as typed (out of the limits, or no number) is said with the bell
+  // and a tooltip giving the limits; returns true then.
+  bool AppliquerBornes();
   void DefinirTextes();
   QRadioButton* Type(TypeImpressionOrdre type) const;
 

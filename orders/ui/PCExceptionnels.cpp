@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "orders/PCExceptionnels.h"
+#include "orders/PlageChamp.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
@@ -33,10 +33,11 @@ TFPCExceptionnels::TFPCExceptionnels(QWidget* proprietaire, const GestionnaireMo
   EditPE = Placer<QLineEdit>(this, "EditPE", 216, 184, 89, 21);
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", 256, 248, 75, 25);
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 336, 248, 75, 25);
-  // Digits only: no sign, separator or blank can be typed.
+  // Digits only, up to the engine's bound: no sign, separator or blank can be typed, nor an amount
+  // that would be read as another.
   for (QLineEdit* e : {EditCE, EditPE}) {
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    SignalerRefusChampEntier(e);
+    LimiterChampNombre(e, SaisieChiffresPossible);
+    ChampAvecPlafond(e, PlafondChiffres());
   }
   setTabOrder(EditCE, EditPE);
   setTabOrder(EditPE, BoutonAnnuler);

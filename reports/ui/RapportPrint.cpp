@@ -9,7 +9,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -17,6 +16,7 @@
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
 #include "services/Messages.h"
+#include "services/ui/ChampTexte.h"
 
 namespace tn {
 
@@ -90,9 +90,10 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   LabelCaractereSeparation = Placer<QLabel>(this, "LabelCaractereSeparation", 40, d.labelSeparation, 119, 13);
   EditCaractereSeparation = Placer<QLineEdit>(this, "EditCaractereSeparation", 167, d.editSeparation, 18, 21);
   EditCaractereSeparation->setMaxLength(1);
-  // A double quote as separator would make every exported row unreadable.
-  EditCaractereSeparation->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]?")), EditCaractereSeparation));
+  // The separator goes into the exported file as a text of the game: what is typed or pasted is
+  // filtered, then cut to one character, and both said. A double quote as separator would make
+  // every exported row unreadable.
+  ChampTexteJeu(EditCaractereSeparation, QStringLiteral("\""));
   EditCaractereSeparation->setText(QStringLiteral(","));
 
   BoutonConfigurer = Placer<QPushButton>(this, "BoutonConfigurer", 8, d.boutons, 89, 25);

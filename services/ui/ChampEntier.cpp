@@ -24,6 +24,10 @@ constexpr const char* kDecimalesLibres = "tnChampDecimalesLibres";
 
 // Set on a field, by its validator, to the text it refused for a second decimal separator.
 constexpr const char* kDeuxSeparateurs = "tnDeuxSeparateurs";
+// Set on a field to the largest number it takes, as shown; and, by its validator, to the digits it
+// refused past that number.
+constexpr const char* kPlafond = "tnPlafond";
+constexpr const char* kTropGrand = "tnTropGrand";
 // Set on a field to its text and caret when a second separator typed was refused.
 constexpr const char* kSeparateurRefuseTexte = "tnSeparateurRefuseTexte";
 constexpr const char* kSeparateurRefusePosition = "tnSeparateurRefusePosition";
@@ -34,6 +38,12 @@ bool Separateur(QChar c) {
 
 bool DeuxSeparateurs(const QString& texte) {
   return std::count_if(texte.begin(), texte.end(), Separateur) > 1;
+}
+
+bool QueDesChiffres(const QString& texte) {
+  return !texte.isEmpty() && std::all_of(texte.begin(), texte.end(), [](QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  });
 }
 
 void Avertir(QWidget* champ, const QString& avis) {
@@ -52,7 +62,10 @@ class ValidateurSaisie : public QValidator {
     // that follows them refuses what is unfinished.
     if (saisiePossible_(utf8)) return Acceptable;
     // Said by the field's refusal, which follows.
-    if (DeuxSeparateurs(texte)) parent()->setProperty(kDeuxSeparateurs, texte);
+    if (DeuxSeparateurs(texte))
+      parent()->setProperty(kDeuxSeparateurs, texte);
+    else if (parent()->property(kPlafond).isValid() && QueDesChiffres(texte))
+      parent()->setProperty(kTropGrand, texte);
     return Invalid;
   }
 
@@ -126,8 +139,21 @@ void ChampAvecDecimalesLibres(QWidget* champ, bool libres) {
   if (champ != nullptr) champ->setProperty(kDecimalesLibres, libres);
 }
 
+void ChampAvecPlafond(QWidget* champ, const std::string& plafond) {
+  if (champ != nullptr) champ->setProperty(kPlafond, Qt8(plafond));
+}
+
 void SignalerRefusChampEntier(QLineEdit* champ) {
   QObject::connect(champ, &QLineEdit::inputRejected, champ, [champ] {
+    if (const QVariant tropGrand = champ->property(kTropGrand); tropGrand.isValid()) {
+      // Said at every refusal, naming what was refused: the field stays as it was.
+      champ->setProperty(kTropGrand, QVariant());
+      Bip();
+      Avertir(champ, Qt8(Composer(Msg("ChampEntier_TropGrand"),
+                                  {tropGrand.toString().toStdString(),
+                                   champ->property(kPlafond).toString().toStdString()})));
+      return;
+    }
     const QVariant refuse = champ->property(kDeuxSeparateurs);
     if (!refuse.isValid()) {
       RefuserToucheChampEntier(champ);

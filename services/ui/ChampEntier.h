@@ -4,6 +4,7 @@
 // price typed "11.5" silently became 115.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 class QLineEdit;
@@ -26,6 +27,11 @@ void ChampAvecDecimales(QWidget* champ, bool decimales);
 
 // A field that takes a number with the decimals typed says so when it refuses a key or a paste.
 void ChampAvecDecimalesLibres(QWidget* champ, bool libres);
+
+// A field whose numbers stop at `plafond` (as the interface shows it) says so when a digit typed or
+// a paste of digits would go past it, at every refusal, naming what was refused, rather than saying
+// that it takes whole numbers.
+void ChampAvecPlafond(QWidget* champ, const std::string& plafond);
 
 // For a field whose validator refuses what is typed or pasted, minus signs included: every refused
 // input is answered as above.

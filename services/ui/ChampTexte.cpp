@@ -27,30 +27,56 @@ constexpr int kCoupeCitee = 40;
 // Said only to the user's own input: a text a window puts in the box (a name read from a saved
 // game), which starts the box's undo history afresh, is shown by the same rule without a word.
 void SignalerRefus(QWidget* champ, const QList<char32_t>& refuses, const QString& coupe, int longueurMax,
-                   bool saisie) {
-  if ((refuses.isEmpty() && coupe.isEmpty()) || !saisie) return;
+                   bool saisie, const QList<char32_t>& interdits = {}) {
+  if ((refuses.isEmpty() && interdits.isEmpty() && coupe.isEmpty()) || !saisie) return;
   Bip();
   QString avis;
-  if (!refuses.isEmpty()) {
-    const std::string noms = NommerCaracteresRefuses(refuses).toStdString();
-    avis = Qt8(Composer(Msg("SaisieTexte_CaractereRefuse"), {noms}));
-  }
+  const auto ligne = [&avis](const std::string& texte) {
+    if (!avis.isEmpty()) avis += QLatin1Char('\n');
+    avis += Qt8(texte);
+  };
+  if (!refuses.isEmpty())
+    ligne(Composer(Msg("SaisieTexte_CaractereRefuse"), {NommerCaracteresRefuses(refuses).toStdString()}));
+  if (!interdits.isEmpty())
+    ligne(Composer(Msg("SaisieTexte_CaractereInterdit"), {NommerCaracteresRefuses(interdits).toStdString()}));
   if (!coupe.isEmpty()) {
     QString cite = coupe;
     if (cite.size() > kCoupeCitee) cite = cite.left(kCoupeCitee) + QChar(0x2026);
-    if (!avis.isEmpty()) avis += QLatin1Char('\n');
-    avis += Qt8(Composer(Msg("SaisieTexte_TexteCoupe"), {longueurMax, cite.toStdString()}));
+    ligne(longueurMax == 1 ? Composer(Msg("SaisieTexte_TexteCoupeUn"), {cite.toStdString()})
+                           : Composer(Msg("SaisieTexte_TexteCoupe"), {longueurMax, cite.toStdString()}));
   }
   QToolTip::showText(champ->mapToGlobal(QPoint(0, champ->height())), avis, champ);
 }
 
+// Leaves out of `saisie` the characters of `interdits`, the cursor kept after what stands before it,
+// and gives them back, each once.
+QList<char32_t> RetirerInterdits(SaisieTexte& saisie, const QString& interdits) {
+  QList<char32_t> retires;
+  if (interdits.isEmpty()) return retires;
+  QString garde;
+  int curseur = saisie.curseur;
+  for (int i = 0; i < saisie.texte.size(); ++i) {
+    const QChar c = saisie.texte.at(i);
+    if (!interdits.contains(c)) {
+      garde += c;
+      continue;
+    }
+    if (i < saisie.curseur) --curseur;
+    if (!retires.contains(c.unicode())) retires.append(c.unicode());
+  }
+  saisie.texte = garde;
+  saisie.curseur = curseur;
+  return retires;
+}
+
 class ValidateurTexteJeu final : public QValidator {
  public:
-  ValidateurTexteJeu(QLineEdit* champ, int longueurMax)
-      : QValidator(champ), champ(champ), longueurMax(longueurMax) {}
+  ValidateurTexteJeu(QLineEdit* champ, int longueurMax, const QString& interdits)
+      : QValidator(champ), champ(champ), longueurMax(longueurMax), interdits(interdits) {}
 
   State validate(QString& texte, int& curseur) const override {
     SaisieTexte saisie = FiltrerSaisieTexte(texte, curseur);
+    const QList<char32_t> retires = RetirerInterdits(saisie, interdits);
     // A maximum length set on the widget behind the rule's back still holds.
     const int limite = std::min(longueurMax, champ->maxLength());
     const QString coupe = CouperSaisieTexte(saisie, limite);
@@ -58,7 +84,7 @@ class ValidateurTexteJeu final : public QValidator {
       texte = saisie.texte;
       curseur = saisie.curseur;
     }
-    SignalerRefus(champ, saisie.refuses, coupe, limite, champ->isUndoAvailable());
+    SignalerRefus(champ, saisie.refuses, coupe, limite, champ->isUndoAvailable(), retires);
     return Acceptable;
   }
 
@@ -67,6 +93,7 @@ class ValidateurTexteJeu final : public QValidator {
  private:
   QLineEdit* champ;
   int longueurMax;
+  QString interdits;
 };
 
 // The memo's document is rewritten where a change brought what the rule changes, the character
@@ -101,9 +128,9 @@ void FiltrerChangement(QPlainTextEdit* memo, int position, int ajoutes, int long
 
 }  // namespace
 
-void ChampTexteJeu(QLineEdit* champ) {
+void ChampTexteJeu(QLineEdit* champ, const QString& interdits) {
   const int longueurMax = champ->maxLength();
-  champ->setValidator(new ValidateurTexteJeu(champ, longueurMax));
+  champ->setValidator(new ValidateurTexteJeu(champ, longueurMax, interdits));
   champ->setMaxLength(kLongueurQt);
 }
 

@@ -9,13 +9,17 @@
 // the place of one kept. The rule filters first, then cuts what is still too long from the end of
 // what was typed or pasted, and says what it left out, with the same bell and tooltip.
 
+#include <QString>
+
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace tn {
 
-// A maximum length the box already has becomes the rule's.
-void ChampTexteJeu(QLineEdit* champ);
+// A maximum length the box already has becomes the rule's. `interdits` are characters the box's own
+// use refuses besides those the game cannot keep (a double quote, which cannot separate the columns
+// of a CSV file): refused the same way, the tooltip saying that the box does not take them.
+void ChampTexteJeu(QLineEdit* champ, const QString& interdits = {});
 void ChampTexteJeu(QPlainTextEdit* memo, int longueurMax = -1);
 
 // The most characters a box of the rule keeps from now on (a window lengthens it for a longer text

@@ -9,11 +9,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QToolTip>
 
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/ui/ChampEntier.h"
+#include "services/ui/ChampTexte.h"
 #include "services/ui/SaisieMonnaie.h"
 
 namespace tn {
@@ -38,6 +42,10 @@ TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& g
   LabelSymbole = Placer<QLabel>(this, "LabelSymbole", 330, 83);
   EditSymbole = Placer<QLineEdit>(this, "EditSymbole", 389, 79, 52, 21);
   EditSymbole->setMaxLength(5);
+  // The name and the symbol go into the game's headings and files: what is typed or pasted is
+  // filtered, then cut, and both said, never cut by the box before the rule sees it.
+  ChampTexteJeu(EditNomMonnaie);
+  ChampTexteJeu(EditSymbole);
   // Alt and the letter of a label reach its field.
   LabelNom->setBuddy(EditNomMonnaie);
   LabelSymbole->setBuddy(EditSymbole);
@@ -132,6 +140,10 @@ void TFGestionMonnaie::EditNomMonnaieChange() {
     const int ajoutes = static_cast<int>(nom.size() - tape.size());  // "~" is one byte and one character
     EditNomMonnaie->setText(Qt8(nom));
     EditNomMonnaie->setCursorPosition(curseur + ajoutes);
+    // The name typed is not the one kept: said, as a box says what it refused.
+    Bip();
+    QToolTip::showText(EditNomMonnaie->mapToGlobal(QPoint(0, EditNomMonnaie->height())),
+                       Qt8(Composer(Msg("GestionMonnaie_NomPris"), {tape, nom})), EditNomMonnaie);
   }
   gestionnaire.SetNom(ancien, nom);
   gestionnaire.SetSymbole(gestionnaire.GetNom(k), EditSymbole->text().toStdString());

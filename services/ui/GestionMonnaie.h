@@ -33,7 +33,8 @@ class TFGestionMonnaie : public QDialog {
   // Shows the selected currency's name, symbol and unit.
   void ListeBoxClick();
   // Applies the name, symbol and unit fields to the selected currency; a name that another
-  // currency holds gets "~" in front until it is unique.
+  // currency holds gets "~" in front until it is unique, which the name box says with the bell and
+  // a tooltip.
   void EditNomMonnaieChange();
   // Adds a currency and selects it, its name box holding the keyboard.
   void BoutonCreerClick();

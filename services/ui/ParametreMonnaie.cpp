@@ -14,6 +14,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/ui/ChampEntier.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/SaisieMonnaie.h"
 
@@ -45,6 +46,11 @@ TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnai
   connect(CBMonnaieCourante, &QComboBox::activated, this, &TFParametreMonnaie::CBMonnaieReferenceChange);
   connect(EditTaux, &QLineEdit::textEdited, this, &TFParametreMonnaie::EditTauxChange);
   EditTaux->installEventFilter(this);
+  // The rule of every number field, whose key filter, installed after the dialog's, sees a key
+  // first: a second separator typed, and the digits typed right after it, are refused with the
+  // bell and said, as a paste that would bring one is.
+  LimiterChampNombre(EditTaux, SaisieTauxPossible);
+  ChampAvecDecimalesLibres(EditTaux, true);
   connect(BtnGestion, &QPushButton::clicked, this, &TFParametreMonnaie::BtnGestionClick);
   connect(BoutonOK, &QPushButton::clicked, this, &TFParametreMonnaie::BoutonOKClick);
   // Alt and the label's letter, and a screen reader, reach the rate by its label.
@@ -128,8 +134,14 @@ bool TFParametreMonnaie::EditTauxKeyPress(QKeyEvent* evenement) {
   const QString texte = evenement->text();
   if (texte.isEmpty() || texte.front().unicode() < 0x20 || texte.front().unicode() == 0x7F) return false;
   const char32_t c = texte.front().unicode();
-  const auto garde = FiltrerSaisieTaux(c, EditTaux->text().toStdString(), SeparateurDecimal());
-  if (!garde) return true;
+  // A key typed over a selection replaces it: a separator selected is no separator kept.
+  QString reste = EditTaux->text();
+  if (EditTaux->hasSelectedText()) reste.remove(EditTaux->selectionStart(), EditTaux->selectedText().size());
+  const auto garde = FiltrerSaisieTaux(c, reste.toStdString(), SeparateurDecimal());
+  if (!garde) {
+    RefuserToucheChampEntier(EditTaux);
+    return true;
+  }
   if (static_cast<char32_t>(*garde) == c) return false;
   EditTaux->insert(QString(QChar(*garde)));
   return true;

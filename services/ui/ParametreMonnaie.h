@@ -35,7 +35,8 @@ class TFParametreMonnaie : public QDialog {
   void CBMonnaieReferenceChange();
   // Stores the typed rate, or marks the field invalid and keeps the last valid rate.
   void EditTauxChange();
-  // True when the event was a character the field refuses or that this handler put in itself.
+  // True when the event was a character the field refuses, with the bell and a tooltip saying what
+  // it takes, or that this handler put in itself (a separator, shown the interface's way).
   bool EditTauxKeyPress(QKeyEvent* evenement);
   void BtnGestionClick();
   // Writes the settings file and closes; a rate field that holds no rate is refused by name and

@@ -23,6 +23,16 @@ std::optional<float> LireTaux(std::string_view texte) {
   return taux;
 }
 
+bool SaisieTauxPossible(std::string_view texte) {
+  bool separateur = false;
+  for (const char c : texte) {
+    if (c >= '0' && c <= '9') continue;
+    if ((c != '.' && c != ',') || separateur) return false;
+    separateur = true;
+  }
+  return true;
+}
+
 std::string NomSansDoublon(const GestionnaireMonnaie& gestionnaire, std::string nom, int k) {
   for (int autre = gestionnaire.ChercheMonnaie(nom); autre != -1 && autre != k;
        autre = gestionnaire.ChercheMonnaie(nom))

@@ -17,6 +17,11 @@ inline std::optional<char> FiltrerSaisieTaux(char32_t c, std::string_view texte,
   return FiltrerSaisieNombre(c, texte, separateur);
 }
 
+// What the rate field may hold while it is typed or pasted: digits and one decimal separator, or
+// nothing. A paste or a drop that would bring anything else, a second separator first, is refused
+// whole, never cut or joined into another rate.
+bool SaisieTauxPossible(std::string_view texte);
+
 // The rate a field's text stands for. Nothing for a text that is not a number, and for a rate at
 // or below 0.00001, which would turn every amount into 0: such a rate is never stored.
 std::optional<float> LireTaux(std::string_view texte);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "files/LignesFichier.h"
 #include "platform/Controles.h"
@@ -16,7 +19,9 @@
 #include "services/DossierTravail.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
 #include "services/Typographie.h"
+#include "services/ui/ChampEntier.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/ParametreMonnaie.h"
 #include "services/ui/SaisieMonnaie.h"
@@ -128,7 +133,7 @@ TEST_F(CurrencyDialogs, TypedRateIsReadTheSameWithEitherInterfaceSeparator) {
   };
   const Cas cas[] = {{',', "2,5"}, {'.', "2.5"}};
   for (const Cas& c : cas) {
-    for (const char* tape : {"2.5", "2,5", "2.,5"}) {
+    for (const char* tape : {"2.5", "2,5"}) {
       SCOPED_TRACE(std::string(1, c.separateur) + " " + tape);
       DefinirSeparateurDecimal(c.separateur);
       TFParametreMonnaie dialogue(nullptr, gm);
@@ -144,6 +149,101 @@ TEST_F(CurrencyDialogs, TypedRateIsReadTheSameWithEitherInterfaceSeparator) {
       EXPECT_FLOAT_EQ(gm.VersMonnaieCourante(1000.0f), 400.0f) << "the conversions follow at once";
     }
   }
+  DefinirSeparateurDecimal(std::nullopt);
+}
+
+// The rate field follows the rule of every number field: a second separator typed is refused with
+// the bell and said, and so are the digits typed right after it, never joined to the first one's
+// decimals; a paste that would bring one is refused whole, the field and the rate as they were.
+TEST_F(CurrencyDialogs, TheRateRefusesASecondSeparatorTypedOrPastedAndSaysSo) {
+  AjouterEuroEtDollar();
+  gm.SetTaux("Unité monétaire", "Euro", 4.0f);
+  DefinirSeparateurDecimal(',');
+  int bips = 0;
+  DefinirBip([&bips] { ++bips; });
+  enum class Voie { Frappe, Collage, ClicPuisCollage };
+  struct Cas {
+    const char* nom;
+    const char* avant;  // typed first
+    const char* saisi;
+    Voie voie;
+    const char* garde;
+    int bips;
+    float taux;
+    const char* deuxSeparateurs;  // the text the tooltip names as holding two separators
+  };
+  // clang-format off
+  const Cas cas[] = {
+      {"a second separator typed, and the digit after it", "", "2.,5", Voie::Frappe, "2,", 2, 2.0f, nullptr},
+      {"two separators pasted into an empty field", "", "2.,5", Voie::Collage, "", 1, 4.0f, "2.,5"},
+      {"a paste that brings a second separator", "2,", ",5", Voie::Collage, "2,", 1, 2.0f, "2,,5"},
+      {"a click at the start, then a paste with a second separator", "2,5", "1,", Voie::ClicPuisCollage, "2,5",
+       1, 2.5f, "1,2,5"},
+      {"one separator pasted", "", "2.5", Voie::Collage, "2.5", 0, 2.5f, nullptr},
+  };
+  // clang-format on
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    gm.SetTaux("Unité monétaire", "Euro", 4.0f);
+    TFParametreMonnaie dialogue(nullptr, gm);
+    dialogue.show();
+    dialogue.CBMonnaieCourante->setCurrentIndex(1);
+    dialogue.CBMonnaieReferenceChange();
+    QLineEdit* taux = dialogue.EditTaux;
+    taux->setFocus();
+    taux->clear();
+    QTest::keyClicks(taux, c.avant);
+    ASSERT_EQ(Texte(taux), c.avant);
+    // The field is aligned left: a click at its left edge puts the caret before the text.
+    if (c.voie == Voie::ClicPuisCollage)
+      QTest::mouseClick(taux, Qt::LeftButton, Qt::NoModifier, QPoint(2, 5));
+    QToolTip::hideText();
+    bips = 0;
+    if (c.voie == Voie::Frappe) {
+      QTest::keyClicks(taux, c.saisi);
+    } else {
+      QApplication::clipboard()->setText(QString::fromUtf8(c.saisi));
+      QTest::keyClick(taux, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(Texte(taux), c.garde);
+    EXPECT_EQ(bips, c.bips);
+    EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), c.taux);
+    if (c.deuxSeparateurs != nullptr) {
+      EXPECT_EQ(QToolTip::text().toStdString(),
+                Composer(Msg("ChampEntier_DeuxSeparateurs"), {c.deuxSeparateurs}));
+    } else if (c.bips > 0) {
+      EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_SecondSeparateur"));
+    }
+  }
+  QToolTip::hideText();
+  DefinirBip({});
+  DefinirSeparateurDecimal(std::nullopt);
+}
+
+// A letter typed or pasted is refused with the bell, and the field says once what it takes.
+TEST_F(CurrencyDialogs, TheRateRefusesALetterTypedOrPastedAndSaysWhatItTakes) {
+  AjouterEuroEtDollar();
+  DefinirSeparateurDecimal(',');
+  int bips = 0;
+  DefinirBip([&bips] { ++bips; });
+  TFParametreMonnaie dialogue(nullptr, gm);
+  dialogue.show();
+  dialogue.CBMonnaieCourante->setCurrentIndex(1);
+  dialogue.CBMonnaieReferenceChange();
+  QLineEdit* taux = dialogue.EditTaux;
+  taux->setFocus();
+  taux->clear();
+  QToolTip::hideText();
+  QTest::keyClicks(taux, "2a");
+  EXPECT_EQ(Texte(taux), "2");
+  EXPECT_EQ(bips, 1);
+  EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_NombresPositifs"));
+  QApplication::clipboard()->setText(QStringLiteral("5e3"));
+  QTest::keyClick(taux, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Texte(taux), "2");
+  EXPECT_EQ(bips, 2);
+  QToolTip::hideText();
+  DefinirBip({});
   DefinirSeparateurDecimal(std::nullopt);
 }
 
@@ -251,10 +351,17 @@ TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
   dialogue.ListeBox->setCurrentRow(2);
   EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "Dollar");
   dialogue.EditNomMonnaie->clear();
+  int bips = 0;
+  DefinirBip([&bips] { ++bips; });
   QTest::keyClicks(dialogue.EditNomMonnaie, "Eur");
   EXPECT_EQ(gm.GetNom(2), "Eur") << "each keystroke renames at once";
+  EXPECT_EQ(bips, 0);
   QTest::keyClicks(dialogue.EditNomMonnaie, "o");
   EXPECT_EQ(Texte(dialogue.EditNomMonnaie), "~~Euro");
+  EXPECT_EQ(bips, 1) << "the name kept is not the one typed, and it is said";
+  EXPECT_EQ(QToolTip::text().toStdString(), Composer(Msg("GestionMonnaie_NomPris"), {"Euro", "~~Euro"}));
+  QToolTip::hideText();
+  DefinirBip({});
   EXPECT_EQ(Entrees(dialogue.ListeBox),
             (std::vector<std::string>{"Unité monétaire", "Euro", "~~Euro", "~Euro"}));
   EXPECT_EQ(gm.GetSymbole(2), "$");
@@ -271,6 +378,53 @@ TEST_F(CurrencyDialogs, RenamingToATakenNameAddsATilde) {
   dialogue.EditNomMonnaie->setText("Euro");
   dialogue.EditNomMonnaieChange();
   EXPECT_EQ(gm.GetNom(1), "Euro");
+}
+
+// The name and the symbol go into the game's headings: a paste is filtered, then cut to the box's
+// length, and what it left out is said with the bell and a tooltip; the currency keeps what the box
+// shows.
+TEST_F(CurrencyDialogs, TheNameAndSymbolBoxesSayWhatAPasteLeftOut) {
+  AjouterEuroEtDollar();
+  int bips = 0;
+  DefinirBip([&bips] { ++bips; });
+  struct Cas {
+    const char* nom;
+    bool symbole;
+    const char* colle;  // at the end of "Dollar" or "$"
+    const char* garde;
+    std::string avis;
+  };
+  const Cas cas[] = {
+      {"a symbol too long", true, "US$$$$", "$US$$", Composer(Msg("SaisieTexte_TexteCoupe"), {5, "$$"})},
+      {"a symbol with a refused character", true, "\u2717\u20AC", "$\u20AC",
+       Composer(Msg("SaisieTexte_CaractereRefuse"), {"\u2717 (U+2717)"})},
+      {"a symbol with both", true, "\u2717USD$$", "$USD$",
+       Composer(Msg("SaisieTexte_CaractereRefuse"), {"\u2717 (U+2717)"}) + "\n" +
+           Composer(Msg("SaisieTexte_TexteCoupe"), {5, "$"})},
+      {"a name with a refused character", false, " US\u2717", "Dollar US",
+       Composer(Msg("SaisieTexte_CaractereRefuse"), {"\u2717 (U+2717)"})},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    gm.SetNom(gm.GetNom(2), "Dollar");
+    gm.SetSymbole("Dollar", "$");
+    TFGestionMonnaie dialogue(nullptr, gm);
+    dialogue.show();
+    dialogue.ListeBox->setCurrentRow(2);
+    QLineEdit* champ = c.symbole ? dialogue.EditSymbole : dialogue.EditNomMonnaie;
+    champ->setFocus();
+    champ->end(false);
+    QToolTip::hideText();
+    bips = 0;
+    QApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Texte(champ), c.garde);
+    EXPECT_EQ(c.symbole ? gm.GetSymbole(2) : gm.GetNom(2), c.garde);
+    EXPECT_EQ(bips, 1);
+    EXPECT_EQ(QToolTip::text().toStdString(), c.avis);
+  }
+  QToolTip::hideText();
+  DefinirBip({});
 }
 
 TEST_F(CurrencyDialogs, NewCurrenciesAreNumberedAndTheNewOneIsSelectedForItsName) {

@@ -23,6 +23,8 @@
 #include "orders/ui/Ordre.h"
 #include "orders/ui/PrintPreviewOrdre.h"
 #include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/ui/ChampEntier.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -109,6 +111,60 @@ TEST_F(FenetreImpressionOrdre, TheRangesTakeTheKeyboard) {
   EXPECT_EQ(r.imprimeEntrepriseFin, 4);
   EXPECT_EQ(r.imprimeAnneeDebut, 2) << "typed and never left, read on OK";
   EXPECT_EQ(r.imprimeAnneeFin, 3);
+}
+
+// A bound typed is kept as typed or said: one the limits do not hold, or an empty one, rings and
+// says the limits and the number kept; the other end of the range follows the bound typed; the
+// print button stays on a bound it did not keep as typed.
+TEST_F(FenetreImpressionOrdre, ABoundTypedIsKeptAsTypedOrSaid) {
+  int bips = 0;
+  DefinirBip([&bips] { ++bips; });
+  TFImpressionOrdre d(nullptr, 1, 2, 0, services.monnaies);
+  d.show();
+  // Tab and a click move the focus, and end the entry, only in the active window.
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  const auto taper = [&d](QLineEdit* borne, const char* texte, Qt::Key fin) {
+    borne->setFocus();
+    borne->selectAll();
+    QTest::keyClick(borne, Qt::Key_Backspace);
+    QTest::keyClicks(borne, texte);
+    QToolTip::hideText();
+    QTest::keyClick(borne, fin);
+  };
+  taper(d.imprimeEntrepriseDebut, "3", Qt::Key_Tab);
+  EXPECT_EQ(d.imprimeEntrepriseDebut->text(), "3") << "the last firm follows the first typed";
+  EXPECT_EQ(d.imprimeEntrepriseFin->text(), "3");
+  EXPECT_EQ(bips, 0);
+
+  taper(d.imprimeEntrepriseFin, "12", Qt::Key_Tab);
+  EXPECT_EQ(d.imprimeEntrepriseFin->text(), "4");
+  EXPECT_EQ(bips, 1);
+  EXPECT_EQ(QToolTip::text().toStdString(), Composer(Msg("ImpressionOrdre_BorneRamenee"), {1, 4, "12", 4}));
+
+  taper(d.imprimeEntrepriseDebut, "", Qt::Key_Tab);
+  EXPECT_EQ(d.imprimeEntrepriseDebut->text(), "3");
+  EXPECT_EQ(bips, 2);
+  EXPECT_EQ(QToolTip::text().toStdString(), Composer(Msg("ImpressionOrdre_BorneVide"), {1, 4, 3}));
+
+  // Enter, then the print button, stay on a year the game does not hold.
+  taper(d.imprimeAnneeFin, "1999", Qt::Key_Return);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.imprimeAnneeFin->text(), "2015");
+  EXPECT_EQ(bips, 3);
+  EXPECT_EQ(QToolTip::text().toStdString(),
+            Composer(Msg("ImpressionOrdre_BorneRamenee"), {2015, 2019, "1999", 2015}));
+  taper(d.imprimeAnneeFin, "2030", Qt::Key_Shift);
+  QTest::mouseClick(d.BoutonOK, Qt::LeftButton);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_NE(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.imprimeAnneeFin->text(), "2019");
+  EXPECT_EQ(bips, 4);
+  QTest::mouseClick(d.BoutonOK, Qt::LeftButton);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(bips, 4);
+  QToolTip::hideText();
+  DefinirBip({});
 }
 
 TEST_F(FenetreImpressionOrdre, AClickOnAZoneMakesTheTypeCustomAndTheArrowsKeepTheRanges) {

@@ -6,14 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "model/GameData.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/ui/ChampEntier.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
 
@@ -148,11 +154,65 @@ TEST_F(RapportPrintTest, CancelGivesTwoPrintGivesOneAndTheSeparatorMayBeEmpty) {
   f.EditCaractereSeparation->clear();
   EXPECT_EQ(f.LireCaractereSeparation(), "");
   f.EditCaractereSeparation->setText(QStringLiteral("\""));
-  EXPECT_EQ(f.EditCaractereSeparation->hasAcceptableInput(), false);
+  EXPECT_EQ(f.LireCaractereSeparation(), "") << "a double quote never separates the columns";
   f.show();
   QTest::mouseClick(f.BoutonOK, Qt::LeftButton);
   EXPECT_EQ(f.result(), 1);
   EXPECT_FALSE(f.ExportDemande);
+}
+
+// The separator box takes one character by the rule of the game's texts: a paste is filtered, then
+// cut, and what it left out is said with the bell and a tooltip, never cut by the box in silence.
+TEST_F(RapportPrintTest, TheSeparatorBoxSaysWhatAPasteLeftOut) {
+  int bips = 0;
+  DefinirBip([&bips] { ++bips; });
+  const std::string unSeul = Msg("SaisieTexte_TexteCoupeUn");
+  struct Cas {
+    const char* nom;
+    bool selection;  // the box's "," selected first, as to replace it
+    const char* colle;
+    const char* garde;
+    std::string avis;
+  };
+  const Cas cas[] = {
+      {"two characters over the selection", true, ";|", ";", Composer(unSeul, {"|"})},
+      {"one more after the comma", false, ";", ",", Composer(unSeul, {";"})},
+      {"a double quote", true, "\";", ";", Composer(Msg("SaisieTexte_CaractereInterdit"), {"\" (U+0022)"})},
+      {"a character the export cannot write", true, "\u2717", "",
+       Composer(Msg("SaisieTexte_CaractereRefuse"), {"\u2717 (U+2717)"})},
+      {"one character", true, ";", ";", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TFRapportPrint f(nullptr, true);
+    f.show();
+    QLineEdit* champ = f.EditCaractereSeparation;
+    champ->setFocus();
+    if (c.selection)
+      champ->selectAll();
+    else
+      champ->end(false);
+    QToolTip::hideText();
+    bips = 0;
+    QApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.LireCaractereSeparation(), c.garde);
+    EXPECT_EQ(bips, c.avis.empty() ? 0 : 1);
+    if (!c.avis.empty()) {
+      EXPECT_EQ(QToolTip::text().toStdString(), c.avis);
+    }
+  }
+  // A double quote typed is refused alike.
+  TFRapportPrint f(nullptr, true);
+  f.show();
+  f.EditCaractereSeparation->setFocus();
+  f.EditCaractereSeparation->selectAll();
+  bips = 0;
+  QTest::keyClicks(f.EditCaractereSeparation, "\"");
+  EXPECT_EQ(f.LireCaractereSeparation(), "");
+  EXPECT_EQ(bips, 1);
+  QToolTip::hideText();
+  DefinirBip({});
 }
 
 }  // namespace
