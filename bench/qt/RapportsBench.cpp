@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "model/Edition.h"
 #include "model/Engine.h"
 #include "model/GameData.h"
+#include "platform/CanvasQt.h"
 #include "platform/Imprimante.h"
 #include "reports/DocumentRapport.h"
 #include "reports/ImpressionRapport.h"
@@ -27,6 +30,18 @@
 #include "tests/support/qt/ServicesDeTest.h"
 
 namespace {
+
+// The report window has painted its report on the screen before its print command is given: the
+// font database is built and the report's fonts are loaded, as they are in the program then.
+void RapportDejaAffiche() {
+  QImage ecran(1, 1, QImage::Format_RGB32);
+  QPainter peintre(&ecran);
+  tn::CanvasQt canvas(peintre);
+  canvas.police = tn::PoliceRapport();
+  canvas.LargeurTexte("Rapport de fin d'année");
+  canvas.police.style = tn::STYLE_GRAS;
+  canvas.LargeurTexte("Rapport de fin d'année");
+}
 
 void BM_SectionsRHTechniqueDixEntreprisesEnPdf(benchmark::State& state) {
   const tn::test::ServicesDeTest services{"00"};
@@ -73,7 +88,7 @@ BENCHMARK(BM_RapportStandardUneEntrepriseEnPdf)->Unit(benchmark::kMillisecond);
 // size is counted, as what the PDF writer compresses grows with it; TN_PDF_RAPPORTS=<path> writes
 // the file there, to compare it with the file of another build. The set is printed in French at
 // 600 dpi; TN_PDF_LANGUE=01 prints it in English, and TN_PDF_RESOLUTION=1200 at the resolution of
-// the program's own PDF files.
+// the program's own PDF files. The report window has shown the report first.
 void BM_RapportsDixEntreprisesEnPdf(benchmark::State& state) {
   const char* langue = std::getenv("TN_PDF_LANGUE");
   const tn::test::ServicesDeTest services{langue != nullptr && *langue != '\0' ? langue : "00"};
@@ -90,6 +105,7 @@ void BM_RapportsDixEntreprisesEnPdf(benchmark::State& state) {
   tn::Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier; });
   tn::ChoixImpressionRapports choix;
   choix.entreprises = tn::ChoixEntreprises::Toutes;
+  RapportDejaAffiche();
   for (auto _ : state) {
     tn::Rapport rapport;
     dialogues.demandes.clear();
