@@ -462,9 +462,6 @@ Boite PlaceurEtiquettes::Ecartee(const Boite& b) const {
   return {b.gauche - x, b.haut - y, b.droite + x, b.bas + y};
 }
 
-namespace {
-
-// Whether two segments cross, meeting elsewhere than at their ends.
 bool Croisent(const Encombrement::Segment& a, const Encombrement::Segment& b) {
   const auto cote = [](const Encombrement::Segment& s, double x, double y) {
     const double c = (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
@@ -472,8 +469,6 @@ bool Croisent(const Encombrement::Segment& a, const Encombrement::Segment& b) {
   };
   return cote(a, b.x1, b.y1) * cote(a, b.x2, b.y2) < 0 && cote(b, a.x1, a.y1) * cote(b, a.x2, a.y2) < 0;
 }
-
-}  // namespace
 
 void PlaceurEtiquettes::PlacerGroupes(const std::vector<Reliee>& etiquettes,
                                       std::vector<PlaceReliee>& places) {

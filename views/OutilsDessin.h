@@ -94,6 +94,9 @@ class Encombrement {
   std::vector<Segment> traits;
 };
 
+// Whether two segments cross, meeting elsewhere than at their ends.
+bool Croisent(const Encombrement::Segment& a, const Encombrement::Segment& b);
+
 // The distance between two boxes, across counted `ex` times and down `ey` times: nought where they
 // meet.
 double Distance(const Boite& a, const Boite& b, double ex = 1, double ey = 1);
