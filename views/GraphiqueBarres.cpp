@@ -100,18 +100,27 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
 
   // The values are placed before anything is drawn: where a year's moved values need more room
   // over its bars than the plot leaves, the plot starts lower, its top margin grown by what they
-  // lack (by half the plot's height at most; beyond, the values left without room are given by the
-  // read-out), so that every value is written and tied to its bar;
-  // the value axis, its arrow and its unit still reach the top of the room given.
+  // lack (by half the plot's height at most; where that is not enough the plot keeps its height and
+  // the values left without room are given by the read-out), so that every value is written and
+  // tied to its bar; the value axis, its arrow and its unit still reach the top of the room given.
   const double hautCadre = static_cast<double>(hautGraphe - HauteurAuDessus(canvas));
   ValeursPlacees placees = PlacerValeursBarres(canvas, hautCadre);
   const int leveeMax = hauteurGraphe / 2;
-  for (int levee = 0, passe = 0; placees.manque > 0 && levee < leveeMax && passe < 4; ++passe) {
-    // The bars under the column shrink with the plot: a little more than the room lacking.
-    levee = std::min(leveeMax, levee + static_cast<int>(std::ceil(placees.manque * 1.1)) + 2);
-    GeometrieBarres(canvas, gauche, haut + levee, largeur, hauteur - levee);
-    leveeAxe = levee;
-    placees = PlacerValeursBarres(canvas, hautCadre);
+  if (placees.manque > 0) {
+    ValeursPlacees premieres = placees;
+    for (int levee = 0, passe = 0; placees.manque > 0 && levee < leveeMax && passe < 4; ++passe) {
+      // The bars under the column shrink with the plot: a little more than the room lacking.
+      levee = std::min(leveeMax, levee + static_cast<int>(std::ceil(placees.manque * 1.1)) + 2);
+      GeometrieBarres(canvas, gauche, haut + levee, largeur, hauteur - levee);
+      leveeAxe = levee;
+      placees = PlacerValeursBarres(canvas, hautCadre);
+    }
+    // Where even half the plot leaves values out, the plot keeps its height: a smaller plot would
+    // gain nothing.
+    if (placees.manque > 0) {
+      GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
+      placees = std::move(premieres);
+    }
   }
 
   DessineAxeY(canvas, false);
