@@ -55,6 +55,7 @@ struct Boite {
   double bas = 0;
 };
 
+// Whether a and b are the same box.
 bool Egales(const Boite& a, const Boite& b);
 bool Chevauchent(const Boite& a, const Boite& b);
 // Whether b lies wholly within cadre.
@@ -214,7 +215,7 @@ class PlaceurEtiquettes {
   // how much higher the frame's top would have to stand.
   bool PlacerColonne(const std::vector<Reliee>& etiquettes, const std::vector<std::size_t>& groupe,
                      std::vector<PlaceReliee>& places, double& manqueColonne);
-  // Takes the label b of `e` as placed, with the line tying it to its mark, from (x1, y1).
+  // Takes the label b as placed, with the line tying it to its mark from (x1, y1) to (x2, y2).
   void Poser(const Boite& b, double x1, double y1, double x2, double y2);
   double DistanceMarque(const Boite& b, std::size_t marque) const;
 };
