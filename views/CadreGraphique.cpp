@@ -105,6 +105,7 @@ int Graphique::DY(double v) const {
 void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, int hauteur,
                              bool avecMoyenne) {
   hautGraphe = haut;
+  leveeAxe = 0;
   gaucheGraphe = gauche;
   largeurGraphe = largeur;
   hauteurGraphe = hauteur;
@@ -193,10 +194,10 @@ void Graphique::DessineAxeY(Canvas& canvas, bool avecUnite) {
   const int x0 = gaucheGraphe + decalageX;
   canvas.stylo.couleur = COULEUR_NOIR;
   canvas.Ligne({x0 * facteurX, (hautGraphe + hauteurGraphe) * facteurY},
-               {x0 * facteurX, (hautGraphe - 8) * facteurY});
-  canvas.DeplacerVers((x0 - 3) * facteurX, (hautGraphe - 4) * facteurY);
-  canvas.LigneVers(x0 * facteurX, (hautGraphe - 8) * facteurY);
-  canvas.LigneVers((x0 + 3) * facteurX, (hautGraphe - 3) * facteurY);
+               {x0 * facteurX, (hautGraphe - leveeAxe - 8) * facteurY});
+  canvas.DeplacerVers((x0 - 3) * facteurX, (hautGraphe - leveeAxe - 4) * facteurY);
+  canvas.LigneVers(x0 * facteurX, (hautGraphe - leveeAxe - 8) * facteurY);
+  canvas.LigneVers((x0 + 3) * facteurX, (hautGraphe - leveeAxe - 3) * facteurY);
   if (avecUnite) DessineUnite(canvas, BROSSE_VIDE);
 }
 
@@ -207,7 +208,7 @@ void Graphique::DessineUnite(Canvas& canvas, std::uint8_t fond) {
   const Brosse brosse = canvas.brosse;
   canvas.brosse = {COULEUR_BLANC, fond};
   canvas.SortieTexte((gaucheGraphe + decalageX + 8) * facteurX,
-                     (hautGraphe - 8) * facteurY - canvas.HauteurTexte(unite) / 2, unite);
+                     (hautGraphe - leveeAxe - 8) * facteurY - canvas.HauteurTexte(unite) / 2, unite);
   canvas.brosse = brosse;
 }
 
@@ -243,14 +244,15 @@ void Graphique::DessineGraduations(Canvas& canvas) {
 void Graphique::AxesEtUnite(Canvas& canvas, Encombrement& autres) const {
   const double x0 = X0();
   const double y0 = Y0();
-  autres.Trait(x0, hautGraphe - 8, x0, hautGraphe + hauteurGraphe);
+  autres.Trait(x0, hautGraphe - leveeAxe - 8, x0, hautGraphe + hauteurGraphe);
   autres.Trait(x0, y0, x0 + largeurGraphe + 10, y0);
   for (const auto& [v, y] : Graduations()) autres.Trait(x0 - 2, y, x0 + 3, y);
   const std::string unite = Unite();
   if (unite.empty()) return;
   const double hu = static_cast<double>(canvas.HauteurTexte(unite)) / facteurY;
-  autres.Zone({x0 + 8, hautGraphe - 8 - hu / 2,
-               x0 + 8 + static_cast<double>(canvas.LargeurTexte(unite)) / facteurX, hautGraphe - 8 + hu / 2});
+  const double y = hautGraphe - leveeAxe - 8;
+  autres.Zone(
+      {x0 + 8, y - hu / 2, x0 + 8 + static_cast<double>(canvas.LargeurTexte(unite)) / facteurX, y + hu / 2});
 }
 
 double Graphique::HautEtiquettesAnnees(double ecart) const {

@@ -154,6 +154,9 @@ class Graphique {
   // --- The plot's geometry, left by the last drawing ---
   int gaucheGraphe = 0;
   int hautGraphe = 0;
+  // How far above the plot's top the value axis reaches, with its arrow and unit: the room the bars
+  // took over the plot for their moved values.
+  int leveeAxe = 0;
   int largeurGraphe = 0;
   int hauteurGraphe = 0;
   int decalageX = 0;
@@ -350,8 +353,30 @@ class Graphique {
   int PlaceDansBarre(Canvas& canvas, const Rect& r, const std::string& texte) const;
   // Whether every firm shown, and the sum, can be named whole inside one of its bars.
   bool NomsDansBarres(Canvas& canvas) const;
-  ValeursBarres PoserBarres(Canvas& canvas, PlaceurEtiquettes& placeur);
-  void EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, const ValeursBarres& valeurs);
+  // The bars as marks and what the values keep clear of; drawn too where `dessiner`.
+  ValeursBarres PoserBarres(Canvas& canvas, PlaceurEtiquettes& placeur, bool dessiner);
+  // The values' places, level or upright, and the lines tying moved ones to their bars, with how
+  // much higher the plot's top would have to stand for a year's column of moved values to fit.
+  struct ValeursPlacees {
+    ValeursBarres valeurs;
+    struct Place {
+      Boite boite;
+      std::size_t valeur;  // in valeurs.somme, then valeurs.firmes
+      bool debout;
+    };
+    std::vector<Place> places;
+    struct Lien {
+      Couleur couleur;
+      Point de;
+      Point a;
+    };
+    std::vector<Lien> liens;
+    double manque = 0;
+  };
+  // Every value placed on bars laid out in the plot as it stands, the labels kept within the room
+  // from `hautCadre` down.
+  ValeursPlacees PlacerValeursBarres(Canvas& canvas, double hautCadre);
+  void EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees);
 };
 
 // Whole percentages of the parts that add up to 100: each share cut down, then a point more to the

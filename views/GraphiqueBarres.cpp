@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -97,22 +98,87 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
     GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
   }
 
+  // The values are placed before anything is drawn: where a year's moved values need more room
+  // over its bars than the plot leaves, the plot starts lower, its top margin grown by what they
+  // lack (by half the plot's height at most; where that is not enough the plot keeps its height and
+  // the values left without room are given by the read-out), so that every value is written and
+  // tied to its bar; the value axis, its arrow and its unit still reach the top of the room given.
+  const double hautCadre = static_cast<double>(hautGraphe - HauteurAuDessus(canvas));
+  ValeursPlacees placees = PlacerValeursBarres(canvas, hautCadre);
+  const int leveeMax = hauteurGraphe / 2;
+  if (placees.manque > 0) {
+    ValeursPlacees premieres = placees;
+    for (int levee = 0, passe = 0; placees.manque > 0 && levee < leveeMax && passe < 4; ++passe) {
+      // The bars under the column shrink with the plot: a little more than the room lacking.
+      levee = std::min(leveeMax, levee + static_cast<int>(std::ceil(placees.manque * 1.1)) + 2);
+      GeometrieBarres(canvas, gauche, haut + levee, largeur, hauteur - levee);
+      leveeAxe = levee;
+      placees = PlacerValeursBarres(canvas, hautCadre);
+    }
+    // Where even half the plot leaves values out, the plot keeps its height: a smaller plot would
+    // gain nothing.
+    if (placees.manque > 0) {
+      GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
+      placees = std::move(premieres);
+    }
+  }
+
   DessineAxeY(canvas, false);
   canvas.brosse.style = BROSSE_VIDE;
   DessineGraduations(canvas);
+  {
+    PlaceurEtiquettes dessin({}, 0);
+    PoserBarres(canvas, dessin, true);
+  }
+  // The lines first, under the values.
+  for (const ValeursPlacees::Lien& l : placees.liens) {
+    canvas.stylo = {l.couleur, 1, StyleTrait::Continu};
+    canvas.Ligne(l.de, l.a);
+  }
+  const std::size_t sommes = placees.valeurs.somme.size();
+  for (const ValeursPlacees::Place& p : placees.places) {
+    const ValeurBarre& e =
+        p.valeur < sommes ? placees.valeurs.somme[p.valeur] : placees.valeurs.firmes[p.valeur - sommes];
+    EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, e.v, p.debout);
+  }
 
   const double x0 = X0();
   const double y0 = Y0();
+  const double hautAnnees = HautEtiquettesAnnees(2);
+  canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
+  for (int a = d + 1; a <= AC; ++a) {
+    const double x = x0 + (a - d) * static_cast<double>(echelleX);
+    canvas.Ligne({DX(x), DY(y0 - 4)}, {DX(x), DY(y0 + 4)});
+    canvas.SortieTexte(DX(GaucheAnneeBarres(a) + 10), DY(hautAnnees), TexteAnnee(a));
+  }
+  DessineAxeX(canvas);
+  // The reliefs of the tallest bars rise past the plot's top: the unit is written over them, on a
+  // ground of its own.
+  DessineUnite(canvas, BROSSE_PLEINE);
+  if (legende != LEGENDE_SERIE) DessineLegende(canvas);
+  canvas.brosse.style = BROSSE_VIDE;
+}
+
+Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double hautCadre) {
+  const int d = Depuis();
+  const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
+  const double x0 = X0();
+  const double y0 = Y0();
   // A bar's value is written beyond its end, centred on it; what the labels must keep clear of is
-  // gathered as the bars are drawn, and the labels are placed once every bar stands.
+  // gathered as the bars are laid out, and the labels are placed once every bar stands.
   // The labels stay right of the vertical axis, within the room the chart is given above the plot,
   // and above the years or the plot's foot.
-  const Boite cadre{x0 + 1, static_cast<double>(hautGraphe - HauteurAuDessus(canvas)),
-                    x0 + largeurGraphe + kRelief, static_cast<double>(hautGraphe + hauteurGraphe)};
+  const Boite cadre{x0 + 1, hautCadre, x0 + largeurGraphe + kRelief,
+                    static_cast<double>(hautGraphe + hauteurGraphe)};
   PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY, 1);
   placeur.EcartEtiquettes(static_cast<double>(canvas.LargeurTexte("0")) / 3 / facteurX, 1.0 / facteurY);
+  // A year's column may stand over the relief of its last bar and over the start of the next year,
+  // high over its bars; the last year's, in the margin right of the plot, short of a legend there.
+  placeur.DebordColonnes(static_cast<double>(echelleX) / 2,
+                         static_cast<double>(gaucheGraphe + largeurGraphe + margeDroite - 5));
   Encombrement& obstacles = placeur.Obstacles();
-  const ValeursBarres valeurs = PoserBarres(canvas, placeur);
+  ValeursPlacees placees;
+  placees.valeurs = PoserBarres(canvas, placeur, false);
 
   // The years' labels and ticks, the axes and the unit: the values keep clear of them.
   const double hautAnnees = HautEtiquettesAnnees(2);
@@ -128,23 +194,11 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   obstacles.Trait(x0 + largeurGraphe + 6, y0 - 3, x0 + largeurGraphe + 10, y0);
   obstacles.Trait(x0 + largeurGraphe + 10, y0, x0 + largeurGraphe + 5, y0 + 3);
 
-  EcrireValeursBarres(canvas, placeur, valeurs);
-
-  canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
-  for (int a = d + 1; a <= AC; ++a) {
-    const double x = x0 + (a - d) * static_cast<double>(echelleX);
-    canvas.Ligne({DX(x), DY(y0 - 4)}, {DX(x), DY(y0 + 4)});
-    canvas.SortieTexte(DX(GaucheAnneeBarres(a) + 10), DY(hautAnnees), TexteAnnee(a));
-  }
-  DessineAxeX(canvas);
-  // The reliefs of the tallest bars rise past the plot's top: the unit is written over them, on a
-  // ground of its own.
-  DessineUnite(canvas, BROSSE_PLEINE);
-  if (legende != LEGENDE_SERIE) DessineLegende(canvas);
-  canvas.brosse.style = BROSSE_VIDE;
+  EcrireValeursBarres(canvas, placeur, placees);
+  return placees;
 }
 
-Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquettes& placeur) {
+Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquettes& placeur, bool dessiner) {
   const int d = Depuis();
   const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
   const int N = NombreEntreprises;
@@ -183,7 +237,7 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
       const int k = rangs[Indice(f)];
       const Rect r{DX(sa(a) + bw * (k + 0.5)), DY(YV(v)), DX(sa(a) + bw * (k + 1.5) - 1), DY(y0)};
       const TraceFirme t = Trace(f);
-      DessineBarre(canvas, r, v, StyleRempli(StyleEntreprise[f], t.marque), t.couleur);
+      if (dessiner) DessineBarre(canvas, r, v, StyleRempli(StyleEntreprise[f], t.marque), t.couleur);
       valeurs.firmes.push_back({sa(a) + (k + 1) * bw, YV(v), v,
                                 barre(sa(a) + bw * (k + 0.5), sa(a) + bw * (k + 1.5) - 1, v),
                                 CouleurTraitLisible(t.couleur, COULEUR_FOND_GRAPHIQUE), sa(a)});
@@ -191,16 +245,16 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
     if (somme && sommes[Indice(a)] != 0) {
       const float v = sommes[Indice(a)];
       const Rect r = RectBarre(n, a, v);
-      DessineBarre(canvas, r, v, BROSSE_SOMME, COULEUR_NOIR);
+      if (dessiner) DessineBarre(canvas, r, v, BROSSE_SOMME, COULEUR_NOIR);
       valeurs.somme.push_back({sa(a) + (n + 1) * bw, YV(v), v,
                                barre(sa(a) + bw * (n + 0.5), sa(a) + bw * (n + 1.5), v), COULEUR_NOIR,
                                sa(a)});
-      if (legende == LEGENDE_SERIE) EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), 15);
+      if (dessiner && legende == LEGENDE_SERIE) EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), 15);
     }
   }
 
   // On the series the names stand inside the bars.
-  if (legende == LEGENDE_SERIE) {
+  if (dessiner && legende == LEGENDE_SERIE) {
     for (int f = 0; f < N; ++f) {
       if (!entrepriseSelectionnee[Indice(f + 1)]) continue;
       for (int a = d + 1; a <= AC; ++a) {
@@ -213,8 +267,8 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
   return valeurs;
 }
 
-void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
-                                    const ValeursBarres& valeurs) {
+void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees) {
+  const ValeursBarres& valeurs = placees.valeurs;
   const double y0 = Y0();
   const int bw = valeurs.largeurBarre;
   const auto mesure = [&](const std::string& texte, bool debout) {
@@ -241,25 +295,40 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
   };
   // The candidates of one way of writing, then of the next; a value none of them has room for is
   // placed once every other is, in the first way's first box's column, and tied to its bar's end.
-  struct Place {
-    Boite boite;
-    const ValeurBarre* valeur;
-    bool debout;
-  };
-  std::vector<Place> places;
+  using Place = ValeursPlacees::Place;
+  std::vector<Place>& places = placees.places;
   std::vector<PlaceurEtiquettes::Reliee> reliees;
   std::vector<Place> attentes;
+  // Where a value placed beside its bar stands among `places`.
+  std::vector<std::optional<std::size_t>> rangs;
+  // A value's number: the sum's first, then the firms'.
+  const auto numero = [&](const ValeurBarre& e) {
+    return &e >= valeurs.somme.data() && &e < valeurs.somme.data() + valeurs.somme.size()
+               ? static_cast<std::size_t>(&e - valeurs.somme.data())
+               : valeurs.somme.size() + static_cast<std::size_t>(&e - valeurs.firmes.data());
+  };
+  const auto valeur = [&](const Place& p) -> const ValeurBarre& {
+    return p.valeur < valeurs.somme.size() ? valeurs.somme[p.valeur]
+                                           : valeurs.firmes[p.valeur - valeurs.somme.size()];
+  };
   const auto ecrire = [&](const ValeurBarre& e,
                           const std::vector<std::pair<std::vector<Boite>, bool>>& facons) {
     for (const auto& [candidats, debout] : facons) {
       if (const std::optional<Boite> b = placeur.Placer(candidats, e.marque)) {
-        places.push_back({*b, &e, debout});
+        // It joins its year's column where the year's moved values are stacked in one.
+        reliees.push_back({candidats.front(), e.centre, e.bout, std::pair{e.annee, e.annee + echelleX},
+                           mesure(TexteValeurGraphique(e.v), false), *b});
+        attentes.push_back({*b, numero(e), debout});
+        rangs.push_back(places.size());
+        places.push_back({*b, numero(e), debout});
         return;
       }
     }
     const auto& [candidats, debout] = facons.front();
-    reliees.push_back({candidats.front(), e.centre, e.bout, std::pair{e.annee, e.annee + echelleX}});
-    attentes.push_back({candidats.front(), &e, debout});
+    reliees.push_back({candidats.front(), e.centre, e.bout, std::pair{e.annee, e.annee + echelleX},
+                       mesure(TexteValeurGraphique(e.v), false), std::nullopt});
+    attentes.push_back({candidats.front(), numero(e), debout});
+    rangs.push_back(std::nullopt);
   };
   // The sum's values first: level at the bar's end where they fit, else upright, else level beside
   // the end, else upright beside it, else level beyond the foot. The firms' values all the one way: level
@@ -290,21 +359,41 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur,
   // The lines first, under the values, from the bar's end to the box of a value away from it,
   // nearer another bar or over a line.
   const std::vector<PlaceurEtiquettes::PlaceReliee> boites = placeur.PlacerRelies(reliees);
+  // The values over the bars left out, by year.
+  std::map<double, int> omises;
   for (std::size_t i = 0; i < boites.size(); ++i) {
-    const ValeurBarre& e = *attentes[i].valeur;
+    const ValeurBarre& e = valeur(attentes[i]);
     const Boite& b = boites[i].boite;
     // No room over its own year's bars: left out, the read-out giving it.
-    if (!boites[i].posee) continue;
-    places.push_back({b, &e, attentes[i].debout});
+    if (!boites[i].posee) {
+      if (e.v > 0) ++omises[e.annee];
+      continue;
+    }
+    // Stacked in its year's column: level, always tied to its bar.
+    if (const auto& attache = boites[i].attache) {
+      if (rangs[i])
+        places[*rangs[i]] = {b, attentes[i].valeur, false};
+      else
+        places.push_back({b, attentes[i].valeur, false});
+      placees.liens.push_back(
+          {e.couleur, {DX(e.centre), DY(e.bout)}, {DX(attache->first), DY(attache->second)}});
+      continue;
+    }
+    if (rangs[i]) continue;
+    places.push_back({b, attentes[i].valeur, attentes[i].debout});
     if (!placeur.Eloignee(b, e.centre, e.bout, kRelief + 2 * kEcartEtiquette) &&
         placeur.PlusPres(b, e.marque) && boites[i].libre)
       continue;
-    canvas.stylo = {e.couleur, 1, StyleTrait::Continu};
-    canvas.Ligne({DX(e.centre), DY(e.bout)},
-                 {DX(std::clamp(e.centre, b.gauche, b.droite)), DY(std::clamp(e.bout, b.haut, b.bas))});
+    placees.liens.push_back(
+        {e.couleur,
+         {DX(e.centre), DY(e.bout)},
+         {DX(std::clamp(e.centre, b.gauche, b.droite)), DY(std::clamp(e.bout, b.haut, b.bas))}});
   }
-  for (const Place& p : places)
-    EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, p.valeur->v, p.debout);
+  // The room a year's column over its bars lacks under the frame's top; where something else stood
+  // in its way, a line for each value the year left out.
+  placees.manque = placeur.Manque();
+  const double ligne = mesure("0", false).second + 2;
+  for (const auto& [annee, n] : omises) placees.manque = std::max(placees.manque, n * ligne);
 }
 
 int Graphique::PlaceDansBarre(Canvas& canvas, const Rect& r, const std::string& texte) const {

@@ -338,8 +338,8 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
 void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<TextePlace>& legendes) {
   // A year stands right of its point, or else left of it, over it or under it, clear of every circle,
   // the axes, the legends and the other years, and nearer its own point than any other; where ten
-  // firms of close values leave it no such place it is left out, the read-out giving the point's
-  // values.
+  // firms of close values leave it no such place it is placed once every other is, and tied to its
+  // point.
   const int bas = hautGraphe + hauteurGraphe;
   const auto boite = [&](double x, double y, const std::string& texte) {
     return Boite{x, y, x + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
@@ -379,6 +379,8 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
   // Firms in increasing number and years in increasing order.
   const Couleur noir = canvas.police.couleur;
   const std::vector<TraceFirme> traces = Traces();
+  std::vector<PlaceurEtiquettes::Reliee> reliees;
+  std::vector<const PointNuage*> pointsRelies;
   for (const PointNuage& p : points) {
     // The point in the firm's colour, deep enough to be seen on the white plot and apart from the
     // other firms' (or with a mark of its own); the year in it, deep enough to read.
@@ -394,11 +396,83 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
          {std::pair{p.x + rayonX, p.y - 6}, std::pair{p.x - rayonX - l, p.y - 6},
           std::pair{p.x - l / 2, p.y - rayonY - h}, std::pair{p.x - l / 2, p.y + rayonY}})
       candidats.push_back(boite(x, y, annee));
-    if (const std::optional<Boite> b = placeur.Placer(candidats, p.marque))
+    if (const std::optional<Boite> b = placeur.Placer(candidats, p.marque)) {
       Texte(canvas, b->gauche, b->haut, annee);
+    } else {
+      reliees.push_back({candidats.front(), p.x, p.y, std::nullopt, std::nullopt, std::nullopt});
+      pointsRelies.push_back(&p);
+    }
     DessinerMarque(canvas, {DX(p.x), DY(p.y)}, RAYON_POINT_NUAGE, trace.marque);
     canvas.police.couleur = noir;
   }
+
+  // A year with no room beside its point goes in the column right of it, at the free height
+  // nearest, and is tied to the point by a line in the firm's colour from the circle's edge, drawn
+  // under the years; so every point keeps its year.
+  std::vector<PlaceurEtiquettes::PlaceReliee> boites = placeur.PlacerRelies(reliees);
+  // Two years of the same size whose lines cross, or one of whose lines runs through the other
+  // year, change places where that mends them: the lines end up side by side, each clear of the
+  // other years.
+  // A line ends in the middle of the year's near side, or on its top or foot over or under the point.
+  const auto lien = [&](std::size_t i) {
+    const Boite& b = boites[i].boite;
+    const PointNuage& p = *pointsRelies[i];
+    const double x = std::clamp(p.x, b.gauche, b.droite);
+    const double y = x == p.x ? std::clamp(p.y, b.haut, b.bas) : (b.haut + b.bas) / 2;
+    return Encombrement::Segment{p.x, p.y, x, y};
+  };
+  const auto memeTaille = [&](const Boite& a, const Boite& b) {
+    return a.droite - a.gauche == b.droite - b.gauche && a.bas - a.haut == b.bas - b.haut;
+  };
+  const auto fautes = [&](std::size_t i, std::size_t j) {
+    const Encombrement::Segment a = lien(i);
+    const Encombrement::Segment b = lien(j);
+    const Boite& bi = boites[i].boite;
+    const Boite& bj = boites[j].boite;
+    return (Croisent(a, b) ? 1 : 0) + (Traverse(a.x1, a.y1, a.x2, a.y2, bj) ? 1 : 0) +
+           (Traverse(b.x1, b.y1, b.x2, b.y2, bi) ? 1 : 0);
+  };
+  // Each exchange mends a pair; a bound on the rounds keeps a cycle of exchanges from running on.
+  for (std::size_t tour = 0, n = boites.size(); tour < 4 * n; ++tour) {
+    bool echange = false;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < i; ++j) {
+        if (!memeTaille(boites[i].boite, boites[j].boite)) continue;
+        const int avant = fautes(i, j);
+        if (avant == 0) continue;
+        std::swap(boites[i].boite, boites[j].boite);
+        if (fautes(i, j) < avant)
+          echange = true;
+        else
+          std::swap(boites[i].boite, boites[j].boite);
+      }
+    if (!echange) break;
+  }
+  for (std::size_t i = 0; i < boites.size(); ++i) {
+    const PointNuage& p = *pointsRelies[i];
+    const Boite& b = boites[i].boite;
+    if (!placeur.Eloignee(b, p.x, p.y, std::max(rayonX, rayonY) + 6) && placeur.PlusPres(b, p.marque) &&
+        boites[i].libre)
+      continue;
+    const Encombrement::Segment l = lien(i);
+    const double bx = l.x2;
+    const double by = l.y2;
+    const double dx = (bx - p.x) * facteurX;
+    const double dy = (by - p.y) * facteurY;
+    const double d = std::hypot(dx, dy);
+    const double r = canvas.Points(RAYON_POINT_NUAGE);
+    if (d <= r) continue;
+    canvas.stylo.couleur = traces[Indice(p.e)].couleur;
+    canvas.Ligne({static_cast<int>(std::lround(p.x * facteurX + dx * r / d)),
+                  static_cast<int>(std::lround(p.y * facteurY + dy * r / d))},
+                 {DX(bx), DY(by)});
+  }
+  for (std::size_t i = 0; i < boites.size(); ++i) {
+    const PointNuage& p = *pointsRelies[i];
+    canvas.police.couleur = CouleurTexteLisible(traces[Indice(p.e)].couleur);
+    Texte(canvas, boites[i].boite.gauche, boites[i].boite.haut, std::to_string(AnneeCalendaire(p.a)));
+  }
+  canvas.police.couleur = noir;
 }
 
 void Nuage::DessinerAxeY(Canvas& canvas) {

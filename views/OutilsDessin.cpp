@@ -219,6 +219,15 @@ void RemplitParallelogramme(Point p1, Point p2, Point p3, Point, Canvas& canvas,
   canvas.brosse.style = style;
 }
 
+bool Egales(const Boite& a, const Boite& b) {
+  return a.gauche == b.gauche && a.haut == b.haut && a.droite == b.droite && a.bas == b.bas;
+}
+
+void Encombrement::Retirer(const Boite& b) {
+  const auto i = std::find_if(zones.begin(), zones.end(), [&](const Boite& z) { return Egales(z, b); });
+  if (i != zones.end()) zones.erase(i);
+}
+
 bool Chevauchent(const Boite& a, const Boite& b) {
   return a.gauche < b.droite && b.gauche < a.droite && a.haut < b.bas && b.haut < a.bas;
 }
@@ -422,7 +431,7 @@ std::vector<PlaceurEtiquettes::PlaceReliee> PlaceurEtiquettes::PlacerRelies(
       place.haut = std::max(cadre.haut, std::min(place.haut, cadre.bas - hauteur));
       place.bas = place.haut + hauteur;
     }
-    places[i] = {place, libre};
+    places[i] = {place, libre, true, std::nullopt};
     obstacles.Zone(place);
     etiquettesPosees.push_back(place);
     posees.push_back({place.gauche, place.droite, place, std::nullopt, true});
@@ -453,9 +462,6 @@ Boite PlaceurEtiquettes::Ecartee(const Boite& b) const {
   return {b.gauche - x, b.haut - y, b.droite + x, b.bas + y};
 }
 
-namespace {
-
-// Whether two segments cross, meeting elsewhere than at their ends.
 bool Croisent(const Encombrement::Segment& a, const Encombrement::Segment& b) {
   const auto cote = [](const Encombrement::Segment& s, double x, double y) {
     const double c = (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
@@ -464,14 +470,12 @@ bool Croisent(const Encombrement::Segment& a, const Encombrement::Segment& b) {
   return cote(a, b.x1, b.y1) * cote(a, b.x2, b.y2) < 0 && cote(b, a.x1, a.y1) * cote(b, a.x2, a.y2) < 0;
 }
 
-}  // namespace
-
 void PlaceurEtiquettes::PlacerGroupes(const std::vector<Reliee>& etiquettes,
                                       std::vector<PlaceReliee>& places) {
-  // The group's moved labels in the order of their marks across; each goes as low over its mark as
-  // there is room, its box reaching left of the line tying it rather than over the marks still to
-  // come, so that the labels climb from one mark to the next and their lines, side by side, cross
-  // neither each other nor a label.
+  // Each group's moved labels in the order of their marks across. They climb from one mark to the
+  // next over the marks; where that leaves one out, they are stacked in a column beside the marks
+  // instead, which fits wherever the frame has the column's height; where even that has no room,
+  // they climb as far as they can and the rest are left out.
   std::vector<std::size_t> ordre;
   for (std::size_t i = 0; i < etiquettes.size(); ++i)
     if (etiquettes[i].groupe) ordre.push_back(i);
@@ -479,94 +483,311 @@ void PlaceurEtiquettes::PlacerGroupes(const std::vector<Reliee>& etiquettes,
     return std::pair{etiquettes[a].groupe->first, etiquettes[a].x} <
            std::pair{etiquettes[b].groupe->first, etiquettes[b].x};
   });
-  std::vector<std::pair<double, double>> prises;
+  std::vector<std::size_t> groupe;
   for (std::size_t debut = 0; debut < ordre.size();) {
-    const auto [gauche, droite] = *etiquettes[ordre[debut]].groupe;
+    const double gauche = etiquettes[ordre[debut]].groupe->first;
+    groupe.clear();
     std::size_t fin = debut;
-    double large = 0;
     for (; fin < ordre.size() && etiquettes[ordre[fin]].groupe->first == gauche; ++fin)
-      large = std::max(large, etiquettes[ordre[fin]].voulue.droite - etiquettes[ordre[fin]].voulue.gauche);
-    // What stands where the group's labels may go, and the labels there.
-    const double bord = large / 2 + marge + ecartX;
-    Encombrement dedans = obstacles.Colonnes(gauche - bord, droite + bord);
-    std::vector<Boite> voisines;
-    for (const Boite& e : etiquettesPosees)
-      if (e.gauche < droite + bord && gauche - bord < e.droite) voisines.push_back(e);
-    std::vector<Encombrement::Segment> liens;
-    for (std::size_t k = debut; k < fin; ++k) {
-      const std::size_t i = ordre[k];
-      const Reliee& e = etiquettes[i];
-      const double largeur = e.voulue.droite - e.voulue.gauche;
-      const double hauteur = e.voulue.bas - e.voulue.haut;
-      places[i] = {e.voulue, true, false};
-      // Clear of the marks still to come, whose lines rise beside it.
-      const double suivant = k + 1 < fin ? etiquettes[ordre[k + 1]].x : droite + bord;
-      const double pas = std::min(largeur / 2, std::max(0.0, (suivant - e.x) / 2 - marge - ecartX));
-      std::optional<Boite> meilleure;
-      double cout = 0;
-      // Reaching left of its line as far as the marks to come leave room, or less where something
-      // stands there, down to standing right of it.
-      std::array<double, 5> gauches{};
-      for (std::size_t t = 0; t < gauches.size(); ++t)
-        gauches[t] = e.x + pas - largeur + static_cast<double>(t) * (largeur - pas) / 4;
-      for (const double g : gauches) {
-        // Its middle within the group's columns, within the frame.
-        if (g + largeur / 2 < gauche || g + largeur / 2 > droite || g < cadre.gauche ||
-            g + largeur > cadre.droite)
-          continue;
-        bool couvre = false;
-        for (std::size_t j = k + 1; j < fin; ++j)
-          couvre = couvre || (etiquettes[ordre[j]].x >= g - ecartX - marge &&
-                              etiquettes[ordre[j]].x <= g + largeur + ecartX + marge);
-        if (couvre) continue;
-        prises.clear();
-        for (const Boite& z : dedans.Zones())
-          if (const auto h = HauteursDans(z, g - marge, g + largeur + marge, marge)) prises.push_back(*h);
-        for (const Encombrement::Segment& t : dedans.Traits())
-          if (const auto h = HauteursDans(t, g - marge, g + largeur + marge, marge)) prises.push_back(*h);
-        for (const Boite& v : voisines)
-          if (const auto h = HauteursDans(Ecartee(v), g - marge, g + largeur + marge, marge))
-            prises.push_back(*h);
-        // Beyond its mark's end, over it or, wanted below it, under it.
-        const bool dessous = e.voulue.haut >= e.y;
-        const std::optional<double> y =
-            dessous ? HauteurLibre(prises, e.y + marge, hauteur, e.y, cadre.bas)
-                    : HauteurLibre(prises, e.y - marge - hauteur, hauteur, cadre.haut, e.y);
-        if (!y) continue;
-        const Boite b{g, *y, g + largeur, *y + hauteur};
-        const Encombrement::Segment lien{e.x, e.y, std::clamp(e.x, b.gauche, b.droite),
-                                         dessous ? b.haut : b.bas};
-        bool net = true;
-        for (const Boite& v : voisines) net = net && !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, v);
-        for (const Encombrement::Segment& l : liens) net = net && !Croisent(l, lien);
-        if (!net) continue;
-        const double c = std::hypot((lien.x2 - lien.x1) * ex, (lien.y2 - lien.y1) * ey);
-        if (!meilleure || c < cout) {
-          meilleure = b;
-          cout = c;
-        }
+      groupe.push_back(ordre[fin]);
+    debut = fin;
+    // The labels already placed keep their places unless the group goes in a column.
+    std::vector<std::size_t> mobiles;
+    for (const std::size_t i : groupe)
+      if (etiquettes[i].posee) {
+        mobiles.push_back(i);
+        places[i] = {*etiquettes[i].posee, true, true, std::nullopt};
       }
-      if (!meilleure) continue;
-      const Boite& b = *meilleure;
-      places[i] = {b, true, true};
-      obstacles.Zone(b);
-      etiquettesPosees.push_back(b);
-      voisines.push_back(b);
-      dedans.Zone(b);
+    std::erase_if(groupe, [&](std::size_t i) { return etiquettes[i].posee.has_value(); });
+    if (groupe.empty()) continue;
+    const Encombrement avant = obstacles;
+    const std::vector<Boite> poseesAvant = etiquettesPosees;
+    const auto defaire = [&] {
+      obstacles = avant;
+      etiquettesPosees = poseesAvant;
+      for (const std::size_t i : groupe) places[i] = {etiquettes[i].voulue, true, false, std::nullopt};
+      for (const std::size_t i : mobiles) places[i] = {*etiquettes[i].posee, true, true, std::nullopt};
+    };
+    if (PlacerEscalier(etiquettes, groupe, places)) continue;
+    // Over the marks and under them apart: a column serves the labels on one side; where the lines
+    // to it would cross the labels placed before, those are taken out of the way to join it.
+    std::vector<std::size_t> seuls = groupe;
+    std::optional<double> manqueGroupe;
+    bool range = false;
+    for (const bool joindre : {false, true}) {
+      if (joindre && mobiles.empty()) break;
+      defaire();
+      groupe = seuls;
+      if (joindre) {
+        for (const std::size_t i : mobiles) {
+          obstacles.Retirer(*etiquettes[i].posee);
+          std::erase_if(etiquettesPosees, [&](const Boite& b) { return Egales(b, *etiquettes[i].posee); });
+        }
+        groupe.insert(groupe.end(), mobiles.begin(), mobiles.end());
+        std::sort(groupe.begin(), groupe.end(),
+                  [&](std::size_t a, std::size_t b) { return etiquettes[a].x < etiquettes[b].x; });
+      }
+      std::vector<std::size_t> dessus;
+      std::vector<std::size_t> dessous;
+      for (const std::size_t i : groupe)
+        (etiquettes[i].voulue.haut >= etiquettes[i].y ? dessous : dessus).push_back(i);
+      range = true;
+      double manqueCote = 0;
+      for (const std::vector<std::size_t>* cote : {&dessus, &dessous}) {
+        double m = 0;
+        range = range && (cote->empty() || PlacerColonne(etiquettes, *cote, places, m));
+        manqueCote = std::max(manqueCote, m);
+      }
+      if (range) break;
+      if (manqueCote > 0) manqueGroupe = std::min(manqueGroupe.value_or(manqueCote), manqueCote);
+    }
+    if (range) continue;
+    if (manqueGroupe) manque = std::max(manque, *manqueGroupe);
+    groupe = seuls;
+    defaire();
+    PlacerEscalier(etiquettes, groupe, places);
+  }
+}
+
+void PlaceurEtiquettes::Poser(const Boite& b, double x1, double y1, double x2, double y2) {
+  obstacles.Zone(b);
+  etiquettesPosees.push_back(b);
+  if (x1 == x2) {
+    obstacles.Zone({x1, std::min(y1, y2), x1, std::max(y1, y2)});
+  } else {
+    obstacles.Trait(x1, y1, x2, y2);
+  }
+}
+
+bool PlaceurEtiquettes::PlacerEscalier(const std::vector<Reliee>& etiquettes,
+                                       const std::vector<std::size_t>& groupe,
+                                       std::vector<PlaceReliee>& places) {
+  // Each goes as low over its mark as there is room, its box reaching left of the line tying it
+  // rather than over the marks still to come, so that the labels climb from one mark to the next
+  // and their lines, side by side, cross neither each other nor a label.
+  const auto [gauche, droite] = *etiquettes[groupe.front()].groupe;
+  double large = 0;
+  for (const std::size_t i : groupe)
+    large = std::max(large, etiquettes[i].voulue.droite - etiquettes[i].voulue.gauche);
+  // What stands where the group's labels may go, and the labels there.
+  const double bord = large / 2 + marge + ecartX;
+  Encombrement dedans = obstacles.Colonnes(gauche - bord, droite + bord);
+  std::vector<Boite> voisines;
+  for (const Boite& e : etiquettesPosees)
+    if (e.gauche < droite + bord && gauche - bord < e.droite) voisines.push_back(e);
+  std::vector<Encombrement::Segment> liens;
+  std::vector<std::pair<double, double>> prises;
+  bool tous = true;
+  const std::size_t fin = groupe.size();
+  for (std::size_t k = 0; k < fin; ++k) {
+    const std::size_t i = groupe[k];
+    const Reliee& e = etiquettes[i];
+    const double largeur = e.voulue.droite - e.voulue.gauche;
+    const double hauteur = e.voulue.bas - e.voulue.haut;
+    places[i] = {e.voulue, true, false, std::nullopt};
+    // Clear of the marks still to come, whose lines rise beside it.
+    const double suivant = k + 1 < fin ? etiquettes[groupe[k + 1]].x : droite + bord;
+    const double pas = std::min(largeur / 2, std::max(0.0, (suivant - e.x) / 2 - marge - ecartX));
+    std::optional<Boite> meilleure;
+    double cout = 0;
+    // Reaching left of its line as far as the marks to come leave room, or less where something
+    // stands there, down to standing right of it.
+    std::array<double, 5> gauches{};
+    for (std::size_t t = 0; t < gauches.size(); ++t)
+      gauches[t] = e.x + pas - largeur + static_cast<double>(t) * (largeur - pas) / 4;
+    for (const double g : gauches) {
+      // Its middle within the group's columns, within the frame.
+      if (g + largeur / 2 < gauche || g + largeur / 2 > droite || g < cadre.gauche ||
+          g + largeur > cadre.droite)
+        continue;
+      bool couvre = false;
+      for (std::size_t j = k + 1; j < fin; ++j)
+        couvre = couvre || (etiquettes[groupe[j]].x >= g - ecartX - marge &&
+                            etiquettes[groupe[j]].x <= g + largeur + ecartX + marge);
+      if (couvre) continue;
+      prises.clear();
+      for (const Boite& z : dedans.Zones())
+        if (const auto h = HauteursDans(z, g - marge, g + largeur + marge, marge)) prises.push_back(*h);
+      for (const Encombrement::Segment& t : dedans.Traits())
+        if (const auto h = HauteursDans(t, g - marge, g + largeur + marge, marge)) prises.push_back(*h);
+      for (const Boite& v : voisines)
+        if (const auto h = HauteursDans(Ecartee(v), g - marge, g + largeur + marge, marge))
+          prises.push_back(*h);
+      // Beyond its mark's end, over it or, wanted below it, under it.
+      const bool dessous = e.voulue.haut >= e.y;
+      const std::optional<double> y =
+          dessous ? HauteurLibre(prises, e.y + marge, hauteur, e.y, cadre.bas)
+                  : HauteurLibre(prises, e.y - marge - hauteur, hauteur, cadre.haut, e.y);
+      if (!y) continue;
+      const Boite b{g, *y, g + largeur, *y + hauteur};
       const Encombrement::Segment lien{e.x, e.y, std::clamp(e.x, b.gauche, b.droite),
-                                       b.haut >= e.y ? b.haut : b.bas};
-      liens.push_back(lien);
-      if (lien.x1 == lien.x2) {
-        const Boite trace{lien.x1, std::min(lien.y1, lien.y2), lien.x1, std::max(lien.y1, lien.y2)};
-        obstacles.Zone(trace);
-        dedans.Zone(trace);
-      } else {
-        obstacles.Trait(lien.x1, lien.y1, lien.x2, lien.y2);
-        dedans.Trait(lien.x1, lien.y1, lien.x2, lien.y2);
+                                       dessous ? b.haut : b.bas};
+      bool net = true;
+      for (const Boite& v : voisines) net = net && !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, v);
+      for (const Encombrement::Segment& l : liens) net = net && !Croisent(l, lien);
+      if (!net) continue;
+      const double c = std::hypot((lien.x2 - lien.x1) * ex, (lien.y2 - lien.y1) * ey);
+      if (!meilleure || c < cout) {
+        meilleure = b;
+        cout = c;
       }
     }
-    debut = fin;
+    if (!meilleure) {
+      tous = false;
+      continue;
+    }
+    const Boite& b = *meilleure;
+    places[i] = {b, true, true, std::nullopt};
+    voisines.push_back(b);
+    dedans.Zone(b);
+    const Encombrement::Segment lien{e.x, e.y, std::clamp(e.x, b.gauche, b.droite),
+                                     b.haut >= e.y ? b.haut : b.bas};
+    liens.push_back(lien);
+    Poser(b, lien.x1, lien.y1, lien.x2, lien.y2);
+    if (lien.x1 == lien.x2) {
+      dedans.Zone({lien.x1, std::min(lien.y1, lien.y2), lien.x1, std::max(lien.y1, lien.y2)});
+    } else {
+      dedans.Trait(lien.x1, lien.y1, lien.x2, lien.y2);
+    }
   }
+  return tous;
+}
+
+bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
+                                      const std::vector<std::size_t>& groupe,
+                                      std::vector<PlaceReliee>& places, double& manqueColonne) {
+  // The labels written level, one a line, in a column within the group's columns, lifted over
+  // the marks (or, below them, lowered under them) past whatever stands there; the lines fan out
+  // from the marks to the near sides of their labels, the nearest mark's to the line nearest the
+  // marks, so that no line crosses another or a label. A mark beneath the column ties its label,
+  // the column's first, to the column's foot; two beneath it would cross.
+  const auto [gauche, droite] = *etiquettes[groupe.front()].groupe;
+  const bool dessous = etiquettes[groupe.front()].voulue.haut >= etiquettes[groupe.front()].y;
+  const auto taille = [&](const Reliee& e) {
+    return e.niveau.value_or(std::pair{e.voulue.droite - e.voulue.gauche, e.voulue.bas - e.voulue.haut});
+  };
+  double largeur = 0;
+  double hauteur = 0;
+  double bout = dessous ? cadre.haut : cadre.bas;  // the end of the marks nearest the column
+  for (const std::size_t i : groupe) {
+    largeur = std::max(largeur, taille(etiquettes[i]).first);
+    hauteur = std::max(hauteur, taille(etiquettes[i]).second);
+    bout = dessous ? std::max(bout, etiquettes[i].y) : std::min(bout, etiquettes[i].y);
+  }
+  const double pasLigne = hauteur + marge + std::max(marge, ecartY);
+  const double total = static_cast<double>(groupe.size()) * pasLigne;
+  const double ecart = marge + ecartX;  // between a line's end and the column's side
+
+  // What stands across the group's columns and the labels there, and the heights they take.
+  const Encombrement dedans = obstacles.Colonnes(gauche - largeur, droite + debord + largeur);
+  std::vector<Boite> voisines;
+  for (const Boite& e : etiquettesPosees)
+    if (e.gauche < droite + debord + largeur && gauche - largeur < e.droite) voisines.push_back(e);
+  std::vector<std::pair<double, double>> prises;
+
+  // Where the column may stand across: right or left of each mark, or over it.
+  std::vector<double> gauches;
+  for (const std::size_t i : groupe) {
+    const double x = etiquettes[i].x;
+    gauches.insert(gauches.end(), {x + ecart, x - ecart - largeur, x - largeur / 2});
+  }
+  struct Colonne {
+    double gauche = 0;
+    double haut = 0;  // the top of its line nearest the marks
+    double longueur = 0;
+    std::vector<std::size_t> lignes;  // the labels of the group in the order of the lines
+  };
+  std::optional<Colonne> meilleure;
+  std::vector<Encombrement::Segment> liens;
+  // Over the marks the column is sought above the frame too, by a frame's height: how much higher
+  // the frame's top would have to stand is what the chart needs to know to make room.
+  const double plafond = cadre.haut - (cadre.bas - cadre.haut);
+  for (const double g : gauches) {
+    const double d = g + largeur;
+    if (g < std::max(gauche, cadre.gauche) ||
+        d > std::min(droite + debord, std::max(cadre.droite, droiteColonnes)))
+      continue;
+    // The labels in the order of their marks' distance from the column, the one beneath it first.
+    Colonne c{g, 0, 0, groupe};
+    int dessousColonne = 0;
+    const auto distance = [&](std::size_t i) {
+      const double x = etiquettes[i].x;
+      return x <= g - ecart ? g - x : x >= d + ecart ? x - d : 0.0;
+    };
+    for (const std::size_t i : groupe) dessousColonne += distance(i) == 0 ? 1 : 0;
+    if (dessousColonne > 1) continue;
+    std::stable_sort(c.lignes.begin(), c.lignes.end(),
+                     [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+    prises.clear();
+    for (const Boite& z : dedans.Zones())
+      if (const auto h = HauteursDans(z, g - marge, d + marge, marge)) prises.push_back(*h);
+    for (const Encombrement::Segment& t : dedans.Traits())
+      if (const auto h = HauteursDans(t, g - marge, d + marge, marge)) prises.push_back(*h);
+    for (const Boite& v : voisines)
+      if (const auto h = HauteursDans(Ecartee(v), g - marge, d + marge, marge)) prises.push_back(*h);
+    // The nearest free height to the marks, then further, until the lines run clear.
+    double limite = dessous ? bout + marge : bout - marge;
+    for (;;) {
+      const std::optional<double> y = dessous ? HauteurLibre(prises, limite, total, limite, cadre.bas)
+                                              : HauteurLibre(prises, limite - total, total, plafond, limite);
+      if (!y) break;
+      // Line k's box; the lines run from the marks' end outwards.
+      const auto boite = [&](std::size_t k, const Reliee& e) {
+        const double haut = dessous ? *y + static_cast<double>(k) * pasLigne
+                                    : *y + total - static_cast<double>(k + 1) * pasLigne;
+        return Boite{g, haut, g + taille(e).first, haut + taille(e).second};
+      };
+      liens.clear();
+      bool net = true;
+      c.longueur = 0;
+      for (std::size_t k = 0; k < c.lignes.size() && net; ++k) {
+        const Reliee& e = etiquettes[c.lignes[k]];
+        const Boite b = boite(k, e);
+        const Encombrement::Segment lien =
+            distance(c.lignes[k]) == 0
+                ? Encombrement::Segment{e.x, e.y, std::clamp(e.x, b.gauche, b.droite),
+                                        dessous ? b.haut : b.bas}
+                : Encombrement::Segment{e.x, e.y, e.x < g ? b.gauche : b.droite, (b.haut + b.bas) / 2};
+        for (const Boite& z : dedans.Zones()) net = net && !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, z);
+        for (const Boite& v : voisines) net = net && !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, v);
+        for (const Encombrement::Segment& l : liens) net = net && !Croisent(l, lien);
+        for (std::size_t j = 0; j < k && net; ++j)
+          net = !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, boite(j, etiquettes[c.lignes[j]]));
+        liens.push_back(lien);
+        c.longueur += std::hypot((lien.x2 - lien.x1) * ex, (lien.y2 - lien.y1) * ey);
+      }
+      if (net) {
+        c.haut = *y;
+        // The column nearest the marks, then with the shortest lines.
+        const auto hauteurDe = [&](const Colonne& o) { return dessous ? o.haut : -o.haut; };
+        if (!meilleure || hauteurDe(c) < hauteurDe(*meilleure) ||
+            (hauteurDe(c) == hauteurDe(*meilleure) && c.longueur < meilleure->longueur))
+          meilleure = c;
+        break;
+      }
+      limite = dessous ? *y + std::max(1.0, pasLigne / 2) : *y + total - std::max(1.0, pasLigne / 2);
+    }
+  }
+  if (!meilleure) return false;
+  const Colonne& c = *meilleure;
+  if (c.haut < cadre.haut) {
+    manqueColonne = cadre.haut - c.haut;
+    return false;
+  }
+  for (std::size_t k = 0; k < c.lignes.size(); ++k) {
+    const std::size_t i = c.lignes[k];
+    const Reliee& e = etiquettes[i];
+    const double haut = dessous ? c.haut + static_cast<double>(k) * pasLigne
+                                : c.haut + total - static_cast<double>(k + 1) * pasLigne;
+    const Boite b{c.gauche, haut, c.gauche + taille(e).first, haut + taille(e).second};
+    const bool sous = e.x > c.gauche - ecart && e.x < c.gauche + largeur + ecart;
+    const std::pair<double, double> attache =
+        sous ? std::pair{std::clamp(e.x, b.gauche, b.droite), dessous ? b.haut : b.bas}
+             : std::pair{e.x < c.gauche ? b.gauche : b.droite, (b.haut + b.bas) / 2};
+    places[i] = {b, true, true, attache};
+    Poser(b, e.x, e.y, attache.first, attache.second);
+  }
+  return true;
 }
 
 bool PlaceurEtiquettes::Eloignee(const Boite& b, double x, double y, double ecart) const {
@@ -576,8 +797,17 @@ bool PlaceurEtiquettes::Eloignee(const Boite& b, double x, double y, double ecar
 }
 
 std::optional<Boite> PlaceurEtiquettes::Placer(const std::vector<Boite>& candidats, int marque) {
+  // Only what stands across the candidates' columns can be in their way.
+  if (candidats.empty()) return std::nullopt;
+  double gauche = candidats.front().gauche;
+  double droite = candidats.front().droite;
   for (const Boite& b : candidats) {
-    if (!Dans(b, cadre) || !obstacles.Libre(Agrandie(b, marge)) || !PlusPres(b, marque)) continue;
+    gauche = std::min(gauche, b.gauche);
+    droite = std::max(droite, b.droite);
+  }
+  const Encombrement enTravers = obstacles.Colonnes(gauche - marge, droite + marge);
+  for (const Boite& b : candidats) {
+    if (!Dans(b, cadre) || !enTravers.Libre(Agrandie(b, marge)) || !PlusPres(b, marque)) continue;
     const Boite ecartee = Agrandie(Ecartee(b), marge);
     if (std::any_of(etiquettesPosees.begin(), etiquettesPosees.end(),
                     [&](const Boite& e) { return Chevauchent(ecartee, e); }))

@@ -1099,12 +1099,11 @@ TEST_F(DixEntreprisesTest, BelowZeroTheYearsStandUnderThePlotClearOfCurvesAndVal
       SCOPED_TRACE(t.texte);
       EXPECT_GE(t.points[0].y, g.hautGraphe + g.hauteurGraphe);
       EXPECT_FALSE(c.Recouvert(t)) << "a line or a shape over the year";
-      const Rect annee{t.points[0].x, t.points[0].y, t.points[0].x + c.LargeurTexte(t.texte),
-                       t.points[0].y + c.hauteurTexte};
+      const Rect& annee = t.rect;
       for (const Trace& v : c.traces) {
         if (v.type != Trace::Type::Texte || v.texte.rfind("dec ", 0) == 0) continue;
-        const Rect r{v.points[0].x, v.points[0].y, v.points[0].x + c.LargeurTexte(v.texte),
-                     v.points[0].y + c.hauteurTexte};
+        // Its box as written, level or upright.
+        const Rect& r = v.rect;
         EXPECT_FALSE(r.gauche < annee.droite && annee.gauche < r.droite && r.haut < annee.bas &&
                      annee.haut < r.bas)
             << "\"" << v.texte << "\" over it";
@@ -1603,19 +1602,22 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     for (const Trace* t : valeurs) ecrites.push_back(t->texte);
     std::sort(attendues.begin(), attendues.end());
     std::sort(ecrites.begin(), ecrites.end());
-    if (cas.type == GRAPHIQUE_BARRES && cas.entreprises == 10) {
-      // Ten bars to a year leave no room over a year's group for every value: those left out are
-      // given by the read-out, and none is written twice or over another year.
+    if (cas.type == GRAPHIQUE_BARRES && cas.entreprises == 10 && g.graduation.bas < 0) {
+      // Below zero ten bars to a year leave no room under a year's group for every value: those
+      // left out are given by the read-out, and none is written twice or over another year.
       EXPECT_TRUE(std::includes(attendues.begin(), attendues.end(), ecrites.begin(), ecrites.end()))
           << "no value written twice";
     } else {
+      // Ten bars to a year narrower than their values, too: the values with no room over their
+      // own bars are stacked in a column over the year's group.
       EXPECT_EQ(ecrites, attendues) << "every value written once";
     }
 
     const int gauche = static_cast<int>(g.gaucheGraphe + g.decalageX) * fx;
+    // On the bars the last year's column of moved values may stand in the margin right of the plot.
     const int droite = cas.type == GRAPHIQUE_COURBES
                            ? g.largeurFenetre * fx
-                           : static_cast<int>(g.gaucheGraphe + g.decalageX + g.largeurGraphe + 20 + 1) * fx;
+                           : static_cast<int>(g.gaucheGraphe + g.largeurGraphe + g.margeDroite) * fx;
     const int bas = (g.hautGraphe + g.hauteurGraphe) * fy + fy;
     // The plot's marks with the values of their points, in the order the series are drawn: each
     // firm's years, then the sum's and the average's; the legend's swatches stand outside the plot.
@@ -1637,6 +1639,39 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
       points.push_back({m, ordre[points.size()]});
     }
     const std::vector<Trace> lignes = c.DeType(Trace::Type::Ligne);
+    // On the bars the lines drawn just before the values, on a clear brush (the reliefs' outlines
+    // are drawn on a full one), tie moved values to their bars: no two cross, and none runs through
+    // a value other than at the edge of its own.
+    if (cas.type == GRAPHIQUE_BARRES && !valeurs.empty()) {
+      std::vector<const Trace*> liens;
+      auto l = c.traces.begin() + (valeurs.front() - c.traces.data());
+      while (l != c.traces.begin() && (l - 1)->type == Trace::Type::Texte) --l;
+      for (; l != c.traces.begin() && (l - 1)->type == Trace::Type::Ligne; --l)
+        if ((l - 1)->brosse.style == BROSSE_VIDE) liens.push_back(&*(l - 1));
+      const auto cote = [](const Point& a, const Point& b, const Point& p) {
+        const long long v =
+            static_cast<long long>(b.x - a.x) * (p.y - a.y) - static_cast<long long>(b.y - a.y) * (p.x - a.x);
+        return (v > 0) - (v < 0);
+      };
+      for (std::size_t i = 0; i < liens.size(); ++i) {
+        const Point& p = liens[i]->points.front();
+        const Point& q = liens[i]->points.back();
+        SCOPED_TRACE(::testing::Message()
+                     << "a line from " << p.x << "," << p.y << " to " << q.x << "," << q.y);
+        for (std::size_t j = 0; j < i; ++j) {
+          const Point& r = liens[j]->points.front();
+          const Point& t = liens[j]->points.back();
+          EXPECT_FALSE(cote(p, q, r) * cote(p, q, t) < 0 && cote(r, t, p) * cote(r, t, q) < 0)
+              << "crosses the line from " << r.x << "," << r.y << " to " << t.x << "," << t.y;
+        }
+        for (const Trace* v : valeurs) {
+          const Rect& b = v->rect;
+          const Boite dedans{static_cast<double>(b.gauche + fx), static_cast<double>(b.haut + fy),
+                             static_cast<double>(b.droite - fx), static_cast<double>(b.bas - fy)};
+          EXPECT_FALSE(Traverse(p.x, p.y, q.x, q.y, dedans)) << "runs through " << v->texte;
+        }
+      }
+    }
     for (std::size_t i = 0; i < valeurs.size(); ++i) {
       const Rect& r = valeurs[i]->rect;
       SCOPED_TRACE(valeurs[i]->texte + " " + std::to_string(r.gauche) + "," + std::to_string(r.haut));
@@ -1745,7 +1780,8 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
     CanvasEnregistreur c;
     c.mesure = ecran.get();
     g.Peindre(c);
-    Verifier(c, 1, 1, g.hautGraphe - g.HauteurAuDessus(*ecran));
+    // The room above the plot as the chart was given it, the plot lowered or not.
+    Verifier(c, 1, 1, g.hautGraphe - g.leveeAxe - g.HauteurAuDessus(*ecran));
   }
   {
     SCOPED_TRACE("paper");
@@ -1756,7 +1792,7 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
     // The room above the plot as the page measured it, its factors in force again.
     g.facteurX = fx;
     g.facteurY = fy;
-    const int haut = (g.hautGraphe - g.HauteurAuDessus(*page)) * fy;
+    const int haut = (g.hautGraphe - g.leveeAxe - g.HauteurAuDessus(*page)) * fy;
     g.facteurX = g.facteurY = 1;
     Verifier(imprimante.pages[0], fx, fy, haut);
   }

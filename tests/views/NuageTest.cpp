@@ -27,6 +27,7 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "tests/views/JeuxCouleursTest.h"
+#include "views/OutilsDessin.h"
 
 namespace tn {
 namespace {
@@ -508,9 +509,10 @@ TEST_F(ImpressionNuageTest, PrintsOnePageScaledFromTheWindowThenConfirms) {
   EXPECT_EQ(dialogues.demandes[0].texte, Msg("Nuage_EnvoieImprimante"));
 }
 
-// Ten firms of close values over four years: each year written beside its point where there is
-// room, clear of every circle, rule and other text, on the screen and on paper (texts measured in
-// the font they are drawn with).
+// Ten firms of close values over four years: each point's year written, beside its point where
+// there is room, else away from it and tied to it by a line, clear of every circle, rule and other
+// text, on the screen and on paper (texts measured in the font they are drawn with); no two of
+// those lines cross, and none runs through another tied year.
 TEST_F(ImpressionNuageTest, TenFirmsOfCloseValuesKeepTheirYearsClearOfEachOtherOnScreenAndOnPaper) {
   NombreEntreprises = 10;
   for (int e = 0; e < 10; ++e)
@@ -531,7 +533,60 @@ TEST_F(ImpressionNuageTest, TenFirmsOfCloseValuesKeepTheirYearsClearOfEachOtherO
   for (const CanvasEnregistreur* surface : {&c, &imprimante.pages[0]}) {
     SCOPED_TRACE(surface == &c ? "screen" : "paper");
     for (const std::string& faute : surface->TextesSurTraits()) ADD_FAILURE() << faute;
-    for (int a = 1; a <= 4; ++a) EXPECT_NE(surface->Texte(std::to_string(1999 + a)), nullptr) << a;
+    std::vector<const Trace*> annees;
+    for (const Trace& t : surface->traces)
+      if (t.type == Trace::Type::Texte && t.texte.size() == 4 && t.texte.starts_with("200"))
+        annees.push_back(&t);
+    for (int a = 1; a <= 4; ++a) {
+      const std::string annee = std::to_string(1999 + a);
+      EXPECT_EQ(
+          std::count_if(annees.begin(), annees.end(), [&](const Trace* t) { return t->texte == annee; }), 10)
+          << annee;
+    }
+    // The lines that end on a year's box, within a unit of the page's larger factor (the grid runs
+    // in dots).
+    const int fx = surface == &c ? 1 : 12;
+    const auto touche = [&](const Point& p, const Rect& r) {
+      return p.x >= r.gauche - fx && p.x <= r.droite + fx && p.y >= r.haut - fx && p.y <= r.bas + fx;
+    };
+    std::vector<const Trace*> liens;
+    for (const Trace& l : surface->traces)
+      if (l.type == Trace::Type::Ligne && l.points.size() == 2 && l.stylo.style == StyleTrait::Continu)
+        for (const Trace* t : annees)
+          if (touche(l.points.back(), t->rect)) {
+            liens.push_back(&l);
+            break;
+          }
+    const auto cote = [](const Point& a, const Point& b, const Point& p) {
+      const long long v =
+          static_cast<long long>(b.x - a.x) * (p.y - a.y) - static_cast<long long>(b.y - a.y) * (p.x - a.x);
+      return (v > 0) - (v < 0);
+    };
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const Point& p = liens[i]->points.front();
+      const Point& q = liens[i]->points.back();
+      SCOPED_TRACE(::testing::Message()
+                   << "a line from " << p.x << "," << p.y << " to " << q.x << "," << q.y);
+      for (std::size_t j = 0; j < i; ++j) {
+        const Point& r = liens[j]->points.front();
+        const Point& t = liens[j]->points.back();
+        EXPECT_FALSE(cote(p, q, r) * cote(p, q, t) < 0 && cote(r, t, p) * cote(r, t, q) < 0)
+            << "crosses the line from " << r.x << "," << r.y << " to " << t.x << "," << t.y;
+      }
+      for (const Trace* t : annees) {
+        // Among the years tied to their points; a year written beside a point of a tight cluster
+        // may lie across the way out of the cluster.
+        if (std::none_of(liens.begin(), liens.end(),
+                         [&](const Trace* l) { return touche(l->points.back(), t->rect); }))
+          continue;
+        const Rect& b = t->rect;
+        const Boite dedans{static_cast<double>(b.gauche + fx), static_cast<double>(b.haut + fx),
+                           static_cast<double>(b.droite - fx), static_cast<double>(b.bas - fx)};
+        EXPECT_FALSE(Traverse(p.x, p.y, q.x, q.y, dedans))
+            << "runs through " << t->texte << " at " << b.gauche << "," << b.haut << "-" << b.droite << ","
+            << b.bas;
+      }
+    }
   }
   imprimante.mesure = nullptr;
 }
