@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -25,8 +26,11 @@
 #include <vector>
 
 #include "model/GameData.h"
+#include "orders/ui/AlerteSaisie.h"
+#include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
 #include "orders/ui/DuplicationOrdre.h"
 #include "orders/ui/ImportConfirmDialog.h"
+#include "orders/ui/PCExceptionnels.h"
 #include "orders/ui/ParcMachines.h"
 #include "services/Messages.h"
 #include "services/ui/AjustementEcran.h"
@@ -76,6 +80,12 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
     const int hauteur = label->fontMetrics().height();
     if (hauteur > label->contentsRect().height()) signaler(label, label->text(), hauteur, label->height());
   }
+  // A group's title as its style draws it, with its margins.
+  for (const QGroupBox* groupe : fenetre->findChildren<QGroupBox*>()) {
+    if (groupe->title().trimmed().isEmpty() || !Montre(groupe, fenetre)) continue;
+    const int besoin = groupe->minimumSizeHint().width();
+    if (besoin > groupe->width()) signaler(groupe, groupe->title(), besoin, groupe->width());
+  }
   for (const QAbstractButton* bouton : fenetre->findChildren<QAbstractButton*>()) {
     if (bouton->text().trimmed().isEmpty() || !Montre(bouton, fenetre)) continue;
     if (qobject_cast<const QCheckBox*>(bouton) != nullptr) {
@@ -119,10 +129,12 @@ bool Fond(const QWidget* w) {
 }
 
 // The pairs of shown controls of one panel that overlap, and the controls that run out of their
-// panel, on every panel of the form.
+// panel, on every panel of the window and on the window itself.
 std::vector<std::string> Chevauchements(const QWidget* fenetre) {
   std::vector<std::string> fautes;
-  for (const QWidget* panneau : fenetre->findChildren<QWidget*>()) {
+  QList<QWidget*> panneaux = fenetre->findChildren<QWidget*>();
+  panneaux.prepend(const_cast<QWidget*>(fenetre));
+  for (const QWidget* panneau : panneaux) {
     const QWidget* parent = panneau->parentWidget();
     // A scroll area's viewport holds a page that scrolls: the page is checked, not the viewport.
     if (!Montre(panneau, fenetre) || qobject_cast<const QAbstractScrollArea*>(panneau) != nullptr ||
@@ -204,6 +216,29 @@ std::unique_ptr<QWidget> Import(test::ServicesDeTest&) {
   return fenetre;
 }
 
+// The count of blank sheets to print, of order sheets or of contract sheets.
+Ouvrir ChoixNombreFeuilles(bool sousTraitance) {
+  return [sousTraitance](test::ServicesDeTest&) -> std::unique_ptr<QWidget> {
+    auto fenetre = std::make_unique<TFChoixNombreFeuilleOrdreDlg>(nullptr);
+    fenetre->DefinirSousTraitance(sousTraitance);
+    fenetre->DefinirNombre("12");
+    return fenetre;
+  };
+}
+
+std::unique_ptr<QWidget> Exceptionnels(test::ServicesDeTest& services) {
+  auto fenetre = std::make_unique<TFPCExceptionnels>(nullptr, services.monnaies);
+  fenetre->FormShow();
+  return fenetre;
+}
+
+std::unique_ptr<QWidget> Alerte(test::ServicesDeTest&) {
+  auto fenetre = std::make_unique<TFAlerteSaisie>(nullptr);
+  fenetre->SetMessage(Msg("Ordre_ValideJoursDeGreve"));
+  fenetre->SetTitre(Msg("Ordre_ValideJoursDeGreve_Title"));
+  return fenetre;
+}
+
 class MiseEnPageOrdre : public test::GameFixture, public ::testing::WithParamInterface<Cas> {
  protected:
   void SetUp() override {
@@ -269,13 +304,16 @@ TEST_P(MiseEnPageOrdre, EveryCaptionIsWholeNoControlsOverlapAndTheMenuBarShowsEv
 }
 
 // The form in a plain and in a web game, and the dialogs it opens.
-INSTANTIATE_TEST_SUITE_P(Parties, MiseEnPageOrdre,
-                         ::testing::Values(Cas{"Plain", false, Formulaire}, Cas{"Web", true, Formulaire},
-                                           Cas{"ParcMachines", false, ParcMachines(true)},
-                                           Cas{"ParcMachinesVide", false, ParcMachines(false)},
-                                           Cas{"Duplication", false, Duplication},
-                                           Cas{"Import", false, Import}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Parties, MiseEnPageOrdre,
+    ::testing::Values(Cas{"Plain", false, Formulaire}, Cas{"Web", true, Formulaire},
+                      Cas{"ParcMachines", false, ParcMachines(true)},
+                      Cas{"ParcMachinesVide", false, ParcMachines(false)},
+                      Cas{"Duplication", false, Duplication}, Cas{"Import", false, Import},
+                      Cas{"ChoixNombreFeuilles", false, ChoixNombreFeuilles(false)},
+                      Cas{"ChoixNombreFeuillesSousTraitance", false, ChoixNombreFeuilles(true)},
+                      Cas{"Exceptionnels", false, Exceptionnels}, Cas{"Alerte", false, Alerte}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace tn
