@@ -1,8 +1,8 @@
-// The order form and its dialogs laid out for the font they are given. CTest runs this suite at the
-// design's 96 dots per inch and again with the font alone at 144 (QT_FONT_DPI, the desktop's large
-// text without scaling): in French and in English, in a plain game and in a web game, every caption
-// is whole in its control, no two controls overlap nor run out of their panel, the form's menu bar
-// shows every menu and a dialog fits a laptop's screen.
+// The order form and the small dialogs laid out by coordinates, for the font they are given. CTest
+// runs this suite at the design's 96 dots per inch and again with the font alone at 144 (QT_FONT_DPI,
+// the desktop's large text without scaling): in French and in English, in a plain game and in a web
+// game, every caption is whole in its control, no two controls overlap nor run out of their panel,
+// the form's menu bar shows every menu and a dialog fits a laptop's screen.
 
 #include "orders/ui/Ordre.h"
 
@@ -32,11 +32,19 @@
 #include "orders/ui/ImportConfirmDialog.h"
 #include "orders/ui/PCExceptionnels.h"
 #include "orders/ui/ParcMachines.h"
+#include "reports/Rapport.h"
+#include "reports/ui/RapportTresorie.h"
 #include "services/Messages.h"
 #include "services/ui/AjustementEcran.h"
+#include "services/ui/GestionMonnaie.h"
+#include "services/ui/ParametreMonnaie.h"
+#include "shell/ui/SauveNomDifferent.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "views/ui/NomProfil.h"
+#include "web/WebModule.h"
+#include "web/ui/WebNouvellePartieInfo.h"
 
 namespace tn {
 namespace {
@@ -60,6 +68,11 @@ QString SansLettre(QString texte) {
   return texte;
 }
 
+// A label's text as it shows: one that gives its letter to a field draws it without the "&".
+QString TexteLabel(const QLabel* label) {
+  return label->buddy() != nullptr ? SansLettre(label->text()) : label->text();
+}
+
 // The shown captions that need more room than their control has.
 std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
   std::vector<std::string> coupes;
@@ -74,7 +87,7 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
       if (besoin > label->height()) signaler(label, label->text(), besoin, label->height());
       continue;
     }
-    const int besoin = label->fontMetrics().horizontalAdvance(label->text());
+    const int besoin = label->fontMetrics().horizontalAdvance(TexteLabel(label));
     if (besoin > label->contentsRect().width()) signaler(label, label->text(), besoin, label->width());
     // Its line whole in height too: a box drawn for the design's font cuts a larger one's letters.
     const int hauteur = label->fontMetrics().height();
@@ -109,7 +122,7 @@ QRect Emprise(const QWidget* w) {
   const QRect g = w->geometry();
   const int large = label->wordWrap()
                         ? g.width()
-                        : std::min(g.width(), label->fontMetrics().horizontalAdvance(label->text()));
+                        : std::min(g.width(), label->fontMetrics().horizontalAdvance(TexteLabel(label)));
   const int haut = std::min(
       g.height(), label->wordWrap() ? label->heightForWidth(g.width()) : label->fontMetrics().height());
   const Qt::Alignment a = label->alignment();
@@ -239,6 +252,38 @@ std::unique_ptr<QWidget> Alerte(test::ServicesDeTest&) {
   return fenetre;
 }
 
+// The program's other small dialogs laid out by coordinates, by the same scale.
+std::unique_ptr<QWidget> NomProfil(test::ServicesDeTest&) {
+  return std::make_unique<TFNomProfil>(nullptr);
+}
+
+std::unique_ptr<QWidget> ParametreMonnaie(test::ServicesDeTest& services) {
+  return std::make_unique<TFParametreMonnaie>(nullptr, services.monnaies);
+}
+
+std::unique_ptr<QWidget> GestionMonnaie(test::ServicesDeTest& services) {
+  return std::make_unique<TFGestionMonnaie>(nullptr, services.monnaies);
+}
+
+// The new name asked for a game, with the warning about later orders or without it.
+Ouvrir SauveNomDifferent(bool avertissement) {
+  return [avertissement](test::ServicesDeTest&) -> std::unique_ptr<QWidget> {
+    auto fenetre = std::make_unique<TFSauveDifferentNom>(nullptr);
+    fenetre->MontrerAvertissement(avertissement);
+    return fenetre;
+  };
+}
+
+std::unique_ptr<QWidget> Tresorerie(test::ServicesDeTest&) {
+  static const Rapport rapport;
+  return std::make_unique<TFRapportTresorie>(nullptr, rapport);
+}
+
+std::unique_ptr<QWidget> NouvellePartieWeb(test::ServicesDeTest&) {
+  static WebModule module(nullptr);
+  return std::make_unique<TFWebNouvellePartieInfo>(nullptr, module);
+}
+
 class MiseEnPageOrdre : public test::GameFixture, public ::testing::WithParamInterface<Cas> {
  protected:
   void SetUp() override {
@@ -303,7 +348,7 @@ TEST_P(MiseEnPageOrdre, EveryCaptionIsWholeNoControlsOverlapAndTheMenuBarShowsEv
   }
 }
 
-// The form in a plain and in a web game, and the dialogs it opens.
+// The form in a plain and in a web game, the dialogs it opens, and the program's other small dialogs.
 INSTANTIATE_TEST_SUITE_P(
     Parties, MiseEnPageOrdre,
     ::testing::Values(Cas{"Plain", false, Formulaire}, Cas{"Web", true, Formulaire},
@@ -312,7 +357,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"Duplication", false, Duplication}, Cas{"Import", false, Import},
                       Cas{"ChoixNombreFeuilles", false, ChoixNombreFeuilles(false)},
                       Cas{"ChoixNombreFeuillesSousTraitance", false, ChoixNombreFeuilles(true)},
-                      Cas{"Exceptionnels", false, Exceptionnels}, Cas{"Alerte", false, Alerte}),
+                      Cas{"Exceptionnels", false, Exceptionnels}, Cas{"Alerte", false, Alerte},
+                      Cas{"NomProfil", false, NomProfil}, Cas{"ParametreMonnaie", false, ParametreMonnaie},
+                      Cas{"GestionMonnaie", false, GestionMonnaie},
+                      Cas{"SauveNomDifferent", false, SauveNomDifferent(true)},
+                      Cas{"SauveNomDifferentSansAvertissement", false, SauveNomDifferent(false)},
+                      Cas{"Tresorerie", false, Tresorerie},
+                      Cas{"NouvellePartieWeb", false, NouvellePartieWeb}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
