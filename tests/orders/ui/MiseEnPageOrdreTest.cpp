@@ -38,6 +38,7 @@
 #include "services/ui/AjustementEcran.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/ParametreMonnaie.h"
+#include "shell/ui/Charger.h"
 #include "shell/ui/SauveNomDifferent.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -274,6 +275,10 @@ Ouvrir SauveNomDifferent(bool avertissement) {
   };
 }
 
+std::unique_ptr<QWidget> Charger(test::ServicesDeTest&) {
+  return std::make_unique<TFCharger>(nullptr);
+}
+
 std::unique_ptr<QWidget> Tresorerie(test::ServicesDeTest&) {
   static const Rapport rapport;
   return std::make_unique<TFRapportTresorie>(nullptr, rapport);
@@ -362,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"GestionMonnaie", false, GestionMonnaie},
                       Cas{"SauveNomDifferent", false, SauveNomDifferent(true)},
                       Cas{"SauveNomDifferentSansAvertissement", false, SauveNomDifferent(false)},
-                      Cas{"Tresorerie", false, Tresorerie},
+                      Cas{"Charger", false, Charger}, Cas{"Tresorerie", false, Tresorerie},
                       Cas{"NouvellePartieWeb", false, NouvellePartieWeb}),
     [](const auto& info) { return std::string(info.param.nom); });
 
