@@ -38,6 +38,7 @@
 #include "services/ui/AjustementEcran.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/ParametreMonnaie.h"
+#include "setup/ui/ParametrageWeb.h"
 #include "shell/ui/Charger.h"
 #include "shell/ui/SauveNomDifferent.h"
 #include "tests/support/GameFixture.h"
@@ -279,6 +280,12 @@ std::unique_ptr<QWidget> Charger(test::ServicesDeTest&) {
   return std::make_unique<TFCharger>(nullptr);
 }
 
+// The web settings of a web game as they open, their advanced part folded (unfolded, its group
+// lies under the button that folds it, by design).
+std::unique_ptr<QWidget> ParametrageWeb(test::ServicesDeTest&) {
+  return std::make_unique<TFParametrageWeb>(nullptr, nullptr);
+}
+
 std::unique_ptr<QWidget> Tresorerie(test::ServicesDeTest&) {
   static const Rapport rapport;
   return std::make_unique<TFRapportTresorie>(nullptr, rapport);
@@ -367,7 +374,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"GestionMonnaie", false, GestionMonnaie},
                       Cas{"SauveNomDifferent", false, SauveNomDifferent(true)},
                       Cas{"SauveNomDifferentSansAvertissement", false, SauveNomDifferent(false)},
-                      Cas{"Charger", false, Charger}, Cas{"Tresorerie", false, Tresorerie},
+                      Cas{"Charger", false, Charger}, Cas{"ParametrageWeb", true, ParametrageWeb},
+                      Cas{"Tresorerie", false, Tresorerie},
                       Cas{"NouvellePartieWeb", false, NouvellePartieWeb}),
     [](const auto& info) { return std::string(info.param.nom); });
 
