@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QString>
 #include <QWidget>
+#include <cmath>
 #include <string>
 
 #include "model/GameTypes.h"
@@ -64,6 +65,20 @@ void PoliceDialogue(QWidget* fenetre);
 // that a larger font (the desktop's large-text setting) gets a window larger by as much. Read once
 // per window, when it lays itself out.
 double EchellePolice(const QWidget* fenetre);
+
+// The design's lengths in pixels for a window laid out by coordinates: each multiplied by its
+// font's EchellePolice, to the nearest pixel. At the design's font every length stays as drawn, to
+// the pixel; every window laid out this way takes its lengths from here.
+class EchelleDessin {
+ public:
+  // The design's own font: the lengths as drawn.
+  EchelleDessin() = default;
+  explicit EchelleDessin(const QWidget* fenetre) : facteur(EchellePolice(fenetre)) {}
+  int operator()(int longueur) const { return static_cast<int>(std::lround(longueur * facteur)); }
+
+ private:
+  double facteur = 1.0;
+};
 
 // The program's own printer picture, for the print buttons of its windows; made once a run, as an
 // icon made anew at each window's opening would have its pictures kept again by the program's

@@ -56,19 +56,21 @@ QAccessibleInterface* AccessibleAlerteSaisie(const QString& classe, QObject* obj
 
 TFAlerteSaisie::TFAlerteSaisie(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
-      LabelMessage(Placer<QLabel>(this, "LabelMessage", 24, 8, 489, HAUTEUR_MESSAGE)),
-      BitBtn1(Placer<QPushButton>(this, "BitBtn1", 344, HAUT_BOUTONS, 75, 25)),
-      BoutonNon(Placer<QPushButton>(this, "BoutonNon", 438, HAUT_BOUTONS, 75, 25)),
-      CBPlusQuestion(Placer<QCheckBox>(this, "CBPlusQuestion", 216, HAUT_CASE, 297, 20)) {
+                         Qt::WindowCloseButtonHint) {
   [[maybe_unused]] static const bool alerteAccessible = [] {
     QAccessible::installFactory(&AccessibleAlerteSaisie);
     return true;
   }();
   setObjectName(QStringLiteral("TFAlerteSaisie"));
   PoliceDialogue(this);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
+  LabelMessage = Placer<QLabel>(this, "LabelMessage", e(24), e(8), e(489), e(HAUTEUR_MESSAGE));
+  BitBtn1 = Placer<QPushButton>(this, "BitBtn1", e(344), e(HAUT_BOUTONS), e(75), e(25));
+  BoutonNon = Placer<QPushButton>(this, "BoutonNon", e(438), e(HAUT_BOUTONS), e(75), e(25));
+  CBPlusQuestion = Placer<QCheckBox>(this, "CBPlusQuestion", e(216), e(HAUT_CASE), e(297), e(20));
   setModal(true);
-  setFixedSize(LARGEUR, HAUTEUR);
+  setFixedSize(e(LARGEUR), e(HAUTEUR));
   // A message box's text: borderless, on the window's own colour, wrapped at its width.
   LabelMessage->setTextFormat(Qt::PlainText);
   LabelMessage->setWordWrap(true);
@@ -89,12 +91,13 @@ void TFAlerteSaisie::DefinirTextes() {
 void TFAlerteSaisie::SetMessage(const std::string& texte) {
   LabelMessage->setText(Qt8(texte));
   // A longer message pushes the buttons and the box down rather than being cut.
-  const int ecart = std::max(0, LabelMessage->heightForWidth(LabelMessage->width()) - HAUTEUR_MESSAGE);
-  LabelMessage->resize(LabelMessage->width(), HAUTEUR_MESSAGE + ecart);
-  BitBtn1->move(BitBtn1->x(), HAUT_BOUTONS + ecart);
-  BoutonNon->move(BoutonNon->x(), HAUT_BOUTONS + ecart);
-  CBPlusQuestion->move(CBPlusQuestion->x(), HAUT_CASE + ecart);
-  setFixedSize(LARGEUR, HAUTEUR + ecart);
+  const EchelleDessin& e = echelle;
+  const int ecart = std::max(0, LabelMessage->heightForWidth(LabelMessage->width()) - e(HAUTEUR_MESSAGE));
+  LabelMessage->resize(LabelMessage->width(), e(HAUTEUR_MESSAGE) + ecart);
+  BitBtn1->move(BitBtn1->x(), e(HAUT_BOUTONS) + ecart);
+  BoutonNon->move(BoutonNon->x(), e(HAUT_BOUTONS) + ecart);
+  CBPlusQuestion->move(CBPlusQuestion->x(), e(HAUT_CASE) + ecart);
+  setFixedSize(e(LARGEUR), e(HAUTEUR) + ecart);
 }
 
 void TFAlerteSaisie::SetTitre(const std::string& texte) {

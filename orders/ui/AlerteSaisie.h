@@ -9,6 +9,7 @@
 #include <string>
 
 #include "orders/ValiderSaisie.h"
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
 
 class QCheckBox;
@@ -28,10 +29,10 @@ class TFAlerteSaisie : public QDialog {
   bool NePlusRappeler() const;
 
   // The message first: a screen reader reads the window's children in this order.
-  QLabel* LabelMessage;
-  QPushButton* BitBtn1;
-  QPushButton* BoutonNon;
-  QCheckBox* CBPlusQuestion;
+  QLabel* LabelMessage = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  QPushButton* BoutonNon = nullptr;
+  QCheckBox* CBPlusQuestion = nullptr;
 
  protected:
   void showEvent(QShowEvent* evenement) override;
@@ -39,6 +40,8 @@ class TFAlerteSaisie : public QDialog {
  private:
   void DefinirTextes();
 
+  // The design's lengths for the dialog's font (platform/Controles.h).
+  EchelleDessin echelle;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 

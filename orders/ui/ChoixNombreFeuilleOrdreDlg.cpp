@@ -15,16 +15,18 @@ TFChoixNombreFeuilleOrdreDlg::TFChoixNombreFeuilleOrdreDlg(QWidget* proprietaire
   setObjectName(QStringLiteral("ChoixNombreFeuilleOrdreDlg"));
   PoliceDialogue(this);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  setFixedSize(330, 118);
-  GroupBox = Placer<QGroupBox>(this, "GroupBox", 8, 8, 314, 60);
-  EditNombreFeuilleVierge = Placer<QLineEdit>(GroupBox, "EditNombreFeuilleVierge", 16, 26, 80, 21);
+  const EchelleDessin e(this);
+  setFixedSize(e(330), e(118));
+  GroupBox = Placer<QGroupBox>(this, "GroupBox", e(8), e(8), e(314), e(60));
+  EditNombreFeuilleVierge =
+      Placer<QLineEdit>(GroupBox, "EditNombreFeuilleVierge", e(16), e(26), e(80), e(21));
   // Digits only, up to the engine's bound: the count is never negative, nor read as another.
   LimiterChampNombre(EditNombreFeuilleVierge, SaisieChiffresPossible);
   ChampAvecPlafond(EditNombreFeuilleVierge, PlafondChiffres());
   SelectionnerAuFocus(EditNombreFeuilleVierge);
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 142, 80, 85, 27);
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(142), e(80), e(85), e(27));
   BoutonOK->setDefault(true);
-  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 237, 80, 85, 27);
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(237), e(80), e(85), e(27));
   connect(BoutonOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
   DefinirTextes();

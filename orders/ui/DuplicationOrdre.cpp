@@ -44,15 +44,17 @@ void DefinirChoixFichiersImport(std::function<std::vector<std::string>()> choix)
 
 TFDuplicationOrdre::TFDuplicationOrdre(QWidget* proprietaire)
     : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint),
-      PanelEntreprise(Cadre(this, "PanelEntreprise", 8, HAUT_PANNEAU, 601, 174)),
-      BoutonAnnuler(Placer<QPushButton>(this, "BoutonAnnuler", 332, 228, 75, 27)),
-      BoutonDupliquer(Placer<QPushButton>(this, "BoutonDupliquer", 222, 228, 94, 27)),
-      LabelCom1(Placer<QLabel>(this, "LabelCom1", 16, 8, 580, 17)),
-      LabelCom2(Placer<QLabel>(this, "LabelCom2", 16, 25, 580, 17)) {
+                                Qt::WindowCloseButtonHint) {
   setObjectName("TFDuplicationOrdre");
   PoliceDialogue(this);
-  setFixedSize(617, 262);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
+  PanelEntreprise = Cadre(this, "PanelEntreprise", e(8), e(HAUT_PANNEAU), e(601), e(174));
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(332), e(228), e(75), e(27));
+  BoutonDupliquer = Placer<QPushButton>(this, "BoutonDupliquer", e(222), e(228), e(94), e(27));
+  LabelCom1 = Placer<QLabel>(this, "LabelCom1", e(16), e(8), e(580), e(17));
+  LabelCom2 = Placer<QLabel>(this, "LabelCom2", e(16), e(25), e(580), e(17));
+  setFixedSize(e(617), e(262));
   PanelEntreprise->setEnabled(false);
   BoutonDupliquer->setDefault(true);
   connect(BoutonDupliquer, &QPushButton::clicked, this, &QDialog::accept);
@@ -72,6 +74,7 @@ void TFDuplicationOrdre::FormShow() {
   DefinirTextes();
   const int n = NombreEntreprises;
   const PlacementDuplication placement = PlacerCasesDuplication(n, entrepriseCourante);
+  const EchelleDessin& e = echelle;
   for (int i = 0; i < n && i < NB_ENTREPRISES_MAX; ++i) {
     QCheckBox* c = CasesEntreprise[i];
     if (!c) {
@@ -82,14 +85,14 @@ void TFDuplicationOrdre::FormShow() {
     c->setText(Qt8Litteral(std::to_string(i + 1) + " - " + NomEntreprise[i]));
     c->setChecked(false);
     c->setVisible(placement.hautCase[i] >= 0);
-    c->setGeometry(20, placement.hautCase[i] >= 0 ? placement.hautCase[i] : 0, 560, 17);
+    c->setGeometry(e(20), e(placement.hautCase[i] >= 0 ? placement.hautCase[i] : 0), e(560), e(17));
   }
-  PanelEntreprise->resize(PanelEntreprise->width(), placement.hauteurPanneau);
+  PanelEntreprise->resize(PanelEntreprise->width(), e(placement.hauteurPanneau));
   PanelEntreprise->setEnabled(true);
   const int hauteur = HAUT_PANNEAU + placement.hauteurPanneau + 120;
-  setFixedSize(width(), hauteur - 35);  // the designed height counts the title bar
-  BoutonAnnuler->move(BoutonAnnuler->x(), hauteur - 70);
-  BoutonDupliquer->move(BoutonDupliquer->x(), hauteur - 70);
+  setFixedSize(width(), e(hauteur - 35));  // the designed height counts the title bar
+  BoutonAnnuler->move(BoutonAnnuler->x(), e(hauteur - 70));
+  BoutonDupliquer->move(BoutonDupliquer->x(), e(hauteur - 70));
 }
 
 std::vector<bool> TFDuplicationOrdre::Coches() const {

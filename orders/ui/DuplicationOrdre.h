@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/GameTypes.h"
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
 
 class QCheckBox;
@@ -32,16 +33,18 @@ class TFDuplicationOrdre : public QDialog {
   // The ticks, by firm from 0.
   std::vector<bool> Coches() const;
 
-  QFrame* PanelEntreprise;
-  QPushButton* BoutonAnnuler;
-  QPushButton* BoutonDupliquer;
-  QLabel* LabelCom1;
-  QLabel* LabelCom2;
+  QFrame* PanelEntreprise = nullptr;
+  QPushButton* BoutonAnnuler = nullptr;
+  QPushButton* BoutonDupliquer = nullptr;
+  QLabel* LabelCom1 = nullptr;
+  QLabel* LabelCom2 = nullptr;
   std::array<QCheckBox*, NB_ENTREPRISES_MAX> CasesEntreprise{};
 
  private:
   void DefinirTextes();
   int entrepriseCourante = 0;
+  // The design's lengths for the dialog's font (platform/Controles.h).
+  EchelleDessin echelle;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 

@@ -16,7 +16,7 @@ namespace tn {
 
 namespace {
 
-// Client area and button row, in pixels.
+// Client area and button row, in the design's pixels (platform/Controles.h).
 constexpr int LARGEUR_IMPORT = 656;
 constexpr int HAUTEUR_IMPORT = 122;
 constexpr int HAUT_BOUTONS_IMPORT = 88;
@@ -32,20 +32,22 @@ std::function<ReponseImport(const std::string&, bool)>& RepondeurImport() {
 
 TFImportConfirmDialog::TFImportConfirmDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
-      Msg(Placer<QLabel>(this, "Msg", 10, 14)),
-      BoutonYes(
-          Placer<QPushButton>(this, "BoutonYes", 309, HAUT_BOUTONS_IMPORT, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
-      BoutonSkip(
-          Placer<QPushButton>(this, "BoutonSkip", 397, HAUT_BOUTONS_IMPORT, LARGEUR_BOUTON, HAUTEUR_BOUTON)),
-      boutonCancel(Placer<QPushButton>(this, "boutonCancel", 485, HAUT_BOUTONS_IMPORT, LARGEUR_BOUTON,
-                                       HAUTEUR_BOUTON)),
-      BoutonYesAll(Placer<QPushButton>(this, "BoutonYesAll", 573, HAUT_BOUTONS_IMPORT, LARGEUR_BOUTON,
-                                       HAUTEUR_BOUTON)) {
+                         Qt::WindowCloseButtonHint) {
   setObjectName("TFImportConfirmDialog");
   PoliceDialogue(this);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
+  Msg = Placer<QLabel>(this, "Msg", e(10), e(14));
+  const auto bouton = [this, &e](const char* nom, int gauche) {
+    return Placer<QPushButton>(this, nom, e(gauche), e(HAUT_BOUTONS_IMPORT), e(LARGEUR_BOUTON),
+                               e(HAUTEUR_BOUTON));
+  };
+  BoutonYes = bouton("BoutonYes", 309);
+  BoutonSkip = bouton("BoutonSkip", 397);
+  boutonCancel = bouton("boutonCancel", 485);
+  BoutonYesAll = bouton("BoutonYesAll", 573);
   setModal(true);
-  setFixedSize(LARGEUR_IMPORT, HAUTEUR_IMPORT);
+  setFixedSize(e(LARGEUR_IMPORT), e(HAUTEUR_IMPORT));
   Msg->setTextFormat(Qt::PlainText);
   Msg->setWordWrap(true);
   BoutonYes->setDefault(true);
@@ -72,12 +74,13 @@ void TFImportConfirmDialog::DefinirMessage(const std::string& question) {
   Msg->setText(Qt8(question));
   // The question keeps the design's width and takes the lines it needs; the buttons stand under
   // its last paragraph and the window grows to hold them.
-  const int largeur = LARGEUR_IMPORT - 2 * Msg->x();
+  const EchelleDessin& e = echelle;
+  const int largeur = e(LARGEUR_IMPORT) - 2 * Msg->x();
   Msg->resize(largeur, Msg->heightForWidth(largeur));
-  const int hautBoutons = std::max(HAUT_BOUTONS_IMPORT, Msg->y() + Msg->height() + 12);
+  const int hautBoutons = std::max(e(HAUT_BOUTONS_IMPORT), Msg->y() + Msg->height() + e(12));
   for (QPushButton* bouton : {BoutonYes, BoutonSkip, boutonCancel, BoutonYesAll})
     bouton->move(bouton->x(), hautBoutons);
-  setFixedSize(LARGEUR_IMPORT, hautBoutons + HAUTEUR_IMPORT - HAUT_BOUTONS_IMPORT);
+  setFixedSize(e(LARGEUR_IMPORT), hautBoutons + e(HAUTEUR_IMPORT - HAUT_BOUTONS_IMPORT));
 }
 
 void TFImportConfirmDialog::PasserParDefaut() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/ConfirmationImport.h"
+#include "platform/Controles.h"
 
 class QLabel;
 class QPushButton;
@@ -30,17 +31,19 @@ class TFImportConfirmDialog : public QDialog {
   // The button pressed; closing the window any other way is Annuler.
   ReponseImport Reponse() const { return reponse_; }
 
-  QLabel* Msg;
-  QPushButton* BoutonYes;
-  QPushButton* BoutonSkip;
-  QPushButton* boutonCancel;
-  QPushButton* BoutonYesAll;
+  QLabel* Msg = nullptr;
+  QPushButton* BoutonYes = nullptr;
+  QPushButton* BoutonSkip = nullptr;
+  QPushButton* boutonCancel = nullptr;
+  QPushButton* BoutonYesAll = nullptr;
 
  private:
   void DefinirTextes();
   void Repondre(ReponseImport reponse);
 
   ReponseImport reponse_ = ReponseImport::Annuler;
+  // The design's lengths for the dialog's font (platform/Controles.h).
+  EchelleDessin echelle;
 };
 
 // Creates the dialog over `owner`, asks `question` modally, destroys it and returns the answer;

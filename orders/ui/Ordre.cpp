@@ -34,7 +34,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QVariant>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -161,7 +160,7 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
       sousTraitance(std::make_unique<SousTraitanceOrdre>(monnaie)) {
   setObjectName(QStringLiteral("FFOrdre"));
   PoliceDialogue(this);
-  echelle = EchellePolice(this);
+  echelle = EchelleDessin(this);
   setFixedSize(Echelle(LARGEUR_FORMULAIRE),
                Echelle(HAUTEUR_MENU) + 2 * Echelle(HAUTEUR_PANNEAU) + Echelle(HAUTEUR_ONGLETS_ORDRE));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -233,7 +232,7 @@ TFFOrdre::~TFFOrdre() {
 }
 
 int TFFOrdre::Echelle(int longueur) const {
-  return static_cast<int>(std::lround(longueur * echelle));
+  return echelle(longueur);
 }
 
 QWidget* TFFOrdre::Parent(Zone zone) const {

@@ -168,7 +168,7 @@ class TFFOrdre : public QDialog {
   SortieImpression& imprimante;
   // The design's lengths are for the 8-point font at 96 dots per inch; a larger font lays the form
   // out larger by the same ratio (platform/Controles.h).
-  double echelle = 1.0;
+  EchelleDessin echelle;
   std::unique_ptr<FeuilleOrdre> feuille;
   std::unique_ptr<SousTraitanceOrdre> sousTraitance;
   std::vector<RangeeSousTraitance*> rangees[3];

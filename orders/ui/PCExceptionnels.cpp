@@ -20,19 +20,21 @@ TFPCExceptionnels::TFPCExceptionnels(QWidget* proprietaire, const GestionnaireMo
       monnaie(monnaie_) {
   setObjectName("TFPCExceptionnels");
   PoliceDialogue(this);
-  setFixedSize(423, 287);
-  Cadre(this, "Bevel1", 32, 32, 353, 33);
-  Cadre(this, "Bevel2", 40, 72, 329, 49);
-  Cadre(this, "Bevel3", 64, 144, 273, 73);
-  Label1 = Placer<QLabel>(this, "Label1", 48, 40);
-  Label2 = Placer<QLabel>(this, "Label2", 56, 80);
-  Label3 = Placer<QLabel>(this, "Label3", 64, 96);
-  Label4 = Placer<QLabel>(this, "Label4", 95, 154);
-  Label5 = Placer<QLabel>(this, "Label5", 105, 189);
-  EditCE = Placer<QLineEdit>(this, "EditCE", 216, 152, 89, 21);
-  EditPE = Placer<QLineEdit>(this, "EditPE", 216, 184, 89, 21);
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 256, 248, 75, 25);
-  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 336, 248, 75, 25);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
+  setFixedSize(e(423), e(287));
+  Cadre(this, "Bevel1", e(32), e(32), e(353), e(33));
+  Cadre(this, "Bevel2", e(40), e(72), e(329), e(49));
+  Cadre(this, "Bevel3", e(64), e(144), e(273), e(73));
+  Label1 = Placer<QLabel>(this, "Label1", e(48), e(40));
+  Label2 = Placer<QLabel>(this, "Label2", e(56), e(80));
+  Label3 = Placer<QLabel>(this, "Label3", e(64), e(96));
+  Label4 = Placer<QLabel>(this, "Label4", e(95), e(154));
+  Label5 = Placer<QLabel>(this, "Label5", e(105), e(189));
+  EditCE = Placer<QLineEdit>(this, "EditCE", e(216), e(152), e(89), e(21));
+  EditPE = Placer<QLineEdit>(this, "EditPE", e(216), e(184), e(89), e(21));
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(256), e(248), e(75), e(25));
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(336), e(248), e(75), e(25));
   // Digits only, up to the engine's bound: no sign, separator or blank can be typed, nor an amount
   // that would be read as another.
   for (QLineEdit* e : {EditCE, EditPE}) {
@@ -57,8 +59,8 @@ void TFPCExceptionnels::DefinirTextes() {
   Label5->setText(Qt8(LibelleDeuxPoints(Msg("PCExceptionels_Produitexceptionnel"))));
   for (QLabel* l : {Label1, Label2, Label3, Label4, Label5}) l->adjustSize();
   // The two captions end at the fields.
-  AlignerAvant(Label4, EditCE);
-  AlignerAvant(Label5, EditPE);
+  AlignerAvant(Label4, EditCE, echelle(6));
+  AlignerAvant(Label5, EditPE, echelle(6));
   BoutonAnnuler->setText(Qt8(Msg("PCExceptionels_BoutonAnnuler")));
   BoutonOK->setText(Qt8(Msg("PCExceptionels_BoutonOK")));
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
 
 class QFrame;
@@ -40,6 +41,8 @@ class TFPCExceptionnels : public QDialog {
  private:
   void DefinirTextes();
   const GestionnaireMonnaie& monnaie;
+  // The design's lengths for the dialog's font (platform/Controles.h).
+  EchelleDessin echelle;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 

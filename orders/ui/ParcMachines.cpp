@@ -46,19 +46,21 @@ constexpr int kLigneEntete[7] = {0, 0, 0, 0, 1, 0, 0};
 TFParcMachines::TFParcMachines(QWidget* proprietaire, const GestionnaireMonnaie& monnaie_)
     : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint),
-      GroupBox(Placer<QGroupBox>(this, "GroupBox", 12, 8, 421, HAUTEUR_GROUPE)),
-      LPas(Placer<QLabel>(GroupBox, "LPas", 20, 88, 383, 19)),
-      BoutonOK(Placer<QPushButton>(this, "BoutonOK", 176, 8 + HAUTEUR_GROUPE + 8, 81, 25)),
       monnaie(monnaie_) {
   setObjectName("TFParcMachines");
   PoliceDialogue(this);
-  setFixedSize(449, 8 + HAUTEUR_GROUPE + 8 + 25 + 8);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
+  GroupBox = Placer<QGroupBox>(this, "GroupBox", e(12), e(8), e(421), e(HAUTEUR_GROUPE));
+  LPas = Placer<QLabel>(GroupBox, "LPas", e(20), e(88), e(383), e(19));
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(176), e(8 + HAUTEUR_GROUPE + 8), e(81), e(25));
+  setFixedSize(e(449), e(8 + HAUTEUR_GROUPE + 8 + 25 + 8));
   for (int i = 0; i < 7; ++i) {
     const std::string nom = "L" + std::to_string(i + 1);
-    L[i] = Placer<QLabel>(GroupBox, nom.c_str(), 0, HAUT_ENTETES + kLigneEntete[i] * HAUTEUR_ENTETE);
+    L[i] = Placer<QLabel>(GroupBox, nom.c_str(), 0, e(HAUT_ENTETES + kLigneEntete[i] * HAUTEUR_ENTETE));
   }
   QFont gras(QStringLiteral("Arial"));
-  gras.setPixelSize(16);
+  gras.setPixelSize(e(16));
   gras.setBold(true);
   LPas->setFont(gras);
   LPas->setAlignment(Qt::AlignCenter);
@@ -69,11 +71,13 @@ TFParcMachines::TFParcMachines(QWidget* proprietaire, const GestionnaireMonnaie&
     const Colonne& c = kColonnes[k];
     for (int r = 0; r < NB_LIGNES; ++r) {
       const std::string nom = c.prefixe + std::to_string(r + 1) + c.suffixe;
-      QLineEdit* e = Placer<QLineEdit>(GroupBox, nom.c_str(), c.x, HAUT_LIGNES + HAUTEUR_RANGEE * r,
-                                       c.largeur, HAUTEUR_RANGEE);
-      e->setReadOnly(true);
-      if (c.nombre) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      (*edits[k])[r] = e;
+      // Each row ends where the next begins, whatever the rounding of a larger font.
+      const int haut = e(HAUT_LIGNES + HAUTEUR_RANGEE * r);
+      QLineEdit* champ = Placer<QLineEdit>(GroupBox, nom.c_str(), e(c.x), haut, e(c.largeur),
+                                           e(HAUT_LIGNES + HAUTEUR_RANGEE * (r + 1)) - haut);
+      champ->setReadOnly(true);
+      if (c.nombre) champ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      (*edits[k])[r] = champ;
     }
   }
   BoutonOK->setDefault(true);
@@ -92,7 +96,7 @@ void TFParcMachines::DefinirTextes() {
     L[i]->setText(Qt8(i == 6 ? TitreValeurParc(monnaie) : Msg(cles[i])));
     L[i]->adjustSize();
     const Colonne& c = kColonnes[kColonneEntete[i]];
-    L[i]->move(c.x + (c.largeur - L[i]->width()) / 2, L[i]->y());
+    L[i]->move(echelle(c.x) + (echelle(c.largeur) - L[i]->width()) / 2, L[i]->y());
   }
   BoutonOK->setText(Qt8(Msg("ParcMachine_BoutonOK")));
 }

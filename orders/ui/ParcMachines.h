@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
 
 class QGroupBox;
@@ -28,16 +29,18 @@ class TFParcMachines : public QDialog {
 
   int entreprise = 0;
 
-  QGroupBox* GroupBox;
+  QGroupBox* GroupBox = nullptr;
   std::array<QLabel*, 7> L{};  // L1 to L7
-  QLabel* LPas;
-  QPushButton* BoutonOK;
+  QLabel* LPas = nullptr;
+  QPushButton* BoutonOK = nullptr;
   // Row r (0 to 9) of each column.
   std::array<QLineEdit*, 10> EditNombre{}, EditType{}, EditAge{}, EditRend{}, EditCAP{}, EditValeur{};
 
  private:
   void DefinirTextes();
   const GestionnaireMonnaie& monnaie;
+  // The design's lengths for the dialog's font (platform/Controles.h).
+  EchelleDessin echelle;
   AbonnementTraduction traduction{[this] { FormShow(); }};
 };
 

@@ -8,7 +8,6 @@
 #include <QShortcut>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <cmath>
 
 #include "model/NomProduit.h"
 #include "orders/FeuilleOrdre.h"
@@ -62,9 +61,8 @@ QString TexteMontreListe(const QComboBox& liste) {
 
 RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne_,
                                          const std::vector<std::string>& parties, bool decimalesPrix_,
-                                         double echelle)
+                                         EchelleDessin e)
     : QObject(page), ligne(ligne_), decimalesPrix(decimalesPrix_) {
-  const auto e = [echelle](int longueur) { return static_cast<int>(std::lround(longueur * echelle)); };
   const int haut = e(ligne.Haut());
   const int hauteur = e(HAUTEUR_LIGNE);
   const QString rang = QString::number(ligne.Rang());

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Controles.h"
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -29,10 +31,10 @@ class RangeeSousTraitance : public QObject {
  public:
   // The controls are created on `page` (which owns them and this row) with the parties given.
   // `decimalesPrix`: the price is typed with up to two decimals (a display currency other than
-  // the reference one). `echelle` multiplies the line's designed place and size (the form's font
-  // ratio, platform/Controles.h).
+  // the reference one). `e` gives the line's designed place and size in pixels for the form's font
+  // (platform/Controles.h).
   RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne, const std::vector<std::string>& parties,
-                      bool decimalesPrix = false, double echelle = 1.0);
+                      bool decimalesPrix = false, EchelleDessin e = {});
   // Deleting a row takes its controls off the page.
   ~RangeeSousTraitance() override;
 

@@ -13,8 +13,8 @@ namespace tn {
 
 namespace {
 
-QLineEdit* Champ(QWidget* parent, const char* nom, int gauche, int haut, int largeur) {
-  auto* champ = Placer<QLineEdit>(parent, nom, gauche, haut, largeur, 21);
+QLineEdit* Champ(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur) {
+  auto* champ = Placer<QLineEdit>(parent, nom, gauche, haut, largeur, hauteur);
   champ->setReadOnly(true);
   champ->setAlignment(Qt::AlignRight);
   return champ;
@@ -26,10 +26,10 @@ void CentrerTresorerie(QLabel* label, const QWidget* champ, int haut) {
   label->move(champ->x() + (champ->width() - label->width()) / 2, haut);
 }
 
-// A row heading that ends just before its first field, level with it.
-void Devant(QLabel* label, const QWidget* champ) {
+// A row heading that ends `ecart` pixels before its first field, level with it.
+void Devant(QLabel* label, const QWidget* champ, int ecart) {
   label->adjustSize();
-  label->move(champ->x() - 8 - label->width(), champ->y() + (champ->height() - label->height()) / 2);
+  label->move(champ->x() - ecart - label->width(), champ->y() + (champ->height() - label->height()) / 2);
 }
 
 }  // namespace
@@ -38,35 +38,37 @@ TFRapportTresorie::TFRapportTresorie(QWidget* proprietaire, const Rapport& rappo
     : QDialog(proprietaire), rapport(rapport_), traduction([this] { DefinirTextes(); }) {
   setObjectName(QStringLiteral("FRapportTresorie"));
   PoliceDialogue(this);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
   // Wide enough for the two group boxes, which the design cut at the right.
-  setFixedSize(609, 297);
+  setFixedSize(e(609), e(297));
 
-  GroupBoxTresorie = Placer<QGroupBox>(this, "GroupBoxTresorie", 16, 8, 577, 121);
-  Label1 = Placer<QLabel>(GroupBoxTresorie, "Label1", 32, 24);
-  Label2 = Placer<QLabel>(GroupBoxTresorie, "Label2", 32, 40);
-  Label6 = Placer<QLabel>(GroupBoxTresorie, "Label6", 32, 56);
-  Label3 = Placer<QLabel>(GroupBoxTresorie, "Label3", 176, 56);
-  Label4 = Placer<QLabel>(GroupBoxTresorie, "Label4", 296, 56);
-  Label5 = Placer<QLabel>(GroupBoxTresorie, "Label5", 416, 56);
-  EditTreso11 = Champ(GroupBoxTresorie, "EditTreso11", 56, 76, 81);
-  EditTreso3112 = Champ(GroupBoxTresorie, "EditTreso3112", 200, 76, 65);
-  EditDecouvertMoyen = Champ(GroupBoxTresorie, "EditDecouvertMoyen", 312, 76, 65);
-  EditInteretsBancaires = Champ(GroupBoxTresorie, "EditInteretsBancaires", 432, 76, 65);
+  GroupBoxTresorie = Placer<QGroupBox>(this, "GroupBoxTresorie", e(16), e(8), e(577), e(121));
+  Label1 = Placer<QLabel>(GroupBoxTresorie, "Label1", e(32), e(24));
+  Label2 = Placer<QLabel>(GroupBoxTresorie, "Label2", e(32), e(40));
+  Label6 = Placer<QLabel>(GroupBoxTresorie, "Label6", e(32), e(56));
+  Label3 = Placer<QLabel>(GroupBoxTresorie, "Label3", e(176), e(56));
+  Label4 = Placer<QLabel>(GroupBoxTresorie, "Label4", e(296), e(56));
+  Label5 = Placer<QLabel>(GroupBoxTresorie, "Label5", e(416), e(56));
+  EditTreso11 = Champ(GroupBoxTresorie, "EditTreso11", e(56), e(76), e(81), e(21));
+  EditTreso3112 = Champ(GroupBoxTresorie, "EditTreso3112", e(200), e(76), e(65), e(21));
+  EditDecouvertMoyen = Champ(GroupBoxTresorie, "EditDecouvertMoyen", e(312), e(76), e(65), e(21));
+  EditInteretsBancaires = Champ(GroupBoxTresorie, "EditInteretsBancaires", e(432), e(76), e(65), e(21));
 
-  GroupBoxPrevisions = Placer<QGroupBox>(this, "GroupBoxPrevisions", 16, 136, 577, 121);
-  LabelPrevu = Placer<QLabel>(GroupBoxPrevisions, "LabelPrevu", 200, 20);
-  LabelRealise = Placer<QLabel>(GroupBoxPrevisions, "LabelRealise", 312, 20);
-  LabelScore = Placer<QLabel>(GroupBoxPrevisions, "LabelScore", 400, 20);
-  LabelCA = Placer<QLabel>(GroupBoxPrevisions, "LabelCA", 101, 44);
-  LabelResultat = Placer<QLabel>(GroupBoxPrevisions, "LabelResultat", 136, 72);
-  EditCAPrevu = Champ(GroupBoxPrevisions, "EditCAPrevu", 200, 40, 65);
-  EditCARealise = Champ(GroupBoxPrevisions, "EditCARealise", 312, 40, 65);
-  EditCAScore = Champ(GroupBoxPrevisions, "EditCAScore", 432, 40, 65);
-  EditResultatPrevu = Champ(GroupBoxPrevisions, "EditResultatPrevu", 200, 68, 65);
-  EditResultatRealise = Champ(GroupBoxPrevisions, "EditResultatRealise", 312, 68, 65);
-  EditResultatScore = Champ(GroupBoxPrevisions, "EditResultatScore", 432, 68, 65);
+  GroupBoxPrevisions = Placer<QGroupBox>(this, "GroupBoxPrevisions", e(16), e(136), e(577), e(121));
+  LabelPrevu = Placer<QLabel>(GroupBoxPrevisions, "LabelPrevu", e(200), e(20));
+  LabelRealise = Placer<QLabel>(GroupBoxPrevisions, "LabelRealise", e(312), e(20));
+  LabelScore = Placer<QLabel>(GroupBoxPrevisions, "LabelScore", e(400), e(20));
+  LabelCA = Placer<QLabel>(GroupBoxPrevisions, "LabelCA", e(101), e(44));
+  LabelResultat = Placer<QLabel>(GroupBoxPrevisions, "LabelResultat", e(136), e(72));
+  EditCAPrevu = Champ(GroupBoxPrevisions, "EditCAPrevu", e(200), e(40), e(65), e(21));
+  EditCARealise = Champ(GroupBoxPrevisions, "EditCARealise", e(312), e(40), e(65), e(21));
+  EditCAScore = Champ(GroupBoxPrevisions, "EditCAScore", e(432), e(40), e(65), e(21));
+  EditResultatPrevu = Champ(GroupBoxPrevisions, "EditResultatPrevu", e(200), e(68), e(65), e(21));
+  EditResultatRealise = Champ(GroupBoxPrevisions, "EditResultatRealise", e(312), e(68), e(65), e(21));
+  EditResultatScore = Champ(GroupBoxPrevisions, "EditResultatScore", e(432), e(68), e(65), e(21));
 
-  BitBtn1 = Placer<QPushButton>(this, "BitBtn1", 259, 264, 91, 25);
+  BitBtn1 = Placer<QPushButton>(this, "BitBtn1", e(259), e(264), e(91), e(25));
   BitBtn1->setDefault(true);
   BitBtn1->setFocus();
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -100,18 +102,19 @@ void TFRapportTresorie::DefinirTextes() {
 }
 
 void TFRapportTresorie::PlacerLegendes() {
+  const EchelleDessin& e = echelle;
   // The three lines over the treasury on 1 January read as one heading.
-  CentrerTresorerie(Label1, EditTreso11, 24);
-  CentrerTresorerie(Label2, EditTreso11, 40);
-  CentrerTresorerie(Label6, EditTreso11, 56);
-  CentrerTresorerie(Label3, EditTreso3112, 56);
-  CentrerTresorerie(Label4, EditDecouvertMoyen, 56);
-  CentrerTresorerie(Label5, EditInteretsBancaires, 56);
-  CentrerTresorerie(LabelPrevu, EditCAPrevu, 20);
-  CentrerTresorerie(LabelRealise, EditCARealise, 20);
-  CentrerTresorerie(LabelScore, EditCAScore, 20);
-  Devant(LabelCA, EditCAPrevu);
-  Devant(LabelResultat, EditResultatPrevu);
+  CentrerTresorerie(Label1, EditTreso11, e(24));
+  CentrerTresorerie(Label2, EditTreso11, e(40));
+  CentrerTresorerie(Label6, EditTreso11, e(56));
+  CentrerTresorerie(Label3, EditTreso3112, e(56));
+  CentrerTresorerie(Label4, EditDecouvertMoyen, e(56));
+  CentrerTresorerie(Label5, EditInteretsBancaires, e(56));
+  CentrerTresorerie(LabelPrevu, EditCAPrevu, e(20));
+  CentrerTresorerie(LabelRealise, EditCARealise, e(20));
+  CentrerTresorerie(LabelScore, EditCAScore, e(20));
+  Devant(LabelCA, EditCAPrevu, e(8));
+  Devant(LabelResultat, EditResultatPrevu, e(8));
 }
 
 void TFRapportTresorie::Remplir() {

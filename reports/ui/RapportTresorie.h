@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
 
 class QGroupBox;
@@ -59,6 +60,8 @@ class TFRapportTresorie : public QDialog {
 
   const Rapport& rapport;
   int entreprise = 0;
+  // The design's lengths for the dialog's font (platform/Controles.h).
+  EchelleDessin echelle;
   AbonnementTraduction traduction;
 };
 

@@ -25,22 +25,24 @@ namespace tn {
 TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire_)
     : QDialog(proprietaire), gestionnaire(gestionnaire_) {
   setObjectName(QStringLiteral("FGestionMonnaie"));
-  setFixedSize(571, 282);
   PoliceDialogue(this);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
+  setFixedSize(e(571), e(282));
 
-  Bevel11 = Cadre(this, "Bevel11", 12, 14, 553, 233);
-  LabelGroup = Placer<QLabel>(this, "LabelGroup", 40, 6);
+  Bevel11 = Cadre(this, "Bevel11", e(12), e(14), e(553), e(233));
+  LabelGroup = Placer<QLabel>(this, "LabelGroup", e(40), e(6));
   LabelGroup->setAutoFillBackground(true);  // the title sits over the frame's top line
-  Bevel10 = Cadre(this, "Bevel10", 36, 30, 217, 161);
-  ListeBox = Placer<QListWidget>(this, "ListeBox", 44, 38, 201, 145);
-  Bevel9 = Cadre(this, "Bevel9", 20, 198, 265, 41);
-  BoutonCreer = Placer<QPushButton>(this, "BoutonCreer", 28, 206, 121, 25);
-  BoutonSupprimer = Placer<QPushButton>(this, "BoutonSupprimer", 156, 206, 121, 25);
-  Bevel12 = Cadre(this, "Bevel12", 292, 30, 249, 209);
-  LabelNom = Placer<QLabel>(this, "LabelNom", 348, 58);
-  EditNomMonnaie = Placer<QLineEdit>(this, "EditNomMonnaie", 389, 54, 121, 21);
-  LabelSymbole = Placer<QLabel>(this, "LabelSymbole", 330, 83);
-  EditSymbole = Placer<QLineEdit>(this, "EditSymbole", 389, 79, 52, 21);
+  Bevel10 = Cadre(this, "Bevel10", e(36), e(30), e(217), e(161));
+  ListeBox = Placer<QListWidget>(this, "ListeBox", e(44), e(38), e(201), e(145));
+  Bevel9 = Cadre(this, "Bevel9", e(20), e(198), e(265), e(41));
+  BoutonCreer = Placer<QPushButton>(this, "BoutonCreer", e(28), e(206), e(121), e(25));
+  BoutonSupprimer = Placer<QPushButton>(this, "BoutonSupprimer", e(156), e(206), e(121), e(25));
+  Bevel12 = Cadre(this, "Bevel12", e(292), e(30), e(249), e(209));
+  LabelNom = Placer<QLabel>(this, "LabelNom", e(348), e(58));
+  EditNomMonnaie = Placer<QLineEdit>(this, "EditNomMonnaie", e(389), e(54), e(121), e(21));
+  LabelSymbole = Placer<QLabel>(this, "LabelSymbole", e(330), e(83));
+  EditSymbole = Placer<QLineEdit>(this, "EditSymbole", e(389), e(79), e(52), e(21));
   EditSymbole->setMaxLength(5);
   // The name and the symbol go into the game's headings and files: what is typed or pasted is
   // filtered, then cut, and both said, never cut by the box before the rule sees it.
@@ -49,16 +51,18 @@ TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& g
   // Alt and the letter of a label reach its field.
   LabelNom->setBuddy(EditNomMonnaie);
   LabelSymbole->setBuddy(EditSymbole);
-  Unite = Placer<QGroupBox>(this, "Unite", 329, 119, 185, 104);
+  Unite = Placer<QGroupBox>(this, "Unite", e(329), e(119), e(185), e(104));
   UniteEntrees = new QButtonGroup(this);
   UniteEntrees->setObjectName(QStringLiteral("UniteEntrees"));
   for (int k = 0; k < 5; ++k) {
     entreesUnite[k] = new QRadioButton(Unite);
     entreesUnite[k]->setObjectName(QStringLiteral("Unite%1").arg(k + 1));
-    entreesUnite[k]->setGeometry(8, 18 + 16 * k, 170, 16);
+    // Each entry ends where the next begins, whatever the rounding of a larger font.
+    const int haut = e(18 + 16 * k);
+    entreesUnite[k]->setGeometry(e(8), haut, e(170), e(18 + 16 * (k + 1)) - haut);
     UniteEntrees->addButton(entreesUnite[k], k);
   }
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 264, 256, 75, 25);
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(264), e(256), e(75), e(25));
   BoutonOK->setDefault(true);
 
   connect(ListeBox, &QListWidget::currentRowChanged, this, &TFGestionMonnaie::ListeBoxClick);
@@ -88,8 +92,8 @@ void TFGestionMonnaie::DefinirTextes() {
   entreesUnite[4]->setText(Qt8(Msg("GestionMonnaie_unite5")));
   BoutonOK->setText(Qt8(Msg("GestionMonnaie_BoutonOK")));
   LabelGroup->adjustSize();
-  AlignerAvant(LabelNom, EditNomMonnaie);
-  AlignerAvant(LabelSymbole, EditSymbole);
+  AlignerAvant(LabelNom, EditNomMonnaie, echelle(6));
+  AlignerAvant(LabelSymbole, EditSymbole, echelle(6));
 }
 
 void TFGestionMonnaie::showEvent(QShowEvent* evenement) {

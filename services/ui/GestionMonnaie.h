@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
 
 class QButtonGroup;
@@ -62,6 +63,8 @@ class TFGestionMonnaie : public QDialog {
  private:
   QRadioButton* entreesUnite[5];
   GestionnaireMonnaie& gestionnaire;
+  // The design's lengths for the dialog's font (platform/Controles.h).
+  EchelleDessin echelle;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 

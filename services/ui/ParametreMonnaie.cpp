@@ -23,21 +23,23 @@ namespace tn {
 TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire_)
     : QDialog(proprietaire), gestionnaire(gestionnaire_) {
   setObjectName(QStringLiteral("FParametreMonnaie"));
-  setFixedSize(445, 197);
   PoliceDialogue(this);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
+  setFixedSize(e(445), e(197));
 
-  Bevel1 = Cadre(this, "Bevel1", 8, 16, 441, 137);
-  LabelMonnaieDeReference = Placer<QLabel>(this, "LabelMonnaieDeReference", 20, 28);
-  CBMonnaieReference = Placer<QComboBox>(this, "CBMonnaieReference", 176, 25, 122, 21);
+  Bevel1 = Cadre(this, "Bevel1", e(8), e(16), e(441), e(137));
+  LabelMonnaieDeReference = Placer<QLabel>(this, "LabelMonnaieDeReference", e(20), e(28));
+  CBMonnaieReference = Placer<QComboBox>(this, "CBMonnaieReference", e(176), e(25), e(122), e(21));
   CBMonnaieReference->setEnabled(false);  // the reference currency is never chosen here
-  LabelMonnaieDeReference2 = Placer<QLabel>(this, "LabelMonnaieDeReference2", 20, 48);
-  LabelMonnaieCourante = Placer<QLabel>(this, "LabelMonnaieCourante", 20, 72);
-  CBMonnaieCourante = Placer<QComboBox>(this, "CBMonnaieCourante", 176, 69, 122, 21);
-  LabelMonnaieCourante2 = Placer<QLabel>(this, "LabelMonnaieCourante2", 20, 91);
-  LabelTauxDeChange = Placer<QLabel>(this, "LabelTauxDeChange", 20, 126);
-  EditTaux = Placer<QLineEdit>(this, "EditTaux", 368, 123, 67, 21);
-  BtnGestion = Placer<QPushButton>(this, "BtnGestion", 24, 168, 121, 25);
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 352, 168, 75, 25);
+  LabelMonnaieDeReference2 = Placer<QLabel>(this, "LabelMonnaieDeReference2", e(20), e(48));
+  LabelMonnaieCourante = Placer<QLabel>(this, "LabelMonnaieCourante", e(20), e(72));
+  CBMonnaieCourante = Placer<QComboBox>(this, "CBMonnaieCourante", e(176), e(69), e(122), e(21));
+  LabelMonnaieCourante2 = Placer<QLabel>(this, "LabelMonnaieCourante2", e(20), e(91));
+  LabelTauxDeChange = Placer<QLabel>(this, "LabelTauxDeChange", e(20), e(126));
+  EditTaux = Placer<QLineEdit>(this, "EditTaux", e(368), e(123), e(67), e(21));
+  BtnGestion = Placer<QPushButton>(this, "BtnGestion", e(24), e(168), e(121), e(25));
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(352), e(168), e(75), e(25));
   BoutonOK->setDefault(true);
   paletteTaux = EditTaux->palette();
 
@@ -76,19 +78,20 @@ void TFParametreMonnaie::DefinirTextes() {
 
 void TFParametreMonnaie::Dimensionner() {
   // The design's places, moved right and the window widened only as far as the texts need.
-  constexpr int ECART = 8;
-  const int listes = std::max({176, LabelMonnaieDeReference->geometry().right() + ECART,
-                               LabelMonnaieCourante->geometry().right() + ECART});
+  const EchelleDessin& e = echelle;
+  const int ecart = e(8);
+  const int listes = std::max({e(176), LabelMonnaieDeReference->geometry().right() + ecart,
+                               LabelMonnaieCourante->geometry().right() + ecart});
   CBMonnaieReference->move(listes, CBMonnaieReference->y());
   CBMonnaieCourante->move(listes, CBMonnaieCourante->y());
-  EditTaux->move(std::max(368, LabelTauxDeChange->geometry().right() + ECART), EditTaux->y());
+  EditTaux->move(std::max(e(368), LabelTauxDeChange->geometry().right() + ecart), EditTaux->y());
   int droite =
       std::max({EditTaux->geometry().right(), CBMonnaieCourante->geometry().right(),
                 LabelMonnaieDeReference2->geometry().right(), LabelMonnaieCourante2->geometry().right()});
-  const int largeur = std::max(445, droite + 1 + 10 + ECART);
-  Bevel1->setGeometry(ECART, Bevel1->y(), largeur - 2 * ECART, Bevel1->height());
-  BoutonOK->move(largeur - 18 - BoutonOK->width(), BoutonOK->y());
-  setFixedSize(largeur, 197);
+  const int largeur = std::max(e(445), droite + 1 + e(10) + ecart);
+  Bevel1->setGeometry(ecart, Bevel1->y(), largeur - 2 * ecart, Bevel1->height());
+  BoutonOK->move(largeur - e(18) - BoutonOK->width(), BoutonOK->y());
+  setFixedSize(largeur, e(197));
 }
 
 void TFParametreMonnaie::showEvent(QShowEvent* evenement) {

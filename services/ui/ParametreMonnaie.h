@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <QPalette>
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
 
 class QComboBox;
@@ -70,6 +71,8 @@ class TFParametreMonnaie : public QDialog {
   GestionnaireMonnaie& gestionnaire;
   bool tauxValide = true;
   QPalette paletteTaux;
+  // The design's lengths for the dialog's font (platform/Controles.h).
+  EchelleDessin echelle;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 

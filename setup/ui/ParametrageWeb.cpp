@@ -32,32 +32,34 @@ TFParametrageWeb::TFParametrageWeb(QWidget* proprietaire, WebModule* module)
     : QDialog(proprietaire), parametrage(module) {
   setObjectName(QStringLiteral("FParametrageWeb"));
   PoliceDialogue(this);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
 
-  ImageWeb = Placer<QLabel>(this, "ImageWeb", 8, 8, 70, 70);
+  ImageWeb = Placer<QLabel>(this, "ImageWeb", e(8), e(8), e(70), e(70));
   ImageWeb->setPixmap(QPixmap::fromImage(ImageProgramme("ImageWeb")));
-  Bevel2 = Cadre(this, "Bevel2", 84, 9, 263, 70);
-  LabelClient = Placer<QLabel>(this, "LabelClient", 103, 18);
-  EditClient = Placer<QLineEdit>(this, "EditClient", 200, 15, 134, 20);
-  LabelLogin = Placer<QLabel>(this, "LabelLogin", 103, 38);
-  EditLogin = Placer<QLineEdit>(this, "EditLogin", 200, 35, 134, 20);
-  LabelPassword = Placer<QLabel>(this, "LabelPassword", 103, 57);
-  EditPassword = Placer<QLineEdit>(this, "EditPassword", 200, 55, 134, 20);
+  Bevel2 = Cadre(this, "Bevel2", e(84), e(9), e(263), e(70));
+  LabelClient = Placer<QLabel>(this, "LabelClient", e(103), e(18));
+  EditClient = Placer<QLineEdit>(this, "EditClient", e(200), e(15), e(134), e(20));
+  LabelLogin = Placer<QLabel>(this, "LabelLogin", e(103), e(38));
+  EditLogin = Placer<QLineEdit>(this, "EditLogin", e(200), e(35), e(134), e(20));
+  LabelPassword = Placer<QLabel>(this, "LabelPassword", e(103), e(57));
+  EditPassword = Placer<QLineEdit>(this, "EditPassword", e(200), e(55), e(134), e(20));
   EditPassword->setEchoMode(QLineEdit::Password);
 
   // Below the credentials' frame, its title clear of it.
-  GBParam = Placer<QGroupBox>(this, "GBParam", 2, 86, 345, HAUTEUR_GROUPE_AVANCE + 3);
-  labelId = Placer<QLabel>(GBParam, "labelId", 20, 20);
-  EditId = Placer<QLineEdit>(GBParam, "EditId", 94, 17, 57, 21);
+  GBParam = Placer<QGroupBox>(this, "GBParam", e(2), e(86), e(345), e(HAUTEUR_GROUPE_AVANCE + 3));
+  labelId = Placer<QLabel>(GBParam, "labelId", e(20), e(20));
+  EditId = Placer<QLineEdit>(GBParam, "EditId", e(94), e(17), e(57), e(21));
   EditId->setEnabled(false);
-  LabelUrl = Placer<QLabel>(GBParam, "LabelUrl", 12, 47);
-  EditSite = Placer<QLineEdit>(GBParam, "EditSite", 94, 44, 238, 21);
+  LabelUrl = Placer<QLabel>(GBParam, "LabelUrl", e(12), e(47));
+  EditSite = Placer<QLineEdit>(GBParam, "EditSite", e(94), e(44), e(238), e(21));
 
-  BoutonParametresAvances = Placer<QPushButton>(this, "BoutonParametresAvances", 261, 91, 75, 25);
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 197, 170, 75, 25);
-  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 280, 170, 75, 25);
+  BoutonParametresAvances = Placer<QPushButton>(this, "BoutonParametresAvances", e(261), e(91), e(75), e(25));
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(197), e(170), e(75), e(25));
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(280), e(170), e(75), e(25));
   BoutonOK->setDefault(true);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  resize(LARGEUR_PARAMETRAGE_WEB, HAUTEUR_PARAMETRAGE_WEB);
+  resize(e(LARGEUR_PARAMETRAGE_WEB), e(HAUTEUR_PARAMETRAGE_WEB));
 
   connect(BoutonOK, &QPushButton::clicked, this, &TFParametrageWeb::BoutonOKClick);
   connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
@@ -109,14 +111,15 @@ void TFParametrageWeb::FormShow() {
 }
 
 void TFParametrageWeb::DefinirHauteur(int hauteur) {
+  hauteurDessin = hauteur;
   // Resized rather than fixed: the height changes while the dialog is shown.
-  resize(LARGEUR_PARAMETRAGE_WEB, hauteur);
-  BoutonOK->move(BoutonOK->x(), hauteur - 32);
-  BoutonAnnuler->move(BoutonAnnuler->x(), hauteur - 32);
+  resize(echelle(LARGEUR_PARAMETRAGE_WEB), echelle(hauteur));
+  BoutonOK->move(BoutonOK->x(), echelle(hauteur - 32));
+  BoutonAnnuler->move(BoutonAnnuler->x(), echelle(hauteur - 32));
 }
 
 void TFParametrageWeb::BoutonParametresAvancesClick() {
-  DefinirHauteur(parametrage.BasculerParametresAvances(height()));
+  DefinirHauteur(parametrage.BasculerParametresAvances(hauteurDessin));
   GBParam->setVisible(parametrage.parametresAvancesAffiches);
   BoutonParametresAvances->raise();
   DefinirTextes();

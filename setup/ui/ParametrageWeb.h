@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
 #include "setup/ParametrageWeb.h"
 
@@ -54,10 +55,13 @@ class TFParametrageWeb : public QDialog {
   void showEvent(QShowEvent* evenement) override;
 
  private:
-  // Sets the client height and keeps OK and Cancel on the bottom edge.
+  // Sets the client height, in the design's pixels, and keeps OK and Cancel on the bottom edge.
   void DefinirHauteur(int hauteur);
 
   ParametrageWeb parametrage;
+  // The design's lengths for the dialog's font (platform/Controles.h), and its height among them.
+  EchelleDessin echelle;
+  int hauteurDessin = HAUTEUR_PARAMETRAGE_WEB;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 

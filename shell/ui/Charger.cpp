@@ -67,36 +67,40 @@ TFCharger::TFCharger(QWidget* proprietaire, Chargement::Services services)
       traduction_([this] { FormShow(); }) {
   setObjectName(QStringLiteral("FCharger"));
   setModal(true);
-  setFixedSize(LARGEUR_CHARGER, HAUTEUR_CHARGER);
   PoliceDialogue(this);
+  const EchelleDessin e(this);
+  setFixedSize(e(LARGEUR_CHARGER), e(HAUTEUR_CHARGER));
   FondBlanc(this);
 
-  Image2 = Placer<QLabel>(this, "Image2", 16, 16, 120, 139);
+  Image2 = Placer<QLabel>(this, "Image2", e(16), e(16), e(120), e(139));
   Image2->setScaledContents(true);
   Image2->setPixmap(QPixmap::fromImage(ImageJpegProgramme("About_Image")));
 
   QFont gras = font();
   gras.setBold(true);
-  LabelQuelleAnneeReprendre1 = Placer<QLabel>(this, "LabelQuelleAnneeReprendre1", 152, 16, 372, 18);
-  LabelQuelleAnneeReprendre2 = Placer<QLabel>(this, "LabelQuelleAnneeReprendre2", 152, 34, 372, 18);
-  LabelQuelleAnneeReprendre3 = Placer<QLabel>(this, "LabelQuelleAnneeReprendre3", 152, 52, 372, 18);
+  LabelQuelleAnneeReprendre1 =
+      Placer<QLabel>(this, "LabelQuelleAnneeReprendre1", e(152), e(16), e(372), e(18));
+  LabelQuelleAnneeReprendre2 =
+      Placer<QLabel>(this, "LabelQuelleAnneeReprendre2", e(152), e(34), e(372), e(18));
+  LabelQuelleAnneeReprendre3 =
+      Placer<QLabel>(this, "LabelQuelleAnneeReprendre3", e(152), e(52), e(372), e(18));
   LabelQuelleAnneeReprendre1->setFont(gras);
-  ListeAnnee = Placer<QListWidget>(this, "ListeAnnee", 152, 78, 372, 168);
+  ListeAnnee = Placer<QListWidget>(this, "ListeAnnee", e(152), e(78), e(372), e(168));
 
-  LabelPartieSelectionnee = Placer<QLabel>(this, "LabelPartieSelectionnee", 16, 258, 508, 18);
-  EditNomFichier = Placer<QLineEdit>(this, "EditNomFichier", 16, 278, 508, 22);
+  LabelPartieSelectionnee = Placer<QLabel>(this, "LabelPartieSelectionnee", e(16), e(258), e(508), e(18));
+  EditNomFichier = Placer<QLineEdit>(this, "EditNomFichier", e(16), e(278), e(508), e(22));
   EditNomFichier->setReadOnly(true);
   EditNomFichier->setEnabled(false);
 
-  LabelRemarque1 = Placer<QLabel>(this, "LabelRemarque1", 16, 310, 508, 16);
-  LabelRemarque2 = Placer<QLabel>(this, "LabelRemarque2", 16, 326, 508, 16);
-  LabelRemarque3 = Placer<QLabel>(this, "LabelRemarque3", 16, 342, 508, 16);
+  LabelRemarque1 = Placer<QLabel>(this, "LabelRemarque1", e(16), e(310), e(508), e(16));
+  LabelRemarque2 = Placer<QLabel>(this, "LabelRemarque2", e(16), e(326), e(508), e(16));
+  LabelRemarque3 = Placer<QLabel>(this, "LabelRemarque3", e(16), e(342), e(508), e(16));
   for (QLabel* l : {LabelRemarque1, LabelRemarque2, LabelRemarque3})
     l->setStyleSheet(QStringLiteral("color: #44556b;"));
 
-  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 340, 360, 88, 26);
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(340), e(360), e(88), e(26));
   BoutonAnnuler->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 436, 360, 88, 26);
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(436), e(360), e(88), e(26));
   BoutonOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   BoutonOK->setDefault(true);
 

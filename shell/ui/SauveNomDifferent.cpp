@@ -16,26 +16,28 @@ namespace tn {
 TFSauveDifferentNom::TFSauveDifferentNom(QWidget* proprietaire) : QDialog(proprietaire) {
   setObjectName(QStringLiteral("FSauveDifferentNom"));
   PoliceDialogue(this);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
   FondBlanc(this);
 
-  CadreAvertissement = Cadre(this, "CadreAvertissement", 10, 10, 520, 104);
-  Label1 = Placer<QLabel>(this, "Label1", 20, 16, 500, 22);
-  Label2 = Placer<QLabel>(this, "Label2", 20, 38, 500, 22);
-  Label3 = Placer<QLabel>(this, "Label3", 20, 60, 500, 22);
-  Label4 = Placer<QLabel>(this, "Label4", 20, 84, 500, 22);
+  CadreAvertissement = Cadre(this, "CadreAvertissement", e(10), e(10), e(520), e(104));
+  Label1 = Placer<QLabel>(this, "Label1", e(20), e(16), e(500), e(22));
+  Label2 = Placer<QLabel>(this, "Label2", e(20), e(38), e(500), e(22));
+  Label3 = Placer<QLabel>(this, "Label3", e(20), e(60), e(500), e(22));
+  Label4 = Placer<QLabel>(this, "Label4", e(20), e(84), e(500), e(22));
   QFont gras = Label1->font();
   gras.setBold(true);
   Label1->setFont(gras);
-  LabelChoisissez = Placer<QLabel>(this, "LabelChoisissez", 10, 12, 520, 40);
+  LabelChoisissez = Placer<QLabel>(this, "LabelChoisissez", e(10), e(12), e(520), e(40));
   LabelChoisissez->setWordWrap(true);
   LabelChoisissez->hide();
-  LabelNom = Placer<QLabel>(this, "LabelNom", 10, 128, 520, 16);
-  Edit = Placer<QLineEdit>(this, "Edit", 10, 146, 420, 23);
-  boutonParcourir = Placer<QPushButton>(this, "boutonParcourir", 436, 145, 94, 25);
-  boutonSauver = Placer<QPushButton>(this, "boutonSauver", 340, 178, 92, 25);
-  boutonAnnuler = Placer<QPushButton>(this, "boutonAnnuler", 438, 178, 92, 25);
+  LabelNom = Placer<QLabel>(this, "LabelNom", e(10), e(128), e(520), e(16));
+  Edit = Placer<QLineEdit>(this, "Edit", e(10), e(146), e(420), e(23));
+  boutonParcourir = Placer<QPushButton>(this, "boutonParcourir", e(436), e(145), e(94), e(25));
+  boutonSauver = Placer<QPushButton>(this, "boutonSauver", e(340), e(178), e(92), e(25));
+  boutonAnnuler = Placer<QPushButton>(this, "boutonAnnuler", e(438), e(178), e(92), e(25));
   boutonSauver->setDefault(true);
-  setFixedSize(540, 212);
+  setFixedSize(e(540), e(212));
 
   connect(boutonParcourir, &QPushButton::clicked, this, &TFSauveDifferentNom::boutonParcourirClick);
   connect(boutonSauver, &QPushButton::clicked, this, &TFSauveDifferentNom::boutonSauverClick);
@@ -52,13 +54,14 @@ void TFSauveDifferentNom::MontrerAvertissement(bool avertissement) {
     w->setVisible(avertissement);
   LabelChoisissez->setVisible(!avertissement);
   // The one-line invitation takes less room than the warning: the name and the buttons move up.
+  const EchelleDessin& e = echelle;
   const int haut = avertissement ? 128 : 58;
-  LabelNom->move(10, haut);
-  Edit->move(10, haut + 18);
-  boutonParcourir->move(436, haut + 17);
-  boutonSauver->move(340, haut + 50);
-  boutonAnnuler->move(438, haut + 50);
-  setFixedSize(540, haut + 84);
+  LabelNom->move(e(10), e(haut));
+  Edit->move(e(10), e(haut + 18));
+  boutonParcourir->move(e(436), e(haut + 17));
+  boutonSauver->move(e(340), e(haut + 50));
+  boutonAnnuler->move(e(438), e(haut + 50));
+  setFixedSize(e(540), e(haut + 84));
 }
 
 void TFSauveDifferentNom::DefinirTextes() {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "platform/Controles.h"
 #include "services/ChangementLangue.h"
 #include "shell/SauveNomDifferent.h"
 
@@ -53,6 +54,8 @@ class TFSauveDifferentNom : public QDialog {
   std::string Dossier() const;
 
   SauveNomDifferent controleur;
+  // The design's lengths for the dialog's font (platform/Controles.h).
+  EchelleDessin echelle;
   AbonnementTraduction traduction{[this] { DefinirTextes(); }};
 };
 

@@ -18,16 +18,17 @@ namespace tn {
 TFNomProfil::TFNomProfil(QWidget* proprietaire) : QDialog(proprietaire) {
   setObjectName(QStringLiteral("FNomProfil"));
   PoliceDialogue(this);
-  setFixedSize(304, 116);
+  const EchelleDessin e(this);
+  setFixedSize(e(304), e(116));
 
-  Bevel1 = Cadre(this, "Bevel1", 8, 8, 289, 103);
-  LabelNomProfil = Placer<QLabel>(this, "LabelNomProfil", 24, 24, 257, 16);
-  EditNomProfil = Placer<QLineEdit>(this, "EditNomProfil", 24, 48, 257, 21);
+  Bevel1 = Cadre(this, "Bevel1", e(8), e(8), e(289), e(103));
+  LabelNomProfil = Placer<QLabel>(this, "LabelNomProfil", e(24), e(24), e(257), e(16));
+  EditNomProfil = Placer<QLineEdit>(this, "EditNomProfil", e(24), e(48), e(257), e(21));
   ChampTexteJeu(EditNomProfil);
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 128, 80, 75, 25);
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(128), e(80), e(75), e(25));
   BoutonOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   BoutonOK->setDefault(true);
-  BitBtn2 = Placer<QPushButton>(this, "BitBtn2", 208, 80, 75, 25);
+  BitBtn2 = Placer<QPushButton>(this, "BitBtn2", e(208), e(80), e(75), e(25));
   BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   setTabOrder(EditNomProfil, BoutonOK);
   setTabOrder(BoutonOK, BitBtn2);

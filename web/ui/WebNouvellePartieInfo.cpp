@@ -18,8 +18,8 @@ namespace {
 constexpr int kHautPremiereEtape = 75;
 constexpr int kHautSecondeEtape = 107;
 
-QLabel* Lien(QWidget* parent, const char* nom, int gauche, int haut, int largeur) {
-  QLabel* l = Placer<QLabel>(parent, nom, gauche, haut, largeur, 16);
+QLabel* Lien(QWidget* parent, const char* nom, int gauche, int haut, int largeur, int hauteur) {
+  QLabel* l = Placer<QLabel>(parent, nom, gauche, haut, largeur, hauteur);
   l->setCursor(Qt::PointingHandCursor);
   l->setAttribute(Qt::WA_Hover);
   CouleurTexte(l, "black");
@@ -31,32 +31,34 @@ QLabel* Lien(QWidget* parent, const char* nom, int gauche, int haut, int largeur
 TFWebNouvellePartieInfo::TFWebNouvellePartieInfo(QWidget* proprietaire, WebModule& module)
     : QDialog(proprietaire), module(module) {
   setObjectName(QStringLiteral("FWebNouvellePartieInfo"));
-  setFixedSize(640, 182);
   PoliceDialogue(this);
+  echelle = EchelleDessin(this);
+  const EchelleDessin& e = echelle;
+  setFixedSize(e(640), e(182));
   FondBlanc(this);
 
-  LabelSubTitle = Placer<QLabel>(this, "LabelSubTitle", 24, 14, 600, 16);
+  LabelSubTitle = Placer<QLabel>(this, "LabelSubTitle", e(24), e(14), e(600), e(16));
   QFont gras = font();
   gras.setBold(true);
   LabelSubTitle->setFont(gras);
   LabelSubTitle->setText(Qt8(Msg("NouvellePartieInfo_SousTitre")));
 
-  Bevel1 = Placer<QFrame>(this, "Bevel1", 14, 37, 618, 102);
+  Bevel1 = Placer<QFrame>(this, "Bevel1", e(14), e(37), e(618), e(102));
   Bevel1->setFrameShape(QFrame::Box);
   Bevel1->setStyleSheet(QStringLiteral("QFrame#Bevel1 { border: 1px solid #b9c6d4; }"));
 
-  LabelEtapesTitre = Placer<QLabel>(this, "LabelEtapesTitre", 24, 48, 600, 16);
+  LabelEtapesTitre = Placer<QLabel>(this, "LabelEtapesTitre", e(24), e(48), e(600), e(16));
   QFont souligne = font();
   souligne.setUnderline(true);
   LabelEtapesTitre->setFont(souligne);
 
   // The links lie over the frame, so they are made after it.
-  LabelHistoOrdre = Lien(this, "LabelHistoOrdre", 52, kHautPremiereEtape, 570);
-  LabelPrepaEquipe = Lien(this, "LabelPrepaEquipe", 52, kHautSecondeEtape, 570);
+  LabelHistoOrdre = Lien(this, "LabelHistoOrdre", e(52), e(kHautPremiereEtape), e(570), e(16));
+  LabelPrepaEquipe = Lien(this, "LabelPrepaEquipe", e(52), e(kHautSecondeEtape), e(570), e(16));
   LabelHistoOrdre->installEventFilter(this);
   LabelPrepaEquipe->installEventFilter(this);
 
-  BitBtn1 = Placer<QPushButton>(this, "BitBtn1", 557, 149, 75, 25);
+  BitBtn1 = Placer<QPushButton>(this, "BitBtn1", e(557), e(149), e(75), e(25));
   BitBtn1->setDefault(true);
   BitBtn1->setFocus();
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -69,14 +71,14 @@ void TFWebNouvellePartieInfo::FormShow() {
     LabelEtapesTitre->setText(Qt8(Msg("NouvellePartieInfo_EtapesSansHisto")));
     LabelHistoOrdre->setText(Qt8(Msg("NouvellePartieInfo_EtapesOrdre")));
     LabelHistoOrdre->show();
-    LabelPrepaEquipe->move(LabelPrepaEquipe->x(), kHautSecondeEtape);
+    LabelPrepaEquipe->move(LabelPrepaEquipe->x(), echelle(kHautSecondeEtape));
     LabelPrepaEquipe->setText(Qt8(Msg("NouvellePartieInfo_PrepareEquipeSansHisto")));
     LabelSubTitle->setText(Qt8(Msg("NouvellePartieInfo_SousTitre")));
   } else {
     // The history is there already: one step left, in the first line's place.
     LabelEtapesTitre->setText(Qt8(Msg("NouvellePartieInfo_Etapes")));
     LabelHistoOrdre->hide();
-    LabelPrepaEquipe->move(LabelPrepaEquipe->x(), kHautPremiereEtape);
+    LabelPrepaEquipe->move(LabelPrepaEquipe->x(), echelle(kHautPremiereEtape));
     LabelPrepaEquipe->setText(Qt8(Msg("NouvellePartieInfo_PrepareEquipe")));
     LabelSubTitle->setText(Qt8(Msg("NouvellePartieInfo_NouvellePartieWeb")));
   }

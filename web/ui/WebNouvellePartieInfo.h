@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "platform/Controles.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -36,6 +38,8 @@ class TFWebNouvellePartieInfo : public QDialog {
 
  private:
   WebModule& module;
+  // The design's lengths for the dialog's font (platform/Controles.h).
+  EchelleDessin echelle;
 };
 
 // Shows the window modally over `proprietaire`.
