@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFrame>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
@@ -147,6 +148,15 @@ class StyleIcones : public QProxyStyle {
       QProxyStyle::drawPrimitive(element, option, peintre, widget);
   }
 
+  // The box of a frame, sunken or raised, one pixel wide: the common style strokes its lines one
+  // pixel at a time, which for the large boxes of a form is most of their drawing. Its pixels are
+  // filled as rectangles instead, the same ones in the same colours.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* peintre,
+                   const QWidget* widget) const override {
+    if (element != CE_ShapedFrame || !DessinerBoite(option, peintre))
+      QProxyStyle::drawControl(element, option, peintre, widget);
+  }
+
   // A combo box and a tool button are drawn with the one palette of their colours: the style keeps
   // the picture of each, keyed on the palette's identity, which each window makes anew; a window
   // opened again kept the same pictures again, up to the limit of the program's picture cache.
@@ -199,6 +209,46 @@ class StyleIcones : public QProxyStyle {
     if (palettes.size() > 64) palettes.clear();
     palettes.insert(cle, palette);
     return palette;
+  }
+
+  // Whether the box of `option` was drawn, as the common style draws a box one pixel wide (its
+  // outer rectangle in the shadow's colour, then the inner top and left and the outer bottom and
+  // right in the light's, or the other way round when raised). Only where a pixel of a stroked line
+  // is exactly a filled one: a raster device moved by whole pixels without scaling or smoothing,
+  // opaque colours laid over what is there, and a base style that leaves boxes to the common one.
+  bool DessinerBoite(const QStyleOption* option, QPainter* peintre) const {
+    const auto* cadre = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (cadre == nullptr || cadre->frameShape != QFrame::Box || cadre->lineWidth != 1 ||
+        cadre->midLineWidth != 0 || !(cadre->state & (State_Sunken | State_Raised)))
+      return false;
+    const QRect r = cadre->rect;
+    if (r.width() < 4 || r.height() < 5) return false;  // its inner left line would turn back
+    if (baseStyle() == nullptr || qstrcmp(baseStyle()->metaObject()->className(), "QFusionStyle") != 0)
+      return false;
+    if (peintre == nullptr || peintre->device() == nullptr || peintre->paintEngine() == nullptr ||
+        peintre->paintEngine()->type() != QPaintEngine::Raster ||
+        peintre->device()->devicePixelRatio() != 1 || peintre->transform().type() > QTransform::TxTranslate ||
+        peintre->transform().dx() != std::round(peintre->transform().dx()) ||
+        peintre->transform().dy() != std::round(peintre->transform().dy()) ||
+        peintre->testRenderHint(QPainter::Antialiasing) ||
+        peintre->compositionMode() != QPainter::CompositionMode_SourceOver || peintre->opacity() != 1 ||
+        peintre->brush().style() != Qt::NoBrush || QThread::currentThread() != qApp->thread())
+      return false;
+    const bool creux = cadre->state & State_Sunken;
+    const QColor ombre = creux ? cadre->palette.dark().color() : cadre->palette.light().color();
+    const QColor lumiere = creux ? cadre->palette.light().color() : cadre->palette.dark().color();
+    if (ombre.alpha() != 255 || lumiere.alpha() != 255) return false;
+    const int x1 = r.x(), y1 = r.y(), x2 = r.right(), y2 = r.bottom();
+    const int l = r.width(), h = r.height();
+    peintre->fillRect(x1, y1, l - 1, 1, ombre);
+    peintre->fillRect(x1, y2 - 1, l - 1, 1, ombre);
+    peintre->fillRect(x1, y1, 1, h - 1, ombre);
+    peintre->fillRect(x2 - 1, y1, 1, h - 1, ombre);
+    peintre->fillRect(x1 + 1, y1 + 1, l - 3, 1, lumiere);
+    peintre->fillRect(x1 + 1, y1 + 2, 1, h - 4, lumiere);
+    peintre->fillRect(x1, y2, l, 1, lumiere);
+    peintre->fillRect(x2, y1, 1, h - 1, lumiere);
+    return true;
   }
 
   bool DessinerDepuisCache(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,

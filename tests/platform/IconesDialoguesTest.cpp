@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -296,6 +297,52 @@ TEST(IconesDialogues, EditsAndButtonsDrawnFromCopiesLookAsTheStyleDrawsThem) {
     // never gets the copies of the one before.
     for (int fois = 0; fois < 2; ++fois)
       EXPECT_LE(Ecart(Formulaire(nullptr, fond)->grab().toImage(), attendue), 2) << "drawing " << fois + 1;
+  }
+}
+
+// Boxes, sunken and raised, from the smallest to the size of a form's, and the other frames beside
+// them, in windows of three colours: the same pixels from the application's style as from its base.
+TEST(IconesDialogues, FramesFilledAsRectanglesLookAsTheStyleDrawsThem) {
+  InstallerIconesDialogues();
+  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_NE(proxy, nullptr);
+  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+  ASSERT_NE(base, nullptr);
+  struct Cas {
+    QFrame::Shape forme;
+    QFrame::Shadow ombre;
+    QSize taille;
+  };
+  const std::vector<Cas> cas = {
+      {QFrame::Box, QFrame::Sunken, {4, 4}},           {QFrame::Box, QFrame::Sunken, {4, 5}},
+      {QFrame::Box, QFrame::Sunken, {5, 7}},           {QFrame::Box, QFrame::Sunken, {301, 97}},
+      {QFrame::Box, QFrame::Raised, {4, 5}},           {QFrame::Box, QFrame::Raised, {120, 41}},
+      {QFrame::Box, QFrame::Plain, {50, 20}},          {QFrame::Box, QFrame::Sunken, {3, 30}},
+      {QFrame::Panel, QFrame::Raised, {80, 41}},       {QFrame::VLine, QFrame::Sunken, {2, 60}},
+      {QFrame::StyledPanel, QFrame::Sunken, {60, 30}},
+  };
+  for (const QColor& fond : {QColor(192, 192, 192), QColor(255, 251, 240), QColor(40, 90, 160)}) {
+    SCOPED_TRACE(fond.name().toStdString());
+    const auto fenetre = [&](QStyle* style) {
+      auto w = std::make_unique<QWidget>();
+      w->resize(340, 800);
+      QPalette palette = w->palette();
+      palette.setColor(QPalette::Window, fond);
+      w->setPalette(palette);
+      w->setAutoFillBackground(true);
+      int y = 3;
+      for (const Cas& c : cas) {
+        auto* cadre = new QFrame(w.get());
+        cadre->setFrameShape(c.forme);
+        cadre->setFrameShadow(c.ombre);
+        cadre->setGeometry(7, y, c.taille.width(), c.taille.height());
+        if (style != nullptr) cadre->setStyle(style);
+        y += c.taille.height() + 5;
+      }
+      return w;
+    };
+    const QImage attendue = fenetre(base.get())->grab().toImage();
+    EXPECT_EQ(Ecart(fenetre(nullptr)->grab().toImage(), attendue), 0);
   }
 }
 
