@@ -13,17 +13,39 @@
 
 namespace tn {
 
-void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle) {
+namespace {
+
+bool LitUnLabel(const NomChampOrdre& n, const std::vector<std::string_view>& labels) {
+  for (const auto& libelles : {n.libelles, n.precision})
+    for (std::string_view libelle : libelles)
+      if (!libelle.empty() && std::find(labels.begin(), labels.end(), libelle) != labels.end()) return true;
+  return false;
+}
+
+void Nommer(const std::function<QWidget*(std::string_view)>& controle,
+            const std::vector<std::string_view>* changes) {
   const auto texte = [&controle](std::string_view nom) {
     const auto* label = qobject_cast<const QLabel*>(controle(nom));
     return label != nullptr ? label->text().toStdString() : std::string();
   };
   for (const NomChampOrdre& n : NomsChampsOrdre()) {
+    if (changes != nullptr && !LitUnLabel(n, *changes)) continue;
     QWidget* champ = controle(n.champ);
     if (champ == nullptr) continue;
     const QString nom = Qt8(NomAccessibleChamp(n.champ, texte));
     if (champ->accessibleName() != nom) champ->setAccessibleName(nom);
   }
+}
+
+}  // namespace
+
+void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle) {
+  Nommer(controle, nullptr);
+}
+
+void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle,
+                       const std::vector<std::string_view>& changes) {
+  Nommer(controle, &changes);
 }
 
 bool LabelNommeChamps(std::string_view nom) {

@@ -852,7 +852,7 @@ void TFFOrdre::Rafraichir() {
         LongueurMaxTexteJeu(edit, std::max(LARGEUR_NOM_ENTREPRISE, static_cast<int>(texte.size())));
       if (edit->text() != texte) edit->setText(texte);
       edit->setReadOnly(etat.lectureSeule || fermee);
-      if (fermee != edit->property(kCaseFermee).toBool()) {
+      if (fermee != (casesFermees.count(edit) != 0)) {
         if (fermee) {
           edit->setProperty(kPaletteOuverte, QVariant::fromValue(edit->palette()));
           QPalette palette = edit->palette();
@@ -865,6 +865,10 @@ void TFFOrdre::Rafraichir() {
           edit->setPalette(edit->property(kPaletteOuverte).value<QPalette>());
         }
         edit->setProperty(kCaseFermee, fermee);
+        if (fermee)
+          casesFermees.insert(edit);
+        else
+          casesFermees.erase(edit);
       }
       if (etat.lectureSeule && c.genre == GenreControle::Saisie) {
         QPalette palette = edit->palette();
@@ -882,7 +886,7 @@ void TFFOrdre::Rafraichir() {
         const QString texte = Qt8(etat.texte);
         if (label->text() != texte) {
           label->setText(texte);
-          if (LabelNommeChamps(c.nom)) nomsChampsAJour = false;
+          if (LabelNommeChamps(c.nom)) labelsChanges.push_back(c.nom);
         }
       }
     } else if (c.nom == "BoutonLock") {
@@ -904,16 +908,21 @@ void TFFOrdre::Rafraichir() {
     palette.setColor(QPalette::WindowText, CouleurQtOrdre(CouleurTexteSur(CouleurEntreprise[e])));
     PEntreprise->setPalette(palette);
   }
-  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {
-    CouleurTexteBouton(Controle("ButtonE" + std::to_string(k)),
-                       k - 1 == e ? CouleurEntreprise[e] : COULEUR_NOIR);
+  if (e != entrepriseColoree) {
+    for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k)
+      CouleurTexteBouton(Controle("ButtonE" + std::to_string(k)),
+                         k - 1 == e ? CouleurEntreprise[e] : COULEUR_NOIR);
+    entrepriseColoree = e;
   }
   const auto controle = [this](std::string_view nom) { return Controle(nom); };
   // The fields' names read the labels: they change with a label's text only.
   if (!nomsChampsAJour) {
     NommerChampsOrdre(controle);
     nomsChampsAJour = true;
+  } else if (!labelsChanges.empty()) {
+    NommerChampsOrdre(controle, labelsChanges);
   }
+  labelsChanges.clear();
   MarquerEntrepriseOrdre(controle, e);
   rafraichissement = false;
 }

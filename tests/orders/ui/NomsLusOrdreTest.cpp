@@ -136,6 +136,23 @@ TEST_F(OrdreLu, AFieldIsNamedByItsLabelsAndByItsRowWhereTheLabelIsShared) {
   EXPECT_EQ(Nom(fenetre->Controle("EditPVB")).rfind("Selling price", 0), 0u) << "the English catalogue's";
 }
 
+// Moving to another firm changes the labels that show its number: the fields they name read the new
+// texts, and every field reads as its labels show now.
+TEST_F(OrdreLu, TheNamesFollowTheLabelsFromFirmToFirm) {
+  const auto texte = [this](std::string_view nom) {
+    const auto* label = qobject_cast<const QLabel*>(fenetre->Controle(nom));
+    return label != nullptr ? label->text().toStdString() : std::string();
+  };
+  for (const int e : {1, 2, 0}) {
+    SCOPED_TRACE(e);
+    fenetre->ChoisirEntreprise(e);
+    EXPECT_EQ(Nom(fenetre->Controle("ENomEntreprise")),
+              Libelle("LabelEntreprise") + " " + std::to_string(e + 1));
+    for (const NomChampOrdre& n : NomsChampsOrdre())
+      EXPECT_EQ(Nom(fenetre->Controle(n.champ)), NomAccessibleChamp(n.champ, texte)) << n.champ;
+  }
+}
+
 // No two fields of the form read alike.
 TEST_F(OrdreLu, NoTwoFieldsShareAName) {
   std::map<std::string, std::string> vus;
