@@ -272,30 +272,50 @@ class StyleIcones : public QProxyStyle {
         QThread::currentThread() != qApp->thread())
       return false;
     const qreal ratio = peintre->device()->devicePixelRatio();
-    uint options = 0;
-    if (panneauBouton) options = static_cast<uint>(static_cast<const QStyleOptionButton*>(option)->features);
-    const QByteArray cle = CleDe(element, *option, options, ratio, widget);
-    QPixmap image = images.value(cle);
-    if (image.isNull()) {
-      image = QPixmap(taille * ratio);
-      image.setDevicePixelRatio(ratio);
-      image.fill(Qt::transparent);
-      QPainter dessin(&image);
-      dessin.setRenderHints(peintre->renderHints());
-      if (cadreSaisie) {
-        QStyleOptionFrame copie = *static_cast<const QStyleOptionFrame*>(option);
-        copie.rect = QRect(QPoint(), taille);
-        QProxyStyle::drawPrimitive(element, &copie, &dessin, widget);
-      } else {
-        QStyleOptionButton copie = *static_cast<const QStyleOptionButton*>(option);
-        copie.rect = QRect(QPoint(), taille);
-        QProxyStyle::drawPrimitive(element, &copie, &dessin, widget);
-      }
-      dessin.end();
-      images.insert(cle, image);
-    }
+    const QPixmap image =
+        cadreSaisie ? Image(element, *static_cast<const QStyleOptionFrame*>(option), 0u, ratio, widget,
+                            peintre->renderHints())
+                    : Image(element, *static_cast<const QStyleOptionButton*>(option),
+                            static_cast<uint>(static_cast<const QStyleOptionButton*>(option)->features),
+                            ratio, widget, peintre->renderHints());
     peintre->drawPixmap(option->rect.topLeft(), image);
     return true;
+  }
+
+  // The picture of `option` at its size, on a clear ground. A wide one is made of a narrow one of
+  // its height: the frame and the panel are drawn the same from one end to the other, their gradients
+  // running down, and only their rounded ends differ, within a few pixels of each end. The ends are
+  // copied, and the column between them repeated.
+  template <typename Option>
+  QPixmap Image(PrimitiveElement element, const Option& option, uint options, qreal ratio,
+                const QWidget* widget, QPainter::RenderHints rendu) const {
+    constexpr int kBout = 8;  // the columns of each end that its rounding may touch, and more
+    Option copie = option;
+    copie.rect = QRect(QPoint(), option.rect.size());
+    const QByteArray cle = CleDe(element, copie, options, ratio, widget);
+    QPixmap image = images.value(cle);
+    if (!image.isNull()) return image;
+    const QSize taille = copie.rect.size();
+    image = QPixmap(taille * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter dessin(&image);
+    if (ratio == 1 && taille.width() > 2 * kBout + 1) {
+      Option etroite = copie;
+      etroite.rect.setWidth(2 * kBout + 1);
+      const QPixmap bouts = Image(element, etroite, options, ratio, widget, rendu);
+      const int h = taille.height();
+      dessin.setCompositionMode(QPainter::CompositionMode_Source);
+      dessin.drawPixmap(0, 0, bouts, 0, 0, kBout, h);
+      dessin.drawPixmap(taille.width() - kBout, 0, bouts, kBout + 1, 0, kBout, h);
+      dessin.drawPixmap(QRect(kBout, 0, taille.width() - 2 * kBout, h), bouts, QRect(kBout, 0, 1, h));
+    } else {
+      dessin.setRenderHints(rendu);
+      QProxyStyle::drawPrimitive(element, &copie, &dessin, widget);
+    }
+    dessin.end();
+    images.insert(cle, image);
+    return image;
   }
 
   mutable QHash<int, QIcon> iconesFaites;
