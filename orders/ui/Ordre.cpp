@@ -340,9 +340,11 @@ void TFFOrdre::Construire() {
           LimiterChampNombre(edit, [this, nom = std::string(c.nom)](std::string_view texte) {
             return feuille->SaisiePossible(nom, texte);
           });
-          ChampAvecDecimales(edit, feuille->PrixConverti(c.nom));
-          ChampAvecDecimalesLibres(edit,
-                                   !feuille->PrixConverti(c.nom) && !FeuilleOrdre::ValeurEntiere(c.nom));
+          // A new field reads as one without decimals: only those with decimals are told.
+          if (feuille->PrixConverti(c.nom))
+            ChampAvecDecimales(edit, true);
+          else if (!FeuilleOrdre::ValeurEntiere(c.nom))
+            ChampAvecDecimalesLibres(edit, true);
         }
         if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
         if (c.genre == GenreControle::Saisie && c.filtre == Filtre::Aucun) ChampTexteJeu(edit);
