@@ -6,6 +6,7 @@
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QHash>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 namespace tn {
@@ -296,24 +298,30 @@ class StyleIcones : public QProxyStyle {
     QPixmap image = images.value(cle);
     if (!image.isNull()) return image;
     const QSize taille = copie.rect.size();
-    image = QPixmap(taille * ratio);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter dessin(&image);
     if (ratio == 1 && taille.width() > 2 * kBout + 1) {
       Option etroite = copie;
       etroite.rect.setWidth(2 * kBout + 1);
-      const QPixmap bouts = Image(element, etroite, options, ratio, widget, rendu);
-      const int h = taille.height();
-      dessin.setCompositionMode(QPainter::CompositionMode_Source);
-      dessin.drawPixmap(0, 0, bouts, 0, 0, kBout, h);
-      dessin.drawPixmap(taille.width() - kBout, 0, bouts, kBout + 1, 0, kBout, h);
-      dessin.drawPixmap(QRect(kBout, 0, taille.width() - 2 * kBout, h), bouts, QRect(kBout, 0, 1, h));
+      const QImage bouts = Image(element, etroite, options, ratio, widget, rendu)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      QImage large(taille, QImage::Format_ARGB32_Premultiplied);
+      const int l = taille.width();
+      for (int y = 0; y < taille.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(bouts.constScanLine(y));
+        auto* ligne = reinterpret_cast<QRgb*>(large.scanLine(y));
+        std::copy(source, source + kBout, ligne);
+        std::fill(ligne + kBout, ligne + l - kBout, source[kBout]);
+        std::copy(source + kBout + 1, source + 2 * kBout + 1, ligne + l - kBout);
+      }
+      image = QPixmap::fromImage(std::move(large));
     } else {
+      image = QPixmap(taille * ratio);
+      image.setDevicePixelRatio(ratio);
+      image.fill(Qt::transparent);
+      QPainter dessin(&image);
       dessin.setRenderHints(rendu);
       QProxyStyle::drawPrimitive(element, &copie, &dessin, widget);
     }
-    dessin.end();
     images.insert(cle, image);
     return image;
   }
