@@ -225,8 +225,7 @@ class StyleIcones : public QProxyStyle {
       return false;
     const QRect r = cadre->rect;
     if (r.width() < 4 || r.height() < 5) return false;  // its inner left line would turn back
-    if (baseStyle() == nullptr || qstrcmp(baseStyle()->metaObject()->className(), "QFusionStyle") != 0)
-      return false;
+    if (!BaseFusion()) return false;
     if (peintre == nullptr || peintre->device() == nullptr || peintre->paintEngine() == nullptr ||
         peintre->paintEngine()->type() != QPaintEngine::Raster ||
         peintre->device()->devicePixelRatio() != 1 || peintre->transform().type() > QTransform::TxTranslate ||
@@ -284,10 +283,16 @@ class StyleIcones : public QProxyStyle {
     return true;
   }
 
+  // Whether the base style is the one whose drawings the copies below were checked against: another
+  // one may draw its frames otherwise (across their width, or its boxes itself).
+  bool BaseFusion() const {
+    return baseStyle() != nullptr && qstrcmp(baseStyle()->metaObject()->className(), "QFusionStyle") == 0;
+  }
+
   // The picture of `option` at its size, on a clear ground. A wide one is made of a narrow one of
-  // its height: the frame and the panel are drawn the same from one end to the other, their gradients
-  // running down, and only their rounded ends differ, within a few pixels of each end. The ends are
-  // copied, and the column between them repeated.
+  // its height: the base style draws the frame and the panel the same from one end to the other,
+  // their gradients running down, and only their rounded ends differ, within a few pixels of each
+  // end. The ends are copied, and the column between them repeated.
   template <typename Option>
   QPixmap Image(PrimitiveElement element, const Option& option, uint options, qreal ratio,
                 const QWidget* widget, QPainter::RenderHints rendu) const {
@@ -298,7 +303,7 @@ class StyleIcones : public QProxyStyle {
     QPixmap image = images.value(cle);
     if (!image.isNull()) return image;
     const QSize taille = copie.rect.size();
-    if (ratio == 1 && taille.width() > 2 * kBout + 1) {
+    if (ratio == 1 && taille.width() > 2 * kBout + 1 && BaseFusion()) {
       Option etroite = copie;
       etroite.rect.setWidth(2 * kBout + 1);
       const QImage bouts = Image(element, etroite, options, ratio, widget, rendu)
