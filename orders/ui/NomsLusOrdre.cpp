@@ -55,8 +55,8 @@ bool LabelNommeChamps(std::string_view nom) {
   return false;
 }
 
-void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle,
-                            int entrepriseCourante) {
+void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle, int entrepriseCourante,
+                            bool nommer) {
   // The firm being typed: its number in the firm's colour, and also pressed, bold and underlined,
   // which reads without colours and which the accessibility layer tells as checked.
   for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {
@@ -69,6 +69,7 @@ void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& con
     police.setBold(courante);
     police.setUnderline(courante);
     if (police != bouton->font()) bouton->setFont(police);
+    if (!nommer) continue;
     const QString nom = Qt8(Composer(Msg("Ordre_BoutonEntreprise"), {k}));
     if (bouton->accessibleName() != nom) bouton->setAccessibleName(nom);
   }

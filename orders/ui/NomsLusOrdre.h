@@ -22,8 +22,8 @@ void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle
 bool LabelNommeChamps(std::string_view nom);
 
 // Marks the button of the firm `entrepriseCourante` (from 0) checked, its number bold and
-// underlined, and names every firm's button. Called at every refresh.
-void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle,
-                            int entrepriseCourante);
+// underlined, and, with `nommer`, names every firm's button. Called at every refresh.
+void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle, int entrepriseCourante,
+                            bool nommer);
 
 }  // namespace tn

@@ -7,6 +7,7 @@
 #include "orders/ValiderSaisie.h"
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/NomsLusOrdre.h"
+#include "platform/LecteurEcran.h"
 
 #include <QAction>
 #include <QApplication>
@@ -223,6 +224,13 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
   BarreMenuALaPolice(this, MainMenu);
   DefinirTextes();
   Rafraichir();
+  // A screen reader started after the form's refresh: the names it skipped, from the labels now.
+  QuandLecteurEcranActif(this, [this] {
+    const auto controle = [this](std::string_view nom) { return Controle(nom); };
+    NommerChampsOrdre(controle);
+    nomsChampsAJour = true;
+    MarquerEntrepriseOrdre(controle, feuille->entrepriseCourante, true);
+  });
 }
 
 TFFOrdre::~TFFOrdre() {
@@ -917,15 +925,18 @@ void TFFOrdre::Rafraichir() {
     entrepriseColoree = e;
   }
   const auto controle = [this](std::string_view nom) { return Controle(nom); };
-  // The fields' names read the labels: they change with a label's text only.
-  if (!nomsChampsAJour) {
+  // The fields' names read the labels: they change with a label's text only. Without a screen
+  // reader they wait for one to start (the constructor asks to be told).
+  if (!LecteurEcranActif()) {
+    nomsChampsAJour = false;
+  } else if (!nomsChampsAJour) {
     NommerChampsOrdre(controle);
     nomsChampsAJour = true;
   } else if (!labelsChanges.empty()) {
     NommerChampsOrdre(controle, labelsChanges);
   }
   labelsChanges.clear();
-  MarquerEntrepriseOrdre(controle, e);
+  MarquerEntrepriseOrdre(controle, e, LecteurEcranActif());
   rafraichissement = false;
 }
 
