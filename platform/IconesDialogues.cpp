@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFrame>
 #include <QHash>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -12,6 +14,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 namespace tn {
@@ -147,6 +150,15 @@ class StyleIcones : public QProxyStyle {
       QProxyStyle::drawPrimitive(element, option, peintre, widget);
   }
 
+  // The box of a frame, sunken or raised, one pixel wide: the common style strokes its lines one
+  // pixel at a time, which for the large boxes of a form is most of their drawing. Its pixels are
+  // filled as rectangles instead, the same ones in the same colours.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* peintre,
+                   const QWidget* widget) const override {
+    if (element != CE_ShapedFrame || !DessinerBoite(option, peintre))
+      QProxyStyle::drawControl(element, option, peintre, widget);
+  }
+
   // A combo box and a tool button are drawn with the one palette of their colours: the style keeps
   // the picture of each, keyed on the palette's identity, which each window makes anew; a window
   // opened again kept the same pictures again, up to the limit of the program's picture cache.
@@ -201,6 +213,45 @@ class StyleIcones : public QProxyStyle {
     return palette;
   }
 
+  // Whether the box of `option` was drawn, as the common style draws a box one pixel wide (its
+  // outer rectangle in the shadow's colour, then the inner top and left and the outer bottom and
+  // right in the light's, or the other way round when raised). Only where a pixel of a stroked line
+  // is exactly a filled one: a raster device moved by whole pixels without scaling or smoothing,
+  // opaque colours laid over what is there, and a base style that leaves boxes to the common one.
+  bool DessinerBoite(const QStyleOption* option, QPainter* peintre) const {
+    const auto* cadre = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (cadre == nullptr || cadre->frameShape != QFrame::Box || cadre->lineWidth != 1 ||
+        cadre->midLineWidth != 0 || !(cadre->state & (State_Sunken | State_Raised)))
+      return false;
+    const QRect r = cadre->rect;
+    if (r.width() < 4 || r.height() < 5) return false;  // its inner left line would turn back
+    if (!BaseFusion()) return false;
+    if (peintre == nullptr || peintre->device() == nullptr || peintre->paintEngine() == nullptr ||
+        peintre->paintEngine()->type() != QPaintEngine::Raster ||
+        peintre->device()->devicePixelRatio() != 1 || peintre->transform().type() > QTransform::TxTranslate ||
+        peintre->transform().dx() != std::round(peintre->transform().dx()) ||
+        peintre->transform().dy() != std::round(peintre->transform().dy()) ||
+        peintre->testRenderHint(QPainter::Antialiasing) ||
+        peintre->compositionMode() != QPainter::CompositionMode_SourceOver || peintre->opacity() != 1 ||
+        peintre->brush().style() != Qt::NoBrush || QThread::currentThread() != qApp->thread())
+      return false;
+    const bool creux = cadre->state & State_Sunken;
+    const QColor ombre = creux ? cadre->palette.dark().color() : cadre->palette.light().color();
+    const QColor lumiere = creux ? cadre->palette.light().color() : cadre->palette.dark().color();
+    if (ombre.alpha() != 255 || lumiere.alpha() != 255) return false;
+    const int x1 = r.x(), y1 = r.y(), x2 = r.right(), y2 = r.bottom();
+    const int l = r.width(), h = r.height();
+    peintre->fillRect(x1, y1, l - 1, 1, ombre);
+    peintre->fillRect(x1, y2 - 1, l - 1, 1, ombre);
+    peintre->fillRect(x1, y1, 1, h - 1, ombre);
+    peintre->fillRect(x2 - 1, y1, 1, h - 1, ombre);
+    peintre->fillRect(x1 + 1, y1 + 1, l - 3, 1, lumiere);
+    peintre->fillRect(x1 + 1, y1 + 2, 1, h - 4, lumiere);
+    peintre->fillRect(x1, y2, l, 1, lumiere);
+    peintre->fillRect(x2, y1, 1, h - 1, lumiere);
+    return true;
+  }
+
   bool DessinerDepuisCache(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,
                            const QWidget* widget) const {
     const bool cadreSaisie =
@@ -222,30 +273,62 @@ class StyleIcones : public QProxyStyle {
         QThread::currentThread() != qApp->thread())
       return false;
     const qreal ratio = peintre->device()->devicePixelRatio();
-    uint options = 0;
-    if (panneauBouton) options = static_cast<uint>(static_cast<const QStyleOptionButton*>(option)->features);
-    const QByteArray cle = CleDe(element, *option, options, ratio, widget);
+    const QPixmap image =
+        cadreSaisie ? Image(element, *static_cast<const QStyleOptionFrame*>(option), 0u, ratio, widget,
+                            peintre->renderHints())
+                    : Image(element, *static_cast<const QStyleOptionButton*>(option),
+                            static_cast<uint>(static_cast<const QStyleOptionButton*>(option)->features),
+                            ratio, widget, peintre->renderHints());
+    peintre->drawPixmap(option->rect.topLeft(), image);
+    return true;
+  }
+
+  // Whether the base style is the one whose drawings the copies below were checked against: another
+  // one may draw its frames otherwise (across their width, or its boxes itself).
+  bool BaseFusion() const {
+    return baseStyle() != nullptr && qstrcmp(baseStyle()->metaObject()->className(), "QFusionStyle") == 0;
+  }
+
+  // The picture of `option` at its size, on a clear ground. A wide one is made of a narrow one of
+  // its height: the base style draws the frame and the panel the same from one end to the other,
+  // their gradients running down, and only their rounded ends differ, within a few pixels of each
+  // end. The ends are copied, and the column between them repeated.
+  template <typename Option>
+  QPixmap Image(PrimitiveElement element, const Option& option, uint options, qreal ratio,
+                const QWidget* widget, QPainter::RenderHints rendu) const {
+    constexpr int kBout = 8;  // the columns of each end that its rounding may touch, and more
+    Option copie = option;
+    copie.rect = QRect(QPoint(), option.rect.size());
+    const QByteArray cle = CleDe(element, copie, options, ratio, widget);
     QPixmap image = images.value(cle);
-    if (image.isNull()) {
+    if (!image.isNull()) return image;
+    const QSize taille = copie.rect.size();
+    if (ratio == 1 && taille.width() > 2 * kBout + 1 && BaseFusion()) {
+      Option etroite = copie;
+      etroite.rect.setWidth(2 * kBout + 1);
+      const QImage bouts = Image(element, etroite, options, ratio, widget, rendu)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      QImage large(taille, QImage::Format_ARGB32_Premultiplied);
+      const int l = taille.width();
+      for (int y = 0; y < taille.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(bouts.constScanLine(y));
+        auto* ligne = reinterpret_cast<QRgb*>(large.scanLine(y));
+        std::copy(source, source + kBout, ligne);
+        std::fill(ligne + kBout, ligne + l - kBout, source[kBout]);
+        std::copy(source + kBout + 1, source + 2 * kBout + 1, ligne + l - kBout);
+      }
+      image = QPixmap::fromImage(std::move(large));
+    } else {
       image = QPixmap(taille * ratio);
       image.setDevicePixelRatio(ratio);
       image.fill(Qt::transparent);
       QPainter dessin(&image);
-      dessin.setRenderHints(peintre->renderHints());
-      if (cadreSaisie) {
-        QStyleOptionFrame copie = *static_cast<const QStyleOptionFrame*>(option);
-        copie.rect = QRect(QPoint(), taille);
-        QProxyStyle::drawPrimitive(element, &copie, &dessin, widget);
-      } else {
-        QStyleOptionButton copie = *static_cast<const QStyleOptionButton*>(option);
-        copie.rect = QRect(QPoint(), taille);
-        QProxyStyle::drawPrimitive(element, &copie, &dessin, widget);
-      }
-      dessin.end();
-      images.insert(cle, image);
+      dessin.setRenderHints(rendu);
+      QProxyStyle::drawPrimitive(element, &copie, &dessin, widget);
     }
-    peintre->drawPixmap(option->rect.topLeft(), image);
-    return true;
+    images.insert(cle, image);
+    return image;
   }
 
   mutable QHash<int, QIcon> iconesFaites;

@@ -13,17 +13,39 @@
 
 namespace tn {
 
-void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle) {
+namespace {
+
+bool LitUnLabel(const NomChampOrdre& n, const std::vector<std::string_view>& labels) {
+  for (const auto& libelles : {n.libelles, n.precision})
+    for (std::string_view libelle : libelles)
+      if (!libelle.empty() && std::find(labels.begin(), labels.end(), libelle) != labels.end()) return true;
+  return false;
+}
+
+void Nommer(const std::function<QWidget*(std::string_view)>& controle,
+            const std::vector<std::string_view>* changes) {
   const auto texte = [&controle](std::string_view nom) {
     const auto* label = qobject_cast<const QLabel*>(controle(nom));
     return label != nullptr ? label->text().toStdString() : std::string();
   };
   for (const NomChampOrdre& n : NomsChampsOrdre()) {
+    if (changes != nullptr && !LitUnLabel(n, *changes)) continue;
     QWidget* champ = controle(n.champ);
     if (champ == nullptr) continue;
     const QString nom = Qt8(NomAccessibleChamp(n.champ, texte));
     if (champ->accessibleName() != nom) champ->setAccessibleName(nom);
   }
+}
+
+}  // namespace
+
+void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle) {
+  Nommer(controle, nullptr);
+}
+
+void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle,
+                       const std::vector<std::string_view>& changes) {
+  Nommer(controle, &changes);
 }
 
 bool LabelNommeChamps(std::string_view nom) {
@@ -33,8 +55,8 @@ bool LabelNommeChamps(std::string_view nom) {
   return false;
 }
 
-void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle,
-                            int entrepriseCourante) {
+void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle, int entrepriseCourante,
+                            bool nommer) {
   // The firm being typed: its number in the firm's colour, and also pressed, bold and underlined,
   // which reads without colours and which the accessibility layer tells as checked.
   for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {
@@ -47,6 +69,7 @@ void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& con
     police.setBold(courante);
     police.setUnderline(courante);
     if (police != bouton->font()) bouton->setFont(police);
+    if (!nommer) continue;
     const QString nom = Qt8(Composer(Msg("Ordre_BoutonEntreprise"), {k}));
     if (bouton->accessibleName() != nom) bouton->setAccessibleName(nom);
   }

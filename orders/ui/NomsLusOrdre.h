@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace tn {
 
@@ -13,13 +14,16 @@ namespace tn {
 // control of a name, nullptr for one not made. Called again whenever a label's text changes: a
 // change of language or of firm reaches the names.
 void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle);
+// The same for the fields that read one of the labels `changes` only, the others' names standing.
+void NommerChampsOrdre(const std::function<QWidget*(std::string_view)>& controle,
+                       const std::vector<std::string_view>& changes);
 
 // Whether the names of the fields read the label `nom`: a change of its text names them again.
 bool LabelNommeChamps(std::string_view nom);
 
 // Marks the button of the firm `entrepriseCourante` (from 0) checked, its number bold and
-// underlined, and names every firm's button. Called at every refresh.
-void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle,
-                            int entrepriseCourante);
+// underlined, and, with `nommer`, names every firm's button. Called at every refresh.
+void MarquerEntrepriseOrdre(const std::function<QWidget*(std::string_view)>& controle, int entrepriseCourante,
+                            bool nommer);
 
 }  // namespace tn

@@ -7,6 +7,7 @@
 #include "orders/ValiderSaisie.h"
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/NomsLusOrdre.h"
+#include "platform/LecteurEcran.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,6 +223,13 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
   BarreMenuALaPolice(this, MainMenu);
   DefinirTextes();
   Rafraichir();
+  // A screen reader started after the form's refresh: the names it skipped, from the labels now.
+  QuandLecteurEcranActif(this, [this] {
+    const auto controle = [this](std::string_view nom) { return Controle(nom); };
+    NommerChampsOrdre(controle);
+    nomsChampsAJour = true;
+    MarquerEntrepriseOrdre(controle, feuille->entrepriseCourante, true);
+  });
 }
 
 TFFOrdre::~TFFOrdre() {
@@ -339,9 +347,11 @@ void TFFOrdre::Construire() {
           LimiterChampNombre(edit, [this, nom = std::string(c.nom)](std::string_view texte) {
             return feuille->SaisiePossible(nom, texte);
           });
-          ChampAvecDecimales(edit, feuille->PrixConverti(c.nom));
-          ChampAvecDecimalesLibres(edit,
-                                   !feuille->PrixConverti(c.nom) && !FeuilleOrdre::ValeurEntiere(c.nom));
+          // A new field reads as one without decimals: only those with decimals are told.
+          if (feuille->PrixConverti(c.nom))
+            ChampAvecDecimales(edit, true);
+          else if (!FeuilleOrdre::ValeurEntiere(c.nom))
+            ChampAvecDecimalesLibres(edit, true);
         }
         if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
         if (c.genre == GenreControle::Saisie && c.filtre == Filtre::Aucun) ChampTexteJeu(edit);
@@ -851,7 +861,7 @@ void TFFOrdre::Rafraichir() {
         LongueurMaxTexteJeu(edit, std::max(LARGEUR_NOM_ENTREPRISE, static_cast<int>(texte.size())));
       if (edit->text() != texte) edit->setText(texte);
       edit->setReadOnly(etat.lectureSeule || fermee);
-      if (fermee != edit->property(kCaseFermee).toBool()) {
+      if (fermee != (casesFermees.count(edit) != 0)) {
         if (fermee) {
           edit->setProperty(kPaletteOuverte, QVariant::fromValue(edit->palette()));
           QPalette palette = edit->palette();
@@ -864,6 +874,10 @@ void TFFOrdre::Rafraichir() {
           edit->setPalette(edit->property(kPaletteOuverte).value<QPalette>());
         }
         edit->setProperty(kCaseFermee, fermee);
+        if (fermee)
+          casesFermees.insert(edit);
+        else
+          casesFermees.erase(edit);
       }
       if (etat.lectureSeule && c.genre == GenreControle::Saisie) {
         QPalette palette = edit->palette();
@@ -881,7 +895,7 @@ void TFFOrdre::Rafraichir() {
         const QString texte = Qt8(etat.texte);
         if (label->text() != texte) {
           label->setText(texte);
-          if (LabelNommeChamps(c.nom)) nomsChampsAJour = false;
+          if (LabelNommeChamps(c.nom)) labelsChanges.push_back(c.nom);
         }
       }
     } else if (c.nom == "BoutonLock") {
@@ -903,17 +917,25 @@ void TFFOrdre::Rafraichir() {
     palette.setColor(QPalette::WindowText, CouleurQtOrdre(CouleurTexteSur(CouleurEntreprise[e])));
     PEntreprise->setPalette(palette);
   }
-  for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k) {
-    CouleurTexteBouton(Controle("ButtonE" + std::to_string(k)),
-                       k - 1 == e ? CouleurEntreprise[e] : COULEUR_NOIR);
+  if (e != entrepriseColoree) {
+    for (int k = 1; k <= NB_ENTREPRISES_MAX; ++k)
+      CouleurTexteBouton(Controle("ButtonE" + std::to_string(k)),
+                         k - 1 == e ? CouleurEntreprise[e] : COULEUR_NOIR);
+    entrepriseColoree = e;
   }
   const auto controle = [this](std::string_view nom) { return Controle(nom); };
-  // The fields' names read the labels: they change with a label's text only.
-  if (!nomsChampsAJour) {
+  // The fields' names read the labels: they change with a label's text only. Without a screen
+  // reader they wait for one to start (the constructor asks to be told).
+  if (!LecteurEcranActif()) {
+    nomsChampsAJour = false;
+  } else if (!nomsChampsAJour) {
     NommerChampsOrdre(controle);
     nomsChampsAJour = true;
+  } else if (!labelsChanges.empty()) {
+    NommerChampsOrdre(controle, labelsChanges);
   }
-  MarquerEntrepriseOrdre(controle, e);
+  labelsChanges.clear();
+  MarquerEntrepriseOrdre(controle, e, LecteurEcranActif());
   rafraichissement = false;
 }
 

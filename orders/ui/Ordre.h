@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,6 +188,12 @@ class TFFOrdre : public QDialog {
   std::vector<std::string> textesDefinis;
   // The fields' accessibility names read the labels' texts as they were at the last refresh.
   bool nomsChampsAJour = false;
+  // The labels that name fields whose texts a refresh has changed, their fields named again at its end.
+  std::vector<std::string_view> labelsChanges;
+  // The boxes closed for the sheet shown, as their property says, read at each refresh.
+  std::set<const QWidget*> casesFermees;
+  // The firm whose number the bar shows in its colour; -1 before the first refresh.
+  int entrepriseColoree = -1;
   bool rafraichissement = false;
   AbonnementTraduction traduction{[this] {
     DefinirTextes();

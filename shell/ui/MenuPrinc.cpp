@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -209,6 +210,14 @@ TFMenuPrinc::TFMenuPrinc(QWidget* parent)
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   PoliceDialogue(this);
+  // The bold of this font, which the order form's captions use and this window does not: its first
+  // measure loads the font's face from its file, which the form's first opening, clicked as soon
+  // as this window shows, would wait for. Measured once here, Qt keeps it for the form.
+  {
+    QFont gras = font();
+    gras.setBold(true);
+    (void)QFontMetricsF(gras).leading();
+  }
   setWindowTitle(Qt8(TitreEdition));
   ConstruireFace();
   ConstruireMenus();

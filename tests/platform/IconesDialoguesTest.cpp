@@ -8,22 +8,26 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Controles.h"
@@ -296,6 +300,113 @@ TEST(IconesDialogues, EditsAndButtonsDrawnFromCopiesLookAsTheStyleDrawsThem) {
     // never gets the copies of the one before.
     for (int fois = 0; fois < 2; ++fois)
       EXPECT_LE(Ecart(Formulaire(nullptr, fond)->grab().toImage(), attendue), 2) << "drawing " << fois + 1;
+  }
+}
+
+// The panels of buttons and the frames of edits of every width, in each of their states, drawn by
+// the application's style from the copies it keeps (a wide one made of a narrow one's ends): the
+// pixels the base style draws.
+TEST(IconesDialogues, WidePanelsAndFramesMadeOfANarrowOneLookAsTheStyleDrawsThem) {
+  InstallerIconesDialogues();
+  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_NE(proxy, nullptr);
+  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+  ASSERT_NE(base, nullptr);
+  QWidget fenetre;
+  QPalette palette = fenetre.palette();
+  palette.setColor(QPalette::Button, QColor(212, 208, 200));
+  const std::vector<QStyle::State> etats = {
+      QStyle::State_Enabled | QStyle::State_Active,
+      QStyle::State_Enabled,
+      QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus,
+      QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Sunken,
+      QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus |
+          QStyle::State_KeyboardFocusChange,
+      QStyle::State_Active | QStyle::State_ReadOnly,
+      QStyle::State_None,
+  };
+  const auto dessin = [](const QStyle& style, QStyle::PrimitiveElement element, const QStyleOption& option) {
+    QImage image(option.rect.size() + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    peintre.translate(3, 2);
+    style.drawPrimitive(element, &option, &peintre, nullptr);
+    peintre.end();
+    return image;
+  };
+  for (const int hauteur : {10, 21, 25, 30})
+    for (const int largeur : {4, 16, 17, 18, 19, 25, 34, 74, 121, 255})
+      for (const QStyle::State etat : etats) {
+        SCOPED_TRACE(std::to_string(largeur) + "x" + std::to_string(hauteur) + " state " +
+                     std::to_string(static_cast<int>(etat)));
+        QStyleOptionButton bouton;
+        bouton.palette = palette;
+        bouton.state = etat | QStyle::State_Raised;
+        bouton.rect = QRect(0, 0, largeur, hauteur);
+        for (const QStyleOptionButton::ButtonFeatures options :
+             {QStyleOptionButton::ButtonFeatures(QStyleOptionButton::None),
+              QStyleOptionButton::ButtonFeatures(QStyleOptionButton::DefaultButton)}) {
+          bouton.features = options;
+          EXPECT_EQ(Ecart(dessin(*QApplication::style(), QStyle::PE_PanelButtonCommand, bouton),
+                          dessin(*base, QStyle::PE_PanelButtonCommand, bouton)),
+                    0)
+              << "button panel";
+        }
+        QStyleOptionFrame cadre;
+        cadre.palette = palette;
+        cadre.state = etat | QStyle::State_Sunken;
+        cadre.rect = QRect(0, 0, largeur, hauteur);
+        cadre.lineWidth = 1;
+        EXPECT_EQ(Ecart(dessin(*QApplication::style(), QStyle::PE_FrameLineEdit, cadre),
+                        dessin(*base, QStyle::PE_FrameLineEdit, cadre)),
+                  0)
+            << "edit frame";
+      }
+}
+
+// Boxes, sunken and raised, from the smallest to the size of a form's, and the other frames beside
+// them, in windows of three colours: the same pixels from the application's style as from its base.
+TEST(IconesDialogues, FramesFilledAsRectanglesLookAsTheStyleDrawsThem) {
+  InstallerIconesDialogues();
+  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_NE(proxy, nullptr);
+  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+  ASSERT_NE(base, nullptr);
+  struct Cas {
+    QFrame::Shape forme;
+    QFrame::Shadow ombre;
+    QSize taille;
+  };
+  const std::vector<Cas> cas = {
+      {QFrame::Box, QFrame::Sunken, {4, 4}},           {QFrame::Box, QFrame::Sunken, {4, 5}},
+      {QFrame::Box, QFrame::Sunken, {5, 7}},           {QFrame::Box, QFrame::Sunken, {301, 97}},
+      {QFrame::Box, QFrame::Raised, {4, 5}},           {QFrame::Box, QFrame::Raised, {120, 41}},
+      {QFrame::Box, QFrame::Plain, {50, 20}},          {QFrame::Box, QFrame::Sunken, {3, 30}},
+      {QFrame::Panel, QFrame::Raised, {80, 41}},       {QFrame::VLine, QFrame::Sunken, {2, 60}},
+      {QFrame::StyledPanel, QFrame::Sunken, {60, 30}},
+  };
+  for (const QColor& fond : {QColor(192, 192, 192), QColor(255, 251, 240), QColor(40, 90, 160)}) {
+    SCOPED_TRACE(fond.name().toStdString());
+    const auto fenetre = [&](QStyle* style) {
+      auto w = std::make_unique<QWidget>();
+      w->resize(340, 800);
+      QPalette palette = w->palette();
+      palette.setColor(QPalette::Window, fond);
+      w->setPalette(palette);
+      w->setAutoFillBackground(true);
+      int y = 3;
+      for (const Cas& c : cas) {
+        auto* cadre = new QFrame(w.get());
+        cadre->setFrameShape(c.forme);
+        cadre->setFrameShadow(c.ombre);
+        cadre->setGeometry(7, y, c.taille.width(), c.taille.height());
+        if (style != nullptr) cadre->setStyle(style);
+        y += c.taille.height() + 5;
+      }
+      return w;
+    };
+    const QImage attendue = fenetre(base.get())->grab().toImage();
+    EXPECT_EQ(Ecart(fenetre(nullptr)->grab().toImage(), attendue), 0);
   }
 }
 

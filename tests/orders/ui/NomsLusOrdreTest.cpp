@@ -48,10 +48,13 @@ class OrdreLu : public test::GameFixture {
     ModuleSousTraitance = 1;
     autoriseSousTraitance = 1;
     fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    // A screen reader reads the form: without one, the form leaves its fields unnamed.
+    QAccessible::setActive(true);
     fenetre->show();
   }
   void TearDown() override {
     fenetre.reset();
+    QAccessible::setActive(false);
     services.catalogue.ChangerLangue("00");
     GameFixture::TearDown();
   }
@@ -134,6 +137,48 @@ TEST_F(OrdreLu, AFieldIsNamedByItsLabelsAndByItsRowWhereTheLabelIsShared) {
                                                               Libelle("LabelMachinesModernes"));
   }
   EXPECT_EQ(Nom(fenetre->Controle("EditPVB")).rfind("Selling price", 0), 0u) << "the English catalogue's";
+}
+
+// Moving to another firm changes the labels that show its number: the fields they name read the new
+// texts, and every field reads as its labels show now.
+TEST_F(OrdreLu, TheNamesFollowTheLabelsFromFirmToFirm) {
+  const auto texte = [this](std::string_view nom) {
+    const auto* label = qobject_cast<const QLabel*>(fenetre->Controle(nom));
+    return label != nullptr ? label->text().toStdString() : std::string();
+  };
+  for (const int e : {1, 2, 0}) {
+    SCOPED_TRACE(e);
+    fenetre->ChoisirEntreprise(e);
+    EXPECT_EQ(Nom(fenetre->Controle("ENomEntreprise")),
+              Libelle("LabelEntreprise") + " " + std::to_string(e + 1));
+    for (const NomChampOrdre& n : NomsChampsOrdre())
+      EXPECT_EQ(Nom(fenetre->Controle(n.champ)), NomAccessibleChamp(n.champ, texte)) << n.champ;
+  }
+}
+
+// A screen reader started once the form is shown and refreshed, in either language, reads the
+// same names as one that read the form from its making: the fields' and the firm buttons'.
+TEST_F(OrdreLu, AScreenReaderStartedLateReadsTheSameNames) {
+  const auto noms = [](TFFOrdre& f) {
+    std::vector<std::string> lus;
+    for (const NomChampOrdre& n : NomsChampsOrdre()) lus.push_back(Nom(f.Controle(n.champ)));
+    for (int k = 1; k <= NombreEntreprises; ++k)
+      lus.push_back(Nom(f.Controle("ButtonE" + std::to_string(k))));
+    return lus;
+  };
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    services.catalogue.ChangerLangue(langue);
+    RetraduireFenetres();
+    fenetre->ChoisirEntreprise(1);
+    QAccessible::setActive(false);
+    TFFOrdre tard(nullptr, services.monnaies);
+    tard.show();
+    tard.ChoisirEntreprise(1);
+    EXPECT_EQ(tard.Controle("EditPVB")->accessibleName(), QString());
+    QAccessible::setActive(true);
+    EXPECT_EQ(noms(tard), noms(*fenetre));
+  }
 }
 
 // No two fields of the form read alike.
