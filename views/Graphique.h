@@ -157,6 +157,9 @@ class Graphique {
   // How far above the plot's top the value axis reaches, with its arrow and unit: the room the bars
   // took over the plot for their moved values.
   int leveeAxe = 0;
+  // How far under the plot's foot the value axis reaches, the years standing below it: the room the
+  // bars took under the plot for their moved values below zero.
+  int baisseAxe = 0;
   int largeurGraphe = 0;
   int hauteurGraphe = 0;
   int decalageX = 0;
@@ -372,6 +375,7 @@ class Graphique {
     };
     std::vector<Lien> liens;
     double manque = 0;
+    double manqueBas = 0;  // how much lower the plot's foot would have to stand
   };
   // Every value placed on bars laid out in the plot as it stands, the labels kept within the room
   // from `hautCadre` down.
