@@ -160,6 +160,8 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
   }
   if (legende == LEGENDE_BAS)
     largeurEntreeLegende = std::min(largeurEntreeLegende, std::max(1, largeur - 30));
+  if (legende == LEGENDE_BAS && colonnesLegendeForcees > 1)
+    largeurEntreeLegende = std::min(largeurEntreeLegende, std::max(1, largeur / colonnesLegendeForcees - 10));
   largeurLegende = legende == LEGENDE_DROITE ? largeurEntreeLegende + 20
                    : legende == LEGENDE_BAS  ? largeur
                                              : largeurEntreeLegende;
@@ -319,7 +321,7 @@ void Graphique::DessineLegende(Canvas& canvas) {
                                          : Msg("Graphique_Moyenne");
     canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
     canvas.SortieTexte((ex + 17) * facteurX, (ey + 5) * facteurY,
-                       TronquerTexte(canvas, texte, largeurEntreeLegende * facteurX));
+                       TronquerTexte(canvas, texte, LargeurNomLegende() * facteurX));
     canvas.brosse.style = BROSSE_VIDE;
     if (legende == LEGENDE_DROITE) {
       cy += hauteurTexte + 4;

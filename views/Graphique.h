@@ -6,6 +6,7 @@
 // works in logical units, the window's pixels, multiplied by facteurX and facteurY when drawn: 1 on
 // the screen, the page's size over the window's when printed.
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -169,6 +170,13 @@ class Graphique {
   int largeurEntreeLegende = 0;
   int largeurLegende = 0;
   int colonnesLegende = 0;
+  // While bars are drawn whose values need the plot's room, the columns a legend under the plot
+  // stands in at least, its names cut with "…" to fit (0: as many as its names leave room for).
+  int colonnesLegendeForcees = 0;
+  // The room of a name in the legend: where its columns are forced, short of the next entry's swatch.
+  int LargeurNomLegende() const {
+    return colonnesLegendeForcees > 1 ? std::max(1, largeurEntreeLegende - 17) : largeurEntreeLegende;
+  }
   int lignesLegende = 0;
   int hauteurTexte = 0;
   int hauteurLegende = 0;

@@ -107,10 +107,9 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   // top of the room given, the axis and the years its foot.
   const double hautCadre = static_cast<double>(hautGraphe - HauteurAuDessus(canvas));
   ValeursPlacees placees = PlacerValeursBarres(canvas, hautCadre);
-  const int leveeMax = hauteurGraphe / 2;
   const auto manque = [](const ValeursPlacees& p) { return p.manque > 0 || p.manqueBas > 0; };
-  if (manque(placees)) {
-    ValeursPlacees premieres = placees;
+  const auto fairePlace = [&] {
+    const int leveeMax = hauteurGraphe / 2;
     for (int levee = 0, baisse = 0, passe = 0; manque(placees) && levee + baisse < leveeMax && passe < 4;
          ++passe) {
       // The bars beside the column shrink with the plot: a little more than the room lacking.
@@ -125,9 +124,24 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
       baisseAxe = baisse;
       placees = PlacerValeursBarres(canvas, hautCadre);
     }
-    // Where even half the plot leaves values out, the plot keeps its height: a smaller plot would
-    // gain nothing.
+  };
+  if (manque(placees)) {
+    ValeursPlacees premieres = placees;
+    fairePlace();
+    // A legend under the plot whose long names take a line each leaves the plot too little room:
+    // the names are cut with "…" to stand in two columns, or more, the fewest that make room.
+    const int entrees = NombreChoisies() + (somme ? 1 : 0);
+    for (int colonnes = std::max(2, colonnesLegende + 1);
+         manque(placees) && legende == LEGENDE_BAS && colonnes <= std::min(4, entrees); ++colonnes) {
+      colonnesLegendeForcees = colonnes;
+      GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
+      placees = PlacerValeursBarres(canvas, hautCadre);
+      fairePlace();
+    }
+    // Where even half the plot leaves values out, the plot keeps its height and its legend: a
+    // smaller plot would gain nothing.
     if (manque(placees)) {
+      colonnesLegendeForcees = 0;
       GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
       placees = std::move(premieres);
     }
@@ -166,6 +180,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   // ground of its own.
   DessineUnite(canvas, BROSSE_PLEINE);
   if (legende != LEGENDE_SERIE) DessineLegende(canvas);
+  colonnesLegendeForcees = 0;
   canvas.brosse.style = BROSSE_VIDE;
 }
 

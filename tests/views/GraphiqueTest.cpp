@@ -1559,6 +1559,8 @@ struct CasProches {
   int entreprises;
   ValeursProches valeurs;
   int legende;
+  // The firms' names as long as a name can be: the legend takes a line for each under the plot.
+  bool nomsLongs = false;
 };
 
 void PrintTo(const CasProches& cas, std::ostream* os) {
@@ -1748,6 +1750,11 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
   g.SelectionnerToutes(true);
   g.somme = true;
   g.moyenne = cas.type == GRAPHIQUE_COURBES;
+  if (cas.nomsLongs)
+    for (int f = 0; f < cas.entreprises; ++f)
+      NomEntreprise[f] =
+          std::string("Fournitures de bureau, papeterie et mobilier de la ville ").append(41, 'x') +
+          std::to_string(f);
   for (int f = 0; f < cas.entreprises; ++f)
     for (int a = 1; a <= 10; ++a) {
       float v = 0;
@@ -1814,6 +1821,10 @@ std::vector<CasProches> TousLesCasProches() {
   for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
     cas.push_back(
         {std::string(types[type]) + "2FirmsFarApart", type, 2, ValeursProches::Ecartees, LEGENDE_BAS});
+  // Ten names of 99 characters: the legend's lines leave the plot little room over or under its bars.
+  for (const ValeursProches valeurs : {ValeursProches::Proches, ValeursProches::Negatives})
+    cas.push_back({std::string("Bars10FirmsOfLongNames") + formes[static_cast<int>(valeurs)],
+                   GRAPHIQUE_BARRES, 10, valeurs, LEGENDE_BAS, true});
   return cas;
 }
 
