@@ -106,6 +106,7 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
                              bool avecMoyenne) {
   hautGraphe = haut;
   leveeAxe = 0;
+  baisseAxe = 0;
   gaucheGraphe = gauche;
   largeurGraphe = largeur;
   hauteurGraphe = hauteur;
@@ -159,6 +160,8 @@ void Graphique::PreparerAxes(Canvas& canvas, int gauche, int haut, int largeur, 
   }
   if (legende == LEGENDE_BAS)
     largeurEntreeLegende = std::min(largeurEntreeLegende, std::max(1, largeur - 30));
+  if (legende == LEGENDE_BAS && colonnesLegendeForcees > 1)
+    largeurEntreeLegende = std::min(largeurEntreeLegende, std::max(1, largeur / colonnesLegendeForcees - 10));
   largeurLegende = legende == LEGENDE_DROITE ? largeurEntreeLegende + 20
                    : legende == LEGENDE_BAS  ? largeur
                                              : largeurEntreeLegende;
@@ -193,7 +196,7 @@ int Graphique::HauteurAuDessus(Canvas& canvas) const {
 void Graphique::DessineAxeY(Canvas& canvas, bool avecUnite) {
   const int x0 = gaucheGraphe + decalageX;
   canvas.stylo.couleur = COULEUR_NOIR;
-  canvas.Ligne({x0 * facteurX, (hautGraphe + hauteurGraphe) * facteurY},
+  canvas.Ligne({x0 * facteurX, (hautGraphe + hauteurGraphe + baisseAxe) * facteurY},
                {x0 * facteurX, (hautGraphe - leveeAxe - 8) * facteurY});
   canvas.DeplacerVers((x0 - 3) * facteurX, (hautGraphe - leveeAxe - 4) * facteurY);
   canvas.LigneVers(x0 * facteurX, (hautGraphe - leveeAxe - 8) * facteurY);
@@ -244,7 +247,7 @@ void Graphique::DessineGraduations(Canvas& canvas) {
 void Graphique::AxesEtUnite(Canvas& canvas, Encombrement& autres) const {
   const double x0 = X0();
   const double y0 = Y0();
-  autres.Trait(x0, hautGraphe - leveeAxe - 8, x0, hautGraphe + hauteurGraphe);
+  autres.Trait(x0, hautGraphe - leveeAxe - 8, x0, hautGraphe + hauteurGraphe + baisseAxe);
   autres.Trait(x0, y0, x0 + largeurGraphe + 10, y0);
   for (const auto& [v, y] : Graduations()) autres.Trait(x0 - 2, y, x0 + 3, y);
   const std::string unite = Unite();
@@ -257,15 +260,16 @@ void Graphique::AxesEtUnite(Canvas& canvas, Encombrement& autres) const {
 
 double Graphique::HautEtiquettesAnnees(double ecart) const {
   // Under the zero line, unless values below zero put the zero line inside the plot: the years
-  // then go under the plot, where no curve and no value runs over them.
-  const double bas = graduation.bas < 0 ? hautGraphe + hauteurGraphe : Y0();
+  // then go under the plot (and under the room the bars took there), where no curve and no value
+  // runs over them.
+  const double bas = graduation.bas < 0 ? hautGraphe + hauteurGraphe + baisseAxe : Y0();
   return bas + ecart;
 }
 
 void Graphique::DessineLegende(Canvas& canvas) {
   const int N = NombreEntreprises;
   int X0 = gaucheGraphe;
-  int Y0 = hautGraphe + hauteurGraphe + 22;
+  int Y0 = hautGraphe + hauteurGraphe + baisseAxe + 22;
   if (legende == LEGENDE_DROITE) {
     X0 = gaucheGraphe + largeurGraphe + margeDroite;
     Y0 = hautGraphe + 50;
@@ -317,7 +321,7 @@ void Graphique::DessineLegende(Canvas& canvas) {
                                          : Msg("Graphique_Moyenne");
     canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
     canvas.SortieTexte((ex + 17) * facteurX, (ey + 5) * facteurY,
-                       TronquerTexte(canvas, texte, largeurEntreeLegende * facteurX));
+                       TronquerTexte(canvas, texte, LargeurNomLegende() * facteurX));
     canvas.brosse.style = BROSSE_VIDE;
     if (legende == LEGENDE_DROITE) {
       cy += hauteurTexte + 4;

@@ -6,6 +6,7 @@
 // works in logical units, the window's pixels, multiplied by facteurX and facteurY when drawn: 1 on
 // the screen, the page's size over the window's when printed.
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -157,6 +158,9 @@ class Graphique {
   // How far above the plot's top the value axis reaches, with its arrow and unit: the room the bars
   // took over the plot for their moved values.
   int leveeAxe = 0;
+  // How far under the plot's foot the value axis reaches, the years standing below it: the room the
+  // bars took under the plot for their moved values below zero.
+  int baisseAxe = 0;
   int largeurGraphe = 0;
   int hauteurGraphe = 0;
   int decalageX = 0;
@@ -166,6 +170,13 @@ class Graphique {
   int largeurEntreeLegende = 0;
   int largeurLegende = 0;
   int colonnesLegende = 0;
+  // While bars are drawn whose values need the plot's room, the columns a legend under the plot
+  // stands in at least, its names cut with "…" to fit (0: as many as its names leave room for).
+  int colonnesLegendeForcees = 0;
+  // The room of a name in the legend: where its columns are forced, short of the next entry's swatch.
+  int LargeurNomLegende() const {
+    return colonnesLegendeForcees > 1 ? std::max(1, largeurEntreeLegende - 17) : largeurEntreeLegende;
+  }
   int lignesLegende = 0;
   int hauteurTexte = 0;
   int hauteurLegende = 0;
@@ -372,6 +383,7 @@ class Graphique {
     };
     std::vector<Lien> liens;
     double manque = 0;
+    double manqueBas = 0;  // how much lower the plot's foot would have to stand
   };
   // Every value placed on bars laid out in the plot as it stands, the labels kept within the room
   // from `hautCadre` down.

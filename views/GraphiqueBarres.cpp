@@ -100,24 +100,48 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
 
   // The values are placed before anything is drawn: where a year's moved values need more room
   // over its bars than the plot leaves, the plot starts lower, its top margin grown by what they
-  // lack (by half the plot's height at most; where that is not enough the plot keeps its height and
-  // the values left without room are given by the read-out), so that every value is written and
-  // tied to its bar; the value axis, its arrow and its unit still reach the top of the room given.
+  // lack; where they need more under its bars below zero, the plot ends higher, the room under it
+  // grown likewise (the two by half the plot's height at most; where that is not enough the plot
+  // keeps its height and the values left without room are given by the read-out), so that every
+  // value is written and tied to its bar. The value axis, its arrow and its unit still reach the
+  // top of the room given, the axis and the years its foot.
   const double hautCadre = static_cast<double>(hautGraphe - HauteurAuDessus(canvas));
   ValeursPlacees placees = PlacerValeursBarres(canvas, hautCadre);
-  const int leveeMax = hauteurGraphe / 2;
-  if (placees.manque > 0) {
-    ValeursPlacees premieres = placees;
-    for (int levee = 0, passe = 0; placees.manque > 0 && levee < leveeMax && passe < 4; ++passe) {
-      // The bars under the column shrink with the plot: a little more than the room lacking.
-      levee = std::min(leveeMax, levee + static_cast<int>(std::ceil(placees.manque * 1.1)) + 2);
-      GeometrieBarres(canvas, gauche, haut + levee, largeur, hauteur - levee);
+  const auto manque = [](const ValeursPlacees& p) { return p.manque > 0 || p.manqueBas > 0; };
+  const auto fairePlace = [&] {
+    const int leveeMax = hauteurGraphe / 2;
+    for (int levee = 0, baisse = 0, passe = 0; manque(placees) && levee + baisse < leveeMax && passe < 4;
+         ++passe) {
+      // The bars beside the column shrink with the plot: a little more than the room lacking.
+      if (placees.manque > 0) levee += static_cast<int>(std::ceil(placees.manque * 1.1)) + 2;
+      if (placees.manqueBas > 0) baisse += static_cast<int>(std::ceil(placees.manqueBas * 1.1)) + 2;
+      if (levee + baisse > leveeMax) {
+        levee = leveeMax * levee / (levee + baisse);
+        baisse = leveeMax - levee;
+      }
+      GeometrieBarres(canvas, gauche, haut + levee, largeur, hauteur - levee - baisse);
       leveeAxe = levee;
+      baisseAxe = baisse;
       placees = PlacerValeursBarres(canvas, hautCadre);
     }
-    // Where even half the plot leaves values out, the plot keeps its height: a smaller plot would
-    // gain nothing.
-    if (placees.manque > 0) {
+  };
+  if (manque(placees)) {
+    ValeursPlacees premieres = placees;
+    fairePlace();
+    // A legend under the plot whose long names take a line each leaves the plot too little room:
+    // the names are cut with "…" to stand in two columns, or more, the fewest that make room.
+    const int entrees = NombreChoisies() + (somme ? 1 : 0);
+    for (int colonnes = std::max(2, colonnesLegende + 1);
+         manque(placees) && legende == LEGENDE_BAS && colonnes <= std::min(4, entrees); ++colonnes) {
+      colonnesLegendeForcees = colonnes;
+      GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
+      placees = PlacerValeursBarres(canvas, hautCadre);
+      fairePlace();
+    }
+    // Where even half the plot leaves values out, the plot keeps its height and its legend: a
+    // smaller plot would gain nothing.
+    if (manque(placees)) {
+      colonnesLegendeForcees = 0;
       GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
       placees = std::move(premieres);
     }
@@ -156,6 +180,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   // ground of its own.
   DessineUnite(canvas, BROSSE_PLEINE);
   if (legende != LEGENDE_SERIE) DessineLegende(canvas);
+  colonnesLegendeForcees = 0;
   canvas.brosse.style = BROSSE_VIDE;
 }
 
@@ -169,7 +194,7 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   // The labels stay right of the vertical axis, within the room the chart is given above the plot,
   // and above the years or the plot's foot.
   const Boite cadre{x0 + 1, hautCadre, x0 + largeurGraphe + kRelief,
-                    static_cast<double>(hautGraphe + hauteurGraphe)};
+                    static_cast<double>(hautGraphe + hauteurGraphe + baisseAxe)};
   PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY, 1);
   placeur.EcartEtiquettes(static_cast<double>(canvas.LargeurTexte("0")) / 3 / facteurX, 1.0 / facteurY);
   // A year's column may stand over the relief of its last bar and over the start of the next year,
@@ -361,12 +386,13 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, 
   const std::vector<PlaceurEtiquettes::PlaceReliee> boites = placeur.PlacerRelies(reliees);
   // The values over the bars left out, by year.
   std::map<double, int> omises;
+  std::map<double, int> omisesDessous;
   for (std::size_t i = 0; i < boites.size(); ++i) {
     const ValeurBarre& e = valeur(attentes[i]);
     const Boite& b = boites[i].boite;
     // No room over its own year's bars: left out, the read-out giving it.
     if (!boites[i].posee) {
-      if (e.v > 0) ++omises[e.annee];
+      ++(e.v > 0 ? omises : omisesDessous)[e.annee];
       continue;
     }
     // Stacked in its year's column: level, always tied to its bar.
@@ -392,8 +418,10 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, 
   // The room a year's column over its bars lacks under the frame's top; where something else stood
   // in its way, a line for each value the year left out.
   placees.manque = placeur.Manque();
+  placees.manqueBas = placeur.ManqueBas();
   const double ligne = mesure("0", false).second + 2;
   for (const auto& [annee, n] : omises) placees.manque = std::max(placees.manque, n * ligne);
+  for (const auto& [annee, n] : omisesDessous) placees.manqueBas = std::max(placees.manqueBas, n * ligne);
 }
 
 int Graphique::PlaceDansBarre(Canvas& canvas, const Rect& r, const std::string& texte) const {

@@ -513,6 +513,7 @@ void PlaceurEtiquettes::PlacerGroupes(const std::vector<Reliee>& etiquettes,
     // to it would cross the labels placed before, those are taken out of the way to join it.
     std::vector<std::size_t> seuls = groupe;
     std::optional<double> manqueGroupe;
+    std::optional<double> manqueGroupeBas;
     bool range = false;
     for (const bool joindre : {false, true}) {
       if (joindre && mobiles.empty()) break;
@@ -532,17 +533,21 @@ void PlaceurEtiquettes::PlacerGroupes(const std::vector<Reliee>& etiquettes,
       for (const std::size_t i : groupe)
         (etiquettes[i].voulue.haut >= etiquettes[i].y ? dessous : dessus).push_back(i);
       range = true;
-      double manqueCote = 0;
+      double manqueHaut = 0;
+      double manqueDessous = 0;
       for (const std::vector<std::size_t>* cote : {&dessus, &dessous}) {
         double m = 0;
         range = range && (cote->empty() || PlacerColonne(etiquettes, *cote, places, m));
-        manqueCote = std::max(manqueCote, m);
+        (cote == &dessus ? manqueHaut : manqueDessous) = m;
       }
       if (range) break;
-      if (manqueCote > 0) manqueGroupe = std::min(manqueGroupe.value_or(manqueCote), manqueCote);
+      if (manqueHaut > 0) manqueGroupe = std::min(manqueGroupe.value_or(manqueHaut), manqueHaut);
+      if (manqueDessous > 0)
+        manqueGroupeBas = std::min(manqueGroupeBas.value_or(manqueDessous), manqueDessous);
     }
     if (range) continue;
     if (manqueGroupe) manque = std::max(manque, *manqueGroupe);
+    if (manqueGroupeBas) manqueBas = std::max(manqueBas, *manqueGroupeBas);
     groupe = seuls;
     defaire();
     PlacerEscalier(etiquettes, groupe, places);
@@ -677,6 +682,8 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
   const double pasLigne = hauteur + marge + std::max(marge, ecartY);
   const double total = static_cast<double>(groupe.size()) * pasLigne;
   const double ecart = marge + ecartX;  // between a line's end and the column's side
+  // A column set beside a mark stands at its gap from it, however the sums round.
+  constexpr double kArrondi = 1e-9;
 
   // What stands across the group's columns and the labels there, and the heights they take.
   const Encombrement dedans = obstacles.Colonnes(gauche - largeur, droite + debord + largeur);
@@ -699,9 +706,12 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
   };
   std::optional<Colonne> meilleure;
   std::vector<Encombrement::Segment> liens;
-  // Over the marks the column is sought above the frame too, by a frame's height: how much higher
-  // the frame's top would have to stand is what the chart needs to know to make room.
+  // The column is sought beyond the frame too, by a frame's height, above it over the marks and
+  // below it under them: how much higher the frame's top, or lower its foot, would have to stand is
+  // what the chart needs to know to make room. What stands under the foot (the years) moves down
+  // with it.
   const double plafond = cadre.haut - (cadre.bas - cadre.haut);
+  const double plancher = cadre.bas + (cadre.bas - cadre.haut);
   for (const double g : gauches) {
     const double d = g + largeur;
     if (g < std::max(gauche, cadre.gauche) ||
@@ -712,7 +722,7 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
     int dessousColonne = 0;
     const auto distance = [&](std::size_t i) {
       const double x = etiquettes[i].x;
-      return x <= g - ecart ? g - x : x >= d + ecart ? x - d : 0.0;
+      return x <= g - ecart + kArrondi ? g - x : x >= d + ecart - kArrondi ? x - d : 0.0;
     };
     for (const std::size_t i : groupe) dessousColonne += distance(i) == 0 ? 1 : 0;
     if (dessousColonne > 1) continue;
@@ -725,10 +735,12 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
       if (const auto h = HauteursDans(t, g - marge, d + marge, marge)) prises.push_back(*h);
     for (const Boite& v : voisines)
       if (const auto h = HauteursDans(Ecartee(v), g - marge, d + marge, marge)) prises.push_back(*h);
+    if (dessous)
+      std::erase_if(prises, [&](const std::pair<double, double>& h) { return h.first + marge >= cadre.bas; });
     // The nearest free height to the marks, then further, until the lines run clear.
     double limite = dessous ? bout + marge : bout - marge;
     for (;;) {
-      const std::optional<double> y = dessous ? HauteurLibre(prises, limite, total, limite, cadre.bas)
+      const std::optional<double> y = dessous ? HauteurLibre(prises, limite, total, limite, plancher)
                                               : HauteurLibre(prises, limite - total, total, plafond, limite);
       if (!y) break;
       // Line k's box; the lines run from the marks' end outwards.
@@ -770,8 +782,12 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
   }
   if (!meilleure) return false;
   const Colonne& c = *meilleure;
-  if (c.haut < cadre.haut) {
+  if (!dessous && c.haut < cadre.haut) {
     manqueColonne = cadre.haut - c.haut;
+    return false;
+  }
+  if (dessous && c.haut + total > cadre.bas) {
+    manqueColonne = c.haut + total - cadre.bas;
     return false;
   }
   for (std::size_t k = 0; k < c.lignes.size(); ++k) {
@@ -780,7 +796,7 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
     const double haut = dessous ? c.haut + static_cast<double>(k) * pasLigne
                                 : c.haut + total - static_cast<double>(k + 1) * pasLigne;
     const Boite b{c.gauche, haut, c.gauche + taille(e).first, haut + taille(e).second};
-    const bool sous = e.x > c.gauche - ecart && e.x < c.gauche + largeur + ecart;
+    const bool sous = e.x > c.gauche - ecart + kArrondi && e.x < c.gauche + largeur + ecart - kArrondi;
     const std::pair<double, double> attache =
         sous ? std::pair{std::clamp(e.x, b.gauche, b.droite), dessous ? b.haut : b.bas}
              : std::pair{e.x < c.gauche ? b.gauche : b.droite, (b.haut + b.bas) / 2};

@@ -176,8 +176,9 @@ class PlaceurEtiquettes {
     droiteColonnes = limite;
   }
   // How much higher the frame's top would have to stand for every group's column over its marks to
-  // fit, where one did not.
+  // fit, where one did not; how much lower its foot, for every column under the marks.
   double Manque() const { return manque; }
+  double ManqueBas() const { return manqueBas; }
   // Whether a label placed at b stands away from its point (x, y), further than `ecart` across or
   // down: it is then tied to its point by a line.
   bool Eloignee(const Boite& b, double x, double y, double ecart) const;
@@ -200,6 +201,7 @@ class PlaceurEtiquettes {
   double ecartX = 0;
   double ecartY = 0;
   double manque = 0;
+  double manqueBas = 0;
   double debord = 0;
   double droiteColonnes = 0;
   std::vector<std::vector<Boite>> marques;
@@ -211,8 +213,8 @@ class PlaceurEtiquettes {
   bool PlacerEscalier(const std::vector<Reliee>& etiquettes, const std::vector<std::size_t>& groupe,
                       std::vector<PlaceReliee>& places);
   // One group's labels stacked in one column beside the marks, over them or under them; false,
-  // placing nothing, where the frame has no room for it: over the marks, `manqueColonne` then says
-  // how much higher the frame's top would have to stand.
+  // placing nothing, where the frame has no room for it: `manqueColonne` then says how much higher
+  // the frame's top (over the marks) or lower its foot (under them) would have to stand.
   bool PlacerColonne(const std::vector<Reliee>& etiquettes, const std::vector<std::size_t>& groupe,
                      std::vector<PlaceReliee>& places, double& manqueColonne);
   // Takes the label b as placed, with the line tying it to its mark from (x1, y1) to (x2, y2).

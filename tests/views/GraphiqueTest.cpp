@@ -1548,9 +1548,10 @@ INSTANTIATE_TEST_SUITE_P(Courbes, ValeursTest, ::testing::ValuesIn(TousLesCasVal
 // --- Close values: every value written, apart from the others, within the plot ---
 
 // How the firms' values lie: a few units apart, all equal, a few units apart below zero, a few
-// hundredths around zero as a ratio's do (the return on equity's -1 among them), or far apart, when
-// every value has room beside its point and the chart draws as it always has, with no tying line.
-enum class ValeursProches { Proches, Egales, Negatives, AutourDeZero, Ecartees };
+// hundredths around zero as a ratio's do (the return on equity's -1 among them), a few units apart
+// on either side of zero (every other firm below it), or far apart, when every value has room beside
+// its point and the chart draws as it always has, with no tying line.
+enum class ValeursProches { Proches, Egales, Negatives, AutourDeZero, Melangees, Ecartees };
 
 struct CasProches {
   std::string nom;
@@ -1558,6 +1559,8 @@ struct CasProches {
   int entreprises;
   ValeursProches valeurs;
   int legende;
+  // The firms' names as long as a name can be: the legend takes a line for each under the plot.
+  bool nomsLongs = false;
 };
 
 void PrintTo(const CasProches& cas, std::ostream* os) {
@@ -1602,23 +1605,17 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     for (const Trace* t : valeurs) ecrites.push_back(t->texte);
     std::sort(attendues.begin(), attendues.end());
     std::sort(ecrites.begin(), ecrites.end());
-    if (cas.type == GRAPHIQUE_BARRES && cas.entreprises == 10 && g.graduation.bas < 0) {
-      // Below zero ten bars to a year leave no room under a year's group for every value: those
-      // left out are given by the read-out, and none is written twice or over another year.
-      EXPECT_TRUE(std::includes(attendues.begin(), attendues.end(), ecrites.begin(), ecrites.end()))
-          << "no value written twice";
-    } else {
-      // Ten bars to a year narrower than their values, too: the values with no room over their
-      // own bars are stacked in a column over the year's group.
-      EXPECT_EQ(ecrites, attendues) << "every value written once";
-    }
+    // Ten bars to a year narrower than their values, too: the values with no room beside their own
+    // bars are stacked in a column over the year's group, or under it below zero.
+    EXPECT_EQ(ecrites, attendues) << "every value written once";
 
     const int gauche = static_cast<int>(g.gaucheGraphe + g.decalageX) * fx;
     // On the bars the last year's column of moved values may stand in the margin right of the plot.
     const int droite = cas.type == GRAPHIQUE_COURBES
                            ? g.largeurFenetre * fx
                            : static_cast<int>(g.gaucheGraphe + g.largeurGraphe + g.margeDroite) * fx;
-    const int bas = (g.hautGraphe + g.hauteurGraphe) * fy + fy;
+    // The plot's foot as the chart was given it, the plot raised or not.
+    const int bas = (g.hautGraphe + g.hauteurGraphe + g.baisseAxe) * fy + fy;
     // The plot's marks with the values of their points, in the order the series are drawn: each
     // firm's years, then the sum's and the average's; the legend's swatches stand outside the plot.
     std::vector<std::string> ordre;
@@ -1753,6 +1750,11 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
   g.SelectionnerToutes(true);
   g.somme = true;
   g.moyenne = cas.type == GRAPHIQUE_COURBES;
+  if (cas.nomsLongs)
+    for (int f = 0; f < cas.entreprises; ++f)
+      NomEntreprise[f] =
+          std::string("Fournitures de bureau, papeterie et mobilier de la ville ").append(41, 'x') +
+          std::to_string(f);
   for (int f = 0; f < cas.entreprises; ++f)
     for (int a = 1; a <= 10; ++a) {
       float v = 0;
@@ -1768,6 +1770,9 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
           break;
         case ValeursProches::AutourDeZero:
           v = -1.0f + 0.05f * static_cast<float>(f) + 0.02f * static_cast<float>(a % 3);
+          break;
+        case ValeursProches::Melangees:
+          v = (f % 2 == 0 ? 1.0f : -1.0f) * (120.0f + 3.0f * f + 2.0f * a);
           break;
         case ValeursProches::Ecartees:
           v = 200.0f + 800.0f * static_cast<float>(f % 2) + 100.0f * static_cast<float>(f / 2);
@@ -1801,11 +1806,13 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
 std::vector<CasProches> TousLesCasProches() {
   std::vector<CasProches> cas;
   const char* types[] = {"Curves", "", "Bars"};
-  const char* formes[] = {"Close", "Equal", "CloseBelowZero", "AroundMinusOne", "FarApart"};
+  const char* formes[] = {"Close",   "Equal", "CloseBelowZero", "AroundMinusOne", "CloseEitherSideOfZero",
+                          "FarApart"};
   for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
     for (const int entreprises : {2, 10})
-      for (const ValeursProches valeurs : {ValeursProches::Proches, ValeursProches::Egales,
-                                           ValeursProches::Negatives, ValeursProches::AutourDeZero}) {
+      for (const ValeursProches valeurs :
+           {ValeursProches::Proches, ValeursProches::Egales, ValeursProches::Negatives,
+            ValeursProches::AutourDeZero, ValeursProches::Melangees}) {
         cas.push_back({std::string(types[type]) + std::to_string(entreprises) + "Firms" +
                            formes[static_cast<int>(valeurs)],
                        type, entreprises, valeurs, LEGENDE_BAS});
@@ -1814,6 +1821,10 @@ std::vector<CasProches> TousLesCasProches() {
   for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
     cas.push_back(
         {std::string(types[type]) + "2FirmsFarApart", type, 2, ValeursProches::Ecartees, LEGENDE_BAS});
+  // Ten names of 99 characters: the legend's lines leave the plot little room over or under its bars.
+  for (const ValeursProches valeurs : {ValeursProches::Proches, ValeursProches::Negatives})
+    cas.push_back({std::string("Bars10FirmsOfLongNames") + formes[static_cast<int>(valeurs)],
+                   GRAPHIQUE_BARRES, 10, valeurs, LEGENDE_BAS, true});
   return cas;
 }
 
