@@ -31,6 +31,7 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "tests/views/JeuxCouleursTest.h"
+#include "tests/views/SegmentsCroises.h"
 #include "views/Indice.h"
 #include "views/Nuage.h"
 #include "views/OutilsDessin.h"
@@ -1645,11 +1646,6 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
       while (l != c.traces.begin() && (l - 1)->type == Trace::Type::Texte) --l;
       for (; l != c.traces.begin() && (l - 1)->type == Trace::Type::Ligne; --l)
         if ((l - 1)->brosse.style == BROSSE_VIDE) liens.push_back(&*(l - 1));
-      const auto cote = [](const Point& a, const Point& b, const Point& p) {
-        const long long v =
-            static_cast<long long>(b.x - a.x) * (p.y - a.y) - static_cast<long long>(b.y - a.y) * (p.x - a.x);
-        return (v > 0) - (v < 0);
-      };
       for (std::size_t i = 0; i < liens.size(); ++i) {
         const Point& p = liens[i]->points.front();
         const Point& q = liens[i]->points.back();
@@ -1658,7 +1654,7 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
         for (std::size_t j = 0; j < i; ++j) {
           const Point& r = liens[j]->points.front();
           const Point& t = liens[j]->points.back();
-          EXPECT_FALSE(cote(p, q, r) * cote(p, q, t) < 0 && cote(r, t, p) * cote(r, t, q) < 0)
+          EXPECT_FALSE(test::SegmentsCroises(p, q, r, t))
               << "crosses the line from " << r.x << "," << r.y << " to " << t.x << "," << t.y;
         }
         for (const Trace* v : valeurs) {

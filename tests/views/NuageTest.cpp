@@ -27,6 +27,7 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "tests/views/JeuxCouleursTest.h"
+#include "tests/views/SegmentsCroises.h"
 #include "views/OutilsDessin.h"
 
 namespace tn {
@@ -557,11 +558,6 @@ TEST_F(ImpressionNuageTest, TenFirmsOfCloseValuesKeepTheirYearsClearOfEachOtherO
             liens.push_back(&l);
             break;
           }
-    const auto cote = [](const Point& a, const Point& b, const Point& p) {
-      const long long v =
-          static_cast<long long>(b.x - a.x) * (p.y - a.y) - static_cast<long long>(b.y - a.y) * (p.x - a.x);
-      return (v > 0) - (v < 0);
-    };
     for (std::size_t i = 0; i < liens.size(); ++i) {
       const Point& p = liens[i]->points.front();
       const Point& q = liens[i]->points.back();
@@ -570,7 +566,7 @@ TEST_F(ImpressionNuageTest, TenFirmsOfCloseValuesKeepTheirYearsClearOfEachOtherO
       for (std::size_t j = 0; j < i; ++j) {
         const Point& r = liens[j]->points.front();
         const Point& t = liens[j]->points.back();
-        EXPECT_FALSE(cote(p, q, r) * cote(p, q, t) < 0 && cote(r, t, p) * cote(r, t, q) < 0)
+        EXPECT_FALSE(test::SegmentsCroises(p, q, r, t))
             << "crosses the line from " << r.x << "," << r.y << " to " << t.x << "," << t.y;
       }
       for (const Trace* t : annees) {
