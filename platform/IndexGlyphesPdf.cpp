@@ -137,6 +137,16 @@ extern "C" FT_UInt FT_Get_Char_Index(FT_Face face, FT_ULong code) {
   return tn::niveaux > 0 ? tn::IndexParTable(face, code) : tn::IndexReel(face, code);
 }
 
+// At one pixel per font unit, the size at which Qt loads the glyphs it embeds, a load on a thread
+// writing a PDF file's fonts is the font's own outline, unhinted.
+extern "C" FT_Error FT_Load_Glyph(FT_Face face, FT_UInt glyphe, FT_Int32 options) {
+  static const auto reelle = tn::Suivante<FT_Error (*)(FT_Face, FT_UInt, FT_Int32)>("FT_Load_Glyph");
+  if (tn::niveaux > 0 && face != nullptr && face->size != nullptr && FT_IS_SCALABLE(face) &&
+      face->size->metrics.x_ppem == face->units_per_EM && face->size->metrics.y_ppem == face->units_per_EM)
+    options |= FT_LOAD_NO_HINTING;
+  return reelle(face, glyphe, options);
+}
+
 extern "C" FT_Error FT_Done_Face(FT_Face face) {
   static const auto reelle = tn::Suivante<FT_Error (*)(FT_Face)>("FT_Done_Face");
   const FT_Error erreur = reelle(face);

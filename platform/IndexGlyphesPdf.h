@@ -1,5 +1,6 @@
 #pragma once
-// The look-ups of characters in a font's character map while a PDF file's fonts are written.
+// The look-ups of characters in a font's character map, and the loads of the glyphs embedded, while a
+// PDF file's fonts are written.
 //
 // As it ends a file, Qt's PDF writer gives each embedded font a map from its glyphs back to their
 // characters (what makes the text copyable): it asks the font, through FreeType's
@@ -12,11 +13,18 @@
 // beyond the basic plane, the entry is FreeType's own. A table lives only as long as the
 // outermost `IndexGlyphesParTable` of its thread, and none outlives its face: a face done with
 // (`FT_Done_Face`, or its library done with) makes every table be built again.
+//
+// The writer embeds each glyph from its outline loaded at one pixel per font unit, which it means
+// as the font's own outline. FreeType would run the font's hinting program on it first (a twelfth
+// of the report set's work), which leaves the program's fonts as they are at that size and only
+// bends some glyphs of other fonts. Meanwhile the program's entry for `FT_Load_Glyph` loads a
+// glyph at that size unhinted; at any other size, and anywhere else, it is FreeType's own.
 
 namespace tn {
 
 // While it lives, the thread's look-ups of the characters of the basic plane in a face's current
-// character map are answered from a table of that map. Nests.
+// character map are answered from a table of that map, and its glyphs loaded at one pixel per font
+// unit are the font's own outlines. Nests.
 class IndexGlyphesParTable {
  public:
   IndexGlyphesParTable();

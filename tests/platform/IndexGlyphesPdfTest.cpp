@@ -1,6 +1,9 @@
 // The look-ups of characters in a face's character map while a PDF file's fonts are written: answered
 // from a table of the map, they are FreeType's own answers, for every character of every map, and
 // stay so when the face is done with and another takes its place, or when the face changes map.
+// Meanwhile a glyph loaded at one pixel per font unit, as the writer loads what it embeds, is the
+// font's own outline, loaded without running the font's hinting program; at any other size, and
+// anywhere else, it is hinted as FreeType hints it.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,7 @@ class IndexGlyphes : public ::testing::Test {
   using Libres = std::map<long, std::vector<char*>>;
   static constexpr long ENTETE = 16;
   static void* Allouer(FT_Memory m, long taille) {
+    ++allocations;
     std::vector<char*>& blocs = (*static_cast<Libres*>(m->user))[taille];
     char* bloc = nullptr;
     if (blocs.empty()) {
@@ -95,8 +99,12 @@ class IndexGlyphes : public ::testing::Test {
     return nouvelles;
   }
 
+  // How many blocks FreeType took from its memory.
+  long Allocations() const { return allocations; }
+
   QByteArray sans, mono;
   Libres libres;
+  static inline long allocations = 0;
   FT_MemoryRec_ memoire{};
   FT_Library bibliotheque = nullptr;
 };
@@ -171,6 +179,56 @@ TEST_F(IndexGlyphes, FollowsTheFaceAndItsMap) {
   ASSERT_EQ(remplacante->charmap, carteUnicode);
   EXPECT_EQ(Glyphes(remplacante), glyphesMono);
   FT_Done_Face(remplacante);
+}
+
+// The points of the glyph FreeType loaded last, x and y one after the other.
+std::vector<FT_Pos> Points(FT_Face face) {
+  std::vector<FT_Pos> points;
+  const FT_Outline& contour = face->glyph->outline;
+  for (int k = 0; k < contour.n_points; ++k) {
+    points.push_back(contour.points[k].x);
+    points.push_back(contour.points[k].y);
+  }
+  return points;
+}
+
+TEST_F(IndexGlyphes, LoadsTheFontsOwnOutlinesAtOnePixelPerUnitOnly) {
+  FT_Face face = Ouvrir(sans);
+  ASSERT_NE(face, nullptr);
+  std::vector<FT_UInt> glyphes;
+  for (const FT_ULong c : {U'R', U'a', U'g', U'0', U'%', U'\u20AC'})
+    glyphes.push_back(FT_Get_Char_Index(face, c));
+  const auto charger = [&](FT_Int32 options) {
+    std::vector<std::vector<FT_Pos>> points;
+    for (const FT_UInt g : glyphes) {
+      EXPECT_EQ(FT_Load_Glyph(face, g, options), 0);
+      points.push_back(Points(face));
+    }
+    return points;
+  };
+
+  // At the size the writer loads its glyphs, the font's design scaled by one; the font's hinting
+  // program is not even made ready for the size (FreeType would take memory for it first).
+  ASSERT_EQ(FT_Set_Char_Size(face, face->units_per_EM << 6, face->units_per_EM << 6, 72, 72), 0);
+  const auto propres = charger(FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING);
+  {
+    const IndexGlyphesParTable index;
+    const long avant = Allocations();
+    EXPECT_EQ(charger(FT_LOAD_NO_BITMAP), propres);
+    EXPECT_EQ(Allocations(), avant);
+  }
+  // Elsewhere FreeType hints as it does.
+  const long avant = Allocations();
+  charger(FT_LOAD_NO_BITMAP);
+  EXPECT_GT(Allocations(), avant);
+
+  // On screen and at the printer's resolution the glyphs stay hinted, inside the scope or not.
+  ASSERT_EQ(FT_Set_Pixel_Sizes(face, 0, 13), 0);
+  const auto hintes = charger(FT_LOAD_DEFAULT);
+  EXPECT_NE(hintes, charger(FT_LOAD_NO_HINTING));
+  const IndexGlyphesParTable index;
+  EXPECT_EQ(charger(FT_LOAD_DEFAULT), hintes);
+  FT_Done_Face(face);
 }
 
 }  // namespace
