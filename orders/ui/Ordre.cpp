@@ -50,6 +50,7 @@
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/ui/AjustementEcran.h"
 #include "services/ui/ChampEntier.h"
 #include "services/ui/ChampTexte.h"
 #include "web/CommandesWeb.h"
@@ -1179,6 +1180,7 @@ IssueSaisie AfficherOrdre(QWidget* parent, GestionnaireMonnaie& monnaie) {
   IssueSaisie issue;
   {
     TFFOrdre fenetre(parent, monnaie);
+    AjusterAvantAffichage(&fenetre);
     const bool fin = fenetre.exec() == QDialog::Accepted;
     issue = {fin, fenetre.OrdresModifies(), fenetre.Feuille().NomsModifies};
   }

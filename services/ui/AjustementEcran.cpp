@@ -17,6 +17,7 @@ namespace tn {
 namespace {
 
 constexpr const char* kAjustee = "tn_ajustee_ecran";
+constexpr const char* kPlacee = "tn_placee_ecran";
 
 QScrollArea* Defilement(QWidget* parent, QWidget* face) {
   auto* defilement = new QScrollArea(parent);
@@ -55,7 +56,7 @@ bool DefilerDialogue(QWidget* fenetre, QSize taille) {
   for (QWidget* enfant : fenetre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (enfant == barre || enfant->isWindow()) continue;
     const QRect place = enfant->geometry();
-    const bool cache = enfant->isHidden();
+    const bool cache = enfant->isHidden();  // hidden by the window, shown yet or not
     enfant->setParent(face);
     enfant->setGeometry(place.translated(0, -haut));
     enfant->setVisible(!cache);
@@ -75,46 +76,65 @@ QSize PlaceDansZone(const QRect& zone) {
   return {zone.width() - 2 * BORD_FENETRE, zone.height() - HAUTEUR_TITRE_FENETRE - BORD_FENETRE};
 }
 
+namespace {
+
+// The size part of AjusterALaZone, done once per window.
+void AjusterTaille(QWidget* fenetre, const QRect& zone) {
+  if (fenetre->property(kAjustee).toBool()) return;
+  fenetre->setProperty(kAjustee, true);
+  const QSize place = PlaceDansZone(zone);
+  if (fenetre->height() > place.height())
+    if (auto* compactable = dynamic_cast<FenetreCompactable*>(fenetre))
+      compactable->Compacter(place.height());
+  const QSize actuelle = fenetre->size();
+  if (actuelle.width() <= place.width() && actuelle.height() <= place.height()) return;
+  // Room for the scroll bar that crosses the other way, where the screen has it.
+  const int barre = fenetre->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fenetre);
+  QSize taille = actuelle;
+  if (actuelle.height() > place.height()) taille.rwidth() += barre;
+  if (actuelle.width() > place.width()) taille.rheight() += barre;
+  taille = taille.boundedTo(place);
+  bool defilee = false;
+  if (auto* principale = qobject_cast<QMainWindow*>(fenetre)) {
+    // The menu bar and the status line stay; the face between them scrolls.
+    QWidget* face = principale->takeCentralWidget();
+    if (face != nullptr) {
+      face->setFixedSize(face->size());
+      principale->setCentralWidget(Defilement(principale, face));
+      defilee = true;
+    }
+  } else if (fenetre->layout() == nullptr) {
+    defilee = DefilerDialogue(fenetre, taille);
+  } else {
+    // A window laid out by a layout shrinks as far as its content allows.
+    fenetre->setMinimumSize(fenetre->minimumSizeHint().boundedTo(taille));
+    fenetre->setMaximumSize(fenetre->maximumSize().boundedTo(place));
+    fenetre->resize(taille);
+  }
+  if (defilee) {
+    fenetre->setMinimumSize(0, 0);
+    fenetre->setMaximumSize(taille);
+    fenetre->setFixedSize(taille);
+  }
+}
+
+// The work area of the screen the window is on, or opens on; empty without a screen.
+QRect ZoneDe(const QWidget* fenetre) {
+  const QScreen* ecran = fenetre->screen() != nullptr ? fenetre->screen() : QGuiApplication::primaryScreen();
+  return ecran != nullptr ? ecran->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+void AjusterAvantAffichage(QWidget* fenetre) {
+  if (fenetre == nullptr || !fenetre->isWindow() || fenetre->isVisible()) return;
+  const QRect zone = ZoneDe(fenetre);
+  if (!zone.isEmpty()) AjusterTaille(fenetre, zone);
+}
+
 void AjusterALaZone(QWidget* fenetre, const QRect& zone) {
   if (fenetre == nullptr || !fenetre->isWindow() || zone.isEmpty()) return;
-  if (!fenetre->property(kAjustee).toBool()) {
-    fenetre->setProperty(kAjustee, true);
-    const QSize place = PlaceDansZone(zone);
-    if (fenetre->height() > place.height())
-      if (auto* compactable = dynamic_cast<FenetreCompactable*>(fenetre))
-        compactable->Compacter(place.height());
-    const QSize actuelle = fenetre->size();
-    if (actuelle.width() > place.width() || actuelle.height() > place.height()) {
-      // Room for the scroll bar that crosses the other way, where the screen has it.
-      const int barre = fenetre->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fenetre);
-      QSize taille = actuelle;
-      if (actuelle.height() > place.height()) taille.rwidth() += barre;
-      if (actuelle.width() > place.width()) taille.rheight() += barre;
-      taille = taille.boundedTo(place);
-      bool defilee = false;
-      if (auto* principale = qobject_cast<QMainWindow*>(fenetre)) {
-        // The menu bar and the status line stay; the face between them scrolls.
-        QWidget* face = principale->takeCentralWidget();
-        if (face != nullptr) {
-          face->setFixedSize(face->size());
-          principale->setCentralWidget(Defilement(principale, face));
-          defilee = true;
-        }
-      } else if (fenetre->layout() == nullptr) {
-        defilee = DefilerDialogue(fenetre, taille);
-      } else {
-        // A window laid out by a layout shrinks as far as its content allows.
-        fenetre->setMinimumSize(fenetre->minimumSizeHint().boundedTo(taille));
-        fenetre->setMaximumSize(fenetre->maximumSize().boundedTo(place));
-        fenetre->resize(taille);
-      }
-      if (defilee) {
-        fenetre->setMinimumSize(0, 0);
-        fenetre->setMaximumSize(taille);
-        fenetre->setFixedSize(taille);
-      }
-    }
-  }
+  AjusterTaille(fenetre, zone);
   // Within the work area, title bar and frame included. Until the window manager has framed a
   // window its frame is not known, and Qt puts the client area of a window already created at the
   // point move() gets, not its frame: the usual frame is counted around it, or the title bar of a
@@ -146,9 +166,9 @@ class AjustementEcran : public QObject {
     if (evenement->type() == QEvent::Show && objet->isWidgetType()) {
       auto* w = static_cast<QWidget*>(objet);
       const Qt::WindowType genre = w->windowType();
-      if (w->isWindow() && (genre == Qt::Window || genre == Qt::Dialog) && !w->property(kAjustee).toBool()) {
-        const QScreen* ecran = w->screen() != nullptr ? w->screen() : QGuiApplication::primaryScreen();
-        if (ecran != nullptr) AjusterALaZone(w, ecran->availableGeometry());
+      if (w->isWindow() && (genre == Qt::Window || genre == Qt::Dialog) && !w->property(kPlacee).toBool()) {
+        w->setProperty(kPlacee, true);
+        AjusterALaZone(w, ZoneDe(w));
       }
     }
     return QObject::eventFilter(objet, evenement);

@@ -34,6 +34,11 @@ class FenetreCompactable {
 // window moves inside the zone. Done once per window.
 void AjusterALaZone(QWidget* fenetre, const QRect& zone);
 
+// The same fit of its size, before the window `fenetre` shows, into the work area of the screen it
+// opens on: a face that scrolls is then shown once, in its scroll area, where a fit as it shows
+// would show every control a second time. The window still moves inside the zone as it shows.
+void AjusterAvantAffichage(QWidget* fenetre);
+
 // Puts the window `fenetre`, not shown yet, in the middle of the work area of the screen it opens
 // on (the main screen when it has none yet).
 void CentrerSurEcran(QWidget* fenetre);

@@ -687,6 +687,44 @@ TEST_F(FenetreOrdre, OnALowScreenTheFirmWhoseSheetIsTypedStaysInView) {
   EXPECT_TRUE(entete());
 }
 
+// Fitted to a low screen before it shows (as the program opens it) or as it shows (as the program
+// fits any other window), the form is the same: the same picture, and the same controls shown and
+// hidden.
+TEST_F(FenetreOrdre, FittedBeforeItShowsItIsTheFormFittedOnceShown) {
+  const QRect zone(0, 0, 1280, 690);
+  const auto vue = [](TFFOrdre& form) {
+    std::vector<std::pair<QString, bool>> visibles;
+    for (const QWidget* w : form.findChildren<QWidget*>())
+      if (!w->objectName().isEmpty()) visibles.emplace_back(w->objectName(), w->isVisible());
+    return std::make_pair(form.grab().toImage(), visibles);
+  };
+  fenetre.reset();
+  auto avant = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+  AjusterALaZone(avant.get(), zone);
+  avant->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(avant.get()));
+  ASSERT_NE(avant->findChild<QScrollArea*>(QStringLiteral("DefilementEcran")), nullptr);
+  const auto vueAvant = vue(*avant);
+  avant.reset();
+  auto apres = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+  // Where the program's fit of every window sees it: as it shows, before the window itself does.
+  struct AuMontrer : QObject {
+    QRect zone;
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+      if (evenement->type() == QEvent::Show) AjusterALaZone(static_cast<QWidget*>(objet), zone);
+      return false;
+    }
+  } filtre;
+  filtre.zone = zone;
+  apres->installEventFilter(&filtre);
+  apres->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(apres.get()));
+  apres->removeEventFilter(&filtre);
+  const auto vueApres = vue(*apres);
+  EXPECT_EQ(vueAvant.second, vueApres.second);
+  EXPECT_TRUE(vueAvant.first == vueApres.first) << "the pictures differ";
+}
+
 // A firm's button on a sheet nobody typed moves on without a check or a question, and stores
 // nothing: the sheet stays empty for the end of entry to name.
 TEST_F(FenetreOrdre, AFirmButtonOnASheetNobodyTypedChecksAndStoresNothing) {
