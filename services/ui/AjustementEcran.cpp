@@ -167,8 +167,11 @@ class AjustementEcran : public QObject {
       auto* w = static_cast<QWidget*>(objet);
       const Qt::WindowType genre = w->windowType();
       if (w->isWindow() && (genre == Qt::Window || genre == Qt::Dialog) && !w->property(kPlacee).toBool()) {
-        w->setProperty(kPlacee, true);
-        AjusterALaZone(w, ZoneDe(w));
+        const QRect zone = ZoneDe(w);
+        if (!zone.isEmpty()) {
+          w->setProperty(kPlacee, true);
+          AjusterALaZone(w, zone);
+        }
       }
     }
     return QObject::eventFilter(objet, evenement);
