@@ -93,6 +93,16 @@ class CurrencyDialogs : public ::testing::Test {
   }
 
   static std::string Texte(const QLineEdit* champ) { return champ->text().toStdString(); }
+  // The rate box of `dialogue` shown on the second currency, emptied, with the keyboard.
+  static QLineEdit* TauxVide(TFParametreMonnaie& dialogue) {
+    dialogue.show();
+    dialogue.CBMonnaieCourante->setCurrentIndex(1);
+    dialogue.CBMonnaieReferenceChange();
+    QLineEdit* taux = dialogue.EditTaux;
+    taux->setFocus();
+    taux->clear();
+    return taux;
+  }
   static std::vector<std::string> Entrees(const QListWidget* liste) {
     std::vector<std::string> entrees;
     for (int i = 0; i < liste->count(); ++i) entrees.push_back(liste->item(i)->text().toStdString());
@@ -186,12 +196,7 @@ TEST_F(CurrencyDialogs, TheRateRefusesASecondSeparatorTypedOrPastedAndSaysSo) {
     SCOPED_TRACE(c.nom);
     gm.SetTaux("Unité monétaire", "Euro", 4.0f);
     TFParametreMonnaie dialogue(nullptr, gm);
-    dialogue.show();
-    dialogue.CBMonnaieCourante->setCurrentIndex(1);
-    dialogue.CBMonnaieReferenceChange();
-    QLineEdit* taux = dialogue.EditTaux;
-    taux->setFocus();
-    taux->clear();
+    QLineEdit* taux = TauxVide(dialogue);
     QTest::keyClicks(taux, c.avant);
     ASSERT_EQ(Texte(taux), c.avant);
     // The field is aligned left: a click at its left edge puts the caret before the text.
@@ -227,12 +232,7 @@ TEST_F(CurrencyDialogs, TheRateRefusesALetterTypedOrPastedAndSaysWhatItTakes) {
   int bips = 0;
   DefinirBip([&bips] { ++bips; });
   TFParametreMonnaie dialogue(nullptr, gm);
-  dialogue.show();
-  dialogue.CBMonnaieCourante->setCurrentIndex(1);
-  dialogue.CBMonnaieReferenceChange();
-  QLineEdit* taux = dialogue.EditTaux;
-  taux->setFocus();
-  taux->clear();
+  QLineEdit* taux = TauxVide(dialogue);
   QToolTip::hideText();
   QTest::keyClicks(taux, "2a");
   EXPECT_EQ(Texte(taux), "2");

@@ -1646,17 +1646,12 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
       while (l != c.traces.begin() && (l - 1)->type == Trace::Type::Texte) --l;
       for (; l != c.traces.begin() && (l - 1)->type == Trace::Type::Ligne; --l)
         if ((l - 1)->brosse.style == BROSSE_VIDE) liens.push_back(&*(l - 1));
-      for (std::size_t i = 0; i < liens.size(); ++i) {
-        const Point& p = liens[i]->points.front();
-        const Point& q = liens[i]->points.back();
+      test::AttendreLiensSansCroisement(liens);
+      for (const Trace* lien : liens) {
+        const Point& p = lien->points.front();
+        const Point& q = lien->points.back();
         SCOPED_TRACE(::testing::Message()
                      << "a line from " << p.x << "," << p.y << " to " << q.x << "," << q.y);
-        for (std::size_t j = 0; j < i; ++j) {
-          const Point& r = liens[j]->points.front();
-          const Point& t = liens[j]->points.back();
-          EXPECT_FALSE(test::SegmentsCroises(p, q, r, t))
-              << "crosses the line from " << r.x << "," << r.y << " to " << t.x << "," << t.y;
-        }
         for (const Trace* v : valeurs) {
           const Rect& b = v->rect;
           const Boite dedans{static_cast<double>(b.gauche + fx), static_cast<double>(b.haut + fy),

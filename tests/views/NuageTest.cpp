@@ -558,17 +558,12 @@ TEST_F(ImpressionNuageTest, TenFirmsOfCloseValuesKeepTheirYearsClearOfEachOtherO
             liens.push_back(&l);
             break;
           }
-    for (std::size_t i = 0; i < liens.size(); ++i) {
-      const Point& p = liens[i]->points.front();
-      const Point& q = liens[i]->points.back();
+    test::AttendreLiensSansCroisement(liens);
+    for (const Trace* lien : liens) {
+      const Point& p = lien->points.front();
+      const Point& q = lien->points.back();
       SCOPED_TRACE(::testing::Message()
                    << "a line from " << p.x << "," << p.y << " to " << q.x << "," << q.y);
-      for (std::size_t j = 0; j < i; ++j) {
-        const Point& r = liens[j]->points.front();
-        const Point& t = liens[j]->points.back();
-        EXPECT_FALSE(test::SegmentsCroises(p, q, r, t))
-            << "crosses the line from " << r.x << "," << r.y << " to " << t.x << "," << t.y;
-      }
       for (const Trace* t : annees) {
         // Among the years tied to their points; a year written beside a point of a tight cluster
         // may lie across the way out of the cluster.
