@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -407,6 +408,70 @@ TEST(IconesDialogues, FramesFilledAsRectanglesLookAsTheStyleDrawsThem) {
     };
     const QImage attendue = fenetre(base.get())->grab().toImage();
     EXPECT_EQ(Ecart(fenetre(nullptr)->grab().toImage(), attendue), 0);
+  }
+}
+
+// The frame of a tab widget's pages, laid from its sides drawn once at a small size: the pixels the
+// base style draws, at every size and tab position, over a clear ground and in windows of three
+// colours (the form's pages at their own size among them).
+TEST(IconesDialogues, TabPageFramesLaidFromTheirSidesLookAsTheStyleDrawsThem) {
+  InstallerIconesDialogues();
+  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_NE(proxy, nullptr);
+  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+  ASSERT_NE(base, nullptr);
+  QPalette palette = QWidget().palette();
+  palette.setColor(QPalette::Window, QColor(212, 208, 200));
+  for (const QSize taille : {QSize(17, 40), QSize(18, 18), QSize(19, 60), QSize(40, 30), QSize(895, 556)})
+    for (const QTabBar::Shape forme :
+         {QTabBar::RoundedNorth, QTabBar::RoundedSouth, QTabBar::RoundedWest, QTabBar::TriangularEast})
+      for (const QStyle::State etat :
+           {QStyle::State(QStyle::State_Enabled | QStyle::State_Active), QStyle::State(QStyle::State_None)}) {
+        SCOPED_TRACE(std::to_string(taille.width()) + "x" + std::to_string(taille.height()) + " shape " +
+                     std::to_string(static_cast<int>(forme)) + " state " +
+                     std::to_string(static_cast<int>(etat)));
+        QStyleOptionTabWidgetFrame cadre;
+        cadre.palette = palette;
+        cadre.state = etat;
+        cadre.shape = forme;
+        cadre.rect = QRect(QPoint(), taille);
+        cadre.tabBarRect = QRect(0, 0, 120, 24);
+        cadre.selectedTabRect = QRect(40, 0, 50, 24);
+        cadre.tabBarSize = QSize(120, 24);
+        const auto dessin = [&cadre](const QStyle& style) {
+          QImage image(cadre.rect.size() + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+          image.fill(Qt::transparent);
+          QPainter peintre(&image);
+          peintre.translate(3, 2);
+          style.drawPrimitive(QStyle::PE_FrameTabWidget, &cadre, &peintre, nullptr);
+          peintre.end();
+          return image;
+        };
+        // Twice: drawn, then laid from what was kept.
+        for (int fois = 0; fois < 2; ++fois)
+          EXPECT_EQ(Ecart(dessin(*QApplication::style()), dessin(*base)), 0) << "drawing " << fois + 1;
+      }
+  for (const QColor& fond : {QColor(192, 192, 192), QColor(255, 251, 240), QColor(40, 90, 160)}) {
+    SCOPED_TRACE(fond.name().toStdString());
+    const auto fenetre = [&](QStyle* style) {
+      auto w = std::make_unique<QWidget>();
+      w->resize(920, 600);
+      QPalette couleurs = w->palette();
+      couleurs.setColor(QPalette::Window, fond);
+      w->setPalette(couleurs);
+      w->setAutoFillBackground(true);
+      auto* onglets = new QTabWidget(w.get());
+      onglets->setGeometry(8, 8, 895, 578);
+      for (const char* titre : {"Feuille", "Variables", "Sous-traitance"})
+        onglets->addTab(new QWidget, QString::fromLatin1(titre));
+      onglets->setCurrentIndex(1);
+      if (style != nullptr) {
+        onglets->setStyle(style);
+        for (QWidget* enfant : onglets->findChildren<QWidget*>()) enfant->setStyle(style);
+      }
+      return w;
+    };
+    EXPECT_EQ(Ecart(fenetre(nullptr)->grab().toImage(), fenetre(base.get())->grab().toImage()), 0);
   }
 }
 
