@@ -146,7 +146,8 @@ class StyleIcones : public QProxyStyle {
   // new window and each button with a coloured caption makes anew.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,
                      const QWidget* widget) const override {
-    if (!DessinerDepuisCache(element, option, peintre, widget))
+    if (!DessinerDepuisCache(element, option, peintre, widget) &&
+        !DessinerCadreOnglets(element, option, peintre, widget))
       QProxyStyle::drawPrimitive(element, option, peintre, widget);
   }
 
@@ -262,16 +263,7 @@ class StyleIcones : public QProxyStyle {
     const QSize taille = option->rect.size();
     if (taille.isEmpty() || taille.width() * taille.height() > 256 * 64) return false;
     if (images.size() > 400) images.clear();
-    // A copy is the same picture only on a raster device moved by whole pixels without scaling and
-    // laid over what is there, in the thread the copies belong to.
-    if (peintre == nullptr || peintre->device() == nullptr || peintre->paintEngine() == nullptr ||
-        peintre->paintEngine()->type() != QPaintEngine::Raster ||
-        peintre->transform().type() > QTransform::TxTranslate ||
-        peintre->transform().dx() != std::round(peintre->transform().dx()) ||
-        peintre->transform().dy() != std::round(peintre->transform().dy()) ||
-        peintre->compositionMode() != QPainter::CompositionMode_SourceOver ||
-        QThread::currentThread() != qApp->thread())
-      return false;
+    if (!CopieFidele(peintre)) return false;
     const qreal ratio = peintre->device()->devicePixelRatio();
     const QPixmap image =
         cadreSaisie ? Image(element, *static_cast<const QStyleOptionFrame*>(option), 0u, ratio, widget,
@@ -281,6 +273,102 @@ class StyleIcones : public QProxyStyle {
                             ratio, widget, peintre->renderHints());
     peintre->drawPixmap(option->rect.topLeft(), image);
     return true;
+  }
+
+  // Whether a copy laid by `peintre` is the same picture as the one it would draw: on a raster
+  // device moved by whole pixels without scaling and laid over what is there, in the thread the
+  // copies belong to.
+  static bool CopieFidele(const QPainter* peintre) {
+    return peintre != nullptr && peintre->device() != nullptr && peintre->paintEngine() != nullptr &&
+           peintre->paintEngine()->type() == QPaintEngine::Raster &&
+           peintre->transform().type() <= QTransform::TxTranslate &&
+           peintre->transform().dx() == std::round(peintre->transform().dx()) &&
+           peintre->transform().dy() == std::round(peintre->transform().dy()) &&
+           peintre->compositionMode() == QPainter::CompositionMode_SourceOver &&
+           QThread::currentThread() == qApp->thread();
+  }
+
+  // The frame of a tab widget's pages, as large as its window: the base style fills it, then strokes
+  // its outlines pixel after pixel. It draws it the same from one side to the other but within a
+  // few pixels of each side, and in the middle one opaque colour over every layer below it; from its
+  // shape, state and colours alone (not from where its tabs are). It is drawn once at the smallest
+  // size that holds its sides; a frame of any size is laid from that picture: its corners and its
+  // sides' rows and columns drawn along, its middle filled.
+  bool DessinerCadreOnglets(PrimitiveElement element, const QStyleOption* option, QPainter* peintre,
+                            const QWidget* widget) const {
+    constexpr int kBout = 8;  // the rows and columns of each side that its outlines may touch, and more
+    constexpr int kCote = 2 * kBout + 1;
+    const auto* cadre = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+    if (element != PE_FrameTabWidget || cadre == nullptr || cadre->rect.width() <= kCote ||
+        cadre->rect.height() <= kCote || !BaseFusion() || !CopieFidele(peintre) ||
+        peintre->device()->devicePixelRatio() != 1 || peintre->opacity() != 1)
+      return false;
+    QStyleOptionTabWidgetFrame petit = *cadre;
+    petit.rect = QRect(0, 0, kCote, kCote);
+    const QSize taille = cadre->rect.size();
+    QByteArray cle = CleDe(element, petit, static_cast<uint>(cadre->shape), 1, widget);
+    cle.append(reinterpret_cast<const char*>(&taille), sizeof taille);
+    if (cadres.size() > 16) cadres.clear();
+    auto deja = cadres.constFind(cle);
+    if (deja == cadres.cend()) {
+      QImage modele(petit.rect.size(), QImage::Format_ARGB32_Premultiplied);
+      modele.fill(Qt::transparent);
+      {
+        QPainter dessin(&modele);
+        dessin.setRenderHints(peintre->renderHints());
+        QProxyStyle::drawPrimitive(element, &petit, &dessin, widget);
+      }
+      deja = cadres.insert(cle, CotesDe(modele, kBout, taille));
+    }
+    const CotesCadre& cotes = deja.value();
+    // Its middle is laid by a fill: one opaque colour, or nothing; any other is left to the style.
+    if (qAlpha(cotes.milieu) != 255 && qAlpha(cotes.milieu) != 0) return false;
+    const QRect r = cadre->rect;
+    peintre->drawImage(r.topLeft(), cotes.haut);
+    peintre->drawImage(QPoint(r.x(), r.bottom() - kBout + 1), cotes.bas);
+    peintre->drawImage(QPoint(r.x(), r.y() + kBout), cotes.gauche);
+    peintre->drawImage(QPoint(r.right() - kBout + 1, r.y() + kBout), cotes.droite);
+    if (qAlpha(cotes.milieu) == 255)
+      peintre->fillRect(r.adjusted(kBout, kBout, -kBout, -kBout), QColor::fromRgb(cotes.milieu));
+    return true;
+  }
+
+  // The sides of a frame of `taille` laid from `modele`, its picture at the smallest size: `bout`
+  // rows or columns a side, its middle column and row repeated along; the colour of its middle.
+  struct CotesCadre {
+    QImage haut, bas, gauche, droite;
+    QRgb milieu = 0;
+  };
+  static CotesCadre CotesDe(const QImage& modele, int bout, QSize taille) {
+    const int l = taille.width();
+    const int h = taille.height();
+    const int cote = modele.width();
+    // A row of the frame from the model's row `y`: whole, its ends and its middle pixel repeated
+    // between them; or the `largeur` pixels of one side from the model's column `x0`.
+    const auto ligne = [&](QRgb* destination, int y, int x0, int largeur) {
+      const auto* source = reinterpret_cast<const QRgb*>(modele.constScanLine(y));
+      if (largeur == l) {
+        std::copy(source, source + bout, destination);
+        std::fill(destination + bout, destination + l - bout, source[bout]);
+        std::copy(source + cote - bout, source + cote, destination + l - bout);
+      } else {
+        std::copy(source + x0, source + x0 + largeur, destination);
+      }
+    };
+    const auto bande = [&](int y0, int hauteur, int x0, int largeur, bool repetee) {
+      QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
+      auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+      const qsizetype pas = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+      for (int y = 0; y < hauteur; ++y) ligne(pixels + y * pas, repetee ? bout : y0 + y, x0, largeur);
+      return image;
+    };
+    CotesCadre cotes;
+    cotes.haut = bande(0, bout, 0, l, false);
+    cotes.bas = bande(cote - bout, bout, 0, l, false);
+    cotes.gauche = bande(0, h - 2 * bout, 0, bout, true);
+    cotes.droite = bande(0, h - 2 * bout, cote - bout, bout, true);
+    cotes.milieu = reinterpret_cast<const QRgb*>(modele.constScanLine(bout))[bout];
+    return cotes;
   }
 
   // Whether the base style is the one whose drawings the copies below were checked against: another
@@ -336,6 +424,8 @@ class StyleIcones : public QProxyStyle {
   mutable QHash<QByteArray, QPalette> palettes;
   // The pictures drawn, by their key; a few hundred at most, forgotten together past that.
   mutable QHash<QByteArray, QPixmap> images;
+  // The sides of the tab widgets' frames, by their key and size; a few, forgotten together past that.
+  mutable QHash<QByteArray, CotesCadre> cadres;
 };
 
 }  // namespace

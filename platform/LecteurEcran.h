@@ -15,4 +15,18 @@ bool LecteurEcranActif();
 // Calls `f` each time the accessibility layer becomes active, for as long as `garde` lives.
 void QuandLecteurEcranActif(QObject* garde, std::function<void()> f);
 
+// While it lives, and while no screen reader reads, a widget Qt asks the accessibility interface of
+// gets a stand-in that answers nothing. Qt asks it at each widget's first show and at each change
+// of its text or state, whether a reader reads or not: without the stand-ins, a window of a hundred
+// controls makes a hundred interfaces at its first opening for no one. When a reader starts, the
+// stand-ins are dropped before it can ask anything, and each widget gets its own interface as it
+// is asked, as when the reader was there from the start; likewise when this ends.
+class InterfacesEnAttenteDuLecteur {
+ public:
+  InterfacesEnAttenteDuLecteur();
+  ~InterfacesEnAttenteDuLecteur();
+  InterfacesEnAttenteDuLecteur(const InterfacesEnAttenteDuLecteur&) = delete;
+  InterfacesEnAttenteDuLecteur& operator=(const InterfacesEnAttenteDuLecteur&) = delete;
+};
+
 }  // namespace tn

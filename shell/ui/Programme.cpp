@@ -19,6 +19,7 @@
 #include "platform/Dialogues.h"
 #include "platform/IconesDialogues.h"
 #include "platform/Imprimante.h"
+#include "platform/LecteurEcran.h"
 #include "platform/PreparationFenetres.h"
 #include "platform/VerrouFichier.h"
 #include "services/Messages.h"
@@ -86,6 +87,7 @@ class TravailApresPremierePeinture : public QObject {
 int ExecuterProgramme(const OptionsProgramme& options) {
   QApplication::setApplicationName(QStringLiteral("Tarnelio"));
   InstallerIconesDialogues();
+  const InterfacesEnAttenteDuLecteur interfacesEnAttente;
   TravailApresPremierePeinture travailApresPremierePeinture([] {
     // Every window carries the program's icon itself: panels that do not look the window up in the
     // menu entries would show a generic one. Read and given to the windows shown so far once the

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -242,14 +243,40 @@ TEST(IconesDialogues, NoPrintWindowOfTheProgramLooksUpTheDesktopsIconTheme) {
     qputenv("CUPS_SERVER", avant);
 }
 
-// A form of edits and buttons in `fond`, every control drawn by `style` (the application's when null).
-std::unique_ptr<QWidget> Formulaire(QStyle* style, const QColor& fond) {
+// The base of the application's style (the program's installed), made anew: the style whose
+// drawings the program's copies must give pixel for pixel; null when there is none.
+std::unique_ptr<QStyle> StyleDeBase() {
+  InstallerIconesDialogues();
+  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+  if (proxy == nullptr) return nullptr;
+  return std::unique_ptr<QStyle>(QStyleFactory::create(proxy->baseStyle()->name()));
+}
+
+// A window of `taille` whose ground is `fond`.
+std::unique_ptr<QWidget> FenetreDeFond(const QColor& fond, QSize taille) {
   auto fenetre = std::make_unique<QWidget>();
-  fenetre->resize(300, 130);
+  fenetre->resize(taille);
   QPalette palette = fenetre->palette();
   palette.setColor(QPalette::Window, fond);
   fenetre->setPalette(palette);
   fenetre->setAutoFillBackground(true);
+  return fenetre;
+}
+
+// `element` drawn by `style` from `option` on a clear ground, moved in by a few pixels.
+QImage DessinPrimitive(const QStyle& style, QStyle::PrimitiveElement element, const QStyleOption& option) {
+  QImage image(option.rect.size() + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter peintre(&image);
+  peintre.translate(3, 2);
+  style.drawPrimitive(element, &option, &peintre, nullptr);
+  peintre.end();
+  return image;
+}
+
+// A form of edits and buttons in `fond`, every control drawn by `style` (the application's when null).
+std::unique_ptr<QWidget> Formulaire(QStyle* style, const QColor& fond) {
+  auto fenetre = FenetreDeFond(fond, QSize(300, 130));
   std::vector<QWidget*> controles;
   auto* saisie = new QLineEdit(QStringLiteral("1234"), fenetre.get());
   saisie->setGeometry(4, 4, 74, 21);
@@ -288,10 +315,7 @@ int Ecart(const QImage& a, const QImage& b) {
 }
 
 TEST(IconesDialogues, EditsAndButtonsDrawnFromCopiesLookAsTheStyleDrawsThem) {
-  InstallerIconesDialogues();
-  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
-  ASSERT_NE(proxy, nullptr);
-  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+  const std::unique_ptr<QStyle> base = StyleDeBase();
   ASSERT_NE(base, nullptr);
   for (const QColor& fond : {QColor(192, 192, 192), QColor(255, 251, 240), QColor(40, 90, 160)}) {
     SCOPED_TRACE(fond.name().toStdString());
@@ -307,10 +331,7 @@ TEST(IconesDialogues, EditsAndButtonsDrawnFromCopiesLookAsTheStyleDrawsThem) {
 // the application's style from the copies it keeps (a wide one made of a narrow one's ends): the
 // pixels the base style draws.
 TEST(IconesDialogues, WidePanelsAndFramesMadeOfANarrowOneLookAsTheStyleDrawsThem) {
-  InstallerIconesDialogues();
-  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
-  ASSERT_NE(proxy, nullptr);
-  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+  const std::unique_ptr<QStyle> base = StyleDeBase();
   ASSERT_NE(base, nullptr);
   QWidget fenetre;
   QPalette palette = fenetre.palette();
@@ -325,15 +346,6 @@ TEST(IconesDialogues, WidePanelsAndFramesMadeOfANarrowOneLookAsTheStyleDrawsThem
       QStyle::State_Active | QStyle::State_ReadOnly,
       QStyle::State_None,
   };
-  const auto dessin = [](const QStyle& style, QStyle::PrimitiveElement element, const QStyleOption& option) {
-    QImage image(option.rect.size() + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter peintre(&image);
-    peintre.translate(3, 2);
-    style.drawPrimitive(element, &option, &peintre, nullptr);
-    peintre.end();
-    return image;
-  };
   for (const int hauteur : {10, 21, 25, 30})
     for (const int largeur : {4, 16, 17, 18, 19, 25, 34, 74, 121, 255})
       for (const QStyle::State etat : etats) {
@@ -347,8 +359,8 @@ TEST(IconesDialogues, WidePanelsAndFramesMadeOfANarrowOneLookAsTheStyleDrawsThem
              {QStyleOptionButton::ButtonFeatures(QStyleOptionButton::None),
               QStyleOptionButton::ButtonFeatures(QStyleOptionButton::DefaultButton)}) {
           bouton.features = options;
-          EXPECT_EQ(Ecart(dessin(*QApplication::style(), QStyle::PE_PanelButtonCommand, bouton),
-                          dessin(*base, QStyle::PE_PanelButtonCommand, bouton)),
+          EXPECT_EQ(Ecart(DessinPrimitive(*QApplication::style(), QStyle::PE_PanelButtonCommand, bouton),
+                          DessinPrimitive(*base, QStyle::PE_PanelButtonCommand, bouton)),
                     0)
               << "button panel";
         }
@@ -357,8 +369,8 @@ TEST(IconesDialogues, WidePanelsAndFramesMadeOfANarrowOneLookAsTheStyleDrawsThem
         cadre.state = etat | QStyle::State_Sunken;
         cadre.rect = QRect(0, 0, largeur, hauteur);
         cadre.lineWidth = 1;
-        EXPECT_EQ(Ecart(dessin(*QApplication::style(), QStyle::PE_FrameLineEdit, cadre),
-                        dessin(*base, QStyle::PE_FrameLineEdit, cadre)),
+        EXPECT_EQ(Ecart(DessinPrimitive(*QApplication::style(), QStyle::PE_FrameLineEdit, cadre),
+                        DessinPrimitive(*base, QStyle::PE_FrameLineEdit, cadre)),
                   0)
             << "edit frame";
       }
@@ -367,10 +379,7 @@ TEST(IconesDialogues, WidePanelsAndFramesMadeOfANarrowOneLookAsTheStyleDrawsThem
 // Boxes, sunken and raised, from the smallest to the size of a form's, and the other frames beside
 // them, in windows of three colours: the same pixels from the application's style as from its base.
 TEST(IconesDialogues, FramesFilledAsRectanglesLookAsTheStyleDrawsThem) {
-  InstallerIconesDialogues();
-  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
-  ASSERT_NE(proxy, nullptr);
-  std::unique_ptr<QStyle> base(QStyleFactory::create(proxy->baseStyle()->name()));
+  const std::unique_ptr<QStyle> base = StyleDeBase();
   ASSERT_NE(base, nullptr);
   struct Cas {
     QFrame::Shape forme;
@@ -388,12 +397,7 @@ TEST(IconesDialogues, FramesFilledAsRectanglesLookAsTheStyleDrawsThem) {
   for (const QColor& fond : {QColor(192, 192, 192), QColor(255, 251, 240), QColor(40, 90, 160)}) {
     SCOPED_TRACE(fond.name().toStdString());
     const auto fenetre = [&](QStyle* style) {
-      auto w = std::make_unique<QWidget>();
-      w->resize(340, 800);
-      QPalette palette = w->palette();
-      palette.setColor(QPalette::Window, fond);
-      w->setPalette(palette);
-      w->setAutoFillBackground(true);
+      auto w = FenetreDeFond(fond, QSize(340, 800));
       int y = 3;
       for (const Cas& c : cas) {
         auto* cadre = new QFrame(w.get());
@@ -407,6 +411,56 @@ TEST(IconesDialogues, FramesFilledAsRectanglesLookAsTheStyleDrawsThem) {
     };
     const QImage attendue = fenetre(base.get())->grab().toImage();
     EXPECT_EQ(Ecart(fenetre(nullptr)->grab().toImage(), attendue), 0);
+  }
+}
+
+// The frame of a tab widget's pages, laid from its sides drawn once at a small size: the pixels the
+// base style draws, at every size and tab position, over a clear ground and in windows of three
+// colours (the form's pages at their own size among them).
+TEST(IconesDialogues, TabPageFramesLaidFromTheirSidesLookAsTheStyleDrawsThem) {
+  const std::unique_ptr<QStyle> base = StyleDeBase();
+  ASSERT_NE(base, nullptr);
+  QPalette palette = QWidget().palette();
+  palette.setColor(QPalette::Window, QColor(212, 208, 200));
+  for (const QSize taille : {QSize(17, 40), QSize(18, 18), QSize(19, 60), QSize(40, 30), QSize(895, 556)})
+    for (const QTabBar::Shape forme :
+         {QTabBar::RoundedNorth, QTabBar::RoundedSouth, QTabBar::RoundedWest, QTabBar::TriangularEast})
+      for (const QStyle::State etat :
+           {QStyle::State(QStyle::State_Enabled | QStyle::State_Active), QStyle::State(QStyle::State_None)}) {
+        SCOPED_TRACE(std::to_string(taille.width()) + "x" + std::to_string(taille.height()) + " shape " +
+                     std::to_string(static_cast<int>(forme)) + " state " +
+                     std::to_string(static_cast<int>(etat)));
+        QStyleOptionTabWidgetFrame cadre;
+        cadre.palette = palette;
+        cadre.state = etat;
+        cadre.shape = forme;
+        cadre.rect = QRect(QPoint(), taille);
+        cadre.tabBarRect = QRect(0, 0, 120, 24);
+        cadre.selectedTabRect = QRect(40, 0, 50, 24);
+        cadre.tabBarSize = QSize(120, 24);
+        // Twice: drawn, then laid from what was kept.
+        for (int fois = 0; fois < 2; ++fois)
+          EXPECT_EQ(Ecart(DessinPrimitive(*QApplication::style(), QStyle::PE_FrameTabWidget, cadre),
+                          DessinPrimitive(*base, QStyle::PE_FrameTabWidget, cadre)),
+                    0)
+              << "drawing " << fois + 1;
+      }
+  for (const QColor& fond : {QColor(192, 192, 192), QColor(255, 251, 240), QColor(40, 90, 160)}) {
+    SCOPED_TRACE(fond.name().toStdString());
+    const auto fenetre = [&](QStyle* style) {
+      auto w = FenetreDeFond(fond, QSize(920, 600));
+      auto* onglets = new QTabWidget(w.get());
+      onglets->setGeometry(8, 8, 895, 578);
+      for (const char* titre : {"Feuille", "Variables", "Sous-traitance"})
+        onglets->addTab(new QWidget, QString::fromLatin1(titre));
+      onglets->setCurrentIndex(1);
+      if (style != nullptr) {
+        onglets->setStyle(style);
+        for (QWidget* enfant : onglets->findChildren<QWidget*>()) enfant->setStyle(style);
+      }
+      return w;
+    };
+    EXPECT_EQ(Ecart(fenetre(nullptr)->grab().toImage(), fenetre(base.get())->grab().toImage()), 0);
   }
 }
 

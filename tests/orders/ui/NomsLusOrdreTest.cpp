@@ -23,6 +23,7 @@
 #include "orders/ui/Ordre.h"
 #include "orders/ui/RangeeSousTraitance.h"
 #include "platform/Controles.h"
+#include "platform/LecteurEcran.h"
 #include "services/ChangementLangue.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
@@ -157,7 +158,8 @@ TEST_F(OrdreLu, TheNamesFollowTheLabelsFromFirmToFirm) {
 }
 
 // A screen reader started once the form is shown and refreshed, in either language, reads the
-// same names as one that read the form from its making: the fields' and the firm buttons'.
+// same names as one that read the form from its making: the fields' and the firm buttons', not
+// the stand-ins' the widgets had until then.
 TEST_F(OrdreLu, AScreenReaderStartedLateReadsTheSameNames) {
   const auto noms = [](TFFOrdre& f) {
     std::vector<std::string> lus;
@@ -172,6 +174,8 @@ TEST_F(OrdreLu, AScreenReaderStartedLateReadsTheSameNames) {
     RetraduireFenetres();
     fenetre->ChoisirEntreprise(1);
     QAccessible::setActive(false);
+    // As in the program, the widgets' interfaces wait for a reader.
+    const InterfacesEnAttenteDuLecteur enAttente;
     TFFOrdre tard(nullptr, services.monnaies);
     tard.show();
     tard.ChoisirEntreprise(1);
