@@ -721,6 +721,12 @@ bool FeuilleOrdre::SaisiePossible(std::string_view nom, std::string_view texte) 
   return SaisieChampPossible(texte, Plage(nom));
 }
 
+long double FeuilleOrdre::MontreApresStockage(std::string_view nom, long double tape) const {
+  if (PrixConverti(nom)) return X(VersAffichage(PrixVersReference(tape, monnaie)));
+  if (Converti(nom)) return X(VersAffichage(VersReference(static_cast<float>(tape))));
+  return X(static_cast<float>(tape));
+}
+
 bool FeuilleOrdre::PrixConverti(std::string_view nom) const {
   const ControleOrdre* c = ControleNomme(nom);
   return c != nullptr && c->format == Format::Prix && c->monnaie && monnaie.AutreMonnaieAffichee();

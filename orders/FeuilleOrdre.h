@@ -103,6 +103,9 @@ class FeuilleOrdre {
   PlageChamp Plage(std::string_view nom) const;
   // Whether a field may hold `texte` while it is typed (SaisieChampPossible over its range).
   bool SaisiePossible(std::string_view nom, std::string_view texte) const;
+  // The number the field shows back once `tape` is stored in its table, in the reference currency
+  // where it is typed in another: what its box compares with the number typed.
+  long double MontreApresStockage(std::string_view nom, long double tape) const;
   // The value the field's text stores, in the reference currency: the text read by the teams' rule
   // (files/NombreEquipe.h: "." or "," before the decimals, a count whole), held to a decision's
   // bounds (DecisionDansBornes); a converted price by LirePrixConverti. Nothing for a text that

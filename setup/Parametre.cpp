@@ -419,12 +419,17 @@ std::optional<std::string> Parametre::Refus(std::string_view controle) const {
   const ControleParametre* c = ControleParametreNomme(controle);
   if (c == nullptr || !ChampNombreParametre(*c) || Inchange(controle)) return std::nullopt;
   const std::string texte = RognerSaisie(Texte(controle));
-  if (texte.empty()) return std::nullopt;
   const SaisieAdmise admise = SaisieAdmiseParametre(*c);
   const char sep = SeparateurDecimal();
   const std::string nom = NomParametre(*ParametreDe(*c));
   const std::string min = FormaterNombre("0.###", admise.min, sep);
   const std::string max = FormaterNombre("0.###", admise.max, sep);
+  if (texte.empty()) {
+    // An emptied field is no number: the game's length alone says, beside its field, what an empty
+    // one stands for.
+    if (ParametreDe(*c)->nom == "NombreAnnees") return std::nullopt;
+    return Composer(Msg("Parametre_ValeurVide"), {nom, min, max});
+  }
   const std::optional<double> lu = LireNombre(texte);
   if (!lu) return Composer(Msg("Parametre_ValeurIllisible"), {nom, texte, min, max});
   if (admise.entier && *lu != std::trunc(*lu))
@@ -442,6 +447,16 @@ std::optional<std::string> Parametre::Refus(std::string_view controle) const {
 }
 
 bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
+  // Every number is checked, an emptied one named, before anything is written, so that a field refused leaves
+  // the game as it was.
+  champRefuse.clear();
+  for (const ControleParametre& c : ControlesParametre()) {
+    if (const auto refus = Refus(c.nom)) {
+      champRefuse = std::string(c.nom);
+      dialogues.Message(*refus, Msg("Parametre_ValeurRefusee_Title"), Icone::Avertissement);
+      return false;
+    }
+  }
   // The satisfaction weights: the sixth, ten minus the five others, must stay within its bounds.
   const ParametreJeu* sixieme = TrouverParametre("PondSatisfActionnairesResMoyen");
   int somme = 0;
@@ -450,16 +465,6 @@ bool Parametre::Appliquer(BoitesDialogue& dialogues, std::string_view memo) {
     dialogues.Message(Msg("Parametre_PonderationSatisfactionMaximum"),
                       Msg("Parametre_PonderationSatisfactionMaximum_Title"), Icone::Avertissement);
     return false;
-  }
-  // Every number is checked before anything is written, so that a field refused leaves the game
-  // as it was.
-  champRefuse.clear();
-  for (const ControleParametre& c : ControlesParametre()) {
-    if (const auto refus = Refus(c.nom)) {
-      champRefuse = std::string(c.nom);
-      dialogues.Message(*refus, Msg("Parametre_ValeurRefusee_Title"), Icone::Avertissement);
-      return false;
-    }
   }
 
   // What every parameter held before, to name those the apply changes.

@@ -7,7 +7,7 @@
 #include "orders/PlageChamp.h"
 #include "platform/Controles.h"
 #include "services/Messages.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/BoiteNombre.h"
 
 namespace tn {
 
@@ -19,10 +19,11 @@ TFChoixNombreFeuilleOrdreDlg::TFChoixNombreFeuilleOrdreDlg(QWidget* proprietaire
   setFixedSize(e(330), e(118));
   GroupBox = Placer<QGroupBox>(this, "GroupBox", e(8), e(8), e(314), e(60));
   EditNombreFeuilleVierge =
-      Placer<QLineEdit>(GroupBox, "EditNombreFeuilleVierge", e(16), e(26), e(80), e(21));
+      Placer<TBoiteNombre>(GroupBox, "EditNombreFeuilleVierge", e(16), e(26), e(80), e(21));
   // Digits only, up to the engine's bound: the count is never negative, nor read as another.
-  LimiterChampNombre(EditNombreFeuilleVierge, SaisieChiffresPossible);
-  ChampAvecPlafond(EditNombreFeuilleVierge, PlafondChiffres());
+  EditNombreFeuilleVierge->DefinirGenre(GenreNombre::Entier, false, StockageNombre::Entier32);
+  EditNombreFeuilleVierge->DefinirSaisie(SaisieChiffresPossible);
+  EditNombreFeuilleVierge->DefinirPlafond(PlafondChiffres());
   SelectionnerAuFocus(EditNombreFeuilleVierge);
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(142), e(80), e(85), e(27));
   BoutonOK->setDefault(true);
@@ -38,7 +39,7 @@ void TFChoixNombreFeuilleOrdreDlg::DefinirSousTraitance(bool oui) {
 }
 
 void TFChoixNombreFeuilleOrdreDlg::DefinirNombre(const std::string& nombre) {
-  EditNombreFeuilleVierge->setText(Qt8(nombre));
+  EditNombreFeuilleVierge->Afficher(Qt8(nombre), true);
   EditNombreFeuilleVierge->selectAll();
   EditNombreFeuilleVierge->setFocus();
 }
@@ -58,7 +59,7 @@ std::optional<std::string> AfficherChoixNombreFeuilleOrdre(QWidget* parent, cons
   dialogue.DefinirSousTraitance(sousTraitance);
   dialogue.DefinirNombre(preset);
   if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
-  return dialogue.EditNombreFeuilleVierge->text().toStdString();
+  return dialogue.EditNombreFeuilleVierge->TexteMontre().toStdString();
 }
 
 }  // namespace tn

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <optional>
 #include <string>
+#include "services/ui/BoiteNombre.h"
 
 #include "services/ChangementLangue.h"
 
@@ -26,7 +27,7 @@ class TFChoixNombreFeuilleOrdreDlg : public QDialog {
   void DefinirNombre(const std::string& nombre);
 
   QGroupBox* GroupBox;
-  QLineEdit* EditNombreFeuilleVierge;  // digits only
+  TBoiteNombre* EditNombreFeuilleVierge;  // digits only
   QPushButton* BoutonOK;
   QPushButton* BoutonAnnuler;
 

@@ -26,6 +26,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/ui/BoiteNombre.h"
 #include "services/ui/ChampEntier.h"
 
 namespace tn {
@@ -129,10 +130,19 @@ QLabel* LibelleZone(QWidget* parent, const char* nom, int x, int y) {
 }
 
 QLineEdit* Edit(QWidget* parent, const char* nom, int x, int y, int largeur, bool lectureSeule) {
-  auto* e = Placer<QLineEdit>(parent, nom, x, y, largeur, 21);
+  QLineEdit* e = lectureSeule ? Placer<QLineEdit>(parent, nom, x, y, largeur, 21)
+                              : Placer<TBoiteNombre>(parent, nom, x, y, largeur, 21);
   e->setReadOnly(lectureSeule);
   e->setAlignment(Qt::AlignRight);
   return e;
+}
+
+// Digits only, up to the engine's bound.
+void Chiffres(QLineEdit* edit) {
+  auto* boite = static_cast<TBoiteNombre*>(edit);
+  boite->DefinirGenre(GenreNombre::Entier, false, StockageNombre::Entier32);
+  boite->DefinirSaisie(SaisieChiffresPossible);
+  boite->DefinirPlafond(PlafondChiffres());
 }
 
 FlechesHautBas* Fleches(QWidget* parent, const char* nom, const QLineEdit* edit) {
@@ -185,8 +195,7 @@ void TFImpressionOrdre::Construire() {
   imprimeNombre = Edit(this, "imprimeNombre", 158, 270, 45, false);
   SelectionnerAuFocus(imprimeNombre);
   // Digits only, up to the engine's bound: a count past it would be read as one copy.
-  LimiterChampNombre(imprimeNombre, SaisieChiffresPossible);
-  ChampAvecPlafond(imprimeNombre, PlafondChiffres());
+  Chiffres(imprimeNombre);
   UpDown1 = Fleches(this, "UpDown1", imprimeNombre);
 
   LabelEntreprise = Placer<QLabel>(this, "LabelEntreprise", 12, 304, 225, 15);
@@ -266,8 +275,7 @@ void TFImpressionOrdre::Construire() {
   for (QLineEdit* borne :
        {imprimeEntrepriseDebut, imprimeEntrepriseFin, imprimeAnneeDebut, imprimeAnneeFin}) {
     SelectionnerAuFocus(borne);
-    LimiterChampNombre(borne, SaisieChiffresPossible);
-    ChampAvecPlafond(borne, PlafondChiffres());
+    Chiffres(borne);
     borne->installEventFilter(this);
     // Left for the print button, the bounds are read by its click, which then stays on a bound it
     // did not keep as typed.

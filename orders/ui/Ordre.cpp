@@ -51,6 +51,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/ui/AjustementEcran.h"
+#include "services/ui/BoiteNombre.h"
 #include "services/ui/ChampEntier.h"
 #include "services/ui/ChampTexte.h"
 #include "web/CommandesWeb.h"
@@ -170,6 +171,11 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
   connect(
       qApp, &QApplication::focusChanged, this,
       [this](QWidget*, QWidget* nouveau) { GarderEnteteVisible(nouveau); }, Qt::QueuedConnection);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) {
+    if (auto* edit = qobject_cast<QLineEdit*>(nouveau);
+        edit != nullptr && !edit->isReadOnly() && isAncestorOf(edit))
+      dernierChamp = edit;
+  });
   feuille->horsLimite = [this](std::string_view champ, const std::string& message) {
     Bip();
     if (QWidget* w = Controle(champ))
@@ -337,22 +343,26 @@ void TFFOrdre::Construire() {
       }
       case GenreControle::Saisie:
       case GenreControle::Lecture: {
-        auto* edit = new QLineEdit(parent);
+        const bool nombre = c.genre == GenreControle::Saisie &&
+                            (c.filtre == Filtre::EntierPositif || c.filtre == Filtre::Entier);
+        QLineEdit* edit = nombre ? new TBoiteNombre(parent) : new QLineEdit(parent);
         if (c.genre == GenreControle::Lecture) {
           edit->setReadOnly(true);
           edit->setFocusPolicy(Qt::ClickFocus);
         } else if (c.zone == Zone::Animateur && c.filtre == Filtre::Aucun) {
           edit->setMaxLength(static_cast<int>(CAPACITE_TEXTE_LIBRE));
-        } else if (c.filtre == Filtre::EntierPositif || c.filtre == Filtre::Entier) {
+        } else if (auto* boite = qobject_cast<TBoiteNombre*>(edit)) {
+          const GenreNombre genre = feuille->PrixConverti(c.nom)         ? GenreNombre::Monnaie
+                                    : FeuilleOrdre::ValeurEntiere(c.nom) ? GenreNombre::Entier
+                                                                         : GenreNombre::Decimal;
+          boite->DefinirGenre(genre, c.filtre == Filtre::Entier);
           // The range asked at each input: a change of display currency changes a price's decimals.
-          LimiterChampNombre(edit, [this, nom = std::string(c.nom)](std::string_view texte) {
+          boite->DefinirSaisie([this, nom = std::string(c.nom)](std::string_view texte) {
             return feuille->SaisiePossible(nom, texte);
           });
-          // A new field reads as one without decimals: only those with decimals are told.
-          if (feuille->PrixConverti(c.nom))
-            ChampAvecDecimales(edit, true);
-          else if (!FeuilleOrdre::ValeurEntiere(c.nom))
-            ChampAvecDecimalesLibres(edit, true);
+          boite->DefinirAllerRetour([this, nom = std::string(c.nom)](long double tape) {
+            return feuille->MontreApresStockage(nom, tape);
+          });
         }
         if (c.format != Format::Aucun || c.filtre != Filtre::Aucun) edit->setAlignment(Qt::AlignRight);
         if (c.genre == GenreControle::Saisie && c.filtre == Filtre::Aucun) ChampTexteJeu(edit);
@@ -469,7 +479,12 @@ void TFFOrdre::ConstruireMenu() {
 
 void TFFOrdre::Connecter(const ControleOrdre& c, QWidget* w) {
   const std::string nom(c.nom);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+  if (auto* boite = qobject_cast<TBoiteNombre*>(w)) {
+    connect(boite, &TBoiteNombre::Edite, this, [this, nom](const QString& texte) {
+      feuille->Saisir(nom, texte.toStdString());
+      Rafraichir();
+    });
+  } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     if (c.genre == GenreControle::Saisie)
       connect(edit, &QLineEdit::textEdited, this, [this, nom](const QString& texte) {
         feuille->Saisir(nom, texte.toStdString());
@@ -503,14 +518,19 @@ void TFFOrdre::Connecter(const ControleOrdre& c, QWidget* w) {
     } else if (nom == "BoutonFin") {
       clic = [this] { BouttonFinClick(); };
     } else if (nom == "BoutonLock") {
-      clic = [this] { BoutonLockClick(); };
+      clic = [this] {
+        BoutonLockClick();
+        RevenirAuChamp();
+      };
     } else if (nom == "BoutonWeb") {
       clic = [this] {
         if (BoutonWebClick) BoutonWebClick(*this);
+        RevenirAuChamp();
       };
     } else if (nom == "BoutonImprimer") {
       clic = [this] {
         if (BoutonImprimerClick) BoutonImprimerClick(*this);
+        RevenirAuChamp();
       };
     } else if (nom == "BoutonParcDesMachines") {
       clic = [this] {
@@ -847,6 +867,9 @@ void TFFOrdre::PremierChampProduit() {
 
 void TFFOrdre::Rafraichir() {
   rafraichissement = true;
+  // Another firm's sheet in the same boxes: nothing typed for the firm before comes back by an undo.
+  const bool autreEntreprise = feuille->entrepriseCourante != entrepriseAffichee;
+  entrepriseAffichee = feuille->entrepriseCourante;
   for (const ControleOrdre& c : ControlesOrdre()) {
     QWidget* w = Controle(c.nom);
     const FeuilleOrdre::Etat& etat = feuille->Controle(c.nom);
@@ -860,7 +883,10 @@ void TFFOrdre::Rafraichir() {
       const QString texte = Qt8(etat.texte);
       if (c.nom == "ENomEntreprise")
         LongueurMaxTexteJeu(edit, std::max(LARGEUR_NOM_ENTREPRISE, static_cast<int>(texte.size())));
-      if (edit->text() != texte) edit->setText(texte);
+      if (auto* boite = qobject_cast<TBoiteNombre*>(edit))
+        boite->Afficher(texte, autreEntreprise);
+      else if (edit->text() != texte)
+        edit->setText(texte);
       edit->setReadOnly(etat.lectureSeule || fermee);
       if (fermee != (casesFermees.count(edit) != 0)) {
         if (fermee) {
@@ -982,45 +1008,8 @@ bool TFFOrdre::eventFilter(QObject* objet, QEvent* evenement) {
       focusNextPrevChild(!(touche->modifiers() & Qt::ShiftModifier));
     return true;
   }
-  if (c->filtre != Filtre::EntierPositif && c->filtre != Filtre::Entier)
-    return QDialog::eventFilter(objet, evenement);
-  const QString texte = touche->text();
-  // Alt and Meta combinations belong to the menus and buttons: one that none takes types nothing.
-  if (touche->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
-    return !texte.isEmpty() && texte.front().isPrint();
-  if (touche->modifiers() & Qt::ControlModifier) return false;
-  if (texte.isEmpty() || texte.front().unicode() < 0x20 || texte.front().unicode() == 0x7F) return false;
-  const char16_t car = texte.front().unicode();
-  const bool chiffre = car >= u'0' && car <= u'9';
-  const bool signe = car == u'-' && c->filtre == Filtre::Entier;
-  // A number is typed with its decimals, "." and "," alike, as a team's file holds them: the field
-  // keeps what was typed, and what it cannot hold is refused by name when the sheet is stored.
-  const bool separateur = car == u'.' || car == u',';
-  if (separateur) {
-    // One separator: a second one is refused, and the digits typed after it, which would join the
-    // decimals of the first.
-    auto* edit = qobject_cast<QLineEdit*>(objet);
-    QString reste = edit->text();
-    if (edit->hasSelectedText()) reste.remove(edit->selectionStart(), edit->selectedText().size());
-    if (reste.contains(QLatin1Char('.')) || reste.contains(QLatin1Char(','))) {
-      RefuserSecondSeparateur(edit);
-      return true;
-    }
-  }
-  if (chiffre || signe || separateur) {
-    // A box that shows 0 holds no number yet: the number typed takes its place, wherever a click
-    // put the caret ("14" is 14, never 140 or 014); a separator goes after the 0.
-    auto* edit = qobject_cast<QLineEdit*>(objet);
-    if (edit != nullptr && edit->text() == u"0") {
-      if (separateur)
-        edit->end(false);
-      else
-        edit->selectAll();
-    }
-    return false;
-  }
-  RefuserToucheChampEntier(qobject_cast<QWidget*>(objet), c->filtre == Filtre::Entier);
-  return true;
+  // A number box takes or refuses its keys itself.
+  return QDialog::eventFilter(objet, evenement);
 }
 
 void TFFOrdre::keyPressEvent(QKeyEvent* evenement) {
@@ -1064,10 +1053,20 @@ void TFFOrdre::SelectionnerChampActif() {
   // a number typed half before the question ends after it. Only a field a check sends the animator
   // to correct is typed over.
   if (champACorriger) return;
+  RevenirAuChamp();
   if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) {
     edit->deselect();
     edit->end(false);
   }
+}
+
+void TFFOrdre::RevenirAuChamp() {
+  if (champACorriger || !isVisible() || dernierChamp == nullptr || !dernierChamp->isVisible()) return;
+  // Only from a button: a box the action itself gave the keyboard to keeps it.
+  if (qobject_cast<QAbstractButton*>(focusWidget()) == nullptr && focusWidget() != nullptr) return;
+  dernierChamp->setFocus(Qt::OtherFocusReason);
+  dernierChamp->deselect();
+  dernierChamp->end(false);
 }
 
 void TFFOrdre::ApresDeplacement(bool deplace) {

@@ -5,6 +5,8 @@
 // then shows the model's state again.
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QWidget>
 #include <functional>
@@ -148,6 +150,11 @@ class TFFOrdre : public QDialog {
   void ApresDeplacement(bool deplace);
   void PremierChampProduit();
   void SelectionnerChampActif();
+  // After a button's action or question, the keyboard back in the box it left, the caret after its
+  // text: the rest of a number typed goes on where it stopped.
+  void RevenirAuChamp();
+  // The last box of the form that had the keyboard.
+  QPointer<QLineEdit> dernierChamp;
   // The first box of the walk when the keyboard is on its last and goes forward, the last when on
   // the first and going back; nullptr elsewhere.
   QWidget* BoutDuParcours(bool avant) const;
@@ -194,6 +201,8 @@ class TFFOrdre : public QDialog {
   std::set<const QWidget*> casesFermees;
   // The firm whose number the bar shows in its colour; -1 before the first refresh.
   int entrepriseColoree = -1;
+  // The firm whose sheet the boxes show.
+  int entrepriseAffichee = -1;
   bool rafraichissement = false;
   AbonnementTraduction traduction{[this] {
     DefinirTextes();

@@ -9,8 +9,9 @@
 #include "orders/PlageChamp.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
+#include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/BoiteNombre.h"
 
 namespace tn {
 
@@ -31,15 +32,20 @@ TFPCExceptionnels::TFPCExceptionnels(QWidget* proprietaire, const GestionnaireMo
   Label3 = Placer<QLabel>(this, "Label3", e(64), e(96));
   Label4 = Placer<QLabel>(this, "Label4", e(95), e(154));
   Label5 = Placer<QLabel>(this, "Label5", e(105), e(189));
-  EditCE = Placer<QLineEdit>(this, "EditCE", e(216), e(152), e(89), e(21));
-  EditPE = Placer<QLineEdit>(this, "EditPE", e(216), e(184), e(89), e(21));
+  EditCE = Placer<TBoiteNombre>(this, "EditCE", e(216), e(152), e(89), e(21));
+  EditPE = Placer<TBoiteNombre>(this, "EditPE", e(216), e(184), e(89), e(21));
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(256), e(248), e(75), e(25));
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(336), e(248), e(75), e(25));
   // Digits only, up to the engine's bound: no sign, separator or blank can be typed, nor an amount
   // that would be read as another.
-  for (QLineEdit* e : {EditCE, EditPE}) {
-    LimiterChampNombre(e, SaisieChiffresPossible);
-    ChampAvecPlafond(e, PlafondChiffres());
+  for (TBoiteNombre* e : {EditCE, EditPE}) {
+    e->DefinirSaisie(SaisieChiffresPossible);
+    e->DefinirPlafond(PlafondChiffres());
+    // Kept in the reference currency, as a float.
+    e->DefinirAllerRetour([this](long double tape) {
+      return static_cast<long double>(
+          monnaie.VersMonnaieCourante(monnaie.VersMonnaieReference(static_cast<float>(tape))));
+    });
   }
   setTabOrder(EditCE, EditPE);
   setTabOrder(EditPE, BoutonAnnuler);
@@ -67,13 +73,13 @@ void TFPCExceptionnels::DefinirTextes() {
 
 void TFPCExceptionnels::FormShow() {
   DefinirTextes();
-  EditCE->setText(Qt8(TexteChargeAnimateur(entreprise, monnaie)));
-  EditPE->setText(Qt8(TexteProduitAnimateur(entreprise, monnaie)));
+  EditCE->Afficher(Qt8(TexteChargeAnimateur(entreprise, monnaie)), true);
+  EditPE->Afficher(Qt8(TexteProduitAnimateur(entreprise, monnaie)), true);
 }
 
 void TFPCExceptionnels::BoutonOKClick() {
-  if (EnregistrerExceptionnels(entreprise, EditCE->text().toStdString(), EditPE->text().toStdString(),
-                               monnaie, Dialogues()))
+  if (EnregistrerExceptionnels(entreprise, EditCE->TexteMontre().toStdString(),
+                               EditPE->TexteMontre().toStdString(), monnaie, Dialogues()))
     accept();
 }
 

@@ -3,6 +3,7 @@
 // control of the order form opens it: its two tables feed no computation, report or file.
 
 #include <QDialog>
+#include "services/ui/BoiteNombre.h"
 
 #include "platform/Controles.h"
 #include "services/ChangementLangue.h"
@@ -33,8 +34,8 @@ class TFPCExceptionnels : public QDialog {
   QLabel* Label3;
   QLabel* Label4;
   QLabel* Label5;
-  QLineEdit* EditCE;
-  QLineEdit* EditPE;
+  TBoiteNombre* EditCE;
+  TBoiteNombre* EditPE;
   QPushButton* BoutonOK;
   QPushButton* BoutonAnnuler;
 

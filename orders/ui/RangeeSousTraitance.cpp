@@ -16,7 +16,7 @@
 #include "platform/Dialogues.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/BoiteNombre.h"
 
 namespace tn {
 
@@ -69,8 +69,8 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
   const QString produit = QString(QChar(u'A' + ligne.Produit()));
   CBAcheteur = Placer<ListeParties>(page, "CBAcheteur", e(100), haut, e(180), hauteur);
   CBVendeur = Placer<ListeParties>(page, "CBVendeur", e(300), haut, e(180), hauteur);
-  EditQuantite = Placer<QLineEdit>(page, "EditQuantite", e(500), haut, e(50), hauteur);
-  EditPrix = Placer<QLineEdit>(page, "EditPrix", e(600), haut, e(50), hauteur);
+  EditQuantite = Placer<TBoiteNombre>(page, "EditQuantite", e(500), haut, e(50), hauteur);
+  EditPrix = Placer<TBoiteNombre>(page, "EditPrix", e(600), haut, e(50), hauteur);
   BoutonSupprimer = Placer<QPushButton>(page, "BoutonSupprimer", e(660), haut, e(60), hauteur);
   for (QWidget* w :
        std::initializer_list<QWidget*>{CBAcheteur, CBVendeur, EditQuantite, EditPrix, BoutonSupprimer})
@@ -83,16 +83,13 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
   // decimal past the price's two in a display currency. A separator is kept where the field reads
   // none, so that "12,5" is refused by name at the end of entry rather than joined into 125 as it is
   // typed.
-  LimiterChampNombre(EditQuantite, [](std::string_view texte) {
+  EditQuantite->DefinirSaisie([](std::string_view texte) {
     return SaisieChampPossible(texte, PlageChampNombre(false, DECIMALES_LIBRES));
   });
-  LimiterChampNombre(EditPrix, [plage = PlageChampNombre(false, decimalesPrix ? 2 : DECIMALES_LIBRES)](
-                                   std::string_view texte) { return SaisieChampPossible(texte, plage); });
-  ChampAvecDecimales(EditPrix, decimalesPrix);
-  for (QLineEdit* edit : {EditQuantite, EditPrix}) {
-    edit->installEventFilter(this);
-    edit->setAlignment(Qt::AlignRight);
-  }
+  EditPrix->DefinirGenre(decimalesPrix ? GenreNombre::Monnaie : GenreNombre::Decimal);
+  EditPrix->DefinirSaisie([plage = PlageChampNombre(false, decimalesPrix ? 2 : DECIMALES_LIBRES)](
+                              std::string_view texte) { return SaisieChampPossible(texte, plage); });
+  for (QLineEdit* edit : {EditQuantite, EditPrix}) edit->setAlignment(Qt::AlignRight);
   BoutonSupprimer->setAutoDefault(false);
   for (QWidget* w :
        std::initializer_list<QWidget*>{CBAcheteur, CBVendeur, EditQuantite, EditPrix, BoutonSupprimer}) {
@@ -110,9 +107,9 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
           [this](int index) { CBAcheteur->setCurrentIndex(ligne.CBAcheteurChange(index)); });
   connect(CBVendeur, &QComboBox::activated, this,
           [this](int index) { CBVendeur->setCurrentIndex(ligne.CBVendeurChange(index)); });
-  connect(EditQuantite, &QLineEdit::textEdited, this,
+  connect(EditQuantite, &TBoiteNombre::Edite, this,
           [this](const QString& texte) { ligne.SaisirQuantite(texte.toStdString()); });
-  connect(EditPrix, &QLineEdit::textEdited, this,
+  connect(EditPrix, &TBoiteNombre::Edite, this,
           [this](const QString& texte) { ligne.SaisirPrix(texte.toStdString()); });
   connect(BoutonSupprimer, &QPushButton::clicked, this, [this] {
     if (ligne.BoutonSupprimerClick(Dialogues())) Rafraichir();
@@ -125,24 +122,11 @@ RangeeSousTraitance::~RangeeSousTraitance() {
   for (QPointer<QWidget>& w : controles) delete w.data();
 }
 
-bool RangeeSousTraitance::eventFilter(QObject* objet, QEvent* evenement) {
-  if (evenement->type() != QEvent::KeyPress) return QObject::eventFilter(objet, evenement);
-  auto* touche = static_cast<QKeyEvent*>(evenement);
-  if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  const QString texte = touche->text();
-  if (texte.isEmpty() || texte.front().unicode() < 0x20 || texte.front().unicode() == 0x7F) return false;
-  const char16_t car = texte.front().unicode();
-  if (car >= u'0' && car <= u'9') return false;
-  if (car == u'.' || car == u',') return false;
-  RefuserToucheChampEntier(qobject_cast<QWidget*>(objet));
-  return true;
-}
-
 void RangeeSousTraitance::Rafraichir() {
   CBAcheteur->setCurrentIndex(ligne.getAcheteur());
   CBVendeur->setCurrentIndex(ligne.getVendeur());
-  EditQuantite->setText(Qt8(ligne.TexteQuantite()));
-  EditPrix->setText(Qt8(ligne.TextePrix()));
+  EditQuantite->Afficher(Qt8(ligne.TexteQuantite()), true);
+  EditPrix->Afficher(Qt8(ligne.TextePrix()), true);
 }
 
 void RangeeSousTraitance::DefinirTextes() {

@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "platform/Controles.h"
+#include "services/ui/BoiteNombre.h"
 
 class QComboBox;
-class QLineEdit;
 class QPushButton;
 class QShortcut;
 
 namespace tn {
 
 class LigneSousTraitance;
+class TBoiteNombre;
 
 // The text a party list shows in its field: the party's name as typed, ending with "…" where the
 // field cuts it (the whole name is then the list's tooltip).
@@ -46,14 +47,9 @@ class RangeeSousTraitance : public QObject {
 
   QComboBox* CBAcheteur;
   QComboBox* CBVendeur;
-  QLineEdit* EditQuantite;
-  QLineEdit* EditPrix;
+  TBoiteNombre* EditQuantite;
+  TBoiteNombre* EditPrix;
   QPushButton* BoutonSupprimer;
-
- protected:
-  // The quantity and price fields' key filter: digits; "." and "," too for a price typed with
-  // decimals.
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
   LigneSousTraitance& ligne;

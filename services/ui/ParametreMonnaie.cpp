@@ -14,14 +14,13 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
-#include "services/ui/ChampEntier.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/SaisieMonnaie.h"
 
 namespace tn {
 
 TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnaie& gestionnaire_)
-    : QDialog(proprietaire), gestionnaire(gestionnaire_) {
+    : QDialog(proprietaire), original(gestionnaire_), copie(gestionnaire_) {
   setObjectName(QStringLiteral("FParametreMonnaie"));
   PoliceDialogue(this);
   echelle = EchelleDessin(this);
@@ -37,7 +36,7 @@ TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnai
   CBMonnaieCourante = Placer<QComboBox>(this, "CBMonnaieCourante", e(176), e(69), e(122), e(21));
   LabelMonnaieCourante2 = Placer<QLabel>(this, "LabelMonnaieCourante2", e(20), e(91));
   LabelTauxDeChange = Placer<QLabel>(this, "LabelTauxDeChange", e(20), e(126));
-  EditTaux = Placer<QLineEdit>(this, "EditTaux", e(368), e(123), e(67), e(21));
+  EditTaux = Placer<TBoiteNombre>(this, "EditTaux", e(368), e(123), e(67), e(21));
   BtnGestion = Placer<QPushButton>(this, "BtnGestion", e(24), e(168), e(121), e(25));
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(352), e(168), e(75), e(25));
   BoutonOK->setDefault(true);
@@ -46,13 +45,10 @@ TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnai
   // Only the animator's own choices and keystrokes count: filling the lists and the field does not.
   connect(CBMonnaieReference, &QComboBox::activated, this, &TFParametreMonnaie::CBMonnaieReferenceChange);
   connect(CBMonnaieCourante, &QComboBox::activated, this, &TFParametreMonnaie::CBMonnaieReferenceChange);
-  connect(EditTaux, &QLineEdit::textEdited, this, &TFParametreMonnaie::EditTauxChange);
+  connect(EditTaux, &TBoiteNombre::Edite, this, &TFParametreMonnaie::EditTauxChange);
   EditTaux->installEventFilter(this);
-  // The rule of every number field, whose key filter, installed after the dialog's, sees a key
-  // first: a second separator typed, and the digits typed right after it, are refused with the
-  // bell and said, as a paste that would bring one is.
-  LimiterChampNombre(EditTaux, SaisieTauxPossible);
-  ChampAvecDecimalesLibres(EditTaux, true);
+  EditTaux->DefinirGenre(GenreNombre::Taux);
+  EditTaux->DefinirSaisie(SaisieTauxPossible);
   connect(BtnGestion, &QPushButton::clicked, this, &TFParametreMonnaie::BtnGestionClick);
   connect(BoutonOK, &QPushButton::clicked, this, &TFParametreMonnaie::BoutonOKClick);
   // Alt and the label's letter, and a screen reader, reach the rate by its label.
@@ -100,6 +96,7 @@ void TFParametreMonnaie::showEvent(QShowEvent* evenement) {
 }
 
 void TFParametreMonnaie::FormShow() {
+  copie = original;
   DefinirTextes();
   // The pages printed after the currency settings start upright again.
   Printer().SetOrientation(OrientationPage::Portrait);
@@ -127,9 +124,10 @@ void TFParametreMonnaie::CBMonnaieReferenceChange() {
   gestionnaire.SetMonnaieReference(r);
   gestionnaire.SetMonnaieCourante(c);
   // Shown, not stored: the stored rate keeps every digit it was typed with.
-  EditTaux->setText(Qt8(
-      TexteTaux(gestionnaire.GetTaux(gestionnaire.GetNom(r), gestionnaire.GetNom(c)), SeparateurDecimal())));
-  MarquerTaux(LireTaux(EditTaux->text().toStdString()).has_value());
+  EditTaux->Afficher(Qt8(TexteTaux(gestionnaire.GetTaux(gestionnaire.GetNom(r), gestionnaire.GetNom(c)),
+                                   SeparateurDecimal())),
+                     true);
+  MarquerTaux(LireTaux(EditTaux->TexteMontre().toStdString()).has_value());
 }
 
 bool TFParametreMonnaie::EditTauxKeyPress(QKeyEvent* evenement) {
@@ -141,11 +139,8 @@ bool TFParametreMonnaie::EditTauxKeyPress(QKeyEvent* evenement) {
   QString reste = EditTaux->text();
   if (EditTaux->hasSelectedText()) reste.remove(EditTaux->selectionStart(), EditTaux->selectedText().size());
   const auto garde = FiltrerSaisieTaux(c, reste.toStdString(), SeparateurDecimal());
-  if (!garde) {
-    RefuserToucheChampEntier(EditTaux);
-    return true;
-  }
-  if (static_cast<char32_t>(*garde) == c) return false;
+  // What the rate cannot take, the box refuses and says.
+  if (!garde || static_cast<char32_t>(*garde) == c) return false;
   EditTaux->insert(QString(QChar(*garde)));
   return true;
 }
@@ -157,7 +152,7 @@ bool TFParametreMonnaie::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 void TFParametreMonnaie::EditTauxChange() {
-  const auto taux = LireTaux(EditTaux->text().toStdString());
+  const auto taux = LireTaux(EditTaux->TexteMontre().toStdString());
   MarquerTaux(taux.has_value());
   if (!taux) return;  // the last valid rate stays
   const int r = CBMonnaieReference->currentIndex();
@@ -179,24 +174,25 @@ void TFParametreMonnaie::BtnGestionClick() {
 }
 
 void TFParametreMonnaie::BoutonOKClick() {
-  if (!LireTaux(EditTaux->text().toStdString())) {
+  if (!LireTaux(EditTaux->TexteMontre().toStdString())) {
     // A rate that is no rate is never stored: the animator is told, the field named, and stays on it.
     const int r = CBMonnaieReference->currentIndex();
     const int c = CBMonnaieCourante->currentIndex();
     const float stocke =
         r >= 0 && c >= 0 ? gestionnaire.GetTaux(gestionnaire.GetNom(r), gestionnaire.GetNom(c)) : 1.0f;
     const char sep = SeparateurDecimal();
-    Dialogues().Message(
-        Composer(Msg("ParametreMonnaie_TauxRefuse"),
-                 {LibelleSansDeuxPoints(Msg("ParametreMonnaie_TauxDeChange")), EditTaux->text().toStdString(),
-                  TexteNombre(0.00001, 5, sep), TexteTaux(stocke, sep)}),
-        Msg("ParametreMonnaie_TauxRefuse_Title"), Icone::Avertissement);
+    Dialogues().Message(Composer(Msg("ParametreMonnaie_TauxRefuse"),
+                                 {LibelleSansDeuxPoints(Msg("ParametreMonnaie_TauxDeChange")),
+                                  EditTaux->TexteMontre().toStdString(), TexteNombre(0.00001, 5, sep),
+                                  TexteTaux(stocke, sep)}),
+                        Msg("ParametreMonnaie_TauxRefuse_Title"), Icone::Avertissement);
     EditTaux->setFocus(Qt::OtherFocusReason);
     EditTaux->selectAll();
     return;
   }
+  original = copie;
   // A folder that cannot be written to leaves the earlier file as it was; nothing is said.
-  SauvegarderGestionnaireMonnaie(gestionnaire);
+  SauvegarderGestionnaireMonnaie(original);
   accept();
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // The currency settings: shows the reference currency, lets the animator choose the display
 // currency and type the rate between the two, opens the management of the currencies, and on OK
-// writes the manager to ParametreGestionnaireMonnaie.tnp. Every change reaches the manager at
-// once; there is no cancel.
+// writes the manager to ParametreGestionnaireMonnaie.tnp. The dialog works on a copy of the manager
+// that OK alone hands over: Escape or closing leaves the currencies, the display one and the rates as
+// they were, and nothing shown elsewhere meanwhile changes.
 
 #include <QDialog>
 
 #include <QPalette>
 #include "platform/Controles.h"
 #include "services/ChangementLangue.h"
+#include "services/GestionnaireMonnaie.h"
+#include "services/ui/BoiteNombre.h"
 
 class QComboBox;
 class QFrame;
@@ -18,8 +21,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace tn {
-
-class GestionnaireMonnaie;
 
 class TFParametreMonnaie : public QDialog {
   Q_OBJECT
@@ -32,6 +33,8 @@ class TFParametreMonnaie : public QDialog {
 
   void FormShow();
   void RemplirListes();
+  // The manager as the dialog leaves it at OK.
+  const GestionnaireMonnaie& Choix() const { return copie; }
   // Selects the chosen reference and display currencies in the manager and shows their rate.
   void CBMonnaieReferenceChange();
   // Stores the typed rate, or marks the field invalid and keeps the last valid rate.
@@ -55,7 +58,7 @@ class TFParametreMonnaie : public QDialog {
   QComboBox* CBMonnaieCourante;
   QLabel* LabelMonnaieCourante2;
   QLabel* LabelTauxDeChange;
-  QLineEdit* EditTaux;
+  TBoiteNombre* EditTaux;
   QPushButton* BtnGestion;
   QPushButton* BoutonOK;
 
@@ -68,7 +71,11 @@ class TFParametreMonnaie : public QDialog {
   // Places the lists and the rate field after their captions and widens the window to hold them.
   void Dimensionner();
 
-  GestionnaireMonnaie& gestionnaire;
+  // The run's manager, given the copy at OK.
+  GestionnaireMonnaie& original;
+  // The copy every choice and rate of the dialog goes to.
+  GestionnaireMonnaie copie;
+  GestionnaireMonnaie& gestionnaire = copie;
   bool tauxValide = true;
   QPalette paletteTaux;
   // The design's lengths for the dialog's font (platform/Controles.h).

@@ -23,7 +23,7 @@
 #include "platform/Dialogues.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
-#include "services/ui/ChampEntier.h"
+#include "services/ui/BoiteNombre.h"
 #include "services/ui/ChampTexte.h"
 #include "setup/ControlesParametre.h"
 #include "setup/ui/CourbeParametre.h"
@@ -188,28 +188,33 @@ void TFParametre::Construire() {
       }
       case GenreChamp::Saisie:
       case GenreChamp::Lecture: {
-        auto* edit = new QLineEdit(parent);
-        // A number field's length is its validator's: QLineEdit would cut a paste to it silently.
+        // A number field's length is its box's rule: QLineEdit would cut a paste to it silently.
         const FiltreChamp filtre = FiltreDe(c);
         const bool nombre =
             filtre == FiltreChamp::Decimal || filtre == FiltreChamp::Poids || filtre == FiltreChamp::Heures;
+        auto* boite = nombre && c.genre == GenreChamp::Saisie ? new TBoiteNombre(parent) : nullptr;
+        QLineEdit* edit = boite != nullptr ? boite : new QLineEdit(parent);
         if (const int longueur = LongueurMax(c); longueur > 0 && !nombre) edit->setMaxLength(longueur);
-        if (const ParametreJeu* p = ParametreDe(c); p != nullptr && p->forme != FormeParametre::Entier &&
-                                                    p->forme != FormeParametre::ReelEntier &&
-                                                    AffichageDe(c) != AffichageChamp::Pourcent)
-          ChampAvecDecimalesLibres(edit, true);
+        if (boite != nullptr) {
+          const ParametreJeu* p = ParametreDe(c);
+          const bool decimales = p != nullptr && p->forme != FormeParametre::Entier &&
+                                 p->forme != FormeParametre::ReelEntier &&
+                                 AffichageDe(c) != AffichageChamp::Pourcent;
+          boite->DefinirGenre(decimales ? GenreNombre::Decimal : GenreNombre::Entier);
+          boite->DefinirSaisie([nom](std::string_view texte) {
+            const ControleParametre* champ = ControleParametreNomme(nom);
+            return champ == nullptr || SaisieNombrePossible(*champ, texte);
+          });
+          connect(boite, &TBoiteNombre::Edite, this, [this, nom](const QString& t) { TexteChange(nom, t); });
+        }
         if (c.genre == GenreChamp::Lecture) {
           // Shown, never typed, but read by Tab as every value.
           edit->setReadOnly(true);
         } else {
           edit->installEventFilter(this);
-          connect(edit, &QLineEdit::textEdited, this, [this, nom](const QString& t) { TexteChange(nom, t); });
-          // A paste, as the keys, brings only what the field takes, else nothing.
-          if (nombre)
-            LimiterChampNombre(edit, [nom](std::string_view texte) {
-              const ControleParametre* champ = ControleParametreNomme(nom);
-              return champ == nullptr || SaisieNombrePossible(*champ, texte);
-            });
+          if (boite == nullptr)
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, nom](const QString& t) { TexteChange(nom, t); });
         }
         if (AffichageDe(c) != AffichageChamp::Texte)
           edit->setAlignment(Qt::AlignRight);
@@ -444,7 +449,10 @@ void TFParametre::AfficherValeurs() {
     QWidget* w = Controle(c.nom);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       const QSignalBlocker bloque(edit);
-      edit->setText(Qt8(modele.Texte(c.nom)));
+      if (auto* boite = qobject_cast<TBoiteNombre*>(edit))
+        boite->Afficher(Qt8(modele.Texte(c.nom)), true);
+      else
+        edit->setText(Qt8(modele.Texte(c.nom)));
       edit->setCursorPosition(0);
     } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
       const QSignalBlocker bloque(bouton);
@@ -531,6 +539,8 @@ bool TFParametre::eventFilter(QObject* objet, QEvent* evenement) {
     BoutonAppliquer->setEnabled(true);
     return false;
   }
+  // A number box takes or refuses its keys itself; Enter presses OK, as the default button.
+  if (qobject_cast<TBoiteNombre*>(objet) != nullptr) return false;
   if (auto* edit = qobject_cast<QLineEdit*>(objet); edit != nullptr && edit->isReadOnly()) return false;
   // Shortcuts (copy, paste, select all) and moves are the edit's own.
   if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
@@ -546,15 +556,7 @@ bool TFParametre::eventFilter(QObject* objet, QEvent* evenement) {
   QString texte;
   if (auto* edit = qobject_cast<QLineEdit*>(objet)) texte = edit->text();
   const auto admis = modele.Touche(nom, c, texte.toStdString());
-  if (!admis) {
-    // A key a number field does not take rings, and the field says what it takes.
-    const ControleParametre* controle = ControleParametreNomme(nom);
-    const FiltreChamp filtre = controle != nullptr ? FiltreDe(*controle) : FiltreChamp::Tout;
-    if ((filtre == FiltreChamp::Decimal || filtre == FiltreChamp::Poids || filtre == FiltreChamp::Heures) &&
-        c != 8 && c != U'\r')
-      RefuserToucheChampEntier(qobject_cast<QWidget*>(objet));
-    return true;
-  }
+  if (!admis) return true;
   BoutonAppliquer->setEnabled(true);
   if (*admis != c) {
     if (auto* edit = qobject_cast<QLineEdit*>(objet)) {

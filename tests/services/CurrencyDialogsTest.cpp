@@ -150,13 +150,14 @@ TEST_F(CurrencyDialogs, TypedRateIsReadTheSameWithEitherInterfaceSeparator) {
       dialogue.FormShow();
       dialogue.CBMonnaieCourante->setCurrentIndex(1);
       dialogue.CBMonnaieReferenceChange();
-      EXPECT_EQ(gm.GetMonnaieCourante(), 1);
+      EXPECT_EQ(dialogue.Choix().GetMonnaieCourante(), 1);
       dialogue.EditTaux->clear();
       QTest::keyClicks(dialogue.EditTaux, tape);
       EXPECT_EQ(Texte(dialogue.EditTaux), c.affiche);
       EXPECT_TRUE(dialogue.TauxValide());
-      EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 2.5f);
-      EXPECT_FLOAT_EQ(gm.VersMonnaieCourante(1000.0f), 400.0f) << "the conversions follow at once";
+      EXPECT_EQ(dialogue.Choix().GetTaux("Unité monétaire", "Euro"), 2.5f);
+      EXPECT_FLOAT_EQ(dialogue.Choix().VersMonnaieCourante(1000.0f), 400.0f)
+          << "the conversions follow at once";
     }
   }
   DefinirSeparateurDecimal(std::nullopt);
@@ -212,7 +213,7 @@ TEST_F(CurrencyDialogs, TheRateRefusesASecondSeparatorTypedOrPastedAndSaysSo) {
     }
     EXPECT_EQ(Texte(taux), c.garde);
     EXPECT_EQ(bips, c.bips);
-    EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), c.taux);
+    EXPECT_EQ(dialogue.Choix().GetTaux("Unité monétaire", "Euro"), c.taux);
     if (c.deuxSeparateurs != nullptr) {
       EXPECT_EQ(QToolTip::text().toStdString(),
                 Composer(Msg("ChampEntier_DeuxSeparateurs"), {c.deuxSeparateurs}));
@@ -261,12 +262,43 @@ TEST_F(CurrencyDialogs, AnEmptyOrZeroRateIsMarkedInvalidAndTheLastValidRateStays
     dialogue.EditTauxChange();
     EXPECT_FALSE(dialogue.TauxValide());
     EXPECT_EQ(dialogue.EditTaux->palette().color(QPalette::Text), QColor(Qt::red));
-    EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 4.0f);
-    EXPECT_FLOAT_EQ(gm.VersMonnaieCourante(1000.0f), 250.0f);
+    EXPECT_EQ(dialogue.Choix().GetTaux("Unité monétaire", "Euro"), 4.0f);
+    EXPECT_FLOAT_EQ(dialogue.Choix().VersMonnaieCourante(1000.0f), 250.0f);
   }
   QTest::keyClicks(dialogue.EditTaux, "1");
   EXPECT_TRUE(dialogue.TauxValide());
-  EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 0.1f);
+  EXPECT_EQ(dialogue.Choix().GetTaux("Unité monétaire", "Euro"), 0.1f);
+}
+
+// The dialog hands nothing over before OK: a new currency chosen for display and a rate typed for it,
+// left by Escape or by closing, leave the display currency and every rate as they were; OK hands
+// them over together.
+TEST_F(CurrencyDialogs, NothingIsAppliedBeforeOkAndEscapeLeavesEverythingAsItWas) {
+  AjouterEuroEtDollar();
+  gm.SetTaux("Unité monétaire", "Euro", 4.0f);
+  DefinirSeparateurDecimal(',');
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Escape");
+    TFParametreMonnaie dialogue(nullptr, gm);
+    dialogue.show();
+    dialogue.CBMonnaieCourante->setCurrentIndex(1);
+    dialogue.CBMonnaieReferenceChange();
+    dialogue.EditTaux->setFocus();
+    dialogue.EditTaux->selectAll();
+    QTest::keyClicks(dialogue.EditTaux, "2,5");
+    EXPECT_EQ(gm.GetMonnaieCourante(), 0) << "nothing shown elsewhere changes meanwhile";
+    EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 4.0f);
+    if (ok) {
+      dialogue.BoutonOK->click();
+      EXPECT_EQ(gm.GetMonnaieCourante(), 1);
+      EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 2.5f);
+    } else {
+      QTest::keyClick(&dialogue, Qt::Key_Escape);
+      EXPECT_EQ(gm.GetMonnaieCourante(), 0);
+      EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 4.0f);
+    }
+  }
+  DefinirSeparateurDecimal(std::nullopt);
 }
 
 TEST_F(CurrencyDialogs, ShowingARateDoesNotRoundTheStoredOne) {
@@ -277,7 +309,7 @@ TEST_F(CurrencyDialogs, ShowingARateDoesNotRoundTheStoredOne) {
   TFParametreMonnaie dialogue(nullptr, gm);
   dialogue.FormShow();
   EXPECT_EQ(Texte(dialogue.EditTaux), "6,5596");
-  EXPECT_EQ(gm.GetTaux("Unité monétaire", "Euro"), 6.55957f);
+  EXPECT_EQ(dialogue.Choix().GetTaux("Unité monétaire", "Euro"), 6.55957f);
 }
 
 TEST_F(CurrencyDialogs, TheDisplayIndexNeverBecomesMinusOne) {
@@ -286,7 +318,7 @@ TEST_F(CurrencyDialogs, TheDisplayIndexNeverBecomesMinusOne) {
   TFParametreMonnaie dialogue(nullptr, gm);
   dialogue.FormShow();
   EXPECT_EQ(dialogue.CBMonnaieCourante->currentIndex(), 0);
-  EXPECT_EQ(gm.GetMonnaieCourante(), 0);
+  EXPECT_EQ(dialogue.Choix().GetMonnaieCourante(), 0);
 }
 
 TEST_F(CurrencyDialogs, OkWritesTheSettingsFile) {

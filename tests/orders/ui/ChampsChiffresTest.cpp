@@ -1,5 +1,5 @@
 // The boxes that read nothing but digits (the copies and the firm and year bounds of the print
-// options, the count of blank sheets, the exceptional amounts) take no number past the engine's
+// options, the count of blank sheets) take no number past the engine's
 // whole-number bound, typed or pasted: read, it would become another (no copy, one copy, nothing
 // granted). The digit or the paste is refused with the bell and a tooltip naming it and the bound,
 // the box as it was.
@@ -84,8 +84,25 @@ TEST_F(ChampsChiffres, NoNumberPastTheBoundIsTypedOrPasted) {
   for (QLineEdit* champ : {impression.imprimeNombre, impression.imprimeEntrepriseDebut}) Verifier(champ);
   TFChoixNombreFeuilleOrdreDlg nombre(nullptr);
   Verifier(nombre.EditNombreFeuilleVierge);
+}
+
+// An exceptional amount is kept as a float in the reference currency: a digit that would take it
+// past what the float gives back is refused as it is typed, naming what would be kept, long before
+// the bound.
+TEST_F(ChampsChiffres, AnExceptionalAmountTheGameWouldNotKeepIsRefusedNamingWhatWouldBeKept) {
   TFPCExceptionnels exceptionnels(nullptr, services.monnaies);
-  for (const char* nom : {"EditCE", "EditPE"}) Verifier(exceptionnels.findChild<QLineEdit*>(nom));
+  for (const char* nom : {"EditCE", "EditPE"}) {
+    SCOPED_TRACE(nom);
+    auto* champ = exceptionnels.findChild<QLineEdit*>(nom);
+    champ->setFocus();
+    champ->clear();
+    bips = 0;
+    QTest::keyClicks(champ, "16777217");
+    EXPECT_EQ(champ->text(), QStringLiteral("1677721"));
+    EXPECT_EQ(bips, 1);
+    EXPECT_EQ(QToolTip::text().toStdString(),
+              Composer(Msg("BoiteNombre_Inexact"), {"16777217", "16\u202f777\u202f216"}));
+  }
 }
 
 }  // namespace

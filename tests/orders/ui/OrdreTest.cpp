@@ -20,6 +20,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,11 +31,13 @@
 
 #include "model/GameData.h"
 #include "orders/CasesFeuilleOrdre.h"
+#include "orders/PrixConverti.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Typographie.h"
 #include "services/ui/AjustementEcran.h"
+#include "services/ui/BoiteNombre.h"
 #include "services/ui/ChampEntier.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
@@ -129,9 +132,9 @@ TEST_F(FenetreOrdre, NumericFieldsTakeDigitsAndOnlyTheSignedOnesAMinus) {
 }
 
 // A number field takes the decimal separator, so "11.5" typed into a price never becomes 115; a key
-// it refuses (a letter) sounds, and the first refusal tells, under the field, what it takes; later
-// ones sound only. A second separator is said at each refusal: the digits after it are refused too.
-TEST_F(FenetreOrdre, ANumberFieldKeepsItsSeparatorAndSaysOnceWhatItTakes) {
+// it refuses (a letter) sounds, and every refusal tells, under the field, what it takes. A second
+// separator is said at each refusal: the digits after it are refused too.
+TEST_F(FenetreOrdre, ANumberFieldKeepsItsSeparatorAndSaysEachTimeWhatItTakes) {
   int bips = 0;
   DefinirBip([&] { ++bips; });
   QToolTip::hideText();
@@ -147,7 +150,7 @@ TEST_F(FenetreOrdre, ANumberFieldKeepsItsSeparatorAndSaysOnceWhatItTakes) {
   QToolTip::showText(QPoint(0, 0), QStringLiteral("autre"));
   QTest::keyClicks(prix, "y");
   EXPECT_EQ(bips, 2);
-  EXPECT_EQ(QToolTip::text(), QStringLiteral("autre")) << "once per field";
+  EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_NombresPositifs")) << "at every refusal";
   QTest::keyClicks(prix, ",");
   EXPECT_EQ(prix->text(), "11.5");
   EXPECT_EQ(bips, 3);
@@ -218,11 +221,13 @@ TEST_F(FenetreOrdre, APriceInADisplayCurrencyTakesTwoDecimalsAndSaysSoOfAThird) 
       QApplication::clipboard()->setText(QStringLiteral("12,345"));
       QTest::keyClick(prix, Qt::Key_V, Qt::ControlModifier);
       EXPECT_EQ(prix->text(), "");
+      EXPECT_EQ(QToolTip::text().toStdString(),
+                Composer(Msg("BoiteNombre_CollageRefuse"), {"12,345", Msg("ChampEntier_DeuxDecimales")}));
     } else {
       QTest::keyClicks(prix, "12,345");
       EXPECT_EQ(prix->text(), "12,34");
+      EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_DeuxDecimales"));
     }
-    EXPECT_EQ(QToolTip::text().toStdString(), Msg("ChampEntier_DeuxDecimales"));
   }
   QToolTip::hideText();
 }
@@ -244,7 +249,7 @@ TEST_F(FenetreOrdre, AFirmButtonStoresTheSheetAndShowsTheOther) {
   EXPECT_EQ(QPA[0][2], 42.0f);
   EXPECT_EQ(fenetre->Feuille().entrepriseCourante, 2);
   EXPECT_EQ(fenetre->PageControl->currentWidget(), fenetre->Tab1);
-  EXPECT_EQ(quantite->text(), "0");
+  EXPECT_EQ(qobject_cast<TBoiteNombre*>(quantite)->TexteMontre(), "0");
   EXPECT_FALSE(Champ<QPushButton>("ButtonE4")->isVisibleTo(fenetre.get()));
   EXPECT_FALSE(Champ<QPushButton>("BouttonSuite")->isVisibleTo(fenetre.get()));
 }
@@ -453,10 +458,10 @@ TEST_F(FenetreOrdre, ASeparatorTypedInANumberNeverJoinsItsDigits) {
       {"EditQPA", texte("12.0"), "12.0", std::nullopt},
       {"EditBPB", texte("1500,"), "1500,", std::nullopt},
       {"EditPVA", texte("0,001"), "0,001", std::nullopt},
-      {"EditQPA", texte("1234567890"), "1234567890", std::nullopt},  // kept as 1 234 567 936
+      // A digit that would take the number past what a float gives back is refused as it is typed.
       {"EditQPA", texte("16777216"), "16777216", 16777216.0f},
-      {"EditQPA", texte("16777217"), "16777217", std::nullopt},
-      {"EditBPA", texte("2147483647"), "2147483647", std::nullopt},  // kept as 2 147 483 648
+      {"EditQPA", texte("16777217"), "1677721", 1677721.0f},
+      {"EditBPA", texte("2147483647"), "21474836", 21474836.0f},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.champ) + " <- " + c.montre);
@@ -518,7 +523,7 @@ TEST_F(FenetreOrdre, DigitsTypedIntoABoxShowingZeroAreTheNumberHoweverTheBoxWasR
       fenetre->Feuille().AfficherOrdres();
       fenetre->Rafraichir();
       QLineEdit* champ = Champ<QLineEdit>(c.champ);
-      ASSERT_EQ(champ->text(), "0");
+      ASSERT_EQ(qobject_cast<TBoiteNombre*>(champ)->TexteMontre(), "0");
       const int y = champ->height() / 2;
       switch (a) {
         case Acces::ClicGauche:
@@ -542,6 +547,171 @@ TEST_F(FenetreOrdre, DigitsTypedIntoABoxShowingZeroAreTheNumberHoweverTheBoxWasR
       EXPECT_EQ(fenetre->Feuille().Texte(c.champ), c.tape);
     }
   }
+}
+
+// Whatever road a number takes into a box of the sheet, the number typed is the number stored, in the
+// reference currency and in a display currency alike, where the untouched box shows "0" or "0,00"; an
+// emptied box is refused by name when the sheet is confirmed, nothing stored.
+TEST_F(FenetreOrdre, ANumberEnteredByAnyRoadIsTheNumberStoredInEitherCurrency) {
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  const std::string reference = services.monnaies.GetNom(0);
+  ASSERT_TRUE(services.monnaies.AjouteMonnaie("Livre", "L", 1));
+  services.monnaies.SetTaux("Livre", reference, 1.25f);
+  enum class Voie {
+    ClicGauche,
+    ClicMilieu,
+    ClicDroite,
+    DoubleClic,
+    Tab,
+    Entree,
+    ToutSelectionner,
+    Coller,
+    Depot,
+    Vide
+  };
+  const std::pair<Voie, const char*> voies[] = {{Voie::ClicGauche, "a click at its left"},
+                                                {Voie::ClicMilieu, "a click in its middle"},
+                                                {Voie::ClicDroite, "a click at its right"},
+                                                {Voie::DoubleClic, "a double click"},
+                                                {Voie::Tab, "Tab"},
+                                                {Voie::Entree, "Enter"},
+                                                {Voie::ToutSelectionner, "Ctrl+A"},
+                                                {Voie::Coller, "Ctrl+V"},
+                                                {Voie::Depot, "a drop"},
+                                                {Voie::Vide, "emptied"}};
+  struct Cas {
+    const char* champ;
+    const char* avant;
+    const char* tape;
+    bool montant;  // an amount typed in the display currency
+  };
+  const Cas cas[] = {{"EditQPA", "EditDIV", "125", false},
+                     {"EditPVA", "EditQPA", "5,8", false},
+                     {"EditBPA", "EditCTQLA", "65", true}};
+  for (const int affichee : {0, 1}) {
+    services.monnaies.SetMonnaieCourante(affichee);
+    for (const Cas& c : cas) {
+      for (const auto& [voie, nom] : voies) {
+        SCOPED_TRACE(std::string(affichee ? "display currency, " : "reference currency, ") + c.champ + ", " +
+                     nom);
+        (*ControleNomme(c.champ)->table)[0][2] = 0.0f;
+        fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+        fenetre->show();
+        fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        auto* boite = qobject_cast<TBoiteNombre*>(fenetre->Controle(c.champ));
+        ASSERT_NE(boite, nullptr);
+        const bool prix = fenetre->Feuille().PrixConverti(c.champ);
+        ASSERT_EQ(boite->TexteMontre(), prix ? "0,00" : "0");
+        const int y = boite->height() / 2;
+        switch (voie) {
+          case Voie::ClicGauche:
+            QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(2, y));
+            break;
+          case Voie::ClicMilieu:
+            QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(boite->width() / 2, y));
+            break;
+          case Voie::ClicDroite:
+          case Voie::Vide:
+            QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(boite->width() - 3, y));
+            break;
+          case Voie::DoubleClic:
+            QTest::mouseDClick(boite, Qt::LeftButton, {}, QPoint(boite->width() - 3, y));
+            break;
+          case Voie::Tab:
+          case Voie::Entree: {
+            QWidget* precedent = fenetre->Controle(c.avant);
+            if (precedent == nullptr || !precedent->isVisible()) continue;
+            precedent->setFocus();
+            QTest::keyClick(precedent, voie == Voie::Tab ? Qt::Key_Tab : Qt::Key_Return);
+            break;
+          }
+          case Voie::ToutSelectionner:
+            boite->setFocus();
+            QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
+            break;
+          case Voie::Coller:
+          case Voie::Depot:
+            boite->setFocus();
+            break;
+        }
+        ASSERT_EQ(QApplication::focusWidget(), boite);
+        if (voie == Voie::Coller) {
+          QApplication::clipboard()->setText(QString::fromLatin1(c.tape) + QStringLiteral("\r\n"));
+          QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+        } else if (voie == Voie::Depot) {
+          QMimeData donnees;
+          donnees.setText(QString::fromLatin1(c.tape));
+          QDropEvent depot(QPointF(2, y), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+          static_cast<QObject*>(boite)->event(&depot);
+        } else {
+          QTest::keyClicks(boite, c.tape);
+        }
+        if (voie == Voie::Vide) {
+          boite->selectAll();
+          QTest::keyClick(boite, Qt::Key_Delete);
+          EXPECT_EQ(boite->TexteMontre(), "");
+        } else {
+          EXPECT_EQ(boite->TexteMontre().toStdString(), c.tape);
+        }
+        dialogues.demandes.clear();
+        QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
+        const float stocke = (*ControleNomme(c.champ)->table)[0][2];
+        if (voie == Voie::Vide) {
+          ASSERT_EQ(dialogues.demandes.size(), 1u);
+          EXPECT_NE(dialogues.demandes[0].texte.find(FeuilleOrdre::NomChamp(c.champ)), std::string::npos)
+              << dialogues.demandes[0].texte;
+          EXPECT_EQ(stocke, 0.0f);
+          continue;
+        }
+        std::string point = c.tape;
+        std::replace(point.begin(), point.end(), ',', '.');
+        const long double tape = std::stold(point);
+        const float attendu = prix        ? PrixVersReference(tape, services.monnaies)
+                              : c.montant ? services.monnaies.VersMonnaieReference(static_cast<float>(tape))
+                                          : static_cast<float>(tape);
+        EXPECT_TRUE(dialogues.demandes.empty()) << dialogues.demandes.back().texte;
+        EXPECT_EQ(stocke, attendu);
+      }
+    }
+  }
+  services.monnaies.SetMonnaieCourante(0);
+}
+
+// An undo in a box never brings back what was typed in it for another firm.
+TEST_F(FenetreOrdre, AnUndoNeverBringsBackAnotherFirmsTyping) {
+  QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+  quantite->setFocus();
+  QTest::keyClicks(quantite, "300");
+  quantite->selectAll();
+  QTest::keyClick(quantite, Qt::Key_Delete);
+  QTest::keyClicks(quantite, "0");
+  QTest::mouseClick(Champ<QPushButton>("ButtonE2"), Qt::LeftButton);
+  ASSERT_EQ(fenetre->Feuille().entrepriseCourante, 1);
+  quantite->setFocus();
+  QTest::keyClick(quantite, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(qobject_cast<TBoiteNombre*>(quantite)->TexteMontre(), "0");
+  EXPECT_EQ(fenetre->Feuille().Texte("EditQPA"), "0");
+}
+
+// A click on a button in the middle of a number gives the keyboard back to the box, the caret after
+// its text: the rest of the number joins what was typed.
+TEST_F(FenetreOrdre, AfterAButtonsActionTheKeyboardIsBackInTheBoxItLeft) {
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  int impressions = 0;
+  fenetre->BoutonImprimerClick = [&impressions](TFFOrdre&) { ++impressions; };
+  QLineEdit* quantite = Champ<QLineEdit>("EditQPA");
+  quantite->setFocus();
+  QTest::keyClicks(quantite, "2");
+  auto* imprimer = Champ<QPushButton>("BoutonImprimer");
+  imprimer->setFocus(Qt::MouseFocusReason);
+  QTest::mouseClick(imprimer, Qt::LeftButton);
+  EXPECT_EQ(impressions, 1);
+  EXPECT_EQ(QApplication::focusWidget(), quantite);
+  QTest::keyClicks(quantite, "50");
+  EXPECT_EQ(fenetre->Feuille().Texte("EditQPA"), "250");
 }
 
 // A question in the middle of a number, answered by its default, gives the box back with its text
@@ -587,7 +757,7 @@ TEST_F(FenetreOrdre, EveryKeyABoxRefusesRingsAndEveryTextItCannotKeepIsRefusedBy
     bool refuse;
   };
   const Cas cas[] = {
-      {"EditQPA", "1e3", "13", 1, false},     {"EditQPA", "12345678901234", "1234567890", 4, true},
+      {"EditQPA", "1e3", "13", 1, false},     {"EditQPA", "16777217", "1677721", 1, false},
       {"EditBPA", "1.500", "1.500", 0, true}, {"EditEMB", "8,75", "8,75", 0, true},
       {"EditPVA", "8,75", "8,75", 0, false},  {"EditPVA", "8,7,5", "8,7", 2, false},
       {"EditRECH", "15x0", "150", 1, false},
@@ -1169,8 +1339,8 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
       {"a contract's price", ligne->EditPrix,
        "Sous-traitance de " + NomProduitB + ", ligne 1 — prix unitaire", false},
   };
+  // (A blank around a paste is dropped: "15 " is 15.)
   const char* const textes[] = {"1 500",
-                                "15 ",
                                 "1\xC2\xA0"
                                 "500",
                                 "12abc",
@@ -1233,8 +1403,9 @@ TEST_F(FenetreOrdre, ATextThatIsNotAWholeNumberOfItsFieldIsRefusedNamedAndNothin
   EXPECT_EQ(PrixSsTraitB[0][1][2], 3.0f);
 }
 
-// A field takes no digit past its range's bound, typed or pasted: 2147483647, -2147483648 with a
-// minus; a paste longer than that is refused whole rather than cut into another number.
+// A field takes no digit past its range's bound, typed or pasted; a paste longer than that is refused
+// whole rather than cut into another number. (Short of the bound, a float box already refuses a number
+// it would not give back: the numbers typed here are ones it holds exactly.)
 TEST_F(FenetreOrdre, ANumberFieldTakesNoMoreCharactersThanItsRangeNeeds) {
   struct Cas {
     const char* nom;
@@ -1242,9 +1413,8 @@ TEST_F(FenetreOrdre, ANumberFieldTakesNoMoreCharactersThanItsRangeNeeds) {
     const char* garde;
   };
   for (const Cas& c :
-       {Cas{"EditPVA", "2147483647999", "2147483647"}, Cas{"EditPVA", "2147483648", "214748364"},
-        Cas{"EditCEMontant1", "999999999999", "999999999"},
-        Cas{"EditResultatPrevisionnel", "-2147483648999", "-2147483648"}}) {
+       {Cas{"EditPVA", "20000000000", "2000000000"}, Cas{"EditCEMontant1", "10000000000", "1000000000"},
+        Cas{"EditResultatPrevisionnel", "-20000000000", "-2000000000"}}) {
     SCOPED_TRACE(c.nom);
     QLineEdit* champ = Champ<QLineEdit>(c.nom);
     champ->clear();
@@ -1447,7 +1617,8 @@ TEST_F(FenetreOrdre, TheCloseBoxAsksBeforeDroppingWhatWasTypedAndEscapeLeavesItA
                                         "\n" + Msg("Ordre_FermerSaisieAnnuler"));
         }
         if (!ferme) {
-          EXPECT_EQ(quantite->text(), saisie & SurLaFeuille ? "42" : "0") << "the typing stays";
+          EXPECT_EQ(qobject_cast<TBoiteNombre*>(quantite)->TexteMontre(), saisie & SurLaFeuille ? "42" : "0")
+              << "the typing stays";
           EXPECT_EQ(rangee->EditQuantite->text(), saisie & SurLeContrat ? "40" : "");
           EXPECT_EQ(fenetre->focusWidget(), dernier);
           // Back from the question, the caret after the text: a number goes on where it stopped.

@@ -29,6 +29,7 @@
 #include "services/Typographie.h"
 #include "services/ui/ChampEntier.h"
 #include "setup/ControlesParametre.h"
+#include "setup/Parametre.h"
 #include "tests/setup/JeuEnFrancais.h"
 #include "tests/support/qt/FakePlatform.h"
 
@@ -165,15 +166,16 @@ TEST_F(FenetreParametreTest, KeysAreFilteredAsTyped) {
   auto f = Ouvrir();
   auto* is = W<QLineEdit>(*f, "EditIS");
   is->clear();
-  // A second separator is refused, and the digit after it, which would join the first's decimals.
+  // A second separator is refused, and the digit after it, which would join the first's decimals;
+  // the box keeps the separator typed, "." or ",", which both read alike.
   QTest::keyClicks(is, "12.5,3x");
-  EXPECT_EQ(is->text(), "12,5");
+  EXPECT_EQ(is->text(), "12.5");
   int bips = 0;
   DefinirBip([&] { ++bips; });
   auto* capital = W<QLineEdit>(*f, "EditCapital");
   capital->clear();
   QTest::keyClicks(capital, "-1a2.5.3");
-  EXPECT_EQ(capital->text(), "12,5");
+  EXPECT_EQ(capital->text(), "12.5");
   EXPECT_EQ(bips, 4) << "each key refused rings";
   // A whole-number field keeps the separator: its digits are never joined across it.
   auto* taux = W<QLineEdit>(*f, "EditTauxDette");
@@ -300,6 +302,42 @@ TEST_F(FenetreParametreTest, OKRefusesATextItsFieldDoesNotTakeAndAppliesNothing)
     EXPECT_FALSE(f->Modifie());
     EXPECT_EQ(f->PC->currentIndex(), 0) << "back on the field refused";
     EXPECT_EQ(taux->selectedText(), QString::fromUtf8(texte));
+  }
+}
+
+// An emptied number field is no number: OK refuses it naming the field, and nothing is applied,
+// neither a rate of 0 nor a default in its place.
+TEST_F(FenetreParametreTest, OKRefusesAnEmptiedFieldByNameAndAppliesNothing) {
+  struct Cas {
+    const char* champ;
+    int onglet;
+  };
+  for (const Cas& c :
+       {Cas{"EditIS", 0}, Cas{"EditTauxDette", 0}, Cas{"EditPondSatisfActionnairesBenef", 3}}) {
+    SCOPED_TRACE(c.champ);
+    InitialiserParametresPartie();
+    autoriseEmpruntAnnuel = 1;
+    const float impot = TAUXDIMPOT;
+    const float dette = TAUXDINTERET;
+    dialogues.demandes.clear();
+    anneesCalculees.clear();
+    auto f = Ouvrir();
+    f->PC->setCurrentIndex(c.onglet);
+    auto* champ = W<QLineEdit>(*f, c.champ);
+    champ->setFocus();
+    champ->selectAll();
+    QTest::keyClick(champ, Qt::Key_Delete);
+    ASSERT_EQ(champ->text(), QString());
+    f->BOK->click();
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    const std::string nom = NomParametre(*ParametreDe(*ControleParametreNomme(c.champ)));
+    EXPECT_NE(SansTypographie(dialogues.demandes[0].texte).find(SansTypographie(nom)), std::string::npos)
+        << dialogues.demandes[0].texte;
+    EXPECT_EQ(TAUXDIMPOT, impot);
+    EXPECT_EQ(TAUXDINTERET, dette);
+    EXPECT_TRUE(anneesCalculees.empty());
+    EXPECT_FALSE(f->Modifie());
   }
 }
 

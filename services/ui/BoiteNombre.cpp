@@ -1,0 +1,386 @@
+#include "services/ui/BoiteNombre.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QValidator>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Controles.h"
+#include "services/ChampNombre.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/Toolbox.h"
+#include "services/Typographie.h"
+#include "services/ui/ChampEntier.h"
+
+namespace tn {
+
+namespace {
+
+bool Separateur(QChar c) {
+  return c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+bool Chiffre(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// "0", "0,00", "-0": the program's zero, in whatever form a window shows it.
+bool FormeDeZero(const QString& texte) {
+  int i = texte.startsWith(QLatin1Char('-')) ? 1 : 0;
+  bool chiffre = false;
+  bool separateur = false;
+  for (; i < texte.size(); ++i) {
+    if (texte[i] == QLatin1Char('0')) {
+      chiffre = true;
+    } else if (Separateur(texte[i]) && !separateur && chiffre) {
+      separateur = true;
+    } else {
+      return false;
+    }
+  }
+  return chiffre;
+}
+
+// The number a text of digits, one separator and perhaps a minus sign stands for, and how many
+// decimals it was typed with.
+std::optional<std::pair<long double, int>> LireTexte(const QString& texte) {
+  std::string chiffres = texte.toStdString();
+  const bool negatif = !chiffres.empty() && chiffres.front() == '-';
+  if (negatif) chiffres.erase(0, 1);
+  const std::optional<double> lu = LireNombre(chiffres);
+  if (!lu) return std::nullopt;
+  const std::size_t separateur = chiffres.find_first_of(".,");
+  const int decimales =
+      separateur == std::string::npos ? 0 : static_cast<int>(chiffres.size() - separateur - 1);
+  // The digits read again as long double: a double would already round a long number.
+  long double valeur = 0.0L;
+  long double echelle = 1.0L;
+  bool apres = false;
+  for (const char c : chiffres) {
+    if (c == '.' || c == ',') {
+      apres = true;
+    } else if (apres) {
+      echelle /= 10.0L;
+      valeur += (c - '0') * echelle;
+    } else {
+      valeur = valeur * 10.0L + (c - '0');
+    }
+  }
+  return std::pair{negatif ? -valeur : valeur, decimales};
+}
+
+long double Arrondi(long double valeur, int decimales) {
+  const long double puissance = std::pow(10.0L, decimales);
+  return std::round(valeur * puissance) / puissance;
+}
+
+std::string Grouper(const std::string& nombre) {
+  std::string texte;
+  for (const char c : nombre) {
+    if (c == ' ')
+      texte += ESPACE_FINE_INSECABLE;
+    else
+      texte += c;
+  }
+  return texte;
+}
+
+// A paste as a spreadsheet's cell or a text's line brings it: the blanks around it and one line
+// end are no part of the number.
+QString TexteColle(QString texte) {
+  if (texte.endsWith(QLatin1String("\r\n")))
+    texte.chop(2);
+  else if (texte.endsWith(QLatin1Char('\n')) || texte.endsWith(QLatin1Char('\r')))
+    texte.chop(1);
+  const auto blanc = [](QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0xA0);
+  };
+  qsizetype debut = 0;
+  qsizetype fin = texte.size();
+  while (debut < fin && blanc(texte[debut])) ++debut;
+  while (fin > debut && blanc(texte[fin - 1])) --fin;
+  return texte.mid(debut, fin - debut);
+}
+
+}  // namespace
+
+bool EstCollage(const QAction* action) {
+  // Named by recent Qt versions; before them, known by the shortcut its caption shows.
+  return action->objectName() == QLatin1String("edit-paste") ||
+         action->text().endsWith(QLatin1Char('\t') +
+                                 QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText));
+}
+
+// Every change of the text, whatever its road, passes here before the box takes it.
+class ValidateurBoite final : public QValidator {
+ public:
+  explicit ValidateurBoite(TBoiteNombre* boite) : QValidator(boite), boite(boite) {}
+
+  State validate(QString& texte, int&) const override {
+    // Acceptable, not Intermediate: the windows' end-of-entry signals must still fire; their check
+    // refuses what is unfinished.
+    const std::optional<std::string> refus = boite->Refus(texte);
+    if (!refus) return Acceptable;
+    boite->refus = *refus;
+    return Invalid;
+  }
+
+ private:
+  TBoiteNombre* boite;
+};
+
+TBoiteNombre::TBoiteNombre(QWidget* parent) : QLineEdit(parent) {
+  setValidator(new ValidateurBoite(this));
+  connect(this, &QLineEdit::inputRejected, this, &TBoiteNombre::Refuser);
+  connect(this, &QLineEdit::textEdited, this, &TBoiteNombre::TexteEdite);
+  changeEvent(nullptr);
+}
+
+void TBoiteNombre::DefinirGenre(GenreNombre genre_, bool negatifs_, StockageNombre stockage_) {
+  genre = genre_;
+  negatifs = negatifs_;
+  stockage = stockage_;
+}
+
+void TBoiteNombre::DefinirSaisie(std::function<bool(std::string_view)> saisiePossible_) {
+  saisiePossible = std::move(saisiePossible_);
+}
+
+void TBoiteNombre::DefinirPlafond(const std::string& plafond_) {
+  plafond = plafond_;
+}
+
+void TBoiteNombre::DefinirAllerRetour(std::function<long double(long double)> allerRetour_) {
+  allerRetour = std::move(allerRetour_);
+}
+
+void TBoiteNombre::Afficher(const QString& texte, bool nouveau) {
+  if (!nouveau && texte == TexteMontre()) return;
+  separateurRefuse.reset();
+  // setText forgets the undo history: an undo never brings back what another value's box held.
+  if (FormeDeZero(texte)) {
+    zero = texte;
+    zeroIntact = true;
+    setPlaceholderText(zero);
+    setText(QString());
+  } else {
+    zero.clear();
+    zeroIntact = false;
+    setPlaceholderText(QString());
+    setText(texte);
+  }
+}
+
+QString TBoiteNombre::TexteMontre() const {
+  return zeroIntact && text().isEmpty() ? zero : text();
+}
+
+void TBoiteNombre::TexteEdite(const QString& texte) {
+  if (texte.isEmpty()) {
+    // Undone back to where the program left it, the box shows its zero again; emptied by the
+    // animator, it shows nothing, and its window refuses it by name when confirmed.
+    zeroIntact = !zero.isEmpty() && !isUndoAvailable();
+    setPlaceholderText(zeroIntact ? zero : QString());
+  } else {
+    zeroIntact = false;
+    setPlaceholderText(QString());
+  }
+  emit Edite(TexteMontre());
+}
+
+std::string TBoiteNombre::Indication() const {
+  switch (genre) {
+    case GenreNombre::Monnaie:
+      return Msg("ChampEntier_DeuxDecimales");
+    case GenreNombre::Decimal:
+    case GenreNombre::Taux:
+      return Msg(negatifs ? "ChampEntier_Nombres" : "ChampEntier_NombresPositifs");
+    case GenreNombre::Entier:
+      break;
+  }
+  return Msg(negatifs ? "ChampEntier_EntiersSeulement" : "ChampEntier_EntiersPositifs");
+}
+
+std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
+  if (texte.isEmpty()) return std::nullopt;
+  const std::string nomme = collage ? collage->toStdString() : texte.toStdString();
+  // Named as it would stand: the paste alone may hold one separator.
+  if (std::count_if(texte.begin(), texte.end(), Separateur) > 1)
+    return Composer(Msg("ChampEntier_DeuxSeparateurs"), {texte.toStdString()});
+  bool possible = false;
+  if (saisiePossible) {
+    possible = saisiePossible(texte.toStdString());
+  } else {
+    // Digits, one separator where the box takes decimals, a minus first where it takes one.
+    int separateur = -1;
+    possible = true;
+    for (qsizetype i = 0; i < texte.size() && possible; ++i) {
+      const QChar c = texte[i];
+      if (Chiffre(c)) {
+        if (separateur >= 0 && genre == GenreNombre::Monnaie && i - separateur > 2) possible = false;
+      } else if (Separateur(c) && genre != GenreNombre::Entier) {
+        separateur = static_cast<int>(i);
+      } else {
+        possible = c == QLatin1Char('-') && i == 0 && negatifs;
+      }
+    }
+  }
+  if (!possible) {
+    const bool chiffres = std::all_of(texte.begin(), texte.end(), Chiffre);
+    if (!plafond.empty() && chiffres) return Composer(Msg("ChampEntier_TropGrand"), {nomme, plafond});
+    if (collage) return Composer(Msg("BoiteNombre_CollageRefuse"), {nomme, Indication()});
+    return Indication();
+  }
+  // Shown back as typed once stored, or refused naming what would be kept.
+  if (stockage == StockageNombre::Entier32 && !allerRetour) return std::nullopt;
+  const auto lu = LireTexte(texte);
+  if (!lu) return std::nullopt;
+  const auto [valeur, decimales] = *lu;
+  const long double garde = allerRetour ? allerRetour(valeur)
+                            : stockage == StockageNombre::Float
+                                ? static_cast<long double>(static_cast<float>(valeur))
+                                : static_cast<long double>(static_cast<double>(valeur));
+  if (Arrondi(garde, decimales) == Arrondi(valeur, decimales)) return std::nullopt;
+  return Composer(Msg("BoiteNombre_Inexact"),
+                  {nomme, Grouper(FormaterValeur(garde, decimales, false, SeparateurDecimal()))});
+}
+
+void TBoiteNombre::Refuser() {
+  Bip();
+  QToolTip::showText(mapToGlobal(QPoint(0, height())), Qt8(refus), this);
+}
+
+void TBoiteNombre::SeparateurRefuse() {
+  Bip();
+  separateurRefuse = std::pair{text(), cursorPosition()};
+  QToolTip::showText(mapToGlobal(QPoint(0, height())), Qt8(Msg("ChampEntier_SecondSeparateur")), this);
+}
+
+bool TBoiteNombre::ChiffreApresSeparateurRefuse() const {
+  return separateurRefuse && separateurRefuse->first == text() && !hasSelectedText() &&
+         separateurRefuse->second == cursorPosition();
+}
+
+void TBoiteNombre::Coller(const QString& texte) {
+  if (isReadOnly()) return;
+  collage = texte;
+  insert(TexteColle(texte));
+  collage.reset();
+}
+
+void TBoiteNombre::keyPressEvent(QKeyEvent* evenement) {
+  if (!isReadOnly()) {
+    if (evenement == QKeySequence::Paste) {
+      evenement->accept();
+      Coller(QApplication::clipboard()->text());
+      return;
+    }
+    // Redo by the key every other program gives it, as well as by Qt's own.
+    if (evenement->key() == Qt::Key_Y && evenement->modifiers() == Qt::ControlModifier) {
+      evenement->accept();
+      if (isRedoAvailable()) {
+        redo();
+        TexteEdite(text());
+      } else {
+        Bip();
+      }
+      return;
+    }
+    const QString texte = evenement->text();
+    // Alt and Meta combinations belong to the menus and buttons: one that none takes types nothing.
+    if ((evenement->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !texte.isEmpty() &&
+        texte.front().isPrint()) {
+      evenement->ignore();
+      return;
+    }
+    const bool simple =
+        !(evenement->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (simple && texte.size() == 1) {
+      const QChar c = texte.front();
+      if (Separateur(c)) {
+        QString reste = text();
+        if (hasSelectedText()) reste.remove(selectionStart(), selectedText().size());
+        // A second separator, which would join the digits typed after it to the first one's
+        // decimals ("1.500,5" kept as 1.5005), is refused, and so are those digits.
+        if (std::any_of(reste.begin(), reste.end(), Separateur)) {
+          evenement->accept();
+          SeparateurRefuse();
+          return;
+        }
+        // A separator typed into the untouched zero goes after it: ",5" is 0,5.
+        if (zeroIntact && text().isEmpty()) {
+          evenement->accept();
+          insert(QStringLiteral("0") + c);
+          return;
+        }
+      } else if (Chiffre(c) && ChiffreApresSeparateurRefuse()) {
+        evenement->accept();
+        SeparateurRefuse();
+        return;
+      }
+    }
+  }
+  QLineEdit::keyPressEvent(evenement);
+}
+
+void TBoiteNombre::mouseReleaseEvent(QMouseEvent* evenement) {
+  // The middle button's paste is a paste like the others.
+  if (evenement->button() == Qt::MiddleButton && !isReadOnly() &&
+      QApplication::clipboard()->supportsSelection() && rect().contains(evenement->position().toPoint())) {
+    evenement->accept();
+    deselect();
+    Coller(QApplication::clipboard()->text(QClipboard::Selection));
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(evenement);
+}
+
+void TBoiteNombre::contextMenuEvent(QContextMenuEvent* evenement) {
+  QMenu* menu = createStandardContextMenu();
+  for (QAction* action : menu->actions()) {
+    if (EstCollage(action)) {
+      disconnect(action, &QAction::triggered, nullptr, nullptr);
+      connect(action, &QAction::triggered, this, [this] { Coller(QApplication::clipboard()->text()); });
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(evenement->globalPos());
+}
+
+void TBoiteNombre::dropEvent(QDropEvent* evenement) {
+  // A number dropped from elsewhere is a paste where it falls; one moved within the box is Qt's.
+  if (isReadOnly() || evenement->source() == this || !evenement->mimeData()->hasText()) {
+    QLineEdit::dropEvent(evenement);
+    return;
+  }
+  evenement->acceptProposedAction();
+  setCursorPosition(cursorPositionAt(evenement->position().toPoint()));
+  Coller(evenement->mimeData()->text());
+  setFocus(Qt::MouseFocusReason);
+}
+
+void TBoiteNombre::changeEvent(QEvent* evenement) {
+  if (evenement != nullptr) QLineEdit::changeEvent(evenement);
+  if (evenement != nullptr && evenement->type() != QEvent::PaletteChange) return;
+  // The untouched zero reads as the number it stands for, not as a grey hint.
+  QPalette palette = this->palette();
+  bool change = false;
+  for (const QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    if (palette.color(groupe, QPalette::PlaceholderText) == palette.color(groupe, QPalette::Text)) continue;
+    palette.setColor(groupe, QPalette::PlaceholderText, palette.color(groupe, QPalette::Text));
+    change = true;
+  }
+  if (change) setPalette(palette);
+}
+
+}  // namespace tn

@@ -1,0 +1,117 @@
+#pragma once
+// The one box every window takes a number in (an order's quantity or price, a parameter, a rate, a
+// weight, a count of copies). Whatever road a text comes in by, typed, pasted by a key, the context
+// menu or a middle click, dropped, undone or composed by an input method, the box alone decides:
+// - its untouched zero, in whatever form the program showed it ("0", "0,00"), is no number yet:
+//   what enters first takes its place, wherever the caret was; a zero left by the animator's own
+//   editing is a number like any other;
+// - a text it cannot take is refused whole, with the bell and a tooltip that names it and says
+//   what the box takes, at every refusal;
+// - a number the field's storage would not give back as typed (16777217 in a float) is refused,
+//   naming the number that would be kept;
+// - a paste loses the blanks around it and one line end, as a spreadsheet's cell brings them;
+// - one decimal separator, "." or ",".
+// A window keeps only its bounds and its messages; it reads the box by Edite, which carries the
+// text the box shows (its untouched zero included), and shows a value by Afficher.
+
+#include <QLineEdit>
+
+class QAction;
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tn {
+
+// What a box holds, for what it says it takes.
+enum class GenreNombre {
+  Entier,   // whole numbers: a count, a budget, an amount of the reference currency
+  Decimal,  // numbers with the decimals typed
+  Monnaie,  // an amount in a display currency, to the cent
+  Taux,     // a rate or a weight, with the decimals typed
+};
+
+// Whether `action` is the Paste of a standard context menu of a text box.
+bool EstCollage(const QAction* action);
+
+// How the field the box writes into keeps its number.
+enum class StockageNombre {
+  Float,
+  Double,
+  Entier32,  // a count: every whole number up to its bound kept as typed
+};
+
+class TBoiteNombre : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TBoiteNombre(QWidget* parent = nullptr);
+
+  // What the box holds and what its field keeps. `negatifs`: a minus sign may be typed.
+  void DefinirGenre(GenreNombre genre, bool negatifs = false,
+                    StockageNombre stockage = StockageNombre::Float);
+  // The texts the box takes, typed or pasted: those its window's end-of-entry check can still
+  // accept once completed (bounds, decimals). Nothing set: any text of digits and one separator.
+  void DefinirSaisie(std::function<bool(std::string_view)> saisiePossible);
+  // The largest number the box takes, as the interface shows it, named when more is refused.
+  void DefinirPlafond(const std::string& plafond);
+  // Where the field keeps the value in another unit than the one shown (an amount in the
+  // reference currency shown in a display one, a fraction shown as a percentage): the value shown
+  // back once stored, from the value typed. Without it the storage type's own round trip.
+  void DefinirAllerRetour(std::function<long double(long double)> allerRetour);
+
+  // Shows `texte` as the program's value: a zero in any form becomes the untouched zero. Nothing
+  // changes when the box already shows it, so that the animator's undo history stays; `nouveau`
+  // (another firm, sheet or record in the same box) always starts the box afresh, its undo
+  // history forgotten.
+  void Afficher(const QString& texte, bool nouveau = false);
+  // The text the box shows: its untouched zero, or what it holds.
+  QString TexteMontre() const;
+  bool ZeroIntact() const { return zeroIntact; }
+
+  // A paste by any road: the blanks around the text and one line end dropped, then taken whole
+  // where the caret is, or refused whole, named.
+  void Coller(const QString& texte);
+
+  // The text this box would refuse, and why (the tooltip's text); nothing when it takes it.
+  std::optional<std::string> Refus(const QString& texte) const;
+
+ signals:
+  // The animator changed the box's text by any road: the text it now shows.
+  void Edite(const QString& texte);
+
+ protected:
+  void keyPressEvent(QKeyEvent* evenement) override;
+  void mouseReleaseEvent(QMouseEvent* evenement) override;
+  void contextMenuEvent(QContextMenuEvent* evenement) override;
+  void dropEvent(QDropEvent* evenement) override;
+  void changeEvent(QEvent* evenement) override;
+
+ private:
+  friend class ValidateurBoite;
+  void Refuser();
+  void TexteEdite(const QString& texte);
+  void SeparateurRefuse();
+  bool ChiffreApresSeparateurRefuse() const;
+  std::string Indication() const;
+
+  GenreNombre genre = GenreNombre::Entier;
+  bool negatifs = false;
+  StockageNombre stockage = StockageNombre::Float;
+  std::function<bool(std::string_view)> saisiePossible;
+  std::function<long double(long double)> allerRetour;
+  std::string plafond;
+  // The program's zero, shown as the placeholder while the box holds no text of its own.
+  QString zero;
+  bool zeroIntact = false;
+  // The text a paste brought, named when it is refused.
+  std::optional<QString> collage;
+  // Why the validator refused the last text, said by Refuser.
+  mutable std::string refus;
+  // The text and caret when a second separator typed was refused: the digits typed right after it
+  // would join the first separator's decimals.
+  std::optional<std::pair<QString, int>> separateurRefuse;
+};
+
+}  // namespace tn

@@ -1,0 +1,335 @@
+// The number box every window takes a number in: whatever road a text comes in by, its untouched
+// zero is replaced, what it cannot take is refused whole and named, and what its storage would not
+// give back is refused naming what would be kept.
+
+#include "services/ui/BoiteNombre.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <memory>
+
+#include "services/ChampNombre.h"
+#include "services/Messages.h"
+#include "services/TexteCompose.h"
+#include "services/ui/ChampEntier.h"
+#include "tests/support/qt/ServicesDeTest.h"
+
+namespace tn {
+namespace {
+
+class BoiteNombreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DefinirSeparateurDecimal(',');
+    DefinirBip([this] { ++bips; });
+    fenetre = std::make_unique<QWidget>();
+    fenetre->resize(300, 80);
+    avant = new QLineEdit(fenetre.get());
+    avant->setGeometry(10, 10, 100, 22);
+    boite = new TBoiteNombre(fenetre.get());
+    boite->setGeometry(10, 40, 100, 22);
+    QObject::connect(boite, &TBoiteNombre::Edite, [this](const QString& t) { edite = t.toStdString(); });
+    fenetre->show();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  }
+  void TearDown() override {
+    QToolTip::hideText();
+    fenetre.reset();
+    DefinirBip({});
+    DefinirSeparateurDecimal(std::nullopt);
+  }
+
+  std::string Montre() const { return boite->TexteMontre().toStdString(); }
+  std::string Bulle() const { return QToolTip::text().toStdString(); }
+
+  void Deposer(const QString& texte) {
+    QMimeData donnees;
+    donnees.setText(texte);
+    QDropEvent depot(QPointF(boite->width() / 2.0, boite->height() / 2.0), Qt::CopyAction, &donnees,
+                     Qt::LeftButton, Qt::NoModifier);
+    // Straight to the box: a drop reaches a widget only through a drag the application runs.
+    static_cast<QObject*>(boite)->event(&depot);
+  }
+
+  // The context menu's Paste, as the animator picks it.
+  void CollerParLeMenu() {
+    QContextMenuEvent evenement(QContextMenuEvent::Mouse, QPoint(5, 5), boite->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(boite, &evenement);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* coller = nullptr;
+    for (QAction* a : menu->actions())
+      if (EstCollage(a)) coller = a;
+    ASSERT_NE(coller, nullptr);
+    coller->trigger();
+    menu->close();
+  }
+
+  test::ServicesDeTest services{std::string("00")};
+  std::unique_ptr<QWidget> fenetre;
+  QLineEdit* avant = nullptr;
+  TBoiteNombre* boite = nullptr;
+  std::string edite = "(none)";
+  int bips = 0;
+};
+
+// The untouched zero, "0" or a display currency's "0,00", takes no part in the number entered,
+// whichever road brings it and wherever the caret was.
+TEST_F(BoiteNombreTest, TheUntouchedZeroIsReplacedByWhatEntersFirstByEveryRoad) {
+  enum class Voie {
+    ClicGauche,
+    ClicMilieu,
+    ClicDroite,
+    DoubleClic,
+    Tab,
+    ToutSelectionner,
+    CtrlV,
+    MajInser,
+    Menu,
+    Depot
+  };
+  const std::pair<Voie, const char*> voies[] = {{Voie::ClicGauche, "a click at its left"},
+                                                {Voie::ClicMilieu, "a click in its middle"},
+                                                {Voie::ClicDroite, "a click at its right"},
+                                                {Voie::DoubleClic, "a double click"},
+                                                {Voie::Tab, "Tab"},
+                                                {Voie::ToutSelectionner, "Ctrl+A"},
+                                                {Voie::CtrlV, "Ctrl+V"},
+                                                {Voie::MajInser, "Shift+Insert"},
+                                                {Voie::Menu, "the context menu's Paste"},
+                                                {Voie::Depot, "a drop"}};
+  struct Genre {
+    GenreNombre genre;
+    const char* zero;
+    const char* saisi;
+  };
+  const Genre genres[] = {{GenreNombre::Entier, "0", "14"},
+                          {GenreNombre::Monnaie, "0,00", "5,8"},
+                          {GenreNombre::Decimal, "0", "7,25"},
+                          {GenreNombre::Taux, "0,0000", "2,5"}};
+  for (const Genre& g : genres) {
+    for (const auto& [voie, nom] : voies) {
+      SCOPED_TRACE(std::string(g.zero) + ", " + nom + ", " + g.saisi);
+      boite->DefinirGenre(g.genre);
+      boite->Afficher(QString::fromLatin1(g.zero), true);
+      ASSERT_EQ(Montre(), g.zero);
+      ASSERT_TRUE(boite->ZeroIntact());
+      const int y = boite->height() / 2;
+      const bool colle = voie >= Voie::CtrlV;
+      switch (voie) {
+        case Voie::ClicGauche:
+          QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(2, y));
+          break;
+        case Voie::ClicMilieu:
+          QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(boite->width() / 2, y));
+          break;
+        case Voie::ClicDroite:
+          QTest::mouseClick(boite, Qt::LeftButton, {}, QPoint(boite->width() - 3, y));
+          break;
+        case Voie::DoubleClic:
+          QTest::mouseDClick(boite, Qt::LeftButton, {}, QPoint(boite->width() / 2, y));
+          break;
+        case Voie::Tab:
+          avant->setFocus();
+          QTest::keyClick(avant, Qt::Key_Tab);
+          break;
+        case Voie::ToutSelectionner:
+          boite->setFocus();
+          QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
+          break;
+        default:
+          boite->setFocus();
+          QApplication::clipboard()->setText(QString::fromLatin1(g.saisi));
+          break;
+      }
+      if (!colle) {
+        ASSERT_EQ(QApplication::focusWidget(), boite);
+        QTest::keyClicks(boite, g.saisi);
+      } else if (voie == Voie::CtrlV) {
+        QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+      } else if (voie == Voie::MajInser) {
+        QTest::keyClick(boite, Qt::Key_Insert, Qt::ShiftModifier);
+      } else if (voie == Voie::Menu) {
+        CollerParLeMenu();
+      } else {
+        Deposer(QString::fromLatin1(g.saisi));
+      }
+      EXPECT_EQ(Montre(), g.saisi);
+      EXPECT_EQ(edite, g.saisi);
+      EXPECT_FALSE(boite->ZeroIntact());
+    }
+  }
+}
+
+// Only the untouched zero is replaced: a 0 left by the animator's own editing is part of the number.
+TEST_F(BoiteNombreTest, AZeroLeftByTheAnimatorsEditingIsKept) {
+  boite->Afficher(QStringLiteral("10"), true);
+  boite->setFocus();
+  QTest::keyClick(boite, Qt::Key_Home);
+  QTest::keyClick(boite, Qt::Key_Delete);
+  EXPECT_EQ(Montre(), "0");
+  QTest::keyClicks(boite, "2");
+  EXPECT_EQ(Montre(), "20");
+  EXPECT_EQ(edite, "20");
+}
+
+// Emptied by the animator, the box shows nothing and says so to its window; undone back to where the
+// program left it, it shows its zero again, and the window is told that zero.
+TEST_F(BoiteNombreTest, AnEmptiedBoxIsToldFromAnUntouchedOne) {
+  boite->Afficher(QStringLiteral("0"), true);
+  boite->setFocus();
+  QTest::keyClicks(boite, "5");
+  QTest::keyClick(boite, Qt::Key_Backspace);
+  EXPECT_EQ(Montre(), "");
+  EXPECT_EQ(edite, "");
+  EXPECT_FALSE(boite->ZeroIntact());
+  EXPECT_TRUE(boite->placeholderText().isEmpty()) << "an emptied box shows no zero";
+  QTest::keyClick(boite, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Montre(), "5");
+  QTest::keyClick(boite, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Montre(), "0");
+  EXPECT_EQ(edite, "0");
+  EXPECT_TRUE(boite->ZeroIntact());
+  // Redo by Ctrl+Y as by Ctrl+Shift+Z.
+  QTest::keyClick(boite, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Montre(), "5");
+  EXPECT_EQ(edite, "5");
+}
+
+// A value shown afresh (another firm, another record) starts the box's undo history again.
+TEST_F(BoiteNombreTest, UndoNeverBringsBackWhatTheBoxHeldForAnotherValue) {
+  boite->Afficher(QStringLiteral("0"), true);
+  boite->setFocus();
+  QTest::keyClicks(boite, "300");
+  boite->Afficher(QStringLiteral("0"), true);
+  QTest::keyClick(boite, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Montre(), "0");
+  EXPECT_TRUE(boite->ZeroIntact());
+  // The same value shown again while typing leaves the history alone.
+  QTest::keyClicks(boite, "42");
+  boite->Afficher(QStringLiteral("42"));
+  QTest::keyClick(boite, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_NE(Montre(), "42");
+}
+
+// A spreadsheet's cell comes with its line end, a text with blanks around it: both are dropped, by
+// every road of a paste. What is still no number is refused whole, named, at every refusal.
+TEST_F(BoiteNombreTest, APasteLosesItsBlanksAndOneLineEndAndWhatIsRefusedIsNamedEveryTime) {
+  struct Cas {
+    const char* colle;
+    const char* garde;  // "" and refused: the box as it was
+  };
+  const Cas cas[] = {{"2\n", "2"},  {"3\r\n", "3"}, {" 12 ", "12"}, {"\t7\r", "7"},
+                     {"1 500", ""}, {"2\n3", ""},   {"12abc", ""},  {"4\n\n", ""}};
+  for (const Cas& c : cas) {
+    for (const bool depot : {false, true}) {
+      SCOPED_TRACE(std::string(c.colle) + (depot ? ", dropped" : ", pasted"));
+      boite->DefinirGenre(GenreNombre::Entier);
+      boite->Afficher(QStringLiteral("0"), true);
+      boite->setFocus();
+      bips = 0;
+      QToolTip::hideText();
+      if (depot) {
+        Deposer(QString::fromLatin1(c.colle));
+      } else {
+        QApplication::clipboard()->setText(QString::fromLatin1(c.colle));
+        QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+      }
+      if (*c.garde != '\0') {
+        EXPECT_EQ(Montre(), c.garde);
+        EXPECT_EQ(bips, 0);
+      } else {
+        EXPECT_EQ(Montre(), "0");
+        EXPECT_EQ(bips, 1);
+        EXPECT_EQ(Bulle(),
+                  Composer(Msg("BoiteNombre_CollageRefuse"), {c.colle, Msg("ChampEntier_EntiersPositifs")}));
+      }
+    }
+  }
+  // A key refused twice is said twice.
+  boite->Afficher(QStringLiteral("0"), true);
+  bips = 0;
+  for (int k = 0; k < 2; ++k) {
+    QToolTip::hideText();
+    QTest::keyClicks(boite, "x");
+    EXPECT_EQ(Bulle(), Msg("ChampEntier_EntiersPositifs"));
+  }
+  EXPECT_EQ(bips, 2);
+}
+
+// One step past what the storage holds exactly, in each kind of box: the last digit is refused,
+// naming the number that would be kept; the step before is taken.
+TEST_F(BoiteNombreTest, ANumberTheStorageWouldNotGiveBackIsRefusedNamingWhatWouldBeKept) {
+  struct Cas {
+    GenreNombre genre;
+    StockageNombre stockage;
+    std::function<long double(long double)> allerRetour;
+    const char* juste;
+    const char* passe;
+    const char* garde;
+  };
+  // An amount shown in a display currency at 0.5 of the reference one, stored in the reference one.
+  const auto demi = [](long double v) {
+    return static_cast<long double>(static_cast<float>(v / 0.5L)) * 0.5L;
+  };
+  const Cas cas[] = {
+      {GenreNombre::Entier, StockageNombre::Float, {}, "16777216", "16777217", "16\u202f777\u202f216"},
+      {GenreNombre::Decimal, StockageNombre::Float, {}, "999999,9", "999999,99", "1\u202f000\u202f000"},
+      {GenreNombre::Monnaie, StockageNombre::Float, demi, "999999,9", "999999,99", "1\u202f000\u202f000"},
+      {GenreNombre::Taux, StockageNombre::Float, {}, "16777216", "16777217", "16\u202f777\u202f216"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.passe);
+    boite->DefinirGenre(c.genre, false, c.stockage);
+    boite->DefinirAllerRetour(c.allerRetour);
+    boite->Afficher(QStringLiteral("0"), true);
+    boite->setFocus();
+    QTest::keyClicks(boite, c.juste);
+    EXPECT_EQ(Montre(), c.juste);
+    boite->Afficher(QStringLiteral("0"), true);
+    bips = 0;
+    QTest::keyClicks(boite, c.passe);
+    const std::string passe = c.passe;
+    EXPECT_EQ(Montre(), passe.substr(0, passe.size() - 1));
+    EXPECT_EQ(bips, 1);
+    EXPECT_EQ(Bulle(), Composer(Msg("BoiteNombre_Inexact"), {c.passe, c.garde}));
+    // Pasted whole, the same.
+    boite->Afficher(QStringLiteral("0"), true);
+    QApplication::clipboard()->setText(QString::fromLatin1(c.passe));
+    QTest::keyClick(boite, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Montre(), "0");
+    EXPECT_EQ(Bulle(), Composer(Msg("BoiteNombre_Inexact"), {c.passe, c.garde}));
+  }
+  // A count is kept as typed up to its bound.
+  boite->DefinirGenre(GenreNombre::Entier, false, StockageNombre::Entier32);
+  boite->DefinirAllerRetour({});
+  boite->Afficher(QStringLiteral("0"), true);
+  QTest::keyClicks(boite, "16777217");
+  EXPECT_EQ(Montre(), "16777217");
+}
+
+// One separator, "." or ",": a second is refused and said, and the digit typed right after it, which
+// would join the first one's decimals; a separator typed into the untouched zero follows it.
+TEST_F(BoiteNombreTest, OneSeparatorAndASeparatorTypedIntoTheZeroFollowsIt) {
+  boite->DefinirGenre(GenreNombre::Decimal);
+  boite->Afficher(QStringLiteral("0"), true);
+  boite->setFocus();
+  QTest::keyClicks(boite, ",5");
+  EXPECT_EQ(Montre(), "0,5");
+  bips = 0;
+  QTest::keyClicks(boite, ".7");
+  EXPECT_EQ(Montre(), "0,5");
+  EXPECT_EQ(bips, 2);
+  EXPECT_EQ(Bulle(), Msg("ChampEntier_SecondSeparateur"));
+}
+
+}  // namespace
+}  // namespace tn
