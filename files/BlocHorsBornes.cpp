@@ -86,6 +86,15 @@ std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e) {
     case LectureNombre::NonEntier:
       return TexteFichier("Fichier_ValeurNonEntiere",
                           {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
+    case LectureNombre::Separateur:
+      return TexteFichier("Fichier_ValeurSeparateur",
+                          {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
+    case LectureNombre::Ambigu:
+      return TexteFichier("Fichier_ValeurAmbigue",
+                          {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
+    case LectureNombre::HorsPlage:
+      return TexteFichier("Fichier_ValeurHorsPlage",
+                          {std::to_string(e + 1), nom, bloc.champIllisible, bloc.texteIllisible});
     case LectureNombre::Lu:
     case LectureNombre::Illisible:
       break;

@@ -24,26 +24,10 @@ std::optional<char> FiltrerSaisieNombre(char32_t c, std::string_view texte, char
   return separateur;
 }
 
-std::optional<double> LireNombre(std::string_view texte) {
-  std::string nombre;
-  bool separateurVu = false;
-  bool chiffreVu = false;
-  for (const char c : texte) {
-    if (c >= '0' && c <= '9') {
-      chiffreVu = true;
-      nombre += c;
-    } else if (Separateur(static_cast<unsigned char>(c)) && !separateurVu) {
-      separateurVu = true;
-      nombre += '.';
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!chiffreVu) return std::nullopt;
-  double v = 0.0;
-  const auto [fin, erreur] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), v);
-  if (erreur != std::errc() || fin != nombre.data() + nombre.size()) return std::nullopt;
-  return v;
+std::optional<double> LireNombre(std::string_view texte, GenreNombre genre) {
+  const NombreLu lu = LireNombreTexte(texte, genre, RouteNombre::Saisie, LargeurNombre::Double);
+  if (!lu.Lu()) return std::nullopt;
+  return lu.valeur;
 }
 
 std::string TexteNombre(double valeur, int decimales, char separateur) {

@@ -8,15 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "files/LectureNombre.h"
+
 namespace tn {
 
 // The field accepts digits and one decimal separator, shown as `separateur`. Returns the character
 // to put into the field, or nothing when `c` is refused (`texte` is the field's whole text).
 std::optional<char> FiltrerSaisieNombre(char32_t c, std::string_view texte, char separateur);
 
-// The number a field's text stands for, "." or "," being the decimal separator. Nothing for an
-// empty text and a text that is not made of digits with at most one separator.
-std::optional<double> LireNombre(std::string_view texte);
+// The number a field's text stands for, read by the one reading of numbers (LectureNombre.h) as
+// typed in a box of the given kind: "." or "," is the decimal separator. Nothing for an empty text
+// and for a text that reading refuses (see LireNombreTexte for why). Without a kind, the text is
+// read as a rate, whose separator is always a decimal one.
+std::optional<double> LireNombre(std::string_view texte, GenreNombre genre = GenreNombre::Taux);
 
 // A number as a field shows it: fixed notation, `decimales` decimals, `separateur` as decimal
 // separator; never dependent on the C locale.

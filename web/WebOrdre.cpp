@@ -319,6 +319,15 @@ std::string WebOrdre::TexteRefus(const RefusOrdreWeb& refus) {
     case LectureNombre::Illisible:
       return Composer(Msg("WebOrdre_FeuilleRefuseeIllisible"),
                       {refus.entreprise + 1, nom, Citation(refus.texteIllisible)});
+    case LectureNombre::Separateur:
+      return Composer(Msg("WebOrdre_FeuilleRefuseeSeparateur"),
+                      {refus.entreprise + 1, nom, Citation(refus.texteIllisible)});
+    case LectureNombre::Ambigu:
+      return Composer(Msg("WebOrdre_FeuilleRefuseeAmbigue"),
+                      {refus.entreprise + 1, nom, Citation(refus.texteIllisible)});
+    case LectureNombre::HorsPlage:
+      return Composer(Msg("WebOrdre_FeuilleRefuseeHorsPlage"),
+                      {refus.entreprise + 1, nom, Citation(refus.texteIllisible)});
     case LectureNombre::Lu:
       break;
   }

@@ -15,10 +15,18 @@ TEST(ChampNombre, ReadsZeroAndLargeNumbersThatOnlyARateRefuses) {
   EXPECT_EQ(LireNombre("1500000"), 1500000.0);
   EXPECT_EQ(LireNombre("12,25"), 12.25);
   EXPECT_EQ(LireNombre("12.25"), 12.25);
-  for (const char* refuse : {"", ".", "-1", "1e3", "1,2.3", " 1"}) {
+  for (const char* refuse : {"", ".", "1e3", "1,2.3"}) {
     SCOPED_TRACE(refuse);
     EXPECT_EQ(LireNombre(refuse), std::nullopt);
   }
+}
+
+TEST(ChampNombre, ReadsAFieldByItsKindAsEveryRoadDoes) {
+  EXPECT_EQ(LireNombre("1,500"), 1.5);
+  EXPECT_EQ(LireNombre("1,500", GenreNombre::Monnaie), std::nullopt);
+  EXPECT_EQ(LireNombre("1,50", GenreNombre::Monnaie), 1.5);
+  EXPECT_EQ(LireNombre("1,000", GenreNombre::Compte), std::nullopt);
+  EXPECT_EQ(LireNombre("1000", GenreNombre::Compte), 1000.0);
 }
 
 TEST(ChampNombre, ShowsTheAskedDecimalsWithTheGivenSeparator) {

@@ -37,13 +37,14 @@ namespace {
 // What became of a number: kept as `valeur`, refused as unreadable in one of three ways, or read
 // and refused by the order form's bounds.
 struct Issue {
-  enum Genre { Lu, Vide, Illisible, NonEntier, HorsBornes } genre = Lu;
+  enum Genre { Lu, Vide, Illisible, NonEntier, Separateur, Ambigu, HorsPlage, HorsBornes } genre = Lu;
   float valeur = 0.0f;
   bool operator==(const Issue&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& flux, const Issue& issue) {
-  const char* noms[] = {"Lu", "Vide", "Illisible", "NonEntier", "HorsBornes"};
+  const char* noms[] = {"Lu",         "Vide",   "Illisible", "NonEntier",
+                        "Separateur", "Ambigu", "HorsPlage", "HorsBornes"};
   flux << noms[issue.genre];
   if (issue.genre == Issue::Lu) flux << " " << issue.valeur;
   return flux;
@@ -115,6 +116,9 @@ class NombreEquipeDeuxVoies : public test::GameFixture {
     if (nomme("Fichier_ValeurVide", {"2", "Beta", nom})) return {Issue::Vide};
     if (nomme("Fichier_ValeurNonEntiere", {"2", "Beta", nom, texte})) return {Issue::NonEntier};
     if (nomme("Fichier_ValeurIllisible", {"2", "Beta", nom, texte})) return {Issue::Illisible};
+    if (nomme("Fichier_ValeurSeparateur", {"2", "Beta", nom, texte})) return {Issue::Separateur};
+    if (nomme("Fichier_ValeurAmbigue", {"2", "Beta", nom, texte})) return {Issue::Ambigu};
+    if (nomme("Fichier_ValeurHorsPlage", {"2", "Beta", nom, texte})) return {Issue::HorsPlage};
     if (nomme("Fichier_DecisionHorsLimites", {"2", "Beta", nom})) return {Issue::HorsBornes};
     ADD_FAILURE() << echec;
     return {Issue::Lu, 777.0f};
@@ -145,6 +149,15 @@ class NombreEquipeDeuxVoies : public test::GameFixture {
       case LectureNombre::Illisible:
         EXPECT_NE(message.find(texte), std::string::npos) << message;
         return {Issue::Illisible};
+      case LectureNombre::Separateur:
+        EXPECT_NE(message.find(texte), std::string::npos) << message;
+        return {Issue::Separateur};
+      case LectureNombre::Ambigu:
+        EXPECT_NE(message.find(texte), std::string::npos) << message;
+        return {Issue::Ambigu};
+      case LectureNombre::HorsPlage:
+        EXPECT_NE(message.find(texte), std::string::npos) << message;
+        return {Issue::HorsPlage};
       case LectureNombre::Lu:
         break;
     }
@@ -192,6 +205,7 @@ TEST_F(NombreEquipeDeuxVoies, EachTextHasTheSameOutcomeFromAFileAndFromTheSite) 
   const Champ prix{"Prix de vente de A", "PVA", "EditPVA", &PVA};
   const Champ embauches{"Embauches", "EMB", "EditEMB", &EMB};
   const Champ emprunt{"EmpruntAnnuel", "EmpruntAnnuel", "EditEmpruntAnnuel", &EmpruntAnnuel};
+  const Champ publicite{"Budget communication de A", "PBA", "EditBPA", &PBA};
   autoriseEmpruntAnnuel = 1;
   EmpruntMax[1][0] = 1e6f;
   struct Cas {
@@ -223,8 +237,19 @@ TEST_F(NombreEquipeDeuxVoies, EachTextHasTheSameOutcomeFromAFileAndFromTheSite) 
       {prix, "-3", {Issue::HorsBornes}},
       {prix, "0,001", {Issue::HorsBornes}},
       {prix, "2147483904", {Issue::HorsBornes}},
+      {prix, "340282366920938463463374607431768211456", {Issue::HorsPlage}},
+      {prix, "1,500", {Issue::Ambigu}},
+      {prix, "0,500", {Issue::Lu, 0.5f}},
+      {prix, "1234,500", {Issue::Lu, 1234.5f}},
+      {publicite, "1,500", {Issue::Ambigu}},
+      {publicite, "1.500", {Issue::Ambigu}},
+      {publicite, "1,5", {Issue::Lu, 1.5f}},
+      {publicite, "1500", {Issue::Lu, 1500.0f}},
       {embauches, "12", {Issue::Lu, 12.0f}},
-      {embauches, "12,0", {Issue::Lu, 12.0f}},
+      {embauches, "12,0", {Issue::Separateur}},
+      {embauches, "1,000", {Issue::Separateur}},
+      {embauches, "1.000", {Issue::Separateur}},
+      {embauches, "1,500", {Issue::Separateur}},
       {embauches, "1.5", {Issue::NonEntier}},
       {embauches, "1,5", {Issue::NonEntier}},
       {embauches, "1.5abc", {Issue::Illisible}},
