@@ -21,7 +21,7 @@ TFChoixNombreFeuilleOrdreDlg::TFChoixNombreFeuilleOrdreDlg(QWidget* proprietaire
   EditNombreFeuilleVierge =
       Placer<TBoiteNombre>(GroupBox, "EditNombreFeuilleVierge", e(16), e(26), e(80), e(21));
   // Digits only, up to the engine's bound: the count is never negative, nor read as another.
-  EditNombreFeuilleVierge->DefinirGenre(GenreNombre::Entier, false, StockageNombre::Entier32);
+  EditNombreFeuilleVierge->DefinirGenre(GenreNombre::Compte, false, LargeurNombre::Entier);
   EditNombreFeuilleVierge->DefinirSaisie(SaisieChiffresPossible);
   EditNombreFeuilleVierge->DefinirPlafond(PlafondChiffres());
   SelectionnerAuFocus(EditNombreFeuilleVierge);

@@ -140,7 +140,7 @@ QLineEdit* Edit(QWidget* parent, const char* nom, int x, int y, int largeur, boo
 // Digits only, up to the engine's bound.
 void Chiffres(QLineEdit* edit) {
   auto* boite = static_cast<TBoiteNombre*>(edit);
-  boite->DefinirGenre(GenreNombre::Entier, false, StockageNombre::Entier32);
+  boite->DefinirGenre(GenreNombre::Compte, false, LargeurNombre::Entier);
   boite->DefinirSaisie(SaisieChiffresPossible);
   boite->DefinirPlafond(PlafondChiffres());
 }

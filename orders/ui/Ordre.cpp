@@ -352,10 +352,14 @@ void TFFOrdre::Construire() {
         } else if (c.zone == Zone::Animateur && c.filtre == Filtre::Aucun) {
           edit->setMaxLength(static_cast<int>(CAPACITE_TEXTE_LIBRE));
         } else if (auto* boite = qobject_cast<TBoiteNombre*>(edit)) {
-          const GenreNombre genre = feuille->PrixConverti(c.nom)         ? GenreNombre::Monnaie
-                                    : FeuilleOrdre::ValeurEntiere(c.nom) ? GenreNombre::Entier
-                                                                         : GenreNombre::Decimal;
-          boite->DefinirGenre(genre, c.filtre == Filtre::Entier);
+          // A count or a whole amount, a price with its cents in a display currency, else a price with
+          // the decimals typed.
+          const bool entier = FeuilleOrdre::ValeurEntiere(c.nom);
+          const GenreNombre genre = !entier     ? GenreNombre::Monnaie
+                                    : c.monnaie ? GenreNombre::MontantEntier
+                                                : GenreNombre::Compte;
+          boite->DefinirGenre(genre, c.filtre == Filtre::Entier, LargeurNombre::Reel,
+                              feuille->PrixConverti(c.nom));
           // The range asked at each input: a change of display currency changes a price's decimals.
           boite->DefinirSaisie([this, nom = std::string(c.nom)](std::string_view texte) {
             return feuille->SaisiePossible(nom, texte);

@@ -39,6 +39,7 @@ TFPCExceptionnels::TFPCExceptionnels(QWidget* proprietaire, const GestionnaireMo
   // Digits only, up to the engine's bound: no sign, separator or blank can be typed, nor an amount
   // that would be read as another.
   for (TBoiteNombre* e : {EditCE, EditPE}) {
+    e->DefinirGenre(GenreNombre::MontantEntier);
     e->DefinirSaisie(SaisieChiffresPossible);
     e->DefinirPlafond(PlafondChiffres());
     // Kept in the reference currency, as a float.

@@ -86,7 +86,8 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
   EditQuantite->DefinirSaisie([](std::string_view texte) {
     return SaisieChampPossible(texte, PlageChampNombre(false, DECIMALES_LIBRES));
   });
-  EditPrix->DefinirGenre(decimalesPrix ? GenreNombre::Monnaie : GenreNombre::Decimal);
+  EditQuantite->DefinirGenre(GenreNombre::Compte);
+  EditPrix->DefinirGenre(GenreNombre::Monnaie, false, LargeurNombre::Reel, decimalesPrix);
   EditPrix->DefinirSaisie([plage = PlageChampNombre(false, decimalesPrix ? 2 : DECIMALES_LIBRES)](
                               std::string_view texte) { return SaisieChampPossible(texte, plage); });
   for (QLineEdit* edit : {EditQuantite, EditPrix}) edit->setAlignment(Qt::AlignRight);

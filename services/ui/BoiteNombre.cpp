@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/LectureNombre.h"
 #include "platform/Controles.h"
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
@@ -51,32 +52,14 @@ bool FormeDeZero(const QString& texte) {
   return chiffre;
 }
 
-// The number a text of digits, one separator and perhaps a minus sign stands for, and how many
-// decimals it was typed with.
-std::optional<std::pair<long double, int>> LireTexte(const QString& texte) {
-  std::string chiffres = texte.toStdString();
-  const bool negatif = !chiffres.empty() && chiffres.front() == '-';
-  if (negatif) chiffres.erase(0, 1);
-  const std::optional<double> lu = LireNombre(chiffres);
-  if (!lu) return std::nullopt;
-  const std::size_t separateur = chiffres.find_first_of(".,");
-  const int decimales =
-      separateur == std::string::npos ? 0 : static_cast<int>(chiffres.size() - separateur - 1);
-  // The digits read again as long double: a double would already round a long number.
-  long double valeur = 0.0L;
-  long double echelle = 1.0L;
-  bool apres = false;
-  for (const char c : chiffres) {
-    if (c == '.' || c == ',') {
-      apres = true;
-    } else if (apres) {
-      echelle /= 10.0L;
-      valeur += (c - '0') * echelle;
-    } else {
-      valeur = valeur * 10.0L + (c - '0');
-    }
-  }
-  return std::pair{negatif ? -valeur : valeur, decimales};
+// The decimals a number's text was typed with.
+int DecimalesTapees(const QString& texte) {
+  const qsizetype separateur = std::max(texte.indexOf(QLatin1Char('.')), texte.indexOf(QLatin1Char(',')));
+  return separateur < 0 ? 0 : static_cast<int>(texte.size() - separateur - 1);
+}
+
+bool Entier(GenreNombre genre) {
+  return genre == GenreNombre::Compte || genre == GenreNombre::MontantEntier;
 }
 
 long double Arrondi(long double valeur, int decimales) {
@@ -146,10 +129,11 @@ TBoiteNombre::TBoiteNombre(QWidget* parent) : QLineEdit(parent) {
   changeEvent(nullptr);
 }
 
-void TBoiteNombre::DefinirGenre(GenreNombre genre_, bool negatifs_, StockageNombre stockage_) {
+void TBoiteNombre::DefinirGenre(GenreNombre genre_, bool negatifs_, LargeurNombre largeur_, bool centimes_) {
   genre = genre_;
   negatifs = negatifs_;
-  stockage = stockage_;
+  largeur = largeur_;
+  centimes = centimes_;
 }
 
 void TBoiteNombre::DefinirSaisie(std::function<bool(std::string_view)> saisiePossible_) {
@@ -199,16 +183,9 @@ void TBoiteNombre::TexteEdite(const QString& texte) {
 }
 
 std::string TBoiteNombre::Indication() const {
-  switch (genre) {
-    case GenreNombre::Monnaie:
-      return Msg("ChampEntier_DeuxDecimales");
-    case GenreNombre::Decimal:
-    case GenreNombre::Taux:
-      return Msg(negatifs ? "ChampEntier_Nombres" : "ChampEntier_NombresPositifs");
-    case GenreNombre::Entier:
-      break;
-  }
-  return Msg(negatifs ? "ChampEntier_EntiersSeulement" : "ChampEntier_EntiersPositifs");
+  if (centimes) return Msg("ChampEntier_DeuxDecimales");
+  if (Entier(genre)) return Msg(negatifs ? "ChampEntier_EntiersSeulement" : "ChampEntier_EntiersPositifs");
+  return Msg(negatifs ? "ChampEntier_Nombres" : "ChampEntier_NombresPositifs");
 }
 
 std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
@@ -227,8 +204,8 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
     for (qsizetype i = 0; i < texte.size() && possible; ++i) {
       const QChar c = texte[i];
       if (Chiffre(c)) {
-        if (separateur >= 0 && genre == GenreNombre::Monnaie && i - separateur > 2) possible = false;
-      } else if (Separateur(c) && genre != GenreNombre::Entier) {
+        if (separateur >= 0 && centimes && i - separateur > 2) possible = false;
+      } else if (Separateur(c) && !Entier(genre)) {
         separateur = static_cast<int>(i);
       } else {
         possible = c == QLatin1Char('-') && i == 0 && negatifs;
@@ -242,14 +219,17 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
     return Indication();
   }
   // Shown back as typed once stored, or refused naming what would be kept.
-  if (stockage == StockageNombre::Entier32 && !allerRetour) return std::nullopt;
-  const auto lu = LireTexte(texte);
-  if (!lu) return std::nullopt;
-  const auto [valeur, decimales] = *lu;
+  if (largeur == LargeurNombre::Entier && !allerRetour) return std::nullopt;
+  // The text as the one reading of numbers reads it, to the last digit a double holds; a text it
+  // refuses (a separator in a whole box, an ambiguous "1,500") is refused by name at confirmation.
+  const NombreLu lu = LireNombreTexte(texte.toStdString(), genre, RouteNombre::Saisie, LargeurNombre::Double);
+  if (!lu.Lu()) return std::nullopt;
+  const long double valeur = lu.valeur;
+  const int decimales = DecimalesTapees(texte);
   const long double garde = allerRetour ? allerRetour(valeur)
-                            : stockage == StockageNombre::Float
+                            : largeur == LargeurNombre::Reel
                                 ? static_cast<long double>(static_cast<float>(valeur))
-                                : static_cast<long double>(static_cast<double>(valeur));
+                                : valeur;
   if (Arrondi(garde, decimales) == Arrondi(valeur, decimales)) return std::nullopt;
   return Composer(Msg("BoiteNombre_Inexact"),
                   {nomme, Grouper(FormaterValeur(garde, decimales, false, SeparateurDecimal()))});

@@ -22,25 +22,12 @@ class QAction;
 #include <string>
 #include <string_view>
 
-namespace tn {
+#include "files/LectureNombre.h"
 
-// What a box holds, for what it says it takes.
-enum class GenreNombre {
-  Entier,   // whole numbers: a count, a budget, an amount of the reference currency
-  Decimal,  // numbers with the decimals typed
-  Monnaie,  // an amount in a display currency, to the cent
-  Taux,     // a rate or a weight, with the decimals typed
-};
+namespace tn {
 
 // Whether `action` is the Paste of a standard context menu of a text box.
 bool EstCollage(const QAction* action);
-
-// How the field the box writes into keeps its number.
-enum class StockageNombre {
-  Float,
-  Double,
-  Entier32,  // a count: every whole number up to its bound kept as typed
-};
 
 class TBoiteNombre : public QLineEdit {
   Q_OBJECT
@@ -48,9 +35,11 @@ class TBoiteNombre : public QLineEdit {
  public:
   explicit TBoiteNombre(QWidget* parent = nullptr);
 
-  // What the box holds and what its field keeps. `negatifs`: a minus sign may be typed.
-  void DefinirGenre(GenreNombre genre, bool negatifs = false,
-                    StockageNombre stockage = StockageNombre::Float);
+  // What the box holds (the kind its text is read by, files/LectureNombre.h) and the type its field
+  // keeps it in. `negatifs`: a minus sign may be typed; `centimes`: an amount in a display currency,
+  // typed to the cent.
+  void DefinirGenre(GenreNombre genre, bool negatifs = false, LargeurNombre largeur = LargeurNombre::Reel,
+                    bool centimes = false);
   // The texts the box takes, typed or pasted: those its window's end-of-entry check can still
   // accept once completed (bounds, decimals). Nothing set: any text of digits and one separator.
   void DefinirSaisie(std::function<bool(std::string_view)> saisiePossible);
@@ -96,9 +85,10 @@ class TBoiteNombre : public QLineEdit {
   bool ChiffreApresSeparateurRefuse() const;
   std::string Indication() const;
 
-  GenreNombre genre = GenreNombre::Entier;
+  GenreNombre genre = GenreNombre::Compte;
   bool negatifs = false;
-  StockageNombre stockage = StockageNombre::Float;
+  LargeurNombre largeur = LargeurNombre::Reel;
+  bool centimes = false;
   std::function<bool(std::string_view)> saisiePossible;
   std::function<long double(long double)> allerRetour;
   std::string plafond;

@@ -200,7 +200,7 @@ void TFParametre::Construire() {
           const bool decimales = p != nullptr && p->forme != FormeParametre::Entier &&
                                  p->forme != FormeParametre::ReelEntier &&
                                  AffichageDe(c) != AffichageChamp::Pourcent;
-          boite->DefinirGenre(decimales ? GenreNombre::Decimal : GenreNombre::Entier);
+          boite->DefinirGenre(decimales ? GenreNombre::Taux : GenreNombre::Compte);
           boite->DefinirSaisie([nom](std::string_view texte) {
             const ControleParametre* champ = ControleParametreNomme(nom);
             return champ == nullptr || SaisieNombrePossible(*champ, texte);

@@ -108,17 +108,18 @@ TEST_F(BoiteNombreTest, TheUntouchedZeroIsReplacedByWhatEntersFirstByEveryRoad) 
                                                 {Voie::Depot, "a drop"}};
   struct Genre {
     GenreNombre genre;
+    bool centimes;
     const char* zero;
     const char* saisi;
   };
-  const Genre genres[] = {{GenreNombre::Entier, "0", "14"},
-                          {GenreNombre::Monnaie, "0,00", "5,8"},
-                          {GenreNombre::Decimal, "0", "7,25"},
-                          {GenreNombre::Taux, "0,0000", "2,5"}};
+  const Genre genres[] = {{GenreNombre::Compte, false, "0", "14"},
+                          {GenreNombre::Monnaie, true, "0,00", "5,8"},
+                          {GenreNombre::Monnaie, false, "0", "7,25"},
+                          {GenreNombre::Taux, false, "0,0000", "2,5"}};
   for (const Genre& g : genres) {
     for (const auto& [voie, nom] : voies) {
       SCOPED_TRACE(std::string(g.zero) + ", " + nom + ", " + g.saisi);
-      boite->DefinirGenre(g.genre);
+      boite->DefinirGenre(g.genre, false, LargeurNombre::Reel, g.centimes);
       boite->Afficher(QString::fromLatin1(g.zero), true);
       ASSERT_EQ(Montre(), g.zero);
       ASSERT_TRUE(boite->ZeroIntact());
@@ -232,7 +233,7 @@ TEST_F(BoiteNombreTest, APasteLosesItsBlanksAndOneLineEndAndWhatIsRefusedIsNamed
   for (const Cas& c : cas) {
     for (const bool depot : {false, true}) {
       SCOPED_TRACE(std::string(c.colle) + (depot ? ", dropped" : ", pasted"));
-      boite->DefinirGenre(GenreNombre::Entier);
+      boite->DefinirGenre(GenreNombre::Compte);
       boite->Afficher(QStringLiteral("0"), true);
       boite->setFocus();
       bips = 0;
@@ -270,7 +271,7 @@ TEST_F(BoiteNombreTest, APasteLosesItsBlanksAndOneLineEndAndWhatIsRefusedIsNamed
 TEST_F(BoiteNombreTest, ANumberTheStorageWouldNotGiveBackIsRefusedNamingWhatWouldBeKept) {
   struct Cas {
     GenreNombre genre;
-    StockageNombre stockage;
+    bool centimes;
     std::function<long double(long double)> allerRetour;
     const char* juste;
     const char* passe;
@@ -281,14 +282,14 @@ TEST_F(BoiteNombreTest, ANumberTheStorageWouldNotGiveBackIsRefusedNamingWhatWoul
     return static_cast<long double>(static_cast<float>(v / 0.5L)) * 0.5L;
   };
   const Cas cas[] = {
-      {GenreNombre::Entier, StockageNombre::Float, {}, "16777216", "16777217", "16\u202f777\u202f216"},
-      {GenreNombre::Decimal, StockageNombre::Float, {}, "999999,9", "999999,99", "1\u202f000\u202f000"},
-      {GenreNombre::Monnaie, StockageNombre::Float, demi, "999999,9", "999999,99", "1\u202f000\u202f000"},
-      {GenreNombre::Taux, StockageNombre::Float, {}, "16777216", "16777217", "16\u202f777\u202f216"},
+      {GenreNombre::Compte, false, {}, "16777216", "16777217", "16\u202f777\u202f216"},
+      {GenreNombre::Monnaie, false, {}, "999999,9", "999999,99", "1\u202f000\u202f000"},
+      {GenreNombre::Monnaie, true, demi, "999999,9", "999999,99", "1\u202f000\u202f000"},
+      {GenreNombre::Taux, false, {}, "16777216", "16777217", "16\u202f777\u202f216"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.passe);
-    boite->DefinirGenre(c.genre, false, c.stockage);
+    boite->DefinirGenre(c.genre, false, LargeurNombre::Reel, c.centimes);
     boite->DefinirAllerRetour(c.allerRetour);
     boite->Afficher(QStringLiteral("0"), true);
     boite->setFocus();
@@ -309,7 +310,7 @@ TEST_F(BoiteNombreTest, ANumberTheStorageWouldNotGiveBackIsRefusedNamingWhatWoul
     EXPECT_EQ(Bulle(), Composer(Msg("BoiteNombre_Inexact"), {c.passe, c.garde}));
   }
   // A count is kept as typed up to its bound.
-  boite->DefinirGenre(GenreNombre::Entier, false, StockageNombre::Entier32);
+  boite->DefinirGenre(GenreNombre::Compte, false, LargeurNombre::Entier);
   boite->DefinirAllerRetour({});
   boite->Afficher(QStringLiteral("0"), true);
   QTest::keyClicks(boite, "16777217");
@@ -319,7 +320,7 @@ TEST_F(BoiteNombreTest, ANumberTheStorageWouldNotGiveBackIsRefusedNamingWhatWoul
 // One separator, "." or ",": a second is refused and said, and the digit typed right after it, which
 // would join the first one's decimals; a separator typed into the untouched zero follows it.
 TEST_F(BoiteNombreTest, OneSeparatorAndASeparatorTypedIntoTheZeroFollowsIt) {
-  boite->DefinirGenre(GenreNombre::Decimal);
+  boite->DefinirGenre(GenreNombre::Monnaie);
   boite->Afficher(QStringLiteral("0"), true);
   boite->setFocus();
   QTest::keyClicks(boite, ",5");
