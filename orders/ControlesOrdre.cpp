@@ -262,7 +262,7 @@ const std::array CONTROLES = {
     Valeur("LRendementModerne", Z::Tab1, 826, 240, 48, 16),
     Libelle("LabelCapaciteMachineModerne", 698, 258, 128, 16, "Ordre_CapaciteMachineModerne"),
     Valeur("LCapaciteModerne", Z::Tab1, 826, 258, 48, 16),
-    Bouton("BoutonParcDesMachines", Z::Tab1, 516, 292, 220, 25, L::Cle, "Ordre_ParcDesMachines"),
+    Bouton("BoutonParcDesMachines", Z::Tab1, 516, 292, 220, 25, L::Cle, "Ordre_ParcDesMachinesBouton"),
 
     // Research.
     Etiquette("LabelScientifique", Z::Tab1, 10, 332, 0, 0, L::Cle, "Ordre_Scientifique", true),

@@ -213,6 +213,12 @@ std::string FeuilleOrdre::TitreFenetre() const {
   return Msg("Ordre_Titre");
 }
 
+std::string FeuilleOrdre::TitreFenetreEntreprise() const {
+  return Composer(Msg("Ordre_TitreEntreprise"),
+                  {TitreFenetre(), Controle("LEntreprise").texte, NomEntreprise[entrepriseCourante],
+                   Controle("LAnnee").texte});
+}
+
 std::string FeuilleOrdre::LegendeDe(const ControleOrdre& c) const {
   const std::string unite = monnaie.LibelleUniteCourante() + monnaie.SymboleCourant();
   const std::string cle(c.cle);

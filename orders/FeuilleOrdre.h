@@ -92,6 +92,9 @@ class FeuilleOrdre {
   const std::vector<Ajustement>& Ajustements() const { return ajustements; }
   // The window's title.
   std::string TitreFenetre() const;
+  // The title with the firm and the year on the sheet: a screen reader says whose sheet it is as
+  // the keyboard goes from firm to firm.
+  std::string TitreFenetreEntreprise() const;
   // A web game: the firms' own decisions are entered on the web site.
   static bool PartieWeb();
 

@@ -49,7 +49,15 @@ std::vector<LigneLue> LignesDeLecture(std::vector<TexteDessine> textes) {
       if (precedent != nullptr && precedent->texte == t.texte &&
           std::abs(precedent->cellule.gauche - t.cellule.gauche) <= 2)
         continue;
-      if (!lue.texte.empty()) lue.texte += ' ';
+      // Texts set apart by more than their height are cells of a table: a reader must tell one from
+      // the next, where a blank alone would run "7 700" and "2 567" into one number. Texts closer
+      // than that are words of one phrase.
+      if (precedent != nullptr) {
+        const int ecart = t.cellule.gauche - precedent->cellule.droite;
+        const int hauteur =
+            std::min(t.cellule.bas - t.cellule.haut, precedent->cellule.bas - precedent->cellule.haut);
+        lue.texte += ecart > hauteur ? SEPARATEUR_CELLULES : " ";
+      }
       lue.texte += t.texte;
       lue.zone.gauche = std::min(lue.zone.gauche, t.cellule.gauche);
       lue.zone.haut = std::min(lue.zone.haut, t.cellule.haut);

@@ -17,12 +17,15 @@ struct TexteDessine {
   std::string texte;
 };
 
-// A line of reading: its texts joined by a blank, from left to right, and the rectangle that holds
-// them.
+// A line of reading: its texts from left to right, joined by a blank, or by SEPARATEUR_CELLULES where
+// they stand apart as cells, and the rectangle that holds them.
 struct LigneLue {
   std::string texte;
   Rect zone;
 };
+
+// What a line puts between two cells of a table, which a screen reader pauses on.
+inline constexpr const char* SEPARATEUR_CELLULES = "; ";
 
 // The texts gathered into lines: two texts are on one line when their cells overlap over more than
 // half the height of the lower one. Lines come from top to bottom, texts on a line from left to

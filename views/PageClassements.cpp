@@ -60,6 +60,37 @@ void DessinerAxeHorizontal(Canvas& canvas, int mx, int my, int dx, int dy, int g
   canvas.LigneVers((gauche + largeur - 5) * mx, (y + 3) * my);
 }
 
+std::vector<std::string> LectureGraphique(const Classements& classements) {
+  std::vector<std::string> lignes;
+  if (!classements.ImpressionEnCours && !classements.SlotRempli()) return lignes;
+  const int N = std::clamp(NombreEntreprises, 1, NB_ENTREPRISES_MAX);
+  const int A = std::clamp(AnneeCourante, 0, NB_ANNEES_MAX);
+  const int n = classements.NombreAnneesLu();
+  TableScores travail{};
+  std::array<std::vector<std::string>, NB_ENTREPRISES_MAX> rangs;
+  for (int y = 1; y <= A; ++y) {
+    ScoresFinaux scores{};
+    OrdreEntreprises ordre{};
+    classements.CalculerScores(std::max(y - (n - 1), 1), y, travail, scores);
+    Classements::TrierEntreprises(ordre, scores);
+    const std::string annee = Msg("Classements_dec") + " " + std::to_string(AnneeCalendaire(y));
+    for (int p = 0; p < N; ++p) {
+      const int i = ordre[Indice(p)];
+      int rang = p + 1;
+      while (rang > 1 && scores[Indice(ordre[Indice(rang - 2)])] == scores[Indice(i)]) --rang;
+      rangs[Indice(i)].push_back(Composer(Msg("Classements_LectureRang"), {annee, rang}));
+    }
+  }
+  for (int i = 0; i < N; ++i) {
+    std::string annees;
+    for (const std::string& r : rangs[Indice(i)]) annees += (annees.empty() ? "" : ", ") + r;
+    lignes.push_back(Composer(
+        Msg("Classements_LectureSerie"),
+        {Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[Indice(i)]}), annees}));
+  }
+  return lignes;
+}
+
 void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, int my, int L, int T, int W,
                        int H, std::vector<EtiquetteGraphique>* etiquettes) {
   if (!classements.ImpressionEnCours && !classements.SlotRempli()) return;

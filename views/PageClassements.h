@@ -39,6 +39,10 @@ struct EtiquetteGraphique {
 // added to `etiquettes` when one is given.
 void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, int my, int gauche, int haut,
                        int largeur, int hauteur, std::vector<EtiquetteGraphique>* etiquettes = nullptr);
+// What the rank chart says, in words for a screen reader: one line per firm, its label as the chart
+// writes it, then its rank at each year the chart plots, firms of equal scores sharing the best.
+// None when the chart draws nothing.
+std::vector<std::string> LectureGraphique(const Classements& classements);
 // The two axes with their arrow heads, in black, from the origin (gauche + dx, haut + hauteur - dy).
 void DessinerAxeVertical(Canvas& canvas, int mx, int my, int dx, int dy, int gauche, int haut, int largeur,
                          int hauteur);

@@ -11,8 +11,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QStyle>
 #include <QToolTip>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -344,6 +346,25 @@ void TFImpressionOrdre::DefinirTextes() {
     libellesZones[k]->setText(texte(cles[k]));
     libellesZones[k]->adjustSize();
   }
+  // The boxes over the picture, and the numbers, are named by the captions beside them.
+  for (const PlaceZone& place : PLACES) {
+    QStringList libelles;
+    for (const char* nom : place.libelles)
+      if (nom != nullptr)
+        if (const auto* l = findChild<QLabel*>(QLatin1String(nom))) libelles << l->text();
+    if (auto* zone = findChild<QWidget*>(QLatin1String(place.nom)))
+      zone->setAccessibleName(libelles.join(QLatin1Char(' ')).simplified());
+  }
+  const auto nommer = [](QWidget* champ, std::initializer_list<const QLabel*> libelles) {
+    QStringList textes;
+    for (const QLabel* l : libelles) textes << l->text();
+    champ->setAccessibleName(textes.join(QLatin1Char(' ')).simplified());
+  };
+  nommer(imprimeNombre, {LabelNbImpression});
+  nommer(imprimeEntrepriseDebut, {LabelEntreprise, LabelDe1});
+  nommer(imprimeEntrepriseFin, {LabelEntreprise, LabelA1});
+  nommer(imprimeAnneeDebut, {LabelAnnee, LabelDe2});
+  nommer(imprimeAnneeFin, {LabelAnnee, LabelA2});
 }
 
 void TFImpressionOrdre::Rafraichir() {

@@ -34,6 +34,9 @@ TFPCExceptionnels::TFPCExceptionnels(QWidget* proprietaire, const GestionnaireMo
   Label5 = Placer<QLabel>(this, "Label5", e(105), e(189));
   EditCE = Placer<TBoiteNombre>(this, "EditCE", e(216), e(152), e(89), e(21));
   EditPE = Placer<TBoiteNombre>(this, "EditPE", e(216), e(184), e(89), e(21));
+  // The labels name the fields for a screen reader.
+  Label4->setBuddy(EditCE);
+  Label5->setBuddy(EditPE);
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(256), e(248), e(75), e(25));
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(336), e(248), e(75), e(25));
   // Digits only, up to the engine's bound: no sign, separator or blank can be typed, nor an amount

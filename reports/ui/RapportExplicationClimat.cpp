@@ -19,6 +19,8 @@ TFRapportExplicationClimat::TFRapportExplicationClimat(QWidget* proprietaire)
   setFixedSize(587, 486);
 
   GrilleVariables = Placer<QTableWidget>(this, "GrilleVariables", 16, 24, 555, 401);
+  // The arrows walk the cells; Tab goes on to the button, as in every window.
+  GrilleVariables->setTabKeyNavigation(false);
   GrilleVariables->setColumnCount(2);
   GrilleVariables->setEditTriggers(QAbstractItemView::NoEditTriggers);
   GrilleVariables->setSelectionMode(QAbstractItemView::NoSelection);
@@ -46,6 +48,7 @@ void TFRapportExplicationClimat::FixerEntreprise(int e) {
 
 void TFRapportExplicationClimat::DefinirTextes() {
   setWindowTitle(Qt8(Msg("RapportExplicationClimat_Titre")));
+  GrilleVariables->setAccessibleName(windowTitle());
   BitBtn1->setText(Qt8(Msg("RapportExplicationClimat_OK")));
   if (isVisible()) FormShow();
 }

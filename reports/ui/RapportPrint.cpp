@@ -90,6 +90,8 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   LabelCaractereSeparation = Placer<QLabel>(this, "LabelCaractereSeparation", 40, d.labelSeparation, 119, 13);
   EditCaractereSeparation = Placer<QLineEdit>(this, "EditCaractereSeparation", 167, d.editSeparation, 18, 21);
   EditCaractereSeparation->setMaxLength(1);
+  // The label names the box for a screen reader.
+  LabelCaractereSeparation->setBuddy(EditCaractereSeparation);
   // The separator goes into the exported file as a text of the game: what is typed or pasted is
   // filtered, then cut to one character, and both said. A double quote as separator would make
   // every exported row unreadable.

@@ -106,7 +106,7 @@ void TPaintBoxRapport::paintEvent(QPaintEvent* evenement) {
   QPainter peintre(this);
   Dessiner(peintre, evenement->rect());
   // A new height repaints the box: it is given once this paint is over.
-  if (!ajustementDemande && HauteurBoite(ligneAtteinte) != height()) {
+  if (!ajustementDemande && TailleVoulue() != size()) {
     ajustementDemande = true;
     QMetaObject::invokeMethod(
         this,
@@ -138,15 +138,29 @@ void TPaintBoxRapport::Mesurer() {
     mesure.dessiner = false;
     Executer(mesure);
     DefinirLignesLues(*this, mesure.Lignes());
+    droiteTextes = 0;
+    basTextes = 0;
+    for (const TexteDessine& t : mesure.Textes()) {
+      droiteTextes = std::max(droiteTextes, t.cellule.droite);
+      basTextes = std::max(basTextes, t.cellule.bas);
+    }
   }
   AjusterHauteur();
 }
 
+QSize TPaintBoxRapport::TailleVoulue() const {
+  // The frames run a little past their texts: a margin of the font's height keeps them whole.
+  const int marge = HauteurPolicePixels(PoliceRapport().taille, logicalDpiY());
+  return {std::max(LARGEUR_BOITE, droiteTextes > 0 ? droiteTextes + marge : 0),
+          std::max(HauteurBoite(ligneAtteinte), basTextes > 0 ? basTextes + marge : 0)};
+}
+
 void TPaintBoxRapport::AjusterHauteur() {
-  const int hauteur = HauteurBoite(ligneAtteinte);
-  if (hauteur == height()) return;
-  resize(width(), hauteur);
-  if (QWidget* fond = parentWidget()) fond->resize(x() + width() + GAUCHE_BOITE, y() + hauteur + HAUT_BOITE);
+  const QSize taille = TailleVoulue();
+  if (taille == size()) return;
+  resize(taille);
+  if (QWidget* fond = parentWidget())
+    fond->resize(x() + taille.width() + GAUCHE_BOITE, y() + taille.height() + HAUT_BOITE);
 }
 
 TFRapports::TFRapports(QWidget* proprietaire, SortieImpression& sortie) : TFRapports(proprietaire) {

@@ -53,13 +53,19 @@ class TPaintBoxRapport : public QWidget, public DessinLisible {
   // The section run on `canvas` in the tab's font and units; the line it reached.
   float Executer(Canvas& canvas);
   float Dessiner(QPainter& peintre, const QRect& zone);
-  // The line the section reaches, found by running it without drawing, and the box sized to it.
+  // The line the section reaches and its texts' extent, found by running it without drawing, and
+  // the box sized to them.
   void Mesurer();
   void AjusterHauteur();
+  QSize TailleVoulue() const;
 
   std::function<float(Canvas&, const UnitesRapport&)> peindre;
   int peintures = 0;
   float ligneAtteinte = 0;
+  // The right and bottom of the texts the section drew when last sized: a larger font than the
+  // design's draws past the designed box, which grows to hold them.
+  int droiteTextes = 0;
+  int basTextes = 0;
   bool ajustementDemande = false;
 };
 

@@ -80,6 +80,7 @@ TFGestionMonnaie::TFGestionMonnaie(QWidget* proprietaire, GestionnaireMonnaie& g
 void TFGestionMonnaie::DefinirTextes() {
   setWindowTitle(Qt8(Msg("GestionMonnaie_Titre")));
   LabelGroup->setText(Qt8(Msg("GestionMonnaie_Group_Title")));
+  ListeBox->setAccessibleName(LabelGroup->text());
   BoutonCreer->setText(Qt8(Msg("GestionMonnaie_BoutonCreer")));
   BoutonSupprimer->setText(Qt8(Msg("GestionMonnaie_BoutonSupprimer")));
   LabelNom->setText(Qt8(Msg("GestionMonnaie_Nom")));

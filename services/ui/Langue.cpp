@@ -50,6 +50,8 @@ TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
   Texte->setGeometry(8, 8, 377, 41);
   Texte->setFrameShape(QFrame::NoFrame);
   Texte->setReadOnly(true);
+  // Tab goes on to the list rather than into the text, which the keyboard only reads.
+  Texte->setTabChangesFocus(true);
   Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Texte->document()->setDocumentMargin(0);
@@ -71,6 +73,9 @@ TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
   connect(Liste, &QListWidget::itemDoubleClicked, this, &TFLangue::BitBtn1Click);
 
   Texte->setPlainText(QString::fromUtf8(EXPLICATION));
+  // Shown before a language is chosen: named in both at once, as the title is.
+  Texte->setAccessibleName(windowTitle());
+  Liste->setAccessibleName(windowTitle());
 }
 
 void TFLangue::showEvent(QShowEvent* evenement) {

@@ -34,6 +34,8 @@ TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnai
   LabelMonnaieDeReference2 = Placer<QLabel>(this, "LabelMonnaieDeReference2", e(20), e(48));
   LabelMonnaieCourante = Placer<QLabel>(this, "LabelMonnaieCourante", e(20), e(72));
   CBMonnaieCourante = Placer<QComboBox>(this, "CBMonnaieCourante", e(176), e(69), e(122), e(21));
+  // The label names the list for a screen reader, not the item it shows.
+  LabelMonnaieCourante->setBuddy(CBMonnaieCourante);
   LabelMonnaieCourante2 = Placer<QLabel>(this, "LabelMonnaieCourante2", e(20), e(91));
   LabelTauxDeChange = Placer<QLabel>(this, "LabelTauxDeChange", e(20), e(126));
   EditTaux = Placer<TBoiteNombre>(this, "EditTaux", e(368), e(123), e(67), e(21));

@@ -179,6 +179,8 @@ void TFPrintPreview::resizeEvent(QResizeEvent* event) {
 
 void TFPrintPreview::showEvent(QShowEvent* event) {
   FormShow();
+  // The page a screen reader scrolls is named by what it previews.
+  ScrollBox->setAccessibleName(windowTitle());
   QDialog::showEvent(event);
 }
 

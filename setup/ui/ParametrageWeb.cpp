@@ -44,6 +44,10 @@ TFParametrageWeb::TFParametrageWeb(QWidget* proprietaire, WebModule* module)
   EditLogin = Placer<QLineEdit>(this, "EditLogin", e(200), e(35), e(134), e(20));
   LabelPassword = Placer<QLabel>(this, "LabelPassword", e(103), e(57));
   EditPassword = Placer<QLineEdit>(this, "EditPassword", e(200), e(55), e(134), e(20));
+  // The labels name the fields for a screen reader.
+  LabelClient->setBuddy(EditClient);
+  LabelLogin->setBuddy(EditLogin);
+  LabelPassword->setBuddy(EditPassword);
   EditPassword->setEchoMode(QLineEdit::Password);
 
   // Below the credentials' frame, its title clear of it.

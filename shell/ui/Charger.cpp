@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringList>
 #include <QStyle>
 
 #include "platform/Controles.h"
@@ -116,6 +117,12 @@ void TFCharger::FormShow() {
   LabelQuelleAnneeReprendre1->setText(Qt8(Msg("Charger_QuelleAnneeReprendre1")));
   LabelQuelleAnneeReprendre2->setText(Qt8(Msg("Charger_QuelleAnneeReprendre2")));
   LabelQuelleAnneeReprendre3->setText(Qt8(Msg("Charger_QuelleAnneeReprendre3")));
+  // The list is named by the question over it, its three lines one sentence.
+  ListeAnnee->setAccessibleName(QStringList{LabelQuelleAnneeReprendre1->text(),
+                                            LabelQuelleAnneeReprendre2->text(),
+                                            LabelQuelleAnneeReprendre3->text()}
+                                    .join(QLatin1Char(' '))
+                                    .simplified());
   LabelPartieSelectionnee->setText(Qt8(Msg("Charger_PartieSelectionnee")));
   LabelRemarque1->setText(Qt8(Msg("Charger_Remarque1")));
   LabelRemarque2->setText(Qt8(Msg("Charger_Remarque2")));

@@ -33,6 +33,8 @@ TFSauveDifferentNom::TFSauveDifferentNom(QWidget* proprietaire) : QDialog(propri
   LabelChoisissez->hide();
   LabelNom = Placer<QLabel>(this, "LabelNom", e(10), e(128), e(520), e(16));
   Edit = Placer<QLineEdit>(this, "Edit", e(10), e(146), e(420), e(23));
+  // The label names the field for a screen reader.
+  LabelNom->setBuddy(Edit);
   boutonParcourir = Placer<QPushButton>(this, "boutonParcourir", e(436), e(145), e(94), e(25));
   boutonSauver = Placer<QPushButton>(this, "boutonSauver", e(340), e(178), e(92), e(25));
   boutonAnnuler = Placer<QPushButton>(this, "boutonAnnuler", e(438), e(178), e(92), e(25));

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -52,6 +53,7 @@
 #include "orders/ui/ParcMachines.h"
 #include "orders/ui/PrintPreviewOrdre.h"
 #include "platform/CanvasQt.h"
+#include "platform/LecteurEcran.h"
 #include "reports/Rapport.h"
 #include "reports/ui/Etudes.h"
 #include "reports/ui/RapportExplicationClimat.h"
@@ -845,6 +847,121 @@ TEST_P(EveryWindow, FitsA1280x720WorkAreaWithATaskbarAndChangesNothingOnALargerO
     }
     fenetre->hide();
   }
+}
+
+// The name a screen reader reads for a control: its own, or the label that labels it (a reader says
+// the label with the control). A list box read only by the item it shows is not named.
+std::string NomLu(QWidget* w) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+  if (iface == nullptr) return {};
+  for (const auto& [libelle, relation] : iface->relations(QAccessible::Label))
+    if (libelle != nullptr && !libelle->text(QAccessible::Name).trimmed().isEmpty())
+      return libelle->text(QAccessible::Name).trimmed().toStdString();
+  const QString nom = iface->text(QAccessible::Name).trimmed();
+  if (const auto* liste = qobject_cast<const QComboBox*>(w);
+      liste != nullptr && w->accessibleName().isEmpty() && nom == liste->currentText().trimmed())
+    return {};
+  return nom.toStdString();
+}
+
+// A screen reader reads a name for every control the Tab key reaches, in either language, on every
+// page of the window's tabs.
+TEST_P(EveryWindow, EveryControlTheKeyboardReachesIsNamedForAScreenReaderInEveryLanguage) {
+  const Fenetre& f = GetParam();
+  // Told of the reader's start from the first: the windows name their fields only for a reader.
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(std::string("language ") + langue);
+    catalogue.ChangerLangue(langue);
+    std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+    fenetre->show();
+    QApplication::processEvents();
+    std::set<std::string> sansNom;
+    const auto relever = [&] {
+      for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
+            w->focusProxy() != nullptr || qobject_cast<QMenuBar*>(w) != nullptr)
+          continue;
+        if (NomLu(w).empty())
+          sansNom.insert(w->objectName().toStdString() + " (" + w->metaObject()->className() + ")");
+      }
+    };
+    relever();
+    for (QTabWidget* onglets : fenetre->findChildren<QTabWidget*>()) {
+      const int courant = onglets->currentIndex();
+      for (int i = 0; i < onglets->count(); ++i) {
+        onglets->setCurrentIndex(i);
+        QApplication::processEvents();
+        relever();
+      }
+      onglets->setCurrentIndex(courant);
+    }
+    for (const std::string& nom : sansNom) ADD_FAILURE() << "no name for a screen reader: " << nom;
+    fenetre->hide();
+  }
+  QAccessible::setActive(false);
+}
+
+// Tab walks every window with no trap: no control keeps the keyboard for itself (a text box that
+// takes Tab as a character holds a reader there), and the walk comes back to where it began.
+TEST_P(EveryWindow, TabLeavesEveryControlAndComesBackToTheFirst) {
+  const Fenetre& f = GetParam();
+  std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+  fenetre->show();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QWidget* debut = nullptr;
+  int arrets = 0;
+  for (QWidget* w : fenetre->findChildren<QWidget*>())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() && w->focusProxy() == nullptr) {
+      if (debut == nullptr) debut = w;
+      ++arrets;
+    }
+  if (arrets < 2) return;  // nothing to walk
+  debut->setFocus(Qt::TabFocusReason);
+  debut = QApplication::focusWidget();
+  ASSERT_NE(debut, nullptr);
+  bool revenu = false;
+  for (int k = 0; k < 2 * arrets + 2 && !revenu; ++k) {
+    QWidget* avant = QApplication::focusWidget();
+    ASSERT_NE(avant, nullptr);
+    QTest::keyClick(avant, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QWidget* apres = QApplication::focusWidget();
+    ASSERT_NE(apres, avant) << "Tab stays on " << avant->objectName().toStdString() << " ("
+                            << avant->metaObject()->className() << ")";
+    if (QApplication::activePopupWidget() != nullptr) return;  // a list opened by the walk
+    revenu = apres == debut;
+  }
+  EXPECT_TRUE(revenu) << "Tab never comes back to " << debut->objectName().toStdString();
+  fenetre->hide();
+}
+
+// Every window class of the sources has its line in the table: the checks over the table hold for
+// all of them only so.
+TEST(WindowTable, ListsEveryWindowClassOfTheSources) {
+  static const QRegularExpression classe(
+      QStringLiteral("^class\\s+(\\w+)\\s+(?:final\\s+)?:\\s*public\\s+(?:QDialog|QMainWindow|TF\\w+)\\b"),
+      QRegularExpression::MultilineOption);
+  std::set<std::string> listees;
+  for (const Fenetre& f : Fenetres()) listees.insert(f.nom);
+  std::set<std::string> trouvees;
+  for (const char* zone : {"shell", "setup", "orders", "reports", "views", "web", "services", "platform"}) {
+    const std::filesystem::path dossier = std::filesystem::path(TN_SOURCE_DIR) / zone;
+    if (!std::filesystem::exists(dossier)) continue;
+    for (const auto& entree : std::filesystem::recursive_directory_iterator(dossier)) {
+      if (entree.path().extension() != ".h") continue;
+      std::ifstream fichier(entree.path(), std::ios::binary);
+      std::stringstream contenu;
+      contenu << fichier.rdbuf();
+      auto it = classe.globalMatch(QString::fromStdString(contenu.str()));
+      while (it.hasNext()) trouvees.insert(it.next().captured(1).toStdString());
+    }
+  }
+  ASSERT_TRUE(trouvees.contains("TFMenuPrinc")) << "the sources were not read";
+  for (const std::string& nom : trouvees)
+    EXPECT_TRUE(listees.contains(nom)) << nom << " is a window the table does not list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(Fenetres()),

@@ -28,16 +28,18 @@ TEST(LignesDeLecture, RowsTopToBottomAndTextsLeftToRight) {
   const CasLecture cas[] = {
       {"a statement's line drawn figures first",
        {T(400, 20, "1 250"), T(300, 20, "1 100"), T(10, 20, "Chiffre d'affaires")},
-       {"Chiffre d'affaires 1 100 1 250"}},
+       {"Chiffre d'affaires; 1 100; 1 250"}},
       {"rows drawn from the bottom up",
        {T(10, 60, "Résultat"), T(10, 40, "Charges"), T(10, 20, "Produits")},
        {"Produits", "Charges", "Résultat"}},
       // A smaller figure set lower to keep its row's base line is still on the row.
       {"a smaller text on its row's base line",
        {T(10, 20, "Stocks"), T(200, 23, "(k€)", 9)},
-       {"Stocks (k€)"}},
+       {"Stocks; (k€)"}},
+      // Words of one phrase drawn one by one, closer than their height, read as one phrase.
+      {"words drawn one by one", {T(10, 20, "Total"), T(46, 20, "actif")}, {"Total actif"}},
       // Rows 15 units apart with 12-unit texts overlap by less than half: two lines.
-      {"close rows stay apart", {T(10, 20, "A"), T(10, 35, "B"), T(60, 21, "a")}, {"A a", "B"}},
+      {"close rows stay apart", {T(10, 20, "A"), T(10, 35, "B"), T(60, 21, "a")}, {"A; a", "B"}},
       {"a text overprinted for bold is read once", {T(10, 20, "TOTAL"), T(11, 20, "TOTAL")}, {"TOTAL"}},
       {"blanks are not read", {T(10, 20, "   "), T(50, 20, "x"), T(10, 50, "")}, {"x"}},
       {"nothing drawn", {}, {}},
@@ -70,7 +72,7 @@ TEST(CanvasLecteur, KeepsTheTextsItDoesNotDraw) {
   EXPECT_EQ(lecteur.Textes()[0].cellule, (Rect{50, 100, 80, 112}));
   const auto lignes = lecteur.Lignes();
   ASSERT_EQ(lignes.size(), 1u);
-  EXPECT_EQ(lignes[0].texte, "Bilan Total");
+  EXPECT_EQ(lignes[0].texte, "Bilan; Total");
 }
 
 }  // namespace

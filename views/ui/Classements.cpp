@@ -26,6 +26,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -44,6 +45,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Dossiers.h"
 #include "platform/Imprimante.h"
+#include "platform/LecteurEcran.h"
 #include "platform/TexteUneLigne.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
@@ -117,6 +119,8 @@ CadreGraphique::CadreGraphique(QWidget* parent, const Classements& classements_)
     : QFrame(parent), classements(classements_) {
   setFrameShape(QFrame::Box);
   setFrameShadow(QFrame::Sunken);
+  // The words are worked out only for a reader: a reader starting late has the chart painted again.
+  QuandLecteurEcranActif(this, [this] { update(); });
 }
 
 void CadreGraphique::paintEvent(QPaintEvent* evenement) {
@@ -136,6 +140,12 @@ void CadreGraphique::paintEvent(QPaintEvent* evenement) {
                       width() - RETRAIT_LARGEUR_GRAPHIQUE, height() - RETRAIT_HAUTEUR_GRAPHIQUE, &etiquettes);
   }
   QFrame::paintEvent(evenement);
+  if (LecteurEcranActif()) {
+    std::vector<LigneLue> lues;
+    const Rect zone{0, 0, width(), height()};
+    for (const std::string& ligne : LectureGraphique(classements)) lues.push_back({ligne, zone});
+    DefinirLignesLues(*this, std::move(lues));
+  }
 }
 
 std::string CadreGraphique::NomSous(int x, int y) const {
@@ -271,12 +281,32 @@ void BoutonsHautBas::mouseReleaseEvent(QMouseEvent*) {
 }
 
 GrilleClassement::GrilleClassement(QWidget* parent,
-                                   std::function<void(QPainter&, int, int, const QRect&)> dessinerCellule_)
-    : QWidget(parent), dessinerCellule(std::move(dessinerCellule_)) {}
+                                   std::function<void(QPainter&, int, int, const QRect&)> dessinerCellule_,
+                                   std::function<QString(int, int)> texteCellule_)
+    : QWidget(parent), dessinerCellule(std::move(dessinerCellule_)), texteCellule(std::move(texteCellule_)) {
+  QuandLecteurEcranActif(this, [this] { update(); });
+}
 
 void GrilleClassement::SetRowCount(int n) {
   lignes = n;
   update();
+}
+
+void GrilleClassement::Relire() {
+  std::vector<LigneLue> lues;
+  for (int l = 0; l < lignes; ++l) {
+    QStringList cellules;
+    for (int c = 0; c < COLONNES_CLASSEMENT; ++c) {
+      const QString texte = texteCellule(c, l).simplified();
+      if (!texte.isEmpty()) cellules << texte;
+    }
+    if (cellules.isEmpty()) continue;
+    const QRect premiere = CellRect(0, l);
+    const QRect derniere = CellRect(COLONNES_CLASSEMENT - 1, l);
+    lues.push_back({cellules.join(QString::fromLatin1(SEPARATEUR_CELLULES)).toStdString(),
+                    {premiere.left(), premiere.top(), derniere.right() + 1, derniere.bottom() + 1}});
+  }
+  DefinirLignesLues(*this, std::move(lues));
 }
 
 QRect GrilleClassement::CellRect(int colonne, int ligne) const {
@@ -303,6 +333,7 @@ void GrilleClassement::paintEvent(QPaintEvent*) {
   }
   peintre.setPen(palette().color(QPalette::Dark));
   peintre.drawRect(grille.adjusted(0, 0, -1, -1));
+  if (LecteurEcranActif()) Relire();
 }
 
 TFClassements::TFClassements(QWidget* proprietaire) : TFClassements(proprietaire, Printer()) {}
@@ -350,6 +381,7 @@ TFClassements::TFClassements(QWidget* proprietaire, SortieImpression& imprimante
   resize(LARGEUR_CLIENT_CLASSEMENTS, HAUTEUR_CLIENT_CLASSEMENTS + menu);
   Rafraichir();
   FormResize();
+  QuandLecteurEcranActif(this, [this] { NommerPourLecteur(); });
 }
 
 // The year, the number of years averaged and the profiles' controls.
@@ -375,6 +407,9 @@ void TFClassements::PlacerTitreEtProfils() {
   BoutonSauvegarde = Placer<QToolButton>(Zone, "BoutonSauvegarde", 368, 17, 25, 25);
   BoutonSauvegarde->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   ComboBoxProfil = Placer<QComboBox>(Zone, "ComboBoxProfil", 200, 48, 241, 21);
+  // The labels name the lists for a screen reader.
+  LabelClassementSurUneMoyenne->setBuddy(NombreAnnees);
+  LabelProfils->setBuddy(ComboBoxProfil);
 }
 
 // The slots of the criteria, each with its weight, its buttons and its drop box.
@@ -386,6 +421,8 @@ void TFClassements::PlacerCriteres() {
   ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ScrollBox->verticalScrollBar()->setSingleStep(10);
   ScrollBox->setFrameShape(QFrame::NoFrame);
+  // The slots' controls are the stops: the box itself is no stop of its own.
+  ScrollBox->setFocusPolicy(Qt::NoFocus);
   ScrollBox->setWidgetResizable(false);
   ScrollBox->viewport()->setAutoFillBackground(false);
   ContenuScrollBox = new QWidget;
@@ -401,6 +438,7 @@ void TFClassements::PlacerCriteres() {
         Placer<QLabel>(ContenuScrollBox, ("LabelCritere" + n).c_str(), 1, kHautLabelCritere[Indice(k)]);
     EditsCritere[Indice(k)] = Placer<BoiteCritere>(ContenuScrollBox, ("EC" + n).c_str(), GAUCHE_BOITE_CRITERE,
                                                    r, LARGEUR_BOITE_CRITERE, 21);
+    LabelsCritere[Indice(k)]->setBuddy(EditsCritere[Indice(k)]);
     BoutonsTableau[Indice(k)] =
         Placer<QToolButton>(ContenuScrollBox, ("BTableau" + n).c_str(), 308, r - 1, 22, 24);
     BoutonsTableau[Indice(k)]->setIcon(iconeTableau);
@@ -448,6 +486,7 @@ void TFClassements::PlacerClassement() {
   LabelListeDesCriteres = Placer<QLabel>(Zone, "LabelListeDesCriteres", 548, 0);
   Arbre = Placer<QTreeWidget>(Zone, "Arbre", 448, 16, 329, 241);
   Arbre->setHeaderHidden(true);
+  LabelListeDesCriteres->setBuddy(Arbre);
   Arbre->installEventFilter(this);
   Arbre->setIndentation(19);
   Arbre->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -463,7 +502,8 @@ void TFClassements::PlacerClassement() {
 
   LabelClassement = Placer<QLabel>(Zone, "LabelClassement", 174, 238);
   Classement = new GrilleClassement(
-      Zone, [this](QPainter& p, int c, int l, const QRect& r) { ClassementDrawCell(p, c, l, r); });
+      Zone, [this](QPainter& p, int c, int l, const QRect& r) { ClassementDrawCell(p, c, l, r); },
+      [this](int c, int l) { return Qt8(classements.grille[Indice(l)][Indice(c)]); });
   Classement->setObjectName(QStringLiteral("Classement"));
   Classement->setGeometry(1, 264, 472, 211);
   G = new CadreGraphique(Zone, classements);
@@ -529,10 +569,10 @@ void TFClassements::DefinirTextes() {
       const QKeySequence lettre = QKeySequence::mnemonic(bouton->text());
       for (QShortcut* l : *lettres) l->setKey(lettre);
       bouton->setToolTip(Qt8(Msg(aide)));
-      bouton->setAccessibleName(Qt8(Msg(aide)));
     }
     BoutonsTableau[Indice(k)]->setToolTip(Qt8(Msg("Classements_TableauAide")));
   }
+  if (LecteurEcranActif()) NommerPourLecteur();
   menus.DefinirTextes();
   Preview->setText(Qt8(Msg("Classements_Preview")));
   BImprimer->setText(Qt8(Msg("Classements_Imprimer")));
@@ -557,6 +597,25 @@ void TFClassements::DefinirTextes() {
   Annee->move(std::max(112, LabelDecembre->x() + LabelDecembre->width() + 6), Annee->y());
   AlignerLignesSlots();
   Classement->update();
+}
+
+void TFClassements::NommerPourLecteur() {
+  // The rows' controls share their captions: each is named with its row's number.
+  for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k) {
+    const auto nommer = [k](QWidget* w, const char* cle) {
+      w->setAccessibleName(Qt8(Composer(Msg(cle), {k + 1})));
+    };
+    nommer(BoutonsSelection[Indice(k)], "Classements_SelectionnerAideNumero");
+    nommer(BoutonsEffacer[Indice(k)], "Classements_EffacerAideNumero");
+    nommer(BoutonsTableau[Indice(k)], "Classements_TableauAideNumero");
+    nommer(EditsPonderation[Indice(k)], "Classements_PonderationNumero");
+    nommer(UpDownsPonderation[Indice(k)], "Classements_PonderationNumero");
+  }
+  BoutonCharger->setAccessibleName(Qt8(Msg("Classements_MenuProfilsCharger")).remove(QLatin1Char('&')));
+  BoutonSauvegarde->setAccessibleName(Qt8(Msg("Classements_MenuProfilsSauver")).remove(QLatin1Char('&')));
+  Classement->setAccessibleName(Qt8(Msg("Classements_CLASSEMENT_TITLE")));
+  Arbre->setAccessibleName(LabelListeDesCriteres->text());
+  G->setAccessibleName(Qt8(Msg("Classements_CLASSEMENT_TITLE")));
 }
 
 void TFClassements::AlignerLignesSlots() {

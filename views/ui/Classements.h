@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/AccessibiliteDessin.h"
 #include "services/ChangementLangue.h"
 #include "views/Classements.h"
 #include "views/PageClassements.h"
@@ -91,9 +92,11 @@ QString NomCoupe(const QFont& police, const QString& texte, int largeur);
 
 // The ranking grid: four columns, a title row and one row per firm; every cell is drawn by the
 // window's ClassementDrawCell.
-class GrilleClassement : public QWidget {
+// Its rows are its lines for a screen reader, the cells' texts one after the other.
+class GrilleClassement : public QWidget, public DessinLisible {
  public:
-  GrilleClassement(QWidget* parent, std::function<void(QPainter&, int, int, const QRect&)> dessinerCellule);
+  GrilleClassement(QWidget* parent, std::function<void(QPainter&, int, int, const QRect&)> dessinerCellule,
+                   std::function<QString(int, int)> texteCellule);
 
   int RowCount() const { return lignes; }
   void SetRowCount(int n);
@@ -107,12 +110,17 @@ class GrilleClassement : public QWidget {
   void paintEvent(QPaintEvent* evenement) override;
 
  private:
+  // The rows as a reader reads them, taken again at each paint.
+  void Relire();
+
   std::function<void(QPainter&, int, int, const QRect&)> dessinerCellule;
+  std::function<QString(int, int)> texteCellule;
   int lignes = NB_ENTREPRISES_MAX + 1;
 };
 
-// The chart frame: a box in which the rank chart is painted at every paint of the window.
-class CadreGraphique : public QFrame {
+// The chart frame: a box in which the rank chart is painted at every paint of the window. While a
+// screen reader reads, each firm's ranks are its lines, in words.
+class CadreGraphique : public QFrame, public DessinLisible {
  public:
   CadreGraphique(QWidget* parent, const Classements& classements);
 
@@ -252,6 +260,9 @@ class TFClassements : public QDialog {
  private:
   // Moves the slot rows right of their labels when a language's labels are wider than the design's.
   void AlignerLignesSlots();
+  // The names a screen reader reads where the captions do not tell the controls apart; given only
+  // once a reader reads.
+  void NommerPourLecteur();
   // The constructor's parts: the controls of each band of the design, then their connections.
   void PlacerTitreEtProfils();
   void PlacerCriteres();

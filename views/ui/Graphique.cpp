@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "model/GameData.h"
 #include "platform/CanvasQt.h"
@@ -214,6 +215,10 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
   BouttonMoyenne = BoutonRapide(Panel2, "BouttonMoyenne", 676, Glyphe::Moyenne);
   LabelDepuis = Placer<QLabel>(Panel2, "LabelDepuis", 742, 0);
   CBDepuis = Placer<QComboBox>(Panel2, "CBDepuis", 716, 12, 84, 22);
+  // Each list is named by the label over it, not by the item it shows.
+  Label1->setBuddy(BoxCritere);
+  Label2->setBuddy(BoxSelection);
+  LabelDepuis->setBuddy(CBDepuis);
 
   Lannee = Placer<QLabel>(Zone, "Lannee", LARGEUR_CLIENT_GRAPHIQUE + 6 - 100, 136);
   Lannee->setAttribute(Qt::WA_TranslucentBackground);
@@ -282,11 +287,14 @@ void TFGraphique::DefinirTextes() {
   BoutonDown->setToolTip(Qt8(Msg("Graphique_AucuneEntreprise")));
   BoutonUp->setText(Qt8(Msg("Graphique_Toutes")));
   BoutonDown->setText(Qt8(Msg("Graphique_Aucune")));
-  ButtonGraph->setToolTip(Qt8(Msg("Graphique_AideCourbe")));
-  ButtonBar->setToolTip(Qt8(Msg("Graphique_AideHistogramme")));
-  ButtonCamembert->setToolTip(Qt8(Msg("Graphique_AideCamembert")));
-  BouttonSomme->setToolTip(Qt8(Msg("Graphique_AideSomme")));
-  BouttonMoyenne->setToolTip(Qt8(Msg("Graphique_AideMoyenne")));
+  // The icon buttons are read by their tips.
+  for (auto [bouton, cle] :
+       {std::pair{ButtonGraph, "Graphique_AideCourbe"}, std::pair{ButtonBar, "Graphique_AideHistogramme"},
+        std::pair{ButtonCamembert, "Graphique_AideCamembert"}, std::pair{BouttonSomme, "Graphique_AideSomme"},
+        std::pair{BouttonMoyenne, "Graphique_AideMoyenne"}}) {
+    bouton->setToolTip(Qt8(Msg(cle)));
+    bouton->setAccessibleName(bouton->toolTip());
+  }
   for (QLabel* l : {Label1, Label2, LabelDepuis, Lannee}) l->adjustSize();
   // A caption centred over its box, whatever its length in the language.
   const auto centrer = [](QLabel* label, const QWidget* boite) {

@@ -24,6 +24,8 @@ TFNomProfil::TFNomProfil(QWidget* proprietaire) : QDialog(proprietaire) {
   Bevel1 = Cadre(this, "Bevel1", e(8), e(8), e(289), e(103));
   LabelNomProfil = Placer<QLabel>(this, "LabelNomProfil", e(24), e(24), e(257), e(16));
   EditNomProfil = Placer<QLineEdit>(this, "EditNomProfil", e(24), e(48), e(257), e(21));
+  // The label names the field for a screen reader.
+  LabelNomProfil->setBuddy(EditNomProfil);
   ChampTexteJeu(EditNomProfil);
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(128), e(80), e(75), e(25));
   BoutonOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));

@@ -47,7 +47,8 @@ QToolButton* BoutonPoussoir(QWidget* parent, const char* nom, int gauche, int ha
                             int hauteur) {
   auto* b = Placer<QToolButton>(parent, nom, gauche, haut, largeur, hauteur);
   b->setCheckable(true);
-  b->setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab, as every choice of the window; a click leaves the keyboard where it was.
+  b->setFocusPolicy(Qt::TabFocus);
   return b;
 }
 
@@ -95,7 +96,9 @@ TFNuage::TFNuage(QWidget* proprietaire)
     const std::string nom = "ButtonE" + std::to_string(i);
     QPushButton* b = Placer<QPushButton>(Zone, nom.c_str(), 15 + 30 * (i - 1), 5, 25, 25);
     b->setText(QString::number(i));
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
+    // A firm shown is told by the button's pressed look and state as well as by its colour.
+    b->setCheckable(true);
     b->hide();
     boutonEntreprise[Indice(i - 1)] = b;
     connect(b, &QPushButton::clicked, this, [this, i] { BasculerEntreprise(i); });
@@ -115,6 +118,8 @@ TFNuage::TFNuage(QWidget* proprietaire)
   CouleurFond(Panel2, CouleurInterface);
   LabelVariable = Placer<QLabel>(Panel2, "LabelVariable", 144, 0);
   BoxSelection = Placer<QComboBox>(Panel2, "BoxSelection", 16, 12, 497, 23);
+  // The label names the list for a screen reader, not the item it shows.
+  LabelVariable->setBuddy(BoxSelection);
   BoxSelection->setMaxVisibleItems(15);
   // The criterion is chosen from the list: typed characters do nothing.
   BoxSelection->installEventFilter(this);
@@ -219,6 +224,7 @@ void TFNuage::ColorerBoutonsEntreprises() {
   for (int i = 0; i < NB_ENTREPRISES_MAX; ++i) {
     CouleurTexteBouton(boutonEntreprise[Indice(i)],
                        nuage.EntrepriseAffichee(i) ? CouleurEntreprise[i] : COULEUR_NOIR);
+    boutonEntreprise[Indice(i)]->setChecked(nuage.EntrepriseAffichee(i));
   }
 }
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTabWidget>
 #include <algorithm>
 #include <memory>
@@ -94,7 +95,12 @@ class CelluleAccessible final : public QAccessibleWidget {
       : QAccessibleWidget(cellule, QAccessible::EditableText) {}
 
   QString text(QAccessible::Text quoi) const override {
-    if (quoi == QAccessible::Value) return static_cast<const CelluleSynthese*>(widget())->Texte();
+    const auto* cellule = static_cast<const CelluleSynthese*>(widget());
+    // A firm's name cut at the cell's edge is read whole, as its tooltip shows it.
+    if (quoi == QAccessible::Value)
+      return cellule->toolTip().isEmpty() ? cellule->Texte() : cellule->toolTip();
+    // Named when asked, never at the cell's making: the names cost nothing when no reader reads.
+    if (quoi == QAccessible::Name && cellule->accessibleName().isEmpty()) return cellule->NomLu();
     return QAccessibleWidget::text(quoi);
   }
   QAccessible::State state() const override {
@@ -280,6 +286,18 @@ QLineEdit* CelluleSynthese::Ligne() {
   return Ligne(Qt::OtherFocusReason);
 }
 
+void CelluleSynthese::Situer(int page_, int ligne_, int colonne_) {
+  page = page_;
+  rangee = ligne_;
+  colonne = colonne_;
+}
+
+QString CelluleSynthese::NomLu() const {
+  const auto* synthese = qobject_cast<const TFSynthese*>(window());
+  if (synthese == nullptr || page < 0) return {};
+  return synthese->NomCellule(page, rangee, colonne);
+}
+
 QLineEdit* CelluleSynthese::Ligne(Qt::FocusReason raison) {
   if (ligne != nullptr) return ligne;
   // Made with its text: giving it afterwards would lay the line out twice.
@@ -288,6 +306,7 @@ QLineEdit* CelluleSynthese::Ligne(Qt::FocusReason raison) {
   ligne->setGeometry(rect());
   ligne->setReadOnly(true);
   ligne->setToolTip(toolTip());
+  ligne->setAccessibleName(NomLu());
   ligne->setCursorPosition(0);
   // The line edit takes the cell's place in the tab order, and the focus if the cell had it.
   QWidget::setTabOrder(this, ligne);
@@ -538,18 +557,47 @@ void TFSynthese::FairePage(int t) {
   const PageSynthese& page = aFaire.textes;
   const int n = static_cast<int>(page.lignes.size());
   const int colonnes = static_cast<int>(aFaire.gauches.size());
+  std::vector<QWidget*>& faites = cellulesPages[Indice(t)];
+  const auto situer = [&](int ligne, int k) {
+    if (auto* cellule = qobject_cast<CelluleSynthese*>(faites.back())) cellule->Situer(t, ligne, k);
+  };
   for (int e = 0; e < n; ++e) {
     FaireCellule(t, 5, HautLigneSynthese(e), 95, page.lignes[Indice(e)][0], true);
-    for (int k = 1; k <= colonnes; ++k)
+    situer(e, 0);
+    for (int k = 1; k <= colonnes; ++k) {
       FaireCellule(t, aFaire.gauches[Indice(k - 1)], HautLigneSynthese(e), aFaire.largeurs[Indice(k - 1)],
                    page.lignes[Indice(e)][Indice(k)], false);
+      situer(e, k);
+    }
   }
   FaireLabelMoyenne(t, HautMoyenneSynthese(n));
-  for (int k = 1; k <= colonnes; ++k)
+  for (int k = 1; k <= colonnes; ++k) {
     FaireCellule(t, aFaire.gauches[Indice(k - 1)], HautMoyenneSynthese(n), aFaire.largeurs[Indice(k - 1)],
                  page.moyennes[Indice(k - 1)], false);
+    situer(-1, k);
+  }
   cellules.clear();
   for (const auto& c : cellulesPages) cellules.insert(cellules.end(), c.begin(), c.end());
+}
+
+QString TFSynthese::NomCellule(int t, int ligne, int colonne) const {
+  const PageAFaire& aFaire = pagesAFaire[Indice(t)];
+  QString entreprise;
+  if (ligne < 0)
+    entreprise = Qt8(Msg("Synthese_Moyenne"));
+  else if (ligne < static_cast<int>(aFaire.textes.lignes.size()))
+    entreprise = Qt8(aFaire.textes.lignes[Indice(ligne)][0]);
+  // The heading as it reads on the page: its lines one after the other.
+  QStringList entete;
+  if (colonne == 0) {
+    entete << LabelsEntreprises[Indice(t)]->text();
+  } else if (colonne <= static_cast<int>(Entetes[Indice(t)].size())) {
+    for (const QLabel* l : Entetes[Indice(t)][Indice(colonne - 1)])
+      if (l != nullptr) entete << l->text();
+  }
+  const QString colonneLue = entete.join(QLatin1Char(' ')).simplified();
+  if (colonne == 0) return colonneLue;
+  return entreprise.simplified() + QStringLiteral(", ") + colonneLue;
 }
 
 void TFSynthese::FairePageCourante() {

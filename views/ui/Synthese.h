@@ -45,6 +45,11 @@ class CelluleSynthese final : public QWidget {
   static int PlaceTexte(int largeur);
   // The line edit the cell hands over to, made now if it is not yet.
   QLineEdit* Ligne();
+  // Where the cell stands: its page, its firm's row (-1 for the average's) and its column (0 for
+  // the firms' names). A screen reader is told the firm and the column with the figure.
+  void Situer(int page, int ligne, int colonne);
+  // What a screen reader calls the cell: its firm and its column's heading, as the page shows them.
+  QString NomLu() const;
 
  protected:
   void paintEvent(QPaintEvent* evenement) override;
@@ -62,6 +67,9 @@ class CelluleSynthese final : public QWidget {
 
   QString texte;
   QLineEdit* ligne = nullptr;
+  int page = -1;
+  int rangee = 0;
+  int colonne = 0;
 };
 
 class TFSynthese : public QDialog {
@@ -89,6 +97,9 @@ class TFSynthese : public QDialog {
   // The controls of the rows of the four pages, page after page, each page's made now if it was not
   // yet.
   const std::vector<QWidget*>& Cellules();
+  // The firm of row `ligne` (-1: the average) and the heading of column `colonne` (0: the firms'
+  // names) of page t, as a screen reader names the cell there.
+  QString NomCellule(int t, int ligne, int colonne) const;
 
   QMenuBar* MainMenu5;
   QMenu* MenuFichier;

@@ -293,6 +293,7 @@ TFTableauCritere::~TFTableauCritere() = default;
 void TFTableauCritere::DefinirTextes() {
   setWindowTitle(Qt8(Msg("TableauCritere_Titre")));
   Titre->setText(Qt8(tableau.TitreAffiche()));
+  Graphe->setAccessibleName(Titre->text());
   BImprimer->setText(Qt8(Msg("Classements_Imprimer")));
   BRetour->setText(Qt8(Msg("Classements_Retour")));
   Fichier->setTitle(Qt8(Msg("TableauCritere_MenuFichier")));

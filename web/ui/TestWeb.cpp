@@ -26,6 +26,8 @@ TFTestWeb::TFTestWeb(QWidget* proprietaire, WebModule* module) : QDialog(proprie
   Button1 = Placer<QPushButton>(this, "Button1", 24, 8, 75, 25);
   Memo = Placer<QPlainTextEdit>(this, "Memo", 24, 39, 657, 546);
   Memo->setReadOnly(true);
+  // Tab goes on to the next control rather than into the text, which the keyboard only reads.
+  Memo->setTabChangesFocus(true);
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   Timer = new QTimer(this);
@@ -42,6 +44,7 @@ TFTestWeb::TFTestWeb(QWidget* proprietaire, WebModule* module) : QDialog(proprie
 
 void TFTestWeb::DefinirTextes() {
   setWindowTitle(Qt8(Msg("TestWeb_Caption")));
+  Memo->setAccessibleName(windowTitle());
   if (!clique) {
     Button1->setText(Qt8(Msg("TestWeb_Button1")));
   } else {

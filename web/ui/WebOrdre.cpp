@@ -89,6 +89,8 @@ TFWebOrdre::TFWebOrdre(QWidget* proprietaire, WebModule* module)
   LabelEchec->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LabelEchec->hide();
   REdit->setReadOnly(true);
+  // Tab goes on to the next control rather than into the text, which the keyboard only reads.
+  REdit->setTabChangesFocus(true);
   REdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Bar->setSizeGripEnabled(false);
 
@@ -115,6 +117,7 @@ TFWebOrdre::TFWebOrdre(QWidget* proprietaire, WebModule* module)
 
 void TFWebOrdre::DefinirTextes() {
   setWindowTitle(Qt8(Msg("WebOrdre_Titre")));
+  REdit->setAccessibleName(windowTitle());
   BoutonConnexion->setText(Qt8(Msg("WebOrdre_Lecture")));
   BoutonImporter->setText(Qt8(Msg("WebOrdre_Importer")));
   BoutonRetour->setText(Qt8(Msg("WebOrdre_Fermer")));

@@ -157,6 +157,24 @@ TEST_F(OrdreLu, TheNamesFollowTheLabelsFromFirmToFirm) {
   }
 }
 
+// The window's title says whose sheet it is, and for which year, as the keyboard goes from firm to
+// firm: a reader says it when the sheet changes.
+TEST_F(OrdreLu, TheTitleNamesTheFirmAndTheYearOfTheSheet) {
+  NomEntreprise[1] = "Papeteries";
+  for (const char* langue : {"00", "01"}) {
+    services.catalogue.ChangerLangue(langue);
+    RetraduireFenetres();
+    for (int e : {1, 0}) {
+      fenetre->ChoisirEntreprise(e);
+      const std::string titre = fenetre->windowTitle().toStdString();
+      EXPECT_NE(titre.find(NomEntreprise[e]), std::string::npos) << titre;
+      EXPECT_NE(titre.find(std::to_string(e + 1)), std::string::npos) << titre;
+      EXPECT_NE(titre.find(std::to_string(AnneeCalendaire(AnneeCourante))), std::string::npos) << titre;
+      EXPECT_EQ(titre.rfind(Msg("Ordre_Titre"), 0), 0u) << titre;
+    }
+  }
+}
+
 // A screen reader started once the form is shown and refreshed, in either language, reads the
 // same names as one that read the form from its making: the fields' and the firm buttons', not
 // the stand-ins' the widgets had until then.

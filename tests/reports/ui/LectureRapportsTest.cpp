@@ -207,5 +207,28 @@ TEST_F(RapportsLus, TheFirmShownIsCheckedOnItsButton) {
   }
 }
 
+// Every text a tab draws stands inside its box, and the box inside what its tab scrolls over: with
+// a larger font than the design's (this runs again at 144 dots per inch), the page grows to its texts
+// rather than running past its right edge.
+TEST_F(RapportsLus, EveryTextOfATabStandsInsideWhatItsTabScrollsOver) {
+  TFRapports f(nullptr);
+  f.show();
+  for (int k = 0; k < NB_ONGLETS_RAPPORT; ++k) {
+    if (!f.Page->isTabVisible(f.Page->indexOf(f.TabSheets[k]))) continue;
+    f.Page->setCurrentWidget(f.TabSheets[k]);
+    QApplication::processEvents();
+    const TPaintBoxRapport* boite = f.PaintBoxes[k];
+    SCOPED_TRACE(boite->objectName().toStdString());
+    for (const LigneLue& ligne : boite->LignesLues()) {
+      EXPECT_LE(ligne.zone.droite, boite->width()) << ligne.texte;
+      EXPECT_LE(ligne.zone.bas, boite->height()) << ligne.texte;
+    }
+    const QWidget* fond = boite->parentWidget();
+    ASSERT_NE(fond, nullptr);
+    EXPECT_GE(fond->width(), boite->x() + boite->width());
+    EXPECT_GE(fond->height(), boite->y() + boite->height());
+  }
+}
+
 }  // namespace
 }  // namespace tn

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -22,11 +23,15 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <set>
+#include <string>
 
 #include "model/Engine.h"
 #include "model/GameData.h"
 #include "model/Profil.h"
 #include "platform/Imprimante.h"
+#include "platform/LecteurEcran.h"
+#include "platform/LectureDessin.h"
 #include "services/ChangementLangue.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
@@ -485,6 +490,74 @@ TEST_F(FenetreClassementsTest, MainWindowsRankingsButtonOpensTheRankingsWhileItI
   EXPECT_TRUE(menuCache);
   EXPECT_EQ(titre, Msg("Classements_Titre"));
   EXPECT_TRUE(menu.isVisible());
+}
+
+// A screen reader reads the ranking as the grid shows it, a row a line, the cells told apart and
+// the names whole, and each firm's ranks from the chart; the rows' buttons say which row they act on.
+TEST_F(FenetreClassementsTest, AScreenReaderReadsTheRankingTheChartAndTheRowsOfTheButtons) {
+  test::PoserParametresPartieVariee();
+  for (int a = 1; a <= 3; ++a) {
+    test::PoserDecisionsPartieVariee(7, a);
+    AnneeCourante = a;
+    CalculerAnnee();
+  }
+  (void)LecteurEcranActif();  // told of the reader's start
+  QAccessible::setActive(true);
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    services.catalogue.ChangerLangue(langue);
+    auto f = Ouvrir();
+    Choisir(*f, 0, 0);
+    f->ECDragDrop(0);
+    ASSERT_TRUE(f->G->isVisible());
+    // Painted as the screen paints them.
+    QApplication::processEvents();
+    f->Classement->grab();
+    f->G->grab();
+    const auto lignes = [](QWidget* w) {
+      std::vector<std::string> lues;
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+      for (int k = 0; iface != nullptr && k < iface->childCount(); ++k)
+        lues.push_back(iface->child(k)->text(QAccessible::Name).toStdString());
+      return lues;
+    };
+    std::vector<std::string> attendu;
+    for (int l = 0; l <= NombreEntreprises; ++l) {
+      std::string rangee;
+      for (const std::string& cellule : f->Etat().grille[static_cast<std::size_t>(l)]) {
+        const std::string texte = QString::fromStdString(cellule).simplified().toStdString();
+        if (!texte.empty()) rangee += (rangee.empty() ? "" : SEPARATEUR_CELLULES) + texte;
+      }
+      attendu.push_back(rangee);
+    }
+    EXPECT_EQ(lignes(f->Classement), attendu);
+    for (int i = 0; i < NombreEntreprises; ++i)
+      EXPECT_TRUE(std::any_of(attendu.begin(), attendu.end(), [&](const std::string& l) {
+        return l.find(NomEntreprise[i]) != std::string::npos;
+      })) << NomEntreprise[i];
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(f->Classement)->text(QAccessible::Name).isEmpty());
+
+    const std::vector<std::string> graphique = lignes(f->G);
+    ASSERT_EQ(graphique.size(), static_cast<std::size_t>(NombreEntreprises));
+    EXPECT_EQ(graphique, LectureGraphique(f->Etat()));
+    for (int i = 0; i < NombreEntreprises; ++i) {
+      EXPECT_NE(graphique[static_cast<std::size_t>(i)].find(NomEntreprise[i]), std::string::npos);
+      for (int a = 1; a <= AnneeCourante; ++a)
+        EXPECT_NE(graphique[static_cast<std::size_t>(i)].find(std::to_string(AnneeCalendaire(a))),
+                  std::string::npos);
+    }
+
+    std::set<std::string> noms;
+    for (int k = 0; k < NB_SLOTS_CLASSEMENT; ++k)
+      for (QWidget* w : std::initializer_list<QWidget*>{f->BoutonsSelection[k], f->BoutonsTableau[k],
+                                                        f->EditsPonderation[k], f->EditsCritere[k]}) {
+        const std::string nom =
+            QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString();
+        EXPECT_NE(nom.find(std::to_string(k + 1)), std::string::npos) << nom;
+        EXPECT_TRUE(noms.insert(nom).second) << nom << " twice";
+      }
+  }
+  QAccessible::setActive(false);
 }
 
 }  // namespace

@@ -16,16 +16,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 
 #include "model/GameData.h"
 #include "platform/Imprimante.h"
+#include "services/ChampNombre.h"
 #include "services/DossierTravail.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
@@ -35,6 +38,7 @@
 #include "tests/support/ImprimanteEnregistreuse.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "views/Synthese.h"
 
 namespace tn {
 namespace {
@@ -396,6 +400,71 @@ TEST_F(FenetreSyntheseTest, ThePrintMenuPrintsWithoutShowingTheWindow) {
   int apres = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) apres += qobject_cast<TFSynthese*>(w) != nullptr;
   EXPECT_EQ(apres, montrees) << "the window went with the printout";
+}
+
+// A screen reader gets every cell of every page as the page shows it: the cell's figure, named by
+// its firm (the average on the last row) and its column's heading, in either language; the figure
+// is the one computed for that firm and that column, and the one the cell draws.
+TEST_F(FenetreSyntheseTest, AScreenReaderGetsEachFigureWithItsFirmAndColumnInBothLanguages) {
+  for (int e = 0; e < NombreEntreprises; ++e) {
+    VentesReellesA[e][1] = 1000.0f + 111.0f * static_cast<float>(e);
+    VentesReellesB[e][1] = 2000.0f + 7.0f * static_cast<float>(e);
+  }
+  QAccessible::setActive(true);
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(langue);
+    services.catalogue.ChangerLangue(langue);
+    auto f = Ouvrir();
+    const Synthese attendu =
+        CalculerSynthese(Monnaies(), AnneeCourante, NombreEntreprises, SeparateurDecimal());
+    int lues = 0;
+    for (int t = 0; t < NB_PAGES_SYNTHESE; ++t) {
+      f->Page->setCurrentIndex(t);
+      const PageSynthese& page = attendu.pages[static_cast<std::size_t>(t)];
+      // Where each heading stands, as the page shows it.
+      std::map<QString, int> colonnes{{f->LabelsEntreprises[static_cast<std::size_t>(t)]->text(), 0}};
+      for (std::size_t k = 0; k < f->Entetes[static_cast<std::size_t>(t)].size(); ++k) {
+        QStringList lignes;
+        for (const QLabel* l : f->Entetes[static_cast<std::size_t>(t)][k])
+          if (l != nullptr) lignes << l->text();
+        colonnes[lignes.join(QLatin1Char(' ')).simplified()] = static_cast<int>(k) + 1;
+      }
+      std::map<QString, int> rangs{{QString::fromStdString(Msg("Synthese_Moyenne")), -1}};
+      for (int e = 0; e < NombreEntreprises; ++e) rangs[QString::fromStdString(NomEntreprise[e])] = e;
+      for (QWidget* w : f->findChildren<CelluleSynthese*>()) {
+        auto* cellule = static_cast<CelluleSynthese*>(w);
+        if (!f->P[static_cast<std::size_t>(t)]->isAncestorOf(cellule)) continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cellule);
+        ASSERT_NE(iface, nullptr);
+        const QString nom = iface->text(QAccessible::Name);
+        const QString valeur = iface->text(QAccessible::Value);
+        SCOPED_TRACE(nom.toStdString());
+        EXPECT_EQ(valeur, cellule->Texte());
+        const auto colonne = colonnes.find(nom);
+        if (colonne != colonnes.end()) {
+          // The firms' names, read as the column headed by them.
+          EXPECT_EQ(colonne->second, 0);
+          continue;
+        }
+        const qsizetype virgule = nom.indexOf(QStringLiteral(", "));
+        ASSERT_GT(virgule, 0);
+        const auto rang = rangs.find(nom.left(virgule));
+        const auto k = colonnes.find(nom.mid(virgule + 2));
+        ASSERT_NE(rang, rangs.end());
+        ASSERT_NE(k, colonnes.end());
+        ASSERT_GT(k->second, 0);
+        const std::string chiffre =
+            rang->second < 0
+                ? page.moyennes[static_cast<std::size_t>(k->second - 1)]
+                : page.lignes[static_cast<std::size_t>(rang->second)][static_cast<std::size_t>(k->second)];
+        EXPECT_EQ(valeur.toStdString(), chiffre);
+        ++lues;
+      }
+    }
+    EXPECT_GT(lues, 0);
+    f->close();
+  }
+  QAccessible::setActive(false);
 }
 
 }  // namespace
