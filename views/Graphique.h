@@ -173,6 +173,9 @@ class Graphique {
   // While bars are drawn whose values need the plot's room, the columns a legend under the plot
   // stands in at least, its names cut with "…" to fit (0: as many as its names leave room for).
   int colonnesLegendeForcees = 0;
+  // While bars are drawn whose values find no column clear of the other bars: the lines tying them
+  // may run over the bars' fronts.
+  bool liensSurBarres = false;
   // The room of a name in the legend: where its columns are forced, short of the next entry's swatch.
   int LargeurNomLegende() const {
     return colonnesLegendeForcees > 1 ? std::max(1, largeurEntreeLegende - 17) : largeurEntreeLegende;

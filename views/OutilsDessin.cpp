@@ -462,6 +462,25 @@ Boite PlaceurEtiquettes::Ecartee(const Boite& b) const {
   return {b.gauche - x, b.haut - y, b.droite + x, b.bas + y};
 }
 
+namespace {
+
+// Whether an end of one segment lies within half a unit of the other: drawn in whole pixels, the
+// two would meet.
+bool Frolent(const Encombrement::Segment& a, const Encombrement::Segment& b) {
+  const auto distance = [](double x, double y, const Encombrement::Segment& s) {
+    const double dx = s.x2 - s.x1;
+    const double dy = s.y2 - s.y1;
+    const double l = dx * dx + dy * dy;
+    const double t = l == 0 ? 0 : std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / l, 0.0, 1.0);
+    return std::hypot(x - s.x1 - t * dx, y - s.y1 - t * dy);
+  };
+  constexpr double kDemiPixel = 0.5;
+  return distance(a.x1, a.y1, b) < kDemiPixel || distance(a.x2, a.y2, b) < kDemiPixel ||
+         distance(b.x1, b.y1, a) < kDemiPixel || distance(b.x2, b.y2, a) < kDemiPixel;
+}
+
+}  // namespace
+
 bool Croisent(const Encombrement::Segment& a, const Encombrement::Segment& b) {
   const auto cote = [](const Encombrement::Segment& s, double x, double y) {
     const double c = (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1);
@@ -515,8 +534,13 @@ void PlaceurEtiquettes::PlacerGroupes(const std::vector<Reliee>& etiquettes,
     std::optional<double> manqueGroupe;
     std::optional<double> manqueGroupeBas;
     bool range = false;
-    for (const bool joindre : {false, true}) {
-      if (joindre && mobiles.empty()) break;
+    // Last, where the chart allows it, the lines may run over the marks' areas, the labels keeping
+    // clear of them: a column low over a year's short bars beside its tall ones, rather than a
+    // year's values left out.
+    for (const auto& [joindre, surBarres] :
+         {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
+      if (surBarres && !liensSurMarques) break;
+      if (joindre && mobiles.empty() && !surBarres) continue;
       defaire();
       groupe = seuls;
       if (joindre) {
@@ -537,7 +561,7 @@ void PlaceurEtiquettes::PlacerGroupes(const std::vector<Reliee>& etiquettes,
       double manqueDessous = 0;
       for (const std::vector<std::size_t>* cote : {&dessus, &dessous}) {
         double m = 0;
-        range = range && (cote->empty() || PlacerColonne(etiquettes, *cote, places, m));
+        range = range && (cote->empty() || PlacerColonne(etiquettes, *cote, places, m, surBarres));
         (cote == &dessus ? manqueHaut : manqueDessous) = m;
       }
       if (range) break;
@@ -660,7 +684,8 @@ bool PlaceurEtiquettes::PlacerEscalier(const std::vector<Reliee>& etiquettes,
 
 bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
                                       const std::vector<std::size_t>& groupe,
-                                      std::vector<PlaceReliee>& places, double& manqueColonne) {
+                                      std::vector<PlaceReliee>& places, double& manqueColonne,
+                                      bool surBarres) {
   // The labels written level, one a line, in a column within the group's columns, lifted over
   // the marks (or, below them, lowered under them) past whatever stands there; the lines fan out
   // from the marks to the near sides of their labels, the nearest mark's to the line nearest the
@@ -743,6 +768,18 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
       const std::optional<double> y = dessous ? HauteurLibre(prises, limite, total, limite, plancher)
                                               : HauteurLibre(prises, limite - total, total, plafond, limite);
       if (!y) break;
+      // Over bars of any height the lines fan in by their slopes towards the column's middle, the
+      // steepest to the line nearest the marks: of two marks, the one whose line would come in
+      // under the other's takes the line under it, so that neither crosses the other.
+      if (surBarres) {
+        const double milieu = *y + total / 2;
+        const auto pente = [&](std::size_t i) {
+          const double dx = distance(i);
+          return dx == 0 ? std::numeric_limits<double>::infinity() : std::abs(etiquettes[i].y - milieu) / dx;
+        };
+        std::stable_sort(c.lignes.begin(), c.lignes.end(),
+                         [&](std::size_t a, std::size_t b) { return pente(a) > pente(b); });
+      }
       // Line k's box; the lines run from the marks' end outwards.
       const auto boite = [&](std::size_t k, const Reliee& e) {
         const double haut = dessous ? *y + static_cast<double>(k) * pasLigne
@@ -760,9 +797,14 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
                 ? Encombrement::Segment{e.x, e.y, std::clamp(e.x, b.gauche, b.droite),
                                         dessous ? b.haut : b.bas}
                 : Encombrement::Segment{e.x, e.y, e.x < g ? b.gauche : b.droite, (b.haut + b.bas) / 2};
-        for (const Boite& z : dedans.Zones()) net = net && !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, z);
+        // An upright line placed before is an area of no width, which no line crosses.
+        for (const Boite& z : dedans.Zones())
+          net =
+              net && ((surBarres && z.droite > z.gauche) || !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, z));
         for (const Boite& v : voisines) net = net && !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, v);
-        for (const Encombrement::Segment& l : liens) net = net && !Croisent(l, lien);
+        // Over the bars the lines run close: one that grazes another would cross it once drawn.
+        for (const Encombrement::Segment& l : liens)
+          net = net && !Croisent(l, lien) && !(surBarres && Frolent(l, lien));
         for (std::size_t j = 0; j < k && net; ++j)
           net = !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, boite(j, etiquettes[c.lignes[j]]));
         liens.push_back(lien);
