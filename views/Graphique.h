@@ -392,6 +392,13 @@ class Graphique {
   // from `hautCadre` down.
   ValeursPlacees PlacerValeursBarres(Canvas& canvas, double hautCadre);
   void EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees);
+  // The values the bars' ends left no room for, once placed by the placer (`boites`, in the order of
+  // `attentes`; `rangs`: where a value already placed beside its bar stands among the places): each
+  // placed, tied to its bar, or counted as left out, and the room the chart lacks for them.
+  void RangerValeursReliees(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees,
+                            const std::vector<PlaceurEtiquettes::PlaceReliee>& boites,
+                            const std::vector<ValeursPlacees::Place>& attentes,
+                            const std::vector<std::optional<std::size_t>>& rangs);
 };
 
 // Whole percentages of the parts that add up to 100: each share cut down, then a point more to the

@@ -365,10 +365,6 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, 
                ? static_cast<std::size_t>(&e - valeurs.somme.data())
                : valeurs.somme.size() + static_cast<std::size_t>(&e - valeurs.firmes.data());
   };
-  const auto valeur = [&](const Place& p) -> const ValeurBarre& {
-    return p.valeur < valeurs.somme.size() ? valeurs.somme[p.valeur]
-                                           : valeurs.firmes[p.valeur - valeurs.somme.size()];
-  };
   const auto ecrire = [&](const ValeurBarre& e,
                           const std::vector<std::pair<std::vector<Boite>, bool>>& facons) {
     for (const auto& [candidats, debout] : facons) {
@@ -416,7 +412,19 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, 
   }
   // The lines first, under the values, from the bar's end to the box of a value away from it,
   // nearer another bar or over a line.
-  const std::vector<PlaceurEtiquettes::PlaceReliee> boites = placeur.PlacerRelies(reliees);
+  RangerValeursReliees(canvas, placeur, placees, placeur.PlacerRelies(reliees), attentes, rangs);
+}
+
+void Graphique::RangerValeursReliees(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees,
+                                     const std::vector<PlaceurEtiquettes::PlaceReliee>& boites,
+                                     const std::vector<ValeursPlacees::Place>& attentes,
+                                     const std::vector<std::optional<std::size_t>>& rangs) {
+  const ValeursBarres& valeurs = placees.valeurs;
+  std::vector<ValeursPlacees::Place>& places = placees.places;
+  const auto valeur = [&](const ValeursPlacees::Place& p) -> const ValeurBarre& {
+    return p.valeur < valeurs.somme.size() ? valeurs.somme[p.valeur]
+                                           : valeurs.firmes[p.valeur - valeurs.somme.size()];
+  };
   // The values over the bars left out, by year.
   std::map<double, int> omises;
   std::map<double, int> omisesDessous;
@@ -452,7 +460,7 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, 
   // in its way, a line for each value the year left out.
   placees.manque = placeur.Manque();
   placees.manqueBas = placeur.ManqueBas();
-  const double ligne = mesure("0", false).second + 2;
+  const double ligne = MesureEtiquette(canvas, "0", false, facteurX, facteurY).second + 2;
   for (const auto& [annee, n] : omises) placees.manque = std::max(placees.manque, n * ligne);
   for (const auto& [annee, n] : omisesDessous) placees.manqueBas = std::max(placees.manqueBas, n * ligne);
 }
