@@ -272,7 +272,8 @@ void Graphique::DessineLegende(Canvas& canvas) {
   int Y0 = hautGraphe + hauteurGraphe + baisseAxe + 22;
   if (legende == LEGENDE_DROITE) {
     X0 = gaucheGraphe + largeurGraphe + margeDroite;
-    Y0 = hautGraphe + 50;
+    // At the plot's top as the chart was given it, wherever its bars' values lowered the plot.
+    Y0 = hautGraphe - leveeAxe + 50;
   }
   canvas.brosse = {COULEUR_BLANC, BROSSE_PLEINE};
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};

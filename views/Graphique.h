@@ -173,6 +173,9 @@ class Graphique {
   // While bars are drawn whose values need the plot's room, the columns a legend under the plot
   // stands in at least, its names cut with "…" to fit (0: as many as its names leave room for).
   int colonnesLegendeForcees = 0;
+  // While bars are drawn whose values find no column clear of the other bars: the lines tying them
+  // may run over the bars' fronts.
+  bool liensSurBarres = false;
   // The room of a name in the legend: where its columns are forced, short of the next entry's swatch.
   int LargeurNomLegende() const {
     return colonnesLegendeForcees > 1 ? std::max(1, largeurEntreeLegende - 17) : largeurEntreeLegende;
@@ -389,6 +392,13 @@ class Graphique {
   // from `hautCadre` down.
   ValeursPlacees PlacerValeursBarres(Canvas& canvas, double hautCadre);
   void EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees);
+  // The values the bars' ends left no room for, once placed by the placer (`boites`, in the order of
+  // `attentes`; `rangs`: where a value already placed beside its bar stands among the places): each
+  // placed, tied to its bar, or counted as left out, and the room the chart lacks for them.
+  void RangerValeursReliees(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees,
+                            const std::vector<PlaceurEtiquettes::PlaceReliee>& boites,
+                            const std::vector<ValeursPlacees::Place>& attentes,
+                            const std::vector<std::optional<std::size_t>>& rangs);
 };
 
 // Whole percentages of the parts that add up to 100: each share cut down, then a point more to the

@@ -109,8 +109,13 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   ValeursPlacees placees = PlacerValeursBarres(canvas, hautCadre);
   const auto manque = [](const ValeursPlacees& p) { return p.manque > 0 || p.manqueBas > 0; };
   const auto fairePlace = [&] {
-    const int leveeMax = hauteurGraphe / 2;
-    for (int levee = 0, baisse = 0, passe = 0; manque(placees) && levee + baisse < leveeMax && passe < 4;
+    // Half the plot at most; where the lines run over the bars, three quarters, the last resort
+    // before values are left out.
+    const int leveeMax = liensSurBarres ? hauteurGraphe * 3 / 4 : hauteurGraphe / 2;
+    // A few passes, each by what the last lacked; more where the lines run over the bars, whose
+    // columns lack a little more at each pass as the lines grow steeper.
+    const int passes = liensSurBarres ? 12 : 4;
+    for (int levee = 0, baisse = 0, passe = 0; manque(placees) && levee + baisse < leveeMax && passe < passes;
          ++passe) {
       // The bars beside the column shrink with the plot: a little more than the room lacking.
       if (placees.manque > 0) levee += static_cast<int>(std::ceil(placees.manque * 1.1)) + 2;
@@ -145,6 +150,21 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
       GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
       placees = std::move(premieres);
     }
+  }
+  // A year whose tall bars leave no column clear of the others' fronts: the lines to its column may
+  // run over them, so that no value is left out.
+  if (manque(placees)) {
+    liensSurBarres = true;
+    placees = PlacerValeursBarres(canvas, hautCadre);
+    if (manque(placees)) {
+      ValeursPlacees premieres = placees;
+      fairePlace();
+      if (manque(placees)) {
+        GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
+        placees = std::move(premieres);
+      }
+    }
+    liensSurBarres = false;
   }
 
   DessineAxeY(canvas, false);
@@ -196,6 +216,7 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   const Boite cadre{x0 + 1, hautCadre, x0 + largeurGraphe + kRelief,
                     static_cast<double>(hautGraphe + hauteurGraphe + baisseAxe)};
   PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY, 1);
+  placeur.PermettreLiensSurMarques(liensSurBarres);
   placeur.EcartEtiquettes(static_cast<double>(canvas.LargeurTexte("0")) / 3 / facteurX, 1.0 / facteurY);
   // A year's column may stand over the relief of its last bar and over the start of the next year,
   // high over its bars; the last year's, in the margin right of the plot, short of a legend there.
@@ -254,12 +275,21 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
                            {x2, haut - kRelief, x2 + kRelief, bas - kRelief},
                            auDela});
   };
+  // A value of 0 draws no bar; its value is written on the zero line where the bar would stand, as
+  // a curve writes its point's 0, read against the place its bar would take.
+  const auto zero = [&](double x1, double x2) { return placeur.Marque({{x1, y0, x2, y0}}); };
   for (int a = d + 1; a <= AC; ++a) {
     for (int f = 0; f < N; ++f) {
       if (!entrepriseSelectionnee[Indice(f + 1)]) continue;
       const float v = Valeur(f, a);
-      if (v == 0) continue;
       const int k = rangs[Indice(f)];
+      if (v == 0) {
+        const TraceFirme t = Trace(f);
+        valeurs.firmes.push_back({sa(a) + (k + 1) * bw, y0, 0,
+                                  zero(sa(a) + bw * (k + 0.5), sa(a) + bw * (k + 1.5) - 1),
+                                  CouleurTraitLisible(t.couleur, COULEUR_FOND_GRAPHIQUE), sa(a)});
+        continue;
+      }
       const Rect r{DX(sa(a) + bw * (k + 0.5)), DY(YV(v)), DX(sa(a) + bw * (k + 1.5) - 1), DY(y0)};
       const TraceFirme t = Trace(f);
       if (dessiner) DessineBarre(canvas, r, v, StyleRempli(StyleEntreprise[f], t.marque), t.couleur);
@@ -267,6 +297,9 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
                                 barre(sa(a) + bw * (k + 0.5), sa(a) + bw * (k + 1.5) - 1, v),
                                 CouleurTraitLisible(t.couleur, COULEUR_FOND_GRAPHIQUE), sa(a)});
     }
+    if (somme && sommes[Indice(a)] == 0)
+      valeurs.somme.push_back({sa(a) + (n + 1) * bw, y0, 0,
+                               zero(sa(a) + bw * (n + 0.5), sa(a) + bw * (n + 1.5)), COULEUR_NOIR, sa(a)});
     if (somme && sommes[Indice(a)] != 0) {
       const float v = sommes[Indice(a)];
       const Rect r = RectBarre(n, a, v);
@@ -303,7 +336,7 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, 
   // further out past the bars in its way but not far.
   const auto auBout = [&](std::vector<Boite>& candidats, const ValeurBarre& e, bool debout, bool auPied) {
     const auto [l, h] = mesure(TexteValeurGraphique(e.v), debout);
-    const bool dessus = (e.v > 0) != auPied;
+    const bool dessus = (e.v >= 0) != auPied;
     const double depart = auPied ? y0 : e.bout;
     for (double ecart = kEcartEtiquette; ecart <= kRelief + 2 * kEcartEtiquette + h; ecart += 1) {
       const double haut = dessus ? depart - ecart - h : depart + ecart;
@@ -315,7 +348,7 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, 
   const auto aGauche = [&](std::vector<Boite>& candidats, const ValeurBarre& e, bool debout) {
     const auto [l, h] = mesure(TexteValeurGraphique(e.v), debout);
     const double droite = e.centre - bw / 2.0 - kEcartEtiquette;
-    const double haut = e.v > 0 ? e.bout : e.bout - h;
+    const double haut = e.v >= 0 ? e.bout : e.bout - h;
     candidats.push_back({droite - l, haut, droite, haut + h});
   };
   // The candidates of one way of writing, then of the next; a value none of them has room for is
@@ -331,10 +364,6 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, 
     return &e >= valeurs.somme.data() && &e < valeurs.somme.data() + valeurs.somme.size()
                ? static_cast<std::size_t>(&e - valeurs.somme.data())
                : valeurs.somme.size() + static_cast<std::size_t>(&e - valeurs.firmes.data());
-  };
-  const auto valeur = [&](const Place& p) -> const ValeurBarre& {
-    return p.valeur < valeurs.somme.size() ? valeurs.somme[p.valeur]
-                                           : valeurs.firmes[p.valeur - valeurs.somme.size()];
   };
   const auto ecrire = [&](const ValeurBarre& e,
                           const std::vector<std::pair<std::vector<Boite>, bool>>& facons) {
@@ -383,7 +412,19 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, 
   }
   // The lines first, under the values, from the bar's end to the box of a value away from it,
   // nearer another bar or over a line.
-  const std::vector<PlaceurEtiquettes::PlaceReliee> boites = placeur.PlacerRelies(reliees);
+  RangerValeursReliees(canvas, placeur, placees, placeur.PlacerRelies(reliees), attentes, rangs);
+}
+
+void Graphique::RangerValeursReliees(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees,
+                                     const std::vector<PlaceurEtiquettes::PlaceReliee>& boites,
+                                     const std::vector<ValeursPlacees::Place>& attentes,
+                                     const std::vector<std::optional<std::size_t>>& rangs) {
+  const ValeursBarres& valeurs = placees.valeurs;
+  std::vector<ValeursPlacees::Place>& places = placees.places;
+  const auto valeur = [&](const ValeursPlacees::Place& p) -> const ValeurBarre& {
+    return p.valeur < valeurs.somme.size() ? valeurs.somme[p.valeur]
+                                           : valeurs.firmes[p.valeur - valeurs.somme.size()];
+  };
   // The values over the bars left out, by year.
   std::map<double, int> omises;
   std::map<double, int> omisesDessous;
@@ -392,7 +433,7 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, 
     const Boite& b = boites[i].boite;
     // No room over its own year's bars: left out, the read-out giving it.
     if (!boites[i].posee) {
-      ++(e.v > 0 ? omises : omisesDessous)[e.annee];
+      ++(e.v >= 0 ? omises : omisesDessous)[e.annee];
       continue;
     }
     // Stacked in its year's column: level, always tied to its bar.
@@ -419,7 +460,7 @@ void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, 
   // in its way, a line for each value the year left out.
   placees.manque = placeur.Manque();
   placees.manqueBas = placeur.ManqueBas();
-  const double ligne = mesure("0", false).second + 2;
+  const double ligne = MesureEtiquette(canvas, "0", false, facteurX, facteurY).second + 2;
   for (const auto& [annee, n] : omises) placees.manque = std::max(placees.manque, n * ligne);
   for (const auto& [annee, n] : omisesDessous) placees.manqueBas = std::max(placees.manqueBas, n * ligne);
 }

@@ -335,6 +335,55 @@ void Nuage::DessinerNuage(Canvas& canvas, TailleVue fenetre) {
   for (const TextePlace& t : legendes) Texte(canvas, t.x, t.y, t.texte);
 }
 
+namespace {
+
+// The line tying a moved year to its point: it ends in the middle of the year's near side, or on
+// its top or foot over or under the point.
+Encombrement::Segment LienAnnee(const Boite& b, double px, double py) {
+  const double x = std::clamp(px, b.gauche, b.droite);
+  const double y = x == px ? std::clamp(py, b.haut, b.bas) : (b.haut + b.bas) / 2;
+  return {px, py, x, y};
+}
+
+// Two years of the same size whose lines cross, or one of whose lines runs through the other
+// year, change places where that mends them: the lines end up side by side, each clear of the
+// other years.
+void DemelerLiens(std::vector<PlaceurEtiquettes::PlaceReliee>& boites,
+                  const std::vector<std::pair<double, double>>& points) {
+  const auto lien = [&](std::size_t i) {
+    return LienAnnee(boites[i].boite, points[i].first, points[i].second);
+  };
+  const auto memeTaille = [&](const Boite& a, const Boite& b) {
+    return a.droite - a.gauche == b.droite - b.gauche && a.bas - a.haut == b.bas - b.haut;
+  };
+  const auto fautes = [&](std::size_t i, std::size_t j) {
+    const Encombrement::Segment a = lien(i);
+    const Encombrement::Segment b = lien(j);
+    const Boite& bi = boites[i].boite;
+    const Boite& bj = boites[j].boite;
+    return (Croisent(a, b) ? 1 : 0) + (Traverse(a.x1, a.y1, a.x2, a.y2, bj) ? 1 : 0) +
+           (Traverse(b.x1, b.y1, b.x2, b.y2, bi) ? 1 : 0);
+  };
+  // Each exchange mends a pair; a bound on the rounds keeps a cycle of exchanges from running on.
+  for (std::size_t tour = 0, n = boites.size(); tour < 4 * n; ++tour) {
+    bool echange = false;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < i; ++j) {
+        if (!memeTaille(boites[i].boite, boites[j].boite)) continue;
+        const int avant = fautes(i, j);
+        if (avant == 0) continue;
+        std::swap(boites[i].boite, boites[j].boite);
+        if (fautes(i, j) < avant)
+          echange = true;
+        else
+          std::swap(boites[i].boite, boites[j].boite);
+      }
+    if (!echange) break;
+  }
+}
+
+}  // namespace
+
 void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<TextePlace>& legendes) {
   // A year stands right of its point, or else left of it, over it or under it, clear of every circle,
   // the axes, the legends and the other years, and nearer its own point than any other; where ten
@@ -410,44 +459,13 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
   // nearest, and is tied to the point by a line in the firm's colour from the circle's edge, drawn
   // under the years; so every point keeps its year.
   std::vector<PlaceurEtiquettes::PlaceReliee> boites = placeur.PlacerRelies(reliees);
-  // Two years of the same size whose lines cross, or one of whose lines runs through the other
-  // year, change places where that mends them: the lines end up side by side, each clear of the
-  // other years.
-  // A line ends in the middle of the year's near side, or on its top or foot over or under the point.
+  std::vector<std::pair<double, double>> centres;
+  centres.reserve(pointsRelies.size());
+  for (const PointNuage* p : pointsRelies) centres.push_back({p->x, p->y});
+  DemelerLiens(boites, centres);
   const auto lien = [&](std::size_t i) {
-    const Boite& b = boites[i].boite;
-    const PointNuage& p = *pointsRelies[i];
-    const double x = std::clamp(p.x, b.gauche, b.droite);
-    const double y = x == p.x ? std::clamp(p.y, b.haut, b.bas) : (b.haut + b.bas) / 2;
-    return Encombrement::Segment{p.x, p.y, x, y};
+    return LienAnnee(boites[i].boite, pointsRelies[i]->x, pointsRelies[i]->y);
   };
-  const auto memeTaille = [&](const Boite& a, const Boite& b) {
-    return a.droite - a.gauche == b.droite - b.gauche && a.bas - a.haut == b.bas - b.haut;
-  };
-  const auto fautes = [&](std::size_t i, std::size_t j) {
-    const Encombrement::Segment a = lien(i);
-    const Encombrement::Segment b = lien(j);
-    const Boite& bi = boites[i].boite;
-    const Boite& bj = boites[j].boite;
-    return (Croisent(a, b) ? 1 : 0) + (Traverse(a.x1, a.y1, a.x2, a.y2, bj) ? 1 : 0) +
-           (Traverse(b.x1, b.y1, b.x2, b.y2, bi) ? 1 : 0);
-  };
-  // Each exchange mends a pair; a bound on the rounds keeps a cycle of exchanges from running on.
-  for (std::size_t tour = 0, n = boites.size(); tour < 4 * n; ++tour) {
-    bool echange = false;
-    for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t j = 0; j < i; ++j) {
-        if (!memeTaille(boites[i].boite, boites[j].boite)) continue;
-        const int avant = fautes(i, j);
-        if (avant == 0) continue;
-        std::swap(boites[i].boite, boites[j].boite);
-        if (fautes(i, j) < avant)
-          echange = true;
-        else
-          std::swap(boites[i].boite, boites[j].boite);
-      }
-    if (!echange) break;
-  }
   for (std::size_t i = 0; i < boites.size(); ++i) {
     const PointNuage& p = *pointsRelies[i];
     const Boite& b = boites[i].boite;

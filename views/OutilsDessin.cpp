@@ -38,6 +38,9 @@ constexpr std::array<std::pair<Couleur, Couleur>, 17> kTeintes = {{
 }};
 // clang-format on
 
+// A column set beside a mark stands at its gap from it, however the sums round.
+constexpr double kArrondi = 1e-9;
+
 // The gradient's direction, a little short of 45 degrees as the charts have always drawn it.
 constexpr double kAngle = 0.785375;
 
@@ -318,6 +321,19 @@ bool PlaceurEtiquettes::PlusPres(const Boite& b, int marque) const {
   return true;
 }
 
+// What stands in the way of the tied labels, areas and rules, in the order of their left ends; the
+// sweep keeps those that reach the columns of the label in hand, dropping each once the labels have
+// passed it.
+struct PlaceurEtiquettes::Balayage {
+  using Obstacle = ObstacleBalaye;
+  std::vector<Obstacle> tous;
+  std::vector<Obstacle> actifs;
+  std::vector<Obstacle> posees;
+  std::vector<std::pair<double, double>> prises;
+  std::vector<std::pair<double, double>> prisesZones;
+  bool libre = true;
+};
+
 std::vector<PlaceurEtiquettes::PlaceReliee> PlaceurEtiquettes::PlacerRelies(
     const std::vector<Reliee>& etiquettes) {
   std::vector<PlaceReliee> places(etiquettes.size());
@@ -340,119 +356,120 @@ std::vector<PlaceurEtiquettes::PlaceReliee> PlaceurEtiquettes::PlacerRelies(
   std::sort(ordre.begin(), ordre.end(),
             [&](std::size_t a, std::size_t b) { return voulues[a].gauche < voulues[b].gauche; });
 
-  // What stands in the way, areas and rules, in the order of their left ends; the sweep keeps
-  // those that reach the columns of the label in hand, dropping each once the labels have passed it.
-  struct Obstacle {
-    double gauche;
-    double droite;
-    Boite zone;
-    std::optional<Encombrement::Segment> trait;
-    bool etiquette = false;
-  };
-  std::vector<Obstacle> tous;
+  Balayage balayage;
+  std::vector<Balayage::Obstacle>& tous = balayage.tous;
   tous.reserve(obstacles.Zones().size() + obstacles.Traits().size() + etiquettesPosees.size());
   for (const Boite& z : obstacles.Zones()) tous.push_back({z.gauche, z.droite, z, std::nullopt});
   for (const Encombrement::Segment& t : obstacles.Traits())
     tous.push_back({std::min(t.x1, t.x2), std::max(t.x1, t.x2), {}, t});
   for (const Boite& e : etiquettesPosees) tous.push_back({e.gauche, e.droite, e, std::nullopt, true});
   std::sort(tous.begin(), tous.end(),
-            [](const Obstacle& a, const Obstacle& b) { return a.gauche < b.gauche; });
+            [](const Balayage::Obstacle& a, const Balayage::Obstacle& b) { return a.gauche < b.gauche; });
 
-  // The free height nearest the wanted one in the columns gauche .. droite among `parmi`: clear of
-  // everything, or else, where allowed, of the areas alone (the lines run under a label's ground);
-  // between the labels nearest above and below the point at height `ancre`, where one is given, so
-  // that the line tying the label to its point crosses no other label.
-  std::vector<std::pair<double, double>> prises;
-  std::vector<std::pair<double, double>> prisesZones;
-  bool libre = true;
-  const auto placer = [&](const std::vector<Obstacle>& parmi, double gauche, double droite, double voulu,
-                          double hauteur, std::optional<double> ancre) {
-    prises.clear();
-    prisesZones.clear();
-    double plafond = cadre.haut;
-    double plancher = cadre.bas;
-    for (const Obstacle& o : parmi) {
-      if (o.droite < gauche - marge || o.gauche > droite + marge) continue;
-      const auto h = o.trait       ? HauteursDans(*o.trait, gauche - marge, droite + marge, marge)
-                     : o.etiquette ? HauteursDans(Ecartee(o.zone), gauche - marge, droite + marge, marge)
-                                   : HauteursDans(o.zone, gauche - marge, droite + marge, marge);
-      if (!h) continue;
-      prises.push_back(*h);
-      if (!o.trait) prisesZones.push_back(*h);
-      if (o.etiquette && ancre && h->second <= *ancre) plafond = std::max(plafond, h->second);
-      if (o.etiquette && ancre && h->first >= *ancre) plancher = std::min(plancher, h->first);
-    }
-    std::optional<double> y = HauteurLibre(prises, voulu, hauteur, plafond, plancher);
-    libre = y.has_value();
-    if (!y && surTraits) y = HauteurLibre(prisesZones, voulu, hauteur, plafond, plancher);
-    return y;
-  };
-
-  std::vector<Obstacle> actifs;
-  std::vector<Obstacle> posees;
   std::size_t suivant = 0;
   for (const std::size_t i : ordre) {
     const Boite& v = voulues[i];
     const double hauteur = v.bas - v.haut;
-    const double largeur = v.droite - v.gauche;
     while (suivant < tous.size() && tous[suivant].gauche <= v.droite + marge)
-      actifs.push_back(tous[suivant++]);
-    std::erase_if(actifs, [&](const Obstacle& o) { return o.droite < v.gauche - marge; });
+      balayage.actifs.push_back(tous[suivant++]);
+    std::erase_if(balayage.actifs, [&](const Balayage::Obstacle& o) { return o.droite < v.gauche - marge; });
     Boite place = v;
     if (const std::optional<double> y =
-            placer(actifs, v.gauche, v.droite, v.haut, hauteur, etiquettes[i].y)) {
+            HauteurBalayee(balayage, balayage.actifs, v.gauche, v.droite, v.haut, hauteur, etiquettes[i].y)) {
       place = {v.gauche, *y, v.droite, *y + hauteur};
     } else {
-      // A column full from top to bottom: the nearest column beside it with room, met by a scan of
-      // everything, which crowded charts alone come to. Where none has room the label stays where
-      // it was wanted, within the frame.
-      std::vector<Obstacle> partout = tous;
-      partout.insert(partout.end(), posees.begin(), posees.end());
-      const double pas = largeur + marge;
-      for (int k = 1; pas > 0; ++k) {
-        bool dedans = false;
-        std::optional<double> y;
-        for (const int sens : {1, -1}) {
-          const double gauche = v.gauche + sens * k * pas;
-          if (gauche < cadre.gauche || gauche + largeur > cadre.droite) continue;
-          dedans = true;
-          if ((y = placer(partout, gauche, gauche + largeur, v.haut, hauteur, std::nullopt))) {
-            place = {gauche, *y, gauche + largeur, *y + hauteur};
-            break;
-          }
-        }
-        if (y || !dedans) break;
-      }
-      // Where no column beside has room either, in its own column over the labels in the way.
-      if (place.haut == v.haut && place.gauche == v.gauche)
-        if (const std::optional<double> y =
-                placer(partout, v.gauche, v.droite, v.haut, hauteur, std::nullopt))
-          place = {v.gauche, *y, v.droite, *y + hauteur};
-      place.haut = std::max(cadre.haut, std::min(place.haut, cadre.bas - hauteur));
-      place.bas = place.haut + hauteur;
+      place = PlaceAuLarge(balayage, v);
     }
-    places[i] = {place, libre, true, std::nullopt};
-    obstacles.Zone(place);
-    etiquettesPosees.push_back(place);
-    posees.push_back({place.gauche, place.droite, place, std::nullopt, true});
-    actifs.push_back(posees.back());
-    // The line that may tie it to its point: the labels placed after it keep off it, an upright
-    // line as an area of no width, which they never cross.
-    const Reliee& e = etiquettes[i];
-    const double x = std::clamp(e.x, place.gauche, place.droite);
-    const double y = std::clamp(e.y, place.haut, place.bas);
-    if (x == e.x) {
-      const Boite lien{x, std::min(y, e.y), x, std::max(y, e.y)};
-      obstacles.Zone(lien);
-      posees.push_back({x, x, lien, std::nullopt});
-    } else {
-      const Encombrement::Segment lien{e.x, e.y, x, y};
-      obstacles.Trait(e.x, e.y, x, y);
-      posees.push_back({std::min(x, e.x), std::max(x, e.x), {}, lien});
-    }
-    actifs.push_back(posees.back());
+    places[i] = {place, balayage.libre, true, std::nullopt};
+    PoserBalayee(balayage, etiquettes[i], place);
   }
   return places;
+}
+
+std::optional<double> PlaceurEtiquettes::HauteurBalayee(Balayage& balayage,
+                                                        const std::vector<ObstacleBalaye>& parmi,
+                                                        double gauche, double droite, double voulu,
+                                                        double hauteur, std::optional<double> ancre) {
+  // The free height nearest the wanted one in the columns gauche .. droite among `parmi`: clear of
+  // everything, or else, where allowed, of the areas alone (the lines run under a label's ground);
+  // between the labels nearest above and below the point at height `ancre`, where one is given, so
+  // that the line tying the label to its point crosses no other label.
+  std::vector<std::pair<double, double>>& prises = balayage.prises;
+  std::vector<std::pair<double, double>>& prisesZones = balayage.prisesZones;
+  prises.clear();
+  prisesZones.clear();
+  double plafond = cadre.haut;
+  double plancher = cadre.bas;
+  for (const Balayage::Obstacle& o : parmi) {
+    if (o.droite < gauche - marge || o.gauche > droite + marge) continue;
+    const auto h = o.trait       ? HauteursDans(*o.trait, gauche - marge, droite + marge, marge)
+                   : o.etiquette ? HauteursDans(Ecartee(o.zone), gauche - marge, droite + marge, marge)
+                                 : HauteursDans(o.zone, gauche - marge, droite + marge, marge);
+    if (!h) continue;
+    prises.push_back(*h);
+    if (!o.trait) prisesZones.push_back(*h);
+    if (o.etiquette && ancre && h->second <= *ancre) plafond = std::max(plafond, h->second);
+    if (o.etiquette && ancre && h->first >= *ancre) plancher = std::min(plancher, h->first);
+  }
+  std::optional<double> y = HauteurLibre(prises, voulu, hauteur, plafond, plancher);
+  balayage.libre = y.has_value();
+  if (!y && surTraits) y = HauteurLibre(prisesZones, voulu, hauteur, plafond, plancher);
+  return y;
+}
+
+Boite PlaceurEtiquettes::PlaceAuLarge(Balayage& balayage, const Boite& v) {
+  // A column full from top to bottom: the nearest column beside it with room, met by a scan of
+  // everything, which crowded charts alone come to. Where none has room the label stays where
+  // it was wanted, within the frame.
+  const double hauteur = v.bas - v.haut;
+  const double largeur = v.droite - v.gauche;
+  Boite place = v;
+  std::vector<Balayage::Obstacle> partout = balayage.tous;
+  partout.insert(partout.end(), balayage.posees.begin(), balayage.posees.end());
+  const double pas = largeur + marge;
+  for (int k = 1; pas > 0; ++k) {
+    bool dedans = false;
+    std::optional<double> y;
+    for (const int sens : {1, -1}) {
+      const double gauche = v.gauche + sens * k * pas;
+      if (gauche < cadre.gauche || gauche + largeur > cadre.droite) continue;
+      dedans = true;
+      if ((y = HauteurBalayee(balayage, partout, gauche, gauche + largeur, v.haut, hauteur, std::nullopt))) {
+        place = {gauche, *y, gauche + largeur, *y + hauteur};
+        break;
+      }
+    }
+    if (y || !dedans) break;
+  }
+  // Where no column beside has room either, in its own column over the labels in the way.
+  if (place.haut == v.haut && place.gauche == v.gauche)
+    if (const std::optional<double> y =
+            HauteurBalayee(balayage, partout, v.gauche, v.droite, v.haut, hauteur, std::nullopt))
+      place = {v.gauche, *y, v.droite, *y + hauteur};
+  place.haut = std::max(cadre.haut, std::min(place.haut, cadre.bas - hauteur));
+  place.bas = place.haut + hauteur;
+  return place;
+}
+
+void PlaceurEtiquettes::PoserBalayee(Balayage& balayage, const Reliee& e, const Boite& place) {
+  obstacles.Zone(place);
+  etiquettesPosees.push_back(place);
+  balayage.posees.push_back({place.gauche, place.droite, place, std::nullopt, true});
+  balayage.actifs.push_back(balayage.posees.back());
+  // The line that may tie it to its point: the labels placed after it keep off it, an upright
+  // line as an area of no width, which they never cross.
+  const double x = std::clamp(e.x, place.gauche, place.droite);
+  const double y = std::clamp(e.y, place.haut, place.bas);
+  if (x == e.x) {
+    const Boite lien{x, std::min(y, e.y), x, std::max(y, e.y)};
+    obstacles.Zone(lien);
+    balayage.posees.push_back({x, x, lien, std::nullopt});
+  } else {
+    const Encombrement::Segment lien{e.x, e.y, x, y};
+    obstacles.Trait(e.x, e.y, x, y);
+    balayage.posees.push_back({std::min(x, e.x), std::max(x, e.x), {}, lien});
+  }
+  balayage.actifs.push_back(balayage.posees.back());
 }
 
 Boite PlaceurEtiquettes::Ecartee(const Boite& b) const {
@@ -461,6 +478,25 @@ Boite PlaceurEtiquettes::Ecartee(const Boite& b) const {
   const double y = std::max(0.0, ecartY - marge);
   return {b.gauche - x, b.haut - y, b.droite + x, b.bas + y};
 }
+
+namespace {
+
+// Whether an end of one segment lies within half a unit of the other: drawn in whole pixels, the
+// two would meet.
+bool Frolent(const Encombrement::Segment& a, const Encombrement::Segment& b) {
+  const auto distance = [](double x, double y, const Encombrement::Segment& s) {
+    const double dx = s.x2 - s.x1;
+    const double dy = s.y2 - s.y1;
+    const double l = dx * dx + dy * dy;
+    const double t = l == 0 ? 0 : std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / l, 0.0, 1.0);
+    return std::hypot(x - s.x1 - t * dx, y - s.y1 - t * dy);
+  };
+  constexpr double kDemiPixel = 0.5;
+  return distance(a.x1, a.y1, b) < kDemiPixel || distance(a.x2, a.y2, b) < kDemiPixel ||
+         distance(b.x1, b.y1, a) < kDemiPixel || distance(b.x2, b.y2, a) < kDemiPixel;
+}
+
+}  // namespace
 
 bool Croisent(const Encombrement::Segment& a, const Encombrement::Segment& b) {
   const auto cote = [](const Encombrement::Segment& s, double x, double y) {
@@ -515,8 +551,13 @@ void PlaceurEtiquettes::PlacerGroupes(const std::vector<Reliee>& etiquettes,
     std::optional<double> manqueGroupe;
     std::optional<double> manqueGroupeBas;
     bool range = false;
-    for (const bool joindre : {false, true}) {
-      if (joindre && mobiles.empty()) break;
+    // Last, where the chart allows it, the lines may run over the marks' areas, the labels keeping
+    // clear of them: a column low over a year's short bars beside its tall ones, rather than a
+    // year's values left out.
+    for (const auto& [joindre, surBarres] :
+         {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
+      if (surBarres && !liensSurMarques) break;
+      if (joindre && mobiles.empty() && !surBarres) continue;
       defaire();
       groupe = seuls;
       if (joindre) {
@@ -537,7 +578,7 @@ void PlaceurEtiquettes::PlacerGroupes(const std::vector<Reliee>& etiquettes,
       double manqueDessous = 0;
       for (const std::vector<std::size_t>* cote : {&dessus, &dessous}) {
         double m = 0;
-        range = range && (cote->empty() || PlacerColonne(etiquettes, *cote, places, m));
+        range = range && (cote->empty() || PlacerColonne(etiquettes, *cote, places, m, surBarres));
         (cote == &dessus ? manqueHaut : manqueDessous) = m;
       }
       if (range) break;
@@ -658,9 +699,41 @@ bool PlaceurEtiquettes::PlacerEscalier(const std::vector<Reliee>& etiquettes,
   return tous;
 }
 
+// A column of a group's tied labels: where it stands, and its labels in the order of its lines.
+struct PlaceurEtiquettes::Colonne {
+  double gauche = 0;
+  double haut = 0;  // the top of its line nearest the marks
+  double longueur = 0;
+  std::vector<std::size_t> lignes;
+};
+
+// What every column tried for one group shares.
+struct PlaceurEtiquettes::MesureColonne {
+  bool dessous = false;
+  bool surBarres = false;
+  double largeur = 0;
+  double pasLigne = 0;
+  double total = 0;
+  double ecart = 0;  // between a line's end and the column's side
+  double bout = 0;   // the end of the marks nearest the column
+  double plafond = 0;
+  double plancher = 0;
+  // What stands across the group's columns and the labels there.
+  Encombrement dedans;
+  std::vector<Boite> voisines;
+  // Room the tries share, so that each does not allocate its own.
+  mutable std::vector<std::pair<double, double>> prises;
+  mutable std::vector<Encombrement::Segment> liens;
+};
+
+std::pair<double, double> PlaceurEtiquettes::TailleNiveau(const Reliee& e) {
+  return e.niveau.value_or(std::pair{e.voulue.droite - e.voulue.gauche, e.voulue.bas - e.voulue.haut});
+}
+
 bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
                                       const std::vector<std::size_t>& groupe,
-                                      std::vector<PlaceReliee>& places, double& manqueColonne) {
+                                      std::vector<PlaceReliee>& places, double& manqueColonne,
+                                      bool surBarres) {
   // The labels written level, one a line, in a column within the group's columns, lifted over
   // the marks (or, below them, lowered under them) past whatever stands there; the lines fan out
   // from the marks to the near sides of their labels, the nearest mark's to the line nearest the
@@ -668,29 +741,28 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
   // the column's first, to the column's foot; two beneath it would cross.
   const auto [gauche, droite] = *etiquettes[groupe.front()].groupe;
   const bool dessous = etiquettes[groupe.front()].voulue.haut >= etiquettes[groupe.front()].y;
-  const auto taille = [&](const Reliee& e) {
-    return e.niveau.value_or(std::pair{e.voulue.droite - e.voulue.gauche, e.voulue.bas - e.voulue.haut});
-  };
-  double largeur = 0;
+  MesureColonne m;
+  m.dessous = dessous;
+  m.surBarres = surBarres;
   double hauteur = 0;
-  double bout = dessous ? cadre.haut : cadre.bas;  // the end of the marks nearest the column
+  m.bout = dessous ? cadre.haut : cadre.bas;
   for (const std::size_t i : groupe) {
-    largeur = std::max(largeur, taille(etiquettes[i]).first);
-    hauteur = std::max(hauteur, taille(etiquettes[i]).second);
-    bout = dessous ? std::max(bout, etiquettes[i].y) : std::min(bout, etiquettes[i].y);
+    m.largeur = std::max(m.largeur, TailleNiveau(etiquettes[i]).first);
+    hauteur = std::max(hauteur, TailleNiveau(etiquettes[i]).second);
+    m.bout = dessous ? std::max(m.bout, etiquettes[i].y) : std::min(m.bout, etiquettes[i].y);
   }
-  const double pasLigne = hauteur + marge + std::max(marge, ecartY);
-  const double total = static_cast<double>(groupe.size()) * pasLigne;
-  const double ecart = marge + ecartX;  // between a line's end and the column's side
-  // A column set beside a mark stands at its gap from it, however the sums round.
-  constexpr double kArrondi = 1e-9;
+  const double largeur = m.largeur;
+  m.pasLigne = hauteur + marge + std::max(marge, ecartY);
+  m.total = static_cast<double>(groupe.size()) * m.pasLigne;
+  m.ecart = marge + ecartX;
+  const double total = m.total;
+  const double pasLigne = m.pasLigne;
+  const double ecart = m.ecart;
 
   // What stands across the group's columns and the labels there, and the heights they take.
-  const Encombrement dedans = obstacles.Colonnes(gauche - largeur, droite + debord + largeur);
-  std::vector<Boite> voisines;
+  m.dedans = obstacles.Colonnes(gauche - largeur, droite + debord + largeur);
   for (const Boite& e : etiquettesPosees)
-    if (e.gauche < droite + debord + largeur && gauche - largeur < e.droite) voisines.push_back(e);
-  std::vector<std::pair<double, double>> prises;
+    if (e.gauche < droite + debord + largeur && gauche - largeur < e.droite) m.voisines.push_back(e);
 
   // Where the column may stand across: right or left of each mark, or over it.
   std::vector<double> gauches;
@@ -698,87 +770,23 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
     const double x = etiquettes[i].x;
     gauches.insert(gauches.end(), {x + ecart, x - ecart - largeur, x - largeur / 2});
   }
-  struct Colonne {
-    double gauche = 0;
-    double haut = 0;  // the top of its line nearest the marks
-    double longueur = 0;
-    std::vector<std::size_t> lignes;  // the labels of the group in the order of the lines
-  };
   std::optional<Colonne> meilleure;
-  std::vector<Encombrement::Segment> liens;
   // The column is sought beyond the frame too, by a frame's height, above it over the marks and
   // below it under them: how much higher the frame's top, or lower its foot, would have to stand is
   // what the chart needs to know to make room. What stands under the foot (the years) moves down
   // with it.
-  const double plafond = cadre.haut - (cadre.bas - cadre.haut);
-  const double plancher = cadre.bas + (cadre.bas - cadre.haut);
+  m.plafond = cadre.haut - (cadre.bas - cadre.haut);
+  m.plancher = cadre.bas + (cadre.bas - cadre.haut);
   for (const double g : gauches) {
-    const double d = g + largeur;
     if (g < std::max(gauche, cadre.gauche) ||
-        d > std::min(droite + debord, std::max(cadre.droite, droiteColonnes)))
+        g + largeur > std::min(droite + debord, std::max(cadre.droite, droiteColonnes)))
       continue;
-    // The labels in the order of their marks' distance from the column, the one beneath it first.
-    Colonne c{g, 0, 0, groupe};
-    int dessousColonne = 0;
-    const auto distance = [&](std::size_t i) {
-      const double x = etiquettes[i].x;
-      return x <= g - ecart + kArrondi ? g - x : x >= d + ecart - kArrondi ? x - d : 0.0;
-    };
-    for (const std::size_t i : groupe) dessousColonne += distance(i) == 0 ? 1 : 0;
-    if (dessousColonne > 1) continue;
-    std::stable_sort(c.lignes.begin(), c.lignes.end(),
-                     [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
-    prises.clear();
-    for (const Boite& z : dedans.Zones())
-      if (const auto h = HauteursDans(z, g - marge, d + marge, marge)) prises.push_back(*h);
-    for (const Encombrement::Segment& t : dedans.Traits())
-      if (const auto h = HauteursDans(t, g - marge, d + marge, marge)) prises.push_back(*h);
-    for (const Boite& v : voisines)
-      if (const auto h = HauteursDans(Ecartee(v), g - marge, d + marge, marge)) prises.push_back(*h);
-    if (dessous)
-      std::erase_if(prises, [&](const std::pair<double, double>& h) { return h.first + marge >= cadre.bas; });
-    // The nearest free height to the marks, then further, until the lines run clear.
-    double limite = dessous ? bout + marge : bout - marge;
-    for (;;) {
-      const std::optional<double> y = dessous ? HauteurLibre(prises, limite, total, limite, plancher)
-                                              : HauteurLibre(prises, limite - total, total, plafond, limite);
-      if (!y) break;
-      // Line k's box; the lines run from the marks' end outwards.
-      const auto boite = [&](std::size_t k, const Reliee& e) {
-        const double haut = dessous ? *y + static_cast<double>(k) * pasLigne
-                                    : *y + total - static_cast<double>(k + 1) * pasLigne;
-        return Boite{g, haut, g + taille(e).first, haut + taille(e).second};
-      };
-      liens.clear();
-      bool net = true;
-      c.longueur = 0;
-      for (std::size_t k = 0; k < c.lignes.size() && net; ++k) {
-        const Reliee& e = etiquettes[c.lignes[k]];
-        const Boite b = boite(k, e);
-        const Encombrement::Segment lien =
-            distance(c.lignes[k]) == 0
-                ? Encombrement::Segment{e.x, e.y, std::clamp(e.x, b.gauche, b.droite),
-                                        dessous ? b.haut : b.bas}
-                : Encombrement::Segment{e.x, e.y, e.x < g ? b.gauche : b.droite, (b.haut + b.bas) / 2};
-        for (const Boite& z : dedans.Zones()) net = net && !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, z);
-        for (const Boite& v : voisines) net = net && !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, v);
-        for (const Encombrement::Segment& l : liens) net = net && !Croisent(l, lien);
-        for (std::size_t j = 0; j < k && net; ++j)
-          net = !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, boite(j, etiquettes[c.lignes[j]]));
-        liens.push_back(lien);
-        c.longueur += std::hypot((lien.x2 - lien.x1) * ex, (lien.y2 - lien.y1) * ey);
-      }
-      if (net) {
-        c.haut = *y;
-        // The column nearest the marks, then with the shortest lines.
-        const auto hauteurDe = [&](const Colonne& o) { return dessous ? o.haut : -o.haut; };
-        if (!meilleure || hauteurDe(c) < hauteurDe(*meilleure) ||
-            (hauteurDe(c) == hauteurDe(*meilleure) && c.longueur < meilleure->longueur))
-          meilleure = c;
-        break;
-      }
-      limite = dessous ? *y + std::max(1.0, pasLigne / 2) : *y + total - std::max(1.0, pasLigne / 2);
-    }
+    const std::optional<Colonne> c = EssayerColonne(etiquettes, groupe, m, g);
+    // The column nearest the marks, then with the shortest lines.
+    const auto hauteurDe = [&](const Colonne& o) { return dessous ? o.haut : -o.haut; };
+    if (c && (!meilleure || hauteurDe(*c) < hauteurDe(*meilleure) ||
+              (hauteurDe(*c) == hauteurDe(*meilleure) && c->longueur < meilleure->longueur)))
+      meilleure = c;
   }
   if (!meilleure) return false;
   const Colonne& c = *meilleure;
@@ -795,7 +803,7 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
     const Reliee& e = etiquettes[i];
     const double haut = dessous ? c.haut + static_cast<double>(k) * pasLigne
                                 : c.haut + total - static_cast<double>(k + 1) * pasLigne;
-    const Boite b{c.gauche, haut, c.gauche + taille(e).first, haut + taille(e).second};
+    const Boite b{c.gauche, haut, c.gauche + TailleNiveau(e).first, haut + TailleNiveau(e).second};
     const bool sous = e.x > c.gauche - ecart + kArrondi && e.x < c.gauche + largeur + ecart - kArrondi;
     const std::pair<double, double> attache =
         sous ? std::pair{std::clamp(e.x, b.gauche, b.droite), dessous ? b.haut : b.bas}
@@ -804,6 +812,99 @@ bool PlaceurEtiquettes::PlacerColonne(const std::vector<Reliee>& etiquettes,
     Poser(b, e.x, e.y, attache.first, attache.second);
   }
   return true;
+}
+
+std::optional<PlaceurEtiquettes::Colonne> PlaceurEtiquettes::EssayerColonne(
+    const std::vector<Reliee>& etiquettes, const std::vector<std::size_t>& groupe, const MesureColonne& m,
+    double g) const {
+  // The column whose left side stands at g, at the free height nearest the marks where its lines
+  // run clear.
+  const double d = g + m.largeur;
+  const bool dessous = m.dessous;
+  const bool surBarres = m.surBarres;
+  const double ecart = m.ecart;
+  const double total = m.total;
+  const double pasLigne = m.pasLigne;
+  const double bout = m.bout;
+  const double plafond = m.plafond;
+  const double plancher = m.plancher;
+  const Encombrement& dedans = m.dedans;
+  const std::vector<Boite>& voisines = m.voisines;
+  std::vector<std::pair<double, double>>& prises = m.prises;
+  std::vector<Encombrement::Segment>& liens = m.liens;
+  // The labels in the order of their marks' distance from the column, the one beneath it first.
+  Colonne c{g, 0, 0, groupe};
+  int dessousColonne = 0;
+  const auto distance = [&](std::size_t i) {
+    const double x = etiquettes[i].x;
+    return x <= g - ecart + kArrondi ? g - x : x >= d + ecart - kArrondi ? x - d : 0.0;
+  };
+  for (const std::size_t i : groupe) dessousColonne += distance(i) == 0 ? 1 : 0;
+  if (dessousColonne > 1) return std::nullopt;
+  std::stable_sort(c.lignes.begin(), c.lignes.end(),
+                   [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+  prises.clear();
+  for (const Boite& z : dedans.Zones())
+    if (const auto h = HauteursDans(z, g - marge, d + marge, marge)) prises.push_back(*h);
+  for (const Encombrement::Segment& t : dedans.Traits())
+    if (const auto h = HauteursDans(t, g - marge, d + marge, marge)) prises.push_back(*h);
+  for (const Boite& v : voisines)
+    if (const auto h = HauteursDans(Ecartee(v), g - marge, d + marge, marge)) prises.push_back(*h);
+  if (dessous)
+    std::erase_if(prises, [&](const std::pair<double, double>& h) { return h.first + marge >= cadre.bas; });
+  // The nearest free height to the marks, then further, until the lines run clear.
+  double limite = dessous ? bout + marge : bout - marge;
+  for (;;) {
+    const std::optional<double> y = dessous ? HauteurLibre(prises, limite, total, limite, plancher)
+                                            : HauteurLibre(prises, limite - total, total, plafond, limite);
+    if (!y) break;
+    // Over bars of any height the lines fan in by their slopes towards the column's middle, the
+    // steepest to the line nearest the marks: of two marks, the one whose line would come in
+    // under the other's takes the line under it, so that neither crosses the other.
+    if (surBarres) {
+      const double milieu = *y + total / 2;
+      const auto pente = [&](std::size_t i) {
+        const double dx = distance(i);
+        return dx == 0 ? std::numeric_limits<double>::infinity() : std::abs(etiquettes[i].y - milieu) / dx;
+      };
+      std::stable_sort(c.lignes.begin(), c.lignes.end(),
+                       [&](std::size_t a, std::size_t b) { return pente(a) > pente(b); });
+    }
+    // Line k's box; the lines run from the marks' end outwards.
+    const auto boite = [&](std::size_t k, const Reliee& e) {
+      const double haut = dessous ? *y + static_cast<double>(k) * pasLigne
+                                  : *y + total - static_cast<double>(k + 1) * pasLigne;
+      return Boite{g, haut, g + TailleNiveau(e).first, haut + TailleNiveau(e).second};
+    };
+    liens.clear();
+    bool net = true;
+    c.longueur = 0;
+    for (std::size_t k = 0; k < c.lignes.size() && net; ++k) {
+      const Reliee& e = etiquettes[c.lignes[k]];
+      const Boite b = boite(k, e);
+      const Encombrement::Segment lien =
+          distance(c.lignes[k]) == 0
+              ? Encombrement::Segment{e.x, e.y, std::clamp(e.x, b.gauche, b.droite), dessous ? b.haut : b.bas}
+              : Encombrement::Segment{e.x, e.y, e.x < g ? b.gauche : b.droite, (b.haut + b.bas) / 2};
+      // An upright line placed before is an area of no width, which no line crosses.
+      for (const Boite& z : dedans.Zones())
+        net = net && ((surBarres && z.droite > z.gauche) || !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, z));
+      for (const Boite& v : voisines) net = net && !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, v);
+      // Over the bars the lines run close: one that grazes another would cross it once drawn.
+      for (const Encombrement::Segment& l : liens)
+        net = net && !Croisent(l, lien) && !(surBarres && Frolent(l, lien));
+      for (std::size_t j = 0; j < k && net; ++j)
+        net = !Traverse(lien.x1, lien.y1, lien.x2, lien.y2, boite(j, etiquettes[c.lignes[j]]));
+      liens.push_back(lien);
+      c.longueur += std::hypot((lien.x2 - lien.x1) * ex, (lien.y2 - lien.y1) * ey);
+    }
+    if (net) {
+      c.haut = *y;
+      return c;
+    }
+    limite = dessous ? *y + std::max(1.0, pasLigne / 2) : *y + total - std::max(1.0, pasLigne / 2);
+  }
+  return std::nullopt;
 }
 
 bool PlaceurEtiquettes::Eloignee(const Boite& b, double x, double y, double ecart) const {

@@ -160,6 +160,9 @@ class PlaceurEtiquettes {
   // Whether a tied label may stand over rules where nothing clear of them is left (a label on a
   // ground of its own hides the lines under it); by default it keeps clear of them as of areas.
   void PermettreSurTraits(bool permis) { surTraits = permis; }
+  // Whether a group's column, as a last resort, may have its lines run over the marks' areas (a
+  // bar's front) where nothing else leaves its labels room; by default they keep clear.
+  void PermettreLiensSurMarques(bool permis) { liensSurMarques = permis; }
   struct PlaceReliee {
     Boite boite;
     bool libre = true;  // clear of the rules too, not only of the areas and labels
@@ -198,6 +201,7 @@ class PlaceurEtiquettes {
   Encombrement obstacles;
   std::vector<Boite> etiquettesPosees;
   bool surTraits = false;
+  bool liensSurMarques = false;
   double ecartX = 0;
   double ecartY = 0;
   double manque = 0;
@@ -215,8 +219,38 @@ class PlaceurEtiquettes {
   // One group's labels stacked in one column beside the marks, over them or under them; false,
   // placing nothing, where the frame has no room for it: `manqueColonne` then says how much higher
   // the frame's top (over the marks) or lower its foot (under them) would have to stand.
+  // `surBarres`: the lines may run over the marks' areas (the bars' fronts), never over a label.
   bool PlacerColonne(const std::vector<Reliee>& etiquettes, const std::vector<std::size_t>& groupe,
-                     std::vector<PlaceReliee>& places, double& manqueColonne);
+                     std::vector<PlaceReliee>& places, double& manqueColonne, bool surBarres);
+  // What stands in the way of the tied labels, an area or a rule, with the columns it reaches.
+  struct ObstacleBalaye {
+    double gauche;
+    double droite;
+    Boite zone;
+    std::optional<Encombrement::Segment> trait;
+    bool etiquette = false;
+  };
+  // The sweep of PlacerRelies over what stands in the way, left to right.
+  struct Balayage;
+  // The free height nearest `voulu` for a label `hauteur` high in the columns gauche .. droite,
+  // among the obstacles given; `ancre`: the height of the label's point, which keeps it between the
+  // labels over and under that point. Says in the sweep whether it is clear of the rules too.
+  std::optional<double> HauteurBalayee(Balayage& balayage, const std::vector<ObstacleBalaye>& parmi,
+                                       double gauche, double droite, double voulu, double hauteur,
+                                       std::optional<double> ancre);
+  // A place for a label whose wanted columns are full: in the nearest columns beside with room.
+  Boite PlaceAuLarge(Balayage& balayage, const Boite& voulue);
+  // Takes the tied label e as placed at `place`, with the line that may tie it to its point.
+  void PoserBalayee(Balayage& balayage, const Reliee& e, const Boite& place);
+  struct Colonne;
+  struct MesureColonne;
+  // A column for one group's labels whose left side stands at g; none where its lines cannot run
+  // clear or more than one mark stands beneath it.
+  std::optional<Colonne> EssayerColonne(const std::vector<Reliee>& etiquettes,
+                                        const std::vector<std::size_t>& groupe, const MesureColonne& mesure,
+                                        double g) const;
+  // A label's size written level, one line of a column.
+  static std::pair<double, double> TailleNiveau(const Reliee& e);
   // Takes the label b as placed, with the line tying it to its mark from (x1, y1) to (x2, y2).
   void Poser(const Boite& b, double x1, double y1, double x2, double y2);
   double DistanceMarque(const Boite& b, std::size_t marque) const;

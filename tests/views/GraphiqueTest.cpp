@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <optional>
 
+#include "model/Defaults.h"
+#include "model/Edition.h"
 #include "model/GameData.h"
 #include "model/Utf8.h"
 #include "platform/CanvasQt.h"
@@ -28,6 +30,7 @@
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
+#include "tests/support/VariedGame.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/ServicesDeTest.h"
 #include "tests/views/JeuxCouleursTest.h"
@@ -442,7 +445,8 @@ TEST_F(BarresTest, ABarTakesItsPlaceAmongTheFirmsShown) {
   EXPECT_EQ(barres[0].droite, static_cast<int>(Place(1, 1.5, bw) - 1));
 }
 
-TEST_F(BarresTest, ZeroDrawsNoBarNorLabelAndTheSumTakesTheLastPlace) {
+// A value of 0 draws no bar but is written, as a curve's point at 0 is.
+TEST_F(BarresTest, ZeroDrawsNoBarButItsValueAndTheSumTakesTheLastPlace) {
   g.SelectionnerToutes(true);
   g.somme = true;
   CA[0][2] = 0;
@@ -457,6 +461,11 @@ TEST_F(BarresTest, ZeroDrawsNoBarNorLabelAndTheSumTakesTheLastPlace) {
   ASSERT_EQ(sommes.size(), 3u);
   EXPECT_EQ(sommes[0].rect.gauche, static_cast<int>(Place(1, 3.5, bw)));
   EXPECT_EQ(sommes[0].rect.droite, static_cast<int>(Place(1, 4.5, bw)));
+  // A value's outline is its white copy.
+  int zeros = 0;
+  for (const Trace& t : c.DeType(Trace::Type::Texte))
+    zeros += t.texte == TexteValeurGraphique(0) && t.police.couleur == COULEUR_BLANC ? 1 : 0;
+  EXPECT_EQ(zeros, 1);
 }
 
 TEST_F(BarresTest, ANegativeBarRunsFromItsColourAtTheZeroLineToWhite) {
@@ -1552,7 +1561,7 @@ INSTANTIATE_TEST_SUITE_P(Courbes, ValeursTest, ::testing::ValuesIn(TousLesCasVal
 // hundredths around zero as a ratio's do (the return on equity's -1 among them), a few units apart
 // on either side of zero (every other firm below it), or far apart, when every value has room beside
 // its point and the chart draws as it always has, with no tying line.
-enum class ValeursProches { Proches, Egales, Negatives, AutourDeZero, Melangees, Ecartees };
+enum class ValeursProches { Proches, Egales, Negatives, AutourDeZero, Melangees, Ecartees, Reelles, Partie };
 
 struct CasProches {
   std::string nom;
@@ -1562,6 +1571,8 @@ struct CasProches {
   int legende;
   // The firms' names as long as a name can be: the legend takes a line for each under the plot.
   bool nomsLongs = false;
+  // A played game's variable of that number, in place of the values above.
+  int variable = 0;
 };
 
 void PrintTo(const CasProches& cas, std::ostream* os) {
@@ -1593,9 +1604,8 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
   void Verifier(const CanvasEnregistreur& c, int fx, int fy, int hautCadre) {
     const CasProches& cas = GetParam();
     std::vector<std::string> attendues;
-    const auto attendre = [&](float v) {
-      if (v != 0 || cas.type == GRAPHIQUE_COURBES) attendues.push_back(TexteValeurGraphique(v));
-    };
+    // A bar of 0 has no bar but its value, as a curve's point at 0 has.
+    const auto attendre = [&](float v) { attendues.push_back(TexteValeurGraphique(v)); };
     for (int a = 1; a <= AnneeCourante; ++a) {
       for (int f = 0; f < NombreEntreprises; ++f) attendre(g.SerieEntreprise(f)[Indice(a)]);
       if (g.somme) attendre(g.SerieSomme()[Indice(a)]);
@@ -1608,7 +1618,15 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
     std::sort(ecrites.begin(), ecrites.end());
     // Ten bars to a year narrower than their values, too: the values with no room beside their own
     // bars are stacked in a column over the year's group, or under it below zero.
-    EXPECT_EQ(ecrites, attendues) << "every value written once";
+    std::vector<std::string> manquantes;
+    std::set_difference(attendues.begin(), attendues.end(), ecrites.begin(), ecrites.end(),
+                        std::back_inserter(manquantes));
+    std::vector<std::string> enTrop;
+    std::set_difference(ecrites.begin(), ecrites.end(), attendues.begin(), attendues.end(),
+                        std::back_inserter(enTrop));
+    EXPECT_EQ(ecrites, attendues) << "every value written once; missing "
+                                  << ::testing::PrintToString(manquantes) << ", more than once "
+                                  << ::testing::PrintToString(enTrop);
 
     const int gauche = static_cast<int>(g.gaucheGraphe + g.decalageX) * fx;
     // On the bars the last year's column of moved values may stand in the margin right of the plot.
@@ -1734,8 +1752,16 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
 
 TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAndOnPaper) {
   const CasProches& cas = GetParam();
+  if (cas.valeurs == ValeursProches::Partie) {
+    InitialiserDemarrage();
+    AppliquerEdition(EDITION_CODE_CONSTRUITE, VARIANTE_SCENARIO_CONSTRUITE);
+    test::JouerPartieVariee(1, 6);
+    g.FormCreate();
+    g.RemplitListeVariables(0);
+    g.ChoisirVariable(cas.variable);
+  }
   NombreEntreprises = cas.entreprises;
-  AnneeCourante = 10;
+  AnneeCourante = cas.valeurs == ValeursProches::Partie ? 6 : 10;
   PositionLegende = cas.legende;
   g.typeGraphique = cas.type;
   g.SelectionnerToutes(true);
@@ -1746,7 +1772,7 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
       NomEntreprise[f] =
           std::string("Fournitures de bureau, papeterie et mobilier de la ville ").append(41, 'x') +
           std::to_string(f);
-  for (int f = 0; f < cas.entreprises; ++f)
+  for (int f = 0; f < cas.entreprises && cas.valeurs != ValeursProches::Partie; ++f)
     for (int a = 1; a <= 10; ++a) {
       float v = 0;
       switch (cas.valeurs) {
@@ -1767,6 +1793,14 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
           break;
         case ValeursProches::Ecartees:
           v = 200.0f + 800.0f * static_cast<float>(f % 2) + 100.0f * static_cast<float>(f / 2);
+          break;
+        case ValeursProches::Partie:
+          break;
+        case ValeursProches::Reelles:
+          // A game's sales: firms far apart and close, a few selling nothing some years.
+          v = (f + a) % 7 == 0 ? 0.0f
+                               : 800.0f + 90.0f * static_cast<float>(f * f) + 35.0f * static_cast<float>(a) +
+                                     static_cast<float>((f * 37 + a * 11) % 50);
           break;
       }
       CA[f][a] = v;
@@ -1797,8 +1831,8 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
 std::vector<CasProches> TousLesCasProches() {
   std::vector<CasProches> cas;
   const char* types[] = {"Curves", "", "Bars"};
-  const char* formes[] = {"Close",   "Equal", "CloseBelowZero", "AroundMinusOne", "CloseEitherSideOfZero",
-                          "FarApart"};
+  const char* formes[] = {"Close",    "Equal", "CloseBelowZero", "AroundMinusOne", "CloseEitherSideOfZero",
+                          "FarApart", "Game"};
   for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
     for (const int entreprises : {2, 10})
       for (const ValeursProches valeurs :
@@ -1816,6 +1850,22 @@ std::vector<CasProches> TousLesCasProches() {
   for (const ValeursProches valeurs : {ValeursProches::Proches, ValeursProches::Negatives})
     cas.push_back({std::string("Bars10FirmsOfLongNames") + formes[static_cast<int>(valeurs)],
                    GRAPHIQUE_BARRES, 10, valeurs, LEGENDE_BAS, true});
+  // The legend on the right takes the plot's width: the bars narrow, their values crowd.
+  for (const int entreprises : {6, 10})
+    for (const ValeursProches valeurs : {ValeursProches::Proches, ValeursProches::Negatives,
+                                         ValeursProches::Melangees, ValeursProches::Reelles})
+      for (const bool longs : {false, true})
+        cas.push_back({"Bars" + std::to_string(entreprises) + (longs ? "FirmsOfLongNames" : "Firms") +
+                           formes[static_cast<int>(valeurs)] + "LegendRight",
+                       GRAPHIQUE_BARRES, entreprises, valeurs, LEGENDE_DROITE, longs});
+  for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
+    cas.push_back({std::string(types[type]) + "10FirmsGame", type, 10, ValeursProches::Reelles, LEGENDE_BAS});
+  // A played game's first criterion, every variable, the legend right and below.
+  for (int variable = 0; variable < 6; ++variable)
+    for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
+      cas.push_back({"Bars10FirmsPlayedVariable" + std::to_string(variable) +
+                         (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
+                     GRAPHIQUE_BARRES, 10, ValeursProches::Partie, legende, false, variable});
   return cas;
 }
 
