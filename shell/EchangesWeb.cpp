@@ -124,6 +124,11 @@ OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progressi
   ouverture.tourLu = true;
   TourWeb = tour;
   AnneeCourante = tour;
+  {
+    // What a conversion left owed goes before the comparison; failing, the save tries again.
+    EtapeWeb etape("EtapeWeb_OrdresEnSuspens");
+    EnvoyerOrdresEnSuspens(module, parent);
+  }
   Avancer(progression, 60);
   ouverture.site = ComparerOrdresSite(module, parent, TourWeb);
   Avancer(progression, 100);
@@ -150,6 +155,11 @@ IssueCommandeWeb ChangerTourWeb(WebModule& module, QWidget* parent, int annee) {
     case PositionTourWeb::Illisible:
       etape.Echouer();
       return IssueCommandeWeb::Abandonnee;
+  }
+  // Orders a conversion left owed reach the site before its turn moves on.
+  if (!EnvoyerOrdresEnSuspens(module, parent)) {
+    etape.Echouer();
+    return IssueCommandeWeb::Abandonnee;
   }
   // A year already decided is never opened to the teams: its orders could change after its results.
   const bool decidee = OrdresEnregistres[annee] != 0;
@@ -191,6 +201,15 @@ IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
   // Nothing goes out for a turn the service has left: a late copy would send old results and
   // lock a turn again.
   if (!TourServiceAttendu(module, parent, issue, "EtapeWeb_LectureTour")) return issue;
+  {
+    // Orders of the years played before the game went on the site, which it did not take then:
+    // without them the comparison below would find the teams' sheets missing.
+    EtapeWeb etape("EtapeWeb_OrdresEnSuspens");
+    if (!AvecReconnexion(module, parent, [&] { return EnvoyerOrdresEnSuspens(module, parent); })) {
+      etape.Echouer();
+      return issue;
+    }
+  }
   if (ParametresWebModifies != 0 && module.updatePartie(parent)) ParametresWebModifies = 0;
   {
     // The teams would find the turn closed with no results to read: nothing after this step
@@ -270,7 +289,10 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
   if (!module.creationPartie(parent, [] { return EcriturePartieAvantCreation(); })) return false;
   Avancer(progression, 40);
   if (NouvellePartieAvecHistorique != 0) {
-    module.uploadOrdres(parent);
+    // The game is on the site from here on: a failure says so in its one box, and what the site
+    // did not take is sent by the next exchange.
+    SuiteCreationWeb suite(module);
+    bool complete = EnvoyerOrdresHistorique(module, parent);
     Avancer(progression, 60);
     const bool resultats = module.uploadResultats(parent, -1);
     // The teams start on the first year the history leaves to them; a history of every year
@@ -278,7 +300,9 @@ bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int(
     const int tour = PremiereAnneeSansDecisions();
     if (tour != TourWeb && module.changementTourCourant(parent, tour, OrdresEnregistres[tour] != 0))
       TourWeb = tour;
-    if (tour == TourWeb && OrdresEnregistres[tour] != 0) VerrouillerAnneeWeb(module, parent);
+    if (tour == TourWeb && OrdresEnregistres[tour] != 0 && !VerrouillerAnneeWeb(module, parent))
+      complete = false;
+    if (!complete || !resultats || tour != TourWeb) suite.Echouer();
     // The file written below says whether the turn's results went out.
     TourResultatsWeb = resultats && TourWebValide(TourWeb) && OrdresEnregistres[TourWeb] != 0 ? TourWeb : -1;
     Avancer(progression, 80);

@@ -42,10 +42,10 @@ struct ComparaisonSite {
 ComparaisonSite ComparerOrdresSite(WebModule& module, QWidget* parent, int annee);
 
 // The web step of opening a game (the title screen's new game with history, or a saved web game):
-// logs in (the animator may cancel), reads the server's turn, makes it the current year and
-// compares the site's orders of that turn with the game's. `tourLu` false: the game has no turn
-// (TourWeb -1) and opens on the year the title screen set; the animator was told once how to try
-// again.
+// logs in (the animator may cancel), reads the server's turn, makes it the current year, sends the
+// orders a creation left owed and compares the site's orders of that turn with the game's. `tourLu` false:
+// the game has no turn (TourWeb -1) and opens on the year the title screen set; the animator was told once
+// how to try again.
 struct OuvertureWeb {
   bool tourLu = false;
   bool decisionsStockees = true;  // the turn's decisions are in the game file
@@ -54,9 +54,9 @@ struct OuvertureWeb {
 OuvertureWeb OuvrirPartieWeb(WebModule& module, QWidget* parent, const Progression& progression = {});
 
 // Next year into year `annee`, which the server has not reached: the service's turn and lock read
-// first, then the old turn locked and `annee` made the server's turn, open to the teams while its
-// decisions are not stored and locked once they are. Faite once the server's turn is `annee`. A
-// service found elsewhere than the game thought gets nothing (ServiceAilleurs: the game is to
+// first, the orders a creation left owed sent, then the old turn locked and `annee` made the server's turn,
+// open to the teams while its decisions are not stored and locked once they are. Faite once the server's turn
+// is `annee`. A service found elsewhere than the game thought gets nothing (ServiceAilleurs: the game is to
 // reopen on its turn). A failure is told once and reads the turn and its lock back from the
 // service (a move the service made without its reply counts as made); Abandonnee, the game then
 // stays on its year.
@@ -73,15 +73,15 @@ struct IssueEchangeWeb {
 };
 
 // What follows the write of a web game (save or save under another name): the service's turn and
-// lock read (a service elsewhere gets nothing), the parameters when they changed, the results of
-// every stored year, the synchronisation date, then the comparison with the site's orders. Equal
-// and complete (or incomplete and confirmed) locks the turn and opens the next year, once the
-// service's turn and lock, read again, are still those the save began on (otherwise nothing is
-// locked, and the game is to reopen on the service's turn); otherwise the orders frame points at
-// what is left to do. Once the results went out, the game is written again by `sauvegarder`, with
-// the record beside its file that says so (TourResultatsWeb). A step refused for the log-in is done
-// again once the animator logged in anew. `message` is the saved message, the title of what is
-// shown here.
+// lock read (a service elsewhere gets nothing), the orders a creation left owed
+// (EnvoyerOrdresEnSuspens), the parameters when they changed, the results of every stored year, the
+// synchronisation date, then the comparison with the site's orders. Equal and complete (or incomplete and
+// confirmed) locks the turn and opens the next year, once the service's turn and lock, read again, are still
+// those the save began on (otherwise nothing is locked, and the game is to reopen on the service's turn);
+// otherwise the orders frame points at what is left to do. Once the results went out, the game is written
+// again by `sauvegarder`, with the record beside its file that says so (TourResultatsWeb). A step refused for
+// the log-in is done again once the animator logged in anew. `message` is the saved message, the title of
+// what is shown here.
 IssueEchangeWeb EchangeWebSauvegarde(WebModule& module, QWidget* parent,
                                      const std::function<int()>& sauvegarder, const std::string& message,
                                      bool sousAutreNom);
@@ -95,7 +95,8 @@ int PremiereAnneeSansDecisions();
 // game created on the service, its history's orders and results sent, the first year without
 // stored decisions made the server's turn, open to the teams (the last year, locked, when the
 // history holds them all), the file written again with its web identifier (when it is not, the
-// animator is told: EcrirePartieCreeeSurSite). False when the write was declined or the service did
+// animator is told: EcrirePartieCreeeSurSite). A failure after the creation is told once, with what
+// the site holds (SuiteCreationWeb). False when the write was declined or the service did
 // not create the game (the file then stays a local game's).
 bool CreerPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder,
                     const Progression& progression = {});

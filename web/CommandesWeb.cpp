@@ -1,5 +1,6 @@
 #include "web/CommandesWeb.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -61,24 +62,32 @@ std::string EtatVerrou(bool verrouille) {
 
 // The server's turn of a game just converted is the game's current year: open while that year's
 // decisions are not stored, so that the teams enter them; closed to the teams once they are, the
-// next year then opening the next turn.
-void PlacerTourConversion(WebModule& module, QWidget* parent) {
+// next year then opening the next turn. True when the service took it.
+bool PlacerTourConversion(WebModule& module, QWidget* parent) {
   const int annee = AnneeCourante;
   if (!TourWebValide(annee)) {
     LogErreur("ConvertirEnPartieWeb : année courante " + std::to_string(annee) + " hors de la partie");
-    return;
+    return false;
   }
   const bool decidee = OrdresEnregistres[annee] != 0;
   if (annee != TourWeb) {
     // A decided year is made the server's turn closed: the teams never find it open.
     if (!module.changementTourCourant(parent, annee, decidee)) {
       RelireTourWeb(module, parent);
-      return;
+      return false;
     }
     TourWeb = annee;
     TourWebVerrouille = 0;
   }
-  if (decidee) VerrouillerAnneeWeb(module, parent);
+  return !decidee || VerrouillerAnneeWeb(module, parent);
+}
+
+// The number of years whose orders the game holds without a gap from year 1.
+int AnneesOrdresStockees() {
+  const int annees = std::clamp<int>(NombreAnnees, 0, NB_ANNEES_SLOTS - 1);
+  int a = 0;
+  while (a < annees && OrdresEnregistres[a + 1] == 1) ++a;
+  return a;
 }
 
 }  // namespace
@@ -187,6 +196,34 @@ IssueCommandeWeb BasculerVerrouTourWeb(WebModule& module, QWidget* parent, bool 
   return IssueCommandeWeb::Faite;
 }
 
+SuiteCreationWeb::SuiteCreationWeb(WebModule& module)
+    : consequences(module, Msg("PartieWeb_SuiteCreationIncomplete"), module.cleReponsePerdue),
+      etape("PartieWeb_SuiteCreationIncomplete", "PartieWeb_SuiteCreationIncomplete_Title") {}
+
+bool EnvoyerOrdresHistorique(WebModule& module, QWidget* parent) {
+  if (module.uploadOrdres(parent)) return true;
+  const int annees = AnneesOrdresStockees();
+  if (annees >= 1) {
+    LogErreur("Ordres des années 1 à " + std::to_string(annees) +
+              " non reçus par le site : ils partent au prochain échange");
+    SuiviSiteWeb suivi = SuiviSitePartie();
+    suivi.idOrdresAEnvoyer = webIdPartie;
+    suivi.anneesOrdresAEnvoyer = annees;
+    NoterSuiviSitePartie(suivi);
+  }
+  return false;
+}
+
+bool EnvoyerOrdresEnSuspens(WebModule& module, QWidget* parent) {
+  SuiviSiteWeb suivi = SuiviSitePartie();
+  if (suivi.idOrdresAEnvoyer == -1 || suivi.idOrdresAEnvoyer != webIdPartie) return true;
+  if (!module.uploadOrdres(parent, suivi.anneesOrdresAEnvoyer)) return false;
+  suivi.idOrdresAEnvoyer = -1;
+  suivi.anneesOrdresAEnvoyer = 0;
+  NoterSuiviSitePartie(suivi);
+  return true;
+}
+
 bool PeutRevenirTourWebPrecedent() {
   return TourWebValide(TourWeb) && TourWeb > 1;
 }
@@ -206,12 +243,20 @@ IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent) {
   if (!module.changementTourCourant(parent, cible)) {
     // The service kept its turn, or moved and lost its reply: show the one it has.
     RelireTourWeb(module, parent);
-    return IssueCommandeWeb::Faite;
+  } else {
+    TourWeb = cible;
+    // Only the lock is taken from the reply: the turn is the one just asked for.
+    int tour = TourWeb;
+    module.lireTourCourant(parent, tour);
   }
-  TourWeb = cible;
-  // Only the lock is taken from the reply: the turn is the one just asked for.
-  int tour = TourWeb;
-  module.lireTourCourant(parent, tour);
+  // The program stays on its year while the site went back one: what the site holds now, and the
+  // road that brings the teams' new orders into the game.
+  if (TourWeb == cible) {
+    const std::string site = AnneeDuTour(cible);
+    Dialogues().Message(Composer(Msg("EcranPrincipal_WebRetourTourPrecedentFait"),
+                                 {site, site, AnneeDuTour(AnneeCourante), site}),
+                        Msg("EcranPrincipal_WebRetourTourPrecedentAlerte_Titre"), Icone::Information);
+  }
   return IssueCommandeWeb::Faite;
 }
 
@@ -243,11 +288,19 @@ bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::functio
   if (creee) {
     // A game just created on the service has its first turn open to the teams.
     TourWebVerrouille = 0;
-    module.uploadOrdres(parent);
-    if (module.updatePartie(parent)) ParametresWebModifies = 0;
-    const bool resultats = module.uploadResultats(parent, -1);
-    module.updateDateSynchro(parent);
-    PlacerTourConversion(module, parent);
+    bool resultats = false;
+    {
+      // The game is on the site from here on: a failure says so in its one box, and what the site
+      // did not take is sent by the next exchange.
+      SuiteCreationWeb suite(module);
+      bool complete = EnvoyerOrdresHistorique(module, parent);
+      // The creation carried the same parameters: this update failing leaves nothing undone.
+      if (module.updatePartie(parent)) ParametresWebModifies = 0;
+      resultats = module.uploadResultats(parent, -1);
+      module.updateDateSynchro(parent);
+      complete = PlacerTourConversion(module, parent) && resultats && complete;
+      if (!complete) suite.Echouer();
+    }
     // The file written below says whether the turn's results went out.
     TourResultatsWeb = resultats && TourWebValide(TourWeb) && OrdresEnregistres[TourWeb] != 0 ? TourWeb : -1;
     EcrirePartieCreeeSurSite(sauvegarder);

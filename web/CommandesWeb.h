@@ -11,12 +11,11 @@
 #include <functional>
 #include <optional>
 
+#include "web/WebModule.h"
+
 class QWidget;
 
 namespace tn {
-
-class EtapeWeb;
-class WebModule;
 
 // Where the service stands against what the game believes of it (TourWeb, TourWebVerrouille).
 enum class PositionTourWeb {
@@ -80,12 +79,38 @@ bool EcriturePartieAvantCreation();
 // need be). True when the file was written.
 bool EcrirePartieCreeeSurSite(const std::function<int()>& sauvegarder);
 
+// What follows the creation of a web game on the site (its orders, results and turn): while it
+// runs, the failures of its requests go to the log, and a refused log-in's box says that the game
+// is on the site. Echouer shows one message that says what the site holds and that the next
+// exchange sends what it lacks.
+class SuiteCreationWeb {
+ public:
+  explicit SuiteCreationWeb(WebModule& module);
+  void Echouer() { etape.Echouer(); }
+
+ private:
+  ConsequencesEchec consequences;
+  EtapeWeb etape;
+};
+
+// The orders of the years already played, sent once the game was created on the site (its
+// conversion, a new game with history). True when the site took them; otherwise they are owed, in
+// the record beside the game file (SuiviSitePartie), and EnvoyerOrdresEnSuspens sends them at the
+// next exchange.
+bool EnvoyerOrdresHistorique(WebModule& module, QWidget* parent);
+
+// The orders the record beside the game file says are owed to this web game, sent before anything
+// that reads or locks the turn (the opening, the save, the next year); the record then forgets
+// them. True when nothing is owed any more.
+bool EnvoyerOrdresEnSuspens(WebModule& module, QWidget* parent);
+
 // The previous turn is offered only from turn 2 on.
 bool PeutRevenirTourWebPrecedent();
 
 // After its question (Yes, No, Cancel) and a read of the service's turn, locks the turn that was
 // open and makes the previous one current on the service, open to the teams again. Abandonnee when
-// the animator did not answer Yes. The year shown and the game in memory do not change.
+// the animator did not answer Yes. The year shown and the game in memory do not change: once the
+// service holds the previous turn, a message says so, and how its new orders come into the game.
 IssueCommandeWeb RevenirTourWebPrecedent(WebModule& module, QWidget* parent);
 
 // After its question, the game forgets its web identifier and its file is rewritten by
@@ -102,7 +127,8 @@ bool TransformerEnPartieLocale(const std::function<int()>& sauvegarder);
 // decisions are not stored and locked once they are. The file is rewritten by `sauvegarder` in
 // every case, with the new identifier when the service created the game (which it keeps even when
 // the file cannot be written: the game exists on the service, and EcrirePartieCreeeSurSite says
-// so). True when the game became a web game.
+// so). A failure after the creation is told once, with what the site holds (SuiteCreationWeb).
+// True when the game became a web game.
 bool ConvertirEnPartieWeb(WebModule& module, QWidget* parent, const std::function<int()>& sauvegarder);
 
 }  // namespace tn

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <optional>
 
+#include "files/Persistence.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "platform/DocumentXml.h"
@@ -180,14 +182,29 @@ bool LireIdentifiant(const std::string& reponse, const char* operation) {
   return true;
 }
 
-// The service's reply to the state query could not be read.
+// The service's reply to the state query could not be read: the log keeps it whole, the animator
+// reads its text.
 int ReponseIllisible(const std::string& reponse) {
   LogErreur(reponse);
-  Erreur("Erreur du serveur tarnelio :" + reponse, Msg("Erreur"));
+  Erreur(Composer(Msg("WebModule_EtatIllisible"), {ExtraitReponse(reponse)}), Msg("WebModule_Etat_Title"));
   return -1;
 }
 
 }  // namespace
+
+SuiviSiteWeb SuiviSitePartie() {
+  if (NomFichierPartie.empty()) return {};
+  return LireSuiviSite(CibleSauvegarde(NomFichierPartie));
+}
+
+void NoterSuiviSitePartie(const SuiviSiteWeb& suivi) {
+  if (NomFichierPartie.empty()) return;
+  const std::filesystem::path fichier = CibleSauvegarde(NomFichierPartie);
+  if (LireSuiviSite(fichier) == suivi) return;
+  if (!EcrireSuiviSite(fichier, suivi))
+    LogErreur("Ce que le site a reçu n'a pas pu être noté à côté du fichier : " +
+              CheminSuiviSite(fichier).string());
+}
 
 std::string NomPartieWeb(const std::string& chemin) {
   // A path of this system uses "/", one written on Windows "\": either ends the folders, which
@@ -218,7 +235,10 @@ bool WebModule::creationPartie(QWidget* parent, const std::function<bool()>& ava
   // its own message, and a cancelled log-in wants none. A reply lost on the way back says that
   // the game may exist on the site.
   const bool locale = webIdPartie == -1;
-  if (locale && creationSansReponse == NomFichierPartie &&
+  // A creation of an earlier run counts as much as one of this run: the record beside the file
+  // says so until a creation gets its identifier.
+  const bool dejaEnvoyee = creationSansReponse == NomFichierPartie || SuiviSitePartie().creationSansReponse;
+  if (locale && dejaEnvoyee &&
       Dialogues().Question(Composer(Msg("WebModule_CreationSansReponse"), {NomPartieWeb(NomFichierPartie)}),
                            Msg("WebModule_CreationSansReponse_Titre"), Boutons::OuiNon, Reponse::Non,
                            Reponse::Non, Icone::Avertissement) != Reponse::Oui)
@@ -234,11 +254,21 @@ bool WebModule::creationPartie(QWidget* parent, const std::function<bool()>& ava
   // The service may have created the game when the request reached it and no identifier came back.
   const bool peutExister = reponse ? !LireIdentifiant(*reponse, "creationPartie") : derniereReponsePerdue;
   if (!reponse || peutExister) {
-    if (locale && peutExister) creationSansReponse = NomFichierPartie;
+    if (locale && peutExister) {
+      creationSansReponse = NomFichierPartie;
+      SuiviSiteWeb suivi = SuiviSitePartie();
+      suivi.creationSansReponse = true;
+      NoterSuiviSitePartie(suivi);
+    }
     return false;  // already shown
   }
   creationSansReponse.reset();
+  SuiviSiteWeb suivi = SuiviSitePartie();
+  suivi.creationSansReponse = false;
+  NoterSuiviSitePartie(suivi);
+  // The service opens a new game on its first turn, open to the teams.
   TourWeb = 1;
+  TourWebVerrouille = 0;
   return true;
 }
 
@@ -310,11 +340,12 @@ int WebModule::getInfoEtatPartie(QWidget* parent) {
 
   if (!texteErreur.empty()) {
     LogDebug("erreur :" + texteErreur + " code : " + EntierWeb(code));
-    Erreur(texteErreur + " (code erreur=" + EntierWeb(code) + ")", "Erreur");
+    Erreur(Composer(Msg("WebModule_EtatErreur"), {texteErreur, EntierWeb(code)}),
+           Msg("WebModule_Etat_Title"));
   }
   if (!information.empty()) {
     LogDebug("info :" + information);
-    Erreur(information, "Information");
+    Erreur(Composer(Msg("WebModule_EtatInfo"), {information}), Msg("WebModule_Etat_Title"));
   }
   return texteErreur.empty() ? etat : -1;
 }

@@ -12,13 +12,13 @@
 
 namespace tn {
 
-bool WebModule::uploadOrdres(QWidget* parent) {
+bool WebModule::uploadOrdres(QWidget* parent, int derniereAnnee) {
   LogDebug("uploadOrdres : START");
   AttenteWebEnCours attente(*this, parent, Msg("WebModule_uploadOrdres"));
   if (authentification(parent) == ConnexionRefusee) return false;
 
   FormulaireWeb formulaire;
-  const int annees = std::clamp<int>(NombreAnnees, 0, NB_ANNEES_SLOTS - 1);
+  const int annees = std::clamp<int>(std::min(NombreAnnees, derniereAnnee), 0, NB_ANNEES_SLOTS - 1);
   const int entreprises = std::clamp<int>(NombreEntreprises, 0, NB_ENTREPRISES_MAX);
   // Only the unbroken run of stored years from year 1: a later stored year stays behind a gap.
   int y = 1;

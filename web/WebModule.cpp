@@ -53,6 +53,14 @@ std::string DetailEchecHttp(const ResultatHttp& resultat) {
   return resultat.erreur;
 }
 
+// What an error status means, in the interface's language; the status line follows as a detail.
+std::string SensStatut(int code) {
+  if (code >= 500) return Msg("WebModule_Statut5xx");
+  if (code == 404 || code == 410) return Msg("WebModule_Statut404");
+  if (code >= 400) return Msg("WebModule_Statut4xx");
+  return Msg("WebModule_Statut3xx");
+}
+
 bool CommencePar(const std::string& texte, const char* debut) {
   return texte.rfind(debut, 0) == 0;
 }
@@ -148,6 +156,26 @@ void DefinirClientWeb(WebModule* module) {
   clientInstalle = module;
 }
 
+std::string ExtraitReponse(const std::string& reponse) {
+  // Markup is no text to the reader: each tag counts as a blank, and runs of blanks as one.
+  std::string texte;
+  bool dansBalise = false;
+  for (const char c : reponse) {
+    if (c == '<') dansBalise = true;
+    const bool blanc = dansBalise || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    if (c == '>') dansBalise = false;
+    if (!blanc)
+      texte += c;
+    else if (!texte.empty() && texte.back() != ' ')
+      texte += ' ';
+  }
+  if (!texte.empty() && texte.back() == ' ') texte.pop_back();
+  // A reply of markup alone ("<OK>") is quoted as it came: an empty quote would say nothing.
+  if (texte.empty()) texte = reponse;
+  if (NombreCaracteres(texte) <= LONGUEUR_EXTRAIT_REPONSE) return texte;
+  return Milieu(texte, 1, LONGUEUR_EXTRAIT_REPONSE - 1) + "\u2026";
+}
+
 int NombreCaracteres(const std::string& texte) {
   return static_cast<int>(utf8::NombreCaracteres(texte));
 }
@@ -223,27 +251,29 @@ ResultatHttp WebModule::envoyer(const RequeteHttp& demande) {
   return client->PosterFormulaire(demande);
 }
 
-void WebModule::signalerEchec(const ResultatHttp& resultat) {
+void WebModule::signalerEchec(const ResultatHttp& resultat, const std::string& page) {
   const std::string erreur = resultat.erreur;
   const std::string detail = DetailEchecHttp(resultat);
   switch (resultat.echec) {
     case EchecHttp::HoteRequis:
-      LogErreur("erreur EIdHostRequired connexion web pour créer partie : " + erreur);
+      LogErreur("erreur EIdHostRequired connexion web (" + page + ") : " + erreur);
       MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + erreur);
       break;
     case EchecHttp::Transport:
-      LogErreur("erreur connexion web pour créer partie : " + erreur);
+      LogErreur("erreur connexion web (" + page + ") : " + erreur);
       // The service got the request: "cannot be reached" would say it did nothing.
       if (resultat.reponsePerdue)
         MessageEchec(LibelleDeuxPoints(Msg(cleReponsePerdue)) + " " + detail);
       else if (resultat.code >= 300)
-        MessageEchec(LibelleDeuxPoints(Msg("WebModuleReponseErreur")) + " " + detail);
+        // The status line is the protocol's own English: what it means first, the line as a detail.
+        MessageEchec(LibelleDeuxPoints(Msg("WebModuleReponseErreur")) + " " + SensStatut(resultat.code) +
+                     ".\n" + LibelleDeuxPoints(Msg("WebModule_DetailErreur")) + " " + detail);
       else
         MessageEchec(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " " + detail);
       break;
     case EchecHttp::Autre:
     case EchecHttp::Aucun:
-      LogErreur("erreur inconnue connexion web");
+      LogErreur("erreur inconnue connexion web (" + page + ")");
       MessageEchec(Msg("WebModuleEchecAcces"));
       break;
   }
@@ -263,14 +293,14 @@ std::optional<std::string> WebModule::poster(QWidget* parent, const AdresseWeb& 
     const ResultatHttp resultat = envoyer(requete(adresse, champs));
     if (resultat.echec != EchecHttp::Aucun) {
       derniereReponsePerdue = resultat.reponsePerdue;
-      signalerEchec(resultat);
+      signalerEchec(resultat, adresse.page);
       return std::nullopt;
     }
     reponse = cp1252::VersUtf8(resultat.corps);
     derniereReponse = reponse;
     derniereLigneStatut = resultat.ligneStatut;
   } catch (...) {
-    signalerEchec(EchecInconnu());
+    signalerEchec(EchecInconnu(), adresse.page);
     return std::nullopt;
   }
   if (!CommencePar(reponse, KO)) return reponse;
@@ -295,7 +325,7 @@ int WebModule::authentification(QWidget* parent, const std::function<bool()>& ap
   try {
     resultat = connecter(parent, apresIdentifiants);
   } catch (...) {
-    signalerEchec(EchecInconnu());
+    signalerEchec(EchecInconnu(), PAGE_CONNEXION);
     resultat = NonConnecte;
   }
   if (resultat != Connecte) connecte = false;
@@ -344,7 +374,7 @@ int WebModule::connecter(QWidget* parent, const std::function<bool()>& apresIden
     }
   }
   if (resultat.echec != EchecHttp::Aucun) {
-    signalerEchec(resultat);
+    signalerEchec(resultat, PAGE_CONNEXION);
     return NonConnecte;
   }
 
@@ -352,8 +382,14 @@ int WebModule::connecter(QWidget* parent, const std::function<bool()>& apresIden
   if (CommencePar(reponse, KO)) {
     // The service's answer to the animator's credentials, shown even inside a step: the
     // credentials dialog that follows asks for them again.
-    Erreur(Explication(reponse) + (suiteRefus.empty() ? "" : "\n\n" + suiteRefus),
-           Msg("WebModuleEchecAcces_Title"));
+    // The service's words are in its own language: the program says what happened in the
+    // interface's, and quotes them.
+    const std::string explication = Explication(reponse);
+    Erreur(
+        (explication.empty() ? Msg("WebModule_ConnexionRefuseeSansTexte")
+                             : Composer(Msg("WebModule_ConnexionRefusee"), {ExtraitReponse(explication)})) +
+            (suiteRefus.empty() ? "" : "\n\n" + suiteRefus),
+        Msg("WebModuleEchecAcces_Title"));
     return ConnexionRefusee;
   }
   for (const CookieHttp& cookie : resultat.cookies) {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "files/SuiviSiteWeb.h"
+#include "model/GameTypes.h"
 #include "platform/ClientHttp.h"
 
 class QWidget;
@@ -123,9 +125,10 @@ class WebModule {
   void updateDateSynchro(QWidget* parent);
 
   // Copies to the service the orders of the unbroken run of stored years from year 1, every firm
-  // in play, then "a", the last year sent (0 for none). True when the service answered "<OK>"; another
-  // reply gives an error line, a refused log-in or a failure of the request layer its message.
-  bool uploadOrdres(QWidget* parent);
+  // in play, then "a", the last year sent (0 for none); no year past `derniereAnnee`. True when the
+  // service answered "<OK>"; another reply gives an error line, a refused log-in or a failure of the
+  // request layer its message.
+  bool uploadOrdres(QWidget* parent, int derniereAnnee = NB_ANNEES_MAX);
 
   // Publishes the results of the unbroken run of stored years from the range's first year (all
   // years for -1, else that year alone), every firm in play and each year's market figures, then
@@ -136,7 +139,7 @@ class WebModule {
   // The web game's parameters as the service keeps them, in the order it reads them.
   static FormulaireWeb formulairePartie();
   // Creates the web game from the local game: true when the service gave a valid identifier,
-  // then stored in webIdPartie with TourWeb 1; false changes nothing (the failure was shown).
+  // then stored in webIdPartie with TourWeb 1, open; false changes nothing (the failure was shown).
   // Nothing is sent unless the log-in opened a session. A local game whose creation reached the
   // service without a readable reply may exist there already: it is not created again unless the
   // animator says so (a question whose default sends nothing). `avantEnvoi`, when given, is asked
@@ -185,7 +188,9 @@ class WebModule {
   // The last request of post reached the service and its reply was lost on the way back.
   bool derniereReponsePerdue = false;
   // The local game (its file's name) whose creation reached the service without a readable reply:
-  // the service may hold it, and a second creation would make a second game there.
+  // the service may hold it, and a second creation would make a second game there. The record
+  // beside the game file keeps it for the next runs; this copy covers a record that could not be
+  // written.
   std::optional<std::string> creationSansReponse;
   bool attenteDansDialogue = false;
   // Set for the length of one operation (RAII, see ConsequencesEchec): what a refused log-in
@@ -202,7 +207,7 @@ class WebModule {
                                     bool repeterApresConnexion);
   int connecter(QWidget* parent, const std::function<bool()>& apresIdentifiants);
   RequeteHttp requete(const AdresseWeb& adresse, const FormulaireWeb& champs) const;
-  void signalerEchec(const ResultatHttp& resultat);
+  void signalerEchec(const ResultatHttp& resultat, const std::string& page);
   ResultatHttp envoyer(const RequeteHttp& demande);
 
   QWidget* proprietaire;
@@ -272,6 +277,12 @@ class EtapeWeb {
 // A failure of the web service: during a step, a log line; otherwise a message box.
 void SignalerEchecWeb(const std::string& texte, const std::string& titre);
 
+// The record beside the current game's file of what the site may hold that the file cannot say
+// (files/SuiviSiteWeb.h), read from the disk at every call so that it outlives the run; empty
+// for a game without a file name. Noter writes it at once, a failure going to the log.
+SuiviSiteWeb SuiviSitePartie();
+void NoterSuiviSitePartie(const SuiviSiteWeb& suivi);
+
 // A turn that a web command may carry: one of the game's years.
 bool TourWebValide(int tour);
 
@@ -280,6 +291,12 @@ bool TourWebValide(int tour);
 // cut of a reply goes through it. Characters, not bytes.
 std::string Milieu(const std::string& texte, int position, int longueur);
 int NombreCaracteres(const std::string& texte);
+
+// A reply of the service quoted to the animator: its text without markup (tags as blanks, runs of
+// blanks as one; the reply as it came when markup is all it holds), cut to LONGUEUR_EXTRAIT_REPONSE
+// characters, the last one then "…".
+inline constexpr int LONGUEUR_EXTRAIT_REPONSE = 200;
+std::string ExtraitReponse(const std::string& reponse);
 
 // The game's name on the service: what follows the last slash or backslash of the
 // game file's path, or the whole path when it has none.

@@ -813,8 +813,11 @@ void TFMenuPrinc::SuivreCommandeWeb(IssueCommandeWeb issue) {
 
 void TFMenuPrinc::ConvertirEnPartieWebClick() {
   if (WebModule* module = ClientWeb()) {
-    tn::ConvertirEnPartieWeb(*module, this, etat.services.SauvegarderPartie);
+    const bool convertie = tn::ConvertirEnPartieWeb(*module, this, etat.services.SauvegarderPartie);
     etat.ApresConversionWeb();
+    Rafraichir();
+    // The teams have no account on the site yet: what is left to do there, as after a new web game.
+    if (convertie) AfficherWebNouvellePartieInfo(this, *module, true);
   }
   Rafraichir();
 }

@@ -43,7 +43,9 @@ TEST_F(EchangesWebTest, ConversionRefusedAtTheLogInKeepsTheGameLocalAndStillWrit
   EXPECT_EQ(Pages(), std::vector<std::string>{});
   EXPECT_EQ(serveur.partieWeb.creations, 0);
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].texte.rfind("Identifiants refusés", 0), 0u) << Boites()[0].texte;
+  EXPECT_EQ(Boites()[0].texte.rfind(Composer(Msg("WebModule_ConnexionRefusee"), {"Identifiants refusés"}), 0),
+            0u)
+      << Boites()[0].texte;
   EXPECT_TRUE(Boites()[0].texte.ends_with("\n\n" + Msg("EchecAuthentification"))) << Boites()[0].texte;
   EXPECT_EQ(WebIdFichier(), -1);
 }

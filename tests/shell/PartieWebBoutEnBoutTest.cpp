@@ -4,9 +4,12 @@
 // each step the service's game and the game in memory are checked. Then the failures of that road:
 // each is reported and loses nothing.
 
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 
+#include "files/SuiviSiteWeb.h"
+#include "services/TexteCompose.h"
 #include "shell/Chargement.h"
 #include "tests/shell/PartieWebDeTest.h"
 #include "web/CommandesWeb.h"
@@ -96,6 +99,10 @@ TEST_F(PartieWebBoutEnBoutTest, AWebGameFromConversionToReload) {
   EXPECT_FALSE(serveur.partieWeb.verrou);
   EXPECT_EQ(TourWeb, 3);
   EXPECT_EQ(AnneeCourante, 4);  // the year shown does not change
+  // What the site now holds, and the road that brings the teams' new orders in.
+  ASSERT_FALSE(Boites().empty());
+  EXPECT_EQ(Boites().back().texte,
+            Composer(Msg("EcranPrincipal_WebRetourTourPrecedentFait"), {"2022", "2022", "2023", "2022"}));
 
   // Reload of the file: the state query, then the server's turn becomes the current year.
   const std::string chemin = Chemin();
@@ -186,6 +193,138 @@ TEST_F(PartieWebBoutEnBoutTest, AReloadOnAWrongTurnKeepsTheYearLoaded) {
   EXPECT_EQ(AnneeCourante, 1);
   ASSERT_FALSE(Boites().empty());
   EXPECT_EQ(Boites().back().texte, Msg("EcranPrincipal_ImportPartieWebEchec"));
+}
+
+// A creation whose reply was lost may have made the game on the site. The program is quit and
+// started again: the creation asks first, its default sends nothing, and the site holds one game.
+TEST_F(PartieWebBoutEnBoutTest, ACreationWhoseReplyWasLostIsAskedAboutAfterARestart) {
+  const std::string page = "app-create-update-partie-action.php5";
+  const auto creations = [&] {
+    return std::count_if(serveur.requetes.begin(), serveur.requetes.end(), [&](const test::RequeteRecue& r) {
+      return r.page == page && r.Champ("idPartie").empty();
+    });
+  };
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  serveur.Repondre(page, test::Mode(ReponseWeb::Mode::Couper));
+  EXPECT_FALSE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
+  EXPECT_EQ(creations(), 1);
+
+  // Quit, start again: a new run's module, the game read from its file.
+  serveur.Retablir(page);
+  const std::string chemin = Chemin();
+  const std::string nom = NomFichierPartie;
+  module->creationSansReponse.reset();
+  test::RemettreEtatDemarrage();
+  ModuleWeb = 1;
+  ASSERT_TRUE(ChargerEtRecalculer(chemin, nom, 1));
+  menu.OuvrirPartie();
+  Boites().clear();
+
+  EXPECT_FALSE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
+  ASSERT_FALSE(Boites().empty());
+  EXPECT_TRUE(Boites()[0].question);
+  EXPECT_EQ(Boites()[0].parDefaut, Reponse::Non);
+  EXPECT_EQ(creations(), 1) << "one game on the service";
+  EXPECT_EQ(webIdPartie, -1);
+  EXPECT_EQ(WebIdFichier(), -1);
+
+  // The animator's yes creates it; the record is then settled.
+  dialogues.Repondre({Reponse::Oui});
+  EXPECT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
+  EXPECT_EQ(creations(), 2);
+  EXPECT_FALSE(LireSuiviSite(chemin).creationSansReponse);
+}
+
+// The conversion could not send the orders of the years played: it says that the game is on the
+// site, and the next save sends them before it compares the site's sheets with the game's, so that
+// it asks nothing about years the teams never had to enter.
+TEST_F(PartieWebBoutEnBoutTest, OrdersTheConversionCouldNotSendGoWithTheNextSave) {
+  const std::string page = "app-update-ordres.php5";
+  menu.OuvrirPartie();
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  serveur.Repondre(page, test::Statut(500, "Internal Server Error"));
+  ASSERT_TRUE(ConvertirEnPartieWeb(*module, &fenetre, Ecrire()));
+  menu.ApresConversionWeb();
+  EXPECT_EQ(serveur.partieWeb.uploadsOrdres, 0);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("PartieWeb_SuiteCreationIncomplete"));
+  EXPECT_EQ(LireSuiviSite(Chemin()).idOrdresAEnvoyer, 12);
+
+  // The service takes orders again, and keeps them as the teams' sheets.
+  serveur.Retablir(page);
+  serveur.surRequete = [this, page](const test::RequeteRecue& r) {
+    if (r.page == page) PartieJoueeSurSite(std::stoi(r.Champ("a")));
+  };
+  Boites().clear();
+  ASSERT_TRUE(menu.actions.sauvegarde);
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  serveur.surRequete = {};
+  EXPECT_EQ(serveur.partieWeb.ordresRecus, 2);
+  for (const auto& b : Boites()) EXPECT_FALSE(b.question) << b.texte;
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_OrdresValides"));
+  EXPECT_TRUE(serveur.partieWeb.verrou);
+  EXPECT_EQ(LireSuiviSite(Chemin()).idOrdresAEnvoyer, -1);
+}
+
+// After the site went back a year, the road its message gives: the previous year, the teams' new
+// orders imported, the save that locks the turn, and the next year.
+TEST_F(PartieWebBoutEnBoutTest, TheRoadAfterTheSiteWentBackAYearBringsTheTeamsNewOrders) {
+  DevenirPartieWeb(2);
+  PartieJoueeSurSite(2);
+  menu.OrdresSaisis();
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  ASSERT_TRUE(menu.ButtonSuivanteClick());
+  ASSERT_EQ(serveur.partieWeb.tour, 3);
+
+  dialogues.Repondre({Reponse::Oui});
+  ASSERT_EQ(RevenirTourWebPrecedent(*module, &fenetre), IssueCommandeWeb::Faite);
+  menu.ApresChangementTourWeb();
+  EXPECT_EQ(serveur.partieWeb.tour, 2);
+  EXPECT_FALSE(serveur.partieWeb.verrou);
+
+  // A team changes its production of 2021 on the site.
+  const float nouvelle = std::floor(QPA[0][2] / 2.0f);
+  Feuille(2, 1).ordres[0].second = Texte(nouvelle);
+  ASSERT_TRUE(menu.BoutonPrecedentClick());
+  EXPECT_EQ(AnneeCourante, 2);
+  ASSERT_TRUE(ImporterOrdresSite());
+  EXPECT_EQ(QPA[0][2], nouvelle);
+  menu.OrdresSaisis();
+  Boites().clear();
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  EXPECT_TRUE(serveur.partieWeb.verrou);
+  ASSERT_FALSE(Boites().empty());
+  EXPECT_EQ(Boites().back().texte, Msg("EcranPrincipal_OrdresValides"));
+  ASSERT_TRUE(menu.ButtonSuivanteClick());
+  EXPECT_EQ(serveur.partieWeb.tour, 3);
+  EXPECT_EQ(AnneeCourante, 3);
+}
+
+// A new web game without history: the site opens its first turn, and the first save locks it.
+TEST_F(PartieWebBoutEnBoutTest, ANewWebGameWithoutHistoryLocksItsFirstTurn) {
+  for (int a = 0; a <= NombreAnnees; ++a) {
+    OrdresEnregistres[a] = 0;
+    AnneeSauvegardee[a] = 0;
+  }
+  AnneeCourante = 1;
+  TourWebVerrouille = 1;  // as every game starts
+  NouvellePartieCreee = 1;
+  NouvellePartieAvecHistorique = 0;
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  ASSERT_TRUE(CreerPartieWeb(*module, &fenetre, Ecrire()));
+  EXPECT_EQ(TourWebVerrouille, 0);
+  menu.OuvrirPartie();
+
+  EquipesSaisissent(1);
+  ASSERT_TRUE(ImporterOrdresSite());
+  menu.OrdresSaisis();
+  Boites().clear();
+  ASSERT_TRUE(menu.ButtonSauvegardeClick());
+  EXPECT_EQ(serveur.partieWeb.tour, 1);
+  EXPECT_TRUE(serveur.partieWeb.verrou);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0].texte, Msg("EcranPrincipal_OrdresValides"));
 }
 
 }  // namespace

@@ -151,7 +151,11 @@ TEST_F(CommandesWebTest, PreviousTurnAsksAboutItsYearThenLocksAndMovesTheService
             (std::vector<std::string>{
                 "app-info-tour.php5?idPartie=12", "app-tn-lock-tour.php5?action=lock&idPartie=12&tour=3",
                 "app-change-tour.php5?idPartie=12&tour=2&lock=false", "app-info-tour.php5?idPartie=12"}));
-  EXPECT_EQ(Boites().size(), 1u);
+  // Then what the site holds now, while the program stays on its year, and the road that follows.
+  ASSERT_EQ(Boites().size(), 2u);
+  EXPECT_EQ(Boites()[1].texte,
+            Composer(Msg("EcranPrincipal_WebRetourTourPrecedentFait"),
+                     {"2021", "2021", std::to_string(AnneeInitiale + AnneeCourante - 1), "2021"}));
 }
 
 TEST_F(CommandesWebTest, PreviousTurnRefusedByTheServiceShowsTheServicesTurn) {

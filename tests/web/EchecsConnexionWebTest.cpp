@@ -73,8 +73,10 @@ TEST_F(EchecsConnexionWebTest, ARefusedConnectionOrATimeOutOnEachPage) {
       for (std::size_t i = 0; i < o.boitesPropres.size(); ++i)
         EXPECT_EQ(Boites()[i + 1].texte, o.boitesPropres[i]);
       ASSERT_GT(LignesErreur().size(), lignesAvant);
-      EXPECT_EQ(LignesErreur()[lignesAvant],
-                std::string("erreur connexion web pour créer partie : ") + echec);
+      // The log names the page that failed.
+      const std::string ligne = LignesErreur()[lignesAvant];
+      EXPECT_EQ(ligne.rfind("erreur connexion web (app-", 0), 0u) << ligne;
+      EXPECT_TRUE(ligne.ends_with(".php5) : " + std::string(echec))) << ligne;
       EXPECT_EQ(webIdPartie, idAvant);
       EXPECT_TRUE(panneaux.ouverts.empty());
       module->connecte = true;

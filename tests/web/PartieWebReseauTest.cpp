@@ -97,7 +97,7 @@ TEST_F(PartieWebReseauTest, TheStateAndTheQuietLogIn) {
   serveur.partie.etat = "<partie><etat>3</etat><info>Tour 2 ouvert</info></partie>";
   EXPECT_EQ(module->getInfoEtatPartie(&fenetre), 3);
   ASSERT_EQ(Boites().size(), 1u);
-  EXPECT_EQ(Boites()[0].texte, "Tour 2 ouvert");
+  EXPECT_EQ(Boites()[0].texte, Composer(Msg("WebModule_EtatInfo"), {"Tour 2 ouvert"}));
   EXPECT_EQ(module->testConnexion(), "OK");
   EXPECT_EQ(Requetes("app-connexion.php5").back()->Entete("Referer"), serveur.Adresse());
 }
@@ -134,8 +134,7 @@ TEST_F(PartieWebReseauTest, FailuresOnTheGamesPagesThroughTheRealClient) {
       // error status says that the service answered, with its status line.
       EXPECT_TRUE(Boites()[0].texte.rfind(echec, 0) == 0 ||
                   Boites()[0].texte.rfind(Msg("WebModule_ReponsePerdueCreation"), 0) == 0 ||
-                  Boites()[0].texte == LibelleDeuxPoints(Msg("WebModuleReponseErreur")) +
-                                           " HTTP/1.1 500 Internal Server Error")
+                  Boites()[0].texte.rfind(LibelleDeuxPoints(Msg("WebModuleReponseErreur")), 0) == 0)
           << Boites()[0].texte;
     }
     EXPECT_TRUE(panneaux.ouverts.empty());

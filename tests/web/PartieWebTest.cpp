@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "services/TexteCompose.h"
 #include "tests/web/WebModuleFixture.h"
 
 namespace tn {
@@ -289,7 +290,8 @@ TEST_F(PartieWebTest, RefusalsAndARefusedLogIn) {
     EXPECT_EQ(script.requetes.size(), 1u);  // the log-in only
     // One box: the service's refusal, then what it leaves undone.
     ASSERT_EQ(Boites().size(), 1u);
-    EXPECT_EQ(Boites()[0].texte.rfind("Compte inconnu", 0), 0u) << Boites()[0].texte;
+    EXPECT_EQ(Boites()[0].texte.rfind(Composer(Msg("WebModule_ConnexionRefusee"), {"Compte inconnu"}), 0), 0u)
+        << Boites()[0].texte;
     EXPECT_TRUE(Boites()[0].texte.ends_with("\n\n" + Msg("EchecAuthentification"))) << Boites()[0].texte;
     EXPECT_TRUE(module->suiteRefus.empty()) << "the next operation's refusal says only its own";
     EXPECT_EQ(panneaux.affiches.size(), panneauxAvant + 1);  // the log-in's own panel
@@ -319,27 +321,41 @@ TEST_F(EtatPartieTest, StateErrorAndInformation) {
     int etat;
     std::vector<std::string> boites;
   };
-  const std::string illisible = Msg("Erreur") + "|Erreur du serveur tarnelio :";
+  // In the interface's language, the service's words quoted: its text without the markup.
+  const std::string titre = Msg("WebModule_Etat_Title") + "|";
+  const auto illisible = [&](const std::string& cite) {
+    return titre + Composer(Msg("WebModule_EtatIllisible"), {cite});
+  };
+  const auto erreur = [&](const std::string& texte, const std::string& code) {
+    return titre + Composer(Msg("WebModule_EtatErreur"), {texte, code});
+  };
+  const auto info = [&](const std::string& texte) {
+    return titre + Composer(Msg("WebModule_EtatInfo"), {texte});
+  };
   const Cas cas[] = {
       {"etat alone", "<r><etat>3</etat></r>", 3, {}},
       {"no child", "<r/>", 0, {}},
       {"error with code",
        "<r><etat>2</etat><error code=\"12\">Partie inconnue</error></r>",
        -1,
-       {"Erreur|Partie inconnue (code erreur=12)"}},
-      {"code 0", "<r><error code=\"0\">Oups</error></r>", -1, {"Erreur|Oups (code erreur=-1)"}},
-      {"no code", "<r><error>Oups</error></r>", -1, {"Erreur|Oups (code erreur=-1)"}},
+       {erreur("Partie inconnue", "12")}},
+      {"code 0", "<r><error code=\"0\">Oups</error></r>", -1, {erreur("Oups", "-1")}},
+      {"no code", "<r><error>Oups</error></r>", -1, {erreur("Oups", "-1")}},
       {"empty error", "<r><error code=\"5\"></error><etat>4</etat></r>", 4, {}},
-      {"info alone", "<r><info>Bonjour</info></r>", 0, {"Information|Bonjour"}},
+      {"info alone", "<r><info>Bonjour</info></r>", 0, {info("Bonjour")}},
       {"both",
        "<r><info>Tiens</info><error code=\"7\">Non</error></r>",
        -1,
-       {"Erreur|Non (code erreur=7)", "Information|Tiens"}},
+       {erreur("Non", "7"), info("Tiens")}},
       {"two etat", "<r><etat>5</etat><etat>6</etat></r>", 5, {}},
-      {"CDATA", "<r><info><![CDATA[a < b]]></info></r>", 0, {"Information|a < b"}},
-      {"not XML", "<OK>", -1, {illisible + "<OK>"}},
-      {"etat not a number", "<r><etat>x</etat></r>", -1, {illisible + "<r><etat>x</etat></r>"}},
-      {"info not a text", "<r><info><b>x</b></info></r>", -1, {illisible + "<r><info><b>x</b></info></r>"}},
+      {"CDATA", "<r><info><![CDATA[a < b]]></info></r>", 0, {info("a < b")}},
+      {"not XML", "<OK>", -1, {illisible("<OK>")}},
+      {"etat not a number", "<r><etat>x</etat></r>", -1, {illisible("x")}},
+      {"info not a text", "<r><info><b>x</b></info></r>", -1, {illisible("x")}},
+      {"a page of the site",
+       "<html>\n<body><h1>Maintenance</h1><br>\n<p>" + std::string(400, 'z') + "</p></body></html>",
+       -1,
+       {illisible("Maintenance " + std::string(LONGUEUR_EXTRAIT_REPONSE - 13, 'z') + "\u2026")}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

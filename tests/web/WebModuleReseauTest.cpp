@@ -53,7 +53,7 @@ TEST_F(WebModuleReseauTest, ARequestToAClosedPortShowsOneBoxAndWritesOneErrorLin
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0].texte.rfind(LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " ", 0), 0u);
   ASSERT_EQ(LignesErreur().size(), 1u);
-  EXPECT_EQ(LignesErreur()[0].rfind("erreur connexion web pour créer partie : ", 0), 0u);
+  EXPECT_EQ(LignesErreur()[0].rfind("erreur connexion web (app-info-tour.php5?idPartie=1) : ", 0), 0u);
 }
 
 TEST_F(WebModuleReseauTest, ALogInToAClosedPortTriesFourTimesAndGivesTwo) {
@@ -89,11 +89,18 @@ TEST_F(WebModuleReseauTest, FailuresOfTheHttpLayerAreShownAndLoggedWithTheirName
     const char* nom;    // in the log
     std::string boite;  // in the box
   };
+  // An error status: what it means, then the protocol's own line as a detail.
+  const auto statut = [](const char* sens, const char* ligne) {
+    return LibelleDeuxPoints(Msg("WebModuleReponseErreur")) + " " + Msg(sens) + ".\n" +
+           LibelleDeuxPoints(Msg("WebModule_DetailErreur")) + " " + ligne;
+  };
   const Cas cas[] = {
       {"erreur.php5", Statut(500, "Internal Server Error"), "HTTP/1.1 500 Internal Server Error",
-       "HTTP/1.1 500 Internal Server Error"},
+       statut("WebModule_Statut5xx", "HTTP/1.1 500 Internal Server Error")},
       {"redirection.php5", Statut(302, "Found", {{"Location", "/tn-web/ailleurs.php5"}}),
-       "HTTP/1.1 302 Found", "HTTP/1.1 302 Found"},
+       "HTTP/1.1 302 Found", statut("WebModule_Statut3xx", "HTTP/1.1 302 Found")},
+      {"absente.php5", Statut(404, "Not Found"), "HTTP/1.1 404 Not Found",
+       statut("WebModule_Statut404", "HTTP/1.1 404 Not Found")},
       {"bloque.php5", Mode(ReponseWeb::Mode::Bloquer), "time-out",
        Composer(Msg("WebModule_SansDonnees"), {200})},
       {"enorme.php5", Corps(std::string(10000, 'x')), "larger than",
@@ -110,9 +117,10 @@ TEST_F(WebModuleReseauTest, FailuresOfTheHttpLayerAreShownAndLoggedWithTheirName
     ASSERT_EQ(Boites().size(), 1u);
     EXPECT_NE(Boites()[0].texte.find(c.boite), std::string::npos) << Boites()[0].texte;
     EXPECT_NE(LignesErreur().back().find(c.nom), std::string::npos);
-    EXPECT_EQ(LignesErreur().back().rfind("erreur connexion web pour créer partie : ", 0), 0u);
+    // The log names the page that failed.
+    EXPECT_EQ(LignesErreur().back().rfind("erreur connexion web (" + std::string(c.page) + ") : ", 0), 0u);
   }
-  EXPECT_EQ(serveur.requetes.size(), 5u);  // the redirect was not followed
+  EXPECT_EQ(serveur.requetes.size(), 6u);  // the redirect was not followed
 }
 
 TEST_F(WebModuleReseauTest, ASelfSignedCertificateFailsInTheHttpLayer) {
@@ -228,7 +236,8 @@ TEST_F(WebModuleReseauTest, ARequestStartedWhileAnotherRunsFailsAndLeavesTheFirs
   EXPECT_FALSE(imbriquee.has_value());
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0].texte, Msg("WebModuleEchecAcces"));
-  EXPECT_EQ(LignesErreur(), std::vector<std::string>{"erreur inconnue connexion web"});
+  EXPECT_EQ(LignesErreur(),
+            std::vector<std::string>{"erreur inconnue connexion web (app-info-etat-partie.php5)"});
   EXPECT_EQ(serveur.requetes.size(), 1u);
 }
 

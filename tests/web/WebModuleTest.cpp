@@ -8,6 +8,7 @@
 
 #include "files/Cp1252.h"
 
+#include "services/TexteCompose.h"
 #include "tests/web/WebModuleFixture.h"
 
 namespace tn {
@@ -112,7 +113,7 @@ TEST_F(UrlSiteTest, AnEmptyAddressFailsTheFirstRequestAsOneWithoutHost) {
   EXPECT_EQ(Boites()[0].titre, Msg("WebModuleEchecAcces_Title"));
   EXPECT_EQ(Boites()[0].icone, Icone::Erreur);
   EXPECT_EQ(LignesErreur(), std::vector<std::string>{
-                                "erreur EIdHostRequired connexion web pour créer partie : host required"});
+                                "erreur EIdHostRequired connexion web (app-info-tour.php5) : host required"});
 
   vide.urlSite = "ftp://h/tn-web/";
   EXPECT_FALSE(vide.post(&fenetre, "app-info-tour.php5").has_value());
@@ -268,7 +269,7 @@ TEST_F(PostTest, ARefusedLogInOffersTheDialogAgainUntilCancelled) {
   EXPECT_EQ(fois, 3);
   EXPECT_EQ(script.requetes.size(), 3u);
   ASSERT_EQ(Boites().size(), 2u);
-  EXPECT_EQ(Boites()[0].texte, "Mot de passe faux");
+  EXPECT_EQ(Boites()[0].texte, Composer(Msg("WebModule_ConnexionRefusee"), {"Mot de passe faux"}));
   EXPECT_EQ(Boites()[1].texte, "expirée");
 }
 
@@ -293,12 +294,12 @@ TEST_F(PostTest, AFailedRequestIsShownAndLoggedByItsKind) {
   const Cas cas[] = {
       {EchecHttp::Transport, "Connection refused",
        LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " Connection refused",
-       "erreur connexion web pour créer partie : Connection refused"},
+       "erreur connexion web (p.php5) : Connection refused"},
       {EchecHttp::HoteRequis, "host required",
        LibelleDeuxPoints(Msg("WebModuleEchecAcces")) + " host required",
-       "erreur EIdHostRequired connexion web pour créer partie : host required"},
+       "erreur EIdHostRequired connexion web (p.php5) : host required"},
       {EchecHttp::Autre, "a web request is already running", Msg("WebModuleEchecAcces"),
-       "erreur inconnue connexion web"},
+       "erreur inconnue connexion web (p.php5)"},
   };
   std::vector<std::string> lignes;
   for (const Cas& c : cas) {
@@ -394,7 +395,10 @@ TEST_F(AuthentificationTest, ARefusalShowsTheExplanationAndReturnsZero) {
     EXPECT_EQ(module->authentification(&fenetre), ConnexionRefusee);
     EXPECT_FALSE(module->connecte);
     ASSERT_EQ(Boites().size(), 1u);
-    EXPECT_EQ(Boites()[0].texte, explication);
+    // In the interface's language, the service's words quoted.
+    EXPECT_EQ(Boites()[0].texte, *explication == '\0'
+                                     ? Msg("WebModule_ConnexionRefuseeSansTexte")
+                                     : Composer(Msg("WebModule_ConnexionRefusee"), {explication}));
     EXPECT_EQ(Boites()[0].titre, Msg("WebModuleEchecAcces_Title"));
   }
   EXPECT_TRUE(LignesErreur().empty());
@@ -448,8 +452,8 @@ TEST_F(AuthentificationTest, AnAddressWithoutHostOrAnotherFailureIsNotRetried) {
   EXPECT_EQ(script.requetes.size(), 2u);
   EXPECT_TRUE(pauses.empty());
   const std::vector<std::string> attendues = {
-      "erreur EIdHostRequired connexion web pour créer partie : host required",
-      "erreur inconnue connexion web"};
+      "erreur EIdHostRequired connexion web (app-connexion.php5) : host required",
+      "erreur inconnue connexion web (app-connexion.php5)"};
   EXPECT_EQ(LignesErreur(), attendues);
   EXPECT_EQ(Boites().size(), 2u);
 }

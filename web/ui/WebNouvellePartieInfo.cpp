@@ -28,8 +28,8 @@ QLabel* Lien(QWidget* parent, const char* nom, int gauche, int haut, int largeur
 
 }  // namespace
 
-TFWebNouvellePartieInfo::TFWebNouvellePartieInfo(QWidget* proprietaire, WebModule& module)
-    : QDialog(proprietaire), module(module) {
+TFWebNouvellePartieInfo::TFWebNouvellePartieInfo(QWidget* proprietaire, WebModule& module, bool conversion)
+    : QDialog(proprietaire), module(module), conversion(conversion) {
   setObjectName(QStringLiteral("FWebNouvellePartieInfo"));
   PoliceDialogue(this);
   echelle = EchelleDessin(this);
@@ -67,7 +67,7 @@ TFWebNouvellePartieInfo::TFWebNouvellePartieInfo(QWidget* proprietaire, WebModul
 void TFWebNouvellePartieInfo::FormShow() {
   setWindowTitle(Qt8(Msg("NouvellePartieInfo_Titre")));
   BitBtn1->setText(Qt8(Msg("NouvellePartieInfo_OK")));
-  if (!NouvellePartieAvecHistorique) {
+  if (!conversion && !NouvellePartieAvecHistorique) {
     LabelEtapesTitre->setText(Qt8(Msg("NouvellePartieInfo_EtapesSansHisto")));
     LabelHistoOrdre->setText(Qt8(Msg("NouvellePartieInfo_EtapesOrdre")));
     LabelHistoOrdre->show();
@@ -80,7 +80,8 @@ void TFWebNouvellePartieInfo::FormShow() {
     LabelHistoOrdre->hide();
     LabelPrepaEquipe->move(LabelPrepaEquipe->x(), echelle(kHautPremiereEtape));
     LabelPrepaEquipe->setText(Qt8(Msg("NouvellePartieInfo_PrepareEquipe")));
-    LabelSubTitle->setText(Qt8(Msg("NouvellePartieInfo_NouvellePartieWeb")));
+    LabelSubTitle->setText(
+        Qt8(Msg(conversion ? "NouvellePartieInfo_Conversion" : "NouvellePartieInfo_NouvellePartieWeb")));
   }
 }
 
@@ -121,8 +122,8 @@ bool TFWebNouvellePartieInfo::eventFilter(QObject* objet, QEvent* evenement) {
   return QDialog::eventFilter(objet, evenement);
 }
 
-void AfficherWebNouvellePartieInfo(QWidget* proprietaire, WebModule& module) {
-  TFWebNouvellePartieInfo fenetre(proprietaire, module);
+void AfficherWebNouvellePartieInfo(QWidget* proprietaire, WebModule& module, bool conversion) {
+  TFWebNouvellePartieInfo fenetre(proprietaire, module, conversion);
   fenetre.exec();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The window shown once after a new game was created on the web site: what the animator still has
-// to do on the site, each step a link to its page (the order history of the first years when the
-// game starts without one, then the teams and their log-ins).
+// The window shown once after a game was created on the web site, new or turned from a local game
+// into a web game: what the animator still has to do on the site, each step a link to its page (the
+// order history of the first years when a new game starts without one, then the teams and their
+// log-ins).
 
 #include <QDialog>
 
@@ -19,7 +20,8 @@ class TFWebNouvellePartieInfo : public QDialog {
   Q_OBJECT
 
  public:
-  TFWebNouvellePartieInfo(QWidget* proprietaire, WebModule& module);
+  // `conversion`: the game was a local game, whose years played are its history.
+  TFWebNouvellePartieInfo(QWidget* proprietaire, WebModule& module, bool conversion = false);
 
   void FormShow();
   void LabelHistoOrdreClick();
@@ -38,11 +40,12 @@ class TFWebNouvellePartieInfo : public QDialog {
 
  private:
   WebModule& module;
+  bool conversion;
   // The design's lengths for the dialog's font (platform/Controles.h).
   EchelleDessin echelle;
 };
 
 // Shows the window modally over `proprietaire`.
-void AfficherWebNouvellePartieInfo(QWidget* proprietaire, WebModule& module);
+void AfficherWebNouvellePartieInfo(QWidget* proprietaire, WebModule& module, bool conversion = false);
 
 }  // namespace tn

@@ -14,6 +14,8 @@
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Titre.h"
 #include "tests/shell/PartieWebDeTest.h"
+#include "tests/support/qt/GardeModale.h"
+#include "web/ui/WebNouvellePartieInfo.h"
 
 namespace tn {
 namespace {
@@ -25,7 +27,17 @@ TEST_F(MenuWebTest, ConversionMakesAWebGameAndShowsItsMenusAndPadlock) {
   fenetre.Rafraichir();
   EXPECT_TRUE(fenetre.ConvertirEnPartieWeb->isVisible());
   EXPECT_FALSE(fenetre.MenuSiteWeb->menuAction()->isVisible());
+  // What is left to do on the site follows, the teams' accounts among it, as after a new web game.
+  test::GardeModale garde;
+  std::string sousTitre;
+  garde.Attendre([&](QWidget* w) {
+    auto* info = qobject_cast<TFWebNouvellePartieInfo*>(w);
+    ASSERT_NE(info, nullptr) << w->objectName().toStdString();
+    sousTitre = info->LabelSubTitle->text().toStdString();
+    info->accept();
+  });
   fenetre.ConvertirEnPartieWebClick();
+  EXPECT_EQ(sousTitre, Msg("NouvellePartieInfo_Conversion"));
   EXPECT_EQ(webIdPartie, 12);
   EXPECT_EQ(WebIdFichier(), 12);
   EXPECT_TRUE(fenetre.MenuSiteWeb->menuAction()->isVisible());

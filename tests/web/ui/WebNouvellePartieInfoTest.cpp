@@ -1,5 +1,5 @@
-// The window shown after a new web game was created: its steps with and without a history, and
-// the links that log in and then open the site's pages.
+// The window shown after a web game was created: its steps with and without a history, after a
+// conversion, and the links that log in and then open the site's pages.
 
 #include "web/ui/WebNouvellePartieInfo.h"
 
@@ -57,9 +57,19 @@ TEST_F(WebNouvellePartieInfoTest, StepsWithAndWithoutHistory) {
     EXPECT_EQ(avec.LabelSubTitle->text().toStdString(), Msg("NouvellePartieInfo_NouvellePartieWeb"));
     EXPECT_EQ(avec.LabelPrepaEquipe->text().toStdString(), Msg("NouvellePartieInfo_PrepareEquipe"));
     EXPECT_EQ(avec.LabelEtapesTitre->text().toStdString(), Msg("NouvellePartieInfo_Etapes"));
+
+    // A local game turned into a web game: its years played are its history, and the teams' accounts
+    // are what is left to do, whatever the new-game flags say.
+    NouvellePartieAvecHistorique = 0;
+    TFWebNouvellePartieInfo convertie(nullptr, *module, true);
+    convertie.show();
+    EXPECT_FALSE(convertie.LabelHistoOrdre->isVisible());
+    EXPECT_EQ(convertie.LabelPrepaEquipe->y(), 75);
+    EXPECT_EQ(convertie.LabelSubTitle->text().toStdString(), Msg("NouvellePartieInfo_Conversion"));
+    EXPECT_EQ(convertie.LabelPrepaEquipe->text().toStdString(), Msg("NouvellePartieInfo_PrepareEquipe"));
     // Each text fits its line.
     for (QLabel* l : {sans.LabelSubTitle, sans.LabelEtapesTitre, sans.LabelHistoOrdre, sans.LabelPrepaEquipe,
-                      avec.LabelSubTitle, avec.LabelPrepaEquipe})
+                      avec.LabelSubTitle, avec.LabelPrepaEquipe, convertie.LabelSubTitle})
       EXPECT_LE(l->sizeHint().width(), l->width()) << l->objectName().toStdString();
   }
 }

@@ -1,0 +1,74 @@
+// The record beside a game file of what the web site may hold that the file cannot say: read back
+// as written, byte for byte as its fixture, and a record that cannot be read whole says nothing.
+
+#include "files/SuiviSiteWeb.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "tests/files/PersistenceFixture.h"
+
+namespace tn {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SuiviSiteWebTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier = fs::temp_directory_path() / ("tn-suivi-site-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dossier);
+    partie = dossier / "Partie.STN";
+  }
+  void TearDown() override {
+    std::error_code ignore;
+    fs::remove_all(dossier, ignore);
+  }
+  void EcrireBrut(const std::string& octets) const {
+    std::ofstream(CheminSuiviSite(partie), std::ios::binary) << octets;
+  }
+  fs::path dossier;
+  fs::path partie;
+};
+
+TEST_F(SuiviSiteWebTest, TheFixtureReadsBackAndIsWrittenAgainByteForByte) {
+  fs::copy_file(test::DonneesTest("suivi-site.STN.site"), CheminSuiviSite(partie));
+  const SuiviSiteWeb lu = LireSuiviSite(partie);
+  EXPECT_TRUE(lu.creationSansReponse);
+  EXPECT_EQ(lu.idOrdresAEnvoyer, 12);
+  EXPECT_EQ(lu.anneesOrdresAEnvoyer, 3);
+  fs::remove(CheminSuiviSite(partie));
+  ASSERT_TRUE(EcrireSuiviSite(partie, lu));
+  EXPECT_EQ(test::LireFichierTest(CheminSuiviSite(partie)),
+            test::LireFichierTest(test::DonneesTest("suivi-site.STN.site")));
+
+  // Nothing left to settle: the file goes, and reading gives an empty record.
+  ASSERT_TRUE(EcrireSuiviSite(partie, {}));
+  EXPECT_FALSE(fs::exists(CheminSuiviSite(partie)));
+  EXPECT_TRUE(LireSuiviSite(partie).Vide());
+}
+
+TEST_F(SuiviSiteWebTest, ARecordThatCannotBeReadWholeSaysNothing) {
+  const char* const cas[] = {
+      "",
+      "TNWEB\r\n[creationSansReponse]\r\n1\r\n[ordresAEnvoyer]\r\n12\r\n3\r\n",
+      "TNSITE\r\n[creationSansReponse]\r\n2\r\n[ordresAEnvoyer]\r\n12\r\n3\r\n",
+      "TNSITE\r\n[creationSansReponse]\r\n1\r\n[ordresAEnvoyer]\r\n12\r\n",
+      "TNSITE\r\n[creationSansReponse]\r\n1\r\n",
+  };
+  for (const char* octets : cas) {
+    SCOPED_TRACE(octets);
+    EcrireBrut(octets);
+    EXPECT_TRUE(LireSuiviSite(partie).Vide());
+  }
+  // Orders owed to no game, or for no year, are none.
+  EcrireBrut("TNSITE\r\n[creationSansReponse]\r\n1\r\n[ordresAEnvoyer]\r\n-1\r\n3\r\n");
+  EXPECT_EQ(LireSuiviSite(partie), (SuiviSiteWeb{true, -1, 0}));
+}
+
+}  // namespace
+}  // namespace tn
