@@ -16,10 +16,14 @@ if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/bu
   # fresh clone, a deleted build/); a build folder kept is brought up to date by the build itself.
   # TN_SANS_CCACHE=1 does without it (CI, whose machine starts with an empty cache, which would only
   # add work).
-  lanceur=()
+  # Without it, the common headers are precompiled (see CMakeLists.txt): a unit compiles in a
+  # quarter to a third less processor time.
+  lanceur=(-DTN_EN_TETES_PRECOMPILES=ON)
   if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then
-    lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache -DTN_EN_TETES_PRECOMPILES=OFF)
   fi
+  # CI (.ci/run) configures as CI: see TN_CI in CMakeLists.txt.
+  if [ "${TN_CI:-0}" = 1 ]; then lanceur+=(-DTN_CI=ON); fi
   # One unit a file, here as in CI: an edit recompiles its own file only, and no file's own names
   # ever meet another file's (see CONTRIBUTING.md).
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" \
