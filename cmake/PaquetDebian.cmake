@@ -1,6 +1,6 @@
 # Run by CPack (CPACK_PRE_BUILD_SCRIPTS) once the install is staged, before the Debian package is
 # made of it: the package's documentation folder as Debian asks it of every package (its copyright
-# and a changelog, compressed), and without the record the CMake install leaves for its own
+# and a changelog, compressed), the program's manual page (compressed, as Debian's are), and without the record the CMake install leaves for its own
 # uninstall, which the package manager's list of files replaces (a record there would make an
 # uninstall of a later `cmake --install` claim the package's files).
 cmake_minimum_required(VERSION 3.25)
@@ -37,4 +37,11 @@ file(WRITE "${tn_doc}/changelog" "${CPACK_PACKAGE_NAME} (${CPACK_PACKAGE_VERSION
 execute_process(COMMAND gzip -9nf "${tn_doc}/changelog" RESULT_VARIABLE tn_statut)
 if(NOT tn_statut EQUAL 0)
   message(FATAL_ERROR "gzip could not compress ${tn_doc}/changelog")
+endif()
+set(tn_man "${tn_usr}/share/man/man6")
+file(MAKE_DIRECTORY "${tn_man}")
+file(COPY_FILE "${CPACK_TN_PAGE_MANUEL}" "${tn_man}/tarnelio.6")
+execute_process(COMMAND gzip -9nf "${tn_man}/tarnelio.6" RESULT_VARIABLE tn_statut)
+if(NOT tn_statut EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress ${tn_man}/tarnelio.6")
 endif()

@@ -7,19 +7,24 @@ jobs="${TN_JOBS:-$(nproc)}"
 # A configured folder re-runs CMake by itself when a CMakeLists.txt changes; configuring again at
 # every start would only cost seconds. A configuration that failed left no build system: retry it.
 # Here a compiler warning stops the build (TN_AVERTISSEMENTS_ERREURS, off in a plain configure), and
-# each source file compiles on its own (TN_UNITES_GROUPEES off): a folder configured otherwise is
-# configured again.
+# each source file compiles on its own (TN_UNITES_GROUPEES off), and CI's configure refuses a build
+# in batches (TN_CI, when TN_CI=1): a folder configured otherwise is configured again.
 if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/build.ninja ]; } ||
   ! grep -qx 'TN_AVERTISSEMENTS_ERREURS:BOOL=ON' build/CMakeCache.txt ||
-  ! grep -qx 'TN_UNITES_GROUPEES:BOOL=OFF' build/CMakeCache.txt; then
+  ! grep -qx 'TN_UNITES_GROUPEES:BOOL=OFF' build/CMakeCache.txt ||
+  { [ "${TN_CI:-0}" = 1 ] && ! grep -qx 'TN_CI:BOOL=ON' build/CMakeCache.txt; }; then
   # A compiler cache gives back the objects of a build folder made anew from the same sources (a
   # fresh clone, a deleted build/); a build folder kept is brought up to date by the build itself.
   # TN_SANS_CCACHE=1 does without it (CI, whose machine starts with an empty cache, which would only
   # add work).
-  lanceur=()
+  # Without it, the common headers are precompiled (see CMakeLists.txt): a unit compiles in a
+  # quarter to a third less processor time.
+  lanceur=(-DTN_EN_TETES_PRECOMPILES=ON)
   if command -v ccache >/dev/null && [ "${TN_SANS_CCACHE:-0}" != 1 ]; then
-    lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache -DTN_EN_TETES_PRECOMPILES=OFF)
   fi
+  # CI (.ci/run) configures as CI: see TN_CI in CMakeLists.txt.
+  if [ "${TN_CI:-0}" = 1 ]; then lanceur+=(-DTN_CI=ON); fi
   # One unit a file, here as in CI: an edit recompiles its own file only, and no file's own names
   # ever meet another file's (see CONTRIBUTING.md).
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" \

@@ -30,8 +30,8 @@ if [ "$statut" -ne 0 ]; then
   cat "$faux/sortie"
   exit 1
 fi
-for etape in "set-up" "format check" "build" "release configuration" "release build" "debug configuration" \
-  "debug build" "minsizerel configuration" "minsizerel build" "tests" "sanitizer configuration" \
+for etape in "set-up" "format check" "build" "release configuration" "release build" \
+  "minsizerel configuration" "minsizerel build" "tests" "sanitizer configuration" \
   "sanitizer build" "sanitizer tests under the locale fr_FR.UTF-8"; do
   if ! grep -qx "==> $etape: [0-9]* s" "$faux/sortie"; then
     echo "no time printed for the stage \"$etape\":"
@@ -46,10 +46,22 @@ if [ -n "$sans_jobs" ] || ! grep -q '^cmake --build' "$faux/appels"; then
   cat "$faux/appels"
   exit 1
 fi
-# Every build CI configures compiles each file on its own, as a developer's build does: no file's
-# own names can meet another file's in a batch.
-if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_UNITES_GROUPEES=OFF'; then
-  echo "a build configured by CI that compiles in batches:"
+# Every build CI configures is configured as CI's (TN_CI), whose configure step refuses a build in
+# batches (the test build.ci-sans-groupes), and at one of the four standard build types.
+if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_CI=ON'; then
+  echo "a build configured by CI without -DTN_CI=ON:"
+  cat "$faux/appels"
+  exit 1
+fi
+for type in RelWithDebInfo Release MinSizeRel Debug; do
+  if ! grep -E '^cmake -S ' "$faux/appels" | grep -q -- "-DCMAKE_BUILD_TYPE=$type "; then
+    echo "no build at $type with warnings as errors:"
+    cat "$faux/appels"
+    exit 1
+  fi
+done
+if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_AVERTISSEMENTS_ERREURS=ON'; then
+  echo "a build configured by CI where warnings do not stop the build:"
   cat "$faux/appels"
   exit 1
 fi

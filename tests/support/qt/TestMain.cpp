@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "platform/Imprimante.h"
 
@@ -19,23 +21,33 @@ int main(int argc, char** argv) {
   // data, cache and state folders inside it, set before Qt reads any of them: what the tests make a
   // program write there (the file dialogs' history in QtProject.conf, the working folder under the
   // documents folder) never reaches the home of whoever runs them.
-  QTemporaryDir foyer(QDir::tempPath() + QStringLiteral("/tn-foyer-test-XXXXXX"));
-  if (!foyer.isValid()) {
-    std::fprintf(stderr, "cannot create the tests' home folder: %s\n", qPrintable(foyer.errorString()));
-    return 1;
+  // A death test's child, which GoogleTest starts as this program again, inherits the parent's home
+  // through the environment and makes none of its own: it ends without running destructors, and
+  // would leave its folder behind.
+  bool enfantTestMortel = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]).starts_with("--gtest_internal_run_death_test")) enfantTestMortel = true;
   }
-  const QByteArray racine = QFile::encodeName(foyer.path());
-  qputenv("HOME", racine);
-  qputenv("XDG_CONFIG_HOME", racine + "/.config");
-  qputenv("XDG_DATA_HOME", racine + "/.local/share");
-  qputenv("XDG_CACHE_HOME", racine + "/.cache");
-  qputenv("XDG_STATE_HOME", racine + "/.local/state");
+  std::optional<QTemporaryDir> foyer;
+  if (!enfantTestMortel) {
+    foyer.emplace(QDir::tempPath() + QStringLiteral("/tn-foyer-test-XXXXXX"));
+    if (!foyer->isValid()) {
+      std::fprintf(stderr, "cannot create the tests' home folder: %s\n", qPrintable(foyer->errorString()));
+      return 1;
+    }
+    const QByteArray racine = QFile::encodeName(foyer->path());
+    qputenv("HOME", racine);
+    qputenv("XDG_CONFIG_HOME", racine + "/.config");
+    qputenv("XDG_DATA_HOME", racine + "/.local/share");
+    qputenv("XDG_CACHE_HOME", racine + "/.cache");
+    qputenv("XDG_STATE_HOME", racine + "/.local/state");
+  }
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   const int code = RUN_ALL_TESTS();
   // A test that ran the program leaves the print system's question in its thread, which may still
   // be loading the print system when the tests are done: the process ends as the program's does,
   // without destroying what that thread uses, once the home is removed.
-  foyer.remove();
+  if (foyer) foyer->remove();
   return tn::TerminerProcessus(code);
 }
