@@ -52,18 +52,20 @@ const std::string& FinBloc() {
 // A number of a firm-year block, after its label `champ`. When it cannot be read (a word, "nan",
 // a value no float holds), the label and the text that stood in its place are kept in the block
 // for the refusal to name them; the stream fails all the same. A team order file's number is a
-// team's, read by the teams' rule (LireNombreEquipe). The number's text goes to `texte` when given.
+// team's, read as people type it (LireNombreEquipe); `genre` is what the field holds. The number's
+// text goes to `texte` when given.
 float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ,
-                     OrigineBloc origine = OrigineBloc::PartieSauvegardee, bool entier = false,
-                     std::string* texte = nullptr) {
-  if (origine == OrigineBloc::FichierOrdres) return LireNombreEquipe(flux, bloc, champ, entier, texte);
+                     OrigineBloc origine = OrigineBloc::PartieSauvegardee,
+                     GenreNombre genre = GenreNombre::Monnaie, std::string* texte = nullptr) {
+  if (origine == OrigineBloc::FichierOrdres) return LireNombreEquipe(flux, bloc, champ, genre, texte);
   const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
   std::string lu;
   float valeur = LireReel(flux, lu);
   if (!flux.fail()) {
     // A count is whole, as the order form and a team's file hold it: a fraction would have the firm
     // hire half a worker.
-    if (entier && std::trunc(valeur) != valeur) {
+    if (genre == GenreNombre::Compte &&
+        LireNombreTexte(lu, genre, RouteNombre::PartieSauvegardee).lecture == LectureNombre::NonEntier) {
       if (bloc.champIllisible.empty()) {
         bloc.champIllisible = champ;
         bloc.texteIllisible = Citation(lu);
@@ -99,7 +101,7 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
                              TextesBloc* textes = nullptr) {
   const std::string libelleVendeurs = LireLigne(flux);
   const float vendeurs = origine == OrigineBloc::FichierOrdres
-                             ? LireNombreEquipe(flux, bloc, libelleVendeurs, true)
+                             ? LireNombreEquipe(flux, bloc, libelleVendeurs, GenreNombre::Compte)
                              : static_cast<float>(LireEntier(flux));
   if (flux.fail()) return false;
   if (!(vendeurs >= 0.0f && vendeurs <= static_cast<float>(NB_PARTIES_MAX))) {
@@ -112,7 +114,9 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
     const std::string libelle = LireLigne(flux);
     for (int j = 0; j < n; ++j)
       for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
-        table[j][p] = LireNombreBloc(flux, bloc, libelle, origine, false,
+        // A contract may trade a fraction of a unit, as the sub-contracting tab shows it: both
+        // figures may have decimals, and a grouped-looking "1,500" is ambiguous in either.
+        table[j][p] = LireNombreBloc(flux, bloc, libelle, origine, GenreNombre::Monnaie,
                                      textes == nullptr ? nullptr
                                      : prix            ? &textes->prix[j][p]
                                                        : &textes->achats[j][p]);
@@ -157,12 +161,9 @@ void RefuserNombreIllisible(std::istream& flux, std::istream::pos_type debut, co
     ligne = LireLigne(flux);
   } while (!flux.fail() && ligne.find_first_not_of(" \t") == std::string::npos);
   if (flux.fail()) return;
-  const std::size_t debutNombre = ligne.find_first_not_of(" \t\r");
-  const std::size_t finNombre = ligne.find_last_not_of(" \t\r");
-  double lu = 0.0;
-  const char* const fin = ligne.data() + finNombre + 1;
-  const auto [arret, erreur] = std::from_chars(ligne.data() + debutNombre, fin, lu);
-  const bool fraction = erreur == std::errc() && arret == fin && std::isfinite(lu) && std::trunc(lu) != lu;
+  const bool fraction =
+      LireNombreTexte(ligne, GenreNombre::Compte, RouteNombre::PartieSauvegardee, LargeurNombre::Double)
+          .lecture == LectureNombre::NonEntier;
   throw FichierRefuse(TexteFichier(fraction ? "Fichier_ParametreNonEntier" : "Fichier_ParametreIllisible",
                                    {champ, Citation(ligne)}));
 }
@@ -234,7 +235,13 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
       bloc.lignesLues |= std::uint64_t{1} << k;
     else if (!bloc.ligneInconnue && !TableVariablesFeuilleOrdre::LibelleDeFeuilleOrdre(normalise))
       bloc.ligneInconnue = nom;
-    const float valeur = LireNombreBloc(flux, bloc, nom, origine, i >= 0 && VariablesFeuilleOrdre[i].entier,
+    // A team types a count of units whole; a saved game holds whole only what the engine keeps
+    // whole, as games saved with a team's fraction of a unit must load.
+    const GenreNombre genre = i < 0                                   ? GenreNombre::Monnaie
+                              : origine == OrigineBloc::FichierOrdres ? VariablesFeuilleOrdre[i].genre
+                              : VariablesFeuilleOrdre[i].entier       ? GenreNombre::Compte
+                                                                      : GenreNombre::Monnaie;
+    const float valeur = LireNombreBloc(flux, bloc, nom, origine, genre,
                                         textes != nullptr && i >= 0 ? &textes->ordres[k] : nullptr);
     if (flux.fail()) {
       // A decision's unreadable number is named as the order form names the decision, as one out
@@ -250,7 +257,10 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   // (its caption key `cle`).
   const auto montant = [&](float& cible, const std::string& cle, std::string* texte) {
     const std::string libelle = LireLigne(flux);
-    cible = LireNombreBloc(flux, bloc, libelle, origine, false, texte);
+    // A team types these amounts whole, as the order form takes them.
+    cible = LireNombreBloc(
+        flux, bloc, libelle, origine,
+        origine == OrigineBloc::FichierOrdres ? GenreNombre::MontantEntier : GenreNombre::Monnaie, texte);
     if (flux.fail() && !bloc.champIllisible.empty() && bloc.champIllisible == libelle)
       bloc.champIllisible = TexteDuCatalogue(cle);
   };

@@ -89,7 +89,7 @@ int LireNumero(std::istream& flux, const std::string& cle, int numeroBloc) {
   if (flux.fail())
     throw ImportRefuse(
         TexteFichier("Persistence_ImportBloc", {std::to_string(numeroBloc), TexteBlocIncomplet(flux)}));
-  const NombreEquipe numero = LireNombreEquipe(ligne, true);
+  const NombreEquipe numero = LireNombreEquipe(ligne, GenreNombre::Compte);
   // Far outside the game, it stays outside it as an int.
   if (numero.lecture == LectureNombre::Lu) return static_cast<int>(std::clamp(numero.valeur, -1e6f, 1e6f));
   const std::string raison =
@@ -150,12 +150,12 @@ std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux,
 
 }  // namespace
 
-float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ, bool entier,
-                       std::string* texte) {
+float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ,
+                       GenreNombre genre, std::string* texte) {
   const std::string ligne = LireLigne(flux);
   if (flux.fail()) return 0.0f;
   if (texte != nullptr) *texte = ligne;
-  const NombreEquipe nombre = LireNombreEquipe(ligne, entier);
+  const NombreEquipe nombre = LireNombreEquipe(ligne, genre);
   if (nombre.lecture == LectureNombre::Lu) return nombre.valeur;
   if (bloc.champIllisible.empty()) {
     bloc.champIllisible = champ;

@@ -10,8 +10,10 @@
 #include <streambuf>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 #include "files/Cp1252.h"
+#include "files/LectureNombre.h"
 
 namespace tn {
 
@@ -228,18 +230,23 @@ void SauterResteDeLigne(std::istream& flux, int dejaLus) {
   }
 }
 
-// The number read whole from its text, then the rest of its line skipped; a text that is not a
-// whole number of type T fails the stream and gives 0.
+// The number read whole from its text by the one reading of numbers, in the form this program
+// writes its files in, then the rest of its line skipped; a text that is not a whole number of type
+// T fails the stream and gives 0.
 template <class T>
 T ConvertirNombre(std::istream& flux, const std::string& texte, int surplus) {
-  T valeur = 0;
-  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-  if (erreur != std::errc{} || fin != texte.data() + texte.size()) {
+  constexpr LargeurNombre largeur = std::is_integral_v<T>      ? LargeurNombre::Entier
+                                    : std::is_same_v<T, float> ? LargeurNombre::Reel
+                                                               : LargeurNombre::Double;
+  // Whether the value is a count is the caller's to tell; here only its type's range counts.
+  const NombreLu lu = LireNombreTexte(texte, std::is_integral_v<T> ? GenreNombre::Compte : GenreNombre::Taux,
+                                      RouteNombre::PartieSauvegardee, largeur);
+  if (!lu.Lu()) {
     flux.setstate(std::ios::failbit);
     return 0;
   }
   SauterResteDeLigne(flux, surplus);
-  return valeur;
+  return static_cast<T>(lu.valeur);
 }
 
 template <class T>

@@ -2,9 +2,8 @@
 
 namespace tn {
 
-NombreEquipe LireNombreEquipe(std::string_view texte, bool entier) {
-  const NombreLu lu =
-      LireNombreTexte(texte, entier ? GenreNombre::Compte : GenreNombre::Monnaie, RouteNombre::Equipe);
+NombreEquipe LireNombreEquipe(std::string_view texte, GenreNombre genre) {
+  const NombreLu lu = LireNombreTexte(texte, genre, RouteNombre::Equipe);
   return {lu.lecture, static_cast<float>(lu.valeur)};
 }
 

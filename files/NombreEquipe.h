@@ -14,8 +14,8 @@ struct NombreEquipe {
   float valeur = 0.0f;  // the nearest float when Lu, else 0; never -0
 };
 
-// `entier`: the number is whole (a count: hires, lay-offs, machines, strike days), typed without a
-// separator; otherwise it is a sum of money, in which "1,500" is refused as ambiguous.
-NombreEquipe LireNombreEquipe(std::string_view texte, bool entier = false);
+// `genre`: what the field holds (VariableFeuilleOrdre::genre): a count is typed whole, without a
+// separator; in a sum of money "1,500" is refused as ambiguous.
+NombreEquipe LireNombreEquipe(std::string_view texte, GenreNombre genre);
 
 }  // namespace tn

@@ -123,12 +123,12 @@ std::optional<std::string> BlocIncomplet(const BlocEntrepriseAnnee& bloc,
 // The refusal of a block whose reading failed on a number (champIllisible), for firm `e`.
 std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e);
 
-// A number of a team order file's block: the next line, read whole by LireNombreEquipe (a count
-// when `entier`), the line going to `texte` when given. A line that holds no such number fails the
-// stream and keeps `champ`, the line and the reason in the block for the refusal, as a saved game's
+// A number of a team order file's block: the next line, read whole by LireNombreEquipe as the
+// field's kind `genre` reads, the line going to `texte` when given. A line that holds no such number fails
+// the stream and keeps `champ`, the line and the reason in the block for the refusal, as a saved game's
 // unreadable number does; a file that ends there only fails the stream.
-float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ, bool entier,
-                       std::string* texte = nullptr);
+float LireNombreEquipe(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::string& champ,
+                       GenreNombre genre, std::string* texte = nullptr);
 
 // The file a game named `nomPartie` (its path without the extension) is saved to: its ".STN"
 // file, or an existing file whose name differs from that only in the case of the extension

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/LectureNombre.h"
 #include "model/Bornes.h"
 #include "model/GameData.h"
 
@@ -46,8 +47,13 @@ struct VariableFeuilleOrdre {
   // Only a forecast may be below 0: every other decision is a quantity, a price, a budget, a count,
   // an amount or a choice.
   bool negatifPermis = false;
-  // A count of people, machines or days, which a team hands in whole.
+  // A count of people, machines or days, which the engine holds whole on every road, a saved game's
+  // included.
   bool entier = false;
+  // What the number is as a team types it (LireNombreTexte): a count of people, machines, days or
+  // units, or a choice, takes no separator; any other decision is a sum of money, in which "1,500"
+  // is ambiguous.
+  GenreNombre genre = GenreNombre::Monnaie;
 };
 
 // Whether `valeur` lies within the bounds of a decision (a row's, or a field of the form outside
@@ -68,41 +74,46 @@ std::string TexteDecisionHorsBornes(int entreprise, const std::string& champ, fl
 // crosswise: "CA Previsionnel" carries the forecast of the result, "Resultat Previsionnel" that
 // of turnover. Every stored game and team order file holds them so.
 inline constexpr std::array<VariableFeuilleOrdre, 33> TOUTES_VARIABLES_FEUILLE_ORDRE = {{
-    {"Quantite de produit A", "EditQPA", &QPA, ConditionModule::Toujours},
-    {"Quantite de produit B", "EditQPB", &QPB, ConditionModule::Toujours},
-    {"Quantite de produit C", "EditQPC", &QPC, ConditionModule::Toujours},
+    {"Quantite de produit A", "EditQPA", &QPA, ConditionModule::Toujours, false, false, GenreNombre::Compte},
+    {"Quantite de produit B", "EditQPB", &QPB, ConditionModule::Toujours, false, false, GenreNombre::Compte},
+    {"Quantite de produit C", "EditQPC", &QPC, ConditionModule::Toujours, false, false, GenreNombre::Compte},
     {"Prix de vente de A", "EditPVA", &PVA, ConditionModule::Toujours},
     {"Prix de vente de B", "EditPVB", &PVB, ConditionModule::Toujours},
     {"Prix de vente de C", "EditPVC", &PVC, ConditionModule::Toujours},
     {"Budget communication de A", "EditBPA", &PBA, ConditionModule::Toujours},
     {"Budget communication de B", "EditBPB", &PBB, ConditionModule::Toujours},
     {"Budget communication de C", "EditBPC", &PBC, ConditionModule::Toujours},
-    {"Embauches", "EditEMB", &EMB, ConditionModule::Toujours, false, true},
-    {"Licenciement", "EditLIC", &LIC, ConditionModule::Toujours, false, true},
+    {"Embauches", "EditEMB", &EMB, ConditionModule::Toujours, false, true, GenreNombre::Compte},
+    {"Licenciement", "EditLIC", &LIC, ConditionModule::Toujours, false, true, GenreNombre::Compte},
     {"Salaire mensuel", "EditSAL", &SAL, ConditionModule::Toujours},
     {"Budget recherche et developpement", "EditRECH", &RD, ConditionModule::Toujours},
-    {"Nombre d'unite de production classiques", "EditSIM", &ACHAT_CLA, ConditionModule::Toujours, false,
-     true},
-    {"Nombre d'unite de production modernes", "EditSOP", &ACHAT_MOD, ConditionModule::Toujours, false, true},
+    {"Nombre d'unite de production classiques", "EditSIM", &ACHAT_CLA, ConditionModule::Toujours, false, true,
+     GenreNombre::Compte},
+    {"Nombre d'unite de production modernes", "EditSOP", &ACHAT_MOD, ConditionModule::Toujours, false, true,
+     GenreNombre::Compte},
     {"Nombre de machines classiques a revendre", "EditVENTECLASSIQUE", &VENTE_CLA, ConditionModule::Toujours,
-     false, true},
+     false, true, GenreNombre::Compte},
     {"Nombre de machines modernes a revendre", "EditVENTEMODERNE", &VENTE_MOD, ConditionModule::Toujours,
-     false, true},
+     false, true, GenreNombre::Compte},
     {"Budget Qualite du produit A", "EditCTQLA", &QLA, ConditionModule::Toujours},
     {"Budget Qualite du produit B", "EditCTQLB", &QLB, ConditionModule::Toujours},
     {"Budget Qualite du produit C", "EditCTQLC", &QLC, ConditionModule::Toujours},
     {"Nombre De Jours De Greve Saisi", "EditNombreDeJoursDeGreve", &NombreDeJoursDeGreveSaisi,
-     ConditionModule::SaisiesAnimateur, false, true},
+     ConditionModule::SaisiesAnimateur, false, true, GenreNombre::Compte},
     {"CA Previsionnel", "EditResultatPrevisionnel", &RESPREV, ConditionModule::Toujours, true},
     {"Resultat Previsionnel", "EditCAPrevisionnel", &CAPREV, ConditionModule::Toujours},
     {"RapportAfficherSIGPourEntreprise", "CBSIG", &RapportAfficherSIGPourEntreprise,
-     ConditionModule::SaisiesAnimateur},
-    {"LiquiderStockA", "CBLiquiderA", &LIQUIDER_A, ConditionModule::Toujours},
-    {"LiquiderStockB", "CBLiquiderB", &LIQUIDER_B, ConditionModule::Toujours},
-    {"LiquiderStockC", "CBLiquiderC", &LIQUIDER_C, ConditionModule::Toujours},
+     ConditionModule::SaisiesAnimateur, false, false, GenreNombre::Compte},
+    {"LiquiderStockA", "CBLiquiderA", &LIQUIDER_A, ConditionModule::Toujours, false, false,
+     GenreNombre::Compte},
+    {"LiquiderStockB", "CBLiquiderB", &LIQUIDER_B, ConditionModule::Toujours, false, false,
+     GenreNombre::Compte},
+    {"LiquiderStockC", "CBLiquiderC", &LIQUIDER_C, ConditionModule::Toujours, false, false,
+     GenreNombre::Compte},
     {"DividendeSaisi", "EditDividendeSaisi", &DividendeSaisi, ConditionModule::SaisiesAnimateur},
-    {"EtudeMotivation", "CBEtudeMotivation", &ETUDE_MOTIVATION, ConditionModule::EtudesMarche},
-    {"EtudeVentes", "CBEtudeVente", &ETUDE_VENTE, ConditionModule::Etudes},
+    {"EtudeMotivation", "CBEtudeMotivation", &ETUDE_MOTIVATION, ConditionModule::EtudesMarche, false, false,
+     GenreNombre::Compte},
+    {"EtudeVentes", "CBEtudeVente", &ETUDE_VENTE, ConditionModule::Etudes, false, false, GenreNombre::Compte},
     {"EmpruntAnnuel", "EditEmpruntAnnuel", &EmpruntAnnuel, ConditionModule::Toujours},
     {"PlacementTresorerie", "EditPlacementTresorerie", &PlacementTresorerie, ConditionModule::Toujours},
     {"PrimeAnnuelle", "EditPrimeAnnuelle", &PrimeAnnuelleSaisie, ConditionModule::Toujours},

@@ -366,7 +366,7 @@ void FeuilleOrdre::Pas(std::string_view upDown, int pas) {
   const ControleOrdre* c = ControleNomme(upDown);
   if (c == nullptr || c->genre != GenreControle::HautBas) return;
   // From the whole part of what the field holds: an arrow never reads "12,5" as 0.
-  const NombreEquipe lu = LireNombreEquipe(Texte(c->associe));
+  const NombreEquipe lu = LireNombreEquipe(Texte(c->associe), GenreNombre::Taux);
   const long double avant = lu.lecture == LectureNombre::Lu ? X(lu.valeur) : 0.0L;
   std::int64_t valeur = static_cast<std::int64_t>(std::floor(avant)) + pas;
   if (valeur < 0) valeur = 0;
@@ -654,12 +654,12 @@ float FeuilleOrdre::ValeurStockee(std::string_view nom, float actuelle, bool con
 
 namespace {
 
-// Whether a field takes a count of people, machines or days, which a team hands in whole.
-bool ChampCompte(const ControleOrdre* c) {
-  if (c == nullptr || c->table == nullptr) return false;
+// What a field holds, as a team's file and sheet read it: a count, or a sum of money.
+GenreNombre GenreChamp(const ControleOrdre* c) {
+  if (c == nullptr || c->table == nullptr) return GenreNombre::Monnaie;
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
-    if (v.table == c->table) return v.entier;
-  return false;
+    if (v.table == c->table) return v.genre;
+  return GenreNombre::Monnaie;
 }
 
 }  // namespace
@@ -701,7 +701,7 @@ std::optional<float> FeuilleOrdre::ValeurTapee(std::string_view nom, bool conver
     return valeur;
   }
   // One rule for the form, a team's order file and the web sheet: "12,5" is 12.5 on all three.
-  const NombreEquipe lu = LireNombreEquipe(texte, ChampCompte(ControleNomme(nom)));
+  const NombreEquipe lu = LireNombreEquipe(texte, GenreChamp(ControleNomme(nom)));
   if (lu.lecture != LectureNombre::Lu) return std::nullopt;
   const float valeur = conversion ? VersReference(lu.valeur) : lu.valeur;
   if (!DecisionDansBornes(valeur, Plage(nom).minimum < 0)) return std::nullopt;
@@ -719,7 +719,9 @@ long double FeuilleOrdre::Nombre(std::string_view nom) const {
   // A whole box typed reads its digits alone; a text as loaded (a fraction from a team's file) reads
   // as the table holds it.
   if (ValeurEntiere(nom) && texte != etat.texteCharge) return EntierTape(nom).value_or(0.0L);
-  const NombreEquipe lu = LireNombreEquipe(texte, ChampCompte(ControleNomme(nom)));
+  // The form's own text of a stored value groups no digits: its separator is a decimal one.
+  const NombreEquipe lu =
+      LireNombreEquipe(texte, texte == etat.texteCharge ? GenreNombre::Taux : GenreChamp(ControleNomme(nom)));
   return lu.lecture == LectureNombre::Lu ? X(lu.valeur) : 0.0L;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "files/LectureNombre.h"
 #include "files/VariablesFeuilleOrdre.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -15,26 +16,8 @@
 namespace tn {
 
 std::int32_t LireEntierChamp(std::string_view texte) {
-  std::size_t i = 0;
-  while (i < texte.size() && texte[i] == ' ') ++i;
-  texte.remove_prefix(i);
-  if (texte.empty()) return 0;
-  bool negatif = false;
-  if (texte.front() == '+' || texte.front() == '-') {
-    negatif = texte.front() == '-';
-    texte.remove_prefix(1);
-  }
-  if (texte.empty()) return 0;
-  std::int64_t valeur = 0;
-  for (char c : texte) {
-    if (c < '0' || c > '9') return 0;
-    valeur = valeur * 10 + (c - '0');
-    if (valeur > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return 0;
-  }
-  if (negatif) valeur = -valeur;
-  if (valeur > std::numeric_limits<std::int32_t>::max() || valeur < std::numeric_limits<std::int32_t>::min())
-    return 0;
-  return static_cast<std::int32_t>(valeur);
+  const NombreLu lu = LireNombreTexte(texte, GenreNombre::Compte, RouteNombre::Saisie, LargeurNombre::Entier);
+  return lu.Lu() ? static_cast<std::int32_t>(lu.valeur) : 0;
 }
 
 PlageChamp PlageChampNombre(bool signe, int decimales) {

@@ -9,9 +9,9 @@
 
 namespace tn {
 
-// A field's text as one whole decimal integer: leading blanks skipped, a sign allowed. An empty
-// text, a decimal separator, a blank inside or after, any other character or a value beyond the
-// signed 32-bit range reads as 0.
+// A field's text as one whole decimal integer, read as every count is (LireNombreTexte): blanks
+// around it skipped, a sign allowed. An empty text, a decimal separator, a blank inside, any other
+// character or a value beyond the signed 32-bit range reads as 0.
 std::int32_t LireEntierChamp(std::string_view texte);
 
 // What a number field of the form takes: a number between its bounds with at most `decimales`

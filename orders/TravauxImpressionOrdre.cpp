@@ -1,8 +1,8 @@
 #include "orders/TravauxImpressionOrdre.h"
 
-#include <charconv>
 #include <utility>
 
+#include "files/LectureNombre.h"
 #include "model/GameData.h"
 #include "orders/ContratSousTraitance.h"
 #include "platform/Dialogues.h"
@@ -116,11 +116,9 @@ void PreparerImprimantePortrait(SortieImpression& sortie) {
 }
 
 int LireNombreFeuilles(const std::string& texte) {
-  int n = 0;
-  const char* fin = texte.data() + texte.size();
-  const auto [p, erreur] = std::from_chars(texte.data(), fin, n);
-  if (erreur != std::errc{} || p != fin || n < 0) return 0;
-  return n;
+  const NombreLu lu = LireNombreTexte(texte, GenreNombre::Compte, RouteNombre::Saisie, LargeurNombre::Entier);
+  if (!lu.Lu() || lu.valeur < 0.0) return 0;
+  return static_cast<int>(lu.valeur);
 }
 
 bool ImprimerLesOrdresDeLaPartie(const ChoisirImpression& choisir, SortieImpression& sortie,

@@ -1,7 +1,6 @@
 #include "services/GestionnaireMonnaie.h"
 
 #include <algorithm>
-#include <charconv>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "files/FichierTexte.h"
+#include "files/LectureNombre.h"
 #include "files/LignesFichier.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
@@ -149,10 +149,8 @@ void TableauTaux::Restaurer(int n, std::vector<float> rates, int reference) {
   // The reciprocal is then worked out again, whole, as Fixer did.
   const auto reciproque = [](float v) { return static_cast<double>(v) > TAUX_MINIMAL ? 1.0f / v : 0.0f; };
   const auto sixChiffres = [](float v) {
-    const std::string texte = FormaterReel(v);
-    float lu = 0.0f;
-    std::from_chars(texte.data(), texte.data() + texte.size(), lu);
-    return lu;
+    return static_cast<float>(
+        LireNombreTexte(FormaterReel(v), GenreNombre::Taux, RouteNombre::FichierMonnaie).valeur);
   };
   for (int j = 0; j < n; ++j)
     for (int i = j + 1; i < n; ++i) {

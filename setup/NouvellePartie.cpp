@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "files/Charger.h"
 #include "files/FichierTexte.h"
+#include "files/LectureNombre.h"
 #include "files/SavedGameFormat.h"
 #include "model/Defaults.h"
 #include "model/Engine.h"
@@ -32,13 +32,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A whole number written alone, or nothing.
+// A whole number typed alone, or nothing.
 std::optional<int> EntierSaisi(const std::string& texte) {
-  int valeur = 0;
-  const char* fin = texte.data() + texte.size();
-  const auto [ptr, ec] = std::from_chars(texte.data(), fin, valeur);
-  if (ec != std::errc() || ptr != fin || texte.empty()) return std::nullopt;
-  return valeur;
+  const NombreLu lu = LireNombreTexte(texte, GenreNombre::Compte, RouteNombre::Saisie, LargeurNombre::Entier);
+  if (!lu.Lu()) return std::nullopt;
+  return static_cast<int>(lu.valeur);
 }
 
 std::string NomDe(const fs::path& chemin) {

@@ -27,16 +27,19 @@ namespace {
 
 constexpr char32_t RETOUR_ARRIERE = 8;
 
-// A whole decimal number, a sign allowed; nothing for any other text.
-std::optional<long long> LireEntierSaisi(std::string_view texte) {
-  if (texte.empty()) return std::nullopt;
-  const char* debut = texte.data();
-  if (*debut == '+') ++debut;
-  long long v = 0;
-  const auto [fin, erreur] = std::from_chars(debut, texte.data() + texte.size(), v);
-  if (erreur != std::errc() || fin != texte.data() + texte.size()) return std::nullopt;
-  return v;
+// A whole number typed in a field, read as every field reads it; nothing for any other text.
+std::optional<std::int32_t> LireEntierSaisi(std::string_view texte) {
+  const NombreLu lu = LireNombreTexte(texte, GenreNombre::Compte, RouteNombre::Saisie, LargeurNombre::Entier);
+  if (!lu.Lu()) return std::nullopt;
+  return static_cast<std::int32_t>(lu.valeur);
 }
+
+struct SaisieAdmise;
+SaisieAdmise SaisieAdmiseParametre(const ControleParametre& c);
+
+// How a field's text reads: a whole count or amount takes no separator; a percentage or any other
+// number of the editor (a coefficient) is shown and read with a decimal separator only.
+GenreNombre GenreSaisie(const ControleParametre& c);
 
 bool Blanc(char c) {
   return static_cast<unsigned char>(c) <= ' ';
@@ -115,7 +118,7 @@ std::string TexteValeur(double valeur, bool simple, char separateur) {
 
 int EntierOu(std::string_view texte, int defaut) {
   const auto v = LireEntierSaisi(texte);
-  if (!v || *v > 2147483647LL || *v < -2147483647LL) return defaut;
+  if (!v || *v < -2147483647) return defaut;
   return static_cast<int>(*v);
 }
 
@@ -351,7 +354,7 @@ bool Parametre::Inchange(std::string_view controle) const {
 double Parametre::ValeurNombre(const ControleParametre& c, double defaut) const {
   const ParametreJeu* p = ParametreDe(c);
   if (Inchange(c.nom)) return LireValeur(*p);
-  const auto lu = LireNombre(Texte(c.nom));
+  const auto lu = LireNombre(Texte(c.nom), GenreSaisie(c));
   if (!lu) return defaut;
   const AffichageChamp affichage = AffichageDe(c);
   return affichage == AffichageChamp::Pourcent || affichage == AffichageChamp::PourcentDecimal ? *lu * 0.01
@@ -361,7 +364,7 @@ double Parametre::ValeurNombre(const ControleParametre& c, double defaut) const 
 int Parametre::Entier(std::string_view controle, int defaut) const {
   const ControleParametre* c = ControleParametreNomme(controle);
   if (c != nullptr && Inchange(controle)) return static_cast<int>(LireValeur(*ParametreDe(*c)));
-  const auto lu = LireNombre(Texte(controle));
+  const auto lu = LireNombre(Texte(controle), c != nullptr ? GenreSaisie(*c) : GenreNombre::Taux);
   return lu ? static_cast<int>(std::trunc(*lu)) : defaut;
 }
 
@@ -397,6 +400,14 @@ SaisieAdmise SaisieAdmiseParametre(const ControleParametre& c) {
   return s;
 }
 
+GenreNombre GenreSaisie(const ControleParametre& c) {
+  // A percentage is a rate, whole or not: "12,0" is twelve per cent.
+  const AffichageChamp affichage = AffichageDe(c);
+  if (affichage == AffichageChamp::Pourcent || affichage == AffichageChamp::PourcentDecimal)
+    return GenreNombre::Taux;
+  return SaisieAdmiseParametre(c).entier ? GenreNombre::Compte : GenreNombre::Taux;
+}
+
 // The decimals a number's text carries, its trailing zeros left out.
 int DecimalesTapees(std::string_view texte) {
   const std::size_t separateur = texte.find_first_of(".,");
@@ -430,17 +441,21 @@ std::optional<std::string> Parametre::Refus(std::string_view controle) const {
     if (ParametreDe(*c)->nom == "NombreAnnees") return std::nullopt;
     return Composer(Msg("Parametre_ValeurVide"), {nom, min, max});
   }
-  const std::optional<double> lu = LireNombre(texte);
-  if (!lu) return Composer(Msg("Parametre_ValeurIllisible"), {nom, texte, min, max});
-  if (admise.entier && *lu != std::trunc(*lu))
+  const NombreLu nombre = LireNombreTexte(texte, GenreSaisie(*c), RouteNombre::Saisie, LargeurNombre::Double);
+  // A separator in a whole field is a slip for a thousands one or a decimal one: a whole number is asked.
+  if (nombre.lecture == LectureNombre::NonEntier || nombre.lecture == LectureNombre::Separateur)
+    return Composer(Msg("Parametre_ValeurNonEntiere"), {nom, texte, min, max});
+  if (!nombre.Lu()) return Composer(Msg("Parametre_ValeurIllisible"), {nom, texte, min, max});
+  const double lu = nombre.valeur;
+  if (admise.entier && lu != std::trunc(lu))
     return Composer(Msg("Parametre_ValeurNonEntiere"), {nom, texte, min, max});
   if (admise.decimales >= 0 && DecimalesTapees(texte) > admise.decimales)
     return Composer(Msg("Parametre_ValeurTropDeDecimales"),
                     {nom, texte, admise.decimales, min, max, admise.decimales});
-  if (*lu < admise.min || *lu > admise.max)
+  if (lu < admise.min || lu > admise.max)
     return Composer(Msg("Parametre_ValeurHorsBornes"), {nom, texte, min, max});
   // A bound counted in another unit than the one typed is met to within its last digit.
-  if (*lu != 0.0 && *lu < admise.plusPetite * (1.0 - 1e-9))
+  if (lu != 0.0 && lu < admise.plusPetite * (1.0 - 1e-9))
     return Composer(Msg("Parametre_ValeurTropPetite"),
                     {nom, texte, FormaterNombre("0.###", admise.plusPetite, sep), max});
   return std::nullopt;

@@ -1,11 +1,11 @@
 #include "views/Classements.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <vector>
 
 #include "files/FichierTexte.h"
+#include "files/LectureNombre.h"
 #include "files/Persistence.h"
 #include "model/GameData.h"
 #include "model/Profil.h"
@@ -184,13 +184,8 @@ bool Classements::TaperPonderation(int k, int chiffre) {
 }
 
 int Classements::LirePonderation(const std::string& texte) {
-  int valeur = 0;
-  const char* debut = texte.data();
-  const char* fin = debut + texte.size();
-  if (debut != fin && *debut == '+') ++debut;
-  const auto r = std::from_chars(debut, fin, valeur);
-  if (texte.empty() || r.ec != std::errc() || r.ptr != fin) return 1;
-  return valeur;
+  const NombreLu lu = LireNombreTexte(texte, GenreNombre::Compte, RouteNombre::Saisie, LargeurNombre::Entier);
+  return lu.Lu() ? static_cast<int>(lu.valeur) : 1;
 }
 
 void Classements::DefinirPonderation(int k, const std::string& texte) {

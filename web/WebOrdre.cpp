@@ -44,10 +44,10 @@ std::optional<int> EntierOrdreWeb(const std::string& texte) {
 
 // A team's value is read as a team order file's is; a count is whole.
 NombreEquipe ValeurOrdreWeb(const VariableOrdreWeb& variable, const std::string& texte) {
-  bool entier = false;
+  GenreNombre genre = GenreNombre::Monnaie;
   for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
-    if (v.table == variable.table) entier = v.entier;
-  return LireNombreEquipe(texte, entier);
+    if (v.table == variable.table) genre = v.genre;
+  return LireNombreEquipe(texte, genre);
 }
 
 // The first decision, in the import's order, that an entered sheet holds no item for; -1 when it

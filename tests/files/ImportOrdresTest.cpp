@@ -335,7 +335,7 @@ TEST_F(ImportOrdresTest, AValueBeyondTheOrderFormsBoundsIsRefusedWithTeamFieldAn
     // One step past the largest: never shown as the bound it passes.
     cas.push_back({"2147483904", false, "2147483904"});
     // A count takes no fraction at all (a test of its own).
-    if (!v.entier) {
+    if (v.genre != GenreNombre::Compte) {
       // Too long to be quoted whole: quoted as its value, never cut into "0.000…".
       cas.push_back({"0." + std::string(44, '0') + "1", false, "1.4013e-45"});
       cas.push_back({"0.01", true, ""});

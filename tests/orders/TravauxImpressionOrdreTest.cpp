@@ -268,8 +268,9 @@ TEST(NombreFeuilles, OnlyAWholeDecimalNumberCounts) {
     const char* texte;
     int n;
   };
-  for (const Cas& c : {Cas{"3", 3}, Cas{"007", 7}, Cas{"", 0}, Cas{"0", 0}, Cas{"-2", 0}, Cas{"+2", 0},
-                       Cas{"2a", 0}, Cas{" 2", 0}, Cas{"99999999999", 0}, Cas{"2147483647", 2147483647}}) {
+  for (const Cas& c :
+       {Cas{"3", 3}, Cas{"007", 7}, Cas{"", 0}, Cas{"0", 0}, Cas{"-2", 0}, Cas{"+2", 2}, Cas{"2a", 0},
+        Cas{" 2", 2}, Cas{"1,000", 0}, Cas{"2.0", 0}, Cas{"99999999999", 0}, Cas{"2147483647", 2147483647}}) {
     SCOPED_TRACE(c.texte);
     EXPECT_EQ(LireNombreFeuilles(c.texte), c.n);
   }

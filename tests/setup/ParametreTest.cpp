@@ -349,6 +349,8 @@ TEST_F(AppliquerTest, ATextOutsideWhatItsFieldTakesIsRefusedByNameAndNothingIsAp
       {"EditNA", "0", 0, "1", "10"},
       {"EditNA", "3", 5, "5", "10"},
       {"EditNA", "2,5", 0, "1", "10"},
+      {"EditNA", "6,0", 0, "1", "10"},
+      {"EditAnneeInitiale", "2.031", 0, "1", "9999"},
       {"EditMULTIPLICATEURDEMANDE", "250000", 0, "0", "100000"},
       {"EditDureeTravailHebdo", "6", 0, "1", "5"},
       {"EditDureeTravailHebdo", "0", 0, "1", "5"},

@@ -275,8 +275,9 @@ TEST_F(ClassementsTest, ATypedDigitSetsTheWeightWithinOneToFive) {
 }
 
 TEST(LirePonderation, AWholeNumberOrOne) {
-  const std::pair<const char*, int> cas[] = {{"3", 3}, {"+2", 2},  {"-1", -1}, {"0", 0},         {"", 1},
-                                             {"x", 1}, {"2.5", 1}, {" 2", 1},  {"9999999999", 1}};
+  const std::pair<const char*, int> cas[] = {{"3", 3},          {"+2", 2},  {"-1", -1},  {"0", 0},
+                                             {"", 1},           {"x", 1},   {"2.5", 1},  {" 2", 2},
+                                             {"9999999999", 1}, {"2,0", 1}, {"1,000", 1}};
   for (const auto& [texte, poids] : cas) EXPECT_EQ(Classements::LirePonderation(texte), poids) << texte;
 }
 

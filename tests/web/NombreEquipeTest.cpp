@@ -1,8 +1,10 @@
 // A team's number reads alike on every road into the game: a team order file imported from the
-// order form, the team's sheet fetched from the web service and imported, and the order form on
-// which the animator types the paper sheet. Each text of the table goes every way through the
-// program's own code; all must give the same outcome, the one the table expects, and name the
-// field and the text when they refuse it.
+// order form, the team's sheet fetched from the web service and imported, the order form on which
+// the animator types the paper sheet, and a number box of the field's kind. Each text of the table
+// goes every way through the program's own code; all must give the same outcome, the one the table
+// expects, and name the field and the text when they refuse it. A saved game, written by this
+// program in its own form ("." only, exponents), reads the same text by that form: the table gives
+// its outcome beside.
 
 #include "files/NombreEquipe.h"
 
@@ -12,18 +14,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "files/ConfirmationImport.h"
 #include "files/FichierRefuse.h"
+#include "files/Persistence.h"
 #include "files/VariablesFeuilleOrdre.h"
 #include "model/Defaults.h"
 #include "model/GameData.h"
 #include "orders/FeuilleOrdre.h"
 #include "orders/ImportOrdres.h"
 #include "orders/LigneSousTraitance.h"
+#include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/OrdresFeuilleWeb.h"
@@ -191,6 +197,42 @@ class NombreEquipeDeuxVoies : public test::GameFixture {
     return attendue.genre == Issue::Lu ? Issue{Issue::Illisible} : attendue;
   }
 
+  // The second firm's block of a saved game holding the text, read as a game's load reads it; the
+  // bounds are checked after the block is read.
+  static Issue ParPartie(const std::string& libelle, const std::string& texte) {
+    std::string octets;
+    for (const std::string& l : test::PairesOrdres({{libelle, texte}})) octets += l + "\r\n";
+    octets += "[fin variable fo eleve]\r\n[fin variable fo]\r\n";
+    std::istringstream flux(octets);
+    BlocEntrepriseAnnee bloc;
+    if (Persistence::Instance().LireBloc(flux, bloc)) {
+      for (std::size_t k = 0; k < TOUTES_VARIABLES_FEUILLE_ORDRE.size(); ++k)
+        if (TOUTES_VARIABLES_FEUILLE_ORDRE[k].libelle == libelle) return {Issue::Lu, bloc.ordres[k]};
+      return {Issue::Lu, 777.0f};
+    }
+    switch (bloc.lectureIllisible) {
+      case LectureNombre::NonEntier:
+        return {Issue::NonEntier};
+      case LectureNombre::Vide:
+        return {Issue::Vide};
+      default:
+        return {Issue::Illisible};
+    }
+  }
+
+  // The text in a number box of the field's kind: read, or refused. A box reads into a double: its
+  // bounds, the window's, refuse a number out of the decision's range or beyond a float.
+  static Issue ParCase(const TableauEntrepriseAnnee& table, const std::string& texte, const Issue& attendue) {
+    GenreNombre genre = GenreNombre::Monnaie;
+    for (const VariableFeuilleOrdre& v : TOUTES_VARIABLES_FEUILLE_ORDRE)
+      if (v.table == &table) genre = v.genre;
+    const std::optional<double> lu = LireNombre(texte, genre);
+    const bool bornes = attendue.genre == Issue::HorsBornes || attendue.genre == Issue::HorsPlage;
+    if (!lu) return attendue.genre == Issue::Lu || bornes ? Issue{Issue::Illisible} : attendue;
+    if (bornes) return attendue;
+    return {Issue::Lu, static_cast<float>(*lu)};
+  }
+
   test::ServicesDeTest services{std::string("00")};
   std::filesystem::path dossier;
 };
@@ -206,56 +248,67 @@ TEST_F(NombreEquipeDeuxVoies, EachTextHasTheSameOutcomeFromAFileAndFromTheSite) 
   const Champ embauches{"Embauches", "EMB", "EditEMB", &EMB};
   const Champ emprunt{"EmpruntAnnuel", "EmpruntAnnuel", "EditEmpruntAnnuel", &EmpruntAnnuel};
   const Champ publicite{"Budget communication de A", "PBA", "EditBPA", &PBA};
+  const Champ quantite{"Quantite de produit A", "QPA", "EditQPA", &QPA};
   autoriseEmpruntAnnuel = 1;
   EmpruntMax[1][0] = 1e6f;
   struct Cas {
     Champ champ;
     std::string texte;
     Issue attendue;
+    Issue sauvegarde;  // in a saved game
   };
+  const Issue I{Issue::Illisible};
+  // An empty value line is refused, whatever cause the reader of the block names.
+  const Issue refusee{Issue::Vide};
   const Cas cas[] = {
-      {prix, "12,5", {Issue::Lu, 12.5f}},
-      {prix, "12.5", {Issue::Lu, 12.5f}},
-      {prix, "987,65", {Issue::Lu, 987.65f}},
-      {emprunt, "987,65", {Issue::Lu, 987.65f}},
-      {prix, "  12 ", {Issue::Lu, 12.0f}},
-      {prix, "+7", {Issue::Lu, 7.0f}},
-      {prix, ".5", {Issue::Lu, 0.5f}},
-      {prix, "5,", {Issue::Lu, 5.0f}},
-      {prix, "14.9", {Issue::Lu, 14.9f}},
-      {prix, "12 000", {Issue::Illisible}},
-      {prix, "1,2,3", {Issue::Illisible}},
-      {prix, "1.234,5", {Issue::Illisible}},
-      {prix, "0x10", {Issue::Illisible}},
-      {prix, "1.5abc", {Issue::Illisible}},
-      {prix, "1e5", {Issue::Illisible}},
-      {prix, "nan", {Issue::Illisible}},
-      {prix, "-", {Issue::Illisible}},
-      {prix, "+-5", {Issue::Illisible}},
-      {prix, "", {Issue::Vide}},
-      {prix, "   ", {Issue::Vide}},
-      {prix, "-3", {Issue::HorsBornes}},
-      {prix, "0,001", {Issue::HorsBornes}},
-      {prix, "2147483904", {Issue::HorsBornes}},
-      {prix, "340282366920938463463374607431768211456", {Issue::HorsPlage}},
-      {prix, "1,500", {Issue::Ambigu}},
-      {prix, "0,500", {Issue::Lu, 0.5f}},
-      {prix, "1234,500", {Issue::Lu, 1234.5f}},
-      {publicite, "1,500", {Issue::Ambigu}},
-      {publicite, "1.500", {Issue::Ambigu}},
-      {publicite, "1,5", {Issue::Lu, 1.5f}},
-      {publicite, "1500", {Issue::Lu, 1500.0f}},
-      {embauches, "12", {Issue::Lu, 12.0f}},
-      {embauches, "12,0", {Issue::Separateur}},
-      {embauches, "1,000", {Issue::Separateur}},
-      {embauches, "1.000", {Issue::Separateur}},
-      {embauches, "1,500", {Issue::Separateur}},
-      {embauches, "1.5", {Issue::NonEntier}},
-      {embauches, "1,5", {Issue::NonEntier}},
-      {embauches, "1.5abc", {Issue::Illisible}},
-      {embauches, "12 000", {Issue::Illisible}},
-      {embauches, "", {Issue::Vide}},
-      {embauches, "-2", {Issue::HorsBornes}},
+      {prix, "12,5", {Issue::Lu, 12.5f}, I},
+      {prix, "12.5", {Issue::Lu, 12.5f}, {Issue::Lu, 12.5f}},
+      {prix, "987,65", {Issue::Lu, 987.65f}, I},
+      {emprunt, "987,65", {Issue::Lu, 987.65f}, I},
+      {prix, "  12 ", {Issue::Lu, 12.0f}, {Issue::Lu, 12.0f}},
+      {prix, "+7", {Issue::Lu, 7.0f}, {Issue::Lu, 7.0f}},
+      {prix, ".5", {Issue::Lu, 0.5f}, {Issue::Lu, 0.5f}},
+      {prix, "5,", {Issue::Lu, 5.0f}, I},
+      {prix, "14.9", {Issue::Lu, 14.9f}, {Issue::Lu, 14.9f}},
+      {prix, "12 000", {Issue::Illisible}, I},
+      {prix, "1,2,3", {Issue::Illisible}, I},
+      {prix, "1.234,5", {Issue::Illisible}, I},
+      {prix, "0x10", {Issue::Illisible}, I},
+      {prix, "1.5abc", {Issue::Illisible}, I},
+      {prix, "1e5", {Issue::Illisible}, {Issue::Lu, 1e5f}},
+      {prix, "nan", {Issue::Illisible}, I},
+      {prix, "-", {Issue::Illisible}, I},
+      {prix, "+-5", {Issue::Illisible}, I},
+      {prix, "", {Issue::Vide}, refusee},
+      {prix, "   ", {Issue::Vide}, refusee},
+      {prix, "-3", {Issue::HorsBornes}, {Issue::Lu, -3.0f}},
+      {prix, "0,001", {Issue::HorsBornes}, I},
+      {prix, "2147483904", {Issue::HorsBornes}, {Issue::Lu, 2147483904.0f}},
+      {prix, "340282366920938463463374607431768211456", {Issue::HorsPlage}, I},
+      {prix, "1,500", {Issue::Ambigu}, I},
+      {prix, "0,500", {Issue::Lu, 0.5f}, I},
+      {prix, "1234,500", {Issue::Lu, 1234.5f}, I},
+      {publicite, "1,500", {Issue::Ambigu}, I},
+      {publicite, "1.500", {Issue::Ambigu}, {Issue::Lu, 1.5f}},
+      {publicite, "1,5", {Issue::Lu, 1.5f}, I},
+      {publicite, "1500", {Issue::Lu, 1500.0f}, {Issue::Lu, 1500.0f}},
+      {embauches, "12", {Issue::Lu, 12.0f}, {Issue::Lu, 12.0f}},
+      {embauches, "12,0", {Issue::Separateur}, I},
+      {embauches, "1,000", {Issue::Separateur}, I},
+      {embauches, "1.000", {Issue::Separateur}, {Issue::Lu, 1.0f}},
+      {embauches, "1,500", {Issue::Separateur}, I},
+      {embauches, "1.5", {Issue::NonEntier}, {Issue::NonEntier}},
+      {embauches, "1,5", {Issue::NonEntier}, I},
+      {embauches, "1.5abc", {Issue::Illisible}, I},
+      {embauches, "12 000", {Issue::Illisible}, I},
+      {embauches, "", {Issue::Vide}, refusee},
+      {embauches, "-2", {Issue::HorsBornes}, {Issue::Lu, -2.0f}},
+      {quantite, "1200", {Issue::Lu, 1200.0f}, {Issue::Lu, 1200.0f}},
+      {quantite, "1,000", {Issue::Separateur}, I},
+      {quantite, "1.000", {Issue::Separateur}, {Issue::Lu, 1.0f}},
+      {quantite, "1,5", {Issue::NonEntier}, I},
+      // A game saved with a team's fraction of a unit, from before units were typed whole, loads.
+      {quantite, "12.5", {Issue::NonEntier}, {Issue::Lu, 12.5f}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.champ.nom) + " \"" + c.texte + "\"");
@@ -264,6 +317,13 @@ TEST_F(NombreEquipeDeuxVoies, EachTextHasTheSameOutcomeFromAFileAndFromTheSite) 
     const Issue formulaire = ParFormulaire(c.champ.champ, *c.champ.table, c.texte, c.attendue);
     EXPECT_EQ(fichier, c.attendue);
     EXPECT_EQ(site, c.attendue);
+    EXPECT_EQ(ParCase(*c.champ.table, c.texte, c.attendue), c.attendue);
+    const Issue partie = ParPartie(c.champ.libelle, c.texte);
+    if (c.sauvegarde.genre == Issue::Vide) {
+      EXPECT_NE(partie.genre, Issue::Lu);
+    } else {
+      EXPECT_EQ(partie, c.sauvegarde);
+    }
     // Typed on the form, a box that holds a whole number takes digits alone: a separator there is
     // a slip ("1.000" meant a thousand), refused by name rather than read as 1.
     const bool separateur = c.texte.find_first_of(".,") != std::string::npos;
