@@ -272,7 +272,8 @@ TEST_F(AppliquerTest, SatisfactionWeightsMustLeaveTheSixthBetweenOneAndFour) {
                      {{"2", "1", "1", "1", "1"}, true, 4},
                      {{"2", "2", "2", "2", "1"}, true, 1},
                      {{"2", "2", "2", "2", "2"}, false, 0},
-                     {{"", "2", "2", "2", "2"}, true, 2}};
+                     // An emptied weight is no weight: refused by name, not read as 0.
+                     {{"", "2", "2", "2", "2"}, false, 0}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(::testing::PrintToString(c.poids));
     NouvellePartie();
@@ -305,16 +306,13 @@ TEST_F(AppliquerTest, NumbersWithinTheirBoundsAreAppliedAsTyped) {
       {"EditNA", "5", 5, [] { return double(NombreAnnees); }, 5},
       {"EditTauxDette", "100", 0, [] { return double(TAUXDINTERET); }, 1},
       {"EditTauxDette", "12,0", 0, [] { return double(TAUXDINTERET); }, double(0.12f)},
-      {"EditTauxDette", "", 0, [] { return double(TAUXDINTERET); }, double(0.1f)},
       {"EditMULTIPLICATEURDEMANDE", "100000", 0, [] { return double(MULTIPLICATEURDEMANDE); }, 100000},
       {"EditDureeTravailHebdo", "4", 0, [] { return double(DureeTravailHebdo); }, 4},
-      {"EditCapital", "", 0, [] { return double(CAPITAL_INITIAL); }, 1000},
       {"EditCapital", "2500,5", 0, [] { return double(CAPITAL_INITIAL); }, 2500.5},
       {"EditCapital", "0", 0, [] { return double(CAPITAL_INITIAL); }, 0},
       {"EditSalaireMin", "8.75", 0, [] { return double(salaireMin); }, 8.75},
       {"EditRatioDividendes", "30", 0, [] { return double(RATIODIVIDENDES); }, double(0.3f)},
       {"EditPrimeLicenciement", "12", 0, [] { return double(PrimeDeLicenciement); }, 12},
-      {"EditMontantRDMaxAnnuel", "", 0, [] { return MontantRDMaxAnnuel; }, 0},
       {"EditAnneeInitiale", "2031", 0, [] { return double(AnneeInitiale); }, 2031},
       {"EditIS", "12,346", 0, [] { return double(TAUXDIMPOT); }, double(0.12346f)},
       {"EditIS", "12,3450", 0, [] { return double(TAUXDIMPOT); }, double(0.12345f)},
@@ -410,16 +408,27 @@ TEST_F(AppliquerTest, TheYearsFieldShowsTheLengthApplied) {
   EXPECT_EQ(NombreAnnees, 10);
 }
 
+// But for the game's length, an emptied field is no number: refused by name, nothing applied, no
+// default put in its place.
+TEST_F(AppliquerTest, AnEmptiedFieldIsRefusedByName) {
+  for (const char* champ : {"EditTauxDette", "EditCapital", "EditMontantRDMaxAnnuel", "EditIS"}) {
+    SCOPED_TRACE(champ);
+    NouvellePartie();
+    const float taux = TAUXDINTERET;
+    Parametre vide = Editeur();
+    EXPECT_FALSE(Appliquer(vide, {{champ, ""}}));
+    EXPECT_EQ(vide.ChampRefuse(), champ);
+    EXPECT_EQ(TAUXDINTERET, taux);
+  }
+}
+
 TEST_F(AppliquerTest, DecimalPercentagesKeepTheirDecimals) {
   Parametre p = Editeur();
-  ASSERT_TRUE(Appliquer(
-      p, {{"EditIS", "12,346"}, {"EditCOUTSTOCKAGE", "7.5"}, {"EditPARTDEPUBTHEORIQUEDANSLEPV", ""}}));
+  ASSERT_TRUE(Appliquer(p, {{"EditIS", "12,346"}, {"EditCOUTSTOCKAGE", "7.5"}}));
   EXPECT_EQ(p.Texte("EditIS"), "12,346");
   EXPECT_FLOAT_EQ(TAUXDIMPOT, 0.12346f);
   EXPECT_EQ(p.Texte("EditCOUTSTOCKAGE"), "7,5");
   EXPECT_FLOAT_EQ(COEFCOUTDESTOCKAGE, 0.075f);
-  EXPECT_EQ(PARTDEPUBTHEORIQUEDANSLEPV, 0.0f) << "an empty percentage is 0";
-  EXPECT_EQ(p.Texte("EditPARTDEPUBTHEORIQUEDANSLEPV"), "");
 }
 
 TEST_F(AppliquerTest, UnchangedFieldsKeepFractionalValues) {

@@ -23,6 +23,7 @@
 #include "orders/ui/Ordre.h"
 #include "platform/VerrouFichier.h"
 #include "services/Messages.h"
+#include "services/ui/BoiteNombre.h"
 #include "shell/ui/MenuPrinc.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/VariedGame.h"
@@ -166,7 +167,7 @@ TEST_F(FinDeSaisieLecon, AValueACheckCorrectsGoesBackToItsFieldThenTheNextEndCom
         f.finir(ordre);
         premierFerme = !ordre.isVisible();
         if (premierFerme) return;
-        montre = Champ(ordre, c.champ)->text().toStdString();
+        montre = qobject_cast<TBoiteNombre*>(Champ(ordre, c.champ))->TexteMontre().toStdString();
         focus = QApplication::focusWidget() != nullptr
                     ? QApplication::focusWidget()->objectName().toStdString()
                     : std::string();
