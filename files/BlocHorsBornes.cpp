@@ -80,6 +80,8 @@ std::optional<std::string> BlocIncomplet(const BlocEntrepriseAnnee& bloc,
 
 std::string TexteBlocIllisible(const BlocEntrepriseAnnee& bloc, int e) {
   const std::string nom = e >= 0 && e < NB_ENTREPRISES_MAX ? NomEntreprise[e] : std::string();
+  if (bloc.retourSeul)
+    return TexteFichier("Fichier_RetourSeul", {std::to_string(e + 1), nom, bloc.champIllisible});
   switch (bloc.lectureIllisible) {
     case LectureNombre::Vide:
       return TexteFichier("Fichier_ValeurVide", {std::to_string(e + 1), nom, bloc.champIllisible});

@@ -83,13 +83,17 @@ float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::s
   flux.clear();
   flux.seekg(debut);
   std::string ligne;
-  do {
+  bool videAvant = false;  // the number's own line is empty: what follows is the next label
+  for (bool premiere = true;; premiere = false) {
     ligne = LireLigne(flux);
-  } while (!flux.fail() && ligne.find_first_not_of(" \t") == std::string::npos);
+    if (flux.fail() || ligne.find_first_not_of(" \t") != std::string::npos) break;
+    videAvant = videAvant || premiere;
+  }
   // A block that breaks off before its number has no text to name: it is only incomplete.
   if (!flux.fail()) {
     bloc.champIllisible = champ;
     bloc.texteIllisible = Citation(ligne);
+    if (videAvant) bloc.lectureIllisible = LectureNombre::Vide;
   }
   flux.setstate(std::ios::failbit);
   return valeur;
@@ -227,10 +231,19 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
   for (;;) {
     const std::string nom = LireLigne(flux);
     if (flux.fail()) return false;
+    // A lone CR ends a line on another system: the label holds its value, and what follows is out
+    // of step. It is named as such, never as the next label taken for a number.
+    if (nom.find('\r') != std::string::npos) {
+      bloc.champIllisible = Citation(nom);
+      bloc.retourSeul = true;
+      flux.setstate(std::ios::failbit);
+      return false;
+    }
     const std::string normalise = NormaliserLibelle(nom);
     if (normalise == FinOrdres()) break;
     const int i = VariablesFeuilleOrdre.IndexNormalise(normalise);
     const auto k = static_cast<std::size_t>(i);
+    const bool deuxFois = i >= 0 && (bloc.lignesLues & (std::uint64_t{1} << k)) != 0;
     if (i >= 0)
       bloc.lignesLues |= std::uint64_t{1} << k;
     else if (!bloc.ligneInconnue && !TableVariablesFeuilleOrdre::LibelleDeFeuilleOrdre(normalise))
@@ -250,6 +263,10 @@ bool Persistence::LireBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, Origin
         bloc.champIllisible = NomDecisionDansFichier(VariablesFeuilleOrdre[i]);
       return false;
     }
+    // The later value is kept, as the format has always read it; the log says so, naming both.
+    if (deuxFois && services.Erreur)
+      services.Erreur(TexteFichier("Fichier_LigneDeuxFois",
+                                   {Citation(nom), CitationValeur(bloc.ordres[k]), CitationValeur(valeur)}));
     if (i >= 0) bloc.ordres[k] = valeur;
   }
 
@@ -516,6 +533,33 @@ std::optional<FichierRefuse> RefusPasUnFichierLu(const std::string& chemin) {
   return std::nullopt;
 }
 
+// Whether `ligne` begins with the first line of a saved game, followed by nothing or by `suite`.
+bool CommencePar(std::string_view ligne, std::string_view suite) {
+  for (const std::string_view premiere : {stn::PREMIERE_LIGNE, stn::PREMIERE_LIGNE_B2B})
+    if (ligne.substr(0, premiere.size()) == premiere &&
+        (ligne.size() == premiere.size() || ligne.substr(premiere.size(), suite.size()) == suite))
+      return true;
+  return false;
+}
+
+// The refusal of a file whose first line is no saved game's, saying what the file is: a saved game
+// an editor wrote again with a byte-order mark in front, or with other line ends than the game's
+// CR LF (a lone CR), a game of another version by its version line, or no game at all.
+FichierRefuse RefusPremiereLigne(const std::string& premiereLigne) {
+  // The mark's three bytes as the code page reads them (the line is read as Windows-1252).
+  static constexpr std::string_view MARQUE = "\u00EF\u00BB\u00BF";
+  if (premiereLigne.rfind(MARQUE, 0) == 0 &&
+      CommencePar(std::string_view(premiereLigne).substr(MARQUE.size()), "\r"))
+    return FichierRefuse(TexteFichier("Fichier_PartieAvecMarqueOrdre"));
+  if (premiereLigne.find('\r') != std::string::npos && CommencePar(premiereLigne, "\r"))
+    return FichierRefuse(TexteFichier("Fichier_PartieAutresFinsDeLigne"));
+  // Another edition writes its own short "TN" line.
+  if (premiereLigne.size() <= 8 && premiereLigne.rfind("TN", 0) == 0)
+    return FichierRefuse(TexteFichier("Fichier_VersionIncompatible", {Citation(premiereLigne)}),
+                         TexteFichier("Fichier_TitreErreurVersion"));
+  return FichierRefuse(TexteFichier("Fichier_PasUnePartie", {Citation(premiereLigne)}));
+}
+
 ChampsEntete LireChampsEntete(std::istream& flux) {
   ChampsEntete champs;
   const auto noter = [&](const std::string& ou) {
@@ -590,8 +634,7 @@ IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
   // A file the system cannot read is no file of another version.
   if (flux.bad()) Verifier(flux, EnTete());
   if (champs.premiereLigne != stn::PREMIERE_LIGNE && !p.FichierB2B)
-    throw FichierRefuse(TexteFichier("Fichier_VersionIncompatible", {Citation(champs.premiereLigne)}),
-                        TexteFichier("Fichier_TitreErreurVersion"));
+    throw RefusPremiereLigne(champs.premiereLigne);
   if (champs.echec) Verifier(flux, *champs.echec);
   if (champs.inconnu) throw FichierRefuse(TexteFichier("Fichier_ChampInconnu", {Citation(*champs.inconnu)}));
   for (std::size_t k = 0; k < champs.description.size(); ++k)
@@ -772,6 +815,23 @@ void ChargerSeries(std::istream& flux) {
 
 // ---- The whole game.
 
+namespace {
+
+// The path of the game file read, for the refusals of it to name, while a read of it lasts.
+class CheminLu {
+ public:
+  CheminLu(std::string& cible_, const std::string& chemin) : cible(cible_), avant(cible_) { cible = chemin; }
+  ~CheminLu() { cible = avant; }
+  CheminLu(const CheminLu&) = delete;
+  CheminLu& operator=(const CheminLu&) = delete;
+
+ private:
+  std::string& cible;
+  std::string avant;
+};
+
+}  // namespace
+
 std::string TexteNonOuvert(const std::string& chemin, CauseEchecLecture cause) {
   return TexteFichier("Fichier_NonOuvert", {chemin, TexteCauseLecture(cause)});
 }
@@ -781,6 +841,7 @@ void Persistence::SignalerNonOuvert(const std::string& chemin, CauseEchecLecture
 }
 
 int Persistence::ChargerPartie(const std::string& chemin, bool partiel, EmpreinteFichier* empreinte) {
+  const CheminLu lu(cheminLu_, chemin);
   FichierLu fichier(CheminUtf8(chemin));
   echecOuverture = fichier.Cause();
   if (!fichier) return 0;
@@ -855,6 +916,7 @@ int Persistence::ChargerPartie(std::istream& flux, bool partiel) {
 bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees, int& anneeCourante,
                                    int& anneeInitiale, SerieAnnuelleEntier& anneesSauvegardees, int& webId,
                                    bool bavard) {
+  const CheminLu lu(cheminLu_, chemin);
   const Entete avant = EnteteCourante();
   scenarioAvecToutesLesEntreprises = false;
   FichierLu fichier(CheminUtf8(chemin));
@@ -886,8 +948,7 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
   // Another file than a saved game is said as the loader says it, before anything of it is taken.
   if (champs.premiereLigne != stn::PREMIERE_LIGNE && champs.premiereLigne != stn::PREMIERE_LIGNE_B2B) {
     RestaurerEntete(avant);
-    Signaler(FichierRefuse(TexteFichier("Fichier_VersionIncompatible", {Citation(champs.premiereLigne)}),
-                           TexteFichier("Fichier_TitreErreurVersion")));
+    Signaler(RefusPremiereLigne(champs.premiereLigne));
     return false;
   }
   // A line too long for the readers is named as the loader names it, never taken for an unknown tag.

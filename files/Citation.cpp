@@ -74,7 +74,11 @@ std::string Citation(std::string_view texte) {
       citation += Code(static_cast<unsigned char>(origine[pos]));
       ++pos;
     } else {
-      if (Controle(c))
+      // The mark an editor puts in front of a file's text is named, as a code would mean nothing
+      // to the one who saved the file.
+      if (c == 0xFEFF)
+        citation += TexteFichier("Fichier_MarqueOrdreOctets");
+      else if (Controle(c))
         citation += Code(static_cast<unsigned>(c));
       else
         citation.append(origine, pos, longueur);

@@ -15,7 +15,8 @@ inline constexpr std::size_t CITATION_MAX = 40;
 
 // A UTF-8 text as a message quotes it: its first CITATION_MAX characters, and "…" when it holds
 // more. A control character (a NUL of a UTF-16 file, a tab, a stray carriage return) is shown as
-// its code, "\x00", so that nothing in it cuts or breaks the message; a text whose file bytes were
+// its code, "\x00", so that nothing in it cuts or breaks the message, a byte-order mark by its name
+// in the session's language; a text whose file bytes were
 // UTF-8 read as Windows-1252 ("12â€¯000") is shown as the UTF-8 text it was ("12 000").
 std::string Citation(std::string_view texte);
 

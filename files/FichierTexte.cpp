@@ -59,6 +59,7 @@ int CreerTemporaire(const std::filesystem::path& dossier, std::filesystem::path&
     const int descripteur =
         ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
     if (descripteur >= 0) {
+      MarquerEcritureEnCours(descripteur);
       temporaire = chemin;
       return descripteur;
     }
@@ -267,6 +268,8 @@ bool EcrireEnRemplacant(const std::filesystem::path& chemin, const std::function
                         std::string(reinterpret_cast<const char*>(cible.u8string().c_str())) + " : " +
                         erreurDossier.message());
   }
+  // What earlier writes stopped before their rename left in this folder goes with this one.
+  RetirerRestesEcriture(dossier);
   return true;
 }
 

@@ -102,6 +102,9 @@ int LireNumero(std::istream& flux, const std::string& cle, int numeroBloc) {
 // Every block of the file up to its end line, each checked as the order form would hold it.
 std::vector<BlocImporte> LireBlocs(Persistence& persistence, std::istream& flux, int entrepriseCourante) {
   std::vector<BlocImporte> blocs;
+  // A file of no byte is said empty, not as one cut before its end line.
+  if (flux.good() && flux.rdbuf()->sgetc() == std::char_traits<char>::eof())
+    throw ImportRefuse(TexteFichier("Persistence_ImportVide"));
   LireLigne(flux);
   for (int numero = 1;; ++numero) {
     const std::string debut = LireLigne(flux);

@@ -34,8 +34,13 @@ Persistence::Persistence() {
 
 void Persistence::Signaler(const FichierRefuse& refus) {
   ++refusSignales_;
-  if (services.Erreur) services.Erreur(refus.Titre() + " : " + refus.Texte());
-  if (services.Message) services.Message(refus.Texte(), refus.Titre());
+  // The one who reads the box learns which file it speaks of, once: a text that names it already
+  // is left as it is.
+  const std::string texte = cheminLu_.empty() || refus.Texte().find(cheminLu_) != std::string::npos
+                                ? refus.Texte()
+                                : TexteFichier("Fichier_RefusDuFichier", {cheminLu_}) + "\n" + refus.Texte();
+  if (services.Erreur) services.Erreur(refus.Titre() + " : " + texte);
+  if (services.Message) services.Message(texte, refus.Titre());
 }
 
 void Persistence::RestaurerEntete(const Entete& entete) {

@@ -83,6 +83,9 @@ struct BlocEntrepriseAnnee {
   // rows whole (BlocIncomplet), never to give 0 for a row it lacks.
   std::uint64_t lignesLues = 0;
   std::optional<std::string> ligneInconnue;
+  // The reading stopped on a decision's label that holds a lone CR, a line end of another system
+  // inside the line: champIllisible then quotes that label.
+  bool retourSeul = false;
 };
 
 // The numbers of a firm-year block as they stand in its file, beside the block's values, for a
@@ -270,8 +273,10 @@ class Persistence {
 
   // ---- Ranking-profile files (FichierProfils, list Profils()).
 
-  // Writes every profile; 1 when the file is whole on disk, 0 when it could not be written.
+  // Writes every profile; 1 when the file is whole on disk, 0 when it could not be written, with
+  // the refusal or the system's cause in `echecProfils`.
   int SauvegarderProfils();
+  CauseEchecEcriture echecProfils = CauseEchecEcriture::Aucune;
   // Reads the file's profiles and appends them, after emptying the list when `vider`; 1 when the
   // file was read whole. 0 when it does not open, is not a profile file, breaks off or cannot be
   // read: the list is then unchanged, whatever `vider` says. A criterion number the rankings do not know
@@ -302,6 +307,8 @@ class Persistence {
   // A game file that would not open, with the system's cause.
   void SignalerNonOuvert(const std::string& chemin, CauseEchecLecture cause);
   int refusSignales_ = 0;
+  // The game file being read, which every refusal of it names; empty outside a read of a path.
+  std::string cheminLu_;
   void LireParametres(std::istream& flux, bool& finSurDemande);
 
   std::string dernierLibelle_;

@@ -37,7 +37,7 @@ int Persistence::SauvegarderProfils() {
       }
     }
   };
-  return EcrireEnRemplacant(CheminUtf8(FichierProfils), ecrire) ? 1 : 0;
+  return EcrireEnRemplacant(CheminUtf8(FichierProfils), ecrire, &echecProfils) ? 1 : 0;
 }
 
 int Persistence::ChargerProfils(bool vider) {

@@ -5,10 +5,16 @@
 // file code and the printer, which share no library, both take it from here.
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace tn {
@@ -79,6 +85,63 @@ inline CibleEcriture CibleDEcriture(const std::filesystem::path& chemin) {
             (errno == EACCES || errno == EPERM || errno == EROFS)))
     cible.refus = CauseEchecEcriture::FichierProtege;
   return cible;
+}
+
+// A safe write fills a temporary file beside its target and renames it into place: a write stopped
+// before its rename (the program killed, the power cut) leaves that file behind. These are their
+// names: ".tn-" (the file code's writes) or ".tn-pdf-" (the printer's), then eight letters or
+// digits.
+inline bool NomTemporaireEcriture(std::string_view nom) {
+  for (const std::string_view prefixe : {std::string_view(".tn-pdf-"), std::string_view(".tn-")}) {
+    if (nom.size() != prefixe.size() + 8 || nom.substr(0, prefixe.size()) != prefixe) continue;
+    bool tirage = true;
+    for (const char c : nom.substr(prefixe.size()))
+      tirage = tirage && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
+    if (tirage) return true;
+  }
+  return false;
+}
+
+// How long a temporary file must have stood unchanged before a later write takes it for a stopped
+// write's: a write under way changes its file as it fills it, and renames it within moments.
+inline constexpr std::chrono::minutes AGE_RESTE_ECRITURE{10};
+
+// Takes away from `dossier` what stopped writes left there: only the temporary files of a safe write
+// (NomTemporaireEcriture), only plain files of the user running the program, only those unchanged for
+// AGE_RESTE_ECRITURE, and only those no process holds: every write holds a lock on its temporary
+// file while it fills it, which the system lets go when the process ends, however it ends. So the
+// file of a write under way in another running copy (or one stopped in a suspended machine) is
+// never touched. Whatever cannot be read or removed is left as it stands.
+inline void RetirerRestesEcriture(const std::filesystem::path& dossier) {
+  namespace fs = std::filesystem;
+  std::error_code erreur;
+  const std::time_t maintenant = std::time(nullptr);
+  for (fs::directory_iterator entree(dossier.empty() ? fs::path(".") : dossier, erreur), fin;
+       !erreur && entree != fin; entree.increment(erreur)) {
+    if (!NomTemporaireEcriture(entree->path().filename().native())) continue;
+    const std::string chemin = entree->path().native();
+    const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descripteur < 0) continue;
+    struct stat etat {};
+    const bool reste = ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode) &&
+                       etat.st_uid == ::geteuid() &&
+                       maintenant - etat.st_mtime >= std::chrono::seconds(AGE_RESTE_ECRITURE).count();
+    if (reste && ::flock(descripteur, LOCK_EX | LOCK_NB) == 0) {
+      // Still the file examined at that name.
+      struct stat parNom {};
+      if (::lstat(chemin.c_str(), &parNom) == 0 && parNom.st_dev == etat.st_dev &&
+          parNom.st_ino == etat.st_ino)
+        ::unlink(chemin.c_str());
+    }
+    ::close(descripteur);
+  }
+}
+
+// Marks a safe write's temporary file, open on `descripteur`, as a write under way, for as long as a
+// descriptor of that opening stays open (RetirerRestesEcriture leaves it alone). A file system
+// without locks keeps the mark of its age alone.
+inline void MarquerEcritureEnCours(int descripteur) {
+  ::flock(descripteur, LOCK_EX | LOCK_NB);
 }
 
 }  // namespace tn

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <random>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -114,7 +115,10 @@ enum class Route { Imprimante, FichierImprimante, Pdf, Refus };
 class CibleFichier {
  public:
   explicit CibleFichier(std::string chemin_) : chemin(std::move(chemin_)) {}
-  ~CibleFichier() { Retirer(); }
+  ~CibleFichier() {
+    Retirer();
+    Liberer();
+  }
   CibleFichier(const CibleFichier&) = delete;
   CibleFichier& operator=(const CibleFichier&) = delete;
 
@@ -140,12 +144,20 @@ class CibleFichier {
     const int barre = cible.lastIndexOf('/');
     const QByteArray dossier = barre < 0 ? QByteArray(".") : cible.left(std::max(barre, 1));
     static constexpr char CARACTERES[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // Drawn afresh in every run: two runs printing into one folder must not take turns at the
+    // same names.
+    static std::mt19937_64 hasard{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> tirage(0, sizeof CARACTERES - 2);
     for (int essai = 0; essai < 100; ++essai) {
       QByteArray nom = dossier + "/.tn-pdf-";
-      for (int k = 0; k < 8; ++k) nom += CARACTERES[std::rand() % (sizeof CARACTERES - 1)];
+      for (int k = 0; k < 8; ++k) nom += CARACTERES[tirage(hasard)];
       const int descripteur =
           ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
       if (descripteur >= 0) {
+        // Held until the file is renamed or taken away, whoever writes it meanwhile (the print
+        // system writes its own file by its name).
+        verrou = ::dup(descripteur);
+        if (verrou >= 0) MarquerEcritureEnCours(verrou);
         temporaire = nom;
         return descripteur;
       }
@@ -168,6 +180,7 @@ class CibleFichier {
       return false;
     }
     temporaire.clear();
+    Liberer();
     // The rename lives in the folder, which reaches the disk too.
     const int barre = cible.lastIndexOf('/');
     const QByteArray dossier = barre < 0 ? QByteArray(".") : cible.left(std::max(barre, 1));
@@ -176,6 +189,8 @@ class CibleFichier {
       ::fsync(descripteur);
       ::close(descripteur);
     }
+    // What earlier prints stopped before their rename left in this folder goes with this one.
+    RetirerRestesEcriture(std::filesystem::path(dossier.toStdString()));
     return true;
   }
 
@@ -184,14 +199,21 @@ class CibleFichier {
     if (temporaire.isEmpty()) return;
     ::unlink(temporaire.constData());
     temporaire.clear();
+    Liberer();
   }
 
  private:
+  void Liberer() {
+    if (verrou >= 0) ::close(verrou);
+    verrou = -1;
+  }
+
   std::string chemin;  // as chosen, UTF-8
   QByteArray cible;    // the file written, once Creer found it
   QByteArray temporaire;
   bool existe = false;
   mode_t mode = 0;
+  int verrou = -1;  // the new file's lock while it is written (MarquerEcritureEnCours)
 };
 
 // The text map of a font the writer embeds (the character each glyph stands for, which copying
@@ -345,6 +367,9 @@ struct Imprimante::Etat {
   std::unique_ptr<FichierPdf> fichier;
   QString fichierSysteme;
   std::unique_ptr<CibleFichier> cibleSysteme;
+  // The file the print set-up chose, in place while the print system writes its new file beside
+  // it: the next print command and the next print set-up find the user's choice, never that file.
+  QString fichierConfigure;
   // A document given up: its file is not kept.
   bool abandon = false;
   // What the system said of the last document's file; 0 when it said nothing against it.
@@ -520,8 +545,13 @@ struct Imprimante::Etat {
       }
       fichierSysteme.clear();
     }
+    RendreFichierConfigure();
     cibleSysteme.reset();
     return termine;
+  }
+
+  void RendreFichierConfigure() {
+    if (systeme != nullptr && cibleSysteme != nullptr) systeme->setOutputFileName(fichierConfigure);
   }
 
   bool Groupe() const { return commandes > 0 && versFichier; }
@@ -595,6 +625,7 @@ struct Imprimante::Etat {
           return false;
         }
         ::close(descripteur);
+        fichierConfigure = systeme->outputFileName();
         fichierSysteme = QFile::decodeName(cibleSysteme->Ecrit());
         systeme->setOutputFileName(fichierSysteme);
       }
@@ -612,6 +643,7 @@ struct Imprimante::Etat {
         fichier.reset();
       }
       fichierSysteme.clear();
+      RendreFichierConfigure();
       cibleSysteme.reset();
     }
     return accepte;
@@ -859,6 +891,15 @@ void Imprimante::ForcerSortiePdf(int resolutionPeripherique) {
   if (etat->imprime) FinDocument();
   etat->forcePdf = true;
   etat->resolutionPdf = resolutionPeripherique;
+}
+
+void Imprimante::ImiterConfigurationFichierPdf(const std::string& fichier) {
+  if (etat->imprime) FinDocument();
+  etat->forcePdf = false;
+  if (etat->systeme == nullptr) etat->systeme = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  etat->aucuneImprimante = false;
+  etat->systeme->setOutputFormat(QPrinter::PdfFormat);
+  etat->systeme->setOutputFileName(QString::fromStdString(fichier));
 }
 
 int InterrogationsImpressionEnCours() {

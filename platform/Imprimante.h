@@ -82,6 +82,9 @@ class Imprimante : public SortieImpression {
 
   // For tests: send every document to a PDF file, at a given device resolution (dots per inch).
   void ForcerSortiePdf(int resolutionPeripherique);
+  // For tests: a system with printers whose print set-up chose to print into the PDF file
+  // `fichier`, as its dialog leaves the system's printer.
+  void ImiterConfigurationFichierPdf(const std::string& fichier);
 
  private:
   struct Etat;

@@ -307,9 +307,20 @@ std::string ExportCsv::TexteValeur(const ColonneExport& colonne, int entreprise)
   if (colonne.conversion && monnaie != nullptr &&
       (colonne.genre == GenreTexte::Prix || colonne.genre == GenreTexte::General))
     return monnaie->TextePrix(stocke, SeparateurDecimalRegional(), false, general);
-  if (colonne.genre == GenreTexte::Salaire && colonne.conversion && monnaie != nullptr &&
-      monnaie->AutreMonnaieAffichee())
-    return monnaie->TextePrix(stocke, SeparateurDecimalRegional(), false, general);
+  // A wage is written as the firm decided it, to the cent: a whole number would be a wage nobody
+  // decided. In the reference currency it reads as typed (10.5, 13.3, 13); another display currency
+  // writes its converted prices' two decimals.
+  if (colonne.genre == GenreTexte::Salaire && colonne.conversion) {
+    const auto auCentime = [](long double v) {
+      std::string texte = TexteReel(static_cast<float>(v), 2, SeparateurDecimalRegional());
+      if (texte.find(SeparateurDecimalRegional()) == std::string::npos) return texte;
+      while (texte.back() == '0') texte.pop_back();
+      if (texte.back() == SeparateurDecimalRegional()) texte.pop_back();
+      return texte;
+    };
+    return monnaie != nullptr ? monnaie->TextePrix(stocke, SeparateurDecimalRegional(), false, auCentime)
+                              : auCentime(stocke);
+  }
   const float valeur =
       colonne.conversion && monnaie != nullptr ? monnaie->VersMonnaieCourante(stocke) : stocke;
   if (const std::optional<std::string> complet = ChiffresComplets(valeur, colonne.genre)) return *complet;

@@ -6,7 +6,9 @@
 #include "files/FichierTexte.h"
 #include "platform/Dialogues.h"
 #include "services/DossierTravail.h"
+#include "services/EchecEcriture.h"
 #include "services/Logger.h"
+#include "services/Messages.h"
 
 namespace tn {
 
@@ -73,10 +75,22 @@ TNRegistry::~TNRegistry() {
     LogErreur("Fichier Registry inaccessible en écriture : " + chemin);
     return;
   }
-  if (!EcrireEnRemplacant(CheminUtf8(chemin), [&contenu](std::ostream& flux) { flux << contenu; })) {
-    // Ending the program here would lose the animator's unsaved game: only the settings are lost.
-    Dialogues().Message("Fichier Registry inaccessible.", "Erreur écriture registry", Icone::Aucune);
-    LogErreur("Fichier Registry inaccessible en écriture : " + chemin);
+  // The settings are written at every change: a failure that lasts (a full disk) is shown once,
+  // until a write goes through again, and logged each time.
+  static std::string dejaDit;
+  CauseEchecEcriture cause = CauseEchecEcriture::Aucune;
+  if (EcrireEnRemplacant(
+          CheminUtf8(chemin), [&contenu](std::ostream& flux) { flux << contenu; }, &cause)) {
+    dejaDit.clear();
+    return;
+  }
+  // Ending the program here would lose the animator's unsaved game: only the settings are lost.
+  // The file and the system's cause are said as every write says them.
+  const std::string message = MessageEchecEcriture(CheminUtf8(chemin), cause);
+  LogErreur(message);
+  if (message != dejaDit) {
+    dejaDit = message;
+    Dialogues().Message(message, Msg("Registre_TitreEchecEcriture"), Icone::Avertissement);
   }
 }
 

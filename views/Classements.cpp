@@ -10,6 +10,7 @@
 #include "model/GameData.h"
 #include "model/Profil.h"
 #include "platform/Dialogues.h"
+#include "services/EchecEcriture.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -314,9 +315,10 @@ bool Classements::SauvegarderProfils(const std::string& fichier, Persistence& pe
                                      BoitesDialogue& dialogues) {
   FichierProfils = fichier;
   if (persistence.SauvegarderProfils() != 1) {
-    LogErreur("Profils de classement non sauvegardés : " + FichierProfils);
-    dialogues.Message(Composer(Msg("Classements_ErreurSauvegardeProfils"), {FichierProfils}),
-                      Msg("Classements_ErreurSauvegardeProfils_Title"), Icone::Erreur);
+    // The file and the cause the system gave, as a save or an export says them.
+    const std::string message = MessageEchecEcriture(CheminUtf8(FichierProfils), persistence.echecProfils);
+    LogErreur(message);
+    dialogues.Message(message, Msg("Classements_ErreurSauvegardeProfils_Title"), Icone::Erreur);
     return false;
   }
   dialogues.Message(Msg("Classements_ProfilsSauve"), Msg("Classements_ProfilsSauve_Title"), Icone::Aucune);

@@ -29,9 +29,9 @@ constexpr int HAUTEUR_CHARGER = 392;
 std::optional<std::string> DemanderFichierCharger(QWidget* proprietaire, const std::string& dossier) {
   QFileDialog dialogue(proprietaire, Qt8(Msg("Charger_OpenDialogTitre")), Qt8(dossier),
                        Qt8(Msg("Charger_OpenDialogFilter")));
-  // The dialog opens a file from the start: setting that mode again would only build its buttons
-  // (and load their icons) a second time.
-  dialogue.setFileMode(QFileDialog::ExistingFile);
+  // The dialog's own mode, any name, is kept: the controller's rule completes a name typed without
+  // ".STN", and the loader names the true cause of a path that does not open (a link that loops, a
+  // missing file), where a dialog for existing files only would answer that it is not found.
   TaillerDialogueFichier(dialogue);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
   return dialogue.selectedFiles().constFirst().toStdString();

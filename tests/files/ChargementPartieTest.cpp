@@ -440,8 +440,8 @@ TEST_F(ChargementPartieTest, ARefusalReadsInTheSessionsLanguage) {
   DefinirSourceTextes(test::TextesFichiers("en"));
   const std::vector<std::string> reference = LignesCRLF(LireFichierTest(DonneesTest(kReference)));
   const CasRefus cas[] = {
-      {"another program's file", [](auto& l) { l[0] = "PK"; }, "Version error",
-       "This saved game is not compatible with this version of Tarnelio! (version = PK)"},
+      {"another program's file", [](auto& l) { l[0] = "PK"; }, "Saved game error",
+       "This is not a Tarnelio saved game: its first line is \u201cPK\u201d."},
       {"one firm", [](auto& l) { l[15] = "1"; }, "Saved game error",
        "Invalid file: number of firms 1 out of bounds (2 to 10)."},
       {"twelve sellers", [](auto& l) { l[Ligne(l, "nombre de sous-traitants") + 1] = "12"; },
@@ -466,12 +466,13 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
   const CasRefus cas[] = {
       {"first line with a trailing blank", [](auto& l) { l[0] = "TN9 "; }, "Erreur de version",
        "Cette sauvegarde n'est pas compatible avec cette version de Tarnelio  ! (version = TN9  )"},
-      {"another program's file", [](auto& l) { l[0] = "PK"; }, "Erreur de version", "(version = PK )"},
+      {"another program's file", [](auto& l) { l[0] = "PK"; }, fichier,
+       "Ce n'est pas une partie enregistr\u00e9e de Tarnelio : sa premi\u00e8re ligne est \u00ab PK \u00bb."},
       // A long first line is quoted short, cut between two characters ("\xE9" is one in the file).
-      {"a long first line", [](auto& l) { l[0] = std::string(999, '\xE9'); }, "Erreur de version",
-       "(version = " + Repeter("\u00e9", 40) + "\u2026 )"},
-      {"a first line just short enough", [](auto& l) { l[0] = std::string(40, 'x'); }, "Erreur de version",
-       "(version = " + std::string(40, 'x') + " )"},
+      {"a long first line", [](auto& l) { l[0] = std::string(999, '\xE9'); }, fichier,
+       "\u00ab " + Repeter("\u00e9", 40) + "\u2026 \u00bb"},
+      {"a first line just short enough", [](auto& l) { l[0] = std::string(40, 'x'); }, fichier,
+       "\u00ab " + std::string(40, 'x') + " \u00bb"},
       {"header tag in another case", [](auto& l) { l[3] = "[WebIdPartie]"; }, fichier,
        "Champs [WebIdPartie] inconnu"},
       // A NUL (a UTF-16 file) is shown by its code, and the message goes on past it.
@@ -607,11 +608,11 @@ TEST_F(ChargementPartieTest, ARefusalQuotesTheValueAsTheFileHoldsIt) {
        "Jours de travail par semaine (de 1 \u00e0 5) (balise [DureeTravailHebdo] du fichier) : "
        "\u00ab 6.5 \u00bb n'est pas un nombre entier"},
       {"[CAPITAL]", "nan", "[CAPITAL] du fichier) : \u00ab nan \u00bb"},
-      // A byte-order mark shows as its code: never a quotation that reads as a plain number.
+      // A byte-order mark is named: never a quotation that reads as a plain number.
       {"Salaire mensuel",
        "\xEF\xBB\xBF"
        "12",
-       "\u00ab \\xFEFF12 \u00bb"},
+       "\u00ab [marque d'ordre des octets]12 \u00bb"},
       // Unreadable texts: a NUL (a UTF-16 file) and UTF-8 bytes, quoted whole.
       {"Embauches",
        std::string("\0"

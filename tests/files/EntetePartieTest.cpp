@@ -47,6 +47,13 @@ class EntetePartieTest : public test::PersistenceFixture {
     return P().LireEntetePartie(chemin, annees, courante, initiale, sauvegardees, webId, true);
   }
 
+  // A refusal of the file the fixture writes, as its box says it: the file named on its own line,
+  // then what is wrong in it.
+  std::string Refus(const std::string& texte) const {
+    return "Le fichier " + (dossier_ / "partie.STN").string() + " n'a pas \u00e9t\u00e9 charg\u00e9.\n" +
+           texte;
+  }
+
   fs::path dossier_;
   int annees = 0, courante = 0, initiale = 0, webId = -1;
   SerieAnnuelleEntier sauvegardees{};
@@ -147,13 +154,13 @@ TEST_F(EntetePartieTest, AnEmptyOrOversizedFileSaysWhatIsWrongWithIt) {
     messages.clear();
     EXPECT_FALSE(LireChemin(chemin.string()));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].texte, c.texte);
+    EXPECT_EQ(messages[0].texte, Refus(c.texte));
     messages.clear();
     const CopiePartie avant;
     EXPECT_EQ(P().ChargerPartie(chemin.string()), 0);
     EXPECT_TRUE(avant.Identique());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].texte, c.texte);
+    EXPECT_EQ(messages[0].texte, Refus(c.texte));
     EXPECT_EQ(messages[0].titre, "Erreur fichier de sauvegarde");
   }
 }
@@ -162,7 +169,7 @@ TEST_F(EntetePartieTest, UnknownFieldsAndFilesThatBreakOff) {
   // A tag in another case stops the reading; what came before it stays delivered.
   EXPECT_FALSE(Lire(Fichier({"3", "[description2]", "deux", "[WebIdPartie]", "12", "!"})));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].texte, "Champs [WebIdPartie]+ inconnu");
+  EXPECT_EQ(messages[0].texte, Refus("Champs [WebIdPartie]+ inconnu"));
   EXPECT_EQ(messages[0].titre, "Erreur fichier de sauvegarde");
   EXPECT_EQ(P().description[1], "deux");
   EXPECT_EQ(annees, 0);
@@ -172,7 +179,7 @@ TEST_F(EntetePartieTest, UnknownFieldsAndFilesThatBreakOff) {
   EXPECT_FALSE(Lire({}));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].texte,
-            "Fichier invalide : il est vide (0 octet), ce n'est pas une partie enregistr\u00e9e.");
+            Refus("Fichier invalide : il est vide (0 octet), ce n'est pas une partie enregistr\u00e9e."));
 
   // Dimensions that break off or leave the tables are not delivered at all.
   messages.clear();

@@ -1,8 +1,11 @@
 #include "files/FichierTexte.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -202,6 +205,33 @@ TEST_F(FichierTexteTest, SafeWriteThroughALinkKeepsTheLinkAndWritesWhereItLeads)
   std::sort(cibles.begin(), cibles.end());
   EXPECT_EQ(cibles, (std::vector<std::string>{"a.csv", "nouveau.csv"}));
   EXPECT_EQ(Contenu().size(), 7u);
+}
+
+// A write stopped before its rename leaves its temporary file; the next write in that folder takes
+// away such files that nobody holds and that have stood unchanged for a while, and only those: a
+// write under way (fresh, or holding its lock, as another running copy's does) and every other name
+// stay.
+TEST_F(FichierTexteTest, TheNextWriteTakesAwayWhatStoppedWritesLeftAndNothingElse) {
+  const auto poser = [this](const std::string& nom, bool ancien) {
+    std::ofstream(dossier_ / nom) << "reste";
+    if (ancien)
+      fs::last_write_time(dossier_ / nom,
+                          fs::file_time_type::clock::now() - AGE_RESTE_ECRITURE - std::chrono::minutes(1));
+  };
+  poser(".tn-Ab3dEf9h", true);      // a save's, killed
+  poser(".tn-pdf-Q1w2E3r4", true);  // a print's, killed
+  poser(".tn-Fr41sNeu", false);     // a write under way
+  poser(".tn-Ti3nsLoc", true);      // held by a write under way
+  poser(".tn-trop-long1", true);    // not a name the writes draw
+  poser(".tn-essai-ecriture", true);
+  poser("notes.tn-Ab3dEf9h", true);
+  const int tenu = ::open((dossier_ / ".tn-Ti3nsLoc").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(tenu, 0);
+  MarquerEcritureEnCours(tenu);
+  ASSERT_TRUE(EcrireEnRemplacant(dossier_ / "partie.STN", [](std::ostream& flux) { flux << "x"; }));
+  ::close(tenu);
+  EXPECT_EQ(Contenu(), (std::vector<std::string>{".tn-Fr41sNeu", ".tn-Ti3nsLoc", ".tn-essai-ecriture",
+                                                 ".tn-trop-long1", "notes.tn-Ab3dEf9h", "partie.STN"}));
 }
 
 TEST_F(FichierTexteTest, Utf8PathNamesTheFileItSpells) {

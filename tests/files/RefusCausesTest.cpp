@@ -218,8 +218,41 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       {"a label after a byte-order mark",
        true,
        ordres(etiquetteBom),
-       {"\\xFEFFEmbauches"},
-       {"\\xFEFFEmbauches"}},
+       {"[marque d'ordre des octets]Embauches"},
+       {"[byte-order mark]Embauches"}},
+      // What the file is, and what is wrong in it, never a cause found further on.
+      {"an empty order file",
+       true,
+       ordres({}),
+       {"vide (0 octet)", "pas un fichier d'ordres"},
+       {"empty (0 bytes)", "not an order file"}},
+      {"a text file loaded as a game",
+       false,
+       [](RefusCausesTest& t) {
+         return t.Ecrire("partie.STN", {"Bonjour,", "voici le devoir."});
+       },
+       {"pas une partie enregistr\u00e9e de Tarnelio", "\u00ab Bonjour, \u00bb"},
+       {"not a Tarnelio saved game", "\u201cBonjour,\u201d"}},
+      {"a game's empty value line",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l[Ligne(l, "Embauches") + 1] = "";
+         return t.Ecrire("partie.STN", l);
+       },
+       {"Embauches", "la valeur est vide"},
+       {"Hirings", "the value is empty"}},
+      {"a lone CR inside a game's label",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         const std::size_t i = Ligne(l, "Embauches");
+         l[i] += "\r" + l[i + 1];
+         l.erase(l.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+         return t.Ecrire("partie.STN", l);
+       },
+       {"\u00ab Embauches\\x0D0 \u00bb", "retour chariot (CR) seul"},
+       {"\u201cEmbauches\\x0D0\u201d", "lone carriage return (CR)"}},
       {"a number too long to quote",
        true,
        ordres(FichierOrdres({{"Prix de vente de A", "0." + std::string(44, '0') + "1"}})),
@@ -268,9 +301,42 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
         refus = messages[0].texte;
       }
       EXPECT_TRUE(avant.Differences().empty());
+      EXPECT_EQ(refus.find('\r'), std::string::npos) << "a raw CR in the box";
       for (const std::string& mot : langue == "fr" ? c.fr : c.en)
         EXPECT_NE(refus.find(mot), std::string::npos) << "\u00ab" << mot << "\u00bb in: " << refus;
     }
+  }
+}
+
+// A decision given twice in one block keeps its later value, as the format has always been read,
+// and the log names the row and both values; the same rule on both roads.
+TEST_F(RefusCausesTest, ARowGivenTwiceKeepsTheLaterValueAndIsLoggedWithBoth) {
+  std::vector<std::string> journal;
+  P().services.Erreur = [&journal](const std::string& ligne) { journal.push_back(ligne); };
+  std::vector<std::string> partie = Reference();
+  const std::size_t i = Ligne(partie, "Embauches");
+  partie[i + 1] = "2";
+  partie.insert(partie.begin() + static_cast<std::ptrdiff_t>(i) + 2, {"Embauches", "7"});
+  std::vector<std::string> ordres = FichierOrdres({{"Embauches", "2"}});
+  const std::size_t j = Ligne(ordres, "Embauches");
+  ordres.insert(ordres.begin() + static_cast<std::ptrdiff_t>(j) + 2, {"Embauches", "7"});
+  for (const bool ordre : {false, true}) {
+    SCOPED_TRACE(ordre ? "an order file" : "a saved game");
+    journal.clear();
+    InitialiserParametresPartie();
+    PartiePourOrdres();
+    if (ordre) {
+      ConfirmationNotee confirmation;
+      EXPECT_EQ(P().ImporterFichier(Ecrire("equipe.itn", ordres), confirmation, 0), 1);
+      EXPECT_TRUE(confirmation.echecs.empty());
+    } else {
+      EXPECT_EQ(P().ChargerPartie(Ecrire("partie.STN", partie)), 1);
+    }
+    EXPECT_EQ(EMB[ordre ? 1 : 0][ordre ? 2 : 0], 7.0f);
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0],
+              "La ligne \u00ab Embauches \u00bb est donn\u00e9e deux fois dans un m\u00eame bloc (2, puis 7) "
+              ": la seconde valeur est gard\u00e9e.");
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -189,6 +190,53 @@ TEST_F(ImprimantePdf, AFailedPrintOverAnExistingFileKeepsItAndLeavesNoTemporaryF
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("rapport.pdf")});
   }
+}
+
+// The print set-up chose to print into a PDF file: every later print goes into that very file,
+// however many came before, without a question; the printer's own new file never outlives a job
+// and is never taken for the user's choice, and an old one a killed print left goes.
+TEST(ImprimanteFichierConfigure, EveryPrintOfTheRunGoesToTheFileThePrintSetUpChose) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString fichier = dossier.filePath(QStringLiteral("choisi.pdf"));
+  Imprimante imprimante;
+  std::vector<std::string> propositions;
+  imprimante.DefinirChoixFichierPdf([&propositions](const std::string& proposition) {
+    propositions.push_back(proposition);
+    return std::string();
+  });
+  imprimante.ImiterConfigurationFichierPdf(fichier.toStdString());
+  // What a print killed before its rename left here long ago goes with the next print.
+  const QString reste = dossier.filePath(QStringLiteral(".tn-pdf-Vieux123"));
+  {
+    QFile f(reste);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4");
+    f.flush();
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+  }
+  const auto document = [&imprimante](const char* texte) {
+    if (!imprimante.DebutDocument()) return false;
+    imprimante.CanvasImprimante().SortieTexte(600, 600, texte);
+    return imprimante.FinDocument();
+  };
+  const struct {
+    const char* quoi;
+    int documents;  // a print command of several documents, as the rankings print
+  } impressions[] = {{"Rapport", 1}, {"Classement", 3}, {"Graphique", 1}, {"Synthese", 1}, {"Parametres", 2}};
+  for (const auto& impression : impressions) {
+    SCOPED_TRACE(impression.quoi);
+    {
+      CommandeImpression commande(imprimante, impression.quoi);
+      for (int d = 0; d < impression.documents; ++d) ASSERT_TRUE(document(impression.quoi));
+      EXPECT_TRUE(commande.Terminer());
+    }
+    EXPECT_EQ(imprimante.FichierSortie(), fichier.toStdString());
+    EXPECT_EQ(TexteDuPdf(fichier).count(QString::fromUtf8(impression.quoi)), impression.documents);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("choisi.pdf")});
+  }
+  EXPECT_TRUE(propositions.empty()) << "the file the print set-up chose was asked again";
 }
 
 TEST_F(ImprimantePdf, PageSizeIsInPageUnitsAndFollowsTheOrientation) {

@@ -342,7 +342,11 @@ TEST_F(ExportCsvTest, ConvertedGeneralAmountsAndPricesReadWithTwoDecimals) {
   PVA[0][3] = 12.3f;
   SAL[0][3] = 2.25f;
   EXPECT_EQ(Valeur(recherche), "422.299987792969") << "the reference currency keeps the general form";
-  EXPECT_EQ(Valeur(salaire), "2") << "the wage is whole in the reference currency";
+  for (const auto& [decide, ecrit] : {std::pair{13.0f, "13"}, std::pair{10.5f, "10.5"},
+                                      std::pair{13.3f, "13.3"}, std::pair{2.25f, "2.25"}}) {
+    SAL[0][3] = decide;
+    EXPECT_EQ(Valeur(salaire), ecrit) << "the wage as decided, in the reference currency too";
+  }
   AfficherEnMonnaieDouble();
   export_.monnaie = &double_;
   EXPECT_EQ(Valeur(recherche), "844.60");

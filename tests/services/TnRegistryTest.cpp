@@ -3,12 +3,19 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
+#include <system_error>
 
 #include "platform/Dossiers.h"
 #include "services/DossierTravail.h"
+#include "services/EchecEcriture.h"
 #include "services/Logger.h"
+#include "services/Messages.h"
 #include "services/TnRegistry.h"
+#include "tests/support/DisquePlein.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/LireOctets.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -133,20 +140,51 @@ TEST_F(Registry, ReadsEveryFileShapeAndRewritesItCleanly) {
   EXPECT_TRUE(ErreursLog().empty());
 }
 
-TEST_F(Registry, UnwritableFileIsReportedAndTheRunGoesOn) {
-  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(CheminRegistre())));  // a folder in the file's place
-  test::SortieInterceptee sortie;
-  {
+// A settings file that cannot be written is said with its path and the cause the system gave, as
+// every write says it, and logged; the run goes on. A failure that lasts is shown once however many
+// writes meet it, each logged, and shown again once a write went through in between.
+TEST_F(Registry, UnwritableFileIsNamedWithItsCauseOnceAndTheRunGoesOn) {
+  const auto ecrire = [] {
     TNRegistry registre;
     registre.ajouter("Langue", "01");
+  };
+  struct Cas {
+    const char* nom;
+    std::function<void()> preparer, lever;
+    CauseEchecEcriture cause;
+    bool journal;  // a full disk takes no log line either
+  };
+  test::SortieInterceptee sortie;
+  std::optional<test::DisquePlein> plein;
+  const QString chemin = QString::fromStdString(CheminRegistre());
+  const Cas cas[] = {
+      {"a folder in the file's place", [&] { ASSERT_TRUE(QDir().mkpath(chemin)); },
+       [&] { QDir(chemin).removeRecursively(); }, CauseEchecEcriture::PasUnFichier, true},
+      {"a full disk", [&] { plein.emplace(); }, [&] { plein.reset(); },
+       CauseDeLErreur(std::error_code(EFBIG, std::generic_category())), false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    dialogues.demandes.clear();
+    const std::size_t erreursAvant = ErreursLog().size();
+    c.preparer();
+    ecrire();
+    ecrire();
+    c.lever();
+    const std::string message = MessageEchecEcriture(CheminUtf8(CheminRegistre()), c.cause);
+    ASSERT_EQ(dialogues.demandes.size(), 1u) << "one box for a failure that lasts";
+    EXPECT_EQ(dialogues.demandes[0].texte, message);
+    EXPECT_EQ(dialogues.demandes[0].titre, Msg("Registre_TitreEchecEcriture"));
+    if (c.journal) {
+      const auto erreurs = ErreursLog();
+      EXPECT_EQ(
+          std::count(erreurs.begin() + static_cast<std::ptrdiff_t>(erreursAvant), erreurs.end(), message), 2)
+          << "each failed write logged";
+    }
+    ecrire();
+    EXPECT_EQ(dialogues.demandes.size(), 1u);
+    EXPECT_EQ(test::LireOctets(CheminRegistre()), "Langue\r\n01\r\n");
   }
-  ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].texte, "Fichier Registry inaccessible.");
-  EXPECT_EQ(dialogues.demandes[0].titre, "Erreur écriture registry");
-  EXPECT_EQ(dialogues.demandes[0].icone, Icone::Aucune);
-  const auto erreurs = ErreursLog();
-  ASSERT_FALSE(erreurs.empty());
-  EXPECT_NE(erreurs.back().find("reg.tn"), std::string::npos) << erreurs.back();
 }
 
 TEST_F(Registry, WithoutDocumentsFolderTheFileIsInTheCurrentFolderAndNoLogIsNeeded) {

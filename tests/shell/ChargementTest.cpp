@@ -138,6 +138,33 @@ TEST_F(ChargementRefuse, EachRefusedFileIsSaidInOneBoxNamingItsFault) {
          return t.Chemin("autre.STN");
        },
        "Liste de courses"},
+      {"a text file that is no game",
+       [](ChargementRefuse& t) {
+         t.Ecrire(t.Chemin("bonjour.STN"), "Bonjour,\r\nvoici le sujet du devoir.\r\n");
+         return t.Chemin("bonjour.STN");
+       },
+       "n'est pas une partie enregistr\u00e9e de Tarnelio"},
+      {"a game an editor gave a byte-order mark",
+       [](ChargementRefuse& t) {
+         t.Ecrire(t.Chemin("marque.STN"), "\xEF\xBB\xBF" + t.reference);
+         return t.Chemin("marque.STN");
+       },
+       "marque d'ordre des octets"},
+      {"a game with lone CR line ends",
+       [](ChargementRefuse& t) {
+         std::string octets = t.reference;
+         for (std::size_t p = octets.find("\r\n"); p != std::string::npos; p = octets.find("\r\n", p + 1))
+           octets.erase(p + 1, 1);
+         t.Ecrire(t.Chemin("mac.STN"), octets);
+         return t.Chemin("mac.STN");
+       },
+       "CR seul"},
+      {"a symbolic link that loops",
+       [](ChargementRefuse& t) {
+         fs::create_symlink("boucle.STN", t.Chemin("boucle.STN"));
+         return t.Chemin("boucle.STN");
+       },
+       Msg("Lecture_BoucleLiens")},
       {"a row misspelt",
        [](ChargementRefuse& t) {
          t.Ecrire(t.Chemin("libelle.STN"),
@@ -174,7 +201,9 @@ TEST_F(ChargementRefuse, EachRefusedFileIsSaidInOneBoxNamingItsFault) {
       EXPECT_EQ(NomFichierPartie, Chemin("la-mienne"));
       ASSERT_EQ(boites.demandes.size(), 1u);
       EXPECT_NE(boites.demandes[0].texte.find(c.cause), std::string::npos) << boites.demandes[0].texte;
+      EXPECT_NE(boites.demandes[0].texte.find(chemin), std::string::npos) << "the file is not named";
       EXPECT_NE(boites.demandes[0].titre, introuvable);
+      EXPECT_NE(boites.demandes[0].titre, Msg("Fichier_TitreErreurVersion")) << "no game of another version";
     }
   }
 }

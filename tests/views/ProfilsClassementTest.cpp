@@ -6,13 +6,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "files/Persistence.h"
 #include "model/GameData.h"
 #include "model/Profil.h"
+#include "services/EchecEcriture.h"
+#include "tests/support/DisquePlein.h"
 #include "tests/support/DroitsOrdinaires.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
@@ -289,12 +293,27 @@ TEST_F(ProfilsClassementTest, SavingIsConfirmedOnlyWhenTheFileIsWritten) {
   EXPECT_EQ(dialogues.demandes[0].texte, Msg("Classements_ProfilsSauve"));
   EXPECT_TRUE(fs::exists(chemin));
 
-  dialogues.demandes.clear();
+  // A file not written is named with the cause the system gave, as a save or an export says it.
   const fs::path absent = dossier / "absent" / "profils.PTN";
-  EXPECT_FALSE(c.SauvegarderProfils(absent.string(), Persistence::Instance(), dialogues));
-  ASSERT_EQ(dialogues.demandes.size(), 1u) << "an error only, no confirmation";
-  EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
-  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Classements_ErreurSauvegardeProfils_Title"));
+  const fs::path plein = dossier / "plein.PTN";
+  const struct {
+    fs::path fichier;
+    CauseEchecEcriture cause;
+  } echecs[] = {{absent, CauseEchecEcriture::DossierAbsent},
+                {plein, CauseDeLErreur(std::error_code(EFBIG, std::generic_category()))}};
+  for (const auto& echec : echecs) {
+    SCOPED_TRACE(echec.fichier.string());
+    dialogues.demandes.clear();
+    {
+      std::optional<test::DisquePlein> disque;
+      if (echec.fichier == plein) disque.emplace();
+      EXPECT_FALSE(c.SauvegarderProfils(echec.fichier.string(), Persistence::Instance(), dialogues));
+    }
+    ASSERT_EQ(dialogues.demandes.size(), 1u) << "an error only, no confirmation";
+    EXPECT_EQ(dialogues.demandes[0].icone, Icone::Erreur);
+    EXPECT_EQ(dialogues.demandes[0].titre, Msg("Classements_ErreurSauvegardeProfils_Title"));
+    EXPECT_EQ(dialogues.demandes[0].texte, MessageEchecEcriture(echec.fichier, echec.cause));
+  }
 }
 
 TEST_F(ProfilsClassementTest, SavingIntoAReadOnlyFolderShowsTheErrorOnly) {

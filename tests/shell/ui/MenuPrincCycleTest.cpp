@@ -486,6 +486,23 @@ TEST_F(CycleFenetre, TheLoadCommandOpensAYearWithoutStoredOrdersWaitingForThem) 
   EXPECT_FALSE(fenetre.BoutonAnneeSuivante->isEnabled());
 }
 
+// Resuming a game whose name is typed in the file dialog without its ".STN": the dialog hands the
+// name on and the game's file opens, without a box.
+TEST_F(CycleFenetre, ResumingTakesAGameNameTypedInTheFileDialogWithoutItsExtension) {
+  test::PoserDecisionsPartieVariee(11, 1);
+  CalculerAnnee();
+  ASSERT_EQ(Persistence::Instance().SauvegarderPartie(), 1);
+  const std::string nom = NomFichierPartie;
+  NomFichierPartie = dossier.path().toStdString() + "/autre";
+  SurLaFenetreModale<QFileDialog>([nom](QFileDialog& f) {
+    f.selectFile(QString::fromStdString(nom));
+    static_cast<QDialog&>(f).accept();  // its own accept, as the Open button runs it
+  });
+  EXPECT_TRUE(ReprendrePartie(nullptr));
+  EXPECT_TRUE(dialogues.demandes.empty()) << dialogues.demandes.front().texte;
+  EXPECT_EQ(NomFichierPartie, nom);
+}
+
 // Save as over a game file whose extension is written in another case, its name typed or picked in
 // the file dialog: the question about that file, then the game written into it, and no other file.
 TEST_F(CycleFenetre, SaveAsOverAnExistingFileWhateverTheCaseOfItsExtension) {
