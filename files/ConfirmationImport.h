@@ -18,6 +18,10 @@ class ConfirmationImport {
  public:
   virtual ~ConfirmationImport() = default;
 
+  // Told before each question whether the file holds blocks after this one: without any, the
+  // question offers no OuiPourTous.
+  virtual void AutresBlocsAVenir(bool autres) { (void)autres; }
+
   // The question about one block; closing the question without an answer is Annuler.
   virtual ReponseImport Confirmer(const std::string& question) = 0;
 

@@ -218,14 +218,15 @@ int Persistence::ImporterFichier(std::istream& flux, const std::string& chemin,
   bool ouiPourTous = false;
   std::vector<std::pair<int, int>> venus;  // firm and year of the blocks this file brought in
   for (const BlocImporte& b : blocs) {
+    // « Oui à tout » means something only while a later block remains.
+    confirmation.AutresBlocsAVenir(&b != &blocs.back());
     ReponseImport reponse = ReponseImport::Oui;
     // What the animator typed for that firm and year is replaced only after its own question; a
     // later block of the same file for them replaces only what the file brought.
     const bool dejaVenu = std::find(venus.begin(), venus.end(), std::pair(b.e, b.a)) != venus.end();
     const std::string remplace =
         dejaVenu ? std::string()
-                 : TexteRemplacementBloc(CeQueRemplaceBloc(b.bloc, VariablesFeuilleOrdre, b.e, b.a), chemin,
-                                         b.e, b.a);
+                 : TexteRemplacementBloc(CeQueRemplaceBloc(b.bloc, VariablesFeuilleOrdre, b.e, b.a));
     if (!ouiPourTous || !remplace.empty()) {
       std::string question = TexteDuCatalogue("Persistence_Importer_donnees_entrprise") + " " +
                              NomEntreprise[b.e] +

@@ -60,8 +60,7 @@ RemplacementBloc CeQueRemplaceBloc(const BlocEntrepriseAnnee& bloc,
   return r;
 }
 
-std::string TexteRemplacementBloc(const RemplacementBloc& remplacement, const std::string& fichier, int e,
-                                  int a) {
+std::string TexteRemplacementBloc(const RemplacementBloc& remplacement) {
   if (!remplacement.Remplace()) return {};
   std::string quoi;
   if (remplacement.feuille) quoi = TexteFichier("Persistence_ImportRemplaceFeuille");
@@ -69,8 +68,7 @@ std::string TexteRemplacementBloc(const RemplacementBloc& remplacement, const st
     if (!quoi.empty()) quoi += TexteFichier("Persistence_ImportRemplaceEt");
     quoi += TexteFichier("Persistence_ImportRemplaceContrats", {remplacement.vendeurs});
   }
-  return TexteFichier("Persistence_ImportRemplace",
-                      {fichier, NomEntreprise[e], std::to_string(AnneeCalendaire(a)), quoi});
+  return TexteFichier("Persistence_ImportRemplace", {quoi});
 }
 
 }  // namespace tn

@@ -22,9 +22,8 @@ struct RemplacementBloc {
 RemplacementBloc CeQueRemplaceBloc(const BlocEntrepriseAnnee& bloc,
                                    const TableVariablesFeuilleOrdre& variables, int e, int a);
 
-// The sentence that says what the block replaces, naming the file, the firm and the year; empty
-// when it replaces nothing.
-std::string TexteRemplacementBloc(const RemplacementBloc& remplacement, const std::string& fichier, int e,
-                                  int a);
+// The warning that says what the block replaces; empty when it replaces nothing. The question it
+// ends already names the file, the firm and the year.
+std::string TexteRemplacementBloc(const RemplacementBloc& remplacement);
 
 }  // namespace tn

@@ -125,10 +125,14 @@ void MenuPrinc::ButtonOrdreClick() {
   if (!services.SaisirOrdres) return;
   const int tourAvant = TourWeb;
   const IssueSaisie issue = services.SaisirOrdres();
+  annonce.clear();
   if (issue.nomsModifies) EntreprisesPersonnalisees();
   // "Fin de saisie" accepts the orders shown as the year's, retyped or not: a year not saved yet
   // is computed from them.
-  if (issue.ordresModifies || (issue.finDeSaisie && AnneeNonSauvee())) OrdresSaisis();
+  if (issue.ordresModifies || (issue.finDeSaisie && AnneeNonSauvee())) {
+    OrdresSaisis();
+    annonce = Composer(Msg("EcranPrincipal_AnneeCalculee"), {AnneeInitiale + AnneeCourante - 1});
+  }
   // The form's padlock may have locked or opened the turn, or found the service on another turn.
   if (SuivreTourService(tourAvant)) return;
   DeriverActions();

@@ -208,6 +208,9 @@ class MenuPrinc {
   static MarquesWeb PlacerMarquesWeb(int gauche, int haut, int largeur, int nombreAnnees);
 
   EtatActions actions;
+  // What the last command did that the window alone would not show (the year computed once the
+  // order form closed), for the status line; empty when there is nothing to tell.
+  std::string annonce;
   Visibilites visibilites;
   ServicesCycle services;
 

@@ -97,11 +97,13 @@ void TFImportConfirmDialog::Repondre(ReponseImport reponse) {
     accept();
 }
 
-ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question, bool passerParDefaut) {
+ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question, bool passerParDefaut,
+                                         bool ouiPourTous) {
   if (RepondeurImport()) return RepondeurImport()(question, passerParDefaut);
   const auto dialogue = std::make_unique<TFImportConfirmDialog>(owner);
   dialogue->DefinirMessage(question);
   if (passerParDefaut) dialogue->PasserParDefaut();
+  dialogue->BoutonYesAll->setVisible(ouiPourTous);
   CentrerSurEcran(dialogue.get());
   dialogue->exec();
   return dialogue->Reponse();
@@ -122,11 +124,11 @@ void DefinirRepondeurImportDefaut(std::function<ReponseImport(const std::string&
 }
 
 ReponseImport ConfirmationImportFenetre::Confirmer(const std::string& question) {
-  return DemanderConfirmationImport(owner_, question);
+  return DemanderConfirmationImport(owner_, question, false, autresBlocs_);
 }
 
 ReponseImport ConfirmationImportFenetre::ConfirmerRemplacement(const std::string& question) {
-  return DemanderConfirmationImport(owner_, question, true);
+  return DemanderConfirmationImport(owner_, question, true, autresBlocs_);
 }
 
 void ConfirmationImportFenetre::SignalerEchec(const std::string& texte) {

@@ -47,9 +47,10 @@ class TFImportConfirmDialog : public QDialog {
 };
 
 // Creates the dialog over `owner`, asks `question` modally, destroys it and returns the answer;
-// with `passerParDefaut`, Skip is the default button (PasserParDefaut).
+// with `passerParDefaut`, Skip is the default button (PasserParDefaut); without `ouiPourTous`, the
+// question is about the file's last block and « Oui à tout » is not offered.
 ReponseImport DemanderConfirmationImport(QWidget* owner, const std::string& question,
-                                         bool passerParDefaut = false);
+                                         bool passerParDefaut = false, bool ouiPourTous = true);
 
 // Test seam: while set, DemanderConfirmationImport answers through `repondeur` and shows nothing;
 // an empty function restores the dialog. `passerParDefaut` says which default the dialog had.
@@ -62,6 +63,7 @@ void DefinirRepondeurImportDefaut(
 class ConfirmationImportFenetre final : public ConfirmationImport {
  public:
   explicit ConfirmationImportFenetre(QWidget* owner) : owner_(owner) {}
+  void AutresBlocsAVenir(bool autres) override { autresBlocs_ = autres; }
   ReponseImport Confirmer(const std::string& question) override;
   ReponseImport ConfirmerRemplacement(const std::string& question) override;
   void SignalerEchec(const std::string& texte) override;
@@ -69,6 +71,7 @@ class ConfirmationImportFenetre final : public ConfirmationImport {
 
  private:
   QWidget* owner_;
+  bool autresBlocs_ = true;
 };
 
 }  // namespace tn

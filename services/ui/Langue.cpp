@@ -71,6 +71,9 @@ TFLangue::TFLangue(QWidget* proprietaire) : QDialog(proprietaire) {
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);  // OK closes even without a choice
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(Liste, &QListWidget::itemDoubleClicked, this, &TFLangue::BitBtn1Click);
+  // OK takes the line the list frames: offered only once there is one.
+  connect(Liste, &QListWidget::currentRowChanged, this,
+          [this](int ligne) { BitBtn1->setEnabled(ligne >= 0); });
 
   Texte->setPlainText(QString::fromUtf8(EXPLICATION));
   // Shown before a language is chosen: named in both at once, as the title is.
@@ -99,14 +102,17 @@ void TFLangue::FormShow() {
   }
   if (Liste->count() == 0) FinFatale(TEXTE_AUCUNE_LANGUE, TITRE_FATAL);
   Liste->setCurrentRow(enCours);
+  BitBtn1->setEnabled(Liste->currentRow() >= 0);
   // The keyboard starts in the list: the arrows choose a language, Enter presses OK.
   Liste->setFocus(Qt::OtherFocusReason);
 }
 
 void TFLangue::BitBtn1Click() {
+  // The line chosen, or else the one the list frames as current: the list takes the keyboard framed
+  // on its first line with none chosen, and OK or Enter then mean that line.
   const QList<QListWidgetItem*> choisies = Liste->selectedItems();
-  if (choisies.isEmpty()) return;
-  const int ligne = Liste->row(choisies.front());
+  const int ligne = choisies.isEmpty() ? Liste->currentRow() : Liste->row(choisies.front());
+  if (ligne < 0) return;
   AppliquerLangue(Catalogue().codesLangues[indicesLangues[ligne]]);
   langueChoisie = true;
   accept();

@@ -30,7 +30,8 @@ class TFLangue : public QDialog {
 
   // Fills the list; ends the program when there is no language to offer.
   void FormShow();
-  // Applies the selected line's language and closes the dialog; nothing without a selected line.
+  // Applies the language of the selected line, or else of the current one, and closes the dialog;
+  // nothing without either (OK is then greyed).
   void BitBtn1Click();
   // The form the language menu shows: a language being loaded by then, its caption, its sentence
   // and its buttons in that language.

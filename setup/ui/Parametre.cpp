@@ -293,7 +293,11 @@ void TFParametre::Construire() {
   }
 
   connect(BOK, &QPushButton::clicked, this, &TFParametre::BOKClick);
-  connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BoutonAnnuler, &QPushButton::clicked, this, [this] {
+    abandonDemande = true;
+    reject();
+    abandonDemande = false;
+  });
   connect(BoutonAppliquer, &QPushButton::clicked, this, &TFParametre::BoutonAppliquerClick);
   connect(BoutonModifier, &QPushButton::clicked, this, &TFParametre::BoutonModifierClick);
   connect(BoutonImpressionDesParametres, &QPushButton::clicked, this,
@@ -611,6 +615,14 @@ void TFParametre::BoutonAppliquerClick() {
     MettreAJourEtatControles(true);
     BoutonModifier->setEnabled(true);
   }
+}
+
+void TFParametre::reject() {
+  if (!abandonDemande && modele.AppliquerActif() &&
+      Dialogues().Question(Msg("Parametre_AbandonSaisie"), Msg("Parametre_AbandonSaisie_Title"),
+                           Boutons::OuiNon, Reponse::Non, Reponse::Non, Icone::Question) != Reponse::Oui)
+    return;
+  QDialog::reject();
 }
 
 void TFParametre::BoutonModifierClick() {

@@ -49,6 +49,9 @@ class TFParametre : public QDialog {
   void BOKClick();
   void BoutonAppliquerClick();
   void BoutonModifierClick();
+  // Escape and the close box leave values typed and not applied only after the animator's « Oui »;
+  // « Annuler » says it already.
+  void reject() override;
   void ComboBoxConjonctureAnneeOldChange();
   void OnChangeOnglet(int onglet);
   void OuvrirCourbe(BoutonCourbe bouton);
@@ -98,6 +101,7 @@ class TFParametre : public QDialog {
   // desktop's large-text setting) lays the window out larger by the same ratio.
   double echelle = 1.0;
   bool verrouille = false;
+  bool abandonDemande = false;  // « Annuler » was pressed: the typing goes without a question
   Parametre modele;
   ApercusParametre apercus;
   std::map<std::string, QWidget*, std::less<>> controles;

@@ -2,6 +2,7 @@
 
 #include "services/PartieOuverteAilleurs.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -615,6 +616,8 @@ void TFMenuPrinc::Rafraichir() {
   AppliquerEtat();
   ChargerImageTour();
   ProgressPanel->update();
+  // The frame moved (orders entered, the year saved, the next year reached): the keyboard follows it.
+  if (CommandeAuFocus(etat.actions) != commandeAuClavier) PlacerClavier();
 }
 
 void TFMenuPrinc::AppliquerEtat() {
@@ -659,11 +662,20 @@ void TFMenuPrinc::AppliquerEtat() {
   PanelOrdres->setVisible(e.cadreOrdres);
   PanelSauvegarde->setVisible(e.cadreSauvegarde);
   PanelRougeAnneeSuivante->setVisible(e.cadreAnneeSuivante);
-  // The red frame is told in words to the accessibility layer, on the button it frames.
+  // The red frame is told in words to the accessibility layer, on the button it frames; the
+  // status line's news of the last command stays until the frame moves on.
+  const CommandeAttendue attendue = CommandeAuFocus(e);
+  if (!annonce.isEmpty() && attendue != commandeAnnoncee) annonce.clear();
+  AfficherAnnonce();
   const QString etape = Qt8(Msg("EcranPrincipal_EtapeSuivante"));
-  BoutonFeuilleOrdres->setAccessibleDescription(e.cadreOrdres ? etape : QString());
-  BoutonSauvegarde->setAccessibleDescription(e.cadreSauvegarde ? etape : QString());
-  BoutonAnneeSuivante->setAccessibleDescription(e.cadreAnneeSuivante ? etape : QString());
+  const auto description = [&](bool cadre, CommandeAttendue commande) {
+    if (!cadre) return QString();
+    return annonce.isEmpty() || commande != attendue ? etape : annonce + QLatin1Char(' ') + etape;
+  };
+  BoutonFeuilleOrdres->setAccessibleDescription(description(e.cadreOrdres, CommandeAttendue::FeuilleOrdres));
+  BoutonSauvegarde->setAccessibleDescription(description(e.cadreSauvegarde, CommandeAttendue::Sauvegarde));
+  BoutonAnneeSuivante->setAccessibleDescription(
+      description(e.cadreAnneeSuivante, CommandeAttendue::AnneeSuivante));
   MenuImprimerLesOrdres->setEnabled(e.impressionOrdres);
   MenuImpressionRapports->setEnabled(e.impressionRapports);
   MenuImpressionSynthese->setEnabled(e.impressionSynthese);
@@ -672,6 +684,23 @@ void TFMenuPrinc::AppliquerEtat() {
   ImportWeb1->setEnabled(e.importOrdresWeb);
 
   PlacerMarquesWeb();
+}
+
+void TFMenuPrinc::AfficherAnnonce() {
+  if (LabelAnnonce == nullptr) {
+    if (annonce.isEmpty()) return;
+    // Made at the first news: until then the status line gives only the commands' hints.
+    LabelAnnonce = new QLabel(statusBar());
+    LabelAnnonce->setObjectName(QStringLiteral("LabelAnnonce"));
+    statusBar()->addWidget(LabelAnnonce, 1);
+  }
+  if (LabelAnnonce->text() == annonce) return;
+  LabelAnnonce->setText(annonce);
+  LabelAnnonce->setAccessibleName(annonce);
+  if (annonce.isEmpty()) return;
+  // Told as it comes to a screen reader listening to the window, as a message box would be.
+  QAccessibleEvent alerte(LabelAnnonce, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alerte);
 }
 
 void TFMenuPrinc::PlacerMarquesWeb() {
@@ -706,19 +735,23 @@ void TFMenuPrinc::ChargerImageTour() {
 void TFMenuPrinc::showEvent(QShowEvent* evenement) {
   QMainWindow::showEvent(evenement);
   Rafraichir();
-  if (!focusPlace) {
-    focusPlace = true;
-    switch (CommandeAuFocus(etat.actions)) {
-      case CommandeAttendue::FeuilleOrdres:
-        BoutonFeuilleOrdres->setFocus(Qt::OtherFocusReason);
-        break;
-      case CommandeAttendue::Sauvegarde:
-        BoutonSauvegarde->setFocus(Qt::OtherFocusReason);
-        break;
-      case CommandeAttendue::AnneeSuivante:
-        BoutonAnneeSuivante->setFocus(Qt::OtherFocusReason);
-        break;
-    }
+  // Every showing is a way back to this window (the start, a new game, a view closed): the keyboard
+  // is where the red frame points, never where the previous game or view left it.
+  PlacerClavier();
+}
+
+void TFMenuPrinc::PlacerClavier() {
+  commandeAuClavier = CommandeAuFocus(etat.actions);
+  switch (commandeAuClavier) {
+    case CommandeAttendue::FeuilleOrdres:
+      BoutonFeuilleOrdres->setFocus(Qt::OtherFocusReason);
+      break;
+    case CommandeAttendue::Sauvegarde:
+      BoutonSauvegarde->setFocus(Qt::OtherFocusReason);
+      break;
+    case CommandeAttendue::AnneeSuivante:
+      BoutonAnneeSuivante->setFocus(Qt::OtherFocusReason);
+      break;
   }
 }
 
@@ -733,12 +766,19 @@ void TFMenuPrinc::changeEvent(QEvent* evenement) {
 }
 
 void TFMenuPrinc::closeEvent(QCloseEvent* evenement) {
-  if (fermetureSansQuestion || etat.ConfirmerQuitter()) {
+  if (fermetureSansQuestion) {
     FermerPartie();
     evenement->accept();
-  } else {
-    evenement->ignore();
+    return;
   }
+  // The question is asked once the close event is over: while one is being delivered, Qt takes any
+  // further close request of this window (the close box again, the desktop's close) as granted and
+  // hides the window, under the question and whatever its answer.
+  evenement->ignore();
+  if (questionQuitterOuverte || QApplication::activeModalWidget() != nullptr)
+    MontrerFenetreOuverte();
+  else
+    QMetaObject::invokeMethod(this, &TFMenuPrinc::QuitterClick, Qt::QueuedConnection);
 }
 
 bool TFMenuPrinc::eventFilter(QObject* objet, QEvent* evenement) {
@@ -857,6 +897,7 @@ void TFMenuPrinc::Lancer(const std::function<void()>& ouvrir, bool cacher) {
     ~Retour() {
       if (cacher) fenetre->show();
       fenetre->Rafraichir();
+      fenetre->PlacerClavier();
     }
   } retour{this, cacher};
   if (cacher) hide();
@@ -871,7 +912,12 @@ void TFMenuPrinc::Lancer(const std::function<void()>& ouvrir, bool cacher) {
 
 void TFMenuPrinc::ButtonOrdreClick() {
   etat.ButtonOrdreClick();
+  // Set before the refresh: the command the keyboard goes to says it too, so that a screen reader,
+  // which reads the command that takes the keyboard, tells what happened with the next step.
+  annonce = Qt8(etat.annonce);
+  commandeAnnoncee = CommandeAuFocus(etat.actions);
   Rafraichir();
+  PlacerClavier();
 }
 
 void TFMenuPrinc::ButtonSuivanteClick() {
@@ -938,8 +984,38 @@ void TFMenuPrinc::MenuParametrageDesMonnaiesClick() {
   Lancer([this] { AfficherParametreMonnaie(this); }, false);
 }
 
-void TFMenuPrinc::QuitterClick() {
+bool TFMenuPrinc::QuitterClick() {
+  if (!FinDeSession(true)) return false;
   close();
+  return true;
+}
+
+bool TFMenuPrinc::FinDeSession(bool questionPermise) {
+  // A second request while the question is open, or one that meets another window or question, is
+  // not another question: what is open is answered first, and it is shown.
+  if (questionQuitterOuverte || QApplication::activeModalWidget() != nullptr) {
+    MontrerFenetreOuverte();
+    return false;
+  }
+  if (questionPermise) {
+    questionQuitterOuverte = true;
+    const bool oui = etat.ConfirmerQuitter();
+    questionQuitterOuverte = false;
+    if (!oui) return false;
+  } else if (etat.TravailNonSauve()) {
+    // Nothing unsaved is dropped without the animator's answer.
+    return false;
+  }
+  fermetureSansQuestion = true;
+  FermerPartie();
+  return true;
+}
+
+void TFMenuPrinc::MontrerFenetreOuverte() {
+  QWidget* ouverte = QApplication::activeModalWidget();
+  if (ouverte == nullptr) return;
+  ouverte->raise();
+  ouverte->activateWindow();
 }
 
 void TFMenuPrinc::MenuLangueClick() {
@@ -1040,6 +1116,7 @@ void TFMenuPrinc::ButtonChargerClick() {
   etat.OuvrirPartie();
   ConstruireDocuments();
   Rafraichir();
+  PlacerClavier();
   Dialogues().Message(
       Msg("EcranPrincipal_Partie") + NomPartieAffiche(NomFichierPartie) + Msg("EcranPrincipal_Charge"),
       Msg("EcranPrincipal_Charge_Title"), Icone::Aucune);

@@ -84,7 +84,18 @@ class TFMenuPrinc : public QMainWindow, public FenetreCompactable {
   void ButtonClassementsClick();
   void BoutonEtudesClick();
   void ButtonSuivanteClick();
-  void QuitterClick();
+  // Every road that ends the run from this window comes here: the « Quitter » button and menu, the
+  // window's close box, Alt+F4, the desktop's close and the end of the session. One question asks
+  // whether to quit; while it, or any other window or question, is open over this window, a further
+  // request asks nothing and changes nothing. True when the run's game was closed and the window
+  // with it.
+  bool QuitterClick();
+  // The desktop session ends: the quit question when the session lets the program ask, the end
+  // refused (false) while another window or question is open or when the animator does not answer
+  // « Oui ». True: the game is closed, its lock released, and the window closes without asking.
+  bool FinDeSession(bool questionPermise);
+  // Puts the keyboard on the command the red frame points at (the order sheets with no frame).
+  void PlacerClavier();
   void MenuNouvellepartieClick();
   void ButtonChargerClick();
   void MenuSauverSousClick();
@@ -169,6 +180,8 @@ class TFMenuPrinc : public QMainWindow, public FenetreCompactable {
   QLabel* ImageLock;
   QLabel* ImageUnlock;
   TProgressPanel* ProgressPanel = nullptr;
+  // The status line's news of the last command (the year computed), made at the first one.
+  QLabel* LabelAnnonce = nullptr;
 
   // Menus.
   QMenu* MenuFichier;
@@ -266,7 +279,16 @@ class TFMenuPrinc : public QMainWindow, public FenetreCompactable {
   std::vector<QAction*> documentsAjoutes;
   int scenarioParticipants = 0;  // scenario items already in the participants' group
   bool fermetureSansQuestion = false;
-  bool focusPlace = false;  // the keyboard was put on the expected command at the first showing
+  bool questionQuitterOuverte = false;
+  // The window or question open over this one, brought to the front when a request to end the run
+  // meets it: it is answered first.
+  void MontrerFenetreOuverte();
+  // The command the keyboard was last put on: when the frame leaves it, the keyboard follows.
+  CommandeAttendue commandeAuClavier = CommandeAttendue::FeuilleOrdres;
+  // The news shown in the status line, and the command the frame pointed at when it came.
+  QString annonce;
+  CommandeAttendue commandeAnnoncee = CommandeAttendue::FeuilleOrdres;
+  void AfficherAnnonce();
   AbonnementTraduction traduction;
   std::vector<Libelle> libelles;
   QWidget* face = nullptr;

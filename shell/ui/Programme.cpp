@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <QWidget>
 #include <exception>
@@ -132,6 +133,17 @@ int ExecuterProgramme(const OptionsProgramme& options) {
       // window, and a message box or a file dialog closed over the view would end it otherwise.
       QApplication::setQuitOnLastWindowClosed(false);
       QObject::connect(fenetre, &QObject::destroyed, qApp, &QCoreApplication::quit);
+      // The end of the desktop session asks as the window's close does; a refusal keeps the
+      // session, the window and the game as they were. Accepted, the game's lock goes at once and
+      // the run ends: it neither waits for the session to end it nor goes on with its game freed.
+      QObject::connect(qApp, &QGuiApplication::commitDataRequest, fenetre,
+                       [fenetre](QSessionManager& session) {
+                         if (!fenetre) return;
+                         const bool fin = fenetre->FinDeSession(session.allowsInteraction());
+                         if (!fin) session.cancel();
+                         session.release();
+                         if (fin) QTimer::singleShot(0, fenetre, [fenetre] { fenetre->close(); });
+                       });
       AfficherMenuPrinc(fenetre);
       // The print system takes a while to answer (its library loaded, its server asked): asked as
       // soon as the window is up, in its own thread, it has answered before the first print.

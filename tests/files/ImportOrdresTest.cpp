@@ -25,8 +25,10 @@ using test::JoindreCRLF;
 // Answers from a script and records every question; once the script runs out, Yes.
 class ConfirmationScriptee final : public ConfirmationImport {
  public:
+  void AutresBlocsAVenir(bool autres) override { autresBlocs = autres; }
   ReponseImport Confirmer(const std::string& question) override {
     questions.push_back(question);
+    ouiPourTousOffert.push_back(autresBlocs);
     if (reponses.empty()) return ReponseImport::Oui;
     const ReponseImport r = reponses.front();
     reponses.pop_front();
@@ -36,7 +38,9 @@ class ConfirmationScriptee final : public ConfirmationImport {
 
   std::deque<ReponseImport> reponses;
   std::vector<std::string> questions;
+  std::vector<bool> ouiPourTousOffert;  // for each question: a later block remained
   std::vector<std::string> echecs;
+  bool autresBlocs = true;
 };
 
 // One block for firm 1, year 2 that holds every row, `libelle` with `valeur`, and ends after its pairs.
@@ -156,6 +160,13 @@ TEST_F(ImportOrdresTest, AnswersSkipCancelAndYesToAll) {
   EXPECT_EQ(QPA[0][1], 0.0f);
   EXPECT_EQ(QPA[1][2], 30.0f);  // the same firm and year twice: the later block stands
   EXPECT_EQ(confirmation.questions.size(), 3u);
+  // « Oui à tout » only while a later block remains: never for the last one, nor for a file of one.
+  EXPECT_EQ(confirmation.ouiPourTousOffert, (std::vector<bool>{true, true, false}));
+  confirmation.questions.clear();
+  confirmation.ouiPourTousOffert.clear();
+  QPA[0][1] = 0.0f;
+  EXPECT_EQ(Importer(FichierOrdres({Bloc(0, 1, 10)})), 1);
+  EXPECT_EQ(confirmation.ouiPourTousOffert, (std::vector<bool>{false}));
 
   confirmation.questions.clear();
   confirmation.reponses = {ReponseImport::Oui, ReponseImport::Annuler};

@@ -124,15 +124,25 @@ TEST_F(LanguageDialog, TheKeyboardStartsInTheListAndEnterTakesItsChoice) {
   EXPECT_EQ(Registre(), "Langue\r\n01\r\n");
 }
 
-TEST_F(LanguageDialog, OkWithoutASelectionClosesAndChangesNothing) {
+// Before any language is loaded no line is chosen: OK is greyed until the list frames one, and then
+// takes that line, as Enter does.
+TEST_F(LanguageDialog, OkIsGreyedWithoutALineAndTakesTheLineTheListFrames) {
   TFLangue dialogue(nullptr);
   dialogue.FormShow();
-  dialogue.BitBtn1->click();
-  EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+  EXPECT_FALSE(dialogue.BitBtn1->isEnabled());
+  dialogue.BitBtn1Click();
   EXPECT_FALSE(dialogue.langueChoisie);
   EXPECT_EQ(Registre(), "(none)");
   EXPECT_EQ(catalogue.LangueCourante(), "");
-  EXPECT_EQ(FichierAide(), "");
+
+  dialogue.Liste->setCurrentRow(1, QItemSelectionModel::NoUpdate);  // framed, not chosen
+  ASSERT_TRUE(dialogue.Liste->selectedItems().isEmpty());
+  EXPECT_TRUE(dialogue.BitBtn1->isEnabled());
+  dialogue.BitBtn1->click();
+  EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+  EXPECT_TRUE(dialogue.langueChoisie);
+  EXPECT_EQ(catalogue.LangueCourante(), "01");
+  EXPECT_EQ(Registre(), "Langue\r\n01\r\n");
 }
 
 TEST_F(LanguageDialog, CancelChangesNothing) {

@@ -333,7 +333,7 @@ TEST_F(CycleFenetre, ANewGameSavedBeforeItsFirstOrdersIsResumedWaitingForThem) {
     EXPECT_FALSE(fenetre.PanelSauvegarde->isVisible());
     EXPECT_FALSE(fenetre.PanelRougeAnneeSuivante->isVisible());
     dialogues.Repondre({Reponse::Oui});
-    EXPECT_TRUE(fenetre.close());
+    EXPECT_TRUE(fenetre.QuitterClick());
     EXPECT_EQ(dialogues.demandes.back().texte, Msg("EcranPrincipal_Confirme_Quitter"));
 
     InitialiserParametresPartie();
