@@ -1,0 +1,27 @@
+#include "platform/NomCoupe.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "platform/Controles.h"
+
+namespace tn {
+
+void LegendeAvecNom(QAbstractButton& bouton, const QString& avant, const std::string& nom,
+                    const QString& apres, int largeur) {
+  const QString entier = QtLigne(nom);
+  const QFontMetrics mesure = bouton.fontMetrics();
+  // What the button takes beside its text (its box or mark, their gaps), measured on the words
+  // around the name alone.
+  const auto echappe = [](QString t) { return t.replace(QLatin1Char('&'), QLatin1String("&&")); };
+  bouton.setText(echappe(avant + apres));
+  const int autour = bouton.sizeHint().width();
+  const int place = std::max(0, largeur - autour);
+  const QString montre = mesure.elidedText(entier, Qt::ElideRight, place);
+  bouton.setText(echappe(avant + montre + apres));
+  bouton.setToolTip(montre == entier ? QString() : entier);
+  bouton.resize(std::min(largeur, std::max(bouton.width(), bouton.sizeHint().width())), bouton.height());
+}
+
+}  // namespace tn
