@@ -17,9 +17,14 @@ void LegendeAvecNom(QAbstractButton& bouton, const QString& avant, const std::st
   const auto echappe = [](QString t) { return t.replace(QLatin1Char('&'), QLatin1String("&&")); };
   bouton.setText(echappe(avant + apres));
   const int autour = bouton.sizeHint().width();
-  const int place = std::max(0, largeur - autour);
-  const QString montre = mesure.elidedText(entier, Qt::ElideRight, place);
-  bouton.setText(echappe(avant + montre + apres));
+  // The button's own measure of its caption may run a few pixels over the text's: the name is cut
+  // shorter until the whole caption fits.
+  QString montre = entier;
+  for (int place = std::max(0, largeur - autour); place >= 0; place -= 2) {
+    montre = mesure.elidedText(entier, Qt::ElideRight, place);
+    bouton.setText(echappe(avant + montre + apres));
+    if (bouton.sizeHint().width() <= largeur) break;
+  }
   bouton.setToolTip(montre == entier ? QString() : entier);
   bouton.resize(std::min(largeur, std::max(bouton.width(), bouton.sizeHint().width())), bouton.height());
 }
