@@ -830,8 +830,7 @@ bool TFClassements::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 QString NomCoupe(const QFont& police, const QString& texte, int largeur) {
-  // Cut in the middle, as the pages cut names: names that differ at their end still read apart.
-  QString coupe = QFontMetrics(police).elidedText(texte, Qt::ElideMiddle, largeur);
+  QString coupe = QFontMetrics(police).elidedText(texte, Qt::ElideRight, largeur);
   // The sign against the last letter kept: "Foxtrot …" would read as a word that ended.
   if (coupe != texte && coupe.endsWith(QChar(0x2026))) {
     coupe.chop(1);
