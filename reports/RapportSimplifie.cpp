@@ -344,7 +344,8 @@ void Dessin::Social() {
   };
   rangee(Msg("Rapports_NombreOuvriers"), TexteGeneral(static_cast<double>(NOMBREDOUVRIER[e][a])),
          TexteGeneral(static_cast<double>(NOMBREDOUVRIERTOTAL[a])));
-  rangee(Msg("Rapports_RH_SalaireMensuel"), Montant(SAL[e][a]),
+  // A wage is a price: in another display currency it keeps its cents.
+  rangee(Msg("Rapports_RH_SalaireMensuel"), rapport.TextePrix(SAL[e][a], 0),
          Rapport::TexteReel(rapport.VersMonnaie(SALMOY[a]), 1));
   const bool indice = RapportRemplacerIndicationClimatSocial != 0;
   // A firm without workers has no climate of its own.

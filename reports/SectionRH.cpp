@@ -112,8 +112,9 @@ float DessinerRH(Rapport& rapport, Canvas& canvas, float uniteX, float hauteurLi
       cellule(p.data(), 0, 1, y, EntierRH(AnneeInitiale + annee - 1));
       cellule(p.data(), 1, 2, y, FormaterValeur(EMB[f][annee], 0));
       cellule(p.data(), 2, 3, y, FormaterValeur(LIC[f][annee], 0));
-      cellule(p.data(), 3, 4, y, montant(SAL[f][annee], 0));
-      cellule(p.data(), 4, 5, y, montant(SALMOY[annee], 1));
+      // A wage is a price: in another display currency it keeps its cents.
+      cellule(p.data(), 3, 4, y, rapport.TextePrix(SAL[f][annee], 0));
+      cellule(p.data(), 4, 5, y, rapport.TextePrix(SALMOY[annee], 1));
       if (prime) cellule(p.data(), 5, 6, y, montant(PrimeAnnuelleSaisie[f][annee], 1));
       cellule(p.data(), effectifEntreprise, effectifEntreprise + 1, y,
               FormaterValeur(NOMBREDOUVRIER[f][annee], 0));

@@ -13,6 +13,7 @@
 #include "platform/DateCourte.h"
 #include "platform/TexteUneLigne.h"
 #include "services/Messages.h"
+#include "services/TronquerNom.h"
 
 namespace tn {
 
@@ -317,6 +318,27 @@ std::string TronquerTexte(Canvas& canvas, const std::string& texteBrut, int larg
   // "Foxtrot …" reads as a word that ended: the sign goes against the last letter kept.
   while (resultat.size() > 1 && resultat.back() == ' ') resultat.pop_back();
   return resultat + points;
+}
+
+std::string TronquerNom(Canvas& canvas, const std::string& texteBrut, int largeur) {
+  const std::string texte = TexteUneLigne(texteBrut);
+  if (canvas.LargeurTexte(texte) <= largeur) return texte;
+  // The end takes a third of the room at most, whole letters with their marks; the start, cut as
+  // any text is, the rest.
+  std::vector<std::string> caracteres = Caracteres(texte);
+  std::string fin;
+  while (caracteres.size() > 2 && canvas.LargeurTexte(caracteres.back() + fin) <= largeur / 3) {
+    fin = caracteres.back() + fin;
+    caracteres.pop_back();
+  }
+  while (!fin.empty() && caracteres.size() > 2 && MarqueCombinante(DecoderUtf8(Caracteres(fin).front()))) {
+    fin = caracteres.back() + fin;
+    caracteres.pop_back();
+  }
+  while (!fin.empty() && fin.front() == ' ') fin.erase(0, 1);
+  std::string debut;
+  for (const std::string& c : caracteres) debut += c;
+  return TronquerTexte(canvas, debut, largeur - canvas.LargeurTexte(fin)) + fin;
 }
 
 std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texteBrut, int largeur) {

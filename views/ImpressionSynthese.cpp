@@ -237,7 +237,7 @@ void Impression::Dessiner() {
   g = MesurerSynthese(sortie);
   canvas.police.taille = g.taille;
   canvas.police.style = STYLE_AUCUN;
-  titre = TitreImpressionSynthese();
+  titre = TitrePageSynthese(monnaies);
 
   EntetePage();
   std::array<int, 20> positions{};
@@ -283,6 +283,11 @@ GeometrieSynthese MesurerSynthese(SortieImpression& sortie) {
 std::string TitreImpressionSynthese() {
   return Msg("Synthese_ImpressionTitre") +
          FormatMontantSynthese(static_cast<float>(AnneeCalendaire(AnneeCourante)));
+}
+
+std::string TitrePageSynthese(const GestionnaireMonnaie& monnaies) {
+  return Composer(Msg("Synthese_FormTitreUnite"),
+                  {TitreImpressionSynthese(), monnaies.LibelleUniteCourante() + monnaies.SymboleCourant()});
 }
 
 std::string DocumentSynthese::Titre() const {

@@ -27,6 +27,9 @@ GeometrieSynthese MesurerSynthese(SortieImpression& sortie);
 
 // The title of every page: the printout's title and the calendar year of the current year.
 std::string TitreImpressionSynthese();
+// The title at the head of each printed page, naming the unit of its amounts as the window's
+// title does.
+std::string TitrePageSynthese(const GestionnaireMonnaie& monnaies);
 
 class DocumentSynthese : public Document {
  public:

@@ -7,6 +7,7 @@
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "platform/Dialogues.h"
 #include "reports/FormatNombres.h"
 #include "services/Echelles.h"
@@ -612,7 +613,10 @@ void DocumentNuage::DessinerPages(SortieImpression& sortie) {
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
   ImprimerEntetePage(canvas, 80, 80, Nuage::TitreImpression(), "", 0);
   canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
-  canvas.SortieTexte(200 * nuage.facteurX, 560, nuage.LigneCritere());
+  // The window shows the product on its buttons; the page says it in words.
+  canvas.SortieTexte(
+      200 * nuage.facteurX, 560,
+      Composer(Msg("Nuage_LigneVariableProduit"), {nuage.LigneCritere(), NomProduit(nuage.Produit())}));
   if (!nuage.SerieChoisie()) return;
   nuage.DessinerNuage(canvas, fenetre);
   // On paper no firm button frames the firms' colours: a key under the plot names them.

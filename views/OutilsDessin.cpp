@@ -300,6 +300,13 @@ double Distance(const Boite& a, const Boite& b, double ex, double ey) {
 }
 
 int PlaceurEtiquettes::Marque(std::vector<Boite> boites) {
+  Boite enveloppe = boites.empty() ? Boite{} : boites.front();
+  for (const Boite& b : boites)
+    enveloppe = {std::min(enveloppe.gauche, b.gauche), std::min(enveloppe.haut, b.haut),
+                 std::max(enveloppe.droite, b.droite), std::max(enveloppe.bas, b.bas)};
+  enveloppes.push_back(enveloppe);
+  largeurMarques = std::max(largeurMarques, enveloppe.droite - enveloppe.gauche);
+  ordreMarques.clear();
   marques.push_back(std::move(boites));
   return static_cast<int>(marques.size()) - 1;
 }
@@ -313,11 +320,32 @@ double PlaceurEtiquettes::DistanceMarque(const Boite& b, std::size_t marque) con
 bool PlaceurEtiquettes::PlusPres(const Boite& b, int marque) const {
   if (marque < 0 || marque >= static_cast<int>(marques.size())) return true;
   const double propre = DistanceMarque(b, static_cast<std::size_t>(marque));
-  for (std::size_t i = 0; i < marques.size(); ++i)
-    if (static_cast<int>(i) != marque) {
-      const double autre = DistanceMarque(b, i);
-      if (autre <= propre || autre < lecture * propre) return false;
-    }
+  // Only the marks within reach across can stand as near: those whose envelopes start within the
+  // columns a mark as wide as the widest reaches, found in the marks' order across.
+  if (ordreMarques.size() != marques.size()) {
+    ordreMarques.resize(marques.size());
+    for (std::size_t i = 0; i < marques.size(); ++i) ordreMarques[i] = i;
+    std::sort(ordreMarques.begin(), ordreMarques.end(),
+              [&](std::size_t x, std::size_t y) { return enveloppes[x].gauche < enveloppes[y].gauche; });
+  }
+  const double portee = std::max(propre, lecture * propre) / ex;
+  auto i = ordreMarques.begin();
+  if (std::isfinite(portee))
+    i = std::lower_bound(ordreMarques.begin(), ordreMarques.end(), b.gauche - portee - largeurMarques,
+                         [&](std::size_t m, double x) { return enveloppes[m].gauche < x; });
+  for (; i != ordreMarques.end(); ++i) {
+    const std::size_t m = *i;
+    const Boite& e = enveloppes[m];
+    if (std::isfinite(portee) && e.gauche > b.droite + portee) break;
+    if (static_cast<int>(m) == marque) continue;
+    // No box of a mark stands nearer than its envelope, across or down: a mark whose envelope
+    // alone is far enough can take nothing from this one, and is not measured box by box.
+    const double loin = std::max(std::max({0.0, e.gauche - b.droite, b.gauche - e.droite}) * ex,
+                                 std::max({0.0, e.haut - b.bas, b.haut - e.bas}) * ey);
+    if (loin > propre && loin >= lecture * propre) continue;
+    const double autre = DistanceMarque(b, m);
+    if (autre <= propre || autre < lecture * propre) return false;
+  }
   return true;
 }
 

@@ -209,6 +209,10 @@ class PlaceurEtiquettes {
   double debord = 0;
   double droiteColonnes = 0;
   std::vector<std::vector<Boite>> marques;
+  std::vector<Boite> enveloppes;  // each mark's boxes within one
+  double largeurMarques = 0;      // the widest envelope
+  // The marks in the order of their envelopes' left sides, made when first needed.
+  mutable std::vector<std::size_t> ordreMarques;
   // A label's box grown by the gap the labels keep between them.
   Boite Ecartee(const Boite& b) const;
   void PlacerGroupes(const std::vector<Reliee>& etiquettes, std::vector<PlaceReliee>& places);

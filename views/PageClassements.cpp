@@ -13,6 +13,7 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
+#include "services/TronquerNom.h"
 #include "views/CouleursDistinctes.h"
 #include "views/Indice.h"
 #include "views/OutilsDessin.h"
@@ -186,7 +187,7 @@ void DessinerGraphique(Canvas& canvas, const Classements& classements, int mx, i
         // under the pointer.
         const std::string nom =
             Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[Indice(i)]});
-        const std::string ecrit = TronquerTexte(canvas, nom, largeurEtiquettes);
+        const std::string ecrit = TronquerNom(canvas, nom, largeurEtiquettes);
         const int gauche = Device(x + 4.0f, mx);
         const int haut = Device(yc - 8.0f, my);
         canvas.SortieTexte(gauche, haut, ecrit);
@@ -250,7 +251,7 @@ void DessinerImpression(Canvas& canvas, Classements& c, int ux, int uy, TailleCa
     for (int col = 0; col < COLONNES_CLASSEMENT; ++col) {
       const std::string& cellule = c.grille[Indice(r)][Indice(col)];
       canvas.SortieTexte((10 + 15 * col) * ux, TronquerEntier(X(t) + 1.5L * X(r) * X(uy)),
-                         col + 1 < COLONNES_CLASSEMENT ? TronquerTexte(canvas, cellule, place) : cellule);
+                         col + 1 < COLONNES_CLASSEMENT ? TronquerNom(canvas, cellule, place) : cellule);
     }
   canvas.brosse = Brosse{COULEUR_NOIR, BROSSE_PLEINE};
   canvas.Cadre({3 * ux, t - 2, 60 * ux, TronquerEntier(X(t) + (1.5L * X(N) + 2.0L) * X(uy))});

@@ -11,6 +11,7 @@
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
+#include "services/TronquerNom.h"
 #include "views/CouleursDistinctes.h"
 #include "views/Indice.h"
 
@@ -127,7 +128,7 @@ void DessinerTableauCritere(Canvas& canvas, const TableauCritere& t, int largeur
     for (int r = 1; r < t.lignes; ++r)
       canvas.SortieTexte(
           (20 + col * largeurColonne) * sx, (80 + 20 * r) * sy + decalage,
-          col == 0 ? TronquerTexte(canvas, t.Cellule(col, r), (largeurColonne - 4) * sx) : t.Cellule(col, r));
+          col == 0 ? TronquerNom(canvas, t.Cellule(col, r), (largeurColonne - 4) * sx) : t.Cellule(col, r));
   // The chart keeps within the page the margin it has at the left.
   if (dessinerGraphe)
     dessinerGraphe(canvas, {30 * sx, (100 + 20 * t.lignes) * sy + decalage,

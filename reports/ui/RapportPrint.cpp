@@ -15,6 +15,7 @@
 #include "model/GameData.h"
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
+#include "platform/NomCoupe.h"
 #include "services/Messages.h"
 #include "services/ui/ChampTexte.h"
 
@@ -71,7 +72,6 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   for (int i = 0; i < n; ++i) {
     CBEntreprise[i] = Placer<QCheckBox>(PanelEntreprise, "", 20, d.cases[i], 300, 17);
     CBEntreprise[i]->setObjectName(QStringLiteral("CBEntreprise%1").arg(i + 1));
-    CBEntreprise[i]->setText(Qt8Litteral(NomEntreprise[i]));
     CBEntreprise[i]->setChecked(true);
   }
   PanelEntreprise->setEnabled(false);
@@ -156,11 +156,16 @@ void TFRapportPrint::FormShow() {
     const int place = b->parentWidget()->width() - b->x() - 4;
     if (b->width() < b->sizeHint().width()) b->resize(std::min(b->sizeHint().width(), place), b->height());
   }
+  // A firm's long name is cut with "…" at the panel's edge.
+  for (std::size_t i = 0; i < CBEntreprise.size(); ++i)
+    if (QCheckBox* c = CBEntreprise[i])
+      LegendeAvecNom(*c, {}, NomEntreprise[i], {}, PanelEntreprise->width() - c->x() - 4);
 }
 
 void TFRapportPrint::DefinirEntrepriseCourante(int e) {
-  RadioBoutonEntrepriseCourante->setText(
-      Qt8Litteral(Msg("RapportPrint_EntrepriseCourante") + " (" + NomEntreprise[e] + ")"));
+  // The firm's name is cut within the dialog, its closing parenthesis kept.
+  LegendeAvecNom(*RadioBoutonEntrepriseCourante, Qt8(Msg("RapportPrint_EntrepriseCourante") + " ("),
+                 NomEntreprise[e], QStringLiteral(")"), width() - RadioBoutonEntrepriseCourante->x() - 4);
 }
 
 std::string TFRapportPrint::LireCaractereSeparation() const {

@@ -660,6 +660,36 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
   }
 }
 
+// A saved game's firm names can hold a tab, a NUL, a DEL, a line break or run to 99 characters:
+// every widget shows them by the one rule of a line of text, as the pages and charts draw them,
+// never as boxes, jumps or a second line.
+TEST_P(EveryWindow, HostileFirmNamesShowByTheOneLineRule) {
+  const Fenetre& f = GetParam();
+  catalogue.ChangerLangue("00");
+  const std::string hostiles[] = {"Alpha\tBeta",
+                                  std::string("Bravo\0Zero", 10),
+                                  "Charlie\x7f"
+                                  "Del",
+                                  "Delta\rEcho",
+                                  std::string(99, 'W'),
+                                  "Foxtrot\nGolf",
+                                  "Hotel & Co"};
+  for (int e = 0; e < NB_ENTREPRISES_MAX; ++e) NomEntreprise[e] = hostiles[e % std::size(hostiles)];
+  std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+  fenetre->show();
+  std::vector<QString> textes = TextesMontres(fenetre.get());
+  for (const QWidget* w : fenetre->findChildren<QWidget*>()) textes.push_back(w->toolTip());
+  // A message of several lines breaks them itself; a name never brings its own.
+  for (const QString& texte : textes) {
+    for (const QChar c : texte)
+      if ((c.unicode() < 0x20 && c != QLatin1Char('\n')) || c.unicode() == 0x7f)
+        ADD_FAILURE() << "a control character " << static_cast<int>(c.unicode()) << " in \""
+                      << texte.toStdString() << "\"";
+    EXPECT_FALSE(texte.contains(QStringLiteral("Foxtrot\nGolf"))) << texte.toStdString();
+  }
+  fenetre->hide();
+}
+
 // No window looks anything up in the desktop's icon theme as it opens: on a machine with many
 // themes or a stale icon cache, that alone cost a first opening more than a frame.
 TEST_P(EveryWindow, OpensWithoutLookingUpTheDesktopsIconTheme) {

@@ -182,15 +182,16 @@ TEST_F(SectionRH, YearLinesBesideTheSeniorityFromTheLongestDown) {
   EXPECT_EQ(Rangee(7), (Ligne{"2026", "20", "2", "1 502", "1 600.5", "102", "1 002", "2", "21"}));
   EXPECT_EQ(Rangee(8), (Ligne{"2027", "30", "3", "1 503", "1 600.5", "103", "1 003", "1", "20"}));
 
-  // The display currency at twice the reference: the wages and the bonus only.
+  // The display currency at twice the reference: the wages and the bonus only, a wage with its
+  // cents as every converted price.
   autorisePrimeAnnuelle = 1;
   AfficherEnMonnaieDouble();
   Dessiner();
-  EXPECT_EQ(Rangee(6), (Ligne{"2025", "10", "1", "3 002", "3 201", "501", "101", "1 001", "3", "22"}));
+  EXPECT_EQ(Rangee(6), (Ligne{"2025", "10", "1", "3 002.00", "3 201.00", "501", "101", "1 001", "3", "22"}));
 
   AnneeCourante = 1;
   Dessiner();
-  EXPECT_EQ(Rangee(6), (Ligne{"2025", "10", "1", "3 002", "3 201", "501", "101", "1 001", "1", "7"}));
+  EXPECT_EQ(Rangee(6), (Ligne{"2025", "10", "1", "3 002.00", "3 201.00", "501", "101", "1 001", "1", "7"}));
   EXPECT_TRUE(Rangee(7).empty());
 }
 

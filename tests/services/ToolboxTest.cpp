@@ -15,6 +15,7 @@
 #include "platform/DateCourte.h"
 #include "services/Messages.h"
 #include "services/Toolbox.h"
+#include "services/TronquerNom.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -287,6 +288,22 @@ TEST_F(ToolboxDessin, TruncationKeepsAtLeastOneCharacter) {
   EXPECT_EQ(TronquerTexte(canvas, "abcdef", 0), "a\u2026");
   EXPECT_EQ(TronquerTexte(canvas, "", 0), "");
   EXPECT_EQ(TronquerTexte(canvas, "\xC3\xA9t\xC3\xA9", 12), "\xC3\xA9\u2026");  // été: whole characters
+}
+
+// A firm's name is cut in its middle: two names that differ only at their end still read apart.
+TEST_F(ToolboxDessin, ANameTooLongKeepsItsEnd) {
+  EXPECT_EQ(TronquerNom(canvas, "abcdef", 36), "abcdef");
+  const std::string un = TronquerNom(canvas, "Papeterie de la ville 1", 60);
+  const std::string deux = TronquerNom(canvas, "Papeterie de la ville 2", 60);
+  EXPECT_NE(un, deux);
+  for (const std::string& nom : {un, deux}) {
+    SCOPED_TRACE(nom);
+    EXPECT_LE(canvas.LargeurTexte(nom), 60);
+    EXPECT_NE(nom.find("\u2026"), std::string::npos);
+    EXPECT_TRUE(nom.starts_with("Pap"));
+  }
+  EXPECT_TRUE(un.ends_with("e 1"));
+  EXPECT_TRUE(deux.ends_with("e 2"));
 }
 
 TEST_F(ToolboxDessin, MultiLineTextCutsEveryHundredAndTwentyCharacters) {

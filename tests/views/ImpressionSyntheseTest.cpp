@@ -94,7 +94,12 @@ TEST_F(ImpressionSyntheseTest, TitleEndsWithTheCalendarYear) {
   NombreEntreprises = 2;
   ASSERT_TRUE(Imprimer());
   EXPECT_EQ(imprimante.GetTitre(), NomPartie() + " - " + Msg("Synthese_ImpressionTitre") + "2018");
-  EXPECT_EQ(imprimante.pages[0].Texte(Msg("Synthese_ImpressionTitre") + "2018")->points[0].y, 5 * kL);
+  // The page's title names the unit of its amounts, as the window's does.
+  const Trace* titre = imprimante.pages[0].Texte(TitrePageSynthese(Monnaies()));
+  ASSERT_NE(titre, nullptr);
+  EXPECT_EQ(titre->texte.rfind(Msg("Synthese_ImpressionTitre") + "2018", 0), 0u);
+  EXPECT_NE(titre->texte.find(Monnaies().SymboleCourant()), std::string::npos);
+  EXPECT_EQ(titre->points[0].y, 5 * kL);
 }
 
 TEST_F(ImpressionSyntheseTest, TwoFirmsFitOnOnePageThenTheEndMessage) {
@@ -132,7 +137,8 @@ TEST_F(ImpressionSyntheseTest, SixFirmsPutTheLastTableUnderTheFirstPagesHeaderOn
   ASSERT_FALSE(entete(1).empty());
   EXPECT_EQ(entete(2), entete(1));
   const auto& page2 = imprimante.pages[1];
-  ASSERT_NE(page2.Texte(TitreImpressionSynthese()), nullptr);
+  // The title names the unit of the amounts, as the window's does.
+  ASSERT_NE(page2.Texte(TitrePageSynthese(Monnaies())), nullptr);
   EXPECT_EQ(TextesLigne(2, 7).front(), Msg("Synthese_Entreprises"));
   EXPECT_EQ(page2.Texte(Msg("Synthese_AutresInformations")), nullptr) << "the second table has no title";
 }
@@ -145,7 +151,7 @@ TEST_F(ImpressionSyntheseTest, TenFirmsPutBothTablesOfOtherInformationOnPageTwo)
   EXPECT_EQ(TextesLigne(1, 22).front(), "Stylos");
   EXPECT_EQ(TextesLigne(1, 37).front(), "Gommes");
   // The standard header again, then the first table at 7 and the second at 22.
-  EXPECT_NE(imprimante.pages[1].Texte(TitreImpressionSynthese()), nullptr);
+  EXPECT_NE(imprimante.pages[1].Texte(TitrePageSynthese(Monnaies())), nullptr);
   const Trace* autres = imprimante.pages[1].Texte(Msg("Synthese_AutresInformations"));
   ASSERT_NE(autres, nullptr);
   EXPECT_EQ(autres->points[0], (Point{30 * kW, 7 * kL}));

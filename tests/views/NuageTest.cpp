@@ -18,8 +18,10 @@
 #include <optional>
 
 #include "model/GameData.h"
+#include "model/NomProduit.h"
 #include "platform/CanvasQt.h"
 #include "services/ChampNombre.h"
+#include "services/TexteCompose.h"
 #include "services/Toolbox.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
@@ -493,7 +495,9 @@ TEST_F(ImpressionNuageTest, PrintsOnePageScaledFromTheWindowThenConfirms) {
   const std::string titre = Nuage::TitreImpression();
   EXPECT_TRUE(titre.ends_with(" 2003"));
   EXPECT_NE(page.Texte(titre), nullptr);
-  const Trace* ligne = page.Texte(n.LigneCritere());
+  // The criterion's line names the product the window's buttons show.
+  const Trace* ligne =
+      page.Texte(Composer(Msg("Nuage_LigneVariableProduit"), {n.LigneCritere(), NomProduit(n.Produit())}));
   ASSERT_NE(ligne, nullptr);
   EXPECT_EQ(ligne->points[0], (Point{200 * 6, 560}));
   // Three firms over four years, then the key's three marks under the plot.
@@ -587,7 +591,9 @@ TEST_F(ImpressionNuageTest, WithNoSeriesThePageCarriesTheHeaderAndTheCriterionLi
   n.ChoisirCritere(-1);
   ASSERT_TRUE(ImprimerNuage(n, kFenetre, imprimante, dialogues));
   EXPECT_TRUE(imprimante.pages[0].DeType(Trace::Type::Ellipse).empty());
-  EXPECT_NE(imprimante.pages[0].Texte(n.LigneCritere()), nullptr);
+  EXPECT_NE(imprimante.pages[0].Texte(
+                Composer(Msg("Nuage_LigneVariableProduit"), {n.LigneCritere(), NomProduit(n.Produit())})),
+            nullptr);
 }
 
 TEST_F(ImpressionNuageTest, APageSmallerThanTheWindowPrintsWithFactorsOne) {

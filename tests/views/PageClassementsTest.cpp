@@ -19,6 +19,7 @@
 #include "platform/Imprimante.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/TronquerNom.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImprimanteEnregistreuse.h"
@@ -165,8 +166,13 @@ TEST_F(PageClassementsTest, LongFirmNamesBringTheYearsCloserAndEndInsideTheFrame
   int etiquettes = 0;
   for (int i = 0; i < 3; ++i) {
     const std::string texte = Composer(Msg("Classements_EtiquetteEntreprise"), {i + 1, NomEntreprise[i]});
-    // The years keep half the plot: the long name is cut to 120 pixels, "…" included.
-    const std::string ecrit = i == 1 ? texte.substr(0, 120 / 6 - 1) + "\xE2\x80\xA6" : texte;
+    // The years keep half the plot: the long name is cut to 120 pixels in its middle, "…"
+    // included, its end kept.
+    const std::string ecrit = i == 1 ? TronquerNom(canvas, texte, 120) : texte;
+    if (i == 1) {
+      EXPECT_TRUE(ecrit.ends_with("Nord")) << ecrit;
+      EXPECT_NE(ecrit.find("\xE2\x80\xA6"), std::string::npos) << ecrit;
+    }
     const Trace* label = canvas.Texte(ecrit);
     ASSERT_NE(label, nullptr) << ecrit;
     ++etiquettes;

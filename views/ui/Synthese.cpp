@@ -455,7 +455,8 @@ TFSynthese::~TFSynthese() = default;
 
 void TFSynthese::FaireCellule(int page, int gauche, int haut, int largeur, const std::string& texte,
                               bool peutDepasser) {
-  const QString complet = Qt8(texte);
+  // A firm's name by the one-line rule, as every page and chart draws it.
+  const QString complet = QtLigne(texte);
   // A firm's long name would be cut at the cell's edge with nothing to say so: it ends with "…"
   // where it is cut, and the whole name shows as the cell's tooltip. A figure's column is as wide
   // as its widest text needs (FormCreate). The cell takes its panel's font.

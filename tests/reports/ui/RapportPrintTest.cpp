@@ -123,6 +123,26 @@ TEST_F(RapportPrintTest, AFirmsNameShowsByTheOneLineRuleOfThePages) {
       << f.RadioBoutonEntrepriseCourante->text().toStdString();
 }
 
+// A name of 99 characters is cut with "…" within the panel and within the dialog, the current
+// firm's caption keeping its closing parenthesis; the whole name shows under the pointer.
+TEST_F(RapportPrintTest, ALongNameIsCutWithASignWithinTheDialog) {
+  const std::string nom = std::string(95, 'W') + " fin";
+  NomEntreprise[1] = nom;
+  TFRapportPrint f(nullptr);
+  f.DefinirEntrepriseCourante(1);
+  f.show();
+  const QCheckBox* boite = f.CBEntreprise[1];
+  EXPECT_TRUE(boite->text().endsWith(QChar(0x2026))) << boite->text().toStdString();
+  EXPECT_LE(boite->x() + boite->width(), f.PanelEntreprise->width());
+  EXPECT_GE(boite->width(), boite->sizeHint().width());
+  EXPECT_EQ(boite->toolTip().toStdString(), nom);
+  const QRadioButton* courante = f.RadioBoutonEntrepriseCourante;
+  EXPECT_TRUE(courante->text().endsWith(QString(QChar(0x2026)) + QStringLiteral(")")))
+      << courante->text().toStdString();
+  EXPECT_LE(courante->x() + courante->width(), f.width());
+  EXPECT_GE(courante->width(), courante->sizeHint().width());
+}
+
 // Every button is reached by Alt and its letter, typed without a look at the screen; the window
 // table's test checks that no two captions share a letter.
 TEST_F(RapportPrintTest, EveryButtonHasItsAltLetterInEitherLanguage) {
