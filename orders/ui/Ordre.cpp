@@ -616,7 +616,7 @@ void TFFOrdre::DefinirTextes() {
   feuille->DefinirLegendes();
   textesDefinis = TextesADefinir();
   nomsChampsAJour = false;
-  setWindowTitle(Qt8(feuille->TitreFenetreEntreprise()));
+  setWindowTitle(QtLigne(feuille->TitreFenetreEntreprise()));
   rafraichissement = true;
   for (const ControleOrdre& c : ControlesOrdre()) {
     if (c.legende == Legende::Aucune) continue;
@@ -966,7 +966,7 @@ void TFFOrdre::Rafraichir() {
     NommerChampsOrdre(controle, labelsChanges);
   }
   labelsChanges.clear();
-  setWindowTitle(Qt8(feuille->TitreFenetreEntreprise()));
+  setWindowTitle(QtLigne(feuille->TitreFenetreEntreprise()));
   MarquerEntrepriseOrdre(controle, e, LecteurEcranActif());
   rafraichissement = false;
 }
