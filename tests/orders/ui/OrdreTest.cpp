@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 
 #include <QApplication>
@@ -665,9 +666,11 @@ TEST_F(FenetreOrdre, ANumberEnteredByAnyRoadIsTheNumberStoredInEitherCurrency) {
           EXPECT_EQ(stocke, 0.0f);
           continue;
         }
+        // Read whatever the test's locale: std::stold would stop at "." under a French one.
         std::string point = c.tape;
         std::replace(point.begin(), point.end(), ',', '.');
-        const long double tape = std::stold(point);
+        long double tape = 0.0L;
+        std::from_chars(point.data(), point.data() + point.size(), tape);
         const float attendu = prix        ? PrixVersReference(tape, services.monnaies)
                               : c.montant ? services.monnaies.VersMonnaieReference(static_cast<float>(tape))
                                           : static_cast<float>(tape);
