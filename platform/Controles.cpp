@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
@@ -54,6 +55,19 @@ double EchellePolice(const QWidget* fenetre) {
   const double pixels =
       police.pixelSize() > 0 ? police.pixelSize() : police.pointSizeF() * fenetre->logicalDpiY() / 72.0;
   return std::max(1.0, pixels / kPixelsDessin);
+}
+
+int LargeurPourLegende(const QPushButton* bouton) {
+  QString texte = bouton->text();
+  texte.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  texte.remove(QLatin1Char('&'));
+  texte.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  const int icone = bouton->icon().isNull() ? 0 : bouton->iconSize().width() + 4;
+  const int texteEtIcone = bouton->fontMetrics().horizontalAdvance(texte) + icone;
+  // Within 4 pixels of its edges the caption still reads whole; once past them, the button takes a
+  // frame's padding on each side as well.
+  if (texteEtIcone + 4 <= bouton->width()) return bouton->width();
+  return texteEtIcone + 2 * bouton->fontMetrics().averageCharWidth() + 4;
 }
 
 namespace {

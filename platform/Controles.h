@@ -14,6 +14,7 @@ class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class QAction;
 class QMenu;
@@ -79,6 +80,11 @@ class EchelleDessin {
  private:
   double facteur = 1.0;
 };
+
+// The width `bouton` needs to show its caption whole (its icon and the frame's padding with it),
+// never less than the width it has: a button placed by the design's coordinates keeps them while
+// its caption fits, and is widened only when a larger font would cut it.
+int LargeurPourLegende(const QPushButton* bouton);
 
 // The program's own printer picture, for the print buttons of its windows; made once a run, as an
 // icon made anew at each window's opening would have its pictures kept again by the program's

@@ -65,10 +65,12 @@ constexpr std::array<PlaceZone, NB_ZONES_IMPRESSION> PLACES = {{
 
 // A picture of the order sheet, drawn once: the firm line, the production table, the reminders,
 // the machine park and the forecasts, each where its box sits. Coordinates are the dialog's.
-QPixmap ImageFeuille() {
-  QPixmap image(IMAGE_COTE, IMAGE_COTE);
+QPixmap ImageFeuille(const EchelleDessin& e) {
+  QPixmap image(e(IMAGE_COTE), e(IMAGE_COTE));
   image.fill(QColor(0xF0, 0xF0, 0xF0));
   QPainter p(&image);
+  // Drawn in the design's pixels, grown with the dialog when its font is larger.
+  p.scale(static_cast<double>(e(IMAGE_COTE)) / IMAGE_COTE, static_cast<double>(e(IMAGE_COTE)) / IMAGE_COTE);
   p.translate(-IMAGE_X, -IMAGE_Y);
   const QColor trait(0x90, 0x90, 0x90);
   const QColor texte(0xB8, 0xB8, 0xB8);
@@ -131,9 +133,9 @@ QLabel* LibelleZone(QWidget* parent, const char* nom, int x, int y) {
   return l;
 }
 
-QLineEdit* Edit(QWidget* parent, const char* nom, int x, int y, int largeur, bool lectureSeule) {
-  QLineEdit* e = lectureSeule ? Placer<QLineEdit>(parent, nom, x, y, largeur, 21)
-                              : Placer<TBoiteNombre>(parent, nom, x, y, largeur, 21);
+QLineEdit* Edit(QWidget* parent, const char* nom, int x, int y, int largeur, int hauteur, bool lectureSeule) {
+  QLineEdit* e = lectureSeule ? Placer<QLineEdit>(parent, nom, x, y, largeur, hauteur)
+                              : Placer<TBoiteNombre>(parent, nom, x, y, largeur, hauteur);
   e->setReadOnly(lectureSeule);
   e->setAlignment(Qt::AlignRight);
   return e;
@@ -147,10 +149,10 @@ void Chiffres(QLineEdit* edit) {
   boite->DefinirPlafond(PlafondChiffres());
 }
 
-FlechesHautBas* Fleches(QWidget* parent, const char* nom, const QLineEdit* edit) {
+FlechesHautBas* Fleches(QWidget* parent, const char* nom, const QLineEdit* edit, int largeur) {
   auto* f = new FlechesHautBas(parent);
   f->setObjectName(QString::fromLatin1(nom));
-  f->setGeometry(edit->geometry().right() + 1, edit->y(), 16, edit->height());
+  f->setGeometry(edit->geometry().right() + 1, edit->y(), largeur, edit->height());
   return f;
 }
 
@@ -166,74 +168,79 @@ TFImpressionOrdre::TFImpressionOrdre(QWidget* proprietaire, int entrepriseDebut,
   PoliceDialogue(this);
   FondBlanc(this);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  setFixedSize(LARGEUR_IMPRESSION, HAUTEUR_IMPRESSION);
+  const EchelleDessin e(this);
+  setFixedSize(e(LARGEUR_IMPRESSION), e(HAUTEUR_IMPRESSION));
   Construire();
   DefinirTextes();
   Rafraichir();
 }
 
 void TFImpressionOrdre::Construire() {
-  GroupBox = Placer<QGroupBox>(this, "GroupBox", 8, 6, 233, 196);
-  BoutonVierge = Placer<QRadioButton>(GroupBox, "BoutonVierge", 10, 22, 218, 17);
-  BoutonAvecOrdre = Placer<QRadioButton>(GroupBox, "BoutonAvecOrdre", 10, 50, 218, 17);
-  BoutonViergeAvecAnnee = Placer<QRadioButton>(GroupBox, "BoutonViergeAvecAnnee", 10, 78, 218, 17);
-  BoutonViergeAnneeRappels = Placer<QRadioButton>(GroupBox, "BoutonViergeAnneeRappels", 10, 106, 218, 17);
-  LabelB42 = Placer<QLabel>(GroupBox, "LabelB42", 29, 123, 196, 15);
-  BoutonPersonnalise = Placer<QRadioButton>(GroupBox, "BoutonPersonnalise", 10, 150, 218, 17);
-  LabelB52 = Placer<QLabel>(GroupBox, "LabelB52", 29, 167, 196, 15);
+  // The design's places, grown with a larger font so that no caption is cut.
+  const EchelleDessin e(this);
+  GroupBox = Placer<QGroupBox>(this, "GroupBox", e(8), e(6), e(233), e(196));
+  BoutonVierge = Placer<QRadioButton>(GroupBox, "BoutonVierge", e(10), e(22), e(218), e(17));
+  BoutonAvecOrdre = Placer<QRadioButton>(GroupBox, "BoutonAvecOrdre", e(10), e(50), e(218), e(17));
+  BoutonViergeAvecAnnee =
+      Placer<QRadioButton>(GroupBox, "BoutonViergeAvecAnnee", e(10), e(78), e(218), e(17));
+  BoutonViergeAnneeRappels =
+      Placer<QRadioButton>(GroupBox, "BoutonViergeAnneeRappels", e(10), e(106), e(218), e(17));
+  LabelB42 = Placer<QLabel>(GroupBox, "LabelB42", e(29), e(123), e(196), e(15));
+  BoutonPersonnalise = Placer<QRadioButton>(GroupBox, "BoutonPersonnalise", e(10), e(150), e(218), e(17));
+  LabelB52 = Placer<QLabel>(GroupBox, "LabelB52", e(29), e(167), e(196), e(15));
   auto* types = new QButtonGroup(this);
   for (QRadioButton* r :
        {BoutonVierge, BoutonAvecOrdre, BoutonViergeAvecAnnee, BoutonViergeAnneeRappels, BoutonPersonnalise})
     types->addButton(r);
 
-  GroupBox2 = Placer<QGroupBox>(this, "GroupBox2", 8, 208, 233, 48);
-  RHorizontale = Placer<QRadioButton>(GroupBox2, "RHorizontale", 10, 22, 105, 17);
-  RVerticale = Placer<QRadioButton>(GroupBox2, "RVerticale", 120, 22, 105, 17);
+  GroupBox2 = Placer<QGroupBox>(this, "GroupBox2", e(8), e(208), e(233), e(48));
+  RHorizontale = Placer<QRadioButton>(GroupBox2, "RHorizontale", e(10), e(22), e(105), e(17));
+  RVerticale = Placer<QRadioButton>(GroupBox2, "RVerticale", e(120), e(22), e(105), e(17));
   auto* orientation = new QButtonGroup(this);
   orientation->addButton(RHorizontale);
   orientation->addButton(RVerticale);
 
-  LabelNbImpression = Placer<QLabel>(this, "LabelNbImpression", 12, 273, 140, 15);
-  imprimeNombre = Edit(this, "imprimeNombre", 158, 270, 45, false);
+  LabelNbImpression = Placer<QLabel>(this, "LabelNbImpression", e(12), e(273), e(140), e(15));
+  imprimeNombre = Edit(this, "imprimeNombre", e(158), e(270), e(45), e(21), false);
   SelectionnerAuFocus(imprimeNombre);
   // Digits only, up to the engine's bound: a count past it would be read as one copy.
   Chiffres(imprimeNombre);
-  UpDown1 = Fleches(this, "UpDown1", imprimeNombre);
+  UpDown1 = Fleches(this, "UpDown1", imprimeNombre, e(16));
 
-  LabelEntreprise = Placer<QLabel>(this, "LabelEntreprise", 12, 304, 225, 15);
-  LabelDe1 = Placer<QLabel>(this, "LabelDe1", 24, 327, 30, 15);
-  imprimeEntrepriseDebut = Edit(this, "imprimeEntrepriseDebut", 56, 324, 45, false);
-  UpDownEntrepriseDebut = Fleches(this, "UpDownEntrepriseDebut", imprimeEntrepriseDebut);
-  LabelA1 = Placer<QLabel>(this, "LabelA1", 128, 327, 28, 15);
-  imprimeEntrepriseFin = Edit(this, "imprimeEntrepriseFin", 158, 324, 45, false);
-  UpDownEntrepriseFin = Fleches(this, "UpDownEntrepriseFin", imprimeEntrepriseFin);
+  LabelEntreprise = Placer<QLabel>(this, "LabelEntreprise", e(12), e(304), e(225), e(15));
+  LabelDe1 = Placer<QLabel>(this, "LabelDe1", e(24), e(327), e(30), e(15));
+  imprimeEntrepriseDebut = Edit(this, "imprimeEntrepriseDebut", e(56), e(324), e(45), e(21), false);
+  UpDownEntrepriseDebut = Fleches(this, "UpDownEntrepriseDebut", imprimeEntrepriseDebut, e(16));
+  LabelA1 = Placer<QLabel>(this, "LabelA1", e(128), e(327), e(28), e(15));
+  imprimeEntrepriseFin = Edit(this, "imprimeEntrepriseFin", e(158), e(324), e(45), e(21), false);
+  UpDownEntrepriseFin = Fleches(this, "UpDownEntrepriseFin", imprimeEntrepriseFin, e(16));
 
-  LabelAnnee = Placer<QLabel>(this, "LabelAnnee", 12, 358, 225, 15);
-  LabelDe2 = Placer<QLabel>(this, "LabelDe2", 24, 381, 30, 15);
-  imprimeAnneeDebut = Edit(this, "imprimeAnneeDebut", 56, 378, 45, false);
-  UpDownAnneeDebut = Fleches(this, "UpDownAnneeDebut", imprimeAnneeDebut);
-  LabelA2 = Placer<QLabel>(this, "LabelA2", 128, 381, 28, 15);
-  imprimeAnneeFin = Edit(this, "imprimeAnneeFin", 158, 378, 45, false);
-  UpDownAnneeFin = Fleches(this, "UpDownAnneeFin", imprimeAnneeFin);
+  LabelAnnee = Placer<QLabel>(this, "LabelAnnee", e(12), e(358), e(225), e(15));
+  LabelDe2 = Placer<QLabel>(this, "LabelDe2", e(24), e(381), e(30), e(15));
+  imprimeAnneeDebut = Edit(this, "imprimeAnneeDebut", e(56), e(378), e(45), e(21), false);
+  UpDownAnneeDebut = Fleches(this, "UpDownAnneeDebut", imprimeAnneeDebut, e(16));
+  LabelA2 = Placer<QLabel>(this, "LabelA2", e(128), e(381), e(28), e(15));
+  imprimeAnneeFin = Edit(this, "imprimeAnneeFin", e(158), e(378), e(45), e(21), false);
+  UpDownAnneeFin = Fleches(this, "UpDownAnneeFin", imprimeAnneeFin, e(16));
 
-  BoutonOK = Placer<QPushButton>(this, "BoutonOK", 12, 440, 100, 27);
+  BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(12), e(440), e(100), e(27));
   BoutonOK->setDefault(true);
-  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", 124, 440, 100, 27);
+  BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(124), e(440), e(100), e(27));
 
-  ImageOrdre = Placer<QLabel>(this, "ImageOrdre", IMAGE_X, IMAGE_Y, IMAGE_COTE, IMAGE_COTE);
-  ImageOrdre->setPixmap(ImageFeuille());
+  ImageOrdre = Placer<QLabel>(this, "ImageOrdre", e(IMAGE_X), e(IMAGE_Y), e(IMAGE_COTE), e(IMAGE_COTE));
+  ImageOrdre->setPixmap(ImageFeuille(e));
   for (int k = 0; k < NB_ZONES_IMPRESSION; ++k) {
     const PlaceZone& z = PLACES[k];
-    Zones[k] = Placer<QCheckBox>(this, z.nom, z.x, z.y, 15, 15);
+    Zones[k] = Placer<QCheckBox>(this, z.nom, e(z.x), e(z.y), e(15), e(15));
   }
   // The zones' captions, each beside (or under) its box.
   int n = 0;
   for (const PlaceZone& z : PLACES)
     for (int l = 0; l < 2 && z.libelles[l] != nullptr; ++l)
-      libellesZones[n++] = LibelleZone(this, z.libelles[l], z.lx, z.ly + l * 15);
+      libellesZones[n++] = LibelleZone(this, z.libelles[l], e(z.lx), e(z.ly + l * 15));
   for (QCheckBox* c : Zones) c->raise();
 
-  BoutonPreview = Placer<QPushButton>(this, "BoutonPreview", 566, 444, 120, 30);
+  BoutonPreview = Placer<QPushButton>(this, "BoutonPreview", e(566), e(444), e(120), e(30));
   BoutonPreview->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
 
   const std::pair<QRadioButton*, TypeImpressionOrdre> boutonsType[] = {

@@ -149,6 +149,9 @@ void TFRapportPrint::FormShow() {
   CBParcMachines->setText(Qt8(Msg("RapportPrint_ParcDesMachines")));
   CBPrevisionsChiffrees->setText(Qt8(Msg("RapportPrint_PrevisionsChiffrees")));
   BoutonExporter->setText(Qt8(Msg("RapportPrint_Exporter")));
+  // The set-up button as wide as its caption needs, the export button moved along beside it.
+  BoutonConfigurer->resize(LargeurPourLegende(BoutonConfigurer), BoutonConfigurer->height());
+  BoutonExporter->move(std::max(100, BoutonConfigurer->geometry().right() + 4), BoutonExporter->y());
   // Some captions are longer than their designed boxes in one language or the other: a box grows
   // to the right, as far as the space its parent leaves, so that its caption is never cut.
   for (QAbstractButton* b : findChildren<QAbstractButton*>()) {

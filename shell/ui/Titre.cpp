@@ -166,6 +166,9 @@ void TFTitre::FormShow() {
   Image->setVisible(true);
   LabelWeb->setText(Qt8(Msg("Titre_VisitezSiteWeb")));
   LabelWeb2->setText(AdresseAffichee());
+  // The address whole: centred in its designed box while it fits there, wider where the font is larger.
+  const int adresse = LabelWeb2->fontMetrics().horizontalAdvance(LabelWeb2->text());
+  LabelWeb2->resize(adresse > 153 ? adresse + 8 : 153, LabelWeb2->height());
   LabelTitre->setText(Qt8(Msg("EcranPrincipal_Titre")));
   LabelTitrePrincipal->setText(Qt8(TitreEdition));
   LabelTitrePrincipal2->setText(Qt8(TitreScenario));

@@ -303,6 +303,11 @@ void TFGraphique::DefinirTextes() {
   centrer(Label1, BoxCritere);
   centrer(Label2, BoxSelection);
   centrer(LabelDepuis, CBDepuis);
+  // The print and preview buttons as wide as their captions need, the preview one as far right of
+  // the print one as the design keeps it.
+  BImprimer->resize(LargeurPourLegende(BImprimer), BImprimer->height());
+  BoutonPreview->setGeometry(std::max(112, BImprimer->geometry().right() + 18), BoutonPreview->y(),
+                             LargeurPourLegende(BoutonPreview), BoutonPreview->height());
 }
 
 void TFGraphique::showEvent(QShowEvent* evenement) {

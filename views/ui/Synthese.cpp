@@ -654,6 +654,8 @@ void TFSynthese::DefinirTextes() {
   for (QLabel* label : entetesNom) label->setFont(PoliceEntetes({label}, police));
   BoutonImprimer->setText(Qt8(Msg("Synthese_BoutonImprimerCaption")));
   BoutonOK->setText(Qt8(Msg("Synthese_BoutonOKCaption")));
+  for (QPushButton* bouton : {BoutonImprimer, BoutonOK})
+    bouton->resize(LargeurPourLegende(bouton), bouton->height());
   MenuFichier->setTitle(Qt8(Msg("Synthese_Fichier")));
   MenuRetour->setText(Qt8(Msg("Synthese_RetourMenuPrincipal")));
   MenuImpression->setTitle(Qt8(Msg("Synthese_Impression")));

@@ -295,6 +295,7 @@ void TFTableauCritere::DefinirTextes() {
   Titre->setText(Qt8(tableau.TitreAffiche()));
   Graphe->setAccessibleName(Titre->text());
   BImprimer->setText(Qt8(Msg("Classements_Imprimer")));
+  BImprimer->resize(LargeurPourLegende(BImprimer), BImprimer->height());
   BRetour->setText(Qt8(Msg("Classements_Retour")));
   Fichier->setTitle(Qt8(Msg("TableauCritere_MenuFichier")));
   Imprimer->setText(Qt8(Msg("TableauCritere_MenuImprimer")));
