@@ -104,17 +104,6 @@ bool SaisieChiffresPossible(std::string_view texte) {
          SaisieChampPossible(texte, PlageChampNombre(false));
 }
 
-std::string GrouperChiffres(const std::string& nombre) {
-  std::string texte;
-  for (const char c : nombre) {
-    if (c == ' ')
-      texte += ESPACE_FINE_INSECABLE;
-    else
-      texte += c;
-  }
-  return texte;
-}
-
 std::string MessageNombreIllisible(const std::string& nomChamp, const std::string& texte, bool prix,
                                    const std::string& minimum, const std::string& maximum) {
   std::string_view vide = texte;

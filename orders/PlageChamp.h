@@ -56,9 +56,6 @@ std::string PlafondChiffres();
 std::string MessageChampIllisible(const std::string& nomChamp, const std::string& texte,
                                   const PlageChamp& plage);
 
-// A teacher reads "2 147 483 647", not ten digits in a row; the groups never part on a line break.
-std::string GrouperChiffres(const std::string& nombre);
-
 // The refusal of a text that does not read as a number from `minimum` to `maximum`, as shown.
 std::string MessageNombreIllisible(const std::string& nomChamp, const std::string& texte, bool prix,
                                    const std::string& minimum, const std::string& maximum);

@@ -16,6 +16,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
+#include "services/Typographie.h"
 
 namespace tn {
 

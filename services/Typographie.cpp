@@ -99,4 +99,15 @@ std::string SansTypographie(std::string_view texte) {
   return resultat;
 }
 
+std::string GrouperChiffres(const std::string& nombre) {
+  std::string texte;
+  for (const char c : nombre) {
+    if (c == ' ')
+      texte += ESPACE_FINE_INSECABLE;
+    else
+      texte += c;
+  }
+  return texte;
+}
+
 }  // namespace tn

@@ -26,4 +26,8 @@ std::string TypographieFrancaise(std::string_view texte);
 // in the form a file or a wire that predates the typography (CSV headers) keeps.
 std::string SansTypographie(std::string_view texte);
 
+// A number's text with the blanks between its groups of digits made narrow no-break spaces: a
+// teacher reads "2 147 483 647", not ten digits in a row, and the groups never part on a line break.
+std::string GrouperChiffres(const std::string& nombre);
+
 }  // namespace tn

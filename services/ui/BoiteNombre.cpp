@@ -67,17 +67,6 @@ long double Arrondi(long double valeur, int decimales) {
   return std::round(valeur * puissance) / puissance;
 }
 
-std::string Grouper(const std::string& nombre) {
-  std::string texte;
-  for (const char c : nombre) {
-    if (c == ' ')
-      texte += ESPACE_FINE_INSECABLE;
-    else
-      texte += c;
-  }
-  return texte;
-}
-
 // A paste as a spreadsheet's cell or a text's line brings it: the blanks around it and one line
 // end are no part of the number.
 QString TexteColle(QString texte) {
@@ -232,7 +221,7 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
                                 : valeur;
   if (Arrondi(garde, decimales) == Arrondi(valeur, decimales)) return std::nullopt;
   return Composer(Msg("BoiteNombre_Inexact"),
-                  {nomme, Grouper(FormaterValeur(garde, decimales, false, SeparateurDecimal()))});
+                  {nomme, GrouperChiffres(FormaterValeur(garde, decimales, false, SeparateurDecimal()))});
 }
 
 void TBoiteNombre::Refuser() {
