@@ -53,8 +53,16 @@ if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_CI=ON'; then
   cat "$faux/appels"
   exit 1
 fi
+# build/ is configured only when it is not yet as CI configures it (tools/build.sh): in CI, where the
+# suite runs inside it, its cache tells how it was configured.
+cache="$racine/build/CMakeCache.txt"
+deja_comme_ci() {
+  [ -f "$cache" ] && grep -qx 'CMAKE_BUILD_TYPE:STRING=RelWithDebInfo' "$cache" &&
+    grep -qx 'TN_AVERTISSEMENTS_ERREURS:BOOL=ON' "$cache" && grep -qx 'TN_CI:BOOL=ON' "$cache"
+}
 for type in RelWithDebInfo Release MinSizeRel Debug; do
-  if ! grep -E '^cmake -S ' "$faux/appels" | grep -q -- "-DCMAKE_BUILD_TYPE=$type "; then
+  if ! grep -E '^cmake -S ' "$faux/appels" | grep -q -- "-DCMAKE_BUILD_TYPE=$type " &&
+    ! { [ "$type" = RelWithDebInfo ] && deja_comme_ci; }; then
     echo "no build at $type with warnings as errors:"
     cat "$faux/appels"
     exit 1
