@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds what users and packagers build, the program with its libraries, its data and documents and
-# the tools that make them, at the Release build type in build-release/, and at MinSizeRel in
-# build-minsizerel/, each in a build folder of its own with compiler warnings as errors: the
-# optimiser at -O3 warns of things the -O2 of build/ does not see, and each build type compiles the
-# sources with other flags, which may warn of other things; none may reach a packager's build. (The
-# tests are built at RelWithDebInfo by tools/test.sh, and every target at Debug with the sanitizers
-# by tools/test-sanitizers.sh, which is CI's Debug build.) The Release build precompiles the common
-# headers where no compiler cache serves it; the MinSizeRel build never does, so that a source that
+# the tools that make them, at the Release build type in build-release/, and at the two other
+# standard build types, Debug and MinSizeRel, in build-debug/ and build-minsizerel/, each in a build
+# folder of its own with compiler warnings as errors: the optimiser at -O3 warns of things the -O2 of
+# build/ does not see, and each build type compiles the sources with other flags, which may warn of
+# other things; none may reach a packager's build. (The tests are built at RelWithDebInfo by
+# tools/test.sh and with the sanitizers by tools/test-sanitizers.sh.) The Release build precompiles
+# the common headers where no compiler cache serves it; Debug and MinSizeRel never do, so that a source that
 # leans on a header it does not include fails there as in a developer's build. A new build folder
 # is configured for Ninja when it is installed. Each stage prints its time; TN_JOBS bounds the
 # parallel jobs (default: the number of cores); TN_SANS_CCACHE=1 does without the compiler cache
@@ -31,6 +31,9 @@ generateur() {
 etape "release configuration" cmake -S . -B build-release $(generateur build-release) -DCMAKE_BUILD_TYPE=Release \
   -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" "${en_tetes[@]}"
 etape "release build" cmake --build build-release -j"$jobs" --target tarnelio
-etape "minsizerel configuration" cmake -S . -B build-minsizerel $(generateur build-minsizerel) \
-  -DCMAKE_BUILD_TYPE=MinSizeRel -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" -DTN_EN_TETES_PRECOMPILES=OFF
-etape "minsizerel build" cmake --build build-minsizerel -j"$jobs" --target tarnelio
+for type in Debug MinSizeRel; do
+  dossier="build-${type,,}"
+  etape "${type,,} configuration" cmake -S . -B "$dossier" $(generateur "$dossier") -DCMAKE_BUILD_TYPE="$type" \
+    -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" -DTN_EN_TETES_PRECOMPILES=OFF
+  etape "${type,,} build" cmake --build "$dossier" -j"$jobs" --target tarnelio
+done
