@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "files/Citation.h"
 #include "files/Cp1252.h"
@@ -47,6 +48,16 @@ const std::string& FinOrdres() {
 const std::string& FinBloc() {
   static const std::string fin = NormaliserLibelle(stn::FIN_BLOC);
   return fin;
+}
+
+// Why the number on a saved game's line `ligne` could not be taken, by the one reading of numbers,
+// for a value stored as `largeur`. A text that reading takes, where the stream failed all the same,
+// holds a value the field's own type does not (a whole number written as a float, beyond 32 bits):
+// out of range, as surely as "1e39" for a float.
+LectureNombre CauseNombreRefuse(std::string_view ligne, LargeurNombre largeur) {
+  const GenreNombre genre = largeur == LargeurNombre::Entier ? GenreNombre::Compte : GenreNombre::Taux;
+  const NombreLu lu = LireNombreTexte(ligne, genre, RouteNombre::PartieSauvegardee, largeur);
+  return lu.Lu() ? LectureNombre::HorsPlage : lu.lecture;
 }
 
 // A number of a firm-year block, after its label `champ`. When it cannot be read (a word, "nan",
@@ -93,7 +104,8 @@ float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::s
   if (!flux.fail()) {
     bloc.champIllisible = champ;
     bloc.texteIllisible = Citation(ligne);
-    if (videAvant) bloc.lectureIllisible = LectureNombre::Vide;
+    // A number too large for the game is said so, as a team's file says it, never as unreadable.
+    bloc.lectureIllisible = videAvant ? LectureNombre::Vide : CauseNombreRefuse(ligne, LargeurNombre::Reel);
   }
   flux.setstate(std::ios::failbit);
   return valeur;
@@ -152,24 +164,34 @@ void StockerSousTraitance(int i, int a, int vendeurs,
   }
 }
 
-// Refuses the file when the number of the field `champ` that began at `debut` could not be read,
-// naming the field and the line as the file holds it (a fraction where a whole number stands is
-// said so): never only the place. A file that breaks off there, or that the system cannot read,
-// leaves the stream failed for Verifier to say.
-void RefuserNombreIllisible(std::istream& flux, std::istream::pos_type debut, const std::string& champ) {
+// Refuses the file when the number of the field `champ` that began at `debut`, stored as `largeur`,
+// could not be read, naming the field and its cause: an empty value line (never the next tag taken
+// for the number), a fraction where a whole number stands, a value beyond what the field's type
+// holds, or the line as the file holds it: never only the place. A file that breaks off there, or
+// that the system cannot read, leaves the stream failed for Verifier to say.
+void RefuserNombreIllisible(std::istream& flux, std::istream::pos_type debut, const std::string& champ,
+                            LargeurNombre largeur) {
   if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1)) return;
   flux.clear();
   flux.seekg(debut);
-  std::string ligne;
-  do {
-    ligne = LireLigne(flux);
-  } while (!flux.fail() && ligne.find_first_not_of(" \t") == std::string::npos);
+  std::string ligne = LireLigne(flux);
   if (flux.fail()) return;
-  const bool fraction =
-      LireNombreTexte(ligne, GenreNombre::Compte, RouteNombre::PartieSauvegardee, LargeurNombre::Double)
-          .lecture == LectureNombre::NonEntier;
-  throw FichierRefuse(TexteFichier(fraction ? "Fichier_ParametreNonEntier" : "Fichier_ParametreIllisible",
-                                   {champ, Citation(ligne)}));
+  if (ligne.find_first_not_of(" \t") == std::string::npos) {
+    // What follows the empty line is the next tag: that it is not a number says nothing.
+    throw FichierRefuse(TexteFichier("Fichier_ParametreVide", {champ}));
+  }
+  const char* cle = "Fichier_ParametreIllisible";
+  switch (CauseNombreRefuse(ligne, largeur)) {
+    case LectureNombre::NonEntier:
+      cle = "Fichier_ParametreNonEntier";
+      break;
+    case LectureNombre::HorsPlage:
+      cle = "Fichier_ParametreHorsPlage";
+      break;
+    default:
+      break;
+  }
+  throw FichierRefuse(TexteFichier(cle, {champ, Citation(ligne)}));
 }
 
 // A game parameter as a refusal names it: by the name the parameter editor gives it (its caption, in
@@ -204,6 +226,23 @@ void BornerParametre(double valeur, const ParametreJeu& p, std::string_view tag,
     throw FichierRefuse(TexteFichier(
         "Fichier_ParametreHorsBornes",
         {NomParametreDansFichier(p, tag), CitationValeur(valeur, texte), TexteBornes(p.Limites())}));
+}
+
+// The reading a parameter's value line gets: a whole number is written as a float by older
+// programs and read as one, then held to 32 bits.
+LargeurNombre LargeurDeLaForme(const stn::ParametreFichier& p) {
+  switch (p.forme) {
+    case stn::Forme::Double:
+      return LargeurNombre::Double;
+    case stn::Forme::OuiNon:
+      return p.ouiNonReel ? LargeurNombre::Reel : LargeurNombre::Entier;
+    case stn::Forme::Reel:
+    case stn::Forme::ReelEntier:
+    case stn::Forme::Entier:
+    case stn::Forme::Texte:
+      break;
+  }
+  return LargeurNombre::Reel;
 }
 
 // A parameter of the tagged section while it is read.
@@ -435,7 +474,7 @@ void Persistence::LireParametres(std::istream& flux, bool& finSurDemande) {
     }
     // A number that cannot be read is named with its parameter and its text as the file holds it.
     if (p->forme != stn::Forme::Texte)
-      RefuserNombreIllisible(flux, debutValeur, NomParametreDansFichier(*p, p->tag));
+      RefuserNombreIllisible(flux, debutValeur, NomParametreDansFichier(*p, p->tag), LargeurDeLaForme(*p));
     Verifier(flux, std::string(tag));
     lus[static_cast<std::size_t>(p - stn::PARAMETRES_FICHIER.begin())] = true;
   }
@@ -646,7 +685,17 @@ IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
 
 // The dimensions and the saved years, checked before anything is read by them.
 Dimensions ChargerDimensions(std::istream& flux, std::array<std::int32_t, NB_ANNEES_SLOTS>& sauvegardees) {
-  const Dimensions d = LireDimensions(flux);
+  // Read as LireDimensions reads them, each number that cannot be taken named by its cause.
+  Dimensions d;
+  for (const auto& [valeur, cle] : {std::pair{&d.entreprises, "Fichier_Lieu_NombreEntreprises"},
+                                    std::pair{&d.annees, "Fichier_Lieu_NombreAnnees"},
+                                    std::pair{&d.courante, "Fichier_Lieu_AnneeCourante"},
+                                    std::pair{&d.initiale, "Fichier_Lieu_AnneeInitiale"}}) {
+    LireLigne(flux);
+    const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
+    *valeur = LireEntier(flux);
+    RefuserNombreIllisible(flux, debut, TexteFichier(cle), LargeurNombre::Entier);
+  }
   Verifier(flux, TexteFichier("Fichier_Lieu_Dimensions"));
   Borner(d.entreprises, 2, NB_ENTREPRISES_MAX, TexteFichier("Fichier_Lieu_NombreEntreprises"));
   Borner(d.annees, 0, NB_ANNEES_MAX, TexteFichier("Fichier_Lieu_NombreAnnees"));
@@ -698,7 +747,7 @@ void ChargerCourbes(std::istream& flux, bool finSurDemande) {
       std::string texte;
       const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
       const float valeur = LireReel(flux, texte);
-      RefuserNombreIllisible(flux, debut, std::string(courbe.tag));
+      RefuserNombreIllisible(flux, debut, std::string(courbe.tag), LargeurNombre::Reel);
       // The engine computes every year from these.
       if (ModuleParametrage != 0 && !flux.fail())
         BornerValeur(valeur, courbe.bornes, std::string(courbe.tag), texte);
@@ -740,7 +789,7 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
         std::string texte;
         const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
         const float valeur = LireReel(flux, texte);
-        RefuserNombreIllisible(flux, debut, std::string(serie.tag));
+        RefuserNombreIllisible(flux, debut, std::string(serie.tag), LargeurNombre::Reel);
         if (ModuleParametrage != 0 && !flux.fail())
           BornerValeur(valeur, serie.bornes, std::string(serie.tag), texte);
         if (ModuleParametrage != 0) serie.reels[a] = valeur;
@@ -754,7 +803,8 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
         const std::int32_t valeur = LireEntier(flux, texte);
         RefuserNombreIllisible(
             flux, debut,
-            parametre != nullptr ? NomParametreDansFichier(*parametre, serie.tag) : std::string(serie.tag));
+            parametre != nullptr ? NomParametreDansFichier(*parametre, serie.tag) : std::string(serie.tag),
+            LargeurNombre::Entier);
         if (ModuleParametrage != 0 && !flux.fail()) {
           if (parametre != nullptr)
             BornerParametre(valeur, *parametre, serie.tag, texte);

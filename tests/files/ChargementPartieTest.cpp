@@ -491,7 +491,9 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
        "), Prix de vente de " + NomProduitA + " : \u00ab douze \u00bb n'est pas un nombre lisible."},
       {"an exceptional charge no float holds",
        [](auto& l) { l[Ligne(l, "Montant charge exceptionnelle 2") + 1] = "1e39"; }, fichier,
-       "), Charge exceptionnelle 2 \u2014 montant : \u00ab 1e39 \u00bb n'est pas un nombre lisible."},
+       "), Charge exceptionnelle 2 \u2014 montant : \u00ab 1e39 \u00bb d\u00e9passe les nombres que le jeu "
+       "peut "
+       "tenir."},
       {"an exceptional charge beyond the form's bounds",
        [](auto& l) { l[Ligne(l, "Montant charge exceptionnelle 1") + 1] = "3.4e38"; }, fichier,
        "), Charge exceptionnelle 1 \u2014 montant : la valeur 3.4e38 est hors des limites du bon de "
@@ -506,7 +508,7 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
       {"a whole number beyond 32 bits", [](auto& l) { l[Ligne(l, "[PONDSUBSTITUTAB]") + 1] = "99999999999"; },
        fichier,
        "Substituabilit\u00e9 des produits A et B (balise [PONDSUBSTITUTAB] du fichier) : "
-       "\u00ab 99999999999 \u00bb n'est pas un nombre lisible."},
+       "\u00ab 99999999999 \u00bb d\u00e9passe les nombres que le jeu peut tenir."},
       {"no parameter end", [](auto& l) { l.resize(Ligne(l, "[fin variables]")); }, fichier,
        "param\u00e8tres de la partie"},
       // Decisions of a size the order form could not hold: the firm, the field and the value are named.

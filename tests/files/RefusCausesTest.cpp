@@ -150,6 +150,8 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
                       "Embauches",
                       "1"}});
 
+  // More than a float holds, in the form of both roads.
+  const std::string trop = "1" + std::string(39, '0');
   const auto partie = [this](const std::string& tag, const std::string& valeur) {
     return [tag, valeur](RefusCausesTest& t) {
       std::vector<std::string> l = t.Reference();
@@ -279,6 +281,67 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
        {"Capital de d\u00e9part (balise [CAPITAL] du fichier)", "99999999999",
         "0 ou de 0,01 \u00e0 2 147 483 647"},
        {"Starting capital (tag [CAPITAL] of the file)", "99999999999", "0 or 0.01 to 2 147 483 647"}},
+      // A number beyond what the field's type holds is said so on every road, never as unreadable;
+      // an empty value line is said empty, never as the next tag taken for the number.
+      {"an order too large for the game",
+       true,
+       ordres(FichierOrdres({{"Embauches", trop}})),
+       {"Embauches", "\u00ab " + trop + " \u00bb d\u00e9passe"},
+       {"Hirings", "\u201c" + trop + "\u201d is beyond"}},
+      {"a game's order too large for the game",
+       false,
+       partie("Embauches", trop),
+       {"Embauches", "\u00ab " + trop + " \u00bb d\u00e9passe"},
+       {"Hirings", "\u201c" + trop + "\u201d is beyond"}},
+      {"a game's sub-contracted price too large for the game",
+       false,
+       partie("Achat SS Traitance ABC", "1e39"),
+       {"\u00ab 1e39 \u00bb d\u00e9passe"},
+       {"\u201c1e39\u201d is beyond"}},
+      {"a parameter too large for a float",
+       false,
+       partie("[CAPITAL]", "1e39"),
+       {"Capital de d\u00e9part (balise [CAPITAL] du fichier)", "\u00ab 1e39 \u00bb d\u00e9passe"},
+       {"Starting capital (tag [CAPITAL] of the file)", "\u201c1e39\u201d is beyond"}},
+      {"a whole parameter beyond 32 bits",
+       false,
+       partie("[PrimeDeLicenciement]", "3e9"),
+       {"[PrimeDeLicenciement]", "\u00ab 3e9 \u00bb d\u00e9passe"},
+       {"[PrimeDeLicenciement]", "\u201c3e9\u201d is beyond"}},
+      {"a curve's point too large for a float",
+       false,
+       partie("[rendement machines]", "-1e39"),
+       {"[rendement machines]", "\u00ab -1e39 \u00bb d\u00e9passe"},
+       {"[rendement machines]", "\u201c-1e39\u201d is beyond"}},
+      {"a working time beyond 32 bits",
+       false,
+       partie("[DureeTravailHebdo]", "99999999999"),
+       {"Jours de travail par semaine", "\u00ab 99999999999 \u00bb d\u00e9passe"},
+       {"Working days per week", "\u201c99999999999\u201d is beyond"}},
+      {"a count of firms beyond 32 bits",
+       false,
+       partie("[NEN - Nombre d'entreprises]", "99999999999"),
+       {"nombre d'entreprises", "\u00ab 99999999999 \u00bb d\u00e9passe"},
+       {"number of firms", "\u201c99999999999\u201d is beyond"}},
+      {"a count of firms that is not a number",
+       false,
+       partie("[NEN - Nombre d'entreprises]", "deux"),
+       {"nombre d'entreprises", "\u00ab deux \u00bb n'est pas un nombre lisible"},
+       {"number of firms", "\u201cdeux\u201d is not a readable number"}},
+      {"a parameter's empty value line",
+       false,
+       partie("[CAPITAL]", ""),
+       {"Capital de d\u00e9part (balise [CAPITAL] du fichier) : la valeur est vide."},
+       {"Starting capital (tag [CAPITAL] of the file): the value is empty."}},
+      {"a curve's empty value line",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l[Ligne(l, "[prix moyens theoriques]") - 1] = "";  // the demand curve's last point
+         return t.Ecrire("partie.STN", l);
+       },
+       {"[demande] : la valeur est vide."},
+       {"[demande]: the value is empty."}},
   };
   for (const std::string langue : {"fr", "en"}) {
     DefinirSourceTextes(test::TextesFichiers(langue));
