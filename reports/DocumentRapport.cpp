@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "services/SortieBandesDessous.h"
 #include "services/Toolbox.h"
 
 namespace tn {
@@ -17,7 +18,9 @@ DocumentRapport::DocumentRapport(Rapport& rapport, int entreprise, std::vector<C
                                  std::string titre)
     : rapport(rapport), entreprise(entreprise), sections(std::move(sections)), titre(std::move(titre)) {}
 
-void DocumentRapport::DessinerPages(SortieImpression& sortie) {
+void DocumentRapport::DessinerPages(SortieImpression& imprimante) {
+  // Printed, the shaded bands of the sections lie under the page, never blended over it.
+  SortieBandesDessous sortie(imprimante);
   Canvas& canvas = sortie.CanvasImprimante();
   canvas.police = PoliceRapport();
   canvas.stylo = Stylo{};
@@ -39,6 +42,7 @@ void DocumentRapport::DessinerPages(SortieImpression& sortie) {
   float hautCadre = -1;
   for (const ConstructeurSection section : sections)
     ligne = section(rapport, canvas, u.uniteX, u.hauteurLigne, ligne, true, entreprise, &hautCadre, false);
+  sortie.PoserPage();
 }
 
 }  // namespace tn

@@ -17,6 +17,7 @@
 #include "services/GestionnaireMonnaie.h"
 #include "services/Logger.h"
 #include "services/Messages.h"
+#include "services/SortieBandesDessous.h"
 #include "services/TexteCompose.h"
 #include "services/TextesImprimante.h"
 #include "services/Toolbox.h"
@@ -102,7 +103,9 @@ float DessinerSectionsStandard(Rapport& rapport, Canvas& canvas, const UnitesRap
 DocumentRapportStandard::DocumentRapportStandard(Rapport& rapport, int entreprise)
     : rapport(rapport), entreprise(entreprise) {}
 
-void DocumentRapportStandard::DessinerPages(SortieImpression& sortie) {
+void DocumentRapportStandard::DessinerPages(SortieImpression& imprimante) {
+  // Printed, the shaded bands of the sections lie under the page, never blended over it.
+  SortieBandesDessous sortie(imprimante);
   Canvas& canvas = sortie.CanvasImprimante();
   canvas.police = PoliceRapport();
   canvas.stylo = Stylo{};
@@ -115,6 +118,7 @@ void DocumentRapportStandard::DessinerPages(SortieImpression& sortie) {
   } lacher{rapport};
   Preparer(rapport, entreprise, sortie);
   Dessiner(rapport, canvas, UnitesImpression(canvas), true, entreprise);
+  sortie.PoserPage();
 }
 
 int ImprimerRapportStandard(Rapport& rapport, Canvas& canvas, int entreprise, bool imprimante,

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -165,20 +167,35 @@ TEST_F(ImpressionRapport, EveryPrintedPageOpensWithTheHeaderAndNoneHasAFooter) {
   EXPECT_EQ(rapport.sortie, nullptr);
 }
 
-// The watermark is written first on every page; the sections' shaded bands that follow must
-// darken the page, not paint it white, or the watermark shows only between sections.
-TEST_F(ImpressionRapport, TheSectionBandsDarkenThePageSoTheWatermarkShowsThrough) {
+// A printed page is laid without blending, which a PostScript print queue would turn into one
+// picture without its text: the sections' shaded bands are opaque greys laid first on each page,
+// and everything else (the watermark written first, a section's last lines under its closing band)
+// over them, never covered by a band drawn after it.
+TEST_F(ImpressionRapport, TheSectionBandsLieUnderThePageInOpaqueGreys) {
   DocumentRapportStandard document(rapport, 1);
   ASSERT_TRUE(ImprimerDocument(document, imprimante));
-  int rayures = 0;
-  for (const test::CanvasEnregistreur& page : imprimante.pages)
-    for (const Trace& t : page.DeType(Trace::Type::Ligne)) {
-      const Couleur c = t.stylo.couleur;
-      if (RougeDe(c) != VertDe(c) || VertDe(c) != BleuDe(c) || RougeDe(c) < 240) continue;
-      ++rayures;
-      ASSERT_TRUE(t.stylo.assombrit) << "a light stripe at " << t.points[0].y << " covers the page";
+  ASSERT_GE(imprimante.pages.size(), 2u);
+  int bandes = 0;
+  for (std::size_t p = 0; p < imprimante.pages.size(); ++p) {
+    const test::CanvasEnregistreur& page = imprimante.pages[p];
+    bool autreChose = false;
+    for (const Trace& t : page.traces) {
+      EXPECT_FALSE(t.stylo.assombrit) << "page " << p + 1 << ": a blended pen";
+      const Couleur c = t.brosse.couleur;
+      const bool bande = t.type == Trace::Type::Remplissage && t.brosse.style == BROSSE_PLEINE &&
+                         RougeDe(c) == VertDe(c) && VertDe(c) == BleuDe(c) && RougeDe(c) >= 240 &&
+                         t.rect.droite - t.rect.gauche > imprimante.LargeurPage() / 2;
+      if (!bande) {
+        autreChose = true;
+        continue;
+      }
+      ++bandes;
+      EXPECT_FALSE(autreChose) << "page " << p + 1 << ": a band at " << t.rect.haut << " laid over the page";
     }
-  EXPECT_GT(rayures, 0);
+    for (const Trace& t : page.DeType(Trace::Type::Texte))
+      EXPECT_FALSE(page.Recouvert(t)) << "page " << p + 1 << ": \u00ab" << t.texte << "\u00bb covered";
+  }
+  EXPECT_GT(bandes, 0);
 }
 
 // On short pages the sections break; every piece of a section's frame on a page is closed: its
@@ -293,6 +310,30 @@ TEST_F(ImpressionRapport, PrintedToPdfTheHeaderComesBackOnEveryPage) {
   ASSERT_TRUE(imprime);
   const QString tout = test::TexteDuPdf(fichier);
   EXPECT_EQ(tout.count(QStringLiteral("1/2 - Alpha")), pages) << tout.toStdString();
+}
+
+// The report's PDF file holds no blended paint (no fill or stroke opacity under 1, no soft mask):
+// a PostScript print queue prints its pages as they stand, text included, never as pictures.
+TEST_F(ImpressionRapport, ThePrintedPdfHoldsNoTransparency) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString fichier = dossier.filePath(QStringLiteral("rapport.pdf"));
+  Printer().ForcerSortiePdf(300);
+  Printer().DefinirChoixFichierPdf([&](const std::string&) { return fichier.toStdString(); });
+  const bool imprime = ImprimerRapport(rapport, 1, false, Printer());
+  Printer().DefinirChoixFichierPdf({});
+  ASSERT_TRUE(imprime);
+  QFile pdf(fichier);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QString octets = QString::fromLatin1(pdf.readAll());
+  // A graphics state may say it has none ("/SMask /None").
+  EXPECT_FALSE(octets.contains(QRegularExpression(QStringLiteral("/SMask(?!\\s*/None)"))));
+  const QRegularExpression opacite(QStringLiteral("/(ca|CA)\\s+([0-9.]+)"));
+  for (auto it = opacite.globalMatch(octets); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    EXPECT_EQ(m.captured(2).toDouble(), 1.0) << m.captured(0).toStdString();
+  }
+  EXPECT_TRUE(test::TexteDuPdf(fichier).contains(QStringLiteral("Beta")));
 }
 
 // The pages' texts of a PDF file, one text a page.
