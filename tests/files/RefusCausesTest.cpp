@@ -371,6 +371,47 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
   }
 }
 
+// Each label is compared by its own rule, the same on both roads: a decision's row name ignores
+// the blanks around it and its letter case and may stand between brackets, as teams have always
+// typed them; what stands inside the name is compared whole (a blank more is another name).
+TEST_F(RefusCausesTest, ADecisionsRowIsNamedByItsTrimmedNameInAnyCaseOnBothRoads) {
+  struct Cas {
+    const char* libelle;
+    bool lu;
+  };
+  const std::vector<Cas> cas = {
+      {"Quantite de produit A", true},     {"  quantite de produit a\t", true},
+      {"[QUANTITE DE PRODUIT A]", true},   {" [Quantite de produit A] ", true},
+      {"[ Quantite de produit A]", false}, {"Quantite  de produit A", false},
+      {"Quantite de produit A.", false},
+  };
+  for (const bool ordre : {false, true})
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::string(ordre ? "an order file: " : "a saved game: ") + c.libelle);
+      InitialiserParametresPartie();
+      PartiePourOrdres();
+      messages.clear();
+      std::vector<std::string> lignes = ordre ? FichierOrdres({{"Quantite de produit A", "5"}}) : Reference();
+      const std::size_t i = Ligne(lignes, "Quantite de produit A");
+      lignes[i] = c.libelle;
+      lignes[i + 1] = "5";
+      int lus = 0;
+      ConfirmationNotee confirmation;
+      if (ordre)
+        lus = P().ImporterFichier(Ecrire("equipe.itn", lignes), confirmation, 0);
+      else
+        lus = P().ChargerPartie(Ecrire("partie.STN", lignes));
+      EXPECT_EQ(lus, c.lu ? 1 : 0);
+      if (c.lu) {
+        EXPECT_EQ(QPA[ordre ? 1 : 0][ordre ? 2 : 0], 5.0f);
+      }
+      // A name of no row is refused, quoted, never taken for another row nor passed over.
+      const std::string refus = ordre ? (confirmation.echecs.empty() ? "" : confirmation.echecs[0])
+                                      : (messages.empty() ? "" : messages[0].texte);
+      EXPECT_EQ(refus.find(c.libelle) != std::string::npos, !c.lu) << refus;
+    }
+}
+
 // A decision given twice in one block keeps its later value, as the format has always been read,
 // and the log names the row and both values; the same rule on both roads.
 TEST_F(RefusCausesTest, ARowGivenTwiceKeepsTheLaterValueAndIsLoggedWithBoth) {
