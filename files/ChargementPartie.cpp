@@ -60,6 +60,32 @@ LectureNombre CauseNombreRefuse(std::string_view ligne, LargeurNombre largeur) {
   return lu.Lu() ? LectureNombre::HorsPlage : lu.lecture;
 }
 
+// When the stream failed on the number of a block's field `champ` that began at `debut`, stored as
+// `largeur`: keeps the field, the text that stood in its place and why it was refused in the block,
+// for the refusal to name them, unless the block names one already; the stream stays failed.
+void NoterNombreRefuse(std::istream& flux, std::istream::pos_type debut, BlocEntrepriseAnnee& bloc,
+                       const std::string& champ, LargeurNombre largeur) {
+  if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1) || !bloc.champIllisible.empty())
+    return;
+  flux.clear();
+  flux.seekg(debut);
+  std::string ligne;
+  bool videAvant = false;  // the number's own line is empty: what follows is the next label
+  for (bool premiere = true;; premiere = false) {
+    ligne = LireLigne(flux);
+    if (flux.fail() || ligne.find_first_not_of(" \t") != std::string::npos) break;
+    videAvant = videAvant || premiere;
+  }
+  // A block that breaks off before its number has no text to name: it is only incomplete.
+  if (!flux.fail()) {
+    bloc.champIllisible = champ;
+    bloc.texteIllisible = Citation(ligne);
+    // A number too large for the game is said so, as a team's file says it, never as unreadable.
+    bloc.lectureIllisible = videAvant ? LectureNombre::Vide : CauseNombreRefuse(ligne, largeur);
+  }
+  flux.setstate(std::ios::failbit);
+}
+
 // A number of a firm-year block, after its label `champ`. When it cannot be read (a word, "nan",
 // a value no float holds), the label and the text that stood in its place are kept in the block
 // for the refusal to name them; the stream fails all the same. A team order file's number is a
@@ -89,25 +115,7 @@ float LireNombreBloc(std::istream& flux, BlocEntrepriseAnnee& bloc, const std::s
     if (valeur == 0.0f) valeur = 0.0f;
   }
   if (texte != nullptr) *texte = std::move(lu);
-  if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1) || !bloc.champIllisible.empty())
-    return valeur;
-  flux.clear();
-  flux.seekg(debut);
-  std::string ligne;
-  bool videAvant = false;  // the number's own line is empty: what follows is the next label
-  for (bool premiere = true;; premiere = false) {
-    ligne = LireLigne(flux);
-    if (flux.fail() || ligne.find_first_not_of(" \t") != std::string::npos) break;
-    videAvant = videAvant || premiere;
-  }
-  // A block that breaks off before its number has no text to name: it is only incomplete.
-  if (!flux.fail()) {
-    bloc.champIllisible = champ;
-    bloc.texteIllisible = Citation(ligne);
-    // A number too large for the game is said so, as a team's file says it, never as unreadable.
-    bloc.lectureIllisible = videAvant ? LectureNombre::Vide : CauseNombreRefuse(ligne, LargeurNombre::Reel);
-  }
-  flux.setstate(std::ios::failbit);
+  NoterNombreRefuse(flux, debut, bloc, champ, LargeurNombre::Reel);
   return valeur;
 }
 
@@ -116,9 +124,14 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
                              OrigineBloc origine = OrigineBloc::PartieSauvegardee,
                              TextesBloc* textes = nullptr) {
   const std::string libelleVendeurs = LireLigne(flux);
-  const float vendeurs = origine == OrigineBloc::FichierOrdres
-                             ? LireNombreEquipe(flux, bloc, libelleVendeurs, GenreNombre::Compte)
-                             : static_cast<float>(LireEntier(flux));
+  float vendeurs = 0.0f;
+  if (origine == OrigineBloc::FichierOrdres) {
+    vendeurs = LireNombreEquipe(flux, bloc, libelleVendeurs, GenreNombre::Compte);
+  } else {
+    const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
+    vendeurs = static_cast<float>(LireEntier(flux));
+    NoterNombreRefuse(flux, debut, bloc, libelleVendeurs, LargeurNombre::Entier);
+  }
   if (flux.fail()) return false;
   if (!(vendeurs >= 0.0f && vendeurs <= static_cast<float>(NB_PARTIES_MAX))) {
     flux.setstate(std::ios::failbit);
@@ -763,20 +776,27 @@ struct IndicesMonnaies {
 
 // The firms' personalisation, then the currency indices, applied once the whole file is read.
 IndicesMonnaies ChargerPersonnalisation(std::istream& flux, const Dimensions& d) {
+  // A number that cannot be taken is named by its tag and its cause.
+  const auto entier = [&flux](std::string_view tag) {
+    const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
+    const std::int32_t valeur = LireEntier(flux);
+    RefuserNombreIllisible(flux, debut, std::string(tag), LargeurNombre::Entier);
+    return valeur;
+  };
   LireLigne(flux);
   for (int e = 0; e < d.entreprises; ++e) {
     LireLigne(flux);
     AffecterTexte(InfoEntreprise[e], LireLigne(flux), CAPACITE_INFO_ENTREPRISE);
     LireLigne(flux);
-    CouleurEntreprise[e] = static_cast<Couleur>(LireEntier(flux));
+    CouleurEntreprise[e] = static_cast<Couleur>(entier(stn::TAG_COULEUR));
     LireLigne(flux);
-    StyleEntreprise[e] = static_cast<std::uint8_t>(LireEntier(flux) & 0xFF);
+    StyleEntreprise[e] = static_cast<std::uint8_t>(entier(stn::TAG_STYLE) & 0xFF);
   }
   IndicesMonnaies monnaies;
   LireLigne(flux);
-  monnaies.courante = LireEntier(flux);
+  monnaies.courante = entier(stn::TAG_MONNAIE_AFFICHAGE);
   LireLigne(flux);
-  monnaies.reference = LireEntier(flux);
+  monnaies.reference = entier(stn::TAG_MONNAIE_REFERENCE);
   Verifier(flux, TexteFichier("Fichier_Lieu_Personnalisation"));
   return monnaies;
 }
