@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -298,15 +299,19 @@ void SortieTexteAjuste(Canvas& canvas, int x, int y, const std::string& texte, i
   canvas.police.taille = taille;
 }
 
-std::string TronquerTexte(Canvas& canvas, const std::string& texteBrut, int largeur) {
+namespace {
+
+using LargeurTexteFn = std::function<int(const std::string&)>;
+
+std::string TronquerTexte(const LargeurTexteFn& mesure, const std::string& texteBrut, int largeur) {
   // Cut as it is shown: a tab is a blank that the cut may drop, a letter and its accent go together.
   const std::string texte = TexteUneLigne(texteBrut);
   std::vector<std::string> caracteres = Caracteres(texte);
-  if (caracteres.size() <= 1 || canvas.LargeurTexte(texte) <= largeur) return texte;
+  if (caracteres.size() <= 1 || mesure(texte) <= largeur) return texte;
   // A cut name must say it was cut, or the reader takes "Foxtrot & So" for the whole name.
   static const std::string points = "\u2026";
   std::string resultat = texte;
-  while (caracteres.size() > 1 && canvas.LargeurTexte(resultat + points) > largeur) {
+  while (caracteres.size() > 1 && mesure(resultat + points) > largeur) {
     // A combining mark left alone would fall on the "…": it goes with the letter it marks.
     bool marque = false;
     do {
@@ -320,14 +325,20 @@ std::string TronquerTexte(Canvas& canvas, const std::string& texteBrut, int larg
   return resultat + points;
 }
 
-std::string TronquerNom(Canvas& canvas, const std::string& texteBrut, int largeur) {
+}  // namespace
+
+std::string TronquerTexte(Canvas& canvas, const std::string& texte, int largeur) {
+  return TronquerTexte([&canvas](const std::string& t) { return canvas.LargeurTexte(t); }, texte, largeur);
+}
+
+std::string TronquerNom(const LargeurTexteFn& mesure, const std::string& texteBrut, int largeur) {
   const std::string texte = TexteUneLigne(texteBrut);
-  if (canvas.LargeurTexte(texte) <= largeur) return texte;
+  if (mesure(texte) <= largeur) return texte;
   // The end takes a third of the room at most, whole letters with their marks; the start, cut as
   // any text is, the rest.
   std::vector<std::string> caracteres = Caracteres(texte);
   std::string fin;
-  while (caracteres.size() > 2 && canvas.LargeurTexte(caracteres.back() + fin) <= largeur / 3) {
+  while (caracteres.size() > 2 && mesure(caracteres.back() + fin) <= largeur / 3) {
     fin = caracteres.back() + fin;
     caracteres.pop_back();
   }
@@ -338,7 +349,11 @@ std::string TronquerNom(Canvas& canvas, const std::string& texteBrut, int largeu
   while (!fin.empty() && fin.front() == ' ') fin.erase(0, 1);
   std::string debut;
   for (const std::string& c : caracteres) debut += c;
-  return TronquerTexte(canvas, debut, largeur - canvas.LargeurTexte(fin)) + fin;
+  return TronquerTexte(mesure, debut, largeur - mesure(fin)) + fin;
+}
+
+std::string TronquerNom(Canvas& canvas, const std::string& texte, int largeur) {
+  return TronquerNom([&canvas](const std::string& t) { return canvas.LargeurTexte(t); }, texte, largeur);
 }
 
 std::vector<std::string> CouperEnLignes(Canvas& canvas, const std::string& texteBrut, int largeur) {

@@ -183,6 +183,12 @@ std::string CourbeParametrable::TextePoint(float valeur) const {
   return TexteCourbe(pourcentage ? valeur * 100.0f : valeur, 2);
 }
 
+std::string CourbeParametrable::TexteAbscisse(int a) const {
+  return a == premiereAnnee && !libellePremiereAnnee.empty()
+             ? libellePremiereAnnee
+             : std::to_string(anneeInitiale + a - premiereAnnee);
+}
+
 std::vector<std::string> CourbeParametrable::EtiquettesGraduations(int H, int W, float& bas, float& haut,
                                                                    int& nombrePas) const {
   // Value range: from 0 (or below) to the highest value, index 0 always counted.
@@ -302,9 +308,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     const int x = abscisse(a);
     trait(x, Y0 - 4, x, Y0 + 4);
     if (afficherTextes) {
-      const std::string t = a == premiereAnnee && !libellePremiereAnnee.empty()
-                                ? libellePremiereAnnee
-                                : std::to_string(anneeInitiale + a - premiereAnnee);
+      const std::string t = TexteAbscisse(a);
       if ((x - 2) * ux <= finEtiquette) continue;
       texte(x - 2, yAnnees, t);
       finEtiquette = (x - 2) * ux + canvas.LargeurTexte(t);
@@ -336,6 +340,8 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
     }
   }
   if (!afficherTextes) return;
+  // Values given elsewhere leave the plot to the curves and their names.
+  const bool ecrireValeurs = valeursDansTrace;
 
   // The values and names keep within the chart: right of the value axis, a little above the years, no
   // higher over the plot than a value written above a point at its top (the room that a page
@@ -389,7 +395,7 @@ void CourbeParametrable::DessinerCourbes(Canvas& canvas, int ux, int uy, int x0,
   // over or under it, away from the names, first above the line that rises to it, under one that
   // falls or stays level. A value with no room is left out; a curve's last value is placed before
   // its others.
-  for (int c = 0; c < nombreCourbes; ++c) {
+  for (int c = 0; c < nombreCourbes && ecrireValeurs; ++c) {
     for (int k = 0; k <= nombreAnnees - premiereAnnee; ++k) {
       const int a = k == 0 ? nombreAnnees : premiereAnnee + k - 1;
       const float v = valeurs[c][a];

@@ -49,6 +49,9 @@ class CourbeParametrable {
   // Draws the chart whose plot area is largeurTrace × hauteurTrace logical pixels, shifted by
   // (x0, y0); keeps the plot size, the scales and the hit areas for the mouse.
   void DessinerCourbes(Canvas& canvas, int ux, int uy, int x0, int y0, int largeurTrace, int hauteurTrace);
+  // A point's value as the chart writes it beside the point, and the label under index a.
+  std::string TextePoint(float valeur) const;
+  std::string TexteAbscisse(int a) const;
   // The canvas width, in its present type, of the widest graduation label that a drawing of that
   // plot size writes left of the value axis.
   int LargeurGraduations(Canvas& canvas, int hauteurTrace, int largeurTrace) const;
@@ -70,6 +73,9 @@ class CourbeParametrable {
   Couleur couleurFond = COULEUR_BLANC;  // fill of the circles and background of the texts
   // Labels, values and names drawn, with 25 pixels kept free at the right for the names.
   bool afficherTextes = true;
+  // With the labels, the points' values in the plot where each finds room; off where the owner
+  // gives every value elsewhere (a printed page's table), so that none is lost for lack of room.
+  bool valeursDansTrace = true;
   int nombreAnnees = 0;      // last index drawn and taken into the value range
   int anneeInitiale = 0;     // the number under index a is anneeInitiale + a - premiereAnnee
   int premiereAnnee = 0;     // first index with a circle, a label and a hit area
@@ -111,7 +117,6 @@ class CourbeParametrable {
   std::string TexteGraduation(float valeur, int decimalesEnPlus) const;
   // True when the graduation's label with that many decimals more reads its value, not a rounding.
   bool GraduationExacte(float valeur, int decimalesEnPlus) const;
-  std::string TextePoint(float valeur) const;
 };
 
 }  // namespace tn

@@ -103,6 +103,71 @@ class PageImprimee {
     return std::max(minimum, EnDemiY(basPixels) + 2 + std::max(8, 4 + valeur) - courbe.margeHaut);
   }
 
+  // The chart's values in a table whose top-left corner is at x units and the canvas ordinate
+  // yPixels, within `largeur` units: a row of the labels under the years, then a row per curve, its
+  // name in the curve's colour followed by its values, each right-aligned under its year. The years
+  // that do not fit across go to a block of the same rows under the first. The plot keeps only its
+  // curves and names: a crowded chart has no room beside each point for its value, and the page
+  // must give every one. Answers the canvas ordinate under the table.
+  int TableauValeurs(const CourbeParametrable& courbe, int x, int yPixels, int largeur) {
+    canvas.police.style = STYLE_AUCUN;
+    canvas.police.taille = TaillePetite();
+    canvas.brosse = Brosse{COULEUR_BLANC, BROSSE_PLEINE};
+    const int ecart = canvas.LargeurTexte("  ");
+    const int ligne = canvas.HauteurTexte("0") + DemiUniteY();
+    const int premiere = courbe.premiereAnnee;
+    const int derniere = courbe.nombreAnnees;
+    int colonne = 0;
+    for (int a = premiere; a <= derniere; ++a) {
+      colonne = std::max(colonne, canvas.LargeurTexte(courbe.TexteAbscisse(a)));
+      for (int c = 0; c < courbe.nombreCourbes; ++c)
+        colonne = std::max(colonne, canvas.LargeurTexte(courbe.TextePoint(courbe.valeurs[c][a])));
+    }
+    colonne += ecart;
+    // The names take what they need, a third of the table at most, cut with "…" beyond it.
+    int noms = 0;
+    for (int c = 0; c < courbe.nombreCourbes; ++c)
+      noms = std::max(noms, canvas.LargeurTexte(courbe.libelles[c]));
+    noms = std::min(noms, largeur * ux / 3);
+    const int parBloc = std::max(1, (largeur * ux - noms) / std::max(1, colonne));
+    int y = yPixels;
+    for (int debut = premiere; debut <= derniere; debut += parBloc) {
+      const int fin = std::min(derniere, debut + parBloc - 1);
+      const auto droiteColonne = [&](int a) { return x * ux + noms + (a - debut + 1) * colonne; };
+      canvas.police.couleur = COULEUR_NOIR;
+      for (int a = debut; a <= fin; ++a) {
+        const std::string t = courbe.TexteAbscisse(a);
+        canvas.SortieTexte(droiteColonne(a) - canvas.LargeurTexte(t), y, t);
+      }
+      y += ligne;
+      for (int c = 0; c < courbe.nombreCourbes; ++c) {
+        canvas.police.couleur = CouleurTexteLisible(CourbeParametrable::CouleurCourbe(c));
+        canvas.SortieTexte(x * ux, y, TronquerTexte(canvas, courbe.libelles[c], noms));
+        canvas.police.couleur = COULEUR_NOIR;
+        for (int a = debut; a <= fin; ++a) {
+          const std::string t = courbe.TextePoint(courbe.valeurs[c][a]);
+          canvas.SortieTexte(droiteColonne(a) - canvas.LargeurTexte(t), y, t);
+        }
+        y += ligne;
+      }
+      // A block of further years stands apart from the one above it.
+      if (fin < derniere) y += ligne / 2;
+    }
+    canvas.police.couleur = COULEUR_NOIR;
+    canvas.police.taille = taille;
+    return y;
+  }
+
+  // The chart as Courbe draws it, its values in a table under its years (see TableauValeurs) at x
+  // units within `largeur`. Answers the canvas ordinate under the table.
+  int CourbeEtValeurs(CourbeParametrable& courbe, int L, int T, int x, int largeur) {
+    const bool valeurs = courbe.valeursDansTrace;
+    courbe.valeursDansTrace = false;
+    Courbe(courbe, L, T);
+    courbe.valeursDansTrace = valeurs;
+    return TableauValeurs(courbe, x, BasEtiquettesAnnees(courbe, T) + 6 * DemiUniteY(), largeur);
+  }
+
   // A one-pixel frame along the rectangle's edges, drawn with a black brush; white afterwards.
   void Cadre(int gauche, int haut, int droite, int bas) {
     canvas.brosse = Brosse{COULEUR_NOIR, BROSSE_PLEINE};
@@ -593,8 +658,9 @@ void DessinerPageCourbesProduction(Canvas& canvas, int ux, int uy, const Paramet
   CourbeParametrable& vieillissement = courbes[int(Apercu::Vieillissement)];
   const std::string titre = TitreCourbe("Parametre_VieillissementDesMachines", vieillissement);
   const int lignes = p.TitreColonne(250, 140 * p.uy, 465, titre);
-  p.Courbe(vieillissement, 250,
-           p.OrigineSous(p.BasTitreColonne(140 * p.uy, lignes, titre), vieillissement, 320));
+  p.CourbeEtValeurs(vieillissement, 250,
+                    p.OrigineSous(p.BasTitreColonne(140 * p.uy, lignes, titre), vieillissement, 320), 250,
+                    465);
 }
 
 void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Parametre& c,
@@ -616,12 +682,11 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
   const int basHaut = std::max({yMultiplicateur * p.uy + p.HauteurTexte(multiplicateur, STYLE_AUCUN),
                                 p.BasTitreColonne(90 * p.uy, lignesPrix, titrePrix)});
   const int origineHaut = std::max(p.OrigineSous(basHaut, demande, 240), p.OrigineSous(basHaut, prix, 240));
-  p.Courbe(demande, 20, origineHaut);
-  p.Courbe(prix, 480, origineHaut);
+  const int basHautValeurs = std::max(p.CourbeEtValeurs(demande, 20, origineHaut, 30, 440),
+                                      p.CourbeEtValeurs(prix, 480, origineHaut, 480, 235));
 
   const std::string titrePonderations = Msg("Parametre_PonderationDesVentes");
-  const int yPonderations =
-      std::max(280 * p.uy, p.BasEtiquettesAnnees(demande, origineHaut) + PAS_LIGNE * p.uy);
+  const int yPonderations = std::max(280 * p.uy, basHautValeurs + PAS_LIGNE * p.uy);
   const int lignesTitre = p.TitreColonne(30, yPonderations, 685, titrePonderations);
   // Each weights chart names its product, as its curve editor's title does.
   const int yProduits =
@@ -629,13 +694,17 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
   const Apercu ponderations[] = {Apercu::ProduitA, Apercu::ProduitB, Apercu::ProduitC};
   const int origineBas = p.OrigineSous(yProduits * p.uy + p.HauteurTexte(NomProduitA, STYLE_GRAS),
                                        courbes[int(Apercu::ProduitA)], 640);
+  int basValeurs = 0;
   for (int k = 0; k < n; ++k) {
     const int x = 20 + 230 * k;
     p.Texte(x + 10, yProduits, NomProduit(k), STYLE_GRAS);
-    p.Courbe(courbes[int(ponderations[k])], x, origineBas);
+    basValeurs =
+        std::max(basValeurs, p.CourbeEtValeurs(courbes[int(ponderations[k])], x, origineBas, x + 10, 220));
   }
+  int bas = p.EnY(basValeurs);
   if (n >= 2) {
-    const int y = std::max(450, p.EnY(p.BasEtiquettesAnnees(courbes[int(Apercu::ProduitA)], origineBas)) + 5);
+    const int y = std::max(450, bas + 5);
+    bas = y + PAS_LIGNE + p.EnY(p.HauteurTexte(NomProduitA, STYLE_AUCUN));
     p.Rubrique(25, y, Msg("Parametre_Titre_substitutable"));
     p.Texte(45, y + PAS_LIGNE,
             LigneParametre("Parametre_LibelleSubstitutionAB", EntierParametre(c, "EditPONDSUBSTITUTAB", 50)));
@@ -648,7 +717,7 @@ void DessinerPageCourbesConsommation(Canvas& canvas, int ux, int uy, const Param
           LigneParametre("Parametre_LibelleSubstitutionAC", EntierParametre(c, "EditPONDSUBSTITUTAC", 50)));
     }
   }
-  p.Cadre(20, 60, 720, 540);
+  p.Cadre(20, 60, 720, std::max(540, bas + 10));
 }
 
 void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& c,
@@ -675,7 +744,10 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
     origineHaut =
         p.OrigineSous(p.BasTitreColonne(100 * p.uy, lignes, titre), courbes[int(k.apercu)], origineHaut);
   }
-  for (const Colonne& k : colonnes) p.Courbe(courbes[int(k.apercu)], k.xCourbe, origineHaut);
+  int basValeurs = 0;
+  for (const Colonne& k : colonnes)
+    basValeurs = std::max(basValeurs,
+                          p.CourbeEtValeurs(courbes[int(k.apercu)], k.xCourbe, origineHaut, k.x, k.largeur));
   // Under the first row of charts the lines stand in half units of y, as the charts do, each clear
   // of what stands above it in the page's type, which paper makes taller than the screen does.
   CourbeParametrable& climat = courbes[int(Apercu::ClimatSocial)];
@@ -684,18 +756,18 @@ void DessinerPageCourbesSocial(Canvas& canvas, int ux, int uy, const Parametre& 
   const int demiY = p.DemiUniteY();
   // A line under a row of charts keeps a gap under their years that reads as one on paper too.
   const int ecartAnnees = 8 * demiY;
-  const int yTitre = std::max(
-      480, p.EnDemiY(p.BasEtiquettesAnnees(courbes[int(Apercu::ClimatSocial)], origineHaut) + ecartAnnees));
+  const int yTitre = std::max(480, p.EnDemiY(basValeurs + ecartAnnees));
   p.TexteDemiY(25, yTitre, titreClimat, styleTitre);
   // The chart's arrow, or a value written over its top point, stands 4 half units under the title.
   const int yClimat =
       p.OrigineSous(yTitre * demiY + p.HauteurTexte(titreClimat, styleTitre) + 2 * demiY, climat, 500);
-  p.Courbe(climat, 20, yClimat);
+  // The chart takes the left column only: its table has the page's width.
+  const int basClimat = p.CourbeEtValeurs(climat, 20, yClimat, 25, 690);
   const std::string duree = MajusculeInitiale(
       LigneParametre("Parametre_DureeTravailHebdo", EntierParametre(c, "EditDureeTravailHebdo", 5)));
-  p.TexteDemiY(25, std::max(750, p.EnDemiY(p.BasEtiquettesAnnees(climat, yClimat) + ecartAnnees)), duree,
-               STYLE_GRAS);
-  p.Cadre(20, 60, 720, 540);
+  const int yDuree = std::max(750, p.EnDemiY(basClimat + ecartAnnees));
+  p.TexteDemiY(25, yDuree, duree, STYLE_GRAS);
+  p.Cadre(20, 60, 720, std::max(540, p.EnY(yDuree * demiY + p.HauteurTexte(duree, STYLE_GRAS)) + 10));
 }
 
 void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& c, ApercusParametre& courbes) {
@@ -718,16 +790,18 @@ void DessinerPageFinance(Canvas& canvas, int ux, int uy, const Parametre& c, Ape
       p.BasTitreColonne(yTitres, p.TitreColonne(340, yTitres, 375, titreFournisseurs), titreFournisseurs));
   const int origine =
       std::max(p.OrigineSous(basTitres, clients, 160), p.OrigineSous(basTitres, fournisseurs, 160));
-  p.Courbe(clients, 100, origine);
-  p.Courbe(fournisseurs, 320, origine);
-  p.Rubrique(40, 260, Msg("Parametre_EmpruntsEtPlacements"));
-  p.Texte(40, 270, Coche(c, "CBAutoriserPlacementsTreso", "Parametre_AutoriserPlacementsTreso"));
-  p.Texte(40, 280, Coche(c, "CBAutoriserEmpruntAnnuel", "Parametre_AutoriserEmprunt"));
-  p.Rubrique(40, 300, Msg("Parametre_ModeCalculInterets"));
-  p.Texte(40, 310, Coche(c, "CBcalculInteretsSimplifies", "Parametre_ModeCalculInteretsMemo"));
-  p.Texte(60, 320, Msg("Parametre_ModeCalculInteretsMemo2"));
-  p.Texte(60, 330, Msg("Parametre_ModeCalculInteretsMemo3"));
-  p.Texte(60, 340, Msg("Parametre_ModeCalculInteretsMemo4"));
+  const int basValeurs = std::max(p.CourbeEtValeurs(clients, 100, origine, 120, 210),
+                                  p.CourbeEtValeurs(fournisseurs, 320, origine, 340, 375));
+  // The options follow under the charts' tables of values.
+  const int y = std::max(260, p.EnY(basValeurs) + PAS_LIGNE);
+  p.Rubrique(40, y, Msg("Parametre_EmpruntsEtPlacements"));
+  p.Texte(40, y + 10, Coche(c, "CBAutoriserPlacementsTreso", "Parametre_AutoriserPlacementsTreso"));
+  p.Texte(40, y + 20, Coche(c, "CBAutoriserEmpruntAnnuel", "Parametre_AutoriserEmprunt"));
+  p.Rubrique(40, y + 40, Msg("Parametre_ModeCalculInterets"));
+  p.Texte(40, y + 50, Coche(c, "CBcalculInteretsSimplifies", "Parametre_ModeCalculInteretsMemo"));
+  p.Texte(60, y + 60, Msg("Parametre_ModeCalculInteretsMemo2"));
+  p.Texte(60, y + 70, Msg("Parametre_ModeCalculInteretsMemo3"));
+  p.Texte(60, y + 80, Msg("Parametre_ModeCalculInteretsMemo4"));
 }
 
 void DessinerPage(PageParametre page, Canvas& canvas, int ux, int uy, const Parametre& controles,

@@ -173,9 +173,6 @@ class Graphique {
   // While bars are drawn whose values need the plot's room, the columns a legend under the plot
   // stands in at least, its names cut with "…" to fit (0: as many as its names leave room for).
   int colonnesLegendeForcees = 0;
-  // While bars are drawn whose values find no column clear of the other bars: the lines tying them
-  // may run over the bars' fronts.
-  bool liensSurBarres = false;
   // The room of a name in the legend: where its columns are forced, short of the next entry's swatch.
   int LargeurNomLegende() const {
     return colonnesLegendeForcees > 1 ? std::max(1, largeurEntreeLegende - 17) : largeurEntreeLegende;
@@ -273,8 +270,10 @@ class Graphique {
   // The graduations' values and heights, from the top.
   std::vector<std::pair<float, int>> Graduations() const;
   // A bar's value in the box gauche, haut .. bas (logical units, its white outline included),
-  // level or upright.
-  void EcrireValeurBarre(Canvas& canvas, double gauche, double haut, double bas, float v, bool debout);
+  // level or upright: its white copy at the box's corner, or its black copy a unit right and lower,
+  // which a white one outlines where it stands over the grid.
+  void EcrireValeurBarre(Canvas& canvas, double gauche, double haut, double bas, float v, bool debout,
+                         bool blanc);
   // A name inside the bar r (device units), black on a ground of its own: level from the bar's middle
   // raised by `leve` units where it fits, upright where the bar is too narrow for it, cut with a
   // sign where it is too short; nothing where the bar cannot hold it.
@@ -318,15 +317,12 @@ class Graphique {
   void EcrireValeursPoints(Canvas& canvas, PlaceurEtiquettes& placeur,
                            const std::vector<ValeurPoint>& points);
 
-  // The bars: the left of a year's group, the bars drawn (each a mark its value is read against)
-  // and their values written beyond them.
+  // The bars: each bar's middle and end and its value, written beyond its end.
   struct ValeurBarre {
     double centre = 0;
     double bout = 0;
     float v = 0;
-    int marque = -1;
-    Couleur couleur = COULEUR_NOIR;  // its bar's outline, which a line tying its value to it takes
-    double annee = 0;                // the left of its year's columns, which a moved value keeps to
+    double annee = 0;  // the left of its year's columns
   };
   struct ValeursBarres {
     std::vector<ValeurBarre> somme;
@@ -367,10 +363,10 @@ class Graphique {
   int PlaceDansBarre(Canvas& canvas, const Rect& r, const std::string& texte) const;
   // Whether every firm shown, and the sum, can be named whole inside one of its bars.
   bool NomsDansBarres(Canvas& canvas) const;
-  // The bars as marks and what the values keep clear of; drawn too where `dessiner`.
-  ValeursBarres PoserBarres(Canvas& canvas, PlaceurEtiquettes& placeur, bool dessiner);
-  // The values' places, level or upright, and the lines tying moved ones to their bars, with how
-  // much higher the plot's top would have to stand for a year's column of moved values to fit.
+  // The bars' places and values; drawn too where `dessiner`.
+  ValeursBarres PoserBarres(Canvas& canvas, bool dessiner);
+  // The values' places, level or upright, with how much higher the plot's top would have to stand
+  // for every value over the bars to fit.
   struct ValeursPlacees {
     ValeursBarres valeurs;
     struct Place {
@@ -379,26 +375,12 @@ class Graphique {
       bool debout;
     };
     std::vector<Place> places;
-    struct Lien {
-      Couleur couleur;
-      Point de;
-      Point a;
-    };
-    std::vector<Lien> liens;
     double manque = 0;
     double manqueBas = 0;  // how much lower the plot's foot would have to stand
   };
   // Every value placed on bars laid out in the plot as it stands, the labels kept within the room
   // from `hautCadre` down.
   ValeursPlacees PlacerValeursBarres(Canvas& canvas, double hautCadre);
-  void EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees);
-  // The values the bars' ends left no room for, once placed by the placer (`boites`, in the order of
-  // `attentes`; `rangs`: where a value already placed beside its bar stands among the places): each
-  // placed, tied to its bar, or counted as left out, and the room the chart lacks for them.
-  void RangerValeursReliees(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees,
-                            const std::vector<PlaceurEtiquettes::PlaceReliee>& boites,
-                            const std::vector<ValeursPlacees::Place>& attentes,
-                            const std::vector<std::optional<std::size_t>>& rangs);
 };
 
 // Whole percentages of the parts that add up to 100: each share cut down, then a point more to the

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <optional>
 #include <utility>
+#include <vector>
 
 #include "model/Arithmetic.h"
 #include "model/GameData.h"
@@ -98,26 +97,19 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
     GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
   }
 
-  // The values are placed before anything is drawn: where a year's moved values need more room
-  // over its bars than the plot leaves, the plot starts lower, its top margin grown by what they
-  // lack; where they need more under its bars below zero, the plot ends higher, the room under it
-  // grown likewise (the two by half the plot's height at most; where that is not enough the plot
-  // keeps its height and the values left without room are given by the read-out), so that every
-  // value is written and tied to its bar. The value axis, its arrow and its unit still reach the
-  // top of the room given, the axis and the years its foot.
+  // The values are placed before anything is drawn: where a year's values need more room over its
+  // bars than the plot leaves, the plot starts lower, its top margin grown by what they lack; where
+  // they need more under its bars below zero, the plot ends higher, the room under it grown
+  // likewise, the two by half the plot's height at most. The value axis, its arrow and its unit still
+  // reach the top of the room given, the axis and the years its foot.
   const double hautCadre = static_cast<double>(hautGraphe - HauteurAuDessus(canvas));
   ValeursPlacees placees = PlacerValeursBarres(canvas, hautCadre);
   const auto manque = [](const ValeursPlacees& p) { return p.manque > 0 || p.manqueBas > 0; };
   const auto fairePlace = [&] {
-    // Half the plot at most; where the lines run over the bars, three quarters, the last resort
-    // before values are left out.
-    const int leveeMax = liensSurBarres ? hauteurGraphe * 3 / 4 : hauteurGraphe / 2;
-    // A few passes, each by what the last lacked; more where the lines run over the bars, whose
-    // columns lack a little more at each pass as the lines grow steeper.
-    const int passes = liensSurBarres ? 12 : 4;
-    for (int levee = 0, baisse = 0, passe = 0; manque(placees) && levee + baisse < leveeMax && passe < passes;
+    const int leveeMax = hauteurGraphe / 2;
+    for (int levee = 0, baisse = 0, passe = 0; manque(placees) && levee + baisse < leveeMax && passe < 4;
          ++passe) {
-      // The bars beside the column shrink with the plot: a little more than the room lacking.
+      // The bars shrink with the plot: a little more than the room lacking.
       if (placees.manque > 0) levee += static_cast<int>(std::ceil(placees.manque * 1.1)) + 2;
       if (placees.manqueBas > 0) baisse += static_cast<int>(std::ceil(placees.manqueBas * 1.1)) + 2;
       if (levee + baisse > leveeMax) {
@@ -131,7 +123,6 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
     }
   };
   if (manque(placees)) {
-    ValeursPlacees premieres = placees;
     fairePlace();
     // A legend under the plot whose long names take a line each leaves the plot too little room:
     // the names are cut with "…" to stand in two columns, or more, the fewest that make room.
@@ -140,51 +131,35 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
          manque(placees) && legende == LEGENDE_BAS && colonnes <= std::min(4, entrees); ++colonnes) {
       colonnesLegendeForcees = colonnes;
       GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
+      leveeAxe = 0;
+      baisseAxe = 0;
       placees = PlacerValeursBarres(canvas, hautCadre);
       fairePlace();
     }
-    // Where even half the plot leaves values out, the plot keeps its height and its legend: a
-    // smaller plot would gain nothing.
-    if (manque(placees)) {
-      colonnesLegendeForcees = 0;
-      GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
-      placees = std::move(premieres);
-    }
-  }
-  // A year whose tall bars leave no column clear of the others' fronts: the lines to its column may
-  // run over them, so that no value is left out.
-  if (manque(placees)) {
-    liensSurBarres = true;
-    placees = PlacerValeursBarres(canvas, hautCadre);
-    if (manque(placees)) {
-      ValeursPlacees premieres = placees;
-      fairePlace();
-      if (manque(placees)) {
-        GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
-        placees = std::move(premieres);
-      }
-    }
-    liensSurBarres = false;
   }
 
   DessineAxeY(canvas, false);
   canvas.brosse.style = BROSSE_VIDE;
   DessineGraduations(canvas);
-  {
-    PlaceurEtiquettes dessin({}, 0);
-    PoserBarres(canvas, dessin, true);
-  }
-  // The lines first, under the values.
-  for (const ValeursPlacees::Lien& l : placees.liens) {
-    canvas.stylo = {l.couleur, 1, StyleTrait::Continu};
-    canvas.Ligne(l.de, l.a);
-  }
+  PoserBarres(canvas, true);
+  // A value over a line of the grid is outlined: written in white, then in black one unit right and
+  // lower. All the white copies first, then the black ones, so that a page writes the values in a
+  // run of text or two, not one for each.
   const std::size_t sommes = placees.valeurs.somme.size();
-  for (const ValeursPlacees::Place& p : placees.places) {
-    const ValeurBarre& e =
-        p.valeur < sommes ? placees.valeurs.somme[p.valeur] : placees.valeurs.firmes[p.valeur - sommes];
-    EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, e.v, p.debout);
-  }
+  const auto valeur = [&](const ValeursPlacees::Place& p) -> const ValeurBarre& {
+    return p.valeur < sommes ? placees.valeurs.somme[p.valeur] : placees.valeurs.firmes[p.valeur - sommes];
+  };
+  const std::vector<std::pair<float, int>> grille = Graduations();
+  const auto surGrille = [&](const Boite& b) {
+    return std::any_of(grille.begin(), grille.end(), [&](const std::pair<float, int>& g) {
+      return g.second >= b.haut && g.second <= b.bas + 1;
+    });
+  };
+  for (const ValeursPlacees::Place& p : placees.places)
+    if (surGrille(p.boite))
+      EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, valeur(p).v, p.debout, true);
+  for (const ValeursPlacees::Place& p : placees.places)
+    EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, valeur(p).v, p.debout, false);
 
   const double x0 = X0();
   const double y0 = Y0();
@@ -209,42 +184,171 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
   const double x0 = X0();
   const double y0 = Y0();
-  // A bar's value is written beyond its end, centred on it; what the labels must keep clear of is
-  // gathered as the bars are laid out, and the labels are placed once every bar stands.
-  // The labels stay right of the vertical axis, within the room the chart is given above the plot,
-  // and above the years or the plot's foot.
-  const Boite cadre{x0 + 1, hautCadre, x0 + largeurGraphe + kRelief,
-                    static_cast<double>(hautGraphe + hauteurGraphe + baisseAxe)};
-  PlaceurEtiquettes placeur(cadre, 1, facteurX, facteurY, 1);
-  placeur.PermettreLiensSurMarques(liensSurBarres);
-  placeur.EcartEtiquettes(static_cast<double>(canvas.LargeurTexte("0")) / 3 / facteurX, 1.0 / facteurY);
-  // A year's column may stand over the relief of its last bar and over the start of the next year,
-  // high over its bars; the last year's, in the margin right of the plot, short of a legend there.
-  placeur.DebordColonnes(static_cast<double>(echelleX) / 2,
-                         static_cast<double>(gaucheGraphe + largeurGraphe + margeDroite - 5));
-  Encombrement& obstacles = placeur.Obstacles();
   ValeursPlacees placees;
-  placees.valeurs = PoserBarres(canvas, placeur, false);
+  placees.valeurs = PoserBarres(canvas, false);
+  const ValeursBarres& valeurs = placees.valeurs;
+  const double bw = valeurs.largeurBarre;
 
-  // The years' labels and ticks, the axes and the unit: the values keep clear of them.
-  const double hautAnnees = HautEtiquettesAnnees(2);
+  // What stands over the zero line and under it, column by column of the chart's units: a value
+  // over the line goes above all that stands in its columns, one under it below all that does, so
+  // that no value meets a bar, its relief, a tick or another value. One pass over the bars and one
+  // over the values: the cost grows with the values and the chart's width, never with their square.
+  const double limiteDroite = static_cast<double>(gaucheGraphe + largeurGraphe + margeDroite - 5);
+  const int premiere = static_cast<int>(std::floor(x0));
+  const int colonnes = std::max(1, static_cast<int>(std::ceil(limiteDroite + kRelief)) - premiere + 2);
+  std::vector<double> dessus(static_cast<std::size_t>(colonnes), y0);
+  std::vector<double> dessous(static_cast<std::size_t>(colonnes), y0);
+  const auto colonne = [&](double x) {
+    return static_cast<std::size_t>(std::clamp(static_cast<int>(std::floor(x)) - premiere, 0, colonnes - 1));
+  };
+  const auto occuper = [&](std::vector<double>& cote, double gauche, double droite, double y, bool haut) {
+    for (std::size_t c = colonne(gauche), fin = colonne(droite); c <= fin; ++c)
+      cote[c] = haut ? std::min(cote[c], y) : std::max(cote[c], y);
+  };
+  const auto extreme = [&](const std::vector<double>& cote, double gauche, double droite, bool haut) {
+    double y = cote[colonne(gauche)];
+    for (std::size_t c = colonne(gauche) + 1, fin = colonne(droite); c <= fin; ++c)
+      y = haut ? std::min(y, cote[c]) : std::max(y, cote[c]);
+    return y;
+  };
+  // A bar with its relief, which rises kRelief to the right of it from its upper edge.
+  const auto barre = [&](const ValeurBarre& e, double largeur) {
+    const double x1 = e.centre - largeur / 2;
+    if (e.v > 0) occuper(dessus, x1, x1 + largeur + kRelief, e.bout - kRelief, true);
+    if (e.v < 0) {
+      occuper(dessus, x1, x1 + largeur + kRelief, y0 - kRelief, true);
+      occuper(dessous, x1, x1 + largeur + kRelief, e.bout, false);
+    }
+  };
+  for (const ValeurBarre& e : valeurs.firmes) barre(e, bw - 1);
+  for (const ValeurBarre& e : valeurs.somme) barre(e, bw);
+  // The years' ticks on the zero line.
   for (int a = d + 1; a <= AC; ++a) {
     const double x = x0 + (a - d) * static_cast<double>(echelleX);
-    obstacles.Trait(x, y0 - 4, x, y0 + 4);
-    const std::string texte = TexteAnnee(a);
-    const double g = GaucheAnneeBarres(a) + 10;
-    obstacles.Zone({g, hautAnnees, g + static_cast<double>(canvas.LargeurTexte(texte)) / facteurX,
-                    hautAnnees + static_cast<double>(canvas.HauteurTexte(texte)) / facteurY});
+    occuper(dessus, x - 1, x + 1, y0 - 4, true);
+    occuper(dessous, x - 1, x + 1, y0 + 4, false);
   }
-  AxesEtUnite(canvas, obstacles);
-  obstacles.Trait(x0 + largeurGraphe + 6, y0 - 3, x0 + largeurGraphe + 10, y0);
-  obstacles.Trait(x0 + largeurGraphe + 10, y0, x0 + largeurGraphe + 5, y0 + 3);
 
-  EcrireValeursBarres(canvas, placeur, placees);
+  // Each value's size once; its way of writing: level where every firm's fits over its own bar,
+  // upright where the bars are too narrow for that but not for an upright one, level and stacked
+  // otherwise. The sum's value alone, its bar wider.
+  const double hauteurLigne = MesureEtiquette(canvas, "0", false, facteurX, facteurY).second;
+  const double ecartX = static_cast<double>(canvas.LargeurTexte("0")) / 3 / facteurX;
+  const double ecartY = 1.0 / facteurY + kEcartEtiquette;
+  const auto tailles = [&](const std::vector<ValeurBarre>& serie) {
+    std::vector<std::pair<double, double>> t;
+    t.reserve(serie.size());
+    for (const ValeurBarre& e : serie)
+      t.push_back(MesureEtiquette(canvas, TexteValeurGraphique(e.v), false, facteurX, facteurY));
+    return t;
+  };
+  const std::vector<std::pair<double, double>> taillesSomme = tailles(valeurs.somme);
+  const std::vector<std::pair<double, double>> taillesFirmes = tailles(valeurs.firmes);
+  double largeurValeur = 0;
+  for (const auto& [l, h] : taillesFirmes) largeurValeur = std::max(largeurValeur, l);
+  const bool deboutFirmes = largeurValeur + 2 > bw - 1 && hauteurLigne + 2 <= bw - 1;
+
+  // The room above: the frame's top, and under the unit written over the value axis.
+  const std::string unite = Unite();
+  const double droiteUnite =
+      unite.empty() ? x0 : x0 + 8 + static_cast<double>(canvas.LargeurTexte(unite)) / facteurX;
+  const double basUnite =
+      hautGraphe - leveeAxe - 8 +
+      (unite.empty() ? 0.0 : static_cast<double>(canvas.HauteurTexte(unite)) / facteurY / 2);
+  const double basCadre = static_cast<double>(hautGraphe + hauteurGraphe + baisseAxe);
+  const double gaucheCadre = x0 + 2;
+
+  // The room a value's box takes over the bars (or under them below zero), at the height nearest
+  // them that the columns it spans leave free, kept from the boxes beside it by a gap.
+  const auto prendre = [&](double gauche, double largeur, double hauteur, bool dessousZero) {
+    const double droite = gauche + largeur;
+    Boite b;
+    if (!dessousZero) {
+      const double bas = extreme(dessus, gauche - ecartX, droite + ecartX, true) - ecartY;
+      b = {gauche, bas - hauteur, droite, bas};
+      occuper(dessus, gauche, droite, b.haut, true);
+      const double plafond = gauche < droiteUnite ? std::max(hautCadre, basUnite + 1) : hautCadre;
+      placees.manque = std::max(placees.manque, plafond - b.haut);
+    } else {
+      const double haut = extreme(dessous, gauche - ecartX, droite + ecartX, false) + ecartY;
+      b = {gauche, haut, droite, haut + hauteur};
+      occuper(dessous, gauche, droite, b.bas, false);
+      placees.manqueBas = std::max(placees.manqueBas, b.bas - basCadre);
+    }
+    return b;
+  };
+  const auto dansCadre = [&](double gauche, double largeur) {
+    return std::clamp(gauche, gaucheCadre, std::max(gaucheCadre, limiteDroite - largeur));
+  };
+  struct Attente {
+    const ValeurBarre* e;
+    std::pair<double, double> taille;
+    std::size_t numero;
+  };
+  // A year's values that its bars cannot hold side by side: level, in a block over the year's group
+  // (under it below zero), as many columns across as the year's room holds, in the order of the
+  // bars row by row from the one nearest the bars, each right-aligned in its column.
+  const auto bloc = [&](const std::vector<Attente>& attentes, bool dessousZero) {
+    if (attentes.empty()) return;
+    double largeurMax = 0;
+    for (const Attente& t : attentes) largeurMax = std::max(largeurMax, t.taille.first);
+    const double pas = largeurMax + 2 * ecartX;
+    const double debut = attentes.front().e->annee + bw / 2;
+    const double place = static_cast<double>(echelleX) - bw / 2;
+    const std::size_t n = attentes.size();
+    const std::size_t colonnesBloc =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::floor((place + 2 * ecartX) / pas)), 1, n);
+    const std::size_t lignes = (n + colonnesBloc - 1) / colonnesBloc;
+    const double largeur = static_cast<double>(colonnesBloc) * pas - 2 * ecartX;
+    const double hauteur = static_cast<double>(lignes) * (hauteurLigne + ecartY) - ecartY;
+    const Boite b = prendre(dansCadre(debut + (place - largeur) / 2, largeur), largeur, hauteur, dessousZero);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t ligne = i / colonnesBloc;
+      // Over zero the first row stands nearest the bars, at the block's foot.
+      const double haut = dessousZero ? b.haut + static_cast<double>(ligne) * (hauteurLigne + ecartY)
+                                      : b.bas - static_cast<double>(ligne + 1) * hauteurLigne -
+                                            static_cast<double>(ligne) * ecartY;
+      const double droite = b.gauche + static_cast<double>(i % colonnesBloc) * pas + largeurMax;
+      const auto [l, h] = attentes[i].taille;
+      placees.places.push_back({{droite - l, haut, droite, haut + h}, attentes[i].numero, false});
+    }
+  };
+  // Year by year, the firms' values in the order of their bars, then the sum's: each over its own
+  // bar where the bars are wide enough for them, else in the year's block.
+  const std::size_t parAnnee = valeurs.somme.empty() ? 0 : 1;
+  const std::size_t firmesParAnnee =
+      AC > d ? valeurs.firmes.size() / static_cast<std::size_t>(AC - d) : valeurs.firmes.size();
+  const bool niveauFirmes = largeurValeur + 2 <= bw - 1;
+  for (int k = 0; k < AC - d; ++k) {
+    std::vector<Attente> dessusBloc;
+    std::vector<Attente> dessousBloc;
+    const auto poser = [&](const ValeurBarre& e, std::pair<double, double> taille, std::size_t numero,
+                           bool seule, bool debout) {
+      if (!seule) {
+        (e.v >= 0 ? dessusBloc : dessousBloc).push_back({&e, taille, numero});
+        return;
+      }
+      const auto [l, h] = debout ? std::pair{taille.second, taille.first} : taille;
+      placees.places.push_back({prendre(dansCadre(e.centre - l / 2, l), l, h, e.v < 0), numero, debout});
+    };
+    for (std::size_t i = 0; i < firmesParAnnee; ++i) {
+      const std::size_t n = static_cast<std::size_t>(k) * firmesParAnnee + i;
+      if (n < valeurs.firmes.size())
+        poser(valeurs.firmes[n], taillesFirmes[n], valeurs.somme.size() + n, niveauFirmes || deboutFirmes,
+              deboutFirmes);
+    }
+    const std::size_t s = static_cast<std::size_t>(k) * parAnnee;
+    if (parAnnee > 0 && s < valeurs.somme.size()) {
+      const auto [l, h] = taillesSomme[s];
+      poser(valeurs.somme[s], taillesSomme[s], s, l + 2 <= bw || h + 2 <= bw, l + 2 > bw);
+    }
+    bloc(dessusBloc, false);
+    bloc(dessousBloc, true);
+  }
   return placees;
 }
 
-Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquettes& placeur, bool dessiner) {
+Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, bool dessiner) {
   const int d = Depuis();
   const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
   const int N = NombreEntreprises;
@@ -259,55 +363,32 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
     if (entrepriseSelectionnee[Indice(f + 1)]) rangs[Indice(f)] = n++;
   const auto sa = [&](int a) { return GaucheAnneeBarres(a); };
   const auto sommes = SerieSomme();
-  // A bar, as what the labels keep clear of and as the mark its value is read against: its front,
-  // the faces of its relief, and its column on the other side of the zero line as far as a value
-  // written beyond its foot reaches, which is read as the bar's.
-  const double pied = kRelief + 2 * kEcartEtiquette +
-                      static_cast<double>(canvas.LargeurTexte(TexteValeurGraphique(-graduation.haut - 1))) /
-                          std::min(facteurX, facteurY);
-  const auto barre = [&](double x1, double x2, float v) {
-    placeur.Obstacles().Barre(x1, x2, YV(v), y0, kRelief);
-    const double haut = std::min(YV(v), y0);
-    const double bas = std::max(YV(v), y0);
-    const Boite auDela = v > 0 ? Boite{x1, y0, x2, y0 + pied} : Boite{x1, y0 - pied, x2, y0};
-    return placeur.Marque({{x1, haut, x2, bas},
-                           {x1, haut - kRelief, x2 + kRelief, haut},
-                           {x2, haut - kRelief, x2 + kRelief, bas - kRelief},
-                           auDela});
-  };
   // A value of 0 draws no bar; its value is written on the zero line where the bar would stand, as
-  // a curve writes its point's 0, read against the place its bar would take.
-  const auto zero = [&](double x1, double x2) { return placeur.Marque({{x1, y0, x2, y0}}); };
+  // a curve writes its point's 0.
   for (int a = d + 1; a <= AC; ++a) {
     for (int f = 0; f < N; ++f) {
       if (!entrepriseSelectionnee[Indice(f + 1)]) continue;
       const float v = Valeur(f, a);
       const int k = rangs[Indice(f)];
+      const double centre = sa(a) + bw * (k + 1.0) - 0.5;
       if (v == 0) {
-        const TraceFirme t = Trace(f);
-        valeurs.firmes.push_back({sa(a) + (k + 1) * bw, y0, 0,
-                                  zero(sa(a) + bw * (k + 0.5), sa(a) + bw * (k + 1.5) - 1),
-                                  CouleurTraitLisible(t.couleur, COULEUR_FOND_GRAPHIQUE), sa(a)});
+        valeurs.firmes.push_back({centre, y0, 0, sa(a)});
         continue;
       }
       const Rect r{DX(sa(a) + bw * (k + 0.5)), DY(YV(v)), DX(sa(a) + bw * (k + 1.5) - 1), DY(y0)};
-      const TraceFirme t = Trace(f);
-      if (dessiner) DessineBarre(canvas, r, v, StyleRempli(StyleEntreprise[f], t.marque), t.couleur);
-      valeurs.firmes.push_back({sa(a) + (k + 1) * bw, YV(v), v,
-                                barre(sa(a) + bw * (k + 0.5), sa(a) + bw * (k + 1.5) - 1, v),
-                                CouleurTraitLisible(t.couleur, COULEUR_FOND_GRAPHIQUE), sa(a)});
+      if (dessiner) {
+        const TraceFirme t = Trace(f);
+        DessineBarre(canvas, r, v, StyleRempli(StyleEntreprise[f], t.marque), t.couleur);
+      }
+      valeurs.firmes.push_back({centre, YV(v), v, sa(a)});
     }
-    if (somme && sommes[Indice(a)] == 0)
-      valeurs.somme.push_back({sa(a) + (n + 1) * bw, y0, 0,
-                               zero(sa(a) + bw * (n + 0.5), sa(a) + bw * (n + 1.5)), COULEUR_NOIR, sa(a)});
-    if (somme && sommes[Indice(a)] != 0) {
-      const float v = sommes[Indice(a)];
+    if (!somme) continue;
+    const float v = sommes[Indice(a)];
+    valeurs.somme.push_back({sa(a) + bw * (n + 1.0), v == 0 ? y0 : YV(v), v, sa(a)});
+    if (v != 0 && dessiner) {
       const Rect r = RectBarre(n, a, v);
-      if (dessiner) DessineBarre(canvas, r, v, BROSSE_SOMME, COULEUR_NOIR);
-      valeurs.somme.push_back({sa(a) + (n + 1) * bw, YV(v), v,
-                               barre(sa(a) + bw * (n + 0.5), sa(a) + bw * (n + 1.5), v), COULEUR_NOIR,
-                               sa(a)});
-      if (dessiner && legende == LEGENDE_SERIE) EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), 15);
+      DessineBarre(canvas, r, v, BROSSE_SOMME, COULEUR_NOIR);
+      if (legende == LEGENDE_SERIE) EcrireDansBarre(canvas, r, Msg("Graphique_Somme"), 15);
     }
   }
 
@@ -323,146 +404,6 @@ Graphique::ValeursBarres Graphique::PoserBarres(Canvas& canvas, PlaceurEtiquette
     }
   }
   return valeurs;
-}
-
-void Graphique::EcrireValeursBarres(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees) {
-  const ValeursBarres& valeurs = placees.valeurs;
-  const double y0 = Y0();
-  const int bw = valeurs.largeurBarre;
-  const auto mesure = [&](const std::string& texte, bool debout) {
-    return MesureEtiquette(canvas, texte, debout, facteurX, facteurY);
-  };
-  // Beyond the bar's end (or, `auPied`, beyond its foot on the other side of the zero line), moved
-  // further out past the bars in its way but not far.
-  const auto auBout = [&](std::vector<Boite>& candidats, const ValeurBarre& e, bool debout, bool auPied) {
-    const auto [l, h] = mesure(TexteValeurGraphique(e.v), debout);
-    const bool dessus = (e.v >= 0) != auPied;
-    const double depart = auPied ? y0 : e.bout;
-    for (double ecart = kEcartEtiquette; ecart <= kRelief + 2 * kEcartEtiquette + h; ecart += 1) {
-      const double haut = dessus ? depart - ecart - h : depart + ecart;
-      candidats.push_back({e.centre - l / 2, haut, e.centre + l / 2, haut + h});
-    }
-  };
-  // Beside the bar's end, left of the bar, level or upright: the tallest bar's relief can leave no
-  // room above it within the chart, and an upright value fits in the gap before the bar on its left.
-  const auto aGauche = [&](std::vector<Boite>& candidats, const ValeurBarre& e, bool debout) {
-    const auto [l, h] = mesure(TexteValeurGraphique(e.v), debout);
-    const double droite = e.centre - bw / 2.0 - kEcartEtiquette;
-    const double haut = e.v >= 0 ? e.bout : e.bout - h;
-    candidats.push_back({droite - l, haut, droite, haut + h});
-  };
-  // The candidates of one way of writing, then of the next; a value none of them has room for is
-  // placed once every other is, in the first way's first box's column, and tied to its bar's end.
-  using Place = ValeursPlacees::Place;
-  std::vector<Place>& places = placees.places;
-  std::vector<PlaceurEtiquettes::Reliee> reliees;
-  std::vector<Place> attentes;
-  // Where a value placed beside its bar stands among `places`.
-  std::vector<std::optional<std::size_t>> rangs;
-  // A value's number: the sum's first, then the firms'.
-  const auto numero = [&](const ValeurBarre& e) {
-    return &e >= valeurs.somme.data() && &e < valeurs.somme.data() + valeurs.somme.size()
-               ? static_cast<std::size_t>(&e - valeurs.somme.data())
-               : valeurs.somme.size() + static_cast<std::size_t>(&e - valeurs.firmes.data());
-  };
-  const auto ecrire = [&](const ValeurBarre& e,
-                          const std::vector<std::pair<std::vector<Boite>, bool>>& facons) {
-    for (const auto& [candidats, debout] : facons) {
-      if (const std::optional<Boite> b = placeur.Placer(candidats, e.marque)) {
-        // It joins its year's column where the year's moved values are stacked in one.
-        reliees.push_back({candidats.front(), e.centre, e.bout, std::pair{e.annee, e.annee + echelleX},
-                           mesure(TexteValeurGraphique(e.v), false), *b});
-        attentes.push_back({*b, numero(e), debout});
-        rangs.push_back(places.size());
-        places.push_back({*b, numero(e), debout});
-        return;
-      }
-    }
-    const auto& [candidats, debout] = facons.front();
-    reliees.push_back({candidats.front(), e.centre, e.bout, std::pair{e.annee, e.annee + echelleX},
-                       mesure(TexteValeurGraphique(e.v), false), std::nullopt});
-    attentes.push_back({candidats.front(), numero(e), debout});
-    rangs.push_back(std::nullopt);
-  };
-  // The sum's values first: level at the bar's end where they fit, else upright, else level beside
-  // the end, else upright beside it, else level beyond the foot. The firms' values all the one way: level
-  // when each fits over its own bar, upright when the bars are too narrow for that (level otherwise), at the
-  // end or else beyond the foot. A value with no such place, or read there as another bar's, is
-  // stacked with its year's others over the year's bars and tied to its bar's end, or left out where
-  // the year has no room for it.
-  for (const ValeurBarre& e : valeurs.somme) {
-    std::vector<Boite> niveau, debout, gauche, gaucheDebout, pied;
-    auBout(niveau, e, false, false);
-    auBout(debout, e, true, false);
-    aGauche(gauche, e, false);
-    aGauche(gaucheDebout, e, true);
-    auBout(pied, e, false, true);
-    ecrire(e, {{niveau, false}, {debout, true}, {gauche, false}, {gaucheDebout, true}, {pied, false}});
-  }
-  double largeurValeur = 0;
-  for (const ValeurBarre& e : valeurs.firmes)
-    largeurValeur = std::max(largeurValeur, mesure(TexteValeurGraphique(e.v), false).first);
-  const bool large = largeurValeur + 2 <= bw;
-  const bool droites = !large && mesure("0", true).first + 2 <= bw;
-  for (const ValeurBarre& e : valeurs.firmes) {
-    std::vector<Boite> bout, pied;
-    auBout(bout, e, droites, false);
-    auBout(pied, e, droites, true);
-    ecrire(e, {{bout, droites}, {pied, droites}});
-  }
-  // The lines first, under the values, from the bar's end to the box of a value away from it,
-  // nearer another bar or over a line.
-  RangerValeursReliees(canvas, placeur, placees, placeur.PlacerRelies(reliees), attentes, rangs);
-}
-
-void Graphique::RangerValeursReliees(Canvas& canvas, PlaceurEtiquettes& placeur, ValeursPlacees& placees,
-                                     const std::vector<PlaceurEtiquettes::PlaceReliee>& boites,
-                                     const std::vector<ValeursPlacees::Place>& attentes,
-                                     const std::vector<std::optional<std::size_t>>& rangs) {
-  const ValeursBarres& valeurs = placees.valeurs;
-  std::vector<ValeursPlacees::Place>& places = placees.places;
-  const auto valeur = [&](const ValeursPlacees::Place& p) -> const ValeurBarre& {
-    return p.valeur < valeurs.somme.size() ? valeurs.somme[p.valeur]
-                                           : valeurs.firmes[p.valeur - valeurs.somme.size()];
-  };
-  // The values over the bars left out, by year.
-  std::map<double, int> omises;
-  std::map<double, int> omisesDessous;
-  for (std::size_t i = 0; i < boites.size(); ++i) {
-    const ValeurBarre& e = valeur(attentes[i]);
-    const Boite& b = boites[i].boite;
-    // No room over its own year's bars: left out, the read-out giving it.
-    if (!boites[i].posee) {
-      ++(e.v >= 0 ? omises : omisesDessous)[e.annee];
-      continue;
-    }
-    // Stacked in its year's column: level, always tied to its bar.
-    if (const auto& attache = boites[i].attache) {
-      if (rangs[i])
-        places[*rangs[i]] = {b, attentes[i].valeur, false};
-      else
-        places.push_back({b, attentes[i].valeur, false});
-      placees.liens.push_back(
-          {e.couleur, {DX(e.centre), DY(e.bout)}, {DX(attache->first), DY(attache->second)}});
-      continue;
-    }
-    if (rangs[i]) continue;
-    places.push_back({b, attentes[i].valeur, attentes[i].debout});
-    if (!placeur.Eloignee(b, e.centre, e.bout, kRelief + 2 * kEcartEtiquette) &&
-        placeur.PlusPres(b, e.marque) && boites[i].libre)
-      continue;
-    placees.liens.push_back(
-        {e.couleur,
-         {DX(e.centre), DY(e.bout)},
-         {DX(std::clamp(e.centre, b.gauche, b.droite)), DY(std::clamp(e.bout, b.haut, b.bas))}});
-  }
-  // The room a year's column over its bars lacks under the frame's top; where something else stood
-  // in its way, a line for each value the year left out.
-  placees.manque = placeur.Manque();
-  placees.manqueBas = placeur.ManqueBas();
-  const double ligne = MesureEtiquette(canvas, "0", false, facteurX, facteurY).second + 2;
-  for (const auto& [annee, n] : omises) placees.manque = std::max(placees.manque, n * ligne);
-  for (const auto& [annee, n] : omisesDessous) placees.manqueBas = std::max(placees.manqueBas, n * ligne);
 }
 
 int Graphique::PlaceDansBarre(Canvas& canvas, const Rect& r, const std::string& texte) const {
@@ -510,17 +451,14 @@ void Graphique::EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string
 }
 
 void Graphique::EcrireValeurBarre(Canvas& canvas, double gauche, double haut, double bas, float v,
-                                  bool debout) {
+                                  bool debout, bool blanc) {
   const std::string texte = TexteValeurGraphique(v);
-  // Written twice on a clear brush, in white and then in black one unit right and lower, which
-  // outlines it.
   canvas.brosse.style = BROSSE_VIDE;
   canvas.police.orientation = debout ? 900 : 0;
-  const double y = debout ? bas - 1 : haut;
-  canvas.police.couleur = COULEUR_BLANC;
-  canvas.SortieTexte(DX(gauche), DY(y), texte);
+  const double decalage = blanc ? 0 : 1;
+  canvas.police.couleur = blanc ? COULEUR_BLANC : COULEUR_NOIR;
+  canvas.SortieTexte(DX(gauche + decalage), DY((debout ? bas - 1 : haut) + decalage), texte);
   canvas.police.couleur = COULEUR_NOIR;
-  canvas.SortieTexte(DX(gauche + 1), DY(y + 1), texte);
   canvas.police.orientation = 0;
 }
 

@@ -189,7 +189,7 @@ void Graphique::EcrireValeursPoints(Canvas& canvas, PlaceurEtiquettes& placeur,
     if (const std::optional<Boite> b = placeur.Placer(candidats, p.marque)) {
       places.push_back({*b, &p});
     } else {
-      reliees.push_back({candidats.front(), p.x, p.y, std::nullopt, std::nullopt, std::nullopt});
+      reliees.push_back({candidats.front(), p.x, p.y});
       pointsRelies.push_back(&p);
     }
   }

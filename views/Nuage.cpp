@@ -449,7 +449,7 @@ void Nuage::DessinerPoints(Canvas& canvas, TailleVue fenetre, const std::vector<
     if (const std::optional<Boite> b = placeur.Placer(candidats, p.marque)) {
       Texte(canvas, b->gauche, b->haut, annee);
     } else {
-      reliees.push_back({candidats.front(), p.x, p.y, std::nullopt, std::nullopt, std::nullopt});
+      reliees.push_back({candidats.front(), p.x, p.y});
       pointsRelies.push_back(&p);
     }
     DessinerMarque(canvas, {DX(p.x), DY(p.y)}, RAYON_POINT_NUAGE, trace.marque);

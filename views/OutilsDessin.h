@@ -55,8 +55,6 @@ struct Boite {
   double bas = 0;
 };
 
-// Whether a and b are the same box.
-bool Egales(const Boite& a, const Boite& b);
 bool Chevauchent(const Boite& a, const Boite& b);
 // Whether b lies wholly within cadre.
 bool Dans(const Boite& b, const Boite& cadre);
@@ -87,8 +85,6 @@ class Encombrement {
   };
   const std::vector<Boite>& Zones() const { return zones; }
   const std::vector<Segment>& Traits() const { return traits; }
-  // Drops the area b.
-  void Retirer(const Boite& b);
 
  private:
   std::vector<Boite> zones;
@@ -138,50 +134,21 @@ class PlaceurEtiquettes {
     Boite voulue;
     double x = 0;
     double y = 0;
-    // The columns of its mark's group, where given (a year's bars): the label then stays within
-    // them, stacked over the group with the group's other moved labels, or is left out.
-    std::optional<std::pair<double, double>> groupe;
-    // The size of the label written level, where it is wanted upright: a group's column stacks its
-    // labels level, one a line.
-    std::optional<std::pair<double, double>> niveau;
-    // A label of the group already placed there, beside its mark: it stays, unless the group's
-    // labels are stacked in a column, which it then joins.
-    std::optional<Boite> posee;
+  };
+  // Whether a tied label may stand over rules where nothing clear of them is left (a label on a
+  // ground of its own hides the lines under it); by default it keeps clear of them as of areas.
+  void PermettreSurTraits(bool permis) { surTraits = permis; }
+  struct PlaceReliee {
+    Boite boite;
+    bool libre = true;  // clear of the rules too, not only of the areas and labels
   };
   // A place for each of those labels, in their order, all placed after every Placer: in the column
   // of its wanted box, at the free height nearest the wanted one, clear of the labels placed and of
   // what is in the way, or of the areas alone where rules leave no room; within the frame, beside
   // the column where the column is full. One sweep over the labels in the order of their columns,
   // each meeting only what stands across its column: the cost grows as n log n with the labels and
-  // the obstacles, and nothing is spent when every label found its place. Labels given a group are
-  // instead stacked over their group's marks, within its columns: climbing from mark to mark, else
-  // in one column beside the marks (joined by the group's labels placed before, where those are in
-  // the way), else left out; Manque() then says how much room a column lacked.
-  // Whether a tied label may stand over rules where nothing clear of them is left (a label on a
-  // ground of its own hides the lines under it); by default it keeps clear of them as of areas.
-  void PermettreSurTraits(bool permis) { surTraits = permis; }
-  // Whether a group's column, as a last resort, may have its lines run over the marks' areas (a
-  // bar's front) where nothing else leaves its labels room; by default they keep clear.
-  void PermettreLiensSurMarques(bool permis) { liensSurMarques = permis; }
-  struct PlaceReliee {
-    Boite boite;
-    bool libre = true;  // clear of the rules too, not only of the areas and labels
-    bool posee = true;  // false: no room within its group, left out
-    // Stacked in its group's column, level: the point of its box that the line tying it to its
-    // mark ends on, which is always drawn.
-    std::optional<std::pair<double, double>> attache;
-  };
+  // the obstacles, and nothing is spent when every label found its place.
   std::vector<PlaceReliee> PlacerRelies(const std::vector<Reliee>& etiquettes);
-  // How far right of its group's columns a group's column may reach, over the relief of the
-  // group's last bar, and up to where, past the frame's right if need be.
-  void DebordColonnes(double d, double limite) {
-    debord = d;
-    droiteColonnes = limite;
-  }
-  // How much higher the frame's top would have to stand for every group's column over its marks to
-  // fit, where one did not; how much lower its foot, for every column under the marks.
-  double Manque() const { return manque; }
-  double ManqueBas() const { return manqueBas; }
   // Whether a label placed at b stands away from its point (x, y), further than `ecart` across or
   // down: it is then tied to its point by a line.
   bool Eloignee(const Boite& b, double x, double y, double ecart) const;
@@ -201,13 +168,8 @@ class PlaceurEtiquettes {
   Encombrement obstacles;
   std::vector<Boite> etiquettesPosees;
   bool surTraits = false;
-  bool liensSurMarques = false;
   double ecartX = 0;
   double ecartY = 0;
-  double manque = 0;
-  double manqueBas = 0;
-  double debord = 0;
-  double droiteColonnes = 0;
   std::vector<std::vector<Boite>> marques;
   std::vector<Boite> enveloppes;  // each mark's boxes within one
   double largeurMarques = 0;      // the widest envelope
@@ -215,17 +177,6 @@ class PlaceurEtiquettes {
   mutable std::vector<std::size_t> ordreMarques;
   // A label's box grown by the gap the labels keep between them.
   Boite Ecartee(const Boite& b) const;
-  void PlacerGroupes(const std::vector<Reliee>& etiquettes, std::vector<PlaceReliee>& places);
-  // One group's labels (`groupe`, in the order of their marks across) climbing from mark to mark
-  // over the marks; false where one has no room.
-  bool PlacerEscalier(const std::vector<Reliee>& etiquettes, const std::vector<std::size_t>& groupe,
-                      std::vector<PlaceReliee>& places);
-  // One group's labels stacked in one column beside the marks, over them or under them; false,
-  // placing nothing, where the frame has no room for it: `manqueColonne` then says how much higher
-  // the frame's top (over the marks) or lower its foot (under them) would have to stand.
-  // `surBarres`: the lines may run over the marks' areas (the bars' fronts), never over a label.
-  bool PlacerColonne(const std::vector<Reliee>& etiquettes, const std::vector<std::size_t>& groupe,
-                     std::vector<PlaceReliee>& places, double& manqueColonne, bool surBarres);
   // What stands in the way of the tied labels, an area or a rule, with the columns it reaches.
   struct ObstacleBalaye {
     double gauche;
@@ -246,17 +197,6 @@ class PlaceurEtiquettes {
   Boite PlaceAuLarge(Balayage& balayage, const Boite& voulue);
   // Takes the tied label e as placed at `place`, with the line that may tie it to its point.
   void PoserBalayee(Balayage& balayage, const Reliee& e, const Boite& place);
-  struct Colonne;
-  struct MesureColonne;
-  // A column for one group's labels whose left side stands at g; none where its lines cannot run
-  // clear or more than one mark stands beneath it.
-  std::optional<Colonne> EssayerColonne(const std::vector<Reliee>& etiquettes,
-                                        const std::vector<std::size_t>& groupe, const MesureColonne& mesure,
-                                        double g) const;
-  // A label's size written level, one line of a column.
-  static std::pair<double, double> TailleNiveau(const Reliee& e);
-  // Takes the label b as placed, with the line tying it to its mark from (x1, y1) to (x2, y2).
-  void Poser(const Boite& b, double x1, double y1, double x2, double y2);
   double DistanceMarque(const Boite& b, std::size_t marque) const;
 };
 

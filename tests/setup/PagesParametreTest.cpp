@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "services/Typographie.h"
+#include "setup/ApercusParametre.h"
 #include "setup/Parametre.h"
 #include "tests/setup/JeuEnFrancais.h"
 #include "tests/support/CanvasEnregistreur.h"
@@ -352,23 +354,25 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
        {{"Production", 250, 126},
         {"Nom des ouvriers dans les rapports : " + Controles().Texte("EditNomSalarie"), 40, 240},
         {"Vieillissement des machines (rendement selon l'âge) (en %)", 250, 280}}},
+      // Under each chart, its table of values: the weights' charts and what follows them stand
+      // under the upper charts' tables, the frame grown to hold them.
       {PageParametre::CourbesConsommation,
-       {{20, 240}, {480, 240}, {20, 640}, {250, 640}, {480, 640}},
+       {{20, 240}, {480, 240}, {20, 718}, {250, 718}, {480, 718}},
        {{"Demande du marché", 30, 180},
-        {"Substituabilité (0 à 100)", 25, 900},
+        {"Substituabilité (0 à 100)", 25, 1184},
         {"Produits B et C : " + std::to_string(EntierOu(Controles().Texte("EditPONDSUBSTITUTBC"), 50)), 175,
-         920}}},
+         1204}}},
       {PageParametre::CourbesSocial,
-       // The heading stands 8 half units under the upper charts' years (12 units high from 470); its
-       // chart leaves room over its plot for a value of 12 units written above its top point.
-       {{20, 240}, {250, 240}, {480, 240}, {20, 512}},
-       {{"Poids des facteurs du climat social (en %)", 25, 490},
+       // The heading stands 8 half units under the upper charts' tables of values; its chart leaves
+       // room over its plot for a value of 12 units written above its top point.
+       {{20, 240}, {250, 240}, {480, 240}, {20, 640}},
+       {{"Poids des facteurs du climat social (en %)", 25, 618},
         {"Jours de travail par semaine (de 1 à 5) : " + Controles().Texte("EditDureeTravailHebdo"), 25,
-         762}}},
+         1000}}},
       // The titles' 12 units from 150 end under the arrows of charts at 160: the charts go lower.
       {PageParametre::Finance,
        {{100, 170}, {320, 170}},
-       {{"Délai de paiement des clients", 120, 150}, {"Emprunts et placements", 40, 520}}},
+       {{"Délai de paiement des clients", 120, 150}, {"Emprunts et placements", 40, 528}}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(NomPage(c.page)));
@@ -382,8 +386,55 @@ TEST_F(PagesParametreTest, CurvePagesPlaceTheirChartsAtTheirOrigins) {
     const std::vector<Rect> cadres = Cadres(canvas);
     if (c.page == PageParametre::CourbesProduction || c.page == PageParametre::Finance)
       EXPECT_EQ(cadres.size(), 1u) << "no frame about the content";
+    else if (c.page == PageParametre::CourbesConsommation)
+      EXPECT_EQ(cadres.back(), (Rect{20, 120, 720, 1236})) << "10 units under the substitution's line";
     else
       EXPECT_EQ(cadres.back(), (Rect{20, 120, 720, 1080}));
+  }
+}
+
+// The charts each curve page draws, as the tab shows them.
+struct ChartsDePage {
+  PageParametre page;
+  std::vector<Apercu> apercus;
+};
+const ChartsDePage kChartsDesPages[] = {
+    {PageParametre::CourbesProduction, {Apercu::Vieillissement}},
+    {PageParametre::CourbesConsommation,
+     {Apercu::Demande, Apercu::Prix, Apercu::ProduitA, Apercu::ProduitB, Apercu::ProduitC}},
+    {PageParametre::CourbesSocial,
+     {Apercu::SemainesTravailAnnuel, Apercu::HausseSalaireEsperee, Apercu::ExperienceOuvrier,
+      Apercu::ClimatSocial}},
+    {PageParametre::Finance, {Apercu::DelaiPaiementClients, Apercu::DelaiPaiementFournisseurs}},
+};
+
+// Every value of the page's charts, as their curve editors write them, as many times as they hold it.
+std::map<std::string, int> ValeursAttendues(ApercusParametre& courbes, const ChartsDePage& c) {
+  std::map<std::string, int> attendues;
+  for (const Apercu apercu : c.apercus) {
+    const CourbeParametrable& courbe = courbes[int(apercu)];
+    for (int k = 0; k < courbe.nombreCourbes; ++k)
+      for (int a = courbe.premiereAnnee; a <= courbe.nombreAnnees; ++a)
+        ++attendues[courbe.TextePoint(courbe.valeurs[k][a])];
+  }
+  return attendues;
+}
+
+// The climate weights all but equal, whose seven curves run over one another: no point has room
+// for its value beside it, and the page still gives every value of every chart.
+TEST_F(PagesParametreTest, EveryCurvePageWritesEveryValueOfItsChartsEvenWhereTheCurvesCrowd) {
+  Controles();
+  for (float* poids : {PONDCLIMATSAL, PONDCLIMATPOUVOIRDACHAT, PONDCLIMATBAISSESAL, PONDCLIMATEMBAUCHE,
+                       PONDCLIMATANCIEN, PONDCLIMATSOUSACT, PONDCLIMATPARTAGEVA})
+    for (int a = 0; a < 11; ++a) poids[a] = 0.14f + 0.001f * static_cast<float>(&poids[a] - poids);
+  RafraichirCourbes(courbes, COULEUR_BLANC);
+  for (const ChartsDePage& c : kChartsDesPages) {
+    SCOPED_TRACE(std::string(NomPage(c.page)));
+    canvas.traces.clear();
+    Dessiner(c.page);
+    std::map<std::string, int> ecrites;
+    for (const Trace& t : canvas.DeType(Trace::Type::Texte)) ++ecrites[t.texte];
+    for (const auto& [texte, fois] : ValeursAttendues(courbes, c)) EXPECT_GE(ecrites[texte], fois) << texte;
   }
 }
 
@@ -399,9 +450,9 @@ TEST_F(PagesParametreTest, WideGraduationsKeepInsideTheFrame) {
 TEST_F(PagesParametreTest, ConsumptionPageWithOneProductDrawsOneWeightingChartAndNoSubstitution) {
   NombreProduits = 1;
   Dessiner(PageParametre::CourbesConsommation);
-  EXPECT_TRUE(AxeDeCourbe(canvas, 20, 640));
-  EXPECT_FALSE(AxeDeCourbe(canvas, 250, 640));
-  EXPECT_FALSE(AxeDeCourbe(canvas, 480, 640));
+  EXPECT_TRUE(AxeDeCourbe(canvas, 20, 718));
+  EXPECT_FALSE(AxeDeCourbe(canvas, 250, 718));
+  EXPECT_FALSE(AxeDeCourbe(canvas, 480, 718));
   EXPECT_EQ(canvas.Texte("Substituabilité (0 à 100)"), nullptr);
   EXPECT_FALSE(ContientTexteCommencantPar(canvas, "Produits A et B"));
 }
@@ -413,11 +464,11 @@ TEST_F(PagesParametreTest, FinanceOptionsPrintTheirMarksAndTheThreeExplanationLi
   c.Cocher("CBcalculInteretsSimplifies", false);
   Dessiner(PageParametre::Finance);
   VerifierTextes(canvas, {
-                             {"[ X ] Les entreprises peuvent placer leur trésorerie", 40, 540},
-                             {"[   ] Les entreprises peuvent emprunter chaque année", 40, 560},
-                             {"[   ] " + Msg("Parametre_ModeCalculInteretsMemo"), 40, 620},
-                             {Msg("Parametre_ModeCalculInteretsMemo2"), 60, 640},
-                             {Msg("Parametre_ModeCalculInteretsMemo4"), 60, 680},
+                             {"[ X ] Les entreprises peuvent placer leur trésorerie", 40, 548},
+                             {"[   ] Les entreprises peuvent emprunter chaque année", 40, 568},
+                             {"[   ] " + Msg("Parametre_ModeCalculInteretsMemo"), 40, 628},
+                             {Msg("Parametre_ModeCalculInteretsMemo2"), 60, 648},
+                             {Msg("Parametre_ModeCalculInteretsMemo4"), 60, 688},
                          });
 }
 
@@ -425,10 +476,16 @@ TEST_F(PagesParametreTest, AnOddYUnitKeepsTextsInWholeUnitsAndChartsInHalfUnits)
   DessinerPage(PageParametre::CourbesSocial, canvas, 1, 3, Controles(), courbes);
   // Half of 3 is 1: the titles of two lines end at 300 + 30 + 12, so the charts start lower, at
   // 350 (8 + 2 half units over their top's value, 10 over their plot), their years end at
-  // 350 + 230 + 12 and the next heading stands 8 half units under them.
+  // 350 + 230 + 12, their tables of values start 6 half units under them, and the next heading
+  // stands 8 half units under the lowest table.
   const Trace* titre = canvas.Texte(TypographieFrancaise("Poids des facteurs du climat social (en %)"));
   ASSERT_NE(titre, nullptr);
-  EXPECT_EQ(titre->points[0].y, 600);
+  int basTableaux = 0;
+  for (const Trace& t : canvas.DeType(Trace::Type::Texte))
+    if (t.points[0].y > 592 && t.points[0].y < titre->points[0].y)
+      basTableaux = std::max(basTableaux, t.points[0].y + canvas.hauteurTexte);
+  EXPECT_GE(basTableaux, 598 + 2 * canvas.hauteurTexte) << "a row of years and one of values at least";
+  EXPECT_EQ(titre->points[0].y, basTableaux + 1 + 8) << "a line's half unit under the last row, then 8";
   EXPECT_EQ(canvas.Texte("Social")->points[0].y, 63 * 3);
 }
 
@@ -537,6 +594,32 @@ std::vector<test::MotPdf> ImprimerPdf(Document& document, const QString& fichier
   Printer().DefinirChoixFichierPdf({});
   EXPECT_TRUE(imprime);
   return test::MotsDuPdf(fichier);
+}
+
+// On paper, as a reader takes the words from the file: each curve page holds every value of its
+// charts, and no word stands over another.
+TEST_F(PagesParametreTest, OnPaperEveryCurvePageHoldsEveryValueAndNoWordOverAnother) {
+  Controles();
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  for (const ChartsDePage& c : kChartsDesPages) {
+    SCOPED_TRACE(std::string(NomPage(c.page)));
+    DocumentParametres document(c.page, Controles(), courbes, 668);
+    const std::vector<test::MotPdf> mots = ImprimerPdf(document, dossier.filePath("page.pdf"), 600);
+    std::map<std::string, int> lus;
+    for (const test::MotPdf& mot : mots) ++lus[mot.texte.toStdString()];
+    for (const auto& [texte, fois] : ValeursAttendues(courbes, c)) EXPECT_GE(lus[texte], fois) << texte;
+    // Two words on one line (their tops within 3 points, the small type being 6 points high) keep
+    // apart across.
+    for (std::size_t i = 0; i < mots.size(); ++i)
+      for (std::size_t j = i + 1; j < mots.size(); ++j) {
+        const test::MotPdf& a = mots[i];
+        const test::MotPdf& b = mots[j];
+        if (std::abs(a.y - b.y) < 3 && a.x < b.droite && b.x < a.droite)
+          ADD_FAILURE() << a.texte.toStdString() << " over " << b.texte.toStdString() << " at " << a.x << ", "
+                        << a.y;
+      }
+  }
 }
 
 TEST_F(PagesParametreTest, EightPagesInOnePdfShowTheirTitlesAtTheSamePlacesAt96And600Dpi) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -461,10 +462,14 @@ TEST_F(BarresTest, ZeroDrawsNoBarButItsValueAndTheSumTakesTheLastPlace) {
   ASSERT_EQ(sommes.size(), 3u);
   EXPECT_EQ(sommes[0].rect.gauche, static_cast<int>(Place(1, 3.5, bw)));
   EXPECT_EQ(sommes[0].rect.droite, static_cast<int>(Place(1, 4.5, bw)));
-  // A value's outline is its white copy.
+  // The 0 written once right of the value axis, in black (a white copy under it only where it
+  // stands over the grid); the axis's own 0 stands left of it.
   int zeros = 0;
   for (const Trace& t : c.DeType(Trace::Type::Texte))
-    zeros += t.texte == TexteValeurGraphique(0) && t.police.couleur == COULEUR_BLANC ? 1 : 0;
+    zeros += t.texte == TexteValeurGraphique(0) && t.police.couleur == COULEUR_NOIR &&
+                     t.rect.gauche > g.gaucheGraphe + g.decalageX
+                 ? 1
+                 : 0;
   EXPECT_EQ(zeros, 1);
 }
 
@@ -1296,16 +1301,19 @@ class EtiquettesTest : public DixEntreprisesMesureesTest,
                        public ::testing::WithParamInterface<CasEtiquettes> {
  protected:
   // What the canvas drew less the white copies that outline a bar's value, since the value is read
-  // on its black copy one unit off, and less the sum's and the average's lines, which are series
-  // and not rules: the names at the series' ends cover them with their ground.
+  // on its black copy one unit off (the white copies are all written before the black ones), and
+  // less the sum's and the average's lines, which are series and not rules: the names at the series'
+  // ends cover them with their ground.
   static CanvasEnregistreur SansContours(const CanvasEnregistreur& c) {
     CanvasEnregistreur sans = c;
     sans.traces.clear();
+    std::set<std::string> noirs;
+    for (const Trace& t : c.DeType(Trace::Type::Texte))
+      if (t.police.couleur == COULEUR_NOIR) noirs.insert(t.texte);
     for (std::size_t i = 0; i < c.traces.size(); ++i) {
       const Trace& t = c.traces[i];
-      const bool contour = t.type == Trace::Type::Texte && t.police.couleur == COULEUR_BLANC &&
-                           i + 1 < c.traces.size() && c.traces[i + 1].texte == t.texte &&
-                           c.traces[i + 1].police.couleur == COULEUR_NOIR;
+      const bool contour =
+          t.type == Trace::Type::Texte && t.police.couleur == COULEUR_BLANC && noirs.contains(t.texte);
       const bool serie = t.type == Trace::Type::Ligne && t.stylo.epaisseur == 2;
       if (!contour && !serie) sans.traces.push_back(t);
     }
@@ -1581,17 +1589,24 @@ void PrintTo(const CasProches& cas, std::ostream* os) {
 
 class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithParamInterface<CasProches> {
  protected:
-  // The values written: on the curves the texts on the values' ground, on the bars the black copy
-  // of each, which is read (its white copy under it outlines it).
-  static std::vector<const Trace*> Valeurs(const CanvasEnregistreur& c, int type) {
+  // The values written: on the curves the texts on the values' ground, on the bars the black texts
+  // on a clear brush right of the value axis that read as a value (a white copy under one outlines
+  // it where it stands over the grid).
+  std::vector<const Trace*> Valeurs(const CanvasEnregistreur& c, int type, int fx) const {
+    std::set<std::string> textesValeurs;
+    for (int a = 1; a <= AnneeCourante; ++a) {
+      for (int f = 0; f < NombreEntreprises; ++f)
+        textesValeurs.insert(TexteValeurGraphique(g.SerieEntreprise(f)[Indice(a)]));
+      textesValeurs.insert(TexteValeurGraphique(g.SerieSomme()[Indice(a)]));
+    }
+    const int axe = static_cast<int>(g.gaucheGraphe + g.decalageX) * fx;
     std::vector<const Trace*> valeurs;
     for (const Trace& t : c.traces) {
       if (t.type != Trace::Type::Texte) continue;
       const bool valeur = type == GRAPHIQUE_COURBES
                               ? t.brosse.couleur == COULEUR_FOND_VALEUR && t.brosse.style == BROSSE_PLEINE
                               : t.brosse.style == BROSSE_VIDE && t.police.couleur == COULEUR_NOIR &&
-                                    &t != &c.traces.front() && (&t - 1)->texte == t.texte &&
-                                    (&t - 1)->police.couleur == COULEUR_BLANC;
+                                    t.rect.gauche > axe && textesValeurs.contains(t.texte);
       if (valeur) valeurs.push_back(&t);
     }
     return valeurs;
@@ -1611,7 +1626,7 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
       if (g.somme) attendre(g.SerieSomme()[Indice(a)]);
       if (g.moyenne) attendre(g.SerieMoyenne()[Indice(a)]);
     }
-    const std::vector<const Trace*> valeurs = Valeurs(c, cas.type);
+    const std::vector<const Trace*> valeurs = Valeurs(c, cas.type, fx);
     std::vector<std::string> ecrites;
     for (const Trace* t : valeurs) ecrites.push_back(t->texte);
     std::sort(attendues.begin(), attendues.end());

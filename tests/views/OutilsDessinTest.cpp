@@ -101,48 +101,5 @@ TEST(PlaceurEtiquettes, APlacedLabelIsInTheWayOfTheNextAndAFrameBoundsThem) {
   EXPECT_TRUE(placeur.Placer({Etiquette(10, 10)}, -1).has_value());
 }
 
-// Ten marks narrower than their labels, beside a taller one: no label finds room over its own mark,
-// nor can they climb from mark to mark; they are stacked in one column over the tall mark, each
-// tied by a line to the near side of its own label, the nearest mark's lowest, so that no line
-// crosses another or a label.
-TEST(PlaceurEtiquettes, LabelsOfACrowdedGroupAreStackedInAColumnWithFannedLines) {
-  PlaceurEtiquettes placeur({0, 0, 200, 300}, 1);
-  placeur.EcartEtiquettes(2, 1);
-  placeur.DebordColonnes(30, 200);
-  const double pied = 300;
-  for (int k = 0; k < 10; ++k) placeur.Obstacles().Barre(7 + 6 * k, 12 + 6 * k, 250, pied, 0);
-  placeur.Obstacles().Barre(70, 76, 200, pied, 0);
-  std::vector<PlaceurEtiquettes::Reliee> etiquettes;
-  for (int k = 0; k < 10; ++k) {
-    const double x = 10 + 6 * k;
-    etiquettes.push_back(
-        {{x - 12, 236, x + 13, 248}, x, 250, std::pair{5.0, 80.0}, std::nullopt, std::nullopt});
-  }
-  const std::vector<PlaceurEtiquettes::PlaceReliee> places = placeur.PlacerRelies(etiquettes);
-  ASSERT_EQ(places.size(), 10u);
-  std::vector<Encombrement::Segment> liens;
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    ASSERT_TRUE(places[i].posee) << i;
-    ASSERT_TRUE(places[i].attache.has_value()) << i;
-    liens.push_back({etiquettes[i].x, etiquettes[i].y, places[i].attache->first, places[i].attache->second});
-  }
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    SCOPED_TRACE(i);
-    const Boite& b = places[i].boite;
-    EXPECT_TRUE(Dans(b, {0, 0, 200, 300}));
-    EXPECT_LE(b.bas, 200) << "over the tall mark";
-    for (std::size_t j = 0; j < places.size(); ++j) {
-      if (j == i) continue;
-      EXPECT_FALSE(Chevauchent(b, places[j].boite)) << j;
-      EXPECT_FALSE(Croisent(liens[i], liens[j])) << j;
-      EXPECT_FALSE(Traverse(liens[i].x1, liens[i].y1, liens[i].x2, liens[i].y2, places[j].boite)) << j;
-    }
-    // The nearer the column its mark, the lower its label.
-    if (i > 0) {
-      EXPECT_GT(b.haut, places[i - 1].boite.haut);
-    }
-  }
-}
-
 }  // namespace
 }  // namespace tn

@@ -50,6 +50,7 @@
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
+#include "services/TronquerNom.h"
 #include "views/Indice.h"
 #include "views/TailleVue.h"
 #include "views/ui/NomProfil.h"
@@ -889,13 +890,11 @@ bool TFClassements::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 QString NomCoupe(const QFont& police, const QString& texte, int largeur) {
-  QString coupe = QFontMetrics(police).elidedText(texte, Qt::ElideRight, largeur);
-  // The sign against the last letter kept: "Foxtrot …" would read as a word that ended.
-  if (coupe != texte && coupe.endsWith(QChar(0x2026))) {
-    coupe.chop(1);
-    coupe = coupe.trimmed() + QChar(0x2026);
-  }
-  return coupe;
+  // By the pages' rule: names that differ only at their end still read apart.
+  const QFontMetrics mesure(police);
+  return QString::fromStdString(TronquerNom(
+      [&mesure](const std::string& t) { return mesure.horizontalAdvance(QString::fromStdString(t)); },
+      texte.toStdString(), largeur));
 }
 
 void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFont& police, const QRect& rect,

@@ -86,8 +86,8 @@ class BoutonsHautBas : public QWidget {
 // one line, cut with a sign where it is longer than its cell.
 void DessinerCelluleGrille(QPainter& peintre, const QPalette& palette, const QFont& police, const QRect& rect,
                            bool fixe, const QString& texte, bool nom = false);
-// `texte` in the type `police` within `largeur` pixels: whole where it fits, else cut with a sign
-// set against the last letter kept.
+// `texte` in the type `police` within `largeur` pixels: whole where it fits, else cut in its middle
+// with a sign, its end kept, as the printed rankings cut it.
 QString NomCoupe(const QFont& police, const QString& texte, int largeur);
 
 // The ranking grid: four columns, a title row and one row per firm; every cell is drawn by the

@@ -413,8 +413,9 @@ TEST_F(FenetreClassementsTest, ACutNameEndsWithASignAndShowsWholeUnderThePointer
 }
 
 // A firm's name in a grid's cell (the criterion's detail) keeps the grid's type on one line: whole
-// where it fits, else cut to the cell with the sign set against the last letter kept.
-TEST(NomCoupe, KeepsTheTypeAndCutsToTheCellWithASign) {
+// where it fits, else cut in its middle to the cell, its end kept, so that names that differ only
+// at their end read apart, with the sign set against the last letter kept before it.
+TEST(NomCoupe, KeepsTheTypeAndCutsToTheCellInTheMiddleWithASign) {
   QFont police(QStringLiteral("Liberation Sans"));
   police.setPixelSize(11);
   const QFontMetrics mesure(police);
@@ -425,10 +426,16 @@ TEST(NomCoupe, KeepsTheTypeAndCutsToTheCellWithASign) {
     SCOPED_TRACE(largeur);
     const QString coupe = NomCoupe(police, long_, largeur);
     EXPECT_LE(mesure.horizontalAdvance(coupe), largeur);
-    ASSERT_TRUE(coupe.endsWith(QChar(0x2026))) << coupe.toStdString();
-    EXPECT_FALSE(coupe.chopped(1).endsWith(u' ')) << coupe.toStdString();
-    EXPECT_TRUE(long_.startsWith(coupe.chopped(1))) << coupe.toStdString();
+    const qsizetype signe = coupe.indexOf(QChar(0x2026));
+    ASSERT_GT(signe, 0) << coupe.toStdString();
+    EXPECT_NE(coupe[signe - 1], u' ') << coupe.toStdString();
+    EXPECT_TRUE(long_.startsWith(coupe.left(signe))) << coupe.toStdString();
+    EXPECT_TRUE(long_.endsWith(coupe.mid(signe + 1))) << coupe.toStdString();
+    EXPECT_FALSE(coupe.mid(signe + 1).isEmpty()) << "the end shows";
   }
+  // Two names that differ only at their end stay apart once cut.
+  EXPECT_NE(NomCoupe(police, long_ + QStringLiteral(" ville 1"), 100),
+            NomCoupe(police, long_ + QStringLiteral(" ville 2"), 100));
 }
 
 // The three views' menus have one shape: the way back, the printer set-up and the print command
