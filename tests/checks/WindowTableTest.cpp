@@ -1042,6 +1042,36 @@ TEST_P(EveryWindow, EveryStopOfTheTabWalkShowsThatItHasTheKeyboard) {
   fenetre->hide();
 }
 
+// No two buttons of a window touch, with whatever font: a button grown for its caption (large text)
+// keeps a gap to its neighbour, so that each reads as a button of its own. The chart's up and down
+// arrows are one control of two halves.
+TEST_P(EveryWindow, NoTwoButtonsTouch) {
+  const std::set<std::pair<QString, QString>> moities = {
+      {QStringLiteral("BoutonUp"), QStringLiteral("BoutonDown")}};
+  const Fenetre& f = GetParam();
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(std::string("language ") + langue);
+    catalogue.ChangerLangue(langue);
+    std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+    fenetre->show();
+    std::vector<const QPushButton*> boutons;
+    for (const QPushButton* b : fenetre->findChildren<QPushButton*>())
+      if (!Cache(b, fenetre.get()) && LabelMontre(b, fenetre.get())) boutons.push_back(b);
+    for (std::size_t i = 0; i < boutons.size(); ++i)
+      for (std::size_t j = i + 1; j < boutons.size(); ++j) {
+        if (boutons[i]->parentWidget() != boutons[j]->parentWidget() ||
+            moities.contains({boutons[i]->objectName(), boutons[j]->objectName()}) ||
+            moities.contains({boutons[j]->objectName(), boutons[i]->objectName()}))
+          continue;
+        const QRect a = boutons[i]->geometry().adjusted(-1, -1, 1, 1);
+        if (a.intersects(boutons[j]->geometry()))
+          ADD_FAILURE() << boutons[i]->objectName().toStdString() << " touches "
+                        << boutons[j]->objectName().toStdString();
+      }
+    fenetre->hide();
+  }
+}
+
 // Every value a box shows reads at the contrast of small text, a box read only or closed included:
 // the desktop's disabled grey (1.5:1) marks a control out of use, not a value a user reads.
 TEST_P(EveryWindow, EveryValueABoxShowsReadsAtTheContrastOfSmallText) {
