@@ -217,9 +217,15 @@ class Validation {
   bool CapaciteFinancement() {
     if (AnneeCourante <= 1) return true;
     const Etendu total = Nombre("EditRECH") + Nombre("EditINVSIM") + Nombre("EditINVSOP");
-    if (!(total > Affiche(CAPFIRAISONNABLE[e][p]))) return true;
-    const std::string texte = Joindre({"Ordre_InvestDepasentCapFin1", "Ordre_InvestDepasentCapFin2",
-                                       "Ordre_InvestDepasentCapFin3", "Ordre_InvestDepasentCapFin4"});
+    const Etendu capacite = Affiche(CAPFIRAISONNABLE[e][p]);
+    if (!(total > capacite)) return true;
+    // The two amounts compared, in the display currency, so that the question can be weighed.
+    const std::string texte =
+        Composer(Joindre({"Ordre_InvestDepasentCapFin1", "Ordre_InvestDepasentCapFin2",
+                          "Ordre_InvestDepasentCapFinMontants", "Ordre_InvestDepasentCapFin3",
+                          "Ordre_InvestDepasentCapFin4"}),
+                 {FormaterMontant(Stocker(total)), Unite(), Symbole(), FormaterMontant(Stocker(capacite)),
+                  Unite(), Symbole()});
     if (Demander(texte, "Ordre_InvestDepasentCapFin_Title", Reponse::Non, Reponse::Non) == Reponse::Oui)
       return true;
     Montrer(kTab1, "EditSIM");

@@ -18,6 +18,7 @@
 #include "model/PlafondsFinancement.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/FeuilleOrdre.h"
+#include "orders/FormatsOrdre.h"
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
@@ -101,6 +102,19 @@ TEST_F(Validation, EveryBoxOfTheChecksNamesTheFirmAndTheYearInItsTitle) {
     EXPECT_EQ(titre.find('\n'), std::string::npos);
   }
   EXPECT_EQ(dialogues.demandes[0].titre.rfind(Msg("Ordre_Lic_inf_nb_ouvrier_debut_annee_titre"), 0), 0u);
+}
+
+// The question of investments beyond the financing capacity gives both amounts it compares.
+TEST_F(Validation, TheCapacityQuestionGivesTheInvestmentsAndTheCapacity) {
+  CAPFIRAISONNABLE[0][1] = 400.0f;
+  feuille->Saisir("EditRECH", "401");
+  dialogues.Repondre({Reponse::Non});
+  EXPECT_FALSE(Valider());
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  const std::string& texte = dialogues.demandes[0].texte;
+  EXPECT_NE(texte.find(FormaterMontant(401.0f)), std::string::npos) << texte;
+  EXPECT_NE(texte.find(FormaterMontant(400.0f)), std::string::npos) << texte;
+  EXPECT_EQ(texte.find('%'), std::string::npos) << texte;
 }
 
 TEST_F(Validation, TheSheetOfTheFixturePassesSilently) {
