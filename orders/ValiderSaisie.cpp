@@ -10,6 +10,7 @@
 #include "model/PlafondsFinancement.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/FeuilleOrdre.h"
+#include "platform/TexteUneLigne.h"
 #include "services/ChampNombre.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
@@ -75,14 +76,20 @@ class Validation {
   void Montrer(std::string_view onglet, std::string_view champ) const {
     if (avec.montrer) avec.montrer(onglet, champ);
   }
+  // A box's title names the firm whose sheet it is about, as the form's title does: a reader hears
+  // whose figures are in question, and a sheet checked on the way to another firm says which.
+  std::string Titre(const char* cle) const {
+    return Composer(Msg("Ordre_TitreEntreprise"), {Msg(cle), feuille.Texte("LEntreprise"),
+                                                   TexteUneLigne(NomEntreprise[e]), feuille.Texte("LAnnee")});
+  }
   void Refuser(const std::string& texte, const char* titre) const {
-    avec.dialogues.Message(texte, Msg(titre), Icone::Avertissement);
+    avec.dialogues.Message(texte, Titre(titre), Icone::Avertissement);
   }
   // A question of the checks; closed without a choice, it gives `sansEffet`, which goes back to the
   // sheet with nothing stored.
   Reponse Demander(const std::string& texte, const char* titre, Reponse parDefaut, Reponse sansEffet,
                    Boutons boutons = Boutons::OuiNon) const {
-    return avec.dialogues.Question(texte, Msg(titre), boutons, parDefaut, sansEffet, Icone::Avertissement);
+    return avec.dialogues.Question(texte, Titre(titre), boutons, parDefaut, sansEffet, Icone::Avertissement);
   }
 
   // A negative quantity, price, budget, count or amount makes no sense and would give accounts
@@ -210,9 +217,15 @@ class Validation {
   bool CapaciteFinancement() {
     if (AnneeCourante <= 1) return true;
     const Etendu total = Nombre("EditRECH") + Nombre("EditINVSIM") + Nombre("EditINVSOP");
-    if (!(total > Affiche(CAPFIRAISONNABLE[e][p]))) return true;
-    const std::string texte = Joindre({"Ordre_InvestDepasentCapFin1", "Ordre_InvestDepasentCapFin2",
-                                       "Ordre_InvestDepasentCapFin3", "Ordre_InvestDepasentCapFin4"});
+    const Etendu capacite = Affiche(CAPFIRAISONNABLE[e][p]);
+    if (!(total > capacite)) return true;
+    // The two amounts compared, in the display currency, so that the question can be weighed.
+    const std::string texte =
+        Composer(Joindre({"Ordre_InvestDepasentCapFin1", "Ordre_InvestDepasentCapFin2",
+                          "Ordre_InvestDepasentCapFinMontants", "Ordre_InvestDepasentCapFin3",
+                          "Ordre_InvestDepasentCapFin4"}),
+                 {FormaterMontant(Stocker(total)), Unite(), Symbole(), FormaterMontant(Stocker(capacite)),
+                  Unite(), Symbole()});
     if (Demander(texte, "Ordre_InvestDepasentCapFin_Title", Reponse::Non, Reponse::Non) == Reponse::Oui)
       return true;
     Montrer(kTab1, "EditSIM");
@@ -241,7 +254,7 @@ class Validation {
       }
     if (!montant || !avec.alerte) return true;
     const ReponseAlerte reponse = avec.alerte(Msg("Ordre_ValideChargeProduitExceptionnel"),
-                                              Msg("Ordre_ValideChargeProduitExceptionnel_Title"));
+                                              Titre("Ordre_ValideChargeProduitExceptionnel_Title"));
     if (reponse.nePlusRappeler) AlerteChargeProduitExceptionnelActive = 0;
     // Only Yes confirms them: the window closed without a choice goes back as No does.
     if (reponse.reponse == Reponse::Oui) return true;

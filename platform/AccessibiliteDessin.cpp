@@ -66,24 +66,31 @@ class AccessibleLigneLue final : public QAccessibleInterface {
   int rang;
 };
 
-// The drawing: a document whose children are its lines, made again when the lines change.
+// The drawing: a document whose children are its lines, made again when the lines change. A drawing
+// that holds controls of its own (the chart's buttons over its picture) keeps them first.
 class AccessibleDessin final : public QAccessibleWidget {
  public:
   explicit AccessibleDessin(QWidget* w) : QAccessibleWidget(w, QAccessible::Document) {}
   ~AccessibleDessin() override { Oublier(); }
 
-  int childCount() const override { return static_cast<int>(Enfants().size()); }
+  int childCount() const override {
+    return QAccessibleWidget::childCount() + static_cast<int>(Enfants().size());
+  }
   QAccessibleInterface* child(int index) const override {
+    const int controles = QAccessibleWidget::childCount();
+    if (index < controles) return QAccessibleWidget::child(index);
     const auto& enfants = Enfants();
+    index -= controles;
     return index >= 0 && index < static_cast<int>(enfants.size()) ? enfants[index] : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* enfant) const override {
     const auto& enfants = Enfants();
     for (std::size_t i = 0; i < enfants.size(); ++i)
-      if (enfants[i] == enfant) return static_cast<int>(i);
-    return -1;
+      if (enfants[i] == enfant) return QAccessibleWidget::childCount() + static_cast<int>(i);
+    return QAccessibleWidget::indexOfChild(enfant);
   }
   QAccessibleInterface* childAt(int x, int y) const override {
+    if (QAccessibleInterface* controle = QAccessibleWidget::childAt(x, y)) return controle;
     for (QAccessibleInterface* enfant : Enfants())
       if (enfant->rect().contains(x, y)) return enfant;
     return nullptr;

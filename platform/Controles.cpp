@@ -23,6 +23,7 @@
 #include "platform/ClavierBarreMenu.h"
 #include "platform/ColonnesFichiersLangue.h"
 #include "platform/IconesDialogues.h"
+#include "platform/TexteGris.h"
 
 namespace tn {
 
@@ -135,6 +136,17 @@ void CouleurTexteBouton(QWidget* bouton, Couleur couleur) {
                    CouleurQt(CouleurAssombrie(couleur, RVB(face.red(), face.green(), face.blue()),
                                               CONTRASTE_LEGENDE_BOUTON)));
   bouton->setPalette(palette);
+}
+
+void PaletteValeurFermee(QWidget* champ) {
+  QPalette palette = champ->palette();
+  const QColor fond = palette.color(QPalette::Disabled, QPalette::Base);
+  const Couleur lisible = CouleurTexteGrise(RVB(fond.red(), fond.green(), fond.blue()));
+  for (const QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(groupe, QPalette::Base, fond);
+    palette.setColor(groupe, QPalette::Text, CouleurQt(lisible));
+  }
+  champ->setPalette(palette);
 }
 
 namespace {

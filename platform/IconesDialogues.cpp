@@ -1,15 +1,18 @@
 #include "platform/IconesDialogues.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -149,6 +152,7 @@ class StyleIcones : public QProxyStyle {
     if (!DessinerDepuisCache(element, option, peintre, widget) &&
         !DessinerCadreOnglets(element, option, peintre, widget))
       QProxyStyle::drawPrimitive(element, option, peintre, widget);
+    if (element == PE_PanelLineEdit) DessinerFocusSaisieSansCadre(option, peintre);
   }
 
   // The box of a frame, sunken or raised, one pixel wide: the common style strokes its lines one
@@ -158,6 +162,8 @@ class StyleIcones : public QProxyStyle {
                    const QWidget* widget) const override {
     if (element != CE_ShapedFrame || !DessinerBoite(option, peintre))
       QProxyStyle::drawControl(element, option, peintre, widget);
+    if (element == CE_PushButton) DessinerFocusBouton(option, peintre);
+    if (element == CE_ShapedFrame) DessinerFocusCadre(option, peintre);
   }
 
   // A combo box and a tool button are drawn with the one palette of their colours: the style keeps
@@ -194,6 +200,59 @@ class StyleIcones : public QProxyStyle {
   }
 
  private:
+  // The base style marks the button that has the keyboard only by the outline it also gives the
+  // default button: a dialog's OK button, default whether or not it has the keyboard, looked the same
+  // either way. A button reached by the keyboard carries a dotted frame inside its edge, in the
+  // colour of its caption, as the desktop's buttons do; one the mouse pressed does not.
+  static void DessinerFocusBouton(const QStyleOption* option, QPainter* peintre) {
+    const auto* bouton = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (bouton == nullptr || peintre == nullptr || (bouton->features & QStyleOptionButton::Flat) ||
+        !(bouton->state & State_HasFocus) || !(bouton->state & State_KeyboardFocusChange))
+      return;
+    const QRect cadre = bouton->rect.adjusted(3, 3, -4, -4);
+    if (cadre.width() < 4 || cadre.height() < 4) return;
+    peintre->save();
+    QPen trait(bouton->palette.color(QPalette::ButtonText), 1, Qt::DotLine);
+    peintre->setPen(trait);
+    peintre->setBrush(Qt::NoBrush);
+    peintre->setRenderHint(QPainter::Antialiasing, false);
+    peintre->drawRect(cadre);
+    peintre->restore();
+  }
+
+  // A box of text, a list, a page or a chart that scrolls (a frame) shows nothing of its own when it
+  // has the keyboard: reached by it, its frame is drawn in the selection's colour, two pixels wide
+  // (where its frame is one pixel wide, the view inside covers the inner one).
+  static void DessinerFocusCadre(const QStyleOption* option, QPainter* peintre) {
+    const auto* cadre = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (cadre == nullptr || peintre == nullptr || !(cadre->state & State_HasFocus) ||
+        !(cadre->state & State_KeyboardFocusChange) || cadre->rect.width() < 6 || cadre->rect.height() < 6)
+      return;
+    peintre->save();
+    peintre->setRenderHint(QPainter::Antialiasing, false);
+    peintre->setPen(QPen(cadre->palette.color(QPalette::Highlight), 1));
+    peintre->setBrush(Qt::NoBrush);
+    peintre->drawRect(cadre->rect.adjusted(0, 0, -1, -1));
+    peintre->drawRect(cadre->rect.adjusted(1, 1, -2, -2));
+    peintre->restore();
+  }
+
+  // A line of text drawn without a frame (a cell of a table read by Tab) and read only shows no
+  // caret: reached by the keyboard, it carries the dotted frame of the buttons.
+  static void DessinerFocusSaisieSansCadre(const QStyleOption* option, QPainter* peintre) {
+    const auto* saisie = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (saisie == nullptr || peintre == nullptr || saisie->lineWidth > 0 ||
+        !(saisie->state & State_HasFocus) || !(saisie->state & State_KeyboardFocusChange) ||
+        saisie->rect.width() < 4 || saisie->rect.height() < 4)
+      return;
+    peintre->save();
+    peintre->setRenderHint(QPainter::Antialiasing, false);
+    peintre->setPen(QPen(saisie->palette.color(QPalette::Text), 1, Qt::DotLine));
+    peintre->setBrush(Qt::NoBrush);
+    peintre->drawRect(saisie->rect.adjusted(1, 1, -2, -2));
+    peintre->restore();
+  }
+
   // The palette kept for the colours of `palette` (every role of every group), the first one seen.
   QPalette PaletteDesCouleurs(const QPalette& palette) const {
     if (QThread::currentThread() != qApp->thread()) return palette;
@@ -486,6 +545,22 @@ void InstallerIconesDialogues() {
   if (dynamic_cast<const StyleIcones*>(QApplication::style()) != nullptr) return;
   // A style of the same name as the application's, which the proxy owns.
   QApplication::setStyle(new StyleIcones(QStyleFactory::create(QApplication::style()->name())));
+  // A view that scrolls with no frame of its own (a text read by Tab, a chart) has no edge to mark:
+  // its view covers it whole. Reached by the keyboard, a focus frame stands around it.
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* nouveau) {
+    static QPointer<QFocusFrame> cadre;
+    auto* vue = qobject_cast<QAbstractScrollArea*>(nouveau);
+    if (vue == nullptr || vue->frameWidth() > 0 || vue->parentWidget() == nullptr ||
+        !vue->window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+      if (cadre != nullptr) cadre->setWidget(nullptr);
+      return;
+    }
+    if (cadre == nullptr) {
+      cadre = new QFocusFrame(vue);
+      cadre->setObjectName(QStringLiteral("CadreFocus"));
+    }
+    cadre->setWidget(vue);
+  });
 }
 
 void PreparerIconesDialogues() {

@@ -42,9 +42,10 @@ inline constexpr const char* THEME_VIDE = ":/tarnelio/sans-theme";
 // file dialogs' buttons and places (back, forward, parent folder, new folder, list and detail
 // views, folder, file, drive, computer) and for the dialogs' OK, Cancel, Open and Save buttons,
 // and no icon ever looked up in the desktop's icon theme (the other buttons of a box, the menu
-// bar's arrow: the style's built-in pictures). Once, with the application object made. The icons
-// themselves are made with their first use, in the thread of the windows, or by
-// PreparerIconesDialogues.
+// bar's arrow: the style's built-in pictures). It is the program's one style: a push button reached
+// by the keyboard shows it, default button or not (a dotted frame inside its edge). Once, with the
+// application object made. The icons themselves are made with their first use, in the thread of the windows,
+// or by PreparerIconesDialogues.
 void InstallerIconesDialogues();
 
 // Makes the program's icons of the dialogs now (reading their pictures), in the thread of the

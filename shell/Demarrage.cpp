@@ -153,8 +153,9 @@ std::string Demarrer(const ActionsDemarrage& actions) {
 
   if (actions.tailleEcran) {
     int largeur = 0, hauteur = 0;
-    actions.tailleEcran(largeur, hauteur);
-    VerifierResolution(largeur, hauteur);
+    double echelle = 1;
+    actions.tailleEcran(largeur, hauteur, echelle);
+    VerifierResolution(largeur, hauteur, echelle);
   }
 
   if (!edition.cleTitreScenario.empty()) TitreScenario = Msg(edition.cleTitreScenario);

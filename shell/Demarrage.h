@@ -19,8 +19,9 @@ struct ActionsDemarrage {
   std::function<bool()> choisirLangue;
   // Creates the web-service client, when the edition offers web games.
   std::function<void()> creerModuleWeb;
-  // The size of the primary screen in pixels.
-  std::function<void(int& largeur, int& hauteur)> tailleEcran;
+  // The size of the primary screen in the units windows are laid out in, and the desktop's scaling
+  // of it (1.5 at 150 %): its pixels are the size times the scaling.
+  std::function<void(int& largeur, int& hauteur, double& echelle)> tailleEcran;
   // The printer set upright; the run's printer when none is given.
   SortieImpression* imprimante = nullptr;
 };

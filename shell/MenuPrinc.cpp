@@ -1,6 +1,7 @@
 #include "shell/MenuPrinc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -538,8 +539,30 @@ bool EcranSuffisant(int largeur, int hauteur) {
   return largeur >= 800 && hauteur >= 600;
 }
 
-bool VerifierResolution(int largeur, int hauteur) {
+int EchelleMaximalePourcent(int largeur, int hauteur) {
+  // The scalings a desktop offers go by quarters.
+  int pourcent = 100;
+  while (EcranSuffisant(largeur * 100 / (pourcent + 25), hauteur * 100 / (pourcent + 25))) pourcent += 25;
+  return pourcent;
+}
+
+bool VerifierResolution(int largeur, int hauteur, double echelle) {
   if (EcranSuffisant(largeur, hauteur)) return false;
+  // The room windows get is the screen's pixels over the scaling, rounded: the screen's own pixels
+  // are the room times the scaling, give or take half a scaling's worth.
+  const int largeurEcran = static_cast<int>(std::floor(largeur * echelle));
+  const int hauteurEcran = static_cast<int>(std::floor(hauteur * echelle));
+  if (echelle > 1 && EcranSuffisant(static_cast<int>(std::floor((largeur + 0.5) * echelle)),
+                                    static_cast<int>(std::floor((hauteur + 0.5) * echelle)))) {
+    const std::string texte =
+        Composer(Msg("EcranPrincipal_EchelleTropGrande1"), {static_cast<int>(std::lround(echelle * 100)),
+                                                            largeurEcran, hauteurEcran, largeur, hauteur}) +
+        "\n" + Msg("EcranPrincipal_EchelleTropGrande2") + "\n\n" +
+        Composer(Msg("EcranPrincipal_EchelleTropGrande3"),
+                 {EchelleMaximalePourcent(largeurEcran, hauteurEcran)});
+    Avertissement(texte, Msg("EcranPrincipal_ChangeResolutionNecessaire_Title"));
+    return true;
+  }
   const std::string texte = Msg("EcranPrincipal_ChangeResolutionNecessaire1") + "\n" +
                             Msg("EcranPrincipal_ChangeResolutionNecessaire2") + "\n\n" +
                             Msg("EcranPrincipal_ChangeResolutionManuel1") + "\n" +

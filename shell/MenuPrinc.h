@@ -259,6 +259,14 @@ bool EcranSuffisant(int largeur, int hauteur);
 
 // The screen check of the start-up: on a smaller screen the animator is told to change the
 // display by hand (the program never changes the display mode itself). True when it asked.
-bool VerifierResolution(int largeur, int hauteur);
+// `largeur` and `hauteur` are the room windows get, in the units they are laid out in: the screen's
+// pixels divided by the desktop's scaling `echelle` (1.5 at 150 %). A screen large enough whose
+// scaling leaves too little room is told so: lowering the scaling is the cure, not another
+// resolution.
+bool VerifierResolution(int largeur, int hauteur, double echelle = 1);
+
+// The largest of the desktop's usual scalings (100 %, 125 %, 150 %...) at which a screen of
+// `largeur` by `hauteur` pixels still leaves the main window its 800 by 600; 100 at least.
+int EchelleMaximalePourcent(int largeur, int hauteur);
 
 }  // namespace tn

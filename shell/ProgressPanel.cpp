@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/GameData.h"
+#include "platform/TexteGris.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 
@@ -13,8 +14,6 @@ constexpr Couleur kArgent = RVB(192, 192, 192);
 constexpr Couleur kBleu = RVB(0, 0, 255);
 constexpr Couleur kVert = RVB(0, 128, 0);
 constexpr Couleur kGris = RVB(128, 128, 128);
-// The years neither current nor saved: a grey that reads at 4.9:1 on white.
-constexpr Couleur kGrisTexte = RVB(112, 112, 112);
 
 bool TourWebAffiche() {
   return ModuleWeb != 0 && webIdPartie != -1;
@@ -52,7 +51,8 @@ void DessinerProgression(Canvas& canvas, int largeur, int hauteur, const Donnees
       canvas.police.couleur = kVert;
       canvas.police.style = styleDeBase | STYLE_SOULIGNE;
     } else {
-      canvas.police.couleur = kGrisTexte;
+      // The years neither current nor saved, on the window's white.
+      canvas.police.couleur = CouleurTexteGrise();
     }
     canvas.SortieTexte(2 + w * a, 28, std::to_string(d.anneeInitiale + a - 1));
     canvas.police.style = styleDeBase;

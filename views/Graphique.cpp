@@ -10,6 +10,7 @@
 #include "model/GameData.h"
 #include "model/NomProduit.h"
 #include "platform/Dialogues.h"
+#include "platform/LectureDessin.h"
 #include "services/ChampNombre.h"
 #include "services/Echelles.h"
 #include "services/Logger.h"
@@ -323,6 +324,41 @@ std::string Graphique::LectureSouris(int x, int y) const {
   const int annee = AnneeInitiale + Depuis() + TronquerEntier(quotient);
   const float valeur = static_cast<float>(hautGraphe + hauteurGraphe - decalageY - y) / echelleY;
   return std::to_string(annee) + ", " + TexteDecimal(valeur, 1);
+}
+
+std::vector<std::string> Graphique::Lecture() const {
+  if (AucuneSerie()) return {Msg("Graphique_PasEntreprise")};
+  if (tableCourante == nullptr) return {};
+  std::vector<std::string> lignes;
+  const std::string& variable = libelleVariable[Indice(indiceVariableCourante)];
+  const auto valeur = [](int annee, float v) {
+    return Composer(Msg("Graphique_LectureValeur"), {std::to_string(annee), TexteValeurGraphique(v)});
+  };
+  if (typeGraphique == GRAPHIQUE_CAMEMBERT) {
+    const int a = AnneeMontree();
+    lignes.push_back(Composer(Msg("Graphique_LectureCamembert"), {variable, AnneeCalendaire(a)}));
+    if (const std::string unite = Unite(); !unite.empty()) lignes.push_back(unite);
+    for (int f = 0; f < NombreEntreprises; ++f)
+      if (entrepriseSelectionnee[Indice(f + 1)])
+        lignes.push_back(
+            Composer(Msg("Graphique_LectureSerie"), {EtiquetteSerie(f), TexteValeurGraphique(Valeur(f, a))}));
+    return lignes;
+  }
+  const int fin = std::min(AnneeCourante, NB_ANNEES_MAX);
+  lignes.push_back(Composer(Msg("Graphique_LectureAxes"),
+                            {variable, AnneeCalendaire(Depuis() + 1), AnneeCalendaire(fin)}));
+  if (const std::string unite = Unite(); !unite.empty()) lignes.push_back(unite);
+  const auto serie = [&](const std::string& nom, const std::array<float, NB_ANNEES_SLOTS>& valeurs) {
+    std::string annees;
+    for (int a = Depuis() + 1; a <= fin; ++a)
+      annees += (annees.empty() ? "" : SEPARATEUR_CELLULES) + valeur(AnneeCalendaire(a), valeurs[Indice(a)]);
+    lignes.push_back(Composer(Msg("Graphique_LectureSerie"), {nom, annees}));
+  };
+  for (int f = 0; f < NombreEntreprises; ++f)
+    if (entrepriseSelectionnee[Indice(f + 1)]) serie(EtiquetteSerie(f), SerieEntreprise(f));
+  if (somme) serie(Msg("Graphique_Somme"), SerieSomme());
+  if (moyenne) serie(Msg("Graphique_Moyenne"), SerieMoyenne());
+  return lignes;
 }
 
 // --- Drawings ---

@@ -229,6 +229,12 @@ class Graphique {
   // The read-out of the value under the pointer at (x, y); empty when nothing can be read.
   std::string LectureSouris(int x, int y) const;
 
+  // What the chart shows, in words for a screen reader, one line each: the prompt to choose a firm
+  // when nothing is charted; else the variable and the axes (the pie: its year), the unit of an
+  // amount, then each series as its legend names it (a firm, the sum, the average) with its value
+  // at each year it plots, as the chart labels its values.
+  std::vector<std::string> Lecture() const;
+
  private:
   // A name written at the end of a series: its text, the height of its series' last point in
   // logical units, and the series' colour.

@@ -8,6 +8,7 @@
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/NomsLusOrdre.h"
 #include "platform/LecteurEcran.h"
+#include "platform/TexteGris.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +36,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QVariant>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -81,6 +84,20 @@ void Peindre(QWidget* w, Couleur couleur) {
   palette.setColor(QPalette::Window, CouleurQtOrdre(couleur));
   w->setPalette(palette);
   w->setAutoFillBackground(true);
+}
+
+// The values of the research box, written in labels: read by Tab as the reminders are.
+constexpr std::string_view kValeursRD[] = {"LabelRDMax", "LabelRDB", "LabelRDC"};
+
+// A value the sheet shows and nobody types: a stop of Tab, never of Enter.
+bool ValeurLue(const ControleOrdre& c) {
+  return c.genre == GenreControle::Lecture ||
+         std::find(std::begin(kValeursRD), std::end(kValeursRD), c.nom) != std::end(kValeursRD);
+}
+
+bool ValeurLue(const QWidget* w) {
+  const ControleOrdre* c = w != nullptr ? ControleNomme(w->objectName().toStdString()) : nullptr;
+  return c != nullptr && ValeurLue(*c);
 }
 
 QFrame* Panneau(QWidget* parent, const char* nom, int x, int y, int l, int h) {
@@ -347,8 +364,10 @@ void TFFOrdre::Construire() {
                             (c.filtre == Filtre::EntierPositif || c.filtre == Filtre::Entier);
         QLineEdit* edit = nombre ? new TBoiteNombre(parent) : new QLineEdit(parent);
         if (c.genre == GenreControle::Lecture) {
+          // A reminder, a maximum or a total is read by Tab as the eye reads it beside its box; Enter,
+          // which walks the boxes typed from the paper sheet, passes it by.
           edit->setReadOnly(true);
-          edit->setFocusPolicy(Qt::ClickFocus);
+          edit->setFocusPolicy(Qt::StrongFocus);
         } else if (c.zone == Zone::Animateur && c.filtre == Filtre::Aucun) {
           edit->setMaxLength(static_cast<int>(CAPACITE_TEXTE_LIBRE));
         } else if (auto* boite = qobject_cast<TBoiteNombre*>(edit)) {
@@ -418,14 +437,42 @@ void TFFOrdre::Construire() {
   for (const ControleOrdre& c : ControlesOrdre())
     if (c.genre == GenreControle::Bouton) qobject_cast<QPushButton*>(Controle(c.nom))->setAutoDefault(false);
   for (const char* nom : {"BoutonParcDesMachines", "BoutonOrdi"}) Controle(nom)->setFocusPolicy(Qt::NoFocus);
+  for (std::string_view nom : kValeursRD) {
+    auto* label = qobject_cast<QLabel*>(Controle(nom));
+    // Its caret shows where the keyboard is; its text is what a reader says.
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+  }
   // Enter and Tab walk the boxes in the order the printed sheet is read; the boxes the game does
   // not have are hidden, and the walk passes them by.
-  QWidget* precedent = nullptr;
+  // The values only read (reminders, maxima, totals, the research thresholds) stand in that walk
+  // where the sheet's reading order puts them: before the first box on their row or below it.
+  std::vector<const ControleOrdre*> lus;
+  for (const ControleOrdre& c : ControlesOrdre())
+    if (ValeurLue(c)) lus.push_back(&c);
+  const auto avant = [](const ControleOrdre& a, const ControleOrdre& b) {
+    if (a.zone != b.zone) return false;
+    if (std::abs(a.y - b.y) >= 12) return a.y < b.y;
+    return a.x < b.x;
+  };
+  std::stable_sort(lus.begin(), lus.end(), [](const ControleOrdre* a, const ControleOrdre* b) {
+    return std::abs(a->y - b->y) >= 12 ? a->y < b->y : a->x < b->x;
+  });
+  std::vector<QWidget*> parcours;
   for (const CaseFeuilleOrdre& c : CasesFeuilleOrdre()) {
-    QWidget* w = Controle(c.champ);
-    if (precedent != nullptr) setTabOrder(precedent, w);
-    precedent = w;
+    const ControleOrdre* caseFeuille = ControleNomme(c.champ);
+    for (auto it = lus.begin(); caseFeuille != nullptr && it != lus.end();) {
+      if (avant(**it, *caseFeuille)) {
+        parcours.push_back(Controle((*it)->nom));
+        it = lus.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    parcours.push_back(Controle(c.champ));
   }
+  for (const ControleOrdre* c : lus) parcours.push_back(Controle(c->nom));
+  for (std::size_t k = 1; k < parcours.size(); ++k) setTabOrder(parcours[k - 1], parcours[k]);
 }
 
 void TFFOrdre::ConstruireMenu() {
@@ -663,6 +710,9 @@ void TFFOrdre::DefinirTextes() {
   Controle("BouttonPrecedent")
       ->setToolTip(Qt8(Composer(Msg("Ordre_AvecRaccourci"), {Msg("Ordre_EntreprisePrecedente_Bulle"),
                                                              raccourci(EntreprisePrecedente->shortcut())})));
+  // A reader says what the arrows do, not "<<" and ">>".
+  Controle("BouttonSuite")->setAccessibleName(Qt8(Msg("Ordre_EntrepriseSuivante_Bulle")));
+  Controle("BouttonPrecedent")->setAccessibleName(Qt8(Msg("Ordre_EntreprisePrecedente_Bulle")));
   PageControl->setTabText(0, Qt8(feuille->Texte("Tab1")));
   PageControl->setTabText(1, Qt8(feuille->Texte("TabVariablesAnimateur")));
   PageControl->setTabText(2, Qt8(feuille->Texte("TabST")));
@@ -895,12 +945,7 @@ void TFFOrdre::Rafraichir() {
       if (fermee != (casesFermees.count(edit) != 0)) {
         if (fermee) {
           edit->setProperty(kPaletteOuverte, QVariant::fromValue(edit->palette()));
-          QPalette palette = edit->palette();
-          for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text}) {
-            palette.setColor(QPalette::Active, role, palette.color(QPalette::Disabled, role));
-            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Disabled, role));
-          }
-          edit->setPalette(palette);
+          PaletteValeurFermee(edit);
         } else {
           edit->setPalette(edit->property(kPaletteOuverte).value<QPalette>());
         }
@@ -1026,10 +1071,12 @@ void TFFOrdre::keyPressEvent(QKeyEvent* evenement) {
     // Past the last box of the sheet the walk starts again at its first, where the keyboard shows,
     // rather than on the buttons below.
     const bool avant = !(evenement->modifiers() & Qt::ShiftModifier);
-    if (QWidget* suivant = BoutDuParcours(avant))
+    if (QWidget* suivant = BoutDuParcours(avant)) {
       suivant->setFocus(avant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    else
+    } else {
       focusNextPrevChild(avant);
+      for (int k = 0; k < 32 && ValeurLue(QApplication::focusWidget()); ++k) focusNextPrevChild(avant);
+    }
     evenement->accept();
     return;
   }

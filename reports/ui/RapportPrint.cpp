@@ -56,19 +56,21 @@ TFRapportPrint::TFRapportPrint(QWidget* owner, bool exportOffert) : QDialog(owne
   RBTypeStandard->setChecked(true);
   RBTypeSimplifie = Placer<QRadioButton>(GBTypeRapport, "RBTypeSimplifie", 192, 19, 113, 17);
 
+  // The choices of firms stand in their group, which a reader says with each of them.
   RGImpressionDe = Placer<QGroupBox>(this, "RGImpressionDe", 8, CADRE_HAUT, 393, d.cadreHauteur);
   RadioBoutonToutesLesEntreprises =
-      Placer<QRadioButton>(this, "RadioBoutonToutesLesEntreprises", 37, 67, 241, 17);
+      Placer<QRadioButton>(RGImpressionDe, "RadioBoutonToutesLesEntreprises", 29, 67 - CADRE_HAUT, 241, 17);
   RadioBoutonToutesLesEntreprises->setChecked(true);
   RadioBoutonEntrepriseCourante =
-      Placer<QRadioButton>(this, "RadioBoutonEntrepriseCourante", 37, 91, 233, 17);
+      Placer<QRadioButton>(RGImpressionDe, "RadioBoutonEntrepriseCourante", 29, 91 - CADRE_HAUT, 233, 17);
   RadioBoutonCertainesEntreprises =
-      Placer<QRadioButton>(this, "RadioBoutonCertainesEntreprises", 37, 115, 145, 17);
+      Placer<QRadioButton>(RGImpressionDe, "RadioBoutonCertainesEntreprises", 29, 115 - CADRE_HAUT, 145, 17);
   auto* groupe = new QButtonGroup(this);
   for (QRadioButton* r :
        {RadioBoutonToutesLesEntreprises, RadioBoutonEntrepriseCourante, RadioBoutonCertainesEntreprises})
     groupe->addButton(r);
-  PanelEntreprise = Placer<QWidget>(this, "PanelEntreprise", 56, PANEL_HAUT, 337, d.panelHauteur);
+  PanelEntreprise =
+      Placer<QWidget>(RGImpressionDe, "PanelEntreprise", 48, PANEL_HAUT - CADRE_HAUT, 337, d.panelHauteur);
   for (int i = 0; i < n; ++i) {
     CBEntreprise[i] = Placer<QCheckBox>(PanelEntreprise, "", 20, d.cases[i], 300, 17);
     CBEntreprise[i]->setObjectName(QStringLiteral("CBEntreprise%1").arg(i + 1));
@@ -168,7 +170,8 @@ void TFRapportPrint::FormShow() {
 void TFRapportPrint::DefinirEntrepriseCourante(int e) {
   // The firm's name is cut within the dialog, its closing parenthesis kept.
   LegendeAvecNom(*RadioBoutonEntrepriseCourante, Qt8(Msg("RapportPrint_EntrepriseCourante") + " ("),
-                 NomEntreprise[e], QStringLiteral(")"), width() - RadioBoutonEntrepriseCourante->x() - 4);
+                 NomEntreprise[e], QStringLiteral(")"),
+                 RGImpressionDe->width() - RadioBoutonEntrepriseCourante->x() - 4);
 }
 
 std::string TFRapportPrint::LireCaractereSeparation() const {

@@ -348,6 +348,8 @@ void TFRapports::DefinirTextes() {
   // where the bottom panel is free, and still ends just before the print button.
   const int largeurApercu = std::max(111, BoutonPreview->sizeHint().width());
   BoutonPreview->setGeometry(std::max(0, 66 + 111 - largeurApercu), 1, largeurApercu, 29);
+  // Wider still (large text), it pushes the print button along: the two never touch.
+  BoutonImprimer->move(std::max(182, BoutonPreview->geometry().right() + 6), BoutonImprimer->y());
   BoutonImprimer->setText(Qt8(Msg(CleBoutonImprimer(EditionCode))));
   BoutonRetour->setText(Qt8(Msg("Rapports_Retour")));
   // The previous and the next firm carry a letter: "&>>" took Alt and a key that needs Shift on

@@ -120,6 +120,8 @@ void TFLangue::BitBtn1Click() {
 
 void TFLangue::TextesLangueEnCours() {
   setWindowTitle(Qt8(Msg("Langue_Titre")));
+  Texte->setAccessibleName(windowTitle());
+  Liste->setAccessibleName(windowTitle());
   Texte->setPlainText(Qt8(Msg("Langue_Explication")));
   BitBtn1->setText(Qt8(Msg("Langue_OK")));
   BitBtn2->setText(Qt8(Msg("Langue_Annuler")));

@@ -84,6 +84,8 @@ void TFParametrageWeb::DefinirTextes() {
   BoutonOK->setText(Qt8(Msg("ParametrageWeb_OK")));
   BoutonAnnuler->setText(Qt8(Msg("ParametrageWeb_Annuler")));
   BoutonParametresAvances->setToolTip(Qt8(Msg("ParametrageWeb_ParametresAvances")));
+  // A reader says what the arrows open, not ">>".
+  BoutonParametresAvances->setAccessibleName(Qt8(Msg("ParametrageWeb_ParametresAvances")));
   BoutonParametresAvances->setText(
       Qt8(Msg(parametrage.parametresAvancesAffiches ? "ParametrageWeb_Replier" : "ParametrageWeb_Deplier")));
   AlignerParametrageWeb(LabelClient, EditClient);

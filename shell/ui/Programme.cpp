@@ -105,10 +105,11 @@ int ExecuterProgramme(const OptionsProgramme& options) {
     ActionsDemarrage actions;
     actions.choisirLangue = [] { return AfficherLangue(nullptr, false); };
     actions.creerModuleWeb = [] { CreerWebModule(); };
-    actions.tailleEcran = [](int& largeur, int& hauteur) {
+    actions.tailleEcran = [](int& largeur, int& hauteur, double& echelle) {
       const QScreen* ecran = QGuiApplication::primaryScreen();
       largeur = ecran != nullptr ? ecran->size().width() : 0;
       hauteur = ecran != nullptr ? ecran->size().height() : 0;
+      echelle = ecran != nullptr ? ecran->devicePixelRatio() : 1;
     };
     const std::string optionMonnaie = Demarrer(actions);
 

@@ -12,15 +12,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -42,6 +48,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/Persistence.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
@@ -53,6 +60,7 @@
 #include "orders/ui/ParcMachines.h"
 #include "orders/ui/PrintPreviewOrdre.h"
 #include "platform/CanvasQt.h"
+#include "platform/IconesDialogues.h"
 #include "platform/LecteurEcran.h"
 #include "reports/Rapport.h"
 #include "reports/ui/Etudes.h"
@@ -120,6 +128,9 @@ struct Fenetre {
   std::vector<const char*> objets;
   // Children whose text is a value filled at run time, not a caption ("" for the window's title).
   std::vector<const char*> sansLegende = {};
+  // Opens over no game (from the title screen) and prepares one as it shows: closed without a
+  // choice, it leaves no game, rather than the one it prepared.
+  bool sansPartie = false;
 };
 
 void PrintTo(const Fenetre& f, std::ostream* os) {
@@ -236,7 +247,7 @@ const std::vector<Fenetre>& Fenetres() {
     {"TFCourbeParametre", [](Contexte& c) { auto f = std::make_unique<TFCourbeParametre>(nullptr, [] {}); ConfigurerCourbe(BoutonCourbe::Demande, f->Edition(), {"100", &c.gestionnaire}); return std::unique_ptr<QWidget>(std::move(f)); }, {"MainMenu1", "MenuFichier", "MenuRetourauxParamtrages", "ZoneCourbe", "LTitre", "BOK", "BoutonImprimer", "BAnnuler", "BoutonAppliquer", "BoutonModifier"}, {"qt_menubar_ext_button"}},
     {"TFFOrdre", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 1; auto f = std::make_unique<TFFOrdre>(nullptr, c.gestionnaire); f->show(); f->BoutonPlusSousTraitanceClick(0); f->hide(); return std::unique_ptr<QWidget>(std::move(f)); }, NomsOrdre(), {"CBLiquiderA", "CBLiquiderB", "CBLiquiderC", "LEntreprise", "LAnnee", "LValeurClassique", "LRendementClassique", "LCapaciteClassique", "LValeurModerne", "LRendementModerne", "LCapaciteModerne", "LabelProduitA", "LabelProduitB", "LabelProduitC", "Unite9", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
     {"TFFOrdreWeb", [](Contexte& c) { NombreEntreprises = 4; NombreAnnees = 5; AnneeCourante = 1; ModuleWeb = 1; webIdPartie = 5; TourWeb = 1; return Creer<TFFOrdre>(c.gestionnaire); }, NomsOrdre(), {"CBLiquiderA", "CBLiquiderB", "CBLiquiderC", "LEntreprise", "LAnnee", "LValeurClassique", "LRendementClassique", "LCapaciteClassique", "LValeurModerne", "LRendementModerne", "LCapaciteModerne", "LabelProduitA", "LabelProduitB", "LabelProduitC", "Unite9", "ScrollLeftButton", "ScrollRightButton", "qt_menubar_ext_button"}},
-    {"TFNouvPartie", [](Contexte&) { return Creer<TFNouvPartie>(); }, {"LabelNomDeLaPartie", "EditNomFichier", "LabelNombreEntreprise", "BoxNbEntreprise", "LabelWeb", "ComboBoxWeb", "LabelAttentionWeb", "LabelScenario", "CBScenario", "CBScenarioFileName", "description", "PanelCharger", "DriveComboBox", "DirectoryListBox", "FileListBox", "LabelNombreAnneeHistorique", "BoxNbAnneesHisto", "BoutonAnnuler", "BoutonOK", "Image"}},
+    {"TFNouvPartie", [](Contexte&) { NombreEntreprises = 0; return Creer<TFNouvPartie>(); }, {"LabelNomDeLaPartie", "EditNomFichier", "LabelNombreEntreprise", "BoxNbEntreprise", "LabelWeb", "ComboBoxWeb", "LabelAttentionWeb", "LabelScenario", "CBScenario", "CBScenarioFileName", "description", "PanelCharger", "DriveComboBox", "DirectoryListBox", "FileListBox", "LabelNombreAnneeHistorique", "BoxNbAnneesHisto", "BoutonAnnuler", "BoutonOK", "Image"}, {}, true},
     {"TFDuplicationOrdre", [](Contexte&) { NombreEntreprises = 4; auto f = std::make_unique<TFDuplicationOrdre>(nullptr); f->SetEntrepriseCourante(1); f->FormShow(); return std::unique_ptr<QWidget>(std::move(f)); }, {"PanelEntreprise", "BoutonAnnuler", "BoutonDupliquer", "LabelCom1", "LabelCom2", "CaseEntreprise1", "CaseEntreprise3", "CaseEntreprise4"}},
     {"TFParcMachines", [](Contexte& c) { AnneeCourante = 1; MACHINESCLASSIQUESDAGENU[0][0][0] = 2.0f; auto f = std::make_unique<TFParcMachines>(nullptr, c.gestionnaire); f->FormShow(); return std::unique_ptr<QWidget>(std::move(f)); }, {"GroupBox", "L1", "L2", "L3", "L4", "L5", "L6", "L7", "LPas", "BoutonOK", "Edit1Nombre", "EditType1", "EditAge1", "EditRend1", "EditCAP1", "EditValeur1"}, {"Edit1Nombre", "EditType1", "EditAge1", "EditRend1", "EditCAP1", "EditValeur1"}},
     {"TFPCExceptionnels", [](Contexte& c) { auto f = std::make_unique<TFPCExceptionnels>(nullptr, c.gestionnaire); f->FormShow(); return std::unique_ptr<QWidget>(std::move(f)); }, {"Bevel1", "Bevel2", "Bevel3", "Label1", "Label2", "Label3", "Label4", "Label5", "EditCE", "EditPE", "BoutonOK", "BoutonAnnuler"}, {"EditCE", "EditPE"}},
@@ -840,33 +851,38 @@ TEST_P(EveryWindow, F10OpensTheFirstMenuAndTheArrowsWalkEveryTitle) {
   fenetre->hide();
 }
 
-// A school laptop or a projector at 1280 x 720 with a 40-pixel taskbar: every window, with its
-// title bar, fits the work area left (its face scrolls where it cannot be smaller) and opens inside
-// it. On a larger screen a window that fitted keeps its size and face.
+// A school laptop or a projector at 1280 x 720 with a 40-pixel taskbar, and a 1366 x 768 laptop at
+// the desktop's scaling (the run at 150 % leaves windows 911 x 485): every window, with its title
+// bar, fits the work area left (its face scrolls where it cannot be smaller) and opens inside it. On
+// a larger screen a window that fitted keeps its size and face.
 TEST_P(EveryWindow, FitsA1280x720WorkAreaWithATaskbarAndChangesNothingOnALargerOne) {
   const Fenetre& f = GetParam();
-  const QRect petite(0, 0, 1280, 720 - 40);
+  const qreal echelle = QGuiApplication::primaryScreen()->devicePixelRatio();
   const QRect grande(0, 0, 1920, 1080 - 40);
+  const QRect zones[] = {QRect(0, 0, 1280, 720 - 40),
+                         QRect(0, 0, qRound(1366 / echelle), qRound((768 - 40) / echelle))};
   for (const char* langue : {"00", "01"}) {
     SCOPED_TRACE(std::string("language ") + langue);
     catalogue.ChangerLangue(langue);
     // Put past the zone's bottom right, and above its top left as a centring on a smaller screen
     // puts a tall window.
-    for (const QPoint ou : {QPoint(900, 500), QPoint(-50, -40)}) {
-      std::unique_ptr<QWidget> fenetre = f.construire(contexte);
-      fenetre->show();
-      fenetre->move(ou);
-      AjusterALaZone(fenetre.get(), petite);
-      const QSize place = PlaceDansZone(petite);
-      EXPECT_LE(fenetre->width(), place.width());
-      EXPECT_LE(fenetre->height(), place.height());
-      const QRect cadre = test::CadreFenetre(*fenetre);
-      EXPECT_TRUE(petite.contains(cadre)) << "the frame at " << cadre.x() << "," << cadre.y() << ", "
-                                          << cadre.width() << "x" << cadre.height();
-      for (const char* nom : f.objets)
-        EXPECT_NE(fenetre->findChild<QObject*>(QString::fromLatin1(nom)), nullptr) << "no object " << nom;
-      fenetre->hide();
-    }
+    for (const QRect& petite : zones)
+      for (const QPoint ou : {QPoint(900, 500), QPoint(-50, -40)}) {
+        SCOPED_TRACE(std::to_string(petite.width()) + "x" + std::to_string(petite.height()));
+        std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+        fenetre->show();
+        fenetre->move(ou);
+        AjusterALaZone(fenetre.get(), petite);
+        const QSize place = PlaceDansZone(petite);
+        EXPECT_LE(fenetre->width(), place.width());
+        EXPECT_LE(fenetre->height(), place.height());
+        const QRect cadre = test::CadreFenetre(*fenetre);
+        EXPECT_TRUE(petite.contains(cadre)) << "the frame at " << cadre.x() << "," << cadre.y() << ", "
+                                            << cadre.width() << "x" << cadre.height();
+        for (const char* nom : f.objets)
+          EXPECT_NE(fenetre->findChild<QObject*>(QString::fromLatin1(nom)), nullptr) << "no object " << nom;
+        fenetre->hide();
+      }
     std::unique_ptr<QWidget> fenetre = f.construire(contexte);
     fenetre->show();
     const QSize avant = fenetre->size();
@@ -908,6 +924,10 @@ TEST_P(EveryWindow, EveryControlTheKeyboardReachesIsNamedForAScreenReaderInEvery
     fenetre->show();
     QApplication::processEvents();
     std::set<std::string> sansNom;
+    static const QRegularExpression lettreProduit(QStringLiteral("\\b(produit|product) [ABC]\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    QString montres;
+    for (const QString& texte : TextesMontres(fenetre.get())) montres += texte.toLower() + QLatin1Char('\n');
     const auto relever = [&] {
       for (QWidget* w : fenetre->findChildren<QWidget*>()) {
         if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
@@ -915,6 +935,13 @@ TEST_P(EveryWindow, EveryControlTheKeyboardReachesIsNamedForAScreenReaderInEvery
           continue;
         if (NomLu(w).empty())
           sansNom.insert(w->objectName().toStdString() + " (" + w->metaObject()->className() + ")");
+        // A product is named as the screen names it: by its letter only where the window itself
+        // shows the letter's label ("Produit A :" before the name's box); elsewhere by the name the
+        // game gave it.
+        const QRegularExpressionMatch lettre = lettreProduit.match(QString::fromStdString(NomLu(w)));
+        if (lettre.hasMatch() && !montres.contains(lettre.captured(0).toLower()))
+          ADD_FAILURE() << "the name of " << w->objectName().toStdString() << " says \""
+                        << lettre.captured(0).toStdString() << "\" where the window shows the product's name";
       }
     };
     relever();
@@ -966,6 +993,144 @@ TEST_P(EveryWindow, TabLeavesEveryControlAndComesBackToTheFirst) {
   }
   EXPECT_TRUE(revenu) << "Tab never comes back to " << debut->objectName().toStdString();
   fenetre->hide();
+}
+
+// Every stop of the Tab walk shows that it has the keyboard, drawn by the program's style: the
+// control looks otherwise while it has it than once Tab has moved on (a dialog's default button
+// kept the same outline either way, and a user walking the window lost the keyboard on it).
+TEST_P(EveryWindow, EveryStopOfTheTabWalkShowsThatItHasTheKeyboard) {
+  InstallerIconesDialogues();
+  const Fenetre& f = GetParam();
+  std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+  fenetre->show();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  QWidget* debut = nullptr;
+  int arrets = 0;
+  for (QWidget* w : fenetre->findChildren<QWidget*>())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() && w->focusProxy() == nullptr) {
+      if (debut == nullptr) debut = w;
+      ++arrets;
+    }
+  if (arrets < 2) return;  // no walk: nothing moves the keyboard away
+  debut->setFocus(Qt::TabFocusReason);
+  // A first Tab, as a user's: the window then shows where the keyboard goes.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  std::set<QWidget*> vus;
+  std::set<std::string> sansMarque;
+  for (int k = 0; k < 2 * arrets + 2; ++k) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    if (!vus.insert(w).second) break;  // the walk is round
+    const QImage avec = w->grab().toImage();
+    // A view with no edge of its own is framed from outside.
+    bool cadreAutour = false;
+    if (w->parentWidget() != nullptr)
+      for (const QFocusFrame* cadre :
+           w->parentWidget()->findChildren<QFocusFrame*>(Qt::FindDirectChildrenOnly))
+        cadreAutour = cadreAutour || (cadre->widget() == w && cadre->isVisible());
+    QTest::keyClick(w, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    if (QApplication::activePopupWidget() != nullptr) break;  // a list opened by the walk
+    if (QApplication::focusWidget() == w) break;              // a trap, the walk's own test
+    if (!cadreAutour && w->grab().toImage() == avec)
+      sansMarque.insert(w->objectName().toStdString() + " (" + w->metaObject()->className() + ")");
+  }
+  for (const std::string& nom : sansMarque)
+    ADD_FAILURE() << "looks the same with the keyboard and without: " << nom;
+  fenetre->hide();
+}
+
+// No two buttons of a window touch, with whatever font: a button grown for its caption (large text)
+// keeps a gap to its neighbour, so that each reads as a button of its own. The chart's up and down
+// arrows are one control of two halves.
+TEST_P(EveryWindow, NoTwoButtonsTouch) {
+  const std::set<std::pair<QString, QString>> moities = {
+      {QStringLiteral("BoutonUp"), QStringLiteral("BoutonDown")}};
+  const Fenetre& f = GetParam();
+  for (const char* langue : {"00", "01"}) {
+    SCOPED_TRACE(std::string("language ") + langue);
+    catalogue.ChangerLangue(langue);
+    std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+    fenetre->show();
+    std::vector<const QPushButton*> boutons;
+    for (const QPushButton* b : fenetre->findChildren<QPushButton*>())
+      if (!Cache(b, fenetre.get()) && LabelMontre(b, fenetre.get())) boutons.push_back(b);
+    for (std::size_t i = 0; i < boutons.size(); ++i)
+      for (std::size_t j = i + 1; j < boutons.size(); ++j) {
+        if (boutons[i]->parentWidget() != boutons[j]->parentWidget() ||
+            moities.contains({boutons[i]->objectName(), boutons[j]->objectName()}) ||
+            moities.contains({boutons[j]->objectName(), boutons[i]->objectName()}))
+          continue;
+        const QRect a = boutons[i]->geometry().adjusted(-1, -1, 1, 1);
+        if (a.intersects(boutons[j]->geometry()))
+          ADD_FAILURE() << boutons[i]->objectName().toStdString() << " touches "
+                        << boutons[j]->objectName().toStdString();
+      }
+    fenetre->hide();
+  }
+}
+
+// Every value a box shows reads at the contrast of small text, a box read only or closed included:
+// the desktop's disabled grey (1.5:1) marks a control out of use, not a value a user reads.
+TEST_P(EveryWindow, EveryValueABoxShowsReadsAtTheContrastOfSmallText) {
+  const Fenetre& f = GetParam();
+  std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+  fenetre->show();
+  const auto couleur = [](const QColor& c) { return RVB(c.red(), c.green(), c.blue()); };
+  for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
+    if ((qobject_cast<const QLineEdit*>(w) == nullptr && qobject_cast<const QPlainTextEdit*>(w) == nullptr) ||
+        !w->isEnabled() || Cache(w, fenetre.get()))
+      continue;
+    const QColor texte = w->palette().color(QPalette::Active, QPalette::Text);
+    const QColor fond = w->palette().color(QPalette::Active, QPalette::Base);
+    if (fond.alpha() < 255) continue;  // drawn over its parent's ground
+    EXPECT_GE(Contraste(couleur(texte), couleur(fond)), CONTRASTE_TEXTE)
+        << w->objectName().toStdString() << ": " << texte.name().toStdString() << " on "
+        << fond.name().toStdString();
+  }
+  fenetre->hide();
+}
+
+// Escape and the close box are harmless on every window: the game in memory is the same after
+// either as before (nothing stored, dropped or computed), and a question asked on the way, closed in
+// its turn, leaves no box behind. A window that opens over no game leaves none.
+TEST_P(EveryWindow, EscapeAndTheCloseBoxLeaveTheGameAsItWas) {
+  const Fenetre& f = GetParam();
+  dialogues.fermerLesAutres = true;
+  for (const bool echap : {true, false}) {
+    SCOPED_TRACE(echap ? "Escape" : "the close box");
+    std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+    fenetre->show();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    // A window that deletes itself as it closes is no longer the test's to delete.
+    const QPointer<QWidget> garde(fenetre.get());
+    if (fenetre->testAttribute(Qt::WA_DeleteOnClose)) (void)fenetre.release();
+    std::ostringstream avant;
+    Persistence::Instance().EcrirePartie(avant);
+    if (echap) {
+      QWidget* clavier = QApplication::focusWidget();
+      QTest::keyClick(clavier != nullptr ? clavier : garde.data(), Qt::Key_Escape);
+    } else {
+      garde->close();
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (f.sansPartie) {
+      EXPECT_EQ(NombreEntreprises, 0) << "a game was left";
+    } else {
+      std::ostringstream apres;
+      Persistence::Instance().EcrirePartie(apres);
+      EXPECT_TRUE(avant.str() == apres.str()) << "the game changed";
+    }
+    const QWidget* modale = QApplication::activeModalWidget();
+    EXPECT_TRUE(modale == nullptr || modale == garde.data())
+        << "a box is left open: " << modale->metaObject()->className();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (garde != nullptr) garde->hide();
+  }
 }
 
 // Every window class of the sources has its line in the table: the checks over the table hold for

@@ -18,6 +18,7 @@
 #include "model/PlafondsFinancement.h"
 #include "orders/ControlesOrdre.h"
 #include "orders/FeuilleOrdre.h"
+#include "orders/FormatsOrdre.h"
 #include "services/ChampNombre.h"
 #include "services/Messages.h"
 #include "tests/support/GameFixture.h"
@@ -77,6 +78,44 @@ class Validation : public test::GameFixture {
   std::vector<std::string> alertes;
   std::vector<std::string> montre;
 };
+
+// Every box of the checks names in its title the firm whose sheet it is about, on one line, and the
+// year: a reader hears whose figures are refused or questioned, and the alert of exceptional amounts
+// says it too.
+TEST_F(Validation, EveryBoxOfTheChecksNamesTheFirmAndTheYearInItsTitle) {
+  NomEntreprise[0] = "Alpha\nBeta";
+  feuille->FormShow();
+  feuille->Saisir("EditSAL", "1000");
+  feuille->Saisir("EditLIC", "11");
+  EXPECT_FALSE(Valider());
+  feuille->Saisir("EditLIC", "0");
+  feuille->Saisir("EditCEMontant1", "10");
+  reponseAlerte = {Reponse::Non, false};
+  EXPECT_FALSE(Valider());
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  ASSERT_EQ(alertes.size(), 1u);
+  for (const std::string& titre : {dialogues.demandes[0].titre, alertes[0].substr(0, alertes[0].find('|'))}) {
+    SCOPED_TRACE(titre);
+    EXPECT_NE(titre.find("Alpha Beta"), std::string::npos);
+    EXPECT_NE(titre.find(feuille->Texte("LEntreprise")), std::string::npos);
+    EXPECT_NE(titre.find(feuille->Texte("LAnnee")), std::string::npos);
+    EXPECT_EQ(titre.find('\n'), std::string::npos);
+  }
+  EXPECT_EQ(dialogues.demandes[0].titre.rfind(Msg("Ordre_Lic_inf_nb_ouvrier_debut_annee_titre"), 0), 0u);
+}
+
+// The question of investments beyond the financing capacity gives both amounts it compares.
+TEST_F(Validation, TheCapacityQuestionGivesTheInvestmentsAndTheCapacity) {
+  CAPFIRAISONNABLE[0][1] = 400.0f;
+  feuille->Saisir("EditRECH", "401");
+  dialogues.Repondre({Reponse::Non});
+  EXPECT_FALSE(Valider());
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  const std::string& texte = dialogues.demandes[0].texte;
+  EXPECT_NE(texte.find(FormaterMontant(401.0f)), std::string::npos) << texte;
+  EXPECT_NE(texte.find(FormaterMontant(400.0f)), std::string::npos) << texte;
+  EXPECT_EQ(texte.find('%'), std::string::npos) << texte;
+}
 
 TEST_F(Validation, TheSheetOfTheFixturePassesSilently) {
   EXPECT_TRUE(Valider());
@@ -459,7 +498,7 @@ TEST_F(Validation, ANegativeValueIsRefusedInEveryFieldThatCannotHoldOne) {
           !dialogues.demandes.empty() && dialogues.demandes[0].texte == Msg("Ordre_ValeurNegative");
       EXPECT_EQ(refuse, negatif);
       if (negatif && refuse) {
-        EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_SaisieInvalide_Title"));
+        EXPECT_EQ(dialogues.demandes[0].titre.rfind(Msg("Ordre_SaisieInvalide_Title"), 0), 0u);
         const std::string onglet =
             ControleNomme(nom)->zone == Zone::Animateur ? "TabVariablesAnimateur" : "Tab1";
         EXPECT_EQ(montre, std::vector<std::string>{onglet + "/" + nom});

@@ -41,9 +41,10 @@ class DemarrageTest : public test::GameFixture {
       return true;
     };
     actions.creerModuleWeb = [this] { ++modulesWeb; };
-    actions.tailleEcran = [this](int& l, int& h) {
+    actions.tailleEcran = [this](int& l, int& h, double& e) {
       l = largeur;
       h = hauteur;
+      e = echelle;
     };
   }
   void TearDown() override {
@@ -67,6 +68,7 @@ class DemarrageTest : public test::GameFixture {
   int modulesWeb = 0;
   int largeur = 1280;
   int hauteur = 1024;
+  double echelle = 1;
 };
 
 TEST_F(DemarrageTest, StoredLanguageNeedsNoDialogAndGivesItsHelpFile) {
@@ -242,6 +244,23 @@ TEST_F(DemarrageTest, SmallScreenIsToldOnceInTheInterfaceLanguage) {
   Demarrer(actions);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].titre, Msg("EcranPrincipal_ChangeResolutionNecessaire_Title"));
+}
+
+// A 1366 x 768 screen at 150 %: Qt lays windows out in 911 x 512, too low for the main window,
+// though the screen itself is large enough. The animator is told the true cause in their language.
+TEST_F(DemarrageTest, AScreenScaledTooLargeIsToldItsScalingNotItsResolution) {
+  Regler("Langue", "00");
+  largeur = 911;
+  hauteur = 512;
+  echelle = 1.5;
+  Demarrer(actions);
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  const std::string& texte = dialogues.demandes[0].texte;
+  EXPECT_NE(texte.find("150"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("1366 \u00d7 768"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("911 \u00d7 512"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("125"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find(Msg("EcranPrincipal_ChangeResolutionManuel1")), std::string::npos) << texte;
 }
 
 TEST_F(DemarrageTest, EndOfTheRunReleasesTheServices) {

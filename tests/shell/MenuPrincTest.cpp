@@ -269,5 +269,38 @@ TEST(MenuPrincEcran, SmallScreensAreToldToChangeTheDisplayByHand) {
   EXPECT_NE(dialogues.demandes[0].texte.find("ChangeResolutionManuel3"), std::string::npos);
 }
 
+// Where the screen's own pixels would hold the main window but the desktop's scaling leaves too
+// little room, the scaling is named and the largest one that fits offered; a screen too small in
+// its own pixels is still told to change its resolution, whatever its scaling.
+TEST(MenuPrincEcran, AScalingThatLeavesTooLittleRoomIsNamedAsTheCause) {
+  struct Cas {
+    int largeur, hauteur;
+    double echelle;
+    bool echelleEnCause;
+  };
+  for (const Cas& c : {Cas{911, 512, 1.5, true}, Cas{1024, 576, 1.25, true}, Cas{640, 480, 1.0, false},
+                       Cas{426, 320, 1.5, false}, Cas{533, 400, 1.5, true}, Cas{1280, 720, 1.5, false}}) {
+    SCOPED_TRACE(std::to_string(c.largeur) + "x" + std::to_string(c.hauteur) + " at " +
+                 std::to_string(c.echelle));
+    test::FauxDialogues dialogues;
+    const bool averti = VerifierResolution(c.largeur, c.hauteur, c.echelle);
+    EXPECT_EQ(averti, !EcranSuffisant(c.largeur, c.hauteur));
+    if (!averti) continue;
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    const std::string& texte = dialogues.demandes[0].texte;
+    EXPECT_EQ(texte.find("EchelleTropGrande") != std::string::npos, c.echelleEnCause) << texte;
+    EXPECT_EQ(texte.find("ChangeResolutionManuel") != std::string::npos, !c.echelleEnCause) << texte;
+  }
+}
+
+TEST(MenuPrincEcran, TheLargestScalingOfferedStillLeavesTheMainWindowItsRoom) {
+  EXPECT_EQ(EchelleMaximalePourcent(1366, 768), 125);
+  EXPECT_EQ(EchelleMaximalePourcent(1920, 1080), 175);
+  EXPECT_EQ(EchelleMaximalePourcent(1280, 720), 100);
+  EXPECT_EQ(EchelleMaximalePourcent(800, 600), 100);
+  EXPECT_EQ(EchelleMaximalePourcent(640, 480), 100);
+  EXPECT_EQ(EchelleMaximalePourcent(3840, 2160), 350);
+}
+
 }  // namespace
 }  // namespace tn

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/GameData.h"
+#include "platform/TexteGris.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/ServicesDeTest.h"
@@ -19,7 +20,6 @@ using test::Trace;
 constexpr Couleur kArgent = RVB(192, 192, 192);
 constexpr Couleur kBleu = RVB(0, 0, 255);
 constexpr Couleur kVert = RVB(0, 128, 0);
-constexpr Couleur kGrisTexte = RVB(112, 112, 112);
 
 class ProgressPanelTest : public test::GameFixture {
  protected:
@@ -78,7 +78,8 @@ TEST_F(ProgressPanelTest, SixYearsGiveWiderBoxes) {
 }
 
 // Each state has its colour and a mark that needs none: the current year bold, the saved ones
-// underlined, the others plain; every year reads at 4.5:1 or more on the white strip.
+// underlined, the others plain, in the program's readable grey; every year reads at 4.5:1 or more on
+// the white strip, the grey at the 7:1 of small smoothed strokes.
 TEST_F(ProgressPanelTest, CurrentYearBlueAndBoldSavedGreenAndUnderlinedOthersGrey) {
   AnneeSauvegardee[1] = 1;
   AnneeSauvegardee[2] = 1;
@@ -90,9 +91,11 @@ TEST_F(ProgressPanelTest, CurrentYearBlueAndBoldSavedGreenAndUnderlinedOthersGre
   EXPECT_EQ(textes[0].police.style, STYLE_SOULIGNE);
   EXPECT_EQ(textes[1].police.couleur, kBleu);  // saved, but current
   EXPECT_EQ(textes[1].police.style, STYLE_GRAS);
-  EXPECT_EQ(textes[2].police.couleur, kGrisTexte);
+  EXPECT_EQ(textes[2].police.couleur, CouleurTexteGrise());
   EXPECT_EQ(textes[2].police.style, STYLE_AUCUN);
-  EXPECT_EQ(textes[3].police.couleur, kGrisTexte);
+  EXPECT_EQ(textes[3].police.couleur, CouleurTexteGrise());
+  EXPECT_GE(Contraste(CouleurTexteGrise(), COULEUR_BLANC), CONTRASTE_LEGENDE_BOUTON);
+  EXPECT_NE(CouleurTexteGrise(), COULEUR_NOIR);
   for (const Trace& t : textes) EXPECT_GE(Contraste(t.police.couleur, COULEUR_BLANC), 4.5) << t.texte;
 }
 

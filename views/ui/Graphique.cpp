@@ -28,6 +28,7 @@
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
+#include "platform/LecteurEcran.h"
 #include "services/Messages.h"
 #include "services/ui/AjustementEcran.h"
 #include "views/Indice.h"
@@ -125,11 +126,21 @@ QFont PetitePolice(const QFont& base) {
 SurfaceGraphique::SurfaceGraphique(QWidget* parent) : QWidget(parent) {
   // The image covers the whole area: nothing is erased under it, so nothing flickers.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The words are worked out only for a reader: a reader starting late has the chart painted again.
+  QuandLecteurEcranActif(this, [this] { update(); });
 }
 
 void SurfaceGraphique::paintEvent(QPaintEvent*) {
-  QPainter peintre(this);
-  if (peindre) peindre(peintre);
+  {
+    QPainter peintre(this);
+    if (peindre) peindre(peintre);
+  }
+  if (LecteurEcranActif() && lire) {
+    std::vector<LigneLue> lues;
+    const Rect zone{0, 0, width(), height()};
+    for (std::string& ligne : lire()) lues.push_back({std::move(ligne), zone});
+    DefinirLignesLues(*this, std::move(lues));
+  }
 }
 
 void SurfaceGraphique::mousePressEvent(QMouseEvent* evenement) {
@@ -176,6 +187,7 @@ TFGraphique::TFGraphique(QWidget* proprietaire)
   Zone = new SurfaceGraphique(this);
   Zone->setObjectName(QStringLiteral("Zone"));
   Zone->peindre = [this](QPainter& p) { Peindre(p); };
+  Zone->lire = [this] { return graphique.Lecture(); };
   Zone->presser = [this](int x, int y) { FormMouseDown(x, y); };
   Zone->relacher = [this] { FormMouseUp(); };
 

@@ -11,7 +11,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/AccessibiliteDessin.h"
 #include "services/ChangementLangue.h"
 #include "views/Graphique.h"
 #include "views/ui/MenuVue.h"
@@ -30,12 +32,14 @@ class QToolButton;
 
 namespace tn {
 
-// The window's client area: it shows the chart's image, opaque, and passes the mouse on.
-class SurfaceGraphique : public QWidget {
+// The window's client area: it shows the chart's image, opaque, and passes the mouse on. While a
+// screen reader reads, what the chart shows is its lines, in words (`lire`).
+class SurfaceGraphique : public QWidget, public DessinLisible {
  public:
   explicit SurfaceGraphique(QWidget* parent);
 
   std::function<void(QPainter&)> peindre;
+  std::function<std::vector<std::string>()> lire;
   std::function<void(int x, int y)> presser;
   std::function<void()> relacher;
 

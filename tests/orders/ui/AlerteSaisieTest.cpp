@@ -107,8 +107,12 @@ TEST_F(AlerteFermee, TheEndOfEntrysWarningsClosedGoBackToTheSheets) {
       c.fermer(w);
     });
     QTest::mouseClick(qobject_cast<QPushButton*>(fenetre.Controle("BoutonFin")), Qt::LeftButton);
-    EXPECT_EQ(titre, Msg(c.exceptionnels ? "Ordre_ValideChargeProduitExceptionnel_Title"
-                                         : "Ordre_ConfirmeSaisieComplete_Title"));
+    // The checks of one sheet name its firm after their own title.
+    EXPECT_EQ(titre.rfind(Msg(c.exceptionnels ? "Ordre_ValideChargeProduitExceptionnel_Title"
+                                              : "Ordre_ConfirmeSaisieComplete_Title"),
+                          0),
+              0u)
+        << titre;
     EXPECT_TRUE(fenetre.isVisible());
     EXPECT_NE(fenetre.result(), QDialog::Accepted);
     EXPECT_EQ(QPA[0][2], c.exceptionnels ? 0.0f : 42.0f) << "stored only past the checks";

@@ -509,13 +509,19 @@ TEST_F(FenetreOrdre, DigitsTypedIntoABoxShowingZeroAreTheNumberHoweverTheBoxWasR
     const char* champ;
     const char* avant;  // the box of the walk just before
     const char* tape;
+    // Where Tab comes from when a value only read (a maximum) stands before the box: Enter passes it.
+    const char* avantTab = nullptr;
   };
-  const Cas cas[] = {
-      {"EditQPA", nullptr, "125"},     {"EditPVA", "EditQPA", "14"},
-      {"EditCTQLA", "EditPVA", "300"}, {"EditBPA", "EditCTQLA", "80"},
-      {"EditEMB", nullptr, "3"},       {"EditSAL", "EditLIC", "1500"},
-      {"EditRECH", nullptr, "600"},    {"EditEmpruntAnnuel", "EditResultatPrevisionnel", "250"},
-      {"EditPVA", "EditQPA", "0,5"},   {"EditResultatPrevisionnel", nullptr, "-30"}};
+  const Cas cas[] = {{"EditQPA", nullptr, "125"},
+                     {"EditPVA", "EditQPA", "14"},
+                     {"EditCTQLA", "EditPVA", "300"},
+                     {"EditBPA", "EditCTQLA", "80"},
+                     {"EditEMB", nullptr, "3"},
+                     {"EditSAL", "EditLIC", "1500"},
+                     {"EditRECH", nullptr, "600"},
+                     {"EditEmpruntAnnuel", "EditResultatPrevisionnel", "250", "EditEmpruntAnnuelMax"},
+                     {"EditPVA", "EditQPA", "0,5"},
+                     {"EditResultatPrevisionnel", nullptr, "-30"}};
   for (const Cas& c : cas) {
     for (const auto& [a, nom] : acces) {
       if ((a == Acces::Tab || a == Acces::Entree) && c.avant == nullptr) continue;
@@ -537,10 +543,12 @@ TEST_F(FenetreOrdre, DigitsTypedIntoABoxShowingZeroAreTheNumberHoweverTheBoxWasR
           QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(champ->width() - 3, y));
           break;
         case Acces::Tab:
-        case Acces::Entree:
-          Champ<QLineEdit>(c.avant)->setFocus();
-          QTest::keyClick(Champ<QLineEdit>(c.avant), a == Acces::Tab ? Qt::Key_Tab : Qt::Key_Return);
+        case Acces::Entree: {
+          const char* avant = a == Acces::Tab && c.avantTab != nullptr ? c.avantTab : c.avant;
+          Champ<QLineEdit>(avant)->setFocus();
+          QTest::keyClick(Champ<QLineEdit>(avant), a == Acces::Tab ? Qt::Key_Tab : Qt::Key_Return);
           break;
+        }
       }
       ASSERT_EQ(QApplication::focusWidget(), champ);
       QTest::keyClicks(champ, c.tape);
@@ -1300,7 +1308,7 @@ TEST_F(FenetreOrdre, CorrectingSelectsTheFieldsText) {
   dialogues.Repondre({Reponse::Oui});
   QTest::mouseClick(Champ<QPushButton>("BoutonFin"), Qt::LeftButton);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
-  EXPECT_EQ(dialogues.demandes[0].titre, Msg("Ordre_SalaireInacceptable"));
+  EXPECT_EQ(dialogues.demandes[0].titre.rfind(Msg("Ordre_SalaireInacceptable"), 0), 0u);
   EXPECT_NE(fenetre->result(), QDialog::Accepted);
   EXPECT_EQ(fenetre->focusWidget(), salaire);
   EXPECT_EQ(salaire->selectedText(), "1");

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -20,7 +22,9 @@
 #include "model/GameData.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "platform/LecteurEcran.h"
 #include "services/ChampNombre.h"
+#include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "tests/support/CanvasEnregistreur.h"
 #include "tests/support/GameFixture.h"
@@ -28,6 +32,7 @@
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/MotsPdf.h"
 #include "tests/support/qt/ServicesDeTest.h"
+#include "views/Indice.h"
 #include "views/TailleVue.h"
 #include "views/ui/PrintPreviewGraphique.h"
 
@@ -203,6 +208,60 @@ TEST_F(GraphiquePartieTest, AFirmClickedDrawsItsCurveAndOneCircleAYear) {
   EXPECT_EQ(f->Lecture().substr(0, 6), "2027, ");
   f->FormMouseUp();
   EXPECT_EQ(f->Lecture(), "");
+}
+
+// A screen reader is given what the chart shows, beside the controls over it: the prompt while no
+// firm is chosen; then the variable and its years, and each series chosen (a firm, the sum) with its
+// value at each year as the chart labels it; a pie's year and each firm's value.
+TEST_F(GraphiquePartieTest, AScreenReaderReadsThePromptThenEachSeriesWithItsYearsAndValues) {
+  (void)LecteurEcranActif();  // told of the reader's start
+  QAccessible::setActive(true);
+  auto f = Ouvrir();
+  const auto lues = [&] {
+    QApplication::processEvents();
+    f->Zone->grab();
+    std::vector<std::string> lignes;
+    QAccessibleInterface* zone = QAccessible::queryAccessibleInterface(f->Zone);
+    for (int k = 0; zone != nullptr && k < zone->childCount(); ++k)
+      if (zone->child(k)->object() == nullptr)
+        lignes.push_back(zone->child(k)->text(QAccessible::Name).toStdString());
+    return lignes;
+  };
+  EXPECT_EQ(lues(), std::vector<std::string>{Msg("Graphique_PasEntreprise")});
+  QAccessibleInterface* zone = QAccessible::queryAccessibleInterface(f->Zone);
+  EXPECT_GE(zone->indexOfChild(QAccessible::queryAccessibleInterface(f->BoutonUp)), 0)
+      << "the controls over the chart stay in reach";
+
+  f->boutonEntreprise[2]->click();
+  f->BouttonSomme->click();
+  std::vector<std::string> lignes = lues();
+  EXPECT_EQ(lignes, f->Etat().Lecture());
+  ASSERT_EQ(lignes.size(), 4u) << "the axes, the unit, the firm, the sum";
+  EXPECT_NE(lignes[0].find(std::to_string(AnneeCalendaire(1))), std::string::npos) << lignes[0];
+  EXPECT_NE(lignes[0].find(std::to_string(AnneeCalendaire(AnneeCourante))), std::string::npos) << lignes[0];
+  EXPECT_EQ(lignes[1], f->Etat().Unite());
+  EXPECT_NE(lignes[2].find(NomEntreprise[1]), std::string::npos) << lignes[2];
+  EXPECT_NE(lignes[3].find(Msg("Graphique_Somme")), std::string::npos) << lignes[3];
+  const auto firme = f->Etat().SerieEntreprise(1);
+  const auto somme = f->Etat().SerieSomme();
+  for (int a = 1; a <= AnneeCourante; ++a) {
+    SCOPED_TRACE(a);
+    EXPECT_NE(
+        lignes[2].find(Composer(Msg("Graphique_LectureValeur"), {std::to_string(AnneeCalendaire(a)),
+                                                                 TexteValeurGraphique(firme[Indice(a)])})),
+        std::string::npos)
+        << lignes[2];
+    EXPECT_NE(lignes[3].find(TexteValeurGraphique(somme[Indice(a)])), std::string::npos) << lignes[3];
+  }
+
+  f->ButtonCamembert->click();
+  lignes = lues();
+  ASSERT_EQ(lignes.size(), 3u) << "the pie's year, the unit, the firm";
+  EXPECT_NE(lignes[0].find(std::to_string(AnneeCalendaire(f->Etat().AnneeMontree()))), std::string::npos)
+      << lignes[0];
+  EXPECT_NE(lignes[2].find(TexteValeurGraphique(firme[Indice(f->Etat().AnneeMontree())])), std::string::npos)
+      << lignes[2];
+  QAccessible::setActive(false);
 }
 
 TEST_F(GraphiquePartieTest, ThePreviewDrawsTheChartOfTheKindShownAndTheWindowComesBack) {
