@@ -121,6 +121,9 @@ class FeuilleOrdre {
   std::optional<std::int64_t> Limite(std::string_view nom) const;
   // What a sale over that limit is told, naming the limit.
   static std::string MessageLimite(std::string_view nom, std::int64_t limite);
+  // The most a loan or an investment field takes, as the sheet shows it beside the field; nothing
+  // for any other field.
+  std::optional<std::int64_t> PlafondFinancement(std::string_view nom) const;
   // The first number field that storing the sheet would read (shown, enabled, editable, its text
   // changed since it was loaded) whose text does not read as a number of its range, or, for a
   // converted price, stores a price out of a decision's bounds (LirePrixConverti); empty when
