@@ -79,6 +79,25 @@ std::optional<long double> ValeurEtendue(const QString& texte) {
   return valeur;
 }
 
+// The keys the keypad's digits give with Num Lock off.
+bool PaveSansChiffres(int touche) {
+  switch (touche) {
+    case Qt::Key_Insert:
+    case Qt::Key_End:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+    case Qt::Key_Left:
+    case Qt::Key_Clear:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A paste as a spreadsheet's cell or a text's line brings it: the blanks around it and one line
 // end are no part of the number.
 QString TexteColle(QString texte) {
@@ -304,6 +323,13 @@ void TBoiteNombre::keyPressEvent(QKeyEvent* evenement) {
         Bip();
       }
       return;
+    }
+    // With Num Lock off, a keypad key gives a caret move where a digit was meant: it still moves the
+    // caret, and says why no digit came.
+    if ((evenement->modifiers() & Qt::KeypadModifier) && evenement->text().isEmpty() &&
+        PaveSansChiffres(evenement->key())) {
+      Bip();
+      QToolTip::showText(mapToGlobal(QPoint(0, height())), Qt8(Msg("BoiteNombre_VerrNum")), this);
     }
     const QString texte = evenement->text();
     // Alt and Meta combinations belong to the menus and buttons: one that none takes types nothing.
