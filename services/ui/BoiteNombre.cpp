@@ -260,7 +260,16 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
   }
   if (!possible) {
     const bool chiffres = std::all_of(texte.begin(), texte.end(), Chiffre);
-    if (!plafond.empty() && chiffres) return Composer(Msg("ChampEntier_TropGrand"), {nomme, plafond});
+    // Past the largest number only when it is past it: a digit a window's rule refuses below it ("0"
+    // for a weight from 1) is told what the box takes.
+    const auto au_dela = [this, &texte] {
+      if (!maximum) return true;
+      const NombreLu lu =
+          LireNombreTexte(texte.toStdString(), GenreNombre::Taux, RouteNombre::Saisie, LargeurNombre::Double);
+      return !lu.Lu() || lu.valeur > *maximum;
+    };
+    if (!plafond.empty() && chiffres && au_dela())
+      return Composer(Msg("ChampEntier_TropGrand"), {nomme, plafond});
     if (collage) return Composer(Msg("BoiteNombre_CollageRefuse"), {nomme, Indication()});
     return Indication();
   }

@@ -195,6 +195,24 @@ TEST_F(BoiteNombreTest, TheKeypadWithNumLockOffRingsAndSaysWhy) {
   EXPECT_EQ(boite->cursorPosition(), 0);
 }
 
+// A digit its window refuses below the largest number (a weight from 1 to 5) is told what the box
+// takes; one past it, the largest number.
+TEST_F(BoiteNombreTest, OnlyANumberPastTheLargestIsNamedWithIt) {
+  BoiteNombreDecrite poids{"TFParametre", "EditPoids", GenreNombre::Compte, LargeurNombre::Reel, 0, 5, 0};
+  boite->Decrire(poids);
+  boite->DefinirSaisie(
+      [](std::string_view t) { return t.empty() || (t.size() == 1 && t[0] >= '1' && t[0] <= '5'); });
+  boite->Afficher(QStringLiteral("3"), true);
+  boite->setFocus();
+  boite->selectAll();
+  QTest::keyClicks(boite, "0");
+  EXPECT_EQ(Bulle(), Msg("ChampEntier_EntiersPositifs"));
+  boite->selectAll();
+  QTest::keyClicks(boite, "9");
+  EXPECT_EQ(Bulle(), Composer(Msg("ChampEntier_TropGrand"), {"9", "5"}));
+  EXPECT_EQ(Montre(), "3");
+}
+
 // Only the untouched zero is replaced: a 0 left by the animator's own editing is part of the number.
 TEST_F(BoiteNombreTest, AZeroLeftByTheAnimatorsEditingIsKept) {
   boite->Afficher(QStringLiteral("10"), true);
