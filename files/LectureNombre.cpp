@@ -85,7 +85,8 @@ NombreLu LireNombreTexte(std::string_view texte, GenreNombre genre, RouteNombre 
     // Typed by a person: the separator may be a thousands separator to them.
     const bool milliers = RessembleAuxMilliers(entiere, decimales);
     if (entier) return {fraction && !milliers ? LectureNombre::NonEntier : LectureNombre::Separateur, 0.0};
-    if (genre == GenreNombre::Monnaie && milliers) return {LectureNombre::Ambigu, 0.0};
+    if ((genre == GenreNombre::Monnaie || genre == GenreNombre::Decimal) && milliers)
+      return {LectureNombre::Ambigu, 0.0};
   }
   if (entier && exposant.empty() && fraction) return {LectureNombre::NonEntier, 0.0};
 

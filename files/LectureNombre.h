@@ -28,8 +28,8 @@ enum class LectureNombre {
   NonEntier,   // a whole field holding a fraction ("12,5" units, "2.5" for a count in a file)
   Separateur,  // a whole field typed with a separator ("1,000", "12,0", "1.000.000"): the
                // separator could be a thousands or a decimal one, and a whole number needs none
-  Ambigu,      // a sum of money typed "1,500" or "1.500": one thousand five hundred or one and a
-               // half
+  Ambigu,      // a sum of money or a quantity typed "1,500" or "1.500": one thousand five hundred
+               // or one and a half
   HorsPlage,   // a number beyond what the asked type holds (too large, or too small to be told
                // from 0)
 };
@@ -39,6 +39,8 @@ enum class GenreNombre {
   Compte,         // a count (units, workers, machines, days): whole
   MontantEntier,  // a sum of money kept whole (a budget in whole units): whole
   Monnaie,        // a sum of money that may have decimals (a price, a budget)
+  Decimal,        // a quantity that may have decimals (a capacity, a yield): "1,500" is as
+                  // ambiguous as in a sum of money
   Taux,           // a rate, a percentage, a coefficient: its separator is always a decimal one
 };
 

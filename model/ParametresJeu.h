@@ -31,6 +31,8 @@ enum class FormeParametre {
 // How the parameter editor shows the value and which keys it lets through.
 enum class Saisie {
   Nombre,           // general decimal text; digits only
+  Montant,          // a sum of money, shown as Nombre: "1,500" typed is one thousand five hundred
+                    // or one and a half, refused rather than guessed
   Entier,           // a whole number; digits only
   Pourcent,         // the value times 100, rounded to a whole number; digits only
   PourcentDecimal,  // the value times 100 with up to three decimals; digits, "." and ","
@@ -120,7 +122,8 @@ constexpr ParametreJeu RE(std::string_view nom, float& v, std::string_view tag, 
 }
 constexpr ParametreJeu D(std::string_view nom, double& v, std::string_view tag, double defaut,
                          std::optional<double> partie, Bornes b) {
-  ParametreJeu p = Entree(nom, tag, FormeParametre::Double, defaut, partie, Saisie::Nombre, b);
+  // The one double of the parameters is the research budget's cap, a sum of money.
+  ParametreJeu p = Entree(nom, tag, FormeParametre::Double, defaut, partie, Saisie::Montant, b);
   p.reelDouble = &v;
   return p;
 }
@@ -171,29 +174,29 @@ inline constexpr auto PARAMETRES_JEU = [] {
       R(TN_PARAMETRE(QMAXSOP), "[QMAXSOP]", 0, 1000),
       R(TN_PARAMETRE(RENDSIM), "[RENDSIM]", 0, 30),
       R(TN_PARAMETRE(RENDSOP), "[RENDSOP]", 0, 50),
-      R(TN_PARAMETRE(PRIXSIM), "[PRIXSIM]", 0, 1000),
-      R(TN_PARAMETRE(PRIXSOP), "[PRIXSOP]", 0, 3000),
-      R(TN_PARAMETRE(RECHPRODB), "[RECHPRODB]", 0, 1000),
-      R(TN_PARAMETRE(RECHPRODC), "[RECHPRODC]", 0, 3000),
+      R(TN_PARAMETRE(PRIXSIM), "[PRIXSIM]", 0, 1000, S::Montant),
+      R(TN_PARAMETRE(PRIXSOP), "[PRIXSOP]", 0, 3000, S::Montant),
+      R(TN_PARAMETRE(RECHPRODB), "[RECHPRODB]", 0, 1000, S::Montant),
+      R(TN_PARAMETRE(RECHPRODC), "[RECHPRODC]", 0, 3000, S::Montant),
       R(TN_PARAMETRE(TAUXDINTERET), "[TAUXDINTERET]", 0, 0.1f, S::Pourcent, kTaux),
-      R(TN_PARAMETRE(CAPITAL_INITIAL), "[CAPITAL]", 0, 1000),
-      R(TN_PARAMETRE(CFixeProdA), "[CFixeProdA]", 100, 100),
-      R(TN_PARAMETRE(CFixeDistribA), "[CFixeDistribA]", 100, 100),
-      R(TN_PARAMETRE(CFixeProdB), "[CFixeProdB]", 150, 200),
-      R(TN_PARAMETRE(CFixeDistribB), "[CFixeDistribB]", 150, 100),
-      R(TN_PARAMETRE(CFixeProdC), "[CFixeProdC]", 150, 200),
-      R(TN_PARAMETRE(CFixeDistribC), "[CFixeDistribC]", 150, 100),
-      R(TN_PARAMETRE(PrixEtude), "[PrixEtude]", 0, 200),
-      R(TN_PARAMETRE(CFixeAdministration), "[CFixeAdministration]", 200, 200),
+      R(TN_PARAMETRE(CAPITAL_INITIAL), "[CAPITAL]", 0, 1000, S::Montant),
+      R(TN_PARAMETRE(CFixeProdA), "[CFixeProdA]", 100, 100, S::Montant),
+      R(TN_PARAMETRE(CFixeDistribA), "[CFixeDistribA]", 100, 100, S::Montant),
+      R(TN_PARAMETRE(CFixeProdB), "[CFixeProdB]", 150, 200, S::Montant),
+      R(TN_PARAMETRE(CFixeDistribB), "[CFixeDistribB]", 150, 100, S::Montant),
+      R(TN_PARAMETRE(CFixeProdC), "[CFixeProdC]", 150, 200, S::Montant),
+      R(TN_PARAMETRE(CFixeDistribC), "[CFixeDistribC]", 150, 100, S::Montant),
+      R(TN_PARAMETRE(PrixEtude), "[PrixEtude]", 0, 200, S::Montant),
+      R(TN_PARAMETRE(CFixeAdministration), "[CFixeAdministration]", 200, 200, S::Montant),
       T(TN_PARAMETRE(NomProduitA), "[Nom Produit A]", CAPACITE_NOM_PRODUIT, kNomProduit),
       T(TN_PARAMETRE(NomProduitB), "[Nom Produit B]", CAPACITE_NOM_PRODUIT, kNomProduit),
       T(TN_PARAMETRE(NomProduitC), "[Nom Produit C]", CAPACITE_NOM_PRODUIT, kNomProduit),
-      R(TN_PARAMETRE(salaireMin), "[salaireMin]", 0, 8),
+      R(TN_PARAMETRE(salaireMin), "[salaireMin]", 0, 8, S::Montant),
       R(TN_PARAMETRE(RATIODEREVENTE), "[RATIODEREVENTE]", 0, 0.75f, S::Pourcent, kPourcent),
       R(TN_PARAMETRE(RATIODIVIDENDES), "[RATIODIVIDENDES]", 0, 0.5f, S::Pourcent, kPourcent),
-      R(TN_PARAMETRE(VALSTOCKAGEA), "[VALSTOCKAGEA]", 0, 4),
-      R(TN_PARAMETRE(VALSTOCKAGEB), "[VALSTOCKAGEB]", 0, 5),
-      R(TN_PARAMETRE(VALSTOCKAGEC), "[VALSTOCKAGEC]", 0, 6),
+      R(TN_PARAMETRE(VALSTOCKAGEA), "[VALSTOCKAGEA]", 0, 4, S::Montant),
+      R(TN_PARAMETRE(VALSTOCKAGEB), "[VALSTOCKAGEB]", 0, 5, S::Montant),
+      R(TN_PARAMETRE(VALSTOCKAGEC), "[VALSTOCKAGEC]", 0, 6, S::Montant),
       R(TN_PARAMETRE(MATIEREPREMIERECONSOMMEEPARLOTDEA), "[MATIEREPREMIERECONSOMMEEPARLOTDEA]", 1, 1),
       R(TN_PARAMETRE(MATIEREPREMIERECONSOMMEEPARLOTDEB), "[MATIEREPREMIERECONSOMMEEPARLOTDEB]", 1, 1),
       R(TN_PARAMETRE(MATIEREPREMIERECONSOMMEEPARLOTDEC), "[MATIEREPREMIERECONSOMMEEPARLOTDEC]", 2, 2),

@@ -759,6 +759,21 @@ std::string_view FeuilleOrdre::ChampIllisible() const {
   return {};
 }
 
+std::optional<std::int64_t> FeuilleOrdre::PlafondFinancement(std::string_view nom) const {
+  const int e = entrepriseCourante;
+  const int a = AnneeCourante;
+  // As the sheet shows the limit beside the field, and the checks bring the amount to it.
+  if (nom == "EditEmpruntAnnuel")
+    return EmpruntFerme(e, a)
+               ? 0
+               : static_cast<std::int64_t>(CoupeEntiere(X(VersAffichage(EmpruntMaximum(e, a)))));
+  if (nom == "EditPlacementTresorerie")
+    return PlacementFerme(e, a)
+               ? 0
+               : static_cast<std::int64_t>(CoupeEntiere(X(VersAffichage(PlacementMaximum(e, a)))));
+  return std::nullopt;
+}
+
 std::string FeuilleOrdre::MessageIllisible(std::string_view champ) const {
   const std::string& texte = Controle(champ).texte;
   if (PrixConverti(champ)) return MessagePrixConvertiIllisible(NomChamp(champ), texte, Plage(champ), monnaie);
@@ -775,7 +790,9 @@ std::string FeuilleOrdre::MessageIllisible(std::string_view champ) const {
         return Composer(Msg("Ordre_ChampNombreInexact"),
                         {NomChamp(champ), texte, GrouperChiffres(FormaterValeur(montre, 0))});
     }
-    return MessageChampIllisible(NomChamp(champ), texte, {plage.minimum, plage.maximum, 0});
+    // A loan or an investment has a limit of its own, shown beside it: the refusal names it.
+    return MessageChampIllisible(NomChamp(champ), texte,
+                                 {plage.minimum, PlafondFinancement(champ).value_or(plage.maximum), 0});
   }
   const auto borne = [](std::int64_t v) {
     return GrouperChiffres(FormaterValeur(static_cast<long double>(v), 0));

@@ -121,6 +121,9 @@ class FeuilleOrdre {
   std::optional<std::int64_t> Limite(std::string_view nom) const;
   // What a sale over that limit is told, naming the limit.
   static std::string MessageLimite(std::string_view nom, std::int64_t limite);
+  // The most a loan or an investment field takes, as the sheet shows it beside the field; nothing
+  // for any other field.
+  std::optional<std::int64_t> PlafondFinancement(std::string_view nom) const;
   // The first number field that storing the sheet would read (shown, enabled, editable, its text
   // changed since it was loaded) whose text does not read as a number of its range, or, for a
   // converted price, stores a price out of a decision's bounds (LirePrixConverti); empty when
@@ -133,6 +136,8 @@ class FeuilleOrdre {
   static bool ValeurEntiere(std::string_view nom);
   // A number field as a message names it, in the interface's language.
   static std::string NomChamp(std::string_view nom);
+  // Whether the field is typed in the display currency and held in the reference one.
+  static bool Converti(std::string_view nom);
 
   // --- What the animator does ---
   // Text typed (or pasted) into a field; runs the field's change reaction.
@@ -203,8 +208,6 @@ class FeuilleOrdre {
   // does not read as a number of its range.
   float ValeurStockee(std::string_view nom, float actuelle, bool monnaie) const;
   std::optional<float> ValeurTapee(std::string_view nom, bool conversion) const;
-  // Whether the field is typed in the display currency and held in the reference one.
-  static bool Converti(std::string_view nom);
   // A whole box's text read as digits within its range, no separator.
   std::optional<long double> EntierTape(std::string_view nom) const;
   // The whole number a box shows for a stored value, as loading writes it.

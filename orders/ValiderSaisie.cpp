@@ -16,6 +16,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
+#include "services/Typographie.h"
 
 namespace tn {
 
@@ -69,9 +70,15 @@ class Validation {
   Etendu Affiche(float montant) const { return X(monnaie.VersMonnaieCourante(montant)); }
   std::string Unite() const { return monnaie.LibelleUniteCourante(); }
   std::string Symbole() const { return monnaie.SymboleCourant(); }
-  // The minimum as the messages name it: the amount offered, never one that would store less,
-  // to the cent in another display currency.
+  // The minimum the field is set to: the amount offered, never one that would store less, to the
+  // cent in another display currency.
   std::string SalaireMin() const { return TexteSalaireMinimum(monnaie); }
+  // The minimum as the messages name it: the law's own in the reference currency (11,5, where the
+  // whole field is offered 12); in another display currency, the amount offered.
+  std::string SalaireLegal() const {
+    if (monnaie.AutreMonnaieAffichee()) return SalaireMin();
+    return GrouperChiffres(FormaterValeur(X(salaireMin), 2, false, SeparateurDecimal()));
+  }
 
   void Montrer(std::string_view onglet, std::string_view champ) const {
     if (avec.montrer) avec.montrer(onglet, champ);
@@ -136,7 +143,7 @@ class Validation {
     const std::string texte = Composer(Joindre({"Ordre_NombreSalarieNulSalaireDoitEtreMinimum1",
                                                 "Ordre_NombreSalarieNulSalaireDoitEtreMinimum2",
                                                 "Ordre_NombreSalarieNulSalaireDoitEtreMinimum3"}),
-                                       {SalaireMin(), Unite(), Symbole()});
+                                       {SalaireLegal(), Unite(), Symbole()});
     if (Demander(texte, "Ordre_SalaireIncorrect", Reponse::Oui, Reponse::Non) != Reponse::Oui) return false;
     feuille.Saisir("EditSAL", SalaireMin());
     return true;
@@ -176,7 +183,7 @@ class Validation {
                                : salaire < minimum;
     if (!enDessous) return true;
     const std::string premiere =
-        Composer(Msg("Ordre_SalaireInferieurSalaireLegal1"), {SalaireMin(), Unite(), Symbole()}) + "\n\n" +
+        Composer(Msg("Ordre_SalaireInferieurSalaireLegal1"), {SalaireLegal(), Unite(), Symbole()}) + "\n\n" +
         Msg("Ordre_SalaireInferieurSalaireLegal2");
     if (Demander(premiere, "Ordre_SalaireInacceptable", Reponse::Oui, Reponse::Oui) != Reponse::Non) {
       Montrer(kTab1, "EditSAL");
@@ -185,7 +192,7 @@ class Validation {
     const std::string seconde =
         Composer(Joindre({"Ordre_FixerAuSalaireMinimum1", "Ordre_FixerAuSalaireMinimum2",
                           "Ordre_FixerAuSalaireMinimum3"}),
-                 {SalaireMin(), Unite(), Symbole(), feuille.Texte("EditSAL"), Unite(), Symbole()});
+                 {SalaireLegal(), Unite(), Symbole(), feuille.Texte("EditSAL"), Unite(), Symbole()});
     switch (Demander(seconde, "Ordre_SalaireInacceptable", Reponse::Oui, Reponse::Annuler,
                      Boutons::OuiNonAnnuler)) {
       case Reponse::Oui:

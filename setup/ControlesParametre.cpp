@@ -1,6 +1,8 @@
 #include "setup/ControlesParametre.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "model/ParametresJeu.h"
 
@@ -349,6 +351,7 @@ AffichageChamp AffichageDe(const ControleParametre& c) {
   if (p == nullptr) return AffichageChamp::Aucun;
   switch (p->saisie) {
     case Saisie::Nombre:
+    case Saisie::Montant:
     case Saisie::Poids:
     case Saisie::Calcule:
       return AffichageChamp::General;
@@ -463,6 +466,47 @@ std::vector<PlacementControle> DispositionProduits(int nombreProduits) {
       placements.push_back({nom, true, ligne3});
   }
   return placements;
+}
+
+const std::vector<BoiteNombreDecrite>& BoitesNombreParametre() {
+  static const std::vector<BoiteNombreDecrite> boites = [] {
+    std::vector<BoiteNombreDecrite> b;
+    for (const ControleParametre& c : ControlesParametre()) {
+      const FiltreChamp filtre = FiltreDe(c);
+      if (filtre != FiltreChamp::Decimal && filtre != FiltreChamp::Poids && filtre != FiltreChamp::Heures)
+        continue;
+      const ParametreJeu& p = *ParametreDe(c);
+      const AffichageChamp affichage = AffichageDe(c);
+      const bool pourcent =
+          affichage == AffichageChamp::Pourcent || affichage == AffichageChamp::PourcentDecimal;
+      const bool entier = filtre != FiltreChamp::Decimal || affichage == AffichageChamp::Entier ||
+                          p.forme == FormeParametre::Entier || p.forme == FormeParametre::ReelEntier;
+      // A percentage is a rate, whole or not ("12,0" is twelve per cent); a sum of money and a
+      // quantity with decimals may be taken for thousands; a count takes no separator.
+      const GenreNombre genre = pourcent                      ? GenreNombre::Taux
+                                : entier                      ? GenreNombre::Compte
+                                : p.saisie == Saisie::Montant ? GenreNombre::Monnaie
+                                                              : GenreNombre::Decimal;
+      const LargeurNombre stockage = p.forme == FormeParametre::Double   ? LargeurNombre::Double
+                                     : p.forme == FormeParametre::Entier ? LargeurNombre::Entier
+                                                                         : LargeurNombre::Reel;
+      const double echelle = pourcent ? 100.0 : 1.0;
+      // Below 0 only the research budget goes, where -1 stands for no cap: it is never typed.
+      b.push_back({"TFParametre", std::string(c.nom), genre, stockage, std::max(p.min, 0.0) * echelle,
+                   p.max * echelle,
+                   affichage == AffichageChamp::PourcentDecimal      ? 3
+                   : entier || affichage == AffichageChamp::Pourcent ? 0
+                                                                     : DECIMALES_STOCKAGE});
+    }
+    return b;
+  }();
+  return boites;
+}
+
+const BoiteNombreDecrite* BoiteNombreParametre(std::string_view nom) {
+  for (const BoiteNombreDecrite& b : BoitesNombreParametre())
+    if (b.champ == nom) return &b;
+  return nullptr;
 }
 
 }  // namespace tn

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/BoiteNombreDecrite.h"
+
 namespace tn {
 
 struct ParametreJeu;
@@ -108,6 +110,12 @@ int LongueurMax(const ControleParametre& c);
 // that holds anything else, a second separator above all, is refused whole rather than changed:
 // its digits would join into another number. Always true for a field that takes no number.
 bool SaisieNombrePossible(const ControleParametre& c, std::string_view texte);
+
+// The editor's number boxes as rows of the table of every box: a percentage is a rate, a sum of
+// money and a quantity with decimals are read as such, a count whole; bounds as shown.
+const std::vector<BoiteNombreDecrite>& BoitesNombreParametre();
+// The row of the box `nom`; nullptr for a control that takes no number.
+const BoiteNombreDecrite* BoiteNombreParametre(std::string_view nom);
 
 // The size the window is designed for: its client area and the tabs.
 constexpr int LARGEUR_EDITEUR = 700;

@@ -17,6 +17,7 @@
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
+#include "services/Typographie.h"
 #include "setup/BoutonsCourbes.h"
 #include "setup/ControlesParametre.h"
 #include "setup/ParametrageJoueur.h"
@@ -37,8 +38,7 @@ std::optional<std::int32_t> LireEntierSaisi(std::string_view texte) {
 struct SaisieAdmise;
 SaisieAdmise SaisieAdmiseParametre(const ControleParametre& c);
 
-// How a field's text reads: a whole count or amount takes no separator; a percentage or any other
-// number of the editor (a coefficient) is shown and read with a decimal separator only.
+// How a field's text reads: as its box's row says (a rate, a sum of money, a quantity, a count).
 GenreNombre GenreSaisie(const ControleParametre& c);
 
 bool Blanc(char c) {
@@ -401,11 +401,8 @@ SaisieAdmise SaisieAdmiseParametre(const ControleParametre& c) {
 }
 
 GenreNombre GenreSaisie(const ControleParametre& c) {
-  // A percentage is a rate, whole or not: "12,0" is twelve per cent.
-  const AffichageChamp affichage = AffichageDe(c);
-  if (affichage == AffichageChamp::Pourcent || affichage == AffichageChamp::PourcentDecimal)
-    return GenreNombre::Taux;
-  return SaisieAdmiseParametre(c).entier ? GenreNombre::Compte : GenreNombre::Taux;
+  const BoiteNombreDecrite* boite = BoiteNombreParametre(c.nom);
+  return boite != nullptr ? boite->genre : GenreNombre::Taux;
 }
 
 // The decimals a number's text carries, its trailing zeros left out.
@@ -433,8 +430,10 @@ std::optional<std::string> Parametre::Refus(std::string_view controle) const {
   const SaisieAdmise admise = SaisieAdmiseParametre(*c);
   const char sep = SeparateurDecimal();
   const std::string nom = NomParametre(*ParametreDe(*c));
-  const std::string min = FormaterNombre("0.###", admise.min, sep);
-  const std::string max = FormaterNombre("0.###", admise.max, sep);
+  // Grouped as every number the interface shows: "2 147 483 647", not ten digits in a row.
+  const auto montre = [sep](double v) { return GrouperChiffres(FormaterValeur(v, 3, false, sep)); };
+  const std::string min = montre(admise.min);
+  const std::string max = montre(admise.max);
   if (texte.empty()) {
     // An emptied field is no number: the game's length alone says, beside its field, what an empty
     // one stands for.
@@ -445,6 +444,8 @@ std::optional<std::string> Parametre::Refus(std::string_view controle) const {
   // A separator in a whole field is a slip for a thousands one or a decimal one: a whole number is asked.
   if (nombre.lecture == LectureNombre::NonEntier || nombre.lecture == LectureNombre::Separateur)
     return Composer(Msg("Parametre_ValeurNonEntiere"), {nom, texte, min, max});
+  if (nombre.lecture == LectureNombre::Ambigu)
+    return Composer(Msg("Parametre_ValeurAmbigue"), {nom, texte, min, max});
   if (!nombre.Lu()) return Composer(Msg("Parametre_ValeurIllisible"), {nom, texte, min, max});
   const double lu = nombre.valeur;
   if (admise.entier && lu != std::trunc(lu))
@@ -456,8 +457,7 @@ std::optional<std::string> Parametre::Refus(std::string_view controle) const {
     return Composer(Msg("Parametre_ValeurHorsBornes"), {nom, texte, min, max});
   // A bound counted in another unit than the one typed is met to within its last digit.
   if (lu != 0.0 && lu < admise.plusPetite * (1.0 - 1e-9))
-    return Composer(Msg("Parametre_ValeurTropPetite"),
-                    {nom, texte, FormaterNombre("0.###", admise.plusPetite, sep), max});
+    return Composer(Msg("Parametre_ValeurTropPetite"), {nom, texte, montre(admise.plusPetite), max});
   return std::nullopt;
 }
 

@@ -357,7 +357,8 @@ bool MenuPrinc::Demander(const std::string& question, const std::string& titre) 
   for (const std::string& ligne : TravailNonSauveNomme()) texte += ligne + "\n";
   // The question stands apart from the list of what would be lost.
   texte += "\n";
-  return Dialogues().Question(texte + question, titre, Boutons::OuiNonAnnuler, Reponse::Non, Reponse::Annuler,
+  // Yes or No: a Cancel would do what No does.
+  return Dialogues().Question(texte + question, titre, Boutons::OuiNon, Reponse::Non, Reponse::Non,
                               Icone::Avertissement) == Reponse::Oui;
 }
 
@@ -366,8 +367,8 @@ bool MenuPrinc::ConfirmerNouvellePartie() const {
     return Demander(Msg("EcranPrincipal_NouvellePartiePartieNonSauve2"),
                     Msg("EcranPrincipal_NouvellePartiePartieNonSauve_Title"));
   return Dialogues().Question(Msg("EcranPrincipal_NouvellePartieConfirmation"),
-                              Msg("EcranPrincipal_NouvellePartieConfirmation_Title"), Boutons::OuiNonAnnuler,
-                              Reponse::Non, Reponse::Annuler, Icone::Avertissement) == Reponse::Oui;
+                              Msg("EcranPrincipal_NouvellePartieConfirmation_Title"), Boutons::OuiNon,
+                              Reponse::Non, Reponse::Non, Icone::Avertissement) == Reponse::Oui;
 }
 
 bool MenuPrinc::ConfirmerQuitter() const {
@@ -375,8 +376,8 @@ bool MenuPrinc::ConfirmerQuitter() const {
   if (TravailNonSauve())
     return Demander(Msg("EcranPrincipal_QuitterSansSauver"), Msg("EcranPrincipal_QuitterSansSauver_Title"));
   return Dialogues().Question(Msg("EcranPrincipal_Confirme_Quitter"),
-                              Msg("EcranPrincipal_Confirme_Quitter_Title"), Boutons::OuiNonAnnuler,
-                              Reponse::Non, Reponse::Annuler, Icone::Avertissement) == Reponse::Oui;
+                              Msg("EcranPrincipal_Confirme_Quitter_Title"), Boutons::OuiNon, Reponse::Non,
+                              Reponse::Non, Icone::Avertissement) == Reponse::Oui;
 }
 
 bool MenuPrinc::ConfirmerChargement() const {
@@ -384,10 +385,9 @@ bool MenuPrinc::ConfirmerChargement() const {
     return Demander(Msg("EcranPrincipal_ChargerSansSauver"), Msg("EcranPrincipal_ChargeNonSauve_Title"));
   const bool stockees =
       AnneeCourante >= 0 && AnneeCourante < NB_ANNEES_SLOTS && OrdresEnregistres[AnneeCourante] != 0;
-  return stockees ||
-         Dialogues().Question(Msg("EcranPrincipal_ChargeNonSauve"),
-                              Msg("EcranPrincipal_ChargeNonSauve_Title"), Boutons::OuiNonAnnuler,
-                              Reponse::Non, Reponse::Annuler, Icone::Avertissement) == Reponse::Oui;
+  return stockees || Dialogues().Question(Msg("EcranPrincipal_ChargeNonSauve"),
+                                          Msg("EcranPrincipal_ChargeNonSauve_Title"), Boutons::OuiNon,
+                                          Reponse::Non, Reponse::Non, Icone::Avertissement) == Reponse::Oui;
 }
 
 void MenuPrinc::OuvrirPartie() {

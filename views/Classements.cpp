@@ -345,4 +345,12 @@ DispositionClassements DisposerControles(int largeur, int hauteur, int hauteurGr
   return d;
 }
 
+const std::vector<BoiteNombreDecrite>& BoitesNombreClassements() {
+  static const std::vector<BoiteNombreDecrite> boites = {
+      {"TFClassements", "ECO", GenreNombre::Compte, LargeurNombre::Entier, PONDERATION_MIN, PONDERATION_MAX,
+       0, false, true, EntreeBoite::Touches},
+  };
+  return boites;
+}
+
 }  // namespace tn

@@ -11,6 +11,7 @@
 
 #include "model/GameTypes.h"
 #include "model/Profil.h"  // PONDERATION_MIN, PONDERATION_MAX
+#include "services/BoiteNombreDecrite.h"
 #include "views/CatalogueCriteres.h"
 
 namespace tn {
@@ -159,5 +160,9 @@ struct DispositionClassements {
 // the slot box (it follows the box's scroll position); hautGraphique: the chart frame's top.
 DispositionClassements DisposerControles(int largeur, int hauteur, int hauteurGrille, int hautBoite,
                                          int basDernierSlot, int hautGraphique);
+
+// The weights of the ranking window's slots in the table of every number box: read-only, set by a
+// digit key or the arrows, one from PONDERATION_MIN to PONDERATION_MAX.
+const std::vector<BoiteNombreDecrite>& BoitesNombreClassements();
 
 }  // namespace tn

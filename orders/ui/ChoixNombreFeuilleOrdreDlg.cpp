@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "orders/PlageChamp.h"
+#include "orders/BoitesNombreOrdres.h"
 #include "platform/Controles.h"
 #include "services/Messages.h"
 #include "services/ui/BoiteNombre.h"
@@ -21,9 +21,8 @@ TFChoixNombreFeuilleOrdreDlg::TFChoixNombreFeuilleOrdreDlg(QWidget* proprietaire
   EditNombreFeuilleVierge =
       Placer<TBoiteNombre>(GroupBox, "EditNombreFeuilleVierge", e(16), e(26), e(80), e(21));
   // Digits only, up to the engine's bound: the count is never negative, nor read as another.
-  EditNombreFeuilleVierge->DefinirGenre(GenreNombre::Compte, false, LargeurNombre::Entier);
-  EditNombreFeuilleVierge->DefinirSaisie(SaisieChiffresPossible);
-  EditNombreFeuilleVierge->DefinirPlafond(PlafondChiffres());
+  EditNombreFeuilleVierge->Decrire(
+      BoiteNombreOrdres("TFChoixNombreFeuilleOrdreDlg", "EditNombreFeuilleVierge"));
   SelectionnerAuFocus(EditNombreFeuilleVierge);
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(142), e(80), e(85), e(27));
   BoutonOK->setDefault(true);

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "model/GameData.h"
-#include "orders/PlageChamp.h"
+#include "orders/BoitesNombreOrdres.h"
 #include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
 #include "orders/ui/Ordre.h"
 #include "orders/ui/PrintPreviewOrdre.h"
@@ -143,10 +143,8 @@ QLineEdit* Edit(QWidget* parent, const char* nom, int x, int y, int largeur, int
 
 // Digits only, up to the engine's bound.
 void Chiffres(QLineEdit* edit) {
-  auto* boite = static_cast<TBoiteNombre*>(edit);
-  boite->DefinirGenre(GenreNombre::Compte, false, LargeurNombre::Entier);
-  boite->DefinirSaisie(SaisieChiffresPossible);
-  boite->DefinirPlafond(PlafondChiffres());
+  static_cast<TBoiteNombre*>(edit)->Decrire(
+      BoiteNombreOrdres("TFImpressionOrdre", edit->objectName().toStdString()));
 }
 
 FlechesHautBas* Fleches(QWidget* parent, const char* nom, const QLineEdit* edit, int largeur) {

@@ -2,6 +2,7 @@
 #include "orders/ui/DuplicationOrdre.h"
 #include "orders/ui/ParcMachines.h"
 
+#include "orders/BoitesNombreOrdres.h"
 #include "orders/CasesFeuilleOrdre.h"
 #include "orders/FinDeSaisie.h"
 #include "orders/ValiderSaisie.h"
@@ -371,14 +372,7 @@ void TFFOrdre::Construire() {
         } else if (c.zone == Zone::Animateur && c.filtre == Filtre::Aucun) {
           edit->setMaxLength(static_cast<int>(CAPACITE_TEXTE_LIBRE));
         } else if (auto* boite = qobject_cast<TBoiteNombre*>(edit)) {
-          // A count or a whole amount, a price with its cents in a display currency, else a price with
-          // the decimals typed.
-          const bool entier = FeuilleOrdre::ValeurEntiere(c.nom);
-          const GenreNombre genre = !entier     ? GenreNombre::Monnaie
-                                    : c.monnaie ? GenreNombre::MontantEntier
-                                                : GenreNombre::Compte;
-          boite->DefinirGenre(genre, c.filtre == Filtre::Entier, LargeurNombre::Reel,
-                              feuille->PrixConverti(c.nom));
+          boite->Decrire(BoiteNombreOrdres("TFFOrdre", c.nom), &monnaie);
           // The range asked at each input: a change of display currency changes a price's decimals.
           boite->DefinirSaisie([this, nom = std::string(c.nom)](std::string_view texte) {
             return feuille->SaisiePossible(nom, texte);
@@ -807,7 +801,8 @@ void TFFOrdre::ReconstruireSousTraitance() {
 void TFFOrdre::AjouterRangee(LigneSousTraitance* ligne, const std::vector<std::string>& parties,
                              bool decimalesPrix, bool actif) {
   const int p = ligne->Produit();
-  auto* rangee = new RangeeSousTraitance(ContenuST[p], *ligne, parties, decimalesPrix, echelle);
+  auto* rangee =
+      new RangeeSousTraitance(ContenuST[p], *ligne, parties, decimalesPrix ? &monnaie : nullptr, echelle);
   rangee->Activer(actif);
   for (QWidget* w :
        std::initializer_list<QWidget*>{rangee->CBAcheteur, rangee->CBVendeur, rangee->EditQuantite,

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "orders/BoitesNombreOrdres.h"
 #include "orders/PCExceptionnels.h"
-#include "orders/PlageChamp.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "services/GestionnaireMonnaie.h"
@@ -39,18 +39,10 @@ TFPCExceptionnels::TFPCExceptionnels(QWidget* proprietaire, const GestionnaireMo
   Label5->setBuddy(EditPE);
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", e(256), e(248), e(75), e(25));
   BoutonAnnuler = Placer<QPushButton>(this, "BoutonAnnuler", e(336), e(248), e(75), e(25));
-  // Digits only, up to the engine's bound: no sign, separator or blank can be typed, nor an amount
-  // that would be read as another.
-  for (TBoiteNombre* e : {EditCE, EditPE}) {
-    e->DefinirGenre(GenreNombre::MontantEntier);
-    e->DefinirSaisie(SaisieChiffresPossible);
-    e->DefinirPlafond(PlafondChiffres());
-    // Kept in the reference currency, as a float.
-    e->DefinirAllerRetour([this](long double tape) {
-      return static_cast<long double>(
-          monnaie.VersMonnaieCourante(monnaie.VersMonnaieReference(static_cast<float>(tape))));
-    });
-  }
+  // Digits only, up to the engine's bound, in the display currency: no sign, separator or blank can be
+  // typed, nor an amount that would be read or kept as another.
+  for (TBoiteNombre* e : {EditCE, EditPE})
+    e->Decrire(BoiteNombreOrdres("TFPCExceptionnels", e->objectName().toStdString()), &monnaie);
   setTabOrder(EditCE, EditPE);
   setTabOrder(EditPE, BoutonAnnuler);
   setTabOrder(BoutonAnnuler, BoutonOK);

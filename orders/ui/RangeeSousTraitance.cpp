@@ -10,6 +10,7 @@
 #include <QStylePainter>
 
 #include "model/NomProduit.h"
+#include "orders/BoitesNombreOrdres.h"
 #include "orders/FeuilleOrdre.h"
 #include "orders/LigneSousTraitance.h"
 #include "platform/Controles.h"
@@ -60,9 +61,9 @@ QString TexteMontreListe(const QComboBox& liste) {
 }
 
 RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne_,
-                                         const std::vector<std::string>& parties, bool decimalesPrix_,
-                                         EchelleDessin e)
-    : QObject(page), ligne(ligne_), decimalesPrix(decimalesPrix_) {
+                                         const std::vector<std::string>& parties,
+                                         const GestionnaireMonnaie* affichee, EchelleDessin e)
+    : QObject(page), ligne(ligne_), decimalesPrix(affichee != nullptr) {
   const int haut = e(ligne.Haut());
   const int hauteur = e(HAUTEUR_LIGNE);
   const QString rang = QString::number(ligne.Rang());
@@ -83,11 +84,11 @@ RangeeSousTraitance::RangeeSousTraitance(QWidget* page, LigneSousTraitance& lign
   // decimal past the price's two in a display currency. A separator is kept where the field reads
   // none, so that "12,5" is refused by name at the end of entry rather than joined into 125 as it is
   // typed.
+  EditQuantite->Decrire(BoiteNombreOrdres("TFFOrdre", "EditQuantite"));
+  EditPrix->Decrire(BoiteNombreOrdres("TFFOrdre", "EditPrix"), affichee);
   EditQuantite->DefinirSaisie([](std::string_view texte) {
     return SaisieChampPossible(texte, PlageChampNombre(false, DECIMALES_LIBRES));
   });
-  EditQuantite->DefinirGenre(GenreNombre::Compte);
-  EditPrix->DefinirGenre(GenreNombre::Monnaie, false, LargeurNombre::Reel, decimalesPrix);
   EditPrix->DefinirSaisie([plage = PlageChampNombre(false, decimalesPrix ? 2 : DECIMALES_LIBRES)](
                               std::string_view texte) { return SaisieChampPossible(texte, plage); });
   for (QLineEdit* edit : {EditQuantite, EditPrix}) edit->setAlignment(Qt::AlignRight);

@@ -26,16 +26,18 @@ class TBoiteNombre;
 // field cuts it (the whole name is then the list's tooltip).
 QString TexteMontreListe(const QComboBox& liste);
 
+class GestionnaireMonnaie;
+
 class RangeeSousTraitance : public QObject {
   Q_OBJECT
 
  public:
   // The controls are created on `page` (which owns them and this row) with the parties given.
-  // `decimalesPrix`: the price is typed with up to two decimals (a display currency other than
-  // the reference one). `e` gives the line's designed place and size in pixels for the form's font
-  // (platform/Controles.h).
+  // `affichee`: the display currency other than the reference one that the price is typed in, with
+  // up to two decimals; nullptr: the reference one. `e` gives the line's designed place and size in pixels
+  // for the form's font (platform/Controles.h).
   RangeeSousTraitance(QWidget* page, LigneSousTraitance& ligne, const std::vector<std::string>& parties,
-                      bool decimalesPrix = false, EchelleDessin e = {});
+                      const GestionnaireMonnaie* affichee = nullptr, EchelleDessin e = {});
   // Deleting a row takes its controls off the page.
   ~RangeeSousTraitance() override;
 

@@ -12,11 +12,13 @@
 #include <QToolTip>
 #include <QValidator>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "files/LectureNombre.h"
 #include "platform/Controles.h"
 #include "services/ChampNombre.h"
+#include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
 #include "services/Toolbox.h"
@@ -65,6 +67,35 @@ bool Entier(GenreNombre genre) {
 long double Arrondi(long double valeur, int decimales) {
   const long double puissance = std::pow(10.0L, decimales);
   return std::round(valeur * puissance) / puissance;
+}
+
+// A number's text, digits and one separator ("." or ","), a minus first, read in extended precision.
+std::optional<long double> ValeurEtendue(const QString& texte) {
+  std::string t = texte.toStdString();
+  std::replace(t.begin(), t.end(), ',', '.');
+  long double valeur = 0;
+  const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), valeur);
+  if (erreur != std::errc() || fin != t.data() + t.size()) return std::nullopt;
+  return valeur;
+}
+
+// The keys the keypad's digits give with Num Lock off.
+bool PaveSansChiffres(int touche) {
+  switch (touche) {
+    case Qt::Key_Insert:
+    case Qt::Key_End:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+    case Qt::Key_Left:
+    case Qt::Key_Clear:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // A paste as a spreadsheet's cell or a text's line brings it: the blanks around it and one line
@@ -116,6 +147,25 @@ TBoiteNombre::TBoiteNombre(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::inputRejected, this, &TBoiteNombre::Refuser);
   connect(this, &QLineEdit::textEdited, this, &TBoiteNombre::TexteEdite);
   changeEvent(nullptr);
+}
+
+void TBoiteNombre::Decrire(const BoiteNombreDecrite& d, const GestionnaireMonnaie* monnaie) {
+  decrite = d;
+  const bool affichee = d.monnaie && monnaie != nullptr && monnaie->AutreMonnaieAffichee();
+  DefinirGenre(d.genre, d.Negatifs(), d.stockage, affichee && d.genre == GenreNombre::Monnaie);
+  saisiePossible = nullptr;
+  decimalesMax = centimes ? 2 : d.decimales;
+  maximum = affichee ? static_cast<long double>(monnaie->VersMonnaieCourante(static_cast<float>(d.max)))
+                     : static_cast<long double>(d.max);
+  plafond = GrouperChiffres(FormaterValeur(*maximum, 3, false, SeparateurDecimal()));
+  allerRetour = nullptr;
+  if (affichee) {
+    // Kept in the reference currency, as a float: shown back from there.
+    allerRetour = [monnaie](long double tape) {
+      return static_cast<long double>(
+          monnaie->VersMonnaieCourante(monnaie->VersMonnaieReference(static_cast<float>(tape))));
+    };
+  }
 }
 
 void TBoiteNombre::DefinirGenre(GenreNombre genre_, bool negatifs_, LargeurNombre largeur_, bool centimes_) {
@@ -189,36 +239,54 @@ std::optional<std::string> TBoiteNombre::Refus(const QString& texte) const {
   } else {
     // Digits, one separator where the box takes decimals, a minus first where it takes one.
     int separateur = -1;
+    const int decimalesPermises = centimes ? 2 : decimalesMax;
     possible = true;
     for (qsizetype i = 0; i < texte.size() && possible; ++i) {
       const QChar c = texte[i];
       if (Chiffre(c)) {
-        if (separateur >= 0 && centimes && i - separateur > 2) possible = false;
-      } else if (Separateur(c) && !Entier(genre)) {
+        if (separateur >= 0 && decimalesPermises >= 0 && i - separateur > decimalesPermises) possible = false;
+      } else if (Separateur(c) && !Entier(genre) && decimalesPermises != 0) {
         separateur = static_cast<int>(i);
       } else {
         possible = c == QLatin1Char('-') && i == 0 && negatifs;
       }
     }
+    // Up to the box's largest number: more could not be completed into one it takes.
+    if (possible && maximum) {
+      const NombreLu lu =
+          LireNombreTexte(texte.toStdString(), GenreNombre::Taux, RouteNombre::Saisie, LargeurNombre::Double);
+      if (lu.Lu() && lu.valeur > *maximum) possible = false;
+    }
   }
   if (!possible) {
     const bool chiffres = std::all_of(texte.begin(), texte.end(), Chiffre);
-    if (!plafond.empty() && chiffres) return Composer(Msg("ChampEntier_TropGrand"), {nomme, plafond});
+    // Past the largest number only when it is past it: a digit a window's rule refuses below it ("0"
+    // for a weight from 1) is told what the box takes.
+    const auto au_dela = [this, &texte] {
+      if (!maximum) return true;
+      const NombreLu lu =
+          LireNombreTexte(texte.toStdString(), GenreNombre::Taux, RouteNombre::Saisie, LargeurNombre::Double);
+      return !lu.Lu() || lu.valeur > *maximum;
+    };
+    if (!plafond.empty() && chiffres && au_dela())
+      return Composer(Msg("ChampEntier_TropGrand"), {nomme, plafond});
     if (collage) return Composer(Msg("BoiteNombre_CollageRefuse"), {nomme, Indication()});
     return Indication();
   }
   // Shown back as typed once stored, or refused naming what would be kept.
   if (largeur == LargeurNombre::Entier && !allerRetour) return std::nullopt;
-  // The text as the one reading of numbers reads it, to the last digit a double holds; a text it
-  // refuses (a separator in a whole box, an ambiguous "1,500") is refused by name at confirmation.
+  // The text as the one reading of numbers reads it; a text it refuses (a separator in a whole box,
+  // an ambiguous "1,500") is refused by name at confirmation.
   const NombreLu lu = LireNombreTexte(texte.toStdString(), genre, RouteNombre::Saisie, LargeurNombre::Double);
   if (!lu.Lu()) return std::nullopt;
-  const long double valeur = lu.valeur;
+  // Its digits to more than a double holds, so that a double's own rounding is seen as well.
+  const long double valeur = ValeurEtendue(texte).value_or(lu.valeur);
   const int decimales = DecimalesTapees(texte);
-  const long double garde = allerRetour ? allerRetour(valeur)
-                            : largeur == LargeurNombre::Reel
-                                ? static_cast<long double>(static_cast<float>(valeur))
-                                : valeur;
+  const long double garde =
+      allerRetour                        ? allerRetour(valeur)
+      : largeur == LargeurNombre::Reel   ? static_cast<long double>(static_cast<float>(valeur))
+      : largeur == LargeurNombre::Double ? static_cast<long double>(static_cast<double>(valeur))
+                                         : valeur;
   if (Arrondi(garde, decimales) == Arrondi(valeur, decimales)) return std::nullopt;
   return Composer(Msg("BoiteNombre_Inexact"),
                   {nomme, GrouperChiffres(FormaterValeur(garde, decimales, false, SeparateurDecimal()))});
@@ -264,6 +332,13 @@ void TBoiteNombre::keyPressEvent(QKeyEvent* evenement) {
         Bip();
       }
       return;
+    }
+    // With Num Lock off, a keypad key gives a caret move where a digit was meant: it still moves the
+    // caret, and says why no digit came.
+    if ((evenement->modifiers() & Qt::KeypadModifier) && evenement->text().isEmpty() &&
+        PaveSansChiffres(evenement->key())) {
+      Bip();
+      QToolTip::showText(mapToGlobal(QPoint(0, height())), Qt8(Msg("BoiteNombre_VerrNum")), this);
     }
     const QString texte = evenement->text();
     // Alt and Meta combinations belong to the menus and buttons: one that none takes types nothing.

@@ -23,8 +23,11 @@ class QAction;
 #include <string_view>
 
 #include "files/LectureNombre.h"
+#include "services/BoiteNombreDecrite.h"
 
 namespace tn {
+
+class GestionnaireMonnaie;
 
 // Whether `action` is the Paste of a standard context menu of a text box.
 bool EstCollage(const QAction* action);
@@ -34,6 +37,14 @@ class TBoiteNombre : public QLineEdit {
 
  public:
   explicit TBoiteNombre(QWidget* parent = nullptr);
+
+  // The box as its row of the table of every box describes it: its kind, storage, bounds and
+  // decimals; a sum of money kept in the reference currency is typed in `monnaie`'s display one,
+  // to the cent, and must be given back as typed once converted and stored. A window whose bounds
+  // change as it is used gives its own rule after (DefinirSaisie).
+  void Decrire(const BoiteNombreDecrite& decrite, const GestionnaireMonnaie* monnaie = nullptr);
+  // The row the box was described by; nullptr for a box no row describes.
+  const BoiteNombreDecrite* Decrite() const { return decrite ? &*decrite : nullptr; }
 
   // What the box holds (the kind its text is read by, files/LectureNombre.h) and the type its field
   // keeps it in. `negatifs`: a minus sign may be typed; `centimes`: an amount in a display currency,
@@ -90,6 +101,10 @@ class TBoiteNombre : public QLineEdit {
   LargeurNombre largeur = LargeurNombre::Reel;
   bool centimes = false;
   std::function<bool(std::string_view)> saisiePossible;
+  std::optional<BoiteNombreDecrite> decrite;
+  // Without a window's own rule: the largest number taken, as shown, and the decimals typed at most.
+  std::optional<long double> maximum;
+  int decimalesMax = DECIMALES_STOCKAGE;
   std::function<long double(long double)> allerRetour;
   std::string plafond;
   // The program's zero, shown as the placeholder while the box holds no text of its own.

@@ -159,7 +159,8 @@ void TFGestionMonnaie::EditNomMonnaieChange() {
 
 void TFGestionMonnaie::BoutonCreerClick() {
   const std::string nom = NomNouvelleMonnaie(gestionnaire, Msg("GestionMonnaie_NouvelleMonnaie"));
-  gestionnaire.AjouteMonnaie(nom, Msg("GestionMonnaie_NvM"), gestionnaire.NombreMonnaies());
+  gestionnaire.AjouteMonnaie(nom, SymboleNouvelleMonnaie(gestionnaire, Msg("GestionMonnaie_NvM")),
+                             gestionnaire.NombreMonnaies());
   RemplirListe();
   // The new currency is the one named next: selected, its name ready to be typed over, so that
   // the name typed never renames another currency.

@@ -11,6 +11,7 @@
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/Imprimante.h"
+#include "services/BoiteNombreDecrite.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/TexteCompose.h"
@@ -49,7 +50,7 @@ TFParametreMonnaie::TFParametreMonnaie(QWidget* proprietaire, GestionnaireMonnai
   connect(CBMonnaieCourante, &QComboBox::activated, this, &TFParametreMonnaie::CBMonnaieReferenceChange);
   connect(EditTaux, &TBoiteNombre::Edite, this, &TFParametreMonnaie::EditTauxChange);
   EditTaux->installEventFilter(this);
-  EditTaux->DefinirGenre(GenreNombre::Taux);
+  EditTaux->Decrire(BoitesNombreServices().front());
   EditTaux->DefinirSaisie(SaisieTauxPossible);
   connect(BtnGestion, &QPushButton::clicked, this, &TFParametreMonnaie::BtnGestionClick);
   connect(BoutonOK, &QPushButton::clicked, this, &TFParametreMonnaie::BoutonOKClick);

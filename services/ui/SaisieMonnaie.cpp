@@ -47,6 +47,17 @@ std::string NomNouvelleMonnaie(const GestionnaireMonnaie& gestionnaire, const st
   }
 }
 
+std::string SymboleNouvelleMonnaie(const GestionnaireMonnaie& gestionnaire, const std::string& base) {
+  const auto pris = [&gestionnaire](const std::string& symbole) {
+    for (int k = 0; k < gestionnaire.NombreMonnaies(); ++k)
+      if (gestionnaire.GetSymbole(k) == symbole) return true;
+    return false;
+  };
+  if (!pris(base)) return base;
+  for (int n = 2;; ++n)
+    if (std::string symbole = base + std::to_string(n); !pris(symbole)) return symbole;
+}
+
 int EntreeMonnaieCourante(const GestionnaireMonnaie& gestionnaire) {
   const int n = gestionnaire.NombreMonnaies();
   if (n == 0) return -1;

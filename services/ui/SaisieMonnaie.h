@@ -36,6 +36,9 @@ std::string NomSansDoublon(const GestionnaireMonnaie& gestionnaire, std::string 
 
 // `base` + " " + n for the smallest n from 1 that no currency holds.
 std::string NomNouvelleMonnaie(const GestionnaireMonnaie& gestionnaire, const std::string& base);
+// `base`, or `base` + n for the smallest n from 2, that no currency holds as its symbol: two new
+// currencies are never told apart by their names alone.
+std::string SymboleNouvelleMonnaie(const GestionnaireMonnaie& gestionnaire, const std::string& base);
 
 // The first two currencies of the list can never be deleted.
 inline bool SuppressionPermise(int position) {

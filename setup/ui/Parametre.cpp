@@ -196,11 +196,7 @@ void TFParametre::Construire() {
         QLineEdit* edit = boite != nullptr ? boite : new QLineEdit(parent);
         if (const int longueur = LongueurMax(c); longueur > 0 && !nombre) edit->setMaxLength(longueur);
         if (boite != nullptr) {
-          const ParametreJeu* p = ParametreDe(c);
-          const bool decimales = p != nullptr && p->forme != FormeParametre::Entier &&
-                                 p->forme != FormeParametre::ReelEntier &&
-                                 AffichageDe(c) != AffichageChamp::Pourcent;
-          boite->DefinirGenre(decimales ? GenreNombre::Taux : GenreNombre::Compte);
+          boite->Decrire(*BoiteNombreParametre(c.nom));
           boite->DefinirSaisie([nom](std::string_view texte) {
             const ControleParametre* champ = ControleParametreNomme(nom);
             return champ == nullptr || SaisieNombrePossible(*champ, texte);

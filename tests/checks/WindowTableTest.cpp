@@ -73,6 +73,7 @@
 #include "services/LigneCatalogue.h"
 #include "services/Messages.h"
 #include "services/ui/AjustementEcran.h"
+#include "services/ui/BoiteNombre.h"
 #include "services/ui/GestionMonnaie.h"
 #include "services/ui/Langue.h"
 #include "services/ui/ParametreMonnaie.h"
@@ -85,6 +86,7 @@
 #include "setup/ui/ParametrageWeb.h"
 #include "setup/ui/Parametre.h"
 #include "setup/ui/PrintPreviewParametre.h"
+#include "shell/BoitesNombre.h"
 #include "shell/ui/About.h"
 #include "shell/ui/Charger.h"
 #include "shell/ui/MenuPrinc.h"
@@ -612,6 +614,37 @@ std::vector<std::string> FautesDeMnemoniques(const QWidget* fenetre) {
   return fautes;
 }
 
+// The number boxes of a window that no row of the table of every box describes as they are; the
+// rows met are added to `trouvees`.
+std::vector<std::string> BoitesNonDecrites(const QWidget& fenetre, std::set<std::string>& trouvees) {
+  std::string classe = fenetre.metaObject()->className();
+  if (classe.starts_with("tn::")) classe.erase(0, 4);
+  const auto ligne = [&classe](const QWidget* w) -> const BoiteNombreDecrite* {
+    for (const BoiteNombreDecrite& b : BoitesNombre())
+      if (b.Nomme(classe, w->objectName().toStdString())) return &b;
+    return nullptr;
+  };
+  std::vector<std::string> fautes;
+  for (const QLineEdit* edit : fenetre.findChildren<QLineEdit*>()) {
+    const auto* boite = qobject_cast<const TBoiteNombre*>(edit);
+    const bool touches = dynamic_cast<const BoitePonderation*>(edit) != nullptr;
+    if (boite == nullptr && !touches) continue;
+    const std::string nom = classe + "." + edit->objectName().toStdString();
+    const BoiteNombreDecrite* b = ligne(edit);
+    if (b == nullptr || (b->entree == EntreeBoite::Touches) != touches) {
+      fautes.push_back(nom + " is a number box that no row of the table of boxes describes");
+      continue;
+    }
+    trouvees.insert(b->fenetre + "." + b->champ);
+    if (boite == nullptr) continue;
+    const BoiteNombreDecrite* d = boite->Decrite();
+    if (d == nullptr || d->genre != b->genre || d->stockage != b->stockage || d->min != b->min ||
+        d->max != b->max || d->decimales != b->decimales || d->monnaie != b->monnaie)
+      fautes.push_back(nom + " is not described by its row of the table of boxes");
+  }
+  return fautes;
+}
+
 class EveryWindow : public test::GameFixture, public ::testing::WithParamInterface<Fenetre> {
  protected:
   void SetUp() override {
@@ -1131,6 +1164,30 @@ TEST_P(EveryWindow, EscapeAndTheCloseBoxLeaveTheGameAsItWas) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     if (garde != nullptr) garde->hide();
   }
+}
+
+// Every number box of every window is described by its row of the table of boxes, which drives
+// the box and the tests of every box (tests/shell/ui/BoitesNombreTest.cpp): a new box without its row
+// fails here.
+TEST_P(EveryWindow, EveryNumberBoxIsDescribedByItsRowOfTheTableOfBoxes) {
+  catalogue.ChangerLangue("00");
+  std::unique_ptr<QWidget> fenetre = GetParam().construire(contexte);
+  std::set<std::string> trouvees;
+  for (const std::string& faute : BoitesNonDecrites(*fenetre, trouvees)) ADD_FAILURE() << faute;
+}
+
+// And every row of that table is a box of its window: a box taken away takes its row with it.
+class TableDesBoites : public EveryWindow {};
+TEST_F(TableDesBoites, EveryRowIsABoxOfItsWindow) {
+  catalogue.ChangerLangue("00");
+  std::set<std::string> trouvees;
+  for (const Fenetre& f : Fenetres()) {
+    std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+    BoitesNonDecrites(*fenetre, trouvees);
+  }
+  for (const BoiteNombreDecrite& b : BoitesNombre())
+    EXPECT_TRUE(trouvees.contains(b.fenetre + "." + b.champ))
+        << b.fenetre << "." << b.champ << " is no box of its window";
 }
 
 // Every window class of the sources has its line in the table: the checks over the table hold for

@@ -250,9 +250,17 @@ TEST_F(Validation, TheMessagesCarryTheAmountsOfTheirLimits) {
   dialogues.Repondre({Reponse::Non, Reponse::Non});
   ASSERT_TRUE(Valider());
   ASSERT_EQ(dialogues.demandes.size(), 2u);
-  EXPECT_NE(dialogues.demandes[0].texte.find("1235"), std::string::npos) << dialogues.demandes[0].texte;
+  // The law's minimum as it is, not the whole amount the field is offered.
+  const std::string legal = std::string("1\u202f234") + SeparateurDecimal() + "6";
+  EXPECT_NE(dialogues.demandes[0].texte.find(legal), std::string::npos) << dialogues.demandes[0].texte;
+  EXPECT_NE(dialogues.demandes[1].texte.find(legal), std::string::npos) << dialogues.demandes[1].texte;
   EXPECT_NE(dialogues.demandes[1].texte.find("1234"), std::string::npos) << dialogues.demandes[1].texte;
   EXPECT_EQ(dialogues.demandes[0].parDefaut, Reponse::Oui);
+  // Raised to it, the whole field takes the least whole amount at or above it.
+  dialogues.demandes.clear();
+  dialogues.Repondre({Reponse::Non, Reponse::Oui});
+  ASSERT_TRUE(Valider());
+  EXPECT_EQ(feuille->Texte("EditSAL"), "1235");
 
   dialogues.demandes.clear();
   feuille->Saisir("EditSAL", "1235");
@@ -270,6 +278,22 @@ TEST_F(Validation, TheMessagesCarryTheAmountsOfTheirLimits) {
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].parDefaut, Reponse::Non);
   EXPECT_NE(dialogues.demandes[0].texte.find("500"), std::string::npos) << dialogues.demandes[0].texte;
+}
+
+// A loan typed as no whole amount is refused naming its own limit, the one shown beside it, not the
+// range of every whole field.
+TEST_F(Validation, AnUnreadableLoanIsRefusedNamingItsOwnLimit) {
+  autoriseEmpruntAnnuel = 1;
+  EmpruntMax[0][1] = 988.4f;
+  feuille = std::make_unique<FeuilleOrdre>(services.monnaies);
+  feuille->FormShow();
+  feuille->Saisir("EditEmpruntAnnuel", "500,5");
+  ASSERT_EQ(feuille->ChampIllisible(), "EditEmpruntAnnuel");
+  const std::string message = feuille->MessageIllisible("EditEmpruntAnnuel");
+  EXPECT_NE(message.find("988"), std::string::npos) << message;
+  EXPECT_EQ(message.find("147"), std::string::npos) << message;
+  EXPECT_EQ(feuille->PlafondFinancement("EditEmpruntAnnuel"), 988);
+  EXPECT_EQ(feuille->PlafondFinancement("EditSAL"), std::nullopt);
 }
 
 // A loan brought down to its whole limit by the web import (1002 of 1002.01) passes as it is in

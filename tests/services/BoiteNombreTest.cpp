@@ -170,6 +170,49 @@ TEST_F(BoiteNombreTest, TheUntouchedZeroIsReplacedByWhatEntersFirstByEveryRoad) 
   }
 }
 
+// The keypad types its digits with Num Lock on; off, its keys move the caret, and the box says why no
+// digit came rather than let them vanish.
+TEST_F(BoiteNombreTest, TheKeypadWithNumLockOffRingsAndSaysWhy) {
+  boite->Afficher(QStringLiteral("0"), true);
+  boite->setFocus();
+  QTest::keyClick(boite, Qt::Key_7, Qt::KeypadModifier);
+  QTest::keyClick(boite, Qt::Key_5, Qt::KeypadModifier);
+  EXPECT_EQ(Montre(), "75");
+  EXPECT_EQ(bips, 0);
+  for (const Qt::Key touche : {Qt::Key_Home, Qt::Key_Clear, Qt::Key_PageDown, Qt::Key_Insert}) {
+    SCOPED_TRACE(touche);
+    bips = 0;
+    QToolTip::hideText();
+    QTest::keyClick(boite, touche, Qt::KeypadModifier);
+    EXPECT_EQ(bips, 1);
+    EXPECT_EQ(Bulle(), Msg("BoiteNombre_VerrNum"));
+    EXPECT_EQ(Montre(), "75");
+  }
+  // The same keys off the keypad are the caret's, without a word.
+  bips = 0;
+  QTest::keyClick(boite, Qt::Key_Home);
+  EXPECT_EQ(bips, 0);
+  EXPECT_EQ(boite->cursorPosition(), 0);
+}
+
+// A digit its window refuses below the largest number (a weight from 1 to 5) is told what the box
+// takes; one past it, the largest number.
+TEST_F(BoiteNombreTest, OnlyANumberPastTheLargestIsNamedWithIt) {
+  BoiteNombreDecrite poids{"TFParametre", "EditPoids", GenreNombre::Compte, LargeurNombre::Reel, 0, 5, 0};
+  boite->Decrire(poids);
+  boite->DefinirSaisie(
+      [](std::string_view t) { return t.empty() || (t.size() == 1 && t[0] >= '1' && t[0] <= '5'); });
+  boite->Afficher(QStringLiteral("3"), true);
+  boite->setFocus();
+  boite->selectAll();
+  QTest::keyClicks(boite, "0");
+  EXPECT_EQ(Bulle(), Msg("ChampEntier_EntiersPositifs"));
+  boite->selectAll();
+  QTest::keyClicks(boite, "9");
+  EXPECT_EQ(Bulle(), Composer(Msg("ChampEntier_TropGrand"), {"9", "5"}));
+  EXPECT_EQ(Montre(), "3");
+}
+
 // Only the untouched zero is replaced: a 0 left by the animator's own editing is part of the number.
 TEST_F(BoiteNombreTest, AZeroLeftByTheAnimatorsEditingIsKept) {
   boite->Afficher(QStringLiteral("10"), true);

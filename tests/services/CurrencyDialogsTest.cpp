@@ -479,7 +479,10 @@ TEST_F(CurrencyDialogs, NewCurrenciesAreNumberedAndTheNewOneIsSelectedForItsName
       Entrees(dialogue.ListeBox),
       (std::vector<std::string>{"Unité monétaire", "Franc", "Nouvelle monnaie 1", "Nouvelle monnaie 2"}));
   EXPECT_EQ(gm.GetNom(0), "Unité monétaire");
-  EXPECT_EQ(gm.GetSymbole(3), "NM");
+  // Each new currency a symbol of its own.
+  EXPECT_EQ(gm.GetSymbole(1), "NM");
+  EXPECT_EQ(gm.GetSymbole(2), "NM2");
+  EXPECT_EQ(gm.GetSymbole(3), "NM3");
   EXPECT_EQ(gm.GetUnite(3), 1);
   EXPECT_EQ(gm.GetTaux("Nouvelle monnaie 2", "Nouvelle monnaie 2"), 1.0f);
   EXPECT_EQ(dialogue.ListeBox->currentRow(), 3);

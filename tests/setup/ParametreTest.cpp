@@ -311,11 +311,16 @@ TEST_F(AppliquerTest, NumbersWithinTheirBoundsAreAppliedAsTyped) {
       {"EditCapital", "2500,5", 0, [] { return double(CAPITAL_INITIAL); }, 2500.5},
       {"EditCapital", "0", 0, [] { return double(CAPITAL_INITIAL); }, 0},
       {"EditSalaireMin", "8.75", 0, [] { return double(salaireMin); }, 8.75},
+      {"EditSalaireMin", "11,5", 0, [] { return double(salaireMin); }, 11.5},
+      {"EditPrixClassique", "1500", 0, [] { return double(PRIXSIM); }, 1500},
+      {"EditPrixClassique", "1,5", 0, [] { return double(PRIXSIM); }, 1.5},
       {"EditRatioDividendes", "30", 0, [] { return double(RATIODIVIDENDES); }, double(0.3f)},
       {"EditPrimeLicenciement", "12", 0, [] { return double(PrimeDeLicenciement); }, 12},
       {"EditAnneeInitiale", "2031", 0, [] { return double(AnneeInitiale); }, 2031},
       {"EditIS", "12,346", 0, [] { return double(TAUXDIMPOT); }, double(0.12346f)},
       {"EditIS", "12,3450", 0, [] { return double(TAUXDIMPOT); }, double(0.12345f)},
+      // A rate's separator is a decimal one.
+      {"EditIS", "1,500", 0, [] { return double(TAUXDIMPOT); }, double(0.015f)},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.champ) + " \"" + c.texte + "\"");
@@ -348,29 +353,34 @@ TEST_F(AppliquerTest, ATextOutsideWhatItsFieldTakesIsRefusedByNameAndNothingIsAp
       {"EditNA", "3", 5, "5", "10"},
       {"EditNA", "2,5", 0, "1", "10"},
       {"EditNA", "6,0", 0, "1", "10"},
-      {"EditAnneeInitiale", "2.031", 0, "1", "9999"},
-      {"EditMULTIPLICATEURDEMANDE", "250000", 0, "0", "100000"},
+      {"EditAnneeInitiale", "2.031", 0, "1", "9 999"},
+      {"EditMULTIPLICATEURDEMANDE", "250000", 0, "0", "100 000"},
       {"EditDureeTravailHebdo", "6", 0, "1", "5"},
       {"EditDureeTravailHebdo", "0", 0, "1", "5"},
       {"EditPrimeLicenciement", "13", 0, "0", "12"},
       {"EditPrimeLicenciement", "1.500", 0, "0", "12"},
       {"EditPONDSUBSTITUTAB", "150", 0, "0", "100"},
-      {"EditCapital", "3000000000", 0, "0", "2147483647"},
-      {"EditCapital", "12345678901234", 0, "0", "2147483647"},
-      {"EditCapital", "0,001", 0, "0,01", "2147483647"},
-      {"EditCapital", "1e3", 0, "0", "2147483647"},
-      {"EditPrixClassique", "99999999999", 0, "0", "2147483647"},
-      {"EditCFProdA", "5000000000", 0, "0", "2147483647"},
+      {"EditCapital", "3000000000", 0, "0", "2 147 483 647"},
+      {"EditCapital", "12345678901234", 0, "0", "2 147 483 647"},
+      {"EditCapital", "0,001", 0, "0,01", "2 147 483 647"},
+      {"EditCapital", "1e3", 0, "0", "2 147 483 647"},
+      {"EditPrixClassique", "99999999999", 0, "0", "2 147 483 647"},
+      {"EditCFProdA", "5000000000", 0, "0", "2 147 483 647"},
       {"EditRatioRevente", "150", 0, "0", "100"},
       {"EditRatioRevente", "7,5", 0, "0", "100"},
       {"EditIS", "150", 0, "0", "100"},
       {"EditIS", "12,3456", 0, "0", "100"},
-      {"EditMontantRDMaxAnnuel", "3000000000", 0, "0", "2147483647"},
-      {"EditAnneeInitiale", "10000", 0, "1", "9999"},
-      {"EditAnneeInitiale", "0", 0, "1", "9999"},
+      {"EditMontantRDMaxAnnuel", "3000000000", 0, "0", "2 147 483 647"},
+      {"EditAnneeInitiale", "10000", 0, "1", "9 999"},
+      {"EditAnneeInitiale", "0", 0, "1", "9 999"},
       {"EditPARTDEPUBTHEORIQUEDANSLEPV", ",", 0, "0", "100"},
       {"EditPARTDEPUBTHEORIQUEDANSLEPV", "1,2,3", 0, "0", "100"},
       {"EditPARTDEPUBTHEORIQUEDANSLEPV", "12%", 0, "0", "100"},
+      // A sum of money or a quantity typed with a separator and three digits reads as thousands as
+      // well as decimals: refused as such, never taken for one and a half.
+      {"EditPrixClassique", "1,500", 0, "0", "2 147 483 647"},
+      {"EditSalaireMin", "1.500", 0, "0", "2 147 483 647"},
+      {"EditCapClassique", "1,500", 0, "0", "2 147 483 647"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.champ) + " \"" + c.texte + "\"");
@@ -397,6 +407,20 @@ TEST_F(AppliquerTest, ATextOutsideWhatItsFieldTakesIsRefusedByNameAndNothingIsAp
     EXPECT_EQ(TAUXDINTERET, taux);
     EXPECT_TRUE(anneesCalculees.empty());
     EXPECT_EQ(OrdresEnregistres[AnneeCourante], 1);
+  }
+}
+
+// Said as what it is: a number that reads two ways.
+TEST_F(AppliquerTest, ASumOfMoneyThatReadsAsThousandsIsRefusedAsSuch) {
+  for (const char* champ : {"EditPrixClassique", "EditSalaireMin", "EditCapClassique"}) {
+    SCOPED_TRACE(champ);
+    Parametre p = Editeur();
+    dialogues.demandes.clear();
+    EXPECT_FALSE(Appliquer(p, {{champ, "1,500"}}));
+    ASSERT_EQ(dialogues.demandes.size(), 1u);
+    const std::string debut = Msg("Parametre_ValeurAmbigue").substr(0, 10);
+    EXPECT_EQ(dialogues.demandes[0].texte.substr(0, 10), debut);
+    EXPECT_NE(dialogues.demandes[0].texte.find("milliers"), std::string::npos) << dialogues.demandes[0].texte;
   }
 }
 

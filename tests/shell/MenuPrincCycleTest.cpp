@@ -507,7 +507,8 @@ TEST_F(CycleAnnee, NextYearAsksOnAnUnsavedYearAndOnlyYesMovesOn) {
 }
 
 // Every question of the main window closed without a choice (Escape or its close box): nothing is
-// computed, saved, moved or closed, and each question named Annuler as the answer that does so.
+// computed, saved, moved or closed, and each question names the answer that does so: Annuler, or No
+// where No already changes nothing.
 TEST_F(CycleAnnee, EveryQuestionOfTheMainWindowClosedWithoutAChoiceChangesNothing) {
   struct Question {
     const char* nom;
@@ -540,7 +541,11 @@ TEST_F(CycleAnnee, EveryQuestionOfTheMainWindowClosedWithoutAChoiceChangesNothin
     EXPECT_FALSE(q.demander());
     ASSERT_EQ(boites.demandes.size(), 1u);
     EXPECT_TRUE(boites.demandes[0].fermee);
-    EXPECT_EQ(boites.demandes[0].sansEffet, Reponse::Annuler);
+    // A question whose No would change nothing offers Yes and No alone, No the answer closing it.
+    const bool ouiNon = boites.demandes[0].boutons == Boutons::OuiNon;
+    EXPECT_EQ(ouiNon, std::string(q.nom).find("year,") == std::string::npos)
+        << "only the year's questions have a Cancel";
+    EXPECT_EQ(boites.demandes[0].sansEffet, ouiNon ? Reponse::Non : Reponse::Annuler);
     EXPECT_EQ(AnneeCourante, annee);
     EXPECT_EQ(m.actions, avant);
     EXPECT_EQ(calculees.size(), calculs);

@@ -81,7 +81,8 @@ const Route kRoutes[] = {
 };
 
 enum class Geste { Oui, Non, Annuler, Echap };
-const Geste kGestes[] = {Geste::Oui, Geste::Non, Geste::Annuler, Geste::Echap};
+// The questions of quitting and of a new game offer Yes and No alone: a Cancel would do what No does.
+const Geste kGestes[] = {Geste::Oui, Geste::Non, Geste::Echap};
 const char* NomGeste(Geste g) {
   switch (g) {
     case Geste::Oui:
@@ -157,6 +158,9 @@ TEST_F(FermetureFenetre, ACloseRequestDuringEachQuestionThenEachAnswer) {
             route.demander(fenetre);
             QCoreApplication::processEvents();  // what the request posted runs while the box is open
             ouverteSousLaQuestion = Montree(fenetre) && boite->isVisible();
+            if (auto* question = qobject_cast<QMessageBox*>(boite)) {
+              EXPECT_EQ(question->button(QMessageBox::Cancel), nullptr) << "a Cancel that does what No does";
+            }
             Repondre(boite, geste);
           });
           if (q.titreSurOui && geste == Geste::Oui) garde.Attendre([](QWidget*) {});
