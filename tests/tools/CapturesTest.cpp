@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTranslator>
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "model/GameData.h"
@@ -31,6 +32,9 @@ class Captures : public test::NouvellePartieFixture {
  protected:
   void SetUp() override {
     NouvellePartieFixture::SetUp();
+    // The sample scenario installed beside the program, as the new-game window lists it.
+    std::filesystem::copy_file(TN_SOURCE_DIR "/data/install/scenario/Tarnelio#Premiers_pas.STNScenario",
+                               DossierScenarios() + "Tarnelio#Premiers_pas.STNScenario");
     std::string erreur;
     catalogue = ChargerCatalogue(TN_PROGRAM_DIR, "00", erreur);
     ASSERT_TRUE(catalogue) << erreur;

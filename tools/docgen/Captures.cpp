@@ -240,10 +240,13 @@ class Atelier {
              return "/home/animateur/Documents" + relatif + propose;
            });
            const QDate jour = DateDesDocuments().date();
-           const auto preparation =
-               static_cast<TFNouvPartie&>(w).Executer(DateJour{jour.year(), jour.month(), jour.day()});
+           auto& fenetre = static_cast<TFNouvPartie&>(w);
+           const auto preparation = fenetre.Executer(DateJour{jour.year(), jour.month(), jour.day()});
            DefinirDemandeFichierNouvellePartie({});
-           return preparation == NouvellePartie::Preparation::Prete;
+           // A program folder without its scenarios would show the folders of the machine that
+           // draws the picture in their place.
+           return preparation == NouvellePartie::Preparation::Prete &&
+                  !fenetre.Controleur().AutrePartieChoisie();
          }},
         {"parametres.png", anneeExemple + 1,
          [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFParametre>(nullptr); }},
