@@ -185,10 +185,15 @@ TFFOrdre::TFFOrdre(QWidget* proprietaire, GestionnaireMonnaie& monnaie, SortieIm
   setFixedSize(Echelle(LARGEUR_FORMULAIRE),
                Echelle(HAUTEUR_MENU) + 2 * Echelle(HAUTEUR_PANNEAU) + Echelle(HAUTEUR_ONGLETS_ORDRE));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  // After the screen's own scrolling, which shows the field and may leave the header above it.
-  connect(
-      qApp, &QApplication::focusChanged, this,
-      [this](QWidget*, QWidget* nouveau) { GarderEnteteVisible(nouveau); }, Qt::QueuedConnection);
+  // After the screen's own scrolling, which shows the field and may leave the header above it. A
+  // field in view before it, as one the keyboard comes back to after a question, moves nothing:
+  // made before the form is fitted to the screen, this connection is told before that scrolling.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) {
+    if (nouveau == nullptr || ChampEnVue(nouveau)) return;
+    QMetaObject::invokeMethod(
+        this, [this, champ = QPointer<QWidget>(nouveau)] { GarderEnteteVisible(champ); },
+        Qt::QueuedConnection);
+  });
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) {
     if (auto* edit = qobject_cast<QLineEdit*>(nouveau);
         edit != nullptr && !edit->isReadOnly() && isAncestorOf(edit))
@@ -340,6 +345,8 @@ void TFFOrdre::Construire() {
   }
 
   PanelBoutonsBas = Panneau(this, "PanelBoutonsBas", 0, menu + panneau + onglets, largeur, panneau);
+  // "Fin de saisie" and its neighbours stay in view on a screen too low for the form.
+  GarderEnBas(PanelBoutonsBas);
   Peindre(PanelBoutonsBas, CouleurInterface);
 
   // One loop lays out every control of the table.
@@ -883,6 +890,14 @@ QWidget* TFFOrdre::BoutDuParcours(bool avant) const {
   if (avant && focusWidget() == arrets.back()) return arrets.front();
   if (!avant && focusWidget() == arrets.front()) return arrets.back();
   return nullptr;
+}
+
+bool TFFOrdre::ChampEnVue(const QWidget* champ) const {
+  const auto* defilement = findChild<const QScrollArea*>(QStringLiteral("DefilementEcran"));
+  if (defilement == nullptr || defilement->widget() == nullptr || !defilement->widget()->isAncestorOf(champ))
+    return true;
+  const QRect place(champ->mapTo(defilement->viewport(), QPoint(0, 0)), champ->size());
+  return defilement->viewport()->rect().contains(place);
 }
 
 void TFFOrdre::GarderEnteteVisible(QWidget* champ) {

@@ -159,6 +159,8 @@ class TFFOrdre : public QDialog {
   // the first and going back; nullptr elsewhere.
   QWidget* BoutDuParcours(bool avant) const;
   void GarderEnteteVisible(QWidget* champ);
+  // Whether `champ` shows whole where the form scrolls on a low screen; true where it does not scroll.
+  bool ChampEnVue(const QWidget* champ) const;
   // A check has just sent the keyboard to a field to correct, its text selected.
   bool champACorriger = false;
   // Where a check sends the animator: the tab, then the field to correct.

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <algorithm>
+#include <vector>
 
 namespace tn {
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kAjustee = "tn_ajustee_ecran";
 constexpr const char* kPlacee = "tn_placee_ecran";
+constexpr const char* kRangeeBas = "tn_rangee_bas";
 
 QScrollArea* Defilement(QWidget* parent, QWidget* face) {
   auto* defilement = new QScrollArea(parent);
@@ -27,34 +29,47 @@ QScrollArea* Defilement(QWidget* parent, QWidget* face) {
   defilement->setWidgetResizable(false);
   defilement->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   defilement->setWidget(face);
-  // The field reached by the keyboard comes into view.
+  // The field reached by the keyboard comes into view; one in view already moves nothing, so that
+  // the keyboard back from a question or a menu finds the face where the user left it.
   // A window being destroyed moves the focus while its scroll area is already half gone: the area
   // is found again by its type at every change, which a half-destroyed one no longer has.
   QPointer<QWidget> garde(defilement);
   QObject::connect(qApp, &QApplication::focusChanged, defilement, [garde](QWidget*, QWidget* nouveau) {
     if (nouveau == nullptr) return;
     auto* zone = qobject_cast<QScrollArea*>(garde.data());
-    if (zone != nullptr && zone->widget() != nullptr && zone->widget()->isAncestorOf(nouveau))
-      zone->ensureWidgetVisible(nouveau, 8, 8);
+    if (zone == nullptr || zone->widget() == nullptr || !zone->widget()->isAncestorOf(nouveau)) return;
+    const QRect place(nouveau->mapTo(zone->viewport(), QPoint(0, 0)), nouveau->size());
+    if (!zone->viewport()->rect().contains(place)) zone->ensureWidgetVisible(nouveau, 8, 8);
   });
   return defilement;
 }
 
-// The face of a window laid out by coordinates: every child but the menu bar moves, at its place,
-// onto one widget of the window's size that scrolls under the menu bar.
+// The face of a window laid out by coordinates: every child but the menu bar and the row of
+// commands at its foot moves, at its place, onto one widget that scrolls between them.
 bool DefilerDialogue(QWidget* fenetre, QSize taille) {
   QMenuBar* barre = fenetre->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
   const int haut = barre != nullptr && !barre->isHidden() ? barre->geometry().bottom() + 1 : 0;
+  QWidget* rangee = nullptr;
+  for (QWidget* enfant : fenetre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (enfant->property(kRangeeBas).toBool() && !enfant->isHidden() &&
+        enfant->geometry().bottom() + 1 == fenetre->height())
+      rangee = enfant;
+  const int bas = rangee != nullptr ? rangee->height() : 0;
+  // The walk of the keyboard as the window has it: moving the controls onto a face made apart
+  // would otherwise change it where the row of commands stays behind.
+  std::vector<QPointer<QWidget>> parcours;
+  for (QWidget* w = fenetre->nextInFocusChain(); w != nullptr && w != fenetre; w = w->nextInFocusChain())
+    parcours.emplace_back(w);
   auto* face = new QWidget;
   face->setObjectName(QStringLiteral("FaceDefilee"));
-  face->setFixedSize(fenetre->width(), fenetre->height() - haut);
+  face->setFixedSize(fenetre->width(), fenetre->height() - haut - bas);
   // The window's font and colours from the start: the controls that move keep them, without taking
   // others on the way.
   face->setFont(fenetre->font());
   face->setPalette(fenetre->palette());
   face->setAutoFillBackground(fenetre->autoFillBackground());
   for (QWidget* enfant : fenetre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (enfant == barre || enfant->isWindow()) continue;
+    if (enfant == barre || enfant == rangee || enfant->isWindow()) continue;
     const QRect place = enfant->geometry();
     const bool cache = enfant->isHidden();  // hidden by the window, shown yet or not
     enfant->setParent(face);
@@ -64,8 +79,17 @@ bool DefilerDialogue(QWidget* fenetre, QSize taille) {
   QScrollArea* defilement = Defilement(fenetre, face);
   defilement->setPalette(fenetre->palette());
   defilement->viewport()->setPalette(fenetre->palette());
-  defilement->setGeometry(0, haut, taille.width(), taille.height() - haut);
+  defilement->setGeometry(0, haut, taille.width(), taille.height() - haut - bas);
   defilement->show();
+  if (rangee != nullptr) {
+    rangee->move(rangee->x(), taille.height() - rangee->height());
+    QWidget* precedent = nullptr;
+    for (const QPointer<QWidget>& w : parcours) {
+      if (w == nullptr || w->focusPolicy() == Qt::NoFocus) continue;
+      if (precedent != nullptr) QWidget::setTabOrder(precedent, w);
+      precedent = w;
+    }
+  }
   if (barre != nullptr) barre->resize(taille.width(), barre->height());
   return true;
 }
@@ -125,6 +149,10 @@ QRect ZoneDe(const QWidget* fenetre) {
 }
 
 }  // namespace
+
+void GarderEnBas(QWidget* rangee) {
+  if (rangee != nullptr) rangee->setProperty(kRangeeBas, true);
+}
 
 void AjusterAvantAffichage(QWidget* fenetre) {
   if (fenetre == nullptr || !fenetre->isWindow() || fenetre->isVisible()) return;

@@ -29,9 +29,15 @@ class FenetreCompactable {
   ~FenetreCompactable() = default;
 };
 
+// Marks `rangee`, a child of a window laid out by coordinates that runs along its foot, as the row
+// of the window's commands: where the window's face scrolls, the row stays under the scrolled part,
+// always in view, as the menu bar stays above it. A command that ends the window's work is then
+// never below the fold of a low screen.
+void GarderEnBas(QWidget* rangee);
+
 // Fits the top-level window `fenetre` into `zone`: a FenetreCompactable too high lays itself out
-// lower, its face scrolls where the window would still not fit (the menu bar stays on top), then the
-// window moves inside the zone. Done once per window.
+// lower, its face scrolls where the window would still not fit (the menu bar stays on top, the row
+// of commands at the foot), then the window moves inside the zone. Done once per window.
 void AjusterALaZone(QWidget* fenetre, const QRect& zone);
 
 // The same fit of its size, before the window `fenetre` shows, into the work area of the screen it

@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTranslator>
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "model/GameData.h"
 #include "services/Messages.h"
+#include "setup/NouvellePartie.h"
 #include "tests/setup/NouvellePartieFixture.h"
 #include "tools/docgen/ValeursExemple.h"
 #include "views/ui/Classements.h"
@@ -27,6 +32,9 @@ class Captures : public test::NouvellePartieFixture {
  protected:
   void SetUp() override {
     NouvellePartieFixture::SetUp();
+    // The sample scenario installed beside the program, as the new-game window lists it.
+    std::filesystem::copy_file(TN_SOURCE_DIR "/data/install/scenario/Tarnelio#Premiers_pas.STNScenario",
+                               DossierScenarios() + "Tarnelio#Premiers_pas.STNScenario");
     std::string erreur;
     catalogue = ChargerCatalogue(TN_PROGRAM_DIR, "00", erreur);
     ASSERT_TRUE(catalogue) << erreur;
@@ -122,6 +130,56 @@ TEST_F(Captures, TheWindowsShowTheCommandsTheProgramGivesThem) {
     }));
     EXPECT_TRUE(vu);
   }
+}
+
+// The pictures show today's screens as the animator meets them: the new-game window once the
+// game's file is named, with its scenarios; the main window naming the game as the program does,
+// without the file's extension; the order form's end of entry with its keys in the program's
+// language, as Qt's translation names them.
+TEST_F(Captures, ThePicturesShowTheWindowsAsTheAnimatorMeetsThem) {
+  bool vu = false;
+  ASSERT_TRUE(DessinerFenetre("nouvelle-partie.png", &Preparer, [&](QWidget& w) {
+    vu = true;
+    const auto* nom = w.findChild<QLineEdit*>(QStringLiteral("EditNomFichier"));
+    ASSERT_NE(nom, nullptr);
+    EXPECT_FALSE(nom->text().isEmpty());
+    const auto* scenarios = w.findChild<QComboBox*>(QStringLiteral("CBScenario"));
+    ASSERT_NE(scenarios, nullptr);
+    EXPECT_GT(scenarios->count(), 0);
+    EXPECT_GE(scenarios->currentIndex(), 0);
+    EXPECT_FALSE(nom->text().contains(QStringLiteral("doc-images"))) << "a teacher's folder, not the tool's";
+  }));
+  EXPECT_TRUE(vu);
+
+  vu = false;
+  // The game as the document tool names it, after its scenario.
+  const auto preparer = [] {
+    if (!Preparer()) return false;
+    NomFichierPartie = DossierParties() + "Premiers_pas";
+    return true;
+  };
+  ASSERT_TRUE(DessinerFenetre("ecran-principal.png", preparer, [&](QWidget& w) {
+    vu = true;
+    const auto* partie = w.findChild<QLabel*>(QStringLiteral("LNomFichier"));
+    ASSERT_NE(partie, nullptr);
+    EXPECT_EQ(partie->text(), QString::fromStdString(Msg("EcranPrincipal_Partie") + "Premiers_pas"));
+  }));
+  EXPECT_TRUE(vu);
+
+  // Qt names the keys in French where its translation is installed beside it.
+  QTranslator traduction;
+  const bool traduit =
+      traduction.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  vu = false;
+  ASSERT_TRUE(DessinerFenetre("feuille-ordres.png", &Preparer, [&](QWidget& w) {
+    vu = true;
+    const auto* fin = w.findChild<QPushButton*>(QStringLiteral("BoutonFin"));
+    ASSERT_NE(fin, nullptr);
+    if (traduit) {
+      EXPECT_TRUE(fin->text().contains(QStringLiteral("Ctrl+Retour"))) << fin->text().toStdString();
+    }
+  }));
+  EXPECT_TRUE(vu);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ function(preparer dossier)
   file(MAKE_DIRECTORY ${dossier})
   file(GLOB langues ${PROGRAMME}/m*.bin)
   file(COPY ${langues} ${PROGRAMME}/MediaData DESTINATION ${dossier})
+  # The scenarios installed beside the program, which the new-game window lists.
+  file(GLOB scenarios ${PROGRAMME}/scenario/*.STNScenario)
+  file(COPY ${scenarios} DESTINATION ${dossier}/scenario)
 endfunction()
 
 function(ecrire dossier)

@@ -1,6 +1,8 @@
 #include "tools/docgen/Captures.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -18,17 +20,21 @@
 #include "orders/ui/Ordre.h"
 #include "platform/CanvasQt.h"
 #include "platform/Dialogues.h"
+#include "platform/Dossiers.h"
 #include "platform/SortieImpression.h"
+#include "platform/TraductionQt.h"
 #include "reports/FenetreRapports.h"
 #include "reports/ui/Rapports.h"
 #include "services/GestionnaireMonnaie.h"
 #include "services/Messages.h"
 #include "services/Services.h"
+#include "setup/NouvellePartie.h"
 #include "setup/ui/NouvPartie.h"
 #include "setup/ui/Parametre.h"
 #include "setup/ui/PrintPreviewParametre.h"
 #include "shell/ui/MenuPrinc.h"
 #include "shell/ui/Titre.h"
+#include "tools/docgen/DatePdf.h"
 #include "tools/docgen/SiteEnMemoire.h"
 #include "views/ui/Classements.h"
 #include "views/ui/Graphique.h"
@@ -172,8 +178,11 @@ namespace {
 class Atelier {
  public:
   Atelier() {
-    // As the program's start wires it: the parameter editor offers its printed pages.
+    // As the program's start wires it: the parameter editor offers its printed pages, and Qt's own
+    // texts (the names of keys on the buttons) speak the catalogue's language.
     InstallerPagesParametres();
+    const std::string codeQt = Catalogue().Chercher("Langue_CodeQt");
+    InstallerTraductionQt(codeQt.size() == 2 ? codeQt : std::string());
     AjouterMonnaieDemarrage(monnaies);
     DefinirMonnaies(&monnaies);
     DefinirDialogues(&dialogues);
@@ -187,6 +196,7 @@ class Atelier {
     module->urlSite = "http://tarnelio.invalid/";
   }
   ~Atelier() {
+    InstallerTraductionQt({});
     module.reset();
     DefinirDialogues(nullptr);
     DefinirMonnaies(nullptr);
@@ -217,6 +227,26 @@ class Atelier {
            ServicesCreation services;
            services.creationWeb = [] { return false; };
            return std::make_unique<TFNouvPartie>(nullptr, services);
+         },
+         [](QWidget& w) {
+           // As the animator sees it once the game's file is named: the name the program
+           // proposes, and the scenarios to start from, the first chosen with its description.
+           // The folder as a teacher's computer names it, not the tool's own.
+           DefinirDemandeFichierNouvellePartie([](const std::string& dossier, const std::string& propose) {
+             const std::string documents = DossierDocumentsUtilisateur();
+             std::string relatif =
+                 dossier.starts_with(documents) ? dossier.substr(documents.size()) : dossier;
+             if (!relatif.starts_with('/')) relatif.insert(0, 1, '/');
+             return "/home/animateur/Documents" + relatif + propose;
+           });
+           const QDate jour = DateDesDocuments().date();
+           auto& fenetre = static_cast<TFNouvPartie&>(w);
+           const auto preparation = fenetre.Executer(DateJour{jour.year(), jour.month(), jour.day()});
+           DefinirDemandeFichierNouvellePartie({});
+           // A program folder without its scenarios would show the folders of the machine that
+           // draws the picture in their place.
+           return preparation == NouvellePartie::Preparation::Prete &&
+                  !fenetre.Controleur().AutrePartieChoisie();
          }},
         {"parametres.png", anneeExemple + 1,
          [](GestionnaireMonnaie&, SortieImpression&) { return std::make_unique<TFParametre>(nullptr); }},

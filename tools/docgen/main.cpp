@@ -34,6 +34,7 @@
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
 #include "services/Messages.h"
+#include "setup/NouvellePartie.h"
 #include "tools/docgen/Captures.h"
 #include "tools/docgen/DatePdf.h"
 #include "tools/docgen/Documents.h"
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
       const auto preparer = [&] {
         if (!tn::docgen::PreparerPartieExemple(scenarioExemple, erreur)) return false;
         const std::u8string nom = tn::docgen::DossierScenario(fs::u8path(scenarioExemple));
-        tn::NomFichierPartie = std::string(nom.begin(), nom.end()) + ".STN";
+        // As the program holds a game's name: its path in the games' folder, without ".STN".
+        tn::NomFichierPartie = tn::DossierParties() + std::string(nom.begin(), nom.end());
         return true;
       };
       if (!preparer()) {

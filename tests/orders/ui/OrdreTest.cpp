@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
@@ -866,6 +867,120 @@ TEST_F(FenetreOrdre, OnALowScreenTheFirmWhoseSheetIsTypedStaysInView) {
   fenetre->ChoisirEntreprise(1);
   attendre();
   EXPECT_TRUE(entete());
+}
+
+// The commands at the form's foot, "Fin de saisie" first, stay whole in the window on a low screen:
+// below the sheet that scrolls, never under it. The keyboard walks the form as on a large screen.
+TEST_F(FenetreOrdre, OnALowScreenTheCommandsStayInViewBelowTheSheetThatScrolls) {
+  const auto parcours = [](QWidget& form) {
+    std::vector<QString> noms;
+    for (QWidget* w = form.nextInFocusChain(); w != nullptr && w != &form; w = w->nextInFocusChain())
+      if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()) noms.push_back(w->objectName());
+    return noms;
+  };
+  const std::vector<QString> parcoursGrandEcran = parcours(*fenetre);
+  ASSERT_FALSE(parcoursGrandEcran.empty());
+  for (const QRect zone : {QRect(0, 0, 1366, 680), QRect(0, 0, 1280, 720), QRect(0, 0, 1024, 600)}) {
+    SCOPED_TRACE(std::to_string(zone.width()) + " x " + std::to_string(zone.height()));
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    AjusterALaZone(fenetre.get(), zone);
+    fenetre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    EXPECT_LE(fenetre->height(), PlaceDansZone(zone).height());
+    EXPECT_LE(fenetre->width(), PlaceDansZone(zone).width());
+    auto* defilement = fenetre->findChild<QScrollArea*>(QStringLiteral("DefilementEcran"));
+    if (defilement != nullptr) {
+      EXPECT_FALSE(defilement->isAncestorOf(fenetre->PanelBoutonsBas));
+      EXPECT_LE(defilement->geometry().bottom(), fenetre->PanelBoutonsBas->geometry().top() - 1);
+    }
+    int montres = 0;
+    for (QPushButton* bouton : fenetre->PanelBoutonsBas->findChildren<QPushButton*>()) {
+      if (!bouton->isVisible()) continue;
+      SCOPED_TRACE(bouton->objectName().toStdString());
+      ++montres;
+      EXPECT_TRUE(
+          fenetre->rect().contains(QRect(bouton->mapTo(fenetre.get(), QPoint(0, 0)), bouton->size())));
+      EXPECT_EQ(bouton->visibleRegion(), QRegion(bouton->rect())) << "nothing covers it";
+    }
+    EXPECT_TRUE(fenetre->Controle("BoutonFin")->isVisible());
+    EXPECT_GE(montres, 2);
+    // The same walk, from the same first stop: the chain is a ring, which the window enters anywhere.
+    std::vector<QString> parcoursEcranBas = parcours(*fenetre);
+    const auto debut =
+        std::find(parcoursEcranBas.begin(), parcoursEcranBas.end(), parcoursGrandEcran.front());
+    ASSERT_NE(debut, parcoursEcranBas.end());
+    std::rotate(parcoursEcranBas.begin(), debut, parcoursEcranBas.end());
+    EXPECT_TRUE(parcoursEcranBas == parcoursGrandEcran);
+  }
+}
+
+// Back from a question of the form's closing, on a low screen, the sheet is where the animator left
+// it: the same scroll, the keyboard in the same box, whichever way the question was answered or
+// closed. The closing question asks about typing not stored; the never-filled one about the sheets
+// stored on the way, nobody's wage typed.
+TEST_F(FenetreOrdre, OnALowScreenAClosingQuestionLeavesTheSheetWhereItWas) {
+  struct Cas {
+    const char* nom;
+    bool saisieEnAttente;  // else orders stored on the way, and the never-filled question
+    std::function<void(QWidget*)> repondre;
+  };
+  const Cas cas[] = {
+      {"closing question, Escape", true, [](QWidget*) {}},
+      {"never-filled question, No", false,
+       [](QWidget* w) { QTest::mouseClick(static_cast<TFAlerteSaisie*>(w)->BoutonNon, Qt::LeftButton); }},
+      {"never-filled question, Escape", false, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+  };
+  DefinirRepondeurAlerteSaisie({});
+  AlerteSaisieIncompleteActive = 1;
+  dialogues.fermeture = test::FauxDialogues::Fermeture::Echap;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (int e = 0; e < NombreEntreprises; ++e) SAL[e][2] = QPA[e][2] = 0.0f;
+    fenetre = std::make_unique<TFFOrdre>(nullptr, services.monnaies);
+    AjusterALaZone(fenetre.get(), QRect(0, 0, 1366, 680));
+    fenetre->show();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    auto* defilement = fenetre->findChild<QScrollArea*>(QStringLiteral("DefilementEcran"));
+    ASSERT_NE(defilement, nullptr) << "the form scrolls at that size";
+    if (!c.saisieEnAttente) {
+      // A sheet stored by the move to the next firm, and back.
+      QTest::keyClicks(Champ<QLineEdit>("EditQPA"), "42");
+      QTest::mouseClick(Champ<QPushButton>("ButtonE2"), Qt::LeftButton);
+      ASSERT_TRUE(fenetre->OrdresModifies());
+    }
+    // The sheet scrolled to its foot by the wheel, the keyboard in a box that shows there.
+    QScrollBar* barre = defilement->verticalScrollBar();
+    ASSERT_GT(barre->maximum(), 0);
+    barre->setValue(barre->maximum());
+    QLineEdit* champ = nullptr;
+    for (const CaseFeuilleOrdre& caseFeuille : CasesFeuilleOrdre()) {
+      auto* edit = Champ<QLineEdit>(std::string(caseFeuille.champ).c_str());
+      if (edit == nullptr || !edit->isVisible() || edit->isReadOnly()) continue;
+      const QRect place(edit->mapTo(defilement->viewport(), QPoint(0, 0)), edit->size());
+      if (defilement->viewport()->rect().contains(place) &&
+          place.top() < defilement->viewport()->height() / 2)
+        champ = edit;
+    }
+    ASSERT_NE(champ, nullptr);
+    champ->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(barre->value(), barre->maximum()) << "a box in view moves nothing";
+    if (c.saisieEnAttente) QTest::keyClicks(champ, "7");
+    const int valeur = barre->value();
+    const QString texte = champ->text();
+    dialogues.demandes.clear();
+    // The closing question shown as the program shows it, and closed by Escape.
+    if (c.saisieEnAttente) dialogues.Fermer();
+    garde.Attendre(c.repondre);
+    fenetre->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_EQ(dialogues.demandes.size(), c.saisieEnAttente ? 1u : 0u);
+    EXPECT_EQ(barre->value(), valeur);
+    EXPECT_EQ(fenetre->focusWidget(), champ);
+    EXPECT_EQ(champ->text(), texte);
+  }
 }
 
 // Fitted to a low screen before it shows (as the program opens it) or as it shows (as the program
