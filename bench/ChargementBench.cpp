@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "files/Charger.h"
 #include "files/Persistence.h"
+#include "files/ReprisePartie.h"
 #include "model/Defaults.h"
 #include "model/Edition.h"
 #include "model/Engine.h"

@@ -9,7 +9,7 @@
 #include "platform/Dialogues.h"
 #include "services/DossierTravail.h"
 #include "services/Messages.h"
-#include "setup/FeuilleOrdre.h"
+#include "setup/CopieFeuillesOrdre.h"
 #include "setup/NouvellePartie.h"
 
 namespace tn {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "files/Charger.h"
 #include "files/FichierTexte.h"
 #include "files/LectureNombre.h"
+#include "files/ReprisePartie.h"
 #include "files/SavedGameFormat.h"
 #include "model/Defaults.h"
 #include "model/Engine.h"
@@ -23,7 +23,7 @@
 #include "services/Messages.h"
 #include "services/PartieOuverteAilleurs.h"
 #include "services/TexteCompose.h"
-#include "setup/FeuilleOrdre.h"
+#include "setup/CopieFeuillesOrdre.h"
 #include "setup/InitialiserPartie.h"
 
 namespace tn {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "files/Charger.h"
 #include "files/Persistence.h"
+#include "files/ReprisePartie.h"
 
 namespace tn {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "files/Charger.h"
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
+#include "files/ReprisePartie.h"
 #include "files/SavedGameFormat.h"
 #include "model/GameData.h"
 #include "platform/Dialogues.h"

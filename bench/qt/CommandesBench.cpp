@@ -282,6 +282,17 @@ const std::vector<std::pair<const char*, void (tn::TFMenuPrinc::*)()>>& Commande
   return commandes;
 }
 
+// The windows whose first opening in a run is measured: those of the main window's buttons, and the
+// parameter editor of its menu.
+const std::vector<std::pair<const char*, void (tn::TFMenuPrinc::*)()>>& PremieresOuvertures() {
+  static const std::vector<std::pair<const char*, void (tn::TFMenuPrinc::*)()>> commandes = [] {
+    auto liste = CommandesFenetres();
+    liste.emplace_back("parametres", &tn::TFMenuPrinc::ButtonParametresClick);
+    return liste;
+  }();
+  return commandes;
+}
+
 // Each window the main window's buttons open, to its first paint, once it has been open before.
 void BM_OuvrirFenetre(benchmark::State& state) {
   Lecon lecon;
@@ -486,7 +497,7 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 // The whole program in a process of its own, on the saved game `partie` resumed from the title
 // screen. It says "titre" as soon as its title screen shows; then, by `mode`:
 //   "titre": the animator closes the title screen, which ends the program;
-//   "fenetre N": the Nth window of CommandesFenetres opened once, its wait said as "attente <s>";
+//   "fenetre N": the Nth window of PremieresOuvertures opened once, its wait said as "attente <s>";
 //   "fenetre-tot N": the same, opened as soon as the main window has been painted, before its idle
 //     preparation has drawn anything;
 //   "reglage": the print set-up opened once, its wait said as "attente <s>";
@@ -496,6 +507,8 @@ BENCHMARK(BM_ChangerLangue)->Unit(benchmark::kMillisecond);
 //   "fichier": "Reprendre une partie" clicked on the title screen, with `partie` in the saved games'
 //     folder, its wait up to the file dialog painted said as "attente <s>"; the dialog closed, the
 //     title screen is closed, which ends the program;
+//   "fichier-prepare": as "fichier", clicked once the title screen has prepared the file dialog
+//     from its idle time;
 //   "ouverture": as "fichier", but the game chosen in the file dialog: the wait from its "Ouvrir"
 //     to the main window painted on the game said as "attente <s>";
 //   "tranches": the preparation the program draws while idle after its main window's first paint,
@@ -525,7 +538,7 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     tn::TNRegistry registre;
     registre.ajouter("Langue", "00");
   }
-  if (mode == "fichier" || mode == "ouverture") {
+  if (mode == "fichier" || mode == "fichier-prepare" || mode == "ouverture") {
     const QString dossier = QString::fromStdString(tn::Chargement::DossierInitial());
     QFile::copy(QString::fromStdString(partie), dossier + QStringLiteral("/lecon.STN"));
   } else {
@@ -544,10 +557,15 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
     }
     std::fputs("titre\n", stdout);
     std::fflush(stdout);
-    if (mode == "fichier") {
+    if (mode == "fichier" || mode == "fichier-prepare") {
       // The animator clicks on the title screen as shown: its paint is not part of the wait.
       Lecon::Peindre();
       benchmark::DoNotOptimize(titre.grab());
+      // "fichier-prepare": once the screen has prepared the dialog from its idle time.
+      QElapsedTimer depuis;
+      depuis.start();
+      while (mode == "fichier-prepare" && !tn::DialogueChargerPrepare() && depuis.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       Attente attente;
       Modales modales(attente, {Fermer});
       attente.Demarrer();
@@ -647,7 +665,7 @@ int Programme(const std::string& mode, int numero, const std::string& partie) {
       Modales modales(attente, {Fermer});
       attente.Demarrer();
       if (mode != "reglage")
-        (fenetre.*CommandesFenetres()[static_cast<std::size_t>(numero)].second)();
+        (fenetre.*PremieresOuvertures()[static_cast<std::size_t>(numero)].second)();
       else
         fenetre.MenuImpressionParametrageImprimanteClick();
       attente.Arreter();
@@ -828,7 +846,7 @@ BENCHMARK(BM_DemarrageJusquAuTitre)->Unit(benchmark::kMillisecond)->UseManualTim
 void BM_PremiereOuvertureFenetre(benchmark::State& state) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
-  state.SetLabel(CommandesFenetres()[static_cast<std::size_t>(state.range(0))].first);
+  state.SetLabel(PremieresOuvertures()[static_cast<std::size_t>(state.range(0))].first);
   MoyenneProcesseur processeur(state);
   for (auto _ : state) {
     const Deroulement d =
@@ -842,7 +860,7 @@ void BM_PremiereOuvertureFenetre(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PremiereOuvertureFenetre)
-    ->DenseRange(0, 6)
+    ->DenseRange(0, 7)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
@@ -852,7 +870,7 @@ BENCHMARK(BM_PremiereOuvertureFenetre)
 void BM_PremiereOuvertureFenetreNonPreparee(benchmark::State& state) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
-  state.SetLabel(CommandesFenetres()[static_cast<std::size_t>(state.range(0))].first);
+  state.SetLabel(PremieresOuvertures()[static_cast<std::size_t>(state.range(0))].first);
   MoyenneProcesseur processeur(state);
   for (auto _ : state) {
     const Deroulement d =
@@ -866,7 +884,7 @@ void BM_PremiereOuvertureFenetreNonPreparee(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PremiereOuvertureFenetreNonPreparee)
-    ->DenseRange(0, 6)
+    ->DenseRange(0, 7)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
@@ -960,13 +978,18 @@ void BM_PremierDialogueImpression(benchmark::State& state) {
 BENCHMARK(BM_PremierDialogueImpression)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // "Reprendre une partie" clicked for the first time in a freshly started program: up to the file
-// dialog painted on the saved games' folder.
+// dialog painted on the saved games' folder. Argument 0 clicks as soon as the title screen shows,
+// argument 1 once the title screen has prepared the dialog from its idle time: the goal is the same.
 void BM_PremierDialogueFichierPartie(benchmark::State& state) {
   QTemporaryDir dossier;
   const QString partie = PartieEnregistree(dossier, state);
+  const bool prepare = state.range(0) == 1;
+  state.SetLabel(prepare ? "prepared" : "at once");
   MoyenneProcesseur processeur(state);
   for (auto _ : state) {
-    const Deroulement d = Executer({QStringLiteral("fichier"), QStringLiteral("0"), partie}, "titre");
+    const Deroulement d = Executer({prepare ? QStringLiteral("fichier-prepare") : QStringLiteral("fichier"),
+                                    QStringLiteral("0"), partie},
+                                   "titre");
     if (d.attente < 0) {
       state.SkipWithError("the program never opened the file dialog");
       break;
@@ -975,7 +998,12 @@ void BM_PremierDialogueFichierPartie(benchmark::State& state) {
     processeur.Ajouter(d);
   }
 }
-BENCHMARK(BM_PremierDialogueFichierPartie)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_PremierDialogueFichierPartie)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // The lesson's game chosen in that first file dialog: from its "Ouvrir" to the main window painted
 // on the game's last year.

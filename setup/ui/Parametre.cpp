@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "model/GameData.h"
 #include "model/ParametresJeu.h"
@@ -31,6 +33,11 @@
 namespace tn {
 
 namespace {
+
+// The "%" after three fields, whose text the editor gives them itself.
+constexpr std::string_view LABELS_POURCENT[] = {"LabelTauxInteretDeLaDettePourcent",
+                                                "LabelTauxDeLImpotPourcent",
+                                                "LabelRatioDeVersementDesDividendesPourcent"};
 
 // A curve preview: draws its chart, nothing else.
 class TApercuCourbe : public QWidget {
@@ -329,10 +336,6 @@ void TFParametre::DefinirTextes() {
     if (c.legende == LegendeChamp::Aucune) continue;
     if (auto* label = qobject_cast<QLabel*>(w)) {
       label->setText(texte);
-      if (c.largeur == 0) {
-        label->adjustSize();
-        if (c.hauteur > 0) label->resize(label->width(), Echelle(c.hauteur));
-      }
     } else if (auto* bouton = qobject_cast<QAbstractButton*>(w)) {
       bouton->setText(texte);
     } else if (auto* groupe = qobject_cast<QGroupBox*>(w)) {
@@ -350,16 +353,34 @@ void TFParametre::DefinirTextes() {
   }
   MemoConjoncture->setAccessibleName(Qt8(LibelleSansDeuxPoints(Msg("Rapports_RAPPORTCONJONCTURE"))));
   ComboBoxConjonctureAnnee->setAccessibleName(Qt8(LibelleSansDeuxPoints(Msg("Parametre_ConjonctureAnnee"))));
-  for (const char* nom : {"LabelTauxInteretDeLaDettePourcent", "LabelTauxDeLImpotPourcent",
-                          "LabelRatioDeVersementDesDividendesPourcent"}) {
-    auto* label = static_cast<QLabel*>(Controle(nom));
-    label->setText(Qt8(Msg("Parametre_Pourcent")));
-    label->adjustSize();
-    label->resize(label->width(), Echelle(21));
-  }
+  for (const std::string_view nom : LABELS_POURCENT)
+    static_cast<QLabel*>(Controle(nom))->setText(Qt8(Msg("Parametre_Pourcent")));
   auto* unite = static_cast<QLabel*>(Controle("UniteCalcul"));
   unite->setText(Qt8(modele.LibelleUnite()));
   AfficherDependants();
+  legendesAMesurer.fill(true);
+  MesurerLegendes(OngletParametre::Bas);
+  MesurerLegendes(static_cast<OngletParametre>(PC->currentIndex()));
+}
+
+void TFParametre::MesurerLegendes(OngletParametre onglet) {
+  const auto k = static_cast<std::size_t>(onglet);
+  if (k >= legendesAMesurer.size() || !legendesAMesurer[k]) return;
+  legendesAMesurer[k] = false;
+  for (const ControleParametre& c : ControlesParametre()) {
+    if (c.onglet != onglet) continue;
+    auto* label = qobject_cast<QLabel*>(Controle(c.nom));
+    if (label == nullptr) continue;
+    const bool pourcent =
+        std::find(std::begin(LABELS_POURCENT), std::end(LABELS_POURCENT), c.nom) != std::end(LABELS_POURCENT);
+    if (pourcent) {
+      label->adjustSize();
+      label->resize(label->width(), Echelle(21));
+    } else if (c.legende != LegendeChamp::Aucune && c.largeur == 0) {
+      label->adjustSize();
+      if (c.hauteur > 0) label->resize(label->width(), Echelle(c.hauteur));
+    }
+  }
 }
 
 void TFParametre::showEvent(QShowEvent* evenement) {
@@ -576,6 +597,7 @@ void TFParametre::ComboBoxConjonctureAnneeOldChange() {
 }
 
 void TFParametre::OnChangeOnglet(int onglet) {
+  MesurerLegendes(static_cast<OngletParametre>(onglet));
   // The smallest editions print the firms' page only.
   const bool tous = EditionCode != 1 && EditionCode != 5;
   BoutonImpressionDesParametres->setVisible(static_cast<bool>(imprimerPage) && (tous || onglet == 0));

@@ -5,6 +5,7 @@
 // state and passes its events on.
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@
 #include "services/ChangementLangue.h"
 #include "setup/ApercusParametre.h"
 #include "setup/BoutonsCourbes.h"
+#include "setup/ControlesParametre.h"
 #include "setup/Parametre.h"
 
 class QLabel;
@@ -96,12 +98,18 @@ class TFParametre : public QDialog {
   int Echelle(int longueur) const;
   // Read while locked: a field read-only, a box that keeps its state, every value reached by Tab.
   void Verrouiller(QWidget* controle, bool verrouille);
+  // The captions that take their text's size on `onglet` (or under the tabs, OngletParametre::Bas)
+  // made to their texts' size, once after their texts are set: a tab's are measured when it is
+  // first shown, so that the window's opening measures only the tab it opens on.
+  void MesurerLegendes(OngletParametre onglet);
 
   // The design's lengths are for the 8-point font at 96 dots per inch; a larger font (the
   // desktop's large-text setting) lays the window out larger by the same ratio.
   double echelle = 1.0;
   bool verrouille = false;
   bool abandonDemande = false;  // « Annuler » was pressed: the typing goes without a question
+  // The tabs, and the controls under them last, whose captions wait to be measured.
+  std::array<bool, NB_ONGLETS + 1> legendesAMesurer{};
   Parametre modele;
   ApercusParametre apercus;
   std::map<std::string, QWidget*, std::less<>> controles;

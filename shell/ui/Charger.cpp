@@ -1,19 +1,25 @@
 #include "shell/ui/Charger.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
 #include <QStyle>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/Controles.h"
 #include "platform/ImageJpeg.h"
+#include "platform/PreparationFenetres.h"
 #include "services/Messages.h"
 #include "services/ui/AjustementEcran.h"
 #include "shell/ui/WaitDialog.h"
@@ -26,15 +32,46 @@ namespace {
 constexpr int LARGEUR_CHARGER = 540;
 constexpr int HAUTEUR_CHARGER = 392;
 
-std::optional<std::string> DemanderFichierCharger(QWidget* proprietaire, const std::string& dossier) {
-  QFileDialog dialogue(proprietaire, Qt8(Msg("Charger_OpenDialogTitre")), Qt8(dossier),
-                       Qt8(Msg("Charger_OpenDialogFilter")));
+std::unique_ptr<QFileDialog> NouveauDialogueCharger(QWidget* proprietaire, const std::string& dossier) {
+  auto dialogue = std::make_unique<QFileDialog>(proprietaire, Qt8(Msg("Charger_OpenDialogTitre")),
+                                                Qt8(dossier), Qt8(Msg("Charger_OpenDialogFilter")));
   // The dialog's own mode, any name, is kept: the controller's rule completes a name typed without
   // ".STN", and the loader names the true cause of a path that does not open (a link that loops, a
   // missing file), where a dialog for existing files only would answer that it is not found.
-  TaillerDialogueFichier(dialogue);
-  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return std::nullopt;
-  return dialogue.selectedFiles().constFirst().toStdString();
+  TaillerDialogueFichier(*dialogue);
+  return dialogue;
+}
+
+// The file dialog built ahead for an owner, and what it was built with: it serves only a request
+// from the same owner, for the same folder, in the same language.
+struct DialogueAvance {
+  QPointer<QFileDialog> dialogue;
+  std::string dossier;
+  std::string titre;
+  bool pret = false;
+};
+
+DialogueAvance& Avance() {
+  static DialogueAvance avance;
+  return avance;
+}
+
+// The dialog built ahead when it fits the request, else a new one: each dialog serves one request.
+std::unique_ptr<QFileDialog> DialogueCharger(QWidget* proprietaire, const std::string& dossier) {
+  DialogueAvance& avance = Avance();
+  std::unique_ptr<QFileDialog> pret(avance.dialogue.data());
+  avance.dialogue = nullptr;
+  if (pret && pret->parentWidget() == proprietaire && avance.dossier == dossier &&
+      avance.titre == Msg("Charger_OpenDialogTitre"))
+    return pret;
+  pret.reset();
+  return NouveauDialogueCharger(proprietaire, dossier);
+}
+
+std::optional<std::string> DemanderFichierCharger(QWidget* proprietaire, const std::string& dossier) {
+  const std::unique_ptr<QFileDialog> dialogue = DialogueCharger(proprietaire, dossier);
+  if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty()) return std::nullopt;
+  return dialogue->selectedFiles().constFirst().toStdString();
 }
 
 Chargement::Services AvecFenetre(QWidget* fenetre, Chargement::Services services) {
@@ -179,6 +216,34 @@ bool TFCharger::Executer() {
   if (annulee() != 0) return false;
   CentrerSurEcran(this);
   return exec() == QDialog::Accepted;
+}
+
+Tranche PreparerDialogueCharger(QWidget* proprietaire) {
+  QPointer<QWidget> garde(proprietaire);
+  return EnTranches([garde] {
+    const auto construire = [garde] {
+      // Not once a window over it has been opened meanwhile (the resume's own dialog among them).
+      if (!garde || QApplication::activeModalWidget() != garde) return;
+      DialogueAvance& avance = Avance();
+      delete avance.dialogue.data();
+      avance.dossier = Chargement::DossierInitial();
+      avance.titre = Msg("Charger_OpenDialogTitre");
+      avance.dialogue = NouveauDialogueCharger(garde, avance.dossier).release();
+      avance.pret = false;
+    };
+    // Drawn once off screen, never shown: its first paint on the screen then finds the style's
+    // pictures and the letters made.
+    const auto dessiner = [] {
+      DialogueAvance& avance = Avance();
+      if (avance.dialogue) (void)avance.dialogue->grab();
+      avance.pret = !avance.dialogue.isNull();
+    };
+    return std::vector<std::function<void()>>{construire, dessiner};
+  });
+}
+
+bool DialogueChargerPrepare() {
+  return Avance().pret && !Avance().dialogue.isNull();
 }
 
 bool ReprendrePartie(QWidget* proprietaire, const Chargement::Services& services) {

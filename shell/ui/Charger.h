@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "platform/PreparationFenetres.h"
 #include "services/ChangementLangue.h"
 #include "shell/Chargement.h"
 
@@ -70,5 +71,15 @@ class TFCharger : public QDialog {
 // can read it). True once the game stands in memory; false when the animator gave up or the load
 // failed, with the game in memory unchanged.
 bool ReprendrePartie(QWidget* proprietaire, const Chargement::Services& services = {});
+
+// The file dialog of the next resume from `proprietaire`, built and drawn once off screen in two
+// slices of a preparation (platform/PreparationFenetres.h), while the title screen waits for the
+// animator: its construction (the folder read, the style's pictures) and its first paint would
+// otherwise hold the click. The resume takes it when it asks from the same window, folder and
+// language; a later one builds its own. It goes with its window.
+Tranche PreparerDialogueCharger(QWidget* proprietaire);
+
+// Whether a dialog built ahead is ready for the next resume.
+bool DialogueChargerPrepare();
 
 }  // namespace tn

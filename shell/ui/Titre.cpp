@@ -1,6 +1,7 @@
 #include "shell/ui/Titre.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include "platform/CanvasQt.h"
 #include "platform/Controles.h"
 #include "platform/ImageJpeg.h"
+#include "platform/PreparationFenetres.h"
 #include "services/Messages.h"
 #include "services/ui/AjustementEcran.h"
 #include "setup/ui/NouvPartie.h"
@@ -37,6 +39,9 @@ constexpr int HAUTEUR_TITRE = 725;
 // where they are, well above its foot.
 constexpr QSize BOITE_IMAGE(578, 665);
 constexpr int GAIN_MAX_TITRE = 250;
+// The rest after the screen's first paint, or after the animator's last input, before the title
+// screen prepares what its buttons open.
+constexpr std::chrono::milliseconds REPOS_AVANT_PREPARATION(500);
 
 QFont PolicePixels(int pixels, bool gras, bool italique = false) {
   QFont police(FamillePolice("Arial"));
@@ -224,6 +229,18 @@ bool TFTitre::eventFilter(QObject* objet, QEvent* evenement) {
     if (evenement->type() == QEvent::MouseButtonRelease) LabelWebClick();
   }
   return QDialog::eventFilter(objet, evenement);
+}
+
+void TFTitre::paintEvent(QPaintEvent* evenement) {
+  QDialog::paintEvent(evenement);
+  // Once the screen is up and the animator has left it alone a while, the resume's file dialog is
+  // built ahead, in slices that give way to any input. A choice of file given by the caller needs
+  // no dialog.
+  if (preparationLancee_ || chargement_.choisirFichier || ChoixFichierChargementDeTest()) return;
+  preparationLancee_ = true;
+  QTimer::singleShot(REPOS_AVANT_PREPARATION, this, [this] {
+    new PreparationAuRepos(PreparerDialogueCharger(this), REPOS_AVANT_PREPARATION, this);
+  });
 }
 
 void TFTitre::mouseMoveEvent(QMouseEvent* evenement) {

@@ -52,6 +52,7 @@ class TFTitre : public QDialog, public FenetreCompactable {
   void showEvent(QShowEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
   void mouseMoveEvent(QMouseEvent* evenement) override;
+  void paintEvent(QPaintEvent* evenement) override;
 
  private:
   void CouleurLien(const char* couleur);
@@ -61,6 +62,7 @@ class TFTitre : public QDialog, public FenetreCompactable {
   ServicesCreation creation_;
   Chargement::Services chargement_;
   AbonnementTraduction traduction_;
+  bool preparationLancee_ = false;
 };
 
 // Shows the title screen modally. True when a game was opened there (created or loaded); false when

@@ -689,6 +689,13 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
       if (!legende || SansLegende(f, enfant->objectName())) continue;
       EXPECT_FALSE(legende->trimmed().isEmpty()) << "empty caption: " << enfant->objectName().toStdString();
     }
+    // Each tab once, as the animator opens it: a window may size a tab's captions when it first
+    // shows that tab. Every label of every tab is then checked.
+    for (QTabWidget* onglets : fenetre->findChildren<QTabWidget*>()) {
+      const int courant = onglets->currentIndex();
+      for (int i = 0; i < onglets->count(); ++i) onglets->setCurrentIndex(i);
+      onglets->setCurrentIndex(courant);
+    }
     for (const std::string& debordement : LabelsQuiDebordent(fenetre.get()))
       ADD_FAILURE() << "a label runs out of the window: " << debordement;
     for (const std::string& coupe : TextesCoupes(fenetre.get())) ADD_FAILURE() << "a text is cut: " << coupe;

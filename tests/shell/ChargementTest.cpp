@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "files/Charger.h"
 #include "files/FichierPartieConnu.h"
 #include "files/Persistence.h"
+#include "files/ReprisePartie.h"
 #include "files/SavedGameFormat.h"
 #include "model/CopiePartie.h"
 #include "model/GameData.h"

@@ -21,6 +21,9 @@ TEST(Typographie, BindsPunctuationAndQuotesToTheirWords) {
            Cas{"|---|--:|", "|---|--:|"},
            Cas{"Voir ci-dessous ![La fenêtre](x.png)", "Voir ci-dessous ![La fenêtre](x.png)"},
            Cas{"http://exemple et 3:2", "http://exemple et 3:2"},
+           Cas{"Oui ! ![La fenêtre](x.png) Non !", "Oui\u202f! ![La fenêtre](x.png) Non\u202f!"},
+           // The program's own rules hold in the documents too.
+           Cas{"l'entreprise n° 3 écrit...", "l'entreprise n°\u00a03 écrit\u2026"},
        }) {
     SCOPED_TRACE(c.source);
     EXPECT_EQ(TypographieFrancaise(c.source), c.attendu);

@@ -1,45 +1,23 @@
 #include "tools/docgen/Typographie.h"
 
+#include "services/Typographie.h"
+
 namespace tn::docgen {
 
-namespace {
-
-constexpr std::string_view INSECABLE = "\u00a0";
-constexpr std::string_view FINE_INSECABLE = "\u202f";
-constexpr std::string_view OUVRANT = "\u00ab";
-constexpr std::string_view FERMANT = "\u00bb";
-
-}  // namespace
-
 std::string TypographieFrancaise(std::string_view texte) {
+  // The text between two pictures goes through the program's rule; the space before a picture's
+  // "![" and the sign itself are copied as they are.
+  constexpr std::string_view IMAGE = " ![";
   std::string resultat;
   resultat.reserve(texte.size() + texte.size() / 20);
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    const std::string_view reste = texte.substr(i);
-    if (texte[i] == ' ' && reste.size() > 1) {
-      const char suivant = reste[1];
-      if (suivant == ':') {
-        resultat += INSECABLE;
-        continue;
-      }
-      if (suivant == ';' || suivant == '?' || suivant == '%' ||
-          (suivant == '!' && !reste.substr(1).starts_with("!["))) {
-        resultat += FINE_INSECABLE;
-        continue;
-      }
-      if (reste.substr(1).starts_with(FERMANT)) {
-        resultat += INSECABLE;
-        continue;
-      }
-    }
-    if (reste.starts_with(OUVRANT) && reste.size() > OUVRANT.size() && reste[OUVRANT.size()] == ' ') {
-      resultat += OUVRANT;
-      resultat += INSECABLE;
-      i += OUVRANT.size();
-      continue;
-    }
-    resultat += texte[i];
+  std::size_t debut = 0;
+  for (std::size_t image = texte.find(IMAGE); image != std::string_view::npos;
+       image = texte.find(IMAGE, debut)) {
+    resultat += tn::TypographieFrancaise(texte.substr(debut, image - debut));
+    resultat += IMAGE;
+    debut = image + IMAGE.size();
   }
+  resultat += tn::TypographieFrancaise(texte.substr(debut));
   return resultat;
 }
 

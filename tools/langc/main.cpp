@@ -1,6 +1,6 @@
 // Writes the program's language files from the readable sources of data/lang/:
 //   m.bin           the list of languages, plain text
-//   m00.bin, m01.bin  every <area>.fr.txt, resp. <area>.en.txt, scrambled line by line
+//   m00.bin, m01.bin  every <subject>.fr.txt, resp. <subject>.en.txt, scrambled line by line
 // A source line is `"key" "text"`; empty lines and lines starting with "/" are left out. The tool
 // refuses what the catalogue would misread: a malformed line, a key given twice in a language, a
 // line over 499 bytes, control characters, text that is not UTF-8.
@@ -27,7 +27,7 @@ namespace {
 struct Langue {
   const char* code;
   const char* nom;
-  const char* suffixe;  // sources: <area>.<suffixe>.txt
+  const char* suffixe;  // sources: <subject>.<suffixe>.txt
 };
 
 // The first language is the base language: the program's fixed texts are French.

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -501,6 +503,33 @@ TEST_F(CycleFenetre, ResumingTakesAGameNameTypedInTheFileDialogWithoutItsExtensi
   EXPECT_TRUE(ReprendrePartie(nullptr));
   EXPECT_TRUE(dialogues.demandes.empty()) << dialogues.demandes.front().texte;
   EXPECT_EQ(NomFichierPartie, nom);
+}
+
+// The file dialog the title screen builds ahead from its idle time serves the next resume from that
+// screen, once; a resume asked from another window builds its own, and the one built ahead goes.
+TEST_F(CycleFenetre, TheFileDialogBuiltAheadServesOneResumeFromItsOwnWindow) {
+  QDialog titre;
+  titre.setModal(true);
+  titre.show();
+  for (QWidget* demandeur : {static_cast<QWidget*>(&titre), static_cast<QWidget*>(nullptr)}) {
+    SCOPED_TRACE(demandeur != nullptr ? "from the window it was built for" : "from another window");
+    const Tranche preparation = PreparerDialogueCharger(&titre);
+    while (preparation()) {
+    }
+    ASSERT_TRUE(DialogueChargerPrepare());
+    const QPointer<QFileDialog> avance = titre.findChild<QFileDialog*>();
+    ASSERT_FALSE(avance.isNull());
+    EXPECT_FALSE(avance->isVisible()) << "drawn off screen only";
+    bool sonDialogue = false;
+    SurLaFenetreModale<QFileDialog>([&sonDialogue, avance](QFileDialog& f) {
+      sonDialogue = &f == avance.data();
+      f.reject();
+    });
+    EXPECT_FALSE(ReprendrePartie(demandeur));
+    EXPECT_EQ(sonDialogue, demandeur == &titre);
+    EXPECT_TRUE(avance.isNull()) << "one resume, then gone";
+    EXPECT_FALSE(DialogueChargerPrepare());
+  }
 }
 
 // Save as over a game file whose extension is written in another case, its name typed or picked in

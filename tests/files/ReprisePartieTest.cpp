@@ -2,7 +2,7 @@
 // list and the year each one loads, and the load itself, which must give back the game as played
 // or leave the game in memory untouched.
 
-#include "files/Charger.h"
+#include "files/ReprisePartie.h"
 
 #include <gtest/gtest.h>
 

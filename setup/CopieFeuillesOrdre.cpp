@@ -1,4 +1,4 @@
-#include "setup/FeuilleOrdre.h"
+#include "setup/CopieFeuillesOrdre.h"
 
 #include <string>
 #include <type_traits>

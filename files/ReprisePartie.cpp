@@ -1,4 +1,4 @@
-#include "files/Charger.h"
+#include "files/ReprisePartie.h"
 
 #include <algorithm>
 #include <cctype>
