@@ -6,11 +6,11 @@
 # build/ does not see, and each build type compiles the sources with other flags, which may warn of
 # other things; none may reach a packager's build. (The tests are built at RelWithDebInfo by
 # tools/test.sh and with the sanitizers by tools/test-sanitizers.sh.) The Release build precompiles
-# the common headers where no compiler cache serves it; Debug and MinSizeRel never do, so that a source that
-# leans on a header it does not include fails there as in a developer's build. A new build folder
-# is configured for Ninja when it is installed. Each stage prints its time; TN_JOBS bounds the
-# parallel jobs (default: the number of cores); TN_SANS_CCACHE=1 does without the compiler cache
-# (see tools/build.sh).
+# the common headers where no compiler cache serves it; Debug and MinSizeRel never do, so that a
+# source that leans on a header it does not include fails there as in a developer's build. A new
+# build folder is configured for Ninja when it is installed. Each stage prints its time; TN_JOBS
+# bounds the parallel jobs (default: the number of cores); TN_SANS_CCACHE=1 does without the
+# compiler cache (see tools/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/etapes.sh
@@ -28,12 +28,15 @@ generateur() {
   if [ ! -f "$1/CMakeCache.txt" ] && command -v ninja >/dev/null; then echo "-GNinja"; fi
   return 0
 }
-etape "release configuration" cmake -S . -B build-release $(generateur build-release) -DCMAKE_BUILD_TYPE=Release \
-  -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" "${en_tetes[@]}"
-etape "release build" cmake --build build-release -j"$jobs" --target tarnelio
-for type in Debug MinSizeRel; do
+# TN_TYPES lists the build types to build (default: all three); CI builds build/ at Release and the
+# sanitized suite at Debug, and asks this script for MinSizeRel alone.
+for type in ${TN_TYPES:-Release Debug MinSizeRel}; do
   dossier="build-${type,,}"
+  # The Release build precompiles the common headers where no compiler cache serves it; the others
+  # never do.
+  pch=(-DTN_EN_TETES_PRECOMPILES=OFF)
+  if [ "$type" = Release ]; then pch=("${en_tetes[@]}"); fi
   etape "${type,,} configuration" cmake -S . -B "$dossier" $(generateur "$dossier") -DCMAKE_BUILD_TYPE="$type" \
-    -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" -DTN_EN_TETES_PRECOMPILES=OFF
+    -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" "${pch[@]}"
   etape "${type,,} build" cmake --build "$dossier" -j"$jobs" --target tarnelio
 done

@@ -4,12 +4,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${TN_JOBS:-$(nproc)}"
+# RelWithDebInfo, unless TN_TYPE_BUILD names another build type (CI builds build/ at Release, where
+# the same objects then serve its Release build of the program).
+type="${TN_TYPE_BUILD:-RelWithDebInfo}"
 # A configured folder re-runs CMake by itself when a CMakeLists.txt changes; configuring again at
 # every start would only cost seconds. A configuration that failed left no build system: retry it.
 # Here a compiler warning stops the build (TN_AVERTISSEMENTS_ERREURS, off in a plain configure), and
 # each source file compiles on its own (TN_UNITES_GROUPEES off), and CI's configure refuses a build
-# in batches (TN_CI, when TN_CI=1): a folder configured otherwise is configured again.
+# in batches (TN_CI, when TN_CI=1), at the build type asked for: a folder configured otherwise is
+# configured again.
 if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/build.ninja ]; } ||
+  ! grep -qx "CMAKE_BUILD_TYPE:STRING=$type" build/CMakeCache.txt ||
   ! grep -qx 'TN_AVERTISSEMENTS_ERREURS:BOOL=ON' build/CMakeCache.txt ||
   ! grep -qx 'TN_UNITES_GROUPEES:BOOL=OFF' build/CMakeCache.txt ||
   { [ "${TN_CI:-0}" = 1 ] && ! grep -qx 'TN_CI:BOOL=ON' build/CMakeCache.txt; }; then
@@ -27,7 +32,7 @@ if [ ! -f build/CMakeCache.txt ] || { [ ! -f build/Makefile ] && [ ! -f build/bu
   if [ "${TN_CI:-0}" = 1 ]; then lanceur+=(-DTN_CI=ON); fi
   # One unit a file, here as in CI: an edit recompiles its own file only, and no file's own names
   # ever meet another file's (see CONTRIBUTING.md).
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" \
+  cmake -S . -B build -DCMAKE_BUILD_TYPE="$type" -DTN_AVERTISSEMENTS_ERREURS=ON "${lanceur[@]}" \
     -DTN_UNITES_GROUPEES=OFF
 fi
 cibles=()

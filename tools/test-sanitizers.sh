@@ -13,10 +13,11 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fra
 # compiler cache: these flags are compiled by this build alone, which keeps its folder; the common
 # headers are precompiled instead (see CMakeLists.txt). Line tables (-g1) are all a finding's stack
 # trace needs: the full debug information of -g made the objects more than twice as large and their
-# compiling a fifth slower. -O1: the sanitizers check the same accesses as at -O2, and the suite
-# runs in a quarter of its processor time at -O0 (1,107 s against 243 s), which outweighs what a
-# build at Debug serving as CI's Debug build saved; the engine too (TN_MOTEUR_RAPIDE=OFF), which is
-# otherwise compiled at -O3 and optimised at link time. A new folder is configured for
+# compiling a fifth slower. The Debug build type, optimised at -O1: Qt's own assertions (Q_ASSERT,
+# off at the other build types) then check its calls while the suite runs, and the build serves
+# as CI's Debug build of the program too; -O1, as at -O0 the suite took four times the processor
+# time (1,107 s against 243 s), and the sanitizers check the same accesses. The engine keeps these
+# flags (TN_MOTEUR_RAPIDE=OFF), no -O3 nor link-time optimisation. A new folder is configured for
 # Ninja when it is installed: the suite then runs under the generator build/ does not use (Make),
 # the build's own tests (a build with nothing changed runs nothing, the documents written again when
 # a source changes) included. A folder already configured keeps its generator.
@@ -25,8 +26,8 @@ generateur=()
 if [ ! -f build-asan/CMakeCache.txt ] && command -v ninja >/dev/null; then generateur=(-GNinja); fi
 ci=()
 if [ "${TN_CI:-0}" = 1 ]; then ci=(-DTN_CI=ON); fi
-etape "sanitizer configuration" cmake -S . -B build-asan "${generateur[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_AVERTISSEMENTS_ERREURS=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DTN_UNITES_GROUPEES=OFF \
+etape "sanitizer configuration" cmake -S . -B build-asan "${generateur[@]}" -DCMAKE_BUILD_TYPE=Debug -DTN_AVERTISSEMENTS_ERREURS=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DTN_UNITES_GROUPEES=OFF \
   -DTN_MOTEUR_RAPIDE=OFF -DTN_EN_TETES_PRECOMPILES=ON "${ci[@]}" -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 etape "sanitizer build" cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"

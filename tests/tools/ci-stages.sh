@@ -30,8 +30,7 @@ if [ "$statut" -ne 0 ]; then
   cat "$faux/sortie"
   exit 1
 fi
-for etape in "set-up" "format check" "build" "release configuration" "release build" \
-  "minsizerel configuration" "minsizerel build" "tests" "sanitizer configuration" \
+for etape in "set-up" "format check" "build" "minsizerel configuration" "minsizerel build" "tests" "sanitizer configuration" \
   "sanitizer build" "sanitizer tests under the locale fr_FR.UTF-8"; do
   if ! grep -qx "==> $etape: [0-9]* s" "$faux/sortie"; then
     echo "no time printed for the stage \"$etape\":"
@@ -47,7 +46,10 @@ if [ -n "$sans_jobs" ] || ! grep -q '^cmake --build' "$faux/appels"; then
   exit 1
 fi
 # Every build CI configures is configured as CI's (TN_CI), whose configure step refuses a build in
-# batches (the test build.ci-sans-groupes), and at one of the four standard build types.
+# batches (the test build.ci-sans-groupes), and the three build types a user or a packager builds
+# are built with warnings as errors: Release in build/, whose objects serve the suite and the
+# program alike, Debug in the sanitizer build, MinSizeRel on its own (RelWithDebInfo is Release's
+# flags with -O2 and debug information, a developer's build/).
 if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_CI=ON'; then
   echo "a build configured by CI without -DTN_CI=ON:"
   cat "$faux/appels"
@@ -57,17 +59,22 @@ fi
 # suite runs inside it, its cache tells how it was configured.
 cache="$racine/build/CMakeCache.txt"
 deja_comme_ci() {
-  [ -f "$cache" ] && grep -qx 'CMAKE_BUILD_TYPE:STRING=RelWithDebInfo' "$cache" &&
+  [ -f "$cache" ] && grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$cache" &&
     grep -qx 'TN_AVERTISSEMENTS_ERREURS:BOOL=ON' "$cache" && grep -qx 'TN_CI:BOOL=ON' "$cache"
 }
-for type in RelWithDebInfo Release MinSizeRel Debug; do
+for type in Release MinSizeRel Debug; do
   if ! grep -E '^cmake -S ' "$faux/appels" | grep -q -- "-DCMAKE_BUILD_TYPE=$type " &&
-    ! { [ "$type" = RelWithDebInfo ] && deja_comme_ci; }; then
+    ! { [ "$type" = Release ] && deja_comme_ci; }; then
     echo "no build at $type with warnings as errors:"
     cat "$faux/appels"
     exit 1
   fi
 done
+if ! grep -E '^cmake -S \. -B build ' "$faux/appels" | grep -q -- '-DCMAKE_BUILD_TYPE=Release ' && ! deja_comme_ci; then
+  echo "build/, where the suite runs, is not CI's Release build:"
+  cat "$faux/appels"
+  exit 1
+fi
 if grep -E '^cmake -S ' "$faux/appels" | grep -vq -- '-DTN_AVERTISSEMENTS_ERREURS=ON'; then
   echo "a build configured by CI where warnings do not stop the build:"
   cat "$faux/appels"
