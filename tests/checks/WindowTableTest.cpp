@@ -1000,6 +1000,19 @@ TEST_P(EveryWindow, EveryControlTheKeyboardReachesIsNamedForAScreenReaderInEvery
   QAccessible::setActive(false);
 }
 
+// The first stop of a window's Tab walk, or none when fewer than two controls take the keyboard;
+// `arrets` is given how many do.
+QWidget* PremierArretDuParcours(QWidget& fenetre, int& arrets) {
+  QWidget* debut = nullptr;
+  arrets = 0;
+  for (QWidget* w : fenetre.findChildren<QWidget*>())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() && w->focusProxy() == nullptr) {
+      if (debut == nullptr) debut = w;
+      ++arrets;
+    }
+  return arrets < 2 ? nullptr : debut;
+}
+
 // Tab walks every window with no trap: no control keeps the keyboard for itself (a text box that
 // takes Tab as a character holds a reader there), and the walk comes back to where it began.
 TEST_P(EveryWindow, TabLeavesEveryControlAndComesBackToTheFirst) {
@@ -1008,14 +1021,9 @@ TEST_P(EveryWindow, TabLeavesEveryControlAndComesBackToTheFirst) {
   fenetre->show();
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-  QWidget* debut = nullptr;
   int arrets = 0;
-  for (QWidget* w : fenetre->findChildren<QWidget*>())
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() && w->focusProxy() == nullptr) {
-      if (debut == nullptr) debut = w;
-      ++arrets;
-    }
-  if (arrets < 2) return;  // nothing to walk
+  QWidget* debut = PremierArretDuParcours(*fenetre, arrets);
+  if (debut == nullptr) return;  // nothing to walk
   debut->setFocus(Qt::TabFocusReason);
   debut = QApplication::focusWidget();
   ASSERT_NE(debut, nullptr);
@@ -1045,14 +1053,9 @@ TEST_P(EveryWindow, EveryStopOfTheTabWalkShowsThatItHasTheKeyboard) {
   fenetre->show();
   fenetre->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
-  QWidget* debut = nullptr;
   int arrets = 0;
-  for (QWidget* w : fenetre->findChildren<QWidget*>())
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() && w->focusProxy() == nullptr) {
-      if (debut == nullptr) debut = w;
-      ++arrets;
-    }
-  if (arrets < 2) return;  // no walk: nothing moves the keyboard away
+  QWidget* debut = PremierArretDuParcours(*fenetre, arrets);
+  if (debut == nullptr) return;  // no walk: nothing moves the keyboard away
   debut->setFocus(Qt::TabFocusReason);
   // A first Tab, as a user's: the window then shows where the keyboard goes.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
