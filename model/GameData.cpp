@@ -27,22 +27,30 @@ void Effacer(T& element) {
   }
 }
 
+// One call an item, never inlined: the walks below visit some 500 items, and at -O3 the clearing of
+// each inlined into one function took the compiler two and a half minutes (3 s with a call an item;
+// the walks run at a new game and a load, where 500 calls cost nothing that shows).
+template <class T>
+[[gnu::noinline]] void EffacerItem(T& element) {
+  Effacer(element);
+}
+
 }  // namespace
 
 void RemettreAZero(Famille famille) {
   PourChaqueElement([famille](Famille f, std::string_view, auto& element) {
-    if (f == famille) Effacer(element);
+    if (f == famille) EffacerItem(element);
   });
 }
 
 void InitialiserGlobales() {
-  PourChaqueElement([](Famille, std::string_view, auto& element) { Effacer(element); });
+  PourChaqueElement([](Famille, std::string_view, auto& element) { EffacerItem(element); });
 }
 
 void DetruireGlobales() {
   PourChaqueElement([](Famille, std::string_view, auto& element) {
     using T = std::remove_reference_t<decltype(element)>;
-    if constexpr (std::is_same_v<std::remove_all_extents_t<T>, std::string>) Effacer(element);
+    if constexpr (std::is_same_v<std::remove_all_extents_t<T>, std::string>) EffacerItem(element);
   });
 }
 
