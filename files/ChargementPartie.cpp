@@ -50,6 +50,37 @@ const std::string& FinBloc() {
   return fin;
 }
 
+// Takes the value line about to be read when it is empty (blanks before its line end, which the
+// number reader would take as well), and says so. The number readers take an empty line for blanks
+// before a number: in a list of values (a curve, a series, a firm's contracts) the next value would
+// be taken for this one, every later one would shift, and the reading would stop only at the next
+// tag, quoted as the number.
+bool PrendreLigneVide(std::istream& flux) {
+  if (!flux.good()) return false;
+  try {
+    std::streambuf& tampon = *flux.rdbuf();
+    int c = tampon.sgetc();
+    while (c == ' ' || c == '\t') c = tampon.snextc();
+    if (c == '\r') c = tampon.snextc();
+    if (c != '\n') return false;
+    tampon.sbumpc();
+    return true;
+  } catch (const std::exception&) {
+    flux.setstate(std::ios::badbit | std::ios::failbit);
+    return false;
+  }
+}
+
+// Refuses the file when the value line about to be read, a value of the list `champ`, is empty,
+// naming the list and the line.
+void RefuserLigneVide(std::istream& flux, const std::string& champ) {
+  if (!PrendreLigneVide(flux)) return;
+  const std::optional<LigneArret> ligne = LigneDeLArret(flux);
+  if (!ligne) throw FichierRefuse(TexteFichier("Fichier_ParametreVide", {champ}));
+  throw FichierRefuse(TexteFichier("Fichier_ValeurVideALaLigne",
+                                   {champ, NombreDansMessage(static_cast<double>(ligne->numero))}));
+}
+
 // Why the number on a saved game's line `ligne` could not be taken, by the one reading of numbers,
 // for a value stored as `largeur`. A text that reading takes, where the stream failed all the same,
 // holds a value the field's own type does not (a whole number written as a float, beyond 32 bits):
@@ -143,6 +174,14 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
     const std::string libelle = LireLigne(flux);
     for (int j = 0; j < n; ++j)
       for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
+        // An empty line there in a saved game would shift every later figure of the part; a team's
+        // file says it as it says any empty value.
+        if (origine != OrigineBloc::FichierOrdres && PrendreLigneVide(flux)) {
+          bloc.champIllisible = NomSousTraitance(prix, j, p);
+          bloc.lectureIllisible = LectureNombre::Vide;
+          flux.setstate(std::ios::failbit);
+          return false;
+        }
         // A contract may trade a fraction of a unit, as the sub-contracting tab shows it: both
         // figures may have decimals, and a grouped-looking "1,500" is ambiguous in either.
         table[j][p] = LireNombreBloc(flux, bloc, libelle, origine, GenreNombre::Monnaie,
@@ -757,6 +796,7 @@ void ChargerCourbes(std::istream& flux, bool finSurDemande) {
     const stn::CourbeFichier& courbe = stn::COURBES_FICHIER[c];
     if (c > 0) LireLigne(flux);
     for (int i = 0; i < courbe.nombre; ++i) {
+      RefuserLigneVide(flux, std::string(courbe.tag));
       std::string texte;
       const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
       const float valeur = LireReel(flux, texte);
@@ -806,6 +846,7 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
     switch (serie.forme) {
       // The engine computes every year from these.
       case stn::FormeSerie::Reels: {
+        RefuserLigneVide(flux, std::string(serie.tag));
         std::string texte;
         const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
         const float valeur = LireReel(flux, texte);
@@ -818,13 +859,13 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
       case stn::FormeSerie::EntierRepete: {
         // A game parameter kept with the series is named as the parameter editor names it.
         const ParametreJeu* parametre = ParametreDeLaSerie(serie);
+        const std::string nom =
+            parametre != nullptr ? NomParametreDansFichier(*parametre, serie.tag) : std::string(serie.tag);
+        RefuserLigneVide(flux, nom);
         std::string texte;
         const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
         const std::int32_t valeur = LireEntier(flux, texte);
-        RefuserNombreIllisible(
-            flux, debut,
-            parametre != nullptr ? NomParametreDansFichier(*parametre, serie.tag) : std::string(serie.tag),
-            LargeurNombre::Entier);
+        RefuserNombreIllisible(flux, debut, nom, LargeurNombre::Entier);
         if (ModuleParametrage != 0 && !flux.fail()) {
           if (parametre != nullptr)
             BornerParametre(valeur, *parametre, serie.tag, texte);

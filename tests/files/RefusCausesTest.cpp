@@ -18,6 +18,7 @@
 #include "files/Persistence.h"
 #include "model/CopiePartie.h"
 #include "model/Defaults.h"
+#include "model/NombreEcrit.h"
 #include "tests/files/PersistenceFixture.h"
 #include "tests/support/PairesOrdres.h"
 
@@ -163,6 +164,14 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
     return [lignes](RefusCausesTest& t) { return t.Ecrire("equipe.itn", lignes); };
   };
   const auto dossier = [](RefusCausesTest& t) { return t.Dossier(); };
+  // The number, from 1, as a refusal writes it, of the line `apres` lines after the reference game's line
+  // `ligne`.
+  const auto numero = [this](const std::string& ligne, std::size_t apres) {
+    return GrouperMilliers(std::to_string(Ligne(Reference(), ligne) + 1 + apres));
+  };
+  // The demand curve's last point stands just before the next curve's tag.
+  const std::string derniereDemande =
+      GrouperMilliers(std::to_string(Ligne(Reference(), "[prix moyens theoriques]")));
   const auto peripherique = [](RefusCausesTest&) { return std::string("/dev/null"); };
 
   const std::vector<CasCause> cas = {
@@ -355,8 +364,48 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
          l[Ligne(l, "[prix moyens theoriques]") - 1] = "";  // the demand curve's last point
          return t.Ecrire("partie.STN", l);
        },
-       {"[demande] : la valeur est vide."},
-       {"[demande]: the value is empty."}},
+       {"[demande], ligne " + derniereDemande + " : la valeur est vide."},
+       {"[demande], line " + derniereDemande + ": the value is empty."}},
+      // An empty line inside a list of values is refused where it stands, never read as the next
+      // value with every later one shifted up to the next tag.
+      {"a curve's empty line in the middle",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l[Ligne(l, "[demande]") + 3] = "";
+         return t.Ecrire("partie.STN", l);
+       },
+       {"[demande], ligne " + numero("[demande]", 3) + " : la valeur est vide."},
+       {"[demande], line " + numero("[demande]", 3) + ": the value is empty."}},
+      {"an empty line added inside a series",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l.insert(l.begin() + static_cast<std::ptrdiff_t>(Ligne(l, "[HausseSalaireEsperee]")) + 3, "");
+         return t.Ecrire("partie.STN", l);
+       },
+       {"[HausseSalaireEsperee], ligne " + numero("[HausseSalaireEsperee]", 3) + " : la valeur est vide."},
+       {"[HausseSalaireEsperee], line " + numero("[HausseSalaireEsperee]", 3) + ": the value is empty."}},
+      {"the working time's series with an empty line",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l[Ligne(l, "[DureeTravailHebdo]") + 5] = "";
+         return t.Ecrire("partie.STN", l);
+       },
+       {"Jours de travail par semaine", "[DureeTravailHebdo] du fichier), ligne " +
+                                            numero("[DureeTravailHebdo]", 5) + " : la valeur est vide."},
+       {"Working days per week", "[DureeTravailHebdo] of the file), line " +
+                                     numero("[DureeTravailHebdo]", 5) + ": the value is empty."}},
+      {"a game's sub-contracted figure on an empty line",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l[Ligne(l, "Achat SS Traitance ABC") + 2] = "";
+         return t.Ecrire("partie.STN", l);
+       },
+       {"Entreprise 1", "\u2014 quantit\u00e9 achet\u00e9e : la valeur est vide."},
+       {"Firm 1", "\u2014 quantity bought: the value is empty."}},
   };
   for (const std::string langue : {"fr", "en"}) {
     DefinirSourceTextes(test::TextesFichiers(langue));
