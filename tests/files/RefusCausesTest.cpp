@@ -160,6 +160,18 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       return t.Ecrire("partie.STN", l);
     };
   };
+  // The line `k` lines after the reference game's line `ligne` given as `valeur`.
+  const auto apres = [](const std::string& ligne, std::size_t k, const std::string& valeur) {
+    return [ligne, k, valeur](RefusCausesTest& t) {
+      std::vector<std::string> l = t.Reference();
+      l[Ligne(l, ligne) + k] = valeur;
+      return t.Ecrire("partie.STN", l);
+    };
+  };
+  // The animator's first part (the year before the first one played), from its tag.
+  const auto animateur = [apres](std::size_t k, const std::string& valeur) {
+    return apres("[animateur]", k, valeur);
+  };
   const auto ordres = [](const std::vector<std::string>& lignes) {
     return [lignes](RefusCausesTest& t) { return t.Ecrire("equipe.itn", lignes); };
   };
@@ -341,12 +353,12 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
        false,
        partie("nombre de sous-traitants", "99999999999"),
        {"nombre de sous-traitants : \u00ab 99999999999 \u00bb d\u00e9passe"},
-       {"nombre de sous-traitants: \u201c99999999999\u201d is beyond"}},
+       {"number of sub-contractors: \u201c99999999999\u201d is beyond"}},
       {"a game's count of sellers with a fraction",
        false,
        partie("nombre de sous-traitants", "2.5"),
        {"nombre de sous-traitants : \u00ab 2.5 \u00bb n'est pas un nombre entier"},
-       {"nombre de sous-traitants: \u201c2.5\u201d is not a whole number"}},
+       {"number of sub-contractors: \u201c2.5\u201d is not a whole number"}},
       {"a firm's colour beyond 32 bits",
        false,
        partie("[Couleur]", "99999999999"),
@@ -397,6 +409,76 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
                                             numero("[DureeTravailHebdo]", 5) + " : la valeur est vide."},
        {"Working days per week", "[DureeTravailHebdo] of the file), line " +
                                      numero("[DureeTravailHebdo]", 5) + ": the value is empty."}},
+      // A field no window shows is named by what it is, its text quoted, and the cause.
+      {"a header's web identifier that is not a number",
+       false,
+       partie("[webIdPartie]", "abc"),
+       {"identifiant de la partie web (balise [webIdPartie] du fichier) : \u00ab abc \u00bb n'est pas un "
+        "nombre lisible."},
+       {"web game identifier (tag [webIdPartie] of the file): \u201cabc\u201d is not a readable number."}},
+      {"a header's web identifier too large",
+       false,
+       partie("[webIdPartie]", "99999999999"),
+       {"identifiant de la partie web", "\u00ab 99999999999 \u00bb d\u00e9passe"},
+       {"web game identifier", "\u201c99999999999\u201d is beyond"}},
+      {"a header's empty web identifier",
+       false,
+       partie("[webIdPartie]", ""),
+       {"identifiant de la partie web (balise [webIdPartie] du fichier) : la valeur est vide."},
+       {"web game identifier (tag [webIdPartie] of the file): the value is empty."}},
+      {"a web identifier after the series that is not a number",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l.insert(l.begin() + static_cast<std::ptrdiff_t>(Ligne(l, "[-fin fichier sauvegarde tn11-]")),
+                  {"[webIdPartie]", "12,5"});
+         return t.Ecrire("partie.STN", l);
+       },
+       {"identifiant de la partie web (balise [webIdPartie] du fichier) : \u00ab 12,5 \u00bb"},
+       {"web game identifier (tag [webIdPartie] of the file): \u201c12,5\u201d"}},
+      {"a saved-year mark that is not a number",
+       false,
+       apres("[AnneeInitiale]", 3, "oui"),
+       {"marque de l'ann\u00e9e 2023 (liste des ann\u00e9es sauvegard\u00e9es) : \u00ab oui \u00bb n'est pas "
+        "un nombre lisible."},
+       {"mark of year 2023 (list of the saved years): \u201coui\u201d is not a readable number."}},
+      {"a saved-year mark on an empty line",
+       false,
+       apres("[AnneeInitiale]", 3, ""),
+       {"liste des ann\u00e9es sauvegard\u00e9es, ligne " + numero("[AnneeInitiale]", 3) +
+        " : la valeur est vide."},
+       {"list of the saved years, line " + numero("[AnneeInitiale]", 3) + ": the value is empty."}},
+      {"an animator's count of sellers that is not a number",
+       false,
+       animateur(2, "deux"),
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants : \u00ab deux \u00bb n'est pas un nombre "
+        "lisible."},
+       {"facilitator, year 2023, number of sub-contractors: \u201cdeux\u201d is not a readable number."}},
+      {"an animator's count of sellers past the game's parts",
+       false,
+       animateur(2, "12"),
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants 12 hors des limites (0 \u00e0 11)."},
+       {"facilitator, year 2023, number of sub-contractors 12 out of bounds (0 to 11)."}},
+      {"an animator's empty count of sellers",
+       false,
+       animateur(2, ""),
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants : la valeur est vide."},
+       {"facilitator, year 2023, number of sub-contractors: the value is empty."}},
+      {"an animator's count of sellers beyond 32 bits",
+       false,
+       animateur(2, "99999999999"),
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants : \u00ab 99999999999 \u00bb d\u00e9passe"},
+       {"facilitator, year 2023, number of sub-contractors: \u201c99999999999\u201d is beyond"}},
+      {"an animator's purchase below 0",
+       false,
+       animateur(4, "-3"),
+       {"animateur, ann\u00e9e 2023, Sous-traitance de", "quantit\u00e9 achet\u00e9e -3 hors des limites"},
+       {"facilitator, year 2023, Sub-contracting of", "quantity bought -3 out of bounds"}},
+      {"an animator's purchase on an empty line",
+       false,
+       animateur(5, ""),
+       {"animateur, ann\u00e9e 2023, Sous-traitance de", "quantit\u00e9 achet\u00e9e : la valeur est vide."},
+       {"facilitator, year 2023, Sub-contracting of", "quantity bought: the value is empty."}},
       {"a game's sub-contracted figure on an empty line",
        false,
        [](RefusCausesTest& t) {
