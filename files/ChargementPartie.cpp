@@ -157,11 +157,13 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
                              TextesBloc* textes = nullptr) {
   const std::string libelleVendeurs = LireLigne(flux);
   float vendeurs = 0.0f;
+  std::int32_t vendeursEcrits = 0;  // the saved game's count as it holds it
   if (origine == OrigineBloc::FichierOrdres) {
     vendeurs = LireNombreEquipe(flux, bloc, libelleVendeurs, GenreNombre::Compte);
   } else {
     const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-    vendeurs = static_cast<float>(LireEntier(flux));
+    vendeursEcrits = LireEntier(flux);
+    vendeurs = static_cast<float>(vendeursEcrits);
     NoterNombreRefuse(flux, debut, bloc, libelleVendeurs, LargeurNombre::Entier);
     // The count is no field of the order form: it is named as the catalogue words it, not by the
     // French label the file holds.
@@ -170,7 +172,7 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
   }
   if (flux.fail()) return false;
   if (!(vendeurs >= 0.0f && vendeurs <= static_cast<float>(NB_PARTIES_MAX))) {
-    if (origine != OrigineBloc::FichierOrdres) bloc.vendeursHorsLimites = static_cast<std::int32_t>(vendeurs);
+    if (origine != OrigineBloc::FichierOrdres) bloc.vendeursHorsLimites = vendeursEcrits;
     flux.setstate(std::ios::failbit);
     return false;
   }
