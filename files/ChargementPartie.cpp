@@ -29,6 +29,7 @@
 #include "files/FichierTexte.h"
 #include "files/Persistence.h"
 #include "files/SavedGameFormat.h"
+#include "files/VariablesFeuilleOrdre.h"
 #include "model/Arithmetic.h"
 #include "model/Bornes.h"
 #include "model/CopiePartie.h"
@@ -48,6 +49,37 @@ const std::string& FinOrdres() {
 const std::string& FinBloc() {
   static const std::string fin = NormaliserLibelle(stn::FIN_BLOC);
   return fin;
+}
+
+// Takes the value line about to be read when it is empty (blanks before its line end, which the
+// number reader would take as well), and says so. The number readers take an empty line for blanks
+// before a number: in a list of values (a curve, a series, a firm's contracts) the next value would
+// be taken for this one, every later one would shift, and the reading would stop only at the next
+// tag, quoted as the number.
+bool PrendreLigneVide(std::istream& flux) {
+  if (!flux.good()) return false;
+  try {
+    std::streambuf& tampon = *flux.rdbuf();
+    int c = tampon.sgetc();
+    while (c == ' ' || c == '\t') c = tampon.snextc();
+    if (c == '\r') c = tampon.snextc();
+    if (c != '\n') return false;
+    tampon.sbumpc();
+    return true;
+  } catch (const std::exception&) {
+    flux.setstate(std::ios::badbit | std::ios::failbit);
+    return false;
+  }
+}
+
+// Refuses the file when the value line about to be read, a value of the list `champ`, is empty,
+// naming the list and the line.
+void RefuserLigneVide(std::istream& flux, const std::string& champ) {
+  if (!PrendreLigneVide(flux)) return;
+  const std::optional<LigneArret> ligne = LigneDeLArret(flux);
+  if (!ligne) throw FichierRefuse(TexteFichier("Fichier_ParametreVide", {champ}));
+  throw FichierRefuse(TexteFichier("Fichier_ValeurVideALaLigne",
+                                   {champ, NombreDansMessage(static_cast<double>(ligne->numero))}));
 }
 
 // Why the number on a saved game's line `ligne` could not be taken, by the one reading of numbers,
@@ -125,15 +157,22 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
                              TextesBloc* textes = nullptr) {
   const std::string libelleVendeurs = LireLigne(flux);
   float vendeurs = 0.0f;
+  std::int32_t vendeursEcrits = 0;  // the saved game's count as it holds it
   if (origine == OrigineBloc::FichierOrdres) {
     vendeurs = LireNombreEquipe(flux, bloc, libelleVendeurs, GenreNombre::Compte);
   } else {
     const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
-    vendeurs = static_cast<float>(LireEntier(flux));
+    vendeursEcrits = LireEntier(flux);
+    vendeurs = static_cast<float>(vendeursEcrits);
     NoterNombreRefuse(flux, debut, bloc, libelleVendeurs, LargeurNombre::Entier);
+    // The count is no field of the order form: it is named as the catalogue words it, not by the
+    // French label the file holds.
+    if (flux.fail() && !bloc.champIllisible.empty() && bloc.champIllisible == libelleVendeurs)
+      bloc.champIllisible = TexteFichier("Fichier_NombreSousTraitants");
   }
   if (flux.fail()) return false;
   if (!(vendeurs >= 0.0f && vendeurs <= static_cast<float>(NB_PARTIES_MAX))) {
+    if (origine != OrigineBloc::FichierOrdres) bloc.vendeursHorsLimites = vendeursEcrits;
     flux.setstate(std::ios::failbit);
     return false;
   }
@@ -143,6 +182,14 @@ bool LirePartieSousTraitance(std::istream& flux, BlocEntrepriseAnnee& bloc,
     const std::string libelle = LireLigne(flux);
     for (int j = 0; j < n; ++j)
       for (int p = 0; p < NB_PRODUITS_MAX; ++p) {
+        // An empty line there in a saved game would shift every later figure of the part; a team's
+        // file says it as it says any empty value.
+        if (origine != OrigineBloc::FichierOrdres && PrendreLigneVide(flux)) {
+          bloc.champIllisible = NomSousTraitance(prix, j, p);
+          bloc.lectureIllisible = LectureNombre::Vide;
+          flux.setstate(std::ios::failbit);
+          return false;
+        }
         // A contract may trade a fraction of a unit, as the sub-contracting tab shows it: both
         // figures may have decimals, and a grouped-looking "1,500" is ambiguous in either.
         table[j][p] = LireNombreBloc(flux, bloc, libelle, origine, GenreNombre::Monnaie,
@@ -177,22 +224,22 @@ void StockerSousTraitance(int i, int a, int vendeurs,
   }
 }
 
-// Refuses the file when the number of the field `champ` that began at `debut`, stored as `largeur`,
-// could not be read, naming the field and its cause: an empty value line (never the next tag taken
-// for the number), a fraction where a whole number stands, a value beyond what the field's type
-// holds, or the line as the file holds it: never only the place. A file that breaks off there, or
-// that the system cannot read, leaves the stream failed for Verifier to say.
-void RefuserNombreIllisible(std::istream& flux, std::istream::pos_type debut, const std::string& champ,
-                            LargeurNombre largeur) {
-  if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1)) return;
+// Why the number of the field `champ` that began at `debut`, stored as `largeur`, could not be read,
+// as a refusal says it, naming the field and its cause: an empty value line (never the next tag
+// taken for the number), a fraction where a whole number stands, a value beyond what the field's
+// type holds, or the line as the file holds it: never only the place. Nothing when the stream has
+// not failed, or when the file breaks off there or the system cannot read it, which leaves the
+// stream failed for Verifier to say.
+std::optional<std::string> TexteNombreIllisible(std::istream& flux, std::istream::pos_type debut,
+                                                const std::string& champ, LargeurNombre largeur) {
+  if (!flux.fail() || flux.bad() || debut == std::istream::pos_type(-1)) return std::nullopt;
   flux.clear();
   flux.seekg(debut);
   std::string ligne = LireLigne(flux);
-  if (flux.fail()) return;
-  if (ligne.find_first_not_of(" \t") == std::string::npos) {
-    // What follows the empty line is the next tag: that it is not a number says nothing.
-    throw FichierRefuse(TexteFichier("Fichier_ParametreVide", {champ}));
-  }
+  if (flux.fail()) return std::nullopt;
+  // What follows the empty line is the next tag: that it is not a number says nothing.
+  if (ligne.find_first_not_of(" \t") == std::string::npos)
+    return TexteFichier("Fichier_ParametreVide", {champ});
   const char* cle = "Fichier_ParametreIllisible";
   switch (CauseNombreRefuse(ligne, largeur)) {
     case LectureNombre::NonEntier:
@@ -204,7 +251,27 @@ void RefuserNombreIllisible(std::istream& flux, std::istream::pos_type debut, co
     default:
       break;
   }
-  throw FichierRefuse(TexteFichier(cle, {champ, Citation(ligne)}));
+  return TexteFichier(cle, {champ, Citation(ligne)});
+}
+
+// Refuses the file when the number of the field `champ` could not be read (TexteNombreIllisible).
+void RefuserNombreIllisible(std::istream& flux, std::istream::pos_type debut, const std::string& champ,
+                            LargeurNombre largeur) {
+  if (std::optional<std::string> texte = TexteNombreIllisible(flux, debut, champ, largeur))
+    throw FichierRefuse(*texte);
+}
+
+// A field of the file that no window shows, as a refusal names it: what it is (`cle`, a text of the
+// catalogue), then the tag it stands under in the file, for the one who mends the file by hand.
+std::string NomChampDansFichier(const char* cle, std::string_view tag) {
+  return TexteFichier("Fichier_ParametreEtBalise", {TexteFichier(cle), std::string(tag)});
+}
+
+// The header's number fields, by what they are.
+std::string NomChampEntete(std::string_view tag) {
+  if (tag == stn::TAG_WEB_ID_PARTIE) return NomChampDansFichier("Fichier_Lieu_IdentifiantWeb", tag);
+  if (tag == stn::TAG_TOUR_RESULTATS_WEB) return NomChampDansFichier("Fichier_Lieu_TourResultatsWeb", tag);
+  return NomChampDansFichier("Fichier_Lieu_ScenarioToutesEntreprises", tag);
 }
 
 // A game parameter as a refusal names it: by the name the parameter editor gives it (its caption, in
@@ -411,6 +478,12 @@ bool Persistence::LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, b
   TextesBloc textes;
   if (!LireBloc(flux, bloc, OrigineBloc::PartieSauvegardee, &textes)) {
     if (!partiel && !bloc.champIllisible.empty()) throw FichierRefuse(TexteBlocIllisible(bloc, e));
+    if (!partiel && bloc.vendeursHorsLimites)
+      throw FichierRefuse(TexteFichier(
+          "Fichier_VendeursHorsLimites",
+          {std::to_string(e + 1), e >= 0 && e < NB_ENTREPRISES_MAX ? NomEntreprise[e] : "",
+           TexteFichier("Fichier_NombreSousTraitants"), NombreDansMessage(*bloc.vendeursHorsLimites), "0",
+           NombreDansMessage(NB_PARTIES_MAX)}));
     return false;
   }
   if (partiel) return true;
@@ -423,13 +496,50 @@ bool Persistence::LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, b
   return true;
 }
 
-bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool partiel) {
+bool Persistence::LireSousTraitance(std::istream& flux, int i, int a, bool partiel,
+                                    const std::string& anneeAnimateur) {
   BlocEntrepriseAnnee bloc;
   TextesBloc textes;
-  if (!LirePartieSousTraitance(flux, bloc, OrigineBloc::PartieSauvegardee, &textes)) return false;
+  const bool animateur = !partiel && !anneeAnimateur.empty();
+  // The animator is no firm: a field of its part is named as the animator's in its year.
+  const auto champ = [&anneeAnimateur](const std::string& nom) {
+    return TexteFichier("Fichier_ChampAnimateur", {anneeAnimateur, nom});
+  };
+  if (!LirePartieSousTraitance(flux, bloc, OrigineBloc::PartieSauvegardee, &textes)) {
+    if (animateur && bloc.vendeursHorsLimites)
+      Borner(*bloc.vendeursHorsLimites, 0, NB_PARTIES_MAX,
+             champ(TexteFichier("Fichier_NombreSousTraitants")));
+    if (animateur && !bloc.champIllisible.empty()) {
+      const std::string nom = champ(bloc.champIllisible);
+      switch (bloc.lectureIllisible) {
+        case LectureNombre::Vide:
+          throw FichierRefuse(TexteFichier("Fichier_ParametreVide", {nom}));
+        case LectureNombre::NonEntier:
+          throw FichierRefuse(TexteFichier("Fichier_ParametreNonEntier", {nom, bloc.texteIllisible}));
+        case LectureNombre::HorsPlage:
+          throw FichierRefuse(TexteFichier("Fichier_ParametreHorsPlage", {nom, bloc.texteIllisible}));
+        default:
+          throw FichierRefuse(TexteFichier("Fichier_ParametreIllisible", {nom, bloc.texteIllisible}));
+      }
+    }
+    return false;
+  }
   if (partiel) return true;
   bloc.sousTraitanceLue = true;
-  if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, i, &textes)) throw FichierRefuse(*refus);
+  if (animateur) {
+    for (int j = 0; j < bloc.vendeurs; ++j)
+      for (int p = 0; p < NB_PRODUITS_MAX; ++p)
+        for (const bool prix : {false, true}) {
+          const float valeur = prix ? bloc.prix[j][p] : bloc.achats[j][p];
+          if (!DecisionDansBornes(valeur))
+            throw FichierRefuse(TexteFichier(
+                "Fichier_HorsBornes", {champ(NomSousTraitance(prix, j, p)),
+                                       CitationValeur(valeur, prix ? textes.prix[j][p] : textes.achats[j][p]),
+                                       TexteBornes(BornesDecision())}));
+        }
+  } else if (const auto refus = BlocHorsBornes(bloc, VariablesFeuilleOrdre, i, &textes)) {
+    throw FichierRefuse(*refus);
+  }
   StockerSousTraitance(i, a, bloc.vendeurs, bloc.achats, bloc.prix);
   return true;
 }
@@ -561,7 +671,9 @@ struct ChampsEntete {
   std::optional<std::string> scenario;
   bool scenarioAvecToutesLesEntreprises = false;
   std::optional<std::string> inconnu;  // the line at a tag's place that is no tag of the header
-  std::optional<std::string> echec;    // where the stream failed first: "en-tête" or the tag read
+  // A number of the header that could not be taken, named by what it is, its text and its cause.
+  std::optional<std::string> nombreRefuse;
+  std::optional<std::string> echec;  // where the stream failed first: "en-tête" or the tag read
 };
 
 // The header, as a refusal names the place.
@@ -617,6 +729,16 @@ ChampsEntete LireChampsEntete(std::istream& flux) {
   const auto noter = [&](const std::string& ou) {
     if (flux.fail() && !champs.echec) champs.echec = ou;
   };
+  // The reading then goes on failed, as after any failure.
+  const auto nombre = [&](std::string_view tag) -> std::optional<std::int32_t> {
+    const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
+    const std::int32_t valeur = LireEntier(flux);
+    if (!flux.fail()) return valeur;
+    if (!champs.nombreRefuse)
+      champs.nombreRefuse = TexteNombreIllisible(flux, debut, NomChampEntete(tag), LargeurNombre::Entier);
+    flux.setstate(std::ios::failbit);
+    return std::nullopt;
+  };
   champs.premiereLigne = LireLigne(flux);
   LireLigne(flux);
   std::string ligne = LireLigne(flux);
@@ -625,11 +747,9 @@ ChampsEntete LireChampsEntete(std::istream& flux) {
   while (ligne != stn::FIN_ENTETE) {
     const auto numero = std::find(stn::TAGS_DESCRIPTION.begin(), stn::TAGS_DESCRIPTION.end(), ligne);
     if (ligne == stn::TAG_WEB_ID_PARTIE) {
-      const std::int32_t valeur = LireEntier(flux);
-      if (!flux.fail()) champs.webId = valeur;
+      champs.webId = nombre(ligne);
     } else if (ligne == stn::TAG_TOUR_RESULTATS_WEB) {
-      const std::int32_t valeur = LireEntier(flux);
-      if (!flux.fail()) champs.tourResultatsWeb = valeur;
+      champs.tourResultatsWeb = nombre(ligne);
     } else if (ligne == stn::TAG_DESCRIPTION) {
       champs.description[0] = LireLigne(flux);
     } else if (numero != stn::TAGS_DESCRIPTION.end()) {
@@ -637,9 +757,10 @@ ChampsEntete LireChampsEntete(std::istream& flux) {
     } else if (ligne == stn::TAG_SCENARIO) {
       champs.scenario = LireLigne(flux);
     } else if (ligne == stn::TAG_SCENARIO_TOUTES_ENTREPRISES) {
-      champs.scenarioAvecToutesLesEntreprises = LireEntier(flux) != 0;
+      champs.scenarioAvecToutesLesEntreprises = nombre(ligne).value_or(0) != 0;
     } else {
-      champs.inconnu = ligne;
+      // After a failure every line reads empty: no tag is unknown, the file broke off.
+      if (!flux.fail()) champs.inconnu = ligne;
       break;
     }
     noter(ligne);
@@ -687,6 +808,7 @@ IdentiteWebEntete ChargerEntete(std::istream& flux, Persistence& p) {
   if (flux.bad()) Verifier(flux, EnTete());
   if (champs.premiereLigne != stn::PREMIERE_LIGNE && !p.FichierB2B)
     throw RefusPremiereLigne(champs.premiereLigne);
+  if (champs.nombreRefuse) throw FichierRefuse(*champs.nombreRefuse);
   if (champs.echec) Verifier(flux, *champs.echec);
   if (champs.inconnu) throw FichierRefuse(TexteFichier("Fichier_ChampInconnu", {Citation(*champs.inconnu)}));
   for (std::size_t k = 0; k < champs.description.size(); ++k)
@@ -715,10 +837,20 @@ Dimensions ChargerDimensions(std::istream& flux, std::array<std::int32_t, NB_ANN
   Borner(d.courante, 0, NB_ANNEES_MAX, TexteFichier("Fichier_Lieu_AnneeCourante"));
   Borner(d.initiale, ANNEE_INITIALE_MIN, ANNEE_INITIALE_MAX, TexteFichier("Fichier_Lieu_AnneeInitiale"),
          true);
-  sauvegardees = LireAnneesSauvegardees(flux, d.annees);
-  Verifier(flux, TexteFichier("Fichier_Lieu_AnneesSauvegardees"));
-  for (int a = 0; a <= d.annees; ++a)
-    Borner(sauvegardees[a], 0, 1, TexteFichier("Fichier_Lieu_MarqueAnneeSauvegardee"));
+  // Read as LireAnneesSauvegardees reads them; a mark is named by the year it stands for.
+  const std::string liste = TexteFichier("Fichier_Lieu_AnneesSauvegardees");
+  const auto marque = [&d](int a) {
+    return TexteFichier("Fichier_Lieu_MarqueAnnee", {std::to_string(d.initiale + a - 1)});
+  };
+  LireLigne(flux);
+  for (int a = 0; a <= d.annees; ++a) {
+    RefuserLigneVide(flux, liste);
+    const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
+    sauvegardees[a] = LireEntier(flux);
+    RefuserNombreIllisible(flux, debut, marque(a), LargeurNombre::Entier);
+  }
+  Verifier(flux, liste);
+  for (int a = 0; a <= d.annees; ++a) Borner(sauvegardees[a], 0, 1, marque(a));
   return d;
 }
 
@@ -745,7 +877,8 @@ void ChargerAnimateur(std::istream& flux, Persistence& p, const Dimensions& d) {
   const std::string ligne = LireLigne(flux);
   Verifier(flux, TexteFichier("Fichier_Lieu_Animateur"));
   if (ligne != stn::TAG_ANIMATEUR) return;
-  for (int a = 0; a <= d.annees; ++a) p.LireSousTraitance(flux, d.entreprises, a, false);
+  for (int a = 0; a <= d.annees; ++a)
+    p.LireSousTraitance(flux, d.entreprises, a, false, std::to_string(d.initiale + a - 1));
   LireLigne(flux);
   Verifier(flux, TexteFichier("Fichier_Lieu_Animateur"));
 }
@@ -757,6 +890,7 @@ void ChargerCourbes(std::istream& flux, bool finSurDemande) {
     const stn::CourbeFichier& courbe = stn::COURBES_FICHIER[c];
     if (c > 0) LireLigne(flux);
     for (int i = 0; i < courbe.nombre; ++i) {
+      RefuserLigneVide(flux, std::string(courbe.tag));
       std::string texte;
       const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
       const float valeur = LireReel(flux, texte);
@@ -806,6 +940,7 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
     switch (serie.forme) {
       // The engine computes every year from these.
       case stn::FormeSerie::Reels: {
+        RefuserLigneVide(flux, std::string(serie.tag));
         std::string texte;
         const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
         const float valeur = LireReel(flux, texte);
@@ -818,13 +953,13 @@ void ChargerSerie(std::istream& flux, const stn::SerieFichier& serie) {
       case stn::FormeSerie::EntierRepete: {
         // A game parameter kept with the series is named as the parameter editor names it.
         const ParametreJeu* parametre = ParametreDeLaSerie(serie);
+        const std::string nom =
+            parametre != nullptr ? NomParametreDansFichier(*parametre, serie.tag) : std::string(serie.tag);
+        RefuserLigneVide(flux, nom);
         std::string texte;
         const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
         const std::int32_t valeur = LireEntier(flux, texte);
-        RefuserNombreIllisible(
-            flux, debut,
-            parametre != nullptr ? NomParametreDansFichier(*parametre, serie.tag) : std::string(serie.tag),
-            LargeurNombre::Entier);
+        RefuserNombreIllisible(flux, debut, nom, LargeurNombre::Entier);
         if (ModuleParametrage != 0 && !flux.fail()) {
           if (parametre != nullptr)
             BornerParametre(valeur, *parametre, serie.tag, texte);
@@ -866,7 +1001,9 @@ void ChargerSeries(std::istream& flux) {
           std::find_if(stn::SERIES_FICHIER.begin() + SERIES_PAR_POSITION, stn::SERIES_FICHIER.end(),
                        [&](const stn::SerieFichier& s) { return s.tag == ligne; });
       if (ligne == stn::TAG_WEB_ID_PARTIE) {
+        const std::istream::pos_type debut = flux.good() ? flux.tellg() : std::istream::pos_type(-1);
         webIdPartie = LireEntier(flux);
+        RefuserNombreIllisible(flux, debut, NomChampEntete(ligne), LargeurNombre::Entier);
         Verifier(flux, ligne);
       } else if (serie != stn::SERIES_FICHIER.end()) {
         ChargerSerie(flux, *serie);
@@ -1029,6 +1166,12 @@ bool Persistence::LireEntetePartie(const std::string& chemin, int& nombreAnnees,
       Signaler(FichierRefuse(*longue));
       return false;
     }
+  // A number of the header is named as the loader names it, before a list of years is built on it.
+  if (champs.nombreRefuse) {
+    RestaurerEntete(avant);
+    Signaler(FichierRefuse(*champs.nombreRefuse));
+    return false;
+  }
   // What the header held before an unknown line stays delivered.
   description = {};
   for (std::size_t k = 0; k < champs.description.size(); ++k)

@@ -77,6 +77,8 @@ struct BlocEntrepriseAnnee {
   // refused as empty or as a count with a fraction.
   std::string champIllisible, texteIllisible;
   LectureNombre lectureIllisible = LectureNombre::Illisible;
+  // A count of sellers read whole but beyond the game's parts (firms and the animator).
+  std::optional<std::int32_t> vendeursHorsLimites;
 
   // The order-sheet rows the block named, one bit a row of the order-sheet table, and the first
   // label that is the row of no order sheet (as the file holds it): a block is held to hold its
@@ -224,7 +226,10 @@ class Persistence {
   // NombreEntreprises). False, with nothing stored, when the block breaks off or is malformed; the
   // stream has then failed.
   bool LireDonneesEntrepriseAnnee(std::istream& flux, int e, int a, bool partiel);
-  bool LireSousTraitance(std::istream& flux, int i, int a, bool partiel);
+  // The animator's part, when `anneeAnimateur` (its calendar year) is given, refuses the file as the
+  // animator's, naming the year, the field, its text and the cause.
+  bool LireSousTraitance(std::istream& flux, int i, int a, bool partiel,
+                         const std::string& anneeAnimateur = {});
   // The same in two steps: read, then store (the import asks between the two).
   // A team order file's block reads its numbers by the teams' rule (LireNombreEquipe). The numbers'
   // texts go to `textes` when given.

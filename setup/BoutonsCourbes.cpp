@@ -1,8 +1,8 @@
 #include "setup/BoutonsCourbes.h"
 
-#include <charconv>
 #include <cstdint>
 
+#include "files/LectureNombre.h"
 #include "model/Curves.h"
 #include "model/GameData.h"
 #include "model/NomProduit.h"
@@ -61,14 +61,12 @@ std::string TitreDemande(const std::string& texte) {
   const ParametreJeu* parametre = TrouverParametre("MULTIPLICATEURDEMANDE");
   const double borne = parametre != nullptr ? parametre->max : 100000.0;
   std::int64_t n = MULTIPLICATEUR_PAR_DEFAUT;
-  const bool chiffres = !texte.empty() && texte.find_first_not_of("0123456789") == std::string::npos;
-  if (chiffres) {
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
-    // A number too long for any integer is beyond the bound all the same.
-    if (erreur == std::errc::result_out_of_range || fin != texte.data() + texte.size())
-      n = static_cast<std::int64_t>(borne);
-  }
-  if (static_cast<double>(n) > borne) n = static_cast<std::int64_t>(borne);
+  // The field's text as the parameter editor reads it: a count, whole and without a separator.
+  const NombreLu lu = LireNombreTexte(texte, GenreNombre::Compte, RouteNombre::Saisie, LargeurNombre::Double);
+  if ((lu.Lu() && lu.valeur > borne) || lu.lecture == LectureNombre::HorsPlage)
+    n = static_cast<std::int64_t>(borne);
+  else if (lu.Lu() && lu.valeur >= 0.0)
+    n = static_cast<std::int64_t>(lu.valeur);
   return Composer(Msg("CourbeParametre_TitreDemande"), {n, Msg("Parametre_NbreEntreprises")});
 }
 

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "files/LectureNombre.h"
 #include "model/GameData.h"
 #include "orders/BoitesNombreOrdres.h"
 #include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
@@ -413,8 +414,11 @@ bool TFImpressionOrdre::AppliquerBornes() {
   for (const bool tapee : {false, true})
     for (const Borne& b : bornes) {
       if (b.edit->isModified() != tapee) continue;
-      bool lu = false;
-      const int valeur = b.edit->text().toInt(&lu);
+      // A bound is a count, read as every count typed in a box is.
+      const NombreLu nombre = LireNombreTexte(b.edit->text().toStdString(), GenreNombre::Compte,
+                                              RouteNombre::Saisie, LargeurNombre::Entier);
+      const bool lu = nombre.Lu();
+      const int valeur = lu ? static_cast<int>(nombre.valeur) : 0;
       if (lu) (choix.*b.saisir)(valeur);
       if (tapee) tapees.push_back({&b, b.edit->text(), lu ? std::optional<int>(valeur) : std::nullopt});
     }

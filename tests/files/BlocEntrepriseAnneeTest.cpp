@@ -234,13 +234,14 @@ TEST_F(BlocEntrepriseAnneeTest, BlockThatBreaksOffOrIsMalformedStoresNothing) {
   }
   EXPECT_TRUE(avant.Identique());
 
-  // Twelve sellers would go past the tables; a line too long for the readers stops the pairs.
+  // Twelve sellers would go past the tables: refused, naming the count; a line too long for the
+  // readers stops the pairs.
   std::vector<std::string> douze = entier;
   *(std::find(douze.begin(), douze.end(), "nombre de sous-traitants") + 1) = "12";
-  for (const std::string& texte : {JoindreCRLF(douze), Bloc({std::string(1000, 'Q'), "5"})}) {
-    std::istringstream flux(texte);
-    EXPECT_FALSE(P().LireDonneesEntrepriseAnnee(flux, 1, 3, false));
-  }
+  std::istringstream fluxDouze(JoindreCRLF(douze));
+  EXPECT_THROW(P().LireDonneesEntrepriseAnnee(fluxDouze, 1, 3, false), FichierRefuse);
+  std::istringstream fluxLong(Bloc({std::string(1000, 'Q'), "5"}));
+  EXPECT_FALSE(P().LireDonneesEntrepriseAnnee(fluxLong, 1, 3, false));
   EXPECT_TRUE(avant.Identique());
 }
 

@@ -445,8 +445,7 @@ TEST_F(ChargementPartieTest, ARefusalReadsInTheSessionsLanguage) {
       {"one firm", [](auto& l) { l[15] = "1"; }, "Saved game error",
        "Invalid file: number of firms 1 out of bounds (2 to 10)."},
       {"twelve sellers", [](auto& l) { l[Ligne(l, "nombre de sous-traitants") + 1] = "12"; },
-       "Saved game error",
-       "Invalid file: the saved game is incomplete or unreadable (orders of firm 1, year 2023)."},
+       "Saved game error", "Firm 1 (H\u00e9lios), number of sub-contractors: 12 is out of bounds (0 to 11)."},
   };
   for (const CasRefus& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -484,9 +483,11 @@ TEST_F(ChargementPartieTest, MalformedFilesAreRefusedAndLeaveTheGameAsItWas) {
       {"negative years", [](auto& l) { l[17] = "-1"; }, fichier, "nombre d'ann\u00e9es -1"},
       {"current year beyond the tables", [](auto& l) { l[19] = "11"; }, fichier, "ann\u00e9e courante 11"},
       {"calendar year that overflows", [](auto& l) { l[21] = "2147483647"; }, fichier, "ann\u00e9e initiale"},
-      {"saved-year flag", [](auto& l) { l[24] = "2"; }, fichier, "marque d'ann\u00e9e sauvegard\u00e9e 2"},
+      {"saved-year flag", [](auto& l) { l[24] = "2"; }, fichier,
+       "marque de l'ann\u00e9e 2024 (liste des ann\u00e9es sauvegard\u00e9es) 2 hors des limites (0 \u00e0 "
+       "1)"},
       {"twelve sellers", [](auto& l) { l[Ligne(l, "nombre de sous-traitants") + 1] = "12"; }, fichier,
-       "ordres de l'entreprise 1, ann\u00e9e 2023"},
+       "), nombre de sous-traitants : 12 est hors des limites (0 \u00e0 11)."},
       {"a value that is no number", [](auto& l) { l[Ligne(l, "Prix de vente de A") + 1] = "douze"; }, fichier,
        "), Prix de vente de " + NomProduitA + " : \u00ab douze \u00bb n'est pas un nombre lisible."},
       {"an exceptional charge no float holds",

@@ -18,6 +18,7 @@
 #include "files/Persistence.h"
 #include "model/CopiePartie.h"
 #include "model/Defaults.h"
+#include "model/NombreEcrit.h"
 #include "tests/files/PersistenceFixture.h"
 #include "tests/support/PairesOrdres.h"
 
@@ -159,10 +160,30 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
       return t.Ecrire("partie.STN", l);
     };
   };
+  // The line `k` lines after the reference game's line `ligne` given as `valeur`.
+  const auto apres = [](const std::string& ligne, std::size_t k, const std::string& valeur) {
+    return [ligne, k, valeur](RefusCausesTest& t) {
+      std::vector<std::string> l = t.Reference();
+      l[Ligne(l, ligne) + k] = valeur;
+      return t.Ecrire("partie.STN", l);
+    };
+  };
+  // The animator's first part (the year before the first one played), from its tag.
+  const auto animateur = [apres](std::size_t k, const std::string& valeur) {
+    return apres("[animateur]", k, valeur);
+  };
   const auto ordres = [](const std::vector<std::string>& lignes) {
     return [lignes](RefusCausesTest& t) { return t.Ecrire("equipe.itn", lignes); };
   };
   const auto dossier = [](RefusCausesTest& t) { return t.Dossier(); };
+  // The number, from 1, as a refusal writes it, of the line `apres` lines after the reference game's line
+  // `ligne`.
+  const auto numero = [this](const std::string& ligne, std::size_t apres) {
+    return GrouperMilliers(std::to_string(Ligne(Reference(), ligne) + 1 + apres));
+  };
+  // The demand curve's last point stands just before the next curve's tag.
+  const std::string derniereDemande =
+      GrouperMilliers(std::to_string(Ligne(Reference(), "[prix moyens theoriques]")));
   const auto peripherique = [](RefusCausesTest&) { return std::string("/dev/null"); };
 
   const std::vector<CasCause> cas = {
@@ -332,12 +353,12 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
        false,
        partie("nombre de sous-traitants", "99999999999"),
        {"nombre de sous-traitants : \u00ab 99999999999 \u00bb d\u00e9passe"},
-       {"nombre de sous-traitants: \u201c99999999999\u201d is beyond"}},
+       {"number of sub-contractors: \u201c99999999999\u201d is beyond"}},
       {"a game's count of sellers with a fraction",
        false,
        partie("nombre de sous-traitants", "2.5"),
        {"nombre de sous-traitants : \u00ab 2.5 \u00bb n'est pas un nombre entier"},
-       {"nombre de sous-traitants: \u201c2.5\u201d is not a whole number"}},
+       {"number of sub-contractors: \u201c2.5\u201d is not a whole number"}},
       {"a firm's colour beyond 32 bits",
        false,
        partie("[Couleur]", "99999999999"),
@@ -355,8 +376,123 @@ TEST_F(RefusCausesTest, EveryRefusalNamesItsCauseInTheSessionsLanguage) {
          l[Ligne(l, "[prix moyens theoriques]") - 1] = "";  // the demand curve's last point
          return t.Ecrire("partie.STN", l);
        },
-       {"[demande] : la valeur est vide."},
-       {"[demande]: the value is empty."}},
+       {"[demande], ligne " + derniereDemande + " : la valeur est vide."},
+       {"[demande], line " + derniereDemande + ": the value is empty."}},
+      // An empty line inside a list of values is refused where it stands, never read as the next
+      // value with every later one shifted up to the next tag.
+      {"a curve's empty line in the middle",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l[Ligne(l, "[demande]") + 3] = "";
+         return t.Ecrire("partie.STN", l);
+       },
+       {"[demande], ligne " + numero("[demande]", 3) + " : la valeur est vide."},
+       {"[demande], line " + numero("[demande]", 3) + ": the value is empty."}},
+      {"an empty line added inside a series",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l.insert(l.begin() + static_cast<std::ptrdiff_t>(Ligne(l, "[HausseSalaireEsperee]")) + 3, "");
+         return t.Ecrire("partie.STN", l);
+       },
+       {"[HausseSalaireEsperee], ligne " + numero("[HausseSalaireEsperee]", 3) + " : la valeur est vide."},
+       {"[HausseSalaireEsperee], line " + numero("[HausseSalaireEsperee]", 3) + ": the value is empty."}},
+      {"the working time's series with an empty line",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l[Ligne(l, "[DureeTravailHebdo]") + 5] = "";
+         return t.Ecrire("partie.STN", l);
+       },
+       {"Jours de travail par semaine", "[DureeTravailHebdo] du fichier), ligne " +
+                                            numero("[DureeTravailHebdo]", 5) + " : la valeur est vide."},
+       {"Working days per week", "[DureeTravailHebdo] of the file), line " +
+                                     numero("[DureeTravailHebdo]", 5) + ": the value is empty."}},
+      // A field no window shows is named by what it is, its text quoted, and the cause.
+      {"a header's web identifier that is not a number",
+       false,
+       partie("[webIdPartie]", "abc"),
+       {"identifiant de la partie web (balise [webIdPartie] du fichier) : \u00ab abc \u00bb n'est pas un "
+        "nombre lisible."},
+       {"web game identifier (tag [webIdPartie] of the file): \u201cabc\u201d is not a readable number."}},
+      {"a header's web identifier too large",
+       false,
+       partie("[webIdPartie]", "99999999999"),
+       {"identifiant de la partie web", "\u00ab 99999999999 \u00bb d\u00e9passe"},
+       {"web game identifier", "\u201c99999999999\u201d is beyond"}},
+      {"a header's empty web identifier",
+       false,
+       partie("[webIdPartie]", ""),
+       {"identifiant de la partie web (balise [webIdPartie] du fichier) : la valeur est vide."},
+       {"web game identifier (tag [webIdPartie] of the file): the value is empty."}},
+      {"a web identifier after the series that is not a number",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l.insert(l.begin() + static_cast<std::ptrdiff_t>(Ligne(l, "[-fin fichier sauvegarde tn11-]")),
+                  {"[webIdPartie]", "12,5"});
+         return t.Ecrire("partie.STN", l);
+       },
+       {"identifiant de la partie web (balise [webIdPartie] du fichier) : \u00ab 12,5 \u00bb"},
+       {"web game identifier (tag [webIdPartie] of the file): \u201c12,5\u201d"}},
+      {"a saved-year mark that is not a number",
+       false,
+       apres("[AnneeInitiale]", 3, "oui"),
+       {"marque de l'ann\u00e9e 2023 (liste des ann\u00e9es sauvegard\u00e9es) : \u00ab oui \u00bb n'est pas "
+        "un nombre lisible."},
+       {"mark of year 2023 (list of the saved years): \u201coui\u201d is not a readable number."}},
+      {"a saved-year mark on an empty line",
+       false,
+       apres("[AnneeInitiale]", 3, ""),
+       {"liste des ann\u00e9es sauvegard\u00e9es, ligne " + numero("[AnneeInitiale]", 3) +
+        " : la valeur est vide."},
+       {"list of the saved years, line " + numero("[AnneeInitiale]", 3) + ": the value is empty."}},
+      {"an animator's count of sellers that is not a number",
+       false,
+       animateur(2, "deux"),
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants : \u00ab deux \u00bb n'est pas un nombre "
+        "lisible."},
+       {"facilitator, year 2023, number of sub-contractors: \u201cdeux\u201d is not a readable number."}},
+      {"an animator's count of sellers past the game's parts",
+       false,
+       animateur(2, "12"),
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants 12 hors des limites (0 \u00e0 11)."},
+       {"facilitator, year 2023, number of sub-contractors 12 out of bounds (0 to 11)."}},
+      {"an animator's count of sellers at the largest whole number",
+       false,
+       animateur(2, "2147483647"),
+       {"nombre de sous-traitants 2 147 483 647 hors des limites (0 \u00e0 11)."},
+       {"number of sub-contractors 2 147 483 647 out of bounds (0 to 11)."}},
+      {"an animator's empty count of sellers",
+       false,
+       animateur(2, ""),
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants : la valeur est vide."},
+       {"facilitator, year 2023, number of sub-contractors: the value is empty."}},
+      {"an animator's count of sellers beyond 32 bits",
+       false,
+       animateur(2, "99999999999"),
+       {"animateur, ann\u00e9e 2023, nombre de sous-traitants : \u00ab 99999999999 \u00bb d\u00e9passe"},
+       {"facilitator, year 2023, number of sub-contractors: \u201c99999999999\u201d is beyond"}},
+      {"an animator's purchase below 0",
+       false,
+       animateur(4, "-3"),
+       {"animateur, ann\u00e9e 2023, Sous-traitance de", "quantit\u00e9 achet\u00e9e -3 hors des limites"},
+       {"facilitator, year 2023, Sub-contracting of", "quantity bought -3 out of bounds"}},
+      {"an animator's purchase on an empty line",
+       false,
+       animateur(5, ""),
+       {"animateur, ann\u00e9e 2023, Sous-traitance de", "quantit\u00e9 achet\u00e9e : la valeur est vide."},
+       {"facilitator, year 2023, Sub-contracting of", "quantity bought: the value is empty."}},
+      {"a game's sub-contracted figure on an empty line",
+       false,
+       [](RefusCausesTest& t) {
+         std::vector<std::string> l = t.Reference();
+         l[Ligne(l, "Achat SS Traitance ABC") + 2] = "";
+         return t.Ecrire("partie.STN", l);
+       },
+       {"Entreprise 1", "\u2014 quantit\u00e9 achet\u00e9e : la valeur est vide."},
+       {"Firm 1", "\u2014 quantity bought: the value is empty."}},
   };
   for (const std::string langue : {"fr", "en"}) {
     DefinirSourceTextes(test::TextesFichiers(langue));

@@ -126,8 +126,10 @@ TEST_F(BoutonsCourbesTest, TheDemandTitleShowsTheMultiplierAsTypedWithinItsBound
     const char* texte;
     const char* n;
   };
-  for (const Cas& cas : {Cas{"abc", "100"}, Cas{"", "100"}, Cas{"250000", "100000"}, Cas{"1000", "1000"},
-                         Cas{"99999999999999999999999", "100000"}}) {
+  // Read as the parameter editor reads a count: blanks around it taken, a separator refused.
+  for (const Cas& cas :
+       {Cas{"abc", "100"}, Cas{"", "100"}, Cas{"250000", "100000"}, Cas{"1000", "1000"},
+        Cas{"99999999999999999999999", "100000"}, Cas{" 1000 ", "1000"}, Cas{"1,000", "100"}}) {
     SCOPED_TRACE(cas.texte);
     EXPECT_EQ(TitreDemande(cas.texte), std::string("(* ") + cas.n + " * nombre d'entreprises)");
   }

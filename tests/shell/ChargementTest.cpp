@@ -179,6 +179,45 @@ TEST_F(ChargementRefuse, EachRefusedFileIsSaidInOneBoxNamingItsFault) {
          return t.Chemin("nombre.STN");
        },
        "0.5"},
+      // A number named by what it is, read by the header's reader before the list of years or by
+      // the loader: once either way.
+      {"a web identifier that is not a number",
+       [](ChargementRefuse& t) {
+         t.Ecrire(t.Chemin("webid.STN"),
+                  t.Remplacer(t.reference, "[webIdPartie]\r\n42\r\n", "[webIdPartie]\r\nabc\r\n"));
+         return t.Chemin("webid.STN");
+       },
+       "identifiant de la partie web (balise [webIdPartie] du fichier)"},
+      {"cut inside its header",
+       [](ChargementRefuse& t) {
+         t.Ecrire(t.Chemin("entete.STN"), t.reference.substr(0, t.reference.find("[scenario]")));
+         return t.Chemin("entete.STN");
+       },
+       "incompl\u00e8te ou illisible (en-t\u00eate)"},
+      {"a saved-year mark that is not a number",
+       [](ChargementRefuse& t) {
+         t.Ecrire(t.Chemin("marque.STN"),
+                  t.Remplacer(t.reference, "es]\r\n1\r\n1\r\n", "es]\r\noui\r\n1\r\n"));
+         return t.Chemin("marque.STN");
+       },
+       "marque de l'ann\u00e9e 2023 (liste des ann\u00e9es sauvegard\u00e9es)"},
+      {"an animator's count of sellers past the game's parts",
+       [](ChargementRefuse& t) {
+         t.Ecrire(t.Chemin("animateur.STN"),
+                  t.Remplacer(t.reference, "[animateur]\r\nnombre de sous-traitants\r\n3\r\n",
+                              "[animateur]\r\nnombre de sous-traitants\r\n12\r\n"));
+         return t.Chemin("animateur.STN");
+       },
+       "animateur, ann\u00e9e 2023, nombre de sous-traitants 12 hors des limites"},
+      {"an empty line inside a curve",
+       [](ChargementRefuse& t) {
+         const std::size_t demande = t.reference.find("[demande]\r\n");
+         std::string octets = t.reference;
+         octets.insert(octets.find("\r\n", demande + 11) + 2, "\r\n");
+         t.Ecrire(t.Chemin("courbe.STN"), octets);
+         return t.Chemin("courbe.STN");
+       },
+       "[demande], ligne 723"},
   };
   const std::string introuvable = Msg("Charger_ErreurFichierNonTrouv\u00e9");
   for (const Cas& c : cas) {
