@@ -287,6 +287,12 @@ class Graphique {
   void EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, int leve);
   // What the plot leaves free under it besides the bottom legend.
   int MargeBas() const;
+  // How far under the line they stand on the years' labels start: the curves' circles reach lower
+  // than the bars' feet.
+  int EcartAnnees() const { return typeGraphique == GRAPHIQUE_BARRES ? 2 : 8; }
+  // How far under the plot's foot a bottom legend starts: under the years' labels, however high
+  // the font makes them.
+  int EcartLegendeBas() const { return std::max(22, EcartAnnees() + hauteurTexte + 2); }
   // The plot's size once the legend and the margins (`marge` on the right, `reserveSerie` more for
   // names on the series) are taken, and its vertical scale; the axes were prepared before.
   void PoserZoneGraphe(int marge, int reserveSerie);

@@ -170,7 +170,7 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
 
   const double x0 = X0();
   const double y0 = Y0();
-  const double hautAnnees = HautEtiquettesAnnees(2);
+  const double hautAnnees = HautEtiquettesAnnees(EcartAnnees());
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
   for (int a = d + 1; a <= AC; ++a) {
     const double x = x0 + (a - d) * static_cast<double>(echelleX);

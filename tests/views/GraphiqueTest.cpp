@@ -323,6 +323,33 @@ TEST_F(GraphiqueTest, BottomLegendWrapsAtItsColumnCount) {
   EXPECT_EQ(g.hauteurLegende, 3 * (g.hauteurTexte + 4));
 }
 
+// A large font (the desktop's large text makes the window's chart draw its texts at 144 dots per
+// inch) makes the years' labels higher: the bottom legend starts under them, and still ends within
+// the room the chart was given, on the curves and on the bars.
+TEST_F(GraphiqueTest, ABottomLegendStartsUnderTheYearsWhateverTheFontsHeight) {
+  g.SelectionnerToutes(true);
+  g.somme = true;
+  for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
+    for (const int hauteur : {12, 20, 26}) {
+      SCOPED_TRACE(::testing::Message() << "type " << type << ", texts " << hauteur << " high");
+      g.typeGraphique = type;
+      CanvasEnregistreur c;
+      c.hauteurTexte = hauteur;
+      c.ascendanteTexte = hauteur * 5 / 6;
+      if (type == GRAPHIQUE_COURBES)
+        g.DessineCourbes(c, 50, 85, 768, 446);
+      else
+        g.DessineBarres(c, 50, 95, 788, 436);
+      const auto cadres = c.DeType(Trace::Type::Rectangle);
+      ASSERT_FALSE(cadres.empty());
+      const Rect cadre = cadres.back().rect;
+      const Trace* annee = c.Texte(Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(1)));
+      ASSERT_NE(annee, nullptr);
+      EXPECT_LT(annee->rect.bas, cadre.haut);
+      EXPECT_LE(cadre.bas, (type == GRAPHIQUE_COURBES ? 85 + 446 : 95 + 436) + 12);
+    }
+}
+
 TEST_F(GraphiqueTest, RightLegendWithOnlySumAndAverageHoldsTheirNames) {
   PositionLegende = LEGENDE_DROITE;
   g.somme = true;
