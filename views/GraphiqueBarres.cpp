@@ -97,8 +97,8 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   const double hautCadre = static_cast<double>(hautGraphe - HauteurAuDessus(canvas));
   TextesValeurs textes;
   const auto manque = [](const ValeursPlacees& p) { return p.manque > 0 || p.manqueBas > 0; };
-  const auto placer = [&](bool blocs) {
-    if (blocs) {
+  const auto placer = [&](bool blocs, bool reprendre) {
+    if (reprendre) {
       colonnesLegendeForcees = 0;
       GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
       leveeAxe = 0;
@@ -139,11 +139,19 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
     }
     return placees;
   };
-  // Each value over its own bar; only where the plot, lowered as far as it may be, still leaves
-  // values stacked over narrow bars no room, the years whose bars are narrower than a line of
-  // text hold their values in a block over their group instead, which needs a few lines only.
-  ValeursPlacees placees = placer(false);
-  if (manque(placees)) placees = placer(true);
+  // Each value over its own bar. Only where the plot, lowered as far as it may be, still leaves the
+  // rows of values over narrow bars no room, the years whose bars are narrower than a line of text
+  // hold their values in a block over their group instead, level, a few lines high, if that
+  // lacks less room; the values then lose their bars but stay within the chart.
+  ValeursPlacees placees = placer(false, false);
+  if (manque(placees)) {
+    const double lacune = placees.manque + placees.manqueBas;
+    ValeursPlacees enBlocs = placer(true, true);
+    if (enBlocs.manque + enBlocs.manqueBas < lacune)
+      placees = std::move(enBlocs);
+    else
+      placees = placer(false, true);
+  }
 
   DessineAxeY(canvas, false);
   canvas.brosse.style = BROSSE_VIDE;

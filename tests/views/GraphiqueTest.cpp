@@ -1608,6 +1608,9 @@ struct CasProches {
   bool nomsLongs = false;
   // A played game's variable of that number, in place of the values above.
   int variable = 0;
+  // The window's height, where not the chart window's own: in a short window the plot gives the
+  // rows of values over narrow bars the more of its height.
+  int hauteurFenetre = 0;
 };
 
 void PrintTo(const CasProches& cas, std::ostream* os) {
@@ -1912,6 +1915,7 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
   }
   NombreEntreprises = cas.entreprises;
   AnneeCourante = cas.valeurs == ValeursProches::Partie ? 6 : 10;
+  if (cas.hauteurFenetre > 0) g.hauteurFenetre = cas.hauteurFenetre;
   PositionLegende = cas.legende;
   g.typeGraphique = cas.type;
   g.SelectionnerToutes(true);
@@ -2010,6 +2014,11 @@ std::vector<CasProches> TousLesCasProches() {
                        GRAPHIQUE_BARRES, entreprises, valeurs, LEGENDE_DROITE, longs});
   for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
     cas.push_back({std::string(types[type]) + "10FirmsGame", type, 10, ValeursProches::Reelles, LEGENDE_BAS});
+  // A short window: the rows of upright values over the bars take much of the plot's height.
+  for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
+    cas.push_back({std::string("Bars10FirmsCloseShortWindow") +
+                       (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
+                   GRAPHIQUE_BARRES, 10, ValeursProches::Proches, legende, false, 0, 430});
   // A played game's first criterion, every variable, the legend right and below.
   for (int variable = 0; variable < 6; ++variable)
     for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
