@@ -419,6 +419,19 @@ void CanvasQt::DessinerTexte(int x, int y, const std::string& texte) {
   // A level text is drawn where it stands; only a turned one turns the painter around its corner.
   const bool tourne = police.orientation != 0;
   QPointF coin(x, y);
+  // A turned text with no ground of its own is held with the others of its angle, in the frame the
+  // painter takes once for them all: its corner turned back by the angle. A page writes each turn
+  // of the painter and each run of text, which would cost a chart's values written upright several
+  // times what the values cost level.
+  if (tourne && brosse.style == BROSSE_VIDE && p.glyphes != nullptr && !p.donnee->underline() &&
+      !p.donnee->strikeOut()) {
+    AppliquerPolice(p);
+    const QPointF dansCadre = QTransform().rotate(police.orientation / 10.0).map(QPointF(x, y));
+    const QPointF origine(dansCadre.x(), dansCadre.y() + m.ascendante);
+    for (const QGlyphRun& passe : p.glyphes->Passes(texte, *p.donnee, p.mesures->parSommes))
+      TenirTexte(origine, passe, police.orientation);
+    return;
+  }
   if (tourne) {
     PoserTextes();
     peintre.save();
@@ -449,13 +462,16 @@ void CanvasQt::DessinerTexte(int x, int y, const std::string& texte) {
   if (tourne) peintre.restore();
 }
 
-void CanvasQt::TenirTexte(const QPointF& origine, const QGlyphRun& passe) {
+void CanvasQt::TenirTexte(const QPointF& origine, const QGlyphRun& passe, int orientation) {
   const QColor couleur = CouleurQt(police.couleur);
   const QRawFont face = passe.rawFont();
-  if (!tenus.glyphes.isEmpty() && (tenus.couleur != couleur || !(tenus.face == face))) PoserTextes();
+  if (!tenus.glyphes.isEmpty() &&
+      (tenus.couleur != couleur || !(tenus.face == face) || tenus.orientation != orientation))
+    PoserTextes();
   if (tenus.glyphes.isEmpty()) {
     tenus.face = face;
     tenus.couleur = couleur;
+    tenus.orientation = orientation;
   }
   const QList<quint32> glyphes = passe.glyphIndexes();
   const QList<QPointF> positions = passe.positions();
@@ -481,7 +497,14 @@ void CanvasQt::PoserTextes() {
   if (stylo.style() == Qt::NoPen || stylo.brush().style() != Qt::SolidPattern ||
       stylo.color() != tenus.couleur)
     peintre.setPen(tenus.couleur);
-  peintre.drawGlyphRun(QPointF(0, 0), passe);
+  if (tenus.orientation != 0) {
+    peintre.save();
+    peintre.rotate(-tenus.orientation / 10.0);
+    peintre.drawGlyphRun(QPointF(0, 0), passe);
+    peintre.restore();
+  } else {
+    peintre.drawGlyphRun(QPointF(0, 0), passe);
+  }
   tenus.glyphes.clear();
   tenus.positions.clear();
 }

@@ -101,16 +101,19 @@ class CanvasQt : public Canvas {
   // The width of a text of plain letters, signs and spaces as the sum of its characters' advances;
   // nothing for any other text, which is shaped whole.
   static std::optional<qreal> SommeAvances(MesuresPolice& mesures, const QString& texte);
-  // On a PDF file or a printer, the level texts drawn one after another in one face and colour are
+  // On a PDF file or a printer, the texts drawn one after another in one face, colour and angle are
   // held and handed to the painter as one run of glyphs when anything else is drawn, the page turns
   // or the canvas goes: the device writes a text's state (colour, graphics state, font, matrix) for
   // every run it is given, and a table draws cell after cell in one font. Each glyph stands on a
   // whole page unit, a six-hundredth of an inch, so that the device writes each glyph's step as a
   // whole number instead of nine digits.
-  void TenirTexte(const QPointF& origine, const QGlyphRun& passe);
+  // A turned text is held in the frame of its angle (`orientation`, as the font's), `origine` its
+  // place there, and written with the texts of that angle by one turn of the painter.
+  void TenirTexte(const QPointF& origine, const QGlyphRun& passe, int orientation = 0);
   struct TextesTenus {
     QRawFont face;
     QColor couleur;
+    int orientation = 0;
     QList<quint32> glyphes;
     QList<QPointF> positions;
   };

@@ -86,7 +86,7 @@ void Graphique::PoserZoneGraphe(int marge, int reserveSerie) {
   largeurGraphe = largeurFenetre - gaucheGraphe - marge;
   if (legende == LEGENDE_SERIE) largeurGraphe -= reserveSerie;
   if (legende == LEGENDE_DROITE) largeurGraphe -= largeurEntreeLegende + 40;
-  if (legende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10;
+  if (legende == LEGENDE_BAS) hauteurGraphe -= hauteurLegende + 10 + EcartLegendeBas() - 22;
   hauteurGraphe -= MargeBas();
   largeurGraphe = std::max(1, largeurGraphe);
   hauteurGraphe = std::max(1, hauteurGraphe);
@@ -269,7 +269,7 @@ double Graphique::HautEtiquettesAnnees(double ecart) const {
 void Graphique::DessineLegende(Canvas& canvas) {
   const int N = NombreEntreprises;
   int X0 = gaucheGraphe;
-  int Y0 = hautGraphe + hauteurGraphe + baisseAxe + 22;
+  int Y0 = hautGraphe + hauteurGraphe + baisseAxe + EcartLegendeBas();
   if (legende == LEGENDE_DROITE) {
     X0 = gaucheGraphe + largeurGraphe + margeDroite;
     // At the plot's top as the chart was given it, wherever its bars' values lowered the plot.

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/GameTypes.h"
@@ -286,6 +287,12 @@ class Graphique {
   void EcrireDansBarre(Canvas& canvas, const Rect& r, const std::string& texte, int leve);
   // What the plot leaves free under it besides the bottom legend.
   int MargeBas() const;
+  // How far under the line they stand on the years' labels start: the curves' circles reach lower
+  // than the bars' feet.
+  int EcartAnnees() const { return typeGraphique == GRAPHIQUE_BARRES ? 2 : 8; }
+  // How far under the plot's foot a bottom legend starts: under the years' labels, however high
+  // the font makes them.
+  int EcartLegendeBas() const { return std::max(22, EcartAnnees() + hauteurTexte + 2); }
   // The plot's size once the legend and the margins (`marge` on the right, `reserveSerie` more for
   // names on the series) are taken, and its vertical scale; the axes were prepared before.
   void PoserZoneGraphe(int marge, int reserveSerie);
@@ -384,9 +391,18 @@ class Graphique {
     double manque = 0;
     double manqueBas = 0;  // how much lower the plot's foot would have to stand
   };
+  // Each value's text as the canvas measures it, across and down in device units, written level:
+  // the sums' then the firms', in PoserBarres's order. The texts do not change while the plot is
+  // laid out again, so they are measured once a drawing.
+  struct TextesValeurs {
+    std::vector<std::pair<int, int>> somme;
+    std::vector<std::pair<int, int>> firmes;
+    std::pair<int, int> chiffre{0, 0};  // one digit's
+  };
   // Every value placed on bars laid out in the plot as it stands, the labels kept within the room
-  // from `hautCadre` down.
-  ValeursPlacees PlacerValeursBarres(Canvas& canvas, double hautCadre);
+  // from `hautCadre` down: each over its own bar (under it below zero), or, with `blocs`, the
+  // values of a year whose bars are narrower than a line of text in a block over the year's group.
+  ValeursPlacees PlacerValeursBarres(Canvas& canvas, double hautCadre, TextesValeurs& textes, bool blocs);
 };
 
 // Whole percentages of the parts that add up to 100: each share cut down, then a point more to the

@@ -26,14 +26,6 @@ constexpr double kRelief = 20;
 // Room kept between a label and what it stands beside.
 constexpr double kEcartEtiquette = 2;
 
-// A label's box, halo included, across and down, written level or upright.
-std::pair<double, double> MesureEtiquette(Canvas& canvas, const std::string& texte, bool debout, int fx,
-                                          int fy) {
-  const double l = static_cast<double>(canvas.LargeurTexte(texte));
-  const double h = static_cast<double>(canvas.HauteurTexte(texte));
-  return debout ? std::pair{h / fx + 1, l / fy + 1} : std::pair{l / fx + 1, h / fy + 1};
-}
-
 }  // namespace
 
 double Graphique::GaucheAnneeBarres(int a) const {
@@ -103,39 +95,62 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   // likewise, the two by half the plot's height at most. The value axis, its arrow and its unit still
   // reach the top of the room given, the axis and the years its foot.
   const double hautCadre = static_cast<double>(hautGraphe - HauteurAuDessus(canvas));
-  ValeursPlacees placees = PlacerValeursBarres(canvas, hautCadre);
+  TextesValeurs textes;
   const auto manque = [](const ValeursPlacees& p) { return p.manque > 0 || p.manqueBas > 0; };
-  const auto fairePlace = [&] {
-    const int leveeMax = hauteurGraphe / 2;
-    for (int levee = 0, baisse = 0, passe = 0; manque(placees) && levee + baisse < leveeMax && passe < 4;
-         ++passe) {
-      // The bars shrink with the plot: a little more than the room lacking.
-      if (placees.manque > 0) levee += static_cast<int>(std::ceil(placees.manque * 1.1)) + 2;
-      if (placees.manqueBas > 0) baisse += static_cast<int>(std::ceil(placees.manqueBas * 1.1)) + 2;
-      if (levee + baisse > leveeMax) {
-        levee = leveeMax * levee / (levee + baisse);
-        baisse = leveeMax - levee;
-      }
-      GeometrieBarres(canvas, gauche, haut + levee, largeur, hauteur - levee - baisse);
-      leveeAxe = levee;
-      baisseAxe = baisse;
-      placees = PlacerValeursBarres(canvas, hautCadre);
-    }
-  };
-  if (manque(placees)) {
-    fairePlace();
-    // A legend under the plot whose long names take a line each leaves the plot too little room:
-    // the names are cut with "…" to stand in two columns, or more, the fewest that make room.
-    const int entrees = NombreChoisies() + (somme ? 1 : 0);
-    for (int colonnes = std::max(2, colonnesLegende + 1);
-         manque(placees) && legende == LEGENDE_BAS && colonnes <= std::min(4, entrees); ++colonnes) {
-      colonnesLegendeForcees = colonnes;
+  const auto placer = [&](bool blocs, bool reprendre) {
+    if (reprendre) {
+      colonnesLegendeForcees = 0;
       GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
       leveeAxe = 0;
       baisseAxe = 0;
-      placees = PlacerValeursBarres(canvas, hautCadre);
-      fairePlace();
     }
+    ValeursPlacees placees = PlacerValeursBarres(canvas, hautCadre, textes, blocs);
+    const auto fairePlace = [&] {
+      const int leveeMax = hauteurGraphe / 2;
+      for (int levee = 0, baisse = 0, passe = 0; manque(placees) && levee + baisse < leveeMax && passe < 4;
+           ++passe) {
+        // The bars shrink with the plot: a little more than the room lacking.
+        if (placees.manque > 0) levee += static_cast<int>(std::ceil(placees.manque * 1.1)) + 2;
+        if (placees.manqueBas > 0) baisse += static_cast<int>(std::ceil(placees.manqueBas * 1.1)) + 2;
+        if (levee + baisse > leveeMax) {
+          levee = leveeMax * levee / (levee + baisse);
+          baisse = leveeMax - levee;
+        }
+        GeometrieBarres(canvas, gauche, haut + levee, largeur, hauteur - levee - baisse);
+        leveeAxe = levee;
+        baisseAxe = baisse;
+        placees = PlacerValeursBarres(canvas, hautCadre, textes, blocs);
+      }
+    };
+    if (manque(placees)) {
+      fairePlace();
+      // A legend under the plot whose long names take a line each leaves the plot too little room:
+      // the names are cut with "…" to stand in two columns, or more, the fewest that make room.
+      const int entrees = NombreChoisies() + (somme ? 1 : 0);
+      for (int colonnes = std::max(2, colonnesLegende + 1);
+           manque(placees) && legende == LEGENDE_BAS && colonnes <= std::min(4, entrees); ++colonnes) {
+        colonnesLegendeForcees = colonnes;
+        GeometrieBarres(canvas, gauche, haut, largeur, hauteur);
+        leveeAxe = 0;
+        baisseAxe = 0;
+        placees = PlacerValeursBarres(canvas, hautCadre, textes, blocs);
+        fairePlace();
+      }
+    }
+    return placees;
+  };
+  // Each value over its own bar. Only where the plot, lowered as far as it may be, still leaves the
+  // rows of values over narrow bars no room, the years whose bars are narrower than a line of text
+  // hold their values in a block over their group instead, level, a few lines high, if that
+  // lacks less room; the values then lose their bars but stay within the chart.
+  ValeursPlacees placees = placer(false, false);
+  if (manque(placees)) {
+    const double lacune = placees.manque + placees.manqueBas;
+    ValeursPlacees enBlocs = placer(true, true);
+    if (enBlocs.manque + enBlocs.manqueBas < lacune)
+      placees = std::move(enBlocs);
+    else
+      placees = placer(false, true);
   }
 
   DessineAxeY(canvas, false);
@@ -143,8 +158,8 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   DessineGraduations(canvas);
   PoserBarres(canvas, true);
   // A value over a line of the grid is outlined: written in white, then in black one unit right and
-  // lower. All the white copies first, then the black ones, so that a page writes the values in a
-  // run of text or two, not one for each.
+  // lower. All the white copies first, then the black ones, each the upright then the level, so
+  // that a page writes the values in a few runs of text, not one for each.
   const std::size_t sommes = placees.valeurs.somme.size();
   const auto valeur = [&](const ValeursPlacees::Place& p) -> const ValeurBarre& {
     return p.valeur < sommes ? placees.valeurs.somme[p.valeur] : placees.valeurs.firmes[p.valeur - sommes];
@@ -155,15 +170,15 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
       return g.second >= b.haut && g.second <= b.bas + 1;
     });
   };
-  for (const ValeursPlacees::Place& p : placees.places)
-    if (surGrille(p.boite))
-      EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, valeur(p).v, p.debout, true);
-  for (const ValeursPlacees::Place& p : placees.places)
-    EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, valeur(p).v, p.debout, false);
+  for (const bool blanc : {true, false})
+    for (const bool debout : {true, false})
+      for (const ValeursPlacees::Place& p : placees.places)
+        if (p.debout == debout && (!blanc || surGrille(p.boite)))
+          EcrireValeurBarre(canvas, p.boite.gauche, p.boite.haut, p.boite.bas, valeur(p).v, p.debout, blanc);
 
   const double x0 = X0();
   const double y0 = Y0();
-  const double hautAnnees = HautEtiquettesAnnees(2);
+  const double hautAnnees = HautEtiquettesAnnees(EcartAnnees());
   canvas.stylo = {COULEUR_NOIR, 1, StyleTrait::Continu};
   for (int a = d + 1; a <= AC; ++a) {
     const double x = x0 + (a - d) * static_cast<double>(echelleX);
@@ -179,7 +194,8 @@ void Graphique::DessineBarres(Canvas& canvas, int gauche, int haut, int largeur,
   canvas.brosse.style = BROSSE_VIDE;
 }
 
-Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double hautCadre) {
+Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double hautCadre,
+                                                         TextesValeurs& textes, bool blocs) {
   const int d = Depuis();
   const int AC = std::min(AnneeCourante, NB_ANNEES_MAX);
   const double x0 = X0();
@@ -190,14 +206,19 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   const double bw = valeurs.largeurBarre;
 
   // What stands over the zero line and under it, column by column of the chart's units: a value
-  // over the line goes above all that stands in its columns, one under it below all that does, so
-  // that no value meets a bar, its relief, a tick or another value. One pass over the bars and one
-  // over the values: the cost grows with the values and the chart's width, never with their square.
+  // over the line goes above all that is drawn in its columns, one under it below all that is, so
+  // that no value meets a bar, a face of a relief, a tick or another value. One pass over the bars
+  // and one over the values: the cost grows with the values and the chart's width, never with
+  // their square.
   const double limiteDroite = static_cast<double>(gaucheGraphe + largeurGraphe + margeDroite - 5);
   const int premiere = static_cast<int>(std::floor(x0));
   const int colonnes = std::max(1, static_cast<int>(std::ceil(limiteDroite + kRelief)) - premiere + 2);
   std::vector<double> dessus(static_cast<std::size_t>(colonnes), y0);
   std::vector<double> dessous(static_cast<std::size_t>(colonnes), y0);
+  // The values' boxes apart: a value keeps a gap from the others' whole boxes, but only its ink
+  // from the bars.
+  std::vector<double> dessusValeurs(static_cast<std::size_t>(colonnes), y0);
+  std::vector<double> dessousValeurs(static_cast<std::size_t>(colonnes), y0);
   const auto colonne = [&](double x) {
     return static_cast<std::size_t>(std::clamp(static_cast<int>(std::floor(x)) - premiere, 0, colonnes - 1));
   };
@@ -211,17 +232,25 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       y = haut ? std::min(y, cote[c]) : std::max(y, cote[c]);
     return y;
   };
-  // A bar with its relief, which rises kRelief to the right of it from its upper edge.
+  // A bar with its relief, whose faces rise kRelief to the right at 45 degrees: the top face from
+  // the bar's upper edge, the side face from its right edge down to its lower edge. A column takes
+  // the height the faces reach in it, not the relief's top across its whole width, so that a value
+  // beside a taller bar stands only as high as that bar's faces reach over its own bar.
   const auto barre = [&](const ValeurBarre& e, double largeur) {
     const double x1 = e.centre - largeur / 2;
-    if (e.v > 0) occuper(dessus, x1, x1 + largeur + kRelief, e.bout - kRelief, true);
-    if (e.v < 0) {
-      occuper(dessus, x1, x1 + largeur + kRelief, y0 - kRelief, true);
-      occuper(dessous, x1, x1 + largeur + kRelief, e.bout, false);
+    const double x2 = x1 + largeur;
+    const double haut = e.v > 0 ? e.bout : y0;
+    for (std::size_t c = colonne(x1), fin = colonne(x2 + kRelief); c <= fin; ++c) {
+      // The faces rise highest at the column's right edge, the side face comes lowest at its left.
+      const double gaucheColonne = static_cast<double>(premiere) + static_cast<double>(c);
+      dessus[c] = std::min(dessus[c], haut - std::clamp(gaucheColonne + 1 - x1, 0.0, kRelief));
+      if (e.v < 0) dessous[c] = std::max(dessous[c], e.bout - std::clamp(gaucheColonne - x2, 0.0, kRelief));
     }
   };
-  for (const ValeurBarre& e : valeurs.firmes) barre(e, bw - 1);
-  for (const ValeurBarre& e : valeurs.somme) barre(e, bw);
+  for (const ValeurBarre& e : valeurs.firmes)
+    if (e.v != 0) barre(e, bw - 1);
+  for (const ValeurBarre& e : valeurs.somme)
+    if (e.v != 0) barre(e, bw);
   // The years' ticks on the zero line.
   for (int a = d + 1; a <= AC; ++a) {
     const double x = x0 + (a - d) * static_cast<double>(echelleX);
@@ -229,24 +258,37 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     occuper(dessous, x - 1, x + 1, y0 + 4, false);
   }
 
-  // Each value's size once; its way of writing: level where every firm's fits over its own bar,
-  // upright where the bars are too narrow for that but not for an upright one, level and stacked
-  // otherwise. The sum's value alone, its bar wider.
-  const double hauteurLigne = MesureEtiquette(canvas, "0", false, facteurX, facteurY).second;
-  const double ecartX = static_cast<double>(canvas.LargeurTexte("0")) / 3 / facteurX;
-  const double ecartY = 1.0 / facteurY + kEcartEtiquette;
-  const auto tailles = [&](const std::vector<ValeurBarre>& serie) {
-    std::vector<std::pair<double, double>> t;
-    t.reserve(serie.size());
-    for (const ValeurBarre& e : serie)
-      t.push_back(MesureEtiquette(canvas, TexteValeurGraphique(e.v), false, facteurX, facteurY));
-    return t;
+  // Each value's text measured once, level; written upright, the same box turned a quarter.
+  const auto mesurer = [&](const std::vector<ValeurBarre>& serie, std::vector<std::pair<int, int>>& tailles) {
+    if (tailles.size() == serie.size()) return;
+    tailles.clear();
+    for (const ValeurBarre& e : serie) {
+      const std::string texte = TexteValeurGraphique(e.v);
+      tailles.emplace_back(canvas.LargeurTexte(texte), canvas.HauteurTexte(texte));
+    }
   };
-  const std::vector<std::pair<double, double>> taillesSomme = tailles(valeurs.somme);
-  const std::vector<std::pair<double, double>> taillesFirmes = tailles(valeurs.firmes);
+  mesurer(valeurs.somme, textes.somme);
+  mesurer(valeurs.firmes, textes.firmes);
+  if (textes.chiffre.second == 0) textes.chiffre = {canvas.LargeurTexte("0"), canvas.HauteurTexte("0")};
+  // A box across and down in the chart's units, its halo included.
+  const auto boite = [&](std::pair<int, int> texte, bool debout) {
+    const double l = static_cast<double>(texte.first);
+    const double h = static_cast<double>(texte.second);
+    return debout ? std::pair{h / facteurX + 1, l / facteurY + 1}
+                  : std::pair{l / facteurX + 1, h / facteurY + 1};
+  };
+  const double hauteurLigne = boite(textes.chiffre, false).second;
+  const double largeurDebout = boite(textes.chiffre, true).first;
+  const double ecartX = static_cast<double>(textes.chiffre.first) / 3 / facteurX;
+  const double ecartY = 1.0 / facteurY + kEcartEtiquette;
+  // The firms' values all level where each fits over its own bar, else all upright, reading upward
+  // straight over their bars; the sum's alone, its bar wider.
   double largeurValeur = 0;
-  for (const auto& [l, h] : taillesFirmes) largeurValeur = std::max(largeurValeur, l);
-  const bool deboutFirmes = largeurValeur + 2 > bw - 1 && hauteurLigne + 2 <= bw - 1;
+  for (const std::pair<int, int>& t : textes.firmes)
+    largeurValeur = std::max(largeurValeur, boite(t, false).first);
+  const bool niveauFirmes = largeurValeur + 2 <= bw - 1;
+  // Bars narrower than an upright line: with `blocs`, their values go to the year's block.
+  const bool deboutTient = largeurDebout + 2 <= bw - 1;
 
   // The room above: the frame's top, and under the unit written over the value axis.
   const std::string unite = Unite();
@@ -259,20 +301,33 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
   const double gaucheCadre = x0 + 2;
 
   // The room a value's box takes over the bars (or under them below zero), at the height nearest
-  // them that the columns it spans leave free, kept from the boxes beside it by a gap.
-  const auto prendre = [&](double gauche, double largeur, double hauteur, bool dessousZero) {
+  // them that the columns it spans leave free, kept from the boxes beside it by a gap. Upright, its
+  // digits ink only the middle of its box across: the room over the accents on its left and the
+  // descenders' on its right may stand over a neighbouring bar.
+  const auto niveau = [&](double gauche, double largeur, bool dessousZero, bool debout) {
+    const double droite = gauche + largeur;
+    const double ligne = largeur - 1;
+    const double encreGauche = debout ? gauche + ligne / 10 : gauche;
+    const double encreDroite = debout ? gauche + 1 + ligne * 5 / 6 : droite;
+    return dessousZero ? std::max(extreme(dessous, encreGauche, encreDroite, false),
+                                  extreme(dessousValeurs, gauche - ecartX, droite + ecartX, false)) +
+                             ecartY
+                       : std::min(extreme(dessus, encreGauche, encreDroite, true),
+                                  extreme(dessusValeurs, gauche - ecartX, droite + ecartX, true)) -
+                             ecartY;
+  };
+  // The box at the height niveau gave it, taken.
+  const auto prendre = [&](double gauche, double largeur, double hauteur, bool dessousZero, double y) {
     const double droite = gauche + largeur;
     Boite b;
     if (!dessousZero) {
-      const double bas = extreme(dessus, gauche - ecartX, droite + ecartX, true) - ecartY;
-      b = {gauche, bas - hauteur, droite, bas};
-      occuper(dessus, gauche, droite, b.haut, true);
+      b = {gauche, y - hauteur, droite, y};
+      occuper(dessusValeurs, gauche, droite, b.haut, true);
       const double plafond = gauche < droiteUnite ? std::max(hautCadre, basUnite + 1) : hautCadre;
       placees.manque = std::max(placees.manque, plafond - b.haut);
     } else {
-      const double haut = extreme(dessous, gauche - ecartX, droite + ecartX, false) + ecartY;
-      b = {gauche, haut, droite, haut + hauteur};
-      occuper(dessous, gauche, droite, b.bas, false);
+      b = {gauche, y, droite, y + hauteur};
+      occuper(dessousValeurs, gauche, droite, b.bas, false);
       placees.manqueBas = std::max(placees.manqueBas, b.bas - basCadre);
     }
     return b;
@@ -301,7 +356,9 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
     const std::size_t lignes = (n + colonnesBloc - 1) / colonnesBloc;
     const double largeur = static_cast<double>(colonnesBloc) * pas - 2 * ecartX;
     const double hauteur = static_cast<double>(lignes) * (hauteurLigne + ecartY) - ecartY;
-    const Boite b = prendre(dansCadre(debut + (place - largeur) / 2, largeur), largeur, hauteur, dessousZero);
+    const double gaucheBloc = dansCadre(debut + (place - largeur) / 2, largeur);
+    const Boite b =
+        prendre(gaucheBloc, largeur, hauteur, dessousZero, niveau(gaucheBloc, largeur, dessousZero, false));
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t ligne = i / colonnesBloc;
       // Over zero the first row stands nearest the bars, at the block's foot.
@@ -313,38 +370,95 @@ Graphique::ValeursPlacees Graphique::PlacerValeursBarres(Canvas& canvas, double 
       placees.places.push_back({{droite - l, haut, droite, haut + h}, attentes[i].numero, false});
     }
   };
-  // Year by year, the firms' values in the order of their bars, then the sum's: each over its own
-  // bar where the bars are wide enough for them, else in the year's block.
+
+  // Each value over its own bar, its box centred on the bar's column. Boxes wider than their bars
+  // would meet their neighbours' at the same height: they stand in rows, each value in the lowest
+  // row where it meets no value of that row (first fit, left to right, which takes the fewest rows),
+  // and the rows are placed one after the other, each value over whatever its columns hold then.
+  // Every other value thus stands over its neighbours' where bars are a little narrower than an
+  // upright line, and no value needs a line to its bar.
+  struct Seule {
+    const ValeurBarre* e;
+    double gauche;
+    std::pair<double, double> taille;
+    std::size_t numero;
+    bool debout;
+    std::size_t rang = 0;
+  };
+  std::vector<Seule> seules;
+  seules.reserve(valeurs.firmes.size() + valeurs.somme.size());
   const std::size_t parAnnee = valeurs.somme.empty() ? 0 : 1;
   const std::size_t firmesParAnnee =
       AC > d ? valeurs.firmes.size() / static_cast<std::size_t>(AC - d) : valeurs.firmes.size();
-  const bool niveauFirmes = largeurValeur + 2 <= bw - 1;
   for (int k = 0; k < AC - d; ++k) {
     std::vector<Attente> dessusBloc;
     std::vector<Attente> dessousBloc;
-    const auto poser = [&](const ValeurBarre& e, std::pair<double, double> taille, std::size_t numero,
-                           bool seule, bool debout) {
+    const auto poser = [&](const ValeurBarre& e, std::pair<int, int> texte, std::size_t numero, bool debout,
+                           bool seule) {
       if (!seule) {
-        (e.v >= 0 ? dessusBloc : dessousBloc).push_back({&e, taille, numero});
+        (e.v >= 0 ? dessusBloc : dessousBloc).push_back({&e, boite(texte, false), numero});
         return;
       }
-      const auto [l, h] = debout ? std::pair{taille.second, taille.first} : taille;
-      placees.places.push_back({prendre(dansCadre(e.centre - l / 2, l), l, h, e.v < 0), numero, debout});
+      const std::pair<double, double> taille = boite(texte, debout);
+      seules.push_back({&e, dansCadre(e.centre - taille.first / 2, taille.first), taille, numero, debout});
     };
     for (std::size_t i = 0; i < firmesParAnnee; ++i) {
       const std::size_t n = static_cast<std::size_t>(k) * firmesParAnnee + i;
       if (n < valeurs.firmes.size())
-        poser(valeurs.firmes[n], taillesFirmes[n], valeurs.somme.size() + n, niveauFirmes || deboutFirmes,
-              deboutFirmes);
+        poser(valeurs.firmes[n], textes.firmes[n], valeurs.somme.size() + n, !niveauFirmes,
+              !blocs || niveauFirmes || deboutTient);
     }
     const std::size_t s = static_cast<std::size_t>(k) * parAnnee;
     if (parAnnee > 0 && s < valeurs.somme.size()) {
-      const auto [l, h] = taillesSomme[s];
-      poser(valeurs.somme[s], taillesSomme[s], s, l + 2 <= bw || h + 2 <= bw, l + 2 > bw);
+      const double l = boite(textes.somme[s], false).first;
+      poser(valeurs.somme[s], textes.somme[s], s, l + 2 > bw,
+            !blocs || l + 2 <= bw || largeurDebout + 2 <= bw);
     }
     bloc(dessusBloc, false);
     bloc(dessousBloc, true);
   }
+  // The rows, over zero and under it apart: the right end of each row's last value.
+  std::vector<double> finsDessus;
+  std::vector<double> finsDessous;
+  std::size_t rangs = 0;
+  for (Seule& v : seules) {
+    std::vector<double>& fins = v.e->v >= 0 ? finsDessus : finsDessous;
+    // Within a row no value reaches the columns another one scans for its height.
+    std::size_t r = 0;
+    while (r < fins.size() && v.gauche - ecartX < fins[r] + 1) ++r;
+    if (r == fins.size()) fins.push_back(0);
+    fins[r] = v.gauche + v.taille.first;
+    v.rang = r;
+    rangs = std::max(rangs, r + 1);
+  }
+  // A box wider than its bar reaches over its neighbours' columns: where one of them stands
+  // taller, the box moves away from it as far as its middle may, to either end of its own bar,
+  // rather than climb over that neighbour.
+  const double demiFirme = (bw - 1) / 2;
+  const double demiSomme = bw / 2;
+  for (std::size_t r = 0; r < rangs; ++r)
+    for (const Seule& v : seules) {
+      if (v.rang != r) continue;
+      const bool dessousZero = v.e->v < 0;
+      const double largeur = v.taille.first;
+      const double demi = v.numero < valeurs.somme.size() ? demiSomme : demiFirme;
+      double gauche = v.gauche;
+      double y = niveau(gauche, largeur, dessousZero, v.debout);
+      // Only a box that climbs higher than its own bar's relief would lift it has a neighbour to
+      // move from.
+      const double propre = dessousZero ? v.e->bout + ecartY : std::min(v.e->bout, y0) - kRelief - ecartY;
+      if (largeur > 2 * demi && (dessousZero ? y > propre + 1 : y < propre - 1))
+        for (const double milieu : {v.e->centre - demi + 0.5, v.e->centre + demi - 1}) {
+          const double g = dansCadre(milieu - largeur / 2, largeur);
+          const double yg = niveau(g, largeur, dessousZero, v.debout);
+          if (dessousZero ? yg < y - 1 : yg > y + 1) {
+            gauche = g;
+            y = yg;
+          }
+        }
+      placees.places.push_back(
+          {prendre(gauche, largeur, v.taille.second, dessousZero, y), v.numero, v.debout});
+    }
   return placees;
 }
 

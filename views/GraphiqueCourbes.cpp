@@ -69,7 +69,7 @@ void Graphique::DessineCourbes(Canvas& canvas, int gauche, int haut, int largeur
 
   const double y0 = Y0();
   const auto xa = [&](int a) { return XAnneeCourbes(a); };
-  const double hautAnnees = HautEtiquettesAnnees(8);
+  const double hautAnnees = HautEtiquettesAnnees(EcartAnnees());
   for (int a = d + 1; a <= AC; ++a) {
     canvas.Ligne({DX(xa(a)), DY(y0 - 4)}, {DX(xa(a)), DY(y0 + 5)});
     canvas.SortieTexte(DX(xa(a) - 10), DY(hautAnnees), TexteAnnee(a));

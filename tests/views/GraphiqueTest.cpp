@@ -323,6 +323,33 @@ TEST_F(GraphiqueTest, BottomLegendWrapsAtItsColumnCount) {
   EXPECT_EQ(g.hauteurLegende, 3 * (g.hauteurTexte + 4));
 }
 
+// A large font (the desktop's large text makes the window's chart draw its texts at 144 dots per
+// inch) makes the years' labels higher: the bottom legend starts under them, and still ends within
+// the room the chart was given, on the curves and on the bars.
+TEST_F(GraphiqueTest, ABottomLegendStartsUnderTheYearsWhateverTheFontsHeight) {
+  g.SelectionnerToutes(true);
+  g.somme = true;
+  for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
+    for (const int hauteur : {12, 20, 26}) {
+      SCOPED_TRACE(::testing::Message() << "type " << type << ", texts " << hauteur << " high");
+      g.typeGraphique = type;
+      CanvasEnregistreur c;
+      c.hauteurTexte = hauteur;
+      c.ascendanteTexte = hauteur * 5 / 6;
+      if (type == GRAPHIQUE_COURBES)
+        g.DessineCourbes(c, 50, 85, 768, 446);
+      else
+        g.DessineBarres(c, 50, 95, 788, 436);
+      const auto cadres = c.DeType(Trace::Type::Rectangle);
+      ASSERT_FALSE(cadres.empty());
+      const Rect cadre = cadres.back().rect;
+      const Trace* annee = c.Texte(Msg("Graphique_dec") + " " + std::to_string(AnneeCalendaire(1)));
+      ASSERT_NE(annee, nullptr);
+      EXPECT_LT(annee->rect.bas, cadre.haut);
+      EXPECT_LE(cadre.bas, (type == GRAPHIQUE_COURBES ? 85 + 446 : 95 + 436) + 12);
+    }
+}
+
 TEST_F(GraphiqueTest, RightLegendWithOnlySumAndAverageHoldsTheirNames) {
   PositionLegende = LEGENDE_DROITE;
   g.somme = true;
@@ -1581,6 +1608,9 @@ struct CasProches {
   bool nomsLongs = false;
   // A played game's variable of that number, in place of the values above.
   int variable = 0;
+  // The window's height, where not the chart window's own: in a short window the plot gives the
+  // rows of values over narrow bars the more of its height.
+  int hauteurFenetre = 0;
 };
 
 void PrintTo(const CasProches& cas, std::ostream* os) {
@@ -1762,6 +1792,114 @@ class ProchesTest : public DixEntreprisesMesureesTest, public ::testing::WithPar
                           p.y >= r.haut - fy && p.y <= r.bas + fy);
       EXPECT_TRUE(tire) << "a value away from its point is tied to it";
     }
+    if (cas.type == GRAPHIQUE_BARRES) VerifierPresDesBarres(c, valeurs, fx, fy);
+  }
+
+  // Every bar's value stands next to its own bar: its box centred on the bar's column, beyond the
+  // bar's end (over it, or under it below zero; a bar of 0 over the zero line), and no value over
+  // a bar's front or a face of a relief, its own bar's or a neighbour's.
+  void VerifierPresDesBarres(const CanvasEnregistreur& c, const std::vector<const Trace*>& valeurs, int fx,
+                             int fy) const {
+    if (valeurs.empty()) return;
+    const double bw = std::trunc(g.echelleX / static_cast<float>(g.NombreChoisies() + (g.somme ? 2 : 1)));
+    const double x0 = g.gaucheGraphe + g.decalageX;
+    const double y0 = g.hautGraphe + g.hauteurGraphe - g.decalageY;
+    const auto dx = [&](double x) { return static_cast<int>(std::trunc(x * fx)); };
+    const auto dy = [&](double y) { return static_cast<int>(std::trunc(y * fy)); };
+    std::vector<bool> pris(valeurs.size());
+    for (int a = g.Depuis() + 1; a <= AnneeCourante; ++a) {
+      const double annee = x0 + (a - 1 - g.Depuis()) * static_cast<double>(g.echelleX);
+      const auto barre = [&](int rang, float v, double largeur, const std::string& quoi) {
+        SCOPED_TRACE(::testing::Message() << quoi << ", year " << a << ": " << TexteValeurGraphique(v));
+        const int gauche = dx(annee + bw * (rang + 0.5));
+        const int droite = dx(annee + bw * (rang + 0.5) + largeur);
+        const int bout = dy(y0 - static_cast<double>(v) * g.echelleY);
+        std::size_t trouvee = valeurs.size();
+        for (std::size_t i = 0; i < valeurs.size() && trouvee == valeurs.size(); ++i) {
+          const Rect& r = valeurs[i]->rect;
+          const int centre = (r.gauche + r.droite) / 2;
+          // Over the first bar a box wider than the bar may be stopped by the value axis: it then
+          // starts beside the axis and still spans the bar's middle, its white outline included.
+          const int milieu = (gauche + droite) / 2;
+          const bool centree = (centre >= gauche && centre <= droite) ||
+                               (r.gauche <= dx(x0 + 3) && r.gauche - fx <= milieu && r.droite > milieu);
+          if (!pris[i] && valeurs[i]->texte == TexteValeurGraphique(v) && centree) trouvee = i;
+        }
+        ASSERT_LT(trouvee, valeurs.size())
+            << "no value centred on its bar's column " << gauche << ".." << droite;
+        pris[trouvee] = true;
+        const Rect& r = valeurs[trouvee]->rect;
+        if (v >= 0) {
+          EXPECT_LE(r.bas, bout + fy) << "over its bar's end at " << bout;
+        } else {
+          EXPECT_GE(r.haut, bout - fy) << "under its bar's end at " << bout;
+        }
+      };
+      int rang = 0;
+      for (int f = 0; f < NombreEntreprises; ++f)
+        if (g.entrepriseSelectionnee[Indice(f + 1)])
+          barre(rang++, g.SerieEntreprise(f)[Indice(a)], bw - 1, NomEntreprise[f]);
+      if (g.somme) barre(rang, g.SerieSomme()[Indice(a)], bw, "the sum");
+    }
+    // The bars' fronts and the faces of their reliefs, drawn before the values, right of the value
+    // axis and no wider than a bar with its relief: the window's shaded ground is wider.
+    const std::size_t premiereValeur = static_cast<std::size_t>(valeurs.front() - c.traces.data());
+    const int axe = dx(x0);
+    std::vector<std::vector<Point>> faces;
+    for (std::size_t i = 0; i < premiereValeur; ++i) {
+      const Trace& t = c.traces[i];
+      std::vector<Point> coins = t.points;
+      if (t.type == Trace::Type::Rectangle || t.type == Trace::Type::Cadre)
+        coins = {{t.rect.gauche, t.rect.haut},
+                 {t.rect.droite, t.rect.haut},
+                 {t.rect.droite, t.rect.bas},
+                 {t.rect.gauche, t.rect.bas}};
+      else if (t.type != Trace::Type::Polygone || coins.size() < 3)
+        continue;
+      Trace contour;
+      contour.type = Trace::Type::Polygone;
+      contour.points = coins;
+      const Rect b = test::BoiteMarque(contour);
+      if (b.gauche < axe || b.droite - b.gauche > dx(bw + 21) || b.bas - b.haut < fy) continue;
+      faces.push_back(coins);
+    }
+    for (const Trace* v : valeurs) {
+      // The value's ink: its cell less the room over the accents (a tenth of its line) and the
+      // descenders' (a sixth), a unit less on either side.
+      const Rect& r = v->rect;
+      const bool debout = v->police.orientation == 900;
+      const int ligne = debout ? r.droite - r.gauche : r.bas - r.haut;
+      const Boite encre =
+          debout ? Boite{static_cast<double>(r.gauche + ligne / 10), static_cast<double>(r.haut + fy),
+                         static_cast<double>(r.droite - ligne / 6), static_cast<double>(r.bas - fy)}
+                 : Boite{static_cast<double>(r.gauche + fx), static_cast<double>(r.haut + ligne / 10),
+                         static_cast<double>(r.droite - fx), static_cast<double>(r.bas - ligne / 6)};
+      for (const std::vector<Point>& face : faces) {
+        // Across an edge of the face, or wholly within it (the faces are convex).
+        int gauches = 0;
+        int droites = 0;
+        const double cx = (encre.gauche + encre.droite) / 2;
+        const double cy = (encre.haut + encre.bas) / 2;
+        for (std::size_t k = 0; k < face.size(); ++k) {
+          const Point& p = face[k];
+          const Point& q = face[(k + 1) % face.size()];
+          const double cote = (q.x - p.x) * (cy - p.y) - (q.y - p.y) * (cx - p.x);
+          gauches += cote < 0 ? 1 : 0;
+          droites += cote > 0 ? 1 : 0;
+        }
+        bool touche = gauches == 0 || droites == 0;
+        for (std::size_t k = 0; k < face.size() && !touche; ++k) {
+          const Point& p = face[k];
+          const Point& q = face[(k + 1) % face.size()];
+          touche = Traverse(p.x, p.y, q.x, q.y, encre);
+        }
+        if (touche) {
+          ADD_FAILURE() << "\"" << v->texte << "\" at " << r.gauche << "," << r.haut << ".." << r.droite
+                        << "," << r.bas << " over a face from " << face[0].x << "," << face[0].y;
+          break;
+        }
+      }
+    }
   }
 };
 
@@ -1777,6 +1915,7 @@ TEST_P(ProchesTest, EveryValueIsWrittenApartFromTheOthersWithinThePlotOnScreenAn
   }
   NombreEntreprises = cas.entreprises;
   AnneeCourante = cas.valeurs == ValeursProches::Partie ? 6 : 10;
+  if (cas.hauteurFenetre > 0) g.hauteurFenetre = cas.hauteurFenetre;
   PositionLegende = cas.legende;
   g.typeGraphique = cas.type;
   g.SelectionnerToutes(true);
@@ -1875,6 +2014,11 @@ std::vector<CasProches> TousLesCasProches() {
                        GRAPHIQUE_BARRES, entreprises, valeurs, LEGENDE_DROITE, longs});
   for (const int type : {GRAPHIQUE_COURBES, GRAPHIQUE_BARRES})
     cas.push_back({std::string(types[type]) + "10FirmsGame", type, 10, ValeursProches::Reelles, LEGENDE_BAS});
+  // A short window: the rows of upright values over the bars take much of the plot's height.
+  for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
+    cas.push_back({std::string("Bars10FirmsCloseShortWindow") +
+                       (legende == LEGENDE_DROITE ? "LegendRight" : "LegendBelow"),
+                   GRAPHIQUE_BARRES, 10, ValeursProches::Proches, legende, false, 0, 430});
   // A played game's first criterion, every variable, the legend right and below.
   for (int variable = 0; variable < 6; ++variable)
     for (const int legende : {LEGENDE_DROITE, LEGENDE_BAS})
