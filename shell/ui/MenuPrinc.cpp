@@ -370,6 +370,7 @@ void TFMenuPrinc::ConstruireFace() {
   LNomFichier = Placer<QLabel>(face, "LNomFichier", 370, 169, 440, 15);
   LNomFichier->setAlignment(Qt::AlignCenter);
   LNomFichier->setStyleSheet(QStringLiteral("color: #c00000;"));
+  for (QLabel* ligne : {LabelTitre, LNomFichier}) HauteurDeLigne(ligne);
 
   CadreBoutons = Placer<QFrame>(face, "CadreBoutons", 10, 323, 782, 306);
 

@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -376,6 +377,29 @@ std::vector<std::string> LabelsQuiDebordent(const QWidget* fenetre) {
   return debordements;
 }
 
+// The tabs of a shown tab bar that lie, whole or in part, outside the bar (reached only by its
+// arrows, a reader of the screen does not see that they are there), or whose caption runs past
+// the tab's foot.
+std::vector<std::string> OngletsHorsDeVue(const QWidget* fenetre) {
+  std::vector<std::string> dehors;
+  for (const QTabBar* barre : fenetre->findChildren<QTabBar*>()) {
+    if (!LabelMontre(barre, fenetre)) continue;
+    for (int i = 0; i < barre->count(); ++i) {
+      if (!barre->isTabVisible(i)) continue;
+      const QRect onglet = barre->tabRect(i);
+      if (onglet.left() < 0 || onglet.right() >= barre->width())
+        dehors.push_back(barre->tabText(i).toStdString() + " at " + std::to_string(onglet.left()) + ".." +
+                         std::to_string(onglet.right()) + " in " + std::to_string(barre->width()));
+      // Its caption's lines within its height, a frame's pixels above and below.
+      const int hauteur = barre->fontMetrics().size(Qt::TextShowMnemonic, barre->tabText(i)).height();
+      if (hauteur + 4 > onglet.height())
+        dehors.push_back(barre->tabText(i).toStdString() + " needs " + std::to_string(hauteur) +
+                         " pixels high in " + std::to_string(onglet.height()));
+    }
+  }
+  return dehors;
+}
+
 // A caption as it reads, without the "&" that marks a keyboard shortcut.
 QString SansRaccourci(QString texte) {
   texte.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
@@ -408,6 +432,9 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
     for (const QString& ligne : texte.split(QLatin1Char('\n')))
       besoin = std::max(besoin, label->fontMetrics().horizontalAdvance(ligne));
     if (besoin > place) signaler(label, besoin, place);
+    // Nor lower than its lines: the foot of the letters, or an underline, cut off.
+    const int hauteur = static_cast<int>(texte.count(QLatin1Char('\n')) + 1) * label->fontMetrics().height();
+    if (hauteur > label->contentsRect().height()) signaler(label, hauteur, label->contentsRect().height());
   }
   for (const QAbstractButton* bouton : fenetre->findChildren<QAbstractButton*>()) {
     if (bouton->text().trimmed().isEmpty() || !LabelMontre(bouton, fenetre)) continue;
@@ -705,6 +732,8 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
     for (const std::string& debordement : LabelsQuiDebordent(fenetre.get()))
       ADD_FAILURE() << "a label runs out of the window: " << debordement;
     for (const std::string& coupe : TextesCoupes(fenetre.get())) ADD_FAILURE() << "a text is cut: " << coupe;
+    for (const std::string& onglet : OngletsHorsDeVue(fenetre.get()))
+      ADD_FAILURE() << "a tab is out of view: " << onglet;
     EXPECT_EQ(fenetre->font().family().toStdString() + " " + std::to_string(fenetre->font().pointSize()),
               FamillePolice("MS Sans Serif").toStdString() + " 8")
         << "the window's font is not the program's";
