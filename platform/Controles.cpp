@@ -106,6 +106,13 @@ void BarreMenuALaPolice(QWidget* fenetre, QMenuBar* barre) {
     fenetre->resize(fenetre->width(), fenetre->height() + ecart);
 }
 
+void HauteurDeLigne(QLabel* label) {
+  const int besoin = label->fontMetrics().height() + label->height() - label->contentsRect().height();
+  if (besoin <= label->height()) return;
+  const int ecart = besoin - label->height();
+  label->setGeometry(label->x(), label->y() - ecart / 2, label->width(), besoin);
+}
+
 void FondBlanc(QWidget* fenetre) {
   QPalette blanc = fenetre->palette();
   blanc.setColor(QPalette::Window, Qt::white);

@@ -95,6 +95,11 @@ const QIcon& IconeImprimante();
 // typed replaces the one proposed instead of running on after it.
 void SelectionnerAuFocus(QLineEdit* champ);
 
+// A label of one line placed by the design's coordinates made as high as its font's line where the
+// font is larger than the design's (large text), grown about its middle so that its text keeps its
+// place: the foot of its letters, or its underline, is never cut off. Called once its font is set.
+void HauteurDeLigne(QLabel* label);
+
 // A white background behind `fenetre`'s controls, as the design's white windows have.
 void FondBlanc(QWidget* fenetre);
 

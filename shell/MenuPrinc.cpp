@@ -539,15 +539,22 @@ bool EcranSuffisant(int largeur, int hauteur) {
   return largeur >= 800 && hauteur >= 600;
 }
 
+bool PlaceSuffisanteEnRangees(int largeur, int hauteur) {
+  return largeur >= LARGEUR_PLACE_RANGEES && hauteur >= HAUTEUR_PLACE_RANGEES;
+}
+
 int EchelleMaximalePourcent(int largeur, int hauteur) {
   // The scalings a desktop offers go by quarters.
   int pourcent = 100;
-  while (EcranSuffisant(largeur * 100 / (pourcent + 25), hauteur * 100 / (pourcent + 25))) pourcent += 25;
+  while (PlaceSuffisanteEnRangees(largeur * 100 / (pourcent + 25), hauteur * 100 / (pourcent + 25)))
+    pourcent += 25;
   return pourcent;
 }
 
 bool VerifierResolution(int largeur, int hauteur, double echelle) {
   if (EcranSuffisant(largeur, hauteur)) return false;
+  // Scaled, the main window lays its commands out for the room it has.
+  if (echelle > 1 && PlaceSuffisanteEnRangees(largeur, hauteur)) return false;
   // The room windows get is the screen's pixels over the scaling, rounded: the screen's own pixels
   // are the room times the scaling, give or take half a scaling's worth.
   const int largeurEcran = static_cast<int>(std::floor(largeur * echelle));
@@ -555,8 +562,9 @@ bool VerifierResolution(int largeur, int hauteur, double echelle) {
   if (echelle > 1 && EcranSuffisant(static_cast<int>(std::floor((largeur + 0.5) * echelle)),
                                     static_cast<int>(std::floor((hauteur + 0.5) * echelle)))) {
     const std::string texte =
-        Composer(Msg("EcranPrincipal_EchelleTropGrande1"), {static_cast<int>(std::lround(echelle * 100)),
-                                                            largeurEcran, hauteurEcran, largeur, hauteur}) +
+        Composer(Msg("EcranPrincipal_EchelleTropGrande1"),
+                 {static_cast<int>(std::lround(echelle * 100)), largeurEcran, hauteurEcran, largeur, hauteur,
+                  LARGEUR_PLACE_RANGEES, HAUTEUR_PLACE_RANGEES}) +
         "\n" + Msg("EcranPrincipal_EchelleTropGrande2") + "\n\n" +
         Composer(Msg("EcranPrincipal_EchelleTropGrande3"),
                  {EchelleMaximalePourcent(largeurEcran, hauteurEcran)});

@@ -257,16 +257,24 @@ std::string CheminImageTour(int editionCode, int anneeCourante);
 // The main window needs a screen of at least 800 by 600 pixels.
 bool EcranSuffisant(int largeur, int hauteur);
 
+// The least room, in the points windows are laid out in, where the main window still shows every
+// command without scrolling, its commands in two rows under a lower picture: its 811 points and
+// frame across, and in height its least face, menu bar, status line, title bar and a taskbar. A
+// 768-pixel laptop at 150 % (911 x 512) has it, and a 720-pixel one at 150 % (853 x 480).
+constexpr int LARGEUR_PLACE_RANGEES = 819;
+constexpr int HAUTEUR_PLACE_RANGEES = 480;
+bool PlaceSuffisanteEnRangees(int largeur, int hauteur);
+
 // The screen check of the start-up: on a smaller screen the animator is told to change the
 // display by hand (the program never changes the display mode itself). True when it asked.
 // `largeur` and `hauteur` are the room windows get, in the units they are laid out in: the screen's
 // pixels divided by the desktop's scaling `echelle` (1.5 at 150 %). A screen large enough whose
-// scaling leaves too little room is told so: lowering the scaling is the cure, not another
-// resolution.
+// scaling leaves the main window less than the room of its two rows is told so: lowering the
+// scaling is the cure, not another resolution. Where the room holds the two rows, nothing is said.
 bool VerifierResolution(int largeur, int hauteur, double echelle = 1);
 
 // The largest of the desktop's usual scalings (100 %, 125 %, 150 %...) at which a screen of
-// `largeur` by `hauteur` pixels still leaves the main window its 800 by 600; 100 at least.
+// `largeur` by `hauteur` pixels still leaves the main window the room of its two rows; 100 at least.
 int EchelleMaximalePourcent(int largeur, int hauteur);
 
 }  // namespace tn

@@ -31,6 +31,7 @@
 #include "platform/Dossiers.h"
 #include "platform/Imprimante.h"
 #include "platform/LectureDessin.h"
+#include "platform/OngletsEnVue.h"
 #include "reports/DocumentRapport.h"
 #include "reports/ExportCsv.h"
 #include "reports/ImpressionRapport.h"
@@ -240,7 +241,7 @@ TFRapports::TFRapports(QWidget* proprietaire)
   LAnnee->setFont(gras);
 
   colonne->addSpacing(6);
-  Page = new QTabWidget(this);
+  Page = new OngletsEnVue(this);
   Page->setObjectName(QStringLiteral("Page"));
   Page->setMinimumHeight(500);
   Page->setMaximumWidth(1000);
@@ -343,6 +344,7 @@ void TFRapports::DefinirTextes() {
     // The page's scrolling area, which the keyboard reaches to scroll the page, is named by its tab.
     ScrollBoxes[k]->setAccessibleName(onglet);
   }
+  Page->Ajuster();
   BoutonPreview->setText(Qt8(Msg("Rapports_Previsualisation")));
   // The caption is wider than the designed button in some languages: the button grows to the left,
   // where the bottom panel is free, and still ends just before the print button.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/AccessibiliteDessin.h"
+#include "platform/OngletsEnVue.h"
 #include "reports/FenetreRapports.h"
 #include "services/ChangementLangue.h"
 
@@ -21,7 +22,6 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QScrollArea;
-class QTabWidget;
 
 namespace tn {
 
@@ -126,7 +126,7 @@ class TFRapports : public QDialog {
   QLabel* LabelUnite;
   QLabel* Unite;
 
-  QTabWidget* Page;
+  OngletsEnVue* Page;
   // By tab, in the design's order (IndexOnglet).
   std::array<QWidget*, NB_ONGLETS_RAPPORT> TabSheets{};
   std::array<QScrollArea*, NB_ONGLETS_RAPPORT> ScrollBoxes{};

@@ -69,6 +69,7 @@ TFAbout::TFAbout(QWidget* proprietaire) : QDialog(proprietaire) {
   LabelPageWeb->setCursor(Qt::PointingHandCursor);
   LabelPageWeb->installEventFilter(this);
   CouleurLien("blue");
+  for (QLabel* ligne : {LabelVersion, Label1, LabelPageWeb}) HauteurDeLigne(ligne);
 
   BoutonOK = Placer<QPushButton>(this, "BoutonOK", 444, 672, 80, 33);
   BoutonOK->setDefault(true);

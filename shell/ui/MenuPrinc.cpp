@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 #include "files/Persistence.h"
 #include "model/CopiePartie.h"
@@ -175,6 +177,20 @@ constexpr int LARGEUR_IMAGE_FACE = 360;
 constexpr int BAS_IMAGE_FACE = 242;
 constexpr int GAIN_MAX_FACE = 110;
 
+// Lower still (a 768-pixel laptop at 150 %), the commands lie in two rows under the progress
+// strip: the year's steps with the reports, then the other views, « Quitter » at the rows' right.
+// The picture, beside the titles, takes the height left, never less than the titles need.
+constexpr int HAUTEUR_TITRES_FACE = 119;    // from the top of the main title to the game's name
+constexpr int HAUT_TITRES_FACE = 65;        // the main title's top in the designed face
+constexpr int LARGEUR_BOUTON_RANGEE = 120;  // five buttons and their red frames in 648 pixels
+constexpr int PAS_BOUTON_RANGEE = LARGEUR_BOUTON_RANGEE + 8;
+// Between the rows, room for the red frame round a step's button.
+constexpr int ECART_RANGEES = 12;
+constexpr int HAUTEUR_CADRE_RANGEES = 9 + 75 + ECART_RANGEES + 50 + 9;
+// The face around the picture: its top, the strip under it (80 pixels, whose last line the frame
+// of commands shares), the frame and a margin at the foot.
+constexpr int FACE_HORS_IMAGE_RANGEES = 2 + 2 + 79 + HAUTEUR_CADRE_RANGEES + 8;
+
 QFrame* CadreRouge(QWidget* parent, const char* nom, int gauche, int haut) {
   return Placer<QFrame>(parent, nom, gauche, haut, 133, 89);
 }
@@ -261,6 +277,10 @@ TFMenuPrinc::~TFMenuPrinc() {
 }
 
 void TFMenuPrinc::Compacter(int hauteur) {
+  if (height() - hauteur > GAIN_MAX_FACE) {
+    DisposerEnRangees(face->height() - (height() - hauteur));
+    return;
+  }
   const int gain = std::clamp(height() - hauteur, 0, GAIN_MAX_FACE);
   if (gain == 0) return;
   for (QWidget* enfant : face->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -276,6 +296,43 @@ void TFMenuPrinc::Compacter(int hauteur) {
   Image->resize(hauteurImage * 3 / 2, hauteurImage);
   face->setFixedHeight(face->height() - gain);
   setFixedSize(width(), height() - gain);
+  PlacerMarquesWeb();
+}
+
+void TFMenuPrinc::DisposerEnRangees(int hauteurFace) {
+  const int hauteurImage =
+      std::clamp(hauteurFace - FACE_HORS_IMAGE_RANGEES, HAUTEUR_TITRES_FACE, LARGEUR_IMAGE_FACE * 2 / 3);
+  Image->setGeometry(20, 2, hauteurImage * 3 / 2, hauteurImage);
+  // The titles keep their spacing, in the middle of the picture's height.
+  const int decalage = 2 + (hauteurImage - HAUTEUR_TITRES_FACE) / 2 - HAUT_TITRES_FACE;
+  for (QLabel* titre : {LabelTitrePrincipal, LabelTitrePrincipal2, LabelTitre, LNomFichier})
+    titre->move(titre->x(), titre->y() + decalage);
+  const int hautCadre = 2 + hauteurImage + 2 + 79;
+  CadreBoutons->setGeometry(10, hautCadre, 18 + 5 * PAS_BOUTON_RANGEE - 8, HAUTEUR_CADRE_RANGEES);
+  const auto ranger = [&](std::initializer_list<QToolButton*> rangee, int haut, int hauteurBouton) {
+    int gauche = 18;
+    for (QToolButton* bouton : rangee) {
+      bouton->setGeometry(gauche, haut, LARGEUR_BOUTON_RANGEE, hauteurBouton);
+      gauche += PAS_BOUTON_RANGEE;
+    }
+  };
+  ranger({BoutonPrecedent, BoutonFeuilleOrdres, BoutonSauvegarde, BoutonRapports, BoutonAnneeSuivante},
+         hautCadre + 9, 75);
+  ranger({BoutonNuage, BoutonSynthese, BoutonCourbes, BoutonClassements, BoutonEtudes},
+         hautCadre + 9 + 75 + ECART_RANGEES, 50);
+  BoutonRapports->setIconSize(QSize(32, 32));
+  for (const auto& [cadre, bouton] :
+       {std::pair{PanelOrdres, BoutonFeuilleOrdres}, std::pair{PanelSauvegarde, BoutonSauvegarde},
+        std::pair{PanelRougeAnneeSuivante, BoutonAnneeSuivante}})
+    cadre->setGeometry(bouton->x() - 4, bouton->y() - 7, bouton->width() + 8, 89);
+  const int droite = CadreBoutons->geometry().right() + 12;
+  BoutonQuitter->move(droite, CadreBoutons->geometry().bottom() + 1 - BoutonQuitter->height());
+  ImageWeb->move(droite + (BoutonQuitter->width() - ImageWeb->width()) / 2, hautCadre + 15);
+  const int gain = face->height() - (hautCadre + HAUTEUR_CADRE_RANGEES + 8);
+  face->setFixedHeight(face->height() - gain);
+  setFixedSize(width(), height() - gain);
+  // The captions are fitted again to the buttons' new widths.
+  AppliquerTextes();
   PlacerMarquesWeb();
 }
 
@@ -313,6 +370,7 @@ void TFMenuPrinc::ConstruireFace() {
   LNomFichier = Placer<QLabel>(face, "LNomFichier", 370, 169, 440, 15);
   LNomFichier->setAlignment(Qt::AlignCenter);
   LNomFichier->setStyleSheet(QStringLiteral("color: #c00000;"));
+  for (QLabel* ligne : {LabelTitre, LNomFichier}) HauteurDeLigne(ligne);
 
   CadreBoutons = Placer<QFrame>(face, "CadreBoutons", 10, 323, 782, 306);
 

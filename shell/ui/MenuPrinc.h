@@ -36,8 +36,8 @@ class TFMenuPrinc : public QMainWindow, public FenetreCompactable {
   explicit TFMenuPrinc(QWidget* parent = nullptr);
   ~TFMenuPrinc() override;
 
-  // On a low screen (a laptop at 150 %) the year's picture is lower, the titles beside it move up
-  // by half as much and the commands under it by as much.
+  // On a low screen the year's picture is lower, the titles beside it move up by half as much and
+  // the commands under it by as much; lower still (a laptop at 150 %), the commands lie in two rows.
   void Compacter(int hauteur) override;
 
   // The controller whose state the window shows; commands change it, then call Rafraichir().
@@ -257,6 +257,9 @@ class TFMenuPrinc : public QMainWindow, public FenetreCompactable {
   };
 
   void ConstruireFace();
+  // The face `hauteurFace` pixels high, or as near as the titles beside the picture allow: the
+  // picture above the progress strip and the commands in two rows under it.
+  void DisposerEnRangees(int hauteurFace);
   void ConstruireMenus();
   void AppliquerTextes();
   void AppliquerEtat();

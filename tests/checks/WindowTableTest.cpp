@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -311,6 +312,12 @@ const std::map<std::string, std::vector<const char*>>& AvecLettre() {
   return table;
 }
 
+// The windows that lay themselves out for a low screen rather than scroll: every command of the
+// main window stays in view on a laptop at the desktop's scaling.
+bool TientSansDefiler(const std::string& nom) {
+  return nom == "TFMenuPrinc";
+}
+
 // Fails the running test on any Qt warning while it is installed.
 class AlerteQt {
  public:
@@ -370,6 +377,29 @@ std::vector<std::string> LabelsQuiDebordent(const QWidget* fenetre) {
   return debordements;
 }
 
+// The tabs of a shown tab bar that lie, whole or in part, outside the bar (reached only by its
+// arrows, a reader of the screen does not see that they are there), or whose caption runs past
+// the tab's foot.
+std::vector<std::string> OngletsHorsDeVue(const QWidget* fenetre) {
+  std::vector<std::string> dehors;
+  for (const QTabBar* barre : fenetre->findChildren<QTabBar*>()) {
+    if (!LabelMontre(barre, fenetre)) continue;
+    for (int i = 0; i < barre->count(); ++i) {
+      if (!barre->isTabVisible(i)) continue;
+      const QRect onglet = barre->tabRect(i);
+      if (onglet.left() < 0 || onglet.right() >= barre->width())
+        dehors.push_back(barre->tabText(i).toStdString() + " at " + std::to_string(onglet.left()) + ".." +
+                         std::to_string(onglet.right()) + " in " + std::to_string(barre->width()));
+      // Its caption's lines within its height, a frame's pixels above and below.
+      const int hauteur = barre->fontMetrics().size(Qt::TextShowMnemonic, barre->tabText(i)).height();
+      if (hauteur + 4 > onglet.height())
+        dehors.push_back(barre->tabText(i).toStdString() + " needs " + std::to_string(hauteur) +
+                         " pixels high in " + std::to_string(onglet.height()));
+    }
+  }
+  return dehors;
+}
+
 // A caption as it reads, without the "&" that marks a keyboard shortcut.
 QString SansRaccourci(QString texte) {
   texte.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
@@ -402,6 +432,9 @@ std::vector<std::string> TextesCoupes(const QWidget* fenetre) {
     for (const QString& ligne : texte.split(QLatin1Char('\n')))
       besoin = std::max(besoin, label->fontMetrics().horizontalAdvance(ligne));
     if (besoin > place) signaler(label, besoin, place);
+    // Nor lower than its lines: the foot of the letters, or an underline, cut off.
+    const int hauteur = static_cast<int>(texte.count(QLatin1Char('\n')) + 1) * label->fontMetrics().height();
+    if (hauteur > label->contentsRect().height()) signaler(label, hauteur, label->contentsRect().height());
   }
   for (const QAbstractButton* bouton : fenetre->findChildren<QAbstractButton*>()) {
     if (bouton->text().trimmed().isEmpty() || !LabelMontre(bouton, fenetre)) continue;
@@ -699,6 +732,8 @@ TEST_P(EveryWindow, BuildsWithItsObjectsAndACaptionForEachInEveryLanguage) {
     for (const std::string& debordement : LabelsQuiDebordent(fenetre.get()))
       ADD_FAILURE() << "a label runs out of the window: " << debordement;
     for (const std::string& coupe : TextesCoupes(fenetre.get())) ADD_FAILURE() << "a text is cut: " << coupe;
+    for (const std::string& onglet : OngletsHorsDeVue(fenetre.get()))
+      ADD_FAILURE() << "a tab is out of view: " << onglet;
     EXPECT_EQ(fenetre->font().family().toStdString() + " " + std::to_string(fenetre->font().pointSize()),
               FamillePolice("MS Sans Serif").toStdString() + " 8")
         << "the window's font is not the program's";
@@ -891,16 +926,41 @@ TEST_P(EveryWindow, F10OpensTheFirstMenuAndTheArrowsWalkEveryTitle) {
   fenetre->hide();
 }
 
+// The shown buttons of a window that some of its parents, or the window, do not hold whole: the
+// part outside is cut off, or lies under the status line.
+std::vector<std::string> BoutonsHorsDeVue(const QWidget* fenetre) {
+  std::vector<std::string> dehors;
+  for (const QAbstractButton* bouton : fenetre->findChildren<QAbstractButton*>()) {
+    if (Cache(bouton, fenetre)) continue;
+    QRect place = bouton->rect();
+    for (const QWidget* w = bouton; w != fenetre; w = w->parentWidget()) {
+      place.translate(w->pos());
+      if (!w->parentWidget()->rect().contains(place)) {
+        dehors.push_back(bouton->objectName().toStdString() + " at " + std::to_string(place.x()) + "," +
+                         std::to_string(place.y()) + ", " + std::to_string(place.width()) + "x" +
+                         std::to_string(place.height()) + " in " +
+                         w->parentWidget()->objectName().toStdString());
+        break;
+      }
+    }
+  }
+  return dehors;
+}
+
 // A school laptop or a projector at 1280 x 720 with a 40-pixel taskbar, and a 1366 x 768 laptop at
 // the desktop's scaling (the run at 150 % leaves windows 911 x 485): every window, with its title
 // bar, fits the work area left (its face scrolls where it cannot be smaller) and opens inside it. On
-// a larger screen a window that fitted keeps its size and face.
+// a larger screen a window that fitted keeps its size and face. The main window never scrolls: it
+// shows every command whole, there and in the least room the start-up check passes at a scaling
+// without a word (its taskbar of 40 pixels at 150 %).
 TEST_P(EveryWindow, FitsA1280x720WorkAreaWithATaskbarAndChangesNothingOnALargerOne) {
   const Fenetre& f = GetParam();
   const qreal echelle = QGuiApplication::primaryScreen()->devicePixelRatio();
   const QRect grande(0, 0, 1920, 1080 - 40);
-  const QRect zones[] = {QRect(0, 0, 1280, 720 - 40),
-                         QRect(0, 0, qRound(1366 / echelle), qRound((768 - 40) / echelle))};
+  std::vector<QRect> zones = {QRect(0, 0, 1280, 720 - 40),
+                              QRect(0, 0, qRound(1366 / echelle), qRound((768 - 40) / echelle))};
+  if (TientSansDefiler(f.nom))
+    zones.emplace_back(0, 0, LARGEUR_PLACE_RANGEES, HAUTEUR_PLACE_RANGEES - qRound(40 / 1.5));
   for (const char* langue : {"00", "01"}) {
     SCOPED_TRACE(std::string("language ") + langue);
     catalogue.ChangerLangue(langue);
@@ -921,6 +981,15 @@ TEST_P(EveryWindow, FitsA1280x720WorkAreaWithATaskbarAndChangesNothingOnALargerO
                                             << cadre.width() << "x" << cadre.height();
         for (const char* nom : f.objets)
           EXPECT_NE(fenetre->findChild<QObject*>(QString::fromLatin1(nom)), nullptr) << "no object " << nom;
+        if (TientSansDefiler(f.nom)) {
+          QApplication::processEvents();  // the window's layout placed as it shows
+          EXPECT_EQ(fenetre->findChild<QWidget*>(QStringLiteral("DefilementEcran")), nullptr)
+              << "the face scrolls";
+          for (const std::string& bouton : BoutonsHorsDeVue(fenetre.get()))
+            ADD_FAILURE() << "a button is not whole in view: " << bouton;
+          for (const std::string& coupe : TextesCoupes(fenetre.get()))
+            ADD_FAILURE() << "a text is cut: " << coupe;
+        }
         fenetre->hide();
       }
     std::unique_ptr<QWidget> fenetre = f.construire(contexte);

@@ -246,20 +246,33 @@ TEST_F(DemarrageTest, SmallScreenIsToldOnceInTheInterfaceLanguage) {
   EXPECT_EQ(dialogues.demandes[0].titre, Msg("EcranPrincipal_ChangeResolutionNecessaire_Title"));
 }
 
-// A 1366 x 768 screen at 150 %: Qt lays windows out in 911 x 512, too low for the main window,
-// though the screen itself is large enough. The animator is told the true cause in their language.
-TEST_F(DemarrageTest, AScreenScaledTooLargeIsToldItsScalingNotItsResolution) {
+// A 1366 x 768 screen at 150 %: Qt lays windows out in 911 x 512, lower than the main window's
+// designed face, which then lays its commands out in two rows: nothing is said.
+TEST_F(DemarrageTest, AScreenScaledTo150PercentOnALaptopIsToldNothing) {
   Regler("Langue", "00");
   largeur = 911;
   hauteur = 512;
   echelle = 1.5;
   Demarrer(actions);
+  EXPECT_TRUE(dialogues.demandes.empty());
+}
+
+// The same screen at 175 % (781 x 439) leaves too little room even for the two rows, though the
+// screen itself is large enough. The animator is told the true cause in their language, with the
+// room needed and the scaling that gives it.
+TEST_F(DemarrageTest, AScreenScaledTooLargeIsToldItsScalingNotItsResolution) {
+  Regler("Langue", "00");
+  largeur = 781;
+  hauteur = 439;
+  echelle = 1.75;
+  Demarrer(actions);
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   const std::string& texte = dialogues.demandes[0].texte;
-  EXPECT_NE(texte.find("150"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("175"), std::string::npos) << texte;
   EXPECT_NE(texte.find("1366 \u00d7 768"), std::string::npos) << texte;
-  EXPECT_NE(texte.find("911 \u00d7 512"), std::string::npos) << texte;
-  EXPECT_NE(texte.find("125"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("781 \u00d7 439"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("819 \u00d7 480"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("150"), std::string::npos) << texte;
   EXPECT_EQ(texte.find(Msg("EcranPrincipal_ChangeResolutionManuel1")), std::string::npos) << texte;
 }
 

@@ -269,37 +269,49 @@ TEST(MenuPrincEcran, SmallScreensAreToldToChangeTheDisplayByHand) {
   EXPECT_NE(dialogues.demandes[0].texte.find("ChangeResolutionManuel3"), std::string::npos);
 }
 
-// Where the screen's own pixels would hold the main window but the desktop's scaling leaves too
-// little room, the scaling is named and the largest one that fits offered; a screen too small in
-// its own pixels is still told to change its resolution, whatever its scaling.
+// Where the desktop's scaling leaves the main window the room of its two rows of commands, nothing
+// is said: every command shows. Where it leaves less but the screen's own pixels would hold the
+// window, the scaling is named and the largest one that fits offered; a screen too small in its own
+// pixels is still told to change its resolution, whatever its scaling.
 TEST(MenuPrincEcran, AScalingThatLeavesTooLittleRoomIsNamedAsTheCause) {
+  enum class Boite { Aucune, Echelle, Resolution };
   struct Cas {
     int largeur, hauteur;
     double echelle;
-    bool echelleEnCause;
+    Boite boite;
   };
-  for (const Cas& c : {Cas{911, 512, 1.5, true}, Cas{1024, 576, 1.25, true}, Cas{640, 480, 1.0, false},
-                       Cas{426, 320, 1.5, false}, Cas{533, 400, 1.5, true}, Cas{1280, 720, 1.5, false}}) {
+  for (const Cas& c : {Cas{911, 512, 1.5, Boite::Aucune}, Cas{853, 480, 1.5, Boite::Aucune},
+                       Cas{1024, 576, 1.25, Boite::Aucune}, Cas{1280, 720, 1.5, Boite::Aucune},
+                       Cas{780, 438, 1.75, Boite::Echelle}, Cas{853, 479, 1.5, Boite::Echelle},
+                       Cas{533, 400, 1.5, Boite::Echelle}, Cas{640, 480, 1.0, Boite::Resolution},
+                       Cas{1024, 576, 1.0, Boite::Resolution}, Cas{426, 320, 1.5, Boite::Resolution}}) {
     SCOPED_TRACE(std::to_string(c.largeur) + "x" + std::to_string(c.hauteur) + " at " +
                  std::to_string(c.echelle));
     test::FauxDialogues dialogues;
     const bool averti = VerifierResolution(c.largeur, c.hauteur, c.echelle);
-    EXPECT_EQ(averti, !EcranSuffisant(c.largeur, c.hauteur));
-    if (!averti) continue;
+    EXPECT_EQ(averti, c.boite != Boite::Aucune);
+    if (!averti) {
+      EXPECT_TRUE(dialogues.demandes.empty());
+      continue;
+    }
     ASSERT_EQ(dialogues.demandes.size(), 1u);
     const std::string& texte = dialogues.demandes[0].texte;
-    EXPECT_EQ(texte.find("EchelleTropGrande") != std::string::npos, c.echelleEnCause) << texte;
-    EXPECT_EQ(texte.find("ChangeResolutionManuel") != std::string::npos, !c.echelleEnCause) << texte;
+    EXPECT_EQ(texte.find("EchelleTropGrande") != std::string::npos, c.boite == Boite::Echelle) << texte;
+    EXPECT_EQ(texte.find("ChangeResolutionManuel") != std::string::npos, c.boite == Boite::Resolution)
+        << texte;
   }
 }
 
+// The scaling offered leaves the room of the two rows, and the next quarter up would not.
 TEST(MenuPrincEcran, TheLargestScalingOfferedStillLeavesTheMainWindowItsRoom) {
-  EXPECT_EQ(EchelleMaximalePourcent(1366, 768), 125);
-  EXPECT_EQ(EchelleMaximalePourcent(1920, 1080), 175);
-  EXPECT_EQ(EchelleMaximalePourcent(1280, 720), 100);
-  EXPECT_EQ(EchelleMaximalePourcent(800, 600), 100);
-  EXPECT_EQ(EchelleMaximalePourcent(640, 480), 100);
-  EXPECT_EQ(EchelleMaximalePourcent(3840, 2160), 350);
+  struct Cas {
+    int largeur, hauteur, pourcent;
+  };
+  for (const Cas& c : {Cas{1366, 768, 150}, Cas{1920, 1080, 225}, Cas{1280, 720, 150}, Cas{1024, 768, 125},
+                       Cas{800, 600, 100}, Cas{640, 480, 100}, Cas{3840, 2160, 450}}) {
+    SCOPED_TRACE(std::to_string(c.largeur) + "x" + std::to_string(c.hauteur));
+    EXPECT_EQ(EchelleMaximalePourcent(c.largeur, c.hauteur), c.pourcent);
+  }
 }
 
 }  // namespace

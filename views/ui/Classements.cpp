@@ -396,6 +396,7 @@ void TFClassements::PlacerTitreEtProfils() {
   LabelClassementSurUneMoyenne = Placer<QLabel>(Zone, "LabelClassementSurUneMoyenne", 24, 32);
   LabelDe = Placer<QLabel>(Zone, "LabelDe", 11, 52, 32, 13);
   LabelDe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  HauteurDeLigne(LabelDe);
   NombreAnnees = Placer<QComboBox>(Zone, "NombreAnnees", 48, 48, 41, 21);
   LabelAnnees = Placer<QLabel>(Zone, "LabelAnnees", 96, 52);
 
