@@ -30,7 +30,9 @@ void PreparerPartie() {
 }
 
 void BM_GraphiqueDixEntreprisesDixAnneesSommeMoyenne(benchmark::State& state) {
-  const tn::test::ServicesDeTest services{"00"};
+  tn::test::ServicesDeTest services{"00"};
+  // The amounts are drawn in the display currency: without one every amount would be 0.
+  services.AjouterMonnaieDemarrage();
   PreparerPartie();
   tn::TFGraphique fenetre(nullptr);
   fenetre.show();
@@ -46,7 +48,9 @@ void BM_GraphiqueDixEntreprisesDixAnneesSommeMoyenne(benchmark::State& state) {
 BENCHMARK(BM_GraphiqueDixEntreprisesDixAnneesSommeMoyenne)->Unit(benchmark::kMillisecond);
 
 void BM_GraphiqueBarresEnPdf(benchmark::State& state) {
-  const tn::test::ServicesDeTest services{"00"};
+  tn::test::ServicesDeTest services{"00"};
+  // The amounts are drawn in the display currency: without one every amount would be 0.
+  services.AjouterMonnaieDemarrage();
   PreparerPartie();
   QTemporaryDir dossier;
   const std::string fichier = dossier.filePath(QStringLiteral("graphique.pdf")).toStdString();
