@@ -103,4 +103,10 @@ std::string Rogner(std::string_view texte) {
   return std::string(texte.substr(debut, fin - debut));
 }
 
+bool ToutBlanc(std::string_view texte) {
+  for (const char c : texte)
+    if (!Blanc(c)) return false;
+  return true;
+}
+
 }  // namespace tn

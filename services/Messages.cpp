@@ -152,9 +152,10 @@ void TNMessages::ChargerFichierLangue(const std::string& code) {
                           "guillemets) ligne " + std::to_string(numero) + " pour la langue " + code,
                       DetailChamps(l));
     }
-    if (!Rogner(l.cle).empty()) {
-      // The first text of a key stays; a later one is only reported.
-      const bool nouvelle = textes.try_emplace(l.cle, std::move(l.texte)).second;
+    if (!ToutBlanc(l.cle)) {
+      // The first text of a key stays; a later one is only reported (the key, not taken then, names
+      // it).
+      const bool nouvelle = textes.try_emplace(std::move(l.cle), std::move(l.texte)).second;
       if (!nouvelle && afficheurDebug_)
         afficheurDebug_(l.cle, "Debug info : Clé de message déjà existant pour langue " + code);
     }
