@@ -143,6 +143,7 @@ void TNMessages::ChargerFichierLangue(const std::string& code) {
     Fatal("Le fichier de langue " + nom + " est introuvable", kTitreFatal);
 
   textes.clear();
+  textes.reserve(lignes.size());
   int numero = 1;
   for (std::string& ligne : lignes) {
     DecoderLigne(ligne);
