@@ -118,7 +118,8 @@ endfunction()
 # lists every folder it creates, up to the first that exists, the prefix's parents included. A
 # staged install (DESTDIR) cannot know the tree its files will be put into: the folders missing in
 # the staging folder (bin/, share/, the prefix itself) may be there already, or another package's,
-# in the target. It claims no folder but the program's own, the data folder and below.
+# in the target. It claims no folder but the program's own: the data folder and below, and the
+# folder of its sound module.
 if(tn_racine STREQUAL "")
   set(tn_limite "/")
 else()
@@ -165,7 +166,7 @@ foreach(tn_destination IN LISTS TN_DOSSIERS_DESTINATION)
                         ${tn_conseil})
   endif()
 endforeach()
-list(APPEND tn_dossiers "${tn_prefixe}/${TN_DOSSIER_DONNEES}")
+list(APPEND tn_dossiers "${tn_prefixe}/${TN_DOSSIER_DONNEES}" "${tn_prefixe}/${TN_DOSSIER_MODULES}")
 
 # The earlier install's record. Only files inside the prefix are taken, and folders an install of
 # this kind may claim: inside the prefix or above it for an ordinary install, the data folder and

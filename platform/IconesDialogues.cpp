@@ -20,12 +20,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/IconePreparee.h"
+
 namespace tn {
 
 namespace {
 
 QIcon IconeProgramme(const char* nom) {
-  return QIcon(QStringLiteral(":/icones/dialogues/%1.svg").arg(QLatin1String(nom)));
+  return IconePreparee(QStringLiteral(":/icones/dialogues/%1.svg").arg(QLatin1String(nom)),
+                       QLatin1String(nom));
 }
 
 // The style's pictures the file dialogs and file lists draw, as the program's icons; made once, in

@@ -91,32 +91,49 @@ QImage ImageDansBoite(const QImage& image, QSize boite, qreal densite) {
 
 namespace {
 
-// The bytes of a picture's pixels: this mark, the width and the height (32-bit, the machine's
-// order: they are read by the program built with them), then the rows, each 4 bytes a pixel.
+// The bytes of a picture's pixels: a mark that names their format, the width and the height
+// (32-bit, the machine's order: they are read by the program built with them), then the rows,
+// each 4 bytes a pixel.
 constexpr char kMarquePixels[4] = {'T', 'N', 'P', 'X'};
+constexpr char kMarquePixelsTransparents[4] = {'T', 'N', 'P', 'A'};
 constexpr qsizetype kTailleEntete = 12;
+
+QByteArray Pixels(const QImage& image, QImage::Format format, const char (&marque)[4]) {
+  const QImage pixels = image.convertToFormat(format);
+  const auto largeur = static_cast<std::uint32_t>(pixels.width());
+  const auto hauteur = static_cast<std::uint32_t>(pixels.height());
+  QByteArray octets(kTailleEntete + qsizetype{4} * pixels.width() * pixels.height(), Qt::Uninitialized);
+  char* p = octets.data();
+  std::memcpy(p, marque, 4);
+  std::memcpy(p + 4, &largeur, 4);
+  std::memcpy(p + 8, &hauteur, 4);
+  for (int y = 0; y < pixels.height(); ++y)
+    std::memcpy(p + kTailleEntete + qsizetype{4} * pixels.width() * y, pixels.constScanLine(y),
+                static_cast<std::size_t>(4 * pixels.width()));
+  return octets;
+}
 
 }  // namespace
 
 QByteArray PixelsImage(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  const auto largeur = static_cast<std::uint32_t>(rgb.width());
-  const auto hauteur = static_cast<std::uint32_t>(rgb.height());
-  QByteArray octets(kTailleEntete + qsizetype{4} * rgb.width() * rgb.height(), Qt::Uninitialized);
-  char* p = octets.data();
-  std::memcpy(p, kMarquePixels, 4);
-  std::memcpy(p + 4, &largeur, 4);
-  std::memcpy(p + 8, &hauteur, 4);
-  for (int y = 0; y < rgb.height(); ++y)
-    std::memcpy(p + kTailleEntete + qsizetype{4} * rgb.width() * y, rgb.constScanLine(y),
-                static_cast<std::size_t>(4 * rgb.width()));
-  return octets;
+  return Pixels(image, QImage::Format_RGB32, kMarquePixels);
+}
+
+QByteArray PixelsImageTransparente(const QImage& image) {
+  return Pixels(image, QImage::Format_ARGB32_Premultiplied, kMarquePixelsTransparents);
 }
 
 namespace {
 
 QImage ImageDesOctets(const char* p, qsizetype taille) {
-  if (taille < kTailleEntete || std::memcmp(p, kMarquePixels, 4) != 0) return {};
+  if (taille < kTailleEntete) return {};
+  QImage::Format format = QImage::Format_Invalid;
+  if (std::memcmp(p, kMarquePixels, 4) == 0)
+    format = QImage::Format_RGB32;
+  else if (std::memcmp(p, kMarquePixelsTransparents, 4) == 0)
+    format = QImage::Format_ARGB32_Premultiplied;
+  else
+    return {};
   std::uint32_t largeur = 0;
   std::uint32_t hauteur = 0;
   std::memcpy(&largeur, p + 4, 4);
@@ -124,7 +141,7 @@ QImage ImageDesOctets(const char* p, qsizetype taille) {
   if (largeur == 0 || hauteur == 0 || largeur > 65535 || hauteur > 65535 ||
       taille != kTailleEntete + qsizetype{4} * largeur * hauteur)
     return {};
-  QImage image(static_cast<int>(largeur), static_cast<int>(hauteur), QImage::Format_RGB32);
+  QImage image(static_cast<int>(largeur), static_cast<int>(hauteur), format);
   if (image.isNull()) return {};
   for (int y = 0; y < image.height(); ++y)
     std::memcpy(image.scanLine(y), p + kTailleEntete + qsizetype{4} * largeur * static_cast<std::uint32_t>(y),
@@ -138,16 +155,20 @@ QImage ImageDesPixels(const QByteArray& octets) {
   return ImageDesOctets(octets.constData(), octets.size());
 }
 
-namespace {
-
-QImage ImageRessource(const QString& fichier) {
+QImage ImagePixelsRessource(const QString& chemin) {
   // Compiled in uncompressed: the pixels are copied straight from the program's memory.
-  const QResource ressource(QStringLiteral(":/images-preparees/") + fichier);
+  const QResource ressource(chemin);
   if (!ressource.isValid()) return {};
   if (ressource.compressionAlgorithm() != QResource::NoCompression)
     return ImageDesPixels(ressource.uncompressedData());
   return ImageDesOctets(reinterpret_cast<const char*>(ressource.data()),
                         static_cast<qsizetype>(ressource.size()));
+}
+
+namespace {
+
+QImage ImageRessource(const QString& fichier) {
+  return ImagePixelsRessource(QStringLiteral(":/images-preparees/") + fichier);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <QString>
 #include <string>
 
 namespace tn {
@@ -27,6 +28,14 @@ QImage ImageDansBoite(const QImage& image, QSize boite, qreal densite);
 // no such picture): a picture computed once, when the program is built, is compiled in this way.
 QByteArray PixelsImage(const QImage& image);
 QImage ImageDesPixels(const QByteArray& octets);
+
+// The same for a picture with transparency (an icon), its pixels kept premultiplied, the format Qt
+// draws them in; ImageDesPixels gives it back.
+QByteArray PixelsImageTransparente(const QImage& image);
+
+// The picture whose pixels (PixelsImage, PixelsImageTransparente) are compiled in at the resource
+// path `chemin`; null when there is none.
+QImage ImagePixelsRessource(const QString& chemin);
 
 // The program's own picture of that name, decoded and fitted to `boite` when the program was built
 // (ImageDansBoite at a density of 1); null when the program holds no such picture for that box.

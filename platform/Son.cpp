@@ -1,10 +1,20 @@
 #include "platform/Son.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QThread>
-#include <QUrl>
+#include <mutex>
+#include <utility>
+
+#include "platform/Dossiers.h"
+#include "platform/son/ModuleSon.h"
+
+#ifndef TN_MODULES_INSTALLES
+#define TN_MODULES_INSTALLES "../lib/tarnelio"
+#endif
 
 namespace tn {
 
@@ -15,37 +25,41 @@ std::function<void(const std::string&)>& Lecteur() {
   return lecteur;
 }
 
-// One sound played in a thread of its own, which ends with it: the audio back-end can take long
-// to set up and to go (a sound server that answers slowly or not at all), and neither may hold a
-// window or the end of the run.
+// The sound module's function, from the module opened once in the run (never closed: a sound may
+// still be playing at the end of the run); null when it cannot be opened.
+decltype(&tn_jouer_son) FonctionModule(const std::string& module) {
+  static std::once_flag une;
+  static decltype(&tn_jouer_son) fonction = nullptr;
+  std::call_once(une, [&module] {
+    if (module.empty()) return;
+    void* ouvert = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (ouvert != nullptr)
+      fonction = reinterpret_cast<decltype(&tn_jouer_son)>(dlsym(ouvert, MODULE_SON_FONCTION));
+  });
+  return fonction;
+}
+
+// One sound played in a thread of its own, which ends with it: the sound module is opened there
+// (Qt Multimedia and the audio libraries it loads, at the first sound of the run), and the audio
+// back-end can take long to set up and to go (a sound server that answers slowly or not at all);
+// none of it may hold a window or the end of the run.
 class FilSon final : public QThread {
  public:
-  explicit FilSon(QUrl source_) : source(std::move(source_)) {}
+  FilSon(std::string module_, std::string chemin_) : module(std::move(module_)), chemin(std::move(chemin_)) {}
 
  protected:
   void run() override {
-    QSoundEffect effet;
-    // The play asked before the file is loaded starts once it is: the thread ends when the sound
-    // stops, or when it cannot be played.
-    QObject::connect(&effet, &QSoundEffect::statusChanged, &effet, [this, &effet] {
-      if (effet.status() == QSoundEffect::Error) quit();
-    });
-    QObject::connect(&effet, &QSoundEffect::playingChanged, &effet, [this, &effet] {
-      if (!effet.isPlaying()) quit();
-    });
-    effet.setSource(source);
-    effet.play();
-    exec();
+    if (const auto jouer = FonctionModule(module)) jouer(chemin.c_str());
   }
 
  private:
-  QUrl source;
+  std::string module;
+  std::string chemin;
 };
 
 void JouerSurLePeripherique(const std::string& chemin) {
-  const QString fichier = QString::fromStdString(chemin);
-  if (QCoreApplication::instance() == nullptr || !QFileInfo(fichier).isFile()) return;
-  auto* fil = new FilSon(QUrl::fromLocalFile(fichier));
+  if (QCoreApplication::instance() == nullptr || !QFileInfo(QString::fromStdString(chemin)).isFile()) return;
+  auto* fil = new FilSon(CheminModuleSon(), chemin);
   QObject::connect(fil, &QThread::finished, fil, &QObject::deleteLater);
   // The end of the run stops a sound still playing and does not wait for it: a thread still
   // running then is left to the end of the process.
@@ -54,6 +68,23 @@ void JouerSurLePeripherique(const std::string& chemin) {
 }
 
 }  // namespace
+
+std::string CheminModuleSonDepuis(const std::string& dossierProgramme, const std::string& dossierExecutable) {
+  for (const QString& dossier :
+       {QString::fromStdString(dossierProgramme),
+        QDir(QString::fromStdString(dossierExecutable)).filePath(QStringLiteral(TN_MODULES_INSTALLES))}) {
+    const QFileInfo module(QDir(dossier), QString::fromLatin1(MODULE_SON_FICHIER));
+    if (!dossier.isEmpty() && module.isFile())
+      return QDir::cleanPath(module.absoluteFilePath()).toStdString();
+  }
+  return {};
+}
+
+std::string CheminModuleSon() {
+  return CheminModuleSonDepuis(DossierProgramme(), QCoreApplication::instance() != nullptr
+                                                       ? QCoreApplication::applicationDirPath().toStdString()
+                                                       : std::string());
+}
 
 void JouerSon(const std::string& chemin) {
   if (Lecteur())

@@ -10,6 +10,13 @@ namespace tn {
 // Starts playing the WAV file at `chemin` (UTF-8) and returns at once.
 void JouerSon(const std::string& chemin);
 
+// The program's sound module, which plays the sounds (and alone links Qt Multimedia): the file in
+// `dossierProgramme` (a build folder, where it lies beside the program), else where the install puts
+// it relative to `dossierExecutable`; empty when neither holds it. CheminModuleSon gives it for this
+// run's folders.
+std::string CheminModuleSonDepuis(const std::string& dossierProgramme, const std::string& dossierExecutable);
+std::string CheminModuleSon();
+
 // Test seam: `lecteur` receives the paths in place of the audio device; an empty function
 // restores the real playback.
 void DefinirLecteurSon(std::function<void(const std::string&)> lecteur);

@@ -58,8 +58,10 @@ unsigned char DecoderOctet(unsigned char octet) {
   return kTables.decodage[octet];
 }
 
+// The lines walk the tables themselves: a call of the functions above a byte (which a build of
+// position-independent code never folds into the loop) cost half the decoding of a catalogue.
 void EncoderLigne(std::string& ligne) {
-  for (char& c : ligne) c = static_cast<char>(EncoderOctet(static_cast<unsigned char>(c)));
+  for (char& c : ligne) c = static_cast<char>(kTables.encodage[static_cast<unsigned char>(c)]);
 }
 
 void DecoderLigne(std::string& ligne) {
@@ -68,7 +70,7 @@ void DecoderLigne(std::string& ligne) {
   for (const char fin : {'\0', '\n'})
     if (const void* trouve = std::memchr(ligne.data(), fin, ligne.size()))
       ligne.resize(static_cast<std::size_t>(static_cast<const char*>(trouve) - ligne.data()));
-  for (char& c : ligne) c = static_cast<char>(DecoderOctet(static_cast<unsigned char>(c)));
+  for (char& c : ligne) c = static_cast<char>(kTables.decodage[static_cast<unsigned char>(c)]);
 }
 
 LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires) {
@@ -101,6 +103,12 @@ std::string Rogner(std::string_view texte) {
   while (debut < fin && Blanc(texte[debut])) ++debut;
   while (fin > debut && Blanc(texte[fin - 1])) --fin;
   return std::string(texte.substr(debut, fin - debut));
+}
+
+bool ToutBlanc(std::string_view texte) {
+  for (const char c : texte)
+    if (!Blanc(c)) return false;
+  return true;
 }
 
 }  // namespace tn

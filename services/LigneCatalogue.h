@@ -35,4 +35,9 @@ LigneAnalysee AnalyserLigne(std::string_view ligne, bool avecCommentaires);
 // The text without the blanks and control characters at both ends (bytes up to 0x20, and DEL).
 std::string Rogner(std::string_view texte);
 
+// Whether `texte` holds nothing but such blanks and controls (Rogner would leave it empty), read
+// without making a copy: a catalogue asks it of each of its thousands of keys before the first
+// window.
+bool ToutBlanc(std::string_view texte);
+
 }  // namespace tn

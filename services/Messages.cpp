@@ -143,6 +143,7 @@ void TNMessages::ChargerFichierLangue(const std::string& code) {
     Fatal("Le fichier de langue " + nom + " est introuvable", kTitreFatal);
 
   textes.clear();
+  textes.reserve(lignes.size());
   int numero = 1;
   for (std::string& ligne : lignes) {
     DecoderLigne(ligne);
@@ -152,9 +153,10 @@ void TNMessages::ChargerFichierLangue(const std::string& code) {
                           "guillemets) ligne " + std::to_string(numero) + " pour la langue " + code,
                       DetailChamps(l));
     }
-    if (!Rogner(l.cle).empty()) {
-      // The first text of a key stays; a later one is only reported.
-      const bool nouvelle = textes.try_emplace(l.cle, std::move(l.texte)).second;
+    if (!ToutBlanc(l.cle)) {
+      // The first text of a key stays; a later one is only reported (the key, not taken then, names
+      // it).
+      const bool nouvelle = textes.try_emplace(std::move(l.cle), std::move(l.texte)).second;
       if (!nouvelle && afficheurDebug_)
         afficheurDebug_(l.cle, "Debug info : Clé de message déjà existant pour langue " + code);
     }

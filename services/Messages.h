@@ -9,10 +9,10 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace tn {
 
@@ -70,7 +70,8 @@ class TNMessages {
   void ChargerFichierLangue(const std::string& code);
   static void DecoderLigne(std::string& ligne);
 
-  std::map<std::string, std::string> textes;
+  // Looked up by key at every text a window shows, never walked in order.
+  std::unordered_map<std::string, std::string> textes;
   std::string codeLangueCourante;
   std::string marqueurAbsent = "!msg!!";
 

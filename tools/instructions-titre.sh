@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# The program's instructions from its start to the title screen's first paint on the screen, counted
-# by callgrind (every thread's; the count does not depend on the machine's load, where a time does),
-# for each build folder named, in one run:
+# The program's instructions from its start to the title screen, counted by callgrind (the count
+# does not depend on the machine's load, where a time does), for each build folder named, in one
+# run:
 #   tools/instructions-titre.sh build-release /tmp/avant-release ...
 # The real program runs, as a user starts it, under a virtual X server (xvfb-run) at 1366x768, with
 # a home folder of its own whose settings only name the language (no language to choose first).
-# The count stops once the first painted window has been handed to the X server (the first
-# QBackingStore::flush); the program is stopped TN_ATTENTE seconds (default 40) after its start,
-# time enough under valgrind. TN_REPETITIONS runs (default 1) each folder; TN_PROFILS names a folder
-# that keeps the profiles, for callgrind_annotate.
+# Three counts a run: every thread's up to the first painted window handed to the X server (the
+# first QBackingStore::flush); every thread's up to the title screen idle, its work after that
+# first paint done (the window's icon given, the dialogs' icons made), just before it starts what it
+# prepares while the animator reads it (the resume's file dialog); and the main thread's alone up to
+# then, the work the title screen waits for (the start-up chime is set up, its sound module loaded,
+# in a thread of its own meanwhile). The program is stopped TN_ATTENTE seconds (default 40) after its
+# start, time enough under valgrind, in each of its two runs (the counts of every thread, the main
+# thread's). TN_REPETITIONS runs (default 1) each folder; TN_PROFILS names a
+# folder that keeps the profiles, for callgrind_annotate.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 <build folder>..." >&2; exit 2; }
 repetitions="${TN_REPETITIONS:-1}"
 travail="$(mktemp -d)"
 trap 'rm -rf "$travail"' EXIT
-printf '%-40s %16s\n' "build" "instructions"
+printf '%-40s %16s %16s %16s\n' "build" "first paint" "title idle" "idle main thread"
 for dossier in "$@"; do
   programme="$(cd "$dossier" && pwd)/tarnelio"
   [ -x "$programme" ] || { echo "$programme: not built" >&2; exit 1; }
@@ -25,14 +30,47 @@ for dossier in "$@"; do
     HOME="$maison" XDG_CONFIG_HOME="$maison/.config" XDG_RUNTIME_DIR="$maison" timeout 8 \
       xvfb-run -a -s "-screen 0 1366x768x24" "$programme" >/dev/null 2>&1 || true
     for reglages in "$maison"/Documents/TN-*/; do printf 'Langue\r\n00\r\n' >"$reglages/reg.tn"; done
-    rm -f "$travail"/callgrind.out*
-    (cd "$maison" && HOME="$maison" XDG_CONFIG_HOME="$maison/.config" XDG_RUNTIME_DIR="$maison" \
-      timeout -s INT "${TN_ATTENTE:-40}" xvfb-run -a -s "-screen 0 1366x768x24" \
-      valgrind --tool=callgrind --dump-after='QBackingStore::flush*' \
-      --callgrind-out-file="$travail/callgrind.out" "$programme" >"$travail/valgrind.log" 2>&1) || true
-    total="$(sed -n 's/^totals: \([0-9]*\).*/\1/p' "$travail/callgrind.out.1" 2>/dev/null || true)"
-    [ -n "$total" ] || { cat "$travail/valgrind.log" >&2; exit 1; }
-    printf '%-40s %16d\n' "$dossier" "$total"
-    [ -z "${TN_PROFILS:-}" ] || cp "$travail/callgrind.out.1" "$TN_PROFILS/titre-$(basename "$dossier")-$n.out"
+    # Twice: every thread's counts in one profile at each dump, then each thread's in its own (01:
+    # the main thread). Dumped at the first paint and at the title screen idle, callgrind.out.<dump>.
+    for fils in no yes; do
+      rm -rf "$travail/profils-$fils"
+      mkdir -p "$travail/profils-$fils"
+      (cd "$maison" && HOME="$maison" XDG_CONFIG_HOME="$maison/.config" XDG_RUNTIME_DIR="$maison" \
+        timeout -s INT "${TN_ATTENTE:-40}" xvfb-run -a -s "-screen 0 1366x768x24" \
+        valgrind --tool=callgrind --separate-threads="$fils" --dump-after='QBackingStore::flush*' \
+        --dump-before='tn::PreparerDialogueCharger*' \
+        --callgrind-out-file="$travail/profils-$fils/callgrind.out" "$programme" >"$travail/valgrind.log" 2>&1) || true
+    done
+    # The sums of the dumps up to the first paint and up to the title screen idle.
+    premier=""
+    repos=""
+    total=0
+    for ((dump = 1; ; ++dump)); do
+      fichier="$travail/profils-no/callgrind.out.$dump"
+      [ -e "$fichier" ] || break
+      total=$((total + $(sed -n 's/^totals: \([0-9]*\).*/\1/p' "$fichier")))
+      [ -n "$premier" ] || premier="$total"
+      if grep -q '^desc: Trigger: --dump-before=tn::PreparerDialogueCharger' "$fichier"; then
+        repos="$total"
+        break
+      fi
+    done
+    principal=""
+    total=0
+    for ((dump = 1; ; ++dump)); do
+      fichier="$travail/profils-yes/callgrind.out.$dump-01"
+      [ -e "$fichier" ] || break
+      total=$((total + $(sed -n 's/^totals: \([0-9]*\).*/\1/p' "$fichier")))
+      if grep -q '^desc: Trigger: --dump-before=tn::PreparerDialogueCharger' "$fichier"; then
+        principal="$total"
+        break
+      fi
+    done
+    [ -n "$premier" ] && [ -n "$repos" ] && [ -n "$principal" ] || { cat "$travail/valgrind.log" >&2; exit 1; }
+    printf '%-40s %16d %16d %16d\n' "$dossier" "$premier" "$repos" "$principal"
+    if [ -n "${TN_PROFILS:-}" ]; then
+      mkdir -p "$TN_PROFILS/titre-$(basename "$dossier")-$n"
+      cp -r "$travail"/profils-* "$TN_PROFILS/titre-$(basename "$dossier")-$n/"
+    fi
   done
 done

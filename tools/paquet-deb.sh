@@ -2,7 +2,7 @@
 # Makes the Debian package of the program from its Release build, in build-release/ as
 # tools/build-release.sh configures it: build-release/tarnelio_<version>_<architecture>.deb, which
 # `sudo apt install ./build-release/tarnelio_*.deb` installs with the packages it needs and
-# `sudo apt remove tarnelio` removes whole. Only the program, its data and its documents are built
+# `sudo apt remove tarnelio` removes whole. Only the program, its sound module, its data and its documents are built
 # (the tests are not part of it), with its manual page. TN_JOBS bounds the parallel jobs (default: the number of cores);
 # TN_SANS_CCACHE=1 does without the compiler cache.
 set -euo pipefail
@@ -19,10 +19,11 @@ if [ ! -f build-release/CMakeCache.txt ] && command -v ninja >/dev/null; then ge
 # built here (by default it would build every target, the tests included).
 # Hardened as Debian builds its packages: the C library's checked string and memory functions
 # (_FORTIFY_SOURCE), stack protection, and the program's relocations resolved at its start and
-# then read-only (RELRO with BIND_NOW).
+# then read-only (RELRO with BIND_NOW), and so are those of its sound module.
 etape "package configuration" cmake -S . -B build-release "${generateur[@]}" -DCMAKE_BUILD_TYPE=Release \
   -DTN_AVERTISSEMENTS_ERREURS=ON -DTN_UNITES_GROUPEES=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${lanceur[@]}" \
-  "-DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=2 -fstack-protector-strong" "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro -Wl,-z,now"
+  "-DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=2 -fstack-protector-strong" "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro -Wl,-z,now" \
+  "-DCMAKE_MODULE_LINKER_FLAGS=-Wl,-z,relro -Wl,-z,now"
 etape "package build" cmake --build build-release -j"$jobs" --target tarnelio
 rm -f build-release/tarnelio_*.deb
 etape "package" cpack --config build-release/CPackConfig.cmake -B build-release -G DEB

@@ -18,6 +18,7 @@
 #include "model/GameData.h"
 #include "orders/ui/Ordre.h"
 #include "platform/Dialogues.h"
+#include "platform/IconePreparee.h"
 #include "platform/IconesDialogues.h"
 #include "platform/Imprimante.h"
 #include "platform/LecteurEcran.h"
@@ -91,10 +92,11 @@ int ExecuterProgramme(const OptionsProgramme& options) {
   const InterfacesEnAttenteDuLecteur interfacesEnAttente;
   TravailApresPremierePeinture travailApresPremierePeinture([] {
     // Every window carries the program's icon itself: panels that do not look the window up in the
-    // menu entries would show a generic one. Read and given to the windows shown so far once the
-    // first has been painted: the picture, drawn at each size the window system takes, would
-    // otherwise hold the title screen's first paint.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icones/tarnelio.svg")));
+    // menu entries would show a generic one. Given to the windows shown so far once the first has
+    // been painted, which it never holds; the sizes the window system takes were drawn when the
+    // program was built.
+    QApplication::setWindowIcon(
+        IconePreparee(QStringLiteral(":/icones/tarnelio.svg"), QStringLiteral("tarnelio")));
     PreparerIconesDialogues();
   });
   try {

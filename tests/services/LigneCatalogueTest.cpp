@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "services/LigneCatalogue.h"
 
@@ -80,6 +81,15 @@ TEST(AnalyseLigne, FieldsQuotesAndComments) {
 TEST(AnalyseLigne, TrimDropsBlanksAndControlCharactersOnly) {
   EXPECT_EQ(Rogner(" \t\x01 é t \x7f"), "é t");
   EXPECT_EQ(Rogner("   "), "");
+}
+
+// A key is kept when trimming leaves something of it: the test the loader makes without trimming.
+TEST(AnalyseLigne, AllBlankExactlyWhenTrimmingLeavesNothing) {
+  for (const char* texte : {"", " ", "\t\x01\x7f ", "a", " a ", "\x7f\x80", "é", " \x1f"}) {
+    SCOPED_TRACE(texte);
+    EXPECT_EQ(ToutBlanc(texte), Rogner(texte).empty());
+  }
+  EXPECT_TRUE(ToutBlanc(std::string_view("\0 \x7f", 3)));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 # entry must escape, as the README's stripped `cmake --install` does on a classroom machine, and checks what a desktop finds there: every data
 # file the build folder has beside the program, a valid desktop entry whose Exec names the installed
 # program, its icon, and a stripped program that starts from the entry and writes nothing into the
-# prefix. Then the uninstall removes everything again, prefix included. The install keeps its list
+# prefix, and that plays its chime through its sound module, installed beside its libraries. Then the
+# uninstall removes everything again, prefix included. The install keeps its list
 # of files apart (its component's list), so that the build folder's install_manifest.txt, which
 # the uninstall of the user's own install reads, is left as it was.
 set -euo pipefail
@@ -132,6 +133,31 @@ fi
 kill "$programme"
 wait "$programme" 2>/dev/null || true
 programme=""
+# Its language now chosen, started again it plays its chime, through the sound module installed in
+# the library folder, which the program finds from its own folder.
+module="$prefixe/lib/tarnelio/libtarnelio_son.so"
+test -f "$module" || { echo "the install has no sound module in lib/tarnelio"; exit 1; }
+if readelf -S "$module" | grep -q '\.debug_info'; then
+  echo "the installed sound module carries its debug information"
+  exit 1
+fi
+printf 'Langue\r\n00\r\n' >"$(dirname "$journal")/reg.tn"
+(
+  cd "$travail"
+  HOME="$maison" XDG_CONFIG_HOME="$maison/.config" QT_QPA_PLATFORM=offscreen exec "$exec_entree" \
+    >"$travail/sortie" 2>&1
+) &
+programme=$!
+ouvert=""
+for _ in $(seq 1 300); do
+  grep -qF "$module" "/proc/$programme/maps" 2>/dev/null && { ouvert=1; break; }
+  kill -0 "$programme" 2>/dev/null || break
+  sleep 0.1
+done
+kill "$programme" 2>/dev/null || true
+wait "$programme" 2>/dev/null || true
+programme=""
+[ -n "$ouvert" ] || { echo "the installed program never opened its sound module:"; cat "$travail/sortie"; exit 1; }
 (cd "$prefixe" && find . | LC_ALL=C sort) >"$travail/apres"
 if ! diff -u "$travail/avant" "$travail/apres"; then
   echo "the program wrote into its install folders"

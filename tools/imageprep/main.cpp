@@ -2,22 +2,69 @@
 // would at its opening (ImageDansBoite at a density of 1), so that the window finds its pixels
 // ready instead of decoding and scaling them at every start. Given no box, writes an opaque PNG
 // picture decoded at its own size, as the program would decode it, so that a printout finds its
-// pixels ready.
+// pixels ready. Given an SVG picture (an icon) and sizes, writes its pictures at those sizes, drawn
+// as the program draws the icon at each (QIcon's own SVG engine), into <output>-<size>.px, so that
+// the program shows the icon at its usual sizes without reading its SVG.
 //
 // Usage: imageprep <picture.jpg> <output> <box width> <box height>
 //        imageprep <picture.png> <output>
+//        imageprep <picture.svg> <output> <size>...
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <iostream>
 #include <string>
 
 #include "platform/ImageJpeg.h"
 
+namespace {
+
+// Writes `octets` into `chemin`; a file whose bytes are unchanged is left as it was.
+bool Ecrire(const QString& chemin, const QByteArray& octets) {
+  QFile sortie(chemin);
+  if (sortie.open(QIODevice::ReadOnly) && sortie.readAll() == octets) return true;
+  sortie.close();
+  if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) || sortie.write(octets) != octets.size()) {
+    std::cerr << "imageprep: cannot write " << chemin.toStdString() << "\n";
+    return false;
+  }
+  return true;
+}
+
+int Icone(int argc, char** argv) {
+  // The icon drawn by Qt's own SVG engine, with no window system.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int n = 1;
+  char nom[] = "imageprep";
+  char* arguments[] = {nom, nullptr};
+  const QGuiApplication application(n, arguments);
+  const QIcon icone(QString::fromLocal8Bit(argv[1]));
+  for (int k = 3; k < argc; ++k) {
+    const int taille = std::stoi(argv[k]);
+    const QImage image = icone.pixmap(QSize(taille, taille), 1.0, QIcon::Normal, QIcon::Off).toImage();
+    // A square picture only: the program serves it for a request of exactly its size.
+    if (image.isNull() || image.size() != QSize(taille, taille)) {
+      std::cerr << "imageprep: " << argv[1] << " is no square SVG picture that Qt draws\n";
+      return 1;
+    }
+    if (!Ecrire(QStringLiteral("%1-%2.px").arg(QString::fromLocal8Bit(argv[2])).arg(taille),
+                tn::PixelsImageTransparente(image)))
+      return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc >= 4 && QString::fromLocal8Bit(argv[1]).endsWith(QLatin1String(".svg"))) return Icone(argc, argv);
   if (argc != 5 && argc != 3) {
     std::cerr << "usage: imageprep <picture.jpg> <output> <box width> <box height>\n"
-                 "       imageprep <picture.png> <output>\n";
+                 "       imageprep <picture.png> <output>\n"
+                 "       imageprep <picture.svg> <output> <size>...\n";
     return 2;
   }
   QByteArray octets;
@@ -39,13 +86,5 @@ int main(int argc, char** argv) {
     const QSize boite(std::stoi(argv[3]), std::stoi(argv[4]));
     octets = tn::PixelsImage(tn::ImageDansBoite(image, boite, 1.0));
   }
-  // A file whose bytes are unchanged is left as it was.
-  QFile sortie(QString::fromLocal8Bit(argv[2]));
-  if (sortie.open(QIODevice::ReadOnly) && sortie.readAll() == octets) return 0;
-  sortie.close();
-  if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate) || sortie.write(octets) != octets.size()) {
-    std::cerr << "imageprep: cannot write " << argv[2] << "\n";
-    return 1;
-  }
-  return 0;
+  return Ecrire(QString::fromLocal8Bit(argv[2]), octets) ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 
 #include "model/GameData.h"
 #include "platform/Dossiers.h"
+#include "platform/ImageJpeg.h"
 #include "platform/Imprimante.h"
 #include "platform/Son.h"
 #include "services/DossierTravail.h"
@@ -140,6 +141,16 @@ TEST_F(Programme, TheTitleScreenGetsTheProgramsIconOnceItIsPainted) {
     while (titre.windowIcon().isNull() && std::chrono::steady_clock::now() < limite)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     icone = !titre.windowIcon().pixmap(QSize(48, 48)).isNull();
+    // The sizes the X11 window system is given were drawn when the program was built, as the SVG
+    // picture draws them.
+    const QIcon svg(QStringLiteral(":/icones/tarnelio.svg"));
+    for (const int taille : {16, 32, 64, 128}) {
+      SCOPED_TRACE(taille);
+      EXPECT_FALSE(
+          ImagePixelsRessource(QStringLiteral(":/icones-preparees/tarnelio-%1.px").arg(taille)).isNull());
+      EXPECT_EQ(titre.windowIcon().pixmap(QSize(taille, taille), 1.0).toImage(),
+                svg.pixmap(QSize(taille, taille), 1.0).toImage());
+    }
     titre.reject();
   });
   EXPECT_EQ(ExecuterProgramme(), 0);
