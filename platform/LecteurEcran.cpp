@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
+#include <QWidget>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -70,8 +73,36 @@ class Observateur final : public QAccessible::ActivationObserver {
   std::vector<std::pair<QPointer<QObject>, std::function<void()>>> suites;
 };
 
+// A widget whose focus proxy takes the keyboard for it (a scroll area's viewport, a tab widget and
+// its bar): Qt's hasFocus() answers yes for both, and a reader would be told the keyboard is on two
+// objects at once. The proxy alone says it has it. Qt gives such widgets its plain interface,
+// which this one is but for that state.
+class AccessibleParProcuration final : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+  QAccessible::State state() const override {
+    QAccessible::State etat = QAccessibleWidget::state();
+    if (etat.focused && QApplication::focusWidget() != widget()) etat.focused = false;
+    return etat;
+  }
+};
+
+// Asked with each class of the object from the most derived up: answering only at the classes Qt
+// gives its plain interface to leaves every control its own (a line edit a combo box holds).
+QAccessibleInterface* FabriqueParProcuration(const QString& classe, QObject* objet) {
+  if (objet == nullptr || !objet->isWidgetType()) return nullptr;
+  if (classe != QLatin1String("QWidget") && classe != QLatin1String("QTabWidget")) return nullptr;
+  auto* widget = static_cast<QWidget*>(objet);
+  if (widget->focusProxy() == nullptr) return nullptr;
+  return new AccessibleParProcuration(widget);
+}
+
 Observateur& Instance() {
-  static Observateur* instance = new Observateur;
+  static Observateur* instance = [] {
+    // Before any window: an interface Qt has made is kept for the widget's life.
+    QAccessible::installFactory(&FabriqueParProcuration);
+    return new Observateur;
+  }();
   return *instance;
 }
 

@@ -8,6 +8,9 @@
 
 namespace tn {
 
+// The first call of any of these also mends what Qt tells a reader of the keyboard: a widget whose
+// focus proxy holds it (a scroll area's viewport, a tab widget) no longer says it has it too.
+
 // True once the accessibility layer has been made active (by the platform's bridge starting, or by
 // QAccessible::setActive), false again once made inactive.
 bool LecteurEcranActif();

@@ -8,6 +8,7 @@
 #include "orders/ValiderSaisie.h"
 #include "orders/ui/AlerteSaisie.h"
 #include "orders/ui/NomsLusOrdre.h"
+#include "platform/BoiteANombreLue.h"
 #include "platform/LecteurEcran.h"
 #include "platform/TexteGris.h"
 
@@ -433,6 +434,12 @@ void TFFOrdre::Construire() {
     controles.emplace(nom, w);
     Connecter(c, w);
   }
+  // A box with arrows beside it steps a number: a screen reader hears it as a spin box.
+  for (const ControleOrdre& c : ControlesOrdre())
+    if (c.genre == GenreControle::HautBas)
+      if (auto* boite = qobject_cast<TBoiteNombre*>(Controle(c.associe)))
+        LireCommeBoiteANombre(*boite, {0.0, static_cast<double>(c.maximum), 1.0},
+                              [boite] { return boite->Valeur(); });
   // Enter confirms a number and moves on (keyPressEvent): no button is the default, since a
   // default end of entry computed the year on a confirmed field.
   for (const ControleOrdre& c : ControlesOrdre())

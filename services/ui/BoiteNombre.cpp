@@ -208,6 +208,13 @@ QString TBoiteNombre::TexteMontre() const {
   return zeroIntact && text().isEmpty() ? zero : text();
 }
 
+std::optional<double> TBoiteNombre::Valeur() const {
+  const NombreLu lu =
+      LireNombreTexte(TexteMontre().toStdString(), genre, RouteNombre::Saisie, LargeurNombre::Double);
+  if (!lu.Lu()) return std::nullopt;
+  return lu.valeur;
+}
+
 void TBoiteNombre::TexteEdite(const QString& texte) {
   if (texte.isEmpty()) {
     // Undone back to where the program left it, the box shows its zero again; emptied by the

@@ -68,6 +68,8 @@ class TBoiteNombre : public QLineEdit {
   void Afficher(const QString& texte, bool nouveau = false);
   // The text the box shows: its untouched zero, or what it holds.
   QString TexteMontre() const;
+  // The number the box shows, read as its kind is read; none while its text is not a number.
+  std::optional<double> Valeur() const;
   bool ZeroIntact() const { return zeroIntact; }
 
   // A paste by any road: the blanks around the text and one line end dropped, then taken whole

@@ -1112,6 +1112,49 @@ TEST_P(EveryWindow, TabLeavesEveryControlAndComesBackToTheFirst) {
   fenetre->hide();
 }
 
+// The widgets of the window's accessibility tree that say they have the keyboard, each as
+// "objectName (class)". The items of a list or of a tab bar, which have no widget of their own, are
+// Qt's: it marks its current one as having the keyboard, with its view's or without.
+void RelevesFocus(QAccessibleInterface* iface, std::vector<std::string>& focus, int profondeur = 0) {
+  if (iface == nullptr || !iface->isValid() || profondeur > 40) return;
+  const QObject* objet = iface->object();
+  if (objet != nullptr && objet->isWidgetType() && iface->state().focused)
+    focus.push_back(objet->objectName().toStdString() + " (" + objet->metaObject()->className() + ")");
+  for (int i = 0; i < iface->childCount(); ++i) RelevesFocus(iface->child(i), focus, profondeur + 1);
+}
+
+// At each step of the Tab walk one object of the window tells a screen reader it has the keyboard:
+// two at once (a box and what it holds, a control and its proxy) and the reader says both.
+TEST_P(EveryWindow, OneObjectAtATimeHasTheKeyboardForAScreenReader) {
+  const Fenetre& f = GetParam();
+  (void)LecteurEcranActif();
+  QAccessible::setActive(true);
+  std::unique_ptr<QWidget> fenetre = f.construire(contexte);
+  fenetre->show();
+  fenetre->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+  int arrets = 0;
+  QWidget* debut = PremierArretDuParcours(*fenetre, arrets);
+  if (debut != nullptr) debut->setFocus(Qt::TabFocusReason);
+  std::set<std::string> doubles;
+  for (int k = 0; k < 2 * arrets + 2; ++k) {
+    QCoreApplication::processEvents();
+    std::vector<std::string> focus;
+    RelevesFocus(QAccessible::queryAccessibleInterface(fenetre.get()), focus);
+    if (focus.size() > 1) {
+      std::string liste;
+      for (const std::string& nom : focus) liste += (liste.empty() ? "" : ", ") + nom;
+      doubles.insert(liste);
+    }
+    QWidget* w = QApplication::focusWidget();
+    if (w == nullptr || debut == nullptr || QApplication::activePopupWidget() != nullptr) break;
+    QTest::keyClick(w, Qt::Key_Tab);
+  }
+  for (const std::string& liste : doubles) ADD_FAILURE() << "the keyboard told at once on " << liste;
+  fenetre->hide();
+  QAccessible::setActive(false);
+}
+
 // Every stop of the Tab walk shows that it has the keyboard, drawn by the program's style: the
 // control looks otherwise while it has it than once Tab has moved on (a dialog's default button
 // kept the same outline either way, and a user walking the window lost the keyboard on it).

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 #include <memory>
 #include <string>
@@ -132,6 +137,50 @@ TEST(LecteurEcran, AReaderStartedLateReadsEveryWidgetAsAReaderThereFromTheStart)
   // Once they end, the widgets get their own interfaces, a reader or not.
   EXPECT_EQ(Lu(*autre), attendu);
   EXPECT_EQ(messages.lus(), std::vector<std::string>{});
+}
+
+// A widget whose focus proxy holds the keyboard does not say it has it as well: the proxy alone
+// does, whichever of the two a reader asks first. Each keeps the interface Qt gives its kind.
+TEST(LecteurEcran, OnlyTheFocusProxyHoldingTheKeyboardSaysItHasIt) {
+  (void)LecteurEcranActif();
+  QWidget fenetre;
+  auto* rangee = new QVBoxLayout(&fenetre);
+  auto* onglets = new QTabWidget;
+  onglets->addTab(new QWidget, QStringLiteral("Ventes"));
+  onglets->addTab(new QWidget, QStringLiteral("Stocks"));
+  auto* defilement = new QScrollArea;
+  defilement->setWidget(new QLabel(QStringLiteral("Tableau")));
+  auto* texte = new QPlainTextEdit;
+  auto* choix = new QComboBox;
+  choix->setEditable(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{onglets, defilement, texte, choix}) rangee->addWidget(w);
+  fenetre.show();
+  fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+  const auto focus = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->state().focused; };
+  struct Cas {
+    QWidget* clavier;  // the widget given the keyboard
+    QWidget* tenant;   // the one that holds it
+    QWidget* procuration;
+  };
+  const Cas cas[] = {
+      {onglets, onglets->findChild<QTabBar*>(), onglets},
+      {defilement, defilement, defilement->viewport()},
+      {texte, texte, texte->viewport()},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.procuration->metaObject()->className());
+    c.clavier->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), c.tenant);
+    EXPECT_TRUE(focus(c.tenant));
+    if (c.procuration != c.tenant) {
+      EXPECT_FALSE(focus(c.procuration));
+    }
+  }
+  // The line edit of a combo box, Qt's own kind, stays a text a reader can follow.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(choix->lineEdit())->role(), QAccessible::EditableText);
+  EXPECT_NE(QAccessible::queryAccessibleInterface(choix->lineEdit())->textInterface(), nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(onglets)->role(), QAccessible::Client);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/LecteurEcran.h"
 #include "services/ChangementLangue.h"
 #include "services/Messages.h"
+#include "services/ui/BoiteNombre.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/qt/FakePlatform.h"
 #include "tests/support/qt/GardeModale.h"
@@ -231,6 +233,78 @@ TEST_F(OrdreLu, TheFirmBeingTypedIsCheckedOnItsButton) {
   // A click on the firm shown leaves it checked.
   QTest::mouseClick(qobject_cast<QPushButton*>(fenetre->Controle("ButtonE2")), Qt::LeftButton);
   EXPECT_TRUE(qobject_cast<QPushButton*>(fenetre->Controle("ButtonE2"))->isChecked());
+}
+
+// The number a reader is told a box shows, read from its text as the eye reads it: groups of
+// thousands apart, either decimal separator.
+double NombreMontre(QString texte) {
+  texte.remove(QLatin1Char(' '))
+      .remove(QChar(0x00A0))
+      .remove(QChar(0x202F))
+      .replace(QLatin1Char(','), QLatin1Char('.'));
+  bool lu = false;
+  const double v = texte.toDouble(&lu);
+  EXPECT_TRUE(lu) << texte.toStdString();
+  return v;
+}
+
+// A box with arrows beside it reads as a spin box: the number it shows as its value, the arrows'
+// bounds, its name; the value follows the arrows and a reader's typing reaches the sheet; and the
+// text a reader follows while typing stays.
+TEST_F(OrdreLu, ABoxWithArrowsReadsAsASpinBoxWithTheNumberItShows) {
+  std::vector<const ControleOrdre*> fleches;
+  for (const ControleOrdre& c : ControlesOrdre())
+    if (c.genre == GenreControle::HautBas) fleches.push_back(&c);
+  ASSERT_FALSE(fleches.empty());
+  for (const char* langue : {"00", "01"}) {
+    services.catalogue.ChangerLangue(langue);
+    RetraduireFenetres();
+    for (const ControleOrdre* c : fleches) {
+      SCOPED_TRACE(std::string(langue) + " " + std::string(c->associe));
+      auto* champ = qobject_cast<QLineEdit*>(fenetre->Controle(c->associe));
+      ASSERT_NE(champ, nullptr);
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(champ);
+      ASSERT_NE(iface, nullptr);
+      EXPECT_EQ(iface->role(), QAccessible::SpinBox);
+      EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), Nom(champ));
+      EXPECT_FALSE(Nom(champ).empty());
+      QAccessibleValueInterface* valeur = iface->valueInterface();
+      QAccessibleTextInterface* texte = iface->textInterface();
+      ASSERT_NE(valeur, nullptr);
+      ASSERT_NE(texte, nullptr);
+      EXPECT_EQ(valeur->minimumValue().toDouble(), 0.0);
+      EXPECT_EQ(valeur->maximumValue().toDouble(), c->maximum);
+      EXPECT_EQ(valeur->currentValue().toDouble(), NombreMontre(iface->text(QAccessible::Value)));
+      EXPECT_EQ(texte->text(0, texte->characterCount()), champ->text());
+
+      // The up arrow.
+      auto* hautBas = fenetre->Controle(c->nom);
+      const double avant = valeur->currentValue().toDouble();
+      QTest::mouseClick(hautBas, Qt::LeftButton, {}, QPoint(hautBas->width() / 2, 2));
+      EXPECT_EQ(valeur->currentValue().toDouble(), std::floor(avant) + 1);
+      EXPECT_EQ(NombreMontre(iface->text(QAccessible::Value)), std::floor(avant) + 1);
+
+      // A reader sets the value: the sheet has it, as typed.
+      valeur->setCurrentValue(7);
+      EXPECT_EQ(fenetre->Feuille().Texte(c->associe), "7");
+      EXPECT_EQ(valeur->currentValue().toDouble(), 7.0);
+      EXPECT_EQ(texte->text(0, texte->characterCount()), QStringLiteral("7"));
+      texte->setSelection(0, 0, 1);
+      EXPECT_EQ(champ->selectedText(), QStringLiteral("7"));
+    }
+  }
+}
+
+// Before anything is typed, a box shows its zero in place of a text: the reader hears that zero.
+TEST_F(OrdreLu, ABoxWithArrowsNotYetTypedInReadsItsZero) {
+  auto* boite = qobject_cast<TBoiteNombre*>(fenetre->Controle("EditEMB"));
+  ASSERT_NE(boite, nullptr);
+  boite->Afficher(QStringLiteral("0"), true);
+  ASSERT_TRUE(boite->ZeroIntact());
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(boite);
+  EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("0"));
+  EXPECT_EQ(iface->valueInterface()->currentValue().toDouble(), 0.0);
+  EXPECT_TRUE(iface->valueInterface()->currentValue().isValid());
 }
 
 // Large text: the end of entry grows to the left, its right edge where designed, until its caption

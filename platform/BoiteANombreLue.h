@@ -1,0 +1,25 @@
+#pragma once
+// A number field with arrows beside it is an edit and an up-down of ours, not a spin box: a screen
+// reader would hear it as plain text and never learn that it holds a number that steps. Given to
+// the accessibility layer as one spin box, it tells its role and its value, and keeps the text a
+// reader follows while the user types (caret, selection, characters).
+
+#include <QLineEdit>
+#include <functional>
+#include <optional>
+
+namespace tn {
+
+struct BornesBoiteANombre {
+  double minimum = 0;
+  double maximum = 0;
+  double pas = 1;
+};
+
+// `champ` is read as a spin box within `bornes`, its value being what `valeur` reads from what the
+// field shows (none while that is not a number). A value a reader sets is typed into the field as the user
+// would type it, so the window hears it as any other keystroke. Call it before the field is shown.
+void LireCommeBoiteANombre(QLineEdit& champ, BornesBoiteANombre bornes,
+                           std::function<std::optional<double>()> valeur);
+
+}  // namespace tn
