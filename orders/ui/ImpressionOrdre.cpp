@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "files/LectureNombre.h"
@@ -24,6 +25,7 @@
 #include "orders/ui/ChoixNombreFeuilleOrdreDlg.h"
 #include "orders/ui/Ordre.h"
 #include "orders/ui/PrintPreviewOrdre.h"
+#include "platform/BoiteANombreLue.h"
 #include "platform/Controles.h"
 #include "platform/Imprimante.h"
 #include "services/GestionnaireMonnaie.h"
@@ -290,6 +292,19 @@ void TFImpressionOrdre::Construire() {
     connect(borne, &QLineEdit::editingFinished, this, [this] {
       if (QApplication::focusWidget() != BoutonOK) AppliquerBornes();
     });
+  }
+  // A box with arrows beside it steps a number: a screen reader hears it as a spin box, within the
+  // arrows' range (the copies count from 1 to 100 by the arrows, typing may go beyond).
+  const std::pair<QLineEdit*, BornesBoiteANombre> lues[] = {
+      {imprimeNombre, {1.0, 100.0, 1.0}},
+      {imprimeEntrepriseDebut, {1.0, static_cast<double>(std::max(1, NombreEntreprises)), 1.0}},
+      {imprimeEntrepriseFin, {1.0, static_cast<double>(std::max(1, NombreEntreprises)), 1.0}},
+      {imprimeAnneeDebut,
+       {static_cast<double>(choix.AnneeMin()), static_cast<double>(choix.AnneeMax()), 1.0}},
+      {imprimeAnneeFin, {static_cast<double>(choix.AnneeMin()), static_cast<double>(choix.AnneeMax()), 1.0}}};
+  for (const auto& [champ, bornes] : lues) {
+    auto* boite = static_cast<TBoiteNombre*>(champ);
+    LireCommeBoiteANombre(*boite, bornes, [boite] { return boite->Valeur(); });
   }
   connect(BoutonOK, &QPushButton::clicked, this, [this] {
     if (!AppliquerBornes()) accept();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -116,6 +117,37 @@ TEST_F(FenetreImpressionOrdre, TheRangesTakeTheKeyboard) {
 // A bound typed is kept as typed or said: one the limits do not hold, or an empty one, rings and
 // says the limits and the number kept; the other end of the range follows the bound typed; the
 // print button stays on a bound it did not keep as typed.
+// Each box with arrows is read by a screen reader as a spin box: the number it shows, within the
+// arrows' range, following the arrow keys.
+TEST_F(FenetreImpressionOrdre, EachBoxWithArrowsReadsAsASpinBoxOfItsRange) {
+  TFImpressionOrdre d(nullptr, 3, 0, 2, services.monnaies);
+  d.FormShow();
+  const struct {
+    QLineEdit* champ;
+    double minimum, maximum;
+  } boites[] = {{d.imprimeNombre, 1, 100},
+                {d.imprimeEntrepriseDebut, 1, 4},
+                {d.imprimeEntrepriseFin, 1, 4},
+                {d.imprimeAnneeDebut, 2015, 2019},
+                {d.imprimeAnneeFin, 2015, 2019}};
+  for (const auto& b : boites) {
+    SCOPED_TRACE(b.champ->objectName().toStdString());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b.champ);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface* valeur = iface->valueInterface();
+    ASSERT_NE(valeur, nullptr);
+    EXPECT_EQ(valeur->minimumValue().toDouble(), b.minimum);
+    EXPECT_EQ(valeur->maximumValue().toDouble(), b.maximum);
+    EXPECT_EQ(valeur->currentValue().toDouble(), b.champ->text().toDouble());
+    ASSERT_NE(iface->textInterface(), nullptr);
+    EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()), b.champ->text());
+  }
+  QTest::keyClick(d.imprimeEntrepriseDebut, Qt::Key_Up);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(d.imprimeEntrepriseDebut)->valueInterface()->currentValue(),
+            4.0);
+}
+
 TEST_F(FenetreImpressionOrdre, ABoundTypedIsKeptAsTypedOrSaid) {
   int bips = 0;
   DefinirBip([&bips] { ++bips; });
