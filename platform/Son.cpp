@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -19,6 +20,8 @@
 namespace tn {
 
 namespace {
+
+std::atomic<int> sonsEnCours{0};
 
 std::function<void(const std::string&)>& Lecteur() {
   static std::function<void(const std::string&)> lecteur;
@@ -50,6 +53,7 @@ class FilSon final : public QThread {
  protected:
   void run() override {
     if (const auto jouer = FonctionModule(module)) jouer(chemin.c_str());
+    --sonsEnCours;
   }
 
  private:
@@ -60,6 +64,7 @@ class FilSon final : public QThread {
 void JouerSurLePeripherique(const std::string& chemin) {
   if (QCoreApplication::instance() == nullptr || !QFileInfo(QString::fromStdString(chemin)).isFile()) return;
   auto* fil = new FilSon(CheminModuleSon(), chemin);
+  ++sonsEnCours;
   QObject::connect(fil, &QThread::finished, fil, &QObject::deleteLater);
   // The end of the run stops a sound still playing and does not wait for it: a thread still
   // running then is left to the end of the process.
@@ -91,6 +96,10 @@ void JouerSon(const std::string& chemin) {
     Lecteur()(chemin);
   else
     JouerSurLePeripherique(chemin);
+}
+
+bool SonEnCours() {
+  return sonsEnCours.load() > 0;
 }
 
 void DefinirLecteurSon(std::function<void(const std::string&)> lecteur) {

@@ -10,6 +10,11 @@ namespace tn {
 // Starts playing the WAV file at `chemin` (UTF-8) and returns at once.
 void JouerSon(const std::string& chemin);
 
+// Whether a sound is still being played (its thread not yet ended). The program does not wait for
+// one at its end; a run that must end with nothing of the audio back-end left half torn down (the
+// tests, under the leak checker) waits until this is false.
+bool SonEnCours();
+
 // The program's sound module, which plays the sounds (and alone links Qt Multimedia): the file in
 // `dossierProgramme` (a build folder, where it lies beside the program), else where the install puts
 // it relative to `dossierExecutable`; empty when neither holds it. CheminModuleSon gives it for this

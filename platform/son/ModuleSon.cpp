@@ -3,15 +3,21 @@
 // audio libraries under it (the sound server's client, its codecs) are then loaded by the thread
 // that plays the sound, never by the program's start.
 
+#include <QAudioDevice>
 #include <QEventLoop>
+#include <QMediaDevices>
 #include <QObject>
 #include <QSoundEffect>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
 
 #include "platform/son/ModuleSon.h"
 
 extern "C" Q_DECL_EXPORT void tn_jouer_son(const char* chemin) {
+  // Without an audio output the effect would wait for ever for a device to play on.
+  if (QMediaDevices::defaultAudioOutput().isNull()) return;
   QSoundEffect effet;
   QEventLoop boucle;
   // The play asked before the file is loaded starts once it is: the call returns when the sound
@@ -24,5 +30,8 @@ extern "C" Q_DECL_EXPORT void tn_jouer_son(const char* chemin) {
   });
   effet.setSource(QUrl::fromLocalFile(QString::fromUtf8(chemin)));
   effet.play();
+  // A back-end that never says the sound has stopped does not keep the thread: the program's
+  // sounds last a second or two.
+  QTimer::singleShot(std::chrono::seconds(30), &boucle, &QEventLoop::quit);
   boucle.exec();
 }

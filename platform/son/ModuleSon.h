@@ -13,5 +13,6 @@ inline constexpr const char* MODULE_SON_FONCTION = "tn_jouer_son";
 }  // namespace tn
 
 // Plays the WAV file at `chemin` (UTF-8) in the calling thread, a QThread, and returns once it has
-// stopped, could not be played, or the thread was told to quit.
+// stopped, could not be played (no audio output, a file it cannot decode), or the thread was told
+// to quit; at the latest after 30 seconds.
 extern "C" Q_DECL_EXPORT void tn_jouer_son(const char* chemin);

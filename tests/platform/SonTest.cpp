@@ -44,6 +44,10 @@ TEST(JouerSon, LoadsQtMultimediaOnlyInTheThreadOfTheFirstSound) {
         << "the sound's effect lives in the application's thread";
   // A missing file is ignored.
   JouerSon(TN_PROGRAM_DIR "/MediaData/absent.wav");
+  // The sound ends (played, or refused by a machine without audio) before the run does.
+  while (SonEnCours() && std::chrono::steady_clock::now() < limite)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_FALSE(SonEnCours()) << "the sound never ended";
 }
 
 // The module beside the program in a build folder; nowhere, no module. (Installed, it is found from
